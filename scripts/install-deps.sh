@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian package the program, its tests and its benchmarks need.
+# Idempotent: when everything is already there it only asks dpkg and returns.
+set -euo pipefail
+
+PAQUETES=(
+  cmake ninja-build g++ pkg-config ccache git
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6opengl6-dev
+  libgl-dev
+  libsqlite3-dev
+  libcurl4-openssl-dev libssl-dev libsodium-dev
+  libxlsxwriter-dev libquazip1-qt6-dev libfreexl-dev libzint-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  postgresql postgresql-client
+  fonts-dejavu-core
+)
+
+faltan=()
+for p in "${PAQUETES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    faltan+=("$p")
+  fi
+done
+
+if [ ${#faltan[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Instalando: ${faltan[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${faltan[@]}"

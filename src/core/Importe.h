@@ -1,0 +1,60 @@
+#pragma once
+// Importe: cantidad de dinero en diezmilésimos (la precisión del tipo moneda del sistema
+// original) sobre un entero de 64 bits. Nunca double: el comprobante, el libro de IVA, el
+// archivo para la AFIP y la autorización electrónica tienen que llevar los mismos centavos.
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <compare>
+
+class Importe {
+public:
+    static constexpr int64_t Escala = 10000;
+
+    constexpr Importe() = default;
+    /// Desde un entero de pesos (o unidades).
+    constexpr Importe(int pesos) : v_(int64_t(pesos) * Escala) {}
+    constexpr Importe(long long pesos) : v_(int64_t(pesos) * Escala) {}
+    static constexpr Importe DesdeDiezmilesimos(int64_t d) { Importe i; i.v_ = d; return i; }
+    /// Desde un double (valores de SQLite, cálculos ajenos): redondeo a cuatro decimales.
+    static Importe DesdeDouble(double d);
+    /// Desde texto "1234.56", "-0,5" (coma o punto decimal, sin miles). Vacío = 0.
+    /// ok = false cuando el texto no es un número.
+    static Importe DesdeTexto(const QString& s, bool* ok = nullptr);
+    /// Desde lo que venga en un QVariant (Importe, entero, double, texto, Null = 0).
+    static Importe Desde(const QVariant& v);
+
+    constexpr int64_t Diezmilesimos() const { return v_; }
+    double ToDouble() const { return double(v_) / double(Escala); }
+
+    /// Redondeo a centavos (mitad lejos de cero): la única regla de redondeo del programa
+    /// para todo total que se compara, graba, imprime o se envía a la AFIP.
+    Importe Centavos() const { return Redondear(2); }
+    /// Redondeo a n decimales (0 a 4), mitad lejos de cero.
+    Importe Redondear(int decimales) const;
+
+    /// Texto con punto decimal y n decimales, sin separador de miles ("1234.50").
+    QString Texto(int decimales = 2) const;
+    /// Texto con el formato de los listados "##,###,##0.00".
+    QString Formato() const;
+
+    constexpr Importe operator-() const { return DesdeDiezmilesimos(-v_); }
+    constexpr Importe operator+(Importe o) const { return DesdeDiezmilesimos(v_ + o.v_); }
+    constexpr Importe operator-(Importe o) const { return DesdeDiezmilesimos(v_ - o.v_); }
+    Importe& operator+=(Importe o) { v_ += o.v_; return *this; }
+    Importe& operator-=(Importe o) { v_ -= o.v_; return *this; }
+    /// Producto por una cantidad o un porcentaje también en diezmilésimos (redondeado).
+    Importe operator*(Importe o) const;
+    Importe operator*(int64_t n) const { return DesdeDiezmilesimos(v_ * n); }
+    /// Cociente redondeado a cuatro decimales; dividir por cero lanza ErrorErp.
+    Importe operator/(Importe o) const;
+    constexpr auto operator<=>(const Importe&) const = default;
+    constexpr bool EsCero() const { return v_ == 0; }
+    Importe Abs() const { return DesdeDiezmilesimos(v_ < 0 ? -v_ : v_); }
+
+private:
+    int64_t v_ = 0;
+};
+
+Q_DECLARE_METATYPE(Importe)

@@ -1,0 +1,6 @@
+#include "Registro.h"
+
+namespace Registro {
+RegistroNombres<FabricaVentana>& Ventanas() { static RegistroNombres<FabricaVentana> r; return r; }
+RegistroNombres<Trabajo>& Trabajos() { static RegistroNombres<Trabajo> r; return r; }
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Instancia común de las pruebas.
+//
+// PruebaBase: carpeta temporal de datos, almacén de configuración propio, diálogos guionados
+// y un terminador que en vez de salir lanza TerminacionPrograma.
+// PruebaConBase: además, un juego de bases nuevo (esquema y datos de referencia) en el motor
+// del parámetro: SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor
+// ("host:puerto", usuario ERP_TEST_PG_USER o postgres).
+//
+//   class MiPrueba : public PruebaConBase {};
+//   TEST_P(MiPrueba, Algo) { ... }
+//   ERP_INSTANCIAR_MOTORES(MiPrueba);
+#include "core/Dialogos.h"
+#include "core/basConexiones.h"
+#include <gtest/gtest.h>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+struct TerminacionPrograma {
+    int codigo;
+};
+
+struct MotorPrueba {
+    basConexiones::Motor motor;
+    QString nombre;   // "SQLite" / "PostgreSQL"
+};
+std::vector<MotorPrueba> MotoresDePrueba();
+std::string NombreMotor(const ::testing::TestParamInfo<MotorPrueba>& info);
+
+/// Nombres de las bases lógicas de las pruebas.
+namespace BasesPrueba {
+inline const char* const Empresa = "Empresa";
+inline const char* const Sistema = "Sistema";
+inline const char* const Contabilidad = "Contabilidad";
+inline const char* const CtaCte = "CtaCte";
+inline const char* const Empresas = "Empresas";
+}
+
+class PruebaBase : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    Dialogos::Guionado& dialogos() { return *dialogos_; }
+    QString carpeta() const { return dir_->path(); }
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::shared_ptr<Dialogos::Guionado> dialogos_;
+};
+
+/// Prepara el entorno de prueba sin gtest (proceso hijo, benchmarks): carpeta, diálogos, terminador.
+void PrepararEntornoPrueba(const QString& carpeta);
+
+/// Juego de bases de un motor: crea (y al final borra) la base de PostgreSQL o la carpeta de SQLite
+/// y deja strConexion apuntando a la empresa de prueba.
+class JuegoDeBases {
+public:
+    JuegoDeBases(basConexiones::Motor motor, const QString& carpeta);
+    ~JuegoDeBases();
+    /// Cadena de conexión de la empresa de prueba (para pasarla a un proceso hijo).
+    QString Cadena() const { return cadena_; }
+private:
+    basConexiones::Motor motor_;
+    QString baseServidor_;
+    QString cadena_;
+};
+/// Conecta a una cadena existente (proceso hijo): registra las bases de prueba y fija strConexion.
+void UsarCadena(const QString& cadena);
+
+class PruebaConBase : public ::testing::TestWithParam<MotorPrueba> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    Dialogos::Guionado& dialogos() { return *dialogos_; }
+    QString carpeta() const { return dir_->path(); }
+    bool esPostgres() const { return GetParam().motor == basConexiones::Motor::PostgreSQL; }
+    const JuegoDeBases& bases() const { return *bases_; }
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::shared_ptr<Dialogos::Guionado> dialogos_;
+    std::unique_ptr<JuegoDeBases> bases_;
+};
+
+#define ERP_INSTANCIAR_MOTORES(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Motor, Suite, ::testing::ValuesIn(MotoresDePrueba()), NombreMotor)

@@ -1,0 +1,12 @@
+// main de las pruebas: una QApplication fuera de pantalla para las ventanas.
+#include "core/AplicacionErp.h"
+#include <gtest/gtest.h>
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    AplicacionErp::PrepararEntorno();
+    return RUN_ALL_TESTS();
+}
