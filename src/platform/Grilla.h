@@ -193,6 +193,8 @@ public:
     int Editable() const { return editable_; }
     /// Texto que la edición en curso va a dejar en la celda (ValidateEdit puede cambiarlo).
     QString EditText() const { return textoEdicion_; }
+    /// Hay una celda abierta para editar.
+    bool Editando() const { return state() == QAbstractItemView::EditingState; }
     void SetEditText(const QString& t) { textoEdicion_ = t; }
     void SetEditable(int modo);
     int SelectionMode() const { return modoSel_; }
