@@ -28,7 +28,6 @@ namespace {
 std::function<QString(const Importe&)> costoEnLetras;
 std::function<bool(const QString&)> consultaOpcion;
 
-bool OpcionActiva(const QString& nombre) { return consultaOpcion && consultaOpcion(nombre); }
 
 // Vacía la lista de destinos al salir del lanzador, pase lo que pase.
 struct VaciarAlSalir {
@@ -43,6 +42,8 @@ QStringList Partir(const QString& lista) {
 
 bool SinFilas(Recordset& rs) { return rs.IsNothing() || rs.RecordCount() == 0; }
 }
+
+bool OpcionInstalacion(const QString& nombre) { return consultaOpcion && consultaOpcion(nombre); }
 
 void SetCostoEnLetras(std::function<QString(const Importe&)> rutina) { costoEnLetras = std::move(rutina); }
 void SetConsultaOpcion(std::function<bool(const QString&)> consulta) { consultaOpcion = std::move(consulta); }
@@ -68,6 +69,14 @@ void EscribirDestino(QObject* destino, const QString& texto) {
     } else destino->setProperty("text", texto);
 }
 
+QString LeerDestino(QObject* destino) {
+    if (!destino) return QString();
+    if (auto* le = qobject_cast<QLineEdit*>(destino)) return le->text();
+    if (auto* lb = qobject_cast<QLabel*>(destino)) return lb->text();
+    if (auto* cb = qobject_cast<QComboBox*>(destino)) return cb->currentText();
+    return destino->property("text").toString();
+}
+
 namespace {
 // Muestra el mensaje (código 64, título "Busquedas...") sin pasar por el título de la empresa.
 void MensajeSinFilas() {
@@ -86,10 +95,11 @@ void Preparar(Recordset rs, const QString& titulo, const QString& titulos, const
 }
 
 void PG_Ayudas(const QString& sql, const QString& titulo, const QString& titulos, const QString& campos,
-               bool marca, const QString& textoInicial, bool letraGrande, bool noOrdenar) {
+               bool marca, const QString& textoInicial, bool letraGrande, bool noOrdenar,
+               const QVariantList& valores) {
     VaciarAlSalir vaciar;
     try {
-        Recordset rs = basConexiones::GetRs(sql, {}, false, QString());
+        Recordset rs = basConexiones::GetRs(sql, valores, false, QString());
         if (SinFilas(rs)) {
             MensajeSinFilas();
             QApplication::restoreOverrideCursor();
@@ -177,7 +187,7 @@ void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString&, const QString
     try {
         if (rs.IsNothing()) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Variable de objeto no establecida"));
         const int campos = rs.FieldCount();
-        const bool letras = costoEnLetras && OpcionActiva(QStringLiteral("OpcionCostoEnLetras"));
+        const bool letras = costoEnLetras && OpcionInstalacion(QStringLiteral("OpcionCostoEnLetras"));
         std::vector<int> cargados;
         std::vector<char> importe, logico, costo;
         for (int i = 0; i < campos; ++i) {

@@ -44,13 +44,16 @@ void FijarObjetos(std::initializer_list<QObject*> objetos);
 void VaciarObjetos();
 /// Escribe un texto en un control destino: su texto (cuadro de texto, etiqueta, combo).
 void EscribirDestino(QObject* destino, const QString& texto);
+/// Texto de un control destino.
+QString LeerDestino(QObject* destino);
 
 // ---- lanzadores
-/// Lista las filas de la consulta (solo lectura, base de la empresa) y llena los destinos
+/// Lista las filas de la consulta (solo lectura, base de la empresa; `valores` son los
+/// parámetros "?" de la consulta) y llena los destinos
 /// con la fila elegida. Sin filas: "No existen registros para buscar" y los destinos quedan.
 void PG_Ayudas(const QString& sql, const QString& titulo, const QString& titulos, const QString& campos,
                bool marca = false, const QString& textoInicial = QString(), bool letraGrande = false,
-               bool noOrdenar = false);
+               bool noOrdenar = false, const QVariantList& valores = {});
 /// Lo mismo sobre un recordset abierto (no cambia la letra ni NoOrdenar de la ventana).
 void PG_AyudasRs(Recordset rs, const QString& titulo, const QString& titulos, const QString& campos,
                  bool marca = false, const QString& textoInicial = QString());
@@ -76,5 +79,7 @@ void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& noUsado3 = QSt
 void SetCostoEnLetras(std::function<QString(const Importe&)> rutina);
 /// Consulta de opciones de instalación para esta parte (la conecta el objeto sistema).
 void SetConsultaOpcion(std::function<bool(const QString&)> consulta);
+/// Opción de instalación encendida (falso mientras no haya consulta conectada).
+bool OpcionInstalacion(const QString& nombre);
 
 } // namespace basUsuarios
