@@ -42,6 +42,8 @@ QVariant ValorOrden(const QVariant& v, int tipo) {
     if (Ado::EsTexto(tipo)) {
         QString s = v.isNull() ? QString() : v.toString();
         while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+        // Un texto vacío se liga como texto, nunca como Null.
+        if (s.isNull()) s = QStringLiteral("");
         return s;
     }
     if ((Ado::EsNumero(tipo) || tipo == Ado::adBoolean) && v.isNull()) return 0;
@@ -130,6 +132,7 @@ Recordset Igual(const QString& tabla, const QString& campoId, const QString& ord
             // Un valor que llega ya entre comillas (costumbre de las pantallas) se toma sin ellas.
             if (s.size() >= 2 && s.startsWith(QLatin1Char('\'')) && s.endsWith(QLatin1Char('\''))) s = s.mid(1, s.size() - 2);
             while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+            if (s.isNull()) s = QStringLiteral("");
             v = s;
         }
         const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %2, %3").arg(t, col, idc)

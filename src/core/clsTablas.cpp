@@ -74,8 +74,13 @@ void clsTablas::SetCampos(const QString& campo, const QVariant& valor) {
                 nuevo = QVariant();
             } else {
                 const Importe n = NumeroInicial(basFunciones::detalle::TextoCelda(valor));
-                if (EsEnteroAdo(tipo)) nuevo = qlonglong(n.Redondear(0).Diezmilesimos() / Importe::Escala);
-                else nuevo = QVariant::fromValue(n);
+                if (EsEnteroAdo(tipo)) {
+                    nuevo = qlonglong(n.Redondear(0).Diezmilesimos() / Importe::Escala);
+                } else {
+                    // Redondeado a los decimales de la columna: los dos motores guardan lo mismo.
+                    const int escala = c.Info().NumericScale;
+                    nuevo = QVariant::fromValue(escala > 0 && escala < 4 ? n.Redondear(escala) : n);
+                }
             }
         } else if (Ado::EsTexto(tipo)) {
             nuevo = valor.isNull() ? QString() : basFunciones::detalle::TextoCelda(valor);
