@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QPointer>
@@ -149,7 +150,7 @@ void RegistrarBases() {
 }
 
 QString ArchivoBloqueo() {
-    const QByteArray clave = QDir::cleanPath(basGeneral::ArchivoConfiguracion()).toUtf8();
+    const QByteArray clave = QDir::cleanPath(QFileInfo(basGeneral::ArchivoConfiguracion()).absoluteFilePath()).toUtf8();
     const QString h = QString::fromLatin1(QCryptographicHash::hash(clave, QCryptographicHash::Sha1).toHex().left(16));
     return QDir::tempPath() + QStringLiteral("/erp-") + h + QStringLiteral(".lock");
 }
