@@ -19,7 +19,7 @@ QString FechaHora(const QDateTime& d) {
 }
 
 QDate LeerFecha(const QString& s, bool* ok) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{2}|\\d{4})"));
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})(?!\\d)"));
     const auto m = re.match(s);
     QDate d;
     if (m.hasMatch()) {
@@ -80,6 +80,12 @@ QString Numero(qint64 v, bool miles) {
 
 Importe LeerNumero(const QString& s, bool* ok) {
     QString t = s.trimmed();
+    // Una coma después del punto decimal no es un separador de miles: "1.234,50" no es un número.
+    const int punto = t.indexOf(QLatin1Char('.'));
+    if (punto >= 0 && t.indexOf(QLatin1Char(','), punto) >= 0) {
+        if (ok) *ok = false;
+        return Importe();
+    }
     t.remove(QLatin1Char(','));
     t.remove(QLatin1Char(' '));
     if (t.isEmpty()) {

@@ -224,11 +224,13 @@ void IniWrite(const QString& archivo, const QString& seccion, const QString& cla
             s = ini.lineas.size() - 1;
         }
         const int k = ini.Clave(s, clave);
-        const QString linea = clave + QLatin1Char('=') + valor;
-        if (k >= 0)
-            ini.lineas[k] = linea;
-        else
-            ini.lineas.insert(ini.FinSeccion(s), linea);
+        if (k >= 0) {
+            // La clave conserva la forma en que ya estaba escrita.
+            const QString& l = ini.lineas[k];
+            ini.lineas[k] = l.left(l.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + valor;
+        } else {
+            ini.lineas.insert(ini.FinSeccion(s), clave + QLatin1Char('=') + valor);
+        }
         ini.Grabar(archivo);
     }
     ERP_RELANZAR(QStringLiteral("basGeneral.IniWrite"))
