@@ -12,7 +12,6 @@
 #include <QRadioButton>
 
 using basConexiones::GetRs;
-using basConexiones::Tabla;
 
 clsSistema::clsSistema() = default;
 
@@ -129,22 +128,18 @@ qint64 clsSistema::TomarNumero(const QString& campo) {
 bool clsSistema::TieneAcceso(const QString& strmenu) {
     try {
         if (Usuario.toUpper() == QLatin1String("ADMIN")) return true;
-        Recordset rs = GetRs(QStringLiteral("Select * from ") + Tabla(strBaseSistema, QStringLiteral("PerfilesUsuarios")) +
-                                 QStringLiteral(" where SistemaId = ? and UsuarioId = ?"),
-                             {intSistemaId.trimmed().toLongLong(), int(UsuarioId)});
+        // Las consultas van a la base de seguridad (strBaseSistema).
+        Recordset rs = GetRs(QStringLiteral("Select * from PerfilesUsuarios where SistemaId = ? and UsuarioId = ?"),
+                             {intSistemaId.trimmed().toLongLong(), int(UsuarioId)}, false, strBaseSistema);
         if (rs.Eof()) return true;
         const QVariant perfil = rs.Valor(QStringLiteral("PerfilId"));
         Recordset rf = GetRs(
-            QStringLiteral("Select PerfilesFunciones.* from ") + Tabla(strBaseSistema, QStringLiteral("PerfilesUsuarios")) +
-                QStringLiteral(" PerfilesUsuarios INNER JOIN ") + Tabla(strBaseSistema, QStringLiteral("Perfiles")) +
-                QStringLiteral(" Perfiles ON PerfilesUsuarios.PerfilId = Perfiles.PerfilId INNER JOIN ") +
-                Tabla(strBaseSistema, QStringLiteral("PerfilesFunciones")) +
-                QStringLiteral(" PerfilesFunciones ON Perfiles.PerfilId = PerfilesFunciones.PerfilId INNER JOIN ") +
-                Tabla(strBaseSistema, QStringLiteral("Menu")) +
-                QStringLiteral(" Menu ON PerfilesFunciones.MenuId = Menu.MenuId"
-                               " Where PerfilesUsuarios.SistemaId = ? and PerfilesUsuarios.UsuarioId = ?"
-                               " and Menu.Nombre = ? and Perfiles.PerfilId = ?"),
-            {intSistemaId.trimmed().toLongLong(), int(UsuarioId), strmenu, perfil});
+            QStringLiteral("Select PerfilesFunciones.* from PerfilesUsuarios INNER JOIN Perfiles ON PerfilesUsuarios.PerfilId = "
+                           "Perfiles.PerfilId INNER JOIN PerfilesFunciones ON Perfiles.PerfilId = PerfilesFunciones.PerfilId "
+                           "INNER JOIN Menu ON PerfilesFunciones.MenuId = Menu.MenuId"
+                           " Where PerfilesUsuarios.SistemaId = ? and PerfilesUsuarios.UsuarioId = ?"
+                           " and Menu.Nombre = ? and Perfiles.PerfilId = ?"),
+            {intSistemaId.trimmed().toLongLong(), int(UsuarioId), strmenu, perfil}, false, strBaseSistema);
         if (rf.Eof()) return true;
         const QVariant f = rf.Valor(QStringLiteral("FuncionId"));
         if (f.isNull()) return true;
@@ -183,7 +178,7 @@ QString clsSistema::GetTipoCta(const QString& CODIGO) {
 
 void clsSistema::LeerDatosEmpresa(bool conAgente) {
     try {
-        Recordset rs = GetRs(QStringLiteral("Select * from ") + Tabla(strBaseSistema, QStringLiteral("Parametros")));
+        Recordset rs = GetRs(QStringLiteral("Select * from Parametros"), {}, false, strBaseSistema);
         if (rs.Eof())
             throw ErrorErp(Err::Negocio,
                            QStringLiteral("No se encontraron los datos de la empresa en la base de seguridad del sistema"));

@@ -44,9 +44,7 @@ void frmSplash1::Form_Load() {
         limite_ = 2;
         try {
             const QString base = HaySistema() ? Sistema().strBaseSistema : QString();
-            Globales::rsInicial = basConexiones::GetRs(
-                QStringLiteral("Select * from ") + basConexiones::Tabla(base, QStringLiteral("Usuarios")) +
-                QStringLiteral(" where 0=1"));
+            Globales::rsInicial = basConexiones::GetRs(QStringLiteral("Select * from Usuarios where 0=1"), {}, false, base);
         } catch (...) {
         }
         contador_ = 0;

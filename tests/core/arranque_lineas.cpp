@@ -74,11 +74,12 @@ protected:
         UsarAlmacen(carpeta());
         ConfigurarInstalacion(bases().Cadena());
         basConexiones::EjecutarDirecto(
-            "Insert into " + basConexiones::Tabla(BasesPrueba::Sistema, "Parametros") +
+            "Insert into Parametros"
                 " (Empresa, Direccion, Telefono, cuit, IngBrutos, Actividad, EmpresaId, Localidad, provincia, codpostal)"
                 " values (?,?,?,?,?,?,?,?,?,?)",
             {QString("Cooperativa"), QString("Calle 1"), QString("1"), QString("30"), QString("IB"), QString("A"), 7,
-             QString("L"), QString("P"), QString("1000")});
+             QString("L"), QString("P"), QString("1000")},
+            QString::fromLatin1(BasesPrueba::Sistema));
         basMain::SetGanchos({[this] { ++r.presentaciones; },
                              [this] {
                                  ++r.ventanas;
@@ -206,7 +207,7 @@ TEST_P(Arranque, SinConfiguracionYConRechazoTerminaSinMensaje) {
 }
 
 TEST_P(Arranque, SinDatosDeLaEmpresaSeInformaYTermina) {
-    basConexiones::EjecutarDirecto("Delete from " + basConexiones::Tabla(BasesPrueba::Sistema, "Parametros"));
+    basConexiones::EjecutarDirecto("Delete from Parametros", {}, QString::fromLatin1(BasesPrueba::Sistema));
     EXPECT_NE(Arrancar("Instancia"), 0);
     EXPECT_EQ(r.ventanas, 0);
     ASSERT_FALSE(dialogos().Mostrados().empty());

@@ -39,12 +39,10 @@ protected:
     }
     void CrearTablasDePerfiles() {
         const QString s = QString::fromLatin1(BasesPrueba::Sistema);
-        EjecutarDirecto("CREATE TABLE IF NOT EXISTS " + Tabla(s, "PerfilesUsuarios") +
-                        " (SistemaId INTEGER, UsuarioId INTEGER, PerfilId INTEGER)");
-        EjecutarDirecto("CREATE TABLE IF NOT EXISTS " + Tabla(s, "Perfiles") + " (PerfilId INTEGER, Nombre VARCHAR(50))");
-        EjecutarDirecto("CREATE TABLE IF NOT EXISTS " + Tabla(s, "PerfilesFunciones") +
-                        " (PerfilId INTEGER, MenuId INTEGER, FuncionId INTEGER)");
-        EjecutarDirecto("CREATE TABLE IF NOT EXISTS " + Tabla(s, "Menu") + " (MenuId INTEGER, Nombre VARCHAR(50))");
+        EjecutarDirecto("CREATE TABLE IF NOT EXISTS PerfilesUsuarios (SistemaId INTEGER, UsuarioId INTEGER, PerfilId INTEGER)", {}, s);
+        EjecutarDirecto("CREATE TABLE IF NOT EXISTS Perfiles (PerfilId INTEGER, Nombre VARCHAR(50))", {}, s);
+        EjecutarDirecto("CREATE TABLE IF NOT EXISTS PerfilesFunciones (PerfilId INTEGER, MenuId INTEGER, FuncionId INTEGER)", {}, s);
+        EjecutarDirecto("CREATE TABLE IF NOT EXISTS Menu (MenuId INTEGER, Nombre VARCHAR(50))", {}, s);
     }
 };
 
@@ -133,15 +131,15 @@ TEST_P(ObjetoSistema, LeyendaYCuentaDePercepcionFijaAlLeerLaFila) {
 }
 
 TEST_P(ObjetoSistema, DatosDeLaEmpresaDesdeLaBaseDeSeguridad) {
-    const QString t = Tabla(BasesPrueba::Sistema, "Parametros");
+    const QString b = QString::fromLatin1(BasesPrueba::Sistema);
     clsSistema& s = Sistema();
     EXPECT_THROW(s.LeerDatosEmpresa(), ErrorErp);   // sin fila
-    EjecutarDirecto("Insert into " + t +
+    EjecutarDirecto("Insert into Parametros"
                         " (Empresa, EmpresaFantasia, Direccion, Telefono, cuit, IngBrutos, Actividad, EmpresaId, "
                         "Localidad, provincia, codpostal, NroAgenteIBrutos) values (?,?,?,?,?,?,?,?,?,?,?,?)",
                     {QString("Cooperativa"), QVariant(), QString("Calle 1"), QString("123"), QString("30-1-1"),
                      QString("IB"), QString("Servicios"), 52, QString("Pueblo"), QString("Bs As"), QString("1234"),
-                     QString("AG1")});
+                     QString("AG1")}, b);
     s.LeerDatosEmpresa();
     EXPECT_EQ(s.Empresa, QString("Cooperativa"));
     EXPECT_EQ(s.EmpresaFantasia, QString());
@@ -150,18 +148,17 @@ TEST_P(ObjetoSistema, DatosDeLaEmpresaDesdeLaBaseDeSeguridad) {
     EXPECT_EQ(s.NroAgenteIBrutos, QString());
     s.LeerDatosEmpresa(true);
     EXPECT_EQ(s.NroAgenteIBrutos, QString("AG1"));
-    EjecutarDirecto("Update " + t + " set Telefono = NULL");
+    EjecutarDirecto("Update Parametros set Telefono = NULL", {}, b);
     EXPECT_THROW(s.LeerDatosEmpresa(), ErrorErp);
 }
 
 TEST_P(ObjetoSistema, TieneAccesoSoloNiegaUnDerechoExplicitoConFuncionCero) {
     CrearTablasDePerfiles();
     const QString s_ = QString::fromLatin1(BasesPrueba::Sistema);
-    EjecutarDirecto("Insert into " + Tabla(s_, "Perfiles") + " (PerfilId, Nombre) values (1, 'Caja')");
-    EjecutarDirecto("Insert into " + Tabla(s_, "Menu") + " (MenuId, Nombre) values (10, 'mnuPadron'), (11, 'mnuCajas'), (12, 'mnuIVA')");
-    EjecutarDirecto("Insert into " + Tabla(s_, "PerfilesUsuarios") + " (SistemaId, UsuarioId, PerfilId) values (3, 5, 1)");
-    EjecutarDirecto("Insert into " + Tabla(s_, "PerfilesFunciones") +
-                    " (PerfilId, MenuId, FuncionId) values (1, 10, 0), (1, 11, 2), (1, 12, NULL)");
+    EjecutarDirecto("Insert into Perfiles (PerfilId, Nombre) values (1, 'Caja')", {}, s_);
+    EjecutarDirecto("Insert into Menu (MenuId, Nombre) values (10, 'mnuPadron'), (11, 'mnuCajas'), (12, 'mnuIVA')", {}, s_);
+    EjecutarDirecto("Insert into PerfilesUsuarios (SistemaId, UsuarioId, PerfilId) values (3, 5, 1)", {}, s_);
+    EjecutarDirecto("Insert into PerfilesFunciones (PerfilId, MenuId, FuncionId) values (1, 10, 0), (1, 11, 2), (1, 12, NULL)", {}, s_);
     clsSistema& s = Sistema();
     s.intSistemaId = "3";
     struct { const char* usuario; int id; const char* menu; bool esperado; } casos[] = {
@@ -184,7 +181,7 @@ TEST_P(ObjetoSistema, TieneAccesoSoloNiegaUnDerechoExplicitoConFuncionCero) {
 }
 
 TEST_P(ObjetoSistema, CodigoYClaseDeUnaCuentaContable) {
-    EjecutarDirecto("CREATE TABLE IF NOT EXISTS PlanCuentas (CuentaContableId INTEGER, Codigo VARCHAR(12), "
+    EjecutarDirecto("CREATE TABLE IF NOT EXISTS PlanCuentas (CuentaContableId INTEGER, Codigo VARCHAR(20), "
                     "Nombre VARCHAR(60), cod_ind VARCHAR(5))");
     EjecutarDirecto("Insert into PlanCuentas (CuentaContableId, Codigo, Nombre, cod_ind) values "
                     "(1, ' 110101000000 ', 'Caja', 'RG'), (2, '110102000000', 'Banco', NULL)");
