@@ -3,6 +3,8 @@
 #include "basGeneral.h"
 #include "Dialogos.h"
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -65,7 +67,10 @@ void FRM_NoBase::PrepararTipo() {
 void FRM_NoBase::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     try {
-        basGeneral::CentrarFormulario(this);
+        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect g = s->geometry();
+            move(g.x() + (g.width() - frameGeometry().width()) / 2, g.y() + (g.height() - frameGeometry().height()) / 2);
+        }
     }
     ERP_MANEJAR("FRM_NoBase.Form_Activate")
 }
