@@ -140,3 +140,52 @@ TEST_F(ConfiguracionGuardada, ArchivosIniPorSeccionYClave) {
 }
 
 } // namespace
+
+namespace {
+
+class VentanaNoBase : public PruebaBase {};
+
+TEST_F(VentanaNoBase, BotonesYBusquedaSegunElTipo) {
+    struct Caso { const char* tipo; const char* titulo; const char* elegido; const char* respuesta; };
+    const Caso casos[] = {
+        {"mdb", "Busqueda de Archivos de Base de Datos", "/datos/base.mdb", "/datos/base.mdb"},
+        {"img", "Busqueda de Carpeta de Imagenes", "/datos/fotos/a.jpg", "/datos/fotos/"},
+        {"pub", "Busqueda de Carpeta de Publicidad", "/datos/pub/b.png", "/datos/pub/"},
+        {"sis", "Ubicación de Base de Datos", "/datos/sis/c.txt", "/datos/sis/"},
+        {"dbf", "Ubicación de Base de Datos", "/x/y.dbf", "previo"},   // no busca nada
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        FRM_NoBase f;
+        f.Tag = c.tipo;
+        f.PrepararTipo();
+        EXPECT_EQ(f.windowTitle(), QString(c.titulo));
+        f.TXT_Path->setText("previo");
+        dialogos().ResponderArchivo(c.elegido);
+        f.CMD_Buscar->click();
+        EXPECT_EQ(f.TXT_Path->text(), QString(c.respuesta));
+        dialogos() = Dialogos::Guionado();
+    }
+    EXPECT_EQ(FRM_NoBase().TXT_Path->maxLength(), 128);
+}
+
+TEST_F(VentanaNoBase, CadaBotonDejaSuRespuestaEnTag) {
+    struct Caso { const char* boton; const char* texto; const char* tag; const char* queda; };
+    const Caso casos[] = {
+        {"CMD_Aceptar", "srv", "1", "srv"}, {"CMD_Aceptar", "", "1", "0"},
+        {"CMD_Ignorar", "srv", "2", ""}, {"CMD_Cancelar", "srv", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.boton);
+        FRM_NoBase f;
+        f.Tag = "SQL";
+        f.show();
+        f.TXT_Path->setText(c.texto);
+        f.findChild<QPushButton*>(c.boton)->click();
+        EXPECT_EQ(f.Tag, QString(c.tag));
+        EXPECT_EQ(f.TXT_Path->text(), QString(c.queda));
+        EXPECT_FALSE(f.isVisible());
+    }
+}
+
+} // namespace
