@@ -1,5 +1,7 @@
 #include "Ayudas_Gral.h"
+#include "Globales.h"
 #include "basError.h"
+#include "basGeneral.h"
 #include "basUsuariosAyudas.h"
 #include "platform/Grilla.h"
 #include <QApplication>
@@ -13,14 +15,6 @@
 
 namespace {
 constexpr int T = Grilla::TwipsPorPixel;
-
-// Centra la ventana sin cambiar su tamaño, sobre la ventana principal o la pantalla.
-void Centrar(QWidget& w) {
-    QWidget* principal = QApplication::activeWindow();
-    QRect zona = principal && principal != &w ? principal->geometry()
-                                              : (w.screen() ? w.screen()->availableGeometry() : QRect(0, 0, 1024, 768));
-    w.move(zona.center() - QPoint(w.width() / 2, w.height() / 2));
-}
 }
 
 Ayudas_Gral::Ayudas_Gral(QWidget* padre) : QDialog(padre) {
@@ -101,14 +95,14 @@ void Ayudas_Gral::FormLoad() {
             basUsuarios::Rs_Ayuda = Rs_Ayuda;
             basUsuarios::vTitulos = vTitulos;
             basUsuarios::vCampoBusq = vCampoBusq;
-            basUsuarios::oObjetos = oObjetos;
+            Globales::ObjetosDestino = oObjetos;
             Rs_Ayuda = Recordset();
         }
         colBusqueda_ = 0;
         Txt->clear();
         basUsuarios::Sn_CargarGrilla(*Grilla_, basUsuarios::Rs_Ayuda, QString(), QString(), 0);
         ActuGrilla();
-        Centrar(*this);
+        basGeneral::CentrarFormulario(this, 0, 0);
         setWindowTitle(basUsuarios::strTituloAyuda);
         QApplication::restoreOverrideCursor();
     }
@@ -268,9 +262,9 @@ void Ayudas_Gral::ActuBusca() {
     if (g.Row() == -1 && g.Rows() > 1) g.SetRow(1);
     if (g.Row() <= 0) return;
     const int fila = g.Row();
-    const auto& destinos = basUsuarios::oObjetos;
-    for (int i = 0; i < g.Cols() && i + 1 < destinos.size(); ++i)
-        basUsuarios::EscribirDestino(destinos.at(i + 1), g.TextMatrix(fila, i));
+    const auto& destinos = Globales::ObjetosDestino;
+    for (int i = 0; i < g.Cols() && size_t(i + 1) < destinos.size(); ++i)
+        basUsuarios::EscribirDestino(destinos[size_t(i + 1)], g.TextMatrix(fila, i));
     basUsuarios::Rs_Ayuda = Recordset();
     done(QDialog::Accepted);
 }

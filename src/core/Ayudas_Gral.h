@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <vector>
 
 class Grilla;
 class QLabel;
@@ -29,7 +30,7 @@ public:
     Recordset Rs_Ayuda;
     QStringList vTitulos;
     QStringList vCampoBusq;
-    QList<QPointer<QObject>> oObjetos;
+    std::vector<QPointer<QWidget>> oObjetos;
 
     /// Carga la grilla desde el estado de la búsqueda, la dispone y la muestra modal.
     int Mostrar();

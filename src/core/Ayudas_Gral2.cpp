@@ -2,7 +2,9 @@
 #include "Dialogos.h"
 #include "ErrorErp.h"
 #include "basConexiones.h"
+#include "Globales.h"
 #include "basError.h"
+#include "basGeneral.h"
 #include "basFuncionesGrilla.h"
 #include "basUsuariosAyudas.h"
 #include "platform/Grilla.h"
@@ -142,9 +144,8 @@ bool Ayudas_Gral2::Cargar(const QString& sql, const QString& titulo, const QStri
         basError::ManejarError(QStringLiteral("Ayudas_Gral2.Cargar"));
         return false;
     }
-    QWidget* principal = QApplication::activeWindow();
-    const QRect zona = principal ? principal->geometry() : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
-    move(zona.center().x() - width() / 2, zona.top() + 1200 / T);
+    basGeneral::CentrarFormulario(this, 0, 0);
+    move(x(), 1200 / T);
     exec();
     return resultado_;
 }
@@ -344,10 +345,10 @@ void Ayudas_Gral2::keyPressEvent(QKeyEvent* e) {
 void Ayudas_Gral2::ActuBusca() {
     Grilla& g = *Grilla_;
     if (g.Row() <= 0 || g.Rows() <= 1) return;
-    const auto& destinos = basUsuarios::oObjetos;
-    for (int k = 1; k < destinos.size() && k < g.Cols(); ++k) {
+    const auto& destinos = Globales::ObjetosDestino;
+    for (int k = 1; size_t(k) < destinos.size() && k < g.Cols(); ++k) {
         resultado_ = true;
-        basUsuarios::EscribirDestino(destinos.at(k), g.TextMatrix(g.Row(), k));
+        basUsuarios::EscribirDestino(destinos[size_t(k)], g.TextMatrix(g.Row(), k));
     }
     rs_ = Recordset();
     done(QDialog::Accepted);

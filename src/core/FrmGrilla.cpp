@@ -3,6 +3,8 @@
 #include "Entorno.h"
 #include "ErrorErp.h"
 #include "basError.h"
+#include "basGeneral.h"
+#include <QFileInfo>
 #include "platform/Grilla.h"
 #include <QDir>
 #include <QHBoxLayout>
@@ -21,10 +23,10 @@ std::function<void(QPrinter&)> prepararImpresora;
 void FrmGrilla::SetImpresora(std::function<void(QPrinter&)> preparar) { prepararImpresora = std::move(preparar); }
 
 QString FrmGrilla::ArchivoTexto() {
-    // La carpeta de exportación del programa, en lugar de la raíz del disco.
-    const QString carpeta = QDir(Entorno::CarpetaDatos()).filePath(QStringLiteral("Exportar"));
-    QDir().mkpath(carpeta);
-    return QDir(carpeta).filePath(QStringLiteral("citicompras.txt"));
+    // "c:\citicompras.txt" del sistema original, por la carpeta que el programa asigna a la unidad.
+    const QString archivo = basGeneral::RutaLocal(QStringLiteral("c:\\citicompras.txt"));
+    QDir().mkpath(QFileInfo(archivo).absolutePath());
+    return archivo;
 }
 
 FrmGrilla::FrmGrilla(QWidget* padre) : QDialog(padre) {
@@ -52,7 +54,7 @@ FrmGrilla::FrmGrilla(QWidget* padre) : QDialog(padre) {
         try { Imprimir(); } ERP_MANEJAR("frmGrilla.CmdData_Click")
     });
     try {
-        if (screen()) move(screen()->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+        basGeneral::CentrarFormulario(this, 0, 0);
     } ERP_MANEJAR("frmGrilla.Form_Load")
 }
 

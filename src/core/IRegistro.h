@@ -7,7 +7,7 @@
 // Orden de llamada: Parametro (clsTablas), un miembro que carga filas (MoveFirst, GetByKey,
 // Agregar, una búsqueda), lecturas y escrituras con Campos, y grabar o Borrar.
 #include "Recordset.h"
-#include <QObject>
+#include <QWidget>
 #include <QString>
 #include <QVariant>
 
@@ -42,7 +42,7 @@ public:
     virtual void Move(const QString& orden, const QVariant& valor) = 0;
     /// Búsqueda sobre la tabla: txt1 recibe el id, txt2 el nombre; luego la fila elegida es la
     /// actual. `extra` es el cuarto argumento que el controlador pasa a las clases de personas.
-    virtual void Find(QObject* txt1, QObject* txt2, const QString& buscar, const QVariant& extra = QVariant()) = 0;
+    virtual void Find(QWidget* txt1, QWidget* txt2, const QString& buscar, const QVariant& extra = QVariant()) = 0;
     /// Nombres de la segunda y de la primera columna de la tabla.
     virtual QString CampoNombre() = 0;
     virtual QString campoid() = 0;

@@ -2,6 +2,8 @@
 #include "Ayudas_Gral.h"
 #include "Ayudas_Gral2.h"
 #include "Dialogos.h"
+#include "Globales.h"
+#include "Opciones.h"
 #include "ErrorErp.h"
 #include "Importe.h"
 #include "basConexiones.h"
@@ -19,14 +21,12 @@ namespace basUsuarios {
 Recordset Rs_Ayuda;
 QStringList vTitulos;
 QStringList vCampoBusq;
-QList<QPointer<QObject>> oObjetos{QPointer<QObject>()};
 QString strTituloAyuda;
 QString strSqlAyuda;
 bool blnMarcaAyuda = false;
 
 namespace {
 std::function<QString(const Importe&)> costoEnLetras;
-std::function<bool(const QString&)> consultaOpcion;
 
 
 // Vacía la lista de destinos al salir del lanzador, pase lo que pase.
@@ -43,20 +43,18 @@ QStringList Partir(const QString& lista) {
 bool SinFilas(Recordset& rs) { return rs.IsNothing() || rs.RecordCount() == 0; }
 }
 
-bool OpcionInstalacion(const QString& nombre) { return consultaOpcion && consultaOpcion(nombre); }
-
 void SetCostoEnLetras(std::function<QString(const Importe&)> rutina) { costoEnLetras = std::move(rutina); }
-void SetConsultaOpcion(std::function<bool(const QString&)> consulta) { consultaOpcion = std::move(consulta); }
 
-void FijarObjetos(std::initializer_list<QObject*> objetos) {
-    oObjetos.clear();
-    oObjetos.append(QPointer<QObject>());
-    for (QObject* o : objetos) oObjetos.append(QPointer<QObject>(o));
+void FijarObjetos(std::initializer_list<QWidget*> objetos) {
+    auto& destinos = Globales::ObjetosDestino;
+    destinos.clear();
+    destinos.emplace_back();
+    for (QWidget* o : objetos) destinos.emplace_back(o);
 }
 
 void VaciarObjetos() {
-    oObjetos.clear();
-    oObjetos.append(QPointer<QObject>());
+    Globales::ObjetosDestino.clear();
+    Globales::ObjetosDestino.emplace_back();
 }
 
 void EscribirDestino(QObject* destino, const QString& texto) {
@@ -164,7 +162,7 @@ void PG_AyudasInstancia(const QString& sql, const QString& titulo, const QString
         v.Rs_Ayuda = rs;
         v.vTitulos = vTitulos;
         v.vCampoBusq = vCampoBusq;
-        v.oObjetos = oObjetos;
+        v.oObjetos = Globales::ObjetosDestino;
         v.strTexto = textoInicial;
         v.Mostrar();
     }
@@ -187,7 +185,7 @@ void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString&, const QString
     try {
         if (rs.IsNothing()) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Variable de objeto no establecida"));
         const int campos = rs.FieldCount();
-        const bool letras = costoEnLetras && OpcionInstalacion(QStringLiteral("OpcionCostoEnLetras"));
+        const bool letras = costoEnLetras && Opcion(QStringLiteral("OpcionCostoEnLetras"));
         std::vector<int> cargados;
         std::vector<char> importe, logico, costo;
         for (int i = 0; i < campos; ++i) {

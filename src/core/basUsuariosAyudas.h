@@ -13,6 +13,7 @@
 #include "Recordset.h"
 #include <QList>
 #include <QObject>
+#include <QWidget>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -30,17 +31,16 @@ extern Recordset Rs_Ayuda;
 /// Títulos y nombres de campo, desde el índice 1 (el 0 queda vacío).
 extern QStringList vTitulos;
 extern QStringList vCampoBusq;
-/// Controles destino de quien busca, desde el índice 1; el destino k recibe la columna k-1.
-/// Cada lanzador la vacía al volver (queda una sola entrada vacía, la 0).
-extern QList<QPointer<QObject>> oObjetos;
+// Los controles destino de quien busca son Globales::ObjetosDestino, desde el índice 1: el
+// destino k recibe la columna k-1. Cada lanzador la vacía al volver (queda la entrada 0 vacía).
 /// Título de la ventana, consulta (solo la usa la búsqueda con filtro) y marca del lanzador.
 extern QString strTituloAyuda;
 extern QString strSqlAyuda;
 extern bool blnMarcaAyuda;
 
-/// Deja en oObjetos los controles dados, desde el índice 1.
-void FijarObjetos(std::initializer_list<QObject*> objetos);
-/// Vacía oObjetos (una entrada vacía en el índice 0).
+/// Deja en Globales::ObjetosDestino los controles dados, desde el índice 1.
+void FijarObjetos(std::initializer_list<QWidget*> objetos);
+/// Vacía la lista de destinos (una entrada vacía en el índice 0).
 void VaciarObjetos();
 /// Escribe un texto en un control destino: su texto (cuadro de texto, etiqueta, combo).
 void EscribirDestino(QObject* destino, const QString& texto);
@@ -77,9 +77,5 @@ void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& noUsado3 = QSt
 
 /// Rutina del costo en letras (la registra facturación); vacía = se muestra el importe.
 void SetCostoEnLetras(std::function<QString(const Importe&)> rutina);
-/// Consulta de opciones de instalación para esta parte (la conecta el objeto sistema).
-void SetConsultaOpcion(std::function<bool(const QString&)> consulta);
-/// Opción de instalación encendida (falso mientras no haya consulta conectada).
-bool OpcionInstalacion(const QString& nombre);
 
 } // namespace basUsuarios

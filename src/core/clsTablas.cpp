@@ -214,7 +214,7 @@ void clsTablas::Move(const QString& orden, const QVariant& valor) {
     CargarActual(basNavegacion::Igual(T(), id_, orden, valor), orden);
 }
 
-void clsTablas::MoverSiEligio(QObject* txt1, bool exigirNumero) {
+void clsTablas::MoverSiEligio(QWidget* txt1, bool exigirNumero) {
     if (rs_.IsNothing() || rs_.FieldCount() == 0) return;
     const QString elegido = basUsuarios::LeerDestino(txt1);
     if (elegido.trimmed().isEmpty()) return;
@@ -226,7 +226,7 @@ void clsTablas::MoverSiEligio(QObject* txt1, bool exigirNumero) {
     Move(id_, elegido);
 }
 
-void clsTablas::Find(QObject* txt1, QObject* txt2, const QString& buscar, const QVariant&) {
+void clsTablas::Find(QWidget* txt1, QWidget* txt2, const QString& buscar, const QVariant&) {
     const QString t = T();
     const QString id = basNavegacion::ColumnaDe(tabla_, id_);
     basUsuarios::FijarObjetos({txt1, txt2});
@@ -235,7 +235,7 @@ void clsTablas::Find(QObject* txt1, QObject* txt2, const QString& buscar, const 
     MoverSiEligio(txt1, true);
 }
 
-void clsTablas::FindCod(QObject* txt1, QObject* txt2, QObject* txt3, const QString& texto, const QString& campo) {
+void clsTablas::FindCod(QWidget* txt1, QWidget* txt2, QWidget* txt3, const QString& texto, const QString& campo) {
     const QString t = T();
     const QString id = basNavegacion::ColumnaDe(tabla_, id_);
     const QString c = basNavegacion::ColumnaDe(tabla_, campo);
@@ -246,7 +246,7 @@ void clsTablas::FindCod(QObject* txt1, QObject* txt2, QObject* txt3, const QStri
     MoverSiEligio(txt1, false);
 }
 
-void clsTablas::FindNom(QObject* txt1, QObject* txt2, QObject* txt3, const QString& texto, const QString& campo) {
+void clsTablas::FindNom(QWidget* txt1, QWidget* txt2, QWidget* txt3, const QString& texto, const QString& campo) {
     const QString t = T();
     const QString id = basNavegacion::ColumnaDe(tabla_, id_);
     const QString c = basNavegacion::ColumnaDe(tabla_, campo);
@@ -258,7 +258,7 @@ void clsTablas::FindNom(QObject* txt1, QObject* txt2, QObject* txt3, const QStri
     MoverSiEligio(txt1, false);
 }
 
-void clsTablas::FindConFiltro(QObject* txt1, QObject* txt2, const QString& filtro, const QString& buscar) {
+void clsTablas::FindConFiltro(QWidget* txt1, QWidget* txt2, const QString& filtro, const QString& buscar) {
     const QString t = T();
     const QString id = basNavegacion::ColumnaDe(tabla_, id_);
     basUsuarios::FijarObjetos({txt1, txt2});
@@ -267,7 +267,7 @@ void clsTablas::FindConFiltro(QObject* txt1, QObject* txt2, const QString& filtr
     MoverSiEligio(txt1, true);
 }
 
-void clsTablas::FindConLinea(QObject* txt1, QObject* txt2, qint64 lineaId, const QString& buscar) {
+void clsTablas::FindConLinea(QWidget* txt1, QWidget* txt2, qint64 lineaId, const QString& buscar) {
     FindConFiltro(txt1, txt2, QStringLiteral("lineaartid=%1").arg(lineaId), buscar);
 }
 

@@ -22,11 +22,11 @@ public:
     /// Por id numérico, por id de texto (`idTexto`) o por otra columna (`campo`).
     bool GetByKey(qint64 lngId, const QString& idTexto, const QString& campo);
     void Move(const QString& orden, const QVariant& valor) override;
-    void Find(QObject* txt1, QObject* txt2, const QString& buscar, const QVariant& extra = QVariant()) override;
+    void Find(QWidget* txt1, QWidget* txt2, const QString& buscar, const QVariant& extra = QVariant()) override;
     /// Búsqueda con id, `campo` y Nombre: txt1 id, txt2 `campo`, txt3 nombre.
-    void FindCod(QObject* txt1, QObject* txt2, QObject* txt3, const QString& texto, const QString& campo);
+    void FindCod(QWidget* txt1, QWidget* txt2, QWidget* txt3, const QString& texto, const QString& campo);
     /// Búsqueda por nombre: columnas `campo`, Nombre, id en ese orden.
-    void FindNom(QObject* txt1, QObject* txt2, QObject* txt3, const QString& texto, const QString& campo);
+    void FindNom(QWidget* txt1, QWidget* txt2, QWidget* txt3, const QString& texto, const QString& campo);
     QString CampoNombre() override;
     QString campoid() override;
     bool rsEOF() override;
@@ -37,8 +37,8 @@ public:
     QString ModuloName() const override { return QStringLiteral("clsTablas"); }
     QString TablaName() const override { return tabla_; }
     /// Find con una condición del código (no del usuario).
-    void FindConFiltro(QObject* txt1, QObject* txt2, const QString& filtro, const QString& buscar);
-    void FindConLinea(QObject* txt1, QObject* txt2, qint64 lineaId, const QString& buscar);
+    void FindConFiltro(QWidget* txt1, QWidget* txt2, const QString& filtro, const QString& buscar);
+    void FindConLinea(QWidget* txt1, QWidget* txt2, qint64 lineaId, const QString& buscar);
 
     /// Valor de orden de la fila actual (el que recuerda la navegación).
     QVariant ValorOrden() const { return valorOrden_; }
@@ -46,7 +46,7 @@ public:
 private:
     QString T() const;
     void CargarActual(Recordset rs, const QString& orden);
-    void MoverSiEligio(QObject* txt1, bool exigirNumero);
+    void MoverSiEligio(QWidget* txt1, bool exigirNumero);
 
     QString tabla_;
     QString id_;

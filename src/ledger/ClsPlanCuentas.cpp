@@ -1,5 +1,6 @@
 #include "ClsPlanCuentas.h"
 #include "core/ErrorErp.h"
+#include "core/Opciones.h"
 #include "core/basConexiones.h"
 #include "core/basUsuariosAyudas.h"
 
@@ -10,12 +11,12 @@ const char* const ImpCajaNumero =
 }
 
 QString ClsPlanCuentas::NivelImputable() {
-    return basUsuarios::OpcionInstalacion(QStringLiteral("InstPlanSeisNiveles")) ? QStringLiteral("06")
+    return Opcion(QStringLiteral("InstPlanSeisNiveles")) ? QStringLiteral("06")
                                                                                  : QStringLiteral("04");
 }
 
 void ClsPlanCuentas::Buscar(const QString& columnas, const QString& titulos, const QString& campos,
-                            std::initializer_list<QObject*> destinos, const QString& texto, const QString& trabajaCon) {
+                            std::initializer_list<QWidget*> destinos, const QString& texto, const QString& trabajaCon) {
     QString sql = QStringLiteral("SELECT %1 FROM PlanCuentas WHERE Tip_Cta = ?").arg(columnas);
     QVariantList valores{NivelImputable()};
     if (!trabajaCon.isEmpty()) {
@@ -23,14 +24,14 @@ void ClsPlanCuentas::Buscar(const QString& columnas, const QString& titulos, con
         valores << trabajaCon;
     }
     sql += QStringLiteral(" ORDER BY 2");
-    QObject* primero = *destinos.begin();
+    QWidget* primero = *destinos.begin();
     basUsuarios::FijarObjetos(destinos);
     basUsuarios::PG_Ayudas(sql, QStringLiteral("Plan de Cuentas"), titulos, campos, false, texto, false, false, valores);
     const QString elegido = basUsuarios::LeerDestino(primero);
     if (!elegido.trimmed().isEmpty()) GetByKey(elegido);
 }
 
-void ClsPlanCuentas::FindCod(QObject* txt1, QObject* txt2, QObject* txt3, QObject* txt4, const QString& texto,
+void ClsPlanCuentas::FindCod(QWidget* txt1, QWidget* txt2, QWidget* txt3, QWidget* txt4, const QString& texto,
                              const QString& trabajaCon) {
     try {
         Buscar(QStringLiteral("CuentaContableId,Codigo,%1,Nombre,Cosecha").arg(QLatin1String(ImpCajaNumero)),
@@ -40,7 +41,7 @@ void ClsPlanCuentas::FindCod(QObject* txt1, QObject* txt2, QObject* txt3, QObjec
     ERP_RELANZAR(QStringLiteral("clsPlanCuentas.FindCod"))
 }
 
-void ClsPlanCuentas::FindNom(QObject* txt1, QObject* txt2, QObject* txt3, QObject* txt4, const QString& texto,
+void ClsPlanCuentas::FindNom(QWidget* txt1, QWidget* txt2, QWidget* txt3, QWidget* txt4, const QString& texto,
                              const QString& trabajaCon) {
     try {
         Buscar(QStringLiteral("CuentaContableId,Nombre,%1,Codigo,Cosecha").arg(QLatin1String(ImpCajaNumero)),

@@ -4,7 +4,7 @@
 // pantallas (por código y por nombre) y la lectura por clave; la fila elegida queda como fila
 // actual y se lee con Campos.
 #include "core/Recordset.h"
-#include <QObject>
+#include <QWidget>
 #include <QString>
 #include <QVariant>
 
@@ -12,10 +12,10 @@ class ClsPlanCuentas {
 public:
     /// Búsqueda de cuentas imputables por código: txt1 id, txt2 código, txt3 imputación de
     /// caja, txt4 nombre. `trabajaCon` limita a un tipo de cuenta ("BCO", "EFE", ...; vacío = todas).
-    void FindCod(QObject* txt1, QObject* txt2, QObject* txt3, QObject* txt4, const QString& texto,
+    void FindCod(QWidget* txt1, QWidget* txt2, QWidget* txt3, QWidget* txt4, const QString& texto,
                  const QString& trabajaCon = QString());
     /// Búsqueda por nombre: txt1 id, txt2 nombre, txt3 imputación de caja, txt4 código.
-    void FindNom(QObject* txt1, QObject* txt2, QObject* txt3, QObject* txt4, const QString& texto,
+    void FindNom(QWidget* txt1, QWidget* txt2, QWidget* txt3, QWidget* txt4, const QString& texto,
                  const QString& trabajaCon = QString());
     /// Carga la cuenta de ese id (o cuya columna `campo` vale `id`); true si existe.
     bool GetByKey(const QVariant& id, const QString& campo = QString());
@@ -30,7 +30,7 @@ public:
 
 private:
     void Buscar(const QString& columnas, const QString& titulos, const QString& campos,
-                std::initializer_list<QObject*> destinos, const QString& texto, const QString& trabajaCon);
+                std::initializer_list<QWidget*> destinos, const QString& texto, const QString& trabajaCon);
     Recordset rs_;
     bool nuevo_ = false;
 };

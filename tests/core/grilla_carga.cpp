@@ -2,6 +2,7 @@
 // recordset vacío, fila de arriba, combos con "-- T O D O S --" y rutinas chicas de grilla.
 #include "EntornoPrueba.h"
 #include "core/Importe.h"
+#include "core/Opciones.h"
 #include "core/basFuncionesGrilla.h"
 #include "core/basGeneralGrilla.h"
 #include "core/basUsuariosAyudas.h"
@@ -149,10 +150,10 @@ TEST_F(CargaGrilla, VariantesDeBusquedaYDeGeneral) {
     basUsuarios::SetCostoEnLetras([](const Importe& i) { return QStringLiteral("LETRAS ") + i.Texto(0); });
     basUsuarios::Sn_CargarGrilla(g, rs);
     EXPECT_EQ(g.TextMatrix(1, 0), "15.00");
-    basUsuarios::SetConsultaOpcion([](const QString& o) { return o == "OpcionCostoEnLetras"; });
+    Opciones::Activar("OpcionCostoEnLetras");
     basUsuarios::Sn_CargarGrilla(g, rs);
     EXPECT_EQ(g.TextMatrix(1, 0), "LETRAS 15");
-    basUsuarios::SetConsultaOpcion({});
+    Opciones::Apagar("OpcionCostoEnLetras");
     basUsuarios::SetCostoEnLetras({});
 
     basGeneral::Sn_CargarGrilla(g, Movimientos(2), "", "", 0, true, true, true, 2);

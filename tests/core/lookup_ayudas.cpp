@@ -3,6 +3,7 @@
 #include "EntornoPrueba.h"
 #include "core/Ayudas_Gral.h"
 #include "core/Ayudas_Gral2.h"
+#include "core/Globales.h"
 #include "core/basConexiones.h"
 #include "core/basUsuariosAyudas.h"
 #include "platform/Grilla.h"
@@ -91,7 +92,7 @@ TEST_P(Busqueda, TitulosMarcanOcultaYBusquedaYAceptarLlenaLosDestinos) {
     EXPECT_EQ(txt1.text(), "1");
     EXPECT_EQ(txt2.text(), "0003");
     EXPECT_EQ(txt3.text(), "01/03/2026");     // Nro ordenado: 0001, 0002, 0003 -> la del 1 de marzo
-    ASSERT_EQ(basUsuarios::oObjetos.size(), 1);   // la lista de destinos queda vacía
+    ASSERT_EQ(Globales::ObjetosDestino.size(), 1);   // la lista de destinos queda vacía
 }
 
 TEST_P(Busqueda, SinFilasAvisaYNoTocaLosDestinos) {
@@ -102,7 +103,7 @@ TEST_P(Busqueda, SinFilasAvisaYNoTocaLosDestinos) {
     EXPECT_EQ(dialogos().Mostrados()[0].titulo, "Busquedas...");
     EXPECT_EQ(dialogos().Mostrados()[0].codigo, 64);
     EXPECT_EQ(txt1.text(), "previo1");
-    EXPECT_EQ(basUsuarios::oObjetos.size(), 1);
+    EXPECT_EQ(Globales::ObjetosDestino.size(), 1);
 }
 
 TEST_P(Busqueda, BuscarOcultaLasFilasQueNoCoincidenYEnterVacioLasMuestra) {
