@@ -392,6 +392,8 @@ bool Grilla::FilaVisibleArbol(int fila) const {
 }
 
 void Grilla::AplicarAltoFila(int fila) {
+    // Con el dibujo suspendido, la vista se pone al día una sola vez al reanudarlo.
+    if (!redraw_) return;
     if (fila < modelo_->Cabecera()) {
         const int a = modelo_->filas[size_t(fila)].alto;
         horizontalHeader()->setVisible(a != 0 && FixedRows() > 0);
