@@ -1,0 +1,103 @@
+#include "OpcionesUsuario.h"
+#include "basConexiones.h"
+#include "Entorno.h"
+#include "ErrorErp.h"
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+
+std::array<QString, CantidadOpcionesUsuario + 1> OpcionesUsuario;
+QString SeccionUsuario;
+
+namespace basFunciones {
+namespace {
+
+std::function<DatosSesion()>& fuenteSesion() {
+    static std::function<DatosSesion()> f;
+    return f;
+}
+
+// El valor numérico del comienzo de un texto (blancos al principio, signo, dígitos y decimales),
+// 0 si no empieza con un número.
+double ValorInicial(const QString& texto) {
+    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const auto m = re.match(texto);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+} // namespace
+
+void SetFuenteSesion(std::function<DatosSesion()> fuente) { fuenteSesion() = std::move(fuente); }
+
+DatosSesion Sesion() {
+    const auto& f = fuenteSesion();
+    return f ? f() : DatosSesion{};
+}
+
+void CargarConfigUsuario() {
+    DatosSesion s;
+    try {
+        s = Sesion();
+    } catch (...) {
+    }
+    CargarConfigUsuario(s.UsuarioId, s.BaseSistema);
+}
+
+void CargarConfigUsuario(qint64 usuarioId, const QString& baseSistema) {
+    // Nada pasa de un usuario al siguiente: cada carga empieza con las opciones vacías.
+    for (auto& o : OpcionesUsuario) o.clear();
+    try {
+        Recordset rs = basConexiones::GetRs(
+            QStringLiteral("select item, Estado from %1 where usuarioid = ? order by item")
+                .arg(basConexiones::Tabla(baseSistema, QStringLiteral("configuser"))),
+            {usuarioId});
+        while (!rs.Eof()) {
+            bool ok = false;
+            const int item = rs.Valor(QStringLiteral("item")).toInt(&ok);
+            if (ok && item >= 1 && item <= CantidadOpcionesUsuario)
+                OpcionesUsuario[item] = rs.Valor(QStringLiteral("Estado")).toString().trimmed();
+            rs.MoveNext();
+        }
+    } catch (...) {
+        // Las opciones que no se pudieron leer quedan vacías.
+    }
+    SeccionUsuario = OpcionesUsuario[43];
+}
+
+QVariant EstadoItemUsuario(qint64 usuarioId, int item) {
+    return EstadoItemUsuario(usuarioId, item, Sesion().BaseSistema);
+}
+
+QVariant EstadoItemUsuario(qint64 usuarioId, int item, const QString& baseSistema) {
+    try {
+        Recordset rs = basConexiones::GetRs(
+            QStringLiteral("SELECT Estado FROM %1 WHERE usuarioid = ? and item = ?")
+                .arg(basConexiones::Tabla(baseSistema, QStringLiteral("configuser"))),
+            {usuarioId, item});
+        if (rs.Eof())
+            throw ErrorErp(3021,
+                           QStringLiteral("El usuario %1 no tiene configurado el ítem %2").arg(usuarioId).arg(item),
+                           QStringLiteral("configuser"));
+        return rs.Valor(QStringLiteral("Estado"));
+    }
+    ERP_RELANZAR(QStringLiteral("basFunciones.EstadoItemUsuario"))
+}
+
+QString LeerConfigPC(int numero) {
+    try {
+        if (numero == 0) return QString();
+        QFile f(QDir(Entorno::CarpetaDatos()).filePath(QString::fromLatin1(ArchivoConfigPC)));
+        if (!f.exists() || !f.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+        QTextStream in(&f);
+        while (!in.atEnd()) {
+            const QStringList campos = in.readLine().split(QLatin1Char('|'));
+            if (campos.size() != 3) continue;
+            if (ValorInicial(campos[0]) == double(numero)) return campos[2].trimmed();
+        }
+    } catch (...) {
+    }
+    return QString();
+}
+
+} // namespace basFunciones
