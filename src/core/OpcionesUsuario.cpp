@@ -48,10 +48,11 @@ void CargarConfigUsuario(qint64 usuarioId, const QString& baseSistema) {
     // Nada pasa de un usuario al siguiente: cada carga empieza con las opciones vacías.
     for (auto& o : OpcionesUsuario) o.clear();
     try {
+        // Se consulta la base de seguridad misma (y no "base.configuser" desde la empresa):
+        // así la base se abre, y se crea si hace falta, en los dos motores.
         Recordset rs = basConexiones::GetRs(
-            QStringLiteral("select item, Estado from %1 where usuarioid = ? order by item")
-                .arg(basConexiones::Tabla(baseSistema, QStringLiteral("configuser"))),
-            {usuarioId});
+            QStringLiteral("select item, Estado from configuser where usuarioid = ? order by item"), {usuarioId},
+            false, baseSistema);
         while (!rs.Eof()) {
             bool ok = false;
             const int item = rs.Valor(QStringLiteral("item")).toInt(&ok);
@@ -71,10 +72,8 @@ QVariant EstadoItemUsuario(qint64 usuarioId, int item) {
 
 QVariant EstadoItemUsuario(qint64 usuarioId, int item, const QString& baseSistema) {
     try {
-        Recordset rs = basConexiones::GetRs(
-            QStringLiteral("SELECT Estado FROM %1 WHERE usuarioid = ? and item = ?")
-                .arg(basConexiones::Tabla(baseSistema, QStringLiteral("configuser"))),
-            {usuarioId, item});
+        Recordset rs = basConexiones::GetRs(QStringLiteral("SELECT Estado FROM configuser WHERE usuarioid = ? and item = ?"),
+                                            {usuarioId, item}, false, baseSistema);
         if (rs.Eof())
             throw ErrorErp(3021,
                            QStringLiteral("El usuario %1 no tiene configurado el ítem %2").arg(usuarioId).arg(item),

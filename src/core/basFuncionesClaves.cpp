@@ -338,7 +338,12 @@ bool PedirClaveSupervisorBoton(QWidget* formulario, const QString& nombreFormula
         const QString sqlRegla = QStringLiteral(
             "select * from ClavesSupervisor where UPPER(NombreFormulario) = UPPER(?) "
             "and UPPER(TRIM(COALESCE(NombreBoton,''))) = UPPER(?)");
-        const basConexiones::Valores valoresRegla{nombreFormulario, nombreBoton.trimmed()};
+        // Un botón vacío (la ventana entera) se compara como texto vacío, nunca como Null.
+        QString boton = nombreBoton.trimmed();
+        if (boton.isNull()) boton = QStringLiteral("");
+        QString ventana = nombreFormulario;
+        if (ventana.isNull()) ventana = QStringLiteral("");
+        const basConexiones::Valores valoresRegla{ventana, boton};
         Recordset regla = enTransaccion ? basConexiones::GetRsT(sqlRegla, valoresRegla)
                                         : basConexiones::GetRs(sqlRegla, valoresRegla);
         if (regla.Eof()) return true;

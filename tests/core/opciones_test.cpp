@@ -22,15 +22,14 @@ protected:
         basFunciones::SetFuenteSesion({});
         PruebaConBase::TearDown();
     }
-    static QString configuser() { return basConexiones::Tabla(BasesPrueba::Sistema, QStringLiteral("configuser")); }
     // Filas del usuario para los ítems dados; el Estado del ítem n es "<prefijo><n>" con blancos alrededor.
     void items(qint64 usuario, const QString& prefijo, int desde, int hasta, const std::set<int>& faltan = {}) {
-        basConexiones::Transaccion t;
+        basConexiones::Transaccion t(BasesPrueba::Sistema);
         // En desorden: la carga los ordena por ítem.
         for (int n = hasta; n >= desde; --n) {
             if (faltan.count(n)) continue;
             basConexiones::Ejecutar(
-                QStringLiteral("insert into %1 (usuarioid, item, nombre, Estado) values (?, ?, ?, ?)").arg(configuser()),
+                QStringLiteral("insert into configuser (usuarioid, item, nombre, Estado) values (?, ?, ?, ?)"),
                 {usuario, n, n == 43 ? QStringLiteral("seccion_user") : QStringLiteral("item%1").arg(n),
                  QStringLiteral("  %1%2 ").arg(prefijo).arg(n)});
         }
@@ -68,7 +67,7 @@ TEST_P(OpcionesDeUsuario, OtroInicioDeSesionNoHeredaNadaDelUsuarioAnterior) {
     for (int n = 6; n <= 75; ++n) EXPECT_TRUE(OpcionesUsuario[n].isEmpty()) << n;
     EXPECT_TRUE(SeccionUsuario.isEmpty());
     // Una consulta que falla no informa nada y deja todo vacío.
-    basFunciones::CargarConfigUsuario(9, QStringLiteral("BaseInexistente"));
+    basFunciones::CargarConfigUsuario(9, QStringLiteral("base mala"));
     EXPECT_TRUE(OpcionesUsuario[1].isEmpty());
     EXPECT_TRUE(dialogos().Mostrados().empty());
 }
@@ -76,7 +75,8 @@ TEST_P(OpcionesDeUsuario, OtroInicioDeSesionNoHeredaNadaDelUsuarioAnterior) {
 TEST_P(OpcionesDeUsuario, EstadoDeUnItem) {
     items(7, QStringLiteral("u7-"), 1, 3);
     basConexiones::EjecutarDirecto(
-        QStringLiteral("insert into %1 (usuarioid, item, nombre, Estado) values (7, 4, 'nulo', NULL)").arg(configuser()));
+        QStringLiteral("insert into configuser (usuarioid, item, nombre, Estado) values (7, 4, 'nulo', NULL)"), {},
+        BasesPrueba::Sistema);
     EXPECT_EQ(basFunciones::EstadoItemUsuario(7, 2, BasesPrueba::Sistema).toString(), QStringLiteral("  u7-2 "));
     EXPECT_TRUE(basFunciones::EstadoItemUsuario(7, 4, BasesPrueba::Sistema).isNull());
     try {
