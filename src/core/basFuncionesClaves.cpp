@@ -15,15 +15,20 @@
 #include <QSettings>
 #include <QTimer>
 #include <sodium.h>
+#include <memory>
 
 namespace basFunciones {
 namespace {
 
 // ---- ajustes de claves: el almacén de configuración del usuario y, si no está, el valor de
 // fábrica del archivo de ajustes predeterminados que viaja con el programa.
+// El almacén es el del programa: el archivo que nombra ERP_CONFIG (instalaciones y pruebas) o
+// el almacén de configuración del usuario de la plataforma.
 QString Ajuste(const QString& clave) {
-    QSettings s;
-    if (s.contains(clave)) return s.value(clave).toString();
+    const QString archivo = qEnvironmentVariable("ERP_CONFIG");
+    std::unique_ptr<QSettings> s = archivo.isEmpty() ? std::make_unique<QSettings>()
+                                                     : std::make_unique<QSettings>(archivo, QSettings::IniFormat);
+    if (s->contains(clave)) return s->value(clave).toString();
     QSettings fabrica(QStringLiteral(":/data/claves_predeterminadas.ini"), QSettings::IniFormat);
     return fabrica.value(clave).toString();
 }

@@ -26,6 +26,8 @@ const QStringList Hostiles = {QStringLiteral("%"), QStringLiteral("' or '1'='1")
 
 class Claves : public PruebaConBase {
 protected:
+    // El almacén de configuración propio de la prueba.
+    static QSettings ajustes() { return QSettings(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat); }
     void SetUp() override {
         PruebaConBase::SetUp();
         Opciones::Limpiar();
@@ -214,11 +216,11 @@ TEST_P(Claves, ClaveMaestraEnLosResumenesDeCuenta) {
     EXPECT_TRUE(supervisor(QStringLiteral("comun")));
 
     // La clave maestra es un ajuste: la instalación la cambia.
-    QSettings().setValue(QStringLiteral("Claves/ClaveMaestraSupervisor"), QStringLiteral("comun"));
+    ajustes().setValue(QStringLiteral("Claves/ClaveMaestraSupervisor"), QStringLiteral("comun"));
     ventana_.setObjectName(QStringLiteral("FrmSaldosCtaCte"));
     EXPECT_TRUE(supervisor(QStringLiteral("comun")));
     EXPECT_FALSE(supervisor(QStringLiteral("r58k")));
-    QSettings().remove(QStringLiteral("Claves/ClaveMaestraSupervisor"));
+    ajustes().remove(QStringLiteral("Claves/ClaveMaestraSupervisor"));
 }
 
 TEST_P(Claves, ReglasDeBoton) {
@@ -313,9 +315,9 @@ TEST_P(Claves, NumeroDeOperacionDelMomento) {
     EXPECT_EQ(mensajesIncorrecta(), 0);
     EXPECT_EQ(dialogos().Mostrados().size(), 3u) << "sin mensajes";
     // Con otra clave de operaciones el número cambia.
-    QSettings().setValue(QStringLiteral("Claves/ClaveOperaciones"), QStringLiteral("otra clave"));
+    ajustes().setValue(QStringLiteral("Claves/ClaveOperaciones"), QStringLiteral("otra clave"));
     EXPECT_NE(basFunciones::NumeroOperacion(ahora), numero);
-    QSettings().remove(QStringLiteral("Claves/ClaveOperaciones"));
+    ajustes().remove(QStringLiteral("Claves/ClaveOperaciones"));
     Entorno::SetReloj({});
 }
 
