@@ -223,12 +223,20 @@ TEST_P(Claves, ClaveMaestraEnLosResumenesDeCuenta) {
     ajustes().remove(QStringLiteral("Claves/ClaveMaestraSupervisor"));
 }
 
-TEST_P(Claves, ReglasDeBoton) {
-    const qint64 jefe = vendedor(QStringLiteral("JEFE"), QStringLiteral("S"), basFunciones::HashClave(QStringLiteral("sup")), 0);
-    const qint64 ana = vendedor(QStringLiteral("ANA"), QStringLiteral("V"), basFunciones::HashClave(QStringLiteral("ana")), 3);
-    vendedor(QStringLiteral("LUIS"), QStringLiteral("V"), basFunciones::HashClave(QStringLiteral("luis")), 5);
-    vendedor(QStringLiteral("BAJA"), QStringLiteral("S"), basFunciones::HashClave(QStringLiteral("baja")), 0, QStringLiteral("B"));
+class ReglasDeBoton : public Claves {
+protected:
+    void SetUp() override {
+        Claves::SetUp();
+        jefe = vendedor(QStringLiteral("JEFE"), QStringLiteral("S"), basFunciones::HashClave(QStringLiteral("sup")), 0);
+        ana = vendedor(QStringLiteral("ANA"), QStringLiteral("V"), basFunciones::HashClave(QStringLiteral("ana")), 3);
+        vendedor(QStringLiteral("LUIS"), QStringLiteral("V"), basFunciones::HashClave(QStringLiteral("luis")), 5);
+        vendedor(QStringLiteral("BAJA"), QStringLiteral("S"), basFunciones::HashClave(QStringLiteral("baja")), 0,
+                 QStringLiteral("B"));
+    }
+    qint64 jefe = 0, ana = 0;
+};
 
+TEST_P(ReglasDeBoton, AccesoDeUsuariosYReglaDeLaVentana) {
     // Acceso de usuarios sin lista: cualquier vendedor activo.
     regla(QStringLiteral("FrmArqueoCajas"), QStringLiteral("Form_Load"), QString(), true);
     EXPECT_TRUE(boton(QStringLiteral("ana")));
@@ -245,8 +253,9 @@ TEST_P(Claves, ReglasDeBoton) {
     EXPECT_TRUE(basFunciones::PedirClaveSupervisorBoton(&ventana_, QStringLiteral("FrmClientes"),
                                                         QStringLiteral("cmdOtro"), false))
         << "otro botón no tiene regla";
+}
 
-    // Lista de vendedores.
+TEST_P(ReglasDeBoton, ListaDeVendedoresYSeccion) {
     regla(QStringLiteral("FrmLista"), QString(), QStringLiteral("%1, %2").arg(jefe).arg(ana), true);
     EXPECT_TRUE(boton(QStringLiteral("ana"), QStringLiteral("FrmLista"), QString()));
     EXPECT_TRUE(boton(QStringLiteral("sup"), QStringLiteral("FrmLista"), QString()));
@@ -322,6 +331,7 @@ TEST_P(Claves, NumeroDeOperacionDelMomento) {
 }
 
 ERP_INSTANCIAR_MOTORES(Claves);
+ERP_INSTANCIAR_MOTORES(ReglasDeBoton);
 
 // El cuadro de entrada real: lo escrito se ve con la máscara "*".
 class CuadroEnmascarado : public PruebaBase {};
