@@ -126,7 +126,7 @@ void ValidarCamposDuplicados(const QString& tabla, const QString& campoNombre, c
         const QVariant id = rs.Valor(0);
         const bool nuevo = id.isNull();
 
-        // El servidor original comparaba los nombres sin distinguir mayúsculas.
+        // Los nombres se comparan sin distinguir mayúsculas; el del registro, sin blancos de los extremos.
         QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(%3) = UPPER(TRIM(?))")
                           .arg(campoId, tabla, campoNombre);
         basConexiones::Valores valores{rs.Valor(QStringLiteral("NOMBRE")).toString()};
