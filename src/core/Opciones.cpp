@@ -1,44 +1,59 @@
 #include "Opciones.h"
 #include "basConexiones.h"
 #include "ErrorErp.h"
-#include <QSet>
+#include <mutex>
+
+namespace {
+// nombre en mayúsculas -> (clave en mayúsculas -> valor)
+QMap<QString, QMap<QString, QString>> g_opciones;
+std::mutex g_mutex;
+}
+
+bool Opcion(const QString& nombre) {
+    std::lock_guard<std::mutex> l(g_mutex);
+    return g_opciones.contains(nombre.trimmed().toUpper());
+}
+
+QString ValorOpcion(const QString& nombre, const QString& clave) {
+    std::lock_guard<std::mutex> l(g_mutex);
+    auto it = g_opciones.constFind(nombre.trimmed().toUpper());
+    if (it == g_opciones.constEnd()) return QString();
+    return it->value(clave.trimmed().toUpper());
+}
 
 namespace Opciones {
-namespace {
-QSet<QString>& encendidas() {
-    static QSet<QString> s;
-    return s;
-}
-} // namespace
-
-bool Opcion(const QString& nombre) { return encendidas().contains(nombre.trimmed().toUpper()); }
 
 void Cargar() {
-    encendidas().clear();
     try {
-        Recordset rs = basConexiones::GetRs(QStringLiteral("select Nombre from OpcionesInstalacion"));
-        while (!rs.Eof()) {
-            const QString n = rs.Valor(0).toString().trimmed();
-            if (!n.isEmpty()) encendidas().insert(n.toUpper());
-            rs.MoveNext();
+        Recordset rs = basConexiones::GetRs(QStringLiteral("Select Nombre, Clave, Valor from OpcionesInstalacion"));
+        QMap<QString, QMap<QString, QString>> nuevas;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString n = rs.Valor(0).toString().trimmed().toUpper();
+            if (n.isEmpty()) continue;
+            auto& m = nuevas[n];
+            const QString c = rs.Valor(1).toString().trimmed().toUpper();
+            if (!rs.Valor(2).isNull()) m.insert(c, rs.Valor(2).toString());
         }
+        std::lock_guard<std::mutex> l(g_mutex);
+        g_opciones = std::move(nuevas);
     }
     ERP_RELANZAR(QStringLiteral("Opciones.Cargar"))
 }
 
-void Activar(const QString& nombre, bool activa) {
-    const QString n = nombre.trimmed().toUpper();
-    if (n.isEmpty()) return;
-    if (activa) encendidas().insert(n);
-    else encendidas().remove(n);
+void Activar(const QString& nombre, const QMap<QString, QString>& valores) {
+    std::lock_guard<std::mutex> l(g_mutex);
+    auto& m = g_opciones[nombre.trimmed().toUpper()];
+    for (auto it = valores.constBegin(); it != valores.constEnd(); ++it) m.insert(it.key().trimmed().toUpper(), it.value());
 }
 
-void Limpiar() { encendidas().clear(); }
+void Apagar(const QString& nombre) {
+    std::lock_guard<std::mutex> l(g_mutex);
+    g_opciones.remove(nombre.trimmed().toUpper());
+}
 
-QStringList Activas() {
-    QStringList l(encendidas().begin(), encendidas().end());
-    l.sort();
-    return l;
+void Limpiar() {
+    std::lock_guard<std::mutex> l(g_mutex);
+    g_opciones.clear();
 }
 
 } // namespace Opciones

@@ -1,26 +1,24 @@
 #pragma once
-// Opciones de instalación: el comportamiento que cambia de una instalación a otra tiene un
-// nombre ("OpcionBackupSQL", "OpcionSinLogoLogin", ...) y se pregunta con Opcion(nombre).
-// Las opciones encendidas son datos de la instalación: los nombres de la tabla
-// OpcionesInstalacion de la base de la empresa. Todas apagadas por omisión.
+// Opciones de instalación: el comportamiento que cambia entre instalaciones de clientes es una
+// opción con nombre ("OpcionBackupSQL", ...), nunca un número de empresa o un CUIT comparado en
+// el código. Las opciones vigentes son datos de la instalación: la tabla OpcionesInstalacion de
+// la base de la empresa (Nombre, Clave, Valor). Una fila con el nombre enciende la opción; las
+// filas con Clave no vacía le dan valores (la base compañera, una cuenta fija, un usuario).
+// Todas apagadas por omisión; las pruebas encienden exactamente las que ejercitan.
+#include <QMap>
 #include <QString>
-#include <QStringList>
+
+/// ¿Está encendida la opción?
+bool Opcion(const QString& nombre);
+/// Valor de la opción (clave vacía = el valor principal); vacío si no lo tiene.
+QString ValorOpcion(const QString& nombre, const QString& clave = QString());
 
 namespace Opciones {
-
-/// true si la opción está encendida (el nombre no distingue mayúsculas).
-bool Opcion(const QString& nombre);
-/// Lee las opciones encendidas de la tabla OpcionesInstalacion de la empresa (reemplaza las
-/// que hubiera). Si la tabla no se puede leer, todas quedan apagadas y la falla se relanza.
+/// Lee las opciones de la base de la empresa (reemplaza las cargadas). Sin la tabla: ninguna.
 void Cargar();
-/// Enciende o apaga una opción en memoria (las pruebas encienden justo lo que ejercitan).
-void Activar(const QString& nombre, bool activa = true);
+/// Enciende una opción en memoria con sus valores (pruebas y configuración).
+void Activar(const QString& nombre, const QMap<QString, QString>& valores = {});
+void Apagar(const QString& nombre);
 /// Apaga todas.
 void Limpiar();
-/// Los nombres de las opciones encendidas, en orden alfabético.
-QStringList Activas();
-
-} // namespace Opciones
-
-/// Atajo: Opcion("OpcionBackupSQL").
-inline bool Opcion(const QString& nombre) { return Opciones::Opcion(nombre); }
+}

@@ -2,21 +2,25 @@
 #include "basConexiones.h"
 #include "Entorno.h"
 #include "ErrorErp.h"
+#include "Globales.h"
+#include "clsSistema.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
-std::array<QString, CantidadOpcionesUsuario + 1> OpcionesUsuario;
 QString SeccionUsuario;
+
+namespace {
+// Las opciones tienen siempre sus 76 lugares (el 0 no se usa), también antes de la primera carga.
+const bool g_opcionesListas = [] {
+    while (Globales::OpcionesUsuario.size() <= CantidadOpcionesUsuario) Globales::OpcionesUsuario << QString();
+    return true;
+}();
+} // namespace
 
 namespace basFunciones {
 namespace {
-
-std::function<DatosSesion()>& fuenteSesion() {
-    static std::function<DatosSesion()> f;
-    return f;
-}
 
 // El valor numérico del comienzo de un texto (blancos al principio, signo, dígitos y decimales),
 // 0 si no empieza con un número.
@@ -28,25 +32,39 @@ double ValorInicial(const QString& texto) {
 
 } // namespace
 
-void SetFuenteSesion(std::function<DatosSesion()> fuente) { fuenteSesion() = std::move(fuente); }
-
-DatosSesion Sesion() {
-    const auto& f = fuenteSesion();
-    return f ? f() : DatosSesion{};
+void CargarConfigUsuario() {
+    qint64 usuario = 0;
+    QString base;
+    bool hay = false;
+    try {
+        if (HaySistema()) {
+            usuario = Sistema().UsuarioId;
+            base = Sistema().strBaseSistema;
+            hay = true;
+        }
+    } catch (...) {
+        hay = false;
+    }
+    if (hay) {
+        CargarConfigUsuario(usuario, base);
+        return;
+    }
+    QStringList vacias;
+    for (int n = 0; n <= CantidadOpcionesUsuario; ++n) vacias << QString();
+    Globales::OpcionesUsuario = vacias;
+    SeccionUsuario.clear();
+    Globales::strSeccionUsuario.clear();
 }
 
-void CargarConfigUsuario() {
-    DatosSesion s;
-    try {
-        s = Sesion();
-    } catch (...) {
-    }
-    CargarConfigUsuario(s.UsuarioId, s.BaseSistema);
+QString OpcionUsuario(int n) {
+    if (n < 1 || n > CantidadOpcionesUsuario || n >= Globales::OpcionesUsuario.size()) return QString();
+    return Globales::OpcionesUsuario.at(n);
 }
 
 void CargarConfigUsuario(qint64 usuarioId, const QString& baseSistema) {
     // Nada pasa de un usuario al siguiente: cada carga empieza con las opciones vacías.
-    for (auto& o : OpcionesUsuario) o.clear();
+    QStringList opciones;
+    for (int n = 0; n <= CantidadOpcionesUsuario; ++n) opciones << QString();
     try {
         // Se consulta la base de seguridad misma (y no "base.configuser" desde la empresa):
         // así la base se abre, y se crea si hace falta, en los dos motores.
@@ -57,17 +75,19 @@ void CargarConfigUsuario(qint64 usuarioId, const QString& baseSistema) {
             bool ok = false;
             const int item = rs.Valor(QStringLiteral("item")).toInt(&ok);
             if (ok && item >= 1 && item <= CantidadOpcionesUsuario)
-                OpcionesUsuario[item] = rs.Valor(QStringLiteral("Estado")).toString().trimmed();
+                opciones[item] = rs.Valor(QStringLiteral("Estado")).toString().trimmed();
             rs.MoveNext();
         }
     } catch (...) {
         // Las opciones que no se pudieron leer quedan vacías.
     }
-    SeccionUsuario = OpcionesUsuario[43];
+    Globales::OpcionesUsuario = opciones;
+    SeccionUsuario = opciones.at(43);
+    Globales::strSeccionUsuario = SeccionUsuario;
 }
 
 QVariant EstadoItemUsuario(qint64 usuarioId, int item) {
-    return EstadoItemUsuario(usuarioId, item, Sesion().BaseSistema);
+    return EstadoItemUsuario(usuarioId, item, HaySistema() ? Sistema().strBaseSistema : QString());
 }
 
 QVariant EstadoItemUsuario(qint64 usuarioId, int item, const QString& baseSistema) {

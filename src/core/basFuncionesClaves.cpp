@@ -1,5 +1,6 @@
 #include "basFuncionesClaves.h"
 #include "basConexiones.h"
+#include "basGeneral.h"
 #include "basError.h"
 #include "basUsuarios.h"
 #include "Dialogos.h"
@@ -12,26 +13,15 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTimer>
 #include <sodium.h>
-#include <memory>
 
 namespace basFunciones {
 namespace {
 
-// ---- ajustes de claves: el almacén de configuración del usuario y, si no está, el valor de
-// fábrica del archivo de ajustes predeterminados que viaja con el programa.
-// El almacén es el del programa: el archivo que nombra ERP_CONFIG (instalaciones y pruebas) o
-// el almacén de configuración del usuario de la plataforma.
-QString Ajuste(const QString& clave) {
-    const QString archivo = qEnvironmentVariable("ERP_CONFIG");
-    std::unique_ptr<QSettings> s = archivo.isEmpty() ? std::make_unique<QSettings>()
-                                                     : std::make_unique<QSettings>(archivo, QSettings::IniFormat);
-    if (s->contains(clave)) return s->value(clave).toString();
-    QSettings fabrica(QStringLiteral(":/data/claves_predeterminadas.ini"), QSettings::IniFormat);
-    return fabrica.value(clave).toString();
-}
+// Las claves del programa son valores de la instalación (sección "Instalacion" del almacén de
+// configuración, con el archivo de valores por omisión de la instalación detrás).
+QString Ajuste(const QString& clave) { return basGeneral::OpcionInstalacion(clave); }
 
 void IniciarSodium() {
     static const int r = sodium_init();
@@ -296,7 +286,7 @@ bool ClaveCoincide(const QVariant& guardada, const QString& respuesta, bool* enC
 }
 
 QString ClaveMaestraSupervisor() {
-    return Ajuste(QStringLiteral("Claves/ClaveMaestraSupervisor"));
+    return Ajuste(QStringLiteral("ClaveMaestraSupervisor"));
 }
 
 // ---- pedidos de clave
@@ -405,7 +395,7 @@ bool PedirClaveSupervisorBoton(QWidget* formulario, const QString& nombreFormula
 
 qint64 NumeroOperacion(const QDateTime& momento) {
     IniciarSodium();
-    const QByteArray clave = Ajuste(QStringLiteral("Claves/ClaveOperaciones")).toUtf8();
+    const QByteArray clave = Ajuste(QStringLiteral("ClaveOperaciones")).toUtf8();
     const QByteArray mensaje = momento.toString(QStringLiteral("yyyyMMddHH")).toLatin1();
     unsigned char mac[crypto_auth_hmacsha256_BYTES];
     crypto_auth_hmacsha256_state st;

@@ -66,7 +66,7 @@ bool EsHashClave(const QString& guardada);
 /// Compara una respuesta (sin blancos de los extremos) con una clave guardada, hash o en claro.
 /// `enClaro` (si no es nulo) queda en true cuando coincidió una clave guardada en claro no vacía.
 bool ClaveCoincide(const QVariant& guardada, const QString& respuesta, bool* enClaro = nullptr);
-/// La clave maestra de supervisor (ajuste "Claves/ClaveMaestraSupervisor").
+/// La clave maestra de supervisor (valor de la instalación "ClaveMaestraSupervisor").
 QString ClaveMaestraSupervisor();
 
 // ---- pedidos de clave
@@ -81,7 +81,7 @@ bool PedirClaveSupervisor(QWidget* formulario, int seccionId);
 bool PedirClaveSupervisorBoton(QWidget* formulario, const QString& nombreFormulario,
                                const QString& nombreBoton, bool enTransaccion);
 /// Número de operación del momento: cambia cada hora; se deriva de la fecha y la hora con la
-/// clave del ajuste "Claves/ClaveOperaciones". Seis dígitos.
+/// clave de la instalación "ClaveOperaciones". Seis dígitos.
 qint64 NumeroOperacion(const QDateTime& momento);
 /// Pide el número de operación del momento (pregunta vacía = la de siempre). Sin mensajes.
 bool PedirClaveOperacion(QWidget* formulario, const QString& pregunta);

@@ -26,11 +26,15 @@ const QStringList Hostiles = {QStringLiteral("%"), QStringLiteral("' or '1'='1")
 
 class Claves : public PruebaConBase {
 protected:
-    // El almacén de configuración propio de la prueba.
-    static QSettings ajustes() { return QSettings(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat); }
+    // Los valores de la instalación, en el almacén de configuración propio de la prueba.
+    static void instalacion(const QString& clave, const QString& valor) {
+        QSettings(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat).setValue(QStringLiteral("Instalacion/") + clave, valor);
+    }
     void SetUp() override {
         PruebaConBase::SetUp();
         Opciones::Limpiar();
+        instalacion(QStringLiteral("ClaveMaestraSupervisor"), QStringLiteral("r58k"));
+        instalacion(QStringLiteral("ClaveOperaciones"), QStringLiteral("clave de operaciones de prueba"));
         ventana_.setObjectName(QStringLiteral("FrmPlanCuentas"));
     }
     void TearDown() override {
@@ -198,7 +202,7 @@ TEST_P(Claves, SupervisorDeUnaSeccion) {
 }
 
 TEST_P(Claves, ClaveMaestraEnLosResumenesDeCuenta) {
-    EXPECT_EQ(basFunciones::ClaveMaestraSupervisor(), QStringLiteral("r58k")) << "valor de fábrica";
+    EXPECT_EQ(basFunciones::ClaveMaestraSupervisor(), QStringLiteral("r58k"));
     vendedor(QStringLiteral("MAESTRO"), QStringLiteral("S"), basFunciones::HashClave(QStringLiteral("r58k")));
     vendedor(QStringLiteral("JEFE"), QStringLiteral("S"), basFunciones::HashClave(QStringLiteral("comun")));
     ventana_.setObjectName(QStringLiteral("FrmCtaCteFechas"));
@@ -215,12 +219,11 @@ TEST_P(Claves, ClaveMaestraEnLosResumenesDeCuenta) {
     ventana_.setObjectName(QStringLiteral("FrmPlanCuentas"));
     EXPECT_TRUE(supervisor(QStringLiteral("comun")));
 
-    // La clave maestra es un ajuste: la instalación la cambia.
-    ajustes().setValue(QStringLiteral("Claves/ClaveMaestraSupervisor"), QStringLiteral("comun"));
+    // La clave maestra es un valor de la instalación: se cambia sin tocar el programa.
+    instalacion(QStringLiteral("ClaveMaestraSupervisor"), QStringLiteral("comun"));
     ventana_.setObjectName(QStringLiteral("FrmSaldosCtaCte"));
     EXPECT_TRUE(supervisor(QStringLiteral("comun")));
     EXPECT_FALSE(supervisor(QStringLiteral("r58k")));
-    ajustes().remove(QStringLiteral("Claves/ClaveMaestraSupervisor"));
 }
 
 class ReglasDeBoton : public Claves {
@@ -324,9 +327,8 @@ TEST_P(Claves, NumeroDeOperacionDelMomento) {
     EXPECT_EQ(mensajesIncorrecta(), 0);
     EXPECT_EQ(dialogos().Mostrados().size(), 3u) << "sin mensajes";
     // Con otra clave de operaciones el número cambia.
-    ajustes().setValue(QStringLiteral("Claves/ClaveOperaciones"), QStringLiteral("otra clave"));
+    instalacion(QStringLiteral("ClaveOperaciones"), QStringLiteral("otra clave"));
     EXPECT_NE(basFunciones::NumeroOperacion(ahora), numero);
-    ajustes().remove(QStringLiteral("Claves/ClaveOperaciones"));
     Entorno::SetReloj({});
 }
 

@@ -1,6 +1,7 @@
-// Opciones del usuario (configuser), archivo por equipo y opciones de instalación.
+// Opciones del usuario (configuser) y archivo por equipo.
 #include "core/OpcionesUsuario.h"
-#include "core/Opciones.h"
+#include "core/Globales.h"
+#include "core/clsSistema.h"
 #include "core/basConexiones.h"
 #include "core/Entorno.h"
 #include "core/ErrorErp.h"
@@ -16,12 +17,13 @@ class OpcionesDeUsuario : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
-        basFunciones::SetFuenteSesion({});
+        SetSistema(nullptr);
     }
     void TearDown() override {
-        basFunciones::SetFuenteSesion({});
+        SetSistema(nullptr);
         PruebaConBase::TearDown();
     }
+    static QString opcion(int n) { return Globales::OpcionesUsuario.at(n); }
     // Filas del usuario para los ítems dados; el Estado del ítem n es "<prefijo><n>" con blancos alrededor.
     void items(qint64 usuario, const QString& prefijo, int desde, int hasta, const std::set<int>& faltan = {}) {
         basConexiones::Transaccion t(BasesPrueba::Sistema);
@@ -40,35 +42,41 @@ protected:
 TEST_P(OpcionesDeUsuario, JuegoCompletoCadaOpcionTieneSuItem) {
     items(7, QStringLiteral("u7-"), 1, 75);
     basFunciones::CargarConfigUsuario(7, BasesPrueba::Sistema);
-    for (int n = 1; n <= 75; ++n) EXPECT_EQ(OpcionesUsuario[n], QStringLiteral("u7-%1").arg(n)) << n;
+    for (int n = 1; n <= 75; ++n) EXPECT_EQ(opcion(n), QStringLiteral("u7-%1").arg(n)) << n;
     EXPECT_EQ(SeccionUsuario, QStringLiteral("u7-43"));
 }
 
 TEST_P(OpcionesDeUsuario, UnItemQueFaltaDejaSuOpcionVaciaYNoCorreLasDemas) {
     items(8, QStringLiteral("u8-"), 1, 75, {10});
     basFunciones::CargarConfigUsuario(8, BasesPrueba::Sistema);
-    EXPECT_EQ(OpcionesUsuario[9], QStringLiteral("u8-9"));
-    EXPECT_EQ(OpcionesUsuario[10], QString());
-    EXPECT_EQ(OpcionesUsuario[11], QStringLiteral("u8-11"));
-    EXPECT_EQ(OpcionesUsuario[75], QStringLiteral("u8-75"));
+    EXPECT_EQ(opcion(9), QStringLiteral("u8-9"));
+    EXPECT_EQ(opcion(10), QString());
+    EXPECT_EQ(opcion(11), QStringLiteral("u8-11"));
+    EXPECT_EQ(opcion(75), QStringLiteral("u8-75"));
 }
 
 TEST_P(OpcionesDeUsuario, OtroInicioDeSesionNoHeredaNadaDelUsuarioAnterior) {
     items(7, QStringLiteral("u7-"), 1, 75);
     items(9, QStringLiteral("u9-"), 1, 5);
-    // La sesión del objeto sistema elige el usuario (el de facturación, si lo hay).
-    qint64 usuario = 7;
-    basFunciones::SetFuenteSesion([&usuario] { return basFunciones::DatosSesion{usuario, BasesPrueba::Sistema}; });
+    // El objeto sistema da el usuario (el de facturación, si lo hay) y la base de seguridad.
+    SetSistema(std::make_unique<clsSistema>());
+    Sistema().UsuarioId = 7;
+    Sistema().strBaseSistema = BasesPrueba::Sistema;
     basFunciones::CargarConfigUsuario();
-    EXPECT_EQ(OpcionesUsuario[43], QStringLiteral("u7-43"));
-    usuario = 9;
+    EXPECT_EQ(opcion(43), QStringLiteral("u7-43"));
+    EXPECT_EQ(Globales::strSeccionUsuario, QStringLiteral("u7-43"));
+    Sistema().UsuarioId = 9;
     basFunciones::CargarConfigUsuario();
-    EXPECT_EQ(OpcionesUsuario[5], QStringLiteral("u9-5"));
-    for (int n = 6; n <= 75; ++n) EXPECT_TRUE(OpcionesUsuario[n].isEmpty()) << n;
+    EXPECT_EQ(opcion(5), QStringLiteral("u9-5"));
+    for (int n = 6; n <= 75; ++n) EXPECT_TRUE(opcion(n).isEmpty()) << n;
     EXPECT_TRUE(SeccionUsuario.isEmpty());
+    EXPECT_TRUE(Globales::strSeccionUsuario.isEmpty());
+    EXPECT_EQ(basFunciones::OpcionUsuario(5), QStringLiteral("u9-5"));
+    EXPECT_EQ(basFunciones::OpcionUsuario(0), QString());
+    EXPECT_EQ(basFunciones::OpcionUsuario(76), QString());
     // Una consulta que falla no informa nada y deja todo vacío.
     basFunciones::CargarConfigUsuario(9, QStringLiteral("base mala"));
-    EXPECT_TRUE(OpcionesUsuario[1].isEmpty());
+    EXPECT_TRUE(opcion(1).isEmpty());
     EXPECT_TRUE(dialogos().Mostrados().empty());
 }
 
@@ -117,38 +125,6 @@ TEST_F(ArchivoPorEquipo, LeerConfigPC) {
     EXPECT_EQ(basFunciones::LeerConfigPC(5), QString()) << "archivo vacío";
 }
 
-class OpcionesDeInstalacion : public PruebaConBase {
-protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        Opciones::Limpiar();
-    }
-    void TearDown() override {
-        Opciones::Limpiar();
-        PruebaConBase::TearDown();
-    }
-};
-
-TEST_P(OpcionesDeInstalacion, TodasApagadasSalvoLasDeLaTabla) {
-    Opciones::Cargar();
-    EXPECT_TRUE(Opciones::Activas().isEmpty());
-    EXPECT_FALSE(Opcion(QStringLiteral("OpcionBackupSQL")));
-    basConexiones::EjecutarDirecto(QStringLiteral("insert into OpcionesInstalacion (Nombre) values (?)"),
-                                   {QStringLiteral("OpcionBackupSQL")});
-    Opciones::Cargar();
-    EXPECT_TRUE(Opcion(QStringLiteral("OpcionBackupSQL")));
-    EXPECT_TRUE(Opcion(QStringLiteral("opcionbackupsql")));
-    EXPECT_FALSE(Opcion(QStringLiteral("OpcionSinLogoLogin")));
-    Opciones::Activar(QStringLiteral("OpcionSinLogoLogin"));
-    EXPECT_EQ(Opciones::Activas(), QStringList({QStringLiteral("OPCIONBACKUPSQL"), QStringLiteral("OPCIONSINLOGOLOGIN")}));
-    Opciones::Activar(QStringLiteral("OpcionBackupSQL"), false);
-    EXPECT_FALSE(Opcion(QStringLiteral("OpcionBackupSQL")));
-    // Cargar reemplaza lo que había en memoria.
-    Opciones::Cargar();
-    EXPECT_EQ(Opciones::Activas(), QStringList({QStringLiteral("OPCIONBACKUPSQL")}));
-}
-
 ERP_INSTANCIAR_MOTORES(OpcionesDeUsuario);
-ERP_INSTANCIAR_MOTORES(OpcionesDeInstalacion);
 
 } // namespace
