@@ -258,8 +258,12 @@ QString HashClave(const QString& clave) {
     IniciarSodium();
     const QByteArray p = clave.trimmed().toUtf8();
     char salida[crypto_pwhash_STRBYTES];
+    // Las pruebas piden el costo mínimo (ERP_CLAVES_RAPIDAS): el formato y la verificación son
+    // los mismos, y cientos de claves no tardan minutos.
+    const bool rapido = !qEnvironmentVariableIsEmpty("ERP_CLAVES_RAPIDAS");
     if (crypto_pwhash_str(salida, p.constData(), static_cast<unsigned long long>(p.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          rapido ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          rapido ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw ErrorErp(7, QStringLiteral("Memoria insuficiente para guardar la clave"),
                        QStringLiteral("basFunciones.HashClave"));
     return QString::fromLatin1(salida);
