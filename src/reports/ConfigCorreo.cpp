@@ -4,11 +4,20 @@
 #include "core/basError.h"
 #include <QSettings>
 #include <sodium.h>
+#include <memory>
 #include <mutex>
 
 namespace {
 
 const QString Prefijo = QStringLiteral("$sb1$");
+
+/// La configuración de la instalación: el archivo que nombra ERP_CONFIG (formato INI) o, si no,
+/// la de la organización "Solvana", aplicación "ERP".
+std::unique_ptr<QSettings> configuracion() {
+    const QString archivo = qEnvironmentVariable("ERP_CONFIG");
+    if (!archivo.isEmpty()) return std::make_unique<QSettings>(archivo, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QStringLiteral("Solvana"), QStringLiteral("ERP"));
+}
 const QString ClaveConfig = QStringLiteral("Correo/ClaveSellado");
 
 void iniciarSodium() {
@@ -22,14 +31,14 @@ void iniciarSodium() {
 /// La clave de sellado de la instalación; `crear` la genera y la guarda si falta.
 QByteArray claveInstalacion(bool crear) {
     iniciarSodium();
-    QSettings s;
-    QByteArray clave = QByteArray::fromBase64(s.value(ClaveConfig).toByteArray());
+    auto s = configuracion();
+    QByteArray clave = QByteArray::fromBase64(s->value(ClaveConfig).toByteArray());
     if (clave.size() == crypto_secretbox_KEYBYTES) return clave;
     if (!crear) return {};
     clave.resize(crypto_secretbox_KEYBYTES);
     randombytes_buf(clave.data(), size_t(clave.size()));
-    s.setValue(ClaveConfig, QString::fromLatin1(clave.toBase64()));
-    s.sync();
+    s->setValue(ClaveConfig, QString::fromLatin1(clave.toBase64()));
+    s->sync();
     return clave;
 }
 
@@ -44,10 +53,9 @@ QString texto(const Recordset& rs, const char* campo) {
 /// del mismo largo (SQLite reescribe la fila en su lugar), así el texto claro no queda en el
 /// espacio libre de la página cuando la fila sellada, más larga, se muda.
 void sellarEnBase(const QString& baseSistema, const QString& clara) {
-    const QString tabla = basConexiones::Tabla(baseSistema, QStringLiteral("parametros"));
     const QString relleno(clara.toUtf8().size(), QLatin1Char('*'));
-    const QString sql = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET PassWord = ? WHERE PassWord = ?");
-    basConexiones::Transaccion t;
+    const QString sql = QStringLiteral("UPDATE parametros SET PassWord = ? WHERE PassWord = ?");
+    basConexiones::Transaccion t(baseSistema);
     basConexiones::Ejecutar(sql, {relleno, clara});
     basConexiones::Ejecutar(sql, {ConfigCorreo::Sellar(clara), relleno});
     t.Commit();
@@ -90,8 +98,8 @@ ConfigCorreo ConfigCorreo::Leer(const QString& baseSistema) {
     ConfigCorreo c;
     QString guardada;
     try {
-        Recordset rs = basConexiones::GetRs(QStringLiteral("SELECT * FROM ") +
-                                            basConexiones::Tabla(baseSistema, QStringLiteral("parametros")));
+        // En la conexión de la base de seguridad (así existe aunque nadie la haya abierto antes).
+        Recordset rs = basConexiones::GetRs(QStringLiteral("SELECT * FROM parametros"), {}, false, baseSistema);
         if (rs.Eof()) return c;
         c.email = texto(rs, "email").trimmed();
         c.smtp = texto(rs, "smtp").trimmed();
@@ -130,5 +138,5 @@ QString ConfigCorreo::PasswordParaEnviar() const {
 }
 
 QString ConfigCorreo::ArchivoCA() {
-    return QSettings().value(QStringLiteral("Correo/ArchivoCA")).toString().trimmed();
+    return configuracion()->value(QStringLiteral("Correo/ArchivoCA")).toString().trimmed();
 }
