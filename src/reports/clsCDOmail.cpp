@@ -5,7 +5,6 @@
 #include "core/ErrorErp.h"
 #include "core/basConexiones.h"
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>

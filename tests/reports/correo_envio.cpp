@@ -177,6 +177,33 @@ TEST_F(CorreoEnvio, Puerto465UsaTlsDesdeElInicioYOtroExigeStartTls) {
     EXPECT_FALSE(c.exigirTls);
 }
 
+TEST_F(CorreoEnvio, Puerto465ConversaEnTlsDesdeElInicio) {
+    QString cert, clave;
+    ASSERT_TRUE(ServidorSmtpPrueba::CrearCertificado(carpeta(), &cert, &clave));
+    ServidorSmtpPrueba::Opciones o;
+    o.tlsImplicito = true;
+    o.puerto = 465;
+    o.certificado = cert;
+    o.clave = clave;
+    ServidorSmtpPrueba srv(o);
+    if (srv.Puerto() != 465) GTEST_SKIP() << "el puerto 465 no está disponible en esta máquina";
+    clsCDOmail m;
+    Avisos av;
+    av.escuchar(m);
+    preparar(m, 465);
+    m.UseAuntentificacion = true;
+    m.ssl = true;
+    m.Usuario = QStringLiteral("cuenta@cooperativa.com.ar");
+    m.PassWord = QStringLiteral("secreta");
+    m.ArchivoCA = cert;
+    EXPECT_TRUE(m.Enviar(false));
+    EXPECT_EQ(av.completos, 1);
+    const auto r = srv.Mensajes();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0].tls);
+    EXPECT_EQ(r[0].password, QStringLiteral("secreta"));
+}
+
 TEST_F(CorreoEnvio, RechazosAntesDeEnviarNoMandanNada) {
     ServidorSmtpPrueba srv({});
     const QString existe = carpeta() + QStringLiteral("/existe.pdf");

@@ -214,9 +214,12 @@ ServidorSmtpPrueba::ServidorSmtpPrueba(Opciones o) : o_(std::move(o)) {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    ::bind(escucha_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(escucha_, 8);
+    a.sin_port = htons(uint16_t(o_.puerto));
+    if (::bind(escucha_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(escucha_, 8) != 0) {
+        ::close(escucha_);
+        escucha_ = -1;
+        return;
+    }
     socklen_t largo = sizeof a;
     ::getsockname(escucha_, reinterpret_cast<sockaddr*>(&a), &largo);
     puerto_ = ntohs(a.sin_port);
@@ -225,8 +228,8 @@ ServidorSmtpPrueba::ServidorSmtpPrueba(Opciones o) : o_(std::move(o)) {
 
 ServidorSmtpPrueba::~ServidorSmtpPrueba() {
     fin_ = true;
-    hilo_.join();
-    ::close(escucha_);
+    if (hilo_.joinable()) hilo_.join();
+    if (escucha_ >= 0) ::close(escucha_);
 }
 
 std::vector<MensajeRecibido> ServidorSmtpPrueba::Mensajes() const {
@@ -273,8 +276,24 @@ void ServidorSmtpPrueba::conversar(int fd) {
         ~Liberar() { if (ctx) SSL_CTX_free(ctx); }
     } liberar{ctx};
 
+    auto prepararTls = [&] {
+        ctx = SSL_CTX_new(TLS_server_method());
+        return ctx &&
+               SSL_CTX_use_certificate_file(ctx, QFile::encodeName(o_.certificado).constData(), SSL_FILETYPE_PEM) == 1 &&
+               SSL_CTX_use_PrivateKey_file(ctx, QFile::encodeName(o_.clave).constData(), SSL_FILETYPE_PEM) == 1;
+    };
+    auto iniciarTls = [&] {
+        c.ssl = SSL_new(ctx);
+        SSL_set_fd(c.ssl, c.fd);
+        c.buf.clear();
+        return SSL_accept(c.ssl) == 1;
+    };
     MensajeRecibido actual;
     bool autenticado = false;
+    if (o_.tlsImplicito) {
+        if (!prepararTls() || !iniciarTls()) return;
+        actual.tls = true;
+    }
     c.escribir("220 prueba ESMTP");
     while (c.leerLinea(linea)) {
         const std::string verbo = QString::fromStdString(linea.substr(0, linea.find(' '))).toUpper().toStdString();
@@ -291,17 +310,12 @@ void ServidorSmtpPrueba::conversar(int fd) {
                 c.escribir("502 5.5.1 no");
                 continue;
             }
-            ctx = SSL_CTX_new(TLS_server_method());
-            if (!ctx || SSL_CTX_use_certificate_file(ctx, QFile::encodeName(o_.certificado).constData(), SSL_FILETYPE_PEM) != 1 ||
-                SSL_CTX_use_PrivateKey_file(ctx, QFile::encodeName(o_.clave).constData(), SSL_FILETYPE_PEM) != 1) {
+            if (!prepararTls()) {
                 c.escribir("454 4.7.0 TLS no disponible");
                 continue;
             }
             c.escribir("220 2.0.0 Listo para TLS");
-            c.ssl = SSL_new(ctx);
-            SSL_set_fd(c.ssl, c.fd);
-            if (SSL_accept(c.ssl) != 1) return;   // el cliente no confió en el certificado
-            c.buf.clear();
+            if (!iniciarTls()) return;   // el cliente no confió en el certificado
             actual = MensajeRecibido{};
             actual.tls = true;
             autenticado = false;

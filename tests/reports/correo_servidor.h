@@ -48,11 +48,14 @@ public:
         QString usuario, password;   // vacío = acepta cualquier login
         bool ofrecerStartTls = false;
         bool exigirTls = false;      // rechaza MAIL sin TLS
+        bool tlsImplicito = false;   // TLS desde el inicio de la conexión (puerto 465)
+        int puerto = 0;              // 0 = uno libre
         QString certificado, clave;  // archivos PEM (para STARTTLS)
     };
 
     explicit ServidorSmtpPrueba(Opciones o);
     ~ServidorSmtpPrueba();
+    /// Puerto en que escucha; 0 si no pudo tomar el pedido.
     int Puerto() const { return puerto_; }
     std::vector<MensajeRecibido> Mensajes() const;
     int LoginsRechazados() const { return rechazados_; }
