@@ -12,12 +12,13 @@ CREATE TABLE IF NOT EXISTS Parametros (
   IngBrutos VARCHAR(20),
   Actividad VARCHAR(100),
   EmpresaId INTEGER,
-  Localidad VARCHAR(50),
-  provincia VARCHAR(50),
+  Localidad VARCHAR(60),
+  provincia VARCHAR(60),
   codpostal VARCHAR(10),
+  NroAgenteIBrutos VARCHAR(20),
   email VARCHAR(100),
   smtp VARCHAR(100),
-  puerto VARCHAR(10),
+  puerto INTEGER,
   PassWord VARCHAR(255),
   firma {TEXTO}
 );

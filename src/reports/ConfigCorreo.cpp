@@ -16,7 +16,13 @@ const QString Prefijo = QStringLiteral("$sb1$");
 std::unique_ptr<QSettings> configuracion() {
     const QString archivo = qEnvironmentVariable("ERP_CONFIG");
     if (!archivo.isEmpty()) return std::make_unique<QSettings>(archivo, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QStringLiteral("Solvana"), QStringLiteral("ERP"));
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Solvana"),
+                                       QStringLiteral("ERP"));
+#else
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Solvana"),
+                                       QStringLiteral("ERP"));
+#endif
 }
 const QString ClaveConfig = QStringLiteral("Correo/ClaveSellado");
 

@@ -3,10 +3,10 @@
 // servidor SMTP, puerto, contraseña y firma). Todo módulo que envía correo los lee por acá.
 //
 // La contraseña SMTP no queda en claro en la base: se guarda sellada (libsodium
-// crypto_secretbox) con una clave que vive en la configuración de la instalación (QSettings de
-// la organización "Solvana", aplicación "ERP", o el archivo INI que nombre la variable
-// ERP_CONFIG; clave "Correo/ClaveSellado", creada la primera vez que hace falta). Un valor en
-// claro que se encuentra en la base se sella al leerlo.
+// crypto_secretbox) con una clave que vive en la configuración de la instalación (el archivo INI
+// que nombra la variable ERP_CONFIG o, si no, la configuración del usuario de la organización
+// "Solvana", aplicación "ERP"; clave "Correo/ClaveSellado", creada la primera vez que hace
+// falta). Un valor en claro que se encuentra en la base se sella al leerlo.
 //
 // También de la configuración: "Correo/ArchivoCA", un archivo de certificados de confianza
 // para un servidor de correo con certificado propio (vacío = los del sistema).

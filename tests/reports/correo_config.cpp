@@ -55,7 +55,7 @@ protected:
 } // namespace
 
 TEST_P(CorreoConfig, LaContrasenaEnClaroSeSellaAlPrimerUsoYSigueSirviendo) {
-    fila(Cuenta, QStringLiteral(" smtp.cooperativa.com.ar "), QStringLiteral("587"), Clave, Firma);
+    fila(Cuenta, QStringLiteral(" smtp.cooperativa.com.ar "), 587, Clave, Firma);
     const ConfigCorreo c = ConfigCorreo::Leer(BasesPrueba::Sistema);
     ASSERT_TRUE(c.leida);
     EXPECT_TRUE(c.Completa());
@@ -83,7 +83,7 @@ TEST_P(CorreoConfig, LaContrasenaEnClaroSeSellaAlPrimerUsoYSigueSirviendo) {
 }
 
 TEST_P(CorreoConfig, SinLaClaveDeLaInstalacionLaContrasenaSePideEnmascarada) {
-    fila(Cuenta, QStringLiteral("smtp.cooperativa.com.ar"), QStringLiteral("587"), Clave, QVariant());
+    fila(Cuenta, QStringLiteral("smtp.cooperativa.com.ar"), 587, Clave, QVariant());
     ASSERT_EQ(ConfigCorreo::Leer(BasesPrueba::Sistema).PassWord, Clave);
     config()->remove(QStringLiteral("Correo/ClaveSellado"));   // otra instalación
 
@@ -98,7 +98,7 @@ TEST_P(CorreoConfig, SinLaClaveDeLaInstalacionLaContrasenaSePideEnmascarada) {
 
 TEST_P(CorreoConfig, EnviarMailConDatosIncompletosOAMenosDeOchoCaracteresNoEnvia) {
     ServidorSmtpPrueba srv({});
-    const QString puerto = QString::number(srv.Puerto());
+    const int puerto = srv.Puerto();
     const QString incompletos = QStringLiteral("Existen datos incompletos completar el envío de mail");
     struct Caso {
         const char* nombre;
@@ -113,7 +113,7 @@ TEST_P(CorreoConfig, EnviarMailConDatosIncompletosOAMenosDeOchoCaracteresNoEnvia
          QStringLiteral("socio@example.com"), {incompletos}},
         {"sin servidor", [&] { fila(Cuenta, QVariant(), puerto, Clave, Firma); }, QStringLiteral("socio@example.com"),
          {incompletos}},
-        {"sin puerto", [&] { fila(Cuenta, QStringLiteral("127.0.0.1"), QStringLiteral(" "), Clave, Firma); },
+        {"sin puerto", [&] { fila(Cuenta, QStringLiteral("127.0.0.1"), QVariant(), Clave, Firma); },
          QStringLiteral("socio@example.com"), {incompletos}},
         {"destino de 7", [&] { fila(Cuenta, QStringLiteral("127.0.0.1"), puerto, Clave, Firma); },
          QStringLiteral("  a@b.com  "), {}},
@@ -125,7 +125,9 @@ TEST_P(CorreoConfig, EnviarMailConDatosIncompletosOAMenosDeOchoCaracteresNoEnvia
         CorreoReporte::Enviar_Mail(BasesPrueba::Sistema, c.destino, QStringLiteral("Asunto"), QStringLiteral("Texto"),
                                    QString());
         EXPECT_EQ(dialogos().Textos(), c.mostrado);
-        if (!c.mostrado.isEmpty()) EXPECT_EQ(dialogos().Mostrados()[0].codigo, int(Dialogos::Informacion));
+        if (!c.mostrado.isEmpty()) {
+            EXPECT_EQ(dialogos().Mostrados()[0].codigo, int(Dialogos::Informacion));
+        }
     }
     EXPECT_TRUE(srv.Mensajes().empty());
 }
@@ -133,7 +135,7 @@ TEST_P(CorreoConfig, EnviarMailConDatosIncompletosOAMenosDeOchoCaracteresNoEnvia
 TEST_P(CorreoConfig, EnviarMailMandaUnMensajeConLaFirmaPorConexionSegura) {
     auto srv = servidorSeguro();
     ASSERT_TRUE(srv);
-    fila(Cuenta, QStringLiteral("127.0.0.1"), QString::number(srv->Puerto()), Clave, QStringLiteral("  ") + Firma);
+    fila(Cuenta, QStringLiteral("127.0.0.1"), srv->Puerto(), Clave, QStringLiteral("  ") + Firma);
     const QString adjunto = carpeta() + QStringLiteral("/Factura 0003-00001234.pdf");
     {
         QFile f(adjunto);
@@ -165,7 +167,7 @@ TEST_P(CorreoConfig, EnviarMailMandaUnMensajeConLaFirmaPorConexionSegura) {
 TEST_P(CorreoConfig, EnviarMailSinContrasenaGuardadaLaPideUnaVezPorMensaje) {
     auto srv = servidorSeguro(QStringLiteral("tipeada"));
     ASSERT_TRUE(srv);
-    fila(Cuenta, QStringLiteral("127.0.0.1"), QString::number(srv->Puerto()), QVariant(), QVariant());
+    fila(Cuenta, QStringLiteral("127.0.0.1"), srv->Puerto(), QVariant(), QVariant());
     dialogos().ResponderEntrada(QStringLiteral("tipeada"));
     CorreoReporte::Enviar_Mail(BasesPrueba::Sistema, QStringLiteral("socio@example.com"), QStringLiteral("A"),
                                QStringLiteral("B"), QString());
@@ -180,7 +182,7 @@ TEST_P(CorreoConfig, EnviarMailSinContrasenaGuardadaLaPideUnaVezPorMensaje) {
 }
 
 TEST_P(CorreoConfig, EnviarMailMuestraLosErroresDeConexionYDeLoginConSuNumero) {
-    fila(Cuenta, QStringLiteral("127.0.0.1"), QString::number(ServidorSmtpPrueba::PuertoCerrado()), Clave, Firma);
+    fila(Cuenta, QStringLiteral("127.0.0.1"), ServidorSmtpPrueba::PuertoCerrado(), Clave, Firma);
     CorreoReporte::Enviar_Mail(BasesPrueba::Sistema, QStringLiteral("socio@example.com"), QStringLiteral("A"),
                                QStringLiteral("B"), QString());
     ASSERT_EQ(dialogos().Mostrados().size(), 1u);
@@ -191,7 +193,7 @@ TEST_P(CorreoConfig, EnviarMailMuestraLosErroresDeConexionYDeLoginConSuNumero) {
 
     auto srv = servidorSeguro(QStringLiteral("otra"));
     ASSERT_TRUE(srv);
-    fila(Cuenta, QStringLiteral("127.0.0.1"), QString::number(srv->Puerto()), Clave, Firma);
+    fila(Cuenta, QStringLiteral("127.0.0.1"), srv->Puerto(), Clave, Firma);
     dialogos().Limpiar();
     CorreoReporte::Enviar_Mail(BasesPrueba::Sistema, QStringLiteral("socio@example.com"), QStringLiteral("A"),
                                QStringLiteral("B"), QString());

@@ -56,7 +56,7 @@ TEST_F(CorreoEnvio, EntregaAsuntoTextoDestinosYAdjuntosConLogin) {
     const QString b = carpeta() + QStringLiteral("/Cuota año ñandú.txt");
     grabar(a, "%PDF-1.4\n" + todosLosBytes());
     grabar(b, QByteArray("contenido\xc3\xb1\n"));
-    for (const QString mecanismo : {QStringLiteral("PLAIN"), QStringLiteral("LOGIN")}) {
+    for (const QString& mecanismo : {QStringLiteral("PLAIN"), QStringLiteral("LOGIN")}) {
         SCOPED_TRACE(mecanismo.toStdString());
         ServidorSmtpPrueba::Opciones o;
         o.mecanismos = {mecanismo};
