@@ -2,29 +2,17 @@
 #include "core/Dialogos.h"
 #include "core/basConexiones.h"
 #include "core/basError.h"
-#include <QSettings>
+#include "core/basGeneral.h"
 #include <sodium.h>
-#include <memory>
 #include <mutex>
 
 namespace {
 
 const QString Prefijo = QStringLiteral("$sb1$");
 
-/// La configuración de la instalación: el archivo que nombra ERP_CONFIG (formato INI) o, si no,
-/// la de la organización "Solvana", aplicación "ERP".
-std::unique_ptr<QSettings> configuracion() {
-    const QString archivo = qEnvironmentVariable("ERP_CONFIG");
-    if (!archivo.isEmpty()) return std::make_unique<QSettings>(archivo, QSettings::IniFormat);
-#ifdef Q_OS_WIN
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Solvana"),
-                                       QStringLiteral("ERP"));
-#else
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Solvana"),
-                                       QStringLiteral("ERP"));
-#endif
-}
-const QString ClaveConfig = QStringLiteral("Correo/ClaveSellado");
+/// Clave de sellado en la sección de la instalación: la que deja el instalador en los valores
+/// por omisión (igual en todos los equipos que comparten la base) o, si falta, una propia.
+const QString ClaveConfig = QStringLiteral("ClaveSellado");
 
 void iniciarSodium() {
     static std::once_flag una;
@@ -37,14 +25,16 @@ void iniciarSodium() {
 /// La clave de sellado de la instalación; `crear` la genera y la guarda si falta.
 QByteArray claveInstalacion(bool crear) {
     iniciarSodium();
-    auto s = configuracion();
-    QByteArray clave = QByteArray::fromBase64(s->value(ClaveConfig).toByteArray());
+    QByteArray clave = QByteArray::fromBase64(basGeneral::OpcionInstalacion(ClaveConfig).toLatin1());
     if (clave.size() == crypto_secretbox_KEYBYTES) return clave;
     if (!crear) return {};
     clave.resize(crypto_secretbox_KEYBYTES);
     randombytes_buf(clave.data(), size_t(clave.size()));
-    s->setValue(ClaveConfig, QString::fromLatin1(clave.toBase64()));
-    s->sync();
+    // Sin la clave guardada no se sella: lo sellado no se podría volver a abrir.
+    if (basGeneral::FG_GrabarOpcion(QString::fromLatin1(basGeneral::SeccionInstalacion), ClaveConfig,
+                                    QString::fromLatin1(clave.toBase64())).isEmpty())
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("No se pudo guardar la clave de sellado en la configuración"),
+                       QStringLiteral("ConfigCorreo.claveInstalacion"));
     return clave;
 }
 
@@ -144,5 +134,5 @@ QString ConfigCorreo::PasswordParaEnviar() const {
 }
 
 QString ConfigCorreo::ArchivoCA() {
-    return configuracion()->value(QStringLiteral("Correo/ArchivoCA")).toString().trimmed();
+    return basGeneral::OpcionInstalacion(QStringLiteral("ArchivoCACorreo")).trimmed();
 }

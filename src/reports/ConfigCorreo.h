@@ -3,13 +3,14 @@
 // servidor SMTP, puerto, contraseña y firma). Todo módulo que envía correo los lee por acá.
 //
 // La contraseña SMTP no queda en claro en la base: se guarda sellada (libsodium
-// crypto_secretbox) con una clave que vive en la configuración de la instalación (el archivo INI
-// que nombra la variable ERP_CONFIG o, si no, la configuración del usuario de la organización
-// "Solvana", aplicación "ERP"; clave "Correo/ClaveSellado", creada la primera vez que hace
-// falta). Un valor en claro que se encuentra en la base se sella al leerlo.
+// crypto_secretbox) con la clave "ClaveSellado" de la sección de la instalación
+// (basGeneral::OpcionInstalacion: la configuración del usuario y, detrás, los valores por
+// omisión que escribe el instalador, iguales en todos los equipos que comparten la base). Si no
+// hay ninguna se crea una y se guarda en la configuración del usuario. Un valor en claro que se
+// encuentra en la base se sella al leerlo.
 //
-// También de la configuración: "Correo/ArchivoCA", un archivo de certificados de confianza
-// para un servidor de correo con certificado propio (vacío = los del sistema).
+// También de la sección de la instalación: "ArchivoCACorreo", un archivo de certificados de
+// confianza para un servidor de correo con certificado propio (vacío = los del sistema).
 #include <QString>
 #include <optional>
 

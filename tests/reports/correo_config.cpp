@@ -17,6 +17,15 @@ const QString Firma = QStringLiteral("Cooperativa Eléctrica\nAtención al socio
 
 class CorreoConfig : public PruebaConBase {
 protected:
+    // Los valores por omisión de la instalación, propios de cada prueba (no los de la máquina).
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        qputenv("ERP_CONFIG_SISTEMA", (carpeta() + QStringLiteral("/sistema.ini")).toUtf8());
+    }
+    void TearDown() override {
+        qunsetenv("ERP_CONFIG_SISTEMA");
+        PruebaConBase::TearDown();
+    }
     static qint64 enSistema(const QString& sql, const basConexiones::Valores& v = {}) {
         return basConexiones::EjecutarDirecto(sql, v, BasesPrueba::Sistema);
     }
@@ -40,7 +49,7 @@ protected:
     std::unique_ptr<ServidorSmtpPrueba> servidorSeguro(const QString& password = Clave) {
         QString cert, clave;
         if (!ServidorSmtpPrueba::CrearCertificado(carpeta(), &cert, &clave)) return nullptr;
-        config()->setValue(QStringLiteral("Correo/ArchivoCA"), cert);
+        config()->setValue(QStringLiteral("Instalacion/ArchivoCACorreo"), cert);
         ServidorSmtpPrueba::Opciones o;
         o.ofrecerStartTls = true;
         o.exigirTls = true;
@@ -85,7 +94,7 @@ TEST_P(CorreoConfig, LaContrasenaEnClaroSeSellaAlPrimerUsoYSigueSirviendo) {
 TEST_P(CorreoConfig, SinLaClaveDeLaInstalacionLaContrasenaSePideEnmascarada) {
     fila(Cuenta, QStringLiteral("smtp.cooperativa.com.ar"), 587, Clave, QVariant());
     ASSERT_EQ(ConfigCorreo::Leer(BasesPrueba::Sistema).PassWord, Clave);
-    config()->remove(QStringLiteral("Correo/ClaveSellado"));   // otra instalación
+    config()->remove(QStringLiteral("Instalacion/ClaveSellado"));   // otra instalación
 
     const ConfigCorreo c = ConfigCorreo::Leer(BasesPrueba::Sistema);
     EXPECT_TRUE(c.PassWord.isEmpty());
@@ -94,6 +103,23 @@ TEST_P(CorreoConfig, SinLaClaveDeLaInstalacionLaContrasenaSePideEnmascarada) {
     ASSERT_EQ(dialogos().Mostrados().size(), 1u);
     EXPECT_EQ(dialogos().Mostrados()[0].texto, QStringLiteral("Ingrese la Contraseña de ") + Cuenta);
     EXPECT_TRUE(dialogos().Mostrados()[0].enmascarada);
+}
+
+TEST_P(CorreoConfig, LaClaveDelInstaladorSirveEnTodosLosEquiposQueCompartenLaBase) {
+    // El instalador deja la misma clave en los valores por omisión de cada equipo.
+    {
+        QSettings sistema(qEnvironmentVariable("ERP_CONFIG_SISTEMA"), QSettings::IniFormat);
+        sistema.setValue(QStringLiteral("Instalacion/ClaveSellado"), QString::fromLatin1(QByteArray(32, 'k').toBase64()));
+    }
+    fila(Cuenta, QStringLiteral("smtp.cooperativa.com.ar"), 587, Clave, QVariant());
+    ASSERT_EQ(ConfigCorreo::Leer(BasesPrueba::Sistema).PassWord, Clave);   // el primer equipo la sella
+    ASSERT_TRUE(ConfigCorreo::EstaSellada(passwordGuardada()));
+    EXPECT_FALSE(config()->contains(QStringLiteral("Instalacion/ClaveSellado")));   // no hizo falta una propia
+
+    // Otro equipo: configuración de usuario vacía, los mismos valores de la instalación.
+    qputenv("ERP_CONFIG", (carpeta() + QStringLiteral("/otro_equipo.ini")).toUtf8());
+    EXPECT_EQ(ConfigCorreo::Leer(BasesPrueba::Sistema).PassWord, Clave);
+    EXPECT_TRUE(dialogos().Mostrados().empty());
 }
 
 TEST_P(CorreoConfig, EnviarMailConDatosIncompletosOAMenosDeOchoCaracteresNoEnvia) {

@@ -33,8 +33,13 @@ void grabar(const QString& ruta, const QByteArray& datos) {
 
 class CorreoEnvio : public PruebaBase {
 protected:
+    void SetUp() override {
+        PruebaBase::SetUp();
+        qputenv("ERP_CONFIG_SISTEMA", (carpeta() + QStringLiteral("/sistema.ini")).toUtf8());
+    }
     void TearDown() override {
         clsCDOmail::SetVerificadorConexion({});
+        qunsetenv("ERP_CONFIG_SISTEMA");
         PruebaBase::TearDown();
     }
     /// Un mensaje completo hacia el servidor dado.
