@@ -421,6 +421,7 @@ bool clsCDOmail::Enviar(bool NoConfirmar) {
         return true;
     }
     switch (t.codigo) {
+    case CURLE_URL_MALFORMAT:   // servidor vacío o con caracteres que no van en un nombre
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
         emit Error(TextoServidor, QVariant(ErrorServidor));

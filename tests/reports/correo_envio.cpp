@@ -272,10 +272,20 @@ TEST_F(CorreoEnvio, ConexionRechazadaYLoginRechazadoDanSusNumeros) {
         preparar(m, ServidorSmtpPrueba::PuertoCerrado());
         EXPECT_FALSE(m.Enviar(false));
     }
-    ASSERT_EQ(av.errores.size(), 1u);
-    EXPECT_EQ(av.errores[0].first,
-              QStringLiteral("Posible error : nombre del Servidor incorrecto o número de puerto incorrecto"));
-    EXPECT_EQ(av.errores[0].second.toInt(), -2147220973);
+    {
+        clsCDOmail m;   // sin servidor
+        av.escuchar(m);
+        preparar(m, 25);
+        m.servidor.clear();
+        clsCDOmail::SetVerificadorConexion([] { return true; });   // la máquina puede no tener red
+        EXPECT_FALSE(m.Enviar(false));
+        clsCDOmail::SetVerificadorConexion({});
+    }
+    ASSERT_EQ(av.errores.size(), 2u);
+    for (const auto& [texto, numero] : av.errores) {
+        EXPECT_EQ(texto, QStringLiteral("Posible error : nombre del Servidor incorrecto o número de puerto incorrecto"));
+        EXPECT_EQ(numero.toInt(), -2147220973);
+    }
 
     ServidorSmtpPrueba::Opciones o;
     o.usuario = QStringLiteral("cuenta@cooperativa.com.ar");
