@@ -66,6 +66,15 @@ bool hayRed() {
 #endif
 }
 
+/// Un nombre de servidor o una dirección IP: letras, dígitos, ".", "-" y, para IPv6, ":" y corchetes.
+bool servidorValido(const QString& servidor) {
+    const QString s = servidor.trimmed();
+    if (s.isEmpty()) return false;
+    for (QChar c : s)
+        if (!c.isLetterOrNumber() && !QStringLiteral(".-:[]").contains(c)) return false;
+    return true;
+}
+
 bool tieneSaltos(const QString& t) { return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')); }
 
 bool asciiSimple(const QString& t) {
@@ -407,7 +416,8 @@ bool clsCDOmail::Enviar(bool NoConfirmar) {
 
     // 7. el envío: desde acá ninguna falla sale de Enviar
     try {
-        transferirSinCongelar(t);
+        if (servidorValido(servidor)) transferirSinCongelar(t);
+        else t.codigo = CURLE_URL_MALFORMAT;
     } catch (...) {
         t.codigo = CURLE_FAILED_INIT;
     }

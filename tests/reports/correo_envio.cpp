@@ -272,16 +272,17 @@ TEST_F(CorreoEnvio, ConexionRechazadaYLoginRechazadoDanSusNumeros) {
         preparar(m, ServidorSmtpPrueba::PuertoCerrado());
         EXPECT_FALSE(m.Enviar(false));
     }
-    {
-        clsCDOmail m;   // sin servidor
+    clsCDOmail::SetVerificadorConexion([] { return true; });   // la máquina puede no tener red
+    for (const QString& servidor : {QString(), QStringLiteral("smtp.cooperativa.com.ar/otra"),
+                                   QStringLiteral("usuario@smtp.cooperativa.com.ar")}) {
+        clsCDOmail m;   // sin servidor, o con algo que no es un nombre
         av.escuchar(m);
         preparar(m, 25);
-        m.servidor.clear();
-        clsCDOmail::SetVerificadorConexion([] { return true; });   // la máquina puede no tener red
+        m.servidor = servidor;
         EXPECT_FALSE(m.Enviar(false));
-        clsCDOmail::SetVerificadorConexion({});
     }
-    ASSERT_EQ(av.errores.size(), 2u);
+    clsCDOmail::SetVerificadorConexion({});
+    ASSERT_EQ(av.errores.size(), 4u);
     for (const auto& [texto, numero] : av.errores) {
         EXPECT_EQ(texto, QStringLiteral("Posible error : nombre del Servidor incorrecto o número de puerto incorrecto"));
         EXPECT_EQ(numero.toInt(), -2147220973);
