@@ -1,6 +1,7 @@
 #include "AplicacionErp.h"
 #include "basConexiones.h"
 #include "basError.h"
+#include "Formato.h"
 #include "Importe.h"
 #include <QFile>
 #include <QLocale>
@@ -21,8 +22,7 @@ void AplicacionErp::PrepararEntorno() {
     QCoreApplication::setApplicationName(QStringLiteral("ERP"));
     qRegisterMetaType<Importe>("Importe");
     // Los formatos del programa: fecha dd/MM/yyyy, punto decimal y coma de miles.
-    QLocale loc(QLocale::Spanish, QLocale::Argentina);
-    QLocale::setDefault(loc);
+    Formato::Fijar();
 }
 
 bool AplicacionErp::notify(QObject* receptor, QEvent* evento) {
