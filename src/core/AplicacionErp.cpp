@@ -41,7 +41,7 @@ bool AplicacionErp::notify(QObject* receptor, QEvent* evento) {
 
 AmbitoTrabajo::~AmbitoTrabajo() {
     try {
-        basConexiones::CerrarTransaccionHuerfana(nombre_);
+        basConexiones::CerrarTransaccionHuerfana(nombre_, true);
     } catch (...) {
     }
 }

@@ -6,7 +6,7 @@
 //   "DRIVER={PostgreSQL};SERVER=<host>[:<puerto>][/<base del servidor>];UID=...;PWD=...;DATABASE=<base>"
 // La palabra del DRIVER elige el motor (SQLite por omisión). Cada base lógica del sistema
 // (la empresa, seguridad, contabilidad, cuentas corrientes, "Empresas", "Central", ...) es un
-// archivo <carpeta>/<base>.db en SQLite (las demás se adjuntan a la conexión) o un esquema en
+// archivo <carpeta>/<base en minúsculas>.db en SQLite (las demás se adjuntan a la conexión) o un esquema en
 // PostgreSQL. Tabla(base, tabla) devuelve "base.tabla", que sirve en los dos.
 //
 // Los valores de afuera nunca entran al texto SQL: van como parámetros ("?") en `valores`.
@@ -103,7 +103,7 @@ int NivelTransaccion();
 QString BaseTransaccion();
 /// Si quedó una transacción abierta al terminar el evento o trabajo que la abrió, la deshace
 /// y lo anota en el registro de errores con el contexto dado. Devuelve true si había una.
-bool CerrarTransaccionHuerfana(const QString& contexto);
+bool CerrarTransaccionHuerfana(const QString& contexto, bool forzar = false);
 /// Profundidad de eventos de ventana en curso (la mantiene la aplicación).
 void SetProfundidadEvento(int p);
 int ProfundidadEvento();

@@ -16,7 +16,11 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+/// gtest muestra los QString como texto.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct TerminacionPrograma {
     int codigo;

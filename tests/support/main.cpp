@@ -6,7 +6,6 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    AplicacionErp::PrepararEntorno();
+    AplicacionErp app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,2 +1,54 @@
-// Proceso hijo de las pruebas de concurrencia (se completa con el acceso a datos).
-int main() { return 0; }
+// Proceso hijo de las pruebas: otro programa que trabaja sobre las mismas bases a la vez.
+//   erp_prueba_hijo maximo <cadena> <veces> <proceso>  lee el máximo y agrega máximo + 1, en transacción
+//   erp_prueba_hijo ciclo <cadena>                     graba transacciones sobre dos bases sin parar
+#include "EntornoPrueba.h"
+#include "core/basConexiones.h"
+#include "core/Entorno.h"
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace basConexiones;
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() < 3) return 2;
+    QTemporaryDir dir;
+    Entorno::SetCarpetaDatos(dir.path());
+    UsarCadena(a[2]);
+    try {
+        if (a[1] == QLatin1String("maximo")) {
+            const int veces = a.value(3).toInt();
+            const QString proceso = a.value(4);
+            for (int i = 0; i < veces; ++i) {
+                BeginT();
+                Recordset rs = GetRsT(QStringLiteral("SELECT COALESCE(MAX(Numero), 0) AS M FROM Numeros"));
+                const qint64 siguiente = rs.Fields(0).toLongLong() + 1;
+                Ejecutar(QStringLiteral("INSERT INTO Numeros (Numero, Proceso) VALUES (?, ?)"), {siguiente, proceso});
+                CommitT();
+            }
+            return 0;
+        }
+        if (a[1] == QLatin1String("ciclo")) {
+            Recordset r = GetRs(QStringLiteral("SELECT COALESCE(MAX(K), 0) FROM Movs"));
+            qint64 k = r.Fields(0).toLongLong();
+            const QString otra = Tabla(BasesPrueba::Sistema, QStringLiteral("Movs2"));
+            for (;;) {
+                ++k;
+                BeginT();
+                for (int parte = 1; parte <= 3; ++parte)
+                    Ejecutar(QStringLiteral("INSERT INTO Movs (K, Parte, Texto) VALUES (?, ?, ?)"),
+                             {k, parte, QString(200, QChar('x'))});
+                Ejecutar(QStringLiteral("INSERT INTO ") + otra + QStringLiteral(" (K) VALUES (?)"), {k});
+                CommitT();
+                std::printf("ok %lld\n", static_cast<long long>(k));
+                std::fflush(stdout);
+            }
+        }
+    } catch (const ErrorErp& e) {
+        std::fprintf(stderr, "%s (%d) %s\n", qPrintable(e.Description), e.Number, qPrintable(e.Source));
+        return 1;
+    }
+    return 2;
+}
