@@ -87,36 +87,36 @@ FrmVistaPrevia::FrmVistaPrevia(rptReporte& reporte, QWidget* padre) : QDialog(pa
 void FrmVistaPrevia::Click(const QString& titulo) {
     try {
         const int n = rpt_.Pages().Cantidad();
-        if (titulo == QLatin1String("&Configurar")) {
+        if (titulo == QStringLiteral("&Configurar")) {
             rpt_.PrintReport(true, this);
-        } else if (titulo == QLatin1String("Buscar")) {
+        } else if (titulo == QStringLiteral("Buscar")) {
             Buscar();
-        } else if (titulo == QLatin1String("Una página")) {
+        } else if (titulo == QStringLiteral("Una página")) {
             porPantalla_ = 1;
             Dibujar();
-        } else if (titulo == QLatin1String("Varias páginas")) {
+        } else if (titulo == QStringLiteral("Varias páginas")) {
             porPantalla_ = 2;
             Dibujar();
-        } else if (titulo == QLatin1String("Zoom -")) {
+        } else if (titulo == QStringLiteral("Zoom -")) {
             modoZoom_ = 0;
             escala_ = std::max(0.1, escala_ / 1.25);
             Dibujar();
-        } else if (titulo == QLatin1String("Zoom +")) {
+        } else if (titulo == QStringLiteral("Zoom +")) {
             modoZoom_ = 0;
             escala_ = std::min(8.0, escala_ * 1.25);
             Dibujar();
-        } else if (titulo == QLatin1String("Página anterior")) {
+        } else if (titulo == QStringLiteral("Página anterior")) {
             if (pagina_ > 0) IrAPagina(pagina_ - 1);
-        } else if (titulo == QLatin1String("Página siguiente")) {
+        } else if (titulo == QStringLiteral("Página siguiente")) {
             if (pagina_ + 1 < n) IrAPagina(pagina_ + 1);
-        } else if (titulo == QLatin1String("Atrás")) {
+        } else if (titulo == QStringLiteral("Atrás")) {
             if (!atras_.empty()) {
                 adelante_.push_back(pagina_);
                 const int p = atras_.back();
                 atras_.pop_back();
                 IrAPagina(p, false);
             }
-        } else if (titulo == QLatin1String("Adelante")) {
+        } else if (titulo == QStringLiteral("Adelante")) {
             if (!adelante_.empty()) {
                 atras_.push_back(pagina_);
                 const int p = adelante_.back();

@@ -9,9 +9,10 @@
 //    último pie de grupo.
 //  - Cursor de los datos durante cada evento: en el encabezado de reporte, de página, de grupo
 //    y en el detalle está en la fila que se imprime (la próxima fila de la página en el
-//    encabezado de página). En los pies de grupo y de página ya avanzó a la fila siguiente
-//    (EOF al terminar los datos): una rutina de pie que retrocede una fila lee la última fila
-//    del grupo. En el pie de reporte está en EOF.
+//    encabezado de página). En los pies de grupo ya avanzó a la fila siguiente (EOF al
+//    terminar los datos): una rutina de pie que retrocede una fila lee la última fila del
+//    grupo. En el pie de página está en la próxima fila por imprimir (EOF cuando ya se
+//    imprimieron todas). En el pie de reporte está en EOF.
 //  - Lo que una rutina haga con el cursor no cambia lo que el motor imprime después: al volver
 //    de cada evento el motor repone el cursor en su propia posición. Cada fila se imprime una
 //    sola vez.
