@@ -338,9 +338,9 @@ void MotorReporte::NuevaPagina() {
             y_ += rh.Height;
         }
     }
-    Evento(PageHeader, pos_, pos_);
     Seccion& ph = d_.Sec(PageHeader);
-    if (ph.Visible && ph.Height > 0) {
+    if (!sinCortes_) Evento(PageHeader, pos_, pos_);
+    if (!sinCortes_ && ph.Visible && ph.Height > 0) {
         Emitir(ph, y_);
         y_ += ph.Height;
     }
@@ -362,14 +362,11 @@ void MotorReporte::NuevaPagina() {
 
 void MotorReporte::TerminarPagina() {
     if (!paginaAbierta_) return;
+    paginaAbierta_ = false;
+    if (sinCortes_) return;   // un subreporte no lleva encabezado ni pie de página
     Evento(PageFooter, pos_, pos_ - 1);
     Seccion& pf = d_.Sec(PageFooter);
-    if (pf.Visible && pf.Height > 0) {
-        const int y = sinCortes_ ? y_ : d_.Alto - d_.MargenInf - pf.Height;
-        Emitir(pf, y);
-        if (sinCortes_) y_ += pf.Height;
-    }
-    paginaAbierta_ = false;
+    if (pf.Visible && pf.Height > 0) Emitir(pf, d_.Alto - d_.MargenInf - pf.Height);
 }
 
 void MotorReporte::Imprimir(IndiceSeccion si) {

@@ -52,7 +52,8 @@ public:
 class MotorReporte {
 public:
     MotorReporte(Diseno& diseno, Recordset datos, EventosMotor* eventos);
-    /// Arma todas las páginas. `sinCortes` = una sola página tan alta como haga falta (subreportes).
+    /// Arma todas las páginas. `sinCortes` = una sola página tan alta como haga falta, sin
+    /// encabezado ni pie de página (subreportes).
     DocumentoPaginas Ejecutar(bool sinCortes = false);
     /// Número de la página que se arma (1 en la primera).
     int PaginaActual() const { return pagina_; }

@@ -10,6 +10,7 @@ std::function<DatosEmpresa()>& ProvEmpresa() { static std::function<DatosEmpresa
 std::function<bool(const QString&)>& ProvOpcion() { static std::function<bool(const QString&)> f; return f; }
 std::function<QString(const QString&)>& ProvCelular() { static std::function<QString(const QString&)> f; return f; }
 EnviadorCorreo& ProvCorreo() { static EnviadorCorreo f; return f; }
+DialogoExportar& ProvDialogo() { static DialogoExportar f; return f; }
 }
 
 void SetProveedorEmpresa(std::function<DatosEmpresa()> f) { ProvEmpresa() = std::move(f); }
@@ -28,6 +29,9 @@ bool HayEnviadorCorreo() { return bool(ProvCorreo()); }
 void EnviarCorreo(const MensajeCorreo& m, const EventosCorreo& ev) {
     if (ProvCorreo()) ProvCorreo()(m, ev);
 }
+
+void SetDialogoExportar(DialogoExportar f) { ProvDialogo() = std::move(f); }
+const DialogoExportar& DialogoExportacion() { return ProvDialogo(); }
 
 QString CarpetaRPT() { return QDir(Entorno::CarpetaDatos()).filePath(QStringLiteral("RPT")); }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+class rptReporte;
+
 namespace basReportes {
 
 /// Datos de la empresa que llevan los encabezados y las imágenes del reporte.
@@ -53,6 +55,13 @@ using EnviadorCorreo = std::function<void(const MensajeCorreo&, const EventosCor
 void SetEnviadorCorreo(EnviadorCorreo f);
 bool HayEnviadorCorreo();
 void EnviarCorreo(const MensajeCorreo& m, const EventosCorreo& ev);
+
+/// Diálogo de exportación de un reporte cargado (ExportReport sin tipo). Devuelve si se
+/// escribió un archivo. Sin diálogo instalado, el servidor pide el archivo y toma el formato
+/// de su extensión.
+using DialogoExportar = std::function<bool(rptReporte&)>;
+void SetDialogoExportar(DialogoExportar f);
+const DialogoExportar& DialogoExportacion();
 
 /// Carpeta de los diseños de la instalación: <carpeta del programa>/RPT.
 QString CarpetaRPT();

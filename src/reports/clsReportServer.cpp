@@ -424,8 +424,11 @@ bool clsReportServer::ExportReport(int CodigoReporte, Recordset rs, const QStrin
                 const auto& paginas = rpt->Run();
                 escrito = basExportarReporte::Exportar(paginas, strTipo, strarchivo);
             }
+        } else if (basReportes::DialogoExportacion()) {
+            rs.MoveFirst();
+            escrito = basReportes::DialogoExportacion()(*rpt);
         } else {
-            // Sin tipo: el usuario elige el archivo; el formato sale de la extensión.
+            // Sin tipo ni diálogo instalado: el usuario elige el archivo; el formato sale de la extensión.
             const QString archivo = Dialogos::Archivo(
                 QStringLiteral("Exportar reporte"), Entorno::CarpetaDatos(),
                 QStringLiteral("PDF (*.pdf);;Excel (*.xlsx);;RTF (*.rtf);;TIFF (*.tif);;Texto (*.txt)"), true);

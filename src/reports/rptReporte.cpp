@@ -117,8 +117,8 @@ const DocumentoPaginas& rptReporte::Run() {
 void rptReporte::Formatear(IndiceSeccion s) {
     const QString evento = NombreSeccion(s) + QStringLiteral("_Format");
     try {
-        if (s == PageHeader) PageHeader_Format();
-        if (s == PageFooter) PageFooter_Format();
+        if (!esSubreporte_ && s == PageHeader) PageHeader_Format();
+        if (!esSubreporte_ && s == PageFooter) PageFooter_Format();
         CorrerRegistradas(evento);
     }
     ERP_RELANZAR(QStringLiteral("RptReporte.") + evento)
@@ -278,11 +278,27 @@ std::shared_ptr<rptReporte> rptReporte::NuevoSubreporte(const QString& archivoDi
                        QStringLiteral("rptReporte.NuevoSubreporte"));
     sub->LoadLayout(ruta);
     sub->DataSource = std::move(datos);
+    sub->ArchivoReporte = archivoDiseno.trimmed();
+    sub->esSubreporte_ = true;
     return sub;
 }
 
+QImage rptReporte::ImagenDeCarpeta(const QString& carpeta, const QString& nombre) {
+    const QDir base(QDir(Entorno::CarpetaDatos()).filePath(carpeta));
+    QString n = nombre.trimmed();
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString ruta = QDir::cleanPath(base.absoluteFilePath(n));
+    const QString raiz = QDir::cleanPath(base.absolutePath()) + QLatin1Char('/');
+    if (n.isEmpty() || QDir::isAbsolutePath(n) || !ruta.startsWith(raiz))
+        throw ErrorErp(75, QStringLiteral("La imagen %1 no está en la carpeta %2").arg(nombre, carpeta),
+                       QStringLiteral("rptReporte.ImagenDeCarpeta"));
+    QImage img(ruta);
+    if (img.isNull())
+        throw ErrorErp(53, QStringLiteral("No se pudo leer la imagen %1").arg(ruta), QStringLiteral("rptReporte.ImagenDeCarpeta"));
+    return img;
+}
+
 bool rptReporte::Subreporte(Control& c, DocumentoPaginas& salida) {
-    if (!c.Reporte && !c.Subdiseno.isEmpty()) return false;
     if (!c.Reporte) return false;
     rptReporte& sub = *c.Reporte;
     if (!sub.DataSource.IsNothing() && sub.DataSource.RecordCount() > 0) sub.DataSource.MoveFirst();

@@ -107,8 +107,13 @@ public:
     static void RegistrarRutinaPublica(const QString& nombre, Rutina r);
     /// Llama una rutina pública por nombre (lanza 3265 si no existe).
     void LlamarRutina(const QString& nombre);
-    /// Subreporte de un control: un reporte nuevo con el diseño de RPT dado y sus datos.
+    /// Subreporte de un control: un reporte nuevo con el diseño de RPT dado y sus datos. Su
+    /// clave es el nombre del diseño; no lleva los encabezados de la empresa.
     static std::shared_ptr<rptReporte> NuevoSubreporte(const QString& archivoDiseno, Recordset datos);
+    bool EsSubreporte() const { return esSubreporte_; }
+    /// Imagen `nombre` leída solo desde dentro de `carpeta` (relativa a la carpeta del
+    /// programa, "BITMAPS" por ejemplo). Lanza si el nombre sale de la carpeta o no se lee.
+    static QImage ImagenDeCarpeta(const QString& carpeta, const QString& nombre);
 
     // EventosMotor
     void Formatear(Reportes::IndiceSeccion s) override;
@@ -125,6 +130,7 @@ private:
     Reportes::MotorReporte* motor_ = nullptr;
     bool corrido_ = false;
     bool descargado_ = false;
+    bool esSubreporte_ = false;
     bool saldoLibroConocido_ = false;
     Importe saldoLibro_;
 };

@@ -220,3 +220,78 @@ TEST(MotorDiseno, ElArchivoDeDisenoIdaYVuelta) {
     EXPECT_EQ(const_cast<Diseno&>(e).Buscar(QStringLiteral("lblTotal"))->Caption, QStringLiteral("Total cuenta"));
     EXPECT_THROW(Diseno::DesdeXml("<Otra/>"), ErrorErp);
 }
+
+TEST_F(MotorPaginas, SubreporteDeUnDisenoFijoSeImprimeDentroDelPieDeGrupo) {
+    QDir().mkpath(basReportes::CarpetaRPT());
+    Diseno sub;   // sin rótulos de la empresa: un subreporte no los lleva
+    sub.Sec(Detail).Height = 200;
+    sub.Sec(Detail).Controles.push_back(CampoRep(QStringLiteral("fldForma"), 0, QStringLiteral("Forma")));
+    sub.Guardar(QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("9202.rpx")));
+    rptReporte::RegistrarRutina(QStringLiteral("GroupFooter1_Format"), QStringLiteral("9904"), [](rptReporte& r) {
+        r.DataSource.MovePrevious();
+        const QString cuenta = r.DataSource.Valor(QStringLiteral("Cuenta")).toString();
+        Control& c = r.Ctl(GroupFooter1, QStringLiteral("SubReporte1"));
+        c.Reporte = rptReporte::NuevoSubreporte(QStringLiteral("9202"),
+                                                Filas({QStringLiteral("Forma")}, {{QStringLiteral("Efectivo ") + cuenta},
+                                                                                  {QStringLiteral("Cheque ") + cuenta}}));
+        c.Height = 2 * 225 + 345;
+    });
+    Diseno d = DisenoMovimientos();
+    d.Sec(GroupFooter1).Height = 1200;
+    d.Sec(GroupFooter1).Controles.push_back(Ctl(TipoControl::SubReporte, QStringLiteral("SubReporte1"), 500, 300, 4000));
+    rptReporte r;
+    r.SetLayout(d);
+    r.ArchivoReporte = QStringLiteral("9904");
+    r.DataSource = Movimientos();
+    const auto& doc = r.Run();
+    QString todo;
+    for (int i = 0; i < doc.Cantidad(); ++i) todo += doc.TextoPagina(i) + QLatin1Char('\n');
+    for (const char* t : {"Efectivo A", "Cheque A", "Efectivo B", "Cheque C"}) EXPECT_EQ(todo.count(QLatin1String(t)), 1) << t;
+    EXPECT_LT(todo.indexOf(QStringLiteral("Total cuenta")), todo.indexOf(QStringLiteral("Efectivo A")));
+}
+
+TEST_F(MotorPaginas, CodigoDeBarrasEImagenesDeUnaCarpeta) {
+    Diseno d = DisenoConEmpresa();
+    d.Sec(Detail).Height = 800;
+    Control cb = Ctl(TipoControl::CodigoBarras, QStringLiteral("Barcode1"), 0, 0, 4000, QStringLiteral("Codigo"));
+    cb.Height = 800;
+    cb.Simbologia = QStringLiteral("I25");
+    d.Sec(Detail).Controles.push_back(cb);
+    rptReporte r;
+    r.SetLayout(d);
+    r.DataSource = Filas({QStringLiteral("Codigo")}, {{QStringLiteral("3011111111150011234")}});
+    const auto& doc = r.Run();
+    bool barras = false;
+    for (const auto& e : doc.paginas[0].elementos) barras = barras || (e.tipo == Elemento::Imagen && !e.imagen.isNull());
+    EXPECT_TRUE(barras);
+    EXPECT_TRUE(doc.TextoPagina(0).contains(QStringLiteral("3011111111150011234")));
+
+    // Imágenes nombradas por los datos: solo desde dentro de su carpeta.
+    QDir().mkpath(QDir(carpeta()).filePath(QStringLiteral("BITMAPS")));
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(QDir(carpeta()).filePath(QStringLiteral("BITMAPS/foto.png"))));
+    ASSERT_TRUE(img.save(QDir(carpeta()).filePath(QStringLiteral("afuera.png"))));
+    EXPECT_EQ(rptReporte::ImagenDeCarpeta(QStringLiteral("BITMAPS"), QStringLiteral("foto.png")).width(), 4);
+    for (const QString& n : {QStringLiteral("../afuera.png"), QStringLiteral("..\\afuera.png"),
+                             QDir(carpeta()).filePath(QStringLiteral("afuera.png")), QStringLiteral("falta.png")})
+        EXPECT_THROW(rptReporte::ImagenDeCarpeta(QStringLiteral("BITMAPS"), n), ErrorErp) << n.toStdString();
+}
+
+TEST_F(MotorPaginas, BorradorDeDisenoDesdeLasColumnasDeUnaConsulta) {
+    Recordset rs = Movimientos();
+    Diseno d = Diseno::Borrador(rs, QStringLiteral("Movimientos"));
+    EXPECT_NE(d.Sec(PageHeader).Buscar(QStringLiteral("lblEmpresa")), nullptr);
+    ASSERT_NE(d.Sec(Detail).Buscar(QStringLiteral("fldImporte")), nullptr);
+    EXPECT_EQ(d.Sec(Detail).Buscar(QStringLiteral("fldImporte"))->Formato, QStringLiteral("##,###,##0.00"));
+    const QString ruta = QDir(carpeta()).filePath(QStringLiteral("borrador.rpx"));
+    d.Guardar(ruta);
+    rptReporte r;
+    r.LoadLayout(ruta);
+    r.ArchivoReporte = QStringLiteral("9");
+    r.DataSource = rs;
+    const auto& doc = r.Run();
+    EXPECT_TRUE(doc.TextoPagina(0).contains(QStringLiteral("Fila A1;A;10.00")) ||
+                doc.TextoPagina(0).contains(QStringLiteral("A;Fila A1;10.00")));
+    EXPECT_TRUE(doc.TextoPagina(0).contains(QStringLiteral("Cooperativa Prueba")));
+}

@@ -288,3 +288,33 @@ TEST_P(Servidor, CorreoSinDatosSmtpAvisaYNoEnvia) {
 }
 
 ERP_INSTANCIAR_MOTORES(Servidor);
+
+TEST_P(Servidor, LibroDeGranosPreguntaSiArrastraElSaldoFinalSoloSiLoConoce) {
+    basConexiones::EjecutarDirecto(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS ONCCAEspecies (OnccaEspecieId INTEGER PRIMARY KEY, SaldoLibroMov NUMERIC(18,2))"));
+    basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO ONCCAEspecies (OnccaEspecieId, SaldoLibroMov) VALUES (5, 0)"));
+    QFile::copy(QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("socios.rpx")),
+                QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("19.rpx")));
+    Definir(19, QStringLiteral("Libro de granos"), QStringLiteral("19"));
+    rptReporte::SetSalidaImpresion(Ruta(QStringLiteral("libro.pdf")));
+    auto saldo = [] {
+        return basConexiones::GetRs(QStringLiteral("SELECT SaldoLibroMov FROM ONCCAEspecies WHERE OnccaEspecieId = 5"))
+            .Fields(QStringLiteral("SaldoLibroMov")).toImporte();
+    };
+    const QString pregunta = QStringLiteral("Actualiza el Saldo Final para ser tomando como saldo inicial para la próxima impresión?");
+    {   // Sin especie ni saldo no hay pregunta.
+        clsReportServer srv;
+        ASSERT_TRUE(srv.ShowReportRS(19, Socios(2), false));
+        EXPECT_TRUE(dialogos().Mostrados().empty());
+    }
+    for (const int respuesta : {int(Dialogos::RespNo), int(Dialogos::RespSi)}) {
+        dialogos().Limpiar();
+        dialogos().ResponderMensaje(respuesta);
+        clsReportServer srv;
+        srv.AgregarDatosReporte(QStringLiteral("OnccaEspecieId"), 5);
+        srv.AgregarDatosReporte(QStringLiteral("SaldoLibroMov"), QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("1234.5"))));
+        ASSERT_TRUE(srv.ShowReportRS(19, Socios(2), false));
+        ASSERT_EQ(dialogos().Textos(), QStringList{pregunta});
+        EXPECT_EQ(saldo(), respuesta == Dialogos::RespSi ? Importe::DesdeTexto(QStringLiteral("1234.5")) : Importe());
+    }
+}
