@@ -1,0 +1,183 @@
+// Reporte central de errores, registro, catálogo y ventana de mensajes.
+#include "EntornoPrueba.h"
+#include "core/Entorno.h"
+#include "core/FrmMsg.h"
+#include "core/basError.h"
+#include "core/basUsuarios.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using basError::ManejarError;
+
+class Reporte : public PruebaBase {
+protected:
+    void SetUp() override {
+        PruebaBase::SetUp();
+        Entorno::SetReloj([] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); });
+        Entorno::SetNombreEquipo([] { return QStringLiteral("CAJA1"); });
+        Entorno::SetUsuarioSO([] { return QStringLiteral("jperez"); });
+    }
+    QByteArray registro(const QString& nombre = QStringLiteral("ErroresOnline.log")) {
+        QFile f(Entorno::CarpetaLogs() + '/' + nombre);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(Reporte, CasosDelReporteCentral) {
+    struct Caso {
+        const char* nombre;
+        ErrorErp error;
+        const char* mostrado;   // texto que ve el usuario
+        int codigo;
+        bool registra;
+        bool termina;
+    };
+    const QString inconsistente = QString::fromLatin1(basError::TextoInconsistente);
+    QString casiInconsistente = inconsistente;
+    casiInconsistente[0] = 'd';
+    const std::vector<Caso> casos = {
+        {"negocio", ErrorErp::Negocio(QStringLiteral("Ingrese el nombre"), QStringLiteral("Nombre")), "Ingrese el nombre", 16, false, false},
+        {"negocio sin origen", ErrorErp::Negocio(QStringLiteral("Falta algo")), "Falta algo", 16, false, false},
+        {"inconsistente", ErrorErp::Negocio(inconsistente), nullptr, 16, false, true},
+        {"casi inconsistente", ErrorErp::Negocio(casiInconsistente), nullptr, 16, false, false},
+        {"error critico", ErrorErp::Negocio(QStringLiteral("Error Critico en la caja")), "Error Critico en la caja", 16, true, true},
+        {"error critico en minusculas", ErrorErp::Negocio(QStringLiteral("error critico en la caja")), "error critico en la caja", 16, false, false},
+        {"tiempo", ErrorErp(Err::Tiempo, QStringLiteral("timeout"), QStringLiteral("x")),
+         "El servidor está ocupado!!,\rPor Favor, intentelo más tarde", 64, false, false},
+        {"otro", ErrorErp(Err::FallaGeneral, QStringLiteral("clave duplicada"), QStringLiteral("clsCajas.grabar")),
+         " Error: clave duplicada\r Nº: -2147467259\rOrigen: clsCajas.grabar / FrmMovCajas.cmdABM_Click\rLinea: 12", 64, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QDir(Entorno::CarpetaLogs()).removeRecursively();
+        dialogos().Limpiar();
+        bool termino = false;
+        try {
+            ManejarError(c.error, QStringLiteral("FrmMovCajas.cmdABM_Click"), 12);
+        } catch (const TerminacionPrograma& t) {
+            termino = true;
+            EXPECT_EQ(t.codigo, 1);
+        }
+        EXPECT_EQ(termino, c.termina);
+        ASSERT_EQ(dialogos().Mostrados().size(), 1u);
+        const auto& m = dialogos().Mostrados()[0];
+        EXPECT_EQ(m.texto, c.mostrado ? QString::fromUtf8(c.mostrado) : c.error.Description);
+        EXPECT_EQ(m.codigo, c.codigo);
+        EXPECT_EQ(!registro().isEmpty() || !registro(QStringLiteral("Sistema/Errores.log")).isEmpty(), c.registra);
+    }
+}
+
+TEST_F(Reporte, ElRegistroTieneOchoLineasExactas) {
+    basError::SetDatosRegistro(QStringLiteral("7"), QStringLiteral("2"));
+    basError::GrabarErrores(QStringLiteral("no hay papel"), -2147467259, QStringLiteral("clsX.Y / Frm.Z"), 40);
+    basError::SetDatosRegistro(QString(), QString());
+    const QString esperado = QStringLiteral(
+        "Fecha:05/03/2026 14:07:09\r\n"
+        "Descripción: no hay papel\r\n"
+        "Número: -2147467259\r\n"
+        "Origen: clsX.Y / Frm.Z\t\tLinea: 40\r\n"
+        "Terminal: CAJA1   UsuarioId: 7   Suc: 2\r\n"
+        "Usuario NT: jperez\t\tSistema: %1\r\n"
+        "\r\n\r\n").arg(Entorno::NombrePrograma());
+    EXPECT_EQ(QString::fromUtf8(registro()), esperado);
+    // El origen elige el archivo: el trabajo nocturno y las comunicaciones van aparte.
+    EXPECT_TRUE(basError::ArchivoErrores(QStringLiteral("Proceso Nocturno")).endsWith(QStringLiteral("Sistema/Errores.log")));
+    EXPECT_TRUE(basError::ArchivoErrores(QStringLiteral("FrmComm.Timer")).endsWith(QStringLiteral("Sistema/ErroresComm.log")));
+}
+
+TEST_F(Reporte, ElErrorDeNegocioEnfocaElCampoDeSuOrigen) {
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* codigo = new QLineEdit(&w);
+    codigo->setProperty("Tag", QStringLiteral("Codigo"));
+    auto* nombre = new QLineEdit(&w);
+    nombre->setProperty("Tag", QStringLiteral("Nombre"));
+    auto* apagado = new QLineEdit(&w);
+    apagado->setProperty("Tag", QStringLiteral("Precio"));
+    apagado->setEnabled(false);
+    l->addWidget(codigo);
+    l->addWidget(nombre);
+    l->addWidget(apagado);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    codigo->setFocus();
+    ManejarError(ErrorErp::Negocio(QStringLiteral("Falta el nombre"), QStringLiteral("NOMBRE")), QStringLiteral("Frm.cmd"), 1);
+    EXPECT_TRUE(nombre->hasFocus());
+    ManejarError(ErrorErp::Negocio(QStringLiteral("Precio"), QStringLiteral("Precio")), QStringLiteral("Frm.cmd"), 1);
+    EXPECT_TRUE(nombre->hasFocus());   // deshabilitado: no se enfoca
+    ManejarError(ErrorErp::Negocio(QStringLiteral("otro"), QStringLiteral("NoHay")), QStringLiteral("Frm.cmd"), 1);
+    EXPECT_TRUE(nombre->hasFocus());
+}
+
+TEST_F(Reporte, CatalogoYMostrarMensaje) {
+    EXPECT_EQ(basError::Mensajes(7), QStringLiteral("Ingrese Datos, es Obligatorio el Campo: "));
+    EXPECT_EQ(basError::Mensajes(30), QStringLiteral("El numero de la carta de porte ya existe"));
+    EXPECT_EQ(basError::Mensajes(31), QString());
+    EXPECT_EQ(basError::Mensajes(-1), QString());
+
+    dialogos().ResponderMensaje(6);
+    EXPECT_EQ(basUsuarios::MostrarMensaje(QStringLiteral("¿Graba?"), 36), 6);
+    EXPECT_EQ(basUsuarios::MostrarMensaje(QString(), 0), 1);
+    const auto& m = dialogos().Mostrados();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[1].texto, QStringLiteral(" "));
+    EXPECT_EQ(m[1].codigo, 32);
+}
+
+TEST_F(Reporte, DisposicionDeLaVentanaDeMensajes) {
+    auto d = FrmMsg::Disponer(QString(31, 'a'), 36, QString());
+    EXPECT_EQ(d.lineas, 2);
+    EXPECT_EQ(d.altoEtiqueta, 520);
+    EXPECT_EQ(d.topControles, 960);
+    EXPECT_EQ(d.altoVentana, 960 + 315 + 800);
+    EXPECT_TRUE(d.botones[0].visible && d.botones[1].visible && !d.botones[2].visible);
+    EXPECT_EQ(d.botones[0].caption, QStringLiteral("&Si"));
+    EXPECT_EQ(d.botones[1].tag, 7);
+    EXPECT_EQ(d.botones[0].left, 720 + 697);   // el par queda centrado
+
+    d = FrmMsg::Disponer(QString(70, 'a'), 64, QString());
+    EXPECT_EQ(d.lineas, 4);
+    EXPECT_EQ(d.topControles, 120 + 1040 + 100);   // los botones bajan debajo de la etiqueta
+    EXPECT_TRUE(!d.botones[0].visible && d.botones[1].visible && !d.botones[2].visible);
+    EXPECT_EQ(d.botones[1].caption, QStringLiteral("&Aceptar"));
+    EXPECT_EQ(d.botones[1].left, 2295);
+
+    d = FrmMsg::Disponer(QStringLiteral("x"), 19, QString());
+    EXPECT_EQ(d.botones[2].caption, QStringLiteral("&Cancelar"));
+    EXPECT_EQ(d.botones[2].tag, 2);
+    d = FrmMsg::Disponer(QStringLiteral("x"), 50, QString());
+    EXPECT_EQ(d.botones[0].caption, QStringLiteral("&Abortar"));
+    EXPECT_EQ(d.botones[2].tag, 5);
+
+    d = FrmMsg::Disponer(QStringLiteral("¿Cuál?"), 100, QStringLiteral(" Original , Duplicado "));
+    EXPECT_EQ(d.casillas[0].caption, QStringLiteral("Original"));
+    EXPECT_EQ(d.casillas[1].caption, QStringLiteral("Duplicado"));
+    EXPECT_EQ(d.casillas[0].width, 950);
+    EXPECT_FALSE(d.botones[0].visible || d.botones[1].visible || d.botones[2].visible);
+
+    // Sin coma: falla dentro de mostrar, se reporta y el resultado es 0.
+    EXPECT_EQ(FrmMsg::Mostrar(QStringLiteral("¿Cuál?"), 100, QString(), QStringLiteral("sin coma")), 0);
+    ASSERT_EQ(dialogos().Mostrados().size(), 1u);
+    EXPECT_TRUE(dialogos().Mostrados()[0].texto.contains(QStringLiteral("frmMsg.mostrar")));
+}
+
+TEST_F(Reporte, LaVentanaDeMensajesDevuelveElTagDelBotonPulsado) {
+    FrmMsg::SetEmpresa(QStringLiteral("Cooperativa Demo"));
+    FrmMsg w;
+    w.mostrar(QStringLiteral("¿Borra el registro?"), 36, QString(), QString());
+    w.show();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Cooperativa Demo"));
+    auto* no = w.findChild<QPushButton*>(QStringLiteral("CmdDatos_1"));
+    ASSERT_TRUE(no);
+    EXPECT_EQ(no->text(), QStringLiteral("&No"));
+    QTest::mouseClick(no, Qt::LeftButton);
+    EXPECT_EQ(w.respuesta, 7);
+    EXPECT_FALSE(w.isVisible());
+    FrmMsg::SetEmpresa(QString());
+}
