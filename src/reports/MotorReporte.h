@@ -12,7 +12,9 @@
 //    encabezado de página). En los pies de grupo ya avanzó a la fila siguiente (EOF al
 //    terminar los datos): una rutina de pie que retrocede una fila lee la última fila del
 //    grupo. En el pie de página está en la próxima fila por imprimir (EOF cuando ya se
-//    imprimieron todas). En el pie de reporte está en EOF.
+//    imprimieron todas). En el pie de reporte está en EOF. Un encabezado de grupo que se
+//    repite en una página nueva ve la próxima fila por imprimir: si la página la abrió el
+//    último pie de grupo, ve EOF.
 //  - Lo que una rutina haga con el cursor no cambia lo que el motor imprime después: al volver
 //    de cada evento el motor repone el cursor en su propia posición. Cada fila se imprime una
 //    sola vez.

@@ -295,3 +295,33 @@ TEST_F(MotorPaginas, BorradorDeDisenoDesdeLasColumnasDeUnaConsulta) {
                 doc.TextoPagina(0).contains(QStringLiteral("A;Fila A1;10.00")));
     EXPECT_TRUE(doc.TextoPagina(0).contains(QStringLiteral("Cooperativa Prueba")));
 }
+
+TEST_F(MotorPaginas, EncabezadoDeGrupoQueSeRepiteYPieEnPaginaNueva) {
+    static std::vector<std::pair<int, QString>> encabezados;
+    encabezados.clear();
+    rptReporte::RegistrarRutina(QStringLiteral("GroupHeader1_Format"), QStringLiteral("9905"), [](rptReporte& r) {
+        // Repetido arriba de un pie que pasó a otra hoja después de la última fila, el
+        // encabezado se forma con los datos en EOF.
+        encabezados.emplace_back(r.PageNumber(), r.DataSource.Eof() ? QStringLiteral("<eof>")
+                                                                    : r.DataSource.Valor(QStringLiteral("Cuenta")).toString());
+    });
+    rptReporte::RegistrarRutina(QStringLiteral("GroupFooter1_Format"), QStringLiteral("9905"), [](rptReporte& r) {
+        r.Sections(GroupFooter1).NewPage = r.DataSource.Eof() ? 1 : 0;   // el último pie, en hoja nueva
+    });
+    Diseno d = DisenoMovimientos();
+    d.Sec(GroupHeader1).Repetir = true;
+    rptReporte r;
+    r.SetLayout(d);
+    r.ArchivoReporte = QStringLiteral("9905");
+    r.DataSource = Movimientos();
+    const auto& doc = r.Run();
+    // La cuenta A ocupa más de una hoja: su encabezado se repite arriba de la segunda.
+    ASSERT_GE(encabezados.size(), 4u);
+    EXPECT_EQ(encabezados[0], std::make_pair(1, QStringLiteral("A")));
+    EXPECT_EQ(encabezados[1], std::make_pair(2, QStringLiteral("A")));
+    EXPECT_EQ(encabezados[2].second, QStringLiteral("B"));
+    EXPECT_EQ(encabezados.back(), std::make_pair(doc.Cantidad(), QStringLiteral("<eof>")));
+    const QString ultima = doc.TextoPagina(doc.Cantidad() - 1);
+    EXPECT_TRUE(ultima.contains(QStringLiteral("Total cuenta;7.50")));
+    EXPECT_FALSE(ultima.contains(QStringLiteral("Fila C1")));
+}

@@ -318,3 +318,39 @@ TEST_P(Servidor, LibroDeGranosPreguntaSiArrastraElSaldoFinalSoloSiLoConoce) {
         EXPECT_EQ(saldo(), respuesta == Dialogos::RespSi ? Importe::DesdeTexto(QStringLiteral("1234.5")) : Importe());
     }
 }
+
+TEST_P(Servidor, ImagenesDeEncabezadoYFondoYPapelDeLaDefinicion) {
+    QImage img(8, 6, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(QDir(carpeta()).filePath(QStringLiteral("encabezado.jpg")), "JPG"));
+    ASSERT_TRUE(img.scaled(16, 12).save(QDir(carpeta()).filePath(QStringLiteral("propio.png"))));
+    ASSERT_TRUE(img.save(QDir(carpeta()).filePath(QStringLiteral("fondo.jpg")), "JPG"));
+    Diseno d = DisenoConEmpresa();
+    d.Sec(PageHeader).Controles.push_back(Ctl(TipoControl::Imagen, QStringLiteral("Image1"), 8000, 0));
+    d.Guardar(QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("logo.rpx")));
+    Definir(510, QStringLiteral("Logo"), QStringLiteral("logo"));
+    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE Reportes SET Logo = 1, Fondo = 1, ReportePapelId = 5 WHERE ReporteId = 510"));
+    struct Caso { QString encabezado; int ancho; };
+    for (const Caso& c : {Caso{QString(), 8}, Caso{QStringLiteral("propio.png"), 16}, Caso{QStringLiteral("../../propio.png"), 8},
+                          Caso{QStringLiteral("falta.png"), 8}}) {
+        basReportes::SetProveedorEmpresa([c] {
+            basReportes::DatosEmpresa e;
+            e.Encabezado = c.encabezado;
+            return e;
+        });
+        clsReportServer srv;
+        auto r = srv.CrearReporte(510, false);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->Ctl(PageHeader, QStringLiteral("Image1")).Picture.width(), c.ancho) << c.encabezado.toStdString();
+        EXPECT_FALSE(r->BackgroundPicture.isNull());
+        EXPECT_EQ(r->Layout().Alto, 20160);   // oficio
+        EXPECT_EQ(r->Printer.PaperSize, 5);
+    }
+    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE Reportes SET Logo = 0, Fondo = NULL, ReportePapelId = NULL WHERE ReporteId = 510"));
+    clsReportServer srv;
+    auto r = srv.CrearReporte(510, false);
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->Ctl(PageHeader, QStringLiteral("Image1")).Picture.isNull());
+    EXPECT_TRUE(r->BackgroundPicture.isNull());
+    EXPECT_EQ(r->Layout().Alto, 16838);
+}
