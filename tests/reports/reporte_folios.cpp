@@ -208,3 +208,33 @@ TEST_F(Folios, ContadorQueNoEsNumeroFallaDondeSeLeSuma) {
     ASSERT_GE(doc.Cantidad(), 2);
     EXPECT_EQ(Valor(1, 0), QStringLiteral("1"));
 }
+
+TEST_F(Folios, AltoDelEncabezadoDe510YDatosRebobinadosDe204) {
+    for (const char* alta : {"1", "0"}) {
+        Diseno d = DisenoConEmpresa(1300);
+        Control a = CampoRep(QStringLiteral("alta"), 0);
+        a.Text = QString::fromLatin1(alta);
+        a.Visible = false;
+        d.Sec(GroupHeader1).Height = 100;
+        d.Sec(GroupHeader1).Controles.push_back(a);
+        d.Sec(PageHeader).Controles.push_back(CampoRep(QStringLiteral("Page"), 8000));   // 510 también numera
+        d.Sec(Detail).Height = 250;
+        d.Sec(Detail).Controles.push_back(CampoRep(QStringLiteral("fldFila"), 0, QStringLiteral("Fila")));
+        rptReporte r;
+        r.SetLayout(d);
+        r.ArchivoReporte = QStringLiteral("510");
+        r.DataSource = Filas({QStringLiteral("Fila")}, {{QStringLiteral("uno")}});
+        const auto& doc = r.Run();
+        int top = -1;
+        for (const auto& e : doc.paginas[0].elementos) if (e.texto == QStringLiteral("uno")) top = e.rect.top();
+        // El alto nuevo rige desde el primer encabezado (lo pone la rutina antes de imprimirlo).
+        EXPECT_EQ(top, d.MargenSup + (alta[0] == '1' ? 2460 : 1300) + 100) << alta;
+    }
+    // 204 rebobina los datos en cada encabezado de página: el motor igual imprime cada fila una vez.
+    const auto& doc = Correr(QStringLiteral("204"), {}, 60);
+    ASSERT_GE(doc.Cantidad(), 2);
+    QString todo;
+    for (int p = 0; p < doc.Cantidad(); ++p) todo += doc.TextoPagina(p) + QLatin1Char('\n');
+    EXPECT_EQ(todo.count(QStringLiteral("Fila 1\n")), 1);
+    EXPECT_EQ(todo.count(QStringLiteral("Fila 60\n")), 1);
+}
