@@ -84,6 +84,8 @@ FrmVistaPrevia::FrmVistaPrevia(rptReporte& reporte, QWidget* padre) : QDialog(pa
     Dibujar();
 }
 
+FrmVistaPrevia::~FrmVistaPrevia() { rpt_.CerrarVista = nullptr; }
+
 void FrmVistaPrevia::Click(const QString& titulo) {
     try {
         const int n = rpt_.Pages().Cantidad();

@@ -14,6 +14,7 @@ class FrmVistaPrevia : public QDialog {
     Q_OBJECT
 public:
     FrmVistaPrevia(rptReporte& reporte, QWidget* padre = nullptr);
+    ~FrmVistaPrevia() override;
     QToolBar* Barra() const { return barra_; }
     int PaginaActual() const { return pagina_; }
     void IrAPagina(int pagina, bool historial = true);

@@ -7,6 +7,7 @@
 #include "core/Entorno.h"
 #include "core/ErrorErp.h"
 #include "core/basConexiones.h"
+#include "core/basError.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -44,7 +45,12 @@ clsReportServer::clsReportServer() = default;
 
 clsReportServer::~clsReportServer() {
     // El objeto reporte se descarta después de cada llamada: no queda impresora que restaurar.
-    Liberar();
+    try {
+        Liberar();
+    } catch (...) {
+        const ErrorErp e = Err::Actual();
+        basError::GrabarErrores(e.Description, e.Number, e.Source + QStringLiteral(" | clsReportServer.Terminate"), 0);
+    }
 }
 
 void clsReportServer::Liberar() {
