@@ -36,15 +36,14 @@ const DialogoExportar& DialogoExportacion() { return ProvDialogo(); }
 QString CarpetaRPT() { return QDir(Entorno::CarpetaDatos()).filePath(QStringLiteral("RPT")); }
 
 QString RutaDiseno(const QString& archivo) {
-    QString nombre = archivo.trimmed();
-    if (QFileInfo(nombre).suffix().isEmpty() || !nombre.contains(QLatin1Char('.'))) nombre += QStringLiteral(".rpx");
-    // Solo un nombre de archivo: nada fuera de la carpeta de diseños.
-    if (nombre.contains(QLatin1Char('/')) || nombre.contains(QLatin1Char('\\')) || nombre.startsWith(QLatin1Char('.')))
+    QString base = archivo.trimmed();
+    if (base.endsWith(QStringLiteral(".rpx"), Qt::CaseInsensitive)) base.chop(4);
+    // Solo un nombre de archivo: nada fuera de la carpeta de diseños (un nombre vacío es ".rpx").
+    if (base.isEmpty() || base.contains(QLatin1Char('/')) || base.contains(QLatin1Char('\\')) || base.startsWith(QLatin1Char('.')))
         return QString();
     const QDir rpt(CarpetaRPT());
-    for (const QString& n : {nombre, nombre.toLower(), nombre.left(nombre.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".rpx"),
-                             nombre.left(nombre.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".RPX")}) {
-        if (QFileInfo::exists(rpt.filePath(n))) return rpt.filePath(n);
+    for (const QString& n : {base + QStringLiteral(".rpx"), base + QStringLiteral(".RPX"), base.toLower() + QStringLiteral(".rpx")}) {
+        if (QFileInfo(rpt.filePath(n)).isFile()) return rpt.filePath(n);
         const QString recurso = QStringLiteral(":/RPT/") + n;
         if (QFileInfo::exists(recurso)) return recurso;
     }

@@ -354,3 +354,28 @@ TEST_P(Servidor, ImagenesDeEncabezadoYFondoYPapelDeLaDefinicion) {
     EXPECT_TRUE(r->BackgroundPicture.isNull());
     EXPECT_EQ(r->Layout().Alto, 16838);
 }
+
+TEST_P(Servidor, ExportarSinTipoPideElArchivoYSinBaseUsaElDisenoDelNumero) {
+    const QString xlsx = Ruta(QStringLiteral("elegido.xlsx"));
+    dialogos().ResponderArchivo(xlsx);
+    clsReportServer srv;
+    EXPECT_TRUE(srv.ExportReport(500, Socios(2), QString(), xlsx));
+    EXPECT_TRUE(QFile::exists(xlsx));
+    ASSERT_EQ(dialogos().Mostrados().size(), 1u);
+    EXPECT_EQ(dialogos().Mostrados()[0].tipo, QStringLiteral("archivo"));
+
+    // Sin base: el diseño con el nombre del número, sin fila de definición.
+    rptReporte::SetSalidaImpresion(Ruta(QStringLiteral("sinbase.pdf")));
+    QFile::copy(QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("socios.rpx")),
+                QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("950.rpx")));
+    EXPECT_TRUE(srv.ShowReportRS(950, Socios(2), false, 1, true));
+    EXPECT_TRUE(PaginasPdf(Ruta(QStringLiteral("sinbase.pdf"))).join(QString()).contains(QStringLiteral("Socio 02")));
+    EXPECT_TRUE(basConexiones::GetRs(QStringLiteral("SELECT 1 FROM Reportes WHERE ReporteId = 950")).Eof());
+    // Sin el archivo, la falla de la carga sube al llamador con el nombre del servidor.
+    try {
+        srv.ShowReportRS(951, Socios(2), false, 1, true);
+        FAIL() << "debió fallar";
+    } catch (const ErrorErp& e) {
+        EXPECT_TRUE(e.Source.contains(QStringLiteral("clsReportServer.ShowReportRS")));
+    }
+}
