@@ -159,10 +159,12 @@ QString MotorReporte::ClaveSuma(const Seccion& s, const Control& c) const {
     return s.Nombre.toUpper() + QLatin1Char('/') + c.Nombre.toUpper();
 }
 
-void MotorReporte::Acumular() {
+void MotorReporte::Acumular(bool pagina) {
     for (auto& s : d_.Secciones)
         for (auto& c : s.Controles) {
-            if (c.SumaTipo == Suma::Ninguna || c.DataField.isEmpty() || rs_.Indice(c.DataField) < 0) continue;
+            if (c.SumaTipo == Suma::Ninguna || (c.SumaTipo == Suma::Pagina) != pagina || c.DataField.isEmpty() ||
+                rs_.Indice(c.DataField) < 0)
+                continue;
             sumas_[ClaveSuma(s, c)] += Importe::Desde(rs_.Valor(c.DataField));
         }
 }
@@ -416,9 +418,12 @@ DocumentoPaginas MotorReporte::Ejecutar(bool sinCortes) {
             encabezando_ = 0;
         }
         Posicionar(pos_);
-        Acumular();
+        Acumular(false);
         Evento(Detail, pos_, pos_);
         Imprimir(Detail);
+        // Las sumas de página cuentan la fila en la hoja donde quedó impresa.
+        Posicionar(pos_);
+        Acumular(true);
         ++pos_;
         Posicionar(pos_);
         // Pies de los grupos que cierran antes de la fila siguiente (el más interno primero).

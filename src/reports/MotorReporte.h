@@ -70,7 +70,7 @@ private:
     void TerminarPagina();
     QVariant Clave(int grupo) const;
     bool GrupoDefinido(int grupo) const;
-    void Acumular();
+    void Acumular(bool pagina);
     QString ClaveSuma(const Seccion& s, const Control& c) const;
     IndiceSeccion GrupoDeSuma(IndiceSeccion s, const Control& c) const;
 

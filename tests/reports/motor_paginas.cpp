@@ -75,7 +75,13 @@ Diseno DisenoMovimientos() {
 
 TEST_F(MotorPaginas, ListadoAgrupadoSumaPorGrupoYPaginaConLosRotulosEnCadaHoja) {
     rptReporte r;
-    r.SetLayout(DisenoMovimientos());
+    Diseno d = DisenoMovimientos();
+    d.Sec(PageFooter).Height = 300;
+    d.Sec(PageFooter).Controles.push_back(Etiqueta(QStringLiteral("lblHoja"), 500, 0, QStringLiteral("Subtotal hoja")));
+    Control sub = CampoRep(QStringLiteral("fldHoja"), 4000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00"));
+    sub.SumaTipo = Suma::Pagina;
+    d.Sec(PageFooter).Controles.push_back(sub);
+    r.SetLayout(d);
     r.ArchivoReporte = QStringLiteral("Movimientos");
     r.DataSource = Movimientos();
     const auto& doc = r.Run();
@@ -99,6 +105,18 @@ TEST_F(MotorPaginas, ListadoAgrupadoSumaPorGrupoYPaginaConLosRotulosEnCadaHoja) 
     EXPECT_TRUE(limpio.contains(QStringLiteral("Total cuenta 300.00")));
     EXPECT_TRUE(limpio.contains(QStringLiteral("Total cuenta 7.50")));
     EXPECT_TRUE(limpio.contains(QStringLiteral("Total general 707.50")));
+    // El subtotal de cada hoja suma las filas impresas en ella; juntos dan el total.
+    Importe hojas;
+    for (int i = 0; i < doc.Cantidad(); ++i) {
+        Importe filas, subtotal;
+        for (const auto& l : doc.paginas[size_t(i)].Lineas()) {
+            if (l.front()->texto.startsWith(QStringLiteral("Fila "))) filas += NumeroDeTexto(l.back()->texto);
+            if (l.front()->texto == QStringLiteral("Subtotal hoja")) subtotal = NumeroDeTexto(l.back()->texto);
+        }
+        EXPECT_EQ(subtotal, filas) << "hoja " << i + 1;
+        hojas += subtotal;
+    }
+    EXPECT_EQ(hojas, Importe::DesdeTexto(QStringLiteral("707.5")));
 }
 
 TEST_F(MotorPaginas, PieDeGrupoQueRetrocedeUnaFilaLeeLaUltimaFilaDelGrupoYNadaSeRepite) {
