@@ -16,6 +16,9 @@ PAQUETES=(
   poppler-utils
 )
 
+# Valores por omisión de la instalación (claves y servidores que no van en el código).
+bash "$(dirname "$0")/instalar-configuracion.sh" || true
+
 faltan=()
 for p in "${PAQUETES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

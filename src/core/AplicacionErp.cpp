@@ -1,20 +1,28 @@
 #include "AplicacionErp.h"
 #include "basConexiones.h"
 #include "basError.h"
+#include "Formato.h"
 #include "Importe.h"
+#include <QFile>
 #include <QLocale>
+#include <ctime>
 
 AplicacionErp::AplicacionErp(int& argc, char** argv) : QApplication(argc, argv) {
     PrepararEntorno();
 }
 
 void AplicacionErp::PrepararEntorno() {
+    // Sin TZ, la biblioteca de C vuelve a mirar /etc/localtime en cada conversión de hora
+    // local: leer cien mil fechas se vuelve lento. Con TZ apuntando al mismo archivo lo lee una vez.
+    if (qEnvironmentVariableIsEmpty("TZ") && QFile::exists(QStringLiteral("/etc/localtime"))) {
+        qputenv("TZ", ":/etc/localtime");
+        tzset();
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Solvana"));
     QCoreApplication::setApplicationName(QStringLiteral("ERP"));
     qRegisterMetaType<Importe>("Importe");
     // Los formatos del programa: fecha dd/MM/yyyy, punto decimal y coma de miles.
-    QLocale loc(QLocale::Spanish, QLocale::Argentina);
-    QLocale::setDefault(loc);
+    Formato::Fijar();
 }
 
 bool AplicacionErp::notify(QObject* receptor, QEvent* evento) {

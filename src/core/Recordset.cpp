@@ -211,7 +211,12 @@ const InfoCampo& Recordset::Info(int i) const {
     return dd.campos[size_t(i)];
 }
 
-int Recordset::Indice(const QString& nombre) const { return d().indice.value(nombre.toUpper(), -1); }
+int Recordset::Indice(const QString& nombre) const {
+    auto& dd = d();
+    auto it = dd.exacto.constFind(nombre);
+    if (it != dd.exacto.constEnd()) return *it;
+    return dd.indice.value(nombre.toUpper(), -1);
+}
 
 Campo Recordset::Fields(int i) {
     Info(i);

@@ -7,6 +7,7 @@
 struct Recordset::Datos {
     std::vector<InfoCampo> campos;
     QHash<QString, int> indice;                 // nombre en mayúsculas -> posición
+    QHash<QString, int> exacto;                 // nombre tal cual -> posición (sin copiar el texto)
     std::vector<QVariant> valores;              // fila física * campos + columna
     std::vector<Estado> estados;                // por fila física
     std::vector<bool> enviadas;                 // baja ya grabada: la fila no existe más
@@ -25,12 +26,13 @@ struct Recordset::Datos {
     qint64 filas() const { return qint64(estados.size()); }
     void agregarCampo(const InfoCampo& c) {
         indice.insert(c.Name.toUpper(), int(campos.size()));
+        exacto.insert(c.Name, int(campos.size()));
         campos.push_back(c);
     }
     /// Agrega una fila física al final (sin tocar la vista).
     qint64 agregarFila() {
         const qint64 f = filas();
-        valores.resize(size_t((f + 1) * nc()));
+        for (int i = 0; i < nc(); ++i) valores.emplace_back();
         estados.push_back(Estado::SinCambios);
         enviadas.push_back(false);
         return f;

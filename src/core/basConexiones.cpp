@@ -281,14 +281,21 @@ QStringList basesRegistradas() {
 }
 
 // SQLite: adjunta las bases lógicas registradas que falten (fuera de transacción).
+// PostgreSQL: cada base lógica es un esquema de la misma base del servidor; basta con que
+// todos tengan sus pasos aplicados antes de que una sentencia los nombre.
 void adjuntar(Conexion& cn, const Cadena& c) {
-    if (cn.motor != Motor::SQLite) return;
     int version;
     {
         QMutexLocker l(&g_mutexBases);
         version = g_versionBases;
     }
     if (cn.versionBases == version) return;
+    if (cn.motor == Motor::PostgreSQL) {
+        for (const QString& b : basesRegistradas())
+            if (identificadorValido(b)) asegurarEsquema(c, b);
+        cn.versionBases = version;
+        return;
+    }
     QSqlDatabase db = cn.db();
     const QString carpeta = carpetaSQLite(c);
     for (const QString& b : basesRegistradas()) {
@@ -343,6 +350,17 @@ struct Prestamo {
 
 // ---------------------------------------------------------------- valores
 
+// "yyyy-MM-dd HH:mm:ss[.zzz]": la forma en que SQLite guarda las fechas (se compara como texto).
+QString textoFechaSQLite(const QDate& d, const QTime& t) {
+    if (!d.isValid()) return QString();
+    char b[32];
+    const int n = t.msec() ? std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
+                                           t.hour(), t.minute(), t.second(), t.msec())
+                           : std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
+                                           t.hour(), t.minute(), t.second());
+    return QString::fromLatin1(b, n);
+}
+
 QVariant paraMotor(const QVariant& v, Motor m) {
     if (!v.isValid() || v.isNull()) return QVariant(QMetaType::fromType<QString>());
     if (v.metaType() == QMetaType::fromType<Importe>()) {
@@ -353,11 +371,10 @@ QVariant paraMotor(const QVariant& v, Motor m) {
     case QMetaType::Bool: return QVariant(v.toBool() ? 1 : 0);
     case QMetaType::QDate:
         return m == Motor::PostgreSQL ? QVariant(QDateTime(v.toDate(), QTime(0, 0)))
-                                      : QVariant(v.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")));
+                                      : QVariant(textoFechaSQLite(v.toDate(), QTime(0, 0)));
     case QMetaType::QDateTime:
         if (m == Motor::PostgreSQL) return v;
-        return QVariant(v.toDateTime().toString(v.toDateTime().time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                                                                              : QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        return QVariant(textoFechaSQLite(v.toDateTime().date(), v.toDateTime().time()));
     default: return v;
     }
 }
@@ -569,10 +586,10 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
     }
 
     qint64 fila = 0;
-    d->valores.reserve(size_t(nc) * 64);
+    // PostgreSQL ya trae el resultado entero y sabe cuántas filas son.
+    const int total = cn.motor == Motor::PostgreSQL ? q.size() : -1;
+    d->valores.reserve(size_t(nc) * size_t(total > 0 ? total : 64));
     while (q.next()) {
-        d->valores.resize(size_t((fila + 1) * nc));
-        QVariant* dst = d->valores.data() + fila * nc;
         for (int i = 0; i < nc; ++i) {
             QVariant v = q.value(i);
             if (!v.isNull()) {
@@ -593,7 +610,7 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
             } else if (v.metaType().id() != QMetaType::UnknownType) {
                 v = QVariant();
             }
-            dst[i] = std::move(v);
+            d->valores.push_back(std::move(v));
         }
         ++fila;
     }
@@ -1131,6 +1148,22 @@ void GrabarLote(Recordset& rs) {
     QSqlDatabase db = cn.db();
     exec(db, QStringLiteral("SAVEPOINT erp_lote"), origen);
     std::vector<std::pair<qint64, QVariant>> identidades;
+    // Las filas de un lote suelen repetir la misma sentencia: se prepara una vez y se reusa.
+    QHash<QString, QSqlQuery> preparadas;
+    QHash<QByteArray, QString> sentenciasAlta;
+    auto correrLote = [&](const QString& sql, const Valores& vals) -> QSqlQuery& {
+        auto it = preparadas.find(sql);
+        if (it == preparadas.end()) {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
+            it = preparadas.insert(sql, q);
+        }
+        QSqlQuery& q = *it;
+        ligar(q, vals, m);
+        if (!q.exec()) throw TraducirError(q.lastError(), origen);
+        return q;
+    };
     try {
         for (qint64 f = 0; f < d.filas(); ++f) {
             if (d.enviadas[size_t(f)]) continue;
@@ -1159,23 +1192,42 @@ void GrabarLote(Recordset& rs) {
                 }
             };
             if (estado == Recordset::Estado::Nueva) {
-                QStringList cols, marcas;
+                // Los Null quedan con el valor por omisión de la tabla: la sentencia depende de
+                // qué columnas traen valor, y se arma una vez por combinación.
+                QByteArray mascara(d.nc(), '0');
                 Valores vals;
                 for (int i = 0; i < d.nc(); ++i) {
                     if (!escribible[size_t(i)]) continue;
                     const QVariant& v = d.valor(f, i);
-                    if (v.isNull()) continue;   // los Null quedan con el valor por omisión de la tabla
-                    cols << d.campos[size_t(i)].Name;
-                    marcas << QStringLiteral("?");
+                    if (v.isNull()) continue;
+                    mascara[i] = '1';
                     vals << v;
                 }
-                QString sql = cols.isEmpty()
-                                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(destino)
-                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(destino, cols.join(','), marcas.join(','));
-                if (identidad >= 0) sql += QStringLiteral(" RETURNING ") + d.campos[size_t(identidad)].Name;
-                QSqlQuery q = correr(cn, sql, vals, origen);
-                if (identidad >= 0 && q.next()) identidades.emplace_back(f * d.nc() + identidad, q.value(0));
-                if (identidad >= 0 && m == Motor::SQLite) q.finish();
+                QString& sql = sentenciasAlta[mascara];
+                if (sql.isEmpty()) {
+                    QStringList cols, marcas;
+                    for (int i = 0; i < d.nc(); ++i)
+                        if (mascara[i] == '1') {
+                            cols << d.campos[size_t(i)].Name;
+                            marcas << QStringLiteral("?");
+                        }
+                    sql = cols.isEmpty()
+                              ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(destino)
+                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(destino, cols.join(','), marcas.join(','));
+                    // PostgreSQL devuelve la identidad nueva en la misma sentencia; SQLite la da
+                    // como el último rowid de la conexión.
+                    if (identidad >= 0 && m == Motor::PostgreSQL)
+                        sql += QStringLiteral(" RETURNING ") + d.campos[size_t(identidad)].Name;
+                }
+                QSqlQuery& q = correrLote(sql, vals);
+                if (identidad >= 0) {
+                    if (m == Motor::PostgreSQL) {
+                        if (q.next()) identidades.emplace_back(f * d.nc() + identidad, q.value(0));
+                    } else {
+                        identidades.emplace_back(f * d.nc() + identidad, q.lastInsertId());
+                    }
+                }
+                q.finish();
             } else if (estado == Recordset::Estado::Modificada) {
                 QStringList sets, cond;
                 Valores vals, valsCond;
@@ -1209,7 +1261,7 @@ void GrabarLote(Recordset& rs) {
                 donde(condClave, valsClave);
                 const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                         .arg(destino, sets.join(','), (condClave + cond).join(QStringLiteral(" AND ")));
-                QSqlQuery q = correr(cn, sql, vals + valsClave + valsCond, origen);
+                QSqlQuery& q = correrLote(sql, vals + valsClave + valsCond);
                 if (q.numRowsAffected() == 0)
                     throw ErrorErp(Err::RegistroModificado,
                                    QStringLiteral("Otro usuario modificó o borró el registro mientras se editaba; "
@@ -1219,14 +1271,16 @@ void GrabarLote(Recordset& rs) {
                 Valores vals;
                 donde(cond, vals);
                 const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(destino, cond.join(QStringLiteral(" AND ")));
-                QSqlQuery q = correr(cn, sql, vals, origen);
+                QSqlQuery& q = correrLote(sql, vals);
                 if (q.numRowsAffected() == 0)
                     throw ErrorErp(Err::RegistroModificado,
                                    QStringLiteral("Otro usuario ya borró el registro."), origen);
             }
         }
+        preparadas.clear();
         exec(db, QStringLiteral("RELEASE SAVEPOINT erp_lote"), origen);
     } catch (...) {
+        preparadas.clear();
         QSqlQuery r(db);
         r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT erp_lote"));
         r.exec(QStringLiteral("RELEASE SAVEPOINT erp_lote"));

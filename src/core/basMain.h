@@ -1,7 +1,58 @@
 #pragma once
+// Arranque del programa: una copia por instalación, configuración, conexión, formatos, fila de
+// parámetros y datos de la empresa, y la palabra de la línea de comandos.
 #include <QString>
+#include <functional>
 
 namespace basMain {
+
+/// Lo que hace el arranque con la palabra de la línea de comandos.
+enum class Accion {
+    VentanaPrincipal,   // abre la ventana principal (con la presentación si la línea está vacía)
+    Factu,              // terminal de facturación: servidor "Server2", ventana principal
+    Estado,             // termina después de leer la configuración y la empresa
+    Terminar,           // "LIQUIDA", "TOVRA": termina enseguida
+    Trabajo             // corre el trabajo registrado con esa palabra y termina
+};
+
+struct Plan {
+    Accion accion = Accion::VentanaPrincipal;
+    bool instanciaUnica = true;   // se controla que no haya otra copia corriendo
+    bool leerEmpresa = true;      // se leen los datos de la empresa antes de actuar
+    bool presentacion = false;    // se muestra frmSplash1
+    bool centralPrimero = false;  // la base de la empresa pasa a "Central" antes del trabajo
+    QString trabajo;              // palabra con que está registrado el trabajo
+};
+
+/// Plan de la línea de comandos (comparada exacta; solo "BACKUP" por sus seis primeros caracteres).
+Plan Planificar(const QString& linea);
+/// Letra de unidad de la copia de seguridad: el último carácter de la línea ("BACKUP" solo: "P").
+QString UnidadBackup(const QString& linea);
+
+/// Consultas fijas de la liquidación (1 a 4); otro código da vacío.
+QString GetSqlLiquidacion(qint16 codigo);
+
+/// Arma strConexion con el objeto sistema (sin blancos alrededor) y la clave de la configuración.
+void ArmarConexion();
+/// Arma strConexionDeclaraciones con los valores de la instalación.
+void ArmarConexionDeclaraciones();
+/// Registra la clase de cada base lógica configurada en el objeto sistema.
+void RegistrarBases();
+
+/// Archivo de bloqueo de esta instalación (uno por almacén de configuración).
+QString ArchivoBloqueo();
+/// Toma el bloqueo de una sola copia; false cuando otra copia de la instalación lo tiene.
+bool TomarInstancia();
+void LiberarInstancia();
+
+/// Lo que el arranque muestra; las pruebas lo reemplazan.
+struct Ganchos {
+    std::function<void()> presentacion;      // muestra frmSplash1 modal
+    std::function<int()> ventanaPrincipal;   // abre la ventana principal y corre el bucle de eventos
+};
+void SetGanchos(Ganchos g);   // vacíos = los reales
+
 /// Arranque del programa con la línea de comandos (una palabra). Devuelve el código de salida.
 int Main(const QString& lineaComandos);
-}
+
+} // namespace basMain

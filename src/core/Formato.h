@@ -1,0 +1,34 @@
+#pragma once
+// El servicio de formatos: toda conversión entre texto y números o fechas del programa pasa
+// por acá, fija en fecha "dd/MM/yyyy", "." decimal y "," de miles, sea cual sea la
+// configuración regional de la máquina.
+#include "Importe.h"
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace Formato {
+
+inline const QString FechaCorta = QStringLiteral("dd/MM/yyyy");
+inline const QString FechaVacia = QStringLiteral("01/01/1900");
+
+/// Locale del programa: castellano con "." decimal y "," de miles (para los controles de Qt).
+QLocale Local();
+/// Lo instala como locale por omisión del proceso.
+void Fijar();
+
+QString Fecha(const QDate& d);
+QString Fecha(const QDateTime& d);
+QString FechaHora(const QDateTime& d);          // "dd/MM/yyyy HH:mm:ss"
+/// Lee "d/M/yyyy" (también con "-" o "."); ok = false si no es una fecha válida.
+QDate LeerFecha(const QString& s, bool* ok = nullptr);
+QDateTime LeerFechaHora(const QString& s, bool* ok = nullptr);
+
+/// "1,234.50": separador de miles opcional, siempre punto decimal.
+QString Numero(const Importe& v, int decimales = 2, bool miles = true);
+QString Numero(qint64 v, bool miles = true);
+/// Lee un número escrito con "." decimal y "," de miles ("1,234.50" = 1234.5). Vacío = 0.
+Importe LeerNumero(const QString& s, bool* ok = nullptr);
+
+} // namespace Formato

@@ -1,0 +1,257 @@
+// Arranque del programa: cada palabra de la línea de comandos contra trabajos registrados de
+// prueba, la copia única por instalación y el programa real con "Estado".
+#include "arranque_soporte.h"
+#include "core/basConexiones.h"
+#include "core/basMain.h"
+#include "core/clsSistema.h"
+#include "core/Globales.h"
+#include "core/Registro.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <map>
+#include <QThread>
+
+using namespace arranque_prueba;
+using basMain::Accion;
+
+namespace {
+
+TEST(ArranquePlan, CadaPalabraDeLaLineaDeComandos) {
+    struct Caso {
+        const char* linea;
+        Accion accion;
+        bool unica, empresa, presentacion;
+        const char* trabajo;
+    };
+    const Caso casos[] = {
+        {"", Accion::VentanaPrincipal, true, true, true, ""},
+        {"Menu", Accion::Trabajo, true, false, false, "Menu"},
+        {"Factu", Accion::Factu, false, false, false, ""},
+        {"factu", Accion::VentanaPrincipal, true, true, false, ""},   // en minúsculas es otra palabra
+        {"Estado", Accion::Estado, false, false, false, ""},
+        {"LIQUIDA", Accion::Terminar, true, false, false, ""},
+        {"TOVRA", Accion::Terminar, true, false, false, ""},
+        {"TRIBEXAP", Accion::Trabajo, true, false, false, "TRIBEXAP"},
+        {"BACKUP", Accion::Trabajo, true, true, false, "BACKUP"},
+        {"BACKUPX", Accion::Trabajo, true, true, false, "BACKUP"},
+        {"RESUMEN_EMAIL", Accion::Trabajo, true, true, false, "RESUMEN_EMAIL"},
+        {"RESUMEN_EMAIL_1", Accion::Trabajo, true, true, false, "RESUMEN_EMAIL_1"},
+        {"Instancia", Accion::VentanaPrincipal, false, true, false, ""},
+        {"Otra", Accion::VentanaPrincipal, true, true, false, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        const auto p = basMain::Planificar(c.linea);
+        EXPECT_EQ(p.accion, c.accion);
+        EXPECT_EQ(p.instanciaUnica, c.unica);
+        EXPECT_EQ(p.leerEmpresa, c.empresa);
+        EXPECT_EQ(p.presentacion, c.presentacion);
+        EXPECT_EQ(p.trabajo, QString(c.trabajo));
+        EXPECT_EQ(p.centralPrimero, QString(c.linea).startsWith("RESUMEN_EMAIL"));
+    }
+    EXPECT_EQ(basMain::UnidadBackup("BACKUPX"), QString("X"));
+    EXPECT_EQ(basMain::UnidadBackup("BACKUP"), QString("P"));
+    EXPECT_TRUE(basMain::GetSqlLiquidacion(4).startsWith("Select TipoDocumentoId,Nombre From TiposDocumentos"));
+    EXPECT_EQ(basMain::GetSqlLiquidacion(5), QString());
+}
+
+/// Lo que hizo un arranque.
+struct Registro_ {
+    int presentaciones = 0;
+    int ventanas = 0;
+    QStringList trabajos;        // palabra + "|" + línea recibida
+    QString empresaEnTrabajo;
+    QString conexionEnTrabajo;
+    QString conexionEnVentana;
+};
+
+class Arranque : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        UsarAlmacen(carpeta());
+        ConfigurarInstalacion(bases().Cadena());
+        basConexiones::EjecutarDirecto(
+            "Insert into Parametros"
+                " (Empresa, Direccion, Telefono, cuit, IngBrutos, Actividad, EmpresaId, Localidad, provincia, codpostal)"
+                " values (?,?,?,?,?,?,?,?,?,?)",
+            {QString("Cooperativa"), QString("Calle 1"), QString("1"), QString("30"), QString("IB"), QString("A"), 7,
+             QString("L"), QString("P"), QString("1000")},
+            QString::fromLatin1(BasesPrueba::Sistema));
+        basMain::SetGanchos({[this] { ++r.presentaciones; },
+                             [this] {
+                                 ++r.ventanas;
+                                 r.conexionEnVentana = basConexiones::strConexion;
+                                 return 0;
+                             }});
+    }
+    void TearDown() override {
+        // Los trabajos reales vuelven a su lugar.
+        for (auto& [palabra, f] : guardados) Registro::Trabajos().Registrar(palabra, f);
+        basMain::SetGanchos({});
+        basMain::LiberarInstancia();
+        SetSistema(nullptr);
+        Globales::blnModoFactu = false;
+        SoltarAlmacen();
+        PruebaConBase::TearDown();
+    }
+    void RegistrarTrabajosFalsos() {
+        for (const char* p : {"Menu", "TRIBEXAP", "BACKUP", "RESUMEN_EMAIL", "RESUMEN_EMAIL_1"}) {
+            const QString palabra = QString::fromLatin1(p);
+            if (const auto* f = Registro::Trabajos().Buscar(palabra)) guardados[palabra] = *f;
+            Registro::Trabajos().Registrar(palabra, [this, palabra](const QString& linea) {
+                r.trabajos << palabra + "|" + linea;
+                r.empresaEnTrabajo = Sistema().Empresa;
+                r.conexionEnTrabajo = basConexiones::strConexion;
+                return 0;
+            });
+        }
+    }
+    int Arrancar(const QString& linea) {
+        r = Registro_();
+        return basMain::Main(linea);
+    }
+    Registro_ r;
+    std::map<QString, Registro::Trabajo> guardados;
+};
+
+TEST_P(Arranque, CadaPalabraCorreLoSuyo) {
+    if (!Registro::Trabajos().Existe("TRIBEXAP")) {
+        // Sin su módulo, la palabra termina con código distinto de 0 y sin ventanas.
+        EXPECT_NE(Arrancar("TRIBEXAP"), 0);
+        EXPECT_EQ(r.ventanas, 0);
+        EXPECT_TRUE(dialogos().Mostrados().empty());
+    }
+    RegistrarTrabajosFalsos();
+    struct Caso {
+        const char* linea;
+        int presentaciones, ventanas;
+        const char* trabajo;     // "" = ninguno
+        bool empresaLeida;       // los datos de la empresa estaban en el objeto sistema
+    };
+    const Caso casos[] = {
+        {"", 1, 1, "", true},
+        {"Instancia", 0, 1, "", true},
+        {"factu", 0, 1, "", true},
+        {"Estado", 0, 0, "", false},
+        {"LIQUIDA", 0, 0, "", false},
+        {"TOVRA", 0, 0, "", false},
+        {"Menu", 0, 0, "Menu|Menu", false},
+        {"TRIBEXAP", 0, 0, "TRIBEXAP|TRIBEXAP", false},
+        {"BACKUP", 0, 0, "BACKUP|BACKUP", true},
+        {"BACKUPX", 0, 0, "BACKUP|BACKUPX", true},
+        {"RESUMEN_EMAIL", 0, 0, "RESUMEN_EMAIL|RESUMEN_EMAIL", true},
+        {"RESUMEN_EMAIL_1", 0, 0, "RESUMEN_EMAIL_1|RESUMEN_EMAIL_1", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        EXPECT_EQ(Arrancar(c.linea), 0);
+        EXPECT_EQ(r.presentaciones, c.presentaciones);
+        EXPECT_EQ(r.ventanas, c.ventanas);
+        EXPECT_EQ(r.trabajos, QString(c.trabajo).isEmpty() ? QStringList() : QStringList(c.trabajo));
+        if (!QString(c.trabajo).isEmpty())
+            EXPECT_EQ(r.empresaEnTrabajo, c.empresaLeida ? QString("Cooperativa") : QString());
+        EXPECT_TRUE(dialogos().Mostrados().empty());
+    }
+    // El resumen por correo trabaja sobre la base "Central".
+    Arrancar("RESUMEN_EMAIL");
+    EXPECT_TRUE(r.conexionEnTrabajo.endsWith(";DATABASE=Central")) << r.conexionEnTrabajo.toStdString();
+    EXPECT_EQ(Sistema().strBase, QString("Central"));
+}
+
+TEST_P(Arranque, FactuUsaElSegundoServidor) {
+    QSettings(qEnvironmentVariable(basGeneral::VariableConfiguracion), QSettings::IniFormat)
+        .setValue("Rutas/Server2", "servidor-facturacion");
+    EXPECT_EQ(Arrancar("Factu"), 0);
+    EXPECT_EQ(r.ventanas, 1);
+    EXPECT_EQ(r.presentaciones, 0);
+    EXPECT_TRUE(Globales::blnModoFactu);
+    const auto c = basConexiones::Cadena::Leer(r.conexionEnVentana);
+    EXPECT_EQ(c.server, QString("servidor-facturacion"));
+    EXPECT_EQ(c.database, QString(BasesPrueba::Empresa));
+}
+
+TEST_P(Arranque, UnaSegundaCopiaDeLaInstalacionNoArranca) {
+    QLockFile otra(basMain::ArchivoBloqueo());   // la copia que ya corre
+    ASSERT_TRUE(otra.tryLock(0));
+    for (const char* linea : {"", "factu", "BACKUP", "Otra"}) {
+        SCOPED_TRACE(linea);
+        dialogos().Limpiar();
+        EXPECT_NE(Arrancar(linea), 0);
+        EXPECT_EQ(r.ventanas + r.presentaciones, 0);
+        ASSERT_EQ(dialogos().Mostrados().size(), 1u);
+        EXPECT_EQ(dialogos().Mostrados()[0].texto, QString("El Sistema ya se encuentra en Ejecucion!!!"));
+        EXPECT_EQ(dialogos().Mostrados()[0].codigo, int(Dialogos::Critico));
+    }
+    for (const char* linea : {"Factu", "Estado", "Instancia"}) {
+        SCOPED_TRACE(linea);
+        dialogos().Limpiar();
+        EXPECT_EQ(Arrancar(linea), 0);
+        EXPECT_TRUE(dialogos().Mostrados().empty());
+    }
+    otra.unlock();
+    EXPECT_EQ(Arrancar(""), 0);
+    EXPECT_EQ(r.ventanas, 1);
+}
+
+TEST_P(Arranque, SinConfiguracionYConRechazoTerminaSinMensaje) {
+    QSettings(qEnvironmentVariable(basGeneral::VariableConfiguracion), QSettings::IniFormat).remove("Rutas/User");
+    RespondedorNoBase resp;
+    resp.Responder("CMD_Cancelar");
+    EXPECT_NE(Arrancar(""), 0);
+    EXPECT_EQ(resp.Preguntas(), QStringList("Ingrese el Nombre del Usuario del Servidor SQL"));
+    EXPECT_EQ(r.ventanas + r.presentaciones, 0);
+    EXPECT_TRUE(dialogos().Mostrados().empty());
+}
+
+TEST_P(Arranque, SinDatosDeLaEmpresaSeInformaYTermina) {
+    basConexiones::EjecutarDirecto("Delete from Parametros", {}, QString::fromLatin1(BasesPrueba::Sistema));
+    EXPECT_NE(Arrancar("Instancia"), 0);
+    EXPECT_EQ(r.ventanas, 0);
+    ASSERT_FALSE(dialogos().Mostrados().empty());
+}
+
+/// El programa compilado, al lado de las pruebas.
+QString ProgramaErp() {
+    const QString p = QFileInfo(QStringLiteral(ERP_HIJO)).dir().absoluteFilePath(QStringLiteral("../src/erp"));
+    return QFileInfo::exists(p) ? QDir::cleanPath(p) : QString();
+}
+
+QProcessEnvironment EntornoDelPrograma(const QString& carpeta) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ERP_CONFIG", qEnvironmentVariable(basGeneral::VariableConfiguracion));
+    env.insert("ERP_CONFIG_SISTEMA", qEnvironmentVariable(basGeneral::VariableConfiguracionSistema));
+    env.insert("ERP_DATOS", carpeta);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
+TEST_P(Arranque, ElProgramaConEstadoTerminaBienSinVentanaYOtraCopiaVeSuBloqueo) {
+    const QString erp = ProgramaErp();
+    if (erp.isEmpty()) GTEST_SKIP() << "el programa erp no está compilado";
+    QProcess estado;
+    estado.setProcessEnvironment(EntornoDelPrograma(carpeta()));
+    estado.start(erp, {"Estado"});
+    ASSERT_TRUE(estado.waitForFinished(60000));
+    EXPECT_EQ(estado.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(estado.exitCode(), 0) << estado.readAllStandardError().toStdString();
+
+    // Una copia sin palabra queda corriendo: esta instalación ya no puede tomar el bloqueo.
+    QProcess primera;
+    primera.setProcessEnvironment(EntornoDelPrograma(carpeta()));
+    primera.start(erp, {});
+    ASSERT_TRUE(primera.waitForStarted(10000));
+    const QString bloqueo = basMain::ArchivoBloqueo();
+    for (int i = 0; i < 300 && !QFileInfo::exists(bloqueo); ++i) QThread::msleep(50);
+    EXPECT_TRUE(QFileInfo::exists(bloqueo));
+    EXPECT_FALSE(basMain::TomarInstancia());
+    primera.kill();
+    primera.waitForFinished(10000);
+    EXPECT_TRUE(basMain::TomarInstancia());   // el bloqueo de un proceso muerto no cuenta
+}
+
+ERP_INSTANCIAR_MOTORES(Arranque);
+
+} // namespace
