@@ -1,5 +1,8 @@
 #include "basReportes.h"
 #include "core/Entorno.h"
+#include "core/Globales.h"
+#include "core/Opciones.h"
+#include "core/clsSistema.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,10 +17,24 @@ DialogoExportar& ProvDialogo() { static DialogoExportar f; return f; }
 }
 
 void SetProveedorEmpresa(std::function<DatosEmpresa()> f) { ProvEmpresa() = std::move(f); }
-DatosEmpresa Empresa() { return ProvEmpresa() ? ProvEmpresa()() : DatosEmpresa{}; }
+DatosEmpresa Empresa() {
+    if (ProvEmpresa()) return ProvEmpresa()();
+    DatosEmpresa e;
+    if (!HaySistema()) return e;
+    clsSistema& s = Sistema();
+    e.Empresa = s.Empresa;
+    e.cuit = s.cuit;
+    e.IngBrutos = s.IngBrutos;
+    e.Direccion = s.Direccion;
+    e.Localidad = s.Localidad;
+    e.provincia = s.provincia;
+    e.EmpresaId = s.EmpresaId;
+    e.BaseSistema = s.strBaseSistema;
+    return e;
+}
 
 void SetProveedorOpcion(std::function<bool(const QString&)> f) { ProvOpcion() = std::move(f); }
-bool Opcion(const QString& nombre) { return ProvOpcion() ? ProvOpcion()(nombre) : false; }
+bool Opcion(const QString& nombre) { return ProvOpcion() ? ProvOpcion()(nombre) : ::Opcion(nombre); }
 
 void SetNormalizadorCelular(std::function<QString(const QString&)> f) { ProvCelular() = std::move(f); }
 QString NormalizarCelular(const QString& numero) {

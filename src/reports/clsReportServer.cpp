@@ -8,6 +8,7 @@
 #include "core/ErrorErp.h"
 #include "core/basConexiones.h"
 #include "core/basError.h"
+#include "core/basGeneral.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -150,7 +151,7 @@ std::shared_ptr<rptReporte> clsReportServer::CrearReporte(int CodigoReporte, boo
         try {
             const QString red = definicion_.Valor(QStringLiteral("ImpresoraRed")).toString();
             const QString local = definicion_.Valor(QStringLiteral("ImpresoraLocal")).toString();
-            const QString equipo = Entorno::NombreEquipo().toUpper();
+            const QString equipo = basGeneral::ComputerName().toUpper();
             if (red.trimmed().isEmpty()) {
                 if (!local.trimmed().isEmpty()) rpt->Printer.DeviceName = local;
             } else if (red.toUpper().contains(equipo)) {

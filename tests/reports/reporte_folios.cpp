@@ -3,6 +3,9 @@
 #include "EntornoPrueba.h"
 #include "core/Entorno.h"
 #include "core/ErrorErp.h"
+#include "core/Opciones.h"
+#include "core/Globales.h"
+#include "core/clsSistema.h"
 #include "reports/basReportes.h"
 #include "reports/rptReporte.h"
 #include <set>
@@ -26,11 +29,10 @@ protected:
             e.provincia = provincia;
             return e;
         });
-        basReportes::SetProveedorOpcion([this](const QString& n) { return opciones.count(n) > 0; });
     }
     void TearDown() override {
         basReportes::SetProveedorEmpresa(nullptr);
-        basReportes::SetProveedorOpcion(nullptr);
+        Opciones::Limpiar();
         Entorno::SetReloj(nullptr);
         PruebaBase::TearDown();
     }
@@ -77,7 +79,6 @@ protected:
     std::unique_ptr<rptReporte> rpt;
     QString localidad = QStringLiteral("Rafaela");
     QString provincia = QStringLiteral("Santa Fe");
-    std::set<QString> opciones;
 };
 
 } // namespace
@@ -115,7 +116,7 @@ TEST_F(Folios, LibroDiarioCambiaDeLibroDespuesDelFolio5000SalvoConLaOpcion) {
     const std::vector<std::pair<QString, QString>> campos = {{QStringLiteral("fldhoja"), QStringLiteral("4999")},
                                                              {QStringLiteral("flddiario"), QStringLiteral("7")}};
     for (const QString& clave : {QStringLiteral("63"), QStringLiteral("64"), QStringLiteral("70")}) {
-        opciones.clear();
+        Opciones::Limpiar();
         const auto& doc = Correr(clave, campos);
         ASSERT_GE(doc.Cantidad(), 3);
         EXPECT_EQ(Valor(0, 0), QStringLiteral("4999"));
@@ -124,7 +125,7 @@ TEST_F(Folios, LibroDiarioCambiaDeLibroDespuesDelFolio5000SalvoConLaOpcion) {
         EXPECT_EQ(Valor(2, 0), QStringLiteral("2")) << clave.toStdString();
         EXPECT_EQ(Valor(2, 1), QStringLiteral("8"));
 
-        opciones = {QStringLiteral("OpcionFolioDiarioSinLimite")};
+        Opciones::Activar(QStringLiteral("OpcionFolioDiarioSinLimite"));
         Correr(clave, campos);
         EXPECT_EQ(Valor(2, 0), QStringLiteral("5001"));
         EXPECT_EQ(Valor(2, 1), QStringLiteral("7"));
@@ -237,4 +238,17 @@ TEST_F(Folios, AltoDelEncabezadoDe510YDatosRebobinadosDe204) {
     for (int p = 0; p < doc.Cantidad(); ++p) todo += doc.TextoPagina(p) + QLatin1Char('\n');
     EXPECT_EQ(todo.count(QStringLiteral("Fila 1\n")), 1);
     EXPECT_EQ(todo.count(QStringLiteral("Fila 60\n")), 1);
+}
+
+TEST_F(Folios, SinProveedorLosRotulosSalenDelObjetoSistema) {
+    basReportes::SetProveedorEmpresa(nullptr);
+    SetSistema(std::make_unique<clsSistema>());
+    Sistema().Empresa = QStringLiteral("Cooperativa del Sistema");
+    Sistema().Direccion = QStringLiteral("Mitre 1");
+    Sistema().Localidad = QStringLiteral("Sunchales");
+    Sistema().provincia = QStringLiteral("Santa Fe");
+    Correr(QStringLiteral("9"), {{QStringLiteral("Page"), QString()}}, 5);
+    SetSistema(nullptr);
+    EXPECT_TRUE(Tiene(0, QStringLiteral("Cooperativa del Sistema")));
+    EXPECT_TRUE(Tiene(0, QStringLiteral("Mitre 1 - Sunchales - Santa Fe")));
 }
