@@ -172,13 +172,11 @@ Diseno Diseno::DesdeXml(const QByteArray& xml, const QString& origen) {
                 sec->Controles.push_back(std::move(c));
                 ctl = &sec->Controles.back();
                 if (ctl->Tipo == TipoControl::Etiqueta || ctl->Tipo == TipoControl::CodigoBarras ||
-                    ctl->Tipo == TipoControl::Campo) {
+                    ctl->Tipo == TipoControl::Campo || ctl->Tipo == TipoControl::Casilla) {
                     // El texto del elemento es el título (o el texto inicial de un campo).
-                    if (ctl->Tipo != TipoControl::Grafico) {
-                        const QString t = r.readElementText(QXmlStreamReader::SkipChildElements);
-                        if (ctl->Tipo == TipoControl::Campo) ctl->Text = t; else ctl->Caption = t;
-                        ctl = nullptr;
-                    }
+                    const QString t = r.readElementText(QXmlStreamReader::SkipChildElements);
+                    if (ctl->Tipo == TipoControl::Campo) ctl->Text = t; else ctl->Caption = t;
+                    ctl = nullptr;
                 }
             }
         } else if (r.isEndElement()) {
@@ -255,7 +253,9 @@ QByteArray Diseno::AXml() const {
                 }
             }
             if (c.Tipo == TipoControl::Campo) w.writeCharacters(c.Text);
-            else if (c.Tipo == TipoControl::Etiqueta || c.Tipo == TipoControl::CodigoBarras) w.writeCharacters(c.Caption);
+            else if (c.Tipo == TipoControl::Etiqueta || c.Tipo == TipoControl::CodigoBarras ||
+                     c.Tipo == TipoControl::Casilla)
+                w.writeCharacters(c.Caption);
             w.writeEndElement();
         }
         w.writeEndElement();

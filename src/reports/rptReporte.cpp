@@ -79,7 +79,19 @@ void rptReporte::SetTexto(Control& c, const QString& t) {
     else c.Text = t;
 }
 
-void rptReporte::LoadLayout(const QString& ruta) { diseno_ = Diseno::Cargar(ruta); }
+void rptReporte::LoadLayout(const QString& ruta) {
+    diseno_ = Diseno::Cargar(ruta);
+    // Las imágenes fijas del diseño se leen de la carpeta del programa; una que falta no impide imprimir.
+    for (auto& s : diseno_.Secciones)
+        for (auto& c : s.Controles)
+            if (c.Tipo == TipoControl::Imagen && !c.ArchivoImagen.isEmpty()) {
+                try {
+                    c.Picture = ImagenDeCarpeta(QString(), c.ArchivoImagen);
+                } catch (const ErrorErp&) {
+                    c.Picture = QImage();
+                }
+            }
+}
 
 std::optional<QVariant> rptReporte::ValorNombrado(const QString& nombre) const {
     for (const auto& [n, v] : ValoresNombrados)
@@ -287,6 +299,7 @@ QImage rptReporte::ImagenDeCarpeta(const QString& carpeta, const QString& nombre
     const QDir base(QDir(Entorno::CarpetaDatos()).filePath(carpeta));
     QString n = nombre.trimmed();
     n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (n.startsWith(QLatin1Char('/'))) n.remove(0, 1);   // "\logo.jpg" del diseño es relativo a la carpeta
     const QString ruta = QDir::cleanPath(base.absoluteFilePath(n));
     const QString raiz = QDir::cleanPath(base.absolutePath()) + QLatin1Char('/');
     if (n.isEmpty() || QDir::isAbsolutePath(n) || !ruta.startsWith(raiz))

@@ -35,7 +35,8 @@ public:
     rptReporte& operator=(const rptReporte&) = delete;
 
     // ---- diseño
-    /// Reemplaza el diseño por el del archivo (lanza si no está o no es un diseño).
+    /// Reemplaza el diseño por el del archivo (lanza si no está o no es un diseño). Las
+    /// imágenes fijas del diseño se leen de la carpeta del programa.
     void LoadLayout(const QString& ruta);
     void SetLayout(Reportes::Diseno d) { diseno_ = std::move(d); }
     Reportes::Diseno& Layout() { return diseno_; }

@@ -343,3 +343,34 @@ TEST_F(MotorPaginas, EncabezadoDeGrupoQueSeRepiteYPieEnPaginaNueva) {
     EXPECT_TRUE(ultima.contains(QStringLiteral("Total cuenta;7.50")));
     EXPECT_FALSE(ultima.contains(QStringLiteral("Fila C1")));
 }
+
+TEST_F(MotorPaginas, ImagenFijaDelDisenoYTituloDeCasillaVanYVuelven) {
+    QImage img(6, 3, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    ASSERT_TRUE(img.save(QDir(carpeta()).filePath(QStringLiteral("logo.png"))));
+    Diseno d = DisenoConEmpresa();
+    Control im = Ctl(TipoControl::Imagen, QStringLiteral("imgLogo"), 0, 0);
+    im.ArchivoImagen = QStringLiteral("\\logo.png");
+    d.Sec(PageHeader).Controles.push_back(im);
+    Control falta = im;
+    falta.Nombre = QStringLiteral("imgFalta");
+    falta.ArchivoImagen = QStringLiteral("no_esta.png");
+    d.Sec(PageHeader).Controles.push_back(falta);
+    Control cas = Ctl(TipoControl::Casilla, QStringLiteral("chkPagado"), 0, 0, 1500, QStringLiteral("Pagado"));
+    cas.Caption = QStringLiteral("Pagado");
+    d.Sec(Detail).Height = 250;
+    d.Sec(Detail).Controles.push_back(cas);
+    const QString ruta = QDir(carpeta()).filePath(QStringLiteral("imagen.rpx"));
+    d.Guardar(ruta);
+    rptReporte r;
+    r.LoadLayout(ruta);
+    EXPECT_EQ(r.Ctl(PageHeader, QStringLiteral("imgLogo")).Picture.width(), 6);
+    EXPECT_TRUE(r.Ctl(PageHeader, QStringLiteral("imgFalta")).Picture.isNull());
+    EXPECT_EQ(r.Ctl(Detail, QStringLiteral("chkPagado")).Caption, QStringLiteral("Pagado"));
+    // La casilla se tilda con la fila; un Null la deja como estaba.
+    r.DataSource = Filas({QStringLiteral("Pagado:I")}, {{1}, {QVariant()}, {0}});
+    const auto& doc = r.Run();
+    int cruces = 0;
+    for (const auto& e : doc.paginas[0].elementos) cruces += e.tipo == Elemento::Texto && e.texto == QStringLiteral("X");
+    EXPECT_EQ(cruces, 2);
+}
