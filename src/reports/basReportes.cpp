@@ -2,6 +2,7 @@
 #include "core/Entorno.h"
 #include "core/Globales.h"
 #include "core/Opciones.h"
+#include "core/basFunciones.h"
 #include "core/clsSistema.h"
 #include <QDir>
 #include <QFileInfo>
@@ -38,7 +39,9 @@ bool Opcion(const QString& nombre) { return ProvOpcion() ? ProvOpcion()(nombre) 
 
 void SetNormalizadorCelular(std::function<QString(const QString&)> f) { ProvCelular() = std::move(f); }
 QString NormalizarCelular(const QString& numero) {
-    return ProvCelular() ? ProvCelular()(numero) : numero.trimmed();
+    if (ProvCelular()) return ProvCelular()(numero);
+    QString n = numero;
+    return basFunciones::NormalizarCelular(n);
 }
 
 void SetEnviadorCorreo(EnviadorCorreo f) { ProvCorreo() = std::move(f); }

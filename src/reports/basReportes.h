@@ -2,9 +2,9 @@
 // Lo que los reportes toman del resto del programa: los datos de la empresa para los
 // encabezados, las opciones de la instalación, la normalización del celular, el envío de
 // correo y dónde están los diseños. Sin proveedor instalado: la empresa sale del objeto
-// sistema (sin imágenes propias), las opciones de Opcion(), el celular se recorta y el correo
-// no se envía. El módulo de correo, el de servicios y el ingreso (imágenes de la empresa)
-// instalan los suyos.
+// sistema (sin imágenes propias), las opciones de Opcion(), el celular de
+// basFunciones::NormalizarCelular y el correo no se envía. El módulo de correo y el ingreso
+// (imágenes de la empresa) instalan los suyos.
 #include <QString>
 #include <functional>
 
