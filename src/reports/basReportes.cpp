@@ -13,7 +13,6 @@ namespace {
 std::function<DatosEmpresa()>& ProvEmpresa() { static std::function<DatosEmpresa()> f; return f; }
 std::function<bool(const QString&)>& ProvOpcion() { static std::function<bool(const QString&)> f; return f; }
 std::function<QString(const QString&)>& ProvCelular() { static std::function<QString(const QString&)> f; return f; }
-EnviadorCorreo& ProvCorreo() { static EnviadorCorreo f; return f; }
 DialogoExportar& ProvDialogo() { static DialogoExportar f; return f; }
 }
 
@@ -42,12 +41,6 @@ QString NormalizarCelular(const QString& numero) {
     if (ProvCelular()) return ProvCelular()(numero);
     QString n = numero;
     return basFunciones::NormalizarCelular(n);
-}
-
-void SetEnviadorCorreo(EnviadorCorreo f) { ProvCorreo() = std::move(f); }
-bool HayEnviadorCorreo() { return bool(ProvCorreo()); }
-void EnviarCorreo(const MensajeCorreo& m, const EventosCorreo& ev) {
-    if (ProvCorreo()) ProvCorreo()(m, ev);
 }
 
 void SetDialogoExportar(DialogoExportar f) { ProvDialogo() = std::move(f); }

@@ -31,32 +31,6 @@ bool Opcion(const QString& nombre);
 void SetNormalizadorCelular(std::function<QString(const QString&)> f);
 QString NormalizarCelular(const QString& numero);
 
-/// Un correo listo para enviar (lo arma clsReportServer::Enviar_Mail).
-struct MensajeCorreo {
-    QString servidor;
-    QString puerto;
-    bool autenticacion = true;
-    bool ssl = true;
-    QString usuario;
-    QString clave;          // la del campo PassWord tal como está guardado, o la tipeada
-    bool claveTipeada = false;
-    QString asunto;
-    QString adjuntos;       // rutas separadas por ";"
-    QString remitente;
-    QString destino;
-    QString texto;
-};
-/// Avisos del envío: el enviador los llama en el hilo de las ventanas.
-struct EventosCorreo {
-    std::function<void()> EnvioCompleto;
-    std::function<void(const QString& descripcion, int numero)> Error;
-};
-using EnviadorCorreo = std::function<void(const MensajeCorreo&, const EventosCorreo&)>;
-/// El módulo de correo instala su enviador al cargarse.
-void SetEnviadorCorreo(EnviadorCorreo f);
-bool HayEnviadorCorreo();
-void EnviarCorreo(const MensajeCorreo& m, const EventosCorreo& ev);
-
 /// Diálogo de exportación de un reporte cargado (ExportReport sin tipo). Devuelve si se
 /// escribió un archivo. Sin diálogo instalado, el servidor pide el archivo y toma el formato
 /// de su extensión.

@@ -1,4 +1,5 @@
 #include "clsReportServer.h"
+#include "CorreoReporte.h"
 #include "GrabadorReportes.h"
 #include "basExportarReporte.h"
 #include "basReportes.h"
@@ -461,52 +462,8 @@ bool clsReportServer::ExportReport(int CodigoReporte, Recordset rs, const QStrin
 // ---------------------------------------------------------------- correo
 
 void clsReportServer::Enviar_Mail(QString& Destino, QString& Asunto, QString& Mensaje, QString& Adjunto) {
-    Recordset rs;
-    try {
-        const QString base = basReportes::Empresa().BaseSistema;
-        rs = basConexiones::GetRs(QStringLiteral("select * from ") + basConexiones::Tabla(base, QStringLiteral("parametros")));
-    } catch (...) {
-        rs = Recordset();
-    }
-    auto campo = [&rs](const char* n) {
-        if (rs.IsNothing() || rs.Eof() || rs.Indice(QLatin1String(n)) < 0) return QString();
-        return rs.Valor(QLatin1String(n)).toString().trimmed();
-    };
-    if (rs.IsNothing() || rs.Eof() || campo("email").isEmpty() || campo("smtp").isEmpty() || campo("puerto").isEmpty()) {
-        Dialogos::Mensaje(QStringLiteral("Existen datos incompletos completar el envío de mail"), Dialogos::Informacion);
-        return;
-    }
-    if (Destino.trimmed().size() <= 7) return;
-    basReportes::MensajeCorreo m;
-    m.servidor = campo("smtp");
-    m.puerto = campo("puerto");
-    m.usuario = campo("email");
-    m.clave = campo("PassWord");
-    if (m.clave.isEmpty()) {
-        m.clave = Dialogos::Entrada(QStringLiteral("Ingrese la Contraseña de ") + m.usuario, QString(), QString(), true).texto;
-        m.claveTipeada = true;
-    }
-    m.asunto = Asunto;
-    m.adjuntos = Adjunto;
-    m.remitente = m.usuario;
-    m.destino = Destino;
-    m.texto = Mensaje;
-    const QString firma = campo("firma");
-    if (!firma.isEmpty()) m.texto += QStringLiteral("\r\n\r\n") + firma;
-    basReportes::EventosCorreo ev;
-    ev.EnvioCompleto = [] {
-        Dialogos::Mensaje(QStringLiteral("Mensaje enviado"), Dialogos::Informacion);
-    };
-    ev.Error = [](const QString& d, int n) {
-        Dialogos::Mensaje(d, Dialogos::Critico, QString::number(n));
-    };
-    try {
-        basReportes::EnviarCorreo(m, ev);
-    } catch (...) {
-        // Una falla del envío llega como el evento de error.
-        const ErrorErp e = Err::Actual();
-        ev.Error(e.Description, e.Number);
-    }
+    // Los datos de correo de la empresa, la clave sellada, los avisos y el envío: el módulo de correo.
+    CorreoReporte::Enviar_Mail(basReportes::Empresa().BaseSistema, Destino, Asunto, Mensaje, Adjunto);
 }
 
 void clsReportServer::oMail_EnvioCompleto() {

@@ -277,13 +277,9 @@ TEST_P(Servidor, GrabadorAnotaLosPedidosSinArmarPaginas) {
 }
 
 TEST_P(Servidor, CorreoSinDatosSmtpAvisaYNoEnvia) {
-    bool enviado = false;
-    basReportes::SetEnviadorCorreo([&](const basReportes::MensajeCorreo&, const basReportes::EventosCorreo&) { enviado = true; });
     clsReportServer srv;
     QString d = QStringLiteral("socio@correo.com"), a = QStringLiteral("Resumen"), m = QStringLiteral("Hola"), adj;
     srv.Enviar_Mail(d, a, m, adj);
-    basReportes::SetEnviadorCorreo(nullptr);
-    EXPECT_FALSE(enviado);
     EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("Existen datos incompletos completar el envío de mail")});
 }
 
@@ -378,49 +374,4 @@ TEST_P(Servidor, ExportarSinTipoPideElArchivoYSinBaseUsaElDisenoDelNumero) {
     } catch (const ErrorErp& e) {
         EXPECT_TRUE(e.Source.contains(QStringLiteral("clsReportServer.ShowReportRS")));
     }
-}
-
-TEST_P(Servidor, CorreoArmaElMensajeConLosDatosSmtpYLaFirma) {
-    basReportes::SetProveedorEmpresa([] {
-        basReportes::DatosEmpresa e;
-        e.BaseSistema = QString::fromLatin1(BasesPrueba::Sistema);
-        return e;
-    });
-    const QString tabla = basConexiones::Tabla(QString::fromLatin1(BasesPrueba::Sistema), QStringLiteral("parametros"));
-    if (esPostgres()) basConexiones::EjecutarDirecto(QStringLiteral("CREATE SCHEMA IF NOT EXISTS Sistema"));
-    basConexiones::EjecutarDirecto(QStringLiteral("CREATE TABLE IF NOT EXISTS ") + tabla +
-                                   QStringLiteral(" (email VARCHAR(100), smtp VARCHAR(100), puerto VARCHAR(10), PassWord VARCHAR(100), firma VARCHAR(200))"));
-    basConexiones::EjecutarDirecto(QStringLiteral("DELETE FROM ") + tabla);
-    basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO ") + tabla +
-                                       QStringLiteral(" (email, smtp, puerto, PassWord, firma) VALUES (?, ?, ?, ?, ?)"),
-                                   {QStringLiteral(" coop@correo.com "), QStringLiteral("smtp.correo.com"), QStringLiteral("465"),
-                                    QString(), QStringLiteral(" Tesoreria ")});
-    std::vector<basReportes::MensajeCorreo> enviados;
-    basReportes::SetEnviadorCorreo([&](const basReportes::MensajeCorreo& m, const basReportes::EventosCorreo& ev) {
-        enviados.push_back(m);
-        ev.EnvioCompleto();
-    });
-    dialogos().ResponderEntrada(QStringLiteral("secreta"));
-    clsReportServer srv;
-    QString d = QStringLiteral("socio@correo.com"), a = QStringLiteral("Resumen"), m = QStringLiteral("Hola"),
-            adj = QStringLiteral("/tmp/a.pdf;/tmp/b.pdf");
-    srv.Enviar_Mail(d, a, m, adj);
-    QString corto = QStringLiteral("a@b.com");
-    srv.Enviar_Mail(corto, a, m, adj);   // 7 caracteres: no se envía ni se avisa
-    basReportes::SetEnviadorCorreo(nullptr);
-    ASSERT_EQ(enviados.size(), 1u);
-    const auto& e = enviados[0];
-    EXPECT_EQ(e.servidor, QStringLiteral("smtp.correo.com"));
-    EXPECT_EQ(e.puerto, QStringLiteral("465"));
-    EXPECT_EQ(e.usuario, QStringLiteral("coop@correo.com"));
-    EXPECT_EQ(e.remitente, QStringLiteral("coop@correo.com"));
-    EXPECT_EQ(e.clave, QStringLiteral("secreta"));
-    EXPECT_TRUE(e.claveTipeada && e.ssl && e.autenticacion);
-    EXPECT_EQ(e.destino, QStringLiteral("socio@correo.com"));
-    EXPECT_EQ(e.adjuntos, adj);
-    EXPECT_EQ(e.texto, QStringLiteral("Hola\r\n\r\nTesoreria"));
-    ASSERT_EQ(dialogos().Mostrados().size(), 2u);
-    EXPECT_EQ(dialogos().Mostrados()[0].texto, QStringLiteral("Ingrese la Contraseña de coop@correo.com"));
-    EXPECT_TRUE(dialogos().Mostrados()[0].enmascarada);
-    EXPECT_EQ(dialogos().Mostrados()[1].texto, QStringLiteral("Mensaje enviado"));
 }
