@@ -7,3 +7,5 @@ namespace basUsuarios {
 /// código de la elección. Texto vacío = un blanco; código 0 = 32.
 int MostrarMensaje(const QString& mensaje, int codigo = 0, const QString& opciones = QString());
 }
+
+#include "basUsuariosClaves.h"
