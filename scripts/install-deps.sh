@@ -13,6 +13,7 @@ PAQUETES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql postgresql-client
   fonts-dejavu-core
+  xvfb xauth
 )
 
 # Valores por omisión de la instalación (claves y servidores que no van en el código).
