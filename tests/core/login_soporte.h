@@ -10,6 +10,7 @@
 #include "core/Globales.h"
 #include "core/Opciones.h"
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 
 class SeguridadPrueba : public PruebaConBase {
@@ -63,7 +64,13 @@ protected:
     void Usuario(int id, const char* nombre, const char* clave, bool deshabilitado = false) {
         basConexiones::EjecutarDirecto(
             QStringLiteral("Insert into Usuarios (UsuarioId, Nombre, PassWord, Deshabilitado) values (?, ?, ?, ?)"),
-            {id, QString::fromLatin1(nombre), basGeneral::HashClave(QString::fromLatin1(clave)), deshabilitado ? 1 : 0}, S());
+            {id, QString::fromLatin1(nombre), Hash(QString::fromLatin1(clave)), deshabilitado ? 1 : 0}, S());
+    }
+    /// Un hash por clave para todas las pruebas (calcularlo cuesta a propósito).
+    static QString Hash(const QString& clave) {
+        static QHash<QString, QString> hechos;
+        if (!hechos.contains(clave)) hechos.insert(clave, basGeneral::HashClave(clave));
+        return hechos.value(clave);
     }
     void Perfil(int id, const char* nombre, int facturacion, const QStringList& items) {
         basConexiones::EjecutarDirecto(
