@@ -33,7 +33,7 @@ protected:
                             "'Mitre 10', '4444', '30-11111111-1', '1234', 'Servicios', 3, 'Rosario', 'Santa Fe', '2000', '77')"),
                         {}, S());
         // Menú: tres grupos y sus entradas.
-        for (const char* m : {"mnuCajas", "mnuMovCaja", "mnuArqueo", "mnuSistema", "mnuSalir", "mnuSegCambiarClave",
+        for (const char* m : {"mnuCajas", "mnuMovCaja", "mnuArqueo", "mnuSistema", "mnuSalir", "mnuSegCambiarClave", "mnuCerrarCesion",
                               "mnuContabilidad", "mnuPlanCuentas", "mnuAbm", "mnuPadron"})
             EjecutarDirecto(QStringLiteral("Insert into Menu (Nombre, sistemaid, borrado) values (?, 4, 0)"), {QString::fromLatin1(m)}, S());
         Usuario(1, "ADMIN", "clave");
@@ -44,7 +44,8 @@ protected:
         Usuario(7, "FACTURACION", "siete");
         Usuario(8, "Gomez", "ocho");
         Usuario(9, "Lopez", "nueve");
-        Perfil(1, "Tesorería", 0, {"mnuCajas", "mnuMovCaja", "mnuSistema", "mnuSalir", "mnuSegCambiarClave", "mnuPlanCuentas"});
+        Perfil(1, "Tesorería", 0, {"mnuCajas", "mnuMovCaja", "mnuSistema", "mnuSalir", "mnuSegCambiarClave", "mnuCerrarCesion",
+                                   "mnuPlanCuentas"});
         Perfil(2, "Facturación", 7, {"mnuAbm", "mnuPadron", "mnuSistema", "mnuSegCambiarClave"});
         Perfil(3, "Otro sistema", 0, {"mnuCajas"});
         Asignar(1, 2);
