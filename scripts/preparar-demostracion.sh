@@ -25,6 +25,10 @@ mkdir -p "$(dirname "$config")" "$datos"
   printf 'DataBaseContabilidad=DEMO\n'
   printf 'DataBaseSistema=DEMOSEGURIDAD\n'
   printf 'Skin=Solvana\n'
+  if ! grep -q '^\[Regional\]' "$config" 2>/dev/null; then
+    # La configuración regional del programa ya en los formatos que usa: no hay nada que avisar.
+    printf '\n[Regional]\nFechaCorta=dd/MM/yyyy\nSimboloDecimal=.\nSeparadorMiles=","\nMonedaDecimal=.\nMonedaMiles=","\n'
+  fi
   if ! grep -q '^\[Instalacion\]' "$config" 2>/dev/null; then
     printf '\n[Instalacion]\nClaveDemostracion=demo\n'
   fi
