@@ -123,6 +123,7 @@ void frmSplash::Form_Load() {
         clsSistema& s = Sistema();
         Picture2->setText(s.Empresa.isEmpty() ? QStringLiteral("ERP") : s.Empresa);
         Text1->setPlainText(s.LEYENDA);
+        Text1->setVisible(!s.LEYENDA.trimmed().isEmpty());
         if (Opcion(QStringLiteral("OpcionSinLogoLogin"))) Picture2->setVisible(false);
         lblPersona->setVisible(false);
         cmbPersona->setVisible(false);
@@ -197,6 +198,7 @@ void frmSplash::cmbempresa_LostFocus() {
             principal_->setWindowTitle(s.Empresa + QStringLiteral(" - ") + principal_->windowTitle());
         }
         Text1->setPlainText(s.LEYENDA);
+        Text1->setVisible(!s.LEYENDA.trimmed().isEmpty());
         Picture2->setText(s.Empresa);
     }
     ERP_MANEJAR(QStringLiteral("frmSplash.cmbempresa_LostFocus"))

@@ -5,7 +5,9 @@
 #include "core/MDIMenu.h"
 #include <QComboBox>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
+#include <QSettings>
 
 using basConexiones::GetRs;
 
@@ -66,6 +68,13 @@ TEST_P(VentanaIngreso, ResultadosComoMensajesYElIngresoEscribeLaBarraDeEstado) {
     MDIMenu m;
     frmSplash f(&m);
     EXPECT_FALSE(f.cmbempresa->isVisibleTo(&f));
+    // Una captura para mirarla (ERP_CAPTURA_INGRESO = archivo .png).
+    if (!qEnvironmentVariable("ERP_CAPTURA_INGRESO").isEmpty()) {
+        QFile qss(":/data/skins/Solvana.qss");
+        if (qss.open(QIODevice::ReadOnly)) f.setStyleSheet(QString::fromUtf8(qss.readAll()));
+        f.show();
+        f.grab().save(qEnvironmentVariable("ERP_CAPTURA_INGRESO"));
+    }
     f.txtUserName->setText("  Perez ");
     f.txtPassword->setText("mala");
     EXPECT_FALSE(f.cmdOk_Click());
@@ -111,10 +120,13 @@ TEST_P(VentanaIngreso, ConPersonasDelUsuarioElIngresoTerminaAlElegirUna) {
 
 TEST_P(VentanaIngreso, EleccionDeEmpresaApuntaElProgramaALaElegida) {
     const QString E = QString::fromLatin1(BasesPrueba::Empresas);
+    const auto cadena = basConexiones::Cadena::Leer(basConexiones::strConexion);
+    // El motor de la instalación (la lista de empresas da servidor, base y usuario).
+    QSettings(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat).setValue("Instalacion/Motor", cadena.driver);
     basConexiones::EjecutarDirecto(
         "Insert into empresas (empresaid, Nombre, servidor, basecentral, Usuario, BaseSistema, Encabezado, fondo, Skin) "
-        "values (1, 'Cooperativa del Sur', ?, ?, 'u1', ?, 'enc.jpg', 'fondo.jpg', NULL)",
-        {basConexiones::Cadena::Leer(basConexiones::strConexion).server, QString::fromLatin1(BasesPrueba::Empresa), S()}, E);
+        "values (1, 'Cooperativa del Sur', ?, ?, ?, ?, 'enc.jpg', 'fondo.jpg', NULL)",
+        {cadena.server, QString::fromLatin1(BasesPrueba::Empresa), cadena.uid, S()}, E);
     Sistema().strBase = QStringLiteral("Empresas");
     MDIMenu m;
     m.setWindowTitle("ERP");
