@@ -22,6 +22,7 @@ for kv in "${valores[@]}"; do
   grep -q "^${kv%%=*}=" "$destino" 2>/dev/null || faltan+=("$kv")
 done
 grep -q "^ClaveSellado=" "$destino" 2>/dev/null || faltan+=("ClaveSellado=$(head -c 32 /dev/urandom | base64 | tr -d '\n')")
+grep -q "^ClaveOperaciones=" "$destino" 2>/dev/null || faltan+=("ClaveOperaciones=$(head -c 24 /dev/urandom | base64 | tr -d '\n')")
 [ ${#faltan[@]} -eq 0 ] && exit 0
 
 SUDO=""

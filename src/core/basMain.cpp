@@ -190,6 +190,9 @@ int Main(const QString& lineaComandos) {
 
         linea = 3;
         if (!basGeneral::FG_BuscarConfiguracion()) return 1;   // rechazó una pregunta: sin mensaje
+        // Aviso sonoro de la impresora sin hojas: estación y comando de la instalación (apagado si faltan).
+        basError::SetAvisoImpresora(basGeneral::OpcionInstalacion(QStringLiteral("EstacionAvisoImpresora")),
+                                    basGeneral::OpcionInstalacion(QStringLiteral("ComandoAvisoImpresora")));
 
         linea = 4;
         RegistrarBases();

@@ -47,3 +47,5 @@ QStringList DerechosMenu();
 /// ¿El usuario que ingresó es el administrador?
 bool EsAdministrador();
 }
+
+#include "basUsuariosClaves.h"

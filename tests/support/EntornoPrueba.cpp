@@ -58,6 +58,7 @@ std::string NombreMotor(const ::testing::TestParamInfo<MotorPrueba>& info) { ret
 void PrepararEntornoPrueba(const QString& carpeta) {
     Entorno::SetCarpetaDatos(carpeta);
     qputenv("ERP_CONFIG", (carpeta + QStringLiteral("/ERP.ini")).toUtf8());
+    qputenv("ERP_CLAVES_RAPIDAS", "1");
     Entorno::SetTerminador([](int codigo) { throw TerminacionPrograma{codigo}; });
     Entorno::SetReloj({});
     Entorno::SetNombreEquipo({});

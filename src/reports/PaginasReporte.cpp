@@ -1,0 +1,153 @@
+#include "PaginasReporte.h"
+#include "core/ErrorErp.h"
+#include <QDataStream>
+#include <QFile>
+#include <QPainter>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace Reportes {
+
+namespace {
+constexpr quint32 kMagia = 0x45525044;   // "ERPD"
+constexpr quint32 kVersion = 1;
+}
+
+std::vector<std::vector<const Elemento*>> Pagina::Lineas() const {
+    std::vector<const Elemento*> textos;
+    for (const auto& e : elementos)
+        if (e.tipo == Elemento::Texto && !e.texto.trimmed().isEmpty()) textos.push_back(&e);
+    std::stable_sort(textos.begin(), textos.end(), [](const Elemento* a, const Elemento* b) {
+        return a->rect.top() != b->rect.top() ? a->rect.top() < b->rect.top() : a->rect.left() < b->rect.left();
+    });
+    // Un renglón junta los textos cuya parte de arriba cae dentro de la mitad de alto del primero.
+    std::vector<std::vector<const Elemento*>> lineas;
+    for (const Elemento* e : textos) {
+        if (!lineas.empty()) {
+            const Elemento* primero = lineas.back().front();
+            if (e->rect.top() - primero->rect.top() < std::max(1, primero->rect.height() / 2)) {
+                lineas.back().push_back(e);
+                continue;
+            }
+        }
+        lineas.push_back({e});
+    }
+    for (auto& l : lineas)
+        std::stable_sort(l.begin(), l.end(), [](const Elemento* a, const Elemento* b) {
+            return a->rect.left() < b->rect.left();
+        });
+    return lineas;
+}
+
+void DocumentoPaginas::Pintar(QPainter& p, int pagina) const {
+    if (pagina < 0 || pagina >= Cantidad()) return;
+    p.save();
+    p.fillRect(QRect(QPoint(0, 0), tamano), Qt::white);
+    if (!fondo.isNull()) p.drawImage(QRect(QPoint(0, 0), tamano), fondo);
+    for (const auto& e : paginas[size_t(pagina)].elementos) {
+        switch (e.tipo) {
+        case Elemento::Texto: {
+            QFont f(e.fuente.isEmpty() ? QStringLiteral("DejaVu Sans") : e.fuente);
+            f.setPixelSize(std::max(1, qRound(e.tamano * 20)));   // un punto = 20 twips
+            f.setBold(e.negrita);
+            f.setItalic(e.cursiva);
+            p.setFont(f);
+            p.setPen(Qt::black);
+            int al = Qt::AlignVCenter | Qt::TextSingleLine;
+            al |= e.alineacion == 1 ? Qt::AlignRight : e.alineacion == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+            p.drawText(e.rect, al, e.texto);
+            break;
+        }
+        case Elemento::Linea:
+            p.setPen(QPen(Qt::black, std::max(1, e.grosor)));
+            p.drawLine(e.rect.topLeft(), e.rect.bottomRight() + QPoint(1, 1));
+            break;
+        case Elemento::Caja:
+            p.setPen(QPen(Qt::black, std::max(1, e.grosor)));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(e.rect);
+            break;
+        case Elemento::Imagen:
+            if (!e.imagen.isNull()) p.drawImage(e.rect, e.imagen);
+            break;
+        }
+    }
+    p.restore();
+}
+
+QImage DocumentoPaginas::Imagen(int pagina, int dpi, QImage::Format formato) const {
+    const double esc = dpi / 1440.0;
+    QImage img(qRound(tamano.width() * esc), qRound(tamano.height() * esc), formato);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(esc, esc);
+    Pintar(p, pagina);
+    p.end();
+    return img;
+}
+
+QString DocumentoPaginas::TextoPagina(int pagina, const QString& separador) const {
+    if (pagina < 0 || pagina >= Cantidad()) return QString();
+    QStringList out;
+    for (const auto& l : paginas[size_t(pagina)].Lineas()) {
+        QStringList t;
+        for (const Elemento* e : l) t << e->texto;
+        out << t.join(separador);
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+void DocumentoPaginas::Guardar(const QString& ruta) const {
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly))
+        throw ErrorErp(75, QStringLiteral("No se pudo grabar %1").arg(ruta), QStringLiteral("DocumentoPaginas.Guardar"));
+    QDataStream s(&f);
+    s.setVersion(QDataStream::Qt_6_0);
+    s << kMagia << kVersion << tamano << fondo << quint32(paginas.size());
+    for (const auto& pg : paginas) {
+        s << quint32(pg.elementos.size());
+        for (const auto& e : pg.elementos)
+            s << qint32(e.tipo) << e.rect << e.texto << e.fuente << e.tamano << e.negrita << e.cursiva
+              << qint32(e.alineacion) << qint32(e.grosor) << e.imagen;
+    }
+    if (!f.commit())
+        throw ErrorErp(75, QStringLiteral("No se pudo grabar %1").arg(ruta), QStringLiteral("DocumentoPaginas.Guardar"));
+}
+
+DocumentoPaginas DocumentoPaginas::Abrir(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErrorErp(53, QStringLiteral("No se encontró el archivo %1").arg(ruta), QStringLiteral("DocumentoPaginas.Abrir"));
+    QDataStream s(&f);
+    s.setVersion(QDataStream::Qt_6_0);
+    quint32 magia = 0, version = 0, n = 0;
+    DocumentoPaginas d;
+    s >> magia >> version;
+    if (magia != kMagia || version != kVersion)
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("El archivo %1 no es un documento de reporte").arg(ruta),
+                       QStringLiteral("DocumentoPaginas.Abrir"));
+    s >> d.tamano >> d.fondo >> n;
+    for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+        Pagina pg;
+        quint32 m = 0;
+        s >> m;
+        for (quint32 j = 0; j < m && s.status() == QDataStream::Ok; ++j) {
+            Elemento e;
+            qint32 tipo = 0, al = 0, gr = 0;
+            s >> tipo >> e.rect >> e.texto >> e.fuente >> e.tamano >> e.negrita >> e.cursiva >> al >> gr >> e.imagen;
+            e.tipo = Elemento::Tipo(tipo);
+            e.alineacion = al;
+            e.grosor = gr;
+            pg.elementos.push_back(std::move(e));
+        }
+        d.paginas.push_back(std::move(pg));
+    }
+    if (s.status() != QDataStream::Ok)
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("El archivo %1 está dañado").arg(ruta),
+                       QStringLiteral("DocumentoPaginas.Abrir"));
+    return d;
+}
+
+} // namespace Reportes

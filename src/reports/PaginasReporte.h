@@ -1,0 +1,51 @@
+#pragma once
+// El documento de páginas que produce el motor: lo que muestra la vista previa, lo que va a la
+// impresora y lo que escriben los exportadores. Coordenadas en twips desde la esquina de la hoja.
+// Se guarda y se abre como archivo (el diseñador lo usa).
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+namespace Reportes {
+
+struct Elemento {
+    enum Tipo : int { Texto = 0, Linea = 1, Caja = 2, Imagen = 3 } tipo = Texto;
+    QRect rect;             // twips; en una línea, de (left, top) a (right, bottom)
+    QString texto;
+    QString fuente;
+    double tamano = 8;
+    bool negrita = false;
+    bool cursiva = false;
+    int alineacion = 0;     // 0 izquierda, 1 derecha, 2 centro
+    int grosor = 15;
+    QImage imagen;
+};
+
+struct Pagina {
+    std::vector<Elemento> elementos;
+    /// Textos de la página ordenados de arriba abajo y de izquierda a derecha, por línea.
+    std::vector<std::vector<const Elemento*>> Lineas() const;
+};
+
+struct DocumentoPaginas {
+    QSize tamano{11906, 16838};   // twips
+    std::vector<Pagina> paginas;
+    QImage fondo;                 // imagen de fondo de todas las páginas
+
+    int Cantidad() const { return int(paginas.size()); }
+    /// Dibuja una página; el pintor ya está escalado para que una unidad sea un twip.
+    void Pintar(QPainter& p, int pagina) const;
+    /// La página como imagen a los puntos por pulgada dados.
+    QImage Imagen(int pagina, int dpi, QImage::Format formato = QImage::Format_RGB32) const;
+    /// Todo el texto de una página, una línea por renglón y ";" entre textos.
+    QString TextoPagina(int pagina, const QString& separador = QStringLiteral(";")) const;
+
+    void Guardar(const QString& ruta) const;
+    static DocumentoPaginas Abrir(const QString& ruta);
+};
+
+} // namespace Reportes

@@ -1,0 +1,98 @@
+// Copia de seguridad de la empresa y de la base de seguridad ("BACKUP" + unidad).
+#include "EntornoPrueba.h"
+#include "core/Entorno.h"
+#include "core/Globales.h"
+#include "core/Registro.h"
+#include "core/basBackup.h"
+#include "core/basError.h"
+#include "core/basGeneral.h"
+#include "core/clsSistema.h"
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSettings>
+
+using namespace basConexiones;
+
+class Backup : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        SetSistema(std::make_unique<clsSistema>());
+        Sistema().strBase = QString::fromLatin1(BasesPrueba::Empresa);
+        Sistema().strBaseSistema = QString::fromLatin1(BasesPrueba::Sistema);
+        Entorno::SetReloj([] { return QDateTime(QDate(2024, 3, 5), QTime(23, 0)); });
+        EjecutarDirecto(QStringLiteral("CREATE TABLE Cosas (Nombre VARCHAR(20))"));
+        EjecutarDirecto(QStringLiteral("INSERT INTO Cosas (Nombre) VALUES ('uno'), ('dos')"));
+        EjecutarDirecto(QStringLiteral("CREATE TABLE Gente (Nombre VARCHAR(20))"), {}, BasesPrueba::Sistema);
+        EjecutarDirecto(QStringLiteral("INSERT INTO Gente (Nombre) VALUES ('ana')"), {}, BasesPrueba::Sistema);
+    }
+    void TearDown() override {
+        SetSistema(nullptr);
+        PruebaConBase::TearDown();
+    }
+    qint64 filasDeCopia(const QString& archivo, const QString& tabla) {
+        const QString n = QStringLiteral("copia_prueba");
+        qint64 filas = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), n);
+            db.setDatabaseName(archivo);
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + tabla) && q.next()) filas = q.value(0).toLongLong();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(n);
+        return filas;
+    }
+};
+
+TEST_P(Backup, CopiaLasDosBasesALaCarpetaDeLaUnidadYReemplazaLaDelDia) {
+    const auto* trabajo = Registro::Trabajos().Buscar(QStringLiteral("BACKUP"));
+    ASSERT_TRUE(trabajo);
+    EXPECT_EQ((*trabajo)(QStringLiteral("BACKUPX")), 0);
+    const QString empresa = basGeneral::ArchivoBackup(QStringLiteral("X"), QStringLiteral("Empresa"), QDate(2024, 3, 5));
+    const QString sistema = basGeneral::ArchivoBackup(QStringLiteral("X"), QStringLiteral("Sistema"), QDate(2024, 3, 5));
+    EXPECT_TRUE(empresa.endsWith(QStringLiteral("/unidades/X/BackUp/Back_Empresa_05032024.BAK")));
+    ASSERT_TRUE(QFile::exists(empresa));
+    ASSERT_TRUE(QFile::exists(sistema));
+    EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("Proceso Realizado")});
+    if (esPostgres()) {
+        QFile f(empresa);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.read(5) == "PGDMP");
+        return;
+    }
+    EXPECT_EQ(filasDeCopia(empresa, QStringLiteral("Cosas")), 2);
+    EXPECT_EQ(filasDeCopia(sistema, QStringLiteral("Gente")), 1);
+    // Una segunda copia del mismo día reemplaza la anterior.
+    EjecutarDirecto(QStringLiteral("INSERT INTO Cosas (Nombre) VALUES ('tres')"));
+    EXPECT_EQ(basGeneral::BackupBaseDatos(QStringLiteral("BACKUPX")), 0);
+    EXPECT_EQ(filasDeCopia(empresa, QStringLiteral("Cosas")), 3);
+    EXPECT_EQ(QDir(QFileInfo(empresa).absolutePath()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_P(Backup, UnaUnidadInvalidaOUnaCarpetaSinPermisoEsUnaFallaNoUnExito) {
+    EXPECT_EQ(basGeneral::BackupBaseDatos(QStringLiteral("BACKUP1")), 1);
+    // La carpeta de la unidad es un archivo: no se puede escribir.
+    const QString raiz = basGeneral::RutaLocal(QStringLiteral("Q:\\"));
+    QDir().mkpath(QFileInfo(raiz).absolutePath());
+    QFile f(raiz);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(basGeneral::BackupBaseDatos(QStringLiteral("BACKUPQ")), 1);
+    for (const auto& m : dialogos().Mostrados()) EXPECT_NE(m.texto, QStringLiteral("Proceso Realizado"));
+    QFile log(basError::ArchivoErrores(QStringLiteral("basGeneral.BackupBaseDatos")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("BackupBaseDatos"));
+}
+
+TEST_P(Backup, BuscarBasesDatosSinDistinguirMayusculas) {
+    GetRs(QStringLiteral("SELECT 1"), {}, false, BasesPrueba::Sistema);
+    EXPECT_TRUE(basGeneral::FB_BuscarBasesDatos(QStringLiteral("SISTEMA")));
+    EXPECT_FALSE(basGeneral::FB_BuscarBasesDatos(QStringLiteral("NoHay")));
+}
+
+ERP_INSTANCIAR_MOTORES(Backup);

@@ -1,0 +1,376 @@
+// El motor: grupos, sumas, páginas, cursor de los datos en los pies, alto de sección y valores
+// que los controles conservan de página en página.
+#include "reporte_ayuda.h"
+#include "EntornoPrueba.h"
+#include "core/ErrorErp.h"
+#include "reports/MotorReporte.h"
+#include "reports/basExportarReporte.h"
+#include "reports/basReportes.h"
+#include "reports/rptReporte.h"
+#include <QDir>
+
+using namespace Reportes;
+using namespace PruebaReportes;
+
+namespace {
+
+class MotorPaginas : public PruebaBase {
+protected:
+    void SetUp() override {
+        PruebaBase::SetUp();
+        basReportes::SetProveedorEmpresa([] {
+            basReportes::DatosEmpresa e;
+            e.Empresa = QStringLiteral("Cooperativa Prueba");
+            e.cuit = QStringLiteral("30-11111111-5");
+            e.IngBrutos = QStringLiteral("IB 901-1");
+            e.Direccion = QStringLiteral("San Martin 10");
+            e.Localidad = QStringLiteral("Rafaela");
+            e.provincia = QStringLiteral("Santa Fe");
+            return e;
+        });
+    }
+    void TearDown() override {
+        basReportes::SetProveedorEmpresa(nullptr);
+        PruebaBase::TearDown();
+    }
+};
+
+/// Movimientos de tres cuentas: A con 40 filas de 10, B con 3 de 100, C con 1 de 7.
+Recordset Movimientos() {
+    std::vector<QVariantList> f;
+    for (int i = 1; i <= 40; ++i) f.push_back({QStringLiteral("A"), QStringLiteral("Fila A%1").arg(i), QVariant::fromValue(Importe(10))});
+    for (int i = 1; i <= 3; ++i) f.push_back({QStringLiteral("B"), QStringLiteral("Fila B%1").arg(i), QVariant::fromValue(Importe(100))});
+    f.push_back({QStringLiteral("C"), QStringLiteral("Fila C1"), QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("7.5")))});
+    return Filas({QStringLiteral("Cuenta"), QStringLiteral("Detalle"), QStringLiteral("Importe:N")}, f);
+}
+
+Diseno DisenoMovimientos() {
+    Diseno d = DisenoConEmpresa();
+    d.Alto = 9000;   // hoja corta: el listado ocupa varias páginas
+    auto& gh = d.Sec(GroupHeader1);
+    gh.GroupBy = QStringLiteral("Cuenta");
+    gh.Height = 300;
+    gh.Controles.push_back(CampoRep(QStringLiteral("fldCuenta"), 0, QStringLiteral("Cuenta")));
+    auto& det = d.Sec(Detail);
+    det.Height = 250;
+    det.Controles.push_back(CampoRep(QStringLiteral("fldDetalle"), 500, QStringLiteral("Detalle")));
+    det.Controles.push_back(CampoRep(QStringLiteral("fldImporte"), 4000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00")));
+    auto& gf = d.Sec(GroupFooter1);
+    gf.Height = 300;
+    gf.Controles.push_back(Etiqueta(QStringLiteral("lblTotal"), 500, 0, QStringLiteral("Total cuenta")));
+    Control tot = CampoRep(QStringLiteral("fldTotal"), 4000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00"));
+    tot.SumaTipo = Suma::Grupo;
+    gf.Controles.push_back(tot);
+    auto& rf = d.Sec(ReportFooter);
+    rf.Height = 300;
+    rf.Controles.push_back(Etiqueta(QStringLiteral("lblGeneral"), 500, 0, QStringLiteral("Total general")));
+    Control gen = tot;
+    gen.Nombre = QStringLiteral("fldGeneral");
+    gen.SumaTipo = Suma::Reporte;
+    rf.Controles.push_back(gen);
+    return d;
+}
+
+} // namespace
+
+TEST_F(MotorPaginas, ListadoAgrupadoSumaPorGrupoYPaginaConLosRotulosEnCadaHoja) {
+    rptReporte r;
+    Diseno d = DisenoMovimientos();
+    d.Sec(PageFooter).Height = 300;
+    d.Sec(PageFooter).Controles.push_back(Etiqueta(QStringLiteral("lblHoja"), 500, 0, QStringLiteral("Subtotal hoja")));
+    Control sub = CampoRep(QStringLiteral("fldHoja"), 4000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00"));
+    sub.SumaTipo = Suma::Pagina;
+    d.Sec(PageFooter).Controles.push_back(sub);
+    r.SetLayout(d);
+    r.ArchivoReporte = QStringLiteral("Movimientos");
+    r.DataSource = Movimientos();
+    const auto& doc = r.Run();
+    ASSERT_GE(doc.Cantidad(), 2);
+
+    const QString pdf = QDir(carpeta()).filePath(QStringLiteral("movimientos.pdf"));
+    basExportarReporte::PDF(doc, pdf);
+    const QStringList paginas = PaginasPdf(pdf);
+    ASSERT_EQ(paginas.size(), doc.Cantidad());
+    QString todo;
+    for (const QString& p : paginas) {
+        EXPECT_TRUE(p.contains(QStringLiteral("Cooperativa Prueba"))) << p.toStdString();
+        EXPECT_TRUE(p.contains(QStringLiteral("San Martin 10 - Rafaela - Santa Fe")));
+        todo += p;
+    }
+    // Cada fila una sola vez, y las sumas de cada grupo y del reporte.
+    for (const QString& fila : {QStringLiteral("Fila A1 "), QStringLiteral("Fila A40"), QStringLiteral("Fila B3"), QStringLiteral("Fila C1")})
+        EXPECT_EQ(todo.count(fila), 1) << fila.toStdString();
+    const QString limpio = todo.simplified();
+    EXPECT_TRUE(limpio.contains(QStringLiteral("Total cuenta 400.00")));
+    EXPECT_TRUE(limpio.contains(QStringLiteral("Total cuenta 300.00")));
+    EXPECT_TRUE(limpio.contains(QStringLiteral("Total cuenta 7.50")));
+    EXPECT_TRUE(limpio.contains(QStringLiteral("Total general 707.50")));
+    // El subtotal de cada hoja suma las filas impresas en ella; juntos dan el total.
+    Importe hojas;
+    for (int i = 0; i < doc.Cantidad(); ++i) {
+        Importe filas, subtotal;
+        for (const auto& l : doc.paginas[size_t(i)].Lineas()) {
+            if (l.front()->texto.startsWith(QStringLiteral("Fila "))) filas += NumeroDeTexto(l.back()->texto);
+            if (l.front()->texto == QStringLiteral("Subtotal hoja")) subtotal = NumeroDeTexto(l.back()->texto);
+        }
+        EXPECT_EQ(subtotal, filas) << "hoja " << i + 1;
+        hojas += subtotal;
+    }
+    EXPECT_EQ(hojas, Importe::DesdeTexto(QStringLiteral("707.5")));
+}
+
+TEST_F(MotorPaginas, PieDeGrupoQueRetrocedeUnaFilaLeeLaUltimaFilaDelGrupoYNadaSeRepite) {
+    static std::vector<QString> leidas;
+    static std::vector<bool> eofEnPie;
+    leidas.clear();
+    eofEnPie.clear();
+    rptReporte::RegistrarRutina(QStringLiteral("GroupFooter1_Format"), QStringLiteral("9901"), [](rptReporte& r) {
+        r.DataSource.MovePrevious();
+        leidas.push_back(r.DataSource.Valor(QStringLiteral("Detalle")).toString());
+    });
+    rptReporte::RegistrarRutina(QStringLiteral("PageFooter_Format"), QStringLiteral("9901"), [](rptReporte& r) {
+        eofEnPie.push_back(r.DataSource.Eof());
+    });
+    rptReporte r;
+    Diseno d = DisenoMovimientos();
+    d.Sec(PageFooter).Height = 200;
+    r.SetLayout(d);
+    r.ArchivoReporte = QStringLiteral("9901");
+    r.DataSource = Movimientos();
+    const auto& doc = r.Run();
+    EXPECT_EQ(leidas, (std::vector<QString>{QStringLiteral("Fila A40"), QStringLiteral("Fila B3"), QStringLiteral("Fila C1")}));
+    // En el pie de página el cursor está en la próxima fila por imprimir: EOF en la última hoja.
+    ASSERT_EQ(int(eofEnPie.size()), doc.Cantidad());
+    EXPECT_FALSE(eofEnPie.front());
+    EXPECT_TRUE(eofEnPie.back());
+    QString todo;
+    for (int i = 0; i < doc.Cantidad(); ++i) todo += doc.TextoPagina(i) + QLatin1Char('\n');
+    EXPECT_EQ(todo.count(QStringLiteral("Fila B1\n")) + todo.count(QStringLiteral("Fila B1;")), 1);
+    EXPECT_EQ(todo.count(QStringLiteral("Total cuenta")), 3);
+}
+
+TEST_F(MotorPaginas, SeccionConAltoCeroNoSeImprimeEnEsaOcasion) {
+    rptReporte::RegistrarRutina(QStringLiteral("Detail_Format"), QStringLiteral("9902"), [](rptReporte& r) {
+        const bool oculta = r.DataSource.Valor(QStringLiteral("Detalle")).toString().startsWith(QStringLiteral("Fila B"));
+        r.Sections(Detail).Height = oculta ? 0 : 250;
+    });
+    rptReporte r;
+    r.SetLayout(DisenoMovimientos());
+    r.ArchivoReporte = QStringLiteral("9902");
+    r.DataSource = Movimientos();
+    const auto& doc = r.Run();
+    QString todo;
+    for (int i = 0; i < doc.Cantidad(); ++i) todo += doc.TextoPagina(i) + QLatin1Char('\n');
+    EXPECT_FALSE(todo.contains(QStringLiteral("Fila B")));
+    EXPECT_TRUE(todo.contains(QStringLiteral("Fila C1")));
+    // El pie del grupo B sigue sumando sus filas aunque no se vean.
+    EXPECT_TRUE(todo.contains(QStringLiteral("Total cuenta;300.00")));
+}
+
+TEST_F(MotorPaginas, ContadorGuardadoEnUnControlAvanzaPaginaAPagina) {
+    rptReporte::RegistrarRutina(QStringLiteral("PageHeader_Format"), QStringLiteral("9903"), [](rptReporte& r) {
+        Control& c = r.Ctl(PageHeader, QStringLiteral("fldHoja"));
+        rptReporte::SetTexto(c, QStringLiteral("Hoja ") + QString::number(NumeroDeTexto(c.Text.mid(5)).Diezmilesimos() / 10000 + 1));
+    });
+    Diseno d = DisenoMovimientos();
+    Control hoja = CampoRep(QStringLiteral("fldHoja"), 6000, QString(), QString(), 900);
+    hoja.Text = QStringLiteral("Hoja 40");
+    d.Sec(PageHeader).Controles.push_back(hoja);
+    rptReporte r;
+    r.SetLayout(d);
+    r.ArchivoReporte = QStringLiteral("9903");
+    r.DataSource = Movimientos();
+    const auto& doc = r.Run();
+    ASSERT_GE(doc.Cantidad(), 2);
+    for (int i = 0; i < doc.Cantidad(); ++i)
+        EXPECT_TRUE(doc.TextoPagina(i).contains(QStringLiteral("Hoja %1").arg(41 + i))) << doc.TextoPagina(i).toStdString();
+}
+
+TEST_F(MotorPaginas, FallaDeUnaRutinaDetieneLaCorridaConElNombreDelEvento) {
+    Diseno d = DisenoMovimientos();
+    d.Sec(PageHeader).Quitar(QStringLiteral("lblEmpresa"));
+    rptReporte r;
+    r.SetLayout(d);
+    r.ArchivoReporte = QStringLiteral("9");
+    r.DataSource = Movimientos();
+    try {
+        r.Run();
+        FAIL() << "debió fallar";
+    } catch (const ErrorErp& e) {
+        EXPECT_EQ(e.Number, Err::ItemNoEncontrado);
+        EXPECT_TRUE(e.Source.contains(QStringLiteral("RptReporte.PageHeader_Format")));
+    }
+}
+
+TEST(MotorFormato, PatronesDeNumerosYFechas) {
+    struct Caso { QVariant valor; const char* formato; const char* esperado; };
+    const std::vector<Caso> casos = {
+        {QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("1234567.5"))), "##,###,##0.00", "1,234,567.50"},
+        {QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("-0.5"))), "##,###,##0.00", "-0.50"},
+        {QVariant::fromValue(Importe()), "##,###,##0.00", "0.00"},
+        {1234, "00000000", "00001234"},
+        {QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("0.1234"))), "##0.00%", "12.34%"},
+        {QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("200"))), "######0.00", "200.00"},
+        {QStringLiteral("1,500.25"), "#,##0.00", "1,500.25"},
+        {QDate(2024, 1, 5), "dd/MM/yyyy", "05/01/2024"},
+        {QDate(2024, 1, 5), "dd/mm/yyyy", "05/01/2024"},
+        {QDateTime(QDate(2024, 3, 9), QTime(0, 0)), "", "09/03/2024"},
+        {QVariant(), "##0.00", ""},
+        {QStringLiteral("texto"), "##0.00", "texto"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Formatear(c.valor, QString::fromLatin1(c.formato)).toStdString(), std::string(c.esperado))
+            << c.formato;
+    EXPECT_EQ(NumeroDeTexto(QStringLiteral("1,234.50 x")), Importe::DesdeTexto(QStringLiteral("1234.5")));
+    EXPECT_EQ(NumeroDeTexto(QString()), Importe());
+    EXPECT_EQ(NumeroDeTexto(QStringLiteral("abc")), Importe());
+}
+
+TEST(MotorDiseno, ElArchivoDeDisenoIdaYVuelta) {
+    Diseno d = DisenoMovimientos();
+    d.Sec(GroupHeader1).Repetir = true;
+    const Diseno e = Diseno::DesdeXml(d.AXml());
+    EXPECT_EQ(e.Alto, 9000);
+    EXPECT_EQ(e.Sec(GroupHeader1).GroupBy, QStringLiteral("Cuenta"));
+    EXPECT_TRUE(e.Sec(GroupHeader1).Repetir);
+    ASSERT_NE(const_cast<Diseno&>(e).Buscar(QStringLiteral("FLDTOTAL")), nullptr);
+    EXPECT_EQ(const_cast<Diseno&>(e).Buscar(QStringLiteral("fldTotal"))->SumaTipo, Suma::Grupo);
+    EXPECT_EQ(const_cast<Diseno&>(e).Buscar(QStringLiteral("lblTotal"))->Caption, QStringLiteral("Total cuenta"));
+    EXPECT_THROW(Diseno::DesdeXml("<Otra/>"), ErrorErp);
+}
+
+TEST_F(MotorPaginas, SubreporteDeUnDisenoFijoSeImprimeDentroDelPieDeGrupo) {
+    QDir().mkpath(basReportes::CarpetaRPT());
+    Diseno sub;   // sin rótulos de la empresa: un subreporte no los lleva
+    sub.Sec(Detail).Height = 200;
+    sub.Sec(Detail).Controles.push_back(CampoRep(QStringLiteral("fldForma"), 0, QStringLiteral("Forma")));
+    sub.Guardar(QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("9202.rpx")));
+    rptReporte::RegistrarRutina(QStringLiteral("GroupFooter1_Format"), QStringLiteral("9904"), [](rptReporte& r) {
+        r.DataSource.MovePrevious();
+        const QString cuenta = r.DataSource.Valor(QStringLiteral("Cuenta")).toString();
+        Control& c = r.Ctl(GroupFooter1, QStringLiteral("SubReporte1"));
+        c.Reporte = rptReporte::NuevoSubreporte(QStringLiteral("9202"),
+                                                Filas({QStringLiteral("Forma")}, {{QStringLiteral("Efectivo ") + cuenta},
+                                                                                  {QStringLiteral("Cheque ") + cuenta}}));
+        c.Height = 2 * 225 + 345;
+    });
+    Diseno d = DisenoMovimientos();
+    d.Sec(GroupFooter1).Height = 1200;
+    d.Sec(GroupFooter1).Controles.push_back(Ctl(TipoControl::SubReporte, QStringLiteral("SubReporte1"), 500, 300, 4000));
+    rptReporte r;
+    r.SetLayout(d);
+    r.ArchivoReporte = QStringLiteral("9904");
+    r.DataSource = Movimientos();
+    const auto& doc = r.Run();
+    QString todo;
+    for (int i = 0; i < doc.Cantidad(); ++i) todo += doc.TextoPagina(i) + QLatin1Char('\n');
+    for (const char* t : {"Efectivo A", "Cheque A", "Efectivo B", "Cheque C"}) EXPECT_EQ(todo.count(QLatin1String(t)), 1) << t;
+    EXPECT_LT(todo.indexOf(QStringLiteral("Total cuenta")), todo.indexOf(QStringLiteral("Efectivo A")));
+}
+
+TEST_F(MotorPaginas, CodigoDeBarrasEImagenesDeUnaCarpeta) {
+    Diseno d = DisenoConEmpresa();
+    d.Sec(Detail).Height = 800;
+    Control cb = Ctl(TipoControl::CodigoBarras, QStringLiteral("Barcode1"), 0, 0, 4000, QStringLiteral("Codigo"));
+    cb.Height = 800;
+    cb.Simbologia = QStringLiteral("I25");
+    d.Sec(Detail).Controles.push_back(cb);
+    rptReporte r;
+    r.SetLayout(d);
+    r.DataSource = Filas({QStringLiteral("Codigo")}, {{QStringLiteral("3011111111150011234")}});
+    const auto& doc = r.Run();
+    bool barras = false;
+    for (const auto& e : doc.paginas[0].elementos) barras = barras || (e.tipo == Elemento::Imagen && !e.imagen.isNull());
+    EXPECT_TRUE(barras);
+    EXPECT_TRUE(doc.TextoPagina(0).contains(QStringLiteral("3011111111150011234")));
+
+    // Imágenes nombradas por los datos: solo desde dentro de su carpeta.
+    QDir().mkpath(QDir(carpeta()).filePath(QStringLiteral("BITMAPS")));
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(QDir(carpeta()).filePath(QStringLiteral("BITMAPS/foto.png"))));
+    ASSERT_TRUE(img.save(QDir(carpeta()).filePath(QStringLiteral("afuera.png"))));
+    EXPECT_EQ(rptReporte::ImagenDeCarpeta(QStringLiteral("BITMAPS"), QStringLiteral("foto.png")).width(), 4);
+    for (const QString& n : {QStringLiteral("../afuera.png"), QStringLiteral("..\\afuera.png"),
+                             QDir(carpeta()).filePath(QStringLiteral("afuera.png")), QStringLiteral("falta.png")})
+        EXPECT_THROW(rptReporte::ImagenDeCarpeta(QStringLiteral("BITMAPS"), n), ErrorErp) << n.toStdString();
+}
+
+TEST_F(MotorPaginas, BorradorDeDisenoDesdeLasColumnasDeUnaConsulta) {
+    Recordset rs = Movimientos();
+    Diseno d = Diseno::Borrador(rs, QStringLiteral("Movimientos"));
+    EXPECT_NE(d.Sec(PageHeader).Buscar(QStringLiteral("lblEmpresa")), nullptr);
+    ASSERT_NE(d.Sec(Detail).Buscar(QStringLiteral("fldImporte")), nullptr);
+    EXPECT_EQ(d.Sec(Detail).Buscar(QStringLiteral("fldImporte"))->Formato, QStringLiteral("##,###,##0.00"));
+    const QString ruta = QDir(carpeta()).filePath(QStringLiteral("borrador.rpx"));
+    d.Guardar(ruta);
+    rptReporte r;
+    r.LoadLayout(ruta);
+    r.ArchivoReporte = QStringLiteral("9");
+    r.DataSource = rs;
+    const auto& doc = r.Run();
+    EXPECT_TRUE(doc.TextoPagina(0).contains(QStringLiteral("Fila A1;A;10.00")) ||
+                doc.TextoPagina(0).contains(QStringLiteral("A;Fila A1;10.00")));
+    EXPECT_TRUE(doc.TextoPagina(0).contains(QStringLiteral("Cooperativa Prueba")));
+}
+
+TEST_F(MotorPaginas, EncabezadoDeGrupoQueSeRepiteYPieEnPaginaNueva) {
+    static std::vector<std::pair<int, QString>> encabezados;
+    encabezados.clear();
+    rptReporte::RegistrarRutina(QStringLiteral("GroupHeader1_Format"), QStringLiteral("9905"), [](rptReporte& r) {
+        // Repetido arriba de un pie que pasó a otra hoja después de la última fila, el
+        // encabezado se forma con los datos en EOF.
+        encabezados.emplace_back(r.PageNumber(), r.DataSource.Eof() ? QStringLiteral("<eof>")
+                                                                    : r.DataSource.Valor(QStringLiteral("Cuenta")).toString());
+    });
+    rptReporte::RegistrarRutina(QStringLiteral("GroupFooter1_Format"), QStringLiteral("9905"), [](rptReporte& r) {
+        r.Sections(GroupFooter1).NewPage = r.DataSource.Eof() ? 1 : 0;   // el último pie, en hoja nueva
+    });
+    Diseno d = DisenoMovimientos();
+    d.Sec(GroupHeader1).Repetir = true;
+    rptReporte r;
+    r.SetLayout(d);
+    r.ArchivoReporte = QStringLiteral("9905");
+    r.DataSource = Movimientos();
+    const auto& doc = r.Run();
+    // La cuenta A ocupa más de una hoja: su encabezado se repite arriba de la segunda.
+    ASSERT_GE(encabezados.size(), 4u);
+    EXPECT_EQ(encabezados[0], std::make_pair(1, QStringLiteral("A")));
+    EXPECT_EQ(encabezados[1], std::make_pair(2, QStringLiteral("A")));
+    EXPECT_EQ(encabezados[2].second, QStringLiteral("B"));
+    EXPECT_EQ(encabezados.back(), std::make_pair(doc.Cantidad(), QStringLiteral("<eof>")));
+    const QString ultima = doc.TextoPagina(doc.Cantidad() - 1);
+    EXPECT_TRUE(ultima.contains(QStringLiteral("Total cuenta;7.50")));
+    EXPECT_FALSE(ultima.contains(QStringLiteral("Fila C1")));
+}
+
+TEST_F(MotorPaginas, ImagenFijaDelDisenoYTituloDeCasillaVanYVuelven) {
+    QImage img(6, 3, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    ASSERT_TRUE(img.save(QDir(carpeta()).filePath(QStringLiteral("logo.png"))));
+    Diseno d = DisenoConEmpresa();
+    Control im = Ctl(TipoControl::Imagen, QStringLiteral("imgLogo"), 0, 0);
+    im.ArchivoImagen = QStringLiteral("\\logo.png");
+    d.Sec(PageHeader).Controles.push_back(im);
+    Control falta = im;
+    falta.Nombre = QStringLiteral("imgFalta");
+    falta.ArchivoImagen = QStringLiteral("no_esta.png");
+    d.Sec(PageHeader).Controles.push_back(falta);
+    Control cas = Ctl(TipoControl::Casilla, QStringLiteral("chkPagado"), 0, 0, 1500, QStringLiteral("Pagado"));
+    cas.Caption = QStringLiteral("Pagado");
+    d.Sec(Detail).Height = 250;
+    d.Sec(Detail).Controles.push_back(cas);
+    const QString ruta = QDir(carpeta()).filePath(QStringLiteral("imagen.rpx"));
+    d.Guardar(ruta);
+    rptReporte r;
+    r.LoadLayout(ruta);
+    EXPECT_EQ(r.Ctl(PageHeader, QStringLiteral("imgLogo")).Picture.width(), 6);
+    EXPECT_TRUE(r.Ctl(PageHeader, QStringLiteral("imgFalta")).Picture.isNull());
+    EXPECT_EQ(r.Ctl(Detail, QStringLiteral("chkPagado")).Caption, QStringLiteral("Pagado"));
+    // La casilla se tilda con la fila; un Null la deja como estaba.
+    r.DataSource = Filas({QStringLiteral("Pagado:I")}, {{1}, {QVariant()}, {0}});
+    const auto& doc = r.Run();
+    int cruces = 0;
+    for (const auto& e : doc.paginas[0].elementos) cruces += e.tipo == Elemento::Texto && e.texto == QStringLiteral("X");
+    EXPECT_EQ(cruces, 2);
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Ayudas de las pruebas de reportes: datos en memoria, diseños chicos y el texto de un PDF.
+#include "core/Recordset.h"
+#include "reports/DisenoReporte.h"
+#include <QProcess>
+#include <QStringList>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace PruebaReportes {
+
+/// Recordset en memoria con las columnas dadas ("Nombre:T" texto, ":N" importe, ":I" entero, ":F" fecha).
+inline Recordset Filas(const QStringList& columnas, const std::vector<QVariantList>& filas) {
+    Recordset rs = Recordset::Nuevo();
+    for (const QString& c : columnas) {
+        InfoCampo i;
+        i.Name = c.section(QLatin1Char(':'), 0, 0);
+        const QString t = c.section(QLatin1Char(':'), 1, 1);
+        i.Type = t == QLatin1String("N") ? Ado::adNumeric : t == QLatin1String("I") ? Ado::adInteger
+               : t == QLatin1String("F") ? Ado::adDBTimeStamp : Ado::adVarWChar;
+        if (t == QLatin1String("N")) { i.Precision = 18; i.NumericScale = 2; }
+        rs.AgregarCampo(i);
+    }
+    for (const auto& f : filas) {
+        rs.AddNew();
+        for (int k = 0; k < f.size() && k < columnas.size(); ++k) rs.Fields(k).SetValue(f[k]);
+    }
+    if (rs.RecordCount() > 0) rs.MoveFirst();
+    return rs;
+}
+
+inline Reportes::Control Ctl(Reportes::TipoControl tipo, const QString& nombre, int x, int y = 0, int ancho = 1800,
+                             const QString& campo = QString(), const QString& formato = QString()) {
+    Reportes::Control c;
+    c.Tipo = tipo;
+    c.Nombre = nombre;
+    c.Left = x;
+    c.Top = y;
+    c.Width = ancho;
+    c.Height = 250;
+    c.DataField = campo;
+    c.Formato = formato;
+    return c;
+}
+inline Reportes::Control Etiqueta(const QString& nombre, int x, int y = 0, const QString& texto = QString()) {
+    auto c = Ctl(Reportes::TipoControl::Etiqueta, nombre, x, y, 3000);
+    c.Caption = texto;
+    return c;
+}
+inline Reportes::Control CampoRep(const QString& nombre, int x, const QString& campo = QString(),
+                               const QString& formato = QString(), int y = 0) {
+    return Ctl(Reportes::TipoControl::Campo, nombre, x, y, 1800, campo, formato);
+}
+
+/// Diseño con los cuatro rótulos de la empresa en el encabezado de página.
+inline Reportes::Diseno DisenoConEmpresa(int altoEncabezado = 1300) {
+    Reportes::Diseno d;
+    auto& ph = d.Sec(Reportes::PageHeader);
+    ph.Height = altoEncabezado;
+    ph.Controles.push_back(Etiqueta(QStringLiteral("lblEmpresa"), 0, 0));
+    ph.Controles.push_back(Etiqueta(QStringLiteral("LblCUIT"), 0, 300));
+    ph.Controles.push_back(Etiqueta(QStringLiteral("lblIngBrutos"), 3500, 300));
+    ph.Controles.push_back(Etiqueta(QStringLiteral("LblDireccion"), 0, 600));
+    return d;
+}
+
+/// Texto de un PDF con pdftotext (una página por "\f").
+inline QStringList PaginasPdf(const QString& archivo) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext falló con " << archivo.toStdString();
+        return {};
+    }
+    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
+    return paginas;
+}
+
+} // namespace PruebaReportes
