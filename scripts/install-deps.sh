@@ -9,7 +9,7 @@ PAQUETES=(
   libgl-dev
   libsqlite3-dev
   libcurl4-openssl-dev libssl-dev libsodium-dev
-  libxlsxwriter-dev libquazip1-qt6-dev libfreexl-dev libzint-dev
+  libquazip1-qt6-dev libfreexl-dev libzint-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql postgresql-client
   fonts-dejavu-core

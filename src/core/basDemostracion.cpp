@@ -25,13 +25,3 @@ void RegistrarBases() {
 
 
 } // namespace basDemostracion
-
-// Al crear la aplicación del programa (no en las pruebas, que preparan sus propias bases).
-static void RegistrarDemostracionAlArrancar() {
-    if (QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() != QLatin1String("erp")) return;
-    try {
-        basDemostracion::RegistrarBases();
-    } catch (...) {
-    }
-}
-Q_COREAPP_STARTUP_FUNCTION(RegistrarDemostracionAlArrancar)

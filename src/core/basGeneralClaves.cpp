@@ -1,11 +1,11 @@
 #include "basGeneralClaves.h"
+#include "basFunciones.h"
 #include "ErrorErp.h"
 #include <QByteArray>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <cmath>
 #include <cstring>
-#include <sodium.h>
 
 namespace basGeneral {
 
@@ -42,11 +42,6 @@ private:
 };
 
 constexpr int Envoltura = 256;
-
-bool SodioListo() {
-    static const bool listo = sodium_init() >= 0;
-    return listo;
-}
 
 } // namespace
 
@@ -94,25 +89,13 @@ QString FG_Descencripta(QString& texto, const QString& nroClave) {
     ERP_RELANZAR(QStringLiteral("basGeneral.FG_Descencripta"))
 }
 
-QString HashClave(const QString& clave) {
-    if (!SodioListo()) throw ErrorErp(Err::FallaGeneral, QStringLiteral("No se pudo iniciar la biblioteca de claves"),
-                                      QStringLiteral("basGeneral.HashClave"));
-    const QByteArray c = clave.toUtf8();
-    char salida[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(salida, c.constData(), quint64(c.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw ErrorErp(Err::FallaGeneral, QStringLiteral("No hay memoria suficiente para calcular la clave"),
-                       QStringLiteral("basGeneral.HashClave"));
-    return QString::fromLatin1(salida);
-}
+// Las claves de usuario se guardan con el mismo hash salado que las de supervisor (libsodium).
+QString HashClave(const QString& clave) { return basFunciones::HashClave(clave); }
 
-bool EsHashClave(const QString& guardado) { return guardado.trimmed().startsWith(QLatin1String("$argon2")); }
+bool EsHashClave(const QString& guardado) { return basFunciones::EsHashClave(guardado.trimmed()); }
 
 bool VerificarHashClave(const QString& clave, const QString& hash) {
-    if (!SodioListo() || !EsHashClave(hash)) return false;
-    const QByteArray h = hash.trimmed().toLatin1();
-    const QByteArray c = clave.toUtf8();
-    return crypto_pwhash_str_verify(h.constData(), c.constData(), quint64(c.size())) == 0;
+    return EsHashClave(hash) && basFunciones::ClaveCoincide(hash.trimmed(), clave);
 }
 
 } // namespace basGeneral
