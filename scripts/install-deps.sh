@@ -14,6 +14,7 @@ PAQUETES=(
   postgresql postgresql-client
   fonts-dejavu-core
   poppler-utils
+  xvfb xauth
 )
 
 # Valores por omisión de la instalación (claves y servidores que no van en el código).
