@@ -1,0 +1,48 @@
+#pragma once
+// Pedidos HTTP y HTTPS del programa (titulares, documento de actualización, estado del servicio
+// de la AFIP). Cada transferencia corre con libcurl en un hilo aparte y con tiempo máximo;
+// mientras tanto las ventanas se siguen dibujando. Los certificados del servidor se verifican
+// siempre (con las autoridades del sistema o con el archivo que nombre la configuración).
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace basWeb {
+
+struct Pedido {
+    QString url;
+    /// Cuerpo de un POST; vacío = GET.
+    QByteArray cuerpo;
+    /// Encabezados extra ("Content-Type", "SOAPAction", ...).
+    QList<QPair<QByteArray, QByteArray>> encabezados;
+    /// Tiempo máximo de toda la transferencia, en segundos (la conexión, a lo sumo 10).
+    int segundos = 30;
+    /// Autoridad propia (archivo PEM) para un servidor con certificado propio; vacío = las del sistema.
+    QString archivoCA;
+    /// Solo se acepta https (nunca se baja a http, ni siquiera por una redirección).
+    bool soloHttps = false;
+    /// Tamaño máximo de la respuesta: lo que pase se corta y la transferencia falla.
+    qint64 maximoBytes = 16 * 1024 * 1024;
+};
+
+struct Respuesta {
+    /// La transferencia se completó (con cualquier código HTTP).
+    bool completa = false;
+    /// Código HTTP de la respuesta (0 si no hubo).
+    long codigo = 0;
+    QByteArray cuerpo;
+    /// Descripción de la falla de la transferencia, en castellano.
+    QString error;
+    /// true cuando la transferencia se completó con un código 2xx.
+    bool Ok() const { return completa && codigo >= 200 && codigo < 300; }
+};
+
+/// Hace el pedido fuera del hilo de las ventanas y espera su resultado sin congelarlas.
+Respuesta Transferir(const Pedido& pedido);
+
+/// "https://" + host (si no trae protocolo) + ruta. Vacío cuando el servidor trae un
+/// protocolo distinto de https.
+QString UrlHttps(const QString& servidor, const QString& ruta);
+
+} // namespace basWeb

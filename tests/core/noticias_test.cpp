@@ -1,0 +1,73 @@
+// Titulares de la marquesina: una línea por ítem de la fuente, según la regla de cada fuente.
+#include "EntornoPrueba.h"
+#include "core/basNoticias.h"
+#include "utilerias_servidor.h"
+#include <QSettings>
+
+namespace {
+
+class CargaDeTitulares : public PruebaBase {
+protected:
+    void fijarDireccion(const QString& fuente, const QString& url) {
+        QSettings s(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Instalacion/") + basNoticias::ClaveDireccion(fuente), url);
+        s.sync();
+    }
+};
+
+const QByteArray Horoscopo =
+    "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Canal</title><description>del canal</description>"
+    "<item><title>Aries</title><description>Buen día</description><media:content xmlns:media=\"m\">"
+    "<title>otra</title></media:content></item>"
+    "<item><description>Sin título</description></item>"
+    "<item><title>Tauro</title><description>Paciencia</description></item>"
+    "</channel></rss>";
+
+TEST_F(CargaDeTitulares, CadaFuenteArmaSusLineasConSuRegla) {
+    basNoticias::Titulares h = basNoticias::ArmarLineas(QStringLiteral("horoscopo"), Horoscopo);
+    EXPECT_EQ(h.lineas, QStringList({"Aries: Buen día", ": Sin título", "Tauro: Paciencia"}));
+    EXPECT_EQ(h.tamanoLetra, 11);
+
+    basNoticias::Titulares f = basNoticias::ArmarLineas(QStringLiteral("Futbol Nacional"), Horoscopo);
+    EXPECT_EQ(f.lineas, QStringList({"Aries", "", "Tauro"}));
+    EXPECT_EQ(f.tamanoLetra, 14);
+
+    basNoticias::Titulares c = basNoticias::ArmarLineas(QStringLiteral("CLIMA"), Horoscopo);
+    EXPECT_EQ(c.lineas, QStringList({"Buen día", "Sin título", "Paciencia"}));
+    EXPECT_EQ(c.tamanoLetra, 0);   // la marquesina conserva su tamaño
+}
+
+TEST_F(CargaDeTitulares, SinItemsSinFuenteODocumentoCortadoDanPocoONada) {
+    const QByteArray sinItems = "<rss><channel><title>Canal vacío</title></channel></rss>";
+    EXPECT_TRUE(basNoticias::ArmarLineas(QStringLiteral("HOROSCOPO"), sinItems).lineas.isEmpty());
+    EXPECT_TRUE(basNoticias::ArmarLineas(QString(), Horoscopo).lineas.isEmpty());
+    EXPECT_TRUE(basNoticias::ArmarLineas(QStringLiteral("EL DIARIO DE NADIE"), Horoscopo).lineas.isEmpty());
+    const QByteArray cortado = "<rss><channel><item><title>Primera</title></item><item><title>Segu";
+    const QStringList l = basNoticias::ArmarLineas(QStringLiteral("DIARIO LOCAL"), cortado).lineas;
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l.first(), QStringLiteral("Primera"));
+    // La llamada del arranque de la ventana principal, sin fuente, no carga nada.
+    EXPECT_TRUE(basNoticias::CargarNoticias(QString()).lineas.isEmpty());
+}
+
+TEST_F(CargaDeTitulares, LaFuenteSeBajaDeLaDireccionDeLaInstalacion) {
+    ServidorWebPrueba servidor(carpeta(), false);
+    ASSERT_TRUE(servidor.Listo());
+    servidor.Responder("/rss/horoscopo.xml", {200, Horoscopo});
+    // Sin dirección configurada no se baja nada.
+    EXPECT_TRUE(basNoticias::CargarNoticias(QStringLiteral("horoscopo")).lineas.isEmpty());
+    EXPECT_TRUE(servidor.Pedidos().empty());
+
+    fijarDireccion(QStringLiteral("HOROSCOPO"), servidor.Url(QStringLiteral("/rss/horoscopo.xml")));
+    const basNoticias::Titulares t = basNoticias::CargarNoticias(QStringLiteral("horoscopo"));
+    EXPECT_EQ(t.lineas.size(), 3);
+    EXPECT_EQ(t.lineas.first(), QStringLiteral("Aries: Buen día"));
+    EXPECT_EQ(t.tamanoLetra, 11);
+
+    // Una fuente que no responde bien no da líneas ni avisa.
+    fijarDireccion(QStringLiteral("DIARIO LOCAL"), servidor.Url(QStringLiteral("/no-esta.xml")));
+    EXPECT_TRUE(basNoticias::CargarNoticias(QStringLiteral("diario local")).lineas.isEmpty());
+    EXPECT_TRUE(dialogos().Mostrados().empty());
+}
+
+} // namespace
