@@ -1,4 +1,6 @@
 #include "MDIMenu.h"
+#include "FrmUtilerias.h"
+#include <QPointer>
 #include "basConexiones.h"
 #include "basDemostracion.h"
 #include "basError.h"
@@ -184,6 +186,25 @@ MDIMenu::MDIMenu(QWidget* padre) : QMainWindow(padre) {
     ArmarMenu();
     basUsuarios::SetMenuPrincipal(menuBar());
     resize(1100, 720);
+
+    // La caja de comandos de las utilidades abre ventanas como la barra de menú: con el control
+    // de derechos, las claves de supervisor y la preparación de cada entrada. Una ventana que
+    // ningún menú abre (la de tablas genéricas) se abre por su nombre.
+    QPointer<MDIMenu> yo(this);
+    FrmUtilerias::SetAbrirVentanaAutorizada([yo](const QString& ventana) -> QWidget* {
+        if (!yo) return nullptr;
+        for (const ItemMenu& it : g_items) {
+            if (ventana.compare(NombreVentana(it), Qt::CaseInsensitive) != 0 || it.efecto == Efecto::Ninguno) continue;
+            yo->EjecutarMenu(QString::fromUtf8(it.nombre));
+            return yo->VentanaAbierta(NombreVentana(it));
+        }
+        return yo->MostrarVentana(ventana);
+    });
+    FrmUtilerias::SetCambiarAspecto([yo](const QString& archivo) {
+        if (!yo) return;
+        if (!archivo.isEmpty()) yo->CargarSkin(archivo);
+        yo->AplicarSkin(yo);
+    });
 }
 
 void MDIMenu::ArmarMenu() {
