@@ -1,0 +1,288 @@
+#include "basFuncionesGrilla.h"
+#include "ErrorErp.h"
+#include "Importe.h"
+#include "platform/Grilla.h"
+#include <QComboBox>
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace basFunciones {
+
+namespace detalle {
+
+bool EsImporte(const InfoCampo& campo, const QStringList& palabras) {
+    if (campo.Type == Ado::adCurrency) return true;
+    const QString nombre = campo.Name.toLower();
+    for (const auto& p : palabras)
+        if (nombre.contains(p)) return true;
+    return false;
+}
+
+QString TextoCelda(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return QString();
+    if (v.metaType() == QMetaType::fromType<Importe>()) {
+        QString t = v.value<Importe>().Texto(4);
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+        return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'g', 15);
+    default:
+        return v.toString();
+    }
+}
+
+bool EnLista(const QString& lista, const QString& nombre) {
+    if (lista.isEmpty()) return false;
+    return (QLatin1Char(',') + lista.toUpper() + QLatin1Char(','))
+        .contains(QLatin1Char(',') + nombre.toUpper() + QLatin1Char(','));
+}
+
+int UnidadAncho(const Grilla& grilla) { return qint16(15 * std::max(1, grilla.FontSize())); }
+
+} // namespace detalle
+
+using namespace detalle;
+
+void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas, const QString& omitidas,
+                     int columnaClave, bool quedarse, bool anchos, bool mantener) {
+    static const QStringList palabrasImporte{QStringLiteral("total"), QStringLiteral("monto"),
+                                             QStringLiteral("debe"), QStringLiteral("haber")};
+    bool dibujo = grilla.Redraw();
+    try {
+        if (rs.IsNothing()) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Variable de objeto no establecida"));
+        const int campos = rs.FieldCount();
+        std::vector<int> cargados;            // índices de campo que van a la grilla, en orden
+        std::vector<char> importe, logico;
+        for (int i = 0; i < campos; ++i) {
+            const InfoCampo& info = rs.Info(i);
+            if (EnLista(omitidas, info.Name)) continue;
+            cargados.push_back(i);
+            importe.push_back(EsImporte(info, palabrasImporte));
+            logico.push_back(info.Type == Ado::adBoolean);
+        }
+        QString claveAnterior;
+        bool hayClave = false;
+        if (!mantener) {
+            grilla.SetBackColorSel(QColor(0x00, 0xFF, 0xFF));
+            grilla.SetForeColorSel(Qt::black);
+            if (columnaClave > 0 && grilla.Row() > 0) {
+                claveAnterior = grilla.TextMatrix(grilla.Row(), columnaClave);
+                hayClave = true;
+            }
+            grilla.SetRedraw(false);
+            dibujo = false;
+            if (grilla.FixedRows() < 1) grilla.SetFixedRows(1);
+            grilla.SetRows(1);
+            grilla.SetRow(0);
+            grilla.SetCols(campos);
+            const int unidad = UnidadAncho(grilla);
+            int c = 0;
+            for (size_t k = 0; k < cargados.size(); ++k, ++c) {
+                const InfoCampo& info = rs.Info(cargados[k]);
+                // Una columna reusada no debe arrastrar el tipo, el formato ni la marca de oculta anteriores.
+                grilla.SetColDataType(c, logico[k] ? Grilla::Booleano : Grilla::Texto);
+                grilla.SetColHidden(c, false);
+                if (EnLista(ocultas, info.Name)) {
+                    grilla.SetColWidth(c, 0);
+                } else if (anchos) {
+                    int ancho = 10 * unidad;
+                    if (logico[k]) ancho = 6 * unidad;
+                    else if (info.Type == Ado::adChar || info.Type == Ado::adVarWChar) {
+                        const int tam = info.DefinedSize;
+                        ancho = tam > 30 ? 30 * unidad : (tam == 1 ? 2 * unidad : unidad * std::max(tam, 1));
+                    }
+                    grilla.SetColWidth(c, ancho);
+                } else if (grilla.ColWidth(c) == 0) {
+                    grilla.SetColWidth(c, 960);   // una columna que otra carga dejó oculta vuelve a verse
+                }
+                grilla.SetTextMatrix(0, c, info.Name);
+            }
+            grilla.SetCols(c);
+            if (rs.Eof() && rs.Bof() && rs.RecordCount() == 0) {
+                grilla.SetRedraw(true);
+                return;
+            }
+        } else {
+            grilla.SetRedraw(false);
+            dibujo = false;
+        }
+        if (rs.RecordCount() > 0) {
+            rs.MoveFirst();
+            QStringList fila;
+            while (!rs.Eof()) {
+                fila.clear();
+                for (size_t k = 0; k < cargados.size(); ++k) {
+                    const QVariant v = rs.Valor(cargados[k]);
+                    if (v.isNull()) fila << QString();
+                    else if (importe[k]) fila << Importe::Desde(v).Formato();
+                    else if (logico[k]) fila << (v.toBool() ? QStringLiteral("-1") : QStringLiteral("0"));
+                    else fila << TextoCelda(v);
+                }
+                grilla.AgregarFila(fila);
+                rs.MoveNext();
+            }
+        }
+        grilla.SetRedraw(true);
+        dibujo = true;
+        if (mantener) return;
+        if (hayClave) {
+            for (int f = 1; f < grilla.Rows(); ++f) {
+                if (grilla.TextMatrix(f, columnaClave) == claveAnterior) {
+                    grilla.SetTopRow(f);
+                    grilla.SetRow(f);
+                    break;
+                }
+            }
+            return;
+        }
+        if (quedarse) return;
+        const int r = grilla.Rows();
+        if (r > 1) grilla.SetRow(r - 1);
+        const int n = grilla.FilasVisibles();
+        if (n - 2 > r - 2) grilla.SetTopRow(1);
+        else grilla.SetTopRow(std::max(1, r - (n - 2)));
+    } catch (...) {
+        // La grilla queda con las filas cargadas hasta la falla, pero visible.
+        if (!dibujo) grilla.SetRedraw(true);
+        Err::Relanzar(QStringLiteral("basFunciones.Sn_CargarGrilla"));
+    }
+}
+
+void Sn_CargarCombo(QComboBox& combo, Recordset rs, QString& campoId, QString& campoTexto, bool todos,
+                    int& tamanio) {
+    try {
+        combo.clear();
+        if (todos) combo.addItem(QStringLiteral("-- T O D O S --"), 0);
+        if (rs.IsNothing()) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Variable de objeto no establecida"));
+        if (rs.RecordCount() == 0) {
+            combo.setCurrentIndex(-1);
+            return;
+        }
+        if (campoTexto.isEmpty()) {
+            campoTexto = rs.Info(1).Name.trimmed();
+            campoId = rs.Info(0).Name;
+        }
+        const int iTexto = rs.Indice(campoTexto);
+        if (iTexto < 0) throw ErrorErp(Err::ItemNoEncontrado, QStringLiteral("No se encontró el elemento %1 en la colección").arg(campoTexto));
+        const int iId = campoId.isEmpty() ? -1 : rs.Indice(campoId);
+        if (!campoId.isEmpty() && iId < 0)
+            throw ErrorErp(Err::ItemNoEncontrado, QStringLiteral("No se encontró el elemento %1 en la colección").arg(campoId));
+        tamanio = rs.Info(iTexto).DefinedSize;
+        rs.MoveFirst();
+        while (!rs.Eof()) {
+            const QVariant id = iId >= 0 ? rs.Valor(iId) : QVariant(0);
+            if (!id.isNull()) {
+                const QVariant t = rs.Valor(iTexto);
+                const QString texto = t.isNull() ? QString() : TextoCelda(t).trimmed();
+                if (iId >= 0) combo.addItem(texto, id.metaType() == QMetaType::fromType<Importe>() ? QVariant(TextoCelda(id)) : id);
+                else combo.addItem(texto);
+            }
+            rs.MoveNext();
+        }
+        combo.setCurrentIndex(combo.count() > 0 ? 0 : -1);
+    }
+    ERP_RELANZAR(QStringLiteral("basFunciones.Sn_CargarCombo"))
+}
+
+void Sn_CargarCombo(QComboBox& combo, Recordset rs, bool todos) {
+    QString id, texto;
+    int tam = 0;
+    Sn_CargarCombo(combo, std::move(rs), id, texto, todos, tam);
+}
+
+void Sn_PosicionarCombo(QComboBox& combo, const QVariant& valor) {
+    try {
+        if (valor.metaType().id() == QMetaType::QString) {
+            const QString buscado = valor.toString().trimmed().toUpper();
+            for (int i = 0; i < combo.count(); ++i) {
+                if (combo.itemText(i).trimmed().toUpper() == buscado) {
+                    combo.setCurrentIndex(i);
+                    return;
+                }
+            }
+        } else if (!valor.isNull()) {
+            const QString buscado = TextoCelda(valor);
+            for (int i = 0; i < combo.count(); ++i) {
+                const QVariant dato = combo.itemData(i);
+                if (dato.isValid() && !dato.isNull() && TextoCelda(dato) == buscado) {
+                    combo.setCurrentIndex(i);
+                    return;
+                }
+            }
+        }
+        combo.setCurrentIndex(-1);
+    }
+    ERP_RELANZAR(QStringLiteral("basFunciones.Sn_PosicionarCombo"))
+}
+
+void Sn_GrillaDefinicionColumnas(Grilla& grilla, const QString& definicion, int columnasFijas, int filas) {
+    try {
+        grilla.SetFixedCols(columnasFijas);
+        grilla.SetRows(filas);
+        const QStringList columnas = definicion.split(QStringLiteral("||"));
+        grilla.SetCols(int(columnas.size()));
+        for (int c = 0; c < columnas.size(); ++c) {
+            const QStringList partes = columnas[c].split(QLatin1Char('|'));
+            grilla.SetTextMatrix(0, c, partes.value(0));
+            const QString ancho = partes.value(1).trimmed();
+            if (!ancho.isEmpty()) {
+                bool ok = false;
+                const double twips = ancho.toDouble(&ok);
+                if (!ok) throw ErrorErp(13, QStringLiteral("No coinciden los tipos"));
+                grilla.SetColWidth(c, int(std::lround(twips)));
+            }
+            const QString alin = partes.value(2).trimmed();
+            if (alin == QLatin1String("<")) grilla.SetColAlignment(c, Grilla::IzquierdaCentro);
+            else if (alin == QLatin1String(">")) grilla.SetColAlignment(c, Grilla::DerechaCentro);
+        }
+    }
+    ERP_RELANZAR(QStringLiteral("basFunciones.Sn_GrillaDefinicionColumnas"))
+}
+
+QString Sn_GrillaValor(Grilla& grilla, const QString& titulo) {
+    try {
+        const QString buscado = titulo.trimmed().toUpper();
+        for (int c = 0; c < grilla.Cols(); ++c)
+            if (grilla.TextMatrix(0, c).trimmed().toUpper() == buscado) return grilla.TextMatrix(grilla.Row(), c);
+        return QString();
+    }
+    ERP_RELANZAR(QStringLiteral("basFunciones.Sn_GrillaValor"))
+}
+
+QString ValorFormateado(QString& nombre, const QVariant& valor) {
+    try {
+        nombre = nombre.trimmed().toUpper();
+        if (valor.metaType() == QMetaType::fromType<Importe>()) return valor.value<Importe>().Texto(4);
+        const QString texto = TextoCelda(valor);
+        static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+        if (valor.metaType().id() != QMetaType::Bool && numero.match(texto).hasMatch()) {
+            bool ok = false;
+            const Importe i = Importe::DesdeTexto(texto.trimmed(), &ok);
+            if (ok) {
+                QString t = i.Texto(4);
+                while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
+                return t;
+            }
+        }
+        QString t = texto;
+        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+        t.replace(QLatin1String("'"), QLatin1String("''"));
+        return QLatin1Char('\'') + t + QLatin1Char('\'');
+    }
+    ERP_RELANZAR(QStringLiteral("basFunciones.ValorFormateado"))
+}
+
+} // namespace basFunciones

@@ -1,0 +1,56 @@
+#pragma once
+// Carga de grillas y listas desplegables desde un Recordset, y las rutinas chicas de grilla
+// (parte del módulo basFunciones).
+//
+// Convenciones: la fila 0 es la de títulos; las listas de columnas son nombres de campo
+// separados por comas, sin distinguir mayúsculas. Los importes se muestran "##,###,##0.00";
+// son importes los campos de tipo moneda o cuyo nombre contiene "total", "monto", "debe" o "haber".
+#include "Recordset.h"
+#include <QString>
+#include <QVariant>
+
+class Grilla;
+class QComboBox;
+
+namespace basFunciones {
+
+/// Llena la grilla con las filas del recordset (desde la primera).
+///  ocultas: campos que se cargan con ancho 0; omitidas: campos que no se cargan.
+///  columnaClave: columna cuyo texto identifica la fila (0 = ninguna): tras cargar vuelve a la
+///  fila que tenía ese texto. quedarse: deja el cursor donde está. anchos: ancho por tipo de
+///  campo. mantener: agrega las filas sin limpiar la grilla ni tocar sus columnas.
+void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas = QString(),
+                     const QString& omitidas = QString(), int columnaClave = 0, bool quedarse = false,
+                     bool anchos = false, bool mantener = false);
+
+/// Llena un combo (texto y dato de cada entrada) desde un recordset de id y nombre.
+/// Con `todos` la primera entrada es "-- T O D O S --" (dato 0). Campos vacíos: el primero
+/// es el id y el segundo el texto (se devuelven). `tamanio` recibe el tamaño del campo de texto.
+void Sn_CargarCombo(QComboBox& combo, Recordset rs, QString& campoId, QString& campoTexto,
+                    bool todos, int& tamanio);
+void Sn_CargarCombo(QComboBox& combo, Recordset rs, bool todos = false);
+/// Elige la entrada de un valor: un texto por el texto de la entrada (sin mayúsculas ni
+/// blancos de los costados); otro valor por el dato. Ninguna: índice -1.
+void Sn_PosicionarCombo(QComboBox& combo, const QVariant& valor);
+
+/// Columnas desde una definición "Titulo|ancho|<||Otro|1500|>" (< izquierda, > derecha).
+void Sn_GrillaDefinicionColumnas(Grilla& grilla, const QString& definicion, int columnasFijas, int filas);
+/// Texto de la fila actual en la columna cuyo título es `titulo` (vacío si no hay).
+QString Sn_GrillaValor(Grilla& grilla, const QString& titulo);
+/// Literal SQL de un valor (el nombre queda sin blancos y en mayúsculas). Un número va con
+/// punto decimal; otro valor entre comillas simples, con las comillas internas duplicadas.
+/// Las consultas del programa ligan sus valores; esta rutina queda para armar textos a mostrar.
+QString ValorFormateado(QString& nombre, const QVariant& valor);
+
+namespace detalle {
+/// Es campo de importe: tipo moneda o nombre que contiene alguna de las palabras.
+bool EsImporte(const InfoCampo& campo, const QStringList& palabras);
+/// Texto de un valor para una celda (fechas dd/MM/yyyy, números sin ceros de más, Null vacío).
+QString TextoCelda(const QVariant& v);
+/// Lista de campos con comas: el nombre está en la lista (sin distinguir mayúsculas).
+bool EnLista(const QString& lista, const QString& nombre);
+/// Unidad de ancho: 15 veces el tamaño en puntos de la letra de la grilla (twips por letra).
+int UnidadAncho(const Grilla& grilla);
+}
+
+} // namespace basFunciones

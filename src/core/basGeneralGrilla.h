@@ -1,0 +1,26 @@
+#pragma once
+// Variante de la carga de grillas del módulo basGeneral y sus rutinas chicas de grilla.
+#include "Recordset.h"
+#include <QString>
+#include <optional>
+
+class Grilla;
+
+namespace basGeneral {
+
+/// Como basFunciones::Sn_CargarGrilla, con anchos siempre (textos de más de 30 letras: 15
+/// unidades), cada columna marcada con su tipo de entrada en ColData ("C(n)" o "N(6,d)", solo
+/// cuando se dan los decimales), importes ("total", "importe", "monto" o moneda) en
+/// "######0.00" solo sin decimales, lógicos sin convertir, `inverso` desde el último registro y
+/// `casillas` con una columna de casilla al frente (sin marcar) antes de los campos.
+void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas = QString(),
+                     const QString& omitidas = QString(), int columnaClave = 0, bool quedarse = false,
+                     bool inverso = false, bool casillas = false, std::optional<int> decimales = std::nullopt);
+/// Pone la imagen `archivo` (de la carpeta de íconos) en la columna de cada fila de datos.
+void sn_CargarIconoGrilla(Grilla& grilla, const QString& archivo, int columna);
+/// Sin efecto.
+void GraficarGrilla(Grilla& grilla, int a = 0, int b = 0, int c = 0, int d = 0);
+/// Carpeta de los íconos de las grillas.
+QString CarpetaIconos();
+
+} // namespace basGeneral

@@ -1,0 +1,226 @@
+#include "GrillaPlanilla.h"
+#include <QByteArray>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+#include <functional>
+#include <stdexcept>
+#include <zlib.h>
+
+namespace {
+
+const char* const NsMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const char* const NsRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const char* const NsPkg = "http://schemas.openxmlformats.org/package/2006/relationships";
+
+void Poner16(QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
+void Poner32(QByteArray& b, quint32 v) {
+    for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF));
+}
+
+// Zip mínimo: cada parte comprimida (deflate) con su encabezado local y el directorio central.
+class Zip {
+public:
+    void Agregar(const QString& nombre, const QByteArray& datos) {
+        const QByteArray n = nombre.toUtf8();
+        const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef*>(datos.constData()), uInt(datos.size())));
+        QByteArray comprimido(qsizetype(compressBound(uLong(datos.size())) + 64), Qt::Uninitialized);
+        z_stream s{};
+        if (deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::runtime_error("No se pudo comprimir el libro");
+        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(datos.constData()));
+        s.avail_in = uInt(datos.size());
+        s.next_out = reinterpret_cast<Bytef*>(comprimido.data());
+        s.avail_out = uInt(comprimido.size());
+        const int r = deflate(&s, Z_FINISH);
+        deflateEnd(&s);
+        if (r != Z_STREAM_END) throw std::runtime_error("No se pudo comprimir el libro");
+        comprimido.truncate(qsizetype(s.total_out));
+
+        const quint32 desplazamiento = quint32(cuerpo_.size());
+        Poner32(cuerpo_, 0x04034b50);
+        Poner16(cuerpo_, 20);        // versión necesaria
+        Poner16(cuerpo_, 0x0800);    // nombres en UTF-8
+        Poner16(cuerpo_, 8);         // deflate
+        Poner16(cuerpo_, 0);         // hora
+        Poner16(cuerpo_, 0x21);      // fecha: 1/1/1980
+        Poner32(cuerpo_, crc);
+        Poner32(cuerpo_, quint32(comprimido.size()));
+        Poner32(cuerpo_, quint32(datos.size()));
+        Poner16(cuerpo_, quint16(n.size()));
+        Poner16(cuerpo_, 0);
+        cuerpo_ += n;
+        cuerpo_ += comprimido;
+
+        Poner32(central_, 0x02014b50);
+        Poner16(central_, 20);
+        Poner16(central_, 20);
+        Poner16(central_, 0x0800);
+        Poner16(central_, 8);
+        Poner16(central_, 0);
+        Poner16(central_, 0x21);
+        Poner32(central_, crc);
+        Poner32(central_, quint32(comprimido.size()));
+        Poner32(central_, quint32(datos.size()));
+        Poner16(central_, quint16(n.size()));
+        Poner16(central_, 0);
+        Poner16(central_, 0);
+        Poner16(central_, 0);
+        Poner16(central_, 0);
+        Poner32(central_, 0);
+        Poner32(central_, desplazamiento);
+        central_ += n;
+        ++partes_;
+    }
+    QByteArray Cerrar() const {
+        QByteArray z = cuerpo_ + central_;
+        Poner32(z, 0x06054b50);
+        Poner16(z, 0);
+        Poner16(z, 0);
+        Poner16(z, quint16(partes_));
+        Poner16(z, quint16(partes_));
+        Poner32(z, quint32(central_.size()));
+        Poner32(z, quint32(cuerpo_.size()));
+        Poner16(z, 0);
+        return z;
+    }
+private:
+    QByteArray cuerpo_, central_;
+    int partes_ = 0;
+};
+
+// Quita los caracteres que XML no admite (controles salvo tabulador y saltos de línea).
+QString TextoXml(const QString& t) {
+    QString r;
+    r.reserve(t.size());
+    for (QChar c : t)
+        if (c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) r += c;
+    return r;
+}
+
+} // namespace
+
+QString GrillaPlanilla::Columna(int col) {
+    QString r;
+    for (int n = col + 1; n > 0; n = (n - 1) / 26) r.prepend(QChar('A' + (n - 1) % 26));
+    return r;
+}
+
+int GrillaPlanilla::AgregarHoja(const QString& nombre) {
+    static const QString prohibidos = QStringLiteral("[]:*?/\\");
+    bool valido = !nombre.isEmpty() && nombre.size() <= 31 && !nombre.startsWith(QLatin1Char('\''))
+                  && !nombre.endsWith(QLatin1Char('\''));
+    for (QChar c : nombre) if (prohibidos.contains(c)) valido = false;
+    if (!valido)
+        throw std::invalid_argument(QStringLiteral("El nombre de hoja \"%1\" no es válido para una planilla").arg(nombre).toStdString());
+    for (const auto& h : hojas_)
+        if (h.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
+            throw std::invalid_argument(QStringLiteral("La hoja \"%1\" ya existe en el libro").arg(nombre).toStdString());
+    hojas_.push_back({nombre, {}});
+    return int(hojas_.size()) - 1;
+}
+
+void GrillaPlanilla::Escribir(int hoja, int fila, int col, const QString& texto) {
+    if (hoja < 0 || hoja >= int(hojas_.size()) || fila < 0 || col < 0 || texto.isEmpty()) return;
+    if (fila >= 1048576 || col >= 16384) throw std::out_of_range("La grilla no entra en una hoja de planilla");
+    hojas_[size_t(hoja)].celdas[{fila, col}] = texto;
+}
+
+void GrillaPlanilla::Guardar(const QString& archivo) const {
+    auto xml = [](const std::function<void(QXmlStreamWriter&)>& cuerpo) {
+        QByteArray b;
+        QXmlStreamWriter w(&b);
+        w.writeStartDocument(QStringLiteral("1.0"), true);
+        cuerpo(w);
+        w.writeEndDocument();
+        return b;
+    };
+    Zip zip;
+    zip.Agregar(QStringLiteral("[Content_Types].xml"), xml([&](QXmlStreamWriter& w) {
+        w.writeStartElement(QStringLiteral("Types"));
+        w.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
+        w.writeEmptyElement(QStringLiteral("Default"));
+        w.writeAttribute(QStringLiteral("Extension"), QStringLiteral("rels"));
+        w.writeAttribute(QStringLiteral("ContentType"), QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
+        w.writeEmptyElement(QStringLiteral("Default"));
+        w.writeAttribute(QStringLiteral("Extension"), QStringLiteral("xml"));
+        w.writeAttribute(QStringLiteral("ContentType"), QStringLiteral("application/xml"));
+        w.writeEmptyElement(QStringLiteral("Override"));
+        w.writeAttribute(QStringLiteral("PartName"), QStringLiteral("/xl/workbook.xml"));
+        w.writeAttribute(QStringLiteral("ContentType"),
+                         QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"));
+        for (size_t i = 0; i < hojas_.size(); ++i) {
+            w.writeEmptyElement(QStringLiteral("Override"));
+            w.writeAttribute(QStringLiteral("PartName"), QStringLiteral("/xl/worksheets/sheet%1.xml").arg(i + 1));
+            w.writeAttribute(QStringLiteral("ContentType"),
+                             QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"));
+        }
+        w.writeEndElement();
+    }));
+    zip.Agregar(QStringLiteral("_rels/.rels"), xml([&](QXmlStreamWriter& w) {
+        w.writeStartElement(QStringLiteral("Relationships"));
+        w.writeDefaultNamespace(QLatin1String(NsPkg));
+        w.writeEmptyElement(QStringLiteral("Relationship"));
+        w.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId1"));
+        w.writeAttribute(QStringLiteral("Type"), QLatin1String(NsRel) + QStringLiteral("/officeDocument"));
+        w.writeAttribute(QStringLiteral("Target"), QStringLiteral("xl/workbook.xml"));
+        w.writeEndElement();
+    }));
+    zip.Agregar(QStringLiteral("xl/workbook.xml"), xml([&](QXmlStreamWriter& w) {
+        w.writeStartElement(QStringLiteral("workbook"));
+        w.writeDefaultNamespace(QLatin1String(NsMain));
+        w.writeNamespace(QLatin1String(NsRel), QStringLiteral("r"));
+        w.writeStartElement(QStringLiteral("sheets"));
+        for (size_t i = 0; i < hojas_.size(); ++i) {
+            w.writeEmptyElement(QStringLiteral("sheet"));
+            w.writeAttribute(QStringLiteral("name"), hojas_[i].nombre);
+            w.writeAttribute(QStringLiteral("sheetId"), QString::number(i + 1));
+            w.writeAttribute(QLatin1String(NsRel), QStringLiteral("id"), QStringLiteral("rId%1").arg(i + 1));
+        }
+        w.writeEndElement();
+        w.writeEndElement();
+    }));
+    zip.Agregar(QStringLiteral("xl/_rels/workbook.xml.rels"), xml([&](QXmlStreamWriter& w) {
+        w.writeStartElement(QStringLiteral("Relationships"));
+        w.writeDefaultNamespace(QLatin1String(NsPkg));
+        for (size_t i = 0; i < hojas_.size(); ++i) {
+            w.writeEmptyElement(QStringLiteral("Relationship"));
+            w.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(i + 1));
+            w.writeAttribute(QStringLiteral("Type"), QLatin1String(NsRel) + QStringLiteral("/worksheet"));
+            w.writeAttribute(QStringLiteral("Target"), QStringLiteral("worksheets/sheet%1.xml").arg(i + 1));
+        }
+        w.writeEndElement();
+    }));
+    for (size_t i = 0; i < hojas_.size(); ++i) {
+        zip.Agregar(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), xml([&](QXmlStreamWriter& w) {
+            w.writeStartElement(QStringLiteral("worksheet"));
+            w.writeDefaultNamespace(QLatin1String(NsMain));
+            w.writeStartElement(QStringLiteral("sheetData"));
+            int filaAbierta = -1;
+            for (const auto& [pos, texto] : hojas_[i].celdas) {
+                if (pos.first != filaAbierta) {
+                    if (filaAbierta >= 0) w.writeEndElement();
+                    w.writeStartElement(QStringLiteral("row"));
+                    w.writeAttribute(QStringLiteral("r"), QString::number(pos.first + 1));
+                    filaAbierta = pos.first;
+                }
+                w.writeStartElement(QStringLiteral("c"));
+                w.writeAttribute(QStringLiteral("r"), Columna(pos.second) + QString::number(pos.first + 1));
+                w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
+                w.writeStartElement(QStringLiteral("is"));
+                w.writeStartElement(QStringLiteral("t"));
+                const QString t = TextoXml(texto);
+                if (t != t.trimmed()) w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+                w.writeCharacters(t);
+                w.writeEndElement();
+                w.writeEndElement();
+                w.writeEndElement();
+            }
+            if (filaAbierta >= 0) w.writeEndElement();
+            w.writeEndElement();
+            w.writeEndElement();
+        }));
+    }
+    QSaveFile f(archivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(zip.Cerrar()) < 0 || !f.commit())
+        throw std::runtime_error(QStringLiteral("No se pudo guardar el archivo %1").arg(archivo).toStdString());
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Libro de planilla .xlsx de hojas de texto, escrito directamente (zip sobre zlib y el XML de
+// la planilla). Lo usa la exportación de grillas. No usa libxlsxwriter: en Debian su minizip y
+// el que trae QuaZip exportan las mismas funciones y, cargados juntos en el programa, uno
+// reemplaza al otro y libxlsxwriter falla al cerrar el libro.
+#include <QString>
+#include <map>
+#include <utility>
+#include <vector>
+
+class GrillaPlanilla {
+public:
+    /// Agrega una hoja; devuelve su índice. El nombre debe ser válido para una planilla
+    /// (1 a 31 caracteres, sin []:*?/\ y sin repetirse); si no, lanza std::invalid_argument.
+    int AgregarHoja(const QString& nombre);
+    /// Texto de una celda (fila y columna desde 0). Un texto vacío no escribe nada.
+    void Escribir(int hoja, int fila, int col, const QString& texto);
+    /// Guarda el libro; lanza std::runtime_error si no se puede escribir el archivo.
+    void Guardar(const QString& archivo) const;
+
+    /// Nombre de columna de planilla: 0 -> "A", 26 -> "AA".
+    static QString Columna(int col);
+
+private:
+    struct Hoja {
+        QString nombre;
+        std::map<std::pair<int, int>, QString> celdas;   // (fila, columna) -> texto, en orden
+    };
+    std::vector<Hoja> hojas_;
+};

@@ -1,0 +1,227 @@
+// Carga de grillas y combos desde recordsets: columnas omitidas y ocultas, importes, lógicos,
+// recordset vacío, fila de arriba, combos con "-- T O D O S --" y rutinas chicas de grilla.
+#include "EntornoPrueba.h"
+#include "core/Importe.h"
+#include "core/Opciones.h"
+#include "core/basFuncionesGrilla.h"
+#include "core/basGeneralGrilla.h"
+#include "core/basUsuariosAyudas.h"
+#include "platform/Grilla.h"
+#include <QComboBox>
+
+namespace {
+
+InfoCampo CampoDe(const QString& nombre, int tipo, int tam = 0) {
+    InfoCampo c;
+    c.Name = nombre;
+    c.Type = tipo;
+    c.DefinedSize = tam;
+    return c;
+}
+
+// Movimientos: ClienteId, CtaCteId, Detalle nvarchar(100), Codigo char(1), Total, Debe, Importe (moneda), Pagado.
+Recordset Movimientos(int filas) {
+    Recordset rs = Recordset::Nuevo();
+    rs.AgregarCampo(CampoDe("ClienteId", Ado::adInteger));
+    rs.AgregarCampo(CampoDe("CtaCteId", Ado::adInteger));
+    rs.AgregarCampo(CampoDe("Detalle", Ado::adVarWChar, 100));
+    rs.AgregarCampo(CampoDe("Codigo", Ado::adChar, 1));
+    rs.AgregarCampo(CampoDe("Total", Ado::adNumeric));
+    rs.AgregarCampo(CampoDe("Debe", Ado::adNumeric));
+    rs.AgregarCampo(CampoDe("Saldo", Ado::adCurrency));
+    rs.AgregarCampo(CampoDe("Pagado", Ado::adBoolean));
+    for (int i = 1; i <= filas; ++i) {
+        rs.AddNew();
+        rs("ClienteId") = i;
+        rs("CtaCteId") = 100 + i;
+        rs("Detalle") = QStringLiteral("Factura %1").arg(i);
+        rs("Codigo") = "F";
+        rs("Total") = QVariant::fromValue(Importe(1234) * Importe(i));
+        rs("Debe") = i == 1 ? QVariant() : QVariant::fromValue(Importe::DesdeTexto("10.5"));
+        rs("Saldo") = QVariant::fromValue(Importe::DesdeTexto("-2500.456"));
+        rs("Pagado") = i % 2 == 1;
+    }
+    return rs;
+}
+
+} // namespace
+
+class CargaGrilla : public PruebaBase {};
+
+TEST_F(CargaGrilla, ColumnasImportesLogicosYNulos) {
+    Grilla g;
+    basFunciones::Sn_CargarGrilla(g, Movimientos(2), "ctacteid", "clienteid,CODIGO", 0, true, false, false);
+    // ClienteId y Codigo no se cargan; las columnas que quedan se juntan.
+    ASSERT_EQ(g.Cols(), 6);
+    const QStringList titulos{"CtaCteId", "Detalle", "Total", "Debe", "Saldo", "Pagado"};
+    for (int c = 0; c < titulos.size(); ++c) EXPECT_EQ(g.TextMatrix(0, c), titulos[c]) << c;
+    EXPECT_EQ(g.ColWidth(0), 0);                            // oculta
+    EXPECT_EQ(g.TextMatrix(1, 0), "101");                   // oculta pero cargada
+    EXPECT_EQ(g.TextMatrix(1, 2), "1,234.00");              // "total" en el nombre
+    EXPECT_EQ(g.TextMatrix(2, 2), "2,468.00");
+    EXPECT_EQ(g.TextMatrix(1, 3), "");                      // Debe Null
+    EXPECT_EQ(g.TextMatrix(2, 3), "10.50");
+    EXPECT_EQ(g.TextMatrix(1, 4), "-2,500.46");             // tipo moneda, cualquiera sea el nombre
+    EXPECT_EQ(g.TextMatrix(1, 5), "-1");
+    EXPECT_EQ(g.TextMatrix(2, 5), "0");
+    EXPECT_EQ(g.ColDataType(5), Grilla::Booleano);          // casilla aunque no se pidan anchos
+    EXPECT_EQ(g.Rows(), 3);
+}
+
+TEST_F(CargaGrilla, AnchosPorTipoDeCampo) {
+    Grilla g;
+    g.SetFontSize(8);
+    basFunciones::Sn_CargarGrilla(g, Movimientos(1), "", "", 0, true, true, false);
+    const int u = 15 * 8;
+    EXPECT_EQ(g.ColWidth(2), 30 * u);   // nvarchar(100)
+    EXPECT_EQ(g.ColWidth(3), 2 * u);    // char(1)
+    EXPECT_EQ(g.ColWidth(0), 10 * u);   // otros
+    EXPECT_EQ(g.ColWidth(7), 6 * u);    // lógico
+}
+
+TEST_F(CargaGrilla, RecordsetVacioYMantenerDisposicion) {
+    Grilla g;
+    basFunciones::Sn_CargarGrilla(g, Movimientos(3));
+    EXPECT_EQ(g.Rows(), 4);
+    basFunciones::Sn_CargarGrilla(g, Movimientos(0));
+    EXPECT_EQ(g.Rows(), 1);
+    EXPECT_EQ(g.TextMatrix(0, 2), "Detalle");
+    EXPECT_TRUE(g.Redraw());
+    EXPECT_TRUE(g.updatesEnabled());
+
+    // Mantener: agrega sin limpiar; vacío no cambia nada.
+    basFunciones::Sn_CargarGrilla(g, Movimientos(2), "", "", 0, false, false, true);
+    EXPECT_EQ(g.Rows(), 3);
+    basFunciones::Sn_CargarGrilla(g, Movimientos(0), "", "", 0, false, false, true);
+    EXPECT_EQ(g.Rows(), 3);
+    basFunciones::Sn_CargarGrilla(g, Movimientos(2), "", "", 0, false, false, true);
+    EXPECT_EQ(g.Rows(), 5);
+    EXPECT_EQ(g.TextMatrix(4, 2), "Factura 2");
+}
+
+TEST_F(CargaGrilla, FilaActualYFilaDeArriba) {
+    Grilla g;
+    g.SetRowHeight(1, -1);
+    const struct { int filas; int top; } casos[] = {{10, 1}, {100, 83}};
+    for (const auto& c : casos) {
+        g.SetAltoTwips(20 * 255);          // entran 20 filas
+        basFunciones::Sn_CargarGrilla(g, Movimientos(c.filas));
+        ASSERT_EQ(g.FilasVisibles(), 20);
+        EXPECT_EQ(g.Row(), c.filas) << c.filas;
+        EXPECT_EQ(g.TopRow(), c.top) << c.filas;
+    }
+    // Con columna clave vuelve a la fila que tenía ese texto.
+    g.SetRow(40);
+    const QString clave = g.TextMatrix(40, 1);
+    basFunciones::Sn_CargarGrilla(g, Movimientos(100), "", "", 1);
+    EXPECT_EQ(g.Row(), 40);
+    EXPECT_EQ(g.TextMatrix(g.Row(), 1), clave);
+    // Quedarse: el cursor queda donde la grilla lo pone.
+    basFunciones::Sn_CargarGrilla(g, Movimientos(5), "", "", 0, true);
+    EXPECT_EQ(g.Row(), 0);
+}
+
+TEST_F(CargaGrilla, FallaEnLaCargaRelanzaConElNombre) {
+    Grilla g;
+    try {
+        basFunciones::Sn_CargarGrilla(g, Recordset());
+        FAIL();
+    } catch (const ErrorErp& e) {
+        EXPECT_EQ(e.Number, Err::ObjetoNoEstablecido);
+        EXPECT_TRUE(e.Source.endsWith("basFunciones.Sn_CargarGrilla")) << e.Source.toStdString();
+    }
+    EXPECT_TRUE(g.updatesEnabled());
+}
+
+TEST_F(CargaGrilla, VariantesDeBusquedaYDeGeneral) {
+    Grilla g;
+    g.SetColWidth(0, 777);
+    basUsuarios::Sn_CargarGrilla(g, Movimientos(2), "", "Codigo", 0);
+    EXPECT_EQ(g.Cols(), 8);                  // sin reducir columnas por las omitidas
+    EXPECT_EQ(g.TextMatrix(0, 0), "");       // sin títulos
+    EXPECT_EQ(g.ColWidth(0), 777);           // sin anchos
+    EXPECT_EQ(g.TextMatrix(1, 3), "1,234.00");
+
+    // Costo en letras: solo con la opción y la rutina de facturación.
+    Recordset rs = Recordset::Nuevo();
+    rs.AgregarCampo(CampoDe("Costo", Ado::adCurrency));
+    rs.AddNew();
+    rs("Costo") = QVariant::fromValue(Importe(15));
+    basUsuarios::SetCostoEnLetras([](const Importe& i) { return QStringLiteral("LETRAS ") + i.Texto(0); });
+    basUsuarios::Sn_CargarGrilla(g, rs);
+    EXPECT_EQ(g.TextMatrix(1, 0), "15.00");
+    Opciones::Activar("OpcionCostoEnLetras");
+    basUsuarios::Sn_CargarGrilla(g, rs);
+    EXPECT_EQ(g.TextMatrix(1, 0), "LETRAS 15");
+    Opciones::Apagar("OpcionCostoEnLetras");
+    basUsuarios::SetCostoEnLetras({});
+
+    basGeneral::Sn_CargarGrilla(g, Movimientos(2), "", "", 0, true, true, true, 2);
+    EXPECT_EQ(g.Cols(), 9);
+    EXPECT_EQ(g.TextMatrix(1, 0), "False");
+    EXPECT_EQ(g.TextMatrix(1, 1), "2");      // desde el último registro
+    EXPECT_EQ(g.TextMatrix(0, 1), "ClienteId");
+    EXPECT_EQ(g.ColData(3).toString(), "C(100)");
+    EXPECT_EQ(g.ColData(5).toString(), "N(6,2)");
+    basGeneral::Sn_CargarGrilla(g, Movimientos(1));
+    EXPECT_EQ(g.TextMatrix(1, 4), "1234.00");   // "######0.00" sin decimales dados
+}
+
+TEST_F(CargaGrilla, CombosConTodosYPosicionar) {
+    QComboBox cb;
+    Recordset vacio = Recordset::Nuevo();
+    vacio.AgregarCampo(CampoDe("Id", Ado::adInteger));
+    vacio.AgregarCampo(CampoDe("Nombre", Ado::adVarWChar, 30));
+    basFunciones::Sn_CargarCombo(cb, vacio, true);
+    ASSERT_EQ(cb.count(), 1);
+    EXPECT_EQ(cb.itemText(0), "-- T O D O S --");
+    EXPECT_EQ(cb.currentIndex(), -1);
+
+    Recordset rs = Recordset::Nuevo();
+    rs.AgregarCampo(CampoDe("Id", Ado::adInteger));
+    rs.AgregarCampo(CampoDe("Nombre", Ado::adVarWChar, 30));
+    const QList<std::pair<QVariant, QVariant>> filas{{3, " Caja "}, {QVariant(), "sin id"}, {7, QVariant()}, {9, "Banco"}};
+    for (const auto& [id, n] : filas) {
+        rs.AddNew();
+        rs("Id") = id;
+        rs("Nombre") = n;
+    }
+    QString campoId, campoTexto;
+    int tam = 0;
+    basFunciones::Sn_CargarCombo(cb, rs, campoId, campoTexto, true, tam);
+    EXPECT_EQ(campoId, "Id");
+    EXPECT_EQ(campoTexto, "Nombre");
+    EXPECT_EQ(tam, 30);
+    ASSERT_EQ(cb.count(), 4);                // la fila sin id no entra
+    EXPECT_EQ(cb.itemText(1), "Caja");
+    EXPECT_EQ(cb.itemText(2), "");
+    EXPECT_EQ(cb.currentIndex(), 0);
+    basFunciones::Sn_PosicionarCombo(cb, QVariant(9));
+    EXPECT_EQ(cb.currentIndex(), 3);
+    basFunciones::Sn_PosicionarCombo(cb, QVariant(QStringLiteral("  caja")));
+    EXPECT_EQ(cb.currentIndex(), 1);
+    basFunciones::Sn_PosicionarCombo(cb, QVariant(42));
+    EXPECT_EQ(cb.currentIndex(), -1);
+}
+
+TEST_F(CargaGrilla, DefinicionDeColumnasValorPorTituloYLiteral) {
+    Grilla g;
+    basFunciones::Sn_GrillaDefinicionColumnas(g, "Fecha|1200|<||Importe|1500.4|>||Nota", 0, 3);
+    ASSERT_EQ(g.Cols(), 3);
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(0, 0), "Fecha");
+    EXPECT_EQ(g.ColWidth(0), 1200);
+    EXPECT_EQ(g.ColWidth(1), 1500);
+    EXPECT_EQ(g.ColAlignment(0), Grilla::IzquierdaCentro);
+    EXPECT_EQ(g.ColAlignment(1), Grilla::DerechaCentro);
+    g.SetTextMatrix(2, 1, "99.5");
+    g.SetRow(2);
+    EXPECT_EQ(basFunciones::Sn_GrillaValor(g, " importe "), "99.5");
+    EXPECT_EQ(basFunciones::Sn_GrillaValor(g, "NoEsta"), "");
+
+    QString nombre = "  cuit ";
+    EXPECT_EQ(basFunciones::ValorFormateado(nombre, "12.50"), "12.5");
+    EXPECT_EQ(nombre, "CUIT");
+    EXPECT_EQ(basFunciones::ValorFormateado(nombre, "O'Brien  "), "'O''Brien'");
+    EXPECT_EQ(basFunciones::ValorFormateado(nombre, 7), "7");
+}

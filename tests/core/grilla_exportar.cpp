@@ -1,0 +1,217 @@
+// Exportación de grillas a un libro .xlsx y ventana de grilla (numeración, texto e impresión).
+#include "EntornoPrueba.h"
+#include "core/FrmGrilla.h"
+#include "core/basFuncionesExcel.h"
+#include "platform/Grilla.h"
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <map>
+
+#include <zlib.h>
+
+// El libro se lee con un lector de zip chico de la prueba, independiente del que lo escribe.
+#define ERP_LEE_XLSX 1
+
+namespace {
+
+Grilla* NuevaGrilla(int filas, int cols) {
+    auto* g = new Grilla;
+    g->SetCols(cols);
+    g->SetRows(filas);
+    for (int r = 0; r < filas; ++r)
+        for (int c = 0; c < cols; ++c) g->SetTextMatrix(r, c, r == 0 ? QStringLiteral("T%1").arg(c) : QStringLiteral("%1-%2").arg(r).arg(c));
+    return g;
+}
+
+#ifdef ERP_LEE_XLSX
+quint32 U32(const QByteArray& b, qsizetype i) {
+    return quint32(quint8(b[i])) | quint32(quint8(b[i + 1])) << 8 | quint32(quint8(b[i + 2])) << 16 | quint32(quint8(b[i + 3])) << 24;
+}
+quint16 U16(const QByteArray& b, qsizetype i) { return quint16(quint8(b[i]) | quint8(b[i + 1]) << 8); }
+
+// Una parte del zip por su nombre, leída desde el directorio central.
+QByteArray LeerParte(const QString& libro, const QString& parte) {
+    QFile f(libro);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray z = f.readAll();
+    const qsizetype fin = z.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (fin < 0) return {};
+    qsizetype p = U32(z, fin + 16);
+    for (int n = U16(z, fin + 10); n > 0; --n) {
+        const quint16 metodo = U16(z, p + 10);
+        const quint32 comprimido = U32(z, p + 20), largo = U32(z, p + 24);
+        const quint16 ln = U16(z, p + 28), le = U16(z, p + 30), lc = U16(z, p + 32);
+        const quint32 local = U32(z, p + 42);
+        const QString nombre = QString::fromUtf8(z.mid(p + 46, ln));
+        p += 46 + ln + le + lc;
+        if (nombre != parte) continue;
+        const qsizetype datos = local + 30 + U16(z, local + 26) + U16(z, local + 28);
+        const QByteArray crudo = z.mid(datos, comprimido);
+        if (metodo == 0) return crudo;
+        QByteArray salida(qsizetype(largo), Qt::Uninitialized);
+        z_stream s{};
+        inflateInit2(&s, -MAX_WBITS);
+        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(crudo.constData()));
+        s.avail_in = uInt(crudo.size());
+        s.next_out = reinterpret_cast<Bytef*>(salida.data());
+        s.avail_out = uInt(salida.size());
+        inflate(&s, Z_FINISH);
+        inflateEnd(&s);
+        return salida;
+    }
+    return {};
+}
+
+// Hojas del libro (nombre -> celdas "A1" -> texto).
+struct Libro {
+    QStringList hojas;
+    std::vector<std::map<QString, QString>> celdas;
+};
+
+Libro Leer(const QString& archivo) {
+    Libro l;
+    QStringList compartidos;
+    QXmlStreamReader ss(LeerParte(archivo, "xl/sharedStrings.xml"));
+    while (!ss.atEnd()) if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t") compartidos << ss.readElementText();
+    QXmlStreamReader wb(LeerParte(archivo, "xl/workbook.xml"));
+    while (!wb.atEnd()) if (wb.readNext() == QXmlStreamReader::StartElement && wb.name() == u"sheet") l.hojas << wb.attributes().value("name").toString();
+    for (int i = 1; i <= l.hojas.size(); ++i) {
+        std::map<QString, QString> celdas;
+        QXmlStreamReader s(LeerParte(archivo, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i)));
+        QString ref, tipo;
+        while (!s.atEnd()) {
+            s.readNext();
+            if (s.isStartElement() && s.name() == u"c") { ref = s.attributes().value("r").toString(); tipo = s.attributes().value("t").toString(); }
+            else if (s.isStartElement() && s.name() == u"t" && tipo == u"inlineStr") celdas[ref] = s.readElementText();
+            else if (s.isStartElement() && s.name() == u"v") {
+                const QString v = s.readElementText();
+                celdas[ref] = tipo == u"s" ? compartidos.value(v.toInt()) : v;
+            }
+        }
+        l.celdas.push_back(celdas);
+    }
+    return l;
+}
+#endif
+
+} // namespace
+
+class Exportar : public PruebaBase {
+protected:
+    // Los mensajes mostrados (sin la elección de archivo).
+    std::vector<Dialogos::Guionado::Mostrado> Mensajes() {
+        std::vector<Dialogos::Guionado::Mostrado> r;
+        for (const auto& m : dialogos().Mostrados())
+            if (m.tipo == "mensaje") r.push_back(m);
+        return r;
+    }
+    QStringList TextosMensajes() {
+        QStringList r;
+        for (const auto& m : Mensajes()) r << m.texto;
+        return r;
+    }
+};
+
+TEST_F(Exportar, DosGrillasConFilasOcultasYNombres) {
+    std::unique_ptr<Grilla> g1(NuevaGrilla(7, 2)), g2(NuevaGrilla(1, 3)), g3(new Grilla);
+    g1->SetRowHeight(3, 0);
+    g1->SetRowHidden(5, true);
+    g1->SetColWidth(1, 0);                       // las columnas ocultas también se copian
+    g3->SetRows(0);
+    const QString base = QDir(carpeta()).filePath("flujo");
+    dialogos().ResponderArchivo(base);
+    basFunciones::ExportarGrillasExcel("Cuenta Corriente", g1.get(), "Cheques Propios", g2.get(), "Caja", g3.get(), "",
+                                       nullptr, "Proyeccion", nullptr);
+    const QString archivo = base + ".xlsx";
+    ASSERT_TRUE(QFile::exists(archivo));
+    EXPECT_EQ(TextosMensajes(), QStringList{"Se creo el  archivo " + archivo});
+#ifdef ERP_LEE_XLSX
+    const Libro l = Leer(archivo);
+    EXPECT_EQ(l.hojas, (QStringList{"Cuenta Corriente", "Cheques Propios", "Caja", "Proyeccion"}));
+    const auto& h1 = l.celdas[0];
+    EXPECT_EQ(h1.at("A1"), "T0");
+    EXPECT_EQ(h1.at("B1"), "T1");
+    EXPECT_EQ(h1.at("A2"), "1-0");
+    EXPECT_EQ(h1.at("B3"), "2-1");
+    EXPECT_EQ(h1.count("A4"), 0u);              // fila 3 de la grilla oculta: fila 4 vacía
+    EXPECT_EQ(h1.count("A6"), 0u);
+    EXPECT_EQ(h1.at("A5"), "4-0");
+    EXPECT_EQ(h1.at("A7"), "6-0");
+    EXPECT_EQ(l.celdas[1].size(), 3u);          // solo la fila de títulos
+    EXPECT_TRUE(l.celdas[2].empty());
+#endif
+}
+
+TEST_F(Exportar, NombreElegidoYCancelar) {
+    std::unique_ptr<Grilla> g(NuevaGrilla(2, 1));
+    const QString xls = QDir(carpeta()).filePath("viejo.xls");
+    dialogos().ResponderArchivo(xls);
+    basFunciones::ExportarGrillasExcel("Hoja", g.get());
+    EXPECT_TRUE(QFile::exists(xls));
+    EXPECT_FALSE(QFile::exists(xls + ".xlsx"));
+
+    dialogos().Limpiar();
+    dialogos().ResponderArchivo("");
+    basFunciones::ExportarGrillasExcel("Hoja", g.get());
+    EXPECT_EQ(TextosMensajes(), QStringList{"Debe ingresar un nombre de archivo"});
+
+    // Una grilla sin filas avisa y el libro igual se escribe; un nombre de hoja inválido no deja archivo.
+    dialogos().Limpiar();
+    std::unique_ptr<Grilla> vacia(new Grilla);
+    vacia->SetRows(0);
+    const QString otro = QDir(carpeta()).filePath("vacio.xlsx");
+    dialogos().ResponderArchivo(otro);
+    basFunciones::ExportarGrillasExcel("Hoja", vacia.get());
+    EXPECT_EQ(TextosMensajes().value(0), "No se encuentran datos");
+    EXPECT_TRUE(QFile::exists(otro));
+    dialogos().Limpiar();
+    const QString malo = QDir(carpeta()).filePath("malo.xlsx");
+    dialogos().ResponderArchivo(malo);
+    basFunciones::ExportarGrillasExcel("Hoja[1]", g.get());
+    EXPECT_FALSE(QFile::exists(malo));
+    ASSERT_EQ(Mensajes().size(), 1u);
+    EXPECT_EQ(Mensajes()[0].codigo, Dialogos::Critico);
+}
+
+TEST_F(Exportar, VentanaDeGrillaNumeraGuardaEImprime) {
+    const QString pdf = QDir(carpeta()).filePath("grilla.pdf");
+    FrmGrilla::SetImpresora([&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+    });
+    for (int filas : {1, 4}) {
+        FrmGrilla f;
+        f.setWindowTitle(filas == 1 ? "CITI Compras Detalle" : "Retornos");
+        Grilla& g = *f.fgrdata;
+        g.SetCols(3);
+        g.SetRows(filas);
+        for (int r = 0; r < filas; ++r)
+            for (int c = 0; c < 3; ++c) g.SetTextMatrix(r, c, r == 0 ? QStringLiteral("Col%1").arg(c) : QStringLiteral("v%1%2").arg(r).arg(c));
+        QTimer::singleShot(0, [&] {
+            f.Cmddata[1]->click();
+            f.Cmddata[0]->click();
+        });
+        f.exec();
+        ASSERT_EQ(g.Cols(), 4);                  // una sola columna agregada por vez que se muestra
+        EXPECT_EQ(g.TextMatrix(0, 0), "Linea");
+        EXPECT_EQ(g.TextMatrix(0, 1), "Col0");
+        EXPECT_EQ(g.ColWidth(2), 1290);
+        if (filas == 4) {
+            EXPECT_EQ(g.TextMatrix(1, 0), "1");
+            EXPECT_EQ(g.TextMatrix(3, 0), "3");
+            EXPECT_EQ(g.TextMatrix(3, 3), "v32");
+        }
+        QFile texto(FrmGrilla::ArchivoTexto());
+        ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(texto.readAll().startsWith("Linea,Col0,Col1,Col2\n"));
+        EXPECT_TRUE(FrmGrilla::ArchivoTexto().startsWith(carpeta()));
+        EXPECT_GT(QFileInfo(pdf).size(), 0);
+    }
+    FrmGrilla::SetImpresora({});
+}
