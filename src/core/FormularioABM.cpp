@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTabBar>
 
 namespace {
@@ -21,22 +22,23 @@ const char* const Grupo = "GrupoABM";
 // Entrada y salida de los controles ligados, y Enter como Tab.
 class EventosABM : public QObject {
 public:
-    EventosABM(QObject* padre, clsABM& abm, QString nombre) : QObject(padre), abm_(abm), nombre_(std::move(nombre)) {}
+    EventosABM(QObject* padre, clsABM& abm, QString nombre) : QObject(padre), abm_(&abm), nombre_(std::move(nombre)) {}
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
         auto* w = qobject_cast<QWidget*>(obj);
-        if (!w) return false;
+        // El controlador se va antes que los controles cuando la ventana se destruye.
+        if (!w || !abm_) return false;
         const QString grupo = w->property(Grupo).toString();
         const int idx = w->property("Index").toInt();
         if (ev->type() == QEvent::FocusIn && grupo == QLatin1String("txt")) {
-            try { abm_.DataGotFocus(grupo, idx); }
+            try { abm_->DataGotFocus(grupo, idx); }
             ERP_MANEJAR(nombre_ + QStringLiteral(".txtData_GotFocus"))
         } else if (ev->type() == QEvent::FocusOut) {
             if (grupo == QLatin1String("orden")) {
-                try { abm_.SetOrden(static_cast<QComboBox*>(w)->currentText()); }
+                try { abm_->SetOrden(static_cast<QComboBox*>(w)->currentText()); }
                 ERP_MANEJAR(nombre_ + QStringLiteral(".cmbOrden_LostFocus"))
             } else if (!grupo.isEmpty()) {
-                try { abm_.DataLostFocus(grupo, idx); }
+                try { abm_->DataLostFocus(grupo, idx); }
                 ERP_MANEJAR(nombre_ + QStringLiteral(".") + grupo + QStringLiteral("Data_Validate"))
             }
         } else if (ev->type() == QEvent::KeyPress) {
@@ -55,7 +57,7 @@ protected:
         return false;
     }
 private:
-    clsABM& abm_;
+    QPointer<clsABM> abm_;
     QString nombre_;
 };
 
@@ -63,7 +65,7 @@ template <typename T>
 void Ubicar(T* w, const QString& nombre, int indice, const QString& campo, const QString& tag) {
     w->setObjectName(nombre);
     w->setProperty("Index", indice);
-    if (!campo.isEmpty()) w->setProperty("DataField", campo);
+    if (!campo.isEmpty()) w->setProperty("dataField", campo);
     if (!tag.isEmpty()) w->setProperty("Tag", tag);
 }
 
@@ -99,7 +101,7 @@ QWidget* FormularioABM::Agregar(const DefControl& d) {
     case Control::Busqueda: {
         auto* t = new QLineEdit(padre);
         Ubicar(t, QStringLiteral("TxtBuscar"), int(TxtBuscar.size()), d.campo, QString());
-        t->setProperty("DataMember", d.tipoEntrada);
+        t->setProperty("dataMember", d.tipoEntrada);
         t->setProperty(Grupo, QStringLiteral("txb"));
         TxtBuscar.push_back(t);
         w = t;
@@ -164,11 +166,15 @@ void FormularioABM::BotonesABM(int izq, int arriba, int anchoBoton) {
     static const char* const titulos[10] = {"&Agregar", "&Editar", "&Borrar", "B&uscar", "|<",
                                             "<", ">", ">|", "&Salir", "&Consultar"};
     CmdABM.clear();
+    auto* marco = new QGroupBox(ventana);
+    marco->setObjectName(QStringLiteral("fraABM"));
+    marco->setGeometry(Px(izq), Px(arriba), Px(10 * anchoBoton + 150), Px(555));
+    fraABM = marco;
     for (int i = 0; i < 10; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(titulos[i]), ventana);
+        auto* b = new QPushButton(QString::fromUtf8(titulos[i]), marco);
         b->setObjectName(QStringLiteral("CmdABM"));
         b->setProperty("Index", i);
-        b->setGeometry(Px(izq + i * anchoBoton), Px(arriba), Px(anchoBoton - 30), Px(375));
+        b->setGeometry(Px(90 + i * anchoBoton), Px(90), Px(anchoBoton - 30), Px(375));
         CmdABM.push_back(b);
     }
 }
@@ -236,9 +242,11 @@ void FormularioABM::Conectar(clsABM& abm, std::function<void(int)> alPulsar) {
     for (auto* w : DTPData) filtrar(w);
     filtrar(cmbOrden);
     const QString n = nombre;
+    QPointer<clsABM> pa(&abm);
     if (cmbOrden)
-        QObject::connect(cmbOrden, &QComboBox::currentTextChanged, ventana, [&abm, n](const QString& t) {
-            try { abm.SetOrden(t); }
+        QObject::connect(cmbOrden, &QComboBox::currentTextChanged, ventana, [pa, n](const QString& t) {
+            if (!pa) return;
+            try { pa->SetOrden(t); }
             ERP_MANEJAR(n + QStringLiteral(".cmbOrden_Validate"))
         });
     if (SSTData && fgrData && FraData.size() > 1 && FraData[1]) {
@@ -250,7 +258,13 @@ void FormularioABM::Conectar(clsABM& abm, std::function<void(int)> alPulsar) {
         lista->setVisible(SSTData->currentIndex() == 0);
     }
     for (int i = 0; i < int(CmdABM.size()); ++i) {
-        QObject::connect(CmdABM[i], &QPushButton::clicked, ventana, [&abm, alPulsar, n, i] {
+        QObject::connect(CmdABM[i], &QPushButton::clicked, ventana, [pa, alPulsar, n, i] {
+            if (!pa) return;
+            clsABM& abm = *pa;
+            // Como en cualquier ventana, el botón pulsado toma el foco: el control que se deja
+            // escribe su valor antes de que el botón actúe (también con su tecla de acceso).
+            if (abm.Controles().CmdABM.size() > size_t(i) && abm.Controles().CmdABM[i])
+                abm.Controles().CmdABM[i]->setFocus(Qt::OtherFocusReason);
             if (alPulsar) {
                 alPulsar(i);
                 return;

@@ -16,7 +16,7 @@
 //   f.Conectar(abm);
 //
 // Medidas en twips (15 por píxel), como las de los diseños de pantalla. Cada control queda en su
-// grupo (TxtData, CmbData, ...) con su índice en la propiedad "Index", su columna en "DataField"
+// grupo (TxtData, CmbData, ...) con su índice en la propiedad "Index", su columna en "dataField"
 // y su tipo de entrada en "Tag"; la etiqueta va a su izquierda, en lblData.
 #include "clsABM.h"
 #include <QStringList>
@@ -73,4 +73,5 @@ public:
     QString nombre;
     std::vector<QLabel*> lblData;
     QWidget* fraOrden = nullptr;
+    QWidget* fraABM = nullptr;
 };

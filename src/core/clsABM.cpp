@@ -22,7 +22,7 @@ const QString clsABM::Cancelar = QStringLiteral("&Cancelar");
 namespace {
 const char* const Cambiado = "Cambiado";
 
-QString Campo(QWidget* w) { return w ? w->property("DataField").toString() : QString(); }
+QString CampoDe(QWidget* w) { return w ? w->property("dataField").toString() : QString(); }
 QString TagDe(QWidget* w) { return w ? w->property("Tag").toString() : QString(); }
 
 void Fondo(QWidget* w, const QColor& c) {
@@ -237,7 +237,7 @@ void clsABM::DisplayFields() {
                 rs.MoveFirst();
                 for (auto* t : c_.TxtData) {
                     if (!t || !TagDe(t).isEmpty()) continue;
-                    Campo f = rs.Fields(Campo(t));
+                    Campo f = rs.Fields(CampoDe(t));
                     t->setProperty("Tag", basFunciones::GetDataType(QString::number(f.Type()), f.DefinedSize()));
                 }
             }
@@ -252,7 +252,7 @@ void clsABM::DisplayFields() {
         }
         for (auto* t : c_.TxtData) {
             if (!t) continue;
-            const QVariant v = rec_->Campos(Campo(t));
+            const QVariant v = rec_->Campos(CampoDe(t));
             QString s = Texto(v).trimmed();
             const QString tag = TagDe(t).trimmed();
             if (tag.startsWith('N', Qt::CaseInsensitive)) {
@@ -264,7 +264,7 @@ void clsABM::DisplayFields() {
         }
         for (auto* t : c_.TxtBuscar) {
             if (!t) continue;
-            const QString df = Campo(t);
+            const QString df = CampoDe(t);
             QVariant v = rec_->Campos(df);
             if (v.isNull()) {
                 rec_->SetCampos(df, 0);
@@ -272,7 +272,7 @@ void clsABM::DisplayFields() {
             }
             const QString s = Texto(v);
             if (!s.isEmpty()) {
-                QString tabla = t->property("DataMember").toString();
+                QString tabla = t->property("dataMember").toString();
                 if (!t->toolTip().isEmpty()) tabla += QLatin1Char(' ') + t->toolTip();
                 t->setText(rec_->PosicionarTxt(tabla, df).toUpper());
                 t->setProperty("Tag", s);
@@ -282,7 +282,7 @@ void clsABM::DisplayFields() {
         }
         for (auto* c : c_.CmbData) {
             if (!c) continue;
-            const QVariant v = rec_->Campos(Campo(c));
+            const QVariant v = rec_->Campos(CampoDe(c));
             int idx = -1;
             if (!v.isNull()) {
                 bool num = false;
@@ -307,15 +307,15 @@ void clsABM::DisplayFields() {
         for (auto* k : c_.ChkData) {
             if (!k) continue;
             // Solo una columna de sí/no se muestra tildada (un 1 en una columna numérica, no).
-            const QVariant v = rec_->Campos(Campo(k));
+            const QVariant v = rec_->Campos(CampoDe(k));
             bool siNo = v.typeId() == QMetaType::Bool;
             Recordset rs = rec_->GetStructure();
-            if (!siNo && !rs.IsNothing()) siNo = rs.Fields(Campo(k)).Type() == Ado::adBoolean;
+            if (!siNo && !rs.IsNothing()) siNo = rs.Fields(CampoDe(k)).Type() == Ado::adBoolean;
             k->setChecked(siNo && !v.isNull() && Texto(v) != QLatin1String("0") && v.toBool());
         }
         for (auto* d : c_.DTPData) {
             if (!d) continue;
-            const QVariant v = rec_->Campos(Campo(d));
+            const QVariant v = rec_->Campos(CampoDe(d));
             d->setDate(v.isNull() ? FechaNula : (v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate()));
         }
         emit Display();
@@ -360,27 +360,27 @@ void clsABM::DataLostFocus(const QString& TipoControl, int Index) {
         if (tipo == QLatin1String("txt")) {
             QLineEdit* t = c_.TxtData.at(Index);
             if (t->text() == QLatin1String("Null")) {
-                rec_->SetCampos(Campo(t), QVariant());
+                rec_->SetCampos(CampoDe(t), QVariant());
                 return;
             }
             if (EstaCambiado(t)) {
                 const QString tag = TagDe(t).trimmed();
                 if (tag.startsWith('N', Qt::CaseInsensitive)) {
                     const QString n = NumeroDe(QString(t->text()).remove(','));
-                    rec_->SetCampos(Campo(t), n);
+                    rec_->SetCampos(CampoDe(t), n);
                     if (tag.endsWith(QLatin1String(",2)"))) t->setText(Importe::DesdeTexto(n).Redondear(2).Formato());
                 } else {
-                    rec_->SetCampos(Campo(t), t->text());
+                    rec_->SetCampos(CampoDe(t), t->text());
                 }
             }
             Fondo(t, Qt::white);
         } else if (tipo == QLatin1String("cmb")) {
             QComboBox* c = c_.CmbData.at(Index);
-            if (c->currentIndex() >= 0 && EstaCambiado(c)) rec_->SetCampos(Campo(c), c->currentData());
+            if (c->currentIndex() >= 0 && EstaCambiado(c)) rec_->SetCampos(CampoDe(c), c->currentData());
             Fondo(c, Qt::white);
         } else if (tipo == QLatin1String("txb")) {
             QLineEdit* t = c_.TxtBuscar.at(Index);
-            if (!t->text().isEmpty() && EstaCambiado(t)) rec_->SetCampos(Campo(t), t->property("Tag"));
+            if (!t->text().isEmpty() && EstaCambiado(t)) rec_->SetCampos(CampoDe(t), t->property("Tag"));
             Fondo(t, Qt::white);
         } else if (tipo == QLatin1String("opt")) {
             // Una opción apagada no escribe: la que quedó prendida ya escribió su valor.
@@ -391,10 +391,10 @@ void clsABM::DataLostFocus(const QString& TipoControl, int Index) {
             }
         } else if (tipo == QLatin1String("chk")) {
             QCheckBox* k = c_.ChkData.at(Index);
-            if (EstaCambiado(k)) rec_->SetCampos(Campo(k), k->isChecked() ? 1 : 0);
+            if (EstaCambiado(k)) rec_->SetCampos(CampoDe(k), k->isChecked() ? 1 : 0);
         } else if (tipo == QLatin1String("dtp")) {
             QDateEdit* d = c_.DTPData.at(Index);
-            if (d->date() != FechaNula) rec_->SetCampos(Campo(d), d->date());
+            if (d->date() != FechaNula) rec_->SetCampos(CampoDe(d), d->date());
         }
     }
     ERP_RELANZAR(QStringLiteral("clsABM.DataLostFocus"))

@@ -9,9 +9,9 @@
 //  - guarda el estado de la pantalla en los títulos de los botones 0 y 1:
 //      consultando "&Agregar"/"&Editar", agregando o editando "&Grabar"/"&Cancelar".
 //
-// Cada control lleva en propiedades del widget la columna que muestra ("DataField") y su tipo de
+// Cada control lleva en propiedades del widget la columna que muestra ("dataField") y su tipo de
 // entrada ("Tag": C(n), N(p,s), F(), H(), B()); los botones de opción llevan en "Tag" la columna,
-// "," y el valor que representan; los cuadros de búsqueda la tabla en "DataMember".
+// "," y el valor que representan; los cuadros de búsqueda la tabla en "dataMember".
 #include "IRegistro.h"
 #include <QObject>
 #include <QPointer>

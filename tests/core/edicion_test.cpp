@@ -82,7 +82,9 @@ TEST(EdicionTipada, TablaDeCasos) {
         const CajaTexto c = Correr(p, pasa);
         EXPECT_EQ(pasa, p.pasa) << p.nombre;
         EXPECT_EQ(c.Text, QString::fromUtf8(p.textoFinal)) << p.nombre;
-        if (p.cursorFinal >= 0) EXPECT_EQ(c.SelStart, p.cursorFinal) << p.nombre;
+        if (p.cursorFinal >= 0) {
+            EXPECT_EQ(c.SelStart, p.cursorFinal) << p.nombre;
+        }
     }
 }
 
@@ -196,7 +198,7 @@ TEST(HabilitarPorMascara, DiezBotones) {
     // La variante desde un índice: otro carácter deshabilita y se detiene al pasar el tope.
     int desde = 2;
     QString m2 = QStringLiteral("1x11111");
-    Sn_CtrlEnabledInt(botones, m2, desde, 4);
+    Sn_CtrlEnabledInt(Grupo(botones), m2, desde, 4);
     EXPECT_TRUE(botones[2]->isEnabled());
     EXPECT_FALSE(botones[3]->isEnabled());
     EXPECT_TRUE(botones[4]->isEnabled());
