@@ -626,16 +626,17 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
 
 // Corre una consulta que devuelve filas en la conexión dada, con punto de guardado si está en
 // una transacción de PostgreSQL (una consulta que falla no arruina la transacción).
-Recordset consultar(Conexion& cn, const QString& sql, const Valores& valores, bool editable, const QString& base,
-                    bool enTransaccion) {
+// Corre `f` bajo un punto de guardado cuando es una sentencia dentro de una transacción de
+// PostgreSQL: si falla, la transacción sigue usable (como en el servidor original y en SQLite).
+template <typename F>
+auto conPuntoDeGuardado(Conexion& cn, bool enTransaccion, const QString& origen, F&& f) {
     const bool sp = enTransaccion && cn.motor == Motor::PostgreSQL;
     QSqlDatabase db = cn.db();
-    if (sp) exec(db, QStringLiteral("SAVEPOINT erp_c"), QString());
+    if (sp) exec(db, QStringLiteral("SAVEPOINT erp_c"), origen);
     try {
-        QSqlQuery q = correr(cn, sql, valores, QString());
-        Recordset rs = leer(cn, q, sql, editable, base);
-        if (sp) exec(db, QStringLiteral("RELEASE SAVEPOINT erp_c"), QString());
-        return rs;
+        auto r = f();
+        if (sp) exec(db, QStringLiteral("RELEASE SAVEPOINT erp_c"), origen);
+        return r;
     } catch (...) {
         if (sp) {
             QSqlQuery r(db);
@@ -646,23 +647,19 @@ Recordset consultar(Conexion& cn, const QString& sql, const Valores& valores, bo
     }
 }
 
+Recordset consultar(Conexion& cn, const QString& sql, const Valores& valores, bool editable, const QString& base,
+                    bool enTransaccion) {
+    return conPuntoDeGuardado(cn, enTransaccion, QString(), [&] {
+        QSqlQuery q = correr(cn, sql, valores, QString());
+        return leer(cn, q, sql, editable, base);
+    });
+}
+
 qint64 comando(Conexion& cn, const QString& sql, const Valores& valores, bool enTransaccion, const QString& origen) {
-    const bool sp = enTransaccion && cn.motor == Motor::PostgreSQL;
-    QSqlDatabase db = cn.db();
-    if (sp) exec(db, QStringLiteral("SAVEPOINT erp_c"), origen);
-    try {
+    return conPuntoDeGuardado(cn, enTransaccion, origen, [&] {
         QSqlQuery q = correr(cn, sql, valores, origen);
-        const qint64 n = q.numRowsAffected();
-        if (sp) exec(db, QStringLiteral("RELEASE SAVEPOINT erp_c"), origen);
-        return n;
-    } catch (...) {
-        if (sp) {
-            QSqlQuery r(db);
-            r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT erp_c"));
-            r.exec(QStringLiteral("RELEASE SAVEPOINT erp_c"));
-        }
-        throw;
-    }
+        return q.numRowsAffected();
+    });
 }
 
 void exigirTransaccionUsable(const QString& origen) {

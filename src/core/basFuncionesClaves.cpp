@@ -295,6 +295,23 @@ QString ClaveMaestraSupervisor() {
 
 // ---- pedidos de clave
 
+namespace {
+// ¿La respuesta es la clave de alguno de los vendedores (supervisores) de `rs`? Una clave que
+// todavía estaba en claro se guarda como hash al coincidir.
+bool ClaveDeAlgunSupervisor(Recordset& rs, const QString& respuesta, bool enTransaccion) {
+    for (; !rs.Eof(); rs.MoveNext()) {
+        bool enClaro = false;
+        const QVariant guardada = rs.Valor(QStringLiteral("pass"));
+        if (!ClaveCoincide(guardada, respuesta, &enClaro)) continue;
+        if (enClaro)
+            ReescribirComoHash(QStringLiteral("vendedores"), QStringLiteral("vendedorid"),
+                               rs.Valor(QStringLiteral("vendedorid")), guardada, enTransaccion);
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 bool PedirClaveSupervisor(QWidget* formulario, int seccionId) {
     try {
         QString sql = QStringLiteral("select vendedorid, pass from vendedores where (vendedorid <> 0) ");
@@ -308,25 +325,17 @@ bool PedirClaveSupervisor(QWidget* formulario, int seccionId) {
         if (rs.Eof()) return true;
 
         const QString respuesta = PedirClaveEnmascarada(formulario, QStringLiteral("Ingrese Contraseña del Supervisor"));
-        while (!rs.Eof()) {
-            bool enClaro = false;
-            const QVariant guardada = rs.Valor(QStringLiteral("pass"));
-            if (ClaveCoincide(guardada, respuesta, &enClaro)) {
-                if (enClaro)
-                    ReescribirComoHash(QStringLiteral("vendedores"), QStringLiteral("vendedorid"),
-                                       rs.Valor(QStringLiteral("vendedorid")), guardada, false);
-                // En esa instalación los resúmenes de cuenta y los saldos piden la clave maestra
-                // (que además tiene que ser la de un supervisor).
-                const QString ventana = formulario ? formulario->objectName() : QString();
-                if (Opcion(QStringLiteral("OpcionClaveMaestraResumen")) &&
-                    (ventana == QLatin1String("FrmCtaCteFechas") || ventana == QLatin1String("FrmSaldosCtaCte")))
-                    return respuesta.trimmed() == ClaveMaestraSupervisor();
-                return true;
-            }
-            rs.MoveNext();
+        if (!ClaveDeAlgunSupervisor(rs, respuesta, false)) {
+            ContrasenaIncorrecta();
+            return false;
         }
-        ContrasenaIncorrecta();
-        return false;
+        // En esa instalación los resúmenes de cuenta y los saldos piden la clave maestra
+        // (que además tiene que ser la de un supervisor).
+        const QString ventana = formulario ? formulario->objectName() : QString();
+        if (Opcion(QStringLiteral("OpcionClaveMaestraResumen")) &&
+            (ventana == QLatin1String("FrmCtaCteFechas") || ventana == QLatin1String("FrmSaldosCtaCte")))
+            return respuesta.trimmed() == ClaveMaestraSupervisor();
+        return true;
     }
     ERP_RELANZAR(QStringLiteral("basFunciones.PedirClaveSupervisor"))
 }
@@ -380,17 +389,7 @@ bool PedirClaveSupervisorBoton(QWidget* formulario, const QString& nombreFormula
         if (rs.Eof()) return true;
 
         const QString respuesta = PedirClaveEnmascarada(formulario, QStringLiteral("Ingrese Contraseña del Supervisor"));
-        while (!rs.Eof()) {
-            bool enClaro = false;
-            const QVariant guardada = rs.Valor(QStringLiteral("pass"));
-            if (ClaveCoincide(guardada, respuesta, &enClaro)) {
-                if (enClaro)
-                    ReescribirComoHash(QStringLiteral("vendedores"), QStringLiteral("vendedorid"),
-                                       rs.Valor(QStringLiteral("vendedorid")), guardada, enTransaccion);
-                return true;
-            }
-            rs.MoveNext();
-        }
+        if (ClaveDeAlgunSupervisor(rs, respuesta, enTransaccion)) return true;
         ContrasenaIncorrecta();
         return false;
     }

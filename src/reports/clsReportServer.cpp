@@ -302,15 +302,21 @@ std::pair<QString, QVariantList> clsReportServer::ArmarSQL(const QString& sql,
 
 // ---------------------------------------------------------------- mostrar, imprimir, exportar
 
+// Lo que anota el grabador de las pruebas: la llamada con los valores y parámetros recibidos.
+PedidoReporte clsReportServer::Pedido(const QString& llamada, int numero) const {
+    PedidoReporte p;
+    p.Llamada = llamada;
+    p.Numero = numero;
+    p.Valores = valores_;
+    p.Parametros = parametros_;
+    return p;
+}
+
 bool clsReportServer::ShowReportSQL(int CodigoReporte, const QString& SQL, bool MostrarSinDatos,
                                     const QVariantList& valores) {
     try {
         if (auto g = GrabadorReportes::Actual()) {
-            PedidoReporte p;
-            p.Llamada = QStringLiteral("ShowReportSQL");
-            p.Numero = CodigoReporte;
-            p.Valores = valores_;
-            p.Parametros = parametros_;
+            PedidoReporte p = Pedido(QStringLiteral("ShowReportSQL"), CodigoReporte);
             p.SQL = SQL;
             p.MostrarSinDatos = MostrarSinDatos;
             p.Preview = true;
@@ -340,11 +346,7 @@ bool clsReportServer::ShowReportSQL(int CodigoReporte, const QString& SQL, bool 
 bool clsReportServer::ShowReport(int CodigoReporte, bool MostrarSinDatos) {
     try {
         if (auto g = GrabadorReportes::Actual()) {
-            PedidoReporte p;
-            p.Llamada = QStringLiteral("ShowReport");
-            p.Numero = CodigoReporte;
-            p.Valores = valores_;
-            p.Parametros = parametros_;
+            PedidoReporte p = Pedido(QStringLiteral("ShowReport"), CodigoReporte);
             p.MostrarSinDatos = MostrarSinDatos;
             p.Preview = true;
             g->Pedidos.push_back(p);
@@ -371,11 +373,7 @@ bool clsReportServer::ShowReportRS(int CodigoReporte, Recordset rs, bool blnPrev
             celular = *NroCelular;
         }
         if (auto g = GrabadorReportes::Actual()) {
-            PedidoReporte p;
-            p.Llamada = QStringLiteral("ShowReportRS");
-            p.Numero = CodigoReporte;
-            p.Valores = valores_;
-            p.Parametros = parametros_;
+            PedidoReporte p = Pedido(QStringLiteral("ShowReportRS"), CodigoReporte);
             p.Filas = rs.IsNothing() ? Recordset() : basConexiones::CopiarRs(rs);
             p.Preview = blnPreview;
             p.Copias = intNroCopias;
@@ -406,11 +404,7 @@ bool clsReportServer::ShowReportRS(int CodigoReporte, Recordset rs, bool blnPrev
 bool clsReportServer::ExportReport(int CodigoReporte, Recordset rs, const QString& strTipo, const QString& strarchivo) {
     try {
         if (auto g = GrabadorReportes::Actual()) {
-            PedidoReporte p;
-            p.Llamada = QStringLiteral("ExportReport");
-            p.Numero = CodigoReporte;
-            p.Valores = valores_;
-            p.Parametros = parametros_;
+            PedidoReporte p = Pedido(QStringLiteral("ExportReport"), CodigoReporte);
             p.Filas = rs.IsNothing() ? Recordset() : basConexiones::CopiarRs(rs);
             p.Tipo = strTipo;
             p.Archivo = strarchivo;

@@ -17,6 +17,7 @@
 #include <vector>
 
 class rptReporte;
+struct PedidoReporte;
 
 class clsReportServer {
 public:
@@ -59,6 +60,7 @@ public:
     std::shared_ptr<rptReporte> Reporte() const { return rpt_; }
 
 private:
+    PedidoReporte Pedido(const QString& llamada, int numero) const;
     QString TagReporte() const;
     void Liberar();
 
