@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         PruebaConBase::SetUp();
         EjecutarDirecto("DROP TABLE IF EXISTS PruebaRubros");
-        EjecutarDirecto("CREATE TABLE PruebaRubros (RubroId INTEGER PRIMARY KEY, Nombre VARCHAR(50), borrado SMALLINT DEFAULT 0)");
+        EjecutarDirecto("CREATE TABLE PruebaRubros (RubroId SMALLINT PRIMARY KEY, Nombre VARCHAR(50), borrado SMALLINT DEFAULT 0)");
     }
 };
 
@@ -145,7 +145,7 @@ TEST_P(PantallaTablas, CerrarUnaTablaVaciaNoAvisaYLaGrillaSeOrdenaConElBotonDere
     EXPECT_EQ(v->Form().TxtData[0]->text(), g->TextMatrix(1, 0));
     EXPECT_EQ(v->Form().SSTData->currentIndex(), 1);
     // Botón derecho sobre la columna del nombre ordena por ella.
-    const QRect celda = g->visualRect(g->model()->index(1, 1));
+    const QRect celda = g->visualRect(g->model()->index(0, 1));
     QTest::mouseClick(g->viewport(), Qt::RightButton, {}, celda.center());
     EXPECT_EQ(g->TextMatrix(1, 1), QString("ALFA"));
     EXPECT_EQ(g->TextMatrix(3, 1), QString("ZETA"));

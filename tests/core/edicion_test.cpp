@@ -47,7 +47,7 @@ CajaTexto Correr(const Paso& p, bool& pasa) {
 TEST(EdicionTipada, TablaDeCasos) {
     const Paso casos[] = {
         {"N(8,2) lleno: un dígito más se traga", "N(8,2)", "12345678", 8, 0, '9', false, "", false, "12345678", -1},
-        {"N(8,2) lleno: el punto pasa", "N(8,2)", "12345678", 8, 0, '.', false, "", true, "12345678.", 9},
+        {"N(8,2) lleno: el punto lo pone el filtro", "N(8,2)", "12345678", 8, 0, '.', false, "", false, "12345678.", 9},
         {"N(8,2) primer decimal", "N(8,2)", "12345678.", 9, 0, '1', false, "", true, "12345678.1", -1},
         {"N(8,2) segundo decimal", "N(8,2)", "12345678.1", 10, 0, '2', false, "", true, "12345678.12", -1},
         {"N(8,2) tercer decimal se traga", "N(8,2)", "12345678.12", 11, 0, '3', false, "", false, "12345678.12", -1},

@@ -48,7 +48,8 @@ protected:
         Sistema().strBaseSistema = QString::fromLatin1(BasesPrueba::Sistema);
         Sistema().Usuario = QStringLiteral("admin");
         if (GetRs("SELECT count(*) FROM Parametros").Valor(0).toInt() == 0)
-            EjecutarDirecto("INSERT INTO Parametros (RutaArchivos, CajaPrefijo) VALUES ('ORIGINAL', 1)");
+            EjecutarDirecto("INSERT INTO Parametros (CajaPrefijo) VALUES (1)");
+        EjecutarDirecto("UPDATE Parametros SET RutaArchivos = 'ORIGINAL'");
         Sistema().AbrirRs();
     }
     void TearDown() override {
