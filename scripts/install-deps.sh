@@ -9,11 +9,12 @@ PAQUETES=(
   libgl-dev
   libsqlite3-dev
   libcurl4-openssl-dev libssl-dev libsodium-dev
-  libxlsxwriter-dev libquazip1-qt6-dev libfreexl-dev libzint-dev
+  libquazip1-qt6-dev libfreexl-dev libzint-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql postgresql-client
   fonts-dejavu-core
   poppler-utils
+  xvfb xauth
 )
 
 # Valores por omisión de la instalación (claves y servidores que no van en el código).

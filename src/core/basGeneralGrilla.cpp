@@ -1,7 +1,9 @@
 #include "basGeneralGrilla.h"
 #include "Entorno.h"
 #include "ErrorErp.h"
+#include "Globales.h"
 #include "Importe.h"
+#include "clsSistema.h"
 #include "basFuncionesGrilla.h"
 #include "platform/Grilla.h"
 #include <QDir>
@@ -11,7 +13,10 @@ namespace basGeneral {
 
 using namespace basFunciones::detalle;
 
-QString CarpetaIconos() { return QDir(Entorno::CarpetaDatos()).filePath(QStringLiteral("Iconos")); }
+QString CarpetaIconos() {
+    if (HaySistema() && !Sistema().StrPathIconos.isEmpty()) return Sistema().StrPathIconos;
+    return QDir(Entorno::CarpetaDatos()).filePath(QStringLiteral("Iconos")) + QLatin1Char('/');
+}
 
 void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas, const QString& omitidas, int columnaClave,
                      bool quedarse, bool inverso, bool casillas, std::optional<int> decimales) {
@@ -109,7 +114,8 @@ void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas, const
 void sn_CargarIconoGrilla(Grilla& grilla, const QString& archivo, int columna) {
     try {
         if (grilla.Rows() <= grilla.FixedRows()) return;
-        const QPixmap imagen(QDir(CarpetaIconos()).filePath(archivo));
+        // La carpeta de íconos del sistema seguida del nombre del archivo.
+        const QPixmap imagen(CarpetaIconos() + archivo);
         for (int f = grilla.FixedRows(); f < grilla.Rows(); ++f) grilla.SetCellPicture(f, columna, imagen);
     }
     ERP_RELANZAR(QStringLiteral("basGeneral.sn_CargarIconoGrilla"))

@@ -20,7 +20,7 @@ void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas = QStr
 void sn_CargarIconoGrilla(Grilla& grilla, const QString& archivo, int columna);
 /// Sin efecto.
 void GraficarGrilla(Grilla& grilla, int a = 0, int b = 0, int c = 0, int d = 0);
-/// Carpeta de los íconos de las grillas.
+/// Carpeta de los íconos (la del objeto sistema; sin él, <datos>/Iconos/), con la barra final.
 QString CarpetaIconos();
 
 } // namespace basGeneral

@@ -1,6 +1,7 @@
 #include "basMain.h"
 #include "AplicacionErp.h"
 #include "basConexiones.h"
+#include "basDemostracion.h"
 #include "basError.h"
 #include "basGeneral.h"
 #include "basUsuarios.h"
@@ -147,6 +148,8 @@ void RegistrarBases() {
     registrar(s.strBaseContabilidad, "contabilidad");
     registrar(s.strBaseCtaCte, "ctacte");
     if (s.strBase.trimmed() != QLatin1String("Empresas")) registrar(s.strBase, "empresa");
+    // La base de demostración lleva además sus datos de ejemplo.
+    basDemostracion::RegistrarBases();
 }
 
 QString ArchivoBloqueo() {

@@ -1,8 +1,97 @@
 #include "basUsuarios.h"
+#include "basConexiones.h"
+#include "basError.h"
+#include "basFunciones.h"
+#include "basGeneral.h"
+#include "basGeneralClaves.h"
+#include "clsSistema.h"
 #include "Dialogos.h"
+#include "Entorno.h"
 #include "ErrorErp.h"
+#include "Globales.h"
+#include <QAction>
+#include <QHash>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSet>
 
 namespace basUsuarios {
+
+namespace {
+
+QPointer<QMenuBar> g_barra;
+bool g_admin = false;
+QSet<QString> g_derechos;   // nombres en mayúsculas
+
+/// Recorre las acciones del menú (grupos, subgrupos y entradas) con el nombre de su padre.
+void RecorrerMenu(QMenu* menu, const QString& padre, QHash<QString, QString>& padres, QList<QAction*>& acciones) {
+    for (QAction* a : menu->actions()) {
+        if (a->objectName().isEmpty()) continue;
+        acciones << a;
+        padres.insert(a->objectName().toUpper(), padre);
+        if (a->menu()) RecorrerMenu(a->menu(), a->objectName().toUpper(), padres, acciones);
+    }
+}
+
+void LeerMenu(QHash<QString, QString>& padres, QList<QAction*>& acciones) {
+    if (!g_barra) return;
+    for (QAction* a : g_barra->actions()) {
+        if (a->objectName().isEmpty()) continue;
+        acciones << a;
+        padres.insert(a->objectName().toUpper(), QString());
+        if (a->menu()) RecorrerMenu(a->menu(), a->objectName().toUpper(), padres, acciones);
+    }
+}
+
+/// Muestra todo y después oculta lo que no está en los derechos (ADMIN: todo visible).
+void AplicarDerechos() {
+    QHash<QString, QString> padres;
+    QList<QAction*> acciones;
+    LeerMenu(padres, acciones);
+    for (QAction* a : acciones) a->setVisible(true);
+    if (g_admin) return;
+    for (QAction* a : acciones) {
+        try {
+            if (!g_derechos.contains(a->objectName().toUpper())) a->setVisible(false);
+        } catch (...) {
+        }
+    }
+}
+
+QString BaseSistema() { return Sistema().strBaseSistema.trimmed(); }
+
+/// ¿La clave escrita coincide con la guardada? Una clave guardada por una instalación anterior
+/// (mezclada, con su número de clave) se restituye para compararla; `convertir` queda en true
+/// cuando coincidió así y hay que guardarla como hash.
+bool ClaveCoincide(const QString& escrita, const QVariant& guardada, const QVariant& nro, bool& convertir) {
+    convertir = false;
+    const QString g = guardada.isNull() ? QString() : guardada.toString();
+    if (basGeneral::EsHashClave(g)) return basGeneral::VerificarHashClave(escrita, g);
+    QString texto = g;
+    const QString restituida = basGeneral::FG_Descencripta(texto, nro.isNull() ? QString() : nro.toString());
+    if (restituida != escrita) return false;
+    convertir = true;
+    return true;
+}
+
+void GuardarHash(qint64 usuarioId, const QString& clave) {
+    const QString hash = basGeneral::HashClave(clave);
+    basConexiones::Transaccion t(BaseSistema());
+    basConexiones::Ejecutar(QStringLiteral("Update Usuarios Set PassWord = ?, Nro = NULL Where UsuarioId = ?"),
+                            {hash, usuarioId});
+    t.Commit();
+}
+
+/// Lo que se carga del usuario que ingresó: sus opciones y los datos del registro de errores.
+void DespuesDelIngreso() {
+#if __has_include("OpcionesUsuario.h")
+    basFunciones::CargarConfigUsuario();
+#endif
+    basError::SetDatosRegistro(QString::number(Sistema().UsuarioId), Globales::strSeccionUsuario);
+}
+
+} // namespace
 
 int MostrarMensaje(const QString& mensaje, int codigo, const QString& opciones) {
     try {
@@ -10,6 +99,140 @@ int MostrarMensaje(const QString& mensaje, int codigo, const QString& opciones) 
         return Dialogos::Mensaje(texto, codigo == 0 ? 32 : codigo, QString(), opciones);
     }
     ERP_RELANZAR(QStringLiteral("basUsuarios.MostrarMensaje"))
+}
+
+void SetMenuPrincipal(QMenuBar* barra) { g_barra = barra; }
+
+bool EsAdministrador() { return g_admin; }
+
+QStringList DerechosMenu() { return QStringList(g_derechos.begin(), g_derechos.end()); }
+
+bool AccesoMenu(const QString& nombreMenu) {
+    if (g_admin) return true;
+    QString n = nombreMenu.trimmed().toUpper();
+    if (n.isEmpty() || !g_derechos.contains(n)) return false;
+    QHash<QString, QString> padres;
+    QList<QAction*> acciones;
+    LeerMenu(padres, acciones);
+    // Un grupo sin derecho oculta todo lo que tiene adentro.
+    for (int vueltas = 0; vueltas < 16; ++vueltas) {
+        n = padres.value(n);
+        if (n.isEmpty()) return true;
+        if (!g_derechos.contains(n)) return false;
+    }
+    return true;
+}
+
+qint16 VrificaUsuario(const QString& usuario, const QString& clave) {
+    if (usuario.isEmpty()) return IngresoUsuarioVacio;
+    clsSistema& s = Sistema();
+    const QString base = BaseSistema();
+    try {
+        Recordset rs = basConexiones::GetRs(QStringLiteral("Select sistemaid from Sistemas where Nombre = ?"),
+                                            {s.StrSistema}, false, base);
+        if (rs.Eof())
+            throw ErrorErp(Err::FallaGeneral,
+                           QStringLiteral("El sistema no esta dado de alta en la Base de Sistemas"));
+        s.intSistemaId = rs.Valor(0).toString();
+        s.Terminal = basGeneral::ComputerName();
+        s.LeerDatosEmpresa(true);
+    }
+    ERP_RELANZAR(QStringLiteral("basUsuarios.VrificaUsuario"))
+
+    const bool esAdmin = usuario.toUpper() == QLatin1String("ADMIN");
+    try {
+        qint16 resultado = IngresoAceptado;
+        Recordset ru = basConexiones::GetRs(
+            QStringLiteral("Select UsuarioId, Nombre, PassWord, Nro from Usuarios where ") +
+                basConexiones::IgualSinMayusculas(QStringLiteral("Nombre")),
+            {usuario}, false, base);
+        bool convertir = false;
+        if (ru.Eof()) {
+            resultado = IngresoUsuarioInexistente;
+        } else if (!ClaveCoincide(clave, ru.Valor(QStringLiteral("PassWord")), ru.Valor(QStringLiteral("Nro")), convertir)) {
+            resultado = IngresoClaveErronea;
+        } else {
+            const qint64 id = ru.Valor(QStringLiteral("UsuarioId")).toLongLong();
+            if (convertir) GuardarHash(id, clave);
+            s.UsuarioId = qint16(id);
+            s.UsuarioRealId = qint16(id);
+            s.Usuario = ru.Valor(QStringLiteral("Nombre")).toString();
+            if (esAdmin) {
+                g_admin = true;
+                g_derechos.clear();
+                AplicarDerechos();
+            } else {
+                Recordset rd = basConexiones::GetRs(
+                    QStringLiteral(
+                        "Select distinct Menu.Nombre, Usuarios.Deshabilitado, Perfiles.UsuarioFacturacion, Usuarios.ClienteId "
+                        "from Menu inner join perfilesmenu on Menu.MenuId = perfilesmenu.MenuId "
+                        "inner join PerfilesUsuarios on perfilesmenu.PerfilId = PerfilesUsuarios.PerfilId "
+                        "inner join Usuarios on PerfilesUsuarios.UsuarioId = Usuarios.UsuarioId "
+                        "inner join Perfiles on PerfilesUsuarios.PerfilId = Perfiles.PerfilId "
+                        "where PerfilesUsuarios.SistemaId = ? and PerfilesUsuarios.UsuarioId = ?"),
+                    {s.intSistemaId.trimmed().toLongLong(), id}, false, base);
+                if (rd.Eof()) {
+                    resultado = IngresoSinPermiso;
+                } else {
+                    const QVariant desh = rd.Valor(QStringLiteral("Deshabilitado"));
+                    if (!desh.isNull() && desh.toInt() != 0) return IngresoDeshabilitado;
+                    const QVariant fact = rd.Valor(QStringLiteral("UsuarioFacturacion"));
+                    if (!fact.isNull() && fact.toLongLong() != 0) s.UsuarioId = qint16(fact.toLongLong());
+                    const QVariant cli = rd.Valor(QStringLiteral("ClienteId"));
+                    s.Clienteid = cli.isNull() ? 0 : qint32(cli.toLongLong());
+                    g_admin = false;
+                    g_derechos.clear();
+                    for (; !rd.Eof(); rd.MoveNext())
+                        g_derechos.insert(rd.Valor(QStringLiteral("Nombre")).toString().trimmed().toUpper());
+                    AplicarDerechos();
+                }
+            }
+        }
+        if (resultado == IngresoAceptado) {
+            GrabarAuditoria(AuditoriaIngreso, QString(), QString());
+            DespuesDelIngreso();
+        }
+        else
+            GrabarAuditoria(AuditoriaIngresoRechazado, usuario, QString::fromLatin1(MarcaClaveNoGuardada));
+        return resultado;
+    } catch (...) {
+        if (esAdmin) Err::Relanzar(QStringLiteral("basUsuarios.VrificaUsuario"));
+        throw;
+    }
+}
+
+void GrabarAuditoria(qint16 accion, const QString& valor1, const QString& valor2) {
+    try {
+        clsSistema& s = Sistema();
+        QDateTime ahora = Entorno::Ahora();
+        ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+        basConexiones::Transaccion t(BaseSistema());
+        basConexiones::Ejecutar(
+            QStringLiteral("Insert into Auditoria (Sistemaid, UsuarioId, Terminal, Fecha, AccionId, Valor1, Valor2) "
+                           "values (?, ?, ?, ?, ?, ?, ?)"),
+            {s.intSistemaId.trimmed().toLongLong(), int(s.UsuarioId), s.Terminal, ahora, int(accion), valor1, valor2});
+        t.Commit();
+    }
+    ERP_RELANZAR(QStringLiteral("basUsuarios.GrabarAuditoria"))
+}
+
+qint16 CambioPassword(const QString& nueva, const QString& anterior) {
+    try {
+        // La clave nueva se guarda sin blancos alrededor, como se compara al ingresar.
+        const QString clave = nueva.trimmed();
+        if (clave.isEmpty()) return 2;
+        clsSistema& s = Sistema();
+        const qint64 id = s.UsuarioRealId != 0 ? s.UsuarioRealId : s.UsuarioId;
+        Recordset ru = basConexiones::GetRs(QStringLiteral("Select PassWord, Nro from Usuarios where UsuarioId = ?"), {id},
+                                            false, BaseSistema());
+        bool convertir = false;
+        if (ru.Eof() || !ClaveCoincide(anterior, ru.Valor(QStringLiteral("PassWord")), ru.Valor(QStringLiteral("Nro")), convertir))
+            return 1;
+        GuardarHash(id, clave);
+        GrabarAuditoria(AuditoriaCambioClave, QString(), QString());
+        return 0;
+    }
+    ERP_RELANZAR(QStringLiteral("basUsuarios.CambioPassword"))
 }
 
 } // namespace basUsuarios

@@ -1,11 +1,51 @@
 #pragma once
-// Usuarios, menús y la ventana de mensajes del programa.
+// Usuarios, menús y la ventana de mensajes del programa: el control del ingreso con sus
+// derechos de menú, la auditoría, el cambio de clave y el control de derechos que usa toda
+// forma de abrir una ventana del menú.
 #include <QString>
+#include <QStringList>
+
+class QMenuBar;
 
 namespace basUsuarios {
 /// Muestra la ventana de mensajes (FrmMsg) a través de la fachada de diálogos y devuelve el
 /// código de la elección. Texto vacío = un blanco; código 0 = 32.
 int MostrarMensaje(const QString& mensaje, int codigo = 0, const QString& opciones = QString());
+
+/// Resultados del control de ingreso.
+enum ResultadoIngreso : qint16 {
+    IngresoAceptado = 0,
+    IngresoSinPermiso = 1,      // sus perfiles no le dan ningún ítem de este sistema
+    IngresoClaveErronea = 2,
+    IngresoUsuarioInexistente = 3,
+    IngresoUsuarioVacio = 4,
+    IngresoDeshabilitado = 5
+};
+/// Acciones de la auditoría.
+enum AccionAuditoria : qint16 { AuditoriaIngreso = 1, AuditoriaIngresoRechazado = 2, AuditoriaCambioClave = 3 };
+/// Lo que queda en Valor2 de un ingreso rechazado en lugar de la clave escrita.
+inline const char* const MarcaClaveNoGuardada = "(clave no registrada)";
+
+/// Controla usuario y clave, carga la empresa y el usuario en el objeto sistema, muestra en el
+/// menú principal solo los ítems que dan sus perfiles y anota la auditoría. El nombre se
+/// compara sin mayúsculas; la clave, exacta. Devuelve un ResultadoIngreso.
+qint16 VrificaUsuario(const QString& usuario, const QString& clave);
+/// Una fila de Auditoria con el sistema, el usuario y el equipo del objeto sistema.
+void GrabarAuditoria(qint16 accion, const QString& valor1, const QString& valor2);
+/// Cambia la clave del usuario que ingresó (UsuarioRealId, nunca la del usuario de facturación
+/// con que trabaja): 0 cambiada, 1 la anterior no coincide, 2 la nueva está vacía.
+qint16 CambioPassword(const QString& nueva, const QString& anterior);
+
+/// Menú principal cuyos ítems muestra u oculta el ingreso (nullptr = ninguno).
+void SetMenuPrincipal(QMenuBar* barra);
+/// Derechos del usuario que ingresó: ¿puede usar el ítem (por su nombre de control)? Un ítem
+/// dentro de un grupo sin derecho tampoco se puede usar. Es el único control de derechos: lo
+/// usan el menú principal, el menú árbol y la apertura de ventanas por nombre.
+bool AccesoMenu(const QString& nombreMenu);
+/// Nombres de los ítems que dan los perfiles del usuario que ingresó (vacío para ADMIN).
+QStringList DerechosMenu();
+/// ¿El usuario que ingresó es el administrador?
+bool EsAdministrador();
 }
 
 #include "basUsuariosClaves.h"

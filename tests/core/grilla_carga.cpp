@@ -8,6 +8,8 @@
 #include "core/basUsuariosAyudas.h"
 #include "platform/Grilla.h"
 #include <QComboBox>
+#include <QDir>
+#include <QPixmap>
 
 namespace {
 
@@ -224,4 +226,17 @@ TEST_F(CargaGrilla, DefinicionDeColumnasValorPorTituloYLiteral) {
     EXPECT_EQ(nombre, "CUIT");
     EXPECT_EQ(basFunciones::ValorFormateado(nombre, "O'Brien  "), "'O''Brien'");
     EXPECT_EQ(basFunciones::ValorFormateado(nombre, 7), "7");
+}
+
+TEST_F(CargaGrilla, IconoEnCadaFilaDeDatos) {
+    QDir().mkpath(basGeneral::CarpetaIconos());
+    QPixmap punto(4, 4);
+    punto.fill(Qt::red);
+    ASSERT_TRUE(punto.save(basGeneral::CarpetaIconos() + "punto.png"));
+    Grilla g;
+    basFunciones::Sn_CargarGrilla(g, Movimientos(3));
+    basGeneral::sn_CargarIconoGrilla(g, "punto.png", 1);
+    for (int f = 1; f <= 3; ++f) EXPECT_FALSE(g.CellPicture(f, 1).isNull()) << f;
+    EXPECT_TRUE(g.CellPicture(0, 1).isNull());
+    EXPECT_TRUE(g.CellPicture(1, 0).isNull());
 }

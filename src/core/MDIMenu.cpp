@@ -1,0 +1,501 @@
+#include "MDIMenu.h"
+#include "basConexiones.h"
+#include "basDemostracion.h"
+#include "basError.h"
+#include "basFunciones.h"
+#include "basGeneral.h"
+#include "basUsuarios.h"
+#include "clsSistema.h"
+#include "Entorno.h"
+#include "ErrorErp.h"
+#include "FrmCambioClave.h"
+#include "frmSplash.h"
+#include "Globales.h"
+#include "Opciones.h"
+#include "Registro.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QProcess>
+#include <QStatusBar>
+#include <QVariant>
+
+#ifndef ERP_REVISION
+#define ERP_REVISION "1"
+#endif
+
+namespace {
+std::function<void(MDIMenu*)> g_ingreso;
+
+using Efecto = MDIMenu::Efecto;
+const std::vector<MDIMenu::ItemMenu> g_items = {
+    {"mnuAbm", "Padrones", "", Efecto::Grupo, ""},
+    {"mnuPadron", "Padron de Clientes", "mnuAbm", Efecto::Padron, "FrmClientes"},
+    {"mnuCategorias", "Categorías", "mnuAbm", Efecto::Ventana, "FrmCategorias"},
+    {"mnuContabilidad", "Contabilidad", "", Efecto::Grupo, ""},
+    {"mnuPlanCuentas", "Plan de Cuentas", "mnuContabilidad", Efecto::VentanaSupervisor, "FrmPlanCuentas"},
+    {"mnuLibroDiario", "Diario General", "mnuContabilidad", Efecto::Ventana, "FrmLibroDiario"},
+    {"mnuMayorCuentas", "Mayor de Cuentas", "mnuContabilidad", Efecto::Ventana, "FrmLibroMayor"},
+    {"mnuBalance", "Balance de Sumas y Saldos", "mnuContabilidad", Efecto::Ventana, "FrmBalance"},
+    {"mnuConciliacion", "Conciliación de Movimientos", "mnuContabilidad", Efecto::Ventana, "FrmConcilia"},
+    {"mnuOperacionesVarias", "Operaciones Varias", "mnuContabilidad", Efecto::OperacionesVarias, "FrmABMContaCtaCteIVA"},
+    {"mnuCierreEjercicio", "Cierre de Ejercicio", "mnuContabilidad", Efecto::Ventana, "FrmCierreDeEjercicio"},
+    {"mnuIVA", "IVA", "", Efecto::Grupo, ""},
+    {"mnuCargaIVA", "Carga Movimientos ", "mnuIVA", Efecto::Ventana, "FrmIVAABM"},
+    {"mnuLibroIVA", "Libro IVA Compras - IVA Ventas", "mnuIVA", Efecto::VentanaSupervisor, "FrmLibroIVA"},
+    {"mnucuentacorriente", "Cuentas Corrientes", "", Efecto::Grupo, ""},
+    {"mnuResumenCta", "Resúmen de Cuenta", "mnucuentacorriente", Efecto::VentanaSupervisor, "FrmCtaCteFechas"},
+    {"mnuSaldos", "Saldos ", "mnucuentacorriente", Efecto::VentanaSupervisor, "FrmSaldosCtaCte"},
+    {"mnuIntereses", "Generación de Intereses en Cta Cte", "mnucuentacorriente", Efecto::Ventana, "FrmIntereses1"},
+    {"mnuCajas", "Tesorería", "", Efecto::Grupo, ""},
+    {"mnuMovCaja", "Carga de Movimientos", "mnuCajas", Efecto::Ventana, "FrmMovCajas"},
+    {"mnudev", "Devengamiento de Comprobantes", "mnuCajas", Efecto::Devengamiento, "FrmMovCajas"},
+    {"mnuAplicacion", "Aplicacion de Comprobantes", "mnuCajas", Efecto::Ventana, "FrmAplicacionPagosSQL"},
+    {"mnuCobranza", "Carga de Cobranzas Bancarias", "mnuCajas", Efecto::Ventana, "FrmPlanillaCobranza"},
+    {"mnuChequesConsulta", "Consulta de Cheques", "mnuCajas", Efecto::Ventana, "FrmChequesUp"},
+    {"mnuArqueo", "Arqueo de Caja", "mnuCajas", Efecto::Ventana, "FrmArqueo2"},
+    {"mnuProyectosFinancieros", "Proyectos Financieros", "mnuCajas", Efecto::Ventana, "FrmProyecciones"},
+    {"mnuListadosCaja", "Listados", "mnuCajas", Efecto::Grupo, ""},
+    {"mnuResumenChequesTerceros", "Resúmen Cheques de Terceros", "mnuListadosCaja", Efecto::Ventana, "FrmResumenCheques"},
+    {"mnuChequesPropios", "Resúmen Cheques Propios", "mnuListadosCaja", Efecto::Ventana, "FrmResumenChequesPropios"},
+    {"mnurutacheques", "Ruta de Cheques", "mnuListadosCaja", Efecto::Ventana, "FrmResumenChequesRuta"},
+    {"mnuProcesosCaja", "Procesos", "mnuCajas", Efecto::Grupo, ""},
+    {"mnuAnulamovCaja", "Anula Movimientos de Caja", "mnuProcesosCaja", Efecto::AnulaCaja, "FrmMovCajaAnula"},
+    {"mnuConciliacionBancaria", "Conciliación Bancaria", "mnuProcesosCaja", Efecto::Ventana, "FrmConciliacionBanco"},
+    {"mnuConciliacionBancariaCobranzas", "Conciliación Bancaria Cobranzas", "mnuProcesosCaja", Efecto::Ventana, "FrmConciliacionBancoAut"},
+    {"mnuRetGanExp", "Exportar Retenciones Ganancias", "mnuProcesosCaja", Efecto::Ventana, "FrmExportarSICORECaja"},
+    {"MNUServiciosmEdicos", "Servicios Médicos", "", Efecto::Grupo, ""},
+    {"mnuPracticas", "Practicas Medicas", "MNUServiciosmEdicos", Efecto::Hermano, "ProgramaPracticasMedicas"},
+    {"MNUAU", "Autorizaciòn Prestadores", "MNUServiciosmEdicos", Efecto::Ninguno, ""},
+    {"MNURE", "Reintegros", "MNUServiciosmEdicos", Efecto::Hermano, "ProgramaReintegros"},
+    {"MNUHI", "Historia Clinica", "MNUServiciosmEdicos", Efecto::Ninguno, ""},
+    {"mnuAo", "Arreglos Odontologicos", "MNUServiciosmEdicos", Efecto::Ninguno, ""},
+    {"MNIFCO", "Ficha Catastral Odontologica", "MNUServiciosmEdicos", Efecto::Ninguno, ""},
+    {"MNUCAA", "Carga Alfabeta", "MNUServiciosmEdicos", Efecto::Ninguno, ""},
+    {"MNUDP", "Debitos Prestadores", "MNUServiciosmEdicos", Efecto::Ninguno, ""},
+    {"MNUCP", "Consulta Prestadores", "MNUServiciosmEdicos", Efecto::Ninguno, ""},
+    {"mnuLiquidaciones", "Liquidaciones", "", Efecto::Grupo, ""},
+    {"mnuLiquidadoresVs", "Liquidadores Varios", "mnuLiquidaciones", Efecto::Liquidadores, ""},
+    {"mnuddjj", "DDJJ Escribanos", "mnuLiquidaciones", Efecto::Hermano, "ProgramaDDJJ"},
+    {"mnuPr", "Prestamos", "", Efecto::Grupo, ""},
+    {"mnuPrestamosCalc", "Calculador de Prestamos", "mnuPr", Efecto::Ventana, "FrmPrestamosCalc"},
+    {"MNULP", "Liquidador de Prestamos", "mnuPr", Efecto::Ventana, "frmPrestamosLiq"},
+    {"MNUGEC", "Generar Exportador p/Cobro", "mnuPr", Efecto::Ninguno, ""},
+    {"MNUCL", "Consultas / Listados", "mnuPr", Efecto::Ninguno, ""},
+    {"mnuInformes", "Informes", "", Efecto::Grupo, ""},
+    {"mnuEstaDDJJ", "Estadistica DDJJ", "mnuInformes", Efecto::Hermano, "ProgramaEstadisticaDDJJ"},
+    {"mnuEstaCob", "Estadistica Cobranzas", "mnuInformes", Efecto::Hermano, "ProgramaEstadisticaCobranzas"},
+    {"mnuEstaLiq", "Estadistica Liquidaciones", "mnuInformes", Efecto::Hermano, "ProgramaEstadisticaLiquidaciones"},
+    {"MNUBU", "Bienes de Uso", "", Efecto::Grupo, ""},
+    {"MNUGBU", "Gestión Bienes de Uso", "MNUBU", Efecto::Ninguno, ""},
+    {"mnuSistema", "&Sistema", "", Efecto::Grupo, ""},
+    {"mnuCerrarCesion", "Cerrar Cesión", "mnuSistema", Efecto::CerrarSesion, ""},
+    {"mnuSegCambiarClave", "Cambiar Clave", "mnuSistema", Efecto::CambiarClave, ""},
+    {"mnuSegParametrosGenerales", "&Parametros Generales", "mnuSistema", Efecto::Ventana, "FrmParametros"},
+    {"mnuReportes", "Reportes", "mnuSistema", Efecto::Ventana, "FrmReportes"},
+    {"mnuHerramientas", "Herramientas", "mnuSistema", Efecto::Ventana, "FrmUtilerias"},
+    {"mnuSalir", "Salir", "mnuSistema", Efecto::Salir, ""},
+    {"mnuAyuda", "Ventanas", "", Efecto::ListaVentanas, ""},
+};
+
+/// El nombre de menú que se usa como registro de una ventana preparada de otra forma.
+QString NombreVentana(const MDIMenu::ItemMenu& item) { return QString::fromUtf8(item.destino); }
+
+bool TieneMetodo(QObject* o, const char* firma) {
+    return o && o->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(firma).constData()) >= 0;
+}
+
+/// Control de supervisor de una ventana (el módulo de claves, cuando está en esta versión).
+bool SupervisorVentana(QWidget* duenio, const QString& ventana) {
+#if __has_include("basFuncionesClaves.h")
+    return basFunciones::PedirClaveSupervisorBoton(duenio, ventana, QString(), false);
+#else
+    Q_UNUSED(duenio);
+    Q_UNUSED(ventana);
+    return true;
+#endif
+}
+
+bool SupervisorGeneral(QWidget* duenio) {
+#if __has_include("basFuncionesClaves.h")
+    return basFunciones::PedirClaveSupervisor(duenio, 0);
+#else
+    Q_UNUSED(duenio);
+    return true;
+#endif
+}
+} // namespace
+
+const std::vector<MDIMenu::ItemMenu>& MDIMenu::Items() { return g_items; }
+
+QString MDIMenu::TituloDiseno() { return QStringLiteral("Sistema de Gestión ERP"); }
+
+QString MDIMenu::Revision() {
+    const QString v = QCoreApplication::applicationVersion();
+    return v.isEmpty() ? QStringLiteral(ERP_REVISION) : v;
+}
+
+void MDIMenu::SetIngreso(std::function<void(MDIMenu*)> f) { g_ingreso = std::move(f); }
+
+bool MDIMenu::Disponible(const ItemMenu& item) {
+    switch (item.efecto) {
+    case Efecto::Ventana:
+    case Efecto::VentanaSupervisor:
+    case Efecto::Padron:
+    case Efecto::OperacionesVarias:
+    case Efecto::Devengamiento:
+    case Efecto::AnulaCaja:
+        return Registro::Ventanas().Existe(QString::fromUtf8(item.destino));
+    default:
+        return true;
+    }
+}
+
+MDIMenu::MDIMenu(QWidget* padre) : QMainWindow(padre) {
+    setObjectName(QStringLiteral("MDIMenu"));
+    setWindowTitle(TituloDiseno());
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("Area"));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QLinearGradient fondo(0, 0, 0, 900);
+    fondo.setColorAt(0, QColor(0xe9, 0xef, 0xf5));
+    fondo.setColorAt(1, QColor(0xb9, 0xc9, 0xd9));
+    area_->setBackground(fondo);
+    setCentralWidget(area_);
+
+    panel1_ = new QLabel(this);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel2_ = new QLabel(this);
+    panel2_->setObjectName(QStringLiteral("Panel2"));
+    panel1_->setMinimumWidth(320);
+    panel2_->setMinimumWidth(200);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->addWidget(panel1_, 1);
+    statusBar()->addWidget(panel2_);
+    ArmarMenu();
+    basUsuarios::SetMenuPrincipal(menuBar());
+    resize(1100, 720);
+}
+
+void MDIMenu::ArmarMenu() {
+    std::map<QString, QMenu*> menus;
+    for (const ItemMenu& it : g_items) {
+        const QString nombre = QString::fromUtf8(it.nombre);
+        const QString titulo = QString::fromUtf8(it.titulo);
+        const QString padre = QString::fromUtf8(it.padre);
+        QAction* a = nullptr;
+        if (it.efecto == Efecto::Grupo || it.efecto == Efecto::ListaVentanas) {
+            QMenu* m = padre.isEmpty() ? menuBar()->addMenu(titulo) : menus.at(padre)->addMenu(titulo);
+            m->setObjectName(nombre + QStringLiteral("_menu"));
+            menus[nombre] = m;
+            a = m->menuAction();
+            if (it.efecto == Efecto::ListaVentanas)
+                connect(m, &QMenu::aboutToShow, this, [this, m] { ArmarListaVentanas(m); });
+        } else {
+            a = menus.at(padre)->addAction(titulo);
+            a->setEnabled(Disponible(it));
+            if (!a->isEnabled())
+                a->setToolTip(QStringLiteral("Disponible cuando se instale el módulo de esta tarea"));
+            connect(a, &QAction::triggered, this, [this, nombre] { EjecutarMenu(nombre); });
+        }
+        a->setObjectName(nombre);
+        // Código de nivel del ítem (lo lee la exportación del árbol del menú): 0 en todos.
+        a->setProperty("HelpContextID", 0);
+    }
+    for (auto& [n, m] : menus) m->setToolTipsVisible(true);
+}
+
+void MDIMenu::ArmarListaVentanas(QMenu* menu) {
+    menu->clear();
+    const auto lista = area_->subWindowList();
+    if (lista.isEmpty()) {
+        menu->addAction(QStringLiteral("(no hay ventanas abiertas)"))->setEnabled(false);
+        return;
+    }
+    int n = 1;
+    for (QMdiSubWindow* w : lista) {
+        QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(n++).arg(w->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(w == area_->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, w] { area_->setActiveSubWindow(w); });
+    }
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("En cascada"), area_, &QMdiArea::cascadeSubWindows);
+    menu->addAction(QStringLiteral("En mosaico"), area_, &QMdiArea::tileSubWindows);
+}
+
+QAction* MDIMenu::Accion(const QString& nombre) const {
+    for (QAction* a : menuBar()->findChildren<QAction*>()) {
+        if (a->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return a;
+    }
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) {
+        if (m->menuAction()->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return m->menuAction();
+        for (QAction* a : m->actions())
+            if (a->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return a;
+    }
+    return nullptr;
+}
+
+void MDIMenu::SetPanel(int panel, const QString& texto) { (panel == 1 ? panel1_ : panel2_)->setText(texto); }
+
+QString MDIMenu::Panel(int panel) const { return (panel == 1 ? panel1_ : panel2_)->text(); }
+
+void MDIMenu::MostrarEstado() {
+    const clsSistema& s = Sistema();
+    SetPanel(2, QStringLiteral("Usuario:") + s.Usuario);
+    SetPanel(1, s.Empresa);
+    statusBar()->update();
+}
+
+void MDIMenu::CargarSkin(const QString& archivo) {
+    const QString a = archivo.trimmed();
+    if (a.isEmpty()) return;
+    QStringList candidatos{basGeneral::RutaLocal(a)};
+    candidatos << QStringLiteral(":/data/skins/") + a << QStringLiteral(":/data/skins/") + a + QStringLiteral(".qss");
+    for (const QString& c : candidatos) {
+        QFile f(c);
+        if (QFileInfo(c).isFile() && f.open(QIODevice::ReadOnly)) {
+            hoja_ = QString::fromUtf8(f.readAll());
+            return;
+        }
+    }
+    throw ErrorErp(53, QStringLiteral("No se encontró el archivo de aspecto ") + a);
+}
+
+void MDIMenu::AplicarSkin(QWidget* ventana) const {
+    if (ventana && !hoja_.isEmpty()) ventana->setStyleSheet(hoja_);
+}
+
+void MDIMenu::AplicarSkinEmpresa(const QString& archivo, QWidget* ventana) {
+    if (!archivo.trimmed().isEmpty()) {
+        CargarSkin(archivo);
+        AplicarSkin(ventana);
+    }
+    AplicarSkin(this);
+}
+
+void MDIMenu::MostrarIngreso() {
+    if (g_ingreso) {
+        g_ingreso(this);
+        return;
+    }
+    frmSplash f(this);
+    AplicarSkin(&f);
+    f.exec();
+}
+
+void MDIMenu::Form_Load() {
+    int linea = 0;
+    try {
+        clsSistema& s = Sistema();
+        setWindowTitle(TituloDiseno() + QStringLiteral(" - Comp: ") + Revision());
+        linea = 2;
+        if (Globales::strLineaComandos == QLatin1String("Menu")) return;
+        linea = 4;
+        if (s.strBase != QLatin1String("Empresas")) {
+            const QString clave = Globales::blnModoFactu ? QStringLiteral("Skin1") : QStringLiteral("Skin");
+            CargarSkin(basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), clave));
+            AplicarSkin(this);
+        }
+        linea = 5;
+        bool ingresado = false;
+        if (basDemostracion::EsBaseDemostracion(s.strBase)) {
+            // Las bases de demostración ingresan solas como ADMIN con la clave de demostración.
+            const QString clave = basDemostracion::ClaveDemostracion();
+            if (!clave.isEmpty()) {
+                const qint16 r = basUsuarios::VrificaUsuario(QStringLiteral("ADMIN"), clave);
+                SetPanel(1, QString::number(r));
+                if (r == basUsuarios::IngresoAceptado) {
+                    ingresado = true;
+                    area_->setBackground(palette().window());
+                    setWindowTitle(QStringLiteral("Software Educativo"));
+                }
+            }
+        }
+        if (!ingresado) {
+            MostrarIngreso();
+            if (Globales::blnModoFactu) {
+                if (QAction* a = Accion(QStringLiteral("mnuCajas"))) a->setVisible(false);
+            }
+        }
+        linea = 6;
+        MostrarEstado();
+        linea = 7;
+        if (s.Campos(QStringLiteral("RutaFox")).toString().trimmed().toUpper() == QLatin1String("ARBOL"))
+            MostrarVentana(QStringLiteral("FrmMenu"));
+    }
+    ERP_MANEJAR(QStringLiteral("basUsuarios.MDIForm_Load"))
+    Q_UNUSED(linea);
+}
+
+QWidget* MDIMenu::VentanaAbierta(const QString& nombreVentana) const {
+    for (QMdiSubWindow* w : area_->subWindowList())
+        if (w->widget() && w->widget()->objectName().compare(nombreVentana, Qt::CaseInsensitive) == 0) return w->widget();
+    return nullptr;
+}
+
+QWidget* MDIMenu::MostrarVentana(const QString& nombreVentana) {
+    QWidget* w = VentanaAbierta(nombreVentana);
+    if (!w) {
+        const auto* fabrica = Registro::Ventanas().Buscar(nombreVentana);
+        if (!fabrica) return nullptr;
+        w = (*fabrica)();
+        if (!w) return nullptr;
+        if (w->objectName().isEmpty()) w->setObjectName(nombreVentana);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        area_->addSubWindow(w);
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        sub->show();
+        area_->setActiveSubWindow(sub);
+    }
+    w->show();
+    w->raise();
+    return w;
+}
+
+void MDIMenu::EjecutarMenu(const QString& nombre) {
+    for (const ItemMenu& it : g_items) {
+        if (nombre.compare(QString::fromUtf8(it.nombre), Qt::CaseInsensitive) != 0) continue;
+        try {
+            if (!basUsuarios::AccesoMenu(QString::fromUtf8(it.nombre))) return;
+            Ejecutar(it);
+        }
+        ERP_MANEJAR(QStringLiteral("basUsuarios.") + QString::fromUtf8(it.nombre) + QStringLiteral("_Click"))
+        return;
+    }
+}
+
+void MDIMenu::Ejecutar(const ItemMenu& it) {
+    const QString ventana = NombreVentana(it);
+    switch (it.efecto) {
+    case Efecto::Ventana:
+        MostrarVentana(ventana);
+        break;
+    case Efecto::VentanaSupervisor:
+        if (SupervisorVentana(this, ventana)) MostrarVentana(ventana);
+        break;
+    case Efecto::Padron: {
+        // El derecho de edición se fija antes del control de supervisor, aunque este niegue.
+        const bool acceso = Sistema().TieneAcceso(QStringLiteral("mnuPadron"));
+        QWidget* abierta = VentanaAbierta(ventana);
+        if (abierta) abierta->setProperty("mblnAcceso", acceso);
+        if (!SupervisorVentana(this, ventana)) break;
+        QWidget* w = abierta ? abierta : nullptr;
+        if (!w) {
+            const auto* fabrica = Registro::Ventanas().Buscar(ventana);
+            if (!fabrica) break;
+            w = (*fabrica)();
+            if (!w) break;
+            if (w->objectName().isEmpty()) w->setObjectName(ventana);
+            w->setProperty("mblnAcceso", acceso);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            area_->addSubWindow(w);
+        }
+        MostrarVentana(ventana);
+        break;
+    }
+    case Efecto::OperacionesVarias:
+        if (Opcion(QStringLiteral("OpcionSupervisorOperacionesVarias")) && !SupervisorGeneral(this)) break;
+        MostrarVentana(ventana);
+        break;
+    case Efecto::Devengamiento: {
+        QWidget* w = VentanaAbierta(ventana);
+        if (!w) {
+            const auto* fabrica = Registro::Ventanas().Buscar(ventana);
+            if (!fabrica || !(w = (*fabrica)())) break;
+            if (w->objectName().isEmpty()) w->setObjectName(ventana);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            area_->addSubWindow(w);
+        }
+        // La ventana de caja se prepara solo para minutas contables.
+        if (TieneMetodo(w, "PrepararDevengamiento()")) QMetaObject::invokeMethod(w, "PrepararDevengamiento");
+        w->setWindowTitle(QStringLiteral("Devengamientos de Comprobantes"));
+        MostrarVentana(ventana);
+        break;
+    }
+    case Efecto::AnulaCaja: {
+        QWidget* w = VentanaAbierta(ventana);
+        if (!w) {
+            const auto* fabrica = Registro::Ventanas().Buscar(ventana);
+            if (!fabrica || !(w = (*fabrica)())) break;
+            if (w->objectName().isEmpty()) w->setObjectName(ventana);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            area_->addSubWindow(w);
+        }
+        if (TieneMetodo(w, "OcultarSeccion()")) QMetaObject::invokeMethod(w, "OcultarSeccion");
+        MostrarVentana(ventana);
+        break;
+    }
+    case Efecto::Hermano:
+        ArrancarHermano(it);
+        break;
+    case Efecto::Liquidadores:
+        ArrancarLiquidadores();
+        break;
+    case Efecto::CerrarSesion:
+        MostrarIngreso();
+        MostrarEstado();
+        break;
+    case Efecto::CambiarClave: {
+        QWidget* w = VentanaAbierta(QStringLiteral("FrmCambioClave"));
+        if (!w) {
+            auto* f = new FrmCambioClave;
+            f->setAttribute(Qt::WA_DeleteOnClose);
+            QMdiSubWindow* sub = area_->addSubWindow(f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                            Qt::WindowCloseButtonHint);
+            sub->adjustSize();
+            w = f;
+        }
+        MostrarVentana(QStringLiteral("FrmCambioClave"));
+        break;
+    }
+    case Efecto::Salir:
+        close();
+        break;
+    case Efecto::Grupo:
+    case Efecto::ListaVentanas:
+    case Efecto::Ninguno:
+        break;
+    }
+}
+
+void MDIMenu::ArrancarHermano(const ItemMenu& it) {
+    // El archivo de cada programa hermano es dato de la instalación; está en la carpeta del programa.
+    const QString clave = QString::fromUtf8(it.destino);
+    const QString archivo = basGeneral::OpcionInstalacion(clave, clave.mid(8));
+    const QString ruta = QFileInfo(archivo).isAbsolute() ? archivo
+                                                         : QCoreApplication::applicationDirPath() + QLatin1Char('/') + archivo;
+    if (!QFileInfo(ruta).isFile())
+        throw ErrorErp(53, QStringLiteral("No se encontró el programa ") + ruta);
+    if (!QProcess::startDetached(ruta, {QString::number(Sistema().UsuarioId)}, QFileInfo(ruta).absolutePath()))
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("No se pudo arrancar el programa ") + ruta);
+}
+
+void MDIMenu::ArrancarLiquidadores() {
+    const QString linea = Sistema().Campos(QStringLiteral("ComandoLiquidadores")).toString();
+    QStringList partes = QProcess::splitCommand(linea);
+    if (partes.isEmpty())
+        throw ErrorErp::Negocio(QStringLiteral("No está configurado el comando de los liquidadores de la empresa"));
+    const QString programa = partes.takeFirst();
+    if (!QProcess::startDetached(programa, partes))
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("No se pudo arrancar el programa ") + programa);
+}
+
+ERP_REGISTRAR {
+    Registro::Ventanas().Registrar(QStringLiteral("MDIMenu"), [] {
+        auto* m = new MDIMenu;
+        m->Form_Load();
+        m->showMaximized();
+        return static_cast<QWidget*>(m);
+    });
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Ventana principal: marco de ventanas hijas con la barra de menús (cada ítem es una QAction
+// cuyo nombre de objeto es el nombre de control del menú), la barra de estado con la empresa y
+// el usuario, y el aspecto ("Skin": una hoja de estilos de Qt) que aplican las demás ventanas.
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QMdiSubWindow;
+
+class MDIMenu : public QMainWindow {
+    Q_OBJECT
+public:
+    /// Lo que hace cada entrada del menú.
+    enum class Efecto {
+        Grupo,              // grupo o subgrupo
+        Ventana,            // muestra la ventana de la tarea
+        VentanaSupervisor,  // control de supervisor de la ventana y después la muestra
+        Padron,             // derecho de edición del padrón, control de supervisor, la muestra
+        OperacionesVarias,  // con OpcionSupervisorOperacionesVarias, clave de supervisor primero
+        Devengamiento,      // la ventana de caja preparada solo para minutas
+        AnulaCaja,          // la anulación de caja sin la lista de secciones
+        Hermano,            // arranca un programa hermano con el id del usuario
+        Liquidadores,       // arranca el comando de ComandoLiquidadores
+        CerrarSesion,       // vuelve a mostrar el ingreso
+        CambiarClave,
+        Salir,
+        ListaVentanas,      // el menú de las ventanas abiertas
+        Ninguno             // sin acción
+    };
+    struct ItemMenu {
+        const char* nombre;    // nombre de control (nombre de objeto de la QAction)
+        const char* titulo;
+        const char* padre;     // nombre del grupo; vacío = la barra
+        Efecto efecto;
+        const char* destino;   // ventana, o la clave de instalación del programa hermano
+    };
+    /// El árbol del menú en orden.
+    static const std::vector<ItemMenu>& Items();
+    /// Título de diseño de la ventana.
+    static QString TituloDiseno();
+    /// Revisión del programa que muestra el título.
+    static QString Revision();
+
+    explicit MDIMenu(QWidget* padre = nullptr);
+
+    /// Paso de carga: título, aspecto, ingreso (o el ingreso automático de la demostración),
+    /// barra de estado y menú árbol.
+    void Form_Load();
+    /// Ejecuta la entrada del menú por su nombre de control (con el control de derechos).
+    void EjecutarMenu(const QString& nombre);
+    /// Muestra (o trae al frente) una ventana hija registrada con ese nombre. nullptr si no
+    /// hay ventana registrada.
+    QWidget* MostrarVentana(const QString& nombreVentana);
+    /// La ventana hija abierta con ese nombre, o nullptr.
+    QWidget* VentanaAbierta(const QString& nombreVentana) const;
+    /// Barra de estado: panel 1 la empresa, panel 2 "Usuario:" y el nombre.
+    void MostrarEstado();
+    void SetPanel(int panel, const QString& texto);
+    QString Panel(int panel) const;
+    /// Carga y aplica un aspecto por nombre de archivo (vacío: nada).
+    void CargarSkin(const QString& archivo);
+    /// Aplica el aspecto cargado a otra ventana (la de ingreso, una ventana suelta).
+    void AplicarSkin(QWidget* ventana) const;
+    /// Aspecto de la empresa elegida: vacío conserva el actual.
+    void AplicarSkinEmpresa(const QString& archivo, QWidget* ventana);
+    QString HojaEstilo() const { return hoja_; }
+    /// Muestra el ingreso modal (al cargar y en "Cerrar Cesión").
+    void MostrarIngreso();
+
+    QAction* Accion(const QString& nombre) const;
+    QMdiArea* Area() const { return area_; }
+    /// ¿La ventana de la entrada existe en esta versión? (las que no, quedan deshabilitadas)
+    static bool Disponible(const ItemMenu& item);
+
+    /// Reemplazo del ingreso modal (las pruebas); vacío = la ventana de ingreso.
+    static void SetIngreso(std::function<void(MDIMenu*)> f);
+
+private:
+    void ArmarMenu();
+    void ArmarListaVentanas(QMenu* menu);
+    void Ejecutar(const ItemMenu& item);
+    void ArrancarHermano(const ItemMenu& item);
+    void ArrancarLiquidadores();
+    QMdiArea* area_;
+    QLabel* panel1_;
+    QLabel* panel2_;
+    QString hoja_;
+};

@@ -1,0 +1,27 @@
+#include "basDemostracion.h"
+#include "basConexiones.h"
+#include "basGeneral.h"
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace basDemostracion {
+
+bool EsBaseDemostracion(const QString& base) {
+    if (base == QLatin1String("DEMO")) return true;
+    const QString segunda = basGeneral::OpcionInstalacion(QStringLiteral("BaseDemostracion2"));
+    return !segunda.isEmpty() && base == segunda;
+}
+
+QString ClaveDemostracion() { return basGeneral::OpcionInstalacion(QStringLiteral("ClaveDemostracion")); }
+
+void RegistrarBases() {
+    const QString base = basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), QStringLiteral("DataBase")).trimmed();
+    if (base.isEmpty() || !EsBaseDemostracion(base)) return;
+    basConexiones::RegistrarBase(base, QStringLiteral("demostracion"));
+    const QString seguridad = basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), QStringLiteral("DataBaseSistema")).trimmed();
+    if (!seguridad.isEmpty() && seguridad != base)
+        basConexiones::RegistrarBase(seguridad, QStringLiteral("demostracionsistema"));
+}
+
+
+} // namespace basDemostracion

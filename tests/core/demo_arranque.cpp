@@ -1,0 +1,122 @@
+// Primer arranque sobre la configuración de demostración: el arranque crea las bases "DEMO" con
+// sus datos, ingresa solo como ADMIN y la ventana principal queda lista, sin preguntar nada.
+#include "EntornoPrueba.h"
+#include "core/basConexiones.h"
+#include "core/basDemostracion.h"
+#include "core/basMain.h"
+#include "core/basUsuarios.h"
+#include "core/clsSistema.h"
+#include "core/Globales.h"
+#include "core/MDIMenu.h"
+#include "core/Registro.h"
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QSettings>
+
+namespace {
+
+class Demostracion : public PruebaBase {
+protected:
+    void SetUp() override {
+        PruebaBase::SetUp();
+        QSettings ini(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat);
+        ini.setValue("Rutas/Server", carpeta() + "/datos");
+        ini.setValue("Rutas/DataBase", "DEMO");
+        ini.setValue("Rutas/User", "demo");
+        ini.setValue("Rutas/DataBaseContabilidad", "DEMO");
+        ini.setValue("Rutas/DataBaseSistema", "DEMOSEGURIDAD");
+        ini.setValue("Rutas/Skin", "Solvana");
+        ini.setValue("Instalacion/Motor", "SQLite");
+        ini.setValue("Regional/FechaCorta", "dd/MM/yyyy");
+        ini.setValue("Regional/SimboloDecimal", ".");
+        ini.setValue("Regional/SeparadorMiles", ",");
+        ini.setValue("Regional/MonedaDecimal", ".");
+        ini.setValue("Regional/MonedaMiles", ",");
+        ini.setValue("Instalacion/ClaveDemostracion", clave);
+        ini.sync();
+        QDir().mkpath(carpeta() + "/datos");
+        basDemostracion::RegistrarBases();
+    }
+    void TearDown() override {
+        basMain::SetGanchos({});
+        basMain::LiberarInstancia();
+        basUsuarios::SetMenuPrincipal(nullptr);
+        basConexiones::CerrarConexiones();
+        SetSistema(nullptr);
+        PruebaBase::TearDown();
+    }
+    /// Arranca como el programa sin línea de comandos y revisa la ventana principal abierta.
+    void Arrancar(const std::function<void(MDIMenu&)>& revisar) {
+        basMain::SetGanchos({[] {}, [&]() -> int {
+                                 const auto* fabrica = Registro::Ventanas().Buscar("MDIMenu");
+                                 if (!fabrica) return 99;
+                                 std::unique_ptr<QWidget> w((*fabrica)());
+                                 auto* m = qobject_cast<MDIMenu*>(w.get());
+                                 if (!m) return 98;
+                                 revisar(*m);
+                                 return 0;
+                             }});
+        ASSERT_EQ(basMain::Main(QString()), 0);
+    }
+    QString clave = "demo";
+};
+
+TEST_F(Demostracion, PrimerArranqueIngresaSoloComoAdminSinPreguntar) {
+    bool revisada = false;
+    Arrancar([&](MDIMenu& m) {
+        revisada = true;
+        EXPECT_EQ(m.windowTitle(), QString("Software Educativo"));
+        EXPECT_EQ(m.Panel(1), QString("Cooperativa de Demostración Ltda."));
+        EXPECT_EQ(m.Panel(2), QString("Usuario:ADMIN"));
+        for (QAction* a : m.menuBar()->actions()) EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
+        EXPECT_FALSE(m.HojaEstilo().isEmpty());
+        // Una captura para mirarla (ERP_CAPTURA = archivo .png).
+        const QString captura = qEnvironmentVariable("ERP_CAPTURA");
+        if (!captura.isEmpty()) {
+            m.resize(1100, 700);
+            m.show();
+            m.grab().save(captura);
+        }
+    });
+    EXPECT_TRUE(revisada);
+    EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join(" | ").toStdString();
+    clsSistema& s = Sistema();
+    EXPECT_EQ(s.Usuario, QString("ADMIN"));
+    EXPECT_FALSE(s.LEYENDA.isEmpty());
+    // Los datos de ejemplo: perfiles con sus ítems y el ingreso anotado.
+    const QString seg = "DEMOSEGURIDAD";
+    EXPECT_GE(basConexiones::GetRs("Select count(*) from Perfiles", {}, false, seg).Valor(0).toInt(), 3);
+    EXPECT_EQ(basConexiones::GetRs("Select count(*) from Menu", {}, false, seg).Valor(0).toInt(), int(MDIMenu::Items().size()));
+    EXPECT_GT(basConexiones::GetRs("Select count(*) from perfilesmenu where sistemaid = 4", {}, false, seg).Valor(0).toInt(), 0);
+    EXPECT_EQ(basConexiones::GetRs("Select AccionId from Auditoria", {}, false, seg).Valor(0).toInt(), 1);
+    // Un segundo arranque sobre las mismas bases también entra solo (los datos no se repiten).
+    basMain::LiberarInstancia();
+    basConexiones::CerrarConexiones();
+    Arrancar([&](MDIMenu& m) { EXPECT_EQ(m.windowTitle(), QString("Software Educativo")); });
+    EXPECT_EQ(basConexiones::GetRs("Select count(*) from Usuarios where Nombre = 'ADMIN'", {}, false, seg).Valor(0).toInt(), 1);
+}
+
+TEST_F(Demostracion, ConOtraClaveDeDemostracionNoHayIngresoAutomatico) {
+    clave = "otra";
+    SetUp();   // reescribe la configuración con la otra clave
+    bool ingresoMostrado = false;
+    MDIMenu::SetIngreso([&](MDIMenu*) { ingresoMostrado = true; });
+    Arrancar([&](MDIMenu& m) { EXPECT_NE(m.windowTitle(), QString("Software Educativo")); });
+    MDIMenu::SetIngreso({});
+    EXPECT_TRUE(ingresoMostrado);
+}
+
+TEST_F(Demostracion, LosUsuariosDeEjemploVenLoQueDanSusPerfiles) {
+    Arrancar([&](MDIMenu& m) {
+        ASSERT_EQ(basUsuarios::VrificaUsuario("cajero", "cajero"), 0);
+        EXPECT_TRUE(m.Accion("mnuCajas")->isVisible());
+        EXPECT_FALSE(m.Accion("mnuContabilidad")->isVisible());
+        ASSERT_EQ(basUsuarios::VrificaUsuario("CONTADOR", "contador"), 0);
+        EXPECT_TRUE(m.Accion("mnuContabilidad")->isVisible());
+        EXPECT_FALSE(m.Accion("MNUServiciosmEdicos")->isVisible());
+    });
+}
+
+} // namespace
