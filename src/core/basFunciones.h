@@ -29,3 +29,4 @@ QString NumeroAleatorio(int cantidad);
 #if __has_include("basFuncionesClaves.h")
 #include "basFuncionesClaves.h"
 #endif
+#include "basFuncionesEdicion.h"

@@ -1,0 +1,261 @@
+// Edición tipada de cuadros, habilitación por máscara y orden de tabulación.
+#include "EntornoPrueba.h"
+#include "core/basFunciones.h"
+#include "core/ErrorErp.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest/QTest>
+
+using namespace basFunciones;
+
+namespace {
+
+struct Paso {
+    const char* nombre;
+    const char* tag;
+    const char* texto;
+    int selInicio, selLargo;
+    int tecla;               // KeyAscii (o TeclaSuprimir con esSupr)
+    bool esSupr;
+    const char* portapapeles;
+    bool pasa;               // la tecla sigue su curso
+    const char* textoFinal;  // después de aplicar la tecla si pasa
+    int cursorFinal;         // -1 = no se mira
+};
+
+// Corre el filtro como lo llama una ventana (límites desde el Tag) y aplica la tecla si pasa.
+CajaTexto Correr(const Paso& p, bool& pasa) {
+    CajaTexto c;
+    c.Tag = QString::fromUtf8(p.tag);
+    c.Text = QString::fromUtf8(p.texto);
+    c.SelStart = p.selInicio;
+    c.SelLength = p.selLargo;
+    int ascii = p.esSupr ? 0 : p.tecla, codigo = p.esSupr ? p.tecla : 0, ent = 0, dec = 0;
+    bool neg = true;
+    Sn_EdicionTxt(c, ascii, codigo, ent, dec, neg, QString::fromUtf8(p.portapapeles));
+    pasa = p.esSupr ? codigo != 0 : ascii != 0;
+    if (pasa && !p.esSupr) AplicarTecla(c, ascii);
+    return c;
+}
+
+} // namespace
+
+TEST(EdicionTipada, TablaDeCasos) {
+    const Paso casos[] = {
+        {"N(8,2) lleno: un dígito más se traga", "N(8,2)", "12345678", 8, 0, '9', false, "", false, "12345678", -1},
+        {"N(8,2) lleno: el punto lo pone el filtro", "N(8,2)", "12345678", 8, 0, '.', false, "", false, "12345678.", 9},
+        {"N(8,2) primer decimal", "N(8,2)", "12345678.", 9, 0, '1', false, "", true, "12345678.1", -1},
+        {"N(8,2) segundo decimal", "N(8,2)", "12345678.1", 10, 0, '2', false, "", true, "12345678.12", -1},
+        {"N(8,2) tercer decimal se traga", "N(8,2)", "12345678.12", 11, 0, '3', false, "", false, "12345678.12", -1},
+        {"punto en cuadro vacío da 0.", "N(8,2)", "", 0, 0, '.', false, "", true, "0.", 2},
+        {"punto tras el primer dígito", "N(8,2)", "123", 1, 0, '.', false, "", false, "1.23", 2},
+        {"punto sin decimales se traga", "N(5,0)", "12", 2, 0, '.', false, "", false, "12", -1},
+        {"segundo punto se traga", "N(5,2)", "1.2", 3, 0, '.', false, "", false, "1.2", -1},
+        {"retroceso tras el punto", "N(3,2)", "123.45", 4, 0, TeclaRetroceso, false, "", false, "123", 3},
+        {"retroceso común pasa", "N(3,2)", "123.45", 6, 0, TeclaRetroceso, false, "", true, "123.4", -1},
+        {"retroceso sobre selección con punto", "N(3,2)", "123.45", 2, 2, TeclaRetroceso, false, "", false, "124", 3},
+        {"menos al comienzo con tipo negativo", "N(-12,2)", "5", 0, 0, '-', false, "", true, "-5", -1},
+        {"menos sin tipo negativo se traga", "N(12,2)", "5", 0, 0, '-', false, "", false, "5", -1},
+        {"menos fuera del comienzo se traga", "N(-12,2)", "5", 1, 0, '-', false, "", false, "5", -1},
+        {"segundo menos se traga", "N(-12,2)", "-5", 0, 0, '-', false, "", false, "-5", -1},
+        {"dígito antes del menos se traga", "N(-12,2)", "-5", 0, 0, '7', false, "", false, "-5", -1},
+        {"el menos no cuenta como entero", "N(-2,0)", "-1", 2, 0, '2', false, "", true, "-12", -1},
+        {"letra en numérico se traga", "N(8,2)", "1", 1, 0, 'a', false, "", false, "1", -1},
+        {"Ctrl+C pasa", "N(8,2)", "1", 1, 0, TeclaCopiar, false, "", true, "1", -1},
+        {"pegar 1234.567 en N(6,2)", "N(6,2)", "9", 1, 0, TeclaPegar, false, "1234.567", false, "1234.57", 7},
+        {"pegar texto sin número da 0", "N(1,0)", "9", 1, 0, TeclaPegar, false, "abc", false, "0", 1},
+        {"pegar en cuadro de texto", "C(20)", "x", 1, 0, TeclaPegar, false, "hola mundo", false, "HOLA MUNDO", 10},
+        {"letra en mayúscula", "C(5)", "ab", 2, 0, 'c', false, "", true, "abC", -1},
+        {"C(n) respeta el largo", "C(2)", "AB", 2, 0, 'c', false, "", true, "AB", -1},
+        {"tipo en minúscula no convierte", "c(5)", "", 0, 0, 'x', false, "", true, "x", -1},
+        {"fecha sin filtro", "F()", "1", 1, 0, 'z', false, "", true, "1z", -1},
+        {"Supr delante del punto", "N(3,2)", "123.45", 3, 0, TeclaSuprimir, true, "", false, "123", 3},
+        {"Supr sobre selección con punto", "N(3,2)", "123.45", 3, 2, TeclaSuprimir, true, "", false, "123", 3},
+        {"Supr común pasa", "N(3,2)", "123.45", 0, 0, TeclaSuprimir, true, "", true, "123.45", -1},
+    };
+    for (const auto& p : casos) {
+        bool pasa = false;
+        const CajaTexto c = Correr(p, pasa);
+        EXPECT_EQ(pasa, p.pasa) << p.nombre;
+        EXPECT_EQ(c.Text, QString::fromUtf8(p.textoFinal)) << p.nombre;
+        if (p.cursorFinal >= 0) {
+            EXPECT_EQ(c.SelStart, p.cursorFinal) << p.nombre;
+        }
+    }
+}
+
+TEST(EdicionTipada, LimitesDelTipoVuelvenAlLlamador) {
+    CajaTexto c;
+    c.Tag = QStringLiteral("n(-12,3)");
+    int ascii = '1', codigo = 0, ent = 0, dec = 0;
+    bool neg = false;
+    Sn_EdicionTxt(c, ascii, codigo, ent, dec, neg, QString());
+    EXPECT_EQ(ent, 12);
+    EXPECT_EQ(dec, 3);
+    EXPECT_TRUE(neg);
+    EXPECT_TRUE(c.Derecha);
+
+    // Con límites dados no se lee el tipo.
+    CajaTexto d;
+    d.Tag = QStringLiteral("C(5)");
+    d.Text = QStringLiteral("12");
+    d.SelStart = 2;
+    ascii = '3'; ent = 2; dec = 0; neg = false;
+    Sn_EdicionTxt(d, ascii, codigo, ent, dec, neg, QString());
+    EXPECT_EQ(ascii, 0) << "N(2,0) por los límites dados: un tercer entero se traga";
+
+    // C() y C(n) enorme no tienen límite.
+    for (const char* t : {"C()", "C(70000)"}) {
+        CajaTexto e;
+        e.Tag = QString::fromLatin1(t);
+        e.MaxLength = 9;
+        ascii = 'a'; ent = 0;
+        Sn_EdicionTxt(e, ascii, codigo, ent, dec, neg, QString());
+        EXPECT_EQ(e.MaxLength, 0) << t;
+    }
+}
+
+TEST(EdicionTipada, CuadroSinTipoAceptaTreintaMayusculas) {
+    CajaTexto c;
+    for (int i = 0; i < 35; ++i) {
+        int ascii = 'a' + (i % 26), codigo = 0, ent = 0, dec = 0;
+        bool neg = true;
+        Sn_EdicionTxt(c, ascii, codigo, ent, dec, neg, QString());
+        AplicarTecla(c, ascii);
+    }
+    EXPECT_EQ(c.Tag, QStringLiteral("C(30)"));
+    EXPECT_EQ(c.Text.size(), 30);
+    EXPECT_EQ(c.Text, c.Text.toUpper());
+}
+
+TEST(EdicionTipada, FiltroSobreUnCuadroReal) {
+    QLineEdit vacio;
+    InstalarEdicion(&vacio);
+    QTest::keyClicks(&vacio, QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789"));
+    EXPECT_EQ(vacio.text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"));
+    EXPECT_EQ(vacio.property("Tag").toString(), QStringLiteral("C(30)"));
+
+    QLineEdit num;
+    num.setProperty("Tag", QStringLiteral("N(8,2)"));
+    InstalarEdicion(&num);
+    QTest::keyClicks(&num, QStringLiteral("12a345678.9x12"));
+    EXPECT_EQ(num.text(), QStringLiteral("12345678.91"));
+    EXPECT_TRUE(num.alignment() & Qt::AlignRight);
+
+    QLineEdit vacioNum;
+    vacioNum.setProperty("Tag", QStringLiteral("N(8,2)"));
+    InstalarEdicion(&vacioNum);
+    QTest::keyClicks(&vacioNum, QStringLiteral(".5"));
+    EXPECT_EQ(vacioNum.text(), QStringLiteral("0.5"));
+
+    QApplication::clipboard()->setText(QStringLiteral("1234.567"));
+    QLineEdit pegar;
+    pegar.setProperty("Tag", QStringLiteral("N(6,2)"));
+    InstalarEdicion(&pegar);
+    QTest::keyClick(&pegar, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pegar.text(), QStringLiteral("1234.57"));
+
+    QLineEdit supr;
+    supr.setProperty("Tag", QStringLiteral("N(3,2)"));
+    supr.setText(QStringLiteral("123.45"));
+    InstalarEdicion(&supr);
+    supr.setCursorPosition(3);
+    QTest::keyClick(&supr, Qt::Key_Delete);
+    EXPECT_EQ(supr.text(), QStringLiteral("123"));
+}
+
+TEST(HabilitarPorMascara, DiezBotones) {
+    std::vector<QPushButton*> botones;
+    std::vector<std::unique_ptr<QPushButton>> dueños;
+    for (int i = 0; i < 10; ++i) {
+        dueños.push_back(std::make_unique<QPushButton>());
+        botones.push_back(dueños.back().get());
+    }
+    QString m = QStringLiteral("  1100000010 ");
+    EXPECT_EQ(Sn_CtrlEnabled(botones, m), 0);
+    EXPECT_EQ(m, QStringLiteral("1100000010"));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(botones[i]->isEnabled(), i == 0 || i == 1 || i == 8) << i;
+
+    // Un carácter que no es 0 ni 1 deja el control como estaba.
+    Sn_CtrlEnabled(botones, QStringLiteral("0x1"));
+    EXPECT_FALSE(botones[0]->isEnabled());
+    EXPECT_TRUE(botones[1]->isEnabled());
+    EXPECT_TRUE(botones[2]->isEnabled());
+
+    // Una máscara más larga que el grupo falla en el primer faltante; los anteriores ya cambiaron.
+    try {
+        Sn_CtrlEnabled(botones, QStringLiteral("00000000000"));
+        ADD_FAILURE() << "debía fallar";
+    } catch (const ErrorErp& e) {
+        EXPECT_TRUE(e.Source.contains(QStringLiteral("basFunciones.Sn_CtrlEnabled")));
+    }
+    EXPECT_FALSE(botones[9]->isEnabled());
+
+    // La variante desde un índice: otro carácter deshabilita y se detiene al pasar el tope.
+    int desde = 2;
+    QString m2 = QStringLiteral("1x11111");
+    Sn_CtrlEnabledInt(Grupo(botones), m2, desde, 4);
+    EXPECT_TRUE(botones[2]->isEnabled());
+    EXPECT_FALSE(botones[3]->isEnabled());
+    EXPECT_TRUE(botones[4]->isEnabled());
+    EXPECT_FALSE(botones[5]->isEnabled());
+    EXPECT_EQ(desde, 5);
+}
+
+TEST(OrdenTabulacion, MarcosDeDatosPrimeroDeArribaAbajo) {
+    QWidget w;
+    auto marco = [&](int idx, int x, int y, int ancho, int alto) {
+        auto* f = new QGroupBox(&w);
+        f->setObjectName(QStringLiteral("FraData"));
+        f->setProperty("Index", idx);
+        f->setGeometry(x, y, ancho, alto);
+        return f;
+    };
+    QGroupBox* f0 = marco(0, 0, 0, 300, 200);
+    QGroupBox* f1 = marco(1, 0, 210, 400, 100);
+    auto* salir = new QPushButton(&w); // fuera de los marcos: después
+    salir->setGeometry(0, 0, 10, 10);
+    auto* grilla = new QTableView(f1);
+    grilla->setObjectName(QStringLiteral("FgrData"));
+    grilla->setProperty("Index", 0);
+    std::vector<QLineEdit*> txt;
+    const int alturas[3] = {90, 10, 50};
+    for (int i = 0; i < 3; ++i) {
+        auto* t = new QLineEdit(f0);
+        t->setObjectName(QStringLiteral("TxtData"));
+        t->setProperty("Index", i);
+        t->move(10, alturas[i]);
+        txt.push_back(t);
+    }
+    SetTabIndex(&w, 0, 0, 0, 0, 0);
+    // txt1 (10) -> txt2 (50) -> txt0 (90) -> grilla
+    EXPECT_EQ(txt[1]->nextInFocusChain(), txt[2]);
+    EXPECT_EQ(txt[2]->nextInFocusChain(), txt[0]);
+    QWidget* despues = txt[0]->nextInFocusChain();
+    EXPECT_EQ(despues, grilla);
+    EXPECT_EQ(w.width(), (400 * 15 + 200) / 15);
+    EXPECT_EQ(w.height(), (310 * 15 + 750) / 15);
+
+    // Sin marcos: 750 twips de alto y 200 de ancho.
+    QWidget sola;
+    SetTabIndex(&sola);
+    EXPECT_EQ(sola.width(), 200 / 15);
+    EXPECT_EQ(sola.height(), 750 / 15);
+
+    // Un control suelto en un marco de datos (sin índice) no se puede ordenar.
+    auto* suelto = new QLineEdit(f0);
+    Q_UNUSED(suelto)
+    EXPECT_THROW(SetTabIndex(&w), ErrorErp);
+}
+
+TEST(ResaltarAlEntrar, SeleccionaYPintaDeCian) {
+    QLineEdit t;
+    t.setText(QStringLiteral("hola"));
+    DataGotFocus(&t);
+    EXPECT_EQ(t.selectedText(), QStringLiteral("hola"));
+    EXPECT_EQ(t.palette().color(QPalette::Base), QColor(0, 255, 255));
+}

@@ -1,0 +1,164 @@
+// Pantalla de parámetros: cambios en memoria al instante, grabados solo con "&Salir"; elección
+// de cuenta contable; quién puede abrirla.
+#include "EntornoPrueba.h"
+#include "core/Ayudas_Gral.h"
+#include "core/Globales.h"
+#include "core/Registro.h"
+#include "core/clsSistema.h"
+#include "platform/Grilla.h"
+#include "tools/FrmParametros.h"
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+using basConexiones::EjecutarDirecto;
+using basConexiones::GetRs;
+
+namespace {
+
+// Cuando se abre la búsqueda, elige la fila dada.
+void ElegirEnBusqueda(int fila) {
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, fila] {
+        if (auto* v = qobject_cast<Ayudas_Gral*>(QApplication::activeModalWidget()); v && v->isVisible()) {
+            t->stop();
+            t->deleteLater();
+            v->grilla()->SetRow(fila);
+            v->botonAceptar()->click();
+        }
+    });
+    t->start();
+}
+
+int FilaDe(Grilla* g, const QString& parametro) {
+    for (int f = 1; f < g->Rows(); ++f)
+        if (g->TextMatrix(f, 0).compare(parametro, Qt::CaseInsensitive) == 0) return f;
+    return -1;
+}
+
+} // namespace
+
+class PantallaParametros : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        SetSistema(std::make_unique<clsSistema>());
+        Sistema().StrSistema = QStringLiteral("ERP");
+        Sistema().strBaseSistema = QString::fromLatin1(BasesPrueba::Sistema);
+        Sistema().Usuario = QStringLiteral("admin");
+        if (GetRs("SELECT count(*) FROM Parametros").Valor(0).toInt() == 0)
+            EjecutarDirecto("INSERT INTO Parametros (CajaPrefijo) VALUES (1)");
+        EjecutarDirecto("UPDATE Parametros SET RutaArchivos = 'ORIGINAL'");
+        Sistema().AbrirRs();
+    }
+    void TearDown() override {
+        SetSistema(nullptr);
+        PruebaConBase::TearDown();
+    }
+    QString EnLaBase(const QString& col) { return GetRs("SELECT " + col + " FROM Parametros").Valor(0).toString(); }
+};
+
+TEST_P(PantallaParametros, SalirGrabaYLaCruzSoloCambiaLaMemoria) {
+    auto* w = new FrmParametros();
+    Grilla* g = w->fgrdata();
+    EXPECT_EQ(g->TextMatrix(0, 0), QString("Nombre Parámetro"));
+    EXPECT_EQ(g->TextMatrix(0, 1), QString("Valor"));
+    const int fila = FilaDe(g, "RutaArchivos");
+    ASSERT_GT(fila, 0);
+    EXPECT_EQ(g->TextMatrix(fila, 1), QString("ORIGINAL"));
+
+    // En la fila de títulos no pasa nada.
+    g->SetRow(0);
+    w->cmdAbm_Click(0);
+    EXPECT_TRUE(dialogos().Mostrados().empty());
+
+    g->SetRow(fila);
+    dialogos().ResponderEntrada("NUEVA");
+    w->cmdAbm_Click(0);
+    ASSERT_FALSE(dialogos().Mostrados().empty());
+    EXPECT_EQ(dialogos().Mostrados().back().texto, QString("Ingrese el valor para RutaArchivos"));
+    EXPECT_EQ(dialogos().Mostrados().back().titulo, QString("Valor"));
+    EXPECT_EQ(g->TextMatrix(fila, 1), QString("NUEVA"));
+    EXPECT_EQ(Sistema().Campos("RutaArchivos").toString(), QString("NUEVA"));
+
+    // Una entrada cancelada deja el valor como estaba.
+    dialogos().ResponderEntrada("", false);
+    w->cmdAbm_Click(0);
+    EXPECT_EQ(g->TextMatrix(fila, 1), QString("NUEVA"));
+    EXPECT_EQ(Sistema().Campos("RutaArchivos").toString(), QString("NUEVA"));
+    EXPECT_EQ(EnLaBase("RutaArchivos"), QString("ORIGINAL"));
+
+    w->cmdAbm_Click(8);
+    EXPECT_EQ(EnLaBase("RutaArchivos"), QString("NUEVA"));
+
+    // Cerrar con la cruz: el cambio queda en memoria y no llega a la base.
+    auto* v = new FrmParametros();
+    v->fgrdata()->SetRow(fila);
+    dialogos().ResponderEntrada("OTRA");
+    v->cmdAbm_Click(0);
+    v->close();
+    EXPECT_EQ(Sistema().Campos("RutaArchivos").toString(), QString("OTRA"));
+    EXPECT_EQ(EnLaBase("RutaArchivos"), QString("NUEVA"));
+}
+
+TEST_P(PantallaParametros, CambiarCuentaGuardaElIdYMuestraElNombre) {
+    EjecutarDirecto("INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, TrabajaCon, ImpCaja, borrado) VALUES (?, ?, ?, ?, ?, 0)",
+                    {"01010101", "Caja Central", "04", "EFE", "12"});
+    EjecutarDirecto("INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, TrabajaCon, ImpCaja, borrado) VALUES (?, ?, ?, ?, ?, 0)",
+                    {"01010102", "Banco Nacion", "04", "BCO", "13"});
+    const QString idBanco = GetRs("SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010102'").Valor(0).toString();
+    const QString idCaja = GetRs("SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101'").Valor(0).toString();
+
+    auto* w = new FrmParametros();
+    Grilla* g = w->fgrdata();
+    const int efectivo = FilaDe(g, "CajaEfectivo");
+    const int garantia = FilaDe(g, "CajaValoresEnGarantia");
+    ASSERT_GT(efectivo, 0);
+    ASSERT_GT(garantia, 0);
+
+    g->SetRow(efectivo);
+    ElegirEnBusqueda(2);
+    w->cmdAbm_Click(10);
+    EXPECT_EQ(g->TextMatrix(efectivo, 1), idBanco);
+    EXPECT_EQ(Sistema().Campos("CajaEfectivo").toString(), idBanco);
+    ASSERT_EQ(g->Cols(), 3);
+    EXPECT_EQ(g->TextMatrix(efectivo, 2).toUpper(), QString("BANCO NACION"));
+    EXPECT_TRUE(w->TxtAux(1)->text().isEmpty());
+
+    g->SetRow(garantia);
+    ElegirEnBusqueda(1);
+    w->cmdAbm_Click(10);
+    EXPECT_EQ(g->TextMatrix(garantia, 1), idCaja);
+    EXPECT_EQ(g->TextMatrix(garantia, 2).toUpper(), QString("CAJA CENTRAL"));
+    EXPECT_EQ(g->TextMatrix(efectivo, 2).toUpper(), QString("BANCO NACION"));
+    w->cmdAbm_Click(8);
+    EXPECT_EQ(EnLaBase("CajaEfectivo"), idBanco);
+}
+
+TEST_P(PantallaParametros, SoloAdminOUnPerfilConElItemLaAbren) {
+    const auto* fabrica = Registro::Ventanas().Buscar("FrmParametros");
+    ASSERT_NE(fabrica, nullptr);
+    QWidget* w = (*fabrica)();
+    ASSERT_NE(w, nullptr) << "ADMIN la abre";
+    delete w;
+
+    const QString s = QString::fromLatin1(BasesPrueba::Sistema);
+    EjecutarDirecto("CREATE TABLE IF NOT EXISTS PerfilesUsuarios (SistemaId INTEGER, UsuarioId INTEGER, PerfilId INTEGER)", {}, s);
+    EjecutarDirecto("CREATE TABLE IF NOT EXISTS PerfilesFunciones (PerfilId INTEGER, MenuId INTEGER, FuncionId INTEGER)", {}, s);
+    EjecutarDirecto("CREATE TABLE IF NOT EXISTS Menu (MenuId INTEGER, Nombre VARCHAR(100))", {}, s);
+    EjecutarDirecto("INSERT INTO Menu (MenuId, Nombre) VALUES (1, 'mnuSegParametrosGenerales'), (2, 'mnuCajas')", {}, s);
+    EjecutarDirecto("INSERT INTO PerfilesUsuarios (SistemaId, UsuarioId, PerfilId) VALUES (1, 5, 10), (1, 6, 11)", {}, s);
+    EjecutarDirecto("INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId) VALUES (10, 1, 0), (11, 2, 0)", {}, s);
+    Sistema().intSistemaId = "1";
+    Sistema().Usuario = "CAJERO";
+    Sistema().UsuarioId = 6;
+    dialogos().Limpiar();
+    EXPECT_EQ((*fabrica)(), nullptr);
+    EXPECT_FALSE(dialogos().Mostrados().empty()) << "se le dice por qué";
+    Sistema().Usuario = "CONTADOR";
+    Sistema().UsuarioId = 5;
+    EXPECT_TRUE(FrmParametros::PuedeAbrir());
+}
+
+ERP_INSTANCIAR_MOTORES(PantallaParametros);
