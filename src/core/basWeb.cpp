@@ -97,9 +97,33 @@ QString describir(const Transferencia& t) {
 
 } // namespace
 
-Respuesta Transferir(const Pedido& pedido) {
+void IniciarCurl() {
     static std::once_flag iniciado;
     std::call_once(iniciado, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void SinCongelar(const std::function<void()>& trabajo) {
+    QThread* actual = QThread::currentThread();
+    const bool conBucle = QCoreApplication::instance() && actual->eventDispatcher();
+    const bool cursor = conBucle && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+                        actual == QCoreApplication::instance()->thread();
+    if (cursor) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!conBucle) {
+        trabajo();
+    } else {
+        QEventLoop bucle;
+        std::thread hilo([&trabajo, &bucle] {
+            trabajo();
+            QMetaObject::invokeMethod(&bucle, [&bucle] { bucle.quit(); }, Qt::QueuedConnection);
+        });
+        bucle.exec(QEventLoop::ExcludeUserInputEvents);
+        hilo.join();
+    }
+    if (cursor) QGuiApplication::restoreOverrideCursor();
+}
+
+Respuesta Transferir(const Pedido& pedido) {
+    IniciarCurl();
 
     Transferencia t;
     t.url = pedido.url.toStdString();
@@ -109,24 +133,7 @@ Respuesta Transferir(const Pedido& pedido) {
     t.soloHttps = pedido.soloHttps;
     t.segundos = std::max(1, pedido.segundos);
     t.maximo = pedido.maximoBytes;
-
-    QThread* actual = QThread::currentThread();
-    const bool conBucle = QCoreApplication::instance() && actual->eventDispatcher();
-    const bool cursor = conBucle && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-                        actual == QCoreApplication::instance()->thread();
-    if (cursor) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!conBucle) {
-        transferir(t);
-    } else {
-        QEventLoop bucle;
-        std::thread hilo([&t, &bucle] {
-            transferir(t);
-            QMetaObject::invokeMethod(&bucle, [&bucle] { bucle.quit(); }, Qt::QueuedConnection);
-        });
-        bucle.exec(QEventLoop::ExcludeUserInputEvents);
-        hilo.join();
-    }
-    if (cursor) QGuiApplication::restoreOverrideCursor();
+    SinCongelar([&t] { transferir(t); });
 
     Respuesta r;
     r.completa = t.codigo == CURLE_OK && !t.excedido;

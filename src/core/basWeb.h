@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Pedidos HTTP y HTTPS del programa (titulares, documento de actualización, estado del servicio
 // de la AFIP). Cada transferencia corre con libcurl en un hilo aparte y con tiempo máximo;
 // mientras tanto las ventanas se siguen dibujando. Los certificados del servidor se verifican
@@ -39,6 +40,11 @@ struct Respuesta {
 };
 
 /// Hace el pedido fuera del hilo de las ventanas y espera su resultado sin congelarlas.
+/// Inicia libcurl una sola vez por proceso.
+void IniciarCurl();
+/// Corre `trabajo` en otro hilo; mientras tanto, si hay bucle de eventos, las ventanas se
+/// siguen dibujando (sin entrada del usuario, con el cursor de espera). Sin bucle, lo corre acá.
+void SinCongelar(const std::function<void()>& trabajo);
 Respuesta Transferir(const Pedido& pedido);
 
 /// "https://" + host (si no trae protocolo) + ruta. Vacío cuando el servidor trae un

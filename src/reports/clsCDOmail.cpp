@@ -1,4 +1,5 @@
 #include "clsCDOmail.h"
+#include "core/basWeb.h"
 #include "ConfigCorreo.h"
 #include "core/Dialogos.h"
 #include "core/Entorno.h"
@@ -255,25 +256,8 @@ void transferir(Transferencia& t) {
 /// Corre la transferencia en otro hilo; mientras tanto, si hay bucle de eventos, las
 /// ventanas se siguen repintando (sin entrada del usuario).
 void transferirSinCongelar(Transferencia& t) {
-    static std::once_flag iniciado;
-    std::call_once(iniciado, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    QThread* actual = QThread::currentThread();
-    const bool conBucle = QCoreApplication::instance() && actual->eventDispatcher();
-    const bool cursor = conBucle && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
-                        actual == QCoreApplication::instance()->thread();
-    if (cursor) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!conBucle) {
-        transferir(t);
-    } else {
-        QEventLoop bucle;
-        std::thread hilo([&t, &bucle] {
-            transferir(t);
-            QMetaObject::invokeMethod(&bucle, [&bucle] { bucle.quit(); }, Qt::QueuedConnection);
-        });
-        bucle.exec(QEventLoop::ExcludeUserInputEvents);
-        hilo.join();
-    }
-    if (cursor) QGuiApplication::restoreOverrideCursor();
+    basWeb::IniciarCurl();
+    basWeb::SinCongelar([&t] { transferir(t); });
 }
 
 QString describir(const Transferencia& t) {
