@@ -331,7 +331,9 @@ ConexionPtr tomar(const QString& cadena) {
         cn->clave = claveServidor(c);
         abrirQt(c, cn->base, cn->nombreQt);
     }
-    adjuntar(*cn, c);
+    // Las bases lógicas del programa viven en el servidor de la empresa: una conexión a otro
+    // servidor (la base de declaraciones del sistema hermano) no las adjunta ni las crea allá.
+    if (cn->clave == claveServidor(Cadena::Leer(strConexion))) adjuntar(*cn, c);
     return cn;
 }
 

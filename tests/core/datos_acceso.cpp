@@ -1,6 +1,7 @@
 // Acceso a datos: recordsets desconectados, transacciones y lotes, en los dos motores.
 #include "EntornoPrueba.h"
 #include "core/basConexiones.h"
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 
@@ -286,6 +287,17 @@ TEST_P(Datos, UnaTransaccionSobreDosBasesEsTodoONada) {
     EXPECT_EQ(contar(otra), 1);
     EXPECT_EQ(contar(QStringLiteral("Movs2"), BasesPrueba::Sistema), 1);
     EXPECT_EQ(GetRs(QStringLiteral("SELECT SUM(Numero) FROM Articulos")).Fields(0).toInt(), 150);
+}
+
+TEST_P(Datos, LaBaseDeDeclaracionesEnOtroServidorNoRecibeLasBasesDelPrograma) {
+    if (esPostgres()) GTEST_SKIP() << "otro servidor PostgreSQL: se prueba con otra carpeta de SQLite";
+    const QString otra = carpeta() + QStringLiteral("/declaraciones");
+    QDir().mkpath(otra);
+    strConexionDeclaraciones = ArmarCadena(QStringLiteral("SQLite"), otra, QString(), QString(), QStringLiteral("tribexa"));
+    GetRs(QStringLiteral("SELECT 1"), {}, false, QString(), true);
+    strConexionDeclaraciones.clear();
+    // Solo la base de declaraciones misma; ni la empresa ni la base de seguridad se crean allá.
+    EXPECT_EQ(QDir(otra).entryList({QStringLiteral("*.db")}, QDir::Files), QStringList{QStringLiteral("tribexa.db")});
 }
 
 ERP_INSTANCIAR_MOTORES(Datos);
