@@ -364,17 +364,21 @@ QWidget* MDIMenu::VentanaAbierta(const QString& nombreVentana) const {
     return nullptr;
 }
 
+QWidget* MDIMenu::AbrirVentana(const QString& nombreVentana) {
+    if (QWidget* w = VentanaAbierta(nombreVentana)) return w;
+    const auto* fabrica = Registro::Ventanas().Buscar(nombreVentana);
+    if (!fabrica) return nullptr;
+    QWidget* w = (*fabrica)();
+    if (!w) return nullptr;
+    if (w->objectName().isEmpty()) w->setObjectName(nombreVentana);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    area_->addSubWindow(w);
+    return w;
+}
+
 QWidget* MDIMenu::MostrarVentana(const QString& nombreVentana) {
-    QWidget* w = VentanaAbierta(nombreVentana);
-    if (!w) {
-        const auto* fabrica = Registro::Ventanas().Buscar(nombreVentana);
-        if (!fabrica) return nullptr;
-        w = (*fabrica)();
-        if (!w) return nullptr;
-        if (w->objectName().isEmpty()) w->setObjectName(nombreVentana);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        area_->addSubWindow(w);
-    }
+    QWidget* w = AbrirVentana(nombreVentana);
+    if (!w) return nullptr;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
         sub->show();
         area_->setActiveSubWindow(sub);
@@ -430,14 +434,8 @@ void MDIMenu::Ejecutar(const ItemMenu& it) {
         MostrarVentana(ventana);
         break;
     case Efecto::Devengamiento: {
-        QWidget* w = VentanaAbierta(ventana);
-        if (!w) {
-            const auto* fabrica = Registro::Ventanas().Buscar(ventana);
-            if (!fabrica || !(w = (*fabrica)())) break;
-            if (w->objectName().isEmpty()) w->setObjectName(ventana);
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            area_->addSubWindow(w);
-        }
+        QWidget* w = AbrirVentana(ventana);
+        if (!w) break;
         // La ventana de caja se prepara solo para minutas contables.
         if (TieneMetodo(w, "PrepararDevengamiento()")) QMetaObject::invokeMethod(w, "PrepararDevengamiento");
         w->setWindowTitle(QStringLiteral("Devengamientos de Comprobantes"));
@@ -445,14 +443,8 @@ void MDIMenu::Ejecutar(const ItemMenu& it) {
         break;
     }
     case Efecto::AnulaCaja: {
-        QWidget* w = VentanaAbierta(ventana);
-        if (!w) {
-            const auto* fabrica = Registro::Ventanas().Buscar(ventana);
-            if (!fabrica || !(w = (*fabrica)())) break;
-            if (w->objectName().isEmpty()) w->setObjectName(ventana);
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            area_->addSubWindow(w);
-        }
+        QWidget* w = AbrirVentana(ventana);
+        if (!w) break;
         if (TieneMetodo(w, "OcultarSeccion()")) QMetaObject::invokeMethod(w, "OcultarSeccion");
         MostrarVentana(ventana);
         break;

@@ -58,6 +58,9 @@ public:
     /// Muestra (o trae al frente) una ventana hija registrada con ese nombre. nullptr si no
     /// hay ventana registrada.
     QWidget* MostrarVentana(const QString& nombreVentana);
+    /// La ventana hija abierta con ese nombre o, si no hay, una nueva del registro agregada al
+    /// área sin mostrarla todavía (para prepararla). nullptr si no hay ventana registrada.
+    QWidget* AbrirVentana(const QString& nombreVentana);
     /// La ventana hija abierta con ese nombre, o nullptr.
     QWidget* VentanaAbierta(const QString& nombreVentana) const;
     /// Barra de estado: panel 1 la empresa, panel 2 "Usuario:" y el nombre.

@@ -138,22 +138,7 @@ void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas, const
         grilla.SetRedraw(true);
         dibujo = true;
         if (mantener) return;
-        if (hayClave) {
-            for (int f = 1; f < grilla.Rows(); ++f) {
-                if (grilla.TextMatrix(f, columnaClave) == claveAnterior) {
-                    grilla.SetTopRow(f);
-                    grilla.SetRow(f);
-                    break;
-                }
-            }
-            return;
-        }
-        if (quedarse) return;
-        const int r = grilla.Rows();
-        if (r > 1) grilla.SetRow(r - 1);
-        const int n = grilla.FilasVisibles();
-        if (n - 2 > r - 2) grilla.SetTopRow(1);
-        else grilla.SetTopRow(std::max(1, r - (n - 2)));
+        detalle::PosicionarTrasCarga(grilla, hayClave, columnaClave, claveAnterior, quedarse);
     } catch (...) {
         // La grilla queda con las filas cargadas hasta la falla, pero visible.
         if (!dibujo) grilla.SetRedraw(true);
@@ -286,3 +271,27 @@ QString ValorFormateado(QString& nombre, const QVariant& valor) {
 }
 
 } // namespace basFunciones
+
+namespace basFunciones::detalle {
+
+void PosicionarTrasCarga(Grilla& grilla, bool hayClave, int columnaClave, const QString& claveAnterior,
+                         bool quedarse) {
+    if (hayClave) {
+        for (int f = 1; f < grilla.Rows(); ++f) {
+            if (grilla.TextMatrix(f, columnaClave) == claveAnterior) {
+                grilla.SetTopRow(f);
+                grilla.SetRow(f);
+                break;
+            }
+        }
+        return;
+    }
+    if (quedarse) return;
+    const int r = grilla.Rows();
+    if (r > 1) grilla.SetRow(r - 1);
+    const int n = grilla.FilasVisibles();
+    if (n - 2 > r - 2) grilla.SetTopRow(1);
+    else grilla.SetTopRow(std::max(1, r - (n - 2)));
+}
+
+} // namespace basFunciones::detalle

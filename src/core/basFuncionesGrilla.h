@@ -51,6 +51,10 @@ QString TextoCelda(const QVariant& v);
 bool EnLista(const QString& lista, const QString& nombre);
 /// Unidad de ancho: 15 veces el tamaño en puntos de la letra de la grilla (twips por letra).
 int UnidadAncho(const Grilla& grilla);
+/// Después de recargar una grilla: vuelve a la fila cuya clave era `claveAnterior` (si la
+/// había) o, salvo `quedarse`, va a la última fila dejándola a la vista.
+void PosicionarTrasCarga(Grilla& grilla, bool hayClave, int columnaClave, const QString& claveAnterior,
+                         bool quedarse);
 }
 
 } // namespace basFunciones

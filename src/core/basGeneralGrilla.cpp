@@ -89,22 +89,7 @@ void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas, const
         }
         grilla.SetRedraw(true);
         dibujo = true;
-        if (hayClave) {
-            for (int f = 1; f < grilla.Rows(); ++f) {
-                if (grilla.TextMatrix(f, columnaClave) == claveAnterior) {
-                    grilla.SetTopRow(f);
-                    grilla.SetRow(f);
-                    break;
-                }
-            }
-            return;
-        }
-        if (quedarse) return;
-        const int r = grilla.Rows();
-        if (r > 1) grilla.SetRow(r - 1);
-        const int n = grilla.FilasVisibles();
-        if (n - 2 > r - 2) grilla.SetTopRow(1);
-        else grilla.SetTopRow(std::max(1, r - (n - 2)));
+        basFunciones::detalle::PosicionarTrasCarga(grilla, hayClave, columnaClave, claveAnterior, quedarse);
     } catch (...) {
         if (!dibujo) grilla.SetRedraw(true);
         Err::Relanzar(QStringLiteral("basGeneral.Sn_CargarGrilla"));
