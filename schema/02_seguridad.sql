@@ -95,3 +95,21 @@ INSERT INTO perfilesmenu (PerfilId, MenuId, nombremenu, sistemaid)
   SELECT p.PerfilId, m.MenuId, m.Nombre, 4 FROM Perfiles p, Menu m
   WHERE p.Nombre = 'Consultas' AND m.Nombre IN ('mnuAbm', 'mnuPadron', 'mnucuentacorriente', 'mnuResumenCta', 'mnuSaldos',
     'mnuSistema', 'mnuCerrarCesion', 'mnuSegCambiarClave', 'mnuSalir', 'mnuAyuda');
+
+-- paso 5 sistema
+-- Visibilidad del menú árbol por usuario: una fila por ítem y usuario (Valor distinto de 0 oculta
+-- el ítem a ese usuario). Un usuario sin filas no tiene configurado el menú árbol.
+CREATE TABLE MenuUsuarios (MenuId INTEGER NOT NULL, UsuarioId INTEGER NOT NULL, Valor INTEGER);
+CREATE INDEX ix_MenuUsuarios_Usuario ON MenuUsuarios (UsuarioId, MenuId);
+-- Accesos directos del menú árbol, por usuario y equipo.
+CREATE TABLE accesosdirectos (
+  accesodirectoid {IDENTIDAD},
+  pc VARCHAR(100),
+  mnu VARCHAR(100),
+  nombre VARCHAR(255),
+  usuarioid INTEGER
+);
+CREATE INDEX ix_accesosdirectos_Usuario ON accesosdirectos (usuarioid, pc);
+
+-- paso 6 demostracionsistema
+INSERT INTO MenuUsuarios (MenuId, UsuarioId, Valor) SELECT m.MenuId, u.UsuarioId, 0 FROM Menu m, Usuarios u;

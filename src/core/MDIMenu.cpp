@@ -6,6 +6,7 @@
 #include "basError.h"
 #include "basFunciones.h"
 #include "basGeneral.h"
+#include "basNoticias.h"
 #include "basUsuarios.h"
 #include "clsSistema.h"
 #include "Entorno.h"
@@ -16,6 +17,8 @@
 #include "Opciones.h"
 #include "Registro.h"
 #include <QAction>
+#include <QCloseEvent>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +39,11 @@
 
 namespace {
 std::function<void(MDIMenu*)> g_ingreso;
+QPointer<MDIMenu> g_principal;
+
+// Códigos de nivel de los ítems que no llevan 0 (ninguno en el menú tal como se entrega). La
+// exportación del árbol del menú arma con ellos el padre de cada fila.
+const std::map<QString, int> g_codigosNivel = {};
 
 using Efecto = MDIMenu::Efecto;
 const std::vector<MDIMenu::ItemMenu> g_items = {
@@ -138,6 +146,13 @@ bool SupervisorGeneral(QWidget* duenio) {
 
 const std::vector<MDIMenu::ItemMenu>& MDIMenu::Items() { return g_items; }
 
+int MDIMenu::CodigoNivel(const QString& nombre) {
+    const auto it = g_codigosNivel.find(nombre);
+    return it == g_codigosNivel.end() ? 0 : it->second;
+}
+
+MDIMenu* MDIMenu::Principal() { return g_principal.data(); }
+
 QString MDIMenu::TituloDiseno() { return QStringLiteral("Sistema de Gestión ERP"); }
 
 QString MDIMenu::Revision() {
@@ -183,6 +198,16 @@ MDIMenu::MDIMenu(QWidget* padre) : QMainWindow(padre) {
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->addWidget(panel1_, 1);
     statusBar()->addWidget(panel2_);
+    // Marquesina de titulares: vacía hasta que se cargue una fuente.
+    marquesina_ = new QLabel(this);
+    marquesina_->setObjectName(QStringLiteral("Marquesina"));
+    marquesina_->setMinimumWidth(360);
+    marquesina_->hide();
+    statusBar()->addPermanentWidget(marquesina_, 2);
+    relojNoticias_ = new QTimer(this);
+    relojNoticias_->setInterval(5000);
+    connect(relojNoticias_, &QTimer::timeout, this, &MDIMenu::SiguienteNoticia);
+    g_principal = this;
     ArmarMenu();
     basUsuarios::SetMenuPrincipal(menuBar());
     resize(1100, 720);
@@ -229,8 +254,8 @@ void MDIMenu::ArmarMenu() {
             connect(a, &QAction::triggered, this, [this, nombre] { EjecutarMenu(nombre); });
         }
         a->setObjectName(nombre);
-        // Código de nivel del ítem (lo lee la exportación del árbol del menú): 0 en todos.
-        a->setProperty("HelpContextID", 0);
+        // Código de nivel del ítem (lo lee la exportación del árbol del menú).
+        a->setProperty("HelpContextID", CodigoNivel(nombre));
     }
     for (auto& [n, m] : menus) m->setToolTipsVisible(true);
 }
@@ -321,6 +346,8 @@ void MDIMenu::Form_Load() {
         setWindowTitle(TituloDiseno() + QStringLiteral(" - Comp: ") + Revision());
         linea = 2;
         if (Globales::strLineaComandos == QLatin1String("Menu")) return;
+        linea = 3;
+        CargarNoticias(QString());
         linea = 4;
         if (s.strBase != QLatin1String("Empresas")) {
             const QString clave = Globales::blnModoFactu ? QStringLiteral("Skin1") : QStringLiteral("Skin");
@@ -356,6 +383,48 @@ void MDIMenu::Form_Load() {
     }
     ERP_MANEJAR(QStringLiteral("basUsuarios.MDIForm_Load"))
     Q_UNUSED(linea);
+}
+
+void MDIMenu::CargarNoticias(const QString& fuente) {
+    const basNoticias::Titulares t = basNoticias::CargarNoticias(fuente);
+    if (t.lineas.isEmpty()) return;
+    MostrarNoticias(t);
+}
+
+void MDIMenu::MostrarNoticias(const basNoticias::Titulares& titulares) {
+    noticias_ = titulares.lineas;
+    noticia_ = 0;
+    if (titulares.tamanoLetra > 0) {
+        QFont f = marquesina_->font();
+        f.setPointSize(titulares.tamanoLetra);
+        marquesina_->setFont(f);
+    }
+    if (noticias_.isEmpty()) {
+        relojNoticias_->stop();
+        marquesina_->clear();
+        marquesina_->hide();
+        return;
+    }
+    marquesina_->setText(noticias_.first());
+    marquesina_->show();
+    if (noticias_.size() > 1) relojNoticias_->start();
+    else relojNoticias_->stop();
+}
+
+void MDIMenu::SiguienteNoticia() {
+    if (noticias_.isEmpty()) return;
+    noticia_ = (noticia_ + 1) % int(noticias_.size());
+    marquesina_->setText(noticias_.at(noticia_));
+}
+
+void MDIMenu::closeEvent(QCloseEvent* e) {
+    area_->closeAllSubWindows();
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        if (!sub->isHidden()) {
+            e->ignore();
+            return;
+        }
+    QMainWindow::closeEvent(e);
 }
 
 QWidget* MDIMenu::VentanaAbierta(const QString& nombreVentana) const {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -13,6 +14,8 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QMdiSubWindow;
+class QTimer;
+namespace basNoticias { struct Titulares; }
 
 class MDIMenu : public QMainWindow {
     Q_OBJECT
@@ -43,6 +46,11 @@ public:
     };
     /// El árbol del menú en orden.
     static const std::vector<ItemMenu>& Items();
+    /// Código de nivel del ítem (lo lee la exportación del árbol del menú); 0 en todos los del
+    /// menú tal como se entrega, así cada fila del árbol queda sin padre.
+    static int CodigoNivel(const QString& nombre);
+    /// La ventana principal abierta (la última creada que sigue viva), o nullptr.
+    static MDIMenu* Principal();
     /// Título de diseño de la ventana.
     static QString TituloDiseno();
     /// Revisión del programa que muestra el título.
@@ -77,6 +85,14 @@ public:
     /// Muestra el ingreso modal (al cargar y en "Cerrar Cesión").
     void MostrarIngreso();
 
+    /// Titulares de una fuente de noticias en la marquesina de la barra de estado. Sin fuente,
+    /// o con una fuente sin líneas, no toca nada.
+    void CargarNoticias(const QString& fuente);
+    /// Pone las líneas en la marquesina (una a la vez, rotando) con su tamaño de letra.
+    void MostrarNoticias(const basNoticias::Titulares& titulares);
+    QStringList Noticias() const { return noticias_; }
+    QLabel* Marquesina() const { return marquesina_; }
+
     QAction* Accion(const QString& nombre) const;
     QMdiArea* Area() const { return area_; }
     /// ¿La ventana de la entrada existe en esta versión? (las que no, quedan deshabilitadas)
@@ -85,8 +101,14 @@ public:
     /// Reemplazo del ingreso modal (las pruebas); vacío = la ventana de ingreso.
     static void SetIngreso(std::function<void(MDIMenu*)> f);
 
+protected:
+    /// Cerrar la ventana principal cierra antes las ventanas hijas; si una no se deja cerrar
+    /// (trabajo sin grabar), la ventana principal queda abierta.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void ArmarMenu();
+    void SiguienteNoticia();
     void ArmarListaVentanas(QMenu* menu);
     void Ejecutar(const ItemMenu& item);
     void ArrancarHermano(const ItemMenu& item);
@@ -95,4 +117,8 @@ private:
     QLabel* panel1_;
     QLabel* panel2_;
     QString hoja_;
+    QLabel* marquesina_;
+    QTimer* relojNoticias_;
+    QStringList noticias_;
+    int noticia_ = 0;
 };

@@ -9,6 +9,8 @@
 #include "Entorno.h"
 #include "ErrorErp.h"
 #include "Globales.h"
+#include "MDIMenu.h"
+#include "Registro.h"
 #include <QAction>
 #include <QHash>
 #include <QMenu>
@@ -235,4 +237,163 @@ qint16 CambioPassword(const QString& nueva, const QString& anterior) {
     ERP_RELANZAR(QStringLiteral("basUsuarios.CambioPassword"))
 }
 
+std::vector<std::optional<QString>> PadresMenu(const std::vector<ItemNivel>& items) {
+    std::vector<std::optional<QString>> padres;
+    padres.reserve(items.size());
+    // L: el último grupo o submenú abierto; P1 su padre; P2 el padre de P1.
+    QString L, P1, P2;
+    for (const ItemNivel& it : items) {
+        switch (it.codigo) {
+        case 1:
+            padres.emplace_back(std::nullopt);
+            L = it.nombre;
+            P1.clear();
+            P2.clear();
+            break;
+        case 2:
+            if (!P2.isEmpty()) P1 = P2;
+            else if (P1.isEmpty()) P1 = L;
+            padres.emplace_back(P1);
+            L = it.nombre;
+            break;
+        case 3:
+            if (!P2.isEmpty() && P1 == P2) {
+                P1 = L;
+            } else if (P2.isEmpty()) {
+                P2 = P1;
+                P1 = L;
+            }
+            padres.emplace_back(P1);
+            L = it.nombre;
+            break;
+        case 111:
+            padres.emplace_back(L);
+            if (!P2.isEmpty()) {
+                L = P1;
+                P1 = P2;
+                P2.clear();
+            } else if (!P1.isEmpty()) {
+                L = P1;
+                P1.clear();
+            } else {
+                L.clear();
+            }
+            break;
+        default:
+            padres.emplace_back(L);
+            break;
+        }
+    }
+    return padres;
+}
+
+namespace {
+
+/// El nombre configurado (con su escritura) que coincide sin mayúsculas, o vacío.
+QString BaseConfigurada(const QString& nombre, QStringList& configuradas) {
+    const clsSistema& s = Sistema();
+    for (const QString& b : {s.strBaseSistema, s.strBase, s.strBaseContabilidad, s.strBaseCtaCte}) {
+        const QString t = b.trimmed();
+        if (t.isEmpty() || configuradas.contains(t, Qt::CaseInsensitive)) continue;
+        configuradas << t;
+    }
+    for (const QString& b : configuradas)
+        if (b.compare(nombre, Qt::CaseInsensitive) == 0) return b;
+    return QString();
+}
+
+QString SinAmpersand(QString t) { return t.remove(QLatin1Char('&')); }
+
+} // namespace
+
+bool GetDatosMenu() {
+    clsSistema& s = Sistema();
+    QStringList configuradas;
+    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese la base de datos de seguridad"),
+                                                           QStringLiteral("Base Seguridad"), QStringLiteral("SISTEMAS"));
+    QString base = r.aceptado ? r.texto.trimmed() : QString();
+    if (!base.isEmpty()) {
+        // El nombre entra al SQL como nombre de base: solo una de las bases configuradas.
+        const QString elegida = BaseConfigurada(base, configuradas);
+        if (elegida.isEmpty()) {
+            Dialogos::Mensaje(QStringLiteral("La base de datos \"%1\" no es una de las bases configuradas (%2). "
+                                             "No se grabó el menú.")
+                                  .arg(base, configuradas.join(QStringLiteral(", "))),
+                              Dialogos::Exclamacion);
+            return false;
+        }
+        base = elegida;
+    }
+    s.strBaseSistema = base;
+    try {
+        Recordset rsis = basConexiones::GetRs(QStringLiteral("Select SistemaId from Sistemas where Nombre = ?"),
+                                              {s.StrSistema}, false, base);
+        if (rsis.Eof()) {
+            Dialogos::Mensaje(QStringLiteral("El sistema no esta dado de alta en la Base de Sistemas"), Dialogos::Exclamacion);
+            return false;
+        }
+        const qint64 sistemaId = rsis.Valor(0).toLongLong();
+
+        // La lista de trabajo: los ítems del menú principal en su orden, con su padre.
+        std::vector<ItemNivel> niveles;
+        QStringList titulos;
+        for (const MDIMenu::ItemMenu& it : MDIMenu::Items()) {
+            const QString nombre = QString::fromUtf8(it.nombre);
+            if (nombre.compare(QLatin1String("mnuopcion"), Qt::CaseInsensitive) == 0) break;
+            niveles.push_back({nombre, MDIMenu::CodigoNivel(nombre)});
+            titulos << QString::fromUtf8(it.titulo);
+        }
+        const auto padres = PadresMenu(niveles);
+
+        Recordset rs = basConexiones::GetRs(
+            QStringLiteral("Select MenuId, Nombre, NombreReal, Padre, sistemaid, borrado, Nro from Menu "
+                           "where sistemaid = ? order by MenuId"),
+            {sistemaId}, true, base);
+        QHash<QString, Recordset::Marcador> filas;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QString n = rs.Valor(QStringLiteral("Nombre")).toString().toUpper();
+            if (!filas.contains(n)) filas.insert(n, rs.Bookmark());
+        }
+        for (size_t i = 0; i < niveles.size(); ++i) {
+            const QString& nombre = niveles[i].nombre;
+            const QString real = SinAmpersand(titulos.at(qsizetype(i)));
+            const auto f = filas.constFind(nombre.toUpper());
+            if (f == filas.constEnd()) {
+                rs.AddNew();
+                rs.Fields(QStringLiteral("Nombre")) = nombre;
+                rs.Fields(QStringLiteral("Padre")) = padres[i].value_or(QString());
+                rs.Fields(QStringLiteral("sistemaid")) = sistemaId;
+                rs.Fields(QStringLiteral("NombreReal")) = real;
+                filas.insert(nombre.toUpper(), rs.Bookmark());
+            } else {
+                rs.SetBookmark(*f);
+                if (padres[i] && rs.Valor(QStringLiteral("Padre")).toString() != *padres[i])
+                    rs.Fields(QStringLiteral("Padre")) = *padres[i];
+                if (rs.Valor(QStringLiteral("NombreReal")).toString() != real) rs.Fields(QStringLiteral("NombreReal")) = real;
+            }
+            // Marca de fila vista en esta corrida.
+            rs.Fields(QStringLiteral("borrado")) = 1;
+        }
+        // Se numeran en el orden del conjunto las filas vistas y las que ya estaban marcadas.
+        int nro = 0;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QVariant b = rs.Valor(QStringLiteral("borrado"));
+            if (!b.isNull() && b.toInt() == 0) continue;
+            rs.Fields(QStringLiteral("Nro")) = ++nro;
+            rs.Fields(QStringLiteral("borrado")) = 0;
+        }
+        basConexiones::Transaccion t(base);
+        rs.UpdateBatch();
+        t.Commit();
+        return true;
+    }
+    ERP_RELANZAR(QStringLiteral("basUsuarios.GetDatosMenu"))
+}
+
 } // namespace basUsuarios
+
+ERP_REGISTRAR {
+    Registro::Trabajos().Registrar(QStringLiteral("Menu"), [](const QString&) {
+        return basUsuarios::GetDatosMenu() ? 0 : 1;
+    });
+}

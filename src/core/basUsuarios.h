@@ -4,6 +4,8 @@
 // forma de abrir una ventana del menú.
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 class QMenuBar;
 
@@ -46,6 +48,19 @@ bool AccesoMenu(const QString& nombreMenu);
 QStringList DerechosMenu();
 /// ¿El usuario que ingresó es el administrador?
 bool EsAdministrador();
+
+/// Un ítem del menú con su código de nivel: 1 grupo, 2 submenú debajo del grupo, 3 submenú más
+/// adentro, 11 entrada, 111 última entrada de un submenú (lo cierra); otro valor, como 11.
+struct ItemNivel {
+    QString nombre;
+    int codigo = 0;
+};
+/// El padre de cada ítem según los códigos de nivel, en el orden de los ítems. Un grupo (código
+/// 1) no fija padre (nullopt: se graba vacío y no reemplaza el que tenga la fila).
+std::vector<std::optional<QString>> PadresMenu(const std::vector<ItemNivel>& items);
+/// Palabra "Menu": escribe el árbol del menú principal en la tabla Menu de la base de seguridad
+/// que se pregunta (una de las bases configuradas). Devuelve true cuando grabó.
+bool GetDatosMenu();
 }
 
 #include "basUsuariosClaves.h"
