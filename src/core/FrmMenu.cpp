@@ -139,6 +139,7 @@ FrmMenu::FrmMenu(QWidget* padre) : QWidget(padre) {
     lblDir->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDir->setMargin(6);
     lblDir->setAutoFillBackground(true);
+    lblDir->lower();   // las listas van encima del rótulo del grupo
     {
         QFont f = lblDir->font();
         f.setPointSize(16);
