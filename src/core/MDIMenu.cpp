@@ -418,12 +418,20 @@ void MDIMenu::SiguienteNoticia() {
 }
 
 void MDIMenu::closeEvent(QCloseEvent* e) {
-    area_->closeAllSubWindows();
-    for (QMdiSubWindow* sub : area_->subWindowList())
-        if (!sub->isHidden()) {
+    // Se cierran de la de arriba a la de abajo; la primera que se niega (trabajo sin grabar)
+    // detiene el cierre. El menú árbol se cierra al final, así queda si alguna se niega.
+    const auto pila = area_->subWindowList(QMdiArea::StackingOrder);
+    QList<QMdiSubWindow*> orden, arbol;
+    for (auto it = pila.rbegin(); it != pila.rend(); ++it)
+        ((*it)->widget() && (*it)->widget()->objectName() == QLatin1String("FrmMenu") ? arbol : orden).append(*it);
+    orden += arbol;
+    for (QMdiSubWindow* sub : orden) {
+        if (sub->isHidden()) continue;
+        if (!sub->close()) {
             e->ignore();
             return;
         }
+    }
     QMainWindow::closeEvent(e);
 }
 

@@ -274,14 +274,19 @@ TEST_P(MenuArbol, UnNombreFueraDeLosDerechosNoAbreNadaPorNingunCamino) {
 
 TEST_P(MenuArbol, SalirDesdeElArbolCierraPorLaVentanaPrincipalQuePuedeNegarse) {
     Registro::Ventanas().Registrar("FrmPruebaSinGrabar", [] { return new VentanaSinGrabar; });
+    basConexiones::EjecutarDirecto(QStringLiteral("Update Parametros set RutaFox = 'ARBOL'"));
     MDIMenu& m = Cargar("admin", "clave");
     m.show();
     ASSERT_NE(m.MostrarVentana("FrmPruebaSinGrabar"), nullptr);
+    m.EjecutarMenu("mnuSegCambiarClave");
     VentanaSinGrabar::sinGrabar = true;
     basMenu::EjecutarMenu(QStringLiteral("mnuSalir"));
     EXPECT_TRUE(m.isVisible());
     EXPECT_EQ(dialogos().Textos(), QStringList{"Debe Grabar o Cancelar los Cambios Antes de Salir"});
     EXPECT_EQ(Abiertas("FrmPruebaSinGrabar"), 1);
+    // Las de arriba ya se cerraron; el menú árbol queda.
+    EXPECT_EQ(Abiertas("FrmCambioClave"), 0);
+    EXPECT_EQ(Abiertas("FrmMenu"), 1);
     VentanaSinGrabar::sinGrabar = false;
     basMenu::EjecutarMenu(QStringLiteral("MNUSALIR"));
     EXPECT_FALSE(m.isVisible());
