@@ -1,4 +1,5 @@
 #include "clsABM.h"
+#include <QEvent>
 #include "Dialogos.h"
 #include "Formato.h"
 #include "Importe.h"
@@ -92,7 +93,9 @@ void clsABM::Parameters(QWidget* frmTemp, IRegistro* objRecurso, const QString& 
                         const ControlesABM& controles, bool CargarIcons, bool BuscarNumero, bool blnTxtIdDisabled) {
     try {
         Q_UNUSED(NameObjRecursos)
+        if (frm_) frm_->removeEventFilter(this);
         frm_ = frmTemp;
+        if (frm_) frm_->installEventFilter(this);
         rec_ = objRecurso;
         c_ = controles;
         if (rec_ && rec_->ModuloName() == QLatin1String("clsSistema")) c_.cmbOrden = nullptr;
@@ -224,7 +227,25 @@ bool clsABM::cmdABMClick(int& Index) {
 }
 
 void clsABM::Cerrar() {
-    if (frm_) frm_->close();
+    if (!frm_) return;
+    cerrando_ = true;
+    frm_->close();
+    cerrando_ = false;
+}
+
+bool clsABM::eventFilter(QObject* objeto, QEvent* e) {
+    if (e->type() != QEvent::Close || objeto != frm_ || cerrando_ || !rec_ || Caption(0) != Grabar)
+        return QObject::eventFilter(objeto, e);
+    bool conFilas = true;
+    try {
+        conFilas = !rec_->rsEOF();
+    } catch (...) {
+        // Sin poder mirar la tabla, se protege lo que se está editando.
+    }
+    if (!conFilas) return QObject::eventFilter(objeto, e);
+    Dialogos::Mensaje(basError::Mensajes(5), Dialogos::Critico, QString());
+    e->ignore();
+    return true;
 }
 
 void clsABM::DisplayFields() {

@@ -87,6 +87,11 @@ public:
 signals:
     void Display();
 
+protected:
+    /// Cerrar la ventana por otro camino que "&Salir" (la cruz, la ventana principal que se
+    /// cierra): mientras se agrega o edita en una tabla con filas, mensaje 5 y la ventana sigue.
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
 private:
     void EnableFrame(bool habilitar);
     void Solapa(int k);
@@ -106,4 +111,5 @@ private:
     std::vector<QVariant> valoresClave_;
     bool primeraVez_ = true;
     bool buscarNumero_ = false;
+    bool cerrando_ = false;   // el cierre lo pidió el controlador mismo
 };

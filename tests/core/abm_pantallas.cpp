@@ -102,6 +102,11 @@ TEST_P(PantallaTablas, TablaVaciaAgregaCancelaGrabaYAvisaAlCerrar) {
     QApplication::processEvents();
     ASSERT_TRUE(vivo);
     EXPECT_TRUE(w->isVisible());
+    // Cerrarla por otro camino (la cruz, la ventana principal que se cierra) tampoco la cierra.
+    dialogos().Limpiar();
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(Mostro(dialogos(), 5));
+    EXPECT_TRUE(w->isVisible());
 
     // Cancelar confirmado vuelve a la fila guardada.
     dialogos().ResponderMensaje(Dialogos::RespSi);
