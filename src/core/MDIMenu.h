@@ -76,6 +76,8 @@ public:
     QString HojaEstilo() const { return hoja_; }
     /// Muestra el ingreso modal (al cargar y en "Cerrar Cesión").
     void MostrarIngreso();
+    /// Muestra la ventana de vendedores, suelta (no hija de esta); ningún ítem del menú la llama.
+    void mnuVendedores_Click();
 
     QAction* Accion(const QString& nombre) const;
     QMdiArea* Area() const { return area_; }

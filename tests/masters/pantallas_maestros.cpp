@@ -4,13 +4,20 @@
 // vendedor que la pantalla no toca y una grabación sobre una fila que otro cambió.
 #include "EntornoPrueba.h"
 #include "core/Ayudas_Gral.h"
+#include "core/MDIMenu.h"
+#include "core/Registro.h"
 #include "core/basError.h"
+#include "core/basFunciones.h"
 #include "masters/FrmCategorias.h"
+#include "masters/FrmSecciones.h"
+#include "masters/frmVendedores.h"
 #include "platform/Grilla.h"
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -180,6 +187,109 @@ TEST_P(PantallasMaestros, UnaGrabacionSobreUnaFilaQueOtroCambioSeRechazaYSigueEd
     dialogos().ResponderMensaje(Dialogos::RespSi);
     Pulsar(f.CmdABM[1]);
     EXPECT_EQ(f.TxtData[1]->text(), "ADHERENTES");
+    w->close();
+}
+
+TEST_P(PantallasMaestros, SeccionesProponenCodigoYEstadoYLaListaEscribeElEstado) {
+    // Tabla vacía: fila nueva sin código ni estado propuestos.
+    auto* vacia = new FrmSecciones();
+    Activar(vacia);
+    const FormularioABM& v = vacia->Form();
+    EXPECT_EQ(vacia->windowTitle(), "Secciones - Zonas");
+    EXPECT_EQ(v.SSTData->tabText(0), "Zonas");
+    EXPECT_EQ(v.lblEstado->text(), "Agregando...");
+    EXPECT_EQ(v.TxtData[2]->text(), "");
+    EXPECT_EQ(v.TxtData[3]->text(), "");
+    vacia->close();
+
+    EjecutarDirecto("INSERT INTO Secciones (Nombre, Codigo, estado) VALUES ('CENTRO', 12, 'A')");
+    EjecutarDirecto("INSERT INTO Secciones (Nombre, Codigo, estado) VALUES ('BAJA', 4, 'B')");
+    auto* w = new FrmSecciones();
+    Activar(w);
+    const FormularioABM& f = w->Form();
+    EXPECT_EQ(f.TxtData[1]->text(), "BAJA");
+    EXPECT_EQ(f.TxtData[3]->text(), "B");
+    EXPECT_EQ(w->Cmb()->currentText(), "A - Activo") << "la lista arranca en activo";
+    EXPECT_FALSE(f.TxtData[3]->isEnabled());
+    // ">" a la siguiente: el cuadro cambia, la lista no.
+    Pulsar(f.CmdABM[6]);
+    EXPECT_EQ(f.TxtData[1]->text(), "CENTRO");
+    EXPECT_EQ(f.TxtData[3]->text(), "A");
+    // Doble clic en la de baja: la lista pasa a "B - Baja".
+    Grilla* g = w->FgrData();
+    g->SetRow(FilaConTexto(g, 2, "BAJA"));
+    emit g->DblClick();
+    EXPECT_EQ(w->Cmb()->currentText(), "B - Baja");
+
+    // Agregar: código 13, estado "A" y el foco en el nombre.
+    Pulsar(f.CmdABM[0]);
+    EXPECT_EQ(f.TxtData[2]->text(), "13");
+    EXPECT_EQ(f.TxtData[3]->text(), "A");
+    EXPECT_EQ(w->Cmb()->currentText(), "A - Activo");
+    EXPECT_EQ(QApplication::focusWidget(), f.TxtData[1]);
+    Tipear(f.TxtData[1], "sur");
+    w->Cmb()->setCurrentIndex(1);
+    emit w->Cmb()->activated(1);
+    EXPECT_EQ(f.TxtData[3]->text(), "B");
+    Pulsar(f.CmdABM[0]);
+    Recordset rs = GetRs("SELECT Codigo, estado FROM Secciones WHERE Nombre = 'SUR'");
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Valor(0).toInt(), 13);
+    EXPECT_EQ(rs.Valor(1).toString(), "B");
+    EXPECT_EQ(g->Rows(), 4);
+    w->close();
+}
+
+TEST_P(PantallasMaestros, VendedoresEnVentanaSueltaSinTocarTipoClaveSeccionNiZona) {
+    const QString hash = basFunciones::HashClave("secreta");
+    EjecutarDirecto("INSERT INTO Vendedores (Nombre, Codigo, estado, tipo, pass, seccionid, zonaid) "
+                    "VALUES ('GOMEZ', 30, 'A', 'S', ?, 3, 4)", {hash});
+    // La ventana principal la abre suelta, sin ítem de menú; las categorías tienen el suyo.
+    MDIMenu m;
+    EXPECT_TRUE(m.Accion("mnuCategorias")->isEnabled());
+    EXPECT_EQ(m.Accion("mnuVendedores"), nullptr);
+    EXPECT_TRUE(Registro::Ventanas().Existe("FrmSecciones"));
+    // Las categorías se abren por su nombre como hija de la ventana principal.
+    ASSERT_NE(m.MostrarVentana("FrmCategorias"), nullptr);
+    EXPECT_EQ(m.Area()->subWindowList().size(), 1);
+    m.Area()->closeAllSubWindows();
+    QApplication::processEvents();
+    m.mnuVendedores_Click();
+    frmVendedores* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<frmVendedores*>(t); v && v->isVisible()) w = v;
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(m.Area()->subWindowList().isEmpty()) << "la de vendedores es una ventana suelta";
+    Activar(w);
+    const FormularioABM& f = w->Form();
+    EXPECT_EQ(w->windowTitle(), "Vendedores");
+    EXPECT_EQ(f.TxtData[1]->text(), "GOMEZ");
+    EXPECT_EQ(f.TxtData[2]->text(), "30");
+
+    // Editar el nombre y el estado deja el resto como estaba.
+    Pulsar(f.CmdABM[1]);
+    f.TxtData[1]->clear();
+    Tipear(f.TxtData[1], "gomez juan");
+    w->Cmb()->setCurrentIndex(1);
+    emit w->Cmb()->activated(1);
+    Pulsar(f.CmdABM[0]);
+    Recordset rs = GetRs("SELECT Nombre, estado, tipo, pass, seccionid, zonaid FROM Vendedores");
+    EXPECT_EQ(rs.Valor(0).toString(), "GOMEZ JUAN");
+    EXPECT_EQ(rs.Valor(1).toString(), "B");
+    EXPECT_EQ(rs.Valor(2).toString(), "S");
+    EXPECT_EQ(rs.Valor(3).toString(), hash);
+    EXPECT_EQ(rs.Valor(4).toInt(), 3);
+    EXPECT_EQ(rs.Valor(5).toInt(), 4);
+
+    // Un vendedor nuevo: el código siguiente y activo.
+    Pulsar(f.CmdABM[0]);
+    EXPECT_EQ(f.TxtData[2]->text(), "31");
+    EXPECT_EQ(f.TxtData[3]->text(), "A");
+    Tipear(f.TxtData[1], "lopez");
+    Pulsar(f.CmdABM[0]);
+    EXPECT_EQ(Columna("SELECT Codigo FROM Vendedores WHERE Nombre = 'LOPEZ'").toInt(), 31);
+    EXPECT_EQ(Columna("SELECT estado FROM Vendedores WHERE Nombre = 'LOPEZ'").toString(), "A");
+    EXPECT_TRUE(Columna("SELECT pass FROM Vendedores WHERE Nombre = 'LOPEZ'").isNull());
     w->close();
 }
 

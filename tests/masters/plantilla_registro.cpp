@@ -3,6 +3,8 @@
 // columna, lectura por clave y grabaciones de dos usuarios sobre la misma fila.
 #include "EntornoPrueba.h"
 #include "masters/clsCategorias.h"
+#include "masters/clsSecciones.h"
+#include "masters/clsVendedores.h"
 #include "platform/Grilla.h"
 
 using basConexiones::EjecutarDirecto;
@@ -196,6 +198,25 @@ TEST_P(PlantillaRegistro, DosUsuariosSobreLaMismaCategoria) {
     EXPECT_EQ(rs.Valor(0).toString(), "SOCIOS ACTIVOS");
     EXPECT_EQ(rs.Valor(1).toString(), "77");
     EXPECT_EQ(Importe::Desde(rs.Valor(2)), Importe::DesdeTexto("2.5"));
+}
+
+TEST_P(PlantillaRegistro, SeccionesYVendedoresSonLaPlantillaSobreSuTabla) {
+    EjecutarDirecto("INSERT INTO Secciones (Nombre, Codigo, estado, Localidad) VALUES ('NORTE', 3, 'A', 'RAFAELA')");
+    EjecutarDirecto("INSERT INTO Vendedores (Nombre, Codigo, estado, tipo) VALUES ('PEREZ', 9, 'B', 'S')");
+    clsSecciones s;
+    s.MoveFirst("Nombre");
+    EXPECT_EQ(s.Campos("Localidad").toString(), "RAFAELA");
+    EXPECT_EQ(s.campoid().toLower(), "seccionid");
+    EXPECT_EQ(s.ModuloName(), "clsSecciones");
+    clsVendedores v;
+    ASSERT_TRUE(v.GetByKey(1));
+    EXPECT_EQ(v.Campos("tipo").toString(), "S");
+    EXPECT_EQ(v.TablaName(), "Vendedores");
+    Grilla g;
+    v.Cargar_Grilla(g);
+    ASSERT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.Cols(), 3) << "clave, código y nombre: ni el tipo ni la clave del vendedor";
+    EXPECT_EQ(g.TextMatrix(1, 2), "PEREZ");
 }
 
 ERP_INSTANCIAR_MOTORES(PlantillaRegistro);
