@@ -204,6 +204,9 @@ void FrmMantenimiento::Txt_KeyPress(int indice, const QString& caracter) {
         clase_->SetCampos(cuadro->property("dataField").toString(), elegido);
     }
     abm_->DataLostFocus(QStringLiteral("txb"), indice);
+    // Los cuadros auxiliares también reciben la búsqueda de la pantalla ("B&uscar"): no les
+    // queda la clave de otra tabla.
+    for (QLineEdit* t : {form_.TxtAux1, form_.TxtAux2, txtAux3_}) t->clear();
 }
 
 bool FrmMantenimiento::eventFilter(QObject* obj, QEvent* ev) {

@@ -43,6 +43,17 @@ QString SinBlancosDerecha(QString s) {
     return s;
 }
 
+bool MismoValor(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    const auto esNumero = [](const QVariant& v) {
+        return v.userType() == qMetaTypeId<Importe>() || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
+               v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Bool;
+    };
+    if (esNumero(a) || esNumero(b)) return Importe::Desde(a) == Importe::Desde(b);
+    if (a.typeId() == QMetaType::QDateTime || b.typeId() == QMetaType::QDateTime) return a.toDateTime() == b.toDateTime();
+    return a.toString() == b.toString();
+}
+
 const QString MensajeModificado = QStringLiteral(
     "Otro usuario modificó este registro mientras usted lo editaba. No se grabó ningún cambio: "
     "cancele para ver los datos actuales y vuelva a editarlo.");
@@ -145,6 +156,7 @@ bool clsRegistro::grabar() {
         basConexiones::Transaccion tr;
         if (rs_.IsNothing()) throw NoEstablecido();
         AntesDeGrabar();
+        QuitarCambiosYaGrabados();
         try {
             rs_.UpdateBatch();
         } catch (const ErrorErp& e) {
@@ -153,10 +165,33 @@ bool clsRegistro::grabar() {
             throw;
         }
         tr.Commit();
+        // La fila vuelve a leerse como quedó en la base (con lo que otro grabó en otras columnas).
+        const int k = rs_.RecordCount() > 0 && !SinFila(rs_) ? rs_.Indice(def_.clave) : -1;
+        if (k >= 0 && !rs_.Valor(k).isNull()) {
+            Recordset leida = basNavegacion::PorId(T(), def_.clave, rs_.Valor(k));
+            if (leida.RecordCount() > 0) rs_ = leida;
+        }
         RecordarClave();
         return true;
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Grabar"))
+}
+
+void clsRegistro::QuitarCambiosYaGrabados() {
+    // Una columna que la base ya tiene con el valor que este usuario le puso (otro hizo el mismo
+    // cambio, o la pantalla puso 0 en una cuenta vacía) no se manda: no es un cambio que choque.
+    if (rs_.RecordCount() == 0 || SinFila(rs_) || rs_.EstadoFila() != Recordset::Estado::Modificada) return;
+    const int k = rs_.Indice(def_.clave);
+    if (k < 0) return;
+    Recordset actual = basNavegacion::PorId(T(), def_.clave, rs_.Fields(k).OriginalValue());
+    if (actual.RecordCount() == 0) return;
+    for (int i = 0; i < rs_.FieldCount(); ++i) {
+        Campo c = rs_.Fields(i);
+        const int j = actual.Indice(c.Name());
+        if (j < 0 || MismoValor(c.OriginalValue(), c.Value())) continue;
+        // Vuelve al valor leído: la columna no se manda; después de grabar la fila se relee.
+        if (MismoValor(actual.Valor(j), c.Value())) c.SetValue(c.OriginalValue());
+    }
 }
 
 void clsRegistro::Borrar(const QVariant&) {

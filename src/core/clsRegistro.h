@@ -122,6 +122,8 @@ protected:
 
 private:
     basNavegacion::Filtro FiltroActivo() const;
+    /// Deja sin cambio las columnas que la base ya tiene con el valor nuevo.
+    void QuitarCambiosYaGrabados();
     /// La fila siguiente o anterior a la actual en el orden dado; en el extremo, la misma.
     void Vecina(const QString& strorden, basNavegacion::Direccion d);
 

@@ -53,7 +53,8 @@ bool Mostro(Dialogos::Guionado& d, const QString& texto) {
 }
 bool Mostro(Dialogos::Guionado& d, int mensaje) { return Mostro(d, basError::Mensajes(mensaje)); }
 
-// Cuando se abre la ventana de búsqueda: anota cuántas filas ofrece y elige la fila dada.
+// Cuando se abre la ventana de búsqueda: anota cuántas filas ofrece y elige la fila dada
+// (una fila negativa cancela).
 void ElegirEnBusqueda(int fila, int* ofrecidas) {
     auto* t = new QTimer;
     t->setInterval(5);
@@ -62,6 +63,10 @@ void ElegirEnBusqueda(int fila, int* ofrecidas) {
             t->stop();
             t->deleteLater();
             *ofrecidas = v->grilla()->Rows() - 1;
+            if (fila < 0) {
+                v->botonCancelar()->click();
+                return;
+            }
             v->grilla()->SetRow(fila);
             v->botonAceptar()->click();
         }
@@ -152,6 +157,11 @@ TEST_P(PantallasMaestros, CategoriasDeUnaTablaVaciaALaCuentaYAlDobleClic) {
     // Doble clic en el código "007": abre el código 7 (no el "70"); la fila de títulos, nada.
     EjecutarDirecto("INSERT INTO Categorias (Nombre, Codigo) VALUES ('ALFA', '70')");
     Pulsar(f.CmdABM[4]);
+    EXPECT_EQ(f.TxtData[1]->text(), "ALFA");
+    // "B&uscar" cancelado no lleva a otra fila (ni a la de la clave de la cuenta elegida antes).
+    ElegirEnBusqueda(-1, &ofrecidas);
+    Pulsar(f.CmdABM[3]);
+    EXPECT_EQ(ofrecidas, 2);
     EXPECT_EQ(f.TxtData[1]->text(), "ALFA");
     w->Clase()->Cargar_Grilla(*g);
     g->SetRow(0);

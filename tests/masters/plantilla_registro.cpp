@@ -198,6 +198,24 @@ TEST_P(PlantillaRegistro, DosUsuariosSobreLaMismaCategoria) {
     EXPECT_EQ(rs.Valor(0).toString(), "SOCIOS ACTIVOS");
     EXPECT_EQ(rs.Valor(1).toString(), "77");
     EXPECT_EQ(Importe::Desde(rs.Valor(2)), Importe::DesdeTexto("2.5"));
+    EXPECT_EQ(b.Campos("Codigo").toString(), "77") << "después de grabar la fila se relee";
+    // Las dos pantallas ponen 0 en la cuenta vacía al mostrarla y cada una cambia otra columna;
+    // el mismo cambio hecho por los dos no es un choque.
+    EjecutarDirecto("UPDATE Categorias SET CuentaContableId = NULL");
+    clsCategorias c1, c2;
+    ASSERT_TRUE(c1.GetByKey(1));
+    ASSERT_TRUE(c2.GetByKey(1));
+    c1.SetCampos("CuentaContableId", 0);
+    c2.SetCampos("CuentaContableId", 0);
+    c1.SetCampos("Nombre", "socios");
+    ASSERT_TRUE(c1.grabar());
+    c2.SetCampos("Codigo", "78");
+    ASSERT_TRUE(c2.grabar());
+    rs = GetRs("SELECT Nombre, Codigo, CuentaContableId FROM Categorias");
+    EXPECT_EQ(rs.Valor(0).toString(), "SOCIOS");
+    EXPECT_EQ(rs.Valor(1).toString(), "78");
+    EXPECT_EQ(rs.Valor(2).toInt(), 0);
+    EXPECT_EQ(c2.Campos("Nombre").toString(), "SOCIOS");
 }
 
 TEST_P(PlantillaRegistro, SeccionesYVendedoresSonLaPlantillaSobreSuTabla) {
