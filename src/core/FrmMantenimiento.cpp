@@ -42,15 +42,16 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
         Ubicar(form_.fraOrden, 60, -60, 8085, 525);
         if (auto* l = form_.fraOrden->findChild<QLabel*>(QStringLiteral("lblData"))) {
             l->setText(QStringLiteral("Orden"));
-            Ubicar(l, 60, 195, 600, 285);
+            Ubicar(l, 15, 195, 540, 285);
         }
-        Ubicar(form_.cmbOrden, 720, 150, 1020, 315);
+        Ubicar(form_.cmbOrden, 600, 150, 1170, 315);
         Ubicar(form_.lblEstado, 6480, 195, 1500, 285);
 
         // Solapas y, encima, los dos marcos: los datos y la grilla.
         form_.Solapas(def_.solapas, 15, 480, 8130, 4710);
         form_.Marco(0, 150, 960, 7830, 4035);
         for (const auto& c : def_.controles) form_.Agregar(c);
+        AjustarEtiquetas();
         form_.Marco(1, 150, 960, 7830, 4035);
         grilla_ = new Grilla(this);
         form_.Grilla(grilla_, 1);
@@ -104,6 +105,27 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
 }
 
 FrmMantenimiento::~FrmMantenimiento() = default;
+
+void FrmMantenimiento::AjustarEtiquetas() {
+    // Una etiqueta más larga que su lugar crece hacia la izquierda hasta el control anterior de
+    // su renglón (o el borde del marco).
+    for (QLabel* l : form_.lblData) {
+        QWidget* propio = l->buddy();
+        if (!propio || !l->parentWidget()) continue;
+        const int necesario = l->fontMetrics().horizontalAdvance(l->text()) + 4;
+        if (necesario <= l->width()) continue;
+        int limite = 4;
+        for (QWidget* otro : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (otro == l || otro == propio) continue;
+            const QRect g = otro->geometry();
+            const bool mismoRenglon = g.top() < l->geometry().bottom() && g.bottom() > l->geometry().top();
+            if (mismoRenglon && g.right() < propio->x()) limite = std::max(limite, g.right() + 8);
+        }
+        const int derecha = l->geometry().right();
+        const int izq = std::max(limite, derecha - necesario + 1);
+        l->setGeometry(izq, l->y(), derecha - izq + 1, l->height());
+    }
+}
 
 QString FrmMantenimiento::Orden() const { return form_.cmbOrden->currentText(); }
 

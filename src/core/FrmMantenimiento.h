@@ -94,5 +94,6 @@ private:
     void Pulsar(int indice);
     void ElegirFila();
     void EnfocarNombre();
+    void AjustarEtiquetas();
     bool activado_ = false;
 };

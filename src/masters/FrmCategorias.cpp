@@ -21,7 +21,7 @@ FrmMantenimiento::Definicion DefinicionCategorias() {
         {QStringLiteral("Descripción"), Control::Texto, QStringLiteral("Nombre"), QString(), 0, 2970, 1710, 4260},
         {QStringLiteral("Código"), Control::Texto, QStringLiteral("Codigo"), QString(), 0, 2955, 1245, 840},
         {QStringLiteral("% Interes Saldo Deudor"), Control::Texto, QStringLiteral("TasaDebito"), QString(), 0, 3000, 2880, 720},
-        {QStringLiteral("% Interes Saldo Acreedor"), Control::Texto, QStringLiteral("TasaCredito"), QString(), 0, 5820, 2880, 720},
+        {QStringLiteral("% Interes Saldo Acreedor"), Control::Texto, QStringLiteral("TasaCredito"), QString(), 0, 6300, 2880, 720},
         {QStringLiteral("Cuenta Contable"), Control::Busqueda, QStringLiteral("CuentaContableId"), QStringLiteral("PlanCuentas"), 0, 2970, 2145, 2115},
     };
     d.anchos = {800, 4000, 1500, 5000};
