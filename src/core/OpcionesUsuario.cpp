@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-QString SeccionUsuario;
+QString& SeccionUsuario = Globales::strSeccionUsuario;
 
 namespace {
 // Las opciones tienen siempre sus 76 lugares (el 0 no se usa), también antes de la primera carga.
@@ -53,7 +53,6 @@ void CargarConfigUsuario() {
     for (int n = 0; n <= CantidadOpcionesUsuario; ++n) vacias << QString();
     Globales::OpcionesUsuario = vacias;
     SeccionUsuario.clear();
-    Globales::strSeccionUsuario.clear();
 }
 
 QString OpcionUsuario(int n) {
@@ -83,7 +82,6 @@ void CargarConfigUsuario(qint64 usuarioId, const QString& baseSistema) {
     }
     Globales::OpcionesUsuario = opciones;
     SeccionUsuario = opciones.at(43);
-    Globales::strSeccionUsuario = SeccionUsuario;
 }
 
 QVariant EstadoItemUsuario(qint64 usuarioId, int item) {

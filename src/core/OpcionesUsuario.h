@@ -2,7 +2,7 @@
 // Opciones del usuario (tabla configuser de la base de seguridad) y archivo por equipo
 // "ConfigGralPC.erp". Las opciones quedan en Globales::OpcionesUsuario (Globales.h), que leen las
 // pantallas de facturación, stock, arqueo e impresora fiscal; la sección del usuario, en
-// SeccionUsuario (acá) y en Globales::strSeccionUsuario.
+// Globales::strSeccionUsuario, que también se nombra SeccionUsuario.
 #include <QString>
 #include <QVariant>
 
@@ -12,7 +12,7 @@ inline constexpr int CantidadOpcionesUsuario = 75;
 /// La sección de artículos del usuario (la opción 43, ítem "seccion_user"): un id de sección en
 /// dígitos; "0" = todas. Vacía hasta la primera carga de opciones. Algunas rutinas de impresión
 /// y exportación la cambian a la sección con la que trabajan.
-extern QString SeccionUsuario;
+extern QString& SeccionUsuario;   // el mismo texto que Globales::strSeccionUsuario
 
 namespace basFunciones {
 

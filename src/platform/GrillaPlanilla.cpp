@@ -125,7 +125,7 @@ void GrillaPlanilla::Escribir(int hoja, int fila, int col, const QString& texto)
     hojas_[size_t(hoja)].celdas[{fila, col}] = texto;
 }
 
-void GrillaPlanilla::Guardar(const QString& archivo) const {
+QByteArray GrillaPlanilla::Contenido() const {
     auto xml = [](const std::function<void(QXmlStreamWriter&)>& cuerpo) {
         QByteArray b;
         QXmlStreamWriter w(&b);
@@ -220,7 +220,12 @@ void GrillaPlanilla::Guardar(const QString& archivo) const {
             w.writeEndElement();
         }));
     }
+    return zip.Cerrar();
+}
+
+void GrillaPlanilla::Guardar(const QString& archivo) const {
+    const QByteArray datos = Contenido();
     QSaveFile f(archivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(zip.Cerrar()) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size() || !f.commit())
         throw std::runtime_error(QStringLiteral("No se pudo guardar el archivo %1").arg(archivo).toStdString());
 }

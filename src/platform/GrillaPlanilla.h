@@ -1,8 +1,9 @@
 #pragma once
 // Libro de planilla .xlsx de hojas de texto, escrito directamente (zip sobre zlib y el XML de
-// la planilla). Lo usa la exportación de grillas. No usa libxlsxwriter: en Debian su minizip y
+// la planilla). Lo usan la exportación de grillas y la de reportes. No usa libxlsxwriter: en Debian su minizip y
 // el que trae QuaZip exportan las mismas funciones y, cargados juntos en el programa, uno
 // reemplaza al otro y libxlsxwriter falla al cerrar el libro.
+#include <QByteArray>
 #include <QString>
 #include <map>
 #include <utility>
@@ -17,6 +18,8 @@ public:
     void Escribir(int hoja, int fila, int col, const QString& texto);
     /// Guarda el libro; lanza std::runtime_error si no se puede escribir el archivo.
     void Guardar(const QString& archivo) const;
+    /// El libro entero como bytes del archivo .xlsx.
+    QByteArray Contenido() const;
 
     /// Nombre de columna de planilla: 0 -> "A", 26 -> "AA".
     static QString Columna(int col);

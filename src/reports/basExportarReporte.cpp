@@ -1,5 +1,6 @@
 #include "basExportarReporte.h"
 #include "core/ErrorErp.h"
+#include "platform/GrillaPlanilla.h"
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
@@ -8,8 +9,6 @@
 #include <QtEndian>
 #include <map>
 #include <set>
-#include <QHash>
-#include <array>
 
 using Reportes::DocumentoPaginas;
 
@@ -131,64 +130,6 @@ void RTF(const DocumentoPaginas& doc, const QString& archivo) {
     Grabar(archivo, r, QStringLiteral("basExportarReporte.RTF"));
 }
 
-namespace {
-
-quint32 Crc32(const QByteArray& d) {
-    static const std::array<quint32, 256> tabla = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xFFFFFFFFu;
-    for (char b : d) c = tabla[(c ^ quint8(b)) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
-/// Zip sin compresión (lo que pide un .xlsx). Se arma aquí porque la biblioteca de hojas de
-/// cálculo y la de lectura de zip traen cada una su minizip y, cargadas juntas en el mismo
-/// proceso, se pisan las funciones.
-QByteArray Zip(const std::vector<std::pair<QByteArray, QByteArray>>& archivos) {
-    QByteArray out, central;
-    auto u16 = [](QByteArray& b, quint16 v) { char x[2]; qToLittleEndian(v, x); b.append(x, 2); };
-    auto u32 = [](QByteArray& b, quint32 v) { char x[4]; qToLittleEndian(v, x); b.append(x, 4); };
-    for (const auto& [nombre, datos] : archivos) {
-        const quint32 crc = Crc32(datos);
-        const quint32 desde = quint32(out.size());
-        u32(out, 0x04034b50); u16(out, 20); u16(out, 0x0800); u16(out, 0); u16(out, 0); u16(out, 0x21);
-        u32(out, crc); u32(out, quint32(datos.size())); u32(out, quint32(datos.size()));
-        u16(out, quint16(nombre.size())); u16(out, 0);
-        out += nombre;
-        out += datos;
-        u32(central, 0x02014b50); u16(central, 20); u16(central, 20); u16(central, 0x0800); u16(central, 0);
-        u16(central, 0); u16(central, 0x21); u32(central, crc); u32(central, quint32(datos.size()));
-        u32(central, quint32(datos.size())); u16(central, quint16(nombre.size())); u16(central, 0); u16(central, 0);
-        u16(central, 0); u16(central, 0); u32(central, 0); u32(central, desde);
-        central += nombre;
-    }
-    const quint32 inicioCentral = quint32(out.size());
-    out += central;
-    u32(out, 0x06054b50); u16(out, 0); u16(out, 0); u16(out, quint16(archivos.size())); u16(out, quint16(archivos.size()));
-    u32(out, quint32(central.size())); u32(out, inicioCentral); u16(out, 0);
-    return out;
-}
-
-QByteArray EscaparXml(const QString& s) {
-    QString r = s.toHtmlEscaped();
-    return r.toUtf8();
-}
-
-QByteArray NombreColumna(int c) {
-    QByteArray r;
-    for (++c; c > 0; c = (c - 1) / 26) r.prepend(char('A' + (c - 1) % 26));
-    return r;
-}
-
-} // namespace
-
 void XLS(const DocumentoPaginas& doc, const QString& archivo) {
     // Las columnas salen de las posiciones izquierdas de todos los textos del reporte.
     std::set<int> izquierdas;
@@ -198,67 +139,27 @@ void XLS(const DocumentoPaginas& doc, const QString& archivo) {
     std::map<int, int> columna;
     int c = 0;
     for (int x : izquierdas) columna[x] = c++;
-    QStringList textos;
-    QHash<QString, int> indice;
-    QByteArray filas;
-    int fila = 0;
-    for (const auto& p : doc.paginas)
-        for (const auto& l : p.Lineas()) {
-            ++fila;
-            filas += "<row r=\"" + QByteArray::number(fila) + "\">";
-            int ultima = -1;
-            for (const auto* e : l) {
-                int col = columna[e->rect.left()];
-                if (col <= ultima) col = ultima + 1;   // dos textos en la misma columna
-                ultima = col;
-                auto it = indice.find(e->texto);
-                if (it == indice.end()) {
-                    it = indice.insert(e->texto, int(textos.size()));
-                    textos << e->texto;
+    GrillaPlanilla libro;
+    const int hoja = libro.AgregarHoja(QStringLiteral("Hoja1"));
+    QByteArray datos;
+    try {
+        int fila = 0;
+        for (const auto& p : doc.paginas)
+            for (const auto& l : p.Lineas()) {
+                int ultima = -1;
+                for (const auto* e : l) {
+                    int col = columna[e->rect.left()];
+                    if (col <= ultima) col = ultima + 1;   // dos textos en la misma columna
+                    ultima = col;
+                    libro.Escribir(hoja, fila, col, e->texto);
                 }
-                filas += "<c r=\"" + NombreColumna(col) + QByteArray::number(fila) + "\" t=\"s\"><v>" +
-                         QByteArray::number(*it) + "</v></c>";
+                ++fila;
             }
-            filas += "</row>";
-        }
-    QByteArray sst = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                     "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"" +
-                     QByteArray::number(textos.size()) + "\" uniqueCount=\"" + QByteArray::number(textos.size()) + "\">";
-    for (const QString& t : textos) sst += "<si><t xml:space=\"preserve\">" + EscaparXml(t) + "</t></si>";
-    sst += "</sst>";
-    const QByteArray hoja = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
-                            filas + "</sheetData></worksheet>";
-    const QByteArray tipos =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-        "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-        "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-        "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-        "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
-        "</Types>";
-    const QByteArray rels =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
-        "</Relationships>";
-    const QByteArray libro =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-        "<sheets><sheet name=\"Hoja1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
-    const QByteArray relsLibro =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-        "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-        "</Relationships>";
-    Grabar(archivo,
-           Zip({{"[Content_Types].xml", tipos}, {"_rels/.rels", rels}, {"xl/workbook.xml", libro},
-                {"xl/_rels/workbook.xml.rels", relsLibro}, {"xl/worksheets/sheet1.xml", hoja},
-                {"xl/sharedStrings.xml", sst}}),
-           QStringLiteral("basExportarReporte.XLS"));
+        datos = libro.Contenido();
+    } catch (const std::exception& e) {
+        throw ErrorErp(75, QString::fromUtf8(e.what()), QStringLiteral("basExportarReporte.XLS"));
+    }
+    Grabar(archivo, datos, QStringLiteral("basExportarReporte.XLS"));
 }
 
 } // namespace basExportarReporte

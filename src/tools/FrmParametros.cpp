@@ -30,22 +30,8 @@ constexpr int Px(int twips) { return twips / 15; }
 }
 
 bool FrmParametros::PuedeAbrir() {
-    if (!HaySistema()) return false;
-    clsSistema& s = Sistema();
-    if (s.Usuario.trimmed().toUpper() == QLatin1String("ADMIN")) return true;
-    try {
-        // Los perfiles del usuario mismo (no los del usuario de facturación que lo reemplaza).
-        const int usuario = s.UsuarioRealId != 0 ? s.UsuarioRealId : s.UsuarioId;
-        Recordset rs = basConexiones::GetRs(
-            QStringLiteral("Select count(*) from PerfilesUsuarios pu INNER JOIN PerfilesFunciones pf ON pu.PerfilId = pf.PerfilId"
-                           " INNER JOIN Menu m ON pf.MenuId = m.MenuId"
-                           " Where pu.UsuarioId = ? and pu.SistemaId = ? and UPPER(m.Nombre) = UPPER(?)"),
-            {usuario, s.intSistemaId.trimmed().toLongLong(), QString::fromLatin1(ItemMenu)}, false, s.strBaseSistema);
-        return !rs.Eof() && rs.Valor(0).toLongLong() > 0;
-    } catch (...) {
-        // Sin tablas de perfiles que lo digan, no se abre.
-        return false;
-    }
+    // El mismo derecho que el ítem del menú (perfiles del usuario que ingresó; ADMIN, todos).
+    return HaySistema() && basUsuarios::AccesoMenu(QString::fromLatin1(ItemMenu));
 }
 
 FrmParametros::FrmParametros(QWidget* padre) : QWidget(padre) {

@@ -1,6 +1,7 @@
 // Pantalla de parámetros: cambios en memoria al instante, grabados solo con "&Salir"; elección
 // de cuenta contable; quién puede abrirla.
 #include "EntornoPrueba.h"
+#include "login_soporte.h"
 #include "core/Ayudas_Gral.h"
 #include "core/Globales.h"
 #include "core/Registro.h"
@@ -136,29 +137,28 @@ TEST_P(PantallaParametros, CambiarCuentaGuardaElIdYMuestraElNombre) {
     EXPECT_EQ(EnLaBase("CajaEfectivo"), idBanco);
 }
 
-TEST_P(PantallaParametros, SoloAdminOUnPerfilConElItemLaAbren) {
+ERP_INSTANCIAR_MOTORES(PantallaParametros);
+
+// Quién la abre: el derecho del ítem del menú que dan los perfiles del usuario que ingresó.
+class DerechoParametros : public SeguridadPrueba {};
+
+TEST_P(DerechoParametros, SoloAdminOUnPerfilConElItemLaAbren) {
+    basConexiones::EjecutarDirecto(QStringLiteral("Insert into Menu (Nombre, sistemaid, borrado) values ('mnuSegParametrosGenerales', 4, 0)"),
+                                   {}, S());
+    Perfil(4, "Administración", 0, {"mnuSegParametrosGenerales", "mnuSistema"});
+    Asignar(4, 8);
     const auto* fabrica = Registro::Ventanas().Buscar("FrmParametros");
     ASSERT_NE(fabrica, nullptr);
-    QWidget* w = (*fabrica)();
-    ASSERT_NE(w, nullptr) << "ADMIN la abre";
-    delete w;
 
-    const QString s = QString::fromLatin1(BasesPrueba::Sistema);
-    EjecutarDirecto("CREATE TABLE IF NOT EXISTS PerfilesUsuarios (SistemaId INTEGER, UsuarioId INTEGER, PerfilId INTEGER)", {}, s);
-    EjecutarDirecto("CREATE TABLE IF NOT EXISTS PerfilesFunciones (PerfilId INTEGER, MenuId INTEGER, FuncionId INTEGER)", {}, s);
-    EjecutarDirecto("CREATE TABLE IF NOT EXISTS Menu (MenuId INTEGER, Nombre VARCHAR(100))", {}, s);
-    EjecutarDirecto("INSERT INTO Menu (MenuId, Nombre) VALUES (1, 'mnuSegParametrosGenerales'), (2, 'mnuCajas')", {}, s);
-    EjecutarDirecto("INSERT INTO PerfilesUsuarios (SistemaId, UsuarioId, PerfilId) VALUES (1, 5, 10), (1, 6, 11)", {}, s);
-    EjecutarDirecto("INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId) VALUES (10, 1, 0), (11, 2, 0)", {}, s);
-    Sistema().intSistemaId = "1";
-    Sistema().Usuario = "CAJERO";
-    Sistema().UsuarioId = 6;
+    ASSERT_EQ(basUsuarios::VrificaUsuario("Perez", "Secreta"), basUsuarios::IngresoAceptado);
     dialogos().Limpiar();
     EXPECT_EQ((*fabrica)(), nullptr);
     EXPECT_FALSE(dialogos().Mostrados().empty()) << "se le dice por qué";
-    Sistema().Usuario = "CONTADOR";
-    Sistema().UsuarioId = 5;
+
+    ASSERT_EQ(basUsuarios::VrificaUsuario("Gomez", "ocho"), basUsuarios::IngresoAceptado);
+    EXPECT_TRUE(FrmParametros::PuedeAbrir()) << "su perfil tiene el ítem";
+    ASSERT_EQ(basUsuarios::VrificaUsuario("ADMIN", "clave"), basUsuarios::IngresoAceptado);
     EXPECT_TRUE(FrmParametros::PuedeAbrir());
 }
 
-ERP_INSTANCIAR_MOTORES(PantallaParametros);
+ERP_INSTANCIAR_MOTORES(DerechoParametros);

@@ -12,51 +12,6 @@
 #include <unistd.h>
 #include <cstdio>
 
-namespace {
-
-bool CrearCertificado(const QString& carpeta, QString* certificado, QString* clave) {
-    EVP_PKEY* k = EVP_EC_gen("P-256");
-    X509* x = X509_new();
-    if (!k || !x) return false;
-    X509_set_version(x, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
-    X509_gmtime_adj(X509_getm_notBefore(x), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(x), 30L * 86400);
-    X509_set_pubkey(x, k);
-    X509_NAME* n = X509_get_subject_name(x);
-    X509_NAME_add_entry_by_txt(n, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
-    X509_set_issuer_name(x, n);
-    X509V3_CTX v3;
-    X509V3_set_ctx_nodb(&v3);
-    X509V3_set_ctx(&v3, x, x, nullptr, nullptr, 0);
-    const std::pair<int, const char*> extensiones[] = {
-        {NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost"},
-        {NID_basic_constraints, "critical,CA:TRUE"},
-        {NID_key_usage, "critical,digitalSignature,keyCertSign"},
-        {NID_subject_key_identifier, "hash"},
-    };
-    for (const auto& [nid, v] : extensiones) {
-        X509_EXTENSION* e = X509V3_EXT_nconf_nid(nullptr, &v3, nid, v);
-        if (!e) return false;
-        X509_add_ext(x, e, -1);
-        X509_EXTENSION_free(e);
-    }
-    if (!X509_sign(x, k, EVP_sha256())) return false;
-    *certificado = carpeta + QStringLiteral("/web_cert.pem");
-    *clave = carpeta + QStringLiteral("/web_clave.pem");
-    FILE* fc = std::fopen(QFile::encodeName(*certificado).constData(), "w");
-    FILE* fk = std::fopen(QFile::encodeName(*clave).constData(), "w");
-    const bool ok = fc && fk && PEM_write_X509(fc, x) == 1 &&
-                    PEM_write_PrivateKey(fk, k, nullptr, nullptr, 0, nullptr, nullptr) == 1;
-    if (fc) std::fclose(fc);
-    if (fk) std::fclose(fk);
-    X509_free(x);
-    EVP_PKEY_free(k);
-    return ok;
-}
-
-} // namespace
-
 QByteArray ServidorWebPrueba::Pedido::Encabezado(const QByteArray& nombre) const {
     for (const auto& [k, v] : encabezados)
         if (k.toLower() == nombre.toLower()) return v;
@@ -65,7 +20,7 @@ QByteArray ServidorWebPrueba::Pedido::Encabezado(const QByteArray& nombre) const
 
 ServidorWebPrueba::ServidorWebPrueba(const QString& carpeta, bool tls) : tls_(tls) {
     if (tls_) {
-        if (!CrearCertificado(carpeta, &certificado_, &clave_)) return;
+        if (!CrearCertificado(carpeta, QStringLiteral("web_"), &certificado_, &clave_)) return;
         SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
         if (!ctx || SSL_CTX_use_certificate_file(ctx, QFile::encodeName(certificado_).constData(), SSL_FILETYPE_PEM) != 1 ||
             SSL_CTX_use_PrivateKey_file(ctx, QFile::encodeName(clave_).constData(), SSL_FILETYPE_PEM) != 1) {
@@ -74,32 +29,21 @@ ServidorWebPrueba::ServidorWebPrueba(const QString& carpeta, bool tls) : tls_(tl
         }
         ctx_ = ctx;
     }
-    escucha_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int uno = 1;
-    ::setsockopt(escucha_, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(escucha_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(escucha_, 8) != 0) {
-        ::close(escucha_);
-        escucha_ = -1;
-        return;
-    }
-    socklen_t largo = sizeof a;
-    ::getsockname(escucha_, reinterpret_cast<sockaddr*>(&a), &largo);
-    puerto_ = ntohs(a.sin_port);
-    hilo_ = std::thread([this] { atender(); });
+    Escuchar(0, [this](int fd) {
+        timeval espera{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &espera, sizeof espera);
+        conversar(fd);
+        ::close(fd);
+    });
 }
 
 ServidorWebPrueba::~ServidorWebPrueba() {
-    fin_ = true;
-    if (hilo_.joinable()) hilo_.join();
-    if (escucha_ >= 0) ::close(escucha_);
+    Detener();
     if (ctx_) SSL_CTX_free(static_cast<SSL_CTX*>(ctx_));
 }
 
 QString ServidorWebPrueba::Url(const QString& ruta) const {
-    return QStringLiteral("%1://127.0.0.1:%2%3").arg(tls_ ? "https" : "http").arg(puerto_).arg(ruta);
+    return QStringLiteral("%1://127.0.0.1:%2%3").arg(tls_ ? "https" : "http").arg(Puerto()).arg(ruta);
 }
 
 void ServidorWebPrueba::Responder(const QByteArray& ruta, Respuesta r) {
@@ -110,19 +54,6 @@ void ServidorWebPrueba::Responder(const QByteArray& ruta, Respuesta r) {
 std::vector<ServidorWebPrueba::Pedido> ServidorWebPrueba::Pedidos() const {
     std::lock_guard<std::mutex> l(m_);
     return pedidos_;
-}
-
-void ServidorWebPrueba::atender() {
-    while (!fin_) {
-        pollfd p{escucha_, POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0) continue;
-        const int fd = ::accept(escucha_, nullptr, nullptr);
-        if (fd < 0) continue;
-        timeval espera{5, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &espera, sizeof espera);
-        conversar(fd);
-        ::close(fd);
-    }
 }
 
 void ServidorWebPrueba::conversar(int fd) {

@@ -3,6 +3,7 @@
 // 127.0.0.1 (puerto libre), atiende una conexión por vez en su propio hilo, responde por ruta
 // lo que se le cargó y anota los pedidos. Con TLS usa un certificado propio hecho al vuelo
 // para 127.0.0.1 (el archivo sirve de autoridad para el cliente).
+#include "ServidorLoopback.h"
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -13,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-class ServidorWebPrueba {
+class ServidorWebPrueba : public ServidorLoopback {
 public:
     struct Respuesta {
         int codigo = 200;
@@ -29,8 +30,7 @@ public:
     /// `carpeta`: dónde escribir el certificado (con tls).
     ServidorWebPrueba(const QString& carpeta, bool tls = true);
     ~ServidorWebPrueba();
-    bool Listo() const { return puerto_ != 0; }
-    int Puerto() const { return puerto_; }
+    bool Listo() const { return Puerto() != 0; }
     /// Archivo PEM del certificado (la autoridad que debe aceptar el cliente).
     QString Certificado() const { return certificado_; }
     /// "https://127.0.0.1:<puerto>" + ruta (o http sin TLS).
@@ -40,16 +40,11 @@ public:
     std::vector<Pedido> Pedidos() const;
 
 private:
-    void atender();
     void conversar(int fd);
     bool tls_;
     QString certificado_, clave_;
     void* ctx_ = nullptr;
-    int escucha_ = -1;
-    int puerto_ = 0;
-    std::atomic<bool> fin_{false};
     mutable std::mutex m_;
     std::map<QByteArray, Respuesta> respuestas_;
     std::vector<Pedido> pedidos_;
-    std::thread hilo_;
 };

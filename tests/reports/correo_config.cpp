@@ -48,7 +48,7 @@ protected:
     /// Servidor con STARTTLS exigido y certificado propio, cuya CA queda en la configuración.
     std::unique_ptr<ServidorSmtpPrueba> servidorSeguro(const QString& password = Clave) {
         QString cert, clave;
-        if (!ServidorSmtpPrueba::CrearCertificado(carpeta(), &cert, &clave)) return nullptr;
+        if (!ServidorSmtpPrueba::CrearCertificado(carpeta(), QString(), &cert, &clave)) return nullptr;
         config()->setValue(QStringLiteral("Instalacion/ArchivoCACorreo"), cert);
         ServidorSmtpPrueba::Opciones o;
         o.ofrecerStartTls = true;

@@ -111,7 +111,7 @@ TEST_F(CorreoEnvio, EntregaAsuntoTextoDestinosYAdjuntosConLogin) {
 
 TEST_F(CorreoEnvio, SinAutenticacionElSslNoCuentaYNoHayLogin) {
     QString cert, clave;
-    ASSERT_TRUE(ServidorSmtpPrueba::CrearCertificado(carpeta(), &cert, &clave));
+    ASSERT_TRUE(ServidorSmtpPrueba::CrearCertificado(carpeta(), QString(), &cert, &clave));
     ServidorSmtpPrueba::Opciones o;
     o.ofrecerStartTls = true;
     o.certificado = cert;
@@ -132,7 +132,7 @@ TEST_F(CorreoEnvio, SinAutenticacionElSslNoCuentaYNoHayLogin) {
 
 TEST_F(CorreoEnvio, StartTlsVerificaElCertificadoSalvoQueSeConfigureLaCA) {
     QString cert, clave;
-    ASSERT_TRUE(ServidorSmtpPrueba::CrearCertificado(carpeta(), &cert, &clave));
+    ASSERT_TRUE(ServidorSmtpPrueba::CrearCertificado(carpeta(), QString(), &cert, &clave));
     ServidorSmtpPrueba::Opciones o;
     o.ofrecerStartTls = true;
     o.exigirTls = true;
@@ -184,7 +184,7 @@ TEST_F(CorreoEnvio, Puerto465UsaTlsDesdeElInicioYOtroExigeStartTls) {
 
 TEST_F(CorreoEnvio, Puerto465ConversaEnTlsDesdeElInicio) {
     QString cert, clave;
-    ASSERT_TRUE(ServidorSmtpPrueba::CrearCertificado(carpeta(), &cert, &clave));
+    ASSERT_TRUE(ServidorSmtpPrueba::CrearCertificado(carpeta(), QString(), &cert, &clave));
     ServidorSmtpPrueba::Opciones o;
     o.tlsImplicito = true;
     o.puerto = 465;

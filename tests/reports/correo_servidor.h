@@ -3,6 +3,7 @@
 // atiende una conexión por vez en su propio hilo y anota lo que recibió. Habla EHLO, STARTTLS
 // (con un certificado propio hecho al vuelo), AUTH PLAIN / LOGIN, MAIL, RCPT, DATA, RSET,
 // NOOP y QUIT.
+#include "ServidorLoopback.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -36,7 +37,7 @@ struct MensajeLeido {
     static MensajeLeido Leer(const QByteArray& crudo);
 };
 
-class ServidorSmtpPrueba {
+class ServidorSmtpPrueba : public ServidorLoopback {
 public:
     enum class Modo {
         Normal,         // atiende la conversación
@@ -55,28 +56,15 @@ public:
 
     explicit ServidorSmtpPrueba(Opciones o);
     ~ServidorSmtpPrueba();
-    /// Puerto en que escucha; 0 si no pudo tomar el pedido.
-    int Puerto() const { return puerto_; }
     std::vector<MensajeRecibido> Mensajes() const;
     int LoginsRechazados() const { return rechazados_; }
 
-    /// Un certificado autofirmado para 127.0.0.1 / localhost en la carpeta dada (cert.pem,
-    /// clave.pem); devuelve false si no se pudo crear.
-    static bool CrearCertificado(const QString& carpeta, QString* certificado, QString* clave);
-
-    /// Un puerto del loopback en el que nadie escucha.
-    static int PuertoCerrado();
 
 private:
-    void atender();
     void conversar(int fd);
 
     Opciones o_;
-    int escucha_ = -1;
-    int puerto_ = 0;
-    std::atomic<bool> fin_{false};
     std::atomic<int> rechazados_{0};
     mutable std::mutex m_;
     std::vector<MensajeRecibido> mensajes_;
-    std::thread hilo_;
 };

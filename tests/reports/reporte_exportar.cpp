@@ -86,19 +86,13 @@ TEST_F(Exportar, LosCuatroFormatosLlevanLasMismasFilas) {
 
     // XLS: contenido .xlsx con el nombre pedido; las celdas leídas de vuelta.
     const QString xls = Ruta(QStringLiteral("socios.xls"));
-    QStringList compartidos;
-    QXmlStreamReader sst(LeerDelZip(xls, QStringLiteral("xl/sharedStrings.xml")));
-    while (!sst.atEnd())
-        if (sst.readNext() == QXmlStreamReader::StartElement && sst.name() == QLatin1String("t")) compartidos << sst.readElementText();
-    EXPECT_TRUE(compartidos.contains(QStringLiteral("Socio 01")));
-    EXPECT_TRUE(compartidos.contains(QStringLiteral("6,000.00")));
     QXmlStreamReader hoja(LeerDelZip(xls, QStringLiteral("xl/worksheets/sheet1.xml")));
     std::map<QString, QString> celdas;
     QString ref;
     while (!hoja.atEnd()) {
         hoja.readNext();
         if (hoja.isStartElement() && hoja.name() == QLatin1String("c")) ref = hoja.attributes().value(QLatin1String("r")).toString();
-        if (hoja.isStartElement() && hoja.name() == QLatin1String("v")) celdas[ref] = compartidos.value(hoja.readElementText().toInt());
+        if (hoja.isStartElement() && hoja.name() == QLatin1String("t")) celdas[ref] = hoja.readElementText();
     }
     int socios = 0;
     for (const auto& [r, v] : celdas) {
