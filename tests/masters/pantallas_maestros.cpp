@@ -163,6 +163,10 @@ TEST_P(PantallasMaestros, CategoriasDeUnaTablaVaciaALaCuentaYAlDobleClic) {
     Pulsar(f.CmdABM[3]);
     EXPECT_EQ(ofrecidas, 2);
     EXPECT_EQ(f.TxtData[1]->text(), "ALFA");
+    ElegirEnBusqueda(2, &ofrecidas);       // por nombre: ALFA, VENTAS
+    Pulsar(f.CmdABM[3]);
+    EXPECT_EQ(f.TxtData[1]->text(), "VENTAS");
+    Pulsar(f.CmdABM[4]);
     w->Clase()->Cargar_Grilla(*g);
     g->SetRow(0);
     emit g->DblClick();

@@ -218,6 +218,37 @@ TEST_P(PlantillaRegistro, DosUsuariosSobreLaMismaCategoria) {
     EXPECT_EQ(c2.Campos("Nombre").toString(), "SOCIOS");
 }
 
+// Una clase de subregistros: su ventana fija el filtro (aquí, las secciones de una oficina).
+class SeccionesDeOficina : public clsSecciones {
+public:
+    using clsRegistro::mlngFiltro;
+    using clsRegistro::mstrCampoFiltro;
+};
+
+TEST_P(PlantillaRegistro, ConFiltroLaNavegacionRecorreSoloLasFilasDelTitular) {
+    const QList<QPair<const char*, int>> filas{{"AA", 1}, {"BB", 2}, {"CC", 2}, {"DD", 1}, {"EE", 2}};
+    for (const auto& [nombre, oficina] : filas)
+        EjecutarDirecto("INSERT INTO Secciones (Nombre, OficinaId) VALUES (?, ?)", {QString(nombre), oficina});
+    SeccionesDeOficina s;
+    s.mstrCampoFiltro = "OficinaId";
+    s.mlngFiltro = 2;
+    QStringList ida;
+    s.MoveFirst("Nombre");
+    for (int i = 0; i < 4; ++i) {
+        ida << s.Campos("Nombre").toString();
+        s.MoveNext("Nombre");
+    }
+    EXPECT_EQ(ida, (QStringList{"BB", "CC", "EE", "EE"}));
+    s.MoveLast("Nombre");
+    s.MovePrevious("Nombre");
+    s.MovePrevious("Nombre");
+    s.MovePrevious("Nombre");
+    EXPECT_EQ(s.Campos("Nombre").toString(), "BB");
+    s.mlngFiltro = 0;
+    s.MoveFirst("Nombre");
+    EXPECT_EQ(s.Campos("Nombre").toString(), "AA");
+}
+
 TEST_P(PlantillaRegistro, SeccionesYVendedoresSonLaPlantillaSobreSuTabla) {
     EjecutarDirecto("INSERT INTO Secciones (Nombre, Codigo, estado, Localidad) VALUES ('NORTE', 3, 'A', 'RAFAELA')");
     EjecutarDirecto("INSERT INTO Vendedores (Nombre, Codigo, estado, tipo) VALUES ('PEREZ', 9, 'B', 'S')");
