@@ -17,6 +17,7 @@
 #include "Opciones.h"
 #include "Registro.h"
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
 #include <QCoreApplication>
@@ -463,6 +464,25 @@ QWidget* MDIMenu::MostrarVentana(const QString& nombreVentana) {
     w->show();
     w->raise();
     return w;
+}
+
+void MDIMenu::mnuVendedores_Click() {
+    try {
+        const QString nombre = QStringLiteral("frmVendedores");
+        QWidget* w = nullptr;
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (v->objectName().compare(nombre, Qt::CaseInsensitive) == 0 && v->isVisible()) w = v;
+        if (!w) {
+            const auto* fabrica = Registro::Ventanas().Buscar(nombre);
+            if (!fabrica || !(w = (*fabrica)())) return;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            AplicarSkin(w);
+        }
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    ERP_MANEJAR(QStringLiteral("MDIMenu.mnuVendedores_Click"))
 }
 
 void MDIMenu::EjecutarMenu(const QString& nombre) {

@@ -84,6 +84,8 @@ public:
     QString HojaEstilo() const { return hoja_; }
     /// Muestra el ingreso modal (al cargar y en "Cerrar Cesión").
     void MostrarIngreso();
+    /// Muestra la ventana de vendedores, suelta (no hija de esta); ningún ítem del menú la llama.
+    void mnuVendedores_Click();
 
     /// Titulares de una fuente de noticias en la marquesina de la barra de estado. Sin fuente,
     /// o con una fuente sin líneas, no toca nada.

@@ -91,7 +91,7 @@ QString ColumnaDe(const QString& tabla, const QString& nombre, const QString& ba
 }
 
 Recordset Navegar(const QString& tabla, const QString& campoId, const QString& orden, Direccion d,
-                  const QVariant& valorOrden, const QVariant& id, const QString& base) {
+                  const QVariant& valorOrden, const QVariant& id, const QString& base, const Filtro& filtro) {
     try {
         const QString t = basConexiones::Tabla(base, TablaValida(tabla));
         const QString col = ColumnaDe(tabla, orden, base);
@@ -100,19 +100,26 @@ Recordset Navegar(const QString& tabla, const QString& campoId, const QString& o
         const QString e = Expresion(col, tipo);
         const bool adelante = d == Direccion::Primera || d == Direccion::Siguiente;
         const QString dir = adelante ? QStringLiteral("ASC") : QStringLiteral("DESC");
-        QString sql = QStringLiteral("SELECT * FROM %1").arg(t);
+        QStringList condiciones;
         basConexiones::Valores valores;
+        if (!filtro.columna.isEmpty()) {
+            const QString fc = ColumnaDe(tabla, filtro.columna, base);
+            condiciones << QStringLiteral("%1 = ?").arg(fc);
+            valores << ValorParaColumna(TipoDe(tabla, fc, base), filtro.valor);
+        }
         if (d == Direccion::Siguiente || d == Direccion::Anterior) {
             const QString op = adelante ? QStringLiteral(">") : QStringLiteral("<");
             const QVariant v = ValorOrden(valorOrden, tipo);
             if (col.compare(idc, Qt::CaseInsensitive) == 0) {
-                sql += QStringLiteral(" WHERE %1 %2 ?").arg(e, op);
+                condiciones << QStringLiteral("%1 %2 ?").arg(e, op);
                 valores << v;
             } else {
-                sql += QStringLiteral(" WHERE (%1 %2 ? OR (%1 = ? AND %3 %2 ?))").arg(e, op, idc);
+                condiciones << QStringLiteral("(%1 %2 ? OR (%1 = ? AND %3 %2 ?))").arg(e, op, idc);
                 valores << v << v << id;
             }
         }
+        QString sql = QStringLiteral("SELECT * FROM %1").arg(t);
+        if (!condiciones.isEmpty()) sql += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
         sql += QStringLiteral(" ORDER BY %1 %2, %3 %2").arg(e, dir, idc) + basConexiones::Limite(1);
         return basConexiones::GetRs(sql, valores, true, base);
     }

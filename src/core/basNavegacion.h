@@ -12,12 +12,20 @@ namespace basNavegacion {
 
 enum class Direccion { Primera, Ultima, Siguiente, Anterior };
 
+/// Condición fija de las clases de subregistros (las filas de un titular): columna = valor.
+/// Sin columna no filtra.
+struct Filtro {
+    QString columna;
+    QVariant valor;
+};
+
 /// Fila vecina de la actual (o la primera / última) en el orden de `orden`, id como desempate.
 /// `valorOrden` e `id` son los de la fila actual (no se usan para Primera y Ultima).
 /// Devuelve el recordset editable con la fila, vacío (RecordCount 0) cuando no hay.
+/// Con `filtro` solo recorre las filas de esa condición.
 Recordset Navegar(const QString& tabla, const QString& campoId, const QString& orden, Direccion d,
                   const QVariant& valorOrden = QVariant(), const QVariant& id = QVariant(),
-                  const QString& base = QString());
+                  const QString& base = QString(), const Filtro& filtro = {});
 /// Primera fila (por orden e id) cuya columna de orden es igual al valor; los textos se comparan
 /// sin los blancos de la derecha.
 Recordset Igual(const QString& tabla, const QString& campoId, const QString& orden, const QVariant& valor,
