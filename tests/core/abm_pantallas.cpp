@@ -1,6 +1,7 @@
 // Pantallas de mantenimiento: FrmTablas de punta a punta sobre una tabla de códigos y el
 // controlador sobre una pantalla armada con FormularioABM (números, Null, fechas, opciones).
 #include "EntornoPrueba.h"
+#include "PantallaPrueba.h"
 #include "core/FormularioABM.h"
 #include "core/FrmTablas.h"
 #include "core/basError.h"
@@ -18,33 +19,13 @@
 using basConexiones::EjecutarDirecto;
 using basConexiones::GetRs;
 
+using namespace PantallaPrueba;
+
 namespace {
 
-void Activar(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    (void)QTest::qWaitForWindowActive(w, 2000);
-}
 
-// Escribe en un cuadro como el usuario: lo enfoca y tipea.
-void Tipear(QLineEdit* t, const QString& texto) {
-    t->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QTest::keyClicks(t, texto);
-}
 
-void Pulsar(QPushButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton);
-    QApplication::processEvents();
-}
 
-bool Mostro(Dialogos::Guionado& d, int mensaje) {
-    const QString texto = basError::Mensajes(mensaje);
-    for (const auto& m : d.Mostrados())
-        if (m.texto == texto) return true;
-    return false;
-}
 
 } // namespace
 

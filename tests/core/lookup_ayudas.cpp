@@ -1,6 +1,7 @@
 // Ventanas de búsqueda: disposición por títulos, llenado de los destinos, búsqueda por texto,
 // consulta sin filas y la búsqueda con filtro sobre el servidor.
 #include "EntornoPrueba.h"
+#include "PantallaPrueba.h"
 #include "core/Ayudas_Gral.h"
 #include "core/Ayudas_Gral2.h"
 #include "core/Globales.h"
@@ -18,23 +19,11 @@
 
 using namespace basConexiones;
 
+using PantallaPrueba::AlAbrir;
+
 namespace {
 
 // Corre `f` sobre la ventana modal en cuanto se abre (la búsqueda bloquea hasta cerrarse).
-template <typename Ventana>
-void AlAbrir(std::function<void(Ventana&)> f) {
-    auto* t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, f] {
-        if (auto* v = qobject_cast<Ventana*>(QApplication::activeModalWidget()); v && v->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            QApplication::setActiveWindow(v);
-            f(*v);
-        }
-    });
-    t->start();
-}
 
 void Tipear(QWidget* w, const QString& texto, Qt::Key final = Qt::Key_Return) {
     QTest::keyClicks(w, texto);

@@ -1,6 +1,7 @@
 // Pantalla de parámetros: cambios en memoria al instante, grabados solo con "&Salir"; elección
 // de cuenta contable; quién puede abrirla.
 #include "EntornoPrueba.h"
+#include "PantallaPrueba.h"
 #include "login_soporte.h"
 #include "core/Ayudas_Gral.h"
 #include "core/Globales.h"
@@ -15,22 +16,10 @@
 using basConexiones::EjecutarDirecto;
 using basConexiones::GetRs;
 
+using namespace PantallaPrueba;
+
 namespace {
 
-// Cuando se abre la búsqueda, elige la fila dada.
-void ElegirEnBusqueda(int fila) {
-    auto* t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, fila] {
-        if (auto* v = qobject_cast<Ayudas_Gral*>(QApplication::activeModalWidget()); v && v->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            v->grilla()->SetRow(fila);
-            v->botonAceptar()->click();
-        }
-    });
-    t->start();
-}
 
 int FilaDe(Grilla* g, const QString& parametro) {
     for (int f = 1; f < g->Rows(); ++f)

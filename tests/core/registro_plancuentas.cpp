@@ -1,6 +1,7 @@
 // Búsquedas del plan de cuentas: solo cuentas imputables, filtro por tipo de cuenta, destinos
 // en el orden de las columnas y la cuenta elegida como fila actual.
 #include "EntornoPrueba.h"
+#include "PantallaPrueba.h"
 #include "core/Ayudas_Gral.h"
 #include "core/basConexiones.h"
 #include "core/basUsuariosAyudas.h"
@@ -15,24 +16,11 @@ using namespace basConexiones;
 namespace {
 // Al abrirse la búsqueda: anota las filas que ofrece y acepta la fila dada (0 = cancela).
 void Elegir(int fila, QStringList* ofrecidas = nullptr) {
-    auto* t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, fila, ofrecidas] {
-        if (auto* v = qobject_cast<Ayudas_Gral*>(QApplication::activeModalWidget()); v && v->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            if (ofrecidas)
-                for (int f = 1; f < v->grilla()->Rows(); ++f) *ofrecidas << v->grilla()->TextMatrix(f, 1);
-            EXPECT_EQ(v->windowTitle(), "Plan de Cuentas");
-            if (fila == 0) {
-                v->botonCancelar()->click();
-                return;
-            }
-            v->grilla()->SetRow(fila);
-            v->botonAceptar()->click();
-        }
+    PantallaPrueba::ElegirEnBusqueda(fila, [ofrecidas](Ayudas_Gral& v) {
+        if (ofrecidas)
+            for (int f = 1; f < v.grilla()->Rows(); ++f) *ofrecidas << v.grilla()->TextMatrix(f, 1);
+        EXPECT_EQ(v.windowTitle(), "Plan de Cuentas");
     });
-    t->start();
 }
 }
 

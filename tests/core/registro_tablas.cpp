@@ -1,6 +1,7 @@
 // clsTablas: escritura por Campos, grabar y Borrar en su transacción, altas numeradas,
 // navegación que alcanza toda fila, lectura por clave y búsquedas.
 #include "EntornoPrueba.h"
+#include "PantallaPrueba.h"
 #include "core/Ayudas_Gral.h"
 #include "core/Importe.h"
 #include "core/basConexiones.h"
@@ -28,19 +29,6 @@ int32_t NumeroDe(const std::function<void()>& f, QString* origen = nullptr) {
 
 qint64 Contar(const QString& tabla) { return GetRs("SELECT COUNT(*) FROM " + tabla).Fields(0).toLongLong(); }
 
-void AceptarFila(int fila) {
-    auto* t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, fila] {
-        if (auto* v = qobject_cast<Ayudas_Gral*>(QApplication::activeModalWidget()); v && v->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            v->grilla()->SetRow(fila);
-            v->botonAceptar()->click();
-        }
-    });
-    t->start();
-}
 
 } // namespace
 
@@ -238,25 +226,25 @@ TEST_P(Tablas, FindLlenaLosDestinosYCargaLaFilaSiHabiaConjunto) {
     Alta("ALFA", "A");
     QLineEdit id, nombre;
     clsTablas t = Conceptos();
-    AceptarFila(1);                           // ordenada por nombre: ALFA
+    PantallaPrueba::ElegirEnBusqueda(1);                           // ordenada por nombre: ALFA
     t.Find(&id, &nombre, "");
     EXPECT_EQ(id.text(), "2");
     EXPECT_EQ(nombre.text(), "ALFA");
     EXPECT_TRUE(t.GetStructure().IsNothing());   // clase recién creada: sin fila actual
 
     t.MoveFirst("ConceptoId");
-    AceptarFila(1);
+    PantallaPrueba::ElegirEnBusqueda(1);
     t.Find(&id, &nombre, "");
     EXPECT_EQ(t.Campos("Nombre").toString(), "ALFA");
 
     QLineEdit a, b, c;
-    AceptarFila(2);
+    PantallaPrueba::ElegirEnBusqueda(2);
     t.FindCod(&a, &b, &c, "", "Codigo");
     EXPECT_EQ(a.text(), "1");
     EXPECT_EQ(b.text(), "B");
     EXPECT_EQ(c.text(), "BETA");
     EXPECT_EQ(t.Campos("ConceptoId").toInt(), 1);
-    AceptarFila(1);
+    PantallaPrueba::ElegirEnBusqueda(1);
     t.FindNom(&a, &b, &c, "", "ConceptoId");
     EXPECT_EQ(a.text(), "2");
     EXPECT_EQ(b.text(), "ALFA");

@@ -3,6 +3,7 @@
 // en la grilla, los valores propuestos de una fila nueva, la lista de estados, los datos del
 // vendedor que la pantalla no toca y una grabación sobre una fila que otro cambió.
 #include "EntornoPrueba.h"
+#include "PantallaPrueba.h"
 #include "core/Ayudas_Gral.h"
 #include "core/MDIMenu.h"
 #include "core/Registro.h"
@@ -26,52 +27,18 @@
 using basConexiones::EjecutarDirecto;
 using basConexiones::GetRs;
 
+using namespace PantallaPrueba;
+
 namespace {
 
-void Activar(QWidget* w) {
-    w->show();
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
-    (void)QTest::qWaitForWindowActive(w, 2000);
-}
 
-void Tipear(QLineEdit* t, const QString& texto) {
-    t->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QTest::keyClicks(t, texto);
-}
 
-void Pulsar(QPushButton* b) {
-    QTest::mouseClick(b, Qt::LeftButton);
-    QApplication::processEvents();
-}
 
-bool Mostro(Dialogos::Guionado& d, const QString& texto) {
-    for (const auto& m : d.Mostrados())
-        if (m.texto.contains(texto)) return true;
-    return false;
-}
-bool Mostro(Dialogos::Guionado& d, int mensaje) { return Mostro(d, basError::Mensajes(mensaje)); }
 
 // Cuando se abre la ventana de búsqueda: anota cuántas filas ofrece y elige la fila dada
 // (una fila negativa cancela).
 void ElegirEnBusqueda(int fila, int* ofrecidas) {
-    auto* t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, fila, ofrecidas] {
-        if (auto* v = qobject_cast<Ayudas_Gral*>(QApplication::activeModalWidget()); v && v->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            *ofrecidas = v->grilla()->Rows() - 1;
-            if (fila < 0) {
-                v->botonCancelar()->click();
-                return;
-            }
-            v->grilla()->SetRow(fila);
-            v->botonAceptar()->click();
-        }
-    });
-    t->start();
+    PantallaPrueba::ElegirEnBusqueda(fila, [ofrecidas](Ayudas_Gral& v) { *ofrecidas = v.grilla()->Rows() - 1; });
 }
 
 int FilaConTexto(Grilla* g, int col, const QString& texto) {
