@@ -1,4 +1,5 @@
 #include "Ayudas_Gral.h"
+#include "MDIMenu.h"
 #include "Globales.h"
 #include "basError.h"
 #include "basGeneral.h"
@@ -102,6 +103,7 @@ void Ayudas_Gral::FormLoad() {
         Txt->clear();
         basUsuarios::Sn_CargarGrilla(*Grilla_, basUsuarios::Rs_Ayuda, QString(), QString(), 0);
         ActuGrilla();
+        MDIMenu::AplicarAspecto(this);
         basGeneral::CentrarFormulario(this, 0, 0);
         setWindowTitle(basUsuarios::strTituloAyuda);
         QApplication::restoreOverrideCursor();

@@ -1,4 +1,5 @@
 #include "FrmGrilla.h"
+#include "MDIMenu.h"
 #include "Dialogos.h"
 #include "Entorno.h"
 #include "ErrorErp.h"
@@ -54,6 +55,7 @@ FrmGrilla::FrmGrilla(QWidget* padre) : QDialog(padre) {
         try { Imprimir(); } ERP_MANEJAR("frmGrilla.CmdData_Click")
     });
     try {
+        MDIMenu::AplicarAspecto(this);
         basGeneral::CentrarFormulario(this, 0, 0);
     } ERP_MANEJAR("frmGrilla.Form_Load")
 }

@@ -1,4 +1,5 @@
 #include "FrmMantenimiento.h"
+#include "MDIMenu.h"
 #include "basError.h"
 #include "basFunciones.h"
 #include "basGeneral.h"
@@ -100,6 +101,7 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
         grilla_->viewport()->installEventFilter(this);
         basFunciones::SetTabIndex(this, 0, 0, 0, 0, 0);
         setFixedSize(Px(8145), Px(6030));
+        MDIMenu::AplicarAspecto(this);
     }
     ERP_MANEJAR(def_.nombre + QStringLiteral(".Form_Load"))
 }

@@ -215,7 +215,7 @@ void FrmMenu::Form_Load() {
         }
         cargado_ = true;
         ShowDrives();
-        if (MDIMenu* m = MDIMenu::Principal()) m->AplicarSkin(this);
+        MDIMenu::AplicarAspecto(this);
         LeerAccesosDirectos();
         if (fgTree->Rows() > 2) {
             fgTree->Select(0, 0);

@@ -322,6 +322,10 @@ void MDIMenu::AplicarSkin(QWidget* ventana) const {
     if (ventana && !hoja_.isEmpty()) ventana->setStyleSheet(hoja_);
 }
 
+void MDIMenu::AplicarAspecto(QWidget* ventana) {
+    if (MDIMenu* m = Principal(); m && m != ventana) m->AplicarSkin(ventana);
+}
+
 void MDIMenu::AplicarSkinEmpresa(const QString& archivo, QWidget* ventana) {
     if (!archivo.trimmed().isEmpty()) {
         CargarSkin(archivo);

@@ -79,6 +79,9 @@ public:
     void CargarSkin(const QString& archivo);
     /// Aplica el aspecto cargado a otra ventana (la de ingreso, una ventana suelta).
     void AplicarSkin(QWidget* ventana) const;
+    /// Lo que hace cada ventana al cargarse: le aplica el aspecto de la ventana principal abierta
+    /// (sin ventana principal, nada).
+    static void AplicarAspecto(QWidget* ventana);
     /// Aspecto de la empresa elegida: vacío conserva el actual.
     void AplicarSkinEmpresa(const QString& archivo, QWidget* ventana);
     QString HojaEstilo() const { return hoja_; }

@@ -270,6 +270,26 @@ QString ValorFormateado(QString& nombre, const QVariant& valor) {
     ERP_RELANZAR(QStringLiteral("basFunciones.ValorFormateado"))
 }
 
+void ColorearFila(Grilla& grilla, const QColor& fondo, const QColor& letra, bool negrita, int fila) {
+    grilla.SetRow(fila);
+    for (int c = 0; c < grilla.Cols(); ++c) {
+        grilla.SetCellBackColor(fila, c, fondo);
+        grilla.SetCellForeColor(fila, c, letra);
+        if (negrita) grilla.SetCellFontBold(fila, c, true);
+    }
+}
+
+void FormatearCelda(Grilla& grilla, const QColor& fondo, const QColor& letra, bool negrita, int fila, int col,
+                    bool cursiva, bool subrayado) {
+    grilla.SetRow(fila);
+    grilla.SetCol(col);
+    grilla.SetCellBackColor(fila, col, fondo);
+    grilla.SetCellForeColor(fila, col, letra);
+    if (negrita) grilla.SetCellFontBold(fila, col, true);
+    grilla.SetCellFontItalic(fila, col, cursiva);
+    grilla.SetCellFontUnderline(fila, col, subrayado);
+}
+
 } // namespace basFunciones
 
 namespace basFunciones::detalle {

@@ -6,6 +6,7 @@
 // separados por comas, sin distinguir mayúsculas. Los importes se muestran "##,###,##0.00";
 // son importes los campos de tipo moneda o cuyo nombre contiene "total", "monto", "debe" o "haber".
 #include "Recordset.h"
+#include <QColor>
 #include <QString>
 #include <QVariant>
 
@@ -41,6 +42,12 @@ QString Sn_GrillaValor(Grilla& grilla, const QString& titulo);
 /// punto decimal; otro valor entre comillas simples, con las comillas internas duplicadas.
 /// Las consultas del programa ligan sus valores; esta rutina queda para armar textos a mostrar.
 QString ValorFormateado(QString& nombre, const QVariant& valor);
+/// Pinta una fila entera (la deja como fila actual): fondo y letra de cada columna, y negrita
+/// cuando `negrita` (sin negrita, la letra queda como estaba).
+void ColorearFila(Grilla& grilla, const QColor& fondo, const QColor& letra, bool negrita, int fila);
+/// Lo mismo para una celda (la deja como actual), más la cursiva y el subrayado de la celda.
+void FormatearCelda(Grilla& grilla, const QColor& fondo, const QColor& letra, bool negrita, int fila, int col,
+                    bool cursiva, bool subrayado);
 
 namespace detalle {
 /// Es campo de importe: tipo moneda o nombre que contiene alguna de las palabras.

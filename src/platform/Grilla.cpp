@@ -505,6 +505,8 @@ bool Grilla::CellFontBold(int fila, int col) const { auto* f = FormatoDe(modelo_
 void Grilla::SetCellFontBold(int fila, int col, bool b) { ERP_GRILLA_CELDA(fila, col); f.negrita = b ? 1 : 0; if (redraw_) modelo_->AvisarCelda(fila, col); }
 bool Grilla::CellFontItalic(int fila, int col) const { auto* f = FormatoDe(modelo_, fila, col); return f && f->cursiva > 0; }
 void Grilla::SetCellFontItalic(int fila, int col, bool b) { ERP_GRILLA_CELDA(fila, col); f.cursiva = b ? 1 : 0; if (redraw_) modelo_->AvisarCelda(fila, col); }
+bool Grilla::CellFontUnderline(int fila, int col) const { auto* f = FormatoDe(modelo_, fila, col); return f && f->subrayado > 0; }
+void Grilla::SetCellFontUnderline(int fila, int col, bool b) { ERP_GRILLA_CELDA(fila, col); f.subrayado = b ? 1 : 0; if (redraw_) modelo_->AvisarCelda(fila, col); }
 int Grilla::CellAlignment(int fila, int col) const {
     auto* f = FormatoDe(modelo_, fila, col);
     return f && f->alineacion >= 0 ? f->alineacion : ColAlignment(col);

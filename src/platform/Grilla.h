@@ -15,7 +15,8 @@
 //   posición     Row, Col, TopRow, RowSel, ColSel, Select, MouseRow, MouseCol
 //   medidas      ColWidth, RowHeight, ColHidden, RowHidden, Width/Height en twips
 //   formato      ColFormat, ColAlignment, ColDataType (casillas), ColComboList, FixedAlignment,
-//                CellBackColor, CellForeColor, CellFontBold, CellFontItalic, CellAlignment,
+//                CellBackColor, CellForeColor, CellFontBold, CellFontItalic, CellFontUnderline,
+//                CellAlignment,
 //                CellPicture, CellChecked, BackColorSel, ForeColorSel, FontSize
 //   árbol        RowOutlineLevel, IsSubtotal (nodo), IsCollapsed, Outline, OutlineCol
 //   orden        Sort (genérico, numérico o de texto)
@@ -151,6 +152,8 @@ public:
     void SetCellFontBold(int fila, int col, bool b);
     bool CellFontItalic(int fila, int col) const;
     void SetCellFontItalic(int fila, int col, bool b);
+    bool CellFontUnderline(int fila, int col) const;
+    void SetCellFontUnderline(int fila, int col, bool b);
     int CellAlignment(int fila, int col) const;
     void SetCellAlignment(int fila, int col, int alineacion);
     QPixmap CellPicture(int fila, int col) const;

@@ -29,6 +29,16 @@ int GrillaModelo::columnCount(const QModelIndex& padre) const {
 
 namespace {
 
+// La letra de una celda con formato propio (negrita, cursiva, subrayado); nada sin formato.
+QVariant FuenteCelda(const QFont& base, const GrillaFormato* fmt) {
+    if (!fmt || (fmt->negrita < 0 && fmt->cursiva < 0 && fmt->subrayado < 0)) return {};
+    QFont fuente = base;
+    if (fmt->negrita >= 0) fuente.setBold(fmt->negrita);
+    if (fmt->cursiva >= 0) fuente.setItalic(fmt->cursiva);
+    if (fmt->subrayado >= 0) fuente.setUnderline(fmt->subrayado);
+    return fuente;
+}
+
 Qt::Alignment AlineacionQt(int a, bool esNumero) {
     switch (a) {
     case 0: return Qt::AlignLeft | Qt::AlignTop;
@@ -168,13 +178,7 @@ QVariant GrillaModelo::data(const QModelIndex& indice, int rol) const {
         if (fmt && fmt->texto.isValid()) return fmt->texto;
         return {};
     case Qt::FontRole:
-        if (fmt && (fmt->negrita >= 0 || fmt->cursiva >= 0)) {
-            QFont fuente = g_->font();
-            if (fmt->negrita >= 0) fuente.setBold(fmt->negrita);
-            if (fmt->cursiva >= 0) fuente.setItalic(fmt->cursiva);
-            return fuente;
-        }
-        return {};
+        return FuenteCelda(g_->font(), fmt);
     case Qt::DecorationRole:
         if (fmt && !fmt->imagen.isNull()) return fmt->imagen;
         return {};
@@ -242,13 +246,7 @@ QVariant GrillaModelo::headerData(int seccion, Qt::Orientation orientacion, int 
         return QVariant::fromValue(AlineacionQt(a < 0 ? 4 : a, false));
     }
     case Qt::FontRole:
-        if (fmt && (fmt->negrita >= 0 || fmt->cursiva >= 0)) {
-            QFont fuente = g_->font();
-            if (fmt->negrita >= 0) fuente.setBold(fmt->negrita);
-            if (fmt->cursiva >= 0) fuente.setItalic(fmt->cursiva);
-            return fuente;
-        }
-        return {};
+        return FuenteCelda(g_->font(), fmt);
     case Qt::ForegroundRole:
         if (fmt && fmt->texto.isValid()) return fmt->texto;
         return {};

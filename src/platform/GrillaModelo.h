@@ -17,6 +17,7 @@ struct GrillaFormato {
     QColor texto;
     qint8 negrita = -1;
     qint8 cursiva = -1;
+    qint8 subrayado = -1;
     qint8 alineacion = -1;
     qint8 casilla = -1;     // -1 sin casilla propia, 0 sin marcar, 1 marcada
     QPixmap imagen;

@@ -1,4 +1,5 @@
 #include "FrmParametros.h"
+#include "core/MDIMenu.h"
 #include "core/Dialogos.h"
 #include "core/Globales.h"
 #include "core/Registro.h"
@@ -67,6 +68,7 @@ FrmParametros::FrmParametros(QWidget* padre) : QWidget(padre) {
             w->installEventFilter(this);
         basFunciones::SetTabIndex(this, 0, 0, 0, 0, 0);
         setFixedSize(Px(9640), Px(6400));
+        MDIMenu::AplicarAspecto(this);
         Cargar();
     }
     ERP_MANEJAR(QStringLiteral("frmParametros.Form_Load"))

@@ -6,6 +6,7 @@
 #include "core/basMain.h"
 #include "core/basUsuarios.h"
 #include "core/clsSistema.h"
+#include "core/FrmGrilla.h"
 #include "core/Globales.h"
 #include "core/MDIMenu.h"
 #include "core/Registro.h"
@@ -72,6 +73,16 @@ TEST_F(Demostracion, PrimerArranqueIngresaSoloComoAdminSinPreguntar) {
         EXPECT_EQ(m.Panel(2), QString("Usuario:ADMIN"));
         for (QAction* a : m.menuBar()->actions()) EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
         EXPECT_FALSE(m.HojaEstilo().isEmpty());
+        // Cada ventana toma el aspecto de la principal al cargarse, también las sueltas.
+        FrmGrilla grilla;
+        EXPECT_EQ(grilla.styleSheet(), m.HojaEstilo());
+        for (const char* nombre : {"FrmCategorias", "FrmParametros"}) {
+            const auto* fabrica = Registro::Ventanas().Buscar(QString::fromLatin1(nombre));
+            ASSERT_NE(fabrica, nullptr) << nombre;
+            std::unique_ptr<QWidget> v((*fabrica)());
+            ASSERT_NE(v, nullptr) << nombre;
+            EXPECT_EQ(v->styleSheet(), m.HojaEstilo()) << nombre;
+        }
         // Una captura para mirarla (ERP_CAPTURA = archivo .png).
         const QString captura = qEnvironmentVariable("ERP_CAPTURA");
         if (!captura.isEmpty()) {

@@ -240,3 +240,34 @@ TEST_F(CargaGrilla, IconoEnCadaFilaDeDatos) {
     EXPECT_TRUE(g.CellPicture(0, 1).isNull());
     EXPECT_TRUE(g.CellPicture(1, 0).isNull());
 }
+
+TEST_F(CargaGrilla, ColorearFilaYFormatearCelda) {
+    Grilla g;
+    g.SetCols(3);
+    g.SetRows(4);
+    g.SetCellFontBold(2, 1, true);
+    // Sin negrita, la letra de la fila queda como estaba (la celda 1 sigue en negrita).
+    basFunciones::ColorearFila(g, Qt::yellow, Qt::blue, false, 2);
+    EXPECT_EQ(g.Row(), 2);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(g.CellBackColor(2, c), QColor(Qt::yellow)) << c;
+        EXPECT_EQ(g.CellForeColor(2, c), QColor(Qt::blue)) << c;
+        EXPECT_EQ(g.CellFontBold(2, c), c == 1) << c;
+    }
+    EXPECT_FALSE(g.CellBackColor(1, 0).isValid()) << "las otras filas no cambian";
+    basFunciones::ColorearFila(g, Qt::white, Qt::black, true, 3);
+    for (int c = 0; c < 3; ++c) EXPECT_TRUE(g.CellFontBold(3, c));
+
+    basFunciones::FormatearCelda(g, Qt::red, Qt::white, true, 1, 2, true, true);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 2);
+    EXPECT_EQ(g.CellBackColor(1, 2), QColor(Qt::red));
+    EXPECT_TRUE(g.CellFontBold(1, 2));
+    EXPECT_TRUE(g.CellFontItalic(1, 2));
+    EXPECT_TRUE(g.CellFontUnderline(1, 2));
+    EXPECT_FALSE(g.CellFontBold(1, 1));
+    basFunciones::FormatearCelda(g, Qt::red, Qt::white, false, 1, 2, false, false);
+    EXPECT_TRUE(g.CellFontBold(1, 2)) << "sin negrita la letra queda";
+    EXPECT_FALSE(g.CellFontItalic(1, 2));
+    EXPECT_FALSE(g.CellFontUnderline(1, 2));
+}

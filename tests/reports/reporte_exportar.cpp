@@ -3,12 +3,15 @@
 #include "EntornoPrueba.h"
 #include "reports/FrmVistaPrevia.h"
 #include "reports/basExportarReporte.h"
+#include "reports/basGeneralReportes.h"
+#include "core/basGeneral.h"
 #include "reports/basReportes.h"
 #include "reports/rptReporte.h"
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 #include <QToolBar>
 #include <QXmlStreamReader>
@@ -67,6 +70,15 @@ QByteArray LeerDelZip(const QString& zip, const QString& interno) {
 }
 
 } // namespace
+
+TEST_F(Exportar, ExportaReporteEscribeElRtfConElNombreDelDisenoEnLaUnidadC) {
+    rpt.ArchivoReporte = QStringLiteral("c:\\Sistema\\RPT\\Socios.rpx");
+    const QString archivo = basGeneral::ExportaReporte(rpt);
+    EXPECT_EQ(archivo, basGeneral::RutaLocal(QStringLiteral("C:\\Socios.rtf")));
+    const QByteArray rtf = Leer(archivo);
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.contains("Socio 60\\tab 6,000.00"));
+}
 
 TEST_F(Exportar, LosCuatroFormatosLlevanLasMismasFilas) {
     ASSERT_TRUE(basExportarReporte::Exportar(rpt.Pages(), QStringLiteral("TXT"), Ruta(QStringLiteral("socios.txt"))));

@@ -1,0 +1,26 @@
+#include "basGeneralReportes.h"
+#include "basExportarReporte.h"
+#include "rptReporte.h"
+#include "core/ErrorErp.h"
+#include "core/basGeneral.h"
+#include <QDir>
+#include <QFileInfo>
+
+namespace basGeneral {
+
+QString ExportaReporte(rptReporte& reporte) {
+    try {
+        // El diseño puede venir con una ruta del sistema original ("c:\Sistema\RPT\x.rpx").
+        QString nombre = reporte.ArchivoReporte.trimmed();
+        nombre = QFileInfo(nombre.replace(QLatin1Char('\\'), QLatin1Char('/'))).completeBaseName();
+        if (nombre.isEmpty()) nombre = QStringLiteral("Reporte");
+        const QString archivo = RutaLocal(QStringLiteral("C:\\") + nombre + QStringLiteral(".rtf"));
+        QDir().mkpath(QFileInfo(archivo).absolutePath());
+        const Reportes::DocumentoPaginas& paginas = reporte.Corrido() ? reporte.Pages() : reporte.Run();
+        basExportarReporte::RTF(paginas, archivo);
+        return archivo;
+    }
+    ERP_RELANZAR(QStringLiteral("basGeneral.ExportaReporte"))
+}
+
+} // namespace basGeneral
