@@ -2,6 +2,7 @@
 // Variante de la carga de grillas del módulo basGeneral y sus rutinas chicas de grilla.
 #include "Recordset.h"
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 class Grilla;
@@ -22,5 +23,13 @@ void sn_CargarIconoGrilla(Grilla& grilla, const QString& archivo, int columna);
 void GraficarGrilla(Grilla& grilla, int a = 0, int b = 0, int c = 0, int d = 0);
 /// Carpeta de los íconos (la del objeto sistema; sin él, <datos>/Iconos/), con la barra final.
 QString CarpetaIconos();
+/// La edición tipada (basFunciones::Sn_EdicionTxt) sobre la celda que se está editando: el tipo
+/// de entrada es el dato de la columna `intColumna` ("C(30)" se escribe ahí si está vacío); el
+/// texto, el cursor, la selección y el largo máximo son los del editor abierto (sin editor, el
+/// texto de edición de la grilla con el cursor al final). Con C(n), un texto más largo que n se
+/// corta a n y la tecla se traga antes que nada; el largo de C(n) no tiene tope. `sinUso` no se
+/// usa.
+void Sn_EdicionTxt(Grilla& grilla, const QVariant& sinUso, int intColumna, int& KeyAscii, int& KeyCode,
+                   int& intEnteros, int& intDecimales, bool& blnNegativo);
 
 } // namespace basGeneral

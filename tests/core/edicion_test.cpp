@@ -2,6 +2,8 @@
 #include "EntornoPrueba.h"
 #include "core/basFunciones.h"
 #include "core/ErrorErp.h"
+#include "core/basGeneralGrilla.h"
+#include "platform/Grilla.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -166,6 +168,56 @@ TEST(EdicionTipada, FiltroSobreUnCuadroReal) {
     supr.setCursorPosition(3);
     QTest::keyClick(&supr, Qt::Key_Delete);
     EXPECT_EQ(supr.text(), QStringLiteral("123"));
+}
+
+TEST(EdicionTipada, CeldaDeGrillaEnEdicion) {
+    Grilla g;
+    g.SetCols(3);
+    g.SetRows(1);
+    g.AddItem(QStringLiteral("1\tABCDE\t12"));
+    g.SetEditable(Grilla::EditaTecladoMouse);
+    g.resize(400, 300);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    g.SetRow(1);
+    g.SetCol(1);
+    QTest::keyClick(&g, Qt::Key_F2);
+    ASSERT_TRUE(g.Editando());
+    auto* editor = qobject_cast<QLineEdit*>(g.indexWidget(g.currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    int enteros = 0, decimales = 0;
+    bool negativo = true;
+
+    // Columna sin tipo: queda "C(30)" y la letra entra en mayúscula.
+    editor->setText(QStringLiteral("ab"));
+    editor->setCursorPosition(2);
+    int ascii = 'c', codigo = 0;
+    basGeneral::Sn_EdicionTxt(g, QVariant(), 1, ascii, codigo, enteros, decimales, negativo);
+    EXPECT_EQ(g.ColData(1).toString(), QStringLiteral("C(30)"));
+    EXPECT_EQ(ascii, int('C'));
+
+    // C(3) con un texto más largo: se corta y la tecla no entra.
+    g.SetColData(1, QStringLiteral("C(3)"));
+    editor->setText(QStringLiteral("ABCDE"));
+    ascii = 'x';
+    enteros = 0;
+    basGeneral::Sn_EdicionTxt(g, QVariant(), 1, ascii, codigo, enteros, decimales, negativo);
+    EXPECT_EQ(editor->text(), QStringLiteral("ABC"));
+    EXPECT_EQ(ascii, 0);
+
+    // N(2,0): una letra no entra; un tercer entero tampoco.
+    g.SetColData(1, QStringLiteral("N(2,0)"));
+    editor->setText(QStringLiteral("12"));
+    editor->setCursorPosition(2);
+    ascii = 'a';
+    enteros = 0;
+    basGeneral::Sn_EdicionTxt(g, QVariant(), 1, ascii, codigo, enteros, decimales, negativo);
+    EXPECT_EQ(ascii, 0);
+    EXPECT_EQ(enteros, 2);
+    ascii = '3';
+    enteros = 0;
+    basGeneral::Sn_EdicionTxt(g, QVariant(), 1, ascii, codigo, enteros, decimales, negativo);
+    EXPECT_EQ(ascii, 0);
 }
 
 TEST(HabilitarPorMascara, DiezBotones) {
