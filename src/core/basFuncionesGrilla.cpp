@@ -119,22 +119,7 @@ void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas, const
             grilla.SetRedraw(false);
             dibujo = false;
         }
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            QStringList fila;
-            while (!rs.Eof()) {
-                fila.clear();
-                for (size_t k = 0; k < cargados.size(); ++k) {
-                    const QVariant v = rs.Valor(cargados[k]);
-                    if (v.isNull()) fila << QString();
-                    else if (importe[k]) fila << Importe::Desde(v).Formato();
-                    else if (logico[k]) fila << (v.toBool() ? QStringLiteral("-1") : QStringLiteral("0"));
-                    else fila << TextoCelda(v);
-                }
-                grilla.AgregarFila(fila);
-                rs.MoveNext();
-            }
-        }
+        AgregarFilas(grilla, rs, cargados, importe, logico);
         grilla.SetRedraw(true);
         dibujo = true;
         if (mantener) return;
@@ -293,6 +278,27 @@ void FormatearCelda(Grilla& grilla, const QColor& fondo, const QColor& letra, bo
 } // namespace basFunciones
 
 namespace basFunciones::detalle {
+
+void AgregarFilas(Grilla& grilla, Recordset& rs, const std::vector<int>& cargados, const std::vector<char>& importe,
+                  const std::vector<char>& logico, const std::vector<char>* propias,
+                  const std::function<QString(const QVariant&)>& propio) {
+    if (rs.RecordCount() <= 0) return;
+    rs.MoveFirst();
+    QStringList fila;
+    while (!rs.Eof()) {
+        fila.clear();
+        for (size_t k = 0; k < cargados.size(); ++k) {
+            const QVariant v = rs.Valor(cargados[k]);
+            if (v.isNull()) fila << QString();
+            else if (propias && (*propias)[k] && propio) fila << propio(v);
+            else if (importe[k]) fila << Importe::Desde(v).Formato();
+            else if (logico[k]) fila << (v.toBool() ? QStringLiteral("-1") : QStringLiteral("0"));
+            else fila << TextoCelda(v);
+        }
+        grilla.AgregarFila(fila);
+        rs.MoveNext();
+    }
+}
 
 void PosicionarTrasCarga(Grilla& grilla, bool hayClave, int columnaClave, const QString& claveAnterior,
                          bool quedarse) {

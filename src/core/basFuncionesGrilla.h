@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QString>
 #include <QVariant>
+#include <functional>
+#include <vector>
 
 class Grilla;
 class QComboBox;
@@ -54,6 +56,12 @@ namespace detalle {
 bool EsImporte(const InfoCampo& campo, const QStringList& palabras);
 /// Texto de un valor para una celda (fechas dd/MM/yyyy, números sin ceros de más, Null vacío).
 QString TextoCelda(const QVariant& v);
+/// Una fila de grilla por registro (desde el primero) con los campos `cargados`: Null vacío,
+/// importes con su formato, lógicos "-1"/"0" y el resto con TextoCelda. Las columnas que
+/// `propias` marca toman su texto de `propio` (importes en letras, ...).
+void AgregarFilas(Grilla& grilla, Recordset& rs, const std::vector<int>& cargados, const std::vector<char>& importe,
+                  const std::vector<char>& logico, const std::vector<char>* propias = nullptr,
+                  const std::function<QString(const QVariant&)>& propio = {});
 /// Lista de campos con comas: el nombre está en la lista (sin distinguir mayúsculas).
 bool EnLista(const QString& lista, const QString& nombre);
 /// Unidad de ancho: 15 veces el tamaño en puntos de la letra de la grilla (twips por letra).

@@ -212,23 +212,8 @@ void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString&, const QString
             grilla.SetColHidden(c, false);
             grilla.SetColDataType(c, size_t(c) < logico.size() && logico[size_t(c)] ? Grilla::Booleano : Grilla::Texto);
         }
-        if (rs.RecordCount() > 0) {
-            rs.MoveFirst();
-            QStringList fila;
-            while (!rs.Eof()) {
-                fila.clear();
-                for (size_t k = 0; k < cargados.size(); ++k) {
-                    const QVariant v = rs.Valor(cargados[k]);
-                    if (v.isNull()) fila << QString();
-                    else if (costo[k]) fila << costoEnLetras(Importe::Desde(v));
-                    else if (importe[k]) fila << Importe::Desde(v).Formato();
-                    else if (logico[k]) fila << (v.toBool() ? QStringLiteral("-1") : QStringLiteral("0"));
-                    else fila << basFunciones::detalle::TextoCelda(v);
-                }
-                grilla.AgregarFila(fila);
-                rs.MoveNext();
-            }
-        }
+        basFunciones::detalle::AgregarFilas(grilla, rs, cargados, importe, logico, &costo,
+                                            [](const QVariant& v) { return costoEnLetras(Importe::Desde(v)); });
         grilla.SetRedraw(true);
     } catch (...) {
         if (!dibujo) grilla.SetRedraw(true);
