@@ -1,6 +1,6 @@
 // Primer arranque sobre la configuración de demostración: el arranque crea las bases "DEMO" con
 // sus datos, ingresa solo como ADMIN y la ventana principal queda lista, sin preguntar nada.
-#include "EntornoPrueba.h"
+#include "demo_soporte.h"
 #include "core/basConexiones.h"
 #include "core/basDemostracion.h"
 #include "core/basMain.h"
@@ -18,51 +18,6 @@
 
 namespace {
 
-class Demostracion : public PruebaBase {
-protected:
-    void SetUp() override {
-        PruebaBase::SetUp();
-        QSettings ini(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat);
-        ini.setValue("Rutas/Server", carpeta() + "/datos");
-        ini.setValue("Rutas/DataBase", "DEMO");
-        ini.setValue("Rutas/User", "demo");
-        ini.setValue("Rutas/DataBaseContabilidad", "DEMO");
-        ini.setValue("Rutas/DataBaseSistema", "DEMOSEGURIDAD");
-        ini.setValue("Rutas/Skin", "Solvana");
-        ini.setValue("Instalacion/Motor", "SQLite");
-        ini.setValue("Regional/FechaCorta", "dd/MM/yyyy");
-        ini.setValue("Regional/SimboloDecimal", ".");
-        ini.setValue("Regional/SeparadorMiles", ",");
-        ini.setValue("Regional/MonedaDecimal", ".");
-        ini.setValue("Regional/MonedaMiles", ",");
-        ini.setValue("Instalacion/ClaveDemostracion", clave);
-        ini.sync();
-        QDir().mkpath(carpeta() + "/datos");
-        basDemostracion::RegistrarBases();
-    }
-    void TearDown() override {
-        basMain::SetGanchos({});
-        basMain::LiberarInstancia();
-        basUsuarios::SetMenuPrincipal(nullptr);
-        basConexiones::CerrarConexiones();
-        SetSistema(nullptr);
-        PruebaBase::TearDown();
-    }
-    /// Arranca como el programa sin línea de comandos y revisa la ventana principal abierta.
-    void Arrancar(const std::function<void(MDIMenu&)>& revisar) {
-        basMain::SetGanchos({[] {}, [&]() -> int {
-                                 const auto* fabrica = Registro::Ventanas().Buscar("MDIMenu");
-                                 if (!fabrica) return 99;
-                                 std::unique_ptr<QWidget> w((*fabrica)());
-                                 auto* m = qobject_cast<MDIMenu*>(w.get());
-                                 if (!m) return 98;
-                                 revisar(*m);
-                                 return 0;
-                             }});
-        ASSERT_EQ(basMain::Main(QString()), 0);
-    }
-    QString clave = "demo";
-};
 
 TEST_F(Demostracion, PrimerArranqueIngresaSoloComoAdminSinPreguntar) {
     bool revisada = false;

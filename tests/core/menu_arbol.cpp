@@ -3,6 +3,7 @@
 // nombre de menú con los derechos de la barra de menús (desde el árbol, desde basMenu y desde la
 // caja de comandos de las utilidades), "mnuSalir" y la marquesina de titulares.
 #include "login_soporte.h"
+#include "demo_soporte.h"
 #include "core/basDemostracion.h"
 #include "core/basMain.h"
 #include "core/basMenu.h"
@@ -337,49 +338,19 @@ TEST_P(MenuArbol, LaMarquesinaMuestraLosTitularesYSinFuenteNoCambiaNada) {
 ERP_INSTANCIAR_MOTORES(MenuArbol);
 
 // La base de demostración trae configurado el menú árbol para sus usuarios de ejemplo.
-class MenuArbolDemostracion : public PruebaBase {
-protected:
-    void SetUp() override {
-        PruebaBase::SetUp();
-        QSettings ini(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat);
-        const std::pair<const char*, QString> valores[] = {
-            {"Rutas/Server", carpeta() + "/datos"}, {"Rutas/DataBase", "DEMO"},
-            {"Rutas/User", "demo"},                 {"Rutas/DataBaseSistema", "DEMOSEGURIDAD"},
-            {"Rutas/DataBaseContabilidad", "DEMO"}, {"Rutas/Skin", "Solvana"},
-            {"Instalacion/Motor", "SQLite"},        {"Instalacion/ClaveDemostracion", "demo"},
-            {"Regional/FechaCorta", "dd/MM/yyyy"},  {"Regional/SimboloDecimal", "."},
-            {"Regional/SeparadorMiles", ","},       {"Regional/MonedaDecimal", "."},
-            {"Regional/MonedaMiles", ","},
-        };
-        for (const auto& [clave, valor] : valores) ini.setValue(QString::fromLatin1(clave), valor);
-        ini.sync();
-        QDir().mkpath(carpeta() + "/datos");
-        basDemostracion::RegistrarBases();
-    }
-    void TearDown() override {
-        basMain::SetGanchos({});
-        basMain::LiberarInstancia();
-        basUsuarios::SetMenuPrincipal(nullptr);
-        basConexiones::CerrarConexiones();
-        SetSistema(nullptr);
-        PruebaBase::TearDown();
-    }
-};
+class MenuArbolDemostracion : public Demostracion {};
 
 TEST_F(MenuArbolDemostracion, LosUsuariosDeEjemploVenSusGrupos) {
     QStringList admin, cajero;
-    basMain::SetGanchos({[] {}, [&]() -> int {
-                             std::unique_ptr<QWidget> w((*Registro::Ventanas().Buscar("MDIMenu"))());
-                             {
-                                 FrmMenu f;
-                                 for (int r = 0; r < f.fgTree->Rows(); ++r) admin << f.fgTree->TextMatrix(r, 0);
-                             }
-                             if (basUsuarios::VrificaUsuario("cajero", "cajero") != 0) return 97;
-                             FrmMenu f;
-                             for (int r = 0; r < f.fgTree->Rows(); ++r) cajero << f.fgTree->TextMatrix(r, 0);
-                             return 0;
-                         }});
-    ASSERT_EQ(basMain::Main(QString()), 0);
+    Arrancar([&](MDIMenu&) {
+        {
+            FrmMenu f;
+            for (int r = 0; r < f.fgTree->Rows(); ++r) admin << f.fgTree->TextMatrix(r, 0);
+        }
+        ASSERT_EQ(basUsuarios::VrificaUsuario("cajero", "cajero"), 0);
+        FrmMenu f;
+        for (int r = 0; r < f.fgTree->Rows(); ++r) cajero << f.fgTree->TextMatrix(r, 0);
+    });
     EXPECT_EQ(admin, (QStringList{"Menu Principal", "Caja", "Cuenta Corriente ", "I.V.A. ", "Contabilidad ", "Sistema ",
                                   "Ayuda "}));
     EXPECT_EQ(cajero, (QStringList{"Menu Principal", "Caja", "Cuenta Corriente ", "Sistema ", "Ayuda "}));
