@@ -143,8 +143,8 @@ FrmUtilerias::FrmUtilerias(QWidget* padre) : QWidget(padre) {
     auto* todo = new QHBoxLayout(this);
     todo->addWidget(dibujo);
     todo->addLayout(derecha, 1);
-    setMinimumWidth(420);
-    setMaximumSize(sizeHint().expandedTo(QSize(420, 0)) + QSize(200, 40));
+    // Borde fijo, como una ventana de herramientas.
+    setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 
     CmbForms->addItems(Herramientas());
     CmbForms->installEventFilter(this);

@@ -454,7 +454,12 @@ QWidget* MDIMenu::AbrirVentana(const QString& nombreVentana) {
     if (!w) return nullptr;
     if (w->objectName().isEmpty()) w->setObjectName(nombreVentana);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    area_->addSubWindow(w);
+    // Una ventana de tamaño fijo (borde fijo en su diseño) no ofrece minimizar ni maximizar.
+    Qt::WindowFlags marco;
+    if (!w->minimumSize().isEmpty() && w->minimumSize() == w->maximumSize())
+        marco = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowCloseButtonHint;
+    area_->addSubWindow(w, marco);
     return w;
 }
 

@@ -53,8 +53,8 @@ FrmParametros::FrmParametros(QWidget* padre) : QWidget(padre) {
         for (auto [b, i] : {std::pair{valor_, 0}, std::pair{cuenta_, 10}, std::pair{salir_, 8}}) {
             b->setObjectName(QStringLiteral("CmdABM"));
             b->setProperty("Index", i);
-            b->setGeometry(Px(x), Px(5640), Px(2000), Px(375));
-            x += 2100;
+            b->setGeometry(Px(x), Px(5640), Px(2300), Px(375));   // "Cambiar Cta Contable" entero
+            x += 2400;
             connect(b, &QPushButton::clicked, this, [this, i] { cmdAbm_Click(i); });
         }
         for (int i = 1; i <= 4; ++i) {

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSettings>
 
@@ -38,6 +39,15 @@ TEST_F(Demostracion, PrimerArranqueIngresaSoloComoAdminSinPreguntar) {
             ASSERT_NE(v, nullptr) << nombre;
             EXPECT_EQ(v->styleSheet(), m.HojaEstilo()) << nombre;
         }
+        // Una ventana de tamaño fijo se abre sin minimizar ni maximizar.
+        QWidget* categorias = m.MostrarVentana(QStringLiteral("FrmCategorias"));
+        ASSERT_NE(categorias, nullptr);
+        auto* marco = qobject_cast<QMdiSubWindow*>(categorias->parentWidget());
+        ASSERT_NE(marco, nullptr);
+        EXPECT_FALSE(marco->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(marco->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(marco->windowFlags() & Qt::WindowCloseButtonHint);
+        marco->close();
         // Una captura para mirarla (ERP_CAPTURA = archivo .png).
         const QString captura = qEnvironmentVariable("ERP_CAPTURA");
         if (!captura.isEmpty()) {
