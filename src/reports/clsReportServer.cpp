@@ -23,6 +23,13 @@ namespace {
                    QStringLiteral("clsReportServer"));
 }
 
+/// Agrega nombre y valor a una lista de claves únicas.
+void AgregarUnico(std::vector<std::pair<QString, QString>>& lista, const QString& nombre, const QString& valor) {
+    for (const auto& p : lista)
+        if (p.first == nombre) ClaveRepetida(nombre);
+    lista.emplace_back(nombre, valor);
+}
+
 /// Una imagen nombrada por la empresa, solo desde dentro de la carpeta del programa.
 QString ImagenEmpresa(const QString& nombre, const QString& omision) {
     const QDir base(Entorno::CarpetaDatos());
@@ -80,18 +87,14 @@ void clsReportServer::AgregarDatosReporte(const QString& NombreControl, const QV
 
 void clsReportServer::AgregarParametro(const QString& strnombre, const QString& STRVALOR) {
     try {
-        for (const auto& p : parametros_)
-            if (p.first == strnombre) ClaveRepetida(strnombre);
-        parametros_.emplace_back(strnombre, STRVALOR);
+        AgregarUnico(parametros_, strnombre, STRVALOR);
     }
     ERP_RELANZAR("clsReportServer.AgregarParametro")
 }
 
 void clsReportServer::AgregarControlaOcultar(const QString& strnombre, const QString& STRVALOR) {
     try {
-        for (const auto& p : ocultar_)
-            if (p.first == strnombre) ClaveRepetida(strnombre);
-        ocultar_.emplace_back(strnombre, STRVALOR);
+        AgregarUnico(ocultar_, strnombre, STRVALOR);
     }
     ERP_RELANZAR("clsReportServer.AgregarControlaOcultar")
 }

@@ -18,16 +18,7 @@ class MotorPaginas : public PruebaBase {
 protected:
     void SetUp() override {
         PruebaBase::SetUp();
-        basReportes::SetProveedorEmpresa([] {
-            basReportes::DatosEmpresa e;
-            e.Empresa = QStringLiteral("Cooperativa Prueba");
-            e.cuit = QStringLiteral("30-11111111-5");
-            e.IngBrutos = QStringLiteral("IB 901-1");
-            e.Direccion = QStringLiteral("San Martin 10");
-            e.Localidad = QStringLiteral("Rafaela");
-            e.provincia = QStringLiteral("Santa Fe");
-            return e;
-        });
+        basReportes::SetProveedorEmpresa(PruebaReportes::EmpresaPrueba);
     }
     void TearDown() override {
         basReportes::SetProveedorEmpresa(nullptr);

@@ -2,6 +2,11 @@
 // Ayudas de las pruebas de reportes: datos en memoria, diseños chicos y el texto de un PDF.
 #include "core/Recordset.h"
 #include "reports/DisenoReporte.h"
+#include "reports/FrmVistaPrevia.h"
+#include "reports/basReportes.h"
+#include "PantallaPrueba.h"
+#include <QAction>
+#include <QToolBar>
 #include <QProcess>
 #include <QStringList>
 #include <QVariant>
@@ -76,6 +81,28 @@ inline QStringList PaginasPdf(const QString& archivo) {
     QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
     return paginas;
+}
+
+/// La empresa de las pruebas de reportes (rótulos de encabezado completos).
+inline basReportes::DatosEmpresa EmpresaPrueba() {
+    basReportes::DatosEmpresa e;
+    e.Empresa = QStringLiteral("Cooperativa Prueba");
+    e.cuit = QStringLiteral("30-11111111-5");
+    e.IngBrutos = QStringLiteral("IB 901-1");
+    e.Direccion = QStringLiteral("San Martin 10");
+    e.Localidad = QStringLiteral("Rafaela");
+    e.provincia = QStringLiteral("Santa Fe");
+    return e;
+}
+
+/// Cuando se abra la vista previa modal: marca `vista` y pulsa las acciones dadas, en orden.
+inline void PulsarEnVistaPrevia(const QStringList& acciones, bool* vista) {
+    PantallaPrueba::AlAbrir<FrmVistaPrevia>([acciones, vista](FrmVistaPrevia& v) {
+        *vista = true;
+        for (const QString& titulo : acciones)
+            for (QAction* a : v.Barra()->actions())
+                if (a->text() == titulo) a->trigger();
+    });
 }
 
 } // namespace PruebaReportes

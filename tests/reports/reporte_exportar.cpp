@@ -182,19 +182,7 @@ TEST_F(Exportar, BarraDeLaVistaPreviaEnOrdenImprimirDirectoYSalir) {
     const QString salida = Ruta(QStringLiteral("impreso.pdf"));
     rptReporte::SetSalidaImpresion(salida);
     bool visto = false;
-    QTimer t;
-    t.setInterval(20);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto* v = qobject_cast<FrmVistaPrevia*>(QApplication::activeModalWidget());
-        if (!v) return;
-        t.stop();
-        visto = true;
-        for (QAction* a : v->Barra()->actions())
-            if (a->text() == QLatin1String("&Imprimir")) a->trigger();
-        for (QAction* a : v->Barra()->actions())
-            if (a->text() == QLatin1String("Salir")) a->trigger();
-    });
-    t.start();
+    PulsarEnVistaPrevia({QStringLiteral("&Imprimir"), QStringLiteral("Salir")}, &visto);
     rpt.Show();
     EXPECT_TRUE(visto);
     EXPECT_EQ(PaginasPdf(salida).size(), rpt.Pages().Cantidad());

@@ -26,16 +26,7 @@ class Servidor : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
-        basReportes::SetProveedorEmpresa([] {
-            basReportes::DatosEmpresa e;
-            e.Empresa = QStringLiteral("Cooperativa Prueba");
-            e.cuit = QStringLiteral("30-11111111-5");
-            e.IngBrutos = QStringLiteral("IB 901-1");
-            e.Direccion = QStringLiteral("San Martin 10");
-            e.Localidad = QStringLiteral("Rafaela");
-            e.provincia = QStringLiteral("Santa Fe");
-            return e;
-        });
+        basReportes::SetProveedorEmpresa(PruebaReportes::EmpresaPrueba);
         QDir().mkpath(basReportes::CarpetaRPT());
         // Diseño "socios": rótulos de la empresa, título y fecha del llamador, número de página.
         Diseno d = DisenoConEmpresa(1500);
@@ -174,18 +165,7 @@ TEST_P(Servidor, ConsultaGuardadaConParametrosLigadosYVistaQueSeCierraConSalir) 
     srv.AgregarParametro(QStringLiteral("Inicio"), QStringLiteral("Soc"));
     srv.AgregarParametro(QStringLiteral("Desde"), QStringLiteral("500"));
     bool visto = false;
-    QString texto;
-    QTimer t;
-    t.setInterval(20);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto* v = qobject_cast<FrmVistaPrevia*>(QApplication::activeModalWidget());
-        if (!v) return;
-        t.stop();
-        visto = true;
-        for (QAction* a : v->Barra()->actions())
-            if (a->text() == QLatin1String("Salir")) a->trigger();
-    });
-    t.start();
+    PulsarEnVistaPrevia({QStringLiteral("Salir")}, &visto);
     EXPECT_TRUE(srv.ShowReport(501));
     EXPECT_TRUE(visto);
     EXPECT_TRUE(dialogos().Mostrados().empty());
