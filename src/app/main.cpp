@@ -1,8 +1,10 @@
-// El programa: arranca el núcleo y los módulos registrados.
+// El programa: carga los módulos de negocio (que registran sus ventanas y trabajos) y arranca.
 #include "core/AplicacionErp.h"
 #include "core/basMain.h"
+#include "modulos/Modulos.h"
 
 int main(int argc, char** argv) {
+    Modulos::Cargar();
     AplicacionErp app(argc, argv);
     return basMain::Main(app.arguments().mid(1).join(QLatin1Char(' ')));
 }

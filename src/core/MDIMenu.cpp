@@ -218,19 +218,46 @@ MDIMenu::MDIMenu(QWidget* padre) : QMainWindow(padre) {
     // ningún menú abre (la de tablas genéricas) se abre por su nombre.
     QPointer<MDIMenu> yo(this);
     FrmUtilerias::SetAbrirVentanaAutorizada([yo](const QString& ventana) -> QWidget* {
-        if (!yo) return nullptr;
-        for (const ItemMenu& it : g_items) {
-            if (ventana.compare(NombreVentana(it), Qt::CaseInsensitive) != 0 || it.efecto == Efecto::Ninguno) continue;
-            yo->EjecutarMenu(QString::fromUtf8(it.nombre));
-            return yo->VentanaAbierta(NombreVentana(it));
-        }
-        return yo->MostrarVentana(ventana);
+        return yo ? yo->AbrirPorNombre(ventana) : nullptr;
     });
     FrmUtilerias::SetCambiarAspecto([yo](const QString& archivo) {
         if (!yo) return;
         if (!archivo.isEmpty()) yo->CargarSkin(archivo);
         yo->AplicarSkin(yo);
     });
+}
+
+QWidget* MDIMenu::AbrirPorNombre(const QString& ventana) {
+    for (const ItemMenu& it : g_items) {
+        if (ventana.compare(NombreVentana(it), Qt::CaseInsensitive) != 0 || it.efecto == Efecto::Ninguno) continue;
+        EjecutarMenu(QString::fromUtf8(it.nombre));
+        return VentanaAbierta(NombreVentana(it));
+    }
+    return MostrarVentana(ventana);
+}
+
+void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
+    QStringList lineas;
+    for (const ItemMenu& it : g_items) {
+        const QString nombre = QString::fromUtf8(it.nombre);
+        if (const QAction* a = Accion(nombre))
+            lineas << QStringLiteral("menu %1 %2 %3").arg(nombre).arg(a->isEnabled() ? 1 : 0).arg(a->isVisible() ? 1 : 0);
+    }
+    for (const QString& pedido : abrir) {
+        const QString p = pedido.trimmed();
+        if (p.isEmpty()) continue;
+        if (QAction* a = Accion(p)) a->trigger();
+        else AbrirPorNombre(p);
+        QMdiSubWindow* activa = area_->activeSubWindow();
+        const QString nombre = activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
+        lineas << QStringLiteral("abrir %1 %2").arg(p, nombre);
+        for (QMdiSubWindow* sub : area_->subWindowList()) sub->close();
+    }
+    lineas << QStringLiteral("usuario %1").arg(Sistema().Usuario);
+    QFile f(archivo);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        f.write((lineas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    QCoreApplication::exit(0);
 }
 
 void MDIMenu::ArmarMenu() {
@@ -615,6 +642,11 @@ ERP_REGISTRAR {
         auto* m = new MDIMenu;
         m->Form_Load();
         m->showMaximized();
+        const QString sonda = qEnvironmentVariable("ERP_SONDA");
+        if (!sonda.isEmpty()) {
+            const QStringList abrir = qEnvironmentVariable("ERP_SONDA_ABRIR").split(QLatin1Char(','), Qt::SkipEmptyParts);
+            QTimer::singleShot(0, m, [m, sonda, abrir] { m->CorrerSonda(sonda, abrir); });
+        }
         return static_cast<QWidget*>(m);
     });
 }

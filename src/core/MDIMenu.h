@@ -111,6 +111,15 @@ protected:
     /// (trabajo sin grabar), la ventana principal queda abierta.
     void closeEvent(QCloseEvent* e) override;
 
+public:
+    /// Abre una ventana por su nombre con el mismo control que la barra de menú: si un ítem la
+    /// abre, pasa por ese ítem (derechos, supervisor, preparación); si no, la muestra por nombre.
+    QWidget* AbrirPorNombre(const QString& ventana);
+    /// Sonda del programa entregado: con ERP_SONDA (archivo) escribe el estado de cada ítem del
+    /// menú, abre lo que nombra ERP_SONDA_ABRIR (ítems de menú o ventanas, separados por comas),
+    /// anota qué ventana quedó activa tras cada apertura y termina el programa.
+    void CorrerSonda(const QString& archivo, const QStringList& abrir);
+
 private:
     void ArmarMenu();
     void SiguienteNoticia();

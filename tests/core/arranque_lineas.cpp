@@ -151,8 +151,9 @@ TEST_P(Arranque, CadaPalabraCorreLoSuyo) {
         EXPECT_EQ(r.presentaciones, c.presentaciones);
         EXPECT_EQ(r.ventanas, c.ventanas);
         EXPECT_EQ(r.trabajos, QString(c.trabajo).isEmpty() ? QStringList() : QStringList(c.trabajo));
-        if (!QString(c.trabajo).isEmpty())
+        if (!QString(c.trabajo).isEmpty()) {
             EXPECT_EQ(r.empresaEnTrabajo, c.empresaLeida ? QString("Cooperativa") : QString());
+        }
         EXPECT_TRUE(dialogos().Mostrados().empty());
     }
     // El resumen por correo trabaja sobre la base "Central".

@@ -106,7 +106,9 @@ TEST_F(Folios, LibroDeIvaParaExportarSinEncabezadosPosterioresNiPies) {
         ASSERT_GE(doc.Cantidad(), 2);
         EXPECT_TRUE(Tiene(0, QStringLiteral("Cooperativa Prueba")));
         for (int p = 0; p < doc.Cantidad(); ++p) {
-            if (p > 0) EXPECT_EQ(Tiene(p, QStringLiteral("Cooperativa Prueba")), c.encabezadoLuego) << c.fin << " página " << p + 1;
+            if (p > 0) {
+                EXPECT_EQ(Tiene(p, QStringLiteral("Cooperativa Prueba")), c.encabezadoLuego) << c.fin << " página " << p + 1;
+            }
             EXPECT_EQ(Tiene(p, QStringLiteral("Pie de libro")), c.pie) << c.fin << " página " << p + 1;
         }
     }

@@ -1,0 +1,6 @@
+#include "Modulos.h"
+#include "reports/ModuloReportes.h"
+
+namespace Modulos {
+void Cargar() { ModuloReportes::Cargar(); }
+}
