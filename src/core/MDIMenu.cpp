@@ -5,6 +5,7 @@
 #include "basDemostracion.h"
 #include "basError.h"
 #include "basFunciones.h"
+#include "basFuncionesClaves.h"
 #include "basGeneral.h"
 #include "basNoticias.h"
 #include "basUsuarios.h"
@@ -124,25 +125,12 @@ bool TieneMetodo(QObject* o, const char* firma) {
     return o && o->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(firma).constData()) >= 0;
 }
 
-/// Control de supervisor de una ventana (el módulo de claves, cuando está en esta versión).
+/// Control de supervisor de una ventana.
 bool SupervisorVentana(QWidget* duenio, const QString& ventana) {
-#if __has_include("basFuncionesClaves.h")
     return basFunciones::PedirClaveSupervisorBoton(duenio, ventana, QString(), false);
-#else
-    Q_UNUSED(duenio);
-    Q_UNUSED(ventana);
-    return true;
-#endif
 }
 
-bool SupervisorGeneral(QWidget* duenio) {
-#if __has_include("basFuncionesClaves.h")
-    return basFunciones::PedirClaveSupervisor(duenio, 0);
-#else
-    Q_UNUSED(duenio);
-    return true;
-#endif
-}
+bool SupervisorGeneral(QWidget* duenio) { return basFunciones::PedirClaveSupervisor(duenio, 0); }
 } // namespace
 
 const std::vector<MDIMenu::ItemMenu>& MDIMenu::Items() { return g_items; }

@@ -201,6 +201,8 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
         db.setUserName(c.uid.trimmed());
         db.setPassword(c.pwd);
         db.setConnectOptions(QStringLiteral("connect_timeout=30"));
+        // NUMERIC llega como texto exacto (no como double): los importes no pierden centavos.
+        db.setNumericalPrecisionPolicy(QSql::HighPrecision);
         if (!db.open()) throw TraducirError(db.lastError(), QString());
         exec(db, QStringLiteral("SET client_min_messages TO warning"), QString());
         exec(db, QStringLiteral("SET statement_timeout TO %1").arg(EsperaMs), QString());

@@ -60,6 +60,26 @@ QString GetDataType(const QString& tipo, int tamanio) {
     ERP_RELANZAR(QStringLiteral("basFunciones.GetDataType"))
 }
 
+QString TipoEntradaColumna(const InfoCampo& campo) {
+    switch (campo.Type) {
+    case Ado::adNumeric:
+    case Ado::adDecimal:
+        if (campo.Precision > 0)
+            return QStringLiteral("N(%1,%2)").arg(std::max(campo.Precision - campo.NumericScale, 1)).arg(campo.NumericScale);
+        break;
+    case Ado::adChar: case Ado::adWChar: case Ado::adVarChar: case Ado::adVarWChar:
+    case Ado::adLongVarChar: case Ado::adLongVarWChar:
+        return campo.DefinedSize > 0 ? QStringLiteral("C(%1)").arg(campo.DefinedSize) : QStringLiteral("C()");
+    case Ado::adDate: case Ado::adDBDate: case Ado::adDBTimeStamp:
+        return QStringLiteral("F()");
+    case Ado::adBoolean:
+        return QStringLiteral("B()");
+    default:
+        break;
+    }
+    return GetDataType(QString::number(campo.Type), campo.DefinedSize);
+}
+
 void Esperar(double segundos) {
     // Reloj monotónico: una espera que cruza la medianoche dura lo pedido.
     QElapsedTimer t;

@@ -19,6 +19,10 @@ QVariant ValorNoNulo(const QVariant& valor, const QString& predeterminado = QStr
 void SeleccionarTexto(QLineEdit* txt);
 /// Tipo de entrada de un campo por su número de tipo ("H()", "F()", "C(40)", "N(10,0)", ...).
 QString GetDataType(const QString& tipo, int tamanio);
+/// Tipo de entrada de una columna por su tipo declarado en la base: "N(p-s,s)" para un
+/// NUMERIC(p,s), "C(n)" para un texto de n caracteres ("C()" sin límite), "F()" para fechas y
+/// "B()" para lógicos; los demás (enteros, ...) como GetDataType por su número de tipo.
+QString TipoEntradaColumna(const InfoCampo& campo);
 /// Espera los segundos dados atendiendo a la ventana mientras tanto.
 void Esperar(double segundos);
 /// Texto de `cantidad` dígitos decimales al azar.
@@ -26,7 +30,5 @@ QString NumeroAleatorio(int cantidad);
 
 } // namespace basFunciones
 
-#if __has_include("basFuncionesClaves.h")
 #include "basFuncionesClaves.h"
-#endif
 #include "basFuncionesEdicion.h"

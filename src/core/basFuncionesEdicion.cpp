@@ -21,15 +21,46 @@ constexpr int TwipsPorPixel = 15;
 
 int Numero(const QString& s) { return PrefijoNumerico(s).toDouble(); }
 
-// Máscara "#####0.00": sin miles, redondeo mitad lejos de cero.
-QString FormatoPegado(const QString& portapapeles, int enteros, int decimales) {
-    QString n = PrefijoNumerico(portapapeles);
+// Redondea a `decimales` el número en texto "[-]dígitos[.dígitos]", mitad lejos de cero, sin
+// pasar por un tipo de precisión fija (una caja puede pedir más decimales que un importe).
+QString RedondearDecimal(const QString& numero, int decimales) {
+    QString n = numero;
+    const bool negativo = n.startsWith('-');
+    if (negativo) n.remove(0, 1);
     const int punto = n.indexOf('.');
-    if (punto >= 0 && n.size() - punto - 1 > 4) n = n.left(punto + 5);
-    const Importe v = Importe::DesdeTexto(n.isEmpty() ? QStringLiteral("0") : n);
-    Q_UNUSED(enteros)
-    const int d = std::clamp(decimales, 0, 4);
-    return v.Redondear(d).Texto(d);
+    QString enteros = punto >= 0 ? n.left(punto) : n;
+    QString fraccion = punto >= 0 ? n.mid(punto + 1) : QString();
+    if (enteros.isEmpty()) enteros = QStringLiteral("0");
+    fraccion = fraccion.leftJustified(decimales + 1, '0');
+    const bool subir = fraccion.at(decimales) >= '5';
+    QString digitos = enteros + fraccion.left(decimales);
+    if (subir) {
+        int i = int(digitos.size()) - 1;
+        while (i >= 0 && digitos.at(i) == '9') digitos[i--] = '0';
+        if (i >= 0) digitos[i] = QChar(digitos.at(i).unicode() + 1);
+        else digitos.prepend('1');
+    }
+    QString parteEntera = digitos.left(digitos.size() - decimales);
+    while (parteEntera.size() > 1 && parteEntera.startsWith('0')) parteEntera.remove(0, 1);
+    QString r = parteEntera;
+    if (decimales > 0) r += '.' + digitos.right(decimales);
+    const bool cero = !r.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return (negativo && !cero ? QStringLiteral("-") : QString()) + r;
+}
+
+// Pegado en una caja numérica: el número con que empieza el portapapeles (0 si no empieza con
+// uno), con los decimales de la caja (máscara "#####0.00"). Vacío si no cabe en la caja (más
+// enteros de los permitidos o un negativo donde no se admite): el pegado se rechaza entero.
+QString FormatoPegado(const QString& portapapeles, int enteros, int decimales, bool negativo) {
+    QString n = PrefijoNumerico(portapapeles);
+    if (n.isEmpty()) n = QStringLiteral("0");
+    const QString r = RedondearDecimal(n, std::max(decimales, 0));
+    const bool esNegativo = r.startsWith('-');
+    if (esNegativo && !negativo) return QString();
+    QString parteEntera = r.mid(esNegativo ? 1 : 0);
+    parteEntera = parteEntera.left(parteEntera.indexOf('.') >= 0 ? parteEntera.indexOf('.') : parteEntera.size());
+    if (parteEntera.size() > std::max(enteros, 1)) return QString();
+    return r;
 }
 
 } // namespace
@@ -117,9 +148,12 @@ void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros,
                     }
                     if (KeyAscii != 0 && (cuentaEnteros > intEnteros || cuentaDecimales > intDecimales)) KeyAscii = 0;
                 } else if (KeyAscii == TeclaPegar) {
-                    Txt.Text = FormatoPegado(portapapeles, intEnteros, intDecimales);
-                    Txt.SelStart = Txt.Text.size();
-                    Txt.SelLength = 0;
+                    const QString pegado = FormatoPegado(portapapeles, intEnteros, intDecimales, blnNegativo);
+                    if (!pegado.isEmpty()) {
+                        Txt.Text = pegado;
+                        Txt.SelStart = Txt.Text.size();
+                        Txt.SelLength = 0;
+                    }
                     KeyAscii = 0;
                 } else if (KeyAscii == TeclaCopiar) {
                     // pasa

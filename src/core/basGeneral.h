@@ -120,6 +120,4 @@ QString RutaLocal(const QString& ruta);
 
 } // namespace basGeneral
 
-#if __has_include("basGeneralNumeros.h")
 #include "basGeneralNumeros.h"
-#endif

@@ -10,6 +10,7 @@
 #include "ErrorErp.h"
 #include "Globales.h"
 #include "MDIMenu.h"
+#include "OpcionesUsuario.h"
 #include "Registro.h"
 #include <QAction>
 #include <QHash>
@@ -87,9 +88,7 @@ void GuardarHash(qint64 usuarioId, const QString& clave) {
 
 /// Lo que se carga del usuario que ingresó: sus opciones y los datos del registro de errores.
 void DespuesDelIngreso() {
-#if __has_include("OpcionesUsuario.h")
     basFunciones::CargarConfigUsuario();
-#endif
     basError::SetDatosRegistro(QString::number(Sistema().UsuarioId), Globales::strSeccionUsuario);
 }
 

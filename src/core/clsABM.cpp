@@ -254,12 +254,14 @@ void clsABM::DisplayFields() {
         if (primeraVez_) {
             primeraVez_ = false;
             Recordset rs = rec_->GetStructure();
-            if (!c_.TxtData.empty() && !rs.IsNothing() && rs.FieldCount() > 0 && rs.RecordCount() > 0) {
-                rs.MoveFirst();
+            // El tipo de entrada sale de la columna declarada (haya filas o no); el que puso la
+            // ventana gana.
+            if (!c_.TxtData.empty() && !rs.IsNothing() && rs.FieldCount() > 0) {
                 for (auto* t : c_.TxtData) {
                     if (!t || !TagDe(t).isEmpty()) continue;
-                    Campo f = rs.Fields(CampoDe(t));
-                    t->setProperty("Tag", basFunciones::GetDataType(QString::number(f.Type()), f.DefinedSize()));
+                    const int i = rs.Indice(CampoDe(t));
+                    if (i < 0) continue;
+                    t->setProperty("Tag", basFunciones::TipoEntradaColumna(rs.Info(i)));
                 }
             }
             for (auto* d : c_.DTPData)

@@ -90,6 +90,36 @@ TEST(EdicionTipada, TablaDeCasos) {
     }
 }
 
+// Pegar y tipear coinciden: el pegado deja los decimales que la caja admite (mitad lejos de
+// cero) y un número que no cabe se rechaza entero, dejando la caja como estaba ("9").
+TEST(EdicionTipada, PegadoEnCajaNumerica) {
+    const struct { const char* tag; const char* portapapeles; const char* esperado; } casos[] = {
+        {"N(7,7)", "0.1234567", "0.1234567"},
+        {"N(8,4)", "2.00005", "2.0001"},
+        {"N(8,4)", "-2.00005", "9"},            // negativo donde no se admite
+        {"N(-8,4)", "-2.00005", "-2.0001"},
+        {"N(6,2)", "1234.567", "1234.57"},
+        {"N(3,2)", "12345", "9"},               // más enteros que los de la caja
+        {"N(1,2)", "9.999", "9"},               // el redondeo lo lleva a 10.00
+        {"N(2,2)", "9.999", "10.00"},
+        {"N(16,2)", "123456789012.3456", "123456789012.35"},
+        {"N(5,0)", "0.5", "1"},
+        {"N(-5,2)", "-0.001", "0.00"},
+        {"N(4,3)", ".5", "0.500"},
+    };
+    for (const auto& c : casos) {
+        CajaTexto caja;
+        caja.Tag = QString::fromLatin1(c.tag);
+        caja.Text = QStringLiteral("9");
+        caja.SelStart = 1;
+        int ascii = TeclaPegar, codigo = 0, ent = 0, dec = 0;
+        bool neg = false;
+        Sn_EdicionTxt(caja, ascii, codigo, ent, dec, neg, QString::fromLatin1(c.portapapeles));
+        EXPECT_EQ(ascii, 0) << c.tag << " " << c.portapapeles;
+        EXPECT_EQ(caja.Text, QString::fromLatin1(c.esperado)) << c.tag << " " << c.portapapeles;
+    }
+}
+
 TEST(EdicionTipada, LimitesDelTipoVuelvenAlLlamador) {
     CajaTexto c;
     c.Tag = QStringLiteral("n(-12,3)");

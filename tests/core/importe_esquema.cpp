@@ -88,3 +88,41 @@ TEST_P(EsquemaBase, UnPasoSeAplicaUnaSolaVezYSoloASuClase) {
 }
 
 ERP_INSTANCIAR_MOTORES(EsquemaBase);
+
+// Los importes van y vuelven exactos por un Recordset en los dos motores, también los de doce
+// cifras enteras con cuatro decimales y el diezmilésimo negativo.
+class ImportesExactos : public PruebaConBase {};
+
+TEST_P(ImportesExactos, IdaYVueltaPorUnRecordset) {
+    using namespace basConexiones;
+    EjecutarDirecto(QStringLiteral("CREATE TABLE PruebaExactos (Id INTEGER PRIMARY KEY, Valor NUMERIC(18,4))"));
+    QStringList valores = {"123456789012.3456", "-0.0001", "0.0001"};
+    // Dieciocho cifras no caben en un double: PostgreSQL las guarda y las devuelve exactas.
+    if (esPostgres()) valores << "-99999999999999.9999";
+    {
+        Transaccion t;
+        Recordset rs = GetRs(QStringLiteral("SELECT Id, Valor FROM PruebaExactos WHERE 1 = 0"), {}, true);
+        for (int i = 0; i < valores.size(); ++i) {
+            rs.AddNew();
+            rs.Fields("Id") = i + 1;
+            rs.Fields("Valor") = QVariant::fromValue(Importe::DesdeTexto(valores[i]));
+        }
+        rs.UpdateBatch();
+        t.Commit();
+    }
+    Recordset rs = GetRs(QStringLiteral("SELECT Valor FROM PruebaExactos ORDER BY Id"));
+    for (const QString& v : valores) {
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs.Fields("Valor").toImporte().Texto(4), v);
+        rs.MoveNext();
+    }
+    // Un valor ligado y la suma en la base también quedan exactos.
+    EXPECT_EQ(GetRs(QStringLiteral("SELECT Valor FROM PruebaExactos WHERE Valor = ?"),
+                    {QVariant::fromValue(Importe::DesdeTexto("123456789012.3456"))})
+                  .Fields(0).toImporte().Texto(4),
+              "123456789012.3456");
+    EXPECT_EQ(GetRs(QStringLiteral("SELECT SUM(Valor) FROM PruebaExactos WHERE Id <= 2")).Fields(0).toImporte().Texto(4),
+              "123456789012.3455");
+}
+
+ERP_INSTANCIAR_MOTORES(ImportesExactos);

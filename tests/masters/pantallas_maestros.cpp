@@ -148,6 +148,37 @@ TEST_P(PantallasMaestros, CategoriasDeUnaTablaVaciaALaCuentaYAlDobleClic) {
     w->close();
 }
 
+// El tipo de entrada de cada cuadro sale de la columna declarada, haya filas o no: una tasa
+// NUMERIC(9,4) admite decimales y rechaza letras; la descripción admite sus 50 caracteres.
+TEST_P(PantallasMaestros, LosCuadrosTomanElTipoDeLaColumnaConYSinFilas) {
+    {
+        auto* w = new FrmCategorias();
+        Activar(w);
+        const FormularioABM& f = w->Form();
+        ASSERT_EQ(f.lblEstado->text(), "Agregando...");
+        const QString cincuenta = QString("ABCDEFGHIJ").repeated(5);
+        Tipear(f.TxtData[1], cincuenta + "XYZ");
+        EXPECT_EQ(f.TxtData[1]->text(), cincuenta);
+        Tipear(f.TxtData[3], "a2.5");
+        EXPECT_EQ(f.TxtData[3]->text(), "2.5");
+        w->close();
+    }
+    EjecutarDirecto("DELETE FROM Categorias");
+    EjecutarDirecto("INSERT INTO Categorias (Nombre, Codigo, TasaDebito) VALUES ('SOCIOS', '1', 1)");
+    auto* w = new FrmCategorias();
+    Activar(w);
+    const FormularioABM& f = w->Form();
+    ASSERT_EQ(f.TxtData[1]->text(), "SOCIOS");
+    Pulsar(f.CmdABM[1]);
+    f.TxtData[3]->clear();
+    Tipear(f.TxtData[3], "2.5");
+    EXPECT_EQ(f.TxtData[3]->text(), "2.5");
+    Pulsar(f.CmdABM[0]);
+    EXPECT_EQ(f.lblEstado->text(), "Consultando...");
+    EXPECT_EQ(Importe::Desde(Columna("SELECT TasaDebito FROM Categorias")), Importe::DesdeTexto("2.5"));
+    w->close();
+}
+
 TEST_P(PantallasMaestros, UnaGrabacionSobreUnaFilaQueOtroCambioSeRechazaYSigueEditando) {
     EjecutarDirecto("INSERT INTO Categorias (Nombre, Codigo) VALUES ('SOCIOS', '1')");
     auto* w = new FrmCategorias();

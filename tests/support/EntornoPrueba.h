@@ -30,6 +30,8 @@ struct MotorPrueba {
     basConexiones::Motor motor;
     QString nombre;   // "SQLite" / "PostgreSQL"
 };
+/// gtest y la lista de ctest muestran el motor por su nombre, no sus bytes.
+inline void PrintTo(const MotorPrueba& m, std::ostream* os) { *os << m.nombre.toStdString(); }
 std::vector<MotorPrueba> MotoresDePrueba();
 std::string NombreMotor(const ::testing::TestParamInfo<MotorPrueba>& info);
 
