@@ -13,7 +13,7 @@ PAQUETES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql postgresql-client
   fonts-dejavu-core
-  poppler-utils
+  poppler-utils zbar-tools
   xvfb xauth
 )
 

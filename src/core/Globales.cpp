@@ -23,4 +23,6 @@ bool blnModoFactu = false;
 QStringList OpcionesUsuario;
 QString strSeccionUsuario;
 std::vector<QPointer<QWidget>> ObjetosDestino;
+QVariant CantidadCuotas;
+QVariant SaldoCuotas;
 }

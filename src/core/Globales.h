@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 #include <vector>
 
@@ -36,5 +37,10 @@ extern QStringList OpcionesUsuario;
 extern QString strSeccionUsuario;
 /// Lista de destinos de la ventana de ayudas: los cuadros que reciben las columnas elegidas.
 extern std::vector<QPointer<QWidget>> ObjetosDestino;
+/// Cupones de cuotas: la impresión de los cupones fija la cantidad de cuotas del plan y el total
+/// del plan (texto o número) antes de imprimir; las rutinas de los cupones los leen y el saldo
+/// baja cupón por cupón.
+extern QVariant CantidadCuotas;
+extern QVariant SaldoCuotas;
 
 } // namespace Globales

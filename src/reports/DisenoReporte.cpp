@@ -134,6 +134,9 @@ Diseno Diseno::DesdeXml(const QByteArray& xml, const QString& origen) {
                 sec->NewPage = Entero(a, "nuevaPagina", 0);
                 sec->GroupBy = a.value(QLatin1String("agrupar")).toString();
                 sec->Repetir = Logico(a, "repetir", false);
+                sec->Rutinas.clear();
+                for (const QString& rutina : a.value(QLatin1String("rutina")).toString().split(QLatin1Char(',')))
+                    if (!rutina.trimmed().isEmpty()) sec->Rutinas << rutina.trimmed();
             } else if (n == QLatin1String("Fila") && ctl) {
                 ctl->Grafico.push_back({a.value(QLatin1String("etiqueta")).toString(),
                                         Importe::DesdeTexto(a.value(QLatin1String("valor")).toString())});
@@ -215,6 +218,7 @@ QByteArray Diseno::AXml() const {
         if (s.NewPage) w.writeAttribute(QStringLiteral("nuevaPagina"), QString::number(s.NewPage));
         if (!s.GroupBy.isEmpty()) w.writeAttribute(QStringLiteral("agrupar"), s.GroupBy);
         if (s.Repetir) w.writeAttribute(QStringLiteral("repetir"), QStringLiteral("1"));
+        if (!s.Rutinas.isEmpty()) w.writeAttribute(QStringLiteral("rutina"), s.Rutinas.join(QLatin1Char(',')));
         for (const auto& c : s.Controles) {
             w.writeStartElement(NombreTipo(c.Tipo));
             w.writeAttribute(QStringLiteral("nombre"), c.Nombre);

@@ -19,7 +19,8 @@
 //   </Reporte>
 //
 // Controles: Etiqueta, Campo, Casilla, Imagen, CodigoBarras, SubReporte, Linea, Caja, Grafico.
-// Secciones sin declarar existen igual, con alto 0.
+// Secciones sin declarar existen igual, con alto 0. Una sección nombra con rutina="..." las
+// rutinas públicas del reporte que corren en su evento (rutina="CARGARFOTO" en un detalle).
 #include "core/Importe.h"
 #include <QImage>
 #include <QString>
@@ -91,6 +92,9 @@ struct Seccion {
     int NewPage = 0;        // 0 nada, 1 antes, 2 después, 3 antes y después
     QString GroupBy;        // encabezados de grupo: columna que corta
     bool Repetir = false;   // encabezados de grupo: se repite en cada página mientras sigue el grupo
+    /// Rutinas públicas del reporte que el diseño llama por nombre en el evento de la sección
+    /// (atributo rutina="imprimircbarra", varias separadas por ","), después de las del objeto.
+    QStringList Rutinas;
     std::vector<Control> Controles;
 
     /// Control por nombre sin distinguir mayúsculas; nullptr si no está.

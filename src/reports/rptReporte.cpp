@@ -132,6 +132,9 @@ void rptReporte::Formatear(IndiceSeccion s) {
         if (!esSubreporte_ && s == PageHeader) PageHeader_Format();
         if (!esSubreporte_ && s == PageFooter) PageFooter_Format();
         CorrerRegistradas(evento);
+        // Las rutinas públicas que el diseño nombra en la sección (copia: una rutina puede tocar el diseño).
+        const QStringList delDiseno = Sections(s).Rutinas;
+        for (const QString& nombre : delDiseno) LlamarRutina(nombre);
     }
     ERP_RELANZAR(QStringLiteral("RptReporte.") + evento)
 }

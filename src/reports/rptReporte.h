@@ -7,7 +7,8 @@
 // primero las reglas propias del objeto (encabezados de página y folios) y después las que
 // los módulos registran para la clave del diseño (RegistrarRutina). Las rutinas públicas que
 // llaman los diseños por nombre (CARGARFOTO, imprimircbarra, ...) se registran con
-// RegistrarRutinaPublica y se llaman con LlamarRutina.
+// RegistrarRutinaPublica y se llaman con LlamarRutina; el diseño las nombra en la sección
+// (rutina="...") y corren al final del evento de esa sección.
 #include "DisenoReporte.h"
 #include "MotorReporte.h"
 #include "PaginasReporte.h"

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace PruebaReportes {
@@ -70,17 +72,48 @@ inline Reportes::Diseno DisenoConEmpresa(int altoEncabezado = 1300) {
     return d;
 }
 
-/// Texto de un PDF con pdftotext (una página por "\f").
-inline QStringList PaginasPdf(const QString& archivo) {
+/// Salida de un programa de poppler o zbar; `codigos` son las salidas que no son una falla.
+inline QString SalidaHerramienta(const QString& programa, const QStringList& args, std::initializer_list<int> codigos = {0}) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext falló con " << archivo.toStdString();
+    p.start(programa, args);
+    if (!p.waitForFinished(60000) || std::find(codigos.begin(), codigos.end(), p.exitCode()) == codigos.end()) {
+        ADD_FAILURE() << programa.toStdString() << " falló: " << p.readAllStandardError().toStdString();
         return {};
     }
-    QStringList paginas = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+/// Texto de un PDF con pdftotext (una página por "\f").
+inline QStringList PaginasPdf(const QString& archivo) {
+    QStringList paginas = SalidaHerramienta(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")})
+                              .split(QLatin1Char('\f'));
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
     return paginas;
+}
+
+/// Los códigos de barras que se leen en la página `pagina` (desde 1) de un PDF impreso, como
+/// "I2/5:0010003...", "CODE-128:OT..00001234" o "EAN-13:779...", sin repetir y ordenados.
+inline QStringList CodigosPdf(const QString& pdf, int pagina) {
+    const QString png = pdf + QStringLiteral("-%1").arg(pagina);
+    SalidaHerramienta(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
+                                                    QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
+                                                    QString::number(pagina), QStringLiteral("-png"),
+                                                    QStringLiteral("-singlefile"), pdf, png});
+    // zbarimg termina con 4 cuando la página no tiene ningún código.
+    QStringList codigos = SalidaHerramienta(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png + QStringLiteral(".png")}, {0, 4})
+                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    codigos.removeDuplicates();
+    codigos.sort();
+    return codigos;
+}
+
+/// Cantidad de imágenes dibujadas en la página `pagina` (desde 1) de un PDF.
+inline int ImagenesPdf(const QString& pdf, int pagina) {
+    const QStringList filas = SalidaHerramienta(QStringLiteral("pdfimages"),
+                                                {QStringLiteral("-list"), QStringLiteral("-f"), QString::number(pagina),
+                                                 QStringLiteral("-l"), QString::number(pagina), pdf})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return std::max(0, int(filas.size()) - 2);   // dos renglones de títulos
 }
 
 /// La empresa de las pruebas de reportes (rótulos de encabezado completos).
