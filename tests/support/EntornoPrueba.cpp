@@ -3,9 +3,11 @@
 #include "core/Esquema.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -115,7 +117,15 @@ QString plantillaSqlite() {
             }
             QSqlDatabase::removeDatabase(nombre);
         }
-        if (QDir().rename(tmp.path(), destino)) tmp.setAutoRemove(false);
+        if (QDir().rename(tmp.path(), destino)) {
+            tmp.setAutoRemove(false);
+            // Las plantillas de versiones anteriores del esquema ya no sirven. Una prueba que justo
+            // copiaba de una de ellas se queda sin copia y el cargador le arma las bases.
+            const QDateTime antes = QDateTime::currentDateTime().addSecs(-60);
+            for (const QFileInfo& vieja : QDir(raiz).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+                if (vieja.absoluteFilePath() != QFileInfo(destino).absoluteFilePath() && vieja.lastModified() < antes)
+                    QDir(vieja.absoluteFilePath()).removeRecursively();
+        }
         return destino;
     }();
     return carpeta;
