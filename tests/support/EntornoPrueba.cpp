@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -105,6 +106,11 @@ QString plantillaSqlite() {
         const QString destino = raiz + QStringLiteral("/") + huellaEsquema();
         if (QFileInfo::exists(destino)) return destino;
         QDir().mkpath(raiz);
+        // Una sola prueba la arma; las demás que arrancan a la vez esperan y la usan.
+        QLockFile candado(raiz + QStringLiteral("/armando.lock"));
+        candado.setStaleLockTime(120000);
+        candado.lock();
+        if (QFileInfo::exists(destino)) return destino;
         QTemporaryDir tmp(raiz + QStringLiteral("/armando-XXXXXX"));
         for (const auto& [base, clase] : BasesYClases) {
             const QString nombre = QStringLiteral("erp_plantilla_") + QUuid::createUuid().toString(QUuid::Id128);
@@ -131,33 +137,30 @@ QString plantillaSqlite() {
     return carpeta;
 }
 
-bool existeBasePg(const QString& nombre) {
-    bool existe = false;
-    conBasePg(QStringLiteral("postgres"), [&](QSqlDatabase& db) {
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
-        q.addBindValue(nombre);
-        existe = q.exec() && q.next();
-    });
-    return existe;
-}
-
-// PostgreSQL: una base plantilla del servidor de prueba con un esquema por base del juego.
+// PostgreSQL: una base plantilla del servidor de prueba con un esquema por base del juego. Una sola
+// prueba la arma (con un candado consultivo del servidor); las demás que arrancan a la vez esperan.
 QString plantillaPg() {
     static const QString plantilla = [] {
         const QString destino = QStringLiteral("erp_plantilla_") + huellaEsquema();
-        if (existeBasePg(destino)) return destino;
-        const QString armando = destino + QStringLiteral("_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
-        adminPg(QStringLiteral("CREATE DATABASE %1").arg(armando));
-        conBasePg(armando, [](QSqlDatabase& db) {
-            for (const auto& [base, clase] : BasesYClases)
-                Esquema::Aplicar(db, true, QString::fromLatin1(base).toLower(), {QString::fromLatin1(clase)});
-        });
-        try {
-            adminPg(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(armando, destino));
-        } catch (...) {   // otro proceso la armó primero
-            adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(armando));
-        }
+        conBasePg(QStringLiteral("postgres"), [&](QSqlDatabase& candado) {
+            QSqlQuery(candado).exec(QStringLiteral("SELECT pg_advisory_lock(727003)"));
+            QSqlQuery q(candado);
+            q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+            q.addBindValue(destino);
+            if (q.exec() && q.next()) return;
+            const QString armando = destino + QStringLiteral("_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+            adminPg(QStringLiteral("CREATE DATABASE %1").arg(armando));
+            try {
+                conBasePg(armando, [](QSqlDatabase& db) {
+                    for (const auto& [base, clase] : BasesYClases)
+                        Esquema::Aplicar(db, true, QString::fromLatin1(base).toLower(), {QString::fromLatin1(clase)});
+                });
+                adminPg(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(armando, destino));
+            } catch (...) {
+                adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(armando));
+                throw;
+            }
+        });   // cerrar la conexión suelta el candado
         return destino;
     }();
     return plantilla;
