@@ -1,6 +1,6 @@
 -- Base del sistema hermano de declaraciones juradas. El cargador no aplica estos pasos: el
--- programa no crea tablas en esa base. Los usan las pruebas y la demostración para armarla con
--- las columnas que el programa lee y escribe.
+-- programa no crea tablas en esa base. Sirven para armarla con las columnas que el programa lee y
+-- escribe (pruebas, demostración).
 
 -- paso 1 declaraciones
 -- Tablas del sistema de declaraciones juradas que el programa lee y marca.

@@ -1,5 +1,5 @@
--- Base del sistema hermano de sueldos (solo lectura). El cargador no aplica estos pasos; los usan
--- las pruebas y la demostración para armarla.
+-- Base del sistema hermano de sueldos (solo lectura). El cargador no aplica estos pasos: sirven para
+-- armar esa base con las columnas que el programa lee (pruebas, demostración).
 
 -- paso 1 sueldos
 -- Liquidaciones del sistema de sueldos con su asiento.

@@ -23,8 +23,8 @@ QList<Paso> LeerPasos(const QString& archivo, const QString& texto);
 /// Todos los pasos del programa, en orden (archivo, número).
 QList<Paso> Pasos();
 /// Tablas de las bases de los sistemas hermanos (declaraciones juradas, sueldos): schema/hermanos.
-/// El cargador no las aplica solo (el programa no crea tablas allá); las usan las pruebas y la
-/// demostración para armar esas bases con las columnas que el programa lee y escribe.
+/// El cargador no las aplica solo (el programa no crea tablas allá); sirven para armar esas bases
+/// con las columnas que el programa lee y escribe (pruebas, demostración).
 QList<Paso> PasosHermanos();
 /// Nombre con sus mayúsculas tal como lo declara el esquema ("numero" -> "Numero"); vacío si
 /// no aparece. PostgreSQL devuelve los nombres en minúsculas y el programa los compara como
