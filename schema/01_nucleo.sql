@@ -112,3 +112,14 @@ CREATE TABLE Parametros (
   PassWord VARCHAR(255),
   firma {TEXTO}
 );
+
+-- paso 3 empresa
+-- Mapa de los ids de una persona en este sistema, en el de sueldos y en el de declaraciones juradas.
+CREATE TABLE Id (
+  IdCentral INTEGER,
+  IdSueldos INTEGER,
+  IdTribexa INTEGER
+);
+CREATE INDEX ix_Id_IdCentral ON Id (IdCentral);
+CREATE INDEX ix_Id_IdSueldos ON Id (IdSueldos);
+CREATE INDEX ix_Id_IdTribexa ON Id (IdTribexa);

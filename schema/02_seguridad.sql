@@ -113,3 +113,12 @@ CREATE INDEX ix_accesosdirectos_Usuario ON accesosdirectos (usuarioid, pc);
 
 -- paso 6 demostracionsistema
 INSERT INTO MenuUsuarios (MenuId, UsuarioId, Valor) SELECT m.MenuId, u.UsuarioId, 0 FROM Menu m, Usuarios u;
+
+-- paso 7 sistema
+-- Saldo de la caja del usuario y su nombre completo; los perfiles guardan también las categorías
+-- que pueden consultar (filas con sistemaid y Categorias, MenuId 0).
+ALTER TABLE Usuarios ADD COLUMN saldo NUMERIC(18,2);
+ALTER TABLE Usuarios ADD COLUMN fechasaldo {FECHA};
+ALTER TABLE Usuarios ADD COLUMN apellidonombre VARCHAR(100);
+ALTER TABLE PerfilesFunciones ADD COLUMN sistemaid INTEGER;
+ALTER TABLE PerfilesFunciones ADD COLUMN Categorias VARCHAR(255);

@@ -16,3 +16,12 @@ CREATE INDEX ix_ImpuestoInt_nombre ON ImpuestoInt (nombre);
 -- paso 2 sistema
 CREATE TABLE configuser (configuserid {IDENTIDAD}, usuarioid INTEGER NOT NULL, item INTEGER NOT NULL, nombre VARCHAR(50), Estado VARCHAR(255));
 CREATE INDEX ix_configuser_usuario ON configuser (usuarioid, item);
+
+-- paso 3 empresa
+-- Porcentajes de comisión de los vendedores; estado de los responsables de caja.
+ALTER TABLE Vendedores ADD COLUMN pjeventa NUMERIC(9,4);
+ALTER TABLE Vendedores ADD COLUMN PJECOBRANZA NUMERIC(9,4);
+ALTER TABLE Vendedores ADD COLUMN pjecobro NUMERIC(9,4);
+ALTER TABLE Vendedores ADD COLUMN pjeobjetivo NUMERIC(9,4);
+ALTER TABLE Vendedores ADD COLUMN pjecereales NUMERIC(9,4);
+ALTER TABLE Es_Responsables ADD COLUMN Estado VARCHAR(1);

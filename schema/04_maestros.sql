@@ -11,3 +11,104 @@ CREATE TABLE Secciones (SeccionId {IDENTIDAD}, Nombre VARCHAR(50), Codigo INTEGE
 CREATE INDEX ix_Secciones_Nombre ON Secciones (Nombre);
 CREATE INDEX ix_Secciones_Codigo ON Secciones (Codigo);
 CREATE INDEX ix_Secciones_Oficina ON Secciones (OficinaId);
+
+-- paso 2 empresa
+-- Localidades y códigos postales, y los del organismo de granos.
+CREATE TABLE CodigosPostales (
+  CodigoPostalId {IDENTIDAD},
+  Nombre VARCHAR(10),
+  LocalidadId INTEGER,
+  borrado {LOGICO} DEFAULT 0
+);
+CREATE INDEX ix_CodigosPostales_Nombre ON CodigosPostales (Nombre);
+CREATE TABLE Localidades (
+  LocalidadId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100),
+  codpostal VARCHAR(10)
+);
+CREATE INDEX ix_Localidades_Nombre ON Localidades (Nombre);
+CREATE INDEX ix_Localidades_codpostal ON Localidades (codpostal);
+CREATE TABLE ONCCAProvincias (
+  ONCCAProvinciaId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE ONCCAPartidos (
+  ONCCAPartidoId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE ONCCALocalidades (
+  ONCCALocalidadId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100),
+  ONCCAProvinciaId INTEGER,
+  ONCCAPartidoId INTEGER
+);
+CREATE INDEX ix_ONCCALocalidades_Nombre ON ONCCALocalidades (Nombre);
+
+-- paso 3 empresa
+-- Clasificación de los artículos: secciones, líneas, rubros, marcas y modelos, acciones
+-- farmacológicas y descuentos por categoría.
+CREATE TABLE Seccion (
+  Seccionid {IDENTIDAD},
+  Nombre VARCHAR(50),
+  Codigo INTEGER,
+  Estado VARCHAR(1),
+  SeccionMonedaId INTEGER,
+  CodigoVelut_Sec VARCHAR(2),
+  borrado {LOGICO} DEFAULT 0
+);
+CREATE INDEX ix_Seccion_Nombre ON Seccion (Nombre);
+CREATE TABLE LineaArt (
+  LineaArtid {IDENTIDAD},
+  Nombre VARCHAR(50),
+  seccionid INTEGER,
+  Codigo INTEGER,
+  Estado VARCHAR(1),
+  Comision NUMERIC(9,4),
+  CuentaContableId INTEGER,
+  CodigoVelut_Lin VARCHAR(6),
+  borrado {LOGICO} DEFAULT 0
+);
+CREATE INDEX ix_LineaArt_Nombre ON LineaArt (Nombre);
+CREATE INDEX ix_LineaArt_Codigo ON LineaArt (Codigo);
+CREATE TABLE RubroArt (
+  RubroArtid {IDENTIDAD},
+  Nombre VARCHAR(50),
+  LineaArtId INTEGER,
+  seccionid INTEGER,
+  Codigo INTEGER,
+  leyenda VARCHAR(255),
+  borrado {LOGICO} DEFAULT 0
+);
+CREATE INDEX ix_RubroArt_Nombre ON RubroArt (Nombre);
+CREATE TABLE OT_Marcas (
+  MarcaId {IDENTIDAD},
+  Nombre VARCHAR(50),
+  Codigo INTEGER,
+  estado VARCHAR(1),
+  borrado {LOGICO} DEFAULT 0
+);
+CREATE INDEX ix_OT_Marcas_Nombre ON OT_Marcas (Nombre);
+CREATE TABLE OT_Modelos (
+  ModeloId {IDENTIDAD},
+  Nombre VARCHAR(50),
+  marcaid INTEGER,
+  Codigo INTEGER,
+  estado VARCHAR(1),
+  seccionid INTEGER,
+  borrado {LOGICO} DEFAULT 0
+);
+CREATE INDEX ix_OT_Modelos_Nombre ON OT_Modelos (Nombre);
+CREATE TABLE AccionesFarmacologicas (
+  AccionFarmacologicaId SMALLINT NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE INDEX ix_AccionesFarmacologicas_Nombre ON AccionesFarmacologicas (Nombre);
+CREATE TABLE DtoCategorias (
+  Clienteid INTEGER,
+  Descuento NUMERIC(9,4),
+  Codlin INTEGER,
+  Codrub INTEGER,
+  DtoGral NUMERIC(9,4),
+  Comision NUMERIC(9,4)
+);
+CREATE INDEX ix_DtoCategorias_Clienteid ON DtoCategorias (Clienteid);

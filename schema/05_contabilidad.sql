@@ -7,3 +7,159 @@ CREATE INDEX ix_PlanCuentas_Nombre ON PlanCuentas (Nombre);
 CREATE INDEX ix_PlanCuentas_TipCta ON PlanCuentas (Tip_Cta, TrabajaCon);
 CREATE INDEX ix_PlanCuentas_ImpCaja ON PlanCuentas (ImpCaja);
 CREATE INDEX ix_PlanCuentas_Imputa ON PlanCuentas (Imputa);
+
+-- paso 2 empresa contabilidad
+-- Renglones de los asientos: una sola definición para la base de la empresa y la de contabilidad
+-- (una base de las dos clases la recibe una vez).
+CREATE TABLE Asientos (
+  AsientoId {IDENTIDAD},
+  CuentaContableId INTEGER,
+  Codigo VARCHAR(20),
+  Concepto VARCHAR(255),
+  NotaExplicativa VARCHAR(255),
+  Debe NUMERIC(18,2) DEFAULT 0,
+  Haber NUMERIC(18,2) DEFAULT 0,
+  NroAsiento INTEGER,
+  Fecha {FECHA},
+  ClienteId INTEGER DEFAULT 0,
+  DebeEsp NUMERIC(18,4) DEFAULT 0,
+  HaberEsp NUMERIC(18,4) DEFAULT 0,
+  Fvto {FECHA},
+  UnidadId SMALLINT,
+  LoteId SMALLINT,
+  Cotizacion NUMERIC(18,4),
+  NroPlanilla INTEGER,
+  ArqueoId INTEGER
+);
+CREATE INDEX ix_Asientos_NroAsiento ON Asientos (NroAsiento);
+CREATE INDEX ix_Asientos_Fecha ON Asientos (Fecha);
+CREATE INDEX ix_Asientos_ClienteId ON Asientos (ClienteId);
+CREATE INDEX ix_Asientos_ArqueoId ON Asientos (ArqueoId);
+CREATE INDEX ix_Asientos_CuentaContableId_Fecha ON Asientos (CuentaContableId, Fecha);
+
+-- paso 3 empresa
+-- Cuentas: impresión de cheques y porcentajes de costos. Secciones de asientos, cotizaciones y
+-- contabilidad de costos (unidades, lotes, apertura de renglones, clasificadores).
+ALTER TABLE PlanCuentas ADD COLUMN ImprimeCheque {LOGICO};
+ALTER TABLE PlanCuentas ADD COLUMN PJEC NUMERIC(9,4);
+ALTER TABLE PlanCuentas ADD COLUMN PJEL NUMERIC(9,4);
+ALTER TABLE PlanCuentas ADD COLUMN PJEA NUMERIC(9,4);
+ALTER TABLE PlanCuentas ADD COLUMN PJECE NUMERIC(9,4);
+CREATE TABLE PrefijosSecciones (
+  PrefijoSeccionId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100),
+  SeccionId INTEGER
+);
+CREATE TABLE Cotizaciones (
+  Fecha {FECHA} NOT NULL PRIMARY KEY,
+  Venta NUMERIC(18,4)
+);
+CREATE TABLE AsientosUnidades (
+  UnidadId SMALLINT NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100),
+  Baja INTEGER DEFAULT 0
+);
+CREATE TABLE AsientosLotes (
+  LoteId SMALLINT NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100),
+  UnidadId SMALLINT,
+  Baja INTEGER DEFAULT 0
+);
+CREATE TABLE AsientosFabrica (
+  asientofabricaId {IDENTIDAD},
+  AsientoId INTEGER,
+  NroAsiento INTEGER,
+  CuentaContableId INTEGER,
+  SufijoIngEgr1Id INTEGER,
+  Codigo1 INTEGER,
+  SufijoIngEgr2Id INTEGER,
+  Codigo2 INTEGER,
+  Sufijo1Id INTEGER,
+  Codigo3 INTEGER,
+  Sufijo2Id INTEGER,
+  Codigo4 INTEGER,
+  Sufijo3Id INTEGER,
+  Codigo5 INTEGER,
+  Sufijo4Id INTEGER,
+  Codigo6 INTEGER,
+  Debe NUMERIC(18,2) DEFAULT 0,
+  Haber NUMERIC(18,2) DEFAULT 0
+);
+CREATE INDEX ix_AsientosFabrica_AsientoId ON AsientosFabrica (AsientoId);
+CREATE INDEX ix_AsientosFabrica_NroAsiento ON AsientosFabrica (NroAsiento);
+CREATE INDEX ix_AsientosFabrica_CuentaContableId ON AsientosFabrica (CuentaContableId);
+CREATE TABLE Sufijos (
+  SufijoId INTEGER NOT NULL PRIMARY KEY,
+  Codigo VARCHAR(2),
+  Nombre VARCHAR(100),
+  Rubro INTEGER,
+  Seccion INTEGER
+);
+CREATE TABLE SufijosIngEgr (
+  SufijoIngEgrId INTEGER NOT NULL PRIMARY KEY,
+  Codigo VARCHAR(3),
+  Nombre VARCHAR(100),
+  Integracion INTEGER,
+  Seccion INTEGER,
+  UnidadNegocio INTEGER,
+  Agrupa VARCHAR(50),
+  Producto VARCHAR(100),
+  linea INTEGER
+);
+CREATE TABLE UnidadesNegocio (
+  UnidadNegocioId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+
+-- paso 4 empresa
+-- Bienes de uso: rubros, subrubros, bienes y cuotas de amortización.
+CREATE TABLE BURubros (
+  RubroId {IDENTIDAD},
+  Nombre VARCHAR(50)
+);
+CREATE TABLE BUSubrubros (
+  SubRubroId {IDENTIDAD},
+  Nombre VARCHAR(50),
+  RubroId INTEGER,
+  ctacontablecompras VARCHAR(20),
+  CtaContableRegActivo VARCHAR(20),
+  CtaContablePerdidas VARCHAR(20),
+  borrado {LOGICO} DEFAULT 0
+);
+CREATE TABLE BienesUso (
+  BienUsoId {IDENTIDAD},
+  Nombre VARCHAR(100),
+  SubRubroId INTEGER,
+  FCompra {FECHA},
+  Anos INTEGER,
+  ValorOrigen NUMERIC(18,2),
+  Coef NUMERIC(18,4),
+  AnosAmortizados INTEGER,
+  Saldo NUMERIC(18,2),
+  Amortiza {LOGICO},
+  Baja {LOGICO},
+  FBaja {FECHA},
+  Aux NUMERIC(18,2),
+  Proveedor VARCHAR(100),
+  Codigo INTEGER,
+  CUIT VARCHAR(13),
+  IB VARCHAR(20),
+  Letra VARCHAR(2),
+  Sucursal INTEGER,
+  NroFac INTEGER,
+  Fecha {FECHA},
+  FIVA {FECHA},
+  Gravado NUMERIC(18,2),
+  IVA NUMERIC(18,2),
+  Neto NUMERIC(18,2),
+  Alicuota NUMERIC(9,4)
+);
+CREATE INDEX ix_BienesUso_Nombre ON BienesUso (Nombre);
+CREATE TABLE Amortizaciones (
+  bienusoId INTEGER,
+  Periodo {FECHA},
+  Cuota INTEGER,
+  Importe NUMERIC(18,2),
+  Saldo NUMERIC(18,2)
+);
+CREATE INDEX ix_Amortizaciones_bienusoId_Periodo ON Amortizaciones (bienusoId, Periodo);

@@ -436,10 +436,13 @@ const MetaTabla& metadatos(Conexion& cn, const QString& esquema, const QString& 
             q.prepare(QStringLiteral(
                 "SELECT c.column_name, c.data_type, c.domain_name, c.character_maximum_length, c.numeric_precision, "
                 "c.numeric_scale, c.column_default, c.is_identity, "
-                "EXISTS (SELECT 1 FROM information_schema.table_constraints tc JOIN information_schema.key_column_usage k "
-                "ON tc.constraint_name = k.constraint_name AND tc.table_schema = k.table_schema "
-                "WHERE tc.constraint_type = 'PRIMARY KEY' AND tc.table_schema = c.table_schema AND tc.table_name = c.table_name "
-                "AND k.column_name = c.column_name) "
+                // La clave primaria por el catálogo del motor: las vistas de restricciones de
+                // information_schema recorren todas las tablas de la base y tardan con cientos de ellas.
+                "EXISTS (SELECT 1 FROM pg_catalog.pg_index i JOIN pg_catalog.pg_class t ON t.oid = i.indrelid "
+                "JOIN pg_catalog.pg_namespace n ON n.oid = t.relnamespace "
+                "JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid AND a.attnum = ANY (i.indkey) "
+                "WHERE i.indisprimary AND n.nspname = c.table_schema AND t.relname = c.table_name "
+                "AND a.attname = c.column_name) "
                 "FROM information_schema.columns c WHERE c.table_schema = ? AND c.table_name = ? ORDER BY c.ordinal_position"));
             q.addBindValue(esquema.toLower());
             q.addBindValue(tabla.toLower());

@@ -28,8 +28,6 @@ protected:
 };
 
 TEST_P(Presentacion, SeCierraSolaAlCuartoPasoDespuesDeLaPrimeraConsulta) {
-    basConexiones::EjecutarDirecto("CREATE TABLE IF NOT EXISTS Usuarios (UsuarioId INTEGER, Nombre VARCHAR(50))", {},
-                                   QString::fromLatin1(BasesPrueba::Sistema));
     frmSplash1 f;
     EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(f.size(), QSize(5835 / 15, 3210 / 15));

@@ -40,8 +40,6 @@ protected:
         EjecutarDirecto("DROP TABLE IF EXISTS PruebaConceptos");
         EjecutarDirecto("CREATE TABLE PruebaConceptos (ConceptoId " + id +
                         ", Nombre VARCHAR(50), Codigo VARCHAR(10), Tasa NUMERIC(18,2), Cantidad INTEGER, borrado SMALLINT DEFAULT 0)");
-        EjecutarDirecto("DROP TABLE IF EXISTS ComprobantesTipos");
-        EjecutarDirecto("CREATE TABLE ComprobantesTipos (TipoComprobanteId SMALLINT PRIMARY KEY, Nombre VARCHAR(50))");
     }
     void Alta(const QVariant& nombre, const QString& codigo = QString()) {
         EjecutarDirecto("INSERT INTO PruebaConceptos (Nombre, Codigo, borrado) VALUES (?, ?, 0)", {nombre, codigo});
@@ -129,16 +127,17 @@ TEST_P(Tablas, GrabarSinNombreNoEscribeYQuedaPendiente) {
 
 TEST_P(Tablas, AgregarEnTablasQueSeNumeranSolas) {
     clsTablas t;
-    t.Parametro("ComprobantesTipos", "TipoComprobanteId");
+    // Los tipos de comprobante del módulo de ventas anterior (tabla del esquema, sin identidad).
+    t.Parametro("ComprobantesTipos", "ComprobanteTipoId");
     t.Agregar();
-    EXPECT_EQ(t.Campos("TipoComprobanteId").toInt(), 1);
-    EjecutarDirecto("INSERT INTO ComprobantesTipos VALUES (12, 'NOTA')");
-    EjecutarDirecto("INSERT INTO ComprobantesTipos VALUES (3, 'FACTURA')");
+    EXPECT_EQ(t.Campos("ComprobanteTipoId").toInt(), 1);
+    EjecutarDirecto("INSERT INTO ComprobantesTipos (ComprobanteTipoId, Nombre) VALUES (12, 'NOTA')");
+    EjecutarDirecto("INSERT INTO ComprobantesTipos (ComprobanteTipoId, Nombre) VALUES (3, 'FACTURA')");
     t.Agregar();
-    EXPECT_EQ(t.Campos("TipoComprobanteId").toInt(), 13);
+    EXPECT_EQ(t.Campos("ComprobanteTipoId").toInt(), 13);
     t.SetCampos("Nombre", "recibo");
     EXPECT_TRUE(t.grabar());
-    EXPECT_EQ(GetRs("SELECT Nombre FROM ComprobantesTipos WHERE TipoComprobanteId = 13").Fields(0).toString(), "RECIBO");
+    EXPECT_EQ(GetRs("SELECT Nombre FROM ComprobantesTipos WHERE ComprobanteTipoId = 13").Fields(0).toString(), "RECIBO");
 }
 
 TEST_P(Tablas, LaNavegacionVisitaTodasLasFilas) {

@@ -37,13 +37,6 @@ protected:
         Recordset rs = GetRs(QStringLiteral("Select %1 from Parametros").arg(columna));
         return rs.Valor(0);
     }
-    void CrearTablasDePerfiles() {
-        const QString s = QString::fromLatin1(BasesPrueba::Sistema);
-        EjecutarDirecto("CREATE TABLE IF NOT EXISTS PerfilesUsuarios (SistemaId INTEGER, UsuarioId INTEGER, PerfilId INTEGER)", {}, s);
-        EjecutarDirecto("CREATE TABLE IF NOT EXISTS Perfiles (PerfilId INTEGER, Nombre VARCHAR(50))", {}, s);
-        EjecutarDirecto("CREATE TABLE IF NOT EXISTS PerfilesFunciones (PerfilId INTEGER, MenuId INTEGER, FuncionId INTEGER)", {}, s);
-        EjecutarDirecto("CREATE TABLE IF NOT EXISTS Menu (MenuId INTEGER, Nombre VARCHAR(50))", {}, s);
-    }
 };
 
 TEST_P(ObjetoSistema, NombreEnMayusculasYDosCambiosEnUnaSolaGrabacion) {
@@ -153,7 +146,6 @@ TEST_P(ObjetoSistema, DatosDeLaEmpresaDesdeLaBaseDeSeguridad) {
 }
 
 TEST_P(ObjetoSistema, TieneAccesoSoloNiegaUnDerechoExplicitoConFuncionCero) {
-    CrearTablasDePerfiles();
     const QString s_ = QString::fromLatin1(BasesPrueba::Sistema);
     EjecutarDirecto("Insert into Perfiles (PerfilId, Nombre) values (1, 'Caja')", {}, s_);
     EjecutarDirecto("Insert into Menu (MenuId, Nombre) values (10, 'mnuPadron'), (11, 'mnuCajas'), (12, 'mnuIVA')", {}, s_);
@@ -181,8 +173,6 @@ TEST_P(ObjetoSistema, TieneAccesoSoloNiegaUnDerechoExplicitoConFuncionCero) {
 }
 
 TEST_P(ObjetoSistema, CodigoYClaseDeUnaCuentaContable) {
-    EjecutarDirecto("CREATE TABLE IF NOT EXISTS PlanCuentas (CuentaContableId INTEGER, Codigo VARCHAR(20), "
-                    "Nombre VARCHAR(60), cod_ind VARCHAR(5))");
     EjecutarDirecto("Insert into PlanCuentas (CuentaContableId, Codigo, Nombre, cod_ind) values "
                     "(1, ' 110101000000 ', 'Caja', 'RG'), (2, '110102000000', 'Banco', NULL)");
     clsSistema& s = Sistema();

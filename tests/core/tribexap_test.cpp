@@ -3,13 +3,21 @@
 #include "EntornoPrueba.h"
 #include "core/Actualizador.h"
 #include "core/Entorno.h"
-#include "core/Esquema.h"
 #include "core/Registro.h"
 #include "core/basConexiones.h"
 
 using namespace basConexiones;
 
 namespace {
+
+// Renglones de liquidación (el número de archivo del banco los distingue) y declaraciones juradas.
+QString renglon(const char* valores) {
+    return QStringLiteral("INSERT INTO LiqudacionDetalle (IDLiquidacion, IDARCHIVOBANCOR, Saldo, IDEstadoComprobante) VALUES ") +
+           QLatin1String(valores);
+}
+QString declaracion(const char* valores) {
+    return QStringLiteral("INSERT INTO DDJJCab (idddjjcab, idAfiliado, Periodo, IDEstado) VALUES ") + QLatin1String(valores);
+}
 
 class TrabajoTribexap : public PruebaConBase {
 protected:
@@ -25,23 +33,10 @@ protected:
         Actualizador::RegistrarBases();
         Entorno::SetReloj([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30)); });
 
-        // Empresa: mapa de ids y cuentas corrientes; sueldos: liquidaciones.
-        EjecutarDirecto(QStringLiteral("CREATE TABLE Id (IdCentral INTEGER, IdSueldos INTEGER, IdTribexa INTEGER)"));
-        EjecutarDirecto(QStringLiteral("CREATE TABLE ") + Tabla(QStringLiteral("Sueldos"), QStringLiteral("Liquidaciones")) +
-                        QStringLiteral(" (liquidacionid INTEGER, NroAsiento INTEGER, EmpleadoId INTEGER)"));
-        // Base de declaraciones (tablas del sistema hermano).
-        const QString fecha = Esquema::Traducir(QStringLiteral("{FECHA}"), esPostgres());
-        enDeclaraciones({
-            QStringLiteral("CREATE TABLE liqCan (id INTEGER, liq INTEGER)"),
-            QStringLiteral("CREATE TABLE Liquidacion (IDLiquidacion INTEGER, idAfiliado INTEGER)"),
-            QStringLiteral("CREATE TABLE LiqudacionDetalle (IDLiquidacion INTEGER, Renglon INTEGER, Saldo NUMERIC(18,2), "
-                           "IDEstadoComprobante INTEGER)"),
-            QStringLiteral("CREATE TABLE ddjjcanc (id INTEGER, liq NUMERIC(18,2), nro INTEGER)"),
-            QStringLiteral("CREATE TABLE DDJJCab (idddjjcab INTEGER, idAfiliado INTEGER, Periodo VARCHAR(10), IDEstado INTEGER)"),
-            QStringLiteral("CREATE TABLE DDJJPago (IDDDJJPago INTEGER, IDDDJJCab INTEGER, NumeroBoleta VARCHAR(20), FechaPago ") +
-                fecha + QStringLiteral(", IDTipoPago INTEGER, Importe NUMERIC(18,2), IDLugarPago INTEGER, Fecha ") + fecha +
-                QStringLiteral(", IDUsuario INTEGER)"),
-        });
+        // Empresa: el mapa de ids (Id) y las cuentas corrientes son del esquema; sueldos y
+        // declaraciones son bases de sistemas hermanos, armadas con sus tablas.
+        CrearTablasHermanas(QStringLiteral("sueldos"), QStringLiteral("Sueldos"));
+        CrearTablasHermanas(QStringLiteral("declaraciones"), QString(), true);
     }
     void TearDown() override {
         Entorno::SetReloj({});
@@ -84,15 +79,15 @@ protected:
             {QStringLiteral("INSERT INTO liqCan (id, liq) VALUES (1, 1)"),
              QStringLiteral("INSERT INTO Liquidacion (IDLiquidacion, idAfiliado) VALUES (900, 7000)"),
              QStringLiteral("INSERT INTO Liquidacion (IDLiquidacion, idAfiliado) VALUES (901, 7001)"),
-             QStringLiteral("INSERT INTO LiqudacionDetalle VALUES (900, 1, 100, 1)"),
-             QStringLiteral("INSERT INTO LiqudacionDetalle VALUES (900, 2, 50, 1)"),
-             QStringLiteral("INSERT INTO LiqudacionDetalle VALUES (900, 3, 20, 2)"),
-             QStringLiteral("INSERT INTO LiqudacionDetalle VALUES (901, 1, 80, 1)"),
-             QStringLiteral("INSERT INTO DDJJCab VALUES (300, 7000, '2023-05', 1)"),
-             QStringLiteral("INSERT INTO DDJJCab VALUES (301, 7001, '2023-05', 1)"),
-             QStringLiteral("INSERT INTO DDJJCab VALUES (302, 7002, '2023-12', 3)"),
-             QStringLiteral("INSERT INTO DDJJCab VALUES (303, 7000, '2023-06', 1)"),
-             QStringLiteral("INSERT INTO DDJJCab VALUES (310, 7000, '2023-06', 1)"),
+             renglon("(900, 1, 100, 1)"),
+             renglon("(900, 2, 50, 1)"),
+             renglon("(900, 3, 20, 2)"),
+             renglon("(901, 1, 80, 1)"),
+             declaracion("(300, 7000, '2023-05', 1)"),
+             declaracion("(301, 7001, '2023-05', 1)"),
+             declaracion("(302, 7002, '2023-12', 3)"),
+             declaracion("(303, 7000, '2023-06', 1)"),
+             declaracion("(310, 7000, '2023-06', 1)"),
              QStringLiteral("INSERT INTO DDJJPago (IDDDJJPago, IDDDJJCab, NumeroBoleta, IDTipoPago, Importe, IDLugarPago, "
                             "IDUsuario) VALUES (41, 299, '299', 1, 10, 1, 1)")});
     }
@@ -114,13 +109,13 @@ TEST_P(TrabajoTribexap, PasaLosPagosCanceladosYUnaSegundaCorridaNoAgregaNada) {
     EXPECT_EQ(lc.Valor("id").toInt(), 7000);
     EXPECT_EQ(lc.Valor("liq").toInt(), 900);
     Recordset ld = declaraciones(
-        QStringLiteral("SELECT IDLiquidacion, Renglon, Saldo, IDEstadoComprobante FROM LiqudacionDetalle ORDER BY 1, 2"));
+        QStringLiteral("SELECT IDLiquidacion, IDARCHIVOBANCOR, Saldo, IDEstadoComprobante FROM LiqudacionDetalle ORDER BY 1, 2"));
     const std::vector<std::tuple<int, int, const char*, int>> renglones{
         {900, 1, "0", 3}, {900, 2, "0", 3}, {900, 3, "20", 2}, {901, 1, "80", 1}};
     for (const auto& [liq, renglon, saldo, estado] : renglones) {
         SCOPED_TRACE(testing::Message() << liq << "/" << renglon);
         ASSERT_FALSE(ld.Eof());
-        EXPECT_EQ(ld.Valor("Renglon").toInt(), renglon);
+        EXPECT_EQ(ld.Valor("IDARCHIVOBANCOR").toInt(), renglon);
         EXPECT_EQ(ld.Fields("Saldo").toImporte(), Importe::DesdeTexto(QString::fromLatin1(saldo)));
         EXPECT_EQ(ld.Valor("IDEstadoComprobante").toInt(), estado);
         ld.MoveNext();
@@ -166,9 +161,9 @@ TEST_P(TrabajoTribexap, SinSueldosCobradosLaTablaDeTrabajoQuedaYLaTablaDePagosVa
     ctacte(10, 81000002, 1, QDate(2023, 6, 1), "10", 301);
     enDeclaraciones({QStringLiteral("INSERT INTO liqCan (id, liq) VALUES (5, 6)"),
                      QStringLiteral("INSERT INTO Liquidacion (IDLiquidacion, idAfiliado) VALUES (900, 7000)"),
-                     QStringLiteral("INSERT INTO LiqudacionDetalle VALUES (900, 1, 100, 1)"),
-                     QStringLiteral("INSERT INTO DDJJCab VALUES (300, 7000, '2023-05', 1)"),
-                     QStringLiteral("INSERT INTO DDJJCab VALUES (301, 7000, '2023-05', 1)")});
+                     renglon("(900, 1, 100, 1)"),
+                     declaracion("(300, 7000, '2023-05', 1)"),
+                     declaracion("(301, 7000, '2023-05', 1)")});
     ASSERT_EQ(correr(), 0);
 
     Recordset lc = declaraciones(QStringLiteral("SELECT id, liq FROM liqCan"));

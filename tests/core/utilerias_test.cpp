@@ -3,7 +3,6 @@
 // mantenimiento del facturador.
 #include "EntornoPrueba.h"
 #include "core/Entorno.h"
-#include "core/Esquema.h"
 #include "core/FrmUtilerias.h"
 #include "core/Globales.h"
 #include "core/Registro.h"
@@ -447,14 +446,10 @@ protected:
     void SetUp() override {
         PruebaConBase::SetUp();
         Entorno::SetReloj([] { return QDateTime(QDate(2024, 5, 20), QTime(9, 0)); });
-        EjecutarDirecto(QStringLiteral("CREATE TABLE IF NOT EXISTS Clientes (ClienteId INTEGER, formapagoid INTEGER)"));
-        EjecutarDirecto(Esquema::Traducir(QStringLiteral("CREATE TABLE IF NOT EXISTS StockFac (articulofacid INTEGER, "
-                                                         "stkactual NUMERIC(18,4), stkanterior NUMERIC(18,4), "
-                                                         "FechaStkInicial {FECHA})"),
-                                          esPostgres()));
         for (int i = 1; i <= 3; ++i) {
             EjecutarDirecto(QStringLiteral("INSERT INTO Clientes (ClienteId, formapagoid) VALUES (?, ?)"), {i, i + 1});
-            EjecutarDirecto(QStringLiteral("INSERT INTO StockFac (articulofacid, stkactual, stkanterior) VALUES (?, ?, 0)"),
+            EjecutarDirecto(QStringLiteral("INSERT INTO StockFac (articulofacid, DepositoId, stkactual, stkanterior) "
+                                           "VALUES (?, 1, ?, 0)"),
                             {i, i * 10});
         }
     }

@@ -231,10 +231,7 @@ TEST_P(CorreoConfig, EnviarMailMuestraLosErroresDeConexionYDeLoginConSuNumero) {
 }
 
 TEST_P(CorreoConfig, DocumentoDeLaAfipDelCliente) {
-    // La tabla de clientes es del padrón; acá alcanzan las tres columnas que se leen.
-    basConexiones::EjecutarDirecto(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS Clientes (ClienteId INTEGER PRIMARY KEY, AfipDocumentoId INTEGER, "
-        "cuit VARCHAR(20), NroDoc VARCHAR(20))"));
+    // Clientes del padrón: se leen el tipo de documento, la CUIT y el número de documento.
     struct Caso {
         int id;
         QVariant tipo, cuit, doc;
@@ -243,7 +240,7 @@ TEST_P(CorreoConfig, DocumentoDeLaAfipDelCliente) {
     };
     const std::vector<Caso> casos = {
         {1, 80, QStringLiteral("30-12345678-9"), QString(), 80, "30123456789"},
-        {2, 86, QStringLiteral(" 20-11222333-4 "), QStringLiteral("11222333"), 86, "20112223334"},
+        {2, 86, QStringLiteral(" 2011222333-4"), QStringLiteral("11222333"), 86, "20112223334"},
         {3, 0, QString(), QStringLiteral(" 11222333 "), 99, "11222333"},
         {4, 96, QStringLiteral("0"), QStringLiteral("0"), 99, "0"},
         {5, 96, QVariant(), QVariant(), 99, "0"},

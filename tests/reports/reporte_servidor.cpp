@@ -266,8 +266,6 @@ TEST_P(Servidor, CorreoSinDatosSmtpAvisaYNoEnvia) {
 ERP_INSTANCIAR_MOTORES(Servidor);
 
 TEST_P(Servidor, LibroDeGranosPreguntaSiArrastraElSaldoFinalSoloSiLoConoce) {
-    basConexiones::EjecutarDirecto(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS ONCCAEspecies (OnccaEspecieId INTEGER PRIMARY KEY, SaldoLibroMov NUMERIC(18,2))"));
     basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO ONCCAEspecies (OnccaEspecieId, SaldoLibroMov) VALUES (5, 0)"));
     QFile::copy(QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("socios.rpx")),
                 QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("19.rpx")));

@@ -1,12 +1,22 @@
 #include "EntornoPrueba.h"
 #include "core/Entorno.h"
+#include "core/Esquema.h"
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <atomic>
+#include <dlfcn.h>
+#include <filesystem>
 
 namespace {
 QString servidorPg() { return qEnvironmentVariable("ERP_TEST_PG"); }
@@ -15,36 +25,147 @@ QString usuarioPg() {
     return u.isEmpty() ? QStringLiteral("postgres") : u;
 }
 
+// Las bases de un juego de prueba y su clase de esquema.
+const std::pair<const char*, const char*> BasesYClases[] = {
+    {BasesPrueba::Empresa, "empresa"},           {BasesPrueba::Sistema, "sistema"},
+    {BasesPrueba::Contabilidad, "contabilidad"}, {BasesPrueba::CtaCte, "ctacte"},
+    {BasesPrueba::Empresas, "empresas"},
+};
+
 void registrarBases() {
-    using namespace basConexiones;
-    RegistrarBase(BasesPrueba::Empresa, QStringLiteral("empresa"));
-    RegistrarBase(BasesPrueba::Sistema, QStringLiteral("sistema"));
-    RegistrarBase(BasesPrueba::Contabilidad, QStringLiteral("contabilidad"));
-    RegistrarBase(BasesPrueba::CtaCte, QStringLiteral("ctacte"));
-    RegistrarBase(BasesPrueba::Empresas, QStringLiteral("empresas"));
+    for (const auto& [base, clase] : BasesYClases) basConexiones::RegistrarBase(base, QString::fromLatin1(clase));
+}
+
+// Corre `f` con una conexión propia a una base del servidor PostgreSQL de prueba.
+template <class F>
+void conBasePg(const QString& base, F f) {
+    const QString nombre = QStringLiteral("erp_admin_") + QUuid::createUuid().toString(QUuid::Id128);
+    std::exception_ptr falla;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
+        db.setHostName(servidorPg().section(':', 0, 0));
+        db.setPort(servidorPg().section(':', 1, 1).toInt());
+        db.setDatabaseName(base);
+        db.setUserName(usuarioPg());
+        if (db.open()) {
+            try {
+                f(db);
+            } catch (...) {
+                falla = std::current_exception();
+            }
+            db.close();
+        } else {
+            falla = std::make_exception_ptr(std::runtime_error(("PostgreSQL de prueba: " + db.lastError().text()).toStdString()));
+        }
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    if (falla) std::rethrow_exception(falla);
 }
 
 // Comando de administración en el servidor PostgreSQL de prueba (base "postgres").
 void adminPg(const QString& sql) {
-    const QString nombre = QStringLiteral("erp_admin_") + QUuid::createUuid().toString(QUuid::Id128);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
-        const QString s = servidorPg();
-        db.setHostName(s.section(':', 0, 0));
-        db.setPort(s.section(':', 1, 1).toInt());
-        db.setDatabaseName(QStringLiteral("postgres"));
-        db.setUserName(usuarioPg());
-        if (!db.open()) throw std::runtime_error(("PostgreSQL de prueba: " + db.lastError().text()).toStdString());
+    conBasePg(QStringLiteral("postgres"), [&](QSqlDatabase& db) {
         QSqlQuery q(db);
-        if (!q.exec(sql)) {
-            const std::string e = q.lastError().text().toStdString();
-            db.close();
-            throw std::runtime_error(e);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(nombre);
+        if (!q.exec(sql)) throw std::runtime_error(q.lastError().text().toStdString());
+    });
 }
+
+bool sinPlantilla() { return qEnvironmentVariable("ERP_TEST_SIN_PLANTILLA") == QLatin1String("1"); }
+
+// Huella del esquema: los pasos, los datos de referencia que cargan y la biblioteca del cargador
+// (su fecha y tamaño). Cambia la plantilla en cuanto cambia uno de ellos.
+QString huellaEsquema() {
+    static const QString huella = [] {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<void*>(&Esquema::Traducir), &info) && info.dli_fname) {
+            const QFileInfo cargador(QString::fromLocal8Bit(info.dli_fname));
+            h.addData(QStringLiteral("%1|%2|%3\n").arg(cargador.absoluteFilePath()).arg(cargador.size())
+                          .arg(cargador.lastModified().toMSecsSinceEpoch()).toUtf8());
+        }
+        for (const Esquema::Paso& p : Esquema::Pasos())
+            h.addData(QStringLiteral("%1|%2|%3|%4\n").arg(p.archivo).arg(p.numero).arg(p.clases.join(' '), p.texto).toUtf8());
+        QStringList datos;
+        for (QDirIterator it(QStringLiteral(":/data"), QDir::Files); it.hasNext();) datos << it.next();
+        datos.sort();
+        for (const QString& d : datos) {
+            QFile f(d);
+            if (f.open(QIODevice::ReadOnly)) h.addData(d.toUtf8() + f.readAll());
+        }
+        return QString::fromLatin1(h.result().toHex().left(16));
+    }();
+    return huella;
+}
+
+// SQLite: carpeta con un archivo por base junto a los ejecutables de prueba, armada una vez por
+// versión del esquema. Se arma aparte y se renombra entera: otro proceso la ve completa o no la ve.
+// Sin plantilla (una copia que falla) el cargador arma las bases en la prueba misma.
+QString plantillaSqlite() {
+    static const QString carpeta = [] {
+        const QString raiz = QCoreApplication::applicationDirPath() + QStringLiteral("/plantillas-esquema");
+        const QString destino = raiz + QStringLiteral("/") + huellaEsquema();
+        if (QFileInfo::exists(destino)) return destino;
+        QDir().mkpath(raiz);
+        // Una sola prueba la arma; las demás que arrancan a la vez esperan y la usan.
+        QLockFile candado(raiz + QStringLiteral("/armando.lock"));
+        candado.setStaleLockTime(120000);
+        candado.lock();
+        if (QFileInfo::exists(destino)) return destino;
+        QTemporaryDir tmp(raiz + QStringLiteral("/armando-XXXXXX"));
+        for (const auto& [base, clase] : BasesYClases) {
+            const QString nombre = QStringLiteral("erp_plantilla_") + QUuid::createUuid().toString(QUuid::Id128);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+                db.setDatabaseName(tmp.filePath(QString::fromLatin1(base).toLower() + QStringLiteral(".db")));
+                if (!db.open()) throw std::runtime_error(db.lastError().text().toStdString());
+                Esquema::Aplicar(db, false, QString::fromLatin1(base).toLower(), {QString::fromLatin1(clase)});
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(nombre);
+        }
+        if (QDir().rename(tmp.path(), destino)) {
+            tmp.setAutoRemove(false);
+            // Las plantillas de versiones anteriores del esquema ya no sirven. Una prueba que justo
+            // copiaba de una de ellas se queda sin copia y el cargador le arma las bases.
+            const QDateTime antes = QDateTime::currentDateTime().addSecs(-60);
+            for (const QFileInfo& vieja : QDir(raiz).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+                if (vieja.absoluteFilePath() != QFileInfo(destino).absoluteFilePath() && vieja.lastModified() < antes)
+                    QDir(vieja.absoluteFilePath()).removeRecursively();
+        }
+        return destino;
+    }();
+    return carpeta;
+}
+
+// PostgreSQL: una base plantilla del servidor de prueba con un esquema por base del juego. Una sola
+// prueba la arma (con un candado consultivo del servidor); las demás que arrancan a la vez esperan.
+QString plantillaPg() {
+    static const QString plantilla = [] {
+        const QString destino = QStringLiteral("erp_plantilla_") + huellaEsquema();
+        conBasePg(QStringLiteral("postgres"), [&](QSqlDatabase& candado) {
+            QSqlQuery(candado).exec(QStringLiteral("SELECT pg_advisory_lock(727003)"));
+            QSqlQuery q(candado);
+            q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+            q.addBindValue(destino);
+            if (q.exec() && q.next()) return;
+            const QString armando = destino + QStringLiteral("_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+            adminPg(QStringLiteral("CREATE DATABASE %1").arg(armando));
+            try {
+                conBasePg(armando, [](QSqlDatabase& db) {
+                    for (const auto& [base, clase] : BasesYClases)
+                        Esquema::Aplicar(db, true, QString::fromLatin1(base).toLower(), {QString::fromLatin1(clase)});
+                });
+                adminPg(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(armando, destino));
+            } catch (...) {
+                adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(armando));
+                throw;
+            }
+        });   // cerrar la conexión suelta el candado
+        return destino;
+    }();
+    return plantilla;
+}
+
 } // namespace
 
 std::vector<MotorPrueba> MotoresDePrueba() {
@@ -88,11 +209,21 @@ JuegoDeBases::JuegoDeBases(basConexiones::Motor motor, const QString& carpeta) :
                             .arg(QCoreApplication::applicationPid())
                             .arg(n++)
                             .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
-        adminPg(QStringLiteral("CREATE DATABASE %1").arg(baseServidor_));
+        if (sinPlantilla()) adminPg(QStringLiteral("CREATE DATABASE %1").arg(baseServidor_));
+        else adminPg(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(baseServidor_, plantillaPg()));
         cadena_ = ArmarCadena(QStringLiteral("PostgreSQL"), servidorPg() + '/' + baseServidor_, usuarioPg(), QString(),
                               BasesPrueba::Empresa);
     } else {
         QDir().mkpath(carpeta + QStringLiteral("/datos"));
+        if (!sinPlantilla()) {
+            const QDir plantilla(plantillaSqlite());
+            // Copia simple, sin esperar al disco (QFile::copy sincroniza cada archivo): la carpeta es
+            // de esta prueba. Una copia que falla deja la base sin armar y el cargador la arma.
+            std::error_code error;
+            for (const QString& archivo : plantilla.entryList({QStringLiteral("*.db")}, QDir::Files))
+                std::filesystem::copy_file(plantilla.filePath(archivo).toStdString(),
+                                           (carpeta + QStringLiteral("/datos/") + archivo).toStdString(), error);
+        }
         cadena_ = ArmarCadena(QStringLiteral("SQLite"), carpeta + QStringLiteral("/datos"), QString(), QString(),
                               BasesPrueba::Empresa);
     }
@@ -115,6 +246,16 @@ void UsarCadena(const QString& cadena) {
     registrarBases();
     basConexiones::strConexion = cadena;
     basConexiones::strBaseEmpresa = BasesPrueba::Empresa;
+}
+
+void CrearTablasHermanas(const QString& clase, const QString& base, bool declaraciones) {
+    using namespace basConexiones;
+    const bool pg = Cadena::Leer(ElegirCadena(base, declaraciones)).motor == Motor::PostgreSQL;
+    Transaccion t(base, declaraciones);
+    for (const Esquema::Paso& p : Esquema::PasosHermanos())
+        if (p.AplicaA({clase}))
+            for (const QString& s : Esquema::Sentencias(p.texto)) Ejecutar(Esquema::Traducir(s, pg));
+    t.Commit();
 }
 
 void PruebaConBase::SetUp() {

@@ -5,7 +5,10 @@
 // y un terminador que en vez de salir lanza TerminacionPrograma.
 // PruebaConBase: además, un juego de bases nuevo (esquema y datos de referencia) en el motor
 // del parámetro: SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor
-// ("host:puerto", usuario ERP_TEST_PG_USER o postgres).
+// ("host:puerto", usuario ERP_TEST_PG_USER o postgres). El juego sale de una plantilla con todos
+// los pasos del esquema ya aplicados, armada una vez por versión del esquema (SQLite: archivos
+// en la carpeta temporal que se copian; PostgreSQL: una base plantilla del servidor de prueba);
+// ERP_TEST_SIN_PLANTILLA=1 aplica los pasos en cada prueba.
 //
 //   class MiPrueba : public PruebaConBase {};
 //   TEST_P(MiPrueba, Algo) { ... }
@@ -73,6 +76,10 @@ private:
 };
 /// Conecta a una cadena existente (proceso hijo): registra las bases de prueba y fija strConexion.
 void UsarCadena(const QString& cadena);
+
+/// Arma en la base de un sistema hermano ("declaraciones", "sueldos") las tablas que el programa
+/// lee y escribe allá (schema/hermanos), por la conexión de `base` o por la de declaraciones.
+void CrearTablasHermanas(const QString& clase, const QString& base = QString(), bool declaraciones = false);
 
 class PruebaConBase : public ::testing::TestWithParam<MotorPrueba> {
 protected:

@@ -1,0 +1,366 @@
+-- Padrón: las partes (clientes, proveedores, asociados, transportistas) con sus tablas propias y
+-- los códigos que las describen.
+
+-- paso 1 empresa
+-- Códigos de la AFIP: actividades, documentos, países, provincias y condiciones frente al IVA.
+CREATE TABLE AFIPActividades (
+  AFIPActividadId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(255),
+  Codigo VARCHAR(10)
+);
+CREATE INDEX ix_AFIPActividades_Codigo ON AFIPActividades (Codigo);
+CREATE TABLE AFIPDocumentos (
+  AFIPDocumentoId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(50)
+);
+@datos AFIPDocumentos afip_documentos.csv
+CREATE TABLE AFIPPaises (
+  AFIPPaisId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE AFIPProvincias (
+  AFIPProvinciaId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100),
+  Codigo VARCHAR(10)
+);
+CREATE TABLE AFIPResponsables (
+  AFIPResponsableId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100),
+  abrevia VARCHAR(10),
+  LetraFiscal VARCHAR(1),
+  Codigo VARCHAR(10)
+);
+
+-- paso 2 empresa
+-- Tablas del padrón: oficinas, rangos, rubros, ramas, formas de pago, parentescos, códigos del
+-- organismo de granos, cuentas bancarias, subcuentas y marcas de camiones.
+CREATE TABLE Oficinas (
+  OficinaId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE Rangos (
+  RangoId INTEGER NOT NULL PRIMARY KEY,
+  ZonaId INTEGER,
+  Nombre VARCHAR(100),
+  Desde INTEGER,
+  Hasta INTEGER
+);
+CREATE INDEX ix_Rangos_ZonaId ON Rangos (ZonaId);
+CREATE TABLE Rubros (
+  RubroId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100),
+  Codigo VARCHAR(10),
+  Direccion VARCHAR(100),
+  Descripcion VARCHAR(255),
+  Tel VARCHAR(50),
+  Localidad VARCHAR(100),
+  provincia VARCHAR(100),
+  codpostal VARCHAR(10),
+  calle VARCHAR(100),
+  nro INTEGER,
+  mail VARCHAR(100)
+);
+CREATE TABLE RamaActividad (
+  RamaActividadId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE FormasPago (
+  FormaPagoId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(50)
+);
+CREATE TABLE parentescos (
+  parentescoid INTEGER NOT NULL PRIMARY KEY,
+  nombre VARCHAR(50)
+);
+CREATE TABLE ONCCAActividades (
+  ONCCAActividadId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE ONCCAClasificaciones (
+  ONCCAClasificacionId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE ONCCADerechoReg (
+  ONCCADerechoRegId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE ONCCADomicilios (
+  ONCCADomicilioId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE TipoCtasBancarias (
+  TipoCtaBancariaId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(50)
+);
+CREATE TABLE TiposSubCtas (
+  TipoSubCtaId INTEGER NOT NULL PRIMARY KEY,
+  NOMBRE VARCHAR(50)
+);
+CREATE TABLE T_Marcas (
+  marcaid INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(50)
+);
+
+-- paso 3 empresa
+-- Las partes y sus datos: camiones, campos, contactos, cuentas bancarias, domicilios, movimientos
+-- de asociados, referencias y grupo familiar.
+CREATE TABLE Clientes (
+  ClienteId {IDENTIDAD},
+  NroCtaCte INTEGER,
+  Nombre VARCHAR(100),
+  CategoriaId INTEGER,
+  SeccionId INTEGER,
+  VendedorId INTEGER,
+  VendAutorizo VARCHAR(50),
+  VendF {FECHA},
+  zonaid INTEGER,
+  Calle VARCHAR(100),
+  Nro INTEGER,
+  Piso VARCHAR(10),
+  Dpto VARCHAR(10),
+  CodPostal VARCHAR(10),
+  CPA VARCHAR(10),
+  Localidad VARCHAR(100),
+  AFIPProvinciaId INTEGER,
+  AFIPPaisId INTEGER,
+  Tel1 VARCHAR(50),
+  Tel2 VARCHAR(50),
+  Fax VARCHAR(50),
+  MOVIL VARCHAR(50),
+  Email VARCHAR(100),
+  WEB VARCHAR(100),
+  NombreFantasia VARCHAR(100),
+  RamoActividad VARCHAR(100),
+  AntigFirma VARCHAR(50),
+  Alquiler {LOGICO},
+  AlquilerPorMes NUMERIC(18,2),
+  AlquilerFVto {FECHA},
+  ContSocialF {FECHA},
+  ContSocialFInscrip {FECHA},
+  ContSocialFVto {FECHA},
+  Balance {LOGICO},
+  BalanceF {FECHA},
+  LegalDom VARCHAR(100),
+  LegalNro VARCHAR(10),
+  LegalLocalidad VARCHAR(100),
+  LegalProvinciaId INTEGER,
+  Observaciones VARCHAR(255),
+  AFIPDocumentoId INTEGER,
+  NroDoc VARCHAR(20),
+  AFIPResponsableId INTEGER,
+  CUIT VARCHAR(13),
+  AFIPActividadId INTEGER,
+  IngBrutosCondicionId INTEGER,
+  IngBrutosConvenio {LOGICO},
+  IngBrutosNro VARCHAR(20),
+  IngBrutosJurisdiccionId INTEGER,
+  IngBrutosAlicuota0 {LOGICO},
+  IBFVtoInscripcion {FECHA},
+  GanaciasCondicionId INTEGER,
+  GanFVtoInscripcion {FECHA},
+  PjeExclusion NUMERIC(9,4),
+  BoletinExclusion VARCHAR(50),
+  FVtoExclusion {FECHA},
+  CodImpuestoId INTEGER,
+  rgRegimenId INTEGER,
+  cai VARCHAR(20),
+  CreditoInic NUMERIC(18,2),
+  CreditoAutorizo1 VARCHAR(50),
+  CreditoF1 {FECHA},
+  CreditoModif1 NUMERIC(18,2),
+  CreditoAutorizo2 VARCHAR(50),
+  CreditoF2 {FECHA},
+  CreditoModif2 NUMERIC(18,2),
+  CreditoAutorizo3 VARCHAR(50),
+  CreditoF3 {FECHA},
+  PersonaJuridica {LOGICO},
+  ONCCADomicilioId INTEGER,
+  InscriptoRFOGL SMALLINT,
+  ONCCADerechoRegId INTEGER,
+  ONCCAActividadId INTEGER,
+  ONCCANroOperador INTEGER,
+  ONCCAClasificacionId INTEGER,
+  rodados {LOGICO},
+  mercstock VARCHAR(100),
+  mercpesos NUMERIC(18,2),
+  instalaciones VARCHAR(100),
+  instalpesos NUMERIC(18,2),
+  bienestestimonio {LOGICO},
+  bienespropiedad VARCHAR(100),
+  bieneshipoteca NUMERIC(18,2),
+  marca1 VARCHAR(50),
+  modelo1 VARCHAR(50),
+  dominio1 VARCHAR(20),
+  marca2 VARCHAR(50),
+  modelo2 VARCHAR(50),
+  dominio2 VARCHAR(20),
+  marca3 VARCHAR(50),
+  modelo3 VARCHAR(50),
+  dominio3 VARCHAR(20),
+  FAlta {FECHA},
+  FUltimaModif {FECHA},
+  Baja {LOGICO},
+  FBaja {FECHA},
+  ListaPrecioId INTEGER,
+  SubListaPrecioId INTEGER,
+  ValoresA INTEGER,
+  FormaPagoId INTEGER,
+  calculaint {LOGICO},
+  RubroID INTEGER,
+  registro VARCHAR(50),
+  autorizo VARCHAR(50),
+  equipo VARCHAR(50),
+  modifico VARCHAR(50),
+  autorizomodif VARCHAR(50),
+  EQUIPOMODIF VARCHAR(50),
+  borrado {LOGICO} DEFAULT 0,
+  AutorizaCtaCte {LOGICO},
+  EnviaMail {LOGICO},
+  FIngreso {FECHA},
+  ActaIngreso VARCHAR(50),
+  FBajaSocio {FECHA},
+  ActaBaja VARCHAR(50),
+  ObservaSocio VARCHAR(255),
+  NOAPROSS {LOGICO},
+  AFIPEXTERIOR INTEGER,
+  CompradorId INTEGER,
+  CobradorId INTEGER
+);
+CREATE INDEX ix_Clientes_NroCtaCte ON Clientes (NroCtaCte);
+CREATE INDEX ix_Clientes_Nombre ON Clientes (Nombre);
+CREATE INDEX ix_Clientes_CategoriaId ON Clientes (CategoriaId);
+CREATE INDEX ix_Clientes_SeccionId ON Clientes (SeccionId);
+CREATE INDEX ix_Clientes_VendedorId ON Clientes (VendedorId);
+CREATE INDEX ix_Clientes_NroDoc ON Clientes (NroDoc);
+CREATE INDEX ix_Clientes_CUIT ON Clientes (CUIT);
+CREATE TABLE ClientesCamiones (
+  ClienteCamionId {IDENTIDAD},
+  ClienteId INTEGER,
+  ChasisDominio VARCHAR(20),
+  AcopladoDominio VARCHAR(20),
+  ChasisMarca INTEGER,
+  modelo VARCHAR(50),
+  ChoferNombre VARCHAR(100),
+  CUIL VARCHAR(13),
+  cuit VARCHAR(13),
+  borrado {LOGICO} DEFAULT 0,
+  contratoId INTEGER,
+  ChoferNacionalidad VARCHAR(50)
+);
+CREATE INDEX ix_ClientesCamiones_ClienteId ON ClientesCamiones (ClienteId);
+CREATE TABLE ClientesCampos (
+  ClienteCampoId {IDENTIDAD},
+  ClienteId INTEGER,
+  Nombre VARCHAR(100),
+  CalleRuta VARCHAR(100),
+  Nro INTEGER,
+  CodPostal VARCHAR(10),
+  ONCCALocalidadId INTEGER,
+  NroEstablecimiento VARCHAR(20),
+  KmaPlanta NUMERIC(18,4),
+  cuit VARCHAR(13),
+  NroRENSPA VARCHAR(30),
+  ContraFlete NUMERIC(18,2),
+  EsDomicilioFiscal {LOGICO},
+  baja {LOGICO},
+  borrado {LOGICO} DEFAULT 0
+);
+CREATE INDEX ix_ClientesCampos_ClienteId ON ClientesCampos (ClienteId);
+CREATE TABLE ClientesContactos (
+  ClienteContactoId {IDENTIDAD},
+  ClienteId INTEGER,
+  Nombre VARCHAR(100),
+  Tel VARCHAR(50),
+  email VARCHAR(100),
+  Cargo VARCHAR(50),
+  borrado {LOGICO} DEFAULT 0
+);
+CREATE INDEX ix_ClientesContactos_ClienteId ON ClientesContactos (ClienteId);
+CREATE TABLE ClientesCtasBancarias (
+  ClienteCtaBancariaId {IDENTIDAD},
+  ClienteId INTEGER,
+  CBU VARCHAR(22),
+  BancoId VARCHAR(3),
+  Sucursal VARCHAR(10),
+  NroCuenta VARCHAR(30),
+  TipoCtaBancariaId INTEGER,
+  Cereales {LOGICO},
+  borrado {LOGICO} DEFAULT 0
+);
+CREATE INDEX ix_ClientesCtasBancarias_ClienteId ON ClientesCtasBancarias (ClienteId);
+CREATE TABLE ClientesDomicilios (
+  ClienteDomicilioId {IDENTIDAD},
+  ClienteId INTEGER,
+  calle VARCHAR(100),
+  nro INTEGER,
+  piso VARCHAR(10),
+  dpto VARCHAR(10),
+  CodPostal VARCHAR(10),
+  CPA VARCHAR(10),
+  Localidad VARCHAR(100),
+  AFIPProvinciaId INTEGER,
+  AFIPPaisId INTEGER,
+  borrado {LOGICO} DEFAULT 0
+);
+CREATE INDEX ix_ClientesDomicilios_ClienteId ON ClientesDomicilios (ClienteId);
+CREATE TABLE clientesmovimiento (
+  ClienteMovimientoId {IDENTIDAD},
+  ClienteId INTEGER,
+  ClienteSocioId INTEGER,
+  FECHA {FECHA},
+  movimiento INTEGER
+);
+CREATE INDEX ix_clientesmovimiento_ClienteId ON clientesmovimiento (ClienteId);
+CREATE INDEX ix_clientesmovimiento_ClienteSocioId ON clientesmovimiento (ClienteSocioId);
+CREATE TABLE ClientesReferencias (
+  ClienteReferenciaId {IDENTIDAD},
+  ClienteId INTEGER,
+  Nombre VARCHAR(100),
+  NroCtaCte INTEGER,
+  Tel VARCHAR(50),
+  Localidad VARCHAR(100),
+  Observaciones VARCHAR(255),
+  NroDoc VARCHAR(20),
+  baja {LOGICO},
+  borrado {LOGICO} DEFAULT 0
+);
+CREATE INDEX ix_ClientesReferencias_ClienteId ON ClientesReferencias (ClienteId);
+CREATE TABLE ClientesSocios (
+  ClienteSocioId {IDENTIDAD},
+  ClienteId INTEGER,
+  Nombre VARCHAR(100),
+  CUIT VARCHAR(20),
+  NroDoc VARCHAR(20),
+  Cargo VARCHAR(50),
+  borrado SMALLINT DEFAULT 0,
+  finafi {FECHA},
+  fegafi {FECHA},
+  vtoafi {FECHA},
+  obsafi VARCHAR(100),
+  BajAfi INTEGER DEFAULT 0,
+  fnaafi {FECHA},
+  parentescoid INTEGER,
+  CO1AFI NUMERIC(18,2),
+  reiafi VARCHAR(20),
+  NOAPROSS INTEGER DEFAULT 0,
+  sexoid INTEGER,
+  tdoafi VARCHAR(3),
+  SOPAFI INTEGER
+);
+CREATE INDEX ix_ClientesSocios_ClienteId ON ClientesSocios (ClienteId);
+
+-- paso 4 empresa
+-- Campos de la exportación del padrón a los archivos de la contabilidad anterior.
+CREATE TABLE RelacionFox (
+  RelacionFoxId INTEGER NOT NULL PRIMARY KEY,
+  CAMPOFOX VARCHAR(20),
+  campoSQL VARCHAR(50),
+  VALORALTA VARCHAR(50),
+  valorverdadero VARCHAR(20),
+  valorfalse VARCHAR(20),
+  TablaBusqueda VARCHAR(50),
+  Tabla VARCHAR(50),
+  campo VARCHAR(50),
+  Longitud INTEGER,
+  formato VARCHAR(20)
+);

@@ -1,0 +1,314 @@
+-- Tesorería: comprobantes de caja y bancos, arqueos, archivos de cobranza y proyección de fondos.
+
+-- paso 1 empresa
+-- Tipos de comprobante, códigos de detalle y secciones de caja.
+CREATE TABLE TiposComprobantes (
+  TipoComprobanteId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100),
+  ServicioId INTEGER,
+  seccion INTEGER,
+  AfipComprobanteId INTEGER,
+  CitiVentas INTEGER,
+  Codigoiva VARCHAR(10),
+  CodigoCtacte VARCHAR(10),
+  CodigoUNIX VARCHAR(10),
+  DebeHaber INTEGER
+);
+@datos TiposComprobantes tipos_comprobantes.csv
+CREATE TABLE CodigosDetalle (
+  CodigoDetalleId INTEGER NOT NULL PRIMARY KEY,
+  Codigo VARCHAR(4),
+  Nombre VARCHAR(100),
+  SECCIONID INTEGER
+);
+CREATE TABLE ParametrosCaja (
+  SeccionId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(50),
+  CajaEfectivo INTEGER,
+  CajaValoresADepositar INTEGER
+);
+
+-- paso 2 empresa
+-- Comprobantes de caja y sus renglones (con sus gemelas de la segunda tesorería) y formas de pago.
+CREATE TABLE MovCaja (
+  MovCajaId {IDENTIDAD},
+  TipoComprobanteId INTEGER,
+  Prefijo INTEGER,
+  Nro INTEGER,
+  NroFormulario INTEGER,
+  AsientoId INTEGER,
+  Fecha {FECHA},
+  Fvto {FECHA},
+  ClienteId INTEGER,
+  Encabezado VARCHAR(100),
+  CuentaContableId INTEGER,
+  Debe NUMERIC(18,2),
+  Haber NUMERIC(18,2),
+  Nota VARCHAR(1000),
+  Rendicion INTEGER,
+  Cotizacion NUMERIC(18,4),
+  MonedaId INTEGER,
+  AplicacionPagoId INTEGER,
+  imputacionid INTEGER,
+  UsuarioId INTEGER,
+  Usuario VARCHAR(50),
+  PC VARCHAR(100),
+  borrado {LOGICO} DEFAULT 0,
+  IngEgr INTEGER,
+  FechaRendicion {FECHA}
+);
+CREATE INDEX ix_MovCaja_AsientoId ON MovCaja (AsientoId);
+CREATE INDEX ix_MovCaja_Fecha ON MovCaja (Fecha);
+CREATE INDEX ix_MovCaja_ClienteId ON MovCaja (ClienteId);
+CREATE INDEX ix_MovCaja_Rendicion ON MovCaja (Rendicion);
+CREATE INDEX ix_MovCaja_AplicacionPagoId ON MovCaja (AplicacionPagoId);
+CREATE INDEX ix_MovCaja_UsuarioId ON MovCaja (UsuarioId);
+CREATE INDEX ix_MovCaja_TipoComprobanteId_Prefijo_Nro ON MovCaja (TipoComprobanteId, Prefijo, Nro);
+CREATE TABLE MovCaja1 (
+  MovCajaId {IDENTIDAD},
+  TipoComprobanteId INTEGER,
+  Prefijo INTEGER,
+  Nro INTEGER,
+  NroFormulario INTEGER,
+  AsientoId INTEGER,
+  Fecha {FECHA},
+  Fvto {FECHA},
+  ClienteId INTEGER,
+  Encabezado VARCHAR(100),
+  CuentaContableId INTEGER,
+  Debe NUMERIC(18,2),
+  Haber NUMERIC(18,2),
+  Nota VARCHAR(1000),
+  Rendicion INTEGER,
+  Cotizacion NUMERIC(18,4),
+  MonedaId INTEGER,
+  AplicacionPagoId INTEGER,
+  imputacionid INTEGER,
+  UsuarioId INTEGER,
+  Usuario VARCHAR(50),
+  PC VARCHAR(100),
+  borrado {LOGICO} DEFAULT 0,
+  IngEgr INTEGER,
+  FechaRendicion {FECHA}
+);
+CREATE INDEX ix_MovCaja1_AsientoId ON MovCaja1 (AsientoId);
+CREATE INDEX ix_MovCaja1_Fecha ON MovCaja1 (Fecha);
+CREATE INDEX ix_MovCaja1_ClienteId ON MovCaja1 (ClienteId);
+CREATE INDEX ix_MovCaja1_Rendicion ON MovCaja1 (Rendicion);
+CREATE INDEX ix_MovCaja1_AplicacionPagoId ON MovCaja1 (AplicacionPagoId);
+CREATE INDEX ix_MovCaja1_UsuarioId ON MovCaja1 (UsuarioId);
+CREATE INDEX ix_MovCaja1_TipoComprobanteId_Prefijo_Nro ON MovCaja1 (TipoComprobanteId, Prefijo, Nro);
+CREATE TABLE MovCajaDetalle (
+  MovCajaDetalleId {IDENTIDAD},
+  MovCajaId INTEGER NOT NULL,
+  Nro INTEGER,
+  CuentaContableId INTEGER,
+  CodDetalleId INTEGER,
+  Detalle VARCHAR(255),
+  Debe NUMERIC(18,2),
+  Haber NUMERIC(18,2),
+  DebeEsp NUMERIC(18,4),
+  HaberEsp NUMERIC(18,4),
+  Fvto {FECHA},
+  NroCheque VARCHAR(20),
+  BancoId VARCHAR(3),
+  ClienteId INTEGER,
+  AsientoId INTEGER,
+  Codigo INTEGER,
+  noconciliado INTEGER DEFAULT 1,
+  Fcierre {FECHA},
+  Saldo NUMERIC(18,2),
+  SubGrupo VARCHAR(50)
+);
+CREATE INDEX ix_MovCajaDetalle_MovCajaId ON MovCajaDetalle (MovCajaId);
+CREATE INDEX ix_MovCajaDetalle_CuentaContableId ON MovCajaDetalle (CuentaContableId);
+CREATE INDEX ix_MovCajaDetalle_AsientoId ON MovCajaDetalle (AsientoId);
+CREATE TABLE MovCajaDetalle1 (
+  MovCajaDetalleId {IDENTIDAD},
+  MovCajaId INTEGER NOT NULL,
+  Nro INTEGER,
+  CuentaContableId INTEGER,
+  CodDetalleId INTEGER,
+  Detalle VARCHAR(255),
+  Debe NUMERIC(18,2),
+  Haber NUMERIC(18,2),
+  DebeEsp NUMERIC(18,4),
+  HaberEsp NUMERIC(18,4),
+  Fvto {FECHA},
+  NroCheque VARCHAR(20),
+  BancoId VARCHAR(3),
+  ClienteId INTEGER,
+  AsientoId INTEGER,
+  Codigo INTEGER,
+  noconciliado INTEGER DEFAULT 1,
+  Fcierre {FECHA},
+  Saldo NUMERIC(18,2),
+  SubGrupo VARCHAR(50)
+);
+CREATE INDEX ix_MovCajaDetalle1_MovCajaId ON MovCajaDetalle1 (MovCajaId);
+CREATE INDEX ix_MovCajaDetalle1_CuentaContableId ON MovCajaDetalle1 (CuentaContableId);
+CREATE INDEX ix_MovCajaDetalle1_AsientoId ON MovCajaDetalle1 (AsientoId);
+CREATE TABLE MovCajaFPago (
+  MCFPagoId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(50),
+  PideNro {LOGICO},
+  PideBco {LOGICO},
+  PideSuc {LOGICO},
+  PideFecha {LOGICO},
+  PideVto {LOGICO},
+  PideCuit {LOGICO},
+  PideNombre {LOGICO},
+  GrupoCuentas VARCHAR(3),
+  TipoComprobanteId INTEGER
+);
+
+-- paso 3 empresa
+-- Arqueos de caja.
+CREATE TABLE ArqueoCaja (
+  arqueocajaid {IDENTIDAD},
+  Nro INTEGER,
+  UsuarioId INTEGER,
+  Fecha {FECHA},
+  mon05 INTEGER,
+  mon10 INTEGER,
+  mon25 INTEGER,
+  mon50 INTEGER,
+  mon1 INTEGER,
+  bill2 INTEGER,
+  bill5 INTEGER,
+  bill10 INTEGER,
+  bill20 INTEGER,
+  bill50 INTEGER,
+  bill100 INTEGER,
+  bill200 INTEGER,
+  bill500 INTEGER,
+  bill1000 INTEGER,
+  ImpTotCaja NUMERIC(18,2),
+  ImpCambioCaja NUMERIC(18,2),
+  ImpRetiroCaja NUMERIC(18,2),
+  Inicial NUMERIC(18,2),
+  Caja NUMERIC(18,2),
+  Cobro NUMERIC(18,2),
+  Pago NUMERIC(18,2),
+  Saldo NUMERIC(18,2),
+  Arqueo NUMERIC(18,2),
+  Diferencia NUMERIC(18,2),
+  Asiento INTEGER,
+  Asiento2 INTEGER,
+  Observacion VARCHAR(255),
+  FechaHora {FECHA},
+  ResponsableId INTEGER,
+  Anulado {LOGICO},
+  Pendiente {LOGICO}
+);
+CREATE INDEX ix_ArqueoCaja_Nro ON ArqueoCaja (Nro);
+CREATE INDEX ix_ArqueoCaja_UsuarioId ON ArqueoCaja (UsuarioId);
+CREATE INDEX ix_ArqueoCaja_Fecha ON ArqueoCaja (Fecha);
+CREATE TABLE arqueocajaresumen (
+  arqueocajaresumenid {IDENTIDAD},
+  arqueocajaid INTEGER,
+  efectivo NUMERIC(18,2)
+);
+CREATE INDEX ix_arqueocajaresumen_arqueocajaid ON arqueocajaresumen (arqueocajaid);
+
+-- paso 4 empresa
+-- Archivos de cobranza de los bancos y redes de pago, y pagos de sueldos a importar.
+CREATE TABLE ArchivoBancor (
+  IDBancor {IDENTIDAD},
+  idAfiliado INTEGER,
+  FechaPago {FECHA},
+  FechaVcto {FECHA},
+  Importe NUMERIC(18,2),
+  CompLink VARCHAR(50),
+  Boleta VARCHAR(50),
+  ReferenciaLink VARCHAR(255),
+  tomado INTEGER,
+  Encontrado INTEGER,
+  FechaProceso {FECHA},
+  CuentaContableid INTEGER
+);
+CREATE INDEX ix_ArchivoBancor_idAfiliado ON ArchivoBancor (idAfiliado);
+CREATE INDEX ix_ArchivoBancor_ReferenciaLink ON ArchivoBancor (ReferenciaLink);
+CREATE INDEX ix_ArchivoBancor_CuentaContableid ON ArchivoBancor (CuentaContableid);
+CREATE TABLE ArchivoConvenio (
+  IDConvenio {IDENTIDAD},
+  idAfiliado INTEGER,
+  FechaPago {FECHA},
+  FechaVcto {FECHA},
+  Importe NUMERIC(18,2),
+  CompLink VARCHAR(50),
+  Boleta VARCHAR(50),
+  ReferenciaLink VARCHAR(255),
+  tomado INTEGER,
+  Encontrado INTEGER,
+  FechaProceso {FECHA},
+  CuentaContableid INTEGER
+);
+CREATE INDEX ix_ArchivoConvenio_idAfiliado ON ArchivoConvenio (idAfiliado);
+CREATE INDEX ix_ArchivoConvenio_ReferenciaLink ON ArchivoConvenio (ReferenciaLink);
+CREATE INDEX ix_ArchivoConvenio_CuentaContableid ON ArchivoConvenio (CuentaContableid);
+CREATE TABLE ArchivoRoela (
+  IDRoela {IDENTIDAD},
+  idAfiliado INTEGER,
+  FechaPago {FECHA},
+  FechaVcto {FECHA},
+  Importe NUMERIC(18,2),
+  CompLink VARCHAR(50),
+  Boleta VARCHAR(50),
+  ReferenciaLink VARCHAR(255),
+  tomado INTEGER,
+  Encontrado INTEGER,
+  FechaProceso {FECHA},
+  CuentaContableid INTEGER
+);
+CREATE INDEX ix_ArchivoRoela_idAfiliado ON ArchivoRoela (idAfiliado);
+CREATE INDEX ix_ArchivoRoela_ReferenciaLink ON ArchivoRoela (ReferenciaLink);
+CREATE INDEX ix_ArchivoRoela_CuentaContableid ON ArchivoRoela (CuentaContableid);
+CREATE TABLE MOVIMIEN (
+  COMPROB VARCHAR(20),
+  cuenta VARCHAR(10),
+  IMPORTE NUMERIC(18,2)
+);
+
+-- paso 5 empresa
+-- Planilla de bancos, flujo de fondos y proyección de ingresos y egresos.
+CREATE TABLE PlanillaBanco (
+  ImpCaja VARCHAR(10),
+  Banco VARCHAR(100),
+  Fecha {FECHA},
+  Fvto {FECHA},
+  Comprobante VARCHAR(50),
+  Cliente VARCHAR(100),
+  Nota VARCHAR(1000),
+  NroCheque VARCHAR(20),
+  Debe NUMERIC(18,2),
+  Haber NUMERIC(18,2)
+);
+CREATE INDEX ix_PlanillaBanco_ImpCaja ON PlanillaBanco (ImpCaja);
+CREATE INDEX ix_PlanillaBanco_Fvto ON PlanillaBanco (Fvto);
+CREATE TABLE CashFlow (
+  CfId {IDENTIDAD},
+  Fecha {FECHA},
+  CuentaContableId INTEGER,
+  Cliente VARCHAR(100),
+  Concepto VARCHAR(255),
+  Debe NUMERIC(18,2),
+  Haber NUMERIC(18,2),
+  Estado INTEGER DEFAULT 0,
+  MovCajaId INTEGER
+);
+CREATE INDEX ix_CashFlow_Fecha ON CashFlow (Fecha);
+CREATE INDEX ix_CashFlow_CuentaContableId ON CashFlow (CuentaContableId);
+CREATE INDEX ix_CashFlow_MovCajaId ON CashFlow (MovCajaId);
+CREATE TABLE PConceptos (
+  PConceptoId {IDENTIDAD},
+  Nombre VARCHAR(100)
+);
+CREATE TABLE Proyectos (
+  ProyectoId {IDENTIDAD},
+  Nombre VARCHAR(100),
+  PConceptoId INTEGER,
+  Fecha {FECHA},
+  Importe NUMERIC(18,2),
+  borrado INTEGER DEFAULT 0
+);

@@ -1,0 +1,181 @@
+-- IVA y retenciones: libro de IVA, códigos impositivos y renglones de retenciones.
+
+-- paso 1 empresa
+-- Códigos impositivos: comprobantes de la AFIP, alícuotas, condiciones de ganancias e ingresos brutos,
+-- jurisdicciones y regímenes de retención.
+CREATE TABLE AfipComprobantes (
+  AfipComprobanteId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE AFIPIVA (
+  AfipIvaId INTEGER NOT NULL PRIMARY KEY,
+  nombre VARCHAR(50),
+  ivains NUMERIC(9,4),
+  ivanoins NUMERIC(9,4),
+  alicuota NUMERIC(9,4)
+);
+@datos AFIPIVA afip_iva.csv
+CREATE TABLE CodigosImpuestos (
+  CodImpuestoId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE GanaciasCondiciones (
+  GanaciasCondicionId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(50)
+);
+CREATE TABLE IngBrutosCondiciones (
+  IngBrutosCondicionId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(50),
+  Base NUMERIC(18,2),
+  Alicuota NUMERIC(9,4),
+  codigoconcepto VARCHAR(10)
+);
+CREATE TABLE IngBrutosJurisdicciones (
+  IngBrutosJurisdiccionId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE RGRegimen (
+  RGRegimenId INTEGER NOT NULL PRIMARY KEY,
+  CODIGO INTEGER,
+  Base NUMERIC(18,2),
+  pjeinscripto NUMERIC(9,4),
+  pjenoinscripto NUMERIC(9,4),
+  MontoNoRetInsc NUMERIC(18,2),
+  MontoNoRetNoInsc NUMERIC(18,2),
+  Nombre VARCHAR(100),
+  IvaId INTEGER,
+  NombreIVA VARCHAR(100)
+);
+CREATE TABLE rgescala (
+  montodesde NUMERIC(18,2) NOT NULL PRIMARY KEY,
+  montohasta NUMERIC(18,2),
+  monto NUMERIC(18,2),
+  pjeexcedente NUMERIC(9,4)
+);
+
+-- paso 2 empresa
+-- Libro de IVA: un renglón por alícuota, retención o percepción de un comprobante.
+CREATE TABLE IVA (
+  IvaId {IDENTIDAD},
+  CuentaContableId INTEGER,
+  ClienteId INTEGER,
+  Nombre VARCHAR(100),
+  CUIT VARCHAR(13),
+  IngBrutos VARCHAR(20),
+  TipoComprobanteId INTEGER,
+  Letra VARCHAR(2),
+  Prefijo INTEGER,
+  Nro INTEGER,
+  Fecha {FECHA},
+  DDJJ {FECHA},
+  CAI VARCHAR(20),
+  Exento NUMERIC(18,2),
+  NoGravado NUMERIC(18,2),
+  Gravado NUMERIC(18,2),
+  IVAInscPje NUMERIC(9,4),
+  IVAInsc NUMERIC(18,2),
+  IVANoInscPje NUMERIC(9,4),
+  IVANoInsc NUMERIC(18,2),
+  IVADifPje NUMERIC(9,4),
+  IVADif NUMERIC(18,2),
+  RIVA NUMERIC(18,2),
+  RIVAPje NUMERIC(9,4),
+  RGanancias NUMERIC(18,2),
+  RGananciasPje NUMERIC(9,4),
+  RIngBrutos NUMERIC(18,2),
+  RIngBrutosPje NUMERIC(9,4),
+  PercepIVA NUMERIC(18,2),
+  PercepIVAPje NUMERIC(9,4),
+  PercepIB NUMERIC(18,2),
+  Precio NUMERIC(18,2),
+  ImpInterno NUMERIC(18,2),
+  Monotributo NUMERIC(18,2),
+  Total NUMERIC(18,2),
+  Litros NUMERIC(18,4),
+  PrecioComb NUMERIC(18,4),
+  Comprobante VARCHAR(50),
+  Detalle VARCHAR(255),
+  obs VARCHAR(255),
+  Cereales {LOGICO},
+  BienUso {LOGICO},
+  MovCajaId INTEGER,
+  NroAsiento INTEGER,
+  FCarga {FECHA}
+);
+CREATE INDEX ix_IVA_CuentaContableId ON IVA (CuentaContableId);
+CREATE INDEX ix_IVA_ClienteId ON IVA (ClienteId);
+CREATE INDEX ix_IVA_DDJJ ON IVA (DDJJ);
+CREATE INDEX ix_IVA_MovCajaId ON IVA (MovCajaId);
+CREATE INDEX ix_IVA_NroAsiento ON IVA (NroAsiento);
+
+-- paso 3 empresa
+-- Retenciones de ganancias, ingresos brutos e IVA de las aplicaciones de pago.
+CREATE TABLE RGCtaCte (
+  RgCtaCteId {IDENTIDAD},
+  ClienteId INTEGER,
+  prefijo1 VARCHAR(6),
+  prefijo2 INTEGER,
+  NroRetencion INTEGER DEFAULT 0,
+  fpago {FECHA},
+  ddjj {FECHA},
+  NroComprobante VARCHAR(50),
+  MontoNeto NUMERIC(18,2),
+  MontoGravado NUMERIC(18,2),
+  MontoAcumulado NUMERIC(18,2),
+  CodRegimen INTEGER,
+  BaseRegimen NUMERIC(18,2),
+  pjeregimen NUMERIC(9,4),
+  Diferencia NUMERIC(18,2),
+  MontoRetencion NUMERIC(18,2),
+  MontoRetAcum NUMERIC(18,2),
+  MontoRetPracticada NUMERIC(18,2),
+  AplicacionPagoId INTEGER
+);
+CREATE INDEX ix_RGCtaCte_ClienteId ON RGCtaCte (ClienteId);
+CREATE INDEX ix_RGCtaCte_AplicacionPagoId ON RGCtaCte (AplicacionPagoId);
+CREATE TABLE RIBCtaCte (
+  RIBCtaCteId {IDENTIDAD},
+  ClienteId INTEGER,
+  prefijo1 VARCHAR(20),
+  prefijo2 VARCHAR(2),
+  prefijo3 VARCHAR(2),
+  NroRetencion INTEGER DEFAULT 0,
+  ddjj {FECHA},
+  fpago {FECHA},
+  NroComprobante VARCHAR(50),
+  MontoGravado NUMERIC(18,2),
+  MontoAcumulado NUMERIC(18,2),
+  CodRegimen INTEGER,
+  BaseRegimen NUMERIC(18,2),
+  pjeregimen NUMERIC(9,4),
+  Diferencia NUMERIC(18,2),
+  MontoRetencion NUMERIC(18,2),
+  MontoRetAcum NUMERIC(18,2),
+  MontoRetPracticada NUMERIC(18,2),
+  AplicacionPagoId INTEGER
+);
+CREATE INDEX ix_RIBCtaCte_ClienteId ON RIBCtaCte (ClienteId);
+CREATE INDEX ix_RIBCtaCte_AplicacionPagoId ON RIBCtaCte (AplicacionPagoId);
+CREATE TABLE RICtaCte (
+  RICtaCteId {IDENTIDAD},
+  ClienteId INTEGER,
+  prefijo1 VARCHAR(6),
+  prefijo2 INTEGER,
+  NroRetencion INTEGER DEFAULT 0,
+  fpago {FECHA},
+  ddjj {FECHA},
+  NroComprobante VARCHAR(50),
+  MontoNeto NUMERIC(18,2),
+  MontoGravado NUMERIC(18,2),
+  MontoAcumulado NUMERIC(18,2),
+  CodRegimen INTEGER,
+  BaseRegimen NUMERIC(18,2),
+  pjeregimen NUMERIC(9,4),
+  Diferencia NUMERIC(18,2),
+  MontoRetencion NUMERIC(18,2),
+  MontoRetAcum NUMERIC(18,2),
+  MontoRetPracticada NUMERIC(18,2),
+  AplicacionPagoId INTEGER
+);
+CREATE INDEX ix_RICtaCte_ClienteId ON RICtaCte (ClienteId);
+CREATE INDEX ix_RICtaCte_AplicacionPagoId ON RICtaCte (AplicacionPagoId);

@@ -1,0 +1,274 @@
+-- Facturación: comprobantes de venta, pedidos, monedas y numeradores por usuario.
+
+-- paso 1 empresa
+-- Comprobantes de venta (cabecera, renglones y totales) y sus tablas.
+CREATE TABLE CabFac (
+  tipooo_c VARCHAR(2) NOT NULL,
+  letraa_c VARCHAR(1) NOT NULL,
+  sucurs_c INTEGER NOT NULL,
+  numero_c INTEGER NOT NULL,
+  fecemi_c {FECHA},
+  fecvto_c {FECHA},
+  codcli_c INTEGER,
+  formaa_c INTEGER,
+  movstk_c VARCHAR(1),
+  estado_c VARCHAR(1),
+  codemp_c INTEGER,
+  codven_c INTEGER,
+  seccio_c INTEGER,
+  tipcom_c INTEGER,
+  leyend_c VARCHAR(255),
+  moneda_c INTEGER,
+  cotiza_c NUMERIC(18,4),
+  asient_c INTEGER,
+  remfac_c VARCHAR(100),
+  tiprem_c VARCHAR(10),
+  PlanillaId_C INTEGER,
+  FechaPerDesde_c {FECHA},
+  FechaPerHasta_c {FECHA},
+  depositoid_c INTEGER,
+  usuarioid_c INTEGER,
+  FecHor_c {FECHA},
+  NroCae_c VARCHAR(20),
+  VtoCae_c {FECHA},
+  obscae_c VARCHAR(255),
+  transporteid_c INTEGER,
+  camionid_c INTEGER,
+  clientecampoid_c INTEGER,
+  bruto_c NUMERIC(18,4),
+  tara_c NUMERIC(18,4),
+  neto_c NUMERIC(18,4),
+  motivoncid_c INTEGER,
+  OpcFac_c INTEGER,
+  Ex_NroCAECAI VARCHAR(20),
+  Ex_VtoCAECAI {FECHA},
+  Contratoid_c INTEGER,
+  fijacionid_c INTEGER,
+  contro_c INTEGER,
+  facturado_c INTEGER,
+  PRIMARY KEY (tipooo_c, letraa_c, sucurs_c, numero_c)
+);
+CREATE INDEX ix_CabFac_fecemi_c ON CabFac (fecemi_c);
+CREATE INDEX ix_CabFac_codcli_c ON CabFac (codcli_c);
+CREATE INDEX ix_CabFac_asient_c ON CabFac (asient_c);
+CREATE TABLE DetFac (
+  tipooo_d VARCHAR(2) NOT NULL,
+  letraa_d VARCHAR(1) NOT NULL,
+  sucurs_d INTEGER NOT NULL,
+  numero_d INTEGER NOT NULL,
+  fecemi_d {FECHA},
+  subnum_d INTEGER NOT NULL,
+  codart_d INTEGER,
+  ArticuloId_d INTEGER,
+  codlis_d INTEGER,
+  codsub_d INTEGER,
+  cantid_d NUMERIC(18,4),
+  canti2_d NUMERIC(18,4),
+  pesaje_d VARCHAR(1),
+  presde_d NUMERIC(18,4),
+  precde_d NUMERIC(18,4),
+  pordes_d NUMERIC(9,4),
+  dtorgo_d NUMERIC(9,4),
+  tgravad_d NUMERIC(18,2),
+  texento_d NUMERIC(18,2),
+  tiva21_d NUMERIC(18,2),
+  tiva10_d NUMERIC(18,2),
+  impint_d NUMERIC(18,2),
+  totall_d NUMERIC(18,2),
+  codiva_d INTEGER,
+  codimp_d INTEGER,
+  codund_d INTEGER,
+  codemp_d INTEGER,
+  codcli_d INTEGER,
+  estado_d VARCHAR(1),
+  movstk_d VARCHAR(2),
+  remfac_d VARCHAR(100),
+  penrem_d NUMERIC(18,4),
+  penfac_d NUMERIC(18,4),
+  penacr_d NUMERIC(18,4),
+  prebas_d NUMERIC(18,4),
+  marca1_d NUMERIC(18,4),
+  marca3_d VARCHAR(50),
+  marca2_d NUMERIC(18,4),
+  acrfac_d NUMERIC(18,4),
+  pidzin_d NUMERIC(18,4),
+  porzin_d NUMERIC(9,4),
+  cantidorig_d NUMERIC(18,4),
+  prebas2_d NUMERIC(18,4),
+  LoteId_d INTEGER,
+  saldocomision_d NUMERIC(18,2),
+  comision_d INTEGER,
+  PRIMARY KEY (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d)
+);
+CREATE INDEX ix_DetFac_codart_d ON DetFac (codart_d);
+CREATE INDEX ix_DetFac_ArticuloId_d ON DetFac (ArticuloId_d);
+CREATE INDEX ix_DetFac_codcli_d ON DetFac (codcli_d);
+CREATE TABLE TotFac (
+  tipooo_t VARCHAR(2) NOT NULL,
+  letraa_t VARCHAR(1) NOT NULL,
+  sucurs_t INTEGER NOT NULL,
+  numero_t INTEGER NOT NULL,
+  fecemi_t {FECHA},
+  gravad_t NUMERIC(18,2),
+  exento_t NUMERIC(18,2),
+  ivains_t NUMERIC(18,2),
+  ivanin_t NUMERIC(18,2),
+  impint_t NUMERIC(18,2),
+  totall_t NUMERIC(18,2),
+  saldoo_t NUMERIC(18,2),
+  codcli_t INTEGER,
+  dtorgo_t NUMERIC(18,2),
+  estado_t VARCHAR(1),
+  iva21_t NUMERIC(18,2),
+  iva105_t NUMERIC(18,2),
+  iva27_t NUMERIC(18,2),
+  basImp21_t NUMERIC(18,2),
+  basImp105_t NUMERIC(18,2),
+  basImp27_t NUMERIC(18,2),
+  total21_t NUMERIC(18,2),
+  total105_t NUMERIC(18,2),
+  total27_t NUMERIC(18,2),
+  percep_t NUMERIC(18,2),
+  perpje_t NUMERIC(9,4),
+  codemp_t INTEGER,
+  ivadif_t NUMERIC(18,2),
+  PercepIIBBPje_t NUMERIC(9,4),
+  TotallPesos_t NUMERIC(18,2),
+  PRIMARY KEY (tipooo_t, letraa_t, sucurs_t, numero_t)
+);
+CREATE INDEX ix_TotFac_codcli_t ON TotFac (codcli_t);
+CREATE TABLE monedas (
+  monedaid INTEGER NOT NULL PRIMARY KEY,
+  nombre VARCHAR(50),
+  simbolo VARCHAR(5),
+  leyenda VARCHAR(100),
+  cotizacion NUMERIC(18,4)
+);
+@datos monedas monedas.csv
+CREATE TABLE MotivosNC (
+  motivoncid INTEGER NOT NULL PRIMARY KEY,
+  nombre VARCHAR(100)
+);
+CREATE TABLE OpcionalFAC (
+  OpcionalFacId INTEGER NOT NULL PRIMARY KEY,
+  Nombre VARCHAR(100)
+);
+CREATE TABLE ClientesServiciosLiquidados (
+  ClienteServicioLiquidadoId {IDENTIDAD},
+  comprobante VARCHAR(50),
+  Tipooo_s VARCHAR(2),
+  letraa_s VARCHAR(1),
+  sucurs_s INTEGER,
+  numero_s INTEGER
+);
+CREATE TABLE embalajes (
+  NroEmbalaje INTEGER,
+  clienteid INTEGER,
+  vendedorid INTEGER,
+  nrocaja INTEGER,
+  peso NUMERIC(18,4),
+  articuloid INTEGER,
+  cantidad NUMERIC(18,4),
+  comprobante VARCHAR(30)
+);
+CREATE INDEX ix_embalajes_NroEmbalaje ON embalajes (NroEmbalaje);
+
+-- paso 2 empresa
+-- Pedidos.
+CREATE TABLE cabped (
+  tipooo_cp VARCHAR(2) NOT NULL,
+  letraa_cp VARCHAR(1) NOT NULL,
+  sucurs_cp INTEGER NOT NULL,
+  numero_cp INTEGER NOT NULL,
+  fecemi_cp {FECHA},
+  fecvto_cp {FECHA},
+  codcli_cp INTEGER,
+  formaa_cp INTEGER,
+  codven_cp INTEGER,
+  leyend_cp VARCHAR(255),
+  estado_cp VARCHAR(1),
+  contro_cp INTEGER,
+  factur_cp INTEGER,
+  pesado_cp INTEGER,
+  PRIMARY KEY (tipooo_cp, letraa_cp, sucurs_cp, numero_cp)
+);
+CREATE INDEX ix_cabped_codcli_cp ON cabped (codcli_cp);
+CREATE TABLE detped (
+  tipooo_dp VARCHAR(2) NOT NULL,
+  letraa_dp VARCHAR(1) NOT NULL,
+  sucurs_dp INTEGER NOT NULL,
+  numero_dp INTEGER NOT NULL,
+  fecemi_dp {FECHA},
+  subnum_dp INTEGER NOT NULL,
+  codart_dp INTEGER,
+  codlis_dp INTEGER,
+  codsub_dp INTEGER,
+  codund_dp INTEGER,
+  cantid_dp NUMERIC(18,4),
+  presde_dp NUMERIC(18,4),
+  precde_dp NUMERIC(18,4),
+  pordes_dp NUMERIC(9,4),
+  impint_dp NUMERIC(18,2),
+  dtorgo_dp NUMERIC(9,4),
+  totall_dp NUMERIC(18,2),
+  tgravad_dp NUMERIC(18,2),
+  tiva21_dp NUMERIC(18,2),
+  tiva10_dp NUMERIC(18,2),
+  peso_dp NUMERIC(18,4),
+  PRIMARY KEY (tipooo_dp, letraa_dp, sucurs_dp, numero_dp, subnum_dp)
+);
+CREATE INDEX ix_detped_codart_dp ON detped (codart_dp);
+CREATE TABLE totped (
+  tipooo_tp VARCHAR(2) NOT NULL,
+  letraa_tp VARCHAR(1) NOT NULL,
+  sucurs_tp INTEGER NOT NULL,
+  numero_tp INTEGER NOT NULL,
+  ivains_tp NUMERIC(18,2),
+  ivanin_tp NUMERIC(18,2),
+  gravad_tp NUMERIC(18,2),
+  exento_tp NUMERIC(18,2),
+  impint_tp NUMERIC(18,2),
+  dtorgo_tp NUMERIC(18,2),
+  totall_tp NUMERIC(18,2),
+  PRIMARY KEY (tipooo_tp, letraa_tp, sucurs_tp, numero_tp)
+);
+
+-- paso 3 sistema
+-- Numeradores y puntos de venta de cada usuario.
+CREATE TABLE numeros (
+  coduse INTEGER NOT NULL PRIMARY KEY,
+  SUCURS INTEGER,
+  SucursElectronica INTEGER,
+  SucursElectronicaAlt VARCHAR(100),
+  numfca INTEGER,
+  numfcb INTEGER,
+  numnda INTEGER,
+  numndb INTEGER,
+  numpin INTEGER,
+  numrem INTEGER,
+  NumAsiento INTEGER,
+  NumPlanilla INTEGER,
+  numpre INTEGER,
+  numreceta SMALLINT
+);
+
+-- paso 4 empresa
+-- Ventas de otras secciones cargadas por la instalación (listado de comisiones).
+CREATE TABLE mgevtad_agroquimicos (
+  codcli INTEGER,
+  tipfac INTEGER,
+  linea VARCHAR(3),
+  anulado VARCHAR(10),
+  total NUMERIC(18,2),
+  fecha {FECHA}
+);
+CREATE INDEX ix_mgevtad_agroquimicos_codcli ON mgevtad_agroquimicos (codcli);
+CREATE TABLE mgevtad_ferreteria (
+  codcli INTEGER,
+  tipfac INTEGER,
+  linea VARCHAR(3),
+  anulado VARCHAR(10),
+  total NUMERIC(18,2),
+  fecha {FECHA}
+);
+CREATE INDEX ix_mgevtad_ferreteria_codcli ON mgevtad_ferreteria (codcli);

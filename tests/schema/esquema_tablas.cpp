@@ -1,0 +1,351 @@
+// El esquema entero en una base nueva de cada clase, en los dos motores: todas las tablas con sus
+// columnas (en orden donde algo las lee o copia por posición), una segunda aplicación que no cambia
+// nada, las filas fijas, el cambio de tipo de CtaCte.Intereses y un paso que falla sin dejar rastro.
+// La lista esperada de tablas y columnas está en tablas_esquema.txt, junto a este archivo.
+#include "EntornoPrueba.h"
+#include "core/Esquema.h"
+#include "core/Importe.h"
+#include "core/basConexiones.h"
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <map>
+#include <set>
+
+using namespace basConexiones;
+
+namespace {
+
+// Una tabla esperada: las clases de base que la reciben, su nombre, el orden y sus columnas.
+struct TablaEsperada {
+    QStringList clases;
+    QString nombre;
+    QString orden;      // "fijo", "libre" o "gemela:Tabla"
+    QStringList columnas;
+};
+
+const QList<TablaEsperada>& TablasEsperadas() {
+    static const QList<TablaEsperada> tablas = [] {
+        QList<TablaEsperada> l;
+        QFile f(QStringLiteral(ERP_FUENTES "/tests/schema/tablas_esquema.txt"));
+        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("falta tests/schema/tablas_esquema.txt");
+        for (const QString& linea : QString::fromUtf8(f.readAll()).split('\n')) {
+            if (linea.trimmed().isEmpty() || linea.startsWith('#')) continue;
+            const QStringList p = linea.split(';');
+            l.append({p.value(0).split(' ', Qt::SkipEmptyParts), p.value(1), p.value(2), p.value(3).split(',')});
+        }
+        return l;
+    }();
+    return tablas;
+}
+
+QStringList Minusculas(QStringList l) {
+    for (QString& s : l) s = s.toLower();
+    return l;
+}
+
+bool Comparten(const QStringList& a, const QStringList& b) {
+    for (const QString& x : a)
+        if (b.contains(x)) return true;
+    return false;
+}
+
+// Una base sin pasos aplicados, abierta con una conexión propia (la del cargador): en SQLite el
+// archivo de la base lógica, en PostgreSQL un esquema de la base de la prueba.
+class BaseCruda {
+public:
+    BaseCruda(const QString& base, bool pg) : esquema_(base.toLower()), pg_(pg) {
+        nombre_ = QStringLiteral("esquema_prueba_") + QUuid::createUuid().toString(QUuid::Id128);
+        db_ = QSqlDatabase::addDatabase(pg ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), nombre_);
+        const Cadena c = Cadena::Leer(strConexion);
+        if (pg) {
+            db_.setHostName(c.server.section('/', 0, 0).section(':', 0, 0));
+            db_.setPort(c.server.section('/', 0, 0).section(':', 1, 1).toInt());
+            db_.setDatabaseName(c.server.section('/', 1));
+            db_.setUserName(c.uid);
+        } else {
+            db_.setDatabaseName(ArchivoSQLite(base));
+        }
+        if (!db_.open()) throw std::runtime_error(db_.lastError().text().toStdString());
+        if (pg) QSqlQuery(db_).exec(QStringLiteral("SET client_min_messages TO warning"));
+    }
+    ~BaseCruda() {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nombre_);
+    }
+    void Aplicar(const QStringList& clases, const QList<Esquema::Paso>& pasos) {
+        Esquema::Aplicar(db_, pg_, esquema_, clases, pasos);
+    }
+    QSqlQuery Consulta(const QString& sql, const QVariantList& valores = {}) {
+        QSqlQuery q(db_);
+        if (pg_) q.exec(QStringLiteral("SET search_path TO %1, public").arg(esquema_));
+        q.prepare(sql);
+        for (const auto& v : valores) q.addBindValue(v);
+        if (!q.exec()) throw std::runtime_error((sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
+        return q;
+    }
+    QStringList Lista(const QString& sql, const QVariantList& valores = {}, int columna = 0) {
+        QStringList r;
+        for (QSqlQuery q = Consulta(sql, valores); q.next();) r << q.value(columna).toString();
+        return r;
+    }
+    /// Tablas de la base, en minúsculas.
+    std::set<QString> Tablas() {
+        const QStringList l = pg_ ? Lista(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = ? "
+                                                         "AND table_type = 'BASE TABLE'"), {esquema_})
+                                  : Lista(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                         "AND name NOT LIKE 'sqlite_%'"));
+        std::set<QString> r;
+        for (const QString& t : l) r.insert(t.toLower());
+        return r;
+    }
+    /// Columnas de una tabla por su posición, en minúsculas.
+    QStringList Columnas(const QString& tabla) {
+        return Minusculas(pg_ ? Lista(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? "
+                                                     "AND table_name = ? ORDER BY ordinal_position"),
+                                      {esquema_, tabla.toLower()})
+                              : Lista(QStringLiteral("PRAGMA table_info(%1)").arg(tabla), {}, 1));
+    }
+    /// Tipo declarado de una columna ("NUMERIC(18,2)" en los dos motores).
+    QString Tipo(const QString& tabla, const QString& columna) {
+        if (!pg_) {
+            for (QSqlQuery q = Consulta(QStringLiteral("PRAGMA table_info(%1)").arg(tabla)); q.next();)
+                if (q.value(1).toString().compare(columna, Qt::CaseInsensitive) == 0) return q.value(2).toString().toUpper();
+            return QString();
+        }
+        QSqlQuery q = Consulta(QStringLiteral("SELECT data_type, numeric_precision, numeric_scale FROM information_schema.columns "
+                                              "WHERE table_schema = ? AND table_name = ? AND column_name = ?"),
+                               {esquema_, tabla.toLower(), columna.toLower()});
+        if (!q.next()) return QString();
+        return QStringLiteral("%1(%2,%3)").arg(q.value(0).toString().toUpper()).arg(q.value(1).toInt()).arg(q.value(2).toInt());
+    }
+    /// Índices de una tabla, en minúsculas.
+    std::set<QString> Indices(const QString& tabla) {
+        const QStringList l =
+            pg_ ? Lista(QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = ? AND tablename = ?"),
+                        {esquema_, tabla.toLower()})
+                : Lista(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE"),
+                        {tabla});
+        std::set<QString> r;
+        for (const QString& i : l) r.insert(i.toLower());
+        return r;
+    }
+    int PasosAplicados() {
+        QSqlQuery q = Consulta(QStringLiteral("SELECT COUNT(*) FROM EsquemaPasos"));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+
+private:
+    QString nombre_, esquema_;
+    bool pg_;
+    QSqlDatabase db_;
+};
+
+// Las clases de las bases (y una base de empresa que es también la de contabilidad).
+struct CasoClase {
+    const char* base;
+    QStringList clases;
+};
+const std::vector<CasoClase> CasosClase = {
+    {"EsqEmpresa", {"empresa"}},
+    {"EsqSistema", {"sistema"}},
+    {"EsqContabilidad", {"contabilidad"}},
+    {"EsqCtaCte", {"ctacte"}},
+    {"EsqEmpresas", {"empresas"}},
+    {"EsqEmpresaConta", {"empresa", "contabilidad"}},
+    {"EsqDeclaraciones", {"declaraciones"}},
+    {"EsqSueldos", {"sueldos"}},
+};
+
+bool EsHermana(const QStringList& clases) {
+    return clases.contains(QStringLiteral("declaraciones")) || clases.contains(QStringLiteral("sueldos"));
+}
+
+// Filas fijas: tabla, columna clave y los ids que cargan los pasos.
+struct FilasFijas {
+    const char* tabla;
+    const char* clave;
+    std::vector<int> ids;
+};
+const std::vector<FilasFijas> Fijas = {
+    {"TiposComprobantes", "TipoComprobanteId", {1, 2, 3, 4}},
+    {"TiposMovimientos", "TipoMovimientoId", {1, 2}},
+    {"CarteraChequesEstados", "CarteraChequeEstadoId", {1, 2, 6, 9, 10, 11, 12}},
+    {"AFIPDocumentos", "AFIPDocumentoId", {80, 86, 96, 99}},
+    {"AFIPIVA", "AfipIvaId", {2, 3}},
+    {"monedas", "monedaid", {1, 2}},
+    {"ReportesPapel", "ReportePapelId", {1, 5, 7, 8, 9, 11, 14}},
+};
+
+class EsquemaCompleto : public PruebaConBase {};
+
+TEST_P(EsquemaCompleto, CadaClaseRecibeSusTablasConSusColumnasUnaSolaVez) {
+    for (const CasoClase& caso : CasosClase) {
+        SCOPED_TRACE(caso.base);
+        const bool hermana = EsHermana(caso.clases);
+        const QList<Esquema::Paso> pasos = hermana ? Esquema::PasosHermanos() : Esquema::Pasos();
+        int aplicables = 0;
+        for (const auto& p : pasos) aplicables += p.AplicaA(caso.clases) ? 1 : 0;
+        if (hermana) {   // el cargador no tiene pasos para los sistemas hermanos
+            for (const auto& p : Esquema::Pasos()) EXPECT_FALSE(p.AplicaA(caso.clases)) << p.archivo.toStdString();
+        }
+        BaseCruda base(QString::fromLatin1(caso.base), esPostgres());
+        base.Aplicar(caso.clases, pasos);
+
+        // Exactamente las tablas de esas clases, con sus columnas.
+        std::set<QString> esperadas{QStringLiteral("esquemapasos")};
+        std::map<QString, QStringList> columnas;
+        for (const TablaEsperada& t : TablasEsperadas()) {
+            if (!Comparten(t.clases, caso.clases)) continue;
+            esperadas.insert(t.nombre.toLower());
+            SCOPED_TRACE(t.nombre.toStdString());
+            const QStringList leidas = base.Columnas(t.nombre);
+            columnas[t.nombre.toLower()] = leidas;
+            const QStringList esperado = Minusculas(t.columnas);
+            if (t.orden == QLatin1String("libre")) {
+                EXPECT_EQ(std::set<QString>(leidas.begin(), leidas.end()), std::set<QString>(esperado.begin(), esperado.end()));
+                EXPECT_EQ(leidas.size(), esperado.size());
+            } else {
+                EXPECT_EQ(leidas, esperado);
+            }
+        }
+        EXPECT_EQ(base.Tablas(), esperadas);
+        // Cada gemela, contra lo que el motor dice de su tabla.
+        for (const TablaEsperada& t : TablasEsperadas())
+            if (Comparten(t.clases, caso.clases) && t.orden.startsWith(QLatin1String("gemela:")))
+                EXPECT_EQ(columnas[t.nombre.toLower()], columnas[t.orden.mid(7).toLower()]) << t.nombre.toStdString();
+        EXPECT_EQ(base.PasosAplicados(), aplicables);
+
+        // Una segunda aplicación no cambia nada.
+        base.Aplicar(caso.clases, pasos);
+        EXPECT_EQ(base.PasosAplicados(), aplicables);
+        EXPECT_EQ(base.Tablas(), esperadas);
+        for (const auto& [tabla, cols] : columnas) EXPECT_EQ(base.Columnas(tabla), cols) << tabla.toStdString();
+    }
+}
+
+TEST_P(EsquemaCompleto, LasFilasFijasEstanUnaVezConSusIds) {
+    BaseCruda base(QStringLiteral("EsqFilas"), esPostgres());
+    for (int vez = 0; vez < 2; ++vez) base.Aplicar({QStringLiteral("empresa")}, Esquema::Pasos());
+    for (const FilasFijas& f : Fijas) {
+        SCOPED_TRACE(f.tabla);
+        QStringList esperados;
+        for (int id : f.ids) esperados << QString::number(id);
+        EXPECT_EQ(base.Lista(QStringLiteral("SELECT %1 FROM %2 ORDER BY 1").arg(QLatin1String(f.clave), QLatin1String(f.tabla))),
+                  esperados);
+    }
+    EXPECT_EQ(base.Lista(QStringLiteral("SELECT Nombre FROM TiposComprobantes ORDER BY 1")),
+              QStringList({"Minuta Contable", "Minuta Contable Mes Anterior", "Orden de Pago", "Recibo"}));
+    EXPECT_EQ(base.Lista(QStringLiteral("SELECT Nombre FROM CarteraChequesEstados WHERE CarteraChequeEstadoId IN (6, 9, 11) "
+                                        "ORDER BY 1")),
+              QStringList({"Cheque en Garantía", "RECHAZADO", "REPUESTO"}));
+    QSqlQuery iva = base.Consulta(QStringLiteral("SELECT ivains FROM AFIPIVA ORDER BY AfipIvaId"));
+    ASSERT_TRUE(iva.next());
+    EXPECT_EQ(Importe::Desde(iva.value(0)), Importe::DesdeTexto(QStringLiteral("10.5")));
+    ASSERT_TRUE(iva.next());
+    EXPECT_EQ(Importe::Desde(iva.value(0)), Importe(21));
+}
+
+TEST_P(EsquemaCompleto, InteresesDeCtaCtePasaAImporteEnSuLugarSinPerderFilas) {
+    const QString nombre = QStringLiteral("EsqIntereses");
+    QList<Esquema::Paso> primero;   // la cuenta corriente como estaba: Intereses SMALLINT
+    for (const auto& p : Esquema::Pasos())
+        if (p.archivo == QLatin1String("06_ctacte.sql") && p.numero == 1) primero << p;
+    ASSERT_EQ(primero.size(), 1);
+    {
+        BaseCruda base(nombre, esPostgres());
+        base.Aplicar({QStringLiteral("empresa")}, primero);
+        EXPECT_EQ(base.Tipo(QStringLiteral("CtaCte"), QStringLiteral("Intereses")).left(8), QStringLiteral("SMALLINT"));
+        for (int i = 1; i <= 3; ++i)
+            base.Consulta(QStringLiteral("INSERT INTO CtaCte (ClienteId, Importe, DH, Intereses, Detalle) VALUES (?, ?, 1, ?, ?)"),
+                          {10 * i, QStringLiteral("%1.25").arg(i), i == 2 ? QVariant() : QVariant(i), QStringLiteral("fila %1").arg(i)});
+        base.Consulta(QStringLiteral("DELETE FROM CtaCte WHERE CtaCteId = 3"));
+
+        base.Aplicar({QStringLiteral("empresa")}, Esquema::Pasos());
+        const QStringList cols = base.Columnas(QStringLiteral("CtaCte"));
+        ASSERT_EQ(cols.size(), 34);
+        EXPECT_EQ(cols.mid(0, 5), QStringList({"ctacteid", "clienteid", "fecha", "nroasiento", "tipocomprobanteid"}));
+        EXPECT_EQ(cols[28], QStringLiteral("intereses"));
+        EXPECT_EQ(cols.mid(31), QStringList({"caducafinanciado", "financiado", "adicionaledad"}));
+        EXPECT_EQ(base.Tipo(QStringLiteral("CtaCte"), QStringLiteral("Intereses")), QStringLiteral("NUMERIC(18,2)"));
+        // Los índices de la tabla siguen y llegan los nuevos.
+        const std::set<QString> indices = base.Indices(QStringLiteral("CtaCte"));
+        for (const char* i : {"ix_ctacte_cliente", "ix_ctacte_comprobante", "ix_ctacte_nroasiento", "ix_ctacte_pendientes",
+                              "ix_ctacte_movcaja", "ix_ctacte_idaux", "ix_ctacte_suministroid"})
+            EXPECT_TRUE(indices.count(QString::fromLatin1(i))) << i;
+    }
+    RegistrarBase(nombre, QStringLiteral("empresa"));
+    Recordset rs = GetRs(QStringLiteral("SELECT CtaCteId, ClienteId, Importe, Intereses, Detalle FROM CtaCte ORDER BY CtaCteId"), {},
+                         false, nombre);
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs("CtaCteId").toInt(), 1);
+    EXPECT_EQ(rs("Importe").toImporte(), Importe::DesdeTexto(QStringLiteral("1.25")));
+    EXPECT_EQ(rs("Intereses").toImporte(), Importe(1));
+    rs.MoveNext();
+    EXPECT_EQ(rs("Detalle").toString(), QStringLiteral("fila 2"));
+    EXPECT_TRUE(rs("Intereses").IsNull());
+
+    // El interés cobrado se guarda con sus centavos; la numeración sigue después de la fila borrada.
+    EjecutarDirecto(QStringLiteral("INSERT INTO CtaCte (ClienteId, Intereses) VALUES (40, ?)"),
+                    {QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("12.34")))}, nombre);
+    Recordset nueva = GetRs(QStringLiteral("SELECT CtaCteId, Intereses FROM CtaCte WHERE ClienteId = 40"), {}, false, nombre);
+    ASSERT_EQ(nueva.RecordCount(), 1);
+    EXPECT_EQ(nueva("CtaCteId").toInt(), 4);
+    EXPECT_EQ(nueva("Intereses").toImporte().Texto(2), QStringLiteral("12.34"));
+}
+
+TEST_P(EsquemaCompleto, UnPasoQueFallaNoDejaNadaDeLaCorridaYNombraArchivoPasoYSentencia) {
+    struct Caso {
+        const char* orden;       // la sentencia o la orden que falla, en el paso 2
+        const char* mensaje;     // lo que el mensaje dice además del archivo, el paso y la sentencia
+    };
+    const std::vector<Caso> casos = {
+        {"INSERT INTO NoExiste (X) VALUES (1)", ""},
+        {"@datos PruebaPapel reportes_papel.csv", "La columna Alto de reportes_papel.csv no es una columna de la tabla PruebaPapel"},
+        {"@datos PruebaTipos tipos_movimientos.csv", "Fila 2 de tipos_movimientos.csv"},
+        {"@tipo PruebaTipos NoHay NUMERIC(18,2)", "La columna NoHay no es una columna de la tabla PruebaTipos"},
+        {"@borrar PruebaTipos", "Orden desconocida"},
+    };
+    BaseCruda base(QStringLiteral("EsqRota"), esPostgres());
+    base.Aplicar({QStringLiteral("empresa")}, Esquema::LeerPasos(QStringLiteral("97_previo.sql"),
+                                                                  QStringLiteral("-- paso 1 empresa\nCREATE TABLE Previa (X INTEGER);\n")));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.orden);
+        const QString texto = QStringLiteral(
+            "-- paso 1 empresa\nCREATE TABLE PruebaPrimera (X INTEGER);\n"
+            "-- paso 2 empresa\nCREATE TABLE PruebaPapel (ReportePapelId INTEGER, Nombre VARCHAR(50), Ancho INTEGER);\n"
+            "CREATE TABLE PruebaTipos (TipoMovimientoId INTEGER NOT NULL PRIMARY KEY, Nombre VARCHAR(50));\n"
+            "@datos PruebaTipos tipos_movimientos.csv\n%1%2\n")
+                                  .arg(QLatin1String(c.orden), QLatin1String(c.orden[0] == '@' ? "" : ";"));
+        try {
+            base.Aplicar({QStringLiteral("empresa")}, Esquema::LeerPasos(QStringLiteral("98_roto.sql"), texto));
+            ADD_FAILURE() << "el paso roto debía fallar";
+        } catch (const ErrorErp& e) {
+            EXPECT_TRUE(e.Description.contains(QStringLiteral("paso 2 de 98_roto.sql"))) << e.Description.toStdString();
+            EXPECT_TRUE(e.Description.contains(QStringLiteral("Sentencia: ") + QLatin1String(c.orden))) << e.Description.toStdString();
+            EXPECT_TRUE(e.Description.contains(QString::fromUtf8(c.mensaje))) << e.Description.toStdString();
+        }
+        // Nada de la corrida: ni las tablas de los dos pasos ni sus filas de EsquemaPasos.
+        EXPECT_EQ(base.Tablas(), (std::set<QString>{QStringLiteral("esquemapasos"), QStringLiteral("previa")}));
+        EXPECT_EQ(base.Lista(QStringLiteral("SELECT Archivo FROM EsquemaPasos")), QStringList({"97_previo.sql"}));
+    }
+}
+
+TEST(EsquemaPasos, EncabezadoConVariasClasesSeAplicaUnaVezEnUnaBaseDeLasDos) {
+    const auto pasos = Esquema::LeerPasos(QStringLiteral("05_prueba.sql"), QStringLiteral(
+        "-- paso 2 empresa contabilidad\nCREATE TABLE A (X INTEGER);\n-- paso 3 ctacte\nCREATE TABLE B (X INTEGER);\n"));
+    ASSERT_EQ(pasos.size(), 2);
+    EXPECT_EQ(pasos[0].clases, QStringList({"empresa", "contabilidad"}));
+    EXPECT_EQ(pasos[0].clase, QStringLiteral("empresa"));
+    EXPECT_TRUE(pasos[0].AplicaA({QStringLiteral("contabilidad")}));
+    EXPECT_TRUE(pasos[0].AplicaA({QStringLiteral("empresa"), QStringLiteral("contabilidad")}));
+    EXPECT_FALSE(pasos[0].AplicaA({QStringLiteral("sistema")}));
+    EXPECT_FALSE(pasos[1].AplicaA({QStringLiteral("empresa")}));
+}
+
+ERP_INSTANCIAR_MOTORES(EsquemaCompleto);
+
+} // namespace
