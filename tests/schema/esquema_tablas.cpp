@@ -214,9 +214,11 @@ TEST_P(EsquemaCompleto, CadaClaseRecibeSusTablasConSusColumnasUnaSolaVez) {
         }
         EXPECT_EQ(base.Tablas(), esperadas);
         // Cada gemela, contra lo que el motor dice de su tabla.
-        for (const TablaEsperada& t : TablasEsperadas())
-            if (Comparten(t.clases, caso.clases) && t.orden.startsWith(QLatin1String("gemela:")))
+        for (const TablaEsperada& t : TablasEsperadas()) {
+            if (Comparten(t.clases, caso.clases) && t.orden.startsWith(QLatin1String("gemela:"))) {
                 EXPECT_EQ(columnas[t.nombre.toLower()], columnas[t.orden.mid(7).toLower()]) << t.nombre.toStdString();
+            }
+        }
         EXPECT_EQ(base.PasosAplicados(), aplicables);
 
         // Una segunda aplicación no cambia nada.
