@@ -46,7 +46,7 @@ const QStringList kCamposPie = {QStringLiteral("fldEFECTIVO"), QStringLiteral("f
 /// Los guiones del recibí conforme: un blanco y veintiún veces guion y blanco.
 const QString kGuiones = QStringLiteral(" - - - - - - - - - - - - - - - - - - - - - ");
 
-QVariant Imp(const char* t) { return QVariant::fromValue(Importe::DesdeTexto(QLatin1String(t))); }
+QVariant ImporteCaja(const char* t) { return QVariant::fromValue(Importe::DesdeTexto(QLatin1String(t))); }
 
 class ComprobanteCaja : public PruebaConBase {
 protected:
@@ -93,8 +93,8 @@ protected:
     Recordset Pagos() const {
         std::vector<QVariantList> f;
         for (const Pago& p : pagos)
-            f.push_back({p.cuenta, QLatin1String(p.concepto), Imp(p.importe), QLatin1String(p.trabajaCon),
-                         p.codInd ? QVariant(QLatin1String(p.codInd)) : QVariant(), Imp("0")});
+            f.push_back({p.cuenta, QLatin1String(p.concepto), ImporteCaja(p.importe), QLatin1String(p.trabajaCon),
+                         p.codInd ? QVariant(QLatin1String(p.codInd)) : QVariant(), ImporteCaja("0")});
         return Filas({QStringLiteral("CuentaContableId:I"), QStringLiteral("Concepto"), QStringLiteral("Importe:N"),
                       QStringLiteral("TrabajaCon"), QStringLiteral("cod_ind"), QStringLiteral("Kilos:N")}, f);
     }
@@ -102,7 +102,7 @@ protected:
         std::vector<QVariantList> f;
         for (int i = 1; i <= cheques; ++i)
             f.push_back({QStringLiteral("Recibido"), QStringLiteral("Banco Nacion"), QStringLiteral("120"), 4500 + i,
-                         QDate(2026, 3, 10), Imp(importeCheque), QStringLiteral("20-22222222-3")});
+                         QDate(2026, 3, 10), ImporteCaja(importeCheque), QStringLiteral("20-22222222-3")});
         return Filas({QStringLiteral("Tipo"), QStringLiteral("Banco"), QStringLiteral("Sucursal"), QStringLiteral("NroCheque:I"),
                       QStringLiteral("Vencimiento:F"), QStringLiteral("Importe:N"), QStringLiteral("CUITLibrador")}, f);
     }
@@ -110,7 +110,7 @@ protected:
         std::vector<QVariantList> f;
         for (int i = 1; i <= imputaciones; ++i)
             f.push_back({QStringLiteral("1101%1-Caja").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("01-Cobranzas"),
-                         Imp("10"), Imp("0")});
+                         ImporteCaja("10"), ImporteCaja("0")});
         return Filas({QStringLiteral("Cuenta"), QStringLiteral("Codigo"), QStringLiteral("Debe:N"), QStringLiteral("Haber:N")}, f);
     }
     /// Los datos del comprobante: una fila por ítem aplicado.
@@ -118,7 +118,7 @@ protected:
         std::vector<QVariantList> f;
         for (int i = 1; i <= filas; ++i)
             f.push_back({345, tipo, QStringLiteral("Juan Pérez"), tipo == 2 ? QStringLiteral("RECIBO") : QStringLiteral("ORDEN DE PAGO"),
-                         QStringLiteral("Detalle %1").arg(i), Imp("10")});
+                         QStringLiteral("Detalle %1").arg(i), ImporteCaja("10")});
         return Filas({QStringLiteral("MovCajaId:I"), QStringLiteral("TipoComprobanteId:I"), QStringLiteral("Cliente"),
                       QStringLiteral("Tipo"), QStringLiteral("Detalle"), QStringLiteral("Importe:N")}, f);
     }

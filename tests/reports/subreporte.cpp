@@ -72,7 +72,7 @@ protected:
     std::unique_ptr<rptReporte> padre;
 };
 
-QVariant N(const char* t) { return QVariant::fromValue(Importe::DesdeTexto(QLatin1String(t))); }
+QVariant ImporteSub(const char* t) { return QVariant::fromValue(Importe::DesdeTexto(QLatin1String(t))); }
 
 } // namespace
 
@@ -80,8 +80,8 @@ TEST_F(SubReportes, SinSubdisenoImprimeLaListaDeImputaciones) {
     auto sub = std::make_shared<SubReporte>();
     EXPECT_EQ(sub->Identificacion(), 0);
     sub->DataSource = Filas({QStringLiteral("Cuenta"), QStringLiteral("Codigo"), QStringLiteral("Debe:N"), QStringLiteral("Haber:N")},
-                            {{QStringLiteral("110101-Caja"), QStringLiteral("01-Cobranzas"), N("1234.5"), N("0")},
-                             {QStringLiteral("130201-Deudores"), QStringLiteral("02-Cuotas"), N("0"), N("1234.5")}});
+                            {{QStringLiteral("110101-Caja"), QStringLiteral("01-Cobranzas"), ImporteSub("1234.5"), ImporteSub("0")},
+                             {QStringLiteral("130201-Deudores"), QStringLiteral("02-Cuotas"), ImporteSub("0"), ImporteSub("1234.5")}});
     const QString t = Imprimir(sub);
     EXPECT_TRUE(t.contains(QStringLiteral("Imputación Contable")));
     EXPECT_EQ(Renglon(t, QStringLiteral("Cuenta")), QStringLiteral("Cuenta Código Financiero Debe Haber"));
@@ -96,11 +96,11 @@ TEST_F(SubReportes, CalidadPromediaSoloLasCifrasCargadasDeCadaGrupo) {
                                   QStringLiteral("RTB:N"), QStringLiteral("RCS:N"), QStringLiteral("Crios:N")};
     // Trigo sin proteína; en Soja una proteína 0 y un RTB 0 no bajan el promedio.
     auto sub = rptReporte::NuevoSubreporte(QStringLiteral("302"), Filas(columnas, {
-        {QStringLiteral("Trigo"), QStringLiteral("E-1"), QVariant(), N("10"), QVariant(), N("0.01")},
-        {QStringLiteral("Trigo"), QStringLiteral("E-2"), N("0"), N("20"), N("0"), N("0.03")},
-        {QStringLiteral("Soja"), QStringLiteral("E-3"), N("0.12"), N("30"), N("5"), QVariant()},
-        {QStringLiteral("Soja"), QStringLiteral("E-4"), N("0"), N("0"), N("7"), N("0")},
-        {QStringLiteral("Soja"), QStringLiteral("E-5"), N("0.14"), QVariant(), QVariant(), QVariant()}}));
+        {QStringLiteral("Trigo"), QStringLiteral("E-1"), QVariant(), ImporteSub("10"), QVariant(), ImporteSub("0.01")},
+        {QStringLiteral("Trigo"), QStringLiteral("E-2"), ImporteSub("0"), ImporteSub("20"), ImporteSub("0"), ImporteSub("0.03")},
+        {QStringLiteral("Soja"), QStringLiteral("E-3"), ImporteSub("0.12"), ImporteSub("30"), ImporteSub("5"), QVariant()},
+        {QStringLiteral("Soja"), QStringLiteral("E-4"), ImporteSub("0"), ImporteSub("0"), ImporteSub("7"), ImporteSub("0")},
+        {QStringLiteral("Soja"), QStringLiteral("E-5"), ImporteSub("0.14"), QVariant(), QVariant(), QVariant()}}));
     ASSERT_EQ(dynamic_cast<SubReporte*>(sub.get())->Identificacion(), 302);
     const QString t = Imprimir(sub);
     EXPECT_EQ(Renglones(t, QStringLiteral("Promedios")),
@@ -113,11 +113,11 @@ TEST_F(SubReportes, IngresoAPlantaConPorcentajesKilosPorHoraYGrafico) {
     const QStringList columnas = {QStringLiteral("Planta"), QStringLiteral("tipo"), QStringLiteral("entradas:N"),
                                   QStringLiteral("salidas:N"), QStringLiteral("Horas:N"), QStringLiteral("OnccaEspecieId:I")};
     const std::vector<QVariantList> filas = {
-        {QStringLiteral("Planta Norte"), QStringLiteral("Soja"), N("4000"), N("4200"), N("8"), 2},      // especie que no suma
-        {QStringLiteral("Planta Norte"), QStringLiteral("Girasol"), N("6000"), N("6300"), N("4"), 9},
-        {QStringLiteral("Planta Norte"), QStringLiteral("Sorgo"), N("2000"), N("2100"), QVariant(), 10}, // sin horas
-        {QStringLiteral("Planta Norte"), QStringLiteral("Maiz"), N("8000"), N("8400"), N("5"), 8},
-        {QStringLiteral("Planta Norte"), QStringLiteral("Varios"), QVariant(), QVariant(), N("3"), 12}};
+        {QStringLiteral("Planta Norte"), QStringLiteral("Soja"), ImporteSub("4000"), ImporteSub("4200"), ImporteSub("8"), 2},      // especie que no suma
+        {QStringLiteral("Planta Norte"), QStringLiteral("Girasol"), ImporteSub("6000"), ImporteSub("6300"), ImporteSub("4"), 9},
+        {QStringLiteral("Planta Norte"), QStringLiteral("Sorgo"), ImporteSub("2000"), ImporteSub("2100"), QVariant(), 10}, // sin horas
+        {QStringLiteral("Planta Norte"), QStringLiteral("Maiz"), ImporteSub("8000"), ImporteSub("8400"), ImporteSub("5"), 8},
+        {QStringLiteral("Planta Norte"), QStringLiteral("Varios"), QVariant(), QVariant(), ImporteSub("3"), 12}};
     auto sub = rptReporte::NuevoSubreporte(QStringLiteral("707"), Filas(columnas, filas));
     const QString t = Imprimir(sub);
     EXPECT_EQ(Renglon(t, QStringLiteral("Soja")), QStringLiteral("Soja 4,000 20.00 500.00"));
