@@ -127,6 +127,7 @@ Diseno Diseno::DesdeXml(const QByteArray& xml, const QString& origen) {
                 d.MargenSup = Entero(a, "margenSup", d.MargenSup);
                 d.MargenInf = Entero(a, "margenInf", d.MargenInf);
                 d.Papel = Entero(a, "papel", 0);
+                d.Identificacion = Entero(a, "identificacion", 0);
             } else if (n == QLatin1String("Seccion")) {
                 sec = &d.Sec(a.value(QLatin1String("nombre")).toString());
                 sec->Height = Entero(a, "alto", 0);
@@ -209,6 +210,7 @@ QByteArray Diseno::AXml() const {
     w.writeAttribute(QStringLiteral("margenSup"), QString::number(MargenSup));
     w.writeAttribute(QStringLiteral("margenInf"), QString::number(MargenInf));
     if (Papel) w.writeAttribute(QStringLiteral("papel"), QString::number(Papel));
+    if (Identificacion) w.writeAttribute(QStringLiteral("identificacion"), QString::number(Identificacion));
     for (const auto& s : Secciones) {
         if (s.Height == 0 && s.Controles.empty() && s.GroupBy.isEmpty()) continue;
         w.writeStartElement(QStringLiteral("Seccion"));

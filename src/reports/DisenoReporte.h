@@ -3,7 +3,7 @@
 // pulgada), tal como se guarda en los archivos .rpx de la carpeta RPT (XML propio).
 //
 //   <Reporte nombre="Ventas" ancho="11906" alto="16838" margenIzq="567" margenDer="567"
-//            margenSup="567" margenInf="567" papel="9">
+//            margenSup="567" margenInf="567" papel="9" identificacion="302">
 //     <Seccion nombre="PageHeader" alto="1200">
 //       <Etiqueta nombre="lblEmpresa" x="0" y="0" ancho="6000" alto="300" tam="12" negrita="1">Empresa</Etiqueta>
 //       <Campo nombre="fldfecha" x="8000" y="0" ancho="1500" alto="250" formato="dd/MM/yyyy"/>
@@ -21,6 +21,8 @@
 // Controles: Etiqueta, Campo, Casilla, Imagen, CodigoBarras, SubReporte, Linea, Caja, Grafico.
 // Secciones sin declarar existen igual, con alto 0. Una sección nombra con rutina="..." las
 // rutinas públicas del reporte que corren en su evento (rutina="CARGARFOTO" en un detalle).
+// `identificacion` es el valor con que un subdiseño elige el código de sus secciones (302, 707,
+// ...; 0 o ausente = ninguno).
 #include "core/Importe.h"
 #include <QImage>
 #include <QString>
@@ -110,6 +112,7 @@ struct Diseno {
     int Ancho = 11906, Alto = 16838;                    // A4 en twips
     int MargenIzq = 567, MargenDer = 567, MargenSup = 567, MargenInf = 567;
     int Papel = 0;          // número de papel de la impresora (0 = el del diseño)
+    int Identificacion = 0; // subdiseños: elige el código de sus secciones (0 = ninguno)
     std::array<Seccion, CantidadSecciones> Secciones;
 
     Diseno();

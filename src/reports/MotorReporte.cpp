@@ -371,20 +371,28 @@ void MotorReporte::TerminarPagina() {
     if (pf.Visible && pf.Height > 0) Emitir(pf, d_.Alto - d_.MargenInf - pf.Height);
 }
 
+int MotorReporte::AltoImpreso(const Seccion& s) {
+    int alto = s.Height;
+    for (const auto& c : s.Controles)
+        if (c.Tipo == TipoControl::SubReporte && c.Visible && c.Reporte) alto = std::max(alto, c.Top + c.Height);
+    return alto;
+}
+
 void MotorReporte::Imprimir(IndiceSeccion si) {
     Seccion& s = d_.Sec(si);
     if (!s.Visible || s.Height <= 0) return;
+    const int alto = AltoImpreso(s);
     if (!sinCortes_) {
         const int limite = d_.Alto - d_.MargenInf - std::max(0, d_.Sec(PageFooter).Height);
         const bool antes = (s.NewPage & 1) && y_ > cuerpo_;
-        if (saltoPendiente_ || antes || (y_ + s.Height > limite && y_ > cuerpo_)) {
+        if (saltoPendiente_ || antes || (y_ + alto > limite && y_ > cuerpo_)) {
             saltoPendiente_ = false;
             TerminarPagina();
             NuevaPagina();
         }
     }
     Emitir(s, y_);
-    y_ += s.Height;
+    y_ += alto;
     if (s.NewPage & 2) saltoPendiente_ = true;
 }
 

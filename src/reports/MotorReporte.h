@@ -24,8 +24,10 @@
 //    cada evento (los campos de los pies, con la última fila del grupo), y los campos que
 //    suman reciben la suma de su alcance.
 //  - Una sección se imprime después de su evento, con el alto que tenga entonces: alto 0 o
-//    invisible no imprime nada en esa ocasión. Nueva página 1 (o 3) empieza una página antes
-//    de la sección si la página ya tiene algo debajo de los encabezados; 2 (o 3) después.
+//    invisible no imprime nada en esa ocasión. Crece hasta el pie de sus subreportes visibles
+//    (tope más alto del control) cuando pasan de su alto. Nueva página 1 (o 3) empieza una
+//    página antes de la sección si la página ya tiene algo debajo de los encabezados; 2 (o 3)
+//    después.
 //  - Una falla de una rutina detiene la corrida y sube a quien pidió el reporte.
 #include "DisenoReporte.h"
 #include "PaginasReporte.h"
@@ -65,6 +67,8 @@ private:
     void Ligar(IndiceSeccion s, qint64 fila);
     void Evento(IndiceSeccion s, qint64 filaCursor, qint64 filaCampos);
     void Imprimir(IndiceSeccion s);
+    /// Alto con que se imprime la sección: el suyo, o hasta el pie de sus subreportes visibles.
+    static int AltoImpreso(const Seccion& s);
     void Emitir(Seccion& sec, int y);
     void NuevaPagina();
     void TerminarPagina();

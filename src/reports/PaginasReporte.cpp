@@ -53,7 +53,10 @@ void DocumentoPaginas::Pintar(QPainter& p, int pagina) const {
             f.setItalic(e.cursiva);
             p.setFont(f);
             p.setPen(Qt::black);
-            int al = Qt::AlignVCenter | Qt::TextSingleLine;
+            // Un texto cuyo rectángulo tiene lugar para dos renglones o más sigue en el renglón
+            // siguiente cuando no entra a lo ancho (el recibí conforme con el total en letras).
+            const bool renglones = e.rect.height() >= qRound(e.tamano * 20 * 2.3);
+            int al = Qt::AlignVCenter | (renglones ? Qt::TextWordWrap : Qt::TextSingleLine);
             al |= e.alineacion == 1 ? Qt::AlignRight : e.alineacion == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
             p.drawText(e.rect, al, e.texto);
             break;

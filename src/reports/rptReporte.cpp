@@ -1,5 +1,6 @@
 #include "rptReporte.h"
 #include "FrmVistaPrevia.h"
+#include "SubReporte.h"
 #include "basReportes.h"
 #include "core/Dialogos.h"
 #include "core/Entorno.h"
@@ -77,6 +78,17 @@ void rptReporte::Unload() {
 void rptReporte::SetTexto(Control& c, const QString& t) {
     if (c.Tipo == TipoControl::Etiqueta || c.Tipo == TipoControl::CodigoBarras) c.Caption = t;
     else c.Text = t;
+}
+
+Importe rptReporte::ImporteDeControl(const Control& c) {
+    const QString t = c.Mostrado().trimmed().remove(QLatin1Char(','));
+    if (t.isEmpty()) return Importe();
+    bool ok = false;
+    const Importe v = Importe::DesdeTexto(t, &ok);
+    if (!ok)
+        throw ErrorErp(13, QStringLiteral("No coinciden los tipos: el control %1 no muestra un número").arg(c.Nombre),
+                       QStringLiteral("rptReporte"));
+    return v;
 }
 
 void rptReporte::LoadLayout(const QString& ruta) {
@@ -286,7 +298,7 @@ void rptReporte::ActiveReport_Terminate() {
 // ---------------------------------------------------------------- subreportes
 
 std::shared_ptr<rptReporte> rptReporte::NuevoSubreporte(const QString& archivoDiseno, Recordset datos) {
-    auto sub = std::make_shared<rptReporte>();
+    auto sub = std::make_shared<SubReporte>();
     const QString ruta = basReportes::RutaDiseno(archivoDiseno);
     if (ruta.isEmpty())
         throw ErrorErp(53, QStringLiteral("Falta el archivo del subreporte %1").arg(archivoDiseno),
@@ -294,7 +306,6 @@ std::shared_ptr<rptReporte> rptReporte::NuevoSubreporte(const QString& archivoDi
     sub->LoadLayout(ruta);
     sub->DataSource = std::move(datos);
     sub->ArchivoReporte = archivoDiseno.trimmed();
-    sub->esSubreporte_ = true;
     return sub;
 }
 

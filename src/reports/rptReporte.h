@@ -41,6 +41,7 @@ public:
     void LoadLayout(const QString& ruta);
     void SetLayout(Reportes::Diseno d) { diseno_ = std::move(d); }
     Reportes::Diseno& Layout() { return diseno_; }
+    const Reportes::Diseno& Layout() const { return diseno_; }
     Reportes::Seccion& Sections(const QString& nombre) { return diseno_.Sec(nombre); }
     Reportes::Seccion& Sections(Reportes::IndiceSeccion i) { return diseno_.Sec(i); }
     /// Control de una sección por nombre (sin distinguir mayúsculas); lanza 3265 si falta.
@@ -48,6 +49,9 @@ public:
     /// Lo que muestra un control (título o texto) y su cambio.
     static QString Texto(const Reportes::Control& c) { return c.Mostrado(); }
     static void SetTexto(Reportes::Control& c, const QString& t);
+    /// Importe que muestra un control: su texto sin las "," (vacío = 0). Un texto que no es un
+    /// número lanza el error de tipos (13) con el nombre del control.
+    static Importe ImporteDeControl(const Reportes::Control& c);
 
     // ---- miembros que fija el servidor
     QString ArchivoReporte;
@@ -109,8 +113,8 @@ public:
     static void RegistrarRutinaPublica(const QString& nombre, Rutina r);
     /// Llama una rutina pública por nombre (lanza 3265 si no existe).
     void LlamarRutina(const QString& nombre);
-    /// Subreporte de un control: un reporte nuevo con el diseño de RPT dado y sus datos. Su
-    /// clave es el nombre del diseño; no lleva los encabezados de la empresa.
+    /// Subreporte de un control: un objeto SubReporte nuevo con el diseño de RPT dado y sus
+    /// datos. Su clave es el nombre del diseño; no lleva los encabezados de la empresa.
     static std::shared_ptr<rptReporte> NuevoSubreporte(const QString& archivoDiseno, Recordset datos);
     bool EsSubreporte() const { return esSubreporte_; }
     /// Imagen `nombre` leída solo desde dentro de `carpeta` (relativa a la carpeta del
@@ -120,6 +124,10 @@ public:
     // EventosMotor
     void Formatear(Reportes::IndiceSeccion s) override;
     bool Subreporte(Reportes::Control& c, Reportes::DocumentoPaginas& salida) override;
+
+protected:
+    /// Los subreportes corren sin las reglas del encabezado y del pie de página.
+    void MarcarSubreporte() { esSubreporte_ = true; }
 
 private:
     void PageHeader_Format();

@@ -259,6 +259,46 @@ TEST_F(MotorPaginas, SubreporteDeUnDisenoFijoSeImprimeDentroDelPieDeGrupo) {
     EXPECT_LT(todo.indexOf(QStringLiteral("Total cuenta")), todo.indexOf(QStringLiteral("Efectivo A")));
 }
 
+TEST_F(MotorPaginas, UnaSeccionCreceHastaElPieDeSusSubreportes) {
+    QDir().mkpath(basReportes::CarpetaRPT());
+    Diseno sub;
+    sub.Sec(Detail).Height = 225;
+    sub.Sec(Detail).Controles.push_back(CampoRep(QStringLiteral("fldForma"), 0, QStringLiteral("Forma")));
+    sub.Guardar(QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("9203.rpx")));
+    // Cuatro renglones en un pie de 300: el control mide 900 y el grupo siguiente va debajo.
+    rptReporte::RegistrarRutina(QStringLiteral("GroupFooter1_Format"), QStringLiteral("9906"), [](rptReporte& r) {
+        r.DataSource.MovePrevious();
+        const QString cuenta = r.DataSource.Valor(QStringLiteral("Cuenta")).toString();
+        std::vector<QVariantList> formas;
+        for (int i = 1; i <= 4; ++i) formas.push_back({QStringLiteral("Forma %1%2").arg(cuenta).arg(i)});
+        Control& c = r.Ctl(GroupFooter1, QStringLiteral("SubReporte1"));
+        c.Reporte = rptReporte::NuevoSubreporte(QStringLiteral("9203"), Filas({QStringLiteral("Forma")}, formas));
+        c.Height = 4 * 225;
+        c.Visible = cuenta != QLatin1String("C");   // invisible: la sección queda con su alto
+    });
+    Diseno d = DisenoConEmpresa();
+    d.Sec(GroupHeader1).GroupBy = QStringLiteral("Cuenta");
+    d.Sec(GroupHeader1).Height = 250;
+    d.Sec(GroupHeader1).Controles.push_back(CampoRep(QStringLiteral("fldCuenta"), 0, QStringLiteral("Cuenta")));
+    d.Sec(GroupFooter1).Height = 300;
+    d.Sec(GroupFooter1).Controles.push_back(Ctl(TipoControl::SubReporte, QStringLiteral("SubReporte1"), 500, 100, 4000));
+    rptReporte r;
+    r.SetLayout(d);
+    r.ArchivoReporte = QStringLiteral("9906");
+    r.DataSource = Filas({QStringLiteral("Cuenta")}, {{QStringLiteral("A")}, {QStringLiteral("B")}, {QStringLiteral("C")}, {QStringLiteral("D")}});
+    const auto& doc = r.Run();
+    ASSERT_EQ(doc.Cantidad(), 1);
+    auto tope = [&](const QString& texto) {
+        for (const auto& e : doc.paginas[0].elementos)
+            if (e.tipo == Elemento::Texto && e.texto == texto) return e.rect.top();
+        return -1;
+    };
+    EXPECT_EQ(tope(QStringLiteral("B")) - tope(QStringLiteral("A")), 250 + 100 + 900);
+    EXPECT_GE(tope(QStringLiteral("B")), tope(QStringLiteral("Forma A4")) + 225);
+    EXPECT_EQ(tope(QStringLiteral("D")) - tope(QStringLiteral("C")), 250 + 300);
+    EXPECT_EQ(tope(QStringLiteral("Forma C1")), -1);
+}
+
 TEST_F(MotorPaginas, CodigoDeBarrasEImagenesDeUnaCarpeta) {
     Diseno d = DisenoConEmpresa();
     d.Sec(Detail).Height = 800;
