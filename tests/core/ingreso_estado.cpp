@@ -3,52 +3,19 @@
 // completo (auditoría incluida) no hay derechos ni ventana principal: tampoco con la base de
 // solo lectura.
 #include "login_soporte.h"
+#include "sin_escritura.h"
 #include "core/MDIMenu.h"
 #include "core/Registro.h"
 #include "core/basError.h"
 #include <QAction>
 #include <QDir>
 #include <QMenuBar>
-#include <QProcess>
 #include <QSettings>
 
 using basConexiones::EjecutarDirecto;
 using basConexiones::GetRs;
 
 namespace {
-
-/// La carpeta de datos (SQLite) o la tabla de auditoría (PostgreSQL) donde no se puede escribir.
-/// SQLite: la carpeta queda inmutable (chattr +i), así tampoco root crea el diario de la
-/// transacción: los archivos se leen y toda escritura falla, como en una carpeta de solo lectura.
-/// PostgreSQL: el servidor rechaza la escritura en Auditoria con su código de permiso denegado
-/// (42501), como a un usuario sin ese permiso (el usuario de las pruebas es superusuario).
-class SinEscritura {
-public:
-    SinEscritura(bool pg, const QString& carpeta) : carpeta_(carpeta) {
-        if (pg) {
-            EjecutarDirecto(QStringLiteral(
-                                "CREATE FUNCTION sin_permiso() RETURNS trigger AS $$ BEGIN "
-                                "RAISE EXCEPTION 'permission denied for table auditoria' USING ERRCODE = '42501'; "
-                                "END $$ LANGUAGE plpgsql"),
-                            {}, QString::fromLatin1(BasesPrueba::Sistema));
-            EjecutarDirecto(QStringLiteral("CREATE TRIGGER sin_permiso BEFORE INSERT ON Auditoria "
-                                           "FOR EACH ROW EXECUTE FUNCTION sin_permiso()"),
-                            {}, QString::fromLatin1(BasesPrueba::Sistema));
-            lista_ = true;
-            return;
-        }
-        lista_ = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), carpeta_}) == 0;
-        inmutable_ = lista_;
-    }
-    ~SinEscritura() {
-        if (inmutable_) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), carpeta_});
-    }
-    bool Lista() const { return lista_; }
-
-private:
-    QString carpeta_;
-    bool lista_ = false, inmutable_ = false;
-};
 
 class EstadoDelIngreso : public SeguridadPrueba {
 protected:
@@ -178,7 +145,7 @@ TEST_P(EstadoDelIngreso, SinIngresoCompletoNoHayVentanaPrincipal) {
 }
 
 TEST_P(EstadoDelIngreso, ConLaBaseSinEscrituraElIngresoFallaSinDejarDerechos) {
-    SinEscritura sin(esPostgres(), carpeta() + "/datos");
+    SinEscritura sin(esPostgres(), carpeta() + "/datos", S(), "Auditoria");
     if (!sin.Lista()) GTEST_SKIP() << "este sistema de archivos no admite chattr +i";
     const qint64 filas = FilasAuditoria();
     // El control del ingreso falla al anotar la auditoría: el mensaje es del programa.
