@@ -272,7 +272,7 @@ void clsABM::DisplayFields() {
                     const auto m = texto.match(TagDe(t));
                     if (!Ado::EsTexto(info.Type) || info.DefinedSize <= 0 || !m.hasMatch()) continue;
                     const int propio = m.captured(1).toInt();
-                    if (propio > 0 && propio <= info.DefinedSize) continue;
+                    if (propio > 0 && propio < info.DefinedSize) continue;
                     t->setProperty("Tag", QStringLiteral("C(%1)").arg(info.DefinedSize));
                     t->setMaxLength(info.DefinedSize);
                 }
