@@ -23,6 +23,13 @@ constexpr int32_t Sintaxis = int32_t(0x80040E14);    // la consulta no se pudo e
 constexpr int32_t RegistroModificado = int32_t(0x80040E38); // otro usuario cambió la fila
 constexpr int32_t OperacionInvalida = 3219;
 constexpr int32_t TransaccionAbortada = int32_t(0x8004D00E); // la transacción ya se deshizo
+// Fallas del motor de datos con su mensaje en castellano (el contexto de ayuda es 5000000 más el
+// número, como en los mensajes de acceso a datos de basError::MensajeErrorADO).
+constexpr int32_t ClaveDuplicada = 3022;     // ya existe una fila con esa clave única
+constexpr int32_t IngresoRechazado = 3029;   // el servidor no aceptó el usuario o la clave
+constexpr int32_t SinPermiso = 3033;         // sin permiso de escritura o de acceso (carpeta o base de solo lectura)
+constexpr int32_t RutaInvalida = 3044;       // la carpeta o la base configurada no existe
+constexpr int32_t ArchivoDanado = 3049;      // el archivo de la base está dañado o no es una base
 }
 
 class ErrorErp : public std::exception {

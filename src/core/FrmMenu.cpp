@@ -696,4 +696,7 @@ bool FrmMenu::eventFilter(QObject* objeto, QEvent* e) {
 
 ERP_REGISTRAR {
     Registro::Ventanas().Registrar(QStringLiteral("FrmMenu"), [] { return static_cast<QWidget*>(new FrmMenu); });
+    // La ventana principal lo abre sola al cargarse; abierto por su nombre lo gobierna el derecho
+    // de la configuración del sistema.
+    Registro::DerechosVentanas().Registrar(QStringLiteral("FrmMenu"), QStringLiteral("mnuSegParametrosGenerales"));
 }

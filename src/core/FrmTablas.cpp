@@ -1,12 +1,18 @@
 #include "FrmTablas.h"
+#include "Dialogos.h"
 #include "Registro.h"
 #include "clsTablas.h"
 #include "platform/Grilla.h"
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 
 ERP_REGISTRAR {
     Registro::Ventanas().Registrar(QStringLiteral("FrmTablas"), [] { return new FrmTablas(); });
+    // Tablas de códigos de la instalación: las gobierna el derecho de la configuración del sistema.
+    Registro::DerechosVentanas().Registrar(QStringLiteral("FrmTablas"), QStringLiteral("mnuSegParametrosGenerales"));
 }
 
 namespace {
@@ -70,4 +76,21 @@ void FrmTablas::AlCerrar() {
         const QVariant v = clase_->Campos(clase_->campoid());
         emit Terminado(qint32(v.toLongLong()), tabla_);
     }
+}
+
+void FrmTablas::showEvent(QShowEvent* e) {
+    if (!tabla_.trimmed().isEmpty()) {
+        FrmMantenimiento::showEvent(e);
+        return;
+    }
+    QWidget::showEvent(e);
+    if (sinTablaAvisado_) return;
+    sinTablaAvisado_ = true;
+    Dialogos::Mensaje(QStringLiteral("La ventana de tablas se abre con la tabla que se quiere mantener, y no se indicó "
+                                     "ninguna: no hay nada que mostrar."),
+                      Dialogos::Exclamacion);
+    QPointer<QWidget> marco = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : static_cast<QWidget*>(this);
+    QTimer::singleShot(0, marco, [marco] {
+        if (marco) marco->close();
+    });
 }

@@ -28,8 +28,11 @@ protected:
     void DespuesDeActivar() override;
     void AnchosGrilla(bool recarga) override;
     void AlCerrar() override;
+    /// Sin la tabla a mantener (abierta por su nombre, sin Parametro) lo dice una vez y se cierra.
+    void showEvent(QShowEvent* e) override;
 
 private:
     QString tabla_, id_, posicion_;
     bool mblnIdentity = false;
+    bool sinTablaAvisado_ = false;
 };

@@ -38,6 +38,10 @@ FrmUtilerias::AbrirVentanaAutorizada g_abrirVentana;
 FrmUtilerias::CambiarAspecto g_cambiarAspecto;
 
 const QString RutaDocumento = QStringLiteral("/Actualizacion/ACTUALIZA_TABLAS.xml");
+// Dónde queda la versión de la última actualización aplicada: una fila de las opciones de la
+// instalación de la empresa (OpcionesInstalacion), en la misma base que cambian los comandos.
+const QString OpcionActualizacion = QStringLiteral("ActualizacionWeb");
+const QString ClaveVersion = QStringLiteral("Version");
 const QString UrlAfipHomologacion = QStringLiteral("https://wswhomo.afip.gov.ar/wsfev1/service.asmx");
 const QString UrlAfipProduccion = QStringLiteral("https://servicios1.afip.gov.ar/wsfev1/service.asmx");
 
@@ -427,11 +431,53 @@ int FrmUtilerias::Actualizar(const QByteArray& documento, const QByteArray& firm
         Dialogos::Mensaje(QStringLiteral("No se encuentran actualizaciones disponibles"), Dialogos::Informacion);
         return -1;
     }
+    // Una actualización corre una sola vez: su versión tiene que ser más nueva que la última aplicada.
+    const QString version = VersionDocumento(documento);
+    if (version.isEmpty()) {
+        Dialogos::Mensaje(QStringLiteral("El documento de actualización no trae su número de versión: no se ejecutó "
+                                         "ningún comando."),
+                          Dialogos::Critico);
+        return -1;
+    }
+    auto yaAplicada = [&](const QString& ultima) {
+        if (ultima.isEmpty() || CompararVersiones(version, ultima) > 0) return false;
+        Dialogos::Mensaje(QStringLiteral("La actualización %1 no es más nueva que la última aplicada (%2): no se ejecutó "
+                                         "ningún comando.")
+                              .arg(version, ultima),
+                          Dialogos::Exclamacion);
+        return true;
+    };
+    if (yaAplicada(UltimaVersionAplicada())) return -1;
     const QString pregunta = QStringLiteral("El documento de actualización trae %1 comandos.\n").arg(comandos.size()) +
                              QStringLiteral("Está por actualizar la Base de Datos por Internet. Continua?...");
     if (Dialogos::Mensaje(pregunta, Dialogos::SiNo | Dialogos::Pregunta) != Dialogos::RespSi) return -1;
     if (!ConectarSA()) {
         Dialogos::Mensaje(QStringLiteral("No se Actualizá la Base de Datos. No se pudo cambiar a SA"), Dialogos::Critico);
+        return -1;
+    }
+    // La versión se anota antes de correr los comandos, con el candado de escritura: dos equipos
+    // que corren el mismo documento a la vez no lo aplican dos veces.
+    try {
+        basConexiones::Transaccion t;
+        Recordset rs = basConexiones::GetRsT(
+            QStringLiteral("SELECT Valor FROM OpcionesInstalacion WHERE Nombre = ? AND Clave = ?"), {OpcionActualizacion, ClaveVersion});
+        const QString ultima = rs.Eof() ? QString() : rs.Valor(0).toString().trimmed();
+        if (yaAplicada(ultima)) {
+            t.Rollback();
+            ConectarUsuarioFijo();
+            return -1;
+        }
+        if (rs.Eof())
+            basConexiones::Ejecutar(QStringLiteral("INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES (?, ?, ?)"),
+                                    {OpcionActualizacion, ClaveVersion, version});
+        else
+            basConexiones::Ejecutar(QStringLiteral("UPDATE OpcionesInstalacion SET Valor = ? WHERE Nombre = ? AND Clave = ?"),
+                                    {version, OpcionActualizacion, ClaveVersion});
+        t.Commit();
+    } catch (...) {
+        const ErrorErp e = Err::Actual();
+        ConectarUsuarioFijo();
+        basError::ManejarError(e, QStringLiteral("FrmUtilerias.Actualizar"), 0);
         return -1;
     }
     actualizaciones_ = 0;
@@ -443,6 +489,33 @@ int FrmUtilerias::Actualizar(const QByteArray& documento, const QByteArray& firm
                           QStringLiteral(" actualizaciones de ") + QString::number(comandos.size()),
                       Dialogos::Informacion);
     return actualizaciones_;
+}
+
+QString FrmUtilerias::VersionDocumento(const QByteArray& documento) {
+    QXmlStreamReader x(documento);
+    while (!x.atEnd()) {
+        if (x.readNext() == QXmlStreamReader::StartElement) {
+            const QString v = x.attributes().value(QStringLiteral("version")).toString().trimmed();
+            static const QRegularExpression valida(QStringLiteral(R"(^\d{1,9}(\.\d{1,9})*$)"));
+            return valida.match(v).hasMatch() ? v : QString();
+        }
+    }
+    return QString();
+}
+
+int FrmUtilerias::CompararVersiones(const QString& a, const QString& b) {
+    const QStringList x = a.split(QLatin1Char('.')), y = b.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
+        const qint64 m = i < x.size() ? x[i].toLongLong() : 0, n = i < y.size() ? y[i].toLongLong() : 0;
+        if (m != n) return m < n ? -1 : 1;
+    }
+    return 0;
+}
+
+QString FrmUtilerias::UltimaVersionAplicada() {
+    Recordset rs = basConexiones::GetRs(QStringLiteral("SELECT Valor FROM OpcionesInstalacion WHERE Nombre = ? AND Clave = ?"),
+                                        {OpcionActualizacion, ClaveVersion});
+    return rs.Eof() ? QString() : rs.Valor(0).toString().trimmed();
 }
 
 void FrmUtilerias::EjecutarComando(const QString& sql) {

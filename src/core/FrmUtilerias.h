@@ -71,14 +71,22 @@ public:
     // ---------------------------------------------------------------- actualización por la WEB
     /// Baja el documento de actualización y su firma del servidor de la instalación y lo corre.
     void ActualizarPorWeb();
-    /// Verifica la firma, cuenta los comandos, pregunta y los corre. Devuelve los comandos
-    /// ejecutados con éxito (-1 si no se corrió nada).
+    /// Verifica la firma, que la versión sea más nueva que la última aplicada, cuenta los
+    /// comandos, pregunta y los corre (una misma versión corre una sola vez). Devuelve los
+    /// comandos ejecutados con éxito (-1 si no se corrió nada).
     int Actualizar(const QByteArray& documento, const QByteArray& firma);
     /// true cuando `firma` (64 bytes, o su texto en base64) es la firma de `documento` con la
     /// clave pública de la instalación.
     static bool FirmaValida(const QByteArray& documento, const QByteArray& firma, const QString& clavePublica);
     /// Los comandos del documento: el texto de cada elemento GO, en orden (los vacíos no cuentan).
     static QStringList PartirComandos(const QByteArray& documento, QString* error = nullptr);
+    /// La versión del documento (atributo "version" de su elemento raíz: números separados por
+    /// puntos, como "2024.06.15.1"); vacía si no la trae o no es válida.
+    static QString VersionDocumento(const QByteArray& documento);
+    /// Compara dos versiones número por número: negativo, 0 o positivo.
+    static int CompararVersiones(const QString& a, const QString& b);
+    /// La versión de la última actualización aplicada en la base de la empresa (vacía = ninguna).
+    static QString UltimaVersionAplicada();
     /// Un comando de la actualización en su propia transacción; una falla se deshace y no se dice.
     void EjecutarComando(const QString& sql);
     /// Pasa a la conexión del administrador (PostgreSQL) y la prueba.

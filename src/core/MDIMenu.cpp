@@ -10,6 +10,7 @@
 #include "basNoticias.h"
 #include "basUsuarios.h"
 #include "clsSistema.h"
+#include "Dialogos.h"
 #include "Entorno.h"
 #include "ErrorErp.h"
 #include "FrmCambioClave.h"
@@ -215,13 +216,32 @@ MDIMenu::MDIMenu(QWidget* padre) : QMainWindow(padre) {
     });
 }
 
+const MDIMenu::ItemMenu* MDIMenu::ItemDeVentana(const QString& ventana) {
+    for (const ItemMenu& it : g_items)
+        if (it.efecto != Efecto::Ninguno && ventana.compare(NombreVentana(it), Qt::CaseInsensitive) == 0) return &it;
+    return nullptr;
+}
+
+bool MDIMenu::PuedeAbrirPorNombre(const QString& ventana) {
+    if (const ItemMenu* it = ItemDeVentana(ventana)) return basUsuarios::AccesoMenu(QString::fromUtf8(it->nombre));
+    if (const QString* derecho = Registro::DerechosVentanas().Buscar(ventana)) return basUsuarios::AccesoMenu(*derecho);
+    return basUsuarios::EsAdministrador();
+}
+
 QWidget* MDIMenu::AbrirPorNombre(const QString& ventana) {
-    for (const ItemMenu& it : g_items) {
-        if (ventana.compare(NombreVentana(it), Qt::CaseInsensitive) != 0 || it.efecto == Efecto::Ninguno) continue;
-        EjecutarMenu(QString::fromUtf8(it.nombre));
-        return VentanaAbierta(NombreVentana(it));
+    // La ventana principal no se abre dentro de sí misma.
+    if (ventana.trimmed().compare(objectName(), Qt::CaseInsensitive) == 0) return this;
+    if (!Registro::Ventanas().Existe(ventana.trimmed())) return nullptr;
+    if (!PuedeAbrirPorNombre(ventana.trimmed())) {
+        Dialogos::Mensaje(QStringLiteral("El usuario no tiene permiso para abrir la ventana \"%1\".").arg(ventana.trimmed()),
+                          Dialogos::Exclamacion);
+        return nullptr;
     }
-    return MostrarVentana(ventana);
+    if (const ItemMenu* it = ItemDeVentana(ventana.trimmed())) {
+        EjecutarMenu(QString::fromUtf8(it->nombre));
+        return VentanaAbierta(NombreVentana(*it));
+    }
+    return MostrarVentana(ventana.trimmed());
 }
 
 void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
@@ -359,27 +379,41 @@ void MDIMenu::MostrarIngreso() {
     f.exec();
 }
 
-void MDIMenu::Form_Load() {
-    int linea = 0;
+bool MDIMenu::Form_Load() {
+    const QString nombre = QStringLiteral("basUsuarios.MDIForm_Load");
+    clsSistema& s = Sistema();
+    setWindowTitle(TituloDiseno() + QStringLiteral(" - Comp: ") + Revision());
+    if (Globales::strLineaComandos == QLatin1String("Menu")) return true;
+    // Hasta que alguien complete su ingreso no hay usuario ni derechos.
+    basUsuarios::CerrarSesion();
     try {
-        clsSistema& s = Sistema();
-        setWindowTitle(TituloDiseno() + QStringLiteral(" - Comp: ") + Revision());
-        linea = 2;
-        if (Globales::strLineaComandos == QLatin1String("Menu")) return;
-        linea = 3;
         CargarNoticias(QString());
-        linea = 4;
-        if (s.strBase != QLatin1String("Empresas")) {
-            const QString clave = Globales::blnModoFactu ? QStringLiteral("Skin1") : QStringLiteral("Skin");
-            CargarSkin(basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), clave));
+    }
+    ERP_MANEJAR(nombre)
+    if (s.strBase != QLatin1String("Empresas")) {
+        const QString clave = Globales::blnModoFactu ? QStringLiteral("Skin1") : QStringLiteral("Skin");
+        const QString archivo = basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), clave);
+        try {
+            CargarSkin(archivo);
             AplicarSkin(this);
+        } catch (const ErrorErp& e) {
+            // Sin su archivo de aspecto el programa sigue con el aspecto predeterminado.
+            hoja_.clear();
+            if (e.Number != 53) basError::ManejarError(e, nombre, 4);
+            else
+                Dialogos::Mensaje(QStringLiteral("No se encontró el archivo de aspecto \"%1\": se usa el aspecto predeterminado.")
+                                      .arg(archivo.trimmed()),
+                                  Dialogos::Exclamacion);
+        } catch (...) {
+            basError::ManejarError(nombre, 4);
         }
-        linea = 5;
-        bool ingresado = false;
-        if (basDemostracion::EsBaseDemostracion(s.strBase)) {
-            // Las bases de demostración ingresan solas como ADMIN con la clave de demostración.
-            const QString clave = basDemostracion::ClaveDemostracion();
-            if (!clave.isEmpty()) {
+    }
+    bool ingresado = false;
+    if (basDemostracion::EsBaseDemostracion(s.strBase)) {
+        // Las bases de demostración ingresan solas como ADMIN con la clave de demostración.
+        const QString clave = basDemostracion::ClaveDemostracion();
+        if (!clave.isEmpty()) {
+            try {
                 const qint16 r = basUsuarios::VrificaUsuario(QStringLiteral("ADMIN"), clave);
                 SetPanel(1, QString::number(r));
                 if (r == basUsuarios::IngresoAceptado) {
@@ -388,21 +422,29 @@ void MDIMenu::Form_Load() {
                     setWindowTitle(QStringLiteral("Software Educativo"));
                 }
             }
+            ERP_MANEJAR(nombre)
         }
-        if (!ingresado) {
+    }
+    if (!ingresado) {
+        // Un ingreso automático que no se completó sigue en la ventana de ingreso.
+        try {
             MostrarIngreso();
-            if (Globales::blnModoFactu) {
-                if (QAction* a = Accion(QStringLiteral("mnuCajas"))) a->setVisible(false);
-            }
         }
-        linea = 6;
+        ERP_MANEJAR(nombre)
+        ingresado = basUsuarios::HayIngreso();
+        if (ingresado && Globales::blnModoFactu) {
+            if (QAction* a = Accion(QStringLiteral("mnuCajas"))) a->setVisible(false);
+        }
+    }
+    // Sin un ingreso completo no hay ventana principal.
+    if (!ingresado) return false;
+    try {
         MostrarEstado();
-        linea = 7;
         if (s.Campos(QStringLiteral("RutaFox")).toString().trimmed().toUpper() == QLatin1String("ARBOL"))
             MostrarVentana(QStringLiteral("FrmMenu"));
     }
-    ERP_MANEJAR(QStringLiteral("basUsuarios.MDIForm_Load"))
-    Q_UNUSED(linea);
+    ERP_MANEJAR(nombre)
+    return true;
 }
 
 void MDIMenu::CargarNoticias(const QString& fuente) {
@@ -628,7 +670,11 @@ void MDIMenu::ArrancarLiquidadores() {
 ERP_REGISTRAR {
     Registro::Ventanas().Registrar(QStringLiteral("MDIMenu"), [] {
         auto* m = new MDIMenu;
-        m->Form_Load();
+        if (!m->Form_Load()) {
+            // Nadie completó el ingreso: el programa termina sin abrir la ventana principal.
+            delete m;
+            Entorno::Terminar(1);
+        }
         m->showMaximized();
         const QString sonda = qEnvironmentVariable("ERP_SONDA");
         if (!sonda.isEmpty()) {

@@ -59,8 +59,9 @@ public:
     explicit MDIMenu(QWidget* padre = nullptr);
 
     /// Paso de carga: título, aspecto, ingreso (o el ingreso automático de la demostración),
-    /// barra de estado y menú árbol.
-    void Form_Load();
+    /// barra de estado y menú árbol. Un archivo de aspecto que falta es un aviso; false cuando
+    /// nadie completó el ingreso (la ventana principal no se abre).
+    bool Form_Load();
     /// Ejecuta la entrada del menú por su nombre de control (con el control de derechos).
     void EjecutarMenu(const QString& nombre);
     /// Muestra (o trae al frente) una ventana hija registrada con ese nombre. nullptr si no
@@ -115,6 +116,12 @@ public:
     /// Abre una ventana por su nombre con el mismo control que la barra de menú: si un ítem la
     /// abre, pasa por ese ítem (derechos, supervisor, preparación); si no, la muestra por nombre.
     QWidget* AbrirPorNombre(const QString& ventana);
+    /// ¿El usuario que ingresó puede abrir esa ventana por su nombre? La gobierna el ítem que la
+    /// abre o, si ninguno la abre, el derecho registrado en Registro::DerechosVentanas(); sin
+    /// ninguno de los dos, solo ADMIN.
+    static bool PuedeAbrirPorNombre(const QString& ventana);
+    /// El ítem del menú que abre esa ventana, o nullptr.
+    static const ItemMenu* ItemDeVentana(const QString& ventana);
     /// Sonda del programa entregado: con ERP_SONDA (archivo) escribe el estado de cada ítem del
     /// menú, abre lo que nombra ERP_SONDA_ABRIR (ítems de menú o ventanas, separados por comas),
     /// anota qué ventana quedó activa tras cada apertura y termina el programa.

@@ -1,6 +1,7 @@
 #include "Recordset.h"
 #include "ErrorErp.h"
 #include "RecordsetDatos.h"
+#include "Texto.h"
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -76,7 +77,7 @@ QVariant Convertir(const InfoCampo& c, const QVariant& v) {
                   : v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
                   : v.metaType().id() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd/MM/yyyy"))
                   : v.toString();
-        if (c.DefinedSize > 0 && s.size() > c.DefinedSize)
+        if (c.DefinedSize > 0 && Texto::Caracteres(s) > c.DefinedSize)
             throw ErrorErp(Err::Desborde,
                            QStringLiteral("El texto es más largo que el campo %1 (%2 caracteres como máximo)")
                                .arg(c.Name).arg(c.DefinedSize),
@@ -393,7 +394,15 @@ std::vector<Condicion> leerCriterio(const Recordset& rs, const QString& criterio
         if (v.startsWith('\'')) c.valor = v.mid(1, v.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
         else if (v.startsWith('#')) c.valor = RecordsetInterno::LeerFechaTexto(v.mid(1, v.size() - 2));
         else if (v.compare(QStringLiteral("NULL"), Qt::CaseInsensitive) == 0) c.valor = QVariant();
-        else c.valor = v.contains('.') ? QVariant::fromValue(Importe::DesdeTexto(v)) : QVariant(v.toLongLong());
+        else {
+            // Un número mal escrito ("1.2.3") es un criterio inválido, no un 0 que deja pasar todo.
+            bool ok = false;
+            if (v.contains('.')) c.valor = QVariant::fromValue(Importe::DesdeTexto(v, &ok));
+            else c.valor = QVariant(v.toLongLong(&ok));
+            if (!ok)
+                throw ErrorErp(3001, QStringLiteral("Criterio de búsqueda inválido: %1 no es un número").arg(v), QString(),
+                               50003001);
+        }
         res.push_back(c);
         resto = resto.mid(m.capturedLength());
     }
@@ -404,8 +413,14 @@ bool cumple(const Recordset::Datos& d, qint64 fila, const std::vector<Condicion>
     for (const auto& c : cs) {
         const QVariant& v = d.valor(fila, c.campo);
         if (c.op == QLatin1String("LIKE")) {
-            QString patron = QRegularExpression::escape(c.valor.toString());
-            patron.replace(QStringLiteral("\\*"), QStringLiteral(".*")).replace(QStringLiteral("%"), QStringLiteral(".*"));
+            // "*" y "%" son comodines de cualquier texto; lo demás se compara tal cual.
+            static const QRegularExpression comodin(QStringLiteral("[*%]"));
+            const QStringList partes = c.valor.toString().split(comodin);
+            QString patron;
+            for (qsizetype i = 0; i < partes.size(); ++i) {
+                if (i > 0) patron += QStringLiteral(".*");
+                patron += QRegularExpression::escape(partes[i]);
+            }
             QRegularExpression re(QStringLiteral("^") + patron + QStringLiteral("$"), QRegularExpression::CaseInsensitiveOption);
             if (v.isNull() || !re.match(v.toString()).hasMatch()) return false;
             continue;

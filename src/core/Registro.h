@@ -30,6 +30,10 @@ namespace Registro {
 /// Crea la ventana de una tarea (por el nombre de control del menú o el de la ventana).
 using FabricaVentana = std::function<QWidget*()>;
 RegistroNombres<FabricaVentana>& Ventanas();
+/// El ítem del menú cuyo derecho gobierna una ventana que ningún ítem abre por sí mismo (la
+/// abren otras ventanas o su nombre). Una ventana sin ítem que la abra ni derecho registrado
+/// se abre por su nombre solo para ADMIN.
+RegistroNombres<QString>& DerechosVentanas();
 /// Trabajo desatendido de una palabra de la línea de comandos; recibe la línea completa.
 using Trabajo = std::function<int(const QString& linea)>;
 RegistroNombres<Trabajo>& Trabajos();

@@ -2,12 +2,14 @@
 #include "Entorno.h"
 #include "Esquema.h"
 #include "RecordsetDatos.h"
+#include "Texto.h"
 #include "basError.h"
 #include "Dialogos.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
@@ -22,6 +24,8 @@
 #include <QUuid>
 #include <sqlite3.h>
 #include <map>
+
+Q_LOGGING_CATEGORY(lcSql, "erp.sql", QtInfoMsg)
 
 namespace basConexiones {
 
@@ -191,6 +195,14 @@ QString claveServidor(const Cadena& c) {
 
 void registrarFuncionesSQLite(QSqlDatabase& db);
 
+/// ¿Es una base de demostración? (sus clases del esquema lo dicen).
+bool esDemostracion(const QString& base) {
+    if (base.trimmed().isEmpty()) return false;
+    for (const QString& c : ClasesDeBase(base))
+        if (c.startsWith(QLatin1String("demostracion"))) return true;
+    return false;
+}
+
 QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre) {
     if (c.motor == Motor::PostgreSQL) {
         const ServidorPg s = leerServidorPg(c.server);
@@ -210,7 +222,17 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
         return db;
     }
     const QString carpeta = carpetaSQLite(c);
-    QDir().mkpath(carpeta);
+    if (!QFileInfo(carpeta).isDir()) {
+        // Una carpeta configurada que no está (un disco de red sin montar) se informa: no se
+        // llena con bases nuevas. Solo la demostración crea la suya en su primer inicio.
+        if (!c.server.trimmed().isEmpty() && !esDemostracion(base) && !esDemostracion(strBaseEmpresa))
+            throw ErrorErp(Err::RutaInvalida,
+                           QStringLiteral("No se encuentra la carpeta de datos \"%1\": revise la configuración (Rutas/Server) "
+                                          "o que el disco donde está se encuentre disponible")
+                               .arg(carpeta),
+                           QString(), 5000000 + Err::RutaInvalida);
+        QDir().mkpath(carpeta);
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
     db.setDatabaseName(carpeta + '/' + base.toLower() + QStringLiteral(".db"));
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaMs));
@@ -384,12 +406,248 @@ QVariant paraMotor(const QVariant& v, Motor m) {
 }
 
 void ligar(QSqlQuery& q, const Valores& valores, Motor m) {
-    for (int i = 0; i < valores.size(); ++i) q.bindValue(i, paraMotor(valores[i], m));
+    for (int i = 0; i < valores.size(); ++i) {
+        // PostgreSQL corta el texto en un carácter nulo y SQLite lo guarda: ninguno de los dos.
+        if (valores[i].metaType().id() == QMetaType::QString && valores[i].toString().contains(QChar(0)))
+            throw ErrorErp::Negocio(QStringLiteral("El texto contiene un carácter nulo (código 0), que no se puede grabar: "
+                                                   "quítelo y vuelva a intentar."));
+        q.bindValue(i, paraMotor(valores[i], m));
+    }
+}
+
+// ---------------------------------------------------------------- lectura del texto SQL
+
+// Lo que hace falta saber de una sentencia antes de correrla: si trae más de una y, en un INSERT o
+// un UPDATE, a qué columna va cada "?" que es el valor entero de una columna.
+struct Analisis {
+    bool varias = false;
+    QString base;                  // calificación de la tabla ("" = la de la conexión)
+    QString tabla;
+    bool sinLista = false;         // INSERT INTO t VALUES (...): las columnas en el orden de la tabla
+    std::vector<QString> columnas; // columna de cada "?" por orden (vacía = sin columna)
+    std::vector<int> posiciones;   // con sinLista: posición de la columna de cada "?" (-1 = ninguna)
+};
+
+struct Ficha {
+    enum Tipo { Palabra, Marca, Abre, Cierra, Coma, Igual, PuntoYComa, Otro } tipo;
+    QString texto;   // palabras en mayúsculas
+};
+
+// Separa el texto en fichas, salteando cadenas, identificadores entre comillas, comentarios y
+// cadenas de PostgreSQL entre $$.
+std::vector<Ficha> fichas(const QString& sql) {
+    std::vector<Ficha> r;
+    const qsizetype n = sql.size();
+    auto letra = [](QChar c) { return c.isLetter() || c == QLatin1Char('_'); };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql[i];
+        const QChar sig = i + 1 < n ? sql[i + 1] : QChar();
+        if (c.isSpace()) { ++i; continue; }
+        if (c == QLatin1Char('-') && sig == QLatin1Char('-')) {
+            while (i < n && sql[i] != QLatin1Char('\n')) ++i;
+            continue;
+        }
+        if (c == QLatin1Char('/') && sig == QLatin1Char('*')) {
+            const qsizetype f = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = f < 0 ? n : f + 2;
+            continue;
+        }
+        if (c == QLatin1Char('\'')) {
+            // E'...' de PostgreSQL admite barras de escape.
+            const bool escapes = !r.empty() && r.back().tipo == Ficha::Palabra && r.back().texto == QLatin1String("E") &&
+                                 i > 0 && (sql[i - 1] == QLatin1Char('E') || sql[i - 1] == QLatin1Char('e'));
+            if (escapes) r.pop_back();
+            ++i;
+            while (i < n) {
+                if (escapes && sql[i] == QLatin1Char('\\')) { i += 2; continue; }
+                if (sql[i] == QLatin1Char('\'')) {
+                    if (i + 1 < n && sql[i + 1] == QLatin1Char('\'')) { i += 2; continue; }
+                    break;
+                }
+                ++i;
+            }
+            ++i;
+            r.push_back({Ficha::Otro, QString()});
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            const qsizetype f = sql.indexOf(QLatin1Char('"'), i + 1);
+            r.push_back({Ficha::Palabra, sql.mid(i + 1, f < 0 ? -1 : f - i - 1).toUpper()});
+            i = f < 0 ? n : f + 1;
+            continue;
+        }
+        if (c == QLatin1Char('$')) {
+            qsizetype j = i + 1;
+            while (j < n && letra(sql[j])) ++j;
+            if (j < n && sql[j] == QLatin1Char('$')) {
+                const QString marca = sql.mid(i, j - i + 1);
+                const qsizetype f = sql.indexOf(marca, j + 1);
+                i = f < 0 ? n : f + marca.size();
+                r.push_back({Ficha::Otro, QString()});
+                continue;
+            }
+        }
+        if (letra(c)) {
+            qsizetype j = i + 1;
+            while (j < n && (letra(sql[j]) || sql[j].isDigit() || sql[j] == QLatin1Char('.'))) ++j;
+            r.push_back({Ficha::Palabra, sql.mid(i, j - i).toUpper()});
+            i = j;
+            continue;
+        }
+        if ((c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('!')) &&
+            (sig == QLatin1Char('=') || sig == QLatin1Char('>'))) {
+            r.push_back({Ficha::Otro, QString()});
+            i += 2;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '?': r.push_back({Ficha::Marca, QString()}); break;
+        case '(': r.push_back({Ficha::Abre, QString()}); break;
+        case ')': r.push_back({Ficha::Cierra, QString()}); break;
+        case ',': r.push_back({Ficha::Coma, QString()}); break;
+        case '=': r.push_back({Ficha::Igual, QString()}); break;
+        case ';': r.push_back({Ficha::PuntoYComa, QString()}); break;
+        default: r.push_back({Ficha::Otro, QString()}); break;
+        }
+        ++i;
+    }
+    return r;
+}
+
+Analisis analizar(const QString& sql) {
+    Analisis a;
+    const std::vector<Ficha> f = fichas(sql);
+    for (size_t i = 0; i + 1 < f.size(); ++i)
+        if (f[i].tipo == Ficha::PuntoYComa) {
+            a.varias = true;
+            return a;
+        }
+    auto palabra = [&](size_t i, const char* p) { return i < f.size() && f[i].tipo == Ficha::Palabra && f[i].texto == QLatin1String(p); };
+    auto fijarTabla = [&](const QString& nombre) {
+        const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
+        a.base = punto < 0 ? QString() : nombre.left(punto);
+        a.tabla = punto < 0 ? nombre : nombre.mid(punto + 1);
+    };
+    size_t marcas = 0;
+    for (const Ficha& x : f)
+        if (x.tipo == Ficha::Marca) ++marcas;
+    a.columnas.assign(marcas, QString());
+    a.posiciones.assign(marcas, -1);
+    if (palabra(0, "INSERT") && palabra(1, "INTO") && f.size() > 2 && f[2].tipo == Ficha::Palabra) {
+        fijarTabla(f[2].texto);
+        size_t i = 3;
+        std::vector<QString> lista;
+        if (i < f.size() && f[i].tipo == Ficha::Abre) {
+            for (++i; i < f.size() && f[i].tipo != Ficha::Cierra; ++i)
+                if (f[i].tipo == Ficha::Palabra) lista.push_back(f[i].texto);
+                else if (f[i].tipo != Ficha::Coma) return Analisis{};
+            ++i;
+        }
+        a.sinLista = lista.empty();
+        if (!palabra(i, "VALUES")) return Analisis{};
+        size_t marca = 0;
+        for (size_t j = 0; j < i; ++j)
+            if (f[j].tipo == Ficha::Marca) ++marca;
+        // Cada grupo de VALUES: un "?" solo entre comas es el valor de la columna de su lugar.
+        int profundidad = 0, elemento = 0;
+        for (++i; i < f.size(); ++i) {
+            const Ficha& x = f[i];
+            if (x.tipo == Ficha::Abre) {
+                if (++profundidad == 1) elemento = 0;
+                continue;
+            }
+            if (x.tipo == Ficha::Cierra) { --profundidad; continue; }
+            if (profundidad == 1 && x.tipo == Ficha::Coma) { ++elemento; continue; }
+            if (x.tipo != Ficha::Marca) continue;
+            const bool solo = profundidad == 1 && (f[i - 1].tipo == Ficha::Abre || f[i - 1].tipo == Ficha::Coma) &&
+                              i + 1 < f.size() && (f[i + 1].tipo == Ficha::Cierra || f[i + 1].tipo == Ficha::Coma);
+            if (solo) {
+                if (a.sinLista) a.posiciones[marca] = elemento;
+                else if (size_t(elemento) < lista.size()) a.columnas[marca] = lista[size_t(elemento)];
+            }
+            ++marca;
+        }
+        return a;
+    }
+    if (palabra(0, "UPDATE") && f.size() > 2 && f[1].tipo == Ficha::Palabra && palabra(2, "SET")) {
+        fijarTabla(f[1].texto);
+        size_t marca = 0;
+        int profundidad = 0;
+        bool enSet = true;
+        for (size_t i = 3; i < f.size(); ++i) {
+            const Ficha& x = f[i];
+            if (x.tipo == Ficha::Abre) ++profundidad;
+            else if (x.tipo == Ficha::Cierra) --profundidad;
+            else if (profundidad == 0 && x.tipo == Ficha::Palabra &&
+                     (x.texto == QLatin1String("WHERE") || x.texto == QLatin1String("FROM") || x.texto == QLatin1String("RETURNING")))
+                enSet = false;
+            if (x.tipo != Ficha::Marca) continue;
+            if (enSet && profundidad == 0 && i >= 2 && f[i - 1].tipo == Ficha::Igual && f[i - 2].tipo == Ficha::Palabra &&
+                (i + 1 == f.size() || f[i + 1].tipo == Ficha::Coma || (f[i + 1].tipo == Ficha::Palabra)))
+                a.columnas[marca] = f[i - 2].texto;
+            ++marca;
+        }
+        return a;
+    }
+    return a;
+}
+
+// El análisis de cada texto SQL se hace una vez; los textos son del programa (el que arma listas
+// variables se vuelve a analizar cuando el depósito se llena).
+std::shared_ptr<const Analisis> analisisDe(const QString& sql) {
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<const Analisis>> hechos;
+    QMutexLocker l(&mutex);
+    auto it = hechos.constFind(sql);
+    if (it != hechos.constEnd()) return *it;
+    if (hechos.size() > 4000) hechos.clear();
+    auto a = std::make_shared<const Analisis>(analizar(sql));
+    hechos.insert(sql, a);
+    return a;
+}
+
+const MetaTabla& metadatos(Conexion& cn, const QString& esquema, const QString& tabla);
+
+// Antes de correr: una sola sentencia por texto, y ningún texto más largo que su columna (los dos
+// motores lo rechazan igual: SQLite no controla el largo declarado).
+void verificarSentencia(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen) {
+    const std::shared_ptr<const Analisis> analisis = analisisDe(sql);
+    const Analisis& a = *analisis;
+    if (a.varias)
+        throw ErrorErp(Err::Sintaxis, QStringLiteral("El texto SQL trae más de una sentencia: se ejecuta una sola sentencia por vez"),
+                       origen);
+    if (a.tabla.isEmpty() || valores.isEmpty()) return;
+    bool hayTexto = false;
+    for (const QVariant& v : valores)
+        if (v.metaType().id() == QMetaType::QString) hayTexto = true;
+    if (!hayTexto) return;
+    const QString esquema = !a.base.isEmpty() ? a.base.toLower()
+                            : cn.motor == Motor::SQLite ? QStringLiteral("main") : cn.base.toLower();
+    const MetaTabla& mt = metadatos(cn, esquema, a.tabla);
+    if (!mt.existe) return;
+    for (qsizetype i = 0; i < valores.size() && size_t(i) < a.columnas.size(); ++i) {
+        if (valores[i].metaType().id() != QMetaType::QString) continue;
+        const MetaColumna* mc = nullptr;
+        if (a.sinLista) {
+            const int p = a.posiciones[size_t(i)];
+            if (p >= 0 && size_t(p) < mt.columnas.size()) mc = &mt.columnas[size_t(p)];
+        } else if (!a.columnas[size_t(i)].isEmpty()) {
+            mc = mt.columna(a.columnas[size_t(i)]);
+        }
+        if (!mc || !Ado::EsTexto(mc->tipo) || mc->tamano <= 0) continue;
+        if (Texto::Caracteres(valores[i].toString()) > mc->tamano)
+            throw ErrorErp(Err::Desborde,
+                           QStringLiteral("El texto es más largo que el campo %1 (%2 caracteres como máximo)")
+                               .arg(mc->nombre)
+                               .arg(mc->tamano),
+                           mc->nombre);
+    }
 }
 
 // Corre la sentencia: sin valores, como consulta simple (PostgreSQL no prepara BEGIN, SET ni
-// DDL); con valores, preparada y con los valores ligados.
+// DDL); con valores, preparada y con los valores ligados. Siempre una sola sentencia.
 QSqlQuery correr(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen) {
+    verificarSentencia(cn, sql, valores, origen);
     QSqlQuery q(cn.db());
     q.setForwardOnly(cn.motor == Motor::SQLite);
     if (valores.isEmpty()) {
@@ -766,16 +1024,19 @@ Motor MotorActual() { return Cadena::Leer(strConexion).motor; }
 bool EsPostgres() { return MotorActual() == Motor::PostgreSQL; }
 
 QString Tabla(const QString& base, const QString& tabla) {
-    if (base.trimmed().isEmpty()) return tabla;
+    // Los dos nombres entran al texto SQL: solo identificadores simples, y la base tiene que ser
+    // una de las registradas (un nombre desconocido no crea una base nueva).
+    exigirIdentificador(tabla.trimmed(), QStringLiteral("tabla"));
+    if (base.trimmed().isEmpty()) return tabla.trimmed();
     exigirIdentificador(base.trimmed(), QStringLiteral("base de datos"));
     {
         QMutexLocker l(&g_mutexBases);
-        if (g_clases.find(base.trimmed().toLower()) == g_clases.end()) {
-            g_clases[base.trimmed().toLower()];
-            ++g_versionBases;
-        }
+        if (g_clases.find(base.trimmed().toLower()) == g_clases.end())
+            throw ErrorErp(Err::FallaGeneral,
+                           QStringLiteral("La base de datos \"%1\" no es una de las bases configuradas").arg(base.trimmed()),
+                           QStringLiteral("basConexiones | .Tabla"));
     }
-    return base.trimmed() + '.' + tabla;
+    return base.trimmed() + '.' + tabla.trimmed();
 }
 
 QString Limite(int n) { return QStringLiteral(" LIMIT %1").arg(n); }
@@ -828,34 +1089,79 @@ void CerrarConexiones() {
 }
 
 ErrorErp TraducirError(const QSqlError& e, const QString& origen) {
-    const QString codigo = e.nativeErrorCode();
-    QString texto = e.databaseText().trimmed();
-    if (texto.isEmpty()) texto = e.text().trimmed();
+    // El texto del motor trae la sentencia y valores de las filas ("LINE 1: ...", "DETAIL: Key
+    // (...)=(...)"): no llega al usuario ni al registro de errores. Queda un mensaje en castellano
+    // con el número del programa y, para soporte, el código del motor.
+    const QString codigo = e.nativeErrorCode().trimmed();
+    const QString texto = (e.databaseText() + QLatin1Char(' ') + e.driverText()).toLower();
     int32_t n = Err::Sintaxis;
-    if (e.type() == QSqlError::ConnectionError) n = Err::FallaGeneral;
-    const QString driver = e.driverText();
-    // SQLite: códigos numéricos; PostgreSQL: SQLSTATE de cinco caracteres.
+    QString mensaje = QStringLiteral("La base de datos no pudo ejecutar la operación");
+    auto es = [&](int32_t numero, const char* m) {
+        n = numero;
+        mensaje = QString::fromUtf8(m);
+    };
+    constexpr const char* Duplicada = "El Valor Ingresado ya Existe, por favor Verifique";
+    constexpr const char* Regla = "Los datos no cumplen una regla de la base de datos (un dato obligatorio que falta o una "
+                                  "referencia a un registro que no existe)";
+    constexpr const char* Largo = "El texto es más largo de lo que admite el campo";
+    constexpr const char* Ocupado = "El servidor está ocupado";
+    constexpr const char* SinPermiso = "No hay permiso para escribir en la base de datos (la carpeta o la base es de solo "
+                                       "lectura, o el usuario no tiene ese permiso)";
+    constexpr const char* Danada = "El archivo de la base de datos está dañado o no es una base de datos del sistema";
+    constexpr const char* Rechazado = "El servidor de base de datos rechazó el usuario o la clave de la conexión";
+    constexpr const char* SinConexion = "No se pudo conectar con el servidor de base de datos";
     bool esNumero = false;
     const int c = codigo.toInt(&esNumero);
-    if (esNumero && codigo.size() < 5) {
-        const int primario = c & 0xFF;
-        if (primario == SQLITE_CONSTRAINT) n = Err::FallaGeneral;
-        else if (primario == SQLITE_BUSY || primario == SQLITE_LOCKED) n = Err::Tiempo;
-        else if (primario == SQLITE_TOOBIG) n = Err::Desborde;
-        else if (primario == SQLITE_CANTOPEN || primario == SQLITE_NOTADB || primario == SQLITE_IOERR) n = Err::FallaGeneral;
+    QString motor;
+    if (esNumero && codigo.size() < 5 && c > 0) {
+        motor = QStringLiteral("SQLite");
+        switch (c & 0xFF) {
+        case SQLITE_CONSTRAINT:
+            if (c == SQLITE_CONSTRAINT_UNIQUE || c == SQLITE_CONSTRAINT_PRIMARYKEY) es(Err::ClaveDuplicada, Duplicada);
+            else es(Err::FallaGeneral, Regla);
+            break;
+        case SQLITE_BUSY: case SQLITE_LOCKED: es(Err::Tiempo, Ocupado); break;
+        case SQLITE_TOOBIG: es(Err::Desborde, Largo); break;
+        case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_AUTH: case SQLITE_CANTOPEN: es(Err::SinPermiso, SinPermiso); break;
+        case SQLITE_CORRUPT: case SQLITE_NOTADB: es(Err::ArchivoDanado, Danada); break;
+        case SQLITE_FULL: es(Err::FallaGeneral, "El disco de la base de datos está lleno"); break;
+        case SQLITE_IOERR: es(Err::FallaGeneral, "Error de lectura o escritura en el archivo de la base de datos"); break;
+        case SQLITE_MISMATCH: es(3421, "Error en Conversion de Tipo de Datos"); break;
+        default: break;
+        }
     } else if (codigo.size() == 5) {
-        if (codigo.startsWith(QLatin1String("23"))) n = Err::FallaGeneral;
-        else if (codigo == QLatin1String("22001")) n = Err::Desborde;
+        motor = QStringLiteral("PostgreSQL");
+        if (codigo == QLatin1String("23505")) es(Err::ClaveDuplicada, Duplicada);
+        else if (codigo.startsWith(QLatin1String("23"))) es(Err::FallaGeneral, Regla);
+        else if (codigo == QLatin1String("22001") || codigo == QLatin1String("22003")) es(Err::Desborde, Largo);
+        else if (codigo == QLatin1String("22P02") || codigo == QLatin1String("22007") || codigo == QLatin1String("22008"))
+            es(3421, "Error en Conversion de Tipo de Datos");
         else if (codigo == QLatin1String("57014") || codigo == QLatin1String("55P03") || codigo == QLatin1String("40P01") ||
                  codigo == QLatin1String("40001"))
-            n = Err::Tiempo;
-        else if (codigo.startsWith(QLatin1String("08")) || codigo.startsWith(QLatin1String("28")) ||
-                 codigo.startsWith(QLatin1String("3D")))
-            n = Err::FallaGeneral;
+            es(Err::Tiempo, Ocupado);
+        else if (codigo.startsWith(QLatin1String("28"))) es(Err::IngresoRechazado, Rechazado);
+        else if (codigo == QLatin1String("42501") || codigo == QLatin1String("25006")) es(Err::SinPermiso, SinPermiso);
+        else if (codigo == QLatin1String("XX001") || codigo == QLatin1String("XX002")) es(Err::ArchivoDanado, Danada);
+        else if (codigo == QLatin1String("3D000")) es(Err::RutaInvalida, "La base de datos configurada no existe en el servidor");
+        else if (codigo.startsWith(QLatin1String("08"))) es(Err::FallaGeneral, SinConexion);
+    } else if (e.type() == QSqlError::ConnectionError) {
+        // El cliente de PostgreSQL no da código al fallar la conexión: se reconoce por el texto.
+        motor = QStringLiteral("conexión");
+        if (texto.contains(QLatin1String("password authentication failed")) || texto.contains(QLatin1String("no pg_hba.conf")) ||
+            (texto.contains(QLatin1String("role ")) && texto.contains(QLatin1String("does not exist"))) ||
+            texto.contains(QLatin1String("no password supplied")))
+            es(Err::IngresoRechazado, Rechazado);
+        else if (texto.contains(QLatin1String("database ")) && texto.contains(QLatin1String("does not exist")))
+            es(Err::RutaInvalida, "La base de datos configurada no existe en el servidor");
+        else
+            es(Err::FallaGeneral, SinConexion);
     }
-    if (texto.contains(QLatin1String("database is locked"), Qt::CaseInsensitive)) n = Err::Tiempo;
-    Q_UNUSED(driver);
-    return ErrorErp(n, texto, origen);
+    if (n == Err::Sintaxis && texto.contains(QLatin1String("database is locked"))) es(Err::Tiempo, Ocupado);
+    // El texto completo del motor solo para quien depura (QT_LOGGING_RULES="erp.sql.debug=true").
+    qCDebug(lcSql).noquote() << "error del motor" << codigo << e.databaseText() << e.driverText();
+    if (!motor.isEmpty() && !codigo.isEmpty()) mensaje += QStringLiteral(" (%1 %2)").arg(motor, codigo);
+    const int32_t ayuda = (n > 0 && n < 100000) ? 5000000 + n : 0;
+    return ErrorErp(n, mensaje, origen, ayuda);
 }
 
 // ---------------------------------------------------------------- operaciones

@@ -12,7 +12,13 @@ bool EsBaseDemostracion(const QString& base) {
     return !segunda.isEmpty() && base == segunda;
 }
 
-QString ClaveDemostracion() { return basGeneral::OpcionInstalacion(QStringLiteral("ClaveDemostracion")); }
+QString ClaveDemostracion() {
+    // La clave de demostración abre solo la empresa de demostración: puede estar en la
+    // configuración del usuario (la escribe el primer inicio) o en la de la instalación.
+    const QString propia = basGeneral::FG_BuscarOpcion(QString::fromLatin1(basGeneral::SeccionInstalacion),
+                                                       QStringLiteral("ClaveDemostracion"));
+    return propia.isEmpty() ? basGeneral::OpcionInstalacion(QStringLiteral("ClaveDemostracion")) : propia;
+}
 
 void RegistrarBases() {
     const QString base = basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), QStringLiteral("DataBase")).trimmed();

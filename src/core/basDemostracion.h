@@ -8,8 +8,8 @@ namespace basDemostracion {
 /// ¿Es el nombre de una base de demostración? ("DEMO" o el valor "BaseDemostracion2" de la
 /// instalación.)
 bool EsBaseDemostracion(const QString& base);
-/// La clave de demostración de ADMIN (valor "ClaveDemostracion" de la instalación); vacía =
-/// sin ingreso automático.
+/// La clave de demostración de ADMIN (valor "ClaveDemostracion" de la configuración del usuario
+/// o de la instalación); vacía = sin ingreso automático.
 QString ClaveDemostracion();
 /// Con una base de demostración configurada en "Rutas", marca la base de la empresa y la de
 /// seguridad para que reciban los datos de ejemplo al crearse.

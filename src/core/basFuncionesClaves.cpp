@@ -19,8 +19,8 @@
 namespace basFunciones {
 namespace {
 
-// Las claves del programa son valores de la instalación (sección "Instalacion" del almacén de
-// configuración, con el archivo de valores por omisión de la instalación detrás).
+// Las claves del programa son valores de la instalación (sección "Instalacion" del archivo de la
+// instalación; la configuración del usuario no las cambia).
 QString Ajuste(const QString& clave) { return basGeneral::OpcionInstalacion(clave); }
 
 void IniciarSodium() {

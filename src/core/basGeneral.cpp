@@ -97,11 +97,9 @@ QString FG_GrabarOpcion(const QString& seccion, const QString& clave, const QStr
 
 QString OpcionInstalacion(const QString& clave, const QString& predeterminado) {
     const QString k = ClaveAlmacen(QString::fromLatin1(SeccionInstalacion), clave);
-    QString v = Almacen()->value(k).toString();
-    if (v.isEmpty()) {
-        const QString sistema = ArchivoConfiguracionSistema();
-        if (QFileInfo::exists(sistema)) v = QSettings(sistema, QSettings::IniFormat).value(k).toString();
-    }
+    QString v;
+    const QString sistema = ArchivoConfiguracionSistema();
+    if (QFileInfo::exists(sistema)) v = QSettings(sistema, QSettings::IniFormat).value(k).toString();
     return v.isEmpty() ? predeterminado : v;
 }
 

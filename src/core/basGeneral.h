@@ -23,9 +23,10 @@ extern QString strAplicacionRegistro;
 inline constexpr const char* VariableConfiguracion = "ERP_CONFIG";
 /// Variable de entorno con el archivo de valores por omisión de la instalación.
 inline constexpr const char* VariableConfiguracionSistema = "ERP_CONFIG_SISTEMA";
-/// Sección de los valores propios de la instalación (claves de conexión, servidores, carpetas
-/// de las unidades, ...), al lado de "Rutas"; si falta un valor se toma del archivo de valores
-/// por omisión que escribe la instalación.
+/// Sección de los valores de la instalación (motor, claves de conexión, servidores, claves
+/// maestras, carpetas de las unidades, ...) en el archivo de la instalación. La configuración
+/// del usuario no los cambia: solo guarda ahí los suyos la clave de demostración y la clave de
+/// sellado que el equipo se genera cuando la instalación no trae una.
 inline constexpr const char* SeccionInstalacion = "Instalacion";
 
 /// Archivo (o ruta del registro) del almacén de configuración del usuario.
@@ -44,7 +45,9 @@ bool FG_BuscarConfiguracionRutas();
 /// Valor de una configuración faltante: nada se guarda y el resultado es vacío.
 QString FG_VerificaEntrada(const QString& seccion, const QString& clave);
 
-/// Valor de la sección de la instalación, con el archivo de valores por omisión detrás.
+/// Valor de la sección de la instalación: del archivo de ERP_CONFIG_SISTEMA cuando la variable
+/// está fijada, si no del archivo de la instalación del sistema; nunca de la configuración del
+/// usuario (cualquier usuario del equipo puede escribirla).
 QString OpcionInstalacion(const QString& clave, const QString& predeterminado = QString());
 
 // ---------------------------------------------------------------- INI y equipo

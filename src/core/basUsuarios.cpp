@@ -92,6 +92,45 @@ void DespuesDelIngreso() {
     basError::SetDatosRegistro(QString::number(Sistema().UsuarioId), Globales::strSeccionUsuario);
 }
 
+/// Lo que un ingreso deja en memoria: el usuario en el objeto sistema y sus derechos.
+struct Sesion {
+    qint16 usuarioId = 0, usuarioRealId = 0;
+    QString usuario;
+    qint32 clienteId = 0;
+    bool admin = false;
+    bool ingresado = false;
+    QSet<QString> derechos;
+};
+bool g_ingresado = false;
+
+Sesion SesionActual() {
+    const clsSistema& s = Sistema();
+    Sesion r;
+    r.usuarioId = s.UsuarioId;
+    r.usuarioRealId = s.UsuarioRealId;
+    r.usuario = s.Usuario;
+    r.clienteId = s.Clienteid;
+    r.admin = g_admin;
+    r.ingresado = g_ingresado;
+    r.derechos = g_derechos;
+    return r;
+}
+
+/// Pone una sesión (la nueva de un ingreso que terminó bien, o la anterior si algo falló después).
+void Instalar(Sesion n) {
+    if (HaySistema()) {
+        clsSistema& s = Sistema();
+        s.UsuarioId = n.usuarioId;
+        s.UsuarioRealId = n.usuarioRealId;
+        s.Usuario = n.usuario;
+        s.Clienteid = n.clienteId;
+    }
+    g_admin = n.admin;
+    g_derechos = std::move(n.derechos);
+    g_ingresado = n.ingresado;
+    AplicarDerechos();
+}
+
 } // namespace
 
 int MostrarMensaje(const QString& mensaje, int codigo, const QString& opciones) {
@@ -105,6 +144,13 @@ int MostrarMensaje(const QString& mensaje, int codigo, const QString& opciones) 
 void SetMenuPrincipal(QMenuBar* barra) { g_barra = barra; }
 
 bool EsAdministrador() { return g_admin; }
+
+bool HayIngreso() { return g_ingresado; }
+
+void CerrarSesion() {
+    Instalar(Sesion());
+    if (HaySistema()) basError::SetDatosRegistro(QString(), Globales::strSeccionUsuario);
+}
 
 QStringList DerechosMenu() { return QStringList(g_derechos.begin(), g_derechos.end()); }
 
@@ -142,30 +188,41 @@ qint16 VrificaUsuario(const QString& usuario, const QString& clave) {
 
     const bool esAdmin = usuario.toUpper() == QLatin1String("ADMIN");
     try {
+        // Lo que el ingreso deja en memoria se arma aparte y entra al objeto sistema y a los
+        // derechos solo cuando el ingreso, auditoría incluida, terminó bien: un rechazo o una
+        // falla no dejan rastro del usuario que lo intentó.
+        Sesion nueva;
+        nueva.ingresado = true;
+        qint64 quienIntento = 0;   // el usuario que intentó (0: no existe)
         qint16 resultado = IngresoAceptado;
         Recordset ru = basConexiones::GetRs(
-            QStringLiteral("Select UsuarioId, Nombre, PassWord, Nro from Usuarios where ") +
+            QStringLiteral("Select UsuarioId, Nombre, PassWord, Nro, Deshabilitado, ClienteId from Usuarios where ") +
                 basConexiones::IgualSinMayusculas(QStringLiteral("Nombre")),
             {usuario}, false, base);
         bool convertir = false;
         if (ru.Eof()) {
             resultado = IngresoUsuarioInexistente;
-        } else if (!ClaveCoincide(clave, ru.Valor(QStringLiteral("PassWord")), ru.Valor(QStringLiteral("Nro")), convertir)) {
+        } else if (quienIntento = ru.Valor(QStringLiteral("UsuarioId")).toLongLong();
+                   !ClaveCoincide(clave, ru.Valor(QStringLiteral("PassWord")), ru.Valor(QStringLiteral("Nro")), convertir)) {
             resultado = IngresoClaveErronea;
         } else {
-            const qint64 id = ru.Valor(QStringLiteral("UsuarioId")).toLongLong();
+            const qint64 id = quienIntento;
             if (convertir) GuardarHash(id, clave);
-            s.UsuarioId = qint16(id);
-            s.UsuarioRealId = qint16(id);
-            s.Usuario = ru.Valor(QStringLiteral("Nombre")).toString();
+            const QVariant desh = ru.Valor(QStringLiteral("Deshabilitado"));
+            const bool deshabilitado = !desh.isNull() && desh.toInt() != 0;
+            const QVariant cli = ru.Valor(QStringLiteral("ClienteId"));
+            nueva.usuarioId = qint16(id);
+            nueva.usuarioRealId = qint16(id);
+            nueva.usuario = ru.Valor(QStringLiteral("Nombre")).toString();
+            nueva.clienteId = cli.isNull() ? 0 : qint32(cli.toLongLong());
             if (esAdmin) {
-                g_admin = true;
-                g_derechos.clear();
-                AplicarDerechos();
+                // El administrador no necesita perfiles, pero deshabilitado no entra.
+                if (deshabilitado) resultado = IngresoDeshabilitado;
+                else nueva.admin = true;
             } else {
                 Recordset rd = basConexiones::GetRs(
                     QStringLiteral(
-                        "Select distinct Menu.Nombre, Usuarios.Deshabilitado, Perfiles.UsuarioFacturacion, Usuarios.ClienteId "
+                        "Select distinct Menu.Nombre, Perfiles.UsuarioFacturacion "
                         "from Menu inner join perfilesmenu on Menu.MenuId = perfilesmenu.MenuId "
                         "inner join PerfilesUsuarios on perfilesmenu.PerfilId = PerfilesUsuarios.PerfilId "
                         "inner join Usuarios on PerfilesUsuarios.UsuarioId = Usuarios.UsuarioId "
@@ -174,27 +231,29 @@ qint16 VrificaUsuario(const QString& usuario, const QString& clave) {
                     {s.intSistemaId.trimmed().toLongLong(), id}, false, base);
                 if (rd.Eof()) {
                     resultado = IngresoSinPermiso;
+                } else if (deshabilitado) {
+                    resultado = IngresoDeshabilitado;
                 } else {
-                    const QVariant desh = rd.Valor(QStringLiteral("Deshabilitado"));
-                    if (!desh.isNull() && desh.toInt() != 0) return IngresoDeshabilitado;
                     const QVariant fact = rd.Valor(QStringLiteral("UsuarioFacturacion"));
-                    if (!fact.isNull() && fact.toLongLong() != 0) s.UsuarioId = qint16(fact.toLongLong());
-                    const QVariant cli = rd.Valor(QStringLiteral("ClienteId"));
-                    s.Clienteid = cli.isNull() ? 0 : qint32(cli.toLongLong());
-                    g_admin = false;
-                    g_derechos.clear();
+                    if (!fact.isNull() && fact.toLongLong() != 0) nueva.usuarioId = qint16(fact.toLongLong());
                     for (; !rd.Eof(); rd.MoveNext())
-                        g_derechos.insert(rd.Valor(QStringLiteral("Nombre")).toString().trimmed().toUpper());
-                    AplicarDerechos();
+                        nueva.derechos.insert(rd.Valor(QStringLiteral("Nombre")).toString().trimmed().toUpper());
                 }
             }
         }
-        if (resultado == IngresoAceptado) {
-            GrabarAuditoria(AuditoriaIngreso, QString(), QString());
-            DespuesDelIngreso();
+        if (resultado != IngresoAceptado) {
+            GrabarAuditoria(AuditoriaIngresoRechazado, usuario, QString::fromLatin1(MarcaClaveNoGuardada), quienIntento);
+            return resultado;
         }
-        else
-            GrabarAuditoria(AuditoriaIngresoRechazado, usuario, QString::fromLatin1(MarcaClaveNoGuardada));
+        GrabarAuditoria(AuditoriaIngreso, QString(), QString(), nueva.usuarioId);
+        const Sesion anterior = SesionActual();
+        Instalar(nueva);
+        try {
+            DespuesDelIngreso();
+        } catch (...) {
+            Instalar(anterior);
+            throw;
+        }
         return resultado;
     } catch (...) {
         if (esAdmin) Err::Relanzar(QStringLiteral("basUsuarios.VrificaUsuario"));
@@ -203,6 +262,10 @@ qint16 VrificaUsuario(const QString& usuario, const QString& clave) {
 }
 
 void GrabarAuditoria(qint16 accion, const QString& valor1, const QString& valor2) {
+    GrabarAuditoria(accion, valor1, valor2, Sistema().UsuarioId);
+}
+
+void GrabarAuditoria(qint16 accion, const QString& valor1, const QString& valor2, qint64 usuarioId) {
     try {
         clsSistema& s = Sistema();
         QDateTime ahora = Entorno::Ahora();
@@ -211,7 +274,7 @@ void GrabarAuditoria(qint16 accion, const QString& valor1, const QString& valor2
         basConexiones::Ejecutar(
             QStringLiteral("Insert into Auditoria (Sistemaid, UsuarioId, Terminal, Fecha, AccionId, Valor1, Valor2) "
                            "values (?, ?, ?, ?, ?, ?, ?)"),
-            {s.intSistemaId.trimmed().toLongLong(), int(s.UsuarioId), s.Terminal, ahora, int(accion), valor1, valor2});
+            {s.intSistemaId.trimmed().toLongLong(), usuarioId, s.Terminal, ahora, int(accion), valor1, valor2});
         t.Commit();
     }
     ERP_RELANZAR(QStringLiteral("basUsuarios.GrabarAuditoria"))

@@ -30,10 +30,15 @@ inline const char* const MarcaClaveNoGuardada = "(clave no registrada)";
 
 /// Controla usuario y clave, carga la empresa y el usuario en el objeto sistema, muestra en el
 /// menú principal solo los ítems que dan sus perfiles y anota la auditoría. El nombre se
-/// compara sin mayúsculas; la clave, exacta. Devuelve un ResultadoIngreso.
+/// compara sin mayúsculas; la clave, exacta. Un usuario deshabilitado no entra, tampoco ADMIN.
+/// El usuario y sus derechos quedan en memoria solo si el ingreso terminó bien (auditoría
+/// incluida); un rechazo se anota a nombre del usuario que lo intentó y deja la sesión como
+/// estaba. Devuelve un ResultadoIngreso.
 qint16 VrificaUsuario(const QString& usuario, const QString& clave);
 /// Una fila de Auditoria con el sistema, el usuario y el equipo del objeto sistema.
 void GrabarAuditoria(qint16 accion, const QString& valor1, const QString& valor2);
+/// Lo mismo a nombre de otro usuario (el que intentó un ingreso; 0 si no existe).
+void GrabarAuditoria(qint16 accion, const QString& valor1, const QString& valor2, qint64 usuarioId);
 /// Cambia la clave del usuario que ingresó (UsuarioRealId, nunca la del usuario de facturación
 /// con que trabaja): 0 cambiada, 1 la anterior no coincide, 2 la nueva está vacía.
 qint16 CambioPassword(const QString& nueva, const QString& anterior);
@@ -48,6 +53,10 @@ bool AccesoMenu(const QString& nombreMenu);
 QStringList DerechosMenu();
 /// ¿El usuario que ingresó es el administrador?
 bool EsAdministrador();
+/// ¿Hay un usuario que completó su ingreso?
+bool HayIngreso();
+/// Sin usuario: ni derechos ni usuario en el objeto sistema (la ventana principal empieza así).
+void CerrarSesion();
 
 /// Un ítem del menú con su código de nivel: 1 grupo, 2 submenú debajo del grupo, 3 submenú más
 /// adentro, 11 entrada, 111 última entrada de un submenú (lo cierra); otro valor, como 11.

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 
 const QString clsABM::Agregar = QStringLiteral("&Agregar");
@@ -257,11 +258,23 @@ void clsABM::DisplayFields() {
             // El tipo de entrada sale de la columna declarada (haya filas o no); el que puso la
             // ventana gana.
             if (!c_.TxtData.empty() && !rs.IsNothing() && rs.FieldCount() > 0) {
+                static const QRegularExpression texto(QStringLiteral(R"(^\s*C\(\s*(\d*)\s*\)\s*$)"),
+                                                      QRegularExpression::CaseInsensitiveOption);
                 for (auto* t : c_.TxtData) {
-                    if (!t || !TagDe(t).isEmpty()) continue;
+                    if (!t) continue;
                     const int i = rs.Indice(CampoDe(t));
                     if (i < 0) continue;
-                    t->setProperty("Tag", basFunciones::TipoEntradaColumna(rs.Info(i)));
+                    if (TagDe(t).isEmpty()) t->setProperty("Tag", basFunciones::TipoEntradaColumna(rs.Info(i)));
+                    // Un cuadro de texto no admite más de lo que entra en su columna (la clase de
+                    // registro cortaría el resto sin avisar): el cuadro deja de aceptar antes,
+                    // también lo que se pega con el menú.
+                    const InfoCampo& info = rs.Info(i);
+                    const auto m = texto.match(TagDe(t));
+                    if (!Ado::EsTexto(info.Type) || info.DefinedSize <= 0 || !m.hasMatch()) continue;
+                    const int propio = m.captured(1).toInt();
+                    if (propio > 0 && propio < info.DefinedSize) continue;
+                    t->setProperty("Tag", QStringLiteral("C(%1)").arg(info.DefinedSize));
+                    t->setMaxLength(info.DefinedSize);
                 }
             }
             for (auto* d : c_.DTPData)

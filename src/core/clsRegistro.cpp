@@ -5,6 +5,7 @@
 #include "basFuncionesEdicion.h"
 #include "basFuncionesGrilla.h"
 #include "basUsuariosAyudas.h"
+#include "Texto.h"
 #include "platform/Grilla.h"
 #include <QRegularExpression>
 
@@ -132,7 +133,7 @@ void clsRegistro::SetCampos(const QString& strCampoNombre, const QVariant& vntca
         } catch (const ErrorErp& e) {
             // Texto más largo que la columna: se corta al tamaño de la columna y se escribe.
             if (e.Number == Err::Desborde && Ado::EsTexto(tipo) && c.DefinedSize() > 0)
-                c.SetValue(nuevo.toString().left(c.DefinedSize()));
+                c.SetValue(Texto::Cortar(nuevo.toString(), c.DefinedSize()));
             else
                 throw;
         }

@@ -8,6 +8,8 @@
 
 ERP_REGISTRAR {
     Registro::Ventanas().Registrar(QStringLiteral("FrmSecciones"), [] { return new FrmSecciones(); });
+    // La abre el padrón de clientes: la gobierna su derecho.
+    Registro::DerechosVentanas().Registrar(QStringLiteral("FrmSecciones"), QStringLiteral("mnuPadron"));
 }
 
 FrmMantenimiento::Definicion FrmSecciones::DefinicionEstado(const QString& nombre, const QString& objeto,

@@ -4,6 +4,8 @@
 
 ERP_REGISTRAR {
     Registro::Ventanas().Registrar(QStringLiteral("frmVendedores"), [] { return new frmVendedores(); });
+    // Los vendedores se asignan en el padrón de clientes: la gobierna su derecho.
+    Registro::DerechosVentanas().Registrar(QStringLiteral("frmVendedores"), QStringLiteral("mnuPadron"));
 }
 
 frmVendedores::frmVendedores(QWidget* padre)

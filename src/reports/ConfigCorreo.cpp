@@ -25,7 +25,11 @@ void iniciarSodium() {
 /// La clave de sellado de la instalación; `crear` la genera y la guarda si falta.
 QByteArray claveInstalacion(bool crear) {
     iniciarSodium();
-    QByteArray clave = QByteArray::fromBase64(basGeneral::OpcionInstalacion(ClaveConfig).toLatin1());
+    // La de la instalación; si no trae una, la que este equipo se generó (se guarda con el
+    // usuario y solo sella lo que él mismo grabó).
+    QString guardada = basGeneral::OpcionInstalacion(ClaveConfig);
+    if (guardada.isEmpty()) guardada = basGeneral::FG_BuscarOpcion(QString::fromLatin1(basGeneral::SeccionInstalacion), ClaveConfig);
+    QByteArray clave = QByteArray::fromBase64(guardada.toLatin1());
     if (clave.size() == crypto_secretbox_KEYBYTES) return clave;
     if (!crear) return {};
     clave.resize(crypto_secretbox_KEYBYTES);

@@ -4,9 +4,9 @@
 //
 // La contraseña SMTP no queda en claro en la base: se guarda sellada (libsodium
 // crypto_secretbox) con la clave "ClaveSellado" de la sección de la instalación
-// (basGeneral::OpcionInstalacion: la configuración del usuario y, detrás, los valores por
-// omisión que escribe el instalador, iguales en todos los equipos que comparten la base). Si no
-// hay ninguna se crea una y se guarda en la configuración del usuario. Un valor en claro que se
+// (basGeneral::OpcionInstalacion: el archivo de la instalación que escribe el instalador, igual
+// en todos los equipos que comparten la base). Si la instalación no trae ninguna, el equipo usa
+// la que se generó y guardó en la configuración del usuario. Un valor en claro que se
 // encuentra en la base se sella al leerlo.
 //
 // También de la sección de la instalación: "ArchivoCACorreo", un archivo de certificados de

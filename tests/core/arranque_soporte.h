@@ -39,8 +39,11 @@ inline void ConfigurarInstalacion(const QString& cadena) {
     s.setValue(QStringLiteral("Rutas/DataBaseCtaCte"), QString::fromLatin1(BasesPrueba::CtaCte));
     s.setValue(QStringLiteral("Rutas/DataBaseSistema"), QString::fromLatin1(BasesPrueba::Sistema));
     s.setValue(QStringLiteral("Rutas/Server2"), c.server);
-    s.setValue(QStringLiteral("Instalacion/Motor"), c.driver);
-    s.setValue(QStringLiteral("Instalacion/ClaveConexion"), c.pwd);
+    {
+        QSettings i(qEnvironmentVariable(basGeneral::VariableConfiguracionSistema), QSettings::IniFormat);
+        i.setValue(QStringLiteral("Instalacion/Motor"), c.driver);
+        i.setValue(QStringLiteral("Instalacion/ClaveConexion"), c.pwd);
+    }
     // Regional guardada ya como la pide el programa: el arranque no avisa nada.
     s.setValue(QStringLiteral("Regional/FechaCorta"), QStringLiteral("dd/MM/yyyy"));
     s.setValue(QStringLiteral("Regional/SimboloDecimal"), QStringLiteral("."));

@@ -28,7 +28,7 @@ class Claves : public PruebaConBase {
 protected:
     // Los valores de la instalación, en el almacén de configuración propio de la prueba.
     static void instalacion(const QString& clave, const QString& valor) {
-        QSettings(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat).setValue(QStringLiteral("Instalacion/") + clave, valor);
+        FijarInstalacion(clave, valor);
     }
     void SetUp() override {
         PruebaConBase::SetUp();

@@ -1,7 +1,9 @@
 // Configuración guardada: lectura y grabación de valores, las preguntas de la ubicación de la
 // base cuando faltan, los valores de la instalación con su archivo por omisión y los INI.
 #include "arranque_soporte.h"
+#include "core/basDemostracion.h"
 #include "core/basGeneral.h"
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
@@ -93,24 +95,54 @@ TEST_F(ConfiguracionGuardada, IgnorarOCancelarRechazanSinGuardar) {
     }
 }
 
-TEST_F(ConfiguracionGuardada, LosValoresDeLaInstalacionCaenAlArchivoPorOmision) {
+TEST_F(ConfiguracionGuardada, LosValoresDeLaInstalacionVienenSoloDeLaInstalacion) {
+    // Un usuario del equipo escribe en su propia configuración las claves maestras, la clave
+    // pública de las actualizaciones y el motor: nada de eso cambia la instalación.
+    const char* claves[] = {"ClaveMaestraSupervisor", "ClaveOperaciones", "ClavePublicaActualizacion", "Motor",
+                            "ClaveConexion"};
+    for (const char* c : claves) Guardar(QStringLiteral("Instalacion/") + c, "del-usuario");
+    EXPECT_EQ(basGeneral::OpcionInstalacion("Motor", "SQLite"), QString("SQLite"));
     {
         QSettings d(qEnvironmentVariable(basGeneral::VariableConfiguracionSistema), QSettings::IniFormat);
-        d.setValue("Instalacion/ClaveConexion", "desde-instalacion");
-        d.setValue("Instalacion/UsuarioDeclaraciones", "decl");
+        for (const char* c : claves) d.setValue(QStringLiteral("Instalacion/") + c, QStringLiteral("instalacion-") + c);
     }
-    EXPECT_EQ(basGeneral::OpcionInstalacion("ClaveConexion"), QString("desde-instalacion"));
-    Guardar("Instalacion/ClaveConexion", "propia");
-    EXPECT_EQ(basGeneral::OpcionInstalacion("ClaveConexion"), QString("propia"));
-    EXPECT_EQ(basGeneral::OpcionInstalacion("UsuarioDeclaraciones"), QString("decl"));
+    for (const char* c : claves) EXPECT_EQ(basGeneral::OpcionInstalacion(c), QStringLiteral("instalacion-") + c) << c;
     EXPECT_EQ(basGeneral::OpcionInstalacion("NoExiste", "x"), QString("x"));
+}
+
+TEST_F(ConfiguracionGuardada, ElArchivoDeLaVariableGanaAlDelSistemaYAlDelUsuario) {
+    // La configuración del usuario sin archivo propio (como en un equipo real) lee también el
+    // archivo del sistema: las carpetas de los dos se apuntan a la prueba.
+    const QString usuario = carpeta() + "/usuario", sistema = carpeta() + "/xdg";
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, usuario);
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, sistema);
+    qunsetenv(basGeneral::VariableConfiguracion);
+    struct Restaurar {
+        ~Restaurar() {
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir::homePath() + "/.config");
+            QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("/etc/xdg"));
+        }
+    } restaurar;
+    QSettings(QSettings::IniFormat, QSettings::SystemScope, "Solvana", "ERP").setValue("Instalacion/Motor", "SQLite");
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Solvana", "ERP").setValue("Instalacion/Motor", "Otro");
+    QSettings(qEnvironmentVariable(basGeneral::VariableConfiguracionSistema), QSettings::IniFormat)
+        .setValue("Instalacion/Motor", "PostgreSQL");
+    EXPECT_EQ(basGeneral::OpcionInstalacion("Motor"), QString("PostgreSQL"));
+    // Sin la variable, el archivo del sistema; nunca el del usuario.
+    qunsetenv(basGeneral::VariableConfiguracionSistema);
+    EXPECT_EQ(basGeneral::ArchivoConfiguracionSistema(), sistema + "/Solvana/ERP.ini");
+    EXPECT_EQ(basGeneral::OpcionInstalacion("Motor"), QString("SQLite"));
+    // La clave de demostración sí puede ser del usuario: solo abre la empresa de demostración.
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Solvana", "ERP").setValue("Instalacion/ClaveDemostracion", "demo");
+    EXPECT_EQ(basDemostracion::ClaveDemostracion(), QString("demo"));
 }
 
 TEST_F(ConfiguracionGuardada, RutasDeWindowsVanALaCarpetaDeDatosOALaDeCadaUnidad) {
     const QString datos = basGeneral::AppPath();
     EXPECT_EQ(basGeneral::RutaLocal("ExportarPDF\\123_012024.pdf"), datos + "/ExportarPDF/123_012024.pdf");
     EXPECT_EQ(basGeneral::RutaLocal("c:\\Sistema\\Errores.log"), datos + "/unidades/C/Sistema/Errores.log");
-    Guardar("Instalacion/Unidad_P", carpeta() + "/copias");
+    QSettings(qEnvironmentVariable(basGeneral::VariableConfiguracionSistema), QSettings::IniFormat)
+        .setValue("Instalacion/Unidad_P", carpeta() + "/copias");
     EXPECT_EQ(basGeneral::RutaLocal("P:\\BackUp\\Back_Empresa_1012024.BAK"), carpeta() + "/copias/BackUp/Back_Empresa_1012024.BAK");
     // Nada se escapa de la carpeta asignada.
     EXPECT_EQ(basGeneral::RutaLocal("c:\\..\\..\\etc\\passwd"), datos + "/unidades/C/etc/passwd");

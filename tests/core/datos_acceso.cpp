@@ -130,7 +130,7 @@ TEST_P(Datos, ErroresConLosNumerosQueElProgramaCompara) {
     Recordset ro = GetRs(QStringLiteral("SELECT * FROM PruebaArticulos"));
     EXPECT_EQ(numeroDe([&] { ro("Nombre") = QStringLiteral("x"); }), 3251);
     EXPECT_EQ(numeroDe([&] { EjecutarDirecto(QStringLiteral("INSERT INTO PruebaArticulos (Codigo) VALUES ('A1')")); }),
-              Err::FallaGeneral);
+              Err::ClaveDuplicada);
     EXPECT_EQ(numeroDe([&] { GetRs(QStringLiteral("SELECT * FROM NoHay")); }), Err::Sintaxis);
     QString origen;
     EXPECT_EQ(numeroDe([&] { CommitT(); }, &origen), Err::ObjetoNoEstablecido);
@@ -146,7 +146,7 @@ TEST_P(Datos, ErroresConLosNumerosQueElProgramaCompara) {
 TEST_P(Datos, UnComandoQueFallaNoArruinaLaTransaccion) {
     BeginT();
     Ejecutar(QStringLiteral("UPDATE PruebaArticulos SET Nombre = 'antes' WHERE Codigo = 'A1'"));
-    EXPECT_EQ(numeroDe([] { Ejecutar(QStringLiteral("INSERT INTO PruebaArticulos (Codigo) VALUES ('A2')")); }), Err::FallaGeneral);
+    EXPECT_EQ(numeroDe([] { Ejecutar(QStringLiteral("INSERT INTO PruebaArticulos (Codigo) VALUES ('A2')")); }), Err::ClaveDuplicada);
     EXPECT_NE(numeroDe([] { GetRsT(QStringLiteral("SELECT NoExiste FROM PruebaArticulos")); }), 0);
     Ejecutar(QStringLiteral("UPDATE PruebaArticulos SET Nombre = 'despues' WHERE Codigo = 'A3'"));
     CommitT();

@@ -78,8 +78,14 @@ TEST_F(Demostracion, ConOtraClaveDeDemostracionNoHayIngresoAutomatico) {
     clave = "otra";
     SetUp();   // reescribe la configuración con la otra clave
     bool ingresoMostrado = false;
-    MDIMenu::SetIngreso([&](MDIMenu*) { ingresoMostrado = true; });
-    Arrancar([&](MDIMenu& m) { EXPECT_NE(m.windowTitle(), QString("Software Educativo")); });
+    MDIMenu::SetIngreso([&](MDIMenu*) {
+        ingresoMostrado = true;
+        ASSERT_EQ(basUsuarios::VrificaUsuario("cajero", "cajero"), 0);
+    });
+    Arrancar([&](MDIMenu& m) {
+        EXPECT_NE(m.windowTitle(), QString("Software Educativo"));
+        EXPECT_EQ(m.Panel(2), QString("Usuario:CAJERO"));
+    });
     MDIMenu::SetIngreso({});
     EXPECT_TRUE(ingresoMostrado);
 }

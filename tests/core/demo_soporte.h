@@ -26,7 +26,6 @@ protected:
         ini.setValue("Rutas/DataBaseContabilidad", "DEMO");
         ini.setValue("Rutas/DataBaseSistema", "DEMOSEGURIDAD");
         ini.setValue("Rutas/Skin", "Solvana");
-        ini.setValue("Instalacion/Motor", "SQLite");
         ini.setValue("Regional/FechaCorta", "dd/MM/yyyy");
         ini.setValue("Regional/SimboloDecimal", ".");
         ini.setValue("Regional/SeparadorMiles", ",");

@@ -122,7 +122,7 @@ TEST_P(VentanaIngreso, EleccionDeEmpresaApuntaElProgramaALaElegida) {
     const QString E = QString::fromLatin1(BasesPrueba::Empresas);
     const auto cadena = basConexiones::Cadena::Leer(basConexiones::strConexion);
     // El motor de la instalación (la lista de empresas da servidor, base y usuario).
-    QSettings(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat).setValue("Instalacion/Motor", cadena.driver);
+    FijarInstalacion("Motor", cadena.driver);
     basConexiones::EjecutarDirecto(
         "Insert into empresas (empresaid, Nombre, servidor, basecentral, Usuario, BaseSistema, Encabezado, fondo, Skin) "
         "values (1, 'Cooperativa del Sur', ?, ?, ?, ?, 'enc.jpg', 'fondo.jpg', NULL)",

@@ -16,16 +16,19 @@ TEST_P(Ingreso, TablaDeResultadosConSuAuditoria) {
         qint16 resultado;
         int filasAuditoria;   // filas nuevas
         int accion;           // la de la fila nueva
+        int usuarioId;        // a nombre de quién (el que lo intentó; 0 si no existe)
     };
     const Caso casos[] = {
-        {"", "clave", basUsuarios::IngresoUsuarioVacio, 0, 0},
-        {"Nadie", "x", basUsuarios::IngresoUsuarioInexistente, 1, 2},
-        {"Perez", "secreta", basUsuarios::IngresoClaveErronea, 1, 2},      // la clave distingue mayúsculas
-        {"Deshab", "uno", basUsuarios::IngresoDeshabilitado, 0, 0},
-        {"DeshabSinDerechos", "dos", basUsuarios::IngresoSinPermiso, 1, 2},
-        {"SinPerfil", "tres", basUsuarios::IngresoSinPermiso, 1, 2},
-        {"PEREZ", "Secreta", basUsuarios::IngresoAceptado, 1, 1},          // el nombre no
-        {"admin", "clave", basUsuarios::IngresoAceptado, 1, 1},
+        {"", "clave", basUsuarios::IngresoUsuarioVacio, 0, 0, 0},
+        {"Nadie", "x", basUsuarios::IngresoUsuarioInexistente, 1, 2, 0},
+        {"Perez", "secreta", basUsuarios::IngresoClaveErronea, 1, 2, 2},      // la clave distingue mayúsculas
+        {"Deshab", "uno", basUsuarios::IngresoDeshabilitado, 1, 2, 3},
+        {"DeshabSinDerechos", "dos", basUsuarios::IngresoSinPermiso, 1, 2, 4},
+        {"SinPerfil", "tres", basUsuarios::IngresoSinPermiso, 1, 2, 5},
+        {"PEREZ", "Secreta", basUsuarios::IngresoAceptado, 1, 1, 2},          // el nombre no
+        {"Nadie", "x", basUsuarios::IngresoUsuarioInexistente, 1, 2, 0},      // después de un ingreso, tampoco el anterior
+        {"SinPerfil", "mal", basUsuarios::IngresoClaveErronea, 1, 2, 5},
+        {"admin", "clave", basUsuarios::IngresoAceptado, 1, 1, 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.usuario);
@@ -35,6 +38,7 @@ TEST_P(Ingreso, TablaDeResultadosConSuAuditoria) {
         if (c.filasAuditoria == 0) continue;
         Recordset a = GetRs(QStringLiteral("Select * from Auditoria order by AuditoriaId desc"), {}, false, S());
         EXPECT_EQ(a.Valor("AccionId").toInt(), c.accion);
+        EXPECT_EQ(a.Valor("UsuarioId").toInt(), c.usuarioId);
         EXPECT_EQ(a.Valor("Sistemaid").toInt(), 4);
         EXPECT_EQ(a.Valor("Terminal").toString(), QString("PC-CAJA1"));
         EXPECT_EQ(a.Valor("Fecha").toDateTime(), QDateTime(QDate(2026, 3, 14), QTime(9, 5, 7)));

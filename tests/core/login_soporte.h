@@ -24,6 +24,7 @@ protected:
         s.strBase = QString::fromLatin1(BasesPrueba::Empresa);
         s.strBaseSistema = S();
         Opciones::Limpiar();
+        basUsuarios::CerrarSesion();
         Entorno::SetReloj([this] { return ahora; });
         Entorno::SetNombreEquipo([] { return QStringLiteral("PC-CAJA1"); });
         using basConexiones::EjecutarDirecto;
@@ -56,6 +57,7 @@ protected:
     }
     void TearDown() override {
         basUsuarios::SetMenuPrincipal(nullptr);
+        basUsuarios::CerrarSesion();
         Entorno::SetReloj({});
         Entorno::SetNombreEquipo({});
         Opciones::Limpiar();

@@ -265,7 +265,7 @@ TEST_P(MenuArbol, UnNombreFueraDeLosDerechosNoAbreNadaPorNingunCamino) {
     u.Text1->setText(QStringLiteral("frmutilerias"));
     u.Command1->click();
     EXPECT_EQ(Abiertas("FrmUtilerias"), 0);
-    EXPECT_TRUE(dialogos().Mostrados().empty());
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El usuario no tiene permiso para abrir la ventana \"FrmUtilerias\"."});
 
     // ADMIN sí la abre, con el nombre en cualquier escritura.
     Cargar("admin", "clave");

@@ -9,9 +9,7 @@ namespace {
 class CargaDeTitulares : public PruebaBase {
 protected:
     void fijarDireccion(const QString& fuente, const QString& url) {
-        QSettings s(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat);
-        s.setValue(QStringLiteral("Instalacion/") + basNoticias::ClaveDireccion(fuente), url);
-        s.sync();
+        FijarInstalacion(basNoticias::ClaveDireccion(fuente), url);
     }
 };
 

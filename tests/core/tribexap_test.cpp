@@ -1,5 +1,6 @@
 // Trabajo "TRIBEXAP": los pagos cancelados en las cuentas corrientes de la empresa pasan a la
 // base de declaraciones juradas (otra conexión; en SQLite otra carpeta).
+#include <QDir>
 #include "EntornoPrueba.h"
 #include "core/Actualizador.h"
 #include "core/Entorno.h"
@@ -24,8 +25,9 @@ protected:
     void SetUp() override {
         PruebaConBase::SetUp();
         const Cadena c = Cadena::Leer(bases().Cadena());
-        // La base de declaraciones: en SQLite, archivos de otra carpeta (otro servidor); en
-        // PostgreSQL, su propio esquema.
+        // La base de declaraciones: en SQLite, archivos de otra carpeta (otro servidor, que ya
+        // existe); en PostgreSQL, su propio esquema.
+        QDir().mkpath(carpeta() + QStringLiteral("/declaraciones"));
         strConexionDeclaraciones =
             esPostgres() ? ArmarCadena(c.driver, c.server, c.uid, c.pwd, QStringLiteral("tribexa"))
                          : ArmarCadena(QStringLiteral("SQLite"), carpeta() + QStringLiteral("/declaraciones"), QString(),

@@ -36,9 +36,7 @@ ERP_REGISTRAR {
 namespace {
 
 void Instalacion(const QString& clave, const QString& valor) {
-    QSettings s(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat);
-    s.setValue(QStringLiteral("Instalacion/") + clave, valor);
-    s.sync();
+    FijarInstalacion(clave, valor);
 }
 
 QVariant Guardado(const QString& clave) {
@@ -322,7 +320,7 @@ protected:
     }
 
     const QByteArray documento =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ACTUALIZACION>\n"
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ACTUALIZACION version=\"3\">\n"
         "<GO>CREATE TABLE PruebaActualizacion (Numero INTEGER)</GO><GO>\n"
         "INSERT INTO PruebaActualizacion (Numero) VALUES (1)</GO><GO>"
         "INSERT INTO TablaQueNoExiste (Numero) VALUES (2)</GO><GO>"
@@ -348,6 +346,42 @@ TEST_P(ActualizacionWeb, CincoComandosConUnoQueFallaDanCuatroDeCinco) {
     Recordset p = GetRs(QStringLiteral("SELECT Empresa FROM Parametros"), {}, false, Sistema().strBaseSistema);
     EXPECT_EQ(p.Valor(0).toString(), QStringLiteral("Actualizada"));
     // La conexión quedó en el usuario configurado.
+    EXPECT_EQ(strConexion, bases().Cadena());
+}
+
+TEST_P(ActualizacionWeb, UnaVersionCorreUnaSolaVezYSoloLasMasNuevasDespues) {
+    auto correr = [&](const QByteArray& doc) {
+        dialogos().Limpiar();
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        responderClave();
+        FrmUtilerias f;
+        return f.Actualizar(doc, firmar(doc));
+    };
+    ASSERT_EQ(correr(documento), 4);
+    auto otra = [](const char* version) {
+        return QByteArray("<ACTUALIZACION") + (version ? QByteArray(" version=\"") + version + "\"" : QByteArray()) +
+               "><GO>INSERT INTO PruebaActualizacion (Numero) VALUES (9)</GO></ACTUALIZACION>";
+    };
+    struct Caso {
+        QByteArray doc;
+        int resultado;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {documento, -1, "no es más nueva que la última aplicada (3)"},   // el mismo documento otra vez
+        {otra("2.9"), -1, "no es más nueva"},
+        {otra("3.0"), -1, "no es más nueva"},
+        {otra(nullptr), -1, "no trae su número de versión"},
+        {otra("3.x"), -1, "no trae su número de versión"},
+        {otra("3.1"), 1, "Se realizaron 1 actualizaciones de 1"},
+        {otra("3.1"), -1, "no es más nueva que la última aplicada (3.1)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.doc.left(40).toStdString());
+        EXPECT_EQ(correr(c.doc), c.resultado);
+        EXPECT_TRUE(dialogos().Textos().join('|').contains(QString::fromUtf8(c.mensaje))) << dialogos().Textos().join('|').toStdString();
+    }
+    EXPECT_EQ(numeros(), QList<int>({1, 3, 9}));   // nada se repitió
     EXPECT_EQ(strConexion, bases().Cadena());
 }
 

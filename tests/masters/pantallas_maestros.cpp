@@ -179,6 +179,26 @@ TEST_P(PantallasMaestros, LosCuadrosTomanElTipoDeLaColumnaConYSinFilas) {
     w->close();
 }
 
+// Lo que la clase de registro cortaría a su columna no entra en el cuadro: ni tipeado ni pegado
+// con el menú del cuadro (sin tecla que pase por el filtro). Lo que se ve es lo que se graba.
+TEST_P(PantallasMaestros, UnCuadroNoAdmiteMasDeLoQueEntraEnSuColumna) {
+    auto* w = new FrmCategorias();
+    Activar(w);
+    const FormularioABM& f = w->Form();
+    ASSERT_EQ(f.lblEstado->text(), "Agregando...");
+    QLineEdit* codigo = f.TxtData[2];
+    EXPECT_EQ(codigo->property("Tag").toString(), "C(10)");
+    EXPECT_EQ(codigo->maxLength(), 10);
+    codigo->setFocus();
+    codigo->insert(QString("12345678901234567890"));   // lo que hace "Pegar" del menú contextual
+    EXPECT_EQ(codigo->text(), "1234567890");
+    Tipear(f.TxtData[1], "socios");
+    Pulsar(f.CmdABM[0]);
+    EXPECT_EQ(f.lblEstado->text(), "Consultando...");
+    EXPECT_EQ(Columna("SELECT Codigo FROM Categorias").toString(), codigo->text());
+    w->close();
+}
+
 TEST_P(PantallasMaestros, UnaGrabacionSobreUnaFilaQueOtroCambioSeRechazaYSigueEditando) {
     EjecutarDirecto("INSERT INTO Categorias (Nombre, Codigo) VALUES ('SOCIOS', '1')");
     auto* w = new FrmCategorias();

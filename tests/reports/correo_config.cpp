@@ -49,7 +49,7 @@ protected:
     std::unique_ptr<ServidorSmtpPrueba> servidorSeguro(const QString& password = Clave) {
         QString cert, clave;
         if (!ServidorSmtpPrueba::CrearCertificado(carpeta(), QString(), &cert, &clave)) return nullptr;
-        config()->setValue(QStringLiteral("Instalacion/ArchivoCACorreo"), cert);
+        FijarInstalacion(QStringLiteral("ArchivoCACorreo"), cert);
         ServidorSmtpPrueba::Opciones o;
         o.ofrecerStartTls = true;
         o.exigirTls = true;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -179,11 +180,19 @@ std::string NombreMotor(const ::testing::TestParamInfo<MotorPrueba>& info) { ret
 void PrepararEntornoPrueba(const QString& carpeta) {
     Entorno::SetCarpetaDatos(carpeta);
     qputenv("ERP_CONFIG", (carpeta + QStringLiteral("/ERP.ini")).toUtf8());
+    // Los valores de la instalación de la máquina nunca entran a una prueba.
+    qputenv("ERP_CONFIG_SISTEMA", (carpeta + QStringLiteral("/sistema.ini")).toUtf8());
     qputenv("ERP_CLAVES_RAPIDAS", "1");
     Entorno::SetTerminador([](int codigo) { throw TerminacionPrograma{codigo}; });
     Entorno::SetReloj({});
     Entorno::SetNombreEquipo({});
     Entorno::SetUsuarioSO({});
+}
+
+void FijarInstalacion(const QString& clave, const QString& valor) {
+    QSettings s(qEnvironmentVariable("ERP_CONFIG_SISTEMA"), QSettings::IniFormat);
+    s.setValue(QStringLiteral("Instalacion/") + clave, valor);
+    s.sync();
 }
 
 void PruebaBase::SetUp() {

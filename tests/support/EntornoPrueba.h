@@ -58,8 +58,11 @@ private:
     std::shared_ptr<Dialogos::Guionado> dialogos_;
 };
 
-/// Prepara el entorno de prueba sin gtest (proceso hijo, benchmarks): carpeta, diálogos, terminador.
+/// Prepara el entorno de prueba sin gtest (proceso hijo, benchmarks): carpeta, diálogos, terminador,
+/// configuración del usuario (ERP_CONFIG) y archivo de la instalación (ERP_CONFIG_SISTEMA) propios.
 void PrepararEntornoPrueba(const QString& carpeta);
+/// Escribe un valor en el archivo de la instalación de la prueba (sección "Instalacion").
+void FijarInstalacion(const QString& clave, const QString& valor);
 
 /// Juego de bases de un motor: crea (y al final borra) la base de PostgreSQL o la carpeta de SQLite
 /// y deja strConexion apuntando a la empresa de prueba.
