@@ -136,7 +136,9 @@ TEST_P(EntradasHostiles, ErroresDelMotorEnCastellanoSinSentenciaNiValores) {
         const ErrorErp e = Falla(c.hacer);
         EXPECT_EQ(e.Number, c.numero);
         EXPECT_TRUE(e.Description.startsWith(QString::fromUtf8(c.comienzo))) << e.Description.toStdString();
-        if (*c.codigo) EXPECT_TRUE(e.Description.endsWith(QStringLiteral("(%1 %2)").arg(motor, c.codigo))) << e.Description.toStdString();
+        if (*c.codigo) {
+            EXPECT_TRUE(e.Description.endsWith(QStringLiteral("(%1 %2)").arg(motor, c.codigo))) << e.Description.toStdString();
+        }
         EXPECT_FALSE(e.Description.contains(QStringLiteral("secret"))) << e.Description.toStdString();
         EXPECT_FALSE(e.Description.contains(QStringLiteral("INSERT"), Qt::CaseInsensitive));
         // Lo que ve el usuario y lo que queda en el registro de errores.

@@ -101,7 +101,9 @@ TEST_P(EstadoDelIngreso, UnRechazoNoDejaNadaDelQueLoIntento) {
     // Sin nadie adentro todavía, y después con Perez trabajando ("Cerrar Cesión" y otro intenta).
     const Memoria vacia{0, 0, QString(), false, false, {}};
     for (bool conPerez : {false, true}) {
-        if (conPerez) ASSERT_EQ(basUsuarios::VrificaUsuario("Perez", "Secreta"), basUsuarios::IngresoAceptado);
+        if (conPerez) {
+            ASSERT_EQ(basUsuarios::VrificaUsuario("Perez", "Secreta"), basUsuarios::IngresoAceptado);
+        }
         const Memoria antes = Leer();
         EXPECT_EQ(antes == vacia, !conPerez);
         for (const Caso& c : rechazos) {

@@ -78,8 +78,11 @@ TEST_P(VentanasPorNombre, CadaVentanaConSuDerechoPorLosDosCaminos) {
                 const bool puede = QByteArray(c.puedenAbrirla).contains(inicial);
                 const bool rechazada = Mensajes(QStringLiteral("El usuario no tiene permiso para abrir la ventana \"%1\".").arg(nombre)) == 1;
                 EXPECT_EQ(rechazada, !puede);
-                if (!puede) EXPECT_EQ(m.VentanaAbierta(nombre), nullptr);
-                else if (nombre != QLatin1String("FrmTablas")) EXPECT_NE(m.VentanaAbierta(nombre), nullptr);
+                if (!puede) {
+                    EXPECT_EQ(m.VentanaAbierta(nombre), nullptr);
+                } else if (nombre != QLatin1String("FrmTablas")) {
+                    EXPECT_NE(m.VentanaAbierta(nombre), nullptr);
+                }
                 m.Area()->closeAllSubWindows();
                 QApplication::processEvents();
             }
