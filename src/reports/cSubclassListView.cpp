@@ -374,6 +374,13 @@ QString cSubclassListView::GetListviewColumn(QHeaderView* hWnd, int pColumn) {
     return titulo_;
 }
 
+QString cSubclassListView::TituloAcortado(const QString& titulo, const QFontMetrics& metricas, int disponible) {
+    if (metricas.horizontalAdvance(titulo) <= disponible) return titulo;
+    QString t = titulo;
+    while (!t.isEmpty() && metricas.horizontalAdvance(t + QStringLiteral("...")) > disponible) t.chop(1);
+    return t.isEmpty() ? QString() : t + QStringLiteral("...");
+}
+
 void cSubclassListView::PintarEncabezado(QWidget* area) {
     QHeaderView* h = encabezado_;
     const int alto = area->height();
@@ -414,11 +421,7 @@ void cSubclassListView::PintarEncabezado(QWidget* area) {
             const int formato = formato_;
             const bool imagen = conImagen_;
 
-            const int disponible = (R - L) - 18 - (imagen ? iw : 0);
-            if (fm.horizontalAdvance(titulo) > disponible) {
-                while (!titulo.isEmpty() && fm.horizontalAdvance(titulo + QStringLiteral("...")) > disponible) titulo.chop(1);
-                if (!titulo.isEmpty()) titulo += QStringLiteral("...");
-            }
+            titulo = TituloAcortado(titulo, fm, (R - L) - 18 - (imagen ? iw : 0));
             const int tw = fm.horizontalAdvance(titulo);
             const double medio = L + (R - L) / 2.0;
             double x = 0, ix = 0;

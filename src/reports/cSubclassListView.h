@@ -23,6 +23,7 @@
 #include <memory>
 
 class QAbstractScrollArea;
+class QFontMetrics;
 class QHeaderView;
 class QLineEdit;
 class QTimer;
@@ -78,6 +79,9 @@ public:
     int FilaTocada() const { return fila_; }
     int ColumnaTocada() const { return columna_; }
     const SubclaseVentanas& Enganches() const { return sub_; }
+    /// Título de columna que entra en `disponible` píxeles: sin lugar, pierde letras del final
+    /// hasta entrar junto con "..."; sin lugar ni para una letra, vacío.
+    static QString TituloAcortado(const QString& titulo, const QFontMetrics& metricas, int disponible);
     /// Tipo del evento que avisa a la lista que se desplazó o se vuelve a dibujar entera (se
     /// borra su fondo): con la caja de edición abierta, la cierra sin grabar.
     static int EventoBorrarFondo();
