@@ -112,6 +112,7 @@ FrmCartaAdjunta::FrmCartaAdjunta(QWidget* padre) : QWidget(padre) {
     QPalette pal = RTB1->palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Base));
     RTB1->setPalette(pal);
+    RTB1->setAutoFillBackground(true);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
@@ -334,6 +335,10 @@ void FrmCartaAdjunta::MostrarFormatoActual() {
                                             {2, f.fontUnderline()}, {3, f.fontStrikeOut()},
                                             {7, RTB1->textCursor().currentList() != nullptr}};
     for (const auto& [i, v] : estados) Check[i]->setChecked(v);
+    // Las listas muestran la fuente y el tamaño del texto donde está el cursor.
+    const QStringList familias = f.fontFamilies().toStringList();
+    if (!familias.isEmpty()) CboFont[0]->setEditText(familias.first());
+    if (f.fontPointSize() > 0) CboFont[1]->setEditText(QString::number(f.fontPointSize()));
 }
 
 // ---------------------------------------------------------------- plantilla y valores
@@ -509,9 +514,12 @@ void FrmCartaAdjunta::Imprimir(QTextEdit* UnRichText) {
         p.scale(escala, escala);
         p.translate(0, -i * pagina.height());
         QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = QRectF(0, i * pagina.height(), pagina.width(), pagina.height());
+        const QRectF hojaTexto(0, i * pagina.height(), pagina.width(), pagina.height());
+        // Un renglón que termina justo en el borde de la hoja es de una sola hoja: el texto de
+        // la hoja vecina no se escribe, ni siquiera recortado.
+        ctx.clip = hojaTexto.adjusted(0, 0.5, 0, -0.5);
         ctx.palette.setColor(QPalette::Text, Qt::black);
-        p.setClipRect(ctx.clip);
+        p.setClipRect(hojaTexto);
         doc->documentLayout()->draw(&p, ctx);
         p.restore();
 
