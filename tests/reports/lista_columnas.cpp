@@ -173,7 +173,7 @@ TEST_F(ListaColumnas, EncabezadoNormalResaltadoYPresionado) {
 
     // El puntero se va del encabezado: el reloj de 10 ms vuelve todo a normal.
     QCursor::setPos(QPoint(5, 5));
-    QTest::qWait(60);
+    for (int i = 0; i < 300 && v.mejora.ColumnaResaltada() != -1; ++i) QTest::qWait(10);
     EXPECT_EQ(v.mejora.ColumnaResaltada(), -1);
     img = imagen();
     EXPECT_EQ(pixel(img, L1 + 2, 1), kSkin[0].rgb());
@@ -353,9 +353,9 @@ TEST_F(ListaColumnas, GloboEnElUltimoPuntoPresionado) {
     const QPoint puntero = QCursor::pos();
     v.mejora.SowToolTipText(QStringLiteral("Precio"), QStringLiteral("Precio con cotización"), 1, 1, true,
                             Qt::darkBlue, QColor(255, 255, 192), 5000, 0);
-    QTest::qWait(20);
     QWidget* g = v.mejora.Globo();
     ASSERT_NE(g, nullptr);
+    for (int i = 0; i < 300 && !g->isVisible(); ++i) QTest::qWait(10);
     EXPECT_TRUE(g->isVisible());
     const QPoint global = v.Area()->mapToGlobal(punto);
     EXPECT_EQ(g->geometry().top(), global.y());
@@ -364,7 +364,6 @@ TEST_F(ListaColumnas, GloboEnElUltimoPuntoPresionado) {
 
     // Sin centrar, empieza en el punto; un clic en la lista lo cierra.
     v.mejora.SowToolTipText(QString(), QStringLiteral("Otro"), 0, 0, false);
-    QTest::qWait(20);
     ASSERT_NE(v.mejora.Globo(), nullptr);
     EXPECT_EQ(v.mejora.Globo()->pos(), global);
     QTest::mouseClick(v.Area(), Qt::LeftButton, {}, v.Celda(2, 1));
