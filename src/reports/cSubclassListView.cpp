@@ -374,6 +374,25 @@ QString cSubclassListView::GetListviewColumn(QHeaderView* hWnd, int pColumn) {
     return titulo_;
 }
 
+QPoint cSubclassListView::PosicionesColumna(int formato, bool imagen, bool iconosDerecha, int L, int R, int tw, int iw) {
+    const double medio = L + (R - L) / 2.0;
+    double x = 0, ix = 0;
+    if (formato & Qt::AlignRight) {
+        if (!imagen) x = R - tw - 9;
+        else if (iconosDerecha) { x = R - tw - iw - 9; ix = R - iw - 9; }
+        else { x = R - tw - 9; ix = x - iw - 9; }
+    } else if (formato & Qt::AlignHCenter) {
+        if (!imagen) x = medio - tw / 2.0;
+        else if (iconosDerecha) { x = medio - tw / 2.0 - 9; ix = medio + tw / 2.0 - 9; }
+        else { x = medio - tw / 2.0 + iw - 9; ix = x - iw - 9; }
+    } else {
+        if (!imagen) x = L + 9;
+        else if (iconosDerecha) { x = L + 9; ix = L + tw + 9; }
+        else { x = L + iw + 18; ix = L + 9; }
+    }
+    return QPoint(qRound(x), qRound(ix));
+}
+
 QString cSubclassListView::TituloAcortado(const QString& titulo, const QFontMetrics& metricas, int disponible) {
     if (metricas.horizontalAdvance(titulo) <= disponible) return titulo;
     QString t = titulo;
@@ -423,22 +442,8 @@ void cSubclassListView::PintarEncabezado(QWidget* area) {
 
             titulo = TituloAcortado(titulo, fm, (R - L) - 18 - (imagen ? iw : 0));
             const int tw = fm.horizontalAdvance(titulo);
-            const double medio = L + (R - L) / 2.0;
-            double x = 0, ix = 0;
-            if (formato & Qt::AlignRight) {
-                if (!imagen) x = R - tw - 9;
-                else if (iconosDerecha_) { x = R - tw - iw - 9; ix = R - iw - 9; }
-                else { x = R - tw - 9; ix = x - iw - 9; }
-            } else if (formato & Qt::AlignHCenter) {
-                if (!imagen) x = medio - tw / 2.0;
-                else if (iconosDerecha_) { x = medio - tw / 2.0 - 9; ix = medio + tw / 2.0 - 9; }
-                else { x = medio - tw / 2.0 + iw - 9; ix = x - iw - 9; }
-            } else {
-                if (!imagen) x = L + 9;
-                else if (iconosDerecha_) { x = L + 9; ix = L + tw + 9; }
-                else { x = L + iw + 18; ix = L + 9; }
-            }
-            const int tx = qRound(x), icx = qRound(ix);
+            const QPoint x = PosicionesColumna(formato, imagen, iconosDerecha_, L, R, tw, iw);
+            const int tx = x.x(), icx = x.y();
             const bool dibujarIcono = imagen && icx >= L && (R - L) >= iw + 5;
             const QPixmap icono = dibujarIcono
                 ? LvIconoDeColumna(h->model()->headerData(col, h->orientation(), Qt::DecorationRole)).pixmap(tamIcono)

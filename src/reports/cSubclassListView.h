@@ -82,6 +82,10 @@ public:
     /// Título de columna que entra en `disponible` píxeles: sin lugar, pierde letras del final
     /// hasta entrar junto con "..."; sin lugar ni para una letra, vacío.
     static QString TituloAcortado(const QString& titulo, const QFontMetrics& metricas, int disponible);
+    /// Posición horizontal del título (x) y del ícono (y) de una columna de L a R, según su
+    /// alineación (Qt::AlignLeft/HCenter/Right), si lleva ícono y de qué lado, el ancho del
+    /// título `tw` y el del ícono `iw`; las mitades se redondean.
+    static QPoint PosicionesColumna(int formato, bool imagen, bool iconosDerecha, int L, int R, int tw, int iw);
     /// Tipo del evento que avisa a la lista que se desplazó o se vuelve a dibujar entera (se
     /// borra su fondo): con la caja de edición abierta, la cierra sin grabar.
     static int EventoBorrarFondo();

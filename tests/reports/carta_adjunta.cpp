@@ -165,6 +165,17 @@ TEST_F(CartaAdjunta, MarcadoresReemplazadosConLosValoresNoVacios) {
     }
 }
 
+TEST_F(CartaAdjunta, MarcadoresDeLasUltimasCuotasEImportes) {
+    FrmCartaAdjunta carta;
+    carta.V_FechaUltimaCtaCte = QStringLiteral("10/05/2024");
+    carta.V_ImporteTotalMenosExento = Importe::DesdeTexto(QStringLiteral("-3.25"));
+    carta.V_AnoVenceCtaCteFacturaLetra = QStringLiteral(" dos mil veinticuatro ");
+    Abrir(carta, Archivo(QStringLiteral("ultima.rtf"),
+                         "{\\rtf1\\ansi @FechaUltimaCtaCte@|@ImporteTotalMenosExento@|@AnoVenceCtaCteFacturaLetra@|"
+                         "@ImporteSinIva@|@FechaPrimerCtaCte@}"));
+    EXPECT_EQ(carta.RTB1->toPlainText(), QStringLiteral("10/05/2024|-3.25|dos mil veinticuatro|0|@FechaPrimerCtaCte@"));
+}
+
 TEST_F(CartaAdjunta, LosValoresNoCambianElFormato) {
     const QString plantilla = Archivo(QStringLiteral("carta.rtf"), kPlantilla);
     FrmCartaAdjunta referencia;

@@ -107,6 +107,30 @@ TEST_F(ListaColumnas, TitulosAcortados) {
     }
 }
 
+TEST_F(ListaColumnas, PosicionDelTituloYDelIcono) {
+    // Columna de 100 a 300, título de 41 píxeles, ícono de 16.
+    struct Caso { int formato; bool imagen, derecha; int x, ix; };
+    const Caso casos[] = {
+        {Qt::AlignLeft, false, false, 109, 0},
+        {Qt::AlignRight, false, false, 250, 0},
+        {Qt::AlignHCenter, false, false, 180, 0},   // 200 - 20.5, redondeado
+        {Qt::AlignLeft, true, false, 134, 109},
+        {Qt::AlignLeft, true, true, 109, 150},
+        {Qt::AlignHCenter, true, false, 187, 162},
+        {Qt::AlignHCenter, true, true, 171, 212},
+        {Qt::AlignRight, true, false, 250, 225},
+        {Qt::AlignRight, true, true, 234, 275},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.formato << " " << c.imagen << " " << c.derecha);
+        const QPoint p = cSubclassListView::PosicionesColumna(c.formato, c.imagen, c.derecha, 100, 300, 41, 16);
+        EXPECT_EQ(p.x(), c.x);
+        if (c.imagen) {
+            EXPECT_EQ(p.y(), c.ix);
+        }
+    }
+}
+
 TEST_F(ListaColumnas, EncabezadoNormalResaltadoYPresionado) {
     VentanaLista v(5);
     v.lista->headerItem()->setIcon(1, IconoNegro());
