@@ -1,4 +1,5 @@
 #include "basExportarReporte.h"
+#include "basRTF.h"
 #include "core/ErrorErp.h"
 #include "platform/GrillaPlanilla.h"
 #include <QFile>
@@ -99,16 +100,6 @@ void TXT(const DocumentoPaginas& doc, const QString& archivo) {
 }
 
 void RTF(const DocumentoPaginas& doc, const QString& archivo) {
-    auto escapar = [](const QString& s) {
-        QByteArray r;
-        for (QChar c : s) {
-            const ushort u = c.unicode();
-            if (u == '\\' || u == '{' || u == '}') { r += '\\'; r += char(u); }
-            else if (u < 128) r += char(u);
-            else r += "\\u" + QByteArray::number(qint16(u)) + "?";
-        }
-        return r;
-    };
     QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\n";
     r += "\\paperw" + QByteArray::number(doc.tamano.width()) + "\\paperh" + QByteArray::number(doc.tamano.height()) + "\n";
     for (int i = 0; i < doc.Cantidad(); ++i) {
@@ -120,8 +111,8 @@ void RTF(const DocumentoPaginas& doc, const QString& archivo) {
             r += ' ';
             for (size_t k = 0; k < l.size(); ++k) {
                 if (k > 0) r += "\\tab ";
-                if (l[k]->negrita) r += "{\\b " + escapar(l[k]->texto) + "}";
-                else r += escapar(l[k]->texto);
+                if (l[k]->negrita) r += "{\\b " + basRTF::Escapar(l[k]->texto) + "}";
+                else r += basRTF::Escapar(l[k]->texto);
             }
             r += "\\par\n";
         }

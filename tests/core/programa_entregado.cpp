@@ -52,7 +52,7 @@ Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir) {
 
 TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre) {
     QTemporaryDir dir;
-    const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales"});
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales", "FrmCartaAdjunta"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -63,6 +63,8 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir FrmCategorias FrmCategorias"));
     EXPECT_TRUE(s.Tiene("abrir FrmSecciones FrmSecciones"));
     EXPECT_TRUE(s.Tiene("abrir mnuSegParametrosGenerales FrmParametros"));
+    // La carta no tiene ítem de menú: se abre por su nombre, como hija de la ventana principal.
+    EXPECT_TRUE(s.Tiene("abrir FrmCartaAdjunta FrmCartaAdjunta"));
 }
 
 } // namespace
