@@ -254,7 +254,7 @@ QProcess* LanzarHijoRetenciones(const QStringList& args) {
 } // namespace
 
 TEST_P(RetencionesGrabacion, DosProgramasALaVezNoRepitenElCertificadoDeIngresosBrutos) {
-    constexpr int veces = 8;
+    constexpr int veces = 30;
     std::unique_ptr<QProcess> a(LanzarHijoRetenciones({QStringLiteral("certificadoIB"), bases().Cadena(), QString::number(veces), "1"}));
     std::unique_ptr<QProcess> b(LanzarHijoRetenciones({QStringLiteral("certificadoIB"), bases().Cadena(), QString::number(veces), "2"}));
     ASSERT_TRUE(a->waitForFinished(120000));
