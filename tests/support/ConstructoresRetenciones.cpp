@@ -1,6 +1,7 @@
 #include "ConstructoresRetenciones.h"
 #include "core/Globales.h"
 #include "core/Importe.h"
+#include "core/Opciones.h"
 #include "core/basConexiones.h"
 #include "core/clsSistema.h"
 #include "vat/clsRetenciones.h"
@@ -57,6 +58,19 @@ Recordset itemsAplicacion(const std::vector<ItemPrueba>& items) {
     }
     rs.MoveFirst();
     return rs;
+}
+
+void PruebaRetenciones::SetUp() {
+    PruebaConBase::SetUp();
+    Opciones::Limpiar();
+    SetSistema(std::make_unique<clsSistema>());
+    Sistema().NroAgenteIBrutos = QStringLiteral("901234");
+}
+
+void PruebaRetenciones::TearDown() {
+    Opciones::Limpiar();
+    SetSistema(nullptr);
+    PruebaConBase::TearDown();
 }
 
 int HijoCertificadosIngBrutos(const QStringList& a) {

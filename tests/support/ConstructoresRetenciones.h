@@ -6,6 +6,7 @@
 //   crearEscala({{"0", "4999.99", "0", "5"}, {"5000", "19999.99", "250", "9"}});
 //   crearCondicionIB(3, "1000", "2.5");
 //   Recordset rs = itemsAplicacion({{"A 1-100", fecha, "", "2000", "2000"}});
+#include "EntornoPrueba.h"
 #include "core/Recordset.h"
 #include <QDate>
 #include <QString>
@@ -49,3 +50,11 @@ Recordset itemsAplicacion(const std::vector<ItemPrueba>& items);
 /// Proceso hijo: graba `veces` retenciones de ingresos brutos ligadas de la serie de prueba.
 /// Argumentos: certificadoIB <cadena> <veces> <proceso>.
 int HijoCertificadosIngBrutos(const QStringList& argumentos);
+
+/// Instancia de las pruebas de retenciones: el objeto sistema con el número de agente de
+/// ingresos brutos "901234" y todas las opciones apagadas.
+class PruebaRetenciones : public PruebaConBase {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};

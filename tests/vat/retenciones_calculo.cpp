@@ -6,8 +6,6 @@
 #include "core/Opciones.h"
 #include "core/clsSistema.h"
 #include "vat/clsRetenciones.h"
-#include <functional>
-#include <memory>
 
 using basConexiones::EjecutarDirecto;
 using basConexiones::GetRs;
@@ -16,32 +14,10 @@ namespace {
 
 QString TextoMonto(const QVariant& v) { return v.isNull() ? QStringLiteral("-") : Importe::Desde(v).Texto(2); }
 
-int32_t NumeroDeError(const std::function<void()>& f, QString* texto = nullptr) {
-    try {
-        f();
-    } catch (const ErrorErp& e) {
-        if (texto) *texto = e.Description;
-        return e.Number;
-    }
-    return 0;
-}
-
 } // namespace
 
-class RetencionesPago : public PruebaConBase {
+class RetencionesPago : public PruebaRetenciones {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        Opciones::Limpiar();
-        SetSistema(std::make_unique<clsSistema>());
-        Sistema().NroAgenteIBrutos = QStringLiteral(" 901234 ");
-    }
-    void TearDown() override {
-        Opciones::Limpiar();
-        SetSistema(nullptr);
-        PruebaConBase::TearDown();
-    }
-
     // Regímenes de la institución: el 78 por omisión, uno con escala, uno sin acumular y el 1028.
     static void Regimenes() {
         crearRegimen({.id = 78, .codigo = 78, .base = "10000", .pjeInscripto = "2", .pjeNoInscripto = "10",
@@ -312,6 +288,7 @@ TEST_P(RetencionesPago, IngresosBrutosVencimientoYSerieDelCertificado) {
         {QDate(2025, 12, 16), true, QDate(2026, 1, 10), "02", "25"},
         {QDate(2009, 12, 1), true, QDate(2009, 12, 25), "02", "09"},
     };
+    Sistema().NroAgenteIBrutos = QStringLiteral(" 901234 ");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pago.toString(Qt::ISODate).toStdString());
         if (c.prefijo02) Opciones::Activar(QStringLiteral("OpcionRetIBPrefijo02"));

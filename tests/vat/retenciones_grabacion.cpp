@@ -3,46 +3,29 @@
 // certificado de ingresos brutos que dos programas a la vez no repiten.
 #include "ConstructoresRetenciones.h"
 #include "EntornoPrueba.h"
+#include "ProcesoHijo.h"
 #include "core/Globales.h"
 #include "core/Opciones.h"
 #include "core/clsSistema.h"
 #include "vat/clsRetenciones.h"
 #include <QProcess>
 #include <QSet>
-#include <functional>
 #include <memory>
 
 using namespace basConexiones;
 
 namespace {
 
-int32_t ErrorDeGrabacion(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ErrorErp& e) {
-        return e.Number;
-    }
-    return 0;
-}
-
 QString MontoGrabado(const QVariant& v) { return v.isNull() ? QStringLiteral("-") : Importe::Desde(v).Texto(2); }
 
 } // namespace
 
-class RetencionesGrabacion : public PruebaConBase {
+class RetencionesGrabacion : public PruebaRetenciones {
 protected:
     void SetUp() override {
-        PruebaConBase::SetUp();
-        Opciones::Limpiar();
-        SetSistema(std::make_unique<clsSistema>());
-        Sistema().NroAgenteIBrutos = QStringLiteral("901234");
+        PruebaRetenciones::SetUp();
         crearRegimen({.id = 78, .codigo = 78, .base = "10000", .pjeInscripto = "2", .minimoInscripto = "90"});
         crearCondicionIB(3, "1000", "2.5");
-    }
-    void TearDown() override {
-        Opciones::Limpiar();
-        SetSistema(nullptr);
-        PruebaConBase::TearDown();
     }
 
     const QDate pago{2025, 3, 20};
@@ -62,6 +45,14 @@ protected:
     void CalcularIngBrutos(clsRetenciones& r, qint64 parte, const QStringList& importes) {
         Recordset rs = Items(importes);
         r.CalcularIngBrutos(rs, 3, false, parte, Importe(), 1, false);
+    }
+    // Un pago con su retención de ingresos brutos grabada, en un objeto propio (como la pantalla).
+    void PagoIngBrutosGrabado(qint64 parte, const QStringList& importes) {
+        clsRetenciones r;
+        r.fpago = pago;
+        r.getRetencionIngBrutos();
+        CalcularIngBrutos(r, parte, importes);
+        r.GrabarIngBrutos(crearAplicacionPago(parte, pago));
     }
     // Filas grabadas de una tabla de retenciones: "NroComprobante|MontoRetencion|AplicacionPagoId|NroRetencion".
     static QStringList Grabadas(const QString& tabla, const QString& clave) {
@@ -88,14 +79,9 @@ TEST_P(RetencionesGrabacion, IngresosBrutosGrabaSoloElUltimoCalculoLigadoYNumera
     EXPECT_EQ(Grabadas(QStringLiteral("RIBCtaCte"), QStringLiteral("RIBCtaCteId")),
               QStringList({"A 1-1|40.00|-|0", "A 1-2|80.00|" + a + "|1"}));
     // El pago siguiente de la misma serie toma el número siguiente; otra serie empieza en 1.
-    for (bool prefijo02 : {false, true}) {
-        if (prefijo02) Opciones::Activar(QStringLiteral("OpcionRetIBPrefijo02"));
-        clsRetenciones otro;
-        otro.fpago = pago;
-        otro.getRetencionIngBrutos();
-        CalcularIngBrutos(otro, 6, {"2000"});
-        otro.GrabarIngBrutos(crearAplicacionPago(6, pago));
-    }
+    PagoIngBrutosGrabado(6, {"2000"});
+    Opciones::Activar(QStringLiteral("OpcionRetIBPrefijo02"));
+    PagoIngBrutosGrabado(6, {"2000"});
     Recordset n = GetRs(QStringLiteral("SELECT prefijo2, NroRetencion FROM RIBCtaCte WHERE ClienteId = 6 ORDER BY RIBCtaCteId"));
     ASSERT_EQ(n.RecordCount(), 2);
     EXPECT_EQ(n.Valor(0).toString() + '/' + n.Valor(1).toString(), QStringLiteral("01/2"));
@@ -105,13 +91,8 @@ TEST_P(RetencionesGrabacion, IngresosBrutosGrabaSoloElUltimoCalculoLigadoYNumera
 
 TEST_P(RetencionesGrabacion, UnAgenteSinNumeroTambienNumeraSuSerie) {
     Sistema().NroAgenteIBrutos = QStringLiteral("   ");
-    for (int vez = 1; vez <= 2; ++vez) {
-        clsRetenciones r;
-        r.fpago = pago;
-        r.getRetencionIngBrutos();
-        CalcularIngBrutos(r, 5, {"2000"});
-        r.GrabarIngBrutos(crearAplicacionPago(5, pago));
-    }
+    PagoIngBrutosGrabado(5, {"2000"});
+    PagoIngBrutosGrabado(5, {"2000"});
     Recordset n = GetRs(QStringLiteral("SELECT MAX(NroRetencion), COUNT(*) FROM RIBCtaCte"));
     EXPECT_EQ(n.Valor(0).toInt(), 2);
     EXPECT_EQ(n.Valor(1).toInt(), 2);
@@ -158,9 +139,9 @@ TEST_P(RetencionesGrabacion, SinFilasNoAbreTransaccionYConFilasSeUneALaDelLlamad
     BeginT();
     BeginT();
     RoolbackT();
-    EXPECT_EQ(ErrorDeGrabacion([&] { vacio->GrabarGanancias(1); }), 0);
-    EXPECT_EQ(ErrorDeGrabacion([&] { vacio->GrabarIngBrutos(1); }), 0);
-    EXPECT_EQ(ErrorDeGrabacion([&] { lleno->GrabarGanancias(1); }), Err::TransaccionAbortada);
+    EXPECT_EQ(NumeroDeError([&] { vacio->GrabarGanancias(1); }), 0);
+    EXPECT_EQ(NumeroDeError([&] { vacio->GrabarIngBrutos(1); }), 0);
+    EXPECT_EQ(NumeroDeError([&] { lleno->GrabarGanancias(1); }), Err::TransaccionAbortada);
     RoolbackT();
     EXPECT_EQ(NivelTransaccion(), 0);
 
@@ -198,7 +179,7 @@ TEST_P(RetencionesGrabacion, UnaGrabacionQueFallaNoDejaNadaYLasFilasQuedanPendie
     r.fpago = pago;
     r.getRetencionGanancias(3);
     CalcularGanancias(r, 3, {"15000", "10000"});
-    EXPECT_NE(ErrorDeGrabacion([&] { r.GrabarGanancias(41); }), 0);
+    EXPECT_NE(NumeroDeError([&] { r.GrabarGanancias(41); }), 0);
     EXPECT_EQ(NivelTransaccion(), 0);
     EXPECT_EQ(Grabadas(QStringLiteral("RGCtaCte"), QStringLiteral("RgCtaCteId")), QStringList({"A 1-2|-|-|0"}));
     // Las dos filas siguen en el objeto, ligadas, y se graban cuando el obstáculo ya no está.
@@ -213,7 +194,7 @@ TEST_P(RetencionesGrabacion, ColumnasYMovimientosFueraDeLasFilas) {
     clsRetenciones r;
     r.fpago = pago;
     // Un conjunto sin abrir falla.
-    EXPECT_EQ(ErrorDeGrabacion([&] { r.CamposGanancias(QStringLiteral("MontoRetencion")); }), Err::ObjetoNoEstablecido);
+    EXPECT_EQ(NumeroDeError([&] { r.CamposGanancias(QStringLiteral("MontoRetencion")); }), Err::ObjetoNoEstablecido);
     r.getRetencionGanancias(3);
     r.getRetencionIVA();
     CalcularGanancias(r, 3, {"15000", "10000"});
@@ -237,26 +218,14 @@ TEST_P(RetencionesGrabacion, ColumnasYMovimientosFueraDeLasFilas) {
     r.Move(3, 2);
     EXPECT_TRUE(r.CamposIVA(QStringLiteral("RIVA")).isNull());
     // El de ingresos brutos no se abrió: leerlo o grabarlo falla.
-    EXPECT_EQ(ErrorDeGrabacion([&] { r.CamposIngBrutos(QStringLiteral("MontoRetPracticada")); }), Err::ObjetoNoEstablecido);
-    EXPECT_EQ(ErrorDeGrabacion([&] { r.GrabarIngBrutos(1); }), Err::ObjetoNoEstablecido);
+    EXPECT_EQ(NumeroDeError([&] { r.CamposIngBrutos(QStringLiteral("MontoRetPracticada")); }), Err::ObjetoNoEstablecido);
+    EXPECT_EQ(NumeroDeError([&] { r.GrabarIngBrutos(1); }), Err::ObjetoNoEstablecido);
 }
-
-namespace {
-QProcess* LanzarHijoRetenciones(const QStringList& args) {
-    auto* p = new QProcess;
-    p->setProgram(QStringLiteral(ERP_HIJO));
-    p->setArguments(args);
-    p->setProcessChannelMode(QProcess::SeparateChannels);
-    p->start();
-    EXPECT_TRUE(p->waitForStarted(10000));
-    return p;
-}
-} // namespace
 
 TEST_P(RetencionesGrabacion, DosProgramasALaVezNoRepitenElCertificadoDeIngresosBrutos) {
     constexpr int veces = 30;
-    std::unique_ptr<QProcess> a(LanzarHijoRetenciones({QStringLiteral("certificadoIB"), bases().Cadena(), QString::number(veces), "1"}));
-    std::unique_ptr<QProcess> b(LanzarHijoRetenciones({QStringLiteral("certificadoIB"), bases().Cadena(), QString::number(veces), "2"}));
+    std::unique_ptr<QProcess> a = LanzarHijo({QStringLiteral("certificadoIB"), bases().Cadena(), QString::number(veces), "1"});
+    std::unique_ptr<QProcess> b = LanzarHijo({QStringLiteral("certificadoIB"), bases().Cadena(), QString::number(veces), "2"});
     ASSERT_TRUE(a->waitForFinished(120000));
     ASSERT_TRUE(b->waitForFinished(120000));
     EXPECT_EQ(a->exitCode(), 0) << a->readAllStandardError().toStdString();
