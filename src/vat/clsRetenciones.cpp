@@ -278,7 +278,7 @@ Recordset clsRetenciones::CalcularGanancias(Recordset& rs, int intRGRegimenId, b
             g.Escribir(QStringLiteral("CodRegimen"), reg.codigo);
             g.EscribirMonto(QStringLiteral("BaseRegimen"), minimoPeriodos);
 
-            // Alicuota, y el tramo de la escala que da el fijo y el piso del excedente.
+            // Alícuota, y el tramo de la escala que da el fijo y el piso del excedente.
             Importe pje;
             const RetTramoEscala* tramo = nullptr;
             if (blnInscripto && reg.pjeInscripto != Importe(PorcentajeEscala)) {
