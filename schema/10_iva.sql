@@ -179,3 +179,10 @@ CREATE TABLE RICtaCte (
 );
 CREATE INDEX ix_RICtaCte_ClienteId ON RICtaCte (ClienteId);
 CREATE INDEX ix_RICtaCte_AplicacionPagoId ON RICtaCte (AplicacionPagoId);
+
+-- paso 4 empresa
+-- Retenciones: la última fila de la parte en el mes se lee por parte y fecha de pago; el número
+-- de certificado de ingresos brutos, por serie.
+CREATE INDEX ix_RGCtaCte_ClienteId_fpago ON RGCtaCte (ClienteId, fpago);
+CREATE INDEX ix_RIBCtaCte_ClienteId_fpago ON RIBCtaCte (ClienteId, fpago);
+CREATE INDEX ix_RIBCtaCte_Serie ON RIBCtaCte (prefijo3, prefijo2, prefijo1);

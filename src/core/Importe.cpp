@@ -77,6 +77,15 @@ Importe Importe::Redondear(int decimales) const {
     return DesdeDiezmilesimos(dividirRedondeando(v_, paso) * paso);
 }
 
+Importe Importe::CentavosPar() const {
+    constexpr int64_t paso = 100;   // un centavo en diezmilésimos
+    int64_t q = v_ / paso;
+    const int64_t r = v_ % paso;   // mismo signo que v_
+    const int64_t doble = 2 * (r < 0 ? -r : r);
+    if (doble > paso || (doble == paso && q % 2 != 0)) q += v_ < 0 ? -1 : 1;
+    return DesdeDiezmilesimos(q * paso);
+}
+
 Importe Importe::operator*(Importe o) const {
     return DesdeDiezmilesimos(dividirRedondeando(__int128(v_) * o.v_, Escala));
 }

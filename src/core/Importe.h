@@ -31,6 +31,9 @@ public:
     /// Redondeo a centavos (mitad lejos de cero): la única regla de redondeo del programa
     /// para todo total que se compara, graba, imprime o se envía a la AFIP.
     Importe Centavos() const { return Redondear(2); }
+    /// Redondeo a centavos con las mitades al centavo par (0.005 da 0.00, 0.015 da 0.02). Solo
+    /// donde una regla pide expresamente las mitades al par.
+    Importe CentavosPar() const;
     /// Redondeo a n decimales (0 a 4), mitad lejos de cero.
     Importe Redondear(int decimales) const;
 

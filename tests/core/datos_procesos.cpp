@@ -1,6 +1,7 @@
 // Dos programas sobre las mismas bases, un programa que muere a mitad de camino y una
 // transacción olvidada por un manejador de ventana.
 #include "EntornoPrueba.h"
+#include "ProcesoHijo.h"
 #include "core/Entorno.h"
 #include "core/basConexiones.h"
 #include <QCoreApplication>
@@ -13,24 +14,13 @@
 
 using namespace basConexiones;
 
-class Procesos : public PruebaConBase {
-protected:
-    QProcess* lanzar(const QStringList& args) {
-        auto* p = new QProcess;
-        p->setProgram(QStringLiteral(ERP_HIJO));
-        p->setArguments(args);
-        p->setProcessChannelMode(QProcess::SeparateChannels);
-        p->start();
-        EXPECT_TRUE(p->waitForStarted(10000));
-        return p;
-    }
-};
+class Procesos : public PruebaConBase {};
 
 TEST_P(Procesos, DosProgramasQueTomanElMaximoMasUnoNuncaRepitenNumero) {
     EjecutarDirecto(QStringLiteral("CREATE TABLE Numeros (Numero INTEGER NOT NULL, Proceso VARCHAR(5))"));
     constexpr int veces = 60;
-    std::unique_ptr<QProcess> a(lanzar({QStringLiteral("maximo"), bases().Cadena(), QString::number(veces), QStringLiteral("A")}));
-    std::unique_ptr<QProcess> b(lanzar({QStringLiteral("maximo"), bases().Cadena(), QString::number(veces), QStringLiteral("B")}));
+    std::unique_ptr<QProcess> a = LanzarHijo({QStringLiteral("maximo"), bases().Cadena(), QString::number(veces), QStringLiteral("A")});
+    std::unique_ptr<QProcess> b = LanzarHijo({QStringLiteral("maximo"), bases().Cadena(), QString::number(veces), QStringLiteral("B")});
     ASSERT_TRUE(a->waitForFinished(120000));
     ASSERT_TRUE(b->waitForFinished(120000));
     EXPECT_EQ(a->exitCode(), 0) << a->readAllStandardError().toStdString();
@@ -49,7 +39,7 @@ TEST_P(Procesos, UnProgramaMatadoNoDejaTransaccionesAMedias) {
     std::uniform_int_distribution<int> espera(0, 250);
     QSet<qint64> informadas;
     for (int corte = 0; corte < 6; ++corte) {
-        std::unique_ptr<QProcess> p(lanzar({QStringLiteral("ciclo"), bases().Cadena()}));
+        std::unique_ptr<QProcess> p = LanzarHijo({QStringLiteral("ciclo"), bases().Cadena()});
         // Se corta cuando ya está grabando (el arranque puede tardar con la máquina cargada).
         QByteArray salida;
         while (!salida.contains("ok ") && p->waitForReadyRead(30000)) salida += p->readAllStandardOutput();

@@ -34,6 +34,22 @@ TEST(ImporteTest, LecturaRedondeoYFormato) {
     EXPECT_EQ(QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("2.5"))).toDouble(), 2.5);
 }
 
+TEST(ImporteTest, CentavosParLlevaLasMitadesAlCentavoPar) {
+    // valor, al centavo par, al centavo lejos de cero
+    struct Caso { const char* valor; const char* par; const char* lejos; };
+    const Caso casos[] = {
+        {"0.005", "0.00", "0.01"},   {"0.015", "0.02", "0.02"},   {"0.025", "0.02", "0.03"},
+        {"2.675", "2.68", "2.68"},   {"2.665", "2.66", "2.67"},   {"0.0051", "0.01", "0.01"},
+        {"0.0049", "0.00", "0.00"},  {"-0.005", "0.00", "-0.01"}, {"-0.015", "-0.02", "-0.02"},
+        {"-2.665", "-2.66", "-2.67"}, {"1234567.125", "1234567.12", "1234567.13"}, {"7.1", "7.10", "7.10"},
+    };
+    for (const auto& c : casos) {
+        const Importe i = Importe::DesdeTexto(QString::fromLatin1(c.valor));
+        EXPECT_EQ(i.CentavosPar().Texto(4), Importe::DesdeTexto(QString::fromLatin1(c.par)).Texto(4)) << c.valor;
+        EXPECT_EQ(i.Centavos().Texto(4), Importe::DesdeTexto(QString::fromLatin1(c.lejos)).Texto(4)) << c.valor;
+    }
+}
+
 TEST(EsquemaTest, PasosSentenciasYPalabrasPorMotor) {
     const auto pasos = Esquema::LeerPasos(QStringLiteral("10_prueba.sql"), QStringLiteral(
         "-- tablas de prueba\n"

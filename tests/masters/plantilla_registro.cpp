@@ -12,16 +12,6 @@ using basConexiones::GetRs;
 
 namespace {
 
-int32_t NumeroDe(const std::function<void()>& f, QString* texto = nullptr) {
-    try {
-        f();
-    } catch (const ErrorErp& e) {
-        if (texto) *texto = e.Description;
-        return e.Number;
-    }
-    return 0;
-}
-
 QVariant Columna(const QString& sql, const QVariantList& valores = {}) {
     Recordset rs = GetRs(sql, valores);
     return rs.Eof() ? QVariant() : rs.Valor(0);
@@ -84,7 +74,7 @@ TEST_P(PlantillaRegistro, LaNavegacionAlcanzaCadaFilaEnCadaOrden) {
 
 TEST_P(PlantillaRegistro, TablaVacia) {
     clsCategorias c;
-    EXPECT_NE(NumeroDe([&] { c.MoveNext("Nombre"); }), 0) << "antes de la primera consulta no hay conjunto";
+    EXPECT_NE(NumeroDeError([&] { c.MoveNext("Nombre"); }), 0) << "antes de la primera consulta no hay conjunto";
     EXPECT_TRUE(c.rsEOF());
     EXPECT_EQ(c.CampoNombre().toLower(), "nombre");
     EXPECT_EQ(c.campoid().toLower(), "categoriaid");
@@ -93,7 +83,7 @@ TEST_P(PlantillaRegistro, TablaVacia) {
     c.SetCampos("Nombre", "nada");   // sin fila no escribe ni falla
     c.MoveNext("Nombre");
     c.MovePrevious("Nombre");
-    EXPECT_EQ(NumeroDe([&] { c.MoveLast("Nombre"); }), 3021);
+    EXPECT_EQ(NumeroDeError([&] { c.MoveLast("Nombre"); }), 3021);
     EXPECT_FALSE(c.GetByKey(1));
     EXPECT_TRUE(c.Campos("Codigo").isNull());
     EXPECT_EQ(c.ModuloName(), "clsCategorias");
@@ -181,7 +171,7 @@ TEST_P(PlantillaRegistro, DosUsuariosSobreLaMismaCategoria) {
     otro.SetCampos("Nombre", "socios plenos");
     otro.SetCampos("TasaDebito", "5");
     QString texto;
-    EXPECT_EQ(NumeroDe([&] { otro.grabar(); }, &texto), Err::Negocio);
+    EXPECT_EQ(NumeroDeError([&] { otro.grabar(); }, &texto), Err::Negocio);
     EXPECT_TRUE(texto.contains("Otro usuario modificó")) << texto.toStdString();
     EXPECT_EQ(Columna("SELECT Nombre FROM Categorias").toString(), "SOCIOS ACTIVOS");
     EXPECT_EQ(Importe::Desde(Columna("SELECT TasaDebito FROM Categorias")), Importe(1));

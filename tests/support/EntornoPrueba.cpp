@@ -251,6 +251,16 @@ JuegoDeBases::~JuegoDeBases() {
     basConexiones::strConexion.clear();
 }
 
+int32_t NumeroDeError(const std::function<void()>& f, QString* texto) {
+    try {
+        f();
+    } catch (const ErrorErp& e) {
+        if (texto) *texto = e.Description;
+        return e.Number;
+    }
+    return 0;
+}
+
 void UsarCadena(const QString& cadena) {
     registrarBases();
     basConexiones::strConexion = cadena;

@@ -18,9 +18,13 @@
 #include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
+
+/// Número del ErrorErp que lanza `f` (0 si no lanza); `texto` recibe su descripción.
+int32_t NumeroDeError(const std::function<void()>& f, QString* texto = nullptr);
 
 /// gtest muestra los QString como texto.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -1,6 +1,8 @@
 // Proceso hijo de las pruebas: otro programa que trabaja sobre las mismas bases a la vez.
 //   erp_prueba_hijo maximo <cadena> <veces> <proceso>  lee el máximo y agrega máximo + 1, en transacción
 //   erp_prueba_hijo ciclo <cadena>                     graba transacciones sobre dos bases sin parar
+//   erp_prueba_hijo certificadoIB <cadena> <veces> <proceso>  graba retenciones de ingresos brutos numeradas
+#include "ConstructoresRetenciones.h"
 #include "EntornoPrueba.h"
 #include "core/basConexiones.h"
 #include "core/Entorno.h"
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
+        if (a[1] == QLatin1String("certificadoIB")) return HijoCertificadosIngBrutos(a);
         if (a[1] == QLatin1String("ciclo")) {
             Recordset r = GetRs(QStringLiteral("SELECT COALESCE(MAX(K), 0) FROM Movs"));
             qint64 k = r.Fields(0).toLongLong();
