@@ -20,8 +20,8 @@ using basConexiones::GetRsT;
 
 namespace {
 
-const QString BaseCopiaCaja = QStringLiteral("centralcaja");
-const QString BaseCopiaPorOmision = QStringLiteral("durirodoriruv");
+const QString BaseCopiaCajaClientes = QStringLiteral("centralcaja");
+const QString BaseCopiaPorOmisionClientes = QStringLiteral("durirodoriruv");
 
 // Los rangos de los números de cuenta que se proponen (opción RangoNroCtaCte).
 struct RangoCuentasClientes {
@@ -102,7 +102,7 @@ clsClientes::clsClientes()
 
 QString clsClientes::BaseCopiaCentral() {
     const QString v = ValorOpcion(QStringLiteral("CopiaCentral")).trimmed();
-    return v.isEmpty() ? BaseCopiaPorOmision : v;
+    return v.isEmpty() ? BaseCopiaPorOmisionClientes : v;
 }
 
 qint64 clsClientes::ClaveActual() const {
@@ -146,7 +146,7 @@ bool clsClientes::grabar() {
     std::optional<ErrorErp> fallaCopia;
     if (Opcion(QStringLiteral("CopiaCentral"))) {
         QStringList bases{BaseCopiaCentral()};
-        if (Opcion(QStringLiteral("CopiaCentralCaja"))) bases << BaseCopiaCaja;
+        if (Opcion(QStringLiteral("CopiaCentralCaja"))) bases << BaseCopiaCajaClientes;
         for (const QString& base : bases) {
             try {
                 CopiarABase(base, alta);

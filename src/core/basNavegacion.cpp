@@ -52,7 +52,7 @@ QVariant ValorOrden(const QVariant& v, int tipo) {
 }
 
 // La condición del filtro fijo, con sus valores ligados.
-void CondicionFiltro(const QString& tabla, const QString& base, const Filtro& filtro, QStringList& condiciones,
+void CondicionFiltroNavegacion(const QString& tabla, const QString& base, const Filtro& filtro, QStringList& condiciones,
                      basConexiones::Valores& valores) {
     if (filtro.columna.isEmpty()) return;
     const QString fc = ColumnaDe(tabla, filtro.columna, base);
@@ -121,7 +121,7 @@ Recordset Navegar(const QString& tabla, const QString& campoId, const QString& o
         const QString dir = adelante ? QStringLiteral("ASC") : QStringLiteral("DESC");
         QStringList condiciones;
         basConexiones::Valores valores;
-        CondicionFiltro(tabla, base, filtro, condiciones, valores);
+        CondicionFiltroNavegacion(tabla, base, filtro, condiciones, valores);
         if (d == Direccion::Siguiente || d == Direccion::Anterior) {
             const QString op = adelante ? QStringLiteral(">") : QStringLiteral("<");
             const QVariant v = ValorOrden(valorOrden, tipo);
@@ -159,7 +159,7 @@ Recordset Igual(const QString& tabla, const QString& campoId, const QString& ord
         }
         QStringList condiciones{QStringLiteral("%1 = ?").arg(col)};
         basConexiones::Valores valores{v};
-        CondicionFiltro(tabla, base, filtro, condiciones, valores);
+        CondicionFiltroNavegacion(tabla, base, filtro, condiciones, valores);
         const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3, %4")
                                 .arg(t, condiciones.join(QStringLiteral(" AND ")), col, idc)
                             + basConexiones::Limite(1);
