@@ -263,13 +263,19 @@ void clsClientes::AntesDeGrabar() {
     // integrantes lo siguen después de grabarla.
     if (afiliados) {
         const QVariant fbaja = valor("FBaja");
+        auto vacia = [](const QVariant& f) { return !f.isNull() && f.toDateTime().date() == QDate(1900, 1, 1); };
         if (valor("Baja").toBool()) {
             if (fbaja.isNull() || fbaja.toDateTime().date().year() < 1990) poner("FBaja", hoy);
             integrantes_ = Integrantes::DarDeBaja;
-        } else if (fbaja.isNull() || fbaja.toDateTime().date() != QDate(1900, 1, 1)) {
-            fbajaAnterior_ = fbaja.isNull() ? QDateTime() : fbaja.toDateTime();
-            poner("FBaja", QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
-            integrantes_ = Integrantes::Reincorporar;
+        } else {
+            // La fecha con que se fue: la de la fila, o la grabada si un intento anterior ya la vació.
+            const QVariant grabada = rs_.Fields(QStringLiteral("FBaja")).OriginalValue();
+            if (!vacia(fbaja) || !vacia(grabada)) {
+                const QVariant anterior = !vacia(fbaja) ? fbaja : grabada;
+                fbajaAnterior_ = anterior.isNull() ? QDateTime() : anterior.toDateTime();
+                poner("FBaja", QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+                integrantes_ = Integrantes::Reincorporar;
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "PantallaPrueba.h"
 #include "clients/basListaIds.h"
 #include "core/basConexiones.h"
+#include "core/basFuncionesClaves.h"
 #include "platform/Grilla.h"
 #include <QLineEdit>
 
@@ -348,3 +349,25 @@ TEST_P(ControlesCliente, LocalidadDelCodigoPostalElegidaEnLaBusqueda) {
 }
 
 ERP_INSTANCIAR_MOTORES(ControlesCliente);
+
+class DemostracionPadron : public PruebaPadron {};
+
+TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraePartesDeCadaCategoria) {
+    basConexiones::RegistrarBase("demopadron", "empresa");
+    basConexiones::RegistrarBase("demopadron", "demostracion");
+    Recordset r = basConexiones::GetRs(
+        QStringLiteral("SELECT c.NroCtaCte, c.Nombre, g.Nombre AS Categoria, c.Baja, c.calculaint, c.CUIT FROM %1 c "
+                       "INNER JOIN %2 g ON c.CategoriaId = g.CategoriaId ORDER BY c.NroCtaCte")
+            .arg(basConexiones::Tabla("demopadron", "Clientes"), basConexiones::Tabla("demopadron", "Categorias")));
+    QStringList partes;
+    for (; !r.Eof(); r.MoveNext()) {
+        EXPECT_TRUE(basFunciones::ValidarCuit(r.Valor("CUIT").toString())) << r.Valor("CUIT").toString().toStdString();
+        partes << QStringLiteral("%1 %2 (%3)%4").arg(r.Valor(0).toString(), r.Valor(1).toString(), r.Valor(2).toString(),
+                                                    r.Valor(3).toInt() ? " de baja" : "");
+    }
+    EXPECT_EQ(partes, (QStringList{"1 GOMEZ JUAN CARLOS (ASOCIADOS)", "2 FERNANDEZ MARIA LAURA (ASOCIADOS)",
+                                   "3 O'HIGGINS HNOS. S.R.L. (CLIENTES)", "4 AGROINSUMOS DEL SUR S.A. (PROVEEDORES)",
+                                   "5 PEREZ ROBERTO (ASOCIADOS) de baja"}));
+}
+
+ERP_INSTANCIAR_MOTORES(DemostracionPadron);

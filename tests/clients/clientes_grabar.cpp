@@ -251,9 +251,16 @@ TEST_P(GrabarCliente, PadronAfiliadosLosIntegrantesSiguenLaBajaYLaRehabilitacion
     EXPECT_EQ(movimientos(), 2);
     EXPECT_EQ(columnaCliente(titular, "FBaja").toDate(), QDate(2024, 5, 20));
 
-    // Rehabilitarlo trae de vuelta a los que se fueron con él, no al que ya se había ido.
+    // Rehabilitarlo trae de vuelta a los que se fueron con él, no al que ya se había ido; también
+    // cuando un primer intento falló al escribir la fila y se corrigió.
+    EjecutarDirecto("CREATE UNIQUE INDEX ux_prueba_cuit ON Clientes (CUIT)");
+    EjecutarDirecto("UPDATE Clientes SET CUIT = '20-12345678-6' WHERE ClienteId = ?", {otro});
     ASSERT_TRUE(c.GetByKey(titular));
     c.SetCampos("Baja", false);
+    c.SetCampos("CUIT", "20-12345678-6");
+    EXPECT_NE(falla([&] { c.grabar(); }).Number, 0);
+    EXPECT_EQ(columnaCliente(titular, "Baja").toInt(), 1);
+    c.SetCampos("CUIT", "27-23456789-1");
     ASSERT_TRUE(c.grabar());
     EXPECT_EQ(columnaCliente(titular, "FBaja").toDate(), QDate(1900, 1, 1));
     for (qint64 s : {hijo, esposa}) {
