@@ -281,6 +281,10 @@ void clsClientes::AntesDeGrabar() {
 }
 
 void clsClientes::CopiarABase(const QString& base, bool alta) {
+    // La copia es una transacción propia sobre la otra base: dentro de la de quien llamó se uniría
+    // a ella y leería la tabla de la empresa.
+    if (basConexiones::HayTransaccion())
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("la copia necesita su propia transacción y hay otra abierta"));
     RegistrarBaseCompaneraClientes(base);
     Recordset fila = rs_;
     const qint64 clave = ClaveActual();
