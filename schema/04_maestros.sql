@@ -112,3 +112,9 @@ CREATE TABLE DtoCategorias (
   Comision NUMERIC(9,4)
 );
 CREATE INDEX ix_DtoCategorias_Clienteid ON DtoCategorias (Clienteid);
+
+-- paso 4 demostracion
+-- Categorías de la empresa de demostración: asociados, clientes y proveedores.
+INSERT INTO Categorias (Nombre, Codigo, TasaDebito, TasaCredito, borrado) VALUES ('ASOCIADOS', '1', 3, 0, 0);
+INSERT INTO Categorias (Nombre, Codigo, TasaDebito, TasaCredito, borrado) VALUES ('CLIENTES', '2', 3, 0, 0);
+INSERT INTO Categorias (Nombre, Codigo, TasaDebito, TasaCredito, borrado) VALUES ('PROVEEDORES', '3', 0, 0, 0);

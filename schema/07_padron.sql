@@ -364,3 +364,31 @@ CREATE TABLE RelacionFox (
   Longitud INTEGER,
   formato VARCHAR(20)
 );
+
+-- paso 5 demostracion
+-- Partes de la empresa de demostración.
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado)
+  SELECT 1, 'GOMEZ JUAN CARLOS', CategoriaId, 'BELGRANO', 450, '2000', 'ROSARIO', 96, '12345678', '20-12345678-6',
+    '(0341) 555-0120', 'jgomez@example.com', '2020-03-02 00:00:00', '2020-03-02 00:00:00', 1, 3, 0, 0
+  FROM Categorias WHERE Nombre = 'ASOCIADOS';
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado)
+  SELECT 2, 'FERNANDEZ MARIA LAURA', CategoriaId, 'SAN LORENZO', 1280, '2000', 'ROSARIO', 96, '23456789', '27-23456789-1',
+    '(0341) 555-0175', 'mlfernandez@example.com', '2021-07-15 00:00:00', '2021-07-15 00:00:00', 1, 3, 0, 0
+  FROM Categorias WHERE Nombre = 'ASOCIADOS';
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado)
+  SELECT 3, 'O''HIGGINS HNOS. S.R.L.', CategoriaId, 'RUTA 33 KM 12', 0, '2170', 'CASILDA', 80, '', '30-70123456-8',
+    '(03464) 42-1900', 'ventas@example.com', '2019-11-04 00:00:00', '2019-11-04 00:00:00', 0, 1, 0, 0
+  FROM Categorias WHERE Nombre = 'CLIENTES';
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado)
+  SELECT 4, 'AGROINSUMOS DEL SUR S.A.', CategoriaId, 'PELLEGRINI', 2300, '2000', 'ROSARIO', 80, '', '30-71555444-1',
+    '(0341) 555-0300', 'compras@example.com', '2018-05-21 00:00:00', '2018-05-21 00:00:00', 0, 3, 0, 0
+  FROM Categorias WHERE Nombre = 'PROVEEDORES';
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, FBaja, calculaint, InscriptoRFOGL, Baja, borrado)
+  SELECT 5, 'PEREZ ROBERTO', CategoriaId, 'MITRE', 77, '2170', 'CASILDA', 96, '30111222', '20-30111222-0',
+    '', '', '2015-02-10 00:00:00', '2023-09-30 00:00:00', '2023-09-30 00:00:00', 1, 3, 1, 0
+  FROM Categorias WHERE Nombre = 'ASOCIADOS';

@@ -1458,6 +1458,7 @@ void GrabarLote(Recordset& rs) {
     QSqlDatabase db = cn.db();
     exec(db, QStringLiteral("SAVEPOINT erp_lote"), origen);
     std::vector<std::pair<qint64, QVariant>> identidades;
+    bool identidadEscrita = false;   // una alta trae la clave numerada (copia de otra base)
     // Las filas de un lote suelen repetir la misma sentencia: se prepara una vez y se reusa.
     QHash<QString, QSqlQuery> preparadas;
     QHash<QByteArray, QString> sentenciasAlta;
@@ -1513,6 +1514,7 @@ void GrabarLote(Recordset& rs) {
                     mascara[i] = '1';
                     vals << v;
                 }
+                if (identidad >= 0 && mascara[identidad] == '1') identidadEscrita = true;
                 QString& sql = sentenciasAlta[mascara];
                 if (sql.isEmpty()) {
                     QStringList cols, marcas;
@@ -1588,6 +1590,14 @@ void GrabarLote(Recordset& rs) {
             }
         }
         preparadas.clear();
+        // Con la clave escrita, el numerador de PostgreSQL pasa a seguir a la clave más alta: la
+        // próxima alta sin clave no choca con las copiadas (SQLite lo hace solo).
+        if (identidadEscrita && m == Motor::PostgreSQL) {
+            const QString col = d.campos[size_t(identidad)].Name;
+            const QString nombrePg = (otraBase ? base + '.' + d.tabla : d.tabla).toLower();
+            exec(db, QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), (SELECT COALESCE(MAX(%3), 0) FROM %4) + 1, false)")
+                         .arg(nombrePg, col.toLower(), col, destino), origen);
+        }
         exec(db, QStringLiteral("RELEASE SAVEPOINT erp_lote"), origen);
     } catch (...) {
         preparadas.clear();

@@ -51,6 +51,25 @@ QVariant ValorOrden(const QVariant& v, int tipo) {
     return v;
 }
 
+// La condición del filtro fijo, con sus valores ligados.
+void CondicionFiltroNavegacion(const QString& tabla, const QString& base, const Filtro& filtro, QStringList& condiciones,
+                     basConexiones::Valores& valores) {
+    if (filtro.columna.isEmpty()) return;
+    const QString fc = ColumnaDe(tabla, filtro.columna, base);
+    const int tipo = TipoDe(tabla, fc, base);
+    if (filtro.valores.isEmpty()) {
+        condiciones << QStringLiteral("%1 = ?").arg(fc);
+        valores << ValorParaColumna(tipo, filtro.valor);
+        return;
+    }
+    QStringList marcas;
+    for (const QVariant& v : filtro.valores) {
+        marcas << QStringLiteral("?");
+        valores << ValorParaColumna(tipo, v);
+    }
+    condiciones << QStringLiteral("%1 IN (%2)").arg(fc, marcas.join(QLatin1Char(',')));
+}
+
 } // namespace
 
 int TipoColumna(const QString& tabla, const QString& columna, const QString& base) {
@@ -102,11 +121,7 @@ Recordset Navegar(const QString& tabla, const QString& campoId, const QString& o
         const QString dir = adelante ? QStringLiteral("ASC") : QStringLiteral("DESC");
         QStringList condiciones;
         basConexiones::Valores valores;
-        if (!filtro.columna.isEmpty()) {
-            const QString fc = ColumnaDe(tabla, filtro.columna, base);
-            condiciones << QStringLiteral("%1 = ?").arg(fc);
-            valores << ValorParaColumna(TipoDe(tabla, fc, base), filtro.valor);
-        }
+        CondicionFiltroNavegacion(tabla, base, filtro, condiciones, valores);
         if (d == Direccion::Siguiente || d == Direccion::Anterior) {
             const QString op = adelante ? QStringLiteral(">") : QStringLiteral("<");
             const QVariant v = ValorOrden(valorOrden, tipo);
@@ -127,7 +142,7 @@ Recordset Navegar(const QString& tabla, const QString& campoId, const QString& o
 }
 
 Recordset Igual(const QString& tabla, const QString& campoId, const QString& orden, const QVariant& valor,
-                const QString& base) {
+                const QString& base, const Filtro& filtro) {
     try {
         const QString t = basConexiones::Tabla(base, TablaValida(tabla));
         const QString col = ColumnaDe(tabla, orden, base);
@@ -142,9 +157,13 @@ Recordset Igual(const QString& tabla, const QString& campoId, const QString& ord
             if (s.isNull()) s = QStringLiteral("");
             v = s;
         }
-        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %2, %3").arg(t, col, idc)
+        QStringList condiciones{QStringLiteral("%1 = ?").arg(col)};
+        basConexiones::Valores valores{v};
+        CondicionFiltroNavegacion(tabla, base, filtro, condiciones, valores);
+        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3, %4")
+                                .arg(t, condiciones.join(QStringLiteral(" AND ")), col, idc)
                             + basConexiones::Limite(1);
-        return basConexiones::GetRs(sql, {v}, true, base);
+        return basConexiones::GetRs(sql, valores, true, base);
     }
     ERP_RELANZAR(QStringLiteral("basNavegacion.Igual"))
 }

@@ -12,11 +12,13 @@ namespace basNavegacion {
 
 enum class Direccion { Primera, Ultima, Siguiente, Anterior };
 
-/// Condición fija de las clases de subregistros (las filas de un titular): columna = valor.
+/// Condición fija de la navegación: columna = valor (las filas de un titular en las clases de
+/// subregistros) o, con `valores`, columna en esa lista (las categorías que un usuario puede ver).
 /// Sin columna no filtra.
 struct Filtro {
     QString columna;
     QVariant valor;
+    QVariantList valores;
 };
 
 /// Fila vecina de la actual (o la primera / última) en el orden de `orden`, id como desempate.
@@ -27,9 +29,9 @@ Recordset Navegar(const QString& tabla, const QString& campoId, const QString& o
                   const QVariant& valorOrden = QVariant(), const QVariant& id = QVariant(),
                   const QString& base = QString(), const Filtro& filtro = {});
 /// Primera fila (por orden e id) cuya columna de orden es igual al valor; los textos se comparan
-/// sin los blancos de la derecha.
+/// sin los blancos de la derecha. Con `filtro`, solo entre las filas de esa condición.
 Recordset Igual(const QString& tabla, const QString& campoId, const QString& orden, const QVariant& valor,
-                const QString& base = QString());
+                const QString& base = QString(), const Filtro& filtro = {});
 /// La fila de un id (para volver a mostrar la fila después de cancelar).
 Recordset PorId(const QString& tabla, const QString& campoId, const QVariant& id, const QString& base = QString());
 

@@ -75,7 +75,7 @@ void clsRegistro::SetTabla(const QString& tabla, const QString& clave) {
 
 basNavegacion::Filtro clsRegistro::FiltroActivo() const {
     if (mlngFiltro == 0 || mstrCampoFiltro.isEmpty()) return {};
-    return {mstrCampoFiltro, mlngFiltro};
+    return {mstrCampoFiltro, mlngFiltro, {}};
 }
 
 void clsRegistro::RecordarClave() {
@@ -154,28 +154,32 @@ Recordset clsRegistro::Agregar() {
 
 bool clsRegistro::grabar() {
     try {
-        basConexiones::Transaccion tr;
-        if (rs_.IsNothing()) throw NoEstablecido();
-        AntesDeGrabar();
-        QuitarCambiosYaGrabados();
-        try {
-            rs_.UpdateBatch();
-        } catch (const ErrorErp& e) {
-            // Otro usuario cambió lo mismo: nada quedó grabado y el usuario lo sabe.
-            if (e.Number == Err::RegistroModificado) throw ErrorErp::Negocio(MensajeModificado);
-            throw;
-        }
-        tr.Commit();
-        // La fila vuelve a leerse como quedó en la base (con lo que otro grabó en otras columnas).
-        const int k = rs_.RecordCount() > 0 && !SinFila(rs_) ? rs_.Indice(def_.clave) : -1;
-        if (k >= 0 && !rs_.Valor(k).isNull()) {
-            Recordset leida = basNavegacion::PorId(T(), def_.clave, rs_.Valor(k));
-            if (leida.RecordCount() > 0) rs_ = leida;
-        }
-        RecordarClave();
+        GrabarFila();
         return true;
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Grabar"))
+}
+
+void clsRegistro::GrabarFila() {
+    basConexiones::Transaccion tr;
+    if (rs_.IsNothing()) throw NoEstablecido();
+    AntesDeGrabar();
+    QuitarCambiosYaGrabados();
+    try {
+        rs_.UpdateBatch();
+    } catch (const ErrorErp& e) {
+        // Otro usuario cambió lo mismo: nada quedó grabado y el usuario lo sabe.
+        if (e.Number == Err::RegistroModificado) throw ErrorErp::Negocio(MensajeModificado);
+        throw;
+    }
+    tr.Commit();
+    // La fila vuelve a leerse como quedó en la base (con lo que otro grabó en otras columnas).
+    const int k = rs_.RecordCount() > 0 && !SinFila(rs_) ? rs_.Indice(def_.clave) : -1;
+    if (k >= 0 && !rs_.Valor(k).isNull()) {
+        Recordset leida = basNavegacion::PorId(T(), def_.clave, rs_.Valor(k));
+        if (leida.RecordCount() > 0) rs_ = leida;
+    }
+    RecordarClave();
 }
 
 void clsRegistro::QuitarCambiosYaGrabados() {
@@ -290,7 +294,7 @@ void clsRegistro::Move(const QString& strorden, const QVariant& vntcampovalor) {
             }
         }
     }
-    Recordset r = basNavegacion::Igual(t, def_.clave, strorden, vntcampovalor);
+    Recordset r = basNavegacion::Igual(t, def_.clave, strorden, vntcampovalor, {}, FiltroActivo());
     if (r.RecordCount() == 0)
         r = basNavegacion::Navegar(t, def_.clave, strorden, basNavegacion::Direccion::Primera, {}, {}, {}, FiltroActivo());
     CargarActual(r, strorden);
@@ -344,7 +348,7 @@ QString clsRegistro::PosicionarTxt(const QString& strTabla, const QString& strid
         const QStringList partes = strTabla.simplified().split(QLatin1Char(' '));
         if (partes.isEmpty() || partes.size() > 2) return QString();
         for (const auto& p : partes) basNavegacion::TablaValida(p);
-        const QString col = basNavegacion::ColumnaDe(partes.front(), strid);
+        const QString col = basNavegacion::ColumnaDe(partes.front(), ColumnaReferida(strid));
         Recordset r = basConexiones::GetRs(QStringLiteral("SELECT Nombre FROM %1 WHERE %2 = ?").arg(partes.join(' '), col),
                                            {rs_.Valor(strid)});
         return r.RecordCount() > 0 ? basFunciones::detalle::TextoCelda(r.Valor(0)) : QString();

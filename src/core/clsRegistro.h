@@ -96,6 +96,14 @@ public:
 protected:
     /// Comprobaciones y valores derivados antes de mandar la fila (dentro de la transacción).
     virtual void AntesDeGrabar() {}
+    /// Condición fija de la navegación (primera, última, vecina e igual a un valor): por omisión
+    /// el filtro de los subregistros; una clase puede limitarla de otra forma.
+    virtual basNavegacion::Filtro FiltroActivo() const;
+    /// Columna de la tabla referida que corresponde a la columna `strid` de la fila (PosicionarTxt);
+    /// por omisión la misma.
+    virtual QString ColumnaReferida(const QString& strid) const { return strid; }
+    /// El cuerpo de grabar sin agregar nada al origen de una falla (para quien graba con su nombre).
+    void GrabarFila();
     /// La tabla, verificada como identificador.
     QString T() const;
     /// Fila hallada por la navegación: conjunto actual y valor de orden.
@@ -121,7 +129,6 @@ protected:
     bool sinFilaLanza_ = false;
 
 private:
-    basNavegacion::Filtro FiltroActivo() const;
     /// Deja sin cambio las columnas que la base ya tiene con el valor nuevo.
     void QuitarCambiosYaGrabados();
     /// La fila siguiente o anterior a la actual en el orden dado; en el extremo, la misma.

@@ -3,7 +3,14 @@
 //   erp_prueba_hijo ciclo <cadena>                     graba transacciones sobre dos bases sin parar
 //   erp_prueba_hijo certificadoIB <cadena> <veces> <proceso>  graba retenciones de ingresos brutos numeradas
 #include "ConstructoresRetenciones.h"
+//   erp_prueba_hijo cliente <cadena> <nro> <nombre> <señal>
+//                                                      prepara un cliente nuevo, avisa "listo", espera que
+//                                                      exista el archivo <señal> y lo graba: "grabado" o
+//                                                      "rechazado <origen>|<texto>" (un mensaje de negocio)
 #include "EntornoPrueba.h"
+#include "clients/clsClientes.h"
+#include <QFileInfo>
+#include <QThread>
 #include "core/basConexiones.h"
 #include "core/Entorno.h"
 #include <QCoreApplication>
@@ -33,6 +40,24 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a[1] == QLatin1String("certificadoIB")) return HijoCertificadosIngBrutos(a);
+        if (a[1] == QLatin1String("cliente")) {
+            clsClientes c;
+            c.Agregar();
+            c.SetCampos(QStringLiteral("NroCtaCte"), a.value(3).toLongLong());
+            c.SetCampos(QStringLiteral("Nombre"), a.value(4));
+            std::printf("listo\n");
+            std::fflush(stdout);
+            while (!QFileInfo::exists(a.value(5))) QThread::msleep(2);
+            try {
+                c.grabar();
+                std::printf("grabado\n");
+            } catch (const ErrorErp& e) {
+                if (e.Number != Err::Negocio) throw;
+                std::printf("rechazado %s|%s\n", e.Source.toUtf8().constData(), e.Description.toUtf8().constData());
+            }
+            std::fflush(stdout);
+            return 0;
+        }
         if (a[1] == QLatin1String("ciclo")) {
             Recordset r = GetRs(QStringLiteral("SELECT COALESCE(MAX(K), 0) FROM Movs"));
             qint64 k = r.Fields(0).toLongLong();

@@ -1,0 +1,142 @@
+#pragma once
+// clsClientes: la clase de registro del padrón (tabla Clientes, clave ClienteId). Cada parte con
+// la que trata la institución (cliente, proveedor, asociado, tercero) es una fila; clientes y
+// proveedores se distinguen solo por la categoría. Todo el sistema lee una parte así:
+//
+//   clsClientes c;
+//   if (c.GetByKey(clienteId)) nombre = c.Campos("Nombre").toString();
+//
+// Sobre la plantilla de registro: el alta y la modificación con sus controles (nombre, número de
+// cuenta único, responsables de la carga), los valores que la grabación pone sola, las copias a
+// las bases compañeras y la baja de los integrantes con su titular; los controles de CUIT,
+// documento y número de cuenta, el próximo número de cuenta y algunas lecturas de la parte.
+//
+// Opciones de la instalación que usa (todas apagadas por omisión):
+//   ResponsablesDeCarga  la grabación exige los responsables (strResponsableCarga,
+//                        strResponsableAutorizo) y anota quién, quién autorizó y en qué equipo.
+//   PadronAfiliados      anota equipo y momento de cada alta y modificación en marca/modelo 1 a 3;
+//                        la baja y la rehabilitación del titular arrastran a sus integrantes.
+//   FechaAltaAutomatica  Agregar pone la fecha de alta de hoy.
+//   ZonaDesdeVendedor    la grabación copia la zona del vendedor.
+//   CopiaCentral         la fila grabada se copia a la base compañera (valor de la opción; por
+//                        omisión "durirodoriruv"); CopiaCentralCaja, también a "centralcaja";
+//                        CopiaSinFormaPago, la copia de una modificación no toca FormaPagoId.
+//   RangoNroCtaCte       el rango de los números de cuenta propuestos: "99900" (por omisión,
+//                        menores que 99900), "10000", "50000" (menores que ese número) o
+//                        "500000" (desde 500000).
+#include "core/clsRegistro.h"
+#include <QDateTime>
+
+class clsClientes : public clsRegistro {
+public:
+    clsClientes();
+
+    /// Se está cargando una parte nueva: desde Agregar hasta la próxima lectura o navegación.
+    /// La grabación lo lee para distinguir un alta de una modificación.
+    bool mblnAlta = false;
+    /// Ids de categoría separados por comas: con algo escrito, la navegación recorre solo las
+    /// partes de esas categorías (GetByKey y Buscar no se limitan). Vacío por omisión.
+    QString strCategorias;
+    /// Ids de clientes separados por comas que ofrecen las búsquedas; la navegación no lo usa.
+    QString strFiltroId;
+    /// Los responsables que la pantalla del padrón pide bajo ResponsablesDeCarga ("Registró" y
+    /// "Autorizó"): quien carga o modifica la parte y quien lo autorizó.
+    QString strResponsableCarga;
+    QString strResponsableAutorizo;
+
+    // Miembros en el orden de la interfaz de la clase (los que no están declarados acá son los
+    // de la plantilla o los agregan las partes del padrón que los usan).
+
+    // 1, 2. Campos: la lectura es la de la plantilla; un texto se escribe sin los blancos de
+    // los extremos (y cortado al tamaño de la columna).
+    void SetCampos(const QString& strCampoNombre, const QVariant& vntcampovalor) override;
+    // 3. Fila nueva en memoria; queda en alta (mblnAlta) y, con FechaAltaAutomatica, con FAlta de hoy.
+    Recordset Agregar() override;
+    // 4. Graba en una transacción con sus controles; un control que falla es un mensaje de
+    // negocio (número 1) con el campo como origen y no graba nada. Cualquier otra falla llega
+    // con " | clsClientes | .Grabar" en el origen. Después de grabar: las copias a las bases
+    // compañeras (una falla ahí deja la parte grabada y se informa) y los integrantes del titular.
+    bool grabar() override;
+    // 5. Borrar: la plantilla.
+    // 6 a 12: terminan el alta (mblnAlta = false); la navegación respeta strCategorias.
+    Recordset Buscar(const QVariant& vntcampovalor, const QString& vntCampoId) override;
+    void MoveFirst(const QString& strorden) override;
+    void MoveLast(const QString& strorden) override;
+    void MoveNext(const QString& strorden) override;
+    void MovePrevious(const QString& strorden) override;
+    bool GetByKey(const QVariant& lngId, const QString& strCampo = QString()) override;
+    void Move(const QString& strorden, const QVariant& vntcampovalor) override;
+    // 13 a 25. Find, FindIntegrante, FindGarantia, FindCod, FindPromotor, FindNom, FindNomEmail,
+    //          FindCodT, FindCodV, FindNomT, FindNomV, FindNomTaller, FindCodTaller: búsquedas.
+    // 26 a 31. CampoNombre, campoid, rsEOF, ModuloName ("clsClientes"), TablaName ("Clientes"),
+    //          Parametro: la plantilla.
+    // 32. PosicionarTxt: la plantilla; LegalProvinciaId, ListaPrecioId, SubListaPrecioId y
+    //     CompradorId se buscan por AFIPProvinciaID, ListaID, SubListaID y VendedorID.
+    // 33. Cargar_Grilla: las partes no borradas por nombre. 34. GetStructure: la plantilla.
+    // 35, 36. GetFichaEnBlanco, GetFicha: fichas impresas.
+    // 37, 38. exportarfox, ExportarPadron: archivos de exportación del padrón.
+
+    // 39. Nombre de la actividad de la AFIP por su código (`strActividad`, si no está vacío) o por
+    // su id (`intActividad`); los dos argumentos quedan con el código y el id hallados (vacío y 0
+    // si no hay). Un código que no es un número no encuentra nada.
+    QString getActividad(QString& strActividad, qint64& intActividad);
+
+    // 40 a 42. getListadoClientes, getListadoClientesAfiliados, getListadoClientesAfiliadosABM.
+
+    // 43. Número de cuenta a proponer para una parte nueva: el mayor del rango de la instalación
+    // más uno (1 si el rango no tiene ninguno). Los números del tope del rango en adelante no se
+    // proponen nunca.
+    qint64 getNroCtaProximo();
+
+    // 44. Búsqueda de la localidad de un código postal: el cuadro `txt` recibe la elegida, que
+    // también pasa a la columna Localidad de la fila; vacío si no se eligió ninguna.
+    QString getLocalidad(QWidget* txt, const QString& codPostal);
+
+    // 45, 46. exportarfoxQuintara, ExportarPadronZonas. 47, 48. ImportarPadronClientes,
+    // ExportarDatosLiquidacion: archivo de intercambio con las oficinas.
+
+    // 49 a 51. "Número de cuenta-Nombre" de otra parte con ese CUIT, documento o número de
+    // cuenta; vacío si no hay. CUIT y número de cuenta no cuentan la parte que se está editando;
+    // el documento sí. Las partes deshabilitadas cuentan.
+    QString valCuitRepetido(const QString& strcuit);
+    QString valDNIRepetido(const QString& strcuit);
+    QString valNroCta(qint64 lngNro);
+
+    // 52. ImprimirSobre.
+
+    // 53. Los renglones de asiento de la parte en su última fecha entre los asientos de las
+    // secciones 10 a 17, con el nombre de la cuenta (`cuenta`) y de la sección (`seccion`).
+    Recordset getAsientoClienteCentro(qint64 lngClienteid);
+
+    // 54. ImportarPadronClientesSancor. 55, 56. Reproweb, Reproweb2.
+
+    // 57. Situación del asociado: `strTipo` "SOCIO CON SERVICIOS SOCIALES" si tiene integrantes,
+    // si no "SOCIO"; `intSemaforo` 1 sin deuda vencida (o si la parte no calcula interés), 2 con
+    // deuda vencida de un solo vencimiento por tipo de comprobante, 3 si algún tipo vence en dos
+    // fechas o más; `strEstado` el texto de cada caso.
+    void getSituacionSocio(qint64 lngClienteid, QString& strTipo, QString& strEstado, int& intSemaforo);
+
+    // 58 a 63. FindCodNoMdi, FindNomNoMdi, FindTel, FindDni, FindMovil, FindCuit: búsquedas.
+
+    /// Base compañera de la opción CopiaCentral (su valor, o "durirodoriruv").
+    static QString BaseCopiaCentral();
+
+protected:
+    void AntesDeGrabar() override;
+    basNavegacion::Filtro FiltroActivo() const override;
+    QString ColumnaReferida(const QString& strid) const override;
+
+private:
+    /// Lo que la grabación hace con los integrantes del titular después de grabarlo.
+    enum class Integrantes { Nada, DarDeBaja, Reincorporar };
+    /// Copia la fila grabada a una base compañera (alta = la grabación fue un alta).
+    void CopiarABase(const QString& base, bool alta);
+    /// Los integrantes siguen la baja o la rehabilitación del titular; nunca falla.
+    void SeguirAlTitular();
+    /// "NroCtaCte-Nombre" de la primera fila, salteando la parte actual si se pide.
+    QString ParteRepetida(const QString& columna, const QVariant& valor, bool saltearActual);
+    qint64 ClaveActual() const;
+
+    Integrantes integrantes_ = Integrantes::Nada;
+    QDateTime fbajaAnterior_;   // la fecha de baja que tenía el titular al rehabilitarlo
+};
