@@ -1,6 +1,6 @@
 #include "FrmCategorias.h"
 #include "clsCategorias.h"
-#include "core/Registro.h"
+#include "core/base/Registro.h"
 #include "ledger/ClsPlanCuentas.h"
 #include <QLineEdit>
 

@@ -4,7 +4,7 @@
 // búsqueda sobre las cuentas imputables del plan de cuentas) y las dos tasas de interés. La
 // grilla muestra código, categoría y la cuenta; el doble clic abre la categoría por el valor
 // numérico de su código ("007" abre el código 7).
-#include "core/FrmMantenimiento.h"
+#include "core/abm/FrmMantenimiento.h"
 
 class FrmCategorias : public FrmMantenimiento {
     Q_OBJECT

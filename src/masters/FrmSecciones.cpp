@@ -1,8 +1,8 @@
 #include "FrmSecciones.h"
 #include "clsSecciones.h"
-#include "core/Registro.h"
-#include "core/basError.h"
-#include "core/basFunciones.h"
+#include "core/base/Registro.h"
+#include "core/base/basError.h"
+#include "core/datos/basFunciones.h"
 #include <QComboBox>
 #include <QLineEdit>
 

@@ -6,7 +6,7 @@
 // clic en la grilla abre la fila por su clave y pone la lista según el estado.
 //
 // La pantalla de vendedores (frmVendedores) es esta misma con las palabras de los vendedores.
-#include "core/FrmMantenimiento.h"
+#include "core/abm/FrmMantenimiento.h"
 
 class QComboBox;
 

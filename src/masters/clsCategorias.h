@@ -4,7 +4,7 @@
 // clientes (CuentaContableId, y CuentaContableAId que lee tesorería) y las tasas de interés
 // mensuales en por ciento (TasaDebito para los saldos deudores vencidos, TasaCredito para los
 // acreedores). Es la plantilla tal cual: nada propio.
-#include "core/clsRegistro.h"
+#include "core/abm/clsRegistro.h"
 
 class clsCategorias : public clsRegistro {
 public:

@@ -3,7 +3,7 @@
 // SeccionId): nombre, código, estado ("A" activa, "B" de baja) y los datos que leen los listados,
 // las planillas de cobranza, las comisiones y el intercambio con las oficinas (Localidad,
 // OficinaId, GRUPOSECCION, bajpro, PjeVenta, MaxBomba, MaxOtros). La plantilla tal cual.
-#include "core/clsRegistro.h"
+#include "core/abm/clsRegistro.h"
 
 class clsSecciones : public clsRegistro {
 public:

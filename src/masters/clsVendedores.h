@@ -4,7 +4,7 @@
 // claves de supervisor con su clave (`pass`, guardada como hash), de su sección (seccionid);
 // zonaid es la zona del vendedor. Esas cuatro columnas no las cambia ninguna pantalla: como la
 // grabación manda solo las columnas cambiadas, quedan como estaban. La plantilla tal cual.
-#include "core/clsRegistro.h"
+#include "core/abm/clsRegistro.h"
 
 class clsVendedores : public clsRegistro {
 public:

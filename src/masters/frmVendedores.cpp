@@ -1,6 +1,6 @@
 #include "frmVendedores.h"
 #include "clsVendedores.h"
-#include "core/Registro.h"
+#include "core/base/Registro.h"
 
 ERP_REGISTRAR {
     Registro::Ventanas().Registrar(QStringLiteral("frmVendedores"), [] { return new frmVendedores(); });

@@ -1,6 +1,6 @@
 #include "DisenoReporte.h"
-#include "core/ErrorErp.h"
-#include "core/Recordset.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/Recordset.h"
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>

@@ -1,6 +1,6 @@
 #include "MotorReporte.h"
 #include "basCodigoBarras.h"
-#include "core/ErrorErp.h"
+#include "core/base/ErrorErp.h"
 #include <QRegularExpression>
 
 namespace Reportes {

@@ -1,5 +1,5 @@
 #include "basExportarReporte.h"
-#include "core/ErrorErp.h"
+#include "core/base/ErrorErp.h"
 #include "platform/GrillaPlanilla.h"
 #include <QFile>
 #include <QPageSize>

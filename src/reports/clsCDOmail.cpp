@@ -1,10 +1,10 @@
 #include "clsCDOmail.h"
-#include "core/basWeb.h"
+#include "core/base/basWeb.h"
 #include "ConfigCorreo.h"
-#include "core/Dialogos.h"
-#include "core/Entorno.h"
-#include "core/ErrorErp.h"
-#include "core/basConexiones.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/basConexiones.h"
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>

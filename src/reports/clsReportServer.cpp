@@ -4,12 +4,12 @@
 #include "basExportarReporte.h"
 #include "basReportes.h"
 #include "rptReporte.h"
-#include "core/Dialogos.h"
-#include "core/Entorno.h"
-#include "core/ErrorErp.h"
-#include "core/basConexiones.h"
-#include "core/basError.h"
-#include "core/basGeneral.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/basError.h"
+#include "core/sesion/basGeneral.h"
 #include <QDir>
 #include <QFileInfo>
 

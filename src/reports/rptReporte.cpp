@@ -1,11 +1,11 @@
 #include "rptReporte.h"
 #include "FrmVistaPrevia.h"
 #include "basReportes.h"
-#include "core/Dialogos.h"
-#include "core/Entorno.h"
-#include "core/ErrorErp.h"
-#include "core/basConexiones.h"
-#include "core/basError.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/basError.h"
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,8 +1,8 @@
 // La presentación de imagen y las opciones de la instalación leídas de la base.
 #include "arranque_soporte.h"
-#include "core/frmSplash1.h"
-#include "core/Globales.h"
-#include "core/Opciones.h"
+#include "core/principal/frmSplash1.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>

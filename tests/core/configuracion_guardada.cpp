@@ -1,7 +1,7 @@
 // Configuración guardada: lectura y grabación de valores, las preguntas de la ubicación de la
 // base cuando faltan, los valores de la instalación con su archivo por omisión y los INI.
 #include "arranque_soporte.h"
-#include "core/basGeneral.h"
+#include "core/sesion/basGeneral.h"
 #include <QFile>
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 // Acceso a datos: recordsets desconectados, transacciones y lotes, en los dos motores.
 #include "EntornoPrueba.h"
-#include "core/basConexiones.h"
+#include "core/datos/basConexiones.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlDatabase>

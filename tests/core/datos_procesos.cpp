@@ -1,8 +1,8 @@
 // Dos programas sobre las mismas bases, un programa que muere a mitad de camino y una
 // transacción olvidada por un manejador de ventana.
 #include "EntornoPrueba.h"
-#include "core/Entorno.h"
-#include "core/basConexiones.h"
+#include "core/base/Entorno.h"
+#include "core/datos/basConexiones.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

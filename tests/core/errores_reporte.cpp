@@ -1,9 +1,9 @@
 // Reporte central de errores, registro, catálogo y ventana de mensajes.
 #include "EntornoPrueba.h"
-#include "core/Entorno.h"
-#include "core/FrmMsg.h"
-#include "core/basError.h"
-#include "core/basUsuarios.h"
+#include "core/base/Entorno.h"
+#include "core/base/FrmMsg.h"
+#include "core/base/basError.h"
+#include "core/sesion/basUsuarios.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>

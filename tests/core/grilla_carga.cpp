@@ -1,11 +1,11 @@
 // Carga de grillas y combos desde recordsets: columnas omitidas y ocultas, importes, lógicos,
 // recordset vacío, fila de arriba, combos con "-- T O D O S --" y rutinas chicas de grilla.
 #include "EntornoPrueba.h"
-#include "core/Importe.h"
-#include "core/Opciones.h"
-#include "core/basFuncionesGrilla.h"
-#include "core/basGeneralGrilla.h"
-#include "core/basUsuariosAyudas.h"
+#include "core/datos/Importe.h"
+#include "core/sesion/Opciones.h"
+#include "core/ayudas/basFuncionesGrilla.h"
+#include "core/abm/basGeneralGrilla.h"
+#include "core/ayudas/basUsuariosAyudas.h"
 #include "platform/Grilla.h"
 #include <QComboBox>
 #include <QDir>

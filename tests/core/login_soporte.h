@@ -2,13 +2,13 @@
 // Base de seguridad de prueba para el ingreso: usuarios con clave, perfiles con ítems de menú,
 // un perfil con usuario de facturación y los datos de la empresa.
 #include "EntornoPrueba.h"
-#include "core/basConexiones.h"
-#include "core/basGeneralClaves.h"
-#include "core/basUsuarios.h"
-#include "core/clsSistema.h"
-#include "core/Entorno.h"
-#include "core/Globales.h"
-#include "core/Opciones.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/basGeneralClaves.h"
+#include "core/sesion/basUsuarios.h"
+#include "core/sesion/clsSistema.h"
+#include "core/base/Entorno.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
 #include <QDateTime>
 #include <QHash>
 #include <QStringList>

@@ -2,11 +2,11 @@
 // navegación que alcanza toda fila, lectura por clave y búsquedas.
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
-#include "core/Ayudas_Gral.h"
-#include "core/Importe.h"
-#include "core/basConexiones.h"
-#include "core/basUsuariosAyudas.h"
-#include "core/clsTablas.h"
+#include "core/ayudas/Ayudas_Gral.h"
+#include "core/datos/Importe.h"
+#include "core/datos/basConexiones.h"
+#include "core/ayudas/basUsuariosAyudas.h"
+#include "core/abm/clsTablas.h"
 #include "platform/Grilla.h"
 #include <QApplication>
 #include <QLineEdit>

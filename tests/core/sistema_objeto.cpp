@@ -1,11 +1,11 @@
 // El objeto sistema: la fila de parámetros de la empresa, sus contadores, los datos de la
 // empresa, los derechos de los menús y las dos consultas del plan de cuentas.
 #include "arranque_soporte.h"
-#include "core/basConexiones.h"
-#include "core/basFunciones.h"
-#include "core/clsSistema.h"
-#include "core/Globales.h"
-#include "core/Opciones.h"
+#include "core/datos/basConexiones.h"
+#include "core/datos/basFunciones.h"
+#include "core/sesion/clsSistema.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>

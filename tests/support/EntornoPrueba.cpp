@@ -1,5 +1,5 @@
 #include "EntornoPrueba.h"
-#include "core/Entorno.h"
+#include "core/base/Entorno.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>

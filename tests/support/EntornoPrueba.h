@@ -10,8 +10,8 @@
 //   class MiPrueba : public PruebaConBase {};
 //   TEST_P(MiPrueba, Algo) { ... }
 //   ERP_INSTANCIAR_MOTORES(MiPrueba);
-#include "core/Dialogos.h"
-#include "core/basConexiones.h"
+#include "core/base/Dialogos.h"
+#include "core/datos/basConexiones.h"
 #include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>

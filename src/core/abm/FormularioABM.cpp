@@ -1,6 +1,6 @@
-#include "FormularioABM.h"
-#include "basError.h"
-#include "basFunciones.h"
+#include "core/abm/FormularioABM.h"
+#include "core/base/basError.h"
+#include "core/datos/basFunciones.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>

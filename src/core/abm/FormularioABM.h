@@ -18,7 +18,7 @@
 // Medidas en twips (15 por píxel), como las de los diseños de pantalla. Cada control queda en su
 // grupo (TxtData, CmbData, ...) con su índice en la propiedad "Index", su columna en "dataField"
 // y su tipo de entrada en "Tag"; la etiqueta va a su izquierda, en lblData.
-#include "clsABM.h"
+#include "core/abm/clsABM.h"
 #include <QStringList>
 #include <functional>
 #include <initializer_list>

@@ -1,8 +1,8 @@
-#include "FrmMantenimiento.h"
-#include "MDIMenu.h"
-#include "basError.h"
-#include "basFunciones.h"
-#include "basGeneral.h"
+#include "core/abm/FrmMantenimiento.h"
+#include "core/principal/MDIMenu.h"
+#include "core/base/basError.h"
+#include "core/datos/basFunciones.h"
+#include "core/sesion/basGeneral.h"
 #include "platform/Grilla.h"
 #include <QCloseEvent>
 #include <algorithm>

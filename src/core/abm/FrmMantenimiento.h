@@ -21,7 +21,7 @@
 // o Enter en una fila de la grilla la muestra en "Datos"; el botón derecho ordena la grilla por
 // la columna. En un cuadro de búsqueda (TxtBuscar) una tecla lo vacía y abre la búsqueda de su
 // tabla con esa letra; doble clic la abre con un blanco.
-#include "FormularioABM.h"
+#include "core/abm/FormularioABM.h"
 #include <QWidget>
 #include <memory>
 #include <vector>

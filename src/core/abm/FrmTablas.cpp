@@ -1,6 +1,6 @@
-#include "FrmTablas.h"
-#include "Registro.h"
-#include "clsTablas.h"
+#include "core/abm/FrmTablas.h"
+#include "core/base/Registro.h"
+#include "core/abm/clsTablas.h"
 #include "platform/Grilla.h"
 #include <QComboBox>
 #include <QLineEdit>

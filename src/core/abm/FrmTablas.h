@@ -4,7 +4,7 @@
 // cuando la base no lo numera) y el nombre. Quien la abre llama Parametro antes de mostrarla;
 // al cerrarse avisa Terminado con el id de la fila a la vista (si la tabla no está vacía).
 // Ningún menú la abre; se puede abrir por su nombre (Registro::Ventanas()).
-#include "FrmMantenimiento.h"
+#include "core/abm/FrmMantenimiento.h"
 
 class clsTablas;
 

@@ -6,7 +6,7 @@
 //
 // Orden de llamada: Parametro (clsTablas), un miembro que carga filas (MoveFirst, GetByKey,
 // Agregar, una búsqueda), lecturas y escrituras con Campos, y grabar o Borrar.
-#include "Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QWidget>
 #include <QString>
 #include <QVariant>

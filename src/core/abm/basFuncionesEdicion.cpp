@@ -1,5 +1,5 @@
-#include "basFuncionesEdicion.h"
-#include "Importe.h"
+#include "core/abm/basFuncionesEdicion.h"
+#include "core/datos/Importe.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 //
 // Sn_EdicionTxt es una función pura sobre el estado del cuadro (texto, selección, cursor) más la
 // tecla y el portapapeles; el filtro de eventos la aplica a un QLineEdit real.
-#include "ErrorErp.h"
+#include "core/base/ErrorErp.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>

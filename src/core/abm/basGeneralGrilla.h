@@ -1,6 +1,6 @@
 #pragma once
 // Variante de la carga de grillas del módulo basGeneral y sus rutinas chicas de grilla.
-#include "Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QString>
 #include <QVariant>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "basNavegacion.h"
-#include "ErrorErp.h"
-#include "basConexiones.h"
+#include "core/abm/basNavegacion.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/basConexiones.h"
 #include <QHash>
 #include <QRegularExpression>
 

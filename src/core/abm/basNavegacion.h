@@ -4,7 +4,7 @@
 // alcanzable aunque haya valores repetidos, prefijos ("ABC" y "ABC DEF") o comillas. Los
 // valores van siempre ligados; la tabla, el id y la columna de orden son nombres del código y se
 // verifican contra las columnas de la tabla.
-#include "Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QString>
 #include <QVariant>
 

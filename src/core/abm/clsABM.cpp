@@ -1,10 +1,10 @@
-#include "clsABM.h"
+#include "core/abm/clsABM.h"
 #include <QEvent>
-#include "Dialogos.h"
-#include "Formato.h"
-#include "Importe.h"
-#include "basError.h"
-#include "basFunciones.h"
+#include "core/base/Dialogos.h"
+#include "core/datos/Formato.h"
+#include "core/datos/Importe.h"
+#include "core/base/basError.h"
+#include "core/datos/basFunciones.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

@@ -12,7 +12,7 @@
 // Cada control lleva en propiedades del widget la columna que muestra ("dataField") y su tipo de
 // entrada ("Tag": C(n), N(p,s), F(), H(), B()); los botones de opción llevan en "Tag" la columna,
 // "," y el valor que representan; los cuadros de búsqueda la tabla en "dataMember".
-#include "IRegistro.h"
+#include "core/abm/IRegistro.h"
 #include <QObject>
 #include <QPointer>
 #include <QStringList>

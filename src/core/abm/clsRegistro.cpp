@@ -1,10 +1,10 @@
-#include "clsRegistro.h"
-#include "ErrorErp.h"
-#include "Importe.h"
-#include "basConexiones.h"
-#include "basFuncionesEdicion.h"
-#include "basFuncionesGrilla.h"
-#include "basUsuariosAyudas.h"
+#include "core/abm/clsRegistro.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/Importe.h"
+#include "core/datos/basConexiones.h"
+#include "core/abm/basFuncionesEdicion.h"
+#include "core/ayudas/basFuncionesGrilla.h"
+#include "core/ayudas/basUsuariosAyudas.h"
 #include "platform/Grilla.h"
 #include <QRegularExpression>
 

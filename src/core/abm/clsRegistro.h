@@ -23,8 +23,8 @@
 //  - Subregistros (las filas de un titular): con mlngFiltro distinto de 0 la navegación recorre
 //    solo las filas cuya columna mstrCampoFiltro vale mlngFiltro. Las clases maestras no lo usan;
 //    las de subregistros lo hacen público (using) para que su ventana lo fije.
-#include "IRegistro.h"
-#include "basNavegacion.h"
+#include "core/abm/IRegistro.h"
+#include "core/abm/basNavegacion.h"
 
 class clsRegistro : public IRegistro {
 public:

@@ -8,7 +8,7 @@
 // actual Campos lanza el error de fila inexistente; un texto vacío no escribe y un Null deja
 // Null en una columna numérica o de texto; dos tablas se numeran solas al agregar; grabar exige Nombre;
 // MoveLast en una tabla vacía no lanza; GetByKey acepta ids de texto; no tiene PosicionarTxt.
-#include "clsRegistro.h"
+#include "core/abm/clsRegistro.h"
 
 class clsTablas : public clsRegistro {
 public:

@@ -1,9 +1,9 @@
-#include "Ayudas_Gral.h"
-#include "MDIMenu.h"
-#include "Globales.h"
-#include "basError.h"
-#include "basGeneral.h"
-#include "basUsuariosAyudas.h"
+#include "core/ayudas/Ayudas_Gral.h"
+#include "core/principal/MDIMenu.h"
+#include "core/sesion/Globales.h"
+#include "core/base/basError.h"
+#include "core/sesion/basGeneral.h"
+#include "core/ayudas/basUsuariosAyudas.h"
 #include "platform/Grilla.h"
 #include <QApplication>
 #include <QHBoxLayout>

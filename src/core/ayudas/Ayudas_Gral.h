@@ -1,7 +1,7 @@
 #pragma once
 // La ventana de búsqueda: lista modal de las filas de una consulta, con búsqueda por texto,
 // orden por columna y, al aceptar, las columnas de la fila elegida en los controles destino.
-#include "Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QDialog>
 #include <QList>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // Búsqueda con filtro para tablas grandes: muestra hasta 50 filas de la consulta y deja armar
 // una condición (columna, operador, valor) que se agrega a la consulta antes de volver a
 // correrla en el servidor. El valor viaja siempre como parámetro ligado.
-#include "Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QDialog>
 #include <QStringList>
 

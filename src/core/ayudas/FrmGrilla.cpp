@@ -1,10 +1,10 @@
-#include "FrmGrilla.h"
-#include "MDIMenu.h"
-#include "Dialogos.h"
-#include "Entorno.h"
-#include "ErrorErp.h"
-#include "basError.h"
-#include "basGeneral.h"
+#include "core/ayudas/FrmGrilla.h"
+#include "core/principal/MDIMenu.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/base/basError.h"
+#include "core/sesion/basGeneral.h"
 #include <QFileInfo>
 #include "platform/Grilla.h"
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "basFuncionesExcel.h"
-#include "Dialogos.h"
-#include "ErrorErp.h"
+#include "core/ayudas/basFuncionesExcel.h"
+#include "core/base/Dialogos.h"
+#include "core/base/ErrorErp.h"
 #include "platform/Grilla.h"
 #include "platform/GrillaPlanilla.h"
 

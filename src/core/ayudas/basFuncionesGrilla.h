@@ -5,7 +5,7 @@
 // Convenciones: la fila 0 es la de títulos; las listas de columnas son nombres de campo
 // separados por comas, sin distinguir mayúsculas. Los importes se muestran "##,###,##0.00";
 // son importes los campos de tipo moneda o cuyo nombre contiene "total", "monto", "debe" o "haber".
-#include "Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QColor>
 #include <QString>
 #include <QVariant>

@@ -10,7 +10,7 @@
 //
 // Títulos: lista con comas; la última letra marca el papel de la columna: "#" oculta (el id),
 // "*" columna de búsqueda (la primera gana), "@" columna de búsqueda sin título (la última gana).
-#include "Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QList>
 #include <QObject>
 #include <QWidget>

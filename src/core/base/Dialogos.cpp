@@ -1,5 +1,5 @@
-#include "Dialogos.h"
-#include "FrmMsg.h"
+#include "core/base/Dialogos.h"
+#include "core/base/FrmMsg.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>

@@ -1,4 +1,4 @@
-#include "Entorno.h"
+#include "core/base/Entorno.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

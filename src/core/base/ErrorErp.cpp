@@ -1,4 +1,4 @@
-#include "ErrorErp.h"
+#include "core/base/ErrorErp.h"
 
 namespace Err {
 

@@ -1,6 +1,6 @@
-#include "FrmMsg.h"
-#include "ErrorErp.h"
-#include "basError.h"
+#include "core/base/FrmMsg.h"
+#include "core/base/ErrorErp.h"
+#include "core/base/basError.h"
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>

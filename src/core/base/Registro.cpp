@@ -1,4 +1,4 @@
-#include "Registro.h"
+#include "core/base/Registro.h"
 
 namespace Registro {
 RegistroNombres<FabricaVentana>& Ventanas() { static RegistroNombres<FabricaVentana> r; return r; }

@@ -1,6 +1,6 @@
-#include "basError.h"
-#include "Dialogos.h"
-#include "Entorno.h"
+#include "core/base/basError.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>

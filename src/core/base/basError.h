@@ -1,6 +1,6 @@
 #pragma once
 // Reporte central de errores, registro de errores y catálogo de mensajes.
-#include "ErrorErp.h"
+#include "core/base/ErrorErp.h"
 #include <QString>
 
 class QWidget;

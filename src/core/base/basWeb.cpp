@@ -1,4 +1,4 @@
-#include "basWeb.h"
+#include "core/base/basWeb.h"
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>

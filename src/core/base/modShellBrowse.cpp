@@ -1,5 +1,5 @@
-#include "modShellBrowse.h"
-#include "Dialogos.h"
+#include "core/base/modShellBrowse.h"
+#include "core/base/Dialogos.h"
 #include <QDir>
 
 namespace modShellBrowse {

@@ -1,5 +1,5 @@
-#include "Esquema.h"
-#include "ErrorErp.h"
+#include "core/datos/Esquema.h"
+#include "core/base/ErrorErp.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Formato.h"
+#include "core/datos/Formato.h"
 #include <QRegularExpression>
 
 namespace Formato {

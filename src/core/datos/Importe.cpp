@@ -1,5 +1,5 @@
-#include "Importe.h"
-#include "ErrorErp.h"
+#include "core/datos/Importe.h"
+#include "core/base/ErrorErp.h"
 #include <QLocale>
 #include <cmath>
 

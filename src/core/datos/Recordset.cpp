@@ -1,6 +1,6 @@
-#include "Recordset.h"
-#include "ErrorErp.h"
-#include "RecordsetDatos.h"
+#include "core/datos/Recordset.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/RecordsetDatos.h"
 #include <QRegularExpression>
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Interior del Recordset, compartido con el acceso a datos (que lo llena y graba sus lotes).
-#include "Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QHash>
 #include <unordered_map>
 

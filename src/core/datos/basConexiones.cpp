@@ -1,9 +1,9 @@
-#include "basConexiones.h"
-#include "Entorno.h"
-#include "Esquema.h"
-#include "RecordsetDatos.h"
-#include "basError.h"
-#include "Dialogos.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/Entorno.h"
+#include "core/datos/Esquema.h"
+#include "core/datos/RecordsetDatos.h"
+#include "core/base/basError.h"
+#include "core/base/Dialogos.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -17,8 +17,8 @@
 // transacción un comando que falla no la arruina (punto de guardado por comando). GetRs,
 // GetRsDatos y GetRsProcedimiento dentro de una transacción no la tocan: si consultan la misma
 // base corren en la conexión de la transacción (ven lo que ella escribió); si no, en una propia.
-#include "ErrorErp.h"
-#include "Recordset.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/Recordset.h"
 #include <QDateTime>
 #include <QString>
 #include <QVariant>

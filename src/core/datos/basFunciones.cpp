@@ -1,5 +1,5 @@
-#include "basFunciones.h"
-#include "ErrorErp.h"
+#include "core/datos/basFunciones.h"
+#include "core/base/ErrorErp.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>

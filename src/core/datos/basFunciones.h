@@ -1,7 +1,7 @@
 #pragma once
 // Rutinas chicas que usan todas las pantallas: reemplazo de Null, tipo de entrada de un campo,
 // espera, números al azar.
-#include "Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QString>
 #include <QVariant>
 
@@ -30,5 +30,5 @@ QString NumeroAleatorio(int cantidad);
 
 } // namespace basFunciones
 
-#include "basFuncionesClaves.h"
-#include "basFuncionesEdicion.h"
+#include "core/sesion/basFuncionesClaves.h"
+#include "core/abm/basFuncionesEdicion.h"

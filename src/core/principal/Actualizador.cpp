@@ -1,10 +1,10 @@
-#include "Actualizador.h"
-#include "Entorno.h"
-#include "ErrorErp.h"
-#include "Registro.h"
-#include "basConexiones.h"
-#include "basFunciones.h"
-#include "basMain.h"
+#include "core/principal/Actualizador.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/base/Registro.h"
+#include "core/datos/basConexiones.h"
+#include "core/datos/basFunciones.h"
+#include "core/principal/basMain.h"
 
 namespace Actualizador {
 

@@ -1,8 +1,8 @@
-#include "AplicacionErp.h"
-#include "basConexiones.h"
-#include "basError.h"
-#include "Formato.h"
-#include "Importe.h"
+#include "core/principal/AplicacionErp.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/basError.h"
+#include "core/datos/Formato.h"
+#include "core/datos/Importe.h"
 #include <QFile>
 #include <QLocale>
 #include <ctime>

@@ -1,7 +1,7 @@
-#include "FRM_NoBase.h"
-#include "basError.h"
-#include "basGeneral.h"
-#include "Dialogos.h"
+#include "core/principal/FRM_NoBase.h"
+#include "core/base/basError.h"
+#include "core/sesion/basGeneral.h"
+#include "core/base/Dialogos.h"
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>

@@ -12,7 +12,7 @@
 //       PostgreSQL con que corren los comandos (en SQLite corren en la conexión del programa).
 //   AfipEntorno ("HOMOLOGACION" o "PRODUCCION"), AfipUrlHomologacion, AfipUrlProduccion,
 //   ArchivoCAAfip                                        estado del servicio de la AFIP.
-#include "Registro.h"
+#include "core/base/Registro.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "basDemostracion.h"
-#include "basConexiones.h"
-#include "basGeneral.h"
+#include "core/principal/basDemostracion.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/basGeneral.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 

@@ -1,5 +1,5 @@
-#include "basMenu.h"
-#include "MDIMenu.h"
+#include "core/principal/basMenu.h"
+#include "core/principal/MDIMenu.h"
 
 namespace basMenu {
 

@@ -1,6 +1,6 @@
-#include "basNoticias.h"
-#include "basGeneral.h"
-#include "basWeb.h"
+#include "core/principal/basNoticias.h"
+#include "core/sesion/basGeneral.h"
+#include "core/base/basWeb.h"
 #include <QXmlStreamReader>
 
 namespace basNoticias {

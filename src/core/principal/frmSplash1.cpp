@@ -1,9 +1,9 @@
-#include "frmSplash1.h"
-#include "basConexiones.h"
-#include "basError.h"
-#include "basGeneral.h"
-#include "clsSistema.h"
-#include "Globales.h"
+#include "core/principal/frmSplash1.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/basError.h"
+#include "core/sesion/basGeneral.h"
+#include "core/sesion/clsSistema.h"
+#include "core/sesion/Globales.h"
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>

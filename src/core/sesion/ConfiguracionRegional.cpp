@@ -1,5 +1,5 @@
-#include "ConfiguracionRegional.h"
-#include "basGeneral.h"
+#include "core/sesion/ConfiguracionRegional.h"
+#include "core/sesion/basGeneral.h"
 #include <QLocale>
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -1,9 +1,9 @@
-#include "FrmCambioClave.h"
-#include "basError.h"
-#include "basUsuarios.h"
-#include "clsSistema.h"
-#include "ErrorErp.h"
-#include "Globales.h"
+#include "core/sesion/FrmCambioClave.h"
+#include "core/base/basError.h"
+#include "core/sesion/basUsuarios.h"
+#include "core/sesion/clsSistema.h"
+#include "core/base/ErrorErp.h"
+#include "core/sesion/Globales.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "Globales.h"
-#include "clsSistema.h"
-#include "ErrorErp.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
+#include "core/base/ErrorErp.h"
 
 namespace {
 std::unique_ptr<clsSistema> g_sistema;

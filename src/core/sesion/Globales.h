@@ -2,7 +2,7 @@
 // Valores de todo el programa que comparten varios módulos. Cada uno con el nombre que usa el
 // programa; los llena el arranque (basMain), el inicio de sesión y los módulos que los dueños
 // de cada valor indican.
-#include "Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QPointer>
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "Opciones.h"
-#include "basConexiones.h"
-#include "ErrorErp.h"
+#include "core/sesion/Opciones.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/ErrorErp.h"
 #include <mutex>
 
 namespace {

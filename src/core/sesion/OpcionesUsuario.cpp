@@ -1,9 +1,9 @@
-#include "OpcionesUsuario.h"
-#include "basConexiones.h"
-#include "Entorno.h"
-#include "ErrorErp.h"
-#include "Globales.h"
-#include "clsSistema.h"
+#include "core/sesion/OpcionesUsuario.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "basGeneralClaves.h"
-#include "basFunciones.h"
-#include "ErrorErp.h"
+#include "core/sesion/basGeneralClaves.h"
+#include "core/datos/basFunciones.h"
+#include "core/base/ErrorErp.h"
 #include <QByteArray>
 #include <QRandomGenerator>
 #include <QStringList>

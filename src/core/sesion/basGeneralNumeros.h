@@ -1,7 +1,7 @@
 #pragma once
 // Importes en letras y verificación de valores repetidos al grabar (rutinas de basGeneral).
-#include "Importe.h"
-#include "Recordset.h"
+#include "core/datos/Importe.h"
+#include "core/datos/Recordset.h"
 #include <QString>
 
 namespace basGeneral {

@@ -63,4 +63,4 @@ std::vector<std::optional<QString>> PadresMenu(const std::vector<ItemNivel>& ite
 bool GetDatosMenu();
 }
 
-#include "basUsuariosClaves.h"
+#include "core/sesion/basUsuariosClaves.h"

@@ -1,10 +1,10 @@
-#include "basUsuariosClaves.h"
-#include "basConexiones.h"
-#include "basError.h"
-#include "basFuncionesClaves.h"
-#include "basUsuarios.h"
-#include "Dialogos.h"
-#include "ErrorErp.h"
+#include "core/sesion/basUsuariosClaves.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/basError.h"
+#include "core/sesion/basFuncionesClaves.h"
+#include "core/sesion/basUsuarios.h"
+#include "core/base/Dialogos.h"
+#include "core/base/ErrorErp.h"
 
 namespace basUsuarios {
 namespace {

@@ -1,8 +1,8 @@
-#include "clsSistema.h"
-#include "basConexiones.h"
-#include "basFunciones.h"
-#include "ErrorErp.h"
-#include "Opciones.h"
+#include "core/sesion/clsSistema.h"
+#include "core/datos/basConexiones.h"
+#include "core/datos/basFunciones.h"
+#include "core/base/ErrorErp.h"
+#include "core/sesion/Opciones.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>

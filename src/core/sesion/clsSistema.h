@@ -2,7 +2,7 @@
 // El objeto sistema: configuración, empresa, usuario que ingresó, sección que numera los
 // asientos y la fila de parámetros de la empresa (tabla Parametros de la base de la empresa).
 // Hay uno solo en todo el programa (Sistema(), en Globales.h).
-#include "Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QString>
 #include <QVariant>
 #include <QPointer>

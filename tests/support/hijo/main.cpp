@@ -2,8 +2,8 @@
 //   erp_prueba_hijo maximo <cadena> <veces> <proceso>  lee el máximo y agrega máximo + 1, en transacción
 //   erp_prueba_hijo ciclo <cadena>                     graba transacciones sobre dos bases sin parar
 #include "EntornoPrueba.h"
-#include "core/basConexiones.h"
-#include "core/Entorno.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/Entorno.h"
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdio>
