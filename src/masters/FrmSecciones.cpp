@@ -3,6 +3,7 @@
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include "core/datos/basFunciones.h"
+#include "core/sesion/basFuncionesClaves.h"
 #include <QComboBox>
 #include <QLineEdit>
 

@@ -4,6 +4,7 @@
 #include "core/sesion/Opciones.h"
 #include "core/datos/basFunciones.h"
 #include "core/sesion/clsSistema.h"
+#include "core/sesion/basFuncionesClaves.h"
 #include <QDir>
 #include <QFileInfo>
 

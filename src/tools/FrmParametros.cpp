@@ -1,5 +1,4 @@
 #include "FrmParametros.h"
-#include "core/principal/MDIMenu.h"
 #include "core/base/Dialogos.h"
 #include "core/sesion/Globales.h"
 #include "core/base/Registro.h"
@@ -11,6 +10,7 @@
 #include "core/sesion/clsSistema.h"
 #include "ledger/ClsPlanCuentas.h"
 #include "platform/Grilla.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,7 +68,6 @@ FrmParametros::FrmParametros(QWidget* padre) : QWidget(padre) {
             w->installEventFilter(this);
         basFunciones::SetTabIndex(this, 0, 0, 0, 0, 0);
         setFixedSize(Px(9640), Px(6400));
-        MDIMenu::AplicarAspecto(this);
         Cargar();
     }
     ERP_MANEJAR(QStringLiteral("frmParametros.Form_Load"))

@@ -4,6 +4,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/abm/basGeneralGrilla.h"
 #include "platform/Grilla.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>

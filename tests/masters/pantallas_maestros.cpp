@@ -13,6 +13,7 @@
 #include "masters/FrmSecciones.h"
 #include "masters/frmVendedores.h"
 #include "platform/Grilla.h"
+#include "core/sesion/basFuncionesClaves.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>

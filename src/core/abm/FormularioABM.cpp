@@ -1,6 +1,7 @@
 #include "core/abm/FormularioABM.h"
 #include "core/base/basError.h"
 #include "core/datos/basFunciones.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "core/abm/FrmMantenimiento.h"
-#include "core/principal/MDIMenu.h"
 #include "core/base/basError.h"
 #include "core/datos/basFunciones.h"
 #include "core/sesion/basGeneral.h"
 #include "platform/Grilla.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include <QCloseEvent>
 #include <algorithm>
 #include <QComboBox>
@@ -101,7 +101,6 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
         grilla_->viewport()->installEventFilter(this);
         basFunciones::SetTabIndex(this, 0, 0, 0, 0, 0);
         setFixedSize(Px(8145), Px(6030));
-        MDIMenu::AplicarAspecto(this);
     }
     ERP_MANEJAR(def_.nombre + QStringLiteral(".Form_Load"))
 }

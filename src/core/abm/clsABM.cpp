@@ -5,6 +5,7 @@
 #include "core/datos/Importe.h"
 #include "core/base/basError.h"
 #include "core/datos/basFunciones.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,5 +1,4 @@
 #include "core/ayudas/Ayudas_Gral.h"
-#include "core/principal/MDIMenu.h"
 #include "core/sesion/Globales.h"
 #include "core/base/basError.h"
 #include "core/sesion/basGeneral.h"
@@ -103,7 +102,6 @@ void Ayudas_Gral::FormLoad() {
         Txt->clear();
         basUsuarios::Sn_CargarGrilla(*Grilla_, basUsuarios::Rs_Ayuda, QString(), QString(), 0);
         ActuGrilla();
-        MDIMenu::AplicarAspecto(this);
         basGeneral::CentrarFormulario(this, 0, 0);
         setWindowTitle(basUsuarios::strTituloAyuda);
         QApplication::restoreOverrideCursor();

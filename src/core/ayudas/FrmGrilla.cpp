@@ -1,5 +1,4 @@
 #include "core/ayudas/FrmGrilla.h"
-#include "core/principal/MDIMenu.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
@@ -55,7 +54,6 @@ FrmGrilla::FrmGrilla(QWidget* padre) : QDialog(padre) {
         try { Imprimir(); } ERP_MANEJAR("frmGrilla.CmdData_Click")
     });
     try {
-        MDIMenu::AplicarAspecto(this);
         basGeneral::CentrarFormulario(this, 0, 0);
     } ERP_MANEJAR("frmGrilla.Form_Load")
 }

@@ -1,5 +1,4 @@
 #include "core/base/Dialogos.h"
-#include "core/base/FrmMsg.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -8,11 +7,13 @@
 namespace Dialogos {
 namespace {
 
+VentanaMensajes g_ventanaMensajes = nullptr;
+
 /// El proveedor de ventanas reales: la ventana de mensajes del programa y los diálogos de Qt.
 class Ventanas : public Proveedor {
 public:
     int Mensaje(const QString& texto, int codigo, const QString& titulo, const QString& opciones) override {
-        return FrmMsg::Mostrar(texto, codigo, titulo, opciones);
+        return g_ventanaMensajes ? g_ventanaMensajes(texto, codigo, titulo, opciones) : int(RespCerrada);
     }
     ResultadoEntrada Entrada(const QString& pregunta, const QString& titulo, const QString& predeterminado,
                              bool enmascarada) override {
@@ -40,6 +41,8 @@ std::shared_ptr<Proveedor>& actual() {
     return p;
 }
 } // namespace
+
+void SetVentanaMensajes(VentanaMensajes f) { g_ventanaMensajes = f; }
 
 void Instalar(std::shared_ptr<Proveedor> p) { actual() = std::move(p); }
 

@@ -46,6 +46,11 @@ public:
     virtual QString Carpeta(const QString& titulo, const QString& carpetaInicial) = 0;
 };
 
+/// La ventana de mensajes del programa (FrmMsg se instala al cargarse el núcleo); el proveedor
+/// de ventanas reales muestra con ella los mensajes.
+using VentanaMensajes = int (*)(const QString& texto, int codigo, const QString& titulo, const QString& opciones);
+void SetVentanaMensajes(VentanaMensajes f);
+
 /// Instala el proveedor (nullptr = el de ventanas reales).
 void Instalar(std::shared_ptr<Proveedor> p);
 Proveedor& Actual();

@@ -1,5 +1,7 @@
 #include "core/base/FrmMsg.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -16,6 +18,9 @@ constexpr int TopEtiqueta = 120;
 int px(int twips) { return (twips + 7) / 15; }   // 15 twips por píxel a 96 ppp
 QString g_empresa;
 }
+
+// Los mensajes del proveedor de ventanas reales se muestran en esta ventana.
+ERP_REGISTRAR { Dialogos::SetVentanaMensajes(&FrmMsg::Mostrar); }
 
 void FrmMsg::SetEmpresa(const QString& empresa) { g_empresa = empresa; }
 QString FrmMsg::Empresa() { return g_empresa; }

@@ -1,12 +1,16 @@
 #include "core/datos/Recordset.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/RecordsetDatos.h"
+#include "core/datos/GrabadorLote.h"
 #include <QRegularExpression>
 #include <algorithm>
 
-namespace basConexiones::detalle {
-void GrabarLote(Recordset& rs);
+namespace {
+GrabadorLote* g_grabadorLote = nullptr;
 }
+
+void GrabadorLote::Instalar(GrabadorLote* grabador) { g_grabadorLote = grabador; }
+GrabadorLote* GrabadorLote::Actual() { return g_grabadorLote; }
 
 namespace Ado {
 bool EsTexto(int t) {
@@ -583,7 +587,12 @@ bool Recordset::HayCambios() const {
     return false;
 }
 
-void Recordset::UpdateBatch() { basConexiones::detalle::GrabarLote(*this); }
+void Recordset::UpdateBatch() {
+    if (!g_grabadorLote)
+        throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("No hay conexión para grabar el lote"),
+                       QStringLiteral("Recordset.UpdateBatch"));
+    g_grabadorLote->GrabarLote(*this);
+}
 
 QString Recordset::Tabla() const { return d().tabla; }
 void Recordset::SetTabla(const QString& tabla) { d().tabla = tabla; }

@@ -4,6 +4,8 @@
 #include "core/datos/RecordsetDatos.h"
 #include "core/base/basError.h"
 #include "core/base/Dialogos.h"
+#include "core/base/Registro.h"
+#include "core/datos/GrabadorLote.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -1299,3 +1301,16 @@ void GrabarLote(Recordset& rs) {
 
 } // namespace detalle
 } // namespace basConexiones
+
+namespace {
+/// Las conexiones son el grabador de los recordsets del programa.
+class GrabadorConexiones final : public GrabadorLote {
+public:
+    void GrabarLote(Recordset& rs) override { basConexiones::detalle::GrabarLote(rs); }
+};
+} // namespace
+
+ERP_REGISTRAR {
+    static GrabadorConexiones grabador;
+    GrabadorLote::Instalar(&grabador);
+}

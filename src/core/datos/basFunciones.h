@@ -29,6 +29,3 @@ void Esperar(double segundos);
 QString NumeroAleatorio(int cantidad);
 
 } // namespace basFunciones
-
-#include "core/sesion/basFuncionesClaves.h"
-#include "core/abm/basFuncionesEdicion.h"

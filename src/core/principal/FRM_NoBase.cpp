@@ -2,6 +2,7 @@
 #include "core/base/basError.h"
 #include "core/sesion/basGeneral.h"
 #include "core/base/Dialogos.h"
+#include "core/base/Registro.h"
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,6 +10,20 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+// La configuración de conexión que falta al arrancar se pregunta en esta ventana.
+ERP_REGISTRAR {
+    basGeneral::SetPreguntaConfiguracion([](const QString& pregunta) -> std::optional<QString> {
+        FRM_NoBase frm;
+        frm.CMD_Buscar->setVisible(false);
+        frm.Tag = QStringLiteral("SQL");
+        frm.PrepararTipo();
+        frm.LBL_Msg->setPlainText(pregunta);
+        frm.exec();
+        if (frm.Tag != QLatin1String("1")) return std::nullopt;
+        return frm.TXT_Path->text();
+    });
+}
 
 FRM_NoBase::FRM_NoBase(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FRM_NoBase"));

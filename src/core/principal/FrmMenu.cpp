@@ -8,7 +8,6 @@
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/sesion/Globales.h"
-#include "core/principal/MDIMenu.h"
 #include "core/base/Registro.h"
 #include "platform/Grilla.h"
 #include <QApplication>
@@ -215,7 +214,6 @@ void FrmMenu::Form_Load() {
         }
         cargado_ = true;
         ShowDrives();
-        MDIMenu::AplicarAspecto(this);
         LeerAccesosDirectos();
         if (fgTree->Rows() > 2) {
             fgTree->Select(0, 0);

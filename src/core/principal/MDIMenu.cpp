@@ -140,6 +140,18 @@ int MDIMenu::CodigoNivel(const QString& nombre) {
     return it == g_codigosNivel.end() ? 0 : it->second;
 }
 
+// La palabra "Menu" (basUsuarios::GetDatosMenu) escribe este menú.
+ERP_REGISTRAR {
+    basUsuarios::SetItemsMenu([] {
+        std::vector<basUsuarios::ItemMenuPrincipal> items;
+        for (const MDIMenu::ItemMenu& it : g_items) {
+            const QString nombre = QString::fromUtf8(it.nombre);
+            items.push_back({nombre, QString::fromUtf8(it.titulo), MDIMenu::CodigoNivel(nombre)});
+        }
+        return items;
+    });
+}
+
 MDIMenu* MDIMenu::Principal() { return g_principal.data(); }
 
 QString MDIMenu::TituloDiseno() { return QStringLiteral("Sistema de Gestión ERP"); }
@@ -197,6 +209,7 @@ MDIMenu::MDIMenu(QWidget* padre) : QMainWindow(padre) {
     relojNoticias_->setInterval(5000);
     connect(relojNoticias_, &QTimer::timeout, this, &MDIMenu::SiguienteNoticia);
     g_principal = this;
+    qApp->installEventFilter(this);
     ArmarMenu();
     basUsuarios::SetMenuPrincipal(menuBar());
     resize(1100, 720);
@@ -337,8 +350,13 @@ void MDIMenu::AplicarSkin(QWidget* ventana) const {
     if (ventana && !hoja_.isEmpty()) ventana->setStyleSheet(hoja_);
 }
 
-void MDIMenu::AplicarAspecto(QWidget* ventana) {
-    if (MDIMenu* m = Principal(); m && m != ventana) m->AplicarSkin(ventana);
+bool MDIMenu::eventFilter(QObject* objeto, QEvent* e) {
+    // El aspecto se fija una vez para todo el programa: cada ventana nueva lo toma al crearse.
+    if (e->type() == QEvent::Create && objeto != this && objeto->isWidgetType() && Principal() == this) {
+        auto* w = static_cast<QWidget*>(objeto);
+        if (w->isWindow() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)) AplicarSkin(w);
+    }
+    return QMainWindow::eventFilter(objeto, e);
 }
 
 void MDIMenu::AplicarSkinEmpresa(const QString& archivo, QWidget* ventana) {

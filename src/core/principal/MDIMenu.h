@@ -77,11 +77,9 @@ public:
     QString Panel(int panel) const;
     /// Carga y aplica un aspecto por nombre de archivo (vacío: nada).
     void CargarSkin(const QString& archivo);
-    /// Aplica el aspecto cargado a otra ventana (la de ingreso, una ventana suelta).
+    /// Aplica el aspecto cargado a otra ventana. Mientras esta es la ventana principal, toda
+    /// ventana que se crea (hija o suelta) lo toma al nacer: ninguna lo pide.
     void AplicarSkin(QWidget* ventana) const;
-    /// Lo que hace cada ventana al cargarse: le aplica el aspecto de la ventana principal abierta
-    /// (sin ventana principal, nada).
-    static void AplicarAspecto(QWidget* ventana);
     /// Aspecto de la empresa elegida: vacío conserva el actual.
     void AplicarSkinEmpresa(const QString& archivo, QWidget* ventana);
     QString HojaEstilo() const { return hoja_; }
@@ -107,6 +105,7 @@ public:
     static void SetIngreso(std::function<void(MDIMenu*)> f);
 
 protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override;
     /// Cerrar la ventana principal cierra antes las ventanas hijas; si una no se deja cerrar
     /// (trabajo sin grabar), la ventana principal queda abierta.
     void closeEvent(QCloseEvent* e) override;

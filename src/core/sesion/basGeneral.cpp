@@ -4,7 +4,6 @@
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
-#include "core/principal/FRM_NoBase.h"
 #include "core/sesion/Globales.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -105,6 +104,12 @@ QString OpcionInstalacion(const QString& clave, const QString& predeterminado) {
     return v.isEmpty() ? predeterminado : v;
 }
 
+namespace {
+PreguntaConfiguracion g_preguntaConfiguracion = nullptr;
+}
+
+void SetPreguntaConfiguracion(PreguntaConfiguracion f) { g_preguntaConfiguracion = f; }
+
 bool FG_BuscarConfiguracion() {
     try {
         clsSistema& s = Sistema();
@@ -127,14 +132,10 @@ bool FG_BuscarConfiguracion() {
         };
         for (const auto& p : preguntas) {
             if (!p.variable->isEmpty()) continue;
-            FRM_NoBase frm;
-            frm.CMD_Buscar->setVisible(false);
-            frm.Tag = QStringLiteral("SQL");
-            frm.PrepararTipo();
-            frm.LBL_Msg->setPlainText(QString::fromUtf8(p.texto));
-            frm.exec();
-            if (frm.Tag != QLatin1String("1")) return false;   // rechazo: el arranque termina
-            *p.variable = FG_GrabarOpcion(R, QString::fromLatin1(p.clave), frm.TXT_Path->text());
+            const std::optional<QString> r =
+                g_preguntaConfiguracion ? g_preguntaConfiguracion(QString::fromUtf8(p.texto)) : std::nullopt;
+            if (!r) return false;   // rechazo: el arranque termina
+            *p.variable = FG_GrabarOpcion(R, QString::fromLatin1(p.clave), *r);
         }
         return true;
     }

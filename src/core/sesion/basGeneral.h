@@ -37,9 +37,13 @@ QString ArchivoConfiguracionSistema();
 QString FG_BuscarOpcion(const QString& seccion, const QString& clave, bool bandera = false);
 /// Guarda el valor y lo devuelve; vacío no se guarda; una falla da vacío.
 QString FG_GrabarOpcion(const QString& seccion, const QString& clave, const QString& valor);
-/// Carga la configuración de conexión en el objeto sistema, pidiendo lo que falte en
-/// FRM_NoBase. false cuando el usuario rechazó una pregunta.
+/// Carga la configuración de conexión en el objeto sistema, pidiendo lo que falte (con la
+/// pregunta de configuración instalada). false cuando el usuario rechazó una pregunta.
 bool FG_BuscarConfiguracion();
+/// Pregunta de un valor de configuración que falta: el texto de la pregunta y la respuesta, o
+/// nada si el usuario la rechazó. La instala la ventana de arranque (FRM_NoBase).
+using PreguntaConfiguracion = std::optional<QString> (*)(const QString& pregunta);
+void SetPreguntaConfiguracion(PreguntaConfiguracion f);
 bool FG_BuscarConfiguracionRutas();
 /// Valor de una configuración faltante: nada se guarda y el resultado es vacío.
 QString FG_VerificaEntrada(const QString& seccion, const QString& clave);
@@ -119,5 +123,3 @@ QString AppPath();
 QString RutaLocal(const QString& ruta);
 
 } // namespace basGeneral
-
-#include "core/sesion/basGeneralNumeros.h"

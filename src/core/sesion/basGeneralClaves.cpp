@@ -1,6 +1,7 @@
 #include "core/sesion/basGeneralClaves.h"
 #include "core/datos/basFunciones.h"
 #include "core/base/ErrorErp.h"
+#include "core/sesion/basFuncionesClaves.h"
 #include <QByteArray>
 #include <QRandomGenerator>
 #include <QStringList>

@@ -9,7 +9,6 @@
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/sesion/Globales.h"
-#include "core/principal/MDIMenu.h"
 #include "core/sesion/OpcionesUsuario.h"
 #include "core/base/Registro.h"
 #include <QAction>
@@ -305,6 +304,12 @@ QString SinAmpersand(QString t) { return t.remove(QLatin1Char('&')); }
 
 } // namespace
 
+namespace {
+ItemsMenuPrincipal g_itemsMenu = nullptr;
+}
+
+void SetItemsMenu(ItemsMenuPrincipal f) { g_itemsMenu = f; }
+
 bool GetDatosMenu() {
     clsSistema& s = Sistema();
     QStringList configuradas;
@@ -336,11 +341,10 @@ bool GetDatosMenu() {
         // La lista de trabajo: los ítems del menú principal en su orden, con su padre.
         std::vector<ItemNivel> niveles;
         QStringList titulos;
-        for (const MDIMenu::ItemMenu& it : MDIMenu::Items()) {
-            const QString nombre = QString::fromUtf8(it.nombre);
-            if (nombre.compare(QLatin1String("mnuopcion"), Qt::CaseInsensitive) == 0) break;
-            niveles.push_back({nombre, MDIMenu::CodigoNivel(nombre)});
-            titulos << QString::fromUtf8(it.titulo);
+        for (const ItemMenuPrincipal& it : g_itemsMenu ? g_itemsMenu() : std::vector<ItemMenuPrincipal>()) {
+            if (it.nombre.compare(QLatin1String("mnuopcion"), Qt::CaseInsensitive) == 0) break;
+            niveles.push_back({it.nombre, it.codigo});
+            titulos << it.titulo;
         }
         const auto padres = PadresMenu(niveles);
 

@@ -61,6 +61,13 @@ std::vector<std::optional<QString>> PadresMenu(const std::vector<ItemNivel>& ite
 /// Palabra "Menu": escribe el árbol del menú principal en la tabla Menu de la base de seguridad
 /// que se pregunta (una de las bases configuradas). Devuelve true cuando grabó.
 bool GetDatosMenu();
+/// Un ítem del menú principal tal como lo escribe la palabra "Menu".
+struct ItemMenuPrincipal {
+    QString nombre;
+    QString titulo;
+    int codigo = 0;   // código de nivel
+};
+/// Los ítems del menú principal en su orden; los da la ventana principal al cargarse el núcleo.
+using ItemsMenuPrincipal = std::vector<ItemMenuPrincipal> (*)();
+void SetItemsMenu(ItemsMenuPrincipal f);
 }
-
-#include "core/sesion/basUsuariosClaves.h"
