@@ -18,12 +18,8 @@ protected:
     static QString S() { return QString::fromLatin1(BasesPrueba::Sistema); }
     void SetUp() override {
         PruebaConBase::SetUp();
-        SetSistema(std::make_unique<clsSistema>());
-        clsSistema& s = Sistema();
-        s.StrSistema = QStringLiteral("ERP");
-        s.strBase = QString::fromLatin1(BasesPrueba::Empresa);
-        s.strBaseSistema = S();
-        Opciones::Limpiar();
+        sistema_ = std::make_unique<SistemaDePrueba>();
+        Sistema().strBase = QString::fromLatin1(BasesPrueba::Empresa);
         Entorno::SetReloj([this] { return ahora; });
         Entorno::SetNombreEquipo([] { return QStringLiteral("PC-CAJA1"); });
         using basConexiones::EjecutarDirecto;
@@ -58,10 +54,10 @@ protected:
         basUsuarios::SetMenuPrincipal(nullptr);
         Entorno::SetReloj({});
         Entorno::SetNombreEquipo({});
-        Opciones::Limpiar();
-        SetSistema(nullptr);
+        sistema_.reset();
         PruebaConBase::TearDown();
     }
+    std::unique_ptr<SistemaDePrueba> sistema_;
     void Usuario(int id, const char* nombre, const char* clave, bool deshabilitado = false) {
         basConexiones::EjecutarDirecto(
             QStringLiteral("Insert into Usuarios (UsuarioId, Nombre, PassWord, Deshabilitado) values (?, ?, ?, ?)"),

@@ -55,17 +55,15 @@ protected:
     static QString S() { return QString::fromLatin1(BasesPrueba::Sistema); }
     void SetUp() override {
         PruebaConBase::SetUp();
-        SetSistema(std::make_unique<clsSistema>());
-        clsSistema& s = Sistema();
-        s.StrSistema = QStringLiteral("ERP");
-        s.strBase = QString::fromLatin1(BasesPrueba::Empresa);
-        s.strBaseSistema = S();
-        s.strBaseContabilidad = QString::fromLatin1(BasesPrueba::Contabilidad);
+        sistema_ = std::make_unique<SistemaDePrueba>();
+        Sistema().strBase = QString::fromLatin1(BasesPrueba::Empresa);
+        Sistema().strBaseContabilidad = QString::fromLatin1(BasesPrueba::Contabilidad);
     }
     void TearDown() override {
-        SetSistema(nullptr);
+        sistema_.reset();
         PruebaConBase::TearDown();
     }
+    std::unique_ptr<SistemaDePrueba> sistema_;
     struct Fila {
         qint64 id;
         QString nombre, real, padre;

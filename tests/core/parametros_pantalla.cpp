@@ -33,9 +33,7 @@ class PantallaParametros : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
-        SetSistema(std::make_unique<clsSistema>());
-        Sistema().StrSistema = QStringLiteral("ERP");
-        Sistema().strBaseSistema = QString::fromLatin1(BasesPrueba::Sistema);
+        sistema_ = std::make_unique<SistemaDePrueba>();
         Sistema().Usuario = QStringLiteral("admin");
         if (GetRs("SELECT count(*) FROM Parametros").Valor(0).toInt() == 0)
             EjecutarDirecto("INSERT INTO Parametros (CajaPrefijo) VALUES (1)");
@@ -43,9 +41,10 @@ protected:
         Sistema().AbrirRs();
     }
     void TearDown() override {
-        SetSistema(nullptr);
+        sistema_.reset();
         PruebaConBase::TearDown();
     }
+    std::unique_ptr<SistemaDePrueba> sistema_;
     QString EnLaBase(const QString& col) { return GetRs("SELECT " + col + " FROM Parametros").Valor(0).toString(); }
 };
 

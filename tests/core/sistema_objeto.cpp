@@ -23,16 +23,13 @@ class ObjetoSistema : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
-        SetSistema(std::make_unique<clsSistema>());
-        Sistema().StrSistema = QStringLiteral("ERP");
-        Sistema().strBaseSistema = QString::fromLatin1(BasesPrueba::Sistema);
-        Opciones::Limpiar();
+        sistema_ = std::make_unique<SistemaDePrueba>();
     }
     void TearDown() override {
-        Opciones::Limpiar();
-        SetSistema(nullptr);
+        sistema_.reset();
         PruebaConBase::TearDown();
     }
+    std::unique_ptr<SistemaDePrueba> sistema_;
     QVariant EnLaBase(const QString& columna) {
         Recordset rs = GetRs(QStringLiteral("Select %1 from Parametros").arg(columna));
         return rs.Valor(0);

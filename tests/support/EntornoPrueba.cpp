@@ -1,5 +1,8 @@
 #include "EntornoPrueba.h"
 #include "core/base/Entorno.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
+#include "core/sesion/clsSistema.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
@@ -131,4 +134,32 @@ void PruebaConBase::TearDown() {
     Dialogos::Instalar(nullptr);
     Entorno::SetTerminador({});
     dir_.reset();
+}
+
+QVariant ValorConsulta(const QString& sql, const QVariantList& valores) {
+    Recordset rs = basConexiones::GetRs(sql, valores);
+    return rs.Eof() ? QVariant() : rs.Valor(0);
+}
+
+int32_t NumeroDeError(const std::function<void()>& f, QString* origen, QString* descripcion) {
+    try {
+        f();
+    } catch (const ErrorErp& e) {
+        if (origen) *origen = e.Source;
+        if (descripcion) *descripcion = e.Description;
+        return e.Number;
+    }
+    return 0;
+}
+
+SistemaDePrueba::SistemaDePrueba() {
+    SetSistema(std::make_unique<clsSistema>());
+    Sistema().StrSistema = QStringLiteral("ERP");
+    Sistema().strBaseSistema = QString::fromLatin1(BasesPrueba::Sistema);
+    Opciones::Limpiar();
+}
+
+SistemaDePrueba::~SistemaDePrueba() {
+    Opciones::Limpiar();
+    SetSistema(nullptr);
 }

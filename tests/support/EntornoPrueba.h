@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -86,6 +87,22 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::shared_ptr<Dialogos::Guionado> dialogos_;
     std::unique_ptr<JuegoDeBases> bases_;
+};
+
+/// Primera columna de la primera fila de una consulta sobre la empresa de prueba (Null sin filas).
+QVariant ValorConsulta(const QString& sql, const QVariantList& valores = {});
+
+/// Número del error que lanza la acción (0 si no lanza), con su origen y su descripción.
+int32_t NumeroDeError(const std::function<void()>& f, QString* origen = nullptr, QString* descripcion = nullptr);
+
+/// El objeto sistema de las pruebas mientras vive: sistema "ERP" sobre la base de seguridad de
+/// prueba, sin opciones de instalación encendidas; al terminar las apaga y suelta el objeto.
+class SistemaDePrueba {
+public:
+    SistemaDePrueba();
+    ~SistemaDePrueba();
+    SistemaDePrueba(const SistemaDePrueba&) = delete;
+    SistemaDePrueba& operator=(const SistemaDePrueba&) = delete;
 };
 
 #define ERP_INSTANCIAR_MOTORES(Suite) \

@@ -14,14 +14,14 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int T = Grilla::TwipsPorPixel;
+constexpr int TwipsAyuda = Grilla::TwipsPorPixel;
 }
 
 Ayudas_Gral::Ayudas_Gral(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("Ayudas_Gral"));
     setWindowTitle(QStringLiteral("Búsqueda..."));
     setWindowFlags(windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
-    resize(5865 / T, 3780 / T);
+    resize(5865 / TwipsAyuda, 3780 / TwipsAyuda);
     Grilla_ = new Grilla(this);
     Grilla_->setObjectName(QStringLiteral("Grilla"));
     lbl = new QLabel(this);
@@ -36,14 +36,14 @@ Ayudas_Gral::Ayudas_Gral(QWidget* padre) : QDialog(padre) {
     cmd_Salir->setAutoDefault(false);
 
     auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(100 / T, 100 / T, 100 / T, 100 / T);
+    v->setContentsMargins(100 / TwipsAyuda, 100 / TwipsAyuda, 100 / TwipsAyuda, 100 / TwipsAyuda);
     v->addWidget(Grilla_, 1);
     v->addWidget(lbl);
     v->addWidget(Txt);
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     botones->addWidget(Aceptar);
-    botones->addSpacing(100 / T);
+    botones->addSpacing(100 / TwipsAyuda);
     botones->addWidget(cmd_Salir);
     v->addLayout(botones);
 
@@ -124,7 +124,7 @@ void Ayudas_Gral::ActuGrilla() {
                 g.SetColWidth(i, 0);
             } else {
                 const bool texto = info.Type == Ado::adChar || info.Type == Ado::adVarChar || info.Type == Ado::adVarWChar;
-                int ancho = fm.horizontalAdvance(QString(texto ? 35 : 10, QLatin1Char('O'))) * T;
+                int ancho = fm.horizontalAdvance(QString(texto ? 35 : 10, QLatin1Char('O'))) * TwipsAyuda;
                 if (ancho > 2500) ancho = info.Name.compare(QLatin1String("NOMBRE"), Qt::CaseInsensitive) == 0 ? 3700 : 2500;
                 g.SetColWidth(i, ancho);
                 total += ancho;
@@ -154,8 +154,8 @@ void Ayudas_Gral::ActuGrilla() {
         }
     }
     try {
-        if (total + 600 > width() * T) resize((total + 800) / T, height());
-        g.SetAnchoTwips(width() * T - 200);
+        if (total + 600 > width() * TwipsAyuda) resize((total + 800) / TwipsAyuda, height());
+        g.SetAnchoTwips(width() * TwipsAyuda - 200);
     } catch (...) {}
     colBusqueda_ = 0;
     for (int k = 1; k < titulos.size(); ++k) {

@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int T = Grilla::TwipsPorPixel;
+constexpr int TwipsAyudaFiltro = Grilla::TwipsPorPixel;
 
 bool EsNumerico(int tipo) { return Ado::EsNumero(tipo); }
 bool EsEntero(int tipo) {
@@ -35,7 +35,7 @@ Ayudas_Gral2::Ayudas_Gral2(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("Ayudas_Gral2"));
     setWindowTitle(QStringLiteral("  Búsqueda..."));
     setWindowFlags(windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
-    resize(7890 / T, 6015 / T);
+    resize(7890 / TwipsAyudaFiltro, 6015 / TwipsAyudaFiltro);
 
     auto* filtro = new QGroupBox(QStringLiteral("Filtro "), this);
     cboAlias_ = new QComboBox(filtro);
@@ -80,7 +80,7 @@ Ayudas_Gral2::Ayudas_Gral2(QWidget* padre) : QDialog(padre) {
     auto* hb = new QHBoxLayout;
     hb->addStretch(1);
     hb->addWidget(Aceptar_);
-    hb->addSpacing(100 / T);
+    hb->addSpacing(100 / TwipsAyudaFiltro);
     hb->addWidget(Cmd_Salir_);
     v->addLayout(hb);
 
@@ -145,7 +145,7 @@ bool Ayudas_Gral2::Cargar(const QString& sql, const QString& titulo, const QStri
         return false;
     }
     basGeneral::CentrarFormulario(this, 0, 0);
-    move(x(), 1200 / T);
+    move(x(), 1200 / TwipsAyudaFiltro);
     exec();
     return resultado_;
 }
@@ -175,7 +175,7 @@ void Ayudas_Gral2::ActuGrilla() {
             const InfoCampo& info = rs_.Info(i);
             const int c = i + 1;
             const bool texto = info.Type == Ado::adChar || info.Type == Ado::adVarChar || info.Type == Ado::adVarWChar;
-            const int ancho = fm.horizontalAdvance(QString(texto ? 25 : 10, QLatin1Char('O'))) * T;
+            const int ancho = fm.horizontalAdvance(QString(texto ? 25 : 10, QLatin1Char('O'))) * TwipsAyudaFiltro;
             g.SetColWidth(c, ancho);
             g.SetColHidden(c, false);
             total += ancho;
@@ -201,10 +201,10 @@ void Ayudas_Gral2::ActuGrilla() {
             g.SetTextMatrix(0, c, info.Name);
             g.SetCellFontBold(0, c, true);
         }
-        if (total > width() * T) {
+        if (total > width() * TwipsAyudaFiltro) {
             QWidget* principal = QApplication::activeWindow();
-            const int maximo = principal && principal != this ? principal->width() * T : 0;
-            resize((maximo > 0 && total > maximo ? maximo : total + 800) / T, height());
+            const int maximo = principal && principal != this ? principal->width() * TwipsAyudaFiltro : 0;
+            resize((maximo > 0 && total > maximo ? maximo : total + 800) / TwipsAyudaFiltro, height());
         }
         for (int k = 1; k < titulos.size() && k < g.Cols(); ++k) {
             const QString t = titulos.at(k);

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int T = Grilla::TwipsPorPixel;
+constexpr int TwipsFrmGrilla = Grilla::TwipsPorPixel;
 std::function<void(QPrinter&)> prepararImpresora;
 }
 
@@ -32,7 +32,7 @@ QString FrmGrilla::ArchivoTexto() {
 FrmGrilla::FrmGrilla(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("frmGrilla"));
     setWindowTitle(QStringLiteral("Form1"));
-    resize(10275 / T, 6750 / T);
+    resize(10275 / TwipsFrmGrilla, 6750 / TwipsFrmGrilla);
     fgrdata = new Grilla(this);
     fgrdata->setObjectName(QStringLiteral("fgrdata"));
     Cmddata[1] = new QPushButton(QStringLiteral("Imprimir"), this);

@@ -38,7 +38,9 @@ RegistroNombres<Trabajo>& Trabajos();
 #define ERP_CONCAT2(a, b) a##b
 #define ERP_CONCAT(a, b) ERP_CONCAT2(a, b)
 /// Ejecuta el bloque al cargar la biblioteca: ERP_REGISTRAR { Registro::Ventanas().Registrar(...); }
-#define ERP_REGISTRAR \
-    static void ERP_CONCAT(erpRegistro_, __LINE__)(); \
-    namespace { const bool ERP_CONCAT(erpRegistrado_, __LINE__) = (ERP_CONCAT(erpRegistro_, __LINE__)(), true); } \
-    static void ERP_CONCAT(erpRegistro_, __LINE__)()
+/// (con __COUNTER__, así dos registros de archivos que se compilan juntos no chocan).
+#define ERP_REGISTRAR ERP_REGISTRAR_FUNCION(ERP_CONCAT(erpRegistro_, __COUNTER__))
+#define ERP_REGISTRAR_FUNCION(f) \
+    static void f(); \
+    namespace { const bool ERP_CONCAT(f, _hecho) = (f(), true); } \
+    static void f()
