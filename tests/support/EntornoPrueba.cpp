@@ -1,5 +1,6 @@
 #include "EntornoPrueba.h"
 #include "core/base/Entorno.h"
+#include "core/datos/Esquema.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/clsSistema.h"
@@ -162,4 +163,28 @@ SistemaDePrueba::SistemaDePrueba() {
 SistemaDePrueba::~SistemaDePrueba() {
     Opciones::Limpiar();
     SetSistema(nullptr);
+}
+
+void AplicarPasosDePrueba(const QString& archivo, const QString& texto) {
+    using namespace basConexiones;
+    const auto pasos = Esquema::LeerPasos(archivo, texto);
+    GetRs(QStringLiteral("SELECT 1"));   // crea la base de la empresa con los pasos del catálogo
+    const Cadena c = Cadena::Leer(strConexion);
+    const bool postgres = c.motor == Motor::PostgreSQL;
+    const QString nombre = QStringLiteral("pasos_de_prueba");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), nombre);
+        if (postgres) {
+            db.setHostName(c.server.section('/', 0, 0).section(':', 0, 0));
+            db.setPort(c.server.section('/', 0, 0).section(':', 1, 1).toInt());
+            db.setDatabaseName(c.server.section('/', 1));
+            db.setUserName(c.uid);
+        } else {
+            db.setDatabaseName(ArchivoSQLite(QString()));
+        }
+        if (!db.open()) throw ErrorErp(Err::ObjetoNoEstablecido, db.lastError().text());
+        Esquema::Aplicar(db, postgres, QStringLiteral("empresa"), {QStringLiteral("empresa")}, pasos);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
 }

@@ -92,6 +92,10 @@ private:
 /// Primera columna de la primera fila de una consulta sobre la empresa de prueba (Null sin filas).
 QVariant ValorConsulta(const QString& sql, const QVariantList& valores = {});
 
+/// Aplica pasos de esquema dados (no los del catálogo) a la empresa de prueba, con el cargador
+/// del programa: una tabla que solo existe para una prueba no entra en schema/.
+void AplicarPasosDePrueba(const QString& archivo, const QString& texto);
+
 /// Número del error que lanza la acción (0 si no lanza), con su origen y su descripción.
 int32_t NumeroDeError(const std::function<void()>& f, QString* origen = nullptr, QString* descripcion = nullptr);
 

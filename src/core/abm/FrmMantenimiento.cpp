@@ -1,4 +1,5 @@
 #include "core/abm/FrmMantenimiento.h"
+#include "core/abm/clsRegistro.h"
 #include "core/base/basError.h"
 #include "core/datos/basFunciones.h"
 #include "core/sesion/basGeneral.h"
@@ -26,7 +27,7 @@ void Ubicar(QWidget* w, int izq, int arriba, int ancho, int alto) {
 } // namespace
 
 FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
-    : QWidget(padre), def_(std::move(d)), form_(this, def_.nombre) {
+    : QWidget(padre), def_(d.Completa()), form_(this, def_.nombre) {
     try {
         setObjectName(def_.objeto);
         setWindowTitle(def_.titulo);
@@ -161,6 +162,8 @@ void FrmMantenimiento::Activar() {
     DespuesDeActivar();
 }
 
+std::unique_ptr<IRegistro> FrmMantenimiento::CrearClase() { return std::make_unique<clsRegistro>(def_); }
+
 void FrmMantenimiento::AnchosGrilla(bool) {
     for (size_t i = 0; i < def_.anchos.size() && int(i) < grilla_->Cols(); ++i)
         grilla_->SetColWidth(int(i), def_.anchos[i]);
@@ -179,20 +182,20 @@ void FrmMantenimiento::Pulsar(int indice) {
         } catch (...) {
             // Una grabación que falla deja la pantalla editando, con el foco en el nombre; el
             // manejador de errores muestra el motivo.
-            if (indice == 0 && form_.CmdABM[0]->text() == clsABM::Grabar) EnfocarNombre();
+            if (indice == 0 && !abm_->Consultando()) EnfocarNombre();
             throw;
         }
         if (i == 8) return;
-        if (i == 0 && form_.CmdABM[0]->text() == clsABM::Grabar) {
+        if (i == 0 && !abm_->Consultando()) {
             EnfocarNombre();
             return;
         }
-        if (i == 1 && form_.CmdABM[1]->text() != clsABM::Editar) {
+        if (i == 1 && !abm_->Consultando()) {
             if (indice == 0) NuevaFila();
             EnfocarNombre();
             return;
         }
-        if (i == 0 && form_.CmdABM[0]->text() == clsABM::Agregar) {
+        if (i == 0 && abm_->Consultando()) {
             clase_->Cargar_Grilla(*grilla_);
             AnchosGrilla(true);
         }

@@ -1,10 +1,12 @@
 #pragma once
 // FrmMantenimiento: la plantilla de las pantallas de mantenimiento de una tabla. Una pantalla
-// concreta es su definición (título, controles de datos con sus columnas, anchos de la grilla)
-// más su clase de registro y lo que tiene de distinto:
+// concreta es la definición de su tabla (DefinicionMantenimiento: título, controles de datos con
+// sus columnas, anchos de la grilla, y la tabla, la clave, la búsqueda y la grilla de la clase de
+// registro); sin nada propio se registra con Mantenimientos::Registrar y no tiene clase. Una
+// subclase solo agrega lo que tiene de distinto, por los ganchos de abajo:
 //
-//   FrmCategorias::FrmCategorias(QWidget* padre) : FrmMantenimiento(Definicion(), padre) {}
-//   std::unique_ptr<IRegistro> FrmCategorias::CrearClase() { return std::make_unique<clsCategorias>(); }
+//   FrmCategorias::FrmCategorias(QWidget* padre) : FrmMantenimiento(Maestros::Categorias(), padre) {}
+//   void FrmCategorias::AbrirBusqueda(int indice, const QString& inicial) { ... }
 //
 // Lo que arma (medidas en twips, 8145 por 6030): arriba el marco de orden con la lista de orden
 // de navegación (cmbOrden: la columna del nombre y la de la clave) y el estado (lblEstado); las
@@ -21,6 +23,7 @@
 // o Enter en una fila de la grilla la muestra en "Datos"; el botón derecho ordena la grilla por
 // la columna. En un cuadro de búsqueda (TxtBuscar) una tecla lo vacía y abre la búsqueda de su
 // tabla con esa letra; doble clic la abre con un blanco.
+#include "core/abm/DefinicionMantenimiento.h"
 #include "core/abm/FormularioABM.h"
 #include <QWidget>
 #include <memory>
@@ -32,18 +35,8 @@ class QLineEdit;
 class FrmMantenimiento : public QWidget {
     Q_OBJECT
 public:
-    struct Definicion {
-        QString nombre;          // para los errores: "frmCategorias"
-        QString objeto;          // nombre del objeto (el del registro de ventanas): "FrmCategorias"
-        QString titulo;          // "Categorías"
-        QString nombreClase;     // el que recibe el controlador: "Categorias"
-        QStringList solapas{QStringLiteral("Selección"), QStringLiteral("Datos")};
-        std::vector<DefControl> controles;   // en orden de índice; el primer TxtData es la clave
-        std::vector<int> anchos;             // anchos de las columnas de la grilla (twips)
-        QString columnaGrilla;   // columna que busca el doble clic (vacía = la clave)
-        bool claveVisible = false;           // la clave se ve (tablas que no numera la base)
-        bool dobleClicEnTituloMuestraDatos = false;
-    };
+    /// La definición de la tabla (la pantalla lee su parte; la clase de registro, la suya).
+    using Definicion = DefinicionMantenimiento;
 
     FrmMantenimiento(Definicion d, QWidget* padre = nullptr);
     ~FrmMantenimiento() override;
@@ -55,8 +48,9 @@ public:
     QLineEdit* TxtAux3() const { return txtAux3_; }
 
 protected:
-    /// La clase de registro de la pantalla (se crea en la primera activación).
-    virtual std::unique_ptr<IRegistro> CrearClase() = 0;
+    /// La clase de registro de la pantalla (se crea en la primera activación); por omisión la
+    /// plantilla sobre la definición.
+    virtual std::unique_ptr<IRegistro> CrearClase();
     /// Primera activación, antes de ligar el controlador.
     virtual void AntesDeLigar() {}
     /// Primera activación, al final.

@@ -11,19 +11,19 @@ ERP_REGISTRAR {
 
 namespace {
 
-FrmMantenimiento::Definicion DefinicionTablas() {
-    FrmMantenimiento::Definicion d;
-    d.nombre = QStringLiteral("frmTablas");
-    d.objeto = QStringLiteral("FrmTablas");
-    d.titulo = QStringLiteral("Tablas");
-    d.nombreClase = QStringLiteral("Tablas");
-    d.controles = {
-        {QStringLiteral("Código"), Control::Texto, QStringLiteral("Id"), QString(), 0, 1800, 400, 1500},
-        {QStringLiteral("Nombre"), Control::Texto, QStringLiteral("Nombre"), QString(), 0, 1800, 900, 5700},
+// La tabla y su id llegan por Parametro: la definición solo fija la pantalla.
+DefinicionMantenimiento DefinicionTablas() {
+    return {
+        .objeto = QStringLiteral("FrmTablas"),
+        .titulo = QStringLiteral("Tablas"),
+        .nombreClase = QStringLiteral("Tablas"),
+        .controles = {
+            {QStringLiteral("Código"), Control::Texto, QStringLiteral("Id"), QString(), 0, 1800, 400, 1500},
+            {QStringLiteral("Nombre"), Control::Texto, QStringLiteral("Nombre"), QString(), 0, 1800, 900, 5700},
+        },
+        .claveVisible = true,
+        .dobleClicEnTituloMuestraDatos = true,
     };
-    d.claveVisible = true;
-    d.dobleClicEnTituloMuestraDatos = true;
-    return d;
 }
 
 } // namespace

@@ -72,15 +72,22 @@ QString clsABM::Texto(const QVariant& v) {
     return v.toString();
 }
 
-QString clsABM::Caption(int i) const {
-    return i < int(c_.CmdABM.size()) && c_.CmdABM[i] ? c_.CmdABM[i]->text() : QString();
-}
 void clsABM::SetCaption(int i, const QString& t) {
     if (i >= int(c_.CmdABM.size()) || !c_.CmdABM[i])
         throw ErrorErp(340, QStringLiteral("Falta el botón %1").arg(i));
     c_.CmdABM[i]->setText(t);
 }
-bool clsABM::Consultando() const { return Caption(0) != Grabar; }
+void clsABM::Fijar(EstadoABM e) {
+    estado_ = e;
+    const bool consultando = e == EstadoABM::Consultando;
+    SetCaption(0, consultando ? Agregar : Grabar);
+    SetCaption(1, consultando ? Editar : Cancelar);
+    if (c_.lblEstado)
+        c_.lblEstado->setText(consultando              ? QStringLiteral("Consultando...")
+                              : e == EstadoABM::Agregando ? QStringLiteral("Agregando...")
+                                                          : QStringLiteral("Editando..."));
+    MascaraBotones(consultando ? QStringLiteral("1111111111") : QStringLiteral("1100000010"));
+}
 
 void clsABM::Solapa(int k) {
     if (c_.SSTData && k - 1 < c_.SSTData->count()) c_.SSTData->setCurrentIndex(k - 1);
@@ -99,7 +106,6 @@ void clsABM::Parameters(QWidget* frmTemp, IRegistro* objRecurso, const QString& 
         if (frm_) frm_->installEventFilter(this);
         rec_ = objRecurso;
         c_ = controles;
-        if (rec_ && rec_->ModuloName() == QLatin1String("clsSistema")) c_.cmbOrden = nullptr;
         for (auto* t : c_.TxtData) MarcarCambios(t);
         for (auto* t : c_.TxtBuscar) MarcarCambios(t);
         for (auto* t : c_.CmbData) MarcarCambios(t);
@@ -120,6 +126,7 @@ void clsABM::Parameters(QWidget* frmTemp, IRegistro* objRecurso, const QString& 
         };
         for (const auto& [i, tip] : tips)
             if (i < int(c_.CmdABM.size()) && c_.CmdABM[i]) c_.CmdABM[i]->setToolTip(tip);
+        estado_ = EstadoABM::Consultando;
         if (c_.lblEstado) c_.lblEstado->setText(QStringLiteral("Consultando..."));
         buscarNumero_ = BuscarNumero;
         MascaraMarcos(QStringLiteral("01"));
@@ -134,7 +141,7 @@ bool clsABM::cmdABMClick(int& Index) {
         const bool conGrilla = c_.fgrData != nullptr;
         switch (Index) {
         case 0:
-            if (Caption(0) == Agregar) {
+            if (estado_ == EstadoABM::Consultando) {
                 if (c_.cmbOrden) {
                     c_.cmbOrden->setEnabled(false);
                     orden_ = c_.cmbOrden->currentText();
@@ -144,13 +151,10 @@ bool clsABM::cmdABMClick(int& Index) {
                 ClearFields();
                 EnableFrame(true);
                 Index = 1;
-                SetCaption(0, Grabar);
-                SetCaption(1, Cancelar);
-                if (c_.lblEstado) c_.lblEstado->setText(QStringLiteral("Agregando..."));
-                MascaraBotones(QStringLiteral("1100000010"));
+                Fijar(EstadoABM::Agregando);
                 MascaraMarcos(conGrilla ? QStringLiteral("10") : QStringLiteral("11"));
                 Solapa(conGrilla ? 2 : 1);
-            } else if (Caption(0) == Grabar) {
+            } else {
                 if (c_.cmbOrden) c_.cmbOrden->setEnabled(true);
                 if (rec_->grabar()) {
                     ReponerBoton();
@@ -159,20 +163,17 @@ bool clsABM::cmdABMClick(int& Index) {
             }
             break;
         case 1:
-            if (Caption(1) == Editar) {
+            if (estado_ == EstadoABM::Consultando) {
                 if (c_.cmbOrden) {
                     orden_ = c_.cmbOrden->currentText();
                     c_.cmbOrden->setEnabled(false);
                     if (!rec_->rsEOF()) valorCampo_ = rec_->Campos(orden_);
                 }
                 EnableFrame(true);
-                SetCaption(0, Grabar);
-                SetCaption(1, Cancelar);
-                if (c_.lblEstado) c_.lblEstado->setText(QStringLiteral("Editando..."));
-                MascaraBotones(QStringLiteral("1100000010"));
+                Fijar(EstadoABM::Editando);
                 MascaraMarcos(conGrilla ? QStringLiteral("10") : QStringLiteral("11"));
                 Solapa(conGrilla ? 2 : 1);
-            } else if (Caption(1) == Cancelar) {
+            } else {
                 if (valorCampo_.isValid() && valorCampo_.isNull()) valorCampo_ = 0;
                 if (!valorCampo_.isValid() || Texto(valorCampo_).isEmpty()) {
                     if (rec_->rsEOF()) {
@@ -180,19 +181,16 @@ bool clsABM::cmdABMClick(int& Index) {
                         break;
                     }
                     rec_->MovePrevious(orden_);
-                } else if (Caption(0) == Grabar) {
+                } else {
                     if (Dialogos::Mensaje(basError::Mensajes(8), Dialogos::SiNo + Dialogos::Pregunta,
                                           QStringLiteral("Pregunta Para Cancelar")) != Dialogos::RespSi)
                         break;
-                    if (c_.lblEstado) c_.lblEstado->setText(QStringLiteral("Consultando..."));
                     rec_->Move(orden_, valorCampo_);
                     EnableFrame(false);
                     if (c_.cmbOrden) c_.cmbOrden->setEnabled(true);
                 }
                 DisplayFields();
-                SetCaption(0, Agregar);
-                SetCaption(1, Editar);
-                MascaraBotones(QStringLiteral("1111111111"));
+                Fijar(EstadoABM::Consultando);
                 MascaraMarcos(conGrilla ? QStringLiteral("01") : QStringLiteral("001"));
                 Solapa(conGrilla ? 2 : 1);
             }
@@ -204,10 +202,7 @@ bool clsABM::cmdABMClick(int& Index) {
             }
             break;
         case 3:
-            if (rec_->campoid() == QLatin1String("ClienteId"))
-                rec_->Find(c_.TxtAux1, c_.TxtAux2, QString(), true);
-            else
-                rec_->Find(c_.TxtAux1, c_.TxtAux2, QString());
+            rec_->Find(c_.TxtAux1, c_.TxtAux2, QString(), c_.extraBusqueda);
             DisplayFields();
             Solapa(conGrilla ? 2 : 1);
             break;
@@ -216,7 +211,7 @@ bool clsABM::cmdABMClick(int& Index) {
         case 6: rec_->MoveNext(orden_); DisplayFields(); break;
         case 7: rec_->MoveLast(orden_); DisplayFields(); break;
         case 8:
-            if (Caption(0) != Grabar || rec_->rsEOF()) Cerrar();
+            if (estado_ == EstadoABM::Consultando || rec_->rsEOF()) Cerrar();
             else Dialogos::Mensaje(basError::Mensajes(5), Dialogos::Critico, QString());
             break;
         default:
@@ -235,7 +230,7 @@ void clsABM::Cerrar() {
 }
 
 bool clsABM::eventFilter(QObject* objeto, QEvent* e) {
-    if (e->type() != QEvent::Close || objeto != frm_ || cerrando_ || !rec_ || Caption(0) != Grabar)
+    if (e->type() != QEvent::Close || objeto != frm_ || cerrando_ || !rec_ || estado_ == EstadoABM::Consultando)
         return QObject::eventFilter(objeto, e);
     bool conFilas = true;
     try {
@@ -271,7 +266,7 @@ void clsABM::DisplayFields() {
         if (rec_->rsEOF()) {
             int i = 0;
             cmdABMClick(i);
-            if (c_.SSTData && Caption(0) == Agregar) Solapa(1);
+            if (c_.SSTData && estado_ == EstadoABM::Consultando) Solapa(1);
             return;
         }
         for (auto* t : c_.TxtData) {
@@ -439,11 +434,8 @@ void clsABM::KeyFieldsName(const QStringList& campos) {
 void clsABM::ReponerBoton() {
     try {
         DisplayFields();
-        SetCaption(0, Agregar);
-        SetCaption(1, Editar);
-        MascaraBotones(QStringLiteral("1111111111"));
+        Fijar(EstadoABM::Consultando);
         MascaraMarcos(QStringLiteral("01"));
-        if (c_.lblEstado) c_.lblEstado->setText(QStringLiteral("Consultando..."));
     }
     ERP_RELANZAR(QStringLiteral("clsABM.ReponerBoton"))
 }

@@ -6,8 +6,9 @@
 //    primero, anterior, siguiente, último, salir, consultar);
 //  - muestra la fila actual de la clase en los controles (DisplayFields) y los vacía (ClearFields);
 //  - escribe en la clase el valor de un control cuando el usuario lo deja (DataLostFocus);
-//  - guarda el estado de la pantalla en los títulos de los botones 0 y 1:
-//      consultando "&Agregar"/"&Editar", agregando o editando "&Grabar"/"&Cancelar".
+//  - lleva el estado de la pantalla (EstadoABM: consultando, agregando, editando), del que
+//    salen los títulos de los botones 0 y 1 (consultando "&Agregar"/"&Editar", agregando o
+//    editando "&Grabar"/"&Cancelar"), el rótulo de estado y los botones habilitados.
 //
 // Cada control lleva en propiedades del widget la columna que muestra ("dataField") y su tipo de
 // entrada ("Tag": C(n), N(p,s), F(), H(), B()); los botones de opción llevan en "Tag" la columna,
@@ -42,10 +43,15 @@ struct ControlesABM {
     QLabel* lblEstado = nullptr;
     QTabBar* SSTData = nullptr;         // con grilla: solapa 1 la lista, solapa 2 los datos
     QWidget* fgrData = nullptr;         // la grilla de la lista (puede faltar)
-    QComboBox* cmbOrden = nullptr;
+    QComboBox* cmbOrden = nullptr;      // sin lista de orden (el objeto sistema) no se liga
     QLineEdit* TxtAux1 = nullptr;
     QLineEdit* TxtAux2 = nullptr;
+    QVariant extraBusqueda;             // lo que "B&uscar" pasa a Find como último argumento
+                                        // (el padrón de clientes pide ahí su búsqueda propia)
 };
+
+/// Estado de una pantalla de mantenimiento.
+enum class EstadoABM { Consultando, Agregando, Editando };
 
 class clsABM : public QObject {
     Q_OBJECT
@@ -79,8 +85,8 @@ public:
     void KeyFieldsName(const QStringList& campos);
     void ReponerBoton();
 
-    /// Estado de la pantalla según los botones 0 y 1.
-    bool Consultando() const;
+    EstadoABM Estado() const { return estado_; }
+    bool Consultando() const { return estado_ == EstadoABM::Consultando; }
     const ControlesABM& Controles() const { return c_; }
     IRegistro* Recurso() const { return rec_; }
 
@@ -97,7 +103,8 @@ private:
     void Solapa(int k);
     void MascaraBotones(const QString& m);
     void MascaraMarcos(const QString& m);
-    QString Caption(int i) const;
+    /// Pasa al estado: títulos de los botones 0 y 1, rótulo de estado y botones habilitados.
+    void Fijar(EstadoABM e);
     void SetCaption(int i, const QString& t);
     void Cerrar();
     static QString Texto(const QVariant& v);
@@ -109,6 +116,7 @@ private:
     QVariant valorCampo_;
     QStringList claves_;
     std::vector<QVariant> valoresClave_;
+    EstadoABM estado_ = EstadoABM::Consultando;
     bool primeraVez_ = true;
     bool buscarNumero_ = false;
     bool cerrando_ = false;   // el cierre lo pidió el controlador mismo

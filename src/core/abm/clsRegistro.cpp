@@ -60,7 +60,7 @@ const QString MensajeModificado = QStringLiteral(
 
 } // namespace
 
-clsRegistro::clsRegistro(Definicion d) : def_(std::move(d)) {}
+clsRegistro::clsRegistro(Definicion d) : def_(d.Completa()) {}
 
 QString clsRegistro::T() const {
     if (def_.tabla.isEmpty()) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Falta indicar la tabla (Parametro)"));

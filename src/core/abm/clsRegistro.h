@@ -1,11 +1,9 @@
 #pragma once
-// clsRegistro: la plantilla de las clases de registro, una clase por tabla (categorías,
-// vendedores, secciones, clientes y sus subregistros, ...). Una clase concreta es su tabla, su
-// clave, su búsqueda y su grilla (la Definicion) y lo que tiene de distinto:
-//
-//   clsCategorias::clsCategorias() : clsRegistro({"clsCategorias", "Categorias", "CategoriaId",
-//       "Select CategoriaId,Nombre from Categorias order by 2", "Categorías", "Id#,Categoria",
-//       "CategoriaId,Nombre", "SELECT ... order by Categorias.Nombre"}) {}
+// clsRegistro: la plantilla de las clases de registro, una por tabla (categorías, vendedores,
+// secciones, clientes y sus subregistros, ...). Una clase concreta es la definición de su tabla
+// (DefinicionMantenimiento: tabla, clave, búsqueda y grilla) y lo que tiene de distinto; una
+// tabla sin nada propio no tiene clase: la plantilla sobre su definición
+// (clsMaestro<Maestros::Categorias>, core/abm/Mantenimientos.h).
 //
 // Reglas de la plantilla:
 //  - La columna 0 de la tabla es la clave y la 1 el nombre (campoid y CampoNombre las leen de la
@@ -23,22 +21,15 @@
 //  - Subregistros (las filas de un titular): con mlngFiltro distinto de 0 la navegación recorre
 //    solo las filas cuya columna mstrCampoFiltro vale mlngFiltro. Las clases maestras no lo usan;
 //    las de subregistros lo hacen público (using) para que su ventana lo fije.
+#include "core/abm/DefinicionMantenimiento.h"
 #include "core/abm/IRegistro.h"
 #include "core/abm/basNavegacion.h"
 
 class clsRegistro : public IRegistro {
 public:
-    /// Lo que distingue a una clase de registro de otra.
-    struct Definicion {
-        QString modulo;           // nombre de la clase ("clsCategorias")
-        QString tabla;            // "Categorias"
-        QString clave;            // "CategoriaId"
-        QString sqlBusqueda;      // consulta de Find: clave y nombre primero
-        QString tituloBusqueda;   // título de la ventana de búsqueda
-        QString titulosBusqueda;  // "Id#,Categoria"
-        QString camposBusqueda;   // "CategoriaId,Nombre"
-        QString sqlGrilla;        // consulta de Cargar_Grilla (solo lectura)
-    };
+    /// Lo que distingue a una clase de registro de otra: la parte de la clase de registro de la
+    /// definición de su tabla.
+    using Definicion = DefinicionMantenimiento;
 
     explicit clsRegistro(Definicion d);
 
