@@ -24,80 +24,29 @@ QString CarpetaIconos() {
 
 void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas, const QString& omitidas, int columnaClave,
                      bool quedarse, bool inverso, bool casillas, std::optional<int> decimales) {
-    static const QStringList palabrasImporte{QStringLiteral("total"), QStringLiteral("importe"), QStringLiteral("monto")};
-    bool dibujo = grilla.Redraw();
     try {
-        if (rs.IsNothing()) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Variable de objeto no establecida"));
-        const int campos = rs.FieldCount();
-        const int desplazo = casillas ? 1 : 0;
-        std::vector<int> cargados;
-        std::vector<char> importe;
-        for (int i = 0; i < campos; ++i) {
-            const InfoCampo& info = rs.Info(i);
-            if (EnLista(omitidas, info.Name)) continue;
-            cargados.push_back(i);
-            importe.push_back(EsImporte(info, palabrasImporte));
-        }
-        grilla.SetBackColorSel(QColor(0x00, 0xFF, 0xFF));
-        grilla.SetForeColorSel(Qt::black);
-        QString claveAnterior;
-        const bool hayClave = columnaClave > 0 && grilla.Row() > 0;
-        if (hayClave) claveAnterior = grilla.TextMatrix(grilla.Row(), columnaClave);
-        grilla.SetRedraw(false);
-        dibujo = false;
-        if (grilla.FixedRows() < 1) grilla.SetFixedRows(1);
-        grilla.SetRows(1);
-        grilla.SetRow(0);
-        grilla.SetCols(int(cargados.size()) + desplazo);
-        const int unidad = UnidadAncho(grilla);
-        if (casillas) {
-            grilla.SetTextMatrix(0, 0, QString());
-            grilla.SetColDataType(0, Grilla::Booleano);
-            grilla.SetColWidth(0, 4 * unidad);
-        }
-        for (size_t k = 0; k < cargados.size(); ++k) {
-            const InfoCampo& info = rs.Info(cargados[k]);
-            const int c = int(k) + desplazo;
-            grilla.SetColDataType(c, Grilla::Texto);
-            grilla.SetColHidden(c, false);
-            const bool texto = info.Type == Ado::adChar || info.Type == Ado::adVarWChar;
-            if (EnLista(ocultas, info.Name)) grilla.SetColWidth(c, 0);
-            else if (texto) grilla.SetColWidth(c, info.DefinedSize > 30 ? 15 * unidad : (info.DefinedSize == 1 ? 2 * unidad : unidad * std::max(1, info.DefinedSize)));
-            else grilla.SetColWidth(c, 10 * unidad);
-            if (decimales) {
-                if (Ado::EsTexto(info.Type)) grilla.SetColData(c, QStringLiteral("C(%1)").arg(info.DefinedSize));
-                else grilla.SetColData(c, QStringLiteral("N(6,%1)").arg(*decimales == 0 ? 2 : *decimales));
-            }
-            grilla.SetTextMatrix(0, c, info.Name);
-        }
-        if (rs.RecordCount() > 0) {
-            QStringList fila;
-            auto agregar = [&] {
-                fila.clear();
-                if (casillas) fila << QStringLiteral("False");
-                for (size_t k = 0; k < cargados.size(); ++k) {
-                    const QVariant v = rs.Valor(cargados[k]);
-                    if (v.isNull()) fila << QString();
-                    else if (importe[k] && !decimales) fila << Importe::Desde(v).Texto(2);
-                    else fila << TextoCelda(v);
-                }
-                grilla.AgregarFila(fila);
+        basFunciones::OpcionesCarga o;
+        o.ocultas = ocultas;
+        o.omitidas = omitidas;
+        o.columnaClave = columnaClave;
+        o.quedarse = quedarse;
+        o.inverso = inverso;
+        o.casillas = casillas;
+        o.posicionarSinFilas = true;
+        o.logicosComoCasilla = false;
+        o.anchos = basFunciones::OpcionesCarga::Anchos::PorTipoCorto;
+        if (decimales) {
+            // Cada columna lleva su tipo de entrada para la edición en la grilla.
+            const int d = *decimales == 0 ? 2 : *decimales;
+            o.datoColumna = [d](const InfoCampo& info) {
+                return Ado::EsTexto(info.Type) ? QStringLiteral("C(%1)").arg(info.DefinedSize) : QStringLiteral("N(6,%1)").arg(d);
             };
-            if (inverso) {
-                rs.MoveLast();
-                while (!rs.Bof()) { agregar(); rs.MovePrevious(); }
-            } else {
-                rs.MoveFirst();
-                while (!rs.Eof()) { agregar(); rs.MoveNext(); }
-            }
+        } else {
+            o.textoImporte = [](const Importe& i) { return i.Texto(2); };
         }
-        grilla.SetRedraw(true);
-        dibujo = true;
-        basFunciones::detalle::PosicionarTrasCarga(grilla, hayClave, columnaClave, claveAnterior, quedarse);
-    } catch (...) {
-        if (!dibujo) grilla.SetRedraw(true);
-        Err::Relanzar(QStringLiteral("basGeneral.Sn_CargarGrilla"));
+        basFunciones::CargarGrilla(grilla, std::move(rs), o);
     }
+    ERP_RELANZAR(QStringLiteral("basGeneral.Sn_CargarGrilla"))
 }
 
 void sn_CargarIconoGrilla(Grilla& grilla, const QString& archivo, int columna) {

@@ -11,8 +11,8 @@ namespace basGeneral {
 
 /// Como basFunciones::Sn_CargarGrilla, con anchos siempre (textos de más de 30 letras: 15
 /// unidades), cada columna marcada con su tipo de entrada en ColData ("C(n)" o "N(6,d)", solo
-/// cuando se dan los decimales), importes ("total", "importe", "monto" o moneda) en
-/// "######0.00" solo sin decimales, lógicos sin convertir, `inverso` desde el último registro y
+/// cuando se dan los decimales), importes (columnas de tipo importe) en "######0.00" solo sin
+/// decimales, lógicos sin convertir, `inverso` desde el último registro y
 /// `casillas` con una columna de casilla al frente (sin marcar) antes de los campos.
 void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas = QString(),
                      const QString& omitidas = QString(), int columnaClave = 0, bool quedarse = false,

@@ -10,12 +10,8 @@ namespace basFunciones {
 
 namespace detalle {
 
-bool EsImporte(const InfoCampo& campo, const QStringList& palabras) {
-    if (campo.Type == Ado::adCurrency) return true;
-    const QString nombre = campo.Name.toLower();
-    for (const auto& p : palabras)
-        if (nombre.contains(p)) return true;
-    return false;
+bool EsImporte(const InfoCampo& campo) {
+    return campo.Type == Ado::adCurrency || campo.Type == Ado::adNumeric || campo.Type == Ado::adDecimal;
 }
 
 QString TextoCelda(const QVariant& v) {
@@ -56,79 +52,125 @@ int UnidadAncho(const Grilla& grilla) { return qint16(15 * std::max(1, grilla.Fo
 
 using namespace detalle;
 
-void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas, const QString& omitidas,
-                     int columnaClave, bool quedarse, bool anchos, bool mantener) {
-    static const QStringList palabrasImporte{QStringLiteral("total"), QStringLiteral("monto"),
-                                             QStringLiteral("debe"), QStringLiteral("haber")};
+namespace {
+
+int AnchoPorTipo(const InfoCampo& info, bool logico, int unidad, int largoMaximo) {
+    if (logico) return 6 * unidad;
+    if (info.Type != Ado::adChar && info.Type != Ado::adVarWChar) return 10 * unidad;
+    const int tam = info.DefinedSize;
+    return tam > 30 ? largoMaximo * unidad : (tam == 1 ? 2 * unidad : unidad * std::max(tam, 1));
+}
+
+} // namespace
+
+void CargarGrilla(Grilla& grilla, Recordset rs, const OpcionesCarga& o) {
     bool dibujo = grilla.Redraw();
+    if (rs.IsNothing()) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Variable de objeto no establecida"));
     try {
-        if (rs.IsNothing()) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Variable de objeto no establecida"));
         const int campos = rs.FieldCount();
+        const int desplazo = o.casillas ? 1 : 0;
         std::vector<int> cargados;            // índices de campo que van a la grilla, en orden
         std::vector<char> importe, logico;
         for (int i = 0; i < campos; ++i) {
             const InfoCampo& info = rs.Info(i);
-            if (EnLista(omitidas, info.Name)) continue;
+            if (EnLista(o.omitidas, info.Name)) continue;
             cargados.push_back(i);
-            importe.push_back(EsImporte(info, palabrasImporte));
-            logico.push_back(info.Type == Ado::adBoolean);
+            importe.push_back(EsImporte(info));
+            logico.push_back(o.logicosComoCasilla && info.Type == Ado::adBoolean);
         }
         QString claveAnterior;
         bool hayClave = false;
-        if (!mantener) {
+        grilla.SetRedraw(false);
+        dibujo = false;
+        if (!o.mantener) {
             grilla.SetBackColorSel(QColor(0x00, 0xFF, 0xFF));
             grilla.SetForeColorSel(Qt::black);
-            if (columnaClave > 0 && grilla.Row() > 0) {
-                claveAnterior = grilla.TextMatrix(grilla.Row(), columnaClave);
+            if (o.columnaClave > 0 && grilla.Row() > 0) {
+                claveAnterior = grilla.TextMatrix(grilla.Row(), o.columnaClave);
                 hayClave = true;
             }
-            grilla.SetRedraw(false);
-            dibujo = false;
             if (grilla.FixedRows() < 1) grilla.SetFixedRows(1);
             grilla.SetRows(1);
             grilla.SetRow(0);
-            grilla.SetCols(campos);
-            const int unidad = UnidadAncho(grilla);
-            int c = 0;
-            for (size_t k = 0; k < cargados.size(); ++k, ++c) {
-                const InfoCampo& info = rs.Info(cargados[k]);
-                // Una columna reusada no debe arrastrar el tipo, el formato ni la marca de oculta anteriores.
-                grilla.SetColDataType(c, logico[k] ? Grilla::Booleano : Grilla::Texto);
-                grilla.SetColHidden(c, false);
-                if (EnLista(ocultas, info.Name)) {
-                    grilla.SetColWidth(c, 0);
-                } else if (anchos) {
-                    int ancho = 10 * unidad;
-                    if (logico[k]) ancho = 6 * unidad;
-                    else if (info.Type == Ado::adChar || info.Type == Ado::adVarWChar) {
-                        const int tam = info.DefinedSize;
-                        ancho = tam > 30 ? 30 * unidad : (tam == 1 ? 2 * unidad : unidad * std::max(tam, 1));
-                    }
-                    grilla.SetColWidth(c, ancho);
-                } else if (grilla.ColWidth(c) == 0) {
-                    grilla.SetColWidth(c, 960);   // una columna que otra carga dejó oculta vuelve a verse
+            if (!o.titulos) {
+                grilla.SetCols(campos);
+                for (int c = 0; c < campos; ++c) {
+                    grilla.SetTextMatrix(0, c, QString());
+                    grilla.SetColFormat(c, QString());
+                    grilla.SetColAlignment(c, Grilla::General);
+                    grilla.SetColHidden(c, false);
+                    grilla.SetColDataType(c, size_t(c) < logico.size() && logico[size_t(c)] ? Grilla::Booleano : Grilla::Texto);
                 }
-                grilla.SetTextMatrix(0, c, info.Name);
+            } else {
+                grilla.SetCols(int(cargados.size()) + desplazo);
+                const int unidad = UnidadAncho(grilla);
+                if (o.casillas) {
+                    grilla.SetTextMatrix(0, 0, QString());
+                    grilla.SetColDataType(0, Grilla::Booleano);
+                    grilla.SetColWidth(0, 4 * unidad);
+                }
+                for (size_t k = 0; k < cargados.size(); ++k) {
+                    const InfoCampo& info = rs.Info(cargados[k]);
+                    const int c = int(k) + desplazo;
+                    // Una columna reusada no debe arrastrar el tipo ni la marca de oculta anteriores.
+                    grilla.SetColDataType(c, logico[k] ? Grilla::Booleano : Grilla::Texto);
+                    grilla.SetColHidden(c, false);
+                    if (EnLista(o.ocultas, info.Name)) grilla.SetColWidth(c, 0);
+                    else if (o.anchos == OpcionesCarga::Anchos::PorTipo) grilla.SetColWidth(c, AnchoPorTipo(info, logico[k], unidad, 30));
+                    else if (o.anchos == OpcionesCarga::Anchos::PorTipoCorto) grilla.SetColWidth(c, AnchoPorTipo(info, false, unidad, 15));
+                    else if (grilla.ColWidth(c) == 0) grilla.SetColWidth(c, 960);   // la dejó oculta otra carga
+                    if (o.datoColumna) grilla.SetColData(c, o.datoColumna(info));
+                    grilla.SetTextMatrix(0, c, info.Name);
+                }
             }
-            grilla.SetCols(c);
-            if (rs.Eof() && rs.Bof() && rs.RecordCount() == 0) {
-                grilla.SetRedraw(true);
-                return;
-            }
-        } else {
-            grilla.SetRedraw(false);
-            dibujo = false;
         }
-        AgregarFilas(grilla, rs, cargados, importe, logico);
+        if (rs.RecordCount() > 0) {
+            QStringList fila;
+            auto agregar = [&] {
+                fila.clear();
+                if (o.casillas) fila << QStringLiteral("False");
+                for (size_t k = 0; k < cargados.size(); ++k) {
+                    const QVariant v = rs.Valor(cargados[k]);
+                    std::optional<QString> propio;
+                    if (v.isNull()) fila << QString();
+                    else if (o.textoPropio && (propio = o.textoPropio(rs.Info(cargados[k]), v))) fila << *propio;
+                    else if (importe[k] && o.textoImporte) fila << o.textoImporte(Importe::Desde(v));
+                    else if (logico[k]) fila << (v.toBool() ? QStringLiteral("-1") : QStringLiteral("0"));
+                    else fila << TextoCelda(v);
+                }
+                grilla.AgregarFila(fila);
+            };
+            if (o.inverso) {
+                for (rs.MoveLast(); !rs.Bof(); rs.MovePrevious()) agregar();
+            } else {
+                for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) agregar();
+            }
+        }
         grilla.SetRedraw(true);
         dibujo = true;
-        if (mantener) return;
-        detalle::PosicionarTrasCarga(grilla, hayClave, columnaClave, claveAnterior, quedarse);
+        if (o.mantener || !o.posicionar || (rs.RecordCount() == 0 && !o.posicionarSinFilas)) return;
+        PosicionarTrasCarga(grilla, hayClave, o.columnaClave, claveAnterior, o.quedarse);
     } catch (...) {
         // La grilla queda con las filas cargadas hasta la falla, pero visible.
         if (!dibujo) grilla.SetRedraw(true);
-        Err::Relanzar(QStringLiteral("basFunciones.Sn_CargarGrilla"));
+        throw;
     }
+}
+
+void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas, const QString& omitidas,
+                     int columnaClave, bool quedarse, bool anchos, bool mantener) {
+    try {
+        OpcionesCarga o;
+        o.ocultas = ocultas;
+        o.omitidas = omitidas;
+        o.columnaClave = columnaClave;
+        o.quedarse = quedarse;
+        o.mantener = mantener;
+        o.anchos = anchos ? OpcionesCarga::Anchos::PorTipo : OpcionesCarga::Anchos::Conservar;
+        o.textoImporte = [](const Importe& i) { return i.Formato(); };
+        CargarGrilla(grilla, std::move(rs), o);
+    }
+    ERP_RELANZAR(QStringLiteral("basFunciones.Sn_CargarGrilla"))
 }
 
 void Sn_CargarCombo(QComboBox& combo, Recordset rs, QString& campoId, QString& campoTexto, bool todos,
@@ -278,27 +320,6 @@ void FormatearCelda(Grilla& grilla, const QColor& fondo, const QColor& letra, bo
 } // namespace basFunciones
 
 namespace basFunciones::detalle {
-
-void AgregarFilas(Grilla& grilla, Recordset& rs, const std::vector<int>& cargados, const std::vector<char>& importe,
-                  const std::vector<char>& logico, const std::vector<char>* propias,
-                  const std::function<QString(const QVariant&)>& propio) {
-    if (rs.RecordCount() <= 0) return;
-    rs.MoveFirst();
-    QStringList fila;
-    while (!rs.Eof()) {
-        fila.clear();
-        for (size_t k = 0; k < cargados.size(); ++k) {
-            const QVariant v = rs.Valor(cargados[k]);
-            if (v.isNull()) fila << QString();
-            else if (propias && (*propias)[k] && propio) fila << propio(v);
-            else if (importe[k]) fila << Importe::Desde(v).Formato();
-            else if (logico[k]) fila << (v.toBool() ? QStringLiteral("-1") : QStringLiteral("0"));
-            else fila << TextoCelda(v);
-        }
-        grilla.AgregarFila(fila);
-        rs.MoveNext();
-    }
-}
 
 void PosicionarTrasCarga(Grilla& grilla, bool hayClave, int columnaClave, const QString& claveAnterior,
                          bool quedarse) {

@@ -3,13 +3,18 @@
 // (parte del módulo basFunciones).
 //
 // Convenciones: la fila 0 es la de títulos; las listas de columnas son nombres de campo
-// separados por comas, sin distinguir mayúsculas. Los importes se muestran "##,###,##0.00";
-// son importes los campos de tipo moneda o cuyo nombre contiene "total", "monto", "debe" o "haber".
+// separados por comas, sin distinguir mayúsculas. Son importes las columnas de tipo importe
+// (moneda, NUMERIC o DECIMAL: las que el acceso a datos lee como Importe), sea cual sea su
+// nombre; basFunciones::Sn_CargarGrilla los muestra "##,###,##0.00".
+//
+// Las tres cargas de grillas del programa (esta, la de las búsquedas y la de basGeneral) son
+// CargarGrilla con sus opciones.
 #include "core/datos/Recordset.h"
 #include <QColor>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Grilla;
@@ -25,6 +30,35 @@ namespace basFunciones {
 void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas = QString(),
                      const QString& omitidas = QString(), int columnaClave = 0, bool quedarse = false,
                      bool anchos = false, bool mantener = false);
+
+/// Cómo carga una grilla cada variante.
+struct OpcionesCarga {
+    enum class Anchos {
+        Conservar,   // los que tenga (una columna que otra carga dejó oculta vuelve a 960)
+        PorTipo,     // por tipo de campo: texto hasta 30 letras, lógico 6, otro 10
+        PorTipoCorto // por tipo de campo, textos largos a 15 letras
+    };
+    QString ocultas;              // se cargan con ancho 0
+    QString omitidas;             // no se cargan
+    int columnaClave = 0;         // tras cargar vuelve a la fila que tenía ese texto
+    bool quedarse = false;        // deja el cursor donde está
+    bool mantener = false;        // agrega las filas sin limpiar la grilla ni tocar sus columnas
+    bool titulos = true;          // fila 0 con los nombres; sin títulos: columnas sin formato
+    bool posicionar = true;       // después de cargar: la fila de la clave o la última
+    bool posicionarSinFilas = false;   // también cuando no hay filas
+    bool inverso = false;         // desde el último registro
+    bool casillas = false;        // una columna de casilla al frente, sin marcar
+    bool logicosComoCasilla = true;    // lógicos "-1"/"0" en columna de casilla; si no, su texto
+    Anchos anchos = Anchos::Conservar;
+    /// Texto de un importe; vacío = el texto del valor.
+    std::function<QString(const Importe&)> textoImporte;
+    /// Texto propio de una celda (importes en letras, ...); sin valor = el de siempre.
+    std::function<std::optional<QString>(const InfoCampo&, const QVariant&)> textoPropio;
+    /// Dato de cada columna (tipo de entrada de la edición en la grilla); vacío = ninguno.
+    std::function<QString(const InfoCampo&)> datoColumna;
+};
+/// La carga de grillas: las filas del recordset con las opciones dadas.
+void CargarGrilla(Grilla& grilla, Recordset rs, const OpcionesCarga& opciones);
 
 /// Llena un combo (texto y dato de cada entrada) desde un recordset de id y nombre.
 /// Con `todos` la primera entrada es "-- T O D O S --" (dato 0). Campos vacíos: el primero
@@ -52,16 +86,10 @@ void FormatearCelda(Grilla& grilla, const QColor& fondo, const QColor& letra, bo
                     bool cursiva, bool subrayado);
 
 namespace detalle {
-/// Es campo de importe: tipo moneda o nombre que contiene alguna de las palabras.
-bool EsImporte(const InfoCampo& campo, const QStringList& palabras);
+/// Es columna de importe: moneda, NUMERIC o DECIMAL.
+bool EsImporte(const InfoCampo& campo);
 /// Texto de un valor para una celda (fechas dd/MM/yyyy, números sin ceros de más, Null vacío).
 QString TextoCelda(const QVariant& v);
-/// Una fila de grilla por registro (desde el primero) con los campos `cargados`: Null vacío,
-/// importes con su formato, lógicos "-1"/"0" y el resto con TextoCelda. Las columnas que
-/// `propias` marca toman su texto de `propio` (importes en letras, ...).
-void AgregarFilas(Grilla& grilla, Recordset& rs, const std::vector<int>& cargados, const std::vector<char>& importe,
-                  const std::vector<char>& logico, const std::vector<char>* propias = nullptr,
-                  const std::function<QString(const QVariant&)>& propio = {});
 /// Lista de campos con comas: el nombre está en la lista (sin distinguir mayúsculas).
 bool EnLista(const QString& lista, const QString& nombre);
 /// Unidad de ancho: 15 veces el tamaño en puntos de la letra de la grilla (twips por letra).

@@ -179,46 +179,23 @@ bool PG_Ayudas2(const QString& sql, const QString& titulo, const QString& titulo
 }
 
 void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString&, const QString& omitidas, int, bool, bool) {
-    static const QStringList palabrasImporte{QStringLiteral("total"), QStringLiteral("monto"),
-                                             QStringLiteral("debe"), QStringLiteral("haber")};
-    bool dibujo = grilla.Redraw();
     try {
-        if (rs.IsNothing()) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Variable de objeto no establecida"));
-        const int campos = rs.FieldCount();
-        const bool letras = costoEnLetras && Opcion(QStringLiteral("OpcionCostoEnLetras"));
-        std::vector<int> cargados;
-        std::vector<char> importe, logico, costo;
-        for (int i = 0; i < campos; ++i) {
-            const InfoCampo& info = rs.Info(i);
-            if (basFunciones::detalle::EnLista(omitidas, info.Name)) continue;
-            cargados.push_back(i);
-            importe.push_back(basFunciones::detalle::EsImporte(info, palabrasImporte));
-            logico.push_back(info.Type == Ado::adBoolean);
-            const QString n = info.Name.toUpper();
-            costo.push_back(letras && importe.back() && (n == QLatin1String("COSTO") || n == QLatin1String("PREBASE")));
+        basFunciones::OpcionesCarga o;
+        o.omitidas = omitidas;
+        o.titulos = false;
+        o.posicionar = false;
+        o.textoImporte = [](const Importe& i) { return i.Formato(); };
+        if (costoEnLetras && Opcion(QStringLiteral("OpcionCostoEnLetras"))) {
+            o.textoPropio = [](const InfoCampo& info, const QVariant& v) -> std::optional<QString> {
+                const QString n = info.Name.toUpper();
+                if (!basFunciones::detalle::EsImporte(info) || (n != QLatin1String("COSTO") && n != QLatin1String("PREBASE")))
+                    return std::nullopt;
+                return costoEnLetras(Importe::Desde(v));
+            };
         }
-        grilla.SetBackColorSel(QColor(0x00, 0xFF, 0xFF));
-        grilla.SetForeColorSel(Qt::black);
-        grilla.SetRedraw(false);
-        dibujo = false;
-        if (grilla.FixedRows() < 1) grilla.SetFixedRows(1);
-        grilla.SetRows(1);
-        grilla.SetRow(0);
-        grilla.SetCols(campos);
-        for (int c = 0; c < campos; ++c) {
-            grilla.SetTextMatrix(0, c, QString());
-            grilla.SetColFormat(c, QString());
-            grilla.SetColAlignment(c, Grilla::General);
-            grilla.SetColHidden(c, false);
-            grilla.SetColDataType(c, size_t(c) < logico.size() && logico[size_t(c)] ? Grilla::Booleano : Grilla::Texto);
-        }
-        basFunciones::detalle::AgregarFilas(grilla, rs, cargados, importe, logico, &costo,
-                                            [](const QVariant& v) { return costoEnLetras(Importe::Desde(v)); });
-        grilla.SetRedraw(true);
-    } catch (...) {
-        if (!dibujo) grilla.SetRedraw(true);
-        Err::Relanzar(QStringLiteral("basUsuarios.Sn_CargarGrilla"));
+        basFunciones::CargarGrilla(grilla, std::move(rs), o);
     }
+    ERP_RELANZAR(QStringLiteral("basUsuarios.Sn_CargarGrilla"))
 }
 
 } // namespace basUsuarios
