@@ -2,7 +2,7 @@
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
-#include "core/datos/Formato.h"
+#include "core/base/Formato.h"
 #include "core/principal/FrmUtilerias.h"
 #include "core/sesion/Globales.h"
 #include "core/base/Registro.h"

@@ -20,7 +20,7 @@
 //
 // Controles: Etiqueta, Campo, Casilla, Imagen, CodigoBarras, SubReporte, Linea, Caja, Grafico.
 // Secciones sin declarar existen igual, con alto 0.
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include <QImage>
 #include <QString>
 #include <QStringList>

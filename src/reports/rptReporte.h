@@ -11,7 +11,7 @@
 #include "DisenoReporte.h"
 #include "MotorReporte.h"
 #include "PaginasReporte.h"
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include <QImage>
 #include <QString>

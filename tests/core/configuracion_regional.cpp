@@ -2,7 +2,7 @@
 #include "arranque_soporte.h"
 #include "core/sesion/ConfiguracionRegional.h"
 #include "core/base/Dialogos.h"
-#include "core/datos/Formato.h"
+#include "core/base/Formato.h"
 #include <QLocale>
 #include <map>
 

@@ -1,7 +1,7 @@
 // Carga de grillas y combos desde recordsets: columnas omitidas y ocultas, importes, lógicos,
 // recordset vacío, fila de arriba, combos con "-- T O D O S --" y rutinas chicas de grilla.
 #include "EntornoPrueba.h"
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include "core/sesion/Opciones.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/abm/basGeneralGrilla.h"

@@ -1,7 +1,7 @@
 // Importes en diezmilésimos y el cargador del esquema.
 #include "EntornoPrueba.h"
 #include "core/datos/Esquema.h"
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include <QSqlDatabase>
 #include <QSqlQuery>
 

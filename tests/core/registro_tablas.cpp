@@ -3,7 +3,7 @@
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
 #include "core/ayudas/Ayudas_Gral.h"
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
 #include "core/ayudas/basUsuariosAyudas.h"
 #include "core/abm/clsTablas.h"

@@ -1,5 +1,5 @@
 #include "core/abm/basFuncionesEdicion.h"
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>

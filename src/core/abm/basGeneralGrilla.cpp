@@ -6,7 +6,7 @@
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/sesion/Globales.h"
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include "core/sesion/clsSistema.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "platform/Grilla.h"

@@ -1,8 +1,8 @@
 #include "core/abm/clsABM.h"
 #include <QEvent>
 #include "core/base/Dialogos.h"
-#include "core/datos/Formato.h"
-#include "core/datos/Importe.h"
+#include "core/base/Formato.h"
+#include "core/base/Importe.h"
 #include "core/base/basError.h"
 #include "core/datos/basFunciones.h"
 #include "core/abm/basFuncionesEdicion.h"

@@ -1,6 +1,6 @@
 #include "core/abm/clsRegistro.h"
 #include "core/base/ErrorErp.h"
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
 #include "core/abm/basFuncionesEdicion.h"
 #include "core/ayudas/basFuncionesGrilla.h"

@@ -1,6 +1,6 @@
 #include "core/abm/clsTablas.h"
 #include "core/base/ErrorErp.h"
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
 #include "core/base/basError.h"
 #include "core/abm/basFuncionesEdicion.h"

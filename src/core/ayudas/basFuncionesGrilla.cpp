@@ -1,6 +1,6 @@
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/ErrorErp.h"
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include "platform/Grilla.h"
 #include <QComboBox>
 #include <QDateTime>

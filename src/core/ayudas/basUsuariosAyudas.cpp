@@ -5,7 +5,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/base/ErrorErp.h"
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/sesion/basUsuarios.h"

@@ -10,7 +10,7 @@
 //   con UpdateBatch, dentro de una transacción abierta (basConexiones::BeginT).
 // - Los importes (columnas NUMERIC/DECIMAL) se leen como Importe, redondeados a cuatro
 //   decimales, en los dos motores; las fechas como QDateTime; los lógicos como bool.
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "core/principal/AplicacionErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/base/basError.h"
-#include "core/datos/Formato.h"
-#include "core/datos/Importe.h"
+#include "core/base/Formato.h"
+#include "core/base/Importe.h"
 #include <QFile>
 #include <QLocale>
 #include <ctime>

@@ -8,7 +8,7 @@
 #include "core/sesion/clsSistema.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
-#include "core/datos/Formato.h"
+#include "core/base/Formato.h"
 #include "core/base/FrmMsg.h"
 #include "core/principal/frmSplash1.h"
 #include "core/sesion/Globales.h"

@@ -8,7 +8,7 @@
 // tiene la clave en claro (cargada por otro medio) se acepta cuando coincide y en ese momento
 // se reescribe como hash, salvo dentro de una transacción abierta del llamador. Una clave
 // guardada vacía o Null solo coincide con una respuesta vacía (cuadro cancelado).
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include "core/sesion/OpcionesUsuario.h"
 #include <QChar>

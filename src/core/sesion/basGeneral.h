@@ -2,7 +2,7 @@
 // Rutinas generales: configuración guardada (sección "Rutas" y la de la instalación), archivos
 // INI, nombre del equipo, guardia de la configuración regional, ubicación de ventanas, textos a
 // medida, conversiones de bytes, programas externos y el mapeo de las rutas de Windows.
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include <QByteArray>
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 // Importes en letras y verificación de valores repetidos al grabar (rutinas de basGeneral).
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include "core/base/ErrorErp.h"
 #include <QLocale>
 #include <cmath>

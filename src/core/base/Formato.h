@@ -2,7 +2,7 @@
 // El servicio de formatos: toda conversión entre texto y números o fechas del programa pasa
 // por acá, fija en fecha "dd/MM/yyyy", "." decimal y "," de miles, sea cual sea la
 // configuración regional de la máquina.
-#include "core/datos/Importe.h"
+#include "core/base/Importe.h"
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "core/datos/Formato.h"
+#include "core/base/Formato.h"
 #include <QRegularExpression>
 
 namespace Formato {
