@@ -1,6 +1,7 @@
 #include "MotorReporte.h"
 #include "basCodigoBarras.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include <QRegularExpression>
 
 namespace Reportes {
@@ -80,9 +81,9 @@ QString Formatear(const QVariant& v, const QString& f) {
     if (t == QMetaType::QDate || t == QMetaType::QDateTime) {
         const QDateTime dt = t == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
         if (f.isEmpty())
-            return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
-                                            : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-        if (EsPatronNumerico(f) && !f.contains(QLatin1Char('d'), Qt::CaseInsensitive)) return dt.toString(QStringLiteral("dd/MM/yyyy"));
+            return dt.time() == QTime(0, 0) ? dt.toString(Formato::FechaCorta)
+                                            : dt.toString(Formato::FechaHoraLarga);
+        if (EsPatronNumerico(f) && !f.contains(QLatin1Char('d'), Qt::CaseInsensitive)) return dt.toString(Formato::FechaCorta);
         return FormatoFecha(dt, f);
     }
     if (t == QMetaType::Bool) return f.isEmpty() ? (v.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso"))

@@ -6,6 +6,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/base/basError.h"
+#include "core/base/Formato.h"
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
@@ -222,7 +223,7 @@ void rptReporte::PageHeader_Format() {
 
     // 3. Fecha de impresión.
     if (kConFecha.count(clave))
-        SetTexto(Ctl(PageHeader, QStringLiteral("fldfecha")), Entorno::Ahora().date().toString(QStringLiteral("dd/MM/yyyy")));
+        SetTexto(Ctl(PageHeader, QStringLiteral("fldfecha")), Formato::Fecha(Entorno::Ahora().date()));
 
     // 4. Libros y diseños especiales.
     if (clave == 250 || clave == 256 || clave == 266 || clave == 267) {

@@ -2,6 +2,7 @@
 #include "core/base/basError.h"
 #include "core/datos/basFunciones.h"
 #include "core/abm/basFuncionesEdicion.h"
+#include "core/base/Formato.h"
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,7 +135,7 @@ QWidget* FormularioABM::Agregar(const DefControl& d) {
     }
     case Control::Fecha: {
         auto* f = new QDateEdit(padre);
-        f->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        f->setDisplayFormat(Formato::FechaCorta);
         f->setMinimumDate(clsABM::FechaNula);
         f->setCalendarPopup(true);
         Ubicar(f, QStringLiteral("DTPData"), int(DTPData.size()), d.campo, QString());

@@ -55,22 +55,7 @@ clsABM::~clsABM() {
     rec_ = nullptr;
 }
 
-QString clsABM::Texto(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return QString();
-    if (v.userType() == qMetaTypeId<Importe>()) {
-        QString s = v.value<Importe>().Texto(4);
-        while (s.endsWith('0')) s.chop(1);
-        if (s.endsWith('.')) s.chop(1);
-        return s;
-    }
-    if (v.typeId() == QMetaType::QDate) return Formato::Fecha(v.toDate());
-    if (v.typeId() == QMetaType::QDateTime) {
-        const QDateTime d = v.toDateTime();
-        return d.time() == QTime(0, 0) ? Formato::Fecha(d.date()) : Formato::FechaHora(d);
-    }
-    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
-    return v.toString();
-}
+QString clsABM::Texto(const QVariant& v) { return Formato::Texto(v); }
 
 void clsABM::SetCaption(int i, const QString& t) {
     if (i >= int(c_.CmdABM.size()) || !c_.CmdABM[i])

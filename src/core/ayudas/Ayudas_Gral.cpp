@@ -4,6 +4,7 @@
 #include "core/sesion/basGeneral.h"
 #include "core/ayudas/basUsuariosAyudas.h"
 #include "platform/Grilla.h"
+#include "core/base/Formato.h"
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -138,7 +139,7 @@ void Ayudas_Gral::ActuGrilla() {
                 g.SetColAlignment(i, Grilla::DerechaCentro);
                 break;
             case Ado::adDate: case Ado::adDBDate: case Ado::adDBTimeStamp:
-                g.SetColFormat(i, QStringLiteral("dd/MM/yyyy"));
+                g.SetColFormat(i, Formato::FechaCorta);
                 g.SetColAlignment(i, Grilla::CentroCentro);
                 break;
             case Ado::adChar:

@@ -8,6 +8,7 @@
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/ayudas/basUsuariosAyudas.h"
 #include "platform/Grilla.h"
+#include "core/base/Formato.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -188,7 +189,7 @@ void Ayudas_Gral2::ActuGrilla() {
                 g.SetColAlignment(c, Grilla::DerechaCentro);
                 break;
             case Ado::adDate: case Ado::adDBDate: case Ado::adDBTimeStamp:
-                g.SetColFormat(c, QStringLiteral("dd/MM/yyyy"));
+                g.SetColFormat(c, Formato::FechaCorta);
                 g.SetColAlignment(c, Grilla::CentroCentro);
                 break;
             case Ado::adChar:
@@ -272,7 +273,7 @@ Ayudas_Gral2::Consulta Ayudas_Gral2::ArmarConsulta(int campo, int operador, cons
         if (v.contains(QLatin1Char('-')) || !numero.match(v).hasMatch()) return r;
         ligado = EsEntero(tipo) && !v.contains(QLatin1Char('.')) ? QVariant(v.toLongLong()) : QVariant(v);
     } else if (Ado::EsFecha(tipo)) {
-        const QDate d = QDate::fromString(valor.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        const QDate d = QDate::fromString(valor.trimmed(), Formato::FechaCorta);
         if (operador != 0) {
             if (!d.isValid()) return r;
             ligado = d;

@@ -1,5 +1,6 @@
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/base/Importe.h"
 #include "platform/Grilla.h"
 #include <QComboBox>
@@ -14,31 +15,7 @@ bool EsImporte(const InfoCampo& campo) {
     return campo.Type == Ado::adCurrency || campo.Type == Ado::adNumeric || campo.Type == Ado::adDecimal;
 }
 
-QString TextoCelda(const QVariant& v) {
-    if (v.isNull() || !v.isValid()) return QString();
-    if (v.metaType() == QMetaType::fromType<Importe>()) {
-        QString t = v.value<Importe>().Texto(4);
-        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-        return t == QLatin1String("-0") ? QStringLiteral("0") : t;
-    }
-    switch (v.metaType().id()) {
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    }
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', 15);
-    default:
-        return v.toString();
-    }
-}
+QString TextoCelda(const QVariant& v) { return Formato::Texto(v); }
 
 bool EnLista(const QString& lista, const QString& nombre) {
     if (lista.isEmpty()) return false;

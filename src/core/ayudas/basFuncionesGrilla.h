@@ -88,7 +88,7 @@ void FormatearCelda(Grilla& grilla, const QColor& fondo, const QColor& letra, bo
 namespace detalle {
 /// Es columna de importe: moneda, NUMERIC o DECIMAL.
 bool EsImporte(const InfoCampo& campo);
-/// Texto de un valor para una celda (fechas dd/MM/yyyy, números sin ceros de más, Null vacío).
+/// Texto de un valor para una celda: Formato::Texto.
 QString TextoCelda(const QVariant& v);
 /// Lista de campos con comas: el nombre está en la lista (sin distinguir mayúsculas).
 bool EnLista(const QString& lista, const QString& nombre);

@@ -15,7 +15,32 @@ void Fijar() { QLocale::setDefault(Local()); }
 QString Fecha(const QDate& d) { return d.isValid() ? d.toString(FechaCorta) : QString(); }
 QString Fecha(const QDateTime& d) { return d.isValid() ? d.date().toString(FechaCorta) : QString(); }
 QString FechaHora(const QDateTime& d) {
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+    return d.isValid() ? d.toString(FechaHoraLarga) : QString();
+}
+
+QString Texto(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return QString();
+    if (v.metaType() == QMetaType::fromType<Importe>()) {
+        QString t = v.value<Importe>().Texto(4);
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+        return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? Fecha(dt.date()) : FechaHora(dt);
+    }
+    case QMetaType::QDate:
+        return Fecha(v.toDate());
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'g', 15);
+    default:
+        return v.toString();
+    }
 }
 
 QDate LeerFecha(const QString& s, bool* ok) {

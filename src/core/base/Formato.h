@@ -7,11 +7,13 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QVariant>
 
 namespace Formato {
 
 inline const QString FechaCorta = QStringLiteral("dd/MM/yyyy");
 inline const QString FechaVacia = QStringLiteral("01/01/1900");
+inline const QString FechaHoraLarga = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 
 /// Locale del programa: castellano con "." decimal y "," de miles (para los controles de Qt).
 QLocale Local();
@@ -25,6 +27,10 @@ QString FechaHora(const QDateTime& d);          // "dd/MM/yyyy HH:mm:ss"
 QDate LeerFecha(const QString& s, bool* ok = nullptr);
 QDateTime LeerFechaHora(const QString& s, bool* ok = nullptr);
 
+/// Texto de un valor tal como lo muestran grillas, cuadros y listas: Null vacío, importes sin
+/// ceros de más ("-0" es "0"), fechas dd/MM/yyyy (con la hora si la tienen), lógicos
+/// "True"/"False", otros números con hasta quince cifras.
+QString Texto(const QVariant& v);
 /// "1,234.50": separador de miles opcional, siempre punto decimal.
 QString Numero(const Importe& v, int decimales = 2, bool miles = true);
 QString Numero(qint64 v, bool miles = true);

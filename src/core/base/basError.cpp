@@ -1,4 +1,5 @@
 #include "core/base/basError.h"
+#include "core/base/Formato.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include <QApplication>
@@ -164,7 +165,7 @@ void GrabarErrores(const QString& descripcion, qint64 numero, const QString& ori
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     QFile f(ruta);
     if (!f.open(QIODevice::Append | QIODevice::WriteOnly)) return;
-    const QString fecha = QLocale::c().toString(Entorno::Ahora(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    const QString fecha = Formato::FechaHora(Entorno::Ahora());
     QString r;
     r += QStringLiteral("Fecha:") + fecha + QStringLiteral("\r\n");
     r += QStringLiteral("Descripción: ") + descripcion + QStringLiteral("\r\n");

@@ -1,5 +1,6 @@
 #include "core/datos/Recordset.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/datos/RecordsetDatos.h"
 #include "core/datos/GrabadorLote.h"
 #include <QRegularExpression>
@@ -62,8 +63,8 @@ QDateTime LeerFechaTexto(const QString& s) {
     }
     if (!ok) {
         QDateTime t = QDateTime::fromString(s, Qt::ISODateWithMs);
-        if (!t.isValid()) t = QDateTime::fromString(s, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-        if (!t.isValid()) t = QDateTime(QDate::fromString(s, QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
+        if (!t.isValid()) t = QDateTime::fromString(s, Formato::FechaHoraLarga);
+        if (!t.isValid()) t = QDateTime(QDate::fromString(s, Formato::FechaCorta), QTime(0, 0));
         return t;
     }
     return QDateTime(QDate(a, m, d), QTime(h, mi, se, ms));
@@ -77,8 +78,8 @@ QVariant Convertir(const InfoCampo& c, const QVariant& v) {
     };
     if (Ado::EsTexto(t)) {
         QString s = v.metaType() == QMetaType::fromType<Importe>() ? v.value<Importe>().Texto(4)
-                  : v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
-                  : v.metaType().id() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                  : v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().toString(Formato::FechaHoraLarga)
+                  : v.metaType().id() == QMetaType::QDate ? v.toDate().toString(Formato::FechaCorta)
                   : v.toString();
         if (c.DefinedSize > 0 && s.size() > c.DefinedSize)
             throw ErrorErp(Err::Desborde,
@@ -131,8 +132,8 @@ QVariant Convertir(const InfoCampo& c, const QVariant& v) {
         case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
         case QMetaType::QString: {
             const QString s = v.toString().trimmed();
-            QDateTime d = QDateTime::fromString(s, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-            if (!d.isValid()) d = QDateTime(QDate::fromString(s, QStringLiteral("dd/MM/yyyy")), QTime(0, 0));
+            QDateTime d = QDateTime::fromString(s, Formato::FechaHoraLarga);
+            if (!d.isValid()) d = QDateTime(QDate::fromString(s, Formato::FechaCorta), QTime(0, 0));
             if (!d.isValid()) d = LeerFechaTexto(s);
             if (!d.isValid()) throw tipoMal();
             return d;
