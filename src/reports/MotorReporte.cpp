@@ -110,13 +110,7 @@ QString Formatear(const QVariant& v, const QString& f) {
     return s;
 }
 
-Importe NumeroDeTexto(const QString& texto) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+(\\.\\d*)?|\\.\\d+))"));
-    const QString s = QString(texto).remove(QLatin1Char(','));
-    const auto m = re.match(s);
-    if (!m.hasMatch()) return Importe();
-    return Importe::DesdeTexto(m.captured(1));
-}
+Importe NumeroDeTexto(const QString& texto) { return Formato::NumeroInicial(QString(texto).remove(QLatin1Char(','))); }
 
 MotorReporte::MotorReporte(Diseno& diseno, Recordset datos, EventosMotor* eventos)
     : d_(diseno), rs_(std::move(datos)), ev_(eventos) {}

@@ -12,23 +12,23 @@
 
 struct DefinicionMantenimiento {
     // ---- la clase de registro
-    QString modulo;           // nombre de la clase ("clsCategorias"); vacío = "cls" + tabla
-    QString tabla;            // "Categorias"
-    QString clave;            // "CategoriaId"
-    QString sqlBusqueda;      // consulta de Find: clave y nombre primero
-    QString tituloBusqueda;   // título de la ventana de búsqueda; vacío = el título
-    QString titulosBusqueda;  // "Id#,Categoria"
-    QString camposBusqueda;   // "CategoriaId,Nombre"
-    QString sqlGrilla;        // consulta de Cargar_Grilla (solo lectura)
+    QString modulo{};           // nombre de la clase ("clsCategorias"); vacío = "cls" + tabla
+    QString tabla{};            // "Categorias"
+    QString clave{};            // "CategoriaId"
+    QString sqlBusqueda{};      // consulta de Find: clave y nombre primero
+    QString tituloBusqueda{};   // título de la ventana de búsqueda; vacío = el título
+    QString titulosBusqueda{};  // "Id#,Categoria"
+    QString camposBusqueda{};   // "CategoriaId,Nombre"
+    QString sqlGrilla{};        // consulta de Cargar_Grilla (solo lectura)
     // ---- la pantalla
-    QString nombre;           // para los errores ("frmCategorias"); vacío = el objeto con minúscula
-    QString objeto;           // nombre del objeto y de la ventana registrada: "FrmCategorias"
-    QString titulo;           // "Categorías"
-    QString nombreClase;      // el que recibe el controlador; vacío = la tabla
+    QString nombre{};           // para los errores ("frmCategorias"); vacío = el objeto con minúscula
+    QString objeto{};           // nombre del objeto y de la ventana registrada: "FrmCategorias"
+    QString titulo{};           // "Categorías"
+    QString nombreClase{};      // el que recibe el controlador; vacío = la tabla
     QStringList solapas{QStringLiteral("Selección"), QStringLiteral("Datos")};
-    std::vector<DefControl> controles;   // en orden de índice; el primer TxtData es la clave
-    std::vector<int> anchos;             // anchos de las columnas de la grilla (twips)
-    QString columnaGrilla;    // columna que busca el doble clic (vacía = la clave)
+    std::vector<DefControl> controles{};   // en orden de índice; el primer TxtData es la clave
+    std::vector<int> anchos{};             // anchos de las columnas de la grilla (twips)
+    QString columnaGrilla{};    // columna que busca el doble clic (vacía = la clave)
     bool claveVisible = false;           // la clave se ve (tablas que no numera la base)
     bool dobleClicEnTituloMuestraDatos = false;
 

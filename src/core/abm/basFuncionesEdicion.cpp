@@ -1,4 +1,5 @@
 #include "core/abm/basFuncionesEdicion.h"
+#include "core/base/Formato.h"
 #include "core/base/Importe.h"
 #include <QAbstractItemView>
 #include <QApplication>
@@ -65,15 +66,7 @@ QString FormatoPegado(const QString& portapapeles, int enteros, int decimales, b
 
 } // namespace
 
-QString PrefijoNumerico(const QString& texto) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const auto m = re.match(texto);
-    if (!m.hasMatch()) return QString();
-    QString s = m.captured(1);
-    if (s.startsWith('+')) s.remove(0, 1);
-    if (s.endsWith('.')) s.chop(1);
-    return s;
-}
+QString PrefijoNumerico(const QString& texto) { return Formato::PrefijoNumerico(texto); }
 
 void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros, int& intDecimales,
                    bool& blnNegativo, const QString& portapapeles) {

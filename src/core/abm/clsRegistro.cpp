@@ -6,6 +6,7 @@
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/ayudas/basUsuariosAyudas.h"
 #include "platform/Grilla.h"
+#include "core/base/Formato.h"
 #include <QRegularExpression>
 
 namespace {
@@ -14,23 +15,6 @@ ErrorErp NoEstablecido() {
     return ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Variable de objeto o de bloque With no establecida"));
 }
 
-// El número con que empieza un texto (blancos al comienzo salteados, punto decimal); 0 si no empieza con un número.
-Importe NumeroInicial(const QString& texto) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const auto m = re.match(texto);
-    if (!m.hasMatch()) return Importe();
-    const QString n = m.captured(1);
-    // Más de cuatro decimales: se redondea a los diezmilésimos del importe.
-    const int punto = int(n.indexOf(QLatin1Char('.')));
-    if (punto >= 0 && n.size() - punto - 1 > 4) {
-        bool ok = false;
-        const double d = n.toDouble(&ok);
-        return ok ? Importe::DesdeDouble(d) : Importe();
-    }
-    bool ok = false;
-    const Importe i = Importe::DesdeTexto(n, &ok);
-    return ok ? i : Importe();
-}
 
 bool EsEnteroAdo(int tipo) {
     return tipo == Ado::adInteger || tipo == Ado::adSmallInt || tipo == Ado::adTinyInt || tipo == Ado::adBigInt;
@@ -114,7 +98,7 @@ void clsRegistro::SetCampos(const QString& strCampoNombre, const QVariant& vntca
         } else if (Ado::EsNumero(tipo)) {
             // La columna que numera la base no se escribe (la pantalla copia el cuadro de la clave).
             if (c.EsIdentidad()) return;
-            const Importe n = NumeroInicial(basFunciones::detalle::TextoCelda(vntcampovalor));
+            const Importe n = Formato::NumeroInicial(basFunciones::detalle::TextoCelda(vntcampovalor));
             if (EsEnteroAdo(tipo)) {
                 nuevo = qlonglong(n.Redondear(0).Diezmilesimos() / Importe::Escala);
             } else {

@@ -125,4 +125,29 @@ Importe LeerNumero(const QString& s, bool* ok) {
     return Importe::DesdeTexto(t, ok);
 }
 
+QString PrefijoNumerico(const QString& texto) {
+    static const QRegularExpression re(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const auto m = re.match(texto);
+    if (!m.hasMatch()) return QString();
+    QString s = m.captured(1);
+    if (s.startsWith(QLatin1Char('+'))) s.remove(0, 1);
+    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    return s;
+}
+
+Importe NumeroInicial(const QString& texto) {
+    const QString n = PrefijoNumerico(texto);
+    if (n.isEmpty()) return Importe();
+    // Más de cuatro decimales: se redondea a los diezmilésimos del importe.
+    const int punto = int(n.indexOf(QLatin1Char('.')));
+    if (punto >= 0 && n.size() - punto - 1 > 4) {
+        bool ok = false;
+        const double d = n.toDouble(&ok);
+        return ok ? Importe::DesdeDouble(d) : Importe();
+    }
+    bool ok = false;
+    const Importe i = Importe::DesdeTexto(n, &ok);
+    return ok ? i : Importe();
+}
+
 } // namespace Formato

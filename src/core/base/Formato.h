@@ -37,4 +37,9 @@ QString Numero(qint64 v, bool miles = true);
 /// Lee un número escrito con "." decimal y "," de miles ("1,234.50" = 1234.5). Vacío = 0.
 Importe LeerNumero(const QString& s, bool* ok = nullptr);
 
+/// El número con que empieza un texto (blancos al comienzo salteados, signo, punto decimal),
+/// sin "+" ni punto final; vacío si no empieza con un número ("12.5kg" da "12.5").
+QString PrefijoNumerico(const QString& texto);
+/// Ese número como importe (más de cuatro decimales se redondean); 0 si no hay.
+Importe NumeroInicial(const QString& texto);
 } // namespace Formato

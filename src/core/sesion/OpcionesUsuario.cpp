@@ -4,6 +4,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
+#include "core/base/Formato.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -24,11 +25,7 @@ namespace {
 
 // El valor numérico del comienzo de un texto (blancos al principio, signo, dígitos y decimales),
 // 0 si no empieza con un número.
-double ValorInicial(const QString& texto) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const auto m = re.match(texto);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
+double ValorInicial(const QString& texto) { return Formato::PrefijoNumerico(texto).toDouble(); }
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/sesion/Opciones.h"
+#include "core/base/Formato.h"
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -31,9 +32,7 @@ void IniciarSodium() {
 
 // El número entero del comienzo de un texto (como lo lee el cuadro de entrada): 0 si no hay.
 qint64 EnteroInicial(const QString& texto) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?\\d+)"));
-    const auto m = re.match(texto);
-    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+    return Formato::PrefijoNumerico(texto).section(QLatin1Char('.'), 0, 0).toLongLong();
 }
 
 // ---- la máscara del cuadro de entrada
