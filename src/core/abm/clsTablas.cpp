@@ -125,27 +125,27 @@ void clsTablas::Find(QWidget* txt1, QWidget* txt2, const QString& buscar, const 
     MoverSiEligio(txt1, true);
 }
 
-void clsTablas::FindCod(QWidget* txt1, QWidget* txt2, QWidget* txt3, const QString& texto, const QString& campo) {
+void clsTablas::BuscarTres(QWidget* txt1, QWidget* txt2, QWidget* txt3, const QString& texto,
+                           const QStringList& columnas, const QString& titulos) {
     const QString t = T();
-    const QString id = basNavegacion::ColumnaDe(def_.tabla, def_.clave);
-    const QString c = basNavegacion::ColumnaDe(def_.tabla, campo);
+    const QString lista = columnas.join(QLatin1Char(','));
     basUsuarios::FijarObjetos({txt1, txt2, txt3});
-    basUsuarios::PG_Ayudas(QStringLiteral("SELECT %1,%2,Nombre FROM %3 ORDER BY 1").arg(id, c, t), def_.tabla,
-                           QStringLiteral("ID#,%1,Nombre").arg(campo), QStringLiteral("%1,%2,Nombre").arg(id, c), false,
-                           texto, false, false);
+    basUsuarios::PG_Ayudas(QStringLiteral("SELECT %1 FROM %2 ORDER BY 1").arg(lista, t), def_.tabla, titulos, lista,
+                           false, texto, false, false);
     MoverSiEligio(txt1, false);
 }
 
-void clsTablas::FindNom(QWidget* txt1, QWidget* txt2, QWidget* txt3, const QString& texto, const QString& campo) {
-    const QString t = T();
+void clsTablas::FindCod(QWidget* txt1, QWidget* txt2, QWidget* txt3, const QString& texto, const QString& campo) {
     const QString id = basNavegacion::ColumnaDe(def_.tabla, def_.clave);
     const QString c = basNavegacion::ColumnaDe(def_.tabla, campo);
-    basUsuarios::FijarObjetos({txt1, txt2, txt3});
+    BuscarTres(txt1, txt2, txt3, texto, {id, c, QStringLiteral("Nombre")}, QStringLiteral("ID#,%1,Nombre").arg(campo));
+}
+
+void clsTablas::FindNom(QWidget* txt1, QWidget* txt2, QWidget* txt3, const QString& texto, const QString& campo) {
+    const QString id = basNavegacion::ColumnaDe(def_.tabla, def_.clave);
+    const QString c = basNavegacion::ColumnaDe(def_.tabla, campo);
     // Las columnas son `campo`, Nombre, id: los títulos acompañan ese orden y se busca por Nombre.
-    basUsuarios::PG_Ayudas(QStringLiteral("SELECT %1,Nombre,%2 FROM %3 ORDER BY 1").arg(c, id, t), def_.tabla,
-                           QStringLiteral("%1#,Nombre*,ID#").arg(campo), QStringLiteral("%1,Nombre,%2").arg(c, id), false,
-                           texto, false, false);
-    MoverSiEligio(txt1, false);
+    BuscarTres(txt1, txt2, txt3, texto, {c, QStringLiteral("Nombre"), id}, QStringLiteral("%1#,Nombre*,ID#").arg(campo));
 }
 
 void clsTablas::FindConFiltro(QWidget* txt1, QWidget* txt2, const QString& filtro, const QString& buscar) {

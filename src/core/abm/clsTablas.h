@@ -41,4 +41,8 @@ protected:
 
 private:
     void MoverSiEligio(QWidget* txt1, bool exigirNumero);
+    /// Búsqueda de tres columnas (en el orden de la consulta) hacia tres cuadros, ordenada por
+    /// la primera; la fila elegida pasa a ser la actual (FindCod y FindNom).
+    void BuscarTres(QWidget* txt1, QWidget* txt2, QWidget* txt3, const QString& texto, const QStringList& columnas,
+                    const QString& titulos);
 };

@@ -86,6 +86,30 @@ QString Mensajes(int numero) {
     return QString::fromUtf8(Catalogo[numero]);
 }
 
+ErrorErp AvisoError(Aviso aviso, const QString& texto, const QString& campo) {
+    return ErrorErp(Err::Negocio, texto, campo, int32_t(aviso));
+}
+
+Aviso AvisoDe(const ErrorErp& e) {
+    if (e.Number != Err::Negocio) return Aviso::Ninguno;
+    switch (Aviso(e.HelpContext)) {
+    case Aviso::ImpresoraSinHojas:
+    case Aviso::ImpresoraBloqueada:
+    case Aviso::DatosInconsistentes:
+    case Aviso::ErrorCritico:
+        return Aviso(e.HelpContext);
+    default:
+        break;
+    }
+    // Sin número: los textos con que llegan esos mensajes.
+    const QString& d = e.Description;
+    if (d.contains(QStringLiteral("La Impresora no tiene hojas para imprimir"))) return Aviso::ImpresoraSinHojas;
+    if (d.toLower().contains(QStringLiteral("ha bloqueado"))) return Aviso::ImpresoraBloqueada;
+    if (d == QLatin1String(TextoInconsistente)) return Aviso::DatosInconsistentes;
+    if (d.contains(QStringLiteral("Error Critico"))) return Aviso::ErrorCritico;
+    return Aviso::Ninguno;
+}
+
 void ManejarError(const QString& nombre, int linea) {
     ManejarError(Err::Actual(), nombre, linea);
 }
@@ -98,15 +122,12 @@ void ManejarError(const ErrorErp& original, const QString& nombre, int linea) {
     GuardarError(e, QStringLiteral("R"));
 
     if (e.Number == Err::Negocio) {
-        if (e.Description.contains(QStringLiteral("La Impresora no tiene hojas para imprimir")))
-            avisarImpresora(QStringLiteral("FaltanHojas.wav"));
-        else if (e.Description.toLower().contains(QStringLiteral("ha bloqueado")))
-            avisarImpresora(QStringLiteral("ImpresoraBloqueada.wav"));
+        const Aviso aviso = AvisoDe(e);
+        if (aviso == Aviso::ImpresoraSinHojas) avisarImpresora(QStringLiteral("FaltanHojas.wav"));
+        else if (aviso == Aviso::ImpresoraBloqueada) avisarImpresora(QStringLiteral("ImpresoraBloqueada.wav"));
         Dialogos::Mensaje(e.Description, Dialogos::Critico, tituloPrograma());
-        if (e.Description == QLatin1String(TextoInconsistente)) {
-            Entorno::Terminar(1);
-        }
-        if (e.Description.contains(QStringLiteral("Error Critico"))) {
+        if (aviso == Aviso::DatosInconsistentes) Entorno::Terminar(1);
+        if (aviso == Aviso::ErrorCritico) {
             GrabarErrores(e.Description, e.Number, e.Source + QStringLiteral(" / ") + nombre, linea);
             Entorno::Terminar(1);
         }

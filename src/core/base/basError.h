@@ -34,6 +34,21 @@ void SetAvisoImpresora(const QString& estacion, const QString& comando);
 inline const char* const TextoInconsistente =
     "Datos inconsistentes de Base de Datos, esta aplicacion no puede continuar; avisar a Sistemas";
 
+/// Los mensajes de negocio que el reporte central trata aparte, por número. Viajan en el
+/// contexto de ayuda de un error número 1 (AvisoError); un mensaje de negocio sin número se
+/// reconoce por su texto (el de la impresora lo escribe el sistema de impresión).
+enum class Aviso : int32_t {
+    Ninguno = 0,
+    ImpresoraSinHojas = 9001,     // suena el aviso de la impresora
+    ImpresoraBloqueada = 9002,    // suena el aviso de la impresora
+    DatosInconsistentes = 9003,   // el programa termina
+    ErrorCritico = 9004,          // se registra y el programa termina
+};
+/// Error de negocio con su número de aviso.
+ErrorErp AvisoError(Aviso aviso, const QString& texto, const QString& campo = QString());
+/// El aviso de un error (Ninguno si no es de negocio o no es uno de los avisos).
+Aviso AvisoDe(const ErrorErp& e);
+
 } // namespace basError
 
 /// Para los manejadores de eventos: try { ... } ERP_MANEJAR("Ventana.Manejador")
