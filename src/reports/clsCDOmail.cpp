@@ -1,4 +1,5 @@
 #include "clsCDOmail.h"
+#include "core/base/Curl.h"
 #include "core/base/basWeb.h"
 #include "ConfigCorreo.h"
 #include "core/base/Dialogos.h"
@@ -217,24 +218,16 @@ size_t leer(char* destino, size_t tam, size_t n, void* usuario) {
 }
 
 void transferir(Transferencia& t) {
-    CURL* c = curl_easy_init();
+    CURL* c = basWeb::IniciarCurl(t.url, "smtp,smtps", t.detalle, t.tiempoConexion, t.archivoCA);
     if (!c) {
         t.codigo = CURLE_FAILED_INIT;
         return;
     }
     curl_slist* rcpt = nullptr;
     for (const auto& d : t.destinos) rcpt = curl_slist_append(rcpt, d.c_str());
-    curl_easy_setopt(c, CURLOPT_URL, t.url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, t.detalle);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, t.tiempoConexion);
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, t.tiempoRespuesta);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, t.tiempoRespuesta);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!t.archivoCA.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, t.archivoCA.c_str());
     if (t.exigirTls) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     if (t.autenticar) {
         curl_easy_setopt(c, CURLOPT_USERNAME, t.usuario.c_str());

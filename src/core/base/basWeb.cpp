@@ -1,4 +1,5 @@
 #include "core/base/basWeb.h"
+#include "core/base/Curl.h"
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -11,6 +12,21 @@
 #include <vector>
 
 namespace basWeb {
+
+CURL* IniciarCurl(const std::string& url, const char* protocolos, char* detalle, long segundosConexion,
+                  const std::string& archivoCA) {
+    CURL* c = curl_easy_init();
+    if (!c) return nullptr;
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocolos);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detalle);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, segundosConexion);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!archivoCA.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, archivoCA.c_str());
+    return c;
+}
 
 namespace {
 
@@ -41,27 +57,19 @@ size_t escribir(char* datos, size_t tam, size_t n, void* usuario) {
 }
 
 void transferir(Transferencia& t) {
-    CURL* c = curl_easy_init();
+    const char* protocolos = t.soloHttps ? "https" : "http,https";
+    CURL* c = IniciarCurl(t.url, protocolos, t.detalle, std::min(10L, t.segundos), t.archivoCA);
     if (!c) {
         t.codigo = CURLE_FAILED_INIT;
         return;
     }
     curl_slist* enc = nullptr;
     for (const auto& e : t.encabezados) enc = curl_slist_append(enc, e.c_str());
-    curl_easy_setopt(c, CURLOPT_URL, t.url.c_str());
-    const char* protocolos = t.soloHttps ? "https" : "http,https";
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocolos);
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocolos);
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, t.detalle);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::min(10L, t.segundos));
     curl_easy_setopt(c, CURLOPT_TIMEOUT, t.segundos);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(c, CURLOPT_USERAGENT, "ERP");
-    if (!t.archivoCA.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, t.archivoCA.c_str());
     if (enc) curl_easy_setopt(c, CURLOPT_HTTPHEADER, enc);
     if (!t.cuerpo.empty()) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
