@@ -238,10 +238,7 @@ void transferir(Transferencia& t) {
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_READFUNCTION, &leer);
     curl_easy_setopt(c, CURLOPT_READDATA, &t);
-    t.codigo = curl_easy_perform(c);
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &t.respuesta);
-    curl_slist_free_all(rcpt);
-    curl_easy_cleanup(c);
+    t.codigo = basWeb::CorrerCurl(c, t.respuesta, rcpt);
     // La contraseña no queda en la memoria del hilo más de lo necesario.
     std::fill(t.password.begin(), t.password.end(), '\0');
 }

@@ -72,6 +72,40 @@ TEST_F(Reporte, CasosDelReporteCentral) {
     }
 }
 
+// Los avisos se deciden por su número: un error crítico o de datos inconsistentes con otro
+// texto termina igual, y un número de aviso en un error que no es de negocio no cuenta.
+TEST_F(Reporte, LosAvisosSeDecidenPorSuNumero) {
+    using basError::Aviso;
+    const struct {
+        const char* nombre;
+        ErrorErp error;
+        bool registra;
+        bool termina;
+    } casos[] = {
+        {"crítico", basError::AvisoError(Aviso::ErrorCritico, QStringLiteral("Falla al cerrar la caja")), true, true},
+        {"inconsistente", basError::AvisoError(Aviso::DatosInconsistentes, QStringLiteral("Faltan datos")), false, true},
+        {"sin hojas", basError::AvisoError(Aviso::ImpresoraSinHojas, QStringLiteral("Cargue papel")), false, false},
+        {"número en otro error", ErrorErp(Err::FallaGeneral, QStringLiteral("x"), QString(), int32_t(Aviso::ErrorCritico)), true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QDir(Entorno::CarpetaLogs()).removeRecursively();
+        dialogos().Limpiar();
+        bool termino = false;
+        try {
+            ManejarError(c.error, QStringLiteral("FrmMovCajas.cmdABM_Click"), 12);
+        } catch (const TerminacionPrograma&) {
+            termino = true;
+        }
+        EXPECT_EQ(termino, c.termina);
+        EXPECT_EQ(dialogos().Mostrados().size(), 1u);
+        EXPECT_EQ(!registro().isEmpty(), c.registra);
+    }
+    EXPECT_EQ(basError::AvisoDe(ErrorErp::Negocio(QString::fromLatin1(basError::TextoInconsistente))),
+              Aviso::DatosInconsistentes);
+    EXPECT_EQ(basError::AvisoDe(ErrorErp::Negocio(QStringLiteral("Ingrese el nombre"))), Aviso::Ninguno);
+}
+
 TEST_F(Reporte, ElRegistroTieneOchoLineasExactas) {
     basError::SetDatosRegistro(QStringLiteral("7"), QStringLiteral("2"));
     basError::GrabarErrores(QStringLiteral("no hay papel"), -2147467259, QStringLiteral("clsX.Y / Frm.Z"), 40);

@@ -271,3 +271,32 @@ TEST_F(CargaGrilla, ColorearFilaYFormatearCelda) {
     EXPECT_FALSE(g.CellFontItalic(1, 2));
     EXPECT_FALSE(g.CellFontUnderline(1, 2));
 }
+
+// Un importe se reconoce por el tipo de su columna, no por su nombre: las tres cargas lo muestran
+// con su formato aunque la columna se llame "Precio", y una columna entera llamada "Total" queda
+// como número simple.
+TEST_F(CargaGrilla, ImportePorTipoDeColumnaEnLasTresCargas) {
+    Recordset rs = Recordset::Nuevo();
+    rs.AgregarCampo(CampoDe("Precio", Ado::adNumeric));
+    rs.AgregarCampo(CampoDe("TotalItems", Ado::adInteger));
+    rs.AddNew();
+    rs("Precio") = QVariant::fromValue(Importe::DesdeTexto("1234.5"));
+    rs("TotalItems") = 1500;
+    const struct {
+        const char* carga;
+        std::function<void(Grilla&)> cargar;
+        const char* precio;
+    } casos[] = {
+        {"basFunciones", [&](Grilla& g) { basFunciones::Sn_CargarGrilla(g, rs); }, "1,234.50"},
+        {"busqueda", [&](Grilla& g) { basUsuarios::Sn_CargarGrilla(g, rs); }, "1,234.50"},
+        {"basGeneral", [&](Grilla& g) { basGeneral::Sn_CargarGrilla(g, rs); }, "1234.50"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.carga);
+        Grilla g;
+        c.cargar(g);
+        ASSERT_EQ(g.Rows(), 2);
+        EXPECT_EQ(g.TextMatrix(1, 0), c.precio);
+        EXPECT_EQ(g.TextMatrix(1, 1), "1500");
+    }
+}

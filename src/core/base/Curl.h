@@ -15,4 +15,8 @@ namespace basWeb {
 CURL* IniciarCurl(const std::string& url, const char* protocolos, char* detalle, long segundosConexion,
                   const std::string& archivoCA);
 
+/// Corre la transferencia, deja el código de respuesta del servidor en `respuesta`, libera la
+/// lista (encabezados, destinatarios) y el manejador.
+CURLcode CorrerCurl(CURL* c, long& respuesta, curl_slist* lista);
+
 } // namespace basWeb

@@ -28,6 +28,14 @@ CURL* IniciarCurl(const std::string& url, const char* protocolos, char* detalle,
     return c;
 }
 
+CURLcode CorrerCurl(CURL* c, long& respuesta, curl_slist* lista) {
+    const CURLcode codigo = curl_easy_perform(c);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &respuesta);
+    curl_slist_free_all(lista);
+    curl_easy_cleanup(c);
+    return codigo;
+}
+
 namespace {
 
 // Lo que viaja al hilo de la transferencia: solo datos propios, nada de Qt de ventanas.
@@ -78,10 +86,7 @@ void transferir(Transferencia& t) {
     }
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &escribir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-    t.codigo = curl_easy_perform(c);
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &t.respuesta);
-    curl_slist_free_all(enc);
-    curl_easy_cleanup(c);
+    t.codigo = CorrerCurl(c, t.respuesta, enc);
 }
 
 QString describir(const Transferencia& t) {
