@@ -30,7 +30,7 @@
 namespace {
 
 // Medidas en twips, como las de la pantalla original (15 twips por píxel).
-int Px(int twips) { return twips / Grilla::TwipsPorPixel; }
+int PxMenu(int twips) { return twips / Grilla::TwipsPorPixel; }
 
 const int MargenIzquierdo = 50;     // L
 const int AnchoArbol = 2700;        // W
@@ -38,14 +38,14 @@ const int AnchoAccesos = 2500;
 const int SistemaMenuArbol = 4;     // perfiles del sistema ERP
 const char* const TipoArrastre = "application/x-erp-menu-fila";
 
-struct Grupo {
+struct GrupoMenu {
     const char* titulo;
     const char* perfil;   // nombre de menú buscado en los perfiles
     const char* menu;     // nombre de menú buscado entre las filas de primer nivel (valor de la fila)
     const char* imagen;
     int alto;             // twips
 };
-const Grupo Grupos[] = {
+const GrupoMenu GruposMenu[] = {
     {"Padrones ", "mnuLegajos", "mnuLegajos", "imgPadron", 1500},
     {"Gestión Comercial ", "mnugecom", "mnugecom", "Imgcomercial", 1500},
     {"Caja", "mnuCajas", "mnuCajas", "imgcaja", 1500},
@@ -286,7 +286,7 @@ void FrmMenu::ShowDrives() {
         fgTree->SetRowOutlineLevel(0, 0);
         fgTree->SetRowHeight(0, 700);
         lblDir->setText(QStringLiteral("Menu Principal"));
-        for (const Grupo& g : Grupos) {
+        for (const GrupoMenu& g : GruposMenu) {
             const QString perfil = QString::fromUtf8(g.perfil);
             const QString menu = QString::fromUtf8(g.menu);
             if (!admin && !perfiles.contains(perfil, Qt::CaseInsensitive)) continue;
@@ -604,20 +604,20 @@ void FrmMenu::UpdateLayout() {
             const QRect r = sub->mdiArea()->viewport()->rect();
             if (sub->geometry() != r) sub->setGeometry(r);
         }
-        const int L = Px(MargenIzquierdo);
-        const int W = Px(AnchoArbol);
+        const int L = PxMenu(MargenIzquierdo);
+        const int W = PxMenu(AnchoArbol);
         const int p = 2;
         const int ancho = width();
         const int alto = height();
         fgTree->setGeometry(L, L, W, std::max(0, alto - 2 * L));
         lblDir->setGeometry(2 * L + W, fgTree->y(), std::max(0, ancho - W - 3 * L), fgTree->height());
-        fgList->setGeometry(lblDir->x() + p, lblDir->y() + Px(600), std::max(0, lblDir->width() - 2 * p - Px(2550)),
-                            std::max(0, lblDir->height() - Px(600) - p));
+        fgList->setGeometry(lblDir->x() + p, lblDir->y() + PxMenu(600), std::max(0, lblDir->width() - 2 * p - PxMenu(2550)),
+                            std::max(0, lblDir->height() - PxMenu(600) - p));
         const int altoSel = lblSelection->sizeHint().height();
         lblSelection->setGeometry(fgList->x(), fgList->y() - altoSel, fgList->width(), altoSel);
-        fgAD->setGeometry(fgList->x() + fgList->width() + 2 * p, fgList->y(), Px(AnchoAccesos), fgList->height());
+        fgAD->setGeometry(fgList->x() + fgList->width() + 2 * p, fgList->y(), PxMenu(AnchoAccesos), fgList->height());
         const int altoBoton = Command1->sizeHint().height();
-        Command1->setGeometry(fgAD->x(), fgAD->y() - Px(100) - altoBoton, fgAD->width(), altoBoton);
+        Command1->setGeometry(fgAD->x(), fgAD->y() - PxMenu(100) - altoBoton, fgAD->width(), altoBoton);
         fgTree->SetColWidth(0, fgTree->viewport()->width() * Grilla::TwipsPorPixel);
         fgList->SetColWidth(0, fgList->viewport()->width() * Grilla::TwipsPorPixel);
         fgAD->SetColWidth(0, fgAD->viewport()->width() * Grilla::TwipsPorPixel);
@@ -625,13 +625,13 @@ void FrmMenu::UpdateLayout() {
         const int anchoLista = fgList->width();
         const int altoLista = fgList->height();
         Image1->adjustSize();
-        Image1->move(anchoLista - Px(500) - Image1->width(), Px(200));
-        TxtMje->resize(std::min(Px(4800), std::max(0, anchoLista / 2)), Px(1400));
-        TxtMje->move(anchoLista - Px(500) - TxtMje->width(), altoLista - Px(500) - TxtMje->height());
+        Image1->move(anchoLista - PxMenu(500) - Image1->width(), PxMenu(200));
+        TxtMje->resize(std::min(PxMenu(4800), std::max(0, anchoLista / 2)), PxMenu(1400));
+        TxtMje->move(anchoLista - PxMenu(500) - TxtMje->width(), altoLista - PxMenu(500) - TxtMje->height());
         ImgPic->adjustSize();
         ImgPic->move(TxtMje->x() - ImgPic->width() - 4, TxtMje->y());
         lbllink->adjustSize();
-        lbllink->move(TxtMje->x(), TxtMje->y() + TxtMje->height() + Px(50));
+        lbllink->move(TxtMje->x(), TxtMje->y() + TxtMje->height() + PxMenu(50));
         Command1->raise();
     }
     ERP_MANEJAR(QStringLiteral("FrmMenu.UpdateLayout"))
