@@ -22,6 +22,19 @@ protected:
         Entorno::SetNombreEquipo([] { return QStringLiteral("CAJA1"); });
         Entorno::SetUsuarioSO([] { return QStringLiteral("jperez"); });
     }
+    /// Reporta el error como lo hace un manejador de ventana, con la carpeta de registros y los
+    /// diálogos limpios; true si el programa terminó (siempre con código 1).
+    bool Reportar(const ErrorErp& e) {
+        QDir(Entorno::CarpetaLogs()).removeRecursively();
+        dialogos().Limpiar();
+        try {
+            ManejarError(e, QStringLiteral("FrmMovCajas.cmdABM_Click"), 12);
+        } catch (const TerminacionPrograma& t) {
+            EXPECT_EQ(t.codigo, 1);
+            return true;
+        }
+        return false;
+    }
     QByteArray registro(const QString& nombre = QStringLiteral("ErroresOnline.log")) {
         QFile f(Entorno::CarpetaLogs() + '/' + nombre);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -54,16 +67,7 @@ TEST_F(Reporte, CasosDelReporteCentral) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        QDir(Entorno::CarpetaLogs()).removeRecursively();
-        dialogos().Limpiar();
-        bool termino = false;
-        try {
-            ManejarError(c.error, QStringLiteral("FrmMovCajas.cmdABM_Click"), 12);
-        } catch (const TerminacionPrograma& t) {
-            termino = true;
-            EXPECT_EQ(t.codigo, 1);
-        }
-        EXPECT_EQ(termino, c.termina);
+        EXPECT_EQ(Reportar(c.error), c.termina);
         ASSERT_EQ(dialogos().Mostrados().size(), 1u);
         const auto& m = dialogos().Mostrados()[0];
         EXPECT_EQ(m.texto, c.mostrado ? QString::fromUtf8(c.mostrado) : c.error.Description);
@@ -89,15 +93,7 @@ TEST_F(Reporte, LosAvisosSeDecidenPorSuNumero) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        QDir(Entorno::CarpetaLogs()).removeRecursively();
-        dialogos().Limpiar();
-        bool termino = false;
-        try {
-            ManejarError(c.error, QStringLiteral("FrmMovCajas.cmdABM_Click"), 12);
-        } catch (const TerminacionPrograma&) {
-            termino = true;
-        }
-        EXPECT_EQ(termino, c.termina);
+        EXPECT_EQ(Reportar(c.error), c.termina);
         EXPECT_EQ(dialogos().Mostrados().size(), 1u);
         EXPECT_EQ(!registro().isEmpty(), c.registra);
     }

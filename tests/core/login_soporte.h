@@ -13,13 +13,10 @@
 #include <QHash>
 #include <QStringList>
 
-class SeguridadPrueba : public PruebaConBase {
+class SeguridadPrueba : public PruebaConSistema {
 protected:
-    static QString S() { return QString::fromLatin1(BasesPrueba::Sistema); }
     void SetUp() override {
-        PruebaConBase::SetUp();
-        sistema_ = std::make_unique<SistemaDePrueba>();
-        Sistema().strBase = QString::fromLatin1(BasesPrueba::Empresa);
+        PruebaConSistema::SetUp();
         Entorno::SetReloj([this] { return ahora; });
         Entorno::SetNombreEquipo([] { return QStringLiteral("PC-CAJA1"); });
         using basConexiones::EjecutarDirecto;
@@ -54,10 +51,8 @@ protected:
         basUsuarios::SetMenuPrincipal(nullptr);
         Entorno::SetReloj({});
         Entorno::SetNombreEquipo({});
-        sistema_.reset();
-        PruebaConBase::TearDown();
+        PruebaConSistema::TearDown();
     }
-    std::unique_ptr<SistemaDePrueba> sistema_;
     void Usuario(int id, const char* nombre, const char* clave, bool deshabilitado = false) {
         basConexiones::EjecutarDirecto(
             QStringLiteral("Insert into Usuarios (UsuarioId, Nombre, PassWord, Deshabilitado) values (?, ?, ?, ?)"),

@@ -50,20 +50,8 @@ TEST(MenuNiveles, LosCodigosDeNivelDanElPadreDeCadaItem) {
     }
 }
 
-class MenuExportar : public PruebaConBase {
+class MenuExportar : public PruebaConSistema {
 protected:
-    static QString S() { return QString::fromLatin1(BasesPrueba::Sistema); }
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        sistema_ = std::make_unique<SistemaDePrueba>();
-        Sistema().strBase = QString::fromLatin1(BasesPrueba::Empresa);
-        Sistema().strBaseContabilidad = QString::fromLatin1(BasesPrueba::Contabilidad);
-    }
-    void TearDown() override {
-        sistema_.reset();
-        PruebaConBase::TearDown();
-    }
-    std::unique_ptr<SistemaDePrueba> sistema_;
     struct Fila {
         qint64 id;
         QString nombre, real, padre;

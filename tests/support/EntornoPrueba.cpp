@@ -188,3 +188,15 @@ void AplicarPasosDePrueba(const QString& archivo, const QString& texto) {
     }
     QSqlDatabase::removeDatabase(nombre);
 }
+
+void PruebaConSistema::SetUp() {
+    PruebaConBase::SetUp();
+    sistema_ = std::make_unique<SistemaDePrueba>();
+    Sistema().strBase = QString::fromLatin1(BasesPrueba::Empresa);
+    Sistema().strBaseContabilidad = QString::fromLatin1(BasesPrueba::Contabilidad);
+}
+
+void PruebaConSistema::TearDown() {
+    sistema_.reset();
+    PruebaConBase::TearDown();
+}

@@ -109,5 +109,17 @@ public:
     SistemaDePrueba& operator=(const SistemaDePrueba&) = delete;
 };
 
+/// Prueba con base y con el objeto sistema de prueba sobre la empresa, la seguridad y la
+/// contabilidad de prueba.
+class PruebaConSistema : public PruebaConBase {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    /// La base de seguridad de prueba.
+    static QString S() { return QString::fromLatin1(BasesPrueba::Sistema); }
+private:
+    std::unique_ptr<SistemaDePrueba> sistema_;
+};
+
 #define ERP_INSTANCIAR_MOTORES(Suite) \
     INSTANTIATE_TEST_SUITE_P(Motor, Suite, ::testing::ValuesIn(MotoresDePrueba()), NombreMotor)
