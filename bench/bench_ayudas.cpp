@@ -1,10 +1,10 @@
 // Ventana de búsqueda sobre 50.000 filas: desde la llamada a PG_Ayudas hasta la primera vez que
 // la grilla se dibuja. SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor.
 #include "EntornoPrueba.h"
-#include "core/AplicacionErp.h"
-#include "core/Ayudas_Gral.h"
-#include "core/basConexiones.h"
-#include "core/basUsuariosAyudas.h"
+#include "core/principal/AplicacionErp.h"
+#include "core/ayudas/Ayudas_Gral.h"
+#include "core/datos/basConexiones.h"
+#include "core/ayudas/basUsuariosAyudas.h"
 #include "platform/Grilla.h"
 #include <benchmark/benchmark.h>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Costo del recordset frente a QSqlQuery pelado: leer 100.000 filas y grabar 10.000 nuevas.
 // SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor.
 #include "EntornoPrueba.h"
-#include "core/AplicacionErp.h"
-#include "core/basConexiones.h"
+#include "core/principal/AplicacionErp.h"
+#include "core/datos/basConexiones.h"
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
 // El programa: carga los módulos de negocio (que registran sus ventanas y trabajos) y arranca.
-#include "core/AplicacionErp.h"
-#include "core/basMain.h"
+#include "core/principal/AplicacionErp.h"
+#include "core/principal/basMain.h"
 #include "modulos/Modulos.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 #include "basListaIds.h"
-#include "core/ErrorErp.h"
+#include "core/base/ErrorErp.h"
 #include <QStringList>
 
 namespace basListaIds {

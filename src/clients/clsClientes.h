@@ -24,7 +24,7 @@
 //   RangoNroCtaCte       el rango de los números de cuenta propuestos: "99900" (por omisión,
 //                        menores que 99900), "10000", "50000" (menores que ese número) o
 //                        "500000" (desde 500000).
-#include "core/clsRegistro.h"
+#include "core/abm/clsRegistro.h"
 #include <QDateTime>
 
 class clsClientes : public clsRegistro {

@@ -1,8 +1,8 @@
 #include "ClsPlanCuentas.h"
-#include "core/ErrorErp.h"
-#include "core/Opciones.h"
-#include "core/basConexiones.h"
-#include "core/basUsuariosAyudas.h"
+#include "core/base/ErrorErp.h"
+#include "core/sesion/Opciones.h"
+#include "core/datos/basConexiones.h"
+#include "core/ayudas/basUsuariosAyudas.h"
 
 namespace {
 // La imputación de caja se guarda como texto con un número entero; la búsqueda la muestra como número.

@@ -3,7 +3,7 @@
 // CuentaContableId). Por ahora trae las búsquedas de cuentas imputables que usan las demás
 // pantallas (por código y por nombre) y la lectura por clave; la fila elegida queda como fila
 // actual y se lee con Campos.
-#include "core/Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QWidget>
 #include <QString>
 #include <QVariant>

@@ -1,10 +1,8 @@
 #pragma once
-// FrmCategorias: mantenimiento de las categorías ("Padrones" › "Categorías", mnuCategorias).
-// La plantilla de mantenimiento con el código, la descripción, la cuenta contable (un cuadro de
-// búsqueda sobre las cuentas imputables del plan de cuentas) y las dos tasas de interés. La
-// grilla muestra código, categoría y la cuenta; el doble clic abre la categoría por el valor
-// numérico de su código ("007" abre el código 7).
-#include "core/FrmMantenimiento.h"
+// FrmCategorias: mantenimiento de las categorías ("Padrones" › "Categorías", mnuCategorias): la
+// pantalla de la plantilla sobre la definición Maestros::Categorias(). Lo único propio es la
+// búsqueda de la cuenta contable, que ofrece solo las cuentas imputables del plan de cuentas.
+#include "core/abm/FrmMantenimiento.h"
 
 class FrmCategorias : public FrmMantenimiento {
     Q_OBJECT
@@ -12,6 +10,5 @@ public:
     explicit FrmCategorias(QWidget* padre = nullptr);
 
 protected:
-    std::unique_ptr<IRegistro> CrearClase() override;
     void AbrirBusqueda(int indice, const QString& inicial) override;
 };

@@ -1,43 +1,14 @@
-#include "FrmSecciones.h"
-#include "clsSecciones.h"
-#include "core/Registro.h"
-#include "core/basError.h"
-#include "core/basFunciones.h"
+#include "masters/FrmSecciones.h"
+#include "masters/Maestros.h"
+#include "core/base/basError.h"
+#include "core/datos/basFunciones.h"
+#include "core/sesion/basFuncionesClaves.h"
 #include <QComboBox>
 #include <QLineEdit>
 
-ERP_REGISTRAR {
-    Registro::Ventanas().Registrar(QStringLiteral("FrmSecciones"), [] { return new FrmSecciones(); });
-    // La abre el padrón de clientes: la gobierna su derecho.
-    Registro::DerechosVentanas().Registrar(QStringLiteral("FrmSecciones"), QStringLiteral("mnuPadron"));
-}
+FrmSecciones::FrmSecciones(QWidget* padre) : FrmSecciones(Maestros::Secciones(), padre) {}
 
-FrmMantenimiento::Definicion FrmSecciones::DefinicionEstado(const QString& nombre, const QString& objeto,
-                                                            const QString& titulo, const QString& solapa,
-                                                            const QString& nombreClase, const QString& clave) {
-    Definicion d;
-    d.nombre = nombre;
-    d.objeto = objeto;
-    d.titulo = titulo;
-    d.nombreClase = nombreClase;
-    d.solapas = {solapa, QStringLiteral("Datos")};
-    d.controles = {
-        {QStringLiteral("Código"), Control::Texto, clave, QString(), 0, 1620, 270, 1275},
-        {QStringLiteral("Descripción"), Control::Texto, QStringLiteral("Nombre"), QString(), 0, 2730, 1590, 4260},
-        {QStringLiteral("Código"), Control::Texto, QStringLiteral("Codigo"), QString(), 0, 2715, 1125, 840},
-        {QStringLiteral("Estado"), Control::Texto, QStringLiteral("estado"), QString(), 0, 2760, 2160, 300},
-    };
-    d.anchos = {800, 4000, 1500};
-    return d;
-}
-
-FrmSecciones::FrmSecciones(QWidget* padre)
-    : FrmSecciones(DefinicionEstado(QStringLiteral("frmSecciones"), QStringLiteral("FrmSecciones"),
-                                    QStringLiteral("Secciones - Zonas"), QStringLiteral("Zonas"),
-                                    QStringLiteral("Secciones"), QStringLiteral("SeccionId")),
-                   padre) {}
-
-FrmSecciones::FrmSecciones(Definicion d, QWidget* padre) : FrmMantenimiento(std::move(d), padre) {
+FrmSecciones::FrmSecciones(const Definicion& d, QWidget* padre) : FrmMantenimiento(d, padre) {
     try {
         QLineEdit* estado = form_.TxtData[3];
         estado->setText(QStringLiteral("A"));
@@ -57,8 +28,6 @@ FrmSecciones::FrmSecciones(Definicion d, QWidget* padre) : FrmMantenimiento(std:
     }
     ERP_MANEJAR(def_.nombre + QStringLiteral(".Form_Load"))
 }
-
-std::unique_ptr<IRegistro> FrmSecciones::CrearClase() { return std::make_unique<clsSecciones>(); }
 
 void FrmSecciones::PonerLista() {
     cmb_->setCurrentIndex(form_.TxtData[3]->text() == QLatin1String("A") ? 0 : 1);

@@ -6,7 +6,7 @@
 // clic en la grilla abre la fila por su clave y pone la lista según el estado.
 //
 // La pantalla de vendedores (frmVendedores) es esta misma con las palabras de los vendedores.
-#include "core/FrmMantenimiento.h"
+#include "core/abm/FrmMantenimiento.h"
 
 class QComboBox;
 
@@ -19,12 +19,9 @@ public:
     QComboBox* Cmb() const { return cmb_; }
 
 protected:
-    /// Nombres de una pantalla de código, nombre y estado sobre la tabla de `clave`.
-    static Definicion DefinicionEstado(const QString& nombre, const QString& objeto, const QString& titulo,
-                                       const QString& solapa, const QString& nombreClase, const QString& clave);
-    FrmSecciones(Definicion d, QWidget* padre);
+    /// La pantalla de otra tabla de código, nombre y estado (la de vendedores).
+    FrmSecciones(const Definicion& d, QWidget* padre);
 
-    std::unique_ptr<IRegistro> CrearClase() override;
     void AntesDeLigar() override;
     void NuevaFila() override;
     void FilaElegida() override;

@@ -1,12 +1,7 @@
 #pragma once
-// clsVendedores: la clase de registro de los vendedores (tabla Vendedores, clave Vendedorid):
-// nombre, código y estado ("A" activo, "B" de baja). Los supervisores (tipo "S") contestan las
-// claves de supervisor con su clave (`pass`, guardada como hash), de su sección (seccionid);
-// zonaid es la zona del vendedor. Esas cuatro columnas no las cambia ninguna pantalla: como la
-// grabación manda solo las columnas cambiadas, quedan como estaban. La plantilla tal cual.
-#include "core/clsRegistro.h"
+// clsVendedores: la clase de registro de la tabla Vendedores, la plantilla sobre su definición
+// (masters/Maestros.h); no tiene nada propio.
+#include "core/abm/Mantenimientos.h"
+#include "masters/Maestros.h"
 
-class clsVendedores : public clsRegistro {
-public:
-    clsVendedores();
-};
+using clsVendedores = clsMaestro<Maestros::Vendedores>;

@@ -1,17 +1,4 @@
-#include "frmVendedores.h"
-#include "clsVendedores.h"
-#include "core/Registro.h"
+#include "masters/frmVendedores.h"
+#include "masters/Maestros.h"
 
-ERP_REGISTRAR {
-    Registro::Ventanas().Registrar(QStringLiteral("frmVendedores"), [] { return new frmVendedores(); });
-    // Los vendedores se asignan en el padrón de clientes: la gobierna su derecho.
-    Registro::DerechosVentanas().Registrar(QStringLiteral("frmVendedores"), QStringLiteral("mnuPadron"));
-}
-
-frmVendedores::frmVendedores(QWidget* padre)
-    : FrmSecciones(DefinicionEstado(QStringLiteral("FrmVendedores"), QStringLiteral("frmVendedores"),
-                                    QStringLiteral("Vendedores"), QStringLiteral("Selección"),
-                                    QStringLiteral("Vendedores"), QStringLiteral("Vendedorid")),
-                   padre) {}
-
-std::unique_ptr<IRegistro> frmVendedores::CrearClase() { return std::make_unique<clsVendedores>(); }
+frmVendedores::frmVendedores(QWidget* padre) : FrmSecciones(Maestros::Vendedores(), padre) {}

@@ -1,8 +1,8 @@
 #include "ConfigCorreo.h"
-#include "core/Dialogos.h"
-#include "core/basConexiones.h"
-#include "core/basError.h"
-#include "core/basGeneral.h"
+#include "core/base/Dialogos.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/basError.h"
+#include "core/sesion/basGeneral.h"
 #include <sodium.h>
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #include "CorreoReporte.h"
 #include "clsCDOmail.h"
-#include "core/Dialogos.h"
-#include "core/basError.h"
+#include "core/base/Dialogos.h"
+#include "core/base/basError.h"
 
 namespace CorreoReporte {
 

@@ -1,6 +1,7 @@
 #include "DisenoReporte.h"
-#include "core/ErrorErp.h"
-#include "core/Recordset.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/Recordset.h"
+#include "core/base/Formato.h"
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -317,7 +318,7 @@ Diseno Diseno::Borrador(const Recordset& rs, const QString& titulo) {
             c.Formato = QStringLiteral("##,###,##0.00");
             c.Alinear = Alineacion::Derecha;
         } else if (Ado::EsFecha(info.Type)) {
-            c.Formato = QStringLiteral("dd/MM/yyyy");
+            c.Formato = Formato::FechaCorta;
         }
         det.Controles.push_back(c);
     }

@@ -23,7 +23,7 @@
 // rutinas públicas del reporte que corren en su evento (rutina="CARGARFOTO" en un detalle).
 // `identificacion` es el valor con que un subdiseño elige el código de sus secciones (302, 707,
 // ...; 0 o ausente = ninguno).
-#include "core/Importe.h"
+#include "core/base/Importe.h"
 #include <QImage>
 #include <QString>
 #include <QStringList>

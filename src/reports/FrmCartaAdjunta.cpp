@@ -1,11 +1,10 @@
 #include "FrmCartaAdjunta.h"
 #include "basRTF.h"
 #include "rptReporte.h"
-#include "core/Dialogos.h"
-#include "core/MDIMenu.h"
-#include "core/Registro.h"
-#include "core/basError.h"
-#include "core/basFuncionesGrilla.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Registro.h"
+#include "core/base/basError.h"
+#include "core/ayudas/basFuncionesGrilla.h"
 #include <QAbstractTextDocumentLayout>
 #include <QColorDialog>
 #include <QComboBox>
@@ -126,7 +125,6 @@ FrmCartaAdjunta::FrmCartaAdjunta(QWidget* padre) : QWidget(padre) {
     connect(RTB1, &QTextEdit::currentCharFormatChanged, this, [this] { MostrarFormatoActual(); });
     connect(RTB1, &QTextEdit::cursorPositionChanged, this, [this] { MostrarFormatoActual(); });
     try {
-        MDIMenu::AplicarAspecto(this);
         Form_Load();
     }
     ERP_MANEJAR(QStringLiteral("FrmCartaAdjunta.Form_Load"))

@@ -10,7 +10,7 @@
 // Los valores entran al RTF escapados: ningún dato del cliente cambia el formato de la carta.
 // Un marcador cuyo valor está vacío queda escrito como está; uno cortado por un cambio de formato
 // en la plantilla no se reemplaza.
-#include "core/Importe.h"
+#include "core/base/Importe.h"
 #include <QColor>
 #include <QString>
 #include <QWidget>

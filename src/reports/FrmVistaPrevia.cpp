@@ -1,7 +1,7 @@
 #include "FrmVistaPrevia.h"
 #include "rptReporte.h"
-#include "core/Dialogos.h"
-#include "core/basError.h"
+#include "core/base/Dialogos.h"
+#include "core/base/basError.h"
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>

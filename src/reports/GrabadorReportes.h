@@ -7,7 +7,7 @@
 //   ... el módulo imprime ...
 //   EXPECT_EQ(g->Pedidos.at(0).Numero, 200);
 //   EXPECT_EQ(g->Pedidos.at(0).Valor("lblTitulo").toString(), "Recibo");
-#include "core/Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QString>
 #include <QVariant>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "MotorReporte.h"
 #include "basCodigoBarras.h"
-#include "core/ErrorErp.h"
+#include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include <QRegularExpression>
 
 namespace Reportes {
@@ -80,9 +81,9 @@ QString Formatear(const QVariant& v, const QString& f) {
     if (t == QMetaType::QDate || t == QMetaType::QDateTime) {
         const QDateTime dt = t == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
         if (f.isEmpty())
-            return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
-                                            : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-        if (EsPatronNumerico(f) && !f.contains(QLatin1Char('d'), Qt::CaseInsensitive)) return dt.toString(QStringLiteral("dd/MM/yyyy"));
+            return dt.time() == QTime(0, 0) ? dt.toString(Formato::FechaCorta)
+                                            : dt.toString(Formato::FechaHoraLarga);
+        if (EsPatronNumerico(f) && !f.contains(QLatin1Char('d'), Qt::CaseInsensitive)) return dt.toString(Formato::FechaCorta);
         return FormatoFecha(dt, f);
     }
     if (t == QMetaType::Bool) return f.isEmpty() ? (v.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso"))
@@ -109,13 +110,7 @@ QString Formatear(const QVariant& v, const QString& f) {
     return s;
 }
 
-Importe NumeroDeTexto(const QString& texto) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+(\\.\\d*)?|\\.\\d+))"));
-    const QString s = QString(texto).remove(QLatin1Char(','));
-    const auto m = re.match(s);
-    if (!m.hasMatch()) return Importe();
-    return Importe::DesdeTexto(m.captured(1));
-}
+Importe NumeroDeTexto(const QString& texto) { return Formato::NumeroInicial(QString(texto).remove(QLatin1Char(','))); }
 
 MotorReporte::MotorReporte(Diseno& diseno, Recordset datos, EventosMotor* eventos)
     : d_(diseno), rs_(std::move(datos)), ev_(eventos) {}

@@ -31,7 +31,7 @@
 //  - Una falla de una rutina detiene la corrida y sube a quien pidió el reporte.
 #include "DisenoReporte.h"
 #include "PaginasReporte.h"
-#include "core/Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QVariant>
 #include <map>
 

@@ -1,5 +1,5 @@
 #include "PaginasReporte.h"
-#include "core/ErrorErp.h"
+#include "core/base/ErrorErp.h"
 #include <QDataStream>
 #include <QFile>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #include "ProveedoresReporte.h"
-#include "core/ErrorErp.h"
+#include "core/base/ErrorErp.h"
 
 namespace ProveedoresReporte {
 

@@ -12,8 +12,8 @@
 // Los argumentos llegan en el orden del miembro (ver cada nombre). Un nombre sin proveedor hace
 // fallar la rutina que lo pide con "Falta el proveedor de datos del reporte (<nombre>)": la
 // corrida se detiene y no se imprime nada a medias.
-#include "core/Recordset.h"
-#include "core/Registro.h"
+#include "core/datos/Recordset.h"
+#include "core/base/Registro.h"
 #include <QString>
 #include <QVariantList>
 #include <functional>

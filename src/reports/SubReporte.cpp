@@ -1,6 +1,6 @@
 #include "SubReporte.h"
 #include "MotorReporte.h"
-#include "core/ErrorErp.h"
+#include "core/base/ErrorErp.h"
 
 using namespace Reportes;
 

@@ -13,7 +13,7 @@
 //  - 707: ingreso a planta por tipo con porcentajes, kilos por hora y un gráfico.
 // Con otra identificación el subreporte imprime su diseño tal cual.
 #include "rptReporte.h"
-#include "core/Importe.h"
+#include "core/base/Importe.h"
 
 class SubReporte : public rptReporte {
 public:

@@ -1,6 +1,6 @@
 #include "SubclaseVentanas.h"
-#include "core/Dialogos.h"
-#include "core/basError.h"
+#include "core/base/Dialogos.h"
+#include "core/base/basError.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "basExportarReporte.h"
 #include "basRTF.h"
-#include "core/ErrorErp.h"
+#include "core/base/ErrorErp.h"
 #include "platform/GrillaPlanilla.h"
 #include <QFile>
 #include <QPageSize>

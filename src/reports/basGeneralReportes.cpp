@@ -1,8 +1,8 @@
 #include "basGeneralReportes.h"
 #include "basExportarReporte.h"
 #include "rptReporte.h"
-#include "core/ErrorErp.h"
-#include "core/basGeneral.h"
+#include "core/base/ErrorErp.h"
+#include "core/sesion/basGeneral.h"
 #include <QDir>
 #include <QFileInfo>
 

@@ -1,9 +1,10 @@
 #include "basReportes.h"
-#include "core/Entorno.h"
-#include "core/Globales.h"
-#include "core/Opciones.h"
-#include "core/basFunciones.h"
-#include "core/clsSistema.h"
+#include "core/base/Entorno.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
+#include "core/datos/basFunciones.h"
+#include "core/sesion/clsSistema.h"
+#include "core/sesion/basFuncionesClaves.h"
 #include <QDir>
 #include <QFileInfo>
 

@@ -1,10 +1,11 @@
 #include "clsCDOmail.h"
-#include "core/basWeb.h"
+#include "core/base/Curl.h"
+#include "core/base/basWeb.h"
 #include "ConfigCorreo.h"
-#include "core/Dialogos.h"
-#include "core/Entorno.h"
-#include "core/ErrorErp.h"
-#include "core/basConexiones.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/basConexiones.h"
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -217,24 +218,16 @@ size_t leer(char* destino, size_t tam, size_t n, void* usuario) {
 }
 
 void transferir(Transferencia& t) {
-    CURL* c = curl_easy_init();
+    CURL* c = basWeb::IniciarCurl(t.url, "smtp,smtps", t.detalle, t.tiempoConexion, t.archivoCA);
     if (!c) {
         t.codigo = CURLE_FAILED_INIT;
         return;
     }
     curl_slist* rcpt = nullptr;
     for (const auto& d : t.destinos) rcpt = curl_slist_append(rcpt, d.c_str());
-    curl_easy_setopt(c, CURLOPT_URL, t.url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, t.detalle);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, t.tiempoConexion);
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, t.tiempoRespuesta);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, t.tiempoRespuesta);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!t.archivoCA.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, t.archivoCA.c_str());
     if (t.exigirTls) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     if (t.autenticar) {
         curl_easy_setopt(c, CURLOPT_USERNAME, t.usuario.c_str());
@@ -245,10 +238,7 @@ void transferir(Transferencia& t) {
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_READFUNCTION, &leer);
     curl_easy_setopt(c, CURLOPT_READDATA, &t);
-    t.codigo = curl_easy_perform(c);
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &t.respuesta);
-    curl_slist_free_all(rcpt);
-    curl_easy_cleanup(c);
+    t.codigo = basWeb::CorrerCurl(c, t.respuesta, rcpt);
     // La contraseña no queda en la memoria del hilo más de lo necesario.
     std::fill(t.password.begin(), t.password.end(), '\0');
 }

@@ -4,12 +4,13 @@
 #include "basExportarReporte.h"
 #include "basReportes.h"
 #include "rptReporte.h"
-#include "core/Dialogos.h"
-#include "core/Entorno.h"
-#include "core/ErrorErp.h"
-#include "core/basConexiones.h"
-#include "core/basError.h"
-#include "core/basGeneral.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/basError.h"
+#include "core/sesion/basGeneral.h"
+#include "core/base/Formato.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -233,7 +234,7 @@ std::pair<QString, QVariantList> clsReportServer::ArmarSQL(const QString& sql,
         return nullptr;
     };
     auto ligar = [](const QString& texto) -> QVariant {
-        const QDate f = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        const QDate f = QDate::fromString(texto.trimmed(), Formato::FechaCorta);
         if (f.isValid()) return f;
         return texto;
     };

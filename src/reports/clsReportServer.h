@@ -9,7 +9,7 @@
 // imágenes, la impresora y el papel. Las llamadas de mostrar, imprimir y exportar devuelven si
 // se mostró, imprimió o escribió algo (un trabajo desatendido no adjunta un archivo que no se
 // escribió).
-#include "core/Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QString>
 #include <QVariant>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "rptCodigosBarras.h"
 #include "MotorReporte.h"
 #include "rptReporte.h"
-#include "core/Globales.h"
-#include "core/Registro.h"
+#include "core/sesion/Globales.h"
+#include "core/base/Registro.h"
 
 using namespace Reportes;
 

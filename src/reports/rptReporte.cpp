@@ -2,11 +2,12 @@
 #include "FrmVistaPrevia.h"
 #include "SubReporte.h"
 #include "basReportes.h"
-#include "core/Dialogos.h"
-#include "core/Entorno.h"
-#include "core/ErrorErp.h"
-#include "core/basConexiones.h"
-#include "core/basError.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/basError.h"
+#include "core/base/Formato.h"
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
@@ -237,7 +238,7 @@ void rptReporte::PageHeader_Format() {
 
     // 3. Fecha de impresión.
     if (kConFecha.count(clave))
-        SetTexto(Ctl(PageHeader, QStringLiteral("fldfecha")), Entorno::Ahora().date().toString(QStringLiteral("dd/MM/yyyy")));
+        SetTexto(Ctl(PageHeader, QStringLiteral("fldfecha")), Formato::Fecha(Entorno::Ahora().date()));
 
     // 4. Libros y diseños especiales.
     if (clave == 250 || clave == 256 || clave == 266 || clave == 267) {

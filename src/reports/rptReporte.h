@@ -12,8 +12,8 @@
 #include "DisenoReporte.h"
 #include "MotorReporte.h"
 #include "PaginasReporte.h"
-#include "core/Importe.h"
-#include "core/Recordset.h"
+#include "core/base/Importe.h"
+#include "core/datos/Recordset.h"
 #include <QImage>
 #include <QString>
 #include <QVariant>

@@ -3,11 +3,11 @@
 #include "ProveedoresReporte.h"
 #include "basReportes.h"
 #include "rptReporte.h"
-#include "core/Globales.h"
-#include "core/Registro.h"
-#include "core/basFunciones.h"
-#include "core/basGeneralNumeros.h"
-#include "core/clsSistema.h"
+#include "core/sesion/Globales.h"
+#include "core/base/Registro.h"
+#include "core/datos/basFunciones.h"
+#include "core/sesion/basGeneralNumeros.h"
+#include "core/sesion/clsSistema.h"
 
 using namespace Reportes;
 

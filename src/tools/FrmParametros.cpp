@@ -1,16 +1,16 @@
 #include "FrmParametros.h"
-#include "core/MDIMenu.h"
-#include "core/Dialogos.h"
-#include "core/Globales.h"
-#include "core/Registro.h"
-#include "core/basConexiones.h"
-#include "core/basError.h"
-#include "core/basFunciones.h"
-#include "core/basGeneral.h"
-#include "core/basUsuarios.h"
-#include "core/clsSistema.h"
+#include "core/base/Dialogos.h"
+#include "core/sesion/Globales.h"
+#include "core/base/Registro.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/basError.h"
+#include "core/datos/basFunciones.h"
+#include "core/sesion/basGeneral.h"
+#include "core/sesion/basUsuarios.h"
+#include "core/sesion/clsSistema.h"
 #include "ledger/ClsPlanCuentas.h"
 #include "platform/Grilla.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,7 +68,6 @@ FrmParametros::FrmParametros(QWidget* padre) : QWidget(padre) {
             w->installEventFilter(this);
         basFunciones::SetTabIndex(this, 0, 0, 0, 0, 0);
         setFixedSize(Px(9640), Px(6400));
-        MDIMenu::AplicarAspecto(this);
         Cargar();
     }
     ERP_MANEJAR(QStringLiteral("frmParametros.Form_Load"))

@@ -1,10 +1,10 @@
 #include "clsRetenciones.h"
-#include "core/ErrorErp.h"
-#include "core/Globales.h"
-#include "core/Opciones.h"
-#include "core/basConexiones.h"
-#include "core/clsRegistro.h"
-#include "core/clsSistema.h"
+#include "core/base/ErrorErp.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
+#include "core/datos/basConexiones.h"
+#include "core/abm/clsRegistro.h"
+#include "core/sesion/clsSistema.h"
 #include <vector>
 
 using basConexiones::GetRs;

@@ -22,8 +22,8 @@
 // renglones de AplicacionesPagoDetalle. Todo importe es Importe; las retenciones se redondean al
 // centavo con las mitades al centavo par, los demás importes de las filas a los decimales de su
 // columna.
-#include "core/Importe.h"
-#include "core/Recordset.h"
+#include "core/base/Importe.h"
+#include "core/datos/Recordset.h"
 #include <QDate>
 #include <QString>
 #include <QVariant>

@@ -3,8 +3,8 @@
 #include "clientes_prueba.h"
 #include "PantallaPrueba.h"
 #include "clients/basListaIds.h"
-#include "core/basConexiones.h"
-#include "core/basFuncionesClaves.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/basFuncionesClaves.h"
 #include "platform/Grilla.h"
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 // Copias de la parte grabada a las bases compañeras y dos programas que dan de alta el mismo número
 // de cuenta a la vez.
 #include "clientes_prueba.h"
-#include "core/basConexiones.h"
+#include "core/datos/basConexiones.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>

@@ -2,7 +2,7 @@
 // las opciones de la instalación (responsables de la carga, padrón de afiliados, zona del vendedor,
 // fecha de alta automática).
 #include "clientes_prueba.h"
-#include "core/basConexiones.h"
+#include "core/datos/basConexiones.h"
 
 using basConexiones::EjecutarDirecto;
 

@@ -4,8 +4,8 @@
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "clients/clsClientes.h"
-#include "core/Entorno.h"
-#include "core/Opciones.h"
+#include "core/base/Entorno.h"
+#include "core/sesion/Opciones.h"
 #include <functional>
 
 class PruebaPadron : public PruebaConBase {

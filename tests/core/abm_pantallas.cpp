@@ -2,10 +2,10 @@
 // controlador sobre una pantalla armada con FormularioABM (números, Null, fechas, opciones).
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
-#include "core/FormularioABM.h"
-#include "core/FrmTablas.h"
-#include "core/basError.h"
-#include "core/clsTablas.h"
+#include "core/abm/FormularioABM.h"
+#include "core/abm/FrmTablas.h"
+#include "core/base/basError.h"
+#include "core/abm/clsTablas.h"
 #include "platform/Grilla.h"
 #include <QApplication>
 #include <QDateEdit>

@@ -1,11 +1,11 @@
 // Arranque del programa: cada palabra de la línea de comandos contra trabajos registrados de
 // prueba, la copia única por instalación y el programa real con "Estado".
 #include "arranque_soporte.h"
-#include "core/basConexiones.h"
-#include "core/basMain.h"
-#include "core/clsSistema.h"
-#include "core/Globales.h"
-#include "core/Registro.h"
+#include "core/datos/basConexiones.h"
+#include "core/principal/basMain.h"
+#include "core/sesion/clsSistema.h"
+#include "core/sesion/Globales.h"
+#include "core/base/Registro.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>

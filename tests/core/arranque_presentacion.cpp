@@ -1,8 +1,8 @@
 // La presentación de imagen y las opciones de la instalación leídas de la base.
 #include "arranque_soporte.h"
-#include "core/frmSplash1.h"
-#include "core/Globales.h"
-#include "core/Opciones.h"
+#include "core/principal/frmSplash1.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
@@ -13,18 +13,15 @@ class Presentacion : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
-        SetSistema(std::make_unique<clsSistema>());
-        Sistema().StrSistema = QStringLiteral("ERP");
-        Sistema().strBaseSistema = QString::fromLatin1(BasesPrueba::Sistema);
+        sistema_ = std::make_unique<SistemaDePrueba>();
         Globales::rsInicial = Recordset();
-        Opciones::Limpiar();
     }
     void TearDown() override {
-        Opciones::Limpiar();
         Globales::rsInicial = Recordset();
-        SetSistema(nullptr);
+        sistema_.reset();
         PruebaConBase::TearDown();
     }
+    std::unique_ptr<SistemaDePrueba> sistema_;
 };
 
 TEST_P(Presentacion, SeCierraSolaAlCuartoPasoDespuesDeLaPrimeraConsulta) {

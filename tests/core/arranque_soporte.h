@@ -3,11 +3,11 @@
 // instalación configurada contra el juego de bases de la prueba y el que contesta la ventana
 // que pide los valores faltantes.
 #include "EntornoPrueba.h"
-#include "core/basConexiones.h"
-#include "core/basGeneral.h"
-#include "core/clsSistema.h"
-#include "core/FRM_NoBase.h"
-#include "core/Globales.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/basGeneral.h"
+#include "core/sesion/clsSistema.h"
+#include "core/principal/FRM_NoBase.h"
+#include "core/sesion/Globales.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>

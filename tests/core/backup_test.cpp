@@ -1,12 +1,12 @@
 // Copia de seguridad de la empresa y de la base de seguridad ("BACKUP" + unidad).
 #include "EntornoPrueba.h"
-#include "core/Entorno.h"
-#include "core/Globales.h"
-#include "core/Registro.h"
-#include "core/basBackup.h"
-#include "core/basError.h"
-#include "core/basGeneral.h"
-#include "core/clsSistema.h"
+#include "core/base/Entorno.h"
+#include "core/sesion/Globales.h"
+#include "core/base/Registro.h"
+#include "core/principal/basBackup.h"
+#include "core/base/basError.h"
+#include "core/sesion/basGeneral.h"
+#include "core/sesion/clsSistema.h"
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>

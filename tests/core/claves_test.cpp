@@ -1,11 +1,11 @@
 // Claves de supervisor, de vendedor, de responsable de caja y de operación; el cuadro enmascarado.
-#include "core/basFuncionesClaves.h"
-#include "core/basUsuariosClaves.h"
-#include "core/basConexiones.h"
-#include "core/Dialogos.h"
-#include "core/Entorno.h"
-#include "core/ErrorErp.h"
-#include "core/Opciones.h"
+#include "core/sesion/basFuncionesClaves.h"
+#include "core/sesion/basUsuariosClaves.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/sesion/Opciones.h"
 #include "EntornoPrueba.h"
 #include <gtest/gtest.h>
 #include <QApplication>

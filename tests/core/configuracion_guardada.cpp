@@ -1,8 +1,8 @@
 // Configuración guardada: lectura y grabación de valores, las preguntas de la ubicación de la
 // base cuando faltan, los valores de la instalación con su archivo por omisión y los INI.
 #include "arranque_soporte.h"
-#include "core/basDemostracion.h"
-#include "core/basGeneral.h"
+#include "core/sesion/basGeneral.h"
+#include "core/principal/basDemostracion.h"
 #include <QDir>
 #include <QFile>
 #include <QSettings>

@@ -1,8 +1,8 @@
 // Guardia de la configuración regional y servicio de formatos.
 #include "arranque_soporte.h"
-#include "core/ConfiguracionRegional.h"
-#include "core/Dialogos.h"
-#include "core/Formato.h"
+#include "core/sesion/ConfiguracionRegional.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Formato.h"
 #include <QLocale>
 #include <map>
 

@@ -1,6 +1,6 @@
 // Acceso a datos: recordsets desconectados, transacciones y lotes, en los dos motores.
 #include "EntornoPrueba.h"
-#include "core/basConexiones.h"
+#include "core/datos/basConexiones.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -8,15 +8,6 @@
 using namespace basConexiones;
 
 namespace {
-int32_t numeroDe(const std::function<void()>& f, QString* origen = nullptr) {
-    try {
-        f();
-    } catch (const ErrorErp& e) {
-        if (origen) *origen = e.Source;
-        return e.Number;
-    }
-    return 0;
-}
 qint64 contar(const QString& tabla, const QString& base = QString()) {
     return GetRs(QStringLiteral("SELECT COUNT(*) FROM ") + tabla, {}, false, base).Fields(0).toLongLong();
 }
@@ -50,7 +41,7 @@ TEST_P(Datos, LaConsultaDevuelveTiposDelProgramaYCamposSinMayusculas) {
     EXPECT_EQ(rs("Nombre").DefinedSize(), 50);
     EXPECT_TRUE(rs("ArticuloId").EsIdentidad());
     EXPECT_TRUE(rs("Activo").IsNull());
-    EXPECT_EQ(numeroDe([&] { rs("NoExiste"); }), Err::ItemNoEncontrado);
+    EXPECT_EQ(NumeroDeError([&] { rs("NoExiste"); }), Err::ItemNoEncontrado);
     // Una suma sale como importe en los dos motores.
     Recordset s = GetRs(QStringLiteral("SELECT SUM(Precio) AS Total FROM PruebaArticulos"));
     EXPECT_EQ(s("Total").toImporte(), Importe::DesdeTexto(QStringLiteral("61.50")));
@@ -63,7 +54,7 @@ TEST_P(Datos, LasEdicionesLleganALaBaseSoloConElLoteEnUnaTransaccion) {
     rs("Codigo") = QStringLiteral("A9");
     rs("Precio") = QStringLiteral("1.10");
     EXPECT_EQ(contar(QStringLiteral("PruebaArticulos")), 3);
-    EXPECT_EQ(numeroDe([&] { rs.UpdateBatch(); }), Err::ObjetoNoEstablecido);
+    EXPECT_EQ(NumeroDeError([&] { rs.UpdateBatch(); }), Err::ObjetoNoEstablecido);
 
     BeginT();
     rs.UpdateBatch();
@@ -114,7 +105,7 @@ TEST_P(Datos, UnCambioAjenoSobreLaMismaColumnaSeRechazaYNoSePierde) {
     Recordset mio2 = GetRs(QStringLiteral("SELECT * FROM PruebaArticulos WHERE Codigo = 'A1'"), {}, true);
     mio("Nombre") = QStringLiteral("Mío");   // leído antes del cambio ajeno
     BeginT();
-    EXPECT_EQ(numeroDe([&] { mio.UpdateBatch(); }), Err::RegistroModificado);
+    EXPECT_EQ(NumeroDeError([&] { mio.UpdateBatch(); }), Err::RegistroModificado);
     CommitT();
     Recordset r = GetRs(QStringLiteral("SELECT Nombre, Numero, Precio FROM PruebaArticulos WHERE Codigo = 'A1'"));
     EXPECT_EQ(r("Nombre").toString(), QStringLiteral("Del otro"));
@@ -125,29 +116,29 @@ TEST_P(Datos, UnCambioAjenoSobreLaMismaColumnaSeRechazaYNoSePierde) {
 
 TEST_P(Datos, ErroresConLosNumerosQueElProgramaCompara) {
     Recordset rs = GetRs(QStringLiteral("SELECT * FROM PruebaArticulos"), {}, true);
-    EXPECT_EQ(numeroDe([&] { rs("Codigo") = QString(11, 'x'); }), Err::Desborde);
-    EXPECT_EQ(numeroDe([&] { rs("Precio") = QStringLiteral("abc"); }), 3421);
+    EXPECT_EQ(NumeroDeError([&] { rs("Codigo") = QString(11, 'x'); }), Err::Desborde);
+    EXPECT_EQ(NumeroDeError([&] { rs("Precio") = QStringLiteral("abc"); }), 3421);
     Recordset ro = GetRs(QStringLiteral("SELECT * FROM PruebaArticulos"));
-    EXPECT_EQ(numeroDe([&] { ro("Nombre") = QStringLiteral("x"); }), 3251);
-    EXPECT_EQ(numeroDe([&] { EjecutarDirecto(QStringLiteral("INSERT INTO PruebaArticulos (Codigo) VALUES ('A1')")); }),
+    EXPECT_EQ(NumeroDeError([&] { ro("Nombre") = QStringLiteral("x"); }), 3251);
+    EXPECT_EQ(NumeroDeError([&] { EjecutarDirecto(QStringLiteral("INSERT INTO PruebaArticulos (Codigo) VALUES ('A1')")); }),
               Err::ClaveDuplicada);
-    EXPECT_EQ(numeroDe([&] { GetRs(QStringLiteral("SELECT * FROM NoHay")); }), Err::Sintaxis);
+    EXPECT_EQ(NumeroDeError([&] { GetRs(QStringLiteral("SELECT * FROM NoHay")); }), Err::Sintaxis);
     QString origen;
-    EXPECT_EQ(numeroDe([&] { CommitT(); }, &origen), Err::ObjetoNoEstablecido);
+    EXPECT_EQ(NumeroDeError([&] { CommitT(); }, &origen), Err::ObjetoNoEstablecido);
     EXPECT_EQ(origen, QStringLiteral("basConexiones | .CommitT"));
-    EXPECT_EQ(numeroDe([&] { RoolbackT(); }, &origen), Err::ObjetoNoEstablecido);
+    EXPECT_EQ(NumeroDeError([&] { RoolbackT(); }, &origen), Err::ObjetoNoEstablecido);
     EXPECT_EQ(origen, QStringLiteral("basConexiones | .RoolbackT"));
-    EXPECT_EQ(numeroDe([&] { GetRsT(QStringLiteral("SELECT 1")); }, &origen), Err::ObjetoNoEstablecido);
+    EXPECT_EQ(NumeroDeError([&] { GetRsT(QStringLiteral("SELECT 1")); }, &origen), Err::ObjetoNoEstablecido);
     EXPECT_EQ(origen, QStringLiteral("basConexiones | .GetRsT"));
     Recordset nada;
-    EXPECT_EQ(numeroDe([&] { nada.MoveFirst(); }), Err::ObjetoNoEstablecido);
+    EXPECT_EQ(NumeroDeError([&] { nada.MoveFirst(); }), Err::ObjetoNoEstablecido);
 }
 
 TEST_P(Datos, UnComandoQueFallaNoArruinaLaTransaccion) {
     BeginT();
     Ejecutar(QStringLiteral("UPDATE PruebaArticulos SET Nombre = 'antes' WHERE Codigo = 'A1'"));
-    EXPECT_EQ(numeroDe([] { Ejecutar(QStringLiteral("INSERT INTO PruebaArticulos (Codigo) VALUES ('A2')")); }), Err::ClaveDuplicada);
-    EXPECT_NE(numeroDe([] { GetRsT(QStringLiteral("SELECT NoExiste FROM PruebaArticulos")); }), 0);
+    EXPECT_EQ(NumeroDeError([] { Ejecutar(QStringLiteral("INSERT INTO PruebaArticulos (Codigo) VALUES ('A2')")); }), Err::ClaveDuplicada);
+    EXPECT_NE(NumeroDeError([] { GetRsT(QStringLiteral("SELECT NoExiste FROM PruebaArticulos")); }), 0);
     Ejecutar(QStringLiteral("UPDATE PruebaArticulos SET Nombre = 'despues' WHERE Codigo = 'A3'"));
     CommitT();
     Recordset r = GetRs(QStringLiteral("SELECT Nombre FROM PruebaArticulos WHERE Codigo IN ('A1','A3') ORDER BY Codigo"));
@@ -172,8 +163,8 @@ TEST_P(Datos, LasTransaccionesAnidadasSeUnenYUnaReversionInternaDeshaceTodo) {
     BeginT();
     RoolbackT();   // deshace todo ya
     EXPECT_EQ(GetRs(QStringLiteral("SELECT Numero FROM PruebaArticulos WHERE Codigo = 'A1'")).Fields(0).toInt(), 100);
-    EXPECT_EQ(numeroDe([] { Ejecutar(QStringLiteral("UPDATE PruebaArticulos SET Numero = 2")); }), Err::TransaccionAbortada);
-    EXPECT_EQ(numeroDe([] { CommitT(); }), Err::TransaccionAbortada);
+    EXPECT_EQ(NumeroDeError([] { Ejecutar(QStringLiteral("UPDATE PruebaArticulos SET Numero = 2")); }), Err::TransaccionAbortada);
+    EXPECT_EQ(NumeroDeError([] { CommitT(); }), Err::TransaccionAbortada);
     EXPECT_FALSE(HayTransaccion());
     EXPECT_EQ(GetRs(QStringLiteral("SELECT SUM(Numero) FROM PruebaArticulos")).Fields(0).toInt(), 303);
     // Y la próxima transacción anda normalmente.
@@ -209,7 +200,7 @@ TEST_P(Datos, GetRsDatosYCopias) {
     EXPECT_EQ(d("Nombre").toString(), QStringLiteral("Artículo 2"));   // ordena por el nombre
     d.MoveLast();
     EXPECT_EQ(d("Nombre").toString(), QStringLiteral("Zeta"));
-    EXPECT_EQ(numeroDe([] { GetRsDatos(QStringLiteral("PruebaArticulos; DROP TABLE PruebaArticulos"), QStringLiteral("ArticuloId")); }),
+    EXPECT_EQ(NumeroDeError([] { GetRsDatos(QStringLiteral("PruebaArticulos; DROP TABLE PruebaArticulos"), QStringLiteral("ArticuloId")); }),
               Err::FallaGeneral);
 
     EXPECT_TRUE(CopiarRs(GetRs(QStringLiteral("SELECT * FROM PruebaArticulos WHERE 1 = 0"))).IsNothing());

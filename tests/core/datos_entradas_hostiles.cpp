@@ -4,10 +4,10 @@
 // mal escritos, largo en caracteres, texto más largo que su columna, el carácter nulo).
 #include "EntornoPrueba.h"
 #include "sin_escritura.h"
-#include "core/Entorno.h"
-#include "core/Texto.h"
-#include "core/basConexiones.h"
-#include "core/basError.h"
+#include "core/base/Entorno.h"
+#include "core/base/Texto.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/basError.h"
 #include <QDir>
 #include <QFile>
 #include <functional>

@@ -1,9 +1,9 @@
 // Dos programas sobre las mismas bases, un programa que muere a mitad de camino y una
 // transacción olvidada por un manejador de ventana.
 #include "EntornoPrueba.h"
+#include "core/base/Entorno.h"
+#include "core/datos/basConexiones.h"
 #include "ProcesoHijo.h"
-#include "core/Entorno.h"
-#include "core/basConexiones.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 // Primer arranque sobre la configuración de demostración: el arranque crea las bases "DEMO" con
 // sus datos, ingresa solo como ADMIN y la ventana principal queda lista, sin preguntar nada.
 #include "demo_soporte.h"
-#include "core/basConexiones.h"
-#include "core/basDemostracion.h"
-#include "core/basMain.h"
-#include "core/basUsuarios.h"
-#include "core/clsSistema.h"
-#include "core/FrmGrilla.h"
-#include "core/Globales.h"
-#include "core/MDIMenu.h"
-#include "core/Registro.h"
+#include "core/datos/basConexiones.h"
+#include "core/principal/basDemostracion.h"
+#include "core/principal/basMain.h"
+#include "core/sesion/basUsuarios.h"
+#include "core/sesion/clsSistema.h"
+#include "core/ayudas/FrmGrilla.h"
+#include "core/sesion/Globales.h"
+#include "core/principal/MDIMenu.h"
+#include "core/base/Registro.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>

@@ -2,14 +2,14 @@
 // Arranque sobre la configuración de demostración (la empresa "DEMO" sobre SQLite en la carpeta
 // de la prueba), como el programa sin línea de comandos.
 #include "EntornoPrueba.h"
-#include "core/basConexiones.h"
-#include "core/basDemostracion.h"
-#include "core/basMain.h"
-#include "core/basUsuarios.h"
-#include "core/clsSistema.h"
-#include "core/Globales.h"
-#include "core/MDIMenu.h"
-#include "core/Registro.h"
+#include "core/datos/basConexiones.h"
+#include "core/principal/basDemostracion.h"
+#include "core/principal/basMain.h"
+#include "core/sesion/basUsuarios.h"
+#include "core/sesion/clsSistema.h"
+#include "core/sesion/Globales.h"
+#include "core/principal/MDIMenu.h"
+#include "core/base/Registro.h"
 #include <QDir>
 #include <QSettings>
 #include <functional>

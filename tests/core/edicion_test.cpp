@@ -1,9 +1,10 @@
 // Edición tipada de cuadros, habilitación por máscara y orden de tabulación.
 #include "EntornoPrueba.h"
-#include "core/basFunciones.h"
-#include "core/ErrorErp.h"
-#include "core/basGeneralGrilla.h"
+#include "core/datos/basFunciones.h"
+#include "core/base/ErrorErp.h"
+#include "core/abm/basGeneralGrilla.h"
 #include "platform/Grilla.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>

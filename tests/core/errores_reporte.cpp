@@ -1,9 +1,9 @@
 // Reporte central de errores, registro, catálogo y ventana de mensajes.
 #include "EntornoPrueba.h"
-#include "core/Entorno.h"
-#include "core/FrmMsg.h"
-#include "core/basError.h"
-#include "core/basUsuarios.h"
+#include "core/base/Entorno.h"
+#include "core/base/FrmMsg.h"
+#include "core/base/basError.h"
+#include "core/sesion/basUsuarios.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -21,6 +21,19 @@ protected:
         Entorno::SetReloj([] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); });
         Entorno::SetNombreEquipo([] { return QStringLiteral("CAJA1"); });
         Entorno::SetUsuarioSO([] { return QStringLiteral("jperez"); });
+    }
+    /// Reporta el error como lo hace un manejador de ventana, con la carpeta de registros y los
+    /// diálogos limpios; true si el programa terminó (siempre con código 1).
+    bool Reportar(const ErrorErp& e) {
+        QDir(Entorno::CarpetaLogs()).removeRecursively();
+        dialogos().Limpiar();
+        try {
+            ManejarError(e, QStringLiteral("FrmMovCajas.cmdABM_Click"), 12);
+        } catch (const TerminacionPrograma& t) {
+            EXPECT_EQ(t.codigo, 1);
+            return true;
+        }
+        return false;
     }
     QByteArray registro(const QString& nombre = QStringLiteral("ErroresOnline.log")) {
         QFile f(Entorno::CarpetaLogs() + '/' + nombre);
@@ -54,22 +67,39 @@ TEST_F(Reporte, CasosDelReporteCentral) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        QDir(Entorno::CarpetaLogs()).removeRecursively();
-        dialogos().Limpiar();
-        bool termino = false;
-        try {
-            ManejarError(c.error, QStringLiteral("FrmMovCajas.cmdABM_Click"), 12);
-        } catch (const TerminacionPrograma& t) {
-            termino = true;
-            EXPECT_EQ(t.codigo, 1);
-        }
-        EXPECT_EQ(termino, c.termina);
+        EXPECT_EQ(Reportar(c.error), c.termina);
         ASSERT_EQ(dialogos().Mostrados().size(), 1u);
         const auto& m = dialogos().Mostrados()[0];
         EXPECT_EQ(m.texto, c.mostrado ? QString::fromUtf8(c.mostrado) : c.error.Description);
         EXPECT_EQ(m.codigo, c.codigo);
         EXPECT_EQ(!registro().isEmpty() || !registro(QStringLiteral("Sistema/Errores.log")).isEmpty(), c.registra);
     }
+}
+
+// Los avisos se deciden por su número: un error crítico o de datos inconsistentes con otro
+// texto termina igual, y un número de aviso en un error que no es de negocio no cuenta.
+TEST_F(Reporte, LosAvisosSeDecidenPorSuNumero) {
+    using basError::Aviso;
+    const struct {
+        const char* nombre;
+        ErrorErp error;
+        bool registra;
+        bool termina;
+    } casos[] = {
+        {"crítico", basError::AvisoError(Aviso::ErrorCritico, QStringLiteral("Falla al cerrar la caja")), true, true},
+        {"inconsistente", basError::AvisoError(Aviso::DatosInconsistentes, QStringLiteral("Faltan datos")), false, true},
+        {"sin hojas", basError::AvisoError(Aviso::ImpresoraSinHojas, QStringLiteral("Cargue papel")), false, false},
+        {"número en otro error", ErrorErp(Err::FallaGeneral, QStringLiteral("x"), QString(), int32_t(Aviso::ErrorCritico)), true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(Reportar(c.error), c.termina);
+        EXPECT_EQ(dialogos().Mostrados().size(), 1u);
+        EXPECT_EQ(!registro().isEmpty(), c.registra);
+    }
+    EXPECT_EQ(basError::AvisoDe(ErrorErp::Negocio(QString::fromLatin1(basError::TextoInconsistente))),
+              Aviso::DatosInconsistentes);
+    EXPECT_EQ(basError::AvisoDe(ErrorErp::Negocio(QStringLiteral("Ingrese el nombre"))), Aviso::Ninguno);
 }
 
 TEST_F(Reporte, ElRegistroTieneOchoLineasExactas) {

@@ -1,8 +1,8 @@
 // Rutinas chicas compartidas: textos a medida, renglones, tipos de entrada, bytes, ventanas.
 #include "EntornoPrueba.h"
-#include "core/basFunciones.h"
-#include "core/basGeneral.h"
-#include "core/Dialogos.h"
+#include "core/datos/basFunciones.h"
+#include "core/sesion/basGeneral.h"
+#include "core/base/Dialogos.h"
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>

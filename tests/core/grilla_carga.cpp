@@ -1,11 +1,11 @@
 // Carga de grillas y combos desde recordsets: columnas omitidas y ocultas, importes, lógicos,
 // recordset vacío, fila de arriba, combos con "-- T O D O S --" y rutinas chicas de grilla.
 #include "EntornoPrueba.h"
-#include "core/Importe.h"
-#include "core/Opciones.h"
-#include "core/basFuncionesGrilla.h"
-#include "core/basGeneralGrilla.h"
-#include "core/basUsuariosAyudas.h"
+#include "core/base/Importe.h"
+#include "core/sesion/Opciones.h"
+#include "core/ayudas/basFuncionesGrilla.h"
+#include "core/abm/basGeneralGrilla.h"
+#include "core/ayudas/basUsuariosAyudas.h"
 #include "platform/Grilla.h"
 #include <QComboBox>
 #include <QDir>
@@ -270,4 +270,33 @@ TEST_F(CargaGrilla, ColorearFilaYFormatearCelda) {
     EXPECT_TRUE(g.CellFontBold(1, 2)) << "sin negrita la letra queda";
     EXPECT_FALSE(g.CellFontItalic(1, 2));
     EXPECT_FALSE(g.CellFontUnderline(1, 2));
+}
+
+// Un importe se reconoce por el tipo de su columna, no por su nombre: las tres cargas lo muestran
+// con su formato aunque la columna se llame "Precio", y una columna entera llamada "Total" queda
+// como número simple.
+TEST_F(CargaGrilla, ImportePorTipoDeColumnaEnLasTresCargas) {
+    Recordset rs = Recordset::Nuevo();
+    rs.AgregarCampo(CampoDe("Precio", Ado::adNumeric));
+    rs.AgregarCampo(CampoDe("TotalItems", Ado::adInteger));
+    rs.AddNew();
+    rs("Precio") = QVariant::fromValue(Importe::DesdeTexto("1234.5"));
+    rs("TotalItems") = 1500;
+    const struct {
+        const char* carga;
+        std::function<void(Grilla&)> cargar;
+        const char* precio;
+    } casos[] = {
+        {"basFunciones", [&](Grilla& g) { basFunciones::Sn_CargarGrilla(g, rs); }, "1,234.50"},
+        {"busqueda", [&](Grilla& g) { basUsuarios::Sn_CargarGrilla(g, rs); }, "1,234.50"},
+        {"basGeneral", [&](Grilla& g) { basGeneral::Sn_CargarGrilla(g, rs); }, "1234.50"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.carga);
+        Grilla g;
+        c.cargar(g);
+        ASSERT_EQ(g.Rows(), 2);
+        EXPECT_EQ(g.TextMatrix(1, 0), c.precio);
+        EXPECT_EQ(g.TextMatrix(1, 1), "1500");
+    }
 }

@@ -1,7 +1,7 @@
 // Exportación de grillas a un libro .xlsx y ventana de grilla (numeración, texto e impresión).
 #include "EntornoPrueba.h"
-#include "core/FrmGrilla.h"
-#include "core/basFuncionesExcel.h"
+#include "core/ayudas/FrmGrilla.h"
+#include "core/ayudas/basFuncionesExcel.h"
 #include "platform/Grilla.h"
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Importes en diezmilésimos y el cargador del esquema.
 #include "EntornoPrueba.h"
-#include "core/Esquema.h"
-#include "core/Importe.h"
+#include "core/datos/Esquema.h"
+#include "core/base/Importe.h"
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -75,29 +75,11 @@ class EsquemaBase : public PruebaConBase {};
 
 TEST_P(EsquemaBase, UnPasoSeAplicaUnaSolaVezYSoloASuClase) {
     using namespace basConexiones;
-    const auto pasos = Esquema::LeerPasos(QStringLiteral("99_prueba.sql"), QStringLiteral(
+    const QString texto = QStringLiteral(
         "-- paso 1 empresa\nCREATE TABLE Prueba99 (Id {IDENTIDAD}, Nombre VARCHAR(20));\n"
         "INSERT INTO Prueba99 (Nombre) VALUES ('uno');\n"
-        "-- paso 2 sistema\nCREATE TABLE Otra99 (X INTEGER);\n"));
-    GetRs(QStringLiteral("SELECT 1"));   // crea la base de la empresa
-    const QString nombre = QStringLiteral("prueba_esquema");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(esPostgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), nombre);
-        const Cadena c = Cadena::Leer(strConexion);
-        if (esPostgres()) {
-            db.setHostName(c.server.section('/', 0, 0).section(':', 0, 0));
-            db.setPort(c.server.section('/', 0, 0).section(':', 1, 1).toInt());
-            db.setDatabaseName(c.server.section('/', 1));
-            db.setUserName(c.uid);
-        } else {
-            db.setDatabaseName(ArchivoSQLite(QString()));
-        }
-        ASSERT_TRUE(db.open());
-        for (int vez = 0; vez < 2; ++vez)
-            Esquema::Aplicar(db, esPostgres(), QStringLiteral("empresa"), {QStringLiteral("empresa")}, pasos);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(nombre);
+        "-- paso 2 sistema\nCREATE TABLE Otra99 (X INTEGER);\n");
+    for (int vez = 0; vez < 2; ++vez) AplicarPasosDePrueba(QStringLiteral("99_prueba.sql"), texto);
     EXPECT_EQ(GetRs(QStringLiteral("SELECT COUNT(*) FROM Prueba99")).Fields(0).toInt(), 1);
     EXPECT_EQ(GetRs(QStringLiteral("SELECT COUNT(*) FROM EsquemaPasos WHERE Archivo = '99_prueba.sql'")).Fields(0).toInt(), 1);
     EXPECT_ANY_THROW(GetRs(QStringLiteral("SELECT * FROM Otra99")));

@@ -4,9 +4,9 @@
 // solo lectura.
 #include "login_soporte.h"
 #include "sin_escritura.h"
-#include "core/MDIMenu.h"
-#include "core/Registro.h"
-#include "core/basError.h"
+#include "core/principal/MDIMenu.h"
+#include "core/base/Registro.h"
+#include "core/base/basError.h"
 #include <QAction>
 #include <QDir>
 #include <QMenuBar>

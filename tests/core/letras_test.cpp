@@ -1,6 +1,6 @@
 // Importes en letras: cada moneda y cada regla de género, byte por byte (blancos incluidos).
-#include "core/basGeneralNumeros.h"
-#include "core/ErrorErp.h"
+#include "core/sesion/basGeneralNumeros.h"
+#include "core/base/ErrorErp.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,8 +1,8 @@
 // Cambio de clave y su ventana; la ventana de ingreso (resultados, empresa, persona del usuario).
 #include "login_soporte.h"
-#include "core/FrmCambioClave.h"
-#include "core/frmSplash.h"
-#include "core/MDIMenu.h"
+#include "core/sesion/FrmCambioClave.h"
+#include "core/principal/frmSplash.h"
+#include "core/principal/MDIMenu.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QFile>

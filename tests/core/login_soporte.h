@@ -2,28 +2,21 @@
 // Base de seguridad de prueba para el ingreso: usuarios con clave, perfiles con ítems de menú,
 // un perfil con usuario de facturación y los datos de la empresa.
 #include "EntornoPrueba.h"
-#include "core/basConexiones.h"
-#include "core/basGeneralClaves.h"
-#include "core/basUsuarios.h"
-#include "core/clsSistema.h"
-#include "core/Entorno.h"
-#include "core/Globales.h"
-#include "core/Opciones.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/basGeneralClaves.h"
+#include "core/sesion/basUsuarios.h"
+#include "core/sesion/clsSistema.h"
+#include "core/base/Entorno.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
 #include <QDateTime>
 #include <QHash>
 #include <QStringList>
 
-class SeguridadPrueba : public PruebaConBase {
+class SeguridadPrueba : public PruebaConSistema {
 protected:
-    static QString S() { return QString::fromLatin1(BasesPrueba::Sistema); }
     void SetUp() override {
-        PruebaConBase::SetUp();
-        SetSistema(std::make_unique<clsSistema>());
-        clsSistema& s = Sistema();
-        s.StrSistema = QStringLiteral("ERP");
-        s.strBase = QString::fromLatin1(BasesPrueba::Empresa);
-        s.strBaseSistema = S();
-        Opciones::Limpiar();
+        PruebaConSistema::SetUp();
         basUsuarios::CerrarSesion();
         Entorno::SetReloj([this] { return ahora; });
         Entorno::SetNombreEquipo([] { return QStringLiteral("PC-CAJA1"); });
@@ -60,9 +53,7 @@ protected:
         basUsuarios::CerrarSesion();
         Entorno::SetReloj({});
         Entorno::SetNombreEquipo({});
-        Opciones::Limpiar();
-        SetSistema(nullptr);
-        PruebaConBase::TearDown();
+        PruebaConSistema::TearDown();
     }
     void Usuario(int id, const char* nombre, const char* clave, bool deshabilitado = false) {
         basConexiones::EjecutarDirecto(

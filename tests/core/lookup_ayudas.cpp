@@ -2,11 +2,11 @@
 // consulta sin filas y la búsqueda con filtro sobre el servidor.
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
-#include "core/Ayudas_Gral.h"
-#include "core/Ayudas_Gral2.h"
-#include "core/Globales.h"
-#include "core/basConexiones.h"
-#include "core/basUsuariosAyudas.h"
+#include "core/ayudas/Ayudas_Gral.h"
+#include "core/ayudas/Ayudas_Gral2.h"
+#include "core/sesion/Globales.h"
+#include "core/datos/basConexiones.h"
+#include "core/ayudas/basUsuariosAyudas.h"
 #include "platform/Grilla.h"
 #include <QApplication>
 #include <QCheckBox>

@@ -4,14 +4,14 @@
 // caja de comandos de las utilidades), "mnuSalir" y la marquesina de titulares.
 #include "login_soporte.h"
 #include "demo_soporte.h"
-#include "core/basDemostracion.h"
-#include "core/basMain.h"
-#include "core/basMenu.h"
-#include "core/basNoticias.h"
-#include "core/FrmMenu.h"
-#include "core/FrmUtilerias.h"
-#include "core/MDIMenu.h"
-#include "core/Registro.h"
+#include "core/principal/basDemostracion.h"
+#include "core/principal/basMain.h"
+#include "core/principal/basMenu.h"
+#include "core/principal/basNoticias.h"
+#include "core/principal/FrmMenu.h"
+#include "core/principal/FrmUtilerias.h"
+#include "core/principal/MDIMenu.h"
+#include "core/base/Registro.h"
 #include "platform/Grilla.h"
 #include <QCloseEvent>
 #include <QLabel>

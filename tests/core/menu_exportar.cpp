@@ -1,12 +1,12 @@
 // Palabra "Menu": el árbol del menú principal escrito en la tabla Menu de la base de seguridad,
 // la renumeración de una segunda corrida y las reglas de los códigos de nivel.
 #include "EntornoPrueba.h"
-#include "core/basUsuarios.h"
-#include "core/clsSistema.h"
-#include "core/ErrorErp.h"
-#include "core/Globales.h"
-#include "core/MDIMenu.h"
-#include "core/Registro.h"
+#include "core/sesion/basUsuarios.h"
+#include "core/sesion/clsSistema.h"
+#include "core/base/ErrorErp.h"
+#include "core/sesion/Globales.h"
+#include "core/principal/MDIMenu.h"
+#include "core/base/Registro.h"
 #include <optional>
 
 namespace {
@@ -50,22 +50,8 @@ TEST(MenuNiveles, LosCodigosDeNivelDanElPadreDeCadaItem) {
     }
 }
 
-class MenuExportar : public PruebaConBase {
+class MenuExportar : public PruebaConSistema {
 protected:
-    static QString S() { return QString::fromLatin1(BasesPrueba::Sistema); }
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        SetSistema(std::make_unique<clsSistema>());
-        clsSistema& s = Sistema();
-        s.StrSistema = QStringLiteral("ERP");
-        s.strBase = QString::fromLatin1(BasesPrueba::Empresa);
-        s.strBaseSistema = S();
-        s.strBaseContabilidad = QString::fromLatin1(BasesPrueba::Contabilidad);
-    }
-    void TearDown() override {
-        SetSistema(nullptr);
-        PruebaConBase::TearDown();
-    }
     struct Fila {
         qint64 id;
         QString nombre, real, padre;

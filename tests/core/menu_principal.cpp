@@ -2,8 +2,8 @@
 // derechos del usuario, la barra de estado, el título, el modo "Factu" y las entradas cuyas
 // ventanas no están en esta versión.
 #include "login_soporte.h"
-#include "core/MDIMenu.h"
-#include "core/Registro.h"
+#include "core/principal/MDIMenu.h"
+#include "core/base/Registro.h"
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,6 +1,6 @@
 // Titulares de la marquesina: una línea por ítem de la fuente, según la regla de cada fuente.
 #include "EntornoPrueba.h"
-#include "core/basNoticias.h"
+#include "core/principal/basNoticias.h"
 #include "utilerias_servidor.h"
 #include <QSettings>
 

@@ -1,10 +1,10 @@
 // Opciones del usuario (configuser) y archivo por equipo.
-#include "core/OpcionesUsuario.h"
-#include "core/Globales.h"
-#include "core/clsSistema.h"
-#include "core/basConexiones.h"
-#include "core/Entorno.h"
-#include "core/ErrorErp.h"
+#include "core/sesion/OpcionesUsuario.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
 #include "EntornoPrueba.h"
 #include <gtest/gtest.h>
 #include <QDir>

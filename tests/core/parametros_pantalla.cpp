@@ -3,10 +3,10 @@
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
 #include "login_soporte.h"
-#include "core/Ayudas_Gral.h"
-#include "core/Globales.h"
-#include "core/Registro.h"
-#include "core/clsSistema.h"
+#include "core/ayudas/Ayudas_Gral.h"
+#include "core/sesion/Globales.h"
+#include "core/base/Registro.h"
+#include "core/sesion/clsSistema.h"
 #include "platform/Grilla.h"
 #include "tools/FrmParametros.h"
 #include <QApplication>
@@ -33,9 +33,7 @@ class PantallaParametros : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
-        SetSistema(std::make_unique<clsSistema>());
-        Sistema().StrSistema = QStringLiteral("ERP");
-        Sistema().strBaseSistema = QString::fromLatin1(BasesPrueba::Sistema);
+        sistema_ = std::make_unique<SistemaDePrueba>();
         Sistema().Usuario = QStringLiteral("admin");
         if (GetRs("SELECT count(*) FROM Parametros").Valor(0).toInt() == 0)
             EjecutarDirecto("INSERT INTO Parametros (CajaPrefijo) VALUES (1)");
@@ -43,9 +41,10 @@ protected:
         Sistema().AbrirRs();
     }
     void TearDown() override {
-        SetSistema(nullptr);
+        sistema_.reset();
         PruebaConBase::TearDown();
     }
+    std::unique_ptr<SistemaDePrueba> sistema_;
     QString EnLaBase(const QString& col) { return GetRs("SELECT " + col + " FROM Parametros").Valor(0).toString(); }
 };
 

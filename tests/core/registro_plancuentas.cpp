@@ -2,9 +2,9 @@
 // en el orden de las columnas y la cuenta elegida como fila actual.
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
-#include "core/Ayudas_Gral.h"
-#include "core/basConexiones.h"
-#include "core/basUsuariosAyudas.h"
+#include "core/ayudas/Ayudas_Gral.h"
+#include "core/datos/basConexiones.h"
+#include "core/ayudas/basUsuariosAyudas.h"
 #include "ledger/ClsPlanCuentas.h"
 #include "platform/Grilla.h"
 #include <QApplication>

@@ -2,11 +2,11 @@
 // navegación que alcanza toda fila, lectura por clave y búsquedas.
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
-#include "core/Ayudas_Gral.h"
-#include "core/Importe.h"
-#include "core/basConexiones.h"
-#include "core/basUsuariosAyudas.h"
-#include "core/clsTablas.h"
+#include "core/ayudas/Ayudas_Gral.h"
+#include "core/base/Importe.h"
+#include "core/datos/basConexiones.h"
+#include "core/ayudas/basUsuariosAyudas.h"
+#include "core/abm/clsTablas.h"
 #include "platform/Grilla.h"
 #include <QApplication>
 #include <QLineEdit>
@@ -17,15 +17,6 @@ using namespace basConexiones;
 
 namespace {
 
-int32_t NumeroDe(const std::function<void()>& f, QString* origen = nullptr) {
-    try {
-        f();
-    } catch (const ErrorErp& e) {
-        if (origen) *origen = e.Source;
-        return e.Number;
-    }
-    return 0;
-}
 
 qint64 Contar(const QString& tabla) { return GetRs("SELECT COUNT(*) FROM " + tabla).Fields(0).toLongLong(); }
 
@@ -105,7 +96,7 @@ TEST_P(Tablas, GrabarSinNombreNoEscribeYQuedaPendiente) {
         t.SetCampos("Codigo", "Z9");
         if (!nombre.isNull()) t.GetStructure().Fields("Nombre").SetValue(nombre);
         QString origen;
-        EXPECT_EQ(NumeroDe([&] { t.grabar(); }, &origen), Err::Negocio);
+        EXPECT_EQ(NumeroDeError([&] { t.grabar(); }, &origen), Err::Negocio);
         EXPECT_EQ(origen, "Nombre");
         EXPECT_EQ(Contar("PruebaConceptos"), 0);
         EXPECT_FALSE(HayTransaccion());
@@ -120,7 +111,7 @@ TEST_P(Tablas, GrabarSinNombreNoEscribeYQuedaPendiente) {
     t.SetCampos("Nombre", "doble");
     t.GetStructure().Fields("ConceptoId").SetValue(GetRs("SELECT ConceptoId FROM PruebaConceptos").Fields(0).Value());
     QString origen;
-    EXPECT_NE(NumeroDe([&] { t.grabar(); }, &origen), 0);
+    EXPECT_NE(NumeroDeError([&] { t.grabar(); }, &origen), 0);
     EXPECT_TRUE(origen.endsWith(" | clsTablas.Grabar")) << origen.toStdString();
     EXPECT_FALSE(HayTransaccion());
 }
@@ -212,11 +203,11 @@ TEST_P(Tablas, GetByKeyPorIdTextoOPorOtraColumna) {
     clsTablas t = Conceptos();
     EXPECT_TRUE(t.GetByKey(7, "", "Codigo"));
     EXPECT_EQ(t.Campos("Nombre").toString(), "CON CODIGO");
-    EXPECT_NE(NumeroDe([&] { t.GetByKey(1, "", "NoExiste"); }), 0);
+    EXPECT_NE(NumeroDeError([&] { t.GetByKey(1, "", "NoExiste"); }), 0);
     // Un nombre de tabla que no es un identificador no llega a la consulta.
     clsTablas mala;
     mala.Parametro("PruebaConceptos; DROP TABLE PruebaConceptos", "ConceptoId");
-    EXPECT_NE(NumeroDe([&] { mala.MoveFirst("ConceptoId"); }), 0);
+    EXPECT_NE(NumeroDeError([&] { mala.MoveFirst("ConceptoId"); }), 0);
     EXPECT_EQ(Contar("PruebaConceptos"), 1);
 }
 

@@ -1,9 +1,9 @@
 // CUIT, teléfonos, próximos códigos, impuestos internos, filas por id y valores repetidos.
-#include "core/basFuncionesClaves.h"
-#include "core/basGeneralNumeros.h"
-#include "core/basConexiones.h"
-#include "core/basError.h"
-#include "core/ErrorErp.h"
+#include "core/sesion/basFuncionesClaves.h"
+#include "core/sesion/basGeneralNumeros.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/basError.h"
+#include "core/base/ErrorErp.h"
 #include "EntornoPrueba.h"
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // falla al crear el diario de la transacción, como en una carpeta de solo lectura.
 // PostgreSQL: el servidor rechaza la escritura en la tabla dada con su código de permiso denegado
 // (42501), como a un usuario sin ese permiso (el usuario de las pruebas es superusuario).
-#include "core/basConexiones.h"
+#include "core/datos/basConexiones.h"
 #include <QProcess>
 #include <QString>
 

@@ -1,11 +1,11 @@
 // El objeto sistema: la fila de parámetros de la empresa, sus contadores, los datos de la
 // empresa, los derechos de los menús y las dos consultas del plan de cuentas.
 #include "arranque_soporte.h"
-#include "core/basConexiones.h"
-#include "core/basFunciones.h"
-#include "core/clsSistema.h"
-#include "core/Globales.h"
-#include "core/Opciones.h"
+#include "core/datos/basConexiones.h"
+#include "core/datos/basFunciones.h"
+#include "core/sesion/clsSistema.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -23,16 +23,13 @@ class ObjetoSistema : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
-        SetSistema(std::make_unique<clsSistema>());
-        Sistema().StrSistema = QStringLiteral("ERP");
-        Sistema().strBaseSistema = QString::fromLatin1(BasesPrueba::Sistema);
-        Opciones::Limpiar();
+        sistema_ = std::make_unique<SistemaDePrueba>();
     }
     void TearDown() override {
-        Opciones::Limpiar();
-        SetSistema(nullptr);
+        sistema_.reset();
         PruebaConBase::TearDown();
     }
+    std::unique_ptr<SistemaDePrueba> sistema_;
     QVariant EnLaBase(const QString& columna) {
         Recordset rs = GetRs(QStringLiteral("Select %1 from Parametros").arg(columna));
         return rs.Valor(0);

@@ -2,10 +2,11 @@
 // base de declaraciones juradas (otra conexión; en SQLite otra carpeta).
 #include <QDir>
 #include "EntornoPrueba.h"
-#include "core/Actualizador.h"
-#include "core/Entorno.h"
-#include "core/Registro.h"
-#include "core/basConexiones.h"
+#include "core/principal/Actualizador.h"
+#include "core/base/Entorno.h"
+#include "core/datos/Esquema.h"
+#include "core/base/Registro.h"
+#include "core/datos/basConexiones.h"
 
 using namespace basConexiones;
 

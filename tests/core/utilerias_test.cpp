@@ -2,12 +2,13 @@
 // actualización firmada por la WEB, el estado del servicio de la AFIP y los comandos de
 // mantenimiento del facturador.
 #include "EntornoPrueba.h"
-#include "core/Entorno.h"
-#include "core/FrmUtilerias.h"
-#include "core/Globales.h"
-#include "core/Registro.h"
-#include "core/basConexiones.h"
-#include "core/clsSistema.h"
+#include "core/base/Entorno.h"
+#include "core/datos/Esquema.h"
+#include "core/principal/FrmUtilerias.h"
+#include "core/sesion/Globales.h"
+#include "core/base/Registro.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/clsSistema.h"
 #include "invoicing/clsFacturador.h"
 #include "utilerias_servidor.h"
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // de la ventana principal): cada una la gobierna el derecho del ítem que la abre o el que
 // registró su módulo; sin ninguno, solo ADMIN. Usuarios como los de la demostración.
 #include "login_soporte.h"
-#include "core/FrmUtilerias.h"
-#include "core/MDIMenu.h"
-#include "core/Registro.h"
+#include "core/principal/FrmUtilerias.h"
+#include "core/principal/MDIMenu.h"
+#include "core/base/Registro.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>

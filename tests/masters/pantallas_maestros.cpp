@@ -4,15 +4,16 @@
 // vendedor que la pantalla no toca y una grabación sobre una fila que otro cambió.
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
-#include "core/Ayudas_Gral.h"
-#include "core/MDIMenu.h"
-#include "core/Registro.h"
-#include "core/basError.h"
-#include "core/basFunciones.h"
+#include "core/ayudas/Ayudas_Gral.h"
+#include "core/principal/MDIMenu.h"
+#include "core/base/Registro.h"
+#include "core/base/basError.h"
+#include "core/datos/basFunciones.h"
 #include "masters/FrmCategorias.h"
 #include "masters/FrmSecciones.h"
 #include "masters/frmVendedores.h"
 #include "platform/Grilla.h"
+#include "core/sesion/basFuncionesClaves.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -47,10 +48,6 @@ int FilaConTexto(Grilla* g, int col, const QString& texto) {
     return -1;
 }
 
-QVariant Columna(const QString& sql) {
-    Recordset rs = GetRs(sql);
-    return rs.Eof() ? QVariant() : rs.Valor(0);
-}
 
 } // namespace
 
@@ -74,8 +71,8 @@ TEST_P(PantallasMaestros, CategoriasDeUnaTablaVaciaALaCuentaYAlDobleClic) {
     Tipear(f.TxtData[2], "007");
     Tipear(f.TxtData[1], "  ventas ");
     Pulsar(f.CmdABM[0]);
-    EXPECT_EQ(Columna("SELECT Nombre FROM Categorias").toString(), "VENTAS");
-    EXPECT_EQ(Columna("SELECT Codigo FROM Categorias").toString(), "007");
+    EXPECT_EQ(ValorConsulta("SELECT Nombre FROM Categorias").toString(), "VENTAS");
+    EXPECT_EQ(ValorConsulta("SELECT Codigo FROM Categorias").toString(), "007");
     EXPECT_EQ(f.lblEstado->text(), "Consultando...");
     EXPECT_EQ(f.SSTData->tabText(f.SSTData->currentIndex()), "Selección");
     Grilla* g = w->FgrData();
@@ -92,7 +89,7 @@ TEST_P(PantallasMaestros, CategoriasDeUnaTablaVaciaALaCuentaYAlDobleClic) {
     EXPECT_TRUE(Mostro(dialogos(), 8));
     EXPECT_EQ(f.TxtData[1]->text(), "VENTAS");
     EXPECT_EQ(f.lblEstado->text(), "Consultando...");
-    EXPECT_EQ(Columna("SELECT COUNT(*) FROM Categorias").toInt(), 1);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM Categorias").toInt(), 1);
 
     // Salir editando: mensaje 5 y la pantalla sigue abierta.
     Pulsar(f.CmdABM[1]);
@@ -115,7 +112,7 @@ TEST_P(PantallasMaestros, CategoriasDeUnaTablaVaciaALaCuentaYAlDobleClic) {
     EXPECT_EQ(f.TxtBuscar[0]->text(), "Deudores por ventas");
     Pulsar(f.CmdABM[0]);
     EXPECT_EQ(f.lblEstado->text(), "Consultando...");
-    EXPECT_EQ(Columna("SELECT PlanCuentas.Codigo FROM Categorias JOIN PlanCuentas ON "
+    EXPECT_EQ(ValorConsulta("SELECT PlanCuentas.Codigo FROM Categorias JOIN PlanCuentas ON "
                       "Categorias.CuentaContableId = PlanCuentas.CuentaContableId").toString(), "1.3.05");
     EXPECT_EQ(g->TextMatrix(1, 2), "1.3.05");
     EXPECT_EQ(g->TextMatrix(1, 3), "Deudores por ventas");
@@ -175,7 +172,7 @@ TEST_P(PantallasMaestros, LosCuadrosTomanElTipoDeLaColumnaConYSinFilas) {
     EXPECT_EQ(f.TxtData[3]->text(), "2.5");
     Pulsar(f.CmdABM[0]);
     EXPECT_EQ(f.lblEstado->text(), "Consultando...");
-    EXPECT_EQ(Importe::Desde(Columna("SELECT TasaDebito FROM Categorias")), Importe::DesdeTexto("2.5"));
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT TasaDebito FROM Categorias")), Importe::DesdeTexto("2.5"));
     w->close();
 }
 
@@ -195,7 +192,7 @@ TEST_P(PantallasMaestros, UnCuadroNoAdmiteMasDeLoQueEntraEnSuColumna) {
     Tipear(f.TxtData[1], "socios");
     Pulsar(f.CmdABM[0]);
     EXPECT_EQ(f.lblEstado->text(), "Consultando...");
-    EXPECT_EQ(Columna("SELECT Codigo FROM Categorias").toString(), codigo->text());
+    EXPECT_EQ(ValorConsulta("SELECT Codigo FROM Categorias").toString(), codigo->text());
     w->close();
 }
 
@@ -214,7 +211,7 @@ TEST_P(PantallasMaestros, UnaGrabacionSobreUnaFilaQueOtroCambioSeRechazaYSigueEd
     EXPECT_TRUE(Mostro(dialogos(), "Otro usuario modificó"));
     EXPECT_EQ(f.CmdABM[0]->text(), "&Grabar");
     EXPECT_EQ(f.lblEstado->text(), "Editando...");
-    EXPECT_EQ(Columna("SELECT Nombre FROM Categorias").toString(), "ADHERENTES");
+    EXPECT_EQ(ValorConsulta("SELECT Nombre FROM Categorias").toString(), "ADHERENTES");
     // Cancelar muestra lo que hay ahora.
     dialogos().ResponderMensaje(Dialogos::RespSi);
     Pulsar(f.CmdABM[1]);
@@ -319,9 +316,9 @@ TEST_P(PantallasMaestros, VendedoresEnVentanaSueltaSinTocarTipoClaveSeccionNiZon
     EXPECT_EQ(f.TxtData[3]->text(), "A");
     Tipear(f.TxtData[1], "lopez");
     Pulsar(f.CmdABM[0]);
-    EXPECT_EQ(Columna("SELECT Codigo FROM Vendedores WHERE Nombre = 'LOPEZ'").toInt(), 31);
-    EXPECT_EQ(Columna("SELECT estado FROM Vendedores WHERE Nombre = 'LOPEZ'").toString(), "A");
-    EXPECT_TRUE(Columna("SELECT pass FROM Vendedores WHERE Nombre = 'LOPEZ'").isNull());
+    EXPECT_EQ(ValorConsulta("SELECT Codigo FROM Vendedores WHERE Nombre = 'LOPEZ'").toInt(), 31);
+    EXPECT_EQ(ValorConsulta("SELECT estado FROM Vendedores WHERE Nombre = 'LOPEZ'").toString(), "A");
+    EXPECT_TRUE(ValorConsulta("SELECT pass FROM Vendedores WHERE Nombre = 'LOPEZ'").isNull());
     w->close();
 }
 

@@ -12,10 +12,6 @@ using basConexiones::GetRs;
 
 namespace {
 
-QVariant Columna(const QString& sql, const QVariantList& valores = {}) {
-    Recordset rs = GetRs(sql, valores);
-    return rs.Eof() ? QVariant() : rs.Valor(0);
-}
 
 } // namespace
 
@@ -92,7 +88,7 @@ TEST_P(PlantillaRegistro, TablaVacia) {
 
 TEST_P(PlantillaRegistro, CamposEscribeSegunElTipoYNoTocaLaClave) {
     EjecutarDirecto("INSERT INTO Categorias (Nombre, Codigo, TasaDebito, borrado) VALUES ('ORIGINAL', '01', 1, 0)");
-    const int id = Columna("SELECT CategoriaId FROM Categorias").toInt();
+    const int id = ValorConsulta("SELECT CategoriaId FROM Categorias").toInt();
     struct Caso { const char* columna; QVariant valor; QString esperado; };
     const Caso casos[] = {
         {"nombre", "  centro sur  ", "CENTRO SUR"},
@@ -111,13 +107,13 @@ TEST_P(PlantillaRegistro, CamposEscribeSegunElTipoYNoTocaLaClave) {
         ASSERT_TRUE(c.GetByKey(id));
         c.SetCampos(caso.columna, caso.valor);
         ASSERT_TRUE(c.grabar()) << caso.columna;
-        const QVariant leido = Columna(QString("SELECT %1 FROM Categorias").arg(caso.columna));
+        const QVariant leido = ValorConsulta(QString("SELECT %1 FROM Categorias").arg(caso.columna));
         QString texto = leido.userType() == qMetaTypeId<Importe>() ? Importe::Desde(leido).Texto(2) : leido.toString();
         if (texto.contains('.')) { while (texto.endsWith('0')) texto.chop(1); if (texto.endsWith('.')) texto.chop(1); }
         EXPECT_EQ(texto, caso.esperado) << caso.columna << " <- " << caso.valor.toString().toStdString();
         EXPECT_FALSE(basConexiones::HayTransaccion());
     }
-    EXPECT_EQ(Columna("SELECT COUNT(*) FROM Categorias").toInt(), 1);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM Categorias").toInt(), 1);
     // Leer el nombre de una fila en minúsculas lo da en mayúsculas.
     EjecutarDirecto("UPDATE Categorias SET Nombre = 'minusculas'");
     ASSERT_TRUE(c.GetByKey(id));
@@ -130,8 +126,8 @@ TEST_P(PlantillaRegistro, AgregarGrabarBorrarYLeerPorCodigo) {
     c.SetCampos("Nombre", " nueva ");
     c.SetCampos("Codigo", "007");
     ASSERT_TRUE(c.grabar());
-    const int id = Columna("SELECT CategoriaId FROM Categorias").toInt();
-    EXPECT_EQ(Columna("SELECT Nombre FROM Categorias").toString(), "NUEVA");
+    const int id = ValorConsulta("SELECT CategoriaId FROM Categorias").toInt();
+    EXPECT_EQ(ValorConsulta("SELECT Nombre FROM Categorias").toString(), "NUEVA");
     EjecutarDirecto("INSERT INTO Categorias (Nombre, Codigo) VALUES ('OTRA', '70')");
     // Un código de texto buscado como número: "007" es el 7; "70" no lo es.
     clsCategorias d;
@@ -141,7 +137,7 @@ TEST_P(PlantillaRegistro, AgregarGrabarBorrarYLeerPorCodigo) {
     // Borrar marca la fila, que sigue siendo la actual y sigue en la navegación y la grilla.
     ASSERT_TRUE(d.GetByKey(id));
     d.Borrar();
-    EXPECT_EQ(Columna("SELECT borrado FROM Categorias WHERE CategoriaId = ?", {id}).toInt(), 1);
+    EXPECT_EQ(ValorConsulta("SELECT borrado FROM Categorias WHERE CategoriaId = ?", {id}).toInt(), 1);
     EXPECT_EQ(d.Campos("CategoriaId").toInt(), id);
     d.MoveFirst("Nombre");
     d.MoveNext("Nombre");
@@ -153,11 +149,11 @@ TEST_P(PlantillaRegistro, AgregarGrabarBorrarYLeerPorCodigo) {
     EXPECT_EQ(g.TextMatrix(1, 0), "007");
     // El nombre de la fila a la que apunta una columna (la cuenta de la categoría).
     EjecutarDirecto("INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta) VALUES ('1.1.01', 'Caja', '04')");
-    d.SetCampos("CuentaContableId", Columna("SELECT CuentaContableId FROM PlanCuentas"));
+    d.SetCampos("CuentaContableId", ValorConsulta("SELECT CuentaContableId FROM PlanCuentas"));
     EXPECT_EQ(d.PosicionarTxt("PlanCuentas", "CuentaContableId"), "Caja");
     EXPECT_EQ(d.PosicionarTxt("PlanCuentas p", "CuentaContableId"), "Caja");
     EXPECT_EQ(d.PosicionarTxt("PlanCuentas; DROP TABLE Categorias", "CuentaContableId"), "");
-    EXPECT_EQ(Columna("SELECT COUNT(*) FROM Categorias").toInt(), 2);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM Categorias").toInt(), 2);
 }
 
 TEST_P(PlantillaRegistro, DosUsuariosSobreLaMismaCategoria) {
@@ -171,10 +167,10 @@ TEST_P(PlantillaRegistro, DosUsuariosSobreLaMismaCategoria) {
     otro.SetCampos("Nombre", "socios plenos");
     otro.SetCampos("TasaDebito", "5");
     QString texto;
-    EXPECT_EQ(NumeroDeError([&] { otro.grabar(); }, &texto), Err::Negocio);
+    EXPECT_EQ(NumeroDeError([&] { otro.grabar(); }, nullptr, &texto), Err::Negocio);
     EXPECT_TRUE(texto.contains("Otro usuario modificó")) << texto.toStdString();
-    EXPECT_EQ(Columna("SELECT Nombre FROM Categorias").toString(), "SOCIOS ACTIVOS");
-    EXPECT_EQ(Importe::Desde(Columna("SELECT TasaDebito FROM Categorias")), Importe(1));
+    EXPECT_EQ(ValorConsulta("SELECT Nombre FROM Categorias").toString(), "SOCIOS ACTIVOS");
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT TasaDebito FROM Categorias")), Importe(1));
     EXPECT_FALSE(basConexiones::HayTransaccion());
     // Cada uno cambia una columna distinta: los dos graban.
     clsCategorias a, b;

@@ -2,7 +2,7 @@
 // y los documentos de la AFIP de un cliente, en los dos motores.
 #include "EntornoPrueba.h"
 #include "correo_servidor.h"
-#include "core/basConexiones.h"
+#include "core/datos/basConexiones.h"
 #include "reports/ConfigCorreo.h"
 #include "reports/CorreoReporte.h"
 #include "reports/clsCDOmail.h"

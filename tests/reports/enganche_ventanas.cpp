@@ -1,7 +1,7 @@
 // Enganche de eventos de ventanas ajenas: listas de tipos de evento, llamadas de antes y de
 // después, eventos atendidos, destrucción de la ventana, retrollamadas y las negativas.
 #include "reports/SubclaseVentanas.h"
-#include "core/basError.h"
+#include "core/base/basError.h"
 #include "EntornoPrueba.h"
 #include <QCoreApplication>
 #include <QEvent>

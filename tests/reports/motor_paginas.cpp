@@ -2,7 +2,7 @@
 // que los controles conservan de página en página.
 #include "reporte_ayuda.h"
 #include "EntornoPrueba.h"
-#include "core/ErrorErp.h"
+#include "core/base/ErrorErp.h"
 #include "reports/MotorReporte.h"
 #include "reports/basExportarReporte.h"
 #include "reports/basReportes.h"

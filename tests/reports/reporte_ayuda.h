@@ -1,6 +1,6 @@
 #pragma once
 // Ayudas de las pruebas de reportes: datos en memoria, diseños chicos y el texto de un PDF.
-#include "core/Recordset.h"
+#include "core/datos/Recordset.h"
 #include "reports/DisenoReporte.h"
 #include "reports/FrmVistaPrevia.h"
 #include "reports/basReportes.h"

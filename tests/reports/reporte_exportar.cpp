@@ -4,7 +4,7 @@
 #include "reports/FrmVistaPrevia.h"
 #include "reports/basExportarReporte.h"
 #include "reports/basGeneralReportes.h"
-#include "core/basGeneral.h"
+#include "core/sesion/basGeneral.h"
 #include "reports/basReportes.h"
 #include "reports/rptReporte.h"
 #include <QAction>

@@ -1,11 +1,11 @@
 // Encabezados de página: rótulos de la empresa, números de página, folios de los libros.
 #include "reporte_ayuda.h"
 #include "EntornoPrueba.h"
-#include "core/Entorno.h"
-#include "core/ErrorErp.h"
-#include "core/Opciones.h"
-#include "core/Globales.h"
-#include "core/clsSistema.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/sesion/Opciones.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
 #include "reports/basReportes.h"
 #include "reports/rptReporte.h"
 #include <set>

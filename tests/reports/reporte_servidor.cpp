@@ -2,9 +2,9 @@
 // exportación, impresión, elección de impresora, el suplente grabador y el correo.
 #include "reporte_ayuda.h"
 #include "EntornoPrueba.h"
-#include "core/Entorno.h"
-#include "core/ErrorErp.h"
-#include "core/basConexiones.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/basConexiones.h"
 #include "reports/FrmVistaPrevia.h"
 #include "reports/GrabadorReportes.h"
 #include "reports/basReportes.h"

@@ -3,9 +3,9 @@
 // nada, las filas fijas, el cambio de tipo de CtaCte.Intereses y un paso que falla sin dejar rastro.
 // La lista esperada de tablas y columnas está en tablas_esquema.txt, junto a este archivo.
 #include "EntornoPrueba.h"
-#include "core/Esquema.h"
-#include "core/Importe.h"
-#include "core/basConexiones.h"
+#include "core/datos/Esquema.h"
+#include "core/base/Importe.h"
+#include "core/datos/basConexiones.h"
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,9 +1,9 @@
 #include "ConstructoresRetenciones.h"
-#include "core/Globales.h"
-#include "core/Importe.h"
-#include "core/Opciones.h"
-#include "core/basConexiones.h"
-#include "core/clsSistema.h"
+#include "core/sesion/Globales.h"
+#include "core/base/Importe.h"
+#include "core/sesion/Opciones.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/clsSistema.h"
 #include "vat/clsRetenciones.h"
 #include <memory>
 

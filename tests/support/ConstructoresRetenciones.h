@@ -7,7 +7,7 @@
 //   crearCondicionIB(3, "1000", "2.5");
 //   Recordset rs = itemsAplicacion({{"A 1-100", fecha, "", "2000", "2000"}});
 #include "EntornoPrueba.h"
-#include "core/Recordset.h"
+#include "core/datos/Recordset.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,9 @@
 #include "EntornoPrueba.h"
-#include "core/Entorno.h"
-#include "core/Esquema.h"
+#include "core/base/Entorno.h"
+#include "core/datos/Esquema.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
+#include "core/sesion/clsSistema.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -251,16 +254,6 @@ JuegoDeBases::~JuegoDeBases() {
     basConexiones::strConexion.clear();
 }
 
-int32_t NumeroDeError(const std::function<void()>& f, QString* texto) {
-    try {
-        f();
-    } catch (const ErrorErp& e) {
-        if (texto) *texto = e.Description;
-        return e.Number;
-    }
-    return 0;
-}
-
 void UsarCadena(const QString& cadena) {
     registrarBases();
     basConexiones::strConexion = cadena;
@@ -291,4 +284,68 @@ void PruebaConBase::TearDown() {
     Dialogos::Instalar(nullptr);
     Entorno::SetTerminador({});
     dir_.reset();
+}
+
+QVariant ValorConsulta(const QString& sql, const QVariantList& valores) {
+    Recordset rs = basConexiones::GetRs(sql, valores);
+    return rs.Eof() ? QVariant() : rs.Valor(0);
+}
+
+int32_t NumeroDeError(const std::function<void()>& f, QString* origen, QString* descripcion) {
+    try {
+        f();
+    } catch (const ErrorErp& e) {
+        if (origen) *origen = e.Source;
+        if (descripcion) *descripcion = e.Description;
+        return e.Number;
+    }
+    return 0;
+}
+
+SistemaDePrueba::SistemaDePrueba() {
+    SetSistema(std::make_unique<clsSistema>());
+    Sistema().StrSistema = QStringLiteral("ERP");
+    Sistema().strBaseSistema = QString::fromLatin1(BasesPrueba::Sistema);
+    Opciones::Limpiar();
+}
+
+SistemaDePrueba::~SistemaDePrueba() {
+    Opciones::Limpiar();
+    SetSistema(nullptr);
+}
+
+void AplicarPasosDePrueba(const QString& archivo, const QString& texto) {
+    using namespace basConexiones;
+    const auto pasos = Esquema::LeerPasos(archivo, texto);
+    GetRs(QStringLiteral("SELECT 1"));   // crea la base de la empresa con los pasos del catálogo
+    const Cadena c = Cadena::Leer(strConexion);
+    const bool postgres = c.motor == Motor::PostgreSQL;
+    const QString nombre = QStringLiteral("pasos_de_prueba");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), nombre);
+        if (postgres) {
+            db.setHostName(c.server.section('/', 0, 0).section(':', 0, 0));
+            db.setPort(c.server.section('/', 0, 0).section(':', 1, 1).toInt());
+            db.setDatabaseName(c.server.section('/', 1));
+            db.setUserName(c.uid);
+        } else {
+            db.setDatabaseName(ArchivoSQLite(QString()));
+        }
+        if (!db.open()) throw ErrorErp(Err::ObjetoNoEstablecido, db.lastError().text());
+        Esquema::Aplicar(db, postgres, QStringLiteral("empresa"), {QStringLiteral("empresa")}, pasos);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+}
+
+void PruebaConSistema::SetUp() {
+    PruebaConBase::SetUp();
+    sistema_ = std::make_unique<SistemaDePrueba>();
+    Sistema().strBase = QString::fromLatin1(BasesPrueba::Empresa);
+    Sistema().strBaseContabilidad = QString::fromLatin1(BasesPrueba::Contabilidad);
+}
+
+void PruebaConSistema::TearDown() {
+    sistema_.reset();
+    PruebaConBase::TearDown();
 }

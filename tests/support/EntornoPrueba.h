@@ -13,8 +13,8 @@
 //   class MiPrueba : public PruebaConBase {};
 //   TEST_P(MiPrueba, Algo) { ... }
 //   ERP_INSTANCIAR_MOTORES(MiPrueba);
-#include "core/Dialogos.h"
-#include "core/basConexiones.h"
+#include "core/base/Dialogos.h"
+#include "core/datos/basConexiones.h"
 #include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>
@@ -22,9 +22,6 @@
 #include <memory>
 #include <ostream>
 #include <vector>
-
-/// Número del ErrorErp que lanza `f` (0 si no lanza); `texto` recibe su descripción.
-int32_t NumeroDeError(const std::function<void()>& f, QString* texto = nullptr);
 
 /// gtest muestra los QString como texto.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -100,6 +97,38 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::shared_ptr<Dialogos::Guionado> dialogos_;
     std::unique_ptr<JuegoDeBases> bases_;
+};
+
+/// Primera columna de la primera fila de una consulta sobre la empresa de prueba (Null sin filas).
+QVariant ValorConsulta(const QString& sql, const QVariantList& valores = {});
+
+/// Aplica pasos de esquema dados (no los del catálogo) a la empresa de prueba, con el cargador
+/// del programa: una tabla que solo existe para una prueba no entra en schema/.
+void AplicarPasosDePrueba(const QString& archivo, const QString& texto);
+
+/// Número del error que lanza la acción (0 si no lanza), con su origen y su descripción.
+int32_t NumeroDeError(const std::function<void()>& f, QString* origen = nullptr, QString* descripcion = nullptr);
+
+/// El objeto sistema de las pruebas mientras vive: sistema "ERP" sobre la base de seguridad de
+/// prueba, sin opciones de instalación encendidas; al terminar las apaga y suelta el objeto.
+class SistemaDePrueba {
+public:
+    SistemaDePrueba();
+    ~SistemaDePrueba();
+    SistemaDePrueba(const SistemaDePrueba&) = delete;
+    SistemaDePrueba& operator=(const SistemaDePrueba&) = delete;
+};
+
+/// Prueba con base y con el objeto sistema de prueba sobre la empresa, la seguridad y la
+/// contabilidad de prueba.
+class PruebaConSistema : public PruebaConBase {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    /// La base de seguridad de prueba.
+    static QString S() { return QString::fromLatin1(BasesPrueba::Sistema); }
+private:
+    std::unique_ptr<SistemaDePrueba> sistema_;
 };
 
 #define ERP_INSTANCIAR_MOTORES(Suite) \

@@ -1,5 +1,5 @@
 #include "PadronPrueba.h"
-#include "core/basConexiones.h"
+#include "core/datos/basConexiones.h"
 
 using namespace basConexiones;
 

@@ -9,7 +9,7 @@
 //   crearSocio(SocioPrueba(perez, "PEREZ ANA"));
 //   crearRenglonCtaCte(RenglonCtaCtePrueba(perez).vence(QDate(2024, 3, 10)).importe(1500));
 //   const QList<qint64> muchos = crearClientes(5000, ClientePrueba("SOCIO"));   // "SOCIO 000001", ...
-#include "core/Importe.h"
+#include "core/base/Importe.h"
 #include <QDate>
 #include <QDateTime>
 #include <QList>

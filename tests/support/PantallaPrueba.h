@@ -1,9 +1,9 @@
 #pragma once
 // Ayudas de las pruebas de pantallas: activar una ventana, tipear y pulsar como el usuario, mirar
 // los mensajes mostrados y contestar una ventana modal (la búsqueda) cuando se abre.
-#include "core/Ayudas_Gral.h"
-#include "core/Dialogos.h"
-#include "core/basError.h"
+#include "core/ayudas/Ayudas_Gral.h"
+#include "core/base/Dialogos.h"
+#include "core/base/basError.h"
 #include "platform/Grilla.h"
 #include <QApplication>
 #include <QLineEdit>

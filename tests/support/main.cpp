@@ -1,5 +1,5 @@
 // main de las pruebas: una QApplication fuera de pantalla para las ventanas.
-#include "core/AplicacionErp.h"
+#include "core/principal/AplicacionErp.h"
 #include <gtest/gtest.h>
 #include <QApplication>
 

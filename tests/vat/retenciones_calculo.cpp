@@ -2,9 +2,9 @@
 // totales del mes; ingresos brutos por condición, convenio y fecha; IVA al 8 y al 10,5 %.
 #include "ConstructoresRetenciones.h"
 #include "EntornoPrueba.h"
-#include "core/Globales.h"
-#include "core/Opciones.h"
-#include "core/clsSistema.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
+#include "core/sesion/clsSistema.h"
 #include "vat/clsRetenciones.h"
 
 using basConexiones::EjecutarDirecto;
@@ -193,20 +193,20 @@ TEST_P(RetencionesPago, UnRegimenOUnaCondicionInutilizableEsUnMensajeYNoTocaLoCa
     bool noBase = false;
     r.CalcularGanancias(rs, 78, true, 3, total, 1, noBase);
     QString texto;
-    EXPECT_EQ(NumeroDeError([&] { r.CalcularGanancias(rs, 60, true, 3, total, 1, noBase); }, &texto), Err::Negocio);
+    EXPECT_EQ(NumeroDeError([&] { r.CalcularGanancias(rs, 60, true, 3, total, 1, noBase); }, nullptr, &texto), Err::Negocio);
     EXPECT_EQ(texto, QStringLiteral("El régimen de Ganancias 60 no existe o tiene datos inválidos"));
     // Lo calculado antes sigue en el objeto.
     r.Move(1, 2);
     EXPECT_EQ(TextoMonto(r.CamposGanancias(QStringLiteral("MontoRetencion"))), QStringLiteral("400.00"));
 
-    EXPECT_EQ(NumeroDeError([&] { r.CalcularIngBrutos(rs, 9, false, 3, Importe(), 1, false); }, &texto), Err::Negocio);
+    EXPECT_EQ(NumeroDeError([&] { r.CalcularIngBrutos(rs, 9, false, 3, Importe(), 1, false); }, nullptr, &texto), Err::Negocio);
     EXPECT_EQ(texto, QStringLiteral("La condición de Ingresos Brutos 9 no existe o tiene datos inválidos"));
-    EXPECT_EQ(NumeroDeError([&] { r.CalcularIngBrutos(rs, 4, false, 3, Importe(), 1, false); }, &texto), Err::Negocio);
+    EXPECT_EQ(NumeroDeError([&] { r.CalcularIngBrutos(rs, 4, false, 3, Importe(), 1, false); }, nullptr, &texto), Err::Negocio);
     EXPECT_EQ(texto, QStringLiteral("La condición de Ingresos Brutos 4 no existe o tiene datos inválidos"));
 
     // Sin el régimen por omisión, un régimen inexistente no tiene con qué calcular.
     EjecutarDirecto(QStringLiteral("DELETE FROM RGRegimen WHERE RGRegimenId = 78"));
-    EXPECT_EQ(NumeroDeError([&] { r.CalcularGanancias(rs, 0, true, 3, total, 1, noBase); }, &texto), Err::Negocio);
+    EXPECT_EQ(NumeroDeError([&] { r.CalcularGanancias(rs, 0, true, 3, total, 1, noBase); }, nullptr, &texto), Err::Negocio);
     EXPECT_EQ(texto, QStringLiteral("El régimen de Ganancias 78 no existe o tiene datos inválidos"));
     EXPECT_EQ(GetRs(QStringLiteral("SELECT COUNT(*) FROM RGCtaCte")).Valor(0).toInt(), 0);
 }

@@ -4,9 +4,9 @@
 #include "ConstructoresRetenciones.h"
 #include "EntornoPrueba.h"
 #include "ProcesoHijo.h"
-#include "core/Globales.h"
-#include "core/Opciones.h"
-#include "core/clsSistema.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
+#include "core/sesion/clsSistema.h"
 #include "vat/clsRetenciones.h"
 #include <QProcess>
 #include <QSet>

@@ -8,11 +8,11 @@
 //                                                      exista el archivo <señal> y lo graba: "grabado" o
 //                                                      "rechazado <origen>|<texto>" (un mensaje de negocio)
 #include "EntornoPrueba.h"
+#include "core/datos/basConexiones.h"
+#include "core/base/Entorno.h"
 #include "clients/clsClientes.h"
 #include <QFileInfo>
 #include <QThread>
-#include "core/basConexiones.h"
-#include "core/Entorno.h"
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdio>

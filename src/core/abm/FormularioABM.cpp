@@ -1,0 +1,281 @@
+#include "core/abm/FormularioABM.h"
+#include "core/base/basError.h"
+#include "core/datos/basFunciones.h"
+#include "core/abm/basFuncionesEdicion.h"
+#include "core/base/Formato.h"
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QPointer>
+#include <QTabBar>
+
+namespace {
+
+const char* const Grupo = "GrupoABM";
+
+// Entrada y salida de los controles ligados, y Enter como Tab.
+class EventosABM : public QObject {
+public:
+    EventosABM(QObject* padre, clsABM& abm, QString nombre) : QObject(padre), abm_(&abm), nombre_(std::move(nombre)) {}
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        auto* w = qobject_cast<QWidget*>(obj);
+        // El controlador se va antes que los controles cuando la ventana se destruye.
+        if (!w || !abm_) return false;
+        const QString grupo = w->property(Grupo).toString();
+        const int idx = w->property("Index").toInt();
+        if (ev->type() == QEvent::FocusIn && grupo == QLatin1String("txt")) {
+            try { abm_->DataGotFocus(grupo, idx); }
+            ERP_MANEJAR(nombre_ + QStringLiteral(".txtData_GotFocus"))
+        } else if (ev->type() == QEvent::FocusOut) {
+            if (grupo == QLatin1String("orden")) {
+                try { abm_->SetOrden(static_cast<QComboBox*>(w)->currentText()); }
+                ERP_MANEJAR(nombre_ + QStringLiteral(".cmbOrden_LostFocus"))
+            } else if (!grupo.isEmpty()) {
+                try { abm_->DataLostFocus(grupo, idx); }
+                ERP_MANEJAR(nombre_ + QStringLiteral(".") + grupo + QStringLiteral("Data_Validate"))
+            }
+        } else if (ev->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(w) &&
+                !qobject_cast<QAbstractItemView*>(w)) {
+                if (QWidget* v = w->window()) {
+                    QWidget* sig = w->nextInFocusChain();
+                    while (sig && sig != w && (!sig->isEnabled() || !sig->isVisible() || !(sig->focusPolicy() & Qt::TabFocus)))
+                        sig = sig->nextInFocusChain();
+                    if (sig && sig != w) sig->setFocus(Qt::TabFocusReason);
+                    Q_UNUSED(v)
+                }
+            }
+        }
+        return false;
+    }
+private:
+    QPointer<clsABM> abm_;
+    QString nombre_;
+};
+
+template <typename T>
+void Ubicar(T* w, const QString& nombre, int indice, const QString& campo, const QString& tag) {
+    w->setObjectName(nombre);
+    w->setProperty("Index", indice);
+    if (!campo.isEmpty()) w->setProperty("dataField", campo);
+    if (!tag.isEmpty()) w->setProperty("Tag", tag);
+}
+
+} // namespace
+
+FormularioABM::FormularioABM(QWidget* v, QString n) : ventana(v), nombre(std::move(n)) {}
+
+QGroupBox* FormularioABM::Marco(int indice, int izq, int arriba, int ancho, int alto) {
+    while (int(FraData.size()) <= indice) FraData.push_back(nullptr);
+    auto* f = new QGroupBox(ventana);
+    f->setObjectName(QStringLiteral("FraData"));
+    f->setProperty("Index", indice);
+    f->setGeometry(Px(izq), Px(arriba), Px(ancho), Px(alto));
+    FraData[indice] = f;
+    return f;
+}
+
+QWidget* FormularioABM::Agregar(const DefControl& d) {
+    if (d.marco >= int(FraData.size()) || !FraData[d.marco])
+        throw ErrorErp(340, QStringLiteral("Falta el marco de datos %1").arg(d.marco), QStringLiteral("FormularioABM.Agregar"));
+    QWidget* padre = FraData[d.marco];
+    QWidget* w = nullptr;
+    const int alto = 315;
+    switch (d.tipo) {
+    case Control::Texto: {
+        auto* t = new QLineEdit(padre);
+        Ubicar(t, QStringLiteral("TxtData"), int(TxtData.size()), d.campo, d.tipoEntrada);
+        t->setProperty(Grupo, QStringLiteral("txt"));
+        TxtData.push_back(t);
+        w = t;
+        break;
+    }
+    case Control::Busqueda: {
+        auto* t = new QLineEdit(padre);
+        Ubicar(t, QStringLiteral("TxtBuscar"), int(TxtBuscar.size()), d.campo, QString());
+        t->setProperty("dataMember", d.tipoEntrada);
+        t->setProperty(Grupo, QStringLiteral("txb"));
+        TxtBuscar.push_back(t);
+        w = t;
+        break;
+    }
+    case Control::Combo: {
+        auto* c = new QComboBox(padre);
+        Ubicar(c, QStringLiteral("CmbData"), int(CmbData.size()), d.campo, d.tipoEntrada);
+        c->setProperty(Grupo, QStringLiteral("cmb"));
+        CmbData.push_back(c);
+        w = c;
+        break;
+    }
+    case Control::Opcion: {
+        auto* o = new QRadioButton(d.etiqueta, padre);
+        Ubicar(o, QStringLiteral("OptData"), int(OptData.size()), QString(), d.campo + QLatin1Char(',') + d.tipoEntrada);
+        o->setProperty(Grupo, QStringLiteral("opt"));
+        OptData.push_back(o);
+        w = o;
+        break;
+    }
+    case Control::Casilla: {
+        auto* k = new QCheckBox(d.etiqueta, padre);
+        Ubicar(k, QStringLiteral("ChkData"), int(ChkData.size()), d.campo, QString());
+        k->setProperty(Grupo, QStringLiteral("chk"));
+        ChkData.push_back(k);
+        w = k;
+        break;
+    }
+    case Control::Fecha: {
+        auto* f = new QDateEdit(padre);
+        f->setDisplayFormat(Formato::FechaCorta);
+        f->setMinimumDate(clsABM::FechaNula);
+        f->setCalendarPopup(true);
+        Ubicar(f, QStringLiteral("DTPData"), int(DTPData.size()), d.campo, QString());
+        f->setProperty(Grupo, QStringLiteral("dtp"));
+        DTPData.push_back(f);
+        w = f;
+        break;
+    }
+    }
+    w->setGeometry(Px(d.izq), Px(d.arriba), Px(d.ancho), Px(alto));
+    const bool conEtiquetaPropia = d.tipo == Control::Opcion || d.tipo == Control::Casilla;
+    if (!d.etiqueta.isEmpty() && !conEtiquetaPropia) {
+        auto* l = new QLabel(d.etiqueta, padre);
+        l->setObjectName(QStringLiteral("lblData"));
+        l->setProperty("Index", int(lblData.size()));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int anchoEtiqueta = std::min(1600, std::max(0, d.izq - 60));
+        l->setGeometry(Px(d.izq - 60 - anchoEtiqueta), Px(d.arriba), Px(anchoEtiqueta), Px(alto));
+        l->setBuddy(w);
+        lblData.push_back(l);
+    }
+    return w;
+}
+
+void FormularioABM::Agregar(std::initializer_list<DefControl> defs) {
+    for (const auto& d : defs) Agregar(d);
+}
+
+void FormularioABM::BotonesABM(int izq, int arriba, int anchoBoton) {
+    static const char* const titulos[10] = {"&Agregar", "&Editar", "&Borrar", "B&uscar", "|<",
+                                            "<", ">", ">|", "&Salir", "&Consultar"};
+    CmdABM.clear();
+    auto* marco = new QGroupBox(ventana);
+    marco->setObjectName(QStringLiteral("fraABM"));
+    marco->setGeometry(Px(izq), Px(arriba), Px(10 * anchoBoton + 150), Px(555));
+    fraABM = marco;
+    for (int i = 0; i < 10; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(titulos[i]), marco);
+        b->setObjectName(QStringLiteral("CmdABM"));
+        b->setProperty("Index", i);
+        b->setGeometry(Px(90 + i * anchoBoton), Px(90), Px(anchoBoton - 30), Px(375));
+        CmdABM.push_back(b);
+    }
+}
+
+void FormularioABM::Estado(int izq, int arriba, int ancho) {
+    auto* f = new QGroupBox(ventana);
+    f->setObjectName(QStringLiteral("fraOrden"));
+    f->setProperty("Index", 2);
+    f->setGeometry(Px(izq), Px(arriba), Px(ancho), Px(500));
+    fraOrden = f;
+    lblEstado = new QLabel(f);
+    lblEstado->setObjectName(QStringLiteral("lblEstado"));
+    lblEstado->setGeometry(Px(120), Px(120), Px(2400), Px(300));
+    auto* l = new QLabel(QStringLiteral("Orden:"), f);
+    l->setObjectName(QStringLiteral("lblData"));
+    l->setProperty("Index", 2);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setGeometry(Px(ancho - 4200), Px(120), Px(1000), Px(300));
+    cmbOrden = new QComboBox(f);
+    cmbOrden->setObjectName(QStringLiteral("cmbOrden"));
+    cmbOrden->setToolTip(QStringLiteral("Seleccione Tipo de Orden de Navegación"));
+    cmbOrden->setProperty(Grupo, QStringLiteral("orden"));
+    cmbOrden->setGeometry(Px(ancho - 3120), Px(100), Px(3000), Px(315));
+}
+
+QTabBar* FormularioABM::Solapas(const QStringList& titulos, int izq, int arriba, int ancho, int alto) {
+    Q_UNUSED(alto)
+    SSTData = new QTabBar(ventana);
+    SSTData->setObjectName(QStringLiteral("SSTData"));
+    for (const auto& t : titulos) SSTData->addTab(t);
+    SSTData->setGeometry(Px(izq), Px(arriba), Px(ancho), Px(360));
+    return SSTData;
+}
+
+void FormularioABM::Grilla(QWidget* grilla, int marco) {
+    if (marco >= int(FraData.size()) || !FraData[marco])
+        throw ErrorErp(340, QStringLiteral("Falta el marco de datos %1").arg(marco), QStringLiteral("FormularioABM.Grilla"));
+    grilla->setParent(FraData[marco]);
+    grilla->setObjectName(QStringLiteral("FgrData"));
+    grilla->setProperty("Index", 0);
+    grilla->setGeometry(0, 0, FraData[marco]->width(), FraData[marco]->height());
+    fgrData = grilla;
+}
+
+void FormularioABM::Auxiliares() {
+    TxtAux1 = new QLineEdit(ventana);
+    TxtAux1->setObjectName(QStringLiteral("TxtAux1"));
+    TxtAux1->hide();
+    TxtAux2 = new QLineEdit(ventana);
+    TxtAux2->setObjectName(QStringLiteral("TxtAux2"));
+    TxtAux2->hide();
+}
+
+void FormularioABM::Conectar(clsABM& abm, std::function<void(int)> alPulsar) {
+    auto* eventos = new EventosABM(ventana, abm, nombre);
+    auto filtrar = [&](QWidget* w) { if (w) w->installEventFilter(eventos); };
+    for (auto* t : TxtData) {
+        filtrar(t);
+        basFunciones::InstalarEdicion(t);
+    }
+    for (auto* w : TxtBuscar) filtrar(w);
+    for (auto* w : CmbData) filtrar(w);
+    for (auto* w : OptData) filtrar(w);
+    for (auto* w : ChkData) filtrar(w);
+    for (auto* w : DTPData) filtrar(w);
+    filtrar(cmbOrden);
+    const QString n = nombre;
+    QPointer<clsABM> pa(&abm);
+    if (cmbOrden)
+        QObject::connect(cmbOrden, &QComboBox::currentTextChanged, ventana, [pa, n](const QString& t) {
+            if (!pa) return;
+            try { pa->SetOrden(t); }
+            ERP_MANEJAR(n + QStringLiteral(".cmbOrden_Validate"))
+        });
+    if (SSTData && fgrData && FraData.size() > 1 && FraData[1]) {
+        QGroupBox* lista = FraData[1];
+        QObject::connect(SSTData, &QTabBar::currentChanged, ventana, [lista, n](int i) {
+            try { lista->setVisible(i == 0); }
+            ERP_MANEJAR(n + QStringLiteral(".SSTData_Click"))
+        });
+        lista->setVisible(SSTData->currentIndex() == 0);
+    }
+    for (int i = 0; i < int(CmdABM.size()); ++i) {
+        QObject::connect(CmdABM[i], &QPushButton::clicked, ventana, [pa, alPulsar, n, i] {
+            if (!pa) return;
+            clsABM& abm = *pa;
+            // Como en cualquier ventana, el botón pulsado toma el foco: el control que se deja
+            // escribe su valor antes de que el botón actúe (también con su tecla de acceso).
+            if (abm.Controles().CmdABM.size() > size_t(i) && abm.Controles().CmdABM[i])
+                abm.Controles().CmdABM[i]->setFocus(Qt::OtherFocusReason);
+            if (alPulsar) {
+                alPulsar(i);
+                return;
+            }
+            try {
+                int idx = i;
+                abm.cmdABMClick(idx);
+            }
+            ERP_MANEJAR(n + QStringLiteral(".cmdAbm_Click"))
+        });
+    }
+}

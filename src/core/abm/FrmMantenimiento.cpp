@@ -1,0 +1,287 @@
+#include "core/abm/FrmMantenimiento.h"
+#include "core/abm/clsRegistro.h"
+#include "core/base/basError.h"
+#include "core/datos/basFunciones.h"
+#include "core/sesion/basGeneral.h"
+#include "platform/Grilla.h"
+#include "core/abm/basFuncionesEdicion.h"
+#include <QCloseEvent>
+#include <algorithm>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+int Px(int twips) { return FormularioABM::Px(twips); }
+
+void Ubicar(QWidget* w, int izq, int arriba, int ancho, int alto) {
+    w->setGeometry(Px(izq), Px(arriba), Px(ancho), Px(alto));
+}
+
+} // namespace
+
+FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
+    : QWidget(padre), def_(d.Completa()), form_(this, def_.nombre) {
+    try {
+        setObjectName(def_.objeto);
+        setWindowTitle(def_.titulo);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+        form_.Auxiliares();
+        txtAux3_ = new QLineEdit(this);
+        txtAux3_->setObjectName(QStringLiteral("TxtAux3"));
+        txtAux3_->hide();
+
+        // Marco de orden: lista de orden a la izquierda, estado a la derecha.
+        form_.Estado(60, -60, 8085);
+        Ubicar(form_.fraOrden, 60, -60, 8085, 525);
+        if (auto* l = form_.fraOrden->findChild<QLabel*>(QStringLiteral("lblData"))) {
+            l->setText(QStringLiteral("Orden"));
+            Ubicar(l, 15, 195, 540, 285);
+        }
+        Ubicar(form_.cmbOrden, 600, 150, 1170, 315);
+        Ubicar(form_.lblEstado, 6480, 195, 1500, 285);
+
+        // Solapas y, encima, los dos marcos: los datos y la grilla.
+        form_.Solapas(def_.solapas, 15, 480, 8130, 4710);
+        form_.Marco(0, 150, 960, 7830, 4035);
+        for (const auto& c : def_.controles) form_.Agregar(c);
+        AjustarEtiquetas();
+        form_.Marco(1, 150, 960, 7830, 4035);
+        grilla_ = new Grilla(this);
+        form_.Grilla(grilla_, 1);
+        Ubicar(grilla_, 90, 180, 7605, 3720);
+
+        // La clave: fondo de ayuda, oculta salvo en las tablas que no numera la base.
+        if (!form_.TxtData.empty()) {
+            QLineEdit* clave = form_.TxtData[0];
+            QPalette p = clave->palette();
+            p.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
+            clave->setPalette(p);
+            if (!def_.claveVisible) {
+                clave->hide();
+                for (QLabel* l : form_.lblData)
+                    if (l->buddy() == clave) l->hide();
+            }
+        }
+
+        // Fila de botones: "&Borrar" arriba, sobre el marco de orden; "&Consultar" no hace nada.
+        form_.BotonesABM(15, 5130);
+        Ubicar(form_.fraABM, 15, 5130, 8100, 765);
+        const int grandes[][2] = {{0, 90}, {1, 1173}, {3, 2265}, {8, 6960}};
+        for (const auto& [i, izq] : grandes) Ubicar(form_.CmdABM[size_t(i)], izq, 135, 1050, 555);
+        Ubicar(form_.CmdABM[4], 4515, 420, 390, 300);
+        Ubicar(form_.CmdABM[5], 4515, 120, 390, 300);
+        Ubicar(form_.CmdABM[6], 4905, 120, 390, 300);
+        Ubicar(form_.CmdABM[7], 4905, 420, 390, 300);
+        form_.CmdABM[2]->setParent(this);
+        Ubicar(form_.CmdABM[2], 1800, 45, 1050, 345);
+        form_.CmdABM[2]->raise();
+        form_.CmdABM[9]->setParent(this);
+        Ubicar(form_.CmdABM[9], 6660, 75, 1050, 345);
+        form_.CmdABM[9]->hide();
+
+        abm_ = std::make_unique<clsABM>();
+        form_.Conectar(*abm_, [this](int i) { Pulsar(i); });
+        for (QLineEdit* t : form_.TxtBuscar) t->installEventFilter(this);
+        QObject::connect(grilla_, &Grilla::DblClick, this, [this] {
+            try { ElegirFila(); }
+            ERP_MANEJAR(def_.nombre + QStringLiteral(".fgrData_DblClick"))
+        });
+        QObject::connect(grilla_, &Grilla::KeyDown, this, [this](int& tecla, int) {
+            try { if (tecla == basFunciones::TeclaEnter) ElegirFila(); }
+            ERP_MANEJAR(def_.nombre + QStringLiteral(".fgrData_KeyDown"))
+        });
+        grilla_->viewport()->installEventFilter(this);
+        basFunciones::SetTabIndex(this, 0, 0, 0, 0, 0);
+        setFixedSize(Px(8145), Px(6030));
+    }
+    ERP_MANEJAR(def_.nombre + QStringLiteral(".Form_Load"))
+}
+
+FrmMantenimiento::~FrmMantenimiento() = default;
+
+void FrmMantenimiento::AjustarEtiquetas() {
+    // Una etiqueta más larga que su lugar crece hacia la izquierda hasta el control anterior de
+    // su renglón (o el borde del marco).
+    for (QLabel* l : form_.lblData) {
+        QWidget* propio = l->buddy();
+        if (!propio || !l->parentWidget()) continue;
+        const int necesario = l->fontMetrics().horizontalAdvance(l->text()) + 4;
+        if (necesario <= l->width()) continue;
+        int limite = 4;
+        for (QWidget* otro : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (otro == l || otro == propio) continue;
+            const QRect g = otro->geometry();
+            const bool mismoRenglon = g.top() < l->geometry().bottom() && g.bottom() > l->geometry().top();
+            if (mismoRenglon && g.right() < propio->x()) limite = std::max(limite, g.right() + 8);
+        }
+        const int derecha = l->geometry().right();
+        const int izq = std::max(limite, derecha - necesario + 1);
+        l->setGeometry(izq, l->y(), derecha - izq + 1, l->height());
+    }
+}
+
+QString FrmMantenimiento::Orden() const { return form_.cmbOrden->currentText(); }
+
+void FrmMantenimiento::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    try {
+        basGeneral::CentrarFormulario(this, 0, 0);
+        if (!activado_) {
+            activado_ = true;
+            Activar();
+        }
+        form_.CmdABM[0]->setFocus();
+    }
+    ERP_MANEJAR(def_.nombre + QStringLiteral(".Form_Activate"))
+}
+
+void FrmMantenimiento::Activar() {
+    clase_ = CrearClase();
+    QComboBox* orden = form_.cmbOrden;
+    orden->clear();
+    orden->addItem(clase_->CampoNombre());
+    orden->addItem(clase_->campoid());
+    orden->setCurrentIndex(0);
+    AntesDeLigar();
+    abm_->Parameters(this, clase_.get(), def_.nombreClase, form_, true, false, true);
+    abm_->KeyFieldsName({Orden()});
+    clase_->MoveFirst(Orden());
+    abm_->DisplayFields();
+    clase_->Cargar_Grilla(*grilla_);
+    AnchosGrilla(false);
+    abm_->SetOrden(Orden());
+    DespuesDeActivar();
+}
+
+std::unique_ptr<IRegistro> FrmMantenimiento::CrearClase() { return std::make_unique<clsRegistro>(def_); }
+
+void FrmMantenimiento::AnchosGrilla(bool) {
+    for (size_t i = 0; i < def_.anchos.size() && int(i) < grilla_->Cols(); ++i)
+        grilla_->SetColWidth(int(i), def_.anchos[i]);
+}
+
+void FrmMantenimiento::EnfocarNombre() {
+    if (form_.TxtData.size() > 1) form_.TxtData[1]->setFocus();
+    form_.SSTData->setCurrentIndex(1);
+}
+
+void FrmMantenimiento::Pulsar(int indice) {
+    try {
+        int i = indice;
+        try {
+            abm_->cmdABMClick(i);
+        } catch (...) {
+            // Una grabación que falla deja la pantalla editando, con el foco en el nombre; el
+            // manejador de errores muestra el motivo.
+            if (indice == 0 && !abm_->Consultando()) EnfocarNombre();
+            throw;
+        }
+        if (i == 8) return;
+        if (i == 0 && !abm_->Consultando()) {
+            EnfocarNombre();
+            return;
+        }
+        if (i == 1 && !abm_->Consultando()) {
+            if (indice == 0) NuevaFila();
+            EnfocarNombre();
+            return;
+        }
+        if (i == 0 && abm_->Consultando()) {
+            clase_->Cargar_Grilla(*grilla_);
+            AnchosGrilla(true);
+        }
+    }
+    ERP_MANEJAR(def_.nombre + QStringLiteral(".cmdAbm_Click"))
+}
+
+void FrmMantenimiento::ElegirFila() {
+    if (grilla_->Row() > 0 && clase_) {
+        const QString texto = grilla_->TextMatrix(grilla_->Row(), 0).trimmed();
+        bool ok = false;
+        const qint64 n = texto.toLongLong(&ok);
+        if (!ok) throw ErrorErp(13, QStringLiteral("No coinciden los tipos: \"%1\" no es un número entero").arg(texto));
+        clase_->GetByKey(n, def_.columnaGrilla);
+        abm_->DisplayFields();
+        form_.SSTData->setCurrentIndex(1);
+        FilaElegida();
+    } else if (def_.dobleClicEnTituloMuestraDatos) {
+        form_.SSTData->setCurrentIndex(1);
+    }
+}
+
+void FrmMantenimiento::AbrirBusqueda(int, const QString&) {}
+
+void FrmMantenimiento::Txt_KeyPress(int indice, const QString& caracter) {
+    QLineEdit* cuadro = form_.TxtBuscar.at(size_t(indice));
+    form_.TxtAux1->clear();
+    AbrirBusqueda(indice, caracter);
+    const QString elegido = form_.TxtAux1->text();
+    if (!elegido.isEmpty() && clase_) {
+        cuadro->setProperty("Tag", elegido);
+        clase_->SetCampos(cuadro->property("dataField").toString(), elegido);
+    }
+    abm_->DataLostFocus(QStringLiteral("txb"), indice);
+    // Los cuadros auxiliares también reciben la búsqueda de la pantalla ("B&uscar"): no les
+    // queda la clave de otra tabla.
+    for (QLineEdit* t : {form_.TxtAux1, form_.TxtAux2, txtAux3_}) t->clear();
+}
+
+bool FrmMantenimiento::eventFilter(QObject* obj, QEvent* ev) {
+    if (grilla_ && obj == grilla_->viewport() && ev->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(ev);
+        if (m->button() == Qt::RightButton) {
+            // La columna bajo el puntero pasa a ser la actual y la grilla se ordena por ella;
+            // la fila actual sigue sirviendo para un doble clic.
+            try {
+                const int col = grilla_->columnAt(m->position().toPoint().x());
+                if (col >= 0) {
+                    grilla_->SetCol(col);
+                    grilla_->Sort(col, Grilla::GenericoAscendente);
+                }
+            }
+            ERP_MANEJAR(def_.nombre + QStringLiteral(".FgrData_MouseDown"))
+            return true;
+        }
+    }
+    auto* cuadro = qobject_cast<QLineEdit*>(obj);
+    const int indice = cuadro ? int(std::find(form_.TxtBuscar.begin(), form_.TxtBuscar.end(), cuadro) -
+                                    form_.TxtBuscar.begin())
+                              : -1;
+    if (cuadro && indice < int(form_.TxtBuscar.size())) {
+        if (ev->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            const bool letra = !k->text().isEmpty() && (k->text().at(0).isPrint() || k->key() == Qt::Key_Backspace);
+            if (k->key() == Qt::Key_Escape || (!enter && !letra)) return QWidget::eventFilter(obj, ev);
+            try {
+                cuadro->clear();
+                Txt_KeyPress(indice, enter || k->key() == Qt::Key_Backspace ? QString() : k->text());
+            }
+            ERP_MANEJAR(def_.nombre + QStringLiteral(".TxtBuscar_KeyPress"))
+            // Enter sigue su camino (pasa al control siguiente); la letra no se escribe.
+            return !enter;
+        }
+        if (ev->type() == QEvent::MouseButtonDblClick) {
+            try { Txt_KeyPress(indice, QStringLiteral(" ")); }
+            ERP_MANEJAR(def_.nombre + QStringLiteral(".TxtBuscar_DblClick"))
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+void FrmMantenimiento::closeEvent(QCloseEvent* e) {
+    try { AlCerrar(); }
+    ERP_MANEJAR(def_.nombre + QStringLiteral(".Form_Unload"))
+    activado_ = false;
+    e->accept();
+}

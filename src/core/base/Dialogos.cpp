@@ -1,0 +1,124 @@
+#include "core/base/Dialogos.h"
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace Dialogos {
+namespace {
+
+VentanaMensajes g_ventanaMensajes = nullptr;
+
+/// El proveedor de ventanas reales: la ventana de mensajes del programa y los diálogos de Qt.
+class Ventanas : public Proveedor {
+public:
+    int Mensaje(const QString& texto, int codigo, const QString& titulo, const QString& opciones) override {
+        return g_ventanaMensajes ? g_ventanaMensajes(texto, codigo, titulo, opciones) : int(RespCerrada);
+    }
+    ResultadoEntrada Entrada(const QString& pregunta, const QString& titulo, const QString& predeterminado,
+                             bool enmascarada) override {
+        QInputDialog d(QApplication::activeWindow());
+        d.setWindowTitle(titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo);
+        d.setLabelText(pregunta);
+        d.setTextValue(predeterminado);
+        d.setTextEchoMode(enmascarada ? QLineEdit::Password : QLineEdit::Normal);
+        d.setOkButtonText(QStringLiteral("&Aceptar"));
+        d.setCancelButtonText(QStringLiteral("&Cancelar"));
+        const bool ok = d.exec() == QDialog::Accepted;
+        return {ok ? d.textValue() : QString(), ok};
+    }
+    QString Archivo(const QString& titulo, const QString& carpeta, const QString& filtro, bool guardar) override {
+        return guardar ? QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, carpeta, filtro)
+                       : QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, carpeta, filtro);
+    }
+    QString Carpeta(const QString& titulo, const QString& carpetaInicial) override {
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, carpetaInicial);
+    }
+};
+
+std::shared_ptr<Proveedor>& actual() {
+    static std::shared_ptr<Proveedor> p;
+    return p;
+}
+} // namespace
+
+void SetVentanaMensajes(VentanaMensajes f) { g_ventanaMensajes = f; }
+
+void Instalar(std::shared_ptr<Proveedor> p) { actual() = std::move(p); }
+
+Proveedor& Actual() {
+    auto& p = actual();
+    if (!p) p = std::make_shared<Ventanas>();
+    return *p;
+}
+
+int Mensaje(const QString& texto, int codigo, const QString& titulo, const QString& opciones) {
+    return Actual().Mensaje(texto, codigo, titulo, opciones);
+}
+ResultadoEntrada Entrada(const QString& pregunta, const QString& titulo, const QString& predeterminado,
+                         bool enmascarada) {
+    return Actual().Entrada(pregunta, titulo, predeterminado, enmascarada);
+}
+QString Archivo(const QString& titulo, const QString& carpeta, const QString& filtro, bool guardar) {
+    return Actual().Archivo(titulo, carpeta, filtro, guardar);
+}
+QString Carpeta(const QString& titulo, const QString& carpetaInicial) {
+    return Actual().Carpeta(titulo, carpetaInicial);
+}
+
+// ---- guionado
+
+QStringList Guionado::Textos() const {
+    QStringList l;
+    for (const auto& m : mostrados_) l << m.texto;
+    return l;
+}
+
+int Guionado::Mensaje(const QString& texto, int codigo, const QString& titulo, const QString& opciones) {
+    mostrados_.push_back({QStringLiteral("mensaje"), texto, codigo, titulo, opciones, false});
+    if (!mensajes_.empty()) {
+        const int r = mensajes_.front();
+        mensajes_.pop_front();
+        return r;
+    }
+    switch (codigo % 16) {
+    case AceptarCancelar: case ReintentarCancelar: return RespCancelar;
+    case AbortarReintentarIgnorar: return RespAbortar;
+    case SiNoCancelar: return RespCancelar;
+    case SiNo: return RespNo;
+    default: return codigo == Opciones ? 0 : RespAceptar;
+    }
+}
+
+ResultadoEntrada Guionado::Entrada(const QString& pregunta, const QString& titulo, const QString& predeterminado,
+                                   bool enmascarada) {
+    mostrados_.push_back({QStringLiteral("entrada"), pregunta, 0, titulo, predeterminado, enmascarada});
+    if (!entradas_.empty()) {
+        auto r = entradas_.front();
+        entradas_.pop_front();
+        return r;
+    }
+    return {QString(), false};
+}
+
+QString Guionado::Archivo(const QString& titulo, const QString& carpeta, const QString& filtro, bool guardar) {
+    mostrados_.push_back({QStringLiteral("archivo"), titulo, guardar ? 1 : 0, carpeta, filtro, false});
+    if (!archivos_.empty()) {
+        auto r = archivos_.front();
+        archivos_.pop_front();
+        return r;
+    }
+    return QString();
+}
+
+QString Guionado::Carpeta(const QString& titulo, const QString& carpetaInicial) {
+    mostrados_.push_back({QStringLiteral("carpeta"), titulo, 0, carpetaInicial, QString(), false});
+    if (!archivos_.empty()) {
+        auto r = archivos_.front();
+        archivos_.pop_front();
+        return r;
+    }
+    return QString();
+}
+
+} // namespace Dialogos

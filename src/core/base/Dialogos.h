@@ -1,0 +1,101 @@
+#pragma once
+// La fachada de diálogos: todo mensaje, pregunta, cuadro de entrada y elección de archivo del
+// programa pasa por acá. En uso normal los muestra la ventana de mensajes del programa
+// (FrmMsg) y los diálogos del núcleo; las pruebas y los trabajos desatendidos instalan un
+// proveedor guionado que responde por adelantado y anota lo que se mostró, así nada queda
+// esperando un diálogo que nadie ve.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace Dialogos {
+
+/// Códigos de botones e íconos de los mensajes (los de MsgBox).
+enum Codigo : int {
+    Aceptar = 0, AceptarCancelar = 1, AbortarReintentarIgnorar = 2, SiNoCancelar = 3, SiNo = 4,
+    ReintentarCancelar = 5,
+    Critico = 16, Pregunta = 32, Exclamacion = 48, Informacion = 64,
+    Opciones = 100
+};
+/// Respuestas (las de MsgBox).
+enum Respuesta : int {
+    RespCerrada = 0, RespAceptar = 1, RespCancelar = 2, RespAbortar = 3, RespReintentar = 4,
+    RespIgnorar = 5, RespSi = 6, RespNo = 7
+};
+
+struct ResultadoEntrada {
+    QString texto;
+    bool aceptado = false;
+};
+
+class Proveedor {
+public:
+    virtual ~Proveedor() = default;
+    /// Mensaje o pregunta; `titulo` vacío = el nombre de la empresa. `opciones` solo para el
+    /// código 100 ("primera,segunda"). Devuelve el código de la respuesta.
+    virtual int Mensaje(const QString& texto, int codigo, const QString& titulo, const QString& opciones) = 0;
+    /// Cuadro de entrada; `enmascarada` oculta lo que se escribe (contraseñas).
+    virtual ResultadoEntrada Entrada(const QString& pregunta, const QString& titulo,
+                                     const QString& predeterminado, bool enmascarada) = 0;
+    /// Elección de archivo: devuelve la ruta o vacío si se canceló.
+    virtual QString Archivo(const QString& titulo, const QString& carpeta, const QString& filtro,
+                            bool guardar) = 0;
+    /// Elección de carpeta: devuelve la ruta o vacío si se canceló.
+    virtual QString Carpeta(const QString& titulo, const QString& carpetaInicial) = 0;
+};
+
+/// La ventana de mensajes del programa (FrmMsg se instala al cargarse el núcleo); el proveedor
+/// de ventanas reales muestra con ella los mensajes.
+using VentanaMensajes = int (*)(const QString& texto, int codigo, const QString& titulo, const QString& opciones);
+void SetVentanaMensajes(VentanaMensajes f);
+
+/// Instala el proveedor (nullptr = el de ventanas reales).
+void Instalar(std::shared_ptr<Proveedor> p);
+Proveedor& Actual();
+
+int Mensaje(const QString& texto, int codigo = Aceptar, const QString& titulo = QString(),
+            const QString& opciones = QString());
+ResultadoEntrada Entrada(const QString& pregunta, const QString& titulo = QString(),
+                         const QString& predeterminado = QString(), bool enmascarada = false);
+QString Archivo(const QString& titulo, const QString& carpeta = QString(),
+                const QString& filtro = QString(), bool guardar = false);
+QString Carpeta(const QString& titulo, const QString& carpetaInicial = QString());
+
+/// Proveedor guionado: responde con lo que se le encoló (en orden) y anota cada diálogo.
+/// Sin respuesta encolada, un mensaje devuelve la respuesta por omisión (Aceptar para los
+/// avisos, Cancelar/No para las preguntas) y una entrada vuelve cancelada.
+class Guionado : public Proveedor {
+public:
+    struct Mostrado {
+        QString tipo;       // "mensaje", "entrada", "archivo", "carpeta"
+        QString texto;
+        int codigo = 0;
+        QString titulo;
+        QString opciones;
+        bool enmascarada = false;
+    };
+
+    void ResponderMensaje(int respuesta) { mensajes_.push_back(respuesta); }
+    void ResponderEntrada(const QString& texto, bool aceptado = true) { entradas_.push_back({texto, aceptado}); }
+    void ResponderArchivo(const QString& ruta) { archivos_.push_back(ruta); }
+
+    const std::vector<Mostrado>& Mostrados() const { return mostrados_; }
+    QStringList Textos() const;
+    void Limpiar() { mostrados_.clear(); }
+
+    int Mensaje(const QString& texto, int codigo, const QString& titulo, const QString& opciones) override;
+    ResultadoEntrada Entrada(const QString& pregunta, const QString& titulo, const QString& predeterminado,
+                             bool enmascarada) override;
+    QString Archivo(const QString& titulo, const QString& carpeta, const QString& filtro, bool guardar) override;
+    QString Carpeta(const QString& titulo, const QString& carpetaInicial) override;
+
+private:
+    std::deque<int> mensajes_;
+    std::deque<ResultadoEntrada> entradas_;
+    std::deque<QString> archivos_;
+    std::vector<Mostrado> mostrados_;
+};
+
+} // namespace Dialogos

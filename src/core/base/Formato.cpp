@@ -1,0 +1,153 @@
+#include "core/base/Formato.h"
+#include <QRegularExpression>
+
+namespace Formato {
+
+QLocale Local() {
+    // El castellano de México usa punto decimal y coma de miles.
+    QLocale l(QLocale::Spanish, QLocale::Mexico);
+    l.setNumberOptions(QLocale::DefaultNumberOptions);
+    return l;
+}
+
+void Fijar() { QLocale::setDefault(Local()); }
+
+QString Fecha(const QDate& d) { return d.isValid() ? d.toString(FechaCorta) : QString(); }
+QString Fecha(const QDateTime& d) { return d.isValid() ? d.date().toString(FechaCorta) : QString(); }
+QString FechaHora(const QDateTime& d) {
+    return d.isValid() ? d.toString(FechaHoraLarga) : QString();
+}
+
+QString Texto(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return QString();
+    if (v.metaType() == QMetaType::fromType<Importe>()) {
+        QString t = v.value<Importe>().Texto(4);
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+        return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? Fecha(dt.date()) : FechaHora(dt);
+    }
+    case QMetaType::QDate:
+        return Fecha(v.toDate());
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'g', 15);
+    default:
+        return v.toString();
+    }
+}
+
+QDate LeerFecha(const QString& s, bool* ok) {
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})(?!\\d)"));
+    const auto m = re.match(s);
+    QDate d;
+    if (m.hasMatch()) {
+        int anio = m.captured(3).toInt();
+        if (m.captured(3).size() == 2) anio += anio < 30 ? 2000 : 1900;
+        d = QDate(anio, m.captured(2).toInt(), m.captured(1).toInt());
+    }
+    if (ok) *ok = d.isValid();
+    return d;
+}
+
+QDateTime LeerFechaHora(const QString& s, bool* ok) {
+    bool okf = false;
+    const QDate d = LeerFecha(s, &okf);
+    if (!okf) {
+        if (ok) *ok = false;
+        return {};
+    }
+    static const QRegularExpression re(QStringLiteral("(\\d{1,2}):(\\d{2})(?::(\\d{2}))?"));
+    const int sp = s.trimmed().indexOf(QLatin1Char(' '));
+    QTime t(0, 0, 0);
+    if (sp > 0) {
+        const auto m = re.match(s.trimmed().mid(sp));
+        if (m.hasMatch()) t = QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    }
+    if (ok) *ok = t.isValid();
+    return QDateTime(d, t);
+}
+
+static QString Agrupar(const QString& enteros) {
+    QString r;
+    const int n = enteros.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) r += QLatin1Char(',');
+        r += enteros.at(i);
+    }
+    return r;
+}
+
+QString Numero(const Importe& v, int decimales, bool miles) {
+    QString t = v.Texto(decimales);               // "-1234.50"
+    const bool neg = t.startsWith(QLatin1Char('-'));
+    if (neg) t.remove(0, 1);
+    const int p = t.indexOf(QLatin1Char('.'));
+    QString ent = p < 0 ? t : t.left(p);
+    const QString dec = p < 0 ? QString() : t.mid(p);
+    if (miles) ent = Agrupar(ent);
+    QString r = ent + dec;
+    if (neg && (v.Redondear(qBound(0, decimales, 4)).Diezmilesimos() != 0)) r.prepend(QLatin1Char('-'));
+    return r;
+}
+
+QString Numero(qint64 v, bool miles) {
+    QString ent = QString::number(v < 0 ? -v : v);
+    if (miles) ent = Agrupar(ent);
+    return v < 0 ? QLatin1Char('-') + ent : ent;
+}
+
+Importe LeerNumero(const QString& s, bool* ok) {
+    QString t = s.trimmed();
+    // Una coma después del punto decimal no es un separador de miles: "1.234,50" no es un número.
+    const int punto = t.indexOf(QLatin1Char('.'));
+    if (punto >= 0 && t.indexOf(QLatin1Char(','), punto) >= 0) {
+        if (ok) *ok = false;
+        return Importe();
+    }
+    t.remove(QLatin1Char(','));
+    t.remove(QLatin1Char(' '));
+    if (t.isEmpty()) {
+        if (ok) *ok = true;
+        return Importe();
+    }
+    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!re.match(t).hasMatch()) {
+        if (ok) *ok = false;
+        return Importe();
+    }
+    return Importe::DesdeTexto(t, ok);
+}
+
+QString PrefijoNumerico(const QString& texto) {
+    static const QRegularExpression re(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const auto m = re.match(texto);
+    if (!m.hasMatch()) return QString();
+    QString s = m.captured(1);
+    if (s.startsWith(QLatin1Char('+'))) s.remove(0, 1);
+    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    return s;
+}
+
+Importe NumeroInicial(const QString& texto) {
+    const QString n = PrefijoNumerico(texto);
+    if (n.isEmpty()) return Importe();
+    // Más de cuatro decimales: se redondea a los diezmilésimos del importe.
+    const int punto = int(n.indexOf(QLatin1Char('.')));
+    if (punto >= 0 && n.size() - punto - 1 > 4) {
+        bool ok = false;
+        const double d = n.toDouble(&ok);
+        return ok ? Importe::DesdeDouble(d) : Importe();
+    }
+    bool ok = false;
+    const Importe i = Importe::DesdeTexto(n, &ok);
+    return ok ? i : Importe();
+}
+
+} // namespace Formato

@@ -1,0 +1,117 @@
+#include "core/base/Importe.h"
+#include "core/base/ErrorErp.h"
+#include <QLocale>
+#include <cmath>
+
+namespace {
+// Registra las conversiones de QVariant: un Importe en un QVariant se lee como double o texto.
+const bool registrado = [] {
+    QMetaType::registerConverter<Importe, double>([](const Importe& i) { return i.ToDouble(); });
+    QMetaType::registerConverter<Importe, QString>([](const Importe& i) { return i.Texto(4); });
+    return true;
+}();
+
+int64_t dividirRedondeando(__int128 num, __int128 den) {
+    if (den < 0) { num = -num; den = -den; }
+    __int128 q = num / den, r = num % den;
+    if (r * 2 >= den) q += 1;
+    else if (r * 2 <= -den) q -= 1;
+    return int64_t(q);
+}
+} // namespace
+
+Importe Importe::DesdeDouble(double d) {
+    if (std::isnan(d)) return Importe();
+    return DesdeDiezmilesimos(std::llround(d * double(Escala)));
+}
+
+Importe Importe::DesdeTexto(const QString& texto, bool* ok) {
+    QString s = texto.trimmed();
+    if (ok) *ok = true;
+    if (s.isEmpty()) return Importe();
+    bool neg = false;
+    if (s.startsWith('-')) { neg = true; s.remove(0, 1); }
+    else if (s.startsWith('+')) s.remove(0, 1);
+    s.replace(',', '.');
+    const qsizetype punto = s.indexOf('.');
+    QString ent = punto < 0 ? s : s.left(punto);
+    QString dec = punto < 0 ? QString() : s.mid(punto + 1);
+    bool bien = !s.isEmpty() && (ent.isEmpty() || std::all_of(ent.begin(), ent.end(), [](QChar c) { return c.isDigit(); }))
+                && std::all_of(dec.begin(), dec.end(), [](QChar c) { return c.isDigit(); })
+                && !(ent.isEmpty() && dec.isEmpty()) && ent.size() <= 14;
+    if (!bien) {
+        // Notación científica o formatos raros: se lee como double.
+        bool okd = false;
+        const double d = texto.trimmed().toDouble(&okd);
+        if (ok) *ok = okd;
+        return okd ? DesdeDouble(d) : Importe();
+    }
+    int64_t v = ent.isEmpty() ? 0 : ent.toLongLong() * Escala;
+    // Cuatro decimales; el quinto redondea.
+    int64_t frac = 0;
+    for (int i = 0; i < 4; ++i) frac = frac * 10 + (i < dec.size() ? dec[i].digitValue() : 0);
+    if (dec.size() > 4 && dec[4].digitValue() >= 5) frac += 1;
+    v += frac;
+    return DesdeDiezmilesimos(neg ? -v : v);
+}
+
+Importe Importe::Desde(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return Importe();
+    if (v.metaType() == QMetaType::fromType<Importe>()) return v.value<Importe>();
+    switch (v.metaType().id()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Bool: case QMetaType::Char:
+        return Importe(v.toLongLong());
+    case QMetaType::Double: case QMetaType::Float:
+        return DesdeDouble(v.toDouble());
+    default:
+        return DesdeTexto(v.toString());
+    }
+}
+
+Importe Importe::Redondear(int decimales) const {
+    if (decimales >= 4) return *this;
+    if (decimales < 0) decimales = 0;
+    int64_t paso = 1;
+    for (int i = decimales; i < 4; ++i) paso *= 10;
+    return DesdeDiezmilesimos(dividirRedondeando(v_, paso) * paso);
+}
+
+Importe Importe::CentavosPar() const {
+    constexpr int64_t paso = 100;   // un centavo en diezmilésimos
+    int64_t q = v_ / paso;
+    const int64_t r = v_ % paso;   // mismo signo que v_
+    const int64_t doble = 2 * (r < 0 ? -r : r);
+    if (doble > paso || (doble == paso && q % 2 != 0)) q += v_ < 0 ? -1 : 1;
+    return DesdeDiezmilesimos(q * paso);
+}
+
+Importe Importe::operator*(Importe o) const {
+    return DesdeDiezmilesimos(dividirRedondeando(__int128(v_) * o.v_, Escala));
+}
+
+Importe Importe::operator/(Importe o) const {
+    if (o.v_ == 0) throw ErrorErp(11, QStringLiteral("División por cero"), QStringLiteral("Importe"));
+    return DesdeDiezmilesimos(dividirRedondeando(__int128(v_) * Escala, o.v_));
+}
+
+QString Importe::Texto(int decimales) const {
+    if (decimales < 0) decimales = 0;
+    if (decimales > 4) decimales = 4;
+    const Importe r = Redondear(decimales);
+    const int64_t a = r.v_ < 0 ? -r.v_ : r.v_;
+    QString s = QString::number(a / Escala);
+    if (decimales > 0) {
+        QString f = QStringLiteral("%1").arg(a % Escala, 4, 10, QChar('0'));
+        s += '.' + f.left(decimales);
+    }
+    return r.v_ < 0 ? '-' + s : s;
+}
+
+QString Importe::Formato() const {
+    const QString t = Texto(2);
+    const bool neg = t.startsWith('-');
+    QString ent = t.mid(neg ? 1 : 0, t.indexOf('.') - (neg ? 1 : 0));
+    for (qsizetype i = ent.size() - 3; i > 0; i -= 3) ent.insert(i, ',');
+    return (neg ? QStringLiteral("-") : QString()) + ent + t.mid(t.indexOf('.'));
+}

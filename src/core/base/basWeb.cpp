@@ -1,0 +1,173 @@
+#include "core/base/basWeb.h"
+#include "core/base/Curl.h"
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QThread>
+#include <curl/curl.h>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace basWeb {
+
+CURL* IniciarCurl(const std::string& url, const char* protocolos, char* detalle, long segundosConexion,
+                  const std::string& archivoCA) {
+    CURL* c = curl_easy_init();
+    if (!c) return nullptr;
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocolos);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detalle);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, segundosConexion);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!archivoCA.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, archivoCA.c_str());
+    return c;
+}
+
+CURLcode CorrerCurl(CURL* c, long& respuesta, curl_slist* lista) {
+    const CURLcode codigo = curl_easy_perform(c);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &respuesta);
+    curl_slist_free_all(lista);
+    curl_easy_cleanup(c);
+    return codigo;
+}
+
+namespace {
+
+// Lo que viaja al hilo de la transferencia: solo datos propios, nada de Qt de ventanas.
+struct Transferencia {
+    std::string url, archivoCA;
+    std::string cuerpo;
+    std::vector<std::string> encabezados;
+    bool soloHttps = false;
+    long segundos = 30;
+    qint64 maximo = 0;
+    std::string recibido;
+    bool excedido = false;
+    CURLcode codigo = CURLE_OK;
+    long respuesta = 0;
+    char detalle[CURL_ERROR_SIZE] = {};
+};
+
+size_t escribir(char* datos, size_t tam, size_t n, void* usuario) {
+    auto* t = static_cast<Transferencia*>(usuario);
+    const size_t total = tam * n;
+    if (qint64(t->recibido.size() + total) > t->maximo) {
+        t->excedido = true;
+        return 0;   // corta la transferencia
+    }
+    t->recibido.append(datos, total);
+    return total;
+}
+
+void transferir(Transferencia& t) {
+    const char* protocolos = t.soloHttps ? "https" : "http,https";
+    CURL* c = IniciarCurl(t.url, protocolos, t.detalle, std::min(10L, t.segundos), t.archivoCA);
+    if (!c) {
+        t.codigo = CURLE_FAILED_INIT;
+        return;
+    }
+    curl_slist* enc = nullptr;
+    for (const auto& e : t.encabezados) enc = curl_slist_append(enc, e.c_str());
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocolos);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, t.segundos);
+    curl_easy_setopt(c, CURLOPT_USERAGENT, "ERP");
+    if (enc) curl_easy_setopt(c, CURLOPT_HTTPHEADER, enc);
+    if (!t.cuerpo.empty()) {
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, t.cuerpo.data());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t.cuerpo.size()));
+    }
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &escribir);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    t.codigo = CorrerCurl(c, t.respuesta, enc);
+}
+
+QString describir(const Transferencia& t) {
+    if (t.excedido) return QStringLiteral("La respuesta del servidor es demasiado grande");
+    switch (t.codigo) {
+    case CURLE_OK: return QString();
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return QStringLiteral("La dirección no usa un protocolo permitido (solo https)");
+    case CURLE_URL_MALFORMAT: return QStringLiteral("La dirección del servidor no es válida");
+    case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("No se encontró el servidor");
+    case CURLE_COULDNT_CONNECT: return QStringLiteral("No se pudo conectar con el servidor");
+    case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("El servidor no respondió a tiempo");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE: return QStringLiteral("No se pudo verificar el certificado del servidor");
+    case CURLE_SSL_CONNECT_ERROR: return QStringLiteral("No se pudo establecer la conexión segura con el servidor");
+    default: break;
+    }
+    const QString d = QString::fromUtf8(t.detalle).trimmed();
+    return QStringLiteral("Falló la comunicación con el servidor") + (d.isEmpty() ? QString() : QStringLiteral(" (") + d + ')');
+}
+
+} // namespace
+
+void IniciarCurl() {
+    static std::once_flag iniciado;
+    std::call_once(iniciado, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void SinCongelar(const std::function<void()>& trabajo) {
+    QThread* actual = QThread::currentThread();
+    const bool conBucle = QCoreApplication::instance() && actual->eventDispatcher();
+    const bool cursor = conBucle && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+                        actual == QCoreApplication::instance()->thread();
+    if (cursor) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!conBucle) {
+        trabajo();
+    } else {
+        QEventLoop bucle;
+        std::thread hilo([&trabajo, &bucle] {
+            trabajo();
+            QMetaObject::invokeMethod(&bucle, [&bucle] { bucle.quit(); }, Qt::QueuedConnection);
+        });
+        bucle.exec(QEventLoop::ExcludeUserInputEvents);
+        hilo.join();
+    }
+    if (cursor) QGuiApplication::restoreOverrideCursor();
+}
+
+Respuesta Transferir(const Pedido& pedido) {
+    IniciarCurl();
+
+    Transferencia t;
+    t.url = pedido.url.toStdString();
+    t.archivoCA = pedido.archivoCA.isEmpty() ? std::string() : QFile::encodeName(pedido.archivoCA).toStdString();
+    t.cuerpo = pedido.cuerpo.toStdString();
+    for (const auto& [k, v] : pedido.encabezados) t.encabezados.push_back((k + ": " + v).toStdString());
+    t.soloHttps = pedido.soloHttps;
+    t.segundos = std::max(1, pedido.segundos);
+    t.maximo = pedido.maximoBytes;
+    SinCongelar([&t] { transferir(t); });
+
+    Respuesta r;
+    r.completa = t.codigo == CURLE_OK && !t.excedido;
+    r.codigo = t.respuesta;
+    r.cuerpo = QByteArray::fromStdString(t.recibido);
+    r.error = describir(t);
+    if (r.completa && !r.Ok()) r.error = QStringLiteral("El servidor respondió con el código %1").arg(r.codigo);
+    return r;
+}
+
+QString UrlHttps(const QString& servidor, const QString& ruta) {
+    QString s = servidor.trimmed();
+    if (s.isEmpty()) return QString();
+    const qsizetype p = s.indexOf(QStringLiteral("://"));
+    if (p >= 0) {
+        if (s.left(p).compare(QStringLiteral("https"), Qt::CaseInsensitive) != 0) return QString();
+    } else {
+        s = QStringLiteral("https://") + s;
+    }
+    while (s.endsWith('/')) s.chop(1);
+    return s + (ruta.startsWith('/') ? ruta : '/' + ruta);
+}
+
+} // namespace basWeb

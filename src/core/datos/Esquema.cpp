@@ -1,0 +1,403 @@
+#include "core/datos/Esquema.h"
+#include "core/base/ErrorErp.h"
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace Esquema {
+namespace {
+
+const QString Origen = QStringLiteral("Esquema.Aplicar");
+
+ErrorErp falla(const QString& que, const QSqlError& e) {
+    return ErrorErp(Err::Sintaxis, que + QStringLiteral(": ") + e.text(), Origen);
+}
+
+void ejecutar(QSqlDatabase& db, const QString& sql, const QVariantList& valores = {}) {
+    QSqlQuery q(db);
+    if (valores.isEmpty()) {
+        if (!q.exec(sql)) throw ErrorErp(Err::Sintaxis, q.lastError().text(), Origen);
+        return;
+    }
+    if (!q.prepare(sql)) throw ErrorErp(Err::Sintaxis, q.lastError().text(), Origen);
+    for (const auto& v : valores) q.addBindValue(v);
+    if (!q.exec()) throw ErrorErp(Err::Sintaxis, q.lastError().text(), Origen);
+}
+
+QString leerRecurso(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("No se encuentra el archivo del esquema %1").arg(ruta),
+                       QStringLiteral("Esquema"));
+    return QString::fromUtf8(f.readAll());
+}
+
+QList<Paso> leerCarpeta(const QString& carpeta) {
+    QList<Paso> l;
+    QDir dir(carpeta);
+    const auto archivos = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString& a : archivos) l += LeerPasos(a, leerRecurso(dir.filePath(a)));
+    return l;
+}
+
+// Lee un CSV de datos de referencia: separador ';', comillas dobles opcionales.
+QList<QStringList> leerCsv(const QString& texto) {
+    QList<QStringList> filas;
+    QStringList fila;
+    QString campo;
+    bool comillas = false, hubo = false;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (comillas) {
+            if (c == '"') {
+                if (i + 1 < texto.size() && texto[i + 1] == '"') { campo += '"'; ++i; }
+                else comillas = false;
+            } else campo += c;
+            continue;
+        }
+        if (c == '"') { comillas = true; hubo = true; }
+        else if (c == ';') { fila << campo; campo.clear(); hubo = true; }
+        else if (c == '\n') {
+            if (hubo || !campo.isEmpty()) { fila << campo; filas << fila; }
+            fila.clear(); campo.clear(); hubo = false;
+        } else if (c != '\r') { campo += c; hubo = true; }
+    }
+    if (hubo || !campo.isEmpty()) { fila << campo; filas << fila; }
+    return filas;
+}
+
+bool identificadorValido(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
+}
+
+void exigirIdentificador(const QString& s, const QString& que) {
+    if (!identificadorValido(s))
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("Nombre de %1 inválido: %2").arg(que, s), Origen);
+}
+
+// Una columna de una tabla tal como la guarda SQLite.
+struct ColumnaSqlite {
+    QString nombre, tipo, defecto;
+    bool noNula = false;
+    int clave = 0;   // posición en la clave primaria (0 = fuera de ella)
+};
+
+QList<ColumnaSqlite> columnasSqlite(QSqlDatabase& db, const QString& tabla) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(tabla))) throw falla(tabla, q.lastError());
+    QList<ColumnaSqlite> r;
+    while (q.next())
+        r.append({q.value(1).toString(), q.value(2).toString(), q.value(4).isNull() ? QString() : q.value(4).toString(),
+                  q.value(3).toInt() != 0, q.value(5).toInt()});
+    return r;
+}
+
+// Nombres de las columnas de una tabla, en su orden; vacío si la tabla no existe.
+QStringList columnas(QSqlDatabase& db, bool pg, const QString& esquema, const QString& tabla) {
+    QStringList r;
+    if (!pg) {
+        for (const auto& c : columnasSqlite(db, tabla)) r << c.nombre;
+        return r;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? AND table_name = ? "
+                             "ORDER BY ordinal_position"));
+    q.addBindValue(esquema.toLower());
+    q.addBindValue(tabla.toLower());
+    if (!q.exec()) throw falla(tabla, q.lastError());
+    while (q.next()) r << q.value(0).toString();
+    return r;
+}
+
+QString buscarColumna(const QStringList& cols, const QString& nombre) {
+    for (const QString& c : cols)
+        if (c.compare(nombre, Qt::CaseInsensitive) == 0) return c;
+    return QString();
+}
+
+void cargarDatos(QSqlDatabase& db, bool pg, const QString& esquema, const QString& tabla, const QString& archivo) {
+    exigirIdentificador(tabla, QStringLiteral("tabla en @datos"));
+    const auto filas = leerCsv(leerRecurso(QStringLiteral(":/data/") + archivo));
+    if (filas.isEmpty()) return;
+    const QStringList deTabla = columnas(db, pg, esquema, tabla);
+    if (deTabla.isEmpty())
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("La tabla %1 de los datos %2 no existe").arg(tabla, archivo), Origen);
+    QStringList cols;
+    for (const QString& c : filas.first()) {
+        const QString n = c.trimmed();
+        exigirIdentificador(n, QStringLiteral("columna en %1").arg(archivo));
+        if (buscarColumna(deTabla, n).isEmpty())
+            throw ErrorErp(Err::FallaGeneral,
+                           QStringLiteral("La columna %1 de %2 no es una columna de la tabla %3").arg(n, archivo, tabla), Origen);
+        cols << n;
+    }
+    QStringList marcas;
+    for (int i = 0; i < cols.size(); ++i) marcas << QStringLiteral("?");
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, cols.join(','), marcas.join(','));
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) throw falla(sql, q.lastError());
+    for (int r = 1; r < filas.size(); ++r) {
+        const auto& f = filas[r];
+        if (f.size() != cols.size())
+            throw ErrorErp(Err::FallaGeneral, QStringLiteral("La fila %1 de %2 tiene %3 campos y el encabezado %4")
+                                                  .arg(r + 1).arg(archivo).arg(f.size()).arg(cols.size()), Origen);
+        for (int i = 0; i < cols.size(); ++i) {
+            const QString v = f.value(i);
+            q.bindValue(i, v.isEmpty() ? QVariant() : QVariant(v));
+        }
+        if (!q.exec()) throw falla(QStringLiteral("Fila %1 de %2").arg(r + 1).arg(archivo), q.lastError());
+    }
+}
+
+// SQLite no cambia el tipo de una columna: se arma la tabla de nuevo con las mismas columnas en
+// el mismo orden, se copian las filas y se reponen los índices y el último número de la identidad.
+void cambiarTipoSqlite(QSqlDatabase& db, const QString& tabla, const QString& columna, const QString& tipo) {
+    const QList<ColumnaSqlite> cols = columnasSqlite(db, tabla);
+    QString nombreTabla = tabla, sqlTabla;
+    {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+        q.addBindValue(tabla);
+        if (!q.exec()) throw falla(tabla, q.lastError());
+        if (q.next()) {
+            nombreTabla = q.value(0).toString();
+            sqlTabla = q.value(1).toString();
+        }
+    }
+    const bool autonumerada = sqlTabla.contains(QStringLiteral("AUTOINCREMENT"), Qt::CaseInsensitive);
+    QList<const ColumnaSqlite*> clave;
+    for (const auto& c : cols)
+        if (c.clave > 0) clave.append(&c);
+    std::sort(clave.begin(), clave.end(), [](auto a, auto b) { return a->clave < b->clave; });
+
+    QStringList defs, nombres;
+    for (const auto& c : cols) {
+        QString d = c.nombre + ' ' + (c.nombre.compare(columna, Qt::CaseInsensitive) == 0 ? tipo : c.tipo);
+        if (clave.size() == 1 && clave.first() == &c)
+            d += autonumerada ? QStringLiteral(" PRIMARY KEY AUTOINCREMENT") : QStringLiteral(" PRIMARY KEY");
+        if (c.noNula) d += QStringLiteral(" NOT NULL");
+        if (!c.defecto.isNull()) d += QStringLiteral(" DEFAULT ") + c.defecto;
+        defs << d;
+        nombres << c.nombre;
+    }
+    if (clave.size() > 1) {
+        QStringList k;
+        for (const auto* c : clave) k << c->nombre;
+        defs << QStringLiteral("PRIMARY KEY (%1)").arg(k.join(QStringLiteral(", ")));
+    }
+    QStringList indices;
+    {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE "
+                                 "AND sql IS NOT NULL"));
+        q.addBindValue(nombreTabla);
+        if (!q.exec()) throw falla(tabla, q.lastError());
+        while (q.next()) indices << q.value(0).toString();
+    }
+    QVariant ultimo;
+    if (autonumerada) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"));
+        q.addBindValue(nombreTabla);
+        if (q.exec() && q.next()) ultimo = q.value(0);
+    }
+    const QString nueva = nombreTabla + QStringLiteral("_esquema_nueva");
+    const QString lista = nombres.join(QStringLiteral(", "));
+    ejecutar(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(nueva, defs.join(QStringLiteral(", "))));
+    ejecutar(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(nueva, lista, nombreTabla));
+    ejecutar(db, QStringLiteral("DROP TABLE %1").arg(nombreTabla));
+    ejecutar(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(nueva, nombreTabla));
+    for (const QString& i : indices) ejecutar(db, i);
+    if (!ultimo.isNull()) {
+        ejecutar(db, QStringLiteral("UPDATE sqlite_sequence SET seq = MAX(seq, ?) WHERE name = ?"), {ultimo, nombreTabla});
+        ejecutar(db, QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT ?, ? WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM sqlite_sequence WHERE name = ?)"),
+                 {nombreTabla, ultimo, nombreTabla});
+    }
+}
+
+void cambiarTipo(QSqlDatabase& db, bool pg, const QString& esquema, const QString& tabla, const QString& columna,
+                 const QString& tipo) {
+    exigirIdentificador(tabla, QStringLiteral("tabla en @tipo"));
+    exigirIdentificador(columna, QStringLiteral("columna en @tipo"));
+    const QStringList cols = columnas(db, pg, esquema, tabla);
+    if (cols.isEmpty()) throw ErrorErp(Err::FallaGeneral, QStringLiteral("La tabla %1 no existe").arg(tabla), Origen);
+    if (buscarColumna(cols, columna).isEmpty())
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("La columna %1 no es una columna de la tabla %2").arg(columna, tabla),
+                       Origen);
+    const QString t = Traducir(tipo, pg);
+    if (pg) ejecutar(db, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3").arg(tabla, columna, t));
+    else cambiarTipoSqlite(db, tabla, columna, t);
+}
+
+// Una orden del cargador (@datos, @tipo).
+void orden(QSqlDatabase& db, bool pg, const QString& esquema, const QString& linea) {
+    const QStringList w = linea.mid(1).simplified().split(' ');
+    const QString que = w.value(0).toLower();
+    if (que == QLatin1String("datos") && w.size() == 3) return cargarDatos(db, pg, esquema, w[1], w[2]);
+    if (que == QLatin1String("tipo") && w.size() >= 4) return cambiarTipo(db, pg, esquema, w[1], w[2], w.mid(3).join(' '));
+    throw ErrorErp(Err::FallaGeneral, QStringLiteral("Orden desconocida del esquema"), Origen);
+}
+
+} // namespace
+
+bool Paso::AplicaA(const QStringList& clasesDeBase) const {
+    for (const QString& c : clases)
+        if (clasesDeBase.contains(c)) return true;
+    return false;
+}
+
+QList<Paso> LeerPasos(const QString& archivo, const QString& texto) {
+    static const QRegularExpression cab(QStringLiteral(R"(^--\s*paso\s+(\d+)\s+(\w+(?:\s+\w+)*)\s*$)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QList<Paso> pasos;
+    Paso* actual = nullptr;
+    for (const QString& linea : texto.split('\n')) {
+        auto m = cab.match(linea.trimmed());
+        if (m.hasMatch()) {
+            Paso p;
+            p.archivo = archivo;
+            p.numero = m.captured(1).toInt();
+            p.clases = m.captured(2).toLower().split(' ', Qt::SkipEmptyParts);
+            p.clase = p.clases.first();
+            pasos.append(p);
+            actual = &pasos.last();
+            continue;
+        }
+        if (actual) actual->texto += linea + '\n';
+    }
+    return pasos;
+}
+
+QList<Paso> Pasos() {
+    static const QList<Paso> todos = leerCarpeta(QStringLiteral(":/schema"));
+    return todos;
+}
+
+QList<Paso> PasosHermanos() {
+    static const QList<Paso> todos = leerCarpeta(QStringLiteral(":/schema/hermanos"));
+    return todos;
+}
+
+QString NombreDeclarado(const QString& nombre) {
+    static const QHash<QString, QString> nombres = [] {
+        QHash<QString, QString> h;
+        static const QRegularExpression palabra(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
+        for (const Paso& p : Pasos()) {
+            auto it = palabra.globalMatch(p.texto);
+            while (it.hasNext()) {
+                const QString w = it.next().captured(0);
+                const QString k = w.toLower();
+                // Se prefiere la forma con mayúsculas (la de las columnas) sobre las palabras clave.
+                if (!h.contains(k) || (h.value(k) == k && w != k)) h.insert(k, w);
+            }
+        }
+        return h;
+    }();
+    return nombres.value(nombre.toLower());
+}
+
+QString Traducir(const QString& sql, bool pg) {
+    QString s = sql;
+    s.replace(QStringLiteral("{IDENTIDAD}"),
+              pg ? QStringLiteral("INTEGER GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY")
+                 : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
+    s.replace(QStringLiteral("{FECHA}"), pg ? QStringLiteral("TIMESTAMP") : QStringLiteral("DATETIME"));
+    s.replace(QStringLiteral("{LOGICO}"), pg ? QStringLiteral("logico") : QStringLiteral("BIT"));
+    s.replace(QStringLiteral("{TEXTO}"), QStringLiteral("TEXT"));
+    s.replace(QStringLiteral("{BLOB}"), pg ? QStringLiteral("BYTEA") : QStringLiteral("BLOB"));
+    return s;
+}
+
+QStringList Sentencias(const QString& texto) {
+    QStringList res;
+    QString actual;
+    for (const QString& linea : texto.split('\n')) {
+        const QString t = linea.trimmed();
+        if (t.startsWith(QStringLiteral("--")) && actual.trimmed().isEmpty()) continue;
+        if (t.startsWith('@')) {
+            if (!actual.trimmed().isEmpty()) res << actual.trimmed();
+            actual.clear();
+            res << t;
+            continue;
+        }
+        actual += linea + '\n';
+        if (t.endsWith(';')) {
+            QString s = actual.trimmed();
+            s.chop(1);
+            if (!s.trimmed().isEmpty()) res << s.trimmed();
+            actual.clear();
+        }
+    }
+    if (!actual.trimmed().isEmpty()) res << actual.trimmed();
+    return res;
+}
+
+void Aplicar(QSqlDatabase& db, bool pg, const QString& esquema, const QStringList& clases) {
+    Aplicar(db, pg, esquema, clases, Pasos());
+}
+
+void Aplicar(QSqlDatabase& db, bool pg, const QString& esquema, const QStringList& clases, const QList<Paso>& pasos) {
+    // El candado: en SQLite la escritura inmediata; en PostgreSQL un candado consultivo.
+    try {
+        if (pg) {
+            ejecutar(db, QStringLiteral("BEGIN"));
+            ejecutar(db, QStringLiteral("SELECT pg_advisory_xact_lock(727002)"));
+            ejecutar(db, QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(esquema));
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT 1 FROM pg_type WHERE typname = 'logico'"));
+            if (!q.next()) ejecutar(db, QStringLiteral("CREATE DOMAIN public.logico AS SMALLINT"));
+            ejecutar(db, QStringLiteral("SET LOCAL search_path TO %1, public").arg(esquema));
+        } else {
+            ejecutar(db, QStringLiteral("BEGIN IMMEDIATE"));
+        }
+    } catch (ErrorErp& e) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        e.Description = QStringLiteral("No se pudo preparar la base %1 para el esquema: %2").arg(esquema, e.Description);
+        throw;
+    }
+    try {
+        ejecutar(db, Traducir(QStringLiteral("CREATE TABLE IF NOT EXISTS EsquemaPasos (Archivo VARCHAR(100) NOT NULL, "
+                                             "Paso INTEGER NOT NULL, Fecha {FECHA}, PRIMARY KEY (Archivo, Paso))"), pg));
+        QSet<QString> hechos;
+        {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT Archivo, Paso FROM EsquemaPasos")))
+                throw falla(QStringLiteral("EsquemaPasos"), q.lastError());
+            while (q.next()) hechos.insert(q.value(0).toString() + ':' + q.value(1).toString());
+        }
+        for (const Paso& p : pasos) {
+            if (!p.AplicaA(clases)) continue;
+            const QString clave = p.archivo + ':' + QString::number(p.numero);
+            if (hechos.contains(clave)) continue;
+            for (const QString& s : Sentencias(p.texto)) {
+                try {
+                    if (s.startsWith('@')) orden(db, pg, esquema, s);
+                    else ejecutar(db, Traducir(s, pg));
+                } catch (const ErrorErp& e) {
+                    // El ROLLBACK de abajo deshace la corrida entera, también los pasos anteriores.
+                    throw ErrorErp(e.Number,
+                                   QStringLiteral("No se pudo aplicar el paso %1 de %2 del esquema en la base %3: %4\n"
+                                                  "Sentencia: %5")
+                                       .arg(p.numero).arg(p.archivo, esquema, e.Description.trimmed(), s.left(300)),
+                                   Origen);
+                }
+            }
+            ejecutar(db, QStringLiteral("INSERT INTO EsquemaPasos (Archivo, Paso, Fecha) VALUES (?, ?, ?)"),
+                     {p.archivo, p.numero, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+            hechos.insert(clave);
+        }
+        ejecutar(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        Err::Relanzar(QStringLiteral("Esquema.Aplicar"));
+    }
+}
+
+} // namespace Esquema

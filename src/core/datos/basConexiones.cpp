@@ -1,0 +1,1635 @@
+#include "core/datos/basConexiones.h"
+#include "core/base/Entorno.h"
+#include "core/datos/Esquema.h"
+#include "core/datos/RecordsetDatos.h"
+#include "core/base/basError.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Registro.h"
+#include "core/datos/GrabadorLote.h"
+#include "core/base/Texto.h"
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <QThread>
+#include <QUuid>
+#include <sqlite3.h>
+#include <map>
+
+Q_LOGGING_CATEGORY(lcSql, "erp.sql", QtInfoMsg)
+
+namespace basConexiones {
+
+QString strConexion;
+QString strConexionDeclaraciones;
+QString strBaseEmpresa;
+
+namespace {
+
+constexpr int EsperaMs = 90000;           // los comandos esperan a lo sumo 90 segundos
+constexpr qint64 CandadoEscritura = 727001;  // candado de las transacciones de escritura (PostgreSQL)
+
+ErrorErp noEstablecido(const QString& origen) {
+    return ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Variable de objeto o de bloque With no establecida"), origen);
+}
+
+bool identificadorValido(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    return re.match(s).hasMatch();
+}
+
+void exigirIdentificador(const QString& s, const QString& que) {
+    if (!identificadorValido(s))
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("Nombre de %1 inválido: \"%2\"").arg(que, s));
+}
+
+// ---------------------------------------------------------------- bases lógicas
+
+QMutex g_mutexBases;
+std::map<QString, QStringList> g_clases;   // nombre en minúsculas -> clases
+int g_versionBases = 0;
+QSet<QString> g_esquemaListo;              // motor|servidor|base ya verificados en este proceso
+
+// ---------------------------------------------------------------- metadatos de tablas
+
+struct MetaColumna {
+    QString nombre;
+    int tipo = Ado::adVarWChar;
+    int tamano = 0, precision = 0, escala = 0;
+    bool clave = false, identidad = false;
+};
+struct MetaTabla {
+    bool existe = false;
+    std::vector<MetaColumna> columnas;
+    QHash<QString, int> indice;
+    const MetaColumna* columna(const QString& n) const {
+        auto it = indice.find(n.toUpper());
+        return it == indice.end() ? nullptr : &columnas[size_t(*it)];
+    }
+};
+QHash<QString, MetaTabla> g_meta;
+
+int tipoDeclarado(const QString& decl, int* tam, int* prec, int* esc) {
+    const QString t = decl.toUpper();
+    static const QRegularExpression re(QStringLiteral(R"(\(\s*(\d+)\s*(?:,\s*(\d+))?\s*\))"));
+    auto m = re.match(t);
+    if (m.hasMatch()) {
+        if (tam) *tam = m.captured(1).toInt();
+        if (prec) *prec = m.captured(1).toInt();
+        if (esc) *esc = m.captured(2).toInt();
+    }
+    if (t.startsWith(QLatin1String("BIT")) || t == QLatin1String("LOGICO") || t.startsWith(QLatin1String("BOOL"))) return Ado::adBoolean;
+    if (t.contains(QLatin1String("BIGINT"))) return Ado::adBigInt;
+    if (t.contains(QLatin1String("SMALLINT"))) return Ado::adSmallInt;
+    if (t.contains(QLatin1String("TINYINT"))) return Ado::adTinyInt;
+    if (t.contains(QLatin1String("INT"))) return Ado::adInteger;
+    if (t.contains(QLatin1String("MONEY"))) return Ado::adCurrency;
+    if (t.contains(QLatin1String("NUMERIC")) || t.contains(QLatin1String("DECIMAL"))) return Ado::adNumeric;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB"))) return Ado::adDouble;
+    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) return Ado::adDBTimeStamp;
+    if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("BYTEA")) || t.contains(QLatin1String("BINARY"))) return Ado::adLongVarBinary;
+    if (t.startsWith(QLatin1String("CHAR")) || t.startsWith(QLatin1String("NCHAR")) || t.startsWith(QLatin1String("CHARACTER("))) return Ado::adWChar;
+    if (t.contains(QLatin1String("CHAR"))) return Ado::adVarWChar;
+    if (t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB"))) return Ado::adLongVarWChar;
+    return Ado::adVarWChar;
+}
+
+int tipoPostgres(int oid) {
+    switch (oid) {
+    case 16: return Ado::adBoolean;
+    case 20: return Ado::adBigInt;
+    case 21: return Ado::adSmallInt;
+    case 23: case 26: return Ado::adInteger;
+    case 700: return Ado::adSingle;
+    case 701: return Ado::adDouble;
+    case 790: return Ado::adCurrency;
+    case 1700: return Ado::adNumeric;
+    case 1082: case 1114: case 1184: return Ado::adDBTimeStamp;
+    case 1042: return Ado::adWChar;
+    case 1043: return Ado::adVarWChar;
+    case 25: return Ado::adLongVarWChar;
+    case 17: return Ado::adLongVarBinary;
+    default: return Ado::adVarWChar;
+    }
+}
+
+// ---------------------------------------------------------------- conexiones
+
+struct Conexion {
+    QString nombreQt;
+    Motor motor = Motor::SQLite;
+    QString cadena;        // cadena con la que se abrió (clave del depósito)
+    QString base;          // base principal
+    QString clave;         // motor|servidor (para metadatos y esquema)
+    QSet<QString> adjuntas;
+    int versionBases = -1;
+    QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
+    ~Conexion() {
+        {
+            QSqlDatabase d = QSqlDatabase::database(nombreQt, false);
+            if (d.isValid()) d.close();
+        }
+        QSqlDatabase::removeDatabase(nombreQt);
+    }
+};
+using ConexionPtr = std::unique_ptr<Conexion>;
+
+// Conexiones libres por cadena (un depósito por hilo: las conexiones de Qt no cruzan hilos).
+thread_local std::map<QString, std::vector<ConexionPtr>> t_libres;
+
+struct EstadoTransaccion {
+    ConexionPtr cnn;       // la ranura cnnConexion
+    int nivel = 0;
+    bool abortada = false;
+    int profundidadAlAbrir = 0;
+    QString base;
+    QString cadena;
+};
+EstadoTransaccion g_t;
+int g_profundidadEvento = 0;
+
+QString carpetaSQLite(const Cadena& c) {
+    return c.server.trimmed().isEmpty() ? Entorno::CarpetaDatos() : QDir(c.server.trimmed()).absolutePath();
+}
+
+struct ServidorPg {
+    QString host;
+    int puerto = 5432;
+    QString base = QStringLiteral("erp");
+};
+ServidorPg leerServidorPg(const QString& server) {
+    ServidorPg s;
+    QString t = server.trimmed();
+    const qsizetype barra = t.indexOf('/');
+    if (barra >= 0) {
+        s.base = t.mid(barra + 1);
+        t = t.left(barra);
+    }
+    const qsizetype dos = t.lastIndexOf(':');
+    if (dos >= 0) {
+        s.puerto = t.mid(dos + 1).toInt();
+        t = t.left(dos);
+    }
+    s.host = t.isEmpty() ? QStringLiteral("127.0.0.1") : t;
+    return s;
+}
+
+void exec(QSqlDatabase& db, const QString& sql, const QString& origen) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) throw TraducirError(q.lastError(), origen);
+}
+
+QString claveServidor(const Cadena& c) {
+    return c.motor == Motor::PostgreSQL ? QStringLiteral("pg|") + c.server.trimmed() + '|' + c.uid.trimmed()
+                                        : QStringLiteral("sqlite|") + carpetaSQLite(c);
+}
+
+void registrarFuncionesSQLite(QSqlDatabase& db);
+
+/// ¿Es una base de demostración? (sus clases del esquema lo dicen).
+bool esDemostracion(const QString& base) {
+    if (base.trimmed().isEmpty()) return false;
+    for (const QString& c : ClasesDeBase(base))
+        if (c.startsWith(QLatin1String("demostracion"))) return true;
+    return false;
+}
+
+QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre) {
+    if (c.motor == Motor::PostgreSQL) {
+        const ServidorPg s = leerServidorPg(c.server);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
+        db.setHostName(s.host);
+        db.setPort(s.puerto);
+        db.setDatabaseName(s.base);
+        db.setUserName(c.uid.trimmed());
+        db.setPassword(c.pwd);
+        db.setConnectOptions(QStringLiteral("connect_timeout=30"));
+        // NUMERIC llega como texto exacto (no como double): los importes no pierden centavos.
+        db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!db.open()) throw TraducirError(db.lastError(), QString());
+        exec(db, QStringLiteral("SET client_min_messages TO warning"), QString());
+        exec(db, QStringLiteral("SET statement_timeout TO %1").arg(EsperaMs), QString());
+        exec(db, QStringLiteral("SET search_path TO %1, public").arg(base.toLower()), QString());
+        return db;
+    }
+    const QString carpeta = carpetaSQLite(c);
+    if (!QFileInfo(carpeta).isDir()) {
+        // Una carpeta configurada que no está (un disco de red sin montar) se informa: no se
+        // llena con bases nuevas. Solo la demostración crea la suya en su primer inicio.
+        if (!c.server.trimmed().isEmpty() && !esDemostracion(base) && !esDemostracion(strBaseEmpresa))
+            throw ErrorErp(Err::RutaInvalida,
+                           QStringLiteral("No se encuentra la carpeta de datos \"%1\": revise la configuración (Rutas/Server) "
+                                          "o que el disco donde está se encuentre disponible")
+                               .arg(carpeta),
+                           QString(), 5000000 + Err::RutaInvalida);
+        QDir().mkpath(carpeta);
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    db.setDatabaseName(carpeta + '/' + base.toLower() + QStringLiteral(".db"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaMs));
+    if (!db.open()) throw TraducirError(db.lastError(), QString());
+    // Diario de reversión (no WAL): una transacción sobre varios archivos adjuntos es atómica.
+    exec(db, QStringLiteral("PRAGMA journal_mode=DELETE"), QString());
+    exec(db, QStringLiteral("PRAGMA cache_size=-65536"), QString());
+    exec(db, QStringLiteral("PRAGMA foreign_keys=ON"), QString());
+    registrarFuncionesSQLite(db);
+    return db;
+}
+
+// UPPER y LOWER de SQLite solo conocen ASCII: se reemplazan por las de Qt, así "ñ" = "Ñ" y
+// "acción" = "ACCIÓN" en las comparaciones sin mayúsculas, como en PostgreSQL.
+void cambioCaja(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool mayus) {
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QString s = QString::fromUtf8(t, sqlite3_value_bytes(argv[0]));
+    const QByteArray r = (mayus ? s.toUpper() : s.toLower()).toUtf8();
+    sqlite3_result_text(ctx, r.constData(), int(r.size()), SQLITE_TRANSIENT);
+}
+void registrarFuncionesSQLite(QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
+    sqlite3* s = *static_cast<sqlite3* const*>(h.constData());
+    if (!s) return;
+    sqlite3_create_function_v2(s, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               [](sqlite3_context* c, int n, sqlite3_value** v) { cambioCaja(c, n, v, true); }, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(s, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               [](sqlite3_context* c, int n, sqlite3_value** v) { cambioCaja(c, n, v, false); }, nullptr, nullptr, nullptr);
+}
+
+QString nuevoNombre() {
+    return QStringLiteral("erp_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// Verifica (una vez por proceso) que la base tenga aplicados todos sus pasos del esquema.
+void asegurarEsquema(const Cadena& c, const QString& base) {
+    const QString clave = claveServidor(c) + '|' + base.toLower();
+    {
+        QMutexLocker l(&g_mutexBases);
+        if (g_esquemaListo.contains(clave)) return;
+    }
+    const QString nombre = nuevoNombre();
+    {
+        QSqlDatabase db = abrirQt(c, base, nombre);
+        try {
+            Esquema::Aplicar(db, c.motor == Motor::PostgreSQL, base.toLower(), ClasesDeBase(base));
+        } catch (...) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(nombre);
+            throw;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nombre);
+    QMutexLocker l(&g_mutexBases);
+    g_esquemaListo.insert(clave);
+}
+
+QStringList basesRegistradas() {
+    QMutexLocker l(&g_mutexBases);
+    QStringList r;
+    for (const auto& [k, v] : g_clases) r << k;
+    return r;
+}
+
+// SQLite: adjunta las bases lógicas registradas que falten (fuera de transacción).
+// PostgreSQL: cada base lógica es un esquema de la misma base del servidor; basta con que
+// todos tengan sus pasos aplicados antes de que una sentencia los nombre.
+void adjuntar(Conexion& cn, const Cadena& c) {
+    int version;
+    {
+        QMutexLocker l(&g_mutexBases);
+        version = g_versionBases;
+    }
+    if (cn.versionBases == version) return;
+    if (cn.motor == Motor::PostgreSQL) {
+        for (const QString& b : basesRegistradas())
+            if (identificadorValido(b)) asegurarEsquema(c, b);
+        cn.versionBases = version;
+        return;
+    }
+    QSqlDatabase db = cn.db();
+    const QString carpeta = carpetaSQLite(c);
+    for (const QString& b : basesRegistradas()) {
+        if (b == cn.base.toLower() || cn.adjuntas.contains(b)) continue;
+        if (!identificadorValido(b)) continue;
+        asegurarEsquema(c, b);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(b));
+        q.addBindValue(carpeta + '/' + b + QStringLiteral(".db"));
+        if (!q.exec()) throw TraducirError(q.lastError(), QStringLiteral("basConexiones | .GetConexion"));
+        cn.adjuntas.insert(b);
+    }
+    cn.versionBases = version;
+}
+
+ConexionPtr tomar(const QString& cadena) {
+    const Cadena c = Cadena::Leer(cadena);
+    exigirIdentificador(c.database.trimmed(), QStringLiteral("base de datos"));
+    auto& libres = t_libres[cadena];
+    ConexionPtr cn;
+    while (!libres.empty() && !cn) {
+        cn = std::move(libres.back());
+        libres.pop_back();
+        if (!cn->db().isOpen()) cn.reset();
+    }
+    if (!cn) {
+        asegurarEsquema(c, c.database.trimmed());
+        cn = std::make_unique<Conexion>();
+        cn->nombreQt = nuevoNombre();
+        cn->motor = c.motor;
+        cn->cadena = cadena;
+        cn->base = c.database.trimmed();
+        cn->clave = claveServidor(c);
+        abrirQt(c, cn->base, cn->nombreQt);
+    }
+    // Las bases lógicas del programa viven en el servidor de la empresa: una conexión a otro
+    // servidor (la base de declaraciones del sistema hermano) no las adjunta ni las crea allá.
+    if (cn->clave == claveServidor(Cadena::Leer(strConexion))) adjuntar(*cn, c);
+    return cn;
+}
+
+void devolver(ConexionPtr cn) {
+    if (!cn) return;
+    auto& libres = t_libres[cn->cadena];
+    if (libres.size() < 4) libres.push_back(std::move(cn));
+}
+
+/// Devuelve la conexión al depósito al salir del ámbito (también cuando la consulta falla).
+struct Prestamo {
+    ConexionPtr cn;
+    explicit Prestamo(const QString& cadena) : cn(tomar(cadena)) {}
+    ~Prestamo() { devolver(std::move(cn)); }
+};
+
+// ---------------------------------------------------------------- valores
+
+// "yyyy-MM-dd HH:mm:ss[.zzz]": la forma en que SQLite guarda las fechas (se compara como texto).
+QString textoFechaSQLite(const QDate& d, const QTime& t) {
+    if (!d.isValid()) return QString();
+    char b[32];
+    const int n = t.msec() ? std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
+                                           t.hour(), t.minute(), t.second(), t.msec())
+                           : std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
+                                           t.hour(), t.minute(), t.second());
+    return QString::fromLatin1(b, n);
+}
+
+QVariant paraMotor(const QVariant& v, Motor m) {
+    if (!v.isValid() || v.isNull()) return QVariant(QMetaType::fromType<QString>());
+    if (v.metaType() == QMetaType::fromType<Importe>()) {
+        const Importe i = v.value<Importe>();
+        return m == Motor::PostgreSQL ? QVariant(i.Texto(4)) : QVariant(i.ToDouble());
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: return QVariant(v.toBool() ? 1 : 0);
+    case QMetaType::QDate:
+        return m == Motor::PostgreSQL ? QVariant(QDateTime(v.toDate(), QTime(0, 0)))
+                                      : QVariant(textoFechaSQLite(v.toDate(), QTime(0, 0)));
+    case QMetaType::QDateTime:
+        if (m == Motor::PostgreSQL) return v;
+        return QVariant(textoFechaSQLite(v.toDateTime().date(), v.toDateTime().time()));
+    default: return v;
+    }
+}
+
+void ligar(QSqlQuery& q, const Valores& valores, Motor m) {
+    for (int i = 0; i < valores.size(); ++i) {
+        // PostgreSQL corta el texto en un carácter nulo y SQLite lo guarda: ninguno de los dos.
+        if (valores[i].metaType().id() == QMetaType::QString && valores[i].toString().contains(QChar(0)))
+            throw ErrorErp::Negocio(QStringLiteral("El texto contiene un carácter nulo (código 0), que no se puede grabar: "
+                                                   "quítelo y vuelva a intentar."));
+        q.bindValue(i, paraMotor(valores[i], m));
+    }
+}
+
+// ---------------------------------------------------------------- lectura del texto SQL
+
+// Lo que hace falta saber de una sentencia antes de correrla: si trae más de una y, en un INSERT o
+// un UPDATE, a qué columna va cada "?" que es el valor entero de una columna.
+struct Analisis {
+    bool varias = false;
+    QString base;                  // calificación de la tabla ("" = la de la conexión)
+    QString tabla;
+    bool sinLista = false;         // INSERT INTO t VALUES (...): las columnas en el orden de la tabla
+    std::vector<QString> columnas; // columna de cada "?" por orden (vacía = sin columna)
+    std::vector<int> posiciones;   // con sinLista: posición de la columna de cada "?" (-1 = ninguna)
+};
+
+struct Ficha {
+    enum Tipo { Palabra, Marca, Abre, Cierra, Coma, Igual, PuntoYComa, Otro } tipo;
+    QString texto;   // palabras en mayúsculas
+};
+
+// Separa el texto en fichas, salteando cadenas, identificadores entre comillas, comentarios y
+// cadenas de PostgreSQL entre $$.
+std::vector<Ficha> fichas(const QString& sql) {
+    std::vector<Ficha> r;
+    const qsizetype n = sql.size();
+    auto letra = [](QChar c) { return c.isLetter() || c == QLatin1Char('_'); };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql[i];
+        const QChar sig = i + 1 < n ? sql[i + 1] : QChar();
+        if (c.isSpace()) { ++i; continue; }
+        if (c == QLatin1Char('-') && sig == QLatin1Char('-')) {
+            while (i < n && sql[i] != QLatin1Char('\n')) ++i;
+            continue;
+        }
+        if (c == QLatin1Char('/') && sig == QLatin1Char('*')) {
+            const qsizetype f = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = f < 0 ? n : f + 2;
+            continue;
+        }
+        if (c == QLatin1Char('\'')) {
+            // E'...' de PostgreSQL admite barras de escape.
+            const bool escapes = !r.empty() && r.back().tipo == Ficha::Palabra && r.back().texto == QLatin1String("E") &&
+                                 i > 0 && (sql[i - 1] == QLatin1Char('E') || sql[i - 1] == QLatin1Char('e'));
+            if (escapes) r.pop_back();
+            ++i;
+            while (i < n) {
+                if (escapes && sql[i] == QLatin1Char('\\')) { i += 2; continue; }
+                if (sql[i] == QLatin1Char('\'')) {
+                    if (i + 1 < n && sql[i + 1] == QLatin1Char('\'')) { i += 2; continue; }
+                    break;
+                }
+                ++i;
+            }
+            ++i;
+            r.push_back({Ficha::Otro, QString()});
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            const qsizetype f = sql.indexOf(QLatin1Char('"'), i + 1);
+            r.push_back({Ficha::Palabra, sql.mid(i + 1, f < 0 ? -1 : f - i - 1).toUpper()});
+            i = f < 0 ? n : f + 1;
+            continue;
+        }
+        if (c == QLatin1Char('$')) {
+            qsizetype j = i + 1;
+            while (j < n && letra(sql[j])) ++j;
+            if (j < n && sql[j] == QLatin1Char('$')) {
+                const QString marca = sql.mid(i, j - i + 1);
+                const qsizetype f = sql.indexOf(marca, j + 1);
+                i = f < 0 ? n : f + marca.size();
+                r.push_back({Ficha::Otro, QString()});
+                continue;
+            }
+        }
+        if (letra(c)) {
+            qsizetype j = i + 1;
+            while (j < n && (letra(sql[j]) || sql[j].isDigit() || sql[j] == QLatin1Char('.'))) ++j;
+            r.push_back({Ficha::Palabra, sql.mid(i, j - i).toUpper()});
+            i = j;
+            continue;
+        }
+        if ((c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('!')) &&
+            (sig == QLatin1Char('=') || sig == QLatin1Char('>'))) {
+            r.push_back({Ficha::Otro, QString()});
+            i += 2;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '?': r.push_back({Ficha::Marca, QString()}); break;
+        case '(': r.push_back({Ficha::Abre, QString()}); break;
+        case ')': r.push_back({Ficha::Cierra, QString()}); break;
+        case ',': r.push_back({Ficha::Coma, QString()}); break;
+        case '=': r.push_back({Ficha::Igual, QString()}); break;
+        case ';': r.push_back({Ficha::PuntoYComa, QString()}); break;
+        default: r.push_back({Ficha::Otro, QString()}); break;
+        }
+        ++i;
+    }
+    return r;
+}
+
+Analisis analizar(const QString& sql) {
+    Analisis a;
+    const std::vector<Ficha> f = fichas(sql);
+    for (size_t i = 0; i + 1 < f.size(); ++i)
+        if (f[i].tipo == Ficha::PuntoYComa) {
+            a.varias = true;
+            return a;
+        }
+    auto palabra = [&](size_t i, const char* p) { return i < f.size() && f[i].tipo == Ficha::Palabra && f[i].texto == QLatin1String(p); };
+    auto fijarTabla = [&](const QString& nombre) {
+        const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
+        a.base = punto < 0 ? QString() : nombre.left(punto);
+        a.tabla = punto < 0 ? nombre : nombre.mid(punto + 1);
+    };
+    size_t marcas = 0;
+    for (const Ficha& x : f)
+        if (x.tipo == Ficha::Marca) ++marcas;
+    a.columnas.assign(marcas, QString());
+    a.posiciones.assign(marcas, -1);
+    if (palabra(0, "INSERT") && palabra(1, "INTO") && f.size() > 2 && f[2].tipo == Ficha::Palabra) {
+        fijarTabla(f[2].texto);
+        size_t i = 3;
+        std::vector<QString> lista;
+        if (i < f.size() && f[i].tipo == Ficha::Abre) {
+            for (++i; i < f.size() && f[i].tipo != Ficha::Cierra; ++i)
+                if (f[i].tipo == Ficha::Palabra) lista.push_back(f[i].texto);
+                else if (f[i].tipo != Ficha::Coma) return Analisis{};
+            ++i;
+        }
+        a.sinLista = lista.empty();
+        if (!palabra(i, "VALUES")) return Analisis{};
+        size_t marca = 0;
+        for (size_t j = 0; j < i; ++j)
+            if (f[j].tipo == Ficha::Marca) ++marca;
+        // Cada grupo de VALUES: un "?" solo entre comas es el valor de la columna de su lugar.
+        int profundidad = 0, elemento = 0;
+        for (++i; i < f.size(); ++i) {
+            const Ficha& x = f[i];
+            if (x.tipo == Ficha::Abre) {
+                if (++profundidad == 1) elemento = 0;
+                continue;
+            }
+            if (x.tipo == Ficha::Cierra) { --profundidad; continue; }
+            if (profundidad == 1 && x.tipo == Ficha::Coma) { ++elemento; continue; }
+            if (x.tipo != Ficha::Marca) continue;
+            const bool solo = profundidad == 1 && (f[i - 1].tipo == Ficha::Abre || f[i - 1].tipo == Ficha::Coma) &&
+                              i + 1 < f.size() && (f[i + 1].tipo == Ficha::Cierra || f[i + 1].tipo == Ficha::Coma);
+            if (solo) {
+                if (a.sinLista) a.posiciones[marca] = elemento;
+                else if (size_t(elemento) < lista.size()) a.columnas[marca] = lista[size_t(elemento)];
+            }
+            ++marca;
+        }
+        return a;
+    }
+    if (palabra(0, "UPDATE") && f.size() > 2 && f[1].tipo == Ficha::Palabra && palabra(2, "SET")) {
+        fijarTabla(f[1].texto);
+        size_t marca = 0;
+        int profundidad = 0;
+        bool enSet = true;
+        for (size_t i = 3; i < f.size(); ++i) {
+            const Ficha& x = f[i];
+            if (x.tipo == Ficha::Abre) ++profundidad;
+            else if (x.tipo == Ficha::Cierra) --profundidad;
+            else if (profundidad == 0 && x.tipo == Ficha::Palabra &&
+                     (x.texto == QLatin1String("WHERE") || x.texto == QLatin1String("FROM") || x.texto == QLatin1String("RETURNING")))
+                enSet = false;
+            if (x.tipo != Ficha::Marca) continue;
+            if (enSet && profundidad == 0 && i >= 2 && f[i - 1].tipo == Ficha::Igual && f[i - 2].tipo == Ficha::Palabra &&
+                (i + 1 == f.size() || f[i + 1].tipo == Ficha::Coma || (f[i + 1].tipo == Ficha::Palabra)))
+                a.columnas[marca] = f[i - 2].texto;
+            ++marca;
+        }
+        return a;
+    }
+    return a;
+}
+
+// El análisis de cada texto SQL se hace una vez; los textos son del programa (el que arma listas
+// variables se vuelve a analizar cuando el depósito se llena).
+std::shared_ptr<const Analisis> analisisDe(const QString& sql) {
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<const Analisis>> hechos;
+    QMutexLocker l(&mutex);
+    auto it = hechos.constFind(sql);
+    if (it != hechos.constEnd()) return *it;
+    if (hechos.size() > 4000) hechos.clear();
+    auto a = std::make_shared<const Analisis>(analizar(sql));
+    hechos.insert(sql, a);
+    return a;
+}
+
+const MetaTabla& metadatos(Conexion& cn, const QString& esquema, const QString& tabla);
+
+// Antes de correr: una sola sentencia por texto, y ningún texto más largo que su columna (los dos
+// motores lo rechazan igual: SQLite no controla el largo declarado).
+void verificarSentencia(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen) {
+    const std::shared_ptr<const Analisis> analisis = analisisDe(sql);
+    const Analisis& a = *analisis;
+    if (a.varias)
+        throw ErrorErp(Err::Sintaxis, QStringLiteral("El texto SQL trae más de una sentencia: se ejecuta una sola sentencia por vez"),
+                       origen);
+    if (a.tabla.isEmpty() || valores.isEmpty()) return;
+    bool hayTexto = false;
+    for (const QVariant& v : valores)
+        if (v.metaType().id() == QMetaType::QString) hayTexto = true;
+    if (!hayTexto) return;
+    const QString esquema = !a.base.isEmpty() ? a.base.toLower()
+                            : cn.motor == Motor::SQLite ? QStringLiteral("main") : cn.base.toLower();
+    const MetaTabla& mt = metadatos(cn, esquema, a.tabla);
+    if (!mt.existe) return;
+    for (qsizetype i = 0; i < valores.size() && size_t(i) < a.columnas.size(); ++i) {
+        if (valores[i].metaType().id() != QMetaType::QString) continue;
+        const MetaColumna* mc = nullptr;
+        if (a.sinLista) {
+            const int p = a.posiciones[size_t(i)];
+            if (p >= 0 && size_t(p) < mt.columnas.size()) mc = &mt.columnas[size_t(p)];
+        } else if (!a.columnas[size_t(i)].isEmpty()) {
+            mc = mt.columna(a.columnas[size_t(i)]);
+        }
+        if (!mc || !Ado::EsTexto(mc->tipo) || mc->tamano <= 0) continue;
+        if (Texto::Caracteres(valores[i].toString()) > mc->tamano)
+            throw ErrorErp(Err::Desborde,
+                           QStringLiteral("El texto es más largo que el campo %1 (%2 caracteres como máximo)")
+                               .arg(mc->nombre)
+                               .arg(mc->tamano),
+                           mc->nombre);
+    }
+}
+
+// Corre la sentencia: sin valores, como consulta simple (PostgreSQL no prepara BEGIN, SET ni
+// DDL); con valores, preparada y con los valores ligados. Siempre una sola sentencia.
+QSqlQuery correr(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen) {
+    verificarSentencia(cn, sql, valores, origen);
+    QSqlQuery q(cn.db());
+    q.setForwardOnly(cn.motor == Motor::SQLite);
+    if (valores.isEmpty()) {
+        if (!q.exec(sql)) throw TraducirError(q.lastError(), origen);
+        return q;
+    }
+    if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
+    ligar(q, valores, cn.motor);
+    if (!q.exec()) throw TraducirError(q.lastError(), origen);
+    return q;
+}
+
+// Metadatos de una tabla de la base `esquema` (alias adjunto o "main" en SQLite; esquema en PostgreSQL).
+const MetaTabla& metadatos(Conexion& cn, const QString& esquema, const QString& tabla) {
+    const QString clave = cn.clave + '|' + esquema.toLower() + '|' + tabla.toLower();
+    auto it = g_meta.find(clave);
+    if (it != g_meta.end()) return *it;
+    MetaTabla mt;
+    if (identificadorValido(tabla) && identificadorValido(esquema)) {
+        QSqlQuery q(cn.db());
+        if (cn.motor == Motor::SQLite) {
+            if (q.exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(esquema, tabla))) {
+                std::vector<int> pk;
+                while (q.next()) {
+                    MetaColumna c;
+                    c.nombre = q.value(1).toString();
+                    const QString decl = q.value(2).toString();
+                    c.tipo = tipoDeclarado(decl, &c.tamano, &c.precision, &c.escala);
+                    if (!Ado::EsTexto(c.tipo)) c.tamano = 0;
+                    c.clave = q.value(5).toInt() > 0;
+                    if (c.clave) pk.push_back(int(mt.columnas.size()));
+                    mt.columnas.push_back(c);
+                }
+                if (pk.size() == 1 && mt.columnas[size_t(pk[0])].tipo == Ado::adInteger &&
+                    mt.columnas[size_t(pk[0])].nombre.size() > 0) {
+                    // INTEGER PRIMARY KEY es el rowid: autonumérico.
+                    q.exec(QStringLiteral("PRAGMA %1.table_info(%2)").arg(esquema, tabla));
+                    while (q.next())
+                        if (q.value(5).toInt() > 0 && q.value(2).toString().compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0)
+                            mt.columnas[size_t(pk[0])].identidad = true;
+                }
+            }
+        } else {
+            q.prepare(QStringLiteral(
+                "SELECT c.column_name, c.data_type, c.domain_name, c.character_maximum_length, c.numeric_precision, "
+                "c.numeric_scale, c.column_default, c.is_identity, "
+                // La clave primaria por el catálogo del motor: las vistas de restricciones de
+                // information_schema recorren todas las tablas de la base y tardan con cientos de ellas.
+                "EXISTS (SELECT 1 FROM pg_catalog.pg_index i JOIN pg_catalog.pg_class t ON t.oid = i.indrelid "
+                "JOIN pg_catalog.pg_namespace n ON n.oid = t.relnamespace "
+                "JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid AND a.attnum = ANY (i.indkey) "
+                "WHERE i.indisprimary AND n.nspname = c.table_schema AND t.relname = c.table_name "
+                "AND a.attname = c.column_name) "
+                "FROM information_schema.columns c WHERE c.table_schema = ? AND c.table_name = ? ORDER BY c.ordinal_position"));
+            q.addBindValue(esquema.toLower());
+            q.addBindValue(tabla.toLower());
+            if (q.exec()) {
+                while (q.next()) {
+                    MetaColumna c;
+                    c.nombre = q.value(0).toString();
+                    const QString dt = q.value(1).toString();
+                    c.tipo = q.value(2).toString() == QLatin1String("logico") ? Ado::adBoolean : tipoDeclarado(dt, nullptr, nullptr, nullptr);
+                    if (dt == QLatin1String("character varying")) c.tipo = Ado::adVarWChar;
+                    if (dt == QLatin1String("character")) c.tipo = Ado::adWChar;
+                    if (dt == QLatin1String("text")) c.tipo = Ado::adLongVarWChar;
+                    if (dt == QLatin1String("double precision")) c.tipo = Ado::adDouble;
+                    c.tamano = q.value(3).toInt();
+                    c.precision = q.value(4).toInt();
+                    c.escala = q.value(5).toInt();
+                    c.identidad = q.value(7).toString() == QLatin1String("YES") ||
+                                  q.value(6).toString().startsWith(QLatin1String("nextval"));
+                    c.clave = q.value(8).toBool();
+                    mt.columnas.push_back(c);
+                }
+            }
+        }
+    }
+    mt.existe = !mt.columnas.empty();
+    for (size_t i = 0; i < mt.columnas.size(); ++i) mt.indice.insert(mt.columnas[i].nombre.toUpper(), int(i));
+    return *g_meta.insert(clave, mt);
+}
+
+// Lee el resultado de una consulta en un Recordset.
+Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, const QString& base) {
+    auto d = std::make_shared<Recordset::Datos>();
+    d->editable = editable;
+    d->cadena = cn.cadena;
+    const QSqlRecord rec = q.record();
+    const int nc = rec.count();
+
+    // Tabla y base de origen de las columnas.
+    QString tabla, esquema;
+    std::vector<QString> declarados(static_cast<size_t>(nc), QString());
+    std::vector<QString> tablasCol(static_cast<size_t>(nc), QString());
+    if (cn.motor == Motor::SQLite) {
+        const QVariant h = q.result()->handle();
+        sqlite3_stmt* st = (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
+                               ? *static_cast<sqlite3_stmt* const*>(h.constData()) : nullptr;
+        if (st) {
+            for (int i = 0; i < nc; ++i) {
+                const char* dt = sqlite3_column_decltype(st, i);
+                declarados[size_t(i)] = dt ? QString::fromUtf8(dt) : QString();
+                const char* tn = sqlite3_column_table_name(st, i);
+                const char* dn = sqlite3_column_database_name(st, i);
+                tablasCol[size_t(i)] = tn ? QString::fromUtf8(tn) : QString();
+                if (tn && tabla.isEmpty()) {
+                    tabla = QString::fromUtf8(tn);
+                    esquema = dn ? QString::fromUtf8(dn) : QStringLiteral("main");
+                }
+            }
+        }
+    } else {
+        for (int i = 0; i < nc; ++i) {
+            tablasCol[size_t(i)] = rec.field(i).tableName();
+            if (tabla.isEmpty() && !rec.field(i).tableName().isEmpty()) tabla = rec.field(i).tableName();
+        }
+        if (!tabla.isEmpty()) {
+            esquema = base.toLower();
+            if (!metadatos(cn, esquema, tabla).existe) {
+                static const QRegularExpression calif(QStringLiteral(R"((\w+)\.(\w+))"));
+                auto it = calif.globalMatch(sql);
+                while (it.hasNext()) {
+                    auto m = it.next();
+                    if (m.captured(2).compare(tabla, Qt::CaseInsensitive) == 0 &&
+                        metadatos(cn, m.captured(1), tabla).existe) {
+                        esquema = m.captured(1).toLower();
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    const MetaTabla* mt = nullptr;
+    if (!tabla.isEmpty()) {
+        const MetaTabla& m = metadatos(cn, esquema.isEmpty() ? QStringLiteral("main") : esquema, tabla);
+        if (m.existe) mt = &m;
+        d->tabla = tabla;
+        d->base = (cn.motor == Motor::SQLite && (esquema.isEmpty() || esquema == QLatin1String("main"))) ? base : esquema;
+    }
+
+    // PostgreSQL devuelve los nombres en minúsculas: se les devuelve la forma con que los
+    // escribe la consulta o los declara el esquema, como los devolvía el servidor original.
+    QHash<QString, QString> formaEnSql;
+    if (cn.motor == Motor::PostgreSQL) {
+        static const QRegularExpression palabra(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
+        auto it = palabra.globalMatch(sql);
+        while (it.hasNext()) {
+            const QString w = it.next().captured(0);
+            if (w != w.toLower() && !formaEnSql.contains(w.toLower())) formaEnSql.insert(w.toLower(), w);
+        }
+    }
+    auto nombreCampo = [&](const QString& n) {
+        if (cn.motor != Motor::PostgreSQL || n != n.toLower()) return n;
+        auto it = formaEnSql.find(n);
+        if (it != formaEnSql.end()) return *it;
+        const QString d = Esquema::NombreDeclarado(n);
+        return d.isEmpty() ? n : d;
+    };
+
+    enum class Conv : unsigned char { Nada, Importe, Fecha, Entero, Dinamico };
+    std::vector<Conv> conv(static_cast<size_t>(nc), Conv::Nada);
+    for (int i = 0; i < nc; ++i) {
+        const QSqlField f = rec.field(i);
+        InfoCampo ic;
+        ic.Name = nombreCampo(f.name());
+        const MetaColumna* mc = (mt && tablasCol[size_t(i)].compare(tabla, Qt::CaseInsensitive) == 0) ? mt->columna(f.name()) : nullptr;
+        if (mc) {
+            ic.Type = mc->tipo;
+            ic.DefinedSize = mc->tamano;
+            ic.Precision = mc->precision;
+            ic.NumericScale = mc->escala;
+            ic.Identidad = mc->identidad;
+            ic.Clave = mc->clave;
+            ic.Escribible = true;
+        } else {
+            ic.Escribible = false;
+            if (cn.motor == Motor::SQLite) {
+                if (!declarados[size_t(i)].isEmpty())
+                    ic.Type = tipoDeclarado(declarados[size_t(i)], &ic.DefinedSize, &ic.Precision, &ic.NumericScale);
+                else {
+                    switch (f.metaType().id()) {
+                    case QMetaType::Int: case QMetaType::LongLong: ic.Type = Ado::adInteger; break;
+                    case QMetaType::Double: ic.Type = Ado::adNumeric; break;
+                    case QMetaType::QByteArray: ic.Type = Ado::adLongVarBinary; break;
+                    default: ic.Type = Ado::adVarWChar;
+                    }
+                }
+                if (!Ado::EsTexto(ic.Type)) ic.DefinedSize = 0;
+            } else {
+                ic.Type = tipoPostgres(f.typeID());
+                if (Ado::EsTexto(ic.Type) && f.length() > 0) ic.DefinedSize = f.length();
+            }
+        }
+        Conv c = Conv::Nada;
+        if (ic.Type == Ado::adNumeric || ic.Type == Ado::adDecimal || ic.Type == Ado::adCurrency) c = Conv::Importe;
+        else if (Ado::EsFecha(ic.Type)) c = Conv::Fecha;
+        else if (ic.Type == Ado::adBoolean) c = Conv::Entero;
+        if (!mc && cn.motor == Motor::SQLite && declarados[size_t(i)].isEmpty()) c = Conv::Dinamico;
+        conv[size_t(i)] = c;
+        d->agregarCampo(ic);
+    }
+
+    qint64 fila = 0;
+    // PostgreSQL ya trae el resultado entero y sabe cuántas filas son.
+    const int total = cn.motor == Motor::PostgreSQL ? q.size() : -1;
+    d->valores.reserve(size_t(nc) * size_t(total > 0 ? total : 64));
+    while (q.next()) {
+        for (int i = 0; i < nc; ++i) {
+            QVariant v = q.value(i);
+            if (!v.isNull()) {
+                switch (conv[size_t(i)]) {
+                case Conv::Nada: break;
+                case Conv::Importe: v = QVariant::fromValue(Importe::Desde(v)); break;
+                case Conv::Fecha:
+                    if (v.metaType().id() == QMetaType::QString) v = RecordsetInterno::LeerFechaTexto(v.toString());
+                    else if (v.metaType().id() == QMetaType::QDate) v = QDateTime(v.toDate(), QTime(0, 0));
+                    break;
+                case Conv::Entero:
+                    if (v.metaType().id() == QMetaType::Bool) v = QVariant(v.toBool() ? 1 : 0);
+                    break;
+                case Conv::Dinamico:
+                    if (v.metaType().id() == QMetaType::Double) v = QVariant::fromValue(Importe::DesdeDouble(v.toDouble()));
+                    break;
+                }
+            } else if (v.metaType().id() != QMetaType::UnknownType) {
+                v = QVariant();
+            }
+            d->valores.push_back(std::move(v));
+        }
+        ++fila;
+    }
+    if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError)
+        throw TraducirError(q.lastError(), QString());
+    d->estados.assign(size_t(fila), Recordset::Estado::SinCambios);
+    d->enviadas.assign(size_t(fila), false);
+    d->vista.resize(size_t(fila));
+    for (qint64 f = 0; f < fila; ++f) d->vista[size_t(f)] = f;
+    d->pos = 0;
+    return Recordset(d);
+}
+
+// Corre una consulta que devuelve filas en la conexión dada, con punto de guardado si está en
+// una transacción de PostgreSQL (una consulta que falla no arruina la transacción).
+// Corre `f` bajo un punto de guardado cuando es una sentencia dentro de una transacción de
+// PostgreSQL: si falla, la transacción sigue usable (como en el servidor original y en SQLite).
+template <typename F>
+auto conPuntoDeGuardado(Conexion& cn, bool enTransaccion, const QString& origen, F&& f) {
+    const bool sp = enTransaccion && cn.motor == Motor::PostgreSQL;
+    QSqlDatabase db = cn.db();
+    if (sp) exec(db, QStringLiteral("SAVEPOINT erp_c"), origen);
+    try {
+        auto r = f();
+        if (sp) exec(db, QStringLiteral("RELEASE SAVEPOINT erp_c"), origen);
+        return r;
+    } catch (...) {
+        if (sp) {
+            QSqlQuery r(db);
+            r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT erp_c"));
+            r.exec(QStringLiteral("RELEASE SAVEPOINT erp_c"));
+        }
+        throw;
+    }
+}
+
+Recordset consultar(Conexion& cn, const QString& sql, const Valores& valores, bool editable, const QString& base,
+                    bool enTransaccion) {
+    return conPuntoDeGuardado(cn, enTransaccion, QString(), [&] {
+        QSqlQuery q = correr(cn, sql, valores, QString());
+        return leer(cn, q, sql, editable, base);
+    });
+}
+
+qint64 comando(Conexion& cn, const QString& sql, const Valores& valores, bool enTransaccion, const QString& origen) {
+    return conPuntoDeGuardado(cn, enTransaccion, origen, [&] {
+        QSqlQuery q = correr(cn, sql, valores, origen);
+        return q.numRowsAffected();
+    });
+}
+
+void exigirTransaccionUsable(const QString& origen) {
+    if (g_t.nivel == 0 || (!g_t.cnn && !g_t.abortada)) throw noEstablecido(origen);
+    if (g_t.abortada)
+        throw ErrorErp(Err::TransaccionAbortada,
+                       QStringLiteral("La transacción ya se deshizo: no se puede seguir grabando en ella"), origen);
+}
+
+void liberarTransaccion() {
+    devolver(std::move(g_t.cnn));
+    g_t.cnn.reset();
+}
+
+// Pasa el error con el origen de la rutina de datos (los errores de negocio conservan el suyo).
+[[noreturn]] void pasarCon(const QString& origen) {
+    ErrorErp e = Err::Actual();
+    if (e.Number != Err::Negocio) e.Source = origen;
+    throw e;
+}
+#define ERP_ORIGEN_DATOS(nombre) catch (...) { pasarCon(nombre); }
+
+std::map<QString, Procedimiento>& procedimientos() {
+    static std::map<QString, Procedimiento> m;
+    return m;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- cadenas
+
+Cadena Cadena::Leer(const QString& texto) {
+    Cadena c;
+    // El nombre de la base va último: todo lo que sigue a "DATABASE=" es el nombre.
+    QString t = texto;
+    const qsizetype p = t.indexOf(QStringLiteral("DATABASE="), 0, Qt::CaseInsensitive);
+    if (p >= 0) {
+        c.database = t.mid(p + 9);
+        t = t.left(p);
+    }
+    for (const QString& parte : t.split(';', Qt::SkipEmptyParts)) {
+        const qsizetype ig = parte.indexOf('=');
+        if (ig < 0) continue;
+        const QString k = parte.left(ig).trimmed().toUpper();
+        const QString v = parte.mid(ig + 1);
+        if (k == QLatin1String("DRIVER")) c.driver = QString(v).remove('{').remove('}').trimmed();
+        else if (k == QLatin1String("SERVER")) c.server = v;
+        else if (k == QLatin1String("UID")) c.uid = v;
+        else if (k == QLatin1String("PWD")) c.pwd = v;
+    }
+    c.motor = (c.driver.compare(QStringLiteral("PostgreSQL"), Qt::CaseInsensitive) == 0 ||
+               c.driver.compare(QStringLiteral("QPSQL"), Qt::CaseInsensitive) == 0)
+                  ? Motor::PostgreSQL : Motor::SQLite;
+    return c;
+}
+
+QString Cadena::SinClave() const {
+    return QStringLiteral("DRIVER={%1};SERVER=%2;UID=%3;PWD=***;DATABASE=%4").arg(driver, server, uid, database);
+}
+
+QString ArmarCadena(const QString& driver, const QString& server, const QString& uid, const QString& pwd,
+                    const QString& base) {
+    return QStringLiteral("DRIVER={") + driver + QStringLiteral("};SERVER=") + server.trimmed() + QStringLiteral(";UID=") +
+           uid.trimmed() + QStringLiteral(";PWD=") + pwd + QStringLiteral(";DATABASE=") + base.trimmed();
+}
+
+QString ElegirCadena(const QString& base, bool declaraciones) {
+    if (!base.isEmpty()) return strConexion.left(strConexion.size() - strBaseEmpresa.trimmed().size()) + base;
+    if (declaraciones) return strConexionDeclaraciones;
+    return strConexion;
+}
+
+// ---------------------------------------------------------------- bases lógicas y dialecto
+
+void RegistrarBase(const QString& nombre, const QString& clase) {
+    if (nombre.trimmed().isEmpty()) return;
+    exigirIdentificador(nombre.trimmed(), QStringLiteral("base de datos"));
+    QMutexLocker l(&g_mutexBases);
+    auto& cl = g_clases[nombre.trimmed().toLower()];
+    if (!clase.isEmpty() && !cl.contains(clase.toLower())) {
+        cl << clase.toLower();
+        // La clase nueva puede traer pasos: la base se verifica de nuevo.
+        for (auto it = g_esquemaListo.begin(); it != g_esquemaListo.end();)
+            it = it->endsWith('|' + nombre.trimmed().toLower()) ? g_esquemaListo.erase(it) : std::next(it);
+    }
+    ++g_versionBases;
+}
+
+QStringList ClasesDeBase(const QString& nombre) {
+    QMutexLocker l(&g_mutexBases);
+    auto it = g_clases.find(nombre.trimmed().toLower());
+    if (it == g_clases.end() || it->second.isEmpty()) return {QStringLiteral("empresa")};
+    return it->second;
+}
+
+Motor MotorActual() { return Cadena::Leer(strConexion).motor; }
+bool EsPostgres() { return MotorActual() == Motor::PostgreSQL; }
+
+QString Tabla(const QString& base, const QString& tabla) {
+    // Los dos nombres entran al texto SQL: solo identificadores simples, y la base tiene que ser
+    // una de las registradas (un nombre desconocido no crea una base nueva).
+    exigirIdentificador(tabla.trimmed(), QStringLiteral("tabla"));
+    if (base.trimmed().isEmpty()) return tabla.trimmed();
+    exigirIdentificador(base.trimmed(), QStringLiteral("base de datos"));
+    {
+        QMutexLocker l(&g_mutexBases);
+        if (g_clases.find(base.trimmed().toLower()) == g_clases.end())
+            throw ErrorErp(Err::FallaGeneral,
+                           QStringLiteral("La base de datos \"%1\" no es una de las bases configuradas").arg(base.trimmed()),
+                           QStringLiteral("basConexiones | .Tabla"));
+    }
+    return base.trimmed() + '.' + tabla.trimmed();
+}
+
+QString Limite(int n) { return QStringLiteral(" LIMIT %1").arg(n); }
+QString IgualSinMayusculas(const QString& col) { return QStringLiteral("UPPER(%1) = UPPER(?)").arg(col); }
+QString ParecidoSinMayusculas(const QString& col) { return QStringLiteral("UPPER(%1) LIKE UPPER(?) ESCAPE '\\'").arg(col); }
+QString EscaparLike(const QString& texto) {
+    QString s = texto;
+    s.replace('\\', QStringLiteral("\\\\")).replace('%', QStringLiteral("\\%")).replace('_', QStringLiteral("\\_"));
+    return s;
+}
+
+QString ParteFecha(const QString& parte, const QString& e) {
+    const QString p = parte.toLower();
+    if (EsPostgres()) {
+        const QString campo = p == QLatin1String("anio") ? QStringLiteral("YEAR") : p == QLatin1String("mes") ? QStringLiteral("MONTH")
+                            : p == QLatin1String("dia") ? QStringLiteral("DAY") : p == QLatin1String("hora") ? QStringLiteral("HOUR")
+                                                                                                              : QStringLiteral("MINUTE");
+        return QStringLiteral("CAST(EXTRACT(%1 FROM %2) AS INTEGER)").arg(campo, e);
+    }
+    const QString f = p == QLatin1String("anio") ? QStringLiteral("%Y") : p == QLatin1String("mes") ? QStringLiteral("%m")
+                    : p == QLatin1String("dia") ? QStringLiteral("%d") : p == QLatin1String("hora") ? QStringLiteral("%H")
+                                                                                                    : QStringLiteral("%M");
+    return QStringLiteral("CAST(strftime('%1', %2) AS INTEGER)").arg(f, e);
+}
+
+QString SoloFecha(const QString& e) {
+    return EsPostgres() ? QStringLiteral("CAST(DATE_TRUNC('day', %1) AS TIMESTAMP)").arg(e)
+                        : QStringLiteral("(date(%1) || ' 00:00:00')").arg(e);
+}
+
+QString IgualNulos(const QString& a, const QString& b) {
+    return EsPostgres() ? QStringLiteral("%1 IS NOT DISTINCT FROM %2").arg(a, b) : QStringLiteral("%1 IS %2").arg(a, b);
+}
+
+QString ArchivoSQLite(const QString& base) {
+    const Cadena c = Cadena::Leer(strConexion);
+    return carpetaSQLite(c) + '/' + (base.isEmpty() ? c.database.trimmed() : base).toLower() + QStringLiteral(".db");
+}
+
+void CerrarConexiones() {
+    t_libres.clear();
+    if (g_t.cnn) {
+        QSqlQuery(g_t.cnn->db()).exec(QStringLiteral("ROLLBACK"));
+        g_t.cnn.reset();
+    }
+    g_t = EstadoTransaccion();
+    QMutexLocker l(&g_mutexBases);
+    g_esquemaListo.clear();
+    g_meta.clear();
+}
+
+ErrorErp TraducirError(const QSqlError& e, const QString& origen) {
+    // El texto del motor trae la sentencia y valores de las filas ("LINE 1: ...", "DETAIL: Key
+    // (...)=(...)"): no llega al usuario ni al registro de errores. Queda un mensaje en castellano
+    // con el número del programa y, para soporte, el código del motor.
+    const QString codigo = e.nativeErrorCode().trimmed();
+    const QString texto = (e.databaseText() + QLatin1Char(' ') + e.driverText()).toLower();
+    int32_t n = Err::Sintaxis;
+    QString mensaje = QStringLiteral("La base de datos no pudo ejecutar la operación");
+    auto es = [&](int32_t numero, const char* m) {
+        n = numero;
+        mensaje = QString::fromUtf8(m);
+    };
+    constexpr const char* Duplicada = "El Valor Ingresado ya Existe, por favor Verifique";
+    constexpr const char* Regla = "Los datos no cumplen una regla de la base de datos (un dato obligatorio que falta o una "
+                                  "referencia a un registro que no existe)";
+    constexpr const char* Largo = "El texto es más largo de lo que admite el campo";
+    constexpr const char* Ocupado = "El servidor está ocupado";
+    constexpr const char* SinPermiso = "No hay permiso para escribir en la base de datos (la carpeta o la base es de solo "
+                                       "lectura, o el usuario no tiene ese permiso)";
+    constexpr const char* Danada = "El archivo de la base de datos está dañado o no es una base de datos del sistema";
+    constexpr const char* Rechazado = "El servidor de base de datos rechazó el usuario o la clave de la conexión";
+    constexpr const char* SinConexion = "No se pudo conectar con el servidor de base de datos";
+    bool esNumero = false;
+    const int c = codigo.toInt(&esNumero);
+    QString motor;
+    if (esNumero && codigo.size() < 5 && c > 0) {
+        motor = QStringLiteral("SQLite");
+        switch (c & 0xFF) {
+        case SQLITE_CONSTRAINT:
+            if (c == SQLITE_CONSTRAINT_UNIQUE || c == SQLITE_CONSTRAINT_PRIMARYKEY) es(Err::ClaveDuplicada, Duplicada);
+            else es(Err::FallaGeneral, Regla);
+            break;
+        case SQLITE_BUSY: case SQLITE_LOCKED: es(Err::Tiempo, Ocupado); break;
+        case SQLITE_TOOBIG: es(Err::Desborde, Largo); break;
+        case SQLITE_READONLY: case SQLITE_PERM: case SQLITE_AUTH: case SQLITE_CANTOPEN: es(Err::SinPermiso, SinPermiso); break;
+        case SQLITE_CORRUPT: case SQLITE_NOTADB: es(Err::ArchivoDanado, Danada); break;
+        case SQLITE_FULL: es(Err::FallaGeneral, "El disco de la base de datos está lleno"); break;
+        case SQLITE_IOERR: es(Err::FallaGeneral, "Error de lectura o escritura en el archivo de la base de datos"); break;
+        case SQLITE_MISMATCH: es(3421, "Error en Conversion de Tipo de Datos"); break;
+        default: break;
+        }
+    } else if (codigo.size() == 5) {
+        motor = QStringLiteral("PostgreSQL");
+        if (codigo == QLatin1String("23505")) es(Err::ClaveDuplicada, Duplicada);
+        else if (codigo.startsWith(QLatin1String("23"))) es(Err::FallaGeneral, Regla);
+        else if (codigo == QLatin1String("22001") || codigo == QLatin1String("22003")) es(Err::Desborde, Largo);
+        else if (codigo == QLatin1String("22P02") || codigo == QLatin1String("22007") || codigo == QLatin1String("22008"))
+            es(3421, "Error en Conversion de Tipo de Datos");
+        else if (codigo == QLatin1String("57014") || codigo == QLatin1String("55P03") || codigo == QLatin1String("40P01") ||
+                 codigo == QLatin1String("40001"))
+            es(Err::Tiempo, Ocupado);
+        else if (codigo.startsWith(QLatin1String("28"))) es(Err::IngresoRechazado, Rechazado);
+        else if (codigo == QLatin1String("42501") || codigo == QLatin1String("25006")) es(Err::SinPermiso, SinPermiso);
+        else if (codigo == QLatin1String("XX001") || codigo == QLatin1String("XX002")) es(Err::ArchivoDanado, Danada);
+        else if (codigo == QLatin1String("3D000")) es(Err::RutaInvalida, "La base de datos configurada no existe en el servidor");
+        else if (codigo.startsWith(QLatin1String("08"))) es(Err::FallaGeneral, SinConexion);
+    } else if (e.type() == QSqlError::ConnectionError) {
+        // El cliente de PostgreSQL no da código al fallar la conexión: se reconoce por el texto.
+        motor = QStringLiteral("conexión");
+        if (texto.contains(QLatin1String("password authentication failed")) || texto.contains(QLatin1String("no pg_hba.conf")) ||
+            (texto.contains(QLatin1String("role ")) && texto.contains(QLatin1String("does not exist"))) ||
+            texto.contains(QLatin1String("no password supplied")))
+            es(Err::IngresoRechazado, Rechazado);
+        else if (texto.contains(QLatin1String("database ")) && texto.contains(QLatin1String("does not exist")))
+            es(Err::RutaInvalida, "La base de datos configurada no existe en el servidor");
+        else
+            es(Err::FallaGeneral, SinConexion);
+    }
+    if (n == Err::Sintaxis && texto.contains(QLatin1String("database is locked"))) es(Err::Tiempo, Ocupado);
+    // El texto completo del motor solo para quien depura (QT_LOGGING_RULES="erp.sql.debug=true").
+    qCDebug(lcSql).noquote() << "error del motor" << codigo << e.databaseText() << e.driverText();
+    if (!motor.isEmpty() && !codigo.isEmpty()) mensaje += QStringLiteral(" (%1 %2)").arg(motor, codigo);
+    const int32_t ayuda = (n > 0 && n < 100000) ? 5000000 + n : 0;
+    return ErrorErp(n, mensaje, origen, ayuda);
+}
+
+// ---------------------------------------------------------------- operaciones
+
+void GetConexion(const QString& cadena) {
+    try {
+        if (g_t.cnn || g_t.nivel > 0)
+            throw ErrorErp(3705, QStringLiteral("No se permite esta operación si el objeto está abierto (hay una transacción en curso)"));
+        g_t.cnn = tomar(cadena);
+        g_t.cadena = cadena;
+    }
+    ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .GetConexion"))
+}
+
+Recordset GetRs(const QString& sql, const Valores& valores, bool editable, const QString& base, bool declaraciones) {
+    try {
+    const QString cadena = ElegirCadena(base, declaraciones);
+    const QString nombreBase = Cadena::Leer(cadena).database.trimmed();
+    // Dentro de una transacción, la misma base se lee en la conexión de la transacción
+    // (ve lo que ella escribió y nunca espera por su propio candado).
+    if (g_t.nivel > 0 && g_t.cnn && !g_t.abortada && cadena == g_t.cadena) {
+        Recordset rs = consultar(*g_t.cnn, sql, valores, editable, nombreBase, true);
+        rs.datos()->cadena = cadena;
+        return rs;
+    }
+    Prestamo p(cadena);
+    return consultar(*p.cn, sql, valores, editable, nombreBase, false);
+    }
+    ERP_ORIGEN_DATOS(QString())
+}
+
+Recordset GetRsT(const QString& sql, const Valores& valores) {
+    try {
+        exigirTransaccionUsable(QString());
+        return consultar(*g_t.cnn, sql, valores, true, g_t.base, true);
+    }
+    ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .GetRsT"))
+}
+
+void BeginT(const QString& base, bool declaraciones) {
+    try {
+        if (g_t.nivel > 0) {
+            if (g_t.abortada)
+                throw ErrorErp(Err::TransaccionAbortada,
+                               QStringLiteral("La transacción ya se deshizo: no se puede seguir grabando en ella"));
+            ++g_t.nivel;   // se une a la transacción abierta
+            return;
+        }
+        const QString cadena = ElegirCadena(base, declaraciones);
+        ConexionPtr cn = tomar(cadena);
+        QSqlDatabase db = cn->db();
+        if (cn->motor == Motor::PostgreSQL) {
+            exec(db, QStringLiteral("BEGIN ISOLATION LEVEL READ COMMITTED"), QString());
+            // Las escrituras se encolan como en SQLite: un número leído dentro de la
+            // transacción (un máximo + 1, un contador) no lo puede tomar otro programa a la vez.
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(CandadoEscritura))) {
+                const ErrorErp e = TraducirError(q.lastError(), QString());
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                throw e;
+            }
+        } else {
+            exec(db, QStringLiteral("BEGIN IMMEDIATE"), QString());
+        }
+        g_t.cnn = std::move(cn);
+        g_t.nivel = 1;
+        g_t.abortada = false;
+        g_t.base = Cadena::Leer(cadena).database.trimmed();
+        g_t.cadena = cadena;
+        g_t.profundidadAlAbrir = g_profundidadEvento;
+    }
+    ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .BeginT"))
+}
+
+void CommitT() {
+    const QString origen = QStringLiteral("basConexiones | .CommitT");
+    if (g_t.nivel == 0) throw noEstablecido(origen);
+    if (g_t.abortada) {
+        if (--g_t.nivel == 0) g_t = EstadoTransaccion();
+        throw ErrorErp(Err::TransaccionAbortada,
+                       QStringLiteral("La transacción se deshizo en un paso anterior: no se grabó nada"), origen);
+    }
+    if (g_t.nivel > 1) {
+        --g_t.nivel;
+        return;
+    }
+    if (!g_t.cnn) throw noEstablecido(origen);
+    QSqlQuery q(g_t.cnn->db());
+    if (!q.exec(QStringLiteral("COMMIT"))) throw TraducirError(q.lastError(), origen);
+    liberarTransaccion();
+    g_t = EstadoTransaccion();
+}
+
+void RoolbackT() {
+    const QString origen = QStringLiteral("basConexiones | .RoolbackT");
+    if (g_t.nivel == 0) throw noEstablecido(origen);
+    if (!g_t.abortada) {
+        if (!g_t.cnn) throw noEstablecido(origen);
+        QSqlQuery q(g_t.cnn->db());
+        if (!q.exec(QStringLiteral("ROLLBACK"))) throw TraducirError(q.lastError(), origen);
+        liberarTransaccion();
+        g_t.abortada = g_t.nivel > 1;
+    }
+    if (--g_t.nivel == 0) g_t = EstadoTransaccion();
+}
+
+qint64 Ejecutar(const QString& sql, const Valores& valores) {
+    const QString origen = QStringLiteral("basConexiones | .Ejecutar");
+    exigirTransaccionUsable(origen);
+    return comando(*g_t.cnn, sql, valores, true, origen);
+}
+
+qint64 EjecutarDirecto(const QString& sql, const Valores& valores, const QString& base) {
+    const QString origen = QStringLiteral("basConexiones | .EjecutarDirecto");
+    const QString cadena = ElegirCadena(base, false);
+    if (g_t.nivel > 0 && g_t.cnn && !g_t.abortada && cadena == g_t.cadena)
+        return comando(*g_t.cnn, sql, valores, true, origen);
+    Prestamo p(cadena);
+    return comando(*p.cn, sql, valores, false, origen);
+}
+
+Recordset GetRsDatos(const QString& tabla, const QString& campoId, int orden) {
+    try {
+        exigirIdentificador(tabla.contains('.') ? tabla.section('.', -1) : tabla, QStringLiteral("tabla"));
+        exigirIdentificador(campoId, QStringLiteral("columna"));
+        return GetRs(QStringLiteral("Select ") + campoId + QStringLiteral(",Nombre from ") + tabla + QStringLiteral(" order by ") +
+                     QString::number(orden == 0 ? 2 : orden));
+    }
+    ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .GetRsDatos"))
+}
+
+void RegistrarProcedimiento(const QString& nombre, Procedimiento p) { procedimientos()[nombre.toLower()] = std::move(p); }
+
+Recordset GetRsProcedimiento(const QString& nombre, bool, const QString& base, bool noAcumulado, const QDateTime& desde,
+                             const QDateTime& hasta, const QDateTime& inicio, int consulta) {
+    auto it = procedimientos().find(nombre.toLower());
+    if (it == procedimientos().end())
+        throw ErrorErp(Err::Sintaxis, QStringLiteral("No se encontró el procedimiento almacenado '%1'.").arg(nombre));
+    ParametrosProcedimiento p;
+    p.nombre = nombre;
+    p.intConsulta = consulta;
+    p.blnNoAcumulado = nombre == QLatin1String("Balance1") ? noAcumulado : false;
+    p.dtedesde = desde;
+    p.dteHasta = hasta;
+    p.dteIni = inicio;
+    p.base = base;
+    return it->second(p);
+}
+
+Recordset CopiarRs(const Recordset& origenConst) {
+    try {
+        if (origenConst.IsNothing()) return Recordset();
+        Recordset origen = origenConst;
+        Recordset copia = Recordset::Nuevo();
+        for (int i = 0; i < origen.FieldCount(); ++i) {
+            InfoCampo ic = origen.Info(i);
+            if (ic.Type == Ado::adNumeric || ic.Type == Ado::adDecimal) ic.Type = Ado::adCurrency;
+            ic.Identidad = false;
+            ic.Clave = false;
+            ic.Escribible = false;
+            copia.AgregarCampo(ic);
+        }
+        if (origen.RecordCount() == 0) return Recordset();
+        const bool enFila = !origen.Eof() && !origen.Bof();
+        const Recordset::Marcador m = enFila ? origen.Bookmark() : -1;
+        auto& dc = *copia.datos();
+        for (origen.MoveFirst(); !origen.Eof(); origen.MoveNext()) {
+            const qint64 f = dc.agregarFila();
+            dc.vista.push_back(f);
+            for (int i = 0; i < origen.FieldCount(); ++i) {
+                QVariant v = origen.Valor(i);
+                if (Ado::EsFecha(origen.Info(i).Type) && !v.isNull())
+                    v = QDateTime(v.toDateTime().date(), QTime(0, 0));
+                dc.valor(f, i) = v;
+            }
+        }
+        if (enFila) origen.SetBookmark(m);
+        copia.MoveLast();
+        return copia;
+    }
+    ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .CopiarRs"))
+}
+
+void CopiarRegistroRs(Recordset& destino, Recordset& origen) {
+    try {
+        static const QString excluidos = QStringLiteral("Id,FechaAnulado,FechaBorrado");
+        for (int i = 0; i < origen.FieldCount(); ++i) {
+            Campo dst = destino.Fields(i);
+            if (excluidos.contains(dst.Name())) continue;
+            const InfoCampo& src = origen.Info(i);
+            const QVariant v = origen.Valor(i);
+            if (src.Name == QLatin1String("Numero")) {
+                dst = QVariant::fromValue(Importe::Desde(v) + Importe(1));
+            } else if (!v.isNull() && (src.Type == Ado::adNumeric || src.Type == Ado::adInteger)) {
+                dst = QVariant(v.toString().toDouble());
+            } else if (Ado::EsFecha(src.Type)) {
+                dst = v.isNull() ? QVariant() : QVariant(QDateTime(v.toDateTime().date(), QTime(0, 0)));
+            } else {
+                dst = v;
+            }
+        }
+    }
+    ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .CopiarRegistroRs"))
+}
+
+bool ConectarServidorSQL(const QString& server, const QString& login, const QString& password, const QString& base,
+                         bool loginSeguro) {
+    Q_UNUSED(loginSeguro);
+    const Cadena actual = Cadena::Leer(strConexion);
+    const QString driver = actual.driver.isEmpty() ? QStringLiteral("SQLite") : actual.driver;
+    strConexion = ArmarCadena(driver, server, login, password, base);
+    strBaseEmpresa = base.trimmed();
+    QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app) QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        Prestamo p(strConexion);
+        if (app) QApplication::restoreOverrideCursor();
+        return true;
+    } catch (const ErrorErp& e) {
+        if (app && QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        Dialogos::Mensaje(QStringLiteral("Error ") + e.Description, Dialogos::Aceptar);
+        return false;
+    }
+}
+
+bool HayTransaccion() { return g_t.nivel > 0; }
+int NivelTransaccion() { return g_t.nivel; }
+QString BaseTransaccion() { return g_t.base; }
+void SetProfundidadEvento(int p) { g_profundidadEvento = p; }
+int ProfundidadEvento() { return g_profundidadEvento; }
+
+bool CerrarTransaccionHuerfana(const QString& contexto, bool forzar) {
+    if (g_t.nivel == 0) return false;
+    if (!forzar && g_t.profundidadAlAbrir <= g_profundidadEvento) return false;
+    if (g_t.cnn) QSqlQuery(g_t.cnn->db()).exec(QStringLiteral("ROLLBACK"));
+    liberarTransaccion();
+    const int nivel = g_t.nivel;
+    g_t = EstadoTransaccion();
+    basError::GrabarErrores(QStringLiteral("Transacción abierta al terminar %1 (nivel %2): se deshizo").arg(contexto).arg(nivel),
+                            Err::TransaccionAbortada, QStringLiteral("basConexiones.CerrarTransaccionHuerfana"), 0);
+    return true;
+}
+
+// ---------------------------------------------------------------- guardia
+
+Transaccion::Transaccion(const QString& base, bool declaraciones) { BeginT(base, declaraciones); }
+Transaccion::~Transaccion() {
+    if (abierta_) {
+        try {
+            RoolbackT();
+        } catch (...) {
+        }
+    }
+}
+void Transaccion::Commit() {
+    abierta_ = false;
+    CommitT();
+}
+void Transaccion::Rollback() {
+    abierta_ = false;
+    RoolbackT();
+}
+
+// ---------------------------------------------------------------- lote
+
+namespace detalle {
+
+void GrabarLote(Recordset& rs) {
+    const QString origen = QStringLiteral("Recordset.UpdateBatch");
+    auto& d = *rs.datos();
+    exigirTransaccionUsable(origen);
+    if (!rs.HayCambios()) return;
+    if (d.tabla.isEmpty() || !identificadorValido(d.tabla))
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("El recordset no tiene una tabla de origen para grabar"), origen);
+    Conexion& cn = *g_t.cnn;
+    const Motor m = cn.motor;
+    // La tabla de destino, calificada cuando es de otra base que la de la transacción.
+    QString base = d.base;
+    if (base.isEmpty()) base = g_t.base;
+    const bool otraBase = base.compare(g_t.base, Qt::CaseInsensitive) != 0;
+    const QString destino = otraBase ? Tabla(base, d.tabla) : d.tabla;
+    const MetaTabla& mt = metadatos(cn, m == Motor::SQLite ? (otraBase ? base.toLower() : QStringLiteral("main")) : base.toLower(), d.tabla);
+
+    std::vector<int> claves;
+    int identidad = -1;
+    std::vector<bool> escribible(static_cast<size_t>(d.nc()), false);
+    for (int i = 0; i < d.nc(); ++i) {
+        const MetaColumna* mc = mt.columna(d.campos[size_t(i)].Name);
+        escribible[size_t(i)] = mc != nullptr;
+        if (mc && mc->clave) claves.push_back(i);
+        if (mc && mc->identidad) identidad = i;
+    }
+
+    QSqlDatabase db = cn.db();
+    exec(db, QStringLiteral("SAVEPOINT erp_lote"), origen);
+    std::vector<std::pair<qint64, QVariant>> identidades;
+    bool identidadEscrita = false;   // una alta trae la clave numerada (copia de otra base)
+    // Las filas de un lote suelen repetir la misma sentencia: se prepara una vez y se reusa.
+    QHash<QString, QSqlQuery> preparadas;
+    QHash<QByteArray, QString> sentenciasAlta;
+    auto correrLote = [&](const QString& sql, const Valores& vals) -> QSqlQuery& {
+        auto it = preparadas.find(sql);
+        if (it == preparadas.end()) {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
+            it = preparadas.insert(sql, q);
+        }
+        QSqlQuery& q = *it;
+        ligar(q, vals, m);
+        if (!q.exec()) throw TraducirError(q.lastError(), origen);
+        return q;
+    };
+    try {
+        for (qint64 f = 0; f < d.filas(); ++f) {
+            if (d.enviadas[size_t(f)]) continue;
+            const auto estado = d.estados[size_t(f)];
+            if (estado == Recordset::Estado::SinCambios) continue;
+            auto original = [&](int i) -> QVariant {
+                auto it = d.originales.find(f);
+                return it == d.originales.end() ? d.valor(f, i) : it->second[size_t(i)];
+            };
+            // Condición por clave (o por todos los valores originales si la tabla no tiene clave).
+            auto donde = [&](QStringList& cond, Valores& vals) {
+                const std::vector<int>* cols = &claves;
+                std::vector<int> todas;
+                if (claves.empty()) {
+                    for (int i = 0; i < d.nc(); ++i)
+                        if (escribible[size_t(i)] && d.campos[size_t(i)].Type != Ado::adLongVarBinary) todas.push_back(i);
+                    cols = &todas;
+                }
+                for (int i : *cols) {
+                    const QVariant o = original(i);
+                    if (o.isNull()) cond << d.campos[size_t(i)].Name + QStringLiteral(" IS NULL");
+                    else {
+                        cond << d.campos[size_t(i)].Name + QStringLiteral(" = ?");
+                        vals << o;
+                    }
+                }
+            };
+            if (estado == Recordset::Estado::Nueva) {
+                // Los Null quedan con el valor por omisión de la tabla: la sentencia depende de
+                // qué columnas traen valor, y se arma una vez por combinación.
+                QByteArray mascara(d.nc(), '0');
+                Valores vals;
+                for (int i = 0; i < d.nc(); ++i) {
+                    if (!escribible[size_t(i)]) continue;
+                    const QVariant& v = d.valor(f, i);
+                    if (v.isNull()) continue;
+                    mascara[i] = '1';
+                    vals << v;
+                }
+                if (identidad >= 0 && mascara[identidad] == '1') identidadEscrita = true;
+                QString& sql = sentenciasAlta[mascara];
+                if (sql.isEmpty()) {
+                    QStringList cols, marcas;
+                    for (int i = 0; i < d.nc(); ++i)
+                        if (mascara[i] == '1') {
+                            cols << d.campos[size_t(i)].Name;
+                            marcas << QStringLiteral("?");
+                        }
+                    sql = cols.isEmpty()
+                              ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(destino)
+                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(destino, cols.join(','), marcas.join(','));
+                    // PostgreSQL devuelve la identidad nueva en la misma sentencia; SQLite la da
+                    // como el último rowid de la conexión.
+                    if (identidad >= 0 && m == Motor::PostgreSQL)
+                        sql += QStringLiteral(" RETURNING ") + d.campos[size_t(identidad)].Name;
+                }
+                QSqlQuery& q = correrLote(sql, vals);
+                if (identidad >= 0) {
+                    if (m == Motor::PostgreSQL) {
+                        if (q.next()) identidades.emplace_back(f * d.nc() + identidad, q.value(0));
+                    } else {
+                        identidades.emplace_back(f * d.nc() + identidad, q.lastInsertId());
+                    }
+                }
+                q.finish();
+            } else if (estado == Recordset::Estado::Modificada) {
+                QStringList sets, cond;
+                Valores vals, valsCond;
+                for (int i = 0; i < d.nc(); ++i) {
+                    if (!escribible[size_t(i)]) continue;
+                    const QVariant o = original(i), v = d.valor(f, i);
+                    const bool igual = (o.isNull() && v.isNull()) ||
+                                       (!o.isNull() && !v.isNull() && o.metaType() == v.metaType() && o == v) ||
+                                       (!o.isNull() && !v.isNull() && o.metaType() == QMetaType::fromType<Importe>() &&
+                                        Importe::Desde(o) == Importe::Desde(v));
+                    if (igual) continue;
+                    sets << d.campos[size_t(i)].Name + QStringLiteral(" = ?");
+                    vals << v;
+                    // Concurrencia optimista: solo las columnas que cambió este usuario.
+                    const QString col = d.campos[size_t(i)].Name;
+                    if (o.isNull()) cond << col + QStringLiteral(" IS NULL");
+                    else if (o.metaType() == QMetaType::fromType<Importe>()) {
+                        cond << QStringLiteral("ROUND(%1, 4) = ROUND(?, 4)").arg(col);
+                        valsCond << (m == Motor::PostgreSQL ? QVariant(o) : QVariant(Importe::Desde(o).ToDouble()));
+                    } else if (d.campos[size_t(i)].Type == Ado::adLongVarBinary || d.campos[size_t(i)].Type == Ado::adLongVarWChar) {
+                        cond << col + QStringLiteral(" = ?");
+                        valsCond << o;
+                    } else {
+                        cond << col + QStringLiteral(" = ?");
+                        valsCond << o;
+                    }
+                }
+                if (sets.isEmpty()) continue;
+                QStringList condClave;
+                Valores valsClave;
+                donde(condClave, valsClave);
+                const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                        .arg(destino, sets.join(','), (condClave + cond).join(QStringLiteral(" AND ")));
+                QSqlQuery& q = correrLote(sql, vals + valsClave + valsCond);
+                if (q.numRowsAffected() == 0)
+                    throw ErrorErp(Err::RegistroModificado,
+                                   QStringLiteral("Otro usuario modificó o borró el registro mientras se editaba; "
+                                                  "vuelva a leerlo y repita los cambios."), origen);
+            } else if (estado == Recordset::Estado::Borrada) {
+                QStringList cond;
+                Valores vals;
+                donde(cond, vals);
+                const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(destino, cond.join(QStringLiteral(" AND ")));
+                QSqlQuery& q = correrLote(sql, vals);
+                if (q.numRowsAffected() == 0)
+                    throw ErrorErp(Err::RegistroModificado,
+                                   QStringLiteral("Otro usuario ya borró el registro."), origen);
+            }
+        }
+        preparadas.clear();
+        // Con la clave escrita, el numerador de PostgreSQL pasa a seguir a la clave más alta: la
+        // próxima alta sin clave no choca con las copiadas (SQLite lo hace solo).
+        if (identidadEscrita && m == Motor::PostgreSQL) {
+            const QString col = d.campos[size_t(identidad)].Name;
+            const QString nombrePg = (otraBase ? base + '.' + d.tabla : d.tabla).toLower();
+            exec(db, QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), (SELECT COALESCE(MAX(%3), 0) FROM %4) + 1, false)")
+                         .arg(nombrePg, col.toLower(), col, destino), origen);
+        }
+        exec(db, QStringLiteral("RELEASE SAVEPOINT erp_lote"), origen);
+    } catch (...) {
+        preparadas.clear();
+        QSqlQuery r(db);
+        r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT erp_lote"));
+        r.exec(QStringLiteral("RELEASE SAVEPOINT erp_lote"));
+        throw;
+    }
+    // Todo grabado: las filas quedan como leídas.
+    for (auto& [pos, v] : identidades) d.valores[size_t(pos)] = v;
+    for (qint64 f = 0; f < d.filas(); ++f) {
+        if (d.enviadas[size_t(f)]) continue;
+        if (d.estados[size_t(f)] == Recordset::Estado::Borrada) d.enviadas[size_t(f)] = true;
+        else d.estados[size_t(f)] = Recordset::Estado::SinCambios;
+    }
+    d.originales.clear();
+}
+
+} // namespace detalle
+} // namespace basConexiones
+
+namespace {
+/// Las conexiones son el grabador de los recordsets del programa.
+class GrabadorConexiones final : public GrabadorLote {
+public:
+    void GrabarLote(Recordset& rs) override { basConexiones::detalle::GrabarLote(rs); }
+};
+} // namespace
+
+ERP_REGISTRAR {
+    static GrabadorConexiones grabador;
+    GrabadorLote::Instalar(&grabador);
+}

@@ -1,0 +1,156 @@
+#pragma once
+// Acceso a datos: toda consulta y toda escritura del programa pasa por acá.
+//
+// Cadena de conexión (como la del sistema original, con el nombre de la base al final):
+//   "DRIVER={SQLite};SERVER=<carpeta de datos>;UID=<usuario>;PWD=<clave>;DATABASE=<base>"
+//   "DRIVER={PostgreSQL};SERVER=<host>[:<puerto>][/<base del servidor>];UID=...;PWD=...;DATABASE=<base>"
+// La palabra del DRIVER elige el motor (SQLite por omisión). Cada base lógica del sistema
+// (la empresa, seguridad, contabilidad, cuentas corrientes, "Empresas", "Central", ...) es un
+// archivo <carpeta>/<base en minúsculas>.db en SQLite (las demás se adjuntan a la conexión) o un esquema en
+// PostgreSQL. Tabla(base, tabla) devuelve "base.tabla", que sirve en los dos.
+//
+// Los valores de afuera nunca entran al texto SQL: van como parámetros ("?") en `valores`.
+//
+// Transacciones: BeginT abre (o se une a) la transacción; solo el CommitT más externo graba.
+// Un RoolbackT interno deshace todo al instante y, desde ahí, todo comando y todo CommitT de
+// los niveles que la envolvían fallan hasta cerrarse el último nivel. Dentro de la
+// transacción un comando que falla no la arruina (punto de guardado por comando). GetRs,
+// GetRsDatos y GetRsProcedimiento dentro de una transacción no la tocan: si consultan la misma
+// base corren en la conexión de la transacción (ven lo que ella escribió); si no, en una propia.
+#include "core/base/ErrorErp.h"
+#include "core/datos/Recordset.h"
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QSqlDatabase;
+
+namespace basConexiones {
+
+using Valores = QVariantList;
+
+/// La cadena de conexión de la empresa; termina siempre con el nombre de la base de la empresa.
+extern QString strConexion;
+/// La cadena de la base de declaraciones juradas (sistema hermano).
+extern QString strConexionDeclaraciones;
+/// Nombre de la base de la empresa (clsSistema.strBase); la regla del nombre de base cuenta
+/// sus caracteres para reemplazarlo al final de strConexion.
+extern QString strBaseEmpresa;
+
+enum class Motor { SQLite, PostgreSQL };
+
+/// Partes de una cadena de conexión.
+struct Cadena {
+    Motor motor = Motor::SQLite;
+    QString driver;     // la palabra tal como vino ("SQLite", "PostgreSQL", ...)
+    QString server;
+    QString uid;
+    QString pwd;
+    QString database;
+    static Cadena Leer(const QString& texto);
+    /// La cadena sin la clave (para mensajes y registros).
+    QString SinClave() const;
+};
+/// Arma "DRIVER={driver};SERVER=...;UID=...;PWD=...;DATABASE=base".
+QString ArmarCadena(const QString& driver, const QString& server, const QString& uid,
+                    const QString& pwd, const QString& base);
+/// La cadena que corresponde a una base dada (vacía = la empresa) o a declaraciones.
+QString ElegirCadena(const QString& base, bool declaraciones);
+
+// ---- consultas y transacciones
+Recordset GetRs(const QString& sql, const Valores& valores = {}, bool editable = false,
+                const QString& base = QString(), bool declaraciones = false);
+Recordset GetRsT(const QString& sql, const Valores& valores = {});
+void BeginT(const QString& base = QString(), bool declaraciones = false);
+void CommitT();
+void RoolbackT();
+/// Llena la ranura de conexión con una conexión abierta para la cadena dada.
+void GetConexion(const QString& cadena);
+/// Ejecuta un comando en la transacción abierta (la conexión de la ranura). Devuelve las filas afectadas.
+qint64 Ejecutar(const QString& sql, const Valores& valores = {});
+/// Ejecuta un comando fuera de transacción, en una conexión propia (autocommit).
+qint64 EjecutarDirecto(const QString& sql, const Valores& valores = {}, const QString& base = QString());
+/// "Select <id>,Nombre from <tabla> order by <n>" (0 = 2). Tabla e id vienen del código.
+Recordset GetRsDatos(const QString& tabla, const QString& campoId, int orden = 0);
+
+/// Parámetros de un procedimiento almacenado.
+struct ParametrosProcedimiento {
+    QString nombre;
+    int intConsulta = 0;
+    bool blnNoAcumulado = false;   // solo "Balance1"
+    QDateTime dtedesde, dteHasta, dteIni;
+    QString base;
+};
+using Procedimiento = std::function<Recordset(const ParametrosProcedimiento&)>;
+/// Los procedimientos almacenados del servidor original son rutinas C++ registradas por nombre.
+void RegistrarProcedimiento(const QString& nombre, Procedimiento p);
+Recordset GetRsProcedimiento(const QString& nombre, bool noUsado, const QString& base, bool noAcumulado,
+                             const QDateTime& desde, const QDateTime& hasta, const QDateTime& inicio,
+                             int consulta);
+
+Recordset CopiarRs(const Recordset& origen);
+void CopiarRegistroRs(Recordset& destino, Recordset& origen);
+/// Rearma strConexion con los datos dados y prueba la conexión. Muestra el error y devuelve false si falla.
+bool ConectarServidorSQL(const QString& server, const QString& login, const QString& password,
+                         const QString& base, bool loginSeguro);
+
+// ---- estado de la transacción
+bool HayTransaccion();
+/// Nivel de anidamiento (0 = sin transacción).
+int NivelTransaccion();
+/// Base de la transacción abierta.
+QString BaseTransaccion();
+/// Si quedó una transacción abierta al terminar el evento o trabajo que la abrió, la deshace
+/// y lo anota en el registro de errores con el contexto dado. Devuelve true si había una.
+bool CerrarTransaccionHuerfana(const QString& contexto, bool forzar = false);
+/// Profundidad de eventos de ventana en curso (la mantiene la aplicación).
+void SetProfundidadEvento(int p);
+int ProfundidadEvento();
+
+/// Guardia de transacción: BeginT al construir; si se destruye sin Commit(), RoolbackT.
+class Transaccion {
+public:
+    explicit Transaccion(const QString& base = QString(), bool declaraciones = false);
+    ~Transaccion();
+    void Commit();
+    void Rollback();
+    Transaccion(const Transaccion&) = delete;
+    Transaccion& operator=(const Transaccion&) = delete;
+private:
+    bool abierta_ = true;
+};
+
+// ---- bases lógicas y dialecto
+/// Clase de una base lógica: qué pasos del esquema se le aplican.
+/// "empresa" (por omisión), "sistema", "contabilidad", "ctacte", "empresas", "declaraciones".
+void RegistrarBase(const QString& nombre, const QString& clase);
+QStringList ClasesDeBase(const QString& nombre);
+/// Motor de la cadena de la empresa.
+Motor MotorActual();
+bool EsPostgres();
+/// "base.tabla" para una tabla de otra base lógica (vacía = la de la empresa, sin calificar).
+QString Tabla(const QString& base, const QString& tabla);
+/// " LIMIT n"
+QString Limite(int n);
+/// Comparación sin distinguir mayúsculas: "UPPER(col) = UPPER(?)".
+QString IgualSinMayusculas(const QString& columna);
+/// "UPPER(col) LIKE UPPER(?)" con '\' como escape (ver EscaparLike).
+QString ParecidoSinMayusculas(const QString& columna);
+/// Escapa %, _ y \ de un texto para usarlo literal en un LIKE de ParecidoSinMayusculas.
+QString EscaparLike(const QString& texto);
+/// Parte de una fecha como entero: "anio", "mes", "dia", "hora", "minuto".
+QString ParteFecha(const QString& parte, const QString& expresion);
+/// Solo la fecha (sin hora) de una expresión de fecha y hora, comparable con un QDate ligado.
+QString SoloFecha(const QString& expresion);
+/// Comparación que trata dos Null como iguales: "a IS b" / "a IS NOT DISTINCT FROM b".
+QString IgualNulos(const QString& a, const QString& b);
+
+/// Ruta del archivo SQLite de una base lógica (para la copia de seguridad y las pruebas).
+QString ArchivoSQLite(const QString& base);
+/// Cierra y olvida todas las conexiones guardadas (al cambiar de empresa o en las pruebas).
+void CerrarConexiones();
+/// Convierte un QSqlError en ErrorErp con los números que el programa compara.
+ErrorErp TraducirError(const class QSqlError& e, const QString& origen);
+
+} // namespace basConexiones

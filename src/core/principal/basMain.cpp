@@ -1,0 +1,262 @@
+#include "core/principal/basMain.h"
+#include "core/principal/AplicacionErp.h"
+#include "core/datos/basConexiones.h"
+#include "core/principal/basDemostracion.h"
+#include "core/base/basError.h"
+#include "core/sesion/basGeneral.h"
+#include "core/sesion/basUsuarios.h"
+#include "core/sesion/clsSistema.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/Formato.h"
+#include "core/base/FrmMsg.h"
+#include "core/principal/frmSplash1.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
+#include "core/base/Registro.h"
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMainWindow>
+#include <QPointer>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace basMain {
+namespace {
+
+Ganchos g_ganchos;
+std::map<QString, std::unique_ptr<QLockFile>> g_bloqueos;
+
+void MostrarPresentacion() {
+    frmSplash1 f;
+    f.exec();
+}
+
+int AbrirVentanaPrincipal() {
+    QWidget* w = nullptr;
+    if (const auto* fabrica = Registro::Ventanas().Buscar(QStringLiteral("MDIMenu"))) w = (*fabrica)();
+    if (!w) {
+        // Hasta que llegue la ventana principal del sistema, una ventana vacía con el título.
+        auto* m = new QMainWindow;
+        m->setObjectName(QStringLiteral("MDIMenu"));
+        m->setWindowTitle(QStringLiteral("ERP - ") + Sistema().Empresa);
+        m->resize(1024, 700);
+        w = m;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return QApplication::exec();
+}
+
+/// Un trabajo desatendido sin su módulo termina con un mensaje claro, sin ventanas.
+int TrabajoFaltante(const QString& palabra) {
+    const QString texto = QStringLiteral("El trabajo \"%1\" no está disponible en esta versión del sistema.").arg(palabra);
+    std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+    try {
+        basError::GrabarErrores(texto, 0, QStringLiteral("basMain.Main"), 0);
+    } catch (...) {
+    }
+    return 3;
+}
+
+int CorrerTrabajo(const QString& palabra, const QString& linea) {
+    const auto* t = Registro::Trabajos().Buscar(palabra);
+    if (!t) return TrabajoFaltante(palabra);
+    return (*t)(linea);
+}
+
+} // namespace
+
+Plan Planificar(const QString& linea) {
+    Plan p;
+    if (linea == QLatin1String("Menu")) {
+        p.accion = Accion::Trabajo;
+        p.trabajo = QStringLiteral("Menu");
+        p.leerEmpresa = false;
+    } else if (linea == QLatin1String("Factu")) {
+        p.accion = Accion::Factu;
+        p.instanciaUnica = false;
+        p.leerEmpresa = false;
+    } else if (linea == QLatin1String("Estado")) {
+        p.accion = Accion::Estado;
+        p.instanciaUnica = false;
+        p.leerEmpresa = false;
+    } else if (linea == QLatin1String("LIQUIDA") || linea == QLatin1String("TOVRA")) {
+        p.accion = Accion::Terminar;
+        p.leerEmpresa = false;
+    } else if (linea == QLatin1String("TRIBEXAP")) {
+        p.accion = Accion::Trabajo;
+        p.trabajo = QStringLiteral("TRIBEXAP");
+        p.leerEmpresa = false;
+    } else if (linea.left(6) == QLatin1String("BACKUP")) {
+        p.accion = Accion::Trabajo;
+        p.trabajo = QStringLiteral("BACKUP");
+    } else if (linea == QLatin1String("RESUMEN_EMAIL") || linea == QLatin1String("RESUMEN_EMAIL_1")) {
+        p.accion = Accion::Trabajo;
+        p.trabajo = linea;
+        p.centralPrimero = true;
+    } else if (linea.isEmpty()) {
+        p.presentacion = true;
+    } else if (linea == QLatin1String("Instancia")) {
+        p.instanciaUnica = false;
+    }
+    return p;
+}
+
+QString UnidadBackup(const QString& linea) { return linea.right(1); }
+
+QString GetSqlLiquidacion(qint16 codigo) {
+    switch (codigo) {
+    case 1: return QStringLiteral("Select ConceptoLiquidacionId,CodConcepto,Nombre From ConceptosLiquidacion order by 2");
+    case 2: return QStringLiteral("Select ConceptoLiquidacionId,Nombre,CodConcepto From ConceptosLiquidacion order by 2");
+    case 3: return QStringLiteral("Select VariableCalculoId,Nombre,Valor,Formula From VariablesCalculo order by 1");
+    case 4: return QStringLiteral("Select TipoDocumentoId,Nombre From TiposDocumentos order by 1 desc");
+    default: return QString();
+    }
+}
+
+void ArmarConexion() {
+    clsSistema& s = Sistema();
+    basConexiones::strBaseEmpresa = s.strBase.trimmed();
+    basConexiones::strConexion = basConexiones::ArmarCadena(
+        basGeneral::OpcionInstalacion(QStringLiteral("Motor"), QStringLiteral("SQLite")), s.StrServer.trimmed(),
+        s.StrUser.trimmed(), basGeneral::OpcionInstalacion(QStringLiteral("ClaveConexion")), s.strBase.trimmed());
+}
+
+void ArmarConexionDeclaraciones() {
+    basConexiones::strConexionDeclaraciones = basConexiones::ArmarCadena(
+        basGeneral::OpcionInstalacion(QStringLiteral("MotorDeclaraciones"),
+                                      basGeneral::OpcionInstalacion(QStringLiteral("Motor"), QStringLiteral("SQLite"))),
+        basGeneral::OpcionInstalacion(QStringLiteral("ServidorDeclaraciones")),
+        basGeneral::OpcionInstalacion(QStringLiteral("UsuarioDeclaraciones")),
+        basGeneral::OpcionInstalacion(QStringLiteral("ClaveDeclaraciones")), QStringLiteral("tribexa"));
+}
+
+void RegistrarBases() {
+    clsSistema& s = Sistema();
+    auto registrar = [](const QString& base, const char* clase) {
+        const QString b = base.trimmed();
+        if (b.isEmpty() || b == QLatin1String("0")) return;
+        basConexiones::RegistrarBase(b, QString::fromLatin1(clase));
+    };
+    registrar(QStringLiteral("Empresas"), "empresas");
+    registrar(s.strBaseSistema, "sistema");
+    registrar(s.strBaseContabilidad, "contabilidad");
+    registrar(s.strBaseCtaCte, "ctacte");
+    if (s.strBase.trimmed() != QLatin1String("Empresas")) registrar(s.strBase, "empresa");
+    // La base de demostración lleva además sus datos de ejemplo.
+    basDemostracion::RegistrarBases();
+}
+
+QString ArchivoBloqueo() {
+    const QByteArray clave = QDir::cleanPath(QFileInfo(basGeneral::ArchivoConfiguracion()).absoluteFilePath()).toUtf8();
+    const QString h = QString::fromLatin1(QCryptographicHash::hash(clave, QCryptographicHash::Sha1).toHex().left(16));
+    return QDir::tempPath() + QStringLiteral("/erp-") + h + QStringLiteral(".lock");
+}
+
+bool TomarInstancia() {
+    const QString archivo = ArchivoBloqueo();
+    auto it = g_bloqueos.find(archivo);
+    if (it != g_bloqueos.end() && it->second->isLocked()) return true;   // ya es nuestro
+    auto l = std::make_unique<QLockFile>(archivo);
+    l->setStaleLockTime(0);   // vale mientras viva el proceso que lo tomó, sin vencimiento
+    if (!l->tryLock(0)) return false;
+    g_bloqueos[archivo] = std::move(l);
+    return true;
+}
+
+void LiberarInstancia() { g_bloqueos.clear(); }
+
+void SetGanchos(Ganchos g) { g_ganchos = std::move(g); }
+
+int Main(const QString& lineaComandos) {
+    int linea = 0;
+    try {
+        Formato::Fijar();
+        Globales::strLineaComandos = lineaComandos;
+        const Plan plan = Planificar(lineaComandos);
+
+        linea = 1;
+        if (plan.instanciaUnica && !TomarInstancia()) {
+            Dialogos::Mensaje(QStringLiteral("El Sistema ya se encuentra en Ejecucion!!!"), Dialogos::Critico);
+            return 1;
+        }
+
+        linea = 2;
+        SetSistema(std::make_unique<clsSistema>());
+        clsSistema& s = Sistema();
+        s.StrSistema = QStringLiteral("ERP");
+
+        linea = 3;
+        if (!basGeneral::FG_BuscarConfiguracion()) return 1;   // rechazó una pregunta: sin mensaje
+        // Aviso sonoro de la impresora sin hojas: estación y comando de la instalación (apagado si faltan).
+        basError::SetAvisoImpresora(basGeneral::OpcionInstalacion(QStringLiteral("EstacionAvisoImpresora")),
+                                    basGeneral::OpcionInstalacion(QStringLiteral("ComandoAvisoImpresora")));
+
+        linea = 4;
+        RegistrarBases();
+        ArmarConexion();
+        ArmarConexionDeclaraciones();
+
+        linea = 5;
+        if (basGeneral::SetConfigReg(Formato::FechaCorta, QStringLiteral("."), QStringLiteral(","),
+                                     QStringLiteral("."), QStringLiteral(",")) == -1)
+            basUsuarios::MostrarMensaje(
+                QStringLiteral("Algun Usuario o Aplicacion ha cambiado la Configuracion Regional del Sistema, esta sera "
+                               "reconfigurada nuevamente, se recomienda no ejecutar otra aplicacion simultaneamente al "
+                               "sistema!!"),
+                16);
+
+        linea = 6;
+        const bool multiempresa = s.strBase == QLatin1String("Empresas");
+        if (multiempresa) {
+            Globales::strServidorEmpresas = s.StrServer;
+        } else {
+            Opciones::Cargar();
+            s.AbrirRs();
+        }
+
+        linea = 7;
+        if (plan.leerEmpresa && !multiempresa) {
+            s.LeerDatosEmpresa();
+            FrmMsg::SetEmpresa(s.Empresa);
+        }
+
+        switch (plan.accion) {
+        case Accion::Estado:
+        case Accion::Terminar:
+            return 0;
+        case Accion::Factu:
+            s.StrServer = basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), QStringLiteral("Server2"));
+            ArmarConexion();
+            Globales::blnModoFactu = true;
+            return g_ganchos.ventanaPrincipal ? g_ganchos.ventanaPrincipal() : AbrirVentanaPrincipal();
+        case Accion::Trabajo: {
+            linea = 8;
+            if (plan.centralPrimero) {
+                s.strBase = QStringLiteral("Central");
+                basConexiones::RegistrarBase(s.strBase, QStringLiteral("empresa"));
+                ArmarConexion();
+            }
+            AmbitoTrabajo ambito(QStringLiteral("basMain.Main ") + plan.trabajo);
+            return CorrerTrabajo(plan.trabajo, lineaComandos);
+        }
+        case Accion::VentanaPrincipal:
+            if (plan.presentacion) {
+                if (g_ganchos.presentacion) g_ganchos.presentacion();
+                else MostrarPresentacion();
+            }
+            return g_ganchos.ventanaPrincipal ? g_ganchos.ventanaPrincipal() : AbrirVentanaPrincipal();
+        }
+        return 0;
+    } catch (...) {
+        basError::ManejarError(QStringLiteral("basMain.Main"), linea);
+        return 1;
+    }
+}
+
+} // namespace basMain

@@ -1,0 +1,46 @@
+#pragma once
+// Valores de todo el programa que comparten varios módulos. Cada uno con el nombre que usa el
+// programa; los llena el arranque (basMain), el inicio de sesión y los módulos que los dueños
+// de cada valor indican.
+#include "core/datos/Recordset.h"
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+class clsSistema;
+class QWidget;
+
+/// El objeto sistema, único para toda la ejecución. Sin instalar: error 91 (objeto no establecido).
+clsSistema& Sistema();
+/// ¿Hay un objeto sistema instalado?
+bool HaySistema();
+/// Instala el objeto sistema (el arranque y las pruebas). nullptr lo quita.
+void SetSistema(std::unique_ptr<clsSistema> s);
+
+namespace Globales {
+
+/// Servidor configurado cuando la base de la empresa es la lista de empresas "Empresas"
+/// (instalación multiempresa); la ventana de ingreso llega a la lista por él.
+extern QString strServidorEmpresas;
+/// Primer recordset (vacío) que abre la presentación; la ventana de ingreso lo reutiliza.
+extern Recordset rsInicial;
+/// La línea de comandos con que arrancó el programa (una palabra).
+extern QString strLineaComandos;
+/// Modo terminal de facturación ("Factu"): la ventana principal oculta el menú de tesorería.
+extern bool blnModoFactu;
+/// Opciones del usuario que ingresó (textos de configuser, por número de casillero).
+extern QStringList OpcionesUsuario;
+/// Sección (sucursal) del usuario que ingresó.
+extern QString strSeccionUsuario;
+/// Lista de destinos de la ventana de ayudas: los cuadros que reciben las columnas elegidas.
+extern std::vector<QPointer<QWidget>> ObjetosDestino;
+/// Cupones de cuotas: la impresión de los cupones fija la cantidad de cuotas del plan y el total
+/// del plan (texto o número) antes de imprimir; las rutinas de los cupones los leen y el saldo
+/// baja cupón por cupón.
+extern QVariant CantidadCuotas;
+extern QVariant SaldoCuotas;
+
+} // namespace Globales

@@ -1,0 +1,82 @@
+#pragma once
+// Usuarios, menús y la ventana de mensajes del programa: el control del ingreso con sus
+// derechos de menú, la auditoría, el cambio de clave y el control de derechos que usa toda
+// forma de abrir una ventana del menú.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class QMenuBar;
+
+namespace basUsuarios {
+/// Muestra la ventana de mensajes (FrmMsg) a través de la fachada de diálogos y devuelve el
+/// código de la elección. Texto vacío = un blanco; código 0 = 32.
+int MostrarMensaje(const QString& mensaje, int codigo = 0, const QString& opciones = QString());
+
+/// Resultados del control de ingreso.
+enum ResultadoIngreso : qint16 {
+    IngresoAceptado = 0,
+    IngresoSinPermiso = 1,      // sus perfiles no le dan ningún ítem de este sistema
+    IngresoClaveErronea = 2,
+    IngresoUsuarioInexistente = 3,
+    IngresoUsuarioVacio = 4,
+    IngresoDeshabilitado = 5
+};
+/// Acciones de la auditoría.
+enum AccionAuditoria : qint16 { AuditoriaIngreso = 1, AuditoriaIngresoRechazado = 2, AuditoriaCambioClave = 3 };
+/// Lo que queda en Valor2 de un ingreso rechazado en lugar de la clave escrita.
+inline const char* const MarcaClaveNoGuardada = "(clave no registrada)";
+
+/// Controla usuario y clave, carga la empresa y el usuario en el objeto sistema, muestra en el
+/// menú principal solo los ítems que dan sus perfiles y anota la auditoría. El nombre se
+/// compara sin mayúsculas; la clave, exacta. Un usuario deshabilitado no entra, tampoco ADMIN.
+/// El usuario y sus derechos quedan en memoria solo si el ingreso terminó bien (auditoría
+/// incluida); un rechazo se anota a nombre del usuario que lo intentó y deja la sesión como
+/// estaba. Devuelve un ResultadoIngreso.
+qint16 VrificaUsuario(const QString& usuario, const QString& clave);
+/// Una fila de Auditoria con el sistema, el usuario y el equipo del objeto sistema.
+void GrabarAuditoria(qint16 accion, const QString& valor1, const QString& valor2);
+/// Lo mismo a nombre de otro usuario (el que intentó un ingreso; 0 si no existe).
+void GrabarAuditoria(qint16 accion, const QString& valor1, const QString& valor2, qint64 usuarioId);
+/// Cambia la clave del usuario que ingresó (UsuarioRealId, nunca la del usuario de facturación
+/// con que trabaja): 0 cambiada, 1 la anterior no coincide, 2 la nueva está vacía.
+qint16 CambioPassword(const QString& nueva, const QString& anterior);
+
+/// Menú principal cuyos ítems muestra u oculta el ingreso (nullptr = ninguno).
+void SetMenuPrincipal(QMenuBar* barra);
+/// Derechos del usuario que ingresó: ¿puede usar el ítem (por su nombre de control)? Un ítem
+/// dentro de un grupo sin derecho tampoco se puede usar. Es el único control de derechos: lo
+/// usan el menú principal, el menú árbol y la apertura de ventanas por nombre.
+bool AccesoMenu(const QString& nombreMenu);
+/// Nombres de los ítems que dan los perfiles del usuario que ingresó (vacío para ADMIN).
+QStringList DerechosMenu();
+/// ¿El usuario que ingresó es el administrador?
+bool EsAdministrador();
+/// ¿Hay un usuario que completó su ingreso?
+bool HayIngreso();
+/// Sin usuario: ni derechos ni usuario en el objeto sistema (la ventana principal empieza así).
+void CerrarSesion();
+
+/// Un ítem del menú con su código de nivel: 1 grupo, 2 submenú debajo del grupo, 3 submenú más
+/// adentro, 11 entrada, 111 última entrada de un submenú (lo cierra); otro valor, como 11.
+struct ItemNivel {
+    QString nombre;
+    int codigo = 0;
+};
+/// El padre de cada ítem según los códigos de nivel, en el orden de los ítems. Un grupo (código
+/// 1) no fija padre (nullopt: se graba vacío y no reemplaza el que tenga la fila).
+std::vector<std::optional<QString>> PadresMenu(const std::vector<ItemNivel>& items);
+/// Palabra "Menu": escribe el árbol del menú principal en la tabla Menu de la base de seguridad
+/// que se pregunta (una de las bases configuradas). Devuelve true cuando grabó.
+bool GetDatosMenu();
+/// Un ítem del menú principal tal como lo escribe la palabra "Menu".
+struct ItemMenuPrincipal {
+    QString nombre;
+    QString titulo;
+    int codigo = 0;   // código de nivel
+};
+/// Los ítems del menú principal en su orden; los da la ventana principal al cargarse el núcleo.
+using ItemsMenuPrincipal = std::vector<ItemMenuPrincipal> (*)();
+void SetItemsMenu(ItemsMenuPrincipal f);
+}
