@@ -9,7 +9,7 @@
 #include "core/basConexiones.h"
 #include "core/clsSistema.h"
 #include "invoicing/clsFacturador.h"
-#include "utilerias_servidor.h"
+#include "ServidorWebPrueba.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
