@@ -13,7 +13,7 @@
 
 namespace {
 /// Blanco, como color OLE (0x00BBGGRR).
-constexpr qint64 ColorBlanco = 0xFFFFFF;
+constexpr qint64 BlancoPresentacion = 0xFFFFFF;
 }
 
 frmSplash1::frmSplash1(QWidget* padre) : QDialog(padre) {
@@ -56,7 +56,7 @@ void frmSplash1::Form_Load() {
         const bool propia = QFileInfo::exists(imagen) && ucImage1->LoadImageFromFile(imagen) && ucImage1->PictureWidth() > 0;
         if (!propia) ucImage1->LoadImageFromRes(QStringLiteral("frmSplash1.png"), QStringLiteral("data/ventanas"));
         // Fondo blanco recortado: en pantalla queda solo la imagen.
-        RegionFromBitmap::TransparentarFormulario(this, ColorBlanco);
+        RegionFromBitmap::TransparentarFormulario(this, BlancoPresentacion);
         if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
             const QRect g = s->geometry();
             move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);

@@ -53,12 +53,12 @@ int EfectoImagen(Qt::DropAction a) {
 }
 
 /// Matriz de color de 5×5 (vector fila: rojo, verde, azul, alfa, constante).
-struct MatrizColor {
+struct MatrizColorImagen {
     float m[5][5] = {};
 };
 
 /// Aplica la matriz a cada píxel (valores sin premultiplicar, de 0 a 1, recortados).
-QImage AplicarMatrizImagen(const QImage& origen, const MatrizColor& mc) {
+QImage AplicarMatrizImagen(const QImage& origen, const MatrizColorImagen& mc) {
     QImage img = origen.convertToFormat(QImage::Format_ARGB32);
     const auto& m = mc.m;
     for (int y = 0; y < img.height(); ++y) {
@@ -368,7 +368,7 @@ bool ucImage::DibujarImagen(QPainter& p, const QRectF& destino, QRect origen) {
         // Solo opacidad: la matriz es la identidad con el alfa escalado.
         opacidad = a;
     } else {
-        MatrizColor m;
+        MatrizColorImagen m;
         for (int i = 0; i < 5; ++i) m.m[i][i] = 1;
         m.m[3][3] = a;
         if (c != 0) m.m[0][0] = m.m[1][1] = m.m[2][2] = 1 + c;
@@ -586,9 +586,13 @@ void ucImage::Sondear() {
 void ucImage::keyPressEvent(QKeyEvent* e) {
     emit KeyDown(e->key(), ShiftImagen(e->modifiers()));
     if (!e->text().isEmpty()) emit KeyPress(e->text().at(0).unicode());
+    QWidget::keyPressEvent(e);   // la tecla sigue hacia la ventana (Enter, Escape, atajos)
 }
 
-void ucImage::keyReleaseEvent(QKeyEvent* e) { emit KeyUp(e->key(), ShiftImagen(e->modifiers())); }
+void ucImage::keyReleaseEvent(QKeyEvent* e) {
+    emit KeyUp(e->key(), ShiftImagen(e->modifiers()));
+    QWidget::keyReleaseEvent(e);
+}
 
 void ucImage::dragEnterEvent(QDragEnterEvent* e) {
     e->acceptProposedAction();

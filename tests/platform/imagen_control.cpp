@@ -65,6 +65,15 @@ QRect ZonaDibujada(const QImage& img) {
 
 bool Cerca(int a, int b, int tolerancia = 1) { return std::abs(a - b) <= tolerancia; }
 
+/// Un control estirado en su lugar de la ventana, con la imagen dada.
+ucImage* EnVentana(QWidget& ventana, const QRect& lugar, const QByteArray& imagen) {
+    auto* c = new ucImage(&ventana);
+    c->setGeometry(lugar);
+    c->SetScaleMode(ucImage::Estirar);
+    EXPECT_TRUE(c->LoadImageFromStream(imagen));
+    return c;
+}
+
 class ControlImagen : public PruebaBase {
 protected:
     void TearDown() override {
@@ -250,10 +259,7 @@ TEST(ImagenRegion, TramosDeLasFilas) {
 TEST_F(ControlImagen, ConRegionElMouseSoloCuentaSobreLoVisible) {
     QWidget ventana;
     ventana.resize(200, 200);
-    auto* c = new ucImage(&ventana);
-    c->setGeometry(0, 0, 100, 100);
-    c->SetScaleMode(ucImage::Estirar);
-    ASSERT_TRUE(c->LoadImageFromStream(MitadOpaca(100, 100)));
+    ucImage* c = EnVentana(ventana, {0, 0, 100, 100}, MitadOpaca(100, 100));
     c->SetUseGraficRegion(true);
     ventana.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
@@ -268,6 +274,7 @@ TEST_F(ControlImagen, ConRegionElMouseSoloCuentaSobreLoVisible) {
     QTest::mouseClick(c, Qt::RightButton, {}, QPoint(25, 50));
     ASSERT_EQ(abajo.count(), 1);
     EXPECT_EQ(abajo[0][0].toInt(), 2);
+    EXPECT_EQ(arriba.count(), 1);
     ASSERT_EQ(clic.count(), 1);
     EXPECT_EQ(clic[0][0].toInt(), 2);   // el botón soltado
     // Apretar sobre lo visible y soltar sobre lo transparente no es un clic.
@@ -286,10 +293,7 @@ TEST_F(ControlImagen, ConRegionElMouseSoloCuentaSobreLoVisible) {
 TEST_F(ControlImagen, EntrarYSalirDelControl) {
     QWidget ventana;
     ventana.resize(300, 200);
-    auto* c = new ucImage(&ventana);
-    c->setGeometry(20, 20, 100, 100);
-    c->SetScaleMode(ucImage::Estirar);
-    ASSERT_TRUE(c->LoadImageFromStream(Lisa(10, 10, Qt::blue)));
+    ucImage* c = EnVentana(ventana, {20, 20, 100, 100}, Lisa(10, 10, Qt::blue));
     auto* tapa = new QWidget(&ventana);   // otra ventana puesta sobre parte del control
     tapa->setGeometry(100, 20, 100, 100);
     ventana.show();
@@ -512,4 +516,18 @@ TEST_F(ControlImagen, AcercaDe) {
     ASSERT_EQ(dialogos().Mostrados().size(), 1u);
     EXPECT_EQ(dialogos().Mostrados()[0].titulo, QString("About ucImage Control"));
     EXPECT_TRUE(dialogos().Mostrados()[0].texto.contains("ucImage"));
+}
+
+TEST_F(ControlImagen, LasTeclasPasanComoEventos) {
+    QWidget ventana;
+    ucImage* c = EnVentana(ventana, {0, 0, 10, 10}, Lisa(1, 1, Qt::red));
+    QSignalSpy abajo(c, &ucImage::KeyDown), tecla(c, &ucImage::KeyPress), arriba(c, &ucImage::KeyUp);
+    QTest::keyClick(c, Qt::Key_5, Qt::ShiftModifier);   // Mayúsculas y después el 5
+    ASSERT_EQ(abajo.count(), 2);
+    EXPECT_EQ(abajo[0][0].toInt(), int(Qt::Key_Shift));
+    EXPECT_EQ(abajo[1][0].toInt(), int(Qt::Key_5));
+    EXPECT_EQ(abajo[1][1].toInt(), 1);   // con Mayúsculas
+    ASSERT_EQ(tecla.count(), 1);
+    EXPECT_EQ(tecla[0][0].toInt(), int('5'));
+    EXPECT_EQ(arriba.count(), 2);
 }

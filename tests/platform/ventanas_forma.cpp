@@ -8,7 +8,7 @@
 namespace {
 
 /// Imagen de filas de texto: "." es el color clave (blanco), cualquier otro carácter, negro.
-QImage Dibujo(const std::vector<const char*>& filas) {
+QImage DibujoFilas(const std::vector<const char*>& filas) {
     const int w = int(strlen(filas[0])), h = int(filas.size());
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
@@ -23,7 +23,7 @@ void EsperarRegion(const QRegion& r, const std::vector<const char*>& filas) {
             EXPECT_EQ(r.contains(QPoint(x, int(y))), filas[y][x] != '.') << "píxel " << x << "," << y;
 }
 
-void Pintar(QWidget& w, QColor c) {
+void PintarFondo(QWidget& w, QColor c) {
     QPalette p = w.palette();
     p.setColor(QPalette::Window, c);
     w.setPalette(p);
@@ -39,20 +39,20 @@ TEST(VentanaForma, AnchoDelMapaDeTrabajo) {
 
 TEST(VentanaForma, RegionDeLosTramosDeCadaFila) {
     const std::vector<const char*> solo = {".....", ".....", "....."};
-    EXPECT_TRUE(RegionFromBitmap::RegionDesdeImagen(Dibujo(solo), Qt::white).isEmpty());
+    EXPECT_TRUE(RegionFromBitmap::RegionDesdeImagen(DibujoFilas(solo), Qt::white).isEmpty());
 
     const std::vector<const char*> filas = {"..##.#.", ".......", "#######", "#.....#"};
-    const QRegion r = RegionFromBitmap::RegionDesdeImagen(Dibujo(filas), Qt::white);
+    const QRegion r = RegionFromBitmap::RegionDesdeImagen(DibujoFilas(filas), Qt::white);
     EsperarRegion(r, filas);
     EXPECT_EQ(r.boundingRect(), QRect(0, 0, 7, 4));
     // Con el otro color como clave, la región es el resto.
-    EsperarRegion(RegionFromBitmap::RegionDesdeImagen(Dibujo(filas), Qt::black),
+    EsperarRegion(RegionFromBitmap::RegionDesdeImagen(DibujoFilas(filas), Qt::black),
                   {"##..#.#", "#######", ".......", ".#####."});
 }
 
 TEST(VentanaForma, ColoresOleYDelSistema) {
     QWidget w;
-    Pintar(w, QColor(10, 20, 30));
+    PintarFondo(w, QColor(10, 20, 30));
     EXPECT_EQ(RegionFromBitmap::TraducirColor(&w, 0x0000FF), QColor(255, 0, 0));   // 0x00BBGGRR
     EXPECT_EQ(RegionFromBitmap::TraducirColor(&w, 0xFF8000), QColor(0, 128, 255));
     // El fondo de las ventanas como color del sistema, positivo o negativo.
@@ -64,17 +64,17 @@ TEST(VentanaForma, ColoresOleYDelSistema) {
 TEST(VentanaForma, LaVentanaQuedaConLaFormaDeLoQueMuestra) {
     QWidget ventana;
     ventana.resize(40, 20);
-    Pintar(ventana, Qt::white);
+    PintarFondo(ventana, Qt::white);
     auto* figura = new QWidget(&ventana);
     figura->setGeometry(10, 5, 20, 6);
-    Pintar(*figura, Qt::darkBlue);
+    PintarFondo(*figura, Qt::darkBlue);
     RegionFromBitmap::TransparentarFormulario(&ventana, 0xFFFFFF);
     EXPECT_EQ(ventana.mask().boundingRect(), QRect(10, 5, 20, 6));
     EXPECT_TRUE(ventana.mask().contains(QPoint(10, 5)));
     EXPECT_FALSE(ventana.mask().contains(QPoint(9, 5)));
 
     // Con el color de fondo de las ventanas (un color del sistema).
-    Pintar(ventana, QColor(200, 180, 160));
+    PintarFondo(ventana, QColor(200, 180, 160));
     ventana.clearMask();
     RegionFromBitmap::TransparentarFormulario(&ventana, qint64(qint32(0x8000000F)));
     EXPECT_EQ(ventana.mask().boundingRect(), QRect(10, 5, 20, 6));

@@ -14,7 +14,7 @@
 namespace {
 
 /// Pulsa las teclas de la secuencia, separadas por blancos, en la cuenta.
-void Pulsar(Calculadora& c, const QString& secuencia) {
+void PulsarTeclas(Calculadora& c, const QString& secuencia) {
     for (const QString& t : secuencia.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (t.size() == 1 && t[0].isDigit()) c.Digito(t[0].digitValue());
         else if (t == QLatin1String(".")) c.Punto();
@@ -79,18 +79,18 @@ TEST(Calculadora, SecuenciasDeTeclas) {
     for (const Caso& k : casos) {
         Calculadora c;
         c.SetPantalla(QString::fromLatin1(k.inicio));
-        Pulsar(c, QString::fromLatin1(k.teclas));
+        PulsarTeclas(c, QString::fromLatin1(k.teclas));
         EXPECT_EQ(c.Pantalla(), QString::fromLatin1(k.pantalla)) << k.inicio << " | " << k.teclas;
     }
 }
 
 TEST(Calculadora, ElErrorVuelveAEmpezar) {
     Calculadora c;
-    Pulsar(c, "7 / 0 =");
+    PulsarTeclas(c, "7 / 0 =");
     EXPECT_EQ(c.Pantalla(), Calculadora::TextoError);
     EXPECT_FALSE(c.Escribiendo());
     EXPECT_EQ(c.Indicador(), QString("/"));   // el indicador sigue mostrando el último operador
-    Pulsar(c, "+ 2 =");   // el operando anterior volvió a 0
+    PulsarTeclas(c, "+ 2 =");   // el operando anterior volvió a 0
     EXPECT_EQ(c.Pantalla(), QString("2"));
     EXPECT_EQ(c.Memoria(), QString("0"));
 }
