@@ -94,7 +94,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST(ImagenColocacion, CincoModos) {
     struct Caso { int modo; QSize control, imagen; QRect esperado; };
@@ -487,9 +486,15 @@ TEST_F(ControlImagen, DescargaDeUnServidor) {
     ucImage c;
     QSignalSpy avance(&c, &ucImage::DownloadProgress), listo(&c, &ucImage::DownloadComplete),
         error(&c, &ucImage::DownloadError);
+    QStringList orden;
+    QObject::connect(&c, &ucImage::DownloadProgress, [&orden] { orden << "avance"; });
+    QObject::connect(&c, &ucImage::DownloadComplete, [&orden] { orden << "listo"; });
     ASSERT_TRUE(c.LoadImageFromURL(web.Url(QStringLiteral("/logo.png")), false));
     ASSERT_TRUE(listo.wait(20000));
     EXPECT_EQ(error.count(), 0);
+    ASSERT_GE(orden.size(), 2);
+    EXPECT_EQ(orden.last(), QString("listo"));   // el avance llega antes que el final
+    EXPECT_EQ(orden.count("listo"), 1);
     ASSERT_GE(avance.count(), 1);
     EXPECT_EQ(avance.last()[0].toLongLong(), logo.size());
     EXPECT_EQ(avance.last()[1].toLongLong(), logo.size());
@@ -531,3 +536,5 @@ TEST_F(ControlImagen, LasTeclasPasanComoEventos) {
     EXPECT_EQ(tecla[0][0].toInt(), int('5'));
     EXPECT_EQ(arriba.count(), 2);
 }
+
+} // namespace

@@ -41,7 +41,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST(Calculadora, SecuenciasDeTeclas) {
     struct Caso { const char* inicio; const char* teclas; const char* pantalla; };
@@ -231,3 +230,5 @@ TEST_F(VentanaCalculadora, AperturaDesdeOtraPantalla) {
     });
     EXPECT_TRUE(FrmCalculadora::Calcular(nullptr, "10").isNull());
 }
+
+} // namespace

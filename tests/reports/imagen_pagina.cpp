@@ -22,7 +22,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(PaginaImagen, EligeYAplicaLaImagenDelControl) {
     ucImage control;
@@ -61,3 +60,5 @@ TEST_F(PaginaImagen, EligeYAplicaLaImagenDelControl) {
     p.cmdBrowse->click();
     EXPECT_FALSE(p.Changed());
 }
+
+} // namespace
