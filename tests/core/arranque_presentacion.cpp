@@ -3,8 +3,11 @@
 #include "core/principal/frmSplash1.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
+#include "core/sesion/basGeneral.h"
+#include "platform/ucImage.h"
 #include <QElapsedTimer>
-#include <QLabel>
+#include <QFile>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -37,7 +40,47 @@ TEST_P(Presentacion, SeCierraSolaAlCuartoPasoDespuesDeLaPrimeraConsulta) {
     EXPECT_EQ(f.Contador(), 2.0);
     ASSERT_FALSE(Globales::rsInicial.IsNothing());   // la conexión queda hecha y el recordset guardado
     EXPECT_TRUE(Globales::rsInicial.Eof());
-    EXPECT_EQ(f.ucImage1->text(), QString("ERP"));
+    // Sin imagen de la instalación, la del programa, y la ventana recortada a ella.
+    EXPECT_EQ(f.ucImage1->PictureWidth(), f.width());
+    EXPECT_FALSE(f.mask().isEmpty());
+}
+
+TEST_P(Presentacion, QuedaRecortadaALosPixelesOpacosDeSuImagen) {
+    // La imagen de la instalación: una figura opaca (sin blanco) sobre fondo transparente.
+    QImage img(5835 / 15, 3210 / 15, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 80, 120));
+        p.drawEllipse(QRect(10, 10, 120, 90));
+        p.drawRect(QRect(100, 60, 250, 120));
+        p.setBrush(QColor(250, 250, 250));   // casi blanco: queda
+        p.drawRect(QRect(150, 100, 30, 30));
+    }
+    ASSERT_TRUE(img.save(basGeneral::AppPath() + "/splash.png"));
+    frmSplash1 f;
+    f.show();
+    EXPECT_EQ(f.ucImage1->PictureWidth(), img.width());
+    const QRegion r = f.mask();
+    int distintos = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (r.contains(QPoint(x, y)) != (qAlpha(img.pixel(x, y)) == 255)) ++distintos;
+    EXPECT_EQ(distintos, 0);
+    f.reject();
+
+    // Un archivo que no es una imagen: la presentación usa la del programa.
+    QFile mala(basGeneral::AppPath() + "/splash.png");
+    ASSERT_TRUE(mala.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    mala.write("no es una imagen");
+    mala.close();
+    frmSplash1 g;
+    g.show();
+    EXPECT_EQ(g.ucImage1->PictureWidth(), g.width());
+    EXPECT_FALSE(g.mask().isEmpty());
+    EXPECT_FALSE(g.mask().contains(QPoint(0, g.height() - 1)));   // la esquina de la tarjeta no se ve
+    g.reject();
 }
 
 TEST_P(Presentacion, UnaFallaDeLaPrimeraConsultaNoLaDetiene) {

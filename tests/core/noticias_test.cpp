@@ -1,7 +1,7 @@
 // Titulares de la marquesina: una línea por ítem de la fuente, según la regla de cada fuente.
 #include "EntornoPrueba.h"
 #include "core/principal/basNoticias.h"
-#include "utilerias_servidor.h"
+#include "ServidorWebPrueba.h"
 #include <QSettings>
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/clsSistema.h"
 #include "invoicing/clsFacturador.h"
-#include "utilerias_servidor.h"
+#include "ServidorWebPrueba.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>

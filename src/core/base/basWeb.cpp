@@ -48,6 +48,8 @@ struct Transferencia {
     qint64 maximo = 0;
     std::string recibido;
     bool excedido = false;
+    std::function<void(qint64, qint64)> progreso;
+    qint64 esperadosAvisados = -1, leidosAvisados = -1;
     CURLcode codigo = CURLE_OK;
     long respuesta = 0;
     char detalle[CURL_ERROR_SIZE] = {};
@@ -62,6 +64,16 @@ size_t escribir(char* datos, size_t tam, size_t n, void* usuario) {
     }
     t->recibido.append(datos, total);
     return total;
+}
+
+int avanzar(void* usuario, curl_off_t esperados, curl_off_t leidos, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transferencia*>(usuario);
+    if (qint64(esperados) != t->esperadosAvisados || qint64(leidos) != t->leidosAvisados) {
+        t->esperadosAvisados = qint64(esperados);
+        t->leidosAvisados = qint64(leidos);
+        t->progreso(t->esperadosAvisados, t->leidosAvisados);
+    }
+    return 0;
 }
 
 void transferir(Transferencia& t) {
@@ -86,6 +98,11 @@ void transferir(Transferencia& t) {
     }
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &escribir);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    if (t.progreso) {
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &avanzar);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
     t.codigo = CorrerCurl(c, t.respuesta, enc);
 }
 
@@ -146,6 +163,7 @@ Respuesta Transferir(const Pedido& pedido) {
     t.soloHttps = pedido.soloHttps;
     t.segundos = std::max(1, pedido.segundos);
     t.maximo = pedido.maximoBytes;
+    t.progreso = pedido.progreso;
     SinCongelar([&t] { transferir(t); });
 
     Respuesta r;

@@ -25,6 +25,9 @@ struct Pedido {
     bool soloHttps = false;
     /// Tamaño máximo de la respuesta: lo que pase se corta y la transferencia falla.
     qint64 maximoBytes = 16 * 1024 * 1024;
+    /// Avance de la respuesta: bytes esperados (0 mientras el servidor no los diga) y bytes
+    /// leídos, cada vez que cambian. Se llama desde el hilo de la transferencia.
+    std::function<void(qint64 esperados, qint64 leidos)> progreso;
 };
 
 struct Respuesta {

@@ -11,6 +11,8 @@
 #include "core/sesion/Globales.h"
 #include "core/principal/MDIMenu.h"
 #include "core/sesion/Opciones.h"
+#include "platform/PropiedadesVentana.h"
+#include "platform/ucImage.h"
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -20,12 +22,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Globales {
 QString strEncabezado;
 QString strFondo;
 }
+
+const QString frmSplash::ArchivoPropiedades = QStringLiteral(":/data/ventanas/frmSplash.json");
 
 namespace {
 const char* const MensajeElegirEmpresa = "Debe seleccionar una empresa";
@@ -46,15 +51,64 @@ frmSplash::frmSplash(MDIMenu* principal, QWidget* padre) : QDialog(padre), princ
     setWindowTitle(QStringLiteral("Inicio de Sesión"));
     setModal(true);
 
+    // Medidas en twips, como el resto de las ventanas.
+    constexpr int tw = basGeneral::TwipsPorPixel;
+    setFixedSize(8400 / tw, 5100 / tw);
+
+    // Las imágenes van debajo de todo: primero el panel (6) y el círculo (5), arriba las demás.
+    const char* nombres[] = {"ucImage1", "ucImage2", "ucImage3", "ucImage4", "ucImage5", "ucImage6"};
+    for (size_t i = 0; i < imagenes_.size(); ++i) {
+        imagenes_[i] = new ucImage(this);
+        imagenes_[i]->setObjectName(QString::fromLatin1(nombres[i]));
+    }
+    ucImage1 = imagenes_[0];
+    ucImage2 = imagenes_[1];
+    ucImage3 = imagenes_[2];
+    ucImage4 = imagenes_[3];
+    ucImage5 = imagenes_[4];
+    ucImage6 = imagenes_[5];
+    ucImage5->lower();
+    ucImage6->lower();
+    PropiedadesVentana::Aplicar(this, PropiedadesVentana::Leer(ArchivoPropiedades));
+    // Las que no se mueven, en su lugar; las otras parten de Form_Load.
+    posiciones_[1] = {540, 1800};
+    posiciones_[5] = {0, 0};
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    // El reloj de 1 ms del diseño avanza en la práctica con el tic del sistema (unos 16 ms):
+    // con ese paso la entrada dura lo que se ve en el escritorio, algo más de medio segundo.
+    Timer1->setInterval(16);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        try {
+            Timer1_Timer();
+        }
+        ERP_MANEJAR(QStringLiteral("frmSplash.Timer1_Timer"))
+    });
+    Command1 = new QPushButton(QString(QChar(0x21BA)), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setToolTip(QStringLiteral("Volver a mostrar la entrada de las imágenes"));
+    Command1->setFlat(true);
+    Command1->setAutoDefault(false);
+    Command1->setFocusPolicy(Qt::NoFocus);
+    Command1->setStyleSheet(QStringLiteral(
+        "QPushButton#Command1 { color: #f0e6c8; background: transparent; border: none; font-size: 16px; }"));
+    Command1->setGeometry(60 / tw, 4740 / tw, 300 / tw, 300 / tw);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        try {
+            Command1_Click();
+        }
+        ERP_MANEJAR(QStringLiteral("frmSplash.Command1_Click"))
+    });
+
+    // La imagen de la empresa: su nombre sobre el panel.
     Picture2 = new QLabel(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setAlignment(Qt::AlignCenter);
-    Picture2->setMinimumSize(200, 260);
     Picture2->setWordWrap(true);
+    Picture2->setGeometry(240 / tw, 1380 / tw, 3000 / tw, 1500 / tw);
     Picture2->setStyleSheet(QStringLiteral(
-        "QLabel#Picture2 { color: white; font-size: 22px; font-weight: bold; border-radius: 6px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f6f9f, stop:1 #173b57); }"));
-
+        "QLabel#Picture2 { color: #f6f2e6; font-size: 20px; font-weight: bold; background: transparent; }"));
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
@@ -102,11 +156,12 @@ frmSplash::frmSplash(MDIMenu* principal, QWidget* padre) : QDialog(padre), princ
     derecha->addLayout(form);
     derecha->addStretch();
     derecha->addLayout(botones);
-    auto* todo = new QHBoxLayout(this);
-    todo->addWidget(Picture2);
-    todo->addSpacing(12);
-    todo->addLayout(derecha, 1);
-    setMinimumWidth(560);
+    // Los datos, a la derecha del panel y debajo del título.
+    auto* datos = new QWidget(this);
+    datos->setObjectName(QStringLiteral("Datos"));
+    datos->setGeometry(3750 / tw, 1050 / tw, 4410 / tw, 3930 / tw);
+    derecha->setContentsMargins(0, 0, 0, 0);
+    datos->setLayout(derecha);
 
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
@@ -120,6 +175,7 @@ frmSplash::frmSplash(MDIMenu* principal, QWidget* padre) : QDialog(padre), princ
 
 void frmSplash::Form_Load() {
     try {
+        PosicionesIniciales();
         clsSistema& s = Sistema();
         Picture2->setText(s.Empresa.isEmpty() ? QStringLiteral("ERP") : s.Empresa);
         Text1->setPlainText(s.LEYENDA);
@@ -140,6 +196,51 @@ void frmSplash::Form_Load() {
         basGeneral::CentrarFormulario(this);
     }
     ERP_MANEJAR(QStringLiteral("frmSplash.Form_Load"))
+}
+
+void frmSplash::PosicionesIniciales() {
+    posiciones_[0] = {-3800, 270};
+    posiciones_[2] = {240, -200};
+    posiciones_[3] = {7500, 210};
+    posiciones_[4] = {9500, -5400};
+    ColocarImagenes();
+}
+
+void frmSplash::ColocarImagenes() {
+    for (size_t i = 0; i < imagenes_.size(); ++i)
+        imagenes_[i]->move(qRound(posiciones_[i].x() / double(basGeneral::TwipsPorPixel)),
+                           qRound(posiciones_[i].y() / double(basGeneral::TwipsPorPixel)));
+}
+
+bool frmSplash::Timer1_Timer() {
+    bool movio = false;
+    auto paso = [&movio](int& v, bool condicion, int delta) {
+        if (!condicion) return;
+        v += delta;
+        movio = true;
+    };
+    QPoint& p1 = posiciones_[0];
+    QPoint& p3 = posiciones_[2];
+    QPoint& p4 = posiciones_[3];
+    QPoint& p5 = posiciones_[4];
+    paso(p1.rx(), p1.x() < 120, 100);
+    paso(p3.ry(), p3.y() < 3700, 100);
+    paso(p4.rx(), p4.x() > 3600, -100);
+    paso(p5.rx(), p5.x() > 5600, -100);
+    paso(p5.ry(), p5.y() < -1500, 100);
+    if (movio) ColocarImagenes();
+    else Timer1->stop();
+    return movio;
+}
+
+void frmSplash::Command1_Click() {
+    PosicionesIniciales();
+    Timer1->start();
+}
+
+void frmSplash::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Timer1->start();
 }
 
 bool frmSplash::eventFilter(QObject* o, QEvent* e) {

@@ -4,26 +4,27 @@
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
 #include "core/sesion/Globales.h"
+#include "platform/RegionFromBitmap.h"
+#include "platform/ucImage.h"
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
+
+namespace {
+/// Blanco, como color OLE (0x00BBGGRR).
+constexpr qint64 BlancoPresentacion = 0xFFFFFF;
+}
 
 frmSplash1::frmSplash1(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("frmSplash1"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::Tool);
     setModal(true);
     setFixedSize(5835 / basGeneral::TwipsPorPixel, 3210 / basGeneral::TwipsPorPixel);
-    ucImage1 = new QLabel(this);
+    ucImage1 = new ucImage(this);
     ucImage1->setObjectName(QStringLiteral("ucImage1"));
-    ucImage1->setAlignment(Qt::AlignCenter);
-    auto* l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(ucImage1);
+    ucImage1->SetScaleMode(ucImage::AchicarSiNoEntra);
+    ucImage1->setGeometry(rect());
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(300);
@@ -48,22 +49,14 @@ void frmSplash1::Form_Load() {
         } catch (...) {
         }
         contador_ = 0;
-        setStyleSheet(QStringLiteral("background-color: white;"));
-        // La imagen de la instalación, al lado del programa; sin ella, el nombre del sistema.
+        setStyleSheet(QStringLiteral("QDialog#frmSplash1 { background-color: white; }"));
+        // La imagen de la instalación, al lado del programa; sin ella (o si no es una imagen), la
+        // del programa.
         const QString imagen = basGeneral::AppPath() + QStringLiteral("/splash.png");
-        QPixmap px;
-        if (QFileInfo::exists(imagen)) px.load(imagen);
-        if (!px.isNull()) {
-            ucImage1->setPixmap(px.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            if (px.hasAlphaChannel()) setMask(px.scaled(size(), Qt::KeepAspectRatio).mask());
-        } else {
-            QFont f = ucImage1->font();
-            f.setPointSize(28);
-            f.setBold(true);
-            ucImage1->setFont(f);
-            ucImage1->setText(HaySistema() && !Sistema().StrSistema.isEmpty() ? Sistema().StrSistema
-                                                                              : QStringLiteral("ERP"));
-        }
+        const bool propia = QFileInfo::exists(imagen) && ucImage1->LoadImageFromFile(imagen) && ucImage1->PictureWidth() > 0;
+        if (!propia) ucImage1->LoadImageFromRes(QStringLiteral("frmSplash1.png"), QStringLiteral("data/ventanas"));
+        // Fondo blanco recortado: en pantalla queda solo la imagen.
+        RegionFromBitmap::TransparentarFormulario(this, BlancoPresentacion);
         if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
             const QRect g = s->geometry();
             move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);

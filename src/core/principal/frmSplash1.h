@@ -1,16 +1,18 @@
 #pragma once
-// Presentación de imagen: ventana sin borde, centrada, fuera de la barra de tareas, que hace
-// la primera consulta al servidor y se cierra sola a los cuatro pasos de su reloj de 300 ms.
+// Presentación de imagen: ventana sin borde, centrada, fuera de la barra de tareas, recortada al
+// contorno de su imagen, que hace la primera consulta al servidor y se cierra sola a los cuatro
+// pasos de su reloj de 300 ms.
 #include <QDialog>
 
-class QLabel;
 class QTimer;
+class ucImage;
 
 class frmSplash1 : public QDialog {
     Q_OBJECT
 public:
     explicit frmSplash1(QWidget* padre = nullptr);
-    QLabel* ucImage1;
+    /// La imagen de la instalación ("splash.png" en la carpeta del programa) o la propia.
+    ucImage* ucImage1;
     QTimer* Timer1;
     double Contador() const { return contador_; }
 

@@ -25,4 +25,5 @@ QString strSeccionUsuario;
 std::vector<QPointer<QWidget>> ObjetosDestino;
 QVariant CantidadCuotas;
 QVariant SaldoCuotas;
+QVariant ValorCalculadora;
 }

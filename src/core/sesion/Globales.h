@@ -42,5 +42,9 @@ extern std::vector<QPointer<QWidget>> ObjetosDestino;
 /// baja cupón por cupón.
 extern QVariant CantidadCuotas;
 extern QVariant SaldoCuotas;
+/// Resultado de la calculadora: la ventana lo vacía al abrirse y pone el número de la pantalla
+/// (un double) cuando el usuario lo lleva con Insert; quien la abrió lo lee al cerrarse. Vacío
+/// (nulo) si se cerró de cualquier otra forma.
+extern QVariant ValorCalculadora;
 
 } // namespace Globales

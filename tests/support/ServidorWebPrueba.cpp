@@ -1,4 +1,4 @@
-#include "utilerias_servidor.h"
+#include "ServidorWebPrueba.h"
 #include <QFile>
 #include <arpa/inet.h>
 #include <netinet/in.h>

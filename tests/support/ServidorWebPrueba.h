@@ -1,7 +1,7 @@
 #pragma once
-// Un servidor HTTP/HTTPS mínimo para las pruebas de utilerías y titulares: escucha en
-// 127.0.0.1 (puerto libre), atiende una conexión por vez en su propio hilo, responde por ruta
-// lo que se le cargó y anota los pedidos. Con TLS usa un certificado propio hecho al vuelo
+// Un servidor HTTP/HTTPS mínimo para las pruebas (utilerías, titulares, imágenes por la web):
+// escucha en 127.0.0.1 (puerto libre), atiende una conexión por vez en su propio hilo, responde
+// por ruta lo que se le cargó y anota los pedidos. Con TLS usa un certificado propio hecho al vuelo
 // para 127.0.0.1 (el archivo sirve de autoridad para el cliente).
 #include "ServidorLoopback.h"
 #include <QByteArray>
