@@ -90,6 +90,10 @@ public:
     bool Corrido() const { return corrido_; }
     /// Número de la página que se arma (1 en la primera).
     int PageNumber() const { return motor_ ? motor_->PaginaActual() : 0; }
+    /// ¿El encabezado de grupo que se formatea es la repetición de un grupo que sigue en una
+    /// página nueva? (Su cursor está en la próxima fila por imprimir, que puede ser ya la del
+    /// grupo siguiente cuando la página la abrió el pie.)
+    bool EncabezadoRepetido() const { return motor_ && motor_->Repitiendo(); }
     /// Número de la clave de diseño, o -1 si la clave no es un número.
     int NumeroClave() const;
 
