@@ -52,6 +52,10 @@ public:
     /// Importe que muestra un control: su texto sin las "," (vacío = 0). Un texto que no es un
     /// número lanza el error de tipos (13) con el nombre del control.
     static Importe ImporteDeControl(const Reportes::Control& c);
+    /// Un importe como lo escriben las rutinas en los controles: "##,###,##0.00".
+    static QString TextoImporte(const Importe& v);
+    /// Importe de una columna de la fila actual de los datos (Null = 0; lanza si no está).
+    Importe ImporteCampo(const QString& columna) const;
 
     // ---- miembros que fija el servidor
     QString ArchivoReporte;

@@ -23,14 +23,7 @@ ERP_REGISTRAR {
 
 namespace {
 
-const QString kResCtaFormato = QStringLiteral("##,###,##0.00");
-
-QString ResCta_Texto(const Importe& v) { return Reportes::Formatear(QVariant::fromValue(v), kResCtaFormato); }
-
-/// Importe de una columna de la fila actual (Null = 0).
-Importe ResCta_Importe(const rptReporte& r, const char* columna) {
-    return Importe::Desde(r.DataSource.Valor(QLatin1String(columna)));
-}
+Importe ResCta_Importe(const rptReporte& r, const char* columna) { return r.ImporteCampo(QLatin1String(columna)); }
 
 /// Número entero de un valor (Null = 0; los importes, redondeados).
 qint64 ResCta_Entero(const QVariant& v) { return Importe::Desde(v).Redondear(0).Diezmilesimos() / Importe::Escala; }
@@ -94,7 +87,7 @@ void GroupHeader1_Format(rptReporte& r) {
         const Importe inicial = ResCta_Importe(r, "SaldoIni");
         r.SaldoCorriente = inicial;
         r.SaldoVencido = inicial;
-        rptReporte::SetTexto(r.Ctl(GroupHeader1, QStringLiteral("Field4")), ResCta_Texto(inicial));
+        rptReporte::SetTexto(r.Ctl(GroupHeader1, QStringLiteral("Field4")), rptReporte::TextoImporte(inicial));
         r.NroCtaCteAnterior = qint32(ResCta_Entero(datos.Valor(QStringLiteral("nroctacte"))));
         encabezado.Height = corto ? 1250 : 2115;
     } else {
@@ -107,7 +100,7 @@ void sub150156(rptReporte& r) {
     r.PieImpreso = false;
     const Importe movimiento = ResCta_Importe(r, "Debe") - ResCta_Importe(r, "Haber");
     r.SaldoCorriente += movimiento;
-    rptReporte::SetTexto(r.Ctl(Detail, QStringLiteral("mosaldo")), ResCta_Texto(r.SaldoCorriente));
+    rptReporte::SetTexto(r.Ctl(Detail, QStringLiteral("mosaldo")), rptReporte::TextoImporte(r.SaldoCorriente));
 
     // 3. Vencido o a vencer: vence el último día del resumen o después = a vencer; sin
     //    vencimiento = vencido.
@@ -132,9 +125,9 @@ void sub150156(rptReporte& r) {
 
 void GroupFooter1_Format(rptReporte& r) {
     // 1 y 2. Los tres saldos de la cuenta y a cero para la próxima.
-    rptReporte::SetTexto(r.Ctl(GroupFooter1, QStringLiteral("fldsaldov")), ResCta_Texto(r.SaldoCorriente));
-    rptReporte::SetTexto(r.Ctl(GroupFooter1, QStringLiteral("FLDSALDOVENCIDO")), ResCta_Texto(r.SaldoVencido));
-    rptReporte::SetTexto(r.Ctl(GroupFooter1, QStringLiteral("FLDSALDOAVENCER")), ResCta_Texto(r.SaldoAVencer));
+    rptReporte::SetTexto(r.Ctl(GroupFooter1, QStringLiteral("fldsaldov")), rptReporte::TextoImporte(r.SaldoCorriente));
+    rptReporte::SetTexto(r.Ctl(GroupFooter1, QStringLiteral("FLDSALDOVENCIDO")), rptReporte::TextoImporte(r.SaldoVencido));
+    rptReporte::SetTexto(r.Ctl(GroupFooter1, QStringLiteral("FLDSALDOAVENCER")), rptReporte::TextoImporte(r.SaldoAVencer));
     r.SaldoCorriente = Importe();
     r.SaldoVencido = Importe();
     r.SaldoAVencer = Importe();

@@ -23,14 +23,7 @@ ERP_REGISTRAR {
 
 namespace {
 
-const QString kMayorFormato = QStringLiteral("##,###,##0.00");
-
-QString Mayor_Texto(const Importe& v) { return Reportes::Formatear(QVariant::fromValue(v), kMayorFormato); }
-
-/// Importe de una columna de la fila actual (Null = 0).
-Importe Mayor_Importe(const rptReporte& r, const char* columna) {
-    return Importe::Desde(r.DataSource.Valor(QLatin1String(columna)));
-}
+Importe Mayor_Importe(const rptReporte& r, const char* columna) { return r.ImporteCampo(QLatin1String(columna)); }
 
 /// Número entero que muestra un control de opción (`Alta`, `ALTA`): el de su texto, vacío = 0.
 qint64 Mayor_Opcion(rptReporte& r, const char* control) {
@@ -92,7 +85,7 @@ void GroupHeader1_Format(rptReporte& r) {
             const Importe inicial = Mayor_InicialUnificado(r);
             r.SaldoCorriente = inicial;
             r.SaldoGrupo = inicial;
-            rptReporte::SetTexto(r.Ctl(GroupHeader1, QStringLiteral("Field150")), Mayor_Texto(inicial));
+            rptReporte::SetTexto(r.Ctl(GroupHeader1, QStringLiteral("Field150")), rptReporte::TextoImporte(inicial));
         } else {
             r.SaldoCorriente = Mayor_Importe(r, "Saldo");
         }
@@ -105,7 +98,7 @@ void GroupHeader1_Format(rptReporte& r) {
 
 void Detail_Format(rptReporte& r) {
     r.SaldoCorriente += Mayor_Importe(r, "debe") - Mayor_Importe(r, "haber");
-    rptReporte::SetTexto(r.Ctl(Detail, QStringLiteral("fldsaldo")), Mayor_Texto(r.SaldoCorriente));
+    rptReporte::SetTexto(r.Ctl(Detail, QStringLiteral("fldsaldo")), rptReporte::TextoImporte(r.SaldoCorriente));
 }
 
 void GroupFooter1_Format(rptReporte& r) {
@@ -114,7 +107,7 @@ void GroupFooter1_Format(rptReporte& r) {
     const Importe debe = rptReporte::ImporteDeControl(r.Ctl(GroupFooter1, QStringLiteral("field147")));
     const Importe haber = rptReporte::ImporteDeControl(r.Ctl(GroupFooter1, QStringLiteral("field148")));
     const Importe inicial = Mayor_Opcion(r, "Alta") == 99 ? r.SaldoGrupo : Mayor_Importe(r, "saldo");
-    rptReporte::SetTexto(r.Ctl(GroupFooter1, QStringLiteral("FLDSALDOFINAL")), Mayor_Texto(inicial + debe - haber));
+    rptReporte::SetTexto(r.Ctl(GroupFooter1, QStringLiteral("FLDSALDOFINAL")), rptReporte::TextoImporte(inicial + debe - haber));
     datos.MoveNext();
 }
 
@@ -145,10 +138,10 @@ void DetalleBalance(rptReporte& r) {
 void getBalancePresupuesto(rptReporte& r) {
     const Importe presupuesto = Mayor_Importe(r, "Presupuesto");
     const Importe acumulado = Mayor_Importe(r, "SaldoAcum");
-    rptReporte::SetTexto(r.Ctl(Detail, QStringLiteral("fldEjecutado")), Mayor_Texto(presupuesto - acumulado));
+    rptReporte::SetTexto(r.Ctl(Detail, QStringLiteral("fldEjecutado")), rptReporte::TextoImporte(presupuesto - acumulado));
     const Importe porcentaje =
         acumulado.EsCero() || presupuesto.EsCero() ? Importe() : ((acumulado * int64_t(100)) / presupuesto).Abs();
-    rptReporte::SetTexto(r.Ctl(Detail, QStringLiteral("flpPjeEjecutado")), Mayor_Texto(porcentaje));
+    rptReporte::SetTexto(r.Ctl(Detail, QStringLiteral("flpPjeEjecutado")), rptReporte::TextoImporte(porcentaje));
 }
 
 void SUB7584(rptReporte& r) {
@@ -168,7 +161,7 @@ void calcula593(rptReporte& r) {
     rptReporte::SetTexto(r.Ctl(Detail, QStringLiteral("fldDife")), Reportes::Formatear(QVariant::fromValue(pedidos - facturados)));
     rptReporte::SetTexto(r.Ctl(Detail, QStringLiteral("FldPje")),
                          pedidos.EsCero() ? QStringLiteral("0")
-                                          : Mayor_Texto(((facturados * int64_t(100)) / pedidos).Redondear(2)));
+                                          : rptReporte::TextoImporte(((facturados * int64_t(100)) / pedidos).Redondear(2)));
 }
 
 } // namespace rptReporteMayor

@@ -42,7 +42,7 @@ struct CuentaResumen {
     const char* saldoIni;   // nullptr = Null
 };
 
-struct Movimiento {
+struct MovimientoResumen {
     int nro;                // cuenta
     QString comprobante;
     const char* debe;
@@ -109,7 +109,7 @@ protected:
     }
     Recordset Datos() const {
         std::vector<QVariantList> f;
-        for (const Movimiento& m : movimientos) {
+        for (const MovimientoResumen& m : movimientos) {
             const CuentaResumen& c = Cuenta(m.nro);
             f.push_back({c.nro, c.cliente, c.clienteId, ImporteResumen(c.saldoIni), m.comprobante, ImporteResumen(m.debe),
                          ImporteResumen(m.haber), m.vto.isValid() ? QVariant(m.vto) : QVariant(), m.cance, m.cancelado,
@@ -176,7 +176,7 @@ protected:
     }
 
     std::vector<CuentaResumen> cuentas;
-    std::vector<Movimiento> movimientos;
+    std::vector<MovimientoResumen> movimientos;
     std::map<int, std::vector<std::pair<QString, const char*>>> totales;   // por ClienteId
     Recordset datosSaldos;
     std::vector<EventoEncabezado> encabezados;
