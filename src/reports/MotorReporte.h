@@ -61,6 +61,9 @@ public:
     DocumentoPaginas Ejecutar(bool sinCortes = false);
     /// Número de la página que se arma (1 en la primera).
     int PaginaActual() const { return pagina_; }
+    /// ¿El encabezado de grupo que se formatea se repite en una página nueva (el grupo ya venía
+    /// de la página anterior)? Falso cuando el grupo abre con su primera fila.
+    bool Repitiendo() const { return repitiendo_; }
 
 private:
     void Posicionar(qint64 fila);

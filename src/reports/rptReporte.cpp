@@ -92,6 +92,12 @@ Importe rptReporte::ImporteDeControl(const Control& c) {
     return v;
 }
 
+QString rptReporte::TextoImporte(const Importe& v) {
+    return Reportes::Formatear(QVariant::fromValue(v), QStringLiteral("##,###,##0.00"));
+}
+
+Importe rptReporte::ImporteCampo(const QString& columna) const { return Importe::Desde(DataSource.Valor(columna)); }
+
 void rptReporte::LoadLayout(const QString& ruta) {
     diseno_ = Diseno::Cargar(ruta);
     // Las imágenes fijas del diseño se leen de la carpeta del programa; una que falta no impide imprimir.

@@ -52,6 +52,10 @@ public:
     /// Importe que muestra un control: su texto sin las "," (vacío = 0). Un texto que no es un
     /// número lanza el error de tipos (13) con el nombre del control.
     static Importe ImporteDeControl(const Reportes::Control& c);
+    /// Un importe como lo escriben las rutinas en los controles: "##,###,##0.00".
+    static QString TextoImporte(const Importe& v);
+    /// Importe de una columna de la fila actual de los datos (Null = 0; lanza si no está).
+    Importe ImporteCampo(const QString& columna) const;
 
     // ---- miembros que fija el servidor
     QString ArchivoReporte;
@@ -90,6 +94,10 @@ public:
     bool Corrido() const { return corrido_; }
     /// Número de la página que se arma (1 en la primera).
     int PageNumber() const { return motor_ ? motor_->PaginaActual() : 0; }
+    /// ¿El encabezado de grupo que se formatea es la repetición de un grupo que sigue en una
+    /// página nueva? (Su cursor está en la próxima fila por imprimir, que puede ser ya la del
+    /// grupo siguiente cuando la página la abrió el pie.)
+    bool EncabezadoRepetido() const { return motor_ && motor_->Repitiendo(); }
     /// Número de la clave de diseño, o -1 si la clave no es un número.
     int NumeroClave() const;
 

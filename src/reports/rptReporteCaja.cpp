@@ -17,17 +17,13 @@ ERP_REGISTRAR {
 
 namespace {
 
-const QString kPieCajaFormato = QStringLiteral("##,###,##0.00");
-
-QString PieCaja_Texto(const Importe& v) { return Reportes::Formatear(QVariant::fromValue(v), kPieCajaFormato); }
-
 /// El campo suma el importe a lo que muestra (vacío o "0.00" = nada todavía).
 void PieCaja_Sumar(Control& c, const Importe& importe) {
-    rptReporte::SetTexto(c, PieCaja_Texto(importe + rptReporte::ImporteDeControl(c)));
+    rptReporte::SetTexto(c, rptReporte::TextoImporte(importe + rptReporte::ImporteDeControl(c)));
 }
 
 /// El campo toma el importe (una fila posterior reemplaza a la anterior).
-void PieCaja_Reemplazar(Control& c, const Importe& importe) { rptReporte::SetTexto(c, PieCaja_Texto(importe)); }
+void PieCaja_Reemplazar(Control& c, const Importe& importe) { rptReporte::SetTexto(c, rptReporte::TextoImporte(importe)); }
 
 /// ¿La cuenta de la fila es la del parámetro? Un parámetro sin cuenta no coincide con ninguna.
 bool PieCaja_EsCuenta(const QVariant& cuenta, const QVariant& parametro) {
@@ -145,7 +141,7 @@ void GroupFooter1_Format(rptReporte& r) {
         Importe suma;
         for (cheques.MoveFirst(); !cheques.Eof(); cheques.MoveNext())
             suma += Importe::Desde(cheques.Valor(QStringLiteral("IMPORTE")));
-        rptReporte::SetTexto(pieDePagina("fldCHEQUES"), PieCaja_Texto(suma));
+        rptReporte::SetTexto(pieDePagina("fldCHEQUES"), rptReporte::TextoImporte(suma));
         r.SaldoCorriente += suma;
         cheques.MoveFirst();
         subCheques.Reporte = rptReporte::NuevoSubreporte(QStringLiteral("201"), cheques);
@@ -169,7 +165,7 @@ void GroupFooter1_Format(rptReporte& r) {
     }
 
     // 8. Total.
-    rptReporte::SetTexto(pieDePagina("fldTOTAL"), PieCaja_Texto(r.SaldoCorriente));
+    rptReporte::SetTexto(pieDePagina("fldTOTAL"), rptReporte::TextoImporte(r.SaldoCorriente));
 
     // 9. Recibí conforme, con el total en letras.
     const QString letras = basGeneral::BuscarNumeros(r.SaldoCorriente, QStringLiteral("pesos"));

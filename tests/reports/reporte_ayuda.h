@@ -107,13 +107,17 @@ inline QStringList CodigosPdf(const QString& pdf, int pagina) {
     return codigos;
 }
 
-/// Cantidad de imágenes dibujadas en la página `pagina` (desde 1) de un PDF.
+/// Cantidad de imágenes dibujadas en la página `pagina` (desde 1) de un PDF (sin contar las
+/// máscaras de transparencia, que pdfimages lista aparte).
 inline int ImagenesPdf(const QString& pdf, int pagina) {
     const QStringList filas = SalidaHerramienta(QStringLiteral("pdfimages"),
                                                 {QStringLiteral("-list"), QStringLiteral("-f"), QString::number(pagina),
                                                  QStringLiteral("-l"), QString::number(pagina), pdf})
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return std::max(0, int(filas.size()) - 2);   // dos renglones de títulos
+    int n = 0;
+    for (const QString& f : filas.mid(2))   // dos renglones de títulos
+        if (f.simplified().section(QLatin1Char(' '), 2, 2) == QLatin1String("image")) ++n;
+    return n;
 }
 
 /// La empresa de las pruebas de reportes (rótulos de encabezado completos).
