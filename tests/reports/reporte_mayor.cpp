@@ -287,7 +287,7 @@ TEST_F(MayorBalances, UnDisenoDelMayorSinSusControlesOConTotalesQueNoSonNumeroSe
                 if (r.Sections(GroupHeader1).Buscar(QStringLiteral("Alta"))) r.Ctl(GroupHeader1, QStringLiteral("Alta")).Text = QLatin1String(c.alta);
                 c.ajustar(r);
             });
-        }, &mensaje);
+        }, nullptr, &mensaje);
         EXPECT_EQ(numero, c.numero);
         EXPECT_TRUE(mensaje.contains(QLatin1String(c.control))) << mensaje.toStdString();
         EXPECT_FALSE(rpt->Corrido());
@@ -389,7 +389,7 @@ TEST_F(MayorBalances, ElBalanceOcultaLasFilasEnCeroSalvoConAltaYLeDaSuFormaACada
 TEST_F(MayorBalances, ElBalanceConNueveColumnasSinLaOpcionPideElAcumuladoQueNoTiene) {
     QString mensaje;
     EXPECT_EQ(NumeroDeError([&] { CorrerPrueba(QStringLiteral("balance"), QStringLiteral("62"), Balance({{"1.01", 1, "0", "0", "0", nullptr}}, true)); },
-                            &mensaje),
+                            nullptr, &mensaje),
               Err::ItemNoEncontrado);
     EXPECT_TRUE(mensaje.contains(QStringLiteral("SALDOACUM"))) << mensaje.toStdString();
 }

@@ -406,7 +406,7 @@ TEST_F(ResumenCuenta, UnDisenoSinUnControlDeLasCuentasDetieneLaCorridaNombrandol
         QString texto;
         const int numero = NumeroDeError([&] {
             Correr(QStringLiteral("150"), [&c](rptReporte& r) { r.Sections(c.seccion).Quitar(QLatin1String(c.control)); });
-        }, &texto);
+        }, nullptr, &texto);
         EXPECT_EQ(numero, Err::ItemNoEncontrado);
         EXPECT_TRUE(texto.contains(QLatin1String(c.control))) << texto.toStdString();
         EXPECT_FALSE(rpt->Corrido());
