@@ -852,42 +852,65 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
         d->agregarCampo(ic);
     }
 
-    qint64 fila = 0;
+    // Cada valor va a su columna en la forma compacta; las fechas y los importes se leen del
+    // texto del motor sin pasar por QDateTime ni por double.
     // PostgreSQL ya trae el resultado entero y sabe cuántas filas son.
     const int total = cn.motor == Motor::PostgreSQL ? q.size() : -1;
-    d->valores.reserve(size_t(nc) * size_t(total > 0 ? total : 64));
+    if (total > 0)
+        for (auto& c : d->leidas) c.reservar(size_t(total));
+    const int tipoTexto = QMetaType::QString;
     while (q.next()) {
         for (int i = 0; i < nc; ++i) {
-            QVariant v = q.value(i);
-            if (!v.isNull()) {
-                switch (conv[size_t(i)]) {
-                case Conv::Nada: break;
-                case Conv::Importe: v = QVariant::fromValue(Importe::Desde(v)); break;
-                case Conv::Fecha:
-                    if (v.metaType().id() == QMetaType::QString) v = RecordsetInterno::LeerFechaTexto(v.toString());
-                    else if (v.metaType().id() == QMetaType::QDate) v = QDateTime(v.toDate(), QTime(0, 0));
-                    break;
-                case Conv::Entero:
-                    if (v.metaType().id() == QMetaType::Bool) v = QVariant(v.toBool() ? 1 : 0);
-                    break;
-                case Conv::Dinamico:
-                    if (v.metaType().id() == QMetaType::Double) v = QVariant::fromValue(Importe::DesdeDouble(v.toDouble()));
-                    break;
-                }
-            } else if (v.metaType().id() != QMetaType::UnknownType) {
-                v = QVariant();
+            ColumnaLeida& col = d->leidas[size_t(i)];
+            const QVariant v = q.value(i);
+            if (v.isNull()) {
+                col.agregarNulo();
+                continue;
             }
-            d->valores.push_back(std::move(v));
+            const int t = v.metaType().id();
+            switch (conv[size_t(i)]) {
+            case Conv::Nada: col.agregar(v); break;
+            case Conv::Importe:
+                if (t == tipoTexto) {
+                    const QString& s = *static_cast<const QString*>(v.constData());
+                    int64_t x = 0;
+                    if (RecordsetInterno::ImporteTextoSimple(s.constData(), s.size(), x)) col.agregarImporte(x);
+                    else col.agregarImporte(Importe::Desde(v).Diezmilesimos());
+                } else if (t == QMetaType::Double) {
+                    col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
+                } else {
+                    col.agregarImporte(Importe::Desde(v).Diezmilesimos());
+                }
+                break;
+            case Conv::Fecha:
+                if (t == tipoTexto) {
+                    const QString& s = *static_cast<const QString*>(v.constData());
+                    int64_t juliano = 0;
+                    int ms = 0;
+                    if (RecordsetInterno::PartesFechaTexto(s.constData(), s.size(), juliano, ms)) col.agregarFecha(juliano, ms);
+                    else col.agregar(QVariant(RecordsetInterno::LeerFechaTexto(s)));
+                } else if (t == QMetaType::QDate) {
+                    const QDate f = v.toDate();
+                    if (f.isValid()) col.agregarFecha(f.toJulianDay(), 0);
+                    else col.agregar(QVariant(QDateTime(f, QTime(0, 0))));
+                } else {
+                    col.agregar(v);
+                }
+                break;
+            case Conv::Entero:
+                if (t == QMetaType::Bool) col.agregar(QVariant(v.toBool() ? 1 : 0));
+                else col.agregar(v);
+                break;
+            case Conv::Dinamico:
+                if (t == QMetaType::Double) col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
+                else col.agregar(v);
+                break;
+            }
         }
-        ++fila;
     }
     if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError)
         throw TraducirError(q.lastError(), QString());
-    d->estados.assign(size_t(fila), Recordset::Estado::SinCambios);
-    d->enviadas.assign(size_t(fila), false);
-    d->vista.resize(size_t(fila));
-    for (qint64 f = 0; f < fila; ++f) d->vista[size_t(f)] = f;
-    d->pos = 0;
+    d->terminarLectura();
     return Recordset(d);
 }
 
@@ -1331,15 +1354,14 @@ Recordset CopiarRs(const Recordset& origenConst) {
         const Recordset::Marcador m = enFila ? origen.Bookmark() : -1;
         auto& dc = *copia.datos();
         for (origen.MoveFirst(); !origen.Eof(); origen.MoveNext()) {
-            const qint64 f = dc.agregarFila();
-            dc.vista.push_back(f);
             for (int i = 0; i < origen.FieldCount(); ++i) {
                 QVariant v = origen.Valor(i);
                 if (Ado::EsFecha(origen.Info(i).Type) && !v.isNull())
                     v = QDateTime(v.toDateTime().date(), QTime(0, 0));
-                dc.valor(f, i) = v;
+                dc.leidas[size_t(i)].agregar(v);
             }
         }
+        dc.terminarLectura();
         if (enFila) origen.SetBookmark(m);
         copia.MoveLast();
         return copia;
@@ -1459,7 +1481,7 @@ void GrabarLote(Recordset& rs) {
 
     QSqlDatabase db = cn.db();
     exec(db, QStringLiteral("SAVEPOINT erp_lote"), origen);
-    std::vector<std::pair<qint64, QVariant>> identidades;
+    std::vector<std::pair<qint64, QVariant>> identidades;   // fila, identidad nueva
     bool identidadEscrita = false;   // una alta trae la clave numerada (copia de otra base)
     // Las filas de un lote suelen repetir la misma sentencia: se prepara una vez y se reusa.
     QHash<QString, QSqlQuery> preparadas;
@@ -1511,7 +1533,7 @@ void GrabarLote(Recordset& rs) {
                 Valores vals;
                 for (int i = 0; i < d.nc(); ++i) {
                     if (!escribible[size_t(i)]) continue;
-                    const QVariant& v = d.valor(f, i);
+                    const QVariant v = d.valor(f, i);
                     if (v.isNull()) continue;
                     mascara[i] = '1';
                     vals << v;
@@ -1536,9 +1558,9 @@ void GrabarLote(Recordset& rs) {
                 QSqlQuery& q = correrLote(sql, vals);
                 if (identidad >= 0) {
                     if (m == Motor::PostgreSQL) {
-                        if (q.next()) identidades.emplace_back(f * d.nc() + identidad, q.value(0));
+                        if (q.next()) identidades.emplace_back(f, q.value(0));
                     } else {
-                        identidades.emplace_back(f * d.nc() + identidad, q.lastInsertId());
+                        identidades.emplace_back(f, q.lastInsertId());
                     }
                 }
                 q.finish();
@@ -1609,7 +1631,7 @@ void GrabarLote(Recordset& rs) {
         throw;
     }
     // Todo grabado: las filas quedan como leídas.
-    for (auto& [pos, v] : identidades) d.valores[size_t(pos)] = v;
+    for (auto& [fila, v] : identidades) d.celda(fila, identidad) = v;
     for (qint64 f = 0; f < d.filas(); ++f) {
         if (d.enviadas[size_t(f)]) continue;
         if (d.estados[size_t(f)] == Recordset::Estado::Borrada) d.enviadas[size_t(f)] = true;
