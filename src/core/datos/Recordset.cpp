@@ -254,6 +254,7 @@ QVariant ColumnaLeida::valor(size_t i) const {
     case Forma::Importe: return QVariant::fromValue(Importe::DesdeDiezmilesimos(enteros_[i]));
     case Forma::Fecha: {
         const int64_t p = enteros_[i];
+        if (!conHora_) return QVariant(QDateTime(QDate::fromJulianDay(p), QTime(0, 0)));
         return QVariant(QDateTime(QDate::fromJulianDay(p / MsPorDia), QTime::fromMSecsSinceStartOfDay(int(p % MsPorDia))));
     }
     default: return QVariant();
@@ -291,7 +292,7 @@ bool ColumnaLeida::prepararForma(Forma f, int tipo) {
         switch (f) {
         case Forma::Entero: case Forma::Importe: case Forma::Fecha:
             enteros_.reserve(cap);
-            enteros_.assign(n_, 0);
+            for (size_t i = 0; i < n_; ++i) enteros_.push_back(0);
             break;
         case Forma::Real:
             reales_.reserve(cap);
@@ -321,7 +322,8 @@ void ColumnaLeida::pasarAVariante() {
     std::vector<QVariant> v;
     v.reserve(std::max(reserva_, n_ + 1));
     for (size_t i = 0; i < n_; ++i) v.push_back(valor(i));
-    enteros_ = std::vector<int64_t>();
+    enteros_ = EnterosCompactos();
+    conHora_ = false;
     reales_ = std::vector<double>();
     nulos_ = std::vector<uint8_t>();
     bytes_ = std::vector<char>();
@@ -393,7 +395,11 @@ void ColumnaLeida::agregarImporte(int64_t d) {
 void ColumnaLeida::agregarFecha(int64_t juliano, int ms) {
     if (juliano < 0 || juliano > JulianoMaximo || !prepararForma(Forma::Fecha))
         return agregarVariante(QVariant(QDateTime(QDate::fromJulianDay(juliano), QTime::fromMSecsSinceStartOfDay(ms))));
-    enteros_.push_back(juliano * MsPorDia + ms);
+    if (ms != 0 && !conHora_) {
+        enteros_.multiplicar(MsPorDia);
+        conHora_ = true;
+    }
+    enteros_.push_back(conHora_ ? juliano * MsPorDia + ms : juliano);
     marcarNulo(false);
     ++n_;
 }
@@ -567,8 +573,12 @@ const InfoCampo& Recordset::Info(int i) const {
 
 int Recordset::Indice(const QString& nombre) const {
     auto& dd = d();
-    auto it = dd.exacto.constFind(nombre);
-    if (it != dd.exacto.constEnd()) return *it;
+    // El nombre tal cual se busca recorriendo los campos (más rápido que un hash para las
+    // columnas de una consulta); con nombres repetidos vale el último, como en `indice`.
+    for (int i = dd.nc() - 1; i >= 0; --i) {
+        const QString& n = dd.campos[size_t(i)].Name;
+        if (n.size() == nombre.size() && n == nombre) return i;
+    }
     return dd.indice.value(nombre.toUpper(), -1);
 }
 

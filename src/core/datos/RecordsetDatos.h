@@ -8,8 +8,50 @@
 // "viva" de QVariant (la forma de siempre); la columna leída no cambia nunca.
 #include "core/datos/Recordset.h"
 #include <QHash>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
+
+/// Enteros de 64 bits guardados en 32 mientras todos caben (la mitad de memoria para códigos,
+/// cantidades y fechas).
+class EnterosCompactos {
+public:
+    int64_t operator[](size_t i) const { return anchos_ ? a64_[i] : a32_[i]; }
+    size_t size() const { return anchos_ ? a64_.size() : a32_.size(); }
+    void push_back(int64_t v) {
+        if (!anchos_) {
+            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
+                a32_.push_back(int32_t(v));
+                return;
+            }
+            ensanchar();
+        }
+        a64_.push_back(v);
+    }
+    void reserve(size_t n) {
+        if (anchos_) a64_.reserve(n);
+        else a32_.reserve(n);
+    }
+    /// Multiplica todos los valores por `factor`.
+    void multiplicar(int64_t factor) {
+        if (!anchos_) ensanchar();
+        for (int64_t& v : a64_) v *= factor;
+    }
+
+private:
+    void ensanchar() {
+        std::vector<int64_t> a;
+        a.reserve(std::max(a32_.capacity(), a32_.size() + 1));
+        a.assign(a32_.begin(), a32_.end());
+        a64_ = std::move(a);
+        a32_ = std::vector<int32_t>();
+        anchos_ = true;
+    }
+    bool anchos_ = false;
+    std::vector<int32_t> a32_;
+    std::vector<int64_t> a64_;
+};
 
 /// Los valores de una columna de las filas leídas.
 class ColumnaLeida {
@@ -46,7 +88,9 @@ private:
     int tipoEntero_ = 0;               // QMetaType del entero (int, qlonglong, bool, ...)
     size_t n_ = 0;
     size_t reserva_ = 0;               // filas esperadas (para reservar cuando se conoce la forma)
-    std::vector<int64_t> enteros_;     // Entero, Importe (diezmilésimos), Fecha (ver empaquetarFecha)
+    EnterosCompactos enteros_;         // Entero, Importe (diezmilésimos), Fecha (día juliano, o
+                                       // día * ms por día + ms desde que alguna trae hora)
+    bool conHora_ = false;             // Fecha: alguna fecha trae hora
     std::vector<double> reales_;
     std::vector<uint8_t> nulos_;       // Entero/Real/Importe/Fecha: 1 = Null; vacío = ninguno todavía
     std::vector<char> bytes_;          // Texto: todos los textos, uno tras otro
@@ -58,7 +102,6 @@ private:
 struct Recordset::Datos {
     std::vector<InfoCampo> campos;
     QHash<QString, int> indice;                 // nombre en mayúsculas -> posición
-    QHash<QString, int> exacto;                 // nombre tal cual -> posición (sin copiar el texto)
     std::vector<ColumnaLeida> leidas;           // filas físicas 0 .. nLeidas-1, por columna
     qint64 nLeidas = 0;
     std::vector<std::vector<QVariant>> vivas;   // filas editadas o agregadas
@@ -80,7 +123,6 @@ struct Recordset::Datos {
     qint64 filas() const { return qint64(estados.size()); }
     void agregarCampo(const InfoCampo& c) {
         indice.insert(c.Name.toUpper(), int(campos.size()));
-        exacto.insert(c.Name, int(campos.size()));
         campos.push_back(c);
         leidas.emplace_back();
     }

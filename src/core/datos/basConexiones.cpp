@@ -381,12 +381,38 @@ struct Prestamo {
 // "yyyy-MM-dd HH:mm:ss[.zzz]": la forma en que SQLite guarda las fechas (se compara como texto).
 QString textoFechaSQLite(const QDate& d, const QTime& t) {
     if (!d.isValid()) return QString();
-    char b[32];
-    const int n = t.msec() ? std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
-                                           t.hour(), t.minute(), t.second(), t.msec())
-                           : std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
-                                           t.hour(), t.minute(), t.second());
-    return QString::fromLatin1(b, n);
+    int a, m, dia;
+    d.getDate(&a, &m, &dia);
+    if (a < 0 || a > 9999) {
+        char b[48];
+        const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", a, m, dia, t.hour(), t.minute(), t.second());
+        QString r = QString::fromLatin1(b, n);
+        if (t.msec()) r += QStringLiteral(".%1").arg(t.msec(), 3, 10, QLatin1Char('0'));
+        return r;
+    }
+    // "yyyy-MM-dd HH:mm:ss[.zzz]" sin pasar por printf (una fecha por valor de cada fila grabada).
+    char16_t b[23];
+    auto poner = [&](int pos, int v, int cifras) {
+        for (int k = cifras - 1; k >= 0; --k, v /= 10) b[pos + k] = char16_t(u'0' + v % 10);
+    };
+    poner(0, a, 4);
+    b[4] = u'-';
+    poner(5, m, 2);
+    b[7] = u'-';
+    poner(8, dia, 2);
+    b[10] = u' ';
+    poner(11, t.hour(), 2);
+    b[13] = u':';
+    poner(14, t.minute(), 2);
+    b[16] = u':';
+    poner(17, t.second(), 2);
+    int n = 19;
+    if (t.msec()) {
+        b[19] = u'.';
+        poner(20, t.msec(), 3);
+        n = 23;
+    }
+    return QString(reinterpret_cast<const QChar*>(b), n);
 }
 
 QVariant paraMotor(const QVariant& v, Motor m) {
@@ -400,9 +426,11 @@ QVariant paraMotor(const QVariant& v, Motor m) {
     case QMetaType::QDate:
         return m == Motor::PostgreSQL ? QVariant(QDateTime(v.toDate(), QTime(0, 0)))
                                       : QVariant(textoFechaSQLite(v.toDate(), QTime(0, 0)));
-    case QMetaType::QDateTime:
+    case QMetaType::QDateTime: {
         if (m == Motor::PostgreSQL) return v;
-        return QVariant(textoFechaSQLite(v.toDateTime().date(), v.toDateTime().time()));
+        const QDateTime& f = *static_cast<const QDateTime*>(v.constData());
+        return QVariant(textoFechaSQLite(f.date(), f.time()));
+    }
     default: return v;
     }
 }
@@ -410,7 +438,8 @@ QVariant paraMotor(const QVariant& v, Motor m) {
 void ligar(QSqlQuery& q, const Valores& valores, Motor m) {
     for (int i = 0; i < valores.size(); ++i) {
         // PostgreSQL corta el texto en un carácter nulo y SQLite lo guarda: ninguno de los dos.
-        if (valores[i].metaType().id() == QMetaType::QString && valores[i].toString().contains(QChar(0)))
+        if (valores[i].metaType().id() == QMetaType::QString &&
+            static_cast<const QString*>(valores[i].constData())->contains(QChar(0)))
             throw ErrorErp::Negocio(QStringLiteral("El texto contiene un carácter nulo (código 0), que no se puede grabar: "
                                                    "quítelo y vuelva a intentar."));
         q.bindValue(i, paraMotor(valores[i], m));
@@ -651,6 +680,9 @@ void verificarSentencia(Conexion& cn, const QString& sql, const Valores& valores
 QSqlQuery correr(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen) {
     verificarSentencia(cn, sql, valores, origen);
     QSqlQuery q(cn.db());
+    // PostgreSQL trae el resultado entero: de a una fila (solo hacia adelante) no se puede, porque
+    // la consulta del catálogo que da la tabla de cada columna, a mitad de la lectura, descartaría
+    // las filas que faltan.
     q.setForwardOnly(cn.motor == Motor::SQLite);
     if (valores.isEmpty()) {
         if (!q.exec(sql)) throw TraducirError(q.lastError(), origen);
@@ -1484,21 +1516,29 @@ void GrabarLote(Recordset& rs) {
     std::vector<std::pair<qint64, QVariant>> identidades;   // fila, identidad nueva
     bool identidadEscrita = false;   // una alta trae la clave numerada (copia de otra base)
     // Las filas de un lote suelen repetir la misma sentencia: se prepara una vez y se reusa.
-    QHash<QString, QSqlQuery> preparadas;
-    QHash<QByteArray, QString> sentenciasAlta;
-    auto correrLote = [&](const QString& sql, const Valores& vals) -> QSqlQuery& {
+    std::map<QString, QSqlQuery> preparadas;
+    auto preparada = [&](const QString& sql) -> QSqlQuery& {
         auto it = preparadas.find(sql);
         if (it == preparadas.end()) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
             if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
-            it = preparadas.insert(sql, q);
+            it = preparadas.emplace(sql, q).first;
         }
-        QSqlQuery& q = *it;
+        return it->second;
+    };
+    auto correr = [&](QSqlQuery& q, const Valores& vals) -> QSqlQuery& {
         ligar(q, vals, m);
         if (!q.exec()) throw TraducirError(q.lastError(), origen);
         return q;
     };
+    auto correrLote = [&](const QString& sql, const Valores& vals) -> QSqlQuery& { return correr(preparada(sql), vals); };
+    // Las altas: la sentencia depende de qué columnas traen valor. La de la combinación anterior
+    // se usa sin buscarla (las altas de un lote suelen traer todas las mismas columnas).
+    QHash<QByteArray, QString> sentenciasAlta;
+    QByteArray mascara(d.nc(), '0'), mascaraAnterior;
+    QSqlQuery* altaAnterior = nullptr;
+    Valores vals;
     try {
         for (qint64 f = 0; f < d.filas(); ++f) {
             if (d.enviadas[size_t(f)]) continue;
@@ -1529,8 +1569,8 @@ void GrabarLote(Recordset& rs) {
             if (estado == Recordset::Estado::Nueva) {
                 // Los Null quedan con el valor por omisión de la tabla: la sentencia depende de
                 // qué columnas traen valor, y se arma una vez por combinación.
-                QByteArray mascara(d.nc(), '0');
-                Valores vals;
+                mascara.fill('0');
+                vals.clear();
                 for (int i = 0; i < d.nc(); ++i) {
                     if (!escribible[size_t(i)]) continue;
                     const QVariant v = d.valor(f, i);
@@ -1539,23 +1579,27 @@ void GrabarLote(Recordset& rs) {
                     vals << v;
                 }
                 if (identidad >= 0 && mascara[identidad] == '1') identidadEscrita = true;
-                QString& sql = sentenciasAlta[mascara];
-                if (sql.isEmpty()) {
-                    QStringList cols, marcas;
-                    for (int i = 0; i < d.nc(); ++i)
-                        if (mascara[i] == '1') {
-                            cols << d.campos[size_t(i)].Name;
-                            marcas << QStringLiteral("?");
-                        }
-                    sql = cols.isEmpty()
-                              ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(destino)
-                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(destino, cols.join(','), marcas.join(','));
-                    // PostgreSQL devuelve la identidad nueva en la misma sentencia; SQLite la da
-                    // como el último rowid de la conexión.
-                    if (identidad >= 0 && m == Motor::PostgreSQL)
-                        sql += QStringLiteral(" RETURNING ") + d.campos[size_t(identidad)].Name;
+                if (!altaAnterior || mascara != mascaraAnterior) {
+                    QString& sql = sentenciasAlta[mascara];
+                    if (sql.isEmpty()) {
+                        QStringList cols, marcas;
+                        for (int i = 0; i < d.nc(); ++i)
+                            if (mascara[i] == '1') {
+                                cols << d.campos[size_t(i)].Name;
+                                marcas << QStringLiteral("?");
+                            }
+                        sql = cols.isEmpty()
+                                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(destino)
+                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(destino, cols.join(','), marcas.join(','));
+                        // PostgreSQL devuelve la identidad nueva en la misma sentencia; SQLite la da
+                        // como el último rowid de la conexión.
+                        if (identidad >= 0 && m == Motor::PostgreSQL)
+                            sql += QStringLiteral(" RETURNING ") + d.campos[size_t(identidad)].Name;
+                    }
+                    altaAnterior = &preparada(sql);
+                    mascaraAnterior = mascara;
                 }
-                QSqlQuery& q = correrLote(sql, vals);
+                QSqlQuery& q = correr(*altaAnterior, vals);
                 if (identidad >= 0) {
                     if (m == Motor::PostgreSQL) {
                         if (q.next()) identidades.emplace_back(f, q.value(0));
@@ -1613,6 +1657,7 @@ void GrabarLote(Recordset& rs) {
                                    QStringLiteral("Otro usuario ya borró el registro."), origen);
             }
         }
+        altaAnterior = nullptr;
         preparadas.clear();
         // Con la clave escrita, el numerador de PostgreSQL pasa a seguir a la clave más alta: la
         // próxima alta sin clave no choca con las copiadas (SQLite lo hace solo).
@@ -1624,6 +1669,7 @@ void GrabarLote(Recordset& rs) {
         }
         exec(db, QStringLiteral("RELEASE SAVEPOINT erp_lote"), origen);
     } catch (...) {
+        altaAnterior = nullptr;
         preparadas.clear();
         QSqlQuery r(db);
         r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT erp_lote"));
