@@ -435,16 +435,106 @@ QVariant paraMotor(const QVariant& v, Motor m) {
     }
 }
 
-void ligar(QSqlQuery& q, const Valores& valores, Motor m) {
-    for (int i = 0; i < valores.size(); ++i) {
-        // PostgreSQL corta el texto en un carácter nulo y SQLite lo guarda: ninguno de los dos.
-        if (valores[i].metaType().id() == QMetaType::QString &&
-            static_cast<const QString*>(valores[i].constData())->contains(QChar(0)))
+// Los valores como los recibe el motor. PostgreSQL corta el texto en un carácter nulo y SQLite lo
+// guarda: ninguno de los dos.
+Valores valoresParaMotor(const Valores& valores, Motor m) {
+    Valores r;
+    r.reserve(valores.size());
+    for (const QVariant& v : valores) {
+        if (v.metaType().id() == QMetaType::QString && static_cast<const QString*>(v.constData())->contains(QChar(0)))
             throw ErrorErp::Negocio(QStringLiteral("El texto contiene un carácter nulo (código 0), que no se puede grabar: "
                                                    "quítelo y vuelva a intentar."));
-        q.bindValue(i, paraMotor(valores[i], m));
+        r << paraMotor(v, m);
     }
+    return r;
 }
+
+void ligar(QSqlQuery& q, const Valores& valores, Motor m) {
+    const Valores vs = valoresParaMotor(valores, m);
+    for (int i = 0; i < vs.size(); ++i) q.bindValue(i, vs[i]);
+}
+
+// Una sentencia de SQLite que corre directo sobre la conexión, sin QSqlQuery: en un lote de miles
+// de filas, ligar cada valor por Qt (que arma un nombre por parámetro) cuesta más que grabarlo.
+// Liga los valores como el controlador de Qt, para los tipos que Admite; los demás van por Qt.
+class SentenciaSQLite {
+public:
+    SentenciaSQLite(sqlite3* db, const QString& sql, const QString& origen) : db_(db) {
+        if (sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * 2), &st_, nullptr) != SQLITE_OK) {
+            const ErrorErp e = error(origen);
+            sqlite3_finalize(st_);
+            throw e;
+        }
+    }
+    ~SentenciaSQLite() { sqlite3_finalize(st_); }
+    SentenciaSQLite(const SentenciaSQLite&) = delete;
+    SentenciaSQLite& operator=(const SentenciaSQLite&) = delete;
+
+    static bool Admite(const Valores& valores) {
+        for (const QVariant& v : valores) {
+            if (!v.isValid() || v.isNull()) continue;
+            switch (v.metaType().id()) {
+            case QMetaType::Int: case QMetaType::Bool: case QMetaType::Double: case QMetaType::UInt:
+            case QMetaType::LongLong: case QMetaType::QString: case QMetaType::QByteArray: break;
+            default: return false;
+            }
+        }
+        return true;
+    }
+    /// Liga los valores (ya pasados por paraMotor) y corre la sentencia; devuelve las filas afectadas.
+    qint64 Correr(const Valores& valores, const QString& origen) {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+        for (int i = 0; i < valores.size(); ++i) {
+            const QVariant& v = valores[i];
+            int r = SQLITE_OK;
+            if (!v.isValid() || v.isNull()) {
+                r = sqlite3_bind_null(st_, i + 1);
+            } else {
+                switch (v.metaType().id()) {
+                case QMetaType::QString: {
+                    const QString* t = static_cast<const QString*>(v.constData());
+                    r = sqlite3_bind_text16(st_, i + 1, t->utf16(), int(t->size() * 2), SQLITE_STATIC);
+                    break;
+                }
+                case QMetaType::QByteArray: {
+                    const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+                    r = sqlite3_bind_blob(st_, i + 1, b->constData(), int(b->size()), SQLITE_STATIC);
+                    break;
+                }
+                case QMetaType::Int: case QMetaType::Bool: r = sqlite3_bind_int(st_, i + 1, v.toInt()); break;
+                case QMetaType::Double: r = sqlite3_bind_double(st_, i + 1, v.toDouble()); break;
+                default: r = sqlite3_bind_int64(st_, i + 1, v.toLongLong()); break;   // UInt, LongLong
+                }
+            }
+            if (r != SQLITE_OK) throw error(origen);
+        }
+        const int r = sqlite3_step(st_);
+        if (r != SQLITE_DONE && r != SQLITE_ROW) {
+            const ErrorErp e = error(origen);
+            sqlite3_reset(st_);
+            throw e;
+        }
+        const qint64 cambios = sqlite3_changes64(db_);
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+        return cambios;
+    }
+    /// La identidad de la última alta de la conexión, como la da QSqlQuery::lastInsertId.
+    QVariant UltimoId() const {
+        const qint64 id = sqlite3_last_insert_rowid(db_);
+        return id ? QVariant(id) : QVariant();
+    }
+
+private:
+    ErrorErp error(const QString& origen) const {
+        return TraducirError(QSqlError(QStringLiteral("No se pudo ejecutar la sentencia"), QString::fromUtf8(sqlite3_errmsg(db_)),
+                                       QSqlError::StatementError, QString::number(sqlite3_extended_errcode(db_))),
+                             origen);
+    }
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
 
 // ---------------------------------------------------------------- lectura del texto SQL
 
@@ -1533,12 +1623,144 @@ void GrabarLote(Recordset& rs) {
         return q;
     };
     auto correrLote = [&](const QString& sql, const Valores& vals) -> QSqlQuery& { return correr(preparada(sql), vals); };
-    // Las altas: la sentencia depende de qué columnas traen valor. La de la combinación anterior
-    // se usa sin buscarla (las altas de un lote suelen traer todas las mismas columnas).
+    // SQLite: las sentencias del lote corren directo sobre la conexión (ver SentenciaSQLite).
+    sqlite3* manija = nullptr;
+    if (m == Motor::SQLite) {
+        const QVariant h = db.driver()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) manija = *static_cast<sqlite3* const*>(h.constData());
+    }
+    std::map<QString, std::unique_ptr<SentenciaSQLite>> directas;
+    auto sentenciaDirecta = [&](const QString& sql) -> SentenciaSQLite& {
+        auto& st = directas[sql];
+        if (!st) st = std::make_unique<SentenciaSQLite>(manija, sql, origen);
+        return *st;
+    };
+    // Un cambio o una baja: devuelve las filas afectadas.
+    auto comandoLote = [&](const QString& sql, const Valores& vals) -> qint64 {
+        if (manija) {
+            const Valores vs = valoresParaMotor(vals, m);
+            if (SentenciaSQLite::Admite(vs)) return sentenciaDirecta(sql).Correr(vs, origen);
+        }
+        return correrLote(sql, vals).numRowsAffected();
+    };
+    // Las altas: los Null quedan con el valor por omisión de la tabla, así que la sentencia
+    // depende de qué columnas traen valor (la "máscara"). La de la combinación anterior se usa sin
+    // buscarla: las altas de un lote suelen traer todas las mismas columnas.
     QHash<QByteArray, QString> sentenciasAlta;
     QByteArray mascara(d.nc(), '0'), mascaraAnterior;
-    QSqlQuery* altaAnterior = nullptr;
+    QString sqlAlta;                        // la sentencia de la máscara anterior
+    QSqlQuery* altaAnterior = nullptr;      // ... preparada por Qt
+    SentenciaSQLite* altaDirecta = nullptr; // ... o directa
     Valores vals;
+    auto columnasDe = [&](const QByteArray& mk) {
+        QStringList cols;
+        for (int i = 0; i < d.nc(); ++i)
+            if (mk[i] == '1') cols << d.campos[size_t(i)].Name;
+        return cols;
+    };
+    // Una alta sola, con su identidad de vuelta: PostgreSQL la devuelve en la misma sentencia;
+    // SQLite la da como el último rowid de la conexión.
+    auto altaFila = [&](qint64 f, const QByteArray& mk, const Valores& vs) {
+        if (sqlAlta.isEmpty() || mk != mascaraAnterior) {
+            QString& sql = sentenciasAlta[mk];
+            if (sql.isEmpty()) {
+                const QStringList cols = columnasDe(mk);
+                sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(destino)
+                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(destino, cols.join(','), QStringList(cols.size(), QStringLiteral("?")).join(','));
+                if (identidad >= 0 && m == Motor::PostgreSQL) sql += QStringLiteral(" RETURNING ") + d.campos[size_t(identidad)].Name;
+            }
+            sqlAlta = sql;
+            mascaraAnterior = mk;
+            altaAnterior = nullptr;
+            altaDirecta = nullptr;
+        }
+        if (manija) {
+            const Valores directos = valoresParaMotor(vs, m);
+            if (SentenciaSQLite::Admite(directos)) {
+                if (!altaDirecta) altaDirecta = &sentenciaDirecta(sqlAlta);
+                altaDirecta->Correr(directos, origen);
+                if (identidad >= 0) identidades.emplace_back(f, altaDirecta->UltimoId());
+                return;
+            }
+        }
+        if (!altaAnterior) altaAnterior = &preparada(sqlAlta);
+        QSqlQuery& q = correr(*altaAnterior, vs);
+        if (identidad >= 0) {
+            if (m == Motor::PostgreSQL) {
+                if (q.next()) identidades.emplace_back(f, q.value(0));
+            } else {
+                identidades.emplace_back(f, q.lastInsertId());
+            }
+        }
+        q.finish();
+    };
+    // PostgreSQL: las altas seguidas con la misma máscara van de a varias filas por sentencia (una
+    // ida y vuelta al servidor por grupo y no por fila). La identidad de cada fila se toma antes del
+    // numerador de la columna, en orden, y va escrita en la sentencia: así cada fila recibe la suya
+    // sin depender del orden en que el servidor devuelva las filas agregadas.
+    const char* tipoIdentidad = nullptr;
+    if (identidad >= 0) {
+        switch (d.campos[size_t(identidad)].Type) {
+        case Ado::adSmallInt: tipoIdentidad = "smallint"; break;
+        case Ado::adInteger: tipoIdentidad = "integer"; break;
+        case Ado::adBigInt: tipoIdentidad = "bigint"; break;
+        default: break;
+        }
+    }
+    const bool enGrupos = m == Motor::PostgreSQL;
+    QString numerador;                 // secuencia de la identidad (Null: todavía no se buscó)
+    std::vector<qint64> grupo;         // filas del grupo pendiente
+    QByteArray mascaraGrupo;
+    Valores valsGrupo;                 // los valores de cada fila del grupo, uno tras otro
+    auto altaGrupo = [&] {
+        if (grupo.empty()) return;
+        const int porFila = int(mascaraGrupo.count('1'));
+        const bool numerar = identidad >= 0 && mascaraGrupo[identidad] == '0';
+        if (numerar && numerador.isNull()) {
+            const QString col = d.campos[size_t(identidad)].Name.toLower();
+            const QString nombrePg = (otraBase ? base + '.' + d.tabla : d.tabla).toLower();
+            QSqlQuery& q = correrLote(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"), {nombrePg, col});
+            numerador = q.next() && !q.value(0).isNull() ? q.value(0).toString() : QStringLiteral("");
+            q.finish();
+        }
+        if (grupo.size() == 1 || (numerar && (numerador.isEmpty() || !tipoIdentidad))) {
+            // Sin numerador conocido (o una fila sola): una por una, con la identidad de vuelta.
+            for (size_t k = 0; k < grupo.size(); ++k)
+                altaFila(grupo[k], mascaraGrupo, valsGrupo.mid(qsizetype(k) * porFila, porFila));
+        } else {
+            std::vector<QVariant> ids;
+            if (numerar) {
+                QSqlQuery& q = correrLote(QStringLiteral("SELECT CAST(nextval(?) AS %1) FROM generate_series(1, ?)")
+                                              .arg(QLatin1String(tipoIdentidad)),
+                                          {numerador, int(grupo.size())});
+                while (q.next()) ids.push_back(q.value(0));
+                q.finish();
+                if (ids.size() != grupo.size())
+                    throw ErrorErp(Err::FallaGeneral, QStringLiteral("El numerador de la tabla no dio las claves de las altas"), origen);
+                std::sort(ids.begin(), ids.end(), [](const QVariant& a, const QVariant& b) { return a.toLongLong() < b.toLongLong(); });
+            }
+            QStringList cols = columnasDe(mascaraGrupo);
+            if (numerar) cols.prepend(d.campos[size_t(identidad)].Name);
+            const QString fila = QLatin1Char('(') + QStringList(cols.size(), QStringLiteral("?")).join(',') + QLatin1Char(')');
+            const QString sql = QStringLiteral("INSERT INTO %1 (%2)%3 VALUES %4")
+                                    .arg(destino, cols.join(','),
+                                         numerar ? QStringLiteral(" OVERRIDING SYSTEM VALUE") : QString(),
+                                         QStringList(qsizetype(grupo.size()), fila).join(','));
+            Valores todos;
+            todos.reserve(qsizetype(grupo.size()) * cols.size());
+            for (size_t k = 0; k < grupo.size(); ++k) {
+                if (numerar) {
+                    todos << ids[k];
+                    identidades.emplace_back(grupo[k], ids[k]);
+                }
+                for (int j = 0; j < porFila; ++j) todos << valsGrupo[qsizetype(k) * porFila + j];
+            }
+            correrLote(sql, todos).finish();
+        }
+        grupo.clear();
+        valsGrupo.clear();
+    };
     try {
         for (qint64 f = 0; f < d.filas(); ++f) {
             if (d.enviadas[size_t(f)]) continue;
@@ -1567,8 +1789,6 @@ void GrabarLote(Recordset& rs) {
                 }
             };
             if (estado == Recordset::Estado::Nueva) {
-                // Los Null quedan con el valor por omisión de la tabla: la sentencia depende de
-                // qué columnas traen valor, y se arma una vez por combinación.
                 mascara.fill('0');
                 vals.clear();
                 for (int i = 0; i < d.nc(); ++i) {
@@ -1579,36 +1799,24 @@ void GrabarLote(Recordset& rs) {
                     vals << v;
                 }
                 if (identidad >= 0 && mascara[identidad] == '1') identidadEscrita = true;
-                if (!altaAnterior || mascara != mascaraAnterior) {
-                    QString& sql = sentenciasAlta[mascara];
-                    if (sql.isEmpty()) {
-                        QStringList cols, marcas;
-                        for (int i = 0; i < d.nc(); ++i)
-                            if (mascara[i] == '1') {
-                                cols << d.campos[size_t(i)].Name;
-                                marcas << QStringLiteral("?");
-                            }
-                        sql = cols.isEmpty()
-                                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(destino)
-                                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(destino, cols.join(','), marcas.join(','));
-                        // PostgreSQL devuelve la identidad nueva en la misma sentencia; SQLite la da
-                        // como el último rowid de la conexión.
-                        if (identidad >= 0 && m == Motor::PostgreSQL)
-                            sql += QStringLiteral(" RETURNING ") + d.campos[size_t(identidad)].Name;
-                    }
-                    altaAnterior = &preparada(sql);
-                    mascaraAnterior = mascara;
+                // Una alta que trae escrita su identidad (la copia de otra base) va sola y con la
+                // identidad de vuelta, como una sin columnas.
+                const bool numerar = identidad >= 0 && mascara[identidad] == '0';
+                if (!enGrupos || (identidad >= 0 && !numerar) || (identidad < 0 && vals.isEmpty())) {
+                    altaGrupo();
+                    altaFila(f, mascara, vals);
+                    continue;
                 }
-                QSqlQuery& q = correr(*altaAnterior, vals);
-                if (identidad >= 0) {
-                    if (m == Motor::PostgreSQL) {
-                        if (q.next()) identidades.emplace_back(f, q.value(0));
-                    } else {
-                        identidades.emplace_back(f, q.lastInsertId());
-                    }
-                }
-                q.finish();
-            } else if (estado == Recordset::Estado::Modificada) {
+                // Hasta unos 30.000 valores por sentencia (PostgreSQL admite 65.535 parámetros).
+                const size_t maxFilas = size_t(std::clamp<qsizetype>(30000 / (vals.size() + 1), 1, 250));
+                if (!grupo.empty() && (mascara != mascaraGrupo || grupo.size() >= maxFilas)) altaGrupo();
+                if (grupo.empty()) mascaraGrupo = mascara;
+                grupo.push_back(f);
+                valsGrupo << vals;
+                continue;
+            }
+            altaGrupo();   // las altas anteriores van antes que un cambio o una baja
+            if (estado == Recordset::Estado::Modificada) {
                 QStringList sets, cond;
                 Valores vals, valsCond;
                 for (int i = 0; i < d.nc(); ++i) {
@@ -1641,8 +1849,7 @@ void GrabarLote(Recordset& rs) {
                 donde(condClave, valsClave);
                 const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                         .arg(destino, sets.join(','), (condClave + cond).join(QStringLiteral(" AND ")));
-                QSqlQuery& q = correrLote(sql, vals + valsClave + valsCond);
-                if (q.numRowsAffected() == 0)
+                if (comandoLote(sql, vals + valsClave + valsCond) == 0)
                     throw ErrorErp(Err::RegistroModificado,
                                    QStringLiteral("Otro usuario modificó o borró el registro mientras se editaba; "
                                                   "vuelva a leerlo y repita los cambios."), origen);
@@ -1651,14 +1858,16 @@ void GrabarLote(Recordset& rs) {
                 Valores vals;
                 donde(cond, vals);
                 const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(destino, cond.join(QStringLiteral(" AND ")));
-                QSqlQuery& q = correrLote(sql, vals);
-                if (q.numRowsAffected() == 0)
+                if (comandoLote(sql, vals) == 0)
                     throw ErrorErp(Err::RegistroModificado,
                                    QStringLiteral("Otro usuario ya borró el registro."), origen);
             }
         }
+        altaGrupo();
         altaAnterior = nullptr;
+        altaDirecta = nullptr;
         preparadas.clear();
+        directas.clear();
         // Con la clave escrita, el numerador de PostgreSQL pasa a seguir a la clave más alta: la
         // próxima alta sin clave no choca con las copiadas (SQLite lo hace solo).
         if (identidadEscrita && m == Motor::PostgreSQL) {
@@ -1670,7 +1879,9 @@ void GrabarLote(Recordset& rs) {
         exec(db, QStringLiteral("RELEASE SAVEPOINT erp_lote"), origen);
     } catch (...) {
         altaAnterior = nullptr;
+        altaDirecta = nullptr;
         preparadas.clear();
+        directas.clear();
         QSqlQuery r(db);
         r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT erp_lote"));
         r.exec(QStringLiteral("RELEASE SAVEPOINT erp_lote"));
