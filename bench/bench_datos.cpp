@@ -29,28 +29,6 @@ constexpr int FilasMemoria = 1000000;
 
 const char* nombreMotor(Motor m) { return m == Motor::PostgreSQL ? "PostgreSQL" : "SQLite"; }
 
-// Una conexión directa de Qt a la misma base, sin pasar por el acceso a datos del programa.
-QSqlDatabase abrirPlano(const QString& cadena, const QString& nombre) {
-    QSqlDatabase existente = QSqlDatabase::database(nombre, false);
-    if (existente.isValid()) return existente;
-    const Cadena c = Cadena::Leer(cadena);
-    QSqlDatabase db;
-    if (c.motor == Motor::PostgreSQL) {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
-        db.setHostName(c.server.section('/', 0, 0).section(':', 0, 0));
-        db.setPort(c.server.section('/', 0, 0).section(':', 1, 1).toInt());
-        db.setDatabaseName(c.server.section('/', 1));
-        db.setUserName(c.uid);
-        db.open();
-        QSqlQuery(db).exec(QStringLiteral("SET search_path TO empresa, public"));
-    } else {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-        db.setDatabaseName(c.server + QLatin1Char('/') + c.database.toLower() + QStringLiteral(".db"));
-        db.open();
-    }
-    return db;
-}
-
 // Las filas se generan en el motor con una sola sentencia: "i" va de 1 a n.
 QString generarFilas(Motor m, int n, const QString& tabla, const QString& columnas, const QString& valores) {
     if (m == Motor::PostgreSQL)
@@ -113,7 +91,7 @@ void LecturaRecordset(benchmark::State& s) {
 
 void LecturaPlana(benchmark::State& s) {
     Preparado& p = preparado(motorDe(s));
-    QSqlDatabase db = abrirPlano(p.bases->Cadena(), p.plano());
+    QSqlDatabase db = ConexionQtDirecta(p.bases->Cadena(), p.plano());
     for (auto _ : s) {
         QSqlQuery q(db);
         q.setForwardOnly(motorDe(s) == Motor::SQLite);
@@ -145,7 +123,7 @@ void AltaRecordset(benchmark::State& s) {
 
 void AltaPlana(benchmark::State& s) {
     Preparado& p = preparado(motorDe(s));
-    QSqlDatabase db = abrirPlano(p.bases->Cadena(), p.plano());
+    QSqlDatabase db = ConexionQtDirecta(p.bases->Cadena(), p.plano());
     for (auto _ : s) {
         db.transaction();
         QSqlQuery q(db);
@@ -200,7 +178,7 @@ int medirEnHijo(const QString& forma, const QString& cadena) {
         filas = rs.RecordCount();
         std::printf("%lld %lld %lld\n", antes, estadoKb("VmHWM:"), filas);
     } else {
-        QSqlDatabase db = abrirPlano(cadena, QStringLiteral("plano_memoria"));
+        QSqlDatabase db = ConexionQtDirecta(cadena, QStringLiteral("plano_memoria"));
         QSqlQuery(db).exec(QStringLiteral("SELECT * FROM Memoria WHERE Id = 1"));
         antes = estadoKb("VmRSS:");
         QSqlQuery q(db);

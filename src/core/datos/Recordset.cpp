@@ -451,7 +451,11 @@ void ColumnaLeida::agregar(const QVariant& v) {
         marcarNulo(false);
         ++n_;
         return;
-    case QMetaType::QString: return agregarTexto(*static_cast<const QString*>(v.constData()));
+    case QMetaType::QString: {
+        // Un texto nulo que no es Null (QVariant(QString())) queda tal cual: la columna no lo distingue.
+        const QString& t = *static_cast<const QString*>(v.constData());
+        return t.isNull() ? agregarVariante(v) : agregarTexto(t);
+    }
     case QMetaType::QDateTime: {
         const QDateTime& f = *static_cast<const QDateTime*>(v.constData());
         if (f.isValid() && f.timeSpec() == Qt::LocalTime) return agregarFecha(f.date().toJulianDay(), f.time().msecsSinceStartOfDay());
