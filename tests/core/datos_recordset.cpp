@@ -9,13 +9,13 @@
 using namespace basConexiones;
 
 namespace {
-QVariant importe(const char* t) { return QVariant::fromValue(Importe::DesdeTexto(QString::fromLatin1(t))); }
-QVariant fechaHora(int a, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
+QVariant importeLeido(const char* t) { return QVariant::fromValue(Importe::DesdeTexto(QString::fromLatin1(t))); }
+QVariant fechaLeida(int a, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
     return QVariant(QDateTime(QDate(a, m, d), QTime(h, mi, s, ms)));
 }
 
 // Igual en tipo y en valor; un Null es un QVariant inválido.
-void esperarIgual(const QVariant& v, const QVariant& esperado, const QString& donde) {
+void esperarMismoValor(const QVariant& v, const QVariant& esperado, const QString& donde) {
     if (!esperado.isValid()) {
         EXPECT_FALSE(v.isValid()) << donde.toStdString() << ": " << v.typeName();
         return;
@@ -40,10 +40,10 @@ TEST(ColumnaLeida, DevuelveCadaValorConSuTipoAunqueLaColumnaCambieDeForma) {
         {"enteros que dejan de caber en 32 bits", {QVariant(qlonglong(7)), QVariant(qlonglong(-2147483648LL)),
                                                    QVariant(qlonglong(5000000000LL)), QVariant(), QVariant(qlonglong(-1))}},
         {"enteros de otro tipo pasan a variantes", {QVariant(7), QVariant(qlonglong(8)), QVariant(true), QVariant(9u)}},
-        {"importes", {importe("1234.5678"), QVariant(), importe("-0.0001"), importe("12345678901.2345")}},
-        {"fechas sin hora y después con hora", {fechaHora(2026, 3, 1), QVariant(), fechaHora(1899, 12, 30),
-                                                fechaHora(2026, 3, 2, 10, 20, 30, 456), fechaHora(2026, 3, 3)}},
-        {"fechas que no caben en la forma corta", {fechaHora(2026, 1, 1), QVariant(QDateTime(QDate(2026, 1, 1), QTime(3, 0), Qt::UTC)),
+        {"importes", {importeLeido("1234.5678"), QVariant(), importeLeido("-0.0001"), importeLeido("12345678901.2345")}},
+        {"fechas sin hora y después con hora", {fechaLeida(2026, 3, 1), QVariant(), fechaLeida(1899, 12, 30),
+                                                fechaLeida(2026, 3, 2, 10, 20, 30, 456), fechaLeida(2026, 3, 3)}},
+        {"fechas que no caben en la forma corta", {fechaLeida(2026, 1, 1), QVariant(QDateTime(QDate(2026, 1, 1), QTime(3, 0), Qt::UTC)),
                                                    QVariant(QDateTime())}},
         {"reales y tipos sueltos", {QVariant(1.5), QVariant(-0.0), QVariant(QByteArray("\x00\x01", 2)), QVariant(QDate(2026, 1, 1))}},
         {"un Null con tipo queda tal cual", {QVariant(QStringLiteral("a")), QVariant(QMetaType::fromType<QString>())}},
@@ -59,7 +59,7 @@ TEST(ColumnaLeida, DevuelveCadaValorConSuTipoAunqueLaColumnaCambieDeForma) {
                 EXPECT_TRUE(c.valor(i).isNull()) << donde.toStdString();
                 EXPECT_STREQ(c.valor(i).typeName(), valores[i].typeName()) << donde.toStdString();
             } else {
-                esperarIgual(c.valor(i), valores[i], donde);
+                esperarMismoValor(c.valor(i), valores[i], donde);
             }
             EXPECT_EQ(c.esNulo(i), valores[i].isNull()) << donde.toStdString();
             if (valores[i].metaType() == QMetaType::fromType<QString>()) {
@@ -116,11 +116,11 @@ protected:
                                  pg ? QStringLiteral("BYTEA") : QStringLiteral("BLOB")));
         const QVariant nada;
         const std::vector<QVariantList> filas = {
-            {QString::fromUtf8("Ñandú"), 7, qlonglong(5), importe("1234.5678"), QDate(2026, 3, 1), 1.5, QByteArray("ab")},
-            {QString::fromLatin1(""), -3, qlonglong(5000000000LL), importe("-0.0001"), QDateTime(QDate(2026, 3, 2), QTime(10, 20, 30, 456)),
+            {QString::fromUtf8("Ñandú"), 7, qlonglong(5), importeLeido("1234.5678"), QDate(2026, 3, 1), 1.5, QByteArray("ab")},
+            {QString::fromLatin1(""), -3, qlonglong(5000000000LL), importeLeido("-0.0001"), QDateTime(QDate(2026, 3, 2), QTime(10, 20, 30, 456)),
              nada, QByteArray()},
             {nada, nada, nada, nada, nada, nada, nada},
-            {QString::fromUtf8("Precio € 10 😀"), 2147483647, qlonglong(-5000000000LL), importe("12345678901.2345"),
+            {QString::fromUtf8("Precio € 10 😀"), 2147483647, qlonglong(-5000000000LL), importeLeido("12345678901.2345"),
              QDate(1899, 12, 30), -0.25, QByteArray("\x00\xff", 2)},
         };
         for (const QVariantList& f : filas)
@@ -136,18 +136,18 @@ TEST_P(RecordsetLeido, CadaValorEsElDelMotorConLosImportesYLasFechasDelPrograma)
     QSqlDatabase db = ConexionQtDirecta(bases().Cadena(), QStringLiteral("vara_%1").arg(GetParam().nombre));
     QSqlQuery q(db);
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM PruebaValores ORDER BY Id")));
-    const QVariantList montos = {importe("1234.5678"), importe("-0.0001"), QVariant(), importe("12345678901.2345")};
-    const QVariantList fechas = {fechaHora(2026, 3, 1), fechaHora(2026, 3, 2, 10, 20, 30, 456), QVariant(), fechaHora(1899, 12, 30)};
+    const QVariantList montos = {importeLeido("1234.5678"), importeLeido("-0.0001"), QVariant(), importeLeido("12345678901.2345")};
+    const QVariantList fechas = {fechaLeida(2026, 3, 1), fechaLeida(2026, 3, 2, 10, 20, 30, 456), QVariant(), fechaLeida(1899, 12, 30)};
     int fila = 0;
     for (; q.next(); ++fila, rs.MoveNext()) {
         ASSERT_FALSE(rs.Eof());
         for (const char* col : {"Id", "Texto", "Entero", "Grande", "Real", "Datos"}) {
             const QVariant motor = q.value(q.record().indexOf(QString::fromLatin1(col).toLower()));
-            esperarIgual(rs(QString::fromLatin1(col)).Value(), motor.isNull() ? QVariant() : motor,
+            esperarMismoValor(rs(QString::fromLatin1(col)).Value(), motor.isNull() ? QVariant() : motor,
                          QStringLiteral("%1, fila %2").arg(QString::fromLatin1(col)).arg(fila));
         }
-        esperarIgual(rs("Monto").Value(), montos[fila], QStringLiteral("Monto, fila %1").arg(fila));
-        esperarIgual(rs("Fecha").Value(), fechas[fila], QStringLiteral("Fecha, fila %1").arg(fila));
+        esperarMismoValor(rs("Monto").Value(), montos[fila], QStringLiteral("Monto, fila %1").arg(fila));
+        esperarMismoValor(rs("Fecha").Value(), fechas[fila], QStringLiteral("Fecha, fila %1").arg(fila));
         EXPECT_EQ(rs("Texto").IsNull(), fila == 2);
     }
     EXPECT_EQ(fila, 4);
@@ -158,15 +158,15 @@ TEST_P(RecordsetLeido, UnaColumnaDeSQLiteConValoresDeOtroTipoLosDevuelveComoVini
     if (esPostgres()) GTEST_SKIP() << "PostgreSQL no guarda un texto en una columna entera";
     EjecutarDirecto(QStringLiteral("INSERT INTO PruebaValores (Texto, Entero, Monto, Fecha) VALUES ('raro', 'abc', 'x', 'mañana')"));
     Recordset rs = GetRs(QStringLiteral("SELECT Entero, Monto, Fecha, Entero * 1.5 AS Calculado FROM PruebaValores ORDER BY Id"));
-    esperarIgual(rs("Entero").Value(), QVariant(qlonglong(7)), QStringLiteral("primera"));
-    esperarIgual(rs("Calculado").Value(), importe("10.5"), QStringLiteral("calculado"));
+    esperarMismoValor(rs("Entero").Value(), QVariant(qlonglong(7)), QStringLiteral("primera"));
+    esperarMismoValor(rs("Calculado").Value(), importeLeido("10.5"), QStringLiteral("calculado"));
     rs.MoveLast();
-    esperarIgual(rs("Entero").Value(), QVariant(QStringLiteral("abc")), QStringLiteral("texto en entero"));
-    esperarIgual(rs("Monto").Value(), QVariant::fromValue(Importe()), QStringLiteral("texto en importe"));
+    esperarMismoValor(rs("Entero").Value(), QVariant(QStringLiteral("abc")), QStringLiteral("texto en entero"));
+    esperarMismoValor(rs("Monto").Value(), QVariant::fromValue(Importe()), QStringLiteral("texto en importe"));
     EXPECT_FALSE(rs("Fecha").Value().toDateTime().isValid());
     EXPECT_FALSE(rs("Fecha").IsNull());
     rs.MoveFirst();
-    esperarIgual(rs("Entero").Value(), QVariant(qlonglong(7)), QStringLiteral("primera, después del cambio de forma"));
+    esperarMismoValor(rs("Entero").Value(), QVariant(qlonglong(7)), QStringLiteral("primera, después del cambio de forma"));
 }
 
 TEST_P(RecordsetLeido, EdicionesOrdenFiltroYMarcadoresSobreFilasLeidas) {
@@ -204,14 +204,14 @@ TEST_P(RecordsetLeido, EdicionesOrdenFiltroYMarcadoresSobreFilasLeidas) {
     for (; !rs.Eof(); rs.MoveNext(), copia.MoveNext())
         for (int i = 0; i < rs.FieldCount(); ++i) {
             const QVariant v = rs.Valor(i);
-            esperarIgual(copia.Valor(i), Ado::EsFecha(rs.Info(i).Type) && v.isValid() ? QVariant(QDateTime(v.toDateTime().date(), QTime(0, 0)))
+            esperarMismoValor(copia.Valor(i), Ado::EsFecha(rs.Info(i).Type) && v.isValid() ? QVariant(QDateTime(v.toDateTime().date(), QTime(0, 0)))
                                                                                           : v,
                          rs.Info(i).Name);
         }
 }
 
 TEST_P(RecordsetLeido, UnLoteDeTodosLosTiposGrabaLoMismoQueUnComandoLigado) {
-    const QVariantList valores = {QString::fromUtf8("Precio € 10 😀"), 42, qlonglong(-5000000000LL), importe("-12.3456"),
+    const QVariantList valores = {QString::fromUtf8("Precio € 10 😀"), 42, qlonglong(-5000000000LL), importeLeido("-12.3456"),
                                   QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9, 10)), 0.125, QByteArray("\x00\x01\x02", 3)};
     EjecutarDirecto(QStringLiteral("DELETE FROM PruebaValores"));
     EjecutarDirecto(QStringLiteral("INSERT INTO PruebaValores (Id, Texto, Entero, Grande, Monto, Fecha, Real, Datos) "
@@ -232,7 +232,7 @@ TEST_P(RecordsetLeido, UnLoteDeTodosLosTiposGrabaLoMismoQueUnComandoLigado) {
     std::vector<QVariant> primera;
     for (int i = 1; i < leido.FieldCount(); ++i) primera.push_back(leido.Valor(i));
     leido.MoveNext();
-    for (int i = 1; i < leido.FieldCount(); ++i) esperarIgual(leido.Valor(i), primera[size_t(i - 1)], leido.Info(i).Name);
+    for (int i = 1; i < leido.FieldCount(); ++i) esperarMismoValor(leido.Valor(i), primera[size_t(i - 1)], leido.Info(i).Name);
     if (!esPostgres()) {
         // SQLite guarda cada valor con el mismo tipo de almacenamiento.
         Recordset tipos = GetRs(QStringLiteral("SELECT typeof(Texto) || typeof(Entero) || typeof(Grande) || typeof(Monto) || "

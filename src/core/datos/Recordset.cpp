@@ -226,7 +226,7 @@ namespace {
 constexpr int64_t MsPorDia = 86400000;
 // Una fecha cabe en la forma compacta si su día juliano es positivo (del año 4713 a. C. en adelante).
 constexpr int64_t JulianoMaximo = std::numeric_limits<int64_t>::max() / MsPorDia - 1;
-const int tipoImporte = qMetaTypeId<Importe>();
+const int metaTipoImporte = qMetaTypeId<Importe>();
 } // namespace
 
 QVariant ColumnaLeida::valor(size_t i) const {
@@ -462,7 +462,7 @@ void ColumnaLeida::agregar(const QVariant& v) {
         return agregarVariante(v);
     }
     default:
-        if (t == tipoImporte) return agregarImporte(static_cast<const Importe*>(v.constData())->Diezmilesimos());
+        if (t == metaTipoImporte) return agregarImporte(static_cast<const Importe*>(v.constData())->Diezmilesimos());
         return agregarVariante(v);
     }
 }
