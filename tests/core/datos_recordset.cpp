@@ -3,6 +3,7 @@
 #include "EntornoPrueba.h"
 #include "core/datos/RecordsetDatos.h"
 #include "core/datos/basConexiones.h"
+#include <QMap>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
