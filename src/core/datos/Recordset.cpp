@@ -453,8 +453,8 @@ void ColumnaLeida::agregar(const QVariant& v) {
         return;
     case QMetaType::QString: {
         // Un texto nulo que no es Null (QVariant(QString())) queda tal cual: la columna no lo distingue.
-        const QString& t = *static_cast<const QString*>(v.constData());
-        return t.isNull() ? agregarVariante(v) : agregarTexto(t);
+        const QString& texto = *static_cast<const QString*>(v.constData());
+        return texto.isNull() ? agregarVariante(v) : agregarTexto(texto);
     }
     case QMetaType::QDateTime: {
         const QDateTime& f = *static_cast<const QDateTime*>(v.constData());

@@ -974,8 +974,8 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
         d->agregarCampo(ic);
     }
 
-    // Cada valor va a su columna en la forma compacta; las fechas y los importes se leen del
-    // texto del motor sin pasar por QDateTime ni por double.
+    // Cada valor va a su columna en la forma compacta. Las fechas de SQLite y los importes de
+    // PostgreSQL se leen de su texto, sin armar un QDateTime ni pasar por double.
     // PostgreSQL ya trae el resultado entero y sabe cuántas filas son.
     const int total = cn.motor == Motor::PostgreSQL ? q.size() : -1;
     if (total > 0)
