@@ -1078,6 +1078,16 @@ QString ArchivoSQLite(const QString& base) {
     return carpetaSQLite(c) + '/' + (base.isEmpty() ? c.database.trimmed() : base).toLower() + QStringLiteral(".db");
 }
 
+bool ExisteBase(const QString& nombre) {
+    const QString n = nombre.trimmed();
+    if (!identificadorValido(n)) return false;
+    if (!EsPostgres()) return QFileInfo(ArchivoSQLite(n)).isFile();
+    // Los esquemas de PostgreSQL van en minúsculas (el servidor pliega los nombres sin comillas).
+    Recordset r = GetRs(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name = ?"),
+                        {n.toLower()});
+    return r.Valor(0).toLongLong() > 0;
+}
+
 void CerrarConexiones() {
     t_libres.clear();
     if (g_t.cnn) {

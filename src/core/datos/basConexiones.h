@@ -148,6 +148,10 @@ QString IgualNulos(const QString& a, const QString& b);
 
 /// Ruta del archivo SQLite de una base lógica (para la copia de seguridad y las pruebas).
 QString ArchivoSQLite(const QString& base);
+/// ¿Existe ya la base lógica de ese nombre en la instalación? (SQLite: su archivo en la carpeta
+/// de datos; PostgreSQL: su esquema en el servidor.) No la crea ni la registra; un nombre que no
+/// es un identificador simple no existe.
+bool ExisteBase(const QString& nombre);
 /// Cierra y olvida todas las conexiones guardadas (al cambiar de empresa o en las pruebas).
 void CerrarConexiones();
 /// Convierte un QSqlError en ErrorErp con los números que el programa compara.
