@@ -302,7 +302,7 @@ void ClsPlanCuentas::AbrirBusquedaPlan(const QString& sql, const QVariantList& v
 
 void ClsPlanCuentas::BuscarImputables(const QString& columnas, const QString& titulos, const QString& campos,
                                       std::initializer_list<QWidget*> destinos, const QString& texto,
-                                      const QString& trabajaCon, const QString& condicion,
+                                      const QString& trabajaCon, const QString& orden, const QString& condicion,
                                       const QVariantList& valoresCondicion) {
     QString sql = QStringLiteral("SELECT %1 FROM PlanCuentas WHERE ").arg(columnas);
     QVariantList valores = valoresCondicion;
@@ -313,7 +313,7 @@ void ClsPlanCuentas::BuscarImputables(const QString& columnas, const QString& ti
         sql += QStringLiteral(" AND TrabajaCon = ?");
         valores << trabajaCon;
     }
-    AbrirBusquedaPlan(sql + QStringLiteral(" ORDER BY 2"), valores, titulos, campos, destinos, texto);
+    AbrirBusquedaPlan(sql + QStringLiteral(" ORDER BY ") + orden, valores, titulos, campos, destinos, texto);
 }
 
 void ClsPlanCuentas::Find(QWidget* Txt1, QWidget* Txt2, const QString& strTexto, const QVariant&) {
@@ -331,7 +331,7 @@ void ClsPlanCuentas::FindImp(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidge
         BuscarImputables(QStringLiteral("CuentaContableId, %1 AS ImpCaja, Codigo, Nombre, Cosecha").arg(ImpCajaComoNumero(false)),
                          QStringLiteral("ID#,ImpCaja*,NroCta,Nombre,Cosecha"),
                          QStringLiteral("CuentaContableId,ImpCaja,NroCta,Nombre,Cosecha"), {Txt1, Txt2, Txt3, txt4}, strTexto,
-                         QString());
+                         QString(), ImpCajaComoNumero(true));
     }
     ERP_RELANZAR(QStringLiteral("clsPlanCuentas.FindImp"))
 }
@@ -371,7 +371,8 @@ void ClsPlanCuentas::FindNomZona(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QW
         BuscarImputables(QStringLiteral("CuentaContableId, Nombre, %1 AS ImpCaja, Codigo, Cosecha").arg(ImpCajaComoNumero(true)),
                          QStringLiteral("ID#,Nombre*,ImpCaja,NroCta,Cosecha"),
                          QStringLiteral("CuentaContableId,Nombre,ImpCaja,NroCta,Cosecha"), {Txt1, Txt2, Txt3, txt4}, strTexto,
-                         Trabajacon, QStringLiteral("CuentaContableId IN (%1)").arg(marcas.join(QLatin1Char(','))), valores);
+                         Trabajacon, QStringLiteral("2"), QStringLiteral("CuentaContableId IN (%1)").arg(marcas.join(QLatin1Char(','))),
+                         valores);
     }
     ERP_RELANZAR(QStringLiteral("clsPlanCuentas.FindNomZona"))
 }

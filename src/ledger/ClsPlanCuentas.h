@@ -115,11 +115,12 @@ protected:
     void AntesDeGrabar() override;
 
 private:
-    /// Abre la búsqueda con la consulta dada (niveles imputables, tipo de cuenta opcional) y
-    /// carga la cuenta elegida.
+    /// Abre la búsqueda con la consulta dada (niveles imputables, tipo de cuenta opcional, en el
+    /// orden dado: por omisión la segunda columna) y carga la cuenta elegida.
     void BuscarImputables(const QString& columnas, const QString& titulos, const QString& campos,
                           std::initializer_list<QWidget*> destinos, const QString& texto, const QString& trabajaCon,
-                          const QString& condicion = QString(), const QVariantList& valoresCondicion = {});
+                          const QString& orden = QStringLiteral("2"), const QString& condicion = QString(),
+                          const QVariantList& valoresCondicion = {});
     void AbrirBusquedaPlan(const QString& sql, const QVariantList& valores, const QString& titulos,
                            const QString& campos, std::initializer_list<QWidget*> destinos, const QString& texto);
     /// Copia la cuenta grabada a la base compañera (alta: con su id).
