@@ -52,7 +52,8 @@ Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir) {
 
 TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre) {
     QTemporaryDir dir;
-    const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales", "FrmCartaAdjunta"});
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales",
+                                                "FrmCartaAdjunta", "mnuPlanCuentas"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -65,6 +66,9 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuSegParametrosGenerales FrmParametros"));
     // La carta no tiene ítem de menú: se abre por su nombre, como hija de la ventana principal.
     EXPECT_TRUE(s.Tiene("abrir FrmCartaAdjunta FrmCartaAdjunta"));
+    // El plan de cuentas, desde Contabilidad (la demostración no le pone clave de supervisor).
+    EXPECT_TRUE(s.Tiene("menu mnuPlanCuentas 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuPlanCuentas FrmPlanCuentas")) << s.lineas.join(" | ").toStdString();
 }
 
 } // namespace
