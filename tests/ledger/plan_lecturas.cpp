@@ -4,6 +4,7 @@
 #include "PantallaPrueba.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
+#include "platform/Grilla.h"
 #include <QLineEdit>
 
 using basConexiones::EjecutarDirecto;
@@ -146,6 +147,23 @@ TEST_P(LecturasPlan, BusquedasPorImputacionPorZonaYGeneral) {
         const QStringList ids = ofrecidas(0, [&] { plan.FindNomZona(&t1, &t2, &t3, &t4, z.tipo, z.nroCta, QString()); });
         EXPECT_EQ(ids, z.ids) << z.tipo << " " << z.nroCta;
     }
+}
+
+TEST_P(LecturasPlan, LaGrillaDeTodasLasCuentasPorCodigo) {
+    planChico();
+    crearCuenta(CuentaPrueba("00900000", "PRIMERA").nivel(1));
+    ClsPlanCuentas plan;
+    Grilla g;
+    plan.Cargar_Grilla(g);
+    ASSERT_EQ(g.Rows(), 6);
+    QStringList titulos, codigos;
+    for (int c = 0; c < g.Cols(); ++c) titulos << g.TextMatrix(0, c);
+    for (int r = 1; r < g.Rows(); ++r) codigos << g.TextMatrix(r, 1);
+    EXPECT_EQ(titulos.join(',').toLower(), "cuentacontableid,codigo,nombre,impcaja");
+    EXPECT_EQ(codigos, (QStringList{"00900000", "01000000", "01010000", "01010100", "01010101"}));
+    EXPECT_EQ(g.TextMatrix(5, 3), "0001");
+    EXPECT_EQ(plan.CampoNombre(), "Codigo");
+    EXPECT_EQ(plan.campoid(), "CuentaContableId");
 }
 
 TEST_P(LecturasPlan, LaLecturaDentroDeLaTransaccionVeLoQueEllaEscribio) {

@@ -4,6 +4,7 @@
 #include "plan_prueba.h"
 #include "PantallaPrueba.h"
 #include "ledger/FrmPlanCuentas.h"
+#include "reports/GrabadorReportes.h"
 #include "core/principal/MDIMenu.h"
 #include "core/sesion/basFuncionesClaves.h"
 #include "core/sesion/basUsuarios.h"
@@ -106,6 +107,17 @@ TEST_P(VentanaPlan, DesdeElMenuElArbolYLaCuentaHermanaQuePropone) {
     EXPECT_FALSE(f.CmdABM[2]->isVisible());
     EXPECT_EQ(f.CmdABM[9]->text(), "Imprimir");
     EXPECT_EQ(f.CmdABM[10]->text(), "Listado de Sufijos");
+    {
+        // "Imprimir" pide el plan (60); sin sufijos cargados, el listado no tiene nada que mostrar.
+        GrabadorReportes::Guardia g;
+        Pulsar(f.CmdABM[9]);
+        Pulsar(f.CmdABM[10]);
+        ASSERT_EQ(g->Pedidos.size(), 1u);
+        EXPECT_EQ(g->Pedidos[0].Numero, 60);
+        EXPECT_EQ(g->Pedidos[0].Filas.RecordCount(), 5);
+        EXPECT_TRUE(Mostro(dialogos(), "No hay registros para mostrar"));
+        EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Consultando);
+    }
 
     // El árbol: la raíz con las cuentas de primer nivel; cada nodo recibe sus hijas una sola vez.
     QTreeWidget* t = w->Tree();
