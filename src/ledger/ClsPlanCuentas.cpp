@@ -151,24 +151,16 @@ void ClsPlanCuentas::SetCampos(const QString& strCampoNombre, const QVariant& vn
     ERP_RELANZAR(QStringLiteral("clsPlanCuentas.Campos"))
 }
 
-// ---- 3 a 5: Agregar, grabar
-
-Recordset ClsPlanCuentas::Agregar() {
-    Recordset r = clsRegistro::Agregar();
-    nuevo_ = true;
-    return r;
-}
+// ---- 4: grabar
 
 bool ClsPlanCuentas::grabar() {
     CursorEspera reloj;
     copiaFallida_ = false;
-    const bool alta = nuevo_;
+    const bool alta = EsAlta();
     try {
         GrabarFila();
     }
     ERP_RELANZAR(QStringLiteral("clsPlanCuentas | .Grabar"))
-    // La fila ya está en la base: desde acá es una cuenta existente.
-    nuevo_ = false;
     if (Opcion(QStringLiteral("InstCopiaPlanSegundaBase"))) {
         try {
             CopiarASegundaBase(alta);
@@ -186,7 +178,7 @@ bool ClsPlanCuentas::grabar() {
 
 void ClsPlanCuentas::AntesDeGrabar() {
     const QString codigo = Campos(QStringLiteral("Codigo")).toString().trimmed();
-    if (nuevo_) {
+    if (EsAlta()) {
         if (codigo.isEmpty())
             throw ErrorErp::Negocio(basError::Mensajes(7) + QStringLiteral("Cuenta"), OrigenCuenta);
         // Dentro de la transacción, con el candado de escritura: dos altas del mismo código a la
@@ -245,37 +237,7 @@ void ClsPlanCuentas::CopiarASegundaBase(bool alta) {
     tr.Commit();
 }
 
-// ---- 6 a 14: lecturas y navegación (cada una termina un alta sin grabar)
-
-Recordset ClsPlanCuentas::Buscar(const QVariant& vntcampovalor, const QString& vntCampoId) {
-    nuevo_ = false;
-    return clsRegistro::Buscar(vntcampovalor, vntCampoId);
-}
-void ClsPlanCuentas::MoveFirst(const QString& strorden) {
-    nuevo_ = false;
-    clsRegistro::MoveFirst(strorden);
-}
-void ClsPlanCuentas::MoveLast(const QString& strorden) {
-    nuevo_ = false;
-    clsRegistro::MoveLast(strorden);
-}
-void ClsPlanCuentas::MoveNext(const QString& strorden) {
-    nuevo_ = false;
-    clsRegistro::MoveNext(strorden);
-}
-void ClsPlanCuentas::MovePrevious(const QString& strorden) {
-    nuevo_ = false;
-    clsRegistro::MovePrevious(strorden);
-}
-void ClsPlanCuentas::Move(const QString& strorden, const QVariant& vntcampovalor) {
-    nuevo_ = false;
-    clsRegistro::Move(strorden, vntcampovalor);
-}
-
-bool ClsPlanCuentas::GetByKey(const QVariant& lngId, const QString& strCampo) {
-    nuevo_ = false;
-    return clsRegistro::GetByKey(lngId, strCampo);
-}
+// ---- lectura dentro de una transacción
 
 bool ClsPlanCuentas::GetByKeyT(const QVariant& lngId, const QString& strCampo) {
     try {

@@ -33,24 +33,16 @@ public:
     /// número con que empieza el texto, un texto recortado (y cortado al tamaño de la columna), una
     /// fecha escrita "dd/MM/yyyy" como fecha (vacía = Null). Sin fila actual no hace nada.
     void SetCampos(const QString& strCampoNombre, const QVariant& vntcampovalor) override;
-    /// Fila nueva en memoria: la grabación la trata como alta hasta que se graba o se lee otra.
-    Recordset Agregar() override;
+    // Agregar: la plantilla; la fila nueva es un alta (EsAlta) hasta que se graba o se carga otra.
     /// Graba la cuenta en una transacción. Un alta con un código que ya existe o con una cuenta
     /// integradora que no existe es un mensaje de negocio (origen "Cuenta") y no graba nada. Con
     /// InstCopiaPlanSegundaBase la copia a la base compañera va después, en su propia transacción:
     /// si falla, la cuenta queda grabada, CopiaFallida() lo dice y la falla llega al llamador.
     bool grabar() override;
-    /// (Borrar: la plantilla, `borrado` = 1.)
-    Recordset Buscar(const QVariant& vntcampovalor, const QString& vntCampoId) override;
-    void MoveFirst(const QString& strorden) override;
-    void MoveLast(const QString& strorden) override;
-    void MoveNext(const QString& strorden) override;
-    void MovePrevious(const QString& strorden) override;
-    /// Carga la cuenta de ese id (o cuya columna `strCampo` vale `lngId`); true si existe.
-    bool GetByKey(const QVariant& lngId, const QString& strCampo = QString()) override;
+    // Borrar (`borrado` = 1), Buscar, MoveFirst, MoveLast, MoveNext, MovePrevious, GetByKey (la
+    // cuenta de ese id, o cuya columna `strCampo` vale `lngId`) y Move: la plantilla.
     /// Lo mismo dentro de la transacción abierta (la grabación de un comprobante).
     bool GetByKeyT(const QVariant& lngId, const QString& strCampo = QString());
-    void Move(const QString& strorden, const QVariant& vntcampovalor) override;
     /// Búsqueda de todas las cuentas, de todo nivel, por código: Txt1 el id, Txt2 la imputación
     /// de caja; la elegida queda cargada.
     void Find(QWidget* Txt1, QWidget* Txt2, const QString& strTexto = QString(),
@@ -102,8 +94,6 @@ public:
 
     // ---- estado
 
-    /// true mientras la fila actual es un alta sin grabar.
-    bool EsAlta() const { return nuevo_; }
     /// La última grabación guardó la cuenta pero no pudo copiarla a la base compañera.
     bool CopiaFallida() const { return copiaFallida_; }
     /// La base compañera de InstCopiaPlanSegundaBase.
@@ -125,8 +115,6 @@ private:
                            const QString& campos, std::initializer_list<QWidget*> destinos, const QString& texto);
     /// Copia la cuenta grabada a la base compañera (alta: con su id).
     void CopiarASegundaBase(bool alta);
-    bool LeerPorClave(const QVariant& lngId, const QString& strCampo, bool enTransaccion);
 
-    bool nuevo_ = false;
     bool copiaFallida_ = false;
 };

@@ -55,15 +55,16 @@ TEST_P(GrabarCuenta, ReglasDelAltaYValoresQueGuarda) {
         const qint64 antes = cuentas();
         ClsPlanCuentas c;
         nueva(c, k.codigo, k.nombre, k.nivel, k.imputa);
-        const ErrorErp e = falla([&] { c.grabar(); });
+        QString origen, texto;
+        const int numero = NumeroDeError([&] { c.grabar(); }, &origen, &texto);
         if (*k.mensaje) {
-            EXPECT_EQ(e.Number, 1);
-            EXPECT_EQ(e.Source, "Cuenta");
-            EXPECT_EQ(e.Description, QString::fromUtf8(k.mensaje));
+            EXPECT_EQ(numero, 1);
+            EXPECT_EQ(origen, "Cuenta");
+            EXPECT_EQ(texto, QString::fromUtf8(k.mensaje));
             EXPECT_EQ(cuentas(), antes);
             continue;
         }
-        ASSERT_EQ(e.Number, 0) << e.Description.toStdString();
+        ASSERT_EQ(numero, 0) << texto.toStdString();
         EXPECT_EQ(cuentas(), antes + 1);
         const QString codigo = k.codigo.toString();
         EXPECT_EQ(ValorConsulta("SELECT Tip_Cta FROM PlanCuentas WHERE Codigo = ?", {codigo}).toString(), k.nivelGuardado);
@@ -81,9 +82,9 @@ TEST_P(GrabarCuenta, ReglasDelAltaYValoresQueGuarda) {
     // Un alta sin código no llega a la base.
     ClsPlanCuentas sinCodigo;
     nueva(sinCodigo, nulo, "SIN CODIGO", "4", nulo);
-    const ErrorErp e = falla([&] { sinCodigo.grabar(); });
-    EXPECT_EQ(e.Number, 1);
-    EXPECT_EQ(e.Description, basError::Mensajes(7) + "Cuenta");
+    QString texto;
+    EXPECT_EQ(NumeroDeError([&] { sinCodigo.grabar(); }, nullptr, &texto), 1);
+    EXPECT_EQ(texto, basError::Mensajes(7) + "Cuenta");
 }
 
 TEST_P(GrabarCuenta, CambiarUnaCuentaExistenteNuncaEsUnCodigoRepetido) {
@@ -109,9 +110,9 @@ TEST_P(GrabarCuenta, CambiarUnaCuentaExistenteNuncaEsUnCodigoRepetido) {
     // Una imputación de caja que no es un número no se guarda: las búsquedas la leen como número.
     ASSERT_TRUE(c.GetByKey(caja));
     c.SetCampos(QStringLiteral("ImpCaja"), QStringLiteral("A1"));
-    const ErrorErp e = falla([&] { c.grabar(); });
-    EXPECT_EQ(e.Number, 1);
-    EXPECT_TRUE(e.Description.startsWith("La Imputación Caja debe ser un número entero")) << e.Description.toStdString();
+    QString texto;
+    EXPECT_EQ(NumeroDeError([&] { c.grabar(); }, nullptr, &texto), 1);
+    EXPECT_TRUE(texto.startsWith("La Imputación Caja debe ser un número entero")) << texto.toStdString();
     EXPECT_EQ(ValorConsulta("SELECT ImpCaja FROM PlanCuentas WHERE CuentaContableId = ?", {caja}).toString(), "0001");
 }
 
@@ -153,10 +154,10 @@ TEST_P(GrabarCuenta, UnaCopiaQueFallaDejaLaCuentaGrabadaYLoDice) {
     c.Agregar();
     c.SetCampos(QStringLiteral("Codigo"), QStringLiteral("01010102"));
     c.SetCampos(QStringLiteral("Nombre"), QStringLiteral("BANCO"));
-    const ErrorErp e = falla([&] { c.grabar(); });
-    EXPECT_NE(e.Number, 0);
-    EXPECT_TRUE(e.Description.contains("No se encuentra la base de datos planquenoexiste")) << e.Description.toStdString();
-    EXPECT_TRUE(e.Description.contains("La cuenta quedó grabada")) << e.Description.toStdString();
+    QString texto;
+    EXPECT_NE(NumeroDeError([&] { c.grabar(); }, nullptr, &texto), 0);
+    EXPECT_TRUE(texto.contains("No se encuentra la base de datos planquenoexiste")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("La cuenta quedó grabada")) << texto.toStdString();
     EXPECT_TRUE(c.CopiaFallida());
     EXPECT_FALSE(c.EsAlta());
     EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM PlanCuentas WHERE Codigo = '01010102'").toInt(), 1);
@@ -167,8 +168,8 @@ TEST_P(GrabarCuenta, UnaCopiaQueFallaDejaLaCuentaGrabadaYLoDice) {
     crearBaseCompanera(base);
     Opciones::Activar(QStringLiteral("InstCopiaPlanSegundaBase"), {{QString(), base}});
     c.SetCampos(QStringLiteral("Nombre"), QStringLiteral("BANCO CAMBIADO"));
-    const ErrorErp e2 = falla([&] { c.grabar(); });
-    EXPECT_TRUE(e2.Description.contains("no está en esa base")) << e2.Description.toStdString();
+    EXPECT_NE(NumeroDeError([&] { c.grabar(); }, nullptr, &texto), 0);
+    EXPECT_TRUE(texto.contains("no está en esa base")) << texto.toStdString();
     EXPECT_EQ(ValorConsulta("SELECT Nombre FROM PlanCuentas WHERE Codigo = '01010102'").toString(), "BANCO CAMBIADO");
     EXPECT_EQ(cuentas(base), 0);
 }

@@ -6,6 +6,7 @@
 #include "core/sesion/clsSistema.h"
 #include "platform/Grilla.h"
 #include <QLineEdit>
+#include <functional>
 
 using basConexiones::EjecutarDirecto;
 
@@ -168,7 +169,7 @@ TEST_P(LecturasPlan, LaGrillaDeTodasLasCuentasPorCodigo) {
 
 TEST_P(LecturasPlan, LaLecturaDentroDeLaTransaccionVeLoQueEllaEscribio) {
     ClsPlanCuentas plan;
-    EXPECT_NE(falla([&] { plan.GetByKeyT(1); }).Number, 0);
+    EXPECT_NE(NumeroDeError([&] { plan.GetByKeyT(1); }), 0);
     basConexiones::Transaccion tr;
     basConexiones::Ejecutar("INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, borrado) VALUES ('01010101', 'CAJA', '04', 0)");
     ASSERT_TRUE(plan.GetByKeyT("01010101", "Codigo"));

@@ -3,11 +3,9 @@
 // de la instalación encendida, los constructores del plan y una base compañera a pedido.
 #include "EntornoPrueba.h"
 #include "PlanPrueba.h"
-#include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "ledger/ClsPlanCuentas.h"
-#include <functional>
 
 class PruebaPlan : public PruebaConSistema {
 protected:
@@ -20,15 +18,6 @@ protected:
         PruebaConSistema::TearDown();
     }
 
-    /// La falla de `f` (número 0 si no falló).
-    static ErrorErp falla(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const ErrorErp& e) {
-            return e;
-        }
-        return ErrorErp();
-    }
     static qint64 cuentas(const QString& base = QString()) {
         return basConexiones::GetRs(QStringLiteral("SELECT COUNT(*) FROM %1").arg(basConexiones::Tabla(base, QStringLiteral("PlanCuentas"))))
             .Valor(0)

@@ -68,6 +68,7 @@ void clsRegistro::RecordarClave() {
 }
 
 void clsRegistro::CargarActual(Recordset rs, const QString& orden) {
+    alta_ = false;
     rs_ = std::move(rs);
     mvntOrden = rs_.RecordCount() > 0 && rs_.Indice(orden) >= 0 ? rs_.Valor(orden) : QVariant();
     RecordarClave();
@@ -131,6 +132,7 @@ Recordset clsRegistro::Agregar() {
     try {
         rs_ = basConexiones::GetRs(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(T()), {}, true);
         rs_.AddNew();
+        alta_ = true;
         return rs_;
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Agregar"))
@@ -157,6 +159,7 @@ void clsRegistro::GrabarFila() {
         throw;
     }
     tr.Commit();
+    alta_ = false;
     // La fila vuelve a leerse como quedó en la base (con lo que otro grabó en otras columnas).
     const int k = rs_.RecordCount() > 0 && !SinFila(rs_) ? rs_.Indice(def_.clave) : -1;
     if (k >= 0 && !rs_.Valor(k).isNull()) {
@@ -192,6 +195,7 @@ void clsRegistro::Borrar(const QVariant&) {
 }
 
 Recordset clsRegistro::Buscar(const QVariant& vntcampovalor, const QString& vntCampoId) {
+    alta_ = false;
     const QString t = T();
     const QString col = basNavegacion::ColumnaDe(def_.tabla, vntCampoId);
     const int tipo = basNavegacion::TipoColumna(def_.tabla, col);
@@ -236,6 +240,7 @@ void clsRegistro::Vecina(const QString& strorden, basNavegacion::Direccion d) {
 
 bool clsRegistro::GetByKey(const QVariant& lngId, const QString& strCampo) {
     try {
+        alta_ = false;
         const QString t = T();
         const QString col = basNavegacion::ColumnaDe(def_.tabla, strCampo.isEmpty() ? def_.clave : strCampo);
         const int tipo = basNavegacion::TipoColumna(def_.tabla, col);

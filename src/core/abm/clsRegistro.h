@@ -83,6 +83,9 @@ public:
 
     /// Valor de orden de la fila actual (el que recuerda la navegación).
     QVariant ValorOrden() const { return mvntOrden; }
+    /// true desde Agregar hasta que la fila se graba o se carga otra (búsqueda, clave, navegación):
+    /// la grabación distingue así un alta de una modificación.
+    bool EsAlta() const { return alta_; }
 
 protected:
     /// Comprobaciones y valores derivados antes de mandar la fila (dentro de la transacción).
@@ -126,6 +129,7 @@ private:
     void Vecina(const QString& strorden, basNavegacion::Direccion d);
 
     QString strParametros_[3];
+    bool alta_ = false;
     // Clave de la última fila cargada: Move vuelve a ella si todavía tiene el valor buscado.
     QVariant claveActual_;
 };
