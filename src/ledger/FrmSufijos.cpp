@@ -19,9 +19,8 @@ namespace {
 
 const QString CodigoIncorrecto = QStringLiteral("Código Incorrecto");
 
-// Un código guardado como texto comparado por su valor numérico ("001" = "1" = 1), sin fallar
-// en ningún motor si alguna fila tiene otra cosa: se compara el texto sin los ceros de adelante.
-QString CodigoComoNumeroSufijos() { return QStringLiteral("COALESCE(NULLIF(LTRIM(TRIM(Codigo), '0'), ''), '0') = ?"); }
+// Un código guardado como texto comparado por su valor numérico ("001" = "1" = 1).
+QString CodigoComoNumeroSufijos() { return basConexiones::CodigoComoNumero(QStringLiteral("Codigo")) + QStringLiteral(" = ?"); }
 
 int PxSufijos(int twips) { return FormularioABM::Px(twips); }
 

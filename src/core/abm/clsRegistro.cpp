@@ -250,8 +250,8 @@ bool clsRegistro::GetByKey(const QVariant& lngId, const QString& strCampo) {
         QVariant valor;
         if (Ado::EsTexto(tipo) && numero) {
             // Un código de texto comparado con un número: vale su valor numérico ("007" = 7).
-            sql = QStringLiteral("SELECT * FROM %1 WHERE COALESCE(NULLIF(LTRIM(TRIM(%2), '0'), ''), '0') = ? ORDER BY %3")
-                      .arg(t, col, basNavegacion::ColumnaDe(def_.tabla, def_.clave));
+            sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
+                      .arg(t, basConexiones::CodigoComoNumero(col), basNavegacion::ColumnaDe(def_.tabla, def_.clave));
             valor = QString::number(n);
         } else {
             sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")

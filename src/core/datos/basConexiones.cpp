@@ -1041,6 +1041,9 @@ QString Tabla(const QString& base, const QString& tabla) {
     return base.trimmed() + '.' + tabla.trimmed();
 }
 
+QString CodigoComoNumero(const QString& columna) {
+    return QStringLiteral("COALESCE(NULLIF(LTRIM(TRIM(%1), '0'), ''), '0')").arg(columna);
+}
 QString Limite(int n) { return QStringLiteral(" LIMIT %1").arg(n); }
 QString IgualSinMayusculas(const QString& col) { return QStringLiteral("UPPER(%1) = UPPER(?)").arg(col); }
 QString ParecidoSinMayusculas(const QString& col) { return QStringLiteral("UPPER(%1) LIKE UPPER(?) ESCAPE '\\'").arg(col); }

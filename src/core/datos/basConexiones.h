@@ -143,6 +143,10 @@ QString EscaparLike(const QString& texto);
 QString ParteFecha(const QString& parte, const QString& expresion);
 /// Solo la fecha (sin hora) de una expresión de fecha y hora, comparable con un QDate ligado.
 QString SoloFecha(const QString& expresion);
+/// Un código guardado como texto en la forma que se compara con su valor numérico escrito sin ceros
+/// adelante ("007", "7" y " 7 " dan "7"; vacío da "0"): igual en los dos motores y sin fallar
+/// aunque alguna fila tenga letras (un CAST fallaría en PostgreSQL).
+QString CodigoComoNumero(const QString& columna);
 /// Comparación que trata dos Null como iguales: "a IS b" / "a IS NOT DISTINCT FROM b".
 QString IgualNulos(const QString& a, const QString& b);
 
