@@ -19,10 +19,10 @@ using basConexiones::GetRs;
 namespace {
 
 const QString BaseCopiaPlanPorOmision = QStringLiteral("durirodoriruv");
-const QString OrigenCuenta = QStringLiteral("Cuenta");
+const QString OrigenCuentaPlan = QStringLiteral("Cuenta");
 
 // La imputación de caja es texto con un número entero: las búsquedas la muestran como número.
-QString ImpCajaComoNumero(bool vaciaEsCero) {
+QString ImpCajaComoNumeroPlan(bool vaciaEsCero) {
     return QStringLiteral("CASE WHEN ImpCaja IS NULL OR TRIM(ImpCaja) = '' THEN %1 ELSE CAST(TRIM(ImpCaja) AS INTEGER) END")
         .arg(vaciaEsCero ? QStringLiteral("0") : QStringLiteral("NULL"));
 }
@@ -54,7 +54,7 @@ InfoCampo CampoTextoPlan(const QString& nombre, int largo) {
 }
 
 // Fila del listado de sufijos.
-void AgregarFilaSufijos(Recordset& listado, const QString& un, const QVariant& codigo, const QVariant& nombre, int lado) {
+void AgregarRenglonListadoPlan(Recordset& listado, const QString& un, const QVariant& codigo, const QVariant& nombre, int lado) {
     listado.AddNew();
     listado.Fields(QStringLiteral("UN")).SetValue(un);
     const QString n = QString::number(lado);
@@ -66,7 +66,7 @@ void AgregarFilaSufijos(Recordset& listado, const QString& un, const QVariant& c
 // de filas seguidas con el mismo UN, las primeras de la sección 1 van a la izquierda, una por
 // renglón; desde la primera de otra sección, las que quedan van a la derecha de los renglones del
 // grupo desde el primero, y agregan renglones cuando el grupo no tiene más.
-void EmparejarSufijos(Recordset& listado, Recordset filas) {
+void EmparejarListadoPlan(Recordset& listado, Recordset filas) {
     QString grupo;
     bool hayGrupo = false;
     qint64 primera = 0;       // posición (desde 1) del primer renglón del grupo
@@ -86,7 +86,7 @@ void EmparejarSufijos(Recordset& listado, Recordset filas) {
         const QVariant nombre = filas.Valor(QStringLiteral("Nombre"));
         if (!aLaDerecha && filas.Valor(QStringLiteral("Seccion")).toInt() != 1) aLaDerecha = true;
         if (!aLaDerecha) {
-            AgregarFilaSufijos(listado, un, codigo, nombre, 1);
+            AgregarRenglonListadoPlan(listado, un, codigo, nombre, 1);
             ++renglones;
         } else if (derecha < renglones) {
             listado.SetAbsolutePosition(primera + derecha);
@@ -94,7 +94,7 @@ void EmparejarSufijos(Recordset& listado, Recordset filas) {
             listado.Fields(QStringLiteral("Sufijo2")).SetValue(nombre.toString().trimmed());
             ++derecha;
         } else {
-            AgregarFilaSufijos(listado, un, codigo, nombre, 2);
+            AgregarRenglonListadoPlan(listado, un, codigo, nombre, 2);
             ++renglones;
             ++derecha;
         }
@@ -141,7 +141,7 @@ void ClsPlanCuentas::SetCampos(const QString& strCampoNombre, const QVariant& vn
                 } else {
                     bool ok = false;
                     const QDate f = Formato::LeerFecha(t, &ok);
-                    if (!ok) throw ErrorErp::Negocio(QStringLiteral("La fecha ingresada no es válida: ") + t, OrigenCuenta);
+                    if (!ok) throw ErrorErp::Negocio(QStringLiteral("La fecha ingresada no es válida: ") + t, OrigenCuentaPlan);
                     valor = QDateTime(f, QTime(0, 0));
                 }
             }
@@ -180,17 +180,17 @@ void ClsPlanCuentas::AntesDeGrabar() {
     const QString codigo = Campos(QStringLiteral("Codigo")).toString().trimmed();
     if (EsAlta()) {
         if (codigo.isEmpty())
-            throw ErrorErp::Negocio(basError::Mensajes(7) + QStringLiteral("Cuenta"), OrigenCuenta);
+            throw ErrorErp::Negocio(basError::Mensajes(7) + QStringLiteral("Cuenta"), OrigenCuentaPlan);
         // Dentro de la transacción, con el candado de escritura: dos altas del mismo código a la
         // vez no pasan las dos.
         if (GetRs(QStringLiteral("SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = ?"), {codigo}).RecordCount() > 0)
-            throw ErrorErp::Negocio(basError::Mensajes(28), OrigenCuenta);
+            throw ErrorErp::Negocio(basError::Mensajes(28), OrigenCuentaPlan);
         const QVariant nivel = Campos(QStringLiteral("Tip_Cta"));
         const QString padre = Campos(QStringLiteral("Imputa")).toString().trimmed();
         const bool titulo = !VacioPlan(nivel) && basPlanCuentas::NumeroNivel(nivel.toString()) == 1;
         if (!titulo && !padre.isEmpty() &&
             GetRs(QStringLiteral("SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = ?"), {padre}).RecordCount() == 0)
-            throw ErrorErp::Negocio(QStringLiteral("La Cuenta Integradora no Existe"), OrigenCuenta);
+            throw ErrorErp::Negocio(QStringLiteral("La Cuenta Integradora no Existe"), OrigenCuentaPlan);
     }
     const QVariant nivel = Campos(QStringLiteral("Tip_Cta"));
     const QString tipCta = VacioPlan(nivel) ? QStringLiteral("04")
@@ -201,7 +201,7 @@ void ClsPlanCuentas::AntesDeGrabar() {
     // Las búsquedas y la próxima imputación leen ImpCaja como número.
     const QString impCaja = Campos(QStringLiteral("ImpCaja")).toString().trimmed();
     if (!impCaja.isEmpty() && !SoloDigitosPlan(impCaja))
-        throw ErrorErp::Negocio(QStringLiteral("La Imputación Caja debe ser un número entero: ") + impCaja, OrigenCuenta);
+        throw ErrorErp::Negocio(QStringLiteral("La Imputación Caja debe ser un número entero: ") + impCaja, OrigenCuentaPlan);
 }
 
 void ClsPlanCuentas::CopiarASegundaBase(bool alta) {
@@ -290,10 +290,10 @@ void ClsPlanCuentas::Find(QWidget* Txt1, QWidget* Txt2, const QString& strTexto,
 
 void ClsPlanCuentas::FindImp(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidget* txt4, const QString& strTexto) {
     try {
-        BuscarImputables(QStringLiteral("CuentaContableId, %1 AS ImpCaja, Codigo, Nombre, Cosecha").arg(ImpCajaComoNumero(false)),
+        BuscarImputables(QStringLiteral("CuentaContableId, %1 AS ImpCaja, Codigo, Nombre, Cosecha").arg(ImpCajaComoNumeroPlan(false)),
                          QStringLiteral("ID#,ImpCaja*,NroCta,Nombre,Cosecha"),
                          QStringLiteral("CuentaContableId,ImpCaja,NroCta,Nombre,Cosecha"), {Txt1, Txt2, Txt3, txt4}, strTexto,
-                         QString(), ImpCajaComoNumero(true));
+                         QString(), ImpCajaComoNumeroPlan(true));
     }
     ERP_RELANZAR(QStringLiteral("clsPlanCuentas.FindImp"))
 }
@@ -301,7 +301,7 @@ void ClsPlanCuentas::FindImp(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidge
 void ClsPlanCuentas::FindCod(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidget* txt4, const QString& strTexto,
                              const QString& Trabajacon) {
     try {
-        BuscarImputables(QStringLiteral("CuentaContableId, Codigo, %1 AS ImpCaja, Nombre, Cosecha").arg(ImpCajaComoNumero(true)),
+        BuscarImputables(QStringLiteral("CuentaContableId, Codigo, %1 AS ImpCaja, Nombre, Cosecha").arg(ImpCajaComoNumeroPlan(true)),
                          QStringLiteral("ID#,NroCta*,ImpCaja,Nombre,Cosecha"),
                          QStringLiteral("CuentaContableId,NroCta,ImpCaja,Nombre,Cosecha"), {Txt1, Txt2, Txt3, txt4}, strTexto,
                          Trabajacon);
@@ -312,7 +312,7 @@ void ClsPlanCuentas::FindCod(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidge
 void ClsPlanCuentas::FindNom(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidget* txt4, const QString& strTexto,
                              const QString& Trabajacon) {
     try {
-        BuscarImputables(QStringLiteral("CuentaContableId, Nombre, %1 AS ImpCaja, Codigo, Cosecha").arg(ImpCajaComoNumero(true)),
+        BuscarImputables(QStringLiteral("CuentaContableId, Nombre, %1 AS ImpCaja, Codigo, Cosecha").arg(ImpCajaComoNumeroPlan(true)),
                          QStringLiteral("ID#,Nombre*,ImpCaja,NroCta,Cosecha"),
                          QStringLiteral("CuentaContableId,Nombre,ImpCaja,NroCta,Cosecha"), {Txt1, Txt2, Txt3, txt4}, strTexto,
                          Trabajacon);
@@ -330,7 +330,7 @@ void ClsPlanCuentas::FindNomZona(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QW
             marcas << QStringLiteral("?");
             valores << id;
         }
-        BuscarImputables(QStringLiteral("CuentaContableId, Nombre, %1 AS ImpCaja, Codigo, Cosecha").arg(ImpCajaComoNumero(true)),
+        BuscarImputables(QStringLiteral("CuentaContableId, Nombre, %1 AS ImpCaja, Codigo, Cosecha").arg(ImpCajaComoNumeroPlan(true)),
                          QStringLiteral("ID#,Nombre*,ImpCaja,NroCta,Cosecha"),
                          QStringLiteral("CuentaContableId,Nombre,ImpCaja,NroCta,Cosecha"), {Txt1, Txt2, Txt3, txt4}, strTexto,
                          Trabajacon, QStringLiteral("2"), QStringLiteral("CuentaContableId IN (%1)").arg(marcas.join(QLatin1Char(','))),
@@ -350,7 +350,7 @@ Recordset ClsPlanCuentas::GetPlanCuentas() {
 
 QString ClsPlanCuentas::GetImputacion() {
     try {
-        Recordset r = GetRs(QStringLiteral("SELECT MAX(%1) AS nro FROM PlanCuentas").arg(ImpCajaComoNumero(true)));
+        Recordset r = GetRs(QStringLiteral("SELECT MAX(%1) AS nro FROM PlanCuentas").arg(ImpCajaComoNumeroPlan(true)));
         const QVariant v = r.RecordCount() > 0 ? r.Valor(0) : QVariant();
         const qint64 proximo = v.isNull() ? 1 : Importe::Desde(v).Redondear(0).Diezmilesimos() / Importe::Escala + 1;
         return QStringLiteral("%1").arg(proximo, 4, 10, QLatin1Char('0'));
@@ -423,11 +423,11 @@ Recordset ClsPlanCuentas::FilasListadoSufijos() {
     listado.AgregarCampo(CampoTextoPlan(QStringLiteral("Codigo2"), 3));
     listado.AgregarCampo(CampoTextoPlan(QStringLiteral("Sufijo2"), 50));
     // Primero las unidades de negocio con sus productos, después los cuatro clasificadores.
-    EmparejarSufijos(listado, GetRs(QStringLiteral(
+    EmparejarListadoPlan(listado, GetRs(QStringLiteral(
                                   "SELECT u.Nombre AS UN, s.Codigo, s.Nombre, s.Seccion FROM SufijosIngEgr s "
                                   "INNER JOIN UnidadesNegocio u ON s.UnidadNegocio = u.UnidadNegocioId "
                                   "ORDER BY s.UnidadNegocio, s.Integracion, s.Seccion, s.Codigo")));
-    EmparejarSufijos(listado, GetRs(QStringLiteral(
+    EmparejarListadoPlan(listado, GetRs(QStringLiteral(
                                   "SELECT CASE WHEN Rubro = 1 THEN 'LOCALIZACION' WHEN Rubro = 2 THEN 'IVA' "
                                   "WHEN Rubro = 3 THEN 'MERCADO' ELSE 'FIJO/VARIABLE' END AS UN, Codigo, Nombre, Seccion "
                                   "FROM Sufijos ORDER BY Rubro, Seccion, Codigo")));

@@ -24,19 +24,18 @@ void UbicarPlan(QWidget* w, int x, int y, int ancho, int alto) {
 }
 
 // Datos de cada nodo del árbol: su clave ("<id>ID", "Todos" la raíz), su código y su imagen.
-constexpr int RolClave = Qt::UserRole;
-constexpr int RolTag = Qt::UserRole + 1;
-constexpr int RolImagen = Qt::UserRole + 2;
+constexpr int RolClavePlan = Qt::UserRole;
+constexpr int RolTagPlan = Qt::UserRole + 1;
+constexpr int RolImagenPlan = Qt::UserRole + 2;
 
 // Índices de los controles (los de la ventana original).
-constexpr int CajaNombre = 4;
-constexpr int CajaPadre = 5;
-constexpr int CajaImpCaja = 7;
-constexpr int CajaId = 8;
-constexpr int CajaSaldo = 11;
-constexpr int CajaFecha = 12;
-constexpr int BotonImprimir = 9;
-constexpr int BotonSufijos = 10;
+constexpr int CajaPadrePlan = 5;
+constexpr int CajaImpCajaPlan = 7;
+constexpr int CajaIdPlan = 8;
+constexpr int CajaSaldoPlan = 11;
+constexpr int CajaFechaPlan = 12;
+constexpr int BotonImprimirPlan = 9;
+constexpr int BotonSufijosPlan = 10;
 
 } // namespace
 
@@ -75,15 +74,15 @@ FrmPlanCuentas::FrmPlanCuentas(QWidget* padre)
                        2340, 1100});
         form_.Agregar({QString(), Control::Texto, QStringLiteral("CuentaContableId"), QString(), 0, 6100, 2340, 600});
         for (int i = 9; i <= 10; ++i) CajaPropia(i, datos, QStringLiteral("Codigo"), QString(), 0, 240, 420);
-        CajaPropia(CajaSaldo, fraSaldo_, QStringLiteral("Saldo"), QStringLiteral("N(16,2)"), 1560, 420, 1800);
-        CajaPropia(CajaFecha, fraSaldo_, QStringLiteral("FechaSaldo"), QStringLiteral("F()"), 4860, 420, 1300);
+        CajaPropia(CajaSaldoPlan, fraSaldo_, QStringLiteral("Saldo"), QStringLiteral("N(16,2)"), 1560, 420, 1800);
+        CajaPropia(CajaFechaPlan, fraSaldo_, QStringLiteral("FechaSaldo"), QStringLiteral("F()"), 4860, 420, 1300);
         form_.Agregar({QStringLiteral("Tipo"), Control::Combo, QStringLiteral("Tip_Cta"), QString(), 0, 1560, 1080, 1900});
         form_.Agregar({QStringLiteral("Trabaja Con"), Control::Combo, QStringLiteral("TrabajaCon"), QString(), 0, 1560, 1920,
                        1200});
         form_.Agregar({QStringLiteral("Colectiva"), Control::Casilla, QStringLiteral("Colectiva"), QString(), 0, 3300, 1920,
                        1500});
         form_.Agregar({QStringLiteral("Tipo"), Control::Combo, QStringLiteral("TIPO"), QString(), 0, 1560, 2760, 900});
-        form_.TxtData[CajaId]->hide();
+        form_.TxtData[CajaIdPlan]->hide();
 
         // Los segmentos del diseño, uno al lado del otro; los que el diseño no tiene, ocultos.
         for (QLineEdit* t : {form_.TxtData[0], form_.TxtData[1], form_.TxtData[2], form_.TxtData[3], form_.TxtData[9],
@@ -107,8 +106,8 @@ FrmPlanCuentas::FrmPlanCuentas(QWidget* padre)
             return l;
         };
         etiqueta(QStringLiteral("Cuenta"), datos, 240, form_.TxtData[0]);
-        etiqueta(QStringLiteral("Saldo"), fraSaldo_, 420, form_.TxtData[CajaSaldo]);
-        QLabel* fecha = etiqueta(QStringLiteral("Fecha"), fraSaldo_, 420, form_.TxtData[CajaFecha]);
+        etiqueta(QStringLiteral("Saldo"), fraSaldo_, 420, form_.TxtData[CajaSaldoPlan]);
+        QLabel* fecha = etiqueta(QStringLiteral("Fecha"), fraSaldo_, 420, form_.TxtData[CajaFechaPlan]);
         UbicarPlan(fecha, 3400, 420, 1400, 315);
         lblPadre_ = new QLabel(datos);
         lblPadre_->setObjectName(QStringLiteral("lblData"));
@@ -123,10 +122,10 @@ FrmPlanCuentas::FrmPlanCuentas(QWidget* padre)
 
         // Botones: los del controlador, "Imprimir" (9) y "Listado de Sufijos" (10); sin "&Borrar".
         form_.BotonesABM(60, 5520, 1000);
-        form_.CmdABM[BotonImprimir]->setText(QStringLiteral("Imprimir"));
+        form_.CmdABM[BotonImprimirPlan]->setText(QStringLiteral("Imprimir"));
         auto* sufijos = new QPushButton(QStringLiteral("Listado de Sufijos"), form_.fraABM);
         sufijos->setObjectName(QStringLiteral("CmdABM"));
-        sufijos->setProperty("Index", BotonSufijos);
+        sufijos->setProperty("Index", BotonSufijosPlan);
         form_.CmdABM.push_back(sufijos);
         form_.CmdABM[2]->hide();
         UbicarPlan(form_.fraABM, 60, 5520, 11460, 600);
@@ -141,8 +140,8 @@ FrmPlanCuentas::FrmPlanCuentas(QWidget* padre)
         form_.Conectar(*abm_, [this](int i) { Pulsar(i); });
         for (const basPlanCuentas::Segmento& s : basPlanCuentas::Segmentos(diseno_))
             form_.TxtData[size_t(s.caja)]->installEventFilter(this);
-        for (int i : {CajaPadre, CajaSaldo, CajaFecha}) form_.TxtData[size_t(i)]->installEventFilter(this);
-        basFunciones::InstalarEdicion(form_.TxtData[CajaSaldo]);
+        for (int i : {CajaPadrePlan, CajaSaldoPlan, CajaFechaPlan}) form_.TxtData[size_t(i)]->installEventFilter(this);
+        basFunciones::InstalarEdicion(form_.TxtData[CajaSaldoPlan]);
 
         connect(abm_.get(), &clsABM::Display, this, [this] {
             try {
@@ -170,8 +169,8 @@ FrmPlanCuentas::FrmPlanCuentas(QWidget* padre)
         });
         connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* nodo) {
             try {
-                if (nodo->childCount() == 0 && nodo->data(0, RolClave).toString() != QLatin1String("Todos"))
-                    LoadTree(nodo, nodo->data(0, RolTag).toString());
+                if (nodo->childCount() == 0 && nodo->data(0, RolClavePlan).toString() != QLatin1String("Todos"))
+                    LoadTree(nodo, nodo->data(0, RolTagPlan).toString());
             }
             ERP_MANEJAR(QStringLiteral("FrmPlanCuentas.Tree_Expand"))
         });
@@ -273,9 +272,9 @@ void FrmPlanCuentas::MostrarDatos() {
         hijas_[rs.Valor(iPadre).toString().trimmed()].push_back(int(plan_.size()) - 1);
     }
     auto* raiz = new QTreeWidgetItem(tree_, {QStringLiteral("Plan de Cuentas")});
-    raiz->setData(0, RolClave, QStringLiteral("Todos"));
-    raiz->setData(0, RolTag, QStringLiteral("Todos"));
-    raiz->setData(0, RolImagen, QStringLiteral("Carpeta"));
+    raiz->setData(0, RolClavePlan, QStringLiteral("Todos"));
+    raiz->setData(0, RolTagPlan, QStringLiteral("Todos"));
+    raiz->setData(0, RolImagenPlan, QStringLiteral("Carpeta"));
     raiz->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
     LoadTree(raiz, QString());
     raiz->setExpanded(true);
@@ -289,9 +288,9 @@ void FrmPlanCuentas::LoadTree(QTreeWidgetItem* nodo, const QString& padre) {
         const CuentaArbol& c = plan_[size_t(i)];
         auto* n = new QTreeWidgetItem(nodo, {c.codigo + QLatin1Char('-') + c.nombre});
         const bool cuenta = c.tipCta == imputable;
-        n->setData(0, RolClave, QString::number(c.id) + QStringLiteral("ID"));
-        n->setData(0, RolTag, c.codigo);
-        n->setData(0, RolImagen, cuenta ? QStringLiteral("Cuenta") : QStringLiteral("Carpeta"));
+        n->setData(0, RolClavePlan, QString::number(c.id) + QStringLiteral("ID"));
+        n->setData(0, RolTagPlan, c.codigo);
+        n->setData(0, RolImagenPlan, cuenta ? QStringLiteral("Cuenta") : QStringLiteral("Carpeta"));
         n->setIcon(0, style()->standardIcon(cuenta ? QStyle::SP_FileIcon : QStyle::SP_DirIcon));
         // Las hijas llegan la primera vez que se la toca o se la abre.
         n->setChildIndicatorPolicy(hijas_.contains(c.codigo) ? QTreeWidgetItem::ShowIndicator
@@ -300,9 +299,9 @@ void FrmPlanCuentas::LoadTree(QTreeWidgetItem* nodo, const QString& padre) {
 }
 
 void FrmPlanCuentas::NodoElegido(QTreeWidgetItem* nodo) {
-    if (!nodo || nodo->data(0, RolClave).toString() == QLatin1String("Todos")) return;
-    if (nodo->childCount() == 0) LoadTree(nodo, nodo->data(0, RolTag).toString());
-    const qint64 id = basFunciones::PrefijoNumerico(nodo->data(0, RolClave).toString()).toLongLong();
+    if (!nodo || nodo->data(0, RolClavePlan).toString() == QLatin1String("Todos")) return;
+    if (nodo->childCount() == 0) LoadTree(nodo, nodo->data(0, RolTagPlan).toString());
+    const qint64 id = basFunciones::PrefijoNumerico(nodo->data(0, RolClavePlan).toString()).toLongLong();
     clase_->GetByKey(id);
     abm_->DisplayFields();
 }
@@ -311,11 +310,11 @@ void FrmPlanCuentas::NodoElegido(QTreeWidgetItem* nodo) {
 
 void FrmPlanCuentas::Pulsar(int indice) {
     try {
-        if (indice == BotonImprimir) {
+        if (indice == BotonImprimirPlan) {
             clase_->GetImpresionPlanCuentas();
             return;
         }
-        if (indice == BotonSufijos) {
+        if (indice == BotonSufijosPlan) {
             clase_->GetListadoSufijos();
             return;
         }
@@ -344,7 +343,7 @@ void FrmPlanCuentas::Pulsar(int indice) {
                 for (size_t k = 0; k < cajas.size(); ++k) cajas[k]->setText(p.partes.value(qsizetype(k)));
             }
             if (!p.padre.isEmpty()) {
-                form_.TxtData[CajaPadre]->setText(p.padre);
+                form_.TxtData[CajaPadrePlan]->setText(p.padre);
                 clase_->SetCampos(QStringLiteral("Imputa"), p.padre);
                 MostrarPadre();
             }
@@ -363,7 +362,7 @@ void FrmPlanCuentas::Sincronizar() {
     const bool consultando = abm_->Consultando();
     form_.FraData[1]->setEnabled(consultando);
     fraSaldo_->setEnabled(form_.FraData[0]->isEnabled());
-    form_.CmdABM[BotonSufijos]->setEnabled(consultando);
+    form_.CmdABM[BotonSufijosPlan]->setEnabled(consultando);
 }
 
 // ---- cajas y listas
@@ -382,7 +381,7 @@ void FrmPlanCuentas::UnirCodigo() {
 }
 
 void FrmPlanCuentas::MostrarPadre() {
-    const QString padre = form_.TxtData[CajaPadre]->text().trimmed();
+    const QString padre = form_.TxtData[CajaPadrePlan]->text().trimmed();
     lblPadre_->setText(padre.isEmpty() ? QString() : clase_->GetNombre(padre));
 }
 
@@ -391,7 +390,7 @@ void FrmPlanCuentas::ElegirNivel() {
     if (c->currentIndex() < 0) return;
     const int nivel = c->currentData().toInt();
     clase_->SetCampos(QStringLiteral("Tip_Cta"), nivel);
-    QLineEdit* caja = form_.TxtData[CajaImpCaja];
+    QLineEdit* caja = form_.TxtData[CajaImpCajaPlan];
     if (nivel == basPlanCuentas::NivelImputable(diseno_) && caja->text().trimmed().isEmpty()) {
         const QString proxima = clase_->GetImputacion();
         caja->setText(proxima);
@@ -404,9 +403,9 @@ bool FrmPlanCuentas::eventFilter(QObject* obj, QEvent* ev) {
         auto* caja = qobject_cast<QLineEdit*>(obj);
         const int indice = caja ? caja->property("Index").toInt() : -1;
         try {
-            if (indice == CajaPadre) {
+            if (indice == CajaPadrePlan) {
                 MostrarPadre();
-            } else if (indice == CajaSaldo || indice == CajaFecha) {
+            } else if (indice == CajaSaldoPlan || indice == CajaFechaPlan) {
                 // El saldo conciliado se escribe solo donde se ve, y nunca en el plan de seis niveles.
                 if (saldoVisible_ && diseno_ != basPlanCuentas::Diseno::SeisNiveles && !abm_->Consultando())
                     abm_->DataLostFocus(QStringLiteral("txt"), indice);

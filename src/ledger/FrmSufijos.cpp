@@ -17,7 +17,7 @@ using basConexiones::GetRs;
 
 namespace {
 
-const QString CodigoIncorrecto = QStringLiteral("Código Incorrecto");
+const QString CodigoIncorrectoSufijos = QStringLiteral("Código Incorrecto");
 
 // Un código guardado como texto comparado por su valor numérico ("001" = "1" = 1).
 QString CodigoComoNumeroSufijos() { return basConexiones::CodigoComoNumero(QStringLiteral("Codigo")) + QStringLiteral(" = ?"); }
@@ -185,7 +185,7 @@ bool FrmSufijos::ChequearCodigo() {
     for (qint64& id : ids_) id = 0;
     const auto partes = PartesCodigo(codigo);
     if (!partes) {
-        Dialogos::Mensaje(CodigoIncorrecto, Dialogos::Aceptar);
+        Dialogos::Mensaje(CodigoIncorrectoSufijos, Dialogos::Aceptar);
         return false;
     }
     auto informar = [](const QString& texto) {
@@ -223,7 +223,7 @@ bool FrmSufijos::ChequearCodigo() {
 
 void FrmSufijos::Aceptar() {
     if (!ChequearCodigo()) {
-        Dialogos::Mensaje(CodigoIncorrecto, Dialogos::Aceptar);
+        Dialogos::Mensaje(CodigoIncorrectoSufijos, Dialogos::Aceptar);
         return;
     }
     if (!receptor_ || (receptorEsObjeto_ && guardaReceptor_.isNull()))
@@ -236,7 +236,7 @@ void FrmSufijos::Aceptar() {
     Recordset p = GetRs(QStringLiteral("SELECT SufijoIngEgrId, Codigo FROM SufijosIngEgr WHERE SufijoIngEgrId = ?"), {ids_[1]});
     if (u.RecordCount() == 0 || p.RecordCount() == 0) {
         valido_ = false;
-        Dialogos::Mensaje(CodigoIncorrecto, Dialogos::Aceptar);
+        Dialogos::Mensaje(CodigoIncorrectoSufijos, Dialogos::Aceptar);
         return;
     }
     f.unidadId = u.Valor(0).toLongLong();
@@ -247,7 +247,7 @@ void FrmSufijos::Aceptar() {
         Recordset s = GetRs(QStringLiteral("SELECT SufijoId, Codigo FROM Sufijos WHERE SufijoId = ?"), {ids_[i + 2]});
         if (s.RecordCount() == 0) {
             valido_ = false;
-            Dialogos::Mensaje(CodigoIncorrecto, Dialogos::Aceptar);
+            Dialogos::Mensaje(CodigoIncorrectoSufijos, Dialogos::Aceptar);
             return;
         }
         f.clasificadorId[i] = s.Valor(0).toLongLong();
