@@ -98,11 +98,19 @@ FrmDtoCategorias::FrmDtoCategorias(QWidget* padre) : QWidget(padre) {
         fgrdata->setProperty("Index", 0);
         fgrdata->setGeometry(PxDto(120), PxDto(600), PxDto(8760), PxDto(5355));
         fgrdata->SetEditable(Grilla::EditaTecladoMouse);
+        // Sin parte, solo la línea de títulos.
+        fgrdata->SetCols(6);
+        fgrdata->SetRows(1);
+        const char* const titulos[] = {"codlin", "Linea", "codrub", "Rubro", "Descuento", "DtoGral"};
+        for (int c = 0; c < 6; ++c) fgrdata->SetTextMatrix(0, c, QString::fromLatin1(titulos[c]));
+        AnchosGrilla();
         // Solo el descuento y el descuento general se escriben, como números.
         connect(fgrdata, &Grilla::BeforeEdit, this, [](int fila, int col, bool& cancelar) {
             if (fila < 1 || (col != ColDescuento && col != ColDtoGral)) cancelar = true;
         });
         connect(fgrdata, &Grilla::KeyPressEdit, this, [this](int, int col, int& tecla) {
+            // Enter y Esc terminan la edición de la celda.
+            if (tecla == 13 || tecla == 27) return;
             try {
                 int codigo = 0, enteros = 0, decimales = 0;
                 bool negativo = false;
@@ -173,15 +181,22 @@ void FrmDtoCategorias::cargardto(qint64 lngClienteid) {
     // Los valores con todos sus decimales: lo que se ve es lo que se vuelve a grabar.
     o.textoImporte = [](const Importe& i) { return Formato::Texto(QVariant::fromValue(i)); };
     basFunciones::CargarGrilla(*fgrdata, rs, o);
-    fgrdata->SetColWidth(ColLinea, 2700);
-    fgrdata->SetColWidth(ColRubro, 3000);
-    for (int col : {int(ColDescuento), int(ColDtoGral)}) {
-        fgrdata->SetColData(col, QStringLiteral("N(5,4)"));
-        fgrdata->SetColAlignment(col, Grilla::DerechaCentro);
-    }
+    AnchosGrilla();
     if (fgrdata->Rows() > 1) {
         fgrdata->SetRow(1);
         fgrdata->SetTopRow(1);
+    }
+}
+
+void FrmDtoCategorias::AnchosGrilla() {
+    fgrdata->SetColWidth(ColCodLin, 0);
+    fgrdata->SetColWidth(ColCodRub, 0);
+    fgrdata->SetColWidth(ColLinea, 2700);
+    fgrdata->SetColWidth(ColRubro, 3000);
+    for (int col : {int(ColDescuento), int(ColDtoGral)}) {
+        fgrdata->SetColWidth(col, 1200);
+        fgrdata->SetColData(col, QStringLiteral("N(5,4)"));
+        fgrdata->SetColAlignment(col, Grilla::DerechaCentro);
     }
 }
 

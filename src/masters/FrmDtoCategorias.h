@@ -60,6 +60,8 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
+    /// Columnas de la grilla: los códigos ocultos, los nombres y los dos valores numéricos.
+    void AnchosGrilla();
     /// Muestra la parte pendiente, si hay.
     void Activar();
     /// La parte a la vista: id en el Tag de la cuenta, número de cuenta y nombre.
