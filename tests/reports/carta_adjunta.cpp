@@ -34,7 +34,7 @@ const char* const kPlantilla =
 
 /// Formato de un documento como texto: alineación y viñeta de cada párrafo, y por tramo su
 /// texto, fuente, tamaño, estilos y colores.
-QString Firma(const QTextDocument& d) {
+QString FirmaCarta(const QTextDocument& d) {
     QStringList l;
     for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
         QString s = QString::number(int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask)) +
@@ -190,7 +190,7 @@ TEST_F(CartaAdjunta, LosValoresNoCambianElFormato) {
     ASSERT_EQ(p.size(), 4);   // ningún párrafo de más
     EXPECT_EQ(p[1], QStringLiteral("Señor ") + raro + QStringLiteral(":"));
     // El mismo formato que con un nombre común: la negrita termina donde terminaba.
-    EXPECT_EQ(Firma(*carta.RTB1->document()).replace(raro, QStringLiteral("X")), Firma(*referencia.RTB1->document()));
+    EXPECT_EQ(FirmaCarta(*carta.RTB1->document()).replace(raro, QStringLiteral("X")), FirmaCarta(*referencia.RTB1->document()));
     const QTextBlock b = carta.RTB1->document()->findBlockByNumber(2);
     QTextCursor c(b);
     c.setPosition(b.position() + b.text().indexOf(raro) + raro.size() - 1);
@@ -246,12 +246,12 @@ TEST_F(CartaAdjunta, GrabadaSeVuelveAAbrirIgual) {
     elegir(3, 0, 3);
     carta.Check[7]->click();
     // Un tamaño que no es un número mayor que 0 no cambia nada.
-    const QString antes = Firma(*t->document());
+    const QString antes = FirmaCarta(*t->document());
     for (const QString& malo : {QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("-3")}) {
         carta.CboFont[1]->setCurrentText(malo);
         emit carta.CboFont[1]->activated(-1);
     }
-    EXPECT_EQ(Firma(*t->document()), antes);
+    EXPECT_EQ(FirmaCarta(*t->document()), antes);
     EXPECT_TRUE(antes.contains(QStringLiteral("viñeta")));
     EXPECT_TRUE(antes.contains(QStringLiteral("#0080ff|#ffff00")));
 
@@ -263,7 +263,7 @@ TEST_F(CartaAdjunta, GrabadaSeVuelveAAbrirIgual) {
     FrmCartaAdjunta otra;
     Abrir(otra, destino + QStringLiteral(".rtf"));
     EXPECT_EQ(otra.RTB1->toPlainText(), t->toPlainText());
-    EXPECT_EQ(Firma(*otra.RTB1->document()), Firma(*t->document()));
+    EXPECT_EQ(FirmaCarta(*otra.RTB1->document()), FirmaCarta(*t->document()));
 }
 
 TEST_F(CartaAdjunta, PlantillaIlegibleOArchivoSinGrabarAvisanYNoTocanElTexto) {
@@ -447,7 +447,7 @@ TEST_F(CartaAdjunta, RtfLeidoYEscrito) {
     QTextDocument otra;
     ASSERT_TRUE(basRTF::Leer(basRTF::Escribir(d), otra));
     EXPECT_EQ(otra.toPlainText(), d.toPlainText());
-    EXPECT_EQ(Firma(otra), Firma(d));
+    EXPECT_EQ(FirmaCarta(otra), FirmaCarta(d));
     EXPECT_FALSE(basRTF::Leer("no es un rtf", otra));
     EXPECT_EQ(otra.toPlainText(), d.toPlainText());
     EXPECT_EQ(basRTF::Escapar(QStringLiteral("a\\b{c}ñ€")), QByteArray("a\\\\b\\{c\\}\\u241?\\u8364?"));
