@@ -18,6 +18,8 @@
 //     </Seccion>
 //   </Reporte>
 //
+// Un `campo` que empieza con "=" es una expresión sobre la fila (ExpresionReporte.h): un diseño
+// con una expresión no permitida no se carga.
 // Controles: Etiqueta, Campo, Casilla, Imagen, CodigoBarras, SubReporte, Linea, Caja, Grafico.
 // Secciones sin declarar existen igual, con alto 0. Una sección nombra con rutina="..." las
 // rutinas públicas del reporte que corren en su evento (rutina="CARGARFOTO" en un detalle).
