@@ -98,6 +98,7 @@ Control* Diseno::Buscar(const QString& nombre) {
         if (auto* c = s.Buscar(nombre)) return c;
     return nullptr;
 }
+const Control* Diseno::Buscar(const QString& nombre) const { return const_cast<Diseno*>(this)->Buscar(nombre); }
 
 Diseno Diseno::Cargar(const QString& ruta) {
     QFile f(ruta);

@@ -124,6 +124,7 @@ struct Diseno {
     Seccion& Sec(const QString& nombre);
     /// Busca un control en todas las secciones.
     Control* Buscar(const QString& nombre);
+    const Control* Buscar(const QString& nombre) const;
 
     /// Lee un diseño; lanza ErrorErp con un texto claro si el archivo no está o no es un diseño.
     static Diseno Cargar(const QString& ruta);

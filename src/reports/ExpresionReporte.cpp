@@ -801,19 +801,18 @@ QString Format(const QVariant& v, const QString& sFormat) {
 }
 
 QVariantList getChartDataFromRecordset(Recordset& rsData) {
-    QVariantList columnas;
-    if (rsData.IsNothing()) return columnas;
-    const int campos = rsData.FieldCount();
-    for (int c = 0; c < campos; ++c) columnas << QVariantList();
-    if (rsData.RecordCount() == 0) return columnas;
-    rsData.MoveFirst();
+    const int campos = rsData.IsNothing() ? 0 : rsData.FieldCount();
     std::vector<QVariantList> cols(static_cast<size_t>(campos));
-    while (!rsData.Eof()) {
-        for (int c = 0; c < campos; ++c) cols[size_t(c)] << rsData.Valor(c);
-        rsData.MoveNext();
+    if (campos > 0 && rsData.RecordCount() > 0) {
+        rsData.MoveFirst();
+        while (!rsData.Eof()) {
+            for (int c = 0; c < campos; ++c) cols[size_t(c)].append(rsData.Valor(c));
+            rsData.MoveNext();
+        }
+        rsData.MoveFirst();
     }
-    rsData.MoveFirst();
-    for (int c = 0; c < campos; ++c) columnas[c] = cols[size_t(c)];
+    QVariantList columnas;
+    for (const QVariantList& c : cols) columnas.append(QVariant(c));   // una lista por columna
     return columnas;
 }
 

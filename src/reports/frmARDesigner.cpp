@@ -196,7 +196,11 @@ void frmARDesigner::PreviewReport() {
         arv->SetDocumento(nullptr);
         previo_ = std::make_unique<ReportePrevio>();
         previo_->SetLayout(ard->Diseno());
-        previo_->DataSource = Recordset::Nuevo();
+        // Sin datos, como un reporte sin origen de datos: una fila sin columnas (el detalle una vez).
+        Recordset una = Recordset::Nuevo();
+        una.AddNew();
+        una.MoveFirst();
+        previo_->DataSource = una;
         paginas_ = previo_->Run();
         hayPaginas_ = true;
         arv->SetDocumento(&paginas_);

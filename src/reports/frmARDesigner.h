@@ -6,9 +6,9 @@
 //
 // Arriba el rótulo con el título y las dos solapas "Design" y "Preview"; debajo, una sola a la
 // vista, el control de diseño (ard, DisenadorReporte) y el visor de páginas (arv, VisorPaginas);
-// abajo la barra de estado. "Preview" copia el diseño al reporte de prueba y lo corre (sin datos:
-// encabezados, pies y rótulos; el reporte de prueba no corre las reglas de sección de ningún
-// reporte) y muestra sus páginas; "Design" descarta la corrida. La barra del visor empieza con
+// abajo la barra de estado. "Preview" copia el diseño al reporte de prueba y lo corre (sin datos,
+// como un reporte sin origen de datos: el detalle una vez, sin columnas; el reporte de prueba no
+// corre las reglas de sección de ningún reporte) y muestra sus páginas; "Design" descarta la corrida. La barra del visor empieza con
 // tres herramientas propias: 5001 "Open" (abre un documento de reporte .rdf), 5002 "Save"
 // (frmSaveRDF) y 5003 "Export" (frmExport), seguidas de las del visor.
 //

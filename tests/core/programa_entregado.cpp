@@ -52,7 +52,8 @@ Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir) {
 
 TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre) {
     QTemporaryDir dir;
-    const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales", "FrmCartaAdjunta"});
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales",
+                                                "FrmCartaAdjunta", "mnuReportes", "frmARDesigner"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -65,6 +66,10 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuSegParametrosGenerales FrmParametros"));
     // La carta no tiene ítem de menú: se abre por su nombre, como hija de la ventana principal.
     EXPECT_TRUE(s.Tiene("abrir FrmCartaAdjunta FrmCartaAdjunta"));
+    // Las definiciones de reportes desde su ítem; el diseñador, ventana propia, por su nombre.
+    EXPECT_TRUE(s.Tiene("menu mnuReportes 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuReportes FrmReportes")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir frmARDesigner frmARDesigner")) << s.lineas.join(" | ").toStdString();
 }
 
 } // namespace
