@@ -62,7 +62,7 @@ DialogoExportacion::DialogoExportacion(const Textos& t, QWidget* padre) : QDialo
     QWidget* pdf = picOptions[1];
     cboAcrobatVersion = Lista(pdf, QStringLiteral("cboAcrobatVersion"), QStringLiteral("Versión:"),
                               {QStringLiteral("0 - Versión 2.1"), QStringLiteral("1 - Versión 3.x"), QStringLiteral("2 - Versión 4.x")}, 540);
-    cboPDFJPGQuality = Lista(pdf, QStringLiteral("cboPDFJPGQuality"), QStringLiteral("Calidad de imágenes:"),
+    cboPDFJPGQuality = Lista(pdf, QStringLiteral("cboPDFJPGQuality"), QStringLiteral("Calidad JPG:"),
                              {QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("75"), QStringLiteral("100")}, 960);
     auto* rotuloFuentes = new QLabel(QStringLiteral("Fuentes sin incluir:"), pdf);
     rotuloFuentes->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -110,8 +110,8 @@ DialogoExportacion::DialogoExportacion(const Textos& t, QWidget* padre) : QDialo
                            QStringLiteral("7.x"), QStringLiteral("8.x")},
                           540);
     txtXLSBorderSpace = Caja(xls, QStringLiteral("txtXLSBorderSpace"), QStringLiteral("Espacio de borde:"), 960, 900);
-    txtXLSMinColWidth = Caja(xls, QStringLiteral("txtXLSMinColWidth"), QStringLiteral("Ancho mínimo de columna:"), 1380, 900);
-    txtXLSMinRowHeight = Caja(xls, QStringLiteral("txtXLSMinRowHeight"), QStringLiteral("Alto mínimo de fila:"), 1800, 900);
+    txtXLSMinColWidth = Caja(xls, QStringLiteral("txtXLSMinColWidth"), QStringLiteral("Columna mínima:"), 1380, 900);
+    txtXLSMinRowHeight = Caja(xls, QStringLiteral("txtXLSMinRowHeight"), QStringLiteral("Fila mínima:"), 1800, 900);
     txtXLSBorderSpace->setText(QStringLiteral("59"));
     txtXLSMinColWidth->setText(QStringLiteral("1011"));
     txtXLSMinRowHeight->setText(QStringLiteral("128"));

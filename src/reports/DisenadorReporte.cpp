@@ -815,8 +815,4 @@ void DisenadorReporte::Cambiado(bool estructura) {
     emit Cambio();
 }
 
-void DisenadorReporte::Falla() {
-    const ErrorErp e = Err::Actual();
-    Dialogos::Mensaje(QString::number(e.Number) + QStringLiteral("-") + e.Description, Dialogos::Critico,
-                      QStringLiteral("Report Designer Error"));
-}
+void DisenadorReporte::Falla() { basReportes::MostrarFalla(QStringLiteral("Report Designer Error"), QStringLiteral("-")); }

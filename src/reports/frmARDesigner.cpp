@@ -1,11 +1,11 @@
 #include "frmARDesigner.h"
 #include "DisenadorReporte.h"
 #include "VisorPaginas.h"
+#include "basReportes.h"
 #include "frmExport.h"
 #include "frmSaveRDF.h"
 #include "rptReporte.h"
 #include "core/base/Dialogos.h"
-#include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"
 #include "core/sesion/Globales.h"
 #include <QAction>
@@ -30,12 +30,6 @@ class ReportePrevio : public rptReporte {
 public:
     void Formatear(Reportes::IndiceSeccion) override {}
 };
-
-/// "número - descripción" de la falla en curso, con el título dado.
-void MostrarFallaDisenador(const QString& titulo) {
-    const ErrorErp e = Err::Actual();
-    Dialogos::Mensaje(QString::number(e.Number) + QStringLiteral(" - ") + e.Description, Dialogos::Exclamacion, titulo);
-}
 
 constexpr int kAltoBanner = 40;   // píxeles
 
@@ -125,7 +119,7 @@ void frmARDesigner::LoadReport(const QString& ruta) {
     try {
         ard->CargarArchivo(ruta);
     } catch (...) {
-        MostrarFallaDisenador(QStringLiteral("Error Loading Report - LoadReport(") + ruta + QLatin1Char(')'));
+        basReportes::MostrarFalla(QStringLiteral("Error Loading Report - LoadReport(") + ruta + QLatin1Char(')'));
     }
 }
 
@@ -187,7 +181,7 @@ void frmARDesigner::DesignReport() {
         paginas_ = Reportes::DocumentoPaginas();
         hayPaginas_ = false;
     } catch (...) {
-        MostrarFallaDisenador(QStringLiteral("Error: DesignReport"));
+        basReportes::MostrarFalla(QStringLiteral("Error: DesignReport"));
     }
 }
 
@@ -205,7 +199,7 @@ void frmARDesigner::PreviewReport() {
         hayPaginas_ = true;
         arv->SetDocumento(&paginas_);
     } catch (...) {
-        MostrarFallaDisenador(QStringLiteral("Error: PreviewReport"));
+        basReportes::MostrarFalla(QStringLiteral("Error: PreviewReport"));
     }
 }
 
@@ -222,7 +216,7 @@ void frmARDesigner::ToolbarClick(int id) {
             hayPaginas_ = true;
             arv->SetDocumento(&paginas_);
         } catch (...) {
-            MostrarFallaDisenador(QStringLiteral("Error Loading RDF file"));
+            basReportes::MostrarFalla(QStringLiteral("Error Loading RDF file"));
         }
         break;
     case 5002: {

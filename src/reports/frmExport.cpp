@@ -1,7 +1,6 @@
 #include "frmExport.h"
-#include "core/base/Dialogos.h"
+#include "basReportes.h"
 #include "core/base/Entorno.h"
-#include "core/base/ErrorErp.h"
 #include "core/base/modShellBrowse.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -71,8 +70,6 @@ void frmExport::Fallo(const QString& rutina) {
         {QStringLiteral("btnHTMLFolder_Click"), QStringLiteral("HTML Folder Select Error")},
         {QStringLiteral("btnAuxFolder_Click"), QStringLiteral("Images Folder Select Error")},
         {QStringLiteral("cboExportFormat_Click"), QStringLiteral("Error ExportFormat_Click")}};
-    const ErrorErp e = Err::Actual();
     const auto it = titulos.find(rutina);
-    Dialogos::Mensaje(QString::number(e.Number) + QStringLiteral(" - ") + e.Description, Dialogos::Exclamacion,
-                      it == titulos.end() ? QString() : it->second);
+    basReportes::MostrarFalla(it == titulos.end() ? QString() : it->second);
 }

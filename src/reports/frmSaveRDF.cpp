@@ -1,18 +1,11 @@
 #include "frmSaveRDF.h"
+#include "basReportes.h"
 #include "core/base/Dialogos.h"
-#include "core/base/ErrorErp.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-/// "número - descripción" de la falla en curso, con el título dado.
-void MostrarFallaRdf(const QString& titulo) {
-    const ErrorErp e = Err::Actual();
-    Dialogos::Mensaje(QString::number(e.Number) + QStringLiteral(" - ") + e.Description, Dialogos::Exclamacion, titulo);
-}
-}
 
 frmSaveRDF::frmSaveRDF(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("frmSaveRDF"));
@@ -54,7 +47,7 @@ void frmSaveRDF::Buscar() {
                                             QStringLiteral("Documento de Reporte (*.RDF)|*.rdf"), true);
         if (!r.isEmpty()) txtFilename->setText(r);
     } catch (...) {
-        MostrarFallaRdf(QStringLiteral("Error browsing for file"));
+        basReportes::MostrarFalla(QStringLiteral("Error browsing for file"));
     }
 }
 
@@ -64,6 +57,6 @@ void frmSaveRDF::Aceptar() {
         paginas_.Guardar(txtFilename->text());
         accept();
     } catch (...) {
-        MostrarFallaRdf(QStringLiteral("Error Saving RDF File"));
+        basReportes::MostrarFalla(QStringLiteral("Error Saving RDF File"));
     }
 }

@@ -25,20 +25,14 @@ using namespace PruebaReportes;
 
 namespace {
 
-class PantallaReportes : public PruebaConBase {
+class PantallaReportes : public PruebaReportesConBase {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        basReportes::SetProveedorEmpresa(PruebaReportes::EmpresaPrueba);
-        QDir().mkpath(basReportes::CarpetaRPT());
-    }
     void TearDown() override {
         QList<QPointer<QWidget>> disenadores;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmARDesigner*>(w)) disenadores << w;
         for (const auto& d : disenadores) delete d.data();
-        basReportes::SetProveedorEmpresa(nullptr);
-        PruebaConBase::TearDown();
+        PruebaReportesConBase::TearDown();
     }
     /// La pantalla que abre el ítem "Reportes" del menú, activada.
     FrmReportes* Abrir() {
@@ -58,7 +52,6 @@ protected:
             if (t->property("dataField").toString() == campo) return t;
         return nullptr;
     }
-    QString Ruta(const QString& n) const { return QDir(carpeta()).filePath(n); }
 };
 
 } // namespace

@@ -308,18 +308,8 @@ TEST_F(Disenador, ElDisenoDeLaLineaDeComandosYUnDisenoConUnaExpresionNoPermitida
 
 namespace {
 
-class DisenadorYServidor : public PruebaConBase {
+class DisenadorYServidor : public PruebaReportesConBase {
 protected:
-    void SetUp() override {
-        PruebaConBase::SetUp();
-        basReportes::SetProveedorEmpresa(PruebaReportes::EmpresaPrueba);
-        QDir().mkpath(basReportes::CarpetaRPT());
-    }
-    void TearDown() override {
-        basReportes::SetProveedorEmpresa(nullptr);
-        PruebaConBase::TearDown();
-    }
-    QString Ruta(const QString& n) const { return QDir(carpeta()).filePath(n); }
     static Recordset Ventas() {
         return Filas({QStringLiteral("Nombre"), QStringLiteral("Saldo:N"), QStringLiteral("Fecha:F")},
                      {{QStringLiteral("Socio Uno"), QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("1234.5"))),
