@@ -53,7 +53,7 @@ Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir) {
 TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre) {
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales", "FrmCartaAdjunta",
-                                                "frmOrdMarcas", "frmOrdModelos", "FrmDtoCategorias"});
+                                                "frmOrdMarcas", "frmOrdModelos", "FrmDtoCategorias", "mnuReportes", "frmARDesigner"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -70,6 +70,10 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir frmOrdMarcas frmOrdMarcas"));
     EXPECT_TRUE(s.Tiene("abrir frmOrdModelos frmOrdModelos"));
     EXPECT_TRUE(s.Tiene("abrir FrmDtoCategorias FrmDtoCategorias"));
+    // Las definiciones de reportes desde su ítem; el diseñador, ventana propia, por su nombre.
+    EXPECT_TRUE(s.Tiene("menu mnuReportes 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuReportes FrmReportes")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir frmARDesigner frmARDesigner")) << s.lineas.join(" | ").toStdString();
 }
 
 } // namespace
