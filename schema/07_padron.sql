@@ -392,3 +392,22 @@ INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Loc
   SELECT 5, 'PEREZ ROBERTO', CategoriaId, 'MITRE', 77, '2170', 'CASILDA', 96, '30111222', '20-30111222-0',
     '', '', '2015-02-10 00:00:00', '2023-09-30 00:00:00', '2023-09-30 00:00:00', 1, 3, 1, 0
   FROM Categorias WHERE Nombre = 'ASOCIADOS';
+
+-- paso 6 demostracion
+-- Marcas y camiones de la empresa de demostración: dos camiones de O'HIGGINS HNOS. y uno de GOMEZ.
+INSERT INTO T_Marcas (marcaid, Nombre) VALUES (1, 'MERCEDES BENZ');
+INSERT INTO T_Marcas (marcaid, Nombre) VALUES (2, 'IVECO');
+INSERT INTO T_Marcas (marcaid, Nombre) VALUES (3, 'SCANIA');
+INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisMarca, modelo, ChoferNombre, CUIL, cuit,
+  borrado, ChoferNacionalidad)
+  SELECT ClienteId, 'AB123CD', 'AC456EF', 2, 'STRALIS 410', 'RIVAS HECTOR OMAR', '20-28456789-8', '30-70123456-8', 0,
+    'ARGENTINA'
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisMarca, modelo, ChoferNombre, CUIL, cuit,
+  borrado, ChoferNacionalidad)
+  SELECT ClienteId, 'OKR512', 'TDA908', 1, '1634 ATEGO', 'MOLINA DARIO', '20-31987654-6', '30-70123456-8', 0, 'ARGENTINA'
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisMarca, modelo, ChoferNombre, CUIL, cuit,
+  borrado, ChoferNacionalidad)
+  SELECT ClienteId, 'AD870KL', '', 3, 'G 410', 'GOMEZ JUAN CARLOS', '20-12345678-6', '20-12345678-6', 0, 'ARGENTINA'
+  FROM Clientes WHERE NroCtaCte = 1;

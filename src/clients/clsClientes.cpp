@@ -86,6 +86,8 @@ QString clsClientes::BaseCopiaCentral() {
     return v.isEmpty() ? BaseCopiaPorOmisionClientes : v;
 }
 
+void clsClientes::RegistrarBaseCompanera(const QString& base) { RegistrarBaseCompaneraClientes(base); }
+
 qint64 clsClientes::ClaveActual() const {
     if (rs_.IsNothing() || rs_.Eof() || rs_.Bof()) return 0;
     const int k = rs_.Indice(def_.clave);

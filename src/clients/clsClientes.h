@@ -24,6 +24,34 @@
 //   RangoNroCtaCte       el rango de los números de cuenta propuestos: "99900" (por omisión,
 //                        menores que 99900), "10000", "50000" (menores que ese número) o
 //                        "500000" (desde 500000).
+//
+// Búsquedas: cada una abre la ventana de búsqueda sobre su consulta, escribe la fila elegida en
+// los cuadros que se le pasan (la celda k en el cuadro k, una celda Null como texto vacío) y
+// después carga en esta misma instancia la parte cuyo ClienteId quedó en Txt1 (también si se
+// canceló con un id anterior en Txt1; vacío = no se eligió nada). Se lee con Campos:
+//
+//   clsClientes c;
+//   c.FindNom(txtId, txtNombre, txtNro, teclaTipeada);
+//   if (!txtId->text().isEmpty()) cuit = c.Campos("CUIT").toString();
+//
+// strCategorias, strFiltroId y las listas de las opciones se leen a números y se ligan: una lista
+// mal escrita es un mensaje de negocio y no se lista nada. Sin filas: "No existen registros para
+// buscar" y los cuadros quedan como estaban. Opciones de las búsquedas (valores con su clave;
+// vacío = el valor indicado):
+//   VendedorPorUsuario   FindNom y FindCod: cada usuario ve solo las partes de su vendedor;
+//                        valor "usuario=vendedor" separados por comas
+//                        ("35=1,36=2,37=3,38=4,39=7,34=6,40=8").
+//   CuentasPorUsuario    con blnCtaCte, los usuarios de "desde2000" ("24,25") ven solo las
+//                        cuentas desde 2000; FindNom no ofrece la 9999 a los de "sin9999" ("4").
+//   SociosPorUsuario     con blnCtaCte, strCategorias pasa a "8" para los usuarios de
+//                        "categoria8" ("44") y a "7" para los demás (y queda así); con "7" las
+//                        partes de la categoría 7 se ven solo si son la del usuario
+//                        (Sistema().Clienteid), con "8" también las de "partes" (ninguna).
+//   CategoriasPorUsuario Find, FindNom y FindCod: los usuarios de "usuarios" ("40") ven solo
+//                        las categorías de "categorias" ("12,13").
+//   BusquedaAmpliada     Find, FindNom y FindCod con provincia, localidad y correo;
+//   BusquedaConDireccion con la dirección en lugar del correo.
+//   DocumentoEnLugarDeCuit  Find muestra el documento en lugar del CUIT.
 #include "core/abm/clsRegistro.h"
 #include <QDateTime>
 
@@ -66,8 +94,58 @@ public:
     void MovePrevious(const QString& strorden) override;
     bool GetByKey(const QVariant& lngId, const QString& strCampo = QString()) override;
     void Move(const QString& strorden, const QVariant& vntcampovalor) override;
-    // 13 a 25. Find, FindIntegrante, FindGarantia, FindCod, FindPromotor, FindNom, FindNomEmail,
-    //          FindCodT, FindCodV, FindNomT, FindNomV, FindNomTaller, FindCodTaller: búsquedas.
+
+    // 13 a 25. Búsquedas de partes (ver "Búsquedas" arriba). Txt1 recibe siempre el id.
+
+    // 13. Búsqueda general por nombre ("ID#,Cliente*,NroCta,CUIT,Categoria"; NroDoc en lugar de
+    // CUIT con DocumentoEnLugarDeCuit): Txt1 = ClienteId, Txt2 = Nombre. `extra` es blnBaja (el
+    // botón "B&uscar" del padrón pasa true): con false deja afuera las deshabilitadas y la cuenta
+    // 9999. Con BusquedaAmpliada, además provincia, localidad y correo (o dirección).
+    void Find(QWidget* Txt1, QWidget* Txt2, const QString& strTexto = QString(),
+              const QVariant& extra = QVariant()) override;
+    // 14. Integrantes del grupo familiar por el nombre del integrante: Txt1 = ClienteId del
+    // titular (que se carga), Txt2 = nombre del integrante. Sin blnBaja, sin los integrantes de baja.
+    void FindIntegrante(QWidget* Txt1, QWidget* Txt2, const QString& strTexto = QString(), bool blnBaja = false);
+    // 15. Garantías de socios: las referencias con nombre (ni vacío, ni "." ni "0"), por ese
+    // nombre: Txt1 = ClienteId del titular (que se carga), Txt2 = nombre de la garantía.
+    // blnBaja no cambia nada: se listan también las de titulares deshabilitados.
+    void FindGarantia(QWidget* Txt1, QWidget* Txt2, const QString& strTexto = QString(), bool blnBaja = false);
+    // 16. Por número de cuenta: Txt1 = ClienteId, Txt2 = NroCtaCte, Txt3 = Nombre. Nunca ofrece la
+    // cuenta 9999 (salvo con BusquedaAmpliada). blnCtaCte pide las restricciones de cuenta
+    // corriente de CuentasPorUsuario y SociosPorUsuario.
+    void FindCod(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString(),
+                 bool blnBaja = false, bool blnCtaCte = false);
+    // 17. Promotores (las secciones): Txt1 = SeccionId, Txt2 = Nombre, Txt3 = Localidad. No carga
+    // ninguna parte: la fila actual queda como estaba.
+    void FindPromotor(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString(),
+                      bool blnBaja = false);
+    // 18. Por nombre: Txt1 = ClienteId, Txt2 = Nombre, Txt3 = NroCtaCte. Limita por strCategorias
+    // y strFiltroId; blnCtaCte como en FindCod.
+    void FindNom(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString(),
+                 bool blnBaja = false, bool blnCtaCte = false);
+    // 19. Por nombre, las partes con correo (más de 6 letras): Txt1 = ClienteId, Txt2 = Nombre,
+    // Txt3 = NroCtaCte. blnCtaCte no cambia nada.
+    void FindNomEmail(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString(),
+                      bool blnBaja = false, bool blnCtaCte = false);
+    // 20, 22. Dueños de camiones (una vez cada uno), por cuenta / por nombre: Txt1 = ClienteId y
+    // número y nombre en el orden de las columnas. La parte elegida pasa a ser la actual con Move
+    // solo si la instancia ya tiene un conjunto leído: en una instancia nueva no carga nada.
+    void FindCodT(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString(),
+                  bool blnBaja = false);
+    // 21, 23. Las partes de un vendedor, por cuenta / por nombre.
+    void FindCodV(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 vendedor, const QString& strTexto = QString(),
+                  bool blnBaja = false);
+    void FindNomT(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString(),
+                  bool blnBaja = false);
+    void FindNomV(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 vendedor, const QString& strTexto = QString(),
+                  bool blnBaja = false);
+    // 24, 25. Vehículos del taller: una fila por camión de una parte habilitada (los de una marca
+    // que no está en T_Marcas no aparecen): Txt1 = ClienteId, Txt2 y Txt3 nombre y número (por
+    // nombre / por cuenta), txt4 = "dominio-MARCA modelo", txt5 = ClienteCamionId.
+    void FindNomTaller(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidget* txt4, QWidget* txt5,
+                       const QString& strTexto = QString());
+    void FindCodTaller(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidget* txt4, QWidget* txt5,
+                       const QString& strTexto = QString());
     // 26 a 31. CampoNombre, campoid, rsEOF, ModuloName ("clsClientes"), TablaName ("Clientes"),
     //          Parametro: la plantilla.
     // 32. PosicionarTxt: la plantilla; LegalProvinciaId, ListaPrecioId, SubListaPrecioId y
@@ -116,10 +194,27 @@ public:
     // fechas o más; `strEstado` el texto de cada caso.
     void getSituacionSocio(qint64 lngClienteid, QString& strTipo, QString& strEstado, int& intSemaforo);
 
-    // 58 a 63. FindCodNoMdi, FindNomNoMdi, FindTel, FindDni, FindMovil, FindCuit: búsquedas.
+    // 58, 59. Como FindCod y FindNom en una ventana de búsqueda propia titulada "Socios": todas
+    // las partes (salvo el id 0) con strCategorias; blnCtaCte no cambia nada.
+    void FindCodNoMdi(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString(),
+                      bool blnBaja = false, bool blnCtaCte = false);
+    void FindNomNoMdi(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString(),
+                      bool blnBaja = false, bool blnCtaCte = false);
+    // 60 a 63. Por teléfono, documento, celular o CUIT: las partes con número de cuenta distinto
+    // de 0, ordenadas por la columna buscada: Txt1 = ClienteId, Txt2 = la columna, Txt3 = Nombre.
+    // La cuarta columna de la ventana es "calle número - localidad".
+    void FindTel(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString(), bool blnBaja = false);
+    void FindDni(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString(), bool blnBaja = false);
+    void FindMovil(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString(),
+                   bool blnBaja = false);
+    void FindCuit(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString(),
+                  bool blnBaja = false);
 
     /// Base compañera de la opción CopiaCentral (su valor, o "durirodoriruv").
     static QString BaseCopiaCentral();
+    /// Registra una base compañera como base lógica de la clase de la empresa (una vez por
+    /// programa) para escribir en ella; un nombre que no es un identificador es un error.
+    static void RegistrarBaseCompanera(const QString& base);
 
 protected:
     void AntesDeGrabar() override;

@@ -370,4 +370,24 @@ TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraePartesDeCadaCategoria) {
                                    "5 PEREZ ROBERTO (ASOCIADOS) de baja"}));
 }
 
+TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraeCamionesConMarcaYChofer) {
+    basConexiones::RegistrarBase("demopadron", "empresa");
+    basConexiones::RegistrarBase("demopadron", "demostracion");
+    Recordset r = basConexiones::GetRs(
+        QStringLiteral("SELECT c.Nombre, k.ChasisDominio, m.Nombre AS Marca, k.modelo, k.ChoferNombre, k.CUIL FROM %1 k "
+                       "INNER JOIN %2 c ON k.ClienteId = c.ClienteId INNER JOIN %3 m ON k.ChasisMarca = m.marcaid "
+                       "ORDER BY c.NroCtaCte, k.ChasisDominio")
+            .arg(basConexiones::Tabla("demopadron", "ClientesCamiones"), basConexiones::Tabla("demopadron", "Clientes"),
+                 basConexiones::Tabla("demopadron", "T_Marcas")));
+    QStringList camiones;
+    for (; !r.Eof(); r.MoveNext()) {
+        EXPECT_TRUE(basFunciones::ValidarCuit(r.Valor("CUIL").toString())) << r.Valor("CUIL").toString().toStdString();
+        camiones << QStringLiteral("%1: %2-%3 %4 (%5)").arg(r.Valor(0).toString(), r.Valor(1).toString(), r.Valor(2).toString(),
+                                                          r.Valor(3).toString(), r.Valor(4).toString());
+    }
+    EXPECT_EQ(camiones, (QStringList{"GOMEZ JUAN CARLOS: AD870KL-SCANIA G 410 (GOMEZ JUAN CARLOS)",
+                                     "O'HIGGINS HNOS. S.R.L.: AB123CD-IVECO STRALIS 410 (RIVAS HECTOR OMAR)",
+                                     "O'HIGGINS HNOS. S.R.L.: OKR512-MERCEDES BENZ 1634 ATEGO (MOLINA DARIO)"}));
+}
+
 ERP_INSTANCIAR_MOTORES(DemostracionPadron);

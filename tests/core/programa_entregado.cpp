@@ -52,8 +52,9 @@ Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir) {
 
 TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre) {
     QTemporaryDir dir;
-    const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales",
-                                                "FrmCartaAdjunta", "mnuPlanCuentas"});
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales", "FrmCartaAdjunta",
+                                                "frmOrdMarcas", "frmOrdModelos", "FrmDtoCategorias", "mnuReportes", "frmARDesigner",
+                                                "mnuPlanCuentas"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -66,6 +67,14 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuSegParametrosGenerales FrmParametros"));
     // La carta no tiene ítem de menú: se abre por su nombre, como hija de la ventana principal.
     EXPECT_TRUE(s.Tiene("abrir FrmCartaAdjunta FrmCartaAdjunta"));
+    // Marcas y modelos del taller y los descuentos de una parte tampoco tienen ítem.
+    EXPECT_TRUE(s.Tiene("abrir frmOrdMarcas frmOrdMarcas"));
+    EXPECT_TRUE(s.Tiene("abrir frmOrdModelos frmOrdModelos"));
+    EXPECT_TRUE(s.Tiene("abrir FrmDtoCategorias FrmDtoCategorias"));
+    // Las definiciones de reportes desde su ítem; el diseñador, ventana propia, por su nombre.
+    EXPECT_TRUE(s.Tiene("menu mnuReportes 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuReportes FrmReportes")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir frmARDesigner frmARDesigner")) << s.lineas.join(" | ").toStdString();
     // El plan de cuentas, desde Contabilidad (la demostración no le pone clave de supervisor).
     EXPECT_TRUE(s.Tiene("menu mnuPlanCuentas 1 1"));
     EXPECT_TRUE(s.Tiene("abrir mnuPlanCuentas FrmPlanCuentas")) << s.lineas.join(" | ").toStdString();

@@ -53,6 +53,9 @@ TEST_P(VentanasPorNombre, CadaVentanaConSuDerechoPorLosDosCaminos) {
     const Caso casos[] = {
         {"FrmSecciones", "AOT"},          // derecho del padrón de clientes
         {"frmVendedores", "AOT"},         // derecho del padrón de clientes
+        {"FrmDtoCategorias", "AOT"},      // derecho del padrón de clientes
+        {"frmOrdMarcas", "AT"},           // derecho de las herramientas
+        {"frmOrdModelos", "AT"},          // derecho de las herramientas
         {"FrmTablas", "AT"},              // configuración del sistema
         {"FrmMenu", "AT"},                // configuración del sistema
         {"FrmCategorias", "AT"},          // su propio ítem

@@ -13,7 +13,7 @@ namespace {
 
 const QString Cuenta = QStringLiteral("avisos@cooperativa.com.ar");
 const QString Clave = QStringLiteral("Clave-Secreta-Ñandú-4821");
-const QString Firma = QStringLiteral("Cooperativa Eléctrica\nAtención al socio");
+const QString FirmaCorreoConfig = QStringLiteral("Cooperativa Eléctrica\nAtención al socio");
 
 class CorreoConfig : public PruebaConBase {
 protected:
@@ -64,13 +64,13 @@ protected:
 } // namespace
 
 TEST_P(CorreoConfig, LaContrasenaEnClaroSeSellaAlPrimerUsoYSigueSirviendo) {
-    fila(Cuenta, QStringLiteral(" smtp.cooperativa.com.ar "), 587, Clave, Firma);
+    fila(Cuenta, QStringLiteral(" smtp.cooperativa.com.ar "), 587, Clave, FirmaCorreoConfig);
     const ConfigCorreo c = ConfigCorreo::Leer(BasesPrueba::Sistema);
     ASSERT_TRUE(c.leida);
     EXPECT_TRUE(c.Completa());
     EXPECT_EQ(c.smtp, QStringLiteral("smtp.cooperativa.com.ar"));
     EXPECT_EQ(c.PassWord, Clave);
-    EXPECT_EQ(c.firma, Firma);
+    EXPECT_EQ(c.firma, FirmaCorreoConfig);
 
     const QString guardada = passwordGuardada();
     EXPECT_TRUE(ConfigCorreo::EstaSellada(guardada)) << guardada.toStdString();
@@ -135,13 +135,13 @@ TEST_P(CorreoConfig, EnviarMailConDatosIncompletosOAMenosDeOchoCaracteresNoEnvia
     const std::vector<Caso> casos = {
         {"sin fila", [&] { enSistema(QStringLiteral("DELETE FROM parametros")); },
          QStringLiteral("socio@example.com"), {incompletos}},
-        {"sin cuenta", [&] { fila(QStringLiteral("  "), QStringLiteral("127.0.0.1"), puerto, Clave, Firma); },
+        {"sin cuenta", [&] { fila(QStringLiteral("  "), QStringLiteral("127.0.0.1"), puerto, Clave, FirmaCorreoConfig); },
          QStringLiteral("socio@example.com"), {incompletos}},
-        {"sin servidor", [&] { fila(Cuenta, QVariant(), puerto, Clave, Firma); }, QStringLiteral("socio@example.com"),
+        {"sin servidor", [&] { fila(Cuenta, QVariant(), puerto, Clave, FirmaCorreoConfig); }, QStringLiteral("socio@example.com"),
          {incompletos}},
-        {"sin puerto", [&] { fila(Cuenta, QStringLiteral("127.0.0.1"), QVariant(), Clave, Firma); },
+        {"sin puerto", [&] { fila(Cuenta, QStringLiteral("127.0.0.1"), QVariant(), Clave, FirmaCorreoConfig); },
          QStringLiteral("socio@example.com"), {incompletos}},
-        {"destino de 7", [&] { fila(Cuenta, QStringLiteral("127.0.0.1"), puerto, Clave, Firma); },
+        {"destino de 7", [&] { fila(Cuenta, QStringLiteral("127.0.0.1"), puerto, Clave, FirmaCorreoConfig); },
          QStringLiteral("  a@b.com  "), {}},
     };
     for (const Caso& c : casos) {
@@ -161,7 +161,7 @@ TEST_P(CorreoConfig, EnviarMailConDatosIncompletosOAMenosDeOchoCaracteresNoEnvia
 TEST_P(CorreoConfig, EnviarMailMandaUnMensajeConLaFirmaPorConexionSegura) {
     auto srv = servidorSeguro();
     ASSERT_TRUE(srv);
-    fila(Cuenta, QStringLiteral("127.0.0.1"), srv->Puerto(), Clave, QStringLiteral("  ") + Firma);
+    fila(Cuenta, QStringLiteral("127.0.0.1"), srv->Puerto(), Clave, QStringLiteral("  ") + FirmaCorreoConfig);
     const QString adjunto = carpeta() + QStringLiteral("/Factura 0003-00001234.pdf");
     {
         QFile f(adjunto);
@@ -208,7 +208,7 @@ TEST_P(CorreoConfig, EnviarMailSinContrasenaGuardadaLaPideUnaVezPorMensaje) {
 }
 
 TEST_P(CorreoConfig, EnviarMailMuestraLosErroresDeConexionYDeLoginConSuNumero) {
-    fila(Cuenta, QStringLiteral("127.0.0.1"), ServidorSmtpPrueba::PuertoCerrado(), Clave, Firma);
+    fila(Cuenta, QStringLiteral("127.0.0.1"), ServidorSmtpPrueba::PuertoCerrado(), Clave, FirmaCorreoConfig);
     CorreoReporte::Enviar_Mail(BasesPrueba::Sistema, QStringLiteral("socio@example.com"), QStringLiteral("A"),
                                QStringLiteral("B"), QString());
     ASSERT_EQ(dialogos().Mostrados().size(), 1u);
@@ -219,7 +219,7 @@ TEST_P(CorreoConfig, EnviarMailMuestraLosErroresDeConexionYDeLoginConSuNumero) {
 
     auto srv = servidorSeguro(QStringLiteral("otra"));
     ASSERT_TRUE(srv);
-    fila(Cuenta, QStringLiteral("127.0.0.1"), srv->Puerto(), Clave, Firma);
+    fila(Cuenta, QStringLiteral("127.0.0.1"), srv->Puerto(), Clave, FirmaCorreoConfig);
     dialogos().Limpiar();
     CorreoReporte::Enviar_Mail(BasesPrueba::Sistema, QStringLiteral("socio@example.com"), QStringLiteral("A"),
                                QStringLiteral("B"), QString());

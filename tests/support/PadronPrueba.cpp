@@ -95,8 +95,29 @@ qint64 crearRenglonCtaCte(const RenglonCtaCtePrueba& r) {
     return AltaPadronPrueba(QStringLiteral("CtaCte"), QStringLiteral("CtaCteId"), r.columnas);
 }
 
+qint64 crearCamion(const CamionPrueba& c) {
+    QMap<QString, QVariant> m{{QStringLiteral("borrado"), 0}};
+    for (auto it = c.columnas.constBegin(); it != c.columnas.constEnd(); ++it) m.insert(it.key(), it.value());
+    return AltaPadronPrueba(QStringLiteral("ClientesCamiones"), QStringLiteral("ClienteCamionId"), m);
+}
+
+void crearMarca(qint64 marcaid, const QString& nombre) {
+    AltaPadronPrueba(QStringLiteral("T_Marcas"), QStringLiteral("marcaid"),
+                     {{QStringLiteral("marcaid"), marcaid}, {QStringLiteral("Nombre"), nombre}});
+}
+
+qint64 crearReferencia(const ReferenciaPrueba& r) {
+    QMap<QString, QVariant> m{{QStringLiteral("borrado"), 0}};
+    for (auto it = r.columnas.constBegin(); it != r.columnas.constEnd(); ++it) m.insert(it.key(), it.value());
+    return AltaPadronPrueba(QStringLiteral("ClientesReferencias"), QStringLiteral("ClienteReferenciaId"), m);
+}
+
 QVariant columnaCliente(qint64 clienteId, const QString& columna, const QString& base) {
     Recordset r = GetRs(QStringLiteral("SELECT * FROM %1 WHERE ClienteId = ?").arg(Tabla(base, QStringLiteral("Clientes"))),
                         {clienteId});
     return r.RecordCount() == 0 ? QVariant() : r.Valor(columna);
+}
+
+qint64 crearFila(const QString& tabla, const QString& clave, const QMap<QString, QVariant>& columnas, const QString& base) {
+    return AltaPadronPrueba(tabla, clave, columnas, base);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Constructores del padrón para las pruebas y los generadores de datos: partes, categorías,
-// vendedores, integrantes y renglones de cuenta corriente, escritos como los escribe el programa
+// vendedores, integrantes, renglones de cuenta corriente, camiones y referencias, escritos como los escribe el programa
 // (lote en una transacción, la clave la numera la base). Lo que no se da queda Null o con el valor
 // por omisión de la tabla. Cada dato se da con un método encadenable:
 //
@@ -8,6 +8,9 @@
 //   const qint64 perez = crearCliente(ClientePrueba("PEREZ JUAN").categoria(asociados).cuit("20-12345678-6"));
 //   crearSocio(SocioPrueba(perez, "PEREZ ANA"));
 //   crearRenglonCtaCte(RenglonCtaCtePrueba(perez).vence(QDate(2024, 3, 10)).importe(1500));
+//   crearMarca(2, "IVECO");
+//   crearCamion(CamionPrueba(perez, "AB123CD").marca(2, "STRALIS").chofer("RIVAS HECTOR"));
+//   crearReferencia(ReferenciaPrueba(perez, "GARANTE").doc("20111222"));
 //   const QList<qint64> muchos = crearClientes(5000, ClientePrueba("SOCIO"));   // "SOCIO 000001", ...
 #include "core/base/Importe.h"
 #include <QDate>
@@ -106,5 +109,44 @@ struct RenglonCtaCtePrueba {
 /// Graba el renglón y devuelve su CtaCteId.
 qint64 crearRenglonCtaCte(const RenglonCtaCtePrueba& r);
 
+/// Un camión (ClientesCamiones) de una parte, con su dominio.
+struct CamionPrueba {
+    CamionPrueba(qint64 clienteId, const QString& dominio) {
+        columnas[QStringLiteral("ClienteId")] = clienteId;
+        columnas[QStringLiteral("ChasisDominio")] = dominio;
+    }
+    /// La marca (marcaid de T_Marcas) y el modelo.
+    CamionPrueba& marca(const QVariant& marcaid, const QString& modelo = QString()) {
+        columna(QStringLiteral("ChasisMarca"), marcaid);
+        return columna(QStringLiteral("modelo"), modelo);
+    }
+    CamionPrueba& acoplado(const QString& dominio) { return columna(QStringLiteral("AcopladoDominio"), dominio); }
+    CamionPrueba& chofer(const QString& nombre) { return columna(QStringLiteral("ChoferNombre"), nombre); }
+    CamionPrueba& columna(const QString& nombre, const QVariant& valor) { columnas[nombre] = valor; return *this; }
+    QMap<QString, QVariant> columnas;
+};
+/// Graba el camión y devuelve su ClienteCamionId.
+qint64 crearCamion(const CamionPrueba& c);
+/// Una marca de camiones (T_Marcas, la clave la da quien la crea).
+void crearMarca(qint64 marcaid, const QString& nombre);
+
+/// Una referencia (ClientesReferencias) de una parte: sus garantías y subcuentas.
+struct ReferenciaPrueba {
+    ReferenciaPrueba(qint64 clienteId, const QVariant& nombre) {
+        columnas[QStringLiteral("ClienteId")] = clienteId;
+        columnas[QStringLiteral("Nombre")] = nombre;
+    }
+    ReferenciaPrueba& doc(const QString& s) { return columna(QStringLiteral("NroDoc"), s); }
+    ReferenciaPrueba& columna(const QString& nombre, const QVariant& valor) { columnas[nombre] = valor; return *this; }
+    QMap<QString, QVariant> columnas;
+};
+/// Graba la referencia y devuelve su ClienteReferenciaId.
+qint64 crearReferencia(const ReferenciaPrueba& r);
+
 /// Valor de una columna de una parte leído de la base (Null si no existe la parte).
 QVariant columnaCliente(qint64 clienteId, const QString& columna, const QString& base = QString());
+
+/// Una fila nueva de cualquier tabla con las columnas dadas, en su propia transacción (de la base
+/// dada); devuelve su clave (la numera la base si no se da).
+qint64 crearFila(const QString& tabla, const QString& clave, const QMap<QString, QVariant>& columnas,
+                 const QString& base = QString());

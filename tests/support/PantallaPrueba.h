@@ -71,4 +71,58 @@ inline void ElegirEnBusqueda(int fila, std::function<void(Ayudas_Gral&)> antes =
     });
 }
 
+/// Lo que mostró una ventana de búsqueda: título, títulos de las columnas (vacío en las ocultas),
+/// las filas en el orden en que se ofrecieron (todas las celdas, las ocultas también) y si era
+/// una ventana propia (no la compartida).
+struct BusquedaVista {
+    bool abrio = false;
+    bool propia = false;
+    QString titulo;
+    QStringList titulos;
+    QList<QStringList> filas;
+    int filaInicial = -1;   // la fila marcada al abrir (por el texto inicial)
+    /// La columna `c` de cada fila.
+    QStringList Columna(int c) const {
+        QStringList l;
+        for (const auto& f : filas) l << f.value(c);
+        return l;
+    }
+};
+
+/// Corre `buscar` y contesta la ventana de búsqueda si se abre: anota lo que ofrece y elige la
+/// fila dada (0 = cancela; -1 = acepta la fila marcada al abrir). Si la búsqueda no abre ninguna
+/// ventana (sin filas, o una falla antes) no queda nada pendiente para la próxima.
+inline BusquedaVista ContestarBusqueda(int fila, const std::function<void()>& buscar) {
+    BusquedaVista vista;
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* v = qobject_cast<Ayudas_Gral*>(QApplication::activeModalWidget());
+        if (!v || !v->isVisible()) return;
+        t.stop();
+        QApplication::setActiveWindow(v);
+        vista.abrio = true;
+        vista.propia = v != &Ayudas_Gral::Compartida();
+        vista.titulo = v->windowTitle();
+        const Grilla& g = *v->grilla();
+        for (int c = 0; c < g.Cols(); ++c) vista.titulos << g.TextMatrix(0, c);
+        for (int r = 1; r < g.Rows(); ++r) {
+            QStringList celdas;
+            for (int c = 0; c < g.Cols(); ++c) celdas << g.TextMatrix(r, c);
+            vista.filas << celdas;
+        }
+        vista.filaInicial = g.Row();
+        if (fila == 0) {
+            v->botonCancelar()->click();
+            return;
+        }
+        if (fila > 0) v->grilla()->SetRow(fila);
+        v->botonAceptar()->click();
+    });
+    t.start();
+    buscar();
+    t.stop();
+    return vista;
+}
+
 } // namespace PantallaPrueba

@@ -29,7 +29,7 @@ enum class Control { Texto, Busqueda, Combo, Opcion, Casilla, Fecha };
 
 struct DefControl {
     QString etiqueta;
-    Control tipo = Control::Texto;
+    ::Control tipo = ::Control::Texto;   // calificado: en un lote puede haber otro Control a la vista
     QString campo;        // columna de la clase de registro (DataField)
     QString tipoEntrada;  // Tag: C(n), N(p,s), F() ...; en una opción, el valor que representa;
                           // en un cuadro de búsqueda, la tabla de la que se lee el nombre

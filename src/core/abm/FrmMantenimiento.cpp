@@ -169,8 +169,11 @@ void FrmMantenimiento::AnchosGrilla(bool) {
         grilla_->SetColWidth(int(i), def_.anchos[i]);
 }
 
-void FrmMantenimiento::EnfocarNombre() {
-    if (form_.TxtData.size() > 1) form_.TxtData[1]->setFocus();
+QWidget* FrmMantenimiento::ControlAlEditar() const { return form_.TxtData.size() > 1 ? form_.TxtData[1] : nullptr; }
+
+void FrmMantenimiento::EnfocarNombre(QWidget* control) {
+    if (!control && form_.TxtData.size() > 1) control = form_.TxtData[1];
+    if (control) control->setFocus();
     form_.SSTData->setCurrentIndex(1);
 }
 
@@ -192,7 +195,7 @@ void FrmMantenimiento::Pulsar(int indice) {
         }
         if (i == 1 && !abm_->Consultando()) {
             if (indice == 0) NuevaFila();
-            EnfocarNombre();
+            EnfocarNombre(ControlAlEditar());
             return;
         }
         if (i == 0 && abm_->Consultando()) {

@@ -292,10 +292,10 @@ void clsRegistro::Move(const QString& strorden, const QVariant& vntcampovalor) {
 // ---- 14: Find
 
 void clsRegistro::AbrirBusqueda(const QString& sql, const QVariantList& valores, QWidget* Txt1, QWidget* Txt2,
-                                const QString& strBuscar) {
+                                const QString& strBuscar, const QString& titulos, const QString& campos) {
     basUsuarios::FijarObjetos({Txt1, Txt2});
-    basUsuarios::PG_Ayudas(sql, def_.tituloBusqueda, def_.titulosBusqueda, def_.camposBusqueda, false, strBuscar,
-                           false, false, valores);
+    basUsuarios::PG_Ayudas(sql, def_.tituloBusqueda, titulos.isEmpty() ? def_.titulosBusqueda : titulos,
+                           campos.isEmpty() ? def_.camposBusqueda : campos, false, strBuscar, false, false, valores);
     const QString elegido = basUsuarios::LeerDestino(Txt1);
     if (!elegido.trimmed().isEmpty()) GetByKey(basFunciones::PrefijoNumerico(elegido).toLongLong());
 }

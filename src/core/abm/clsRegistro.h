@@ -107,9 +107,11 @@ protected:
     /// Cambia la tabla y la clave (clases que las reciben por Parametro).
     void SetTabla(const QString& tabla, const QString& clave);
     /// La búsqueda de la definición sobre otra consulta (con sus valores ligados), por ejemplo
-    /// la de un subregistro limitada a su titular; la fila elegida pasa a ser la actual.
+    /// la de un subregistro limitada a su titular; la fila elegida pasa a ser la actual. Los
+    /// títulos y los campos vacíos son los de la definición.
     void AbrirBusqueda(const QString& sql, const QVariantList& valores, QWidget* Txt1, QWidget* Txt2,
-                       const QString& strBuscar);
+                       const QString& strBuscar, const QString& titulos = QString(),
+                       const QString& campos = QString());
 
     Definicion def_;
     Recordset rs_;      // el conjunto actual

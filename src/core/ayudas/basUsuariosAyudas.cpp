@@ -148,10 +148,10 @@ void PG_AyudasRsColumna(Recordset rs, const QString& titulo, const QString& titu
 }
 
 void PG_AyudasInstancia(const QString& sql, const QString& titulo, const QString& titulos, const QString& campos,
-                        bool marca, const QString& textoInicial) {
+                        bool marca, const QString& textoInicial, const QVariantList& valores) {
     VaciarAlSalir vaciar;
     try {
-        Recordset rs = basConexiones::GetRs(sql, {}, false, QString());
+        Recordset rs = basConexiones::GetRs(sql, valores, false, QString());
         if (SinFilas(rs)) {
             MensajeSinFilas();
             QApplication::restoreOverrideCursor();

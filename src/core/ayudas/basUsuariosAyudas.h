@@ -62,7 +62,7 @@ void PG_AyudasRsColumna(Recordset rs, const QString& titulo, const QString& titu
                         bool marca, const QString& textoInicial, int columna);
 /// Como PG_Ayudas con una ventana propia (no la compartida).
 void PG_AyudasInstancia(const QString& sql, const QString& titulo, const QString& titulos, const QString& campos,
-                        bool marca = false, const QString& textoInicial = QString());
+                        bool marca = false, const QString& textoInicial = QString(), const QVariantList& valores = {});
 /// Búsqueda con filtro sobre tablas grandes (50 filas por vez). true = se eligió una fila.
 bool PG_Ayudas2(const QString& sql, const QString& titulo, const QString& titulos, const QString& campos,
                 bool reposicionar = false);

@@ -265,21 +265,30 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         if (const QAction* a = Accion(nombre))
             lineas << QStringLiteral("menu %1 %2 %3").arg(nombre).arg(a->isEnabled() ? 1 : 0).arg(a->isVisible() ? 1 : 0);
     }
+    const QString captura = qEnvironmentVariable("ERP_SONDA_CAPTURA");
     for (const QString& pedido : abrir) {
         const QString p = pedido.trimmed();
         if (p.isEmpty()) continue;
+        auto sueltas = [] {
+            QList<QWidget*> l;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->property("VentanaSuelta").toBool() && w->isVisible()) l << w;
+            return l;
+        };
+        const QList<QWidget*> antes = sueltas();
         if (QAction* a = Accion(p)) a->trigger();
         else AbrirPorNombre(p);
+        QCoreApplication::processEvents();
+        QWidget* suelta = nullptr;
+        for (QWidget* w : sueltas())
+            if (!antes.contains(w)) suelta = w;
         QMdiSubWindow* activa = area_->activeSubWindow();
-        const QString nombre = activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
+        const QString nombre = suelta ? suelta->objectName()
+                             : activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
         lineas << QStringLiteral("abrir %1 %2").arg(p, nombre);
-        // Con ERP_SONDA_CAPTURA (una carpeta) queda la imagen de la ventana principal con lo abierto.
-        const QString capturas = qEnvironmentVariable("ERP_SONDA_CAPTURA");
-        if (!capturas.isEmpty() && QDir().mkpath(capturas)) {
-            QApplication::processEvents();
-            grab().save(QDir(capturas).filePath(p + QStringLiteral(".png")));
-        }
+        if (!captura.isEmpty()) (suelta ? suelta : static_cast<QWidget*>(this))->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
         for (QMdiSubWindow* sub : area_->subWindowList()) sub->close();
+        if (suelta) suelta->close();
     }
     lineas << QStringLiteral("usuario %1").arg(Sistema().Usuario);
     QFile f(archivo);
@@ -525,6 +534,10 @@ void MDIMenu::closeEvent(QCloseEvent* e) {
 QWidget* MDIMenu::VentanaAbierta(const QString& nombreVentana) const {
     for (QMdiSubWindow* w : area_->subWindowList())
         if (w->widget() && w->widget()->objectName().compare(nombreVentana, Qt::CaseInsensitive) == 0) return w->widget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->property("VentanaSuelta").toBool() && w->isVisible() &&
+            w->objectName().compare(nombreVentana, Qt::CaseInsensitive) == 0)
+            return w;
     return nullptr;
 }
 
@@ -536,6 +549,7 @@ QWidget* MDIMenu::AbrirVentana(const QString& nombreVentana) {
     if (!w) return nullptr;
     if (w->objectName().isEmpty()) w->setObjectName(nombreVentana);
     w->setAttribute(Qt::WA_DeleteOnClose);
+    if (w->property("VentanaSuelta").toBool()) return w;
     // Una ventana de tamaño fijo (borde fijo en su diseño) no ofrece minimizar ni maximizar.
     Qt::WindowFlags marco;
     if (!w->minimumSize().isEmpty() && w->minimumSize() == w->maximumSize())
