@@ -3,9 +3,10 @@ CREATE TABLE Reportes (ReporteId INTEGER NOT NULL PRIMARY KEY, Nombre VARCHAR(10
 CREATE TABLE ReportesPapel (ReportePapelId INTEGER NOT NULL PRIMARY KEY, Nombre VARCHAR(50) NOT NULL, Ancho INTEGER NOT NULL, Alto INTEGER NOT NULL);
 @datos ReportesPapel reportes_papel.csv
 
--- paso 2 empresa
--- Diseños que trae el programa: la impresión del plan de cuentas y el listado de sufijos de
--- costos. Una instalación que ya tiene su fila de ese número la conserva.
+-- paso 2 demostracion
+-- Las definiciones de los diseños del plan de cuentas en la empresa de demostración: la impresión
+-- del plan y el listado de sufijos de costos. En una instalación son sus datos (sin la fila, el
+-- servidor de reportes la crea al imprimir con el diseño del mismo número).
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 60, 'Plan de Cuentas', '60', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 60);
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
