@@ -88,6 +88,5 @@ private:
     void Pulsar(int indice);
     void ElegirFila();
     void EnfocarNombre();
-    void AjustarEtiquetas();
     bool activado_ = false;
 };

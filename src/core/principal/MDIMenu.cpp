@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -272,6 +273,12 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         QMdiSubWindow* activa = area_->activeSubWindow();
         const QString nombre = activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
         lineas << QStringLiteral("abrir %1 %2").arg(p, nombre);
+        // Con ERP_SONDA_IMAGENES (carpeta), una imagen de la ventana principal con lo abierto.
+        const QString imagenes = qEnvironmentVariable("ERP_SONDA_IMAGENES");
+        if (!imagenes.isEmpty()) {
+            QCoreApplication::processEvents();
+            grab().save(QDir(imagenes).filePath(p + QStringLiteral(".png")));
+        }
         for (QMdiSubWindow* sub : area_->subWindowList()) sub->close();
     }
     lineas << QStringLiteral("usuario %1").arg(Sistema().Usuario);

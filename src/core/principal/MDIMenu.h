@@ -123,7 +123,9 @@ public:
     static const ItemMenu* ItemDeVentana(const QString& ventana);
     /// Sonda del programa entregado: con ERP_SONDA (archivo) escribe el estado de cada ítem del
     /// menú, abre lo que nombra ERP_SONDA_ABRIR (ítems de menú o ventanas, separados por comas),
-    /// anota qué ventana quedó activa tras cada apertura y termina el programa.
+    /// anota qué ventana quedó activa tras cada apertura y termina el programa. Con
+    /// ERP_SONDA_IMAGENES (carpeta) guarda además la imagen de la ventana principal después de cada
+    /// apertura ("<pedido>.png").
     void CorrerSonda(const QString& archivo, const QStringList& abrir);
 
 private:
