@@ -182,7 +182,7 @@ const FrmClientes::Diseno& FrmClientes::DisenoVentana() {
             {"Entrega Valores a", T, "ValoresA", "", Alta, 2660, R(6), 600, 36},
             {"días", E, "lblDias", "", Alta, 3320, R(6), 800},
             {"Vendedor", C, "VendedorId", "", Alta, 2660, R(7), 3580, 14},
-            {"Autorizó", T, "VendAutorizo", "", Alta, 2660, R(8), 1500, 38},
+            {"Autorizó", T, "VendAutorizo", "", Alta, 2660, R(8), 1400, 38},
             {"Fecha", F, "VendF", "", Alta, 4800, R(8), 1440, 17},
             {"Forma Pago", C, "FormaPagoId", "", Alta, 2660, R(9), 3580, 17},
             {"Calcula Interes", E, "lblCalculaInt", ">", Alta, 60, R(10), 2540},

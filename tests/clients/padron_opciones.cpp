@@ -3,6 +3,7 @@
 // y la sublista de precios, el período de "ReproWeb" y las listas de la empresa de demostración.
 #include "padron_prueba.h"
 #include "core/abm/clsABM.h"
+#include "core/base/Formato.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basFuncionesClaves.h"
 #include <QCheckBox>
@@ -42,11 +43,11 @@ TEST_P(OpcionesPadron, CadaOpcionDeLaInstalacionCambiaLaVentana) {
     EjecutarDirecto("INSERT INTO SubListas (SubListaId, ListaId, nombre) VALUES (1, 1, 'CONTADO'), (2, 1, 'CUENTA CORRIENTE')");
     crearCliente(ClientePrueba("GOMEZ JUAN").nro(1));
     struct Caso {
-        const char* opcion;   // nullptr: ninguna
+        QStringList opciones;
         std::function<void(FrmClientes*)> revisar;
     };
     const Caso casos[] = {
-        {nullptr,
+        {{},
          [](FrmClientes* w) {
              const auto& f = w->Form();
              EXPECT_EQ(Rotulo(w, f.TxtData[5]), "Piso");
@@ -57,7 +58,7 @@ TEST_P(OpcionesPadron, CadaOpcionDeLaInstalacionCambiaLaVentana) {
              EXPECT_EQ(Items(f.CmbData[12]), QStringList{"GENERAL"});
              EXPECT_EQ(w->FgrData(1)->ColWidth(3), 2620);
          }},
-        {"VistaBarrio",
+        {{"VistaBarrio"},
          [](FrmClientes* w) {
              const auto& f = w->Form();
              EXPECT_EQ(Rotulo(w, f.TxtData[5]), "Barrio");
@@ -69,7 +70,20 @@ TEST_P(OpcionesPadron, CadaOpcionDeLaInstalacionCambiaLaVentana) {
              EXPECT_EQ(w->Marco(19)->title(), "Grupo Familiar");
              EXPECT_EQ(f.TxtData[22]->width(), f.TxtData[21]->width());
          }},
-        {"VistaTransporte",
+        {{"VistaBarrio", "VistaBarrioMedica"},
+         [](FrmClientes* w) {
+             const auto& f = w->Form();
+             EXPECT_EQ(Rotulo(w, f.TxtData[29]), "Cons.Med.");
+             EXPECT_EQ(Rotulo(w, f.TxtData[32]), "Enfermeria");
+             // La tercera solapa muestra los datos bancarios y la cuarta los patrimoniales.
+             f.SSTData->setCurrentIndex(2);
+             EXPECT_FALSE(w->Marco(3)->isHidden());
+             EXPECT_TRUE(w->Marco(2)->isHidden());
+             f.SSTData->setCurrentIndex(3);
+             EXPECT_FALSE(w->Marco(14)->isHidden());
+             f.SSTData->setCurrentIndex(0);
+         }},
+        {{"VistaTransporte"},
          [](FrmClientes* w) {
              const auto& f = w->Form();
              EXPECT_EQ(Rotulo(w, f.CmbData[10]), "Transporte");
@@ -79,40 +93,40 @@ TEST_P(OpcionesPadron, CadaOpcionDeLaInstalacionCambiaLaVentana) {
              EXPECT_TRUE(f.TxtData[23]->isHidden());
              EXPECT_FALSE(f.TxtData[55]->isHidden());
          }},
-        {"EtiquetaCuitRut", [](FrmClientes* w) { EXPECT_EQ(Rotulo(w, w->Form().TxtData[16]), "CUIT/RUT"); }},
-        {"EtiquetaPrecioGasOil", [](FrmClientes* w) { EXPECT_EQ(Rotulo(w, w->Form().TxtData[22]), "Precio GasOil"); }},
-        {"EtiquetasAlicuotaIB",
+        {{"EtiquetaCuitRut"}, [](FrmClientes* w) { EXPECT_EQ(Rotulo(w, w->Form().TxtData[16]), "CUIT/RUT"); }},
+        {{"EtiquetaPrecioGasOil"}, [](FrmClientes* w) { EXPECT_EQ(Rotulo(w, w->Form().TxtData[22]), "Precio GasOil"); }},
+        {{"EtiquetasAlicuotaIB"},
          [](FrmClientes* w) {
              EXPECT_EQ(Rotulo(w, w->Form().TxtData[22]), "Alic IB");
              EXPECT_EQ(Rotulo(w, w->Form().TxtData[41]), "Limite Saldo");
          }},
-        {"SubListasComoListas",
+        {{"SubListasComoListas"},
          [](FrmClientes* w) {
              EXPECT_EQ(Items(w->Form().CmbData[12]), (QStringList{"CONTADO", "CUENTA CORRIENTE"}));
              EXPECT_TRUE(w->Form().CmbData[13]->isHidden());
          }},
-        {"CargaDeDescuentos", [](FrmClientes* w) { EXPECT_FALSE(w->Form().CmdABM[14]->isHidden()); }},
-        {"VistaGrupoFamiliar",
+        {{"CargaDeDescuentos"}, [](FrmClientes* w) { EXPECT_FALSE(w->Form().CmdABM[14]->isHidden()); }},
+        {{"VistaGrupoFamiliar"},
          [](FrmClientes* w) {
              EXPECT_EQ(w->FgrData(1)->ColWidth(3), 0);
              EXPECT_EQ(w->Form().ChkData[3]->text(), "Pago Adelantado");
              EXPECT_EQ(Rotulo(w, "lblSocios"), "Aderentes");
              EXPECT_FALSE(w->Form().TxtData[57]->isHidden());
          }},
-        {"VistaLimitesDeSaldo",
+        {{"VistaLimitesDeSaldo"},
          [](FrmClientes* w) {
              EXPECT_EQ(Rotulo(w, "lblRodados"), "Límites de Saldos");
              EXPECT_EQ(Rotulo(w, w->Form().TxtData[41]), "Caja");
              EXPECT_EQ(Rotulo(w, w->Form().TxtData[47]), "Estacion");
              EXPECT_TRUE(w->Form().TxtData[42]->isHidden());
          }},
-        {"VerResponsables", [](FrmClientes* w) { EXPECT_FALSE(w->TxtUsuario(1)->isHidden()); }},
+        {{"VerResponsables"}, [](FrmClientes* w) { EXPECT_FALSE(w->TxtUsuario(1)->isHidden()); }},
     };
     GrillasDePrueba grillas;
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.opcion ? c.opcion : "ninguna");
+        SCOPED_TRACE(c.opciones.join(" ").toStdString());
         Opciones::Limpiar();
-        if (c.opcion) Opciones::Activar(c.opcion);
+        for (const QString& o : c.opciones) Opciones::Activar(o);
         FrmClientes* w = Abrir();
         c.revisar(w);
         delete w;
@@ -215,6 +229,27 @@ TEST_P(OpcionesPadron, CambiarLaListaLlenaSusSublistasYVolverPosicionaLaDeLaPart
     Dejar(f.CmbData[14]);
     EXPECT_EQ(Items(sublista), (QStringList{"CONTADO", "CUENTA CORRIENTE"}));
     EXPECT_EQ(sublista->currentText(), "CUENTA CORRIENTE");
+}
+
+TEST_P(OpcionesPadron, ConPlanesDeMensajesElCreditoInicialEsUnPlan) {
+    Opciones::Activar("PlanesDeMensajes");
+    EjecutarDirecto("INSERT INTO PlanesMensaje (PlanMensajeId, Nombre) VALUES (3, 'PLAN BASICO'), (7, 'PLAN PLUS')");
+    crearCliente(ClientePrueba("GOMEZ JUAN").nro(1).columna("CreditoInic", 3));
+    FrmClientes* w = Abrir();
+    const auto& f = w->Form();
+    QLineEdit* plan = f.TxtData[27];
+    EXPECT_EQ(plan->text(), "PLAN BASICO");
+    Pulsar(f.CmdABM[1]);
+    f.SSTData->setCurrentIndex(1);
+    plan->setFocus();
+    const BusquedaVista vista = ContestarBusqueda(2, [&] { QTest::keyClick(plan, Qt::Key_P); });
+    EXPECT_TRUE(vista.abrio);
+    EXPECT_EQ(vista.Columna(1), (QStringList{"PLAN BASICO", "PLAN PLUS"}));
+    EXPECT_EQ(plan->text(), "PLAN PLUS");
+    Dejar(f.TxtData[19]);
+    Pulsar(f.CmdABM[0]);
+    EXPECT_EQ(Formato::Texto(ValorConsulta("SELECT CreditoInic FROM Clientes")), "7");
+    EXPECT_EQ(plan->text(), "PLAN PLUS");
 }
 
 TEST_P(OpcionesPadron, ReprowebPideElPeriodoYRechazaUnMesEquivocado) {

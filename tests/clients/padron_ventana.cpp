@@ -249,10 +249,49 @@ TEST_P(VentanaPadron, LosBotonesDeSubregistrosGrabanLaParteNuevaYAbrenSuVentana)
     ASSERT_EQ(pedidos.size(), 2u);
     EXPECT_EQ(pedidos[1].filtro, id);
     EXPECT_EQ(pedidos[1].id, 12);
+    // El doble clic en una fila es el botón de editar de su grilla; en los domicilios no abre nada.
+    w->FgrData(3)->SetRow(1);
+    emit w->FgrData(3)->DblClick();
+    ASSERT_EQ(pedidos.size(), 3u);
+    EXPECT_EQ(pedidos[2].id, 11);
+    {
+        auto domicilios = Subregistro("frmClientesDomicilios", "ClientesDomicilios");
+        w->FgrData(5)->SetRow(1);
+        emit w->FgrData(5)->DblClick();
+        EXPECT_EQ(pedidos.size(), 3u);
+    }
     grillas.filas = 0;
     w->CargarGrillas();
     Pulsar(editar);
-    EXPECT_EQ(pedidos.size(), 2u) << "sin filas no se abre nada";
+    EXPECT_EQ(pedidos.size(), 3u) << "sin filas no se abre nada";
+}
+
+TEST_P(VentanaPadron, LaActividadSeMuestraPorSuCodigoYSeGuardaPorSuId) {
+    EjecutarDirecto("INSERT INTO AFIPActividades (AFIPActividadId, Nombre, Codigo) VALUES (5, 'CULTIVO DE ARROZ', '011111'), "
+                    "(9, 'VENTA DE CEREALES', '461011')");
+    crearCliente(ClientePrueba("GOMEZ JUAN").nro(1).columna("AFIPActividadId", 5));
+    FrmClientes* w = Abrir();
+    const FormularioABM& f = w->Form();
+    EXPECT_EQ(f.TxtData[51]->text(), "011111");
+    EXPECT_EQ(w->TxtActividad()->text(), "CULTIVO DE ARROZ");
+    Pulsar(f.CmdABM[1]);
+    f.SSTData->setCurrentIndex(1);
+    f.TxtData[51]->clear();
+    Tipear(f.TxtData[51], "461011");
+    Dejar(f.TxtData[19]);
+    EXPECT_EQ(w->TxtActividad()->text(), "VENTA DE CEREALES");
+    Pulsar(f.CmdABM[0]);
+    EXPECT_EQ(ValorConsulta("SELECT AFIPActividadId FROM Clientes").toInt(), 9);
+    EXPECT_EQ(f.TxtData[51]->text(), "461011") << "después de grabar también se ve el código";
+    // Un código que no existe deja la parte sin actividad.
+    Pulsar(f.CmdABM[1]);
+    f.SSTData->setCurrentIndex(1);
+    f.TxtData[51]->clear();
+    Tipear(f.TxtData[51], "999");
+    Dejar(f.TxtData[19]);
+    EXPECT_TRUE(w->TxtActividad()->text().isEmpty());
+    Pulsar(f.CmdABM[0]);
+    EXPECT_EQ(ValorConsulta("SELECT AFIPActividadId FROM Clientes").toInt(), 0);
 }
 
 TEST_P(VentanaPadron, CadaBotonSeHabilitaConSuVentanaOSuRutinaRegistrada) {
