@@ -49,7 +49,16 @@ bool ValidarCuadroCuit(QLineEdit* cuadro, IRegistro& clase, const QString& colum
 }
 
 QWidget* AbrirVentana(const QString& nombre) {
-    if (MDIMenu* principal = MDIMenu::Principal()) return principal->AbrirVentana(nombre);
+    if (MDIMenu* principal = MDIMenu::Principal()) {
+        // Una ventana con ítem propio del menú (el libro de capital) pide el derecho de ese ítem;
+        // las demás las controla su fábrica.
+        if (MDIMenu::ItemDeVentana(nombre) && !MDIMenu::PuedeAbrirPorNombre(nombre)) {
+            Dialogos::Mensaje(QStringLiteral("El usuario no tiene permiso para abrir la ventana \"%1\".").arg(nombre),
+                              Dialogos::Exclamacion);
+            return nullptr;
+        }
+        return principal->AbrirVentana(nombre);
+    }
     // Sin ventana principal (herramientas, pruebas): una ventana suelta, la misma si ya está abierta.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return w;

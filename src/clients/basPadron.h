@@ -70,8 +70,9 @@ RegistroNombres<Rutina>& Rutinas();
 bool ValidarCuadroCuit(QLineEdit* cuadro, IRegistro& clase, const QString& columna);
 
 /// Abre (o trae, si ya está abierta) una ventana registrada por su nombre: como hija de la ventana
-/// principal cuando la hay, si no suelta. nullptr si no está registrada o su fábrica la negó.
-/// Todavía no la muestra (quien la abre la prepara antes).
+/// principal cuando la hay, si no suelta. Una ventana con ítem propio del menú exige el derecho de
+/// ese ítem. nullptr si no está registrada, si el usuario no tiene el derecho o si su fábrica la
+/// negó. Todavía no la muestra (quien la abre la prepara antes).
 QWidget* AbrirVentana(const QString& nombre);
 /// Muestra y activa una ventana que dio AbrirVentana.
 void MostrarVentana(QWidget* ventana);
