@@ -127,7 +127,7 @@ void FrmClientes::Armar() {
     encabezado_->setGeometry(PxClientes(120), PxClientes(60), PxClientes(d.ancho - 240), PxClientes(330));
     QFont letra = encabezado_->font();
     letra.setBold(true);
-    letra.setPointSizeF(letra.pointSizeF() * 1.2);
+    if (letra.pointSizeF() > 0) letra.setPointSizeF(letra.pointSizeF() * 1.2);
     encabezado_->setFont(letra);
 
     form_.Solapas({QStringLiteral("General"), QStringLiteral("Datos Impositivos"), QStringLiteral("Datos ONCCA"),

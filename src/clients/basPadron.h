@@ -10,7 +10,7 @@
 //      ERP_REGISTRAR {
 //          basPadron::RegistrarVentana("FrmClientesCuentasBancarias", [] { return new FrmClientesCuentasBancarias; });
 //          basPadron::Grillas().Registrar("ClientesCtasBancarias", [](Grilla& g, qint64 clienteId) {
-//              clsClientesCuentasBancarias().Cargar_Grilla(&g, clienteId);
+//              // la lista de la clase del subregistro para esa parte (columna 0 = la clave de la fila)
 //          });
 //      }
 //    La ventana implementa VentanaSubregistro (clients/VentanaSubregistro.h): el padrón le pasa la
