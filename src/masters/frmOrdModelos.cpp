@@ -16,6 +16,8 @@ frmOrdModelos::frmOrdModelos(QWidget* padre) : FrmSecciones(Maestros::OrdModelos
     try {
         // La sección de artículos del usuario puede haber cambiado desde el ingreso.
         basFunciones::CargarConfigUsuario();
+        // Al dejar el cuadro de la marca se propone el código o se pide la marca.
+        Marca()->installEventFilter(this);
     }
     ERP_MANEJAR(def_.nombre + QStringLiteral(".Form_Load"))
 }

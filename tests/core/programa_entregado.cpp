@@ -54,12 +54,13 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales", "FrmCartaAdjunta",
                                                 "frmOrdMarcas", "frmOrdModelos", "FrmDtoCategorias", "mnuReportes", "frmARDesigner",
-                                                "mnuPlanCuentas"});
+                                                "mnuPlanCuentas", "mnuPadron", "FrmClientes"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
     EXPECT_TRUE(s.Tiene("menu mnuCategorias 1 1")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("menu mnuSegParametrosGenerales 1 1"));
+    EXPECT_TRUE(s.Tiene("menu mnuPadron 1 1"));
     // Se abren desde su ítem y por su nombre (como desde la caja de comandos de las utilidades).
     EXPECT_TRUE(s.Tiene("abrir mnuCategorias FrmCategorias")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir FrmCategorias FrmCategorias"));
@@ -78,6 +79,9 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     // El plan de cuentas, desde Contabilidad (la demostración no le pone clave de supervisor).
     EXPECT_TRUE(s.Tiene("menu mnuPlanCuentas 1 1"));
     EXPECT_TRUE(s.Tiene("abrir mnuPlanCuentas FrmPlanCuentas")) << s.lineas.join(" | ").toStdString();
+    // El padrón se abre por su ítem (derecho y clave de supervisor) y, por su nombre, a través de él.
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron FrmClientes"));
+    EXPECT_TRUE(s.Tiene("abrir FrmClientes FrmClientes"));
 }
 
 } // namespace

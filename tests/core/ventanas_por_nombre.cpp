@@ -1,7 +1,7 @@
 // Ventanas abiertas por su nombre (la caja de comandos de las utilidades y la apertura por nombre
 // de la ventana principal): cada una la gobierna el derecho del ítem que la abre o el que
 // registró su módulo; sin ninguno, solo ADMIN. Usuarios como los de la demostración.
-#include "login_soporte.h"
+#include "SeguridadPrueba.h"
 #include "core/principal/FrmUtilerias.h"
 #include "core/principal/MDIMenu.h"
 #include "core/base/Registro.h"

@@ -614,20 +614,12 @@ void MDIMenu::Ejecutar(const ItemMenu& it) {
     case Efecto::Padron: {
         // El derecho de edición se fija antes del control de supervisor, aunque este niegue.
         const bool acceso = Sistema().TieneAcceso(QStringLiteral("mnuPadron"));
-        QWidget* abierta = VentanaAbierta(ventana);
-        if (abierta) abierta->setProperty("mblnAcceso", acceso);
+        if (QWidget* abierta = VentanaAbierta(ventana)) abierta->setProperty("mblnAcceso", acceso);
         if (!SupervisorVentana(this, ventana)) break;
-        QWidget* w = abierta ? abierta : nullptr;
-        if (!w) {
-            const auto* fabrica = Registro::Ventanas().Buscar(ventana);
-            if (!fabrica) break;
-            w = (*fabrica)();
-            if (!w) break;
-            if (w->objectName().isEmpty()) w->setObjectName(ventana);
-            w->setProperty("mblnAcceso", acceso);
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            area_->addSubWindow(w);
-        }
+        // La ventana nueva recibe el derecho antes de mostrarse.
+        QWidget* w = AbrirVentana(ventana);
+        if (!w) break;
+        w->setProperty("mblnAcceso", acceso);
         MostrarVentana(ventana);
         break;
     }
