@@ -16,6 +16,7 @@ namespace {
 constexpr qint64 AsientosPorSeccion = 1000000;   // NroAsiento = sección y seis cifras de secuencia
 constexpr int LargoNota = 50;
 constexpr int LargoConceptoAcortado = 100;
+constexpr int CuentasSueltasConta = 8;   // cuentas de un asiento que se leen de a una
 
 // Fecha de un parámetro de la empresa (FechaIVA, FCierreBalance, FIniBalance); inválida si está vacío.
 QDate FechaParametroConta(const QString& campo) {
@@ -144,6 +145,7 @@ qint64 clsContabilidad::GrabarAsientos(const QString& strTabla, const QString& s
             // Primer renglón: lote nuevo en la transacción de quien llama y número del asiento.
             abierto_ = false;
             codigos_.clear();
+            planLeido_ = false;
             lote_ = GetRsT(QStringLiteral("SELECT * FROM Asientos WHERE 1 = 0"));
             if (NroAsiento != 0) {
                 nroAsiento_ = NroAsiento;
@@ -196,10 +198,21 @@ qint64 clsContabilidad::GetCuentaContable(const QString& strTabla, const QString
 QString clsContabilidad::CodigoCuenta(qint64 cuenta) {
     auto it = codigos_.constFind(cuenta);
     if (it != codigos_.constEnd()) return *it;
-    Recordset rs = GetRsT(QStringLiteral("SELECT Codigo FROM PlanCuentas WHERE CuentaContableId = ?"), {cuenta});
-    if (rs.Eof())
+    const auto vacioSiNulo = [](const QVariant& v) { return v.isNull() ? QString(QLatin1String("")) : v.toString(); };
+    // Un asiento de muchas cuentas distintas lee el plan entero una vez (una consulta) en lugar
+    // de una consulta por cuenta; los chicos leen solo sus cuentas.
+    if (!planLeido_ && codigos_.size() >= CuentasSueltasConta) {
+        Recordset plan = GetRsT(QStringLiteral("SELECT CuentaContableId, Codigo FROM PlanCuentas"));
+        for (; !plan.Eof(); plan.MoveNext()) codigos_.insert(plan.Valor(0).toLongLong(), vacioSiNulo(plan.Valor(1)));
+        planLeido_ = true;
+        it = codigos_.constFind(cuenta);
+        if (it != codigos_.constEnd()) return *it;
+    }
+    Recordset rs = planLeido_ ? Recordset()
+                              : GetRsT(QStringLiteral("SELECT Codigo FROM PlanCuentas WHERE CuentaContableId = ?"), {cuenta});
+    if (planLeido_ || rs.Eof())
         throw ErrorErp::Negocio(QStringLiteral("La cuenta contable %1 no existe en el plan de cuentas.").arg(cuenta));
-    const QString codigo = rs.Valor(0).isNull() ? QString(QLatin1String("")) : rs.Valor(0).toString();
+    const QString codigo = vacioSiNulo(rs.Valor(0));
     codigos_.insert(cuenta, codigo);
     return codigo;
 }

@@ -119,4 +119,5 @@ private:
     Recordset lote_;
     bool abierto_ = false;                  // entre el primer renglón y el último
     QHash<qint64, QString> codigos_;        // códigos de cuenta leídos en este asiento
+    bool planLeido_ = false;                // codigos_ tiene el plan entero
 };

@@ -201,6 +201,32 @@ TEST_P(RenglonesAsiento, LaCuentaSeLeeDeLaFilaDadaYVuelveAlLlamador) {
     }
 }
 
+// Un asiento de muchas cuentas distintas: cada renglón lleva el código de su cuenta y una cuenta
+// que el plan no tiene sigue fallando en su renglón.
+TEST_P(RenglonesAsiento, UnAsientoDeMuchasCuentasCopiaCadaCodigo) {
+    std::vector<CuentaPrueba> plan;
+    for (int i = 1; i <= 20; ++i) plan.push_back(CuentaPrueba(QStringLiteral("5101%1").arg(i, 4, 10, QLatin1Char('0'))));
+    plan.push_back(CuentaPrueba(QStringLiteral("51019999")).columna(QStringLiteral("Codigo"), QStringLiteral("")));
+    const std::vector<qint64> cuentas = crearCuentas(plan);
+    std::vector<RenglonAsientoPrueba> lineas;
+    for (qint64 c : cuentas) lineas.push_back({c, true, Importe(1)});
+    lineas.push_back({caja, false, Importe(qint64(cuentas.size()))});
+    const qint64 nro = grabarAsientoPrueba(lineas, QDate(2024, 3, 1));
+    EXPECT_EQ(renglones(QStringLiteral("NroAsiento = ?"), {nro}), qint64(cuentas.size()) + 1);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM Asientos a JOIN PlanCuentas p ON p.CuentaContableId = a.CuentaContableId "
+                                           "WHERE a.NroAsiento = ? AND a.Codigo = p.Codigo"),
+                            {nro})
+                  .toLongLong(),
+              qint64(cuentas.size()) + 1);
+
+    std::vector<RenglonAsientoPrueba> conFalta(lineas.begin(), lineas.begin() + 12);
+    conFalta.push_back({777777, false, Importe(12)});
+    QString texto;
+    EXPECT_EQ(NumeroDeError([&] { grabarAsientoPrueba(conFalta, QDate(2024, 3, 1)); }, nullptr, &texto), Err::Negocio);
+    EXPECT_TRUE(texto.contains(QStringLiteral("777777"))) << texto.toStdString();
+    EXPECT_EQ(renglones(), qint64(cuentas.size()) + 1);
+}
+
 TEST_P(RenglonesAsiento, UnRenglonSinPrimeroNoEmpiezaUnAsiento) {
     clsContabilidad conta;
     Transaccion t;
