@@ -1,5 +1,6 @@
 // Un asiento de 50 renglones grabado por clsContabilidad::GrabarAsientos en su propia transacción,
-// sobre un diario vacío y sobre uno de N renglones (por omisión 1.000.000; --renglones=N).
+// sobre un diario vacío y sobre uno de N renglones (por omisión 1.000.000; --renglones=N), y en
+// ese diario los primeros asientos de un ejercicio recién cerrado (la secuencia vuelve a empezar).
 // SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms y el
 // plan de la lectura que numera el asiento.
 //
@@ -40,24 +41,41 @@ QTemporaryDir& Carpeta() {
     return dir;
 }
 
-// El plan de la lectura que numera un asiento de la sección 12 del ejercicio abierto.
+// El plan de las dos lecturas que numeran un asiento de la sección 12: las filas más altas del
+// rango (ejercicio abierto desde el 01/01/2024) y la lectura por la fecha, que corre cuando
+// ninguna de ellas es del ejercicio abierto (acá, el primer asiento después de cerrar 2024).
 void MostrarPlan(const QString& titulo) {
     // EXPLAIN no se puede preparar en PostgreSQL: los valores (constantes de acá) van en el texto.
-    const QString fecha = EsPostgres() ? QStringLiteral("TIMESTAMP '2023-12-31 00:00:00'") : QStringLiteral("'2023-12-31 00:00:00'");
-    const QString sql = QStringLiteral("SELECT NroAsiento FROM Asientos WHERE NroAsiento >= 12000000 AND NroAsiento <= 12999999 "
-                                       "AND (Fecha > %1) ORDER BY NroAsiento DESC").arg(fecha) + Limite(1);
-    Recordset rs = GetRs((EsPostgres() ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + sql);
+    auto fecha = [](const char* f) {
+        return EsPostgres() ? QStringLiteral("TIMESTAMP '%1 00:00:00'").arg(QLatin1String(f))
+                            : QStringLiteral("'%1 00:00:00'").arg(QLatin1String(f));
+    };
+    const QString lecturas[] = {
+        QStringLiteral("SELECT MAX(CASE WHEN (Fecha > %1) THEN NroAsiento END), COUNT(*) FROM (SELECT * FROM Asientos "
+                       "WHERE NroAsiento >= 12000000 AND NroAsiento <= 12999999 ORDER BY NroAsiento DESC LIMIT 100) t")
+            .arg(fecha("2023-12-31")),
+        QStringLiteral("SELECT MAX(+NroAsiento) FROM Asientos WHERE (Fecha > %1) AND +NroAsiento >= 12000000 "
+                       "AND +NroAsiento <= 12999999").arg(fecha("2024-12-31"))};
     std::fprintf(stderr, "\n== plan de la numeración (%s)\n", qPrintable(titulo));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QStringList partes;
-        for (int i = 0; i < rs.FieldCount(); ++i) partes << rs.Valor(i).toString();
-        std::fprintf(stderr, "   %s\n", qPrintable(partes.join(QStringLiteral(" | "))));
+    for (const QString& sql : lecturas) {
+        Recordset rs = GetRs((EsPostgres() ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + sql);
+        std::fprintf(stderr, "   -- %s\n", qPrintable(sql));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList partes;
+            for (int i = 0; i < rs.FieldCount(); ++i) partes << rs.Valor(i).toString();
+            std::fprintf(stderr, "   %s\n", qPrintable(partes.join(QStringLiteral(" | "))));
+        }
     }
 }
 
-EmpresaBench& Empresa(Motor m, qint64 renglones) {
+// Las empresas generadas, por motor y tamaño (se borran antes de terminar el programa).
+std::map<std::pair<int, qint64>, std::unique_ptr<EmpresaBench>>& Empresas() {
     static std::map<std::pair<int, qint64>, std::unique_ptr<EmpresaBench>> empresas;
-    auto& e = empresas[{int(m), renglones}];
+    return empresas;
+}
+
+EmpresaBench& Empresa(Motor m, qint64 renglones) {
+    auto& e = Empresas()[{int(m), renglones}];
     if (!e) {
         e = std::make_unique<EmpresaBench>();
         const QString carpeta = Carpeta().path() + QStringLiteral("/%1_%2").arg(int(m)).arg(renglones);
@@ -82,6 +100,11 @@ EmpresaBench& Empresa(Motor m, qint64 renglones) {
 void AsientoDeCincuentaRenglones(benchmark::State& s) {
     const Motor m = s.range(0) == 1 ? Motor::PostgreSQL : Motor::SQLite;
     EmpresaBench& e = Empresa(m, s.range(1));
+    // Después del cierre: el ejercicio 2024 cerrado, los asientos de 2025 empiezan la secuencia
+    // de nuevo y la lectura del número pasa por los renglones de los ejercicios cerrados.
+    const bool despuesDelCierre = s.range(2) == 1;
+    const QDate fecha = despuesDelCierre ? QDate(2025, 1, 15) : QDate(2024, 6, 15);
+    if (despuesDelCierre) Sistema().Campos(QStringLiteral("FCierreBalance"), QDateTime(QDate(2024, 12, 31), QTime(0, 0)));
     std::mt19937_64 azar(7);
     std::vector<double> ms;
     for (auto _ : s) {
@@ -97,7 +120,7 @@ void AsientoDeCincuentaRenglones(benchmark::State& s) {
         clsContabilidad conta;
         {
             Transaccion t;
-            agregarAsientoPrueba(conta, renglones, QDateTime(QDate(2024, 6, 15), QTime(0, 0)));
+            agregarAsientoPrueba(conta, renglones, QDateTime(fecha, QTime(0, 0)));
             t.Commit();
         }
         const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
@@ -108,8 +131,9 @@ void AsientoDeCincuentaRenglones(benchmark::State& s) {
     auto percentil = [&ms](double p) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(p * double(ms.size())))]; };
     s.counters["p50_ms"] = percentil(0.50);
     s.counters["p95_ms"] = percentil(0.95);
-    s.SetLabel(QStringLiteral("%1, diario de %2 renglones").arg(m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"))
-                   .arg(s.range(1)).toStdString());
+    s.SetLabel(QStringLiteral("%1, diario de %2 renglones%3").arg(m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"))
+                   .arg(s.range(1)).arg(despuesDelCierre ? QStringLiteral(", primeros asientos después del cierre") : QString()).toStdString());
+    Sistema().AbrirRs();
 }
 
 } // namespace
@@ -126,9 +150,9 @@ int main(int argc, char** argv) {
     PrepararEntornoPrueba(Carpeta().path());
     SetSistema(std::make_unique<clsSistema>());
     for (const MotorPrueba& m : MotoresDePrueba())
-        for (qint64 renglones : {qint64(0), g_renglones})
+        for (auto [renglones, cierre] : {std::pair<qint64, int>{0, 0}, {g_renglones, 0}, {g_renglones, 1}})
             benchmark::RegisterBenchmark("AsientoDeCincuentaRenglones", AsientoDeCincuentaRenglones)
-                ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, renglones})
+                ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, renglones, cierre})
                 ->UseManualTime()
                 ->Iterations(300)
                 ->Unit(benchmark::kMillisecond);
@@ -136,5 +160,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SetSistema(nullptr);
+    Empresas().clear();
+    CerrarConexiones();
     return 0;
 }

@@ -311,7 +311,9 @@ void clsContabilidad::ModificaDatos(const QString& strCampo, const QVariant& STR
 
         // El valor se liga como dato del tipo de la columna.
         QVariant valor = STRVALOR;
-        if (!valor.isNull() && valor.metaType().id() == QMetaType::QString && !Ado::EsTexto(info.Type)) {
+        if (!valor.isNull() && Ado::EsTexto(info.Type) && valor.metaType().id() != QMetaType::QString) {
+            valor = Formato::Texto(valor);
+        } else if (!valor.isNull() && valor.metaType().id() == QMetaType::QString && !Ado::EsTexto(info.Type)) {
             const QString texto = valor.toString().trimmed();
             bool ok = true;
             if (texto.isEmpty()) {

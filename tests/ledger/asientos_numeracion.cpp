@@ -17,6 +17,8 @@ struct CasoNumeracion {
     QDateTime fecha;                                        // del asiento nuevo
     bool porEjercicio;                                      // InstNumeracionPorEjercicio
     qint64 esperado;
+    int serie = 0;                                          // más renglones: S000001..S000000+serie
+    QDateTime fechaSerie = QDateTime();                     // con esta fecha
 };
 
 class NumeracionAsientos : public PruebaAsientos {};
@@ -37,6 +39,12 @@ TEST_P(NumeracionAsientos, ElNumeroSigueALaSeccionDespuesDelCierre) {
         {"sin la opcion, una sola secuencia", {{88000004, Dia(2024, 6, 30)}, {88000002, Dia(2024, 7, 2)}}, "88",
          Dia(2024, 9, 1), false, 88000005},
         {"con la opcion, la seccion 12 no se parte", {{12000004, Dia(2024, 6, 30)}}, "12", Dia(2024, 9, 1), true, 12000005},
+        // La secuencia nueva queda debajo de muchos renglones de ejercicios cerrados.
+        {"debajo de muchos renglones cerrados", {{12000003, Dia(2024, 1, 5)}}, "12", Dia(2024, 3, 1), false, 12000004, 150,
+         Dia(2023, 6, 1)},
+        {"debajo de muchos, nada abierto", {}, "12", Dia(2024, 3, 1), false, 12000001, 150, Dia(2023, 6, 1)},
+        {"por ejercicio, debajo de la otra parte", {{88000002, Dia(2024, 3, 1)}}, "88", Dia(2024, 4, 1), true, 88000003, 150,
+         Dia(2024, 8, 1)},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -45,12 +53,14 @@ TEST_P(NumeracionAsientos, ElNumeroSigueALaSeccionDespuesDelCierre) {
         Opciones::Limpiar();
         if (c.porEjercicio) Opciones::Activar(QStringLiteral("InstNumeracionPorEjercicio"));
         for (const auto& [nro, fecha] : c.existentes) renglonDirecto(nro, fecha, caja);
+        const qint64 seccion = QString::fromLatin1(c.seccion).trimmed().toLongLong();
+        for (int i = 1; i <= c.serie; ++i) renglonDirecto(seccion * 1000000 + i, c.fechaSerie, caja);
         Sistema().intSeccion = QString::fromLatin1(c.seccion);
         clsContabilidad conta;
         const qint64 nro =
             grabarAsientoPrueba({{caja, true, Importe(10)}, {ventas, false, Importe(10)}}, c.fecha.date(), 0, &conta);
         EXPECT_EQ(nro, c.esperado);
-        EXPECT_EQ(renglones(QStringLiteral("NroAsiento = ?"), {c.esperado}), 2);
+        EXPECT_EQ(renglones(QStringLiteral("NroAsiento = ? AND Fecha = ?"), {c.esperado, c.fecha}), 2);
     }
 }
 

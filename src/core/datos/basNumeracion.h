@@ -20,6 +20,10 @@ namespace basNumeracion {
 /// El mayor valor de `columna` de `tabla` entre `desde` y `hasta` (inclusive) entre las filas que
 /// cumplen `condicion` (texto del programa con "?" y sus `valores`; vacía = todas). Sin ninguna,
 /// nullopt. Tabla y columna son nombres simples que da el código.
+/// Lee primero las filas más altas del rango por el índice de la columna; si ninguna de ellas
+/// cumple la condición, la busca por la condición misma, que tiene que poder leerse por un índice
+/// propio (una fecha: "Fecha > ?"). Así el costo no crece con las filas de períodos cerrados que
+/// quedan por encima de una secuencia que volvió a empezar.
 std::optional<qint64> MayorEnRango(const QString& tabla, const QString& columna, qint64 desde, qint64 hasta,
                                    const QString& condicion = QString(), const basConexiones::Valores& valores = {});
 
