@@ -24,6 +24,21 @@ qint64 crearCuenta(const CuentaPrueba& c) {
     return AltaPlanPrueba(QStringLiteral("PlanCuentas"), m, c.base).Valor(QStringLiteral("CuentaContableId")).toLongLong();
 }
 
+std::vector<qint64> crearCuentas(const std::vector<CuentaPrueba>& cuentas) {
+    Transaccion tr;
+    Recordset rs = GetRsT(QStringLiteral("SELECT * FROM PlanCuentas WHERE 1 = 0"));
+    for (const auto& c : cuentas) {
+        rs.AddNew();
+        rs.Fields(QStringLiteral("borrado")).SetValue(0);
+        for (auto it = c.columnas.constBegin(); it != c.columnas.constEnd(); ++it) rs.Fields(it.key()).SetValue(it.value());
+    }
+    rs.UpdateBatch();
+    tr.Commit();
+    std::vector<qint64> ids;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) ids.push_back(rs.Valor(QStringLiteral("CuentaContableId")).toLongLong());
+    return ids;
+}
+
 qint64 crearRenglonAsiento(qint64 cuentaContableId, const QDate& fecha, const Importe& debe, const Importe& haber,
                            qint64 nroAsiento) {
     return AltaPlanPrueba(QStringLiteral("Asientos"), {{QStringLiteral("CuentaContableId"), cuentaContableId},

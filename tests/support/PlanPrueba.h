@@ -12,18 +12,23 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 /// Una cuenta de PlanCuentas.
 struct CuentaPrueba {
-    explicit CuentaPrueba(const QString& codigo, const QString& nombre = QStringLiteral("CUENTA DE PRUEBA")) {
+    /// Sin nombre: "CUENTA " y el código.
+    CuentaPrueba(const QString& codigo, const QString& nombre = QString()) {
         columnas[QStringLiteral("Codigo")] = codigo;
-        columnas[QStringLiteral("Nombre")] = nombre;
+        columnas[QStringLiteral("Nombre")] = nombre.isEmpty() ? QStringLiteral("CUENTA ") + codigo : nombre;
         columnas[QStringLiteral("Tip_Cta")] = QStringLiteral("04");
     }
     /// Nivel 1 a 6 (se guarda "0n").
     CuentaPrueba& nivel(int n) { return columna(QStringLiteral("Tip_Cta"), QStringLiteral("0%1").arg(n)); }
+    /// Nivel como se guarda ("03").
+    CuentaPrueba& nivel(const QString& tipCta) { return columna(QStringLiteral("Tip_Cta"), tipCta); }
     /// Código de la cuenta integradora.
     CuentaPrueba& integra(const QString& codigo) { return columna(QStringLiteral("Imputa"), codigo); }
+    CuentaPrueba& imputa(const QString& codigo) { return integra(codigo); }
     CuentaPrueba& trabajaCon(const QString& t) { return columna(QStringLiteral("TrabajaCon"), t); }
     /// Imputación de caja.
     CuentaPrueba& caja(const QString& impCaja) { return columna(QStringLiteral("ImpCaja"), impCaja); }
@@ -37,6 +42,8 @@ struct CuentaPrueba {
 };
 /// Graba la cuenta y devuelve su CuentaContableId.
 qint64 crearCuenta(const CuentaPrueba& c);
+/// Varias cuentas (de la empresa) en un solo lote; devuelve sus ids en orden.
+std::vector<qint64> crearCuentas(const std::vector<CuentaPrueba>& cuentas);
 
 /// Un renglón de asiento de una cuenta (número de asiento 1 si no se da).
 qint64 crearRenglonAsiento(qint64 cuentaContableId, const QDate& fecha, const Importe& debe, const Importe& haber,
