@@ -118,3 +118,33 @@ CREATE INDEX ix_DtoCategorias_Clienteid ON DtoCategorias (Clienteid);
 INSERT INTO Categorias (Nombre, Codigo, TasaDebito, TasaCredito, borrado) VALUES ('ASOCIADOS', '1', 3, 0, 0);
 INSERT INTO Categorias (Nombre, Codigo, TasaDebito, TasaCredito, borrado) VALUES ('CLIENTES', '2', 3, 0, 0);
 INSERT INTO Categorias (Nombre, Codigo, TasaDebito, TasaCredito, borrado) VALUES ('PROVEEDORES', '3', 0, 0, 0);
+
+-- paso 5 demostracion
+-- Clasificación de artículos de la empresa de demostración (secciones, líneas y rubros) y las
+-- marcas y modelos de maquinaria del taller.
+INSERT INTO Seccion (Nombre, Codigo, Estado, SeccionMonedaId, borrado) VALUES ('FERRETERIA', 1, 'A', 1, 0);
+INSERT INTO Seccion (Nombre, Codigo, Estado, SeccionMonedaId, borrado) VALUES ('AGROQUIMICOS', 2, 'A', 1, 0);
+INSERT INTO Seccion (Nombre, Codigo, Estado, SeccionMonedaId, borrado) VALUES ('LUBRICANTES', 3, 'A', 1, 0);
+INSERT INTO LineaArt (Nombre, seccionid, Codigo, Estado, Comision, borrado) SELECT 'HERRAMIENTAS', Seccionid, 10, 'A', 2, 0 FROM Seccion WHERE Codigo = 1;
+INSERT INTO LineaArt (Nombre, seccionid, Codigo, Estado, Comision, borrado) SELECT 'BULONERIA', Seccionid, 11, 'A', 2, 0 FROM Seccion WHERE Codigo = 1;
+INSERT INTO LineaArt (Nombre, seccionid, Codigo, Estado, Comision, borrado) SELECT 'HERBICIDAS', Seccionid, 20, 'A', 1.5, 0 FROM Seccion WHERE Codigo = 2;
+INSERT INTO LineaArt (Nombre, seccionid, Codigo, Estado, Comision, borrado) SELECT 'FERTILIZANTES', Seccionid, 21, 'A', 1.5, 0 FROM Seccion WHERE Codigo = 2;
+INSERT INTO LineaArt (Nombre, seccionid, Codigo, Estado, Comision, borrado) SELECT 'ACEITES', Seccionid, 30, 'A', 3, 0 FROM Seccion WHERE Codigo = 3;
+INSERT INTO RubroArt (Nombre, LineaArtId, seccionid, Codigo, borrado) SELECT 'MANUALES', LineaArtid, seccionid, 1, 0 FROM LineaArt WHERE Codigo = 10;
+INSERT INTO RubroArt (Nombre, LineaArtId, seccionid, Codigo, borrado) SELECT 'ELECTRICAS', LineaArtid, seccionid, 2, 0 FROM LineaArt WHERE Codigo = 10;
+INSERT INTO RubroArt (Nombre, LineaArtId, seccionid, Codigo, borrado) SELECT 'BULONES', LineaArtid, seccionid, 1, 0 FROM LineaArt WHERE Codigo = 11;
+INSERT INTO RubroArt (Nombre, LineaArtId, seccionid, Codigo, borrado) SELECT 'TUERCAS Y ARANDELAS', LineaArtid, seccionid, 2, 0 FROM LineaArt WHERE Codigo = 11;
+INSERT INTO RubroArt (Nombre, LineaArtId, seccionid, Codigo, borrado) SELECT 'GLIFOSATOS', LineaArtid, seccionid, 1, 0 FROM LineaArt WHERE Codigo = 20;
+INSERT INTO RubroArt (Nombre, LineaArtId, seccionid, Codigo, borrado) SELECT 'HORMONALES', LineaArtid, seccionid, 2, 0 FROM LineaArt WHERE Codigo = 20;
+INSERT INTO RubroArt (Nombre, LineaArtId, seccionid, Codigo, borrado) SELECT 'NITROGENADOS', LineaArtid, seccionid, 1, 0 FROM LineaArt WHERE Codigo = 21;
+INSERT INTO RubroArt (Nombre, LineaArtId, seccionid, Codigo, borrado) SELECT 'FOSFORADOS', LineaArtid, seccionid, 2, 0 FROM LineaArt WHERE Codigo = 21;
+INSERT INTO RubroArt (Nombre, LineaArtId, seccionid, Codigo, borrado) SELECT 'MOTOR', LineaArtid, seccionid, 1, 0 FROM LineaArt WHERE Codigo = 30;
+INSERT INTO RubroArt (Nombre, LineaArtId, seccionid, Codigo, borrado) SELECT 'HIDRAULICOS', LineaArtid, seccionid, 2, 0 FROM LineaArt WHERE Codigo = 30;
+INSERT INTO OT_Marcas (Nombre, Codigo, estado, borrado) VALUES ('JOHN DEERE', 1, 'A', 0);
+INSERT INTO OT_Marcas (Nombre, Codigo, estado, borrado) VALUES ('NEW HOLLAND', 2, 'A', 0);
+INSERT INTO OT_Marcas (Nombre, Codigo, estado, borrado) VALUES ('MASSEY FERGUSON', 3, 'A', 0);
+INSERT INTO OT_Modelos (Nombre, marcaid, Codigo, estado, borrado) SELECT '5090E', MarcaId, 1, 'A', 0 FROM OT_Marcas WHERE Codigo = 1;
+INSERT INTO OT_Modelos (Nombre, marcaid, Codigo, estado, borrado) SELECT '6110J', MarcaId, 2, 'A', 0 FROM OT_Marcas WHERE Codigo = 1;
+INSERT INTO OT_Modelos (Nombre, marcaid, Codigo, estado, borrado) SELECT 'TD5.90', MarcaId, 1, 'A', 0 FROM OT_Marcas WHERE Codigo = 2;
+INSERT INTO OT_Modelos (Nombre, marcaid, Codigo, estado, borrado) SELECT 'T6.130', MarcaId, 2, 'A', 0 FROM OT_Marcas WHERE Codigo = 2;
+INSERT INTO OT_Modelos (Nombre, marcaid, Codigo, estado, borrado) SELECT 'MF 4283', MarcaId, 1, 'A', 0 FROM OT_Marcas WHERE Codigo = 3;

@@ -163,3 +163,43 @@ CREATE TABLE Amortizaciones (
   Saldo NUMERIC(18,2)
 );
 CREATE INDEX ix_Amortizaciones_bienusoId_Periodo ON Amortizaciones (bienusoId, Periodo);
+
+-- paso 5 demostracion
+-- Plan de cuentas de la empresa de demostración (diseño estándar 2-2-2-2): caja, bancos, valores
+-- en cartera, IVA y retenciones con su imputación de caja; la caja es del usuario ADMIN.
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
+  ('01000000', 'ACTIVO', '01', NULL, '', NULL, 0, '', '', 1, NULL, 0),
+  ('01010000', 'ACTIVO CORRIENTE', '02', '01000000', '', NULL, 0, '', '', 1, NULL, 0),
+  ('01010100', 'CAJA Y BANCOS', '03', '01010000', '', NULL, 0, '', '', 1, NULL, 0),
+  ('01010101', 'CAJA EFECTIVO', '04', '01010100', 'EFE', '0001', 0, 'A', '', 1, '1', 0),
+  ('01010102', 'BANCO NACION CUENTA CORRIENTE', '04', '01010100', 'BCO', '0002', 0, 'A', '', 1, NULL, 0),
+  ('01010103', 'VALORES A DEPOSITAR', '04', '01010100', '', '0003', 0, 'A', 'CH', 1, NULL, 0),
+  ('01010200', 'CREDITOS', '03', '01010000', '', NULL, 0, '', '', 1, NULL, 0),
+  ('01010201', 'DEUDORES POR SERVICIOS', '04', '01010200', '', '0004', 1, 'A', '', 1, NULL, 0),
+  ('01010202', 'IVA CREDITO FISCAL', '04', '01010200', 'IVA', '0005', 0, 'A', '', 1, NULL, 0),
+  ('01010203', 'RETENCIONES DE GANANCIAS SUFRIDAS', '04', '01010200', '', '0006', 0, 'A', 'RG', 1, NULL, 0),
+  ('01010204', 'RETENCIONES DE INGRESOS BRUTOS SUFRIDAS', '04', '01010200', '', '0007', 0, 'A', 'RI', 1, NULL, 0),
+  ('01010205', 'RETENCIONES DE IVA SUFRIDAS', '04', '01010200', '', '0008', 0, 'A', 'RV', 1, NULL, 0),
+  ('02000000', 'PASIVO', '01', NULL, '', NULL, 0, '', '', 2, NULL, 0),
+  ('02010000', 'PASIVO CORRIENTE', '02', '02000000', '', NULL, 0, '', '', 2, NULL, 0),
+  ('02010100', 'DEUDAS COMERCIALES', '03', '02010000', '', NULL, 0, '', '', 2, NULL, 0),
+  ('02010101', 'PROVEEDORES', '04', '02010100', '', '0009', 1, 'P', '', 2, NULL, 0),
+  ('02010200', 'DEUDAS FISCALES', '03', '02010000', '', NULL, 0, '', '', 2, NULL, 0),
+  ('02010201', 'IVA DEBITO FISCAL', '04', '02010200', 'IVA', '0010', 0, 'P', '', 2, NULL, 0),
+  ('02010202', 'RETENCIONES DE GANANCIAS A DEPOSITAR', '04', '02010200', '', '0011', 0, 'P', 'RG', 2, NULL, 0),
+  ('02010203', 'RETENCIONES DE INGRESOS BRUTOS A DEPOSITAR', '04', '02010200', '', '0012', 0, 'P', 'RI', 2, NULL, 0),
+  ('03000000', 'PATRIMONIO NETO', '01', NULL, '', NULL, 0, '', '', 3, NULL, 0),
+  ('03010000', 'CAPITAL', '02', '03000000', '', NULL, 0, '', '', 3, NULL, 0),
+  ('03010100', 'CAPITAL SOCIAL', '03', '03010000', '', NULL, 0, '', '', 3, NULL, 0),
+  ('03010101', 'CAPITAL SUSCRIPTO', '04', '03010100', '', '0013', 0, '', '', 3, NULL, 0),
+  ('04000000', 'INGRESOS', '01', NULL, '', NULL, 0, '', '', 4, NULL, 0),
+  ('04010000', 'INGRESOS OPERATIVOS', '02', '04000000', '', NULL, 0, '', '', 4, NULL, 0),
+  ('04010100', 'SERVICIOS A ASOCIADOS', '03', '04010000', '', NULL, 0, '', '', 4, NULL, 0),
+  ('04010101', 'CUOTAS SOCIALES', '04', '04010100', '', '0014', 0, '', '', 4, NULL, 0),
+  ('04010102', 'VENTAS DE SERVICIOS', '04', '04010100', '', '0015', 0, '', '', 4, NULL, 0),
+  ('05000000', 'EGRESOS', '01', NULL, '', NULL, 0, '', '', 6, NULL, 0),
+  ('05010000', 'GASTOS OPERATIVOS', '02', '05000000', '', NULL, 0, '', '', 6, NULL, 0),
+  ('05010100', 'GASTOS GENERALES', '03', '05010000', '', NULL, 0, '', '', 6, NULL, 0),
+  ('05010101', 'SUELDOS Y JORNALES', '04', '05010100', '', '0016', 0, '', '', 6, NULL, 0),
+  ('05010102', 'GASTOS BANCARIOS', '04', '05010100', '', '0017', 0, '', '', 6, NULL, 0),
+  ('05010103', 'SERVICIOS PUBLICOS', '04', '05010100', '', '0018', 0, '', '', 6, NULL, 0);

@@ -1,5 +1,6 @@
 #include "clsClientes.h"
 #include "basListaIds.h"
+#include "core/base/CursorEspera.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Entorno.h"
 #include "core/base/Formato.h"
@@ -35,32 +36,12 @@ const RangoCuentasClientes RangosCuentasClientes[] = {
     {"500000", "NroCtaCte >= 500000"},
 };
 
-// Reloj de arena mientras se graba (solo con ventanas: el proceso puede no tenerlas).
-class RelojClientes {
-public:
-    RelojClientes() : activo_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        if (activo_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~RelojClientes() {
-        if (activo_) QGuiApplication::restoreOverrideCursor();
-    }
-    RelojClientes(const RelojClientes&) = delete;
-    RelojClientes& operator=(const RelojClientes&) = delete;
-private:
-    bool activo_;
-};
-
 QDateTime HoyClientes() { return QDateTime(Entorno::Ahora().date(), QTime(0, 0)); }
 
 bool VacioClientes(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
 
-// Un código de texto comparado por su valor numérico ("011" = 11), sin blancos alrededor.
-QString CodigoNumericoClientes(const QString& columna) {
-    return QStringLiteral("COALESCE(NULLIF(LTRIM(TRIM(%1), '0'), ''), '0')").arg(columna);
-}
-
 // El texto de un código que tiene que ser un número entero, en la forma que da
-// CodigoNumericoClientes; vacío si no es un número.
+// basConexiones::CodigoComoNumero; vacío si no es un número.
 QString CodigoEnteroClientes(const QString& codigo) {
     bool ok = false;
     const qint64 n = codigo.trimmed().toLongLong(&ok);
@@ -105,6 +86,8 @@ QString clsClientes::BaseCopiaCentral() {
     return v.isEmpty() ? BaseCopiaPorOmisionClientes : v;
 }
 
+void clsClientes::RegistrarBaseCompanera(const QString& base) { RegistrarBaseCompaneraClientes(base); }
+
 qint64 clsClientes::ClaveActual() const {
     if (rs_.IsNothing() || rs_.Eof() || rs_.Bof()) return 0;
     const int k = rs_.Indice(def_.clave);
@@ -134,7 +117,7 @@ Recordset clsClientes::Agregar() {
 // ---- 4: grabar
 
 bool clsClientes::grabar() {
-    RelojClientes reloj;
+    CursorEspera reloj;
     const bool alta = ClaveActual() == 0;
     try {
         GrabarFila();
@@ -420,7 +403,7 @@ QString clsClientes::getActividad(QString& strActividad, qint64& intActividad) {
             if (!codigo.isEmpty())
                 r = GetRs(QStringLiteral("SELECT Nombre, AFIPActividadId, Codigo FROM AFIPActividades WHERE %1 = ? "
                                          "ORDER BY AFIPActividadId")
-                                  .arg(CodigoNumericoClientes(QStringLiteral("Codigo"))) +
+                                  .arg(basConexiones::CodigoComoNumero(QStringLiteral("Codigo"))) +
                               basConexiones::Limite(1),
                           {codigo});
         } else if (intActividad != 0) {
@@ -469,7 +452,7 @@ QString clsClientes::getLocalidad(QWidget* txt, const QString& codPostal) {
         // Un código que no es un número no encuentra nada (la búsqueda lo dice).
         basUsuarios::PG_Ayudas(QStringLiteral("SELECT Nombre, codpostal FROM Localidades WHERE %1 ORDER BY Nombre")
                                    .arg(codigo.isEmpty() ? QStringLiteral("1 = 0")
-                                                         : CodigoNumericoClientes(QStringLiteral("codpostal")) +
+                                                         : basConexiones::CodigoComoNumero(QStringLiteral("codpostal")) +
                                                                QStringLiteral(" = ?")),
                                QStringLiteral("Localidades"), QStringLiteral("Localidad,CodPostal"),
                                QStringLiteral("nombre,codpostal"), false, QString(), false, false,

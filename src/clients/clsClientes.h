@@ -212,6 +212,9 @@ public:
 
     /// Base compañera de la opción CopiaCentral (su valor, o "durirodoriruv").
     static QString BaseCopiaCentral();
+    /// Registra una base compañera como base lógica de la clase de la empresa (una vez por
+    /// programa) para escribir en ella; un nombre que no es un identificador es un error.
+    static void RegistrarBaseCompanera(const QString& base);
 
 protected:
     void AntesDeGrabar() override;

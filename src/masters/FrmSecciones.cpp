@@ -8,7 +8,8 @@
 
 FrmSecciones::FrmSecciones(QWidget* padre) : FrmSecciones(Maestros::Secciones(), padre) {}
 
-FrmSecciones::FrmSecciones(const Definicion& d, QWidget* padre) : FrmMantenimiento(d, padre) {
+FrmSecciones::FrmSecciones(const Definicion& d, QWidget* padre, int listaIzq, int listaArriba)
+    : FrmMantenimiento(d, padre) {
     try {
         QLineEdit* estado = form_.TxtData[3];
         estado->setText(QStringLiteral("A"));
@@ -17,7 +18,7 @@ FrmSecciones::FrmSecciones(const Definicion& d, QWidget* padre) : FrmMantenimien
         cmb_->setObjectName(QStringLiteral("Cmb"));
         cmb_->setProperty("Index", 0);
         cmb_->addItems({QStringLiteral("A - Activo"), QStringLiteral("B - Baja")});
-        cmb_->setGeometry(FormularioABM::Px(3120), FormularioABM::Px(2160), FormularioABM::Px(3360),
+        cmb_->setGeometry(FormularioABM::Px(listaIzq), FormularioABM::Px(listaArriba), FormularioABM::Px(3360),
                           FormularioABM::Px(315));
         setTabOrder(estado, cmb_);
         // Solo la elección del usuario escribe: cuando la pantalla pone la lista no se escribe nada.
@@ -43,10 +44,14 @@ void FrmSecciones::AntesDeLigar() { PonerLista(); }
 
 void FrmSecciones::FilaElegida() { PonerLista(); }
 
-void FrmSecciones::NuevaFila() {
+void FrmSecciones::PonerActivo() {
     form_.TxtData[3]->setText(QStringLiteral("A"));
     cmb_->setCurrentIndex(0);
     abm_->DataLostFocus(QStringLiteral("txt"), 3);
+}
+
+void FrmSecciones::NuevaFila() {
+    PonerActivo();
     // El código siguiente, como número entero.
     const Importe siguiente = basFunciones::MaxCodigo(clase_->TablaName());
     form_.TxtData[2]->setText(QString::number(siguiente.Redondear(0).Diezmilesimos() / Importe::Escala));

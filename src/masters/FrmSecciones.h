@@ -5,7 +5,9 @@
 // "B - Baja". Al agregar propone el código siguiente (el mayor más 1) y el estado "A". El doble
 // clic en la grilla abre la fila por su clave y pone la lista según el estado.
 //
-// La pantalla de vendedores (frmVendedores) es esta misma con las palabras de los vendedores.
+// Es la pantalla de toda tabla de código, nombre y estado: la de vendedores (frmVendedores) y la
+// de marcas del taller ("frmOrdMarcas") son esta misma sobre su definición; la de modelos del
+// taller (frmOrdModelos) agrega la marca.
 #include "core/abm/FrmMantenimiento.h"
 
 class QComboBox;
@@ -14,17 +16,20 @@ class FrmSecciones : public FrmMantenimiento {
     Q_OBJECT
 public:
     explicit FrmSecciones(QWidget* padre = nullptr);
+    /// La pantalla de otra tabla de código, nombre y estado; la lista de estados va en la
+    /// posición dada (twips, dentro del marco de datos).
+    explicit FrmSecciones(const Definicion& d, QWidget* padre = nullptr, int listaIzq = 3120, int listaArriba = 2160);
 
     /// La lista de estados Cmb(0).
     QComboBox* Cmb() const { return cmb_; }
 
 protected:
-    /// La pantalla de otra tabla de código, nombre y estado (la de vendedores).
-    FrmSecciones(const Definicion& d, QWidget* padre);
-
     void AntesDeLigar() override;
     void NuevaFila() override;
     void FilaElegida() override;
+
+    /// Fila nueva: el estado "A" en el cuadro, en la lista y en la fila.
+    void PonerActivo();
 
 private:
     /// La lista según el cuadro de estado, sin escribir nada.

@@ -1,4 +1,5 @@
 #include "GrillaPlanilla.h"
+#include <algorithm>
 #include <QByteArray>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -115,7 +116,9 @@ int GrillaPlanilla::AgregarHoja(const QString& nombre) {
     for (const auto& h : hojas_)
         if (h.nombre.compare(nombre, Qt::CaseInsensitive) == 0)
             throw std::invalid_argument(QStringLiteral("La hoja \"%1\" ya existe en el libro").arg(nombre).toStdString());
-    hojas_.push_back({nombre, {}});
+    Hoja h;
+    h.nombre = nombre;
+    hojas_.push_back(std::move(h));
     return int(hojas_.size()) - 1;
 }
 
@@ -123,6 +126,21 @@ void GrillaPlanilla::Escribir(int hoja, int fila, int col, const QString& texto)
     if (hoja < 0 || hoja >= int(hojas_.size()) || fila < 0 || col < 0 || texto.isEmpty()) return;
     if (fila >= 1048576 || col >= 16384) throw std::out_of_range("La grilla no entra en una hoja de planilla");
     hojas_[size_t(hoja)].celdas[{fila, col}] = texto;
+}
+
+void GrillaPlanilla::AnchoColumna(int hoja, int col, double caracteres) {
+    if (hoja < 0 || hoja >= int(hojas_.size()) || col < 0 || col >= 16384) return;
+    hojas_[size_t(hoja)].anchos[col] = std::clamp(caracteres, 0.0, 255.0);
+}
+
+void GrillaPlanilla::AltoFila(int hoja, int fila, double puntos) {
+    if (hoja < 0 || hoja >= int(hojas_.size()) || fila < 0 || fila >= 1048576) return;
+    hojas_[size_t(hoja)].altos[fila] = std::clamp(puntos, 0.0, 409.0);
+}
+
+void GrillaPlanilla::SaltoDespuesDeFila(int hoja, int fila) {
+    if (hoja < 0 || hoja >= int(hojas_.size()) || fila < 0 || fila >= 1048576) return;
+    hojas_[size_t(hoja)].saltos.push_back(fila);
 }
 
 QByteArray GrillaPlanilla::Contenido() const {
@@ -192,16 +210,42 @@ QByteArray GrillaPlanilla::Contenido() const {
     }));
     for (size_t i = 0; i < hojas_.size(); ++i) {
         zip.Agregar(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), xml([&](QXmlStreamWriter& w) {
+            const Hoja& h = hojas_[i];
             w.writeStartElement(QStringLiteral("worksheet"));
             w.writeDefaultNamespace(QLatin1String(NsMain));
+            if (!h.anchos.empty()) {
+                w.writeStartElement(QStringLiteral("cols"));
+                for (const auto& [col, ancho] : h.anchos) {
+                    w.writeEmptyElement(QStringLiteral("col"));
+                    w.writeAttribute(QStringLiteral("min"), QString::number(col + 1));
+                    w.writeAttribute(QStringLiteral("max"), QString::number(col + 1));
+                    w.writeAttribute(QStringLiteral("width"), QString::number(ancho, 'f', 2));
+                    w.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+                }
+                w.writeEndElement();
+            }
             w.writeStartElement(QStringLiteral("sheetData"));
             int filaAbierta = -1;
-            for (const auto& [pos, texto] : hojas_[i].celdas) {
+            auto abrirFila = [&](int fila) {
+                if (filaAbierta >= 0) w.writeEndElement();
+                w.writeStartElement(QStringLiteral("row"));
+                w.writeAttribute(QStringLiteral("r"), QString::number(fila + 1));
+                if (auto alto = h.altos.find(fila); alto != h.altos.end()) {
+                    w.writeAttribute(QStringLiteral("ht"), QString::number(alto->second, 'f', 2));
+                    w.writeAttribute(QStringLiteral("customHeight"), QStringLiteral("1"));
+                }
+                filaAbierta = fila;
+            };
+            // Las filas de alto fijo sin celdas van en su lugar, entre las que tienen celdas.
+            auto altoPendiente = h.altos.begin();
+            auto filasVaciasHasta = [&](int fila) {
+                for (; altoPendiente != h.altos.end() && altoPendiente->first < fila; ++altoPendiente)
+                    if (altoPendiente->first > filaAbierta) abrirFila(altoPendiente->first);
+            };
+            for (const auto& [pos, texto] : h.celdas) {
                 if (pos.first != filaAbierta) {
-                    if (filaAbierta >= 0) w.writeEndElement();
-                    w.writeStartElement(QStringLiteral("row"));
-                    w.writeAttribute(QStringLiteral("r"), QString::number(pos.first + 1));
-                    filaAbierta = pos.first;
+                    filasVaciasHasta(pos.first);
+                    abrirFila(pos.first);
                 }
                 w.writeStartElement(QStringLiteral("c"));
                 w.writeAttribute(QStringLiteral("r"), Columna(pos.second) + QString::number(pos.first + 1));
@@ -215,8 +259,21 @@ QByteArray GrillaPlanilla::Contenido() const {
                 w.writeEndElement();
                 w.writeEndElement();
             }
+            filasVaciasHasta(1048576);
             if (filaAbierta >= 0) w.writeEndElement();
             w.writeEndElement();
+            if (!h.saltos.empty()) {
+                w.writeStartElement(QStringLiteral("rowBreaks"));
+                w.writeAttribute(QStringLiteral("count"), QString::number(h.saltos.size()));
+                w.writeAttribute(QStringLiteral("manualBreakCount"), QString::number(h.saltos.size()));
+                for (int fila : h.saltos) {
+                    w.writeEmptyElement(QStringLiteral("brk"));
+                    w.writeAttribute(QStringLiteral("id"), QString::number(fila + 1));
+                    w.writeAttribute(QStringLiteral("max"), QStringLiteral("16383"));
+                    w.writeAttribute(QStringLiteral("man"), QStringLiteral("1"));
+                }
+                w.writeEndElement();
+            }
             w.writeEndElement();
         }));
     }

@@ -16,6 +16,12 @@ public:
     int AgregarHoja(const QString& nombre);
     /// Texto de una celda (fila y columna desde 0). Un texto vacío no escribe nada.
     void Escribir(int hoja, int fila, int col, const QString& texto);
+    /// Ancho de una columna en caracteres de la planilla (sin llamar: el de la planilla).
+    void AnchoColumna(int hoja, int col, double caracteres);
+    /// Alto fijo de una fila en puntos (sin llamar: automático). La fila existe aunque no tenga celdas.
+    void AltoFila(int hoja, int fila, double puntos);
+    /// Salto de página manual después de la fila.
+    void SaltoDespuesDeFila(int hoja, int fila);
     /// Guarda el libro; lanza std::runtime_error si no se puede escribir el archivo.
     void Guardar(const QString& archivo) const;
     /// El libro entero como bytes del archivo .xlsx.
@@ -28,6 +34,9 @@ private:
     struct Hoja {
         QString nombre;
         std::map<std::pair<int, int>, QString> celdas;   // (fila, columna) -> texto, en orden
+        std::map<int, double> anchos;                    // columna -> caracteres
+        std::map<int, double> altos;                     // fila -> puntos
+        std::vector<int> saltos;                         // filas tras las que corta la página
     };
     std::vector<Hoja> hojas_;
 };

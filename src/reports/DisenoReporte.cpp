@@ -1,4 +1,5 @@
 #include "DisenoReporte.h"
+#include "ExpresionReporte.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/Recordset.h"
 #include "core/base/Formato.h"
@@ -97,6 +98,7 @@ Control* Diseno::Buscar(const QString& nombre) {
         if (auto* c = s.Buscar(nombre)) return c;
     return nullptr;
 }
+const Control* Diseno::Buscar(const QString& nombre) const { return const_cast<Diseno*>(this)->Buscar(nombre); }
 
 Diseno Diseno::Cargar(const QString& ruta) {
     QFile f(ruta);
@@ -154,6 +156,8 @@ Diseno Diseno::DesdeXml(const QByteArray& xml, const QString& origen) {
                 c.Width = Entero(a, "ancho", c.Width);
                 c.Height = Entero(a, "alto", c.Height);
                 c.DataField = a.value(QLatin1String("campo")).toString();
+                // Una expresión que no es de las permitidas rechaza el diseño entero.
+                if (Expresion::EsExpresion(c.DataField)) Expresion::Compilar(c.DataField);
                 c.Formato = a.value(QLatin1String("formato")).toString();
                 c.SumaTipo = SumaDesde(a.value(QLatin1String("suma")));
                 c.SumaGrupo = a.value(QLatin1String("grupoSuma")).toString();

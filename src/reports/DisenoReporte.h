@@ -18,6 +18,8 @@
 //     </Seccion>
 //   </Reporte>
 //
+// Un `campo` que empieza con "=" es una expresión sobre la fila (ExpresionReporte.h): un diseño
+// con una expresión no permitida no se carga.
 // Controles: Etiqueta, Campo, Casilla, Imagen, CodigoBarras, SubReporte, Linea, Caja, Grafico.
 // Secciones sin declarar existen igual, con alto 0. Una sección nombra con rutina="..." las
 // rutinas públicas del reporte que corren en su evento (rutina="CARGARFOTO" en un detalle).
@@ -122,6 +124,7 @@ struct Diseno {
     Seccion& Sec(const QString& nombre);
     /// Busca un control en todas las secciones.
     Control* Buscar(const QString& nombre);
+    const Control* Buscar(const QString& nombre) const;
 
     /// Lee un diseño; lanza ErrorErp con un texto claro si el archivo no está o no es un diseño.
     static Diseno Cargar(const QString& ruta);

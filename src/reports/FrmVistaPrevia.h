@@ -1,13 +1,10 @@
 #pragma once
-// Vista previa de un reporte: las páginas armadas, con la barra de herramientas en castellano.
+// Vista previa de un reporte: las páginas armadas en el visor de páginas, con la barra de
+// herramientas en castellano (imprimir y configurar la impresora, las del visor, guardar y salir).
 #include <QDialog>
-#include <vector>
 
-class QComboBox;
-class QLabel;
-class QScrollArea;
-class QSpinBox;
 class QToolBar;
+class VisorPaginas;
 class rptReporte;
 
 class FrmVistaPrevia : public QDialog {
@@ -15,26 +12,14 @@ class FrmVistaPrevia : public QDialog {
 public:
     FrmVistaPrevia(rptReporte& reporte, QWidget* padre = nullptr);
     ~FrmVistaPrevia() override;
-    QToolBar* Barra() const { return barra_; }
-    int PaginaActual() const { return pagina_; }
+    QToolBar* Barra() const;
+    int PaginaActual() const;
     void IrAPagina(int pagina, bool historial = true);
+    VisorPaginas* Visor() const { return visor_; }
 
 private:
     void Click(const QString& titulo);
-    void Dibujar();
-    void Buscar();
-    void FijarZoom(int indice);
 
     rptReporte& rpt_;
-    QToolBar* barra_ = nullptr;
-    QScrollArea* area_ = nullptr;
-    QLabel* hoja_ = nullptr;
-    QComboBox* zoom_ = nullptr;
-    QSpinBox* numero_ = nullptr;
-    int pagina_ = 0;
-    int porPantalla_ = 1;
-    double escala_ = 1.0;     // 1 = tamaño real
-    int modoZoom_ = 0;        // 0 porcentaje, 1 ancho de página, 2 toda la página
-    std::vector<int> atras_, adelante_;
-    QString buscado_;
+    VisorPaginas* visor_ = nullptr;
 };

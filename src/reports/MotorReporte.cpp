@@ -1,4 +1,5 @@
 #include "MotorReporte.h"
+#include "ExpresionReporte.h"
 #include "basCodigoBarras.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -157,10 +158,11 @@ QString MotorReporte::ClaveSuma(const Seccion& s, const Control& c) const {
 void MotorReporte::Acumular(bool pagina) {
     for (auto& s : d_.Secciones)
         for (auto& c : s.Controles) {
+            QVariant v;
             if (c.SumaTipo == Suma::Ninguna || (c.SumaTipo == Suma::Pagina) != pagina || c.DataField.isEmpty() ||
-                rs_.Indice(c.DataField) < 0)
+                !ValorLigado(rs_, c.DataField, v))
                 continue;
-            sumas_[ClaveSuma(s, c)] += Importe::Desde(rs_.Valor(c.DataField));
+            sumas_[ClaveSuma(s, c)] += Importe::Desde(v);
         }
 }
 
@@ -174,8 +176,19 @@ void MotorReporte::Ligar(IndiceSeccion si, qint64 fila) {
             c.Text = Formatear(QVariant::fromValue(it == sumas_.end() ? Importe() : it->second), c.Formato);
             continue;
         }
-        if (c.DataField.isEmpty() || !hayFila || rs_.Indice(c.DataField) < 0) continue;
-        const QVariant v = rs_.Valor(c.DataField);
+        // La columna del control, o su expresión ("=IIf(...)").
+        QVariant v;
+        if (c.DataField.isEmpty() || !hayFila || !ValorLigado(rs_, c.DataField, v)) continue;
+        if (EsTabla(v) && c.Tipo == TipoControl::Grafico) {
+            // getChartDataFromRecordset: la primera columna rotula, la segunda (o la única) mide.
+            const QVariantList cols = v.toList();
+            const QVariantList rotulos = cols.value(0).toList(), valores = cols.value(cols.size() > 1 ? 1 : 0).toList();
+            c.Grafico.clear();
+            for (qsizetype i = 0; i < rotulos.size(); ++i)
+                c.Grafico.push_back({Formatear(rotulos[i]), Importe::Desde(valores.value(i))});
+            continue;
+        }
+        if (EsTabla(v)) v = TextoTabla(v);
         switch (c.Tipo) {
         case TipoControl::Campo: c.Text = Formatear(v, c.Formato); break;
         case TipoControl::Etiqueta: c.Caption = Formatear(v, c.Formato); break;

@@ -1,5 +1,7 @@
 #include "basReportes.h"
+#include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/datos/basFunciones.h"
@@ -46,6 +48,11 @@ QString NormalizarCelular(const QString& numero) {
 
 void SetDialogoExportar(DialogoExportar f) { ProvDialogo() = std::move(f); }
 const DialogoExportar& DialogoExportacion() { return ProvDialogo(); }
+
+void MostrarFalla(const QString& titulo, const QString& separador) {
+    const ErrorErp e = Err::Actual();
+    Dialogos::Mensaje(QString::number(e.Number) + separador + e.Description, Dialogos::Exclamacion, titulo);
+}
 
 QString CarpetaRPT() { return QDir(Entorno::CarpetaDatos()).filePath(QStringLiteral("RPT")); }
 

@@ -38,6 +38,10 @@ using DialogoExportar = std::function<bool(rptReporte&)>;
 void SetDialogoExportar(DialogoExportar f);
 const DialogoExportar& DialogoExportacion();
 
+/// Muestra la falla en curso (dentro de un catch) como "número" + separador + "descripción", con
+/// el título dado: así avisan sus fallas el diseñador de reportes y sus diálogos.
+void MostrarFalla(const QString& titulo, const QString& separador = QStringLiteral(" - "));
+
 /// Carpeta de los diseños de la instalación: <carpeta del programa>/RPT.
 QString CarpetaRPT();
 /// Ruta del diseño `archivo` (sin carpeta ni extensión; ".rpx" si no la trae): primero la

@@ -369,16 +369,20 @@ void rptReporte::Show(QWidget* padre) {
 
 bool rptReporte::PrintReport(bool dialogo, QWidget* padre) {
     if (!corrido_) Run();
+    return Imprimir(paginas_, Printer, dialogo, padre);
+}
+
+bool rptReporte::Imprimir(const DocumentoPaginas& paginas, const Impresora& impresora, bool dialogo, QWidget* padre) {
     QPrinter printer(QPrinter::HighResolution);
     if (!Salida().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(Salida());
-    } else if (!Printer.DeviceName.isEmpty() &&
-               QPrinterInfo::availablePrinterNames().contains(Printer.DeviceName, Qt::CaseInsensitive)) {
+    } else if (!impresora.DeviceName.isEmpty() &&
+               QPrinterInfo::availablePrinterNames().contains(impresora.DeviceName, Qt::CaseInsensitive)) {
         for (const QString& n : QPrinterInfo::availablePrinterNames())
-            if (n.compare(Printer.DeviceName, Qt::CaseInsensitive) == 0) printer.setPrinterName(n);
+            if (n.compare(impresora.DeviceName, Qt::CaseInsensitive) == 0) printer.setPrinterName(n);
     }
-    const QSize tam = paginas_.tamano;
+    const QSize tam = paginas.tamano;
     printer.setPageSize(QPageSize(QSizeF(tam.width() / 1440.0, tam.height() / 1440.0), QPageSize::Inch));
     printer.setPageMargins(QMarginsF(0, 0, 0, 0));
     printer.setFullPage(true);
@@ -399,13 +403,13 @@ bool rptReporte::PrintReport(bool dialogo, QWidget* padre) {
     }
     const double esc = printer.resolution() / 1440.0;
     p.scale(esc, esc);
-    const int copias = std::max(1, Printer.Copies);
+    const int copias = std::max(1, impresora.Copies);
     bool primera = true;
     for (int c = 0; c < copias; ++c)
-        for (int i = 0; i < paginas_.Cantidad(); ++i) {
+        for (int i = 0; i < paginas.Cantidad(); ++i) {
             if (!primera) printer.newPage();
             primera = false;
-            paginas_.Pintar(p, i);
+            paginas.Pintar(p, i);
         }
     p.end();
     return true;

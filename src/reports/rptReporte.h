@@ -106,6 +106,9 @@ public:
     /// Imprime en la impresora elegida sin diálogo (con `dialogo`, pasando por el de la
     /// impresora). Devuelve si imprimió.
     bool PrintReport(bool dialogo = false, QWidget* padre = nullptr);
+    /// Imprime unas páginas ya armadas en la impresora dada (la de SetSalidaImpresion si hay).
+    static bool Imprimir(const Reportes::DocumentoPaginas& paginas, const Impresora& impresora, bool dialogo,
+                         QWidget* padre = nullptr);
     /// Acción de un botón de la barra de la vista previa, por su título.
     void ToolbarClick(const QString& titulo);
     /// Pedido de cerrar la vista previa (lo atiende la ventana).

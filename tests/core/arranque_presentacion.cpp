@@ -107,6 +107,28 @@ TEST_P(Presentacion, LasOpcionesDeLaInstalacionSonDatosDeLaBase) {
     EXPECT_FALSE(Opcion("OpcionBackupSQL"));
 }
 
+TEST_P(Presentacion, UnaOpcionConVariosNombresEsUnaSolaPorCualquieraDeEllos) {
+    Opciones::MismaOpcion({"OpcionPruebaVariosNombres", "instPruebaVariosNombres"});
+    Opciones::MismaOpcion({"InstPruebaVariosNombres3", "instPruebaVariosNombres"});
+    basConexiones::EjecutarDirecto(
+        "Insert into OpcionesInstalacion (Nombre, Clave, Valor) values ('instpruebavariosnombres', '', 'baseb'), "
+        "('instPruebaVariosNombres', 'cuenta', '77')");
+    Opciones::Cargar();
+    for (const char* n : {"OpcionPruebaVariosNombres", "InstPruebaVariosNombres3", "INSTPRUEBAVARIOSNOMBRES"}) {
+        EXPECT_TRUE(Opcion(n)) << n;
+        EXPECT_EQ(ValorOpcion(n), QString("baseb")) << n;
+        EXPECT_EQ(ValorOpcion(n, "cuenta"), QString("77")) << n;
+    }
+    // Apagarla por un nombre la apaga por todos; encenderla por otro la vuelve a encender.
+    Opciones::Apagar("InstPruebaVariosNombres3");
+    EXPECT_FALSE(Opcion("OpcionPruebaVariosNombres"));
+    Opciones::Activar("OpcionPruebaVariosNombres", {{"cuenta", "12"}});
+    EXPECT_TRUE(Opcion("instPruebaVariosNombres"));
+    EXPECT_EQ(ValorOpcion("InstPruebaVariosNombres3", "cuenta"), QString("12"));
+    EXPECT_FALSE(Opcion("OpcionPruebaSinOtroNombre"));
+    Opciones::Limpiar();
+}
+
 ERP_INSTANCIAR_MOTORES(Presentacion);
 
 } // namespace

@@ -2,7 +2,7 @@
 // intentó y no deja nada suyo en memoria, un aspecto que falta es solo un aviso, y sin un ingreso
 // completo (auditoría incluida) no hay derechos ni ventana principal: tampoco con la base de
 // solo lectura.
-#include "login_soporte.h"
+#include "SeguridadPrueba.h"
 #include "sin_escritura.h"
 #include "core/principal/MDIMenu.h"
 #include "core/base/Registro.h"

@@ -1,6 +1,6 @@
 // Las imágenes de la ventana de ingreso: salen de sus propiedades guardadas y las que entran
 // deslizándose terminan en su lugar.
-#include "login_soporte.h"
+#include "SeguridadPrueba.h"
 #include "core/principal/frmSplash.h"
 #include "platform/PropiedadesVentana.h"
 #include "platform/ucImage.h"

@@ -1,5 +1,5 @@
 // Cambio de clave y su ventana; la ventana de ingreso (resultados, empresa, persona del usuario).
-#include "login_soporte.h"
+#include "SeguridadPrueba.h"
 #include "core/sesion/FrmCambioClave.h"
 #include "core/principal/frmSplash.h"
 #include "core/principal/MDIMenu.h"

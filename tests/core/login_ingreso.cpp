@@ -1,6 +1,6 @@
 // Control de ingreso: resultados, auditoría, usuario de facturación, claves guardadas como hash
 // y la conversión de una clave mezclada de una instalación anterior.
-#include "login_soporte.h"
+#include "SeguridadPrueba.h"
 #include "core/sesion/basGeneralClaves.h"
 
 using basConexiones::GetRs;

@@ -2,7 +2,7 @@
 // accesos directos (guardados, sin repetidos al cargar, quitados con Supr), la apertura por
 // nombre de menú con los derechos de la barra de menús (desde el árbol, desde basMenu y desde la
 // caja de comandos de las utilidades), "mnuSalir" y la marquesina de titulares.
-#include "login_soporte.h"
+#include "SeguridadPrueba.h"
 #include "demo_soporte.h"
 #include "core/principal/basDemostracion.h"
 #include "core/principal/basMain.h"

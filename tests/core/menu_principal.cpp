@@ -1,7 +1,7 @@
 // Ventana principal: el árbol del menú con sus nombres de control, los ítems que muestran los
 // derechos del usuario, la barra de estado, el título, el modo "Factu" y las entradas cuyas
 // ventanas no están en esta versión.
-#include "login_soporte.h"
+#include "SeguridadPrueba.h"
 #include "core/principal/MDIMenu.h"
 #include "core/base/Registro.h"
 #include <QAction>

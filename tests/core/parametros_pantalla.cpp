@@ -2,7 +2,7 @@
 // de cuenta contable; quién puede abrirla.
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
-#include "login_soporte.h"
+#include "SeguridadPrueba.h"
 #include "core/ayudas/Ayudas_Gral.h"
 #include "core/sesion/Globales.h"
 #include "core/base/Registro.h"

@@ -52,12 +52,15 @@ Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir) {
 
 TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre) {
     QTemporaryDir dir;
-    const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales", "FrmCartaAdjunta"});
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales", "FrmCartaAdjunta",
+                                                "frmOrdMarcas", "frmOrdModelos", "FrmDtoCategorias", "mnuReportes", "frmARDesigner",
+                                                "mnuPlanCuentas", "mnuPadron", "FrmClientes"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
     EXPECT_TRUE(s.Tiene("menu mnuCategorias 1 1")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("menu mnuSegParametrosGenerales 1 1"));
+    EXPECT_TRUE(s.Tiene("menu mnuPadron 1 1"));
     // Se abren desde su ítem y por su nombre (como desde la caja de comandos de las utilidades).
     EXPECT_TRUE(s.Tiene("abrir mnuCategorias FrmCategorias")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir FrmCategorias FrmCategorias"));
@@ -65,6 +68,20 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuSegParametrosGenerales FrmParametros"));
     // La carta no tiene ítem de menú: se abre por su nombre, como hija de la ventana principal.
     EXPECT_TRUE(s.Tiene("abrir FrmCartaAdjunta FrmCartaAdjunta"));
+    // Marcas y modelos del taller y los descuentos de una parte tampoco tienen ítem.
+    EXPECT_TRUE(s.Tiene("abrir frmOrdMarcas frmOrdMarcas"));
+    EXPECT_TRUE(s.Tiene("abrir frmOrdModelos frmOrdModelos"));
+    EXPECT_TRUE(s.Tiene("abrir FrmDtoCategorias FrmDtoCategorias"));
+    // Las definiciones de reportes desde su ítem; el diseñador, ventana propia, por su nombre.
+    EXPECT_TRUE(s.Tiene("menu mnuReportes 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuReportes FrmReportes")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir frmARDesigner frmARDesigner")) << s.lineas.join(" | ").toStdString();
+    // El plan de cuentas, desde Contabilidad (la demostración no le pone clave de supervisor).
+    EXPECT_TRUE(s.Tiene("menu mnuPlanCuentas 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuPlanCuentas FrmPlanCuentas")) << s.lineas.join(" | ").toStdString();
+    // El padrón se abre por su ítem (derecho y clave de supervisor) y, por su nombre, a través de él.
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron FrmClientes"));
+    EXPECT_TRUE(s.Tiene("abrir FrmClientes FrmClientes"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Ventanas abiertas por su nombre (la caja de comandos de las utilidades y la apertura por nombre
 // de la ventana principal): cada una la gobierna el derecho del ítem que la abre o el que
 // registró su módulo; sin ninguno, solo ADMIN. Usuarios como los de la demostración.
-#include "login_soporte.h"
+#include "SeguridadPrueba.h"
 #include "core/principal/FrmUtilerias.h"
 #include "core/principal/MDIMenu.h"
 #include "core/base/Registro.h"
@@ -53,6 +53,9 @@ TEST_P(VentanasPorNombre, CadaVentanaConSuDerechoPorLosDosCaminos) {
     const Caso casos[] = {
         {"FrmSecciones", "AOT"},          // derecho del padrón de clientes
         {"frmVendedores", "AOT"},         // derecho del padrón de clientes
+        {"FrmDtoCategorias", "AOT"},      // derecho del padrón de clientes
+        {"frmOrdMarcas", "AT"},           // derecho de las herramientas
+        {"frmOrdModelos", "AT"},          // derecho de las herramientas
         {"FrmTablas", "AT"},              // configuración del sistema
         {"FrmMenu", "AT"},                // configuración del sistema
         {"FrmCategorias", "AT"},          // su propio ítem

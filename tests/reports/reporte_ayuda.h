@@ -4,6 +4,9 @@
 #include "reports/DisenoReporte.h"
 #include "reports/FrmVistaPrevia.h"
 #include "reports/basReportes.h"
+#include "reports/rptReporte.h"
+#include "EntornoPrueba.h"
+#include <QDir>
 #include "PantallaPrueba.h"
 #include <QAction>
 #include <QToolBar>
@@ -131,6 +134,44 @@ inline basReportes::DatosEmpresa EmpresaPrueba() {
     e.provincia = QStringLiteral("Santa Fe");
     return e;
 }
+
+/// Listado de socios de varias hojas: los rótulos de la empresa y, por fila, "Socio nn" y su
+/// saldo (nn * 100) con el formato de los importes.
+inline void ListadoSocios(rptReporte& rpt, int filas) {
+    std::vector<QVariantList> f;
+    for (int i = 1; i <= filas; ++i)
+        f.push_back({QStringLiteral("Socio %1").arg(i, 2, 10, QLatin1Char('0')), QVariant::fromValue(Importe(i * 100))});
+    Reportes::Diseno d = DisenoConEmpresa(1000);
+    d.Alto = 9000;
+    d.Sec(Reportes::Detail).Height = 250;
+    d.Sec(Reportes::Detail).Controles.push_back(CampoRep(QStringLiteral("fldNombre"), 0, QStringLiteral("Nombre")));
+    d.Sec(Reportes::Detail).Controles.push_back(
+        CampoRep(QStringLiteral("fldSaldo"), 3000, QStringLiteral("Saldo"), QStringLiteral("##,###,##0.00")));
+    rpt.SetLayout(d);
+    rpt.DataSource = Filas({QStringLiteral("Nombre"), QStringLiteral("Saldo:N")}, f);
+}
+
+/// La empresa con solo su nombre (los otros rótulos del encabezado quedan vacíos).
+inline basReportes::DatosEmpresa EmpresaSoloNombre() {
+    basReportes::DatosEmpresa e;
+    e.Empresa = QStringLiteral("Cooperativa Prueba");
+    return e;
+}
+
+/// Prueba de reportes sobre una base: la empresa de prueba y la carpeta RPT de la instalación.
+class PruebaReportesConBase : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        basReportes::SetProveedorEmpresa(EmpresaPrueba);
+        QDir().mkpath(basReportes::CarpetaRPT());
+    }
+    void TearDown() override {
+        basReportes::SetProveedorEmpresa(nullptr);
+        PruebaConBase::TearDown();
+    }
+    QString Ruta(const QString& n) const { return QDir(carpeta()).filePath(n); }
+};
 
 /// Cuando se abra la vista previa modal: marca `vista` y pulsa las acciones dadas, en orden.
 inline void PulsarEnVistaPrevia(const QStringList& acciones, bool* vista) {

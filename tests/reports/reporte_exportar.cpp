@@ -28,22 +28,9 @@ class Exportar : public PruebaBase {
 protected:
     void SetUp() override {
         PruebaBase::SetUp();
-        basReportes::SetProveedorEmpresa([] {
-            basReportes::DatosEmpresa e;
-            e.Empresa = QStringLiteral("Cooperativa Prueba");
-            return e;
-        });
-        std::vector<QVariantList> f;
-        for (int i = 1; i <= 60; ++i)
-            f.push_back({QStringLiteral("Socio %1").arg(i, 2, 10, QLatin1Char('0')), QVariant::fromValue(Importe(i * 100))});
-        Diseno d = DisenoConEmpresa(1000);
-        d.Alto = 9000;
-        d.Sec(Detail).Height = 250;
-        d.Sec(Detail).Controles.push_back(CampoRep(QStringLiteral("fldNombre"), 0, QStringLiteral("Nombre")));
-        d.Sec(Detail).Controles.push_back(CampoRep(QStringLiteral("fldSaldo"), 3000, QStringLiteral("Saldo"), QStringLiteral("##,###,##0.00")));
-        rpt.SetLayout(d);
+        basReportes::SetProveedorEmpresa(EmpresaSoloNombre);
+        ListadoSocios(rpt, 60);
         rpt.ArchivoReporte = QStringLiteral("Socios");
-        rpt.DataSource = Filas({QStringLiteral("Nombre"), QStringLiteral("Saldo:N")}, f);
         rpt.Run();
         ASSERT_GE(rpt.Pages().Cantidad(), 2);
     }

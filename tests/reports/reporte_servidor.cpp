@@ -330,6 +330,13 @@ TEST_P(Servidor, ImagenesDeEncabezadoYFondoYPapelDeLaDefinicion) {
 }
 
 TEST_P(Servidor, ExportarSinTipoPideElArchivoYSinBaseUsaElDisenoDelNumero) {
+    // Sin diálogo de exportación instalado (el programa instala frmReportesExportar).
+    const basReportes::DialogoExportar instalado = basReportes::DialogoExportacion();
+    basReportes::SetDialogoExportar(nullptr);
+    struct Reponer {
+        basReportes::DialogoExportar d;
+        ~Reponer() { basReportes::SetDialogoExportar(d); }
+    } reponer{instalado};
     const QString xlsx = Ruta(QStringLiteral("elegido.xlsx"));
     dialogos().ResponderArchivo(xlsx);
     clsReportServer srv;

@@ -117,3 +117,7 @@ QVariant columnaCliente(qint64 clienteId, const QString& columna, const QString&
                         {clienteId});
     return r.RecordCount() == 0 ? QVariant() : r.Valor(columna);
 }
+
+qint64 crearFila(const QString& tabla, const QString& clave, const QMap<QString, QVariant>& columnas, const QString& base) {
+    return AltaPadronPrueba(tabla, clave, columnas, base);
+}

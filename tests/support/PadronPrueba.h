@@ -145,3 +145,8 @@ qint64 crearReferencia(const ReferenciaPrueba& r);
 
 /// Valor de una columna de una parte leído de la base (Null si no existe la parte).
 QVariant columnaCliente(qint64 clienteId, const QString& columna, const QString& base = QString());
+
+/// Una fila nueva de cualquier tabla con las columnas dadas, en su propia transacción (de la base
+/// dada); devuelve su clave (la numera la base si no se da).
+qint64 crearFila(const QString& tabla, const QString& clave, const QMap<QString, QVariant>& columnas,
+                 const QString& base = QString());

@@ -2,6 +2,7 @@
 // Ayudas de las pruebas de pantallas: activar una ventana, tipear y pulsar como el usuario, mirar
 // los mensajes mostrados y contestar una ventana modal (la búsqueda) cuando se abre.
 #include "core/ayudas/Ayudas_Gral.h"
+#include "core/base/Registro.h"
 #include "core/base/Dialogos.h"
 #include "core/base/basError.h"
 #include "platform/Grilla.h"
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
+#include <optional>
 
 namespace PantallaPrueba {
 
@@ -124,5 +126,27 @@ inline BusquedaVista ContestarBusqueda(int fila, const std::function<void()>& bu
     t.stop();
     return vista;
 }
+
+/// Una entrada de un registro por nombre (ventanas, rutinas, derechos) mientras vive: al terminar
+/// queda la que había antes (o ninguna). Así una ventana de prueba no reemplaza para siempre a la
+/// del programa en las demás pruebas del mismo proceso.
+template <typename F>
+class EntradaTemporal {
+public:
+    EntradaTemporal(RegistroNombres<F>& registro, const QString& nombre, F f) : registro_(registro), nombre_(nombre) {
+        if (const F* antes = registro.Buscar(nombre)) antes_ = *antes;
+        registro.Registrar(nombre, std::move(f));
+    }
+    ~EntradaTemporal() {
+        if (antes_) registro_.Registrar(nombre_, *antes_);
+        else registro_.Quitar(nombre_);
+    }
+    EntradaTemporal(const EntradaTemporal&) = delete;
+    EntradaTemporal& operator=(const EntradaTemporal&) = delete;
+private:
+    RegistroNombres<F>& registro_;
+    QString nombre_;
+    std::optional<F> antes_;
+};
 
 } // namespace PantallaPrueba

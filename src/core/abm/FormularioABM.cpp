@@ -24,7 +24,9 @@ const char* const Grupo = "GrupoABM";
 // Entrada y salida de los controles ligados, y Enter como Tab.
 class EventosABM : public QObject {
 public:
-    EventosABM(QObject* padre, clsABM& abm, QString nombre) : QObject(padre), abm_(&abm), nombre_(std::move(nombre)) {}
+    EventosABM(QObject* padre, clsABM& abm, const FormularioABM& form)
+        : QObject(padre), abm_(&abm), nombre_(form.nombre), resaltar_(form.resaltarAlEntrar), alDejar_(form.alDejar),
+          alBuscar_(form.alBuscar) {}
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override {
         auto* w = qobject_cast<QWidget*>(obj);
@@ -32,7 +34,8 @@ protected:
         if (!w || !abm_) return false;
         const QString grupo = w->property(Grupo).toString();
         const int idx = w->property("Index").toInt();
-        if (ev->type() == QEvent::FocusIn && grupo == QLatin1String("txt")) {
+        if (grupo == QLatin1String("txb") && alBuscar_ && Busqueda(w, idx, ev)) return true;
+        if (ev->type() == QEvent::FocusIn && grupo == QLatin1String("txt") && resaltar_) {
             try { abm_->DataGotFocus(grupo, idx); }
             ERP_MANEJAR(nombre_ + QStringLiteral(".txtData_GotFocus"))
         } else if (ev->type() == QEvent::FocusOut) {
@@ -40,7 +43,10 @@ protected:
                 try { abm_->SetOrden(static_cast<QComboBox*>(w)->currentText()); }
                 ERP_MANEJAR(nombre_ + QStringLiteral(".cmbOrden_LostFocus"))
             } else if (!grupo.isEmpty()) {
-                try { abm_->DataLostFocus(grupo, idx); }
+                try {
+                    if (alDejar_) alDejar_(grupo, idx);
+                    else abm_->DataLostFocus(grupo, idx);
+                }
                 ERP_MANEJAR(nombre_ + QStringLiteral(".") + grupo + QStringLiteral("Data_Validate"))
             }
         } else if (ev->type() == QEvent::KeyPress) {
@@ -59,9 +65,50 @@ protected:
         return false;
     }
 private:
+    // Teclas y doble clic de un cuadro de búsqueda: true si el evento queda atendido.
+    bool Busqueda(QWidget* w, int idx, QEvent* ev) {
+        auto* cuadro = qobject_cast<QLineEdit*>(w);
+        if (!cuadro) return false;
+        if (ev->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            const bool letra = !k->text().isEmpty() && (k->text().at(0).isPrint() || k->key() == Qt::Key_Backspace);
+            if (k->key() == Qt::Key_Escape || (!enter && !letra)) return false;
+            try {
+                cuadro->clear();
+                alBuscar_(idx, enter || k->key() == Qt::Key_Backspace ? QString() : k->text());
+            }
+            ERP_MANEJAR(nombre_ + QStringLiteral(".TxtBuscar_KeyPress"))
+            // Enter sigue su camino (pasa al control siguiente); la letra no se escribe.
+            return !enter;
+        }
+        if (ev->type() == QEvent::MouseButtonDblClick) {
+            try { alBuscar_(idx, QStringLiteral(" ")); }
+            ERP_MANEJAR(nombre_ + QStringLiteral(".TxtBuscar_DblClick"))
+            return true;
+        }
+        return false;
+    }
+
     QPointer<clsABM> abm_;
     QString nombre_;
+    bool resaltar_;
+    std::function<void(const QString&, int)> alDejar_;
+    std::function<void(int, const QString&)> alBuscar_;
 };
+
+// Pone el control en su lugar del grupo (el siguiente, o el pedido: los lugares salteados quedan
+// nulos) y devuelve el índice.
+template <typename T>
+int Lugar(std::vector<T*>& grupo, T* w, int indice) {
+    if (indice < 0) indice = int(grupo.size());
+    if (int(grupo.size()) <= indice) grupo.resize(size_t(indice) + 1, nullptr);
+    if (grupo[size_t(indice)])
+        throw ErrorErp(340, QStringLiteral("El lugar %1 del grupo %2 ya tiene un control").arg(indice).arg(w->objectName()),
+                       QStringLiteral("FormularioABM.Agregar"));
+    grupo[size_t(indice)] = w;
+    return indice;
+}
 
 template <typename T>
 void Ubicar(T* w, const QString& nombre, int indice, const QString& campo, const QString& tag) {
@@ -75,9 +122,10 @@ void Ubicar(T* w, const QString& nombre, int indice, const QString& campo, const
 
 FormularioABM::FormularioABM(QWidget* v, QString n) : ventana(v), nombre(std::move(n)) {}
 
-QGroupBox* FormularioABM::Marco(int indice, int izq, int arriba, int ancho, int alto) {
+QGroupBox* FormularioABM::Marco(int indice, int izq, int arriba, int ancho, int alto, QWidget* padre,
+                                const QString& titulo) {
     while (int(FraData.size()) <= indice) FraData.push_back(nullptr);
-    auto* f = new QGroupBox(ventana);
+    auto* f = new QGroupBox(titulo, padre ? padre : ventana);
     f->setObjectName(QStringLiteral("FraData"));
     f->setProperty("Index", indice);
     f->setGeometry(Px(izq), Px(arriba), Px(ancho), Px(alto));
@@ -90,59 +138,69 @@ QWidget* FormularioABM::Agregar(const DefControl& d) {
         throw ErrorErp(340, QStringLiteral("Falta el marco de datos %1").arg(d.marco), QStringLiteral("FormularioABM.Agregar"));
     QWidget* padre = FraData[d.marco];
     QWidget* w = nullptr;
-    const int alto = 315;
+    const int alto = altoControl;
     switch (d.tipo) {
     case Control::Texto: {
         auto* t = new QLineEdit(padre);
-        Ubicar(t, QStringLiteral("TxtData"), int(TxtData.size()), d.campo, d.tipoEntrada);
+        t->setObjectName(QStringLiteral("TxtData"));
+        Ubicar(t, QStringLiteral("TxtData"), Lugar(TxtData, t, d.indice), d.campo, d.tipoEntrada);
         t->setProperty(Grupo, QStringLiteral("txt"));
-        TxtData.push_back(t);
         w = t;
         break;
     }
     case Control::Busqueda: {
         auto* t = new QLineEdit(padre);
-        Ubicar(t, QStringLiteral("TxtBuscar"), int(TxtBuscar.size()), d.campo, QString());
+        t->setObjectName(QStringLiteral("TxtBuscar"));
+        Ubicar(t, QStringLiteral("TxtBuscar"), Lugar(TxtBuscar, t, d.indice), d.campo, QString());
         t->setProperty("dataMember", d.tipoEntrada);
         t->setProperty(Grupo, QStringLiteral("txb"));
-        TxtBuscar.push_back(t);
         w = t;
         break;
     }
     case Control::Combo: {
         auto* c = new QComboBox(padre);
-        Ubicar(c, QStringLiteral("CmbData"), int(CmbData.size()), d.campo, d.tipoEntrada);
+        c->setObjectName(QStringLiteral("CmbData"));
+        Ubicar(c, QStringLiteral("CmbData"), Lugar(CmbData, c, d.indice), d.campo, d.tipoEntrada);
         c->setProperty(Grupo, QStringLiteral("cmb"));
-        CmbData.push_back(c);
         w = c;
         break;
     }
     case Control::Opcion: {
         auto* o = new QRadioButton(d.etiqueta, padre);
-        Ubicar(o, QStringLiteral("OptData"), int(OptData.size()), QString(), d.campo + QLatin1Char(',') + d.tipoEntrada);
+        o->setObjectName(QStringLiteral("OptData"));
+        Ubicar(o, QStringLiteral("OptData"), Lugar(OptData, o, d.indice), QString(), d.campo + QLatin1Char(',') + d.tipoEntrada);
         o->setProperty(Grupo, QStringLiteral("opt"));
-        OptData.push_back(o);
         w = o;
         break;
     }
     case Control::Casilla: {
         auto* k = new QCheckBox(d.etiqueta, padre);
-        Ubicar(k, QStringLiteral("ChkData"), int(ChkData.size()), d.campo, QString());
+        k->setObjectName(QStringLiteral("ChkData"));
+        Ubicar(k, QStringLiteral("ChkData"), Lugar(ChkData, k, d.indice), d.campo, QString());
         k->setProperty(Grupo, QStringLiteral("chk"));
-        ChkData.push_back(k);
         w = k;
         break;
     }
     case Control::Fecha: {
         auto* f = new QDateEdit(padre);
+        f->setObjectName(QStringLiteral("DTPData"));
         f->setDisplayFormat(Formato::FechaCorta);
         f->setMinimumDate(clsABM::FechaNula);
         f->setCalendarPopup(true);
-        Ubicar(f, QStringLiteral("DTPData"), int(DTPData.size()), d.campo, QString());
+        Ubicar(f, QStringLiteral("DTPData"), Lugar(DTPData, f, d.indice), d.campo, QString());
         f->setProperty(Grupo, QStringLiteral("dtp"));
-        DTPData.push_back(f);
         w = f;
         break;
+    }
+    case Control::Etiqueta: {
+        auto* l = new QLabel(d.etiqueta, padre);
+        l->setObjectName(d.campo.isEmpty() ? QStringLiteral("lblData") : d.campo);
+        if (d.tipoEntrada == QLatin1String(">")) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        else l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setProperty("Index", int(lblData.size()));
+        l->setGeometry(Px(d.izq), Px(d.arriba), Px(d.ancho), Px(alto));
+        lblData.push_back(l);
+        return l;
     }
     }
     w->setGeometry(Px(d.izq), Px(d.arriba), Px(d.ancho), Px(alto));
@@ -172,12 +230,36 @@ void FormularioABM::BotonesABM(int izq, int arriba, int anchoBoton) {
     marco->setObjectName(QStringLiteral("fraABM"));
     marco->setGeometry(Px(izq), Px(arriba), Px(10 * anchoBoton + 150), Px(555));
     fraABM = marco;
-    for (int i = 0; i < 10; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(titulos[i]), marco);
-        b->setObjectName(QStringLiteral("CmdABM"));
-        b->setProperty("Index", i);
-        b->setGeometry(Px(90 + i * anchoBoton), Px(90), Px(anchoBoton - 30), Px(375));
-        CmdABM.push_back(b);
+    for (int i = 0; i < 10; ++i)
+        Boton(CmdABM, QStringLiteral("CmdABM"), i, QString::fromUtf8(titulos[i]), marco, 90 + i * anchoBoton, 90,
+              anchoBoton - 30, 375);
+}
+
+QPushButton* FormularioABM::Boton(std::vector<QPushButton*>& grupo, const QString& nombre, int indice,
+                                  const QString& titulo, QWidget* padre, int izq, int arriba, int ancho, int alto) {
+    auto* b = new QPushButton(titulo, padre ? padre : ventana);
+    b->setObjectName(nombre);
+    b->setProperty("Index", Lugar(grupo, b, indice));
+    b->setGeometry(Px(izq), Px(arriba), Px(ancho), Px(alto));
+    return b;
+}
+
+void FormularioABM::AjustarEtiquetas() {
+    for (QLabel* l : lblData) {
+        QWidget* propio = l ? l->buddy() : nullptr;
+        if (!propio || !l->parentWidget()) continue;
+        // Los controles del renglón que quedan a la izquierda del propio: la etiqueta no los tapa.
+        int limite = 4;
+        for (QWidget* otro : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (otro == l || otro == propio || qobject_cast<QLabel*>(otro)) continue;
+            const QRect g = otro->geometry();
+            const bool mismoRenglon = g.top() < l->geometry().bottom() && g.bottom() > l->geometry().top();
+            if (mismoRenglon && g.right() < propio->x()) limite = std::max(limite, g.right() + 8);
+        }
+        const int derecha = l->geometry().right();
+        const int necesario = l->fontMetrics().horizontalAdvance(l->text()) + 4;
+        const int izq = std::max(limite, std::min(l->x(), derecha - necesario + 1));
+        l->setGeometry(izq, l->y(), derecha - izq + 1, l->height());
     }
 }
 
@@ -231,11 +313,11 @@ void FormularioABM::Auxiliares() {
 }
 
 void FormularioABM::Conectar(clsABM& abm, std::function<void(int)> alPulsar) {
-    auto* eventos = new EventosABM(ventana, abm, nombre);
+    auto* eventos = new EventosABM(ventana, abm, *this);
     auto filtrar = [&](QWidget* w) { if (w) w->installEventFilter(eventos); };
     for (auto* t : TxtData) {
         filtrar(t);
-        basFunciones::InstalarEdicion(t);
+        if (t && !t->property("EdicionLibre").toBool()) basFunciones::InstalarEdicion(t);
     }
     for (auto* w : TxtBuscar) filtrar(w);
     for (auto* w : CmbData) filtrar(w);
@@ -260,6 +342,7 @@ void FormularioABM::Conectar(clsABM& abm, std::function<void(int)> alPulsar) {
         lista->setVisible(SSTData->currentIndex() == 0);
     }
     for (int i = 0; i < int(CmdABM.size()); ++i) {
+        if (!CmdABM[i]) continue;
         QObject::connect(CmdABM[i], &QPushButton::clicked, ventana, [pa, alPulsar, n, i] {
             if (!pa) return;
             clsABM& abm = *pa;

@@ -53,7 +53,7 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
         form_.Solapas(def_.solapas, 15, 480, 8130, 4710);
         form_.Marco(0, 150, 960, 7830, 4035);
         for (const auto& c : def_.controles) form_.Agregar(c);
-        AjustarEtiquetas();
+        form_.AjustarEtiquetas();
         form_.Marco(1, 150, 960, 7830, 4035);
         grilla_ = new Grilla(this);
         form_.Grilla(grilla_, 1);
@@ -89,8 +89,8 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
         form_.CmdABM[9]->hide();
 
         abm_ = std::make_unique<clsABM>();
+        form_.alBuscar = [this](int i, const QString& caracter) { Txt_KeyPress(i, caracter); };
         form_.Conectar(*abm_, [this](int i) { Pulsar(i); });
-        for (QLineEdit* t : form_.TxtBuscar) t->installEventFilter(this);
         QObject::connect(grilla_, &Grilla::DblClick, this, [this] {
             try { ElegirFila(); }
             ERP_MANEJAR(def_.nombre + QStringLiteral(".fgrData_DblClick"))
@@ -107,27 +107,6 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
 }
 
 FrmMantenimiento::~FrmMantenimiento() = default;
-
-void FrmMantenimiento::AjustarEtiquetas() {
-    // Una etiqueta más larga que su lugar crece hacia la izquierda hasta el control anterior de
-    // su renglón (o el borde del marco).
-    for (QLabel* l : form_.lblData) {
-        QWidget* propio = l->buddy();
-        if (!propio || !l->parentWidget()) continue;
-        const int necesario = l->fontMetrics().horizontalAdvance(l->text()) + 4;
-        if (necesario <= l->width()) continue;
-        int limite = 4;
-        for (QWidget* otro : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (otro == l || otro == propio) continue;
-            const QRect g = otro->geometry();
-            const bool mismoRenglon = g.top() < l->geometry().bottom() && g.bottom() > l->geometry().top();
-            if (mismoRenglon && g.right() < propio->x()) limite = std::max(limite, g.right() + 8);
-        }
-        const int derecha = l->geometry().right();
-        const int izq = std::max(limite, derecha - necesario + 1);
-        l->setGeometry(izq, l->y(), derecha - izq + 1, l->height());
-    }
-}
 
 QString FrmMantenimiento::Orden() const { return form_.cmbOrden->currentText(); }
 
@@ -169,8 +148,11 @@ void FrmMantenimiento::AnchosGrilla(bool) {
         grilla_->SetColWidth(int(i), def_.anchos[i]);
 }
 
-void FrmMantenimiento::EnfocarNombre() {
-    if (form_.TxtData.size() > 1) form_.TxtData[1]->setFocus();
+QWidget* FrmMantenimiento::ControlAlEditar() const { return form_.TxtData.size() > 1 ? form_.TxtData[1] : nullptr; }
+
+void FrmMantenimiento::EnfocarNombre(QWidget* control) {
+    if (!control && form_.TxtData.size() > 1) control = form_.TxtData[1];
+    if (control) control->setFocus();
     form_.SSTData->setCurrentIndex(1);
 }
 
@@ -192,7 +174,7 @@ void FrmMantenimiento::Pulsar(int indice) {
         }
         if (i == 1 && !abm_->Consultando()) {
             if (indice == 0) NuevaFila();
-            EnfocarNombre();
+            EnfocarNombre(ControlAlEditar());
             return;
         }
         if (i == 0 && abm_->Consultando()) {
@@ -249,30 +231,6 @@ bool FrmMantenimiento::eventFilter(QObject* obj, QEvent* ev) {
                 }
             }
             ERP_MANEJAR(def_.nombre + QStringLiteral(".FgrData_MouseDown"))
-            return true;
-        }
-    }
-    auto* cuadro = qobject_cast<QLineEdit*>(obj);
-    const int indice = cuadro ? int(std::find(form_.TxtBuscar.begin(), form_.TxtBuscar.end(), cuadro) -
-                                    form_.TxtBuscar.begin())
-                              : -1;
-    if (cuadro && indice < int(form_.TxtBuscar.size())) {
-        if (ev->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(ev);
-            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-            const bool letra = !k->text().isEmpty() && (k->text().at(0).isPrint() || k->key() == Qt::Key_Backspace);
-            if (k->key() == Qt::Key_Escape || (!enter && !letra)) return QWidget::eventFilter(obj, ev);
-            try {
-                cuadro->clear();
-                Txt_KeyPress(indice, enter || k->key() == Qt::Key_Backspace ? QString() : k->text());
-            }
-            ERP_MANEJAR(def_.nombre + QStringLiteral(".TxtBuscar_KeyPress"))
-            // Enter sigue su camino (pasa al control siguiente); la letra no se escribe.
-            return !enter;
-        }
-        if (ev->type() == QEvent::MouseButtonDblClick) {
-            try { Txt_KeyPress(indice, QStringLiteral(" ")); }
-            ERP_MANEJAR(def_.nombre + QStringLiteral(".TxtBuscar_DblClick"))
             return true;
         }
     }

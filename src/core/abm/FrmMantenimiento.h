@@ -66,6 +66,9 @@ protected:
     virtual void AbrirBusqueda(int indice, const QString& inicial);
     /// Al cerrarse, antes de soltar la clase.
     virtual void AlCerrar() {}
+    /// El control donde queda el cursor después de "&Agregar" o "&Editar"; por omisión el
+    /// nombre (TxtData(1)). Una grabación que falla vuelve siempre al nombre.
+    virtual QWidget* ControlAlEditar() const;
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -87,7 +90,8 @@ private:
     void Activar();
     void Pulsar(int indice);
     void ElegirFila();
-    void EnfocarNombre();
+    /// Pone el cursor en el control (nullptr: el nombre) y muestra la solapa "Datos".
+    void EnfocarNombre(QWidget* control = nullptr);
     void AjustarEtiquetas();
     bool activado_ = false;
 };

@@ -317,8 +317,12 @@ void clsABM::DisplayFields() {
             if (!o) continue;
             const QString tag = TagDe(o);
             const QString col = tag.section(',', 0, 0);
-            const qint64 n = std::llabs(qint64(basFunciones::PrefijoNumerico(
-                Texto(basFunciones::ValorNoNulo(rec_->Campos(col), QStringLiteral("0")))).toDouble()));
+            // Una columna de sí/no elige la opción de valor 1 o 0.
+            const QVariant v = rec_->Campos(col);
+            const qint64 n = v.typeId() == QMetaType::Bool
+                                 ? (v.toBool() ? 1 : 0)
+                                 : std::llabs(qint64(basFunciones::PrefijoNumerico(
+                                       Texto(basFunciones::ValorNoNulo(v, QStringLiteral("0")))).toDouble()));
             if ((col + QLatin1Char(',') + QString::number(n)).compare(tag, Qt::CaseInsensitive) == 0) o->setChecked(true);
         }
         for (auto* k : c_.ChkData) {

@@ -68,6 +68,7 @@ void clsRegistro::RecordarClave() {
 }
 
 void clsRegistro::CargarActual(Recordset rs, const QString& orden) {
+    alta_ = false;
     rs_ = std::move(rs);
     mvntOrden = rs_.RecordCount() > 0 && rs_.Indice(orden) >= 0 ? rs_.Valor(orden) : QVariant();
     RecordarClave();
@@ -131,6 +132,7 @@ Recordset clsRegistro::Agregar() {
     try {
         rs_ = basConexiones::GetRs(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(T()), {}, true);
         rs_.AddNew();
+        alta_ = true;
         return rs_;
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Agregar"))
@@ -157,6 +159,7 @@ void clsRegistro::GrabarFila() {
         throw;
     }
     tr.Commit();
+    alta_ = false;
     // La fila vuelve a leerse como quedó en la base (con lo que otro grabó en otras columnas).
     const int k = rs_.RecordCount() > 0 && !SinFila(rs_) ? rs_.Indice(def_.clave) : -1;
     if (k >= 0 && !rs_.Valor(k).isNull()) {
@@ -192,6 +195,7 @@ void clsRegistro::Borrar(const QVariant&) {
 }
 
 Recordset clsRegistro::Buscar(const QVariant& vntcampovalor, const QString& vntCampoId) {
+    alta_ = false;
     const QString t = T();
     const QString col = basNavegacion::ColumnaDe(def_.tabla, vntCampoId);
     const int tipo = basNavegacion::TipoColumna(def_.tabla, col);
@@ -236,6 +240,7 @@ void clsRegistro::Vecina(const QString& strorden, basNavegacion::Direccion d) {
 
 bool clsRegistro::GetByKey(const QVariant& lngId, const QString& strCampo) {
     try {
+        alta_ = false;
         const QString t = T();
         const QString col = basNavegacion::ColumnaDe(def_.tabla, strCampo.isEmpty() ? def_.clave : strCampo);
         const int tipo = basNavegacion::TipoColumna(def_.tabla, col);
@@ -245,8 +250,8 @@ bool clsRegistro::GetByKey(const QVariant& lngId, const QString& strCampo) {
         QVariant valor;
         if (Ado::EsTexto(tipo) && numero) {
             // Un código de texto comparado con un número: vale su valor numérico ("007" = 7).
-            sql = QStringLiteral("SELECT * FROM %1 WHERE COALESCE(NULLIF(LTRIM(TRIM(%2), '0'), ''), '0') = ? ORDER BY %3")
-                      .arg(t, col, basNavegacion::ColumnaDe(def_.tabla, def_.clave));
+            sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
+                      .arg(t, basConexiones::CodigoComoNumero(col), basNavegacion::ColumnaDe(def_.tabla, def_.clave));
             valor = QString::number(n);
         } else {
             sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
@@ -287,10 +292,10 @@ void clsRegistro::Move(const QString& strorden, const QVariant& vntcampovalor) {
 // ---- 14: Find
 
 void clsRegistro::AbrirBusqueda(const QString& sql, const QVariantList& valores, QWidget* Txt1, QWidget* Txt2,
-                                const QString& strBuscar) {
+                                const QString& strBuscar, const QString& titulos, const QString& campos) {
     basUsuarios::FijarObjetos({Txt1, Txt2});
-    basUsuarios::PG_Ayudas(sql, def_.tituloBusqueda, def_.titulosBusqueda, def_.camposBusqueda, false, strBuscar,
-                           false, false, valores);
+    basUsuarios::PG_Ayudas(sql, def_.tituloBusqueda, titulos.isEmpty() ? def_.titulosBusqueda : titulos,
+                           campos.isEmpty() ? def_.camposBusqueda : campos, false, strBuscar, false, false, valores);
     const QString elegido = basUsuarios::LeerDestino(Txt1);
     if (!elegido.trimmed().isEmpty()) GetByKey(basFunciones::PrefijoNumerico(elegido).toLongLong());
 }

@@ -83,6 +83,9 @@ public:
 
     /// Valor de orden de la fila actual (el que recuerda la navegación).
     QVariant ValorOrden() const { return mvntOrden; }
+    /// true desde Agregar hasta que la fila se graba o se carga otra (búsqueda, clave, navegación):
+    /// la grabación distingue así un alta de una modificación.
+    bool EsAlta() const { return alta_; }
 
 protected:
     /// Comprobaciones y valores derivados antes de mandar la fila (dentro de la transacción).
@@ -104,9 +107,11 @@ protected:
     /// Cambia la tabla y la clave (clases que las reciben por Parametro).
     void SetTabla(const QString& tabla, const QString& clave);
     /// La búsqueda de la definición sobre otra consulta (con sus valores ligados), por ejemplo
-    /// la de un subregistro limitada a su titular; la fila elegida pasa a ser la actual.
+    /// la de un subregistro limitada a su titular; la fila elegida pasa a ser la actual. Los
+    /// títulos y los campos vacíos son los de la definición.
     void AbrirBusqueda(const QString& sql, const QVariantList& valores, QWidget* Txt1, QWidget* Txt2,
-                       const QString& strBuscar);
+                       const QString& strBuscar, const QString& titulos = QString(),
+                       const QString& campos = QString());
 
     Definicion def_;
     Recordset rs_;      // el conjunto actual
@@ -126,6 +131,7 @@ private:
     void Vecina(const QString& strorden, basNavegacion::Direccion d);
 
     QString strParametros_[3];
+    bool alta_ = false;
     // Clave de la última fila cargada: Move vuelve a ella si todavía tiene el valor buscado.
     QVariant claveActual_;
 };

@@ -9,6 +9,23 @@ namespace {
 
 VentanaMensajes g_ventanaMensajes = nullptr;
 
+/// Un filtro con la forma del sistema original ("Formato RTF (*.RTF)|*.rtf|Texto|*.txt": pares de
+/// descripción y patrones) en la forma de los diálogos de Qt ("Formato RTF (*.rtf);;Texto (*.txt)").
+QString FiltroDeDialogo(const QString& filtro) {
+    if (!filtro.contains(QLatin1Char('|'))) return filtro;
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QStringList r;
+    for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
+        QString descripcion = partes[i].trimmed();
+        // La descripción que ya muestra sus patrones entre paréntesis los cambia por los del par.
+        if (descripcion.endsWith(QLatin1Char(')')) && descripcion.contains(QLatin1Char('(')))
+            descripcion = descripcion.left(descripcion.lastIndexOf(QLatin1Char('('))).trimmed();
+        r << descripcion + QStringLiteral(" (") + QString(partes[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')).trimmed() +
+                 QLatin1Char(')');
+    }
+    return r.join(QStringLiteral(";;"));
+}
+
 /// El proveedor de ventanas reales: la ventana de mensajes del programa y los diálogos de Qt.
 class Ventanas : public Proveedor {
 public:
@@ -28,8 +45,9 @@ public:
         return {ok ? d.textValue() : QString(), ok};
     }
     QString Archivo(const QString& titulo, const QString& carpeta, const QString& filtro, bool guardar) override {
-        return guardar ? QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, carpeta, filtro)
-                       : QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, carpeta, filtro);
+        const QString f = FiltroDeDialogo(filtro);
+        return guardar ? QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, carpeta, f)
+                       : QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, carpeta, f);
     }
     QString Carpeta(const QString& titulo, const QString& carpetaInicial) override {
         return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, carpetaInicial);

@@ -39,7 +39,8 @@ public:
     /// Cuadro de entrada; `enmascarada` oculta lo que se escribe (contraseñas).
     virtual ResultadoEntrada Entrada(const QString& pregunta, const QString& titulo,
                                      const QString& predeterminado, bool enmascarada) = 0;
-    /// Elección de archivo: devuelve la ruta o vacío si se canceló.
+    /// Elección de archivo: devuelve la ruta o vacío si se canceló. El filtro puede venir en la
+    /// forma "Descripción|*.ext|Otra|*.otr".
     virtual QString Archivo(const QString& titulo, const QString& carpeta, const QString& filtro,
                             bool guardar) = 0;
     /// Elección de carpeta: devuelve la ruta o vacío si se canceló.

@@ -11,6 +11,8 @@ template <typename F>
 class RegistroNombres {
 public:
     void Registrar(const QString& nombre, F f) { mapa_[nombre.toUpper()] = {nombre, std::move(f)}; }
+    /// Saca una entrada (las pruebas que reemplazan una por un rato).
+    void Quitar(const QString& nombre) { mapa_.erase(nombre.toUpper()); }
     bool Existe(const QString& nombre) const { return mapa_.count(nombre.toUpper()) > 0; }
     const F* Buscar(const QString& nombre) const {
         auto it = mapa_.find(nombre.toUpper());

@@ -1186,6 +1186,9 @@ QString Tabla(const QString& base, const QString& tabla) {
     return base.trimmed() + '.' + tabla.trimmed();
 }
 
+QString CodigoComoNumero(const QString& columna) {
+    return QStringLiteral("COALESCE(NULLIF(LTRIM(TRIM(%1), '0'), ''), '0')").arg(columna);
+}
 QString Limite(int n) { return QStringLiteral(" LIMIT %1").arg(n); }
 QString IgualSinMayusculas(const QString& col) { return QStringLiteral("UPPER(%1) = UPPER(?)").arg(col); }
 QString ParecidoSinMayusculas(const QString& col) { return QStringLiteral("UPPER(%1) LIKE UPPER(?) ESCAPE '\\'").arg(col); }
@@ -1221,6 +1224,16 @@ QString IgualNulos(const QString& a, const QString& b) {
 QString ArchivoSQLite(const QString& base) {
     const Cadena c = Cadena::Leer(strConexion);
     return carpetaSQLite(c) + '/' + (base.isEmpty() ? c.database.trimmed() : base).toLower() + QStringLiteral(".db");
+}
+
+bool ExisteBase(const QString& nombre) {
+    const QString n = nombre.trimmed();
+    if (!identificadorValido(n)) return false;
+    if (!EsPostgres()) return QFileInfo(ArchivoSQLite(n)).isFile();
+    // Los esquemas de PostgreSQL van en minúsculas (el servidor pliega los nombres sin comillas).
+    Recordset r = GetRs(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name = ?"),
+                        {n.toLower()});
+    return r.Valor(0).toLongLong() > 0;
 }
 
 void CerrarConexiones() {

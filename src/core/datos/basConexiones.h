@@ -143,11 +143,19 @@ QString EscaparLike(const QString& texto);
 QString ParteFecha(const QString& parte, const QString& expresion);
 /// Solo la fecha (sin hora) de una expresión de fecha y hora, comparable con un QDate ligado.
 QString SoloFecha(const QString& expresion);
+/// Un código guardado como texto en la forma que se compara con su valor numérico escrito sin ceros
+/// adelante ("007", "7" y " 7 " dan "7"; vacío da "0"): igual en los dos motores y sin fallar
+/// aunque alguna fila tenga letras (un CAST fallaría en PostgreSQL).
+QString CodigoComoNumero(const QString& columna);
 /// Comparación que trata dos Null como iguales: "a IS b" / "a IS NOT DISTINCT FROM b".
 QString IgualNulos(const QString& a, const QString& b);
 
 /// Ruta del archivo SQLite de una base lógica (para la copia de seguridad y las pruebas).
 QString ArchivoSQLite(const QString& base);
+/// ¿Existe ya la base lógica de ese nombre en la instalación? (SQLite: su archivo en la carpeta
+/// de datos; PostgreSQL: su esquema en el servidor.) No la crea ni la registra; un nombre que no
+/// es un identificador simple no existe.
+bool ExisteBase(const QString& nombre);
 /// Cierra y olvida todas las conexiones guardadas (al cambiar de empresa o en las pruebas).
 void CerrarConexiones();
 /// Convierte un QSqlError en ErrorErp con los números que el programa compara.

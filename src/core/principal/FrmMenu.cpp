@@ -1,4 +1,5 @@
 #include "core/principal/FrmMenu.h"
+#include "core/base/CursorEspera.h"
 #include "core/datos/basConexiones.h"
 #include "core/base/basError.h"
 #include "core/sesion/basGeneral.h"
@@ -101,12 +102,6 @@ QPixmap Dibujo(const QString& clave) {
     }
     return p;
 }
-
-/// Cursor de espera mientras dura un listado.
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 

@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QTimer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -264,15 +265,30 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         if (const QAction* a = Accion(nombre))
             lineas << QStringLiteral("menu %1 %2 %3").arg(nombre).arg(a->isEnabled() ? 1 : 0).arg(a->isVisible() ? 1 : 0);
     }
+    const QString captura = qEnvironmentVariable("ERP_SONDA_CAPTURA");
     for (const QString& pedido : abrir) {
         const QString p = pedido.trimmed();
         if (p.isEmpty()) continue;
+        auto sueltas = [] {
+            QList<QWidget*> l;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->property("VentanaSuelta").toBool() && w->isVisible()) l << w;
+            return l;
+        };
+        const QList<QWidget*> antes = sueltas();
         if (QAction* a = Accion(p)) a->trigger();
         else AbrirPorNombre(p);
+        QCoreApplication::processEvents();
+        QWidget* suelta = nullptr;
+        for (QWidget* w : sueltas())
+            if (!antes.contains(w)) suelta = w;
         QMdiSubWindow* activa = area_->activeSubWindow();
-        const QString nombre = activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
+        const QString nombre = suelta ? suelta->objectName()
+                             : activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
         lineas << QStringLiteral("abrir %1 %2").arg(p, nombre);
+        if (!captura.isEmpty()) (suelta ? suelta : static_cast<QWidget*>(this))->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
         for (QMdiSubWindow* sub : area_->subWindowList()) sub->close();
+        if (suelta) suelta->close();
     }
     lineas << QStringLiteral("usuario %1").arg(Sistema().Usuario);
     QFile f(archivo);
@@ -518,6 +534,10 @@ void MDIMenu::closeEvent(QCloseEvent* e) {
 QWidget* MDIMenu::VentanaAbierta(const QString& nombreVentana) const {
     for (QMdiSubWindow* w : area_->subWindowList())
         if (w->widget() && w->widget()->objectName().compare(nombreVentana, Qt::CaseInsensitive) == 0) return w->widget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->property("VentanaSuelta").toBool() && w->isVisible() &&
+            w->objectName().compare(nombreVentana, Qt::CaseInsensitive) == 0)
+            return w;
     return nullptr;
 }
 
@@ -529,6 +549,7 @@ QWidget* MDIMenu::AbrirVentana(const QString& nombreVentana) {
     if (!w) return nullptr;
     if (w->objectName().isEmpty()) w->setObjectName(nombreVentana);
     w->setAttribute(Qt::WA_DeleteOnClose);
+    if (w->property("VentanaSuelta").toBool()) return w;
     // Una ventana de tamaño fijo (borde fijo en su diseño) no ofrece minimizar ni maximizar.
     Qt::WindowFlags marco;
     if (!w->minimumSize().isEmpty() && w->minimumSize() == w->maximumSize())
@@ -593,20 +614,12 @@ void MDIMenu::Ejecutar(const ItemMenu& it) {
     case Efecto::Padron: {
         // El derecho de edición se fija antes del control de supervisor, aunque este niegue.
         const bool acceso = Sistema().TieneAcceso(QStringLiteral("mnuPadron"));
-        QWidget* abierta = VentanaAbierta(ventana);
-        if (abierta) abierta->setProperty("mblnAcceso", acceso);
+        if (QWidget* abierta = VentanaAbierta(ventana)) abierta->setProperty("mblnAcceso", acceso);
         if (!SupervisorVentana(this, ventana)) break;
-        QWidget* w = abierta ? abierta : nullptr;
-        if (!w) {
-            const auto* fabrica = Registro::Ventanas().Buscar(ventana);
-            if (!fabrica) break;
-            w = (*fabrica)();
-            if (!w) break;
-            if (w->objectName().isEmpty()) w->setObjectName(ventana);
-            w->setProperty("mblnAcceso", acceso);
-            w->setAttribute(Qt::WA_DeleteOnClose);
-            area_->addSubWindow(w);
-        }
+        // La ventana nueva recibe el derecho antes de mostrarse.
+        QWidget* w = AbrirVentana(ventana);
+        if (!w) break;
+        w->setProperty("mblnAcceso", acceso);
         MostrarVentana(ventana);
         break;
     }

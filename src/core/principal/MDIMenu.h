@@ -68,9 +68,11 @@ public:
     /// hay ventana registrada.
     QWidget* MostrarVentana(const QString& nombreVentana);
     /// La ventana hija abierta con ese nombre o, si no hay, una nueva del registro agregada al
-    /// área sin mostrarla todavía (para prepararla). nullptr si no hay ventana registrada.
+    /// área sin mostrarla todavía (para prepararla). nullptr si no hay ventana registrada. Una
+    /// ventana que se arma como ventana propia (propiedad "VentanaSuelta", el diseñador de
+    /// reportes) no entra al área: se muestra sola, encima de la principal.
     QWidget* AbrirVentana(const QString& nombreVentana);
-    /// La ventana hija abierta con ese nombre, o nullptr.
+    /// La ventana hija (o suelta y visible) abierta con ese nombre, o nullptr.
     QWidget* VentanaAbierta(const QString& nombreVentana) const;
     /// Barra de estado: panel 1 la empresa, panel 2 "Usuario:" y el nombre.
     void MostrarEstado();
@@ -123,7 +125,9 @@ public:
     static const ItemMenu* ItemDeVentana(const QString& ventana);
     /// Sonda del programa entregado: con ERP_SONDA (archivo) escribe el estado de cada ítem del
     /// menú, abre lo que nombra ERP_SONDA_ABRIR (ítems de menú o ventanas, separados por comas),
-    /// anota qué ventana quedó activa tras cada apertura y termina el programa.
+    /// anota qué ventana quedó activa tras cada apertura (la hija activa o la ventana suelta que
+    /// se abrió) y termina el programa. Con ERP_SONDA_CAPTURA (carpeta) guarda además la imagen
+    /// de cada apertura ("<pedido>.png": la ventana principal con la hija, o la ventana suelta).
     void CorrerSonda(const QString& archivo, const QStringList& abrir);
 
 private:

@@ -1,24 +1,39 @@
 #include "core/sesion/Opciones.h"
 #include "core/datos/basConexiones.h"
 #include "core/base/ErrorErp.h"
+#include <QHash>
 #include <mutex>
 
 namespace {
 // nombre en mayúsculas -> (clave en mayúsculas -> valor)
 QMap<QString, QMap<QString, QString>> g_opciones;
+// nombre en mayúsculas -> todos los nombres de su opción (solo las que tienen más de uno)
+QHash<QString, QStringList> g_nombresOpcion;
 std::mutex g_mutex;
+
+// Los nombres de la opción (con el mutex tomado).
+QStringList NombresDeOpcion(const QString& nombre) {
+    const QString n = nombre.trimmed().toUpper();
+    auto it = g_nombresOpcion.constFind(n);
+    return it == g_nombresOpcion.constEnd() ? QStringList{n} : *it;
+}
 }
 
 bool Opcion(const QString& nombre) {
     std::lock_guard<std::mutex> l(g_mutex);
-    return g_opciones.contains(nombre.trimmed().toUpper());
+    for (const QString& n : NombresDeOpcion(nombre))
+        if (g_opciones.contains(n)) return true;
+    return false;
 }
 
 QString ValorOpcion(const QString& nombre, const QString& clave) {
     std::lock_guard<std::mutex> l(g_mutex);
-    auto it = g_opciones.constFind(nombre.trimmed().toUpper());
-    if (it == g_opciones.constEnd()) return QString();
-    return it->value(clave.trimmed().toUpper());
+    const QString c = clave.trimmed().toUpper();
+    for (const QString& n : NombresDeOpcion(nombre)) {
+        auto it = g_opciones.constFind(n);
+        if (it != g_opciones.constEnd() && it->contains(c)) return it->value(c);
+    }
+    return QString();
 }
 
 namespace Opciones {
@@ -48,12 +63,22 @@ void Activar(const QString& nombre, const QMap<QString, QString>& valores) {
 
 void Apagar(const QString& nombre) {
     std::lock_guard<std::mutex> l(g_mutex);
-    g_opciones.remove(nombre.trimmed().toUpper());
+    for (const QString& n : NombresDeOpcion(nombre)) g_opciones.remove(n);
 }
 
 void Limpiar() {
     std::lock_guard<std::mutex> l(g_mutex);
     g_opciones.clear();
+}
+
+void MismaOpcion(const QStringList& nombres) {
+    std::lock_guard<std::mutex> l(g_mutex);
+    QStringList todos;
+    for (const QString& nombre : nombres)
+        for (const QString& n : NombresDeOpcion(nombre))
+            if (!todos.contains(n)) todos << n;
+    if (todos.size() < 2) return;
+    for (const QString& n : todos) g_nombresOpcion.insert(n, todos);
 }
 
 } // namespace Opciones

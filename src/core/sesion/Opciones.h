@@ -5,8 +5,13 @@
 // la base de la empresa (Nombre, Clave, Valor). Una fila con el nombre enciende la opción; las
 // filas con Clave no vacía le dan valores (la base compañera, una cuenta fija, un usuario).
 // Todas apagadas por omisión; las pruebas encienden exactamente las que ejercitan.
+//
+// Una opción que los módulos nombran de varias formas ("InstAsientosFabrica" y
+// "OpcionAsientosFabrica") es una sola: el primer módulo que la lee registra sus nombres
+// (Opciones::MismaOpcion) y cualquiera de ellos la enciende, la lee y la apaga.
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 /// ¿Está encendida la opción?
 bool Opcion(const QString& nombre);
@@ -21,4 +26,6 @@ void Activar(const QString& nombre, const QMap<QString, QString>& valores = {});
 void Apagar(const QString& nombre);
 /// Apaga todas.
 void Limpiar();
+/// Los nombres dados son una sola opción (se suman a los que ya la nombraban).
+void MismaOpcion(const QStringList& nombres);
 }

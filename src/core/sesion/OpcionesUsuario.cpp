@@ -52,6 +52,17 @@ void CargarConfigUsuario() {
     SeccionUsuario.clear();
 }
 
+qint64 NumeroSeccionUsuario() {
+    const QString texto = SeccionUsuario.trimmed();
+    if (texto.isEmpty()) return 0;
+    bool ok = false;
+    const qint64 n = texto.toLongLong(&ok);
+    if (!ok)
+        throw ErrorErp(13, QStringLiteral("La sección del usuario no es un número"),
+                       QStringLiteral("basFunciones.NumeroSeccionUsuario"));
+    return n;
+}
+
 QString OpcionUsuario(int n) {
     if (n < 1 || n > CantidadOpcionesUsuario || n >= Globales::OpcionesUsuario.size()) return QString();
     return Globales::OpcionesUsuario.at(n);

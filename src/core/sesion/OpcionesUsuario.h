@@ -16,6 +16,12 @@ extern QString& SeccionUsuario;   // el mismo texto que Globales::strSeccionUsua
 
 namespace basFunciones {
 
+/// La sección de artículos del usuario como número, para las listas que se limitan a ella:
+/// vacía (antes de cargar las opciones, o un usuario sin la opción 43) cuenta como 0, todas las
+/// secciones; un texto que no es un número entero es el error 13 "La sección del usuario no es
+/// un número".
+qint64 NumeroSeccionUsuario();
+
 /// Carga las opciones del usuario del objeto sistema (UsuarioId, que es el usuario de
 /// facturación si lo hay, en la base strBaseSistema). Sin objeto sistema solo las limpia.
 void CargarConfigUsuario();

@@ -151,6 +151,18 @@ void CerrarSesion() {
     if (HaySistema()) basError::SetDatosRegistro(QString(), Globales::strSeccionUsuario);
 }
 
+void RegistrarVentanaGobernada(const QString& ventana, const QString& nombreMenu, const QString& rechazo,
+                               std::function<QWidget*()> fabrica) {
+    Registro::DerechosVentanas().Registrar(ventana, nombreMenu);
+    Registro::Ventanas().Registrar(ventana, [nombreMenu, rechazo, fabrica = std::move(fabrica)]() -> QWidget* {
+        if (!AccesoMenu(nombreMenu)) {
+            MostrarMensaje(rechazo, Dialogos::Critico);
+            return nullptr;
+        }
+        return fabrica();
+    });
+}
+
 QStringList DerechosMenu() { return QStringList(g_derechos.begin(), g_derechos.end()); }
 
 bool AccesoMenu(const QString& nombreMenu) {

@@ -4,10 +4,12 @@
 // forma de abrir una ventana del menú.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QMenuBar;
+class QWidget;
 
 namespace basUsuarios {
 /// Muestra la ventana de mensajes (FrmMsg) a través de la fachada de diálogos y devuelve el
@@ -49,6 +51,12 @@ void SetMenuPrincipal(QMenuBar* barra);
 /// dentro de un grupo sin derecho tampoco se puede usar. Es el único control de derechos: lo
 /// usan el menú principal, el menú árbol y la apertura de ventanas por nombre.
 bool AccesoMenu(const QString& nombreMenu);
+/// Registra una ventana que ningún ítem del menú abre por sí mismo (la abren otras ventanas o su
+/// nombre, también desde la caja de comandos de las utilidades): la gobierna el derecho del ítem
+/// `nombreMenu` (Registro::DerechosVentanas) y su fábrica no la arma para un usuario sin ese
+/// derecho: muestra `rechazo` y no devuelve ninguna ventana.
+void RegistrarVentanaGobernada(const QString& ventana, const QString& nombreMenu, const QString& rechazo,
+                               std::function<QWidget*()> fabrica);
 /// Nombres de los ítems que dan los perfiles del usuario que ingresó (vacío para ADMIN).
 QStringList DerechosMenu();
 /// ¿El usuario que ingresó es el administrador?

@@ -3,6 +3,9 @@
 //   erp_prueba_hijo ciclo <cadena>                     graba transacciones sobre dos bases sin parar
 //   erp_prueba_hijo certificadoIB <cadena> <veces> <proceso>  graba retenciones de ingresos brutos numeradas
 #include "ConstructoresRetenciones.h"
+//   erp_prueba_hijo asientos <cadena> <veces> <seccion> <cuenta debe> <cuenta haber> <fecha>
+//                                                      graba asientos numerados por la sección
+#include "ContabilidadPrueba.h"
 //   erp_prueba_hijo cliente <cadena> <nro> <nombre> <señal>
 //                                                      prepara un cliente nuevo, avisa "listo", espera que
 //                                                      exista el archivo <señal> y lo graba: "grabado" o
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a[1] == QLatin1String("certificadoIB")) return HijoCertificadosIngBrutos(a);
+        if (a[1] == QLatin1String("asientos")) return HijoAsientos(a);
         if (a[1] == QLatin1String("cliente")) {
             clsClientes c;
             c.Agregar();

@@ -1,0 +1,84 @@
+-- Padrón de la empresa de demostración: las tablas que ofrecen las listas de la ventana del padrón
+-- (condiciones frente al IVA, provincias, países, ingresos brutos, ganancias, organismo de granos,
+-- rubros, listas de precios, formas de pago, secciones y vendedores) y los datos de las partes de
+-- demostración en ellas. Va después de todas las áreas: sus tablas ya existen. Las provincias llevan
+-- su código de la AFIP en Codigo (la clave 0 es "ninguna" para las ventanas).
+
+-- paso 1 demostracion
+INSERT INTO AFIPResponsables (AFIPResponsableId, Nombre, abrevia, LetraFiscal, Codigo) VALUES (1, 'IVA Responsable Inscripto', 'RI', 'A', '1');
+INSERT INTO AFIPResponsables (AFIPResponsableId, Nombre, abrevia, LetraFiscal, Codigo) VALUES (4, 'IVA Sujeto Exento', 'EX', 'B', '4');
+INSERT INTO AFIPResponsables (AFIPResponsableId, Nombre, abrevia, LetraFiscal, Codigo) VALUES (5, 'Consumidor Final', 'CF', 'B', '5');
+INSERT INTO AFIPResponsables (AFIPResponsableId, Nombre, abrevia, LetraFiscal, Codigo) VALUES (6, 'Responsable Monotributo', 'MT', 'B', '6');
+INSERT INTO AFIPResponsables (AFIPResponsableId, Nombre, abrevia, LetraFiscal, Codigo) VALUES (8, 'Proveedor del Exterior', 'PE', 'E', '8');
+INSERT INTO AFIPResponsables (AFIPResponsableId, Nombre, abrevia, LetraFiscal, Codigo) VALUES (9, 'Cliente del Exterior', 'CE', 'E', '9');
+INSERT INTO AFIPProvincias (AFIPProvinciaId, Nombre, Codigo) VALUES (1, 'Ciudad Autónoma de Buenos Aires', '0');
+INSERT INTO AFIPProvincias (AFIPProvinciaId, Nombre, Codigo) VALUES (2, 'Buenos Aires', '1');
+INSERT INTO AFIPProvincias (AFIPProvinciaId, Nombre, Codigo) VALUES (4, 'Córdoba', '3');
+INSERT INTO AFIPProvincias (AFIPProvinciaId, Nombre, Codigo) VALUES (6, 'Entre Ríos', '5');
+INSERT INTO AFIPProvincias (AFIPProvinciaId, Nombre, Codigo) VALUES (13, 'Santa Fe', '12');
+INSERT INTO AFIPProvincias (AFIPProvinciaId, Nombre, Codigo) VALUES (15, 'Tucumán', '14');
+INSERT INTO AFIPPaises (AFIPPaisId, Nombre) VALUES (200, 'Argentina');
+INSERT INTO AFIPPaises (AFIPPaisId, Nombre) VALUES (203, 'Brasil');
+INSERT INTO AFIPPaises (AFIPPaisId, Nombre) VALUES (208, 'Chile');
+INSERT INTO AFIPPaises (AFIPPaisId, Nombre) VALUES (221, 'Paraguay');
+INSERT INTO AFIPPaises (AFIPPaisId, Nombre) VALUES (225, 'Uruguay');
+INSERT INTO IngBrutosCondiciones (IngBrutosCondicionId, Nombre) VALUES (1, 'Contribuyente Local');
+INSERT INTO IngBrutosCondiciones (IngBrutosCondicionId, Nombre) VALUES (2, 'Convenio Multilateral');
+INSERT INTO IngBrutosCondiciones (IngBrutosCondicionId, Nombre) VALUES (3, 'Exento');
+INSERT INTO IngBrutosCondiciones (IngBrutosCondicionId, Nombre) VALUES (4, 'No Inscripto');
+INSERT INTO IngBrutosJurisdicciones (IngBrutosJurisdiccionId, Nombre) VALUES (901, 'Ciudad Autónoma de Buenos Aires');
+INSERT INTO IngBrutosJurisdicciones (IngBrutosJurisdiccionId, Nombre) VALUES (902, 'Buenos Aires');
+INSERT INTO IngBrutosJurisdicciones (IngBrutosJurisdiccionId, Nombre) VALUES (904, 'Córdoba');
+INSERT INTO IngBrutosJurisdicciones (IngBrutosJurisdiccionId, Nombre) VALUES (921, 'Santa Fe');
+INSERT INTO GanaciasCondiciones (GanaciasCondicionId, Nombre) VALUES (1, 'Inscripto');
+INSERT INTO GanaciasCondiciones (GanaciasCondicionId, Nombre) VALUES (2, 'No Inscripto');
+INSERT INTO GanaciasCondiciones (GanaciasCondicionId, Nombre) VALUES (3, 'Exento');
+INSERT INTO CodigosImpuestos (CodImpuestoId, Nombre) VALUES (217, 'Impuesto a las Ganancias');
+INSERT INTO CodigosImpuestos (CodImpuestoId, Nombre) VALUES (767, 'Impuesto al Valor Agregado');
+INSERT INTO RGRegimen (RGRegimenId, CODIGO, Base, pjeinscripto, pjenoinscripto, MontoNoRetInsc, MontoNoRetNoInsc, Nombre)
+  VALUES (78, 78, 0, 2, 10, 224000, 224000, 'Enajenación de bienes muebles y bienes de cambio');
+INSERT INTO RGRegimen (RGRegimenId, CODIGO, Base, pjeinscripto, pjenoinscripto, MontoNoRetInsc, MontoNoRetNoInsc, Nombre)
+  VALUES (94, 94, 0, 2, 28, 67170, 67170, 'Locaciones de obra y servicios');
+INSERT INTO ONCCADomicilios (ONCCADomicilioId, Nombre) VALUES (1, 'Legal');
+INSERT INTO ONCCADomicilios (ONCCADomicilioId, Nombre) VALUES (2, 'Comercial');
+INSERT INTO ONCCADomicilios (ONCCADomicilioId, Nombre) VALUES (3, 'Fiscal');
+INSERT INTO ONCCADerechoReg (ONCCADerechoRegId, Nombre) VALUES (1, 'Abonado');
+INSERT INTO ONCCADerechoReg (ONCCADerechoRegId, Nombre) VALUES (2, 'Exento');
+INSERT INTO ONCCAActividades (ONCCAActividadId, Nombre) VALUES (1, 'Productor');
+INSERT INTO ONCCAActividades (ONCCAActividadId, Nombre) VALUES (2, 'Acopiador');
+INSERT INTO ONCCAActividades (ONCCAActividadId, Nombre) VALUES (3, 'Corredor');
+INSERT INTO ONCCAClasificaciones (ONCCAClasificacionId, Nombre) VALUES (1, 'Operador habitual');
+INSERT INTO ONCCAClasificaciones (ONCCAClasificacionId, Nombre) VALUES (2, 'Operador eventual');
+INSERT INTO Rubros (RubroId, Nombre, Codigo) VALUES (1, 'Agropecuario', '1');
+INSERT INTO Rubros (RubroId, Nombre, Codigo) VALUES (2, 'Comercio', '2');
+INSERT INTO Rubros (RubroId, Nombre, Codigo) VALUES (3, 'Servicios', '3');
+INSERT INTO Rubros (RubroId, Nombre, Codigo) VALUES (4, 'Transporte', '4');
+INSERT INTO listas (ListaId, codigo, nombre) VALUES (1, '1', 'Lista General');
+INSERT INTO listas (ListaId, codigo, nombre) VALUES (2, '2', 'Lista Mayorista');
+INSERT INTO SubListas (SubListaId, ListaId, codigo, nombre, estado) VALUES (1, 1, '1', 'Contado', 'A');
+INSERT INTO SubListas (SubListaId, ListaId, codigo, nombre, estado) VALUES (2, 1, '2', 'Cuenta Corriente', 'A');
+INSERT INTO SubListas (SubListaId, ListaId, codigo, nombre, estado) VALUES (3, 2, '3', 'Mayorista Contado', 'A');
+INSERT INTO FormasPago (FormaPagoId, Nombre) VALUES (1, 'Contado');
+INSERT INTO FormasPago (FormaPagoId, Nombre) VALUES (2, 'Cuenta Corriente 30 días');
+INSERT INTO FormasPago (FormaPagoId, Nombre) VALUES (3, 'Cheque a 60 días');
+INSERT INTO Secciones (Nombre, Codigo, estado, Localidad, borrado) VALUES ('ROSARIO', 1, 'A', 'ROSARIO', 0);
+INSERT INTO Secciones (Nombre, Codigo, estado, Localidad, borrado) VALUES ('CASILDA', 2, 'A', 'CASILDA', 0);
+INSERT INTO Vendedores (Nombre, Codigo, estado, tipo, borrado) VALUES ('MARTINEZ LUCIA', 1, 'A', 'V', 0);
+INSERT INTO Vendedores (Nombre, Codigo, estado, tipo, borrado) VALUES ('SOSA RAMIRO', 2, 'A', 'V', 0);
+UPDATE Clientes SET AFIPProvinciaId = 13, AFIPPaisId = 200, ListaPrecioId = 1, SubListaPrecioId = 1, FormaPagoId = 1;
+UPDATE Clientes SET AFIPResponsableId = 6, RubroID = 1, IngBrutosCondicionId = 1, IngBrutosJurisdiccionId = 921,
+  GanaciasCondicionId = 2, ONCCADomicilioId = 3, ONCCAActividadId = 1, Tel2 = '(0341) 555-0121', MOVIL = '(0341) 15-555-0122'
+  WHERE NroCtaCte = 1;
+UPDATE Clientes SET AFIPResponsableId = 5, RubroID = 3, SubListaPrecioId = 2, FormaPagoId = 2 WHERE NroCtaCte = 2;
+UPDATE Clientes SET AFIPResponsableId = 1, RubroID = 4, IngBrutosCondicionId = 2, IngBrutosConvenio = 1, IngBrutosNro = '921-700123-4',
+  IngBrutosJurisdiccionId = 921, GanaciasCondicionId = 1, CodImpuestoId = 217, rgRegimenId = 78, ListaPrecioId = 2,
+  SubListaPrecioId = 3, PersonaJuridica = 1, NombreFantasia = 'TRANSPORTES O''HIGGINS', LegalDom = 'RUTA 33 KM 12',
+  LegalLocalidad = 'CASILDA', LegalProvinciaId = 13, ContSocialF = '2009-06-01 00:00:00' WHERE NroCtaCte = 3;
+UPDATE Clientes SET AFIPResponsableId = 1, RubroID = 2, IngBrutosCondicionId = 1, IngBrutosNro = '921-650987-2',
+  IngBrutosJurisdiccionId = 921, GanaciasCondicionId = 1, CodImpuestoId = 217, rgRegimenId = 78, FormaPagoId = 3,
+  PersonaJuridica = 1, NombreFantasia = 'AGROSUR', WEB = 'www.example.com' WHERE NroCtaCte = 4;
+UPDATE Clientes SET AFIPResponsableId = 5 WHERE NroCtaCte = 5;
+UPDATE Clientes SET SeccionId = (SELECT MIN(SeccionId) FROM Secciones WHERE Codigo = 1),
+  VendedorId = (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1) WHERE Localidad = 'ROSARIO';
+UPDATE Clientes SET SeccionId = (SELECT MIN(SeccionId) FROM Secciones WHERE Codigo = 2),
+  VendedorId = (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2) WHERE Localidad = 'CASILDA';

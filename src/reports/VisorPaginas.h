@@ -1,0 +1,57 @@
+#pragma once
+// Visor de páginas de un reporte armado: la hoja dibujada y la barra de herramientas para
+// recorrerla (buscar, una o varias páginas, zoom, página anterior y siguiente, número de página,
+// atrás y adelante). Lo usan la vista previa (con imprimir, configurar, guardar y salir) y el
+// diseñador de reportes (con abrir, guardar y exportar documentos). Las herramientas propias de
+// quien usa el visor se agregan con Herramienta y llegan a AlPulsar por su título.
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QSpinBox;
+class QToolBar;
+
+namespace Reportes { struct DocumentoPaginas; }
+
+class VisorPaginas : public QWidget {
+    Q_OBJECT
+public:
+    explicit VisorPaginas(QWidget* padre = nullptr);
+
+    /// Las páginas a mostrar (no se copian; nullptr = ninguna). Vuelve a la primera.
+    void SetDocumento(const Reportes::DocumentoPaginas* doc);
+    const Reportes::DocumentoPaginas* Documento() const { return doc_; }
+    QToolBar* Barra() const { return barra_; }
+    int PaginaActual() const { return pagina_; }
+    void IrAPagina(int pagina, bool historial = true);
+
+    /// Herramienta de quien usa el visor, al final de la barra: su pulsación llega a AlPulsar.
+    QAction* Herramienta(const QString& titulo, const QString& ayuda = QString());
+    /// Las herramientas del visor mismo, al final de la barra.
+    void AgregarNavegacion();
+    std::function<void(const QString& titulo)> AlPulsar;
+
+private:
+    void Pulsar(const QString& titulo);
+    void Dibujar();
+    void Buscar();
+    void FijarZoom(int indice);
+    int Cantidad() const;
+
+    const Reportes::DocumentoPaginas* doc_ = nullptr;
+    QToolBar* barra_ = nullptr;
+    QScrollArea* area_ = nullptr;
+    QLabel* hoja_ = nullptr;
+    QComboBox* zoom_ = nullptr;
+    QSpinBox* numero_ = nullptr;
+    int pagina_ = 0;
+    int porPantalla_ = 1;
+    double escala_ = 1.0;     // 1 = tamaño real
+    int modoZoom_ = 0;        // 0 porcentaje, 1 ancho de página, 2 toda la página
+    std::vector<int> atras_, adelante_;
+    QString buscado_;
+};
