@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -221,6 +222,13 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
         exec(db, QStringLiteral("SET client_min_messages TO warning"), QString());
         exec(db, QStringLiteral("SET statement_timeout TO %1").arg(EsperaMs), QString());
         exec(db, QStringLiteral("SET search_path TO %1, public").arg(base.toLower()), QString());
+        // Las fechas viajan con su zona y las columnas guardan la hora local sin zona: la sesión
+        // usa la zona de este equipo, así lo grabado es la hora que ve el usuario aunque el
+        // servidor esté en otra zona.
+        const QByteArray zona = QTimeZone::systemTimeZoneId();
+        static const QRegularExpression zonaValida(QStringLiteral("^[A-Za-z0-9_+\\-/]+$"));
+        if (!zona.isEmpty() && zonaValida.match(QString::fromLatin1(zona)).hasMatch())
+            exec(db, QStringLiteral("SET TIME ZONE '%1'").arg(QString::fromLatin1(zona)), QString());
         return db;
     }
     const QString carpeta = carpetaSQLite(c);
