@@ -500,4 +500,25 @@ TEST_P(SubregistrosPadron, ElCorreoConservaLasMinusculasYUnTextoLargoSeCorta) {
 
 ERP_INSTANCIAR_MOTORES(SubregistrosPadron);
 
+class DemostracionSubregistros : public PruebaConBase {};
+
+TEST_P(DemostracionSubregistros, LaEmpresaDeDemostracionTraeBancosYTiposDeCuenta) {
+    basConexiones::RegistrarBase("demosub", "empresa");
+    basConexiones::RegistrarBase("demosub", "demostracion");
+    Recordset bancos = basConexiones::GetRs(QStringLiteral("SELECT BancoId FROM %1").arg(basConexiones::Tabla("demosub", "Bancos")));
+    EXPECT_GE(bancos.RecordCount(), 3);
+    // Cada banco con el código de tres dígitos con que empieza un CBU.
+    for (; !bancos.Eof(); bancos.MoveNext()) {
+        const QString codigo = bancos.Valor(0).toString();
+        EXPECT_EQ(codigo.size(), 3) << codigo.toStdString();
+        EXPECT_TRUE(codigo.toInt() > 0) << codigo.toStdString();
+    }
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT Nombre FROM %1 WHERE TipoCtaBancariaId = 1")
+                                .arg(basConexiones::Tabla("demosub", "TipoCtasBancarias")))
+                  .toString(),
+              "CUENTA CORRIENTE");
+}
+
+ERP_INSTANCIAR_MOTORES(DemostracionSubregistros);
+
 } // namespace
