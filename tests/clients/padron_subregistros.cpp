@@ -178,6 +178,7 @@ TEST_P(SubregistrosPadron, CadaVentanaAgregaYEditaLasFilasDeLaParteDelPadron) {
         EXPECT_EQ(v->Form().lblEstado->text(), "Editando...");
         EXPECT_EQ(v->Form().SSTData->currentIndex(), 1);
         EXPECT_EQ(v->Clase()->Campos(c.s->clave).toLongLong(), id);
+        EXPECT_EQ(v->FgrData()->Rows(), 2) << "la grilla lista desde el principio las filas de la parte";
         EXPECT_EQ(v->Form().TxtBuscar[0]->text(), "GOMEZ JUAN");
         EXPECT_FALSE(v->Form().TxtBuscar[0]->isEnabled());
         EXPECT_EQ(Filas(*c.s, QStringLiteral("%1 = %2 AND ClienteId = %3").arg(c.s->clave).arg(ajena).arg(perez)), 1);
