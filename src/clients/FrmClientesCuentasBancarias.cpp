@@ -12,8 +12,8 @@ ERP_REGISTRAR {
 
 namespace {
 // Cuadros de la ventana: TxtData(1) el CBU, (2) la sucursal, (3) la cuenta; TxtBuscar(2) el banco.
-constexpr int TxtCbu = 1, TxtSucursal = 2, TxtCuenta = 3, TxbBanco = 2;
-constexpr int LargoCbu = 22;
+constexpr int TxtCbuBancaria = 1, TxtSucursalBancaria = 2, TxtCuentaBancaria = 3, TxbBancoCuenta = 2;
+constexpr int LargoCbuBancaria = 22;
 } // namespace
 
 FrmClientesCuentasBancarias::FrmClientesCuentasBancarias(QWidget* padre)
@@ -22,13 +22,13 @@ FrmClientesCuentasBancarias::FrmClientesCuentasBancarias(QWidget* padre)
 std::unique_ptr<IRegistro> FrmClientesCuentasBancarias::CrearClase() { return std::make_unique<clsClientesCuentasBancarias>(); }
 
 void FrmClientesCuentasBancarias::AlDejar(const QString& grupo, int indice) {
-    if (grupo == QLatin1String("txt") && indice == TxtCbu && !DeducirDelCbu()) return;
+    if (grupo == QLatin1String("txt") && indice == TxtCbuBancaria && !DeducirDelCbu()) return;
     FrmSubregistro::AlDejar(grupo, indice);
 }
 
 bool FrmClientesCuentasBancarias::DeducirDelCbu() {
-    const QString cbu = form_.TxtData.at(TxtCbu)->text().trimmed();
-    if (cbu.size() != LargoCbu) return true;
+    const QString cbu = form_.TxtData.at(TxtCbuBancaria)->text().trimmed();
+    if (cbu.size() != LargoCbuBancaria) return true;
     // El banco por su código de tres caracteres, como texto ("007").
     clsTablas bancos;
     bancos.Parametro(QStringLiteral("Bancos"), QStringLiteral("BancoId"));
@@ -36,16 +36,16 @@ bool FrmClientesCuentasBancarias::DeducirDelCbu() {
         basUsuarios::MostrarMensaje(QStringLiteral("El codigo de banco ingresado no existe"), Dialogos::Informacion);
         return false;
     }
-    QLineEdit* banco = form_.TxtBuscar.at(TxbBanco);
-    QLineEdit* sucursal = form_.TxtData.at(TxtSucursal);
-    QLineEdit* cuenta = form_.TxtData.at(TxtCuenta);
+    QLineEdit* banco = form_.TxtBuscar.at(TxbBancoCuenta);
+    QLineEdit* sucursal = form_.TxtData.at(TxtSucursalBancaria);
+    QLineEdit* cuenta = form_.TxtData.at(TxtCuentaBancaria);
     banco->setProperty("Tag", cbu.left(3));
     banco->setText(bancos.Campos(QStringLiteral("Nombre")).toString().trimmed());
     sucursal->setText(cbu.mid(3, 4));
     cuenta->setText(cbu.mid(8, 13));
-    abm_->DataLostFocus(QStringLiteral("txt"), TxtSucursal);
-    abm_->DataLostFocus(QStringLiteral("txt"), TxtCuenta);
-    abm_->DataLostFocus(QStringLiteral("txb"), TxbBanco);
+    abm_->DataLostFocus(QStringLiteral("txt"), TxtSucursalBancaria);
+    abm_->DataLostFocus(QStringLiteral("txt"), TxtCuentaBancaria);
+    abm_->DataLostFocus(QStringLiteral("txb"), TxbBancoCuenta);
     // Los cuadros muestran lo que quedó en la fila.
     sucursal->setText(Formato::Texto(Clase()->Campos(QStringLiteral("Sucursal"))).trimmed());
     cuenta->setText(Formato::Texto(Clase()->Campos(QStringLiteral("NroCuenta"))).trimmed());

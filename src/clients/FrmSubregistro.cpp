@@ -9,8 +9,8 @@
 
 namespace {
 // Anchos de la grilla de un subregistro (twips): al abrir y después de grabar.
-const std::vector<int> AnchosAlAbrir{825, 4815, 2865};
-const std::vector<int> AnchosAlGrabar{825, 2000, 2000, 2000, 2000};
+const std::vector<int> AnchosSubregistroAlAbrir{825, 4815, 2865};
+const std::vector<int> AnchosSubregistroAlGrabar{825, 2000, 2000, 2000, 2000};
 } // namespace
 
 FrmSubregistro::FrmSubregistro(const DefinicionSubregistro& d, QWidget* padre)
@@ -128,7 +128,7 @@ void FrmSubregistro::getNombreFiltro() {
 }
 
 void FrmSubregistro::AnchosGrilla(bool recarga) {
-    const std::vector<int>& anchos = recarga ? AnchosAlGrabar : AnchosAlAbrir;
+    const std::vector<int>& anchos = recarga ? AnchosSubregistroAlGrabar : AnchosSubregistroAlAbrir;
     for (size_t i = 0; i < anchos.size() && int(i) < grilla_->Cols(); ++i) grilla_->SetColWidth(int(i), anchos[i]);
 }
 

@@ -9,7 +9,11 @@
 #include "clients/clsClientesCuentasBancarias.h"
 #include "clients/clsClientesSocios.h"
 #include "core/abm/clsABM.h"
+#include "core/principal/MDIMenu.h"
 #include "core/sesion/Opciones.h"
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -260,6 +264,50 @@ TEST_P(SubregistrosPadron, VolverAActivarLaVentanaNoPulsaNadaYUnPedidoNuevoLaMue
     EXPECT_EQ(v->Clase()->Campos("ClienteContactoId").toLongLong(), otro);
     EXPECT_EQ(f.TxtData[1]->text(), "RIVAS LUIS");
     EXPECT_EQ(Filas(Contactos), 1);
+}
+
+TEST_P(SubregistrosPadron, EnLaVentanaPrincipalEsUnaHijaMasYPasarDeUnaAOtraNoPulsaNada) {
+    MDIMenu::SetIngreso([](MDIMenu*) { ASSERT_EQ(basUsuarios::VrificaUsuario("admin", "clave"), 0); });
+    auto m = std::make_unique<MDIMenu>();
+    m->Form_Load();
+    m->show();
+    (void)QTest::qWaitForWindowExposed(m.get(), 2000);
+    m->Accion(QStringLiteral("mnuPadron"))->trigger();
+    QApplication::processEvents();
+    auto* w = qobject_cast<FrmClientes*>(m->VentanaAbierta(QStringLiteral("FrmClientes")));
+    ASSERT_NE(w, nullptr);
+    w->CmdTabAux(Socios.agregar)->click();
+    QApplication::processEvents();
+    auto* v = qobject_cast<FrmSubregistro*>(m->VentanaAbierta(Socios.ventana));
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(m->Area()->activeSubWindow(), nullptr);
+    EXPECT_EQ(m->Area()->activeSubWindow()->widget(), v);
+    const FormularioABM& f = v->Form();
+    EXPECT_EQ(f.TxtBuscar[0]->text(), "GOMEZ JUAN");
+    Tipear(f.TxtData[1], "gomez hijo");
+
+    // Al padrón y de vuelta: la fila sigue a medio escribir.
+    m->Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    QApplication::processEvents();
+    m->Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
+    QApplication::processEvents();
+    EXPECT_EQ(f.lblEstado->text(), "Agregando...");
+    EXPECT_EQ(f.TxtData[1]->text(), "GOMEZ HIJO");
+    EXPECT_EQ(Filas(Socios), 0);
+
+    // Grabar y salir: el padrón, otra vez activo, muestra el integrante nuevo.
+    Pulsar(f.CmdABM[0]);
+    EXPECT_EQ(Filas(Socios, QStringLiteral("ClienteId = %1").arg(gomez)), 1);
+    Pulsar(f.CmdABM[8]);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m->VentanaAbierta(Socios.ventana), nullptr);
+    EXPECT_EQ(w->strRecargar, "ClientesSocios");
+    m->Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    QApplication::processEvents();
+    ASSERT_EQ(w->FgrData(Socios.grilla)->Rows(), 2);
+    EXPECT_EQ(w->FgrData(Socios.grilla)->TextMatrix(1, 2), "GOMEZ HIJO");
+    m.reset();
+    MDIMenu::SetIngreso({});
 }
 
 TEST_P(SubregistrosPadron, DerechosDelPadronYVentanaSinParte) {
