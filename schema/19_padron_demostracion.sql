@@ -82,3 +82,15 @@ UPDATE Clientes SET SeccionId = (SELECT MIN(SeccionId) FROM Secciones WHERE Codi
   VendedorId = (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1) WHERE Localidad = 'ROSARIO';
 UPDATE Clientes SET SeccionId = (SELECT MIN(SeccionId) FROM Secciones WHERE Codigo = 2),
   VendedorId = (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2) WHERE Localidad = 'CASILDA';
+
+-- paso 2 demostracion
+-- Bancos (su código de tres dígitos, el que abre un CBU) y tipos de cuenta de las cuentas
+-- bancarias de las partes (el tipo 1 es la cuenta corriente).
+INSERT INTO Bancos (BancoId, Nombre) VALUES ('007', 'BANCO DE GALICIA Y BUENOS AIRES');
+INSERT INTO Bancos (BancoId, Nombre) VALUES ('011', 'BANCO DE LA NACION ARGENTINA');
+INSERT INTO Bancos (BancoId, Nombre) VALUES ('014', 'BANCO DE LA PROVINCIA DE BUENOS AIRES');
+INSERT INTO Bancos (BancoId, Nombre) VALUES ('191', 'BANCO CREDICOOP COOPERATIVO LIMITADO');
+INSERT INTO Bancos (BancoId, Nombre) VALUES ('285', 'BANCO MACRO');
+INSERT INTO Bancos (BancoId, Nombre) VALUES ('330', 'NUEVO BANCO DE SANTA FE');
+INSERT INTO TipoCtasBancarias (TipoCtaBancariaId, Nombre) VALUES (1, 'CUENTA CORRIENTE');
+INSERT INTO TipoCtasBancarias (TipoCtaBancariaId, Nombre) VALUES (2, 'CAJA DE AHORRO');

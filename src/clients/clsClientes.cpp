@@ -1,4 +1,5 @@
 #include "clsClientes.h"
+#include "clients/clsClientesSocios.h"
 #include "basListaIds.h"
 #include "core/base/CursorEspera.h"
 #include "core/base/ErrorErp.h"
@@ -327,9 +328,7 @@ void clsClientes::SeguirAlTitular() {
             if (dados)
                 for (qint64 socio : socios)
                     intentar([&] {
-                        basConexiones::Ejecutar(QStringLiteral("INSERT INTO clientesmovimiento (ClienteId, ClienteSocioId, FECHA, "
-                                                               "movimiento) VALUES (?, ?, ?, 2)"),
-                                                {clave, socio, fbaja});
+                        clsClientesSocios::AnotarMovimiento(clave, socio, fbaja, 2);
                     });
         } else if (fbajaAnterior_.isValid()) {
             // Vuelven los que se fueron con el titular: los de baja en su misma fecha.

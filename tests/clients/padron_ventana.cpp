@@ -174,6 +174,7 @@ TEST_P(VentanaPadron, ElNumeroDeCuentaDeOtraParteSeAvisaYElCuadroSeVacia) {
 TEST_P(VentanaPadron, LosBotonesDeSubregistrosGrabanLaParteNuevaYAbrenSuVentana) {
     GrillasDePrueba grillas;
     auto cuentas = Subregistro("FrmClientesCuentasBancarias", "ClientesCtasBancarias");
+    EntradaTemporal<Registro::FabricaVentana> sinIntegrantes(Registro::Ventanas(), "FrmClientesSocios");
     FrmClientes* w = Abrir();
     const FormularioABM& f = w->Form();
     QPushButton* agregar = w->CmdTabAux(6);
