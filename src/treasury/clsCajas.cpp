@@ -122,11 +122,6 @@ Recordset clsCajas::Agregar() {
     ERP_RELANZAR(QStringLiteral("clsMovCajas.Agregar"))
 }
 
-bool clsCajas::GetByKey(const QVariant& lngId, const QString& strCampo) {
-    mblnAlta = false;
-    return clsRegistro::GetByKey(lngId, strCampo);
-}
-
 bool clsCajas::FindDetalle() {
     try {
         const QVariant id = SinFilaCaja(rs_) ? QVariant() : rs_.Valor(QStringLiteral("MovCajaId"));
@@ -138,33 +133,12 @@ bool clsCajas::FindDetalle() {
     }
 }
 
-void clsCajas::MoveFirst(const QString& strorden) {
-    mblnAlta = false;
-    clsRegistro::MoveFirst(strorden);
-}
-
-void clsCajas::MoveLast(const QString& strorden) {
-    mblnAlta = false;
-    clsRegistro::MoveLast(strorden);
-}
-
-void clsCajas::MoveNext(const QString& strorden) {
-    mblnAlta = false;
-    clsRegistro::MoveNext(strorden);
-}
-
 void clsCajas::MovePrevious(const QString& strorden) {
-    mblnAlta = false;
     if (SinFilaCaja(rs_)) {
         clsRegistro::MoveLast(QStringLiteral("MovCajaId"));
         return;
     }
     clsRegistro::MovePrevious(strorden);
-}
-
-void clsCajas::Move(const QString& strorden, const QVariant& vntcampovalor) {
-    mblnAlta = false;
-    clsRegistro::Move(strorden, vntcampovalor);
 }
 
 // ---- texto de los cuadros de búsqueda

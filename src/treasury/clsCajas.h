@@ -82,20 +82,16 @@ public:
     /// la del último comprobante de la sección de caja si es posterior), cotización de la empresa
     /// (0 si no tiene) y, con InstUsuarioAlAgregar, el usuario que ingresó. Devuelve el encabezado.
     Recordset Agregar() override;
-    /// Carga el encabezado de ese id (o cuya columna `strCampo` vale `lngId`), editable; los
-    /// renglones no se leen (FindDetalle). true si lo encontró.
-    bool GetByKey(const QVariant& lngId, const QString& strCampo = QString()) override;
+    // GetByKey: la plantilla: el encabezado de ese id (o cuya columna `strCampo` vale `lngId`),
+    // editable; los renglones no se leen (FindDetalle).
     /// Lee los renglones del encabezado actual, editables, en el orden en que se grabaron. true si
     /// tiene alguno; una falla da false.
     bool FindDetalle();
-    // Navegación por la columna de orden (la plantilla: valor exacto, id como desempate); cada una
-    // termina el alta.
-    void MoveFirst(const QString& strorden) override;
-    void MoveLast(const QString& strorden) override;
-    void MoveNext(const QString& strorden) override;
+    // Navegación (MoveFirst, MoveLast, MoveNext, Move): la plantilla, por la columna de orden con
+    // el valor exacto y el id como desempate. Toda lectura (también GetByKey y Buscar) termina el
+    // alta (mblnAlta = false).
     /// Sin encabezado actual va al último por MovCajaId.
     void MovePrevious(const QString& strorden) override;
-    void Move(const QString& strorden, const QVariant& vntcampovalor) override;
     // Borrar (`borrado` = 1, las ventanas no lo ofrecen: los comprobantes se anulan), Buscar,
     // CampoNombre, campoid, rsEOF, ModuloName ("clsMovCajas"), TablaName ("MovCaja") y Parametro:
     // la plantilla.
@@ -187,6 +183,7 @@ public:
 
 protected:
     QString ColumnaReferida(const QString& strid) const override;
+    void AltaTerminada() override { mblnAlta = false; }
 
     /// Escribe una columna del encabezado cuando hay uno cargado (si no, nada).
     void EscribirEncabezado(const QString& campo, const QVariant& valor);

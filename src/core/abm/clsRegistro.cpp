@@ -62,6 +62,11 @@ basNavegacion::Filtro clsRegistro::FiltroActivo() const {
     return {mstrCampoFiltro, mlngFiltro, {}};
 }
 
+void clsRegistro::TerminarAlta() {
+    alta_ = false;
+    AltaTerminada();
+}
+
 void clsRegistro::RecordarClave() {
     const int i = rs_.IsNothing() || SinFila(rs_) ? -1 : rs_.Indice(def_.clave);
     if (i >= 0) claveActual_ = rs_.Valor(i);
@@ -195,7 +200,7 @@ void clsRegistro::Borrar(const QVariant&) {
 }
 
 Recordset clsRegistro::Buscar(const QVariant& vntcampovalor, const QString& vntCampoId) {
-    alta_ = false;
+    TerminarAlta();
     const QString t = T();
     const QString col = basNavegacion::ColumnaDe(def_.tabla, vntCampoId);
     const int tipo = basNavegacion::TipoColumna(def_.tabla, col);
@@ -208,12 +213,14 @@ Recordset clsRegistro::Buscar(const QVariant& vntcampovalor, const QString& vntC
 // ---- 7 a 10: navegación
 
 void clsRegistro::MoveFirst(const QString& strorden) {
+    TerminarAlta();
     CargarActual(basNavegacion::Navegar(T(), def_.clave, strorden, basNavegacion::Direccion::Primera, {}, {}, {},
                                         FiltroActivo()),
                  strorden);
 }
 
 void clsRegistro::MoveLast(const QString& strorden) {
+    TerminarAlta();
     CargarActual(basNavegacion::Navegar(T(), def_.clave, strorden, basNavegacion::Direccion::Ultima, {}, {}, {},
                                         FiltroActivo()),
                  strorden);
@@ -226,6 +233,7 @@ void clsRegistro::MoveNext(const QString& strorden) { Vecina(strorden, basNavega
 void clsRegistro::MovePrevious(const QString& strorden) { Vecina(strorden, basNavegacion::Direccion::Anterior); }
 
 void clsRegistro::Vecina(const QString& strorden, basNavegacion::Direccion d) {
+    TerminarAlta();
     if (rs_.IsNothing()) throw NoEstablecido();
     if (SinFila(rs_)) return;
     const QVariant v = rs_.Fields(strorden).Value();
@@ -240,7 +248,7 @@ void clsRegistro::Vecina(const QString& strorden, basNavegacion::Direccion d) {
 
 bool clsRegistro::GetByKey(const QVariant& lngId, const QString& strCampo) {
     try {
-        alta_ = false;
+        TerminarAlta();
         const QString t = T();
         const QString col = basNavegacion::ColumnaDe(def_.tabla, strCampo.isEmpty() ? def_.clave : strCampo);
         const int tipo = basNavegacion::TipoColumna(def_.tabla, col);
@@ -268,6 +276,7 @@ bool clsRegistro::GetByKey(const QVariant& lngId, const QString& strCampo) {
 }
 
 void clsRegistro::Move(const QString& strorden, const QVariant& vntcampovalor) {
+    TerminarAlta();
     const QString t = T();
     const QString col = basNavegacion::ColumnaDe(def_.tabla, strorden);
     // La fila que estaba a la vista, si todavía tiene ese valor (con nombres repetidos, la misma).
