@@ -2,17 +2,13 @@
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
-#include "core/base/Texto.h"
+#include "core/datos/basFunciones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 
 namespace basCajas {
 
 namespace {
-
-bool EsEnteroCaja(int tipo) {
-    return tipo == Ado::adInteger || tipo == Ado::adSmallInt || tipo == Ado::adTinyInt || tipo == Ado::adBigInt;
-}
 
 // El número que trae un valor: un texto se lee con su coma de miles ("1,234.50").
 Importe NumeroDeValorCaja(const QVariant& valor, const QString& columna) {
@@ -79,13 +75,7 @@ void EscribirValor(Campo campo, const QVariant& valor, bool nuloEsTextoVacio) {
     } else if (columna.compare(QLatin1String("NOMBRE"), Qt::CaseInsensitive) == 0) {
         nuevo = basFunciones::detalle::TextoCelda(valor).trimmed().toUpper();
     } else if (Ado::EsNumero(tipo)) {
-        const Importe n = NumeroDeValorCaja(valor, columna);
-        if (EsEnteroCaja(tipo)) {
-            nuevo = qlonglong(n.Redondear(0).Diezmilesimos() / Importe::Escala);
-        } else {
-            const int escala = campo.Info().NumericScale;
-            nuevo = QVariant::fromValue(escala > 0 && escala < 4 ? n.Redondear(escala) : n);
-        }
+        nuevo = basFunciones::NumeroParaCampo(campo, NumeroDeValorCaja(valor, columna));
     } else if (Ado::EsTexto(tipo)) {
         nuevo = basFunciones::detalle::TextoCelda(valor).trimmed();
     } else if (Ado::EsFecha(tipo) && valor.typeId() == QMetaType::QString) {
@@ -95,13 +85,8 @@ void EscribirValor(Campo campo, const QVariant& valor, bool nuloEsTextoVacio) {
     } else {
         nuevo = valor;
     }
-    try {
-        campo.SetValue(nuevo);
-    } catch (const ErrorErp& e) {
-        // Más largo que la columna: se corta al largo de la columna y se escribe.
-        if (e.Number != Err::Desborde || !Ado::EsTexto(tipo) || campo.DefinedSize() <= 0) throw;
-        campo.SetValue(Texto::Cortar(nuevo.toString(), campo.DefinedSize()));
-    }
+    // Un texto más largo que la columna se corta a su largo.
+    basFunciones::EscribirCortando(campo, nuevo);
 }
 
 } // namespace basCajas

@@ -3,9 +3,9 @@
 #include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
 #include "core/abm/basFuncionesEdicion.h"
+#include "core/datos/basFunciones.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/ayudas/basUsuariosAyudas.h"
-#include "core/base/Texto.h"
 #include "platform/Grilla.h"
 #include "core/base/Formato.h"
 #include <QRegularExpression>
@@ -17,9 +17,6 @@ ErrorErp NoEstablecido() {
 }
 
 
-bool EsEnteroAdo(int tipo) {
-    return tipo == Ado::adInteger || tipo == Ado::adSmallInt || tipo == Ado::adTinyInt || tipo == Ado::adBigInt;
-}
 
 bool SinFila(const Recordset& rs) { return rs.Eof() || rs.Bof(); }
 
@@ -105,28 +102,14 @@ void clsRegistro::SetCampos(const QString& strCampoNombre, const QVariant& vntca
         } else if (Ado::EsNumero(tipo)) {
             // La columna que numera la base no se escribe (la pantalla copia el cuadro de la clave).
             if (c.EsIdentidad()) return;
-            const Importe n = Formato::NumeroInicial(basFunciones::detalle::TextoCelda(vntcampovalor));
-            if (EsEnteroAdo(tipo)) {
-                nuevo = qlonglong(n.Redondear(0).Diezmilesimos() / Importe::Escala);
-            } else {
-                // Redondeado a los decimales de la columna: los dos motores guardan lo mismo.
-                const int escala = c.Info().NumericScale;
-                nuevo = QVariant::fromValue(escala > 0 && escala < 4 ? n.Redondear(escala) : n);
-            }
+            nuevo = basFunciones::NumeroParaCampo(c, Formato::NumeroInicial(basFunciones::detalle::TextoCelda(vntcampovalor)));
         } else if (Ado::EsTexto(tipo)) {
             nuevo = vntcampovalor.isNull() ? QStringLiteral("") : basFunciones::detalle::TextoCelda(vntcampovalor);
         } else {
             nuevo = vntcampovalor;
         }
-        try {
-            c.SetValue(nuevo);
-        } catch (const ErrorErp& e) {
-            // Texto más largo que la columna: se corta al tamaño de la columna y se escribe.
-            if (e.Number == Err::Desborde && Ado::EsTexto(tipo) && c.DefinedSize() > 0)
-                c.SetValue(Texto::Cortar(nuevo.toString(), c.DefinedSize()));
-            else
-                throw;
-        }
+        // Un texto más largo que la columna se corta al tamaño de la columna y se escribe.
+        basFunciones::EscribirCortando(c, nuevo);
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Campos"))
 }
