@@ -86,14 +86,8 @@ public:
     // compañeras (una falla ahí deja la parte grabada y se informa) y los integrantes del titular.
     bool grabar() override;
     // 5. Borrar: la plantilla.
-    // 6 a 12: terminan el alta (mblnAlta = false); la navegación respeta strCategorias.
-    Recordset Buscar(const QVariant& vntcampovalor, const QString& vntCampoId) override;
-    void MoveFirst(const QString& strorden) override;
-    void MoveLast(const QString& strorden) override;
-    void MoveNext(const QString& strorden) override;
-    void MovePrevious(const QString& strorden) override;
-    bool GetByKey(const QVariant& lngId, const QString& strCampo = QString()) override;
-    void Move(const QString& strorden, const QVariant& vntcampovalor) override;
+    // 6 a 12 (Buscar, MoveFirst, MoveLast, MoveNext, MovePrevious, GetByKey, Move): la plantilla;
+    // terminan el alta (mblnAlta = false); la navegación respeta strCategorias.
 
     // 13 a 25. Búsquedas de partes (ver "Búsquedas" arriba). Txt1 recibe siempre el id.
 
@@ -220,6 +214,7 @@ protected:
     void AntesDeGrabar() override;
     basNavegacion::Filtro FiltroActivo() const override;
     QString ColumnaReferida(const QString& strid) const override;
+    void AltaTerminada() override { mblnAlta = false; }
 
 private:
     /// Lo que la grabación hace con los integrantes del titular después de grabarlo.
