@@ -123,8 +123,6 @@ FrmImprimirPadron::FrmImprimirPadron(QWidget* padre) : QWidget(padre) {
             ERP_MANEJAR(NombreImprimirPadron + QStringLiteral(".CmdData_Click"))
         });
         connect(CmdData[2], &QPushButton::clicked, this, &QWidget::close);
-        setFixedSize(px(6780), px(4800));
-
         for (int i = 2; i < 6; ++i) Opdata[size_t(i)]->hide();
         for (int i : {1, 3}) {
             cmbdata[size_t(i)]->hide();
@@ -132,12 +130,41 @@ FrmImprimirPadron::FrmImprimirPadron(QWidget* padre) : QWidget(padre) {
         }
         clientes_ = std::make_unique<clsClientes>();
         LlenarListas();
-        basGeneral::CentrarFormulario(this);
+        Acomodar();
     }
     ERP_MANEJAR(NombreImprimirPadron + QStringLiteral(".Form_Load"))
 }
 
 FrmImprimirPadron::~FrmImprimirPadron() = default;
+
+void FrmImprimirPadron::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (centrada_) return;
+    centrada_ = true;
+    basGeneral::CentrarFormulario(this);
+}
+
+void FrmImprimirPadron::Acomodar() {
+    // Las listas y las opciones que ofrece la instalación, una debajo de la otra.
+    const auto px = PxImprimirPadron;
+    int arriba = 240;
+    for (size_t i = 0; i < cmbdata.size(); ++i) {
+        if (cmbdata[i]->isHidden()) continue;
+        lblData[i]->move(px(240), px(arriba + 30));
+        cmbdata[i]->move(px(1700), px(arriba));
+        arriba += 420;
+    }
+    arriba += 180;
+    for (QRadioButton* o : Opdata) {
+        if (o->isHidden()) continue;
+        o->move(px(240), px(arriba));
+        arriba += 330;
+    }
+    arriba += 180;
+    CmdData[1]->move(px(3640), px(arriba));
+    CmdData[2]->move(px(5140), px(arriba));
+    setFixedSize(px(6780), px(arriba + 600));
+}
 
 void FrmImprimirPadron::LlenarListas() {
     auto lista = [this](int i, const QString& tabla, const QString& id) {

@@ -47,11 +47,17 @@ public:
     std::array<QRadioButton*, 6> Opdata{};
     std::array<QPushButton*, 3> CmdData{};  // 1 "Imprimir", 2 "Salir"
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void LlenarListas();
+    /// Pone una debajo de la otra las listas y las opciones que se ven.
+    void Acomodar();
     /// La lista de las localidades de las partes ("Localidad").
     void ListaLocalidades();
 
     std::unique_ptr<clsClientes> clientes_;
     bool localidades_ = false;   // la tercera lista tiene las localidades
+    bool centrada_ = false;
 };
