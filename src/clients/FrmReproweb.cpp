@@ -10,6 +10,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,13 +47,14 @@ FrmReproweb::FrmReproweb(QWidget* padre) : QWidget(padre) {
         setObjectName(NombreReproweb);
         setWindowTitle(QStringLiteral("Reproweb"));
         setAttribute(Qt::WA_DeleteOnClose);
-        const auto px = PxReproweb;
-        auto etiqueta = [this, px](const QString& texto, int arriba, QWidget* control) {
+        // Ventana común (se agranda): los controles en una grilla y la lista ocupando el resto.
+        auto* grilla = new QGridLayout(this);
+        auto etiqueta = [this, grilla](const QString& texto, int fila, QWidget* control) {
             auto* l = new QLabel(texto, this);
-            l->setGeometry(px(240), px(arriba), px(900), px(315));
             l->setBuddy(control);
+            grilla->addWidget(l, fila, 0);
         };
-        auto boton = [this, px](int indice, const QString& titulo) {
+        auto boton = [this](int indice, const QString& titulo) {
             auto* b = new QPushButton(titulo, this);
             b->setObjectName(QStringLiteral("CmdData"));
             b->setProperty("Index", indice);
@@ -61,9 +64,9 @@ FrmReproweb::FrmReproweb(QWidget* padre) : QWidget(padre) {
         TxtData[0] = new QLineEdit(this);
         TxtData[0]->setObjectName(QStringLiteral("TxtData"));
         TxtData[0]->setProperty("Index", 0);
-        TxtData[0]->setGeometry(px(1200), px(240), px(6600), px(330));
-        etiqueta(QStringLiteral("Archivo"), 270, TxtData[0]);
-        boton(1, QStringLiteral("..."))->setGeometry(px(7900), px(225), px(480), px(360));
+        etiqueta(QStringLiteral("Archivo"), 0, TxtData[0]);
+        grilla->addWidget(TxtData[0], 0, 1, 1, 3);
+        grilla->addWidget(boton(1, QStringLiteral("...")), 0, 4);
 
         DTPData[0] = new QDateEdit(this);
         DTPData[0]->setObjectName(QStringLiteral("DTPData"));
@@ -71,14 +74,19 @@ FrmReproweb::FrmReproweb(QWidget* padre) : QWidget(padre) {
         DTPData[0]->setDisplayFormat(QStringLiteral("MM/yyyy"));
         DTPData[0]->setCalendarPopup(true);
         DTPData[0]->setDate(Entorno::Ahora().date());
-        DTPData[0]->setGeometry(px(1200), px(720), px(1500), px(330));
-        etiqueta(QStringLiteral("Periodo"), 750, DTPData[0]);
-        boton(2, QStringLiteral("Procesar"))->setGeometry(px(2900), px(690), px(1400), px(390));
+        etiqueta(QStringLiteral("Periodo"), 1, DTPData[0]);
+        grilla->addWidget(DTPData[0], 1, 1);
+        grilla->addWidget(boton(2, QStringLiteral("Procesar")), 1, 2);
+        grilla->setColumnStretch(3, 1);
 
         lst[0] = new QListWidget(this);
         lst[0]->setObjectName(QStringLiteral("lst"));
         lst[0]->setProperty("Index", 0);
-        boton(0, QStringLiteral("Salir"));
+        // Los renglones son de ancho fijo (la observación ocupa 50 lugares).
+        lst[0]->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        grilla->addWidget(lst[0], 2, 0, 1, 5);
+        grilla->setRowStretch(2, 1);
+        grilla->addWidget(boton(0, QStringLiteral("Salir")), 3, 4);
 
         connect(CmdData[0], &QPushButton::clicked, this, &QWidget::close);
         connect(CmdData[1], &QPushButton::clicked, this, [this] {
@@ -89,17 +97,11 @@ FrmReproweb::FrmReproweb(QWidget* padre) : QWidget(padre) {
             try { Procesar(); }
             ERP_MANEJAR(NombreReproweb + QStringLiteral(".CmdData_Click"))
         });
-        resize(px(9000), px(6300));
     }
     ERP_MANEJAR(NombreReproweb + QStringLiteral(".Form_Load"))
 }
 
-void FrmReproweb::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    const auto px = PxReproweb;
-    lst[0]->setGeometry(px(240), px(1200), width() - px(480), height() - px(1200) - px(840));
-    CmdData[0]->setGeometry(width() - px(240) - px(1400), height() - px(660), px(1400), px(420));
-}
+QSize FrmReproweb::sizeHint() const { return {PxReproweb(9000), PxReproweb(6300)}; }
 
 void FrmReproweb::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);

@@ -45,9 +45,10 @@ public:
     std::array<QPushButton*, 3> CmdData{};   // 0 "Salir", 1 "...", 2 "Procesar"
     std::array<QListWidget*, 1> lst{};       // resultados
 
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     /// Una activación de la ventana: baja la lista y procesa (sin volver a entrar).

@@ -54,7 +54,7 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales", "FrmCartaAdjunta",
                                                 "frmOrdMarcas", "frmOrdModelos", "FrmDtoCategorias", "mnuReportes", "frmARDesigner",
-                                                "mnuPlanCuentas", "mnuPadron", "FrmClientes"});
+                                                "mnuPlanCuentas", "mnuPadron", "FrmClientes", "FrmImprimirPadron"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -82,6 +82,8 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     // El padrón se abre por su ítem (derecho y clave de supervisor) y, por su nombre, a través de él.
     EXPECT_TRUE(s.Tiene("abrir mnuPadron FrmClientes"));
     EXPECT_TRUE(s.Tiene("abrir FrmClientes FrmClientes"));
+    // La pantalla de los listados del padrón, por su nombre con el derecho del padrón.
+    EXPECT_TRUE(s.Tiene("abrir FrmImprimirPadron FrmImprimirPadron")) << s.lineas.join(" | ").toStdString();
 }
 
 } // namespace
