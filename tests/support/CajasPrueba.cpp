@@ -1,7 +1,11 @@
 #include "CajasPrueba.h"
+#include "EntornoPrueba.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
+#include "treasury/clsCajas.h"
+#include <cstdio>
+#include <memory>
 
 using namespace basConexiones;
 
@@ -49,4 +53,90 @@ qint64 crearComprobanteCaja(const ComprobanteCajaPrueba& c) {
     if (!c.renglones.empty()) ren.UpdateBatch();
     tr.Commit();
     return id;
+}
+
+void cargarComprobanteCaja(clsCajas& caja, const ComprobanteCajaPrueba& c) {
+    caja.Agregar();
+    qint64 nro = 0;
+    for (const auto& r : c.renglones) {
+        ++nro;
+        for (auto it = r.constBegin(); it != r.constEnd(); ++it) caja.SetCamposA(nro, it.key(), it.value());
+    }
+    caja.CalcularTotales();
+    for (auto it = c.columnas.constBegin(); it != c.columnas.constEnd(); ++it) caja.SetCampos(it.key(), it.value());
+}
+
+qint64 grabarComprobanteCaja(const ComprobanteCajaPrueba& c, clsCajas* caja) {
+    clsCajas propio;
+    clsCajas& cc = caja ? *caja : propio;
+    cargarComprobanteCaja(cc, c);
+    if (!cc.grabar()) return 0;
+    return cc.Campos(QStringLiteral("MovCajaId")).toLongLong();
+}
+
+Recordset chequesPrueba(const std::vector<ChequePrueba>& cheques) {
+    Recordset rs = Recordset::Nuevo();
+    InfoCampo importe;
+    importe.Name = QStringLiteral("IMPORTE");
+    importe.Type = Ado::adCurrency;
+    InfoCampo fvto;
+    fvto.Name = QStringLiteral("Fvto");
+    fvto.Type = Ado::adDBTimeStamp;
+    InfoCampo nro;
+    nro.Name = QStringLiteral("nroCheque");
+    nro.Type = Ado::adVarWChar;
+    nro.DefinedSize = 20;
+    InfoCampo estado;
+    estado.Name = QStringLiteral("carterachequeestadoid");
+    estado.Type = Ado::adInteger;
+    for (const InfoCampo& i : {importe, fvto, nro, estado}) rs.AgregarCampo(i);
+    for (const ChequePrueba& ch : cheques) {
+        rs.AddNew();
+        rs(QStringLiteral("IMPORTE")) = QVariant::fromValue(ch.importe);
+        rs(QStringLiteral("Fvto")) = QDateTime(ch.vence, QTime(0, 0));
+        rs(QStringLiteral("nroCheque")) = ch.nro;
+        rs(QStringLiteral("carterachequeestadoid")) = ch.estado;
+    }
+    if (rs.RecordCount() > 0) rs.MoveFirst();
+    return rs;
+}
+
+ComprobanteCajaPrueba reciboDelHijo(qint64 caja, qint64 deudores, qint64 banco, qint64 cliente) {
+    return ComprobanteCajaPrueba(2)
+        .cliente(cliente)
+        .cuenta(deudores)
+        .nota(QStringLiteral("COBRANZA DEL HIJO"))
+        .renglon(caja, 600, 0, QVariant(), QStringLiteral("EFECTIVO"))
+        .renglon(banco, 400, 0, QVariant(), QStringLiteral("TRANSFERENCIA"))
+        .enRenglon(QStringLiteral("NroCheque"), QStringLiteral("TR1"))
+        .renglon(deudores, 0, 1000, QVariant(), QStringLiteral("CUOTA"), cliente);
+}
+
+int HijoCajas(const QStringList& a) {
+    // <programa> cajas <cadena> recibos <veces> <caja> <deudores> <banco> <cliente>
+    // <programa> cajas <cadena> corte <caja> <deudores> <banco> <cliente>
+    SetSistema(std::make_unique<clsSistema>());
+    Sistema().AbrirRs();
+    const bool corte = a.value(3) == QLatin1String("corte");
+    const int base = corte ? 4 : 5;
+    const int veces = corte ? -1 : a.value(4).toInt();
+    const ComprobanteCajaPrueba recibo = reciboDelHijo(a.value(base).toLongLong(), a.value(base + 1).toLongLong(),
+                                                       a.value(base + 2).toLongLong(), a.value(base + 3).toLongLong());
+    for (int i = 0; veces < 0 || i < veces; ++i) {
+        clsCajas caja;
+        qint64 id = 0;
+        if (corte) {
+            basConexiones::Transaccion t;
+            id = grabarComprobanteCaja(recibo, &caja);
+            QDateTime fecha;
+            caja.GrabarCtaCte(chequesPrueba({{250, QDate(2024, 4, 30)}}), Recordset(), Recordset(), Importe(), fecha);
+            t.Commit();
+        } else {
+            id = grabarComprobanteCaja(recibo, &caja);
+        }
+        std::printf("ok %lld\n", static_cast<long long>(id));
+        std::fflush(stdout);
+    }
+    SetSistema(nullptr);
+    return 0;
 }
