@@ -239,6 +239,157 @@ TEST_P(GrabarCajas, ElLimiteDeExtraccionPreguntaFueraDeLaTransaccion) {
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM CtaCte")), filasCtaCte + 1);
 }
 
+struct CasoNumeracion {
+    const char* nombre;
+    std::function<void(clsCajas&, ComprobanteCajaPrueba&)> preparar;
+    qint64 prefijo, nro, formulario, asiento;
+    QVariant rendicion;     // lo que queda en Rendicion
+    const char* seccion;    // Sistema().intSeccion después ("" = no la toca)
+};
+
+TEST_P(GrabarCajas, CadaFormaDeNumerarTomaSusNumerosAlGrabar) {
+    // Lo que ya hay: un recibo 7 del prefijo 1 con el formulario 30 y asientos en las secciones 12, 13 y 20.
+    crearComprobanteCaja(ComprobanteCajaPrueba(2).nro(7).formulario(30).asiento(12000004).fecha(Hoy()));
+    crearComprobanteCaja(ComprobanteCajaPrueba(4).nro(3).asiento(13000002).fecha(Hoy()));
+    for (qint64 nro : {12000004, 13000002, 20000009}) grabarAsientoPrueba({{caja, true, Importe(5)}, {ventas, false, Importe(5)}}, Hoy(), nro);
+    const std::vector<CasoNumeracion> casos = {
+        {"recibo de caja", [](clsCajas&, ComprobanteCajaPrueba&) {}, 1, 8, 31, 12000005, QVariant(), "12000000"},
+        {"el formulario escrito mayor queda", [](clsCajas&, ComprobanteCajaPrueba& c) { c.formulario(40); }, 1, 8, 40, 12000005,
+         QVariant(), "12000000"},
+        {"minuta del mes anterior", [](clsCajas&, ComprobanteCajaPrueba& c) { c.columna("TipoComprobanteId", 4); }, 1, 4, 31, 13000003,
+         QVariant(), "13000000"},
+        {"cobranza", [](clsCajas& cc, ComprobanteCajaPrueba& c) { cc.blnAplicacion = true; c.rendicion(5); }, 1, 8, 31, 12000005,
+         QVariant(), "12000000"},
+        {"devengamiento", [](clsCajas& cc, ComprobanteCajaPrueba& c) { cc.contextoGrabacion.seccion = 20; c.rendicion(5); }, 20, 20000010,
+         0, 20000010, QVariant(), ""},
+        {"asiento unico de caja",
+         [](clsCajas&, ComprobanteCajaPrueba&) { Opciones::Activar(QStringLiteral("InstAsientoUnicoCaja")); }, 1, 8, 31, 12000000,
+         QVariant(), "12000000"},
+        {"asiento unico de minutas",
+         [](clsCajas&, ComprobanteCajaPrueba& c) {
+             Opciones::Activar(QStringLiteral("InstAsientoUnicoCaja"));
+             c.columna("TipoComprobanteId", 4);
+         },
+         1, 4, 31, 13000000, QVariant(), "13000000"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Sistema().intSeccion = QStringLiteral("77");
+        ComprobanteCajaPrueba c = Recibo().prefijo(9).nro(1).asiento(1);
+        clsCajas cajas;
+        caso.preparar(cajas, c);
+        cargarComprobanteCaja(cajas, c);
+        ASSERT_TRUE(cajas.grabar());
+        Recordset enc = GetRs(QStringLiteral("SELECT * FROM MovCaja WHERE MovCajaId = ?"), {cajas.Campos("MovCajaId")});
+        EXPECT_EQ(enc("Prefijo").toLongLong(), caso.prefijo);
+        EXPECT_EQ(enc("Nro").toLongLong(), caso.nro);
+        EXPECT_EQ(enc("NroFormulario").toLongLong(), caso.formulario);
+        EXPECT_EQ(enc("AsientoId").toLongLong(), caso.asiento);
+        EXPECT_EQ(enc("Rendicion").Value(), caso.rendicion);
+        EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM Asientos a JOIN MovCajaDetalle d ON d.AsientoId = a.AsientoId "
+                                         "WHERE d.MovCajaId = ? AND a.NroAsiento = ?"),
+                          {cajas.Campos("MovCajaId"), caso.asiento}),
+                  3);
+        EXPECT_EQ(Sistema().intSeccion, *caso.seccion ? QString::fromLatin1(caso.seccion) : QStringLiteral("77"));
+        // Cada caso deja todo como estaba para el siguiente.
+        EjecutarDirecto(QStringLiteral("DELETE FROM Asientos WHERE AsientoId IN (SELECT AsientoId FROM MovCajaDetalle WHERE MovCajaId = ?)"),
+                        {cajas.Campos("MovCajaId")});
+        EjecutarDirecto(QStringLiteral("DELETE FROM MovCajaDetalle WHERE MovCajaId = ?"), {cajas.Campos("MovCajaId")});
+        EjecutarDirecto(QStringLiteral("DELETE FROM MovCaja WHERE MovCajaId = ?"), {cajas.Campos("MovCajaId")});
+        Opciones::Limpiar();
+    }
+
+    // Con InstAsientoUnicoCaja, lo anterior al 29/03/2010 (datos convertidos) conserva sus números.
+    fijarCierres({.balance = QDate(2009, 12, 31)});
+    Opciones::Activar(QStringLiteral("InstAsientoUnicoCaja"));
+    clsCajas viejo;
+    ASSERT_NE(grabarComprobanteCaja(Recibo().fecha(QDate(2010, 3, 28)).prefijo(9).nro(77).asiento(12000055).formulario(3), &viejo), 0);
+    EXPECT_EQ(viejo.Campos("Prefijo").toLongLong(), 1);
+    EXPECT_EQ(viejo.Campos("Nro").toLongLong(), 77);
+    EXPECT_EQ(viejo.Campos("AsientoId").toLongLong(), 12000055);
+    EXPECT_EQ(viejo.Campos("NroFormulario").toLongLong(), 3);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE NroAsiento = 12000055")), 3);
+}
+
+TEST_P(GrabarCajas, LasOpcionesDelEncabezadoYLosRenglonesSinCuenta) {
+    Sistema().Usuario = QStringLiteral("MARTA");
+    Sistema().UsuarioId = 3;
+    Sistema().UsuarioRealId = 8;
+    Entorno::SetNombreEquipo([] { return QStringLiteral("CAJA2"); });
+    for (const char* o : {"InstUsuarioEnMovimiento", "InstUsuarioRealEnMovimiento", "InstPcEnMovimiento"}) Opciones::Activar(QLatin1String(o));
+    Opciones::Activar(QStringLiteral("InstRenglonSinCuenta"), {{QString(), QString::number(ventas)}});
+    // El renglón del medio sin cuenta va a la cuenta de la opción; el último sin cuenta se quita; el
+    // renglón en 0 con cuenta queda.
+    clsCajas cajas;
+    ASSERT_NE(grabarComprobanteCaja(ComprobanteCajaPrueba(3)
+                                        .cliente(perez)
+                                        .renglon(caja, 100, 0)
+                                        .renglon(QVariant(), 0, 100)
+                                        .renglon(banco, 0, 0)
+                                        .renglon(QVariant(), 0, 0),
+                                    &cajas),
+              0);
+    Recordset d = GetRs(QStringLiteral("SELECT CuentaContableId, AsientoId FROM MovCajaDetalle ORDER BY Nro"));
+    ASSERT_EQ(d.RecordCount(), 3);
+    d.MoveNext();
+    EXPECT_EQ(d("CuentaContableId").toLongLong(), ventas);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM Asientos")), 3);
+    EXPECT_EQ(cajas.Campos("Usuario").toString(), QStringLiteral("MARTA"));
+    EXPECT_EQ(cajas.Campos("UsuarioId").toInt(), 8);
+    EXPECT_EQ(cajas.Campos("PC").toString(), QStringLiteral("CAJA2-15/03/2024"));
+}
+
+TEST_P(GrabarCajas, ElRepartoDeCostosDeFabricaVaConElAsientoDeSuRenglon) {
+    Opciones::Activar(QStringLiteral("InstAsientosFabrica"));
+    auto reparto = [this](int renglon, const char* debe) {
+        FilaSufijos f;
+        f.nroAsiento = QStringLiteral("12000001");   // el número provisorio que mostraba la ventana
+        f.cuentaContableId = caja;
+        f.unidadId = 10;
+        f.unidad = QStringLiteral("001");
+        f.productoId = 11;
+        f.producto = QStringLiteral("002");
+        for (int i = 0; i < 4; ++i) {
+            f.clasificadorId[i] = 20 + i;
+            f.clasificador[i] = QString::number(i + 1);
+        }
+        f.debe = QString::fromLatin1(debe);
+        f.haber = QStringLiteral("0");
+        f.renglon = renglon;
+        return f;
+    };
+    // Otro puesto grabó un asiento de la sección mientras tanto: el número cambia al grabar.
+    grabarAsientoPrueba({{caja, true, Importe(5)}, {ventas, false, Importe(5)}}, Hoy(), 12000001);
+    clsCajas cajas;
+    cargarComprobanteCaja(cajas, Recibo());
+    cajas.contextoGrabacion.fabrica = {reparto(1, "1,000.50"), reparto(1, "200")};
+    ASSERT_TRUE(cajas.grabar());
+    const QVariant asientoRenglon = ValorConsulta(QStringLiteral("SELECT AsientoId FROM MovCajaDetalle WHERE Nro = 1"));
+    Recordset f = GetRs(QStringLiteral("SELECT * FROM AsientosFabrica ORDER BY asientofabricaId"));
+    ASSERT_EQ(f.RecordCount(), 2);
+    EXPECT_EQ(f("AsientoId").toLongLong(), asientoRenglon.toLongLong());
+    EXPECT_EQ(f("NroAsiento").toLongLong(), 12000002);
+    EXPECT_EQ(f("CuentaContableId").toLongLong(), caja);
+    EXPECT_EQ(f("Codigo1").toInt(), 1);
+    EXPECT_EQ(f("Sufijo4Id").toInt(), 23);
+    EXPECT_EQ(f("Codigo6").toInt(), 4);
+    EXPECT_EQ(f("Debe").toImporte(), Importe::DesdeTexto("1000.5"));
+
+    // Un reparto de un renglón que el comprobante no tiene: nada grabado. Una cobranza no reparte.
+    const std::vector<qint64> antes = Filas();
+    clsCajas malo;
+    cargarComprobanteCaja(malo, Recibo());
+    malo.contextoGrabacion.fabrica = {reparto(7, "10")};
+    EXPECT_EQ(NumeroDeError([&] { malo.grabar(); }), Err::Negocio);
+    EXPECT_EQ(Filas(), antes);
+    clsCajas cobranza;
+    cobranza.blnAplicacion = true;
+    cargarComprobanteCaja(cobranza, Recibo());
+    cobranza.contextoGrabacion.fabrica = {reparto(1, "10")};
+    ASSERT_TRUE(cobranza.grabar());
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AsientosFabrica")), 2);
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(GrabarCajas);
