@@ -279,6 +279,134 @@ TEST_P(CtaCteCajas, UnaFallaDejaLaCuentaCorrienteComoEstabaYElComprobanteGrabado
     EXPECT_NE(NumeroDeError([&] { vacio.GrabarCtaCte(Recordset(), Recordset(), Recordset(), Importe(), fecha); }), 0);
 }
 
+TEST_P(CtaCteCajas, ConComprobanteDeIvaLasFilasLlevanSuIdentidad) {
+    QDateTime fecha;
+    auto filasNuevas = [](qint64 desde) {
+        return GetRs(QStringLiteral("SELECT * FROM CtaCte WHERE CtaCteId > ? ORDER BY CtaCteId"), {desde});
+    };
+    auto ultima = [] { return cuantos(QStringLiteral("SELECT COALESCE(MAX(CtaCteId), 0) FROM CtaCte")); };
+
+    // Una minuta con la factura A 0001-00000123 (tipo 502): las filas de las partes llevan su identidad.
+    clsCajas minuta;
+    ASSERT_NE(grabarComprobanteCaja(ComprobanteCajaPrueba(3)
+                                        .cliente(perez)
+                                        .cuenta(deudores)
+                                        .nota(QStringLiteral("FACTURA"))
+                                        .renglon(gastos, 1000, 0)
+                                        .renglon(iva, 210, 0)
+                                        .renglon(gastos, 50, 0)
+                                        .renglon(ventas, 0, 50, QVariant(), QString(), gomez)
+                                        .renglon(deudores, 0, 1210, QVariant(), QStringLiteral("PROVEEDOR"), perez),
+                                    &minuta),
+              0);
+    minuta.SetFormaPago(4);   // la forma de pago de la minuta va en sus filas
+    qint64 desde = ultima();
+    minuta.GrabarCtaCteIVA(Importe(1000), Importe(21), 502, QStringLiteral(" A "), 1, 123, Importe(350), fecha);
+    Recordset r = filasNuevas(desde);
+    ASSERT_EQ(r.RecordCount(), 2);
+    const struct {
+        qint64 cliente;
+        Importe importe, gravado;
+        int dh;
+        const char* detalle;
+    } esperadas[] = {{gomez, 50, 50, 0, "FACTURA-"}, {perez, 1210, 1000, 0, "FACTURA"}};
+    for (const auto& e : esperadas) {
+        SCOPED_TRACE(e.detalle);
+        EXPECT_EQ(r("ClienteId").toLongLong(), e.cliente);
+        EXPECT_EQ(r("TipoComprobanteId").toInt(), 502);
+        EXPECT_EQ(r("Letra").toString(), QStringLiteral("A"));
+        EXPECT_EQ(r("Prefijo").toInt(), 1);
+        EXPECT_EQ(r("Nro").toInt(), 123);
+        EXPECT_EQ(r("Importe").toImporte(), e.importe);
+        EXPECT_EQ(r("DH").toInt(), e.dh);
+        EXPECT_EQ(r("Gravado").toImporte(), e.gravado);
+        EXPECT_EQ(r("Alicuota").toImporte(), Importe(21));
+        EXPECT_EQ(r("NroAsiento").toLongLong(), minuta.Campos("AsientoId").toLongLong());
+        EXPECT_EQ(r("Detalle").toString(), QString::fromLatin1(e.detalle));
+        EXPECT_EQ(r("Cancelado").toInt(), 0);
+        EXPECT_EQ(r("FormaPagoId").toInt(), 4);
+        r.MoveNext();
+    }
+
+    // Una orden de pago con su factura: la fila del comprobante con su propia identidad, sin letra ni
+    // forma de pago.
+    clsCajas orden;
+    ASSERT_NE(grabarComprobanteCaja(ComprobanteCajaPrueba(1).cliente(perez).cuenta(deudores).renglon(deudores, 1210, 0, QVariant(), QString(), perez)
+                                        .renglon(banco, 0, 1210),
+                                    &orden),
+              0);
+    orden.SetFormaPago(4);
+    desde = ultima();
+    orden.GrabarCtaCteIVA(Importe(1000), Importe(21), 502, QStringLiteral("A"), 1, 123, Importe(350), fecha);
+    r = filasNuevas(desde);
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r("TipoComprobanteId").toInt(), 1);
+    EXPECT_EQ(r("Letra").toString(), QString());
+    EXPECT_EQ(r("Nro").toLongLong(), orden.Campos("Nro").toLongLong());
+    EXPECT_EQ(r("Prefijo").toLongLong(), orden.Campos("Prefijo").toLongLong());
+    EXPECT_EQ(r("DH").toInt(), 1);
+    EXPECT_EQ(r("Gravado").toImporte(), Importe(1000));
+    EXPECT_TRUE(r("FormaPagoId").IsNull());
+
+    // En moneda extranjera: un renglón con código de detalle, Debe 1.000 y DebeEsp 12 da 83,33 a su fila y
+    // a las siguientes; la del comprobante lleva la de quien llama. Ningún detalle pasa de 100 caracteres.
+    const QString nota = QString(150, QLatin1Char('N'));
+    clsCajas dolares;
+    ASSERT_NE(grabarComprobanteCaja(ComprobanteCajaPrueba(3)
+                                        .cliente(perez)
+                                        .cuenta(deudores)
+                                        .nota(nota)
+                                        .renglon(ventas, 0, 10, QVariant(), QStringLiteral("ANTES"), gomez)
+                                        .renglon(gastos, 1000, 0, 150, QStringLiteral("EN DOLARES"), gomez)
+                                        .enRenglon(QStringLiteral("DebeEsp"), 12)
+                                        .renglon(ventas, 0, 190, QVariant(), QStringLiteral("DESPUES"), gomez)
+                                        .renglon(deudores, 0, 800, QVariant(), QString(), perez),
+                                    &dolares),
+              0);
+    desde = ultima();
+    const Importe cotizacion(350);
+    dolares.GrabarCtaCteIVA(Importe(800), Importe(21), 502, QStringLiteral("A"), 1, 124, cotizacion, fecha);
+    EXPECT_EQ(cotizacion, Importe(350));
+    r = filasNuevas(desde);
+    ASSERT_EQ(r.RecordCount(), 4);
+    for (const char* esperada : {"350", "83.33", "83.33", "350"}) {
+        EXPECT_EQ(r("Cotizacion").toImporte(), Importe::DesdeTexto(QLatin1String(esperada)));
+        EXPECT_LE(r("Detalle").toString().size(), 100);
+        r.MoveNext();
+    }
+}
+
+TEST_P(CtaCteCajas, ElDocumentoAdjuntoSeCopiaAntesDeLasFilas) {
+    Opciones::Activar(QStringLiteral("InstDocumentoAdjunto"));
+    const QString documentos = carpeta() + QStringLiteral("/documentos");
+    EjecutarDirecto(QStringLiteral("UPDATE Parametros SET RutaArchivos = ?"), {documentos});
+    Sistema().AbrirRs();
+    const QString origen = carpeta() + QStringLiteral("/escaneos");
+    QDir().mkpath(origen);
+    QFile f(origen + QStringLiteral("/factura 12.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4 factura");
+    f.close();
+
+    QDateTime fecha;
+    clsCajas cajas;
+    ASSERT_NE(grabarComprobanteCaja(Recibo(), &cajas), 0);
+    // Sin el archivo: nada se escribe.
+    cajas.strRutaDoc = origen;
+    cajas.strDocumento = QStringLiteral("no existe.pdf");
+    EXPECT_EQ(NumeroDeError([&] { cajas.GrabarCtaCteIVA(Importe(1000), Importe(21), 1, "A", 1, 5, Importe(), fecha); }), Err::Negocio);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM CtaCte")), 0);
+
+    cajas.strDocumento = QStringLiteral("factura 12.pdf");
+    cajas.GrabarCtaCteIVA(Importe(1000), Importe(21), 1, "A", 1, 5, Importe(), fecha);
+    const QString copia = documentos + QStringLiteral("/") + QString::number(cajas.Campos("AsientoId").toLongLong()) + QStringLiteral(".pdf");
+    EXPECT_EQ(cajas.strDocumento, copia);
+    QFile c(copia);
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.readAll(), QByteArray("%PDF-1.4 factura"));
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT Documento FROM CtaCte")).toString(), copia);
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(CtaCteCajas);
