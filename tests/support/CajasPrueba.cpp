@@ -140,3 +140,47 @@ int HijoCajas(const QStringList& a) {
     SetSistema(nullptr);
     return 0;
 }
+
+QStringList comprobantesCajaIncompletos(int renglones, int planilla, int ctacte) {
+    QStringList problemas;
+    auto contar = [](const QString& sql, const QVariantList& v = {}) { return GetRs(sql, v).Valor(0).toLongLong(); };
+    Recordset m = GetRs(QStringLiteral("SELECT MovCajaId, TipoComprobanteId, Prefijo, Nro, AsientoId, Debe, Haber FROM MovCaja ORDER BY MovCajaId"));
+    const qint64 comprobantes = m.RecordCount();
+    for (; !m.Eof(); m.MoveNext()) {
+        const qint64 id = m.Valor(0).toLongLong(), asiento = m.Valor(4).toLongLong();
+        const QString quien = QStringLiteral("comprobante %1 (asiento %2)").arg(id).arg(asiento);
+        if (contar(QStringLiteral("SELECT COUNT(*) FROM MovCajaDetalle WHERE MovCajaId = ?"), {id}) != renglones)
+            problemas << quien + QStringLiteral(": renglones");
+        if (contar(QStringLiteral("SELECT COUNT(*) FROM MovCajaDetalle d JOIN Asientos a ON a.AsientoId = d.AsientoId "
+                                  "WHERE d.MovCajaId = ? AND a.NroAsiento = ?"),
+                   {id, asiento}) != renglones)
+            problemas << quien + QStringLiteral(": renglones sin su renglón del asiento");
+        Recordset a = GetRs(QStringLiteral("SELECT COUNT(*), SUM(Debe), SUM(Haber) FROM Asientos WHERE NroAsiento = ?"), {asiento});
+        if (a.Valor(0).toLongLong() != renglones || Importe::Desde(a.Valor(1)) != Importe::Desde(a.Valor(2)) ||
+            Importe::Desde(a.Valor(1)) != Importe::Desde(m.Valor(5)))
+            problemas << quien + QStringLiteral(": asiento");
+        if (planilla >= 0 &&
+            contar(QStringLiteral("SELECT COUNT(*) FROM PlanillaBanco WHERE Comprobante = ?"),
+                   {QStringLiteral("RECIBO ") + QStringLiteral("%1-%2").arg(m.Valor(2).toLongLong(), 4, 10, QLatin1Char('0'))
+                                                    .arg(m.Valor(3).toLongLong(), 8, 10, QLatin1Char('0'))}) != planilla)
+            problemas << quien + QStringLiteral(": planilla de bancos");
+        if (ctacte >= 0 && contar(QStringLiteral("SELECT COUNT(*) FROM CtaCte WHERE TipoComprobanteId = ? AND Prefijo = ? AND Nro = ? "
+                                                 "AND NroAsiento = ?"),
+                                  {m.Valor(1), m.Valor(2), m.Valor(3), asiento}) != ctacte)
+            problemas << quien + QStringLiteral(": cuenta corriente");
+    }
+    // Nada suelto de un comprobante que no está.
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM MovCajaDetalle")) != comprobantes * renglones) problemas << QStringLiteral("renglones sueltos");
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM Asientos")) != comprobantes * renglones) problemas << QStringLiteral("asientos sueltos");
+    if (planilla >= 0 && contar(QStringLiteral("SELECT COUNT(*) FROM PlanillaBanco")) != comprobantes * planilla)
+        problemas << QStringLiteral("planilla de bancos suelta");
+    if (ctacte >= 0 && contar(QStringLiteral("SELECT COUNT(*) FROM CtaCte")) != comprobantes * ctacte)
+        problemas << QStringLiteral("cuenta corriente suelta");
+    // Los números: sin repetir ni saltear.
+    for (const char* columna : {"Nro", "NroFormulario", "AsientoId"}) {
+        Recordset n = GetRs(QStringLiteral("SELECT COUNT(DISTINCT %1), MIN(%1), MAX(%1) FROM MovCaja").arg(QLatin1String(columna)));
+        if (comprobantes > 0 && (n.Valor(0).toLongLong() != comprobantes || n.Valor(2).toLongLong() - n.Valor(1).toLongLong() + 1 != comprobantes))
+            problemas << QStringLiteral("%1 repetido o salteado").arg(QLatin1String(columna));
+    }
+    return problemas;
+}

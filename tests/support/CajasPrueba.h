@@ -117,6 +117,14 @@ Recordset chequesPrueba(const std::vector<ChequePrueba>& cheques);
 ///       graba recibos con su cuenta corriente (grabar y GrabarCtaCte en una transacción) sin parar;
 ///       escribe "ok <MovCajaId>" después de cada Commit (la prueba lo mata en cualquier momento)
 int HijoCajas(const QStringList& argumentos);
+/// Lo que falta o sobra en los comprobantes de caja grabados (vacía: todo entero): cada comprobante
+/// con sus `renglones` renglones, cada uno apuntando a un renglón de su asiento; su asiento con esos
+/// renglones y cuadrado; `planilla` filas de la planilla de bancos y `ctacte` filas de cuenta corriente
+/// con su identidad; ninguna fila suelta; números de comprobante, formulario y asiento sin repetir
+/// ni saltear. La prueba de corte y la de programas a la vez lo usan (y las que agreguen pasos a la
+/// cadena de grabación del hijo, con sus cuentas).
+QStringList comprobantesCajaIncompletos(int renglones, int planilla, int ctacte);
+
 /// Los recibos que graba el proceso hijo: caja 600 en efectivo, 400 al banco con transferencia y
 /// 1.000 al haber de la parte, con un cheque recibido de 250 (su cuenta corriente: el cheque y 750).
 ComprobanteCajaPrueba reciboDelHijo(qint64 caja, qint64 deudores, qint64 banco, qint64 cliente);
