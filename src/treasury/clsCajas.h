@@ -252,7 +252,8 @@ public:
     /// Después, el objeto tiene el encabezado y los renglones grabados (MovCajaId, AsientoId) para la
     /// cuenta corriente; mblnAlta queda como estaba (la ventana sigue mostrando lo que se cargó).
     /// Si falla, el encabezado y los renglones en memoria quedan como estaban (salvo los números
-    /// provisorios), listos para corregir y volver a grabar.
+    /// provisorios), listos para corregir y volver a grabar. Si la transacción de quien llama se
+    /// deshace después, el comprobante no quedó y grabar lo vuelve a grabar como nuevo.
     bool grabar() override;
 
     // ---- cuenta corriente (clsCajasCtaCte.cpp)

@@ -129,8 +129,11 @@ bool clsCajas::grabar() {
             throw ErrorErp(Err::ObjetoNoEstablecido,
                            QStringLiteral("El comprobante no tiene sus renglones cargados (Agregar o FindDetalle)."));
         // Un comprobante grabado no se graba otra vez: volvería a numerarse y su asiento quedaría dos
-        // veces. Se cambia anulándolo y cargándolo de nuevo.
-        if (!rs_.Valor(QStringLiteral("MovCajaId")).isNull())
+        // veces. Se cambia anulándolo y cargándolo de nuevo. (Uno cuya grabación deshizo después la
+        // transacción de quien llama ya no está: se graba como nuevo.)
+        const QVariant grabado = rs_.Valor(QStringLiteral("MovCajaId"));
+        if (!grabado.isNull() &&
+            GetRs(QStringLiteral("SELECT COUNT(*) FROM MovCaja WHERE MovCajaId = ?"), {grabado}).Valor(0).toLongLong() > 0)
             throw ErrorErp::Negocio(QStringLiteral("El comprobante ya está grabado: para cambiarlo hay que anularlo y cargarlo de nuevo."));
 
         // 1. El límite de extracción pregunta: solo sin transacción abierta (con una, quien llama ya

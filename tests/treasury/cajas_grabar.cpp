@@ -188,6 +188,21 @@ TEST_P(GrabarCajas, LosRechazosNoDejanNadaYElComprobanteSePuedeCorregirYGrabar) 
     // Grabado, no se graba otra vez (su asiento quedaría dos veces).
     EXPECT_EQ(NumeroDeError([&] { cajas.grabar(); }), Err::Negocio);
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MovCaja")), 1);
+
+    // En la transacción de la ventana: si algo después lo deshace, el comprobante no quedó y se
+    // vuelve a grabar entero, con los números que le tocan entonces.
+    clsCajas ventana;
+    cargarComprobanteCaja(ventana, Recibo());
+    {
+        Transaccion t;
+        ASSERT_TRUE(ventana.grabar());
+        EXPECT_EQ(ventana.Campos("Nro").toLongLong(), 2);
+    }
+    EXPECT_EQ(Filas()[0], 1);
+    ASSERT_TRUE(ventana.grabar());
+    EXPECT_EQ(ventana.Campos("Nro").toLongLong(), 2);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MovCajaDetalle WHERE MovCajaId = ?"), {ventana.Campos("MovCajaId")}), 3);
+    EXPECT_EQ(comprobantesCajaIncompletos(3, 1, -1), QStringList());
 }
 
 TEST_P(GrabarCajas, ElLimiteDeExtraccionPreguntaFueraDeLaTransaccion) {
