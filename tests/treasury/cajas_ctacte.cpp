@@ -50,6 +50,7 @@ public:
     }
     static QDate Vence() { return QDate(2024, 3, 30); }
     qint64 perez = 0, gomez = 0, retencion = 0, gastos = 0, iva = 0;
+    qint64 aplicacion = 0;   // la aplicación de pago que arma un caso
 };
 
 /// Lo que se espera de una fila escrita (en el orden en que se escriben).
@@ -133,9 +134,9 @@ TEST_P(CtaCteCajas, CadaComprobanteEscribeSusFilasDeCuentaCorriente) {
                                          {{"Nro", 1}, {"ClienteId", P(t)}, {"Tomado", 0}});
              crearFila(QStringLiteral("AplicacionesPagoDetalle"), QStringLiteral("AplicacionPagoDetalleId"),
                        {{"AplicacionPagoId", ap}, {"Nro", 1}, {"MoComprobante", 12}, {"Debe", QVariant::fromValue(Importe(700))}});
-             Opciones::Activar(QStringLiteral("AplicacionDePrueba"), {{QString(), QString::number(ap)}});
+             t.aplicacion = ap;
          },
-         [](const CtaCteCajas& t) { return t.Recibo().aplicacion(ValorOpcion(QStringLiteral("AplicacionDePrueba")).toLongLong()); },
+         [](const CtaCteCajas& t) { return t.Recibo().aplicacion(t.aplicacion); },
          {{600, abr10}}, {}, {},
          {{P, 600, 0, abr10, "", 1}, {P, 400, 0, QDate(2024, 3, 30), "", 0, "COBRO", 0, QVariant::fromValue(Importe(300))}}},
         {"retencion fija sin parte: su fila cancelada y el resto al comprobante",
@@ -157,11 +158,9 @@ TEST_P(CtaCteCajas, CadaComprobanteEscribeSusFilasDeCuentaCorriente) {
         {"aplicado: cheques y comprobante cancelados",
          [](CtaCteCajas& t) {
              Opciones::Activar(QStringLiteral("InstCanceladoSiAplicado"));
-             Opciones::Activar(QStringLiteral("AplicacionDePrueba"),
-                               {{QString(), QString::number(crearFila(QStringLiteral("AplicacionesPago"), QStringLiteral("AplicacionPagoId"),
-                                                                      {{"Nro", 1}, {"ClienteId", P(t)}}))}});
+             t.aplicacion = crearFila(QStringLiteral("AplicacionesPago"), QStringLiteral("AplicacionPagoId"), {{"Nro", 2}, {"ClienteId", P(t)}});
          },
-         [](const CtaCteCajas& t) { return t.Recibo().aplicacion(ValorOpcion(QStringLiteral("AplicacionDePrueba")).toLongLong()); },
+         [](const CtaCteCajas& t) { return t.Recibo().aplicacion(t.aplicacion); },
          {{300, abr10}}, {}, {}, {{P, 300, 0, abr10, "", 1}, {P, 700, 0, QDate(2024, 3, 30), "", 1}}},
         {"sin filas de cheques: el comprobante entero",
          [](CtaCteCajas&) { Opciones::Activar(QStringLiteral("InstSinFilasCheque")); },
