@@ -94,3 +94,44 @@ INSERT INTO Bancos (BancoId, Nombre) VALUES ('285', 'BANCO MACRO');
 INSERT INTO Bancos (BancoId, Nombre) VALUES ('330', 'NUEVO BANCO DE SANTA FE');
 INSERT INTO TipoCtasBancarias (TipoCtaBancariaId, Nombre) VALUES (1, 'CUENTA CORRIENTE');
 INSERT INTO TipoCtasBancarias (TipoCtaBancariaId, Nombre) VALUES (2, 'CAJA DE AHORRO');
+
+-- paso 3 demostracion
+-- Provincias, partidos y localidades de la ONCCA de la zona de la demostración, los
+-- establecimientos de dos partes (uno es el domicilio fiscal de GOMEZ; la planta de O'HIGGINS
+-- lleva su número de planta), una subcuenta y los tipos de subcuenta.
+INSERT INTO ONCCAProvincias (ONCCAProvinciaId, Nombre) VALUES (1, 'BUENOS AIRES');
+INSERT INTO ONCCAProvincias (ONCCAProvinciaId, Nombre) VALUES (3, 'CORDOBA');
+INSERT INTO ONCCAProvincias (ONCCAProvinciaId, Nombre) VALUES (12, 'SANTA FE');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (1074, 'PERGAMINO');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (3049, 'MARCOS JUAREZ');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (3126, 'UNION');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (12014, 'CASEROS');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (12021, 'CONSTITUCION');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (12084, 'ROSARIO');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (12105, 'SAN LORENZO');
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (10125, 'PERGAMINO', 1, 1074);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (30410, 'MARCOS JUAREZ', 3, 3049);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (31207, 'BELL VILLE', 3, 3126);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (21405, 'CASILDA', 12, 12014);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (21412, 'SANFORD', 12, 12014);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (21510, 'VILLA CONSTITUCION', 12, 12021);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (22010, 'ROSARIO', 12, 12084);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (22250, 'SAN LORENZO', 12, 12105);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (22262, 'SAN JERONIMO SUD', 12, 12105);
+INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta,
+  cuit, NroRENSPA, EsDomicilioFiscal, baja, borrado)
+  SELECT ClienteId, 'LA ESPERANZA', 'RUTA 33 KM 780', 0, '2170', 21405, '', 12, '20-12345678-6', '21.062.0.00123/00', 1, 0, 0
+  FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta,
+  cuit, NroRENSPA, EsDomicilioFiscal, baja, borrado)
+  SELECT ClienteId, 'EL OMBU', 'CAMINO RURAL A SANFORD', 0, '2173', 21412, '', 25, '20-12345678-6', '', 0, 0, 0
+  FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta,
+  cuit, NroRENSPA, EsDomicilioFiscal, baja, borrado)
+  SELECT ClienteId, 'PLANTA CASILDA', 'RUTA 33 KM 12', 0, '2170', 21405, '000123', 0, '30-70123456-8', '', 1, 0, 0
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO TiposSubCtas (TipoSubCtaId, NOMBRE) VALUES (1, 'PRODUCTOR');
+INSERT INTO TiposSubCtas (TipoSubCtaId, NOMBRE) VALUES (2, 'ARRENDATARIO');
+INSERT INTO ClientesReferencias (ClienteId, Nombre, NroCtaCte, Tel, baja, borrado)
+  SELECT ClienteId, 'GOMEZ JUAN CARLOS Y GOMEZ HNOS. S.H.', 101, '(0341) 555-0121', 0, 0
+  FROM Clientes WHERE NroCtaCte = 1;
