@@ -96,9 +96,8 @@ INSERT INTO TipoCtasBancarias (TipoCtaBancariaId, Nombre) VALUES (1, 'CUENTA COR
 INSERT INTO TipoCtasBancarias (TipoCtaBancariaId, Nombre) VALUES (2, 'CAJA DE AHORRO');
 
 -- paso 3 demostracion
--- Provincias, partidos y localidades de la ONCCA de la zona de la demostración, los
--- establecimientos de dos partes (uno es el domicilio fiscal de GOMEZ; la planta de O'HIGGINS
--- lleva su número de planta), una subcuenta y los tipos de subcuenta.
+-- Provincias, partidos y localidades de la ONCCA de la zona de la demostración (las que ofrece la
+-- ventana de los establecimientos) y los tipos de subcuenta de las referencias.
 INSERT INTO ONCCAProvincias (ONCCAProvinciaId, Nombre) VALUES (1, 'BUENOS AIRES');
 INSERT INTO ONCCAProvincias (ONCCAProvinciaId, Nombre) VALUES (3, 'CORDOBA');
 INSERT INTO ONCCAProvincias (ONCCAProvinciaId, Nombre) VALUES (12, 'SANTA FE');
@@ -118,20 +117,5 @@ INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAP
 INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (22010, 'ROSARIO', 12, 12084);
 INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (22250, 'SAN LORENZO', 12, 12105);
 INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (22262, 'SAN JERONIMO SUD', 12, 12105);
-INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta,
-  cuit, NroRENSPA, EsDomicilioFiscal, baja, borrado)
-  SELECT ClienteId, 'LA ESPERANZA', 'RUTA 33 KM 780', 0, '2170', 21405, '', 12, '20-12345678-6', '21.062.0.00123/00', 1, 0, 0
-  FROM Clientes WHERE NroCtaCte = 1;
-INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta,
-  cuit, NroRENSPA, EsDomicilioFiscal, baja, borrado)
-  SELECT ClienteId, 'EL OMBU', 'CAMINO RURAL A SANFORD', 0, '2173', 21412, '', 25, '20-12345678-6', '', 0, 0, 0
-  FROM Clientes WHERE NroCtaCte = 1;
-INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta,
-  cuit, NroRENSPA, EsDomicilioFiscal, baja, borrado)
-  SELECT ClienteId, 'PLANTA CASILDA', 'RUTA 33 KM 12', 0, '2170', 21405, '000123', 0, '30-70123456-8', '', 1, 0, 0
-  FROM Clientes WHERE NroCtaCte = 3;
 INSERT INTO TiposSubCtas (TipoSubCtaId, NOMBRE) VALUES (1, 'PRODUCTOR');
 INSERT INTO TiposSubCtas (TipoSubCtaId, NOMBRE) VALUES (2, 'ARRENDATARIO');
-INSERT INTO ClientesReferencias (ClienteId, Nombre, NroCtaCte, Tel, baja, borrado)
-  SELECT ClienteId, 'GOMEZ JUAN CARLOS Y GOMEZ HNOS. S.H.', 101, '(0341) 555-0121', 0, 0
-  FROM Clientes WHERE NroCtaCte = 1;

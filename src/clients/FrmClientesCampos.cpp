@@ -36,7 +36,7 @@ FrmClientesCampos::FrmClientesCampos(QWidget* padre) : FrmSubregistro(clsCliente
             auto* t = new QLineEdit(datos);
             t->setObjectName(QStringLiteral("Txt"));
             t->setProperty("Index", i);
-            t->setGeometry(FormularioABM::Px(1635), FormularioABM::Px(filas[i]), FormularioABM::Px(6060),
+            t->setGeometry(FormularioABM::Px(1860), FormularioABM::Px(filas[i]), FormularioABM::Px(5835),
                            FormularioABM::Px(form_.altoControl));
             t->setEnabled(false);
             txt_[size_t(i)] = t;

@@ -6,6 +6,7 @@
 #include "clients/FrmClientesCampos.h"
 #include "clients/clsClientesCampos.h"
 #include "core/abm/clsABM.h"
+#include "core/base/Formato.h"
 #include "core/sesion/Opciones.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -388,5 +389,26 @@ TEST_P(CamposPadron, LasBusquedasDeCerealesYLaPlanta) {
 }
 
 ERP_INSTANCIAR_MOTORES(CamposPadron);
+
+class DemostracionCampos : public PruebaConBase {};
+
+TEST_P(DemostracionCampos, LaEmpresaDeDemostracionTraeLocalidadesDeLaOnccaConPartidoYProvincia) {
+    basConexiones::RegistrarBase("democampos", "empresa");
+    basConexiones::RegistrarBase("democampos", "demostracion");
+    auto tabla = [](const char* t) { return basConexiones::Tabla("democampos", t); };
+    // Cada localidad con su partido y su provincia (la ventana los muestra), código de 5 cifras.
+    Recordset r = basConexiones::GetRs(QStringLiteral("SELECT L.ONCCALocalidadId, P.Nombre, Pr.Nombre FROM %1 L "
+                                                      "LEFT JOIN %2 P ON L.ONCCAPartidoId = P.ONCCAPartidoId "
+                                                      "LEFT JOIN %3 Pr ON L.ONCCAProvinciaId = Pr.ONCCAProvinciaId")
+                                           .arg(tabla("ONCCALocalidades"), tabla("ONCCAPartidos"), tabla("ONCCAProvincias")));
+    EXPECT_GE(r.RecordCount(), 5);
+    for (; !r.Eof(); r.MoveNext()) {
+        EXPECT_EQ(Formato::Texto(r.Valor(0)).size(), 5);
+        EXPECT_FALSE(r.Valor(1).isNull()) << Formato::Texto(r.Valor(0)).toStdString();
+        EXPECT_FALSE(r.Valor(2).isNull()) << Formato::Texto(r.Valor(0)).toStdString();
+    }
+}
+
+ERP_INSTANCIAR_MOTORES(DemostracionCampos);
 
 } // namespace

@@ -56,7 +56,8 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
                                                 "frmOrdMarcas", "frmOrdModelos", "FrmDtoCategorias", "mnuReportes", "frmARDesigner",
                                                 "mnuPlanCuentas", "mnuPadron", "FrmClientes", "mnuPadron>CmdTabAux(0)",
                                                 "mnuPadron>CmdTabAux(2)", "mnuPadron>CmdTabAux(6)", "mnuPadron>CmdTabAux(11)",
-                                                "FrmClientesSocios", "frmClientesDomicilios"});
+                                                "mnuPadron>CmdTabAux(4)", "mnuPadron>CmdTabAux(8)", "FrmClientesSocios",
+                                                "frmClientesDomicilios", "FrmClientesCampos", "FrmClientesReferencias"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -89,8 +90,12 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(2) FrmClientesSocios"));
     EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(6) FrmClientesCuentasBancarias"));
     EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(11) frmClientesDomicilios"));
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(4) FrmClientesCampos"));
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(8) FrmClientesReferencias"));
     EXPECT_TRUE(s.Tiene("abrir FrmClientesSocios FrmClientesSocios"));
     EXPECT_TRUE(s.Tiene("abrir frmClientesDomicilios frmClientesDomicilios"));
+    EXPECT_TRUE(s.Tiene("abrir FrmClientesCampos FrmClientesCampos"));
+    EXPECT_TRUE(s.Tiene("abrir FrmClientesReferencias FrmClientesReferencias"));
 }
 
 } // namespace
