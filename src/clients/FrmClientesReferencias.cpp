@@ -28,6 +28,8 @@ FrmClientesReferencias::FrmClientesReferencias(QWidget* padre)
         for (QLabel* l : form_.lblData)
             if (l->buddy() == tipo) l->setText(QStringLiteral("Tipo"));
         form_.AjustarEtiquetas();
+        // El cuadro no se escribe ni se pega: cada tecla abre la búsqueda de los tipos.
+        tipo->setReadOnly(true);
         tipo->installEventFilter(this);
         QObject::connect(Controlador(), &clsABM::Display, this, [this] {
             try { MostrarTipo(); }
