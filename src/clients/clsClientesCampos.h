@@ -19,6 +19,7 @@
 // Las búsquedas de los destinos, los orígenes y los partidos, el domicilio fiscal y la planta
 // son para las pantallas de cereales.
 #include "clients/clsSubregistro.h"
+#include <initializer_list>
 
 class clsClientesCampos : public clsSubregistro {
 public:
