@@ -36,7 +36,8 @@ void clsSubregistro::Find(QWidget* Txt1, QWidget* Txt2, const QString& strBuscar
         QString sql = def_.sqlBusqueda;
         QVariantList valores;
         if (conFiltro) {
-            sql += QStringLiteral(" WHERE ") + ColumnaTitular(sub_.aliasBusqueda, true) + QStringLiteral(" = ?");
+            sql += QStringLiteral(" WHERE ") + ColumnaTitular(sub_.aliasBusqueda, true) + QStringLiteral(" = ?") +
+                   CondicionFiltrada(sub_.aliasBusqueda);
             valores << mlngFiltro;
         }
         AbrirBusqueda(sql + QStringLiteral(" ORDER BY 2"), valores, Txt1, Txt2, strBuscar);
@@ -45,8 +46,8 @@ void clsSubregistro::Find(QWidget* Txt1, QWidget* Txt2, const QString& strBuscar
 }
 
 QString clsSubregistro::SqlGrilla(bool conFiltro) const {
-    return def_.sqlGrilla + QStringLiteral(" WHERE ") + ColumnaTitular(sub_.aliasGrilla, conFiltro) +
-           QStringLiteral(" = ? ORDER BY 1");
+    return SelectGrilla() + QStringLiteral(" WHERE ") + ColumnaTitular(sub_.aliasGrilla, conFiltro) + QStringLiteral(" = ?") +
+           (conFiltro ? CondicionFiltrada(sub_.aliasGrilla) : QString()) + QStringLiteral(" ORDER BY 1");
 }
 
 void clsSubregistro::Cargar_Grilla(Grilla& fgrGrilla) { Cargar_Grilla(&fgrGrilla, 0); }

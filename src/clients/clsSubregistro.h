@@ -64,6 +64,11 @@ protected:
     void AntesDeGrabar() override;
     /// La consulta de la grilla para las filas de un titular (un solo "?": su ClienteId).
     virtual QString SqlGrilla(bool conFiltro) const;
+    /// El SELECT de la grilla sin WHERE ni ORDER BY; por omisión el de la definición.
+    virtual QString SelectGrilla() const { return def_.sqlGrilla; }
+    /// Condición que se agrega a la del titular cuando la clase está filtrada (búsqueda y
+    /// grilla), con el alias de la tabla en esa consulta: " AND ..." sin valores ligados, o nada.
+    virtual QString CondicionFiltrada(const QString& alias) const { Q_UNUSED(alias) return QString(); }
     /// "alias.columna" del titular en una consulta: la del filtro (verificada) o ClienteId.
     QString ColumnaTitular(const QString& alias, bool conFiltro) const;
 

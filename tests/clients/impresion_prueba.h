@@ -10,7 +10,7 @@
 //   12 CASTRO LUIS   PROVEEDORES (02)  NORTE  GARCIA  TRANSPORTES RIVAS  SANTA FE  RAFAELA    -         1  dada de baja
 //   3  DIAZ EVA      PROVEEDORES (02)  NORTE  LOPEZ   -                  SANTA FE  SUNCHALES  -         1  baja sin dato
 #include "padron_prueba.h"
-#include "../reports/reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "core/sesion/Opciones.h"
 #include "reports/GrabadorReportes.h"
 #include "reports/basReportes.h"

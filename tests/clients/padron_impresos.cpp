@@ -49,14 +49,7 @@ protected:
         clsReportServer srv;
         for (const auto& [nombre, valor] : p.Valores) srv.AgregarDatosReporte(nombre, valor);
         EXPECT_TRUE(srv.ExportReport(p.Numero, p.Filas, QStringLiteral("PDF"), pdf)) << p.Numero;
-        QStringList renglones;
-        const QStringList hojas = PruebaReportes::PaginasPdf(pdf);
-        for (int i = 0; i < hojas.size(); ++i) {
-            if (i > 0) renglones << QStringLiteral("--- hoja ---");
-            for (const QString& r : hojas[i].split(QLatin1Char('\n')))
-                if (!r.simplified().isEmpty()) renglones << r.normalized(QString::NormalizationForm_KC).simplified();
-        }
-        return renglones;
+        return PruebaReportes::RenglonesPdf(pdf);
     }
     static QStringList Lineas(const QString& archivo) {
         return QString::fromUtf8(Esperado(archivo)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

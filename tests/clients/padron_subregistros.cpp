@@ -1,14 +1,15 @@
-// Las ventanas de los subregistros de una parte (contactos, integrantes, cuentas bancarias y
-// domicilios) abiertas desde la ventana del padrón, fuera de pantalla y en los dos motores: el
-// alta y la edición para la parte, la búsqueda limitada a ella, la recarga de una sola grilla del
-// padrón, los campos obligatorios, la activación que no pulsa nada, los derechos, los movimientos
-// del padrón de afiliados y el CBU.
+// Las ventanas de los subregistros de una parte (contactos, integrantes, cuentas bancarias,
+// domicilios y, en lo que comparten, establecimientos y referencias) abiertas desde la ventana del
+// padrón, fuera de pantalla y en los dos motores: el alta y la edición para la parte, la búsqueda
+// limitada a ella, la recarga de una sola grilla del padrón, los campos obligatorios, la
+// activación que no pulsa nada, los derechos, los movimientos del padrón de afiliados y el CBU.
 #include "padron_prueba.h"
 #include "clients/FrmSubregistro.h"
 #include "clients/clsClientesContactos.h"
 #include "clients/clsClientesCuentasBancarias.h"
 #include "clients/clsClientesSocios.h"
 #include "core/abm/clsABM.h"
+#include "core/base/Formato.h"
 #include "core/principal/MDIMenu.h"
 #include "core/sesion/Opciones.h"
 #include <QAction>
@@ -44,71 +45,14 @@ struct CargasContadas {
     }
 };
 
-/// Un subregistro con su ventana, su tabla y los botones y la grilla que lo abren en el padrón.
-struct Sub {
-    const char* ventana;
-    const char* tabla;
-    const char* clave;
-    int grilla, agregar, editar;
-    const char* titulo;
-};
-const Sub Contactos{"FrmClientesContactos", "ClientesContactos", "ClienteContactoId", 0, 0, 1, "Contactos"};
-const Sub Socios{"FrmClientesSocios", "ClientesSocios", "ClienteSocioId", 1, 2, 3, "Socios"};
-const Sub Cuentas{"FrmClientesCuentasBancarias", "ClientesCtasBancarias", "ClienteCtaBancariaId", 3, 6, 7,
-                          "Cuentas Bancarias"};
-const Sub Domicilios{"frmClientesDomicilios", "ClientesDomicilios", "ClienteDomicilioId", 5, 11, 10, "Domicilios"};
-
-class SubregistrosPadron : public PruebaVentanaPadron {
+class SubregistrosPadron : public PruebaSubregistros {
 protected:
     void SetUp() override {
-        PruebaVentanaPadron::SetUp();
+        PruebaSubregistros::SetUp();
         EjecutarDirecto("INSERT INTO Bancos (BancoId, Nombre) VALUES ('007', 'BANCO DE GALICIA'), ('011', 'BANCO DE LA NACION')");
         EjecutarDirecto("INSERT INTO TipoCtasBancarias (TipoCtaBancariaId, Nombre) VALUES (1, 'CUENTA CORRIENTE'), "
                         "(2, 'CAJA DE AHORRO')");
-        gomez = crearCliente(ClientePrueba("GOMEZ JUAN").nro(1));
-        perez = crearCliente(ClientePrueba("PEREZ ANA").nro(2));
     }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<FrmSubregistro*>(w)) delete w;
-        PruebaVentanaPadron::TearDown();
-    }
-    /// La ventana de subregistro abierta con ese nombre (activa), o nullptr.
-    static FrmSubregistro* Abierta(const QString& nombre) {
-        for (QWidget* v : QApplication::topLevelWidgets())
-            if (v->isVisible() && v->objectName() == nombre)
-                if (auto* s = qobject_cast<FrmSubregistro*>(v)) {
-                    (void)QTest::qWaitForWindowActive(s, 2000);
-                    return s;
-                }
-        return nullptr;
-    }
-    /// Una fila del subregistro para una parte, con sus columnas.
-    static qint64 Fila(const Sub& s, qint64 cliente, QMap<QString, QVariant> columnas) {
-        columnas["ClienteId"] = cliente;
-        return crearFila(s.tabla, s.clave, columnas);
-    }
-    static int Filas(const Sub& s, const QString& condicion = "1 = 1") {
-        return ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(s.tabla, condicion)).toInt();
-    }
-    /// El usuario VENTAS ve el padrón sin poder editarlo; Perez no tiene el padrón.
-    void IngresarSinEdicion() {
-        Usuario(30, "VENTAS", "ventas");
-        Perfil(30, "Ventas", 0, {"mnuAbm", "mnuPadron"});
-        Asignar(30, 30);
-        EjecutarDirecto(QStringLiteral("INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId, sistemaid) "
-                                       "SELECT 30, MenuId, 0, 4 FROM Menu WHERE Nombre = 'mnuPadron'"),
-                        {}, S());
-        ASSERT_EQ(basUsuarios::VrificaUsuario(QStringLiteral("VENTAS"), QStringLiteral("ventas")), basUsuarios::IngresoAceptado);
-    }
-    /// ¿Se ven "&Agregar", "&Editar" y "&Borrar"?
-    static QString BotonesDeEdicion(FrmSubregistro* v) {
-        QString r;
-        for (int i : {0, 1, 2}) r += v->Form().CmdABM[size_t(i)]->isHidden() ? '-' : 'x';
-        return r;
-    }
-
-    qint64 gomez = 0, perez = 0;
 };
 
 TEST_P(SubregistrosPadron, CadaVentanaAgregaYEditaLasFilasDeLaParteDelPadron) {
@@ -121,8 +65,9 @@ TEST_P(SubregistrosPadron, CadaVentanaAgregaYEditaLasFilasDeLaParteDelPadron) {
     const Caso casos[] = {
         {&Contactos, {{1, "lopez maria"}, {2, "4440001"}, {4, "gerente"}}, "Nombre", "LOPEZ MARIA", {{"Nombre", "AJENO"}}},
         {&Socios, {{1, "lopez maria"}, {3, "20111222"}}, "Nombre", "LOPEZ MARIA", {{"Nombre", "AJENO"}}},
-        {&Cuentas, {{1, "0110555120000098765432"}}, "NroCuenta", "2000009876543", {{"CBU", "0070000000000000000000"}}},
+        {&CuentasBancarias, {{1, "0110555120000098765432"}}, "NroCuenta", "2000009876543", {{"CBU", "0070000000000000000000"}}},
         {&Domicilios, {{8, "san martin"}, {1, "1234"}}, "calle", "SAN MARTIN", {{"calle", "AJENA"}}},
+        {&Referencias, {{1, "lopez maria"}, {2, "15"}, {3, "4440001"}}, "Nombre", "LOPEZ MARIA", {{"Nombre", "AJENA"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.s->ventana);
@@ -202,6 +147,8 @@ TEST_P(SubregistrosPadron, SinNombreOSinCalleNoSeGrabaYSigueEscribiendo) {
         {&Contactos, 1, 2, "Ingrese Datos, es Obligatorio el Campo:  Nombre"},
         {&Socios, 1, 3, "Ingrese Datos, es Obligatorio el Campo:  Nombre"},
         {&Domicilios, 8, 1, "Ingrese Datos, es Obligatorio el Campo:  Calle"},
+        {&Campos, 1, 2, "Ingrese Datos, es Obligatorio el Campo:  Nombre"},
+        {&Referencias, 1, 2, "Ingrese Datos, es Obligatorio el Campo:  Nombre"},
     };
     FrmClientes* w = Abrir();
     for (const Caso& c : casos) {
@@ -316,7 +263,7 @@ TEST_P(SubregistrosPadron, DerechosDelPadronYVentanaSinParte) {
     {
         SCOPED_TRACE("sin el padrón");
         ASSERT_EQ(basUsuarios::VrificaUsuario(QStringLiteral("Perez"), QStringLiteral("Secreta")), basUsuarios::IngresoAceptado);
-        for (const Sub* s : {&Contactos, &Socios, &Cuentas, &Domicilios}) {
+        for (const Sub* s : {&Contactos, &Socios, &CuentasBancarias, &Domicilios, &Campos, &Referencias}) {
             dialogos().Limpiar();
             EXPECT_EQ(basPadron::AbrirVentana(s->ventana), nullptr) << s->ventana;
             EXPECT_TRUE(Mostro(dialogos(), "No tiene permiso para abrir el Padrón de Clientes")) << s->ventana;
@@ -465,7 +412,7 @@ TEST_P(SubregistrosPadron, MovimientosDeLosIntegrantesEnElPadronDeAfiliados) {
 }
 
 TEST_P(SubregistrosPadron, ElCbuDeduceElBancoLaSucursalYLaCuenta) {
-    const qint64 cuenta = Fila(Cuentas, gomez, {{"CBU", "ANTERIOR"}});
+    const qint64 cuenta = Fila(CuentasBancarias, gomez, {{"CBU", "ANTERIOR"}});
     struct Caso {
         const char* cbu;
         const char* banco, *sucursal, *nro;   // lo que muestran los cuadros y queda en la fila
@@ -484,9 +431,9 @@ TEST_P(SubregistrosPadron, ElCbuDeduceElBancoLaSucursalYLaCuenta) {
         SCOPED_TRACE(c.cbu);
         EjecutarDirecto("UPDATE ClientesCtasBancarias SET CBU = 'ANTERIOR', BancoId = NULL, Sucursal = NULL, NroCuenta = NULL");
         w->CargarGrillas();
-        w->FgrData(Cuentas.grilla)->SetRow(1);
-        w->CmdTabAux(Cuentas.editar)->click();
-        FrmSubregistro* v = Abierta(Cuentas.ventana);
+        w->FgrData(CuentasBancarias.grilla)->SetRow(1);
+        w->CmdTabAux(CuentasBancarias.editar)->click();
+        FrmSubregistro* v = Abierta(CuentasBancarias.ventana);
         ASSERT_NE(v, nullptr);
         const FormularioABM& f = v->Form();
         f.TxtData[1]->clear();

@@ -56,7 +56,9 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
                                                 "frmOrdMarcas", "frmOrdModelos", "FrmDtoCategorias", "mnuReportes", "frmARDesigner",
                                                 "mnuPlanCuentas", "mnuPadron", "FrmClientes", "mnuPadron>CmdTabAux(0)",
                                                 "mnuPadron>CmdTabAux(2)", "mnuPadron>CmdTabAux(6)", "mnuPadron>CmdTabAux(11)",
-                                                "FrmClientesSocios", "frmClientesDomicilios", "FrmImprimirPadron"});
+                                                "mnuPadron>CmdTabAux(4)", "mnuPadron>CmdTabAux(8)", "FrmClientesSocios",
+                                                "frmClientesDomicilios", "FrmClientesCampos", "FrmClientesReferencias",
+                                                "FrmImprimirPadron"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -89,10 +91,14 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(2) FrmClientesSocios"));
     EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(6) FrmClientesCuentasBancarias"));
     EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(11) frmClientesDomicilios"));
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(4) FrmClientesCampos"));
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(8) FrmClientesReferencias"));
     EXPECT_TRUE(s.Tiene("abrir FrmClientesSocios FrmClientesSocios"));
     EXPECT_TRUE(s.Tiene("abrir frmClientesDomicilios frmClientesDomicilios"));
     // La pantalla de los listados del padrón, por su nombre con el derecho del padrón.
     EXPECT_TRUE(s.Tiene("abrir FrmImprimirPadron FrmImprimirPadron")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmClientesCampos FrmClientesCampos"));
+    EXPECT_TRUE(s.Tiene("abrir FrmClientesReferencias FrmClientesReferencias"));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // con la sangría y el nombre de cada nivel o los dos lados de cada grupo, y el texto de las hojas
 // impresas contra los archivos esperados (escritos a mano en tests/ledger/esperados).
 #include "plan_prueba.h"
-#include "../reports/reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "reports/GrabadorReportes.h"
 #include "reports/clsReportServer.h"
 #include <QDir>
@@ -49,14 +49,7 @@ protected:
         const QString pdf = QDir(carpeta()).filePath(QStringLiteral("%1.pdf").arg(numero));
         clsReportServer srv;
         EXPECT_TRUE(srv.ExportReport(numero, filas, QStringLiteral("PDF"), pdf));
-        QStringList renglones;
-        const QStringList hojas = PruebaReportes::PaginasPdf(pdf);
-        for (int i = 0; i < hojas.size(); ++i) {
-            if (i > 0) renglones << QStringLiteral("--- hoja ---");
-            for (const QString& r : hojas[i].split(QLatin1Char('\n')))
-                if (!r.simplified().isEmpty()) renglones << r.normalized(QString::NormalizationForm_KC).simplified();
-        }
-        return renglones;
+        return PruebaReportes::RenglonesPdf(pdf);
     }
     static QStringList Esperado(const QString& archivo) {
         QFile f(QStringLiteral(ERP_FUENTES "/tests/ledger/esperados/") + archivo);

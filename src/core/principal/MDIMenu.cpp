@@ -304,8 +304,13 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                              : activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
         lineas << QStringLiteral("abrir %1 %2").arg(p, nombre);
         if (!captura.isEmpty()) (suelta ? suelta : static_cast<QWidget*>(this))->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
-        for (QMdiSubWindow* sub : area_->subWindowList()) sub->close();
-        if (suelta) suelta->close();
+        // La sonda no cierra como el usuario: una ventana que se está editando se negaría con un
+        // mensaje que nadie contesta. Se quitan sin preguntar antes de la próxima apertura.
+        for (QMdiSubWindow* sub : area_->subWindowList()) {
+            area_->removeSubWindow(sub);
+            delete sub;
+        }
+        if (suelta) delete suelta;
     }
     lineas << QStringLiteral("usuario %1").arg(Sistema().Usuario);
     QFile f(archivo);

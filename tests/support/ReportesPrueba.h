@@ -94,6 +94,20 @@ inline QStringList PaginasPdf(const QString& archivo) {
     return paginas;
 }
 
+/// Las hojas de un PDF impreso como renglones sin blancos de más, cada hoja seguida de
+/// "--- hoja ---" (salvo la última); las ligaduras de la letra ("ﬁ") vuelven a sus letras. Para
+/// comparar un impreso con un archivo de renglones esperados escrito a mano.
+inline QStringList RenglonesPdf(const QString& archivo) {
+    QStringList renglones;
+    const QStringList hojas = PaginasPdf(archivo);
+    for (int i = 0; i < hojas.size(); ++i) {
+        if (i > 0) renglones << QStringLiteral("--- hoja ---");
+        for (const QString& r : hojas[i].split(QLatin1Char('\n')))
+            if (!r.simplified().isEmpty()) renglones << r.normalized(QString::NormalizationForm_KC).simplified();
+    }
+    return renglones;
+}
+
 /// Los códigos de barras que se leen en la página `pagina` (desde 1) de un PDF impreso, como
 /// "I2/5:0010003...", "CODE-128:OT..00001234" o "EAN-13:779...", sin repetir y ordenados.
 inline QStringList CodigosPdf(const QString& pdf, int pagina) {
