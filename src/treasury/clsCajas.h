@@ -28,8 +28,18 @@
 //                           comprobante impreso, usuarios con movimientos) y el proveedor del reporte
 //   clsCajasNumeracion.cpp  números de comprobante, formulario y asiento; parámetros de la sección
 //                           de caja; forma de pago; controles de fecha y de imputaciones
+//   clsCajasGrabar.cpp      la grabación del comprobante con su asiento, la planilla de bancos, la
+//                           marca de la aplicación y el reparto de costos de fábrica
+//   clsCajasCtaCte.cpp      las filas de cuenta corriente del comprobante (con y sin comprobante de IVA)
 // Las ayudas comunes a todos (ceros a la izquierda, secciones de asiento, escritura de una
-// columna por su tipo) están en basCajas.h.
+// columna por su tipo) están en basCajas.h; las reglas de la cuenta corriente, en basCtaCte.h.
+//
+// Grabar un comprobante es una cadena (la ventana la corre en este orden):
+//   caja.ControlarExtraccion()        la pregunta del límite de extracción, antes de toda transacción
+//   caja.grabar()                     encabezado, renglones, asiento, planilla de bancos, aplicación tomada
+//   caja.GrabarCtaCte(...)            o GrabarCtaCteIVA(...) con comprobante de IVA: la cuenta corriente
+// Cada paso abre su transacción o se une a la que esté abierta (la de la ventana, que entonces
+// graba todo junto o nada).
 //
 // Opciones de la instalación que lee (todas apagadas por omisión):
 //   InstUsuarioAlAgregar        el comprobante nuevo lleva el usuario que ingresó
@@ -39,11 +49,17 @@
 //                               fija: el valor de la opción o, sin valor, la cuenta 832
 //   InstPlanSeisNiveles         las cuentas imputables son las de nivel "06" (si no, "04")
 //   InstNumeracionPorEjercicio  la numeración por sección se parte en el inicio del ejercicio
+// Las de la grabación y de la cuenta corriente están en la sección de cada una, abajo.
 #include "core/abm/clsRegistro.h"
+#include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
+#include "ledger/IReceptorSufijos.h"
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QVariant>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -180,6 +196,125 @@ public:
     bool validafecha(const QDateTime& dteFecha);
     /// false cuando un renglón con importe no tiene cuenta.
     bool ValidarCuentasContables();
+
+    // ---- grabación (clsCajasGrabar.cpp)
+    //
+    // Opciones que lee:
+    //   InstLimiteExtraccionEfectivo  límite mensual de extracción de la parte (Clientes.Marca1)
+    //   InstPcEnMovimiento            el encabezado anota el equipo y el día (PC)
+    //   InstAsientoUnicoCaja          el asiento es el parámetro mismo; sin numerar antes del 29/03/2010
+    //   InstUsuarioEnMovimiento       el encabezado anota el nombre del usuario (Usuario)
+    //   InstUsuarioRealEnMovimiento   el encabezado anota el usuario real (UsuarioId)
+    //   InstRenglonSinCuenta          un renglón sin cuenta va a la cuenta del valor de la opción (sin
+    //                                 valor, la 4), salvo el último, que se quita; los renglones en 0 quedan
+    //   InstContabilidadCostos        (o el parámetro ContabilidadCostos = 1) unidad y lote por renglón
+    //   InstAsientosFabrica           el reparto de costos de fábrica (AsientosFabrica)
+
+    /// Un renglón de la grilla de costos de la ventana de caja: las celdas de la unidad de negocio y
+    /// del lote tal como se muestran (el nombre y el id entre paréntesis: "CAMPO NORTE (12)").
+    struct CostoRenglon {
+        QString unidad;
+        QString lote;
+    };
+    /// Lo que la grabación lee de la ventana que carga el comprobante: la ventana lo llena antes de
+    /// grabar y las pruebas lo arman. Vacío: un comprobante de caja sin costos ni reparto.
+    struct ContextoGrabacion {
+        /// Devengamiento: la sección elegida en la lista de secciones de numeración
+        /// (PrefijosSecciones). Vacía: la lista no está a la vista y se numera como caja.
+        std::optional<int> seccion;
+        /// Grilla de costos de la ventana de caja, por Nro de renglón (solo con la contabilidad de
+        /// costos; la ventana de cobranzas no la tiene).
+        QMap<qint64, CostoRenglon> costos;
+        /// Grilla del reparto de costos de fábrica (InstAsientosFabrica): una fila por reparto, con
+        /// el renglón del comprobante que reparte (una cobranza no escribe reparto).
+        std::vector<FilaSufijos> fabrica;
+    };
+    ContextoGrabacion contextoGrabacion;
+
+    /// Límite de extracción de efectivo (InstLimiteExtraccionEfectivo) de la parte del encabezado:
+    /// con lo extraído en el mes (sus órdenes de pago hasta la fecha del comprobante) dentro del
+    /// límite, avisa cuánto le queda; pasado el límite, pregunta si sigue. false: el usuario no
+    /// sigue. Muestra diálogos: se llama fuera de toda transacción.
+    bool ControlarExtraccion();
+    /// Graba el comprobante nuevo: lo numera (comprobante, formulario y asiento, leídos en la
+    /// transacción con su candado de escritura: dos puestos nunca reciben el mismo número), escribe
+    /// el encabezado y los renglones (sin los renglones en 0), marca tomada la aplicación de pago
+    /// (AplicacionesPago.Tomado = 1), graba el asiento por clsContabilidad::GrabarAsientos (cada
+    /// renglón con el AsientoId de su renglón del asiento; sin asiento si los dos totales son 0),
+    /// la planilla de bancos de los renglones de cuentas de banco y, con InstAsientosFabrica, el
+    /// reparto de costos. Todo en una transacción: la propia, o la abierta de quien llama.
+    ///  - false: el usuario no siguió en la pregunta del límite de extracción (solo se pregunta sin
+    ///    transacción abierta; dentro de una, quien llama ya llamó a ControlarExtraccion). Nada grabado.
+    ///  - Errores de negocio (número 1, nada grabado): "El asiento no balancea" (totales distintos,
+    ///    o un asiento que no cuadraría), "Error en las imputaciones contables" (renglón con importe y
+    ///    sin cuenta), el cierre de la contabilidad ("Contabilidad Cerrada"), un comprobante ya grabado.
+    ///  - Cualquier otra falla deshace todo y llega con " | clsMovCajas.Grabar" en el origen.
+    /// Después, el objeto tiene el encabezado y los renglones grabados (MovCajaId, AsientoId) para la
+    /// cuenta corriente; mblnAlta queda como estaba (la ventana sigue mostrando lo que se cargó).
+    /// Si falla, el encabezado y los renglones en memoria quedan como estaban (salvo los números
+    /// provisorios), listos para corregir y volver a grabar. Si la transacción de quien llama se
+    /// deshace después, el comprobante no quedó y grabar lo vuelve a grabar como nuevo.
+    bool grabar() override;
+
+    // ---- cuenta corriente (clsCajasCtaCte.cpp)
+    //
+    // Términos: el importe de un renglón es su Debe si no es 0, si no su Haber (al debe o al haber);
+    // la nota es la Nota recortada y la nota corta sus primeros 100 caracteres; la cuenta propia es la
+    // CuentaContableId del encabezado (con InstCuentaCategoriaCliente, también la cuentacontableaid
+    // de la categoría de la parte); un renglón es del comprobante cuando va a la cuenta propia con la
+    // parte del encabezado o sin parte; el neto es la suma de los renglones del comprobante (+Debe,
+    // −Haber). Las filas de un comprobante sin parte en el encabezado no se escriben (solo las de
+    // otras partes). Opciones que leen, con sus valores (sin valor, el indicado):
+    //   InstSeccionPorCodigoDetalle  Seccion por el código de detalle de los renglones (el último
+    //                                gana); valor "147=1,148=2,151=3" (CodDetalleId=sección)
+    //   InstSeccionPorImputacion     Seccion = imputacionid del encabezado
+    //   InstCanceladoSiAplicado      cheques y comprobante cancelados si hay aplicación; clave "tipos"
+    //                                ("1,2"; "todos" = todo tipo), clave "ceroEsAplicacion" ("1": una
+    //                                aplicación 0 también cuenta)
+    //   InstSaldoNoAplicado          lo no aplicado de la aplicación queda abierto; clave
+    //                                "recibosAplicados" ("1": todo recibo cuenta aplicado)
+    //   InstCuentaCategoriaCliente   la cuenta de la categoría también es propia
+    //   InstCtaCtePorRenglon         una fila por renglón con parte; clave "cuenta" (411) con el tipo
+    //                                de la clave "tipo" (1500)
+    //   InstCtaCteBasica             fecha dada y nota corta; clave "soloRenglones" ("1": solo los renglones
+    //                                de GrabarCtaCte)
+    //   InstRangosCuentaCheque       por número de cuenta de la parte: clave "vencimientoDelMovimiento"
+    //                                ("6453,6587,14000-18999") cheques propios y de cartera vencen el día
+    //                                del comprobante; clave "sinCheques" ("19000-28999") sin filas de cheques
+    //   InstRetencionesFijasCtaCte   renglones de retención sin parte: claves "ganancias" ("391,389,337"),
+    //                                "ingresosBrutos" ("329"), "iva" ("330")
+    //   InstImporteRenglonSinCliente un renglón sin parte suma al neto si el neto hasta él es 0
+    //   InstSinFilasCheque           sin filas de cheques; clave "soloRecibos" ("1": solo en recibos)
+    //   InstDetalleNumeroCheque      cheques propios de órdenes de pago y minutas: "CH " y el número
+    //   InstFechaDadaEnCtaCte        minutas con la fecha dada; clave "soloComprobante" ("1": con IVA,
+    //                                solo la fila del comprobante)
+    //   InstFechaCargaDada           FCarga = la fecha dada
+    //   InstOrdenReciboCancelado     con IVA: la fila de una orden de pago o recibo, cancelada
+    //   InstDocumentoAdjunto         con IVA: el documento adjunto se copia a RutaArchivos
+
+    /// Las filas de cuenta corriente del comprobante grabado (sin comprobante de IVA): los renglones
+    /// de otras partes, las retenciones (InstRetencionesFijasCtaCte), una fila por cheque recibido,
+    /// propio y de cartera entregado (vencen en su fecha; IMPORTE, Fvto, nroCheque,
+    /// carterachequeestadoid; un recordset vacío o Nothing no escribe nada) y la del comprobante con
+    /// lo que el neto deja después de los cheques (si los cheques pasan el neto, la diferencia al
+    /// otro lado). `DteFecha` vacía o "01/01/1900" pasa a ser la fecha del comprobante (también en la
+    /// variable de quien llama). `nroCtaCteParte` (InstRangosCuentaCheque): el número de cuenta de la
+    /// parte; 0 = el de la parte del encabezado. Una transacción: la propia o la abierta. Una falla
+    /// la deshace y llega tal cual; lo que grabar ya confirmó queda.
+    void GrabarCtaCte(const Recordset& rsCheques, const Recordset& rsChequesPropios, const Recordset& rsChequesCartera,
+                      const Importe& sngCotizacion, QDateTime& DteFecha, qint64 nroCtaCteParte = 0);
+    /// Las filas de cuenta corriente del comprobante grabado con un comprobante de IVA (tipo, letra,
+    /// punto de venta y número, gravado y alícuota): los renglones de partes (con la identidad del
+    /// comprobante de IVA) y la del comprobante por el neto (una orden de pago o recibo con su
+    /// propia identidad y letra vacía; una minuta con la del comprobante de IVA). Un renglón en
+    /// moneda extranjera con código de detalle da la cotización de su fila y de las siguientes
+    /// (Debe / DebeEsp, a centavos con las mitades al par); la fila del comprobante lleva la de
+    /// quien llama. Con InstDocumentoAdjunto copia antes strRutaDoc/strDocumento a RutaArchivos
+    /// como "<asiento>.pdf" (strDocumento queda con la ruta nueva; una copia que falla es un error y
+    /// no se escribe nada). Transacción, fecha y fallas como GrabarCtaCte.
+    void GrabarCtaCteIVA(const Importe& sngGravado, const Importe& sngAlicuota, int intTipoComprobante,
+                         const QString& strLetra, qint64 intSuc, qint64 lngNro, const Importe& sngCotizacion,
+                         QDateTime& DteFecha);
 
 protected:
     QString ColumnaReferida(const QString& strid) const override;

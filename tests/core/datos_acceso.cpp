@@ -208,6 +208,20 @@ TEST_P(Datos, UnaConsultaDentroDeUnaTransaccionNoLaTocaNiEspera) {
               QStringLiteral("en curso"));
 }
 
+TEST_P(Datos, ElGuionadoAnotaSiUnDialogoSeMostroDentroDeUnaTransaccion) {
+    Dialogos::Mensaje(QStringLiteral("afuera"));
+    {
+        Transaccion t;
+        Dialogos::Mensaje(QStringLiteral("adentro"), Dialogos::SiNo);
+        Dialogos::Entrada(QStringLiteral("dato"));
+        t.Commit();
+    }
+    ASSERT_EQ(dialogos().Mostrados().size(), 3u);
+    EXPECT_FALSE(dialogos().Mostrados()[0].enTransaccion);
+    EXPECT_TRUE(dialogos().Mostrados()[1].enTransaccion);
+    EXPECT_TRUE(dialogos().Mostrados()[2].enTransaccion);
+}
+
 TEST_P(Datos, GetRsDatosYCopias) {
     EjecutarDirecto(QStringLiteral("UPDATE PruebaArticulos SET Nombre = 'Zeta' WHERE Codigo = 'A1'"));
     Recordset d = GetRsDatos(QStringLiteral("PruebaArticulos"), QStringLiteral("ArticuloId"), 0);

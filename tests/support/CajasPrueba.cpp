@@ -1,7 +1,11 @@
 #include "CajasPrueba.h"
+#include "EntornoPrueba.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
+#include "treasury/clsCajas.h"
+#include <cstdio>
+#include <memory>
 
 using namespace basConexiones;
 
@@ -49,4 +53,134 @@ qint64 crearComprobanteCaja(const ComprobanteCajaPrueba& c) {
     if (!c.renglones.empty()) ren.UpdateBatch();
     tr.Commit();
     return id;
+}
+
+void cargarComprobanteCaja(clsCajas& caja, const ComprobanteCajaPrueba& c) {
+    caja.Agregar();
+    qint64 nro = 0;
+    for (const auto& r : c.renglones) {
+        ++nro;
+        for (auto it = r.constBegin(); it != r.constEnd(); ++it) caja.SetCamposA(nro, it.key(), it.value());
+    }
+    caja.CalcularTotales();
+    for (auto it = c.columnas.constBegin(); it != c.columnas.constEnd(); ++it) caja.SetCampos(it.key(), it.value());
+}
+
+qint64 grabarComprobanteCaja(const ComprobanteCajaPrueba& c, clsCajas* caja) {
+    clsCajas propio;
+    clsCajas& cc = caja ? *caja : propio;
+    cargarComprobanteCaja(cc, c);
+    if (!cc.grabar()) return 0;
+    return cc.Campos(QStringLiteral("MovCajaId")).toLongLong();
+}
+
+Recordset chequesPrueba(const std::vector<ChequePrueba>& cheques) {
+    Recordset rs = Recordset::Nuevo();
+    InfoCampo importe;
+    importe.Name = QStringLiteral("IMPORTE");
+    importe.Type = Ado::adCurrency;
+    InfoCampo fvto;
+    fvto.Name = QStringLiteral("Fvto");
+    fvto.Type = Ado::adDBTimeStamp;
+    InfoCampo nro;
+    nro.Name = QStringLiteral("nroCheque");
+    nro.Type = Ado::adVarWChar;
+    nro.DefinedSize = 20;
+    InfoCampo estado;
+    estado.Name = QStringLiteral("carterachequeestadoid");
+    estado.Type = Ado::adInteger;
+    for (const InfoCampo& i : {importe, fvto, nro, estado}) rs.AgregarCampo(i);
+    for (const ChequePrueba& ch : cheques) {
+        rs.AddNew();
+        rs(QStringLiteral("IMPORTE")) = QVariant::fromValue(ch.importe);
+        rs(QStringLiteral("Fvto")) = QDateTime(ch.vence, QTime(0, 0));
+        rs(QStringLiteral("nroCheque")) = ch.nro;
+        rs(QStringLiteral("carterachequeestadoid")) = ch.estado;
+    }
+    if (rs.RecordCount() > 0) rs.MoveFirst();
+    return rs;
+}
+
+ComprobanteCajaPrueba reciboDelHijo(qint64 caja, qint64 deudores, qint64 banco, qint64 cliente) {
+    return ComprobanteCajaPrueba(2)
+        .cliente(cliente)
+        .cuenta(deudores)
+        .nota(QStringLiteral("COBRANZA DEL HIJO"))
+        .renglon(caja, 600, 0, QVariant(), QStringLiteral("EFECTIVO"))
+        .renglon(banco, 400, 0, QVariant(), QStringLiteral("TRANSFERENCIA"))
+        .enRenglon(QStringLiteral("NroCheque"), QStringLiteral("TR1"))
+        .renglon(deudores, 0, 1000, QVariant(), QStringLiteral("CUOTA"), cliente);
+}
+
+int HijoCajas(const QStringList& a) {
+    // <programa> cajas <cadena> recibos <veces> <caja> <deudores> <banco> <cliente>
+    // <programa> cajas <cadena> corte <caja> <deudores> <banco> <cliente>
+    SetSistema(std::make_unique<clsSistema>());
+    Sistema().AbrirRs();
+    const bool corte = a.value(3) == QLatin1String("corte");
+    const int base = corte ? 4 : 5;
+    const int veces = corte ? -1 : a.value(4).toInt();
+    const ComprobanteCajaPrueba recibo = reciboDelHijo(a.value(base).toLongLong(), a.value(base + 1).toLongLong(),
+                                                       a.value(base + 2).toLongLong(), a.value(base + 3).toLongLong());
+    for (int i = 0; veces < 0 || i < veces; ++i) {
+        clsCajas caja;
+        qint64 id = 0;
+        if (corte) {
+            basConexiones::Transaccion t;
+            id = grabarComprobanteCaja(recibo, &caja);
+            QDateTime fecha;
+            caja.GrabarCtaCte(chequesPrueba({{250, QDate(2024, 4, 30)}}), Recordset(), Recordset(), Importe(), fecha);
+            t.Commit();
+        } else {
+            id = grabarComprobanteCaja(recibo, &caja);
+        }
+        std::printf("ok %lld\n", static_cast<long long>(id));
+        std::fflush(stdout);
+    }
+    SetSistema(nullptr);
+    return 0;
+}
+
+QStringList comprobantesCajaIncompletos(int renglones, int planilla, int ctacte) {
+    QStringList problemas;
+    auto contar = [](const QString& sql, const QVariantList& v = {}) { return GetRs(sql, v).Valor(0).toLongLong(); };
+    Recordset m = GetRs(QStringLiteral("SELECT MovCajaId, TipoComprobanteId, Prefijo, Nro, AsientoId, Debe, Haber FROM MovCaja ORDER BY MovCajaId"));
+    const qint64 comprobantes = m.RecordCount();
+    for (; !m.Eof(); m.MoveNext()) {
+        const qint64 id = m.Valor(0).toLongLong(), asiento = m.Valor(4).toLongLong();
+        const QString quien = QStringLiteral("comprobante %1 (asiento %2)").arg(id).arg(asiento);
+        if (contar(QStringLiteral("SELECT COUNT(*) FROM MovCajaDetalle WHERE MovCajaId = ?"), {id}) != renglones)
+            problemas << quien + QStringLiteral(": renglones");
+        if (contar(QStringLiteral("SELECT COUNT(*) FROM MovCajaDetalle d JOIN Asientos a ON a.AsientoId = d.AsientoId "
+                                  "WHERE d.MovCajaId = ? AND a.NroAsiento = ?"),
+                   {id, asiento}) != renglones)
+            problemas << quien + QStringLiteral(": renglones sin su renglón del asiento");
+        Recordset a = GetRs(QStringLiteral("SELECT COUNT(*), SUM(Debe), SUM(Haber) FROM Asientos WHERE NroAsiento = ?"), {asiento});
+        if (a.Valor(0).toLongLong() != renglones || Importe::Desde(a.Valor(1)) != Importe::Desde(a.Valor(2)) ||
+            Importe::Desde(a.Valor(1)) != Importe::Desde(m.Valor(5)))
+            problemas << quien + QStringLiteral(": asiento");
+        if (planilla >= 0 &&
+            contar(QStringLiteral("SELECT COUNT(*) FROM PlanillaBanco WHERE Comprobante = ?"),
+                   {QStringLiteral("RECIBO ") + QStringLiteral("%1-%2").arg(m.Valor(2).toLongLong(), 4, 10, QLatin1Char('0'))
+                                                    .arg(m.Valor(3).toLongLong(), 8, 10, QLatin1Char('0'))}) != planilla)
+            problemas << quien + QStringLiteral(": planilla de bancos");
+        if (ctacte >= 0 && contar(QStringLiteral("SELECT COUNT(*) FROM CtaCte WHERE TipoComprobanteId = ? AND Prefijo = ? AND Nro = ? "
+                                                 "AND NroAsiento = ?"),
+                                  {m.Valor(1), m.Valor(2), m.Valor(3), asiento}) != ctacte)
+            problemas << quien + QStringLiteral(": cuenta corriente");
+    }
+    // Nada suelto de un comprobante que no está.
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM MovCajaDetalle")) != comprobantes * renglones) problemas << QStringLiteral("renglones sueltos");
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM Asientos")) != comprobantes * renglones) problemas << QStringLiteral("asientos sueltos");
+    if (planilla >= 0 && contar(QStringLiteral("SELECT COUNT(*) FROM PlanillaBanco")) != comprobantes * planilla)
+        problemas << QStringLiteral("planilla de bancos suelta");
+    if (ctacte >= 0 && contar(QStringLiteral("SELECT COUNT(*) FROM CtaCte")) != comprobantes * ctacte)
+        problemas << QStringLiteral("cuenta corriente suelta");
+    // Los números: sin repetir ni saltear.
+    for (const char* columna : {"Nro", "NroFormulario", "AsientoId"}) {
+        Recordset n = GetRs(QStringLiteral("SELECT COUNT(DISTINCT %1), MIN(%1), MAX(%1) FROM MovCaja").arg(QLatin1String(columna)));
+        if (comprobantes > 0 && (n.Valor(0).toLongLong() != comprobantes || n.Valor(2).toLongLong() - n.Valor(1).toLongLong() + 1 != comprobantes))
+            problemas << QStringLiteral("%1 repetido o salteado").arg(QLatin1String(columna));
+    }
+    return problemas;
 }

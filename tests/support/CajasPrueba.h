@@ -8,10 +8,21 @@
 //   crearCodigoDetalle(150, "88", "CHEQUES DE TERCEROS");
 //   const qint64 id = crearComprobanteCaja(ComprobanteCajaPrueba(2).nro(45).asiento(12000007).fecha(QDate(2024, 3, 1))
 //                                              .cliente(perez).renglon(caja, 100, 0).renglon(deudores, 0, 100));
+//
+// y comprobantes grabados por clsCajas::grabar, como los graba la ventana (numerados al grabar):
+//
+//   clsCajas caja;
+//   const qint64 id = grabarComprobanteCaja(ComprobanteCajaPrueba(2).cliente(perez).cuenta(deudores)
+//                                               .renglon(banco, 400, 0).enRenglon("NroCheque", "TR123")
+//                                               .renglon(deudores, 0, 400, QVariant(), "CUOTA", perez), &caja);
+//   QDateTime fecha;
+//   caja.GrabarCtaCte(chequesPrueba({{300, QDate(2024, 4, 10)}}), Recordset(), Recordset(), Importe(), fecha);
 #include "core/base/Importe.h"
+#include "core/datos/Recordset.h"
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <vector>
 
@@ -49,6 +60,9 @@ struct ComprobanteCajaPrueba {
     ComprobanteCajaPrueba& nota(const QString& s) { return columna(QStringLiteral("Nota"), s); }
     ComprobanteCajaPrueba& rendicion(qint64 n) { return columna(QStringLiteral("Rendicion"), n); }
     ComprobanteCajaPrueba& usuario(int id) { return columna(QStringLiteral("UsuarioId"), id); }
+    /// La cuenta propia del comprobante (la de la parte).
+    ComprobanteCajaPrueba& cuenta(qint64 id) { return columna(QStringLiteral("CuentaContableId"), id); }
+    ComprobanteCajaPrueba& aplicacion(qint64 id) { return columna(QStringLiteral("AplicacionPagoId"), id); }
     /// Totales del encabezado dados (sin darlos: las sumas de los renglones).
     ComprobanteCajaPrueba& totales(const Importe& debe, const Importe& haber) {
         columna(QStringLiteral("Debe"), QVariant::fromValue(debe));
@@ -66,9 +80,51 @@ struct ComprobanteCajaPrueba {
                              {QStringLiteral("ClienteId"), clienteId}});
         return *this;
     }
+    /// Otra columna del último renglón agregado (Fvto, NroCheque, DebeEsp, ...).
+    ComprobanteCajaPrueba& enRenglon(const QString& columna, const QVariant& valor) {
+        renglones.back()[columna] = valor;
+        return *this;
+    }
     ComprobanteCajaPrueba& columna(const QString& nombre, const QVariant& valor) { columnas[nombre] = valor; return *this; }
     QMap<QString, QVariant> columnas;
     std::vector<QMap<QString, QVariant>> renglones;
 };
 /// Graba el comprobante en una transacción propia y devuelve su MovCajaId.
 qint64 crearComprobanteCaja(const ComprobanteCajaPrueba& c);
+
+class clsCajas;
+/// Carga el comprobante en el objeto como lo carga la ventana: Agregar, los renglones (Nro 1, 2, ...),
+/// los totales (CalcularTotales, salvo que se den) y las columnas del encabezado.
+void cargarComprobanteCaja(clsCajas& caja, const ComprobanteCajaPrueba& c);
+/// Lo carga y lo graba con clsCajas::grabar (numerado al grabar); devuelve su MovCajaId (0 si grabar
+/// devolvió false). Con `caja`, usa ese objeto (queda con lo grabado, para la cuenta corriente).
+qint64 grabarComprobanteCaja(const ComprobanteCajaPrueba& c, clsCajas* caja = nullptr);
+
+/// Un cheque como lo entregan las ventanas de cheques (IMPORTE, Fvto, nroCheque, carterachequeestadoid).
+struct ChequePrueba {
+    Importe importe;
+    QDate vence;
+    QString nro = QString();
+    int estado = 1;
+};
+/// El recordset de cheques de una ventana de cheques.
+Recordset chequesPrueba(const std::vector<ChequePrueba>& cheques);
+
+/// Proceso hijo de la tesorería (argumentos completos del programa):
+///   cajas <cadena> recibos <veces> <caja> <deudores> <banco> <cliente>
+///       graba <veces> recibos numerados al grabar, cada uno con su transacción; escribe "ok <MovCajaId>"
+///   cajas <cadena> corte <caja> <deudores> <banco> <cliente>
+///       graba recibos con su cuenta corriente (grabar y GrabarCtaCte en una transacción) sin parar;
+///       escribe "ok <MovCajaId>" después de cada Commit (la prueba lo mata en cualquier momento)
+int HijoCajas(const QStringList& argumentos);
+/// Lo que falta o sobra en los comprobantes de caja grabados (vacía: todo entero): cada comprobante
+/// con sus `renglones` renglones, cada uno apuntando a un renglón de su asiento; su asiento con esos
+/// renglones y cuadrado; `planilla` filas de la planilla de bancos y `ctacte` filas de cuenta corriente
+/// con su identidad; ninguna fila suelta; números de comprobante, formulario y asiento sin repetir
+/// ni saltear. La prueba de corte y la de programas a la vez lo usan (y las que agreguen pasos a la
+/// cadena de grabación del hijo, con sus cuentas).
+QStringList comprobantesCajaIncompletos(int renglones, int planilla, int ctacte);
+
+/// Los recibos que graba el proceso hijo: caja 600 en efectivo, 400 al banco con transferencia y
+/// 1.000 al haber de la parte, con un cheque recibido de 250 (su cuenta corriente: el cheque y 750).
+ComprobanteCajaPrueba reciboDelHijo(qint64 caja, qint64 deudores, qint64 banco, qint64 cliente);

@@ -8,6 +8,7 @@ namespace Dialogos {
 namespace {
 
 VentanaMensajes g_ventanaMensajes = nullptr;
+ConsultaTransaccion g_consultaTransaccion = nullptr;
 
 /// Un filtro con la forma del sistema original ("Formato RTF (*.RTF)|*.rtf|Texto|*.txt": pares de
 /// descripción y patrones) en la forma de los diálogos de Qt ("Formato RTF (*.rtf);;Texto (*.txt)").
@@ -62,6 +63,9 @@ std::shared_ptr<Proveedor>& actual() {
 
 void SetVentanaMensajes(VentanaMensajes f) { g_ventanaMensajes = f; }
 
+void SetConsultaTransaccion(ConsultaTransaccion f) { g_consultaTransaccion = f; }
+bool HayTransaccionAbierta() { return g_consultaTransaccion && g_consultaTransaccion(); }
+
 void Instalar(std::shared_ptr<Proveedor> p) { actual() = std::move(p); }
 
 Proveedor& Actual() {
@@ -93,7 +97,7 @@ QStringList Guionado::Textos() const {
 }
 
 int Guionado::Mensaje(const QString& texto, int codigo, const QString& titulo, const QString& opciones) {
-    mostrados_.push_back({QStringLiteral("mensaje"), texto, codigo, titulo, opciones, false});
+    mostrados_.push_back({QStringLiteral("mensaje"), texto, codigo, titulo, opciones, false, HayTransaccionAbierta()});
     if (!mensajes_.empty()) {
         const int r = mensajes_.front();
         mensajes_.pop_front();
@@ -110,7 +114,7 @@ int Guionado::Mensaje(const QString& texto, int codigo, const QString& titulo, c
 
 ResultadoEntrada Guionado::Entrada(const QString& pregunta, const QString& titulo, const QString& predeterminado,
                                    bool enmascarada) {
-    mostrados_.push_back({QStringLiteral("entrada"), pregunta, 0, titulo, predeterminado, enmascarada});
+    mostrados_.push_back({QStringLiteral("entrada"), pregunta, 0, titulo, predeterminado, enmascarada, HayTransaccionAbierta()});
     if (!entradas_.empty()) {
         auto r = entradas_.front();
         entradas_.pop_front();
@@ -120,7 +124,7 @@ ResultadoEntrada Guionado::Entrada(const QString& pregunta, const QString& titul
 }
 
 QString Guionado::Archivo(const QString& titulo, const QString& carpeta, const QString& filtro, bool guardar) {
-    mostrados_.push_back({QStringLiteral("archivo"), titulo, guardar ? 1 : 0, carpeta, filtro, false});
+    mostrados_.push_back({QStringLiteral("archivo"), titulo, guardar ? 1 : 0, carpeta, filtro, false, HayTransaccionAbierta()});
     if (!archivos_.empty()) {
         auto r = archivos_.front();
         archivos_.pop_front();
@@ -130,7 +134,7 @@ QString Guionado::Archivo(const QString& titulo, const QString& carpeta, const Q
 }
 
 QString Guionado::Carpeta(const QString& titulo, const QString& carpetaInicial) {
-    mostrados_.push_back({QStringLiteral("carpeta"), titulo, 0, carpetaInicial, QString(), false});
+    mostrados_.push_back({QStringLiteral("carpeta"), titulo, 0, carpetaInicial, QString(), false, HayTransaccionAbierta()});
     if (!archivos_.empty()) {
         auto r = archivos_.front();
         archivos_.pop_front();

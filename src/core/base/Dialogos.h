@@ -52,6 +52,13 @@ public:
 using VentanaMensajes = int (*)(const QString& texto, int codigo, const QString& titulo, const QString& opciones);
 void SetVentanaMensajes(VentanaMensajes f);
 
+/// Pregunta al acceso a datos si hay una transacción abierta (lo instala basConexiones al cargarse:
+/// la sala de abajo no lo conoce). Sin instalar, ninguna.
+using ConsultaTransaccion = bool (*)();
+void SetConsultaTransaccion(ConsultaTransaccion f);
+/// ¿Hay una transacción abierta en este momento? (Lo anota el guionado en cada diálogo.)
+bool HayTransaccionAbierta();
+
 /// Instala el proveedor (nullptr = el de ventanas reales).
 void Instalar(std::shared_ptr<Proveedor> p);
 Proveedor& Actual();
@@ -64,7 +71,8 @@ QString Archivo(const QString& titulo, const QString& carpeta = QString(),
                 const QString& filtro = QString(), bool guardar = false);
 QString Carpeta(const QString& titulo, const QString& carpetaInicial = QString());
 
-/// Proveedor guionado: responde con lo que se le encoló (en orden) y anota cada diálogo.
+/// Proveedor guionado: responde con lo que se le encoló (en orden) y anota cada diálogo (y si había
+/// una transacción abierta).
 /// Sin respuesta encolada, un mensaje devuelve la respuesta por omisión (Aceptar para los
 /// avisos, Cancelar/No para las preguntas) y una entrada vuelve cancelada.
 class Guionado : public Proveedor {
@@ -76,6 +84,9 @@ public:
         QString titulo;
         QString opciones;
         bool enmascarada = false;
+        /// Había una transacción abierta cuando se mostró: una pregunta dentro de una transacción
+        /// tiene el candado de escritura tomado mientras el usuario lee.
+        bool enTransaccion = false;
     };
 
     void ResponderMensaje(int respuesta) { mensajes_.push_back(respuesta); }

@@ -1932,4 +1932,5 @@ public:
 ERP_REGISTRAR {
     static GrabadorConexiones grabador;
     GrabadorLote::Instalar(&grabador);
+    Dialogos::SetConsultaTransaccion(&basConexiones::HayTransaccion);
 }

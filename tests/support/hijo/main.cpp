@@ -6,6 +6,8 @@
 //   erp_prueba_hijo asientos <cadena> <veces> <seccion> <cuenta debe> <cuenta haber> <fecha>
 //                                                      graba asientos numerados por la sección
 #include "ContabilidadPrueba.h"
+//   erp_prueba_hijo cajas <cadena> recibos|corte ...    graba comprobantes de caja (ver CajasPrueba.h)
+#include "CajasPrueba.h"
 //   erp_prueba_hijo cliente <cadena> <nro> <nombre> <señal>
 //                                                      prepara un cliente nuevo, avisa "listo", espera que
 //                                                      exista el archivo <señal> y lo graba: "grabado" o
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
         }
         if (a[1] == QLatin1String("certificadoIB")) return HijoCertificadosIngBrutos(a);
         if (a[1] == QLatin1String("asientos")) return HijoAsientos(a);
+        if (a[1] == QLatin1String("cajas")) return HijoCajas(a);
         if (a[1] == QLatin1String("cliente")) {
             clsClientes c;
             c.Agregar();
