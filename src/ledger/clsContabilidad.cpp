@@ -1,4 +1,5 @@
 #include "clsContabilidad.h"
+#include "ledger/basLibros.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
@@ -17,20 +18,6 @@ constexpr qint64 AsientosPorSeccion = 1000000;   // NroAsiento = sección y seis
 constexpr int LargoNota = 50;
 constexpr int LargoConceptoAcortado = 100;
 constexpr int CuentasSueltasConta = 8;   // cuentas de un asiento que se leen de a una
-
-// Fecha de un parámetro de la empresa (FechaIVA, FCierreBalance, FIniBalance); inválida si está vacío.
-QDate FechaParametroConta(const QString& campo) {
-    const QVariant v = Sistema().Campos(campo);
-    if (v.isNull()) return QDate();
-    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
-    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
-    const QString texto = v.toString().trimmed();
-    if (texto.isEmpty()) return QDate();
-    bool ok = false;
-    const QDate d = Formato::LeerFecha(texto.left(10), &ok);
-    if (ok) return d;
-    return QDate::fromString(texto.left(10), Qt::ISODate);
-}
 
 void exigirNombreConta(const QString& nombre, const QString& que) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
@@ -81,19 +68,19 @@ void clsContabilidad::ValidarFechaAbierta(const QDateTime& dtFecha) const {
                                  QStringLiteral("Contabilidad Cerrada"));
     };
     if (!NoFechaIva) {
-        const QDate iva = FechaParametroConta(QStringLiteral("FechaIVA"));
+        const QDate iva = basLibros::FechaParametro(QStringLiteral("FechaIVA"));
         if (iva.isValid() && dia < iva) throw cerrada(iva);
     }
     // El día del cierre también está cerrado: la numeración cuenta solo lo posterior al cierre,
     // y un renglón de ese día repetiría el número del asiento siguiente.
-    const QDate cierre = FechaParametroConta(QStringLiteral("FCierreBalance"));
+    const QDate cierre = basLibros::FechaParametro(QStringLiteral("FCierreBalance"));
     if (cierre.isValid() && dia <= cierre) throw cerrada(cierre);
 }
 
 std::optional<qint64> clsContabilidad::MayorDeSeccion(int seccion, const QDate& fecha, bool partirEnInicio) {
     try {
-        const QDate cierre = FechaParametroConta(QStringLiteral("FCierreBalance"));
-        const QDate inicio = partirEnInicio ? FechaParametroConta(QStringLiteral("FIniBalance")) : QDate();
+        const QDate cierre = basLibros::FechaParametro(QStringLiteral("FCierreBalance"));
+        const QDate inicio = partirEnInicio ? basLibros::FechaParametro(QStringLiteral("FIniBalance")) : QDate();
         // Las fechas se comparan con el día a las 00:00 (un renglón del cierre a las 12:00 es
         // posterior al cierre).
         QStringList condiciones;

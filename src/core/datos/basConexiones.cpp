@@ -1091,6 +1091,26 @@ bool ExisteBase(const QString& nombre) {
     return r.Valor(0).toLongLong() > 0;
 }
 
+bool ExisteTabla(const QString& tabla) {
+    try {
+        const QString t = tabla.trimmed();
+        if (!identificadorValido(t)) return false;
+        const QString cadena = ElegirCadena(QString(), false);
+        const Cadena c = Cadena::Leer(cadena);
+        auto esta = [&](const QSqlDatabase& db) {
+            // PostgreSQL nombra "esquema.tabla" las tablas que no están en public.
+            const QString buscada = c.motor == Motor::PostgreSQL ? c.database.trimmed().toLower() + '.' + t : t;
+            for (const QString& n : db.tables(QSql::Tables))
+                if (n.compare(buscada, Qt::CaseInsensitive) == 0) return true;
+            return false;
+        };
+        if (g_t.nivel > 0 && g_t.cnn && !g_t.abortada && cadena == g_t.cadena) return esta(g_t.cnn->db());
+        Prestamo p(cadena);
+        return esta(p.cn->db());
+    }
+    ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .ExisteTabla"))
+}
+
 void CerrarConexiones() {
     t_libres.clear();
     if (g_t.cnn) {
