@@ -310,14 +310,15 @@ Recordset clsContabilidad::FilasDiarioResumidoUni(const QDate& dteDesde, const Q
                 return base.isEmpty() ? t : Tabla(base, t) + QLatin1Char(' ') + t;
             };
             // La etiqueta del mes: el primer día, sin ceros adelante ("01/3/2024").
-            s(QStringLiteral("SELECT '01/' || CAST(%1 AS VARCHAR(2)) || '/' || CAST(%2 AS VARCHAR(4)) AS Fecha, %3, %2 AS Anio, %1 AS Mes"
-                             " FROM %4 INNER JOIN %5 ON PlanCuentas.CuentaContableId = Asientos.CuentaContableId WHERE ")
-                  .arg(mes, anio, SumasDiario(QString::fromLatin1(CajaYCodigoDiario)), T("Asientos"), T("PlanCuentas")));
+            s(QStringLiteral("SELECT '01/' || CAST(%1 AS VARCHAR(2)) || '/' || CAST(%2 AS VARCHAR(4)) AS Fecha, %3, %2 AS Anio, %1 AS Mes, "
+                             "%4 AS Segunda FROM %5 INNER JOIN %6 ON PlanCuentas.CuentaContableId = Asientos.CuentaContableId WHERE ")
+                  .arg(mes, anio, SumasDiario(QString::fromLatin1(CajaYCodigoDiario)), base.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"),
+                       T("Asientos"), T("PlanCuentas")));
             s(PeriodoDiario(dteDesde, dtehasta));
             s(QStringLiteral(" GROUP BY %1, %2, %3").arg(anio, mes, QLatin1String(GrupoCuentaDiario)));
         }
         // Por año y mes (no por el texto de la etiqueta), la empresa antes que la segunda base.
-        s(QStringLiteral(" ORDER BY Anio, Mes, Cod"));
+        s(QStringLiteral(" ORDER BY Anio, Mes, Cod, Segunda"));
         return GetRs(s.texto, s.valores);
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.FilasDiarioResumidoUni"))
@@ -353,15 +354,17 @@ Recordset clsContabilidad::FilasDiarioFinanciero(qint64 lngRendicion, const QDat
                          " FROM Asientos INNER JOIN PlanCuentas ON PlanCuentas.CuentaContableId = Asientos.CuentaContableId"
                          " LEFT JOIN MovCajaDetalle ON MovCajaDetalle.AsientoId = Asientos.AsientoId"
                          " LEFT JOIN CodigosDetalle ON CodigosDetalle.CodigoDetalleId = MovCajaDetalle.CodDetalleId"
-                         " WHERE Asientos.NroAsiento IN (SELECT AsientoId FROM MovCaja WHERE ")
+                         " WHERE ")
               .arg(QLatin1String(CajaYCodigoDiario)));
-        // Los asientos de los comprobantes de la rendición (o del día, si la caja no rinde).
+        // Los asientos de los comprobantes de la rendición (o del día, si la caja no rinde), del
+        // ejercicio abierto: la numeración vuelve a empezar en cada ejercicio.
+        s(QStringLiteral("Asientos.Fecha >= ? AND Asientos.NroAsiento IN (SELECT AsientoId FROM MovCaja WHERE "), {CierreDiario()});
         if (basLibros::NumeroParametro(QStringLiteral("CajaRendicion")) == SinRendicionesDiario)
-            s(QStringLiteral("Fecha >= ? AND Fecha < ?)"), {FECHA, FECHA.addDays(1)});
+            s(QStringLiteral("MovCaja.Fecha >= ? AND MovCaja.Fecha < ?)"), {FECHA, FECHA.addDays(1)});
         else if (lngRendicion == 0)
-            s(QStringLiteral("Rendicion IS NULL)"));
+            s(QStringLiteral("MovCaja.Rendicion IS NULL)"));
         else
-            s(QStringLiteral("Rendicion = ?)"), {lngRendicion});
+            s(QStringLiteral("MovCaja.Rendicion = ?)"), {lngRendicion});
         s(QStringLiteral(" GROUP BY %1, CodigosDetalle.Codigo, CodigosDetalle.Nombre ORDER BY PlanCuentas.Codigo, "
                          "CASE WHEN CodigosDetalle.Codigo IS NULL THEN 0 ELSE 1 END, CodigosDetalle.Codigo, CodigosDetalle.Nombre")
               .arg(QLatin1String(GrupoCuentaDiario)));
