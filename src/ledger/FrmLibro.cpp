@@ -4,6 +4,7 @@
 #include <QDateEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 
 FrmLibro::FrmLibro(const QString& nombre, const QString& nombreErrores, const QString& titulo, QWidget* padre)
     : QWidget(padre), form_(this, nombre), nombreErrores_(nombreErrores) {
@@ -27,18 +28,24 @@ void FrmLibro::Botones(int ancho, int arriba) {
         try { Imprimir(); }
         ERP_MANEJAR(nombreErrores_ + QStringLiteral(".CmdData_Click"))
     });
-    connect(CmdData[2], &QPushButton::clicked, this, [this] { close(); });
+    connect(CmdData[2], &QPushButton::clicked, this, [this] {
+        // Hija de la ventana principal: se cierra su marco (y con él la ventana).
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+        else close();
+    });
     setFixedSize(FormularioABM::Px(ancho), FormularioABM::Px(arriba + 620));
 }
 
 void FrmLibro::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    // Centrada en el área de las ventanas hijas (o en la pantalla, suelta), una vez.
+    // Centrada en el área de las ventanas hijas (o en la pantalla, suelta), una vez, cuando el
+    // área ya le dio su marco.
     if (centrada_) return;
     centrada_ = true;
-    QWidget* marco = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-    if (QWidget* area = marco->parentWidget()) {
-        marco->adjustSize();
+    QTimer::singleShot(0, this, [this] {
+        QWidget* marco = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+        QWidget* area = marco->parentWidget();
+        if (!area) return;
         marco->move(std::max(0, (area->width() - marco->width()) / 2), std::max(0, (area->height() - marco->height()) / 2));
-    }
+    });
 }

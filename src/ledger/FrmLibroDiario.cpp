@@ -28,18 +28,19 @@ qint64 EnteroDiario(const QLineEdit* t, const QString& nombre) {
 FrmLibroDiario::FrmLibroDiario(QWidget* padre)
     : FrmLibro(QStringLiteral("FrmLibroDiario"), QStringLiteral("FrmLibroDiario"), QStringLiteral("Libro Diario"), padre) {
     try {
-        form_.Marco(0, 120, 60, 6360, 2640);
-        Periodo(0, 1800, 240);
-        form_.Agregar({{QStringLiteral("Libro"), Control::Texto, QString(), QStringLiteral("N(8,0)"), 0, 1800, 660, 1500},
-                       {QStringLiteral("Folio"), Control::Texto, QString(), QStringLiteral("N(8,0)"), 0, 4200, 660, 1500},
-                       {QStringLiteral("Renumerar Asiento desde"), Control::Texto, QString(), QStringLiteral("N(8,0)"), 0, 1800,
+        // Periodo() pone "Hasta" 2400 twips a la derecha de "Desde": la segunda columna.
+        form_.Marco(0, 120, 60, 7020, 2640);
+        Periodo(0, 2700, 240);
+        form_.Agregar({{QStringLiteral("Libro"), Control::Texto, QString(), QStringLiteral("N(8,0)"), 0, 2700, 660, 1500},
+                       {QStringLiteral("Folio"), Control::Texto, QString(), QStringLiteral("N(8,0)"), 0, 5100, 660, 1500},
+                       {QStringLiteral("Renumerar Asiento desde"), Control::Texto, QString(), QStringLiteral("N(8,0)"), 0, 2700,
                         1080, 1500},
-                       {QStringLiteral("Ejercicio"), Control::Texto, QString(), QStringLiteral("C(20)"), 0, 1800, 1500, 1500},
-                       {QStringLiteral("Resumido"), Control::Casilla, QString(), QString(), 0, 1800, 1980, 1800},
-                       {QStringLiteral("Unificado"), Control::Casilla, QString(), QString(), 0, 4200, 1980, 1800}});
+                       {QStringLiteral("Ejercicio"), Control::Texto, QString(), QStringLiteral("C(20)"), 0, 2700, 1500, 1500},
+                       {QStringLiteral("Resumido"), Control::Casilla, QString(), QString(), 0, 2700, 1980, 1800},
+                       {QStringLiteral("Unificado"), Control::Casilla, QString(), QString(), 0, 5100, 1980, 1800}});
         for (QLineEdit* t : form_.TxtData) t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         form_.AjustarEtiquetas();
-        Botones(6600, 2820);
+        Botones(7260, 2820);
         setTabOrder(Desde(), Hasta());
         setTabOrder(Hasta(), Txt(Libro));
     }

@@ -54,7 +54,7 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales", "FrmCartaAdjunta",
                                                 "frmOrdMarcas", "frmOrdModelos", "FrmDtoCategorias", "mnuReportes", "frmARDesigner",
-                                                "mnuPlanCuentas", "mnuPadron", "FrmClientes"});
+                                                "mnuPlanCuentas", "mnuPadron", "FrmClientes", "mnuMayorCuentas", "mnuLibroDiario"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -82,6 +82,11 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     // El padrón se abre por su ítem (derecho y clave de supervisor) y, por su nombre, a través de él.
     EXPECT_TRUE(s.Tiene("abrir mnuPadron FrmClientes"));
     EXPECT_TRUE(s.Tiene("abrir FrmClientes FrmClientes"));
+    // Los libros de Contabilidad: el mayor y el diario.
+    EXPECT_TRUE(s.Tiene("menu mnuMayorCuentas 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuMayorCuentas FrmLibroMayor")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuLibroDiario 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuLibroDiario FrmLibroDiario")) << s.lineas.join(" | ").toStdString();
 }
 
 } // namespace

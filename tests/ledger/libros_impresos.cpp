@@ -78,6 +78,28 @@ TEST_P(LibrosImpresos, UnPeriodoSinAsientosImprimeLaHojaConSuLibroYSuFolio) {
     EXPECT_EQ(hojas, Esperado(QStringLiteral("70.txt")));
 }
 
+TEST_P(LibrosImpresos, ElDiarioRenumeraLosAsientosImpresosDesdeElNumeroPedido) {
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 3), 5000007).debe(10).concepto("APORTE"));
+    crearRenglon(RenglonPrueba(banco, QDate(2024, 2, 3), 5000007).haber(10).concepto("APORTE"));
+    crearRenglon(RenglonPrueba(ventas, QDate(2024, 2, 5), 12000001).haber(Importe::DesdeTexto("1250.50")).concepto("VENTA"));
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000001).debe(Importe::DesdeTexto("1250.50")).concepto("VENTA"));
+    const auto diario = [](qint64 renumerar) {
+        return [renumerar] { clsContabilidad().GetLibroDiario(QDate(2024, 2, 1), QDate(2024, 2, 29), 0, 3, 120, renumerar, "2024"); };
+    };
+    // Sin renumerar, el número guardado; el importe en cero no se escribe.
+    const QStringList guardado = Impreso(QStringLiteral("63"), diario(0));
+    for (const char* r : {"Asiento 05000007 03/02/2024 APORTE APORTE", "11010001 CAJA APORTE 10.00", "11020001 BANCO NACION APORTE 10.00",
+                          "Asiento 12000001 05/02/2024 VENTA VENTA", "11010001 CAJA VENTA 1,250.50", "41010001 VENTAS VENTA 1,250.50",
+                          "Totales del período 1,260.50 1,260.50"})
+        EXPECT_TRUE(guardado.contains(QString::fromUtf8(r))) << r << "\n" << guardado.join('\n').toStdString();
+    EXPECT_EQ(guardado.value(0), QStringLiteral("Cooperativa Prueba Libro N°: 3"));
+    EXPECT_EQ(guardado.value(1), QStringLiteral("San Martin 10 - Rafaela - Santa Fe Folio: 120"));
+    // Renumerados desde el 41.
+    const QStringList renumerado = Impreso(QStringLiteral("63r"), diario(41));
+    EXPECT_TRUE(renumerado.contains(QStringLiteral("Asiento 00000041 03/02/2024 APORTE APORTE"))) << renumerado.join('\n').toStdString();
+    EXPECT_TRUE(renumerado.contains(QStringLiteral("Asiento 00000042 05/02/2024 VENTA VENTA")));
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(LibrosImpresos);
