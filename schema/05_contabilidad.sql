@@ -203,3 +203,9 @@ INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, C
   ('05010101', 'SUELDOS Y JORNALES', '04', '05010100', '', '0016', 0, '', '', 6, NULL, 0),
   ('05010102', 'GASTOS BANCARIOS', '04', '05010100', '', '0017', 0, '', '', 6, NULL, 0),
   ('05010103', 'SERVICIOS PUBLICOS', '04', '05010100', '', '0018', 0, '', '', 6, NULL, 0);
+
+-- paso 6 empresa contabilidad
+-- El índice de la cuenta y la fecha lleva también el debe y el haber: el saldo de las cuentas hasta
+-- una fecha (el saldo anterior del mayor, los saldos contables) se suma leyendo solo el índice.
+DROP INDEX ix_Asientos_CuentaContableId_Fecha;
+CREATE INDEX ix_Asientos_CuentaContableId_Fecha ON Asientos (CuentaContableId, Fecha, Debe, Haber);

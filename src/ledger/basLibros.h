@@ -16,6 +16,19 @@
 
 namespace basLibros {
 
+/// Texto SQL y sus valores, en el orden de los "?"; se arma por partes:
+///   Sql s;  s("SELECT ... WHERE Fecha >= ?", {desde});  s(" AND Cuenta = ?", {id});
+struct Sql {
+    QString texto;
+    QVariantList valores;
+    Sql& operator()(const QString& t, const QVariantList& v = {}) {
+        texto += t;
+        valores += v;
+        return *this;
+    }
+    Sql& operator()(const Sql& otro) { return (*this)(otro.texto, otro.valores); }
+};
+
 /// Una fecha de la fila de parámetros de la empresa (FechaIVA, FCierreBalance, FIniBalance);
 /// inválida si está vacía.
 QDate FechaParametro(const QString& campo);

@@ -33,6 +33,7 @@
 #include <optional>
 
 class QWidget;
+namespace basLibros { struct Sql; }
 
 class clsContabilidad {
 public:
@@ -135,6 +136,10 @@ public:
         bool blnDolar = false;
     };
 
+    /// La última consulta de un libro, con sus valores (lo único que queda entre un pedido y otro).
+    QString strSQL;
+    QVariantList valoresSQL;
+
     /// Textos de las listas de establecimiento y de lote de la ventana (los campos "UnidadNeg" y
     /// "Lote" del encabezado con la contabilidad de costos); los pone la ventana antes de pedir.
     QString TextoEstablecimiento;
@@ -202,6 +207,8 @@ private:
                         const Importe& cotizacion);
     void CerrarAsiento();
     QString CodigoCuenta(qint64 cuenta);
+    /// Corre la consulta de un libro (solo lectura) y la deja en strSQL y valoresSQL.
+    Recordset Consultar(const basLibros::Sql& s);
     bool ConCostos() const;
 
     qint64 nroAsiento_ = 0;

@@ -23,16 +23,7 @@ namespace {
 
 constexpr qint64 SinRendicionesDiario = 99999999;   // CajaRendicion: la caja no usa rendiciones
 
-struct SqlDiario {
-    QString texto;
-    Valores valores;
-    SqlDiario& operator()(const QString& t, const Valores& v = {}) {
-        texto += t;
-        valores += v;
-        return *this;
-    }
-    SqlDiario& operator()(const SqlDiario& o) { return (*this)(o.texto, o.valores); }
-};
+using SqlDiario = basLibros::Sql;
 
 // El número de una expresión entera como texto de `ancho` caracteres rellenado a la izquierda
 // con `relleno` ("00000123", "       123"), igual en los dos motores.
@@ -157,7 +148,27 @@ QDate CierreDiario() {
 
 QDate HoyDiario() { return Entorno::Ahora().date(); }
 
+// Los campos de los resúmenes: el período (cada resumen con sus nombres), la fecha de impresión, la
+// sección, el libro, el ejercicio y la primera hoja. Acá los nombres dicen lo que llevan: lngdiario
+// es el libro y lngFolio la hoja.
+basLibros::Campos CamposResumenDiario(const std::pair<QString, QVariant>& desde, const std::pair<QString, QVariant>& hasta,
+                                      const QString& seccion, qint64 lngFolio, qint64 lngdiario, qint64 lngEjercicio) {
+    return {desde,
+            hasta,
+            {QStringLiteral("FLDFECHA"), HoyDiario()},
+            {QStringLiteral("FLDSeccion1"), seccion},
+            {QStringLiteral("FLDDIARIO"), lngdiario},
+            {QStringLiteral("FLDEjercicio"), lngEjercicio},
+            {QStringLiteral("fldhoja"), lngFolio}};
+}
+
 } // namespace
+
+Recordset clsContabilidad::Consultar(const basLibros::Sql& s) {
+    strSQL = s.texto;
+    valoresSQL = s.valores;
+    return GetRs(s.texto, s.valores);
+}
 
 // ---------------------------------------------------------------- diario
 
@@ -177,7 +188,7 @@ Recordset clsContabilidad::FilasDiario(const QDate& dteDesde, const QDate& dteha
             s(QStringLiteral(" ORDER BY Asientos.Fecha, Asientos.NroAsiento, COALESCE(Asientos.Concepto, ''), "
                              "COALESCE(Asientos.Haber, 0), Asientos.AsientoId"));
         }
-        return GetRs(s.texto, s.valores);
+        return Consultar(s);
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.FilasDiario"))
 }
@@ -269,7 +280,7 @@ Recordset clsContabilidad::FilasDiarioResumido(const QDate& dteDesde, const QDat
         if (porFecha) s(QStringLiteral("Asientos.Fecha, "));
         if (mensual) s(QStringLiteral("semana, "));
         s(QStringLiteral("PlanCuentas.Codigo"));
-        return GetRs(s.texto, s.valores);
+        return Consultar(s);
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.FilasDiarioResumido"))
 }
@@ -281,15 +292,9 @@ void clsContabilidad::GetLibroDiarioResumido(const QDate& dteDesde, const QDate&
     try {
         Recordset filas = FilasDiarioResumido(dteDesde, dtehasta, LNGPrefijoAsiento, UnAsiento, intUsuario, lngNroPlanilla);
         const int numero = !blnResumido ? 64 : Opcion(QStringLiteral("InstDiarioResumidoPorFecha")) ? 65 : 76;
-        // Acá los nombres dicen lo que llevan: lngdiario el libro, lngFolio la primera hoja.
         basLibros::Vista(numero, filas,
-                         {{QStringLiteral("FLDINICIO"), dteDesde},
-                          {QStringLiteral("FLDFIN"), dtehasta},
-                          {QStringLiteral("FLDFECHA"), HoyDiario()},
-                          {QStringLiteral("FLDSeccion1"), strSeccion},
-                          {QStringLiteral("FLDDIARIO"), lngdiario},
-                          {QStringLiteral("FLDEjercicio"), lngEjercicio},
-                          {QStringLiteral("fldhoja"), lngFolio}});
+                         CamposResumenDiario({QStringLiteral("FLDINICIO"), dteDesde}, {QStringLiteral("FLDFIN"), dtehasta}, strSeccion,
+                                             lngFolio, lngdiario, lngEjercicio));
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.GetLibroDiarioResumido"))
 }
@@ -319,7 +324,7 @@ Recordset clsContabilidad::FilasDiarioResumidoUni(const QDate& dteDesde, const Q
         }
         // Por año y mes (no por el texto de la etiqueta), la empresa antes que la segunda base.
         s(QStringLiteral(" ORDER BY Anio, Mes, Cod, Segunda"));
-        return GetRs(s.texto, s.valores);
+        return Consultar(s);
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.FilasDiarioResumidoUni"))
 }
@@ -331,13 +336,8 @@ void clsContabilidad::GetLibroDiarioResumidoUni(const QDate& dteDesde, const QDa
         baseNegro = SegundaBase();
         Recordset filas = FilasDiarioResumidoUni(dteDesde, dtehasta);
         basLibros::Vista(64, filas,
-                         {{QStringLiteral("FLDD"), dteDesde},
-                          {QStringLiteral("FLDH"), dtehasta},
-                          {QStringLiteral("FLDFECHA"), HoyDiario()},
-                          {QStringLiteral("FLDSeccion1"), strSeccion},
-                          {QStringLiteral("FLDDIARIO"), lngdiario},
-                          {QStringLiteral("FLDEjercicio"), lngEjercicio},
-                          {QStringLiteral("fldhoja"), lngFolio}});
+                         CamposResumenDiario({QStringLiteral("FLDD"), dteDesde}, {QStringLiteral("FLDH"), dtehasta}, strSeccion, lngFolio,
+                                             lngdiario, lngEjercicio));
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.GetLibroDiarioResumidoUni"))
 }
@@ -368,7 +368,7 @@ Recordset clsContabilidad::FilasDiarioFinanciero(qint64 lngRendicion, const QDat
         s(QStringLiteral(" GROUP BY %1, CodigosDetalle.Codigo, CodigosDetalle.Nombre ORDER BY PlanCuentas.Codigo, "
                          "CASE WHEN CodigosDetalle.Codigo IS NULL THEN 0 ELSE 1 END, CodigosDetalle.Codigo, CodigosDetalle.Nombre")
               .arg(QLatin1String(GrupoCuentaDiario)));
-        return GetRs(s.texto, s.valores);
+        return Consultar(s);
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.FilasDiarioFinanciero"))
 }

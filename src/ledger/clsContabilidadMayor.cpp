@@ -30,17 +30,7 @@ namespace {
 
 constexpr int TodosMayor = 9999;   // establecimiento o lote "todos"
 
-// Texto SQL y sus valores, en el orden de los "?".
-struct SqlMayor {
-    QString texto;
-    Valores valores;
-    SqlMayor& operator()(const QString& t, const Valores& v = {}) {
-        texto += t;
-        valores += v;
-        return *this;
-    }
-    SqlMayor& operator()(const SqlMayor& otro) { return (*this)(otro.texto, otro.valores); }
-};
+using SqlMayor = basLibros::Sql;
 
 enum class MonedaMayor { Pesos, DolarDia, DolarPropia };
 enum class DisposicionMayor { General, ChequeCliente, ChequeSinKilos, Globalizado };
@@ -429,7 +419,7 @@ Recordset clsContabilidad::FilasMayor(const PedidoMayor& p, bool unificado) {
             s(DetalleMayor(p, f, cuentas, BaseMayor{baseNegro}, LadoMayor::Unificado2));
             s(QStringLiteral(" ORDER BY codigo, Fecha, NroAsiento, AsientoId"));
         }
-        Recordset filas = GetRs(s.texto, s.valores);
+        Recordset filas = Consultar(s);
         if (f.moneda == MonedaMayor::DolarDia) ExigirCotizacionesMayor(filas);
         return filas;
     }
@@ -519,7 +509,7 @@ Recordset clsContabilidad::GetConsultaMayor(const QDate& dteDesde, const QDate& 
         s(SaldoInicialMayor(BaseMayor(), MonedaMayor::Pesos, cuentas, dteDesde));
         s(CondicionesMayor(p, cuentas));
         s(QStringLiteral(" ORDER BY Asientos.Fecha, Asientos.NroAsiento, Asientos.AsientoId"));
-        return GetRs(s.texto, s.valores);
+        return Consultar(s);
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.GetConsultaMayor"))
 }

@@ -65,6 +65,11 @@ TEST_P(LibroMayor, CadaCuentaEmpiezaDesdeSuSaldoAnteriorDeTodasLasSecciones) {
     EXPECT_EQ(Filas(p.Filas, {"Cuenta", "Concepto", "concep", "mes"}).mid(0, 2),
               (QStringList{"CAJA|REC 0001-00000010 -|COBRANZA|2", "CAJA|RETIRO -|RETIRO|2"}));
 
+    // La consulta de una cuenta: sus renglones del período (de toda sección) con el saldo anterior.
+    clsContabilidad conta;
+    EXPECT_EQ(Filas(conta.GetConsultaMayor(FebreroDesde, FebreroHasta, caja), {"NroAsiento", "Saldo:N", "Debe:N", "Debe_Con:N", "Cliente"}),
+              (QStringList{"12000002|700.00|200.00|0.00|15-PEREZ JUAN", "12000003|700.00|0.00|0.00|", "10000002|700.00|50.00|0.00|"}));
+
     // "alta": 1 agrupando por cliente (aunque también ordene), 2 solo ordenando.
     const struct {
         bool cliente, orden;
@@ -100,6 +105,14 @@ TEST_P(LibroMayor, LasCuentasPedidasYLosFiltrosDeCostos) {
                   m.lngCtaContableId2 = QStringLiteral("011030001");
               })),
               (QStringList{"11020001", "11030001"}));
+
+    // Solo cobranzas: los renglones de recibos cuyo renglón de tesorería lleva parte.
+    const qint64 cobro = crearRenglon(RenglonPrueba(banco, QDate(2024, 2, 21), 12000010).debe(9));
+    crearMovCaja(12000010, QDate(2024, 2, 21), 2, {{cobro, QString(), perez}});
+    const qint64 pago = crearRenglon(RenglonPrueba(banco, QDate(2024, 2, 22), 12000011).haber(8));
+    crearMovCaja(12000011, QDate(2024, 2, 22), 1, {{pago, QString(), perez}});
+    EXPECT_EQ(Filas(Mayor([](clsContabilidad::PedidoMayor& m) { m.solocobranza = true; }).Filas, {"NroAsiento"}),
+              QStringList{"12000010"});
 
     // Un rango sin cuentas o con un extremo vacío no lista nada.
     const struct {

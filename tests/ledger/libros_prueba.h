@@ -11,7 +11,6 @@
 #include "core/sesion/Opciones.h"
 #include "ledger/clsContabilidad.h"
 #include "reports/GrabadorReportes.h"
-#include <QFile>
 #include <functional>
 
 class PruebaLibros : public PruebaConSistema {
@@ -69,22 +68,9 @@ protected:
         }
         return l;
     }
-    /// El texto de las hojas de un PDF, renglón por renglón sin blancos de más, cada hoja seguida
-    /// de "--- hoja ---" (salvo la última).
-    static QStringList HojasPdf(const QString& pdf) {
-        QStringList renglones;
-        const QStringList hojas = PruebaReportes::PaginasPdf(pdf);
-        for (int i = 0; i < hojas.size(); ++i) {
-            if (i > 0) renglones << QStringLiteral("--- hoja ---");
-            for (const QString& r : hojas[i].split(QLatin1Char('\n')))
-                if (!r.simplified().isEmpty()) renglones << r.normalized(QString::NormalizationForm_KC).simplified();
-        }
-        return renglones;
-    }
+    static QStringList HojasPdf(const QString& pdf) { return PruebaReportes::RenglonesPdf(pdf); }
     static QStringList Esperado(const QString& archivo) {
-        QFile f(QStringLiteral(ERP_FUENTES "/tests/ledger/esperados/") + archivo);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << archivo.toStdString();
-        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return PruebaReportes::TextoEsperado(QStringLiteral("tests/ledger/esperados/") + archivo);
     }
     /// Un comprobante de caja con su número de asiento y sus renglones de tesorería (cada uno con el
     /// renglón de asiento que produjo y, si se da, un cheque o un código de detalle).

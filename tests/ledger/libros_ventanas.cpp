@@ -168,6 +168,47 @@ TEST_P(VentanasLibros, ElMayorDesdeSuItemConLasTresFormasDeElegirCuentas) {
     EXPECT_TRUE(m.Area()->subWindowList().isEmpty());
 }
 
+TEST_P(VentanasLibros, ConCostosElEstablecimientoTraeSusLotesYVaAlEncabezado) {
+    fijarCierres({.balance = QDate(2023, 12, 31), .costos = 1});
+    basConexiones::EjecutarDirecto("INSERT INTO AsientosUnidades (UnidadId, Nombre, Baja) VALUES (1, 'CAMPO NORTE', 0)");
+    basConexiones::EjecutarDirecto("INSERT INTO AsientosUnidades (UnidadId, Nombre, Baja) VALUES (2, 'TAMBO', 0)");
+    basConexiones::EjecutarDirecto("INSERT INTO AsientosLotes (LoteId, Nombre, UnidadId, Baja) VALUES (7, 'LOTE 7', 1, 0)");
+    basConexiones::EjecutarDirecto("INSERT INTO AsientosLotes (LoteId, Nombre, UnidadId, Baja) VALUES (8, 'LOTE 8', 1, 1)");
+    basConexiones::EjecutarDirecto("INSERT INTO AsientosLotes (LoteId, Nombre, UnidadId, Baja) VALUES (9, 'LOTE 9', 2, 0)");
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 3, 5), 12000001).debe(100).costos(1, 7));
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 3, 6), 12000002).debe(5).costos(2, 9));
+    Opciones::Activar("InstMayorSoloCobranzas");
+    Ingresar();
+    MDIMenu m;
+    m.show();
+    auto* w = Abrir<FrmLibroMayor>(m, "mnuMayorCuentas");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Cmb(1)->isVisible());
+    EXPECT_TRUE(w->Chk(FrmLibroMayor::ResumenLote)->isVisible());
+    EXPECT_EQ(w->Chk(FrmLibroMayor::AgruparCliente)->text(), "Solo Cobranzas");
+    auto textos = [](QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i) l << QStringLiteral("%1=%2").arg(c->itemText(i)).arg(c->itemData(i).toInt());
+        return l;
+    };
+    EXPECT_EQ(textos(w->Cmb(1)), (QStringList{"-- T O D O S --=9999", "CAMPO NORTE=1", "TAMBO=2"}));
+    EXPECT_EQ(textos(w->Cmb(2)), QStringList{"-- T O D O S --=9999"});
+    // El establecimiento trae sus lotes que no están de baja; "todos" deja solo "todos".
+    w->Cmb(1)->setCurrentIndex(1);
+    emit w->Cmb(1)->activated(1);
+    EXPECT_EQ(textos(w->Cmb(2)), (QStringList{"-- T O D O S --=9999", "LOTE 7=7"}));
+    w->Cmb(2)->setCurrentIndex(1);
+    GrabadorReportes::Guardia g;
+    Pulsar(w->CmdData[1]);
+    ASSERT_EQ(g->Pedidos.size(), 1u) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(Filas(g->Pedidos[0].Filas, {"NroAsiento"}), QStringList{"12000001"});
+    EXPECT_EQ(g->Pedidos[0].Valor("UnidadNeg").value_or(QVariant()).toString(), "U.Negocio:CAMPO NORTE");
+    EXPECT_EQ(g->Pedidos[0].Valor("Lote").value_or(QVariant()).toString(), " - Lote:LOTE 7");
+    w->Cmb(1)->setCurrentIndex(0);
+    emit w->Cmb(1)->activated(0);
+    EXPECT_EQ(textos(w->Cmb(2)), QStringList{"-- T O D O S --=9999"});
+}
+
 TEST_P(VentanasLibros, ElDiarioDesdeSuItemConElLibroYElFolio) {
     crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000001).debe(100));
     crearRenglon(RenglonPrueba(ventas, QDate(2024, 2, 5), 12000001).haber(100));

@@ -7,6 +7,7 @@
 #include "reports/rptReporte.h"
 #include "EntornoPrueba.h"
 #include <QDir>
+#include <QFile>
 #include "PantallaPrueba.h"
 #include <QAction>
 #include <QToolBar>
@@ -92,6 +93,27 @@ inline QStringList PaginasPdf(const QString& archivo) {
                               .split(QLatin1Char('\f'));
     if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
     return paginas;
+}
+
+/// Las hojas de un PDF como renglones sin blancos de más, cada hoja seguida de "--- hoja ---" (salvo
+/// la última); las ligaduras de la letra ("ﬁ") vuelven a sus letras.
+inline QStringList RenglonesPdf(const QString& pdf) {
+    QStringList renglones;
+    const QStringList hojas = PaginasPdf(pdf);
+    for (int i = 0; i < hojas.size(); ++i) {
+        if (i > 0) renglones << QStringLiteral("--- hoja ---");
+        for (const QString& r : hojas[i].split(QLatin1Char('\n')))
+            if (!r.simplified().isEmpty()) renglones << r.normalized(QString::NormalizationForm_KC).simplified();
+    }
+    return renglones;
+}
+
+/// Los renglones no vacíos de un texto esperado escrito a mano (ruta desde la raíz de las fuentes,
+/// "tests/ledger/esperados/60.txt").
+inline QStringList TextoEsperado(const QString& ruta) {
+    QFile f(QStringLiteral(ERP_FUENTES "/") + ruta);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << ruta.toStdString();
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 /// Los códigos de barras que se leen en la página `pagina` (desde 1) de un PDF impreso, como

@@ -220,6 +220,13 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
         if (!db.open()) throw TraducirError(db.lastError(), QString());
         exec(db, QStringLiteral("SET client_min_messages TO warning"), QString());
         exec(db, QStringLiteral("SET statement_timeout TO %1").arg(EsperaMs), QString());
+        // Sin compilación JIT: en las lecturas de los libros (uniones con estimaciones grandes) el
+        // servidor tardaba más en compilar la consulta que en correrla. Un servidor que no la
+        // conoce no tiene nada que apagar.
+        {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SET jit TO off"));
+        }
         exec(db, QStringLiteral("SET search_path TO %1, public").arg(base.toLower()), QString());
         return db;
     }
