@@ -1,15 +1,23 @@
 #pragma once
-// Lo común de los benchmarks sobre la empresa generada: la línea de comandos (--renglones=N, lo
-// demás para Google Benchmark) y los percentiles de los tiempos medidos.
+// Lo común de los benchmarks sobre la empresa generada: el programa (línea de comandos con
+// --renglones=N, entorno de prueba, objeto sistema, Google Benchmark) y los percentiles de los
+// tiempos medidos.
 //
 //   int main(int argc, char** argv) {
-//       std::vector<char*> resto;
-//       g_renglones = MedicionBench::LeerRenglones(argc, argv, resto, 1000000);
-//       ...
-//       MedicionBench::Percentiles(s, ms);   // p50_ms y p95_ms en los contadores
+//       return MedicionBench::Principal(argc, argv, Carpeta().path(), g_renglones,
+//                                       [] { benchmark::RegisterBenchmark(...); }, [] { Empresas().clear(); });
+//   }
+//   MedicionBench::Percentiles(s, ms);   // p50_ms y p95_ms en los contadores
+#include "EntornoPrueba.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
 #include <benchmark/benchmark.h>
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace MedicionBench {
@@ -31,6 +39,27 @@ inline void Percentiles(benchmark::State& s, std::vector<double> ms) {
     auto percentil = [&ms](double p) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(p * double(ms.size())))]; };
     s.counters["p50_ms"] = percentil(0.50);
     s.counters["p95_ms"] = percentil(0.95);
+}
+
+/// El programa de un benchmark: lee --renglones=N en `renglones`, prepara el entorno de prueba en
+/// `carpeta` y el objeto sistema, `registrar` agrega los benchmarks, corren, y `soltar` libera lo que
+/// armaron (las empresas generadas) antes de cerrar las conexiones.
+inline int Principal(int argc, char** argv, const QString& carpeta, qint64& renglones, const std::function<void()>& registrar,
+                     const std::function<void()>& soltar) {
+    QCoreApplication app(argc, argv);
+    std::vector<char*> resto;
+    renglones = LeerRenglones(argc, argv, resto, renglones);
+    int n = int(resto.size());
+    PrepararEntornoPrueba(carpeta);
+    SetSistema(std::make_unique<clsSistema>());
+    registrar();
+    benchmark::Initialize(&n, resto.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SetSistema(nullptr);
+    soltar();
+    basConexiones::CerrarConexiones();
+    return 0;
 }
 
 } // namespace MedicionBench

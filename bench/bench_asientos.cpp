@@ -137,24 +137,16 @@ void AsientoDeCincuentaRenglones(benchmark::State& s) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    std::vector<char*> resto;
-    g_renglones = MedicionBench::LeerRenglones(argc, argv, resto, g_renglones);
-    int n = int(resto.size());
-    PrepararEntornoPrueba(Carpeta().path());
-    SetSistema(std::make_unique<clsSistema>());
-    for (const MotorPrueba& m : MotoresDePrueba())
-        for (auto [renglones, cierre] : {std::pair<qint64, int>{0, 0}, {g_renglones, 0}, {g_renglones, 1}})
-            benchmark::RegisterBenchmark("AsientoDeCincuentaRenglones", AsientoDeCincuentaRenglones)
-                ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, renglones, cierre})
-                ->UseManualTime()
-                ->Iterations(300)
-                ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&n, resto.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetSistema(nullptr);
-    Empresas().clear();
-    CerrarConexiones();
-    return 0;
+    return MedicionBench::Principal(
+        argc, argv, Carpeta().path(), g_renglones,
+        [] {
+            for (const MotorPrueba& m : MotoresDePrueba())
+                for (auto [renglones, cierre] : {std::pair<qint64, int>{0, 0}, {g_renglones, 0}, {g_renglones, 1}})
+                    benchmark::RegisterBenchmark("AsientoDeCincuentaRenglones", AsientoDeCincuentaRenglones)
+                        ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, renglones, cierre})
+                        ->UseManualTime()
+                        ->Iterations(300)
+                        ->Unit(benchmark::kMillisecond);
+        },
+        [] { Empresas().clear(); });
 }

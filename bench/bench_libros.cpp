@@ -150,24 +150,16 @@ void Libro(benchmark::State& s) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    std::vector<char*> resto;
-    g_renglones = MedicionBench::LeerRenglones(argc, argv, resto, g_renglones);
-    int n = int(resto.size());
-    PrepararEntornoPrueba(CarpetaLibros().path());
-    SetSistema(std::make_unique<clsSistema>());
-    for (const MotorPrueba& m : MotoresDePrueba())
-        for (int caso = CuentaAnio; caso <= ResumenAnio; ++caso)
-            benchmark::RegisterBenchmark("Libro", Libro)
-                ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, caso})
-                ->UseManualTime()
-                ->Iterations(10)
-                ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&n, resto.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetSistema(nullptr);
-    EmpresasLibros().clear();
-    CerrarConexiones();
-    return 0;
+    return MedicionBench::Principal(
+        argc, argv, CarpetaLibros().path(), g_renglones,
+        [] {
+            for (const MotorPrueba& m : MotoresDePrueba())
+                for (int caso = CuentaAnio; caso <= ResumenAnio; ++caso)
+                    benchmark::RegisterBenchmark("Libro", Libro)
+                        ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, caso})
+                        ->UseManualTime()
+                        ->Iterations(10)
+                        ->Unit(benchmark::kMillisecond);
+        },
+        [] { EmpresasLibros().clear(); });
 }

@@ -37,7 +37,7 @@ const char* const SangriaCuentaDiario = "   ";
 
 QString HaberDiario(const QString& importe) { return QStringLiteral("COALESCE(%1, 0) <> 0").arg(importe); }
 
-QString Sangrado(const QString& condicion, const QString& columna, const char* sangria) {
+QString SangradoDiario(const QString& condicion, const QString& columna, const char* sangria) {
     return QStringLiteral("CASE WHEN %1 THEN '%2' || COALESCE(%3, '') ELSE %3 END").arg(condicion, QLatin1String(sangria), columna);
 }
 
@@ -72,8 +72,8 @@ SqlDiario RenglonesDiario(const QDate& desde, const QDate& hasta, bool secciones
                      "ELSE Asientos.NotaExplicativa END AS NotaExplicativa, %7 AS asiento"
                      " FROM Asientos INNER JOIN PlanCuentas ON PlanCuentas.CuentaContableId = Asientos.CuentaContableId"
                      " LEFT JOIN Clientes ON Clientes.ClienteId = Asientos.ClienteId WHERE ")
-          .arg(Sangrado(haber, QStringLiteral("PlanCuentas.Codigo"), SangriaCodigoDiario),
-               Sangrado(haber, QStringLiteral("PlanCuentas.Nombre"), SangriaCuentaDiario),
+          .arg(SangradoDiario(haber, QStringLiteral("PlanCuentas.Codigo"), SangriaCodigoDiario),
+               SangradoDiario(haber, QStringLiteral("PlanCuentas.Nombre"), SangriaCuentaDiario),
                seccionesAparte ? QStringLiteral("COALESCE(Asientos.Concepto, '')") : QStringLiteral("Asientos.Concepto"),
                RellenoDiario(QStringLiteral("Asientos.NroAsiento"), 8, QLatin1Char('0')),
                RellenoDiario(QStringLiteral("Clientes.NroCtaCte"), 10, QLatin1Char(' ')), QLatin1String(SinNotaDiario), encabezado));
@@ -94,8 +94,8 @@ SqlDiario SeccionesResumidasDiario(const QDate& desde, const QDate& hasta) {
                      "%3 || '000000' AS NroAsiento, Asientos.Fecha AS Fecha, '' AS Cliente, 0 AS asientoid, "
                      "COALESCE(Asientos.Concepto, '') AS NotaExplicativa, %3 AS asiento"
                      " FROM Asientos INNER JOIN PlanCuentas ON PlanCuentas.CuentaContableId = Asientos.CuentaContableId WHERE ")
-          .arg(Sangrado(haber, QStringLiteral("PlanCuentas.Codigo"), SangriaCodigoDiario),
-               Sangrado(haber, QStringLiteral("PlanCuentas.Nombre"), SangriaCuentaDiario), seccion));
+          .arg(SangradoDiario(haber, QStringLiteral("PlanCuentas.Codigo"), SangriaCodigoDiario),
+               SangradoDiario(haber, QStringLiteral("PlanCuentas.Nombre"), SangriaCuentaDiario), seccion));
     s(PeriodoDiario(desde, hasta));
     s(QLatin1String(SinCerosDiario));
     s(QStringLiteral(" AND Asientos.NroAsiento BETWEEN 10000000 AND 21999999"
@@ -132,7 +132,7 @@ const char* const CajaYCodigoDiario = "COALESCE(PlanCuentas.ImpCaja, '') || '-' 
 const char* const GrupoCuentaDiario = "PlanCuentas.Codigo, PlanCuentas.ImpCaja, PlanCuentas.Nombre, PlanCuentas.Cosecha";
 
 // Los asientos de los comprobantes de venta de unas planillas de la sección.
-SqlDiario AsientosDePlanillas(const QList<qint64>& planillas, qint64 seccion) {
+SqlDiario AsientosDePlanillasDiario(const QList<qint64>& planillas, qint64 seccion) {
     const basListaIds::Condicion en = basListaIds::En(QStringLiteral("planillaid_c"), planillas);
     const basLibros::Rango r = basLibros::RangoSeccion(seccion);
     SqlDiario s;
@@ -234,7 +234,7 @@ Recordset clsContabilidad::FilasDiarioResumido(const QDate& dteDesde, const QDat
         s(QStringLiteral(" FROM Asientos INNER JOIN PlanCuentas ON PlanCuentas.CuentaContableId = Asientos.CuentaContableId WHERE "));
 
         // Un asiento (o los de las planillas) del ejercicio abierto, o el período y la sección.
-        const SqlDiario asientos = porPlanillas ? AsientosDePlanillas(planillas, LNGPrefijoAsiento) : SqlDiario{};
+        const SqlDiario asientos = porPlanillas ? AsientosDePlanillasDiario(planillas, LNGPrefijoAsiento) : SqlDiario{};
         if (porPlanillas) {
             s(QStringLiteral("Asientos.NroAsiento IN ("));
             s(asientos);
