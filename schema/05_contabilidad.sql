@@ -204,7 +204,18 @@ INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, C
   ('05010102', 'GASTOS BANCARIOS', '04', '05010100', '', '0017', 0, '', '', 6, NULL, 0),
   ('05010103', 'SERVICIOS PUBLICOS', '04', '05010100', '', '0018', 0, '', '', 6, NULL, 0);
 
--- paso 6 empresa contabilidad
+-- paso 6 demostracion
+-- Cuentas de la tesorería de la empresa de demostración: la caja de la sucursal, los valores en
+-- garantía, los cheques rechazados y las retenciones que faltaban (IVA a depositar y seguridad
+-- social sufridas).
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
+  ('01010104', 'CAJA SUCURSAL', '04', '01010100', 'EFE', '0019', 0, 'A', '', 1, NULL, 0),
+  ('01010105', 'VALORES EN GARANTIA', '04', '01010100', '', '0020', 0, 'A', 'CH', 1, NULL, 0),
+  ('01010206', 'CHEQUES RECHAZADOS', '04', '01010200', '', '0021', 0, 'A', '', 1, NULL, 0),
+  ('01010207', 'RETENCIONES DE SEGURIDAD SOCIAL SUFRIDAS', '04', '01010200', '', '0022', 0, 'A', '', 1, NULL, 0),
+  ('02010204', 'RETENCIONES DE IVA A DEPOSITAR', '04', '02010200', '', '0023', 0, 'P', 'RV', 2, NULL, 0);
+
+-- paso 7 empresa contabilidad
 -- El índice de la cuenta y la fecha lleva también el debe y el haber: el saldo de las cuentas hasta
 -- una fecha (el saldo anterior del mayor, los saldos contables) se suma leyendo solo el índice.
 DROP INDEX ix_Asientos_CuentaContableId_Fecha;

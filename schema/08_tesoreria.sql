@@ -312,3 +312,38 @@ CREATE TABLE Proyectos (
   Importe NUMERIC(18,2),
   borrado INTEGER DEFAULT 0
 );
+
+-- paso 6 empresa
+-- El número de formulario sigue por prefijo: su mayor se lee por este índice.
+CREATE INDEX ix_MovCaja_Prefijo_NroFormulario ON MovCaja (Prefijo, NroFormulario);
+
+-- paso 7 demostracion
+-- Tesorería de la empresa de demostración: prefijos de comprobantes y de asientos (caja en la
+-- sección 12, minutas del mes anterior en la 13), la próxima rendición, las cuentas de caja,
+-- valores, cheques y retenciones, las dos secciones de caja y los códigos de detalle que usan
+-- los renglones de cheques (88 de terceros, 99 propios y cupones) y las marcas de sección.
+UPDATE Parametros SET CajaPrefijo = 1, MinutaPrefijo = 2, CajaPrefijoAsiento = 12000000, MinutaPrefijoAsiento = 13000000,
+  CajaRendicion = 1,
+  CajaEfectivo = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101'),
+  CajaValoresADepositar = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010103'),
+  CajaValoresEnGarantia = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010105'),
+  CajaChequesRechazados = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010206'),
+  CajaCtaContableRGanancias = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010202'),
+  CajaCtaContableRGananciasS = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010203'),
+  CajaCtaContableRIngBrutos = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010203'),
+  CajaCtaContableRIngBrutosS = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010204'),
+  CajaCtaContableRIVA = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010204'),
+  CajaCtaContableRIVAS = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010205'),
+  CajaCtaContableRContPatS = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010207');
+INSERT INTO ParametrosCaja (SeccionId, Nombre, CajaEfectivo, CajaValoresADepositar)
+  SELECT 12, 'CAJA CENTRAL', e.CuentaContableId, d.CuentaContableId FROM PlanCuentas e, PlanCuentas d
+  WHERE e.Codigo = '01010101' AND d.Codigo = '01010103';
+INSERT INTO ParametrosCaja (SeccionId, Nombre, CajaEfectivo, CajaValoresADepositar)
+  SELECT 14, 'CAJA SUCURSAL', e.CuentaContableId, d.CuentaContableId FROM PlanCuentas e, PlanCuentas d
+  WHERE e.Codigo = '01010104' AND d.Codigo = '01010103';
+INSERT INTO CodigosDetalle (CodigoDetalleId, Codigo, Nombre) VALUES
+  (147, '01', 'SECCION 1'),
+  (148, '02', 'SECCION 2'),
+  (149, '99', 'CHEQUES PROPIOS Y CUPONES'),
+  (150, '88', 'CHEQUES DE TERCEROS'),
+  (151, '03', 'SECCION 3');

@@ -82,3 +82,40 @@ UPDATE Clientes SET SeccionId = (SELECT MIN(SeccionId) FROM Secciones WHERE Codi
   VendedorId = (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1) WHERE Localidad = 'ROSARIO';
 UPDATE Clientes SET SeccionId = (SELECT MIN(SeccionId) FROM Secciones WHERE Codigo = 2),
   VendedorId = (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2) WHERE Localidad = 'CASILDA';
+
+-- paso 2 demostracion
+-- Bancos (su código de tres dígitos, el que abre un CBU) y tipos de cuenta de las cuentas
+-- bancarias de las partes (el tipo 1 es la cuenta corriente).
+INSERT INTO Bancos (BancoId, Nombre) VALUES ('007', 'BANCO DE GALICIA Y BUENOS AIRES');
+INSERT INTO Bancos (BancoId, Nombre) VALUES ('011', 'BANCO DE LA NACION ARGENTINA');
+INSERT INTO Bancos (BancoId, Nombre) VALUES ('014', 'BANCO DE LA PROVINCIA DE BUENOS AIRES');
+INSERT INTO Bancos (BancoId, Nombre) VALUES ('191', 'BANCO CREDICOOP COOPERATIVO LIMITADO');
+INSERT INTO Bancos (BancoId, Nombre) VALUES ('285', 'BANCO MACRO');
+INSERT INTO Bancos (BancoId, Nombre) VALUES ('330', 'NUEVO BANCO DE SANTA FE');
+INSERT INTO TipoCtasBancarias (TipoCtaBancariaId, Nombre) VALUES (1, 'CUENTA CORRIENTE');
+INSERT INTO TipoCtasBancarias (TipoCtaBancariaId, Nombre) VALUES (2, 'CAJA DE AHORRO');
+
+-- paso 3 demostracion
+-- Provincias, partidos y localidades de la ONCCA de la zona de la demostración (las que ofrece la
+-- ventana de los establecimientos) y los tipos de subcuenta de las referencias.
+INSERT INTO ONCCAProvincias (ONCCAProvinciaId, Nombre) VALUES (1, 'BUENOS AIRES');
+INSERT INTO ONCCAProvincias (ONCCAProvinciaId, Nombre) VALUES (3, 'CORDOBA');
+INSERT INTO ONCCAProvincias (ONCCAProvinciaId, Nombre) VALUES (12, 'SANTA FE');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (1074, 'PERGAMINO');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (3049, 'MARCOS JUAREZ');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (3126, 'UNION');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (12014, 'CASEROS');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (12021, 'CONSTITUCION');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (12084, 'ROSARIO');
+INSERT INTO ONCCAPartidos (ONCCAPartidoId, Nombre) VALUES (12105, 'SAN LORENZO');
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (10125, 'PERGAMINO', 1, 1074);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (30410, 'MARCOS JUAREZ', 3, 3049);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (31207, 'BELL VILLE', 3, 3126);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (21405, 'CASILDA', 12, 12014);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (21412, 'SANFORD', 12, 12014);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (21510, 'VILLA CONSTITUCION', 12, 12021);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (22010, 'ROSARIO', 12, 12084);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (22250, 'SAN LORENZO', 12, 12105);
+INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (22262, 'SAN JERONIMO SUD', 12, 12105);
+INSERT INTO TiposSubCtas (TipoSubCtaId, NOMBRE) VALUES (1, 'PRODUCTOR');
+INSERT INTO TiposSubCtas (TipoSubCtaId, NOMBRE) VALUES (2, 'ARRENDATARIO');

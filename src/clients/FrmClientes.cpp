@@ -66,7 +66,7 @@ bool DisponibleClientes(const AccionClientes& a) {
                      : basPadron::Rutinas().Existe(QString::fromLatin1(a.rutina));
 }
 
-bool VacioClientes(const QVariant& v) {
+bool VacioFormClientes(const QVariant& v) {
     return v.isNull() || Formato::Texto(v).trimmed().isEmpty() || Formato::Texto(v).trimmed() == QLatin1String("0");
 }
 
@@ -605,11 +605,11 @@ void FrmClientes::CmdTabAux_Click(int indice) {
         if (ClienteId() == 0) {
             // Una parte que todavía no está grabada se graba antes y queda editándose.
             if (!Editando()) return;
-            if (VacioClientes(clase_->Campos(QStringLiteral("Nombre")))) {
+            if (VacioFormClientes(clase_->Campos(QStringLiteral("Nombre")))) {
                 basUsuarios::MostrarMensaje(QStringLiteral("Debe Ingresar Razón Social"), Dialogos::Informacion);
                 return;
             }
-            if (VacioClientes(clase_->Campos(QStringLiteral("NroCtaCte")))) {
+            if (VacioFormClientes(clase_->Campos(QStringLiteral("NroCtaCte")))) {
                 basUsuarios::MostrarMensaje(QStringLiteral("Debe Ingresar el numero de Cuenta Corriente"), Dialogos::Informacion);
                 return;
             }

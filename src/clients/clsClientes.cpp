@@ -1,4 +1,5 @@
 #include "clsClientes.h"
+#include "clients/clsClientesSocios.h"
 #include "basListaIds.h"
 #include "core/base/CursorEspera.h"
 #include "core/base/ErrorErp.h"
@@ -327,9 +328,7 @@ void clsClientes::SeguirAlTitular() {
             if (dados)
                 for (qint64 socio : socios)
                     intentar([&] {
-                        basConexiones::Ejecutar(QStringLiteral("INSERT INTO clientesmovimiento (ClienteId, ClienteSocioId, FECHA, "
-                                                               "movimiento) VALUES (?, ?, ?, 2)"),
-                                                {clave, socio, fbaja});
+                        clsClientesSocios::AnotarMovimiento(clave, socio, fbaja, 2);
                     });
         } else if (fbajaAnterior_.isValid()) {
             // Vuelven los que se fueron con el titular: los de baja en su misma fecha.
@@ -345,42 +344,7 @@ void clsClientes::SeguirAlTitular() {
     });
 }
 
-// ---- 6 a 12: lecturas y navegación
-
-Recordset clsClientes::Buscar(const QVariant& vntcampovalor, const QString& vntCampoId) {
-    mblnAlta = false;
-    return clsRegistro::Buscar(vntcampovalor, vntCampoId);
-}
-
-void clsClientes::MoveFirst(const QString& strorden) {
-    mblnAlta = false;
-    clsRegistro::MoveFirst(strorden);
-}
-
-void clsClientes::MoveLast(const QString& strorden) {
-    mblnAlta = false;
-    clsRegistro::MoveLast(strorden);
-}
-
-void clsClientes::MoveNext(const QString& strorden) {
-    mblnAlta = false;
-    clsRegistro::MoveNext(strorden);
-}
-
-void clsClientes::MovePrevious(const QString& strorden) {
-    mblnAlta = false;
-    clsRegistro::MovePrevious(strorden);
-}
-
-bool clsClientes::GetByKey(const QVariant& lngId, const QString& strCampo) {
-    mblnAlta = false;
-    return clsRegistro::GetByKey(lngId, strCampo);
-}
-
-void clsClientes::Move(const QString& strorden, const QVariant& vntcampovalor) {
-    mblnAlta = false;
-    clsRegistro::Move(strorden, vntcampovalor);
-}
+// ---- 6 a 12: lecturas y navegación (la plantilla; AltaTerminada baja mblnAlta)
 
 basNavegacion::Filtro clsClientes::FiltroActivo() const {
     if (strCategorias.trimmed().isEmpty()) return {};

@@ -54,6 +54,7 @@
 //   DocumentoEnLugarDeCuit  Find muestra el documento en lugar del CUIT.
 #include "core/abm/clsRegistro.h"
 #include <QDateTime>
+#include <QStringList>
 
 class clsClientes : public clsRegistro {
 public:
@@ -86,14 +87,8 @@ public:
     // compañeras (una falla ahí deja la parte grabada y se informa) y los integrantes del titular.
     bool grabar() override;
     // 5. Borrar: la plantilla.
-    // 6 a 12: terminan el alta (mblnAlta = false); la navegación respeta strCategorias.
-    Recordset Buscar(const QVariant& vntcampovalor, const QString& vntCampoId) override;
-    void MoveFirst(const QString& strorden) override;
-    void MoveLast(const QString& strorden) override;
-    void MoveNext(const QString& strorden) override;
-    void MovePrevious(const QString& strorden) override;
-    bool GetByKey(const QVariant& lngId, const QString& strCampo = QString()) override;
-    void Move(const QString& strorden, const QVariant& vntcampovalor) override;
+    // 6 a 12 (Buscar, MoveFirst, MoveLast, MoveNext, MovePrevious, GetByKey, Move): la plantilla;
+    // terminan el alta (mblnAlta = false); la navegación respeta strCategorias.
 
     // 13 a 25. Búsquedas de partes (ver "Búsquedas" arriba). Txt1 recibe siempre el id.
 
@@ -151,7 +146,13 @@ public:
     // 32. PosicionarTxt: la plantilla; LegalProvinciaId, ListaPrecioId, SubListaPrecioId y
     //     CompradorId se buscan por AFIPProvinciaID, ListaID, SubListaID y VendedorID.
     // 33. Cargar_Grilla: las partes no borradas por nombre. 34. GetStructure: la plantilla.
-    // 35, 36. GetFichaEnBlanco, GetFicha: fichas impresas.
+    // 35. La ficha en blanco para llenar a mano (reporte 2, una casilla por condición frente al
+    // IVA de AFIPResponsables).
+    void GetFichaEnBlanco();
+    // 36. La ficha de la parte (frente, reporte 1; dorso, reporte 3, salvo con PadronAfiliados,
+    // después de avisar que se dé vuelta la hoja). 0 = la fila actual de esta instancia. Campos
+    // "Alta" (1 mientras la parte es un alta) y "fldUsuario" (el usuario que imprime).
+    void GetFicha(qint64 lngClienteid);
     // 37, 38. exportarfox, ExportarPadron: archivos de exportación del padrón.
 
     // 39. Nombre de la actividad de la AFIP por su código (`strActividad`, si no está vacío) o por
@@ -159,7 +160,28 @@ public:
     // si no hay). Un código que no es un número no encuentra nada.
     QString getActividad(QString& strActividad, qint64& intActividad);
 
-    // 40 a 42. getListadoClientes, getListadoClientesAfiliados, getListadoClientesAfiliadosABM.
+    // 40 a 42. Listados del padrón (clsClientesImpresion.cpp); cada uno pone "fldfimp" (fecha y
+    // hora de la impresión) y muestra la vista previa; sin filas, "No existen registros".
+    //
+    // 40. El padrón: la consulta sale primero de la instalación (RangosDeCuentas,
+    // ListadoConDocumento, PadronAfiliados, ListadoPorZona o ListadoGeneralPorZona) y si no de la
+    // marca (blnRI, blnProvi, Localidad o ninguna). lngCategoriaid: categoría (con RangosDeCuentas,
+    // rango) o 999 = todas; blnNroCta: orden por número de cuenta (si no, por nombre); Seccionid:
+    // zona, promotor, vendedor o rubro según la instalación (0 = todos; 999 = todos con
+    // PadronAfiliados); strSeccion no se usa; strRama: ramo de actividad; nomloc: localidad;
+    // SubListaId: sublista de precios (0 = todas). Reporte 117 (por actividad), 124 (por
+    // provincia) o 40, y con PadronAfiliados después de 40 o 124 también el 114.
+    void getListadoClientes(qint64 lngCategoriaid, bool blnNroCta, qint64 Seccionid, const QString& strSeccion,
+                            bool blnActividad, bool blnRI, bool blnProvi, const QString& strRama, bool Localidad,
+                            const QString& nomloc, qint64 SubListaId);
+    // 41. Los integrantes de los grupos familiares no dados de baja, con su titular, por número de
+    // afiliado y cuenta (el orden no se elige): reporte 901 con blnNroAfiliado, si no 900.
+    // Categoría y sección: 999 = todas.
+    void getListadoClientesAfiliados(qint64 lngCategoriaid, bool blnNroCta, qint64 Seccionid, const QString& strSeccion,
+                                     bool blnNroAfiliado);
+    // 42. Lo mismo (el nombre que usan las pantallas de los afiliados).
+    void getListadoClientesAfiliadosABM(qint64 lngCategoriaid, bool blnNroCta, qint64 Seccionid,
+                                        const QString& strSeccion, bool blnNroAfiliado);
 
     // 43. Número de cuenta a proponer para una parte nueva: el mayor del rango de la instalación
     // más uno (1 si el rango no tiene ninguno). Los números del tope del rango en adelante no se
@@ -180,13 +202,35 @@ public:
     QString valDNIRepetido(const QString& strcuit);
     QString valNroCta(qint64 lngNro);
 
-    // 52. ImprimirSobre.
+    // 52. El sobre (reporte 59) con lo que muestran los cuadros del padrón (no lo grabado): el
+    // nombre, la calle y el número, el código postal, la localidad y la provincia; con
+    // TransporteEnSobre también "TRANSPORTE:" y el transporte (rubro) de la parte.
+    struct CuadrosSobre {
+        QString nombre, calle, numero, codPostal, localidad, provincia;
+    };
+    void ImprimirSobre(qint64 lngClienteid, const CuadrosSobre& cuadros);
 
     // 53. Los renglones de asiento de la parte en su última fecha entre los asientos de las
     // secciones 10 a 17, con el nombre de la cuenta (`cuenta`) y de la sección (`seccion`).
     Recordset getAsientoClienteCentro(qint64 lngClienteid);
 
-    // 54. ImportarPadronClientesSancor. 55, 56. Reproweb, Reproweb2.
+    // 54. ImportarPadronClientesSancor.
+    // 55. Las partes de la lista de CUIT apócrifos de la AFIP (archivo `strarchivo`: CUIT,
+    // detección, publicación, observación, separados por ",") publicadas en el mes de
+    // `dtpPeriodo` y con comprobantes "A" en el libro de IVA de ese mes, un renglón por entrada
+    // de la lista: "cuenta-nombre-CUIT-detección-publicación-observación". Sin ninguno, avisa
+    // "La consulta no arrojo ninguna coincidencia con los proveedores de la firma". Un renglón
+    // con menos de tres campos o con un CUIT que no es de 11 dígitos no cuenta; la observación
+    // se corta a 50 caracteres (clsClientesReproweb.cpp).
+    QStringList Reproweb(const QString& strarchivo, const QDate& dtpPeriodo);
+    // 56. "repro.txt" en la carpeta del programa: la primera línea de la instalación
+    // (ReprowebPrimeraLinea; por omisión el CUIT de la empresa sin guiones, " #" y su nombre) y
+    // "CUIT mm/yyyy #Nombre" por cada renglón de IVA del mes de los responsables inscriptos
+    // (categorías 0, 1 y 3 a 7). Devuelve la ruta del archivo escrito.
+    QString Reproweb2(const QDate& dtePeriodo);
+    /// Ruta local de "repro.txt" y de la copia de la lista bajada ("c:\reproweb.txt").
+    static QString ArchivoRepro();
+    static QString ArchivoListaReproweb();
 
     // 57. Situación del asociado: `strTipo` "SOCIO CON SERVICIOS SOCIALES" si tiene integrantes,
     // si no "SOCIO"; `intSemaforo` 1 sin deuda vencida (o si la parte no calcula interés), 2 con
@@ -220,6 +264,7 @@ protected:
     void AntesDeGrabar() override;
     basNavegacion::Filtro FiltroActivo() const override;
     QString ColumnaReferida(const QString& strid) const override;
+    void AltaTerminada() override { mblnAlta = false; }
 
 private:
     /// Lo que la grabación hace con los integrantes del titular después de grabarlo.

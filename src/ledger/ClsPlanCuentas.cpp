@@ -21,12 +21,6 @@ namespace {
 const QString BaseCopiaPlanPorOmision = QStringLiteral("durirodoriruv");
 const QString OrigenCuentaPlan = QStringLiteral("Cuenta");
 
-// La imputación de caja es texto con un número entero: las búsquedas la muestran como número.
-QString ImpCajaComoNumeroPlan(bool vaciaEsCero) {
-    return QStringLiteral("CASE WHEN ImpCaja IS NULL OR TRIM(ImpCaja) = '' THEN %1 ELSE CAST(TRIM(ImpCaja) AS INTEGER) END")
-        .arg(vaciaEsCero ? QStringLiteral("0") : QStringLiteral("NULL"));
-}
-
 // Nombre del nivel por Tip_Cta en SQL (los nombres son del programa, no de afuera).
 QString NombreNivelSql(basPlanCuentas::Diseno d) {
     QString s = QStringLiteral("CASE");
@@ -109,6 +103,11 @@ ClsPlanCuentas::ClsPlanCuentas()
                    .clave = QStringLiteral("CuentaContableId"),
                    .tituloBusqueda = QStringLiteral("Plan de Cuentas"),
                    .sqlGrilla = QStringLiteral("SELECT CuentaContableId, Codigo, Nombre, ImpCaja FROM PlanCuentas ORDER BY Codigo")}) {}
+
+QString ClsPlanCuentas::ImpCajaComoNumero(bool vaciaEsCero) {
+    return QStringLiteral("CASE WHEN ImpCaja IS NULL OR TRIM(ImpCaja) = '' THEN %1 ELSE CAST(TRIM(ImpCaja) AS INTEGER) END")
+        .arg(vaciaEsCero ? QStringLiteral("0") : QStringLiteral("NULL"));
+}
 
 QString ClsPlanCuentas::NivelImputable() { return basPlanCuentas::TipCtaImputable(basPlanCuentas::DisenoVigente()); }
 
@@ -290,10 +289,10 @@ void ClsPlanCuentas::Find(QWidget* Txt1, QWidget* Txt2, const QString& strTexto,
 
 void ClsPlanCuentas::FindImp(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidget* txt4, const QString& strTexto) {
     try {
-        BuscarImputables(QStringLiteral("CuentaContableId, %1 AS ImpCaja, Codigo, Nombre, Cosecha").arg(ImpCajaComoNumeroPlan(false)),
+        BuscarImputables(QStringLiteral("CuentaContableId, %1 AS ImpCaja, Codigo, Nombre, Cosecha").arg(ImpCajaComoNumero(false)),
                          QStringLiteral("ID#,ImpCaja*,NroCta,Nombre,Cosecha"),
                          QStringLiteral("CuentaContableId,ImpCaja,NroCta,Nombre,Cosecha"), {Txt1, Txt2, Txt3, txt4}, strTexto,
-                         QString(), ImpCajaComoNumeroPlan(true));
+                         QString(), ImpCajaComoNumero(true));
     }
     ERP_RELANZAR(QStringLiteral("clsPlanCuentas.FindImp"))
 }
@@ -301,7 +300,7 @@ void ClsPlanCuentas::FindImp(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidge
 void ClsPlanCuentas::FindCod(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidget* txt4, const QString& strTexto,
                              const QString& Trabajacon) {
     try {
-        BuscarImputables(QStringLiteral("CuentaContableId, Codigo, %1 AS ImpCaja, Nombre, Cosecha").arg(ImpCajaComoNumeroPlan(true)),
+        BuscarImputables(QStringLiteral("CuentaContableId, Codigo, %1 AS ImpCaja, Nombre, Cosecha").arg(ImpCajaComoNumero(true)),
                          QStringLiteral("ID#,NroCta*,ImpCaja,Nombre,Cosecha"),
                          QStringLiteral("CuentaContableId,NroCta,ImpCaja,Nombre,Cosecha"), {Txt1, Txt2, Txt3, txt4}, strTexto,
                          Trabajacon);
@@ -312,7 +311,7 @@ void ClsPlanCuentas::FindCod(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidge
 void ClsPlanCuentas::FindNom(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidget* txt4, const QString& strTexto,
                              const QString& Trabajacon) {
     try {
-        BuscarImputables(QStringLiteral("CuentaContableId, Nombre, %1 AS ImpCaja, Codigo, Cosecha").arg(ImpCajaComoNumeroPlan(true)),
+        BuscarImputables(QStringLiteral("CuentaContableId, Nombre, %1 AS ImpCaja, Codigo, Cosecha").arg(ImpCajaComoNumero(true)),
                          QStringLiteral("ID#,Nombre*,ImpCaja,NroCta,Cosecha"),
                          QStringLiteral("CuentaContableId,Nombre,ImpCaja,NroCta,Cosecha"), {Txt1, Txt2, Txt3, txt4}, strTexto,
                          Trabajacon);
@@ -330,7 +329,7 @@ void ClsPlanCuentas::FindNomZona(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QW
             marcas << QStringLiteral("?");
             valores << id;
         }
-        BuscarImputables(QStringLiteral("CuentaContableId, Nombre, %1 AS ImpCaja, Codigo, Cosecha").arg(ImpCajaComoNumeroPlan(true)),
+        BuscarImputables(QStringLiteral("CuentaContableId, Nombre, %1 AS ImpCaja, Codigo, Cosecha").arg(ImpCajaComoNumero(true)),
                          QStringLiteral("ID#,Nombre*,ImpCaja,NroCta,Cosecha"),
                          QStringLiteral("CuentaContableId,Nombre,ImpCaja,NroCta,Cosecha"), {Txt1, Txt2, Txt3, txt4}, strTexto,
                          Trabajacon, QStringLiteral("2"), QStringLiteral("CuentaContableId IN (%1)").arg(marcas.join(QLatin1Char(','))),
@@ -350,7 +349,7 @@ Recordset ClsPlanCuentas::GetPlanCuentas() {
 
 QString ClsPlanCuentas::GetImputacion() {
     try {
-        Recordset r = GetRs(QStringLiteral("SELECT MAX(%1) AS nro FROM PlanCuentas").arg(ImpCajaComoNumeroPlan(true)));
+        Recordset r = GetRs(QStringLiteral("SELECT MAX(%1) AS nro FROM PlanCuentas").arg(ImpCajaComoNumero(true)));
         const QVariant v = r.RecordCount() > 0 ? r.Valor(0) : QVariant();
         const qint64 proximo = v.isNull() ? 1 : Importe::Desde(v).Redondear(0).Diezmilesimos() / Importe::Escala + 1;
         return QStringLiteral("%1").arg(proximo, 4, 10, QLatin1Char('0'));

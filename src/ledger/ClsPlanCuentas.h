@@ -100,6 +100,9 @@ public:
     static QString BaseCopiaPlan();
     /// Nivel imputable de las búsquedas: "06" con el plan de seis niveles, "04" si no.
     static QString NivelImputable();
+    /// La imputación de caja (texto con un número entero) como número en SQL, para mostrarla y
+    /// ordenar por ella; vacía da 0 o Null.
+    static QString ImpCajaComoNumero(bool vaciaEsCero);
 
 protected:
     void AntesDeGrabar() override;

@@ -48,6 +48,20 @@ QString BaseContabilidadConta() {
 
 } // namespace
 
+QDate clsContabilidad::FechaDe(const QVariant& v) {
+    if (v.isNull()) return QDate();
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    const QString texto = v.toString().trimmed();
+    if (texto.isEmpty()) return QDate();
+    bool ok = false;
+    const QDate d = Formato::LeerFecha(texto.left(10), &ok);
+    if (ok) return d;
+    return QDate::fromString(texto.left(10), Qt::ISODate);
+}
+
+QDate clsContabilidad::FechaParametro(const QString& campo) { return basLibros::FechaParametro(campo); }
+
 QDateTime clsContabilidad::SinVencimiento() { return QDateTime(QDate(1899, 12, 30), QTime(12, 0)); }
 
 bool clsContabilidad::EsSinVencimiento(const QDateTime& d) {

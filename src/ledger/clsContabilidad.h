@@ -47,6 +47,12 @@ public:
     static QDateTime SinVencimiento();
     /// ¿Es la marca de "sin vencimiento" (o una fecha vacía)?
     static bool EsSinVencimiento(const QDateTime& d);
+    /// El día de una fecha leída de una fila o de un parámetro (fecha, fecha y hora o texto
+    /// "dd/MM/yyyy" o "yyyy-MM-dd..."); inválida si está vacía.
+    static QDate FechaDe(const QVariant& v);
+    /// Fecha de un parámetro de la empresa (FechaIVA, FCierreBalance, FIniBalance); inválida si
+    /// está vacío.
+    static QDate FechaParametro(const QString& campo);
     /// Unidad de costos "ninguna": el renglón no lleva datos de costos.
     static constexpr int SinUnidad = 9999;
 

@@ -2,11 +2,14 @@
 // Instancia de las pruebas de la ventana del padrón: seguridad de prueba con ADMIN ingresado, las
 // condiciones frente al IVA que usan los controles del CUIT, grillas de subregistros de prueba
 // (dos filas por parte, ocho columnas, cuentan sus cargas) y una ventana de subregistro de prueba
-// que anota los pedidos del padrón y le devuelve su tabla al cerrarse.
+// que anota los pedidos del padrón y le devuelve su tabla al cerrarse; para las ventanas de
+// subregistros del programa, cada una con su tabla y sus botones en el padrón (Sub) y su instancia
+// (PruebaSubregistros).
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
 #include "SeguridadPrueba.h"
 #include "clients/FrmClientes.h"
+#include "clients/FrmSubregistro.h"
 #include "clients/VentanaSubregistro.h"
 #include "clients/basPadron.h"
 #include "clients/clsClientes.h"
@@ -122,6 +125,76 @@ protected:
     }
 
     std::vector<Pedido> pedidos;
+};
+
+/// Un subregistro con su ventana, su tabla y los botones y la grilla que lo abren en el padrón.
+struct Sub {
+    const char* ventana;
+    const char* tabla;
+    const char* clave;
+    int grilla, agregar, editar;
+    const char* titulo;
+};
+inline const Sub Contactos{"FrmClientesContactos", "ClientesContactos", "ClienteContactoId", 0, 0, 1, "Contactos"};
+inline const Sub Socios{"FrmClientesSocios", "ClientesSocios", "ClienteSocioId", 1, 2, 3, "Socios"};
+inline const Sub CuentasBancarias{"FrmClientesCuentasBancarias", "ClientesCtasBancarias", "ClienteCtaBancariaId", 3, 6, 7,
+                          "Cuentas Bancarias"};
+inline const Sub Domicilios{"frmClientesDomicilios", "ClientesDomicilios", "ClienteDomicilioId", 5, 11, 10, "Domicilios"};
+inline const Sub Campos{"FrmClientesCampos", "ClientesCampos", "ClienteCampoId", 2, 4, 5, "Establecimientos"};
+inline const Sub Referencias{"FrmClientesReferencias", "ClientesReferencias", "ClienteReferenciaId", 4, 8, 9,
+                             "Referencias Comerciales"};
+
+/// Las ventanas de los subregistros abiertas desde el padrón: dos partes (GOMEZ JUAN, cuenta 1, y
+/// PEREZ ANA, cuenta 2) y las ayudas para encontrar la ventana abierta, crear y contar filas,
+/// entrar sin el derecho de edición y ver los botones de edición.
+class PruebaSubregistros : public PruebaVentanaPadron {
+protected:
+    void SetUp() override {
+        PruebaVentanaPadron::SetUp();
+        gomez = crearCliente(ClientePrueba("GOMEZ JUAN").nro(1));
+        perez = crearCliente(ClientePrueba("PEREZ ANA").nro(2));
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<FrmSubregistro*>(w)) delete w;
+        PruebaVentanaPadron::TearDown();
+    }
+    /// La ventana de subregistro abierta con ese nombre (activa), o nullptr.
+    static FrmSubregistro* Abierta(const QString& nombre) {
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (v->isVisible() && v->objectName() == nombre)
+                if (auto* s = qobject_cast<FrmSubregistro*>(v)) {
+                    (void)QTest::qWaitForWindowActive(s, 2000);
+                    return s;
+                }
+        return nullptr;
+    }
+    /// Una fila del subregistro para una parte, con sus columnas.
+    static qint64 Fila(const Sub& s, qint64 cliente, QMap<QString, QVariant> columnas) {
+        columnas["ClienteId"] = cliente;
+        return crearFila(s.tabla, s.clave, columnas);
+    }
+    static int Filas(const Sub& s, const QString& condicion = "1 = 1") {
+        return ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(s.tabla, condicion)).toInt();
+    }
+    /// El usuario VENTAS ve el padrón sin poder editarlo; Perez no tiene el padrón.
+    void IngresarSinEdicion() {
+        Usuario(30, "VENTAS", "ventas");
+        Perfil(30, "Ventas", 0, {"mnuAbm", "mnuPadron"});
+        Asignar(30, 30);
+        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId, sistemaid) "
+                                       "SELECT 30, MenuId, 0, 4 FROM Menu WHERE Nombre = 'mnuPadron'"),
+                        {}, S());
+        ASSERT_EQ(basUsuarios::VrificaUsuario(QStringLiteral("VENTAS"), QStringLiteral("ventas")), basUsuarios::IngresoAceptado);
+    }
+    /// ¿Se ven "&Agregar", "&Editar" y "&Borrar"?
+    static QString BotonesDeEdicion(FrmSubregistro* v) {
+        QString r;
+        for (int i : {0, 1, 2}) r += v->Form().CmdABM[size_t(i)]->isHidden() ? '-' : 'x';
+        return r;
+    }
+
+    qint64 gomez = 0, perez = 0;
 };
 
 } // namespace padron_prueba

@@ -174,6 +174,7 @@ TEST_P(VentanaPadron, ElNumeroDeCuentaDeOtraParteSeAvisaYElCuadroSeVacia) {
 TEST_P(VentanaPadron, LosBotonesDeSubregistrosGrabanLaParteNuevaYAbrenSuVentana) {
     GrillasDePrueba grillas;
     auto cuentas = Subregistro("FrmClientesCuentasBancarias", "ClientesCtasBancarias");
+    EntradaTemporal<Registro::FabricaVentana> sinIntegrantes(Registro::Ventanas(), "FrmClientesSocios");
     FrmClientes* w = Abrir();
     const FormularioABM& f = w->Form();
     QPushButton* agregar = w->CmdTabAux(6);
@@ -305,10 +306,16 @@ TEST_P(VentanaPadron, CadaBotonSeHabilitaConSuVentanaOSuRutinaRegistrada) {
     const Boton botones[] = {{9, nullptr, "GetFicha"},        {10, nullptr, "GetFichaEnBlanco"}, {11, "FrmImprimirPadron", nullptr},
                              {12, nullptr, "ImprimirSobre"},  {15, "FrmReproweb", nullptr},     {16, nullptr, "Reproweb2"},
                              {17, "FrmCtaCteCapital", nullptr}, {18, "FrmSecciones", nullptr}};
+    auto registrado = [](const Boton& b) {
+        return b.ventana ? Registro::Ventanas().Existe(b.ventana) : basPadron::Rutinas().Existe(b.rutina);
+    };
     FrmClientes* w = Abrir();
+    // El padrón vacío empieza un alta: "Imprimir" (la ficha) lo deshabilita el controlador mientras
+    // se agrega; se mira abajo, con una parte a la vista.
     for (const Boton& b : botones) {
-        const bool registrado = b.ventana ? Registro::Ventanas().Existe(b.ventana) : basPadron::Rutinas().Existe(b.rutina);
-        EXPECT_EQ(w->Form().CmdABM[size_t(b.indice)]->isEnabled(), registrado) << b.indice;
+        if (b.indice != 9) {
+            EXPECT_EQ(w->Form().CmdABM[size_t(b.indice)]->isEnabled(), registrado(b)) << b.indice;
+        }
     }
     EXPECT_TRUE(w->Form().CmdABM[18]->isEnabled()) << "las secciones ya están";
 
@@ -319,6 +326,7 @@ TEST_P(VentanaPadron, CadaBotonSeHabilitaConSuVentanaOSuRutinaRegistrada) {
         corridas << c.Campos("Nombre").toString() + " " + id.toString();
     });
     FrmClientes* otra = Abrir();
+    EXPECT_EQ(otra->Form().CmdABM[9]->isEnabled(), registrado(botones[0]));
     ASSERT_TRUE(otra->Form().CmdABM[12]->isEnabled());
     Pulsar(otra->Form().CmdABM[12]);
     EXPECT_EQ(corridas, QStringList{"GOMEZ JUAN " + ValorConsulta("SELECT ClienteId FROM Clientes").toString()});

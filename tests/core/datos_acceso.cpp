@@ -1,5 +1,6 @@
 // Acceso a datos: recordsets desconectados, transacciones y lotes, en los dos motores.
 #include "EntornoPrueba.h"
+#include <QTimeZone>
 #include "core/datos/basConexiones.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,6 +46,20 @@ TEST_P(Datos, LaConsultaDevuelveTiposDelProgramaYCamposSinMayusculas) {
     // Una suma sale como importe en los dos motores.
     Recordset s = GetRs(QStringLiteral("SELECT SUM(Precio) AS Total FROM PruebaArticulos"));
     EXPECT_EQ(s("Total").toImporte(), Importe::DesdeTexto(QStringLiteral("61.50")));
+}
+
+// La fecha y hora que se graba es la que ve el usuario, aunque el servidor esté en otra zona: la
+// sesión de PostgreSQL usa la zona del equipo y el texto guardado es la hora local.
+TEST_P(Datos, LaFechaGrabadaEsLaHoraLocalDelEquipo) {
+    const QDateTime momento(QDate(2026, 3, 14), QTime(23, 30, 5));
+    EjecutarDirecto(QStringLiteral("UPDATE PruebaArticulos SET Alta = ? WHERE Codigo = 'A1'"), {momento});
+    if (esPostgres()) {
+        EXPECT_EQ(GetRs(QStringLiteral("SHOW TIME ZONE")).Valor(0).toString(), QString::fromLatin1(QTimeZone::systemTimeZoneId()));
+        EXPECT_EQ(GetRs(QStringLiteral("SELECT TO_CHAR(Alta, 'YYYY-MM-DD HH24:MI:SS') FROM PruebaArticulos WHERE Codigo = 'A1'"))
+                      .Valor(0).toString(),
+                  QStringLiteral("2026-03-14 23:30:05"));
+    }
+    EXPECT_EQ(GetRs(QStringLiteral("SELECT Alta FROM PruebaArticulos WHERE Codigo = 'A1'")).Valor(0).toDateTime(), momento);
 }
 
 TEST_P(Datos, LasEdicionesLleganALaBaseSoloConElLoteEnUnaTransaccion) {

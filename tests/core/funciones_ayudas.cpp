@@ -5,6 +5,8 @@
 #include "core/base/Dialogos.h"
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -96,6 +98,27 @@ TEST_F(AyudasDePantalla, CentrarFormularioDejaLaVentana1100TwipsArribaDelCentro)
     w.resize(10, 10);
     basGeneral::CentrarFormulario(&w, 6000, 1500);
     EXPECT_EQ(w.size(), QSize(400, 100));
+}
+
+TEST_F(AyudasDePantalla, CentrarUnaVentanaHijaMueveSuMarcoYNoLaPrincipal) {
+    QMdiArea area;
+    area.resize(900, 700);
+    area.move(40, 30);
+    area.show();
+    auto* hija = new QWidget;
+    hija->resize(300, 200);
+    QMdiSubWindow* marco = area.addSubWindow(hija);
+    marco->show();
+    basGeneral::CentrarFormulario(hija);
+    EXPECT_EQ(area.pos(), QPoint(40, 30));
+    const QSize lugar = area.viewport()->size();
+    const QSize tam = marco->frameGeometry().size();
+    EXPECT_NEAR(marco->x(), (lugar.width() - tam.width()) / 2, 1);
+    EXPECT_NEAR(marco->y(), ((lugar.height() - tam.height()) * 15 / 2 - 1100) / 15, 1);
+    // Una hija más alta que el lugar queda con el título a la vista.
+    marco->resize(320, 950);
+    basGeneral::CentrarFormulario(hija);
+    EXPECT_EQ(marco->y(), 0);
 }
 
 TEST_F(AyudasDePantalla, PeriodoYSeparadoresDeFecha) {

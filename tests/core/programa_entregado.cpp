@@ -54,7 +54,11 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "FrmCategorias", "FrmSecciones", "mnuSegParametrosGenerales", "FrmCartaAdjunta",
                                                 "frmOrdMarcas", "frmOrdModelos", "FrmDtoCategorias", "mnuReportes", "frmARDesigner",
-                                                "mnuPlanCuentas", "mnuPadron", "FrmClientes", "mnuMayorCuentas", "mnuLibroDiario"});
+                                                "mnuPlanCuentas", "mnuPadron", "FrmClientes", "mnuPadron>CmdTabAux(0)",
+                                                "mnuPadron>CmdTabAux(2)", "mnuPadron>CmdTabAux(6)", "mnuPadron>CmdTabAux(11)",
+                                                "mnuPadron>CmdTabAux(4)", "mnuPadron>CmdTabAux(8)", "FrmClientesSocios",
+                                                "frmClientesDomicilios", "FrmClientesCampos", "FrmClientesReferencias",
+                                                "FrmImprimirPadron", "mnuMayorCuentas", "mnuLibroDiario"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -82,6 +86,19 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     // El padrón se abre por su ítem (derecho y clave de supervisor) y, por su nombre, a través de él.
     EXPECT_TRUE(s.Tiene("abrir mnuPadron FrmClientes"));
     EXPECT_TRUE(s.Tiene("abrir FrmClientes FrmClientes"));
+    // Los subregistros de la parte a la vista, desde sus botones del padrón; por su nombre, sin parte.
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(0) FrmClientesContactos")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(2) FrmClientesSocios"));
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(6) FrmClientesCuentasBancarias"));
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(11) frmClientesDomicilios"));
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(4) FrmClientesCampos"));
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdTabAux(8) FrmClientesReferencias"));
+    EXPECT_TRUE(s.Tiene("abrir FrmClientesSocios FrmClientesSocios"));
+    EXPECT_TRUE(s.Tiene("abrir frmClientesDomicilios frmClientesDomicilios"));
+    // La pantalla de los listados del padrón, por su nombre con el derecho del padrón.
+    EXPECT_TRUE(s.Tiene("abrir FrmImprimirPadron FrmImprimirPadron")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmClientesCampos FrmClientesCampos"));
+    EXPECT_TRUE(s.Tiene("abrir FrmClientesReferencias FrmClientesReferencias"));
     // Los libros de Contabilidad: el mayor y el diario.
     EXPECT_TRUE(s.Tiene("menu mnuMayorCuentas 1 1"));
     EXPECT_TRUE(s.Tiene("abrir mnuMayorCuentas FrmLibroMayor")) << s.lineas.join(" | ").toStdString();

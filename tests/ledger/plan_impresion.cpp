@@ -2,7 +2,7 @@
 // con la sangría y el nombre de cada nivel o los dos lados de cada grupo, y el texto de las hojas
 // impresas contra los archivos esperados (escritos a mano en tests/ledger/esperados).
 #include "plan_prueba.h"
-#include "../reports/reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "reports/GrabadorReportes.h"
 #include "reports/clsReportServer.h"
 #include <QDir>

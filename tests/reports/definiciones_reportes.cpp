@@ -1,6 +1,6 @@
 // La pantalla de definiciones de reportes (FrmReportes sobre clsReportes): alta, papel,
 // definiciones que crea el servidor, borrado lógico, grilla, grabación que falla y el diseñador.
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
 #include "core/base/Registro.h"

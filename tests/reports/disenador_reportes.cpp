@@ -1,6 +1,6 @@
 // El diseñador de reportes: vista previa, documentos de páginas, exportación, edición del diseño
 // desde la tabla de propiedades y la vista, y lo que imprime el servidor con el diseño guardado.
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/sesion/Globales.h"
 #include "reports/DisenadorReporte.h"

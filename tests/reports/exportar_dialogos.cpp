@@ -1,7 +1,7 @@
 // Los diálogos de exportación (frmReportesExportar del servidor y frmExport del diseñador): lo que
 // entregan al filtro de cada formato, un archivo real por formato leído de vuelta, y lo que cada
 // escritor hace con las opciones.
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/base/Entorno.h"
 #include "reports/basExportarReporte.h"

@@ -1,6 +1,6 @@
 // El motor: grupos, sumas, páginas, cursor de los datos en los pies, alto de sección y valores
 // que los controles conservan de página en página.
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/base/ErrorErp.h"
 #include "reports/MotorReporte.h"

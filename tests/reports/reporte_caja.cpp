@@ -1,7 +1,7 @@
 // El comprobante de caja impreso (diseño 200): el pie desglosa los pagos, pone los subreportes
 // de formas de pago, cheques e imputaciones, el total y el total en letras. Las filas llegan de
 // proveedores de prueba registrados con los nombres de los módulos de caja y de cheques.
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/base/ErrorErp.h"
 #include "core/sesion/Globales.h"

@@ -2,7 +2,7 @@
 // electrónicas, la orden de trabajo, los cupones de cuotas y los artículos con foto. Se mira lo
 // que queda en el PDF: el texto (pdftotext), las imágenes (pdfimages) y los códigos leídos de la
 // página dibujada (zbarimg).
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"

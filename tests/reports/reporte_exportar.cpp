@@ -1,5 +1,5 @@
 // Exportaciones (TXT, XLS, TIF, RTF, PDF) y la vista previa.
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "reports/FrmVistaPrevia.h"
 #include "reports/basExportarReporte.h"

@@ -1,6 +1,6 @@
 // Expresiones de los diseños: IIf, Format y getChartDataFromRecordset sobre columnas y
 // constantes; cualquier otra cosa rechaza el diseño al cargarse.
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/base/ErrorErp.h"
 #include "reports/ExpresionReporte.h"

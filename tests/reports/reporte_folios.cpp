@@ -1,5 +1,5 @@
 // Encabezados de página: rótulos de la empresa, números de página, folios de los libros.
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"

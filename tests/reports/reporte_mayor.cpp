@@ -1,7 +1,7 @@
 // El mayor por cuenta impreso (61, 67 y 68, con los diseños que trae el programa) y las filas de
 // los balances: el de sumas y saldos (62), el de presupuesto (1060), los de fábrica (75 y 84) y
 // los pedidos contra lo facturado (593).
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/base/ErrorErp.h"
 #include "core/sesion/Opciones.h"

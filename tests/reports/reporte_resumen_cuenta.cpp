@@ -3,7 +3,7 @@
 // los totales por tipo de comprobante en el subreporte "161" y el pie de página vacío de los
 // saldos. Los totales por tipo llegan de un proveedor de prueba registrado con el nombre del
 // módulo de cuentas corrientes.
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/base/ErrorErp.h"
 #include "core/sesion/Globales.h"

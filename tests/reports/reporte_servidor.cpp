@@ -1,6 +1,6 @@
 // El servidor de reportes sobre una base: definiciones, diseños, valores, parámetros,
 // exportación, impresión, elección de impresora, el suplente grabador y el correo.
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"

@@ -1,6 +1,6 @@
 // El objeto subreporte: su lista de imputaciones propia y los subdiseños de granos que eligen
 // su código por la identificación (promedios de calidad 302, ingreso a planta 707).
-#include "reporte_ayuda.h"
+#include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "reports/MotorReporte.h"
 #include "reports/SubReporte.h"

@@ -260,6 +260,28 @@ void UsarCadena(const QString& cadena) {
     basConexiones::strBaseEmpresa = BasesPrueba::Empresa;
 }
 
+QSqlDatabase ConexionQtDirecta(const QString& cadena, const QString& nombre) {
+    QSqlDatabase existente = QSqlDatabase::database(nombre, false);
+    if (existente.isValid()) return existente;
+    const basConexiones::Cadena c = basConexiones::Cadena::Leer(cadena);
+    QSqlDatabase db;
+    if (c.motor == basConexiones::Motor::PostgreSQL) {
+        const QString servidor = c.server.section('/', 0, 0);
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
+        db.setHostName(servidor.section(':', 0, 0));
+        db.setPort(servidor.section(':', 1, 1).toInt());
+        db.setDatabaseName(c.server.section('/', 1));
+        db.setUserName(c.uid);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("SET search_path TO %1, public").arg(c.database.trimmed().toLower()));
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setDatabaseName(c.server + QLatin1Char('/') + c.database.trimmed().toLower() + QStringLiteral(".db"));
+        db.open();
+    }
+    return db;
+}
+
 void CrearTablasHermanas(const QString& clase, const QString& base, bool declaraciones) {
     using namespace basConexiones;
     const bool pg = Cadena::Leer(ElegirCadena(base, declaraciones)).motor == Motor::PostgreSQL;

@@ -16,6 +16,7 @@
 #include "core/base/Dialogos.h"
 #include "core/datos/basConexiones.h"
 #include <gtest/gtest.h>
+#include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -80,6 +81,9 @@ private:
 };
 /// Conecta a una cadena existente (proceso hijo): registra las bases de prueba y fija strConexion.
 void UsarCadena(const QString& cadena);
+/// Una conexión de Qt directa a la base de la empresa de la cadena, sin el acceso a datos del
+/// programa (la vara con que se miden los recordsets). La reusa si ya existe con ese nombre.
+QSqlDatabase ConexionQtDirecta(const QString& cadena, const QString& nombre);
 
 /// Arma en la base de un sistema hermano ("declaraciones", "sueldos") las tablas que el programa
 /// lee y escribe allá (schema/hermanos), por la conexión de `base` o por la de declaraciones.

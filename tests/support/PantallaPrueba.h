@@ -127,7 +127,7 @@ inline BusquedaVista ContestarBusqueda(int fila, const std::function<void()>& bu
     return vista;
 }
 
-/// Una entrada de un registro por nombre (ventanas, rutinas, derechos) mientras vive: al terminar
+/// Una entrada de un registro por nombre (ventanas, rutinas, derechos) mientras vive, o su falta: al terminar
 /// queda la que había antes (o ninguna). Así una ventana de prueba no reemplaza para siempre a la
 /// del programa en las demás pruebas del mismo proceso.
 template <typename F>
@@ -136,6 +136,11 @@ public:
     EntradaTemporal(RegistroNombres<F>& registro, const QString& nombre, F f) : registro_(registro), nombre_(nombre) {
         if (const F* antes = registro.Buscar(nombre)) antes_ = *antes;
         registro.Registrar(nombre, std::move(f));
+    }
+    /// Sin función: la entrada falta mientras vive (un módulo que todavía no llegó).
+    EntradaTemporal(RegistroNombres<F>& registro, const QString& nombre) : registro_(registro), nombre_(nombre) {
+        if (const F* antes = registro.Buscar(nombre)) antes_ = *antes;
+        registro.Quitar(nombre);
     }
     ~EntradaTemporal() {
         if (antes_) registro_.Registrar(nombre_, *antes_);

@@ -90,6 +90,7 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
 
         abm_ = std::make_unique<clsABM>();
         form_.alBuscar = [this](int i, const QString& caracter) { Txt_KeyPress(i, caracter); };
+        form_.alDejar = [this](const QString& grupo, int i) { AlDejar(grupo, i); };
         form_.Conectar(*abm_, [this](int i) { Pulsar(i); });
         QObject::connect(grilla_, &Grilla::DblClick, this, [this] {
             try { ElegirFila(); }
@@ -134,7 +135,7 @@ void FrmMantenimiento::Activar() {
     abm_->Parameters(this, clase_.get(), def_.nombreClase, form_, true, false, true);
     abm_->KeyFieldsName({Orden()});
     clase_->MoveFirst(Orden());
-    abm_->DisplayFields();
+    MostrarPrimeraFila();
     clase_->Cargar_Grilla(*grilla_);
     AnchosGrilla(false);
     abm_->SetOrden(Orden());
@@ -148,10 +149,16 @@ void FrmMantenimiento::AnchosGrilla(bool) {
         grilla_->SetColWidth(int(i), def_.anchos[i]);
 }
 
-QWidget* FrmMantenimiento::ControlAlEditar() const { return form_.TxtData.size() > 1 ? form_.TxtData[1] : nullptr; }
+void FrmMantenimiento::MostrarPrimeraFila() { abm_->DisplayFields(); }
+
+void FrmMantenimiento::AlDejar(const QString& grupo, int indice) { abm_->DataLostFocus(grupo, indice); }
+
+QWidget* FrmMantenimiento::ControlNombre() const { return form_.TxtData.size() > 1 ? form_.TxtData[1] : nullptr; }
+
+QWidget* FrmMantenimiento::ControlAlEditar() const { return ControlNombre(); }
 
 void FrmMantenimiento::EnfocarNombre(QWidget* control) {
-    if (!control && form_.TxtData.size() > 1) control = form_.TxtData[1];
+    if (!control) control = ControlNombre();
     if (control) control->setFocus();
     form_.SSTData->setCurrentIndex(1);
 }

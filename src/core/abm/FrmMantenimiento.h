@@ -67,8 +67,16 @@ protected:
     /// Al cerrarse, antes de soltar la clase.
     virtual void AlCerrar() {}
     /// El control donde queda el cursor después de "&Agregar" o "&Editar"; por omisión el
-    /// nombre (TxtData(1)). Una grabación que falla vuelve siempre al nombre.
+    /// nombre (ControlNombre). Una grabación que falla vuelve siempre al nombre.
     virtual QWidget* ControlAlEditar() const;
+    /// El cuadro del nombre de la fila (el que exige la grabación); por omisión TxtData(1).
+    virtual QWidget* ControlNombre() const;
+    /// Primera activación: muestra la primera fila (por omisión DisplayFields del controlador,
+    /// que en una tabla vacía empieza un alta).
+    virtual void MostrarPrimeraFila();
+    /// Salida de un control ligado ("txt", "cmb", "txb", ... y su índice): por omisión el
+    /// controlador escribe su valor en la fila.
+    virtual void AlDejar(const QString& grupo, int indice);
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -78,6 +86,9 @@ protected:
     void Txt_KeyPress(int indice, const QString& caracter);
     /// La columna elegida en la lista de orden.
     QString Orden() const;
+    /// Un botón de la fila CmdABM como si el usuario lo pulsara (con el manejo de errores de la
+    /// pantalla).
+    void Pulsar(int indice);
 
     Definicion def_;
     FormularioABM form_;
@@ -88,7 +99,6 @@ protected:
 
 private:
     void Activar();
-    void Pulsar(int indice);
     void ElegirFila();
     /// Pone el cursor en el control (nullptr: el nombre) y muestra la solapa "Datos".
     void EnfocarNombre(QWidget* control = nullptr);

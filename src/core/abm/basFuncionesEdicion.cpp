@@ -241,7 +241,8 @@ void Sn_EdicionTxt(QLineEdit* Txt, int& KeyAscii, int& KeyCode, int& intEnteros,
 bool FiltroEdicion::eventFilter(QObject* obj, QEvent* ev) {
     if (ev->type() != QEvent::KeyPress) return QObject::eventFilter(obj, ev);
     auto* txt = qobject_cast<QLineEdit*>(obj);
-    if (!txt) return false;
+    // Un cuadro de edición libre (correo, página web) recibe las teclas como vienen.
+    if (!txt || txt->property("EdicionLibre").toBool()) return false;
     auto* k = static_cast<QKeyEvent*>(ev);
     int enteros = 0, decimales = 0;
     bool negativo = true;

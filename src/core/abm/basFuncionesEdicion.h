@@ -56,7 +56,8 @@ void AplicarTecla(CajaTexto& Txt, int KeyAscii);
 /// El número con que empieza un texto ("  12.5abc" -> "12.5"; "" si no empieza con un número).
 QString PrefijoNumerico(const QString& texto);
 
-/// Filtro de eventos que pasa las teclas de un cuadro por Sn_EdicionTxt (pulsada y Supr).
+/// Filtro de eventos que pasa las teclas de un cuadro por Sn_EdicionTxt (pulsada y Supr); un
+/// cuadro con la propiedad "EdicionLibre" (mirada en cada tecla) las recibe sin filtro.
 class FiltroEdicion : public QObject {
     Q_OBJECT
 public:

@@ -230,37 +230,43 @@ bool clsABM::eventFilter(QObject* objeto, QEvent* e) {
     return true;
 }
 
+void clsABM::PrepararEntradas() {
+    try {
+        if (!rec_) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("El controlador no tiene clase de registro"));
+        primeraVez_ = false;
+        Recordset rs = rec_->GetStructure();
+        // El tipo de entrada sale de la columna declarada (haya filas o no); el que puso la
+        // ventana gana.
+        if (!c_.TxtData.empty() && !rs.IsNothing() && rs.FieldCount() > 0) {
+            static const QRegularExpression texto(QStringLiteral(R"(^\s*C\(\s*(\d*)\s*\)\s*$)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            for (auto* t : c_.TxtData) {
+                if (!t) continue;
+                const int i = rs.Indice(CampoDe(t));
+                if (i < 0) continue;
+                if (TagDe(t).isEmpty()) t->setProperty("Tag", basFunciones::TipoEntradaColumna(rs.Info(i)));
+                // Un cuadro de texto no admite más de lo que entra en su columna (la clase de
+                // registro cortaría el resto sin avisar): el cuadro deja de aceptar antes,
+                // también lo que se pega con el menú.
+                const InfoCampo& info = rs.Info(i);
+                const auto m = texto.match(TagDe(t));
+                if (!Ado::EsTexto(info.Type) || info.DefinedSize <= 0 || !m.hasMatch()) continue;
+                const int propio = m.captured(1).toInt();
+                if (propio > 0 && propio < info.DefinedSize) continue;
+                t->setProperty("Tag", QStringLiteral("C(%1)").arg(info.DefinedSize));
+                t->setMaxLength(info.DefinedSize);
+            }
+        }
+        for (auto* d : c_.DTPData)
+            if (d) d->setDate(QDate::currentDate());
+    }
+    ERP_RELANZAR(QStringLiteral("clsABM.PrepararEntradas"))
+}
+
 void clsABM::DisplayFields() {
     try {
         if (!rec_) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("El controlador no tiene clase de registro"));
-        if (primeraVez_) {
-            primeraVez_ = false;
-            Recordset rs = rec_->GetStructure();
-            // El tipo de entrada sale de la columna declarada (haya filas o no); el que puso la
-            // ventana gana.
-            if (!c_.TxtData.empty() && !rs.IsNothing() && rs.FieldCount() > 0) {
-                static const QRegularExpression texto(QStringLiteral(R"(^\s*C\(\s*(\d*)\s*\)\s*$)"),
-                                                      QRegularExpression::CaseInsensitiveOption);
-                for (auto* t : c_.TxtData) {
-                    if (!t) continue;
-                    const int i = rs.Indice(CampoDe(t));
-                    if (i < 0) continue;
-                    if (TagDe(t).isEmpty()) t->setProperty("Tag", basFunciones::TipoEntradaColumna(rs.Info(i)));
-                    // Un cuadro de texto no admite más de lo que entra en su columna (la clase de
-                    // registro cortaría el resto sin avisar): el cuadro deja de aceptar antes,
-                    // también lo que se pega con el menú.
-                    const InfoCampo& info = rs.Info(i);
-                    const auto m = texto.match(TagDe(t));
-                    if (!Ado::EsTexto(info.Type) || info.DefinedSize <= 0 || !m.hasMatch()) continue;
-                    const int propio = m.captured(1).toInt();
-                    if (propio > 0 && propio < info.DefinedSize) continue;
-                    t->setProperty("Tag", QStringLiteral("C(%1)").arg(info.DefinedSize));
-                    t->setMaxLength(info.DefinedSize);
-                }
-            }
-            for (auto* d : c_.DTPData)
-                if (d) d->setDate(QDate::currentDate());
-        }
+        if (primeraVez_) PrepararEntradas();
         if (rec_->rsEOF()) {
             int i = 0;
             cmdABMClick(i);

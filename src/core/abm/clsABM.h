@@ -74,6 +74,10 @@ public:
     bool cmdABMClick(int& Index);
     bool cmdABMClick(int&& Index) { int i = Index; return cmdABMClick(i); }
     void DisplayFields();
+    /// Prepara una vez los cuadros según las columnas de la clase (tipo de entrada y largo
+    /// máximo). DisplayFields lo hace la primera vez; una ventana que no muestra una fila antes
+    /// de agregar lo pide ella.
+    void PrepararEntradas();
     void ClearFields();
     /// `TipoControl`: "txt", "cmb", "txb", "opt", "chk" o "dtp" (sin distinguir mayúsculas).
     void DataGotFocus(const QString& TipoControl, int Index);

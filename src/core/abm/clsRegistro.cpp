@@ -3,9 +3,9 @@
 #include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
 #include "core/abm/basFuncionesEdicion.h"
+#include "core/datos/basFunciones.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/ayudas/basUsuariosAyudas.h"
-#include "core/base/Texto.h"
 #include "platform/Grilla.h"
 #include "core/base/Formato.h"
 #include <QRegularExpression>
@@ -17,9 +17,6 @@ ErrorErp NoEstablecido() {
 }
 
 
-bool EsEnteroAdo(int tipo) {
-    return tipo == Ado::adInteger || tipo == Ado::adSmallInt || tipo == Ado::adTinyInt || tipo == Ado::adBigInt;
-}
 
 bool SinFila(const Recordset& rs) { return rs.Eof() || rs.Bof(); }
 
@@ -62,6 +59,11 @@ basNavegacion::Filtro clsRegistro::FiltroActivo() const {
     return {mstrCampoFiltro, mlngFiltro, {}};
 }
 
+void clsRegistro::TerminarAlta() {
+    alta_ = false;
+    AltaTerminada();
+}
+
 void clsRegistro::RecordarClave() {
     const int i = rs_.IsNothing() || SinFila(rs_) ? -1 : rs_.Indice(def_.clave);
     if (i >= 0) claveActual_ = rs_.Valor(i);
@@ -100,28 +102,14 @@ void clsRegistro::SetCampos(const QString& strCampoNombre, const QVariant& vntca
         } else if (Ado::EsNumero(tipo)) {
             // La columna que numera la base no se escribe (la pantalla copia el cuadro de la clave).
             if (c.EsIdentidad()) return;
-            const Importe n = Formato::NumeroInicial(basFunciones::detalle::TextoCelda(vntcampovalor));
-            if (EsEnteroAdo(tipo)) {
-                nuevo = qlonglong(n.Redondear(0).Diezmilesimos() / Importe::Escala);
-            } else {
-                // Redondeado a los decimales de la columna: los dos motores guardan lo mismo.
-                const int escala = c.Info().NumericScale;
-                nuevo = QVariant::fromValue(escala > 0 && escala < 4 ? n.Redondear(escala) : n);
-            }
+            nuevo = basFunciones::NumeroParaCampo(c, Formato::NumeroInicial(basFunciones::detalle::TextoCelda(vntcampovalor)));
         } else if (Ado::EsTexto(tipo)) {
             nuevo = vntcampovalor.isNull() ? QStringLiteral("") : basFunciones::detalle::TextoCelda(vntcampovalor);
         } else {
             nuevo = vntcampovalor;
         }
-        try {
-            c.SetValue(nuevo);
-        } catch (const ErrorErp& e) {
-            // Texto más largo que la columna: se corta al tamaño de la columna y se escribe.
-            if (e.Number == Err::Desborde && Ado::EsTexto(tipo) && c.DefinedSize() > 0)
-                c.SetValue(Texto::Cortar(nuevo.toString(), c.DefinedSize()));
-            else
-                throw;
-        }
+        // Un texto más largo que la columna se corta al tamaño de la columna y se escribe.
+        basFunciones::EscribirCortando(c, nuevo);
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Campos"))
 }
@@ -195,7 +183,7 @@ void clsRegistro::Borrar(const QVariant&) {
 }
 
 Recordset clsRegistro::Buscar(const QVariant& vntcampovalor, const QString& vntCampoId) {
-    alta_ = false;
+    TerminarAlta();
     const QString t = T();
     const QString col = basNavegacion::ColumnaDe(def_.tabla, vntCampoId);
     const int tipo = basNavegacion::TipoColumna(def_.tabla, col);
@@ -208,12 +196,14 @@ Recordset clsRegistro::Buscar(const QVariant& vntcampovalor, const QString& vntC
 // ---- 7 a 10: navegación
 
 void clsRegistro::MoveFirst(const QString& strorden) {
+    TerminarAlta();
     CargarActual(basNavegacion::Navegar(T(), def_.clave, strorden, basNavegacion::Direccion::Primera, {}, {}, {},
                                         FiltroActivo()),
                  strorden);
 }
 
 void clsRegistro::MoveLast(const QString& strorden) {
+    TerminarAlta();
     CargarActual(basNavegacion::Navegar(T(), def_.clave, strorden, basNavegacion::Direccion::Ultima, {}, {}, {},
                                         FiltroActivo()),
                  strorden);
@@ -226,6 +216,7 @@ void clsRegistro::MoveNext(const QString& strorden) { Vecina(strorden, basNavega
 void clsRegistro::MovePrevious(const QString& strorden) { Vecina(strorden, basNavegacion::Direccion::Anterior); }
 
 void clsRegistro::Vecina(const QString& strorden, basNavegacion::Direccion d) {
+    TerminarAlta();
     if (rs_.IsNothing()) throw NoEstablecido();
     if (SinFila(rs_)) return;
     const QVariant v = rs_.Fields(strorden).Value();
@@ -240,7 +231,7 @@ void clsRegistro::Vecina(const QString& strorden, basNavegacion::Direccion d) {
 
 bool clsRegistro::GetByKey(const QVariant& lngId, const QString& strCampo) {
     try {
-        alta_ = false;
+        TerminarAlta();
         const QString t = T();
         const QString col = basNavegacion::ColumnaDe(def_.tabla, strCampo.isEmpty() ? def_.clave : strCampo);
         const int tipo = basNavegacion::TipoColumna(def_.tabla, col);
@@ -268,6 +259,7 @@ bool clsRegistro::GetByKey(const QVariant& lngId, const QString& strCampo) {
 }
 
 void clsRegistro::Move(const QString& strorden, const QVariant& vntcampovalor) {
+    TerminarAlta();
     const QString t = T();
     const QString col = basNavegacion::ColumnaDe(def_.tabla, strorden);
     // La fila que estaba a la vista, si todavía tiene ese valor (con nombres repetidos, la misma).

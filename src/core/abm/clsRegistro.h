@@ -90,6 +90,9 @@ public:
 protected:
     /// Comprobaciones y valores derivados antes de mandar la fila (dentro de la transacción).
     virtual void AntesDeGrabar() {}
+    /// Una lectura (Buscar, GetByKey, la navegación) termina el alta: las clases que llevan su
+    /// propia marca pública de alta (mblnAlta) la bajan acá.
+    virtual void AltaTerminada() {}
     /// Condición fija de la navegación (primera, última, vecina e igual a un valor): por omisión
     /// el filtro de los subregistros; una clase puede limitarla de otra forma.
     virtual basNavegacion::Filtro FiltroActivo() const;
@@ -125,6 +128,8 @@ protected:
     bool sinFilaLanza_ = false;
 
 private:
+    /// Baja la marca de alta y avisa a la clase (AltaTerminada).
+    void TerminarAlta();
     /// Deja sin cambio las columnas que la base ya tiene con el valor nuevo.
     void QuitarCambiosYaGrabados();
     /// La fila siguiente o anterior a la actual en el orden dado; en el extremo, la misma.

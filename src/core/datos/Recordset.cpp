@@ -6,6 +6,8 @@
 #include "core/base/Texto.h"
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace {
 GrabadorLote* g_grabadorLote = nullptr;
@@ -42,33 +44,104 @@ bool esEntero(int t) {
 
 namespace RecordsetInterno {
 
-QDateTime LeerFechaTexto(const QString& s) {
-    // yyyy-MM-dd[( |T)HH:mm[:ss[.zzz]]]
-    const int n = int(s.size());
-    auto dig = [&](int i, int k, bool& ok) {
+namespace {
+// Las partes de "yyyy-MM-dd[( |T)HH:mm[:ss[.zzz]]]"; ok = false si el texto no tiene esa forma.
+// `digito` lee un dígito (y dice si lo es): el mismo recorrido sirve para la lectura completa y la rápida.
+struct PartesFecha {
+    int a = 0, m = 0, d = 0, h = 0, mi = 0, se = 0, ms = 0;
+    bool ok = false;
+};
+template <typename Digito>
+PartesFecha partesFecha(const QChar* s, qsizetype n, Digito digito) {
+    PartesFecha p;
+    auto dig = [&](qsizetype i, int k, bool& ok) {
         int v = 0;
-        for (int j = i; j < i + k; ++j) {
-            if (j >= n || !s[j].isDigit()) { ok = false; return 0; }
-            v = v * 10 + s[j].digitValue();
+        for (qsizetype j = i; j < i + k; ++j) {
+            int x = 0;
+            if (j >= n || !digito(s[j], x)) { ok = false; return 0; }
+            v = v * 10 + x;
         }
         return v;
     };
-    bool ok = n >= 10 && s[4] == '-' && s[7] == '-';
-    const int a = dig(0, 4, ok), m = dig(5, 2, ok), d = dig(8, 2, ok);
-    int h = 0, mi = 0, se = 0, ms = 0;
-    if (ok && n >= 16 && (s[10] == ' ' || s[10] == 'T')) {
-        h = dig(11, 2, ok);
-        mi = dig(14, 2, ok);
-        if (n >= 19) se = dig(17, 2, ok);
-        if (n >= 23 && s[19] == '.') ms = dig(20, 3, ok);
+    bool ok = n >= 10 && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-');
+    p.a = dig(0, 4, ok);
+    p.m = dig(5, 2, ok);
+    p.d = dig(8, 2, ok);
+    if (ok && n >= 16 && (s[10] == QLatin1Char(' ') || s[10] == QLatin1Char('T'))) {
+        p.h = dig(11, 2, ok);
+        p.mi = dig(14, 2, ok);
+        if (n >= 19) p.se = dig(17, 2, ok);
+        if (n >= 23 && s[19] == QLatin1Char('.')) p.ms = dig(20, 3, ok);
     }
-    if (!ok) {
+    p.ok = ok;
+    return p;
+}
+
+// Día juliano del calendario gregoriano (años positivos), el mismo que QDate::toJulianDay.
+int64_t diaJuliano(int a, int m, int d) {
+    const int64_t x = (14 - m) / 12, y = int64_t(a) + 4800 - x, mm = m + 12 * x - 3;
+    return d + (153 * mm + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+}
+} // namespace
+
+QDateTime LeerFechaTexto(const QString& s) {
+    const PartesFecha p = partesFecha(s.constData(), s.size(), [](QChar c, int& x) {
+        if (!c.isDigit()) return false;
+        x = c.digitValue();
+        return true;
+    });
+    if (!p.ok) {
         QDateTime t = QDateTime::fromString(s, Qt::ISODateWithMs);
         if (!t.isValid()) t = QDateTime::fromString(s, Formato::FechaHoraLarga);
         if (!t.isValid()) t = QDateTime(QDate::fromString(s, Formato::FechaCorta), QTime(0, 0));
         return t;
     }
-    return QDateTime(QDate(a, m, d), QTime(h, mi, se, ms));
+    return QDateTime(QDate(p.a, p.m, p.d), QTime(p.h, p.mi, p.se, p.ms));
+}
+
+bool PartesFechaTexto(const QChar* s, qsizetype n, int64_t& juliano, int& msDelDia) {
+    // Solo dígitos ASCII; cualquier otra cosa (y una fecha u hora imposible) va por LeerFechaTexto.
+    const PartesFecha p = partesFecha(s, n, [](QChar c, int& x) {
+        x = c.unicode() - u'0';
+        return x >= 0 && x <= 9;
+    });
+    if (!p.ok || p.a < 1 || !QDate::isValid(p.a, p.m, p.d) || !QTime::isValid(p.h, p.mi, p.se, p.ms)) return false;
+    juliano = diaJuliano(p.a, p.m, p.d);
+    msDelDia = ((p.h * 60 + p.mi) * 60 + p.se) * 1000 + p.ms;
+    return true;
+}
+
+bool ImporteTextoSimple(const QChar* s, qsizetype n, int64_t& diezmilesimos) {
+    // La forma que escriben los motores: "[-+]enteros[.decimales]" con dígitos ASCII. Las cuentas
+    // son las de Importe::DesdeTexto: cuatro decimales y el quinto redondea.
+    qsizetype i = 0;
+    bool neg = false;
+    if (i < n && (s[i] == QLatin1Char('-') || s[i] == QLatin1Char('+'))) neg = s[i++] == QLatin1Char('-');
+    int64_t ent = 0;
+    const qsizetype iniEnt = i;
+    for (; i < n; ++i) {
+        const int x = s[i].unicode() - u'0';
+        if (x < 0 || x > 9) break;
+        ent = ent * 10 + x;
+    }
+    const qsizetype largoEnt = i - iniEnt;
+    if (largoEnt > 14) return false;
+    int64_t frac = 0;
+    qsizetype largoDec = 0;
+    if (i < n) {
+        if (s[i] != QLatin1Char('.') && s[i] != QLatin1Char(',')) return false;
+        for (++i; i < n; ++i, ++largoDec) {
+            const int x = s[i].unicode() - u'0';
+            if (x < 0 || x > 9) return false;
+            if (largoDec < 4) frac = frac * 10 + x;
+            else if (largoDec == 4 && x >= 5) frac += 1;
+        }
+    }
+    if (largoEnt == 0 && largoDec == 0) return false;
+    for (qsizetype k = largoDec; k < 4; ++k) frac *= 10;
+    const int64_t v = ent * Importe::Escala + frac;
+    diezmilesimos = neg ? -v : v;
+    return true;
 }
 
 QVariant Convertir(const InfoCampo& c, const QVariant& v) {
@@ -147,6 +220,253 @@ QVariant Convertir(const InfoCampo& c, const QVariant& v) {
 
 } // namespace RecordsetInterno
 
+// ---------------------------------------------------------------- columnas leídas
+
+namespace {
+constexpr int64_t MsPorDia = 86400000;
+// Una fecha cabe en la forma compacta si su día juliano es positivo (del año 4713 a. C. en adelante).
+constexpr int64_t JulianoMaximo = std::numeric_limits<int64_t>::max() / MsPorDia - 1;
+const int metaTipoImporte = qMetaTypeId<Importe>();
+} // namespace
+
+QVariant ColumnaLeida::valor(size_t i) const {
+    switch (forma_) {
+    case Forma::SinValores: return QVariant();
+    case Forma::Variante: return variantes_[i];
+    case Forma::Texto: {
+        const uint8_t m = marca_[i];
+        if (m == 2) return QVariant();
+        size_t ini = i ? fin_[i - 1] : 0;
+        const size_t fin = fin_[i];
+        if (m == 0) {
+            if (fin == ini) return QVariant(QString::fromLatin1("", 0));   // vacío, no Null
+            return QVariant(QString::fromLatin1(bytes_.data() + ini, qsizetype(fin - ini)));
+        }
+        ini += ini & 1;
+        return QVariant(QString(reinterpret_cast<const QChar*>(bytes_.data() + ini), qsizetype((fin - ini) / 2)));
+    }
+    default: break;
+    }
+    if (!nulos_.empty() && nulos_[i]) return QVariant();
+    switch (forma_) {
+    case Forma::Entero: return valorEntero(enteros_[i], tipoEntero_);
+    case Forma::Real: return QVariant(reales_[i]);
+    case Forma::Importe: return QVariant::fromValue(Importe::DesdeDiezmilesimos(enteros_[i]));
+    case Forma::Fecha: {
+        const int64_t p = enteros_[i];
+        if (!conHora_) return QVariant(QDateTime(QDate::fromJulianDay(p), QTime(0, 0)));
+        return QVariant(QDateTime(QDate::fromJulianDay(p / MsPorDia), QTime::fromMSecsSinceStartOfDay(int(p % MsPorDia))));
+    }
+    default: return QVariant();
+    }
+}
+
+bool ColumnaLeida::esNulo(size_t i) const {
+    switch (forma_) {
+    case Forma::SinValores: return true;
+    case Forma::Variante: return variantes_[i].isNull();
+    case Forma::Texto: return marca_[i] == 2;
+    default: return !nulos_.empty() && nulos_[i];
+    }
+}
+
+void ColumnaLeida::reservar(size_t n) {
+    switch (forma_) {
+    case Forma::Entero: case Forma::Importe: case Forma::Fecha: enteros_.reserve(n); break;
+    case Forma::Real: reales_.reserve(n); break;
+    case Forma::Texto: fin_.reserve(n); marca_.reserve(n); break;
+    case Forma::Variante: variantes_.reserve(n); break;
+    case Forma::SinValores: break;
+    }
+    reserva_ = n;
+}
+
+bool ColumnaLeida::prepararForma(Forma f, int tipo) {
+    if (forma_ == f) {
+        if (f != Forma::Entero || tipo == tipoEntero_) return true;
+    } else if (forma_ == Forma::SinValores) {
+        // Las filas anteriores eran todas Null.
+        forma_ = f;
+        tipoEntero_ = tipo;
+        const size_t cap = std::max(reserva_, n_ + 1);
+        switch (f) {
+        case Forma::Entero: case Forma::Importe: case Forma::Fecha:
+            enteros_.reserve(cap);
+            for (size_t i = 0; i < n_; ++i) enteros_.push_back(0);
+            break;
+        case Forma::Real:
+            reales_.reserve(cap);
+            reales_.assign(n_, 0.0);
+            break;
+        case Forma::Texto:
+            fin_.reserve(cap);
+            marca_.reserve(cap);
+            fin_.assign(n_, 0);
+            marca_.assign(n_, 2);
+            return true;
+        case Forma::Variante:
+            variantes_.reserve(cap);
+            variantes_.assign(n_, QVariant());
+            return true;
+        case Forma::SinValores: return true;
+        }
+        if (n_) nulos_.assign(n_, 1);
+        return true;
+    }
+    pasarAVariante();
+    return false;
+}
+
+void ColumnaLeida::pasarAVariante() {
+    if (forma_ == Forma::Variante) return;
+    std::vector<QVariant> v;
+    v.reserve(std::max(reserva_, n_ + 1));
+    for (size_t i = 0; i < n_; ++i) v.push_back(valor(i));
+    enteros_ = EnterosCompactos();
+    conHora_ = false;
+    reales_ = std::vector<double>();
+    nulos_ = std::vector<uint8_t>();
+    bytes_ = std::vector<char>();
+    fin_ = std::vector<uint32_t>();
+    marca_ = std::vector<uint8_t>();
+    variantes_ = std::move(v);
+    forma_ = Forma::Variante;
+}
+
+void ColumnaLeida::marcarNulo(bool nulo) {
+    if (nulo) {
+        if (nulos_.empty()) nulos_.assign(n_, 0);
+        nulos_.push_back(1);
+    } else if (!nulos_.empty()) {
+        nulos_.push_back(0);
+    }
+}
+
+void ColumnaLeida::agregarNulo() {
+    switch (forma_) {
+    case Forma::SinValores: break;
+    case Forma::Variante: variantes_.emplace_back(); break;
+    case Forma::Texto:
+        fin_.push_back(fin_.empty() ? 0 : fin_.back());
+        marca_.push_back(2);
+        break;
+    case Forma::Real:
+        reales_.push_back(0.0);
+        marcarNulo(true);
+        break;
+    default:
+        enteros_.push_back(0);
+        marcarNulo(true);
+        break;
+    }
+    ++n_;
+}
+
+void ColumnaLeida::agregarVariante(const QVariant& v) {
+    prepararForma(Forma::Variante);
+    variantes_.push_back(v);
+    ++n_;
+}
+
+void ColumnaLeida::agregarEntero(int64_t v, int tipo) {
+    if (!prepararForma(Forma::Entero, tipo)) return agregarVariante(valorEntero(v, tipo));
+    enteros_.push_back(v);
+    marcarNulo(false);
+    ++n_;
+}
+
+QVariant ColumnaLeida::valorEntero(int64_t v, int tipo) {
+    switch (tipo) {
+    case QMetaType::Int: return QVariant(int(v));
+    case QMetaType::UInt: return QVariant(uint(v));
+    case QMetaType::ULongLong: return QVariant(qulonglong(v));
+    case QMetaType::Bool: return QVariant(v != 0);
+    default: return QVariant(qlonglong(v));
+    }
+}
+
+void ColumnaLeida::agregarImporte(int64_t d) {
+    if (!prepararForma(Forma::Importe)) return agregarVariante(QVariant::fromValue(Importe::DesdeDiezmilesimos(d)));
+    enteros_.push_back(d);
+    marcarNulo(false);
+    ++n_;
+}
+
+void ColumnaLeida::agregarFecha(int64_t juliano, int ms) {
+    if (juliano < 0 || juliano > JulianoMaximo || !prepararForma(Forma::Fecha))
+        return agregarVariante(QVariant(QDateTime(QDate::fromJulianDay(juliano), QTime::fromMSecsSinceStartOfDay(ms))));
+    if (ms != 0 && !conHora_) {
+        enteros_.multiplicar(MsPorDia);
+        conHora_ = true;
+    }
+    enteros_.push_back(conHora_ ? juliano * MsPorDia + ms : juliano);
+    marcarNulo(false);
+    ++n_;
+}
+
+void ColumnaLeida::agregarTexto(const QString& s) {
+    if (!prepararForma(Forma::Texto)) return agregarVariante(QVariant(s));
+    const size_t ini = bytes_.size();
+    const qsizetype n = s.size();
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    // Latin-1 (un byte por carácter) si todos caben; si no, UTF-16 alineado a dos bytes.
+    bytes_.resize(ini + size_t(n));
+    char* d = bytes_.data() + ini;
+    char16_t altos = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        d[k] = char(p[k]);
+        altos |= p[k];
+    }
+    uint8_t marca = 0;
+    if (altos > 0xFF) {
+        const size_t inicio = ini + (ini & 1);
+        bytes_.resize(inicio + size_t(n) * 2);
+        std::memcpy(bytes_.data() + inicio, p, size_t(n) * 2);
+        marca = 1;
+    }
+    if (bytes_.size() > std::numeric_limits<uint32_t>::max()) {
+        // Más de 4 GB de texto en una columna: sigue como QVariant.
+        bytes_.resize(ini);
+        pasarAVariante();
+        return agregarVariante(QVariant(s));
+    }
+    fin_.push_back(uint32_t(bytes_.size()));
+    marca_.push_back(marca);
+    ++n_;
+}
+
+void ColumnaLeida::agregar(const QVariant& v) {
+    if (!v.isValid()) return agregarNulo();
+    if (v.isNull()) return agregarVariante(v);   // un Null con tipo queda tal cual
+    const int t = v.metaType().id();
+    switch (t) {
+    case QMetaType::Int: return agregarEntero(v.toInt(), t);
+    case QMetaType::UInt: return agregarEntero(v.toUInt(), t);
+    case QMetaType::LongLong: return agregarEntero(v.toLongLong(), t);
+    case QMetaType::ULongLong: return agregarEntero(int64_t(v.toULongLong()), t);
+    case QMetaType::Bool: return agregarEntero(v.toBool() ? 1 : 0, t);
+    case QMetaType::Double:
+        if (!prepararForma(Forma::Real)) return agregarVariante(v);
+        reales_.push_back(v.toDouble());
+        marcarNulo(false);
+        ++n_;
+        return;
+    case QMetaType::QString: {
+        // Un texto nulo que no es Null (QVariant(QString())) queda tal cual: la columna no lo distingue.
+        const QString& texto = *static_cast<const QString*>(v.constData());
+        return texto.isNull() ? agregarVariante(v) : agregarTexto(texto);
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime& f = *static_cast<const QDateTime*>(v.constData());
+        if (f.isValid() && f.timeSpec() == Qt::LocalTime) return agregarFecha(f.date().toJulianDay(), f.time().msecsSinceStartOfDay());
+        return agregarVariante(v);
+    }
+    default:
+        if (t == metaTipoImporte) return agregarImporte(static_cast<const Importe*>(v.constData())->Diezmilesimos());
+        return agregarVariante(v);
+    }
+}
+
 // ---------------------------------------------------------------- Campo
 
 QString Campo::Name() const { return Info().Name; }
@@ -173,11 +493,10 @@ void Campo::SetValue(const QVariant& v) {
     if (f < 0) throw sinFilaActual();
     QVariant nuevo = RecordsetInterno::Convertir(Info(), v);
     if (d.estados[size_t(f)] == Recordset::Estado::SinCambios) {
-        std::vector<QVariant> orig(d.valores.begin() + f * d.nc(), d.valores.begin() + (f + 1) * d.nc());
-        d.originales.emplace(f, std::move(orig));
+        d.originales.emplace(f, d.copiaFila(f));
         d.estados[size_t(f)] = Recordset::Estado::Modificada;
     }
-    d.valor(f, i_) = std::move(nuevo);
+    d.celda(f, i_) = std::move(nuevo);
 }
 
 QDate Campo::toDate() const {
@@ -187,6 +506,45 @@ QDate Campo::toDate() const {
 }
 
 // ---------------------------------------------------------------- Recordset
+
+qint64 Recordset::Datos::agregarFila() {
+    const qint64 f = filas();
+    if (viva.empty()) viva.assign(size_t(f), -1);
+    viva.push_back(int32_t(vivas.size()));
+    vivas.emplace_back(size_t(nc()));
+    estados.push_back(Estado::SinCambios);
+    enviadas.push_back(false);
+    return f;
+}
+
+void Recordset::Datos::terminarLectura() {
+    nLeidas = leidas.empty() ? 0 : qint64(leidas.front().size());
+    viva.clear();
+    vivas.clear();
+    estados.assign(size_t(nLeidas), Estado::SinCambios);
+    enviadas.assign(size_t(nLeidas), false);
+    vista.resize(size_t(nLeidas));
+    for (qint64 f = 0; f < nLeidas; ++f) vista[size_t(f)] = f;
+    pos = 0;
+}
+
+std::vector<QVariant> Recordset::Datos::copiaFila(qint64 fila) const {
+    std::vector<QVariant> r;
+    r.reserve(size_t(nc()));
+    for (int c = 0; c < nc(); ++c) r.push_back(valor(fila, c));
+    return r;
+}
+
+std::vector<QVariant>& Recordset::Datos::filaViva(qint64 fila) {
+    if (viva.empty()) viva.assign(size_t(filas()), -1);
+    int32_t& v = viva[size_t(fila)];
+    if (v < 0) {
+        std::vector<QVariant> r = copiaFila(fila);
+        v = int32_t(vivas.size());
+        vivas.push_back(std::move(r));
+    }
+    return vivas[size_t(v)];
+}
 
 void Recordset::Datos::reconstruirVista() {
     vista.clear();
@@ -219,8 +577,12 @@ const InfoCampo& Recordset::Info(int i) const {
 
 int Recordset::Indice(const QString& nombre) const {
     auto& dd = d();
-    auto it = dd.exacto.constFind(nombre);
-    if (it != dd.exacto.constEnd()) return *it;
+    // El nombre tal cual se busca recorriendo los campos (más rápido que un hash para las
+    // columnas de una consulta); con nombres repetidos vale el último, como en `indice`.
+    for (int i = dd.nc() - 1; i >= 0; --i) {
+        const QString& n = dd.campos[size_t(i)].Name;
+        if (n.size() == nombre.size() && n == nombre) return i;
+    }
     return dd.indice.value(nombre.toUpper(), -1);
 }
 
@@ -416,7 +778,7 @@ std::vector<Condicion> leerCriterio(const Recordset& rs, const QString& criterio
 
 bool cumple(const Recordset::Datos& d, qint64 fila, const std::vector<Condicion>& cs) {
     for (const auto& c : cs) {
-        const QVariant& v = d.valor(fila, c.campo);
+        const QVariant v = d.valor(fila, c.campo);
         if (c.op == QLatin1String("LIKE")) {
             // "*" y "%" son comodines de cualquier texto; lo demás se compara tal cual.
             static const QRegularExpression comodin(QStringLiteral("[*%]"));
@@ -474,10 +836,16 @@ void aplicarVista(Recordset& rs) {
                 throw ErrorErp(Err::ItemNoEncontrado, QStringLiteral("Campo no encontrado: %1").arg(w.value(0)), QString(), 5003265);
             claves.emplace_back(i, w.value(1).compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0);
         }
+        // Los valores de cada clave se arman una vez por fila, no en cada comparación.
+        std::vector<std::vector<QVariant>> valores(claves.size());
+        for (size_t k = 0; k < claves.size(); ++k) {
+            valores[k].resize(size_t(d.filas()));
+            for (qint64 f : d.vista) valores[k][size_t(f)] = d.valor(f, claves[k].first);
+        }
         std::stable_sort(d.vista.begin(), d.vista.end(), [&](qint64 a, qint64 b) {
-            for (auto [i, desc] : claves) {
-                const int r = compararValores(d.valor(a, i), d.valor(b, i));
-                if (r != 0) return desc ? r > 0 : r < 0;
+            for (size_t k = 0; k < claves.size(); ++k) {
+                const int r = compararValores(valores[k][size_t(a)], valores[k][size_t(b)]);
+                if (r != 0) return claves[k].second ? r > 0 : r < 0;
             }
             return false;
         });
@@ -568,7 +936,7 @@ void Recordset::CancelUpdate() {
     }
     auto it = dd.originales.find(f);
     if (it != dd.originales.end()) {
-        std::copy(it->second.begin(), it->second.end(), dd.valores.begin() + f * dd.nc());
+        dd.filaViva(f) = std::move(it->second);
         dd.originales.erase(it);
     }
     dd.estados[size_t(f)] = Estado::SinCambios;
@@ -581,9 +949,7 @@ void Recordset::CancelBatch() {
         if (dd.enviadas[size_t(f)]) continue;
         if (e == Estado::Nueva) { e = Estado::Borrada; dd.enviadas[size_t(f)] = true; continue; }
         auto it = dd.originales.find(f);
-        if (it != dd.originales.end()) {
-            std::copy(it->second.begin(), it->second.end(), dd.valores.begin() + f * dd.nc());
-        }
+        if (it != dd.originales.end()) dd.filaViva(f) = std::move(it->second);
         e = Estado::SinCambios;
     }
     dd.originales.clear();

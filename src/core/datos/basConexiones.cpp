@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -228,6 +229,13 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
             q.exec(QStringLiteral("SET jit TO off"));
         }
         exec(db, QStringLiteral("SET search_path TO %1, public").arg(base.toLower()), QString());
+        // Las fechas viajan con su zona y las columnas guardan la hora local sin zona: la sesión
+        // usa la zona de este equipo, así lo grabado es la hora que ve el usuario aunque el
+        // servidor esté en otra zona.
+        const QByteArray zona = QTimeZone::systemTimeZoneId();
+        static const QRegularExpression zonaValida(QStringLiteral("^[A-Za-z0-9_+\\-/]+$"));
+        if (!zona.isEmpty() && zonaValida.match(QString::fromLatin1(zona)).hasMatch())
+            exec(db, QStringLiteral("SET TIME ZONE '%1'").arg(QString::fromLatin1(zona)), QString());
         return db;
     }
     const QString carpeta = carpetaSQLite(c);
@@ -388,12 +396,38 @@ struct Prestamo {
 // "yyyy-MM-dd HH:mm:ss[.zzz]": la forma en que SQLite guarda las fechas (se compara como texto).
 QString textoFechaSQLite(const QDate& d, const QTime& t) {
     if (!d.isValid()) return QString();
-    char b[32];
-    const int n = t.msec() ? std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
-                                           t.hour(), t.minute(), t.second(), t.msec())
-                           : std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
-                                           t.hour(), t.minute(), t.second());
-    return QString::fromLatin1(b, n);
+    int a, m, dia;
+    d.getDate(&a, &m, &dia);
+    if (a < 0 || a > 9999) {
+        char b[48];
+        const int n = std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", a, m, dia, t.hour(), t.minute(), t.second());
+        QString r = QString::fromLatin1(b, n);
+        if (t.msec()) r += QStringLiteral(".%1").arg(t.msec(), 3, 10, QLatin1Char('0'));
+        return r;
+    }
+    // "yyyy-MM-dd HH:mm:ss[.zzz]" sin pasar por printf (una fecha por valor de cada fila grabada).
+    char16_t b[23];
+    auto poner = [&](int pos, int v, int cifras) {
+        for (int k = cifras - 1; k >= 0; --k, v /= 10) b[pos + k] = char16_t(u'0' + v % 10);
+    };
+    poner(0, a, 4);
+    b[4] = u'-';
+    poner(5, m, 2);
+    b[7] = u'-';
+    poner(8, dia, 2);
+    b[10] = u' ';
+    poner(11, t.hour(), 2);
+    b[13] = u':';
+    poner(14, t.minute(), 2);
+    b[16] = u':';
+    poner(17, t.second(), 2);
+    int n = 19;
+    if (t.msec()) {
+        b[19] = u'.';
+        poner(20, t.msec(), 3);
+        n = 23;
+    }
+    return QString(reinterpret_cast<const QChar*>(b), n);
 }
 
 QVariant paraMotor(const QVariant& v, Motor m) {
@@ -407,22 +441,115 @@ QVariant paraMotor(const QVariant& v, Motor m) {
     case QMetaType::QDate:
         return m == Motor::PostgreSQL ? QVariant(QDateTime(v.toDate(), QTime(0, 0)))
                                       : QVariant(textoFechaSQLite(v.toDate(), QTime(0, 0)));
-    case QMetaType::QDateTime:
+    case QMetaType::QDateTime: {
         if (m == Motor::PostgreSQL) return v;
-        return QVariant(textoFechaSQLite(v.toDateTime().date(), v.toDateTime().time()));
+        const QDateTime& f = *static_cast<const QDateTime*>(v.constData());
+        return QVariant(textoFechaSQLite(f.date(), f.time()));
+    }
     default: return v;
     }
 }
 
-void ligar(QSqlQuery& q, const Valores& valores, Motor m) {
-    for (int i = 0; i < valores.size(); ++i) {
-        // PostgreSQL corta el texto en un carácter nulo y SQLite lo guarda: ninguno de los dos.
-        if (valores[i].metaType().id() == QMetaType::QString && valores[i].toString().contains(QChar(0)))
+// Los valores como los recibe el motor. PostgreSQL corta el texto en un carácter nulo y SQLite lo
+// guarda: ninguno de los dos.
+Valores valoresParaMotor(const Valores& valores, Motor m) {
+    Valores r;
+    r.reserve(valores.size());
+    for (const QVariant& v : valores) {
+        if (v.metaType().id() == QMetaType::QString && static_cast<const QString*>(v.constData())->contains(QChar(0)))
             throw ErrorErp::Negocio(QStringLiteral("El texto contiene un carácter nulo (código 0), que no se puede grabar: "
                                                    "quítelo y vuelva a intentar."));
-        q.bindValue(i, paraMotor(valores[i], m));
+        r << paraMotor(v, m);
     }
+    return r;
 }
+
+void ligar(QSqlQuery& q, const Valores& valores, Motor m) {
+    const Valores vs = valoresParaMotor(valores, m);
+    for (int i = 0; i < vs.size(); ++i) q.bindValue(i, vs[i]);
+}
+
+// Una sentencia de SQLite que corre directo sobre la conexión, sin QSqlQuery: en un lote de miles
+// de filas, ligar cada valor por Qt (que arma un nombre por parámetro) cuesta más que grabarlo.
+// Liga los valores como el controlador de Qt, para los tipos que Admite; los demás van por Qt.
+class SentenciaSQLite {
+public:
+    SentenciaSQLite(sqlite3* db, const QString& sql, const QString& origen) : db_(db) {
+        if (sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * 2), &st_, nullptr) != SQLITE_OK) {
+            const ErrorErp e = error(origen);
+            sqlite3_finalize(st_);
+            throw e;
+        }
+    }
+    ~SentenciaSQLite() { sqlite3_finalize(st_); }
+    SentenciaSQLite(const SentenciaSQLite&) = delete;
+    SentenciaSQLite& operator=(const SentenciaSQLite&) = delete;
+
+    static bool Admite(const Valores& valores) {
+        for (const QVariant& v : valores) {
+            if (!v.isValid() || v.isNull()) continue;
+            switch (v.metaType().id()) {
+            case QMetaType::Int: case QMetaType::Bool: case QMetaType::Double: case QMetaType::UInt:
+            case QMetaType::LongLong: case QMetaType::QString: case QMetaType::QByteArray: break;
+            default: return false;
+            }
+        }
+        return true;
+    }
+    /// Liga los valores (ya pasados por paraMotor) y corre la sentencia; devuelve las filas afectadas.
+    qint64 Correr(const Valores& valores, const QString& origen) {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+        for (int i = 0; i < valores.size(); ++i) {
+            const QVariant& v = valores[i];
+            int r = SQLITE_OK;
+            if (!v.isValid() || v.isNull()) {
+                r = sqlite3_bind_null(st_, i + 1);
+            } else {
+                switch (v.metaType().id()) {
+                case QMetaType::QString: {
+                    const QString* t = static_cast<const QString*>(v.constData());
+                    r = sqlite3_bind_text16(st_, i + 1, t->utf16(), int(t->size() * 2), SQLITE_STATIC);
+                    break;
+                }
+                case QMetaType::QByteArray: {
+                    const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+                    r = sqlite3_bind_blob(st_, i + 1, b->constData(), int(b->size()), SQLITE_STATIC);
+                    break;
+                }
+                case QMetaType::Int: case QMetaType::Bool: r = sqlite3_bind_int(st_, i + 1, v.toInt()); break;
+                case QMetaType::Double: r = sqlite3_bind_double(st_, i + 1, v.toDouble()); break;
+                default: r = sqlite3_bind_int64(st_, i + 1, v.toLongLong()); break;   // UInt, LongLong
+                }
+            }
+            if (r != SQLITE_OK) throw error(origen);
+        }
+        const int r = sqlite3_step(st_);
+        if (r != SQLITE_DONE && r != SQLITE_ROW) {
+            const ErrorErp e = error(origen);
+            sqlite3_reset(st_);
+            throw e;
+        }
+        const qint64 cambios = sqlite3_changes64(db_);
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+        return cambios;
+    }
+    /// La identidad de la última alta de la conexión, como la da QSqlQuery::lastInsertId.
+    QVariant UltimoId() const {
+        const qint64 id = sqlite3_last_insert_rowid(db_);
+        return id ? QVariant(id) : QVariant();
+    }
+
+private:
+    ErrorErp error(const QString& origen) const {
+        return TraducirError(QSqlError(QStringLiteral("No se pudo ejecutar la sentencia"), QString::fromUtf8(sqlite3_errmsg(db_)),
+                                       QSqlError::StatementError, QString::number(sqlite3_extended_errcode(db_))),
+                             origen);
+    }
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
 
 // ---------------------------------------------------------------- lectura del texto SQL
 
@@ -658,6 +785,9 @@ void verificarSentencia(Conexion& cn, const QString& sql, const Valores& valores
 QSqlQuery correr(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen) {
     verificarSentencia(cn, sql, valores, origen);
     QSqlQuery q(cn.db());
+    // PostgreSQL trae el resultado entero: de a una fila (solo hacia adelante) no se puede, porque
+    // la consulta del catálogo que da la tabla de cada columna, a mitad de la lectura, descartaría
+    // las filas que faltan.
     q.setForwardOnly(cn.motor == Motor::SQLite);
     if (valores.isEmpty()) {
         if (!q.exec(sql)) throw TraducirError(q.lastError(), origen);
@@ -859,42 +989,65 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
         d->agregarCampo(ic);
     }
 
-    qint64 fila = 0;
+    // Cada valor va a su columna en la forma compacta. Las fechas de SQLite y los importes de
+    // PostgreSQL se leen de su texto, sin armar un QDateTime ni pasar por double.
     // PostgreSQL ya trae el resultado entero y sabe cuántas filas son.
     const int total = cn.motor == Motor::PostgreSQL ? q.size() : -1;
-    d->valores.reserve(size_t(nc) * size_t(total > 0 ? total : 64));
+    if (total > 0)
+        for (auto& c : d->leidas) c.reservar(size_t(total));
+    const int tipoTexto = QMetaType::QString;
     while (q.next()) {
         for (int i = 0; i < nc; ++i) {
-            QVariant v = q.value(i);
-            if (!v.isNull()) {
-                switch (conv[size_t(i)]) {
-                case Conv::Nada: break;
-                case Conv::Importe: v = QVariant::fromValue(Importe::Desde(v)); break;
-                case Conv::Fecha:
-                    if (v.metaType().id() == QMetaType::QString) v = RecordsetInterno::LeerFechaTexto(v.toString());
-                    else if (v.metaType().id() == QMetaType::QDate) v = QDateTime(v.toDate(), QTime(0, 0));
-                    break;
-                case Conv::Entero:
-                    if (v.metaType().id() == QMetaType::Bool) v = QVariant(v.toBool() ? 1 : 0);
-                    break;
-                case Conv::Dinamico:
-                    if (v.metaType().id() == QMetaType::Double) v = QVariant::fromValue(Importe::DesdeDouble(v.toDouble()));
-                    break;
-                }
-            } else if (v.metaType().id() != QMetaType::UnknownType) {
-                v = QVariant();
+            ColumnaLeida& col = d->leidas[size_t(i)];
+            const QVariant v = q.value(i);
+            if (v.isNull()) {
+                col.agregarNulo();
+                continue;
             }
-            d->valores.push_back(std::move(v));
+            const int t = v.metaType().id();
+            switch (conv[size_t(i)]) {
+            case Conv::Nada: col.agregar(v); break;
+            case Conv::Importe:
+                if (t == tipoTexto) {
+                    const QString& s = *static_cast<const QString*>(v.constData());
+                    int64_t x = 0;
+                    if (RecordsetInterno::ImporteTextoSimple(s.constData(), s.size(), x)) col.agregarImporte(x);
+                    else col.agregarImporte(Importe::Desde(v).Diezmilesimos());
+                } else if (t == QMetaType::Double) {
+                    col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
+                } else {
+                    col.agregarImporte(Importe::Desde(v).Diezmilesimos());
+                }
+                break;
+            case Conv::Fecha:
+                if (t == tipoTexto) {
+                    const QString& s = *static_cast<const QString*>(v.constData());
+                    int64_t juliano = 0;
+                    int ms = 0;
+                    if (RecordsetInterno::PartesFechaTexto(s.constData(), s.size(), juliano, ms)) col.agregarFecha(juliano, ms);
+                    else col.agregar(QVariant(RecordsetInterno::LeerFechaTexto(s)));
+                } else if (t == QMetaType::QDate) {
+                    const QDate f = v.toDate();
+                    if (f.isValid()) col.agregarFecha(f.toJulianDay(), 0);
+                    else col.agregar(QVariant(QDateTime(f, QTime(0, 0))));
+                } else {
+                    col.agregar(v);
+                }
+                break;
+            case Conv::Entero:
+                if (t == QMetaType::Bool) col.agregar(QVariant(v.toBool() ? 1 : 0));
+                else col.agregar(v);
+                break;
+            case Conv::Dinamico:
+                if (t == QMetaType::Double) col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
+                else col.agregar(v);
+                break;
+            }
         }
-        ++fila;
     }
     if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError)
         throw TraducirError(q.lastError(), QString());
-    d->estados.assign(size_t(fila), Recordset::Estado::SinCambios);
-    d->enviadas.assign(size_t(fila), false);
-    d->vista.resize(size_t(fila));
-    for (qint64 f = 0; f < fila; ++f) d->vista[size_t(f)] = f;
-    d->pos = 0;
+    d->terminarLectura();
     return Recordset(d);
 }
 
@@ -1371,15 +1524,14 @@ Recordset CopiarRs(const Recordset& origenConst) {
         const Recordset::Marcador m = enFila ? origen.Bookmark() : -1;
         auto& dc = *copia.datos();
         for (origen.MoveFirst(); !origen.Eof(); origen.MoveNext()) {
-            const qint64 f = dc.agregarFila();
-            dc.vista.push_back(f);
             for (int i = 0; i < origen.FieldCount(); ++i) {
                 QVariant v = origen.Valor(i);
                 if (Ado::EsFecha(origen.Info(i).Type) && !v.isNull())
                     v = QDateTime(v.toDateTime().date(), QTime(0, 0));
-                dc.valor(f, i) = v;
+                dc.leidas[size_t(i)].agregar(v);
             }
         }
+        dc.terminarLectura();
         if (enFila) origen.SetBookmark(m);
         copia.MoveLast();
         return copia;
@@ -1499,23 +1651,163 @@ void GrabarLote(Recordset& rs) {
 
     QSqlDatabase db = cn.db();
     exec(db, QStringLiteral("SAVEPOINT erp_lote"), origen);
-    std::vector<std::pair<qint64, QVariant>> identidades;
+    std::vector<std::pair<qint64, QVariant>> identidades;   // fila, identidad nueva
     bool identidadEscrita = false;   // una alta trae la clave numerada (copia de otra base)
     // Las filas de un lote suelen repetir la misma sentencia: se prepara una vez y se reusa.
-    QHash<QString, QSqlQuery> preparadas;
-    QHash<QByteArray, QString> sentenciasAlta;
-    auto correrLote = [&](const QString& sql, const Valores& vals) -> QSqlQuery& {
+    std::map<QString, QSqlQuery> preparadas;
+    auto preparada = [&](const QString& sql) -> QSqlQuery& {
         auto it = preparadas.find(sql);
         if (it == preparadas.end()) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
             if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
-            it = preparadas.insert(sql, q);
+            it = preparadas.emplace(sql, q).first;
         }
-        QSqlQuery& q = *it;
+        return it->second;
+    };
+    auto correr = [&](QSqlQuery& q, const Valores& vals) -> QSqlQuery& {
         ligar(q, vals, m);
         if (!q.exec()) throw TraducirError(q.lastError(), origen);
         return q;
+    };
+    auto correrLote = [&](const QString& sql, const Valores& vals) -> QSqlQuery& { return correr(preparada(sql), vals); };
+    // SQLite: las sentencias del lote corren directo sobre la conexión (ver SentenciaSQLite).
+    sqlite3* manija = nullptr;
+    if (m == Motor::SQLite) {
+        const QVariant h = db.driver()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) manija = *static_cast<sqlite3* const*>(h.constData());
+    }
+    std::map<QString, std::unique_ptr<SentenciaSQLite>> directas;
+    auto sentenciaDirecta = [&](const QString& sql) -> SentenciaSQLite& {
+        auto& st = directas[sql];
+        if (!st) st = std::make_unique<SentenciaSQLite>(manija, sql, origen);
+        return *st;
+    };
+    // Un cambio o una baja: devuelve las filas afectadas.
+    auto comandoLote = [&](const QString& sql, const Valores& vals) -> qint64 {
+        if (manija) {
+            const Valores vs = valoresParaMotor(vals, m);
+            if (SentenciaSQLite::Admite(vs)) return sentenciaDirecta(sql).Correr(vs, origen);
+        }
+        return correrLote(sql, vals).numRowsAffected();
+    };
+    // Las altas: los Null quedan con el valor por omisión de la tabla, así que la sentencia
+    // depende de qué columnas traen valor (la "máscara"). La de la combinación anterior se usa sin
+    // buscarla: las altas de un lote suelen traer todas las mismas columnas.
+    QHash<QByteArray, QString> sentenciasAlta;
+    QByteArray mascara(d.nc(), '0'), mascaraAnterior;
+    QString sqlAlta;                        // la sentencia de la máscara anterior
+    QSqlQuery* altaAnterior = nullptr;      // ... preparada por Qt
+    SentenciaSQLite* altaDirecta = nullptr; // ... o directa
+    Valores vals;
+    auto columnasDe = [&](const QByteArray& mk) {
+        QStringList cols;
+        for (int i = 0; i < d.nc(); ++i)
+            if (mk[i] == '1') cols << d.campos[size_t(i)].Name;
+        return cols;
+    };
+    // Una alta sola, con su identidad de vuelta: PostgreSQL la devuelve en la misma sentencia;
+    // SQLite la da como el último rowid de la conexión.
+    auto altaFila = [&](qint64 f, const QByteArray& mk, const Valores& vs) {
+        if (sqlAlta.isEmpty() || mk != mascaraAnterior) {
+            QString& sql = sentenciasAlta[mk];
+            if (sql.isEmpty()) {
+                const QStringList cols = columnasDe(mk);
+                sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(destino)
+                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(destino, cols.join(','), QStringList(cols.size(), QStringLiteral("?")).join(','));
+                if (identidad >= 0 && m == Motor::PostgreSQL) sql += QStringLiteral(" RETURNING ") + d.campos[size_t(identidad)].Name;
+            }
+            sqlAlta = sql;
+            mascaraAnterior = mk;
+            altaAnterior = nullptr;
+            altaDirecta = nullptr;
+        }
+        if (manija) {
+            const Valores directos = valoresParaMotor(vs, m);
+            if (SentenciaSQLite::Admite(directos)) {
+                if (!altaDirecta) altaDirecta = &sentenciaDirecta(sqlAlta);
+                altaDirecta->Correr(directos, origen);
+                if (identidad >= 0) identidades.emplace_back(f, altaDirecta->UltimoId());
+                return;
+            }
+        }
+        if (!altaAnterior) altaAnterior = &preparada(sqlAlta);
+        QSqlQuery& q = correr(*altaAnterior, vs);
+        if (identidad >= 0) {
+            if (m == Motor::PostgreSQL) {
+                if (q.next()) identidades.emplace_back(f, q.value(0));
+            } else {
+                identidades.emplace_back(f, q.lastInsertId());
+            }
+        }
+        q.finish();
+    };
+    // PostgreSQL: las altas seguidas con la misma máscara van de a varias filas por sentencia (una
+    // ida y vuelta al servidor por grupo y no por fila). La identidad de cada fila se toma antes del
+    // numerador de la columna, en orden, y va escrita en la sentencia: así cada fila recibe la suya
+    // sin depender del orden en que el servidor devuelva las filas agregadas.
+    const char* tipoIdentidad = nullptr;
+    if (identidad >= 0) {
+        switch (d.campos[size_t(identidad)].Type) {
+        case Ado::adSmallInt: tipoIdentidad = "smallint"; break;
+        case Ado::adInteger: tipoIdentidad = "integer"; break;
+        case Ado::adBigInt: tipoIdentidad = "bigint"; break;
+        default: break;
+        }
+    }
+    const bool enGrupos = m == Motor::PostgreSQL;
+    QString numerador;                 // secuencia de la identidad (Null: todavía no se buscó)
+    std::vector<qint64> grupo;         // filas del grupo pendiente
+    QByteArray mascaraGrupo;
+    Valores valsGrupo;                 // los valores de cada fila del grupo, uno tras otro
+    auto altaGrupo = [&] {
+        if (grupo.empty()) return;
+        const int porFila = int(mascaraGrupo.count('1'));
+        const bool numerar = identidad >= 0 && mascaraGrupo[identidad] == '0';
+        if (numerar && numerador.isNull()) {
+            const QString col = d.campos[size_t(identidad)].Name.toLower();
+            const QString nombrePg = (otraBase ? base + '.' + d.tabla : d.tabla).toLower();
+            QSqlQuery& q = correrLote(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"), {nombrePg, col});
+            numerador = q.next() && !q.value(0).isNull() ? q.value(0).toString() : QStringLiteral("");
+            q.finish();
+        }
+        if (grupo.size() == 1 || (numerar && (numerador.isEmpty() || !tipoIdentidad))) {
+            // Sin numerador conocido (o una fila sola): una por una, con la identidad de vuelta.
+            for (size_t k = 0; k < grupo.size(); ++k)
+                altaFila(grupo[k], mascaraGrupo, valsGrupo.mid(qsizetype(k) * porFila, porFila));
+        } else {
+            std::vector<QVariant> ids;
+            if (numerar) {
+                QSqlQuery& q = correrLote(QStringLiteral("SELECT CAST(nextval(?) AS %1) FROM generate_series(1, ?)")
+                                              .arg(QLatin1String(tipoIdentidad)),
+                                          {numerador, int(grupo.size())});
+                while (q.next()) ids.push_back(q.value(0));
+                q.finish();
+                if (ids.size() != grupo.size())
+                    throw ErrorErp(Err::FallaGeneral, QStringLiteral("El numerador de la tabla no dio las claves de las altas"), origen);
+                std::sort(ids.begin(), ids.end(), [](const QVariant& a, const QVariant& b) { return a.toLongLong() < b.toLongLong(); });
+            }
+            QStringList cols = columnasDe(mascaraGrupo);
+            if (numerar) cols.prepend(d.campos[size_t(identidad)].Name);
+            const QString fila = QLatin1Char('(') + QStringList(cols.size(), QStringLiteral("?")).join(',') + QLatin1Char(')');
+            const QString sql = QStringLiteral("INSERT INTO %1 (%2)%3 VALUES %4")
+                                    .arg(destino, cols.join(','),
+                                         numerar ? QStringLiteral(" OVERRIDING SYSTEM VALUE") : QString(),
+                                         QStringList(qsizetype(grupo.size()), fila).join(','));
+            Valores todos;
+            todos.reserve(qsizetype(grupo.size()) * cols.size());
+            for (size_t k = 0; k < grupo.size(); ++k) {
+                if (numerar) {
+                    todos << ids[k];
+                    identidades.emplace_back(grupo[k], ids[k]);
+                }
+                for (int j = 0; j < porFila; ++j) todos << valsGrupo[qsizetype(k) * porFila + j];
+            }
+            correrLote(sql, todos).finish();
+        }
+        grupo.clear();
+        valsGrupo.clear();
     };
     try {
         for (qint64 f = 0; f < d.filas(); ++f) {
@@ -1545,44 +1837,34 @@ void GrabarLote(Recordset& rs) {
                 }
             };
             if (estado == Recordset::Estado::Nueva) {
-                // Los Null quedan con el valor por omisión de la tabla: la sentencia depende de
-                // qué columnas traen valor, y se arma una vez por combinación.
-                QByteArray mascara(d.nc(), '0');
-                Valores vals;
+                mascara.fill('0');
+                vals.clear();
                 for (int i = 0; i < d.nc(); ++i) {
                     if (!escribible[size_t(i)]) continue;
-                    const QVariant& v = d.valor(f, i);
+                    const QVariant v = d.valor(f, i);
                     if (v.isNull()) continue;
                     mascara[i] = '1';
                     vals << v;
                 }
                 if (identidad >= 0 && mascara[identidad] == '1') identidadEscrita = true;
-                QString& sql = sentenciasAlta[mascara];
-                if (sql.isEmpty()) {
-                    QStringList cols, marcas;
-                    for (int i = 0; i < d.nc(); ++i)
-                        if (mascara[i] == '1') {
-                            cols << d.campos[size_t(i)].Name;
-                            marcas << QStringLiteral("?");
-                        }
-                    sql = cols.isEmpty()
-                              ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(destino)
-                              : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(destino, cols.join(','), marcas.join(','));
-                    // PostgreSQL devuelve la identidad nueva en la misma sentencia; SQLite la da
-                    // como el último rowid de la conexión.
-                    if (identidad >= 0 && m == Motor::PostgreSQL)
-                        sql += QStringLiteral(" RETURNING ") + d.campos[size_t(identidad)].Name;
+                // Una alta que trae escrita su identidad (la copia de otra base) va sola y con la
+                // identidad de vuelta, como una sin columnas.
+                const bool numerar = identidad >= 0 && mascara[identidad] == '0';
+                if (!enGrupos || (identidad >= 0 && !numerar) || (identidad < 0 && vals.isEmpty())) {
+                    altaGrupo();
+                    altaFila(f, mascara, vals);
+                    continue;
                 }
-                QSqlQuery& q = correrLote(sql, vals);
-                if (identidad >= 0) {
-                    if (m == Motor::PostgreSQL) {
-                        if (q.next()) identidades.emplace_back(f * d.nc() + identidad, q.value(0));
-                    } else {
-                        identidades.emplace_back(f * d.nc() + identidad, q.lastInsertId());
-                    }
-                }
-                q.finish();
-            } else if (estado == Recordset::Estado::Modificada) {
+                // Hasta unos 30.000 valores por sentencia (PostgreSQL admite 65.535 parámetros).
+                const size_t maxFilas = size_t(std::clamp<qsizetype>(30000 / (vals.size() + 1), 1, 250));
+                if (!grupo.empty() && (mascara != mascaraGrupo || grupo.size() >= maxFilas)) altaGrupo();
+                if (grupo.empty()) mascaraGrupo = mascara;
+                grupo.push_back(f);
+                valsGrupo << vals;
+                continue;
+            }
+            altaGrupo();   // las altas anteriores van antes que un cambio o una baja
+            if (estado == Recordset::Estado::Modificada) {
                 QStringList sets, cond;
                 Valores vals, valsCond;
                 for (int i = 0; i < d.nc(); ++i) {
@@ -1615,8 +1897,7 @@ void GrabarLote(Recordset& rs) {
                 donde(condClave, valsClave);
                 const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                         .arg(destino, sets.join(','), (condClave + cond).join(QStringLiteral(" AND ")));
-                QSqlQuery& q = correrLote(sql, vals + valsClave + valsCond);
-                if (q.numRowsAffected() == 0)
+                if (comandoLote(sql, vals + valsClave + valsCond) == 0)
                     throw ErrorErp(Err::RegistroModificado,
                                    QStringLiteral("Otro usuario modificó o borró el registro mientras se editaba; "
                                                   "vuelva a leerlo y repita los cambios."), origen);
@@ -1625,13 +1906,16 @@ void GrabarLote(Recordset& rs) {
                 Valores vals;
                 donde(cond, vals);
                 const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(destino, cond.join(QStringLiteral(" AND ")));
-                QSqlQuery& q = correrLote(sql, vals);
-                if (q.numRowsAffected() == 0)
+                if (comandoLote(sql, vals) == 0)
                     throw ErrorErp(Err::RegistroModificado,
                                    QStringLiteral("Otro usuario ya borró el registro."), origen);
             }
         }
+        altaGrupo();
+        altaAnterior = nullptr;
+        altaDirecta = nullptr;
         preparadas.clear();
+        directas.clear();
         // Con la clave escrita, el numerador de PostgreSQL pasa a seguir a la clave más alta: la
         // próxima alta sin clave no choca con las copiadas (SQLite lo hace solo).
         if (identidadEscrita && m == Motor::PostgreSQL) {
@@ -1642,14 +1926,17 @@ void GrabarLote(Recordset& rs) {
         }
         exec(db, QStringLiteral("RELEASE SAVEPOINT erp_lote"), origen);
     } catch (...) {
+        altaAnterior = nullptr;
+        altaDirecta = nullptr;
         preparadas.clear();
+        directas.clear();
         QSqlQuery r(db);
         r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT erp_lote"));
         r.exec(QStringLiteral("RELEASE SAVEPOINT erp_lote"));
         throw;
     }
     // Todo grabado: las filas quedan como leídas.
-    for (auto& [pos, v] : identidades) d.valores[size_t(pos)] = v;
+    for (auto& [fila, v] : identidades) d.celda(fila, identidad) = v;
     for (qint64 f = 0; f < d.filas(); ++f) {
         if (d.enviadas[size_t(f)]) continue;
         if (d.estados[size_t(f)] == Recordset::Estado::Borrada) d.enviadas[size_t(f)] = true;

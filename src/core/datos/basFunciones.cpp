@@ -1,5 +1,6 @@
 #include "core/datos/basFunciones.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Texto.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -7,6 +8,23 @@
 #include <QThread>
 
 namespace basFunciones {
+
+QVariant NumeroParaCampo(const Campo& campo, const Importe& numero) {
+    const int tipo = campo.Type();
+    if (tipo == Ado::adInteger || tipo == Ado::adSmallInt || tipo == Ado::adTinyInt || tipo == Ado::adBigInt)
+        return qlonglong(numero.Redondear(0).Diezmilesimos() / Importe::Escala);
+    const int escala = campo.Info().NumericScale;
+    return QVariant::fromValue(escala > 0 && escala < 4 ? numero.Redondear(escala) : numero);
+}
+
+void EscribirCortando(Campo& campo, const QVariant& valor) {
+    try {
+        campo.SetValue(valor);
+    } catch (const ErrorErp& e) {
+        if (e.Number != Err::Desborde || !Ado::EsTexto(campo.Type()) || campo.DefinedSize() <= 0) throw;
+        campo.SetValue(Texto::Cortar(valor.toString(), campo.DefinedSize()));
+    }
+}
 
 QVariant ValorNoNulo(const Campo& campo, const QString& predeterminado) {
     Q_UNUSED(predeterminado);

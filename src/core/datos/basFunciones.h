@@ -15,6 +15,12 @@ QVariant ValorNoNulo(const Campo& campo, const QString& predeterminado = QString
 /// Reemplazo de Null de un valor suelto: Null da el predeterminado ("0" exacto da el número 0).
 QVariant ValorNoNulo(const QVariant& valor, const QString& predeterminado = QString());
 
+/// Un número como lo guarda la columna: entero redondeado en las columnas enteras, redondeado a
+/// los decimales de la columna en las demás (así los dos motores guardan lo mismo).
+QVariant NumeroParaCampo(const Campo& campo, const Importe& numero);
+/// Escribe el valor en el campo; un texto más largo que la columna se corta a su largo.
+void EscribirCortando(Campo& campo, const QVariant& valor);
+
 /// Selecciona todo el texto del cuadro.
 void SeleccionarTexto(QLineEdit* txt);
 /// Tipo de entrada de un campo por su número de tipo ("H()", "F()", "C(40)", "N(10,0)", ...).

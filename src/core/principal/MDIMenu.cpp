@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QVariant>
 
@@ -276,9 +277,25 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
             return l;
         };
         const QList<QWidget*> antes = sueltas();
-        if (QAction* a = Accion(p)) a->trigger();
-        else AbrirPorNombre(p);
+        // "ítem o ventana>Boton(indice)>...": después de abrir, pulsa esos botones de la ventana
+        // que quedó activa (los que abren otra ventana desde ella).
+        const QStringList pasos = p.split(QLatin1Char('>'), Qt::SkipEmptyParts);
+        if (QAction* a = Accion(pasos.value(0))) a->trigger();
+        else AbrirPorNombre(pasos.value(0));
         QCoreApplication::processEvents();
+        for (qsizetype k = 1; k < pasos.size(); ++k) {
+            QMdiSubWindow* sub = area_->activeSubWindow();
+            QWidget* ventana = sub && sub->widget() ? sub->widget() : QApplication::activeWindow();
+            const QString boton = pasos[k].section(QLatin1Char('('), 0, 0).trimmed();
+            const QString indice = pasos[k].section(QLatin1Char('('), 1).remove(QLatin1Char(')')).trimmed();
+            if (ventana)
+                for (QPushButton* b : ventana->findChildren<QPushButton*>(boton))
+                    if (indice.isEmpty() || b->property("Index").toString() == indice) {
+                        b->click();
+                        break;
+                    }
+            QCoreApplication::processEvents();
+        }
         QWidget* suelta = nullptr;
         for (QWidget* w : sueltas())
             if (!antes.contains(w)) suelta = w;
@@ -287,8 +304,13 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                              : activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
         lineas << QStringLiteral("abrir %1 %2").arg(p, nombre);
         if (!captura.isEmpty()) (suelta ? suelta : static_cast<QWidget*>(this))->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
-        for (QMdiSubWindow* sub : area_->subWindowList()) sub->close();
-        if (suelta) suelta->close();
+        // La sonda no cierra como el usuario: una ventana que se está editando se negaría con un
+        // mensaje que nadie contesta. Se quitan sin preguntar antes de la próxima apertura.
+        for (QMdiSubWindow* sub : area_->subWindowList()) {
+            area_->removeSubWindow(sub);
+            delete sub;
+        }
+        if (suelta) delete suelta;
     }
     lineas << QStringLiteral("usuario %1").arg(Sistema().Usuario);
     QFile f(archivo);

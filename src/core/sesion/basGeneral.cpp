@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include <QSettings>
 #include <QTextStream>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 namespace basGeneral {
@@ -372,7 +374,13 @@ QString getSepDecimalMon() { return PrimerCaracter(ConfiguracionRegional::Item::
 void CentrarFormulario(QWidget* frm, int ancho, int alto) {
     try {
         if (!frm) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Variable de objeto no establecida"));
+        // La ventana que se mueve: la de arriba, o el marco de la ventana principal (MDI) que la tiene.
         QWidget* w = frm->window();
+        for (QWidget* p = frm; p && p != w; p = p->parentWidget())
+            if (qobject_cast<QMdiSubWindow*>(p)) {
+                w = p;
+                break;
+            }
         w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
         if (ancho != 0 || alto != 0) {
             w->move(0, 0);
@@ -388,8 +396,13 @@ void CentrarFormulario(QWidget* frm, int ancho, int alto) {
             area = pantalla ? pantalla->geometry().size() : QSize(800, 600);
         }
         const QSize tam = w->frameGeometry().size();
-        const int izq = (area.width() - tam.width()) / 2;
-        const int arriba = ((area.height() - tam.height()) * TwipsPorPixel / 2 - 1100) / TwipsPorPixel;
+        int izq = (area.width() - tam.width()) / 2;
+        int arriba = ((area.height() - tam.height()) * TwipsPorPixel / 2 - 1100) / TwipsPorPixel;
+        // Dentro de la ventana principal el título queda siempre a la vista.
+        if (!w->isWindow()) {
+            izq = std::max(0, izq);
+            arriba = std::max(0, arriba);
+        }
         w->move(izq, arriba);
     }
     ERP_RELANZAR(QStringLiteral("basGeneral.CentrarFormulario"))

@@ -95,11 +95,12 @@ inline QStringList PaginasPdf(const QString& archivo) {
     return paginas;
 }
 
-/// Las hojas de un PDF como renglones sin blancos de más, cada hoja seguida de "--- hoja ---" (salvo
-/// la última); las ligaduras de la letra ("ﬁ") vuelven a sus letras.
-inline QStringList RenglonesPdf(const QString& pdf) {
+/// Las hojas de un PDF impreso como renglones sin blancos de más, cada hoja seguida de
+/// "--- hoja ---" (salvo la última); las ligaduras de la letra ("ﬁ") vuelven a sus letras. Para
+/// comparar un impreso con un archivo de renglones esperados escrito a mano.
+inline QStringList RenglonesPdf(const QString& archivo) {
     QStringList renglones;
-    const QStringList hojas = PaginasPdf(pdf);
+    const QStringList hojas = PaginasPdf(archivo);
     for (int i = 0; i < hojas.size(); ++i) {
         if (i > 0) renglones << QStringLiteral("--- hoja ---");
         for (const QString& r : hojas[i].split(QLatin1Char('\n')))

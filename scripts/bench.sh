@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Compila los benchmarks en Release (carpeta build-bench/, o ERP_BENCH_DIR) y corre el del acceso a
+# datos sobre SQLite y sobre un PostgreSQL temporal que este mismo script arranca y detiene.
+# Los argumentos pasan a bench_datos (por ejemplo --benchmark_filter=Lectura o --sin_memoria).
+set -euo pipefail
+RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$RAIZ"
+export ERP_BUILD_DIR="${ERP_BENCH_DIR:-build-bench}"
+ERP_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DERP_BUILD_BENCH=ON" bash scripts/build.sh bench_datos
+
+pgdir="$(mktemp -d /tmp/erp-pg.XXXXXX)"
+detener() { bash "$RAIZ/scripts/pg-local.sh" stop "$pgdir"; }
+trap detener EXIT
+ERP_TEST_PG="$(bash "$RAIZ/scripts/pg-local.sh" start "$pgdir")"
+export ERP_TEST_PG
+echo "PostgreSQL temporal en $ERP_TEST_PG; carga de la máquina: $(cut -d' ' -f1-3 /proc/loadavg)"
+"$ERP_BUILD_DIR/bench/bench_datos" "$@"
+echo "carga de la máquina al terminar: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,0 +1,143 @@
+// La lista de CUIT apócrifos de la AFIP contra el padrón (Reproweb) y el archivo de los
+// responsables inscriptos del mes (Reproweb2).
+#include "clsClientes.h"
+#include "core/base/Dialogos.h"
+#include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/basGeneral.h"
+#include "core/sesion/basUsuarios.h"
+#include "core/sesion/clsSistema.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+// Largo de la observación de una entrada de la lista (se completa con blancos y se corta ahí).
+constexpr int LargoObservacionReproweb = 50;
+
+// Primer y último instante (excluido) del mes del período.
+std::pair<QDateTime, QDateTime> MesReproweb(const QDate& periodo) {
+    const QDate primero(periodo.year(), periodo.month(), 1);
+    return {QDateTime(primero, QTime(0, 0)), QDateTime(primero.addMonths(1), QTime(0, 0))};
+}
+
+// El texto de la lista: UTF-8 si lo es, si no Latin-1 (así la publica la AFIP).
+QString TextoListaReproweb(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : texto;
+}
+
+// Una entrada de la lista publicada en el período.
+struct EntradaReproweb {
+    QString cuit;
+    QString fdetect;
+    QString fpublic;
+    QString observ;
+};
+
+} // namespace
+
+QString clsClientes::ArchivoRepro() { return basGeneral::RutaLocal(QStringLiteral("repro.txt")); }
+
+QString clsClientes::ArchivoListaReproweb() { return basGeneral::RutaLocal(QStringLiteral("c:\\reproweb.txt")); }
+
+QStringList clsClientes::Reproweb(const QString& strarchivo, const QDate& dtpPeriodo) {
+    try {
+        QFile f(strarchivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ErrorErp::Negocio(QStringLiteral("No se pudo abrir el archivo de la lista: ") + strarchivo);
+        const QString texto = TextoListaReproweb(f.readAll());
+        f.close();
+
+        // Las entradas publicadas en el mes del período, en el orden del archivo.
+        std::vector<EntradaReproweb> entradas;
+        static const QRegularExpression onceDigitos(QStringLiteral("^\\d{11}$"));
+        for (const QString& linea : texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts)) {
+            const QStringList campos = linea.split(QLatin1Char(','));
+            if (campos.size() < 3) continue;
+            const QString cuit = campos[0].trimmed();
+            if (!onceDigitos.match(cuit).hasMatch()) continue;
+            bool ok = false;
+            const QDate publicada = Formato::LeerFecha(campos[2].trimmed(), &ok);
+            if (!ok || publicada.year() != dtpPeriodo.year() || publicada.month() != dtpPeriodo.month()) continue;
+            const QDate detectada = Formato::LeerFecha(campos[1].trimmed(), &ok);
+            const QString observ = campos.value(3).left(LargoObservacionReproweb);
+            entradas.push_back({cuit, ok ? Formato::Fecha(detectada) : campos[1].trimmed(), Formato::Fecha(publicada),
+                                observ.leftJustified(LargoObservacionReproweb, QLatin1Char(' '))});
+        }
+
+        // Las partes con comprobantes "A" en el libro de IVA del mes, por su CUIT sin guiones (la
+        // primera fila de cada una).
+        QHash<QString, std::pair<QString, QString>> conComprobantes;
+        QHash<QString, QString> cuitGuardado;
+        if (!entradas.empty()) {
+            const auto [desde, hasta] = MesReproweb(dtpPeriodo);
+            Recordset r = basConexiones::GetRs(
+                QStringLiteral("SELECT TRIM(REPLACE(Clientes.CUIT, '-', '')) AS digitos, Clientes.NroCtaCte, Clientes.Nombre AS Cli, "
+                               "Clientes.CUIT AS cu FROM Clientes INNER JOIN IVA ON Clientes.ClienteId = IVA.ClienteId "
+                               "WHERE IVA.Fecha >= ? AND IVA.Fecha < ? AND UPPER(TRIM(IVA.Letra)) = 'A' "
+                               "AND Clientes.CUIT IS NOT NULL ORDER BY Clientes.ClienteId, IVA.IvaId"),
+                {desde, hasta});
+            for (; !r.Eof(); r.MoveNext()) {
+                const QString digitos = r.Valor(0).toString();
+                if (conComprobantes.contains(digitos)) continue;
+                conComprobantes.insert(digitos, {Formato::Texto(r.Valor(1)).trimmed(), r.Valor(2).toString().trimmed()});
+                cuitGuardado.insert(digitos, r.Valor(3).toString());
+            }
+        }
+
+        QStringList lineas;
+        const QString guion = QStringLiteral("-");
+        for (const EntradaReproweb& e : entradas) {
+            const auto it = conComprobantes.constFind(e.cuit);
+            if (it == conComprobantes.constEnd()) continue;
+            lineas << it->first + guion + it->second + guion + cuitGuardado.value(e.cuit) + guion + e.fdetect + guion +
+                          e.fpublic + guion + e.observ;
+        }
+        if (lineas.isEmpty())
+            basUsuarios::MostrarMensaje(
+                QStringLiteral("La consulta no arrojo ninguna coincidencia con los proveedores de la firma"),
+                Dialogos::Informacion);
+        return lineas;
+    }
+    ERP_RELANZAR(QStringLiteral("clsClientes.Reproweb"))
+}
+
+QString clsClientes::Reproweb2(const QDate& dtePeriodo) {
+    try {
+        // La primera línea: un ejemplo fijo de la instalación, por omisión la propia empresa.
+        QString primera = basGeneral::OpcionInstalacion(QStringLiteral("ReprowebPrimeraLinea")).trimmed();
+        if (primera.isEmpty() && HaySistema())
+            primera = Sistema().cuit.trimmed().remove(QLatin1Char('-')) + QStringLiteral(" #") + Sistema().Empresa.trimmed();
+
+        const auto [desde, hasta] = MesReproweb(dtePeriodo);
+        Recordset r = basConexiones::GetRs(
+            QStringLiteral("SELECT Clientes.Nombre, Clientes.CUIT FROM Clientes INNER JOIN IVA ON Clientes.ClienteId = IVA.ClienteId "
+                           "WHERE Clientes.AFIPResponsableId = 1 AND Clientes.CategoriaId IN (0, 1, 3, 4, 5, 6, 7) "
+                           "AND IVA.Fecha >= ? AND IVA.Fecha < ? ORDER BY IVA.IvaId"),
+            {desde, hasta});
+        const QString mes = dtePeriodo.toString(QStringLiteral("MM/yyyy"));
+        QByteArray contenido = primera.toLatin1() + "\r\n";
+        for (; !r.Eof(); r.MoveNext()) {
+            const QString cuit = r.Valor(1).toString().remove(QLatin1Char('-')).trimmed();
+            contenido += (cuit + QLatin1Char(' ') + mes + QStringLiteral(" #") + r.Valor(0).toString().trimmed()).toLatin1() + "\r\n";
+        }
+
+        const QString archivo = ArchivoRepro();
+        QDir().mkpath(QFileInfo(archivo).absolutePath());
+        QSaveFile f(archivo);
+        if (!f.open(QIODevice::WriteOnly) || f.write(contenido) != contenido.size() || !f.commit())
+            throw ErrorErp::Negocio(QStringLiteral("No se pudo escribir el archivo ") + archivo);
+        basUsuarios::MostrarMensaje(QStringLiteral("Se genero el archivo exitosamente en ") + QDir::toNativeSeparators(archivo),
+                                    Dialogos::Informacion);
+        return archivo;
+    }
+    ERP_RELANZAR(QStringLiteral("clsClientes.Reproweb2"))
+}
