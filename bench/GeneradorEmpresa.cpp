@@ -132,7 +132,9 @@ EmpresaGenerada GenerarEmpresa(const TamanoEmpresa& t) {
             const QString concepto = QStringLiteral("REC 0001-%1-COBRANZA").arg(nro % 100000000, 8, 10, QLatin1Char('0'));
             Importe saldo;
             for (qint64 r = 0; r < cantidad; ++r) {
-                const qint64 cuenta = e.imputables[size_t(azar() % e.imputables.size())];
+                const qint64 cuenta = t.cuentaCargada > 0 && uniforme() < t.cuentaCargada
+                                          ? e.imputables.front()
+                                          : e.imputables[size_t(azar() % e.imputables.size())];
                 Importe importe;
                 bool debe;
                 if (r + 1 < cantidad) {

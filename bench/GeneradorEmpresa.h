@@ -20,10 +20,13 @@ struct TamanoEmpresa {
     qint64 renglones = 100000;   // renglones de asientos en los tres ejercicios
     int partes = 20000;
     quint64 semilla = 20240101;
+    /// Parte de los renglones que van a la primera cuenta imputable (la caja de una empresa, con
+    /// muchos más movimientos que las demás); 0 = todas las cuentas por igual.
+    double cuentaCargada = 0;
 };
 
 struct EmpresaGenerada {
-    std::vector<qint64> imputables;   // CuentaContableId de las cuentas de nivel "04"
+    std::vector<qint64> imputables;   // CuentaContableId de las cuentas de nivel "04" (la cargada, la primera)
     std::vector<qint64> partes;       // ClienteId
     std::vector<int> secciones;       // secciones con asientos
     QDate cierre;                     // FCierreBalance

@@ -8,6 +8,7 @@
 #include "ContabilidadPrueba.h"
 #include "EntornoPrueba.h"
 #include "GeneradorEmpresa.h"
+#include "MedicionBench.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
@@ -127,10 +128,7 @@ void AsientoDeCincuentaRenglones(benchmark::State& s) {
         s.SetIterationTime(seg);
         ms.push_back(seg * 1000.0);
     }
-    std::sort(ms.begin(), ms.end());
-    auto percentil = [&ms](double p) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(p * double(ms.size())))]; };
-    s.counters["p50_ms"] = percentil(0.50);
-    s.counters["p95_ms"] = percentil(0.95);
+    MedicionBench::Percentiles(s, ms);
     s.SetLabel(QStringLiteral("%1, diario de %2 renglones%3").arg(m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"))
                    .arg(s.range(1)).arg(despuesDelCierre ? QStringLiteral(", primeros asientos después del cierre") : QString()).toStdString());
     Sistema().AbrirRs();
@@ -139,28 +137,16 @@ void AsientoDeCincuentaRenglones(benchmark::State& s) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    std::vector<char*> resto;
-    for (int i = 0; i < argc; ++i) {
-        const QString a = QString::fromLocal8Bit(argv[i]);
-        if (a.startsWith(QLatin1String("--renglones="))) g_renglones = a.section(QLatin1Char('='), 1).toLongLong();
-        else resto.push_back(argv[i]);
-    }
-    int n = int(resto.size());
-    PrepararEntornoPrueba(Carpeta().path());
-    SetSistema(std::make_unique<clsSistema>());
-    for (const MotorPrueba& m : MotoresDePrueba())
-        for (auto [renglones, cierre] : {std::pair<qint64, int>{0, 0}, {g_renglones, 0}, {g_renglones, 1}})
-            benchmark::RegisterBenchmark("AsientoDeCincuentaRenglones", AsientoDeCincuentaRenglones)
-                ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, renglones, cierre})
-                ->UseManualTime()
-                ->Iterations(300)
-                ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&n, resto.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SetSistema(nullptr);
-    Empresas().clear();
-    CerrarConexiones();
-    return 0;
+    return MedicionBench::Principal(
+        argc, argv, Carpeta().path(), g_renglones,
+        [] {
+            for (const MotorPrueba& m : MotoresDePrueba())
+                for (auto [renglones, cierre] : {std::pair<qint64, int>{0, 0}, {g_renglones, 0}, {g_renglones, 1}})
+                    benchmark::RegisterBenchmark("AsientoDeCincuentaRenglones", AsientoDeCincuentaRenglones)
+                        ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, renglones, cierre})
+                        ->UseManualTime()
+                        ->Iterations(300)
+                        ->Unit(benchmark::kMillisecond);
+        },
+        [] { Empresas().clear(); });
 }

@@ -214,3 +214,9 @@ INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, C
   ('01010206', 'CHEQUES RECHAZADOS', '04', '01010200', '', '0021', 0, 'A', '', 1, NULL, 0),
   ('01010207', 'RETENCIONES DE SEGURIDAD SOCIAL SUFRIDAS', '04', '01010200', '', '0022', 0, 'A', '', 1, NULL, 0),
   ('02010204', 'RETENCIONES DE IVA A DEPOSITAR', '04', '02010200', '', '0023', 0, 'P', 'RV', 2, NULL, 0);
+
+-- paso 7 empresa contabilidad
+-- El índice de la cuenta y la fecha lleva también el debe y el haber: el saldo de las cuentas hasta
+-- una fecha (el saldo anterior del mayor, los saldos contables) se suma leyendo solo el índice.
+DROP INDEX ix_Asientos_CuentaContableId_Fecha;
+CREATE INDEX ix_Asientos_CuentaContableId_Fecha ON Asientos (CuentaContableId, Fecha, Debe, Haber);

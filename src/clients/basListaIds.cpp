@@ -8,13 +8,13 @@ QString MensajeListaInvalida() {
     return QStringLiteral("Los códigos de la lista deben ser números enteros separados por comas");
 }
 
-QList<qint64> Leer(const QString& lista) {
+QList<qint64> Leer(const QString& lista, const QString& mensaje) {
     QList<qint64> ids;
     if (lista.trimmed().isEmpty()) return ids;
     for (const QString& parte : lista.split(QLatin1Char(','))) {
         bool ok = false;
         const qint64 n = parte.trimmed().toLongLong(&ok);
-        if (!ok) throw ErrorErp::Negocio(MensajeListaInvalida());
+        if (!ok) throw ErrorErp::Negocio(mensaje.isEmpty() ? MensajeListaInvalida() : mensaje);
         ids << n;
     }
     return ids;

@@ -16,8 +16,8 @@ QString MensajeListaInvalida();
 
 /// Lee "1, 3,7" como {1, 3, 7}; una lista vacía (o solo blancos) da una lista vacía. Un elemento
 /// que no es un número entero (también uno vacío, como en "1,,3") rechaza la lista entera con un
-/// mensaje de negocio (número 1).
-QList<qint64> Leer(const QString& lista);
+/// mensaje de negocio (número 1): `mensaje`, o el de MensajeListaInvalida() si no se da.
+QList<qint64> Leer(const QString& lista, const QString& mensaje = QString());
 
 /// Los mismos números como valores para ligar.
 QVariantList Valores(const QList<qint64>& ids);

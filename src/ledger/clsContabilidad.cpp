@@ -1,4 +1,5 @@
 #include "clsContabilidad.h"
+#include "ledger/basLibros.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
@@ -59,7 +60,7 @@ QDate clsContabilidad::FechaDe(const QVariant& v) {
     return QDate::fromString(texto.left(10), Qt::ISODate);
 }
 
-QDate clsContabilidad::FechaParametro(const QString& campo) { return FechaDe(Sistema().Campos(campo)); }
+QDate clsContabilidad::FechaParametro(const QString& campo) { return basLibros::FechaParametro(campo); }
 
 QDateTime clsContabilidad::SinVencimiento() { return QDateTime(QDate(1899, 12, 30), QTime(12, 0)); }
 
@@ -81,19 +82,19 @@ void clsContabilidad::ValidarFechaAbierta(const QDateTime& dtFecha) const {
                                  QStringLiteral("Contabilidad Cerrada"));
     };
     if (!NoFechaIva) {
-        const QDate iva = FechaParametro(QStringLiteral("FechaIVA"));
+        const QDate iva = basLibros::FechaParametro(QStringLiteral("FechaIVA"));
         if (iva.isValid() && dia < iva) throw cerrada(iva);
     }
     // El día del cierre también está cerrado: la numeración cuenta solo lo posterior al cierre,
     // y un renglón de ese día repetiría el número del asiento siguiente.
-    const QDate cierre = FechaParametro(QStringLiteral("FCierreBalance"));
+    const QDate cierre = basLibros::FechaParametro(QStringLiteral("FCierreBalance"));
     if (cierre.isValid() && dia <= cierre) throw cerrada(cierre);
 }
 
 std::optional<qint64> clsContabilidad::MayorDeSeccion(int seccion, const QDate& fecha, bool partirEnInicio) {
     try {
-        const QDate cierre = FechaParametro(QStringLiteral("FCierreBalance"));
-        const QDate inicio = partirEnInicio ? FechaParametro(QStringLiteral("FIniBalance")) : QDate();
+        const QDate cierre = basLibros::FechaParametro(QStringLiteral("FCierreBalance"));
+        const QDate inicio = partirEnInicio ? basLibros::FechaParametro(QStringLiteral("FIniBalance")) : QDate();
         // Las fechas se comparan con el día a las 00:00 (un renglón del cierre a las 12:00 es
         // posterior al cierre).
         QStringList condiciones;

@@ -33,6 +33,7 @@
 #include <optional>
 
 class QWidget;
+namespace basLibros { struct Sql; }
 
 class clsContabilidad {
 public:
@@ -110,6 +111,99 @@ public:
     /// El rechazo de los cierres para un renglón de esa fecha (nada si la fecha está abierta).
     void ValidarFechaAbierta(const QDateTime& dtFecha) const;
 
+    // ---- Libro mayor (clsContabilidadMayor.cpp)
+    //
+    // Cuenta por cuenta, los renglones del período con el saldo de la cuenta anterior al período
+    // en cada fila (`Saldo`: todos los renglones anteriores de la cuenta, de toda sección, unidad
+    // y lote, sea cual sea el filtro del listado), en pesos o en dólares; vista previa del 61 (o
+    // 67/68 ampliado, 243 resumido por establecimiento y lote). Sin filas: "No hay registros
+    // para mostrar". Nada se escribe.
+    //
+    // Las cuentas: un rango de códigos (comparados como números; con un extremo vacío no se lista
+    // nada), una lista de ids ("1,5,9") o una cuenta; ninguna = todas. Sección 0 = todas;
+    // intEst e intLoteId 9999 = todos.
+
+    /// Los parámetros del mayor, con los nombres de la interfaz de siempre.
+    struct PedidoMayor {
+        QDate dteDesde, dtehasta;
+        qint64 lngCtaContableId = 0;
+        bool blnampliado = false;
+        bool blnGlobalizado = false;
+        int Seccion = 0;
+        QString lngCtaContableId1, lngCtaContableId2;   // rango de códigos
+        QString STRCtaContableId;                       // lista de ids
+        bool blnCliente = false;                        // "Agrupar por cliente"
+        bool blncostos = false;                         // no se usa
+        bool blnOrdenCliente = false;                   // "Ordenar por cliente"
+        bool solocobranza = false;                      // solo renglones de recibos con parte
+        int intEst = 9999;
+        int intLoteId = 9999;
+        bool lbnResumenLote = false;
+        bool blnDolar = false;
+    };
+
+    /// La última consulta de un libro, con sus valores (lo único que queda entre un pedido y otro).
+    QString strSQL;
+    QVariantList valoresSQL;
+
+    /// Textos de las listas de establecimiento y de lote de la ventana (los campos "UnidadNeg" y
+    /// "Lote" del encabezado con la contabilidad de costos); los pone la ventana antes de pedir.
+    QString TextoEstablecimiento;
+    QString TextoLote;
+
+    void GetMayorCuentas(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCtaContableId, bool blnampliado,
+                         bool blnGlobalizado, int Seccion, const QString& lngCtaContableId1,
+                         const QString& lngCtaContableId2, const QString& STRCtaContableId, bool blnCliente,
+                         bool blncostos, bool blnOrdenCliente, bool solocobranza, int intEst, int intLoteId,
+                         bool lbnResumenLote, bool blnDolar);
+    /// El mayor unificado con la segunda base de la empresa (baseNegro, que elige esta llamada):
+    /// las filas de esa base llevan un concepto que empieza con "*" y su propio saldo anterior.
+    void GetMayorCuentasUni(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCtaContableId, bool blnampliado,
+                            bool blnGlobalizado, int Seccion, const QString& lngCtaContableId1,
+                            const QString& lngCtaContableId2, const QString& STRCtaContableId, bool blnCliente,
+                            bool blncostos, bool blnOrdenCliente, bool solocobranza);
+    /// Las filas del mayor listas para el reporte (sin mostrar nada); `unificado` con la segunda
+    /// base (que tiene que estar en baseNegro). Un día sin cotización del dólar en un mayor en
+    /// dólares es un mensaje de negocio.
+    Recordset FilasMayor(const PedidoMayor& p, bool unificado);
+    /// Los renglones de una cuenta en el período (fecha y asiento), con su saldo anterior, para
+    /// quien los consulta; no muestra nada.
+    Recordset GetConsultaMayor(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCtaContableId);
+    /// La segunda base del mayor y del diario unificados: el valor de InstSegundaBaseFija
+    /// ("centralgarvo") o de InstSegundaBaseDerivada ("rodevizurezuru2") si una está encendida; si
+    /// no, "durirodoriruv". Tiene que existir: si no, "No se encuentra la base de datos " y su nombre.
+    static QString SegundaBase();
+
+    // ---- Libro diario (clsContabilidadDiario.cpp)
+
+    /// El diario del período asiento por asiento (reporte 63; 70 si el período no tiene renglones).
+    /// Ojo con los nombres: acá `lngFolio` es el número del libro y `lngdiario` el de la primera
+    /// hoja (en los resúmenes es al revés, como dicen sus nombres). `lngNroASiento` distinto de 0
+    /// renumera los asientos impresos desde ese número; `LNGPrefijoAsiento` no se usa.
+    void GetLibroDiario(const QDate& dteDesde, const QDate& dtehasta, qint64 LNGPrefijoAsiento, qint64 lngFolio,
+                        qint64 lngdiario, qint64 lngNroASiento, const QVariant& lngEjercicio);
+    Recordset FilasDiario(const QDate& dteDesde, const QDate& dtehasta);
+    /// El diario resumido: una fila por cuenta con las sumas del debe, del haber y de los kilos
+    /// (reporte 64; 76 con blnResumido, 65 con InstDiarioResumidoPorFecha). La selección: un
+    /// asiento (UnAsiento, dentro del ejercicio abierto), la sección LNGPrefijoAsiento (0 = todas)
+    /// en el período, las planillas `lngNroPlanilla` ("12,15") con InstDiarioPorPlanilla (UnAsiento
+    /// queda en 1) y el usuario de caja con InstFiltroUsuarioCaja.
+    void GetLibroDiarioResumido(const QDate& dteDesde, const QDate& dtehasta, qint64 LNGPrefijoAsiento,
+                                qint64& UnAsiento, const QString& strSeccion, int intUsuario, bool blnResumido,
+                                const QString& lngNroPlanilla, qint64 lngFolio, qint64 lngdiario, qint64 lngEjercicio);
+    Recordset FilasDiarioResumido(const QDate& dteDesde, const QDate& dtehasta, qint64 LNGPrefijoAsiento,
+                                  qint64& UnAsiento, int intUsuario, const QString& lngNroPlanilla);
+    /// El resumen mensual de la empresa y de la segunda base (reporte 64), por año y mes.
+    void GetLibroDiarioResumidoUni(const QDate& dteDesde, const QDate& dtehasta, qint64 LNGPrefijoAsiento,
+                                   qint64& UnAsiento, const QString& strSeccion, int intUsuario, bool blnResumido,
+                                   const QString& lngNroPlanilla, qint64 lngFolio, qint64 lngdiario,
+                                   qint64 lngEjercicio);
+    Recordset FilasDiarioResumidoUni(const QDate& dteDesde, const QDate& dtehasta);
+    /// El diario de los comprobantes de caja de una rendición (0 = sin rendición; con CajaRendicion
+    /// 99999999, los del día FECHA), por cuenta y código de detalle (reporte 65).
+    void GetLibroDiarioFianciero(qint64 lngRendicion, const QDate& FECHA);
+    Recordset FilasDiarioFinanciero(qint64 lngRendicion, const QDate& FECHA);
+
 private:
     qint64 GetCuentaContable(const QString& strTabla, const QString& strCampoId, qint64 lngCampoId,
                              const QString& strBase, const QString& strCampoCuentaContable);
@@ -119,6 +213,8 @@ private:
                         const Importe& cotizacion);
     void CerrarAsiento();
     QString CodigoCuenta(qint64 cuenta);
+    /// Corre la consulta de un libro (solo lectura) y la deja en strSQL y valoresSQL.
+    Recordset Consultar(const basLibros::Sql& s);
     bool ConCostos() const;
 
     qint64 nroAsiento_ = 0;

@@ -58,7 +58,7 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
                                                 "mnuPadron>CmdTabAux(2)", "mnuPadron>CmdTabAux(6)", "mnuPadron>CmdTabAux(11)",
                                                 "mnuPadron>CmdTabAux(4)", "mnuPadron>CmdTabAux(8)", "FrmClientesSocios",
                                                 "frmClientesDomicilios", "FrmClientesCampos", "FrmClientesReferencias",
-                                                "FrmImprimirPadron"});
+                                                "FrmImprimirPadron", "mnuMayorCuentas", "mnuLibroDiario"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -99,6 +99,11 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir FrmImprimirPadron FrmImprimirPadron")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir FrmClientesCampos FrmClientesCampos"));
     EXPECT_TRUE(s.Tiene("abrir FrmClientesReferencias FrmClientesReferencias"));
+    // Los libros de Contabilidad: el mayor y el diario.
+    EXPECT_TRUE(s.Tiene("menu mnuMayorCuentas 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuMayorCuentas FrmLibroMayor")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuLibroDiario 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuLibroDiario FrmLibroDiario")) << s.lineas.join(" | ").toStdString();
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "reports/GrabadorReportes.h"
 #include "reports/clsReportServer.h"
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -43,8 +42,7 @@ protected:
         }
         return l;
     }
-    /// Las hojas del reporte impreso a PDF como renglones sin blancos de más, cada hoja seguida
-    /// de "--- hoja ---" (salvo la última). Las ligaduras de la letra ("ﬁ") vuelven a sus letras.
+    /// Las hojas del reporte impreso a PDF como renglones (PruebaReportes::RenglonesPdf).
     QStringList Hojas(int numero, Recordset filas) {
         const QString pdf = QDir(carpeta()).filePath(QStringLiteral("%1.pdf").arg(numero));
         clsReportServer srv;
@@ -52,9 +50,7 @@ protected:
         return PruebaReportes::RenglonesPdf(pdf);
     }
     static QStringList Esperado(const QString& archivo) {
-        QFile f(QStringLiteral(ERP_FUENTES "/tests/ledger/esperados/") + archivo);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << archivo.toStdString();
-        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return PruebaReportes::TextoEsperado(QStringLiteral("tests/ledger/esperados/") + archivo);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "ContabilidadPrueba.h"
+#include "PadronPrueba.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
@@ -15,6 +16,14 @@ void fijarCierres(const CierresPrueba& c) {
     EjecutarDirecto(QStringLiteral("UPDATE Parametros SET FechaIVA = ?, FCierreBalance = ?, FIniBalance = ?, ContabilidadCostos = ?"),
                     {FechaOVaciaConta(c.iva), FechaOVaciaConta(c.balance), FechaOVaciaConta(c.inicio), c.costos});
     if (HaySistema()) Sistema().AbrirRs();
+}
+
+qint64 crearRenglon(const RenglonPrueba& r) {
+    return crearFila(QStringLiteral("Asientos"), QStringLiteral("AsientoId"), r.columnas, r.base);
+}
+
+void crearCotizacion(const QDate& dia, const Importe& venta, const QString& base) {
+    EjecutarDirecto(QStringLiteral("INSERT INTO Cotizaciones (Fecha, Venta) VALUES (?, ?)"), {dia, QVariant::fromValue(venta)}, base);
 }
 
 qint64 agregarAsientoPrueba(clsContabilidad& conta, const std::vector<RenglonAsientoPrueba>& renglones,

@@ -7,6 +7,7 @@
 #include "reports/rptReporte.h"
 #include "EntornoPrueba.h"
 #include <QDir>
+#include <QFile>
 #include "PantallaPrueba.h"
 #include <QAction>
 #include <QToolBar>
@@ -106,6 +107,14 @@ inline QStringList RenglonesPdf(const QString& archivo) {
             if (!r.simplified().isEmpty()) renglones << r.normalized(QString::NormalizationForm_KC).simplified();
     }
     return renglones;
+}
+
+/// Los renglones no vacíos de un texto esperado escrito a mano (ruta desde la raíz de las fuentes,
+/// "tests/ledger/esperados/60.txt").
+inline QStringList TextoEsperado(const QString& ruta) {
+    QFile f(QStringLiteral(ERP_FUENTES "/") + ruta);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << ruta.toStdString();
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 /// Los códigos de barras que se leen en la página `pagina` (desde 1) de un PDF impreso, como

@@ -221,6 +221,13 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
         if (!db.open()) throw TraducirError(db.lastError(), QString());
         exec(db, QStringLiteral("SET client_min_messages TO warning"), QString());
         exec(db, QStringLiteral("SET statement_timeout TO %1").arg(EsperaMs), QString());
+        // Sin compilación JIT: en las lecturas de los libros (uniones con estimaciones grandes) el
+        // servidor tardaba más en compilar la consulta que en correrla. Un servidor que no la
+        // conoce no tiene nada que apagar.
+        {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SET jit TO off"));
+        }
         exec(db, QStringLiteral("SET search_path TO %1, public").arg(base.toLower()), QString());
         // Las fechas viajan con su zona y las columnas guardan la hora local sin zona: la sesión
         // usa la zona de este equipo, así lo grabado es la hora que ve el usuario aunque el
@@ -1242,6 +1249,26 @@ bool ExisteBase(const QString& nombre) {
     Recordset r = GetRs(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name = ?"),
                         {n.toLower()});
     return r.Valor(0).toLongLong() > 0;
+}
+
+bool ExisteTabla(const QString& tabla) {
+    try {
+        const QString t = tabla.trimmed();
+        if (!identificadorValido(t)) return false;
+        const QString cadena = ElegirCadena(QString(), false);
+        const Cadena c = Cadena::Leer(cadena);
+        auto esta = [&](const QSqlDatabase& db) {
+            // PostgreSQL nombra "esquema.tabla" las tablas que no están en public.
+            const QString buscada = c.motor == Motor::PostgreSQL ? c.database.trimmed().toLower() + '.' + t : t;
+            for (const QString& n : db.tables(QSql::Tables))
+                if (n.compare(buscada, Qt::CaseInsensitive) == 0) return true;
+            return false;
+        };
+        if (g_t.nivel > 0 && g_t.cnn && !g_t.abortada && cadena == g_t.cadena) return esta(g_t.cnn->db());
+        Prestamo p(cadena);
+        return esta(p.cn->db());
+    }
+    ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .ExisteTabla"))
 }
 
 void CerrarConexiones() {

@@ -156,6 +156,11 @@ QString ArchivoSQLite(const QString& base);
 /// de datos; PostgreSQL: su esquema en el servidor.) No la crea ni la registra; un nombre que no
 /// es un identificador simple no existe.
 bool ExisteBase(const QString& nombre);
+/// ¿Tiene la base de la empresa una tabla con ese nombre (sin distinguir mayúsculas)? Se le
+/// pregunta a la lista de tablas del controlador (SQLite: la base principal; PostgreSQL: el esquema
+/// de la empresa), nunca al catálogo de la empresa en el texto de una consulta. Para las tablas
+/// que una instalación puede no tener.
+bool ExisteTabla(const QString& tabla);
 /// Cierra y olvida todas las conexiones guardadas (al cambiar de empresa o en las pruebas).
 void CerrarConexiones();
 /// Convierte un QSqlError en ErrorErp con los números que el programa compara.

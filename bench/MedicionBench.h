@@ -1,0 +1,65 @@
+#pragma once
+// Lo común de los benchmarks sobre la empresa generada: el programa (línea de comandos con
+// --renglones=N, entorno de prueba, objeto sistema, Google Benchmark) y los percentiles de los
+// tiempos medidos.
+//
+//   int main(int argc, char** argv) {
+//       return MedicionBench::Principal(argc, argv, Carpeta().path(), g_renglones,
+//                                       [] { benchmark::RegisterBenchmark(...); }, [] { Empresas().clear(); });
+//   }
+//   MedicionBench::Percentiles(s, ms);   // p50_ms y p95_ms en los contadores
+#include "EntornoPrueba.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QString>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace MedicionBench {
+
+/// El N de --renglones=N (o `porOmision`); los demás argumentos quedan en `resto`.
+inline qint64 LeerRenglones(int argc, char** argv, std::vector<char*>& resto, qint64 porOmision) {
+    qint64 renglones = porOmision;
+    for (int i = 0; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a.startsWith(QLatin1String("--renglones="))) renglones = a.section(QLatin1Char('='), 1).toLongLong();
+        else resto.push_back(argv[i]);
+    }
+    return renglones;
+}
+
+/// p50 y p95 (en ms) de los tiempos de las iteraciones, en los contadores del benchmark.
+inline void Percentiles(benchmark::State& s, std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    auto percentil = [&ms](double p) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(p * double(ms.size())))]; };
+    s.counters["p50_ms"] = percentil(0.50);
+    s.counters["p95_ms"] = percentil(0.95);
+}
+
+/// El programa de un benchmark: lee --renglones=N en `renglones`, prepara el entorno de prueba en
+/// `carpeta` y el objeto sistema, `registrar` agrega los benchmarks, corren, y `soltar` libera lo que
+/// armaron (las empresas generadas) antes de cerrar las conexiones.
+inline int Principal(int argc, char** argv, const QString& carpeta, qint64& renglones, const std::function<void()>& registrar,
+                     const std::function<void()>& soltar) {
+    QCoreApplication app(argc, argv);
+    std::vector<char*> resto;
+    renglones = LeerRenglones(argc, argv, resto, renglones);
+    int n = int(resto.size());
+    PrepararEntornoPrueba(carpeta);
+    SetSistema(std::make_unique<clsSistema>());
+    registrar();
+    benchmark::Initialize(&n, resto.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    SetSistema(nullptr);
+    soltar();
+    basConexiones::CerrarConexiones();
+    return 0;
+}
+
+} // namespace MedicionBench

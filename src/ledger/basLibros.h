@@ -1,0 +1,63 @@
+#pragma once
+// Lo que comparten los libros de la contabilidad (mayor, diario, conciliación): las fechas de la
+// fila de parámetros de la empresa, la sección de un número de asiento como rango, la lista de
+// números de planilla que escribe el usuario y la vista previa de un libro con sus campos.
+//
+//   const QList<qint64> planillas = basLibros::LeerPlanillas("12, 15,20");   // {12, 15, 20}
+//   const basLibros::Rango r = basLibros::RangoSeccion(12);                   // 12000000..12999999
+//   basLibros::Vista(64, filas, {{"FLDINICIO", desde}, {"FLDFIN", hasta}});
+#include "core/datos/Recordset.h"
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <utility>
+#include <vector>
+
+namespace basLibros {
+
+/// Texto SQL y sus valores, en el orden de los "?"; se arma por partes:
+///   Sql s;  s("SELECT ... WHERE Fecha >= ?", {desde});  s(" AND Cuenta = ?", {id});
+struct Sql {
+    QString texto;
+    QVariantList valores;
+    Sql& operator()(const QString& t, const QVariantList& v = {}) {
+        texto += t;
+        valores += v;
+        return *this;
+    }
+    Sql& operator()(const Sql& otro) { return (*this)(otro.texto, otro.valores); }
+};
+
+/// Una fecha de la fila de parámetros de la empresa (FechaIVA, FCierreBalance, FIniBalance);
+/// inválida si está vacía.
+QDate FechaParametro(const QString& campo);
+/// Un número de la fila de parámetros (CajaRendicion, CajaPrefijoAsiento, ...); Null = 0.
+qint64 NumeroParametro(const QString& campo);
+
+/// El mensaje con que se rechaza una lista de planillas mal escrita.
+QString MensajePlanillas();
+/// Lee la lista de números de planilla ("Nro Planilla") que escribe el usuario: números enteros
+/// separados por comas ("12, 15,20"); vacía o solo blancos = ninguna. Cualquier otro texto ("12,x",
+/// "12,,15", "12.5") es el mensaje de negocio de MensajePlanillas() y no se lee nada.
+QList<qint64> LeerPlanillas(const QString& texto);
+
+/// Los números de asiento de una sección: las dos primeras cifras del número de ocho.
+struct Rango {
+    qint64 desde = 0;
+    qint64 hasta = 0;
+};
+Rango RangoSeccion(qint64 seccion);
+/// Las dos primeras cifras del texto de un número de asiento (el prefijo de sección de
+/// CajaPrefijoAsiento, 12000000 da 12); 0 si no hay número.
+qint64 SeccionDe(qint64 numero);
+
+/// Campos del encabezado de un libro, en orden (AgregarDatosReporte).
+using Campos = std::vector<std::pair<QString, QVariant>>;
+/// Sin filas muestra "No hay registros para mostrar" y devuelve false; si no, la vista previa del
+/// reporte `numero` sobre las filas con los campos dados.
+bool Vista(int numero, Recordset filas, const Campos& campos);
+/// La vista previa aunque no haya filas (el diario de un período vacío).
+void VistaSiempre(int numero, Recordset filas, const Campos& campos);
+
+} // namespace basLibros

@@ -1,0 +1,105 @@
+// Los libros impresos: el mayor (61), el diario resumido en dos hojas (64, el folio avanza) y el
+// diario de un período sin asientos (70), pedidos como los pide la ventana e impresos a PDF desde
+// la vista previa; su texto contra los archivos esperados (tests/ledger/esperados).
+#include "libros_prueba.h"
+#include "core/base/Entorno.h"
+#include "reports/rptReporte.h"
+#include <QDir>
+
+namespace {
+
+class LibrosImpresos : public PruebaLibros {
+protected:
+    void SetUp() override {
+        PruebaLibros::SetUp();
+        Entorno::SetReloj([] { return QDateTime(QDate(2024, 3, 4), QTime(10, 30)); });
+    }
+    void TearDown() override {
+        rptReporte::SetSalidaImpresion(QString());
+        Entorno::SetReloj({});
+        PruebaLibros::TearDown();
+    }
+    /// Lo que `imprimir` muestra en la vista previa, impreso a un PDF con su botón "&Imprimir".
+    QStringList Impreso(const QString& nombre, const std::function<void()>& imprimir) {
+        const QString pdf = QDir(carpeta()).filePath(nombre + QStringLiteral(".pdf"));
+        rptReporte::SetSalidaImpresion(pdf);
+        bool visto = false;
+        PruebaReportes::PulsarEnVistaPrevia({QStringLiteral("&Imprimir"), QStringLiteral("Salir")}, &visto);
+        imprimir();
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join(QLatin1Char('|')).toStdString();
+        return HojasPdf(pdf);
+    }
+};
+
+TEST_P(LibrosImpresos, ElMayorDeUnaSeccionConSaldosCorridos) {
+    const qint64 perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15));
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 1, 10), 10000001).debe(1000));
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 1, 15), 12000001).haber(300));
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000002).debe(200).concepto("COBRANZA").nota("REC 0001-00000010").cliente(perez));
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000003).haber(40).concepto("RETIRO"));
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 6), 10000002).debe(50));
+    crearRenglon(RenglonPrueba(deudores, QDate(2024, 1, 20), 12000001).debe(500));
+    const qint64 conCheque = crearRenglon(RenglonPrueba(deudores, QDate(2024, 2, 10), 12000004).haber(200));
+    crearMovCaja(12000004, QDate(2024, 2, 10), 2, {{conCheque, QStringLiteral("123456")}});
+    crearRenglon(RenglonPrueba(deudores, QDate(2024, 2, 12), 12000005).debe(1000));
+    crearRenglon(RenglonPrueba(banco, QDate(2024, 2, 12), 12000005).haber(1));
+    const QStringList hojas = Impreso(QStringLiteral("61"), [&] {
+        clsContabilidad().GetMayorCuentas(QDate(2024, 2, 1), QDate(2024, 2, 29), 0, false, false, 12, {}, {},
+                                          QStringLiteral("%1,%2").arg(caja).arg(deudores), false, false, false, false, 9999, 9999,
+                                          false, false);
+    });
+    EXPECT_EQ(hojas, Esperado(QStringLiteral("61.txt")));
+}
+
+TEST_P(LibrosImpresos, ElResumenDelDiarioSigueElFolioEnLaSegundaHoja) {
+    std::vector<CuentaPrueba> gastos;
+    for (int i = 1; i <= 62; ++i)
+        gastos.push_back(CuentaPrueba(QStringLiteral("510100%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("GASTO %1").arg(i, 2, 10, QLatin1Char('0')))
+                             .caja(QString::number(100 + i)));
+    const std::vector<qint64> ids = crearCuentas(gastos);
+    for (int i = 1; i <= 62; ++i) {
+        crearRenglon(RenglonPrueba(ids[size_t(i - 1)], QDate(2024, 2, 10), 12000001).debe(10 * i));
+        crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 10), 12000001).haber(10 * i));
+    }
+    qint64 asiento = 0;
+    const QStringList hojas = Impreso(QStringLiteral("64"), [&] {
+        clsContabilidad().GetLibroDiarioResumido(QDate(2024, 2, 1), QDate(2024, 2, 29), 0, asiento, QString(), 0, false, QString(), 120, 3,
+                                                 2024);
+    });
+    EXPECT_EQ(hojas, Esperado(QStringLiteral("64.txt")));
+}
+
+TEST_P(LibrosImpresos, UnPeriodoSinAsientosImprimeLaHojaConSuLibroYSuFolio) {
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 3, 1), 12000001).debe(10));
+    const QStringList hojas = Impreso(QStringLiteral("70"), [] {
+        clsContabilidad().GetLibroDiario(QDate(2024, 4, 1), QDate(2024, 4, 30), 0, 3, 120, 0, QStringLiteral("2024"));
+    });
+    EXPECT_EQ(hojas, Esperado(QStringLiteral("70.txt")));
+}
+
+TEST_P(LibrosImpresos, ElDiarioRenumeraLosAsientosImpresosDesdeElNumeroPedido) {
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 3), 5000007).debe(10).concepto("APORTE"));
+    crearRenglon(RenglonPrueba(banco, QDate(2024, 2, 3), 5000007).haber(10).concepto("APORTE"));
+    crearRenglon(RenglonPrueba(ventas, QDate(2024, 2, 5), 12000001).haber(Importe::DesdeTexto("1250.50")).concepto("VENTA"));
+    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000001).debe(Importe::DesdeTexto("1250.50")).concepto("VENTA"));
+    const auto diario = [](qint64 renumerar) {
+        return [renumerar] { clsContabilidad().GetLibroDiario(QDate(2024, 2, 1), QDate(2024, 2, 29), 0, 3, 120, renumerar, "2024"); };
+    };
+    // Sin renumerar, el número guardado; el importe en cero no se escribe.
+    const QStringList guardado = Impreso(QStringLiteral("63"), diario(0));
+    for (const char* r : {"Asiento 05000007 03/02/2024 APORTE APORTE", "11010001 CAJA APORTE 10.00", "11020001 BANCO NACION APORTE 10.00",
+                          "Asiento 12000001 05/02/2024 VENTA VENTA", "11010001 CAJA VENTA 1,250.50", "41010001 VENTAS VENTA 1,250.50",
+                          "Totales del período 1,260.50 1,260.50"})
+        EXPECT_TRUE(guardado.contains(QString::fromUtf8(r))) << r << "\n" << guardado.join('\n').toStdString();
+    EXPECT_EQ(guardado.value(0), QStringLiteral("Cooperativa Prueba Libro N°: 3"));
+    EXPECT_EQ(guardado.value(1), QStringLiteral("San Martin 10 - Rafaela - Santa Fe Folio: 120"));
+    // Renumerados desde el 41.
+    const QStringList renumerado = Impreso(QStringLiteral("63r"), diario(41));
+    EXPECT_TRUE(renumerado.contains(QStringLiteral("Asiento 00000041 03/02/2024 APORTE APORTE"))) << renumerado.join('\n').toStdString();
+    EXPECT_TRUE(renumerado.contains(QStringLiteral("Asiento 00000042 05/02/2024 VENTA VENTA")));
+}
+
+} // namespace
+
+ERP_INSTANCIAR_MOTORES(LibrosImpresos);
