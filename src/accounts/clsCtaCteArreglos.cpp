@@ -386,7 +386,10 @@ void SeguirTesoreriaArreglo(const std::vector<RenglonDiarioArreglo>& renglones, 
         nuevos.Fields(QStringLiteral("MovCajaId")).SetValue(movCajaId);
         nuevos.Fields(QStringLiteral("Nro")).SetValue(qlonglong(i + 1));
         nuevos.Fields(QStringLiteral("AsientoId")).SetValue(r.asientoId);
-        for (const QString& c : columnas) nuevos.Fields(c).SetValue(r.valores.value(c));
+        for (const QString& c : columnas) {
+            const QVariant v = r.valores.value(c);
+            nuevos.Fields(c).SetValue(v.isNull() ? QVariant(0) : v);
+        }
     }
     nuevos.UpdateBatch();
 }
