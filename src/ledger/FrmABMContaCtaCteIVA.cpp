@@ -183,9 +183,17 @@ void FrmABMContaCtaCteIVA::ConectarGrilla(int i) {
         if (tecla != 13 || fila < 1 || TipoDeCelda(i, col, g->TextMatrix(0, col)) == Tipo::Ninguno) return;
         const bool sigue = i == Diario && (col == 9 || (col >= 13 && col <= 16));
         if (!sigue) tecla = 0;
-        QTimer::singleShot(0, this, [this, i, fila, col] {
-            try { AbrirIngreso(i, fila, col); }
+        // El id de la celda es el que tiene antes de que la edición escriba lo tipeado.
+        const QString id = IdActual(i, fila, col);
+        auto abrir = [this, i, fila, col, id] {
+            try { AbrirIngreso(i, fila, col, id); }
             ERP_MANEJAR(NombreArreglos + QStringLiteral(".fgrData_KeyPressEdit"))
+        };
+        // Cuando Enter sigue a la grilla, la edición se cierra en un aviso encolado: el marco se
+        // abre después (si le sacara el foco antes, la grilla cerraría dos veces la misma edición).
+        QTimer::singleShot(0, this, [this, sigue, abrir] {
+            if (sigue) QTimer::singleShot(0, this, abrir);
+            else abrir();
         });
     });
     connect(g, &Grilla::KeyDown, this, [this, i, g](int& tecla, int) {
@@ -193,8 +201,8 @@ void FrmABMContaCtaCteIVA::ConectarGrilla(int i) {
             if (tecla == 46) {
                 QuitarFila(i);
                 tecla = 0;
-            } else if (tecla == 13 && g->Row() >= 1 && TipoDeCelda(i, g->Col(), g->TextMatrix(0, g->Col())) != Tipo::Ninguno) {
-                AbrirIngreso(i, g->Row(), g->Col());
+            } else if (tecla == 13 && !g->Editando() && g->Row() >= 1 && TipoDeCelda(i, g->Col(), g->TextMatrix(0, g->Col())) != Tipo::Ninguno) {
+                AbrirIngreso(i, g->Row(), g->Col(), IdActual(i, g->Row(), g->Col()));
                 tecla = 0;
             }
         }
@@ -261,9 +269,9 @@ int FrmABMContaCtaCteIVA::Actual(bool alCargar) {
     if (!Opcion(QStringLiteral("InstPreguntaEjercicio"))) return 0;
     const QDate cierre = clsContabilidad::FechaParametro(QStringLiteral("FCierreBalance"));
     const QDate inicio = clsContabilidad::FechaParametro(QStringLiteral("FIniBalance"));
-    const bool anteriorAbierto = cierre.isValid() && inicio.isValid() && cierre < inicio;
-    if (!alCargar) return anteriorAbierto ? (modo_ == 1 ? 1 : 2) : 0;
-    if (!anteriorAbierto) {
+    const bool cierreAntesDelInicio = cierre.isValid() && inicio.isValid() && cierre < inicio;
+    if (!alCargar) return cierreAntesDelInicio ? (modo_ == 1 ? 1 : 2) : 0;
+    if (!cierreAntesDelInicio) {
         modo_ = 0;
         return 2;
     }
@@ -351,15 +359,18 @@ FrmABMContaCtaCteIVA::TipoIngreso FrmABMContaCtaCteIVA::TipoDeCelda(int grilla, 
     return Tipo::Ninguno;
 }
 
-void FrmABMContaCtaCteIVA::AbrirIngreso(int grilla, int fila, int col) {
+QString FrmABMContaCtaCteIVA::IdActual(int grilla, int fila, int col) const {
+    // El de la cuenta del diario está en la columna 1.
+    const int deId = grilla == Diario && (col == 1 || col == 2) ? 1 : col;
+    return IdDeTextoArreglos(grillas_[size_t(grilla)]->TextMatrix(fila, deId));
+}
+
+void FrmABMContaCtaCteIVA::AbrirIngreso(int grilla, int fila, int col, const QString& id) {
     Grilla& g = *grillas_[size_t(grilla)];
     const Tipo tipo = TipoDeCelda(grilla, col, g.TextMatrix(0, col));
     if (tipo == Tipo::Ninguno || fila < 1 || fila >= g.Rows() || SoloLecturaArreglos(g, fila)) return;
     tipo_ = tipo;
     celda_ = {grilla, fila, col};
-    // El id actual: el de la cuenta del diario está en la columna 1.
-    const int deId = grilla == Diario && (col == 1 || col == 2) ? 1 : col;
-    const QString id = IdDeTextoArreglos(g.TextMatrix(fila, deId));
     for (int i : {1, 2}) {
         TxtBuscar(i)->clear();
         TxtBuscar(i)->setProperty("Tag", id);
@@ -468,8 +479,9 @@ void FrmABMContaCtaCteIVA::BuscarIngreso(bool desdeCodigo, const QString& tecla)
 
 void FrmABMContaCtaCteIVA::AceptarIngreso() {
     const QString id = TxtBuscar(1)->property("Tag").toString().trimmed();
-    if (!id.isEmpty() && celda_.grilla >= 0) {
-        Grilla& g = *grillas_[size_t(celda_.grilla)];
+    Grilla* grilla = celda_.grilla >= 0 ? grillas_[size_t(celda_.grilla)] : nullptr;
+    if (!id.isEmpty() && grilla) {
+        Grilla& g = *grilla;
         if (celda_.grilla == Diario && (celda_.col == 1 || celda_.col == 2)) {
             g.SetTextMatrix(celda_.fila, 1, id);
             g.SetTextMatrix(celda_.fila, 2, TxtBuscar(1)->text().trimmed());
@@ -478,6 +490,8 @@ void FrmABMContaCtaCteIVA::AceptarIngreso() {
         }
     }
     OcultarIngreso();
+    // El foco vuelve a la grilla de la celda.
+    if (grilla) grilla->setFocus();
 }
 
 void FrmABMContaCtaCteIVA::OcultarIngreso() {

@@ -77,7 +77,9 @@ private:
     void Buscar();
     void ElegirComprobante(const QString& tecla);
     void OlvidarComprobante();
-    void AbrirIngreso(int grilla, int fila, int col);
+    /// El id que muestra una celda de búsqueda (la cuenta del diario, desde la columna 1).
+    QString IdActual(int grilla, int fila, int col) const;
+    void AbrirIngreso(int grilla, int fila, int col, const QString& id);
     void BuscarIngreso(bool desdeCodigo, const QString& tecla);
     void AceptarIngreso();
     void OcultarIngreso();
