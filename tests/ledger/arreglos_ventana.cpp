@@ -411,10 +411,11 @@ TEST_P(VentanaArreglos, AgregarYSuprCambianLasFilasDeLaGrilla) {
     EXPECT_EQ(Filas(QStringLiteral("SELECT ClienteId, Importe, Fecha FROM CtaCte")), QStringList{QStringLiteral("%1|75.50|02/03/2024").arg(gomez)});
 }
 
-TEST_P(VentanaArreglos, LaClaveDeSupervisorRechazadaNoAbreLaVentanaPorNingunCamino) {
+TEST_P(VentanaArreglos, DesdeElMenuConLaClaveDeSupervisorPorLaBarraYPorElArbol) {
     EjecutarDirecto(QStringLiteral("INSERT INTO Vendedores (Nombre, Codigo, estado, tipo, pass) VALUES ('JEFE', 1, 'A', 'S', ?)"),
                     {basFunciones::HashClave(QStringLiteral("sup"))});
     Opciones::Activar(QStringLiteral("InstSupervisorOperacionesVarias"));
+    const FilasArregloPrueba f = crearAsientoArreglo(Asiento(12000045));
     MDIMenu& m = Principal();
     for (bool arbol : {false, true}) {
         SCOPED_TRACE(arbol ? "por el árbol" : "por la barra");
@@ -429,8 +430,17 @@ TEST_P(VentanaArreglos, LaClaveDeSupervisorRechazadaNoAbreLaVentanaPorNingunCami
         EXPECT_EQ(m.VentanaAbierta(QStringLiteral("FrmABMContaCtaCteIVA")), nullptr);
         dialogos().ResponderEntrada(QStringLiteral("sup"));
         abrir();
-        QWidget* v = m.VentanaAbierta(QStringLiteral("FrmABMContaCtaCteIVA"));
+        auto* v = qobject_cast<FrmABMContaCtaCteIVA*>(m.VentanaAbierta(QStringLiteral("FrmABMContaCtaCteIVA")));
         ASSERT_NE(v, nullptr);
+        // La ventana abierta por el menú carga y graba.
+        Tipear(v->TxtBuscar(0), QStringLiteral("12000045"));
+        Pulsar(v->CmdData(0));
+        ASSERT_EQ(v->fgrData(0)->Rows(), 3);
+        v->fgrData(0)->SetTextMatrix(1, 3, arbol ? QStringLiteral("POR EL ARBOL") : QStringLiteral("POR LA BARRA"));
+        Pulsar(v->CmdData(1));
+        EXPECT_TRUE(Mostro(dialogos(), "Operación Realizada"));
+        EXPECT_EQ(Filas(QStringLiteral("SELECT Concepto FROM Asientos WHERE AsientoId = ?"), {f.debe}),
+                  QStringList{arbol ? QStringLiteral("POR EL ARBOL") : QStringLiteral("POR LA BARRA")});
         v->parentWidget()->close();
         QApplication::processEvents();
         dialogos().Limpiar();
