@@ -3,7 +3,6 @@
 #include "arreglos_prueba.h"
 #include "ProcesoHijo.h"
 #include <QProcess>
-#include <QThread>
 #include <random>
 
 using namespace basConexiones;
@@ -23,13 +22,7 @@ TEST_P(CorteArreglos, UnProgramaMatadoMientrasCorrigeNoDejaAsientosAMedias) {
         SCOPED_TRACE(corte);
         std::unique_ptr<QProcess> p = LanzarHijo({QStringLiteral("arreglos"), bases().Cadena(), QString::number(primero),
                                                   QString::number(cantidad)});
-        // Se corta cuando ya está corrigiendo (el arranque puede tardar con la máquina cargada).
-        QByteArray salida;
-        while (!salida.contains("ok ") && p->waitForReadyRead(60000)) salida += p->readAllStandardOutput();
-        QThread::msleep(static_cast<unsigned long>(espera(azar)));
-        p->kill();
-        p->waitForFinished(10000);
-        salida += p->readAllStandardOutput();
+        const QByteArray salida = CortarHijo(*p, static_cast<unsigned long>(espera(azar)));
         vueltas += int(salida.count("ok "));
         CerrarConexiones();   // como un programa que recién arranca
         EXPECT_EQ(asientosArregloIncompletos(primero, cantidad), QStringList()) << p->readAllStandardError().toStdString();
