@@ -209,7 +209,9 @@ bool MismoValorArreglo(const QVariant& a, const QVariant& b) {
     if (a.metaType().id() == QMetaType::QDateTime || b.metaType().id() == QMetaType::QDateTime ||
         a.metaType().id() == QMetaType::QDate || b.metaType().id() == QMetaType::QDate)
         return a.toDateTime() == b.toDateTime();
-    if (a.metaType().id() == QMetaType::QString || b.metaType().id() == QMetaType::QString) return a.toString() == b.toString();
+    // Un texto guardado con blancos a los costados se muestra igual: no cuenta como cambiado.
+    if (a.metaType().id() == QMetaType::QString || b.metaType().id() == QMetaType::QString)
+        return a.toString().trimmed() == b.toString().trimmed();
     if (a.metaType().id() == QMetaType::Bool || b.metaType().id() == QMetaType::Bool) return a.toBool() == b.toBool();
     return a.toLongLong() == b.toLongLong();
 }

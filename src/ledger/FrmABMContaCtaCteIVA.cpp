@@ -32,7 +32,7 @@ ERP_REGISTRAR {
 
 namespace {
 
-using Tipo = FrmABMContaCtaCteIVA::TipoIngreso;
+using TipoIngresoArreglos = FrmABMContaCtaCteIVA::TipoIngreso;
 
 const QString NombreArreglos = QStringLiteral("FrmABMContaCtaCteIVA");
 const QColor FondoSoloLecturaArreglos(0xe4, 0xe4, 0xe4);
@@ -41,30 +41,30 @@ constexpr int AnchoColumnaArreglos = 1200;
 int PxArreglos(int twips) { return FormularioABM::Px(twips); }
 
 // La consulta que muestra el valor actual de cada clase: id, código y nombre.
-QString ConsultaValorArreglos(Tipo t) {
+QString ConsultaValorArreglos(TipoIngresoArreglos t) {
     switch (t) {
-    case Tipo::PlanCuentas: return QStringLiteral("SELECT CuentaContableId, Codigo, Nombre FROM PlanCuentas WHERE CuentaContableId = ?");
-    case Tipo::Clientes: return QStringLiteral("SELECT ClienteId, NroCtaCte, Nombre FROM Clientes WHERE ClienteId = ?");
-    case Tipo::TiposComprobantes:
+    case TipoIngresoArreglos::PlanCuentas: return QStringLiteral("SELECT CuentaContableId, Codigo, Nombre FROM PlanCuentas WHERE CuentaContableId = ?");
+    case TipoIngresoArreglos::Clientes: return QStringLiteral("SELECT ClienteId, NroCtaCte, Nombre FROM Clientes WHERE ClienteId = ?");
+    case TipoIngresoArreglos::TiposComprobantes:
         return QStringLiteral("SELECT TipoComprobanteId, TipoComprobanteId AS Codigo, Nombre FROM TiposComprobantes WHERE TipoComprobanteId = ?");
-    case Tipo::SufijosIngEgr1:
+    case TipoIngresoArreglos::SufijosIngEgr1:
         return QStringLiteral("SELECT SufijoIngEgrId, SufijoIngEgrId AS Codigo, Nombre FROM SufijosIngEgr WHERE SufijoIngEgrId = ?");
-    case Tipo::SufijosIngEgr2: return QStringLiteral("SELECT SufijoIngEgrId, Codigo, Nombre FROM SufijosIngEgr WHERE SufijoIngEgrId = ?");
-    case Tipo::Sufijos1: case Tipo::Sufijos2: case Tipo::Sufijos3: case Tipo::Sufijos4:
+    case TipoIngresoArreglos::SufijosIngEgr2: return QStringLiteral("SELECT SufijoIngEgrId, Codigo, Nombre FROM SufijosIngEgr WHERE SufijoIngEgrId = ?");
+    case TipoIngresoArreglos::Sufijos1: case TipoIngresoArreglos::Sufijos2: case TipoIngresoArreglos::Sufijos3: case TipoIngresoArreglos::Sufijos4:
         return QStringLiteral("SELECT SufijoId, Codigo, Nombre FROM Sufijos WHERE SufijoId = ?");
-    case Tipo::AsientosLotes: return QStringLiteral("SELECT LoteId, LoteId AS Codigo, Nombre FROM AsientosLotes WHERE LoteId = ?");
-    case Tipo::AsientosUnidades: return QStringLiteral("SELECT UnidadId, UnidadId AS Codigo, Nombre FROM AsientosUnidades WHERE UnidadId = ?");
-    case Tipo::Ninguno: break;
+    case TipoIngresoArreglos::AsientosLotes: return QStringLiteral("SELECT LoteId, LoteId AS Codigo, Nombre FROM AsientosLotes WHERE LoteId = ?");
+    case TipoIngresoArreglos::AsientosUnidades: return QStringLiteral("SELECT UnidadId, UnidadId AS Codigo, Nombre FROM AsientosUnidades WHERE UnidadId = ?");
+    case TipoIngresoArreglos::Ninguno: break;
     }
     return QString();
 }
 
-int RubroSufijoArreglos(Tipo t) {
+int RubroSufijoArreglos(TipoIngresoArreglos t) {
     switch (t) {
-    case Tipo::Sufijos1: return 1;
-    case Tipo::Sufijos2: return 2;
-    case Tipo::Sufijos3: return 3;
-    case Tipo::Sufijos4: return 4;
+    case TipoIngresoArreglos::Sufijos1: return 1;
+    case TipoIngresoArreglos::Sufijos2: return 2;
+    case TipoIngresoArreglos::Sufijos3: return 3;
+    case TipoIngresoArreglos::Sufijos4: return 4;
     default: return 0;
     }
 }
@@ -180,7 +180,7 @@ void FrmABMContaCtaCteIVA::ConectarGrilla(int i) {
     // Enter en una celda de búsqueda abre el marco de ingreso; en las columnas de parte, lote y
     // unidad del diario la tecla también le llega a la grilla.
     connect(g, &Grilla::KeyPressEdit, this, [this, i, g](int fila, int col, int& tecla) {
-        if (tecla != 13 || fila < 1 || TipoDeCelda(i, col, g->TextMatrix(0, col)) == Tipo::Ninguno) return;
+        if (tecla != 13 || fila < 1 || TipoDeCelda(i, col, g->TextMatrix(0, col)) == TipoIngresoArreglos::Ninguno) return;
         const bool sigue = i == Diario && (col == 9 || (col >= 13 && col <= 16));
         if (!sigue) tecla = 0;
         // El id de la celda es el que tiene antes de que la edición escriba lo tipeado.
@@ -201,7 +201,7 @@ void FrmABMContaCtaCteIVA::ConectarGrilla(int i) {
             if (tecla == 46) {
                 QuitarFila(i);
                 tecla = 0;
-            } else if (tecla == 13 && !g->Editando() && g->Row() >= 1 && TipoDeCelda(i, g->Col(), g->TextMatrix(0, g->Col())) != Tipo::Ninguno) {
+            } else if (tecla == 13 && !g->Editando() && g->Row() >= 1 && TipoDeCelda(i, g->Col(), g->TextMatrix(0, g->Col())) != TipoIngresoArreglos::Ninguno) {
                 AbrirIngreso(i, g->Row(), g->Col(), IdActual(i, g->Row(), g->Col()));
                 tecla = 0;
             }
@@ -328,35 +328,35 @@ FrmABMContaCtaCteIVA::TipoIngreso FrmABMContaCtaCteIVA::TipoDeCelda(int grilla, 
     const QString t = titulo.trimmed().toUpper();
     switch (grilla) {
     case Diario:
-        if (col == 1 || col == 2) return Tipo::PlanCuentas;
-        if (col == 9) return Tipo::Clientes;
-        if (col >= 13 && col <= 16 && t == QLatin1String("LOTEID")) return Tipo::AsientosLotes;
-        if (col >= 13 && col <= 16 && t == QLatin1String("UNIDADID")) return Tipo::AsientosUnidades;
+        if (col == 1 || col == 2) return TipoIngresoArreglos::PlanCuentas;
+        if (col == 9) return TipoIngresoArreglos::Clientes;
+        if (col >= 13 && col <= 16 && t == QLatin1String("LOTEID")) return TipoIngresoArreglos::AsientosLotes;
+        if (col >= 13 && col <= 16 && t == QLatin1String("UNIDADID")) return TipoIngresoArreglos::AsientosUnidades;
         break;
     case CuentaCorriente:
-        if (col == 1) return Tipo::Clientes;
-        if (col == 4) return Tipo::TiposComprobantes;
+        if (col == 1) return TipoIngresoArreglos::Clientes;
+        if (col == 4) return TipoIngresoArreglos::TiposComprobantes;
         break;
     case Iva:
-        if (col == 1) return Tipo::PlanCuentas;
-        if (col == 2) return Tipo::Clientes;
-        if (col == 6) return Tipo::TiposComprobantes;
+        if (col == 1) return TipoIngresoArreglos::PlanCuentas;
+        if (col == 2) return TipoIngresoArreglos::Clientes;
+        if (col == 6) return TipoIngresoArreglos::TiposComprobantes;
         break;
     case Fabrica:
         switch (col) {
-        case 3: return Tipo::PlanCuentas;
-        case 4: return Tipo::SufijosIngEgr1;
-        case 6: return Tipo::SufijosIngEgr2;
-        case 8: return Tipo::Sufijos1;
-        case 10: return Tipo::Sufijos2;
-        case 12: return Tipo::Sufijos3;
-        case 14: return Tipo::Sufijos4;
+        case 3: return TipoIngresoArreglos::PlanCuentas;
+        case 4: return TipoIngresoArreglos::SufijosIngEgr1;
+        case 6: return TipoIngresoArreglos::SufijosIngEgr2;
+        case 8: return TipoIngresoArreglos::Sufijos1;
+        case 10: return TipoIngresoArreglos::Sufijos2;
+        case 12: return TipoIngresoArreglos::Sufijos3;
+        case 14: return TipoIngresoArreglos::Sufijos4;
         default: break;
         }
         break;
     default: break;
     }
-    return Tipo::Ninguno;
+    return TipoIngresoArreglos::Ninguno;
 }
 
 QString FrmABMContaCtaCteIVA::IdActual(int grilla, int fila, int col) const {
@@ -367,8 +367,8 @@ QString FrmABMContaCtaCteIVA::IdActual(int grilla, int fila, int col) const {
 
 void FrmABMContaCtaCteIVA::AbrirIngreso(int grilla, int fila, int col, const QString& id) {
     Grilla& g = *grillas_[size_t(grilla)];
-    const Tipo tipo = TipoDeCelda(grilla, col, g.TextMatrix(0, col));
-    if (tipo == Tipo::Ninguno || fila < 1 || fila >= g.Rows() || SoloLecturaArreglos(g, fila)) return;
+    const TipoIngresoArreglos tipo = TipoDeCelda(grilla, col, g.TextMatrix(0, col));
+    if (tipo == TipoIngresoArreglos::Ninguno || fila < 1 || fila >= g.Rows() || SoloLecturaArreglos(g, fila)) return;
     tipo_ = tipo;
     celda_ = {grilla, fila, col};
     for (int i : {1, 2}) {
@@ -411,26 +411,26 @@ void FrmABMContaCtaCteIVA::BuscarIngreso(bool desdeCodigo, const QString& tecla)
         basUsuarios::PG_Ayudas(sql, titulo, titulos, campos, false, tecla, false, false, valores);
     };
     switch (tipo_) {
-    case Tipo::PlanCuentas: {
+    case TipoIngresoArreglos::PlanCuentas: {
         ClsPlanCuentas plan;
         if (desdeCodigo) plan.FindCod(TxtAux1(), codigo, TxtAux2(), nombre, tecla);
         else plan.FindNom(TxtAux1(), nombre, TxtAux2(), codigo, tecla);
         break;
     }
-    case Tipo::Clientes: {
+    case TipoIngresoArreglos::Clientes: {
         clsClientes c;
         if (desdeCodigo) c.FindCod(TxtAux1(), codigo, nombre, tecla, false, false);
         else c.FindNom(TxtAux1(), nombre, codigo, tecla, false, false);
         break;
     }
-    case Tipo::TiposComprobantes: {
+    case TipoIngresoArreglos::TiposComprobantes: {
         clsTablas t;
         t.Parametro(QStringLiteral("TiposComprobantes"), QStringLiteral("TipoComprobanteId"));
         if (desdeCodigo) t.FindCod(TxtAux1(), codigo, nombre, tecla, QStringLiteral("TipoComprobanteId"));
         else t.FindNom(TxtAux1(), nombre, codigo, tecla, QStringLiteral("TipoComprobanteId"));
         break;
     }
-    case Tipo::SufijosIngEgr1: {
+    case TipoIngresoArreglos::SufijosIngEgr1: {
         const int seccion = seccionSufijo();
         if (seccion == 0) return;
         ayuda({TxtAux1(), codigo, nombre},
@@ -439,7 +439,7 @@ void FrmABMContaCtaCteIVA::BuscarIngreso(bool desdeCodigo, const QString& tecla)
               QStringLiteral("Sufijos"), QStringLiteral("ID#,Codigo,Nombre"), QStringLiteral("SufijoIngEgrId,Codigo,Nombre"), {seccion});
         break;
     }
-    case Tipo::SufijosIngEgr2: {
+    case TipoIngresoArreglos::SufijosIngEgr2: {
         const QString grupo = IdDeTextoArreglos(fgrData(Fabrica)->TextMatrix(celda_.fila, 4));
         if (grupo.isEmpty()) return;
         ayuda({TxtAux1(), codigo, nombre},
@@ -449,7 +449,7 @@ void FrmABMContaCtaCteIVA::BuscarIngreso(bool desdeCodigo, const QString& tecla)
               {grupo.toLongLong()});
         break;
     }
-    case Tipo::Sufijos1: case Tipo::Sufijos2: case Tipo::Sufijos3: case Tipo::Sufijos4: {
+    case TipoIngresoArreglos::Sufijos1: case TipoIngresoArreglos::Sufijos2: case TipoIngresoArreglos::Sufijos3: case TipoIngresoArreglos::Sufijos4: {
         const int seccion = seccionSufijo();
         if (seccion == 0) return;
         ayuda({TxtAux1(), codigo, nombre},
@@ -458,17 +458,17 @@ void FrmABMContaCtaCteIVA::BuscarIngreso(bool desdeCodigo, const QString& tecla)
               {seccion, RubroSufijoArreglos(tipo_)});
         break;
     }
-    case Tipo::AsientosLotes:
+    case TipoIngresoArreglos::AsientosLotes:
         ayuda({TxtAux1(), nombre}, QStringLiteral("SELECT LoteId, Nombre FROM AsientosLotes ORDER BY 1"), QStringLiteral("Unidades"),
               QStringLiteral("ID#,Nombre"), QStringLiteral("LoteId,Nombre"), {});
         if (!TxtAux1()->text().trimmed().isEmpty()) codigo->setText(TxtAux1()->text().trimmed());
         break;
-    case Tipo::AsientosUnidades:
+    case TipoIngresoArreglos::AsientosUnidades:
         ayuda({TxtAux1(), nombre}, QStringLiteral("SELECT UnidadId, Nombre FROM AsientosUnidades ORDER BY 1"), QStringLiteral("Unidades"),
               QStringLiteral("ID,Nombre"), QStringLiteral("UnidadId,Nombre"), {});
         if (!TxtAux1()->text().trimmed().isEmpty()) codigo->setText(TxtAux1()->text().trimmed());
         break;
-    case Tipo::Ninguno:
+    case TipoIngresoArreglos::Ninguno:
         return;
     }
     const QString elegido = TxtAux1()->text().trimmed();
@@ -500,7 +500,7 @@ void FrmABMContaCtaCteIVA::OcultarIngreso() {
         TxtBuscar(i)->clear();
         TxtBuscar(i)->setProperty("Tag", QVariant());
     }
-    tipo_ = Tipo::Ninguno;
+    tipo_ = TipoIngresoArreglos::Ninguno;
     celda_ = Celda{};
 }
 

@@ -19,7 +19,7 @@
 
 using namespace PantallaPrueba;
 using basConexiones::EjecutarDirecto;
-using Tipo = FrmABMContaCtaCteIVA::TipoIngreso;
+using TipoIngresoArreglos = FrmABMContaCtaCteIVA::TipoIngreso;
 
 namespace {
 
@@ -336,7 +336,7 @@ TEST_P(VentanaArreglos, ElMarcoDeIngresoEscribeElIdElegidoEnLaCelda) {
         int grilla;
         qint64 fila;
         const char* columna;
-        Tipo tipo;
+        TipoIngresoArreglos tipo;
         QString codigoAntes;   // lo que muestra el cuadro "Código" al abrir
         char tecla;
         bool desdeNombre;
@@ -344,15 +344,15 @@ TEST_P(VentanaArreglos, ElMarcoDeIngresoEscribeElIdElegidoEnLaCelda) {
         QString codigoElegido;  // el diario también escribe el código de la cuenta
     };
     const Caso casos[] = {
-        {"cuenta del diario por código", 0, f.haber, "CuentaContableId", Tipo::PlanCuentas, QStringLiteral("04010101"), '0', false,
+        {"cuenta del diario por código", 0, f.haber, "CuentaContableId", TipoIngresoArreglos::PlanCuentas, QStringLiteral("04010101"), '0', false,
          banco, QStringLiteral("01010102")},
-        {"cuenta del diario por nombre, desde la columna del código", 0, f.debe, "Codigo", Tipo::PlanCuentas, QStringLiteral("01010101"), 'd',
+        {"cuenta del diario por nombre, desde la columna del código", 0, f.debe, "Codigo", TipoIngresoArreglos::PlanCuentas, QStringLiteral("01010101"), 'd',
          true, deudores, QStringLiteral("01010201")},
-        {"parte del diario", 0, f.debe, "ClienteId", Tipo::Clientes, QStringLiteral("10"), 'g', true, gomez, QString()},
-        {"parte de la cuenta corriente", 1, f.ctacte, "ClienteId", Tipo::Clientes, QStringLiteral("10"), '1', false, gomez, QString()},
-        {"tipo de comprobante de la cuenta corriente", 1, f.ctacte, "TipoComprobanteId", Tipo::TiposComprobantes, QStringLiteral("1"), 'r',
+        {"parte del diario", 0, f.debe, "ClienteId", TipoIngresoArreglos::Clientes, QStringLiteral("10"), 'g', true, gomez, QString()},
+        {"parte de la cuenta corriente", 1, f.ctacte, "ClienteId", TipoIngresoArreglos::Clientes, QStringLiteral("10"), '1', false, gomez, QString()},
+        {"tipo de comprobante de la cuenta corriente", 1, f.ctacte, "TipoComprobanteId", TipoIngresoArreglos::TiposComprobantes, QStringLiteral("1"), 'r',
          true, 2, QString()},
-        {"cuenta del IVA", 2, f.iva, "CuentaContableId", Tipo::PlanCuentas, QStringLiteral("02010301"), 'v', true, ventas, QString()},
+        {"cuenta del IVA", 2, f.iva, "CuentaContableId", TipoIngresoArreglos::PlanCuentas, QStringLiteral("02010301"), 'v', true, ventas, QString()},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
