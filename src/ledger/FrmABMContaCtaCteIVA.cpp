@@ -16,6 +16,7 @@
 #include "treasury/basCajas.h"
 #include "treasury/clsCajas.h"
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -36,7 +37,7 @@ using TipoIngresoArreglos = FrmABMContaCtaCteIVA::TipoIngreso;
 
 const QString NombreArreglos = QStringLiteral("FrmABMContaCtaCteIVA");
 const QColor FondoSoloLecturaArreglos(0xe4, 0xe4, 0xe4);
-constexpr int AnchoColumnaArreglos = 1200;
+constexpr int AnchoColumnaArreglos = 1000;
 
 int PxArreglos(int twips) { return FormularioABM::Px(twips); }
 
@@ -128,6 +129,7 @@ FrmABMContaCtaCteIVA::FrmABMContaCtaCteIVA(QWidget* padre) : QWidget(padre), for
     form_.Agregar({{QStringLiteral("Código"), Control::Busqueda, QString(), QString(), 5, 1080, 360, 1800, 1},
                    {QStringLiteral("Nombre"), Control::Busqueda, QString(), QString(), 5, 1080, 780, 4200, 2}});
     form_.Boton(cmd_, QStringLiteral("CmdData"), 4, QStringLiteral("Aceptar"), ingreso, 5400, 320, 1080, 390);
+    ingreso->setAutoFillBackground(true);   // flota sobre la grilla
     ingreso->hide();
     form_.Auxiliares();
     form_.AjustarEtiquetas();
@@ -231,9 +233,12 @@ void FrmABMContaCtaCteIVA::LlenarGrilla(Grilla& g, const GrillaArreglo& m) {
     g.SetCols(int(m.titulos.size()));
     g.SetFixedRows(1);
     g.SetFixedCols(0);
+    // Los anchos que pide la carga; los demás, lo que ocupa el nombre de la columna.
+    const QFontMetrics letra = g.horizontalHeader()->fontMetrics();
     for (int c = 0; c < g.Cols(); ++c) {
         g.SetTextMatrix(0, c, m.titulos[c]);
-        g.SetColWidth(c, m.anchos.value(c, AnchoColumnaArreglos));
+        const int porTitulo = (letra.horizontalAdvance(m.titulos[c]) + 16) * Grilla::TwipsPorPixel;
+        g.SetColWidth(c, m.anchos.value(c, std::max(AnchoColumnaArreglos, porTitulo)));
     }
     for (const GrillaArreglo::Fila& f : m.filas) {
         g.AgregarFila(f.celdas);
