@@ -390,6 +390,63 @@ TEST_P(VentanaArreglos, ElMarcoDeIngresoEscribeElIdElegidoEnLaCelda) {
     EXPECT_EQ(Filas(QStringLiteral("SELECT CuentaContableId FROM IVA")), QStringList{QString::number(ventas)});
 }
 
+TEST_P(VentanaArreglos, LasBusquedasDeLotesUnidadesYSufijos) {
+    Opciones::Activar(QStringLiteral("InstAsientosFabrica"));
+    const FilasArregloPrueba f = crearAsientoArreglo(Asiento(12000045).iva(0).sinCtaCte());
+    // El reparto del renglón al debe con una cuenta "06" (sección 1 de los sufijos); el del haber, sin cuenta.
+    crearFila(QStringLiteral("AsientosFabrica"), QStringLiteral("asientofabricaId"),
+              {{QStringLiteral("AsientoId"), f.debe}, {QStringLiteral("NroAsiento"), 12000045}, {QStringLiteral("CuentaContableId"), costoCampo},
+               {QStringLiteral("SufijoIngEgr1Id"), 10}});
+    const qint64 sinCuenta = crearFila(QStringLiteral("AsientosFabrica"), QStringLiteral("asientofabricaId"),
+                                       {{QStringLiteral("AsientoId"), f.haber}, {QStringLiteral("NroAsiento"), 12000045}});
+    crearSufijoIngEgr(SufijoIngEgrPrueba(10, QStringLiteral("000"), QStringLiteral("CAMPO NORTE")).integracion(10).seccion(1));
+    crearSufijoIngEgr(SufijoIngEgrPrueba(20, QStringLiteral("000"), QStringLiteral("PLANTA")).integracion(20).seccion(2));
+    crearSufijoIngEgr(SufijoIngEgrPrueba(11, QStringLiteral("001"), QStringLiteral("SOJA")).integracion(10).seccion(1));
+    crearSufijo(5, QStringLiteral("01"), QStringLiteral("ZONA NORTE"), 1, 1);
+    crearSufijo(6, QStringLiteral("01"), QStringLiteral("ZONA DE COMPRAS"), 1, 2);
+    crearSufijo(7, QStringLiteral("02"), QStringLiteral("GRAVADO"), 2, 1);
+    crearFila(QStringLiteral("AsientosUnidades"), QStringLiteral("UnidadId"), {{QStringLiteral("UnidadId"), 2}, {QStringLiteral("Nombre"), QStringLiteral("ESTANCIA")}});
+    crearFila(QStringLiteral("AsientosLotes"), QStringLiteral("LoteId"), {{QStringLiteral("LoteId"), 3}, {QStringLiteral("Nombre"), QStringLiteral("LOTE 3")}});
+    FrmABMContaCtaCteIVA& w = Abrir();
+    Buscar(QStringLiteral("12000045"));
+    ASSERT_EQ(G(3).Rows(), 3);
+    struct Caso {
+        const char* nombre;
+        int grilla;
+        int fila;
+        const char* columna;
+        TipoIngresoArreglos tipo;
+        QList<qint64> ofrecidos;   // los ids que lista la búsqueda (vacía: no se abre)
+    };
+    const int conCuenta = 1, otra = Fila(3, sinCuenta);
+    const Caso casos[] = {
+        {"lote del diario", 0, 1, "LoteId", TipoIngresoArreglos::AsientosLotes, {3}},
+        {"unidad del diario", 0, 1, "UnidadId", TipoIngresoArreglos::AsientosUnidades, {2}},
+        {"unidad de negocio de la sección de la cuenta", 3, conCuenta, "SufijoIngEgr1Id", TipoIngresoArreglos::SufijosIngEgr1, {10}},
+        {"producto de la unidad de la fila", 3, conCuenta, "SufijoIngEgr2Id", TipoIngresoArreglos::SufijosIngEgr2, {11}},
+        {"localización", 3, conCuenta, "Sufijo1Id", TipoIngresoArreglos::Sufijos1, {5}},
+        {"IVA del reparto", 3, conCuenta, "Sufijo2Id", TipoIngresoArreglos::Sufijos2, {7}},
+        {"sin cuenta en la fila no hay búsqueda", 3, otra, "Sufijo1Id", TipoIngresoArreglos::Sufijos1, {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const int col = Col(caso.grilla, caso.columna);
+        ASSERT_GE(col, 0);
+        EnterEditando(caso.grilla, caso.fila, col);
+        ASSERT_TRUE(w.Fradata(5)->isVisible());
+        EXPECT_EQ(w.TipoActual(), caso.tipo);
+        const BusquedaVista v = ContestarBusqueda(1, [&] { QTest::keyClick(w.TxtBuscar(1), ' '); });
+        EXPECT_EQ(v.abrio, !caso.ofrecidos.isEmpty());
+        QList<qint64> ids;
+        for (const QString& id : v.Columna(0)) ids << id.toLongLong();
+        EXPECT_EQ(ids, caso.ofrecidos);
+        Pulsar(w.CmdData(4));
+        if (!caso.ofrecidos.isEmpty()) {
+            EXPECT_EQ(G(caso.grilla).TextMatrix(caso.fila, col).toLongLong(), caso.ofrecidos.front());
+        }
+    }
+}
+
 TEST_P(VentanaArreglos, AgregarYSuprCambianLasFilasDeLaGrilla) {
     const FilasArregloPrueba f = crearAsientoArreglo(Asiento(12000045));
     FrmABMContaCtaCteIVA& w = Abrir();
