@@ -460,6 +460,10 @@ void TablaDbf::Escribir(qint64 registro, const QString& campo, const QVariant& v
                 v = valor.toBool();
             } else if (valor.typeId() == QMetaType::QString || valor.typeId() == QMetaType::QByteArray) {
                 const QString t = valor.toString().trimmed().toUpper();
+                if (t.isEmpty()) {   // un texto vacío deja el lógico sin valor
+                    bytes = " ";
+                    break;
+                }
                 static const QStringList si = {QStringLiteral("T"), QStringLiteral("S"), QStringLiteral("Y"), QStringLiteral("1"),
                                                QStringLiteral("VERDADERO"), QStringLiteral("TRUE"), QStringLiteral("-1")};
                 static const QStringList no = {QStringLiteral("F"), QStringLiteral("N"), QStringLiteral("0"),

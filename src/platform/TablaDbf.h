@@ -103,7 +103,7 @@ public:
     ///    1 = 31/12/1899); un texto "dd/mm/yy" o "dd/mm/yyyy" (dos cifras: 30 a 99 son 1930 a
     ///    1999, 00 a 29 son 2000 a 2029); vacío, la fecha en blanco.
     ///  - L: bool; un número (distinto de 0 es verdadero); "T", "S", "Y", "1", "Verdadero", "True"
-    ///    y sus contrarios "F", "N", "0", "Falso", "False".
+    ///    y sus contrarios "F", "N", "0", "Falso", "False"; un texto vacío lo deja sin valor.
     /// Null (QVariant()) deja el campo Null si lo admite y si no en blanco.
     void Escribir(qint64 registro, const QString& campo, const QVariant& valor);
     void Borrar(qint64 registro);
