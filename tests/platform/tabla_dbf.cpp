@@ -261,6 +261,7 @@ TEST_F(TablaDbfPrueba, ValoresQueCadaCampoAceptaYLosQueRechaza) {
         {"ACTIVO", QVariant(true), QVariant(true)},
         {"ACTIVO", QVariant("Falso"), QVariant(false)},
         {"ACTIVO", QVariant(-1), QVariant(true)},
+        {"ACTIVO", QVariant(""), QVariant()},
         {"ACTIVO", QVariant("quizás"), QVariant(),
          "El campo ACTIVO de la tabla mctacli.dbf no acepta el valor \"quizás\" (no es un valor lógico)"},
         {"OBS", QVariant("x"), QVariant(), "El campo OBS de la tabla mctacli.dbf es de un tipo que no se escribe (M)"},
