@@ -20,7 +20,7 @@ ERP_REGISTRAR {
 }
 
 FrmExportarPadron::FrmExportarPadron(QWidget* padre)
-    : FrmArchivoPadron(QStringLiteral("FrmExportarPadron"), QStringLiteral("Exportar Padrón de Clientes"), 6300, 3600,
+    : FrmArchivoPadron(QStringLiteral("FrmExportarPadron"), QStringLiteral("Exportar Padrón de Clientes"), 6300, 3060,
                        QStringLiteral("Exportar"), [this] { Exportar(); }, padre) {
     try {
         afiliados_ = Opcion(QStringLiteral("PadronAfiliados"));
@@ -41,8 +41,8 @@ FrmExportarPadron::FrmExportarPadron(QWidget* padre)
                                                                       "ORDER BY Nombre")));
         if (!afiliados_) {
             // Solo la lista: los botones debajo de ella.
-            Pie(780);
-            setFixedHeight(1740 / basGeneral::TwipsPorPixel);
+            Pie(420);
+            setFixedHeight(1680 / basGeneral::TwipsPorPixel);
         }
     }
     ERP_MANEJAR(QStringLiteral("FrmExportarPadron.Form_Load"))

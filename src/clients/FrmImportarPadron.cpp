@@ -29,7 +29,7 @@ const QString FrmImportarPadron::TituloSancor = QStringLiteral("Importe facturac
 void FrmImportarPadron::SetImportarFacturacion(ImportacionFacturacion f) { FacturacionImportarPadron() = std::move(f); }
 
 FrmImportarPadron::FrmImportarPadron(QWidget* padre)
-    : FrmArchivoPadron(QStringLiteral("FrmImportarPadron"), TituloPadron, 5400, 2700, QStringLiteral("Importar"),
+    : FrmArchivoPadron(QStringLiteral("FrmImportarPadron"), TituloPadron, 5400, 2340, QStringLiteral("Importar"),
                        [this] { Importar(); }, padre) {
     Etiqueta(QStringLiteral("lblData"), 0, QStringLiteral("Fecha de Importación"), 240, 360, 2000);
     DTPdata[0] = Fecha(QStringLiteral("DTPdata"), 0, 2400, 360);
