@@ -51,7 +51,6 @@ bool clsClientes::ImportarPadronClientesSancor(const QString& strarchivo) {
         const QStringList renglones = basArchivosPadron::LeerRenglones(strarchivo);
         if (renglones.size() < 2) throw ErrorErp::Negocio(QStringLiteral("El archivo no tiene cuotas para importar"));
 
-        basConexiones::Transaccion tr;
         if (Avance) Avance(30);
         bool faltaAfiliado = false;
         int omitidas = 0;
@@ -70,7 +69,7 @@ bool clsClientes::ImportarPadronClientesSancor(const QString& strarchivo) {
             const QString afiliado = c[SancorAfiliado].trimmed();
             if (!afiliado.isEmpty()) {
                 const qint64 numero = EnteroSancor(afiliado, linea, QStringLiteral("un número de afiliado que no es un número"));
-                Recordset r = basConexiones::GetRsT(QStringLiteral("SELECT ClienteId FROM Clientes WHERE ONCCANroOperador = ? "
+                Recordset r = basConexiones::GetRs(QStringLiteral("SELECT ClienteId FROM Clientes WHERE ONCCANroOperador = ? "
                                                                    "ORDER BY ClienteId") +
                                                         basConexiones::Limite(1),
                                                     {numero});
@@ -98,6 +97,15 @@ bool clsClientes::ImportarPadronClientesSancor(const QString& strarchivo) {
             cuotas.push_back(q);
         }
 
+        // Con un afiliado que no está no se graba nada: se corrige el padrón o el archivo y se vuelve
+        // a importar. Los mensajes se muestran antes de abrir la transacción (mientras el usuario los
+        // lee, nadie espera el candado de escritura).
+        if (faltaAfiliado) {
+            if (Avance) Avance(100);
+            return false;
+        }
+
+        basConexiones::Transaccion tr;
         // Una cuota ya importada (la misma factura de la misma parte) no se vuelve a cargar.
         Recordset rs = basConexiones::GetRsT(QStringLiteral("SELECT * FROM CtaCte WHERE 1 = 0"));
         for (const CuotaSancor& q : cuotas) {
@@ -131,14 +139,8 @@ bool clsClientes::ImportarPadronClientesSancor(const QString& strarchivo) {
                                                               .arg(q.fecha.year() % 100, 2, 10, QLatin1Char('0')));
         }
         rs.UpdateBatch();
-        if (Avance) Avance(100);
-        // Con un afiliado que no está no se graba nada: se corrige el padrón o el archivo y se vuelve
-        // a importar.
-        if (faltaAfiliado) {
-            tr.Rollback();
-            return false;
-        }
         tr.Commit();
+        if (Avance) Avance(100);
         if (omitidas > 0)
             basUsuarios::MostrarMensaje(QStringLiteral("Se omitieron %1 cuotas ya importadas").arg(omitidas), Dialogos::Informacion);
         return true;
