@@ -167,7 +167,9 @@ public:
     void exportarfox();
     // 38. ExportarPadron: los campos de la tabla RelacionFox (uno por fila, en el orden de su primera
     // columna), en "C:\". Las tablas y columnas que nombra RelacionFox se comprueban contra el
-    // esquema antes de leer nada: una que no existe es un mensaje de negocio que nombra la fila.
+    // esquema antes de leer nada: una que no existe es un mensaje de negocio que nombra la fila. La
+    // constante de las altas (VALORALTA) se escribe solo con mblnAlta: quien exporta una parte recién
+    // grabada la vuelve a marcar (la grabación termina el alta).
     void ExportarPadron();
     // 45. exportarfoxQuintara: los campos fijos de otra instalación, en "z:\"; una parte dada de baja
     // borra su registro (y no escribe ninguno). Después corre sin esperarlo el comando del valor de
