@@ -48,7 +48,7 @@ const DefinicionMantenimiento& FrmBienesUso::Definicion() {
         r.claveVisible = true;
         r.anchoExtra = 3000;
         r.altoExtra = 900;
-        r.anchos = {825, 2000, 2000};
+        r.anchos = {825, 2000, 2000, 2000, 1100, 600, 1500};
         r.marcos = {{.indice = 2, .dentroDe = 0, .izq = 5280, .arriba = 1020, .ancho = 5400, .alto = 3300,
                      .titulo = QStringLiteral("Datos Factura Compra")}};
         using C = ::Control;
@@ -150,10 +150,14 @@ void FrmBienesUso::mostrardatos() {
 
 void FrmBienesUso::DespuesDeActivar() {
     mostrardatos();
+    // Cada bien que se muestra (navegación, búsqueda, grabar, cancelar) trae el nombre de su rubro.
+    connect(abm_.get(), &clsABM::Display, this, [this] {
+        try { mostrardatos(); }
+        ERP_MANEJAR(def_.nombre + QStringLiteral(".mostrardatos"))
+    });
     for (int i = 10; i <= 12; ++i) Boton(i)->setEnabled(abm_->Consultando());
 }
 
-void FrmBienesUso::FilaElegida() { mostrardatos(); }
 
 void FrmBienesUso::NuevaFila() {
     rubro_->clear();

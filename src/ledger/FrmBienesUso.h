@@ -9,7 +9,8 @@
 //    gravado, IVA, neto y alícuota;
 //  - el rubro (TxtBuscar1(0), sin ligar: el bien guarda solo su subrubro): una tecla o un doble
 //    clic lo vacía y, salvo Esc, abre la búsqueda de los rubros con esa letra; el elegido queda en
-//    el cuadro y su RubroId en "Tag". Mostrar un bien pone el nombre de su rubro, no el "Tag";
+//    el cuadro y su RubroId en "Tag". Cada bien que se muestra (al abrir, desde la grilla, al
+//    navegar, buscar, grabar o cancelar) pone el nombre de su rubro, no el "Tag";
 //  - el subrubro (TxtBuscar(1)): la búsqueda abre solo con un rubro elegido en la ventana y se
 //    limita a sus subrubros;
 //  - el proveedor (TxtData(14)): una tecla (salvo Esc) abre la búsqueda de partes con esa letra
@@ -39,7 +40,8 @@ public:
     QPushButton* Boton(int indice) const;
     /// La clase de registro (nullptr hasta la primera activación).
     clsBienesUso* Bienes() const;
-    /// Muestra el rubro del subrubro del bien a la vista (sin tocar el "Tag" del cuadro).
+    /// Muestra el rubro del subrubro del bien a la vista (sin tocar el "Tag" del cuadro). Corre con
+    /// cada bien que muestra el controlador (su señal Display).
     void mostrardatos();
 
     /// La definición de la pantalla: la de la tabla con sus controles.
@@ -48,7 +50,6 @@ public:
 protected:
     std::unique_ptr<IRegistro> CrearClase() override;
     void DespuesDeActivar() override;
-    void FilaElegida() override;
     void NuevaFila() override;
     void AbrirBusqueda(int indice, const QString& inicial) override;
     bool AntesDePulsar(int indice) override;

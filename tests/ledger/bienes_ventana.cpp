@@ -152,6 +152,19 @@ TEST_P(VentanaBienes, ImprimirEliminarEImprimirFicha) {
     m.show();
     FrmBienesUso* w = Abrir(m);
     ASSERT_NE(w, nullptr);
+    // Cada bien que se muestra trae su rubro: al abrir, al navegar y desde la grilla.
+    EXPECT_EQ(w->Rubro()->text(), "RODADOS");
+    Pulsar(w->Boton(7));
+    EXPECT_EQ(Txt(w, 1)->text(), "TORNO");
+    EXPECT_EQ(w->Rubro()->text(), "MUEBLES");
+    Pulsar(w->Boton(5));
+    EXPECT_EQ(Txt(w, 1)->text(), "MOTO");
+    EXPECT_EQ(w->Rubro()->text(), "RODADOS");
+    w->FgrData()->SetRow(1);   // la grilla va por rubro: el torno primero
+    emit w->FgrData()->DblClick();
+    EXPECT_EQ(Txt(w, 1)->text(), "TORNO");
+    EXPECT_EQ(w->Rubro()->text(), "MUEBLES");
+    Pulsar(w->Boton(4));
     {
         GrabadorReportes::Guardia g;
         // Un rango: los anteriores en "SALDO ANTERIOR", sin los dados de baja.
