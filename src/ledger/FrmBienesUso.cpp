@@ -4,6 +4,7 @@
 #include "clients/clsClientes.h"
 #include "core/abm/Mantenimientos.h"
 #include "core/abm/clsTablas.h"
+#include "core/base/Registro.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Formato.h"
 #include "core/base/basError.h"

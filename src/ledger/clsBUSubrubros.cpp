@@ -3,7 +3,7 @@
 #include "core/base/ErrorErp.h"
 
 namespace {
-const QString ConsultaSubrubros = QStringLiteral(
+const QString ConsultaSubrubrosBU = QStringLiteral(
     "SELECT SubRubroId, BUSubrubros.Nombre, R.Nombre AS Rubro FROM BUSubrubros "
     "INNER JOIN BURubros R ON BUSubrubros.RubroId = R.RubroId");
 }
@@ -13,7 +13,7 @@ const DefinicionMantenimiento& clsBUSubrubros::Definicion() {
         .modulo = QStringLiteral("clsBUSubrubros"),
         .tabla = QStringLiteral("BUSubrubros"),
         .clave = QStringLiteral("SubRubroId"),
-        .sqlBusqueda = ConsultaSubrubros + QStringLiteral(" ORDER BY 2"),
+        .sqlBusqueda = ConsultaSubrubrosBU + QStringLiteral(" ORDER BY 2"),
         .tituloBusqueda = QStringLiteral("BUSubrubros"),
         .titulosBusqueda = QStringLiteral("Código,Subrubro,Rubro"),
         .camposBusqueda = QStringLiteral("SubRubroId,Nombre,rubro"),
@@ -43,7 +43,7 @@ void clsBUSubrubros::Find(QWidget* Txt1, QWidget* Txt2, const QString& strBuscar
         if (mlngFiltro == 0)
             AbrirBusqueda(def_.sqlBusqueda, {}, Txt1, Txt2, strBuscar);
         else
-            AbrirBusqueda(ConsultaSubrubros + QStringLiteral(" WHERE BUSubrubros.RubroId = ? ORDER BY 2"), {mlngFiltro},
+            AbrirBusqueda(ConsultaSubrubrosBU + QStringLiteral(" WHERE BUSubrubros.RubroId = ? ORDER BY 2"), {mlngFiltro},
                           Txt1, Txt2, strBuscar);
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Find"))

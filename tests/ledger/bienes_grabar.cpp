@@ -81,6 +81,20 @@ TEST_P(GrabarBienes, LaFacturaDeCompraGrabaAsientoCuentaCorrienteEIvaPorLetra) {
     }
     EXPECT_EQ(Conteos(), "3|9|3|3");
     EXPECT_EQ(bienesIncompletos(), QStringList());
+
+    // Las cuentas y los tipos de comprobante son valores de la opción.
+    Opciones::Activar("InstFacturaBienesUso", {{"cuentaIva", QString::number(muebles)}, {"cuentaProveedores", QString::number(caja)},
+                                               {"tipoOtra", "2918"}});
+    grabarFactura(FacturaBienPrueba("CAMIONETA", utilitarios, proveedor).letra("C").nro(900));
+    EXPECT_EQ(Filas(GetRs("SELECT CuentaContableId, Debe, Haber FROM Asientos WHERE Concepto = 'FAC C COM.B.USO 0001-00000900' "
+                          "ORDER BY AsientoId"),
+                    {"CuentaContableId", "Debe:N", "Haber:N"}),
+              (QStringList{QStringLiteral("%1|1000.00|0.00").arg(rodados), QStringLiteral("%1|210.00|0.00").arg(muebles),
+                           QStringLiteral("%1|0.00|1210.00").arg(caja)}));
+    EXPECT_EQ(Filas(GetRs("SELECT i.CuentaContableId, i.TipoComprobanteId, c.TipoComprobanteId AS TipoCtaCte FROM IVA i "
+                          "JOIN CtaCte c ON c.NroAsiento = i.NroAsiento WHERE i.Nro = 900"),
+                    {"CuentaContableId", "TipoComprobanteId", "TipoCtaCte"}),
+              QStringList{QStringLiteral("%1|2918|2918").arg(muebles)});
 }
 
 TEST_P(GrabarBienes, ElAsientoVaConLaFechaDeHoySoloEnElMesDeIvaDeEsteAnio) {
