@@ -114,4 +114,15 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmExportarPadron>Command1 FrmExportarPadron"));
 }
 
+TEST(ProgramaEntregado, LosBienesDeUsoSeAbrenDesdeSuItem) {
+    QTemporaryDir dir;
+    // El ítem abre la ventana con los bienes de la demostración; ">" pasa al bien siguiente.
+    const Sonda s = CorrerPrograma(dir.path(), {"MNUGBU", "FrmBienesUso", "MNUGBU>CmdABM(6)"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu MNUGBU 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir MNUGBU FrmBienesUso")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmBienesUso FrmBienesUso"));
+    EXPECT_TRUE(s.Tiene("abrir MNUGBU>CmdABM(6) FrmBienesUso"));
+}
+
 } // namespace

@@ -111,7 +111,7 @@ const std::vector<MDIMenu::ItemMenu> g_items = {
     {"mnuEstaCob", "Estadistica Cobranzas", "mnuInformes", Efecto::Hermano, "ProgramaEstadisticaCobranzas"},
     {"mnuEstaLiq", "Estadistica Liquidaciones", "mnuInformes", Efecto::Hermano, "ProgramaEstadisticaLiquidaciones"},
     {"MNUBU", "Bienes de Uso", "", Efecto::Grupo, ""},
-    {"MNUGBU", "Gestión Bienes de Uso", "MNUBU", Efecto::Ninguno, ""},
+    {"MNUGBU", "Gestión Bienes de Uso", "MNUBU", Efecto::Ventana, "FrmBienesUso"},
     {"mnuSistema", "&Sistema", "", Efecto::Grupo, ""},
     {"mnuCerrarCesion", "Cerrar Cesión", "mnuSistema", Efecto::CerrarSesion, ""},
     {"mnuSegCambiarClave", "Cambiar Clave", "mnuSistema", Efecto::CambiarClave, ""},

@@ -8,6 +8,8 @@
 #include "ContabilidadPrueba.h"
 //   erp_prueba_hijo cajas <cadena> recibos|corte ...    graba comprobantes de caja (ver CajasPrueba.h)
 #include "CajasPrueba.h"
+//   erp_prueba_hijo bienes <cadena> <subrubro> <proveedor>  graba bienes de uso con su factura (ver BienesUsoPrueba.h)
+#include "BienesUsoPrueba.h"
 //   erp_prueba_hijo cliente <cadena> <nro> <nombre> <señal>
 //                                                      prepara un cliente nuevo, avisa "listo", espera que
 //                                                      exista el archivo <señal> y lo graba: "grabado" o
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("certificadoIB")) return HijoCertificadosIngBrutos(a);
         if (a[1] == QLatin1String("asientos")) return HijoAsientos(a);
         if (a[1] == QLatin1String("cajas")) return HijoCajas(a);
+        if (a[1] == QLatin1String("bienes")) return HijoBienesUso(a);
         if (a[1] == QLatin1String("cliente")) {
             clsClientes c;
             c.Agregar();
