@@ -220,3 +220,38 @@ INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, C
 -- una fecha (el saldo anterior del mayor, los saldos contables) se suma leyendo solo el índice.
 DROP INDEX ix_Asientos_CuentaContableId_Fecha;
 CREATE INDEX ix_Asientos_CuentaContableId_Fecha ON Asientos (CuentaContableId, Fecha, Debe, Haber);
+
+-- paso 8 empresa
+-- Bienes de uso: la cuota de amortización y el saldo a amortizar llevan cuatro decimales (el valor
+-- de origen dividido por los años de vida útil no se redondea a centavos).
+@tipo BienesUso Saldo NUMERIC(18,4)
+@tipo BienesUso Aux NUMERIC(18,4)
+@tipo Amortizaciones Importe NUMERIC(18,4)
+@tipo Amortizaciones Saldo NUMERIC(18,4)
+
+-- paso 9 demostracion
+-- Bienes de uso de la empresa de demostración: las cuentas del activo no corriente y de las
+-- amortizaciones, tres rubros con sus subrubros (cada uno con su cuenta de compras) y tres bienes.
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
+  ('01020000', 'ACTIVO NO CORRIENTE', '02', '01000000', '', NULL, 0, '', '', 1, NULL, 0),
+  ('01020100', 'BIENES DE USO', '03', '01020000', '', NULL, 0, '', '', 1, NULL, 0),
+  ('01020101', 'RODADOS', '04', '01020100', '', '0024', 0, 'A', '', 1, NULL, 0),
+  ('01020102', 'MUEBLES Y UTILES', '04', '01020100', '', '0025', 0, 'A', '', 1, NULL, 0),
+  ('01020103', 'EQUIPOS DE COMPUTACION', '04', '01020100', '', '0026', 0, 'A', '', 1, NULL, 0),
+  ('01020199', 'AMORTIZACIONES ACUMULADAS', '04', '01020100', '', '0027', 0, 'A', '', 1, NULL, 0),
+  ('05010104', 'AMORTIZACIONES DE BIENES DE USO', '04', '05010100', '', '0028', 0, '', '', 6, NULL, 0);
+INSERT INTO BURubros (Nombre) VALUES ('RODADOS'), ('MUEBLES Y UTILES'), ('EQUIPAMIENTO');
+INSERT INTO BUSubrubros (Nombre, RubroId, ctacontablecompras, CtaContableRegActivo, CtaContablePerdidas, borrado)
+  SELECT 'AUTOMOVILES', RubroId, '01020101', '01020199', '05010104', 0 FROM BURubros WHERE Nombre = 'RODADOS';
+INSERT INTO BUSubrubros (Nombre, RubroId, ctacontablecompras, CtaContableRegActivo, CtaContablePerdidas, borrado)
+  SELECT 'UTILITARIOS', RubroId, '01020101', '01020199', '05010104', 0 FROM BURubros WHERE Nombre = 'RODADOS';
+INSERT INTO BUSubrubros (Nombre, RubroId, ctacontablecompras, CtaContableRegActivo, CtaContablePerdidas, borrado)
+  SELECT 'MUEBLES DE OFICINA', RubroId, '01020102', '01020199', '05010104', 0 FROM BURubros WHERE Nombre = 'MUEBLES Y UTILES';
+INSERT INTO BUSubrubros (Nombre, RubroId, ctacontablecompras, CtaContableRegActivo, CtaContablePerdidas, borrado)
+  SELECT 'EQUIPOS DE COMPUTACION', RubroId, '01020103', '01020199', '05010104', 0 FROM BURubros WHERE Nombre = 'EQUIPAMIENTO';
+INSERT INTO BienesUso (Nombre, SubRubroId, FCompra, Anos, ValorOrigen, Coef, AnosAmortizados, Saldo, Amortiza, Baja)
+  SELECT 'UTILITARIO DE REPARTO', SubRubroId, '2022-03-01 00:00:00', 5, 9500000, 1, 0, 9500000, 1, 0 FROM BUSubrubros WHERE Nombre = 'UTILITARIOS';
+INSERT INTO BienesUso (Nombre, SubRubroId, FCompra, Anos, ValorOrigen, Coef, AnosAmortizados, Saldo, Amortiza, Baja)
+  SELECT 'ESCRITORIOS DE ADMINISTRACION', SubRubroId, '2023-06-15 00:00:00', 10, 850000, 1, 0, 850000, 1, 0 FROM BUSubrubros WHERE Nombre = 'MUEBLES DE OFICINA';
+INSERT INTO BienesUso (Nombre, SubRubroId, FCompra, Anos, ValorOrigen, Coef, AnosAmortizados, Saldo, Amortiza, Baja)
+  SELECT 'SERVIDOR DE DATOS', SubRubroId, '2024-02-20 00:00:00', 3, 2400000, 1, 0, 2400000, 1, 0 FROM BUSubrubros WHERE Nombre = 'EQUIPOS DE COMPUTACION';

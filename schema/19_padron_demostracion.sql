@@ -119,3 +119,13 @@ INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAP
 INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) VALUES (22262, 'SAN JERONIMO SUD', 12, 12105);
 INSERT INTO TiposSubCtas (TipoSubCtaId, NOMBRE) VALUES (1, 'PRODUCTOR');
 INSERT INTO TiposSubCtas (TipoSubCtaId, NOMBRE) VALUES (2, 'ARRENDATARIO');
+
+-- paso 4 demostracion
+-- Oficinas de las secciones y zonas de números de cuenta, para exportar el padrón de una zona o de
+-- una oficina.
+INSERT INTO Oficinas (OficinaId, Nombre) VALUES (1, 'ROSARIO');
+INSERT INTO Oficinas (OficinaId, Nombre) VALUES (2, 'CASILDA');
+UPDATE Secciones SET OficinaId = 1 WHERE Codigo = 1;
+UPDATE Secciones SET OficinaId = 2 WHERE Codigo = 2;
+INSERT INTO Rangos (RangoId, ZonaId, Nombre, Desde, Hasta) VALUES (1, 1, 'ZONA ROSARIO', 1, 2);
+INSERT INTO Rangos (RangoId, ZonaId, Nombre, Desde, Hasta) VALUES (2, 2, 'ZONA CASILDA', 3, 5);

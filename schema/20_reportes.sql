@@ -58,3 +58,13 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
   SELECT 76, 'Resumen del Diario', '76', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 76);
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 243, 'Mayor por Establecimiento y Lote', '243', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 243);
+
+-- paso 5 demostracion
+-- Las definiciones de los bienes de uso en la empresa de demostración: el listado, la planilla de
+-- amortización y la ficha de un bien.
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 325, 'Listado de Bienes de Uso', '325', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 325);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 326, 'Planilla de Amortización de Bienes de Uso', '326', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 326);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 327, 'Ficha de Bien de Uso', '327', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 327);

@@ -16,6 +16,23 @@ void RegistrarVentana(const QString& nombre, Registro::FabricaVentana fabrica) {
                                            std::move(fabrica));
 }
 
+void RegistrarHerramienta(const QString& nombre, bool edicion, Registro::FabricaVentana fabrica) {
+    basUsuarios::RegistrarVentanaGobernada(
+        nombre, MenuHerramientas, QStringLiteral("El usuario no tiene permiso para abrir la ventana \"%1\".").arg(nombre),
+        [edicion, fabrica = std::move(fabrica)]() -> QWidget* {
+            // Modificar el padrón pide también poder abrirlo: la función de un ítem que el perfil
+            // no tiene no está negada en ninguna fila.
+            const bool derecho = basUsuarios::AccesoMenu(MenuPadron) && (!edicion || DerechoEdicion());
+            if (!derecho) {
+                basUsuarios::MostrarMensaje(edicion ? QStringLiteral("No tiene permiso para modificar el Padrón de Clientes")
+                                                    : QStringLiteral("No tiene permiso para abrir el Padrón de Clientes"),
+                                            Dialogos::Critico);
+                return nullptr;
+            }
+            return fabrica();
+        });
+}
+
 bool DerechoEdicion() { return HaySistema() && Sistema().TieneAcceso(MenuPadron); }
 
 RegistroNombres<CargaGrilla>& Grillas() {

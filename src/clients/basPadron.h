@@ -46,6 +46,16 @@ inline const QString MenuPadron = QStringLiteral("mnuPadron");
 /// él ("No tiene permiso para abrir el Padrón de Clientes").
 void RegistrarVentana(const QString& nombre, Registro::FabricaVentana fabrica);
 
+/// El ítem de las herramientas: su derecho gobierna las ventanas que la caja de comandos de las
+/// utilidades abre por su nombre.
+inline const QString MenuHerramientas = QStringLiteral("mnuHerramientas");
+
+/// Registra por su nombre una herramienta del padrón (la importación y la exportación de archivos):
+/// la gobierna el derecho de "mnuHerramientas" y su fábrica exige además el del padrón: el de abrirlo
+/// ("No tiene permiso para abrir el Padrón de Clientes") y, con `edicion`, también el de modificarlo
+/// (DerechoEdicion; "No tiene permiso para modificar el Padrón de Clientes").
+void RegistrarHerramienta(const QString& nombre, bool edicion, Registro::FabricaVentana fabrica);
+
 /// Derecho de edición del padrón (agregar y editar partes y subregistros): el de la función de
 /// "mnuPadron" en los perfiles del usuario (Sistema().TieneAcceso). Sin objeto sistema, ninguno.
 bool DerechoEdicion();

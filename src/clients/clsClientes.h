@@ -55,6 +55,7 @@
 #include "core/abm/clsRegistro.h"
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 
 class clsClientes : public clsRegistro {
 public:
@@ -153,7 +154,27 @@ public:
     // después de avisar que se dé vuelta la hoja). 0 = la fila actual de esta instancia. Campos
     // "Alta" (1 mientras la parte es un alta) y "fldUsuario" (el usuario que imprime).
     void GetFicha(qint64 lngClienteid);
-    // 37, 38. exportarfox, ExportarPadron: archivos de exportación del padrón.
+    // 37, 38 y 45. La parte cargada en esta instancia a la tabla de cuentas `mctacli` de la
+    // contabilidad anterior (FoxPro, .dbf; clsClientesFox.cpp). El registro es el de `codigo` igual
+    // al número de cuenta con ceros a la izquierda hasta seis cifras (la cuenta 123 es "000123");
+    // si no está, se agrega. Se graba todo al final: una falla deja la tabla como estaba. Sin parte
+    // cargada, un mensaje de negocio.
+    //
+    // 37. exportarfox: campos fijos, en la carpeta del parámetro RutaFox + "\CtaCte"; termina con
+    // "Operacion realizada con exito". Un registro nuevo nace con los cinco saldos en 0. Opciones:
+    // FoxBolCereal (BOLCEREAL vacío en lugar de BOLSACERE), FoxDptoSinCampo / FoxDptoConCampo (el
+    // partido va a onccadpto en lugar de onccapart), FoxCodLugar (CODLUGAR), FoxCai (CAI).
+    void exportarfox();
+    // 38. ExportarPadron: los campos de la tabla RelacionFox (uno por fila, en el orden de su primera
+    // columna), en "C:\". Las tablas y columnas que nombra RelacionFox se comprueban contra el
+    // esquema antes de leer nada: una que no existe es un mensaje de negocio que nombra la fila. La
+    // constante de las altas (VALORALTA) se escribe solo con mblnAlta: quien exporta una parte recién
+    // grabada la vuelve a marcar (la grabación termina el alta).
+    void ExportarPadron();
+    // 45. exportarfoxQuintara: los campos fijos de otra instalación, en "z:\"; una parte dada de baja
+    // borra su registro (y no escribe ninguno). Después corre sin esperarlo el comando del valor de
+    // la instalación ComandoReindexar (por omisión "z:\reindex.bat"), sin intérprete de comandos.
+    void exportarfoxQuintara();
 
     // 39. Nombre de la actividad de la AFIP por su código (`strActividad`, si no está vacío) o por
     // su id (`intActividad`); los dos argumentos quedan con el código y el id hallados (vacío y 0
@@ -192,8 +213,34 @@ public:
     // también pasa a la columna Localidad de la fila; vacío si no se eligió ninguna.
     QString getLocalidad(QWidget* txt, const QString& codPostal);
 
-    // 45, 46. exportarfoxQuintara, ExportarPadronZonas. 47, 48. ImportarPadronClientes,
-    // ExportarDatosLiquidacion: archivo de intercambio con las oficinas.
+    // 46 a 48. Archivos de texto del padrón (clsClientesIntercambio.cpp; reglas de los valores en
+    // basArchivosPadron.h). Avance mueve la barra de la pantalla que los corre.
+    //
+    // 46. Las partes de una zona (rango de números de cuenta) a "Clientes.txt" junto al programa:
+    // todas las columnas de Clientes, una parte por renglón. Cada archivo lleva también las cuentas
+    // 50158, 50159, 50160 y 50119, y los rangos que empiezan en 19000, 20400, 21100 y 27000 las
+    // cuentas propias de esas zonas.
+    void ExportarPadronZonas(qint64 LngDesde, qint64 LngHasta);
+    // 47. Reemplaza el padrón por el de un archivo, en una transacción. Con PadronAfiliados, el archivo
+    // de intercambio de una oficina: las secciones "CLIENTES", "CLIENTESSOCIOS" y "CTACTE"; partes e
+    // integrantes con sus claves, y de la cuenta corriente solo los renglones cuyo asiento y parte la
+    // base no tiene. Sin la opción, un renglón por parte (el archivo de una zona). Un archivo que no
+    // es un padrón (primera línea, secciones, cantidad de campos de cada renglón) se rechaza antes de
+    // borrar nada: "El archivo no corresponde a un padrón (línea N)"; un valor que no se lee, con su
+    // columna y su línea. true cuando quedó grabado.
+    bool ImportarPadronClientes(const QString& strarchivo);
+    // 48. El archivo de intercambio de una oficina ("Oficina_" + nombre + ".txt" junto al programa):
+    // las partes de sus secciones (y las de categoría 100 o más de las demás), sin baja (o con baja y
+    // saldo, que llegan sin baja); los integrantes de sus partes habilitadas; y con blnCtaCte los
+    // renglones abiertos del período, o si no una fila de relleno.
+    void ExportarDatosLiquidacion(qint64 intOficina, const QDate& dtePeriodoDesde, const QDate& dtePeriodoHasta,
+                                  const QString& strOficina, bool blnCtaCte);
+    /// Ruta del archivo de intercambio de una oficina (los caracteres que un nombre de archivo no
+    /// admite, "_") y del archivo de una zona.
+    static QString ArchivoOficina(const QString& strOficina);
+    static QString ArchivoZona();
+    /// Avance de los procesos de archivos (30, 60, 90, 100).
+    std::function<void(int)> Avance;
 
     // 49 a 51. "Número de cuenta-Nombre" de otra parte con ese CUIT, documento o número de
     // cuenta; vacío si no hay. CUIT y número de cuenta no cuentan la parte que se está editando;
@@ -214,7 +261,13 @@ public:
     // secciones 10 a 17, con el nombre de la cuenta (`cuenta`) y de la sección (`seccion`).
     Recordset getAsientoClienteCentro(qint64 lngClienteid);
 
-    // 54. ImportarPadronClientesSancor.
+    // 54. Las cuotas de la aseguradora SanCor (archivo separado por tabulaciones, con un renglón de
+    // títulos) como débitos de tipo 15 en la cuenta corriente de cada afiliado, hallado por su
+    // número en ONCCANroOperador (clsClientesSancor.cpp). Un número que no está: un mensaje por
+    // renglón, nada grabado y false. Una cuota que ya está (tipo 15, misma parte, punto de venta y
+    // número) no se agrega: "Se omitieron N cuotas ya importadas". Cualquier otra falla (renglón
+    // corto, fecha o número que no se leen, archivo sin cuotas) deshace todo y llega al llamador.
+    bool ImportarPadronClientesSancor(const QString& strarchivo);
     // 55. Las partes de la lista de CUIT apócrifos de la AFIP (archivo `strarchivo`: CUIT,
     // detección, publicación, observación, separados por ",") publicadas en el mes de
     // `dtpPeriodo` y con comprobantes "A" en el libro de IVA de ese mes, un renglón por entrada

@@ -1,4 +1,5 @@
 #include "basRTF.h"
+#include "platform/CodigoPagina.h"
 #include <QColor>
 #include <QList>
 #include <QStringList>
@@ -12,13 +13,7 @@
 
 namespace {
 
-// Windows-1252 entre 0x80 y 0x9F (el resto coincide con Latin-1).
-const char16_t kRtfCp1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QChar RtfAnsi(uchar b) { return b >= 0x80 && b < 0xA0 ? QChar(kRtfCp1252[b - 0x80]) : QChar(b); }
+QChar RtfAnsi(uchar b) { return CodigoPagina::Caracter(b, 1252); }
 
 constexpr double kRtfTwipsPorPixel = 15.0;
 

@@ -59,7 +59,9 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
                                                 "mnuPadron>CmdTabAux(4)", "mnuPadron>CmdTabAux(8)", "FrmClientesSocios",
                                                 "frmClientesDomicilios", "FrmClientesCampos", "FrmClientesReferencias",
                                                 "FrmImprimirPadron", "mnuMayorCuentas", "mnuLibroDiario",
-                                                "mnuOperacionesVarias"});
+                                                "mnuOperacionesVarias",
+                                                "mnuHerramientas>Text1=FrmImportarPadron>Command1",
+                                                "mnuHerramientas>Text1=FrmExportarPadron>Command1"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -108,6 +110,23 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     // La corrección manual de asientos ("Operaciones Varias").
     EXPECT_TRUE(s.Tiene("menu mnuOperacionesVarias 1 1"));
     EXPECT_TRUE(s.Tiene("abrir mnuOperacionesVarias FrmABMContaCtaCteIVA")) << s.lineas.join(" | ").toStdString();
+    // La importación y la exportación del padrón, por su nombre en la caja de comandos de las
+    // utilidades (Sistema > Herramientas).
+    EXPECT_TRUE(s.Tiene("menu mnuHerramientas 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmImportarPadron>Command1 FrmImportarPadron"))
+        << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmExportarPadron>Command1 FrmExportarPadron"));
+}
+
+TEST(ProgramaEntregado, LosBienesDeUsoSeAbrenDesdeSuItem) {
+    QTemporaryDir dir;
+    // El ítem abre la ventana con los bienes de la demostración; ">" pasa al bien siguiente.
+    const Sonda s = CorrerPrograma(dir.path(), {"MNUGBU", "FrmBienesUso", "MNUGBU>CmdABM(6)"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu MNUGBU 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir MNUGBU FrmBienesUso")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmBienesUso FrmBienesUso"));
+    EXPECT_TRUE(s.Tiene("abrir MNUGBU>CmdABM(6) FrmBienesUso"));
 }
 
 } // namespace

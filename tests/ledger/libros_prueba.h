@@ -9,8 +9,12 @@
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
+#include "core/sesion/basFuncionesClaves.h"
+#include "core/sesion/basUsuarios.h"
 #include "ledger/clsContabilidad.h"
 #include "reports/GrabadorReportes.h"
+#include "reports/rptReporte.h"
+#include <QDir>
 #include <functional>
 
 class PruebaLibros : public PruebaConSistema {
@@ -30,11 +34,24 @@ protected:
         ventas = ids[3];
     }
     void TearDown() override {
+        rptReporte::SetSalidaImpresion(QString());
         Opciones::Limpiar();
         basReportes::SetProveedorEmpresa(nullptr);
         PruebaConSistema::TearDown();
     }
 
+    /// La empresa en la base de seguridad y el ingreso del usuario ADMIN (las ventanas abiertas desde
+    /// el menú controlan los derechos del usuario).
+    void Ingresar() {
+        using basConexiones::EjecutarDirecto;
+        EjecutarDirecto("INSERT INTO Parametros (Empresa, EmpresaFantasia, Direccion, Telefono, cuit, IngBrutos, Actividad, "
+                        "EmpresaId, Localidad, provincia, codpostal, NroAgenteIBrutos) VALUES ('Cooperativa de Prueba', '', 'Mitre 10', "
+                        "'4444', '30-11111111-1', '1234', 'Servicios', 1, 'Rosario', 'Santa Fe', '2000', '77')",
+                        {}, S());
+        EjecutarDirecto("INSERT INTO Usuarios (UsuarioId, Nombre, PassWord, Deshabilitado) VALUES (1, 'ADMIN', ?, 0)",
+                        {basFunciones::HashClave("clave")}, S());
+        ASSERT_EQ(basUsuarios::VrificaUsuario("admin", "clave"), 0);
+    }
     /// Los pedidos de impresión que hizo `f` (ninguno si mostró un mensaje).
     static std::vector<PedidoReporte> Pedidos(const std::function<void()>& f) {
         GrabadorReportes::Guardia g;
@@ -69,6 +86,17 @@ protected:
         return l;
     }
     static QStringList HojasPdf(const QString& pdf) { return PruebaReportes::RenglonesPdf(pdf); }
+    /// Lo que `imprimir` muestra en la vista previa, impreso a un PDF con su botón "&Imprimir".
+    QStringList Impreso(const QString& nombre, const std::function<void()>& imprimir) {
+        const QString pdf = QDir(carpeta()).filePath(nombre + QStringLiteral(".pdf"));
+        rptReporte::SetSalidaImpresion(pdf);
+        bool visto = false;
+        PruebaReportes::PulsarEnVistaPrevia({QStringLiteral("&Imprimir"), QStringLiteral("Salir")}, &visto);
+        imprimir();
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join(QLatin1Char('|')).toStdString();
+        return HojasPdf(pdf);
+    }
     static QStringList Esperado(const QString& archivo) {
         return PruebaReportes::TextoEsperado(QStringLiteral("tests/ledger/esperados/") + archivo);
     }

@@ -31,6 +31,18 @@ struct DefinicionMantenimiento {
     QString columnaGrilla{};    // columna que busca el doble clic (vacía = la clave)
     bool claveVisible = false;           // la clave se ve (tablas que no numera la base)
     bool dobleClicEnTituloMuestraDatos = false;
+    /// Un marco de datos dentro de otro (FraData(indice) en FraData(dentroDe)), con su título.
+    struct MarcoInterior {
+        int indice = 2;
+        int dentroDe = 0;
+        int izq = 0, arriba = 0, ancho = 0, alto = 0;   // twips, dentro de su marco
+        QString titulo{};
+    };
+    std::vector<MarcoInterior> marcos{};   // se arman antes que los controles
+    /// Lo que la ventana crece sobre su medida de siempre (8145 x 6030 twips): las solapas, el
+    /// marco de datos y la grilla crecen con ella; la fila de botones baja.
+    int anchoExtra = 0;
+    int altoExtra = 0;
 
     /// La misma definición con los nombres que faltan deducidos de la tabla y del objeto.
     DefinicionMantenimiento Completa() const {

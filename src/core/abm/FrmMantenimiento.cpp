@@ -39,25 +39,29 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
         txtAux3_->setObjectName(QStringLiteral("TxtAux3"));
         txtAux3_->hide();
 
+        // Una ventana con más controles crece: las solapas, los marcos y la grilla con ella.
+        const int dx = def_.anchoExtra, dy = def_.altoExtra;
         // Marco de orden: lista de orden a la izquierda, estado a la derecha.
-        form_.Estado(60, -60, 8085);
-        Ubicar(form_.fraOrden, 60, -60, 8085, 525);
+        form_.Estado(60, -60, 8085 + dx);
+        Ubicar(form_.fraOrden, 60, -60, 8085 + dx, 525);
         if (auto* l = form_.fraOrden->findChild<QLabel*>(QStringLiteral("lblData"))) {
             l->setText(QStringLiteral("Orden"));
             Ubicar(l, 15, 195, 540, 285);
         }
         Ubicar(form_.cmbOrden, 600, 150, 1170, 315);
-        Ubicar(form_.lblEstado, 6480, 195, 1500, 285);
+        Ubicar(form_.lblEstado, 6480 + dx, 195, 1500, 285);
 
         // Solapas y, encima, los dos marcos: los datos y la grilla.
-        form_.Solapas(def_.solapas, 15, 480, 8130, 4710);
-        form_.Marco(0, 150, 960, 7830, 4035);
+        form_.Solapas(def_.solapas, 15, 480, 8130 + dx, 4710 + dy);
+        form_.Marco(0, 150, 960, 7830 + dx, 4035 + dy);
+        for (const auto& m : def_.marcos)
+            form_.Marco(m.indice, m.izq, m.arriba, m.ancho, m.alto, form_.FraData.at(size_t(m.dentroDe)), m.titulo);
         for (const auto& c : def_.controles) form_.Agregar(c);
         form_.AjustarEtiquetas();
-        form_.Marco(1, 150, 960, 7830, 4035);
+        form_.Marco(1, 150, 960, 7830 + dx, 4035 + dy);
         grilla_ = new Grilla(this);
         form_.Grilla(grilla_, 1);
-        Ubicar(grilla_, 90, 180, 7605, 3720);
+        Ubicar(grilla_, 90, 180, 7605 + dx, 3720 + dy);
 
         // La clave: fondo de ayuda, oculta salvo en las tablas que no numera la base.
         if (!form_.TxtData.empty()) {
@@ -73,9 +77,9 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
         }
 
         // Fila de botones: "&Borrar" arriba, sobre el marco de orden; "&Consultar" no hace nada.
-        form_.BotonesABM(15, 5130);
-        Ubicar(form_.fraABM, 15, 5130, 8100, 765);
-        const int grandes[][2] = {{0, 90}, {1, 1173}, {3, 2265}, {8, 6960}};
+        form_.BotonesABM(15, 5130 + dy);
+        Ubicar(form_.fraABM, 15, 5130 + dy, 8100 + dx, 765);
+        const int grandes[][2] = {{0, 90}, {1, 1173}, {3, 2265}, {8, 6960 + dx}};
         for (const auto& [i, izq] : grandes) Ubicar(form_.CmdABM[size_t(i)], izq, 135, 1050, 555);
         Ubicar(form_.CmdABM[4], 4515, 420, 390, 300);
         Ubicar(form_.CmdABM[5], 4515, 120, 390, 300);
@@ -85,7 +89,7 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
         Ubicar(form_.CmdABM[2], 1800, 45, 1050, 345);
         form_.CmdABM[2]->raise();
         form_.CmdABM[9]->setParent(this);
-        Ubicar(form_.CmdABM[9], 6660, 75, 1050, 345);
+        Ubicar(form_.CmdABM[9], 6660 + dx, 75, 1050, 345);
         form_.CmdABM[9]->hide();
 
         abm_ = std::make_unique<clsABM>();
@@ -102,7 +106,7 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
         });
         grilla_->viewport()->installEventFilter(this);
         basFunciones::SetTabIndex(this, 0, 0, 0, 0, 0);
-        setFixedSize(Px(8145), Px(6030));
+        setFixedSize(Px(8145 + dx), Px(6030 + dy));
     }
     ERP_MANEJAR(def_.nombre + QStringLiteral(".Form_Load"))
 }
@@ -165,31 +169,42 @@ void FrmMantenimiento::EnfocarNombre(QWidget* control) {
 
 void FrmMantenimiento::Pulsar(int indice) {
     try {
-        int i = indice;
+        if (!AntesDePulsar(indice)) return;
         try {
-            abm_->cmdABMClick(i);
+            PulsarBoton(indice);
         } catch (...) {
-            // Una grabación que falla deja la pantalla editando, con el foco en el nombre; el
-            // manejador de errores muestra el motivo.
-            if (indice == 0 && !abm_->Consultando()) EnfocarNombre();
+            DespuesDePulsar(indice);
             throw;
         }
-        if (i == 8) return;
-        if (i == 0 && !abm_->Consultando()) {
-            EnfocarNombre();
-            return;
-        }
-        if (i == 1 && !abm_->Consultando()) {
-            if (indice == 0) NuevaFila();
-            EnfocarNombre(ControlAlEditar());
-            return;
-        }
-        if (i == 0 && abm_->Consultando()) {
-            clase_->Cargar_Grilla(*grilla_);
-            AnchosGrilla(true);
-        }
+        DespuesDePulsar(indice);
     }
     ERP_MANEJAR(def_.nombre + QStringLiteral(".cmdAbm_Click"))
+}
+
+void FrmMantenimiento::PulsarBoton(int indice) {
+    int i = indice;
+    try {
+        abm_->cmdABMClick(i);
+    } catch (...) {
+        // Una grabación que falla deja la pantalla editando, con el foco en el nombre; el
+        // manejador de errores muestra el motivo.
+        if (indice == 0 && !abm_->Consultando()) EnfocarNombre();
+        throw;
+    }
+    if (i == 8) return;
+    if (i == 0 && !abm_->Consultando()) {
+        EnfocarNombre();
+        return;
+    }
+    if (i == 1 && !abm_->Consultando()) {
+        if (indice == 0) NuevaFila();
+        EnfocarNombre(ControlAlEditar());
+        return;
+    }
+    if (i == 0 && abm_->Consultando()) {
+        clase_->Cargar_Grilla(*grilla_);
+        AnchosGrilla(true);
+    }
 }
 
 void FrmMantenimiento::ElegirFila() {

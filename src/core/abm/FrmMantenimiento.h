@@ -77,6 +77,11 @@ protected:
     /// Salida de un control ligado ("txt", "cmb", "txb", ... y su índice): por omisión el
     /// controlador escribe su valor en la fila.
     virtual void AlDejar(const QString& grupo, int indice);
+    /// Un botón de la fila CmdABM pulsado, antes de que actúe (el control que se dejó ya escribió
+    /// su valor): false lo detiene (la ventana ya dijo por qué).
+    virtual bool AntesDePulsar(int indice) { Q_UNUSED(indice) return true; }
+    /// Después de que el botón actuó, también cuando falló (antes de mostrar la falla).
+    virtual void DespuesDePulsar(int indice) { Q_UNUSED(indice) }
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -99,6 +104,8 @@ protected:
 
 private:
     void Activar();
+    /// Lo que hace el botón: el controlador y lo que la pantalla hace después.
+    void PulsarBoton(int indice);
     void ElegirFila();
     /// Pone el cursor en el control (nullptr: el nombre) y muestra la solapa "Datos".
     void EnfocarNombre(QWidget* control = nullptr);

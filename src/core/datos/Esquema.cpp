@@ -303,6 +303,24 @@ QString NombreDeclarado(const QString& nombre) {
     return nombres.value(nombre.toLower());
 }
 
+QString TablaDeclarada(const QString& nombre, const QString& clase) {
+    // Clase de base -> (nombre en minúsculas -> nombre declarado) de las tablas que crean sus pasos.
+    static const QHash<QString, QHash<QString, QString>> tablas = [] {
+        QHash<QString, QHash<QString, QString>> h;
+        static const QRegularExpression crear(QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([A-Za-z_][A-Za-z0-9_]*)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        for (const Paso& p : Pasos()) {
+            auto it = crear.globalMatch(p.texto);
+            while (it.hasNext()) {
+                const QString t = it.next().captured(1);
+                for (const QString& c : p.clases) h[c.toLower()].insert(t.toLower(), t);
+            }
+        }
+        return h;
+    }();
+    return tablas.value(clase.toLower()).value(nombre.trimmed().toLower());
+}
+
 QString Traducir(const QString& sql, bool pg) {
     QString s = sql;
     s.replace(QStringLiteral("{IDENTIDAD}"),

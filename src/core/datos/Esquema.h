@@ -30,6 +30,10 @@ QList<Paso> PasosHermanos();
 /// no aparece. PostgreSQL devuelve los nombres en minúsculas y el programa los compara como
 /// los declaró.
 QString NombreDeclarado(const QString& nombre);
+/// Nombre declarado de una tabla que crea algún paso de las bases de esa clase ("empresa",
+/// "sistema", ...), sin distinguir mayúsculas; vacío si ningún paso la crea. Sirve para aceptar un
+/// nombre de tabla que viene de afuera (una tabla de configuración) antes de ponerlo en el SQL.
+QString TablaDeclarada(const QString& nombre, const QString& clase = QStringLiteral("empresa"));
 /// Reemplaza las palabras por motor ({IDENTIDAD}, {FECHA}, {LOGICO}, {TEXTO}, {BLOB}).
 /// Órdenes del cargador dentro de un paso (una línea cada una):
 ///   @datos Tabla archivo.csv        carga data/archivo.csv (';', encabezado con columnas de la tabla)

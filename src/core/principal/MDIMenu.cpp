@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -110,7 +111,7 @@ const std::vector<MDIMenu::ItemMenu> g_items = {
     {"mnuEstaCob", "Estadistica Cobranzas", "mnuInformes", Efecto::Hermano, "ProgramaEstadisticaCobranzas"},
     {"mnuEstaLiq", "Estadistica Liquidaciones", "mnuInformes", Efecto::Hermano, "ProgramaEstadisticaLiquidaciones"},
     {"MNUBU", "Bienes de Uso", "", Efecto::Grupo, ""},
-    {"MNUGBU", "Gestión Bienes de Uso", "MNUBU", Efecto::Ninguno, ""},
+    {"MNUGBU", "Gestión Bienes de Uso", "MNUBU", Efecto::Ventana, "FrmBienesUso"},
     {"mnuSistema", "&Sistema", "", Efecto::Grupo, ""},
     {"mnuCerrarCesion", "Cerrar Cesión", "mnuSistema", Efecto::CerrarSesion, ""},
     {"mnuSegCambiarClave", "Cambiar Clave", "mnuSistema", Efecto::CambiarClave, ""},
@@ -278,7 +279,8 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         };
         const QList<QWidget*> antes = sueltas();
         // "ítem o ventana>Boton(indice)>...": después de abrir, pulsa esos botones de la ventana
-        // que quedó activa (los que abren otra ventana desde ella).
+        // que quedó activa (los que abren otra ventana desde ella); "Cuadro=texto" escribe en un
+        // cuadro de esa ventana (la caja de comandos de las utilidades).
         const QStringList pasos = p.split(QLatin1Char('>'), Qt::SkipEmptyParts);
         if (QAction* a = Accion(pasos.value(0))) a->trigger();
         else AbrirPorNombre(pasos.value(0));
@@ -286,6 +288,12 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         for (qsizetype k = 1; k < pasos.size(); ++k) {
             QMdiSubWindow* sub = area_->activeSubWindow();
             QWidget* ventana = sub && sub->widget() ? sub->widget() : QApplication::activeWindow();
+            if (pasos[k].contains(QLatin1Char('='))) {
+                const QString cuadro = pasos[k].section(QLatin1Char('='), 0, 0).trimmed();
+                if (ventana)
+                    if (QLineEdit* t = ventana->findChild<QLineEdit*>(cuadro)) t->setText(pasos[k].section(QLatin1Char('='), 1));
+                continue;
+            }
             const QString boton = pasos[k].section(QLatin1Char('('), 0, 0).trimmed();
             const QString indice = pasos[k].section(QLatin1Char('('), 1).remove(QLatin1Char(')')).trimmed();
             if (ventana)

@@ -1,0 +1,62 @@
+#include "clients/FrmImportarPadron.h"
+#include "clients/basPadron.h"
+#include "clients/clsClientes.h"
+#include "core/base/Dialogos.h"
+#include "core/sesion/basGeneral.h"
+#include "core/sesion/basUsuarios.h"
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressBar>
+
+namespace {
+
+FrmImportarPadron::ImportacionFacturacion& FacturacionImportarPadron() {
+    static FrmImportarPadron::ImportacionFacturacion f;
+    return f;
+}
+
+} // namespace
+
+ERP_REGISTRAR {
+    basPadron::RegistrarHerramienta(QStringLiteral("FrmImportarPadron"), true, [] { return new FrmImportarPadron(); });
+}
+
+const QString FrmImportarPadron::TituloPadron = QStringLiteral("Importar Padron Clientes");
+const QString FrmImportarPadron::TituloFacturacion = QStringLiteral("Importar facturación");
+const QString FrmImportarPadron::TituloSancor = QStringLiteral("Importe facturación Sancor");
+
+void FrmImportarPadron::SetImportarFacturacion(ImportacionFacturacion f) { FacturacionImportarPadron() = std::move(f); }
+
+FrmImportarPadron::FrmImportarPadron(QWidget* padre)
+    : FrmArchivoPadron(QStringLiteral("FrmImportarPadron"), TituloPadron, 5400, 2340, QStringLiteral("Importar"),
+                       [this] { Importar(); }, padre) {
+    Etiqueta(QStringLiteral("lblData"), 0, QStringLiteral("Fecha de Importación"), 240, 360, 2000);
+    DTPdata[0] = Fecha(QStringLiteral("DTPdata"), 0, 2400, 360);
+    Pie(1080);
+}
+
+void FrmImportarPadron::Importar() {
+    const QString titulo = windowTitle();
+    const ImportacionFacturacion& facturacion = FacturacionImportarPadron();
+    if (titulo == TituloFacturacion && !facturacion) {
+        basUsuarios::MostrarMensaje(QStringLiteral("Esta opción todavía no está disponible"), Dialogos::Informacion);
+        return;
+    }
+    const QString archivo = Dialogos::Archivo(titulo, basGeneral::AppPath(),
+                                              QStringLiteral("Archivos de texto (*.txt)|*.txt|Todos los archivos (*.*)|*.*"));
+    if (archivo.isEmpty()) return;
+    PB[0]->setValue(0);
+    clientes_->Avance = Avance();
+    if (titulo == TituloFacturacion) {
+        // La carpeta del archivo elegido, con su separador al final; la importación avisa cómo terminó.
+        facturacion(QDir::toNativeSeparators(QFileInfo(archivo).absolutePath()) + QDir::separator(), DTPdata[0]->date(),
+                    clientes_->Avance);
+        return;
+    }
+    const bool hecho = titulo == TituloSancor ? clientes_->ImportarPadronClientesSancor(archivo)
+                                              : clientes_->ImportarPadronClientes(archivo);
+    if (!hecho) return;
+    basUsuarios::MostrarMensaje(QStringLiteral("Proceso realizado"), Dialogos::Informacion);
+    close();
+}
