@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
-#include <QThread>
 #include <random>
 
 using namespace basConexiones;
@@ -40,13 +39,7 @@ TEST_P(Procesos, UnProgramaMatadoNoDejaTransaccionesAMedias) {
     QSet<qint64> informadas;
     for (int corte = 0; corte < 6; ++corte) {
         std::unique_ptr<QProcess> p = LanzarHijo({QStringLiteral("ciclo"), bases().Cadena()});
-        // Se corta cuando ya está grabando (el arranque puede tardar con la máquina cargada).
-        QByteArray salida;
-        while (!salida.contains("ok ") && p->waitForReadyRead(30000)) salida += p->readAllStandardOutput();
-        QThread::msleep(static_cast<unsigned long>(espera(azar)));
-        p->kill();
-        p->waitForFinished(10000);
-        salida += p->readAllStandardOutput();
+        const QByteArray salida = CortarHijo(*p, static_cast<unsigned long>(espera(azar)), 30000);
         for (const QByteArray& l : salida.split('\n'))
             if (l.startsWith("ok ")) informadas.insert(l.mid(3).trimmed().toLongLong());
         CerrarConexiones();   // como un programa que recién arranca

@@ -59,6 +59,7 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
                                                 "mnuPadron>CmdTabAux(4)", "mnuPadron>CmdTabAux(8)", "FrmClientesSocios",
                                                 "frmClientesDomicilios", "FrmClientesCampos", "FrmClientesReferencias",
                                                 "FrmImprimirPadron", "mnuMayorCuentas", "mnuLibroDiario",
+                                                "mnuOperacionesVarias",
                                                 "mnuHerramientas>Text1=FrmImportarPadron>Command1",
                                                 "mnuHerramientas>Text1=FrmExportarPadron>Command1"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
@@ -106,6 +107,9 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuMayorCuentas FrmLibroMayor")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("menu mnuLibroDiario 1 1"));
     EXPECT_TRUE(s.Tiene("abrir mnuLibroDiario FrmLibroDiario")) << s.lineas.join(" | ").toStdString();
+    // La corrección manual de asientos ("Operaciones Varias").
+    EXPECT_TRUE(s.Tiene("menu mnuOperacionesVarias 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuOperacionesVarias FrmABMContaCtaCteIVA")) << s.lineas.join(" | ").toStdString();
     // La importación y la exportación del padrón, por su nombre en la caja de comandos de las
     // utilidades (Sistema > Herramientas).
     EXPECT_TRUE(s.Tiene("menu mnuHerramientas 1 1"));

@@ -1,8 +1,10 @@
 #pragma once
 // El proceso hijo de las pruebas (tests/support/hijo): otro programa que trabaja sobre las mismas
 // bases a la vez. ERP_HIJO lo define cada ejecutable de pruebas.
+#include <QByteArray>
 #include <QProcess>
 #include <QStringList>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -14,4 +16,15 @@ inline std::unique_ptr<QProcess> LanzarHijo(const QStringList& argumentos) {
     p->start();
     EXPECT_TRUE(p->waitForStarted(10000));
     return p;
+}
+
+/// La prueba de corte: espera a que el hijo ya esté trabajando (su primer "ok "; el arranque puede
+/// tardar con la máquina cargada), lo deja seguir `esperaMs` y lo mata. Devuelve todo lo que escribió.
+inline QByteArray CortarHijo(QProcess& p, unsigned long esperaMs, int arranqueMs = 60000) {
+    QByteArray salida;
+    while (!salida.contains("ok ") && p.waitForReadyRead(arranqueMs)) salida += p.readAllStandardOutput();
+    QThread::msleep(esperaMs);
+    p.kill();
+    p.waitForFinished(10000);
+    return salida + p.readAllStandardOutput();
 }

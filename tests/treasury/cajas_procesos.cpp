@@ -4,7 +4,6 @@
 #include "ProcesoHijo.h"
 #include <QProcess>
 #include <QSet>
-#include <QThread>
 #include <random>
 
 using namespace basConexiones;
@@ -45,13 +44,7 @@ TEST_P(ProcesosCajas, UnProgramaMatadoMientrasGrabaNoDejaComprobantesAMedias) {
     for (int corte = 0; corte < 6; ++corte) {
         SCOPED_TRACE(corte);
         std::unique_ptr<QProcess> p = LanzarHijo(Argumentos(QStringLiteral("corte")));
-        // Se corta cuando ya está grabando (el arranque puede tardar con la máquina cargada).
-        QByteArray salida;
-        while (!salida.contains("ok ") && p->waitForReadyRead(60000)) salida += p->readAllStandardOutput();
-        QThread::msleep(static_cast<unsigned long>(espera(azar)));
-        p->kill();
-        p->waitForFinished(10000);
-        salida += p->readAllStandardOutput();
+        const QByteArray salida = CortarHijo(*p, static_cast<unsigned long>(espera(azar)));
         for (const QByteArray& l : salida.split('\n'))
             if (l.startsWith("ok ")) informados.insert(l.mid(3).trimmed().toLongLong());
         CerrarConexiones();   // como un programa que recién arranca

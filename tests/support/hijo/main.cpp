@@ -8,6 +8,9 @@
 #include "ContabilidadPrueba.h"
 //   erp_prueba_hijo cajas <cadena> recibos|corte ...    graba comprobantes de caja (ver CajasPrueba.h)
 #include "CajasPrueba.h"
+//   erp_prueba_hijo arreglos <cadena> <primer asiento> <cantidad>
+//                                                      corrige asientos sin parar (ver ArreglosPrueba.h)
+#include "ArreglosPrueba.h"
 //   erp_prueba_hijo bienes <cadena> <subrubro> <proveedor>  graba bienes de uso con su factura (ver BienesUsoPrueba.h)
 #include "BienesUsoPrueba.h"
 //   erp_prueba_hijo cliente <cadena> <nro> <nombre> <señal>
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("certificadoIB")) return HijoCertificadosIngBrutos(a);
         if (a[1] == QLatin1String("asientos")) return HijoAsientos(a);
         if (a[1] == QLatin1String("cajas")) return HijoCajas(a);
+        if (a[1] == QLatin1String("arreglos")) return HijoArreglos(a);
         if (a[1] == QLatin1String("bienes")) return HijoBienesUso(a);
         if (a[1] == QLatin1String("cliente")) {
             clsClientes c;
