@@ -1,9 +1,11 @@
 // clsCajas: las filas de cuenta corriente de un comprobante de caja ya grabado, sin comprobante de
-// IVA (GrabarCtaCte) y con él (GrabarCtaCteIVA). Las reglas de la fila están en basCtaCte.
+// IVA (GrabarCtaCte), con él (GrabarCtaCteIVA) y las de una cobranza con los ítems que cancela
+// (GrabarCtaCteCobranza). Las reglas de la fila están en basCtaCte.
 #include "treasury/clsCajas.h"
 #include "treasury/basCajas.h"
 #include "treasury/basCtaCte.h"
 #include "clients/basListaIds.h"
+#include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
@@ -531,4 +533,45 @@ void clsCajas::GrabarCtaCteIVA(const Importe& sngGravado, const Importe& sngAlic
         tr.Commit();
     }
     ERP_RELANZAR(QStringLiteral("clsMovCajas.GrabarCtaCteIVA"))
+}
+
+void clsCajas::GrabarCtaCteCobranza(const std::vector<ItemCobranza>& items) {
+    try {
+        const ComprobanteCtaCteCaja c = LeerComprobanteCtaCte(rs_, rsDetalle_);
+        // Las fechas de pago se leen antes de escribir nada: una que no es fecha es un mensaje.
+        std::vector<std::pair<qint64, QDate>> cancelados;
+        for (const ItemCobranza& item : items) {
+            const QString texto = item.fechaPago.trimmed();
+            QDate pago = Entorno::Ahora().date();
+            if (!texto.isEmpty()) {
+                bool ok = false;
+                pago = Formato::LeerFecha(texto, &ok);
+                if (!ok)
+                    throw ErrorErp::Negocio(QStringLiteral("La fecha de pago \"%1\" del comprobante a cancelar no es una fecha válida.")
+                                                .arg(texto));
+            }
+            cancelados.emplace_back(item.ctaCteId, pago);
+        }
+
+        Transaccion tr;
+        basCtaCte::Filas filas;
+        for (const RenglonCtaCteCaja& r : c.renglones) {
+            if (r.cliente == 0 || !r.ConImporte()) continue;
+            // La cobranza lleva siempre su propio número: por él la encuentra la anulación.
+            basCtaCte::Fila& f = NuevaFilaCtaCte(filas, c, r.cliente, QVariant(), Importe());
+            f.importe = r.ImporteRenglon();
+            f.dh = r.AlDebe() ? basCtaCte::Debe : basCtaCte::Haber;
+            f.gravado = QVariant::fromValue(f.importe);
+            f.alicuota = QVariant::fromValue(Importe());
+            f.fvto = r.fvto.isValid() ? r.fvto : c.fvto;
+            f.letra = QStringLiteral(" ");
+            f.detalle = c.notaCorta;
+            f.cancelado = 1;
+        }
+        if (!filas.Vacia()) filas.Grabar();
+        for (const auto& [ctaCteId, pago] : cancelados)
+            basCtaCte::Cancelar(ctaCteId, pago, basCtaCte::FechaCancelacion::Pago, c.movCajaId);
+        tr.Commit();
+    }
+    ERP_RELANZAR(QStringLiteral("clsMovCajas.GrabarCtaCteCobranza"))
 }
