@@ -246,6 +246,15 @@ TEST_P(CobranzasCajas, LasFormasDePagoDeCadaComprobante) {
         for (const char* columna : {"CuentaContableId", "Concepto", "Importe", "TrabajaCon", "cod_ind", "Kilos"})
             EXPECT_GE(rs.Indice(QLatin1String(columna)), 0) << columna;
     }
+    // La segunda tesorería: los mismos nombres sobre MovCaja1 y MovCajaDetalle1.
+    EjecutarDirecto(QStringLiteral("INSERT INTO MovCaja1 (MovCajaId, TipoComprobanteId, Prefijo, Nro) VALUES (9999, 2, 1, 1)"));
+    EjecutarDirecto(QStringLiteral("INSERT INTO MovCajaDetalle1 (MovCajaId, Nro, CuentaContableId, Debe, Haber) VALUES (9999, 1, ?, 250, 0)"), {caja});
+    Recordset segunda = clsCajas::GetCancelacionEfectivo(9999, 2, true);
+    ASSERT_EQ(segunda.RecordCount(), 1);
+    EXPECT_EQ(segunda.Valor(QStringLiteral("Concepto")).toString(), QStringLiteral("Efectivo  -"));
+    EXPECT_EQ(Importe::Desde(segunda.Valor(QStringLiteral("Importe"))), Importe(250));
+    EXPECT_EQ(clsCajas::GetCancelacionEfectivo(9999, 2, false).RecordCount(), 0);
+
     // Los kilos de la minuta: el DebeEsp de su renglón de ventas.
     Recordset m = clsCajas::GetCancelacionEfectivo(minuta, 3, false);
     Importe kilos;

@@ -357,6 +357,99 @@ TEST_P(ImpresionCajas, LosChequesPropiosVanAlFormularioDeSuBanco) {
     }
 }
 
+TEST_P(ImpresionCajas, ElComprobanteSegunLaInstalacion) {
+    const qint64 id = orden(Orden());
+    const qint64 aplicacion = cuantos(QStringLiteral("SELECT AplicacionPagoId FROM MovCaja WHERE MovCajaId = ?"), {id});
+    crearFila(QStringLiteral("AplicacionesPagoDetalle"), QStringLiteral("AplicacionPagoDetalleId"),
+              {{QStringLiteral("AplicacionPagoId"), aplicacion}, {QStringLiteral("Nro"), 1}, {QStringLiteral("NroComprob"), QStringLiteral("A 0001-00000123")},
+               {QStringLiteral("Debe"), 0}, {QStringLiteral("Haber"), 1000}});
+    // El recibo alternativo de la segunda tesorería: el mismo id, con su propia aplicación.
+    EjecutarDirecto(QStringLiteral("INSERT INTO MovCaja1 (MovCajaId, TipoComprobanteId, Prefijo, Nro, Fecha, ClienteId, AplicacionPagoId) "
+                                   "VALUES (?, 1, 3, 45, ?, ?, 700)"),
+                    {id, QDateTime(Hoy(), QTime(0, 0)), perez});
+    EjecutarDirecto(QStringLiteral("INSERT INTO AplicacionesPago1 (AplicacionPagoId, Nro, ClienteId) VALUES (700, 1, ?)"), {perez});
+    EjecutarDirecto(QStringLiteral("INSERT INTO AplicacionesPagoDetalle1 (AplicacionPagoId, Nro, NroComprob, Debe, Haber) "
+                                   "VALUES (700, 1, 'B 0002-00000777', 50, 0)"));
+    const qint64 usuario = EjecutarDirecto(QStringLiteral("INSERT INTO Usuarios (Nombre) VALUES ('CAJERO UNO')"), {}, BasesPrueba::Sistema);
+    (void)usuario;
+    EjecutarDirecto(QStringLiteral("UPDATE MovCaja SET Usuario = 'cajero', UsuarioId = (SELECT MAX(UsuarioId) FROM %1) WHERE MovCajaId = ?")
+                        .arg(Tabla(BasesPrueba::Sistema, QStringLiteral("Usuarios"))),
+                    {id});
+    struct Caso {
+        const char* nombre;
+        const char* opcion;
+        bool pollos;
+        std::function<void()> responder;
+        std::function<void(const GrabadorReportes&)> controlar;
+    };
+    auto filas200 = [](const GrabadorReportes& g) {
+        QStringList f;
+        Recordset v = g.Pedidos.at(0).Filas;
+        for (v.MoveFirst(); !v.Eof(); v.MoveNext())
+            f << QStringLiteral("%1|%2|%3").arg(v.Indice(QStringLiteral("Orden")) >= 0 ? v.Valor(QStringLiteral("Orden")).toString() : QStringLiteral("-"),
+                                                v.Valor(QStringLiteral("NroComprob")).toString(), Importe::Desde(v.Valor(QStringLiteral("Importe"))).Texto(2));
+        v.MoveFirst();
+        return f;
+    };
+    const std::vector<Caso> casos = {
+        {"el comprobante de la segunda tesoreria", nullptr, true, {},
+         [&](const GrabadorReportes& g) {
+             EXPECT_EQ(filas200(g), QStringList{QStringLiteral("-|B 0002-00000777|-50.00")});
+             EXPECT_EQ(g.Pedidos[0].Filas.Valor(QStringLiteral("Pollos")).toInt(), 1);
+         }},
+        {"original y duplicado", "InstComprobanteDuplicado", false, {},
+         [&](const GrabadorReportes& g) {
+             EXPECT_EQ(filas200(g), (QStringList{QStringLiteral("1|A 0001-00000123|1000.00"), QStringLiteral("2|A 0001-00000123|1000.00")}));
+             EXPECT_LT(g.Pedidos[0].Filas.Indice(QStringLiteral("Email")), 0);
+         }},
+        {"el usuario del comprobante", "InstUsuarioEnMovimiento", false, {},
+         [](const GrabadorReportes& g) {
+             EXPECT_EQ(g.Pedidos[0].Valor(QStringLiteral("lblUsuario1")).value_or(QVariant()).toString(), QStringLiteral("USUARIO:cajero"));
+         }},
+        {"el usuario que lo cargo", "InstUsuarioRealEnMovimiento", false, {},
+         [](const GrabadorReportes& g) {
+             EXPECT_EQ(g.Pedidos[0].Valor(QStringLiteral("lblUsuario")).value_or(QVariant()).toString(), QStringLiteral("CAJERO UNO"));
+         }},
+        {"nota de envio en tres copias", "InstNotaEnvioPago", false,
+         [this] {
+             dialogos().ResponderMensaje(Dialogos::RespSi);
+             dialogos().ResponderEntrada(QStringLiteral("3"));
+         },
+         [this](const GrabadorReportes& g) {
+             const PedidoReporte& p = g.Pedidos.back();
+             EXPECT_EQ(p.Numero, 595);
+             EXPECT_EQ(p.Copias, 3);
+             EXPECT_EQ(p.Valor(QStringLiteral("LblFlete")).value_or(QVariant()).toString(), QStringLiteral("Flete en orígen - Retira en destino"));
+             EXPECT_EQ(p.Filas.Valor(QStringLiteral("NroNotaEnvio")).toString(), QStringLiteral("00000045"));
+             EXPECT_EQ(dialogos().Textos(), (QStringList{QStringLiteral("Imprime nota de envio de este pago?"), QStringLiteral("Ingrese la cantidad de copias")}));
+         }},
+        {"nota de envio con copias que no son numero", "InstNotaEnvioPago", false,
+         [this] {
+             dialogos().ResponderMensaje(Dialogos::RespSi);
+             dialogos().ResponderEntrada(QStringLiteral("dos"));
+         },
+         [this](const GrabadorReportes& g) {
+             EXPECT_NE(g.Pedidos.back().Numero, 595);
+             EXPECT_TRUE(dialogos().Textos().contains(QStringLiteral("Debe ingresar un valor numerico")));
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Opciones::Limpiar();
+        if (caso.opcion) Opciones::Activar(QLatin1String(caso.opcion));
+        EjecutarDirecto(QStringLiteral("UPDATE RGCtaCte SET NroRetencion = 1"));
+        dialogos().Limpiar();
+        if (caso.responder) caso.responder();
+        GrabadorReportes::Guardia g;
+        clsCajas c;
+        ASSERT_TRUE(c.GetByKey(id));
+        c.GetComprobante(0, false, false, caso.pollos);
+        ASSERT_FALSE(g->Pedidos.empty());
+        EXPECT_EQ(g->Pedidos[0].Numero, 200);
+        caso.controlar(*g);
+    }
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(ImpresionCajas);
