@@ -186,6 +186,20 @@ basCtaCte::Fila& NuevaFilaCtaCte(basCtaCte::Filas& filas, const ComprobanteCtaCt
     return f;
 }
 
+// La fila de un renglón con parte: su importe y su lado, gravado el importe, alícuota 0, vence el día
+// del renglón (o el del comprobante) y letra " " (la de los renglones de caja).
+basCtaCte::Fila& FilaRenglonCtaCte(basCtaCte::Filas& filas, const ComprobanteCtaCteCaja& c, const RenglonCtaCteCaja& r,
+                                    const QVariant& seccion, const Importe& cotizacion) {
+    basCtaCte::Fila& f = NuevaFilaCtaCte(filas, c, r.cliente, seccion, cotizacion);
+    f.importe = r.ImporteRenglon();
+    f.dh = r.AlDebe() ? basCtaCte::Debe : basCtaCte::Haber;
+    f.gravado = QVariant::fromValue(f.importe);
+    f.alicuota = QVariant::fromValue(Importe());
+    f.fvto = r.fvto.isValid() ? r.fvto : c.fvto;
+    f.letra = QStringLiteral(" ");
+    return f;
+}
+
 // Cociente a centavos con las mitades al par, sin redondear antes (1000 / 12 = 83.33).
 Importe CotizacionDeRenglon(const Importe& pesos, const Importe& moneda) {
     const __int128 num = __int128(pesos.Diezmilesimos()) * 100;
@@ -292,15 +306,9 @@ void clsCajas::GrabarCtaCte(const Recordset& rsCheques, const Recordset& rsChequ
             if (porRenglon) {
                 // Una fila por renglón con parte e importe, sea cual sea su cuenta; nada suma al neto.
                 if (r.cliente == 0 || !r.ConImporte()) continue;
-                basCtaCte::Fila& f = NuevaFilaCtaCte(filas, c, r.cliente, seccion, sngCotizacion);
+                basCtaCte::Fila& f = FilaRenglonCtaCte(filas, c, r, seccion, sngCotizacion);
                 f.fecha = dada;
                 if (r.cuenta == cuentaPorRenglon) f.tipoComprobanteId = tipoPorRenglon;
-                f.importe = r.ImporteRenglon();
-                f.dh = r.AlDebe() ? basCtaCte::Debe : basCtaCte::Haber;
-                f.gravado = QVariant::fromValue(f.importe);
-                f.alicuota = QVariant::fromValue(Importe());
-                f.fvto = r.fvto.isValid() ? r.fvto : c.fvto;
-                f.letra = QStringLiteral(" ");
                 f.detalle = c.notaCorta;
                 f.cancelado = 0;
                 f.movCajaId = c.movCajaId;
@@ -336,15 +344,9 @@ void clsCajas::GrabarCtaCte(const Recordset& rsCheques, const Recordset& rsChequ
             }
             if (r.cliente == 0 || !r.ConImporte()) continue;
             // El renglón de otra parte (o de la misma parte en otra cuenta).
-            basCtaCte::Fila& f = NuevaFilaCtaCte(filas, c, r.cliente, seccion, sngCotizacion);
+            basCtaCte::Fila& f = FilaRenglonCtaCte(filas, c, r, seccion, sngCotizacion);
             if (basica || fechaDada) f.fecha = dada;
             if (cargaDada && !basica && !fechaDada) f.fcarga = dada;
-            f.importe = r.ImporteRenglon();
-            f.dh = r.AlDebe() ? basCtaCte::Debe : basCtaCte::Haber;
-            f.gravado = QVariant::fromValue(f.importe);
-            f.alicuota = QVariant::fromValue(Importe());
-            f.fvto = r.fvto.isValid() ? r.fvto : c.fvto;
-            f.letra = QStringLiteral(" ");
             f.detalle = basica ? c.notaCorta : c.DetalleRenglon(r);
             f.cancelado = 0;
         }
@@ -558,13 +560,7 @@ void clsCajas::GrabarCtaCteCobranza(const std::vector<ItemCobranza>& items) {
         for (const RenglonCtaCteCaja& r : c.renglones) {
             if (r.cliente == 0 || !r.ConImporte()) continue;
             // La cobranza lleva siempre su propio número: por él la encuentra la anulación.
-            basCtaCte::Fila& f = NuevaFilaCtaCte(filas, c, r.cliente, QVariant(), Importe());
-            f.importe = r.ImporteRenglon();
-            f.dh = r.AlDebe() ? basCtaCte::Debe : basCtaCte::Haber;
-            f.gravado = QVariant::fromValue(f.importe);
-            f.alicuota = QVariant::fromValue(Importe());
-            f.fvto = r.fvto.isValid() ? r.fvto : c.fvto;
-            f.letra = QStringLiteral(" ");
+            basCtaCte::Fila& f = FilaRenglonCtaCte(filas, c, r, QVariant(), Importe());
             f.detalle = c.notaCorta;
             f.cancelado = 1;
         }

@@ -182,14 +182,8 @@ TEST_P(ImpresionCajas, ElNumeroConfirmadoOEscritoSeGrabaConLaFilaDeLaRetencion) 
 
 TEST_P(ImpresionCajas, EnModoCorreoEscribeLosPdfYLosMandaALaParte) {
     // El servidor de correo de la empresa (con conexión segura y su autoridad propia).
-    QString cert, clave;
-    ASSERT_TRUE(ServidorSmtpPrueba::CrearCertificado(carpeta(), QString(), &cert, &clave));
-    FijarInstalacion(QStringLiteral("ArchivoCACorreo"), cert);
     ServidorSmtpPrueba::Opciones o;
-    o.ofrecerStartTls = true;
-    o.exigirTls = true;
-    o.certificado = cert;
-    o.clave = clave;
+    ASSERT_TRUE(ServidorSmtpPrueba::OpcionesSeguras(carpeta(), &o));
     ServidorSmtpPrueba smtp(o);
     EjecutarDirecto(QStringLiteral("DELETE FROM parametros"), {}, BasesPrueba::Sistema);
     EjecutarDirecto(QStringLiteral("INSERT INTO parametros (Empresa, email, smtp, puerto, PassWord) VALUES (?, ?, ?, ?, ?)"),

@@ -5,7 +5,6 @@
 #include "impresion_prueba.h"
 #include "ReportesPrueba.h"
 #include "core/sesion/basGeneral.h"
-#include "reports/rptReporte.h"
 #include <QDir>
 
 using namespace basConexiones;
@@ -14,22 +13,12 @@ namespace {
 
 class ImpresosCajas : public ImpresionCajas {
 protected:
-    void TearDown() override {
-        rptReporte::SetSalidaImpresion(QString());
-        ImpresionCajas::TearDown();
-    }
     static QStringList Esperado(const QString& archivo) {
         return PruebaReportes::TextoEsperado(QStringLiteral("tests/treasury/esperados/") + archivo);
     }
-    /// Lo que `imprimir` muestra en la vista previa, impreso a un PDF con su botón "&Imprimir".
+    /// Lo que `imprimir` muestra en la vista previa, impreso a un PDF.
     QStringList Impreso(const QString& nombre, const std::function<void()>& imprimir) {
-        const QString pdf = QDir(carpeta()).filePath(nombre + QStringLiteral(".pdf"));
-        rptReporte::SetSalidaImpresion(pdf);
-        bool visto = false;
-        PruebaReportes::PulsarEnVistaPrevia({QStringLiteral("&Imprimir"), QStringLiteral("Salir")}, &visto);
-        imprimir();
-        EXPECT_TRUE(visto);
-        return PruebaReportes::RenglonesPdf(pdf);
+        return PruebaReportes::ImpresoEnVistaPrevia(QDir(carpeta()).filePath(nombre + QStringLiteral(".pdf")), imprimir);
     }
     /// Una parte sin correo (el modo correo escribe los PDF y no pregunta nada).
     qint64 sinCorreo() { return crearCliente(ClientePrueba("GOMEZ ANA").nro(11)); }
