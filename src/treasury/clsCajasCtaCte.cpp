@@ -322,13 +322,9 @@ void clsCajas::GrabarCtaCte(const Recordset& rsCheques, const Recordset& rsChequ
             if (retenciones && r.cliente == 0 && r.ConImporte() && retencion.contains(r.cuenta)) {
                 // La retención queda en la cuenta de la parte, al lado contrario de su renglón.
                 if (c.cliente != 0) {
-                    basCtaCte::Fila& f = NuevaFilaCtaCte(filas, c, c.cliente, seccion, sngCotizacion);
-                    f.importe = r.ImporteRenglon();
+                    basCtaCte::Fila& f = FilaRenglonCtaCte(filas, c, r, seccion, sngCotizacion);
+                    f.clienteId = c.cliente;
                     f.dh = r.AlDebe() ? basCtaCte::Haber : basCtaCte::Debe;
-                    f.gravado = QVariant::fromValue(f.importe);
-                    f.alicuota = QVariant::fromValue(Importe());
-                    f.fvto = r.fvto.isValid() ? r.fvto : c.fvto;
-                    f.letra = QStringLiteral(" ");
                     f.detalle = retencion.value(r.cuenta) + QString::number(c.nro);
                     f.cancelado = 1;
                 }
