@@ -444,6 +444,75 @@ TEST_P(ImpresionCajas, ElComprobanteSegunLaInstalacion) {
     }
 }
 
+TEST_P(ImpresionCajas, ElCertificadoDeIngresosBrutosLlevaElImporteEnLetras) {
+    const qint64 id = crearComprobanteCaja(ComprobanteCajaPrueba(1).prefijo(3).nro(45).asiento(12000045).fecha(Hoy()).cliente(perez)
+                                               .renglon(deudores, 1000, 0, QVariant(), QString(), perez).renglon(rib, 0, 120).renglon(banco, 0, 880));
+    struct Caso {
+        const char* nombre;
+        qint64 lngCajaId;
+        bool mail;
+        QString llamada;
+    };
+    const std::vector<Caso> casos = {{"nuevo", 0, false, QStringLiteral("ShowReportRS")},
+                                     {"por id", id, false, QStringLiteral("ShowReportRS")},
+                                     {"en modo correo", 0, true, QStringLiteral("ExportReport")}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        GrabadorReportes::Guardia g;
+        clsCajas c;
+        ASSERT_TRUE(c.GetByKey(id));
+        c.GetComprobante(caso.lngCajaId, false, caso.mail, false);
+        const auto p = std::find_if(g->Pedidos.begin(), g->Pedidos.end(), [](const PedidoReporte& x) { return x.Numero == 204; });
+        ASSERT_NE(p, g->Pedidos.end());
+        EXPECT_EQ(p->Llamada, caso.llamada);
+        EXPECT_EQ(p->Valor(QStringLiteral("fldImporteLetras")).value_or(QVariant()).toString(), QStringLiteral("CIENTO VEINTE "));
+        EXPECT_EQ(Importe::Desde(p->Filas.Valor(QStringLiteral("Haber"))), Importe(120));
+        EXPECT_EQ(p->Filas.Valor(QStringLiteral("Numero")).toLongLong(), 45);
+        if (caso.mail) {
+            EXPECT_EQ(p->Archivo, basGeneral::RutaLocal(QStringLiteral("1-3-45-RIB.pdf")));
+        } else {
+            EXPECT_TRUE(p->Preview);
+        }
+    }
+}
+
+TEST_P(ImpresionCajas, LasColumnasDeCadaMinuta) {
+    Opciones::Activar(QStringLiteral("InstMinutaFechasCtaCteIVA"));
+    crearFila(QStringLiteral("IVA"), QStringLiteral("IvaId"),
+              {{QStringLiteral("ClienteId"), perez}, {QStringLiteral("NroAsiento"), 13000007},
+               {QStringLiteral("Fecha"), QDateTime(QDate(2024, 3, 12), QTime(0, 0))}});
+    struct Caso {
+        int tipo;
+        QString titulo;
+        QStringList con, sin;
+    };
+    const std::vector<Caso> casos = {
+        {3, QStringLiteral("MINUTA CONTABLE"), {QStringLiteral("NroRec"), QStringLiteral("clientedesde"), QStringLiteral("movcajadetalleid")},
+         {QStringLiteral("cuit")}},
+        {4, QStringLiteral("MINUTA CONTABLE MES ANTERIOR"), {QStringLiteral("cuit")},
+         {QStringLiteral("NroRec"), QStringLiteral("clientedesde"), QStringLiteral("movcajadetalleid")}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        Limpiar();
+        crearRenglonCtaCte(RenglonCtaCtePrueba(perez).fecha(QDate(2024, 3, 10)).asiento(13000007));
+        const qint64 id = crearComprobanteCaja(ComprobanteCajaPrueba(caso.tipo).prefijo(2).nro(7).asiento(13000007).fecha(Hoy()).cliente(perez)
+                                                   .renglon(deudores, 10, 0, QVariant(), QStringLiteral("CARGO"), perez).renglon(ventas, 0, 10));
+        GrabadorReportes::Guardia g;
+        clsCajas().GetComprobante(id, false, false, false);
+        ASSERT_EQ(Numeros(*g), QStringList{QStringLiteral("ShowReportRS 205")});
+        Recordset m = g->Pedidos[0].Filas;
+        EXPECT_EQ(m.RecordCount(), 2);
+        EXPECT_EQ(m.Valor(QStringLiteral("Tipo")).toString(), caso.titulo);
+        EXPECT_EQ(m.Valor(QStringLiteral("NroRecibo")).toString(), QStringLiteral("00000007"));
+        EXPECT_EQ(m.Fields(QStringLiteral("CCFecha")).toDate(), QDate(2024, 3, 10));
+        EXPECT_EQ(m.Fields(QStringLiteral("IVAFecha")).toDate(), QDate(2024, 3, 12));
+        for (const QString& c : caso.con) EXPECT_GE(m.Indice(c), 0) << c.toStdString();
+        for (const QString& c : caso.sin) EXPECT_LT(m.Indice(c), 0) << c.toStdString();
+        EXPECT_EQ(g->Pedidos[0].Valor(QStringLiteral("fldNoValido")).value_or(QVariant()).toString(), NoValidoPrueba);
+    }
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(ImpresionCajas);

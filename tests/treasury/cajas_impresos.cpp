@@ -5,6 +5,8 @@
 #include "impresion_prueba.h"
 #include "ReportesPrueba.h"
 #include "core/sesion/basGeneral.h"
+#include "reports/basReportes.h"
+#include "reports/rptReporte.h"
 #include <QDir>
 
 using namespace basConexiones;
@@ -133,6 +135,23 @@ TEST_P(ImpresosCajas, ElDetalleDeLosChequesDeUnReciboQueLosResumio) {
     EXPECT_EQ(PruebaReportes::RenglonesPdf(basGeneral::RutaLocal(QStringLiteral("2-1-60-CHEQUES.pdf"))), Esperado(QStringLiteral("223.txt")));
     EXPECT_TRUE(PruebaReportes::RenglonesPdf(basGeneral::RutaLocal(QStringLiteral("2-1-60.pdf")))
                     .contains(QStringLiteral("Cheques Recibidos Segun Detalle Cheques Recibidos en Detalle Adjunto 1,100.00")));
+}
+
+TEST_P(ImpresosCajas, CadaDisenoDeLaTesoreriaSeCargaYCorre) {
+    // Los diseños que trae el programa corren sobre una fila (las columnas que no vienen valen Null):
+    // llevan los rótulos de la empresa que pone el encabezado de página de todo reporte.
+    for (int n : {200, 203, 204, 205, 210, 214, 220, 223, 288, 289, 290, 291, 595}) {
+        SCOPED_TRACE(n);
+        rptReporte r;
+        const QString ruta = basReportes::RutaDiseno(QString::number(n));
+        ASSERT_FALSE(ruta.isEmpty());
+        r.LoadLayout(ruta);
+        r.ArchivoReporte = QString::number(n);
+        r.DataSource = PruebaReportes::Filas({QStringLiteral("MovCajaId:I"), QStringLiteral("TipoComprobanteId:I"), QStringLiteral("Importe:N")},
+                                             {{0, 1, QVariant::fromValue(Importe(100))}});
+        EXPECT_EQ(NumeroDeError([&] { r.Run(); }), 0);
+        EXPECT_FALSE(r.Layout().Sec(Reportes::Detail).Controles.empty());
+    }
 }
 
 } // namespace
