@@ -491,7 +491,7 @@ void MinutaImpresionCaja(clsCajas& caja, const ImpresionCaja& im) {
         srv.ShowReportRS(205, m, mesAnterior, 1);
     } else if (Opcion(QStringLiteral("InstMinutaCopiasNumeradas"))) {
         const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese la Cantidad de copias a Imprimir"));
-        const qint64 copias = r.aceptado ? Formato::NumeroInicial(r.texto).Redondear(0).Diezmilesimos() / Importe::Escala : 0;
+        const qint64 copias = r.aceptado ? Formato::NumeroInicial(r.texto).Diezmilesimos() / Importe::Escala : 0;
         for (int copia = 1; copia <= copias; ++copia) {
             clsReportServer srv;
             if (copia > 1) srv.AgregarDatosReporte(QStringLiteral("FLDORIGINAL"), RotuloCopiaImpresion(copia));
