@@ -68,3 +68,35 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
   SELECT 326, 'Planilla de Amortización de Bienes de Uso', '326', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 326);
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 327, 'Ficha de Bien de Uso', '327', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 327);
+
+-- paso 6 demostracion
+-- Las definiciones de los impresos de la tesorería en la empresa de demostración: el comprobante de
+-- caja (200), los certificados de retención (203, 204), la minuta (205), la nota de débito de un
+-- cheque rechazado (214), los comprobantes que canceló una cobranza (220), el detalle de cheques
+-- (223), los formularios de cheques propios de cada banco (210, 288 a 291) y la nota de envío (595).
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 200, 'Comprobante de Caja', '200', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 200);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 203, 'Certificado de Retención', '203', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 203);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 204, 'Certificado de Retención de Ingresos Brutos', '204', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 204);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 205, 'Minuta Contable', '205', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 205);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 210, 'Cheque Banco Macro', '210', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 210);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 214, 'Nota de Débito por Cheque Rechazado', '214', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 214);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 220, 'Detalle de Cancelación', '220', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 220);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 223, 'Detalle de Cheques', '223', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 223);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 288, 'Cheque Banco de la Nación Argentina', '288', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 288);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 289, 'Cheque Banco de Córdoba', '289', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 289);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 290, 'Cheque Banco Patagonia', '290', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 290);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 291, 'Cheque Banco Santander', '291', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 291);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 595, 'Nota de Envío', '595', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 595);

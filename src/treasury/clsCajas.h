@@ -30,7 +30,13 @@
 //                           de caja; forma de pago; controles de fecha y de imputaciones
 //   clsCajasGrabar.cpp      la grabación del comprobante con su asiento, la planilla de bancos, la
 //                           marca de la aplicación y el reparto de costos de fábrica
-//   clsCajasCtaCte.cpp      las filas de cuenta corriente del comprobante (con y sin comprobante de IVA)
+//   clsCajasCtaCte.cpp      las filas de cuenta corriente del comprobante (con y sin comprobante de IVA,
+//                           y las de una cobranza con los ítems que cancela)
+//   clsCajasCobranzas.cpp   consultas de la cobranza y del comprobante impreso (formas de pago,
+//                           ítems cancelados, nota de débito de un cheque rechazado, importe de la
+//                           parte, kilos) y el proveedor de las formas de pago del reporte
+//   clsCajasImpresion.cpp   el comprobante impreso (o en PDF por correo) con sus certificados de
+//                           retención, cheques propios, nota de envío y copias de las minutas
 // Las ayudas comunes a todos (ceros a la izquierda, secciones de asiento, escritura de una
 // columna por su tipo) están en basCajas.h; las reglas de la cuenta corriente, en basCtaCte.h.
 //
@@ -315,6 +321,98 @@ public:
     void GrabarCtaCteIVA(const Importe& sngGravado, const Importe& sngAlicuota, int intTipoComprobante,
                          const QString& strLetra, qint64 intSuc, qint64 lngNro, const Importe& sngCotizacion,
                          QDateTime& DteFecha);
+
+    /// Un ítem de cuenta corriente que cancela una cobranza: su CtaCteId y la fecha de pago como la
+    /// muestra la grilla de la ventana de cobranzas ("dd/MM/yyyy"; vacía = hoy).
+    struct ItemCobranza {
+        qint64 ctaCteId = 0;
+        QString fechaPago;
+    };
+    /// Las filas de cuenta corriente de una cobranza grabada y la cancelación de los ítems que paga
+    /// (la ventana de cobranzas arma `items` con las filas marcadas de su grilla de pendientes). Una
+    /// fila por renglón con parte y con importe: el importe y el lado del renglón, vence el día del
+    /// renglón (o el del comprobante), letra " ", la identidad del comprobante (su propio Nro en todo
+    /// tipo), la nota corta, cotización 0 y cancelada. Cada ítem queda cancelado (Cancelado 1, Saldo
+    /// 0) con su fecha de pago y el MovCajaId de la cobranza. Una transacción: la propia o la abierta;
+    /// cualquier falla la deshace entera (ni filas ni cancelaciones) y llega a quien llama. Una fecha
+    /// de pago que no es fecha es un mensaje, antes de escribir nada.
+    void GrabarCtaCteCobranza(const std::vector<ItemCobranza>& items);
+
+    // ---- cobranzas y consultas del comprobante impreso (clsCajasCobranzas.cpp)
+    //
+    // Opciones que leen:
+    //   InstDescuentoProntoPago   la cuenta CajaCtaContableRContPatS es "Descuento pronto pago"
+    //   InstConceptoSinNumero     las formas de pago sin el número de cheque o cupón
+
+    /// Muestra (reporte 220) los ítems de cuenta corriente que canceló la cobranza `lngMovCajaId`:
+    /// Prefijo, NroRec y NroFormulario de la cobranza, Fecha, NroCtaCte, Cliente, Comprobante (el
+    /// tipo del ítem), NroComprob, Importe, Fpago y TIPO "RECIBO". Sin ítems, "No hay registros para
+    /// mostrar".
+    void GetDetalleCancelacion(qint64 lngMovCajaId);
+    /// Las formas de pago del comprobante por cuenta y concepto: CuentaContableId, Concepto, Importe,
+    /// TrabajaCon, cod_ind y Kilos. Una orden de pago toma los renglones al Haber y un recibo los
+    /// del Debe, y de ellos las retenciones y el efectivo sin número de cheque, los movimientos de
+    /// banco sin vencimiento y las cuentas de convenio, efectivo, moneda extranjera, diferencia de
+    /// cambio y tarjetas (los cheques propios, con vencimiento, van en la sección de cheques); los
+    /// demás tipos toman todos los renglones. Con `blnPollos`, de MovCaja1 y MovCajaDetalle1. Es el
+    /// proveedor "clsCajas.GetCancelacionEfectivo" del pie del reporte 200.
+    static Recordset GetCancelacionEfectivo(qint64 lngCajaId, int tipocomprobanteid, bool blnPollos);
+    /// Nota de débito del cheque rechazado del comprobante actual (el que lleva un comprobante de
+    /// IVA): pregunta "Imprime la Nota de Bebito Nro ..." y muestra el reporte 214 (dos copias). Sin
+    /// comprobante de IVA no pregunta nada.
+    void GetNDChequeRechazado();
+    /// El importe del renglón de la parte, para el comprobante de IVA: el del primer renglón en la
+    /// cuenta propia (con Encabezado) o en la de la categoría de la parte; si ninguno va a esa
+    /// cuenta, o el comprobante no tiene parte ni encabezado, el del primer renglón. Una parte sin
+    /// categoría es un mensaje.
+    Importe GetMontoColectiva();
+    /// Los kilos netos del comprobante actual: DebeEsp menos HaberEsp de los renglones de su asiento
+    /// (carga sus renglones, como FindDetalle).
+    Importe GetKilos();
+
+    // ---- impresión (clsCajasImpresion.cpp)
+    //
+    // Opciones que lee (con sus valores, sin valor el indicado):
+    //   InstCajaPorImputacion          antes de imprimir, los parámetros de la sección de caja del comprobante
+    //   InstUsuarioEnMovimiento        "USUARIO:" y el usuario del comprobante (lblUsuario1)
+    //   InstUsuarioRealEnMovimiento    el nombre del usuario que lo cargó (lblUsuario)
+    //   InstComprobanteDuplicado       el comprobante sale dos veces (columna Orden 1 y 2)
+    //   InstConfirmaNroCertificado     se confirma o se escribe el número del certificado de ganancias
+    //   InstCertificadoMontoOrden      el certificado muestra la diferencia y el importe de la orden
+    //   InstCertificadoImpresionDirecta  certificados impresos sin vista previa (uno)
+    //   InstCertificadoUnaCopia        el de ganancias en una sola copia (si no, dos)
+    //   InstChequesPorBancoDirecto     cheques propios al formulario del banco de la primera cuenta, sin
+    //                                  vista previa: "MACRO=210,GALICIA=288,PATAGONIA=290,SANTANDER=291"
+    //   InstChequesMacroCbaNacion      cheques propios por banco: "MACRO=210,CBA=289,NACION=288"
+    //   InstChequesMacroGaliciaFrances "MACRO=210,GALICIA=289,FRANCES=288"
+    //   InstChequesMacroGalicia        "MACRO=210,GALICIA=288"
+    //   InstChequesSuperCba            "SUPER=288,CBA=210"
+    //   InstChequesNacionMacro         "NACION=210,MACRO=289"
+    //   InstChequesPorCuentaBancaria   las dos cuentas de la instalación: "<texto>=210,<texto>=289" (sin
+    //                                  valor no imprime y lo dice)
+    //   (sin ninguna de estas, todos los cheques propios al 210)
+    //   InstMinutaDosCopias, InstMinutaUnaCopia, InstMinutaCopiasNumeradas   copias de las minutas
+    //   InstMinutaFechasCtaCteIVA      la minuta trae las fechas de cuenta corriente y de IVA del asiento
+    //   InstNotaEnvioPago              nota de envío de las órdenes de pago (595)
+
+    /// Imprime el comprobante `lngCajaId` (0 = el actual; con un id distinto del actual lo carga
+    /// antes). Orden de pago o recibo: el comprobante (200; por id, "COMPROBANTE NO VALIDO PARA USO
+    /// OFICIAL" salvo `blnSueldos`), la lista de cheques si se resumieron (223), los certificados de
+    /// ganancias e IVA (203) y de ingresos brutos (204), y los cheques propios en el formulario de su
+    /// banco (210, 288-291; solo sin id y sin correo). Minuta: el 205 con sus copias y, en una nueva
+    /// con un renglón en CajaChequesRechazados, la nota de débito. Orden de pago con
+    /// InstNotaEnvioPago: la nota de envío (595).
+    ///
+    /// El certificado sin número recibe el siguiente de su año (prefijo2) en una transacción corta,
+    /// con el candado de escritura: dos puestos nunca reciben el mismo. Las preguntas van antes de la
+    /// transacción; cancelar el número escrito deja el certificado sin número y sin imprimir.
+    ///
+    /// `blnMail` (órdenes de pago y recibos): en vez de imprimir escribe los PDF en la carpeta del
+    /// programa ("1-3-45.pdf", "-RG.pdf", "-RIV.pdf", "-RIB.pdf", "-CHEQUES.pdf") y ofrece mandarlos
+    /// a la parte (su correo de más de 7 caracteres); se adjuntan solo los que se escribieron.
+    /// `blnReciboPollo`: el comprobante de los segundos comprobantes (MovCaja1). Cualquier falla llega
+    /// a quien llama; un número de certificado queda escrito entero o no queda.
+    void GetComprobante(qint64 lngCajaId, bool blnSueldos, bool blnMail, bool blnReciboPollo);
 
 protected:
     QString ColumnaReferida(const QString& strid) const override;

@@ -1,9 +1,11 @@
 // clsCajas: las filas de cuenta corriente de un comprobante de caja ya grabado, sin comprobante de
-// IVA (GrabarCtaCte) y con él (GrabarCtaCteIVA). Las reglas de la fila están en basCtaCte.
+// IVA (GrabarCtaCte), con él (GrabarCtaCteIVA) y las de una cobranza con los ítems que cancela
+// (GrabarCtaCteCobranza). Las reglas de la fila están en basCtaCte.
 #include "treasury/clsCajas.h"
 #include "treasury/basCajas.h"
 #include "treasury/basCtaCte.h"
 #include "clients/basListaIds.h"
+#include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
@@ -184,6 +186,20 @@ basCtaCte::Fila& NuevaFilaCtaCte(basCtaCte::Filas& filas, const ComprobanteCtaCt
     return f;
 }
 
+// La fila de un renglón con parte: su importe y su lado, gravado el importe, alícuota 0, vence el día
+// del renglón (o el del comprobante) y letra " " (la de los renglones de caja).
+basCtaCte::Fila& FilaRenglonCtaCte(basCtaCte::Filas& filas, const ComprobanteCtaCteCaja& c, const RenglonCtaCteCaja& r,
+                                    const QVariant& seccion, const Importe& cotizacion) {
+    basCtaCte::Fila& f = NuevaFilaCtaCte(filas, c, r.cliente, seccion, cotizacion);
+    f.importe = r.ImporteRenglon();
+    f.dh = r.AlDebe() ? basCtaCte::Debe : basCtaCte::Haber;
+    f.gravado = QVariant::fromValue(f.importe);
+    f.alicuota = QVariant::fromValue(Importe());
+    f.fvto = r.fvto.isValid() ? r.fvto : c.fvto;
+    f.letra = QStringLiteral(" ");
+    return f;
+}
+
 // Cociente a centavos con las mitades al par, sin redondear antes (1000 / 12 = 83.33).
 Importe CotizacionDeRenglon(const Importe& pesos, const Importe& moneda) {
     const __int128 num = __int128(pesos.Diezmilesimos()) * 100;
@@ -290,15 +306,9 @@ void clsCajas::GrabarCtaCte(const Recordset& rsCheques, const Recordset& rsChequ
             if (porRenglon) {
                 // Una fila por renglón con parte e importe, sea cual sea su cuenta; nada suma al neto.
                 if (r.cliente == 0 || !r.ConImporte()) continue;
-                basCtaCte::Fila& f = NuevaFilaCtaCte(filas, c, r.cliente, seccion, sngCotizacion);
+                basCtaCte::Fila& f = FilaRenglonCtaCte(filas, c, r, seccion, sngCotizacion);
                 f.fecha = dada;
                 if (r.cuenta == cuentaPorRenglon) f.tipoComprobanteId = tipoPorRenglon;
-                f.importe = r.ImporteRenglon();
-                f.dh = r.AlDebe() ? basCtaCte::Debe : basCtaCte::Haber;
-                f.gravado = QVariant::fromValue(f.importe);
-                f.alicuota = QVariant::fromValue(Importe());
-                f.fvto = r.fvto.isValid() ? r.fvto : c.fvto;
-                f.letra = QStringLiteral(" ");
                 f.detalle = c.notaCorta;
                 f.cancelado = 0;
                 f.movCajaId = c.movCajaId;
@@ -312,13 +322,9 @@ void clsCajas::GrabarCtaCte(const Recordset& rsCheques, const Recordset& rsChequ
             if (retenciones && r.cliente == 0 && r.ConImporte() && retencion.contains(r.cuenta)) {
                 // La retención queda en la cuenta de la parte, al lado contrario de su renglón.
                 if (c.cliente != 0) {
-                    basCtaCte::Fila& f = NuevaFilaCtaCte(filas, c, c.cliente, seccion, sngCotizacion);
-                    f.importe = r.ImporteRenglon();
+                    basCtaCte::Fila& f = FilaRenglonCtaCte(filas, c, r, seccion, sngCotizacion);
+                    f.clienteId = c.cliente;
                     f.dh = r.AlDebe() ? basCtaCte::Haber : basCtaCte::Debe;
-                    f.gravado = QVariant::fromValue(f.importe);
-                    f.alicuota = QVariant::fromValue(Importe());
-                    f.fvto = r.fvto.isValid() ? r.fvto : c.fvto;
-                    f.letra = QStringLiteral(" ");
                     f.detalle = retencion.value(r.cuenta) + QString::number(c.nro);
                     f.cancelado = 1;
                 }
@@ -334,15 +340,9 @@ void clsCajas::GrabarCtaCte(const Recordset& rsCheques, const Recordset& rsChequ
             }
             if (r.cliente == 0 || !r.ConImporte()) continue;
             // El renglón de otra parte (o de la misma parte en otra cuenta).
-            basCtaCte::Fila& f = NuevaFilaCtaCte(filas, c, r.cliente, seccion, sngCotizacion);
+            basCtaCte::Fila& f = FilaRenglonCtaCte(filas, c, r, seccion, sngCotizacion);
             if (basica || fechaDada) f.fecha = dada;
             if (cargaDada && !basica && !fechaDada) f.fcarga = dada;
-            f.importe = r.ImporteRenglon();
-            f.dh = r.AlDebe() ? basCtaCte::Debe : basCtaCte::Haber;
-            f.gravado = QVariant::fromValue(f.importe);
-            f.alicuota = QVariant::fromValue(Importe());
-            f.fvto = r.fvto.isValid() ? r.fvto : c.fvto;
-            f.letra = QStringLiteral(" ");
             f.detalle = basica ? c.notaCorta : c.DetalleRenglon(r);
             f.cancelado = 0;
         }
@@ -531,4 +531,39 @@ void clsCajas::GrabarCtaCteIVA(const Importe& sngGravado, const Importe& sngAlic
         tr.Commit();
     }
     ERP_RELANZAR(QStringLiteral("clsMovCajas.GrabarCtaCteIVA"))
+}
+
+void clsCajas::GrabarCtaCteCobranza(const std::vector<ItemCobranza>& items) {
+    try {
+        const ComprobanteCtaCteCaja c = LeerComprobanteCtaCte(rs_, rsDetalle_);
+        // Las fechas de pago se leen antes de escribir nada: una que no es fecha es un mensaje.
+        std::vector<std::pair<qint64, QDate>> cancelados;
+        for (const ItemCobranza& item : items) {
+            const QString texto = item.fechaPago.trimmed();
+            QDate pago = Entorno::Ahora().date();
+            if (!texto.isEmpty()) {
+                bool ok = false;
+                pago = Formato::LeerFecha(texto, &ok);
+                if (!ok)
+                    throw ErrorErp::Negocio(QStringLiteral("La fecha de pago \"%1\" del comprobante a cancelar no es una fecha válida.")
+                                                .arg(texto));
+            }
+            cancelados.emplace_back(item.ctaCteId, pago);
+        }
+
+        Transaccion tr;
+        basCtaCte::Filas filas;
+        for (const RenglonCtaCteCaja& r : c.renglones) {
+            if (r.cliente == 0 || !r.ConImporte()) continue;
+            // La cobranza lleva siempre su propio número: por él la encuentra la anulación.
+            basCtaCte::Fila& f = FilaRenglonCtaCte(filas, c, r, QVariant(), Importe());
+            f.detalle = c.notaCorta;
+            f.cancelado = 1;
+        }
+        if (!filas.Vacia()) filas.Grabar();
+        for (const auto& [ctaCteId, pago] : cancelados)
+            basCtaCte::Cancelar(ctaCteId, pago, basCtaCte::FechaCancelacion::Pago, c.movCajaId);
+        tr.Commit();
+    }
+    ERP_RELANZAR(QStringLiteral("clsMovCajas.GrabarCtaCteCobranza"))
 }

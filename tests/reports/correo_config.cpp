@@ -47,14 +47,8 @@ protected:
 
     /// Servidor con STARTTLS exigido y certificado propio, cuya CA queda en la configuración.
     std::unique_ptr<ServidorSmtpPrueba> servidorSeguro(const QString& password = Clave) {
-        QString cert, clave;
-        if (!ServidorSmtpPrueba::CrearCertificado(carpeta(), QString(), &cert, &clave)) return nullptr;
-        FijarInstalacion(QStringLiteral("ArchivoCACorreo"), cert);
         ServidorSmtpPrueba::Opciones o;
-        o.ofrecerStartTls = true;
-        o.exigirTls = true;
-        o.certificado = cert;
-        o.clave = clave;
+        if (!ServidorSmtpPrueba::OpcionesSeguras(carpeta(), &o)) return nullptr;
         o.usuario = Cuenta;
         o.password = password;
         return std::make_unique<ServidorSmtpPrueba>(o);

@@ -3,7 +3,11 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
+#include "core/base/Dialogos.h"
+#include "reports/GrabadorReportes.h"
 #include "treasury/clsCajas.h"
+#include <QFileInfo>
+#include <QThread>
 #include <cstdio>
 #include <memory>
 
@@ -115,8 +119,23 @@ ComprobanteCajaPrueba reciboDelHijo(qint64 caja, qint64 deudores, qint64 banco, 
 int HijoCajas(const QStringList& a) {
     // <programa> cajas <cadena> recibos <veces> <caja> <deudores> <banco> <cliente>
     // <programa> cajas <cadena> corte <caja> <deudores> <banco> <cliente>
+    // <programa> cajas <cadena> certificado <movCajaId> <señal>
     SetSistema(std::make_unique<clsSistema>());
     Sistema().AbrirRs();
+    if (a.value(3) == QLatin1String("certificado")) {
+        // Reimprime la orden de pago (numera su certificado) cuando aparece el archivo de la señal.
+        Dialogos::Instalar(std::make_shared<Dialogos::Guionado>());
+        GrabadorReportes::Guardia reportes;
+        clsCajas caja;
+        std::printf("listo\n");
+        std::fflush(stdout);
+        while (!QFileInfo::exists(a.value(5))) QThread::msleep(2);
+        caja.GetComprobante(a.value(4).toLongLong(), false, false, false);
+        std::printf("ok\n");
+        std::fflush(stdout);
+        SetSistema(nullptr);
+        return 0;
+    }
     const bool corte = a.value(3) == QLatin1String("corte");
     const int base = corte ? 4 : 5;
     const int veces = corte ? -1 : a.value(4).toInt();

@@ -116,6 +116,9 @@ Recordset chequesPrueba(const std::vector<ChequePrueba>& cheques);
 ///   cajas <cadena> corte <caja> <deudores> <banco> <cliente>
 ///       graba recibos con su cuenta corriente (grabar y GrabarCtaCte en una transacción) sin parar;
 ///       escribe "ok <MovCajaId>" después de cada Commit (la prueba lo mata en cualquier momento)
+///   cajas <cadena> certificado <movCajaId> <señal>
+///       escribe "listo", espera que exista el archivo <señal> y reimprime el comprobante por su id
+///       (numera sus certificados; los reportes los anota un GrabadorReportes); escribe "ok"
 int HijoCajas(const QStringList& argumentos);
 /// Lo que falta o sobra en los comprobantes de caja grabados (vacía: todo entero): cada comprobante
 /// con sus `renglones` renglones, cada uno apuntando a un renglón de su asiento; su asiento con esos

@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -204,6 +205,18 @@ inline void PulsarEnVistaPrevia(const QStringList& acciones, bool* vista) {
             for (QAction* a : v.Barra()->actions())
                 if (a->text() == titulo) a->trigger();
     });
+}
+
+/// Lo que `imprimir` muestra en la vista previa, impreso al PDF `pdf` con su botón "&Imprimir":
+/// sus renglones (RenglonesPdf). Falla la prueba si no se abrió la vista previa.
+inline QStringList ImpresoEnVistaPrevia(const QString& pdf, const std::function<void()>& imprimir) {
+    rptReporte::SetSalidaImpresion(pdf);
+    bool visto = false;
+    PulsarEnVistaPrevia({QStringLiteral("&Imprimir"), QStringLiteral("Salir")}, &visto);
+    imprimir();
+    rptReporte::SetSalidaImpresion(QString());
+    EXPECT_TRUE(visto);
+    return RenglonesPdf(pdf);
 }
 
 } // namespace PruebaReportes

@@ -1236,6 +1236,12 @@ QString IgualNulos(const QString& a, const QString& b) {
     return EsPostgres() ? QStringLiteral("%1 IS NOT DISTINCT FROM %2").arg(a, b) : QStringLiteral("%1 IS %2").arg(a, b);
 }
 
+QString Relleno(const QString& expresion, int ancho, QChar relleno) {
+    const QString texto = QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(expresion);
+    return QStringLiteral("CASE WHEN LENGTH(%1) >= %2 THEN %1 ELSE SUBSTR('%3' || %1, LENGTH(%1) + 1, %2) END")
+        .arg(texto, QString::number(ancho), QString(ancho, relleno));
+}
+
 QString ArchivoSQLite(const QString& base) {
     const Cadena c = Cadena::Leer(strConexion);
     return carpetaSQLite(c) + '/' + (base.isEmpty() ? c.database.trimmed() : base).toLower() + QStringLiteral(".db");

@@ -149,6 +149,10 @@ QString SoloFecha(const QString& expresion);
 QString CodigoComoNumero(const QString& columna);
 /// Comparación que trata dos Null como iguales: "a IS b" / "a IS NOT DISTINCT FROM b".
 QString IgualNulos(const QString& a, const QString& b);
+/// El número de una expresión entera como texto de `ancho` caracteres rellenado a la izquierda con
+/// `relleno` ("00000045", "        45"), igual en los dos motores; uno más largo queda entero y
+/// Null sigue Null.
+QString Relleno(const QString& expresion, int ancho, QChar relleno = QLatin1Char('0'));
 
 /// Ruta del archivo SQLite de una base lógica (para la copia de seguridad y las pruebas).
 QString ArchivoSQLite(const QString& base);

@@ -1,5 +1,6 @@
 // Servidor SMTP de prueba (ver correo_servidor.h).
 #include "correo_servidor.h"
+#include "EntornoPrueba.h"
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
@@ -369,3 +370,14 @@ void ServidorSmtpPrueba::conversar(int fd) {
     }
 }
 
+
+bool ServidorSmtpPrueba::OpcionesSeguras(const QString& carpeta, Opciones* o) {
+    QString cert, clave;
+    if (!CrearCertificado(carpeta, QString(), &cert, &clave)) return false;
+    FijarInstalacion(QStringLiteral("ArchivoCACorreo"), cert);
+    o->ofrecerStartTls = true;
+    o->exigirTls = true;
+    o->certificado = cert;
+    o->clave = clave;
+    return true;
+}

@@ -55,6 +55,9 @@ public:
     };
 
     explicit ServidorSmtpPrueba(Opciones o);
+    /// Las opciones de un servidor que exige STARTTLS con un certificado propio hecho en la carpeta,
+    /// cuya autoridad queda en la instalación (ArchivoCACorreo). false si no se pudo crear.
+    static bool OpcionesSeguras(const QString& carpeta, Opciones* o);
     ~ServidorSmtpPrueba();
     std::vector<MensajeRecibido> Mensajes() const;
     int LoginsRechazados() const { return rechazados_; }
