@@ -1236,6 +1236,11 @@ QString IgualNulos(const QString& a, const QString& b) {
     return EsPostgres() ? QStringLiteral("%1 IS NOT DISTINCT FROM %2").arg(a, b) : QStringLiteral("%1 IS %2").arg(a, b);
 }
 
+QString DiasEntre(const QString& desde, const QString& hasta) {
+    return EsPostgres() ? QStringLiteral("(CAST(%2 AS DATE) - CAST(%1 AS DATE))").arg(desde, hasta)
+                        : QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(desde, hasta);
+}
+
 QString ArchivoSQLite(const QString& base) {
     const Cadena c = Cadena::Leer(strConexion);
     return carpetaSQLite(c) + '/' + (base.isEmpty() ? c.database.trimmed() : base).toLower() + QStringLiteral(".db");

@@ -149,6 +149,9 @@ QString SoloFecha(const QString& expresion);
 QString CodigoComoNumero(const QString& columna);
 /// Comparación que trata dos Null como iguales: "a IS b" / "a IS NOT DISTINCT FROM b".
 QString IgualNulos(const QString& a, const QString& b);
+/// Días enteros de la fecha `desde` a la fecha `hasta` (negativo si `hasta` es anterior), sin mirar
+/// la hora: un entero en los dos motores. Cada expresión puede ser una columna o un "?".
+QString DiasEntre(const QString& desde, const QString& hasta);
 
 /// Ruta del archivo SQLite de una base lógica (para la copia de seguridad y las pruebas).
 QString ArchivoSQLite(const QString& base);
