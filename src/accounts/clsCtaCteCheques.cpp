@@ -120,7 +120,7 @@ Sql ChequesDelPeriodo(bool blnIngresos, bool impreso, bool rechazados, const QDa
         s(QStringLiteral(" UNION ALL "));
         s(JuegoDelPeriodoCheques(JuegoCheques::EntregadosPropios, impreso, rechazados, desde, hasta, cuentas));
     }
-    s(QStringLiteral(" ORDER BY %1, Fecha_Op, Operacion, NroCheque").arg(impreso ? QStringLiteral("FecVto") : QStringLiteral("FVto")));
+    s(QStringLiteral(" ORDER BY %1 NULLS FIRST, Fecha_Op, Operacion, NroCheque").arg(impreso ? QStringLiteral("FecVto") : QStringLiteral("FVto")));
     return s;
 }
 
@@ -191,7 +191,7 @@ Recordset clsCtaCte::GetChequesDevueltos(qint64 lngClienteId1, const QDate& dteD
         else s(QStringLiteral(" JOIN MovCaja ON MovCaja.MovCajaId = d.MovCajaId JOIN Clientes ON Clientes.ClienteId = MovCaja.ClienteId"));
         s(QStringLiteral(" LEFT JOIN Bancos ON Bancos.BancoId = cc.BancoId WHERE ") + RechazadosCheques() + QStringLiteral(" AND "));
         s(EnPeriodo(porNotaDebito ? QStringLiteral("IVA.Fecha") : QStringLiteral("cc.FECHA"), dteDesde, dtehasta))(cuentas);
-        s(QStringLiteral(" ORDER BY Fecha_Op, NroCheque, MovCajaId"));
+        s(QStringLiteral(" ORDER BY Fecha_Op NULLS FIRST, NroCheque, MovCajaId"));
         return Leer(s.texto, s.valores);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetChequesDevueltos"))
@@ -256,7 +256,7 @@ Recordset clsCtaCte::FilasChequesRechazados(qint64 lngClienteId1, const QDate&, 
                                                   "Bancos.BancoId = cc.BancoId LEFT JOIN PlanCuentas ON "
                                                   "PlanCuentas.CuentaContableId = cc.CuentaContableId"));
         s(UnirParteCheques())(QStringLiteral(" WHERE ") + RechazadosCheques())(CuentasCheques(lngClienteId1, lngClienteId2, strSeleccion));
-        s(QStringLiteral(" ORDER BY 7, Fecha_Op, NroCheque"));
+        s(QStringLiteral(" ORDER BY 7 NULLS FIRST, Fecha_Op NULLS FIRST, NroCheque"));
         return Leer(s.texto, s.valores);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetCheques"))
