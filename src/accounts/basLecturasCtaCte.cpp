@@ -270,4 +270,25 @@ QVariant Valor(const Sql& s) {
     return r.RecordCount() > 0 ? r.Valor(0) : QVariant();
 }
 
+Recordset PorCuenta(const QStringList& importes, Recordset leido) {
+    Recordset r = Recordset::Nuevo();
+    InfoCampo cuenta;
+    cuenta.Name = QStringLiteral("CliCliente");
+    cuenta.Type = Ado::adBigInt;
+    r.AgregarCampo(cuenta);
+    for (const QString& nombre : importes) {
+        InfoCampo i;
+        i.Name = nombre;
+        i.Type = Ado::adCurrency;
+        r.AgregarCampo(i);
+    }
+    for (; !leido.Eof(); leido.MoveNext()) {
+        r.AddNew();
+        r.Fields(0).SetValue(leido.Valor(0).toLongLong());
+        for (int k = 1; k <= importes.size(); ++k) r.Fields(k).SetValue(QVariant::fromValue(Importe::Desde(leido.Valor(k))));
+    }
+    if (r.RecordCount() > 0) r.MoveFirst();
+    return r;
+}
+
 } // namespace basLecturasCtaCte

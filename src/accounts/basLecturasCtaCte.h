@@ -35,10 +35,12 @@
 //   s(FiltroSeccion(2, FormaSeccion::PorInstalacion, "CtaCte"))(FiltroTipo(" 12", "CtaCte"));
 //   s(Orden({.carga = true}));
 #include "core/base/Importe.h"
+#include "core/datos/Recordset.h"
 #include "ledger/basLibros.h"
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace basLecturasCtaCte {
@@ -170,5 +172,9 @@ QString TablaCompanera(const QString& base, const QString& tabla);
 
 /// Una consulta que devuelve un solo valor (Null si no hay filas o si es Null).
 QVariant Valor(const Sql& s);
+
+/// Recordset en memoria de importes por número de cuenta: CliCliente (entero grande) y una columna
+/// de importe por nombre dado, con las filas de `leido` (la cuenta y los importes en ese orden).
+Recordset PorCuenta(const QStringList& importes, Recordset leido);
 
 } // namespace basLecturasCtaCte

@@ -36,7 +36,7 @@ Importe clsCtaCte::getSaldoCC(qint64 lngClienteid, const QDate& dtehasta, qint64
     try {
         Sql s;
         s(QStringLiteral("SELECT SUM(%1) FROM Clientes JOIN CtaCte ON CtaCte.ClienteId = Clientes.ClienteId WHERE ")
-                  .arg(basCtaCte::SqlFirmado(QStringLiteral("CtaCte"))));
+              .arg(basCtaCte::SqlFirmado(QStringLiteral("CtaCte"))));
         if (Clienteid != 0) s(QStringLiteral("Clientes.ClienteId = ?"), {Clienteid});
         else s(QStringLiteral("Clientes.NroCtaCte = ?"), {lngClienteid});
         s(QStringLiteral(" AND "))(Fecha(QStringLiteral("CtaCte.Fecha"), Comparacion::HastaInclusive, dtehasta));
@@ -58,29 +58,17 @@ Recordset clsCtaCte::getSaldoInicial(qint64 lngclteId, const QDate& dteDesde, qi
 
         Sql s;
         s(QStringLiteral("SELECT Clientes.NroCtaCte, SUM(%1) FROM Clientes JOIN CtaCte ON CtaCte.ClienteId = Clientes.ClienteId "
-                             "WHERE ")
-                  .arg(basCtaCte::SqlFirmado(QStringLiteral("CtaCte"))));
+                         "WHERE ")
+              .arg(basCtaCte::SqlFirmado(QStringLiteral("CtaCte"))));
         s(CondicionSaldoInicial(QStringLiteral("CtaCte"), dteDesde))(cuentas);
         s(QStringLiteral(" GROUP BY Clientes.NroCtaCte ORDER BY Clientes.NroCtaCte"));
-        Recordset leido = Leer(s.texto, s.valores);
-
-        Recordset r = Recordset::Nuevo();
-        InfoCampo cli;
-        cli.Name = QStringLiteral("CliCliente");
-        cli.Type = Ado::adBigInt;
-        r.AgregarCampo(cli);
-        InfoCampo saldo;
-        saldo.Name = QStringLiteral("Saldo");
-        saldo.Type = Ado::adCurrency;
-        r.AgregarCampo(saldo);
-        auto agregar = [&r](qint64 cuenta, const Importe& importe) {
+        Recordset r = PorCuenta({QStringLiteral("Saldo")}, Leer(s.texto, s.valores));
+        if (r.RecordCount() == 0) {
             r.AddNew();
-            r.Fields(0).SetValue(cuenta);
-            r.Fields(1).SetValue(QVariant::fromValue(importe));
-        };
-        for (; !leido.Eof(); leido.MoveNext()) agregar(leido.Valor(0).toLongLong(), Importe::Desde(leido.Valor(1)));
-        if (r.RecordCount() == 0) agregar(lngclteId, Importe());
-        r.MoveFirst();
+            r.Fields(0).SetValue(lngclteId);
+            r.Fields(1).SetValue(QVariant::fromValue(Importe()));
+            r.MoveFirst();
+        }
         return r;
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .getSaldoInicial"))
@@ -107,10 +95,10 @@ Recordset clsCtaCte::GetResumenCtaFP(qint64 lngClienteId1, const QDate& dtehasta
         const QString abierto = basCtaCte::SqlAbierto(QStringLiteral("CtaCte"));
         Sql s;
         s(QStringLiteral("SELECT CtaCte.Fecha AS Fecha, %1 AS Detalle, CtaCte.Letra AS L, CtaCte.Prefijo AS Suc, "
-                             "CtaCte.Nro AS Numero, CASE WHEN COALESCE(CtaCte.DH, 0) <> 0 THEN %2 END AS Debe, "
-                             "CASE WHEN COALESCE(CtaCte.DH, 0) = 0 THEN %2 END AS Haber, %3 AS Importe, ")
-                  .arg(SqlDetalle(QStringLiteral("CtaCte"), QStringLiteral("TiposComprobantes")), abierto,
-                       basCtaCte::SqlFirmado(QStringLiteral("CtaCte"))));
+                         "CtaCte.Nro AS Numero, CASE WHEN COALESCE(CtaCte.DH, 0) <> 0 THEN %2 END AS Debe, "
+                         "CASE WHEN COALESCE(CtaCte.DH, 0) = 0 THEN %2 END AS Haber, %3 AS Importe, ")
+              .arg(SqlDetalle(QStringLiteral("CtaCte"), QStringLiteral("TiposComprobantes")), abierto,
+                   basCtaCte::SqlFirmado(QStringLiteral("CtaCte"))));
         s(Vencimiento(QStringLiteral("CtaCte"), dtehasta))(QStringLiteral(" AS Vencimiento, "));
         s(AVencer(QStringLiteral("CtaCte"), dtehasta))(QStringLiteral(" AS AVencer, "));
         s(QStringLiteral("CtaCte.CtaCteId AS ctacteid, CtaCte.TipoComprobanteId AS TipoComprobanteId, CAST(0 AS NUMERIC(18,2)) AS SaldoIni, "

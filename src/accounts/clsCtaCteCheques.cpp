@@ -183,10 +183,10 @@ Recordset clsCtaCte::GetChequesDevueltos(qint64 lngClienteId1, const QDate& dteD
         const bool porNotaDebito = Opcion(QStringLiteral("optRejectedChequesByDebitNote"));
         Sql s;
         s(QStringLiteral("SELECT %1 AS Fecha_Op, %2 AS Operacion, Bancos.Nombre AS Nombre, cc.NroCheque AS NroCheque, "
-                             "cc.FVto AS FVto, cc.Importe AS Importe, %3 AS Estado, d.MovCajaId AS MovCajaId FROM CarteraCheques cc "
-                             "JOIN MovCajaDetalle d ON d.NroCheque = cc.NroCheque")
-                  .arg(porNotaDebito ? QStringLiteral("IVA.Fecha") : QStringLiteral("cc.FECHA"),
-                       porNotaDebito ? NotaDebitoCheques() : QStringLiteral("MovCaja.Nro"), EstadoCheques()));
+                         "cc.FVto AS FVto, cc.Importe AS Importe, %3 AS Estado, d.MovCajaId AS MovCajaId FROM CarteraCheques cc "
+                         "JOIN MovCajaDetalle d ON d.NroCheque = cc.NroCheque")
+              .arg(porNotaDebito ? QStringLiteral("IVA.Fecha") : QStringLiteral("cc.FECHA"),
+                   porNotaDebito ? NotaDebitoCheques() : QStringLiteral("MovCaja.Nro"), EstadoCheques()));
         if (porNotaDebito) s(IvaDelRenglonCheques() + QStringLiteral(" JOIN Clientes ON Clientes.ClienteId = IVA.ClienteId"));
         else s(QStringLiteral(" JOIN MovCaja ON MovCaja.MovCajaId = d.MovCajaId JOIN Clientes ON Clientes.ClienteId = MovCaja.ClienteId"));
         s(QStringLiteral(" LEFT JOIN Bancos ON Bancos.BancoId = cc.BancoId WHERE ") + RechazadosCheques() + QStringLiteral(" AND "));
@@ -217,27 +217,7 @@ Recordset clsCtaCte::GetChequesSaldos(qint64 lngClienteId1, const QDate& dtehast
             s(Fecha(QStringLiteral("cc.FVto"), Comparacion::Despues, dtehasta))(cuentas);
         }
         s(QStringLiteral(") t GROUP BY Cuenta ORDER BY Cuenta"));
-        Recordset leido = Leer(s.texto, s.valores);
-
-        Recordset r = Recordset::Nuevo();
-        InfoCampo cli;
-        cli.Name = QStringLiteral("CliCliente");
-        cli.Type = Ado::adBigInt;
-        r.AgregarCampo(cli);
-        for (const char* nombre : {"Recibidos", "Entregados"}) {
-            InfoCampo i;
-            i.Name = QString::fromLatin1(nombre);
-            i.Type = Ado::adCurrency;
-            r.AgregarCampo(i);
-        }
-        for (; !leido.Eof(); leido.MoveNext()) {
-            r.AddNew();
-            r.Fields(0).SetValue(leido.Valor(0).toLongLong());
-            r.Fields(1).SetValue(QVariant::fromValue(Importe::Desde(leido.Valor(1))));
-            r.Fields(2).SetValue(QVariant::fromValue(Importe::Desde(leido.Valor(2))));
-        }
-        if (r.RecordCount() > 0) r.MoveFirst();
-        return r;
+        return PorCuenta({QStringLiteral("Recibidos"), QStringLiteral("Entregados")}, Leer(s.texto, s.valores));
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetCheques"))
 }

@@ -24,8 +24,8 @@ Sql CuentaUnificado(qint64 cuenta) { return Sql{QStringLiteral("Clientes.NroCtaC
 Sql SaldoInicialUnificado(const QString& base, qint64 cuenta, const QDate& desde) {
     Sql s;
     s(QStringLiteral("COALESCE((SELECT SUM(%1) FROM %2 JOIN %3 ON Clientes.ClienteId = CtaCte.ClienteId WHERE ")
-              .arg(basCtaCte::SqlFirmado(QStringLiteral("CtaCte")), TablaUnificado(base, QStringLiteral("CtaCte")),
-                   TablaUnificado(base, QStringLiteral("Clientes"))));
+          .arg(basCtaCte::SqlFirmado(QStringLiteral("CtaCte")), TablaUnificado(base, QStringLiteral("CtaCte")),
+               TablaUnificado(base, QStringLiteral("Clientes"))));
     s(CuentaUnificado(cuenta))(QStringLiteral(" AND "))(CondicionSaldoInicial(QStringLiteral("CtaCte"), desde))(QStringLiteral("), 0)"));
     return s;
 }
@@ -38,8 +38,8 @@ Sql FilasUnificado(const QString& base, qint64 cuenta, const QDate& desde, const
     if (marcar) detalle = QStringLiteral("%1 || '*'").arg(detalle);
     Sql s;
     s(QStringLiteral("SELECT CtaCte.Fecha AS Fecha, %1 AS Detalle, CtaCte.Letra AS L, CtaCte.Prefijo AS Suc, CtaCte.Nro AS Numero, "
-                         "%2 AS Debe, %3 AS Haber, CAST(0 AS NUMERIC(18,2)) AS Saldo, ")
-              .arg(detalle, SqlDebe(ct, Moneda::Pesos), SqlHaber(ct, Moneda::Pesos)));
+                     "%2 AS Debe, %3 AS Haber, CAST(0 AS NUMERIC(18,2)) AS Saldo, ")
+          .arg(detalle, SqlDebe(ct, Moneda::Pesos), SqlHaber(ct, Moneda::Pesos)));
     s(Vencimiento(ct, hasta))(QStringLiteral(" AS Vencimiento, "))(AVencer(ct, hasta))(QStringLiteral(" AS AVencer, "));
     s(QStringLiteral("CtaCte.CtaCteId AS ctacteid, CtaCte.TipoComprobanteId AS TipoComprobanteId, CAST(? AS NUMERIC(18,2)) AS SaldoIni, "
                      "CtaCte.Cancelado AS Cancelado, CtaCte.FCarga AS fcarga FROM %1 LEFT JOIN %2 ON "
@@ -87,9 +87,9 @@ Recordset clsCtaCte::GetResumenCtaCancela(qint64 lngClienteId1, const QDate& dte
         const Sql tipo = FiltroTipo(strFiltro, ct);
         Sql s;
         s(QStringLiteral("SELECT CtaCte.Fecha AS Fecha, %1 AS Detalle, CtaCte.Letra AS L, CtaCte.Prefijo AS Suc, CtaCte.Nro AS Numero, "
-                             "CASE WHEN COALESCE(CtaCte.DH, 0) <> 0 THEN %2 END AS Debe, CASE WHEN COALESCE(CtaCte.DH, 0) = 0 THEN %2 END "
-                             "AS Haber, CASE WHEN COALESCE(CtaCte.DH, 0) <> 0 THEN %2 ELSE -(%2) END AS Importe, ")
-                  .arg(SqlDetalle(ct, QStringLiteral("TiposComprobantes")), abierto));
+                         "CASE WHEN COALESCE(CtaCte.DH, 0) <> 0 THEN %2 END AS Debe, CASE WHEN COALESCE(CtaCte.DH, 0) = 0 THEN %2 END "
+                         "AS Haber, CASE WHEN COALESCE(CtaCte.DH, 0) <> 0 THEN %2 ELSE -(%2) END AS Importe, ")
+              .arg(SqlDetalle(ct, QStringLiteral("TiposComprobantes")), abierto));
         s(Vencimiento(ct, dtehasta))(QStringLiteral(" AS Vencimiento, "))(AVencer(ct, dtehasta))(QStringLiteral(" AS AVencer, "));
         s(QStringLiteral("CtaCte.CtaCteId AS ctacteid, CtaCte.TipoComprobanteId AS TipoComprobanteId, CAST(0 AS NUMERIC(18,2)) AS SaldoIni, "
                          "CtaCte.Cancelado AS Cancelado FROM CtaCte LEFT JOIN TiposComprobantes ON "

@@ -90,22 +90,7 @@ protected:
         return FilaPrueba(parte, Dia(fecha), id, base);
     }
 
-    /// Las columnas dadas de cada fila como texto ("a|b|c"); ":N" es un importe con dos decimales
-    /// (Null vacío); las fechas como dd/MM/yyyy.
-    static QStringList Filas(Recordset rs, const QStringList& columnas) {
-        QStringList l;
-        if (rs.IsNothing() || rs.RecordCount() == 0) return l;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            QStringList f;
-            for (const QString& c : columnas) {
-                const bool importe = c.endsWith(QLatin1String(":N"));
-                const QVariant v = rs.Valor(importe ? c.chopped(2) : c);
-                f << (importe && !v.isNull() ? Formato::Numero(Importe::Desde(v), 2, false) : Formato::Texto(v));
-            }
-            l << f.join(QLatin1Char('|'));
-        }
-        return l;
-    }
+    static QStringList Filas(Recordset rs, const QStringList& columnas) { return FilasTexto(rs, columnas); }
     /// Los nombres de las columnas de un recordset, en orden y en minúsculas (los campos se buscan sin
     /// distinguir mayúsculas, y PostgreSQL no conserva la forma de un alias).
     static QStringList Columnas(const Recordset& rs) {
