@@ -19,6 +19,12 @@ bool VerdaderoCarga(const QVariant& v) {
 }
 } // namespace
 
+bool CargaGrillaCtaCte::EsImporteCarga(const QString& columna) {
+    static const QStringList importes = {QStringLiteral("Debe"), QStringLiteral("Haber"), QStringLiteral("Saldo"), QStringLiteral("Importe"),
+                                         QStringLiteral("SaldoIni"), QStringLiteral("SaldoConv")};
+    return importes.contains(columna, Qt::CaseInsensitive);
+}
+
 CargaGrillaCtaCte::CargaGrillaCtaCte(Grilla& g) : g_(g) {
     tanda_.setInterval(0);
     connect(&tanda_, &QTimer::timeout, this, [this] { Tanda(); });
@@ -45,7 +51,9 @@ CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Cargar(Recordset rs, const QString&
     importe_.assign(size_t(rs.FieldCount()), 0);
     logico_.assign(size_t(rs.FieldCount()), 0);
     for (int i = 0; i < rs.FieldCount(); ++i) {
-        importe_[size_t(i)] = basFunciones::detalle::EsImporte(rs.Info(i));
+        // Las columnas de importes de los resumenes lo son también cuando el motor no dice su tipo
+        // (una expresión en SQLite llega con el tipo de su valor).
+        importe_[size_t(i)] = basFunciones::detalle::EsImporte(rs.Info(i)) || EsImporteCarga(rs.Info(i).Name);
         logico_[size_t(i)] = rs.Info(i).Type == Ado::adBoolean;
     }
     colSaldo_ = rs.Indice(QStringLiteral("Saldo"));

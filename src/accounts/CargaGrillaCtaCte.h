@@ -49,6 +49,9 @@ public:
     /// Filas de datos ya escritas.
     int Escritas() const { return escritas_; }
 
+    /// Las columnas de importes de los resúmenes por su nombre (Debe, Haber, Saldo, Importe, SaldoIni,
+    /// SaldoConv): se muestran "##,###,##0.00" aunque el motor no diga su tipo.
+    static bool EsImporteCarga(const QString& columna);
     /// Hasta esta cantidad de filas la grilla se escribe entera al cargar.
     static constexpr int FilasDeUnaVez = 2000;
 

@@ -115,6 +115,15 @@ bool EnRangosCtaCte(qint64 cuenta, const QString& rangos) {
     return false;
 }
 
+// Los importes de una grilla cargada de un resumen, "##,###,##0.00" en los dos motores.
+void FormatearImportesCtaCte(Grilla& g) {
+    for (int c = 0; c < g.Cols(); ++c) {
+        if (!CargaGrillaCtaCte::EsImporteCarga(g.TextMatrix(0, c))) continue;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (!g.TextMatrix(r, c).trimmed().isEmpty()) g.SetTextMatrix(r, c, ImporteCeldaCtaCte(g.TextMatrix(r, c)).Formato());
+    }
+}
+
 } // namespace
 
 void FrmCtaCteFechas::SetCobranza(EngancheCobranza e) { EngancheCobranzaCtaCte() = std::move(e); }
@@ -465,10 +474,8 @@ bool FrmCtaCteFechas::eventFilter(QObject* obj, QEvent* ev) {
         if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return true;
         const QString caracter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ? QString() : k->text();
         if (caracter.isEmpty() && k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return true;
-        QTimer::singleShot(0, this, [this, i, caracter] {
-            try { TeclaParte(i, caracter); }
-            ERP_MANEJAR(NombreCtaCte + QStringLiteral(".TxtData_KeyPress"))
-        });
+        try { TeclaParte(i, caracter); }
+        ERP_MANEJAR(NombreCtaCte + QStringLiteral(".TxtData_KeyPress"))
         return true;
     }
     return QWidget::eventFilter(obj, ev);
@@ -606,6 +613,7 @@ void FrmCtaCteFechas::Consultar() {
         Recordset abiertos = ctacte_.GetResumenCtaCancela(ClienteId(), QDate(2000, 1, 1), hasta, 0, vencido, aVencer, filtro, seccion, vencimiento,
                                                           cancelados, vencido, aVencer, carga, dolar, true);
         basFunciones::Sn_CargarGrilla(*FgrCP, abiertos, QStringLiteral("ctacteid,TipoComprobanteId,saldoini"));
+        FormatearImportesCtaCte(*FgrCP);
         fgFP->hide();
         FgrCP->show();
         chkEfe->setChecked(false);

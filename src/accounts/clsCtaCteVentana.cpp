@@ -57,12 +57,19 @@ Importe clsCtaCte::GetPendienteFacturar(qint64 clienteId, const QDate& dtehasta)
         const QString renglones = QStringLiteral("FROM CabFac c JOIN DetFac d ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND "
                                                  "d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c ");
         // Lo que falta facturar de los remitos, a su precio por unidad (un renglón sin cantidad no
-        // tiene precio por unidad: no suma).
+        // tiene precio por unidad: no suma). La cuenta va en el programa, exacta en los dos motores.
         Sql remitos;
-        remitos(QStringLiteral("SELECT SUM(CASE WHEN COALESCE(d.cantid_d, 0) <> 0 THEN COALESCE(d.penfac_d, 0) * d.totall_d / d.cantid_d "
-                               "ELSE 0 END) ") + renglones + QStringLiteral("WHERE c.tipooo_c IN ('RS', 'XS') AND ") + vigente,
+        remitos(QStringLiteral("SELECT d.penfac_d, d.totall_d, d.cantid_d ") + renglones + QStringLiteral("WHERE c.tipooo_c IN ('RS', 'XS') AND ") +
+                    vigente,
                 {clienteId});
         remitos(Fecha(QStringLiteral("c.fecemi_c"), Comparacion::HastaInclusive, dtehasta));
+        remitos(QStringLiteral(" AND COALESCE(d.penfac_d, 0) <> 0"));
+        Importe pendiente;
+        Recordset r = basConexiones::GetRs(remitos.texto, remitos.valores);
+        for (; r.RecordCount() > 0 && !r.Eof(); r.MoveNext()) {
+            const Importe cantidad = Importe::Desde(r.Valor(2));
+            if (!cantidad.EsCero()) pendiente += Importe::Desde(r.Valor(0)) * Importe::Desde(r.Valor(1)) / cantidad;
+        }
         // Las devoluciones con cantidad a acreditar (con su artículo, su precio de lista y su IVA).
         Sql devoluciones;
         devoluciones(QStringLiteral("SELECT SUM(d.totall_d) ") + renglones +
@@ -72,7 +79,7 @@ Importe clsCtaCte::GetPendienteFacturar(qint64 clienteId, const QDate& dtehasta)
                          vigente,
                      {clienteId});
         devoluciones(Fecha(QStringLiteral("c.fecemi_c"), Comparacion::HastaInclusive, dtehasta));
-        return (SumaVentana(remitos).CentavosPar() - SumaVentana(devoluciones).CentavosPar());
+        return pendiente.CentavosPar() - SumaVentana(devoluciones).CentavosPar();
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetPendienteFacturar"))
 }
