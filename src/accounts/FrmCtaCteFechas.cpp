@@ -912,6 +912,7 @@ void FrmCtaCteFechas::Aplicaciones() {
     Recordset rs = ctacte_.GetAplicacionesCuenta(ClienteId(), NroCtaCte(), DTPData(0)->date(), DTPData(1)->date());
     if (rs.RecordCount() == 0) return;
     basFunciones::Sn_CargarGrilla(*fgrAplicacion, rs);
+    FormatearImportesCtaCte(*fgrAplicacion);
     fgrAplicacion->SetColWidth(1, 3500);
     fgrAplicacion->SetColWidth(2, 2000);
     fraaplicacion->show();
