@@ -36,13 +36,14 @@ CargaGrillaCtaCte::~CargaGrillaCtaCte() = default;
 void CargaGrillaCtaCte::Vaciar() {
     tanda_.stop();
     rs_ = Recordset();
+    orden_.clear();
     escrita_.clear();
     saldos_.clear();
     escritas_ = siguiente_ = 0;
     g_.SetRows(std::min(1, g_.Rows()));
 }
 
-CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Cargar(Recordset rs, const QString& ocultas, const Corrida& c) {
+CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Cargar(Recordset rs, const QString& ocultas, const Corrida& c, const std::vector<int>* orden) {
     Vaciar();
     // Los títulos y las columnas, como los deja la carga de siempre (con un recordset sin filas).
     Recordset estructura = Recordset::Nuevo();
@@ -66,8 +67,10 @@ CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Cargar(Recordset rs, const QString&
     const int iDebe = rs.Indice(QStringLiteral("Debe")), iHaber = rs.Indice(QStringLiteral("Haber"));
     const int iVto = rs.Indice(c.columnaVencimiento), iAVencer = rs.Indice(QStringLiteral("AVencer"));
     const int iConvenio = c.convenios ? rs.Indice(QStringLiteral("Convenio")) : -1;
-    int k = 0;
-    for (rs.MoveFirst(); n > 0 && !rs.Eof(); rs.MoveNext(), ++k) {
+    orden_.clear();
+    if (orden && int(orden->size()) == n) orden_ = *orden;
+    for (int k = 0; k < n; ++k) {
+        rs.SetAbsolutePosition(Posicion(k) + 1);
         const Importe movimiento = (iDebe >= 0 ? Importe::Desde(rs.Valor(iDebe)) : Importe()) -
                                    (iHaber >= 0 ? Importe::Desde(rs.Valor(iHaber)) : Importe());
         s.final += movimiento;
@@ -90,7 +93,7 @@ CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Cargar(Recordset rs, const QString&
 
 void CargaGrillaCtaCte::EscribirFila(int k) {
     if (k < 0 || k >= int(escrita_.size()) || escrita_[size_t(k)]) return;
-    rs_.SetAbsolutePosition(k + 1);
+    rs_.SetAbsolutePosition(Posicion(k) + 1);
     QStringList celdas;
     const int campos = rs_.FieldCount();
     celdas.reserve(campos);

@@ -38,8 +38,10 @@ public:
 
     /// Deja la grilla solo con la fila de títulos.
     void Vaciar();
-    /// Carga las filas (las `ocultas` con ancho 0) y devuelve los saldos de la corrida.
-    Saldos Cargar(Recordset rs, const QString& ocultas, const Corrida& c);
+    /// Carga las filas (las `ocultas` con ancho 0) y devuelve los saldos de la corrida. Con `orden`,
+    /// la fila k de la grilla es la fila orden[k] del recordset (las posiciones desde 0; un resumen
+    /// leído sin ORDER BY y ordenado en memoria); sin él, el orden leído.
+    Saldos Cargar(Recordset rs, const QString& ocultas, const Corrida& c, const std::vector<int>* orden = nullptr);
     /// El recordset cargado.
     const Recordset& Datos() const { return rs_; }
     /// Escribe las filas de la grilla de `desde` a `hasta` que todavía no tienen sus textos.
@@ -60,10 +62,13 @@ protected:
 
 private:
     void EscribirFila(int k);
+    /// La fila del recordset (desde 0) de la fila de datos k de la grilla.
+    int Posicion(int k) const { return orden_.empty() ? k : orden_[size_t(k)]; }
     void Tanda();
 
     Grilla& g_;
     Recordset rs_;
+    std::vector<int> orden_;
     std::vector<char> importe_, logico_;
     std::vector<Importe> saldos_;
     int colSaldo_ = -1;

@@ -37,6 +37,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 
 ERP_REGISTRAR {
     Registro::Ventanas().Registrar(QStringLiteral("FrmCtaCteFechas"), [] { return new FrmCtaCteFechas(); });
@@ -367,7 +368,9 @@ void FrmCtaCteFechas::ArmarCobranza(QWidget* pagina, int ancho, int alto) {
 // ---------------------------------------------------------------- carga
 
 void FrmCtaCteFechas::Form_Load() {
-    convenios_ = Opcion(QStringLiteral("optAgreementAccounts"));
+    // La disposición de convenios es la de la lectura: la común con optAgreementAccounts.
+    convenios_ = Opcion(QStringLiteral("optAgreementAccounts")) && !Opcion(QStringLiteral("optStatementDueDatePlacement")) &&
+                 !Opcion(QStringLiteral("optStatementExporterMark"));
     LimpiarGrillaResumen();
     FgrCheques->SetRows(1);
 
@@ -579,7 +582,9 @@ void FrmCtaCteFechas::CmdData_Click(int indice) {
 }
 
 void FrmCtaCteFechas::Solapa(int indice) {
-    // Lo que cada solapa muestra lo hace la solapa misma; la cobranza, solo en la sexta.
+    // Las solapas de cheques y de cobranzas leen lo suyo la primera vez que se muestran después de
+    // "Consultar".
+    if (indice >= 1 && indice <= 5) CompletarConsulta();
     if (indice == 5) {
         fraCP->show();
         return;
@@ -595,40 +600,68 @@ void FrmCtaCteFechas::Consultar() {
     CursorEspera espera;
     CmdData(9)->show();
     CmdData(7)->hide();
-    const QDate desde = DTPData(0)->date(), hasta = DTPData(1)->date();
-    const QString filtro = QLatin1Char(' ') + QString::number(cmbdata(0)->currentData().toLongLong());
-    const int seccion = cmbdata(1)->currentData().toInt();
-    const bool vencido = OpData(3)->isChecked(), aVencer = OpData(4)->isChecked(), noCancelados = OpData(0)->isChecked();
-    const bool vencimiento = ChkData(1)->isChecked(), cancelados = ChkData(2)->isChecked(), carga = ChkData(3)->isChecked();
-    const bool dolar = ChkData(4)->isChecked();
+    ConsultaCtaCte& c = consulta_;
+    c.cliente = ClienteId();
+    c.cuenta = NroCtaCte();
+    c.desde = DTPData(0)->date();
+    c.hasta = DTPData(1)->date();
+    c.filtro = QLatin1Char(' ') + QString::number(cmbdata(0)->currentData().toLongLong());
+    c.seccion = cmbdata(1)->currentData().toInt();
+    c.vencido = OpData(3)->isChecked();
+    c.aVencer = OpData(4)->isChecked();
+    c.vencimiento = ChkData(1)->isChecked();
+    c.cancelados = ChkData(2)->isChecked();
+    c.carga = ChkData(3)->isChecked();
+    c.dolar = ChkData(4)->isChecked();
+    const bool unificado = ChkData(5)->isChecked();
     const QString ocultas = QStringLiteral("ctacteid,TipoComprobanteId,saldoini") + (convenios_ ? QStringLiteral(",saldoconv") : QString());
 
+    // El resumen. El de una base se ordena en memoria (salvo por fecha de carga): el motor no paga el
+    // ordenamiento de todas sus columnas.
     Recordset resumen;
-    if (ChkData(5)->isChecked()) {
-        resumen = ctacte_.GetResumenCtaFechaUni(NroCtaCte(), desde, hasta, 0, vencido, aVencer, filtro, seccion, vencimiento, cancelados, vencido,
-                                               aVencer, carga, dolar);
+    std::optional<std::vector<int>> orden;
+    const basLecturasCtaCte::Orden pedidoOrden{.vencimiento = c.vencimiento, .cancelados = c.cancelados, .carga = c.carga,
+                                               .columnaVencimiento = convenios_ ? QStringLiteral("Vto") : QStringLiteral("Vencimiento")};
+    if (unificado) {
+        resumen = ctacte_.GetResumenCtaFechaUni(c.cuenta, c.desde, c.hasta, 0, c.vencido, c.aVencer, c.filtro, c.seccion, c.vencimiento,
+                                               c.cancelados, c.vencido, c.aVencer, c.carga, c.dolar);
     } else {
-        resumen = ctacte_.GetResumenCtaFecha(ClienteId(), desde, hasta, 0, vencido, aVencer, filtro, seccion, vencimiento, cancelados, vencido,
-                                             aVencer, carga, dolar, noCancelados);
-        Recordset abiertos = ctacte_.GetResumenCtaCancela(ClienteId(), QDate(2000, 1, 1), hasta, 0, vencido, aVencer, filtro, seccion, vencimiento,
-                                                          cancelados, vencido, aVencer, carga, dolar, true);
-        basFunciones::Sn_CargarGrilla(*FgrCP, abiertos, QStringLiteral("ctacteid,TipoComprobanteId,saldoini"));
-        FormatearImportesCtaCte(*FgrCP);
+        clsCtaCte::PedidoResumen p;
+        p.lngClienteId1 = c.cliente;
+        p.dteDesde = c.desde;
+        p.dtehasta = c.hasta;
+        p.blnVencido = p.Vencido = c.vencido;
+        p.blnAVencer = p.Avencer = c.aVencer;
+        p.strFiltro = c.filtro;
+        p.Seccion = c.seccion;
+        p.vencimiento = c.vencimiento;
+        p.Cancelados = c.cancelados;
+        p.carga = c.carga;
+        p.blnDolar = c.dolar;
+        p.blnNoCancelados = OpData(0)->isChecked();
+        p.sinOrden = c.vencimiento || c.cancelados || !c.carga;
+        resumen = ctacte_.ResumenCtaFecha(p);
+        if (p.sinOrden) orden = basLecturasCtaCte::OrdenEnMemoria(resumen, pedidoOrden);
+        // Lo abierto de la solapa de cobranzas se lee cuando se la muestra.
+        FgrCP->SetRows(std::min(1, FgrCP->Rows()));
         fgFP->hide();
         FgrCP->show();
         chkEfe->setChecked(false);
     }
+    c.abiertosPendientes = !unificado;
+    c.chequesPendientes = true;
+    for (Grilla* g : {FgrCheques, fgrChequesProp, fgrChequesRechazados}) g->SetRows(std::min(1, g->Rows()));
 
     // El saldo inicial: 0 con un tipo elegido; sin filas, el de la cuenta; si no, el de la primera fila.
     CargaGrillaCtaCte::Corrida corrida;
-    corrida.columnaVencimiento = convenios_ ? QStringLiteral("Vto") : QStringLiteral("Vencimiento");
+    corrida.columnaVencimiento = pedidoOrden.columnaVencimiento;
     corrida.convenios = convenios_;
     Importe convenios;
     if (resumen.RecordCount() > 0) resumen.MoveFirst();
     if (cmbdata(0)->currentText() != TodosCtaCte) {
         corrida.inicial = Importe();
     } else if (resumen.RecordCount() == 0) {
-        Recordset r = ctacte_.getSaldoInicial(NroCtaCte(), desde, 0, QString(), false);
+        Recordset r = ctacte_.getSaldoInicial(c.cuenta, c.desde, 0, QString(), false);
         corrida.inicial = r.RecordCount() > 0 ? Importe::Desde(r.Valor(1)) : Importe();
     } else {
         corrida.inicial = Importe::Desde(resumen.Valor(QStringLiteral("SaldoIni")));
@@ -636,15 +669,11 @@ void FrmCtaCteFechas::Consultar() {
     if (convenios_ && resumen.RecordCount() > 0 && resumen.Indice(QStringLiteral("SaldoConv")) >= 0)
         convenios = Importe::Desde(resumen.Valor(QStringLiteral("SaldoConv")));
 
-    const CargaGrillaCtaCte::Saldos s = carga_->Cargar(resumen, ocultas, corrida);
+    const CargaGrillaCtaCte::Saldos s = carga_->Cargar(resumen, ocultas, corrida, orden ? &*orden : nullptr);
     const std::vector<int> anchos = convenios_ ? std::vector<int>{1000, 1000, 2480, 300, 400, 700, 1350, 1350, 1200, 1000, 0}
                                                : std::vector<int>{1000, 3480, 300, 400, 700, 1150, 1150, 1200, 1000, 0};
-    for (size_t c = 0; c < anchos.size() && int(c) < fgrData->Cols(); ++c) fgrData->SetColWidth(int(c), anchos[c]);
-    if (!convenios_) {
-        const int anchosCP[] = {3000, 300, 400, 700, 1150, 1150, 1200, 1000, 0};
-        for (int c = 1; c <= 9 && c < FgrCP->Cols(); ++c) FgrCP->SetColWidth(c, anchosCP[c - 1]);
-        TxtData(13)->setText(QStringLiteral("0"));
-    }
+    for (size_t k = 0; k < anchos.size() && int(k) < fgrData->Cols(); ++k) fgrData->SetColWidth(int(k), anchos[k]);
+    if (!convenios_) TxtData(13)->setText(QStringLiteral("0"));
     TxtData(3)->setText(corrida.inicial.Formato());
     TxtData(5)->setText(s.final.Formato());
     TxtData(2)->setText((s.final - s.aVencer).Formato());
@@ -652,37 +681,57 @@ void FrmCtaCteFechas::Consultar() {
     TxtData(10)->setText((convenios + s.convenios).Formato());
     Figuras();
     SSTab->setCurrentIndex(0);
+    // La rotación de crédito muestra el total de los cheques recibidos: con su panel, enseguida.
+    if (Opcion(QStringLiteral("optCreditRotation"))) CompletarConsulta();
 }
 
 void FrmCtaCteFechas::Figuras() {
-    const qint64 cliente = ClienteId();
-    const QDate desde = DTPData(0)->date(), hasta = DTPData(1)->date();
+    const ConsultaCtaCte& c = consulta_;
     if (convenios_) {
-        const auto [dolares, pesos] = clsCtaCte::GetFacturasFuturo(cliente);
+        const auto [dolares, pesos] = clsCtaCte::GetFacturasFuturo(c.cliente);
         TxtData(11)->setText(dolares.Formato());
         TxtData(15)->setText(pesos.Formato());
-        TxtData(16)->setText(clsCtaCte::GetFletesPendientes(cliente).Formato());
+        TxtData(16)->setText(clsCtaCte::GetFletesPendientes(c.cliente).Formato());
     }
-    // Los cheques de la parte, cada grilla con sus anchos.
-    const std::vector<int> anchos{1000, 2300, 3250, 1000, 1000, 1250, 500};
-    CargarCheques(*FgrCheques, ctacte_.GetCheques(NroCtaCte(), desde, hasta, true, 0, QString()), anchos,
-                  QStringLiteral("Promedio días de cheques"));
-    CargarCheques(*fgrChequesProp, ctacte_.GetCheques(NroCtaCte(), desde, hasta, false, 0, QString()), anchos,
-                  QStringLiteral("Promedio de días cheques"));
-    CargarCheques(*fgrChequesRechazados, ctacte_.GetChequesDevueltos(NroCtaCte(), desde, hasta, true, 0, QString()),
-                  {1000, 2300, 3250, 1000, 1000, 1250}, QString());
-    if (Opcion(QStringLiteral("optCreditRotation"))) {
-        Importe total;
-        if (FgrCheques->Rows() > 1 && FgrCheques->Cols() > 5)
-            for (int r = FgrCheques->Rows() - 1; r >= 1; --r)
+    if (!Opcion(QStringLiteral("optNoPendingToInvoice")))
+        TxtData(8)->setText(clsCtaCte::GetPendienteFacturar(c.cliente, c.hasta).Formato());
+}
+
+void FrmCtaCteFechas::CompletarConsulta() {
+    ConsultaCtaCte& c = consulta_;
+    if (c.abiertosPendientes) {
+        c.abiertosPendientes = false;
+        CursorEspera espera;
+        Recordset abiertos = ctacte_.GetResumenCtaCancela(c.cliente, QDate(2000, 1, 1), c.hasta, 0, c.vencido, c.aVencer, c.filtro, c.seccion,
+                                                          c.vencimiento, c.cancelados, c.vencido, c.aVencer, c.carga, c.dolar, true);
+        basFunciones::Sn_CargarGrilla(*FgrCP, abiertos, QStringLiteral("ctacteid,TipoComprobanteId,saldoini"));
+        FormatearImportesCtaCte(*FgrCP);
+        if (!convenios_) {
+            const int anchosCP[] = {3000, 300, 400, 700, 1150, 1150, 1200, 1000, 0};
+            for (int k = 1; k <= 9 && k < FgrCP->Cols(); ++k) FgrCP->SetColWidth(k, anchosCP[k - 1]);
+        }
+    }
+    if (c.chequesPendientes) {
+        c.chequesPendientes = false;
+        CursorEspera espera;
+        // Los cheques de la parte, cada grilla con sus anchos.
+        const std::vector<int> anchos{1000, 2300, 3250, 1000, 1000, 1250, 500};
+        CargarCheques(*FgrCheques, ctacte_.GetCheques(c.cuenta, c.desde, c.hasta, true, 0, QString()), anchos,
+                      QStringLiteral("Promedio días de cheques"));
+        CargarCheques(*fgrChequesProp, ctacte_.GetCheques(c.cuenta, c.desde, c.hasta, false, 0, QString()), anchos,
+                      QStringLiteral("Promedio de días cheques"));
+        CargarCheques(*fgrChequesRechazados, ctacte_.GetChequesDevueltos(c.cuenta, c.desde, c.hasta, true, 0, QString()),
+                      {1000, 2300, 3250, 1000, 1000, 1250}, QString());
+        if (Opcion(QStringLiteral("optCreditRotation"))) {
+            Importe total;
+            for (int r = FgrCheques->Rows() - 1; r >= 1 && FgrCheques->Cols() > 5; --r)
                 if (FgrCheques->TextMatrix(r, 2) == QLatin1String("Total")) {
                     total = ImporteCeldaCtaCte(FgrCheques->TextMatrix(r, 5));
                     break;
                 }
-        rotacion_[1]->setText(total.Formato());
+            rotacion_[1]->setText(total.Formato());
+        }
     }
-    if (!Opcion(QStringLiteral("optNoPendingToInvoice")))
-        TxtData(8)->setText(clsCtaCte::GetPendienteFacturar(cliente, hasta).Formato());
 }
 
 void FrmCtaCteFechas::CargarCheques(Grilla& g, Recordset rs, const std::vector<int>& anchos, const QString& promedio) {

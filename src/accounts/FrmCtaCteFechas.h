@@ -104,8 +104,12 @@ public:
     // ---- acciones
     /// Un botón de CmdData como si se pulsara (0 "Consultar": la cobranza refresca la cuenta así).
     void CmdData_Click(int indice);
-    /// "Consultar": el resumen, los saldos, los cheques y lo abierto.
+    /// "Consultar": el resumen y los saldos. Lo abierto de "Cobranzas y Pagos" y las grillas de
+    /// cheques se leen (con lo elegido al consultar) la primera vez que se muestra una de esas
+    /// solapas, o con CompletarConsulta.
     void Consultar();
+    /// Lee ya lo que "Consultar" dejó para cuando se muestren sus solapas (lo abierto y los cheques).
+    void CompletarConsulta();
     /// La grilla del resumen con todas sus filas (las acciones que la recorren la completan antes).
     void CompletarGrilla();
     /// Filas de datos que la grilla del resumen ya tiene escritas (las demás llegan al desplazarse).
@@ -183,5 +187,14 @@ private:
     bool supervisorConvenio_ = false;
     QString textoBuscado_;
     bool convenios_ = false;   // optAgreementAccounts: la disposición de convenios
+    /// Lo elegido en el último "Consultar" (las solapas que se leen después lo usan).
+    struct ConsultaCtaCte {
+        qint64 cliente = 0, cuenta = 0;
+        QDate desde, hasta;
+        QString filtro;
+        int seccion = 0;
+        bool vencido = false, aVencer = false, vencimiento = false, cancelados = false, carga = false, dolar = false;
+        bool abiertosPendientes = false, chequesPendientes = false;
+    } consulta_;
     bool centrada_ = false;
 };

@@ -79,6 +79,7 @@ public:
         bool carga = false;                // orden por fecha de carga
         bool blnDolar = false;             // en dólares
         bool blnNoCancelados = false;      // solo Cancelado = 0
+        bool sinOrden = false;             // sin ORDER BY: quien lee ordena en memoria (OrdenEnMemoria)
     };
     /// El resumen de una parte en el período: una fila por fila de la cuenta mostrada, con el saldo
     /// inicial en cada una (SaldoIni). Columnas: Fecha, Detalle, L, Suc, Numero, Debe, Haber, Saldo

@@ -207,11 +207,12 @@ Recordset clsCtaCte::ResumenCtaFecha(const PedidoResumen& p) {
             s(FiltroDolares(D, false));
         }
         s(seccion);
-        s(SqlOrden({.vencimiento = p.vencimiento,
-                    .cancelados = p.Cancelados,
-                    .carga = p.carga,
-                    .columnaVencimiento = columnaVencimiento,
-                    .columnaCarga = QStringLiteral("CtaCte.FCarga")}));
+        if (!p.sinOrden)
+            s(SqlOrden({.vencimiento = p.vencimiento,
+                        .cancelados = p.Cancelados,
+                        .carga = p.carga,
+                        .columnaVencimiento = columnaVencimiento,
+                        .columnaCarga = QStringLiteral("CtaCte.FCarga")}));
 
         Recordset r = Leer(s.texto, s.valores);
         if (r.RecordCount() > 0) return r;

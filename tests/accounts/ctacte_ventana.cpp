@@ -6,6 +6,7 @@
 #include "ventana_prueba.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "PrincipalPrueba.h"
+#include "accounts/basLecturasCtaCte.h"
 #include "core/sesion/basUsuarios.h"
 #include <QAction>
 #include <QScrollBar>
@@ -74,6 +75,48 @@ TEST_P(VentanaCtaCte, ConsultarCorreElSaldoYCalculaLasCuatroCifras) {
     // Un cambio de fecha deja solo los títulos.
     w.DTPData(0)->setDate(QDate(2024, 2, 1));
     EXPECT_EQ(g.Rows(), 1);
+}
+
+TEST_P(VentanaCtaCte, ElOrdenEnMemoriaEsElDelMotor) {
+    // Empates de día, débitos y créditos, números vacíos, vencimientos vacíos y cancelados.
+    for (const char* dia : {"05/03/2024", "05/03/2024", "01/03/2024", "20/03/2024"}) {
+        fila(perez, dia).debe(100).numero("A", 1, 9);
+        fila(perez, dia).haber(50).tipo(12);
+        fila(perez, dia).haber(20).numero("A", 1, 3).vence("25/04/2024").cancelado();
+        fila(perez, dia).debe(70).vence("10/03/2024");
+    }
+    fila(perez, "20/02/2024").vence("15/03/2024").debe(5);   // anterior que vence en el período
+    for (const char* opcion : {"", "optAgreementAccounts"}) {
+        Opciones::Limpiar();
+        if (*opcion) Opciones::Activar(opcion);
+        for (int caso = 0; caso < 3; ++caso) {
+            SCOPED_TRACE(std::string(opcion) + " orden " + std::to_string(caso));
+            clsCtaCte::PedidoResumen p;
+            p.lngClienteId1 = perez;
+            p.dteDesde = D;
+            p.dtehasta = H;
+            p.vencimiento = caso == 1;
+            p.Cancelados = caso == 2;
+            clsCtaCte cc;
+            const QStringList delMotor = Filas(cc.ResumenCtaFecha(p), {"ctacteid"});
+            p.sinOrden = true;
+            Recordset leido = cc.ResumenCtaFecha(p);
+            const auto orden = basLecturasCtaCte::OrdenEnMemoria(
+                leido, {.vencimiento = p.vencimiento, .cancelados = p.Cancelados, .columnaVencimiento = *opcion ? "Vto" : "Vencimiento"});
+            ASSERT_TRUE(orden.has_value());
+            QStringList enMemoria;
+            for (int f : *orden) {
+                leido.SetAbsolutePosition(f + 1);
+                enMemoria << Formato::Texto(leido.Valor("ctacteid"));
+            }
+            EXPECT_EQ(enMemoria, delMotor);
+            EXPECT_EQ(delMotor.size(), 17);
+        }
+    }
+    // Por fecha de carga no se ordena en memoria.
+    clsCtaCte cc;
+    Recordset r = cc.GetResumenCtaFecha(perez, D, H, 0, false, false, " 0", 0, false, false, false, false, true, false, false);
+    EXPECT_FALSE(basLecturasCtaCte::OrdenEnMemoria(r, {.carga = true}).has_value());
 }
 
 TEST_P(VentanaCtaCte, LasGrillasDeChequesLlevanSuTotalYElPromedioDeDias) {
@@ -205,6 +248,14 @@ TEST_P(VentanaCtaCte, ConsultarLlenaLoAbiertoDeLaCobranzaYLaCobranzaSeEngancha) 
     Parte(perez, 15);
     w.chkEfe->setChecked(true);
     w.TxtData(13)->setText("1,500.00");
+    // Lo abierto se lee cuando se muestra su solapa, con lo elegido al consultar.
+    Pulsar(w.CmdData(0));
+    EXPECT_LE(w.FgrCP->Rows(), 1);
+    Parte(perez, 15, D, QDate(2024, 3, 6));
+    w.SSTab->setCurrentIndex(5);
+    EXPECT_EQ(w.FgrCP->Rows(), 5);
+    w.SSTab->setCurrentIndex(0);
+    Parte(perez, 15);
     Consultar();
     EXPECT_FALSE(w.chkEfe->isChecked());
     EXPECT_EQ(w.TxtData(13)->text(), "0");

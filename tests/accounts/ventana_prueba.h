@@ -45,9 +45,11 @@ protected:
         w_->DTPData(0)->setDate(desde);
         w_->DTPData(1)->setDate(hasta);
     }
+    /// "Consultar", con la grilla del resumen entera y lo de las otras solapas leído.
     void Consultar() {
         PantallaPrueba::Pulsar(w_->CmdData(0));
         w_->CompletarGrilla();
+        w_->CompletarConsulta();
     }
     static int Columna(const Grilla& g, const QString& titulo) {
         for (int c = 0; c < g.Cols(); ++c)
