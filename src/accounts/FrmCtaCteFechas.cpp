@@ -616,12 +616,18 @@ void FrmCtaCteFechas::Consultar() {
     const bool unificado = ChkData(5)->isChecked();
     const QString ocultas = QStringLiteral("ctacteid,TipoComprobanteId,saldoini") + (convenios_ ? QStringLiteral(",saldoconv") : QString());
 
-    // El resumen. El de una base se ordena en memoria (salvo por fecha de carga): el motor no paga el
-    // ordenamiento de todas sus columnas.
-    Recordset resumen;
-    std::optional<std::vector<int>> orden;
+    // El saldo inicial: 0 con un tipo elegido; si no, el de las filas (sin filas, el de la cuenta).
+    CargaGrillaCtaCte::Corrida corrida;
+    corrida.columnaVencimiento = convenios_ ? QStringLiteral("Vto") : QStringLiteral("Vencimiento");
+    corrida.convenios = convenios_;
+    corrida.inicialDeLasFilas = cmbdata(0)->currentText() == TodosCtaCte;
     const basLecturasCtaCte::Orden pedidoOrden{.vencimiento = c.vencimiento, .cancelados = c.cancelados, .carga = c.carga,
-                                               .columnaVencimiento = convenios_ ? QStringLiteral("Vto") : QStringLiteral("Vencimiento")};
+                                               .columnaVencimiento = corrida.columnaVencimiento};
+
+    // El resumen de una base se lee por partes (las claves de todas las filas y las filas completas
+    // de las que se ven) y se ordena en memoria, salvo por fecha de carga; el unificado, entero.
+    std::optional<CargaGrillaCtaCte::Saldos> saldos;
+    Recordset resumen;
     if (unificado) {
         resumen = ctacte_.GetResumenCtaFechaUni(c.cuenta, c.desde, c.hasta, 0, c.vencido, c.aVencer, c.filtro, c.seccion, c.vencimiento,
                                                c.cancelados, c.vencido, c.aVencer, c.carga, c.dolar);
@@ -639,9 +645,13 @@ void FrmCtaCteFechas::Consultar() {
         p.carga = c.carga;
         p.blnDolar = c.dolar;
         p.blnNoCancelados = OpData(0)->isChecked();
-        p.sinOrden = c.vencimiento || c.cancelados || !c.carga;
-        resumen = ctacte_.ResumenCtaFecha(p);
-        if (p.sinOrden) orden = basLecturasCtaCte::OrdenEnMemoria(resumen, pedidoOrden);
+        if (c.vencimiento || c.cancelados || !c.carga) {
+            p.sinOrden = p.soloConsulta = true;
+            ctacte_.ResumenCtaFecha(p);
+            saldos = carga_->CargarPorClaves(ctacte_.strSQL, ctacte_.valoresSQL, ocultas, corrida, pedidoOrden);
+            p.sinOrden = p.soloConsulta = false;
+        }
+        if (!saldos) resumen = ctacte_.ResumenCtaFecha(p);
         // Lo abierto de la solapa de cobranzas se lee cuando se la muestra.
         FgrCP->SetRows(std::min(1, FgrCP->Rows()));
         fgFP->hide();
@@ -651,34 +661,24 @@ void FrmCtaCteFechas::Consultar() {
     c.abiertosPendientes = !unificado;
     c.chequesPendientes = true;
     for (Grilla* g : {FgrCheques, fgrChequesProp, fgrChequesRechazados}) g->SetRows(std::min(1, g->Rows()));
-
-    // El saldo inicial: 0 con un tipo elegido; sin filas, el de la cuenta; si no, el de la primera fila.
-    CargaGrillaCtaCte::Corrida corrida;
-    corrida.columnaVencimiento = pedidoOrden.columnaVencimiento;
-    corrida.convenios = convenios_;
-    Importe convenios;
-    if (resumen.RecordCount() > 0) resumen.MoveFirst();
-    if (cmbdata(0)->currentText() != TodosCtaCte) {
-        corrida.inicial = Importe();
-    } else if (resumen.RecordCount() == 0) {
-        Recordset r = ctacte_.getSaldoInicial(c.cuenta, c.desde, 0, QString(), false);
-        corrida.inicial = r.RecordCount() > 0 ? Importe::Desde(r.Valor(1)) : Importe();
-    } else {
-        corrida.inicial = Importe::Desde(resumen.Valor(QStringLiteral("SaldoIni")));
+    if (!saldos) {
+        if (corrida.inicialDeLasFilas && resumen.RecordCount() == 0) {
+            Recordset r = ctacte_.getSaldoInicial(c.cuenta, c.desde, 0, QString(), false);
+            corrida.inicial = r.RecordCount() > 0 ? Importe::Desde(r.Valor(1)) : Importe();
+            corrida.inicialDeLasFilas = false;
+        }
+        saldos = carga_->Cargar(resumen, ocultas, corrida);
     }
-    if (convenios_ && resumen.RecordCount() > 0 && resumen.Indice(QStringLiteral("SaldoConv")) >= 0)
-        convenios = Importe::Desde(resumen.Valor(QStringLiteral("SaldoConv")));
-
-    const CargaGrillaCtaCte::Saldos s = carga_->Cargar(resumen, ocultas, corrida, orden ? &*orden : nullptr);
+    const CargaGrillaCtaCte::Saldos& s = *saldos;
     const std::vector<int> anchos = convenios_ ? std::vector<int>{1000, 1000, 2480, 300, 400, 700, 1350, 1350, 1200, 1000, 0}
                                                : std::vector<int>{1000, 3480, 300, 400, 700, 1150, 1150, 1200, 1000, 0};
     for (size_t k = 0; k < anchos.size() && int(k) < fgrData->Cols(); ++k) fgrData->SetColWidth(int(k), anchos[k]);
     if (!convenios_) TxtData(13)->setText(QStringLiteral("0"));
-    TxtData(3)->setText(corrida.inicial.Formato());
+    TxtData(3)->setText(s.inicial.Formato());
     TxtData(5)->setText(s.final.Formato());
     TxtData(2)->setText((s.final - s.aVencer).Formato());
     TxtData(4)->setText(s.aVencer.Formato());
-    TxtData(10)->setText((convenios + s.convenios).Formato());
+    TxtData(10)->setText(s.convenios.Formato());
     Figuras();
     SSTab->setCurrentIndex(0);
     // La rotación de crédito muestra el total de los cheques recibidos: con su panel, enseguida.

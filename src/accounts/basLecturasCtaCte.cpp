@@ -269,9 +269,14 @@ struct ValorOrdenLectura {
 
 ValorOrdenLectura ValorDeOrden(const QVariant& x) {
     if (x.isNull() || !x.isValid()) return {};
+    constexpr qint64 msPorDia = 86400000;
     switch (x.metaType().id()) {
-    case QMetaType::QDateTime: return {false, x.toDateTime().toMSecsSinceEpoch()};
-    case QMetaType::QDate: return {false, QDateTime(x.toDate(), QTime(0, 0)).toMSecsSinceEpoch()};
+    case QMetaType::QDateTime: {
+        // El día y la hora como se leyeron, sin pasar por la zona horaria.
+        const QDateTime d = x.toDateTime();
+        return {false, d.date().toJulianDay() * msPorDia + d.time().msecsSinceStartOfDay()};
+    }
+    case QMetaType::QDate: return {false, x.toDate().toJulianDay() * msPorDia};
     default: return {false, Importe::Desde(x).Diezmilesimos()};
     }
 }

@@ -80,6 +80,8 @@ public:
         bool blnDolar = false;             // en dólares
         bool blnNoCancelados = false;      // solo Cancelado = 0
         bool sinOrden = false;             // sin ORDER BY: quien lee ordena en memoria (OrdenEnMemoria)
+        bool soloConsulta = false;         // arma la consulta (strSQL, valoresSQL) sin leerla: devuelve
+                                           // un recordset sin abrir; quien la lee por partes la envuelve
     };
     /// El resumen de una parte en el período: una fila por fila de la cuenta mostrada, con el saldo
     /// inicial en cada una (SaldoIni). Columnas: Fecha, Detalle, L, Suc, Numero, Debe, Haber, Saldo

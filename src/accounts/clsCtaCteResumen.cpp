@@ -214,6 +214,11 @@ Recordset clsCtaCte::ResumenCtaFecha(const PedidoResumen& p) {
                         .columnaVencimiento = columnaVencimiento,
                         .columnaCarga = QStringLiteral("CtaCte.FCarga")}));
 
+        if (p.soloConsulta) {
+            strSQL = s.texto;
+            valoresSQL = s.valores;
+            return Recordset();
+        }
         Recordset r = Leer(s.texto, s.valores);
         if (r.RecordCount() > 0) return r;
         const Sql vacia = FilaSinMovimientos(Sql{QStringLiteral("Clientes.ClienteId = ?"), {p.lngClienteId1}}, saldoInicial(), convenios);
