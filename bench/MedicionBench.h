@@ -15,7 +15,11 @@
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QString>
+#include <QDateTime>
+#include <QStringList>
+#include <QVariantList>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -60,6 +64,42 @@ inline int Principal(int argc, char** argv, const QString& carpeta, qint64& reng
     soltar();
     basConexiones::CerrarConexiones();
     return 0;
+}
+
+/// El texto de la consulta con sus valores escritos (EXPLAIN no se prepara en PostgreSQL).
+inline QString ConValores(const QString& sql, const QVariantList& valores) {
+    QString r;
+    int i = 0;
+    auto fecha = [](const QDateTime& d) {
+        const QString f = d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return basConexiones::EsPostgres() ? QStringLiteral("TIMESTAMP '%1'").arg(f) : QStringLiteral("'%1'").arg(f);
+    };
+    for (QChar c : sql) {
+        if (c != QLatin1Char('?') || i >= valores.size()) {
+            r += c;
+            continue;
+        }
+        const QVariant v = valores[i++];
+        if (v.isNull()) r += QStringLiteral("NULL");
+        else if (v.metaType().id() == QMetaType::QDate) r += fecha(QDateTime(v.toDate(), QTime(0, 0)));
+        else if (v.metaType().id() == QMetaType::QDateTime) r += fecha(v.toDateTime());
+        else if (v.metaType() == QMetaType::fromType<Importe>()) r += v.value<Importe>().Texto(4);
+        else if (v.metaType().id() == QMetaType::QString) r += QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
+        else r += v.toString();
+    }
+    return r;
+}
+
+/// Muestra en stderr el plan de la consulta (PostgreSQL: con lo que costó, EXPLAIN ANALYZE).
+inline void MostrarPlan(const QString& titulo, const QString& sql, const QVariantList& valores) {
+    std::fprintf(stderr, "\n== plan: %s\n", qPrintable(titulo));
+    const QString explicar = basConexiones::EsPostgres() ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") : QStringLiteral("EXPLAIN QUERY PLAN ");
+    Recordset rs = basConexiones::GetRs(explicar + ConValores(sql, valores));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList partes;
+        for (int i = 0; i < rs.FieldCount(); ++i) partes << rs.Valor(i).toString();
+        std::fprintf(stderr, "   %s\n", qPrintable(partes.join(QStringLiteral(" | "))));
+    }
 }
 
 } // namespace MedicionBench

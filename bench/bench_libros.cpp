@@ -65,38 +65,6 @@ Recordset CorrerLibro(CasoLibro caso, const EmpresaGenerada& e, clsContabilidad&
     return conta.FilasMayor(p, false);
 }
 
-// El texto de la consulta con sus valores escritos (EXPLAIN no se prepara en PostgreSQL).
-QString ConValores(const QString& sql, const QVariantList& valores) {
-    QString r;
-    int i = 0;
-    for (QChar c : sql) {
-        if (c != QLatin1Char('?') || i >= valores.size()) {
-            r += c;
-            continue;
-        }
-        const QVariant v = valores[i++];
-        if (v.metaType().id() == QMetaType::QDate) {
-            const QString f = v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
-            r += EsPostgres() ? QStringLiteral("TIMESTAMP '%1'").arg(f) : QStringLiteral("'%1'").arg(f);
-        } else if (v.metaType().id() == QMetaType::QString) {
-            r += QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
-        } else {
-            r += v.toString();
-        }
-    }
-    return r;
-}
-
-void MostrarPlanLibro(const QString& titulo, const clsContabilidad& conta) {
-    std::fprintf(stderr, "\n== plan: %s\n", qPrintable(titulo));
-    const QString explicar = EsPostgres() ? QStringLiteral("EXPLAIN (ANALYZE, BUFFERS) ") : QStringLiteral("EXPLAIN QUERY PLAN ");
-    Recordset rs = GetRs(explicar + ConValores(conta.strSQL, conta.valoresSQL));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QStringList partes;
-        for (int i = 0; i < rs.FieldCount(); ++i) partes << rs.Valor(i).toString();
-        std::fprintf(stderr, "   %s\n", qPrintable(partes.join(QStringLiteral(" | "))));
-    }
-}
 
 EmpresaLibros& EmpresaDeLibros(Motor m) {
     auto& e = EmpresasLibros()[int(m)];
@@ -116,7 +84,8 @@ EmpresaLibros& EmpresaDeLibros(Motor m) {
         for (int caso = CuentaAnio; caso <= ResumenAnio; ++caso) {
             clsContabilidad conta;
             const Recordset filas = CorrerLibro(CasoLibro(caso), e->empresa, conta);
-            MostrarPlanLibro(QStringLiteral("%1, %2 (%3 filas)").arg(motor, QString::fromUtf8(NombresCaso[caso])).arg(filas.RecordCount()), conta);
+            MedicionBench::MostrarPlan(QStringLiteral("%1, %2 (%3 filas)").arg(motor, QString::fromUtf8(NombresCaso[caso])).arg(filas.RecordCount()),
+                                      conta.strSQL, conta.valoresSQL);
         }
     }
     strConexion = e->bases->Cadena();

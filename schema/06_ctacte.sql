@@ -251,3 +251,12 @@ CREATE TABLE comisionseccion (
   supermercado NUMERIC(9,4),
   PRIMARY KEY (seccionid, listaid)
 );
+
+-- paso 8 empresa
+-- Las lecturas de la cuenta corriente: el índice de la parte y la fecha lleva también el
+-- vencimiento, el lado y el importe (el saldo inicial de un resumen y el saldo a un día se suman
+-- leyendo solo el índice); las filas anteriores a un período que vencen en él se buscan por la
+-- parte y el vencimiento.
+DROP INDEX ix_CtaCte_Cliente;
+CREATE INDEX ix_CtaCte_Cliente ON CtaCte (ClienteId, Fecha, Fvto, DH, Importe);
+CREATE INDEX ix_CtaCte_Cliente_Fvto ON CtaCte (ClienteId, Fvto, Fecha);

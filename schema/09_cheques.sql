@@ -94,3 +94,7 @@ CREATE TABLE Chequeras (
   borrado {LOGICO} DEFAULT 0
 );
 CREATE INDEX ix_Chequeras_CuentaContableid ON Chequeras (CuentaContableid);
+
+-- paso 4 empresa
+-- Los cheques rechazados se atan a su parte por los renglones de caja que llevan su número.
+CREATE INDEX ix_MovCajaDetalle_NroCheque ON MovCajaDetalle (NroCheque);

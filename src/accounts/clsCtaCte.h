@@ -1,16 +1,147 @@
 #pragma once
-// clsCtaCte: la clase de las cuentas corrientes (tabla CtaCte): las lecturas de los resúmenes y
-// saldos y las rutinas que trabajan sobre las filas de un asiento. Como basFunciones, está repartida
-// en archivos por asunto con el nombre de la clase; cada miembro se declara acá, en la sección de su
-// archivo. Las reglas de la fila de cuenta corriente (signo, saldo, lo abierto, cancelar) son de
-// basCtaCte (treasury/basCtaCte.h).
+// clsCtaCte: la clase de las cuentas corrientes (tabla CtaCte): las lecturas que muestran la ventana
+// "Cuenta Corriente", los resúmenes, los saldos y las conciliaciones, y las rutinas que corrigen a
+// mano las filas de un asiento. Todos los miembros están en
+// este archivo, en una sección por archivo de implementación (clsCtaCte<Asunto>.cpp); los que
+// siguen agregan su sección y su archivo. Las reglas de lectura comunes (saldo inicial, ventana del
+// período, filtros, dólares, fila vacía, orden, base compañera) son las de basLecturasCtaCte: todo
+// resumen nuevo se arma con ellas.
+//
+// El objeto no guarda más que su última consulta (strSQL, valoresSQL) y la fila que cargan GetByKey
+// y GetByKey1. Cada lectura corre en una conexión propia y devuelve un recordset desconectado de
+// solo lectura (o uno armado en memoria donde se dice). Una falla sube con el nombre del miembro en el
+// origen ("clsCtaCte | .GetResumenCtaFecha"); una lista de cuentas mal escrita es el mensaje de
+// negocio de basListaIds y no se lee ni imprime nada.
+//
+//   clsCtaCte cc;
+//   const Importe saldo = cc.getSaldoCC(nroCtaCte, hoy);
+//   Recordset rs = cc.GetResumenCtaFecha(perez, desde, hasta, 0, false, false, " 0", 0, false, false,
+//                                        false, false, false, false, false);
+//   const Importe inicial = Importe::Desde(rs.Valor("SaldoIni"));
 #include "accounts/GrillaArreglo.h"
+#include "core/base/Importe.h"
+#include "core/datos/Recordset.h"
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
 
 class clsCtaCte {
 public:
+    // ---- lecturas básicas (clsCtaCte.cpp)
+
+    /// Saldo de una parte al día `dtehasta` inclusive (todas sus filas hasta ese día, venzan cuando
+    /// venzan): la parte `Clienteid` si no es 0; si no, la de número de cuenta `lngClienteid`. Sin
+    /// filas, 0.
+    Importe getSaldoCC(qint64 lngClienteid, const QDate& dtehasta, qint64 Clienteid = 0);
+    /// Saldos iniciales al día `dteDesde` por número de cuenta, en un recordset en memoria
+    /// (CliCliente entero grande, Saldo importe) en orden de cuenta. Las cuentas, por el primer caso
+    /// que corresponde: las dos primeras no 0, el rango; `lngclteId`, esa cuenta; la lista
+    /// `strSeleccion`; `lngClteId2`, la parte de ese ClienteId; `Tamberos`, las cuentas 1 a 10000;
+    /// si no, todas. Sin filas: una fila con `lngclteId` y 0.
+    Recordset getSaldoInicial(qint64 lngclteId, const QDate& dteDesde, qint64 lngClteId2, const QString& strSeleccion,
+                              bool Tamberos);
+    /// Carga la fila de CtaCte de ese id como fila actual (true si existe).
+    bool GetByKey(qint64 lngId);
+    /// Lo mismo, de la CtaCte de la base compañera.
+    bool GetByKey1(qint64 lngId);
+    /// Una columna de la fila actual (Null sin fila o sin esa columna).
+    QVariant Campos(const QString& columna) const;
+    /// Los pendientes (Cancelado 0) de una parte hasta `dtehasta`: Fecha, Detalle, L, Suc, Numero,
+    /// Debe o Haber (lo abierto, en su lado), Importe (el importe con signo), Vencimiento, AVencer,
+    /// ctacteid, TipoComprobanteId, SaldoIni (0), Cancelado.
+    Recordset GetResumenCtaFP(qint64 lngClienteId1, const QDate& dtehasta);
+    /// Los movimientos no cerrados de la cuenta anterior (MMOVIM) de la cuenta `lngclteId`, por fecha
+    /// y comprobante: MOFECHA, MODETALLE, Comprobante, MOIMPORTEDEBE, MOIMPORTEHABER, MOFECHAVTO,
+    /// Seleccion (0). GetResumen lee la base de cuentas corrientes (la de "DataBaseCtaCte");
+    /// GetResumenSQL, la de la empresa.
+    Recordset GetResumen(qint64 lngclteId);
+    Recordset GetResumenSQL(qint64 lngclteId);
+
+    // ---- resumen por fechas (clsCtaCteResumen.cpp)
+
+    /// Los parámetros del resumen por fechas, con los nombres de siempre.
+    struct PedidoResumen {
+        qint64 lngClienteId1 = 0;          // la parte (ClienteId)
+        QDate dteDesde, dtehasta;          // el período D..H
+        qint64 lngClienteId2 = 0;          // no se usa
+        bool blnVencido = false;           // solo lo vencido hasta H
+        bool blnAVencer = false;           // solo lo que vence después de H; saldo inicial 0
+        QString strFiltro = QStringLiteral(" 0");   // tipo de comprobante (" 0" = todos)
+        int Seccion = 0;                   // 0 a 3, filtro por instalación
+        bool vencimiento = false;          // orden por vencimiento
+        bool Cancelados = false;           // cancelados primero
+        bool Vencido = false, Avencer = false;   // ventana de optStatementDueDatePlacement
+        bool carga = false;                // orden por fecha de carga
+        bool blnDolar = false;             // en dólares
+        bool blnNoCancelados = false;      // solo Cancelado = 0
+    };
+    /// El resumen de una parte en el período: una fila por fila de la cuenta mostrada, con el saldo
+    /// inicial en cada una (SaldoIni). Columnas: Fecha, Detalle, L, Suc, Numero, Debe, Haber, Saldo
+    /// (0), Vencimiento, AVencer, ctacteid, TipoComprobanteId, SaldoIni, Cancelado, FCtaCte (la fecha
+    /// de carga; con optPaymentDateColumn, fpago). Con optAgreementAccounts además FEmision, Vto en
+    /// lugar de Vencimiento, SaldoConv, Convenio y Garantia; optStatementDueDatePlacement y
+    /// optStatementExporterMark tienen sus disposiciones. Sin filas: la fila 'SIN MOVIMIENTOS'.
+    Recordset GetResumenCtaFecha(qint64 lngClienteId1, const QDate& dteDesde, const QDate& dtehasta, qint64 lngClienteId2,
+                                 bool blnVencido, bool blnAVencer, const QString& strFiltro, int Seccion, bool vencimiento,
+                                 bool Cancelados, bool Vencido, bool Avencer, bool carga, bool blnDolar,
+                                 bool blnNoCancelados);
+    Recordset ResumenCtaFecha(const PedidoResumen& p);
+
+    // ---- unificado y pendientes (clsCtaCteUnificado.cpp)
+
+    /// El resumen de un número de cuenta en la base de la empresa y en la compañera, con un saldo
+    /// inicial de las dos. Valen la cuenta, el período, el tipo y los órdenes `vencimiento`,
+    /// `Cancelados` y `Carga`; los demás se aceptan y no cambian nada. Con optMarkCompanionRows las
+    /// filas de la compañera llevan "*" después del detalle. Sin filas: la fila 'SIN MOVIMIENTOS'
+    /// de la parte con ese número (ninguna si no hay).
+    Recordset GetResumenCtaFechaUni(qint64 lngClienteId1, const QDate& dteDesde, const QDate& dtehasta,
+                                    qint64 lngClienteId2, bool blnVencido, bool blnAVencer, const QString& strFiltro,
+                                    int Seccion, bool vencimiento, bool Cancelados, bool Vencido, bool Avencer, bool Carga,
+                                    bool blnDolar);
+    /// Los comprobantes de una parte (ClienteId) con lo que tienen abierto: Debe o Haber lo abierto en
+    /// su lado, Importe lo abierto con signo; SaldoIni 0. Valen la parte, el período, el tipo,
+    /// `blnDolar` (solo filas en otra moneda, en pesos), `blnNoCancelados` y los tres órdenes.
+    Recordset GetResumenCtaCancela(qint64 lngClienteId1, const QDate& dteDesde, const QDate& dtehasta,
+                                   qint64 lngClienteId2, bool blnVencido, bool blnAVencer, const QString& strFiltro,
+                                   int Seccion, bool vencimiento, bool Cancelados, bool Vencido, bool Avencer, bool Carga,
+                                   bool blnDolar, bool blnNoCancelados);
+
+    // ---- cheques de la cuenta (clsCtaCteCheques.cpp)
+    //
+    // Las partes, por su número de cuenta: las dos no 0, el rango; la primera, esa cuenta; si no, la
+    // lista `strSeleccion`; si no, todas. Recibidos: los que entraron con un recibo; entregados: los
+    // de terceros que salieron con una orden de pago y los propios que emitió una orden de pago.
+
+    /// Imprime el reporte 169 (vista previa) de los cheques recibidos (`blnIngresos`) o entregados
+    /// con número cuyo comprobante es del período (con `Rechazados`, solo los rechazados); nada si no
+    /// hay ninguno. `email` son las direcciones que ofrece la vista previa. Devuelve 0.
+    int GetChequesImpresion(qint64 lngClienteId1, const QDate& dteDesde, const QDate& dtehasta, bool blnIngresos,
+                            qint64 lngClienteId2, const QString& strSeleccion, bool Rechazados, const QString& email);
+    /// Las filas del 169 (sin imprimir).
+    Recordset FilasChequesImpresion(qint64 lngClienteId1, const QDate& dteDesde, const QDate& dtehasta, bool blnIngresos,
+                                    qint64 lngClienteId2, const QString& strSeleccion, bool Rechazados);
+    /// Los cheques recibidos o entregados con vencimiento cuyo comprobante es del período: Fecha_Op,
+    /// Operacion, Banco, NroCheque, FVto, Importe, Dias (de `dtehasta` al vencimiento).
+    Recordset GetCheques(qint64 lngClienteId1, const QDate& dteDesde, const QDate& dtehasta, bool blnIngresos,
+                         qint64 lngClienteId2, const QString& strSeleccion);
+    /// Los cheques rechazados (estados 6 y 9) del período, uno por renglón de caja con su número:
+    /// Fecha_Op, Operacion, Nombre (el banco), NroCheque, FVto, Importe, Estado ("RECHAZADO",
+    /// "REPUESTO") y, última, MovCajaId (el comprobante de caja del renglón, que se reimprime).
+    Recordset GetChequesDevueltos(qint64 lngClienteId1, const QDate& dteDesde, const QDate& dtehasta, bool blnIngresos,
+                                  qint64 lngClienteId2, const QString& strSeleccion);
+    /// Por cuenta, los cheques grabados hasta `dtehasta` que vencen después: CliCliente, Recibidos y
+    /// Entregados, en un recordset en memoria en orden de cuenta.
+    Recordset GetChequesSaldos(qint64 lngClienteId1, const QDate& dtehasta, qint64 lngClienteId2, const QString& strSeleccion);
+    /// Imprime el reporte 169 de todos los cheques rechazados de las partes (sin período), cada uno con
+    /// la nota de débito que lo cargó; nada si no hay ninguno. Devuelve 0.
+    int GetChequesRechazadosImpresion(qint64 lngClienteId1, const QDate& dteDesde, const QDate& dtehasta, bool blnIngresos,
+                                      qint64 lngClienteId2, const QString& strSeleccion);
+    /// Las filas de ese 169 (sin imprimir).
+    Recordset FilasChequesRechazados(qint64 lngClienteId1, const QDate& dtehasta, qint64 lngClienteId2,
+                                     const QString& strSeleccion);
+
     // ---- corrección manual de un asiento (clsCtaCteArreglos.cpp)
     //
     // Las filas que un asiento dejó en el diario (Asientos), en las cuentas corrientes (CtaCte), en el
@@ -80,7 +211,16 @@ public:
     /// cierre de iva es superior". La fecha de cada cierre misma se acepta.
     static void ControlarFechaMovimiento(const QDate& fecha, bool conIva);
 
+    /// La última consulta, con sus valores.
+    QString strSQL;
+    QVariantList valoresSQL;
+
 private:
+    bool CargarFila(const QString& tabla, qint64 lngId);
+    Recordset Leer(const QString& sql, const QVariantList& valores);
+
+    Recordset fila_;   // la fila de GetByKey / GetByKey1
+
     /// Los ids que cargó getRegistrosAsientoCaja, para su grabación.
     struct CargaCaja {
         qint64 movCajaId = 0;

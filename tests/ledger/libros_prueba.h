@@ -71,20 +71,7 @@ protected:
     }
     /// Las columnas dadas de cada fila como texto ("a|b|c"); una columna con ":N" es un importe y va
     /// con dos decimales (Null vacío).
-    static QStringList Filas(Recordset rs, const QStringList& columnas) {
-        QStringList l;
-        if (rs.IsNothing()) return l;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            QStringList f;
-            for (const QString& c : columnas) {
-                const bool importe = c.endsWith(QLatin1String(":N"));
-                const QVariant v = rs.Valor(importe ? c.chopped(2) : c);
-                f << (importe && !v.isNull() ? Formato::Numero(Importe::Desde(v), 2, false) : Formato::Texto(v));
-            }
-            l << f.join(QLatin1Char('|'));
-        }
-        return l;
-    }
+    static QStringList Filas(Recordset rs, const QStringList& columnas) { return FilasTexto(rs, columnas); }
     static QStringList HojasPdf(const QString& pdf) { return PruebaReportes::RenglonesPdf(pdf); }
     /// Lo que `imprimir` muestra en la vista previa, impreso a un PDF con su botón "&Imprimir".
     QStringList Impreso(const QString& nombre, const std::function<void()>& imprimir) {

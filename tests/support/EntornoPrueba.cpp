@@ -1,5 +1,6 @@
 #include "EntornoPrueba.h"
 #include "core/base/Entorno.h"
+#include "core/base/Formato.h"
 #include "core/datos/Esquema.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
@@ -311,6 +312,21 @@ void PruebaConBase::TearDown() {
 QVariant ValorConsulta(const QString& sql, const QVariantList& valores) {
     Recordset rs = basConexiones::GetRs(sql, valores);
     return rs.Eof() ? QVariant() : rs.Valor(0);
+}
+
+QStringList FilasTexto(Recordset rs, const QStringList& columnas) {
+    QStringList l;
+    if (rs.IsNothing() || rs.RecordCount() == 0) return l;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        QStringList f;
+        for (const QString& c : columnas) {
+            const bool importe = c.endsWith(QLatin1String(":N"));
+            const QVariant v = rs.Valor(importe ? c.chopped(2) : c);
+            f << (importe && !v.isNull() ? Formato::Numero(Importe::Desde(v), 2, false) : Formato::Texto(v));
+        }
+        l << f.join(QLatin1Char('|'));
+    }
+    return l;
 }
 
 int32_t NumeroDeError(const std::function<void()>& f, QString* origen, QString* descripcion) {

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -105,6 +106,11 @@ private:
 
 /// Primera columna de la primera fila de una consulta sobre la empresa de prueba (Null sin filas).
 QVariant ValorConsulta(const QString& sql, const QVariantList& valores = {});
+
+/// Las columnas dadas de cada fila de un recordset como texto ("a|b|c"), para comparar con una lista
+/// escrita a mano: una columna con ":N" es un importe con dos decimales (Null vacío); lo demás, como
+/// lo muestra el programa (Formato::Texto: las fechas dd/MM/yyyy).
+QStringList FilasTexto(Recordset rs, const QStringList& columnas);
 
 /// Aplica pasos de esquema dados (no los del catálogo) a la empresa de prueba, con el cargador
 /// del programa: una tabla que solo existe para una prueba no entra en schema/.

@@ -869,6 +869,14 @@ const MetaTabla& metadatos(Conexion& cn, const QString& esquema, const QString& 
     return *g_meta.insert(clave, mt);
 }
 
+// ¿Es el texto una fecha tal como la guarda SQLite ("yyyy-MM-dd HH:mm:ss", con milésimos o sin)?
+bool esFechaGuardadaSQLite(const QString& s) {
+    const qsizetype n = s.size();
+    if (n != 19 && n != 23) return false;
+    auto es = [&s](qsizetype i, char c) { return s[i] == QLatin1Char(c); };
+    return es(4, '-') && es(7, '-') && es(10, ' ') && es(13, ':') && es(16, ':') && (n == 19 || es(19, '.'));
+}
+
 // Lee el resultado de una consulta en un Recordset.
 Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, const QString& base) {
     auto d = std::make_shared<Recordset::Datos>();
@@ -1040,7 +1048,15 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
                 break;
             case Conv::Dinamico:
                 if (t == QMetaType::Double) col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
-                else col.agregar(v);
+                else if (t == tipoTexto && esFechaGuardadaSQLite(*static_cast<const QString*>(v.constData()))) {
+                    // Una expresión que da una fecha (CASE ... THEN Fvto END) la trae en la forma
+                    // en que SQLite guarda las fechas: se lee como fecha, igual que en PostgreSQL.
+                    const QString& s = *static_cast<const QString*>(v.constData());
+                    int64_t juliano = 0;
+                    int ms = 0;
+                    if (RecordsetInterno::PartesFechaTexto(s.constData(), s.size(), juliano, ms)) col.agregarFecha(juliano, ms);
+                    else col.agregar(v);
+                } else col.agregar(v);
                 break;
             }
         }
@@ -1240,6 +1256,11 @@ QString Relleno(const QString& expresion, int ancho, QChar relleno) {
     const QString texto = QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(expresion);
     return QStringLiteral("CASE WHEN LENGTH(%1) >= %2 THEN %1 ELSE SUBSTR('%3' || %1, LENGTH(%1) + 1, %2) END")
         .arg(texto, QString::number(ancho), QString(ancho, relleno));
+}
+
+QString DiasEntre(const QString& desde, const QString& hasta) {
+    return EsPostgres() ? QStringLiteral("(CAST(%2 AS DATE) - CAST(%1 AS DATE))").arg(desde, hasta)
+                        : QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(desde, hasta);
 }
 
 QString ArchivoSQLite(const QString& base) {

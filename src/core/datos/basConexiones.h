@@ -153,6 +153,9 @@ QString IgualNulos(const QString& a, const QString& b);
 /// `relleno` ("00000045", "        45"), igual en los dos motores; uno más largo queda entero y
 /// Null sigue Null.
 QString Relleno(const QString& expresion, int ancho, QChar relleno = QLatin1Char('0'));
+/// Días enteros de la fecha `desde` a la fecha `hasta` (negativo si `hasta` es anterior), sin mirar
+/// la hora: un entero en los dos motores. Cada expresión puede ser una columna o un "?".
+QString DiasEntre(const QString& desde, const QString& hasta);
 
 /// Ruta del archivo SQLite de una base lógica (para la copia de seguridad y las pruebas).
 QString ArchivoSQLite(const QString& base);

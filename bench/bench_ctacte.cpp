@@ -1,0 +1,149 @@
+// Las lecturas de la cuenta corriente sobre N filas (por omisión 1.000.000; --renglones=N) de 20.000
+// partes, una de ellas con 100.000 (una décima parte de N): desde la llamada hasta el recordset listo.
+//  - el resumen por fechas de la parte cargada: un mes, un año y toda su historia (tres años);
+//  - su saldo a un día (getSaldoCC, por número de cuenta).
+// SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, las
+// filas y el plan de cada consulta (la del saldo inicial y la de las filas).
+//
+//   build/bench/bench_ctacte [--renglones=1000000] [opciones de Google Benchmark]
+#include "EntornoPrueba.h"
+#include "GeneradorCtaCte.h"
+#include "GeneradorEmpresa.h"
+#include "MedicionBench.h"
+#include "accounts/basLecturasCtaCte.h"
+#include "accounts/clsCtaCte.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
+#include "treasury/basCtaCte.h"
+#include <benchmark/benchmark.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+using namespace basConexiones;
+
+namespace {
+
+qint64 g_filas = 1000000;
+
+enum CasoCtaCte : int { ResumenMes = 0, ResumenAnio, ResumenHistoria, SaldoAlDia };
+const char* const NombresCasoCtaCte[] = {"resumen por fechas, un mes", "resumen por fechas, un año",
+                                         "resumen por fechas, tres años", "saldo a un día (getSaldoCC)"};
+
+struct EmpresaCtaCte {
+    std::unique_ptr<JuegoDeBases> bases;
+    EmpresaGenerada empresa;
+    CtaCteGenerada ctacte;
+};
+
+QTemporaryDir& CarpetaCtaCte() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+std::map<int, std::unique_ptr<EmpresaCtaCte>>& EmpresasCtaCte() {
+    static std::map<int, std::unique_ptr<EmpresaCtaCte>> e;
+    return e;
+}
+
+QDate DesdeCaso(CasoCtaCte c) {
+    return c == ResumenMes ? QDate(2024, 12, 1) : c == ResumenAnio ? QDate(2024, 1, 1) : QDate(2022, 1, 1);
+}
+const QDate HastaCtaCte(2024, 12, 31);
+
+// Corre el caso y devuelve las filas leídas (1 para el saldo).
+qint64 CorrerCaso(CasoCtaCte caso, const CtaCteGenerada& g, clsCtaCte& cc) {
+    if (caso == SaldoAlDia) {
+        benchmark::DoNotOptimize(cc.getSaldoCC(g.cuentaCargada, HastaCtaCte));
+        return 1;
+    }
+    const Recordset r = cc.GetResumenCtaFecha(g.parteCargada, DesdeCaso(caso), HastaCtaCte, 0, false, false, QStringLiteral(" 0"), 0,
+                                              false, false, false, false, false, false, false);
+    return r.RecordCount();
+}
+
+// La consulta del saldo inicial del resumen, como la arma clsCtaCte (para mostrar su plan).
+basLecturasCtaCte::Sql SaldoInicialCtaCte(qint64 parte, const QDate& desde) {
+    basLecturasCtaCte::Sql s;
+    s(QStringLiteral("SELECT SUM(%1) FROM CtaCte cc WHERE cc.ClienteId = ? AND ").arg(basCtaCte::SqlFirmado(QStringLiteral("cc"))), {parte});
+    s(basLecturasCtaCte::CondicionSaldoInicial(QStringLiteral("cc"), desde));
+    return s;
+}
+
+EmpresaCtaCte& EmpresaDeCtaCte(Motor m) {
+    auto& e = EmpresasCtaCte()[int(m)];
+    const QString motor = m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+    if (!e) {
+        e = std::make_unique<EmpresaCtaCte>();
+        const QString carpeta = CarpetaCtaCte().path() + QStringLiteral("/%1").arg(int(m));
+        QDir().mkpath(carpeta);
+        e->bases = std::make_unique<JuegoDeBases>(m, carpeta);
+        QElapsedTimer reloj;
+        reloj.start();
+        e->empresa = GenerarEmpresa({.renglones = 1000});
+        e->ctacte = GenerarCtaCte(e->empresa, {.filas = g_filas, .filasParteCargada = g_filas / 10});
+        std::fprintf(stderr, "cuentas corrientes generadas (%s): %lld filas (%lld de la parte cargada), %lld cheques en %.1f s\n",
+                     qPrintable(motor), static_cast<long long>(e->ctacte.filas), static_cast<long long>(e->ctacte.filasParteCargada),
+                     static_cast<long long>(e->ctacte.cheques), reloj.elapsed() / 1000.0);
+        strConexion = e->bases->Cadena();
+        Sistema().AbrirRs();
+        for (int caso = ResumenMes; caso <= SaldoAlDia; ++caso) {
+            clsCtaCte cc;
+            const qint64 filas = CorrerCaso(CasoCtaCte(caso), e->ctacte, cc);
+            const QString titulo = QStringLiteral("%1, %2 (%3 filas)").arg(motor, QString::fromUtf8(NombresCasoCtaCte[caso])).arg(filas);
+            if (caso != SaldoAlDia) {
+                const basLecturasCtaCte::Sql inicial = SaldoInicialCtaCte(e->ctacte.parteCargada, DesdeCaso(CasoCtaCte(caso)));
+                MedicionBench::MostrarPlan(titulo + QStringLiteral(": saldo inicial"), inicial.texto, inicial.valores);
+            }
+            MedicionBench::MostrarPlan(titulo, cc.strSQL, cc.valoresSQL);
+        }
+    }
+    strConexion = e->bases->Cadena();
+    Sistema().AbrirRs();
+    return *e;
+}
+
+void LecturaCtaCte(benchmark::State& s) {
+    const Motor m = s.range(0) == 1 ? Motor::PostgreSQL : Motor::SQLite;
+    const CasoCtaCte caso = CasoCtaCte(s.range(1));
+    EmpresaCtaCte& e = EmpresaDeCtaCte(m);
+    std::vector<double> ms;
+    qint64 filas = 0;
+    for (auto _ : s) {
+        const auto inicio = std::chrono::steady_clock::now();
+        clsCtaCte cc;
+        filas = CorrerCaso(caso, e.ctacte, cc);
+        const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        s.SetIterationTime(seg);
+        ms.push_back(seg * 1000.0);
+    }
+    MedicionBench::Percentiles(s, ms);
+    s.counters["filas"] = double(filas);
+    s.SetLabel(QStringLiteral("%1, %2, %3 filas de cuenta corriente")
+                   .arg(m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"),
+                        QString::fromUtf8(NombresCasoCtaCte[caso]))
+                   .arg(g_filas)
+                   .toStdString());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return MedicionBench::Principal(
+        argc, argv, CarpetaCtaCte().path(), g_filas,
+        [] {
+            for (const MotorPrueba& m : MotoresDePrueba())
+                for (int caso = ResumenMes; caso <= SaldoAlDia; ++caso)
+                    benchmark::RegisterBenchmark("LecturaCtaCte", LecturaCtaCte)
+                        ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, caso})
+                        ->UseManualTime()
+                        ->Iterations(10)
+                        ->Unit(benchmark::kMillisecond);
+        },
+        [] { EmpresasCtaCte().clear(); });
+}

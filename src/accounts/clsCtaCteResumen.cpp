@@ -1,0 +1,222 @@
+// El resumen de una parte por fechas (GetResumenCtaFecha): la disposición común y las de las
+// instalaciones que difieren (convenios, fecha de pago, vencimientos en su fecha, marca de
+// exportador), todas con las reglas de basLecturasCtaCte.
+#include "accounts/clsCtaCte.h"
+#include "accounts/basLecturasCtaCte.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Opciones.h"
+
+using namespace basLecturasCtaCte;
+
+namespace {
+
+// La disposición del resumen según la instalación.
+enum class DisposicionResumen {
+    Comun,           // la de todas las instalaciones (con las variantes de convenios, cotización, fecha de pago)
+    Vencimientos,    // optStatementDueDatePlacement: los vencidos hasta hoy se muestran en su vencimiento
+    Exportador,      // optStatementExporterMark: la marca del comprobante cancelado de la otra parte
+};
+
+DisposicionResumen ElegirDisposicionResumen() {
+    if (Opcion(QStringLiteral("optStatementDueDatePlacement"))) return DisposicionResumen::Vencimientos;
+    if (Opcion(QStringLiteral("optStatementExporterMark"))) return DisposicionResumen::Exportador;
+    return DisposicionResumen::Comun;
+}
+
+// Los tipos de las facturas a futuro que los convenios muestran solo en el período de su vencimiento.
+const char* const TiposFuturoResumen = "24, 25, 37, 151, 90, 91";
+
+// El texto de la cotización con dos decimales ("1050.25"), igual en los dos motores.
+QString TextoCotizacionResumen() {
+    const QString c = QStringLiteral("CAST(ROUND(CtaCte.Cotizacion * 100) AS BIGINT)");
+    return QStringLiteral("CAST(%1 / 100 AS VARCHAR(20)) || '.' || SUBSTR(CAST(100 + %1 % 100 AS VARCHAR(20)), 2, 2)").arg(c);
+}
+
+// Saldo inicial de la parte al día D con la sección y la moneda del resumen (Null sin filas);
+// `soloConvenio`: solo las filas de convenio (el saldo de convenios, sin sección).
+QVariant SaldoInicialResumen(const clsCtaCte::PedidoResumen& p, Moneda moneda, bool dolaresConTasaUno, bool soloConvenio) {
+    Sql s;
+    s(QStringLiteral("SELECT SUM(%1) FROM CtaCte cc WHERE cc.ClienteId = ? AND ").arg(SqlImporteFirmado(QStringLiteral("cc"), moneda)),
+          {p.lngClienteId1});
+    s(CondicionSaldoInicial(QStringLiteral("cc"), p.dteDesde));
+    if (soloConvenio) s(QStringLiteral(" AND cc.Convenio = 1"));
+    else s(FiltroSeccion(p.Seccion, FormaSeccion::PorInstalacion, QStringLiteral("cc")));
+    if (moneda == Moneda::Dolares) s(FiltroDolares(QStringLiteral("cc"), dolaresConTasaUno));
+    return Valor(s);
+}
+
+QVariant ImporteResumen(const QVariant& v) { return v.isNull() ? QVariant() : QVariant::fromValue(Importe::Desde(v)); }
+
+} // namespace
+
+Recordset clsCtaCte::GetResumenCtaFecha(qint64 lngClienteId1, const QDate& dteDesde, const QDate& dtehasta, qint64 lngClienteId2,
+                                       bool blnVencido, bool blnAVencer, const QString& strFiltro, int Seccion,
+                                       bool vencimiento, bool Cancelados, bool Vencido, bool Avencer, bool carga, bool blnDolar,
+                                       bool blnNoCancelados) {
+    PedidoResumen p;
+    p.lngClienteId1 = lngClienteId1;
+    p.dteDesde = dteDesde;
+    p.dtehasta = dtehasta;
+    p.lngClienteId2 = lngClienteId2;
+    p.blnVencido = blnVencido;
+    p.blnAVencer = blnAVencer;
+    p.strFiltro = strFiltro;
+    p.Seccion = Seccion;
+    p.vencimiento = vencimiento;
+    p.Cancelados = Cancelados;
+    p.Vencido = Vencido;
+    p.Avencer = Avencer;
+    p.carga = carga;
+    p.blnDolar = blnDolar;
+    p.blnNoCancelados = blnNoCancelados;
+    return ResumenCtaFecha(p);
+}
+
+Recordset clsCtaCte::ResumenCtaFecha(const PedidoResumen& p) {
+    try {
+        const DisposicionResumen disp = ElegirDisposicionResumen();
+        const bool comun = disp == DisposicionResumen::Comun;
+        const bool convenios = comun && Opcion(QStringLiteral("optAgreementAccounts"));
+        const Moneda moneda = disp != DisposicionResumen::Vencimientos && p.blnDolar ? Moneda::Dolares : Moneda::Pesos;
+        // En dólares el saldo inicial cuenta las filas de cotización 1 a su importe en pesos, salvo
+        // con la marca de exportador.
+        const bool tasaUnoEnInicial = disp != DisposicionResumen::Exportador;
+        const QString D = QStringLiteral("CtaCte");
+        const QDate hasta = p.dtehasta;
+        const Sql parte{QStringLiteral("CtaCte.ClienteId = ?"), {p.lngClienteId1}};
+        // Los tipos de la opción de sección se leen (y se controlan) antes de toda consulta.
+        const Sql seccion = FiltroSeccion(p.Seccion, FormaSeccion::PorInstalacion, D);
+        const Sql tipo = FiltroTipo(p.strFiltro, D);
+
+        // El saldo inicial, una vez por consulta; con "solo a vencer" las filas llevan 0.
+        const bool inicialEnFilas = !(comun && p.blnAVencer);
+        QVariant saldoIni;
+        bool saldoLeido = false;
+        auto saldoInicial = [&]() {
+            if (!saldoLeido) saldoIni = ImporteResumen(SaldoInicialResumen(p, moneda, tasaUnoEnInicial, false));
+            saldoLeido = true;
+            return saldoIni;
+        };
+        const QVariant saldoFilas = inicialEnFilas ? saldoInicial() : QVariant::fromValue(Importe());
+
+        Sql s;
+        s(QStringLiteral("SELECT "));
+        const QString vto = QStringLiteral("CtaCte.Fvto"), fecha = QStringLiteral("CtaCte.Fecha");
+        QString columnaVencimiento = QStringLiteral("Vencimiento");
+        if (disp == DisposicionResumen::Vencimientos) {
+            // Vencido hasta hoy y desde D: se muestra en su vencimiento, con su fecha en Vencimiento.
+            const QDate hoy = Entorno::Ahora().date();
+            Sql enSuVencimiento;
+            enSuVencimiento(Fecha(vto, Comparacion::HastaInclusive, hoy))(QStringLiteral(" AND "))(
+                Fecha(vto, Comparacion::DesdeInclusive, p.dteDesde));
+            if (p.carga) s(QStringLiteral("CtaCte.FCarga AS Fecha, "));
+            else {
+                s(QStringLiteral("CASE WHEN %1 IS NULL OR %1 <= %2 THEN %2 WHEN ").arg(vto, fecha))(enSuVencimiento);
+                s(QStringLiteral(" THEN %1 ELSE %2 END AS Fecha, ").arg(vto, fecha));
+            }
+            s(QStringLiteral("CASE WHEN RTRIM(COALESCE(CtaCte.Detalle, '')) <> '' AND COALESCE(CtaCte.TipoComprobanteId, 0) NOT IN (1, 2) "
+                             "THEN CtaCte.Detalle WHEN RTRIM(COALESCE(CtaCte.Detalle, '')) <> '' THEN RTRIM(TiposComprobantes.Nombre) || "
+                             "'-' || RTRIM(CtaCte.Detalle) ELSE TiposComprobantes.Nombre END AS Detalle, "));
+        } else {
+            if (convenios) {
+                // Una fila que vence dentro del período se muestra en su vencimiento.
+                Sql movida;
+                movida(QStringLiteral("%1 > %2 AND ").arg(vto, fecha))(Fecha(vto, Comparacion::HastaInclusive, hasta));
+                s(QStringLiteral("CASE WHEN "))(movida)(QStringLiteral(" THEN %1 ELSE %2 END AS Fecha, ").arg(vto, fecha));
+                s(QStringLiteral("CASE WHEN "))(movida)(QStringLiteral(" THEN %1 END AS FEmision, ").arg(fecha));
+            } else {
+                s(QStringLiteral("CtaCte.Fecha AS Fecha, "));
+            }
+            QString detalle = SqlDetalle(D, QStringLiteral("TiposComprobantes"), {.sinEntregas = true, .recortado = comun});
+            if (comun && Opcion(QStringLiteral("optRateInDetail")))
+                detalle = QStringLiteral("%1 || CASE WHEN COALESCE(CtaCte.Cotizacion, 0) > 1 THEN ' COTIZ. ' || %2 ELSE '' END")
+                              .arg(detalle, TextoCotizacionResumen());
+            s(detalle + QStringLiteral(" AS Detalle, "));
+        }
+        s(QStringLiteral("CtaCte.Letra AS L, CtaCte.Prefijo AS Suc, CtaCte.Nro AS Numero, %1 AS Debe, %2 AS Haber, "
+                         "CAST(0 AS NUMERIC(18,2)) AS Saldo, ")
+              .arg(SqlDebe(D, moneda), SqlHaber(D, moneda)));
+        if (disp == DisposicionResumen::Vencimientos) {
+            if (p.carga) s(QStringLiteral("CtaCte.Fvto AS Vencimiento, "));
+            else {
+                s(QStringLiteral("CASE WHEN %1 IS NULL OR %1 = %2 THEN NULL WHEN %2 > %1 THEN %1 WHEN ").arg(vto, fecha));
+                s(Fecha(vto, Comparacion::HastaInclusive, Entorno::Ahora().date()))(QStringLiteral(" AND "));
+                s(Fecha(vto, Comparacion::DesdeInclusive, p.dteDesde))(QStringLiteral(" THEN %1 ELSE %2 END AS Vencimiento, ").arg(fecha, vto));
+            }
+        } else if (convenios) {
+            columnaVencimiento = QStringLiteral("Vto");
+            s(QStringLiteral("CASE WHEN %1 <> %2 AND ").arg(vto, fecha))(Fecha(vto, Comparacion::Despues, hasta));
+            s(QStringLiteral(" THEN %1 END AS Vto, ").arg(vto));
+        } else {
+            s(Vencimiento(D, hasta))(QStringLiteral(" AS Vencimiento, "));
+        }
+        s(AVencer(D, hasta))(QStringLiteral(" AS AVencer, CtaCte.CtaCteId AS ctacteid, CtaCte.TipoComprobanteId AS TipoComprobanteId, "));
+        if (convenios)
+            s(QStringLiteral("CAST(? AS NUMERIC(18,2)) AS SaldoConv, "),
+              {ImporteResumen(SaldoInicialResumen(p, moneda, tasaUnoEnInicial, true))});
+        s(QStringLiteral("CAST(? AS NUMERIC(18,2)) AS SaldoIni, CtaCte.Cancelado AS Cancelado, "), {saldoFilas});
+        if (convenios) s(QStringLiteral("CtaCte.Convenio AS Convenio, CtaCte.Garantia AS Garantia, "));
+        if (disp != DisposicionResumen::Comun) s(QStringLiteral("CtaCte.FCarga AS fcarga"));
+        else if (Opcion(QStringLiteral("optPaymentDateColumn"))) s(QStringLiteral("CtaCte.FPago AS fpago"));
+        else s(QStringLiteral("CtaCte.FCarga AS FCtaCte"));
+        if (disp == DisposicionResumen::Exportador)
+            s(QStringLiteral(", COALESCE((SELECT CASE WHEN COALESCE(o.Cancelado, 0) <> 0 THEN 1 ELSE 0 END FROM CtaCte o WHERE "
+                             "o.TipoComprobanteId = CtaCte.TipoComprobanteId AND o.Prefijo = CtaCte.Prefijo AND o.Nro = CtaCte.Nro "
+                             "AND o.Fecha = CtaCte.Fecha AND o.ClienteId <> CtaCte.ClienteId ORDER BY o.CtaCteId") +
+              basConexiones::Limite(1) + QStringLiteral("), 0) AS EstExportador"));
+
+        s(QStringLiteral(" FROM CtaCte LEFT JOIN TiposComprobantes ON TiposComprobantes.TipoComprobanteId = CtaCte.TipoComprobanteId"));
+        if (disp != DisposicionResumen::Vencimientos)
+            s(QStringLiteral(" JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId"));
+        s(QStringLiteral(" WHERE "));
+
+        if (disp == DisposicionResumen::Vencimientos && (p.Vencido || p.Avencer)) {
+            s(QStringLiteral("CtaCte.ClienteId = ? AND ("), {p.lngClienteId1});
+            if (p.Vencido) {
+                // Del período vencido hasta H (o sin vencimiento), anterior que vence en el período, o
+                // del período vencido antes de D.
+                s(QStringLiteral("("))(EnPeriodo(fecha, p.dteDesde, hasta))(QStringLiteral(" AND ("));
+                s(Fecha(vto, Comparacion::HastaInclusive, hasta))(QStringLiteral(" OR %1 IS NULL)) OR (").arg(vto));
+                s(Fecha(fecha, Comparacion::Antes, p.dteDesde))(QStringLiteral(" AND "))(EnPeriodo(vto, p.dteDesde, hasta));
+                s(QStringLiteral(") OR ("))(EnPeriodo(fecha, p.dteDesde, hasta))(QStringLiteral(" AND "));
+                s(Fecha(vto, Comparacion::Antes, p.dteDesde))(QStringLiteral(")"));
+            } else {
+                // Hasta H y vence después de H.
+                s(Fecha(fecha, Comparacion::HastaInclusive, hasta))(QStringLiteral(" AND "));
+                s(Fecha(vto, Comparacion::Despues, hasta));
+            }
+            s(QStringLiteral(")"));
+        } else {
+            s(Ventana(D, p.dteDesde, hasta, parte));
+        }
+        s(tipo);
+        if (comun) {
+            if (p.blnNoCancelados) s(QStringLiteral(" AND COALESCE(CtaCte.Cancelado, 0) = 0"));
+            if (moneda == Moneda::Dolares) s(FiltroDolares(D, false));
+            if (convenios) {
+                s(QStringLiteral(" AND (COALESCE(CtaCte.TipoComprobanteId, 0) NOT IN (%1) OR (").arg(QString::fromLatin1(TiposFuturoResumen)));
+                s(EnPeriodo(vto, p.dteDesde, hasta));
+                s(QStringLiteral(" AND %1 <> %2)) AND COALESCE(CtaCte.Garantia, 0) <> 1")
+                      .arg(SqlDecimosPar(QStringLiteral("CtaCte.Importe")), SqlDecimosPar(QStringLiteral("CtaCte.Gravado"))));
+            }
+            if (p.blnVencido) s(QStringLiteral(" AND "))(Fecha(vto, Comparacion::HastaInclusive, hasta));
+            if (p.blnAVencer) s(QStringLiteral(" AND "))(Fecha(vto, Comparacion::Despues, hasta));
+        } else if (disp == DisposicionResumen::Exportador && moneda == Moneda::Dolares) {
+            s(FiltroDolares(D, false));
+        }
+        s(seccion);
+        s(SqlOrden({.vencimiento = p.vencimiento,
+                    .cancelados = p.Cancelados,
+                    .carga = p.carga,
+                    .columnaVencimiento = columnaVencimiento,
+                    .columnaCarga = QStringLiteral("CtaCte.FCarga")}));
+
+        Recordset r = Leer(s.texto, s.valores);
+        if (r.RecordCount() > 0) return r;
+        const Sql vacia = FilaSinMovimientos(Sql{QStringLiteral("Clientes.ClienteId = ?"), {p.lngClienteId1}}, saldoInicial(), convenios);
+        return Leer(vacia.texto, vacia.valores);
+    }
+    ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetResumenCtaFecha"))
+}
