@@ -687,7 +687,7 @@ void FrmMovCajas::Txt_LostFocus(int indice) {
     fgrData_->SetRow(1);
     fgrData_->SetCol(6);
     fgrData_->setFocus();
-    fgrData_->edit(fgrData_->currentIndex());
+    static_cast<QAbstractItemView*>(fgrData_)->edit(fgrData_->currentIndex());
 }
 
 void FrmMovCajas::AlDejar(const QString& grupo, int indice) {

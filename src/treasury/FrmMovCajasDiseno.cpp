@@ -23,10 +23,10 @@ namespace {
 
 int PxCaja(int twips) { return FormularioABM::Px(twips); }
 
-constexpr Control T = Control::Texto, B = Control::Busqueda, O = Control::Opcion, F = Control::Fecha;
+constexpr ::Control T = ::Control::Texto, B = ::Control::Busqueda, O = ::Control::Opcion, F = ::Control::Fecha;
 constexpr int Tipos = 0, Encabezado = 1, Totales = 2, DeLaParte = 3;
 // Renglones del encabezado.
-constexpr int R0 = 240, R1 = 600, R2 = 960, R3 = 1320;
+constexpr int R0 = 240, R1 = 600, R2 = 960, R3 = 1320, R4 = 1680;
 
 // Una etiqueta a la derecha alineada, que termina a 60 twips del control que nombra.
 QLabel* EtiquetaCaja(QWidget* padre, const QString& texto, QWidget* control, int ancho) {
@@ -70,33 +70,32 @@ void FrmMovCajas::Armar() {
     form_.Estado(60, 0, 8000);
     form_.fraOrden->hide();
 
-    form_.Marco(Tipos, 60, 60, 2400, 1740, nullptr, QStringLiteral("Tipo de Comprobante"));
-    form_.Marco(Encabezado, 2520, 60, 9120, 1740);
+    form_.Marco(Tipos, 60, 60, 3120, 2100, nullptr, QStringLiteral("Tipo de Comprobante"));
+    form_.Marco(Encabezado, 3240, 60, 8400, 2100);
     form_.Marco(Totales, 60, 6720, 11580, 540);
-    form_.Marco(DeLaParte, 60, 1860, 11580, 600);
+    form_.Marco(DeLaParte, 60, 2220, 11580, 600);
     form_.Agregar({
-        {QStringLiteral("Orden de Pago"), O, QStringLiteral("TipoComprobanteId"), QStringLiteral("1"), Tipos, 120, 240, 2200, 0},
-        {QStringLiteral("Recibo"), O, QStringLiteral("TipoComprobanteId"), QStringLiteral("2"), Tipos, 120, 540, 2200, 1},
-        {QStringLiteral("Minuta Contable"), O, QStringLiteral("TipoComprobanteId"), QStringLiteral("3"), Tipos, 120, 840, 2200, 2},
-        {QStringLiteral("Minuta Contable Mes Anterior"), O, QStringLiteral("TipoComprobanteId"), QStringLiteral("4"), Tipos, 120,
-         1140, 2250, 3},
-        {QStringLiteral("For."), T, QStringLiteral("NroFormulario"), QString(), Encabezado, 600, R0, 1000, 0},
-        {QStringLiteral("Totales"), T, QStringLiteral("Debe"), QString(), Totales, 1560, 150, 1500, 1},
-        {QString(), T, QStringLiteral("Haber"), QString(), Totales, 3120, 150, 1500, 2},
-        {QStringLiteral("Nota"), T, QStringLiteral("Nota"), QStringLiteral("C(1000)"), Encabezado, 600, R3, 4260, 3},
-        {QStringLiteral("Com."), T, QStringLiteral("Nro"), QString(), Encabezado, 2160, R0, 1000, 4},
-        {QStringLiteral("Ato."), T, QStringLiteral("AsientoId"), QString(), Encabezado, 3720, R0, 1000, 5},
-        {QStringLiteral("Pre."), T, QStringLiteral("Prefijo"), QString(), Encabezado, 5160, R0, 600, 6},
-        {QStringLiteral("Rend."), T, QStringLiteral("Rendicion"), QString(), Encabezado, 6360, R0, 1000, 7},
-        {QStringLiteral("Fecha"), F, QStringLiteral("Fecha"), QString(), Encabezado, 600, R1, 1400, 0},
-        {QStringLiteral("Vto"), F, QStringLiteral("Fvto"), QString(), Encabezado, 2700, R1, 1400, 1},
-        {QStringLiteral("Cliente"), B, QStringLiteral("ClienteId"), QStringLiteral("ClientesNro"), Encabezado, 600, R2, 900, 0},
-        {QString(), B, QStringLiteral("ClienteId"), QStringLiteral("Clientes"), Encabezado, 1560, R2, 3300, 1},
-        {QStringLiteral("Contable"), B, QStringLiteral("CuentaContableId"), QStringLiteral("PlanCuentasNro"), Encabezado, 5760, R3,
+        {QStringLiteral("Orden de Pago"), O, QStringLiteral("TipoComprobanteId"), QStringLiteral("1"), Tipos, 90, 240, 2990, 0},
+        {QStringLiteral("Recibo"), O, QStringLiteral("TipoComprobanteId"), QStringLiteral("2"), Tipos, 90, 540, 2990, 1},
+        {QStringLiteral("Minuta Contable"), O, QStringLiteral("TipoComprobanteId"), QStringLiteral("3"), Tipos, 90, 840, 2990, 2},
+        {QStringLiteral("Minuta Contable Mes Anterior"), O, QStringLiteral("TipoComprobanteId"), QStringLiteral("4"), Tipos, 90,
+         1140, 2990, 3},
+        {QStringLiteral("For."), T, QStringLiteral("NroFormulario"), QString(), Encabezado, 720, R0, 1200, 0},
+        {QStringLiteral("Totales"), T, QStringLiteral("Debe"), QString(), Totales, 1000, 150, 1500, 1},
+        {QString(), T, QStringLiteral("Haber"), QString(), Totales, 2560, 150, 1500, 2},
+        {QStringLiteral("Nota"), T, QStringLiteral("Nota"), QStringLiteral("C(1000)"), Encabezado, 720, R3, 7580, 3},
+        {QStringLiteral("Com."), T, QStringLiteral("Nro"), QString(), Encabezado, 2580, R0, 1200, 4},
+        {QStringLiteral("Ato."), T, QStringLiteral("AsientoId"), QString(), Encabezado, 4380, R0, 1200, 5},
+        {QStringLiteral("Pre."), T, QStringLiteral("Prefijo"), QString(), Encabezado, 6180, R0, 750, 6},
+        {QStringLiteral("Rend."), T, QStringLiteral("Rendicion"), QString(), Encabezado, 7060, R1, 1200, 7},
+        {QStringLiteral("Fecha"), F, QStringLiteral("Fecha"), QString(), Encabezado, 720, R1, 1400, 0},
+        {QStringLiteral("Vto"), F, QStringLiteral("Fvto"), QString(), Encabezado, 2720, R1, 1400, 1},
+        {QStringLiteral("Cliente"), B, QStringLiteral("ClienteId"), QStringLiteral("ClientesNro"), Encabezado, 720, R2, 900, 0},
+        {QString(), B, QStringLiteral("ClienteId"), QStringLiteral("Clientes"), Encabezado, 1680, R2, 3000, 1},
+        {QStringLiteral("Contable"), B, QStringLiteral("CuentaContableId"), QStringLiteral("PlanCuentasNro"), Encabezado, 3940, R4,
          900, 2},
-        {QString(), B, QStringLiteral("CuentaContableId"), QStringLiteral("PlanCuentas"), Encabezado, 6720, R3, 2340, 3},
+        {QString(), B, QStringLiteral("CuentaContableId"), QStringLiteral("PlanCuentas"), Encabezado, 4900, R4, 3200, 3},
     });
-    form_.AjustarEtiquetas();
     for (QLabel* l : form_.lblData)
         if (l && l->buddy() == form_.TxtBuscar[2]) lbl12_ = l;
     // Los totales solo se muestran.
@@ -109,31 +108,33 @@ void FrmMovCajas::Armar() {
     QWidget* totales = form_.FraData[Totales];
 
     // Sueltos del encabezado: fecha de cuenta corriente, cotización, "Todos", saldo y las secciones de caja.
-    dtp_ = FechaCaja(encabezado, "DTP", 0, 4860, R1);
-    lblDtp_ = EtiquetaCaja(encabezado, QStringLiteral("Cta.Cte."), dtp_, 700);
-    txtCotizacion_ = SueltoCaja<QLineEdit>(encabezado, "TxtCotizacion", 0, 7860, R1, 1140);
+    dtp_ = FechaCaja(encabezado, "DTP", 0, 5000, R1);
+    lblDtp_ = EtiquetaCaja(encabezado, QStringLiteral("Cta.Cte."), dtp_, 760);
+    txtCotizacion_ = SueltoCaja<QLineEdit>(encabezado, "TxtCotizacion", 0, 1620, R4, 1200);
     txtCotizacion_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EtiquetaCaja(encabezado, QStringLiteral("Cotización Dolar"), txtCotizacion_, 1500);
-    chk_ = SueltoCaja<QCheckBox>(encabezado, "Chk", 0, 4920, R2, 800);
+    chk_ = SueltoCaja<QCheckBox>(encabezado, "Chk", 0, 4740, R2, 800);
     chk_->setText(QStringLiteral("Todos"));
-    lblSaldo_ = SueltoCaja<QLabel>(encabezado, "LblSaldo", 0, 5760, R2, 3300);
-    cmb_[2] = SueltoCaja<QComboBox>(encabezado, "Cmb", 2, 5760, R3, 3300);
+    lblSaldo_ = SueltoCaja<QLabel>(encabezado, "LblSaldo", 0, 5600, R2, 2700);
+    cmb_[2] = SueltoCaja<QComboBox>(encabezado, "Cmb", 2, 3940, R4, 4160);
+    // Las etiquetas de los ligados no tapan a los sueltos de su renglón.
+    form_.AjustarEtiquetas();
     // Las secciones de devengamiento, debajo de las opciones.
-    cmb_[1] = SueltoCaja<QComboBox>(tipos, "Cmb", 1, 120, 1380, 2160);
+    cmb_[1] = SueltoCaja<QComboBox>(tipos, "Cmb", 1, 90, 1500, 2940);
 
     // El comprobante de la parte (el que lleva el comprobante de IVA).
-    cmb_[0] = SueltoCaja<QComboBox>(deLaParte, "Cmb", 0, 1560, 180, 3600);
-    EtiquetaCaja(deLaParte, QStringLiteral("Tipo Comprobante"), cmb_[0], 1440);
-    txt_[13] = SueltoCaja<QLineEdit>(deLaParte, "Txt", 13, 7260, 180, 450);
-    txt_[3] = SueltoCaja<QLineEdit>(deLaParte, "Txt", 3, 7770, 180, 750);
-    txt_[11] = SueltoCaja<QLineEdit>(deLaParte, "Txt", 11, 8580, 180, 1200);
-    EtiquetaCaja(deLaParte, QStringLiteral("Letra-Pto.Venta-Nro"), txt_[13], 1800);
-    txt_[10] = SueltoCaja<QLineEdit>(deLaParte, "Txt", 10, 10440, 180, 900);
-    EtiquetaCaja(deLaParte, QStringLiteral("Alic."), txt_[10], 540);
+    cmb_[0] = SueltoCaja<QComboBox>(deLaParte, "Cmb", 0, 1760, 180, 3240);
+    EtiquetaCaja(deLaParte, QStringLiteral("Tipo Comprobante"), cmb_[0], 1640);
+    txt_[13] = SueltoCaja<QLineEdit>(deLaParte, "Txt", 13, 7120, 180, 450);
+    txt_[3] = SueltoCaja<QLineEdit>(deLaParte, "Txt", 3, 7630, 180, 750);
+    txt_[11] = SueltoCaja<QLineEdit>(deLaParte, "Txt", 11, 8440, 180, 1200);
+    EtiquetaCaja(deLaParte, QStringLiteral("Letra-Pto.Venta-Nro"), txt_[13], 1980);
+    txt_[10] = SueltoCaja<QLineEdit>(deLaParte, "Txt", 10, 10260, 180, 900);
+    EtiquetaCaja(deLaParte, QStringLiteral("Alic."), txt_[10], 500);
 
     // Lo que falta al Debe y al Haber.
-    txt_[0] = SueltoCaja<QLineEdit>(totales, "Txt", 0, 6360, 150, 1500);
-    txt_[1] = SueltoCaja<QLineEdit>(totales, "Txt", 1, 7920, 150, 1500);
+    txt_[0] = SueltoCaja<QLineEdit>(totales, "Txt", 0, 5760, 150, 1500);
+    txt_[1] = SueltoCaja<QLineEdit>(totales, "Txt", 1, 7320, 150, 1500);
     EtiquetaCaja(totales, QStringLiteral("Diferencia"), txt_[0], 1200);
     for (int i : {0, 1}) {
         txt_[size_t(i)]->setReadOnly(true);
@@ -181,8 +182,8 @@ void FrmMovCajas::Armar() {
 }
 
 void FrmMovCajas::ArmarGrillas() {
-    fgrData_ = SueltoCaja<Grilla>(this, "fgrData", 0, 60, 2520, 11580, 4140);
-    fgrCostos_ = SueltoCaja<Grilla>(this, "fgrCostos", 0, 11700, 2520, 3400, 4140);
+    fgrData_ = SueltoCaja<Grilla>(this, "fgrData", 0, 60, 2880, 11580, 3780);
+    fgrCostos_ = SueltoCaja<Grilla>(this, "fgrCostos", 0, 11700, 2880, 3400, 3780);
     flexFabrica_ = SueltoCaja<Grilla>(form_.fraABM, "FlexFabrica", 0, 90, 1110, 11400, 1740);
     PrepararGrilla();
 }

@@ -26,8 +26,8 @@ struct ColumnaGrillaCaja {
     int ancho;
 };
 const ColumnaGrillaCaja ColumnasGrillaCaja[] = {
-    {"Imputación", "CuentaContableId", 800}, {"Cuenta", "CuentaContableId", 1100}, {"Nombre", "CuentaContableId", 2600},
-    {"CodDetId", "CodDetalleId", 0},         {"Cod.Det.", "CodDetalleId", 700},   {"Debe", "Debe", 1300},
+    {"Imputación", "CuentaContableId", 1000}, {"Cuenta", "CuentaContableId", 1100}, {"Nombre", "CuentaContableId", 2600},
+    {"CodDetId", "CodDetalleId", 0},         {"Cod.Det.", "CodDetalleId", 800},   {"Debe", "Debe", 1300},
     {"Haber", "Haber", 1300},                {"Cliente", "Clienteid", 1800},      {"Debe Especies", "DebeEsp", 1100},
     {"Haber Especie", "HaberEsp", 1100},     {"FVto", "Fvto", 1100},              {"Detalle", "Detalle", 2200},
 };
