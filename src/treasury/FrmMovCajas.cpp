@@ -161,7 +161,9 @@ void FrmMovCajas::Form_Load() {
         });
     }
     for (QLineEdit* t : form_.TxtBuscar) t->installEventFilter(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmb_[1], cmb_[2], txtCotizacion_, dtp_, txt_[10]}) w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmb_[0], cmb_[1], cmb_[2], txtCotizacion_, dtp_, chk_, txt_[3], txt_[10],
+                                                      txt_[11], txt_[13]})
+        w->installEventFilter(this);
     for (int i : {3, 10, 11, 13}) {
         QLineEdit* t = txt_[size_t(i)];
         connect(t, &QLineEdit::textEdited, this, [t](const QString& s) {
@@ -378,6 +380,11 @@ void FrmMovCajas::Rellenar() {
     for (int i : {0, 4, 5, 7, 6}) {
         QLineEdit* t = form_.TxtData[size_t(i)];
         t->setText(basCajas::Ceros(QVariant::fromValue(Formato::NumeroInicial(t->text())), i == 6 ? 4 : 8));
+    }
+    // Los totales, como los importes de la grilla.
+    for (int i : {1, 2}) {
+        QLineEdit* t = form_.TxtData[size_t(i)];
+        if (!t->text().trimmed().isEmpty()) t->setText(Formato::Numero(Formato::NumeroInicial(t->text().remove(QLatin1Char(',')))));
     }
 }
 
@@ -712,6 +719,14 @@ bool FrmMovCajas::eventFilter(QObject* obj, QEvent* ev) {
         ERP_MANEJAR(NombreMovCajas + QStringLiteral(".txt_KeyPress"))
         // Enter sigue su camino (pasa al control siguiente); una letra buscada no se escribe.
         return tecla == 0 && original != 13;
+    }
+    if (ev->type() == QEvent::KeyPress) {
+        // Enter pasa al control siguiente, como en los cuadros ligados.
+        auto* k = static_cast<QKeyEvent*>(ev);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
     }
     if (ev->type() == QEvent::FocusOut) {
         try {

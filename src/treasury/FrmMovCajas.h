@@ -149,7 +149,8 @@ public:
     void PasosDeCierre();
     /// Olvida los cheques y la ventana de IVA entregados (después de grabar o de cancelar).
     void OlvidarEntregas();
-    /// Los números a la vista con ceros a la izquierda (8 cifras; el prefijo 4).
+    /// Los números a la vista con ceros a la izquierda (8 cifras; el prefijo 4) y los totales como
+    /// importes ("1,234.50").
     void Rellenar();
 
 public slots:

@@ -80,18 +80,18 @@ void FrmMovCajas::Armar() {
         {QStringLiteral("Minuta Contable"), O, QStringLiteral("TipoComprobanteId"), QStringLiteral("3"), Tipos, 90, 840, 2990, 2},
         {QStringLiteral("Minuta Contable Mes Anterior"), O, QStringLiteral("TipoComprobanteId"), QStringLiteral("4"), Tipos, 90,
          1140, 2990, 3},
-        {QStringLiteral("For."), T, QStringLiteral("NroFormulario"), QString(), Encabezado, 720, R0, 1200, 0},
+        {QStringLiteral("For."), T, QStringLiteral("NroFormulario"), QString(), Encabezado, 780, R0, 1200, 0},
         {QStringLiteral("Totales"), T, QStringLiteral("Debe"), QString(), Totales, 1000, 150, 1500, 1},
         {QString(), T, QStringLiteral("Haber"), QString(), Totales, 2560, 150, 1500, 2},
-        {QStringLiteral("Nota"), T, QStringLiteral("Nota"), QStringLiteral("C(1000)"), Encabezado, 720, R3, 7580, 3},
+        {QStringLiteral("Nota"), T, QStringLiteral("Nota"), QStringLiteral("C(1000)"), Encabezado, 780, R3, 7520, 3},
         {QStringLiteral("Com."), T, QStringLiteral("Nro"), QString(), Encabezado, 2580, R0, 1200, 4},
         {QStringLiteral("Ato."), T, QStringLiteral("AsientoId"), QString(), Encabezado, 4380, R0, 1200, 5},
         {QStringLiteral("Pre."), T, QStringLiteral("Prefijo"), QString(), Encabezado, 6180, R0, 750, 6},
         {QStringLiteral("Rend."), T, QStringLiteral("Rendicion"), QString(), Encabezado, 7060, R1, 1200, 7},
-        {QStringLiteral("Fecha"), F, QStringLiteral("Fecha"), QString(), Encabezado, 720, R1, 1400, 0},
+        {QStringLiteral("Fecha"), F, QStringLiteral("Fecha"), QString(), Encabezado, 780, R1, 1400, 0},
         {QStringLiteral("Vto"), F, QStringLiteral("Fvto"), QString(), Encabezado, 2720, R1, 1400, 1},
-        {QStringLiteral("Cliente"), B, QStringLiteral("ClienteId"), QStringLiteral("ClientesNro"), Encabezado, 720, R2, 900, 0},
-        {QString(), B, QStringLiteral("ClienteId"), QStringLiteral("Clientes"), Encabezado, 1680, R2, 3000, 1},
+        {QStringLiteral("Cliente"), B, QStringLiteral("ClienteId"), QStringLiteral("ClientesNro"), Encabezado, 780, R2, 900, 0},
+        {QString(), B, QStringLiteral("ClienteId"), QStringLiteral("Clientes"), Encabezado, 1740, R2, 3000, 1},
         {QStringLiteral("Contable"), B, QStringLiteral("CuentaContableId"), QStringLiteral("PlanCuentasNro"), Encabezado, 3940, R4,
          900, 2},
         {QString(), B, QStringLiteral("CuentaContableId"), QStringLiteral("PlanCuentas"), Encabezado, 4900, R4, 3200, 3},
@@ -113,9 +113,9 @@ void FrmMovCajas::Armar() {
     txtCotizacion_ = SueltoCaja<QLineEdit>(encabezado, "TxtCotizacion", 0, 1620, R4, 1200);
     txtCotizacion_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     EtiquetaCaja(encabezado, QStringLiteral("Cotización Dolar"), txtCotizacion_, 1500);
-    chk_ = SueltoCaja<QCheckBox>(encabezado, "Chk", 0, 4740, R2, 800);
+    chk_ = SueltoCaja<QCheckBox>(encabezado, "Chk", 0, 4800, R2, 800);
     chk_->setText(QStringLiteral("Todos"));
-    lblSaldo_ = SueltoCaja<QLabel>(encabezado, "LblSaldo", 0, 5600, R2, 2700);
+    lblSaldo_ = SueltoCaja<QLabel>(encabezado, "LblSaldo", 0, 5660, R2, 2700);
     cmb_[2] = SueltoCaja<QComboBox>(encabezado, "Cmb", 2, 3940, R4, 4160);
     // Las etiquetas de los ligados no tapan a los sueltos de su renglón.
     form_.AjustarEtiquetas();

@@ -26,10 +26,10 @@ struct ColumnaGrillaCaja {
     int ancho;
 };
 const ColumnaGrillaCaja ColumnasGrillaCaja[] = {
-    {"Imputación", "CuentaContableId", 1000}, {"Cuenta", "CuentaContableId", 1100}, {"Nombre", "CuentaContableId", 2600},
+    {"Imputación", "CuentaContableId", 1150}, {"Cuenta", "CuentaContableId", 1100}, {"Nombre", "CuentaContableId", 2600},
     {"CodDetId", "CodDetalleId", 0},         {"Cod.Det.", "CodDetalleId", 800},   {"Debe", "Debe", 1300},
-    {"Haber", "Haber", 1300},                {"Cliente", "Clienteid", 1800},      {"Debe Especies", "DebeEsp", 1100},
-    {"Haber Especie", "HaberEsp", 1100},     {"FVto", "Fvto", 1100},              {"Detalle", "Detalle", 2200},
+    {"Haber", "Haber", 1300},                {"Cliente", "Clienteid", 1800},      {"Debe Especies", "DebeEsp", 1400},
+    {"Haber Especie", "HaberEsp", 1400},     {"FVto", "Fvto", 1100},              {"Detalle", "Detalle", 2200},
 };
 constexpr int ColumnasCaja = 12;
 constexpr int ColCodDetId = 3, ColDebe = 5, ColHaber = 6, ColDebeEsp = 8, ColHaberEsp = 9, ColFvto = 10, ColDetalle = 11;
