@@ -284,12 +284,12 @@ bool FrmMovCajas::event(QEvent* e) {
 void FrmMovCajas::Form_Activate() {
     try {
         AplicarBotones();
-        if (mobjAplicacionSQL) {
+        if (mobjAplicacionSQL && caja_) {
             CargarDatosSQL();
             return;
         }
         // Lo que dejó la ficha de transportes al cerrarse va al Debe del renglón actual.
-        if (Globales::ImporteFletes != Importe()) {
+        if (Globales::ImporteFletes != Importe() && caja_) {
             const Importe fletes = Globales::ImporteFletes;
             Globales::ImporteFletes = Importe();
             fgrData_->SetTextMatrix(std::max(1, fgrData_->Row()), 5, fletes.Texto(2));

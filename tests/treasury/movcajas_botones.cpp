@@ -64,7 +64,6 @@ TEST_P(BotonesCaja, GrabarUnReciboEscribeComprobanteAsientoYCuentaCorrienteONada
     EXPECT_EQ(TxtData(w, 4)->text(), "00000001");
     EXPECT_EQ(TxtData(w, 5)->text(), "12000001");
     EXPECT_EQ(g->Editable(), Grilla::NoEditable);
-    w->grab().save("/tmp/caja_grabada.png");
     EXPECT_TRUE(w->Boton(1)->isHidden());
     for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion) << m.texto.toStdString();
 }
