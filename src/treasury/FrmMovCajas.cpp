@@ -47,7 +47,7 @@ QPointer<FrmMovCajas> g_cajaAbierta;
 
 // Ventanas que abren los botones de la caja.
 const QString VentanaAplicaciones = QStringLiteral("FrmAplicacionPagosSQL");
-const QString VentanaCheques = QStringLiteral("FrmCheques");
+const QString VentanaChequesRecibidos = QStringLiteral("FrmCheques");
 const QString VentanaChequesPropios = QStringLiteral("FrmChequesPropios");
 const QString VentanaChequesBusqueda = QStringLiteral("FrmChequesBusqueda");
 
@@ -342,7 +342,7 @@ void FrmMovCajas::PrimeraActivacion() {
 void FrmMovCajas::AplicarBotones() {
     const auto existe = [](const QString& v) { return Registro::Ventanas().Existe(v); };
     Boton(10)->setEnabled(existe(VentanaAplicaciones));
-    Boton(11)->setEnabled(existe(VentanaChequesBusqueda) || existe(VentanaCheques));
+    Boton(11)->setEnabled(existe(VentanaChequesBusqueda) || existe(VentanaChequesRecibidos));
     Boton(12)->setEnabled(existe(VentanaChequesPropios));
     Boton(13)->setEnabled(Opcion(QStringLiteral("InstElegirDocumento")));
 }
@@ -552,6 +552,11 @@ void FrmMovCajas::DescargarVentanas() {
     }
 }
 
+QWidget* FrmMovCajas::VentanaCheques(const QString& nombre) const {
+    const auto it = ventanasCheques_.find(nombre);
+    return it == ventanasCheques_.end() ? nullptr : it->second.data();
+}
+
 void FrmMovCajas::OlvidarEntregas() {
     rsCheques = Recordset();
     rsChequesProp = Recordset();
@@ -573,7 +578,7 @@ void FrmMovCajas::Aplicacion() {
 void FrmMovCajas::ChequesTerceros() {
     const int tipo = Tipo();
     if (tipo == basMovCajas::MinutaMesAnterior) return;
-    const QString nombre = tipo == basMovCajas::OrdenDePago ? VentanaChequesBusqueda : VentanaCheques;
+    const QString nombre = tipo == basMovCajas::OrdenDePago ? VentanaChequesBusqueda : VentanaChequesRecibidos;
     QWidget* w = AbrirVentanaCaja(nombre);
     if (!w) return;
     if (tipo == basMovCajas::OrdenDePago) {
@@ -744,7 +749,7 @@ bool FrmMovCajas::eventFilter(QObject* obj, QEvent* ev) {
 void FrmMovCajas::closeEvent(QCloseEvent* e) {
     try {
         // Las ventanas de cheques con cheques cargados se van con la caja.
-        const std::pair<const Recordset*, QString> conCheques[] = {{&rsCheques, VentanaCheques},
+        const std::pair<const Recordset*, QString> conCheques[] = {{&rsCheques, VentanaChequesRecibidos},
                                                                    {&rsChequesProp, VentanaChequesPropios}};
         for (const auto& [rs, nombre] : conCheques) {
             auto it = ventanasCheques_.find(nombre);

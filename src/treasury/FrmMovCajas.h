@@ -149,6 +149,14 @@ public:
     void PasosDeCierre();
     /// Olvida los cheques y la ventana de IVA entregados (después de grabar o de cancelar).
     void OlvidarEntregas();
+    /// Deja ir a las ventanas de cheques que abrió el comprobante ("blnDescargar" = true y se cierran)
+    /// y cancela la de IVA (su Cancelar(), o se cierra).
+    void DescargarVentanas();
+    /// La ventana de cheques de ese nombre que abrió el comprobante ("FrmCheques", "FrmChequesPropios",
+    /// "FrmChequesBusqueda"), o nullptr.
+    QWidget* VentanaCheques(const QString& nombre) const;
+    /// El tipo del comprobante a la vista (TipoComprobanteId; 0 sin comprobante).
+    int Tipo() const;
     /// Los números a la vista con ceros a la izquierda (8 cifras; el prefijo 4) y los totales como
     /// importes ("1,234.50").
     void Rellenar();
@@ -190,8 +198,6 @@ private:
     void MostrarEleccion(const basMovCajas::Eleccion& e);
     /// Pinta los cuadros de número (con el de la rendición al elegir el tipo).
     void PintarNumeros(const QColor& color, bool conRendicion);
-    void DescargarVentanas();
-    int Tipo() const;
 
     // ---- la parte (FrmMovCajasParte.cpp)
     void PasosDeParte(int indice);
