@@ -220,3 +220,15 @@ INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, C
 -- una fecha (el saldo anterior del mayor, los saldos contables) se suma leyendo solo el índice.
 DROP INDEX ix_Asientos_CuentaContableId_Fecha;
 CREATE INDEX ix_Asientos_CuentaContableId_Fecha ON Asientos (CuentaContableId, Fecha, Debe, Haber);
+
+-- paso 8 demostracion
+-- Secciones de asientos de la empresa de demostración (las de la caja central, las minutas y la caja
+-- de la sucursal) y las cuentas de resultados acumulados que recibe el cierre de ejercicio.
+INSERT INTO PrefijosSecciones (PrefijoSeccionId, Nombre, SeccionId) VALUES
+  (12, 'CAJA CENTRAL', 12),
+  (13, 'MINUTAS CONTABLES', 13),
+  (14, 'CAJA SUCURSAL', 14);
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
+  ('03010200', 'RESULTADOS', '03', '03010000', '', NULL, 0, '', '', 3, NULL, 0),
+  ('03010201', 'RESULTADOS NO ASIGNADOS', '04', '03010200', '', '0024', 0, '', '', 3, NULL, 0),
+  ('03010202', 'RESULTADO DEL EJERCICIO', '04', '03010200', '', '0025', 0, '', '', 3, NULL, 0);
