@@ -5,15 +5,14 @@
 // agrupada por clave y concepto: los conceptos se comparan por igualdad y cada uno es una columna
 // con su texto sin puntos ni blancos, sea cual sea el texto.
 #include "ledger/clsContabilidad.h"
-#include "clients/basListaIds.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
-#include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "ledger/basLibros.h"
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -58,15 +57,17 @@ const char* const ComprobanteConciliacion =
 
 // ---- resúmenes por concepto
 
-// Los conceptos de ingresos de una selección (período y secciones), en orden alfabético.
+// Los conceptos de ingresos de una selección (período y secciones), en orden alfabético (el del
+// programa: igual en los dos motores).
 QStringList ConceptosIngresos(const SqlConciliacion& seleccion) {
     SqlConciliacion s;
     s(QStringLiteral("SELECT DISTINCT Asientos.Concepto AS Concepto FROM Asientos WHERE %1 AND Asientos.Concepto IS NOT NULL AND ")
           .arg(QLatin1String(IngresosConciliacion)));
     s(seleccion);
-    s(QStringLiteral(" ORDER BY Asientos.Concepto"));
     QStringList l;
     for (Recordset rs = GetRs(s.texto, s.valores); !rs.Eof(); rs.MoveNext()) l << rs.Valor(0).toString();
+    l.removeDuplicates();
+    std::sort(l.begin(), l.end());
     return l;
 }
 
@@ -94,15 +95,20 @@ public:
         }
     }
 
-    /// Una lectura agrupada por la clave y el concepto, ordenada por la clave, con las columnas
+    /// Una lectura agrupada por la clave y el concepto (las filas salen en el orden en que aparece
+    /// cada clave), con las columnas
     /// `Concepto`, `Neto` (todas sus cuentas), `Neto04` y `Renglones04` (sus renglones de ingresos);
     /// `clave` da la clave de la fila y `fijas` sus valores fijos (la primera vez que aparece).
-    void Sumar(Recordset rs, const std::function<QVariant(const Recordset&)>& clave,
+    void Sumar(Recordset rs, const std::function<QString(const Recordset&)>& clave,
                const std::function<QVariantList(const Recordset&)>& fijas) {
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QVariant k = clave(rs);
-            if (filas_.empty() || filas_.back().clave != k) filas_.push_back({k, fijas(rs), {}, Importe(), false});
-            Fila& f = filas_.back();
+            const QString k = clave(rs);
+            auto donde = indice_.constFind(k);
+            if (donde == indice_.constEnd()) {
+                donde = indice_.insert(k, filas_.size());
+                filas_.push_back({fijas(rs), {}, Importe(), false});
+            }
+            Fila& f = filas_[donde.value()];
             const auto it = columna_.constFind(rs.Valor(QStringLiteral("Concepto")).toString());
             if (!rs.Valor(QStringLiteral("Concepto")).isNull() && it != columna_.constEnd())
                 f.netos[it.value()] += Importe::Desde(rs.Valor(QStringLiteral("Neto")));
@@ -113,9 +119,9 @@ public:
         }
     }
     /// Cambia un valor fijo de una fila ya sumada (por su clave).
-    void Fijar(const QVariant& clave, int fija, const QVariant& valor) {
-        for (Fila& f : filas_)
-            if (f.clave == clave) f.fijas[fija] = valor;
+    void Fijar(const QString& clave, int fija, const QVariant& valor) {
+        const auto donde = indice_.constFind(clave);
+        if (donde != indice_.constEnd()) filas_[donde.value()].fijas[fija] = valor;
     }
     /// Las filas: las columnas fijas, los conceptos (el neto absoluto; Null sin renglones del
     /// concepto) y `Total` (el neto absoluto de los ingresos; Null sin ellos).
@@ -148,7 +154,6 @@ public:
 
 private:
     struct Fila {
-        QVariant clave;
         QVariantList fijas;
         QHash<int, Importe> netos;
         Importe total;
@@ -158,6 +163,7 @@ private:
     QStringList columnas_;
     QHash<QString, int> columna_;   // concepto -> columna
     std::vector<Fila> filas_;
+    QHash<QString, size_t> indice_;   // clave -> fila
 };
 
 // Las sumas de la lectura agrupada de un resumen: el neto del concepto, el de los ingresos, la
@@ -269,9 +275,9 @@ Recordset clsContabilidad::FilasResumenConceptos(const QDate& dteDesde, const QD
         resumen.Sumar(
             Consultar(s),
             [](const Recordset& r) {
-                return QVariant(r.Valor(QStringLiteral("ClienteId")).toString() + QLatin1Char('|') +
-                                r.Valor(QStringLiteral("Comprobante")).toString() +
-                                (r.Valor(QStringLiteral("Comprobante")).isNull() ? QStringLiteral("|nulo") : QString()));
+                const QVariant comprobante = r.Valor(QStringLiteral("Comprobante"));
+                return r.Valor(QStringLiteral("ClienteId")).toString() + (comprobante.isNull() ? QStringLiteral("#") : QStringLiteral("|")) +
+                       comprobante.toString();
             },
             [](const Recordset& r) {
                 return QVariantList{r.Valor(QStringLiteral("Nroctacte")), r.Valor(QStringLiteral("Cliente")),
@@ -328,7 +334,7 @@ Recordset clsContabilidad::FilasResumenConceptosPromotor(const QDate& dteDesde, 
             renglones[grupos.Valor(QStringLiteral("SeccionId")).toLongLong()] += grupos.Valor(QStringLiteral("Renglones01")).toLongLong();
         if (grupos.RecordCount() > 0) grupos.MoveFirst();
         resumen.Sumar(
-            grupos, [](const Recordset& r) { return QVariant(r.Valor(QStringLiteral("SeccionId")).toLongLong()); },
+            grupos, [](const Recordset& r) { return QString::number(r.Valor(QStringLiteral("SeccionId")).toLongLong()); },
             [&renglones](const Recordset& r) {
                 const qint64 zona = r.Valor(QStringLiteral("SeccionId")).toLongLong();
                 return QVariantList{zona, r.Valor(QStringLiteral("Localidad")), renglones.value(zona), 0};
@@ -344,7 +350,7 @@ Recordset clsContabilidad::FilasResumenConceptosPromotor(const QDate& dteDesde, 
         i(seleccion);
         i(QStringLiteral(" GROUP BY Clientes.SeccionId"));
         for (Recordset r = GetRs(i.texto, i.valores); !r.Eof(); r.MoveNext())
-            resumen.Fijar(QVariant(r.Valor(QStringLiteral("SeccionId")).toLongLong()), IntegPromotor,
+            resumen.Fijar(QString::number(r.Valor(QStringLiteral("SeccionId")).toLongLong()), IntegPromotor,
                           r.Valor(QStringLiteral("Integ")).toLongLong());
         return resumen.Filas();
     }

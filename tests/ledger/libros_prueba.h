@@ -6,11 +6,17 @@
 #include "ContabilidadPrueba.h"
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
+#include "PantallaPrueba.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
+#include "core/principal/MDIMenu.h"
 #include "core/sesion/Opciones.h"
+#include "core/sesion/basFuncionesClaves.h"
+#include "core/sesion/basUsuarios.h"
 #include "ledger/clsContabilidad.h"
 #include "reports/GrabadorReportes.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <functional>
 
 class PruebaLibros : public PruebaConSistema {
@@ -100,6 +106,28 @@ protected:
             crearFila(QStringLiteral("MovCajaDetalle"), QStringLiteral("MovCajaDetalleId"), c, base);
         }
         return mov;
+    }
+
+    /// Los datos de la empresa y el usuario ADMIN (clave "clave") con su sesión abierta, para abrir
+    /// las ventanas desde el menú (quien lo llama cierra la sesión al terminar).
+    void Ingresar() {
+        using basConexiones::EjecutarDirecto;
+        EjecutarDirecto("INSERT INTO Parametros (Empresa, EmpresaFantasia, Direccion, Telefono, cuit, IngBrutos, Actividad, "
+                        "EmpresaId, Localidad, provincia, codpostal, NroAgenteIBrutos) VALUES ('Cooperativa de Prueba', '', 'Mitre 10', "
+                        "'4444', '30-11111111-1', '1234', 'Servicios', 1, 'Rosario', 'Santa Fe', '2000', '77')",
+                        {}, S());
+        EjecutarDirecto("INSERT INTO Usuarios (UsuarioId, Nombre, PassWord, Deshabilitado) VALUES (1, 'ADMIN', ?, 0)",
+                        {basFunciones::HashClave("clave")}, S());
+        ASSERT_EQ(basUsuarios::VrificaUsuario("admin", "clave"), 0);
+    }
+    /// La ventana que abre un ítem del menú (activa), o nullptr.
+    template <typename Ventana>
+    static Ventana* Abrir(MDIMenu& m, const char* item) {
+        m.EjecutarMenu(QLatin1String(item));
+        QMdiSubWindow* sub = m.Area()->activeSubWindow();
+        Ventana* w = sub ? qobject_cast<Ventana*>(sub->widget()) : nullptr;
+        if (w) PantallaPrueba::Activar(w);
+        return w;
     }
 
     qint64 caja = 0, banco = 0, deudores = 0, ventas = 0;

@@ -34,24 +34,6 @@ protected:
         Entorno::SetReloj({});
         PruebaLibros::TearDown();
     }
-    void Ingresar() {
-        using basConexiones::EjecutarDirecto;
-        EjecutarDirecto("INSERT INTO Parametros (Empresa, EmpresaFantasia, Direccion, Telefono, cuit, IngBrutos, Actividad, "
-                        "EmpresaId, Localidad, provincia, codpostal, NroAgenteIBrutos) VALUES ('Cooperativa de Prueba', '', 'Mitre 10', "
-                        "'4444', '30-11111111-1', '1234', 'Servicios', 1, 'Rosario', 'Santa Fe', '2000', '77')",
-                        {}, S());
-        EjecutarDirecto("INSERT INTO Usuarios (UsuarioId, Nombre, PassWord, Deshabilitado) VALUES (1, 'ADMIN', ?, 0)",
-                        {basFunciones::HashClave("clave")}, S());
-        ASSERT_EQ(basUsuarios::VrificaUsuario("admin", "clave"), 0);
-    }
-    template <typename Ventana>
-    static Ventana* Abrir(MDIMenu& m, const char* item) {
-        m.EjecutarMenu(QLatin1String(item));
-        QMdiSubWindow* sub = m.Area()->activeSubWindow();
-        Ventana* w = sub ? qobject_cast<Ventana*>(sub->widget()) : nullptr;
-        if (w) Activar(w);
-        return w;
-    }
     /// Tipea una letra en el cuadro de cuenta y elige la fila que la búsqueda marca con ella.
     static BusquedaVista Buscar(QLineEdit* cuadro, char letra) {
         return ContestarBusqueda(-1, [&] { QTest::keyClick(cuadro, letra); });
