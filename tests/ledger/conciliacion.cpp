@@ -19,15 +19,7 @@ protected:
 };
 
 TEST_P(Conciliacion, LosRenglonesDelDiarioDeUnaSeccionODeUnAsientoEnElOrdenEnQueSeEscribieron) {
-    const qint64 perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15));
-    // El 12000005 con el haber escrito antes que el debe; el mismo número en el ejercicio cerrado.
-    crearRenglon(RenglonPrueba(deudores, QDate(2024, 2, 10), 12000005).haber(100).concepto("REC 0001-00000010").cliente(perez));
-    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 10), 12000005).debe(100).concepto("REC 0001-00000010"));
-    crearRenglon(RenglonPrueba(caja, QDate(2023, 6, 1), 12000005).debe(999));
-    crearRenglon(RenglonPrueba(banco, QDate(2024, 2, 5), 12000004).debe(50).concepto("DEPOSITO"));
-    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000004).haber(50).concepto("DEPOSITO"));
-    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 6), 14000001).debe(7).concepto("SUCURSAL"));
-    crearRenglon(RenglonPrueba(caja, QDate(2024, 3, 2), 12000006).debe(3));
+    AsientosDeTesoreria();
     const QStringList asiento4 = {"12000004|11020001|BANCO NACION|DEPOSITO|50.00|0.00|", "12000004|11010001|CAJA|DEPOSITO|0.00|50.00|"};
     const QStringList asiento5 = {"12000005|11030001|DEUDORES POR VENTAS|REC 0001-00000010|0.00|100.00|" + Cliente(15, "PEREZ JUAN"),
                                   "12000005|11010001|CAJA|REC 0001-00000010|100.00|0.00|"};
@@ -80,7 +72,7 @@ TEST_P(Conciliacion, ConFabricaCadaRenglonTraeSuRepartoDeCostos) {
     crearSufijoIngEgr(SufijoIngEgrPrueba(10, "000", "CAMPO").integracion(7).seccion(1));
     crearSufijoIngEgr(SufijoIngEgrPrueba(11, "015", "SOJA").integracion(7).seccion(1));
     for (int i = 0; i < 4; ++i) crearSufijo(20 + i, QStringLiteral("0%1").arg(i + 1), QStringLiteral("CLASE %1").arg(i + 1), i + 1, 1);
-    const qint64 perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15));
+    perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15));
     auto reparto = [this](const char* debe) {
         FilaSufijos f;
         f.nroAsiento = QStringLiteral("12000001");
@@ -121,23 +113,9 @@ TEST_P(Conciliacion, ConFabricaCadaRenglonTraeSuRepartoDeCostos) {
 }
 
 TEST_P(Conciliacion, LosIngresosPorConceptoDeCadaParteYComprobante) {
-    const qint64 perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15));
-    const qint64 gomez = crearCliente(ClientePrueba("GOMEZ ANA").nro(22));
-    const qint64 lopez = crearCliente(ClientePrueba("LOPEZ RAUL").nro(30));
-    Factura(10000001, QDate(2024, 2, 5), perez, "00000045", {{cuotas, "CUOTA SOCIAL", 100}, {agua, "SERV. AGUA", Importe::DesdeTexto("35.50")}});
-    // Una bonificación de la misma factura: el concepto y el total van netos.
-    crearRenglon(RenglonPrueba(cuotas, QDate(2024, 2, 5), 10000001).debe(20).concepto("CUOTA SOCIAL").nota("FACTURA A 0001-00000045")
-                     .cliente(perez).codigo("04010101"));
-    Factura(10000002, QDate(2024, 2, 5), gomez, "00000046", {{cuotas, "CUOTA SOCIAL", 100}});
-    // "CUOTA%" es un concepto, no un patrón: no toma las cuotas sociales.
-    Factura(10000003, QDate(2024, 2, 6), lopez, "00000047", {{cuotas, "CUOTA%", 30}});
-    Factura(10000004, QDate(2024, 2, 20), perez, "00000048", {{cuotas, "CUOTA SOCIAL", 110}});
-    // Comillas y eñe: la columna lleva el texto tal cual.
-    Factura(10000005, QDate(2024, 2, 21), lopez, "00000051", {{agua, "CANON 'RIEGO' ñ", 8}});
-    // Fuera de la selección: otra sección y otro mes.
-    Factura(12000001, QDate(2024, 2, 5), perez, "00000049", {{agua, "RIEGO", 5}});
-    Factura(10000006, QDate(2024, 3, 1), gomez, "00000050", {{agua, "SERV. AGUA", 12}});
-
+    // Una bonificación resta del concepto y del total; "CUOTA%" es un concepto, no un patrón (no toma
+    // las cuotas sociales); comillas y eñe van a la columna tal cual.
+    FacturasDeCobranza();
     const Recordset filas = clsContabilidad().FilasResumenConceptos(Desde, Hasta, 10);
     EXPECT_EQ(Columnas(filas),
               (QStringList{"Nroctacte", "Cliente", "CONCEPTO", "CANON'RIEGO'ñ", "CUOTASOCIAL", "CUOTA%", "SERVAGUA", "Total"}));
@@ -167,9 +145,9 @@ TEST_P(Conciliacion, LosIngresosPorConceptoDeCadaParteYComprobante) {
 TEST_P(Conciliacion, LosIngresosPorZonaConSusGruposEIntegrantes) {
     crearFila("Secciones", "SeccionId", {{"SeccionId", 1}, {"Nombre", "NORTE"}, {"Localidad", "RAFAELA"}});
     crearFila("Secciones", "SeccionId", {{"SeccionId", 2}, {"Nombre", "SUR"}, {"Localidad", "SUNCHALES"}});
-    const qint64 perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15).seccion(1));
-    const qint64 gomez = crearCliente(ClientePrueba("GOMEZ ANA").nro(22).seccion(1));
-    const qint64 lopez = crearCliente(ClientePrueba("LOPEZ RAUL").nro(30).seccion(2));
+    perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15).seccion(1));
+    gomez = crearCliente(ClientePrueba("GOMEZ ANA").nro(22).seccion(1));
+    lopez = crearCliente(ClientePrueba("LOPEZ RAUL").nro(30).seccion(2));
     const qint64 sinZona = crearCliente(ClientePrueba("SIN ZONA").nro(40));
     crearSocio(SocioPrueba(perez, "PEREZ ANA"));
     crearSocio(SocioPrueba(perez, "PEREZ LUIS").columna("BajAfi", QVariant()));
@@ -200,11 +178,11 @@ TEST_P(Conciliacion, LasColectivasContraLaCuentaCorrienteYElIVAContraSuLibroDelM
     const auto ids = crearCuentas({CuentaPrueba("01030002", "DEUDORES SOCIOS").trabajaCon("DEU").columna("Colectiva", 1),
                                    CuentaPrueba("02010201", "IVA DEBITO FISCAL").trabajaCon("IVA")});
     const qint64 colectiva = ids[0], iva = ids[1];
-    const qint64 socios = crearCategoria(CategoriaPrueba("SOCIOS").cuenta(colectiva));
+    const qint64 categoriaSocios = crearCategoria(CategoriaPrueba("SOCIOS").cuenta(colectiva));
     const qint64 otros = crearCategoria(CategoriaPrueba("OTROS").cuenta(deudores));
-    const qint64 perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15).categoria(socios));
-    const qint64 gomez = crearCliente(ClientePrueba("GOMEZ ANA").nro(22).categoria(socios));
-    const qint64 lopez = crearCliente(ClientePrueba("LOPEZ RAUL").nro(30).categoria(otros));
+    perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15).categoria(categoriaSocios));
+    gomez = crearCliente(ClientePrueba("GOMEZ ANA").nro(22).categoria(categoriaSocios));
+    lopez = crearCliente(ClientePrueba("LOPEZ RAUL").nro(30).categoria(otros));
     crearRenglonCtaCte(RenglonCtaCtePrueba(perez).importe(100));
     crearRenglonCtaCte(RenglonCtaCtePrueba(perez).importe(30).credito());
     crearRenglonCtaCte(RenglonCtaCtePrueba(gomez).importe(50).fecha(QDate(2022, 5, 1)));

@@ -47,6 +47,38 @@ protected:
             crearRenglon(RenglonPrueba(c.cuenta, fecha, nro).haber(c.importe).concepto(c.concepto).nota(nota).cliente(cliente)
                              .codigo(c.cuenta == cuotas ? QStringLiteral("04010101") : QStringLiteral("04010102")));
     }
+    /// Dos asientos de tesorería de febrero en la sección 12: el 12000004 del 5 (un depósito) y el
+    /// 12000005 del 10 (una cobranza de PEREZ JUAN, con el haber escrito antes que el debe); el
+    /// 12000005 del ejercicio cerrado, uno de la sección 14 y uno de marzo.
+    void AsientosDeTesoreria() {
+        perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15));
+        crearRenglon(RenglonPrueba(deudores, QDate(2024, 2, 10), 12000005).haber(100).concepto("REC 0001-00000010").cliente(perez));
+        crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 10), 12000005).debe(100).concepto("REC 0001-00000010"));
+        crearRenglon(RenglonPrueba(caja, QDate(2023, 6, 1), 12000005).debe(999));
+        crearRenglon(RenglonPrueba(banco, QDate(2024, 2, 5), 12000004).debe(50).concepto("DEPOSITO"));
+        crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000004).haber(50).concepto("DEPOSITO"));
+        crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 6), 14000001).debe(7).concepto("SUCURSAL"));
+        crearRenglon(RenglonPrueba(caja, QDate(2024, 3, 2), 12000006).debe(3));
+    }
+    /// Las facturas de servicios de febrero de la sección 10: PEREZ JUAN (15) la 00000045 con cuota
+    /// social 100 menos una bonificación de 20 y agua 35.50, y la 00000048 con cuota social 110;
+    /// GOMEZ ANA (22) la 00000046 con cuota social 100; LOPEZ RAUL (30) la 00000047 con el concepto
+    /// "CUOTA%" 30 y la 00000051 con "CANON 'RIEGO' ñ" 8. Fuera de la selección, una de la sección 12
+    /// y una de marzo.
+    void FacturasDeCobranza() {
+        perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15));
+        gomez = crearCliente(ClientePrueba("GOMEZ ANA").nro(22));
+        lopez = crearCliente(ClientePrueba("LOPEZ RAUL").nro(30));
+        Factura(10000001, QDate(2024, 2, 5), perez, "00000045", {{cuotas, "CUOTA SOCIAL", 100}, {agua, "SERV. AGUA", Importe::DesdeTexto("35.50")}});
+        crearRenglon(RenglonPrueba(cuotas, QDate(2024, 2, 5), 10000001).debe(20).concepto("CUOTA SOCIAL").nota("FACTURA A 0001-00000045")
+                         .cliente(perez).codigo("04010101"));
+        Factura(10000002, QDate(2024, 2, 5), gomez, "00000046", {{cuotas, "CUOTA SOCIAL", 100}});
+        Factura(10000003, QDate(2024, 2, 6), lopez, "00000047", {{cuotas, "CUOTA%", 30}});
+        Factura(10000004, QDate(2024, 2, 20), perez, "00000048", {{cuotas, "CUOTA SOCIAL", 110}});
+        Factura(10000005, QDate(2024, 2, 21), lopez, "00000051", {{agua, "CANON 'RIEGO' ñ", 8}});
+        Factura(12000001, QDate(2024, 2, 5), perez, "00000049", {{agua, "RIEGO", 5}});
+        Factura(10000006, QDate(2024, 3, 1), gomez, "00000050", {{agua, "SERV. AGUA", 12}});
+    }
     void Parametro(const QString& columna, const QVariant& valor) {
         basConexiones::EjecutarDirecto(QStringLiteral("UPDATE Parametros SET %1 = ?").arg(columna), {valor});
         Sistema().AbrirRs();
@@ -57,4 +89,5 @@ protected:
     static inline const QDate Hasta{2024, 2, 29};
 
     qint64 socios = 0, cuotas = 0, agua = 0;
+    qint64 perez = 0, gomez = 0, lopez = 0;
 };
