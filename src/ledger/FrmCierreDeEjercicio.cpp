@@ -12,23 +12,26 @@ FrmCierreDeEjercicio::FrmCierreDeEjercicio(QWidget* padre)
     : FrmLibro(QStringLiteral("FrmCierreDeEjercicio"), QStringLiteral("frmCeirreEjercicio"), QStringLiteral("Cierre de Ejercicio Contable"),
                padre) {
     try {
+        // Las cuentas con su título encima: los títulos son largos para ir a la izquierda.
         form_.Marco(0, 120, 60, 8160, 600);
-        form_.Marco(2, 120, 720, 8160, 1320, nullptr, QStringLiteral("Cuentas de Resultado"));
-        form_.Marco(3, 120, 2100, 8160, 600);
-        form_.Agregar({{QStringLiteral("Fecha de Cierre"), Control::Fecha, QString(), QString(), 0, 1800, 180, 1500, 1},
-                       {QStringLiteral("Cuenta Contable para asignar el resultado positivo"), Control::Texto, QString(), QString(), 2, 4200,
-                        300, 3780, ResultadoPositivo},
-                       {QStringLiteral("Cuenta Contable para asignar el resultado negativo"), Control::Texto, QString(), QString(), 2, 4200,
-                        780, 3780, ResultadoNegativo},
+        form_.Marco(2, 120, 720, 8160, 1620);
+        form_.Marco(3, 120, 2400, 8160, 600);
+        form_.Agregar({{QStringLiteral("Fecha de Cierre"), Control::Fecha, QString(), QString(), 0, 1800, 150, 1500, 1},
+                       {QStringLiteral("Cuenta Contable para asignar el resultado positivo"), Control::Etiqueta, QString(), QString(), 2,
+                        240, 120, 7680},
+                       {QString(), Control::Texto, QString(), QString(), 2, 240, 420, 7680, ResultadoPositivo},
+                       {QStringLiteral("Cuenta Contable para asignar el resultado negativo"), Control::Etiqueta, QString(), QString(), 2,
+                        240, 840, 7680},
+                       {QString(), Control::Texto, QString(), QString(), 2, 240, 1140, 7680, ResultadoNegativo},
                        {QStringLiteral("Generar asiento de cierre de cuentas patrimoniales"), Control::Casilla, QString(), QString(), 3, 240,
-                        180, 6000, 0}});
+                        150, 6000, 0}});
         Fecha()->setDate(Entorno::Ahora().date());
         for (QLineEdit* t : form_.TxtData) {
             t->setReadOnly(true);   // lo que muestran lo pone la búsqueda
             t->installEventFilter(this);
         }
         form_.AjustarEtiquetas();
-        Botones(8400, 2820, 1, QStringLiteral("Generar"));
+        Botones(8400, 3120, 1, QStringLiteral("Generar"));
         setTabOrder(Fecha(), Cuenta(ResultadoPositivo));
         setTabOrder(Cuenta(ResultadoPositivo), Cuenta(ResultadoNegativo));
         setTabOrder(Cuenta(ResultadoNegativo), Chk(0));

@@ -25,7 +25,10 @@ constexpr qint64 SeccionesConConceptos = 20;
 FrmConcilia::FrmConcilia(QWidget* padre)
     : FrmLibro(QStringLiteral("FrmConcilia"), QStringLiteral("frmConcilia"), QStringLiteral("Conciliación"), padre) {
     try {
-        form_.Marco(0, 120, 60, 7680, 2760);
+        // El usuario de caja solo con su filtro; si no, "Todos", oculto con su etiqueta y sin su renglón.
+        const bool porUsuario = Opcion(QStringLiteral("InstFiltroUsuarioCaja"));
+        const int renglonUsuario = porUsuario ? 420 : 0;
+        form_.Marco(0, 120, 60, 7680, 2340 + renglonUsuario);
         Periodo(0, 1800, 240);
         Desde()->setDate(Entorno::Ahora().date());
         form_.Agregar({{QStringLiteral("Prefijo Asiento"), Control::Combo, QString(), QString(), 0, 1800, 660, 5640, Prefijo},
@@ -33,7 +36,7 @@ FrmConcilia::FrmConcilia(QWidget* padre)
                        {QStringLiteral("Nro Planilla"), Control::Texto, QString(), QStringLiteral("C(100)"), 0, 5100, 1080, 2340, NroPlanilla},
                        {QStringLiteral("Categoria"), Control::Combo, QString(), QString(), 0, 1800, 1500, 5640, Categoria},
                        {QStringLiteral("Usuario"), Control::Combo, QString(), QString(), 0, 1800, 1920, 5640, Usuario}});
-        form_.Marco(1, 120, 2880, 7680, 1260);
+        form_.Marco(1, 120, 2460 + renglonUsuario, 7680, 1260);
         form_.Agregar({{QStringLiteral("Resúmen Mensual"), Control::Opcion, QString(), QString(), 1, 240, 240, 2300, ResumenMensual},
                        {QStringLiteral("Por Fecha"), Control::Opcion, QString(), QString(), 1, 2700, 240, 1900, PorFecha},
                        {QStringLiteral("Por Número de Asiento"), Control::Opcion, QString(), QString(), 1, 4740, 240, 2800, PorNumeroAsiento},
@@ -49,8 +52,6 @@ FrmConcilia::FrmConcilia(QWidget* padre)
         basFunciones::Sn_CargarCombo(*Cmb(Categoria),
                                      basConexiones::GetRs(QStringLiteral("SELECT CuentaContableId, Nombre FROM Categorias ORDER BY Nombre")), true);
         Cmb(Categoria)->setCurrentIndex(0);
-        // El usuario de caja solo con su filtro; si no, "Todos" y oculto con su etiqueta.
-        const bool porUsuario = Opcion(QStringLiteral("InstFiltroUsuarioCaja"));
         if (porUsuario) {
             basFunciones::Sn_CargarCombo(*Cmb(Usuario), clsCajas::GetUsuarios(), true);
         } else {
@@ -63,7 +64,7 @@ FrmConcilia::FrmConcilia(QWidget* padre)
             if (l->buddy() == Cmb(Usuario)) l->setVisible(porUsuario);
         form_.AjustarEtiquetas();
 
-        Botones(7920, 4260, 0);
+        Botones(7920, 3840 + renglonUsuario, 0);
         setTabOrder(Desde(), Hasta());
         setTabOrder(Hasta(), Cmb(Prefijo));
         setTabOrder(Cmb(Prefijo), Txt(NroAsiento));

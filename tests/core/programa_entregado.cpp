@@ -58,7 +58,8 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
                                                 "mnuPadron>CmdTabAux(2)", "mnuPadron>CmdTabAux(6)", "mnuPadron>CmdTabAux(11)",
                                                 "mnuPadron>CmdTabAux(4)", "mnuPadron>CmdTabAux(8)", "FrmClientesSocios",
                                                 "frmClientesDomicilios", "FrmClientesCampos", "FrmClientesReferencias",
-                                                "FrmImprimirPadron", "mnuMayorCuentas", "mnuLibroDiario"});
+                                                "FrmImprimirPadron", "mnuMayorCuentas", "mnuLibroDiario", "mnuConciliacion",
+                                                "mnuConciliacion>CmdData(0)", "mnuCierreEjercicio"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -104,6 +105,13 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuMayorCuentas FrmLibroMayor")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("menu mnuLibroDiario 1 1"));
     EXPECT_TRUE(s.Tiene("abrir mnuLibroDiario FrmLibroDiario")) << s.lineas.join(" | ").toStdString();
+    // La conciliación ("Imprimir" sin secciones ni los reportes de la cuenta corriente no muestra
+    // nada) y el cierre de ejercicio.
+    EXPECT_TRUE(s.Tiene("menu mnuConciliacion 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuConciliacion FrmConcilia")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuConciliacion>CmdData(0) FrmConcilia"));
+    EXPECT_TRUE(s.Tiene("menu mnuCierreEjercicio 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuCierreEjercicio FrmCierreDeEjercicio")) << s.lineas.join(" | ").toStdString();
 }
 
 } // namespace
