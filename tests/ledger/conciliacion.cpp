@@ -3,7 +3,6 @@
 // parte y comprobante (72) y por zona (108), y las cuentas colectivas y de IVA (70).
 #include "conciliacion_prueba.h"
 #include "CajasPrueba.h"
-#include "ledger/IReceptorSufijos.h"
 #include "treasury/clsCajas.h"
 
 namespace {
@@ -73,23 +72,7 @@ TEST_P(Conciliacion, ConFabricaCadaRenglonTraeSuRepartoDeCostos) {
     crearSufijoIngEgr(SufijoIngEgrPrueba(11, "015", "SOJA").integracion(7).seccion(1));
     for (int i = 0; i < 4; ++i) crearSufijo(20 + i, QStringLiteral("0%1").arg(i + 1), QStringLiteral("CLASE %1").arg(i + 1), i + 1, 1);
     perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15));
-    auto reparto = [this](const char* debe) {
-        FilaSufijos f;
-        f.nroAsiento = QStringLiteral("12000001");
-        f.cuentaContableId = caja;
-        f.unidadId = 10;
-        f.unidad = QStringLiteral("007");
-        f.productoId = 11;
-        f.producto = QStringLiteral("015");
-        for (int i = 0; i < 4; ++i) {
-            f.clasificadorId[i] = 20 + i;
-            f.clasificador[i] = QString::number(i + 1);
-        }
-        f.debe = QString::fromLatin1(debe);
-        f.haber = QStringLiteral("0");
-        f.renglon = 1;
-        return f;
-    };
+    auto reparto = [this](const char* debe) { return repartoFabricaPrueba(caja, 1, QLatin1String(debe), "007", "015"); };
     clsCajas cajas;
     cargarComprobanteCaja(cajas, ComprobanteCajaPrueba(2).fecha(QDate(2024, 2, 12)).cliente(perez).cuenta(deudores)
                                      .renglon(caja, 100, 0).renglon(deudores, 0, 100, QVariant(), "CUOTA", perez));

@@ -52,7 +52,6 @@ protected:
     }
     void TearDown() override {
         suplentes.clear();
-        rptReporte::SetSalidaImpresion(QString());
         basUsuarios::CerrarSesion();
         PruebaConciliacion::TearDown();
     }
@@ -66,17 +65,6 @@ protected:
         QList<int> l;
         for (const auto& p : pedidos) l << p.Numero;
         return l;
-    }
-    /// Lo que `imprimir` muestra en la vista previa, impreso a un PDF con su botón "&Imprimir".
-    QStringList Impreso(const QString& nombre, const std::function<void()>& imprimir) {
-        const QString pdf = QDir(carpeta()).filePath(nombre + QStringLiteral(".pdf"));
-        rptReporte::SetSalidaImpresion(pdf);
-        bool visto = false;
-        PruebaReportes::PulsarEnVistaPrevia({QStringLiteral("&Imprimir"), QStringLiteral("Salir")}, &visto);
-        imprimir();
-        EXPECT_TRUE(visto);
-        EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join(QLatin1Char('|')).toStdString();
-        return HojasPdf(pdf);
     }
 
     std::vector<std::unique_ptr<EntradaTemporal<basConciliacion::Rutina>>> suplentes;

@@ -15,20 +15,8 @@ protected:
         Entorno::SetReloj([] { return QDateTime(QDate(2024, 3, 4), QTime(10, 30)); });
     }
     void TearDown() override {
-        rptReporte::SetSalidaImpresion(QString());
         Entorno::SetReloj({});
         PruebaLibros::TearDown();
-    }
-    /// Lo que `imprimir` muestra en la vista previa, impreso a un PDF con su botón "&Imprimir".
-    QStringList Impreso(const QString& nombre, const std::function<void()>& imprimir) {
-        const QString pdf = QDir(carpeta()).filePath(nombre + QStringLiteral(".pdf"));
-        rptReporte::SetSalidaImpresion(pdf);
-        bool visto = false;
-        PruebaReportes::PulsarEnVistaPrevia({QStringLiteral("&Imprimir"), QStringLiteral("Salir")}, &visto);
-        imprimir();
-        EXPECT_TRUE(visto);
-        EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join(QLatin1Char('|')).toStdString();
-        return HojasPdf(pdf);
     }
 };
 

@@ -36,6 +36,7 @@ protected:
         ventas = ids[3];
     }
     void TearDown() override {
+        rptReporte::SetSalidaImpresion(QString());
         Opciones::Limpiar();
         basReportes::SetProveedorEmpresa(nullptr);
         PruebaConSistema::TearDown();
@@ -75,6 +76,18 @@ protected:
         return l;
     }
     static QStringList HojasPdf(const QString& pdf) { return PruebaReportes::RenglonesPdf(pdf); }
+    /// Lo que `imprimir` muestra en la vista previa, impreso a un PDF con su botón "&Imprimir": las
+    /// hojas como renglones (sin ningún mensaje mostrado).
+    QStringList Impreso(const QString& nombre, const std::function<void()>& imprimir) {
+        const QString pdf = QDir(carpeta()).filePath(nombre + QStringLiteral(".pdf"));
+        rptReporte::SetSalidaImpresion(pdf);
+        bool visto = false;
+        PruebaReportes::PulsarEnVistaPrevia({QStringLiteral("&Imprimir"), QStringLiteral("Salir")}, &visto);
+        imprimir();
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join(QLatin1Char('|')).toStdString();
+        return HojasPdf(pdf);
+    }
     static QStringList Esperado(const QString& archivo) {
         return PruebaReportes::TextoEsperado(QStringLiteral("tests/ledger/esperados/") + archivo);
     }
