@@ -48,14 +48,16 @@ protected:
                              .codigo(c.cuenta == cuotas ? QStringLiteral("04010101") : QStringLiteral("04010102")));
     }
     /// Dos asientos de tesorería de febrero en la sección 12: el 12000004 del 5 (un depósito) y el
-    /// 12000005 del 10 (una cobranza de PEREZ JUAN, con el haber escrito antes que el debe); el
+    /// 12000005 del 10 (una cobranza de PEREZ JUAN, con el haber escrito antes que el debe y con su
+    /// nota; el depósito lleva 25.5 kilos al debe); el
     /// 12000005 del ejercicio cerrado, uno de la sección 14 y uno de marzo.
     void AsientosDeTesoreria() {
         perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15));
-        crearRenglon(RenglonPrueba(deudores, QDate(2024, 2, 10), 12000005).haber(100).concepto("REC 0001-00000010").cliente(perez));
+        crearRenglon(RenglonPrueba(deudores, QDate(2024, 2, 10), 12000005).haber(100).concepto("REC 0001-00000010").cliente(perez)
+                         .nota("CUOTA DE FEBRERO"));
         crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 10), 12000005).debe(100).concepto("REC 0001-00000010"));
         crearRenglon(RenglonPrueba(caja, QDate(2023, 6, 1), 12000005).debe(999));
-        crearRenglon(RenglonPrueba(banco, QDate(2024, 2, 5), 12000004).debe(50).concepto("DEPOSITO"));
+        crearRenglon(RenglonPrueba(banco, QDate(2024, 2, 5), 12000004).debe(50).concepto("DEPOSITO").kilos(Importe::DesdeTexto("25.5"), 0));
         crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000004).haber(50).concepto("DEPOSITO"));
         crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 6), 14000001).debe(7).concepto("SUCURSAL"));
         crearRenglon(RenglonPrueba(caja, QDate(2024, 3, 2), 12000006).debe(3));
