@@ -28,7 +28,8 @@ QVariant RecortadoImportacion(const QVariant& v) { return v.isNull() ? v : QVari
 // El número de cuenta corriente de la parte: el valor numérico del texto o del número (Null: no hay).
 std::optional<Importe> NumeroParteImportacion(const QVariant& v) {
     if (v.isNull()) return std::nullopt;
-    return Formato::NumeroInicial(v.toString().trimmed());
+    if (v.typeId() == QMetaType::QString) return Formato::NumeroInicial(v.toString().trimmed());
+    return Importe::Desde(v);
 }
 
 // Las cuentas de los códigos dados, comparados sin blancos a los costados; con un código repetido

@@ -37,10 +37,11 @@ TEST_P(ImportacionFox, LosRenglonesConSusNumerosYFechasLaCuentaPorSuCodigoYLaPar
     const QString nota40 = QStringLiteral("FACTURA A 0001-00000123 DEL MES DE MAYO.");
     using T = QString;
     const QVariant sinValor;
+    // La cuenta corriente como texto (con ceros o blancos) o como número.
     Recordset origen = Origen({{5000123, dia, T("11010001    "), 150, sinValor, T("  COBRANZA  "), nota40, T("15"), T("x")},
                                {5000123, dia, T("  11030001"), sinValor, 100, T("COBRANZA"), T("corta"), T("  999"), T("x")},
                                {5000123, dia, T("41010001"), sinValor, QVariant::fromValue(Importe::DesdeTexto("50.25")), sinValor, sinValor,
-                                T("0015"), T("x")}});
+                                QVariant::fromValue(Importe(15)), T("x")}});
     clsContabilidad().ImportarMovimientosFOX(origen);
     EXPECT_TRUE(origen.Eof());
     EXPECT_EQ(Importados(),
