@@ -22,24 +22,24 @@ constexpr int AnchoLetraChicaConceptos = 1000;   // más angostas que esto, con 
 void ArmarColumnasConceptos(rptReporte& r) {
     if (r.DataSource.IsNothing()) return;
     Seccion& detalle = r.Sections(Detail);
-    const Control* plantillaValor = detalle.Buscar(QStringLiteral("fldColumnas"));
+    const Reportes::Control* plantillaValor = detalle.Buscar(QStringLiteral("fldColumnas"));
     if (!plantillaValor) return;
     const int fijas = plantillaValor->Tag.toInt();
     const int columnas = r.DataSource.FieldCount() - fijas;
     if (columnas <= 0 || detalle.Buscar(ValorConcepto + QString::number(fijas))) return;   // ya armadas
 
     // Copias: agregar controles mueve los de la sección.
-    const Control valor = *plantillaValor;
-    const Control* t = r.Sections(PageHeader).Buscar(QStringLiteral("lblColumnas"));
-    const std::optional<Control> titulo = t ? std::optional<Control>(*t) : std::nullopt;
-    const Control* s = r.Sections(ReportFooter).Buscar(QStringLiteral("fldSumaColumnas"));
-    const std::optional<Control> suma = s ? std::optional<Control>(*s) : std::nullopt;
+    const Reportes::Control valor = *plantillaValor;
+    const Reportes::Control* t = r.Sections(PageHeader).Buscar(QStringLiteral("lblColumnas"));
+    const std::optional<Reportes::Control> titulo = t ? std::optional<Reportes::Control>(*t) : std::nullopt;
+    const Reportes::Control* s = r.Sections(ReportFooter).Buscar(QStringLiteral("fldSumaColumnas"));
+    const std::optional<Reportes::Control> suma = s ? std::optional<Reportes::Control>(*s) : std::nullopt;
 
     const int derecha = r.Layout().Ancho - r.Layout().MargenIzq - r.Layout().MargenDer;
     const int paso = std::min(valor.Width + SeparacionConceptos, (derecha - valor.Left) / columnas);
     const int ancho = std::max(1, paso - SeparacionConceptos);
-    auto columna = [&](const Control& plantilla, const QString& nombre, int i, int k) {
-        Control c = plantilla;
+    auto columna = [&](const Reportes::Control& plantilla, const QString& nombre, int i, int k) {
+        Reportes::Control c = plantilla;
         c.Nombre = nombre + QString::number(i);
         c.Left = valor.Left + k * paso;
         c.Width = ancho;
@@ -51,7 +51,7 @@ void ArmarColumnasConceptos(rptReporte& r) {
     for (int k = 0; k < columnas; ++k) {
         const int i = fijas + k;
         if (titulo) {
-            Control c = columna(*titulo, QStringLiteral("lblColumna"), i, k);
+            Reportes::Control c = columna(*titulo, QStringLiteral("lblColumna"), i, k);
             c.Caption = r.DataSource.Info(i).Name;
             r.Sections(PageHeader).Controles.push_back(std::move(c));
         }
@@ -63,7 +63,7 @@ void ArmarColumnasConceptos(rptReporte& r) {
 // Los controles de una sección armados para las columnas (nombre con el prefijo y un número).
 template <typename F>
 void PorColumnaConceptos(Seccion& s, const QString& prefijo, F f) {
-    for (Control& c : s.Controles) {
+    for (Reportes::Control& c : s.Controles) {
         if (!c.Nombre.startsWith(prefijo, Qt::CaseInsensitive)) continue;
         bool ok = false;
         const int i = c.Tag.toInt(&ok);
@@ -74,13 +74,13 @@ void PorColumnaConceptos(Seccion& s, const QString& prefijo, F f) {
 void ValoresConceptos(rptReporte& r) {
     if (r.DataSource.IsNothing() || r.DataSource.Eof() || r.DataSource.Bof()) return;
     PorColumnaConceptos(r.Sections(Detail), ValorConcepto,
-                        [&r](Control& c, int i) { rptReporte::SetTexto(c, Formatear(r.DataSource.Valor(i), c.Formato)); });
+                        [&r](Reportes::Control& c, int i) { rptReporte::SetTexto(c, Formatear(r.DataSource.Valor(i), c.Formato)); });
 }
 
 // Los totales del pie: cada columna sumada sobre todas las filas (el motor repone el cursor).
-void SumasConceptos(rptReporte& r) {
+void SumasColumnasConceptos(rptReporte& r) {
     if (r.DataSource.IsNothing() || r.DataSource.RecordCount() == 0) return;
-    PorColumnaConceptos(r.Sections(ReportFooter), SumaConcepto, [&r](Control& c, int i) {
+    PorColumnaConceptos(r.Sections(ReportFooter), SumaConcepto, [&r](Reportes::Control& c, int i) {
         Importe total;
         for (r.DataSource.MoveFirst(); !r.DataSource.Eof(); r.DataSource.MoveNext()) total += Importe::Desde(r.DataSource.Valor(i));
         rptReporte::SetTexto(c, Formatear(QVariant::fromValue(total), c.Formato));
@@ -88,16 +88,16 @@ void SumasConceptos(rptReporte& r) {
 }
 
 void HojaZonas(rptReporte& r) {
-    if (Control* hoja = r.Sections(PageHeader).Buscar(QStringLiteral("Page"))) rptReporte::SetTexto(*hoja, QString::number(r.PageNumber()));
+    if (Reportes::Control* hoja = r.Sections(PageHeader).Buscar(QStringLiteral("Page"))) rptReporte::SetTexto(*hoja, QString::number(r.PageNumber()));
 }
 
 // El renglón de la conciliación con fábrica: la línea del reparto solo si el renglón lo tiene.
-void FabricaConciliacion(rptReporte& r) {
+void LineaFabricaConciliacion(rptReporte& r) {
     Seccion& s = r.Sections(Detail);
     const bool hay = !r.DataSource.IsNothing() && !r.DataSource.Eof() && r.DataSource.Indice(QStringLiteral("Fabrica")) >= 0 &&
                      !r.DataSource.Valor(QStringLiteral("Fabrica")).isNull();
     for (const char* nombre : {"lblFabrica", "fldFabrica", "fldDebeF", "fldHaberF"})
-        if (Control* c = s.Buscar(QLatin1String(nombre))) c->Visible = hay;
+        if (Reportes::Control* c = s.Buscar(QLatin1String(nombre))) c->Visible = hay;
     s.Height = hay ? 460 : 230;
 }
 
@@ -107,8 +107,8 @@ ERP_REGISTRAR {
     for (const char* clave : {"72", "108"}) {
         rptReporte::RegistrarRutina(QStringLiteral("PageHeader_Format"), QLatin1String(clave), ArmarColumnasConceptos);
         rptReporte::RegistrarRutina(QStringLiteral("Detail_Format"), QLatin1String(clave), ValoresConceptos);
-        rptReporte::RegistrarRutina(QStringLiteral("ReportFooter_Format"), QLatin1String(clave), SumasConceptos);
+        rptReporte::RegistrarRutina(QStringLiteral("ReportFooter_Format"), QLatin1String(clave), SumasColumnasConceptos);
     }
     rptReporte::RegistrarRutina(QStringLiteral("PageHeader_Format"), QStringLiteral("108"), HojaZonas);
-    rptReporte::RegistrarRutina(QStringLiteral("Detail_Format"), QStringLiteral("66"), FabricaConciliacion);
+    rptReporte::RegistrarRutina(QStringLiteral("Detail_Format"), QStringLiteral("66"), LineaFabricaConciliacion);
 }
