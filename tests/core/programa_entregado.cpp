@@ -59,9 +59,9 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
                                                 "mnuPadron>CmdTabAux(4)", "mnuPadron>CmdTabAux(8)", "FrmClientesSocios",
                                                 "frmClientesDomicilios", "FrmClientesCampos", "FrmClientesReferencias",
                                                 "FrmImprimirPadron", "mnuMayorCuentas", "mnuLibroDiario",
-                                                "mnuOperacionesVarias",
-                                                "mnuHerramientas>Text1=FrmImportarPadron>Command1",
-                                                "mnuHerramientas>Text1=FrmExportarPadron>Command1"});
+                                                "mnuOperacionesVarias", "mnuHerramientas>Text1=FrmImportarPadron>Command1",
+                                                "mnuHerramientas>Text1=FrmExportarPadron>Command1", "mnuConciliacion",
+                                                "mnuConciliacion>CmdData(0)", "mnuCierreEjercicio"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -116,6 +116,13 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmImportarPadron>Command1 FrmImportarPadron"))
         << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmExportarPadron>Command1 FrmExportarPadron"));
+    // La conciliación ("Imprimir" sin secciones ni los reportes de la cuenta corriente no muestra
+    // nada) y el cierre de ejercicio.
+    EXPECT_TRUE(s.Tiene("menu mnuConciliacion 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuConciliacion FrmConcilia")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuConciliacion>CmdData(0) FrmConcilia"));
+    EXPECT_TRUE(s.Tiene("menu mnuCierreEjercicio 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuCierreEjercicio FrmCierreDeEjercicio")) << s.lineas.join(" | ").toStdString();
 }
 
 TEST(ProgramaEntregado, LosBienesDeUsoSeAbrenDesdeSuItem) {

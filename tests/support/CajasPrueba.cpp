@@ -203,3 +203,21 @@ QStringList comprobantesCajaIncompletos(int renglones, int planilla, int ctacte)
     }
     return problemas;
 }
+
+FilaSufijos repartoFabricaPrueba(qint64 cuenta, int renglon, const QString& debe, const QString& unidad, const QString& producto) {
+    FilaSufijos f;
+    f.nroAsiento = QStringLiteral("12000001");   // el número provisorio que mostraba la ventana
+    f.cuentaContableId = cuenta;
+    f.unidadId = 10;
+    f.unidad = unidad;
+    f.productoId = 11;
+    f.producto = producto;
+    for (int i = 0; i < 4; ++i) {
+        f.clasificadorId[i] = 20 + i;
+        f.clasificador[i] = QString::number(i + 1);
+    }
+    f.debe = debe;
+    f.haber = QStringLiteral("0");
+    f.renglon = renglon;
+    return f;
+}
