@@ -159,7 +159,8 @@ public:
 
     /// Los renglones del comprobante actual para mostrar, por Nro: ImpCaja, Codigo, Nombre,
     /// CodDetalleId, Detalle (el código de detalle), Debe, Haber, Nombre (de la parte), DebeEsp,
-    /// HaberEsp, Fvto, Detalle (el texto), MovCajaDetalleId.
+    /// HaberEsp, Fvto, Detalle (el texto), MovCajaDetalleId y, al final, CuentaContableId (la ventana
+    /// de caja lo pasa al dato de la fila de su grilla).
     Recordset MostrarDetalle();
     /// Las imputaciones del comprobante impreso: Cuenta (imputación-nombre), Codigo (código y
     /// nombre de detalle), Debe, Haber. Una orden de pago muestra los renglones al Debe, los demás

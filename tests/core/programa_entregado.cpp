@@ -136,4 +136,16 @@ TEST(ProgramaEntregado, LosBienesDeUsoSeAbrenDesdeSuItem) {
     EXPECT_TRUE(s.Tiene("abrir MNUGBU>CmdABM(6) FrmBienesUso"));
 }
 
+TEST(ProgramaEntregado, LaCajaSeAbreDesdeSusDosItems) {
+    QTemporaryDir dir;
+    // "Carga de Movimientos" y después "Devengamiento de Comprobantes": la misma ventana, ya para devengar.
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuMovCaja", "mnudev", "FrmMovCajas"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuMovCaja 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnudev 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuMovCaja FrmMovCajas")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnudev FrmMovCajas"));
+    EXPECT_TRUE(s.Tiene("abrir FrmMovCajas FrmMovCajas"));
+}
+
 } // namespace
