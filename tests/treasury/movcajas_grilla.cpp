@@ -1,0 +1,296 @@
+// La grilla de detalle de "Caja y Bancos" más allá de la liga: las búsquedas por tecla, las reglas de
+// kilos y cotización, la carga de un comprobante de IVA en renglones y los cargadores de cheques.
+#include "movcajas_prueba.h"
+#include "treasury/basGrillaCaja.h"
+#include <QPushButton>
+
+using namespace PantallaPrueba;
+
+// ---- la carga del IVA, sin ventana
+
+TEST(CeldasIvaCaja, TablaDeLadosFilasYSignos) {
+    using basGrillaCaja::CeldaIva;
+    using basGrillaCaja::ValoresIva;
+    const auto I = [](const char* t) { return Importe::DesdeTexto(QLatin1String(t)); };
+    const int D = basGrillaCaja::ColDebe, H = basGrillaCaja::ColHaber;
+    struct Caso {
+        const char* nombre;
+        ValoresIva v;
+        bool lineaUnoAlHaber;
+        std::vector<CeldaIva> esperadas;
+    };
+    ValoresIva comun;
+    comun.IVAInsc = I("21");
+    comun.Gravado = I("100");
+    ValoresIva cSinIva;
+    cSinIva.Letra = QStringLiteral("C");
+    cSinIva.Gravado = I("100");
+    cSinIva.RGanancias = I("5");
+    ValoresIva bSinIva = cSinIva;
+    bSinIva.Letra = QStringLiteral("B");
+    ValoresIva percepcion = comun;
+    percepcion.PercepIB = I("-7");
+    ValoresIva diferencial = comun;
+    diferencial.IVADif = I("10.5");
+    diferencial.BaseDiferencial = I("50");
+    const Caso casos[] = {
+        {"renglón 1 al haber: IVA y base al debe", comun, true, {{2, D, I("21")}, {3, D, I("100")}}},
+        {"renglón 1 al debe: IVA y base al haber", comun, false, {{2, H, I("21")}, {3, H, I("100")}}},
+        {"C sin IVA: la fila de la cuenta de IVA queda vacía", cSinIva, false, {{3, D, I("5")}, {4, H, I("100")}}},
+        {"B sin IVA: empieza en la fila de la cuenta", bSinIva, false, {{2, D, I("5")}, {3, H, I("100")}}},
+        {"percepción negativa al haber (lado debe)", percepcion, true, {{2, D, I("21")}, {3, H, I("7")}, {4, D, I("100")}}},
+        {"percepción negativa al haber (lado haber)", percepcion, false, {{2, H, I("21")}, {3, H, I("7")}, {4, H, I("100")}}},
+        {"IVA diferencial: cuenta de arriba y base con la diferencial", diferencial, true,
+         {{2, D, I("21")}, {3, D, I("10.5"), true}, {4, D, I("150")}}},
+    };
+    for (const Caso& c : casos) {
+        const auto celdas = basGrillaCaja::CeldasIva(c.v, c.lineaUnoAlHaber, 2, [](int, int) { return Importe(); });
+        EXPECT_EQ(celdas, c.esperadas) << c.nombre;
+    }
+    // Sin base, el IVA diferencial suma su base a lo que la celda ya tenía.
+    ValoresIva soloDif;
+    soloDif.IVADif = I("10");
+    soloDif.BaseDiferencial = I("-40");
+    const auto celdas = basGrillaCaja::CeldasIva(soloDif, false, 5, [](int f, int c) {
+        return f == 6 && c == basGrillaCaja::ColHaber ? Importe::DesdeTexto(QStringLiteral("-60")) : Importe();
+    });
+    EXPECT_EQ(celdas, (std::vector<CeldaIva>{{5, H, I("10"), true}, {6, H, I("100")}}));
+}
+
+namespace {
+
+struct ItemCheque {
+    const char* importe;
+    qint64 cuenta = 0;     // cuentacontableid (propios, cupones)
+    qint64 cartera = 0;    // CtaCarteraId (cartera)
+    int estado = 1;
+    const char* nro = "1";
+};
+
+Recordset Cheques(const std::vector<ItemCheque>& items) {
+    Recordset rs = Recordset::Nuevo();
+    const auto campo = [&](const char* nombre, int tipo) {
+        InfoCampo i;
+        i.Name = QLatin1String(nombre);
+        i.Type = tipo;
+        i.DefinedSize = 20;
+        rs.AgregarCampo(i);
+    };
+    campo("IMPORTE", Ado::adCurrency);
+    campo("Fvto", Ado::adDBTimeStamp);
+    campo("nroCheque", Ado::adVarWChar);
+    campo("bancoId", Ado::adVarWChar);
+    campo("cuentacontableid", Ado::adInteger);
+    campo("CtaCarteraId", Ado::adInteger);
+    campo("carterachequeestadoid", Ado::adInteger);
+    for (const auto& it : items) {
+        rs.AddNew();
+        rs(QStringLiteral("IMPORTE")) = QVariant::fromValue(Importe::DesdeTexto(QLatin1String(it.importe)));
+        rs(QStringLiteral("Fvto")) = QDateTime(QDate(2024, 4, 10), QTime(0, 0));
+        rs(QStringLiteral("nroCheque")) = QLatin1String(it.nro);
+        rs(QStringLiteral("bancoId")) = QStringLiteral("011");
+        rs(QStringLiteral("cuentacontableid")) = it.cuenta == 0 ? QVariant() : QVariant(it.cuenta);
+        rs(QStringLiteral("CtaCarteraId")) = it.cartera == 0 ? QVariant() : QVariant(it.cartera);
+        rs(QStringLiteral("carterachequeestadoid")) = it.estado;
+    }
+    if (rs.RecordCount() > 0) rs.MoveFirst();
+    return rs;
+}
+
+class GrillaCaja : public PruebaVentanaCaja {
+protected:
+    void SetUp() override {
+        PruebaVentanaCaja::SetUp();
+        const auto ids = crearCuentas({CuentaPrueba("01010301", "VALORES A DEPOSITAR").caja("0020"),
+                                       CuentaPrueba("01010302", "VALORES EN GARANTIA").caja("0021"),
+                                       CuentaPrueba("01010303", "CHEQUES RECHAZADOS").caja("0022"),
+                                       CuentaPrueba("01010103", "BANCO PROVINCIA").trabajaCon("BCO").caja("0003")});
+        aDepositar = ids[0];
+        garantia = ids[1];
+        rechazados = ids[2];
+        provincia = ids[3];
+        parametro(QStringLiteral("CajaValoresADepositar"), aDepositar);
+        parametro(QStringLiteral("CajaValoresEnGarantia"), garantia);
+        parametro(QStringLiteral("CajaChequesRechazados"), rechazados);
+        crearCodigoDetalle(150, "88", "CHEQUES DE TERCEROS");
+        crearCodigoDetalle(149, "99", "CHEQUES PROPIOS");
+    }
+    /// Un comprobante nuevo de ese tipo en una ventana recién abierta (la anterior se descarta).
+    FrmMovCajas* Nuevo(int tipo) {
+        for (QMdiSubWindow* sub : menu->Area()->subWindowList()) delete sub;
+        QApplication::processEvents();
+        FrmMovCajas* w = Abrir();
+        if (!w) return nullptr;
+        ElegirTipo(w, tipo);
+        return w;
+    }
+    /// Los renglones visibles con cuenta: (cuenta, código de detalle, debe, haber) de la grilla y del renglón.
+    struct Linea {
+        qint64 cuenta;
+        QVariant codDetalle;
+        QString debe, haber;
+        bool operator==(const Linea&) const = default;
+    };
+    static std::vector<Linea> Visibles(FrmMovCajas* w) {
+        std::vector<Linea> l;
+        Grilla* g = w->FgrData();
+        for (int f = 1; f < g->Rows(); ++f) {
+            if (g->RowHeight(f) == 0 || g->RowData(f).toLongLong() == 0) continue;
+            l.push_back({w->Caja()->CamposA(f, "CuentaContableId").toLongLong(), w->Caja()->CamposA(f, "CodDetalleId"),
+                         g->TextMatrix(f, 5), g->TextMatrix(f, 6)});
+        }
+        return l;
+    }
+    /// Los renglones del comprobante (los que se grabarían).
+    static int Renglones(FrmMovCajas* w) {
+        int n = 0;
+        for (int f = 1; f < w->FgrData()->Rows(); ++f)
+            if (!w->Caja()->CamposA(f, "CuentaContableId").isNull()) ++n;
+        return n;
+    }
+    qint64 aDepositar = 0, garantia = 0, rechazados = 0, provincia = 0;
+};
+
+TEST_P(GrillaCaja, CargadoresDejanUnSoloJuegoEnLaCuentaYElLadoDeSuTabla) {
+    FrmMovCajas* w = Nuevo(basMovCajas::Recibo);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Tipo(), basMovCajas::Recibo);
+    // Cheques recibidos dos veces: queda la segunda carga, en garantía por el estado del primero.
+    w->CargarCheques(Cheques({{"100", 0, 0, 11, "A1"}, {"200", 0, 0, 1, "A2"}}));
+    w->CargarCheques(Cheques({{"300", 0, 0, 11, "B1"}}));
+    EXPECT_EQ(Visibles(w), (std::vector<Linea>{{garantia, 150LL, "300.00", ""}}));
+    EXPECT_EQ(Renglones(w), 1);
+    const int filaCheque = 3;   // debajo de las dos filas ocultas de la primera carga
+    EXPECT_EQ(w->FgrData()->TextMatrix(filaCheque, 4), "88");
+    EXPECT_EQ(w->Caja()->CamposA(filaCheque, "NroCheque").toString(), "B1");
+    EXPECT_EQ(w->Caja()->CamposA(filaCheque, "BancoId").toString(), "011");
+    EXPECT_EQ(w->Caja()->CamposA(filaCheque, "Fvto").toDate(), QDate(2024, 4, 10));
+
+    // Cheques propios en un recibo: al debe. El renglón que el usuario escribió en el mismo banco queda
+    // al recargar con menos ítems; los de la carga anterior salen todos.
+    FrmMovCajas* r = Nuevo(basMovCajas::Recibo);
+    ASSERT_NE(r, nullptr);
+    r->CargarChequesPropios(Cheques({{"10", banco}, {"20", provincia}, {"30", banco}}));
+    Grilla* g = r->FgrData();
+    const int filaUsuario = 4;
+    r->FgrData()->SetTextMatrix(filaUsuario, 6, "55");
+    // La cuenta la pone la búsqueda: aquí como la escribiría.
+    g->SetTextMatrix(filaUsuario, 1, "01010102");
+    g->SetRowData(filaUsuario, banco);
+    r->Caja()->SetCamposA(filaUsuario, "CuentaContableId", banco);
+    r->CargarChequesPropios(Cheques({{"40", banco}}));
+    EXPECT_EQ(Visibles(r), (std::vector<Linea>{{banco, QVariant(), "", "55.00"}, {banco, 149LL, "40.00", ""}}));
+    EXPECT_EQ(Renglones(r), 2);
+}
+
+TEST_P(GrillaCaja, TablaDeCuentasLadosYTiposDeCadaCargador) {
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        std::function<void(FrmMovCajas*)> cargar;
+        std::function<std::vector<Linea>()> esperadas;
+        QVariant fvto;   // el vencimiento del primer renglón
+    } casos[] = {
+        {"cartera sin cuenta de cartera: a depositar, al haber", basMovCajas::OrdenDePago,
+         [](FrmMovCajas* w) { w->CargarChequesCartera(Cheques({{"150", 0, 0}})); },
+         [&] { return std::vector<Linea>{{aDepositar, 150LL, "", "150.00"}}; }, QDate(2024, 4, 10)},
+        {"cartera con su cuenta", basMovCajas::OrdenDePago,
+         [&](FrmMovCajas* w) { w->CargarChequesCartera(Cheques({{"150", 0, garantia}})); },
+         [&] { return std::vector<Linea>{{garantia, 150LL, "", "150.00"}}; }, QDate(2024, 4, 10)},
+        {"propios en una orden de pago: al haber", basMovCajas::OrdenDePago,
+         [&](FrmMovCajas* w) { w->CargarChequesPropios(Cheques({{"70", provincia}})); },
+         [&] { return std::vector<Linea>{{provincia, 149LL, "", "70.00"}}; }, QDate(2024, 4, 10)},
+        {"rechazados: al haber, sin vencimiento ni código", basMovCajas::OrdenDePago,
+         [](FrmMovCajas* w) { w->CargarChequesRechazados(Cheques({{"80"}})); },
+         [&] { return std::vector<Linea>{{rechazados, QVariant(), "", "80.00"}}; }, QVariant()},
+        {"recibidos en una orden de pago: fuera de sus tipos", basMovCajas::OrdenDePago,
+         [](FrmMovCajas* w) { w->CargarCheques(Cheques({{"90"}})); }, [] { return std::vector<Linea>{}; }, QVariant()},
+        {"cartera en un recibo: fuera de sus tipos", basMovCajas::Recibo,
+         [](FrmMovCajas* w) { w->CargarChequesCartera(Cheques({{"90"}})); }, [] { return std::vector<Linea>{}; }, QVariant()},
+    };
+    for (const auto& c : casos) {
+        FrmMovCajas* w = Nuevo(c.tipo);
+        ASSERT_NE(w, nullptr);
+        c.cargar(w);
+        EXPECT_EQ(Visibles(w), c.esperadas()) << c.nombre;
+        const QVariant fvto = w->Caja()->CamposA(1, "Fvto");
+        EXPECT_EQ(fvto.isNull() ? QVariant() : QVariant(fvto.toDate()), c.fvto) << c.nombre;
+    }
+}
+
+TEST_P(GrillaCaja, UnaTeclaEnUnaColumnaDeBusquedaAbreLaBusquedaYLlenaElRenglon) {
+    FrmMovCajas* w = Nuevo(basMovCajas::OrdenDePago);
+    ASSERT_NE(w, nullptr);
+    Grilla* g = w->FgrData();
+    const auto tecla = [&](int fila, int col, char t, int elegir) {
+        g->setFocus();
+        g->SetRow(fila);
+        g->SetCol(col);
+        const BusquedaVista v = ContestarBusqueda(elegir, [&] { QTest::keyClick(g, t); });
+        Activar(w);
+        return v;
+    };
+    // Código de detalle: el código, su id, su nombre en el detalle; la tecla no queda en la celda.
+    BusquedaVista v = tecla(2, 4, '8', -1);
+    ASSERT_TRUE(v.abrio);
+    EXPECT_EQ(g->TextMatrix(2, 4), "88");
+    EXPECT_EQ(g->TextMatrix(2, 3), "150");
+    EXPECT_EQ(g->TextMatrix(2, 11), "CHEQUES DE TERCEROS");
+    EXPECT_EQ(w->Caja()->CamposA(2, "CodDetalleId").toLongLong(), 150);
+    EXPECT_EQ(w->Caja()->CamposA(2, "Detalle").toString(), "CHEQUES DE TERCEROS");
+
+    // Cuenta por nombre: columnas 0 a 2, el dato de la fila y la cuenta del renglón.
+    v = tecla(3, 2, 'V', -1);
+    ASSERT_TRUE(v.abrio);
+    const qint64 elegida = w->Caja()->CamposA(3, "CuentaContableId").toLongLong();
+    ASSERT_NE(elegida, 0);
+    EXPECT_EQ(g->RowData(3).toLongLong(), elegida);
+    EXPECT_FALSE(g->TextMatrix(3, 1).isEmpty());
+    EXPECT_FALSE(g->TextMatrix(3, 2).startsWith(QLatin1Char('V')) && g->TextMatrix(3, 2).size() == 1);
+
+    // Una búsqueda cancelada deja la fila como estaba.
+    v = tecla(4, 1, '0', 0);
+    EXPECT_TRUE(w->Caja()->CamposA(4, "CuentaContableId").isNull());
+    EXPECT_TRUE(g->TextMatrix(4, 1).isEmpty());
+
+    // Parte: su nombre y la cuenta de su categoría.
+    const qint64 asociados = crearCategoria(CategoriaPrueba("ASOCIADOS").cuenta(deudores));
+    const qint64 perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(1234).categoria(asociados));
+    v = tecla(5, 7, 'P', -1);
+    ASSERT_TRUE(v.abrio);
+    EXPECT_EQ(g->TextMatrix(5, 7), "PEREZ JUAN");
+    EXPECT_EQ(w->Caja()->CamposA(5, "Clienteid").toLongLong(), perez);
+    EXPECT_EQ(w->Caja()->CamposA(5, "CuentaContableId").toLongLong(), deudores);
+    EXPECT_EQ(g->TextMatrix(5, 1), "01010201");
+}
+
+TEST_P(GrillaCaja, KilosDelLadoEquivocadoYCotizacionPorKilo) {
+    FrmMovCajas* w = Nuevo(basMovCajas::Minuta);
+    ASSERT_NE(w, nullptr);
+    Grilla* g = w->FgrData();
+    // Renglón con haber: los kilos al debe no entran.
+    TipearCelda(g, 1, 6, "300");
+    TipearCelda(g, 1, 8, "15");
+    EXPECT_TRUE(Mostro(dialogos(), "Se ha ingresado un valor en el haber. Los kilos deben ir en la columana haberesp"));
+    EXPECT_TRUE(Importe::Desde(w->Caja()->CamposA(1, "DebeEsp")).EsCero());
+    EXPECT_TRUE(g->TextMatrix(1, 8).isEmpty());
+
+    // Renglón con código de detalle: 20 kilos a 50 son 1,000.00 al debe; la cotización queda propuesta.
+    g->SetTextMatrix(2, 3, "150");
+    dialogos().ResponderEntrada("50");
+    TipearCelda(g, 2, 8, "20");
+    EXPECT_EQ(g->TextMatrix(2, 5), "1,000.00");
+    EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(2, "Debe")), Importe(1000));
+    EXPECT_EQ(w->TxtCotizacion()->text(), "50");
+    EXPECT_EQ(w->Txt(1)->text(), "700.00");
+
+    // Una respuesta que no es número deja el importe.
+    dialogos().ResponderEntrada("abc");
+    TipearCelda(g, 2, 8, "30");
+    EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(2, "Debe")), Importe(1000));
+    EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(2, "DebeEsp")), Importe(30));
+}
+
+ERP_INSTANCIAR_MOTORES(GrillaCaja);
+
+} // namespace
