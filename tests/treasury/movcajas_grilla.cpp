@@ -1,6 +1,7 @@
 // La grilla de detalle de "Caja y Bancos" más allá de la liga: las búsquedas por tecla, las reglas de
 // kilos y cotización, la carga de un comprobante de IVA en renglones y los cargadores de cheques.
 #include "movcajas_prueba.h"
+#include "treasury/VentanasDeCaja.h"
 #include "treasury/basGrillaCaja.h"
 #include <QPushButton>
 
@@ -292,5 +293,137 @@ TEST_P(GrillaCaja, KilosDelLadoEquivocadoYCotizacionPorKilo) {
 }
 
 ERP_INSTANCIAR_MOTORES(GrillaCaja);
+
+// La ventana de IVA de la prueba: anota lo que recibe y da los importes que se le fijan.
+class IvaDePrueba : public QWidget, public IFrmIVA {
+public:
+    IvaDePrueba() { base_ = new QLineEdit(this); }
+    void nuevo() override { llamadas << QStringLiteral("nuevo"); }
+    void CargarDatos(qint64 clienteId, qint64 cuenta, const Importe& monto, const QString& letra, const QString& pv,
+                     const QString& nro, const QString& alic, int tipo, const QDate& ddjj, const QDate& fecha, double) override {
+        llamadas << QStringLiteral("CargarDatos %1 %2 %3 %4 %5 %6 %7 %8 %9")
+                        .arg(clienteId).arg(cuenta).arg(Formato::Numero(monto), letra, pv, nro, alic).arg(tipo)
+                        .arg(ddjj.toString("dd/MM/yyyy") + " " + fecha.toString("dd/MM/yyyy"));
+    }
+    void CargarDatosGasto(const QString& nombre, qint64 cuenta, const Importe& monto, const QString& letra, const QString& pv,
+                          const QString& nro, const QString& alic, int tipo, const QDate& fecha, const QDate& ddjj) override {
+        llamadas << QStringLiteral("CargarDatosGasto %1 %2 %3 %4 %5 %6 %7 %8 %9")
+                        .arg(nombre).arg(cuenta).arg(Formato::Numero(monto), letra, pv, nro, alic).arg(tipo)
+                        .arg(ddjj.toString("dd/MM/yyyy") + " " + fecha.toString("dd/MM/yyyy"));
+    }
+    QVariant Campos(const QString& c) override { return campos.value(c); }
+    QLineEdit* Txta(int) override { return base_; }
+    static inline QStringList llamadas;
+    static inline QVariantMap campos;
+private:
+    QLineEdit* base_;
+};
+
+class SeguimientosCaja : public GrillaCaja {
+protected:
+    void SetUp() override {
+        GrillaCaja::SetUp();
+        ivaCuenta = crearCuenta(CuentaPrueba("01010401", "IVA CREDITO FISCAL").trabajaCon("IVA").caja("0030"));
+        IvaDePrueba::llamadas.clear();
+        IvaDePrueba::campos.clear();
+    }
+    /// Una tecla en la celda y, en la búsqueda, la fila cuyo texto contiene `elegir`.
+    void Elegir(FrmMovCajas* w, int fila, int col, char tecla, const QString& elegir) {
+        Grilla* g = w->FgrData();
+        g->setFocus();
+        g->SetRow(fila);
+        g->SetCol(col);
+        AlAbrir<Ayudas_Gral>([elegir](Ayudas_Gral& v) {
+            Grilla* b = v.grilla();
+            for (int r = 1; r < b->Rows(); ++r)
+                for (int c = 0; c < b->Cols(); ++c)
+                    if (b->TextMatrix(r, c).contains(elegir)) {
+                        b->SetRow(r);
+                        v.botonAceptar()->click();
+                        return;
+                    }
+            v.botonCancelar()->click();
+        });
+        QTest::keyClick(g, tecla);
+        QApplication::processEvents();
+        Activar(w);
+    }
+    qint64 ivaCuenta = 0;
+    EntradaTemporal<Registro::FabricaVentana> iva{Registro::Ventanas(), QStringLiteral("FrmIVA"), [] { return new IvaDePrueba; }};
+    EntradaTemporal<Registro::FabricaVentana> busqueda{Registro::Ventanas(), QStringLiteral("FrmChequesBusqueda"),
+                                                       [] { return new QWidget; }};
+    EntradaTemporal<Registro::FabricaVentana> propios{Registro::Ventanas(), QStringLiteral("FrmChequesPropios"),
+                                                      [] { return new QWidget; }};
+};
+
+TEST_P(SeguimientosCaja, LaCuentaElegidaAbreSuVentanaYElIvaVuelveEnRenglones) {
+    FrmMovCajas* w = Nuevo(basMovCajas::OrdenDePago);
+    ASSERT_NE(w, nullptr);
+    TxtBuscar(w, 1)->setText("FERRETERIA SUR");
+    w->Txt(13)->setText("A");
+    w->Txt(3)->setText("0001");
+    w->Txt(11)->setText("00001234");
+    w->Txt(10)->setText("21");
+    Grilla* g = w->FgrData();
+    TipearCelda(g, 1, 6, "121");
+
+    // Sin parte: CargarDatosGasto con el nombre escrito.
+    Elegir(w, 2, 1, '0', "IVA CREDITO FISCAL");
+    ASSERT_EQ(IvaDePrueba::llamadas.size(), 1);
+    EXPECT_TRUE(IvaDePrueba::llamadas.at(0).startsWith(QStringLiteral("CargarDatosGasto FERRETERIA SUR %1 121.00 A 0001 00001234 21 0 15/03/2024 ").arg(ivaCuenta)))
+        << IvaDePrueba::llamadas.at(0).toStdString();
+    EXPECT_EQ(w->Caja()->CamposA(2, "CuentaContableId").toLongLong(), ivaCuenta);
+    // Una segunda cuenta de IVA pregunta; No deja la ventana como estaba y la cuenta en el renglón.
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    Elegir(w, 5, 1, '0', "IVA CREDITO FISCAL");
+    EXPECT_TRUE(Mostro(dialogos(), "Carga un nuevo registro de IVA?"));
+    EXPECT_EQ(IvaDePrueba::llamadas.size(), 1);
+    EXPECT_EQ(w->Caja()->CamposA(5, "CuentaContableId").toLongLong(), ivaCuenta);
+
+    // "Aceptar" de la ventana: IVA y base al debe (el renglón 1 es un haber), desde la fila actual.
+    IvaDePrueba::campos = {{"IVAInsc", QVariant::fromValue(Importe(21))}, {"Gravado", QVariant::fromValue(Importe(100))},
+                           {"Letra", "A"}};
+    g->SetRow(2);
+    w->CargarIva(Importe(), Importe(), false, false, Importe());
+    EXPECT_EQ(g->TextMatrix(2, 5), "21.00");
+    EXPECT_EQ(g->TextMatrix(3, 5), "100.00");
+    EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(3, "Debe")), Importe(100));
+    // Se quita uno de varios registros: nada se escribe. Se cancela el único: la ventana se olvida.
+    IvaDePrueba::campos["IVAInsc"] = QVariant::fromValue(Importe(99));
+    w->CargarIva(Importe(), Importe(), true, false, Importe());
+    EXPECT_EQ(g->TextMatrix(2, 5), "21.00");
+    ASSERT_NE(w->frmIVA.data(), nullptr);
+    w->CargarIva(Importe(), Importe(), true, true, Importe());
+    EXPECT_EQ(w->frmIVA.data(), nullptr);
+    EXPECT_EQ(g->TextMatrix(3, 5), "100.00");
+
+    // La cuenta de cheques rechazados abre la elección de cartera con "REC".
+    Elegir(w, 6, 1, '0', "CHEQUES RECHAZADOS");
+    ASSERT_NE(w->VentanaCheques("FrmChequesBusqueda"), nullptr);
+    EXPECT_EQ(w->VentanaCheques("FrmChequesBusqueda")->property("Tag").toString(), "REC");
+}
+
+TEST_P(SeguimientosCaja, UnBancoPorSuImputacionEnUnReciboPreguntaPorChequesPropios) {
+    const struct {
+        int tipo, col;
+        const char* elegir;
+        bool pregunta;
+    } casos[] = {
+        {basMovCajas::Recibo, 0, "BANCO NACION", true},
+        {basMovCajas::Recibo, 1, "BANCO NACION", false},
+        {basMovCajas::OrdenDePago, 0, "BANCO NACION", false},
+    };
+    for (const auto& c : casos) {
+        FrmMovCajas* w = Nuevo(c.tipo);
+        ASSERT_NE(w, nullptr);
+        dialogos().Limpiar();
+        if (c.pregunta) dialogos().ResponderMensaje(Dialogos::RespNo);
+        Elegir(w, 1, c.col, '0', c.elegir);
+        EXPECT_EQ(w->Caja()->CamposA(1, "CuentaContableId").toLongLong(), banco) << c.col;
+        EXPECT_EQ(Mostro(dialogos(), "Carga un cheque propio?"), c.pregunta) << c.tipo << " " << c.col;
+    }
+}
+
+ERP_INSTANCIAR_MOTORES(SeguimientosCaja);
 
 } // namespace
