@@ -195,6 +195,7 @@ void FrmMovCajas::Form_Load() {
         try { fgrCostos_CellChanged(fila, col); }
         ERP_MANEJAR(NombreMovCajas + QStringLiteral(".fgrCostos_CellChanged"))
     });
+    fgrCostos_->SetAvisarEscrituras(true);
     connect(fgrData_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
         if (costos_) fgrCostos_->SetTopRow(fgrData_->TopRow());
     });

@@ -189,7 +189,7 @@ void FrmMovCajas::ControlDeCostos() {
 }
 
 void FrmMovCajas::fgrCostos_CellChanged(int fila, int col) {
-    if (cargando_ || col != 0 || fila < 1) return;
+    if (cargando_ || col != 0 || fila < 1 || fgrCostos_->Editable() == Grilla::NoEditable) return;
     const QString unidad = fgrCostos_->TextMatrix(fila, 0).trimmed();
     if (unidad.isEmpty()) return;
     const auto vaciar = [&](const QString& mensaje) {

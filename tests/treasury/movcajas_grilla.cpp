@@ -292,6 +292,68 @@ TEST_P(GrillaCaja, KilosDelLadoEquivocadoYCotizacionPorKilo) {
     EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(2, "DebeEsp")), Importe(30));
 }
 
+TEST_P(GrillaCaja, CostosSoloEnCuentasDeResultadoYUnidadesConLotes) {
+    using basConexiones::EjecutarDirecto;
+    EjecutarDirecto("INSERT INTO AsientosUnidades (UnidadId, Nombre, Baja) VALUES (1, 'TAMBO', 0)");
+    EjecutarDirecto("INSERT INTO AsientosUnidades (UnidadId, Nombre, Baja) VALUES (2, 'FEEDLOT', 0)");
+    EjecutarDirecto("INSERT INTO AsientosLotes (LoteId, Nombre, UnidadId, Baja) VALUES (5, 'LOTE NORTE', 1, 0)");
+    EjecutarDirecto("INSERT INTO AsientosLotes (LoteId, Nombre, UnidadId, Baja) VALUES (6, 'LOTE VIEJO', 2, 1)");
+    Opciones::Limpiar();
+    Opciones::Activar("InstContabilidadCostos");
+    Opciones::Activar("InstAsientosFabrica");
+    FrmMovCajas* w = Nuevo(basMovCajas::Minuta);
+    ASSERT_NE(w, nullptr);
+    Grilla* g = w->FgrData();
+    Grilla* costos = w->FgrCostos();
+    ASSERT_TRUE(costos->isVisibleTo(w));
+    const struct {
+        const char* nombre;
+        qint64 cuenta;
+        const char* unidad;
+        const char* mensaje;   // vacío: la unidad queda y la lista de lotes es la de la unidad
+    } casos[] = {
+        {"cuenta patrimonial", caja, "TAMBO(1)", "No se puede asignar un costo as una cuenta patrimonial"},
+        {"sin cuenta", 0, "TAMBO(1)", "No se puede asignar un costo as una cuenta patrimonial"},
+        {"unidad sin lotes activos", ventas, "FEEDLOT(2)", "No se han definido lotes para esta unidad"},
+        {"unidad con lotes", ventas, "TAMBO(1)", ""},
+    };
+    int fila = 1;
+    for (const auto& c : casos) {
+        dialogos().Limpiar();
+        if (c.cuenta != 0) {
+            g->SetRowData(fila, c.cuenta);
+            g->SetTextMatrix(fila, 1, c.cuenta == caja ? "01010101" : "04010101");
+        }
+        costos->SetTextMatrix(fila, 0, c.unidad);
+        if (*c.mensaje) {
+            EXPECT_TRUE(Mostro(dialogos(), c.mensaje)) << c.nombre;
+            EXPECT_TRUE(costos->TextMatrix(fila, 0).isEmpty()) << c.nombre;
+        } else {
+            EXPECT_TRUE(dialogos().Mostrados().empty()) << c.nombre;
+            EXPECT_EQ(costos->TextMatrix(fila, 0), c.unidad);
+            EXPECT_EQ(costos->ColComboList(1), "LOTE NORTE(5)|");
+        }
+        ++fila;
+    }
+
+    // El reparto de fábrica de un renglón sigue a su importe.
+    FilaSufijos reparto;
+    reparto.renglon = 4;
+    reparto.debe = "10.00";
+    reparto.haber = "0";
+    w->AgregarFilaSufijos(reparto);
+    Grilla* fabrica = w->FlexFabrica();
+    ASSERT_EQ(fabrica->Rows(), 2);
+    TipearCelda(g, 4, 5, "250");
+    EXPECT_EQ(fabrica->TextMatrix(1, 16), "250.00");
+    EXPECT_EQ(fabrica->TextMatrix(1, 17), "0");
+    TipearCelda(g, 4, 5, "0");
+    TipearCelda(g, 4, 6, "75");
+    EXPECT_EQ(fabrica->TextMatrix(1, 16), "0");
+    EXPECT_EQ(fabrica->TextMatrix(1, 17), "75.00");
+    Opciones::Limpiar();
+}
+
 ERP_INSTANCIAR_MOTORES(GrillaCaja);
 
 // La ventana de IVA de la prueba: anota lo que recibe y da los importes que se le fijan.
