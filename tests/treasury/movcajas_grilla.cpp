@@ -486,6 +486,32 @@ TEST_P(SeguimientosCaja, UnBancoPorSuImputacionEnUnReciboPreguntaPorChequesPropi
     }
 }
 
+TEST_P(SeguimientosCaja, UnaCuentaRestringidaPideLaClaveDelSupervisor) {
+    crearCuenta(CuentaPrueba("02010101", "CUENTA RESTRINGIDA").columna("CuentaContableId", 200).caja("0040"));
+    basConexiones::EjecutarDirecto("INSERT INTO Vendedores (Nombre, Codigo, estado, tipo, pass, seccionid) "
+                                   "VALUES ('JEFE', 1, 'A', 'S', ?, 1)",
+                                   {basFunciones::HashClave("clave")});
+    Opciones::Limpiar();
+    Opciones::Activar("InstClaveCuentasRestringidas");
+    FrmMovCajas* w = Nuevo(basMovCajas::OrdenDePago);
+    ASSERT_NE(w, nullptr);
+    Grilla* g = w->FgrData();
+    // Una clave equivocada deja el renglón como estaba.
+    dialogos().ResponderEntrada("otra");
+    Elegir(w, 1, 2, 'C', "CUENTA RESTRINGIDA");
+    EXPECT_TRUE(w->Caja()->CamposA(1, "CuentaContableId").isNull());
+    EXPECT_TRUE(g->TextMatrix(1, 2).isEmpty());
+    EXPECT_EQ(g->RowData(1).toLongLong(), 0);
+    dialogos().ResponderEntrada("clave");
+    Elegir(w, 1, 2, 'C', "CUENTA RESTRINGIDA");
+    EXPECT_EQ(w->Caja()->CamposA(1, "CuentaContableId").toLongLong(), 200);
+    EXPECT_EQ(g->TextMatrix(1, 2), "CUENTA RESTRINGIDA");
+    // Una cuenta cualquiera no pide nada.
+    Elegir(w, 2, 2, 'C', "CAJA");
+    EXPECT_EQ(w->Caja()->CamposA(2, "CuentaContableId").toLongLong(), caja);
+    Opciones::Limpiar();
+}
+
 ERP_INSTANCIAR_MOTORES(SeguimientosCaja);
 
 } // namespace
