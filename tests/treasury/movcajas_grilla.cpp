@@ -512,6 +512,43 @@ TEST_P(SeguimientosCaja, UnaCuentaRestringidaPideLaClaveDelSupervisor) {
     Opciones::Limpiar();
 }
 
+// Las cartas de porte de la prueba: anota lo que se le fija.
+class FletesDePrueba : public QWidget, public IFrmFTransporteOrigen {
+public:
+    void camioneroid(qint64 id) override { llamadas << QStringLiteral("camioneroid %1").arg(id); }
+    void cereal(const QString& c) override { llamadas << QStringLiteral("cereal ") + c; }
+    void FechaPago(const QDate& f) override { llamadas << QStringLiteral("FechaPago ") + f.toString("dd/MM/yyyy"); }
+    void SoloPendientes() override { llamadas << QStringLiteral("SoloPendientes"); }
+    void Factura(const QString& t) override { llamadas << QStringLiteral("Factura ") + t; }
+    static inline QStringList llamadas;
+};
+
+TEST_P(SeguimientosCaja, UnaCuentaDeCerealPreguntaPorCartasDePorteYLasPrepara) {
+    crearCuenta(CuentaPrueba("05010101", "FLETES SOJA").trabajaCon("FSOJA").caja("0050"));
+    EntradaTemporal<Registro::FabricaVentana> fletes{Registro::Ventanas(), QStringLiteral("FrmFTransporteOrigen"),
+                                                     [] { return new FletesDePrueba; }};
+    const struct {
+        int col;
+        QStringList esperadas;
+    } casos[] = {
+        {0, {"camioneroid 0", "cereal FSOJA", "FechaPago 15/03/2024", "SoloPendientes", "Factura A 0001-00001234"}},
+        {1, {"camioneroid 0", "cereal FSOJA"}},
+    };
+    for (const auto& c : casos) {
+        FrmMovCajas* w = Nuevo(basMovCajas::OrdenDePago);
+        ASSERT_NE(w, nullptr);
+        w->Txt(13)->setText("A");
+        w->Txt(3)->setText("0001");
+        w->Txt(11)->setText("00001234");
+        FletesDePrueba::llamadas.clear();
+        dialogos().Limpiar();
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        Elegir(w, 1, c.col, '0', "FLETES SOJA");
+        EXPECT_TRUE(Mostro(dialogos(), "Aplica cartas de porte al comprobante?")) << c.col;
+        EXPECT_EQ(FletesDePrueba::llamadas, c.esperadas) << c.col;
+    }
+}
+
 ERP_INSTANCIAR_MOTORES(SeguimientosCaja);
 
 } // namespace
