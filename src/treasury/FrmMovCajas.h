@@ -219,6 +219,8 @@ private:
 
     // ---- "&Grabar" (FrmMovCajasGrabar.cpp)
     void Grabar();
+    /// La impresión o el correo del comprobante recién grabado, por las opciones de la instalación.
+    void Imprimir(int tipo);
 
     FormularioABM form_;
     std::unique_ptr<clsCajas> caja_;
