@@ -4,6 +4,7 @@
 // suplentes que escriben su fila con el id del comprobante y se les puede pedir que fallen.
 #include "movcajas_prueba.h"
 #include "core/base/ErrorErp.h"
+#include "core/sesion/Opciones.h"
 #include "reports/GrabadorReportes.h"
 #include "treasury/VentanasCaja.h"
 #include <QGroupBox>
@@ -188,6 +189,62 @@ TEST_P(GrabarCaja, UnaFallaEnCualquierPasoNoDejaNadaYElSegundoGrabarGrabaUnaVez)
     EXPECT_EQ(cuantos("SELECT Nro FROM MovCaja"), 1) << "los intentos deshechos no gastan números";
     EXPECT_EQ(reportes->Pedidos.size(), 1u);
     EXPECT_EQ(w->frmIVA.data(), nullptr);
+}
+
+// Movimiento de fondos de las minutas: una fila por renglón de cuentas de código mayor que "02", con
+// la fecha confirmada o corregida; todas las preguntas antes de la transacción.
+TEST_P(GrabarCaja, LasMinutasEscribenSuMovimientoDeFondosConLaFechaConfirmada) {
+    GrabadorReportes::Guardia reportes;
+    Opciones::Activar("InstCashFlowMinutas");
+    FrmMovCajas* w = Abrir();
+    ASSERT_NE(w, nullptr);
+    struct Caso {
+        const char* nombre;
+        int confirma;          // respuesta a "La fecha de pago es correcta?"
+        const char* escrita;   // lo que se escribe en "Ingrese la fecha de pago"
+        QDate esperada;        // inválida: el vencimiento del comprobante
+    };
+    const std::vector<Caso> casos = {
+        {"fecha confirmada", Dialogos::RespSi, nullptr, QDate()},
+        {"fecha corregida", Dialogos::RespNo, "31/05/2024", QDate(2024, 5, 31)},
+        {"lo escrito no es fecha", Dialogos::RespNo, "pronto", QDate()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (w->Controlador()->Consultando()) Pulsar(w->Boton(0));
+        ElegirTipo(w, 3);
+        Grilla* g = w->FgrData();
+        const std::vector<std::pair<qint64, QString>> cuentas = {{caja, "01010101"}, {ventas, "04010101"}};
+        for (int f = 1; f <= 2; ++f) {
+            g->SetTextMatrix(f, 1, cuentas[size_t(f - 1)].second);
+            g->SetRowData(f, cuentas[size_t(f - 1)].first);
+            w->Caja()->SetCamposA(f, "CuentaContableId", cuentas[size_t(f - 1)].first);
+        }
+        TipearCelda(g, 1, 5, "500");
+        TipearCelda(g, 2, 6, "500");
+        TxtData(w, 3)->setText("ALQUILER");
+        Dejar(TxtData(w, 4));
+        const QDate vencimiento = Fecha(w, 1);
+        dialogos().Limpiar();
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        dialogos().ResponderMensaje(c.confirma);
+        if (c.escrita) dialogos().ResponderEntrada(QString::fromLatin1(c.escrita));
+        Pulsar(w->Boton(0));
+        ASSERT_TRUE(w->Controlador()->Consultando()) << dialogos().Textos().join(" | ").toStdString();
+        const qint64 id = cuantos("SELECT MAX(MovCajaId) FROM MovCaja");
+        Recordset r = basConexiones::GetRs(
+            "SELECT Fecha, CuentaContableId, Concepto, Debe, Haber, Estado FROM CashFlow WHERE MovCajaId = ?", {id});
+        ASSERT_EQ(r.RecordCount(), 1);
+        EXPECT_EQ(r.Valor(0).toDate(), c.esperada.isValid() ? c.esperada : vencimiento);
+        EXPECT_EQ(r.Valor(1).toLongLong(), ventas);
+        EXPECT_EQ(r.Valor(2).toString(), "ALQUILER");
+        EXPECT_EQ(Importe::Desde(r.Valor(3)), Importe());
+        EXPECT_EQ(Importe::Desde(r.Valor(4)), Importe(500));
+        EXPECT_EQ(r.Valor(5).toInt(), 0);
+        EXPECT_TRUE(Mostro(dialogos(), "La fecha de pago es correcta?"));
+        for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion) << m.texto.toStdString();
+    }
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CashFlow"), 3);
 }
 
 ERP_INSTANCIAR_MOTORES(GrabarCaja);
