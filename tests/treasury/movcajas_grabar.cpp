@@ -150,7 +150,10 @@ TEST_P(GrabarCaja, UnaFallaEnCualquierPasoNoDejaNadaYElSegundoGrabarGrabaUnaVez)
         std::function<void()> poner, quitar;
         const char* error;
     };
+    const QVariant fecha = w->Caja()->Campos("Fecha");
     const std::vector<Caso> casos = {
+        {"período cerrado", [&] { w->Caja()->SetCampos("Fecha", QDateTime(QDate(2023, 12, 20), QTime(0, 0))); },
+         [&] { w->Caja()->SetCampos("Fecha", fecha); }, nullptr},
         {"cuenta corriente", [&] { rechazarEnBase("INSERT", "CtaCte", "1 = 1"); }, [&] { quitarRechazo("INSERT", "CtaCte"); }, nullptr},
         {"IVA", [&] { fallaIva = true; }, [&] { fallaIva = false; }, "El comprobante de IVA no se grabó"},
         {"cheques", [&] { fallaCheques = true; }, [&] { fallaCheques = false; }, "La cartera rechazó el cheque"},
