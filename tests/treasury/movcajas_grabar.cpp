@@ -171,6 +171,7 @@ TEST_P(GrabarCaja, UnaFallaEnCualquierPasoNoDejaNadaYElSegundoGrabarGrabaUnaVez)
             EXPECT_EQ(textos.at(textos.size() - 2), c.error);
         }
         EXPECT_EQ(textos.last(), "Es probable que el comprobante no se haya grabado correctamente. Por favor controlelo.");
+        for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion) << m.texto.toStdString();
         EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
         EXPECT_EQ(w->Boton(0)->text(), "&Grabar");
         EXPECT_TRUE(w->Caja()->Campos("MovCajaId").isNull());
