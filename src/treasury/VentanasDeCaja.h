@@ -34,8 +34,9 @@ public:
                                   const QString& letra, const QString& puntoVenta, const QString& numero,
                                   const QString& alicuota, int tipoComprobanteId, const QDate& fechaComprobante,
                                   const QDate& fechaDDJJ) = 0;
-    /// Un campo del registro de IVA actual ("IVAInsc", "Gravado", "Letra", ...).
-    virtual QVariant Campos(const QString& campo) = 0;
+    /// Un campo del registro de IVA actual ("IVAInsc", "Gravado", "Letra", ...); la misma firma que
+    /// IvaDeCaja::Campos, así la ventana de IVA la escribe una vez para las dos interfaces.
+    virtual QVariant Campos(const QString& campo) const = 0;
     /// Txta(0): la base del IVA diferencial, con comas de miles.
     virtual QLineEdit* Txta(int indice) = 0;
 };

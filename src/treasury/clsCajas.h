@@ -262,6 +262,16 @@ public:
     /// provisorios), listos para corregir y volver a grabar. Si la transacción de quien llama se
     /// deshace después, el comprobante no quedó y grabar lo vuelve a grabar como nuevo.
     bool grabar() override;
+    /// El encabezado y los renglones en memoria tal como están antes de grabar, para volver a ellos si
+    /// la transacción de quien llama se deshace después (sin id, asiento ni números finales).
+    struct Memoria {
+        Recordset encabezado, renglones;
+    };
+    Memoria GuardarMemoria() const { return {rs_, rsDetalle_}; }
+    void ReponerMemoria(const Memoria& m) {
+        rs_ = m.encabezado;
+        rsDetalle_ = m.renglones;
+    }
 
     // ---- cuenta corriente (clsCajasCtaCte.cpp)
     //

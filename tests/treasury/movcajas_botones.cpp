@@ -29,6 +29,7 @@ protected:
 TEST_P(BotonesCaja, GrabarUnReciboEscribeComprobanteAsientoYCuentaCorrienteONada) {
     const qint64 asociados = crearCategoria(CategoriaPrueba("ASOCIADOS").cuenta(deudores));
     const qint64 perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(1234).categoria(asociados));
+    GrabadorReportes::Guardia reportes;
     FrmMovCajas* w = Abrir();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
@@ -51,6 +52,9 @@ TEST_P(BotonesCaja, GrabarUnReciboEscribeComprobanteAsientoYCuentaCorrienteONada
     Pulsar(w->Boton(0));
     ASSERT_EQ(w->Controlador()->Estado(), EstadoABM::Consultando) << dialogos().Textos().join(" | ").toStdString();
     EXPECT_EQ(Conteos(), "1|2|2|1");
+    // Impreso después del Commit: el recibo grabado.
+    ASSERT_EQ(reportes->Pedidos.size(), 1u);
+    EXPECT_EQ(reportes->Pedidos.front().Numero, 200);
     Recordset r = basConexiones::GetRs("SELECT TipoComprobanteId, Nro, ClienteId, Debe, Haber, AsientoId FROM MovCaja");
     EXPECT_EQ(r.Valor(0).toInt(), 2);
     EXPECT_EQ(r.Valor(1).toLongLong(), 1);

@@ -373,7 +373,7 @@ public:
                         .arg(nombre).arg(cuenta).arg(Formato::Numero(monto), letra, pv, nro, alic).arg(tipo)
                         .arg(ddjj.toString("dd/MM/yyyy") + " " + fecha.toString("dd/MM/yyyy"));
     }
-    QVariant Campos(const QString& c) override { return campos.value(c); }
+    QVariant Campos(const QString& c) const override { return campos.value(c); }
     QLineEdit* Txta(int) override { return base_; }
     static inline QStringList llamadas;
     static inline QVariantMap campos;
