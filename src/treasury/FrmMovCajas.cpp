@@ -183,6 +183,19 @@ void FrmMovCajas::Form_Load() {
         try { fgrData_ValidateEdit(fila, col, cancelar); }
         ERP_MANEJAR(NombreMovCajas + QStringLiteral(".fgrData_ValidateEdit"))
     });
+    connect(fgrData_, &Grilla::KeyPress, this, [this](int& tecla) {
+        try { fgrData_KeyPress(fgrData_->Row(), fgrData_->Col(), tecla); }
+        ERP_MANEJAR(NombreMovCajas + QStringLiteral(".fgrData_KeyPress"))
+    });
+    connect(fgrData_, &Grilla::KeyPressEdit, this, [this](int fila, int col, int& tecla) {
+        try { fgrData_KeyPress(fila, col, tecla); }
+        ERP_MANEJAR(NombreMovCajas + QStringLiteral(".fgrData_KeyPress"))
+    });
+    connect(fgrCostos_, &Grilla::CellChanged, this, [this](int fila, int col) {
+        try { fgrCostos_CellChanged(fila, col); }
+        ERP_MANEJAR(NombreMovCajas + QStringLiteral(".fgrCostos_CellChanged"))
+    });
+    fgrCostos_->SetAvisarEscrituras(true);
     connect(fgrData_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
         if (costos_) fgrCostos_->SetTopRow(fgrData_->TopRow());
     });
@@ -563,6 +576,7 @@ void FrmMovCajas::OlvidarEntregas() {
     rsChequesCartera = Recordset();
     rsChequesDevueltos = Recordset();
     frmIVA = nullptr;
+    filasCargadas_.clear();
 }
 
 void FrmMovCajas::Aplicacion() {
@@ -574,6 +588,9 @@ void FrmMovCajas::Aplicacion() {
     if (QPushButton* aceptar = DeGrupoCaja<QPushButton>(w, "CmdABM", 12)) aceptar->setVisible(true);
     MostrarVentanaCaja(w);
 }
+
+QWidget* FrmMovCajas::AbrirSeguimiento(const QString& nombre) { return AbrirVentanaCaja(nombre); }
+void FrmMovCajas::MostrarSeguimiento(QWidget* w) { MostrarVentanaCaja(w); }
 
 void FrmMovCajas::ChequesTerceros() {
     const int tipo = Tipo();

@@ -48,6 +48,7 @@
 // InstLimiteExtraccionEfectivo, InstServiciosPorAplicacion y las de basMovCajas.h.
 #include "core/abm/FormularioABM.h"
 #include "core/datos/Recordset.h"
+#include "ledger/IReceptorSufijos.h"
 #include "treasury/basMovCajas.h"
 #include "treasury/clsCajas.h"
 #include <QPointer>
@@ -67,7 +68,7 @@ class QLineEdit;
 class QPushButton;
 class clsClientes;
 
-class FrmMovCajas : public QWidget {
+class FrmMovCajas : public QWidget, public IReceptorSufijos {
     Q_OBJECT
 public:
     explicit FrmMovCajas(QWidget* padre = nullptr);
@@ -155,6 +156,25 @@ public:
     /// La ventana de cheques de ese nombre que abrió el comprobante ("FrmCheques", "FrmChequesPropios",
     /// "FrmChequesBusqueda"), o nullptr.
     QWidget* VentanaCheques(const QString& nombre) const;
+    // ---- lo que devuelven la ventana de IVA y las de cheques (FrmMovCajasCargadores.cpp)
+
+    /// "Aceptar" o "Cancelar" de la ventana de IVA: los importes del registro de IVA actual pasan a
+    /// los renglones desde la fila actual (los tres importes no se usan: se leen de la ventana). Con
+    /// DESCARGAR y blnTodos la ventana se olvida; con DESCARGAR solo, no se escribe nada.
+    void CargarIva(const Importe& sngImporte, const Importe& sngGravado, bool DESCARGAR, bool blnTodos,
+                   const Importe& sngPercep);
+    /// Los cargadores de cheques y cupones: guardan el recordset, sacan los renglones de la carga
+    /// anterior del mismo cargador (todos, y solo esos) y escriben un renglón por ítem debajo de los
+    /// que hay. Fuera de sus tipos de comprobante no hacen nada.
+    void CargarCheques(Recordset rs);
+    void CargarChequesCartera(Recordset rs);
+    void CargarChequesPropios(Recordset rs);
+    void CargarChequesRechazados(Recordset rs);
+    void CargarCupones(Recordset rs);
+    /// El reparto de costos de fábrica (FrmSufijos) del renglón actual.
+    RenglonSufijos RenglonParaSufijos() const override;
+    void AgregarFilaSufijos(const FilaSufijos& fila) override;
+
     /// El tipo del comprobante a la vista (TipoComprobanteId; 0 sin comprobante).
     int Tipo() const;
     /// Los números a la vista con ceros a la izquierda (8 cifras; el prefijo 4) y los totales como
@@ -217,6 +237,25 @@ private:
     /// Escribe un importe en una celda de Debe o Haber (la liga lo pasa a su renglón).
     void EscribirImporte(int fila, int col, const Importe& importe);
 
+    // ---- búsquedas y ventanas que siguen a una cuenta (FrmMovCajasBusquedas.cpp)
+    void fgrData_KeyPress(int fila, int col, int& tecla);
+    /// La búsqueda de la columna con el texto inicial. false: la clave de una cuenta restringida fue
+    /// rechazada (la fila queda como estaba).
+    bool BuscarEnCelda(int fila, int col, const QString& texto);
+    void SeguirCuenta(int fila, int col, qint64 cuenta);
+    void AbrirIva(qint64 cuenta);
+    /// Reglas de la celda que cambió más allá de la liga: kilos, cotización y costos de fábrica.
+    /// false: la celda no se toma (kilos del lado equivocado).
+    bool ReglasDeCelda(int fila, int col);
+    void ControlDeCostos();
+    void fgrCostos_CellChanged(int fila, int col);
+    /// Abre una ventana de las que completan el comprobante por su nombre (nullptr si no está).
+    QWidget* AbrirSeguimiento(const QString& nombre);
+    void MostrarSeguimiento(QWidget* w);
+
+    // ---- cargadores (FrmMovCajasCargadores.cpp)
+    void Cargar(const char* cargador, Recordset rs);
+
     // ---- "&Grabar" (FrmMovCajasGrabar.cpp)
     void Grabar();
     /// La impresión o el correo del comprobante recién grabado, por las opciones de la instalación.
@@ -244,6 +283,9 @@ private:
     QDateEdit* dtpCash_ = nullptr;
     /// Las ventanas de cheques que abrió este comprobante, por nombre.
     std::map<QString, QPointer<QWidget>> ventanasCheques_;
+    /// Las filas que escribió la última carga de cada cargador (la próxima carga las saca).
+    std::map<QString, std::vector<int>> filasCargadas_;
+    bool enReglas_ = false;       // una regla de celda está escribiendo (no se vuelve a entrar)
     bool devengamiento_ = false;
     bool armando_ = false;        // la primera activación está corriendo
     bool cargando_ = false;       // la grilla se llena desde un comprobante grabado

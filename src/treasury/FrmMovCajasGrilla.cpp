@@ -15,6 +15,8 @@
 #include "core/base/Dialogos.h"
 #include "core/base/Formato.h"
 #include "core/base/basError.h"
+#include "core/datos/basConexiones.h"
+#include "core/datos/Recordset.h"
 #include "core/sesion/Opciones.h"
 #include "platform/Grilla.h"
 
@@ -82,24 +84,81 @@ void FrmMovCajas::EscribirImporte(int fila, int col, const Importe& importe) {
 }
 
 void FrmMovCajas::fgrData_CellChanged(int fila, int col) {
-    if (cargando_ || !caja_ || fila < 1 || fgrData_->Editable() == Grilla::NoEditable || fgrData_->Rows() < 2) return;
-    if (ColumnaDeVistaCaja(col)) return;
+    if (cargando_ || !caja_ || fila < 1) return;
+    if (enReglas_) return;
+    const bool editable = fgrData_->Editable() != Grilla::NoEditable && fgrData_->Rows() >= 2;
+    if (editable && !ColumnaDeVistaCaja(col) && !fgrData_->ColKey(col).isEmpty()) {
+        if (!ReglasDeCelda(fila, col)) return;   // kilos del lado equivocado: ni se toman ni se controla el costo
+    }
+    ControlDeCostos();
+}
+
+bool FrmMovCajas::ReglasDeCelda(int fila, int col) {
     const QString clave = fgrData_->ColKey(col);
-    if (clave.isEmpty()) return;
     const QString texto = fgrData_->TextMatrix(fila, col);
+    const auto importeDe = [&](const char* campo) { return Importe::Desde(caja_->CamposA(fila, QLatin1String(campo))); };
+    // Los kilos van del lado del importe: con Haber no entran al Debe y al revés; la celda vuelve a
+    // mostrar los kilos que el renglón tenía.
+    if (col == ColDebeEsp || col == ColHaberEsp) {
+        const bool alDebe = col == ColDebeEsp;
+        const Importe otroLado = importeDe(alDebe ? "Haber" : "Debe");
+        if (!otroLado.EsCero() && !NumeroDeCeldaCaja(texto).EsCero()) {
+            Dialogos::Mensaje(alDebe ? QStringLiteral("Se ha ingresado un valor en el haber. Los kilos deben ir en la columana haberesp")
+                                     : QStringLiteral("Se ha ingresado un valor en el debe. Los kilos deben ir en la columana debeesp"),
+                              Dialogos::Informacion);
+            const Importe antes = importeDe(alDebe ? "DebeEsp" : "HaberEsp");
+            enReglas_ = true;
+            fgrData_->SetTextMatrix(fila, col, antes.EsCero() ? QString() : Formato::Numero(antes, 2, false));
+            enReglas_ = false;
+            return false;
+        }
+    }
     switch (col) {
     case ColDebe:
     case ColHaber: {
         const Importe importe = NumeroDeCeldaCaja(texto);
         caja_->SetCamposA(fila, clave, QVariant::fromValue(importe));
         CalcularTotales();
+        enReglas_ = true;
         EscribirImporte(fila, col, importe);
+        enReglas_ = false;
+        // El reparto de costos de fábrica del renglón sigue a su importe (columnas 16 y 17).
+        if (Opcion(QStringLiteral("InstAsientosFabrica"))) {
+            for (int r = 1; r < flexFabrica_->Rows(); ++r) {
+                if (flexFabrica_->TextMatrix(r, 18).trimmed().toInt() != fila) continue;
+                const QString monto = Formato::Numero(importe);
+                flexFabrica_->SetTextMatrix(r, 16, col == ColDebe ? monto : QStringLiteral("0"));
+                flexFabrica_->SetTextMatrix(r, 17, col == ColDebe ? QStringLiteral("0") : monto);
+                break;
+            }
+        }
         break;
     }
     case ColDebeEsp:
-    case ColHaberEsp:
-        caja_->SetCamposA(fila, clave, QVariant::fromValue(NumeroDeCeldaCaja(texto)));
+    case ColHaberEsp: {
+        const bool alDebe = col == ColDebeEsp;
+        const Importe kilos = NumeroDeCeldaCaja(texto);
+        caja_->SetCamposA(fila, clave, QVariant::fromValue(kilos));
+        const int colImporte = alDebe ? ColDebe : ColHaber;
+        // Kilos de un renglón con código de detalle: el importe es kilos por la cotización que se pide.
+        if (!kilos.EsCero() && !Importe::Desde(caja_->CamposA(fila, QStringLiteral("CodDetalleId"))).EsCero()) {
+            const Dialogos::ResultadoEntrada r =
+                Dialogos::Entrada(QStringLiteral("Ingrese la cotizacion"), QString(), txtCotizacion_->text());
+            bool ok = false;
+            const Importe precio = Importe::DesdeTexto(r.texto.trimmed().remove(QLatin1Char(',')), &ok);
+            if (r.aceptado && ok && !r.texto.trimmed().isEmpty()) {
+                caja_->SetCamposA(fila, fgrData_->ColKey(colImporte), QVariant::fromValue(precio * kilos));
+                txtCotizacion_->setText(r.texto.trimmed());
+            }
+        }
+        // Con cotización o sin ella, como un cambio del importe: totales y la celda con formato.
+        const Importe importe = Importe::Desde(caja_->CamposA(fila, fgrData_->ColKey(colImporte)));
+        CalcularTotales();
+        enReglas_ = true;
+        if (!importe.EsCero() || !fgrData_->TextMatrix(fila, colImporte).isEmpty()) EscribirImporte(fila, colImporte, importe);
+        enReglas_ = false;
         break;
+    }
     case ColCodDetId:
         caja_->SetCamposA(fila, clave, texto.trimmed().isEmpty() ? QVariant() : QVariant::fromValue(NumeroDeCeldaCaja(texto)));
         break;
@@ -108,6 +167,47 @@ void FrmMovCajas::fgrData_CellChanged(int fila, int col) {
         caja_->SetCamposA(fila, clave, texto.trimmed().isEmpty() && col == ColFvto ? QVariant() : QVariant(texto));
         break;
     }
+    return true;
+}
+
+namespace {
+// Una cuenta patrimonial (código desde "03" hacia abajo) o ninguna no lleva costo.
+bool CuentaPatrimonial(const QString& codigo) { return codigo.trimmed().left(2) <= QLatin1String("03"); }
+const QString MensajePatrimonial = QStringLiteral("No se puede asignar un costo as una cuenta patrimonial");
+} // namespace
+
+void FrmMovCajas::ControlDeCostos() {
+    if (!costos_) return;
+    const int fila = fgrData_->Row();
+    if (fila < 1 || fila >= fgrCostos_->Rows()) return;
+    if (fgrCostos_->TextMatrix(fila, 1).isEmpty()) return;
+    const QString codigo = fgrData_->TextMatrix(fila, 1).trimmed();
+    if (codigo.isEmpty() || !CuentaPatrimonial(codigo)) return;
+    Dialogos::Mensaje(MensajePatrimonial, Dialogos::Informacion);
+    fgrCostos_->SetTextMatrix(fila, 0, QString());
+    fgrCostos_->SetTextMatrix(fila, 1, QString());
+}
+
+void FrmMovCajas::fgrCostos_CellChanged(int fila, int col) {
+    if (cargando_ || col != 0 || fila < 1 || fgrCostos_->Editable() == Grilla::NoEditable) return;
+    const QString unidad = fgrCostos_->TextMatrix(fila, 0).trimmed();
+    if (unidad.isEmpty()) return;
+    const auto vaciar = [&](const QString& mensaje) {
+        Dialogos::Mensaje(mensaje, Dialogos::Informacion);
+        fgrCostos_->SetTextMatrix(fila, 0, QString());
+        fgrCostos_->SetTextMatrix(fila, 1, QString());
+    };
+    if (CuentaPatrimonial(fgrData_->TextMatrix(fila, 1))) return vaciar(MensajePatrimonial);
+    const int abre = unidad.lastIndexOf(QLatin1Char('(')), cierra = unidad.lastIndexOf(QLatin1Char(')'));
+    const qint64 unidadId = abre >= 0 && cierra > abre ? unidad.mid(abre + 1, cierra - abre - 1).trimmed().toLongLong() : 0;
+    Recordset r = basConexiones::GetRs(
+        QStringLiteral("SELECT Nombre, LoteId FROM AsientosLotes WHERE COALESCE(Baja, 0) = 0 AND UnidadId = ? ORDER BY Nombre"),
+        {unidadId});
+    QString lotes;
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+        lotes += Formato::Texto(r.Valor(0)).trimmed() + QLatin1Char('(') + Formato::Texto(r.Valor(1)) + QStringLiteral(")|");
+    if (lotes.isEmpty()) return vaciar(QStringLiteral("No se han definido lotes para esta unidad"));
+    fgrCostos_->SetColComboList(1, lotes);
 }
 
 void FrmMovCajas::fgrData_ValidateEdit(int fila, int col, bool& cancelar) {
