@@ -20,7 +20,7 @@
 //                           carga de una aplicación de pagos (CargarDatosSQL)
 //   FrmMovCajasGrilla.cpp   la grilla de detalle: columnas, claves, filas y la liga de cada celda con
 //                           su renglón; la grilla de costos y la de costos de fábrica
-//   FrmMovCajasGrabar.cpp   "&Grabar": preguntas antes, una transacción, impresión después (VentanasCaja.h)
+//   FrmMovCajasGrabar.cpp   "&Grabar": preguntas antes, una transacción, impresión después (VentanasDeCaja.h)
 //
 // Grilla de detalle fgrData(0): fila r = renglón cuyo Nro es r; 12 columnas con la columna del
 // renglón como clave (ver FrmMovCajasGrilla.cpp); el dato de la fila es la cuenta. Cada celda que

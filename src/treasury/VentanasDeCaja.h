@@ -7,8 +7,14 @@
 //
 //   QWidget* w = ...;                               // "FrmIVA"
 //   if (auto* iva = dynamic_cast<IFrmIVA*>(w)) iva->CargarDatos(...);
+//
+// Al grabar, la ventana de caja pide a las de cheques ("FrmCheques", "FrmChequesPropios",
+// "FrmChequesBusqueda") ChequesDeCaja y a la de IVA IvaDeCaja: escriben dentro de la transacción
+// abierta de quien llama (la de la grabación del comprobante), lanzan su falla en vez de mostrarla y
+// no se descargan: la ventana de caja las suelta después del Commit.
 #include "core/base/Importe.h"
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -62,4 +68,29 @@ public:
     virtual void FechaPago(const QDate& fecha) = 0;
     virtual void SoloPendientes() = 0;
     virtual void Factura(const QString& texto) = 0;
+};
+
+class ChequesDeCaja {
+public:
+    virtual ~ChequesDeCaja() = default;
+    /// Los cheques cargados entran a la cartera con el comprobante (FrmCheques: recibidos;
+    /// FrmChequesPropios: propios, nada para los cupones).
+    virtual void grabar(qint64 lngMovCajaId, qint64 Clienteid, const QDateTime& DteFecha) = 0;
+    /// Los cheques elegidos (de cartera o rechazados) quedan entregados con el comprobante y la parte
+    /// (FrmChequesBusqueda).
+    virtual void ActualizarCartera(qint64 lngMovCajaId, qint64 Clienteid) = 0;
+};
+
+class IvaDeCaja {
+public:
+    virtual ~IvaDeCaja() = default;
+    /// El período de la declaración (DDJJ) del comprobante de IVA.
+    virtual QDate PeriodoDDJJ() const = 0;
+    /// La suma del Gravado de sus filas.
+    virtual Importe GetMontoGravado() const = 0;
+    /// Una columna de la fila actual ("IVAInscPje", "TipoComprobanteId", "Letra", "Prefijo", "Nro",
+    /// "Gravado", "fecha").
+    virtual QVariant Campos(const QString& campo) const = 0;
+    /// Graba las filas de IVA con el comprobante, su asiento y su fecha.
+    virtual void grabar(qint64 lngCajaId, qint64 lngNroAsiento, const QDateTime& dteFecha) = 0;
 };
