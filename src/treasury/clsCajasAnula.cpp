@@ -168,7 +168,7 @@ clsCajas::Anulacion clsCajas::AnulaComprobante(qint64 lngMovCajaId) {
             buscar(basCtaCte::DelComprobante(propio));
         }
         if (!Opcion(QStringLiteral("InstAnulaSinBuscarPorNota")) && fecha.isValid())
-            buscar({QStringLiteral("Detalle = ? AND Fecha >= ? AND Fecha < ? AND ClienteId = ? AND NroAsiento = ?"),
+            buscar({QStringLiteral("RTRIM(Detalle) = ? AND Fecha >= ? AND Fecha < ? AND ClienteId = ? AND NroAsiento = ?"),
                     {nota, QDateTime(fecha.date(), QTime(0, 0)), QDateTime(fecha.date().addDays(1), QTime(0, 0)), cliente,
                      nroAsiento}});
         if (!filas.isEmpty()) {

@@ -229,6 +229,28 @@ TEST_P(AnulaCajas, LaVentanaAnulaElElegidoYSinComprobanteNoAnulaNada) {
     EXPECT_TRUE(frm.Cmb(0)->isHidden());
 }
 
+TEST_P(AnulaCajas, PorLaNotaSoloEncuentraLasFilasDeSuAsiento) {
+    // Dos minutas de la parte, el mismo día y la misma nota; sus filas de cuenta corriente no llevan la
+    // identidad del comprobante (la anulación las busca por la nota).
+    std::vector<qint64> ids, filas;
+    for (qint64 asiento : {13000001, 13000002}) {
+        ids.push_back(crearComprobanteCaja(ComprobanteCajaPrueba(3).nro(asiento - 13000000).asiento(asiento).fecha(Hoy()).cliente(perez)
+                                               .nota(QStringLiteral("AJUSTE 50% O'HARA")).renglon(caja, 100, 0).renglon(deudores, 0, 100)));
+        filas.push_back(crearFila(QStringLiteral("CtaCte"), QStringLiteral("CtaCteId"),
+                                  {{"ClienteId", perez}, {"TipoComprobanteId", 40}, {"Nro", 1}, {"NroAsiento", asiento},
+                                   {"Detalle", QStringLiteral("AJUSTE 50% O'HARA")}, {"Fecha", QDateTime(Hoy(), QTime())},
+                                   {"Importe", QVariant::fromValue(Importe(100))}}));
+    }
+    clsCajas cajas;
+    EXPECT_EQ(cajas.AnulaComprobante(ids[0]), clsCajas::Anulacion::Anulado);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM CtaCte WHERE CtaCteId = ?"), {filas[0]}), 0);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM CtaCte WHERE CtaCteId = ?"), {filas[1]}), 1);
+    // Con InstAnulaSinBuscarPorNota no se busca por la nota.
+    Opciones::Activar(QStringLiteral("InstAnulaSinBuscarPorNota"));
+    EXPECT_EQ(cajas.AnulaComprobante(ids[1]), clsCajas::Anulacion::Anulado);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM CtaCte WHERE CtaCteId = ?"), {filas[1]}), 1);
+}
+
 ERP_INSTANCIAR_MOTORES(AnulaCajas);
 
 } // namespace
