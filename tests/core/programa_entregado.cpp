@@ -148,4 +148,12 @@ TEST(ProgramaEntregado, LaCajaSeAbreDesdeSusDosItems) {
     EXPECT_TRUE(s.Tiene("abrir FrmMovCajas FrmMovCajas"));
 }
 
+TEST(ProgramaEntregado, LaAnulacionDeCajaSeAbreDesdeSuItem) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuAnulamovCaja"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuAnulamovCaja 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuAnulamovCaja FrmMovCajaAnula")) << s.lineas.join(" | ").toStdString();
+}
+
 } // namespace
