@@ -8,6 +8,7 @@
 #include "treasury/FrmMovCajas.h"
 #include "core/base/Formato.h"
 #include "core/sesion/Opciones.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "platform/Grilla.h"
 #include "treasury/VentanasDeCaja.h"
