@@ -255,3 +255,15 @@ INSERT INTO BienesUso (Nombre, SubRubroId, FCompra, Anos, ValorOrigen, Coef, Ano
   SELECT 'ESCRITORIOS DE ADMINISTRACION', SubRubroId, '2023-06-15 00:00:00', 10, 850000, 1, 0, 850000, 1, 0 FROM BUSubrubros WHERE Nombre = 'MUEBLES DE OFICINA';
 INSERT INTO BienesUso (Nombre, SubRubroId, FCompra, Anos, ValorOrigen, Coef, AnosAmortizados, Saldo, Amortiza, Baja)
   SELECT 'SERVIDOR DE DATOS', SubRubroId, '2024-02-20 00:00:00', 3, 2400000, 1, 0, 2400000, 1, 0 FROM BUSubrubros WHERE Nombre = 'EQUIPOS DE COMPUTACION';
+
+-- paso 10 demostracion
+-- Secciones de asientos de la empresa de demostración (las de la caja central, las minutas y la caja
+-- de la sucursal) y las cuentas de resultados acumulados que recibe el cierre de ejercicio.
+INSERT INTO PrefijosSecciones (PrefijoSeccionId, Nombre, SeccionId) VALUES
+  (12, 'CAJA CENTRAL', 12),
+  (13, 'MINUTAS CONTABLES', 13),
+  (14, 'CAJA SUCURSAL', 14);
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
+  ('03010200', 'RESULTADOS', '03', '03010000', '', NULL, 0, '', '', 3, NULL, 0),
+  ('03010201', 'RESULTADOS NO ASIGNADOS', '04', '03010200', '', '0029', 0, '', '', 3, NULL, 0),
+  ('03010202', 'RESULTADO DEL EJERCICIO', '04', '03010200', '', '0030', 0, '', '', 3, NULL, 0);

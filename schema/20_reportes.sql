@@ -102,6 +102,16 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
   SELECT 595, 'Nota de Envío', '595', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 595);
 
 -- paso 7 demostracion
+-- Las definiciones de la conciliación de la contabilidad en la empresa de demostración: los renglones del
+-- diario de la selección (66) y los ingresos por concepto por parte (72) y por zona (108).
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 66, 'Conciliación de Movimientos', '66', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 66);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 72, 'Resumen de Ingresos por Concepto', '72', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 72);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 108, 'Resumen de Ingresos por Zona', '108', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 108);
+
+-- paso 8 demostracion
 -- Las definiciones de los impresos de la cuenta corriente: el resumen de lo abierto con los
 -- artículos de los remitos y la factura de energía en hoja preimpresa y con membrete.
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)

@@ -1,7 +1,11 @@
 #include "ledger/FrmLibro.h"
 #include "core/base/Entorno.h"
+#include "core/base/Formato.h"
 #include "core/base/basError.h"
+#include "ledger/ClsPlanCuentas.h"
 #include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -21,14 +25,14 @@ void FrmLibro::Periodo(int marco, int izq, int arriba) {
     Desde()->setDate(QDate(hoy.year(), hoy.month(), 1));
 }
 
-void FrmLibro::Botones(int ancho, int arriba) {
-    form_.Boton(CmdData, QStringLiteral("CmdData"), 1, QStringLiteral("Imprimir"), this, ancho - 2760, arriba, 1200, 400);
-    form_.Boton(CmdData, QStringLiteral("CmdData"), 2, QStringLiteral("Salir"), this, ancho - 1440, arriba, 1200, 400);
-    connect(CmdData[1], &QPushButton::clicked, this, [this] {
+void FrmLibro::Botones(int ancho, int arriba, int indice, const QString& titulo) {
+    form_.Boton(CmdData, QStringLiteral("CmdData"), indice, titulo, this, ancho - 2760, arriba, 1200, 400);
+    form_.Boton(CmdData, QStringLiteral("CmdData"), indice + 1, QStringLiteral("Salir"), this, ancho - 1440, arriba, 1200, 400);
+    connect(CmdData[size_t(indice)], &QPushButton::clicked, this, [this] {
         try { Imprimir(); }
         ERP_MANEJAR(nombreErrores_ + QStringLiteral(".CmdData_Click"))
     });
-    connect(CmdData[2], &QPushButton::clicked, this, [this] {
+    connect(CmdData[size_t(indice + 1)], &QPushButton::clicked, this, [this] {
         // Hija de la ventana principal: se cierra su marco (y con él la ventana).
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
         else close();
@@ -48,4 +52,29 @@ void FrmLibro::showEvent(QShowEvent* e) {
         if (!area) return;
         marco->move(std::max(0, (area->width() - marco->width()) / 2), std::max(0, (area->height() - marco->height()) / 2));
     });
+}
+
+qint64 FrmLibro::ValorCuadro(const QLineEdit* t) {
+    return Formato::NumeroInicial(t->text()).Redondear(0).Diezmilesimos() / Importe::Escala;
+}
+
+bool FrmLibro::TeclaEnCuenta(QLineEdit* cuadro, QKeyEvent* k, const std::function<void(const QString&)>& buscar) {
+    if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
+        cuadro->clear();
+        cuadro->setProperty("Tag", QString());
+        return true;
+    }
+    const QString texto = k->text();
+    if (texto.isEmpty() || !texto.at(0).isPrint()) return false;   // Tab, Enter, flechas: lo de siempre
+    try { buscar(texto); }
+    ERP_MANEJAR(nombreErrores_ + QStringLiteral(".TxtData_KeyPress"))
+    return true;
+}
+
+std::optional<FrmLibro::CuentaElegida> FrmLibro::ElegirCuenta(const QString& tecla) {
+    QLineEdit id, nombre, caja, codigo;
+    ClsPlanCuentas plan;
+    plan.FindNom(&id, &nombre, &caja, &codigo, tecla);
+    if (id.text().trimmed().isEmpty()) return std::nullopt;   // sin elegir: queda lo que había
+    return CuentaElegida{id.text().trimmed(), nombre.text().trimmed(), codigo.text().trimmed()};
 }

@@ -2,21 +2,27 @@
 // Lo común de las ventanas de los libros ("Libro Mayor", "Libro Diario"): una ventana hija de
 // tamaño fijo, centrada en el área de la ventana principal, armada con el constructor de pantallas
 // (FormularioABM, sin controlador: no hay registro que editar), el período "Desde"/"Hasta" (hasta
-// hoy, desde el primero del mes), los botones "Imprimir" (CmdData 1) y "Salir" (CmdData 2) y el
-// objeto de la contabilidad que imprime, vivo mientras la ventana está abierta. Una falla al
-// imprimir va al manejador de errores con el nombre de la ventana y "CmdData_Click".
+// hoy, desde el primero del mes), los botones "Imprimir" (CmdData 1, u otra acción en otro lugar)
+// y "Salir" (el siguiente) y el objeto de la contabilidad que imprime, vivo mientras la ventana
+// está abierta. Una falla al imprimir va al manejador de errores con el nombre de la ventana y
+// "CmdData_Click". Los cuadros de cuenta de las ventanas abren la búsqueda del plan con la tecla.
 #include "core/abm/FormularioABM.h"
 #include "ledger/clsContabilidad.h"
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QDateEdit;
+class QKeyEvent;
+class QLineEdit;
 class QPushButton;
 
 class FrmLibro : public QWidget {
     Q_OBJECT
 public:
-    /// Botones de la ventana: 0 el que tenga (el "Agregar" del mayor), 1 "Imprimir", 2 "Salir".
+    /// Botones de la ventana: la acción ("Imprimir", en 1 salvo que la ventana diga otro lugar),
+    /// "Salir" en el siguiente y los propios de cada ventana (el "Agregar" del mayor en 0).
     std::vector<QPushButton*> CmdData;
     const FormularioABM& Form() const { return form_; }
     QDateEdit* Desde() const { return form_.DTPData.at(0); }
@@ -28,10 +34,23 @@ protected:
     FrmLibro(const QString& nombre, const QString& nombreErrores, const QString& titulo, QWidget* padre);
     /// El período en el marco dado, con sus etiquetas a la izquierda (twips).
     void Periodo(int marco, int izq, int arriba);
-    /// "Imprimir" y "Salir" abajo a la derecha; fija el tamaño de la ventana.
-    void Botones(int ancho, int arriba);
-    /// Lo que hace "Imprimir".
+    /// La acción (CmdData `indice`, "Imprimir" salvo otro título) y "Salir" (CmdData `indice` + 1)
+    /// abajo a la derecha; fija el tamaño de la ventana.
+    void Botones(int ancho, int arriba, int indice = 1, const QString& titulo = QStringLiteral("Imprimir"));
+    /// Lo que hace la acción.
     virtual void Imprimir() = 0;
+    /// El valor numérico de un cuadro (el número con que empieza; vacío = 0).
+    static qint64 ValorCuadro(const QLineEdit* t);
+
+    /// Una tecla en un cuadro de cuenta: la que escribe abre la búsqueda (`buscar` con ella; la tecla
+    /// no se escribe) y Retroceso o Supr vacían el cuadro y su Tag. Devuelve si la atendió.
+    bool TeclaEnCuenta(QLineEdit* cuadro, QKeyEvent* k, const std::function<void(const QString& tecla)>& buscar);
+    /// La búsqueda del plan por nombre (cuentas de todas las clases) abierta con `tecla`; sin elegir,
+    /// nada.
+    struct CuentaElegida {
+        QString id, nombre, codigo;
+    };
+    static std::optional<CuentaElegida> ElegirCuenta(const QString& tecla);
     void showEvent(QShowEvent* e) override;
 
     FormularioABM form_;

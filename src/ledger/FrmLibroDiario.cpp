@@ -10,11 +10,6 @@
 
 namespace {
 
-// El valor numérico de un cuadro (el número con que empieza; vacío = 0).
-qint64 ValorDiario(const QLineEdit* t) {
-    return Formato::NumeroInicial(t->text()).Redondear(0).Diezmilesimos() / Importe::Escala;
-}
-
 // Un cuadro que tiene que ser un número entero (el resumen): vacío o con otra cosa es un mensaje.
 qint64 EnteroDiario(const QLineEdit* t, const QString& nombre) {
     bool ok = false;
@@ -50,7 +45,7 @@ FrmLibroDiario::FrmLibroDiario(QWidget* padre)
 void FrmLibroDiario::Imprimir() {
     const QDate desde = Desde()->date(), hasta = Hasta()->date();
     if (!Chk(0)->isChecked()) {
-        conta_.GetLibroDiario(desde, hasta, 0, ValorDiario(Txt(Libro)), ValorDiario(Txt(Folio)), ValorDiario(Txt(Renumerar)),
+        conta_.GetLibroDiario(desde, hasta, 0, ValorCuadro(Txt(Libro)), ValorCuadro(Txt(Folio)), ValorCuadro(Txt(Renumerar)),
                               Txt(Ejercicio)->text());
         return;
     }
@@ -60,10 +55,10 @@ void FrmLibroDiario::Imprimir() {
     qint64 asiento = 0;
     if (Chk(1)->isChecked())
         conta_.GetLibroDiarioResumidoUni(desde, hasta, 0, asiento, QString(), 0, porFecha, QString(), folio, libro,
-                                         ValorDiario(Txt(Ejercicio)));
+                                         ValorCuadro(Txt(Ejercicio)));
     else
         conta_.GetLibroDiarioResumido(desde, hasta, 0, asiento, QString(), 0, porFecha, QString(), folio, libro,
-                                      ValorDiario(Txt(Ejercicio)));
+                                      ValorCuadro(Txt(Ejercicio)));
 }
 
 ERP_REGISTRAR {

@@ -4,7 +4,6 @@
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
-#include "ledger/ClsPlanCuentas.h"
 #include "ledger/basLibros.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -136,32 +135,20 @@ bool FrmLibroMayor::eventFilter(QObject* obj, QEvent* ev) {
         return false;
     }
     for (int i = 0; i < int(form_.TxtData.size()); ++i) {
-        if (obj != form_.TxtData[size_t(i)]) continue;
-        if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
-            Cuenta(i)->clear();
-            Cuenta(i)->setProperty("Tag", QString());
-            return true;
-        }
-        const QString texto = k->text();
-        if (texto.isEmpty() || !texto.at(0).isPrint()) return false;   // Tab, Enter, flechas: lo de siempre
-        try { BuscarCuenta(i, texto); }
-        ERP_MANEJAR(QStringLiteral("frmLibroMayor.TxtData_KeyPress"))
-        return true;
+        if (obj == form_.TxtData[size_t(i)]) return TeclaEnCuenta(Cuenta(i), k, [this, i](const QString& t) { BuscarCuenta(i, t); });
     }
     return QWidget::eventFilter(obj, ev);
 }
 
 void FrmLibroMayor::BuscarCuenta(int i, const QString& tecla) {
-    QLineEdit id, nombre, caja, codigo;
-    ClsPlanCuentas plan;
-    plan.FindNom(&id, &nombre, &caja, &codigo, tecla);
-    if (id.text().trimmed().isEmpty()) return;   // sin elegir: queda lo que había
+    const std::optional<CuentaElegida> c = ElegirCuenta(tecla);
+    if (!c) return;   // sin elegir: queda lo que había
     if (i == 1 || i == 2) {
-        Cuenta(i)->setText(codigo.text().trimmed() + QLatin1Char('-') + nombre.text().trimmed());
-        Cuenta(i)->setProperty("Tag", codigo.text().trimmed());
+        Cuenta(i)->setText(c->codigo + QLatin1Char('-') + c->nombre);
+        Cuenta(i)->setProperty("Tag", c->codigo);
     } else {
-        Cuenta(i)->setText(nombre.text().trimmed());
-        Cuenta(i)->setProperty("Tag", id.text().trimmed());
+        Cuenta(i)->setText(c->nombre);
+        Cuenta(i)->setProperty("Tag", c->id);
     }
 }
 

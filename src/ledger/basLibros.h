@@ -52,6 +52,34 @@ Rango RangoSeccion(qint64 seccion);
 /// CajaPrefijoAsiento, 12000000 da 12); 0 si no hay número.
 qint64 SeccionDe(qint64 numero);
 
+/// Período de días enteros sobre Asientos.Fecha ("Asientos.Fecha >= ? AND Asientos.Fecha < ?").
+Sql Periodo(const QDate& desde, const QDate& hasta);
+/// El cierre de balance (FCierreBalance); sin cargar, 01/01/1900.
+QDate Cierre();
+/// El número de una expresión entera como texto de `ancho` caracteres rellenado a la izquierda
+/// con `relleno` ("00000123", "       123"), igual en los dos motores.
+QString Relleno(const QString& expresion, int ancho, QChar relleno);
+/// La parte de un renglón como la muestran el diario y la conciliación: su cuenta corriente
+/// alineada a la derecha en diez lugares, "-" y el nombre; Null sin parte (tabla Clientes unida).
+QString ColumnaCliente();
+
+/// Qué renglones toman el diario resumido y la conciliación: un asiento del ejercicio abierto, los
+/// asientos de los comprobantes de venta de unas planillas de la sección (InstDiarioPorPlanilla)
+/// dentro del período, o el período y la sección; con InstFiltroUsuarioCaja y un usuario, cuando
+/// la sección es la de la caja, solo los renglones de sus comprobantes.
+struct Seleccion {
+    QDate desde, hasta;
+    qint64 seccion = 0;            // 0 = todas (salvo seccionSiempre)
+    qint64 asiento = 0;            // un asiento; 0 = el período
+    int usuario = 0;               // 0 = todos
+    QString planillas;             // "12,15"; vacía = ninguna
+    bool seccionSiempre = false;   // la condición de la sección aun con la sección 0 (conciliación)
+    bool cierreEnUsuario = false;  // los comprobantes de un asiento, solo desde el cierre (conciliación)
+};
+/// La condición (sin WHERE) sobre Asientos. La lista de planillas se lee con LeerPlanillas (un
+/// texto mal escrito es su mensaje); con planillas `s.asiento` queda en 1, como lo deja el diario.
+Sql CondicionSeleccion(Seleccion& s);
+
 /// Campos del encabezado de un libro, en orden (AgregarDatosReporte).
 using Campos = std::vector<std::pair<QString, QVariant>>;
 /// Sin filas muestra "No hay registros para mostrar" y devuelve false; si no, la vista previa del

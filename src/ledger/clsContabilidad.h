@@ -204,6 +204,58 @@ public:
     void GetLibroDiarioFianciero(qint64 lngRendicion, const QDate& FECHA);
     Recordset FilasDiarioFinanciero(qint64 lngRendicion, const QDate& FECHA);
 
+    // ---- Conciliación y resúmenes por concepto (clsContabilidadConciliacion.cpp)
+    //
+    // Nada se escribe: cada uno muestra la vista previa de su reporte o "No hay registros para
+    // mostrar". Las filas salen de lecturas agrupadas con sus valores ligados.
+
+    /// Los renglones del diario de la selección de la conciliación (un asiento del ejercicio abierto,
+    /// las planillas con InstDiarioPorPlanilla, el usuario con InstFiltroUsuarioCaja, o el período y
+    /// la sección), en orden de asiento y de renglón (reporte 66). Con InstConciliacionFabrica cada
+    /// renglón trae su reparto de fábrica (`Fabrica`, `DebeF`, `HaberF`). El asiento va por valor:
+    /// la selección por planillas no cambia el número de quien llama.
+    void GetConciliacionConta(const QDate& dteDesde, const QDate& dtehasta, qint64 LNGPrefijoAsiento, qint64 UnAsiento,
+                              const QString& strSeccion, int intUsuario, const QString& lngNroPlanilla);
+    Recordset FilasConciliacionConta(const QDate& dteDesde, const QDate& dtehasta, qint64 LNGPrefijoAsiento, qint64 UnAsiento,
+                                     int intUsuario, const QString& lngNroPlanilla);
+    /// Los ingresos por concepto (los conceptos de los renglones de cuentas "04" del período y la
+    /// sección): una fila por parte y comprobante (los últimos ocho caracteres de la nota), una
+    /// columna por concepto con el neto absoluto de sus renglones (vacía si no tiene) y `Total`, el
+    /// de sus renglones "04" (reporte 72).
+    void GetResumenConceptos(const QDate& dteDesde, const QDate& dtehasta, qint64 LNGPrefijoAsiento, const QVariant& strcat);
+    Recordset FilasResumenConceptos(const QDate& dteDesde, const QDate& dtehasta, qint64 LNGPrefijoAsiento);
+    /// Lo mismo por zona del padrón sobre las secciones de cobranza fijas (10 a 15 y 17), con la
+    /// cantidad de renglones "01" (`Grupos`) y de integrantes activos en ellos (`Integ`) (reporte 108).
+    /// La sección y su nombre no se usan.
+    void GetResumenConceptosPromotor(const QDate& dteDesde, const QDate& dtehasta, qint64 LNGPrefijoAsiento,
+                                     const QVariant& strcat);
+    Recordset FilasResumenConceptosPromotor(const QDate& dteDesde, const QDate& dtehasta);
+    /// Cuentas colectivas contra la cuenta corriente de sus categorías (todas las fechas) y cuentas
+    /// de IVA contra el libro de IVA del mes de `dtehasta` (reporte 70).
+    void GetConciliacionFinal(const QDate& dtehasta);
+    Recordset FilasConciliacionFinal(const QDate& dtehasta);
+    /// El nombre de la columna de un concepto en los resúmenes: su texto sin puntos ni blancos.
+    static QString ColumnaConcepto(const QString& concepto);
+
+    // ---- Cierre de ejercicio (clsContabilidadCierre.cpp)
+
+    /// Cierra las cuentas de resultado (clase 4 a 8) al día DteFecha en el asiento 99999999 (99999998
+    /// con blnAsientoCierre) con la diferencia en la cuenta del resultado positivo (Gs) o negativo
+    /// (Ps); con blnAsientoCierre también cierra las patrimoniales (1 a 3) en el 99999999 a las 12:00
+    /// y las abre al día siguiente en el 99000001. Todo en una transacción; después muestra los
+    /// asientos con el diario resumido. Sin las dos cuentas o con un cierre ya hecho ese día, un
+    /// mensaje y nada escrito. Los números son fijos: no pasan por la numeración ni por los cierres.
+    void CierreEjercicio(const QDate& DteFecha, qint64 lngCtaContableIdGs, qint64 lngCtaContableIdPs,
+                         const QString& strCodigoGs, const QString& strcodigoPs, bool blnAsientoCierre);
+
+    // ---- Importación (clsContabilidadImportacion.cpp)
+
+    /// Copia a Asientos los renglones de un diario de otro sistema (columnas Nro_Asi, FECHA, CODIGO,
+    /// debe, haber, detalle, notaexpli, Cliente), con sus números y fechas tal cual: la cuenta por
+    /// su código y la parte por su cuenta corriente (0 si no existe). Todo o nada; una falla llega
+    /// con el origen "clsContabilidad | .ImportarMovimientosFOX". Deja `rs` al final.
+    void ImportarMovimientosFOX(Recordset& rs);
+
 private:
     qint64 GetCuentaContable(const QString& strTabla, const QString& strCampoId, qint64 lngCampoId,
                              const QString& strBase, const QString& strCampoCuentaContable);

@@ -2,7 +2,6 @@
 // dos bases y el de una rendición de caja. Cada libro es una consulta con sus valores ligados; los
 // resúmenes son una sola lectura agrupada.
 #include "ledger/clsContabilidad.h"
-#include "clients/basListaIds.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"
@@ -25,13 +24,6 @@ constexpr qint64 SinRendicionesDiario = 99999999;   // CajaRendicion: la caja no
 
 using SqlDiario = basLibros::Sql;
 
-// El número de una expresión entera como texto de `ancho` caracteres rellenado a la izquierda
-// con `relleno` ("00000123", "       123"), igual en los dos motores.
-QString RellenoDiario(const QString& expresion, int ancho, QChar relleno) {
-    const QString texto = QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(expresion);
-    return QStringLiteral("SUBSTR('%1' || %2, LENGTH(%2) + 1, %3)").arg(QString(ancho, relleno), texto).arg(ancho);
-}
-
 const char* const SangriaCodigoDiario = "    ";   // los renglones del haber: el código y la cuenta corridos
 const char* const SangriaCuentaDiario = "   ";
 
@@ -43,11 +35,6 @@ QString SangradoDiario(const QString& condicion, const QString& columna, const c
 
 // La nota en blanco o sin nota.
 const char* const SinNotaDiario = "(Asientos.NotaExplicativa IS NULL OR TRIM(Asientos.NotaExplicativa) = '')";
-
-// Período (días enteros) del diario.
-SqlDiario PeriodoDiario(const QDate& desde, const QDate& hasta) {
-    return SqlDiario{QStringLiteral("Asientos.Fecha >= ? AND Asientos.Fecha < ?"), {desde, hasta.addDays(1)}};
-}
 
 const char* const SinCerosDiario = " AND (Asientos.Debe <> 0 OR Asientos.Haber <> 0)";
 
@@ -65,7 +52,7 @@ SqlDiario RenglonesDiario(const QDate& desde, const QDate& hasta, bool secciones
     s(QStringLiteral("SELECT %1 AS Codigo, %2 AS Cuenta, %3 AS Concepto, Asientos.Debe AS Debe, Asientos.Haber AS Haber, "
                      "CASE WHEN COALESCE(Asientos.DebeEsp, 0) <> 0 THEN Asientos.DebeEsp ELSE Asientos.HaberEsp END AS Kilos, "
                      "%4 AS NroAsiento, Asientos.Fecha AS Fecha, "
-                     "CASE WHEN Clientes.ClienteId IS NULL THEN NULL ELSE %5 || '-' || COALESCE(Clientes.Nombre, '') END AS Cliente, "
+                     "%5 AS Cliente, "
                      "Asientos.AsientoId AS asientoid, "
                      "CASE WHEN UPPER(COALESCE(Asientos.Concepto, '')) LIKE '%FC-%' OR UPPER(COALESCE(Asientos.Concepto, '')) LIKE '%NC-%' "
                      "OR UPPER(COALESCE(Asientos.Concepto, '')) LIKE '%ND-%' OR %6 THEN Asientos.Concepto "
@@ -75,9 +62,9 @@ SqlDiario RenglonesDiario(const QDate& desde, const QDate& hasta, bool secciones
           .arg(SangradoDiario(haber, QStringLiteral("PlanCuentas.Codigo"), SangriaCodigoDiario),
                SangradoDiario(haber, QStringLiteral("PlanCuentas.Nombre"), SangriaCuentaDiario),
                seccionesAparte ? QStringLiteral("COALESCE(Asientos.Concepto, '')") : QStringLiteral("Asientos.Concepto"),
-               RellenoDiario(QStringLiteral("Asientos.NroAsiento"), 8, QLatin1Char('0')),
-               RellenoDiario(QStringLiteral("Clientes.NroCtaCte"), 10, QLatin1Char(' ')), QLatin1String(SinNotaDiario), encabezado));
-    s(PeriodoDiario(desde, hasta));
+               basLibros::Relleno(QStringLiteral("Asientos.NroAsiento"), 8, QLatin1Char('0')),
+               basLibros::ColumnaCliente(), QLatin1String(SinNotaDiario), encabezado));
+    s(basLibros::Periodo(desde, hasta));
     if (seccionesAparte || Opcion(QStringLiteral("InstDiarioSinLineasCero"))) s(QLatin1String(SinCerosDiario));
     if (seccionesAparte) s(QStringLiteral(" AND (Asientos.NroAsiento < 10000000 OR Asientos.NroAsiento > 21999999)"));
     return s;
@@ -96,7 +83,7 @@ SqlDiario SeccionesResumidasDiario(const QDate& desde, const QDate& hasta) {
                      " FROM Asientos INNER JOIN PlanCuentas ON PlanCuentas.CuentaContableId = Asientos.CuentaContableId WHERE ")
           .arg(SangradoDiario(haber, QStringLiteral("PlanCuentas.Codigo"), SangriaCodigoDiario),
                SangradoDiario(haber, QStringLiteral("PlanCuentas.Nombre"), SangriaCuentaDiario), seccion));
-    s(PeriodoDiario(desde, hasta));
+    s(basLibros::Periodo(desde, hasta));
     s(QLatin1String(SinCerosDiario));
     s(QStringLiteral(" AND Asientos.NroAsiento BETWEEN 10000000 AND 21999999"
                      " GROUP BY Asientos.Fecha, PlanCuentas.Codigo, PlanCuentas.Nombre, COALESCE(Asientos.Concepto, ''), %1")
@@ -112,9 +99,9 @@ SqlDiario SimpleDiario(const QDate& desde, const QDate& hasta) {
                      "Asientos.Haber AS Haber, %1 AS NroAsiento, Asientos.Fecha AS Fecha, %2 AS Cliente, Asientos.AsientoId AS asientoid"
                      " FROM Asientos INNER JOIN PlanCuentas ON PlanCuentas.CuentaContableId = Asientos.CuentaContableId"
                      " LEFT JOIN Clientes ON Clientes.ClienteId = Asientos.ClienteId WHERE ")
-          .arg(RellenoDiario(QStringLiteral("Asientos.NroAsiento"), 8, QLatin1Char('0')),
-               RellenoDiario(QStringLiteral("Clientes.NroCtaCte"), 6, QLatin1Char('0'))));
-    s(PeriodoDiario(desde, hasta));
+          .arg(basLibros::Relleno(QStringLiteral("Asientos.NroAsiento"), 8, QLatin1Char('0')),
+               basLibros::Relleno(QStringLiteral("Clientes.NroCtaCte"), 6, QLatin1Char('0'))));
+    s(basLibros::Periodo(desde, hasta));
     if (Opcion(QStringLiteral("InstDiarioSinLineasCero"))) s(QLatin1String(SinCerosDiario));
     s(QStringLiteral(" ORDER BY Asientos.Fecha, Asientos.NroAsiento, Asientos.AsientoId"));
     return s;
@@ -130,21 +117,6 @@ QString SumasDiario(const QString& codigo) {
 }
 const char* const CajaYCodigoDiario = "COALESCE(PlanCuentas.ImpCaja, '') || '-' || PlanCuentas.Codigo";
 const char* const GrupoCuentaDiario = "PlanCuentas.Codigo, PlanCuentas.ImpCaja, PlanCuentas.Nombre, PlanCuentas.Cosecha";
-
-// Los asientos de los comprobantes de venta de unas planillas de la sección.
-SqlDiario AsientosDePlanillasDiario(const QList<qint64>& planillas, qint64 seccion) {
-    const basListaIds::Condicion en = basListaIds::En(QStringLiteral("planillaid_c"), planillas);
-    const basLibros::Rango r = basLibros::RangoSeccion(seccion);
-    SqlDiario s;
-    s(QStringLiteral("SELECT asient_c FROM CabFac WHERE UPPER(tipooo_c) IN ('FC', 'ND', 'NC', 'PS', 'PE') AND ") + en.sql, en.valores);
-    s(QStringLiteral(" AND asient_c BETWEEN ? AND ?"), {r.desde, r.hasta});
-    return s;
-}
-
-QDate CierreDiario() {
-    const QDate cierre = basLibros::FechaParametro(QStringLiteral("FCierreBalance"));
-    return cierre.isValid() ? cierre : QDate(1900, 1, 1);
-}
 
 QDate HoyDiario() { return Entorno::Ahora().date(); }
 
@@ -217,9 +189,11 @@ void clsContabilidad::GetLibroDiario(const QDate& dteDesde, const QDate& dtehast
 Recordset clsContabilidad::FilasDiarioResumido(const QDate& dteDesde, const QDate& dtehasta, qint64 LNGPrefijoAsiento,
                                                qint64& UnAsiento, int intUsuario, const QString& lngNroPlanilla) {
     try {
-        const QList<qint64> planillas = basLibros::LeerPlanillas(lngNroPlanilla);
-        const bool porPlanillas = Opcion(QStringLiteral("InstDiarioPorPlanilla")) && !planillas.isEmpty();
-        if (porPlanillas) UnAsiento = 1;
+        // La selección primero: una lista de planillas mal escrita no llega a consultar nada.
+        basLibros::Seleccion sel{.desde = dteDesde, .hasta = dtehasta, .seccion = LNGPrefijoAsiento, .asiento = UnAsiento,
+                                 .usuario = intUsuario, .planillas = lngNroPlanilla};
+        const basLibros::Sql condicion = basLibros::CondicionSeleccion(sel);
+        UnAsiento = sel.asiento;
         const bool porFecha = Opcion(QStringLiteral("InstDiarioResumidoPorFecha"));
         const bool mensual = !porFecha && Opcion(QStringLiteral("InstDiarioResumidoMensual"));
         const QString mes = QStringLiteral("CAST(%1 * 100 + %2 AS VARCHAR(6))")
@@ -232,46 +206,7 @@ Recordset clsContabilidad::FilasDiarioResumido(const QDate& dteDesde, const QDat
         s(SumasDiario(porFecha ? QStringLiteral("PlanCuentas.Codigo") : QString::fromLatin1(CajaYCodigoDiario)));
         if (mensual) s(QStringLiteral(", %1 AS semana").arg(mes));
         s(QStringLiteral(" FROM Asientos INNER JOIN PlanCuentas ON PlanCuentas.CuentaContableId = Asientos.CuentaContableId WHERE "));
-
-        // Un asiento (o los de las planillas) del ejercicio abierto, o el período y la sección.
-        const SqlDiario asientos = porPlanillas ? AsientosDePlanillasDiario(planillas, LNGPrefijoAsiento) : SqlDiario{};
-        if (porPlanillas) {
-            s(QStringLiteral("Asientos.NroAsiento IN ("));
-            s(asientos);
-            s(QStringLiteral(") AND "));
-            s(PeriodoDiario(dteDesde, dtehasta));
-            s(QStringLiteral(" AND Asientos.Fecha >= ?"), {CierreDiario()});
-        } else if (UnAsiento != 0) {
-            s(QStringLiteral("Asientos.NroAsiento = ? AND Asientos.Fecha >= ?"), {UnAsiento, CierreDiario()});
-        } else {
-            s(PeriodoDiario(dteDesde, dtehasta));
-            if (LNGPrefijoAsiento != 0) {
-                const basLibros::Rango r = basLibros::RangoSeccion(LNGPrefijoAsiento);
-                s(QStringLiteral(" AND Asientos.NroAsiento BETWEEN ? AND ?"), {r.desde, r.hasta});
-            }
-        }
-
-        // El usuario de caja: solo los renglones de sus comprobantes (ninguno: nada que mostrar).
-        if (Opcion(QStringLiteral("InstFiltroUsuarioCaja")) && intUsuario != 0 &&
-            basLibros::SeccionDe(basLibros::NumeroParametro(QStringLiteral("CajaPrefijoAsiento"))) == LNGPrefijoAsiento) {
-            s(QStringLiteral(" AND Asientos.AsientoId IN (SELECT MovCajaDetalle.AsientoId FROM MovCaja INNER JOIN MovCajaDetalle "
-                             "ON MovCaja.MovCajaId = MovCajaDetalle.MovCajaId WHERE "));
-            if (porPlanillas) {
-                s(QStringLiteral("MovCaja.AsientoId IN ("));
-                s(asientos);
-                s(QStringLiteral(")"));
-            } else if (UnAsiento != 0) {
-                s(QStringLiteral("MovCaja.AsientoId = ?"), {UnAsiento});
-            } else {
-                s(QStringLiteral("MovCaja.Fecha >= ? AND MovCaja.Fecha < ?"), {dteDesde, dtehasta.addDays(1)});
-                if (LNGPrefijoAsiento != 0) {
-                    const basLibros::Rango r = basLibros::RangoSeccion(LNGPrefijoAsiento);
-                    s(QStringLiteral(" AND MovCaja.AsientoId BETWEEN ? AND ?"), {r.desde, r.hasta});
-                }
-            }
-            s(QStringLiteral(" AND MovCaja.UsuarioId = ?)"), {intUsuario});
-        }
-
+        s(condicion);
         s(QStringLiteral(" GROUP BY "));
         if (porFecha) s(QStringLiteral("Asientos.Fecha, "));
         if (mensual) s(mes + QStringLiteral(", "));
@@ -319,7 +254,7 @@ Recordset clsContabilidad::FilasDiarioResumidoUni(const QDate& dteDesde, const Q
                              "%4 AS Segunda FROM %5 INNER JOIN %6 ON PlanCuentas.CuentaContableId = Asientos.CuentaContableId WHERE ")
                   .arg(mes, anio, SumasDiario(QString::fromLatin1(CajaYCodigoDiario)), base.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"),
                        T("Asientos"), T("PlanCuentas")));
-            s(PeriodoDiario(dteDesde, dtehasta));
+            s(basLibros::Periodo(dteDesde, dtehasta));
             s(QStringLiteral(" GROUP BY %1, %2, %3").arg(anio, mes, QLatin1String(GrupoCuentaDiario)));
         }
         // Por año y mes (no por el texto de la etiqueta), la empresa antes que la segunda base.
@@ -358,7 +293,7 @@ Recordset clsContabilidad::FilasDiarioFinanciero(qint64 lngRendicion, const QDat
               .arg(QLatin1String(CajaYCodigoDiario)));
         // Los asientos de los comprobantes de la rendición (o del día, si la caja no rinde), del
         // ejercicio abierto: la numeración vuelve a empezar en cada ejercicio.
-        s(QStringLiteral("Asientos.Fecha >= ? AND Asientos.NroAsiento IN (SELECT AsientoId FROM MovCaja WHERE "), {CierreDiario()});
+        s(QStringLiteral("Asientos.Fecha >= ? AND Asientos.NroAsiento IN (SELECT AsientoId FROM MovCaja WHERE "), {basLibros::Cierre()});
         if (basLibros::NumeroParametro(QStringLiteral("CajaRendicion")) == SinRendicionesDiario)
             s(QStringLiteral("MovCaja.Fecha >= ? AND MovCaja.Fecha < ?)"), {FECHA, FECHA.addDays(1)});
         else if (lngRendicion == 0)

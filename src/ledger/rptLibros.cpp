@@ -14,7 +14,7 @@ namespace {
 
 void RenumerarAsientoDiario(rptReporte& r) {
     if (r.DataSource.IsNothing() || r.DataSource.Eof()) return;
-    Control& alta = r.Ctl(GroupHeader1, QStringLiteral("alta"));
+    Reportes::Control& alta = r.Ctl(GroupHeader1, QStringLiteral("alta"));
     const qint64 proximo = NumeroDeTexto(rptReporte::Texto(alta)).Redondear(0).Diezmilesimos() / Importe::Escala;
     if (proximo <= 0) return;
     rptReporte::SetTexto(r.Ctl(GroupHeader1, QStringLiteral("fldNroAsiento")), QStringLiteral("%1").arg(proximo, 8, 10, QLatin1Char('0')));

@@ -30,6 +30,8 @@ public:
             editor = combo;
         } else {
             editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
+            const QString mascara = g_->ColEditMask(col);
+            if (auto* le = qobject_cast<QLineEdit*>(editor); le && !mascara.isEmpty()) le->setInputMask(MascaraQt(mascara));
         }
         if (editor) {
             editor->setProperty("grillaFila", g_->FilaGrillaDe(indice.row()));
@@ -53,7 +55,29 @@ public:
             modelo->setData(indice, combo->currentText(), Qt::EditRole);
             return;
         }
+        // Con máscara, una celda sin ninguna cifra ni letra queda vacía (no "  /  /    ").
+        if (auto* le = qobject_cast<QLineEdit*>(editor); le && !le->inputMask().isEmpty()) {
+            const QString t = le->text();
+            bool conDatos = false;
+            for (const QChar c : t) conDatos = conDatos || c.isLetterOrNumber();
+            modelo->setData(indice, conDatos ? t : QString(), Qt::EditRole);
+            return;
+        }
         QStyledItemDelegate::setModelData(editor, modelo, indice);
+    }
+
+    /// La máscara de la grilla original en la forma de Qt: "9" (cifra o nada) es "0", "0" (cifra
+    /// obligatoria) es "9", "#" queda; las demás letras de máscara de Qt se escriben literales.
+    static QString MascaraQt(const QString& mascara) {
+        QString r;
+        for (const QChar c : mascara) {
+            if (c == QLatin1Char('9')) r += QLatin1Char('0');
+            else if (c == QLatin1Char('0')) r += QLatin1Char('9');
+            else if (c == QLatin1Char('#')) r += c;
+            else if (QStringLiteral("AaNnXxDdHhBb><!\\;[]{}").contains(c)) r += QLatin1Char('\\') + c;
+            else r += c;
+        }
+        return r;
     }
 
 protected:
@@ -201,8 +225,10 @@ void Grilla::SetTextMatrix(int fila, int col, const QString& texto) {
     if (fila < 0 || fila >= Rows() || col < 0 || col >= Cols()) return;
     auto& celdas = modelo_->filas[size_t(fila)].celdas;
     while (celdas.size() <= col) celdas.append(QString());
+    const bool cambia = celdas[col] != texto;
     celdas[col] = texto;
     if (redraw_) modelo_->AvisarCelda(fila, col);
+    if (avisarEscrituras_ && cambia && fila >= FixedRows()) emit CellChanged(fila, col);
 }
 
 QString Grilla::Text() const { return TextMatrix(fila_, col_); }
@@ -479,6 +505,9 @@ void Grilla::SetColDataType(int col, int tipo) {
 
 QString Grilla::ColComboList(int col) const { return col >= 0 && col < Cols() ? modelo_->columnas[size_t(col)].combo : QString(); }
 void Grilla::SetColComboList(int col, const QString& lista) { if (col >= 0 && col < Cols()) modelo_->columnas[size_t(col)].combo = lista; }
+
+QString Grilla::ColEditMask(int col) const { return col >= 0 && col < Cols() ? modelo_->columnas[size_t(col)].mascara : QString(); }
+void Grilla::SetColEditMask(int col, const QString& mascara) { if (col >= 0 && col < Cols()) modelo_->columnas[size_t(col)].mascara = mascara; }
 
 QString Grilla::TextoMostrado(int fila, int col) const {
     if (fila < FixedRows() || col < FixedCols()) return TextMatrix(fila, col);

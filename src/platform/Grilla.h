@@ -14,15 +14,16 @@
 //   contenido    TextMatrix, Text, RowData, ColKey, ColIndex
 //   posición     Row, Col, TopRow, RowSel, ColSel, Select, MouseRow, MouseCol
 //   medidas      ColWidth, RowHeight, ColHidden, RowHidden, Width/Height en twips
-//   formato      ColFormat, ColAlignment, ColDataType (casillas), ColComboList, FixedAlignment,
+//   formato      ColFormat, ColAlignment, ColDataType (casillas), ColComboList, ColEditMask,
+//                FixedAlignment,
 //                CellBackColor, CellForeColor, CellFontBold, CellFontItalic, CellFontUnderline,
 //                CellAlignment,
 //                CellPicture, CellChecked, BackColorSel, ForeColorSel, FontSize
 //   árbol        RowOutlineLevel, IsSubtotal (nodo), IsCollapsed, Outline, OutlineCol
 //   orden        Sort (genérico, numérico o de texto)
-//   edición      Editable y los eventos BeforeEdit, ValidateEdit, AfterEdit, CellChanged,
-//                KeyPressEdit, EnterCell, LeaveCell, RowColChange, Click, DblClick, KeyPress,
-//                KeyDown
+//   edición      Editable, AvisarEscrituras y los eventos BeforeEdit, ValidateEdit, AfterEdit,
+//                CellChanged, KeyPressEdit, EnterCell, LeaveCell, RowColChange, Click, DblClick,
+//                KeyPress, KeyDown
 //   salida       GuardarTexto (texto separado por comas), Imprimir
 #include <QColor>
 #include <QPixmap>
@@ -140,6 +141,11 @@ public:
     /// Lista desplegable de la columna al editar: "uno|dos|tres" (vacía = cuadro de texto).
     QString ColComboList(int col) const;
     void SetColComboList(int col, const QString& lista);
+    /// Máscara de edición de la columna, como la de la grilla original: "9" una cifra o nada, "0"
+    /// una cifra obligatoria, "#" una cifra o un signo; lo demás se escribe tal cual ("99/99/9999"
+    /// para una fecha). Una celda editada que queda sin cifras ni letras queda vacía. Vacía = texto libre.
+    QString ColEditMask(int col) const;
+    void SetColEditMask(int col, const QString& mascara);
     /// Texto con el formato de la columna aplicado (lo que se ve en la celda).
     QString TextoMostrado(int fila, int col) const;
 
@@ -200,6 +206,11 @@ public:
     bool Editando() const { return state() == QAbstractItemView::EditingState; }
     void SetEditText(const QString& t) { textoEdicion_ = t; }
     void SetEditable(int modo);
+    /// Con true, un texto que el programa escribe en una celda de datos (SetTextMatrix, SetText)
+    /// también avisa CellChanged cuando cambia, como lo que escribe el usuario. Por omisión solo
+    /// avisa lo que escribe el usuario.
+    bool AvisarEscrituras() const { return avisarEscrituras_; }
+    void SetAvisarEscrituras(bool avisar) { avisarEscrituras_ = avisar; }
     int SelectionMode() const { return modoSel_; }
     void SetSelectionMode(int modo);
     /// Suspende (false) o reanuda (true) el dibujo; las filas agregadas mientras tanto llegan
@@ -267,6 +278,7 @@ private:
     int colArbol_ = 0;
     bool redraw_ = true;
     bool moviendo_ = false;
+    bool avisarEscrituras_ = false;
     int altoFila_ = 255;      // twips
     QString textoEdicion_;
 };

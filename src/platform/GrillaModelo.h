@@ -48,6 +48,7 @@ struct GrillaColumna {
     int alineacionFija = -1;
     int tipo = 8;           // Texto
     QString combo;
+    QString mascara;        // máscara de edición ("99/99/9999"); vacía = texto libre
     QString clave;
     QVariant dato;
 };

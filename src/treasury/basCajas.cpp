@@ -2,9 +2,11 @@
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
+#include "core/datos/basConexiones.h"
 #include "core/datos/basFunciones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
+#include "ledger/clsContabilidad.h"
 
 namespace basCajas {
 
@@ -62,6 +64,14 @@ qint64 ParametroObligatorio(const QString& campo) {
 int SeccionDeAsiento(qint64 numeroAsiento) {
     if (numeroAsiento <= 0) return 0;
     return QString::number(numeroAsiento).left(2).toInt();
+}
+
+QDate UltimaFechaDeSeccion(int seccion) {
+    if (seccion <= 0) return QDate();
+    Recordset r = basConexiones::GetRs(QStringLiteral("SELECT MAX(Fecha) FROM MovCaja WHERE Debe <> 0 AND Haber <> 0 "
+                                                      "AND AsientoId BETWEEN ? AND ?"),
+                                       {PrimerAsiento(seccion), UltimoAsiento(seccion)});
+    return r.RecordCount() > 0 ? clsContabilidad::FechaDe(r.Valor(0)) : QDate();
 }
 
 void EscribirValor(Campo campo, const QVariant& valor, bool nuloEsTextoVacio) {

@@ -4,6 +4,7 @@
 // valor en una columna del encabezado o de un renglón según su tipo.
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -29,6 +30,9 @@ qint64 ParametroObligatorio(const QString& campo);
 /// La sección de un número con forma de asiento (CajaPrefijoAsiento, MinutaPrefijoAsiento): sus dos
 /// primeras cifras; 0 si está vacío.
 int SeccionDeAsiento(qint64 numeroAsiento);
+/// La fecha del último comprobante con movimiento (Debe y Haber distintos de 0) cuyo asiento es de
+/// la sección; inválida si no hay ninguno (o la sección es 0).
+QDate UltimaFechaDeSeccion(int seccion);
 
 /// Escribe `valor` en la columna según su tipo (la regla de Campos y CamposA): la columna que numera
 /// la base no se toca; Null queda Null, salvo en una columna de texto con `nuloEsTextoVacio`, que

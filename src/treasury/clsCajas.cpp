@@ -100,14 +100,9 @@ Recordset clsCajas::Agregar() {
         // caja que ya trabaja con la fecha de mañana sigue en ella).
         const QDate hoy = Entorno::Ahora().date();
         QDate fecha = hoy;
-        const int seccion = basCajas::SeccionDeAsiento(basCajas::ParametroEntero(QStringLiteral("CajaPrefijoAsiento")));
-        if (seccion > 0) {
-            Recordset r = GetRs(QStringLiteral("SELECT MAX(Fecha) FROM MovCaja WHERE Debe <> 0 AND Haber <> 0 "
-                                               "AND AsientoId BETWEEN ? AND ?"),
-                                {basCajas::PrimerAsiento(seccion), basCajas::UltimoAsiento(seccion)});
-            const QDate ultima = r.RecordCount() > 0 ? clsContabilidad::FechaDe(r.Valor(0)) : QDate();
-            if (ultima.isValid() && ultima > hoy) fecha = ultima;
-        }
+        const QDate ultima = basCajas::UltimaFechaDeSeccion(
+            basCajas::SeccionDeAsiento(basCajas::ParametroEntero(QStringLiteral("CajaPrefijoAsiento"))));
+        if (ultima.isValid() && ultima > hoy) fecha = ultima;
         const QDateTime dia(fecha, QTime(0, 0));
         rs_.Fields(QStringLiteral("Fecha")).SetValue(dia);
         rs_.Fields(QStringLiteral("Fvto")).SetValue(dia);

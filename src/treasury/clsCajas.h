@@ -159,7 +159,8 @@ public:
 
     /// Los renglones del comprobante actual para mostrar, por Nro: ImpCaja, Codigo, Nombre,
     /// CodDetalleId, Detalle (el código de detalle), Debe, Haber, Nombre (de la parte), DebeEsp,
-    /// HaberEsp, Fvto, Detalle (el texto), MovCajaDetalleId.
+    /// HaberEsp, Fvto, Detalle (el texto), MovCajaDetalleId y, al final, CuentaContableId (la ventana
+    /// de caja lo pasa al dato de la fila de su grilla).
     Recordset MostrarDetalle();
     /// Las imputaciones del comprobante impreso: Cuenta (imputación-nombre), Codigo (código y
     /// nombre de detalle), Debe, Haber. Una orden de pago muestra los renglones al Debe, los demás
@@ -261,6 +262,16 @@ public:
     /// provisorios), listos para corregir y volver a grabar. Si la transacción de quien llama se
     /// deshace después, el comprobante no quedó y grabar lo vuelve a grabar como nuevo.
     bool grabar() override;
+    /// El encabezado y los renglones en memoria tal como están antes de grabar, para volver a ellos si
+    /// la transacción de quien llama se deshace después (sin id, asiento ni números finales).
+    struct Memoria {
+        Recordset encabezado, renglones;
+    };
+    Memoria GuardarMemoria() const { return {rs_, rsDetalle_}; }
+    void ReponerMemoria(const Memoria& m) {
+        rs_ = m.encabezado;
+        rsDetalle_ = m.renglones;
+    }
 
     // ---- cuenta corriente (clsCajasCtaCte.cpp)
     //
@@ -413,6 +424,37 @@ public:
     /// `blnReciboPollo`: el comprobante de los segundos comprobantes (MovCaja1). Cualquier falla llega
     /// a quien llama; un número de certificado queda escrito entero o no queda.
     void GetComprobante(qint64 lngCajaId, bool blnSueldos, bool blnMail, bool blnReciboPollo);
+
+    // ---- anulación (clsCajasAnula.cpp)
+    //
+    // Un comprobante grabado no se borra: se anula. Quedan su encabezado y sus renglones con sus
+    // números y los importes en 0, y sus renglones del asiento en 0 con la nota "ANULADO".
+    // Opciones que lee:
+    //   InstAsientosFabrica           el reparto de costos de los renglones del asiento, también en 0
+    //   InstAnulaRetencionGanancias   borra la fila de cuenta corriente de la retención de ganancias
+    //                                 (y, en una orden de pago, la del certificado de la aplicación)
+    //   InstAnulaSinBuscarPorNota     no busca las filas de cuenta corriente por la nota
+    //   InstCtaCtePorRenglon          los ítems que canceló el comprobante vuelven a quedar abiertos
+    //   InstCashFlowMinutas           borra las filas del presupuesto (CashFlow) del comprobante
+    /// Cómo terminó una anulación.
+    enum class Anulacion {
+        Anulado,     // el comprobante quedó anulado (también la segunda vez: no había más que cambiar)
+        Rechazado,   // un cierre o un cheque entregado lo impide: se mostró el motivo, nada cambió
+        NoExiste,    // no hay comprobante con ese id: nada cambió
+    };
+    /// Anula el comprobante `lngMovCajaId` en una transacción: sus renglones del asiento (y el
+    /// reparto de fábrica) en 0 y "ANULADO"; los cheques que recibió salen de la cartera y los que
+    /// entregó vuelven a ella (estado 1, sin comprobante ni parte de egreso); sus filas de IVA, de
+    /// cuenta corriente y de compras se borran; sus renglones de la planilla de bancos y los del
+    /// comprobante con asiento quedan en 0; la aplicación de pago deja de estar tomada; el encabezado
+    /// queda en 0 sin aplicación. Rechaza (deshace primero y después muestra el motivo) un comprobante
+    /// anterior al cierre de balance, uno con IVA anterior al cierre de IVA y uno cuyos cheques
+    /// recibidos ya se entregaron. Las filas de cuenta corriente buscadas por nota o por la retención
+    /// son solo las del asiento del comprobante: nunca las de otro comprobante de la parte y el día.
+    /// Después de grabar, si tenía aplicación, pregunta "Anula aplicacion de comprobantes?" y con Sí
+    /// la anula en su propia transacción. Una falla antes de grabar deshace todo y llega a quien
+    /// llama; una de la aplicación deja la anulación hecha. El objeto queda con el comprobante anulado.
+    Anulacion AnulaComprobante(qint64 lngMovCajaId);
 
 protected:
     QString ColumnaReferida(const QString& strid) const override;

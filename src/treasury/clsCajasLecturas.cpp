@@ -39,7 +39,7 @@ Recordset clsCajas::MostrarDetalle() {
                      "SELECT PlanCuentas.ImpCaja, PlanCuentas.Codigo, PlanCuentas.Nombre, MovCajaDetalle.CodDetalleId, "
                      "CodigosDetalle.Codigo AS Detalle, MovCajaDetalle.Debe, MovCajaDetalle.Haber, Clientes.Nombre, "
                      "MovCajaDetalle.DebeEsp, MovCajaDetalle.HaberEsp, MovCajaDetalle.Fvto, MovCajaDetalle.Detalle, "
-                     "MovCajaDetalle.MovCajaDetalleId "
+                     "MovCajaDetalle.MovCajaDetalleId, MovCajaDetalle.CuentaContableId "
                      "FROM MovCajaDetalle INNER JOIN PlanCuentas ON PlanCuentas.CuentaContableId = MovCajaDetalle.CuentaContableId "
                      "LEFT JOIN CodigosDetalle ON CodigosDetalle.CodigoDetalleId = MovCajaDetalle.CodDetalleId "
                      "LEFT JOIN Clientes ON Clientes.ClienteId = MovCajaDetalle.ClienteId "

@@ -59,9 +59,9 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
                                                 "mnuPadron>CmdTabAux(4)", "mnuPadron>CmdTabAux(8)", "FrmClientesSocios",
                                                 "frmClientesDomicilios", "FrmClientesCampos", "FrmClientesReferencias",
                                                 "FrmImprimirPadron", "mnuMayorCuentas", "mnuLibroDiario",
-                                                "mnuOperacionesVarias",
-                                                "mnuHerramientas>Text1=FrmImportarPadron>Command1",
-                                                "mnuHerramientas>Text1=FrmExportarPadron>Command1"});
+                                                "mnuOperacionesVarias", "mnuHerramientas>Text1=FrmImportarPadron>Command1",
+                                                "mnuHerramientas>Text1=FrmExportarPadron>Command1", "mnuConciliacion",
+                                                "mnuConciliacion>CmdData(0)", "mnuCierreEjercicio"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -116,6 +116,13 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmImportarPadron>Command1 FrmImportarPadron"))
         << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmExportarPadron>Command1 FrmExportarPadron"));
+    // La conciliación ("Imprimir" sin secciones ni los reportes de la cuenta corriente no muestra
+    // nada) y el cierre de ejercicio.
+    EXPECT_TRUE(s.Tiene("menu mnuConciliacion 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuConciliacion FrmConcilia")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuConciliacion>CmdData(0) FrmConcilia"));
+    EXPECT_TRUE(s.Tiene("menu mnuCierreEjercicio 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuCierreEjercicio FrmCierreDeEjercicio")) << s.lineas.join(" | ").toStdString();
 }
 
 TEST(ProgramaEntregado, LosBienesDeUsoSeAbrenDesdeSuItem) {
@@ -127,6 +134,26 @@ TEST(ProgramaEntregado, LosBienesDeUsoSeAbrenDesdeSuItem) {
     EXPECT_TRUE(s.Tiene("abrir MNUGBU FrmBienesUso")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir FrmBienesUso FrmBienesUso"));
     EXPECT_TRUE(s.Tiene("abrir MNUGBU>CmdABM(6) FrmBienesUso"));
+}
+
+TEST(ProgramaEntregado, LaCajaSeAbreDesdeSusDosItems) {
+    QTemporaryDir dir;
+    // "Carga de Movimientos" y después "Devengamiento de Comprobantes": la misma ventana, ya para devengar.
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuMovCaja", "mnudev", "FrmMovCajas"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuMovCaja 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnudev 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuMovCaja FrmMovCajas")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnudev FrmMovCajas"));
+    EXPECT_TRUE(s.Tiene("abrir FrmMovCajas FrmMovCajas"));
+}
+
+TEST(ProgramaEntregado, LaAnulacionDeCajaSeAbreDesdeSuItem) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuAnulamovCaja"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuAnulamovCaja 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuAnulamovCaja FrmMovCajaAnula")) << s.lineas.join(" | ").toStdString();
 }
 
 TEST(ProgramaEntregado, LaCuentaCorrienteSeAbreDesdeSuItemYConsulta) {

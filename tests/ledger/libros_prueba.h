@@ -6,8 +6,10 @@
 #include "ContabilidadPrueba.h"
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
+#include "PantallaPrueba.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
+#include "core/principal/MDIMenu.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basFuncionesClaves.h"
 #include "core/sesion/basUsuarios.h"
@@ -15,6 +17,8 @@
 #include "reports/GrabadorReportes.h"
 #include "reports/rptReporte.h"
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <functional>
 
 class PruebaLibros : public PruebaConSistema {
@@ -73,7 +77,8 @@ protected:
     /// con dos decimales (Null vacío).
     static QStringList Filas(Recordset rs, const QStringList& columnas) { return FilasTexto(rs, columnas); }
     static QStringList HojasPdf(const QString& pdf) { return PruebaReportes::RenglonesPdf(pdf); }
-    /// Lo que `imprimir` muestra en la vista previa, impreso a un PDF con su botón "&Imprimir".
+    /// Lo que `imprimir` muestra en la vista previa, impreso a un PDF con su botón "&Imprimir": las
+    /// hojas como renglones (sin ningún mensaje mostrado).
     QStringList Impreso(const QString& nombre, const std::function<void()>& imprimir) {
         const QString pdf = QDir(carpeta()).filePath(nombre + QStringLiteral(".pdf"));
         rptReporte::SetSalidaImpresion(pdf);
@@ -115,6 +120,16 @@ protected:
             crearFila(QStringLiteral("MovCajaDetalle"), QStringLiteral("MovCajaDetalleId"), c, base);
         }
         return mov;
+    }
+
+    /// La ventana que abre un ítem del menú (activa), o nullptr.
+    template <typename Ventana>
+    static Ventana* Abrir(MDIMenu& m, const char* item) {
+        m.EjecutarMenu(QLatin1String(item));
+        QMdiSubWindow* sub = m.Area()->activeSubWindow();
+        Ventana* w = sub ? qobject_cast<Ventana*>(sub->widget()) : nullptr;
+        if (w) PantallaPrueba::Activar(w);
+        return w;
     }
 
     qint64 caja = 0, banco = 0, deudores = 0, ventas = 0;

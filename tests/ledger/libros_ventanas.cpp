@@ -34,14 +34,6 @@ protected:
         Entorno::SetReloj({});
         PruebaLibros::TearDown();
     }
-    template <typename Ventana>
-    static Ventana* Abrir(MDIMenu& m, const char* item) {
-        m.EjecutarMenu(QLatin1String(item));
-        QMdiSubWindow* sub = m.Area()->activeSubWindow();
-        Ventana* w = sub ? qobject_cast<Ventana*>(sub->widget()) : nullptr;
-        if (w) Activar(w);
-        return w;
-    }
     /// Tipea una letra en el cuadro de cuenta y elige la fila que la búsqueda marca con ella.
     static BusquedaVista Buscar(QLineEdit* cuadro, char letra) {
         return ContestarBusqueda(-1, [&] { QTest::keyClick(cuadro, letra); });

@@ -2,7 +2,9 @@
 #include "platform/Grilla.h"
 #include "platform/GrillaModelo.h"
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -268,4 +270,62 @@ TEST(Grilla, GuardaTextoSeparadoPorComas) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()),
               "Id,Nombre,Importe\n1,\"PEREZ, JUAN\",10\n2,\"dice \"\"hola\"\"\",\n");
+}
+
+TEST(Grilla, LoQueEscribeElProgramaAvisaSoloSiSeLoPide) {
+    Grilla g;
+    Llenar(g, {"1\tA\t10", "2\tB\t20"});
+    QList<std::pair<int, int>> cambios;
+    QObject::connect(&g, &Grilla::CellChanged, [&](int f, int c) { cambios.append({f, c}); });
+    g.SetTextMatrix(1, 1, "X");
+    EXPECT_TRUE(cambios.isEmpty()) << "por omisión, como siempre: solo lo que escribe el usuario";
+    g.SetAvisarEscrituras(true);
+    g.SetTextMatrix(1, 1, "Y");
+    g.SetTextMatrix(1, 1, "Y");          // sin cambio, sin aviso
+    g.SetTextMatrix(0, 1, "Titulo");     // los títulos no son datos
+    g.SetRow(2);
+    g.SetCol(2);
+    g.SetText("25");
+    ASSERT_EQ(cambios.size(), 2);
+    EXPECT_EQ(cambios[0], std::make_pair(1, 1));
+    EXPECT_EQ(cambios[1], std::make_pair(2, 2));
+}
+
+TEST(Grilla, MascaraDeEdicionDeUnaColumna) {
+    Grilla g;
+    Llenar(g, {"1\tA\t", "2\tB\t"});
+    g.SetColEditMask(2, "99/99/9999");
+    EXPECT_EQ(g.ColEditMask(2), "99/99/9999");
+    g.SetEditable(Grilla::EditaTecladoMouse);
+    g.resize(400, 300);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    g.activateWindow();
+    QApplication::setActiveWindow(&g);
+    (void)QTest::qWaitForWindowActive(&g, 2000);
+    const auto tipear = [&](int fila, const QString& texto) {
+        g.setFocus();
+        g.SetRow(fila);
+        g.SetCol(2);
+        QTest::keyClick(&g, Qt::Key_F2);
+        QLineEdit* cuadro = nullptr;
+        for (QLineEdit* e : g.findChildren<QLineEdit*>())
+            if (e->isVisible()) cuadro = e;
+        ASSERT_NE(cuadro, nullptr);
+        QWidget* editor = cuadro;
+        if (cuadro) {
+            EXPECT_FALSE(cuadro->inputMask().isEmpty());
+        }
+        QTest::keyClicks(editor, texto);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();   // la celda toma el texto al cerrarse el editor
+    };
+    tipear(1, "15a04b2024");   // las letras no entran
+    EXPECT_EQ(g.TextMatrix(1, 2), "15/04/2024");
+    g.SetTextMatrix(2, 2, "x");
+    tipear(2, "");             // sin cifras, vacía (no "//")
+    EXPECT_EQ(g.TextMatrix(2, 2), "");
+    EXPECT_FALSE(g.Editando());
+    // Las demás columnas siguen libres.
+    EXPECT_TRUE(g.ColEditMask(1).isEmpty());
 }

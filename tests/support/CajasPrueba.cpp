@@ -119,6 +119,7 @@ ComprobanteCajaPrueba reciboDelHijo(qint64 caja, qint64 deudores, qint64 banco, 
 int HijoCajas(const QStringList& a) {
     // <programa> cajas <cadena> recibos <veces> <caja> <deudores> <banco> <cliente>
     // <programa> cajas <cadena> corte <caja> <deudores> <banco> <cliente>
+    // <programa> cajas <cadena> corteanula <caja> <deudores> <banco> <cliente>
     // <programa> cajas <cadena> certificado <movCajaId> <señal>
     SetSistema(std::make_unique<clsSistema>());
     Sistema().AbrirRs();
@@ -136,7 +137,11 @@ int HijoCajas(const QStringList& a) {
         SetSistema(nullptr);
         return 0;
     }
-    const bool corte = a.value(3) == QLatin1String("corte");
+    // corteanula: cada recibo lleva además su cheque en cartera y su fila de IVA (como las ventanas de
+    // cheques y de IVA), y uno de cada tres se anula enseguida ("anulado <id>").
+    const bool anula = a.value(3) == QLatin1String("corteanula");
+    if (anula) Dialogos::Instalar(std::make_shared<Dialogos::Guionado>());
+    const bool corte = anula || a.value(3) == QLatin1String("corte");
     const int base = corte ? 4 : 5;
     const int veces = corte ? -1 : a.value(4).toInt();
     const ComprobanteCajaPrueba recibo = reciboDelHijo(a.value(base).toLongLong(), a.value(base + 1).toLongLong(),
@@ -149,12 +154,24 @@ int HijoCajas(const QStringList& a) {
             id = grabarComprobanteCaja(recibo, &caja);
             QDateTime fecha;
             caja.GrabarCtaCte(chequesPrueba({{250, QDate(2024, 4, 30)}}), Recordset(), Recordset(), Importe(), fecha);
+            if (anula) {
+                const qint64 asiento = caja.Campos(QStringLiteral("AsientoId")).toLongLong();
+                basConexiones::Ejecutar(QStringLiteral("INSERT INTO CarteraCheques (MovCajaId, Importe, CarteraChequeEstadoId) VALUES (?, ?, 1)"),
+                                        {id, QVariant::fromValue(Importe(250))});
+                basConexiones::Ejecutar(QStringLiteral("INSERT INTO IVA (MovCajaId, NroAsiento, ClienteId, DDJJ, Gravado) VALUES (?, ?, ?, ?, ?)"),
+                                        {id, asiento, a.value(base + 3).toLongLong(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
+                                         QVariant::fromValue(Importe(100))});
+            }
             t.Commit();
         } else {
             id = grabarComprobanteCaja(recibo, &caja);
         }
         std::printf("ok %lld\n", static_cast<long long>(id));
         std::fflush(stdout);
+        if (anula && i % 3 == 2 && caja.AnulaComprobante(id) == clsCajas::Anulacion::Anulado) {
+            std::printf("anulado %lld\n", static_cast<long long>(id));
+            std::fflush(stdout);
+        }
     }
     SetSistema(nullptr);
     return 0;
@@ -202,4 +219,22 @@ QStringList comprobantesCajaIncompletos(int renglones, int planilla, int ctacte)
             problemas << QStringLiteral("%1 repetido o salteado").arg(QLatin1String(columna));
     }
     return problemas;
+}
+
+FilaSufijos repartoFabricaPrueba(qint64 cuenta, int renglon, const QString& debe, const QString& unidad, const QString& producto) {
+    FilaSufijos f;
+    f.nroAsiento = QStringLiteral("12000001");   // el número provisorio que mostraba la ventana
+    f.cuentaContableId = cuenta;
+    f.unidadId = 10;
+    f.unidad = unidad;
+    f.productoId = 11;
+    f.producto = producto;
+    for (int i = 0; i < 4; ++i) {
+        f.clasificadorId[i] = 20 + i;
+        f.clasificador[i] = QString::number(i + 1);
+    }
+    f.debe = debe;
+    f.haber = QStringLiteral("0");
+    f.renglon = renglon;
+    return f;
 }

@@ -19,6 +19,7 @@
 //   caja.GrabarCtaCte(chequesPrueba({{300, QDate(2024, 4, 10)}}), Recordset(), Recordset(), Importe(), fecha);
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
+#include "ledger/IReceptorSufijos.h"
 #include <QDate>
 #include <QMap>
 #include <QString>
@@ -131,3 +132,9 @@ QStringList comprobantesCajaIncompletos(int renglones, int planilla, int ctacte)
 /// Los recibos que graba el proceso hijo: caja 600 en efectivo, 400 al banco con transferencia y
 /// 1.000 al haber de la parte, con un cheque recibido de 250 (su cuenta corriente: el cheque y 750).
 ComprobanteCajaPrueba reciboDelHijo(qint64 caja, qint64 deudores, qint64 banco, qint64 cliente);
+
+/// Una fila del reparto de fábrica de un renglón (la que arma la carga de sufijos): la unidad de
+/// negocio 10 con su número `unidad`, el producto 11 con su código `producto` y los clasificadores
+/// 20 a 23 con los códigos "1" a "4"; `debe` al debe (texto como en la grilla) y 0 al haber.
+FilaSufijos repartoFabricaPrueba(qint64 cuenta, int renglon, const QString& debe, const QString& unidad = QStringLiteral("001"),
+                                 const QString& producto = QStringLiteral("002"));

@@ -356,23 +356,7 @@ TEST_P(GrabarCajas, LasOpcionesDelEncabezadoYLosRenglonesSinCuenta) {
 
 TEST_P(GrabarCajas, ElRepartoDeCostosDeFabricaVaConElAsientoDeSuRenglon) {
     Opciones::Activar(QStringLiteral("InstAsientosFabrica"));
-    auto reparto = [this](int renglon, const char* debe) {
-        FilaSufijos f;
-        f.nroAsiento = QStringLiteral("12000001");   // el número provisorio que mostraba la ventana
-        f.cuentaContableId = caja;
-        f.unidadId = 10;
-        f.unidad = QStringLiteral("001");
-        f.productoId = 11;
-        f.producto = QStringLiteral("002");
-        for (int i = 0; i < 4; ++i) {
-            f.clasificadorId[i] = 20 + i;
-            f.clasificador[i] = QString::number(i + 1);
-        }
-        f.debe = QString::fromLatin1(debe);
-        f.haber = QStringLiteral("0");
-        f.renglon = renglon;
-        return f;
-    };
+    auto reparto = [this](int renglon, const char* debe) { return repartoFabricaPrueba(caja, renglon, QLatin1String(debe)); };
     // Otro puesto grabó un asiento de la sección mientras tanto: el número cambia al grabar.
     grabarAsientoPrueba({{caja, true, Importe(5)}, {ventas, false, Importe(5)}}, Hoy(), 12000001);
     clsCajas cajas;

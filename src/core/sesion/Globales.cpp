@@ -26,4 +26,5 @@ std::vector<QPointer<QWidget>> ObjetosDestino;
 QVariant CantidadCuotas;
 QVariant SaldoCuotas;
 QVariant ValorCalculadora;
+Importe ImporteFletes;
 }

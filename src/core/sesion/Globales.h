@@ -2,6 +2,7 @@
 // Valores de todo el programa que comparten varios módulos. Cada uno con el nombre que usa el
 // programa; los llena el arranque (basMain), el inicio de sesión y los módulos que los dueños
 // de cada valor indican.
+#include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include <QPointer>
 #include <QString>
@@ -46,5 +47,9 @@ extern QVariant SaldoCuotas;
 /// (un double) cuando el usuario lo lleva con Insert; quien la abrió lo lee al cerrarse. Vacío
 /// (nulo) si se cerró de cualquier otra forma.
 extern QVariant ValorCalculadora;
+/// Fletes aplicados: al cerrarse, la ficha de transportes deja el total de las cartas de porte
+/// que se aplicaron en ella; la ventana de caja lo anota en el Debe del renglón actual la próxima
+/// vez que se activa y lo vuelve a 0.
+extern Importe ImporteFletes;
 
 } // namespace Globales

@@ -1,0 +1,96 @@
+#pragma once
+// Lo que las grillas de los comprobantes de caja necesitan de las ventanas que abren por su nombre
+// (Registro::Ventanas()) y que viven en otros módulos: la de IVA, las de cheques y la de cartas de
+// porte de un cereal. La ventana registrada con ese nombre implementa la interfaz; la caja la busca
+// con dynamic_cast y, si la ventana no está registrada o no la implementa, salta el paso (y su
+// pregunta) sin mostrar nada.
+//
+//   QWidget* w = ...;                               // "FrmIVA"
+//   if (auto* iva = dynamic_cast<IFrmIVA*>(w)) iva->CargarDatos(...);
+//
+// Al grabar, la ventana de caja pide a las de cheques ("FrmCheques", "FrmChequesPropios",
+// "FrmChequesBusqueda") ChequesDeCaja y a la de IVA IvaDeCaja: escriben dentro de la transacción
+// abierta de quien llama (la de la grabación del comprobante), lanzan su falla en vez de mostrarla y
+// no se descargan: la ventana de caja las suelta después del Commit.
+#include "core/base/Importe.h"
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+class QComboBox;
+class QLineEdit;
+
+/// El comprobante de IVA que se carga desde un renglón de cuenta de IVA. "Aceptar" y "Cancelar" de
+/// la ventana llaman a FrmMovCajas::CargarIva.
+class IFrmIVA {
+public:
+    virtual ~IFrmIVA() = default;
+    /// Un registro de IVA más en la misma ventana.
+    virtual void nuevo() = 0;
+    /// Con parte: la parte, la cuenta, el importe, la letra, el punto de venta, el número, la alícuota,
+    /// el tipo de comprobante, la fecha de la declaración jurada, la del comprobante y el porcentaje de
+    /// la operación.
+    virtual void CargarDatos(qint64 clienteId, qint64 cuentaContableId, const Importe& monto, const QString& letra,
+                             const QString& puntoVenta, const QString& numero, const QString& alicuota,
+                             int tipoComprobanteId, const QDate& fechaDDJJ, const QDate& fechaComprobante,
+                             double porcentajeOperacion) = 0;
+    /// Sin parte: el nombre escrito en lugar de la parte; las mismas fechas y datos.
+    virtual void CargarDatosGasto(const QString& nombre, qint64 cuentaContableId, const Importe& monto,
+                                  const QString& letra, const QString& puntoVenta, const QString& numero,
+                                  const QString& alicuota, int tipoComprobanteId, const QDate& fechaComprobante,
+                                  const QDate& fechaDDJJ) = 0;
+    /// Un campo del registro de IVA actual ("IVAInsc", "Gravado", "Letra", ...); la misma firma que
+    /// IvaDeCaja::Campos, así la ventana de IVA la escribe una vez para las dos interfaces.
+    virtual QVariant Campos(const QString& campo) const = 0;
+    /// Txta(0): la base del IVA diferencial, con comas de miles.
+    virtual QLineEdit* Txta(int indice) = 0;
+};
+
+/// Las ventanas de cheques ("FrmCheques", "FrmChequesPropios", "FrmChequesBusqueda"). Las
+/// propiedades "Tag", "sngDiferencia" y "blnDescargar" van como propiedades Qt.
+class IFrmCheques {
+public:
+    virtual ~IFrmCheques() = default;
+    /// Cmb(0): la cuenta de cartera elegida (el dato del ítem es su CuentaContableId).
+    virtual QComboBox* Cmb(int indice) = 0;
+    /// El cuadro de la cobranza.
+    virtual QLineEdit* TxtCob() = 0;
+};
+
+/// Las cartas de porte de un cereal que se aplican al comprobante ("FrmFTransporteOrigen").
+class IFrmFTransporteOrigen {
+public:
+    virtual ~IFrmFTransporteOrigen() = default;
+    virtual void camioneroid(qint64 clienteId) = 0;
+    virtual void cereal(const QString& trabajaCon) = 0;
+    /// Los tres valores propuestos: la fecha de pago, "Solo los pendientes" y la factura del proveedor.
+    virtual void FechaPago(const QDate& fecha) = 0;
+    virtual void SoloPendientes() = 0;
+    virtual void Factura(const QString& texto) = 0;
+};
+
+class ChequesDeCaja {
+public:
+    virtual ~ChequesDeCaja() = default;
+    /// Los cheques cargados entran a la cartera con el comprobante (FrmCheques: recibidos;
+    /// FrmChequesPropios: propios, nada para los cupones).
+    virtual void grabar(qint64 lngMovCajaId, qint64 Clienteid, const QDateTime& DteFecha) = 0;
+    /// Los cheques elegidos (de cartera o rechazados) quedan entregados con el comprobante y la parte
+    /// (FrmChequesBusqueda).
+    virtual void ActualizarCartera(qint64 lngMovCajaId, qint64 Clienteid) = 0;
+};
+
+class IvaDeCaja {
+public:
+    virtual ~IvaDeCaja() = default;
+    /// El período de la declaración (DDJJ) del comprobante de IVA.
+    virtual QDate PeriodoDDJJ() const = 0;
+    /// La suma del Gravado de sus filas.
+    virtual Importe GetMontoGravado() const = 0;
+    /// Una columna de la fila actual ("IVAInscPje", "TipoComprobanteId", "Letra", "Prefijo", "Nro",
+    /// "Gravado", "fecha").
+    virtual QVariant Campos(const QString& campo) const = 0;
+    /// Graba las filas de IVA con el comprobante, su asiento y su fecha.
+    virtual void grabar(qint64 lngCajaId, qint64 lngNroAsiento, const QDateTime& dteFecha) = 0;
+};

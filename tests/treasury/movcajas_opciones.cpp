@@ -1,0 +1,131 @@
+// "Caja y Bancos" según la instalación: grillas de costos y de fábrica, columnas de la grilla, la
+// casilla "Todos", la lista de secciones de caja o de formas de pago y lo que hace elegir en ella, y
+// la cotización del dólar.
+#include "movcajas_prueba.h"
+
+using namespace PantallaPrueba;
+
+namespace {
+
+class OpcionesCaja : public PruebaVentanaCaja {
+protected:
+    /// Cierra la ventana abierta (sin comprobantes se deja cerrar) y abre una nueva.
+    FrmMovCajas* Reabrir() {
+        menu->Area()->closeAllSubWindows();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Abrir();
+    }
+};
+
+TEST_P(OpcionesCaja, LaInstalacionCambiaLaDisposicion) {
+    basConexiones::EjecutarDirecto("INSERT INTO AsientosUnidades (UnidadId, Nombre, Baja) VALUES (3, 'CAMPO NORTE', 0)");
+    basConexiones::EjecutarDirecto("INSERT INTO AsientosUnidades (UnidadId, Nombre, Baja) VALUES (4, 'TAMBO', 1)");
+    basConexiones::EjecutarDirecto("INSERT INTO AsientosUnidades (UnidadId, Nombre, Baja) VALUES (1, 'ALMACEN', 0)");
+    const struct {
+        const char* opcion;
+        std::function<void(FrmMovCajas*)> mirar;
+    } casos[] = {
+        {"", [](FrmMovCajas* w) {
+             EXPECT_TRUE(w->FgrCostos()->isHidden());
+             EXPECT_EQ(w->width(), FormularioABM::Px(11710));
+             EXPECT_TRUE(w->FlexFabrica()->isHidden());
+             EXPECT_TRUE(w->Chk()->isHidden());
+             EXPECT_TRUE(w->Cmb(2)->isHidden());
+             for (int c = 7; c <= 10; ++c) EXPECT_GT(w->FgrData()->ColWidth(c), 0) << c;
+             EXPECT_EQ(w->FgrData()->TextMatrix(0, 11), "Detalle");
+             EXPECT_TRUE(w->FgrData()->ColWidth(3) == 0) << "el id del código de detalle no se ve";
+         }},
+        {"InstContabilidadCostos", [](FrmMovCajas* w) {
+             EXPECT_FALSE(w->FgrCostos()->isHidden());
+             EXPECT_EQ(w->width(), FormularioABM::Px(15225));
+             EXPECT_EQ(w->FgrCostos()->ColComboList(0), "ALMACEN(1)|CAMPO NORTE(3)|");
+             EXPECT_EQ(w->FgrCostos()->Rows(), w->FgrData()->Rows()) << "un renglón de costos por renglón";
+         }},
+        {"InstAsientosFabrica", [](FrmMovCajas* w) {
+             EXPECT_FALSE(w->FlexFabrica()->isHidden());
+             EXPECT_EQ(w->FlexFabrica()->Cols(), 19);
+             EXPECT_EQ(w->FlexFabrica()->Rows(), 1);
+         }},
+        {"InstGrillaReducida", [](FrmMovCajas* w) {
+             for (int c = 7; c <= 10; ++c) EXPECT_EQ(w->FgrData()->ColWidth(c), 0) << c;
+         }},
+        {"InstGrillaPromotor", [](FrmMovCajas* w) {
+             EXPECT_TRUE(w->FgrData()->ColHidden(8));
+             EXPECT_TRUE(w->FgrData()->ColHidden(9));
+             EXPECT_EQ(w->FgrData()->TextMatrix(0, 11), "Promotor");
+             EXPECT_EQ(w->FgrData()->ColKey(11), "Detalle");
+         }},
+        {"InstBuscarTodosClientes", [](FrmMovCajas* w) { EXPECT_FALSE(w->Chk()->isHidden()); }},
+        {"InstSinMinutaMesAnterior", [](FrmMovCajas* w) { EXPECT_TRUE(w->Form().OptData[3]->isHidden()); }},
+    };
+    for (const auto& c : casos) {
+        Opciones::Limpiar();
+        if (*c.opcion) Opciones::Activar(c.opcion);
+        FrmMovCajas* w = Reabrir();
+        ASSERT_NE(w, nullptr) << c.opcion;
+        SCOPED_TRACE(c.opcion);
+        c.mirar(w);
+    }
+}
+
+TEST_P(OpcionesCaja, LaListaDeCajaAplicaSuSeccionOSuFormaDePagoYLaCotizacionEsDeLaEmpresa) {
+    const qint64 efectivo2 = crearCuenta(CuentaPrueba("01010103", "CAJA SUCURSAL").caja("0003"));
+    crearSeccionCaja(2, "SUCURSAL", efectivo2, banco);
+    crearSeccionCaja(1, "CENTRAL", caja, banco);
+    basConexiones::EjecutarDirecto("INSERT INTO FormasPago (FormaPagoId, Nombre) VALUES (7, 'CONTADO')");
+
+    // Secciones de caja: el título es el valor de la opción; la elegida pasa a la empresa.
+    Opciones::Activar("InstSeccionesCaja", {{QString(), QStringLiteral("Oficina")}});
+    FrmMovCajas* w = Abrir();
+    ASSERT_NE(w, nullptr);
+    ElegirTipo(w, 1);
+    QComboBox* lista = w->Cmb(2);
+    EXPECT_FALSE(lista->isHidden());
+    EXPECT_EQ(lista->count(), 2);
+    lista->setFocus();
+    lista->setCurrentIndex(lista->findData(2));
+    Dejar(TxtData(w, 3));
+    EXPECT_EQ(cuantos("SELECT CajaEfectivo FROM Parametros"), efectivo2);
+    EXPECT_EQ(w->Caja()->Campos("imputacionid").toInt(), 2);
+
+    // La cotización escrita es la de la empresa y la del comprobante.
+    QLineEdit* cotizacion = w->TxtCotizacion();
+    cotizacion->setFocus();
+    cotizacion->selectAll();
+    QTest::keyClicks(cotizacion, "350.5");
+    Dejar(TxtData(w, 3));
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT Cotizacion FROM Parametros")), Importe::DesdeTexto("350.5"));
+    EXPECT_EQ(Importe::Desde(w->Caja()->Campos("Cotizacion")), Importe::DesdeTexto("350.5"));
+    // Con InstCotizacionPorComprobante, "No" la cambia solo en el comprobante.
+    Opciones::Activar("InstCotizacionPorComprobante");
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    cotizacion->setFocus();
+    cotizacion->selectAll();
+    QTest::keyClicks(cotizacion, "400");
+    Dejar(TxtData(w, 3));
+    EXPECT_TRUE(Mostro(dialogos(), "Cambia la cotización del dolar?"));
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT Cotizacion FROM Parametros")), Importe::DesdeTexto("350.5"));
+    EXPECT_EQ(Importe::Desde(w->Caja()->Campos("Cotizacion")), Importe(400));
+
+    // Formas de pago: "SIN FORMA DE PAGO" al final y elegida; la elegida es la del comprobante.
+    Opciones::Limpiar();
+    Opciones::Activar("InstFormaPagoCaja");
+    menu->Area()->closeAllSubWindows();
+    QApplication::processEvents();
+    w = Abrir();
+    ASSERT_NE(w, nullptr);
+    ElegirTipo(w, 3);
+    lista = w->Cmb(2);
+    ASSERT_EQ(lista->count(), 2);
+    EXPECT_EQ(lista->currentText(), "SIN FORMA DE PAGO");
+    EXPECT_EQ(lista->currentData().toInt(), 0);
+    lista->setFocus();
+    lista->setCurrentIndex(0);
+    Dejar(TxtData(w, 3));
+    EXPECT_EQ(w->Caja()->FormaPago(), 7);
+}
+
+ERP_INSTANCIAR_MOTORES(OpcionesCaja);
+
+} // namespace

@@ -1,0 +1,276 @@
+// La ventana "Caja y Bancos" abierta desde sus ítems del menú: el último comprobante a la vista, el
+// alta con sus números provisorios, la elección del tipo, el devengamiento por secciones, la minuta
+// del mes anterior, la liga de las celdas de la grilla con los renglones, "&Cancelar" y "&Salir".
+#include "movcajas_prueba.h"
+#include "ledger/clsContabilidad.h"
+#include "treasury/basCajas.h"
+#include <QPushButton>
+
+using namespace PantallaPrueba;
+
+namespace {
+
+class VentanaCaja : public PruebaVentanaCaja {};
+
+TEST_P(VentanaCaja, CargaDeMovimientosMuestraElUltimoAgregaConNumerosProvisoriosYCadaTipoSeElige) {
+    fijarParametrosCaja({.prefijo = 3});
+    parametro("CajaRendicion", 5);
+    for (int n = 1; n <= 6; ++n) grabado(n, QDate(2024, 3, n));
+    // El último de la sección de caja es posterior a hoy: la fecha propuesta lo sigue.
+    grabado(7, QDate(2024, 3, 20));
+    Opciones::Activar("InstNotaPorTipo");
+
+    FrmMovCajas* w = Abrir();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Caja y Bancos");
+    EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Consultando);
+    EXPECT_EQ(TxtData(w, 0)->text(), "00000007");
+    EXPECT_EQ(TxtData(w, 4)->text(), "00000007");
+    EXPECT_EQ(TxtData(w, 5)->text(), "12000007");
+    EXPECT_EQ(TxtData(w, 6)->text(), "0003");
+    EXPECT_EQ(Fecha(w, 0), QDate(2024, 3, 20));
+    EXPECT_EQ(Fondo(TxtData(w, 4)), QColor(255, 128, 128));
+    EXPECT_TRUE(w->Boton(1)->isHidden());
+    Grilla* g = w->FgrData();
+    EXPECT_EQ(g->Editable(), Grilla::NoEditable);
+    EXPECT_GE(g->Rows(), 50);
+    EXPECT_EQ(g->TextMatrix(1, 1), "01010101");
+    EXPECT_EQ(g->TextMatrix(1, 5), "700.00");
+    EXPECT_EQ(g->TextMatrix(2, 2), "DEUDORES");
+    EXPECT_EQ(g->TextMatrix(2, 6), "700.00");
+    EXPECT_EQ(g->RowData(1).toLongLong(), caja);
+    EXPECT_EQ(g->RowData(2).toLongLong(), deudores);
+    EXPECT_EQ(g->ColKey(5), "Debe");
+
+    Pulsar(w->Boton(0));
+    ASSERT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+    EXPECT_EQ(g->Rows(), 500);
+    EXPECT_TRUE(g->TextMatrix(1, 1).isEmpty());
+    EXPECT_EQ(g->Editable(), Grilla::EditaTecladoMouse);
+    EXPECT_EQ(TxtData(w, 0)->text(), "00000008");
+    EXPECT_EQ(TxtData(w, 5)->text(), basCajas::Ceros(clsContabilidad::SiguienteDeSeccion(12, Hoy(), false), 8));
+    EXPECT_EQ(TxtData(w, 7)->text(), "00000005");
+    EXPECT_FALSE(w->Boton(1)->isHidden());
+    EXPECT_EQ(w->Boton(1)->text(), "&Cancelar");
+    EXPECT_FALSE(w->Form().FraData[1]->isEnabled()) << "el encabezado espera el tipo";
+
+    const struct {
+        int tipo;
+        QColor color;
+        const char* boton;
+        const char* nota;
+    } tipos[] = {{1, QColor(255, 128, 128), "Ch.Propios/Transf.", "NUESTRA ENTREGA SEGUN ORDEN DE PAGO"},
+                 {2, QColor(192, 192, 255), "Cupón Tarjeta/Transf.", "SU ENTREGA SEGUN RECIBO"},
+                 {3, QColor(128, 255, 128), "Cupón Tarjeta", ""}};
+    for (const auto& t : tipos) {
+        ElegirTipo(w, t.tipo);
+        EXPECT_TRUE(w->Form().FraData[1]->isEnabled()) << t.tipo;
+        EXPECT_EQ(w->Caja()->Campos("TipoComprobanteId").toInt(), t.tipo);
+        for (int i : {0, 4, 5, 6, 7}) EXPECT_EQ(Fondo(TxtData(w, i)), t.color) << t.tipo << " cuadro " << i;
+        EXPECT_EQ(w->Boton(12)->text(), QString::fromUtf8(t.boton));
+        EXPECT_EQ(TxtData(w, 3)->text(), QString::fromUtf8(t.nota));
+        EXPECT_EQ(w->Caja()->Campos("Nota").toString(), QString::fromUtf8(t.nota));
+        // La fecha es la más tardía entre hoy y el último comprobante de la sección de caja.
+        EXPECT_EQ(Fecha(w, 0), QDate(2024, 3, 20)) << t.tipo;
+        EXPECT_EQ(clsContabilidad::FechaDe(w->Caja()->Campos("Fecha")), QDate(2024, 3, 20));
+        EXPECT_EQ(TxtData(w, 4)->text(), basCajas::Ceros(w->Caja()->Campos("Nro"), 8));
+        EXPECT_EQ(TxtData(w, 6)->text(), "0003");
+        EXPECT_EQ(TxtData(w, 7)->text(), "00000005");
+        EXPECT_EQ(QApplication::focusWidget(), TxtBuscar(w, 0));
+    }
+    // La fecha de cuenta corriente: solo la minuta la ofrece (sin InstVencimientoCtaCte).
+    EXPECT_FALSE(w->DTP()->isHidden());
+    ElegirTipo(w, 1);
+    EXPECT_TRUE(w->DTP()->isHidden());
+    EXPECT_EQ(w->DTP()->date(), QDate(1900, 1, 1));
+}
+
+TEST_P(VentanaCaja, DevengamientoSoloMinutasNumeraPorSeccionYSigueEnEseModo) {
+    basConexiones::EjecutarDirecto("INSERT INTO PrefijosSecciones (PrefijoSeccionId, Nombre) VALUES (14, 'COMPRAS')");
+    basConexiones::EjecutarDirecto("INSERT INTO PrefijosSecciones (PrefijoSeccionId, Nombre) VALUES (15, 'SUELDOS')");
+    FrmMovCajas* w = Abrir("mnudev");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Devengamientos de Comprobantes");
+    EXPECT_TRUE(w->Devengamiento());
+    for (int i : {0, 1, 3}) EXPECT_TRUE(w->Form().OptData[size_t(i)]->isHidden()) << i;
+    EXPECT_FALSE(w->Form().OptData[2]->isHidden());
+    EXPECT_TRUE(w->Boton(11)->isHidden());
+    EXPECT_TRUE(w->Boton(12)->isHidden());
+    EXPECT_FALSE(w->Cmb(1)->isHidden());
+    // La primera sección numera los asientos; sin comprobantes la ventana empieza uno nuevo.
+    EXPECT_EQ(Sistema().intSeccion, "14");
+    ASSERT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+    EXPECT_EQ(TxtData(w, 0)->text(), "00000000");
+    EXPECT_EQ(TxtData(w, 7)->text(), "00000000");
+
+    // Elegir la sección 15, en un ejercicio sin asientos suyos.
+    QComboBox* secciones = w->Cmb(1);
+    secciones->setFocus();
+    secciones->setCurrentIndex(secciones->findData(15));
+    Dejar(w->FgrData());   // el encabezado espera el tipo
+    EXPECT_EQ(TxtData(w, 4)->text(), "00000001");
+    EXPECT_EQ(TxtData(w, 5)->text(), "15000001");
+    EXPECT_EQ(TxtData(w, 6)->text(), "0015");
+    EXPECT_EQ(TxtData(w, 7)->text(), "00000000");
+    EXPECT_EQ(w->Caja()->Campos("AsientoId").toLongLong(), 15000001);
+    ElegirTipo(w, 3);
+    EXPECT_EQ(TxtData(w, 5)->text(), "15000001");
+    EXPECT_EQ(Fecha(w, 0), Hoy()) << "sin comprobantes de la sección, la del día";
+
+    // "Carga de Movimientos" trae adelante la misma ventana, todavía para devengar.
+    FrmMovCajas* otra = Abrir("mnuMovCaja");
+    EXPECT_EQ(otra, w);
+    EXPECT_TRUE(w->Devengamiento());
+    EXPECT_EQ(w->windowTitle(), "Devengamientos de Comprobantes");
+    EXPECT_EQ(menu->Area()->subWindowList().size(), 1);
+}
+
+TEST_P(VentanaCaja, MinutaDelMesAnteriorYCadaCeldaEnSuRenglon) {
+    Entorno::SetReloj([] { return QDateTime(QDate(2024, 3, 1), QTime(9, 0)); });
+    FrmMovCajas* w = Abrir();
+    ASSERT_NE(w, nullptr);
+    // Sin comprobantes la ventana empieza uno; no hay a cuál volver.
+    ASSERT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+    Pulsar(w->Boton(1));
+    EXPECT_TRUE(Mostro(dialogos(), "Imposible Cancelar, Ingrese algún registro"));
+    EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+
+    ElegirTipo(w, 4);
+    for (int i : {0, 1}) EXPECT_EQ(Fecha(w, i), QDate(2024, 2, 29)) << i;
+    EXPECT_EQ(w->DTP()->date(), QDate(2024, 2, 29));
+    EXPECT_EQ(clsContabilidad::FechaDe(w->Caja()->Campos("Fecha")), QDate(2024, 2, 29));
+    EXPECT_EQ(clsContabilidad::FechaDe(w->Caja()->Campos("Fvto")), QDate(2024, 2, 29));
+    EXPECT_EQ(TxtData(w, 6)->text(), "0002") << "la serie de las minutas del mes anterior";
+
+    // Lo que se tipea en cada columna llega a su renglón (fila r = renglón r).
+    Grilla* g = w->FgrData();
+    const struct {
+        int col;
+        const char* tipeado;
+        const char* celda;
+        const char* campo;
+        QVariant valor;
+    } celdas[] = {
+        {5, "1,234.5", "1,234.50", "Debe", QVariant::fromValue(Importe::DesdeTexto("1234.5"))},
+        {6, "abc", "0.00", "Haber", QVariant::fromValue(Importe())},
+        {8, "20", "20", "DebeEsp", QVariant::fromValue(Importe(20))},
+        {10, "15042024", "15/04/2024", "Fvto", QDate(2024, 4, 15)},
+        {11, "cuota marzo", "cuota marzo", "Detalle", QString("cuota marzo")},
+    };
+    int fila = 1;
+    for (const auto& c : celdas) {
+        TipearCelda(g, fila, c.col, QString::fromUtf8(c.tipeado));
+        EXPECT_EQ(g->TextMatrix(fila, c.col), QString::fromUtf8(c.celda)) << c.campo;
+        const QVariant v = w->Caja()->CamposA(fila, c.campo);
+        if (c.valor.typeId() == QMetaType::QDate) {
+            EXPECT_EQ(clsContabilidad::FechaDe(v), c.valor.toDate()) << c.campo;
+        } else if (c.valor.typeId() == QMetaType::QString) {
+            EXPECT_EQ(v.toString(), c.valor.toString()) << c.campo;
+        } else {
+            EXPECT_EQ(Importe::Desde(v), Importe::Desde(c.valor)) << c.campo;
+        }
+        ++fila;
+    }
+    // Los totales y lo que falta del otro lado siguen a los renglones.
+    EXPECT_EQ(TxtData(w, 1)->text(), "1,234.50");
+    EXPECT_EQ(TxtData(w, 2)->text(), "0.00");
+    EXPECT_EQ(w->Txt(0)->text(), "0.00");
+    EXPECT_EQ(w->Txt(1)->text(), "1,234.50");
+
+    // Lo que escribe el programa pasa igual (el id del código de detalle, en su columna oculta).
+    g->SetTextMatrix(fila, 3, "150");
+    EXPECT_EQ(w->Caja()->CamposA(fila, "CodDetalleId").toInt(), 150);
+    g->SetTextMatrix(fila, 6, "1234.5");
+    EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(fila, "Haber")), Importe::DesdeTexto("1234.5"));
+    EXPECT_EQ(g->TextMatrix(fila, 6), "1,234.50");
+    EXPECT_EQ(Importe::Desde(w->Caja()->Campos("Haber")), Importe::DesdeTexto("1234.5"));
+    EXPECT_EQ(w->Txt(0)->text(), "0.00");
+    EXPECT_EQ(w->Txt(1)->text(), "0.00");
+
+    // Una fecha que no existe no entra: el mensaje y la celda como estaba.
+    dialogos().Limpiar();
+    TipearCelda(g, fila + 1, 10, "31022024");
+    EXPECT_TRUE(Mostro(dialogos(), "La fecha ingresada no es válida: 31/02/2024"));
+    EXPECT_TRUE(g->TextMatrix(fila + 1, 10).isEmpty());
+    EXPECT_TRUE(w->Caja()->CamposA(fila + 1, "Fvto").isNull());
+}
+
+// Un cierre que recuerda si la ventana se fue con permiso para descargarse.
+class VentanaSustituta : public QWidget {
+public:
+    explicit VentanaSustituta(bool* cerrada = nullptr, bool* descargar = nullptr) : cerrada_(cerrada), descargar_(descargar) {}
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (cerrada_) *cerrada_ = true;
+        if (descargar_) *descargar_ = property("blnDescargar").toBool();
+        QWidget::closeEvent(e);
+    }
+private:
+    bool* cerrada_;
+    bool* descargar_;
+};
+
+TEST_P(VentanaCaja, CancelarSueltaChequesEIvaSoloConSiYSalirNoDejaUnComprobanteAbierto) {
+    grabado(1, QDate(2024, 3, 1), 2);
+    bool chequesCerrada = false, chequesDescargar = false, ivaCerrada = false;
+    PantallaPrueba::EntradaTemporal<Registro::FabricaVentana> cheques(Registro::Ventanas(), "FrmCheques", [&] {
+        return static_cast<QWidget*>(new VentanaSustituta(&chequesCerrada, &chequesDescargar));
+    });
+    FrmMovCajas* w = Abrir();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Boton(11)->isEnabled());
+    EXPECT_FALSE(w->Boton(10)->isEnabled()) << "sin la ventana de aplicaciones";
+    EXPECT_FALSE(w->Boton(12)->isEnabled()) << "sin la ventana de cheques propios";
+    Pulsar(w->Boton(0));
+    ElegirTipo(w, 2);
+    Pulsar(w->Boton(11));
+    QMdiSubWindow* sub = menu->Area()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->widget()->objectName(), "FrmCheques");
+    // Lo que entregarían la ventana de cheques y la de IVA.
+    w->rsCheques = chequesPrueba({{300, QDate(2024, 4, 10)}});
+    auto* iva = new VentanaSustituta(&ivaCerrada);
+    iva->setAttribute(Qt::WA_DeleteOnClose);
+    iva->show();
+    w->frmIVA = iva;
+    Activar(w);
+
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    Pulsar(w->Boton(1));
+    EXPECT_TRUE(Mostro(dialogos(), "Seguro de Cancelar?"));
+    EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+    EXPECT_EQ(w->rsCheques.RecordCount(), 1);
+    EXPECT_EQ(w->frmIVA.data(), iva);
+    EXPECT_FALSE(chequesCerrada);
+    EXPECT_FALSE(ivaCerrada);
+    EXPECT_TRUE(w->Caja()->mblnAlta);
+
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    Pulsar(w->Boton(1));
+    EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Consultando);
+    EXPECT_TRUE(w->rsCheques.IsNothing() || w->rsCheques.RecordCount() == 0);
+    EXPECT_EQ(w->frmIVA.data(), nullptr);
+    EXPECT_TRUE(chequesCerrada);
+    EXPECT_TRUE(chequesDescargar);
+    EXPECT_TRUE(ivaCerrada);
+    EXPECT_FALSE(w->Caja()->mblnAlta);
+    EXPECT_TRUE(w->Boton(1)->isHidden());
+    // Vuelve el comprobante que se veía antes.
+    EXPECT_EQ(TxtData(w, 4)->text(), "00000001");
+    EXPECT_EQ(w->FgrData()->TextMatrix(1, 5), "100.00");
+    EXPECT_EQ(Fondo(TxtData(w, 4)), QColor(192, 192, 255));
+
+    // "&Salir" con un comprobante abierto: el mensaje y la ventana queda.
+    Pulsar(w->Boton(0));
+    dialogos().Limpiar();
+    QPointer<FrmMovCajas> abierta(w);
+    Pulsar(w->Boton(8));
+    EXPECT_TRUE(Mostro(dialogos(), "Debe Grabar o Cancelar los Cambios Antes de Salir"));
+    ASSERT_TRUE(abierta);
+    EXPECT_TRUE(abierta->isVisible());
+    EXPECT_EQ(abierta->Controlador()->Estado(), EstadoABM::Agregando);
+}
+
+ERP_INSTANCIAR_MOTORES(VentanaCaja);
+
+} // namespace
