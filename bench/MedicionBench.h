@@ -13,6 +13,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include <benchmark/benchmark.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QString>
 #include <QDateTime>
@@ -47,10 +48,14 @@ inline void Percentiles(benchmark::State& s, std::vector<double> ms) {
 
 /// El programa de un benchmark: lee --renglones=N en `renglones`, prepara el entorno de prueba en
 /// `carpeta` y el objeto sistema, `registrar` agrega los benchmarks, corren, y `soltar` libera lo que
-/// armaron (las empresas generadas) antes de cerrar las conexiones.
+/// armaron (las empresas generadas) antes de cerrar las conexiones. Con `ventanas` el programa puede
+/// abrir ventanas (fuera de pantalla si no hay otra plataforma elegida).
 inline int Principal(int argc, char** argv, const QString& carpeta, qint64& renglones, const std::function<void()>& registrar,
-                     const std::function<void()>& soltar) {
-    QCoreApplication app(argc, argv);
+                     const std::function<void()>& soltar, bool ventanas = false) {
+    if (ventanas && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app;
+    if (ventanas) app = std::make_unique<QApplication>(argc, argv);
+    else app = std::make_unique<QCoreApplication>(argc, argv);
     std::vector<char*> resto;
     renglones = LeerRenglones(argc, argv, resto, renglones);
     int n = int(resto.size());

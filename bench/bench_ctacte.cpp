@@ -2,6 +2,9 @@
 // partes, una de ellas con 100.000 (una décima parte de N): desde la llamada hasta el recordset listo.
 //  - el resumen por fechas de la parte cargada: un mes, un año y toda su historia (tres años);
 //  - su saldo a un día (getSaldoCC, por número de cuenta).
+//  - "Consultar" de la ventana "Cuenta Corriente" sobre esa parte en sus tres años: desde el botón
+//    hasta que la grilla dibujó su primera pantalla (el resumen, los saldos, los cheques, lo abierto
+//    de la cobranza y lo pendiente de facturar).
 // SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, las
 // filas y el plan de cada consulta (la del saldo inicial y la de las filas).
 //
@@ -10,12 +13,17 @@
 #include "GeneradorCtaCte.h"
 #include "GeneradorEmpresa.h"
 #include "MedicionBench.h"
+#include "accounts/FrmCtaCteFechas.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "accounts/clsCtaCte.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
+#include "platform/Grilla.h"
 #include "treasury/basCtaCte.h"
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,14 +39,16 @@ namespace {
 
 qint64 g_filas = 1000000;
 
-enum CasoCtaCte : int { ResumenMes = 0, ResumenAnio, ResumenHistoria, SaldoAlDia };
+enum CasoCtaCte : int { ResumenMes = 0, ResumenAnio, ResumenHistoria, SaldoAlDia, VentanaConsultar };
 const char* const NombresCasoCtaCte[] = {"resumen por fechas, un mes", "resumen por fechas, un año",
-                                         "resumen por fechas, tres años", "saldo a un día (getSaldoCC)"};
+                                         "resumen por fechas, tres años", "saldo a un día (getSaldoCC)",
+                                         "Consultar de la ventana, tres años, hasta la primera pantalla"};
 
 struct EmpresaCtaCte {
     std::unique_ptr<JuegoDeBases> bases;
     EmpresaGenerada empresa;
     CtaCteGenerada ctacte;
+    std::unique_ptr<FrmCtaCteFechas> ventana;
 };
 
 QTemporaryDir& CarpetaCtaCte() {
@@ -56,8 +66,34 @@ QDate DesdeCaso(CasoCtaCte c) {
 }
 const QDate HastaCtaCte(2024, 12, 31);
 
+// La ventana de la parte cargada, a la vista, con sus tres años elegidos.
+FrmCtaCteFechas& VentanaCtaCteBench(EmpresaCtaCte& e) {
+    const CtaCteGenerada& g = e.ctacte;
+    std::unique_ptr<FrmCtaCteFechas>& w = e.ventana;
+    if (!w) {
+        w = std::make_unique<FrmCtaCteFechas>();
+        w->show();
+        QApplication::processEvents();
+        w->TxtData(0)->setText(QString::number(g.cuentaCargada));
+        w->TxtData(0)->setProperty("Tag", g.parteCargada);
+        w->DTPData(0)->setDate(DesdeCaso(ResumenHistoria));
+        w->DTPData(1)->setDate(HastaCtaCte);
+    }
+    return *w;
+}
+
+// "Consultar" hasta que la grilla dibujó su primera pantalla; devuelve las filas de la grilla.
+qint64 ConsultarVentanaBench(EmpresaCtaCte& e) {
+    FrmCtaCteFechas& w = VentanaCtaCteBench(e);
+    w.CmdData_Click(0);
+    w.fgrData->viewport()->repaint();
+    return w.fgrData->Rows() - 1;
+}
+
 // Corre el caso y devuelve las filas leídas (1 para el saldo).
-qint64 CorrerCaso(CasoCtaCte caso, const CtaCteGenerada& g, clsCtaCte& cc) {
+qint64 CorrerCaso(CasoCtaCte caso, EmpresaCtaCte& e, clsCtaCte& cc) {
+    const CtaCteGenerada& g = e.ctacte;
+    if (caso == VentanaConsultar) return ConsultarVentanaBench(e);
     if (caso == SaldoAlDia) {
         benchmark::DoNotOptimize(cc.getSaldoCC(g.cuentaCargada, HastaCtaCte));
         return 1;
@@ -94,7 +130,7 @@ EmpresaCtaCte& EmpresaDeCtaCte(Motor m) {
         Sistema().AbrirRs();
         for (int caso = ResumenMes; caso <= SaldoAlDia; ++caso) {
             clsCtaCte cc;
-            const qint64 filas = CorrerCaso(CasoCtaCte(caso), e->ctacte, cc);
+            const qint64 filas = CorrerCaso(CasoCtaCte(caso), *e, cc);
             const QString titulo = QStringLiteral("%1, %2 (%3 filas)").arg(motor, QString::fromUtf8(NombresCasoCtaCte[caso])).arg(filas);
             if (caso != SaldoAlDia) {
                 const basLecturasCtaCte::Sql inicial = SaldoInicialCtaCte(e->ctacte.parteCargada, DesdeCaso(CasoCtaCte(caso)));
@@ -117,7 +153,7 @@ void LecturaCtaCte(benchmark::State& s) {
     for (auto _ : s) {
         const auto inicio = std::chrono::steady_clock::now();
         clsCtaCte cc;
-        filas = CorrerCaso(caso, e.ctacte, cc);
+        filas = CorrerCaso(caso, e, cc);
         const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
         s.SetIterationTime(seg);
         ms.push_back(seg * 1000.0);
@@ -138,12 +174,12 @@ int main(int argc, char** argv) {
         argc, argv, CarpetaCtaCte().path(), g_filas,
         [] {
             for (const MotorPrueba& m : MotoresDePrueba())
-                for (int caso = ResumenMes; caso <= SaldoAlDia; ++caso)
+                for (int caso = ResumenMes; caso <= VentanaConsultar; ++caso)
                     benchmark::RegisterBenchmark("LecturaCtaCte", LecturaCtaCte)
                         ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, caso})
                         ->UseManualTime()
                         ->Iterations(10)
                         ->Unit(benchmark::kMillisecond);
         },
-        [] { EmpresasCtaCte().clear(); });
+        [] { EmpresasCtaCte().clear(); }, true);
 }

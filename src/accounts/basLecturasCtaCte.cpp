@@ -240,12 +240,90 @@ Sql FilaSinMovimientos(const Sql& parte, const QVariant& saldoIni, bool convenio
     return s;
 }
 
+namespace {
+
+// Una columna del orden: su nombre entre las leídas (vacío: la primera) y su texto en el SQL.
+struct ClaveOrdenLectura {
+    QString columna;
+    QString sql;
+    bool descendente = false;
+};
+
+// Las claves de cada pedido, las mismas para el SQL y para el orden en memoria. Los Null van primero al
+// subir y últimos al bajar, como en el servidor original; el id desempata. El orden por fecha de carga
+// no tiene forma en memoria (vacío).
+std::vector<ClaveOrdenLectura> ClavesOrdenLectura(const Orden& o) {
+    const ClaveOrdenLectura id{QStringLiteral("ctacteid"), QStringLiteral("ctacteid")};
+    if (o.vencimiento) return {{o.columnaVencimiento, o.columnaVencimiento}, id};
+    if (o.cancelados) return {{QStringLiteral("Cancelado"), QStringLiteral("Cancelado"), true}, {QStringLiteral("Fecha"), QStringLiteral("Fecha")}, id};
+    if (o.carga) return {};
+    return {{QString(), QStringLiteral("1")}, {QStringLiteral("Haber"), QStringLiteral("Haber")}, {QStringLiteral("Numero"), QStringLiteral("Numero")}, id};
+}
+
+// El valor de una clave de orden como número comparable (Null aparte): fechas en milisegundos,
+// importes en diezmilésimos, enteros como tales.
+struct ValorOrdenLectura {
+    bool nulo = true;
+    qint64 v = 0;
+};
+
+ValorOrdenLectura ValorDeOrden(const QVariant& x) {
+    if (x.isNull() || !x.isValid()) return {};
+    constexpr qint64 msPorDia = 86400000;
+    switch (x.metaType().id()) {
+    case QMetaType::QDateTime: {
+        // El día y la hora como se leyeron, sin pasar por la zona horaria.
+        const QDateTime d = x.toDateTime();
+        return {false, d.date().toJulianDay() * msPorDia + d.time().msecsSinceStartOfDay()};
+    }
+    case QMetaType::QDate: return {false, x.toDate().toJulianDay() * msPorDia};
+    default: return {false, Importe::Desde(x).Diezmilesimos()};
+    }
+}
+
+} // namespace
+
 QString SqlOrden(const Orden& o) {
-    // Los Null primero al subir y últimos al bajar, como en el servidor original; el id desempata.
-    if (o.vencimiento) return QStringLiteral(" ORDER BY %1 NULLS FIRST, ctacteid").arg(o.columnaVencimiento);
-    if (o.cancelados) return QStringLiteral(" ORDER BY Cancelado DESC NULLS LAST, Fecha NULLS FIRST, ctacteid");
-    if (o.carga) return QStringLiteral(" ORDER BY %1 NULLS FIRST, ctacteid").arg(o.columnaCarga);
-    return QStringLiteral(" ORDER BY 1 NULLS FIRST, Haber NULLS FIRST, Numero NULLS FIRST, ctacteid");
+    if (o.carga && !o.vencimiento && !o.cancelados) return QStringLiteral(" ORDER BY %1 NULLS FIRST, ctacteid").arg(o.columnaCarga);
+    QStringList partes;
+    for (const ClaveOrdenLectura& c : ClavesOrdenLectura(o))
+        partes << (c.sql == QLatin1String("ctacteid") ? c.sql
+                   : c.descendente                       ? c.sql + QStringLiteral(" DESC NULLS LAST")
+                                                         : c.sql + QStringLiteral(" NULLS FIRST"));
+    return QStringLiteral(" ORDER BY ") + partes.join(QStringLiteral(", "));
+}
+
+std::optional<std::vector<int>> OrdenEnMemoria(Recordset& rs, const Orden& o) {
+    const std::vector<ClaveOrdenLectura> claves = ClavesOrdenLectura(o);
+    if (claves.empty()) return std::nullopt;
+    const int n = int(rs.RecordCount());
+    const size_t k = claves.size();
+    std::vector<int> columnas;
+    for (const ClaveOrdenLectura& c : claves) {
+        const int i = c.columna.isEmpty() ? 0 : rs.Indice(c.columna);
+        if (i < 0) return std::nullopt;
+        columnas.push_back(i);
+    }
+    // Las claves de todas las filas, leídas una vez.
+    std::vector<ValorOrdenLectura> valores(size_t(n) * k);
+    for (int f = 0; f < n; ++f) {
+        rs.SetAbsolutePosition(f + 1);
+        for (size_t c = 0; c < k; ++c) valores[size_t(f) * k + c] = ValorDeOrden(rs.Valor(columnas[c]));
+    }
+    std::vector<int> orden(static_cast<size_t>(n), 0);
+    for (int f = 0; f < n; ++f) orden[size_t(f)] = f;
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
+        for (size_t c = 0; c < k; ++c) {
+            const ValorOrdenLectura& x = valores[size_t(a) * k + c];
+            const ValorOrdenLectura& y = valores[size_t(b) * k + c];
+            if (x.nulo != y.nulo) return claves[c].descendente ? y.nulo : x.nulo;   // Null primero al subir, último al bajar
+            if (x.nulo || x.v == y.v) continue;
+            return claves[c].descendente ? x.v > y.v : x.v < y.v;
+        }
+        return false;
+    });
+    if (n > 0) rs.MoveFirst();
+    return orden;
 }
 
 // ---- bases

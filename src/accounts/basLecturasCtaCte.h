@@ -42,6 +42,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
+#include <vector>
 
 namespace basLecturasCtaCte {
 
@@ -158,6 +160,12 @@ struct Orden {
 /// " ORDER BY ..." del primer pedido; sin ninguno, por la primera columna (la fecha mostrada) con
 /// los débitos de cada día primero y después por número.
 QString SqlOrden(const Orden& o);
+/// El mismo orden armado en memoria sobre las filas ya leídas (sin ORDER BY): las posiciones
+/// 0..n-1 del recordset en el orden en que las daría SqlOrden (las columnas del orden por su nombre
+/// entre las leídas: la fecha mostrada es "Fecha"). Sin valor para el orden por fecha de carga (su
+/// columna no siempre está entre las leídas). Así un resumen grande no paga el ordenamiento del motor
+/// con todas sus columnas.
+std::optional<std::vector<int>> OrdenEnMemoria(Recordset& rs, const Orden& o);
 
 // ---- bases
 

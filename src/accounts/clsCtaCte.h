@@ -20,12 +20,15 @@
 //   const Importe inicial = Importe::Desde(rs.Valor("SaldoIni"));
 #include "accounts/GrillaArreglo.h"
 #include "core/base/Importe.h"
+#include "core/base/Registro.h"
 #include "core/datos/Recordset.h"
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
+#include <optional>
 
 class clsCtaCte {
 public:
@@ -76,6 +79,9 @@ public:
         bool carga = false;                // orden por fecha de carga
         bool blnDolar = false;             // en dólares
         bool blnNoCancelados = false;      // solo Cancelado = 0
+        bool sinOrden = false;             // sin ORDER BY: quien lee ordena en memoria (OrdenEnMemoria)
+        bool soloConsulta = false;         // arma la consulta (strSQL, valoresSQL) sin leerla: devuelve
+                                           // un recordset sin abrir; quien la lee por partes la envuelve
     };
     /// El resumen de una parte en el período: una fila por fila de la cuenta mostrada, con el saldo
     /// inicial en cada una (SaldoIni). Columnas: Fecha, Detalle, L, Suc, Numero, Debe, Haber, Saldo
@@ -210,6 +216,140 @@ public:
     /// (`conIva`), anterior a FechaIVA "No se puede modificar este movimiento porque la fecha de
     /// cierre de iva es superior". La fecha de cada cierre misma se acepta.
     static void ControlarFechaMovimiento(const QDate& fecha, bool conIva);
+
+    // ---- reimpresión del comprobante de una fila (clsCtaCteReimpresion.cpp)
+    //
+    // Una fila de CtaCte no guarda la clave del comprobante que la escribió: solo el asiento, el tipo,
+    // la letra, el prefijo, el número, la fecha, la parte y el detalle que comparte con él. La
+    // reimpresión busca el comprobante por esos datos en un orden fijo y lo imprime con la rutina de
+    // su módulo; la primera búsqueda que encuentra algo decide (los casos de instalación imprimen lo
+    // suyo y siguen con las búsquedas de respaldo). Si ninguna encuentra nada no imprime ni dice nada.
+    // Cada búsqueda liga sus valores; las fechas se comparan por día.
+    //
+    //  1. Fila de caja (la sección del asiento, NroAsiento / 1000000, es la de CajaPrefijoAsiento o el
+    //     valor de MinutaPrefijo, leídos de nuevo de Parametros): el MovCaja del tipo, prefijo, número
+    //     y día (con renglones); el del primer IVA de ese tipo, prefijo, número y FCarga del día; el del
+    //     asiento, la parte y la nota igual al detalle. Si no, el respaldo.
+    //  2. Otras filas, por instalación: optReprintPaymentStub (secciones 10 a 21, 56 y 60) el talón de
+    //     pago; optReprintEnergyBill (sección 20) la factura de energía (ImprimirEnergia) y (sección
+    //     80) directo al respaldo; optReprintPhoneLiquidation (= OpcionLiquidacionTelefonos, sección
+    //     50) la liquidación de teléfonos; después de cada uno, el respaldo.
+    //  3. Si no: la primera CabFac del día, letra, prefijo, número y parte (sin mirar el tipo); la
+    //     primera cabfacp de letra, prefijo, número, parte y tipo (tipcom_cp); el MovCaja del asiento,
+    //     el día y la parte (con renglones); si no, el respaldo. Una CabFac se imprime: con
+    //     optReprintInvoiceBySection (= FinancieraSecciones) electrónica en el formato 3 si tiene CAE,
+    //     si no por su sección; si no, "PS"/"PE" como provisión interna, electrónica si el usuario
+    //     factura en forma electrónica (su ítem 64 "S": el del usuario de la sección de la factura,
+    //     la fila "SECCION_USER" de configuser con Estado = seccio_c, leído solo para esta decisión;
+    //     sin esa fila, el del usuario que ingresó), si no la común.
+    //  4. Respaldo: salvo optReprintNoBookSearch, el primer IVA del tipo, prefijo, número y parte:
+    //     con MovCajaId imprime ese comprobante de caja, sin él sigue en el paso de corretaje; sin IVA,
+    //     el MovCaja del asiento, el día, la parte y la nota; con optReprintPaymentStub y prefijo 40 o
+    //     más, el del asiento, el día, el prefijo y el número. Corretaje (sección 88): sin un
+    //     ComprobantesCorredor del asiento y el día, el MovCaja del asiento y el día (con renglones).
+    //
+    // Las rutinas de impresión de los otros módulos se buscan por nombre en RutinasImpresion(); una
+    // que no está registrada muestra "La reimpresión de este comprobante todavía no está disponible"
+    // y no imprime nada. Nombres y argumentos, en orden:
+    //   "clsCajas.GetComprobante"               MovCajaId, con renglones (la registra este módulo)
+    //   "clsFacturador.Imprimir_Talon"          CtaCteId, Fecha (texto dd/MM/yyyy)
+    //   "ClsLiquidacionTelefonos.ImprimirLiquidacion"  Letra, Prefijo, Nro, Nro
+    //   "clsFacturador.Imprimir_Compras"        tipooo_cp, letraa_cp, sucurs_cp, numero_cp, fecemi_cp,
+    //                                           codcli_cp, cotiza_cp, Aprueba "0", retira "0", Iva false
+    //   "clsFacturador.Imprimir_ProvInt"        tipooo_c, sucurs_c, numero_c, fecemi_c, true, 0, 0
+    //   "clsFacturador.Imprimir_Facturas"       tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c,
+    //                                           Cotiza_c, Iva 1, CUOTAS 0, true
+    //   "clsFacturador.Imprimir_Facturas_Electronica"  tipooo_c, letraa_c, sucurs_c, numero_c, true, 0,
+    //                                           formato (0, o 3 por sección)
+    //   "clsFacturador.Imprimir_Financiera"     tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c,
+    //                                           Cotiza_c, seccio_c
+    // Y las que este módulo ofrece a los demás:
+    //   "clsCtaCte.GetByKey"                    CtaCteId -> true si la fila existe
+    //   "clsCtaCte.GetComprobante"              CtaCteId [, de la compañera] -> true si la fila
+    //                                           existe (y reimprime su comprobante)
+
+    /// Rutina de impresión registrada por nombre: recibe sus argumentos en orden.
+    using RutinaImpresion = std::function<QVariant(const QVariantList& argumentos)>;
+    static RegistroNombres<RutinaImpresion>& RutinasImpresion();
+    /// Texto que se muestra cuando la rutina de impresión del comprobante no está registrada.
+    static const QString ReimpresionNoDisponible;
+    /// Reimprime el comprobante de la fila actual (cargada por GetByKey o GetByKey1; sin fila no
+    /// hace nada). Una falla sube con "clsCtaCte | .GetComprobante".
+    void GetComprobante();
+    /// Las filas de la factura de energía de la fila `CtacteId` (la lectura de su suministro del mes
+    /// de `DteFecha`): nroasiento, suministroid, nroctacte, cliente, direccion, direccion_sum,
+    /// localidad, cuit, afipresponsable, nroFac, prefijo, tipocomprobanteid, LETRA, periodo ("MARZO/
+    /// 2024"), periodo1, ruta, codigo, orden, medidorid, fvto, fecha, categoria, Categoriaid, importe,
+    /// consumo, lecanterior, lecactual, consumominimo, fechalectura, fechalecturaanterior,
+    /// KWHBonificados, coeficientem, KWHFact (los kWh facturables por el coeficiente: el mínimo de la
+    /// categoría si se consumió menos, menos los bonificados, nunca negativos).
+    Recordset FilasEnergia(qint64 CtacteId, const QDate& DteFecha);
+    /// Imprime la factura de energía: "Imprime con membrete?" Sí el 551, No el 547 (vista previa); sin
+    /// lectura del mes, "No se encuentran datos" y nada.
+    void ImprimirEnergia(qint64 CtacteId, const QDate& DteFecha);
+
+    // ---- resumen de lo abierto con los artículos de los remitos (clsCtaCteArticulos.cpp)
+    //
+    // Lo abierto de una parte (o de las partes de una categoría, `lngClienteid` 0) en la empresa y en
+    // la base compañera (la de optCompanionDatabase, "durirodoriruv"): un remito (tipo 99) de las
+    // dos bases va en una sola fila (Importe de la empresa, Importew de la compañera, Saldo y Pagos
+    // de las dos), con los renglones de artículos de los remitos y de las facturas de la compañera
+    // detrás de cada comprobante (el primero en la fila del comprobante, los demás en filas propias)
+    // y las cobranzas (tipo 2) del período sumadas por parte y día ("COBRANZA"). Con `blnUni` también
+    // lo cancelado desde `dteDesde` (salvo recibos). Una consulta por clase de lectura, nunca una por
+    // fila. Columnas: Fecha, Detalle, Nro, Importe, Importew, Pagos, Saldo, Nroctacte, Cliente, calle,
+    // NroCalle, localidad, cuit, ingbrutosnro, ctacteid, codigo, articulo, cantidad, kilos, precio,
+    // preciow, preciot, TOTLIN, Detalle1, COBRANZA; en orden de cuenta, fecha, número, importe e
+    // importe de la compañera.
+
+    /// Las filas del resumen (sin imprimir).
+    Recordset FilasResumenAplicacionArticulos(const QDate& dteDesde, const QDate& dtehasta, qint64 lngClienteid, bool blnUni,
+                                              int categoriaid);
+    /// Vista previa del 188 ("fldFecha" ahora, "flddesde1" el comienzo y "fldfin1" el fin); sin filas
+    /// "No se encontraron datos", salvo `todos` (la lista de saldos, que no avisa por cada parte).
+    void GetResumenAplicacionArticulos(const QDate& dteDesde, const QDate& dtehasta, qint64 lngClienteid, bool blnUni,
+                                       int categoriaid, bool todos);
+
+    // ---- cambios de una fila desde la ventana "Cuenta Corriente" (clsCtaCteCambios.cpp)
+    //
+    // Cada cambio es una sola sentencia ligada sobre CtaCte en una transacción propia (o en la
+    // abierta); la fila se elige por su CtaCteId.
+
+    /// Fecha de pago: con fecha FPago y Cancelado 1; sin ella, FPago Null y Cancelado 0.
+    static void CambiarFechaPago(qint64 ctacteId, const std::optional<QDate>& fecha);
+    /// Vencimiento (Fvto).
+    static void CambiarVencimiento(qint64 ctacteId, const QDate& fecha);
+    /// Cancelado 1 con FAplica = la fecha dada, o Cancelado 0 con FAplica 01/01/1900.
+    static void CambiarCancelado(qint64 ctacteId, bool cancelado, const QDate& fechaAplica);
+    /// Detalle (vacío = vacío; cortado al largo de la columna).
+    static void CambiarDetalle(qint64 ctacteId, const QString& detalle);
+    /// Marca de convenio.
+    static void CambiarConvenio(qint64 ctacteId, bool convenio);
+    /// Cotización de la fila.
+    static void CambiarCotizacion(qint64 ctacteId, const Importe& cotizacion);
+    /// Cotización de todas las filas del comprobante de la fila actual (mismo asiento, parte, número,
+    /// prefijo, fecha y tipo); devuelve las filas cambiadas (0 sin fila actual).
+    qint64 CambiarCotizacionComprobante(const Importe& cotizacion);
+    /// Documento adjunto de la fila.
+    static void CambiarDocumento(qint64 ctacteId, const QString& documento);
+
+    // ---- lecturas de la ventana "Cuenta Corriente" (clsCtaCteVentana.cpp)
+
+    /// Las aplicaciones de la cuenta en el período: las filas de la parte que alguna aplicación no
+    /// anulada de su número de cuenta aplica (CtaCteid, 1, Fecha, Detalle, Nro, Debe, Haber, FVto,
+    /// Saldo) y los comprobantes de caja del período de esas aplicaciones, un renglón por renglón de
+    /// la aplicación (Monumero, 2, ...), en orden de las dos primeras columnas.
+    Recordset GetAplicacionesCuenta(qint64 clienteId, qint64 nroCtaCte, const QDate& dteDesde, const QDate& dtehasta);
+    /// Lo pendiente de facturar de una parte hasta un día: los remitos (RS, XS) no anulados por lo
+    /// que falta facturar de cada renglón, menos los renglones de las devoluciones (RE) con cantidad
+    /// a acreditar; a centavos.
+    static Importe GetPendienteFacturar(qint64 clienteId, const QDate& dtehasta);
+    /// Las facturas a futuro (tipos 24, 25, 37, 151, 90, 91) de una parte que vencen entre
+    /// FIniBalance y un año después, y después de hoy: el total en dólares ("D") y en pesos ("P").
+    static std::pair<Importe, Importe> GetFacturasFuturo(qint64 clienteId);
+    /// Los fletes de las cartas de porte desde 2019 sin carta asociada cuyo transportista es la
+    /// parte (y cuyo remitente no es la parte que nombra optAgreementAccounts "remitenteExcluido").
+    static Importe GetFletesPendientes(qint64 clienteId);
 
     /// La última consulta, con sus valores.
     QString strSQL;

@@ -207,12 +207,18 @@ Recordset clsCtaCte::ResumenCtaFecha(const PedidoResumen& p) {
             s(FiltroDolares(D, false));
         }
         s(seccion);
-        s(SqlOrden({.vencimiento = p.vencimiento,
-                    .cancelados = p.Cancelados,
-                    .carga = p.carga,
-                    .columnaVencimiento = columnaVencimiento,
-                    .columnaCarga = QStringLiteral("CtaCte.FCarga")}));
+        if (!p.sinOrden)
+            s(SqlOrden({.vencimiento = p.vencimiento,
+                        .cancelados = p.Cancelados,
+                        .carga = p.carga,
+                        .columnaVencimiento = columnaVencimiento,
+                        .columnaCarga = QStringLiteral("CtaCte.FCarga")}));
 
+        if (p.soloConsulta) {
+            strSQL = s.texto;
+            valoresSQL = s.valores;
+            return Recordset();
+        }
         Recordset r = Leer(s.texto, s.valores);
         if (r.RecordCount() > 0) return r;
         const Sql vacia = FilaSinMovimientos(Sql{QStringLiteral("Clientes.ClienteId = ?"), {p.lngClienteId1}}, saldoInicial(), convenios);

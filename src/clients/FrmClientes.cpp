@@ -467,19 +467,7 @@ void FrmClientes::Activacion() {
     ERP_MANEJAR(NombreFrmClientes + QStringLiteral(".Form_Activate"))
 }
 
-void FrmClientes::CategoriasDelPerfil() {
-    // Las categorías que el perfil del usuario puede consultar (una fila con la lista gana a las
-    // filas de derechos sin lista).
-    const QString base = Sistema().strBaseSistema.trimmed();
-    Recordset r = basConexiones::GetRs(
-        QStringLiteral("SELECT pf.Categorias FROM %1 pf INNER JOIN %2 pu ON pf.PerfilId = pu.PerfilId AND pf.sistemaid = ? "
-                       "WHERE pu.UsuarioId = ? ORDER BY CASE WHEN pf.Categorias IS NULL THEN 1 ELSE 0 END, pf.PerfilId")
-                .arg(basConexiones::Tabla(base, QStringLiteral("PerfilesFunciones")),
-                     basConexiones::Tabla(base, QStringLiteral("PerfilesUsuarios"))) +
-            basConexiones::Limite(1),
-        {Sistema().intSistemaId.trimmed().toLongLong(), int(Sistema().UsuarioId)});
-    clase_->strCategorias = r.RecordCount() == 0 ? QString() : Formato::Texto(r.Valor(0)).trimmed();
-}
+void FrmClientes::CategoriasDelPerfil() { clase_->strCategorias = clsClientes::CategoriasDelPerfil(); }
 
 void FrmClientes::MostrarEncabezado() {
     const QVariant nombre = clase_->Campos(QStringLiteral("Nombre"));

@@ -9,7 +9,9 @@
 #include "core/datos/basConexiones.h"
 #include "core/base/basError.h"
 #include "core/ayudas/basFuncionesGrilla.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/basGeneral.h"
+#include "core/sesion/clsSistema.h"
 #include "core/ayudas/basUsuariosAyudas.h"
 #include <QGuiApplication>
 #include <QMutex>
@@ -81,6 +83,18 @@ clsClientes::clsClientes()
                    QStringLiteral("Select ClienteId,Nombre from Clientes order by 2"), QStringLiteral("Clientes"),
                    QStringLiteral("Id#,Nombre"), QStringLiteral("ClienteId,Nombre"),
                    QStringLiteral("Select ClienteId,NroCtaCte,Nombre,NroDoc,CUIT from Clientes where borrado = 0 order by 3")}) {}
+
+QString clsClientes::CategoriasDelPerfil() {
+    const QString base = Sistema().strBaseSistema.trimmed();
+    Recordset r = basConexiones::GetRs(
+        QStringLiteral("SELECT pf.Categorias FROM %1 pf INNER JOIN %2 pu ON pf.PerfilId = pu.PerfilId AND pf.sistemaid = ? "
+                       "WHERE pu.UsuarioId = ? ORDER BY CASE WHEN pf.Categorias IS NULL THEN 1 ELSE 0 END, pf.PerfilId")
+                .arg(basConexiones::Tabla(base, QStringLiteral("PerfilesFunciones")),
+                     basConexiones::Tabla(base, QStringLiteral("PerfilesUsuarios"))) +
+            basConexiones::Limite(1),
+        {Sistema().intSistemaId.trimmed().toLongLong(), int(Sistema().UsuarioId)});
+    return r.RecordCount() == 0 ? QString() : Formato::Texto(r.Valor(0)).trimmed();
+}
 
 QString clsClientes::BaseCopiaCentral() {
     const QString v = ValorOpcion(QStringLiteral("CopiaCentral")).trimmed();

@@ -91,6 +91,12 @@ public:
     // 6 a 12 (Buscar, MoveFirst, MoveLast, MoveNext, MovePrevious, GetByKey, Move): la plantilla;
     // terminan el alta (mblnAlta = false); la navegación respeta strCategorias.
 
+    /// Las categorías que el perfil del usuario puede consultar en este sistema (la columna
+    /// Categorias de sus funciones de perfil; una fila con la lista gana a las que no la tienen):
+    /// lo que las pantallas que limitan las búsquedas por perfil ponen en strCategorias. Vacía si
+    /// no hay ninguna.
+    static QString CategoriasDelPerfil();
+
     // 13 a 25. Búsquedas de partes (ver "Búsquedas" arriba). Txt1 recibe siempre el id.
 
     // 13. Búsqueda general por nombre ("ID#,Cliente*,NroCta,CUIT,Categoria"; NroDoc en lugar de

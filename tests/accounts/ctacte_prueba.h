@@ -90,6 +90,44 @@ protected:
         return FilaPrueba(parte, Dia(fecha), id, base);
     }
 
+    /// Un comprobante de caja (1 orden de pago, 2 recibo, 3 minuta) de la parte.
+    static qint64 Caja(int tipo, qint64 parte, const char* fecha, int prefijo, int nro) {
+        return crearFila("MovCaja", "MovCajaId",
+                         {{"TipoComprobanteId", tipo}, {"ClienteId", parte}, {"Fecha", QDateTime(Dia(fecha), QTime(0, 0))},
+                          {"Prefijo", prefijo}, {"Nro", nro}});
+    }
+    /// Un renglón del comprobante de caja con un número de cheque.
+    static void RenglonCheque(qint64 movCaja, const char* nroCheque) {
+        crearFila("MovCajaDetalle", "MovCajaDetalleId", {{"MovCajaId", movCaja}, {"Nro", 1}, {"NroCheque", nroCheque}});
+    }
+    /// Una fila del libro de IVA grabada con el comprobante de caja.
+    static void Iva(qint64 movCaja, qint64 parte, const char* fecha, int prefijo, int nro) {
+        crearFila("IVA", "IvaId", {{"MovCajaId", movCaja}, {"ClienteId", parte}, {"TipoComprobanteId", 6}, {"Fecha", QDateTime(Dia(fecha), QTime(0, 0))},
+                                   {"Prefijo", prefijo}, {"Nro", nro}});
+    }
+    /// Un cheque de la cartera: de terceros con banco, propio con la cuenta del banco.
+    struct Cheque {
+        qint64 movCaja = 0;
+        const char* nro = nullptr;
+        const char* fecha = nullptr;
+        const char* vence = nullptr;
+        Importe importe;
+        const char* banco = nullptr;     // nullptr: propio
+        qint64 cuenta = 0;
+        int estado = 1;
+        qint64 egreso = 0;
+    };
+    static qint64 Alta(const Cheque& c) {
+        QMap<QString, QVariant> m{{"Nro", 1}, {"MovCajaId", c.movCaja}, {"Clienteid", 0}, {"FECHA", QDateTime(Dia(c.fecha), QTime(0, 0))},
+                                  {"CarteraChequeEstadoId", c.estado}, {"Importe", QVariant::fromValue(c.importe)}};
+        if (c.nro) m["NroCheque"] = QString::fromLatin1(c.nro);
+        if (c.vence) m["FVto"] = QDateTime(Dia(c.vence), QTime(0, 0));
+        if (c.banco) m["BancoId"] = QString::fromLatin1(c.banco);
+        if (c.cuenta) m["CuentaContableId"] = c.cuenta;
+        if (c.egreso) m["MovCajaIdEgreso"] = c.egreso;
+        return crearFila("CarteraCheques", "CarteraChequeId", m);
+    }
+
     static QStringList Filas(Recordset rs, const QStringList& columnas) { return FilasTexto(rs, columnas); }
     /// Los nombres de las columnas de un recordset, en orden y en minúsculas (los campos se buscan sin
     /// distinguir mayúsculas, y PostgreSQL no conserva la forma de un alias).

@@ -156,4 +156,13 @@ TEST(ProgramaEntregado, LaAnulacionDeCajaSeAbreDesdeSuItem) {
     EXPECT_TRUE(s.Tiene("abrir mnuAnulamovCaja FrmMovCajaAnula")) << s.lineas.join(" | ").toStdString();
 }
 
+TEST(ProgramaEntregado, LaCuentaCorrienteSeAbreDesdeSuItemYConsulta) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuResumenCta", "mnuResumenCta>CmdData(0)"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuResumenCta 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuResumenCta FrmCtaCteFechas")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuResumenCta>CmdData(0) FrmCtaCteFechas")) << s.lineas.join(" | ").toStdString();
+}
+
 } // namespace
