@@ -648,7 +648,14 @@ void FrmCtaCteFechas::Consultar() {
         if (c.vencimiento || c.cancelados || !c.carga) {
             p.sinOrden = p.soloConsulta = true;
             ctacte_.ResumenCtaFecha(p);
-            saldos = carga_->CargarPorClaves(ctacte_.strSQL, ctacte_.valoresSQL, ocultas, corrida, pedidoOrden);
+            const basLecturasCtaCte::Sql todo{ctacte_.strSQL, ctacte_.valoresSQL};
+            auto porIds = [this, p](const QList<qint64>& ids) {
+                clsCtaCte::PedidoResumen q = p;
+                q.ids = ids;
+                ctacte_.ResumenCtaFecha(q);
+                return basLecturasCtaCte::Sql{ctacte_.strSQL, ctacte_.valoresSQL};
+            };
+            saldos = carga_->CargarPorClaves(todo, porIds, ocultas, corrida, pedidoOrden);
             p.sinOrden = p.soloConsulta = false;
         }
         if (!saldos) resumen = ctacte_.ResumenCtaFecha(p);
