@@ -14,7 +14,7 @@ namespace {
 constexpr int FilasPorTanda = 2000;
 // Filas completas que se piden por su ctacteid en una lectura; más que estas que falten, se lee el
 // resumen entero de una vez.
-constexpr int FilasPorLectura = 500;
+constexpr int FilasPorLectura = 250;
 constexpr int LecturaEntera = 5000;
 // Filas de más que se leen arriba y abajo de las que se van a dibujar (un desplazamiento corto no
 // vuelve a leer).
@@ -54,8 +54,8 @@ void CargaGrillaCtaCte::Vaciar() {
     saldos_.clear();
     ids_.clear();
     filaDeId_.clear();
-    sql_.clear();
-    valores_.clear();
+    resumen_ = {};
+    porIds_ = nullptr;
     escritas_ = siguiente_ = 0;
     g_.SetRows(std::min(1, g_.Rows()));
 }
@@ -128,13 +128,14 @@ CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Cargar(Recordset rs, const QString&
     return s;
 }
 
-std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(const QString& sql, const QVariantList& valores, const QString& ocultas,
-                                                                            const Corrida& c, const basLecturasCtaCte::Orden& orden) {
+std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(const basLecturasCtaCte::Sql& resumen, ConsultaPorIds porIds,
+                                                                            const QString& ocultas, const Corrida& c,
+                                                                            const basLecturasCtaCte::Orden& orden) {
     Vaciar();
     // Primero, de todas las filas, solo lo que ordena y lo que suma.
     QString columnas = QStringLiteral("Fecha, ctacteid, Debe, Haber, Numero, %1, AVencer, Cancelado, SaldoIni").arg(c.columnaVencimiento);
     if (c.convenios) columnas += QStringLiteral(", SaldoConv, Convenio");
-    Recordset claves = basConexiones::GetRs(EnvolverCarga(columnas, sql), valores);
+    Recordset claves = basConexiones::GetRs(EnvolverCarga(columnas, resumen.texto), resumen.valores);
     const int n = int(claves.RecordCount());
     if (n == 0) return std::nullopt;
     if (auto o = basLecturasCtaCte::OrdenEnMemoria(claves, orden)) orden_ = std::move(*o);
@@ -148,9 +149,9 @@ std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(cons
     }
     orden_.clear();   // las filas completas se ubican por su id
     ubicacion_.assign(size_t(n), Ubicacion{});
-    sql_ = sql;
-    valores_ = valores;
-    Estructura(basConexiones::GetRs(EnvolverCarga(QStringLiteral("*"), sql) + QStringLiteral(" WHERE 1 = 0"), valores), ocultas);
+    resumen_ = resumen;
+    porIds_ = std::move(porIds);
+    Estructura(basConexiones::GetRs(EnvolverCarga(QStringLiteral("*"), resumen.texto) + QStringLiteral(" WHERE 1 = 0"), resumen.valores), ocultas);
     Mostrar(n);
     return s;
 }
@@ -159,7 +160,7 @@ void CargaGrillaCtaCte::Leer(const std::vector<int>& filas) {
     std::vector<int> faltan;
     for (int k : filas)
         if (k >= 0 && k < int(ubicacion_.size()) && ubicacion_[size_t(k)].lote < 0) faltan.push_back(k);
-    if (faltan.empty() || sql_.isEmpty()) return;
+    if (faltan.empty() || !porIds_) return;
     auto ubicar = [this](Recordset lote) {
         const int l = int(lotes_.size());
         lotes_.push_back(lote);
@@ -171,19 +172,14 @@ void CargaGrillaCtaCte::Leer(const std::vector<int>& filas) {
         }
     };
     if (int(faltan.size()) > LecturaEntera) {
-        ubicar(basConexiones::GetRs(sql_, valores_));
+        ubicar(basConexiones::GetRs(resumen_.texto, resumen_.valores));
         return;
     }
     for (size_t i = 0; i < faltan.size(); i += FilasPorLectura) {
-        const size_t fin = std::min(faltan.size(), i + FilasPorLectura);
-        QStringList marcas;
-        QVariantList v = valores_;
-        for (size_t j = i; j < fin; ++j) {
-            marcas << QStringLiteral("?");
-            v << ids_[size_t(faltan[j])];
-        }
-        ubicar(basConexiones::GetRs(EnvolverCarga(QStringLiteral("*"), sql_) + QStringLiteral(" WHERE ctacteid IN (%1)").arg(marcas.join(QLatin1Char(','))),
-                                    v));
+        QList<qint64> ids;
+        for (size_t j = i; j < std::min(faltan.size(), i + FilasPorLectura); ++j) ids << ids_[size_t(faltan[j])];
+        const basLecturasCtaCte::Sql s = porIds_(ids);
+        ubicar(basConexiones::GetRs(s.texto, s.valores));
     }
 }
 
@@ -251,7 +247,8 @@ bool CargaGrillaCtaCte::eventFilter(QObject* obj, QEvent* ev) {
         if (abajo < 0) abajo = g_.Modelo()->FilasVista() - 1;
         if (arriba >= 0) {
             try {
-                Asegurar(arriba + 1 - (sql_.isEmpty() ? 0 : MargenLectura), abajo + 1 + (sql_.isEmpty() ? 0 : MargenLectura));
+                const int margen = porIds_ ? MargenLectura : 0;
+                Asegurar(arriba + 1 - margen, abajo + 1 + margen);
             } catch (...) {
                 const std::exception_ptr e = std::current_exception();
                 escrita_.assign(escrita_.size(), 1);   // no se vuelve a intentar en cada dibujo

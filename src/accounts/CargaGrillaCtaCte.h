@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,10 +54,13 @@ public:
     /// `orden`, la fila k de la grilla es la fila orden[k] del recordset (las posiciones desde 0); sin
     /// él, el orden leído.
     Saldos Cargar(Recordset rs, const QString& ocultas, const Corrida& c, const std::vector<int>* orden = nullptr);
-    /// Carga la consulta `sql` (sin ORDER BY) por partes, en el orden `orden`. Sin filas no carga nada
-    /// y no devuelve valor (quien llama lee el resumen vacío como siempre).
-    std::optional<Saldos> CargarPorClaves(const QString& sql, const QVariantList& valores, const QString& ocultas, const Corrida& c,
-                                          const basLecturasCtaCte::Orden& orden);
+    /// La consulta de las filas completas de unos ctacteid (la misma disposición que la del resumen).
+    using ConsultaPorIds = std::function<basLecturasCtaCte::Sql(const QList<qint64>& ids)>;
+    /// Carga la consulta `resumen` (sin ORDER BY) por partes, en el orden `orden`: las filas completas
+    /// se leen con `porIds` (o, muchas a la vez, con `resumen` entera). Sin filas no carga nada y no
+    /// devuelve valor (quien llama lee el resumen vacío como siempre).
+    std::optional<Saldos> CargarPorClaves(const basLecturasCtaCte::Sql& resumen, ConsultaPorIds porIds, const QString& ocultas,
+                                          const Corrida& c, const basLecturasCtaCte::Orden& orden);
     /// Escribe las filas de la grilla de `desde` a `hasta` que todavía no tienen sus textos.
     void Asegurar(int desde, int hasta);
     /// Escribe todas las que faltan.
@@ -100,8 +104,8 @@ private:
     int siguiente_ = 0;
     QTimer tanda_;
     // la lectura por partes
-    QString sql_;
-    QVariantList valores_;
+    basLecturasCtaCte::Sql resumen_;
+    ConsultaPorIds porIds_;
     std::vector<qint64> ids_;   // el ctacteid de cada fila de datos de la grilla
     QHash<qint64, int> filaDeId_;
 };

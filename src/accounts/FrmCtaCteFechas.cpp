@@ -149,7 +149,7 @@ qint64 FrmCtaCteFechas::NroCtaCte() const { return TxtData(0)->text().trimmed().
 // ---------------------------------------------------------------- controles
 
 void FrmCtaCteFechas::ArmarControles() {
-    constexpr int ancho = 12600, alto = 8900;
+    constexpr int ancho = 12600, alto = 9300;
     auto boton = [this](int i, const QString& titulo, QWidget* padre, int izq, int arriba, int anchoB, int altoB) {
         return form_.Boton(cmd_, QStringLiteral("CmdData"), i, titulo, padre, izq, arriba, anchoB, altoB);
     };
@@ -157,67 +157,67 @@ void FrmCtaCteFechas::ArmarControles() {
     // La parte y el período.
     form_.Marco(0, 120, 60, ancho - 240, 1020);
     form_.Agregar({{QStringLiteral("Cliente"), Control::Texto, QString(), QString(), 0, 1020, 220, 1100, 0},
-                   {QString(), Control::Texto, QString(), QString(), 0, 2180, 220, 4700, 1},
-                   {QStringLiteral("Desde"), Control::Fecha, QString(), QString(), 0, 8900, 220, 1300, 0},
-                   {QStringLiteral("Hasta"), Control::Fecha, QString(), QString(), 0, 10900, 220, 1300, 1},
-                   {QStringLiteral("Filtrar Concepto Por"), Control::Combo, QString(), QString(), 0, 2180, 620, 4000, 0},
-                   {QStringLiteral("Sección"), Control::Combo, QString(), QString(), 0, 7300, 620, 2900, 1}});
-    boton(5, QStringLiteral("»"), FraData(0), 6940, 200, 420, 345)->setToolTip(QStringLiteral("Cuenta siguiente"));
-    boton(11, QStringLiteral("Notas"), FraData(0), 7420, 200, 700, 345)->setToolTip(QStringLiteral("Muestra las observaciones de la parte"));
+                   {QString(), Control::Texto, QString(), QString(), 0, 2180, 220, 4300, 1},
+                   {QStringLiteral("Desde"), Control::Fecha, QString(), QString(), 0, 8500, 220, 1550, 0},
+                   {QStringLiteral("Hasta"), Control::Fecha, QString(), QString(), 0, 10750, 220, 1550, 1},
+                   {QStringLiteral("Filtrar Concepto Por"), Control::Combo, QString(), QString(), 0, 2180, 620, 4300, 0},
+                   {QStringLiteral("Sección"), Control::Combo, QString(), QString(), 0, 7800, 620, 3000, 1}});
+    boton(5, QStringLiteral("»"), FraData(0), 6540, 200, 420, 345)->setToolTip(QStringLiteral("Cuenta siguiente"));
+    boton(11, QStringLiteral("Notas"), FraData(0), 7020, 200, 700, 345)->setToolTip(QStringLiteral("Muestra las observaciones de la parte"));
 
     // El tipo de resumen y sus opciones.
     form_.Marco(2, 120, 1140, ancho - 240, 1140);
     form_.altoControl = 240;
     const int filas[] = {150, 390, 630, 870};
-    form_.Agregar({{QStringLiteral("Resúmen Completo"), Control::Opcion, QString(), QString(), 2, 120, filas[0], 2400, 2},
-                   {QStringLiteral("Resúmen Vencido"), Control::Opcion, QString(), QString(), 2, 120, filas[1], 2400, 3},
-                   {QStringLiteral("Resúmen a Vencer"), Control::Opcion, QString(), QString(), 2, 120, filas[2], 2400, 4},
-                   {QStringLiteral("Resúmen No Cancelados"), Control::Opcion, QString(), QString(), 2, 120, filas[3], 2400, 0},
-                   {QStringLiteral("Fecha de vencimiento"), Control::Casilla, QString(), QString(), 2, 2700, filas[0], 3000, 1},
-                   {QStringLiteral("Por Cancelados"), Control::Casilla, QString(), QString(), 2, 2700, filas[1], 3000, 2},
-                   {QStringLiteral("Fecha CtaCte"), Control::Casilla, QString(), QString(), 2, 2700, filas[2], 3000, 3},
-                   {QStringLiteral("Unificado"), Control::Casilla, QString(), QString(), 2, 2700, filas[3], 3000, 5},
-                   {QStringLiteral("Imprimir Cuenta Corriente en dolares"), Control::Casilla, QString(), QString(), 2, 5900, filas[0], 3500, 4},
-                   {QStringLiteral("Para Planilla de Cálculo"), Control::Casilla, QString(), QString(), 2, 5900, filas[1], 3500, 6},
-                   {QStringLiteral("Detalle Aplicacion"), Control::Casilla, QString(), QString(), 2, 5900, filas[2], 3500, 7},
-                   {QStringLiteral("Pesos y Dolares"), Control::Casilla, QString(), QString(), 2, 5900, filas[3], 3500, 8},
-                   {QStringLiteral("Detalle de Importe a Vencer"), Control::Casilla, QString(), QString(), 2, 9500, filas[0], 2700, 0}});
+    form_.Agregar({{QStringLiteral("Resúmen Completo"), Control::Opcion, QString(), QString(), 2, 120, filas[0], 2700, 2},
+                   {QStringLiteral("Resúmen Vencido"), Control::Opcion, QString(), QString(), 2, 120, filas[1], 2700, 3},
+                   {QStringLiteral("Resúmen a Vencer"), Control::Opcion, QString(), QString(), 2, 120, filas[2], 2700, 4},
+                   {QStringLiteral("Resúmen No Cancelados"), Control::Opcion, QString(), QString(), 2, 120, filas[3], 2700, 0},
+                   {QStringLiteral("Fecha de vencimiento"), Control::Casilla, QString(), QString(), 2, 2900, filas[0], 2700, 1},
+                   {QStringLiteral("Por Cancelados"), Control::Casilla, QString(), QString(), 2, 2900, filas[1], 2700, 2},
+                   {QStringLiteral("Fecha CtaCte"), Control::Casilla, QString(), QString(), 2, 2900, filas[2], 2700, 3},
+                   {QStringLiteral("Unificado"), Control::Casilla, QString(), QString(), 2, 2900, filas[3], 2700, 5},
+                   {QStringLiteral("Imprimir Cuenta Corriente en dolares"), Control::Casilla, QString(), QString(), 2, 5650, filas[0], 3850, 4},
+                   {QStringLiteral("Para Planilla de Cálculo"), Control::Casilla, QString(), QString(), 2, 5650, filas[1], 3850, 6},
+                   {QStringLiteral("Detalle Aplicacion"), Control::Casilla, QString(), QString(), 2, 5650, filas[2], 3850, 7},
+                   {QStringLiteral("Pesos y Dolares"), Control::Casilla, QString(), QString(), 2, 5650, filas[3], 3850, 8},
+                   {QStringLiteral("Detalle de Importe a Vencer"), Control::Casilla, QString(), QString(), 2, 9550, filas[0], 2750, 0}});
     form_.altoControl = 315;
     OpData(2)->setChecked(true);
 
     ArmarSolapas(2340, ancho - 240, 4500);
 
-    // Los saldos.
-    form_.Marco(3, 120, 6900, ancho - 240, 1260);
-    const int cols[] = {1800, 4900, 8000, 11000};
-    const int renglones[] = {150, 540, 930};
+    // Los saldos, en tres columnas (los de las cuentas de convenio en los renglones de abajo).
+    form_.Marco(3, 120, 6900, ancho - 240, 1680);
+    const int cols[] = {2800, 6900, 11000};
+    const int renglones[] = {150, 540, 930, 1320};
     struct Figura {
         const char* etiqueta;
         int indice, col, renglon;
     };
     for (const Figura& f : {Figura{"Saldo Inicial", 3, 0, 0}, Figura{"Saldo Actual", 5, 1, 0}, Figura{"Saldo Vencido", 2, 2, 0},
-                            Figura{"Saldo a Vencer", 4, 3, 0}, Figura{"Saldo Pendiente de Facturar", 8, 0, 1},
-                            Figura{"Fletes Pendientes de Facturar", 16, 1, 1}, Figura{"Saldo Pendiente de Cancelar", 9, 2, 1},
-                            Figura{"Saldo Convenios", 10, 3, 1}, Figura{"Saldo Fac. Futuro: U$S", 11, 0, 2},
-                            Figura{"Saldo Fac. Futuro: $", 15, 1, 2}, Figura{"Vales Pendientes", 12, 2, 2}}) {
+                            Figura{"Saldo a Vencer", 4, 0, 1}, Figura{"Saldo Pendiente de Facturar", 8, 1, 1},
+                            Figura{"Fletes Pendientes de Facturar", 16, 2, 1}, Figura{"Saldo Pendiente de Cancelar", 9, 0, 2},
+                            Figura{"Saldo Convenios", 10, 1, 2}, Figura{"Saldo Fac. Futuro: U$S", 11, 2, 2},
+                            Figura{"Saldo Fac. Futuro: $", 15, 0, 3}, Figura{"Vales Pendientes", 12, 1, 3}}) {
         QWidget* w = form_.Agregar({QString::fromUtf8(f.etiqueta), Control::Texto, QString(), QString(), 3, cols[f.col],
                                     renglones[f.renglon], f.indice == 12 ? 900 : 1250, f.indice});
         auto* t = static_cast<QLineEdit*>(w);
         t->setAlignment(Qt::AlignRight);
         if (f.indice != 9) t->setReadOnly(true);   // "Saldo Pendiente de Cancelar" lo escribe el usuario
     }
-    boton(6, QStringLiteral("..."), FraData(3), 8950, 930, 300, 315);
+    boton(6, QStringLiteral("..."), FraData(3), cols[1] + 950, renglones[3], 300, 315);
 
     // El débito de intereses.
-    fraInteres = form_.Marco(4, 120, 8220, 6900, 600);
+    fraInteres = form_.Marco(4, 120, 8640, 6900, 600);
     form_.Agregar({{QStringLiteral("% Interes Mensual"), Control::Texto, QString(), QString(), 4, 1700, 180, 700, 7},
                    {QStringLiteral("Importe Interes"), Control::Texto, QString(), QString(), 4, 3700, 180, 1300, 6}});
     boton(3, QStringLiteral("Agregar a Cuenta Corriente"), fraInteres, 5100, 150, 1700, 360);
 
-    boton(0, QStringLiteral("Consultar"), this, 7200, 8320, 1250, 420);
-    boton(1, QStringLiteral("Imprimir"), this, 8550, 8320, 1250, 420);
-    boton(8, QStringLiteral("Imprimir Recibo"), this, 9850, 8320, 1300, 420);
-    boton(2, QStringLiteral("Salir"), this, 11250, 8320, 1230, 420);
+    boton(0, QStringLiteral("Consultar"), this, 7200, 8740, 1250, 420);
+    boton(1, QStringLiteral("Imprimir"), this, 8550, 8740, 1250, 420);
+    boton(8, QStringLiteral("Imprimir Recibo"), this, 9850, 8740, 1300, 420);
+    boton(2, QStringLiteral("Salir"), this, 11250, 8740, 1230, 420);
 
     // Las observaciones de la parte, sobre las opciones.
     fraNotas = form_.Marco(5, 120, 405, 7200, 640, this, QStringLiteral("Observaciones"));
@@ -377,6 +377,15 @@ void FrmCtaCteFechas::Form_Load() {
     // Las cuentas de convenio muestran sus saldos y sus solapas propias.
     for (int i : {9, 10, 11, 15, 12, 16}) MostrarCuadro(i, convenios_);
     CmdData(6)->setVisible(convenios_);
+    if (!convenios_) {
+        // Sin los saldos de los convenios, los dos renglones de abajo sobran.
+        const int sobra = PxCtaCte(780);
+        FraData(3)->resize(FraData(3)->width(), FraData(3)->height() - sobra);
+        for (QWidget* w : {static_cast<QWidget*>(fraInteres), static_cast<QWidget*>(CmdData(0)), static_cast<QWidget*>(CmdData(1)),
+                           static_cast<QWidget*>(CmdData(8)), static_cast<QWidget*>(CmdData(2))})
+            w->move(w->x(), w->y() - sobra);
+        setFixedSize(width(), height() - sobra);
+    }
     if (convenios_) {
         SSTab->setTabText(1, QStringLiteral("Autorizaciones Pendientes"));
         SSTab->setTabText(3, QStringLiteral("Facturas a Futuro"));
@@ -648,7 +657,14 @@ void FrmCtaCteFechas::Consultar() {
         if (c.vencimiento || c.cancelados || !c.carga) {
             p.sinOrden = p.soloConsulta = true;
             ctacte_.ResumenCtaFecha(p);
-            saldos = carga_->CargarPorClaves(ctacte_.strSQL, ctacte_.valoresSQL, ocultas, corrida, pedidoOrden);
+            const basLecturasCtaCte::Sql todo{ctacte_.strSQL, ctacte_.valoresSQL};
+            auto porIds = [this, p](const QList<qint64>& ids) {
+                clsCtaCte::PedidoResumen q = p;
+                q.ids = ids;
+                ctacte_.ResumenCtaFecha(q);
+                return basLecturasCtaCte::Sql{ctacte_.strSQL, ctacte_.valoresSQL};
+            };
+            saldos = carga_->CargarPorClaves(todo, porIds, ocultas, corrida, pedidoOrden);
             p.sinOrden = p.soloConsulta = false;
         }
         if (!saldos) resumen = ctacte_.ResumenCtaFecha(p);

@@ -19,9 +19,11 @@
 // cuenta, F7 abre o adjunta el documento de la fila (optRowDocuments), F10 cambia la cotización de
 // todo el comprobante, F8 (presupuesto) la instala la cobranza.
 //
-// Una cuenta grande se muestra enseguida: los saldos salen de una sola pasada sobre las filas leídas
-// y la grilla recibe la primera pantalla al momento y el resto mientras se desplaza (o cuando el
-// programa queda libre); toda acción que recorre la grilla la completa antes.
+// Una cuenta grande se muestra enseguida: del resumen se leen primero solo las columnas que ordenan y
+// suman de todas sus filas (ordenadas en memoria, el saldo corrido y las cifras en una pasada) y las
+// filas completas de las que se van a ver; las demás, al desplazarse. Toda acción que recorre la
+// grilla la completa antes. Lo abierto de "Cobranzas y Pagos" y los cheques se leen al mostrar su
+// solapa (con lo elegido al consultar).
 //
 // La cobranza (los botones 7 "Grabar " y 9 "Cargar Forma de Pago", F8 y los eventos de FgrCP y fgFP)
 // la agrega su módulo con SetCobranza; sin ella esos botones quedan deshabilitados. "Imprimir", el

@@ -308,7 +308,12 @@ std::optional<std::vector<int>> OrdenEnMemoria(Recordset& rs, const Orden& o) {
     std::vector<ValorOrdenLectura> valores(size_t(n) * k);
     for (int f = 0; f < n; ++f) {
         rs.SetAbsolutePosition(f + 1);
-        for (size_t c = 0; c < k; ++c) valores[size_t(f) * k + c] = ValorDeOrden(rs.Valor(columnas[c]));
+        for (size_t c = 0; c < k; ++c) {
+            ValorOrdenLectura& x = valores[size_t(f) * k + c];
+            bool nulo = false;
+            if (rs.ValorComparable(columnas[c], x.v, nulo)) x.nulo = nulo;
+            else x = ValorDeOrden(rs.Valor(columnas[c]));
+        }
     }
     std::vector<int> orden(static_cast<size_t>(n), 0);
     for (int f = 0; f < n; ++f) orden[size_t(f)] = f;

@@ -82,6 +82,8 @@ public:
         bool sinOrden = false;             // sin ORDER BY: quien lee ordena en memoria (OrdenEnMemoria)
         bool soloConsulta = false;         // arma la consulta (strSQL, valoresSQL) sin leerla: devuelve
                                            // un recordset sin abrir; quien la lee por partes la envuelve
+        QList<qint64> ids;                 // solo las filas de esos CtaCteId (las de un resumen ya leído
+                                           // por sus claves), en lugar de la ventana del período
     };
     /// El resumen de una parte en el período: una fila por fila de la cuenta mostrada, con el saldo
     /// inicial en cada una (SaldoIni). Columnas: Fecha, Detalle, L, Suc, Numero, Debe, Haber, Saldo

@@ -3,6 +3,7 @@
 // exportador), todas con las reglas de basLecturasCtaCte.
 #include "accounts/clsCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
+#include "clients/basListaIds.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
@@ -172,7 +173,11 @@ Recordset clsCtaCte::ResumenCtaFecha(const PedidoResumen& p) {
             s(QStringLiteral(" JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId"));
         s(QStringLiteral(" WHERE "));
 
-        if (disp == DisposicionResumen::Vencimientos && (p.Vencido || p.Avencer)) {
+        if (!p.ids.isEmpty()) {
+            // Las filas de un resumen ya leído por sus claves: por su id (cada una cumplió lo demás).
+            const basListaIds::Condicion ids = basListaIds::En(QStringLiteral("CtaCte.CtaCteId"), p.ids);
+            s(ids.sql, ids.valores);
+        } else if (disp == DisposicionResumen::Vencimientos && (p.Vencido || p.Avencer)) {
             s(QStringLiteral("CtaCte.ClienteId = ? AND ("), {p.lngClienteId1});
             if (p.Vencido) {
                 // Del período vencido hasta H (o sin vencimiento), anterior que vence en el período, o

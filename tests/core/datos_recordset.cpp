@@ -33,6 +33,46 @@ void esperarMismoValor(const QVariant& v, const QVariant& esperado, const QStrin
 
 // ---------------------------------------------------------------- la columna sola
 
+TEST(ColumnaLeida, ElValorComparableOrdenaComoElValorSinArmarlo) {
+    struct Caso {
+        const char* que;
+        std::vector<QVariant> valores;   // en orden creciente, el primero Null
+    };
+    const std::vector<Caso> casos = {
+        {"enteros", {QVariant(), QVariant(qlonglong(-3)), QVariant(qlonglong(0)), QVariant(qlonglong(5000000000LL))}},
+        {"importes", {QVariant(), importeLeido("-0.0001"), importeLeido("0"), importeLeido("1234.5678")}},
+        {"fechas sin hora", {QVariant(), fechaLeida(1899, 12, 30), fechaLeida(2024, 2, 29), fechaLeida(2024, 3, 1)}},
+        {"fechas con hora", {QVariant(), fechaLeida(2024, 3, 1), fechaLeida(2024, 3, 1, 0, 0, 1), fechaLeida(2024, 3, 2, 23, 59, 59, 999)}},
+    };
+    for (const Caso& c : casos) {
+        ColumnaLeida col;
+        for (const QVariant& v : c.valores) col.agregar(v);
+        int64_t anterior = std::numeric_limits<int64_t>::min();
+        for (size_t i = 0; i < c.valores.size(); ++i) {
+            int64_t v = 0;
+            bool nulo = false;
+            ASSERT_TRUE(col.comparable(i, v, nulo)) << c.que;
+            EXPECT_EQ(nulo, i == 0) << c.que << " " << i;
+            if (i == 0) continue;
+            EXPECT_GT(v, anterior) << c.que << " " << i;
+            anterior = v;
+        }
+    }
+    // Un entero y un importe iguales dan lo mismo; los textos y los reales no son comparables así.
+    ColumnaLeida enteros, importes, textos, reales;
+    enteros.agregar(QVariant(qlonglong(12)));
+    importes.agregar(importeLeido("12"));
+    textos.agregar(QVariant(QStringLiteral("12")));
+    reales.agregar(QVariant(12.5));
+    int64_t a = 0, b = 0;
+    bool nulo = false;
+    ASSERT_TRUE(enteros.comparable(0, a, nulo));
+    ASSERT_TRUE(importes.comparable(0, b, nulo));
+    EXPECT_EQ(a, b);
+    EXPECT_FALSE(textos.comparable(0, a, nulo));
+    EXPECT_FALSE(reales.comparable(0, a, nulo));
+}
+
 TEST(ColumnaLeida, DevuelveCadaValorConSuTipoAunqueLaColumnaCambieDeForma) {
     const QString largo(300, QChar(u'ñ'));
     const std::vector<std::pair<const char*, std::vector<QVariant>>> casos = {

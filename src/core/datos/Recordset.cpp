@@ -261,6 +261,20 @@ QVariant ColumnaLeida::valor(size_t i) const {
     }
 }
 
+bool ColumnaLeida::comparable(size_t i, int64_t& v, bool& nulo) const {
+    if (forma_ == Forma::SinValores) {
+        nulo = true;
+        return true;
+    }
+    if (forma_ != Forma::Entero && forma_ != Forma::Importe && forma_ != Forma::Fecha) return false;
+    nulo = !nulos_.empty() && nulos_[i];
+    if (nulo) v = 0;
+    else if (forma_ == Forma::Fecha) v = conHora_ ? enteros_[i] : enteros_[i] * MsPorDia;
+    else if (forma_ == Forma::Entero) v = enteros_[i] * Importe::Escala;   // comparable con los importes
+    else v = enteros_[i];
+    return true;
+}
+
 bool ColumnaLeida::esNulo(size_t i) const {
     switch (forma_) {
     case Forma::SinValores: return true;
@@ -606,6 +620,18 @@ QVariant Recordset::Valor(int i) const {
     const qint64 f = FilaFisica();
     if (f < 0) throw sinFilaActual();
     return dd.valor(f, i);
+}
+
+bool Recordset::ValorComparable(int i, qint64& valor, bool& nulo) const {
+    auto& dd = d();
+    Info(i);
+    const qint64 f = FilaFisica();
+    if (f < 0) throw sinFilaActual();
+    if ((!dd.viva.empty() && dd.viva[size_t(f)] >= 0) || f >= dd.nLeidas) return false;
+    int64_t v = 0;
+    if (!dd.leidas[size_t(i)].comparable(size_t(f), v, nulo)) return false;
+    valor = v;
+    return true;
 }
 
 QVariant Recordset::Valor(const QString& nombre) const {

@@ -104,6 +104,13 @@ public:
     /// Valor del campo en la fila actual.
     QVariant Valor(const QString& nombre) const;
     QVariant Valor(int i) const;
+    /// El valor del campo en la fila actual como un número que ordena igual que el valor, sin armar
+    /// el QVariant (para ordenar muchas filas leídas): enteros e importes en diezmilésimos (el entero
+    /// n es n × 10000, así se comparan con los importes), fechas en milisegundos desde el día juliano 0
+    /// (sin pasar por la zona horaria); `nulo` dice si
+    /// es Null. false si el campo no guarda así sus valores (textos, reales, filas editadas o
+    /// agregadas): quien llama lee Valor.
+    bool ValorComparable(int i, qint64& valor, bool& nulo) const;
     /// Agrega un campo a un recordset sin filas (recordsets armados en memoria).
     void AgregarCampo(const InfoCampo& info);
 

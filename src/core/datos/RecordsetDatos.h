@@ -65,6 +65,9 @@ public:
     /// El valor de la fila i tal como lo ve quien llama (Null es un QVariant inválido).
     QVariant valor(size_t i) const;
     bool esNulo(size_t i) const;
+    /// El valor de la fila i como número ordenable (Recordset::ValorComparable); false si la columna no
+    /// es de enteros, importes o fechas.
+    bool comparable(size_t i, int64_t& v, bool& nulo) const;
 
     /// Agrega un valor cualquiera, sin cambiarlo.
     void agregar(const QVariant& v);
