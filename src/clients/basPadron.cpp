@@ -77,14 +77,7 @@ QWidget* AbrirVentana(const QString& nombre) {
         return principal->AbrirVentana(nombre);
     }
     // Sin ventana principal (herramientas, pruebas): una ventana suelta, la misma si ya está abierta.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return w;
-    const auto* fabrica = Registro::Ventanas().Buscar(nombre);
-    QWidget* w = fabrica ? (*fabrica)() : nullptr;
-    if (!w) return nullptr;
-    if (w->objectName().isEmpty()) w->setObjectName(nombre);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    return w;
+    return MDIMenu::VentanaSuelta(nombre);
 }
 
 void MostrarVentana(QWidget* ventana) {

@@ -66,14 +66,7 @@ void FondoCaja(QWidget* w, const QColor& c) {
 // todavía (recibe sus propiedades antes). Sin ventana principal, suelta.
 QWidget* AbrirVentanaCaja(const QString& nombre) {
     if (MDIMenu* principal = MDIMenu::Principal()) return principal->AbrirVentana(nombre);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return w;
-    const auto* fabrica = Registro::Ventanas().Buscar(nombre);
-    QWidget* w = fabrica ? (*fabrica)() : nullptr;
-    if (!w) return nullptr;
-    if (w->objectName().isEmpty()) w->setObjectName(nombre);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    return w;
+    return MDIMenu::VentanaSuelta(nombre);
 }
 
 void MostrarVentanaCaja(QWidget* w) {

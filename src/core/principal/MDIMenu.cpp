@@ -745,3 +745,14 @@ ERP_REGISTRAR {
         return static_cast<QWidget*>(m);
     });
 }
+
+QWidget* MDIMenu::VentanaSuelta(const QString& nombre) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return w;
+    const auto* fabrica = Registro::Ventanas().Buscar(nombre);
+    QWidget* w = fabrica ? (*fabrica)() : nullptr;
+    if (!w) return nullptr;
+    if (w->objectName().isEmpty()) w->setObjectName(nombre);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    return w;
+}

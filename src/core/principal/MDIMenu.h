@@ -72,6 +72,9 @@ public:
     /// ventana que se arma como ventana propia (propiedad "VentanaSuelta", el diseñador de
     /// reportes) no entra al área: se muestra sola, encima de la principal.
     QWidget* AbrirVentana(const QString& nombreVentana);
+    /// Sin ventana principal (herramientas, pruebas): la ventana registrada con ese nombre, suelta y
+    /// sin mostrar; la misma si ya está abierta a la vista. nullptr si no está registrada.
+    static QWidget* VentanaSuelta(const QString& nombre);
     /// La ventana hija (o suelta y visible) abierta con ese nombre, o nullptr.
     QWidget* VentanaAbierta(const QString& nombreVentana) const;
     /// Barra de estado: panel 1 la empresa, panel 2 "Usuario:" y el nombre.
