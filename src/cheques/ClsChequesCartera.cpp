@@ -219,7 +219,7 @@ void ClsCheques::GrabarChequeDevuelto(qint64 lngClienteid, const Importe& sngMon
     Q_UNUSED(strBancoId)
     Q_UNUSED(strPlaza)
     try {
-        Recordset parte = GetRs(QStringLiteral("SELECT Clientes.CuentaContableId FROM Categorias INNER JOIN Clientes ON "
+        Recordset parte = GetRs(QStringLiteral("SELECT Categorias.CuentaContableId FROM Categorias INNER JOIN Clientes ON "
                                                "Categorias.CategoriaId = Clientes.CategoriaId WHERE Clientes.ClienteId = ?"),
                                 {lngClienteid});
         if (parte.RecordCount() == 0)
