@@ -331,7 +331,7 @@ void FrmCheques::Aceptar() {
     } else if (nombre == ReceptorCobranzas) {
         receptor->CargarCheques(rs);
     } else {
-        if (garantia_->isVisible() && garantia_->isChecked())
+        if (Opcion(QStringLiteral("optGuaranteeCheques")) && garantia_->isChecked())
             for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) rs(QStringLiteral("CarteraChequeEstadoId")) = EstadoGarantiaCheque;
         receptor->CargarCheques(rs);
     }
@@ -354,7 +354,9 @@ void FrmCheques::Importar() {
         throw ErrorErp::Negocio(e.Mensaje());
     }
     if (filas.isEmpty()) return;
+    // La grilla se vacía y el lote con ella: no queda un cheque que no se ve.
     grilla_->SetRows(1);
+    cheques_->Agregar();
     for (const QVariantList& fila : filas) {
         const QVariant primera = fila.value(0);
         bool numero = false;
@@ -371,10 +373,21 @@ void FrmCheques::Importar() {
 
 // ---- cierre
 
+bool FrmCheques::TieneCheques() const {
+    Recordset lote = cheques_->GetRsCheques();
+    if (!lote.IsNothing() && lote.RecordCount() > 0) return true;
+    for (int f = 1; f < grilla_->Rows(); ++f)
+        for (int c = 0; c < grilla_->Cols(); ++c)
+            if (!grilla_->TextMatrix(f, c).trimmed().isEmpty()) return true;
+    return false;
+}
+
 void FrmCheques::closeEvent(QCloseEvent* e) {
     try {
         // Mientras la caja no la suelta, cerrar solo la oculta: los cheques quedan para la próxima vez.
-        if (!property("blnDescargar").toBool()) {
+        // Sin nada cargado, o si ya no está abierta la ventana que la abrió, se va.
+        QString nombre;
+        if (!property("blnDescargar").toBool() && TieneCheques() && Receptor(&nombre)) {
             e->ignore();
             hide();
             if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->hide();

@@ -5,8 +5,8 @@
 // celda que el usuario deja pasa al lote de su ClsCheques por la clave de su columna. "Aceptar
 // Cheques" entrega el lote a quien la abrió (ReceptorCheques de VentanasDeCaja.h, buscado por el
 // nombre que corresponde a TxtCob/Tag) y la oculta; cerrarla con la cruz también la oculta mientras
-// "blnDescargar" (propiedad Qt) sea false: los cheques quedan para la próxima vez hasta que se graba
-// el comprobante. Después de grabar su comprobante, la caja llama a grabar (ChequesDeCaja) dentro de
+// "blnDescargar" (propiedad Qt) sea false y haya algo cargado con la ventana que la abrió todavía
+// abierta: los cheques quedan para la próxima vez hasta que se graba el comprobante. Después de grabar su comprobante, la caja llama a grabar (ChequesDeCaja) dentro de
 // su transacción y la suelta después del Commit.
 //
 // Grilla fgrData(0): 0 BancoId (cualquier tecla abre la búsqueda de bancos; una línea de código de 29
@@ -73,6 +73,8 @@ private:
     void EditadoNumero(int fila);
     void EditadoFecha(int fila, int col);
     void EditadoDepositar(int fila);
+    /// ¿Hay cheques en el lote o algo escrito en la grilla?
+    bool TieneCheques() const;
     /// La ventana abierta que recibe los cheques según TxtCob/Tag (nullptr si no está).
     ReceptorCheques* Receptor(QString* nombre) const;
 

@@ -215,6 +215,15 @@ TEST_P(VentanaCheques, LosChequesEnGarantiaLleganALaCajaYSeGrabanEnEstadoOnce) {
 }
 
 TEST_P(VentanaCheques, CerrarConLaCruzSoloLaOcultaHastaQueLaCajaLaSuelta) {
+    // Sin nada cargado se va (nada que guardar para la próxima vez).
+    auto* vacia = new FrmCheques();
+    vacia->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<FrmCheques> pv(vacia);
+    Activar(vacia);
+    vacia->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pv.isNull());
+
     auto* w = new FrmCheques();
     w->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<FrmCheques> p(w);
@@ -262,6 +271,8 @@ TEST_P(VentanaCheques, ImportarPlanillaLlenaLaGrillaConLasFilasQueEmpiezanConUnN
                              {7, 120, 87654321, QDate(2024, 3, 2), QDate(2024, 5, 2), 300}});
     FrmCheques w;
     Grilla& g = *w.fgrData(0);
+    cheque(w, 1, QStringLiteral("99999999"), QStringLiteral("10"));
+    dialogos().Limpiar();
     dialogos().ResponderArchivo(ruta);
     w.CmdABM_Click(0);
     ASSERT_EQ(g.Rows(), 1 + 2 + 10);
@@ -274,7 +285,7 @@ TEST_P(VentanaCheques, ImportarPlanillaLlenaLaGrillaConLasFilasQueEmpiezanConUnN
     EXPECT_EQ(filas, (QStringList{"11|045|12345678|01/03/2024|10/04/2024|1500.5|20-12345678-6|",
                                   "7|120|87654321|02/03/2024|02/05/2024|300||", "|||||||"}));
     EXPECT_EQ(w.TxtAux1()->text(), "7");
-    EXPECT_EQ(w.Cheques().GetRsCheques().RecordCount(), 0) << "llegan al lote al editar sus celdas";
+    EXPECT_EQ(w.Cheques().GetRsCheques().RecordCount(), 0) << "el cheque de antes se fue con la grilla; los nuevos llegan al editarlos";
 
     // Otro archivo: mensaje; cancelar el diálogo: nada; un .xls que no es planilla: mensaje de negocio.
     dialogos().Limpiar();

@@ -64,6 +64,18 @@ TEST_P(ChequesEnCaja, UnReciboConUnChequeCargadoEnLaVentanaLoGuardaEnLaCarteraCo
     EXPECT_EQ(w->Caja()->CamposA(3, "CuentaContableId").toLongLong(), cartera);
     EXPECT_EQ(w->Caja()->CamposA(3, "NroCheque").toString(), "12345678");
 
+    // El botón la vuelve a mostrar con sus cheques; aceptar otra vez reemplaza el renglón del cheque.
+    Activar(w);
+    Pulsar(w->Boton(11));
+    ASSERT_EQ(menu->Area()->activeSubWindow(), sub);
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(cheques->fgrData(0)->TextMatrix(1, 2), "12345678");
+    Pulsar(cheques->CmdABM(10));
+    int conCheque = 0;
+    for (int f = 1; f < w->FgrData()->Rows(); ++f)
+        if (w->Caja()->CamposA(f, "NroCheque").toString() == QLatin1String("12345678")) ++conCheque;
+    EXPECT_EQ(conCheque, 1);
+
     Activar(w);
     dialogos().Limpiar();
     Pulsar(w->Boton(0));
