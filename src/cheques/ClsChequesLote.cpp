@@ -97,7 +97,7 @@ bool ClsCheques::grabar(qint64 lngMovCajaId, qint64 lngClienteid, const QDateTim
         CursorEspera espera;
         if (lote_.IsNothing() || lote_.RecordCount() == 0) return true;
         const bool soloDeposito = Opcion(QStringLiteral("optDepositAccountOnly"));
-        const qint64 deposito = Sistema().Campos(QStringLiteral("CajaValoresADepositar")).toLongLong();
+        const qint64 deposito = soloDeposito ? Sistema().Campos(QStringLiteral("CajaValoresADepositar")).toLongLong() : 0;
         const qint64 cartera = soloDeposito ? deposito : CtaCarteraId;
 
         // Las filas se escriben como filas nuevas de una copia: el lote queda como estaba, así un
