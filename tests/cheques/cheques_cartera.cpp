@@ -6,6 +6,8 @@
 #include <QFile>
 
 using namespace basConexiones;
+using PantallaPrueba::BusquedaVista;
+using PantallaPrueba::ContestarBusqueda;
 
 namespace {
 
@@ -185,6 +187,37 @@ TEST_P(CarteraCheques, LaSeccionDelComprobanteMuestraLosPropiosDeUnReciboEnNegat
     salida.ActualizarCartera(orden, gomez);
     EXPECT_EQ(FilasTexto(ClsCheques::GetCheques(orden, 0, false), columnas),
               QStringList{"Cheques de Terceros|BANCO NACION|12345678|300.00|ORDEN DE PAGO"});
+}
+
+TEST_P(CarteraCheques, LasBusquedasComparanLosCodigosPorSuNumeroYLlenanLosCuadros) {
+    ClsCheques ch;
+    struct Caso {
+        const char* codigo;
+        bool existe;
+    };
+    for (const Caso& c : std::vector<Caso>{{"011", true}, {"11", true}, {" 7 ", true}, {"999", false}, {"ABC", false}, {"", false}}) {
+        EXPECT_EQ(ch.GetBanco(QLatin1String(c.codigo)), c.existe) << c.codigo;
+    }
+    EjecutarDirecto(QStringLiteral("INSERT INTO BancosPlazas (bancoid, plazaid, Nombre) VALUES ('011', '045', 'CENTRO')"));
+    EXPECT_TRUE(ch.FindPlaza(QStringLiteral("11"), QStringLiteral("45")));
+    EXPECT_FALSE(ch.FindPlaza(QStringLiteral("007"), QStringLiteral("045")));
+    EXPECT_FALSE(ch.FindPlaza(QString(), QString()));
+
+    const BusquedaVista cuentas = ContestarBusqueda(1, [&] { ch.FindCuentaBancaria(&txt1, &txt2, &txt3, &txt4); });
+    EXPECT_EQ(cuentas.titulo, "Cuentas Bancarias");
+    EXPECT_EQ(cuentas.filas.size(), 2) << "las cuentas que trabajan con bancos";
+    EXPECT_EQ(txt1.text(), cuentas.filas.value(0).value(0));
+    const bool esGalicia = txt1.text().toLongLong() == galicia;
+    EXPECT_EQ(txt3.text(), esGalicia ? "BANCO GALICIA CTA CTE" : "BANCO NACION");
+    EXPECT_EQ(txt4.text(), esGalicia ? "100" : "");
+
+    // FindDetalle: el lote pasa a ser el cheque de la fila actual.
+    const qint64 id = chequeEnCartera(1, QStringLiteral("12345678"), deposito);
+    ASSERT_TRUE(ch.GetByKey(id));
+    EXPECT_TRUE(ch.FindDetalle());
+    EXPECT_EQ(FilasTexto(ch.GetRsCheques(), {"CarteraChequeId", "NroCheque"}), QStringList{QStringLiteral("%1|12345678").arg(id)});
+    EXPECT_EQ(ch.TablaName(), "CarteraCheques");
+    EXPECT_EQ(ch.ModuloName(), "clsCheques");
 }
 
 TEST_P(CarteraCheques, ElChequeRechazadoLlevaSuAsientoYPasaARechazado) {
