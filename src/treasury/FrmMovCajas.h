@@ -49,6 +49,7 @@
 #include "core/abm/FormularioABM.h"
 #include "core/datos/Recordset.h"
 #include "ledger/IReceptorSufijos.h"
+#include "treasury/VentanasDeCaja.h"
 #include "treasury/basMovCajas.h"
 #include "treasury/clsCajas.h"
 #include <QPointer>
@@ -68,7 +69,7 @@ class QLineEdit;
 class QPushButton;
 class clsClientes;
 
-class FrmMovCajas : public QWidget, public IReceptorSufijos {
+class FrmMovCajas : public QWidget, public IReceptorSufijos, public ReceptorCheques {
     Q_OBJECT
 public:
     explicit FrmMovCajas(QWidget* padre = nullptr);
@@ -166,7 +167,7 @@ public:
     /// Los cargadores de cheques y cupones: guardan el recordset, sacan los renglones de la carga
     /// anterior del mismo cargador (todos, y solo esos) y escriben un renglón por ítem debajo de los
     /// que hay. Fuera de sus tipos de comprobante no hacen nada.
-    void CargarCheques(Recordset rs);
+    void CargarCheques(Recordset rs) override;
     void CargarChequesCartera(Recordset rs);
     void CargarChequesPropios(Recordset rs);
     void CargarChequesRechazados(Recordset rs);

@@ -13,6 +13,7 @@
 // abierta de quien llama (la de la grabación del comprobante), lanzan su falla en vez de mostrarla y
 // no se descargan: la ventana de caja las suelta después del Commit.
 #include "core/base/Importe.h"
+#include "core/datos/Recordset.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -56,6 +57,21 @@ public:
     virtual QComboBox* Cmb(int indice) = 0;
     /// El cuadro de la cobranza.
     virtual QLineEdit* TxtCob() = 0;
+};
+
+/// Quien recibe los cheques de "Carga de Cheques" ("FrmCheques") con "Aceptar Cheques". La ventana de
+/// cheques busca, entre las ventanas abiertas, la del nombre que corresponde al modo que le fijó quien
+/// la abrió (su cuadro TxtCob o su propiedad "Tag"): TxtCob vacío, "FrmMovCajas" (CargarCheques);
+/// TxtCob o Tag "FP", "FrmFormaPagoNew" (ObtieneValoresCheques); otro TxtCob (la cobranza pone
+/// "1"), "FrmMovCajasAplicacion" (CargarCheques). El recordset es el lote de la ventana (columnas
+/// de CarteraCheques, una fila por cheque).
+class ReceptorCheques {
+public:
+    virtual ~ReceptorCheques() = default;
+    /// Los cheques se convierten en renglones del comprobante (caja y cobranzas).
+    virtual void CargarCheques(Recordset rs) { Q_UNUSED(rs) }
+    /// Los cheques solo se listan (forma de pago).
+    virtual void ObtieneValoresCheques(Recordset rs) { Q_UNUSED(rs) }
 };
 
 /// Las cartas de porte de un cereal que se aplican al comprobante ("FrmFTransporteOrigen").

@@ -148,6 +148,14 @@ TEST(ProgramaEntregado, LaCajaSeAbreDesdeSusDosItems) {
     EXPECT_TRUE(s.Tiene("abrir FrmMovCajas FrmMovCajas"));
 }
 
+TEST(ProgramaEntregado, LaCargaDeChequesSeAbrePorSuNombre) {
+    QTemporaryDir dir;
+    // La abren las ventanas de caja y de cobranzas; por su nombre, con el derecho de "Carga de Movimientos".
+    const Sonda s = CorrerPrograma(dir.path(), {"FrmCheques"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmCheques FrmCheques")) << s.lineas.join(" | ").toStdString();
+}
+
 TEST(ProgramaEntregado, LaAnulacionDeCajaSeAbreDesdeSuItem) {
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"mnuAnulamovCaja"});
