@@ -66,7 +66,7 @@ void FrmMovCajasAplicacion::Disponer() {
     O[1]->setText(QStringLiteral("recibo"));
     O[3]->setText(QStringLiteral("recibo contado"));
     O[3]->move(O[2]->pos());
-    form_.FraData[0]->resize(form_.FraData[0]->width(), PxCobranza(1020));
+    form_.FraData[0]->resize(form_.FraData[0]->width(), PxCobranza(1260));
 
     // Lo que la cobranza no tiene: rendición, nota, vencimiento, cuenta corriente, cotización, saldo,
     // "Todos", el comprobante de la parte, secciones de devengamiento, costos y los botones 10 y 14.
@@ -360,7 +360,10 @@ void FrmMovCajasAplicacion::CargarIva(const Importe& sngImporte, const Importe& 
         }
         if (!caja_) return;
         const int fila = std::max(1, fgrData_->Row());
-        const Importe haber = Importe::Desde(caja_->Campos(QStringLiteral("Haber")));
+        // El lado lo da el Haber del comprobante sin las dos filas que se escriben: así anular el
+        // registro de IVA pone los ceros donde quedaron sus importes.
+        Importe haber = Importe::Desde(caja_->Campos(QStringLiteral("Haber")));
+        for (int f : {fila, fila + 1}) haber -= Importe::Desde(caja_->CamposA(f, QStringLiteral("Haber")));
         for (const auto& c : basGrillaCaja::CeldasIvaCobranza(haber, fila, sngImporte, sngGravado)) {
             if (c.fila >= fgrData_->Rows()) break;
             if (c.fila == fila) caja_->SetCamposA(fila, c.col == basGrillaCaja::ColDebe ? QStringLiteral("Debe") : QStringLiteral("Haber"),

@@ -149,6 +149,7 @@ void FrmMovCajasAplicacion::TomarNumero(int fila) {
     } else {
         if (!ServicioPorNombre(g.TextMatrix(fila, ColServicio), tipo, cuenta)) {
             Dialogos::Mensaje(SinServicio, Dialogos::Aceptar);
+            VaciarFila(fila);
             return;
         }
         g.SetTextMatrix(fila, ColTipo, QString::number(tipo));
