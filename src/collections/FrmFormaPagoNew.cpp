@@ -116,6 +116,9 @@ void FrmFormaPagoNew::Armar() {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblValor_[size_t(i)] = l;
     }
+    // El importe a pagar en verde oscuro: su fondo es el del pago completo.
+    ColoresFormaPago(lblValor_[3], QColor(0, 100, 0), Qt::white);
+    for (int i : {0, 1}) lblValor_[size_t(i)]->setText(QStringLiteral("0.00"));
     lblValor_[0]->setGeometry(PxFormaPago(3240), PxFormaPago(1080), PxFormaPago(2000), PxFormaPago(420));
     lblValor_[1]->setGeometry(PxFormaPago(3240), PxFormaPago(1560), PxFormaPago(2000), PxFormaPago(420));
     lblValor_[3]->setGeometry(PxFormaPago(5400), PxFormaPago(600), PxFormaPago(2880), PxFormaPago(420));

@@ -34,7 +34,7 @@ int PxCobranza(int twips) { return FormularioABM::Px(twips); }
 qint64 EnteroCobranza(const QVariant& v) { return v.isNull() ? 0 : v.toLongLong(); }
 
 // Medidas (twips): la grilla de detalle a la izquierda, la de pendientes a su derecha.
-constexpr int ArribaGrillas = 2220, AltoGrillas = 4440, AnchoDetalle = 9000, IzqPendientes = 9120, AnchoPendientes = 8280;
+constexpr int ArribaGrillas = 2220, AltoGrillas = 4440, AnchoDetalle = 8400, IzqPendientes = 8520, AnchoPendientes = 7400;
 constexpr int AnchoVentana = IzqPendientes + AnchoPendientes + 130, AltoBotonera = 1110, AltoDeuda = 1800;
 
 } // namespace
@@ -154,8 +154,8 @@ void FrmMovCajasAplicacion::PrepararGrillaCtaCte(int filas) {
     const struct {
         const char* titulo;
         int ancho;
-    } columnas[] = {{"Servicio", 2200}, {"Tipo", 0},      {"Numero", 1300},  {"Importe", 1200},
-                    {"Vto2", 0},        {"Cancelación", 1200}, {"Cliente", 2200}, {"CtaCteId", 0}};
+    } columnas[] = {{"Servicio", 1800}, {"Tipo", 0},      {"Numero", 1100},  {"Importe", 1100},
+                    {"Vto2", 0},        {"Cancelación", 1150}, {"Cliente", 1800}, {"CtaCteId", 0}};
     for (int c = 0; c < 8; ++c) {
         g.SetTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
         g.SetColWidth(c, columnas[c].ancho);
