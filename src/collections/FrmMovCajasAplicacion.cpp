@@ -85,7 +85,9 @@ void FrmMovCajasAplicacion::Disponer() {
         Cmb(2)->show();
         connect(Cmb(2), &QComboBox::currentIndexChanged, this, [this](int i) {
             try {
-                if (caja_ && i >= 0) caja_->SetParametrosCaja(Cmb(2)->currentData().toInt());
+                if (!caja_ || i < 0 || i == cmbAplicado_[2]) return;
+                cmbAplicado_[2] = i;
+                caja_->SetParametrosCaja(Cmb(2)->currentData().toInt());
             }
             ERP_MANEJAR(NombreCobranzas + QStringLiteral(".Cmb_Click"))
         });
