@@ -320,6 +320,14 @@ void FrmFormaPagoNew::Tarjetas() {
     QWidget* w = MDIMenu::VentanaSuelta(QStringLiteral("FrmChequesPropios"));
     if (!w) return;
     w->setProperty("Tag", QStringLiteral("FP"));
+    // Sin importe en su primer renglón, el cupón toma el efectivo (que queda en 0).
+    Grilla* g = nullptr;
+    for (Grilla* c : w->findChildren<Grilla*>(QStringLiteral("fgrData")))
+        if (c->property("Index").toInt() == 0) g = c;
+    if (g && g->Rows() > 1 && g->Cols() > 4 && g->TextMatrix(1, 4).trimmed().isEmpty()) {
+        g->SetTextMatrix(1, 4, Efectivo().Texto(2));
+        dbEfectivo_->setText(QStringLiteral("0"));
+    }
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
 }

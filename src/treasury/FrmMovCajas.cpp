@@ -698,7 +698,8 @@ void FrmMovCajas::DTPData_LostFocus(int indice) {
     QDateEdit* d = form_.DTPData[size_t(indice)];
     // La fecha del comprobante cambiada por el usuario pasa por el control de la clase; si no la
     // confirma, vuelve a la del día.
-    if (indice == 0 && d->date() != clsABM::FechaNula && d->date() != FechaDeCaja(caja_->Campos(QStringLiteral("Fecha"))) &&
+    // (La cobranza no controla la fecha.)
+    if (!cobranza_ && indice == 0 && d->date() != clsABM::FechaNula && d->date() != FechaDeCaja(caja_->Campos(QStringLiteral("Fecha"))) &&
         !caja_->validafecha(QDateTime(d->date(), QTime(0, 0))))
         d->setDate(Entorno::Ahora().date());
     abm_->DataLostFocus(QStringLiteral("dtp"), indice);

@@ -9,24 +9,6 @@ using namespace PantallaPrueba;
 
 namespace {
 
-// Un cupón de tarjeta como lo entrega la ventana de cheques propios.
-Recordset cuponesPrueba(qint64 cuenta, int importe) {
-    Recordset rs = Recordset::Nuevo();
-    const std::pair<const char*, int> campos[] = {{"IMPORTE", Ado::adCurrency}, {"cuentacontableid", Ado::adInteger}, {"nroCheque", Ado::adVarWChar}};
-    for (const auto& [nombre, tipo] : campos) {
-        InfoCampo i;
-        i.Name = QLatin1String(nombre);
-        i.Type = tipo;
-        rs.AgregarCampo(i);
-    }
-    rs.AddNew();
-    rs("IMPORTE") = QVariant::fromValue(Importe(importe));
-    rs("cuentacontableid") = cuenta;
-    rs("nroCheque") = QStringLiteral("C-1");
-    rs.MoveFirst();
-    return rs;
-}
-
 TEST(CeldasIvaCobranza, ConHaberAlDebeSinHaberAlHaber) {
     using basGrillaCaja::CeldaIva;
     const struct {

@@ -11,6 +11,7 @@
 #include "reports/GrabadorReportes.h"
 #include "treasury/VentanasDeCaja.h"
 #include <QPushButton>
+#include <tuple>
 
 /// La ventana de cheques recibidos de la prueba: escribe su cheque en la cartera dentro de la
 /// transacción abierta (o falla, si se le pide).
@@ -28,6 +29,29 @@ public:
 private:
     bool* falla_;
 };
+
+/// Lo que entrega una ventana de cheques: IMPORTE, una columna entera (`cuentacontableid` de los
+/// cupones, `bancoId` de los cheques recibidos) y nroCheque; una fila por (importe, entero, número).
+inline Recordset ItemsDeCheques(const char* columnaEntera, const std::vector<std::tuple<int, qint64, QString>>& filas) {
+    Recordset rs = Recordset::Nuevo();
+    const std::pair<const char*, int> campos[] = {{"IMPORTE", Ado::adCurrency}, {columnaEntera, Ado::adInteger}, {"nroCheque", Ado::adVarWChar}};
+    for (const auto& [nombre, tipo] : campos) {
+        InfoCampo i;
+        i.Name = QLatin1String(nombre);
+        i.Type = tipo;
+        rs.AgregarCampo(i);
+    }
+    for (const auto& [importe, entero, nro] : filas) {
+        rs.AddNew();
+        rs("IMPORTE") = QVariant::fromValue(Importe(importe));
+        rs(QLatin1String(columnaEntera)) = entero;
+        rs("nroCheque") = nro;
+    }
+    rs.MoveFirst();
+    return rs;
+}
+/// Un cupón de tarjeta de una cuenta.
+inline Recordset cuponesPrueba(qint64 cuenta, int importe) { return ItemsDeCheques("cuentacontableid", {{importe, cuenta, "C-1"}}); }
 
 class PruebaCobranzas : public PruebaVentanaCaja {
 protected:

@@ -77,22 +77,9 @@ protected:
         return t;
     }
     static Recordset Cheques(const std::vector<std::pair<int, int>>& cheques) {
-        Recordset rs = Recordset::Nuevo();
-        const std::pair<const char*, int> campos[] = {{"IMPORTE", Ado::adCurrency}, {"bancoId", Ado::adInteger}, {"nroCheque", Ado::adVarWChar}};
-        for (const auto& [nombre, tipo] : campos) {
-            InfoCampo i;
-            i.Name = QLatin1String(nombre);
-            i.Type = tipo;
-            rs.AgregarCampo(i);
-        }
-        for (const auto& [importe, banco] : cheques) {
-            rs.AddNew();
-            rs("IMPORTE") = QVariant::fromValue(Importe(importe));
-            rs("bancoId") = banco;
-            rs("nroCheque") = QStringLiteral("12345");
-        }
-        rs.MoveFirst();
-        return rs;
+        std::vector<std::tuple<int, qint64, QString>> filas;
+        for (const auto& [importe, banco] : cheques) filas.emplace_back(importe, banco, QStringLiteral("12345"));
+        return ItemsDeCheques("bancoId", filas);
     }
 };
 
@@ -157,6 +144,35 @@ TEST_P(DialogoFormaPago, FaltanteSinCuentaDeCajaYCancelar) {
     auto d = Abrir(150);
     EXPECT_EQ(dialogos().Textos(), QStringList{"Debe configurar la cuenta caja en los parámetros del facturador...!!!"});
     EXPECT_EQ(d->FG1()->Rows(), 1);
+}
+
+// "TARJETAS - CUPONES (T)": la ventana de cupones recibe "FP" y, sin importe en su primer renglón,
+// el efectivo (que pasa a 0).
+TEST_P(DialogoFormaPago, LosCuponesTomanElEfectivo) {
+    QPointer<QWidget> abierta;
+    PantallaPrueba::EntradaTemporal<Registro::FabricaVentana> cupones{Registro::Ventanas(), QStringLiteral("FrmChequesPropios"), [&abierta] {
+        auto* w = new QWidget;
+        auto* g = new Grilla(w);
+        g->setObjectName(QStringLiteral("fgrData"));
+        g->setProperty("Index", 0);
+        g->SetCols(6);
+        g->SetRows(3);
+        abierta = w;
+        return w;
+    }};
+    auto d = Abrir(150);
+    Pulsar(d->Cmd(1));
+    ASSERT_NE(abierta.data(), nullptr);
+    EXPECT_EQ(abierta->property("Tag").toString(), "FP");
+    EXPECT_EQ(abierta->findChild<Grilla*>("fgrData")->TextMatrix(1, 4), "150.00");
+    EXPECT_EQ(d->DbEfectivo()->text(), "0");
+    EXPECT_EQ(d->Label(2)->text(), "RESTA DE PAGAR");
+    d->ObtieneValoresChequesPropios(cuponesPrueba(ventas, 150));
+    EXPECT_EQ(d->LblValor(1)->text(), "150.00");
+    EXPECT_EQ(Lineas(*d), QStringList{QString::number(ventas) + " 150.00"});
+    EXPECT_EQ(d->Label(2)->text(), "PAGO COMPLETADO");
+    EXPECT_EQ(d->TxtDetalle(), "Cupon: VENTAS Nro:C-1 $ 150");
+    delete abierta.data();
 }
 
 ERP_INSTANCIAR_MOTORES(DialogoFormaPago);
