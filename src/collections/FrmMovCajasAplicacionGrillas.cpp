@@ -143,8 +143,15 @@ void FrmMovCajasAplicacion::TomarNumero(int fila) {
             return;
         }
         tipo = codigo.tipo.toInt();
+        const QString servicio = NombreServicio(tipo, &cuenta);
+        // Un código de un tipo que no es de un servicio no tiene cuenta que acreditar.
+        if (servicio.isEmpty()) {
+            Dialogos::Mensaje(SinServicio, Dialogos::Aceptar);
+            VaciarFila(fila);
+            return;
+        }
         g.SetTextMatrix(fila, ColTipo, QString::number(tipo));
-        g.SetTextMatrix(fila, ColServicio, NombreServicio(tipo, &cuenta));
+        g.SetTextMatrix(fila, ColServicio, servicio);
         g.SetTextMatrix(fila, ColNumero, codigo.numero);
     } else {
         if (!ServicioPorNombre(g.TextMatrix(fila, ColServicio), tipo, cuenta)) {

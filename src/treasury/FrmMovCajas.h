@@ -39,6 +39,9 @@
 // botón CmdABM(12). Al cancelar, cada ventana de cheques recibe "blnDescargar" = true y se cierra, y
 // la de IVA recibe Cancelar().
 //
+// "Carga de Cobranzas" (FrmMovCajasAplicacion, src/collections) es una subclase: el constructor
+// protegido con su nombre y `cobranza`, y los miembros virtuales de "lo que una variante cambia".
+//
 // Opciones de la instalación que lee (todas apagadas por omisión): InstSeccionesCaja (la lista de
 // secciones de caja Cmb(2); su valor es el título, "Sección" por omisión), InstSeccionCajaPorBoton
 // (la sección elegida se aplica después de cada botón), InstFormaPagoCaja, InstAsientosFabrica,

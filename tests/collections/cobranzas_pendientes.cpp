@@ -120,6 +120,7 @@ TEST_P(PendientesCobranza, LosRechazosDicenSuMensajeYVacianLaFila) {
         {"FACTURA TELEFONO", "10 OR 1=1", "Comptobante inexistente"},
         {"", "101999900001X03", "Comptobante inexistente"},
         {"", "1004", "Debe seleccionar el servicio a cancelar"},
+        {"", "999000000001003", "Debe seleccionar el servicio a cancelar"},   // un tipo que no es de un servicio
     };
     FrmMovCajasAplicacion* w = Nueva();
     ASSERT_NE(w, nullptr);
