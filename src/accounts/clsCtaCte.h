@@ -30,6 +30,8 @@
 #include <functional>
 #include <optional>
 
+class Grilla;
+
 class clsCtaCte {
 public:
     // ---- lecturas básicas (clsCtaCte.cpp)
@@ -352,6 +354,18 @@ public:
     /// Los fletes de las cartas de porte desde 2019 sin carta asociada cuyo transportista es la
     /// parte (y cuyo remitente no es la parte que nombra optAgreementAccounts "remitenteExcluido").
     static Importe GetFletesPendientes(qint64 clienteId);
+
+    // ---- ítems de la ventana de cobranzas (clsCtaCtePendientes.cpp)
+
+    /// Las filas de CtaCte de un comprobante (Fecha, CtaCteId en orden): con `CtacteId` no 0 solo esa
+    /// fila; si no, por tipo, número, letra, punto de venta, parte y cancelado, cada filtro solo si su
+    /// valor no es 0 ni vacío (un cancelado 0 no se puede pedir). `Clienteid` no interviene.
+    Recordset getRegistroCtaCte(int inttipo, qint64 lngNro, const QString& strLetra, int intPrefijo, qint64 lngClienteid,
+                                int intCancelado, qint64 Clienteid, qint64 CtacteId);
+    /// Llena `fgr` con lo abierto de la parte (Cancelado 0, tipos que no son 1 ni 2) por fecha: nombre
+    /// del tipo, tipo (oculta), número, importe entero, 0 como segundo vencimiento, `DteFecha` como
+    /// fecha de cancelación ("dd/MM/yyyy"), `StrCliente` y el CtaCteId (oculta).
+    void GetComprobantesPendientes(Grilla& fgr, qint64 lngClienteid, const QString& StrCliente, const QDate& DteFecha);
 
     /// La última consulta, con sus valores.
     QString strSQL;

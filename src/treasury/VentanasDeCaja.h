@@ -23,7 +23,7 @@ class QComboBox;
 class QLineEdit;
 
 /// El comprobante de IVA que se carga desde un renglón de cuenta de IVA. "Aceptar" y "Cancelar" de
-/// la ventana llaman a FrmMovCajas::CargarIva.
+/// la ventana llaman a FrmMovCajas::CargarIva (o, abierta desde la cobranza, a la de la cobranza).
 class IFrmIVA {
 public:
     virtual ~IFrmIVA() = default;
@@ -46,6 +46,9 @@ public:
     virtual QVariant Campos(const QString& campo) const = 0;
     /// Txta(0): la base del IVA diferencial, con comas de miles.
     virtual QLineEdit* Txta(int indice) = 0;
+    /// true: la abrió la ventana de cobranzas, y "Aceptar" y "Cancelar" llaman a
+    /// FrmMovCajasAplicacion::CargarIva (FrmMovCajasAplicacion::Instancia()) en vez de la caja.
+    virtual void blnCobranza(bool valor) { Q_UNUSED(valor) }
 };
 
 /// Las ventanas de cheques ("FrmCheques", "FrmChequesPropios", "FrmChequesBusqueda"). Las
