@@ -251,15 +251,20 @@ Recordset clsCtaCte::RehacerHistoriaAbierta(Recordset rs) {
     auto texto = [](const QVariant& v) { return v.isNull() ? QVariant(QString()) : QVariant(v.toString()); };
     auto numero = [](const QVariant& v) { return QVariant::fromValue(Importe::Desde(v)); };
     auto copiar = [&](Recordset& o) {
+        // Una columna que el resumen no trae queda vacía.
+        auto valor = [&o](const QString& nombre) {
+            const int i = o.Indice(nombre);
+            return i < 0 ? QVariant() : o.Valor(i);
+        };
         r.AddNew();
-        r.Fields(QStringLiteral("nroctacte")).SetValue(numero(o.Valor(QStringLiteral("NroCtaCte"))));
+        r.Fields(QStringLiteral("nroctacte")).SetValue(numero(valor(QStringLiteral("NroCtaCte"))));
         for (const char* n : {"Cliente", "Calle", "Localidad", "CUIT", "Articulo", "Comprobante"})
-            r.Fields(QString::fromLatin1(n)).SetValue(texto(o.Valor(QString::fromLatin1(n))));
-        for (const char* n : {"Fecha", "dteHasta", "dtedesde"}) r.Fields(QString::fromLatin1(n)).SetValue(o.Valor(QString::fromLatin1(n)));
-        r.Fields(QStringLiteral("FVto")).SetValue(o.Valor(QStringLiteral("fvto")));
+            r.Fields(QString::fromLatin1(n)).SetValue(texto(valor(QString::fromLatin1(n))));
+        for (const char* n : {"Fecha", "dteHasta", "dtedesde"}) r.Fields(QString::fromLatin1(n)).SetValue(valor(QString::fromLatin1(n)));
+        r.Fields(QStringLiteral("FVto")).SetValue(valor(QStringLiteral("fvto")));
         for (const char* n : {"Debe", "Haber", "Categoria", "Seccion", "Interes"})
-            r.Fields(QString::fromLatin1(n)).SetValue(numero(o.Valor(QString::fromLatin1(n))));
-        r.Fields(QStringLiteral("Cancelado")).SetValue(!Importe::Desde(o.Valor(QStringLiteral("Cancelado"))).EsCero());
+            r.Fields(QString::fromLatin1(n)).SetValue(numero(valor(QString::fromLatin1(n))));
+        r.Fields(QStringLiteral("Cancelado")).SetValue(!Importe::Desde(valor(QStringLiteral("Cancelado"))).EsCero());
         r.Fields(QStringLiteral("SaldoAnt")).SetValue(QVariant::fromValue(Importe()));
         r.Fields(QStringLiteral("SaldoIni")).SetValue(QVariant::fromValue(Importe()));
     };
