@@ -48,12 +48,12 @@ void AnotarFallaEnvio(qint64 cuenta, const QString& texto, qint64 numero = 0) {
     basError::GrabarErrores(QStringLiteral("Cuenta %1: %2").arg(cuenta).arg(texto), numero, OrigenEnvioResumenes, 0);
 }
 
+// Una sola columna de la fila de parámetros, en su transacción (el resto de la fila no se reescribe).
 void GuardarPosicionEnvio(qint64 cuenta) {
-    clsSistema& s = Sistema();
-    s.AbrirRs();
-    s.Campos(QStringLiteral("ResumenEmailNroCtaCte"), cuenta);
-    s.grabar();
-    s.AbrirRs();
+    basConexiones::Transaccion t;
+    basConexiones::Ejecutar(QStringLiteral("UPDATE Parametros SET ResumenEmailNroCtaCte = ?"), {cuenta});
+    t.Commit();
+    Sistema().AbrirRs();
 }
 
 } // namespace
