@@ -23,15 +23,15 @@ ERP_REGISTRAR {
     for (const char* palabra : {"RESUMEN_EMAIL", "RESUMEN_EMAIL_1"}) {
         Registro::Trabajos().Registrar(QLatin1String(palabra), [](const QString& linea) {
             // Nada del envío espera una respuesta: las preguntas toman su respuesta por omisión.
-            auto guion = std::make_shared<Dialogos::Guionado>();
-            Dialogos::Instalar(guion);
+            const bool propio = dynamic_cast<Dialogos::Guionado*>(&Dialogos::Actual()) == nullptr;
+            if (propio) Dialogos::Instalar(std::make_shared<Dialogos::Guionado>());
             try {
                 clsCtaCte cc;
                 cc.SendMail(linea == QLatin1String("RESUMEN_EMAIL_1"));
-                Dialogos::Instalar(nullptr);
+                if (propio) Dialogos::Instalar(nullptr);
                 return 0;
             } catch (...) {
-                Dialogos::Instalar(nullptr);
+                if (propio) Dialogos::Instalar(nullptr);
                 const ErrorErp e = Err::Actual();
                 basError::GrabarErrores(e.Description, e.Number, e.Source, 0);
                 return 1;

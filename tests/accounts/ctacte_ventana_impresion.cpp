@@ -123,6 +123,27 @@ TEST_P(ImpresionVentanaCtaCte, ElReciboDeLaSegundaTesoreriaPorNumero) {
     EXPECT_EQ(dialogos().Mostrados().at(0).texto, "Ingrese el numero de recibo a imprimir");
 }
 
+TEST_P(ImpresionVentanaCtaCte, LoQueLaParteTieneAFuturo) {
+    Opciones::Activar("optAgreementAccounts");
+    basConexiones::EjecutarDirecto("UPDATE Parametros SET FIniBalance = ?", {QDateTime(QDate(2024, 1, 1), QTime(0, 0))});
+    Sistema().AbrirRs();
+    auto& w = Abrir();
+    Parte(perez, 15);
+    w.TxtData(1)->setText("PEREZ JUAN");
+    // Sin nada a futuro, "..." no hace nada.
+    EXPECT_TRUE(Pedidos([&] { PantallaPrueba::Pulsar(w.CmdData(6)); }).empty());
+    // Un boleto de granos como productor a más de 30 días del fin del período.
+    crearFila("ONCCAEspecies", "ONCCAEspecieId", {{"ONCCAEspecieId", 23}, {"Nombre", "SOJA"}});
+    crearFila("Boletos", "BoletoId", {{"ProductorId", perez}, {"Prefijo", 1}, {"Nro", 77}, {"fecha", QDateTime(QDate(2024, 6, 1), QTime(0, 0))},
+                                      {"onccaespecieid", 23}, {"kilos", 1000}, {"pizarra", QVariant::fromValue(Importe::DesdeTexto("0.25"))},
+                                      {"Produccion", 1}});
+    const auto pedidos = Pedidos([&] { PantallaPrueba::Pulsar(w.CmdData(6)); });
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].Numero, 225);
+    EXPECT_EQ(pedidos[0].Valor("lblcli")->toString(), "15-PEREZ JUAN");
+    EXPECT_EQ(Filas(pedidos[0].Filas, {"Tipo", "Nro", "Articulo", "Total:N"}), QStringList{"VF|77|SOJA|-250.00"});
+}
+
 ERP_INSTANCIAR_MOTORES(ImpresionVentanaCtaCte);
 
 } // namespace
