@@ -5,6 +5,8 @@
 #include "core/base/Dialogos.h"
 #include "reports/ProveedoresReporte.h"
 #include "reports/clsReportServer.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
 #include <QDir>
 #include <QFile>
 
@@ -327,6 +329,49 @@ TEST_P(ImpresoCtaCte, ElTextoDel150Y156) {
         EXPECT_EQ(texto.split('\n', Qt::SkipEmptyParts),
                   PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(numero)))
             << texto.toStdString();
+    }
+}
+
+TEST_P(ImpresoCtaCte, ElTextoDeLosDemasImpresos) {
+    CuentaPerez();
+    fila(perez, "20/03/2024").haber(2000).cotizacion(400).tipo(12).numero("A", 1, 30);
+    basConexiones::EjecutarDirecto("UPDATE Parametros SET FIniBalance = ?", {QDateTime(QDate(2024, 1, 1), QTime(0, 0))});
+    Sistema().AbrirRs();
+    crearFila("ONCCAEspecies", "ONCCAEspecieId", {{"ONCCAEspecieId", 23}, {"Nombre", "SOJA"}});
+    crearFila("Boletos", "BoletoId", {{"ProductorId", perez}, {"Prefijo", 1}, {"Nro", 77}, {"fecha", QDateTime(QDate(2024, 6, 1), QTime(0, 0))},
+                                      {"onccaespecieid", 23}, {"kilos", 1000}, {"pizarra", QVariant::fromValue(Importe::DesdeTexto("0.25"))},
+                                      {"Produccion", 1}});
+    Recordset rotacion = PruebaReportes::Filas({"NroCtaCte:I"}, {{15}});
+    clsCtaCte cc;
+    clsCtaCte::PedidoImpreso p = Pedido(perez);
+    struct Caso {
+        int numero;
+        Recordset filas;
+        std::vector<std::pair<const char*, const char*>> valores;
+    };
+    const std::vector<Caso> casos = {
+        {194, cc.FilasResumenImpreso(p), {{"FLDDESDE1", "01/03/2024"}, {"FLDFIN1", "31/03/2024"}, {"FLDFecha", "15/04/2024 10:30:00"}}},
+        {199, cc.FilasResumenDolarPesos(perez, D, H, false, " 0", false, false),
+         {{"FLDDESDE1", "01/03/2024"}, {"FLDFIN1", "31/03/2024"}, {"FLDFecha", "15/04/2024 10:30:00"}}},
+        {197, cc.FilasResumenAplicacion(D, H, perez), {{"flddesde1", "01/03/2024"}, {"fldfin1", "31/03/2024"}, {"fldFecha", "15/04/2024 10:30:00"}}},
+        {225, cc.FilasFuturo(perez, H), {{"lblcli", "15-PEREZ JUAN"}}},
+        {88, rotacion, {{"fldnroctacte", "15"}, {"fldnombre", "PEREZ JUAN"}, {"flddesde", "01/03/2024"}, {"fldhasta", "31/03/2024"},
+                        {"fld19", "1,510.00"}, {"fld20", "0.00"}, {"fld21", "1,510.00"}, {"fld22", "1,500.00"}, {"fld23", "1.01"},
+                        {"fld24", "30"}, {"fld26", "31"}}},
+    };
+    for (const Caso& c : casos) {
+        const QString archivo = QDir(carpeta()).filePath(QStringLiteral("%1.txt").arg(c.numero));
+        clsReportServer srv;
+        for (const auto& [nombre, valor] : c.valores) srv.AgregarDatosReporte(QString::fromLatin1(nombre), QString::fromUtf8(valor));
+        ASSERT_TRUE(srv.ExportReport(c.numero, c.filas, "TXT", archivo)) << c.numero;
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString texto = QString::fromUtf8(f.readAll());
+        if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
+        texto.replace("\r\n", "\n");
+        EXPECT_EQ(texto.split('\n', Qt::SkipEmptyParts),
+                  PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(c.numero)))
+            << c.numero << "\n" << texto.toStdString();
     }
 }
 
