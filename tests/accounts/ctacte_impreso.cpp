@@ -332,6 +332,31 @@ TEST_P(ImpresoCtaCte, ElTextoDel150Y156) {
     }
 }
 
+TEST_P(ImpresoCtaCte, ElUnificadoSumaLaCompaneraYOrdenaPorFechaDeCarga) {
+    const QString companera = QStringLiteral("durirodoriruv");
+    basConexiones::RegistrarBase(companera, "empresa");
+    crearFila(QStringLiteral("TiposComprobantes"), QStringLiteral("TipoComprobanteId"), {{"TipoComprobanteId", 5}, {"Nombre", "FACTURA"}}, companera);
+    crearCliente(ClientePrueba("OTRA PARTE").nro(900).en(companera));
+    const qint64 otra = crearCliente(ClientePrueba("PEREZ JUAN").nro(15).en(companera));
+    fila(perez, "05/02/2024").debe(40);                                                     // saldo inicial de la empresa
+    fila(otra, "06/02/2024", nullptr, companera).debe(60);                                 // y de la compañera
+    fila(perez, "10/03/2024").debe(100).numero("A", 1, 1).carga("12/03/2024");
+    fila(otra, "11/03/2024", nullptr, companera).debe(200).numero("B", 2, 2).carga("01/03/2024");
+    for (const bool carga : {false, true}) {
+        const auto pedidos = Pedidos([&] {
+            clsCtaCte cc;
+            double interes = 0;
+            EXPECT_TRUE(cc.getResumenCtaImpresoUni(15, D, H, false, " 0", Importe(), 999, 0, false, false, false, false, false, interes, carga,
+                                                   false, false));
+        });
+        ASSERT_EQ(pedidos.size(), 1u);
+        EXPECT_EQ(pedidos[0].Numero, 150);
+        const QStringList esperado = carga ? QStringList{"B 0002-00000002|200.00|100.00", "A 0001-00000001|100.00|100.00"}
+                                           : QStringList{"A 0001-00000001|100.00|100.00", "B 0002-00000002|200.00|100.00"};
+        EXPECT_EQ(Filas(pedidos[0].Filas, {"Comprobante", "Debe:N", "SaldoIni:N"}), esperado);
+    }
+}
+
 TEST_P(ImpresoCtaCte, ElTextoDeLosDemasImpresos) {
     CuentaPerez();
     fila(perez, "20/03/2024").haber(2000).cotizacion(400).tipo(12).numero("A", 1, 30);
