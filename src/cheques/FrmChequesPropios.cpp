@@ -171,7 +171,7 @@ void FrmChequesPropios::fgrData_KeyPressEdit(int fila, int col, int& tecla) {
         const int t = tecla;
         tecla = 0;
         ElegirCuenta(fila, t);
-    } else if (col == ColNro && !Cupones()) {
+    } else if (col == ColNro) {
         if (ElegirNumeroDeChequera(fila)) tecla = 0;
     }
 }
