@@ -116,6 +116,8 @@ public:
     bool ActualizarCartera(qint64 lngCajaId, qint64 lngClienteid, bool blnDevuelto = false, int intEstado = 0);
     /// Los ids elegidos en la lista de cartera (0 = uno que se quitó).
     QList<qint64> mstrCarteraId;
+    /// Los mismos de la base hermana (optSiblingPortfolio).
+    QList<qint64> mstrCarteraId2;
 
     // ---- comprobante impreso
     /// La sección de cheques del comprobante `lngCajaId`: Tipo ("Cheques Propios" o "Cheques de
@@ -148,7 +150,14 @@ public:
     /// Agrega la plaza si el nombre no está vacío (en la transacción abierta o en una propia).
     void SetPlaza(const QString& strBancoId, const QString& strPlazaId, const QString& strPlazaNombre);
 
-    /// La compensación de los cheques de la base hermana al entregarlos (optSiblingPortfolio).
+    /// La compensación de los cheques de la base hermana que se entregan con el comprobante
+    /// `lngCajaId` (optSiblingPortfolio; la llama ActualizarCartera antes de entregar los propios). En
+    /// cada base una minuta contable "COPENSACION CARTERA" con un renglón y su asiento por cheque en
+    /// la cuenta de valores a depositar (CajaValoresADepositar; al Haber en la hermana, al Debe en
+    /// esta) y el cierre por el total en la cuenta de compensación (CajaCompensacioCartera); los
+    /// cheques de la hermana pasan a 2 con su minuta y esta base recibe una copia de cada uno, en 2,
+    /// entrada con su minuta y salida con `lngCajaId`. Las dos bases en la misma transacción: una
+    /// falla no deja nada en ninguna. Sin cheques de la hermana no escribe nada.
     void CompensarCartera(qint64 lngCajaId);
 
     /// ¿Lote abierto con Agregar (los cheques que se graban son nuevos)?
@@ -156,6 +165,5 @@ public:
 
 private:
     Recordset lote_;
-    QList<qint64> mstrCarteraId2;
     QString sqlCartera_;
 };

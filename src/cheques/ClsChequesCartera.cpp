@@ -9,7 +9,10 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/clsSistema.h"
+#include "core/datos/basNumeracion.h"
 #include "ledger/clsContabilidad.h"
+#include <limits>
+#include <vector>
 #include <QMutex>
 #include <QSet>
 
@@ -177,6 +180,8 @@ bool ClsCheques::ActualizarCartera(qint64 lngCajaId, qint64 lngClienteid, bool b
         if (lote.IsNothing() || lote.RecordCount() == 0) return true;
         const int colBase = lote.Indice(QStringLiteral("S"));
         const auto deLaHermana = [&] { return colBase >= 0 && lote.Valor(colBase).toInt() == 2; };
+        // La compensación con la base hermana y la entrega van juntas: una falla no deja ninguna.
+        Transaccion t;
         if (Opcion(QStringLiteral("optSiblingPortfolio"))) {
             bool hay = false;
             for (lote.MoveFirst(); !lote.Eof() && !hay; lote.MoveNext()) hay = deLaHermana();
@@ -186,7 +191,6 @@ bool ClsCheques::ActualizarCartera(qint64 lngCajaId, qint64 lngClienteid, bool b
         // estado es uno de los que ofrece la lista.
         const QVariantList ofrecidos = EstadosDeLista(blnDevuelto ? EstadoEntregado : EstadoCartera) +
                                        (blnDevuelto ? QVariantList{} : QVariantList{EstadoDevueltoCartera, EstadoFueraDeDepositoCartera});
-        Transaccion t;
         for (lote.MoveFirst(); !lote.Eof(); lote.MoveNext()) {
             if (deLaHermana()) continue;
             const int leido = lote.Valor(QStringLiteral("CarteraChequeEstadoId")).toInt();
@@ -206,9 +210,136 @@ bool ClsCheques::ActualizarCartera(qint64 lngCajaId, qint64 lngClienteid, bool b
     ERP_RELANZAR(QStringLiteral("clsCheques | .Grabar"))
 }
 
+// ---- compensación con la base hermana
+
+namespace {
+
+// El próximo número de minuta contable (tipo 3, cualquier prefijo) de la base: el mayor más uno, leído
+// en la transacción abierta (bajo su candado de escritura); la primera de una base es la 1.
+qint64 ProximaMinutaCompensacion(const QString& base) {
+    if (base.isEmpty()) return basNumeracion::SiguienteEnRango(QStringLiteral("MovCaja"), QStringLiteral("Nro"), 0,
+                                                              std::numeric_limits<qint32>::max(), QStringLiteral("TipoComprobanteId = 3"));
+    Recordset r = GetRsT(QStringLiteral("SELECT MAX(Nro) FROM %1 WHERE TipoComprobanteId = 3").arg(Tabla(base, QStringLiteral("MovCaja"))));
+    return r.Eof() || r.Valor(0).isNull() ? 1 : r.Valor(0).toLongLong() + 1;
+}
+
+// El id que la base acaba de dar a la última fila agregada a la tabla (bajo el candado de escritura
+// de la transacción nadie más agrega).
+qint64 UltimoIdCompensacion(const QString& base, const QString& tabla, const QString& clave) {
+    return GetRsT(QStringLiteral("SELECT MAX(%1) FROM %2").arg(clave, Tabla(base, tabla))).Valor(0).toLongLong();
+}
+
+struct ChequeCompensado {
+    qint64 id = 0;
+    int estado = 0;
+    QVariant bancoId, sucursal, nroCheque, fecha, fCheque, fVto, titular;
+    Importe importe;
+};
+
+struct MinutaCompensacion {
+    qint64 deposito = 0, compensacion = 0, prefijoAsiento = 0;
+    QString prefijo;
+    QDateTime hoy;
+};
+
+// La minuta de la base: encabezado, un renglón y su asiento por cheque en la cuenta de valores a
+// depositar y el cierre por el total en la de compensación (los cheques al Haber en la hermana, al
+// Debe en esta). Devuelve el id del encabezado.
+qint64 GrabarMinutaCompensacion(const QString& base, const MinutaCompensacion& m, const std::vector<ChequeCompensado>& cheques,
+                                bool chequesAlDebe) {
+    Importe total;
+    for (const ChequeCompensado& c : cheques) total += c.importe;
+    const qint64 nro = ProximaMinutaCompensacion(base);
+    const QString nota = QStringLiteral("COPENSACION CARTERA");
+    Ejecutar(QStringLiteral("INSERT INTO %1 (TipoComprobanteId, Nro, NroFormulario, Fecha, Prefijo, IngEgr, Fvto, AsientoId, Nota, "
+                            "Debe, Haber, borrado) VALUES (3, ?, 0, ?, ?, 0, ?, ?, ?, ?, ?, 0)")
+                 .arg(Tabla(base, QStringLiteral("MovCaja"))),
+             {nro, m.hoy, m.prefijo.toLongLong(), m.hoy, m.prefijoAsiento, nota, QVariant::fromValue(total), QVariant::fromValue(total)});
+    const qint64 movCajaId = UltimoIdCompensacion(base, QStringLiteral("MovCaja"), QStringLiteral("MovCajaId"));
+    const QString concepto = QStringLiteral("Minuta Contable %1-%2").arg(m.prefijo).arg(nro);
+
+    // El código de cada cuenta, del plan de esa base.
+    const auto codigo = [&base](qint64 cuenta) {
+        Recordset r = GetRsT(QStringLiteral("SELECT Codigo FROM %1 WHERE CuentaContableId = ?").arg(Tabla(base, QStringLiteral("PlanCuentas"))),
+                             {cuenta});
+        if (r.Eof() || r.Valor(0).isNull())
+            throw ErrorErp::Negocio(QStringLiteral("La cuenta %1 no está en el plan de cuentas de la base %2")
+                                        .arg(cuenta)
+                                        .arg(base.isEmpty() ? QStringLiteral("de la empresa") : base));
+        return r.Valor(0).toString().trimmed();
+    };
+    const QString codigoDeposito = codigo(m.deposito), codigoCompensacion = codigo(m.compensacion);
+    int renglon = 0;
+    const auto linea = [&](qint64 cuenta, const QString& cod, bool alDebe, const Importe& importe, const QVariant& banco,
+                           const QVariant& nroCheque) {
+        const QVariant debe = QVariant::fromValue(alDebe ? importe : Importe());
+        const QVariant haber = QVariant::fromValue(alDebe ? Importe() : importe);
+        Ejecutar(QStringLiteral("INSERT INTO %1 (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                     .arg(Tabla(base, QStringLiteral("Asientos"))),
+                 {cuenta, cod, concepto, nota, debe, haber, m.prefijoAsiento, m.hoy});
+        const qint64 asientoId = UltimoIdCompensacion(base, QStringLiteral("Asientos"), QStringLiteral("AsientoId"));
+        Ejecutar(QStringLiteral("INSERT INTO %1 (MovCajaId, Nro, CuentaContableId, BancoId, NroCheque, Debe, Haber, AsientoId) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                     .arg(Tabla(base, QStringLiteral("MovCajaDetalle"))),
+                 {movCajaId, ++renglon, cuenta, banco, nroCheque, debe, haber, asientoId});
+    };
+    for (const ChequeCompensado& c : cheques) linea(m.deposito, codigoDeposito, chequesAlDebe, c.importe, c.bancoId, c.nroCheque);
+    linea(m.compensacion, codigoCompensacion, !chequesAlDebe, total, QVariant(), QVariant());
+    return movCajaId;
+}
+
+} // namespace
+
 void ClsCheques::CompensarCartera(qint64 lngCajaId) {
-    Q_UNUSED(lngCajaId)
-    throw ErrorErp::Negocio(QStringLiteral("La entrega de cheques de la cartera hermana todavía no está disponible"));
+    try {
+        Recordset lote = lote_;
+        if (lote.IsNothing() || lote.RecordCount() == 0 || lote.Indice(QStringLiteral("S")) < 0) return;
+        std::vector<ChequeCompensado> cheques;
+        for (lote.MoveFirst(); !lote.Eof(); lote.MoveNext()) {
+            if (lote.Valor(QStringLiteral("S")).toInt() != 2) continue;
+            ChequeCompensado c;
+            c.id = lote.Valor(QStringLiteral("CarteraChequeId")).toLongLong();
+            c.estado = lote.Valor(QStringLiteral("CarteraChequeEstadoId")).toInt();
+            c.bancoId = lote.Valor(QStringLiteral("BancoId"));
+            c.sucursal = lote.Valor(QStringLiteral("Sucursal"));
+            c.nroCheque = lote.Valor(QStringLiteral("NroCheque"));
+            c.fecha = lote.Valor(QStringLiteral("FECHA"));
+            c.fCheque = lote.Valor(QStringLiteral("FCheque"));
+            c.fVto = lote.Valor(QStringLiteral("FVto"));
+            c.titular = lote.Valor(QStringLiteral("titular"));
+            c.importe = Importe::Desde(lote.Valor(QStringLiteral("Importe")));
+            cheques.push_back(c);
+        }
+        if (cheques.empty()) return;
+
+        MinutaCompensacion m;
+        m.deposito = Sistema().Campos(QStringLiteral("CajaValoresADepositar")).toLongLong();
+        m.compensacion = Sistema().Campos(QStringLiteral("CajaCompensacioCartera")).toLongLong();
+        m.prefijo = Sistema().Campos(QStringLiteral("CajaPrefijo")).toString().trimmed();
+        m.prefijoAsiento = Sistema().Campos(QStringLiteral("CajaPrefijoAsiento")).toLongLong();
+        m.hoy = QDateTime(Entorno::Ahora().date(), QTime(0, 0));
+        const QString hermana = BaseHermanaCheques();
+
+        // Las dos bases comparten la conexión: una sola transacción las deja a las dos o a ninguna.
+        Transaccion t;
+        const qint64 minutaHermana = GrabarMinutaCompensacion(hermana, m, cheques, false);
+        for (const ChequeCompensado& c : cheques) {
+            const qint64 n = Ejecutar(QStringLiteral("UPDATE %1 SET CarteraChequeEstadoId = 2, MovCajaIdEgreso = ? "
+                                                     "WHERE CarteraChequeId = ? AND CarteraChequeEstadoId = ?")
+                                          .arg(Tabla(hermana, QStringLiteral("CarteraCheques"))),
+                                      {minutaHermana, c.id, c.estado});
+            if (n == 0) throw ErrorErp::Negocio(QStringLiteral("El cheque %1 ya no está en cartera").arg(c.nroCheque.toString().trimmed()));
+        }
+        const qint64 minutaPropia = GrabarMinutaCompensacion(QString(), m, cheques, true);
+        for (const ChequeCompensado& c : cheques)
+            Ejecutar(QStringLiteral("INSERT INTO CarteraCheques (MovCajaId, Nro, BancoId, Sucursal, NroCheque, FECHA, FCheque, FVto, Importe, "
+                                    "titular, CarteraChequeEstadoId, MovCajaIdEgreso, borrado) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 2, ?, 0)"),
+                     {minutaPropia, c.bancoId, c.sucursal, c.nroCheque, c.fecha, c.fCheque, c.fVto, QVariant::fromValue(c.importe),
+                      c.titular, lngCajaId});
+        t.Commit();
+    }
+    ERP_RELANZAR(QStringLiteral("clsCheques | .CompensarCartera"))
 }
 
 void ClsCheques::GrabarChequeDevuelto(qint64 lngClienteid, const Importe& sngMontoNeto, qint64 lngCtaRecupero,

@@ -1,4 +1,5 @@
 #include "cheques/FrmCheques.h"
+#include "cheques/VentanasCheques.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
@@ -13,13 +14,11 @@
 #include "core/sesion/Globales.h"
 #include "platform/Grilla.h"
 #include "platform/LibroXls.h"
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace {
@@ -32,24 +31,15 @@ constexpr int LargoLineaCodigo = 29;      // la línea de código impresa en el 
 constexpr int EstadoGarantiaCheque = 11, EstadoDevueltoCheque = 10;
 
 // Las ventanas que reciben los cheques, por el modo en que abrieron la carga.
-const QString ReceptorCaja = QStringLiteral("FrmMovCajas");
-const QString ReceptorCobranzas = QStringLiteral("FrmMovCajasAplicacion");
-const QString ReceptorFormaPago = QStringLiteral("FrmFormaPagoNew");
+const QString& ReceptorCaja = VentanasCheques::Caja;
+const QString& ReceptorCobranzas = VentanasCheques::Cobranzas;
+const QString& ReceptorFormaPago = VentanasCheques::FormaPago;
 
 QString SinComas(QString s) { return s.remove(QLatin1Char(',')); }
 } // namespace
 
 ERP_REGISTRAR {
-    // La abren las ventanas de caja y de cobranzas (no tiene ítem propio): la gobierna "Carga de
-    // Movimientos", y también la deja abrir "Resúmen de Cuenta" (cobranzas de la cuenta).
-    Registro::DerechosVentanas().Registrar(NombreCheques, QStringLiteral("mnuMovCaja"));
-    Registro::Ventanas().Registrar(NombreCheques, []() -> QWidget* {
-        if (!basUsuarios::AccesoMenu(QStringLiteral("mnuMovCaja")) && !basUsuarios::AccesoMenu(QStringLiteral("mnuResumenCta"))) {
-            Dialogos::Mensaje(QStringLiteral("No tiene permiso para cargar cheques"), Dialogos::Exclamacion);
-            return nullptr;
-        }
-        return new FrmCheques();
-    });
+    VentanasCheques::RegistrarVentana(NombreCheques, [] { return new FrmCheques(); });
 }
 
 FrmCheques::FrmCheques(QWidget* padre) : QWidget(padre) {
@@ -262,22 +252,7 @@ void FrmCheques::EditadoNumero(int fila) {
     cheques_->SetCamposA(fila, QStringLiteral("NroCheque"), numero);
 }
 
-void FrmCheques::EditadoFecha(int fila, int col) {
-    const QString texto = SinComas(grilla_->TextMatrix(fila, col)).trimmed();
-    bool ok = false;
-    const QDate fecha = Formato::LeerFecha(texto, &ok);
-    if (!ok || !fecha.isValid()) {
-        if (!texto.isEmpty()) grilla_->SetTextMatrix(fila, col, QString());
-        return;
-    }
-    if (col == ColPago) {
-        bool okEmision = false;
-        const QDate emision = Formato::LeerFecha(grilla_->TextMatrix(fila, ColEmision).trimmed(), &okEmision);
-        if (okEmision && emision.isValid() && fecha < emision)
-            Dialogos::Mensaje(QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión"), Dialogos::Informacion);
-    }
-    cheques_->SetCamposA(fila, grilla_->ColKey(col), texto);
-}
+void FrmCheques::EditadoFecha(int fila, int col) { VentanasCheques::EditarFecha(*grilla_, *cheques_, fila, col, ColEmision, ColPago); }
 
 void FrmCheques::EditadoDepositar(int fila) {
     if (!oficina_) {
@@ -303,16 +278,7 @@ ReceptorCheques* FrmCheques::Receptor(QString* nombre) const {
                       property("Tag").toString().trimmed().compare(QLatin1String("FP"), Qt::CaseInsensitive) == 0
                   ? ReceptorFormaPago
                   : !cob.isEmpty() ? ReceptorCobranzas : ReceptorCaja;
-    // La ventana a la vista primero; si no hay, una oculta con ese nombre.
-    ReceptorCheques* oculto = nullptr;
-    for (QWidget* w : QApplication::allWidgets()) {
-        if (w == this || w->objectName().compare(*nombre, Qt::CaseInsensitive) != 0) continue;
-        auto* r = dynamic_cast<ReceptorCheques*>(w);
-        if (!r) continue;
-        if (w->isVisible()) return r;
-        if (!oculto) oculto = r;
-    }
-    return oculto;
+    return VentanasCheques::Receptor(this, *nombre);
 }
 
 void FrmCheques::Aceptar() {
@@ -335,8 +301,7 @@ void FrmCheques::Aceptar() {
             for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) rs(QStringLiteral("CarteraChequeEstadoId")) = EstadoGarantiaCheque;
         receptor->CargarCheques(rs);
     }
-    hide();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->hide();
+    VentanasCheques::Ocultar(this);
 }
 
 void FrmCheques::Importar() {
@@ -373,26 +338,14 @@ void FrmCheques::Importar() {
 
 // ---- cierre
 
-bool FrmCheques::TieneCheques() const {
-    Recordset lote = cheques_->GetRsCheques();
-    if (!lote.IsNothing() && lote.RecordCount() > 0) return true;
-    for (int f = 1; f < grilla_->Rows(); ++f)
-        for (int c = 0; c < grilla_->Cols(); ++c)
-            if (!grilla_->TextMatrix(f, c).trimmed().isEmpty()) return true;
-    return false;
-}
+bool FrmCheques::TieneCheques() const { return VentanasCheques::TieneCheques(*cheques_, *grilla_); }
 
 void FrmCheques::closeEvent(QCloseEvent* e) {
     try {
         // Mientras la caja no la suelta, cerrar solo la oculta: los cheques quedan para la próxima vez.
         // Sin nada cargado, o si ya no está abierta la ventana que la abrió, se va.
         QString nombre;
-        if (!property("blnDescargar").toBool() && TieneCheques() && Receptor(&nombre)) {
-            e->ignore();
-            hide();
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->hide();
-            return;
-        }
+        if (VentanasCheques::SoloOcultar(this, e, TieneCheques(), Receptor(&nombre))) return;
     }
     ERP_MANEJAR(NombreCheques + QStringLiteral(".Form_QueryUnload"))
     QWidget::closeEvent(e);

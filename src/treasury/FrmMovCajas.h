@@ -174,9 +174,9 @@ public:
     /// anterior del mismo cargador (todos, y solo esos) y escriben un renglón por ítem debajo de los
     /// que hay. Fuera de sus tipos de comprobante no hacen nada.
     void CargarCheques(Recordset rs) override;
-    void CargarChequesCartera(Recordset rs);
-    void CargarChequesPropios(Recordset rs);
-    void CargarChequesRechazados(Recordset rs);
+    void CargarChequesCartera(Recordset rs) override;
+    void CargarChequesPropios(Recordset rs) override;
+    void CargarChequesRechazados(Recordset rs) override;
     void CargarCupones(Recordset rs);
     /// El reparto de costos de fábrica (FrmSufijos) del renglón actual.
     RenglonSufijos RenglonParaSufijos() const override;

@@ -75,6 +75,15 @@ public:
     virtual void CargarCheques(Recordset rs) { Q_UNUSED(rs) }
     /// Los cheques solo se listan (forma de pago).
     virtual void ObtieneValoresCheques(Recordset rs) { Q_UNUSED(rs) }
+    /// Los cheques propios o los cupones de tarjeta de "FrmChequesPropios" se convierten en
+    /// renglones (caja: TxtCob vacío; cobranzas: otro TxtCob).
+    virtual void CargarChequesPropios(Recordset rs) { Q_UNUSED(rs) }
+    /// Los cupones de tarjeta de "FrmChequesPropios" con "Tag" "FP" solo se listan (forma de pago).
+    virtual void ObtieneValoresChequesPropios(Recordset rs) { Q_UNUSED(rs) }
+    /// Los cheques de terceros elegidos en la cartera ("FrmChequesBusqueda", "Tag" vacío).
+    virtual void CargarChequesCartera(Recordset rs) { Q_UNUSED(rs) }
+    /// Los cheques entregados que vuelven rechazados ("FrmChequesBusqueda", "Tag" "REC").
+    virtual void CargarChequesRechazados(Recordset rs) { Q_UNUSED(rs) }
 };
 
 /// Las cartas de porte de un cereal que se aplican al comprobante ("FrmFTransporteOrigen").

@@ -7,6 +7,9 @@
 #include "../treasury/cajas_prueba.h"
 #include "cheques/ClsCheques.h"
 #include "core/base/ErrorErp.h"
+#include "treasury/VentanasDeCaja.h"
+#include <QLineEdit>
+#include <QWidget>
 
 class PruebaCheques : public PruebaCajas {
 protected:
@@ -53,4 +56,32 @@ protected:
     }
 
     qint64 deposito = 0, sucursal = 0, galicia = 0, perez = 0, gomez = 0;
+};
+
+/// Una ventana suplente de las que abren las ventanas de cheques ("FrmMovCajas",
+/// "FrmMovCajasAplicacion", "FrmFormaPagoNew"): anota a qué cargador la llamaron, con cuántas filas,
+/// y guarda el último recordset. Su cuadro de la parte TxtBuscar(1), como el de la caja.
+class VentanaSuplenteCheques : public QWidget, public ReceptorCheques {
+public:
+    explicit VentanaSuplenteCheques(const QString& nombre) {
+        setObjectName(nombre);
+        parte = new QLineEdit(this);
+        parte->setObjectName(QStringLiteral("TxtBuscar"));
+        parte->setProperty("Index", 1);
+    }
+    void CargarCheques(Recordset rs) override { anotar(QStringLiteral("CargarCheques"), rs); }
+    void ObtieneValoresCheques(Recordset rs) override { anotar(QStringLiteral("ObtieneValoresCheques"), rs); }
+    void CargarChequesPropios(Recordset rs) override { anotar(QStringLiteral("CargarChequesPropios"), rs); }
+    void ObtieneValoresChequesPropios(Recordset rs) override { anotar(QStringLiteral("ObtieneValoresChequesPropios"), rs); }
+    void CargarChequesCartera(Recordset rs) override { anotar(QStringLiteral("CargarChequesCartera"), rs); }
+    void CargarChequesRechazados(Recordset rs) override { anotar(QStringLiteral("CargarChequesRechazados"), rs); }
+    QStringList llamadas;
+    Recordset recibido;
+    QLineEdit* parte = nullptr;
+
+private:
+    void anotar(const QString& metodo, Recordset rs) {
+        llamadas << QStringLiteral("%1 %2").arg(metodo).arg(rs.RecordCount());
+        recibido = rs;
+    }
 };

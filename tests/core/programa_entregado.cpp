@@ -151,9 +151,12 @@ TEST(ProgramaEntregado, LaCajaSeAbreDesdeSusDosItems) {
 TEST(ProgramaEntregado, LaCargaDeChequesSeAbrePorSuNombre) {
     QTemporaryDir dir;
     // La abren las ventanas de caja y de cobranzas; por su nombre, con el derecho de "Carga de Movimientos".
-    const Sonda s = CorrerPrograma(dir.path(), {"FrmCheques"});
+    // Lo mismo los cheques propios y la elección de la cartera; "Chequeras", con el de "Consulta de Cheques".
+    const Sonda s = CorrerPrograma(dir.path(), {"FrmCheques", "FrmChequesPropios", "FrmChequesBusqueda", "FrmChequeras"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
-    EXPECT_TRUE(s.Tiene("abrir FrmCheques FrmCheques")) << s.lineas.join(" | ").toStdString();
+    for (const char* v : {"FrmCheques", "FrmChequesPropios", "FrmChequesBusqueda", "FrmChequeras"}) {
+        EXPECT_TRUE(s.Tiene(QStringLiteral("abrir %1 %1").arg(QLatin1String(v)))) << s.lineas.join(" | ").toStdString();
+    }
 }
 
 TEST(ProgramaEntregado, LaCobranzaSeAbrePorSuNombreDesdeLasUtilidades) {

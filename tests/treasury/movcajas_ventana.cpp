@@ -216,6 +216,7 @@ TEST_P(VentanaCaja, CancelarSueltaChequesEIvaSoloConSiYSalirNoDejaUnComprobanteA
     PantallaPrueba::EntradaTemporal<Registro::FabricaVentana> cheques(Registro::Ventanas(), "FrmCheques", [&] {
         return static_cast<QWidget*>(new VentanaSustituta(&chequesCerrada, &chequesDescargar));
     });
+    PantallaPrueba::EntradaTemporal<Registro::FabricaVentana> sinPropios(Registro::Ventanas(), "FrmChequesPropios");
     FrmMovCajas* w = Abrir();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->Boton(11)->isEnabled());

@@ -1,0 +1,88 @@
+#include "cheques/VentanasCheques.h"
+#include "cheques/ClsCheques.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Formato.h"
+#include "core/base/Registro.h"
+#include "core/sesion/basUsuarios.h"
+#include "platform/Grilla.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace VentanasCheques {
+
+QWidget* VentanaAbierta(const QWidget* yo, const QString& nombre) {
+    QWidget* oculta = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w == yo || w->objectName().compare(nombre, Qt::CaseInsensitive) != 0) continue;
+        if (w->isVisible()) return w;
+        if (!oculta) oculta = w;
+    }
+    return oculta;
+}
+
+ReceptorCheques* Receptor(const QWidget* yo, const QString& nombre) {
+    ReceptorCheques* oculto = nullptr;
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w == yo || w->objectName().compare(nombre, Qt::CaseInsensitive) != 0) continue;
+        auto* r = dynamic_cast<ReceptorCheques*>(w);
+        if (!r) continue;
+        if (w->isVisible()) return r;
+        if (!oculto) oculto = r;
+    }
+    return oculto;
+}
+
+void Ocultar(QWidget* w) {
+    w->hide();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->hide();
+}
+
+bool SoloOcultar(QWidget* w, QCloseEvent* e, bool tieneCheques, bool quienLaAbrioSigue) {
+    if (w->property("blnDescargar").toBool() || !tieneCheques || !quienLaAbrioSigue) return false;
+    e->ignore();
+    Ocultar(w);
+    return true;
+}
+
+bool TieneCheques(ClsCheques& ch, const Grilla& g) {
+    Recordset lote = ch.GetRsCheques();
+    if (!lote.IsNothing() && lote.RecordCount() > 0) return true;
+    for (int f = 1; f < g.Rows(); ++f)
+        for (int c = 0; c < g.Cols(); ++c)
+            if (!g.TextMatrix(f, c).trimmed().isEmpty()) return true;
+    return false;
+}
+
+void RegistrarVentana(const QString& nombre, std::function<QWidget*()> fabrica) {
+    Registro::DerechosVentanas().Registrar(nombre, QStringLiteral("mnuMovCaja"));
+    Registro::Ventanas().Registrar(nombre, [fabrica]() -> QWidget* {
+        if (!basUsuarios::AccesoMenu(QStringLiteral("mnuMovCaja")) && !basUsuarios::AccesoMenu(QStringLiteral("mnuResumenCta"))) {
+            Dialogos::Mensaje(QStringLiteral("No tiene permiso para cargar cheques"), Dialogos::Exclamacion);
+            return nullptr;
+        }
+        return fabrica();
+    });
+}
+
+QString CeldaSinComas(const Grilla& g, int fila, int col) { return g.TextMatrix(fila, col).remove(QLatin1Char(',')).trimmed(); }
+
+void EditarFecha(Grilla& g, ClsCheques& ch, int fila, int col, int colEmision, int colPago) {
+    const QString texto = CeldaSinComas(g, fila, col);
+    bool ok = false;
+    const QDate fecha = Formato::LeerFecha(texto, &ok);
+    if (!ok || !fecha.isValid()) {
+        if (!texto.isEmpty()) g.SetTextMatrix(fila, col, QString());
+        return;
+    }
+    if (col == colPago) {
+        bool okEmision = false;
+        const QDate emision = Formato::LeerFecha(g.TextMatrix(fila, colEmision).trimmed(), &okEmision);
+        if (okEmision && emision.isValid() && fecha < emision)
+            Dialogos::Mensaje(QStringLiteral("La fecha de vencimiento no puede ser menor a la fecha de emisión"), Dialogos::Informacion);
+    }
+    ch.SetCamposA(fila, g.ColKey(col), texto);
+}
+
+} // namespace VentanasCheques
