@@ -44,7 +44,7 @@ public:
     /// Los cheques de terceros aceptados en la ventana de cheques (IMPORTE, bancoId, nroCheque).
     void ObtieneValoresCheques(Recordset rs) override;
     /// Los cupones aceptados en la ventana de cheques propios (IMPORTE, cuentacontableid, nroCheque).
-    void ObtieneValoresChequesPropios(Recordset rs);
+    void ObtieneValoresChequesPropios(Recordset rs) override;
     /// Una fila por línea de pago: CuentaContableId e Importe.
     Recordset GetCuentasSaldos() const;
 
