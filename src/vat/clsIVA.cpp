@@ -307,7 +307,7 @@ QString clsIVA::PosicionarTxt(const QString& strTabla, const QString& strid) {
                                 {EnteroIva(valor)});
             if (r.RecordCount() == 0) return QString();
             return QStringLiteral("%1 %2-%3")
-                .arg(r.Valor(0).toString().trimmed())
+                .arg(r.Valor(0).toString().trimmed().toUpper())
                 .arg(EnteroIva(r.Valor(1)), 4, 10, QLatin1Char('0'))
                 .arg(EnteroIva(r.Valor(2)), 8, 10, QLatin1Char('0'));
         }
