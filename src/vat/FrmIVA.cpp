@@ -208,10 +208,12 @@ void FrmIVA::Cargar(qint64 lngClienteid, qint64 lngCuentaContableId, const Impor
             // El comprobante mismo.
             Txt(TxtIVAInscPje)->setText(alicuota.Texto(2));
             mobjRecurso->SetCampos(QStringLiteral("IVAInscPje"), QVariant::fromValue(alicuota));
-            const Importe pjeOp = Importe::DesdeDouble(sngPjeOperacion);
-            if (Opcion(QStringLiteral("OpcionIVAPorcentajeOperacion")) && !pjeOp.EsCero() && pjeOp != Importe(100)) {
-                const Importe base = monto + monto * (Importe::DesdeTexto(QStringLiteral("99.81484")) - pjeOp) / Importe(100);
-                const Importe gravado = (base / (Importe(1) + alicuota / Importe(100))).Centavos();
+            if (Opcion(QStringLiteral("OpcionIVAPorcentajeOperacion")) && sngPjeOperacion != 0 && sngPjeOperacion != 100) {
+                // La proporción de la operación es un cociente (no un importe): se calcula entera y
+                // el gravado se redondea al centavo.
+                const double t = monto.ToDouble();
+                const Importe gravado =
+                    Importe::DesdeDouble((t + t * (99.81484 - sngPjeOperacion) / 100) / (1 + alicuota.ToDouble() / 100)).Centavos();
                 const Importe iva = (gravado * alicuota / Importe(100)).Centavos();
                 Poner(TxtGravado, gravado);
                 Poner(TxtIVAInsc, iva);
@@ -324,6 +326,10 @@ void FrmIVA::grabar(qint64 lngCajaId, qint64 lngNroASiento, const QDateTime& Dte
     if (!mobjRecurso || mobjRecurso->Filas() == 0) return;
     try {
         mobjRecurso->grabar(lngCajaId, lngNroASiento, DteFecha);
+        // Grabadas: el controlador se suelta para que la caja cierre la ventana después del Commit
+        // (una ventana agregando no se deja cerrar).
+        abm_->Parameters(this, nullptr, QString(), form_, false);
+        ligada_ = false;
     }
     ERP_RELANZAR(QStringLiteral("frmIVA.grabar"))
 }

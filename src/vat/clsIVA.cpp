@@ -375,4 +375,9 @@ Recordset clsIVA::GetReg() {
     ERP_RELANZAR(QStringLiteral("clsIVA | .GetReg"))
 }
 
+bool clsIVA::rsEOF() {
+    if (mblnAlta && Filas() > 0) return false;
+    return clsRegistro::rsEOF();
+}
+
 qint64 clsIVA::Filas() const { return rs_.IsNothing() ? 0 : rs_.RecordCount(); }

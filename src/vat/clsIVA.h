@@ -88,6 +88,8 @@ public:
     bool Esta(qint64 IntPosicion);
     /// El conjunto mismo.
     Recordset GetReg();
+    /// true cuando no hay fila para mostrar: la tabla vacía y ninguna fila nueva en el conjunto.
+    bool rsEOF() override;
     /// Filas del conjunto (0 sin conjunto).
     qint64 Filas() const;
 
