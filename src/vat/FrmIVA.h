@@ -78,8 +78,8 @@ public:
                             const QString& strLetra, const QString& strPrefijo, const QString& strNumero,
                             const QString& strAlicuota, int intTipoComprobante, const QDate& dteDDJJ, const QDate& dteFechas,
                             double sngPjeOperacion, qint64 Renglon, const Importe& sngexento, const Importe& sngimpinterno);
-    /// Suelta las filas sin grabarlas y cierra la ventana.
-    void Cancelar();
+    /// Suelta las filas sin grabarlas y cierra la ventana (la caja la llama por su nombre).
+    Q_INVOKABLE void Cancelar();
     /// Se ubica en la fila de esa línea de compra y la muestra.
     bool Esta(qint64 intLinea);
     Recordset GetReg();

@@ -25,6 +25,8 @@ namespace {
 
 int PxIva(int twips) { return FormularioABM::Px(twips); }
 
+constexpr int AnchoMarcoIva = 11280;
+constexpr int AltoTotalesIva = 4620;
 const QString TagImporteIva = QStringLiteral("N(-9,2)");
 const QString TagAlicuotaIva = QStringLiteral("N(3,4)");
 
@@ -63,11 +65,11 @@ FrmIVAComun::FrmIVAComun(bool menu, QWidget* padre)
     aux4_->hide();
 
     // Orden de navegación y estado.
-    form_.Estado(120, 0, 10080);
+    form_.Estado(120, 0, AnchoMarcoIva);
 
     // ---- encabezado
     const int altoEncabezado = menu ? 2640 : 2040;
-    form_.Marco(0, 120, 560, 10080, altoEncabezado, nullptr, QStringLiteral("Datos del Titular del Comprobante"));
+    form_.Marco(0, 120, 560, AnchoMarcoIva, altoEncabezado, nullptr, QStringLiteral("Datos del Titular del Comprobante"));
     QWidget* enc = form_.FraData[0];
     auto busqueda = [&](int indice, QWidget* marco, const QString& rotulo, int izq, int arriba, int ancho) {
         auto* t = new QLineEdit(marco);
@@ -90,37 +92,36 @@ FrmIVAComun::FrmIVAComun(bool menu, QWidget* padre)
     busqueda(BusParteNombre, enc, QString(), 2580, 300, 4400);
     form_.Agregar({
         {QStringLiteral("CUIT"), Control::Texto, QStringLiteral("CUIT"), QStringLiteral("C(13)"), 0, 1500, 700, 1500, TxtCuit},
-        {QStringLiteral("Ing.Br"), Control::Texto, QStringLiteral("IngBrutos"), QString(), 0, 3700, 700, 1500, TxtIngBrutos},
-        {QStringLiteral("Tipo Comprobante"), Control::Combo, QStringLiteral("TipoComprobanteId"), QString(), 0, 6900, 700, 3000},
+        {QStringLiteral("Ing.Br"), Control::Texto, QStringLiteral("IngBrutos"), QString(), 0, 3900, 700, 1500, TxtIngBrutos},
+        {QStringLiteral("Tipo Comprobante"), Control::Combo, QStringLiteral("TipoComprobanteId"), QString(), 0, 7300, 700, 3500},
         {QStringLiteral("Nro"), Control::Texto, QStringLiteral("Letra"), QStringLiteral("C(1)"), 0, 1500, 1100, 400, TxtLetra},
         {QString(), Control::Texto, QStringLiteral("Prefijo"), QStringLiteral("N(4,0)"), 0, 1950, 1100, 700, TxtPrefijo},
         {QString(), Control::Texto, QStringLiteral("Nro"), QStringLiteral("N(8,0)"), 0, 2700, 1100, 1200, TxtNro},
         {QStringLiteral("Fecha"), Control::Fecha, QStringLiteral("Fecha"), QString(), 0, 4800, 1100, 1500},
-        {QStringLiteral("Mes IVA"), Control::Fecha, QStringLiteral("DDJJ"), QString(), 0, 7600, 1100, 1300},
+        {QStringLiteral("Mes IVA"), Control::Fecha, QStringLiteral("DDJJ"), QString(), 0, 7300, 1100, 1300},
     });
     busqueda(BusCuentaCodigo, enc, QStringLiteral("Cuenta"), 1500, 1500, 1500);
     busqueda(BusCuentaNombre, enc, QString(), 3080, 1500, 4400);
     DtpMes()->setDisplayFormat(QStringLiteral("yyyyMM"));
     if (menu) {
-        busqueda(BusComprobanteCaja, enc, QStringLiteral("Comprobante Afectado"), 1500, 1900, 3800);
+        busqueda(BusComprobanteCaja, enc, QStringLiteral("Comprobante Afectado"), 2300, 1900, 3600);
         form_.Agregar({
-            {QStringLiteral("Asiento"), Control::Texto, QStringLiteral("NroAsiento"), QStringLiteral("N(8,0)"), 0, 6300, 1900, 1300, TxtAsiento},
-            {QStringLiteral("F.Carga"), Control::Fecha, QStringLiteral("FCarga"), QString(), 0, 8500, 1900, 1400},
+            {QStringLiteral("Asiento"), Control::Texto, QStringLiteral("NroAsiento"), QStringLiteral("N(8,0)"), 0, 7300, 1900, 1300, TxtAsiento},
+            {QStringLiteral("F.Carga"), Control::Fecha, QStringLiteral("FCarga"), QString(), 0, 9500, 1900, 1400},
         });
     }
 
     // ---- totales: dos columnas de renglones (rótulo, alícuota, "%", importe)
     const int arribaTotales = 560 + altoEncabezado + 60;
-    form_.Marco(1, 120, arribaTotales, 10080, 4200, nullptr, QStringLiteral("Datos de Totales del Comprobante"));
-    const int paso = 380;
+    form_.Marco(1, 120, arribaTotales, AnchoMarcoIva, AltoTotalesIva, nullptr, QStringLiteral("Datos de Totales del Comprobante"));
     auto fila = [](int n) { return 300 + n * 380; };
     auto renglon = [&](int n, const QString& rotulo, const QString& columnaPje, int indicePje, const QString& columna, int indice) {
         if (!columnaPje.isEmpty()) {
-            form_.Agregar({rotulo, Control::Texto, columnaPje, TagAlicuotaIva, 1, 2300, fila(n), 700, indicePje});
-            form_.Agregar({QStringLiteral("%"), Control::Etiqueta, QStringLiteral("lblPje%1").arg(indice), QString(), 1, 3030, fila(n), 700});
-            form_.Agregar({QString(), Control::Texto, columna, TagImporteIva, 1, 3760, fila(n), 1500, indice});
+            form_.Agregar({rotulo, Control::Texto, columnaPje, TagAlicuotaIva, 1, 3000, fila(n), 700, indicePje});
+            form_.Agregar({QStringLiteral("%"), Control::Etiqueta, QStringLiteral("lblPje%1").arg(indice), QString(), 1, 3730, fila(n), 300});
+            form_.Agregar({QString(), Control::Texto, columna, TagImporteIva, 1, 4100, fila(n), 1500, indice});
         } else {
-            form_.Agregar({rotulo, Control::Texto, columna, TagImporteIva, 1, 3760, fila(n), 1500, indice});
+            form_.Agregar({rotulo, Control::Texto, columna, TagImporteIva, 1, 4100, fila(n), 1500, indice});
         }
     };
     renglon(0, QStringLiteral("Retención Ingresos Brutos"), QStringLiteral("RIngBrutosPje"), TxtRIngBrutosPje, QStringLiteral("RIngBrutos"), TxtRIngBrutos);
@@ -132,7 +133,7 @@ FrmIVAComun::FrmIVAComun(bool menu, QWidget* padre)
     renglon(6, QStringLiteral("Retención IVA"), QStringLiteral("RIVAPje"), TxtRIVAPje, QStringLiteral("RIVA"), TxtRIVA);
     renglon(7, QStringLiteral("IVA Inscripto"), QStringLiteral("IVAInscPje"), TxtIVAInscPje, QStringLiteral("IVAInsc"), TxtIVAInsc);
     renglon(8, QStringLiteral("IVA No Inscripto"), QStringLiteral("IVANoInscPje"), TxtIVANoInscPje, QStringLiteral("IVANoInsc"), TxtIVANoInsc);
-    const int der = 8400;
+    const int der = 9600;
     auto derecha = [&](int n, const QString& rotulo, const QString& columna, int indice) {
         form_.Agregar({rotulo, Control::Texto, columna, TagImporteIva, 1, der, fila(n), 1500, indice});
     };
@@ -145,10 +146,10 @@ FrmIVAComun::FrmIVAComun(bool menu, QWidget* padre)
     // La segunda alícuota: en la ventana de caja, base (sin ligar), alícuota, IVA, subtotal y total
     // del comprobante; en la del menú, alícuota e IVA ligados bajo "IVA Diferencial".
     form_.Agregar({menu ? QStringLiteral("IVA Diferencial") : QStringLiteral("%"), Control::Texto, QStringLiteral("IVADifPje"),
-                   TagAlicuotaIva, 1, 6900, fila(6), 700, TxtIVADifPje});
+                   TagAlicuotaIva, 1, 8700, fila(6), 700, TxtIVADifPje});
     form_.Agregar({QString(), Control::Texto, QStringLiteral("IVADif"), TagImporteIva, 1, der, fila(6), 1500, TxtIVADif});
-    form_.Agregar({QStringLiteral("CAI"), Control::Texto, QStringLiteral("CAI"), QString(), 1, 6900, fila(9), 3000, TxtCAI});
-    form_.Agregar({QStringLiteral("Litros"), Control::Texto, QStringLiteral("Litros"), QStringLiteral("N(9,4)"), 1, 3760, fila(9), 1500, TxtLitros});
+    form_.Agregar({QStringLiteral("CAI"), Control::Texto, QStringLiteral("CAI"), QString(), 1, 8100, fila(9), 3000, TxtCAI});
+    form_.Agregar({QStringLiteral("Litros"), Control::Texto, QStringLiteral("Litros"), QStringLiteral("N(9,4)"), 1, 4100, fila(9), 1500, TxtLitros});
     auto suelto = [&](QWidget* marco, const QString& rotulo, int izq, int arriba, int ancho) {
         auto* t = new QLineEdit(marco);
         t->setObjectName(QStringLiteral("Txta"));
@@ -175,22 +176,22 @@ FrmIVAComun::FrmIVAComun(bool menu, QWidget* padre)
             t->hide();
             if (QLabel* l = Rotulo(t)) l->hide();
         }
-    txtComprobante_ = suelto(tot, QStringLiteral("Comprobante Afectado"), 3760, fila(10), 2500);
+    txtComprobante_ = suelto(tot, QStringLiteral("Comprobante Afectado"), 4100, fila(10), 3000);
     txtComprobante_->setObjectName(QStringLiteral("TxtComprobante"));
     txtComprobante_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form_.Agregar({
-        {QStringLiteral("Canje"), Control::Casilla, QStringLiteral("Cereales"), QString(), 1, 6900, fila(10), 1200},
-        {QStringLiteral("Bienes de Uso"), Control::Casilla, QStringLiteral("BienUso"), QString(), 1, 8200, fila(10), 1700},
+        {QStringLiteral("Canje"), Control::Casilla, QStringLiteral("Cereales"), QString(), 1, 8100, fila(10), 1200},
+        {QStringLiteral("Bienes de Uso"), Control::Casilla, QStringLiteral("BienUso"), QString(), 1, 9400, fila(10), 1700},
     });
-    Q_UNUSED(paso)
 
     // ---- botones: la fila del controlador y el propio (10)
-    const int arribaBotones = arribaTotales + 4200 + 60;
-    form_.BotonesABM(120, arribaBotones, 930);
+    const int arribaBotones = arribaTotales + AltoTotalesIva + 60;
+    form_.BotonesABM(120, arribaBotones, 1000);
     form_.Boton(form_.CmdABM, QStringLiteral("CmdABM"), 10, menu ? QStringLiteral("Anular") : QStringLiteral("Aceptar Comprobante"),
                 form_.fraABM, 0, 0, 0, 0);
-    // "&Borrar" y "&Consultar" no se usan; el botón propio va donde estaba "&Borrar".
-    Boton(10)->setGeometry(Boton(2)->geometry());
+    // "&Borrar" y "&Consultar" no se usan; el botón propio va a la derecha de la fila.
+    form_.fraABM->setGeometry(PxIva(120), PxIva(arribaBotones), PxIva(AnchoMarcoIva), PxIva(555));
+    Boton(10)->setGeometry(PxIva(AnchoMarcoIva - 2250), PxIva(90), PxIva(2100), PxIva(375));
     Boton(2)->hide();
     Boton(9)->hide();
 
@@ -236,7 +237,7 @@ FrmIVAComun::FrmIVAComun(bool menu, QWidget* padre)
         try { Mostrada(); }
         ERP_MANEJAR(form_.nombre + QStringLiteral(".Display"))
     });
-    setFixedSize(PxIva(10320), PxIva(arribaBotones + 700));
+    setFixedSize(PxIva(AnchoMarcoIva + 240), PxIva(arribaBotones + 700));
 }
 
 FrmIVAComun::~FrmIVAComun() {

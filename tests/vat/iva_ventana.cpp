@@ -343,6 +343,16 @@ TEST_P(VentanaIva, GrabarDesdeLaCajaEscribeLasFilasYNoCierraLaVentana) {
               QStringList{QStringLiteral("%1|1000.00|210.00|1210.00|31|12000031").arg(proveedor)});
 }
 
+TEST_P(VentanaIva, CancelarPorSuNombreSueltaLasFilasYCierraAunqueElLibroTengaFilas) {
+    crearComprobanteIva(ComprobanteIvaPrueba(credito).ddjj(QDate(2024, 3, 1)));
+    FrmIVA* w = Factura(credito, 1210);
+    ASSERT_TRUE(QMetaObject::invokeMethod(w, "Cancelar"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ventana.isNull());
+    EXPECT_FALSE(Mostro(dialogos(), 5));
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA"), 1);
+}
+
 TEST_P(VentanaIva, LasOpcionesCambianRotulosYCasillas) {
     FrmIVA* w = Factura(credito, 1210);
     EXPECT_FALSE(w->ChkCanje()->isVisible());
