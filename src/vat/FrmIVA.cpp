@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 ERP_REGISTRAR {
@@ -416,6 +417,12 @@ void FrmIVA::AceptarComprobante() {
             }
         }
     }
+    Ocultar();
+}
+
+void FrmIVA::Ocultar() {
+    // Dentro de la ventana principal se oculta el marco (la caja lo vuelve a mostrar).
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) marco->hide();
     hide();
 }
 
@@ -432,6 +439,6 @@ void FrmIVA::Salir() {
         close();
     } else {
         abm_->DisplayFields();
-        hide();
+        Ocultar();
     }
 }

@@ -103,6 +103,8 @@ private:
     void CargarNumeracion(const QString& strLetra, const QString& strPrefijo, const QString& strNumero, int intTipoComprobante);
     /// Gravado e IVA de un total con IVA (letra distinta de "C").
     void RepartirTotal(const Importe& total, const Importe& pje);
+    /// Oculta la ventana (y su marco dentro de la ventana principal).
+    void Ocultar();
     /// Solo "Aceptar Comprobante" y "&Salir" a la vista.
     void SoloAceptarYSalir();
     /// El comprobante ya está en el libro: aviso (no detiene nada).

@@ -78,6 +78,8 @@ TEST_P(CajaConIva, LaCuentaDeIvaAbreLaVentanaYLaCajaGrabaSusFilas) {
     iva->mobjRecurso->SetCampos("Fecha", QDate(2024, 3, 15));
     Pulsar(iva->Boton(10));
     ASSERT_FALSE(iva->isVisible()) << dialogos().Textos().join(" | ").toStdString();
+    ASSERT_NE(iva->parentWidget(), nullptr);
+    EXPECT_FALSE(iva->parentWidget()->isVisible()) << "el marco de la ventana también se oculta";
     Activar(w);
     Grilla* g = w->FgrData();
     EXPECT_EQ(g->TextMatrix(2, 5), "21.00");
