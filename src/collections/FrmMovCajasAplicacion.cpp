@@ -339,8 +339,7 @@ void FrmMovCajasAplicacion::AbrirIvaCobranza(qint64 cuenta) {
     bool nueva = false;
     IFrmIVA* iva = VentanaIva(nueva);
     if (!iva) return;
-    iva->blnCobranza(true);
-    if (QWidget* w = frmIVA.data()) w->setProperty("blnCobranza", true);
+    iva->FijarCobranza(true);
     const QDate fecha = caja_->Campos(QStringLiteral("Fecha")).toDate();
     const qint64 parte = EnteroCobranza(caja_->Campos(QStringLiteral("ClienteId")));
     if (parte != 0) {

@@ -48,7 +48,7 @@ public:
     virtual QLineEdit* Txta(int indice) = 0;
     /// true: la abrió la ventana de cobranzas, y "Aceptar" y "Cancelar" llaman a
     /// FrmMovCajasAplicacion::CargarIva (FrmMovCajasAplicacion::Instancia()) en vez de la caja.
-    virtual void blnCobranza(bool valor) { Q_UNUSED(valor) }
+    virtual void FijarCobranza(bool valor) { Q_UNUSED(valor) }
 };
 
 /// Las ventanas de cheques ("FrmCheques", "FrmChequesPropios", "FrmChequesBusqueda"). Las

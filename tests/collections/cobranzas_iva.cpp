@@ -39,7 +39,7 @@ public:
     }
     QVariant Campos(const QString&) const override { return QVariant(); }
     QLineEdit* Txta(int) override { return base_; }
-    void blnCobranza(bool valor) override { llamadas << QStringLiteral("blnCobranza %1").arg(valor); }
+    void FijarCobranza(bool valor) override { llamadas << QStringLiteral("FijarCobranza %1").arg(valor); }
     static inline QStringList llamadas;
 
 private:
@@ -113,9 +113,8 @@ TEST_P(GrillaCobranza, UnaCuentaDeIvaAbreLaVentanaDeIvaDeLaCobranza) {
     Elegir(w, 7, 2, 'I', "IVA CREDITO");
     EXPECT_EQ(w->Caja()->CamposA(7, "CuentaContableId").toLongLong(), ivaCuenta);
     ASSERT_NE(w->frmIVA.data(), nullptr);
-    EXPECT_TRUE(w->frmIVA->property("blnCobranza").toBool());
     EXPECT_EQ(IvaCobranzaPrueba::llamadas,
-              QStringList({"blnCobranza 1", QStringLiteral("CargarDatos %1 %2 0.00 [ ] 0 0 0 0 15/03/2024 15/03/2024").arg(perez).arg(ivaCuenta)}));
+              QStringList({"FijarCobranza 1", QStringLiteral("CargarDatos %1 %2 0.00 [ ] 0 0 0 0 15/03/2024 15/03/2024").arg(perez).arg(ivaCuenta)}));
     // Otra cuenta de IVA en el mismo comprobante pregunta antes.
     dialogos().Limpiar();
     dialogos().ResponderMensaje(Dialogos::RespSi);

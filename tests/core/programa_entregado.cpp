@@ -169,6 +169,16 @@ TEST(ProgramaEntregado, LaCobranzaSeAbrePorSuNombreDesdeLasUtilidades) {
     EXPECT_TRUE(s.Tiene("abrir FrmMovCajasAplicacion FrmMovCajasAplicacion"));
 }
 
+TEST(ProgramaEntregado, ElLibroDeIvaSeAbreDesdeSuItemYLaVentanaDeLaCajaPorSuNombre) {
+    QTemporaryDir dir;
+    // "Carga Movimientos " del menú IVA, y la ventana de IVA que la caja abre en un renglón de IVA.
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuCargaIVA", "FrmIVA"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuCargaIVA 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuCargaIVA FrmIVAABM")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmIVA FrmIVA")) << s.lineas.join(" | ").toStdString();
+}
+
 TEST(ProgramaEntregado, LaAnulacionDeCajaSeAbreDesdeSuItem) {
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"mnuAnulamovCaja"});

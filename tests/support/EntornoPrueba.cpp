@@ -329,6 +329,29 @@ QStringList FilasTexto(Recordset rs, const QStringList& columnas) {
     return l;
 }
 
+void RechazarEnBase(const QString& cadena, const QString& operacion, const QString& tabla, const QString& condicion) {
+    const QString nombre = QStringLiteral("rechazo_%1_%2").arg(tabla, operacion).toLower();
+    QStringList sentencias;
+    if (basConexiones::Cadena::Leer(cadena).motor == basConexiones::Motor::PostgreSQL) {
+        sentencias << QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN IF %2 THEN "
+                                     "RAISE EXCEPTION 'fila rechazada'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")
+                          .arg(nombre, condicion)
+                   << QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()").arg(nombre, operacion, tabla);
+    } else {
+        sentencias << QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END")
+                          .arg(nombre, operacion, tabla, condicion);
+    }
+    {
+        QSqlDatabase db = ConexionQtDirecta(cadena, QStringLiteral("rechazo"));
+        for (const QString& s : sentencias) {
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(s)) << q.lastError().text().toStdString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rechazo"));
+}
+
 int32_t NumeroDeError(const std::function<void()>& f, QString* origen, QString* descripcion) {
     try {
         f();

@@ -116,6 +116,10 @@ QStringList FilasTexto(Recordset rs, const QStringList& columnas);
 /// del programa: una tabla que solo existe para una prueba no entra en schema/.
 void AplicarPasosDePrueba(const QString& archivo, const QString& texto);
 
+/// Desde ahora la base de la cadena rechaza `operacion` ("INSERT" o "UPDATE") en `tabla` cuando la
+/// fila nueva cumple `condicion` (sobre NEW): una falla a mitad de una grabación, en los dos motores.
+void RechazarEnBase(const QString& cadena, const QString& operacion, const QString& tabla, const QString& condicion);
+
 /// Número del error que lanza la acción (0 si no lanza), con su origen y su descripción.
 int32_t NumeroDeError(const std::function<void()>& f, QString* origen = nullptr, QString* descripcion = nullptr);
 

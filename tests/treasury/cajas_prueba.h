@@ -47,26 +47,7 @@ protected:
     /// Desde ahora la base rechaza `operacion` ("INSERT" o "UPDATE") en `tabla` cuando la fila
     /// nueva cumple `condicion` (sobre NEW): una falla a mitad de una grabación, en los dos motores.
     void rechazarEnBase(const QString& operacion, const QString& tabla, const QString& condicion) {
-        const QString nombre = QStringLiteral("rechazo_%1_%2").arg(tabla, operacion).toLower();
-        QStringList sentencias;
-        if (esPostgres()) {
-            sentencias << QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN IF %2 THEN "
-                                         "RAISE EXCEPTION 'fila rechazada'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")
-                              .arg(nombre, condicion)
-                       << QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()").arg(nombre, operacion, tabla);
-        } else {
-            sentencias << QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END")
-                              .arg(nombre, operacion, tabla, condicion);
-        }
-        {
-            QSqlDatabase db = ConexionQtDirecta(bases().Cadena(), QStringLiteral("rechazo"));
-            for (const QString& s : sentencias) {
-                QSqlQuery q(db);
-                EXPECT_TRUE(q.exec(s)) << q.lastError().text().toStdString();
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("rechazo"));
+        RechazarEnBase(bases().Cadena(), operacion, tabla, condicion);
     }
     static qint64 cuantos(const QString& sql, const QVariantList& valores = {}) {
         return ValorConsulta(sql, valores).toLongLong();

@@ -1,0 +1,131 @@
+#include "vat/FrmIVAABM.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/Formato.h"
+#include "core/base/Registro.h"
+#include "core/base/basError.h"
+#include "core/sesion/Opciones.h"
+#include "core/sesion/basFuncionesClaves.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+
+ERP_REGISTRAR { Registro::Ventanas().Registrar(QStringLiteral("FrmIVAABM"), [] { return new FrmIVAABM(); }); }
+
+namespace {
+qint64 EnteroAbmIva(const QVariant& v) { return v.isNull() ? 0 : Importe::Desde(v).Diezmilesimos() / 10000; }
+} // namespace
+
+FrmIVAABM::FrmIVAABM(QWidget* padre) : FrmIVAComun(true, padre) {}
+
+void FrmIVAABM::Marcos() {
+    const bool editando = abm_->Estado() != EstadoABM::Consultando;
+    for (QGroupBox* f : form_.FraData)
+        if (f) f->setEnabled(editando);
+}
+
+void FrmIVAABM::PrimeraActivacion() {
+    Ligar();
+    if (mobjRecurso->rsEOF()) {
+        Agregar();
+    } else {
+        mobjRecurso->MoveFirst(form_.cmbOrden->currentText());
+        abm_->DisplayFields();
+    }
+    Marcos();
+}
+
+void FrmIVAABM::Pulsado(int indice) {
+    struct AlFinal {
+        FrmIVAABM* f;
+        ~AlFinal() { f->Marcos(); }
+    } alFinal{this};
+    if (indice == 0 && abm_->Estado() == EstadoABM::Consultando) Agregar();
+    else if (indice == 0) Grabar();
+    else if (indice == 10) Anular();
+    else PulsarControlador(indice);
+}
+
+void FrmIVAABM::Mostrada() {
+    FrmIVAComun::Mostrada();
+    if (Opcion(QStringLiteral("OpcionIVAMuestraCanje")))
+        ChkCanje()->setChecked(mobjRecurso && mobjRecurso->Campos(QStringLiteral("Cereales")).toBool());
+}
+
+void FrmIVAABM::Agregar() {
+    LimpiarSueltos();
+    PulsarControlador(0);
+    clsIVA& r = *mobjRecurso;
+    const QDate hoy = Entorno::Ahora().date();
+    if (r.GetByKeyUltimo()) {
+        r.SetCampos(QStringLiteral("FCarga"), hoy);
+        const QVariant tipo = r.CamposUltimo(QStringLiteral("TipoComprobanteId"));
+        r.SetCampos(QStringLiteral("TipoComprobanteId"), tipo);
+        for (int i = 0; i < CmbTipo()->count(); ++i)
+            if (CmbTipo()->itemData(i).toLongLong() == EnteroAbmIva(tipo)) CmbTipo()->setCurrentIndex(i);
+        const qint64 cuenta = EnteroAbmIva(r.CamposUltimo(QStringLiteral("CuentaContableId")));
+        r.SetCampos(QStringLiteral("CuentaContableId"), cuenta);
+        MostrarCuenta(cuenta);
+        const QDate ddjj = clsIVA::FechaDe(r.CamposUltimo(QStringLiteral("DDJJ")));
+        r.SetCampos(QStringLiteral("DDJJ"), ddjj.isValid() ? QVariant(ddjj) : QVariant());
+        DtpMes()->setDate(ddjj.isValid() ? ddjj : clsABM::FechaNula);
+        const Importe pje = Importe::Desde(r.CamposUltimo(QStringLiteral("IVAInscPje")));
+        r.SetCampos(QStringLiteral("IVAInscPje"), QVariant::fromValue(pje));
+        Txt(TxtIVAInscPje)->setText(pje.Texto(2));
+    }
+    r.SetCampos(QStringLiteral("Fecha"), hoy);
+    r.SetCampos(QStringLiteral("FCarga"), hoy);
+    DtpFecha()->setDate(hoy);
+    form_.DTPData.at(2)->setDate(hoy);
+}
+
+void FrmIVAABM::Grabar() {
+    clsIVA& r = *mobjRecurso;
+    if (r.mblnAlta) {
+        if (r.Campos(QStringLiteral("Letra")).isNull()) r.SetCampos(QStringLiteral("Letra"), QString());
+        if (EnteroAbmIva(r.Campos(QStringLiteral("Prefijo"))) == 0) r.SetCampos(QStringLiteral("Prefijo"), 0);
+        const auto rechazo = [](const QString& texto, int icono = Dialogos::Aceptar) { Dialogos::Mensaje(texto, icono); };
+        if (EnteroAbmIva(r.Campos(QStringLiteral("Nro"))) == 0) return rechazo(QStringLiteral("Debe Ingresar el número del comprobante"));
+        if (EnteroAbmIva(r.Campos(QStringLiteral("TipoComprobanteId"))) == 0)
+            return rechazo(QStringLiteral("Debe Ingresar el tipo de comprobante"));
+        if (!clsIVA::FechaDe(r.Campos(QStringLiteral("fecha"))).isValid())
+            return rechazo(QStringLiteral("Debe Ingresar la fecha del comprobante"));
+        const QDate ddjj = clsIVA::FechaDe(r.Campos(QStringLiteral("DDJJ")));
+        if (!ddjj.isValid()) return rechazo(QStringLiteral("Debe Ingresar el mes de IVA del comprobante"));
+        if (clsIVA::MesCerrado(ddjj))
+            return rechazo(QStringLiteral("No se puede agregar el comprobante porque la Declaración Jurada de IVA de este mes ya fue cerrada"),
+                           Dialogos::Informacion);
+        if (EnteroAbmIva(r.Campos(QStringLiteral("CuentaContableId"))) == 0)
+            return rechazo(QStringLiteral("Debe Ingresar la cuenta contable para el comprobante"));
+        if (!r.VerificaComprobante(EnteroAbmIva(r.Campos(QStringLiteral("ClienteId"))),
+                                   int(EnteroAbmIva(r.Campos(QStringLiteral("TipoComprobanteId")))),
+                                   EnteroAbmIva(r.Campos(QStringLiteral("Prefijo"))), EnteroAbmIva(r.Campos(QStringLiteral("Nro")))) &&
+            Dialogos::Mensaje(QStringLiteral("Comprobante ya ingresado para este cliente. Graba de todos modos?"),
+                              Dialogos::SiNo | Dialogos::Pregunta) != Dialogos::RespSi)
+            return;
+        if (EnteroAbmIva(r.Campos(QStringLiteral("ClienteId"))) == 0 && !basFunciones::ValidarCuit(Txt(TxtCuit)->text().trimmed()))
+            return rechazo(QStringLiteral("CUIT mal ingresado"), Dialogos::Informacion);
+    }
+    PulsarControlador(0);
+}
+
+void FrmIVAABM::Anular() {
+    clsIVA& r = *mobjRecurso;
+    if (r.Filas() == 0 || r.mblnAlta) return;
+    if (clsIVA::MesCerrado(clsIVA::FechaDe(r.Campos(QStringLiteral("DDJJ"))))) {
+        Dialogos::Mensaje(QStringLiteral("No se puede eliminar el comprobante porque la Declaración Jurada de IVA de este mes ya fue cerrada"),
+                          Dialogos::Informacion);
+        return;
+    }
+    if (Dialogos::Mensaje(QStringLiteral("Elimina este comprobante?"), Dialogos::SiNo | Dialogos::Pregunta) != Dialogos::RespSi) return;
+    r.Borrar();
+    Dialogos::Mensaje(QStringLiteral("Proceso Realizado"));
+    if (r.rsEOF()) {
+        Agregar();
+        return;
+    }
+    r.MoveLast(QStringLiteral("IvaId"));
+    abm_->DisplayFields();
+}

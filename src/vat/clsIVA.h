@@ -1,0 +1,118 @@
+#pragma once
+// clsIVA: la clase de registro del libro de IVA (tabla IVA). Un comprobante de compra o de venta
+// ocupa una o varias filas (una por alícuota, por retención o por parte cargada aparte) que
+// repiten la parte, el tipo, la letra, el punto de venta, el número y las fechas; la cuenta de
+// cada fila decide en qué libro sale (IVADebito ventas, IVACredito compras, o una retención).
+//
+//   clsIVA iva;
+//   iva.Agregar();                          // conjunto nuevo con una fila
+//   iva.SetCampos("Gravado", 1000); ...
+//   iva.Agregar(true);                      // otra fila del mismo comprobante
+//   iva.grabar(movCajaId, nroAsiento, fecha);   // todas juntas, en una transacción
+//
+// Reglas:
+//  - El conjunto puede tener varias filas nuevas a la vez (las de un comprobante de caja); nada
+//    llega a la base hasta grabar, y una grabación que falla no deja nada (ni las filas de la
+//    segunda alícuota ni el CAI de la parte). Dentro de una transacción abierta (la de la
+//    grabación del comprobante de caja) se une a ella y la falla llega a quien la abrió.
+//  - Grabada con comprobante y asiento, una fila con IVA de una segunda alícuota se parte: la
+//    segunda alícuota pasa a una fila propia (Gravado = IVADif × 100 / IVADifPje al centavo) y la
+//    fila queda sin ella. Sin esa alícuota la grabación se niega (mensaje de negocio).
+//  - Un mes de IVA está cerrado cuando el DDJJ de la fila es anterior al parámetro FechaIVA: las
+//    ventanas no agregan ni borran filas de un mes cerrado, y la búsqueda muestra solo filas
+//    posteriores a FechaIVA.
+//  - Las filas se borran de verdad (la tabla no tiene marca de borrado).
+//  - Todo valor llega a la base ligado (nombres y códigos con comillas incluidos).
+//
+// Opciones de la instalación que lee (apagadas por omisión):
+//   OpcionIVACuentaSegunAsiento  la cuenta de IVA de las filas sale del lado de las líneas de IVA
+//                                del asiento (una línea al Debe de IVADebito pasa las filas de esa
+//                                cuenta a IVACredito, y al revés); una fila grabada sin asiento se
+//                                liga al comprobante de caja más nuevo del asiento que lleva; no
+//                                se parte la segunda alícuota.
+//   OpcionIVASinIVAEsNoGravado   la última fila con Gravado y sin IVA se graba como No Gravado.
+#include "core/abm/clsRegistro.h"
+#include "core/base/Importe.h"
+#include <QDateTime>
+
+class clsIVA : public clsRegistro {
+public:
+    clsIVA();
+
+    /// true desde Agregar hasta que se graba o se carga otra fila (búsqueda, clave, navegación).
+    bool mblnAlta = false;
+
+    /// La columna de la fila actual: Null sin conjunto o en los extremos; "Nombre" en mayúsculas.
+    QVariant Campos(const QString& strCampoNombre) override;
+    // SetCampos: la plantilla (un texto más largo que la columna se corta a su tamaño).
+
+    /// Conjunto nuevo con una fila vacía.
+    Recordset Agregar() override { return Agregar(false); }
+    /// false: conjunto nuevo con una fila; true: una fila más en el conjunto abierto.
+    Recordset Agregar(bool blnOtroRegistro);
+    /// Graba todas las filas del conjunto sin comprobante ni asiento (la ventana de IVA suelta).
+    bool grabar() override { return grabar(0, 0, QDateTime()); }
+    /// Graba todas las filas del conjunto con el comprobante de caja, su asiento y la fecha de
+    /// carga (0 / inválida: sin ellos). true si grabó.
+    bool grabar(qint64 lngMovCajaId, qint64 lngAsiento, const QDateTime& dtefechaCarga);
+    /// Borra la fila actual de la base, en una transacción.
+    void Borrar(const QVariant& id = QVariant()) override;
+    /// Con menos de dos filas devuelve true y no cambia nada; si no, quita del conjunto la última
+    /// fila (sin escribir nada) y devuelve false.
+    bool BORRARUNO(const QVariant& id = QVariant());
+    /// Lee aparte (el conjunto no cambia) la fila más nueva (mayor IvaId) cuyo número de asiento
+    /// empieza con un prefijo de dos cifras de hasta 20 (sin asiento cuenta como 0): la propuesta de
+    /// una fila nueva. true si la encontró; CamposUltimo lee sus columnas.
+    bool GetByKeyUltimo();
+    QVariant CamposUltimo(const QString& strCampoNombre) const;
+    /// "Comprobantes de IVA": las filas de los meses abiertos, la más nueva primero; la elegida
+    /// queda cargada.
+    void Find(QWidget* Txt1, QWidget* Txt2, const QString& strTexto = QString(),
+              const QVariant& extra = QVariant()) override;
+    /// La misma búsqueda con menos columnas, de todas las filas, por nombre de la parte.
+    void FindCod(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString());
+    void FindNom(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto = QString());
+    /// Texto de un cuadro de búsqueda: "MovCajaId" el comprobante de caja ("RECIBO 0003-00001542");
+    /// "ClienteId" o "Nombre" el nombre de la parte registrada o, sin ella, el nombre guardado; las
+    /// demás columnas el Nombre de la fila de `strTabla`. Vacío si la columna es Null.
+    QString PosicionarTxt(const QString& strTabla, const QString& strid) override;
+    /// Las columnas de la búsqueda "Comprobantes de IVA".
+    void Cargar_Grilla(Grilla& fgrGrilla) override;
+    /// true si ninguna fila tiene esa parte, punto de venta, número y tipo (la letra no cuenta).
+    bool VerificaComprobante(qint64 lngCliente, int inttipo, qint64 intPref, qint64 lngNro);
+    /// Calcula y guarda el Total de la fila actual (sin el IVA de la segunda alícuota).
+    Importe CalcularTotal();
+    /// Suma del Gravado de todas las filas del conjunto; deja el conjunto en la primera.
+    Importe GetMontoGravado();
+    /// Se ubica en la primera fila cuyo MovCajaId es ese; false si no hay.
+    bool Esta(qint64 IntPosicion);
+    /// El conjunto mismo.
+    Recordset GetReg();
+    /// true cuando no hay fila para mostrar: la tabla vacía y ninguna fila nueva en el conjunto.
+    bool rsEOF() override;
+    /// Filas del conjunto (0 sin conjunto).
+    qint64 Filas() const;
+
+    /// El DDJJ es de un mes cerrado (anterior a FechaIVA).
+    static bool MesCerrado(const QDate& ddjj);
+    /// La fecha de una columna de fecha (Null, inválida o "01/01/1900": inválida).
+    static QDate FechaDe(const QVariant& v);
+
+protected:
+    void AltaTerminada() override { mblnAlta = false; }
+
+private:
+    bool SinFilaActual() const;
+    /// El lado de las líneas de IVA del asiento decide la cuenta de las filas.
+    void CuentaSegunAsiento(qint64 lngMovCajaId, qint64 lngAsiento);
+    /// Cada fila lleva el comprobante de caja, el asiento y la fecha de carga.
+    void LigarFilas(qint64 lngMovCajaId, qint64 lngAsiento, const QDateTime& dtefechaCarga);
+    /// La segunda alícuota de cada fila pasa a una fila propia del conjunto.
+    void PartirSegundaAlicuota();
+    /// Las reglas de la última fila (alícuota sin IVA, sin IVA como no gravado).
+    void AjustarUltimaFila();
+    /// Búsqueda corta (FindCod, FindNom): Txt1 el id, Txt2 la parte, Txt3 el comprobante.
+    void BuscarCorta(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto);
+
+    Recordset ultimo_;   // la fila que propone GetByKeyUltimo
+};
