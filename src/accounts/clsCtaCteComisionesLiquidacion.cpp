@@ -52,9 +52,10 @@ Sql ConsultaClase(int conjunto, const std::function<QString(const char*, bool)>&
                   qint64 zonaId, qint64 zonaLineas, qint64 cuentaLineas) {
     // Conjunto 3: renglones, facturas, artículos y líneas de la empresa; lo demás de la compañera.
     const bool renglonCompanera = conjunto == 2, restoCompanera = conjunto != 1;
-    Sql s{QStringLiteral("SELECT %1 AS conjunto, AP.AplicacionPagoId, APD.AplicacionPagoDetalleId, APD.Nro AS NroDetalle, APD.Debe, "
-                         "APD.Haber, C.NroCtaCte, C.Nombre AS Cliente, C.ClienteId, LA.Nombre AS Linea, A.CodBarra AS codbarra, "
-                         "AP.Fecha, LA.Comision, LA.LineaArtid AS LineaArtId, A.rubroartid, D.subnum_d, D.pordes_d, D.codart_d, "
+    Sql s{QStringLiteral("SELECT %1 AS conjunto, AP.AplicacionPagoId AS AplicacionPagoId, APD.AplicacionPagoDetalleId AS AplicacionPagoDetalleId, "
+                         "APD.Nro AS NroDetalle, APD.Debe, "
+                         "APD.Haber, C.NroCtaCte AS NroCtaCte, C.Nombre AS Cliente, C.ClienteId, LA.Nombre AS Linea, A.CodBarra AS codbarra, "
+                         "AP.Fecha, LA.Comision, LA.LineaArtid AS LineaArtId, A.rubroartid, D.subnum_d AS subnum_d, D.pordes_d, D.codart_d, "
                          "D.saldocomision_d, D.tgravad_d, D.texento_d, D.totall_d, D.tiva21_d, D.marca1_d, D.tipooo_d, D.letraa_d, "
                          "D.sucurs_d, D.numero_d, CC.DH, S.Nombre AS zona, S.MaxBomba, S.MaxOtros "
                          "FROM %2 D INNER JOIN %3 F ON F.tipooo_c = D.tipooo_d AND F.letraa_c = D.letraa_d AND F.sucurs_c = D.sucurs_d "
