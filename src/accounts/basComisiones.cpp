@@ -2,7 +2,9 @@
 // comprobante, recordsets en memoria y la vista previa.
 #include "accounts/basComisiones.h"
 #include "accounts/basLecturasCtaCte.h"
+#include "core/datos/basConexiones.h"
 #include "core/base/Entorno.h"
+#include "core/ayudas/Progreso.h"
 #include "core/base/Formato.h"
 #include "core/sesion/Opciones.h"
 #include "reports/clsReportServer.h"
@@ -111,6 +113,25 @@ void Agregar(Recordset& rs, const QVariantList& valores) {
 }
 
 QVariant Valor(const std::optional<Importe>& v) { return v ? QVariant::fromValue(*v) : QVariant(); }
+
+namespace {
+thread_local Progreso* g_progresoComisiones = nullptr;
+}
+
+BajoProgreso::BajoProgreso(Progreso* progreso) : anterior_(g_progresoComisiones) { g_progresoComisiones = progreso; }
+BajoProgreso::~BajoProgreso() { g_progresoComisiones = anterior_; }
+
+Recordset Leer(const QString& sql, const QVariantList& valores) {
+    return g_progresoComisiones ? g_progresoComisiones->Leer(sql, valores) : basConexiones::GetRs(sql, valores);
+}
+
+void Total(int pasos) {
+    if (g_progresoComisiones) g_progresoComisiones->Total(pasos);
+}
+
+void Avanzar() {
+    if (g_progresoComisiones) g_progresoComisiones->Avanzar();
+}
 
 Encabezados EncabezadosPeriodo(const QDate& desde, const QDate& hasta, const QString& zona) {
     return {{QStringLiteral("FldInicio11"), desde.toString(QStringLiteral("dd-MM-yyyy"))},

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+class Progreso;
+
 namespace basComisiones {
 
 // ---- redondeos con las mitades al par
@@ -84,6 +86,25 @@ Recordset EnMemoria(const std::vector<Columna>& columnas);
 void Agregar(Recordset& rs, const QVariantList& valores);
 /// Un importe como valor de celda (Null se queda Null).
 QVariant Valor(const std::optional<Importe>& v);
+
+// ---- la ventana de progreso de quien llama
+
+/// Mientras vive, las lecturas (Leer) y los pasos (Avanzar) de las comisiones de este hilo van a la
+/// ventana de progreso dada (nullptr: sin ventana, lecturas comunes).
+class BajoProgreso {
+public:
+    explicit BajoProgreso(Progreso* progreso);
+    ~BajoProgreso();
+    BajoProgreso(const BajoProgreso&) = delete;
+    BajoProgreso& operator=(const BajoProgreso&) = delete;
+private:
+    Progreso* anterior_;
+};
+/// Una consulta: bajo la ventana, fuera del hilo de las ventanas y con "Cancelar" (Err::Cancelado).
+Recordset Leer(const QString& sql, const QVariantList& valores = {});
+/// La cantidad de pasos del recorrido y un paso más (Err::Cancelado si se pidió cancelar).
+void Total(int pasos);
+void Avanzar();
 
 // ---- impresión
 

@@ -30,6 +30,8 @@
 #include <functional>
 #include <optional>
 
+class Progreso;
+
 class clsCtaCte {
 public:
     // ---- lecturas básicas (clsCtaCte.cpp)
@@ -320,6 +322,8 @@ public:
     // que comparan (vendedor, proveedor, artículo, zonas, secciones de asiento, cuentas) son valores de
     // la instalación (basComisiones). Sin filas no se imprime nada (salvo donde se dice). Una falla
     // sube con "clsCtaCte | .Miembro". La sección de asiento de una fila es NroAsiento / 1000000.
+    // Con `progreso` (la ventana de progreso de quien llama) las lecturas corren bajo ella y se pueden
+    // cortar con "Cancelar" (Err::Cancelado, sin imprimir ni grabar nada).
     //
     // Los listados de vendedores (clsCtaCteComisiones.cpp), filas del 164 (SECCION, CtaCte, Cliente,
     // Modetalle, Comprobante, MoFecha, Importe, Base, ComisionVta, ComisionCobranza, PJEVENTA,
@@ -335,15 +339,18 @@ public:
     //  - optCommissionAgroGrain: renglones de facturas por artículo (tasa objetivo para el proveedor de
     //    la instalación) y liquidaciones de granos, reporte 131; sin vendedor (rs al final), el
     //    vendedor de la instalación y las filas de agroquímicos de la sección de asiento 60.
-    void GetConsultaComisiones(const QDate& dteDesde, const QDate& dtehasta, Recordset& rs, const QString& strzona);
+    void GetConsultaComisiones(const QDate& dteDesde, const QDate& dtehasta, Recordset& rs, const QString& strzona,
+                               Progreso* progreso = nullptr);
     /// Ventas (sección de asiento 50) del vendedor y cobranzas (sección 10) de la misma persona como
     /// cobrador, sumadas por comprobante; tasas en porcentaje; reporte 164. Sin filas, nada.
-    void GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona);
+    void GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona,
+                               Progreso* progreso = nullptr);
     /// Las filas de la zona (Seccionid de `rs`) con los renglones de sus facturas en la base central, a
     /// la tasa de la zona achicada por el precio cobrado sobre el de lista (debajo de 0.95). Columnas:
     /// SECCION (strzona), CtaCte, Cliente, Detalle, Comprobante, Fecha, Articulo, Importe, Base,
     /// ComisionVta, ComisionCobranza, PJEVENTA, PJECOBRANZA. No imprime.
-    Recordset GetComisionesModificables(const QDate& dteDesde, const QDate& dtehasta, Recordset& rs, const QString& strzona);
+    Recordset GetComisionesModificables(const QDate& dteDesde, const QDate& dtehasta, Recordset& rs, const QString& strzona,
+                               Progreso* progreso = nullptr);
 
     // Comisiones por renglón con las tablas de tasas (clsCtaCteComisionesLineas.cpp), reporte 131 con
     // FldInicio11, FldFIN11, FldFecImp y LBLZONA. Un renglón sin tasa (sección 0, sin fila de tasa,
@@ -352,22 +359,26 @@ public:
     /// Renglones de las facturas del vendedor cobradas en el período: por recibo que no deja saldo, por
     /// aplicación sin recibo, o con percepción por cualquier aplicación; tasa comisionseccion.Pje de la
     /// sección de la línea y la lista del renglón.
-    void GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona);
+    void GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona,
+                               Progreso* progreso = nullptr);
     /// Renglones de las facturas de los clientes del vendedor canceladas por recibo en el período, más
     /// los comprobantes de la base compañera ("FRIGORIFICO"); tasa comisiones.Pje por línea (PjeW para
     /// la compañera). Filas iguales, una vez.
-    void GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona);
+    void GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona,
+                               Progreso* progreso = nullptr);
     /// Renglones de las facturas del vendedor emitidas en el período; tasa por la clasificación de
     /// granos del cliente (Productor, Comercio, CtaDirecta).
-    void GetComisionesLumerta(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona);
+    void GetComisionesLumerta(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona,
+                               Progreso* progreso = nullptr);
     /// Renglones de los comprobantes de venta (FC, PS; PE y NC restan) del vendedor emitidos en el
     /// período; tasa por el rubro del cliente (Kiosco, autoservicio, supermercado).
-    void GetComisionesNorvale(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona);
+    void GetComisionesNorvale(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona,
+                               Progreso* progreso = nullptr);
 
     /// Totales de los promotores (clsCtaCteComisionesPromotores.cpp): por zona con facturas (tipo 10)
     /// del período, lo facturado (más los débitos de la cuenta de la instalación), lo cobrado de
     /// facturas del período y de anteriores (reporte 175); después las facturas cobradas (178).
-    void getCobranzasParaComision(const QDate& dteDesde, const QDate& dtehasta);
+    void getCobranzasParaComision(const QDate& dteDesde, const QDate& dtehasta, Progreso* progreso = nullptr);
 
     /// Liquidación de comisiones sobre lo aplicado (clsCtaCteComisionesLiquidacion.cpp): los renglones
     /// de las facturas alcanzados por las aplicaciones del período aún no liquidadas (empresa y base
@@ -377,7 +388,7 @@ public:
     /// todas, el de ZonaLineas las líneas de la cuenta CuentaLineas, otro esa zona. `lngPjeGasto`: el
     /// porcentaje de gastos que se descuenta de cada renglón.
     void GetComisionPelzano(const QDate& dteDesde, const QDate& dtehasta, qint64 Clienteid, qint64 zonaid,
-                            const Importe& lngPjeGasto);
+                            const Importe& lngPjeGasto, Progreso* progreso = nullptr);
 
     // ---- cambios de una fila desde la ventana "Cuenta Corriente" (clsCtaCteCambios.cpp)
     //

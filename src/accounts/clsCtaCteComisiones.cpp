@@ -101,7 +101,7 @@ std::vector<FilaVendedor> PorOmision(const QDate& d, const QDate& h, Recordset& 
     const Importe pjeCobranza = Importe::Desde(vend.Valor(QStringLiteral("PJECOBRANZA")));
     Sql s{ColumnasCtaCte + QStringLiteral("WHERE Clientes.VendedorId = ? AND "), {vendedor}};
     s(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fecha"), d, h))(QStringLiteral(" AND CtaCte.TipoComprobanteId > 3"));
-    Recordset r = basConexiones::GetRs(s.texto, s.valores);
+    Recordset r = Leer(s.texto, s.valores);
     std::vector<FilaVendedor> filas;
     for (; !r.Eof(); r.MoveNext()) {
         FilaVendedor f;
@@ -149,7 +149,7 @@ std::vector<FilaVendedor> PorZona(const QDate& d, const QDate& h, Recordset& ven
     const Importe pjeCobranza = Importe::Desde(vend.Valor(QStringLiteral("PJECOBRANZA")));
     Sql s{ColumnasCtaCte + QStringLiteral("WHERE Clientes.SeccionId = ? AND "), {zona}};
     s(FechaZona(QStringLiteral("CtaCte"), d, h))(QStringLiteral(" AND CtaCte.TipoComprobanteId <> 3"));
-    Recordset r = basConexiones::GetRs(s.texto, s.valores);
+    Recordset r = Leer(s.texto, s.valores);
     std::vector<FilaVendedor> filas;
     for (; !r.Eof(); r.MoveNext()) {
         FilaVendedor f;
@@ -195,7 +195,7 @@ std::vector<FilaVendedor> PorFacturas(const QDate& d, const QDate& h, Recordset&
     s(basLecturasCtaCte::EnPeriodo(QStringLiteral("CabFac.fecemi_c"), d, h));
     s(QStringLiteral(" AND (CabFac.formaa_c = 1 OR (CabFac.formaa_c = 2 AND EXISTS (SELECT 1 FROM CtaCte "
                      "WHERE CtaCte.NroAsiento = CabFac.asient_c AND CtaCte.Cancelado = 1)))"));
-    Recordset r = basConexiones::GetRs(s.texto, s.valores);
+    Recordset r = Leer(s.texto, s.valores);
     std::vector<FilaVendedor> filas;
     for (; !r.Eof(); r.MoveNext()) {
         FilaVendedor f;
@@ -274,7 +274,7 @@ std::vector<FilaAgro> AgroSinVendedor(const QDate& d, const QDate& h, Recordset&
     s(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fvto"), d, h))(QStringLiteral(" AND "));
     s(EnLista(QStringLiteral("CtaCte.TipoComprobanteId"), {10, 11, 32, 33}))(QStringLiteral(" AND "));
     s(SeccionAsiento(QStringLiteral("CtaCte")) + QStringLiteral(" = ?"), {Numero("SeccionAgro", 60)});
-    Recordset r = basConexiones::GetRs(s.texto, s.valores);
+    Recordset r = Leer(s.texto, s.valores);
     std::vector<FilaAgro> filas;
     for (; !r.Eof(); r.MoveNext()) {
         FilaAgro f;
@@ -351,7 +351,7 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
     s1(QStringLiteral(" AND "))(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fvto"), d, h))(QStringLiteral(" AND "));
     s1(EnLista(QStringLiteral("CtaCte.TipoComprobanteId"), TiposAgro))(QStringLiteral(" AND "));
     s1(EnLista(SeccionAsiento(QStringLiteral("CtaCte")), secciones));
-    renglones(basConexiones::GetRs(s1.texto, s1.valores), true);
+    renglones(Leer(s1.texto, s1.valores), true);
 
     // Facturas de contado.
     Sql s2{QStringLiteral("SELECT Clientes.NroCtaCte, Clientes.Nombre AS Cliente, TiposComprobantes.Nombre AS Tipo, "
@@ -367,7 +367,7 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
     s2(QStringLiteral(" AND "))(basLecturasCtaCte::EnPeriodo(QStringLiteral("CabFac.fecvto_c"), d, h))(QStringLiteral(" AND "));
     s2(EnLista(QStringLiteral("CabFac.tipcom_c"), TiposAgro))(QStringLiteral(" AND "));
     s2(EnLista(QStringLiteral("CabFac.asient_c / 1000000"), secciones));
-    renglones(basConexiones::GetRs(s2.texto, s2.valores), false);
+    renglones(Leer(s2.texto, s2.valores), false);
 
     // Liquidaciones de granos del vendedor.
     Sql s3{QStringLiteral("SELECT Clientes.NroCtaCte, Clientes.Nombre AS Cliente, Boletos.Prefijo, Boletos.Nro, Boletos.Fvto, "
@@ -377,7 +377,7 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
                           "WHERE Boletos.VendedorId = ? AND "),
            {vendedor}};
     s3(basLecturasCtaCte::EnPeriodo(QStringLiteral("Boletos.fecha"), d, h));
-    for (Recordset r = basConexiones::GetRs(s3.texto, s3.valores); !r.Eof(); r.MoveNext()) {
+    for (Recordset r = Leer(s3.texto, s3.valores); !r.Eof(); r.MoveNext()) {
         FilaAgro f;
         f.seccion = QStringLiteral("CEREALES");
         f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
@@ -406,8 +406,9 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
 
 } // namespace
 
-void clsCtaCte::GetConsultaComisiones(const QDate& dteDesde, const QDate& dtehasta, Recordset& rs, const QString& strzona) {
+void clsCtaCte::GetConsultaComisiones(const QDate& dteDesde, const QDate& dtehasta, Recordset& rs, const QString& strzona, Progreso* progreso) {
     try {
+        const BajoProgreso bajoProgreso(progreso);
         Recordset filas;
         int reporte = 164;
         Encabezados encabezados = EncabezadosPeriodo(dteDesde, dtehasta, strzona);
@@ -415,7 +416,7 @@ void clsCtaCte::GetConsultaComisiones(const QDate& dteDesde, const QDate& dtehas
             reporte = 131;
             const bool sinVendedor = !rs || rs.Eof();
             if (sinVendedor)
-                rs = basConexiones::GetRs(QStringLiteral("SELECT * FROM Vendedores WHERE Vendedorid = ?"), {Numero("VendedorAgro", 7)});
+                rs = Leer(QStringLiteral("SELECT * FROM Vendedores WHERE Vendedorid = ?"), {Numero("VendedorAgro", 7)});
             filas = Filas131(sinVendedor ? AgroSinVendedor(dteDesde, dtehasta, rs) : AgroConVendedor(dteDesde, dtehasta, rs), sinVendedor);
         } else if (Opcion(QStringLiteral("optCommissionOnInvoices"))) {
             filas = Filas164(PorFacturas(dteDesde, dtehasta, rs));
@@ -433,8 +434,9 @@ void clsCtaCte::GetConsultaComisiones(const QDate& dteDesde, const QDate& dtehas
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetConsultaComisiones"))
 }
 
-void clsCtaCte::GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona) {
+void clsCtaCte::GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona, Progreso* progreso) {
     try {
+        const BajoProgreso bajoProgreso(progreso);
         std::vector<FilaVendedor> filas;
         auto tasa30 = [](const QVariant& v) { return TextoNumero(Importe::Desde(v)).leftJustified(30, QLatin1Char(' ')) + QLatin1Char('%'); };
         // Ventas: los clientes del vendedor, de la sección de asiento de ventas.
@@ -447,7 +449,7 @@ void clsCtaCte::GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehast
               {Vendedorid}};
         v(FechaZona(QStringLiteral("CtaCte"), dteDesde, dtehasta));
         v(QStringLiteral(" AND ") + SeccionAsiento(QStringLiteral("CtaCte")) + QStringLiteral(" = ?"), {Numero("SeccionVentas", 50)});
-        for (Recordset r = basConexiones::GetRs(v.texto, v.valores); !r.Eof(); r.MoveNext()) {
+        for (Recordset r = Leer(v.texto, v.valores); !r.Eof(); r.MoveNext()) {
             FilaVendedor f;
             f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
             f.cliente = r.Valor(QStringLiteral("Cliente"));
@@ -476,7 +478,7 @@ void clsCtaCte::GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehast
         c(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fecha"), dteDesde, dtehasta));
         c(QStringLiteral(" AND ") + SeccionAsiento(QStringLiteral("CtaCte")) + QStringLiteral(" = ?"), {Numero("SeccionCobranzas", 10)});
         QHash<QString, size_t> grupos;
-        for (Recordset r = basConexiones::GetRs(c.texto, c.valores); !r.Eof(); r.MoveNext()) {
+        for (Recordset r = Leer(c.texto, c.valores); !r.Eof(); r.MoveNext()) {
             const QString tipo = r.Valor(QStringLiteral("Tipo")).toString();
             const QString comprobante = Comprobante(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro")));
             const QDate dia = r.Valor(QStringLiteral("Fecha")).toDate();
@@ -519,8 +521,9 @@ void clsCtaCte::GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehast
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetComisionesTaliven"))
 }
 
-Recordset clsCtaCte::GetComisionesModificables(const QDate& dteDesde, const QDate& dtehasta, Recordset& rs, const QString& strzona) {
+Recordset clsCtaCte::GetComisionesModificables(const QDate& dteDesde, const QDate& dtehasta, Recordset& rs, const QString& strzona, Progreso* progreso) {
     try {
+        const BajoProgreso bajoProgreso(progreso);
         const QVariant zona = rs.Valor(QStringLiteral("Seccionid"));
         const QVariant pjeZona = basLecturasCtaCte::Valor(Sql{QStringLiteral("SELECT PjeVenta FROM Secciones WHERE SeccionId = ?"), {zona}});
         const QString central = BaseCentral();
@@ -551,7 +554,7 @@ Recordset clsCtaCte::GetComisionesModificables(const QDate& dteDesde, const QDat
             QString pje;
         };
         std::vector<FilaZona> filas;
-        for (Recordset r = basConexiones::GetRs(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
+        for (Recordset r = Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
             FilaZona f;
             f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
             f.cliente = r.Valor(QStringLiteral("Cliente"));

@@ -43,7 +43,7 @@ struct TasasSeccion {
 };
 QHash<QPair<qint64, qint64>, TasasSeccion> LeerComisionSeccion() {
     QHash<QPair<qint64, qint64>, TasasSeccion> m;
-    Recordset r = basConexiones::GetRs(QStringLiteral(
+    Recordset r = Leer(QStringLiteral(
         "SELECT seccionid, listaid, Pje, Productor, Comercio, CtaDirecta, Kiosco, autoservicio, supermercado FROM comisionseccion"));
     for (; !r.Eof(); r.MoveNext()) {
         auto i = [&](const char* c) { return Importe::Desde(r.Valor(QString::fromLatin1(c))); };
@@ -144,7 +144,7 @@ std::vector<RenglonComision> Emitidos(const QDate& d, const QDate& h, int vended
     const QStringList negativos = porRubro ? QStringList{QStringLiteral("PE"), QStringLiteral("NC")} : QStringList{QStringLiteral("NC")};
     const auto tasas = LeerComisionSeccion();
     std::vector<RenglonComision> filas;
-    for (Recordset r = basConexiones::GetRs(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
+    for (Recordset r = Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
         RenglonComision f = LeerRenglon(r, negativos);
         f.recibo = 0;
         f.lista = f.lineaArtId ? f.lineaArtId : 1;
@@ -179,8 +179,9 @@ std::vector<RenglonComision> Emitidos(const QDate& d, const QDate& h, int vended
 
 } // namespace
 
-void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona) {
+void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona, Progreso* progreso) {
     try {
+        const BajoProgreso bajoProgreso(progreso);
         const QString desdeCtaCte = QStringLiteral(
             "FROM CtaCte INNER JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId "
             "INNER JOIN CabFac ON CabFac.asient_c = CtaCte.NroAsiento AND CabFac.sucurs_c = CtaCte.Prefijo AND CabFac.numero_c = CtaCte.Nro ");
@@ -190,7 +191,7 @@ void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehast
         const QString sinPercepcion = QStringLiteral(" AND COALESCE(TotFac.percep_t, 0) = 0");
         std::vector<RenglonComision> filas;
         auto leer = [&](const Sql& s, auto completar) {
-            for (Recordset r = basConexiones::GetRs(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
+            for (Recordset r = Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
                 RenglonComision f = LeerRenglon(r, {QStringLiteral("NC")});
                 completar(f, r);
                 filas.push_back(f);
@@ -231,7 +232,9 @@ void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehast
         });
 
         const auto tasas = LeerComisionSeccion();
+        Total(int(filas.size()));
         for (RenglonComision& f : filas) {
+            Avanzar();
             if (f.seccion == 0) continue;
             const auto it = tasas.constFind({f.seccion, f.lista});
             if (it == tasas.constEnd() || it->pje.EsCero()) continue;
@@ -250,8 +253,9 @@ void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehast
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetComisionesFontivo"))
 }
 
-void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona) {
+void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona, Progreso* progreso) {
     try {
+        const BajoProgreso bajoProgreso(progreso);
         struct FilaBrisadel {
             QVariant cuenta, cliente;
             QString comp, linea;
@@ -287,7 +291,7 @@ void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehas
                               "AND MovCaja.TipoComprobanteId = 2 AND COALESCE(MovCaja.Debe, 0) <> 0 AND "),
                {Vendedorid}};
         s1(basLecturasCtaCte::EnPeriodo(QStringLiteral("MovCaja.Fecha"), dteDesde, dtehasta));
-        for (Recordset r = basConexiones::GetRs(s1.texto, s1.valores); !r.Eof(); r.MoveNext()) {
+        for (Recordset r = Leer(s1.texto, s1.valores); !r.Eof(); r.MoveNext()) {
             FilaBrisadel f;
             f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
             f.cliente = r.Valor(QStringLiteral("Cliente"));
@@ -313,7 +317,7 @@ void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehas
                    .arg(t("CtaCte"), t("Clientes"), t("AplicacionesPagoDetalle"), t("MovCaja")),
                {Vendedorid}};
         s2(basLecturasCtaCte::EnPeriodo(QStringLiteral("mc.Fecha"), dteDesde, dtehasta));
-        for (Recordset r = basConexiones::GetRs(s2.texto, s2.valores); !r.Eof(); r.MoveNext()) {
+        for (Recordset r = Leer(s2.texto, s2.valores); !r.Eof(); r.MoveNext()) {
             FilaBrisadel f;
             f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
             f.cliente = r.Valor(QStringLiteral("Cliente"));
@@ -330,7 +334,7 @@ void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehas
         // Las tasas del vendedor, una vez: por línea, y la de la compañera de su primera fila.
         QHash<qint64, Importe> porLinea;
         std::optional<Importe> pjeW;
-        for (Recordset r = basConexiones::GetRs(QStringLiteral("SELECT lineaartid, Pje, PjeW FROM comisiones WHERE vendedorid = ? "
+        for (Recordset r = Leer(QStringLiteral("SELECT lineaartid, Pje, PjeW FROM comisiones WHERE vendedorid = ? "
                                                                "ORDER BY lineaartid"),
                                                 {Vendedorid});
              !r.Eof(); r.MoveNext()) {
@@ -367,15 +371,17 @@ void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehas
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetComisionesBrisadel"))
 }
 
-void clsCtaCte::GetComisionesLumerta(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona) {
+void clsCtaCte::GetComisionesLumerta(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona, Progreso* progreso) {
     try {
+        const BajoProgreso bajoProgreso(progreso);
         Imprimir131(Filas(Emitidos(dteDesde, dtehasta, Vendedorid, false), false, true), dteDesde, dtehasta, strzona);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetComisionesLumerta"))
 }
 
-void clsCtaCte::GetComisionesNorvale(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona) {
+void clsCtaCte::GetComisionesNorvale(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona, Progreso* progreso) {
     try {
+        const BajoProgreso bajoProgreso(progreso);
         Imprimir131(Filas(Emitidos(dteDesde, dtehasta, Vendedorid, true), false, true), dteDesde, dtehasta, strzona);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetComisionesNorvale"))

@@ -94,7 +94,7 @@ std::vector<RenglonLiquidacion> LeerRenglones(const QDate& d, const QDate& h, qi
     s(QStringLiteral(" ORDER BY NroCtaCte, AplicacionPagoId, conjunto, NroDetalle, AplicacionPagoDetalleId, Linea, subnum_d"));
     const QString rotulo = Texto("RotuloZonaLineas", "TODAS LAS ZONAS");
     std::vector<RenglonLiquidacion> filas;
-    for (Recordset r = basConexiones::GetRs(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
+    for (Recordset r = Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
         auto imp = [&](const char* c) { return Importe::Desde(r.Valor(QString::fromLatin1(c))); };
         RenglonLiquidacion f;
         f.conjunto = r.Valor(QStringLiteral("conjunto")).toInt();
@@ -172,11 +172,11 @@ struct AcuerdosCliente {
     explicit AcuerdosCliente(qint64 clienteId) {
         Sql s{QStringLiteral("SELECT Clienteid, Codlin, Codrub, Descuento, Comision FROM DtoCategorias"), {}};
         if (clienteId != 0) s(QStringLiteral(" WHERE Clienteid = ?"), {clienteId});
-        for (Recordset r = basConexiones::GetRs(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
+        for (Recordset r = Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
             const QString clave = Clave(r.Valor(0).toLongLong(), r.Valor(1).toLongLong(), r.Valor(2).toLongLong());
             if (!porClave.contains(clave)) porClave.insert(clave, {Importe::Desde(r.Valor(3)), Importe::Desde(r.Valor(4))});
         }
-        for (Recordset r = basConexiones::GetRs(QStringLiteral("SELECT RubroArtid, Codigo, LineaArtId FROM RubroArt")); !r.Eof(); r.MoveNext())
+        for (Recordset r = Leer(QStringLiteral("SELECT RubroArtid, Codigo, LineaArtId FROM RubroArt")); !r.Eof(); r.MoveNext())
             rubros.insert(r.Valor(0).toLongLong(), {r.Valor(1).toLongLong(), r.Valor(2).toLongLong()});
     }
     std::optional<Acuerdo> De(const RenglonLiquidacion& f) const {
@@ -311,8 +311,9 @@ void Cerrar(const std::vector<RenglonLiquidacion>& filas) {
 
 } // namespace
 
-void clsCtaCte::GetComisionPelzano(const QDate& dteDesde, const QDate& dtehasta, qint64 Clienteid, qint64 zonaid, const Importe& lngPjeGasto) {
+void clsCtaCte::GetComisionPelzano(const QDate& dteDesde, const QDate& dtehasta, qint64 Clienteid, qint64 zonaid, const Importe& lngPjeGasto, Progreso* progreso) {
     try {
+        const BajoProgreso bajoProgreso(progreso);
         const std::vector<RenglonLiquidacion> renglones = LeerRenglones(dteDesde, dtehasta, Clienteid, zonaid);
         if (renglones.empty()) {
             Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar o las comisiones ya han sido liquidadas"), Dialogos::Informacion);
@@ -324,7 +325,9 @@ void clsCtaCte::GetComisionPelzano(const QDate& dteDesde, const QDate& dtehasta,
         QString actual;
         bool primero = true;
         Importe t;
+        Total(int(renglones.size()));
         for (const RenglonLiquidacion& f : renglones) {
+            Avanzar();
             if (primero || f.comprobante != actual) {
                 primero = false;
                 actual = f.comprobante;
