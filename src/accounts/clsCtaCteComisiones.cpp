@@ -351,6 +351,7 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
     s1(QStringLiteral(" AND "))(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fvto"), d, h))(QStringLiteral(" AND "));
     s1(EnLista(QStringLiteral("CtaCte.TipoComprobanteId"), TiposAgro))(QStringLiteral(" AND "));
     s1(EnLista(SeccionAsiento(QStringLiteral("CtaCte")), secciones));
+    s1(QStringLiteral(" ORDER BY CtaCte.CtaCteId, DetFac.subnum_d"));
     renglones(Leer(s1.texto, s1.valores), true);
 
     // Facturas de contado.
@@ -367,6 +368,7 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
     s2(QStringLiteral(" AND "))(basLecturasCtaCte::EnPeriodo(QStringLiteral("CabFac.fecvto_c"), d, h))(QStringLiteral(" AND "));
     s2(EnLista(QStringLiteral("CabFac.tipcom_c"), TiposAgro))(QStringLiteral(" AND "));
     s2(EnLista(QStringLiteral("CabFac.asient_c / 1000000"), secciones));
+    s2(QStringLiteral(" ORDER BY CabFac.sucurs_c, CabFac.numero_c, DetFac.subnum_d"));
     renglones(Leer(s2.texto, s2.valores), false);
 
     // Liquidaciones de granos del vendedor.
@@ -543,7 +545,8 @@ Recordset clsCtaCte::GetComisionesModificables(const QDate& dteDesde, const QDat
               {zona}};
         s(FechaZona(QStringLiteral("CtaCte"), dteDesde, dtehasta));
         s(QStringLiteral(" AND (DetFac.tipooo_d IN ('FC', 'NC', 'ND', 'PS', 'PE') OR DetFac.tipooo_d IS NULL)"
-                         " AND (DetFac.tgravad_d <> 0 OR DetFac.tgravad_d IS NULL)"));
+                         " AND (DetFac.tgravad_d <> 0 OR DetFac.tgravad_d IS NULL)"
+                         " ORDER BY CtaCte.Fecha, CtaCte.CtaCteId, DetFac.subnum_d"));
         const Importe tasaZona = Importe::Desde(pjeZona);
         const Importe limite = Importe::DesdeDiezmilesimos(9500);
         struct FilaZona {
