@@ -291,6 +291,7 @@ void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehas
                               "AND MovCaja.TipoComprobanteId = 2 AND COALESCE(MovCaja.Debe, 0) <> 0 AND "),
                {Vendedorid}};
         s1(basLecturasCtaCte::EnPeriodo(QStringLiteral("MovCaja.Fecha"), dteDesde, dtehasta));
+        s1(QStringLiteral(" ORDER BY CtaCte.CtaCteId, DetFac.subnum_d"));
         for (Recordset r = Leer(s1.texto, s1.valores); !r.Eof(); r.MoveNext()) {
             FilaBrisadel f;
             f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
@@ -316,7 +317,7 @@ void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehas
                               "AND EXISTS (SELECT 1 FROM CabFac WHERE CabFac.sucurs_c = cc.Prefijo AND CabFac.numero_c = cc.Nro) AND ")
                    .arg(t("CtaCte"), t("Clientes"), t("AplicacionesPagoDetalle"), t("MovCaja")),
                {Vendedorid}};
-        s2(basLecturasCtaCte::EnPeriodo(QStringLiteral("mc.Fecha"), dteDesde, dtehasta));
+        s2(basLecturasCtaCte::EnPeriodo(QStringLiteral("mc.Fecha"), dteDesde, dtehasta))(QStringLiteral(" ORDER BY cc.CtaCteId"));
         for (Recordset r = Leer(s2.texto, s2.valores); !r.Eof(); r.MoveNext()) {
             FilaBrisadel f;
             f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
