@@ -3,6 +3,7 @@
 // compañera, la aplicación que no cubre nada pero se marca, la zona de las líneas por cuenta, los
 // topes de la zona, las tasas del cliente y la tipeada, las respuestas "No" y el texto del diseño.
 #include "comisiones_prueba.h"
+#include "core/ayudas/Progreso.h"
 
 using PantallaPrueba::Mostro;
 
@@ -229,6 +230,29 @@ TEST_P(LiquidacionComisiones, LaTasaSaleDelAcuerdoDelClienteDelDescuentoDeLaLine
     EXPECT_TRUE(Mostro(dialogos(), "La linea FERRETERIA no tiene descuento. Ingrese el valor"));
     EXPECT_TRUE(Mostro(dialogos(), "La linea HERRAMIENTAS no tiene descuento. Ingrese el valor"));
     for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion);
+}
+
+TEST_P(LiquidacionComisiones, BajoLaVentanaDeProgresoLeeFueraDeLaVentanaYCanceladaNoImprimeNiGraba) {
+    const qint64 cc = Factura123();
+    const qint64 aplicacion = Aplicacion(gomez, "10/03/2024", cc, "121");
+    clsCtaCte liquidacion;
+    for (const bool cancelar : {true, false}) {
+        Progreso::Guion g;
+        if (cancelar) g.cancelarEnPaso = 1;
+        Progreso::Guionar(&g);
+        Confirmar();
+        bool completo = false;
+        const auto pedidos = Pedidos([&] {
+            completo = Progreso::Correr(QStringLiteral("Liquidación de comisiones"),
+                                        [&](Progreso& p) { liquidacion.GetComisionPelzano(D, H, 0, 0, Importe(), &p); });
+        });
+        Progreso::Guionar(nullptr);
+        EXPECT_GE(g.lecturas, 1);
+        EXPECT_EQ(completo, !cancelar);
+        EXPECT_EQ(pedidos.size(), cancelar ? 0u : 1u);
+        EXPECT_EQ(Renglones(), cancelar ? (QStringList{"1||", "2||"}) : (QStringList{"1|1|", "2|0|36.30"}));
+        EXPECT_EQ(Liquidada(aplicacion).toInt(), cancelar ? 0 : 1);
+    }
 }
 
 TEST_P(LiquidacionComisiones, ElDisenoMuestraLosRenglonesYLosTotales) {
