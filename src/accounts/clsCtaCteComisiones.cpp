@@ -50,25 +50,25 @@ Recordset Filas164(const std::vector<FilaVendedor>& filas) {
     return rs;
 }
 
-int CompararTexto(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
+int CompararVendedor(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
 
 // Orden por sección, cuenta y después el comprobante (o la fecha).
 void OrdenarVendedor(std::vector<FilaVendedor>& filas, bool porFecha) {
     std::stable_sort(filas.begin(), filas.end(), [porFecha](const FilaVendedor& a, const FilaVendedor& b) {
-        if (const int c = CompararTexto(a.seccion, b.seccion)) return c < 0;
+        if (const int c = CompararVendedor(a.seccion, b.seccion)) return c < 0;
         if (a.cuenta.toLongLong() != b.cuenta.toLongLong()) return a.cuenta.toLongLong() < b.cuenta.toLongLong();
         if (porFecha) return a.fecha.toDateTime() < b.fecha.toDateTime();
-        return CompararTexto(a.comprobante, b.comprobante) < 0;
+        return CompararVendedor(a.comprobante, b.comprobante) < 0;
     });
 }
 
-Importe Imp(const Recordset& r, const char* columna) { return Importe::Desde(r.Valor(QString::fromLatin1(columna))); }
+Importe ImpVendedor(const Recordset& r, const char* columna) { return Importe::Desde(r.Valor(QString::fromLatin1(columna))); }
 
 // La sección de asiento de la fila: NroAsiento / 1000000.
-QString SeccionAsiento(const QString& alias) { return QStringLiteral("%1.NroAsiento / 1000000").arg(alias); }
+QString SeccionAsientoVendedor(const QString& alias) { return QStringLiteral("%1.NroAsiento / 1000000").arg(alias); }
 
 // Lista de ids para un IN (...) con sus valores ligados.
-Sql EnLista(const QString& columna, const QList<qint64>& ids, bool negada = false) {
+Sql EnListaVendedor(const QString& columna, const QList<qint64>& ids, bool negada = false) {
     Sql s;
     if (ids.isEmpty()) return Sql{negada ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"), {}};
     s(columna + (negada ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")));
@@ -78,7 +78,7 @@ Sql EnLista(const QString& columna, const QList<qint64>& ids, bool negada = fals
 }
 
 // Fechadas en el período y que no vencen antes de su comienzo (o sin vencimiento).
-Sql FechaZona(const QString& alias, const QDate& desde, const QDate& hasta) {
+Sql FechaZonaVendedor(const QString& alias, const QDate& desde, const QDate& hasta) {
     Sql s;
     s(basLecturasCtaCte::Fecha(alias + QStringLiteral(".Fecha"), Comparacion::DesdeInclusive, desde))(QStringLiteral(" AND ("));
     s(basLecturasCtaCte::Fecha(alias + QStringLiteral(".Fvto"), Comparacion::DesdeInclusive, desde));
@@ -87,7 +87,7 @@ Sql FechaZona(const QString& alias, const QDate& desde, const QDate& hasta) {
     return s;
 }
 
-const QString ColumnasCtaCte = QStringLiteral(
+const QString ColumnasCtaCteVendedor = QStringLiteral(
     "SELECT Clientes.NroCtaCte, Clientes.Nombre AS Cliente, TiposComprobantes.Nombre AS Tipo, CtaCte.Prefijo, CtaCte.Nro, "
     "CtaCte.Fecha, CtaCte.Fvto, CtaCte.Importe, CtaCte.Gravado, CtaCte.Alicuota, CtaCte.DH, CtaCte.TipoComprobanteId "
     "FROM CtaCte INNER JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId "
@@ -95,13 +95,13 @@ const QString ColumnasCtaCte = QStringLiteral(
 
 // ---- las variantes
 
-std::vector<FilaVendedor> PorOmision(const QDate& d, const QDate& h, Recordset& vend) {
+std::vector<FilaVendedor> ComisionesPorOmision(const QDate& d, const QDate& h, Recordset& vend) {
     const qint64 vendedor = vend.Valor(QStringLiteral("Vendedorid")).toLongLong();
     const Importe pjeVenta = Importe::Desde(vend.Valor(QStringLiteral("pjeventa")));
     const Importe pjeCobranza = Importe::Desde(vend.Valor(QStringLiteral("PJECOBRANZA")));
-    Sql s{ColumnasCtaCte + QStringLiteral("WHERE Clientes.VendedorId = ? AND "), {vendedor}};
+    Sql s{ColumnasCtaCteVendedor + QStringLiteral("WHERE Clientes.VendedorId = ? AND "), {vendedor}};
     s(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fecha"), d, h))(QStringLiteral(" AND CtaCte.TipoComprobanteId > 3"));
-    Recordset r = Leer(s.texto, s.valores);
+    Recordset r = basComisiones::Leer(s.texto, s.valores);
     std::vector<FilaVendedor> filas;
     for (; !r.Eof(); r.MoveNext()) {
         FilaVendedor f;
@@ -111,7 +111,7 @@ std::vector<FilaVendedor> PorOmision(const QDate& d, const QDate& h, Recordset& 
         f.detalle = r.Valor(QStringLiteral("Tipo")).toString();
         f.comprobante = Comprobante(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro")));
         f.fecha = r.Valor(QStringLiteral("Fvto"));
-        const Importe importe = Imp(r, "Importe"), gravado = Imp(r, "Gravado");
+        const Importe importe = ImpVendedor(r, "Importe"), gravado = ImpVendedor(r, "Gravado");
         f.importe = importe;
         const Importe baseFactura = gravado.EsCero() ? importe : gravado;
         switch (ClaseTipo(f.detalle)) {
@@ -143,13 +143,13 @@ std::vector<FilaVendedor> PorOmision(const QDate& d, const QDate& h, Recordset& 
     return filas;
 }
 
-std::vector<FilaVendedor> PorZona(const QDate& d, const QDate& h, Recordset& vend) {
+std::vector<FilaVendedor> ComisionesPorZona(const QDate& d, const QDate& h, Recordset& vend) {
     const QVariant zona = vend.Valor(QStringLiteral("Seccionid"));
     const Importe pjeVenta = Importe::Desde(vend.Valor(QStringLiteral("pjeventa")));
     const Importe pjeCobranza = Importe::Desde(vend.Valor(QStringLiteral("PJECOBRANZA")));
-    Sql s{ColumnasCtaCte + QStringLiteral("WHERE Clientes.SeccionId = ? AND "), {zona}};
-    s(FechaZona(QStringLiteral("CtaCte"), d, h))(QStringLiteral(" AND CtaCte.TipoComprobanteId <> 3"));
-    Recordset r = Leer(s.texto, s.valores);
+    Sql s{ColumnasCtaCteVendedor + QStringLiteral("WHERE Clientes.SeccionId = ? AND "), {zona}};
+    s(FechaZonaVendedor(QStringLiteral("CtaCte"), d, h))(QStringLiteral(" AND CtaCte.TipoComprobanteId <> 3"));
+    Recordset r = basComisiones::Leer(s.texto, s.valores);
     std::vector<FilaVendedor> filas;
     for (; !r.Eof(); r.MoveNext()) {
         FilaVendedor f;
@@ -160,7 +160,7 @@ std::vector<FilaVendedor> PorZona(const QDate& d, const QDate& h, Recordset& ven
         f.comprobante = Comprobante(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro")));
         f.fecha = r.Valor(QStringLiteral("Fecha"));
         const bool conImporte = !r.Valor(QStringLiteral("Importe")).isNull();
-        const Importe importe = Imp(r, "Importe");
+        const Importe importe = ImpVendedor(r, "Importe");
         f.importe = importe;
         const Importe neto = DividirPar(importe, Iva121(), 4);
         const Clase clase = ClaseTipo(f.detalle);
@@ -179,7 +179,7 @@ std::vector<FilaVendedor> PorZona(const QDate& d, const QDate& h, Recordset& ven
     return filas;
 }
 
-std::vector<FilaVendedor> PorFacturas(const QDate& d, const QDate& h, Recordset& vend) {
+std::vector<FilaVendedor> ComisionesPorFacturas(const QDate& d, const QDate& h, Recordset& vend) {
     const qint64 vendedor = vend.Valor(QStringLiteral("Vendedorid")).toLongLong();
     const QString nombre = vend.Valor(QStringLiteral("NOMBRE")).toString();
     const Importe pjeVenta = Importe::Desde(vend.Valor(QStringLiteral("pjeventa")));
@@ -195,7 +195,7 @@ std::vector<FilaVendedor> PorFacturas(const QDate& d, const QDate& h, Recordset&
     s(basLecturasCtaCte::EnPeriodo(QStringLiteral("CabFac.fecemi_c"), d, h));
     s(QStringLiteral(" AND (CabFac.formaa_c = 1 OR (CabFac.formaa_c = 2 AND EXISTS (SELECT 1 FROM CtaCte "
                      "WHERE CtaCte.NroAsiento = CabFac.asient_c AND CtaCte.Cancelado = 1)))"));
-    Recordset r = Leer(s.texto, s.valores);
+    Recordset r = basComisiones::Leer(s.texto, s.valores);
     std::vector<FilaVendedor> filas;
     for (; !r.Eof(); r.MoveNext()) {
         FilaVendedor f;
@@ -205,7 +205,7 @@ std::vector<FilaVendedor> PorFacturas(const QDate& d, const QDate& h, Recordset&
         f.detalle = r.Valor(QStringLiteral("Tipo")).toString();
         f.comprobante = Comprobante(r.Valor(QStringLiteral("sucurs_t")), r.Valor(QStringLiteral("numero_t")));
         f.fecha = r.Valor(QStringLiteral("fecemi_c"));
-        const Importe gravado = Imp(r, "gravad_t");
+        const Importe gravado = ImpVendedor(r, "gravad_t");
         f.importe = gravado;
         f.base = r.Valor(QStringLiteral("tipooo_c")).toString() == QLatin1String("NC") ? -gravado : gravado;
         f.venta = DividirPar(MultiplicarPar(*f.base, pjeVenta, 4), Importe(100), 4);
@@ -263,18 +263,18 @@ Recordset Filas131(const std::vector<FilaAgro>& filas, bool sinVendedor) {
     return rs;
 }
 
-const QList<qint64> TiposAgro{10, 11, 32, 33, 56};
-bool TipoAgroNegativo(qint64 tipo) { return tipo == 32 || tipo == 33; }
+const QList<qint64> TiposAgroVendedor{10, 11, 32, 33, 56};
+bool TipoAgroNegativoVendedor(qint64 tipo) { return tipo == 32 || tipo == 33; }
 
 // Sin vendedor: las filas de agroquímicos de los clientes fuera de las zonas excluidas.
 std::vector<FilaAgro> AgroSinVendedor(const QDate& d, const QDate& h, Recordset& vend) {
     const Importe pjeVenta = Importe::Desde(vend.Valor(QStringLiteral("pjeventa")));
-    Sql s{ColumnasCtaCte + QStringLiteral("WHERE "), {}};
-    s(EnLista(QStringLiteral("COALESCE(Clientes.SeccionId, 0)"), Numeros("ZonasExcluidas", "5,6"), true))(QStringLiteral(" AND "));
+    Sql s{ColumnasCtaCteVendedor + QStringLiteral("WHERE "), {}};
+    s(EnListaVendedor(QStringLiteral("COALESCE(Clientes.SeccionId, 0)"), Numeros("ZonasExcluidas", "5,6"), true))(QStringLiteral(" AND "));
     s(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fvto"), d, h))(QStringLiteral(" AND "));
-    s(EnLista(QStringLiteral("CtaCte.TipoComprobanteId"), {10, 11, 32, 33}))(QStringLiteral(" AND "));
-    s(SeccionAsiento(QStringLiteral("CtaCte")) + QStringLiteral(" = ?"), {Numero("SeccionAgro", 60)});
-    Recordset r = Leer(s.texto, s.valores);
+    s(EnListaVendedor(QStringLiteral("CtaCte.TipoComprobanteId"), {10, 11, 32, 33}))(QStringLiteral(" AND "));
+    s(SeccionAsientoVendedor(QStringLiteral("CtaCte")) + QStringLiteral(" = ?"), {Numero("SeccionAgro", 60)});
+    Recordset r = basComisiones::Leer(s.texto, s.valores);
     std::vector<FilaAgro> filas;
     for (; !r.Eof(); r.MoveNext()) {
         FilaAgro f;
@@ -284,12 +284,12 @@ std::vector<FilaAgro> AgroSinVendedor(const QDate& d, const QDate& h, Recordset&
         f.detalle = r.Valor(QStringLiteral("Tipo")).toString();
         f.comprobante = Comprobante(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro")));
         f.fecha = r.Valor(QStringLiteral("Fvto"));
-        const Importe importe = Imp(r, "Importe");
+        const Importe importe = ImpVendedor(r, "Importe");
         f.importe = importe;
         // Importe / (1 + Alicuota / 100) = Importe × 100 / (100 + Alicuota).
-        const Importe divisor = Importe(100) + Imp(r, "Alicuota");
+        const Importe divisor = Importe(100) + ImpVendedor(r, "Alicuota");
         Importe base = divisor.EsCero() ? Importe() : DividirPar(importe * Importe(100), divisor, 4);
-        if (TipoAgroNegativo(r.Valor(QStringLiteral("TipoComprobanteId")).toLongLong())) base = -base;
+        if (TipoAgroNegativoVendedor(r.Valor(QStringLiteral("TipoComprobanteId")).toLongLong())) base = -base;
         f.base = base;
         f.comision = MultiplicarPar(base, pjeVenta, 4);
         f.pje = pjeVenta * Importe(100);
@@ -311,7 +311,7 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
     // Filtros de los renglones (artículo, vendedor) comunes a las dos primeras clases.
     auto filtrosRenglon = [&](Sql& s) {
         s(QStringLiteral("CabFac.codven_c = ? AND "), {vendedor});
-        s(EnLista(QStringLiteral("COALESCE(ArticulosFac.seccionid, 0)"), zonas, true));
+        s(EnListaVendedor(QStringLiteral("COALESCE(ArticulosFac.seccionid, 0)"), zonas, true));
         s(QStringLiteral(" AND ArticulosFac.ArticuloFacId <> ?"), {articuloExcluido});
     };
     auto renglones = [&](Recordset r, bool cuentaCorriente) {
@@ -323,10 +323,10 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
             f.detalle = r.Valor(QStringLiteral("Tipo")).toString();
             f.comprobante = Comprobante(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro")));
             f.fecha = r.Valor(QStringLiteral("Fvto"));
-            f.importe = Imp(r, cuentaCorriente ? "Importe" : "totall_d");
+            f.importe = ImpVendedor(r, cuentaCorriente ? "Importe" : "totall_d");
             f.articulo = r.Valor(QStringLiteral("Articulo")).toString();
-            Importe base = Imp(r, "tgravad_d");
-            if (TipoAgroNegativo(r.Valor(QStringLiteral("Tipo_id")).toLongLong())) base = -base;
+            Importe base = ImpVendedor(r, "tgravad_d");
+            if (TipoAgroNegativoVendedor(r.Valor(QStringLiteral("Tipo_id")).toLongLong())) base = -base;
             f.base = base;
             const Importe tasa = r.Valor(QStringLiteral("proveedorid")).toLongLong() == proveedor ? pjeObjetivo : pjeVenta;
             f.comision = MultiplicarPar(base, tasa, 4);
@@ -349,10 +349,10 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
                           "WHERE "), {}};
     filtrosRenglon(s1);
     s1(QStringLiteral(" AND "))(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fvto"), d, h))(QStringLiteral(" AND "));
-    s1(EnLista(QStringLiteral("CtaCte.TipoComprobanteId"), TiposAgro))(QStringLiteral(" AND "));
-    s1(EnLista(SeccionAsiento(QStringLiteral("CtaCte")), secciones));
+    s1(EnListaVendedor(QStringLiteral("CtaCte.TipoComprobanteId"), TiposAgroVendedor))(QStringLiteral(" AND "));
+    s1(EnListaVendedor(SeccionAsientoVendedor(QStringLiteral("CtaCte")), secciones));
     s1(QStringLiteral(" ORDER BY CtaCte.CtaCteId, DetFac.subnum_d"));
-    renglones(Leer(s1.texto, s1.valores), true);
+    renglones(basComisiones::Leer(s1.texto, s1.valores), true);
 
     // Facturas de contado.
     Sql s2{QStringLiteral("SELECT Clientes.NroCtaCte, Clientes.Nombre AS Cliente, TiposComprobantes.Nombre AS Tipo, "
@@ -366,10 +366,10 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
                           "WHERE CabFac.formaa_c = 1 AND "), {}};
     filtrosRenglon(s2);
     s2(QStringLiteral(" AND "))(basLecturasCtaCte::EnPeriodo(QStringLiteral("CabFac.fecvto_c"), d, h))(QStringLiteral(" AND "));
-    s2(EnLista(QStringLiteral("CabFac.tipcom_c"), TiposAgro))(QStringLiteral(" AND "));
-    s2(EnLista(QStringLiteral("CabFac.asient_c / 1000000"), secciones));
+    s2(EnListaVendedor(QStringLiteral("CabFac.tipcom_c"), TiposAgroVendedor))(QStringLiteral(" AND "));
+    s2(EnListaVendedor(QStringLiteral("CabFac.asient_c / 1000000"), secciones));
     s2(QStringLiteral(" ORDER BY CabFac.sucurs_c, CabFac.numero_c, DetFac.subnum_d"));
-    renglones(Leer(s2.texto, s2.valores), false);
+    renglones(basComisiones::Leer(s2.texto, s2.valores), false);
 
     // Liquidaciones de granos del vendedor.
     Sql s3{QStringLiteral("SELECT Clientes.NroCtaCte, Clientes.Nombre AS Cliente, Boletos.Prefijo, Boletos.Nro, Boletos.Fvto, "
@@ -379,7 +379,7 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
                           "WHERE Boletos.VendedorId = ? AND "),
            {vendedor}};
     s3(basLecturasCtaCte::EnPeriodo(QStringLiteral("Boletos.fecha"), d, h));
-    for (Recordset r = Leer(s3.texto, s3.valores); !r.Eof(); r.MoveNext()) {
+    for (Recordset r = basComisiones::Leer(s3.texto, s3.valores); !r.Eof(); r.MoveNext()) {
         FilaAgro f;
         f.seccion = QStringLiteral("CEREALES");
         f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
@@ -390,7 +390,7 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
         f.importe = Importe();
         f.articulo = r.Valor(QStringLiteral("Especie")).toString();
         // kilos / 100 × pizarra × comision / 100: exacto en 10^-12 (tres factores en diezmilésimos).
-        const __int128 producto = __int128(Imp(r, "kilos").Diezmilesimos()) * Imp(r, "pizarra").Diezmilesimos() * Imp(r, "comision").Diezmilesimos();
+        const __int128 producto = __int128(ImpVendedor(r, "kilos").Diezmilesimos()) * ImpVendedor(r, "pizarra").Diezmilesimos() * ImpVendedor(r, "comision").Diezmilesimos();
         const __int128 escala8 = __int128(Importe::Escala) * Importe::Escala;
         f.base = FraccionPar(producto, escala8 * 10000, 2);
         f.comision = FraccionPar(producto * pjeCereales.Diezmilesimos(), escala8 * escala8, 2);
@@ -399,9 +399,9 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
     }
 
     std::stable_sort(filas.begin(), filas.end(), [](const FilaAgro& a, const FilaAgro& b) {
-        if (const int c = CompararTexto(a.seccion, b.seccion)) return c < 0;
+        if (const int c = CompararVendedor(a.seccion, b.seccion)) return c < 0;
         if (a.cuenta.toLongLong() != b.cuenta.toLongLong()) return a.cuenta.toLongLong() < b.cuenta.toLongLong();
-        return CompararTexto(a.comprobante, b.comprobante) < 0;
+        return CompararVendedor(a.comprobante, b.comprobante) < 0;
     });
     return filas;
 }
@@ -418,16 +418,16 @@ void clsCtaCte::GetConsultaComisiones(const QDate& dteDesde, const QDate& dtehas
             reporte = 131;
             const bool sinVendedor = !rs || rs.Eof();
             if (sinVendedor)
-                rs = Leer(QStringLiteral("SELECT * FROM Vendedores WHERE Vendedorid = ?"), {Numero("VendedorAgro", 7)});
+                rs = basComisiones::Leer(QStringLiteral("SELECT * FROM Vendedores WHERE Vendedorid = ?"), {Numero("VendedorAgro", 7)});
             filas = Filas131(sinVendedor ? AgroSinVendedor(dteDesde, dtehasta, rs) : AgroConVendedor(dteDesde, dtehasta, rs), sinVendedor);
         } else if (Opcion(QStringLiteral("optCommissionOnInvoices"))) {
-            filas = Filas164(PorFacturas(dteDesde, dtehasta, rs));
+            filas = Filas164(ComisionesPorFacturas(dteDesde, dtehasta, rs));
             encabezados.emplace_back(QStringLiteral("LBLPJEVTA"),
                                      TextoPorcentaje(Importe::Desde(rs.Valor(QStringLiteral("pjeventa"))) * Importe(100)));
         } else if (Opcion(QStringLiteral("optCommissionByZone"))) {
-            filas = Filas164(PorZona(dteDesde, dtehasta, rs));
+            filas = Filas164(ComisionesPorZona(dteDesde, dtehasta, rs));
         } else {
-            filas = Filas164(PorOmision(dteDesde, dtehasta, rs));
+            filas = Filas164(ComisionesPorOmision(dteDesde, dtehasta, rs));
         }
         if (filas.RecordCount() == 0) return;
         encabezados.emplace_back(QStringLiteral("LBLVENDEDOR"), rs.Valor(QStringLiteral("NOMBRE")));
@@ -449,19 +449,19 @@ void clsCtaCte::GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehast
                              "INNER JOIN Vendedores ON Vendedores.Vendedorid = Clientes.VendedorId "
                              "WHERE Clientes.VendedorId = ? AND "),
               {Vendedorid}};
-        v(FechaZona(QStringLiteral("CtaCte"), dteDesde, dtehasta));
-        v(QStringLiteral(" AND ") + SeccionAsiento(QStringLiteral("CtaCte")) + QStringLiteral(" = ?"), {Numero("SeccionVentas", 50)});
-        for (Recordset r = Leer(v.texto, v.valores); !r.Eof(); r.MoveNext()) {
+        v(FechaZonaVendedor(QStringLiteral("CtaCte"), dteDesde, dtehasta));
+        v(QStringLiteral(" AND ") + SeccionAsientoVendedor(QStringLiteral("CtaCte")) + QStringLiteral(" = ?"), {Numero("SeccionVentas", 50)});
+        for (Recordset r = basComisiones::Leer(v.texto, v.valores); !r.Eof(); r.MoveNext()) {
             FilaVendedor f;
             f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
             f.cliente = r.Valor(QStringLiteral("Cliente"));
             f.detalle = r.Valor(QStringLiteral("Tipo")).toString();
             f.comprobante = Comprobante(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro")));
             f.fecha = r.Valor(QStringLiteral("Fecha"));
-            f.importe = Imp(r, "Importe");
-            const Importe gravado = Imp(r, "Gravado");
+            f.importe = ImpVendedor(r, "Importe");
+            const Importe gravado = ImpVendedor(r, "Gravado");
             f.base = gravado;
-            const Importe venta = DividirPar(MultiplicarPar(gravado, Imp(r, "pjeventa"), 4), Importe(100), 4);
+            const Importe venta = DividirPar(MultiplicarPar(gravado, ImpVendedor(r, "pjeventa"), 4), Importe(100), 4);
             f.venta = r.Valor(QStringLiteral("DH")).toInt() == 1 ? venta : -venta;
             f.cobranza = Importe();
             f.pjeVenta = tasa30(r.Valor(QStringLiteral("pjeventa")));
@@ -478,13 +478,13 @@ void clsCtaCte::GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehast
                              "WHERE Clientes.CobradorId = ? AND "),
               {Vendedorid}};
         c(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fecha"), dteDesde, dtehasta));
-        c(QStringLiteral(" AND ") + SeccionAsiento(QStringLiteral("CtaCte")) + QStringLiteral(" = ?"), {Numero("SeccionCobranzas", 10)});
+        c(QStringLiteral(" AND ") + SeccionAsientoVendedor(QStringLiteral("CtaCte")) + QStringLiteral(" = ?"), {Numero("SeccionCobranzas", 10)});
         QHash<QString, size_t> grupos;
-        for (Recordset r = Leer(c.texto, c.valores); !r.Eof(); r.MoveNext()) {
+        for (Recordset r = basComisiones::Leer(c.texto, c.valores); !r.Eof(); r.MoveNext()) {
             const QString tipo = r.Valor(QStringLiteral("Tipo")).toString();
             const QString comprobante = Comprobante(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro")));
             const QDate dia = r.Valor(QStringLiteral("Fecha")).toDate();
-            const Importe pv = Imp(r, "pjeventa"), pc = Imp(r, "pjecobro");
+            const Importe pv = ImpVendedor(r, "pjeventa"), pc = ImpVendedor(r, "pjecobro");
             const QString clave = QStringList{r.Valor(QStringLiteral("ClienteId")).toString(), tipo, comprobante, dia.toString(Qt::ISODate),
                                               pv.Texto(4), pc.Texto(4)}
                                       .join(QChar(0x1f));
@@ -506,7 +506,7 @@ void clsCtaCte::GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehast
                 it = grupos.insert(clave, filas.size() - 1);
             }
             FilaVendedor& f = filas[*it];
-            const Importe importe = Imp(r, "Importe");
+            const Importe importe = ImpVendedor(r, "Importe");
             const Importe neto = DividirPar(importe, Iva121(), 2);
             const Importe cobranza = DividirPar(MultiplicarPar(neto, pc, 4), Importe(100), 4);
             *f.importe += importe;
@@ -543,7 +543,7 @@ Recordset clsCtaCte::GetComisionesModificables(const QDate& dteDesde, const QDat
                   .arg(t("CabFac"), t("DetFac"), t("ArticulosFac"), basConexiones::SoloFecha(QStringLiteral("CabFac.fecemi_c")),
                        basConexiones::SoloFecha(QStringLiteral("CtaCte.Fecha"))),
               {zona}};
-        s(FechaZona(QStringLiteral("CtaCte"), dteDesde, dtehasta));
+        s(FechaZonaVendedor(QStringLiteral("CtaCte"), dteDesde, dtehasta));
         s(QStringLiteral(" AND (DetFac.tipooo_d IN ('FC', 'NC', 'ND', 'PS', 'PE') OR DetFac.tipooo_d IS NULL)"
                          " AND (DetFac.tgravad_d <> 0 OR DetFac.tgravad_d IS NULL)"
                          " ORDER BY CtaCte.Fecha, CtaCte.CtaCteId, DetFac.subnum_d"));
@@ -557,7 +557,7 @@ Recordset clsCtaCte::GetComisionesModificables(const QDate& dteDesde, const QDat
             QString pje;
         };
         std::vector<FilaZona> filas;
-        for (Recordset r = Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
+        for (Recordset r = basComisiones::Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
             FilaZona f;
             f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
             f.cliente = r.Valor(QStringLiteral("Cliente"));
@@ -566,13 +566,13 @@ Recordset clsCtaCte::GetComisionesModificables(const QDate& dteDesde, const QDat
             f.comprobante = Comprobante(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro")));
             f.articulo = r.Valor(QStringLiteral("Articulo")).toString();
             const bool conRenglon = !r.Valor(QStringLiteral("tipooo_d")).isNull();
-            const Importe gravado = Imp(r, "tgravad_d"), importe = Imp(r, "Importe");
+            const Importe gravado = ImpVendedor(r, "tgravad_d"), importe = ImpVendedor(r, "Importe");
             f.importe = conRenglon ? MultiplicarPar(gravado, Iva121(), 2) : importe;
             // La tasa de la zona, por el precio cobrado sobre el de lista cuando es menor que 0.95.
             Importe tasa = tasaZona;
-            const Importe lista = Imp(r, "presde_d");
+            const Importe lista = ImpVendedor(r, "presde_d");
             if (!lista.EsCero()) {
-                const Importe razon = DividirPar(Imp(r, "precde_d"), lista, 4);
+                const Importe razon = DividirPar(ImpVendedor(r, "precde_d"), lista, 4);
                 if (razon < limite) tasa = MultiplicarPar(tasaZona, razon, 4);
             }
             const Clase clase = ClaseTipo(f.detalle);

@@ -43,7 +43,7 @@ struct TasasSeccion {
 };
 QHash<QPair<qint64, qint64>, TasasSeccion> LeerComisionSeccion() {
     QHash<QPair<qint64, qint64>, TasasSeccion> m;
-    Recordset r = Leer(QStringLiteral(
+    Recordset r = basComisiones::Leer(QStringLiteral(
         "SELECT seccionid, listaid, Pje, Productor, Comercio, CtaDirecta, Kiosco, autoservicio, supermercado FROM comisionseccion"));
     for (; !r.Eof(); r.MoveNext()) {
         auto i = [&](const char* c) { return Importe::Desde(r.Valor(QString::fromLatin1(c))); };
@@ -53,13 +53,13 @@ QHash<QPair<qint64, qint64>, TasasSeccion> LeerComisionSeccion() {
     return m;
 }
 
-// Los renglones de una consulta de facturas (columnas de SelectRenglon).
-const QString SelectRenglon = QStringLiteral(
+// Los renglones de una consulta de facturas (columnas de SelectRenglonLineas).
+const QString SelectRenglonLineas = QStringLiteral(
     "SELECT Clientes.NroCtaCte, Clientes.Nombre AS Cliente, CabFac.tipooo_c, CabFac.letraa_c, CabFac.sucurs_c, CabFac.numero_c, "
     "DetFac.subnum_d, LineaArt.Nombre AS Linea, RubroArt.Nombre AS Rubro, ArticulosFac.Nombre AS articulo, CabFac.fecemi_c, "
     "DetFac.tipooo_d, DetFac.tgravad_d, DetFac.totall_d, DetFac.cantid_d, DetFac.codsub_d, ArticulosFac.lineaartid, "
     "LineaArt.seccionid AS SeccionLinea, TotFac.percep_t, ");
-const QString JoinRenglon = QStringLiteral(
+const QString JoinRenglonLineas = QStringLiteral(
     "INNER JOIN DetFac ON DetFac.tipooo_d = CabFac.tipooo_c AND DetFac.letraa_d = CabFac.letraa_c "
     "AND DetFac.sucurs_d = CabFac.sucurs_c AND DetFac.numero_d = CabFac.numero_c "
     "INNER JOIN TotFac ON TotFac.tipooo_t = CabFac.tipooo_c AND TotFac.letraa_t = CabFac.letraa_c "
@@ -68,12 +68,12 @@ const QString JoinRenglon = QStringLiteral(
     "LEFT JOIN LineaArt ON LineaArt.LineaArtid = ArticulosFac.lineaartid "
     "LEFT JOIN RubroArt ON RubroArt.RubroArtid = ArticulosFac.rubroartid ");
 
-QString CompFactura(const QString& tipo, const QString& letra, qint64 sucurs, qint64 numero) {
+QString CompFacturaLineas(const QString& tipo, const QString& letra, qint64 sucurs, qint64 numero) {
     return QStringLiteral("%1-%2-%3-%4").arg(tipo.trimmed(), letra.trimmed(), QString::number(sucurs), QString::number(numero));
 }
 
 // Un renglón leído: `negativos` son los tipos que restan; `total` lee totall_d en lugar de tgravad_d.
-RenglonComision LeerRenglon(const Recordset& r, const QStringList& negativos, bool total = false) {
+RenglonComision LeerRenglonLineas(const Recordset& r, const QStringList& negativos, bool total = false) {
     RenglonComision f;
     f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
     f.cliente = r.Valor(QStringLiteral("Cliente"));
@@ -82,7 +82,7 @@ RenglonComision LeerRenglon(const Recordset& r, const QStringList& negativos, bo
     f.sucurs = r.Valor(QStringLiteral("sucurs_c")).toLongLong();
     f.numero = r.Valor(QStringLiteral("numero_c")).toLongLong();
     f.subnum = r.Valor(QStringLiteral("subnum_d")).toLongLong();
-    f.comp = CompFactura(f.tipooo, f.letra, f.sucurs, f.numero);
+    f.comp = CompFacturaLineas(f.tipooo, f.letra, f.sucurs, f.numero);
     f.linea = r.Valor(QStringLiteral("Linea")).toString();
     f.rubro = r.Valor(QStringLiteral("Rubro")).toString();
     f.articulo = r.Valor(QStringLiteral("articulo")).toString();
@@ -101,9 +101,9 @@ RenglonComision LeerRenglon(const Recordset& r, const QStringList& negativos, bo
     return f;
 }
 
-int Comparar(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
+int CompararLineas(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
 
-Recordset Filas(const std::vector<RenglonComision>& filas, bool conPje, bool conTipo) {
+Recordset FilasLineas(const std::vector<RenglonComision>& filas, bool conPje, bool conTipo) {
     std::vector<Columna> c{{"NroCtaCte", Ado::adBigInt},     {"Cliente", Ado::adVarWChar, 100}, {"Comp", Ado::adVarWChar, 50},
                            {"Linea", Ado::adVarWChar, 100},  {"Rubro", Ado::adVarWChar, 100},   {"articulo", Ado::adVarWChar, 100},
                            {"Fecemi_c", Ado::adDate},        {"Fecha", Ado::adDate},            {"tgravad", Ado::adCurrency},
@@ -125,17 +125,17 @@ Recordset Filas(const std::vector<RenglonComision>& filas, bool conPje, bool con
     return rs;
 }
 
-void Imprimir131(Recordset rs, const QDate& d, const QDate& h, const QString& zona) {
+void Imprimir131Lineas(Recordset rs, const QDate& d, const QDate& h, const QString& zona) {
     if (rs.RecordCount() == 0) return;
     Previsualizar(131, rs, EncabezadosPeriodo(d, h, zona));
 }
 
 // Lo emitido en el período (Lumerta y Norvale): la tasa de la sección de la línea y la lista (la línea
 // del artículo), en la columna de la clase del cliente.
-std::vector<RenglonComision> Emitidos(const QDate& d, const QDate& h, int vendedor, bool porRubro) {
-    Sql s{SelectRenglon + (porRubro ? QStringLiteral("COALESCE(Clientes.RubroID, 0) AS Clase ")
+std::vector<RenglonComision> EmitidosLineas(const QDate& d, const QDate& h, int vendedor, bool porRubro) {
+    Sql s{SelectRenglonLineas + (porRubro ? QStringLiteral("COALESCE(Clientes.RubroID, 0) AS Clase ")
                                     : QStringLiteral("COALESCE(Clientes.ONCCAClasificacionId, 0) AS Clase ")) +
-              QStringLiteral("FROM CabFac INNER JOIN Clientes ON Clientes.ClienteId = CabFac.codcli_c ") + JoinRenglon +
+              QStringLiteral("FROM CabFac INNER JOIN Clientes ON Clientes.ClienteId = CabFac.codcli_c ") + JoinRenglonLineas +
               QStringLiteral("WHERE CabFac.codven_c = ? AND COALESCE(CabFac.estado_c, '') <> 'B' AND "),
           {vendedor}};
     s(basLecturasCtaCte::EnPeriodo(QStringLiteral("CabFac.fecemi_c"), d, h));
@@ -144,8 +144,8 @@ std::vector<RenglonComision> Emitidos(const QDate& d, const QDate& h, int vended
     const QStringList negativos = porRubro ? QStringList{QStringLiteral("PE"), QStringLiteral("NC")} : QStringList{QStringLiteral("NC")};
     const auto tasas = LeerComisionSeccion();
     std::vector<RenglonComision> filas;
-    for (Recordset r = Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
-        RenglonComision f = LeerRenglon(r, negativos);
+    for (Recordset r = basComisiones::Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
+        RenglonComision f = LeerRenglonLineas(r, negativos);
         f.recibo = 0;
         f.lista = f.lineaArtId ? f.lineaArtId : 1;
         f.tipo = r.Valor(QStringLiteral("Clase")).toLongLong();
@@ -167,9 +167,9 @@ std::vector<RenglonComision> Emitidos(const QDate& d, const QDate& h, int vended
     }
     std::stable_sort(filas.begin(), filas.end(), [](const RenglonComision& a, const RenglonComision& b) {
         if (a.cuenta.toLongLong() != b.cuenta.toLongLong()) return a.cuenta.toLongLong() < b.cuenta.toLongLong();
-        if (const int c = Comparar(a.cliente.toString(), b.cliente.toString())) return c < 0;
-        if (const int c = Comparar(a.tipooo, b.tipooo)) return c < 0;
-        if (const int c = Comparar(a.letra, b.letra)) return c < 0;
+        if (const int c = CompararLineas(a.cliente.toString(), b.cliente.toString())) return c < 0;
+        if (const int c = CompararLineas(a.tipooo, b.tipooo)) return c < 0;
+        if (const int c = CompararLineas(a.letra, b.letra)) return c < 0;
         if (a.sucurs != b.sucurs) return a.sucurs < b.sucurs;
         if (a.numero != b.numero) return a.numero < b.numero;
         return a.subnum < b.subnum;
@@ -191,15 +191,15 @@ void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehast
         const QString sinPercepcion = QStringLiteral(" AND COALESCE(TotFac.percep_t, 0) = 0");
         std::vector<RenglonComision> filas;
         auto leer = [&](const Sql& s, auto completar) {
-            for (Recordset r = Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
-                RenglonComision f = LeerRenglon(r, {QStringLiteral("NC")});
+            for (Recordset r = basComisiones::Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
+                RenglonComision f = LeerRenglonLineas(r, {QStringLiteral("NC")});
                 completar(f, r);
                 filas.push_back(f);
             }
         };
         // 1. Cobradas por recibo que no deja saldo.
-        Sql s1{SelectRenglon + QStringLiteral("MovCaja.Nro AS Recibo, MovCaja.Fecha AS FechaCobro ") + desdeCtaCte + aplicacion +
-                   QStringLiteral("INNER JOIN MovCaja ON MovCaja.AplicacionPagoId = AplicacionesPago.AplicacionPagoId ") + JoinRenglon +
+        Sql s1{SelectRenglonLineas + QStringLiteral("MovCaja.Nro AS Recibo, MovCaja.Fecha AS FechaCobro ") + desdeCtaCte + aplicacion +
+                   QStringLiteral("INNER JOIN MovCaja ON MovCaja.AplicacionPagoId = AplicacionesPago.AplicacionPagoId ") + JoinRenglonLineas +
                    QStringLiteral("WHERE CabFac.codven_c = ? AND MovCaja.TipoComprobanteId = 2 AND COALESCE(MovCaja.Debe, 0) <> 0 "
                                   "AND COALESCE(AplicacionesPagoDetalle.Saldo, 0) = 0 AND "),
                {Vendedorid}};
@@ -209,7 +209,7 @@ void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehast
             f.fecha = r.Valor(QStringLiteral("FechaCobro"));
         });
         // 2. Aplicadas sin recibo.
-        Sql s2{SelectRenglon + QStringLiteral("AplicacionesPago.Fecha AS FechaCobro ") + desdeCtaCte + aplicacion + JoinRenglon +
+        Sql s2{SelectRenglonLineas + QStringLiteral("AplicacionesPago.Fecha AS FechaCobro ") + desdeCtaCte + aplicacion + JoinRenglonLineas +
                    QStringLiteral("WHERE CabFac.codven_c = ? AND NOT EXISTS (SELECT 1 FROM MovCaja "
                                   "WHERE MovCaja.AplicacionPagoId = AplicacionesPago.AplicacionPagoId) AND "),
                {Vendedorid}};
@@ -219,7 +219,7 @@ void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehast
             f.fecha = r.Valor(QStringLiteral("FechaCobro"));
         });
         // 3. Con percepción, con alguna aplicación del período (una vez, con la fecha de la factura).
-        Sql s3{SelectRenglon + QStringLiteral("0 AS Recibo ") + desdeCtaCte + JoinRenglon +
+        Sql s3{SelectRenglonLineas + QStringLiteral("0 AS Recibo ") + desdeCtaCte + JoinRenglonLineas +
                    QStringLiteral("WHERE CabFac.codven_c = ? AND COALESCE(TotFac.percep_t, 0) <> 0 AND EXISTS (SELECT 1 "
                                   "FROM AplicacionesPagoDetalle INNER JOIN AplicacionesPago "
                                   "ON AplicacionesPago.AplicacionPagoId = AplicacionesPagoDetalle.AplicacionPagoId "
@@ -232,9 +232,9 @@ void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehast
         });
 
         const auto tasas = LeerComisionSeccion();
-        Total(int(filas.size()));
+        basComisiones::Total(int(filas.size()));
         for (RenglonComision& f : filas) {
-            Avanzar();
+            basComisiones::Avanzar();
             if (f.seccion == 0) continue;
             const auto it = tasas.constFind({f.seccion, f.lista});
             if (it == tasas.constEnd() || it->pje.EsCero()) continue;
@@ -245,10 +245,10 @@ void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehast
             if (a.cuenta.toLongLong() != b.cuenta.toLongLong()) return a.cuenta.toLongLong() < b.cuenta.toLongLong();
             for (const auto& [x, y] : {std::pair{a.cliente.toString(), b.cliente.toString()}, std::pair{a.comp, b.comp},
                                        std::pair{a.linea, b.linea}, std::pair{a.rubro, b.rubro}, std::pair{a.articulo, b.articulo}})
-                if (const int c = Comparar(x, y)) return c < 0;
+                if (const int c = CompararLineas(x, y)) return c < 0;
             return false;
         });
-        Imprimir131(Filas(filas, true, false), dteDesde, dtehasta, strzona);
+        Imprimir131Lineas(FilasLineas(filas, true, false), dteDesde, dtehasta, strzona);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetComisionesFontivo"))
 }
@@ -292,11 +292,11 @@ void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehas
                {Vendedorid}};
         s1(basLecturasCtaCte::EnPeriodo(QStringLiteral("MovCaja.Fecha"), dteDesde, dtehasta));
         s1(QStringLiteral(" ORDER BY CtaCte.CtaCteId, DetFac.subnum_d"));
-        for (Recordset r = Leer(s1.texto, s1.valores); !r.Eof(); r.MoveNext()) {
+        for (Recordset r = basComisiones::Leer(s1.texto, s1.valores); !r.Eof(); r.MoveNext()) {
             FilaBrisadel f;
             f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
             f.cliente = r.Valor(QStringLiteral("Cliente"));
-            f.comp = CompFactura(r.Valor(QStringLiteral("tipooo_c")).toString(), r.Valor(QStringLiteral("letraa_c")).toString(),
+            f.comp = CompFacturaLineas(r.Valor(QStringLiteral("tipooo_c")).toString(), r.Valor(QStringLiteral("letraa_c")).toString(),
                                  r.Valor(QStringLiteral("sucurs_c")).toLongLong(), r.Valor(QStringLiteral("numero_c")).toLongLong());
             f.linea = r.Valor(QStringLiteral("Linea")).toString();
             f.fecha = r.Valor(QStringLiteral("fecemi_c"));
@@ -318,11 +318,11 @@ void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehas
                    .arg(t("CtaCte"), t("Clientes"), t("AplicacionesPagoDetalle"), t("MovCaja")),
                {Vendedorid}};
         s2(basLecturasCtaCte::EnPeriodo(QStringLiteral("mc.Fecha"), dteDesde, dtehasta))(QStringLiteral(" ORDER BY cc.CtaCteId"));
-        for (Recordset r = Leer(s2.texto, s2.valores); !r.Eof(); r.MoveNext()) {
+        for (Recordset r = basComisiones::Leer(s2.texto, s2.valores); !r.Eof(); r.MoveNext()) {
             FilaBrisadel f;
             f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
             f.cliente = r.Valor(QStringLiteral("Cliente"));
-            f.comp = CompFactura(QStringLiteral("RS"), r.Valor(QStringLiteral("Letra")).toString(), r.Valor(QStringLiteral("Prefijo")).toLongLong(),
+            f.comp = CompFacturaLineas(QStringLiteral("RS"), r.Valor(QStringLiteral("Letra")).toString(), r.Valor(QStringLiteral("Prefijo")).toLongLong(),
                                  r.Valor(QStringLiteral("Nro")).toLongLong());
             f.linea = QStringLiteral("FRIGORIFICO");
             f.fecha = r.Valor(QStringLiteral("Fecha"));
@@ -335,7 +335,7 @@ void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehas
         // Las tasas del vendedor, una vez: por línea, y la de la compañera de su primera fila.
         QHash<qint64, Importe> porLinea;
         std::optional<Importe> pjeW;
-        for (Recordset r = Leer(QStringLiteral("SELECT lineaartid, Pje, PjeW FROM comisiones WHERE vendedorid = ? "
+        for (Recordset r = basComisiones::Leer(QStringLiteral("SELECT lineaartid, Pje, PjeW FROM comisiones WHERE vendedorid = ? "
                                                                "ORDER BY lineaartid"),
                                                 {Vendedorid});
              !r.Eof(); r.MoveNext()) {
@@ -352,7 +352,7 @@ void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehas
         }
         std::stable_sort(filas.begin(), filas.end(), [](const FilaBrisadel& a, const FilaBrisadel& b) {
             if (a.cuenta.toLongLong() != b.cuenta.toLongLong()) return a.cuenta.toLongLong() < b.cuenta.toLongLong();
-            return Comparar(a.cliente.toString(), b.cliente.toString()) < 0;
+            return CompararLineas(a.cliente.toString(), b.cliente.toString()) < 0;
         });
         Recordset rs = EnMemoria({{"NroCtaCte", Ado::adBigInt},
                                   {"Cliente", Ado::adVarWChar, 100},
@@ -367,7 +367,7 @@ void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehas
         for (const FilaBrisadel& f : filas)
             Agregar(rs, {f.cuenta, f.cliente, f.comp, f.linea, f.fecha, QVariant::fromValue(f.tgravad), f.lineaArtId,
                          QVariant::fromValue(f.comision), QVariant::fromValue(f.pje), f.linea + f.comp});
-        Imprimir131(rs, dteDesde, dtehasta, strzona);
+        Imprimir131Lineas(rs, dteDesde, dtehasta, strzona);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetComisionesBrisadel"))
 }
@@ -375,7 +375,7 @@ void clsCtaCte::GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehas
 void clsCtaCte::GetComisionesLumerta(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona, Progreso* progreso) {
     try {
         const BajoProgreso bajoProgreso(progreso);
-        Imprimir131(Filas(Emitidos(dteDesde, dtehasta, Vendedorid, false), false, true), dteDesde, dtehasta, strzona);
+        Imprimir131Lineas(FilasLineas(EmitidosLineas(dteDesde, dtehasta, Vendedorid, false), false, true), dteDesde, dtehasta, strzona);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetComisionesLumerta"))
 }
@@ -383,7 +383,7 @@ void clsCtaCte::GetComisionesLumerta(const QDate& dteDesde, const QDate& dtehast
 void clsCtaCte::GetComisionesNorvale(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona, Progreso* progreso) {
     try {
         const BajoProgreso bajoProgreso(progreso);
-        Imprimir131(Filas(Emitidos(dteDesde, dtehasta, Vendedorid, true), false, true), dteDesde, dtehasta, strzona);
+        Imprimir131Lineas(FilasLineas(EmitidosLineas(dteDesde, dtehasta, Vendedorid, true), false, true), dteDesde, dtehasta, strzona);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetComisionesNorvale"))
 }

@@ -45,7 +45,7 @@ struct RenglonLiquidacion {
     Importe maxBomba, maxOtros;
 };
 
-Importe Redondo2(const Importe& v) { return RedondearPar(v, 2); }
+Importe Redondo2Liquidacion(const Importe& v) { return RedondearPar(v, 2); }
 
 // Las columnas comunes de las tres clases; `t` da el nombre de cada tabla en su base.
 Sql ConsultaClase(int conjunto, const std::function<QString(const char*, bool)>& t, const QDate& d, const QDate& h, qint64 clienteId,
@@ -94,7 +94,7 @@ std::vector<RenglonLiquidacion> LeerRenglones(const QDate& d, const QDate& h, qi
     s(QStringLiteral(" ORDER BY NroCtaCte, AplicacionPagoId, conjunto, NroDetalle, AplicacionPagoDetalleId, Linea, subnum_d"));
     const QString rotulo = Texto("RotuloZonaLineas", "TODAS LAS ZONAS");
     std::vector<RenglonLiquidacion> filas;
-    for (Recordset r = Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
+    for (Recordset r = basComisiones::Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
         auto imp = [&](const char* c) { return Importe::Desde(r.Valor(QString::fromLatin1(c))); };
         RenglonLiquidacion f;
         f.conjunto = r.Valor(QStringLiteral("conjunto")).toInt();
@@ -136,8 +136,8 @@ std::vector<RenglonLiquidacion> LeerRenglones(const QDate& d, const QDate& h, qi
             f.debe = DividirPar(imp("Debe"), Iva121(), 2);
             f.haber = DividirPar(imp("Haber"), Iva121(), 2);
         } else {
-            f.debe = Redondo2(imp("Debe"));
-            f.haber = Redondo2(imp("Haber"));
+            f.debe = Redondo2Liquidacion(imp("Debe"));
+            f.haber = Redondo2Liquidacion(imp("Haber"));
         }
         if (!saldoComision.isNull()) f.total = f.base == 1 ? DividirPar(sc, Iva121(), 2) : sc;
         else f.total = credito ? -neto : neto;
@@ -172,11 +172,11 @@ struct AcuerdosCliente {
     explicit AcuerdosCliente(qint64 clienteId) {
         Sql s{QStringLiteral("SELECT Clienteid, Codlin, Codrub, Descuento, Comision FROM DtoCategorias"), {}};
         if (clienteId != 0) s(QStringLiteral(" WHERE Clienteid = ?"), {clienteId});
-        for (Recordset r = Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
+        for (Recordset r = basComisiones::Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
             const QString clave = Clave(r.Valor(0).toLongLong(), r.Valor(1).toLongLong(), r.Valor(2).toLongLong());
             if (!porClave.contains(clave)) porClave.insert(clave, {Importe::Desde(r.Valor(3)), Importe::Desde(r.Valor(4))});
         }
-        for (Recordset r = Leer(QStringLiteral("SELECT RubroArtid, Codigo, LineaArtId FROM RubroArt")); !r.Eof(); r.MoveNext())
+        for (Recordset r = basComisiones::Leer(QStringLiteral("SELECT RubroArtid, Codigo, LineaArtId FROM RubroArt")); !r.Eof(); r.MoveNext())
             rubros.insert(r.Valor(0).toLongLong(), {r.Valor(1).toLongLong(), r.Valor(2).toLongLong()});
     }
     std::optional<Acuerdo> De(const RenglonLiquidacion& f) const {
@@ -188,7 +188,7 @@ struct AcuerdosCliente {
     }
 };
 
-const QString LineaVarios = QStringLiteral("VARIOS");
+const QString LineaVariosLiquidacion = QStringLiteral("VARIOS");
 
 // La elección de la tasa de un renglón (fracción, cuatro decimales).
 class EleccionTasa {
@@ -204,7 +204,7 @@ public:
         if (!acuerdo->d.EsCero()) return Limitada(f, acuerdo->k.EsCero() ? F(f, negativo ? acuerdo->d : f.p) : Centesimo(acuerdo->k));
         // Sin descuento del cliente.
         if (completo && negativo) {
-            if (f.linea == LineaVarios) {
+            if (f.linea == LineaVariosLiquidacion) {
                 totalF = Importe();
                 return Importe();
             }
@@ -225,7 +225,7 @@ private:
         return f.c == Importe(58) ? Importe::DesdeDiezmilesimos(2000) : Importe::DesdeDiezmilesimos(1000);
     }
     Importe Tipeada(const RenglonLiquidacion& f) {
-        if (f.linea != LineaVarios && f.p.EsCero()) {
+        if (f.linea != LineaVariosLiquidacion && f.p.EsCero()) {
             const Dialogos::ResultadoEntrada e = Dialogos::Entrada(QStringLiteral("La linea ") + f.linea + QStringLiteral(" no tiene descuento. Ingrese el valor"));
             bool ok = false;
             const Importe v = Importe::DesdeTexto(e.texto.trimmed(), &ok);
@@ -241,13 +241,13 @@ private:
     }
 };
 
-bool SinCodigo(const QString& codbarra) {
+bool SinCodigoLiquidacion(const QString& codbarra) {
     const QString c = codbarra.trimmed();
     return c.isEmpty() || c.startsWith(QLatin1String("99"));
 }
 
 // a - a × gasto / 100, a centavos con las mitades al par.
-Importe SinGasto(const Importe& a, const Importe& gasto) {
+Importe SinGastoLiquidacion(const Importe& a, const Importe& gasto) {
     return FraccionPar(__int128(a.Diezmilesimos()) * (Importe(100) - gasto).Diezmilesimos(), Importe(100).Diezmilesimos(), 2);
 }
 
@@ -270,7 +270,7 @@ Recordset FilasLiquidacion() {
 }
 
 // El cierre de un comprobante de la liquidación: marca la aplicación y los renglones que cubre.
-void Cerrar(const std::vector<RenglonLiquidacion>& filas) {
+void CerrarLiquidacion(const std::vector<RenglonLiquidacion>& filas) {
     const QString companera = basLecturasCtaCte::BaseCompanera(false);
     std::optional<basConexiones::Transaccion> tr;
     QString actual;
@@ -285,7 +285,7 @@ void Cerrar(const std::vector<RenglonLiquidacion>& filas) {
             tr.emplace(f.base == 1 ? QString() : companera);
             primero = false;
             actual = f.comprobante;
-            t = f.base == 1 ? Redondo2(MultiplicarPar(f.debe - f.haber, Iva121(), 4)) : f.debe - f.haber;
+            t = f.base == 1 ? Redondo2Liquidacion(MultiplicarPar(f.debe - f.haber, Iva121(), 4)) : f.debe - f.haber;
             basConexiones::Ejecutar(QStringLiteral("UPDATE AplicacionesPago SET Comision = 1 WHERE AplicacionPagoId = ?"), {f.aplicacion});
         }
         if (t.EsCero()) continue;
@@ -295,7 +295,7 @@ void Cerrar(const std::vector<RenglonLiquidacion>& filas) {
                                                           "ORDER BY CASE WHEN subnum_d = ? THEN 0 ELSE 1 END, subnum_d") +
                                                basConexiones::Limite(1),
                                            {f.tipo, f.letra, f.sucurs, f.numero, f.codart, f.subnum}, false, f.base == 1 ? QString() : companera);
-        const bool completo = t.Abs() >= Redondo2(f.netoT.Abs());
+        const bool completo = t.Abs() >= Redondo2Liquidacion(f.netoT.Abs());
         if (r.RecordCount() > 0) {
             const QVariantList clave{f.tipo, f.letra, f.sucurs, f.numero, r.Valor(0)};
             const QString donde = QStringLiteral(" WHERE tipooo_d = ? AND letraa_d = ? AND sucurs_d = ? AND numero_d = ? AND subnum_d = ?");
@@ -325,24 +325,24 @@ void clsCtaCte::GetComisionPelzano(const QDate& dteDesde, const QDate& dtehasta,
         QString actual;
         bool primero = true;
         Importe t;
-        Total(int(renglones.size()));
+        basComisiones::Total(int(renglones.size()));
         for (const RenglonLiquidacion& f : renglones) {
-            Avanzar();
+            basComisiones::Avanzar();
             if (primero || f.comprobante != actual) {
                 primero = false;
                 actual = f.comprobante;
                 t = f.debe - f.haber;
             }
             if (t.EsCero()) continue;
-            const bool sinCodigo = SinCodigo(f.codbarra);
-            const bool completo = t.Abs() >= Redondo2(f.total.Abs());
+            const bool sinCodigo = SinCodigoLiquidacion(f.codbarra);
+            const bool completo = t.Abs() >= Redondo2Liquidacion(f.total.Abs());
             Importe totalR, totalF, saldo;
             if (completo) {
                 totalR = f.netoT;
-                totalF = (f.total > Importe() && sinCodigo) ? Importe() : SinGasto(f.total, lngPjeGasto);
+                totalF = (f.total > Importe() && sinCodigo) ? Importe() : SinGastoLiquidacion(f.total, lngPjeGasto);
             } else {
                 totalR = f.base == 1 ? MultiplicarPar(t, Iva121(), 4) : t;
-                totalF = sinCodigo ? Importe() : SinGasto(t, lngPjeGasto);
+                totalF = sinCodigo ? Importe() : SinGastoLiquidacion(t, lngPjeGasto);
                 saldo = f.total - t;
             }
             const Importe tasa = eleccion.Elegir(f, completo, totalF < Importe(), acuerdos.De(f), totalF);
@@ -366,7 +366,7 @@ void clsCtaCte::GetComisionPelzano(const QDate& dteDesde, const QDate& dtehasta,
                               preguntas) != Dialogos::RespSi)
             return;
         if (Dialogos::Mensaje(QStringLiteral("Se procedera al cierre de comisiones para esta zona. Continúa?"), preguntas) != Dialogos::RespSi) return;
-        Cerrar(renglones);
+        CerrarLiquidacion(renglones);
         Dialogos::Mensaje(QStringLiteral("Proceso realizado"), Dialogos::Informacion);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetComisionPelzano"))

@@ -32,7 +32,7 @@ void clsCtaCte::getCobranzasParaComision(const QDate& dteDesde, const QDate& dte
               {TipoFacturaPromotor}};
         z(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fecha"), dteDesde, dtehasta));
         z(QStringLiteral(" GROUP BY Secciones.SeccionId, Secciones.Localidad ORDER BY Secciones.Localidad, Secciones.SeccionId"));
-        Recordset zonas = Leer(z.texto, z.valores);
+        Recordset zonas = basComisiones::Leer(z.texto, z.valores);
         if (zonas.RecordCount() == 0) {
             Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
             return;
@@ -45,7 +45,7 @@ void clsCtaCte::getCobranzasParaComision(const QDate& dteDesde, const QDate& dte
               {Numero("CuentaPromotor", 24)}};
         t(basLecturasCtaCte::EnPeriodo(QStringLiteral("MovCaja.Fecha"), dteDesde, dtehasta))(QStringLiteral(" GROUP BY Clientes.SeccionId"));
         QHash<qint64, Importe> tesoreria;
-        for (Recordset r = Leer(t.texto, t.valores); !r.Eof(); r.MoveNext())
+        for (Recordset r = basComisiones::Leer(t.texto, t.valores); !r.Eof(); r.MoveNext())
             tesoreria.insert(r.Valor(0).toLongLong(), Importe::Desde(r.Valor(1)));
         // Lo cobrado en el período: de facturas del período y de anteriores.
         Sql c{QStringLiteral("SELECT Clientes.SeccionId, SUM(CASE WHEN "), {}};
@@ -59,7 +59,7 @@ void clsCtaCte::getCobranzasParaComision(const QDate& dteDesde, const QDate& dte
           {TipoFacturaPromotor});
         c(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.FPago"), dteDesde, dtehasta))(QStringLiteral(" GROUP BY Clientes.SeccionId"));
         QHash<qint64, std::pair<Importe, Importe>> cobrado;
-        for (Recordset r = Leer(c.texto, c.valores); !r.Eof(); r.MoveNext())
+        for (Recordset r = basComisiones::Leer(c.texto, c.valores); !r.Eof(); r.MoveNext())
             cobrado.insert(r.Valor(0).toLongLong(), {Importe::Desde(r.Valor(1)), Importe::Desde(r.Valor(2))});
 
         Recordset totales = EnMemoria({{"Promotorid", Ado::adInteger},
@@ -86,7 +86,7 @@ void clsCtaCte::getCobranzasParaComision(const QDate& dteDesde, const QDate& dte
               {TipoFacturaPromotor}};
         d(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.FPago"), dteDesde, dtehasta));
         d(QStringLiteral(" ORDER BY Secciones.SeccionId, Promotor, CtaCte.Fecha, nroctacte, CtaCte.Nro"));
-        Recordset detalle = Leer(d.texto, d.valores);
+        Recordset detalle = basComisiones::Leer(d.texto, d.valores);
         if (detalle.RecordCount() > 0) Previsualizar(178, detalle, encabezados);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .getCobranzasParaComision"))

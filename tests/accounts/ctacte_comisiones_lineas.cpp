@@ -3,6 +3,7 @@
 // lo emitido por clase de cliente; los renglones sin tasa en 0 y las notas de crédito en negativo; con
 // el texto exportado del diseño.
 #include "comisiones_prueba.h"
+#include "core/ayudas/Progreso.h"
 #include <set>
 #include <tuple>
 
@@ -74,6 +75,16 @@ TEST_P(LineasComisiones, LoCobradoPorReciboPorAplicacionSinReciboYConPercepcion)
     CompararExportado(131, pedidos[0].Filas, pedidos[0].Valores);
     // Sin renglones en el período, nada.
     EXPECT_TRUE(Pedidos([&] { cc.GetComisionesFontivo(QDate(2024, 5, 1), QDate(2024, 5, 31), int(vendedor), "NORTE"); }).empty());
+    // Con la ventana de progreso de quien llama, las tres clases y las tasas se leen bajo ella.
+    Progreso::Guion g;
+    Progreso::Guionar(&g);
+    const auto conVentana = Pedidos([&] {
+        Progreso::Correr(QStringLiteral("Comisiones"), [&](Progreso& p) { cc.GetComisionesFontivo(D, H, int(vendedor), "NORTE", &p); });
+    });
+    Progreso::Guionar(nullptr);
+    EXPECT_EQ(g.lecturas, 4);
+    ASSERT_EQ(conVentana.size(), 1u);
+    EXPECT_EQ(conVentana[0].Filas.RecordCount(), 5);
 }
 
 TEST_P(LineasComisiones, LoCanceladoPorReciboConLaBaseCompaneraYLasFilasIgualesUnaVez) {
