@@ -100,7 +100,7 @@ std::vector<FilaVendedor> ComisionesPorOmision(const QDate& d, const QDate& h, R
     const Importe pjeVenta = Importe::Desde(vend.Valor(QStringLiteral("pjeventa")));
     const Importe pjeCobranza = Importe::Desde(vend.Valor(QStringLiteral("PJECOBRANZA")));
     Sql s{ColumnasCtaCteVendedor + QStringLiteral("WHERE Clientes.VendedorId = ? AND "), {vendedor}};
-    s(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fecha"), d, h))(QStringLiteral(" AND CtaCte.TipoComprobanteId > 3"));
+    s(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fecha"), d, h))(QStringLiteral(" AND CtaCte.TipoComprobanteId > 3 ORDER BY CtaCte.CtaCteId"));
     Recordset r = basComisiones::Leer(s.texto, s.valores);
     std::vector<FilaVendedor> filas;
     for (; !r.Eof(); r.MoveNext()) {
@@ -148,7 +148,7 @@ std::vector<FilaVendedor> ComisionesPorZona(const QDate& d, const QDate& h, Reco
     const Importe pjeVenta = Importe::Desde(vend.Valor(QStringLiteral("pjeventa")));
     const Importe pjeCobranza = Importe::Desde(vend.Valor(QStringLiteral("PJECOBRANZA")));
     Sql s{ColumnasCtaCteVendedor + QStringLiteral("WHERE Clientes.SeccionId = ? AND "), {zona}};
-    s(FechaZonaVendedor(QStringLiteral("CtaCte"), d, h))(QStringLiteral(" AND CtaCte.TipoComprobanteId <> 3"));
+    s(FechaZonaVendedor(QStringLiteral("CtaCte"), d, h))(QStringLiteral(" AND CtaCte.TipoComprobanteId <> 3 ORDER BY CtaCte.CtaCteId"));
     Recordset r = basComisiones::Leer(s.texto, s.valores);
     std::vector<FilaVendedor> filas;
     for (; !r.Eof(); r.MoveNext()) {
@@ -194,7 +194,8 @@ std::vector<FilaVendedor> ComisionesPorFacturas(const QDate& d, const QDate& h, 
           {vendedor}};
     s(basLecturasCtaCte::EnPeriodo(QStringLiteral("CabFac.fecemi_c"), d, h));
     s(QStringLiteral(" AND (CabFac.formaa_c = 1 OR (CabFac.formaa_c = 2 AND EXISTS (SELECT 1 FROM CtaCte "
-                     "WHERE CtaCte.NroAsiento = CabFac.asient_c AND CtaCte.Cancelado = 1)))"));
+                     "WHERE CtaCte.NroAsiento = CabFac.asient_c AND CtaCte.Cancelado = 1)))"
+                     " ORDER BY CabFac.sucurs_c, CabFac.numero_c, CabFac.tipooo_c, CabFac.letraa_c"));
     Recordset r = basComisiones::Leer(s.texto, s.valores);
     std::vector<FilaVendedor> filas;
     for (; !r.Eof(); r.MoveNext()) {
@@ -274,6 +275,7 @@ std::vector<FilaAgro> AgroSinVendedor(const QDate& d, const QDate& h, Recordset&
     s(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fvto"), d, h))(QStringLiteral(" AND "));
     s(EnListaVendedor(QStringLiteral("CtaCte.TipoComprobanteId"), {10, 11, 32, 33}))(QStringLiteral(" AND "));
     s(SeccionAsientoVendedor(QStringLiteral("CtaCte")) + QStringLiteral(" = ?"), {Numero("SeccionAgro", 60)});
+    s(QStringLiteral(" ORDER BY CtaCte.CtaCteId"));
     Recordset r = basComisiones::Leer(s.texto, s.valores);
     std::vector<FilaAgro> filas;
     for (; !r.Eof(); r.MoveNext()) {
@@ -378,7 +380,7 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
                           "LEFT JOIN ONCCAEspecies ON ONCCAEspecies.ONCCAEspecieId = Boletos.onccaespecieid "
                           "WHERE Boletos.VendedorId = ? AND "),
            {vendedor}};
-    s3(basLecturasCtaCte::EnPeriodo(QStringLiteral("Boletos.fecha"), d, h));
+    s3(basLecturasCtaCte::EnPeriodo(QStringLiteral("Boletos.fecha"), d, h))(QStringLiteral(" ORDER BY Boletos.BoletoId"));
     for (Recordset r = basComisiones::Leer(s3.texto, s3.valores); !r.Eof(); r.MoveNext()) {
         FilaAgro f;
         f.seccion = QStringLiteral("CEREALES");
@@ -451,6 +453,7 @@ void clsCtaCte::GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehast
               {Vendedorid}};
         v(FechaZonaVendedor(QStringLiteral("CtaCte"), dteDesde, dtehasta));
         v(QStringLiteral(" AND ") + SeccionAsientoVendedor(QStringLiteral("CtaCte")) + QStringLiteral(" = ?"), {Numero("SeccionVentas", 50)});
+        v(QStringLiteral(" ORDER BY CtaCte.CtaCteId"));
         for (Recordset r = basComisiones::Leer(v.texto, v.valores); !r.Eof(); r.MoveNext()) {
             FilaVendedor f;
             f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
@@ -479,6 +482,7 @@ void clsCtaCte::GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehast
               {Vendedorid}};
         c(basLecturasCtaCte::EnPeriodo(QStringLiteral("CtaCte.Fecha"), dteDesde, dtehasta));
         c(QStringLiteral(" AND ") + SeccionAsientoVendedor(QStringLiteral("CtaCte")) + QStringLiteral(" = ?"), {Numero("SeccionCobranzas", 10)});
+        c(QStringLiteral(" ORDER BY CtaCte.CtaCteId"));
         QHash<QString, size_t> grupos;
         for (Recordset r = basComisiones::Leer(c.texto, c.valores); !r.Eof(); r.MoveNext()) {
             const QString tipo = r.Valor(QStringLiteral("Tipo")).toString();

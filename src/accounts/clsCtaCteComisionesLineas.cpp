@@ -189,6 +189,7 @@ void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehast
             "INNER JOIN AplicacionesPagoDetalle ON AplicacionesPagoDetalle.MoNumero = CtaCte.CtaCteId "
             "INNER JOIN AplicacionesPago ON AplicacionesPago.AplicacionPagoId = AplicacionesPagoDetalle.AplicacionPagoId ");
         const QString sinPercepcion = QStringLiteral(" AND COALESCE(TotFac.percep_t, 0) = 0");
+        const QString ordenRenglones = QStringLiteral(" ORDER BY CtaCte.CtaCteId, DetFac.subnum_d");
         std::vector<RenglonComision> filas;
         auto leer = [&](const Sql& s, auto completar) {
             for (Recordset r = basComisiones::Leer(s.texto, s.valores); !r.Eof(); r.MoveNext()) {
@@ -203,7 +204,7 @@ void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehast
                    QStringLiteral("WHERE CabFac.codven_c = ? AND MovCaja.TipoComprobanteId = 2 AND COALESCE(MovCaja.Debe, 0) <> 0 "
                                   "AND COALESCE(AplicacionesPagoDetalle.Saldo, 0) = 0 AND "),
                {Vendedorid}};
-        s1(basLecturasCtaCte::EnPeriodo(QStringLiteral("MovCaja.Fecha"), dteDesde, dtehasta))(sinPercepcion);
+        s1(basLecturasCtaCte::EnPeriodo(QStringLiteral("MovCaja.Fecha"), dteDesde, dtehasta))(sinPercepcion)(ordenRenglones);
         leer(s1, [](RenglonComision& f, const Recordset& r) {
             f.recibo = r.Valor(QStringLiteral("Recibo"));
             f.fecha = r.Valor(QStringLiteral("FechaCobro"));
@@ -213,7 +214,7 @@ void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehast
                    QStringLiteral("WHERE CabFac.codven_c = ? AND NOT EXISTS (SELECT 1 FROM MovCaja "
                                   "WHERE MovCaja.AplicacionPagoId = AplicacionesPago.AplicacionPagoId) AND "),
                {Vendedorid}};
-        s2(basLecturasCtaCte::EnPeriodo(QStringLiteral("AplicacionesPago.Fecha"), dteDesde, dtehasta))(sinPercepcion);
+        s2(basLecturasCtaCte::EnPeriodo(QStringLiteral("AplicacionesPago.Fecha"), dteDesde, dtehasta))(sinPercepcion)(ordenRenglones);
         leer(s2, [](RenglonComision& f, const Recordset& r) {
             f.recibo = 0;
             f.fecha = r.Valor(QStringLiteral("FechaCobro"));
@@ -225,7 +226,7 @@ void clsCtaCte::GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehast
                                   "ON AplicacionesPago.AplicacionPagoId = AplicacionesPagoDetalle.AplicacionPagoId "
                                   "WHERE AplicacionesPagoDetalle.MoNumero = CtaCte.CtaCteId AND "),
                {Vendedorid}};
-        s3(basLecturasCtaCte::EnPeriodo(QStringLiteral("AplicacionesPago.Fecha"), dteDesde, dtehasta))(QStringLiteral(")"));
+        s3(basLecturasCtaCte::EnPeriodo(QStringLiteral("AplicacionesPago.Fecha"), dteDesde, dtehasta))(QStringLiteral(")"))(ordenRenglones);
         leer(s3, [](RenglonComision& f, const Recordset&) {
             f.recibo = 0;
             f.fecha = f.fecemi;

@@ -87,6 +87,18 @@ TEST_P(LineasComisiones, LoCobradoPorReciboPorAplicacionSinReciboYConPercepcion)
     EXPECT_EQ(conVentana[0].Filas.RecordCount(), 5);
 }
 
+TEST_P(LineasComisiones, UnaListaSinFilaDeTasasCuentaCeroYElListadoSigue) {
+    Factura f(FacturaPrueba{.cliente = alvarez, .numero = 1, .asiento = 70000001, .vendedor = vendedor});
+    f.Renglon(1, 700, "100", "0", nullptr, {{"codsub_d", 9}, {"pordes_d", Imp("7")}}).Renglon(2, 700, "100");
+    qint64 cc = 0;
+    fila(alvarez, "05/03/2024", &cc).numero("A", 1, 1).debe(Importe(200)).columna("NroAsiento", 70000001);
+    Aplicacion(alvarez, "12/03/2024", cc, "200");
+    clsCtaCte comisiones;
+    const auto pedidos = Pedidos([&] { comisiones.GetComisionesFontivo(D, H, int(vendedor), "NORTE"); });
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(Celdas(pedidos[0].Filas, {"listaprecioid", "Comision:2", "Pje:2"}), (QStringList{"9|0.00|0.00", "1|5.00|5.00"}));
+}
+
 TEST_P(LineasComisiones, LoCanceladoPorReciboConLaBaseCompaneraYLasFilasIgualesUnaVez) {
     crearFila("comisiones", "vendedorid", {{"vendedorid", vendedor}, {"lineaartid", ferreteria}, {"Pje", Imp("0.10")}, {"PjeW", Imp("0.03")}});
     // Dos renglones iguales cuentan una vez; el total del renglón, no el neto.

@@ -255,6 +255,40 @@ TEST_P(LiquidacionComisiones, BajoLaVentanaDeProgresoLeeFueraDeLaVentanaYCancela
     }
 }
 
+// Responde Sí a las dos preguntas y, con la segunda, quita a los renglones de la base compañera la
+// columna de lo que queda por liquidar: el cierre falla en el comprobante de la compañera.
+class RespuestasConFalla : public Dialogos::Guionado {
+public:
+    int Mensaje(const QString& texto, int codigo, const QString& titulo, const QString& opciones) override {
+        const int r = Guionado::Mensaje(texto, codigo, titulo, opciones);
+        if (texto.startsWith(QLatin1String("Se procedera")))
+            basConexiones::EjecutarDirecto(QStringLiteral("ALTER TABLE %1 DROP COLUMN saldocomision_d")
+                                               .arg(basConexiones::Tabla(CompaneraLiquidacion, QStringLiteral("DetFac"))));
+        return r;
+    }
+};
+
+TEST_P(LiquidacionComisiones, UnaFallaEnElCierreDejaCerradosLosComprobantesAnterioresYNadaDelQueSeguia) {
+    const qint64 empresa = Aplicacion(gomez, "10/03/2024", Factura123(), "121");
+    Maestros(CompaneraLiquidacion);
+    const qint64 companera = Aplicacion(gomez, "10/03/2024", Factura123(CompaneraLiquidacion), "100", "0", CompaneraLiquidacion);
+    auto respuestas = std::make_shared<RespuestasConFalla>();
+    respuestas->ResponderMensaje(Dialogos::RespSi);
+    respuestas->ResponderMensaje(Dialogos::RespSi);
+    Dialogos::Instalar(respuestas);
+    QString origen;
+    EXPECT_NE(NumeroDeError([&] { Liquidar(); }, &origen), 0);
+    EXPECT_TRUE(origen.contains("clsCtaCte | .GetComisionPelzano")) << origen.toStdString();
+    EXPECT_EQ(Renglones(), (QStringList{"1|1|", "2|0|36.30"}));
+    EXPECT_EQ(Liquidada(empresa).toInt(), 1);
+    EXPECT_NE(Liquidada(companera, CompaneraLiquidacion).toInt(), 1);
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT subnum_d, comision_d FROM %1 ORDER BY subnum_d")
+                                                  .arg(basConexiones::Tabla(CompaneraLiquidacion, QStringLiteral("DetFac")))),
+                         {"subnum_d", "comision_d"}),
+              (QStringList{"1|", "2|"}));
+    EXPECT_FALSE(basConexiones::HayTransaccion());
+}
+
 TEST_P(LiquidacionComisiones, ElDisenoMuestraLosRenglonesYLosTotales) {
     const qint64 cc = Factura123();
     Aplicacion(gomez, "10/03/2024", cc, "121");
