@@ -31,6 +31,7 @@
 #include <optional>
 
 class Grilla;
+class Progreso;
 
 class clsCtaCte {
 public:
@@ -396,6 +397,82 @@ public:
     /// "No se encontraron datos", salvo `todos` (la lista de saldos, que no avisa por cada parte).
     void GetResumenAplicacionArticulos(const QDate& dteDesde, const QDate& dtehasta, qint64 lngClienteid, bool blnUni,
                                        int categoriaid, bool todos);
+
+    // ---- comisiones de vendedores, cobradores y promotores (clsCtaCteComisiones*.cpp)
+    //
+    // Ninguna ventana las abre: quien llama pasa el vendedor (o la zona) y el período. Las tasas de una
+    // tabla se leen una vez por listado (una consulta por tabla, buscadas en memoria) y las filas de
+    // origen en una consulta por clase; los importes se redondean con las mitades al par. Los números
+    // que comparan (vendedor, proveedor, artículo, zonas, secciones de asiento, cuentas) son valores de
+    // la instalación (basComisiones). Sin filas no se imprime nada (salvo donde se dice). Una falla
+    // sube con "clsCtaCte | .Miembro". La sección de asiento de una fila es NroAsiento / 1000000.
+    // Con `progreso` (la ventana de progreso de quien llama) las lecturas corren bajo ella y se pueden
+    // cortar con "Cancelar" (Err::Cancelado, sin imprimir ni grabar nada).
+    //
+    // Los listados de vendedores (clsCtaCteComisiones.cpp), filas del 164 (SECCION, CtaCte, Cliente,
+    // Modetalle, Comprobante, MoFecha, Importe, Base, ComisionVta, ComisionCobranza, PJEVENTA,
+    // PJECOBRANZA) con los encabezados FldInicio11, FldFIN11 ("dd-MM-yyyy"), FldFecImp, LBLZONA y
+    // LBLVENDEDOR:
+    //  - por omisión: las filas de los clientes del vendedor (Clientes.VendedorId) del período, tipo > 3,
+    //    "LACTEOS", a las tasas del vendedor en fracción;
+    //  - optCommissionByZone: los clientes de la zona del vendedor, fechadas en el período y que no
+    //    vencen antes (o sin vencimiento), sin el IVA (/ 1.21), "ZONAS";
+    //  - optCommissionOnInvoices: las facturas y notas de crédito del vendedor en la facturación, de
+    //    contado al emitirse y en cuenta corriente cuando su fila está cancelada; tasa en porcentaje;
+    //    LBLPJEVTA;
+    //  - optCommissionAgroGrain: renglones de facturas por artículo (tasa objetivo para el proveedor de
+    //    la instalación) y liquidaciones de granos, reporte 131; sin vendedor (rs al final), el
+    //    vendedor de la instalación y las filas de agroquímicos de la sección de asiento 60.
+    void GetConsultaComisiones(const QDate& dteDesde, const QDate& dtehasta, Recordset& rs, const QString& strzona,
+                               Progreso* progreso = nullptr);
+    /// Ventas (sección de asiento 50) del vendedor y cobranzas (sección 10) de la misma persona como
+    /// cobrador, sumadas por comprobante; tasas en porcentaje; reporte 164. Sin filas, nada.
+    void GetComisionesTaliven(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona,
+                               Progreso* progreso = nullptr);
+    /// Las filas de la zona (Seccionid de `rs`) con los renglones de sus facturas en la base central, a
+    /// la tasa de la zona achicada por el precio cobrado sobre el de lista (debajo de 0.95). Columnas:
+    /// SECCION (strzona), CtaCte, Cliente, Detalle, Comprobante, Fecha, Articulo, Importe, Base,
+    /// ComisionVta, ComisionCobranza, PJEVENTA, PJECOBRANZA. No imprime.
+    Recordset GetComisionesModificables(const QDate& dteDesde, const QDate& dtehasta, Recordset& rs, const QString& strzona,
+                               Progreso* progreso = nullptr);
+
+    // Comisiones por renglón con las tablas de tasas (clsCtaCteComisionesLineas.cpp), reporte 131 con
+    // FldInicio11, FldFIN11, FldFecImp y LBLZONA. Un renglón sin tasa (sección 0, sin fila de tasa,
+    // tasa 0, clase de cliente fuera de la tabla) tiene comisión 0. Columnas comunes: NroCtaCte,
+    // Cliente, Comp ("FC-A-1-123"), Linea, tgravad (negativo en "NC"), LineaArtId, Comision.
+    /// Renglones de las facturas del vendedor cobradas en el período: por recibo que no deja saldo, por
+    /// aplicación sin recibo, o con percepción por cualquier aplicación; tasa comisionseccion.Pje de la
+    /// sección de la línea y la lista del renglón.
+    void GetComisionesFontivo(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona,
+                               Progreso* progreso = nullptr);
+    /// Renglones de las facturas de los clientes del vendedor canceladas por recibo en el período, más
+    /// los comprobantes de la base compañera ("FRIGORIFICO"); tasa comisiones.Pje por línea (PjeW para
+    /// la compañera). Filas iguales, una vez.
+    void GetComisionesBrisadel(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona,
+                               Progreso* progreso = nullptr);
+    /// Renglones de las facturas del vendedor emitidas en el período; tasa por la clasificación de
+    /// granos del cliente (Productor, Comercio, CtaDirecta).
+    void GetComisionesLumerta(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona,
+                               Progreso* progreso = nullptr);
+    /// Renglones de los comprobantes de venta (FC, PS; PE y NC restan) del vendedor emitidos en el
+    /// período; tasa por el rubro del cliente (Kiosco, autoservicio, supermercado).
+    void GetComisionesNorvale(const QDate& dteDesde, const QDate& dtehasta, int Vendedorid, const QString& strzona,
+                               Progreso* progreso = nullptr);
+
+    /// Totales de los promotores (clsCtaCteComisionesPromotores.cpp): por zona con facturas (tipo 10)
+    /// del período, lo facturado (más los débitos de la cuenta de la instalación), lo cobrado de
+    /// facturas del período y de anteriores (reporte 175); después las facturas cobradas (178).
+    void getCobranzasParaComision(const QDate& dteDesde, const QDate& dtehasta, Progreso* progreso = nullptr);
+
+    /// Liquidación de comisiones sobre lo aplicado (clsCtaCteComisionesLiquidacion.cpp): los renglones
+    /// de las facturas alcanzados por las aplicaciones del período aún no liquidadas (empresa y base
+    /// compañera), cada uno en lo que la aplicación cubre, a la tasa de su línea, del cliente o tipeada
+    /// (reporte 184); con dos Sí, el cierre marca las aplicaciones y los renglones cubiertos y guarda
+    /// lo que queda por liquidar, una transacción por comprobante. `Clienteid` 0 todos; `zonaid` 0
+    /// todas, el de ZonaLineas las líneas de la cuenta CuentaLineas, otro esa zona. `lngPjeGasto`: el
+    /// porcentaje de gastos que se descuenta de cada renglón.
+    void GetComisionPelzano(const QDate& dteDesde, const QDate& dtehasta, qint64 Clienteid, qint64 zonaid,
+                            const Importe& lngPjeGasto, Progreso* progreso = nullptr);
 
     // ---- cambios de una fila desde la ventana "Cuenta Corriente" (clsCtaCteCambios.cpp)
     //
