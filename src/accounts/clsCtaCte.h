@@ -385,7 +385,7 @@ public:
 
     /// Las filas del 152 y lo que las acompaña.
     struct Listado {
-        Recordset filas;           // sin leer (IsNothing) cuando no hay nada que mostrar
+        Recordset filas;           // vacío (sin columnas) cuando no hay nada que leer
         QString alta;              // la restricción del usuario como texto (solo se muestra)
         QList<qint64> usuario;     // las filas del usuario (vacía = sin restricción)
         QString filtroAsiento;     // los asientos de las planillas

@@ -233,11 +233,15 @@ Recordset clsCtaCte::FilasBalanceteCapital(const QDate& fecha, bool* hayFilas) {
         r.AgregarCampo(CampoCapital(QStringLiteral("Total"), Ado::adCurrency));
         r.AgregarCampo(CampoCapital(QStringLiteral("TotalRe"), Ado::adCurrency));
         // Cada cuenta por separado: una fila de saldo fija el saldo; una de movimiento suma la primera
-        // columna y resta la segunda (vacías en 0).
+        // columna y resta la segunda (vacías en 0). Una fila sin nada en la cuenta (ni movimiento ni
+        // saldo: la de la otra cuenta) no la toca.
         auto cuenta = [&rs](int primera, Importe& saldo) {
-            const QVariant a = rs.Valor(primera), b = rs.Valor(primera + 1);
-            if (a.isNull() && b.isNull()) saldo = Importe::Desde(rs.Valor(primera + 2));
-            else saldo += Importe::Desde(a) - Importe::Desde(b);
+            const QVariant a = rs.Valor(primera), b = rs.Valor(primera + 1), total = rs.Valor(primera + 2);
+            if (a.isNull() && b.isNull()) {
+                if (!total.isNull()) saldo = Importe::Desde(total);
+            } else {
+                saldo += Importe::Desde(a) - Importe::Desde(b);
+            }
         };
         bool hay = false;
         qint64 nroActual = 0;

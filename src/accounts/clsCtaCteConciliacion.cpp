@@ -202,7 +202,7 @@ void LeerLadoCtaCte(const AjustesResumen& a, GruposResumen& grupos) {
     s(FiltroAsientos(QStringLiteral("c.NroAsiento"), a.unAsiento, a.seccion));
     s(PeriodoCtaCte(a, true));
     if (a.cuenta != 0) s(QStringLiteral(" AND %1 = ?").arg(cuenta), {a.cuenta});
-    s(QStringLiteral(" GROUP BY %1, pc.CuentaContableId, pc.Codigo, pc.Nombre").arg(clave));
+    s(QStringLiteral(" GROUP BY %1pc.CuentaContableId, pc.Codigo, pc.Nombre").arg(conClave ? clave + QStringLiteral(", ") : QString()));
     for (Recordset rs = GetRs(s.texto, s.valores); !rs.Eof(); rs.MoveNext()) {
         const qint64 k = conClave ? ClaveLeida(a, rs.Valor(0)) : 0;
         GrupoResumen& g = grupos[{k, rs.Valor(1).toLongLong()}];
@@ -242,7 +242,7 @@ void LeerLadoDiario(const AjustesResumen& a, GruposResumen& grupos) {
         s(FiltroAsientos(QStringLiteral("a.NroAsiento"), 0, a.seccion));
         s(QStringLiteral(" AND a.Fecha >= ? AND a.Fecha < ?"), {a.desde, a.hasta.addDays(1)});
     }
-    s(QStringLiteral(" GROUP BY %1, a.CuentaContableId").arg(clave));
+    s(QStringLiteral(" GROUP BY %1a.CuentaContableId").arg(porClave ? clave + QStringLiteral(", ") : QString()));
     QHash<QPair<qint64, qint64>, std::pair<Importe, Importe>> diario;
     for (Recordset rs = GetRs(s.texto, s.valores); !rs.Eof(); rs.MoveNext()) {
         const qint64 k = porClave ? ClaveLeida(a, rs.Valor(0)) : 0;
@@ -567,6 +567,7 @@ clsCtaCte::Listado clsCtaCte::FilasConciliacion(const QDate& dteDesde, const QDa
         a.porUsuario = Opcion(QStringLiteral("optUserReconciliation")) && intUsuario != 0 &&
                        basLibros::SeccionDe(basLibros::NumeroParametro(QStringLiteral("CajaPrefijoAsiento"))) == a.seccion;
         Listado l;
+        l.filas = Recordset::Nuevo();
         if (a.porPlanillas) {
             // Los asientos de las facturas de esas planillas con el prefijo de la sección.
             const basListaIds::Condicion en = basListaIds::En(QStringLiteral("planillaid_c"), lngNroPlanilla);
@@ -608,7 +609,7 @@ void clsCtaCte::GetConciliacion(const QDate& dteDesde, const QDate& dtehasta, qi
             p.Verificar();
         });
         if (!completo) return;
-        if (l.filas.IsNothing() || l.filas.RecordCount() == 0) {
+        if (l.filas.RecordCount() == 0) {
             SinRegistrosConciliacion();
             return;
         }
