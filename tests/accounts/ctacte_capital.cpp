@@ -2,6 +2,7 @@
 // corridos, teclas, grabación con sus controles, borrado) y sus impresos: el libro del año con el
 // transporte (190) y los saldos a un día (191 con membrete, 193 sin él), con los textos exportados.
 #include "ctacte_prueba.h"
+#include "exportado_prueba.h"
 #include "ContabilidadPrueba.h"
 #include "PantallaPrueba.h"
 #include "accounts/FrmCtaCteCapital.h"
@@ -331,6 +332,21 @@ TEST_P(CapitalCtaCte, SeAbrePorSuNombreDesdeElPadron) {
     EXPECT_EQ(Registro::DerechosVentanas().Buscar("FrmCtaCteCapital") ? *Registro::DerechosVentanas().Buscar("FrmCtaCteCapital") : QString(),
               "mnuPadron");
     EXPECT_TRUE(Registro::Ventanas().Existe("FrmCtaCteCapital"));
+}
+
+
+// Los diseños del libro y de los saldos: el texto exportado de cada uno.
+TEST_P(LibroCapital, LosDisenosDelLibroYDeLosSaldos) {
+    auto esperado = [](int n) { return PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(n)); };
+    EXPECT_EQ(ExportadoTxt(carpeta(), 190, clsCtaCte::FilasLibroCapital(QDate(2023, 8, 1), QDate(2024, 7, 31)),
+                           {{"fldlibro", "2"}, {"fldhoja", 40}}),
+              esperado(190));
+    for (int n : {191, 193}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(ExportadoTxt(carpeta(), n, clsCtaCte::FilasBalanceteCapital(QDate(2024, 7, 31)),
+                               {{"fldlibro", "2"}, {"fldhoja", 41}, {"FECHA191", "31/07/2024"}}),
+                  esperado(n));
+    }
 }
 
 } // namespace

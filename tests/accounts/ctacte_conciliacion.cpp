@@ -3,6 +3,7 @@
 // usuario (152), el detalle por cuenta, las cobranzas de una zona y el subdiario (155), con los
 // textos exportados de sus diseños comparados con los esperados.
 #include "ctacte_prueba.h"
+#include "exportado_prueba.h"
 #include "CajasPrueba.h"
 #include "ContabilidadPrueba.h"
 #include "PantallaPrueba.h"
@@ -144,8 +145,8 @@ TEST_P(ConciliacionCtaCte, LaFechaDeCargaUbicaLaFilaDeLasSeccionesQueLaUsan) {
 // El mensual por la cuenta del servicio del tipo de comprobante.
 TEST_P(ConciliacionCtaCte, ElMensualPorLaCuentaDelServicio) {
     const qint64 agua = crearCuenta(CuentaPrueba("11040001", "DEUDORES AGUA"));
-    crearFila("SV_Servicios", "ServicioId", {{"Codigo", "01"}, {"Nombre", "AGUA"}, {"CuentaContableId", agua}});
-    const qint64 servicio = ValorConsulta("SELECT MAX(ServicioId) FROM SV_Servicios").toLongLong();
+    const qint64 servicio = 3;
+    crearFila("SV_Servicios", "ServicioId", {{"ServicioId", servicio}, {"Codigo", "01"}, {"Nombre", "AGUA"}, {"CuentaContableId", agua}});
     basConexiones::EjecutarDirecto("UPDATE TiposComprobantes SET ServicioId = ? WHERE TipoComprobanteId = 6", {servicio});
     fila(perez, "05/03/2024").columna("NroAsiento", 12000001).tipo(6).debe(70);
     fila(perez, "06/03/2024").columna("NroAsiento", 12000002).debe(10);   // factura sin servicio: no entra
@@ -416,6 +417,32 @@ TEST_P(ConciliacionCtaCte, ElResumenCorreConLaVentanaDeProgresoYUnCorteNoImprime
         EXPECT_TRUE(pedidos.empty());
     }
     EXPECT_EQ(g.titulos.value(0), "Conciliación de cuentas corrientes");
+}
+
+
+// Los diseños: el texto exportado de cada uno con filas de todas sus clases.
+TEST_P(ListadoConciliacion, LosDisenosMuestranSusFilasYTotales) {
+    fila(perez, "05/03/2024").columna("NroAsiento", 12000001).numero("A", 1, 45).vence("04/04/2024").debe(1500);
+    Renglon(ventas, "05/03/2024", 12000001, Importe::DesdeTexto("1499.5"), 0, perez);
+    fila(gomez, "07/03/2024").columna("NroAsiento", 12000002).numero("A", 2, 46).tipo(12).detalle("SU ENTREGA 3").haber(250);
+    Renglon(socios, "08/03/2024", 12000003, 30, 0, gomez);
+    clsCtaCte cc;
+    const QString hoy = "15/04/2024";
+    auto esperado = [](int n) { return PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(n)); };
+    EXPECT_EQ(ExportadoTxt(carpeta(), 166, cc.FilasResumenGeneral(Marzo, 12, 0, true, false, 0),
+                           {{"alta", "Fecha"}, {"FLDINICIO1", "01/3/2024"}, {"FLDFIN2", "31/03/2024"}, {"FLDFECHA1", hoy},
+                            {"FLDSeccion", "TESORERIA"}}),
+              esperado(166));
+    EXPECT_EQ(ExportadoTxt(carpeta(), 167, cc.FilasResumenGeneralGlobal(Marzo),
+                           {{"FLDINICIO1", ""}, {"FLDFIN2", "31/03/2024"}, {"FLDFECHA1", hoy}, {"FLDSeccion", "Todas"}}),
+              esperado(167));
+    EXPECT_EQ(ExportadoTxt(carpeta(), 152, cc.FilasConciliacion(QDate(2024, 3, 1), Marzo, 12, 0, 0, {}).filas,
+                           {{"FLDINICIO1", "01/03/2024"}, {"FLDFIN2", "31/03/2024"}, {"FLDFECHA1", hoy}, {"FLDSeccion", "TESORERIA"},
+                            {"alta", ""}}),
+              esperado(152));
+    EXPECT_EQ(ExportadoTxt(carpeta(), 155, clsCtaCte::FilasSubDiario(QDate(2024, 3, 1), Marzo, 0),
+                           {{"FLDINICIO1", "01/03/2024"}, {"FLDFIN2", "31/03/2024"}, {"FLDFECHA1", hoy}}),
+              esperado(155));
 }
 
 } // namespace
