@@ -260,3 +260,9 @@ CREATE TABLE comisionseccion (
 DROP INDEX ix_CtaCte_Cliente;
 CREATE INDEX ix_CtaCte_Cliente ON CtaCte (ClienteId, Fecha, Fvto, DH, Importe);
 CREATE INDEX ix_CtaCte_Cliente_Fvto ON CtaCte (ClienteId, Fvto, Fecha);
+
+-- paso 9 empresa
+-- La conciliación con el diario: las filas de un período (por fecha o por fecha de carga) se
+-- agrupan por día o asiento y parte leyendo solo el índice.
+CREATE INDEX ix_CtaCte_Fecha_Asiento ON CtaCte (Fecha, NroAsiento, ClienteId, DH, Importe);
+CREATE INDEX ix_CtaCte_FCarga ON CtaCte (FCarga, NroAsiento);

@@ -370,7 +370,8 @@ public:
     /// los renglones del diario de partes menores que 10000 sin fila de cuenta corriente en su día o
     /// asiento; sin ninguna, la fila "00000000" "SIN DIFERENCIAS". Mensual: una fila por cuenta (con
     /// optServiceAccountReconciliation, la cuenta del servicio del tipo de comprobante). `UnAsiento`
-    /// deja de lado el período y la sección. Sin filas leídas, un recordset vacío.
+    /// deja de lado el período y la sección. Sin filas leídas, un recordset vacío. La lectura de la
+    /// cuenta corriente queda en strSQL y valoresSQL.
     Recordset FilasResumenGeneral(const QDate& dtehasta, qint64 lngNroASiento, qint64 UnAsiento, bool blnFecha, bool blnAsiento,
                                   qint64 cuentacontableid);
     /// Vista previa del 166 ("alta", "FLDINICIO1", "FLDFIN2", "FLDFECHA1", "FLDSeccion"); sin filas

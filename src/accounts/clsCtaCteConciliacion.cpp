@@ -182,8 +182,8 @@ struct GrupoResumen {
 // (clave de día o asiento, cuenta contable) -> grupo; ordenado después por clave y código.
 using GruposResumen = std::map<std::pair<qint64, qint64>, GrupoResumen>;
 
-// El lado de la cuenta corriente: por clave (si hay) y cuenta.
-void LeerLadoCtaCte(const AjustesResumen& a, GruposResumen& grupos) {
+// El lado de la cuenta corriente: por clave (si hay) y cuenta. `consulta` recibe la lectura.
+void LeerLadoCtaCte(const AjustesResumen& a, GruposResumen& grupos, Sql* consulta) {
     const bool conClave = a.modo != ModoResumen::Mensual;
     const QString clave = conClave ? ClaveCtaCte(a) : QStringLiteral("0");
     const QString cuenta = a.servicios ? QStringLiteral("sv.CuentaContableId") : QStringLiteral("cat.CuentaContableId");
@@ -203,6 +203,7 @@ void LeerLadoCtaCte(const AjustesResumen& a, GruposResumen& grupos) {
     s(PeriodoCtaCte(a, true));
     if (a.cuenta != 0) s(QStringLiteral(" AND %1 = ?").arg(cuenta), {a.cuenta});
     s(QStringLiteral(" GROUP BY %1pc.CuentaContableId, pc.Codigo, pc.Nombre").arg(conClave ? clave + QStringLiteral(", ") : QString()));
+    if (consulta) *consulta = s;
     for (Recordset rs = GetRs(s.texto, s.valores); !rs.Eof(); rs.MoveNext()) {
         const qint64 k = conClave ? ClaveLeida(a, rs.Valor(0)) : 0;
         GrupoResumen& g = grupos[{k, rs.Valor(1).toLongLong()}];
@@ -332,9 +333,9 @@ Recordset ArmarResumen(const AjustesResumen& a, const GruposResumen& grupos) {
     return r;
 }
 
-Recordset LeerResumenGeneral(const AjustesResumen& a) {
+Recordset LeerResumenGeneral(const AjustesResumen& a, Sql* consulta = nullptr) {
     GruposResumen grupos;
-    LeerLadoCtaCte(a, grupos);
+    LeerLadoCtaCte(a, grupos, consulta);
     LeerLadoDiario(a, grupos);
     if (a.modo != ModoResumen::Mensual) LeerSoloDiario(a, grupos);
     return ArmarResumen(a, grupos);
@@ -497,7 +498,12 @@ Recordset LeerListado(const AjustesListado& a, const QList<qint64>& usuarioIds) 
 Recordset clsCtaCte::FilasResumenGeneral(const QDate& dtehasta, qint64 lngNroASiento, qint64 UnAsiento, bool blnFecha, bool blnAsiento,
                                          qint64 cuentacontableid) {
     try {
-        return LeerResumenGeneral(LeerAjustesResumen(dtehasta, lngNroASiento, UnAsiento, blnFecha, blnAsiento, cuentacontableid));
+        Sql consulta;
+        Recordset r = LeerResumenGeneral(LeerAjustesResumen(dtehasta, lngNroASiento, UnAsiento, blnFecha, blnAsiento, cuentacontableid),
+                                         &consulta);
+        strSQL = consulta.texto;
+        valoresSQL = consulta.valores;
+        return r;
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .getResumenGeneral"))
 }
