@@ -7,6 +7,8 @@
 #include "PantallaPrueba.h"
 #include "accounts/FrmCtaCteCapital.h"
 #include "clients/basPadron.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
 #include "platform/Grilla.h"
 #include "reports/clsReportServer.h"
 #include <QDir>
@@ -208,6 +210,36 @@ TEST_P(CapitalCtaCte, SuprBorraLaFilaGrabadaEnSuTransaccionYLaNuevaSoloDeLaGrill
     EXPECT_EQ(FilasGrilla(w, {F::ColDetalle}), QStringList{"B"});
     EXPECT_EQ(FilasTabla().size(), 1);
     EXPECT_TRUE(Mostro(dialogos(), "Elimina este registro?"));
+}
+
+// Sin el derecho de modificar el padrón (la función de mnuPadron en 0 en su perfil) no se graba ni
+// se borra nada.
+TEST_P(CapitalCtaCte, SinElDerechoDeModificarElPadronNoGrabaNiBorra) {
+    Capital(perez, "01/02/2024", "A", {"10", "", "10", "", "", ""});
+    using basConexiones::EjecutarDirecto;
+    EjecutarDirecto("INSERT INTO Menu (Nombre, sistemaid, borrado) VALUES ('mnuPadron', 4, 0)", {}, S());
+    EjecutarDirecto("INSERT INTO Perfiles (PerfilId, Nombre, UsuarioFacturacion) VALUES (30, 'Ventas', 0)", {}, S());
+    EjecutarDirecto("INSERT INTO PerfilesUsuarios (PerfilId, UsuarioId, SistemaId) VALUES (30, 30, ?)", {Sistema().intSistemaId.toInt()}, S());
+    EjecutarDirecto("INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId, sistemaid) SELECT 30, MenuId, 0, 4 FROM Menu "
+                    "WHERE Nombre = 'mnuPadron'",
+                    {}, S());
+    const QString usuario = Sistema().Usuario;
+    const qint16 usuarioId = Sistema().UsuarioId;
+    Sistema().Usuario = "VENTAS";
+    Sistema().UsuarioId = 30;
+    F& w = Abrir();
+    w.CargarSocio(perez);
+    w.fgrData->SetTextMatrix(1, F::ColDetalle, "CAMBIADO");
+    QString descripcion;
+    EXPECT_EQ(NumeroDeError([&] { w.Aceptar(); }, nullptr, &descripcion), Err::Negocio);
+    EXPECT_EQ(descripcion, "No tiene permiso para modificar el Padrón de Clientes");
+    w.fgrData->setFocus();
+    w.fgrData->SetRow(1);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    QTest::keyClick(w.fgrData, Qt::Key_Delete);
+    EXPECT_EQ(FilasTabla(), QStringList{"01/02/2024|A|10.00||10.00|||"});
+    Sistema().Usuario = usuario;
+    Sistema().UsuarioId = usuarioId;
 }
 
 // ---- el libro del año (190)
