@@ -265,3 +265,9 @@ CREATE INDEX ix_CtaCte_Cliente_Fvto ON CtaCte (ClienteId, Fvto, Fecha);
 -- La posición del envío mensual de resúmenes por correo (la cuenta del próximo cliente a enviar;
 -- 0 = empezar de nuevo). Columna propia: cartaporteNro1 sigue siendo el contador de granos.
 ALTER TABLE Parametros ADD COLUMN ResumenEmailNroCtaCte INTEGER DEFAULT 0;
+
+-- paso 10 empresa
+-- La conciliación con el diario: las filas de un período (por fecha o por fecha de carga) se
+-- agrupan por día o asiento y parte leyendo solo el índice.
+CREATE INDEX ix_CtaCte_Fecha_Asiento ON CtaCte (Fecha, NroAsiento, ClienteId, DH, Importe);
+CREATE INDEX ix_CtaCte_FCarga ON CtaCte (FCarga, NroAsiento);

@@ -526,6 +526,89 @@ public:
     /// del tipo, tipo (oculta), número, importe entero, 0 como segundo vencimiento, `DteFecha` como
     /// fecha de cancelación ("dd/MM/yyyy"), `StrCliente` y el CtaCteId (oculta).
     void GetComprobantesPendientes(Grilla& fgr, qint64 lngClienteid, const QString& StrCliente, const QDate& DteFecha);
+    // ---- conciliación con el diario (clsCtaCteConciliacion.cpp) y libro de capital (clsCtaCteCapital.cpp)
+    //
+    // La cuenta corriente de una cuenta contable son las filas de las partes cuya categoría la nombra
+    // (Categorias.CuentaContableId); el diario, sus renglones. La sección de un asiento es
+    // NroAsiento / 1000000; la sección elegida, las dos primeras cifras del número dado. Cada lado se
+    // lee agrupado una sola vez y se une en el programa. Con optLoadDateSections las filas de las
+    // secciones 50, 60, 70, 63, 64, 74, 65, 91, 68 y 67 (sin la 67 en el detalle por cuenta) se ubican
+    // por FCarga. Lo que imprime corre con la ventana de progreso: un corte no imprime nada. Una falla
+    // sube con "clsCtaCte | .getResumenGeneral" (los dos resúmenes), ".GetConciliacion",
+    // ".GetDetalleConsiliacion" o ".getRegistroCtaCte" (las cobranzas de una zona).
+
+    /// Las filas del 166 (sin imprimir) del mes que termina en `dtehasta`: Codigo, Cuenta, fecha (por
+    /// día) o nroasiento (por asiento), Debe, Haber (la cuenta corriente), Debecon, Habercon (el
+    /// diario; Null sin renglones), DifDebe, DifHaber. Por día y por asiento solo las diferencias y
+    /// los renglones del diario de partes menores que 10000 sin fila de cuenta corriente en su día o
+    /// asiento; sin ninguna, la fila "00000000" "SIN DIFERENCIAS". Mensual: una fila por cuenta (con
+    /// optServiceAccountReconciliation, la cuenta del servicio del tipo de comprobante). `UnAsiento`
+    /// deja de lado el período y la sección. Sin filas leídas, un recordset vacío. La lectura de la
+    /// cuenta corriente queda en strSQL y valoresSQL.
+    Recordset FilasResumenGeneral(const QDate& dtehasta, qint64 lngNroASiento, qint64 UnAsiento, bool blnFecha, bool blnAsiento,
+                                  qint64 cuentacontableid);
+    /// Vista previa del 166 ("alta", "FLDINICIO1", "FLDFIN2", "FLDFECHA1", "FLDSeccion"); sin filas
+    /// "No hay registros para mostrar".
+    void getResumenGeneral(const QDate& dtehasta, qint64 lngNroASiento, qint64 UnAsiento, const QString& strSeccion, bool blnFecha,
+                           bool blnAsiento, qint64 cuentacontableid);
+    /// Las filas del 167: por cuenta, Codigo, Cuenta, Saldo (la cuenta corriente con signo hasta el
+    /// día) y SaldoCon (el diario hasta el día; 0 sin renglones).
+    Recordset FilasResumenGeneralGlobal(const QDate& dtehasta);
+    /// Vista previa del 167; la sección y el asiento no cambian nada.
+    void getResumenGeneralGlobal(const QDate& dtehasta, qint64 lngNroASiento, qint64 UnAsiento, const QString& strSeccion);
+
+    /// Las filas del 152 y lo que las acompaña.
+    struct Listado {
+        Recordset filas;           // vacío (sin columnas) cuando no hay nada que leer
+        QString alta;              // la restricción del usuario como texto (solo se muestra)
+        QList<qint64> usuario;     // las filas del usuario (vacía = sin restricción)
+        QString filtroAsiento;     // los asientos de las planillas
+    };
+    /// Las filas de cuenta corriente de la sección y el período (por FCarga en las secciones de fecha
+    /// de carga), de un asiento desde FCierreBalance o, con optSheetReconciliation, de los asientos de
+    /// las facturas de las planillas (también del período); con optUserReconciliation en la sección
+    /// de la caja, solo las de los comprobantes de caja del usuario (ninguna: nada). Columnas:
+    /// NroAsiento, NroCtaCte, Cliente, Comprobante, Fvto, Debe, Haber, NroAsiento1, Fecha,
+    /// FiltroAsiento, dtedesde, dtehasta; por fecha y comprobante o, con optReconciliationEntryOrder,
+    /// por asiento.
+    Listado FilasConciliacion(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNroASiento, qint64 UnAsiento, int intUsuario,
+                              const QList<qint64>& lngNroPlanilla);
+    /// Vista previa del 152 ("FLDINICIO1", "FLDFIN2", "FLDFECHA1", "FLDSeccion", "alta").
+    void GetConciliacion(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNroASiento, qint64 UnAsiento, const QString& strSeccion,
+                         int intUsuario, const QList<qint64>& lngNroPlanilla);
+    /// Debe y Haber por cuenta de categoría (Codigo, Cuenta, debe, Haber) de la sección y el período o
+    /// de la lista de asientos (desde FCierreBalance; con optSheetReconciliation también del
+    /// período), solo las filas `strCtaCteId` si no está vacía. Con optServiceAccountReconciliation,
+    /// los renglones de caja en las cuentas de los servicios (sin la lista de filas).
+    Recordset GetDetalleConsiliacion(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNroASiento,
+                                     const QList<qint64>& lngFiltroAsiento, const QList<qint64>& strCtaCteId);
+    /// Las cobranzas de una zona (Secciones): `sngcobrado` lo facturado (tipo 10 desde el comienzo
+    /// del mes y los débitos de caja de la cuenta de optPromoterLedgerAccount, 24 sin valor); `rs` un
+    /// renglón por día (Asiento, Fecha, Importe) de los créditos de caja de esa cuenta con su fila de
+    /// cuenta corriente del mes, cada fila sumada una vez. Sin cobranzas, el mensaje y `rs` vacío.
+    void getConciliacionPromotor(const QDate& dteDesde, const QDate& dtehasta, qint64 intPromotor, Recordset& rs, Importe& sngcobrado);
+    /// Las filas del 155: NroCtaCte (6 cifras), Cliente, Fecha, Detalle (el nombre del tipo si no hay
+    /// o empieza con "NUESTRA ENTREGA" o "SU ENTREGA"), Nro (8 cifras), DEBE, haber; por fecha.
+    static Recordset FilasSubDiario(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCategoria);
+    /// Vista previa del 155 (sin filas, el mensaje).
+    static void GetSubDiario(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCategoria);
+
+    /// Las cuentas del libro de capital que se imprimen juntas: la del titular lleva también la del
+    /// cotitular (número y nombre unidos por "-") y la del cotitular no se imprime sola. Valores
+    /// "Titular" y "Cotitular" de optCapitalJointAccounts; 153 y 49 sin ellos.
+    struct CuentasCapital {
+        qint64 titular = 153;
+        qint64 cotitular = 49;
+    };
+    static CuentasCapital CuentasUnidasCapital();
+    /// Las filas del libro (190) del año `inicio`..`fin`: las de capital del año y, por socio con
+    /// filas anteriores, el "Transporte" fechado `inicio` (clave 0, Total y TotalRe los saldos
+    /// arrastrados), con NroCtaCte, Nombre, Domicilio, Documento, FIngreso, ActaIngreso, FBajaSocio,
+    /// ActaBaja y ObservaSocio; por nombre, fecha y clave. Sin las de Total 0.
+    static Recordset FilasLibroCapital(const QDate& inicio, const QDate& fin, bool* hayFilas = nullptr);
+    /// Las filas del 191 y 193 al día `fecha`: NroCtacte, Cliente, Total, TotalRe por socio (sin los
+    /// que quedan en 0 en los dos).
+    static Recordset FilasBalanceteCapital(const QDate& fecha, bool* hayFilas = nullptr);
 
     /// La última consulta, con sus valores.
     QString strSQL;

@@ -61,7 +61,7 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
                                                 "FrmImprimirPadron", "mnuMayorCuentas", "mnuLibroDiario",
                                                 "mnuOperacionesVarias", "mnuHerramientas>Text1=FrmImportarPadron>Command1",
                                                 "mnuHerramientas>Text1=FrmExportarPadron>Command1", "mnuConciliacion",
-                                                "mnuConciliacion>CmdData(0)", "mnuCierreEjercicio"});
+                                                "mnuCierreEjercicio", "mnuPadron>CmdABM(17)", "FrmCtaCteCapital"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -116,13 +116,15 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmImportarPadron>Command1 FrmImportarPadron"))
         << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmExportarPadron>Command1 FrmExportarPadron"));
-    // La conciliación ("Imprimir" sin secciones ni los reportes de la cuenta corriente no muestra
-    // nada) y el cierre de ejercicio.
+    // La conciliación (su "Imprimir" muestra los resúmenes de la cuenta corriente o su mensaje, que la
+    // sonda no contesta) y el cierre de ejercicio.
     EXPECT_TRUE(s.Tiene("menu mnuConciliacion 1 1"));
     EXPECT_TRUE(s.Tiene("abrir mnuConciliacion FrmConcilia")) << s.lineas.join(" | ").toStdString();
-    EXPECT_TRUE(s.Tiene("abrir mnuConciliacion>CmdData(0) FrmConcilia"));
     EXPECT_TRUE(s.Tiene("menu mnuCierreEjercicio 1 1"));
     EXPECT_TRUE(s.Tiene("abrir mnuCierreEjercicio FrmCierreDeEjercicio")) << s.lineas.join(" | ").toStdString();
+    // El libro de capital: desde el botón "Libro de Capital Suscripto" del padrón y por su nombre.
+    EXPECT_TRUE(s.Tiene("abrir mnuPadron>CmdABM(17) FrmCtaCteCapital")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmCtaCteCapital FrmCtaCteCapital"));
 }
 
 TEST(ProgramaEntregado, LosBienesDeUsoSeAbrenDesdeSuItem) {

@@ -1,0 +1,27 @@
+#pragma once
+// El texto de un impreso exportado a "TXT" (un renglón por línea, sin la marca de orden de bytes ni
+// los retornos de carro), para compararlo con su texto esperado de tests/accounts/esperados.
+//
+//   EXPECT_EQ(ExportadoTxt(carpeta(), 166, filas, {{"FLDSeccion", "TESORERIA"}}),
+//             PruebaReportes::TextoEsperado("tests/accounts/esperados/166.txt"));
+#include "reports/clsReportServer.h"
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+inline QStringList ExportadoTxt(const QString& carpeta, int numero, Recordset filas,
+                                const std::vector<std::pair<QString, QVariant>>& campos) {
+    const QString archivo = QDir(carpeta).filePath(QString::number(numero) + QStringLiteral(".txt"));
+    clsReportServer srv;
+    for (const auto& [nombre, valor] : campos) srv.AgregarDatosReporte(nombre, valor);
+    EXPECT_TRUE(srv.ExportReport(numero, std::move(filas), QStringLiteral("TXT"), archivo));
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QString texto = QString::fromUtf8(f.readAll());
+    if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
