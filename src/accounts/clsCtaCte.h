@@ -31,6 +31,7 @@
 #include <optional>
 
 class Grilla;
+class Progreso;
 
 class clsCtaCte {
 public:
@@ -363,6 +364,13 @@ public:
     // utilidad) y, si tiene la ventana de progreso abierta, corren bajo ella. Los impresos van en
     // vista previa, una copia; sin filas muestran "No hay registros para mostrar" (o "No hay datos
     // para mostrar" donde se dice) y no imprimen nada.
+
+    /// La ventana de progreso de quien llama (nula: sin ventana). Con ella las lecturas de estas
+    /// listas corren fuera del hilo de las ventanas ("Cancelar" las corta con Err::Cancelado y no se
+    /// imprime ni se carga nada) y sus recorridas avanzan la barra.
+    Progreso* progreso = nullptr;
+    /// La lectura de estas listas: bajo `progreso` cuando hay.
+    Recordset LeerLista(const QString& sql, const QVariantList& valores);
 
     /// Lo que a la parte (ClienteId) le queda por vencer al día `dtehasta`: sus filas fechadas hasta
     /// ese día que vencen después, canceladas o no, sumadas con su signo por mes de vencimiento

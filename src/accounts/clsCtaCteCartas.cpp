@@ -3,6 +3,7 @@
 // cuota de un mes es lo que el tipo de comprobante de cuota del servicio cargó del 1 al 5 de ese mes.
 #include "accounts/clsCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
+#include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
@@ -74,7 +75,7 @@ InfoCampo CampoCartas(const char* nombre, int tipo, int largo = 0) {
 
 // La lista en memoria: las filas seguidas de un mismo número de cuenta hacen una, clasificada.
 // `conBaja`: el campo Baja y las bajas del mes aunque su saldo sea 0.
-Recordset ListaCartas(Recordset leido, bool conBaja) {
+Recordset ListaCartas(Recordset leido, bool conBaja, Progreso* progreso) {
     Recordset r = Recordset::Nuevo();
     r.AgregarCampo(CampoCartas("Codigo", Ado::adVarWChar, 15));
     r.AgregarCampo(CampoCartas("Cuenta", Ado::adVarWChar, 100));
@@ -121,7 +122,9 @@ Recordset ListaCartas(Recordset leido, bool conBaja) {
         if (conBaja) r.Fields(11).SetValue(s.baja);
     };
     std::optional<Socio> actual;
+    if (progreso) progreso->Total(int(leido.RecordCount()));
     for (; !leido.Eof(); leido.MoveNext()) {
+        if (progreso) progreso->Avanzar();
         const qint64 nro = leido.Valor(QStringLiteral("NroCtaCte")).toLongLong();
         if (!actual || actual->nro != nro) {
             if (actual) agregar(*actual);
@@ -151,12 +154,12 @@ Recordset ListaCartas(Recordset leido, bool conBaja) {
 Recordset clsCtaCte::GetCartaCuotasImpagas(const QDate& dtehasta, qint64 Vendedorid, int servicio) {
     try {
         const Sql s = ConsultaCartas(dtehasta, Vendedorid, servicio);
-        Recordset leido = Leer(s.texto, s.valores);
+        Recordset leido = LeerLista(s.texto, s.valores);
         if (leido.RecordCount() == 0) {
             Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
             return Recordset();
         }
-        return ListaCartas(leido, true);
+        return ListaCartas(leido, true, progreso);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetCartaCuotasImpagas"))
 }
@@ -164,12 +167,12 @@ Recordset clsCtaCte::GetCartaCuotasImpagas(const QDate& dtehasta, qint64 Vendedo
 Recordset clsCtaCte::GetCartaBajas(const QDate& dtehasta, qint64 Vendedorid) {
     try {
         const Sql s = ConsultaCartas(dtehasta, Vendedorid, ServicioBajasCartas);
-        Recordset leido = Leer(s.texto, s.valores);
+        Recordset leido = LeerLista(s.texto, s.valores);
         if (leido.RecordCount() == 0) {
             Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
             return Recordset();
         }
-        return ListaCartas(leido, false);
+        return ListaCartas(leido, false, progreso);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetCartaBajas"))
 }

@@ -83,7 +83,7 @@ void clsCtaCte::GetSaldoKilos(const QDate& dtehasta, const QString& strCuentaCon
         s(c.porCodigo() ? QStringLiteral(" GROUP BY Clientes.NroCtaCte, Clientes.Nombre ORDER BY Clientes.Nombre, Clientes.NroCtaCte")
                         : QStringLiteral(" GROUP BY PlanCuentas.Nombre, Clientes.NroCtaCte, Clientes.Nombre ORDER BY PlanCuentas.Nombre, "
                                          "Clientes.Nombre, Clientes.NroCtaCte"));
-        Recordset rs = Leer(s.texto, s.valores);
+        Recordset rs = LeerLista(s.texto, s.valores);
         if (rs.RecordCount() == 0) {
             Dialogos::Mensaje(SinRegistrosKilos, Dialogos::Aceptar);
             return;
@@ -162,7 +162,7 @@ void clsCtaCte::GetResumenSaldoKilos(const QDate& dteDesde, const QDate& dtehast
             else s(QStringLiteral("(SaldoAnt <> 0 OR COALESCE(DebeEsp, 0) <> 0 OR COALESCE(HaberEsp, 0) <> 0)"));
             s(QStringLiteral(" ORDER BY Cuenta, NroCtaCte, Fecha NULLS FIRST, FVto NULLS FIRST"));
         }
-        Recordset rs = Leer(s.texto, s.valores);
+        Recordset rs = LeerLista(s.texto, s.valores);
         if (rs.RecordCount() == 0) {
             Dialogos::Mensaje(SinRegistrosKilos, Dialogos::Aceptar);
             return;

@@ -6,6 +6,7 @@
 #include "accounts/clsCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "clients/basListaIds.h"
+#include "core/ayudas/Progreso.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -127,7 +128,17 @@ Sql ZonaOClientePlanillas(int zona, qint64 cliente) {
 void CargarPlanilla(Grilla& fgr, Recordset rs, bool porComprobante) {
     if (rs.RecordCount() == 0) return;
     rs.SetSort(porComprobante ? QStringLiteral("Nro, Cliente, NroCtaCte, Fecha, ctacteid") : QStringLiteral("Cliente, NroCtaCte, Fecha, ctacteid"));
-    basFunciones::Sn_CargarGrilla(fgr, rs, QStringLiteral("Clienteid,ctacteid"));
+    // Los importes, "##,###,##0.00" aunque el motor no dé el tipo de una expresión.
+    basFunciones::OpcionesCarga o;
+    o.ocultas = QStringLiteral("Clienteid,ctacteid");
+    o.textoImporte = [](const Importe& i) { return i.Formato(); };
+    o.textoPropio = [](const InfoCampo& campo, const QVariant& v) -> std::optional<QString> {
+        static const QStringList importes = {QStringLiteral("Importe"), QStringLiteral("Monto"), QStringLiteral("Efectivo"),
+                                             QStringLiteral("Cheque"), QStringLiteral("Sobrante")};
+        if (!importes.contains(campo.Name, Qt::CaseInsensitive) || v.isNull()) return std::nullopt;
+        return Importe::Desde(v).Formato();
+    };
+    basFunciones::CargarGrilla(fgr, std::move(rs), o);
     for (const auto& [col, ancho] : {std::pair{1, 800}, {2, 2500}, {4, 2000}, {7, 500}, {9, 500}}) fgr.SetColWidth(col, ancho);
     fgr.SetColDataType(9, Grilla::Booleano);
     for (int f = 1; f < fgr.Rows(); ++f) fgr.SetCellChecked(f, 9, false);
@@ -164,7 +175,7 @@ void clsCtaCte::GetPlanillaCobranza(const QDate& dtehasta, int categoriaid, int 
             }
             s(ZonaOClientePlanillas(Vendedorid, lngClienteid));
         }
-        CargarPlanilla(fgr, Leer(s.texto, s.valores), Orden == 1);
+        CargarPlanilla(fgr, LeerLista(s.texto, s.valores), Orden == 1);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetPlanillaCobranza"))
 }
@@ -207,7 +218,7 @@ void clsCtaCte::GetPlanillaCobranzaOstrela(const QDate& dtehasta, int, int Vende
             }
         }
         s(QStringLiteral(") t"));
-        CargarPlanilla(fgr, Leer(s.texto, s.valores), Orden == 1);
+        CargarPlanilla(fgr, LeerLista(s.texto, s.valores), Orden == 1);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetPlanillaCobranzaOstrela"))
 }
@@ -229,7 +240,7 @@ void clsCtaCte::GetPlanillaCobranzaOstrela1(const QDate& dtehasta, int, int, Gri
         }
         s(EnPlanillaPendiente(true, QStringLiteral("planilla1"), QStringLiteral("planillad1")));
         s(QStringLiteral(") t"));
-        Recordset rs = Leer(s.texto, s.valores);
+        Recordset rs = LeerLista(s.texto, s.valores);
         if (rs.RecordCount() == 0) return;
         CargarPlanilla(fgr, rs, Orden == 1);
 
@@ -244,11 +255,12 @@ void clsCtaCte::GetPlanillaCobranzaOstrela1(const QDate& dtehasta, int, int, Gri
         else r(QStringLiteral("CtaCte.ClienteId = ?"), {lngClienteid});
         r(QStringLiteral(" ORDER BY 1"));
         QStringList referencias;
-        for (Recordset ref = GetRs(r.texto, r.valores); !ref.Eof(); ref.MoveNext()) referencias << ref.Valor(0).toString().trimmed();
+        for (Recordset ref = LeerLista(r.texto, r.valores); !ref.Eof(); ref.MoveNext()) referencias << ref.Valor(0).toString().trimmed();
 
         // Cada fila toma la primera referencia que su N contiene, y la referencia se gasta.
         constexpr int colImporte = 8, colCanc = 9, colMonto = 10, colEfectivo = 11, colN = 14;
         for (int f = fgr.FixedRows(); f < fgr.Rows() && !referencias.isEmpty(); ++f) {
+            if (progreso) progreso->Avanzar();
             const QString n = fgr.TextMatrix(f, colN);
             for (qsizetype i = 0; i < referencias.size(); ++i) {
                 if (!n.contains(referencias[i])) continue;
@@ -277,7 +289,7 @@ void clsCtaCte::GetPlanillaCobranzaAnexo(const QDate& dtehasta, qint64 Clienteid
                              "es_planillas ep ON ep.planillaid = f.PlanillaId_C WHERE f.asient_c = cc.NroAsiento)"),
               {Clienteid, anexo});
         }
-        CargarPlanilla(fgr, Leer(s.texto, s.valores), false);
+        CargarPlanilla(fgr, LeerLista(s.texto, s.valores), false);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetPlanillaCobranzaAnexo"))
 }

@@ -153,7 +153,7 @@ void clsCtaCte::GetSaldosFecha(qint64 lngClteId1, qint64 lngClteId2, const QDate
         if (saldosdeudores || blnSaldoDeudor) s(QStringLiteral(" WHERE SaldoVencido > 0"));
         else if (saldosacreedores) s(QStringLiteral(" WHERE SaldoVencido < 0"));
         s(QStringLiteral(" ORDER BY 1, clinombre"));
-        Recordset rs = Leer(s.texto, s.valores);
+        Recordset rs = LeerLista(s.texto, s.valores);
 
         clsReportServer srv;
         srv.AgregarDatosReporte(QStringLiteral("FldInicio"), H.toString(QStringLiteral("dd-MM-yyyy")));
@@ -171,7 +171,7 @@ void clsCtaCte::GetSaldosFecha(qint64 lngClteId1, qint64 lngClteId2, const QDate
                              "Clientes.NroCtaCte <> 0"));
             z(RestriccionSaldosCuenta(lngClteId1, lngClteId2, strSeleccion, false, false));
             z(QStringLiteral(" ORDER BY 1, 2"));
-            Recordset ceros = Leer(z.texto, z.valores);
+            Recordset ceros = LeerLista(z.texto, z.valores);
             if (ceros.RecordCount() == 0) {
                 Dialogos::Mensaje(QStringLiteral("No hay datos para mostrar"), Dialogos::Informacion);
                 return;
@@ -225,7 +225,7 @@ Importe clsCtaCte::getSaldo12(qint64 lngClienteid, const QDate& dtehasta, int in
             s(parte(TablaCompanera(base, QStringLiteral("CtaCte")), TablaCompanera(base, QStringLiteral("Clientes"))));
         }
         if (s.texto.isEmpty()) return Importe();
-        Recordset r = Leer(s.texto, s.valores);
+        Recordset r = LeerLista(s.texto, s.valores);
         Importe total;
         for (; !r.Eof(); r.MoveNext()) total += Importe::Desde(r.Valor(0));
         return total;
@@ -235,7 +235,7 @@ Importe clsCtaCte::getSaldo12(qint64 lngClienteid, const QDate& dtehasta, int in
 
 void clsCtaCte::GetRangos(int intRangoId, qint64& lngRango1, qint64& lngRango2) {
     try {
-        Recordset r = Leer(QStringLiteral("SELECT * FROM Rangos WHERE RangoId = ?"), {intRangoId});
+        Recordset r = LeerLista(QStringLiteral("SELECT * FROM Rangos WHERE RangoId = ?"), {intRangoId});
         lngRango1 = r.Fields(QStringLiteral("Desde")).Value().toLongLong();
         lngRango2 = r.Fields(QStringLiteral("Hasta")).Value().toLongLong();
     }

@@ -3,6 +3,7 @@
 // empresa y de la base compañera (reporte 140).
 #include "accounts/clsCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
+#include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
@@ -39,6 +40,13 @@ Sql CreditosVencidos(const QString& tabla, const QDate& dia, const QString& marc
 
 } // namespace
 
+Recordset clsCtaCte::LeerLista(const QString& sql, const QVariantList& valores) {
+    if (!progreso) return Leer(sql, valores);
+    strSQL = sql;
+    valoresSQL = valores;
+    return progreso->Leer([&] { return GetRs(sql, valores); });
+}
+
 Recordset clsCtaCte::getResumenAVencer(qint64 Clienteid, const QDate&, const QDate& dtehasta, int) {
     try {
         const QString mes = InicioMes(QStringLiteral("CtaCte.Fvto"));
@@ -49,7 +57,7 @@ Recordset clsCtaCte::getResumenAVencer(qint64 Clienteid, const QDate&, const QDa
         s(Fecha(QStringLiteral("CtaCte.Fecha"), Comparacion::HastaInclusive, dtehasta))(QStringLiteral(" AND "));
         s(Fecha(QStringLiteral("CtaCte.Fvto"), Comparacion::Despues, dtehasta));
         s(QStringLiteral(" GROUP BY %1 ORDER BY 1").arg(mes));
-        return Leer(s.texto, s.valores);
+        return LeerLista(s.texto, s.valores);
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .getResumenAVencer"))
 }
@@ -69,7 +77,7 @@ void clsCtaCte::getDetalleVencimientos(const QDate& dteDesde, const QDate& dteha
               .arg(basCtaCte::SqlPendiente(QStringLiteral("CtaCte"))),
           {intCategoriaId});
         s(QStringLiteral(" ORDER BY CtaCte.Fvto, Clientes.NroCtaCte, CtaCte.CtaCteId"));
-        Recordset rs = Leer(s.texto, s.valores);
+        Recordset rs = LeerLista(s.texto, s.valores);
         if (rs.RecordCount() == 0) {
             Dialogos::Mensaje(SinRegistrosVencimientos, Dialogos::Informacion);
             return;
@@ -89,7 +97,7 @@ void clsCtaCte::GetFacturasVencidas(const QDate& DteFecha) {
         s(QStringLiteral(" UNION ALL "));
         s(CreditosVencidos(TablaCompanera(BaseCompanera(false), QStringLiteral("CtaCte")), DteFecha, QStringLiteral("*")));
         s(QStringLiteral(" ORDER BY NroCtaCte, FVto, Prefijo, Nro"));
-        Recordset rs = Leer(s.texto, s.valores);
+        Recordset rs = LeerLista(s.texto, s.valores);
         if (rs.RecordCount() == 0) {
             Dialogos::Mensaje(SinRegistrosVencimientos, Dialogos::Informacion);
             return;
