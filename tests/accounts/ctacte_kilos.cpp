@@ -3,6 +3,7 @@
 // estén), los movimientos del 163 con el saldo anterior y las partes sin movimientos, una sola parte
 // con todos sus renglones, y la lista mal escrita.
 #include "ctacte_prueba.h"
+#include "impresos_prueba.h"
 #include "PlanPrueba.h"
 
 using PantallaPrueba::Mostro;
@@ -147,6 +148,18 @@ TEST_P(KilosCtaCte, PorCodigoLosRenglonesDeLasCuentasQueImputan) {
                            "CONVENIOS|000001020402|KILOS MAIZ|01/03/2024|50.00|0.00|0.00"}));
     EXPECT_EQ(Pedidos([&] { cc.GetResumenSaldoKilos(D, H, Convenios, 0); }).at(0).Filas.RecordCount(), 7);
     EXPECT_EQ(NumeroDeError([&] { cc.GetResumenSaldoKilos(D, H, "000007777777", 0); }), 1);   // un código que no está
+}
+
+TEST_P(KilosCtaCte, ElTextoDeLosImpresos) {
+    clsCtaCte cc;
+    for (const auto& [numero, imprimir] : std::vector<std::pair<int, std::function<void()>>>{
+             {162, [&] { cc.GetSaldoKilos(H, "12,15"); }}, {163, [&] { cc.GetResumenSaldoKilos(D, H, "12,15", 0); }}}) {
+        SCOPED_TRACE(numero);
+        const auto pedidos = Pedidos(imprimir);
+        ASSERT_EQ(pedidos.size(), 1u);
+        EXPECT_EQ(TextoExportado(pedidos[0], carpeta()),
+                  PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(numero)));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // partes, el 171 con el último crédito, el 172 y el de las partes en cero; el saldo de una cuenta en las
 // dos bases y los límites de un rango.
 #include "ctacte_prueba.h"
+#include "impresos_prueba.h"
 
 using PantallaPrueba::Mostro;
 
@@ -160,6 +161,25 @@ TEST_P(SaldosCuentaCtaCte, LosLimitesDeUnRango) {
     QString origen;
     EXPECT_NE(NumeroDeError([&] { cc.GetRangos(4, desde, hasta); }, &origen), 0);
     EXPECT_TRUE(origen.contains("clsCtaCte | .GetRangos")) << origen.toStdString();
+}
+
+TEST_P(SaldosCuentaCtaCte, ElTextoDeLosImpresos) {
+    const qint64 recibo = Caja(2, perez, "05/03/2024", 1, 45);
+    Alta({.movCaja = recibo, .nro = "1001", .fecha = "05/03/2024", .vence = "15/04/2024", .importe = 300, .banco = "011"});
+    struct Caso {
+        int numero;
+        PedidoSaldosCuenta pedido;
+    };
+    for (const Caso& c : std::vector<Caso>{{170, {.id1 = 15, .id2 = 17, .cheques = true}},
+                                           {171, {.id1 = 7, .id2 = 99, .rango = "zona norte", .ultima = true}},
+                                           {172, {.noDetalle = true, .noSinSaldo = true}}}) {
+        SCOPED_TRACE(c.numero);
+        const auto pedidos = Saldos(c.pedido);
+        ASSERT_EQ(pedidos.size(), 1u);
+        ASSERT_EQ(pedidos[0].Numero, c.numero);
+        EXPECT_EQ(TextoExportado(pedidos[0], carpeta()),
+                  PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(c.numero)));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // recibos ni órdenes de pago, el comprobante o el detalle, el comienzo y el fin en su campo) y los
 // créditos vencidos de los proveedores de las dos bases (140).
 #include "ctacte_prueba.h"
+#include "impresos_prueba.h"
 
 using PantallaPrueba::Mostro;
 
@@ -87,6 +88,23 @@ TEST_P(VencimientosCtaCte, LosCreditosVencidosDeLosProveedoresDeLasDosBases) {
               (QStringList{"16|GOMEZ ANA*|FACTURA PROVEEDOR|B|1|7|01/02/2024|70.00", "16|GOMEZ ANA|FACTURA PROVEEDOR|A|3|45|10/03/2024|100.00"}));
     EXPECT_TRUE(Pedidos([&] { cc.GetFacturasVencidas(QDate(2024, 1, 1)); }).empty());
     EXPECT_TRUE(Mostro(dialogos(), "No hay registros para mostrar"));
+}
+
+TEST_P(VencimientosCtaCte, ElTextoDeLosImpresos) {
+    basConexiones::RegistrarBase(CompaneraVencidas, "empresa");
+    fila(perez, "01/02/2024").vence("10/03/2024").debe(100).numero("A", 3, 45);
+    fila(perez, "20/02/2024").vence("05/03/2024").haber(20).tipo(12).detalle("AJUSTE DE PRECIO");
+    fila(gomez, "01/02/2024").vence("10/03/2024").haber(Importe::DesdeDiezmilesimos(15005000)).tipo(10).numero("A", 3, 45);
+    fila(gomez, "01/01/2024", nullptr, CompaneraVencidas).vence("01/02/2024").haber(70).tipo(10).numero("B", 1, 7);
+    clsCtaCte cc;
+    for (const auto& [numero, imprimir] : std::vector<std::pair<int, std::function<void()>>>{
+             {126, [&] { cc.getDetalleVencimientos(D, H, int(asociados)); }}, {140, [&] { cc.GetFacturasVencidas(H); }}}) {
+        SCOPED_TRACE(numero);
+        const auto pedidos = Pedidos(imprimir);
+        ASSERT_EQ(pedidos.size(), 1u);
+        EXPECT_EQ(TextoExportado(pedidos[0], carpeta()),
+                  PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(numero)));
+    }
 }
 
 } // namespace
