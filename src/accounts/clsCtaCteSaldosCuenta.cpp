@@ -4,6 +4,7 @@
 // un rango de cuentas.
 #include "accounts/clsCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
+#include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"
@@ -193,9 +194,11 @@ void clsCtaCte::GetSaldosFecha(qint64 lngClteId1, qint64 lngClteId2, const QDate
         } else if (lngClteId1 == 0) {
             hasta = 0;   // sin primera cuenta, la segunda no elige partes aquí
         }
-        srv.rsDatos = getSaldoInicial(desde, InicioSaldosCuenta, hasta, lista, blnTamberos && lista.trimmed().isEmpty() && desde == 0);
+        auto bajoProgreso = [this](const std::function<Recordset()>& f) { return progreso ? progreso->Leer(f) : f(); };
+        const bool tamberos = blnTamberos && lista.trimmed().isEmpty() && desde == 0;
+        srv.rsDatos = bajoProgreso([&] { return getSaldoInicial(desde, InicioSaldosCuenta, hasta, lista, tamberos); });
         if (blnCheques) {
-            srv.rsCheques = GetChequesSaldos(desde, H, hasta, lista);
+            srv.rsCheques = bajoProgreso([&] { return GetChequesSaldos(desde, H, hasta, lista); });
             srv.ShowReportRS(ReporteSaldosCheques, rs, true, 1);
         } else if (blUltimaAcreditacion) {
             srv.ShowReportRS(ReporteSaldosAcreditacion, rs, true, 1);

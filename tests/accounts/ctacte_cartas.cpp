@@ -4,6 +4,7 @@
 // la sección y la lista de bajas.
 #include "ctacte_prueba.h"
 #include "PlanPrueba.h"
+#include "core/ayudas/Progreso.h"
 
 using PantallaPrueba::Mostro;
 
@@ -82,6 +83,26 @@ TEST_P(CartasCtaCte, LasBajasDelMesLaTesoreriaYLaSeccion) {
     // Otro servicio (su cuota es el tipo 26) sin filas: el aviso y un recordset nulo.
     EXPECT_TRUE(cc.GetCartaCuotasImpagas(H, 0, 5).IsNothing());
     EXPECT_TRUE(Mostro(dialogos(), "No hay registros para mostrar"));
+}
+
+TEST_P(CartasCtaCte, CancelarEnLaVentanaDeProgresoCortaLaLista) {
+    for (int nro = 1; nro <= 5; ++nro) Socio(qPrintable(QStringLiteral("SOCIO %1").arg(nro)), nro, 1000);
+    Progreso::Guion guion;
+    guion.cancelarEnPaso = 3;
+    Progreso::Guionar(&guion);
+    clsCtaCte cc;
+    Recordset lista;
+    const bool completo = Progreso::Correr("Cuotas impagas", [&](Progreso& p) {
+        cc.progreso = &p;
+        lista = cc.GetCartaCuotasImpagas(H, 0, 2);
+    });
+    Progreso::Guionar(nullptr);
+    EXPECT_FALSE(completo);
+    EXPECT_TRUE(guion.cancelado);
+    EXPECT_TRUE(lista.IsNothing());
+    // Sin ventana, la lista entera.
+    cc.progreso = nullptr;
+    EXPECT_EQ(cc.GetCartaCuotasImpagas(H, 0, 2).RecordCount(), 5);
 }
 
 TEST_P(CartasCtaCte, EneroTomaLaCuotaDeDiciembre) {

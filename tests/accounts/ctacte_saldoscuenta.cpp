@@ -5,6 +5,7 @@
 // dos bases y los límites de un rango.
 #include "ctacte_prueba.h"
 #include "impresos_prueba.h"
+#include "core/ayudas/Progreso.h"
 
 using PantallaPrueba::Mostro;
 
@@ -161,6 +162,24 @@ TEST_P(SaldosCuentaCtaCte, LosLimitesDeUnRango) {
     QString origen;
     EXPECT_NE(NumeroDeError([&] { cc.GetRangos(4, desde, hasta); }, &origen), 0);
     EXPECT_TRUE(origen.contains("clsCtaCte | .GetRangos")) << origen.toStdString();
+}
+
+TEST_P(SaldosCuentaCtaCte, BajoLaVentanaDeProgresoDeQuienLlama) {
+    Progreso::Guion guion;
+    Progreso::Guionar(&guion);
+    clsCtaCte cc;
+    std::vector<PedidoReporte> pedidos;
+    const bool completo = Progreso::Correr("Saldos por cuenta", [&](Progreso& p) {
+        cc.progreso = &p;
+        pedidos = Pedidos([&] { cc.GetSaldosFecha(0, 0, H, QString(), QString(), false, false, true, false, false, false, false, false,
+                                                  false, false); });
+    });
+    Progreso::Guionar(nullptr);
+    EXPECT_TRUE(completo);
+    EXPECT_EQ(guion.lecturas, 3);   // los saldos, los saldos iniciales y los cheques
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].Numero, 170);
+    EXPECT_EQ(pedidos[0].Filas.RecordCount(), 5);
 }
 
 TEST_P(SaldosCuentaCtaCte, ElTextoDeLosImpresos) {
