@@ -205,6 +205,9 @@ void clsCtaCte::GetSaldosFecha(qint64 lngClteId1, qint64 lngClteId2, const QDate
         } else {
             srv.ShowReportRS(ReporteSaldosFecha, rs, true, 1);
         }
+        // La última consulta del objeto es la de los saldos (no la de los saldos iniciales).
+        strSQL = s.texto;
+        valoresSQL = s.valores;
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetSaldosFecha"))
 }
