@@ -83,6 +83,8 @@ bool Marcado(const rptReporte& r, const char* nombre) {
 // El renglón de los saldos a una fecha: el saldo inicial y los cheques de su cuenta, la parte sin
 // saldo oculta con FldSaldoCero y sin las columnas de vencido y a vencer con FldDetalleVencido.
 void DetalleSaldosCuenta(rptReporte& r) {
+    // Un diseño con otros datos (sin la cuenta) no tiene nada que buscar.
+    if (r.DataSource.IsNothing() || r.DataSource.Indice(QStringLiteral("mocliente")) < 0) return;
     Reportes::Seccion& detalle = r.Sections(Reportes::Detail);
     const qint64 cuenta = r.DataSource.Valor(QStringLiteral("mocliente")).toLongLong();
     auto poner = [&](const char* control, const QVariant& v) {
@@ -99,7 +101,7 @@ void DetalleSaldosCuenta(rptReporte& r) {
     const bool sinDetalle = Marcado(r, "FldDetalleVencido");
     for (const char* c : {"fldSaldoVencido", "fldSaldoaVencer"})
         if (Reportes::Control* x = r.Layout().Buscar(QLatin1String(c))) x->Visible = !sinDetalle;
-    detalle.Visible = !(Marcado(r, "FldSaldoCero") && r.ImporteCampo(QStringLiteral("Saldo")).EsCero());
+    detalle.Visible = !(Marcado(r, "FldSaldoCero") && Importe::Desde(r.DataSource.Valor(QStringLiteral("Saldo"))).EsCero());
 }
 
 } // namespace
