@@ -260,3 +260,8 @@ CREATE TABLE comisionseccion (
 DROP INDEX ix_CtaCte_Cliente;
 CREATE INDEX ix_CtaCte_Cliente ON CtaCte (ClienteId, Fecha, Fvto, DH, Importe);
 CREATE INDEX ix_CtaCte_Cliente_Fvto ON CtaCte (ClienteId, Fvto, Fecha);
+
+-- paso 9 empresa
+-- La posición del envío mensual de resúmenes por correo (la cuenta del próximo cliente a enviar;
+-- 0 = empezar de nuevo). Columna propia: cartaporteNro1 sigue siendo el contador de granos.
+ALTER TABLE Parametros ADD COLUMN ResumenEmailNroCtaCte INTEGER DEFAULT 0;
