@@ -610,6 +610,90 @@ public:
     /// que quedan en 0 en los dos).
     static Recordset FilasBalanceteCapital(const QDate& fecha, bool* hayFilas = nullptr);
 
+    // ---- listas sin ventana: vencimientos, saldos por número de cuenta, kilos, planillas de cobranza
+    // ---- y cartas de cuotas impagas (clsCtaCteVencimientos.cpp, clsCtaCteSaldosCuenta.cpp,
+    // ---- clsCtaCteKilos.cpp, clsCtaCtePlanillas.cpp, clsCtaCteCartas.cpp)
+    //
+    // Miembros públicos que ninguna ventana llama: los corre quien los necesita (un trabajo, una
+    // utilidad) y, si tiene la ventana de progreso abierta, corren bajo ella. Los impresos van en
+    // vista previa, una copia; sin filas muestran "No hay registros para mostrar" (o "No hay datos
+    // para mostrar" donde se dice) y no imprimen nada.
+
+    /// La ventana de progreso de quien llama (nula: sin ventana). Con ella las lecturas de estas
+    /// listas corren fuera del hilo de las ventanas ("Cancelar" las corta con Err::Cancelado y no se
+    /// imprime ni se carga nada) y sus recorridas avanzan la barra.
+    Progreso* progreso = nullptr;
+    /// La lectura de estas listas: bajo `progreso` cuando hay.
+    Recordset LeerLista(const QString& sql, const QVariantList& valores);
+
+    /// Lo que a la parte (ClienteId) le queda por vencer al día `dtehasta`: sus filas fechadas hasta
+    /// ese día que vencen después, canceladas o no, sumadas con su signo por mes de vencimiento
+    /// (Periodo, el primer día del mes; Importe), en orden de mes. `dteDesde` y `Seccion` no cambian
+    /// nada.
+    Recordset getResumenAVencer(qint64 Clienteid, const QDate& dteDesde, const QDate& dtehasta, int Seccion);
+    /// Reporte 126: lo abierto de las partes de la categoría que vence entre los dos días (sin recibos
+    /// ni órdenes de pago), por vencimiento y cuenta. "flddesde" el comienzo, "fldfin" el fin.
+    void getDetalleVencimientos(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId);
+    /// Reporte 140: los créditos abiertos vencidos antes de `DteFecha` (y que vencen después de su
+    /// fecha) de las partes de la categoría 2, de la empresa y de la base compañera (con "*" después
+    /// del nombre; la parte de la empresa con ese ClienteId).
+    void GetFacturasVencidas(const QDate& DteFecha);
+
+    /// Reportes 170, 171 y 172: saldo, vencido y a vencer por número de cuenta al día `dtphasta`. Las
+    /// partes: las dos no 0, el rango (o, con `strRango` y sin optAccountRangeIgnoresCategory, la
+    /// categoría `lngClteId1`); la primera, esa cuenta; la lista `strSeleccion`; `blnTamberos`, las
+    /// cuentas 1 a 9000 del rubro 2; si no, todas. Salvo `blUltimaAcreditacion` o `blnTamberos`,
+    /// también las partes sin filas, en cero. `Cero`: solo las de saldo distinto de 0;
+    /// `saldosdeudores`/`blnSaldoDeudor`: vencido > 0; si no, `saldosacreedores`: vencido < 0. Los
+    /// saldos iniciales al 01/01/1998 van como rsDatos; con `blnCheques` (170) los cheques a vencer
+    /// de las mismas partes como rsCheques; `blUltimaAcreditacion` 171 (fecha e importe del último
+    /// crédito y el vencido al fin del mes anterior); si no, 172.
+    void GetSaldosFecha(qint64 lngClteId1, qint64 lngClteId2, const QDate& dtphasta, const QString& strSeleccion,
+                        const QString& strRango, bool blnNoDetalle, bool blnNoSinSaldo, bool blnCheques, bool blnSaldoDeudor,
+                        bool blnSaldoAcreedor, bool blUltimaAcreditacion, bool saldosdeudores, bool blnTamberos, bool Cero,
+                        bool saldosacreedores);
+    /// Saldo de un número de cuenta al día `dtehasta` menos `dias`: `intT` 1 la empresa, 2 la base
+    /// compañera, 0 las dos (las dos cortadas el mismo día).
+    Importe getSaldo12(qint64 lngClienteid, const QDate& dtehasta, int intT, int dias);
+    /// Los límites Desde y Hasta de la fila de Rangos; una fila que no está es el error de leer un
+    /// campo sin fila actual.
+    void GetRangos(int intRangoId, qint64& lngRango1, qint64& lngRango2);
+
+    /// Reporte 162: saldo de kilos (DebeEsp - HaberEsp del diario) por cuenta y parte al día
+    /// `dtehasta`. `strCuentaContableid` de menos de 8 letras es una lista de ids de cuentas (otra cosa
+    /// es el mensaje "Los códigos de la lista deben ser números enteros separados por comas"); de 8 o
+    /// más, el código de la cuenta a la que imputan las cuentas, con el título fijo del código. Sin
+    /// las partes en cero, salvo que todas lo estén.
+    void GetSaldoKilos(const QDate& dtehasta, const QString& strCuentaContableid);
+    /// Reporte 163: los movimientos de kilos del período con el saldo anterior (las partes sin
+    /// movimientos con saldo anterior, "SIN MOVIMIENTOS"); `lngClienteid` (no 0) solo esa parte, con
+    /// todos sus renglones.
+    void GetResumenSaldoKilos(const QDate& dteDesde, const QDate& dtehasta, const QString& strCuentaContableid,
+                              qint64 lngClienteid);
+
+    /// Planillas de cobranza: cargan en la grilla del llamador lo abierto (Clienteid y ctacteid ocultas,
+    /// NroCtaCte, Cliente, Nro, Fecha, fvto, dias, Importe, y para escribir Canc, Monto, Efectivo,
+    /// Cheque, Sobrante; una fila fija y nueve columnas fijas). Sin filas la grilla queda como estaba.
+    /// Los ids fijos de la instalación (usuario, vendedor fuera de recorrido, categorías, puntos de
+    /// venta, fecha de comienzo) son valores de optCollectionSheetIds.
+    void GetPlanillaCobranza(const QDate& dtehasta, int categoriaid, int Vendedorid, Grilla& fgr, qint64 lngClienteid,
+                             qint64 lngNroPlanilla, qint64 lngVendedorId, int Orden);
+    void GetPlanillaCobranzaOstrela(const QDate& dtehasta, int categoriaid, int Vendedorid, Grilla& fgr, qint64 lngClienteid,
+                                    qint64 lngNroPlanilla, qint64 lngVendedorId, int Orden);
+    /// La del día de CtaCte1, con la columna N; tilda las facturas de los remitos pagados del día.
+    void GetPlanillaCobranzaOstrela1(const QDate& dtehasta, int categoriaid, int Vendedorid, Grilla& fgr, qint64 lngClienteid,
+                                     qint64 lngNroPlanilla, qint64 lngVendedorId, int Orden);
+    void GetPlanillaCobranzaAnexo(const QDate& dtehasta, qint64 Clienteid, bool pollos, Grilla& fgr);
+
+    /// Los socios con una o dos cuotas impagas del servicio al día `dtehasta` (y los dados de baja por
+    /// falta de pago ese mes), de la sección `Vendedorid` (0 = todas): un recordset en memoria
+    /// (Codigo, Cuenta, CodSeccion, Seccion, NroCtacte, Cliente, Saldo, UnaCuota, DosCuotas, Una, Dos,
+    /// Baja). Sin filas: el mensaje y un recordset nulo (IsNothing).
+    Recordset GetCartaCuotasImpagas(const QDate& dtehasta, qint64 Vendedorid, int servicio);
+    /// La misma lista del servicio 2 sin Baja, solo saldos distintos de 0 (los dados de baja con
+    /// " (BAJA)").
+    Recordset GetCartaBajas(const QDate& dtehasta, qint64 Vendedorid);
+
     /// La última consulta, con sus valores.
     QString strSQL;
     QVariantList valoresSQL;

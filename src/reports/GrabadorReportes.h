@@ -23,6 +23,8 @@ struct PedidoReporte {
     QStringList Ocultar;                                   // AgregarControlaOcultar
     QString SQL;            // la consulta de ShowReportSQL
     Recordset Filas;        // copia de los datos del llamador (ShowReportRS, ExportReport)
+    Recordset Datos;        // copias de rsDatos y rsCheques del servidor, si los tenía
+    Recordset Cheques;
     bool Preview = false;
     bool MostrarSinDatos = false;
     int Copias = 1;

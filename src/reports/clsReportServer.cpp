@@ -190,6 +190,8 @@ std::shared_ptr<rptReporte> clsReportServer::CrearReporte(int CodigoReporte, boo
 
 void clsReportServer::CargarValoresComponentes(rptReporte& r) const {
     r.ValoresNombrados = valores_;
+    r.rsDatos = rsDatos;
+    r.rsCheques = rsCheques;
     for (auto& s : r.Layout().Secciones)
         for (const auto& [nombre, valor] : valores_)
             for (auto& c : s.Controles) {
@@ -313,6 +315,8 @@ PedidoReporte clsReportServer::Pedido(const QString& llamada, int numero) const 
     p.Numero = numero;
     p.Valores = valores_;
     p.Parametros = parametros_;
+    if (!rsDatos.IsNothing()) p.Datos = basConexiones::CopiarRs(rsDatos);
+    if (!rsCheques.IsNothing()) p.Cheques = basConexiones::CopiarRs(rsCheques);
     return p;
 }
 

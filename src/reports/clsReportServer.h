@@ -41,6 +41,11 @@ public:
     bool ExportReport(int CodigoReporte, Recordset rs, const QString& strTipo, const QString& strarchivo);
     static bool FileExists(const QString& sFullPath);
 
+    /// Recordsets que algunos diseños imprimen aparte (saldos iniciales y cheques de los saldos a una
+    /// fecha): se fijan antes de mostrar o exportar y el objeto reporte los recibe con esos nombres.
+    Recordset rsDatos;
+    Recordset rsCheques;
+
     /// Envía un correo con los datos SMTP de la empresa (el envío lo hace el módulo de correo).
     void Enviar_Mail(QString& Destino, QString& Asunto, QString& Mensaje, QString& Adjunto);
     void oMail_EnvioCompleto();

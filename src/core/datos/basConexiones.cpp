@@ -1338,6 +1338,16 @@ QString SoloFecha(const QString& e) {
                         : QStringLiteral("(date(%1) || ' 00:00:00')").arg(e);
 }
 
+QString InicioMes(const QString& e) {
+    return EsPostgres() ? QStringLiteral("CAST(DATE_TRUNC('month', %1) AS TIMESTAMP)").arg(e)
+                        : QStringLiteral("(strftime('%Y-%m-01', %1) || ' 00:00:00')").arg(e);
+}
+
+QString SumarDias(const QString& e, int dias) {
+    return EsPostgres() ? QStringLiteral("CAST(%1 + %2 * INTERVAL '1 day' AS TIMESTAMP)").arg(e).arg(dias)
+                        : QStringLiteral("datetime(%1, '%2 days')").arg(e, (dias < 0 ? QString() : QStringLiteral("+")) + QString::number(dias));
+}
+
 QString IgualNulos(const QString& a, const QString& b) {
     return EsPostgres() ? QStringLiteral("%1 IS NOT DISTINCT FROM %2").arg(a, b) : QStringLiteral("%1 IS %2").arg(a, b);
 }

@@ -144,6 +144,10 @@ QString EscaparLike(const QString& texto);
 QString ParteFecha(const QString& parte, const QString& expresion);
 /// Solo la fecha (sin hora) de una expresión de fecha y hora, comparable con un QDate ligado.
 QString SoloFecha(const QString& expresion);
+/// El primer día del mes de una expresión de fecha (a las 0 horas), una fecha en los dos motores.
+QString InicioMes(const QString& expresion);
+/// La fecha de una expresión más `dias` días enteros (la hora queda), una fecha en los dos motores.
+QString SumarDias(const QString& expresion, int dias);
 /// Un código guardado como texto en la forma que se compara con su valor numérico escrito sin ceros
 /// adelante ("007", "7" y " 7 " dan "7"; vacío da "0"): igual en los dos motores y sin fallar
 /// aunque alguna fila tenga letras (un CAST fallaría en PostgreSQL).
