@@ -57,7 +57,7 @@ constexpr int ReporteSubDiario = 155;
 // clase aunque tengan categoría).
 constexpr qint64 CuentasConDiarioSolo = 10000;
 // El comprobante de la cuenta corriente que factura una zona (el total del promotor).
-constexpr int TipoFacturaPromotor = 10;
+constexpr int TipoFacturaPromotorConcilia = 10;
 
 // Secciones cuyas filas se ubican en el tiempo por su fecha de carga (optLoadDateSections), la de
 // los listados y la del detalle por cuenta (sin la 67), y las de la regla de todas las secciones.
@@ -691,7 +691,7 @@ void clsCtaCte::getConciliacionPromotor(const QDate& dteDesde, const QDate& dteh
                                            "(SELECT SUM(d.Debe) FROM MovCajaDetalle d JOIN MovCaja m ON m.MovCajaId = d.MovCajaId "
                                            "JOIN Clientes cl ON cl.ClienteId = d.ClienteId WHERE cl.SeccionId = ? AND d.CuentaContableId = ? "
                                            "AND m.Fecha >= ? AND m.Fecha < ?)"),
-                            {intPromotor, TipoFacturaPromotor, inicioMes, fin, intPromotor, cuenta, dteDesde, fin});
+                            {intPromotor, TipoFacturaPromotorConcilia, inicioMes, fin, intPromotor, cuenta, dteDesde, fin});
         if (t.RecordCount() > 0) sngcobrado = Importe::Desde(t.Valor(0)) + Importe::Desde(t.Valor(1));
 
         // Las cobranzas: los créditos de caja de la cuenta de la zona, cada uno con la fila de cuenta
