@@ -150,9 +150,9 @@ QString UnirRemitosSaldos() {
 
 // El orden de la lista: fijo por nombre, por localidad, o la pregunta del usuario.
 QString OrdenListaSaldos(bool dolares, const clsCtaCte::PedidoSaldos& p, bool resumen) {
-    if (Op("optFixedNameOrder")) return QStringLiteral(" ORDER BY Categoria, Cliente, NroCtaCte");
-    if (Op("optLocalityOrder")) return QStringLiteral(" ORDER BY Categoria, Localidad, Cliente, NroCtaCte");
-    QString o = QStringLiteral(" ORDER BY Categoria, ");
+    if (Op("optFixedNameOrder")) return QStringLiteral(" ORDER BY Categoria NULLS FIRST, Cliente, NroCtaCte");
+    if (Op("optLocalityOrder")) return QStringLiteral(" ORDER BY Categoria NULLS FIRST, Localidad, Cliente, NroCtaCte");
+    QString o = QStringLiteral(" ORDER BY Categoria NULLS FIRST, ");
     if (!dolares && Op("optSectionZoneColumn")) o += QStringLiteral("Zona, ");
     if (resumen && p.blnResumen) return o + QStringLiteral("NroCtaCte, Cliente");
     if (resumen && p.Dias != 0) return o + QStringLiteral("Cliente, NroCtaCte");
@@ -270,14 +270,14 @@ Sql ListaSaldos(const clsCtaCte::PedidoSaldos& p, bool dolares) {
     if (Op("optFixedNameOrder") && Op("optPendingDeliveryNotes")) {
         s(QStringLiteral(" UNION ALL "))(RemitosListaSaldos(dolares ? ColumnasDolaresSaldos(p) : ColumnasPesosSaldos(p, {}), p.dtehasta,
                                                             dolares ? 0 : p.Localidad));
-        s(QStringLiteral(" ORDER BY Categoria, Cliente"));
+        s(QStringLiteral(" ORDER BY Categoria NULLS FIRST, Cliente"));
         return s;
     }
     if (Op("optFixedNameOrder") || Op("optLocalityOrder") || dolares) {
         s(OrdenListaSaldos(dolares, p, false));
         return s;
     }
-    if (Op("optBalanceSummary")) {
+    if (Op("optBalanceSummary") && ExisteBase(BaseCompanera(false))) {
         const QString companera = TablaCompanera(BaseCompanera(false), QStringLiteral("CtaCte"));
         if (p.blnResumen) {
             s(QStringLiteral(" UNION ALL "))(MitadListaSaldos(p, false, {companera, false}));
@@ -285,6 +285,10 @@ Sql ListaSaldos(const clsCtaCte::PedidoSaldos& p, bool dolares) {
                    Dialogos::Mensaje(QStringLiteral("Imprime solo B?"), Dialogos::SiNo + Dialogos::Pregunta) == Dialogos::RespNo) {
             s(QStringLiteral(" UNION ALL "))(MitadListaSaldos(p, false, {companera, true}));
         }
+        s(OrdenListaSaldos(false, p, true));
+        return s;
+    }
+    if (Op("optBalanceSummary")) {
         s(OrdenListaSaldos(false, p, true));
         return s;
     }
@@ -336,7 +340,7 @@ Sql TramosSaldos(const clsCtaCte::PedidoSaldos& p) {
     if (remitos) s(QStringLiteral(", Clientes.ClienteId"));
     if (!p.blnSaldoCero) s(QStringLiteral(" HAVING SUM(%1) <> 0").arg(f));
     if (remitos) {
-        s(QStringLiteral(" ORDER BY Categoria, Cliente"));
+        s(QStringLiteral(" ORDER BY Categoria NULLS FIRST, Cliente"));
         return s;
     }
     if (Op("optPendingDeliveryNotes")) {

@@ -36,6 +36,9 @@ struct TablasReparto {
     bool companera() const { return !base.isEmpty(); }
 };
 
+// La mitad de la base compañera va cuando la instalación la tiene.
+bool HayCompaneraReparto() { return ExisteBase(BaseCompanera(false)); }
+
 // Los tipos de comprobante de facturación (lo facturado el día H).
 QList<qint64> TiposFacturacionReparto() {
     return NumerosOpcion(QStringLiteral("optDeliveryBillingTypes"), QString(), QStringLiteral("12,13,14,15,16,17"));
@@ -191,8 +194,8 @@ Recordset clsCtaCte::FilasSaldosVemka(const PedidoReparto& p) {
     try {
         const bool unificado = OpReparto("optBalanceUnified");
         Sql s = MitadVemka(p, {});
-        s(QStringLiteral(" UNION ALL "))(MitadVemka(p, {BaseCompanera(false), unificado}));
-        s(QStringLiteral(" ORDER BY Categoria, Cliente, NroCtaCte"));
+        if (HayCompaneraReparto()) s(QStringLiteral(" UNION ALL "))(MitadVemka(p, {BaseCompanera(false), unificado}));
+        s(QStringLiteral(" ORDER BY Categoria NULLS FIRST, Cliente, NroCtaCte"));
         strSQL = s.texto;
         valoresSQL = s.valores;
         Recordset rs = LeerListado(s, QStringLiteral("Saldos del reparto"));
@@ -226,8 +229,8 @@ Recordset clsCtaCte::FilasSaldosVemkaDetallado(const PedidoReparto& p) {
         }
         const bool soloCtaCte = var == VarianteAbiertos::Unificado || var == VarianteAbiertos::NombreTipo;
         Sql s = MitadDetallado(p, {}, var, dias);
-        s(QStringLiteral(" UNION ALL "))(MitadDetallado(p, {BaseCompanera(false), soloCtaCte}, var, dias));
-        s(var == VarianteAbiertos::NombreTipo ? QStringLiteral(" ORDER BY 1, 4, 9") : QStringLiteral(" ORDER BY Categoria, 5, NroCtaCte, t, Fecha"));
+        if (HayCompaneraReparto()) s(QStringLiteral(" UNION ALL "))(MitadDetallado(p, {BaseCompanera(false), soloCtaCte}, var, dias));
+        s(var == VarianteAbiertos::NombreTipo ? QStringLiteral(" ORDER BY 1 NULLS FIRST, 4, 9") : QStringLiteral(" ORDER BY Categoria NULLS FIRST, 5, NroCtaCte, t, Fecha"));
         strSQL = s.texto;
         valoresSQL = s.valores;
         Recordset rs = LeerListado(s, QStringLiteral("Saldos abiertos del reparto"));
@@ -280,7 +283,7 @@ Recordset clsCtaCte::FilasSaldoccOstrela(const QDate& dtehasta, int categoriaid,
         if (!blnSaldoCero) {
             s(QStringLiteral(" HAVING ROUND(SUM(%1), 2) <> 0 OR ").arg(f))(suma(vencido))(QStringLiteral(" <> 0 OR "))(suma(aVencer))(QStringLiteral(" <> 0"));
         }
-        s(QStringLiteral(" ORDER BY Categoria, Cliente"));
+        s(QStringLiteral(" ORDER BY Categoria NULLS FIRST, Cliente"));
         strSQL = s.texto;
         valoresSQL = s.valores;
         return LeerListado(s, QStringLiteral("Saldos de cuentas corrientes"));

@@ -167,6 +167,13 @@ void EncabezadoServicios(clsReportServer& srv, const clsCtaCte::PedidoServicios&
     srv.AgregarDatosReporte(QStringLiteral("lblseccion"), p.strPromotor);
 }
 
+// Una parte se corta cuando cambia su número de cuenta o la cuenta contable (una parte con filas en
+// dos cuentas va una vez por cuenta).
+bool MismaCorrida(const Recordset& fuente, qint64 cuenta, const QVariant& contable) {
+    return fuente.Valor(QStringLiteral("NroCtaCte")).toLongLong() == cuenta &&
+           fuente.Valor(QStringLiteral("Cuenta")).toString() == contable.toString();
+}
+
 // Un movimiento de los últimos de una parte.
 struct MovimientoServicios {
     QString nro;
@@ -220,10 +227,11 @@ Recordset clsCtaCte::FilasSaldosQuelvar(const PedidoServicios& p) {
         fuente.MoveFirst();
         while (fuente.RecordCount() > 0 && !fuente.Eof()) {
             const qint64 cuenta = fuente.Valor(QStringLiteral("NroCtaCte")).toLongLong();
+            const QVariant contable = fuente.Valor(QStringLiteral("Cuenta"));
             ParteServicios(r, fuente);
             Importe saldo;
-            // La corrida de filas seguidas del mismo número de cuenta.
-            for (; !fuente.Eof() && fuente.Valor(QStringLiteral("NroCtaCte")).toLongLong() == cuenta; fuente.MoveNext())
+            // La corrida de filas seguidas del mismo número de cuenta en la misma cuenta contable.
+            for (; !fuente.Eof() && MismaCorrida(fuente, cuenta, contable); fuente.MoveNext())
                 saldo += Importe::Desde(fuente.Valor(QStringLiteral("Importe")));
             if (cuenta == cuentaEntera) {
                 // Esa cuenta lleva su saldo entero de la cuenta corriente.
@@ -271,9 +279,10 @@ Recordset clsCtaCte::FilasSaldosQuelvarDetallado(const PedidoServicios& p) {
         fuente.MoveFirst();
         while (!fuente.Eof()) {
             const qint64 cuenta = fuente.Valor(QStringLiteral("NroCtaCte")).toLongLong();
+            const QVariant contable = fuente.Valor(QStringLiteral("Cuenta"));
             const Recordset::Marcador inicio = fuente.Bookmark();
             Importe saldo;
-            for (; !fuente.Eof() && fuente.Valor(QStringLiteral("NroCtaCte")).toLongLong() == cuenta; fuente.MoveNext())
+            for (; !fuente.Eof() && MismaCorrida(fuente, cuenta, contable); fuente.MoveNext())
                 saldo += Importe::Desde(fuente.Valor(QStringLiteral("Importe")));
             if (saldo.EsCero()) continue;
             const Recordset::Marcador fin = fuente.Eof() ? -1 : fuente.Bookmark();
