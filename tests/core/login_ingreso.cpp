@@ -114,8 +114,12 @@ ERP_INSTANCIAR_MOTORES(Ingreso);
 TEST(MezcladoDeClaves, IdaYVueltaConSuNumeroYOtroNumeroDaOtroTexto) {
     const QString a = basGeneral::FG_Encripta("Clave#1ñ");
     const QString na = basGeneral::strNroClave;
-    const QString b = basGeneral::FG_Encripta("Clave#1ñ");
-    const QString nb = basGeneral::strNroClave;
+    // Dos números al azar pueden caer en el mismo byte de clave (1 en 256): se mezcla otra vez.
+    QString b, nb;
+    do {
+        b = basGeneral::FG_Encripta("Clave#1ñ");
+        nb = basGeneral::strNroClave;
+    } while (basGeneral::ByteClave(nb) == basGeneral::ByteClave(na));
     EXPECT_NE(na, nb);
     EXPECT_NE(a, b);
     QString ta = a, tb = b;

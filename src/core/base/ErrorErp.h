@@ -23,6 +23,7 @@ constexpr int32_t Sintaxis = int32_t(0x80040E14);    // la consulta no se pudo e
 constexpr int32_t RegistroModificado = int32_t(0x80040E38); // otro usuario cambió la fila
 constexpr int32_t OperacionInvalida = 3219;
 constexpr int32_t TransaccionAbortada = int32_t(0x8004D00E); // la transacción ya se deshizo
+constexpr int32_t Cancelado = 18;                    // el usuario pulsó "Cancelar" en un proceso largo
 // Fallas del motor de datos con su mensaje en castellano (el contexto de ayuda es 5000000 más el
 // número, como en los mensajes de acceso a datos de basError::MensajeErrorADO).
 constexpr int32_t ClaveDuplicada = 3022;     // ya existe una fila con esa clave única

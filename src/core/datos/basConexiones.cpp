@@ -26,6 +26,7 @@
 #include <QThread>
 #include <QUuid>
 #include <sqlite3.h>
+#include <atomic>
 #include <map>
 
 Q_LOGGING_CATEGORY(lcSql, "erp.sql", QtInfoMsg)
@@ -79,7 +80,10 @@ struct MetaTabla {
         return it == indice.end() ? nullptr : &columnas[size_t(*it)];
     }
 };
-QHash<QString, MetaTabla> g_meta;
+// Los metadatos se comparten entre hilos (las lecturas largas corren fuera del hilo de las
+// ventanas): cada tabla es un objeto inmutable detrás de un puntero compartido.
+QMutex g_mutexMeta;
+QHash<QString, std::shared_ptr<const MetaTabla>> g_meta;
 
 int tipoDeclarado(const QString& decl, int* tam, int* prec, int* esc) {
     const QString t = decl.toUpper();
@@ -135,6 +139,7 @@ struct Conexion {
     QString clave;         // motor|servidor (para metadatos y esquema)
     QSet<QString> adjuntas;
     int versionBases = -1;
+    int pidPg = 0;         // la sesión del servidor (para cortarla desde otra conexión)
     QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
     ~Conexion() {
         {
@@ -390,6 +395,80 @@ struct Prestamo {
     explicit Prestamo(const QString& cadena) : cn(tomar(cadena)) {}
     ~Prestamo() { devolver(std::move(cn)); }
 };
+
+// ---------------------------------------------------------------- corte de lecturas largas
+
+} // namespace
+
+struct Interruptor::Estado {
+    QMutex m;
+    std::atomic<bool> cancelado{false};
+    sqlite3* sqlite = nullptr;   // la conexión SQLite que está leyendo ahora
+    QString cadenaPg;            // la sesión PostgreSQL que está leyendo ahora
+    int pidPg = 0;
+};
+
+namespace {
+
+thread_local const Interruptor* t_interruptor = nullptr;
+
+void exigirSinInterruptor(const QString& origen) {
+    if (t_interruptor)
+        throw ErrorErp(Err::OperacionInvalida,
+                       QStringLiteral("Una lectura de un proceso largo no puede grabar en la base"), origen);
+}
+
+// Mientras corre una sentencia bajo el interruptor del hilo, deja anotada su conexión para que
+// Cancelar() la corte; un corte pedido antes de empezar ni siquiera la deja correr.
+class BajoInterruptor {
+public:
+    explicit BajoInterruptor(Conexion& cn) {
+        if (!t_interruptor) return;
+        e_ = t_interruptor->estado.get();
+        if (e_->cancelado) throw ErrorCancelado();
+        sqlite3* s = nullptr;
+        QSqlDatabase db = cn.db();
+        if (cn.motor == Motor::SQLite) {
+            const QVariant h = db.driver()->handle();
+            if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) s = *static_cast<sqlite3* const*>(h.constData());
+        } else if (!cn.pidPg) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next()) cn.pidPg = q.value(0).toInt();
+        }
+        QMutexLocker l(&e_->m);
+        if (e_->cancelado) throw ErrorCancelado();
+        e_->sqlite = s;
+        e_->cadenaPg = cn.motor == Motor::PostgreSQL ? cn.cadena : QString();
+        e_->pidPg = cn.motor == Motor::PostgreSQL ? cn.pidPg : 0;
+    }
+    ~BajoInterruptor() {
+        if (!e_) return;
+        QMutexLocker l(&e_->m);
+        e_->sqlite = nullptr;
+        e_->cadenaPg.clear();
+        e_->pidPg = 0;
+    }
+    bool Cortado() const { return e_ && e_->cancelado; }
+    BajoInterruptor(const BajoInterruptor&) = delete;
+    BajoInterruptor& operator=(const BajoInterruptor&) = delete;
+private:
+    Interruptor::Estado* e_ = nullptr;
+};
+
+// Corre f() bajo el interruptor del hilo: si se cortó, el error que deje la sentencia (o una
+// lectura que terminó antes de tiempo) es el corte del usuario.
+template <typename F>
+auto interrumpible(Conexion& cn, F&& f) {
+    BajoInterruptor bi(cn);
+    try {
+        auto r = f();
+        if (bi.Cortado()) throw ErrorCancelado();
+        return r;
+    } catch (const ErrorErp& e) {
+        if (bi.Cortado() && e.Number != Err::Cancelado) throw ErrorCancelado();
+        throw;
+    }
+}
 
 // ---------------------------------------------------------------- valores
 
@@ -742,7 +821,7 @@ std::shared_ptr<const Analisis> analisisDe(const QString& sql) {
     return a;
 }
 
-const MetaTabla& metadatos(Conexion& cn, const QString& esquema, const QString& tabla);
+std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema, const QString& tabla);
 
 // Antes de correr: una sola sentencia por texto, y ningún texto más largo que su columna (los dos
 // motores lo rechazan igual: SQLite no controla el largo declarado).
@@ -759,7 +838,8 @@ void verificarSentencia(Conexion& cn, const QString& sql, const Valores& valores
     if (!hayTexto) return;
     const QString esquema = !a.base.isEmpty() ? a.base.toLower()
                             : cn.motor == Motor::SQLite ? QStringLiteral("main") : cn.base.toLower();
-    const MetaTabla& mt = metadatos(cn, esquema, a.tabla);
+    const std::shared_ptr<const MetaTabla> mtp = metadatos(cn, esquema, a.tabla);
+    const MetaTabla& mt = *mtp;
     if (!mt.existe) return;
     for (qsizetype i = 0; i < valores.size() && size_t(i) < a.columnas.size(); ++i) {
         if (valores[i].metaType().id() != QMetaType::QString) continue;
@@ -800,10 +880,13 @@ QSqlQuery correr(Conexion& cn, const QString& sql, const Valores& valores, const
 }
 
 // Metadatos de una tabla de la base `esquema` (alias adjunto o "main" en SQLite; esquema en PostgreSQL).
-const MetaTabla& metadatos(Conexion& cn, const QString& esquema, const QString& tabla) {
+std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema, const QString& tabla) {
     const QString clave = cn.clave + '|' + esquema.toLower() + '|' + tabla.toLower();
-    auto it = g_meta.find(clave);
-    if (it != g_meta.end()) return *it;
+    {
+        QMutexLocker l(&g_mutexMeta);
+        auto it = g_meta.constFind(clave);
+        if (it != g_meta.constEnd()) return *it;
+    }
     MetaTabla mt;
     if (identificadorValido(tabla) && identificadorValido(esquema)) {
         QSqlQuery q(cn.db());
@@ -866,7 +949,10 @@ const MetaTabla& metadatos(Conexion& cn, const QString& esquema, const QString& 
     }
     mt.existe = !mt.columnas.empty();
     for (size_t i = 0; i < mt.columnas.size(); ++i) mt.indice.insert(mt.columnas[i].nombre.toUpper(), int(i));
-    return *g_meta.insert(clave, mt);
+    auto hecho = std::make_shared<const MetaTabla>(std::move(mt));
+    QMutexLocker l(&g_mutexMeta);
+    g_meta.insert(clave, hecho);
+    return hecho;
 }
 
 // ¿Es el texto una fecha tal como la guarda SQLite ("yyyy-MM-dd HH:mm:ss", con milésimos o sin)?
@@ -913,13 +999,13 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
         }
         if (!tabla.isEmpty()) {
             esquema = base.toLower();
-            if (!metadatos(cn, esquema, tabla).existe) {
+            if (!metadatos(cn, esquema, tabla)->existe) {
                 static const QRegularExpression calif(QStringLiteral(R"((\w+)\.(\w+))"));
                 auto it = calif.globalMatch(sql);
                 while (it.hasNext()) {
                     auto m = it.next();
                     if (m.captured(2).compare(tabla, Qt::CaseInsensitive) == 0 &&
-                        metadatos(cn, m.captured(1), tabla).existe) {
+                        metadatos(cn, m.captured(1), tabla)->existe) {
                         esquema = m.captured(1).toLower();
                         break;
                     }
@@ -928,9 +1014,10 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
         }
     }
     const MetaTabla* mt = nullptr;
+    std::shared_ptr<const MetaTabla> mtVivo;
     if (!tabla.isEmpty()) {
-        const MetaTabla& m = metadatos(cn, esquema.isEmpty() ? QStringLiteral("main") : esquema, tabla);
-        if (m.existe) mt = &m;
+        mtVivo = metadatos(cn, esquema.isEmpty() ? QStringLiteral("main") : esquema, tabla);
+        if (mtVivo->existe) mt = mtVivo.get();
         d->tabla = tabla;
         d->base = (cn.motor == Motor::SQLite && (esquema.isEmpty() || esquema == QLatin1String("main"))) ? base : esquema;
     }
@@ -1092,13 +1179,16 @@ auto conPuntoDeGuardado(Conexion& cn, bool enTransaccion, const QString& origen,
 
 Recordset consultar(Conexion& cn, const QString& sql, const Valores& valores, bool editable, const QString& base,
                     bool enTransaccion) {
-    return conPuntoDeGuardado(cn, enTransaccion, QString(), [&] {
-        QSqlQuery q = correr(cn, sql, valores, QString());
-        return leer(cn, q, sql, editable, base);
+    return interrumpible(cn, [&] {
+        return conPuntoDeGuardado(cn, enTransaccion, QString(), [&] {
+            QSqlQuery q = correr(cn, sql, valores, QString());
+            return leer(cn, q, sql, editable, base);
+        });
     });
 }
 
 qint64 comando(Conexion& cn, const QString& sql, const Valores& valores, bool enTransaccion, const QString& origen) {
+    exigirSinInterruptor(origen);
     return conPuntoDeGuardado(cn, enTransaccion, origen, [&] {
         QSqlQuery q = correr(cn, sql, valores, origen);
         return q.numRowsAffected();
@@ -1307,7 +1397,43 @@ void CerrarConexiones() {
     g_t = EstadoTransaccion();
     QMutexLocker l(&g_mutexBases);
     g_esquemaListo.clear();
+    QMutexLocker lm(&g_mutexMeta);
     g_meta.clear();
+}
+
+// ---------------------------------------------------------------- interruptor
+
+Interruptor::Interruptor() : estado(std::make_shared<Estado>()) {}
+
+void Interruptor::Cancelar() {
+    QMutexLocker l(&estado->m);
+    estado->cancelado = true;
+    if (estado->sqlite) sqlite3_interrupt(estado->sqlite);
+    if (estado->pidPg) {
+        // Con el candado tomado: la sesión no se suelta ni empieza otra sentencia mientras tanto.
+        try {
+            Prestamo p(estado->cadenaPg);
+            QSqlQuery q(p.cn->db());
+            q.prepare(QStringLiteral("SELECT pg_cancel_backend(?)"));
+            q.addBindValue(estado->pidPg);
+            q.exec();
+        } catch (...) {
+            // Sin conexión para cortarla, la lectura termina sola y su resultado se descarta.
+        }
+    }
+}
+
+bool Interruptor::Cancelado() const { return estado->cancelado; }
+
+void Interruptor::Verificar() const {
+    if (estado->cancelado) throw ErrorCancelado();
+}
+
+ConInterruptor::ConInterruptor(const Interruptor& i) : anterior_(t_interruptor) { t_interruptor = &i; }
+ConInterruptor::~ConInterruptor() { t_interruptor = anterior_; }
+
+ErrorErp ErrorCancelado() {
+    return ErrorErp(Err::Cancelado, QStringLiteral("Proceso cancelado por el usuario"));
 }
 
 ErrorErp TraducirError(const QSqlError& e, const QString& origen) {
@@ -1404,7 +1530,8 @@ Recordset GetRs(const QString& sql, const Valores& valores, bool editable, const
     const QString nombreBase = Cadena::Leer(cadena).database.trimmed();
     // Dentro de una transacción, la misma base se lee en la conexión de la transacción
     // (ve lo que ella escribió y nunca espera por su propio candado).
-    if (g_t.nivel > 0 && g_t.cnn && !g_t.abortada && cadena == g_t.cadena) {
+    // (Una lectura bajo interruptor corre en otro hilo: nunca toca la conexión de la transacción.)
+    if (!t_interruptor && g_t.nivel > 0 && g_t.cnn && !g_t.abortada && cadena == g_t.cadena) {
         Recordset rs = consultar(*g_t.cnn, sql, valores, editable, nombreBase, true);
         rs.datos()->cadena = cadena;
         return rs;
@@ -1425,6 +1552,7 @@ Recordset GetRsT(const QString& sql, const Valores& valores) {
 
 void BeginT(const QString& base, bool declaraciones) {
     try {
+        exigirSinInterruptor(QString());
         if (g_t.nivel > 0) {
             if (g_t.abortada)
                 throw ErrorErp(Err::TransaccionAbortada,
@@ -1664,7 +1792,9 @@ void GrabarLote(Recordset& rs) {
     if (base.isEmpty()) base = g_t.base;
     const bool otraBase = base.compare(g_t.base, Qt::CaseInsensitive) != 0;
     const QString destino = otraBase ? Tabla(base, d.tabla) : d.tabla;
-    const MetaTabla& mt = metadatos(cn, m == Motor::SQLite ? (otraBase ? base.toLower() : QStringLiteral("main")) : base.toLower(), d.tabla);
+    const std::shared_ptr<const MetaTabla> mtp =
+        metadatos(cn, m == Motor::SQLite ? (otraBase ? base.toLower() : QStringLiteral("main")) : base.toLower(), d.tabla);
+    const MetaTabla& mt = *mtp;
 
     std::vector<int> claves;
     int identidad = -1;

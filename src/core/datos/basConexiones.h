@@ -23,6 +23,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class QSqlDatabase;
 
@@ -170,6 +171,36 @@ bool ExisteBase(const QString& nombre);
 bool ExisteTabla(const QString& tabla);
 /// Cierra y olvida todas las conexiones guardadas (al cambiar de empresa o en las pruebas).
 void CerrarConexiones();
+// ---- lecturas que se pueden cortar desde otro hilo
+/// El corte de las lecturas largas. Las copias comparten el estado: la ventana que pulsa
+/// "Cancelar" y el hilo que lee tienen el mismo interruptor.
+class Interruptor {
+public:
+    Interruptor();
+    /// Desde cualquier hilo: marca el corte y corta la sentencia que esté corriendo bajo este
+    /// interruptor (SQLite: sqlite3_interrupt; PostgreSQL: pg_cancel_backend desde otra conexión).
+    void Cancelar();
+    bool Cancelado() const;
+    /// Lanza ErrorErp(Err::Cancelado, "Proceso cancelado por el usuario") si se pidió el corte.
+    void Verificar() const;
+    struct Estado;
+    std::shared_ptr<Estado> estado;
+};
+/// Mientras vive, las consultas de este hilo quedan bajo el interruptor: cada una corre en una
+/// conexión propia (nunca en la transacción de otro hilo), se corta con Cancelar() y entonces
+/// lanza Err::Cancelado. Grabar (BeginT, Ejecutar, ...) bajo un interruptor es un error.
+class ConInterruptor {
+public:
+    explicit ConInterruptor(const Interruptor& i);
+    ~ConInterruptor();
+    ConInterruptor(const ConInterruptor&) = delete;
+    ConInterruptor& operator=(const ConInterruptor&) = delete;
+private:
+    const Interruptor* anterior_;
+};
+/// El error de un corte pedido por el usuario.
+ErrorErp ErrorCancelado();
+
 /// Convierte un QSqlError en ErrorErp con los números que el programa compara.
 ErrorErp TraducirError(const class QSqlError& e, const QString& origen);
 
