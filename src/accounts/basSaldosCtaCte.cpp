@@ -1,22 +1,20 @@
 #include "accounts/basSaldosCtaCte.h"
+#include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 
 namespace basSaldosCtaCte {
 
-namespace {
-Lector& LectorSaldos() {
-    static Lector l;
-    return l;
-}
-} // namespace
-
-void SetLector(Lector l) { LectorSaldos() = std::move(l); }
-
 Recordset LeerListado(const Sql& s, const QString& titulo) {
-    if (LectorSaldos()) return LectorSaldos()(s, titulo);
-    return basConexiones::GetRs(s.texto, s.valores);
+    Recordset rs;
+    const bool completo = Progreso::Correr(titulo, [&](Progreso& p) {
+        p.Total(1);
+        p.Texto(QStringLiteral("Leyendo las cuentas corrientes..."));
+        rs = p.Leer(s.texto, s.valores);
+        p.Avanzar();
+    });
+    return completo ? rs : Recordset();
 }
 
 void SinRegistros() { Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar); }

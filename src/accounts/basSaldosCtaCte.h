@@ -7,17 +7,14 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
-#include <functional>
 
 namespace basSaldosCtaCte {
 
 using Sql = basLecturasCtaCte::Sql;
 
-/// Lee un listado. Un recordset sin abrir (IsNothing) si el usuario lo canceló.
-Recordset LeerListado(const Sql& s, const QString& titulo = QString());
-/// La lectura de los listados; las pruebas la reemplazan (vacía = GetRs).
-using Lector = std::function<Recordset(const Sql& s, const QString& titulo)>;
-void SetLector(Lector l);
+/// Lee un listado en la ventana de progreso (la consulta en otro hilo; "Cancelar" la corta en el
+/// motor). Un recordset sin abrir (IsNothing) si el usuario canceló: quien llama no imprime nada.
+Recordset LeerListado(const Sql& s, const QString& titulo);
 
 /// "No hay registros para mostrar" (Aceptar).
 void SinRegistros();

@@ -4,6 +4,7 @@
 // filas hasta H. Los remitos pendientes y las filas de la base compañera son mitades UNION ALL.
 #include "accounts/basSaldosCtaCte.h"
 #include "accounts/clsCtaCte.h"
+#include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -410,16 +411,22 @@ void clsCtaCte::GetSaldos(const PedidoSaldos& p) {
             return;
         }
         if (p.blnResumen) {
-            // El resumen de aplicaciones con artículos de cada parte, una vez por número de cuenta.
+            // El resumen de aplicaciones con artículos de cada parte, una vez por número de cuenta, en
+            // la ventana de progreso ("Cancelar" corta entre una parte y la siguiente).
             const QDate desde(p.dtehasta.year(), p.dtehasta.month(), 1);
-            QVariant anterior;
-            for (rs.MoveFirst(); rs.RecordCount() > 0 && !rs.Eof(); rs.MoveNext()) {
-                const QVariant cuenta = rs.Valor(QStringLiteral("NroCtaCte"));
-                if (anterior.isValid() && cuenta == anterior) continue;
-                anterior = cuenta;
-                GetResumenAplicacionArticulos(desde, p.dtehasta, rs.Valor(QStringLiteral("Clienteid")).toLongLong(), true,
-                                              rs.Valor(QStringLiteral("Categoriaid")).toInt(), true);
-            }
+            Progreso::Correr(QStringLiteral("Resúmenes de las cuentas"), [&](Progreso& pr) {
+                pr.Total(int(rs.RecordCount()));
+                QVariant anterior;
+                for (rs.MoveFirst(); rs.RecordCount() > 0 && !rs.Eof(); rs.MoveNext()) {
+                    pr.Avanzar();
+                    const QVariant cuenta = rs.Valor(QStringLiteral("NroCtaCte"));
+                    if (anterior.isValid() && cuenta == anterior) continue;
+                    anterior = cuenta;
+                    pr.Texto(rs.Valor(QStringLiteral("Cliente")).toString().trimmed());
+                    GetResumenAplicacionArticulos(desde, p.dtehasta, rs.Valor(QStringLiteral("Clienteid")).toLongLong(), true,
+                                                  rs.Valor(QStringLiteral("Categoriaid")).toInt(), true);
+                }
+            });
             return;
         }
         if (rs.RecordCount() == 0) return SinRegistros();

@@ -14,6 +14,7 @@
 #include "reports/clsReportServer.h"
 #include "treasury/basCtaCte.h"
 #include <QHash>
+#include <optional>
 
 using namespace basConexiones;
 using namespace basLecturasCtaCte;
@@ -183,7 +184,7 @@ struct MovimientoServicios {
 
 // Los tres últimos movimientos de cada parte (por número de cuenta) hasta H: de la cuenta corriente
 // y de la caja, con el servicio y la sección de la consulta, en una sola lectura.
-QHash<qint64, QList<MovimientoServicios>> UltimosServicios(const clsCtaCte::PedidoServicios& p) {
+std::optional<QHash<qint64, QList<MovimientoServicios>>> UltimosServicios(const clsCtaCte::PedidoServicios& p) {
     Sql filtros = ServicioFiltro(p.categoriaid, false);
     filtros(SeccionFiltro(p.Vendedorid));
     Sql filtrosCaja = ServicioFiltro(p.categoriaid, true);
@@ -203,7 +204,8 @@ QHash<qint64, QList<MovimientoServicios>> UltimosServicios(const clsCtaCte::Pedi
           .arg(FirmadoCaja()));
     s(Fecha(QStringLiteral("MovCaja.Fecha"), Comparacion::HastaInclusive, p.dtehasta))(filtrosCaja);
     s(QStringLiteral(") u) x WHERE rn <= 3 ORDER BY NroCtaCte, rn"));
-    Recordset rs = GetRs(s.texto, s.valores);
+    Recordset rs = LeerListado(s, QStringLiteral("Últimos movimientos"));
+    if (rs.IsNothing()) return std::nullopt;   // cancelado
     QHash<qint64, QList<MovimientoServicios>> r;
     for (; rs.RecordCount() > 0 && !rs.Eof(); rs.MoveNext())
         r[rs.Valor(0).toLongLong()].append({rs.Valor(1).toString().trimmed(), rs.Valor(2), Importe::Desde(rs.Valor(3))});
@@ -274,7 +276,9 @@ Recordset clsCtaCte::FilasSaldosQuelvarDetallado(const PedidoServicios& p) {
         if (fuente.IsNothing()) return fuente;
         Recordset r = ImpresoServicios(true);
         if (fuente.RecordCount() == 0) return r;
-        const QHash<qint64, QList<MovimientoServicios>> ultimos = UltimosServicios(p);
+        const auto leidos = UltimosServicios(p);
+        if (!leidos) return Recordset();
+        const QHash<qint64, QList<MovimientoServicios>>& ultimos = *leidos;
         Importe total;
         fuente.MoveFirst();
         while (!fuente.Eof()) {

@@ -5,6 +5,7 @@
 #include "ctacte_prueba.h"
 #include "PantallaPrueba.h"
 #include "accounts/basSaldosCtaCte.h"
+#include "core/ayudas/Progreso.h"
 #include "core/sesion/Globales.h"
 
 namespace {
@@ -17,10 +18,6 @@ protected:
     void SetUp() override {
         PruebaCtaCte::SetUp();
         asociados = crearCategoria("ASOCIADOS");
-    }
-    void TearDown() override {
-        basSaldosCtaCte::SetLector({});
-        PruebaCtaCte::TearDown();
     }
     static clsCtaCte::PedidoSaldos Pedido(bool tramos = false) {
         clsCtaCte::PedidoSaldos p;
@@ -281,21 +278,63 @@ TEST_P(SaldosCtaCte, SinFilasAvisaYNoImprimeYConResumenImprimeCadaParte) {
     EXPECT_TRUE(Pedidos([&] { cc.GetSaldos(Pedido(true)); }).empty());
 }
 
-TEST_P(SaldosCtaCte, UnListadoCanceladoNoImprimeNada) {
+struct GuionSaldos {
+    Progreso::Guion g;
+    GuionSaldos() { Progreso::Guionar(&g); }
+    ~GuionSaldos() { Progreso::Guionar(nullptr); }
+};
+
+TEST_P(SaldosCtaCte, UnListadoCanceladoEnLaVentanaDeProgresoNoImprimeNada) {
     fila(parte("PEREZ", 15), "01/03/2024").debe(10);
-    basSaldosCtaCte::SetLector([](const basSaldosCtaCte::Sql&, const QString&) { return Recordset(); });
     clsCtaCte cc;
     Opciones::Activar("optFixedNameOrder");
+    // Sin cancelar, la lectura corre en la ventana de progreso e imprime.
+    {
+        GuionSaldos gs;
+        EXPECT_EQ(Pedidos([&] { cc.GetSaldos(Pedido()); }).size(), 1u);
+        EXPECT_EQ(gs.g.lecturas, 1);
+        EXPECT_EQ(gs.g.titulos, (QStringList{"Saldos de cuentas corrientes"}));
+    }
+    GuionSaldos gs;
+    gs.g.cancelarEnPaso = 1;
     const auto pedidos = Pedidos([&] {
         cc.GetSaldos(Pedido());
         cc.GetSaldos(Pedido(true));
         clsCtaCte::PedidoReparto r;
         r.dtehasta = H;
         cc.GetSaldosVemka(r);
+        cc.GetSaldosVemkaDetallado(r);
+        cc.getsaldoccOstrela(H, 0, false);
         cc.SuperaSaldoCC();
+        clsCtaCte::PedidoServicios s;
+        s.dtehasta = H;
+        cc.GetSaldosQuelvar(s);
+        cc.GetSaldosQuelvarDetallado(s);
     });
+    EXPECT_TRUE(gs.g.cancelado);
     EXPECT_TRUE(pedidos.empty());
     EXPECT_TRUE(dialogos().Mostrados().empty());
+}
+
+TEST_P(SaldosCtaCte, LosResumenesPorParteCorrenEnLaVentanaDeProgresoYSeCortan) {
+    Opciones::Activar("optBalanceSummary");
+    for (const auto& [nombre, nro] : std::vector<std::pair<const char*, int>>{{"PEREZ", 15}, {"QUIROGA", 16}, {"RIOS", 17}})
+        fila(parte(nombre, nro), "01/03/2024").debe(100);
+    Companera("OTRA", 99);   // el resumen con artículos lee también la base compañera
+    clsCtaCte cc;
+    auto r = Pedido();
+    r.blnResumen = true;
+    {
+        GuionSaldos gs;
+        const auto pedidos = Pedidos([&] { cc.GetSaldos(r); });
+        EXPECT_EQ(pedidos.size(), 3u);   // un 188 por parte, ninguna lista
+        for (const auto& pe : pedidos) EXPECT_EQ(pe.Numero, 188);
+        EXPECT_EQ(gs.g.titulos, (QStringList{"Saldos de cuentas corrientes", "Resúmenes de las cuentas"}));
+    }
+    GuionSaldos gs;
+    gs.g.cancelarEnPaso = 3;   // la lectura es el paso 1; "Cancelar" antes de la segunda parte
+    EXPECT_EQ(Pedidos([&] { cc.GetSaldos(r); }).size(), 1u);
+    EXPECT_TRUE(gs.g.cancelado);
 }
 
 // ---------------------------------------------------------------- reparto
