@@ -51,7 +51,7 @@ FrmConciliacionCtaCte::FrmConciliacionCtaCte(QWidget* padre) : QWidget(padre), c
     setWindowTitle(QStringLiteral("Consiliación de Diferencias de Cambio en Saldos de Cuenta Corriente"));
     setAttribute(Qt::WA_DeleteOnClose);
     try {
-        constexpr int ancho = 13500;
+        constexpr int ancho = 11400;
         auto* f = new QGroupBox(this);
         UbicarDifCambio(f, 120, 60, ancho - 240, 1200);
         auto etiqueta = [f](const QString& texto, int izq, int arriba, int anchoE) {
@@ -80,13 +80,13 @@ FrmConciliacionCtaCte::FrmConciliacionCtaCte(QWidget* padre) : QWidget(padre), c
         UbicarDifCambio(TxtData(0), 6550, 240, 1100);
         TxtData(0)->setAlignment(Qt::AlignRight);
         etiqueta(QStringLiteral("Cliente"), 120, 700, 850);
-        UbicarDifCambio(TxtData(1), 1000, 700, 6650);
+        UbicarDifCambio(TxtData(1), 1000, 700, 6550);
         TxtData(1)->installEventFilter(this);
         for (int i = 0; i < 2; ++i) {
             auto* o = new QRadioButton(i == 0 ? QStringLiteral("Compras") : QStringLiteral("Ventas"), f);
             o->setObjectName(QStringLiteral("Opdata"));
             o->setProperty("Index", i);
-            UbicarDifCambio(o, 8000 + i * 1500, 240, 1400);
+            UbicarDifCambio(o, 7900 + i * 1500, 240, 1400);
             opt_.push_back(o);
         }
         Opdata(1)->setChecked(true);

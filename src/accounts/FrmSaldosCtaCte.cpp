@@ -141,13 +141,14 @@ void FrmSaldosCtaCte::ArmarControles() {
         auto* b = new QPushButton(QString::fromUtf8(botones[i]), f3);
         b->setObjectName(QStringLiteral("CmdData"));
         b->setProperty("Index", i);
-        UbicarSaldos(b, 120 + i * 2250, 240, 2100, 420);
+        const int izq[] = {120, 2640, 4740};
+        UbicarSaldos(b, izq[i], 240, i == 0 ? 2400 : 2000, 420);
         connect(b, &QPushButton::clicked, this, [this, i] { CmdData_Click(i); });
         cmd_.push_back(b);
     }
     for (int i = 0; i < 3; ++i)
         connect(cmb_[size_t(i)], QOverload<int>::of(&QComboBox::activated), this, [this, i](int) { CmbData_Click(i); });
-    setFixedSize(PxSaldos(ancho), PxSaldos(4215));
+    setFixedSize(PxSaldos(ancho), PxSaldos(3780));
 }
 
 // ---------------------------------------------------------------- carga
@@ -197,7 +198,7 @@ void FrmSaldosCtaCte::Form_Load() {
     }
     if (eleccion) {
         FraData(1)->show();
-        setFixedSize(width(), PxSaldos(8985));
+        setFixedSize(width(), PxSaldos(8640));
     }
 
     // "Seleccion": el estado de las partes (promotor y servicios), las zonas (unificados) o las
