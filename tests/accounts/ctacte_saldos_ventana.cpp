@@ -162,6 +162,21 @@ TEST_P(VentanaSaldos, LasCategoriasProtegidasPidenLaClaveDeSupervisor) {
     EXPECT_EQ(pedidos[0].Numero, 151);
 }
 
+TEST_P(VentanaSaldos, LasCategoriasProtegidasPorOmisionSonCuatroCincoYVeintinueve) {
+    for (int id : {4, 5, 29, 30}) crearFila("Categorias", "CategoriaId", {{"CategoriaId", id}, {"Nombre", QStringLiteral("CAT %1").arg(id)}});
+    Opciones::Activar("optBalanceSupervisorCategories");
+    FrmSaldosCtaCte& w = Abrir();
+    for (const auto& [nombre, pide] : std::vector<std::pair<const char*, bool>>{{"CAT 4", true}, {"CAT 5", true}, {"CAT 29", true}, {"CAT 30", false}}) {
+        SCOPED_TRACE(nombre);
+        Elegir(w.cmbData(0), QString::fromLatin1(nombre));
+        EXPECT_EQ(w.Decidir().supervisor, pide);
+    }
+    // Sin la opción, ninguna.
+    Opciones::Apagar("optBalanceSupervisorCategories");
+    Elegir(w.cmbData(0), "CAT 4");
+    EXPECT_FALSE(w.Decidir().supervisor);
+}
+
 TEST_P(VentanaSaldos, CadaInstalacionLlenaSusListasYSusTitulos) {
     {
         FrmSaldosCtaCte& w = Abrir();
