@@ -73,6 +73,9 @@ EmpresaSaldos& EmpresaDeSaldos(Motor m) {
                      static_cast<long long>(e->ctacte.filas), reloj.elapsed() / 1000.0);
         strConexion = e->bases->Cadena();
         Sistema().AbrirRs();
+        // Las categorías de las partes generadas (los tramos las unen con JOIN).
+        EjecutarDirecto(QStringLiteral("INSERT INTO Categorias (CategoriaId, Nombre) SELECT DISTINCT CategoriaId, 'CATEGORIA ' || CategoriaId FROM "
+                                       "Clientes WHERE CategoriaId IS NOT NULL AND CategoriaId NOT IN (SELECT CategoriaId FROM Categorias)"));
         Opciones::Activar(QStringLiteral("optFixedNameOrder"));   // sin la pregunta del orden
         for (int caso = Tramos; caso <= Lista; ++caso) {
             clsCtaCte cc;

@@ -38,6 +38,7 @@ struct ColumnaSaldos {
     QString nombre;
     Sql expresion;
     QString remito;
+    bool suma = false;   // una suma (o máximo) de las filas de la parte: va en la lectura agrupada
 };
 
 // Lo que cambia entre la mitad de la empresa y la de la base compañera.
@@ -68,6 +69,9 @@ Sql VendedorSaldos(int vendedor) {
                    {vendedor}};
     return Sql{QStringLiteral(" AND Clientes.VendedorId = ?"), {vendedor}};
 }
+
+// El vendedor por sus ventas filtra las filas (va en la lectura agrupada); los demás, la parte.
+bool VendedorPorVentasSaldos() { return !Op("optSellerIsSection") && !Op("optBalanceUnified") && Op("optSellerByInvoices"); }
 
 Sql CategoriaSaldos(int categoria) {
     if (categoria != 0 || Op("optCategoryZeroReal")) return Sql{QStringLiteral(" AND Clientes.CategoriaId = ?"), {categoria}};
@@ -172,9 +176,9 @@ std::vector<ColumnaSaldos> ColumnasPesosSaldos(const clsCtaCte::PedidoSaldos& p,
     c.push_back({QStringLiteral("Cliente"), Sql{m.marca ? QStringLiteral("Clientes.Nombre || '*'") : QStringLiteral("Clientes.Nombre"), {}},
                  QStringLiteral("Clientes.Nombre || ' Remitos Pendientes'")});
     c.push_back({QStringLiteral("CUIT"), Sql{QStringLiteral("Clientes.CUIT"), {}}, QStringLiteral("Clientes.CUIT")});
-    c.push_back({QStringLiteral("saldo"), Sql{Redondo(QStringLiteral("SUM(%1)").arg(f)), {}}, remitoSaldo});
-    c.push_back({QStringLiteral("saldoVencido"), VencidoSaldos(h, Moneda::Pesos), remitoSaldo});
-    c.push_back({QStringLiteral("saldoAVencer"), AVencerSaldos(h, Moneda::Pesos), QStringLiteral("0")});
+    c.push_back({QStringLiteral("saldo"), Sql{Redondo(QStringLiteral("SUM(%1)").arg(f)), {}}, remitoSaldo, true});
+    c.push_back({QStringLiteral("saldoVencido"), VencidoSaldos(h, Moneda::Pesos), remitoSaldo, true});
+    c.push_back({QStringLiteral("saldoAVencer"), AVencerSaldos(h, Moneda::Pesos), QStringLiteral("0"), true});
     c.push_back({QStringLiteral("Clienteid"), Sql{QStringLiteral("Clientes.ClienteId"), {}}, QStringLiteral("0")});
     c.push_back({QStringLiteral("Categoriaid"), Sql{QStringLiteral("Clientes.CategoriaId"), {}}, QStringLiteral("0")});
     if (Op("optLocalityOrder")) c.push_back({QStringLiteral("Localidad"), Sql{QStringLiteral("Secciones.Localidad"), {}}, QStringLiteral("Secciones.Localidad")});
@@ -182,20 +186,20 @@ std::vector<ColumnaSaldos> ColumnasPesosSaldos(const clsCtaCte::PedidoSaldos& p,
     if (Op("optPreviousMonthBalance"))
         c.push_back({QStringLiteral("SaldoMesAnterior"),
                      SumaSiSaldos(Fecha(QStringLiteral("CtaCte.Fecha"), Comparacion::HastaInclusive, h.addMonths(-1)), Moneda::Pesos),
-                     QStringLiteral("0")});
+                     QStringLiteral("0"), true});
     if (Op("optSectionZoneColumn")) c.push_back({QStringLiteral("Zona"), Sql{QStringLiteral("Secciones.Nombre"), {}}, QStringLiteral("''")});
     else if (Op("optBalanceUnified")) c.push_back({QStringLiteral("Zona"), Sql{QStringLiteral("v.Nombre"), {}}, QStringLiteral("''")});
     c.push_back({QStringLiteral("UltimaFecha"),
                  Sql{Op("optLastDebitDate") ? QStringLiteral("MAX(CASE WHEN COALESCE(CtaCte.DH, 0) <> 0 THEN CtaCte.Fecha END)")
                                             : QStringLiteral("MAX(CtaCte.Fecha)"), {}},
-                 QStringLiteral("NULL")});
+                 QStringLiteral("NULL"), true});
     c.push_back({QStringLiteral("AntigFirma"), Sql{QStringLiteral("Clientes.AntigFirma"), {}}, QStringLiteral("''")});
     if (Op("optBalanceSummary"))
         c.push_back({QStringLiteral("Mora"),
                      Sql{DiasEntre(QStringLiteral("MAX(CASE WHEN CtaCte.DH = 1 AND COALESCE(CtaCte.Cancelado, 0) = 0 THEN CtaCte.Fecha END)"),
                                    QStringLiteral("?")),
                          {QDateTime(h, QTime(0, 0))}},
-                     QStringLiteral("NULL")});
+                     QStringLiteral("NULL"), true});
     return c;
 }
 
@@ -208,59 +212,67 @@ std::vector<ColumnaSaldos> ColumnasDolaresSaldos(const clsCtaCte::PedidoSaldos& 
     c.push_back({QStringLiteral("NroCtaCte"), Sql{QStringLiteral("Clientes.NroCtaCte"), {}}, QStringLiteral("Clientes.NroCtaCte")});
     c.push_back({QStringLiteral("Cliente"), Sql{QStringLiteral("Clientes.Nombre"), {}}, QStringLiteral("Clientes.Nombre || ' Remitos Pendientes'")});
     c.push_back({QStringLiteral("cuit"), Sql{QStringLiteral("Clientes.CUIT"), {}}, QStringLiteral("Clientes.CUIT")});
-    c.push_back({QStringLiteral("saldo"), Sql{Redondo(QStringLiteral("SUM(%1)").arg(f)), {}}, remitoSaldo});
+    c.push_back({QStringLiteral("saldo"), Sql{Redondo(QStringLiteral("SUM(%1)").arg(f)), {}}, remitoSaldo, true});
     c.push_back({QStringLiteral("vendedor"), Sql{QStringLiteral("Vendedores.Nombre"), {}}, QStringLiteral("''")});
-    c.push_back({QStringLiteral("saldoVencido"), VencidoSaldos(h, Moneda::Dolares), remitoSaldo});
-    c.push_back({QStringLiteral("saldoAVencer"), AVencerSaldos(h, Moneda::Dolares), QStringLiteral("0")});
-    c.push_back({QStringLiteral("UltimaFecha"), Sql{QStringLiteral("MAX(CtaCte.Fecha)"), {}}, QStringLiteral("NULL")});
+    c.push_back({QStringLiteral("saldoVencido"), VencidoSaldos(h, Moneda::Dolares), remitoSaldo, true});
+    c.push_back({QStringLiteral("saldoAVencer"), AVencerSaldos(h, Moneda::Dolares), QStringLiteral("0"), true});
+    c.push_back({QStringLiteral("UltimaFecha"), Sql{QStringLiteral("MAX(CtaCte.Fecha)"), {}}, QStringLiteral("NULL"), true});
     if (Op("optLocalityOrder")) c.push_back({QStringLiteral("Localidad"), Sql{QStringLiteral("Secciones.Localidad"), {}}, QStringLiteral("Secciones.Localidad")});
     return c;
 }
 
-// Una mitad de la lista (sin orden).
+// Una mitad de la lista (sin orden): las sumas de cada parte en una lectura agrupada por parte sobre
+// las filas hasta H (recorre el índice de la parte en su orden, sin ordenar las filas), unida
+// después a la parte, su categoría, su sección, su vendedor y su ruta.
 Sql MitadListaSaldos(const clsCtaCte::PedidoSaldos& p, bool dolares, const MitadSaldos& m) {
     const std::vector<ColumnaSaldos> cols = dolares ? ColumnasDolaresSaldos(p) : ColumnasPesosSaldos(p, m);
-    const Moneda mon = dolares ? Moneda::Dolares : Moneda::Pesos;
-    Sql s{QStringLiteral("SELECT "), {}};
-    for (size_t i = 0; i < cols.size(); ++i) {
-        if (i) s(QStringLiteral(", "));
-        s(cols[i].expresion)(QStringLiteral(" AS ") + cols[i].nombre);
+    const Moneda moneda = dolares ? Moneda::Dolares : Moneda::Pesos;
+    const Sql seccion = SeccionSaldos(p.Seccion, dolares);
+
+    // Las sumas de cada parte.
+    Sql t{QStringLiteral("SELECT CtaCte.ClienteId AS ClienteIdSaldos"), {}};
+    for (const ColumnaSaldos& c : cols) {
+        if (!c.suma) continue;
+        t(QStringLiteral(", "))(c.expresion)(QStringLiteral(" AS ") + c.nombre);
     }
-    s(QStringLiteral(" FROM %1 JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId LEFT JOIN Categorias ON Categorias.CategoriaId = "
-                     "Clientes.CategoriaId LEFT JOIN TiposComprobantes ON TiposComprobantes.TipoComprobanteId = CtaCte.TipoComprobanteId "
-                     "LEFT JOIN Secciones ON Secciones.SeccionId = Clientes.SeccionId LEFT JOIN Vendedores ON Vendedores.VendedorId = "
-                     "Clientes.VendedorId")
-          .arg(DesdeCtaCteSaldos(m)));
-    if (!dolares && Op("optBalanceUnified")) s(RutaSaldos());
-    s(QStringLiteral(" WHERE "))(Fecha(QStringLiteral("CtaCte.Fecha"), Comparacion::HastaInclusive, p.dtehasta));
-    s(CategoriaSaldos(p.categoriaid));
-    if (dolares) {
-        if (p.Vendedorid != 0) s(QStringLiteral(" AND Clientes.VendedorId = ?"), {p.Vendedorid});
-        s(SeccionSaldos(p.Seccion, true));
-        s(QStringLiteral(" AND COALESCE(CtaCte.Cotizacion, 0) <> 0"));
-    } else {
-        s(VendedorSaldos(p.Vendedorid));
-        s(CategoriasUsuarioSaldos(p.strcat));
-        s(LocalidadFiltroSaldos(p.Localidad));
-        s(SeccionSaldos(p.Seccion, false));
-    }
-    s(QStringLiteral(" GROUP BY Categorias.Nombre, Clientes.ClienteId, Clientes.NroCtaCte, Clientes.Nombre, Clientes.CUIT, Vendedores.Nombre"));
-    if (!dolares) s(QStringLiteral(", Clientes.AntigFirma, Clientes.CategoriaId"));
-    if (Op("optLocalityOrder")) s(QStringLiteral(", Secciones.Localidad"));
-    if (!dolares && Op("optSectionZoneColumn")) s(QStringLiteral(", Secciones.Nombre"));
-    else if (!dolares && Op("optBalanceUnified")) s(QStringLiteral(", v.Nombre"));
+    t(QStringLiteral(" FROM %1").arg(DesdeCtaCteSaldos(m)));
+    if (!seccion.texto.isEmpty()) t(QStringLiteral(" LEFT JOIN TiposComprobantes ON TiposComprobantes.TipoComprobanteId = CtaCte.TipoComprobanteId"));
+    t(QStringLiteral(" WHERE "))(Fecha(QStringLiteral("CtaCte.Fecha"), Comparacion::HastaInclusive, p.dtehasta))(seccion);
+    if (dolares) t(QStringLiteral(" AND COALESCE(CtaCte.Cotizacion, 0) <> 0"));
+    else if (VendedorPorVentasSaldos()) t(VendedorSaldos(p.Vendedorid));
+    t(QStringLiteral(" GROUP BY CtaCte.ClienteId"));
     if (!p.blnSaldoCero) {
         // Se queda la parte con saldo, vencido o a vencer distintos de 0 (con optBalanceSummary, el
         // valor absoluto de alguno mayor que 1).
         const bool umbral = !dolares && Op("optBalanceSummary");
-        const QString f = FirmadoSaldos(mon);
+        const QString f = FirmadoSaldos(moneda);
         auto prueba = [umbral](const Sql& e) {
-            Sql t{umbral ? QStringLiteral("ABS(") : QString(), {}};
-            t(e)(umbral ? QStringLiteral(") > 1") : QStringLiteral(" <> 0"));
-            return t;
+            Sql r{umbral ? QStringLiteral("ABS(") : QString(), {}};
+            r(e)(umbral ? QStringLiteral(") > 1") : QStringLiteral(" <> 0"));
+            return r;
         };
-        s(QStringLiteral(" HAVING "))(prueba(Sql{Redondo(QStringLiteral("SUM(%1)").arg(f)), {}}))(QStringLiteral(" OR "));
-        s(prueba(VencidoSaldos(p.dtehasta, mon)))(QStringLiteral(" OR "))(prueba(AVencerSaldos(p.dtehasta, mon)));
+        t(QStringLiteral(" HAVING "))(prueba(Sql{Redondo(QStringLiteral("SUM(%1)").arg(f)), {}}))(QStringLiteral(" OR "));
+        t(prueba(VencidoSaldos(p.dtehasta, moneda)))(QStringLiteral(" OR "))(prueba(AVencerSaldos(p.dtehasta, moneda)));
+    }
+
+    // La parte y sus datos.
+    Sql s{QStringLiteral("SELECT "), {}};
+    for (size_t i = 0; i < cols.size(); ++i) {
+        if (i) s(QStringLiteral(", "));
+        if (cols[i].suma) s(QStringLiteral("t.%1 AS %1").arg(cols[i].nombre));
+        else s(cols[i].expresion)(QStringLiteral(" AS ") + cols[i].nombre);
+    }
+    s(QStringLiteral(" FROM ("))(t)(QStringLiteral(") t JOIN Clientes ON Clientes.ClienteId = t.ClienteIdSaldos LEFT JOIN Categorias ON "
+                                                   "Categorias.CategoriaId = Clientes.CategoriaId LEFT JOIN Secciones ON Secciones.SeccionId = "
+                                                   "Clientes.SeccionId LEFT JOIN Vendedores ON Vendedores.VendedorId = Clientes.VendedorId"));
+    if (!dolares && Op("optBalanceUnified")) s(RutaSaldos());
+    s(QStringLiteral(" WHERE 1 = 1"))(CategoriaSaldos(p.categoriaid));
+    if (dolares) {
+        if (p.Vendedorid != 0) s(QStringLiteral(" AND Clientes.VendedorId = ?"), {p.Vendedorid});
+    } else {
+        if (!VendedorPorVentasSaldos()) s(VendedorSaldos(p.Vendedorid));
+        s(CategoriasUsuarioSaldos(p.strcat));
+        s(LocalidadFiltroSaldos(p.Localidad));
     }
     return s;
 }
