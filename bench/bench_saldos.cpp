@@ -73,9 +73,10 @@ EmpresaSaldos& EmpresaDeSaldos(Motor m) {
                      static_cast<long long>(e->ctacte.filas), reloj.elapsed() / 1000.0);
         strConexion = e->bases->Cadena();
         Sistema().AbrirRs();
-        // Las categorías de las partes generadas (los tramos las unen con JOIN).
-        EjecutarDirecto(QStringLiteral("INSERT INTO Categorias (CategoriaId, Nombre) SELECT DISTINCT CategoriaId, 'CATEGORIA ' || CategoriaId FROM "
-                                       "Clientes WHERE CategoriaId IS NOT NULL AND CategoriaId NOT IN (SELECT CategoriaId FROM Categorias)"));
+        // Cinco categorías repartidas entre las partes generadas (los tramos las unen con JOIN).
+        for (int c = 1; c <= 5; ++c)
+            EjecutarDirecto(QStringLiteral("INSERT INTO Categorias (CategoriaId, Nombre) VALUES (?, ?)"), {c, QStringLiteral("CATEGORIA %1").arg(c)});
+        EjecutarDirecto(QStringLiteral("UPDATE Clientes SET CategoriaId = 1 + ClienteId % 5"));
         Opciones::Activar(QStringLiteral("optFixedNameOrder"));   // sin la pregunta del orden
         for (int caso = Tramos; caso <= Lista; ++caso) {
             clsCtaCte cc;

@@ -318,28 +318,33 @@ Sql TramosSaldos(const clsCtaCte::PedidoSaldos& p) {
     if (p.categoriaid != 0) filtros(QStringLiteral(" AND Clientes.CategoriaId = ?"), {p.categoriaid});
     if (p.Vendedorid != 0) filtros(QStringLiteral(" AND Clientes.VendedorId = ?"), {p.Vendedorid});
 
-    Sql s{QStringLiteral("SELECT Categorias.Nombre AS Categoria, Clientes.NroCtaCte AS NroCtaCte, Clientes.Nombre AS Cliente, %1 AS saldo, ").arg(saldo), {}};
+    // Las sumas de cada parte, en una lectura agrupada por parte (el índice de la parte en su orden).
     const bool remitos = Op("optAgeingDeliveryNotes");
-    if (remitos) {
-        s(QStringLiteral("COALESCE(MAX(rp.pendiente), 0) AS Saldo30, %1 + COALESCE(MAX(rp.pendiente), 0) AS Saldo60, 0 AS Saldo90, 0 AS SaldoLejos")
-              .arg(saldo));
-    } else {
+    Sql t{QStringLiteral("SELECT CtaCte.ClienteId AS ClienteIdSaldos, %1 AS saldo").arg(saldo), {}};
+    if (!remitos) {
         // Cada tramo: después de su piso (exclusivo) y hasta su techo (inclusive), en días desde H.
         auto tramo = [&](int piso, int techo, const QString& nombre) {
             Sql c = Fecha(QStringLiteral("CtaCte.Fvto"), Comparacion::Despues, h.addDays(piso));
             if (techo > 0) c(QStringLiteral(" AND "))(Fecha(QStringLiteral("CtaCte.Fvto"), Comparacion::HastaInclusive, h.addDays(techo)));
-            s(SumaSiSaldos(c, Moneda::Pesos))(QStringLiteral(" AS ") + nombre);
+            t(QStringLiteral(", "))(SumaSiSaldos(c, Moneda::Pesos))(QStringLiteral(" AS ") + nombre);
         };
         tramo(0, 30, QStringLiteral("Saldo30"));
-        s(QStringLiteral(", "));
         tramo(30, 60, QStringLiteral("Saldo60"));
-        s(QStringLiteral(", "));
         tramo(60, 90, QStringLiteral("Saldo90"));
-        s(QStringLiteral(", "));
         tramo(90, 0, QStringLiteral("SaldoLejos"));
     }
-    s(QStringLiteral(" FROM CtaCte JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId JOIN Categorias ON Categorias.CategoriaId = "
-                     "Clientes.CategoriaId"));
+    t(QStringLiteral(" FROM CtaCte WHERE "))(Fecha(QStringLiteral("CtaCte.Fecha"), Comparacion::HastaInclusive, h));
+    t(QStringLiteral(" GROUP BY CtaCte.ClienteId"));
+    if (!p.blnSaldoCero) t(QStringLiteral(" HAVING SUM(%1) <> 0").arg(f));
+
+    Sql s{QStringLiteral("SELECT Categorias.Nombre AS Categoria, Clientes.NroCtaCte AS NroCtaCte, Clientes.Nombre AS Cliente, t.saldo AS saldo, "),
+          {}};
+    if (remitos)
+        s(QStringLiteral("COALESCE(rp.pendiente, 0) AS Saldo30, t.saldo + COALESCE(rp.pendiente, 0) AS Saldo60, 0 AS Saldo90, 0 AS SaldoLejos"));
+    else
+        s(QStringLiteral("t.Saldo30 AS Saldo30, t.Saldo60 AS Saldo60, t.Saldo90 AS Saldo90, t.SaldoLejos AS SaldoLejos"));
+    s(QStringLiteral(" FROM ("))(t)(QStringLiteral(") t JOIN Clientes ON Clientes.ClienteId = t.ClienteIdSaldos JOIN Categorias ON "
+                                                   "Categorias.CategoriaId = Clientes.CategoriaId"));
     if (remitos) {
         // Lo pendiente de facturar de cada parte (remitos y devoluciones con cantidad pendiente).
         s(QStringLiteral(" LEFT JOIN (SELECT DetFac.codcli_d AS clienteid, %1 AS pendiente").arg(Redondo(QStringLiteral("SUM(%1)").arg(PendienteSaldos(QStringLiteral("penfac_d"))))));
@@ -348,10 +353,7 @@ Sql TramosSaldos(const clsCtaCte::PedidoSaldos& p) {
         s(Fecha(QStringLiteral("CabFac.fecemi_c"), Comparacion::HastaInclusive, h));
         s(QStringLiteral(" GROUP BY DetFac.codcli_d) rp ON rp.clienteid = Clientes.ClienteId"));
     }
-    s(QStringLiteral(" WHERE "))(Fecha(QStringLiteral("CtaCte.Fecha"), Comparacion::HastaInclusive, h))(filtros);
-    s(QStringLiteral(" GROUP BY Categorias.Nombre, Clientes.NroCtaCte, Clientes.Nombre"));
-    if (remitos) s(QStringLiteral(", Clientes.ClienteId"));
-    if (!p.blnSaldoCero) s(QStringLiteral(" HAVING SUM(%1) <> 0").arg(f));
+    s(QStringLiteral(" WHERE 1 = 1"))(filtros);
     if (remitos) {
         s(QStringLiteral(" ORDER BY Categoria NULLS FIRST, Cliente"));
         return s;
