@@ -77,6 +77,7 @@ EmpresaSaldos& EmpresaDeSaldos(Motor m) {
         for (int c = 1; c <= 5; ++c)
             EjecutarDirecto(QStringLiteral("INSERT INTO Categorias (CategoriaId, Nombre) VALUES (?, ?)"), {c, QStringLiteral("CATEGORIA %1").arg(c)});
         EjecutarDirecto(QStringLiteral("UPDATE Clientes SET CategoriaId = 1 + ClienteId % 5"));
+        EjecutarDirecto(QStringLiteral("ANALYZE"));   // las estadísticas después de cambiar las partes
         Opciones::Activar(QStringLiteral("optFixedNameOrder"));   // sin la pregunta del orden
         for (int caso = Tramos; caso <= Lista; ++caso) {
             clsCtaCte cc;
