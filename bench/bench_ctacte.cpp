@@ -5,6 +5,7 @@
 //  - "Consultar" de la ventana "Cuenta Corriente" sobre esa parte en sus tres años: desde el botón
 //    hasta que la grilla dibujó su primera pantalla (el resumen, los saldos, los cheques, lo abierto
 //    de la cobranza y lo pendiente de facturar).
+//  - el resumen impreso de todas las partes (156) de un mes: desde la llamada hasta el recordset.
 // SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, las
 // filas y el plan de cada consulta (la del saldo inicial y la de las filas).
 //
@@ -39,10 +40,11 @@ namespace {
 
 qint64 g_filas = 1000000;
 
-enum CasoCtaCte : int { ResumenMes = 0, ResumenAnio, ResumenHistoria, SaldoAlDia, VentanaConsultar };
+enum CasoCtaCte : int { ResumenMes = 0, ResumenAnio, ResumenHistoria, SaldoAlDia, VentanaConsultar, ImpresoTodas };
 const char* const NombresCasoCtaCte[] = {"resumen por fechas, un mes", "resumen por fechas, un año",
                                          "resumen por fechas, tres años", "saldo a un día (getSaldoCC)",
-                                         "Consultar de la ventana, tres años, hasta la primera pantalla"};
+                                         "Consultar de la ventana, tres años, hasta la primera pantalla",
+                                         "resumen impreso de todas las partes (156), un mes"};
 
 struct EmpresaCtaCte {
     std::unique_ptr<JuegoDeBases> bases;
@@ -94,6 +96,12 @@ qint64 ConsultarVentanaBench(EmpresaCtaCte& e) {
 qint64 CorrerCaso(CasoCtaCte caso, EmpresaCtaCte& e, clsCtaCte& cc) {
     const CtaCteGenerada& g = e.ctacte;
     if (caso == VentanaConsultar) return ConsultarVentanaBench(e);
+    if (caso == ImpresoTodas) {
+        clsCtaCte::PedidoImpreso p;
+        p.dteDesde = DesdeCaso(ResumenMes);
+        p.dtehasta = HastaCtaCte;
+        return cc.FilasResumenImpreso(p).RecordCount();
+    }
     if (caso == SaldoAlDia) {
         benchmark::DoNotOptimize(cc.getSaldoCC(g.cuentaCargada, HastaCtaCte));
         return 1;
@@ -138,6 +146,12 @@ EmpresaCtaCte& EmpresaDeCtaCte(Motor m) {
             }
             MedicionBench::MostrarPlan(titulo, cc.strSQL, cc.valoresSQL);
         }
+        {
+            clsCtaCte cc;
+            const qint64 filas = CorrerCaso(ImpresoTodas, *e, cc);
+            MedicionBench::MostrarPlan(QStringLiteral("%1, %2 (%3 filas)").arg(motor, QString::fromUtf8(NombresCasoCtaCte[ImpresoTodas])).arg(filas),
+                                       cc.strSQL, cc.valoresSQL);
+        }
     }
     strConexion = e->bases->Cadena();
     Sistema().AbrirRs();
@@ -174,7 +188,7 @@ int main(int argc, char** argv) {
         argc, argv, CarpetaCtaCte().path(), g_filas,
         [] {
             for (const MotorPrueba& m : MotoresDePrueba())
-                for (int caso = ResumenMes; caso <= VentanaConsultar; ++caso)
+                for (int caso = ResumenMes; caso <= ImpresoTodas; ++caso)
                     benchmark::RegisterBenchmark("LecturaCtaCte", LecturaCtaCte)
                         ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, caso})
                         ->UseManualTime()

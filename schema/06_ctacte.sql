@@ -262,6 +262,11 @@ CREATE INDEX ix_CtaCte_Cliente ON CtaCte (ClienteId, Fecha, Fvto, DH, Importe);
 CREATE INDEX ix_CtaCte_Cliente_Fvto ON CtaCte (ClienteId, Fvto, Fecha);
 
 -- paso 9 empresa
+-- La posición del envío mensual de resúmenes por correo (la cuenta del próximo cliente a enviar;
+-- 0 = empezar de nuevo). Columna propia: cartaporteNro1 sigue siendo el contador de granos.
+ALTER TABLE Parametros ADD COLUMN ResumenEmailNroCtaCte INTEGER DEFAULT 0;
+
+-- paso 10 empresa
 -- Las partes que superan su límite de saldo: una vista de la instalación (cómo se calculan el
 -- límite y las marcas es suyo). Esta, la de omisión, tiene sus columnas y no lista ninguna parte;
 -- la instalación la reemplaza por la suya.

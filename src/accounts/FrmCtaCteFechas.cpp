@@ -272,8 +272,7 @@ void FrmCtaCteFechas::ArmarControles() {
         try { ReimprimirRechazado(); }
         ERP_MANEJAR(NombreCtaCte + QStringLiteral(".FgrCP_Click"))
     });
-    // Hasta que lleguen los resúmenes impresos.
-    for (int i : {1, 3, 6, 8}) cmd_[size_t(i)]->setEnabled(false);
+    ConectarImpresion();
 }
 
 void FrmCtaCteFechas::ArmarSolapas(int arriba, int ancho, int alto) {

@@ -27,7 +27,7 @@
 //
 // La cobranza (los botones 7 "Grabar " y 9 "Cargar Forma de Pago", F8 y los eventos de FgrCP y fgFP)
 // la agrega su módulo con SetCobranza; sin ella esos botones quedan deshabilitados. "Imprimir", el
-// débito de intereses, "..." e "Imprimir Recibo" llegan con los resúmenes impresos.
+// débito de intereses, "..." e "Imprimir Recibo": FrmCtaCteFechasImpresion.cpp.
 #include "accounts/clsCtaCte.h"
 #include "core/abm/FormularioABM.h"
 #include <QDate>
@@ -176,6 +176,22 @@ private:
     void Documentos();
     void CotizacionComprobante();
     void ReimprimirRechazado();
+
+    // la impresión y las acciones del costado (FrmCtaCteFechasImpresion.cpp)
+    void ConectarImpresion();
+    /// "Imprimir" (botón 1): lo que muestra la solapa elegida.
+    void Imprimir();
+    void ImprimirEstadoCuenta();
+    void ImprimirRotacion();
+    /// "% Interes Mensual" pierde el foco: "Importe Interes" = "Saldo Vencido" × % / 100.
+    void CalcularInteres();
+    /// "Agregar a Cuenta Corriente" (botón 3): la nota de débito de intereses.
+    void AgregarInteres();
+    /// "..." (botón 6): lo que la parte tiene a futuro (225).
+    void ImprimirFuturo();
+    /// "Imprimir Recibo" (botón 8): un recibo de la segunda tesorería por número.
+    void ImprimirRecibo();
+    QString EmailParte() const;
 
     FormularioABM form_;
     std::vector<QPushButton*> cmd_;

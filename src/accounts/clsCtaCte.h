@@ -30,6 +30,8 @@
 #include <functional>
 #include <optional>
 
+class Grilla;
+
 class clsCtaCte {
 public:
     // ---- lecturas básicas (clsCtaCte.cpp)
@@ -149,6 +151,89 @@ public:
     /// Las filas de ese 169 (sin imprimir).
     Recordset FilasChequesRechazados(qint64 lngClienteId1, const QDate& dtehasta, qint64 lngClienteId2,
                                      const QString& strSeleccion);
+
+    // ---- resúmenes impresos (clsCtaCteResumenes.cpp)
+    //
+    // El resumen de cuenta impreso de una parte (150), de todas (156, con la ventana de progreso:
+    // cancelar no imprime nada), para planilla de cálculo (194) o exportado en PDF para el envío
+    // por correo (150). Una sola consulta agrupada: el saldo inicial de cada parte es una suma
+    // agrupada unida a las filas; los valores van ligados. Las partes sin movimientos llevan su
+    // fila 'SIN MOVIMIENTOS' solo cuando son todo el resultado.
+
+    /// Los argumentos del resumen impreso, con los nombres de siempre.
+    struct PedidoImpreso {
+        qint64 lngClienteid = 0;           // ClienteId; 0 = todas las partes
+        QDate dteDesde, dtehasta;
+        bool blnpendiente = false;         // solo Cancelado = 0
+        QString strFiltro = QStringLiteral(" 0");
+        Importe sngSaldoAnterior;          // va en SaldoAnt
+        int categoriaid = 999;             // 999 = todas
+        int Seccion = 0;
+        bool vencimiento = false, Cancelado = false, Tamberos = false, Vencido = false, Avencer = false;
+        double sngInteres = 0;             // % mensual; al volver, el diario
+        bool Carga = false, blnDolar = false, blnNoCancelado = false;
+        Importe sngpen;                    // va en pend
+        bool Excel = false;
+        int Vendedorid = 0;                // Clientes.SeccionId
+        bool blnAplicacion = false;
+        QDate dtedesdeA, dtehastaA;
+        QString email;
+        bool blnEnviar = false;            // exportar el 150 en PDF (envío por correo)
+        QString textoInteres;              // "Importe Interes" de la ventana (FLDINTeres)
+    };
+    /// Las filas del resumen impreso (sin imprimir): Clienteid, NroCtaCte, Cliente, Calle, NroCalle,
+    /// Localidad, CUIT, IngBrutosNro, AFIPResponsable, Fecha, Comprobante, TipoComprobanteId,
+    /// Articulo, Debe, Haber, fvto, SaldoAnt, dteHasta, dtedesde, Categoria, Seccion, CTACTEID,
+    /// SaldoIni, Cancelado, Interes, fcarga, pend, cance. Con optOpenHistoryStatement y todas las
+    /// partes, lo abierto de cada una (ver RehacerHistoriaAbierta).
+    Recordset FilasResumenImpreso(PedidoImpreso& p);
+    /// Imprime (o exporta) el resumen; devuelve si se mostró o escribió algo. Sin filas: "No hay
+    /// registros para mostrar" (nada al exportar).
+    bool ResumenImpreso(PedidoImpreso& p);
+    void getResumenCtaImpreso(qint64 lngClienteid, const QDate& dteDesde, const QDate& dtehasta, bool blnpendiente,
+                              const QString& strFiltro, const Importe& sngSaldoAnterior, int categoriaid, int Seccion,
+                              bool vencimiento, bool Cancelado, bool Tamberos, bool Vencido, bool Avencer, double& sngInteres,
+                              bool Carga, bool blnDolar, bool blnNoCancelado, const Importe& sngpen, bool Excel,
+                              int Vendedorid, bool blnAplicacion, const QDate& dtedesdeA, const QDate& dtehastaA,
+                              const QString& email, bool blnEnviar);
+    /// El archivo del resumen exportado de una cuenta: <datos>/ExportarPDF/<cuenta>_<mes anterior a
+    /// `hoy`><año>.pdf ("1234_marzo2025.pdf" en abril de 2025).
+    static QString ArchivoResumenPDF(qint64 nroCtaCte, const QDate& hoy);
+    /// Lo abierto de cada parte: de cada cuenta (filas en orden de cuenta) quedan las filas después
+    /// de la última en que la suma de Debe - Haber llega a 0 (ninguna si es la última; todas si
+    /// nunca llega), en un recordset en memoria ordenado por Cliente, con SaldoAnt y SaldoIni 0.
+    static Recordset RehacerHistoriaAbierta(Recordset rs);
+    /// Los importes del período por detalle (o nombre del tipo): Detalle, Importe (con signo). Sin
+    /// filas, una con '' y 0. Es el proveedor del subreporte 161 de los resúmenes 150 y 156.
+    Recordset getResumenTipoComprobante(qint64 Clienteid, const QDate& dteDesde, const QDate& dtehasta, int Seccion);
+    /// El resumen unificado impreso (la empresa y la base compañera) de un número de cuenta: 194 con
+    /// `Excel`, si no 150.
+    bool getResumenCtaImpresoUni(qint64 lngClienteid, const QDate& dteDesde, const QDate& dtehasta, bool blnpendiente,
+                                 const QString& strFiltro, const Importe& sngSaldoAnterior, int categoriaid, int Seccion,
+                                 bool vencimiento, bool Cancelado, bool Tamberos, bool Vencido, bool Avencer,
+                                 double& sngInteres, bool Carga, bool blnDolar, bool Excel);
+    /// El resumen en pesos y en dólares (199): Importe con signo, ImporteD (Importe / Cotizacion con
+    /// signo si la cotización no es 0 ni 1, si no 0), SaldoIni y SaldoIniD.
+    Recordset FilasResumenDolarPesos(qint64 lngClienteid, const QDate& dteDesde, const QDate& dtehasta, bool blnpendiente,
+                                     const QString& strFiltro, bool vencimiento, bool Cancelado);
+    bool getResumenDolarPesos(qint64 lngClienteid, const QDate& dteDesde, const QDate& dtehasta, bool blnpendiente,
+                              const QString& strFiltro, bool vencimiento, bool Cancelado);
+    /// El detalle de aplicación (197): cada comprobante del período seguido de los pagos que lo
+    /// aplicaron, y los no aplicados (sin recibos ni órdenes de pago).
+    Recordset FilasResumenAplicacion(const QDate& dteDesde, const QDate& dtehasta, qint64 lngClienteid);
+    bool GetResumenAplicacion(const QDate& dteDesde, const QDate& dtehasta, qint64 lngClienteid);
+    /// El resumen sobre la tabla de artículos CtaCte1 (150), saldo inicial de CtaCte99.
+    bool GetResumenCtaFecha99(qint64 lngClienteId1, const QDate& dteDesde, const QDate& dtehasta);
+    /// Los comprobantes de canje a vencer (optAgreementAccounts): MONEDA, Nro, Vencimiento, Total;
+    /// en otras instalaciones un recordset vacío.
+    Recordset getResumenComprobanteCanje(qint64 Clienteid, const QDate& dteDesde, const QDate& dtehasta, int Seccion);
+    /// Lo que la parte tiene a futuro (225, botón "..." de las cuentas de convenio): Tipo ("FC",
+    /// "REC", "VF"), Suc, Nro, Fecha, Vto, Codigo, Articulo, Cantidad, Precio, Gravado, TotalLinea,
+    /// Total, Alicuota, Remito; en orden de las tres primeras columnas.
+    Recordset FilasFuturo(qint64 Clienteid, const QDate& dtehasta);
+    /// El envío mensual de resúmenes por correo ("RESUMEN_EMAIL"; `prueba`: "RESUMEN_EMAIL_1", todo
+    /// al destinatario de prueba de la instalación). Devuelve los mensajes enviados.
+    int SendMail(bool prueba = false);
 
     // ---- corrección manual de un asiento (clsCtaCteArreglos.cpp)
     //
@@ -352,6 +437,18 @@ public:
     /// Los fletes de las cartas de porte desde 2019 sin carta asociada cuyo transportista es la
     /// parte (y cuyo remitente no es la parte que nombra optAgreementAccounts "remitenteExcluido").
     static Importe GetFletesPendientes(qint64 clienteId);
+
+    // ---- ítems de la ventana de cobranzas (clsCtaCtePendientes.cpp)
+
+    /// Las filas de CtaCte de un comprobante (Fecha, CtaCteId en orden): con `CtacteId` no 0 solo esa
+    /// fila; si no, por tipo, número, letra, punto de venta, parte y cancelado, cada filtro solo si su
+    /// valor no es 0 ni vacío (un cancelado 0 no se puede pedir). `Clienteid` no interviene.
+    Recordset getRegistroCtaCte(int inttipo, qint64 lngNro, const QString& strLetra, int intPrefijo, qint64 lngClienteid,
+                                int intCancelado, qint64 Clienteid, qint64 CtacteId);
+    /// Llena `fgr` con lo abierto de la parte (Cancelado 0, tipos que no son 1 ni 2) por fecha: nombre
+    /// del tipo, tipo (oculta), número, importe entero, 0 como segundo vencimiento, `DteFecha` como
+    /// fecha de cancelación ("dd/MM/yyyy"), `StrCliente` y el CtaCteId (oculta).
+    void GetComprobantesPendientes(Grilla& fgr, qint64 lngClienteid, const QString& StrCliente, const QDate& DteFecha);
 
     // ---- saldos de todas las partes (clsCtaCteSaldos.cpp, clsCtaCteSaldosReparto.cpp,
     //      clsCtaCteSaldosServicios.cpp, clsCtaCteDifCambio.cpp; reglas comunes en basSaldosCtaCte)

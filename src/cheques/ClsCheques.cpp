@@ -1,13 +1,18 @@
+// ClsCheques: la clase, las búsquedas de bancos, plazas y cuentas bancarias y la sección de cheques
+// del comprobante impreso. El lote y su grabación están en ClsChequesLote.cpp; la lista de cartera,
+// la elección, la entrega y el cheque rechazado en ClsChequesCartera.cpp.
 #include "cheques/ClsCheques.h"
+#include "core/ayudas/basUsuariosAyudas.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "reports/ProveedoresReporte.h"
 
 using namespace basConexiones;
 
-bool ClsCheques::blnChequesAdjuntos = false;
+bool& ClsCheques::blnChequesAdjuntos = Globales::blnChequesAdjuntos;
 
 ERP_REGISTRAR {
     ProveedoresReporte::Proveedores().Registrar(ProveedoresReporte::Cheques, [](const QVariantList& a) {
@@ -63,7 +68,95 @@ Recordset ResumenCheques(const Importe& total) {
     return rs;
 }
 
+// Un código como se compara por su valor numérico (CodigoComoNumero): sin blancos ni ceros adelante.
+QString CodigoNumericoCheques(const QString& codigo) {
+    QString s = codigo.trimmed();
+    while (s.startsWith(QLatin1Char('0'))) s.remove(0, 1);
+    return s.isEmpty() ? QStringLiteral("0") : s;
+}
+
 } // namespace
+
+ClsCheques::ClsCheques()
+    : clsRegistro({QStringLiteral("clsCheques"), QStringLiteral("CarteraCheques"), QStringLiteral("CarteraChequeId"),
+                   QStringLiteral("Select CarteraChequeId,NroCheque from CarteraCheques order by 2"), QStringLiteral("Cheques"),
+                   QStringLiteral("Id#,NroCheque"), QStringLiteral("CarteraChequeId,NroCheque"),
+                   QStringLiteral("Select CarteraChequeId,NroCheque,FVto,Importe from CarteraCheques order by 3")}) {}
+
+void ClsCheques::Borrar(const QVariant& id) { Q_UNUSED(id) }
+
+bool ClsCheques::FindDetalle() {
+    try {
+        if (rs_.IsNothing() || rs_.Eof() || rs_.Bof() || rs_.FieldCount() == 0) return false;
+        lote_ = GetRs(QStringLiteral("SELECT * FROM CarteraCheques WHERE CarteraChequeId = ?"), {rs_.Valor(0)}, true);
+        return lote_.RecordCount() > 0;
+    }
+    ERP_RELANZAR(QStringLiteral("clsCheques | .FindDetalle"))
+}
+
+Recordset ClsCheques::MostrarDetalle() {
+    try {
+        const QVariant compra = Campos(QStringLiteral("compraid"));
+        return GetRs(QStringLiteral("SELECT Articulos.Codigo, Articulos.Nombre AS Articulo, Cantidad, PrecioCompra, PrecioVenta, "
+                                    "ComprasDetalle.ArticuloId FROM ComprasDetalle INNER JOIN Articulos ON "
+                                    "Articulos.ArticuloId = ComprasDetalle.ArticuloId WHERE CompraId = ? ORDER BY Nro"),
+                     {compra});
+    }
+    ERP_RELANZAR(QStringLiteral("clsCheques | .MostrarDetalle"))
+}
+
+void ClsCheques::FindBanco(QWidget* Txt1, QWidget* Txt2, const QString& strTexto) {
+    try {
+        basUsuarios::FijarObjetos({Txt1, Txt2});
+        basUsuarios::PG_Ayudas(QStringLiteral("Select BancoId,BancoId as CodBanco,Nombre as Banco from Bancos Order by 1"),
+                               QStringLiteral("Bancos"), QStringLiteral("NroBanco#,CodBanco*,Nombre"),
+                               QStringLiteral("BancoId,CodBanco,Banco"), false, strTexto);
+    }
+    ERP_RELANZAR(QStringLiteral("clsCheques | .FindBanco"))
+}
+
+bool ClsCheques::GetBanco(const QString& strBancoId) {
+    try {
+        Recordset rs = GetRs(QStringLiteral("SELECT BancoId FROM Bancos WHERE %1 = ?").arg(CodigoComoNumero(QStringLiteral("BancoId"))),
+                             {CodigoNumericoCheques(strBancoId)});
+        return rs.RecordCount() > 0;
+    }
+    ERP_RELANZAR(QStringLiteral("clsCheques | .GetBanco"))
+}
+
+void ClsCheques::FindCuentaBancaria(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidget* txt4, const QString& strTexto) {
+    try {
+        basUsuarios::FijarObjetos({Txt1, Txt2, Txt3, txt4});
+        basUsuarios::PG_Ayudas(QStringLiteral("Select CuentaContableId,ImpCaja,Nombre as Cuenta,NroCheque from PlanCuentas "
+                                              "where TrabajaCon = 'BCO' Order by LENGTH(TRIM(ImpCaja)), ImpCaja"),
+                               QStringLiteral("Cuentas Bancarias"), QStringLiteral("CuentacontableId#,Imputacion,Nombre,NroCheque"),
+                               QStringLiteral("CuentaContableId,ImpCaja,Nombre,NroCheque"), false, strTexto);
+    }
+    ERP_RELANZAR(QStringLiteral("clsCheques | .FindCuentaBancaria"))
+}
+
+bool ClsCheques::FindPlaza(const QString& strBancoId, const QString& strPlazaId) {
+    try {
+        if (strBancoId.trimmed().isEmpty() && strPlazaId.trimmed().isEmpty()) return false;
+        Recordset rs = GetRs(QStringLiteral("SELECT bancoid FROM BancosPlazas WHERE %1 = ? AND %2 = ?")
+                                 .arg(CodigoComoNumero(QStringLiteral("bancoid")), CodigoComoNumero(QStringLiteral("plazaid"))),
+                             {CodigoNumericoCheques(strBancoId), CodigoNumericoCheques(strPlazaId)});
+        return rs.RecordCount() > 0;
+    }
+    ERP_RELANZAR(QStringLiteral("clsCheques | .FindPlaza"))
+}
+
+void ClsCheques::SetPlaza(const QString& strBancoId, const QString& strPlazaId, const QString& strPlazaNombre) {
+    try {
+        const QString nombre = strPlazaNombre.trimmed();
+        if (nombre.isEmpty()) return;
+        Transaccion t;
+        Ejecutar(QStringLiteral("INSERT INTO BancosPlazas (bancoid, plazaid, Nombre) VALUES (?, ?, ?)"),
+                 {strBancoId.trimmed().left(3), strPlazaId.trimmed().left(10), nombre.left(100)});
+        t.Commit();
+    }
+    ERP_RELANZAR(QStringLiteral("clsCheques | .SetPlaza"))
+}
 
 Recordset ClsCheques::GetCheques(qint64 lngCajaId, qint64 lngCantRec, bool pollos) {
     try {

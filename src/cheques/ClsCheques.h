@@ -2,26 +2,122 @@
 // ClsCheques: la cartera de cheques (tabla CarteraCheques): cheques de terceros recibidos y cheques
 // propios emitidos, con su estado y los comprobantes de caja con que entraron y salieron.
 //
-// Por ahora la clase da la sección de cheques del comprobante de caja impreso (GetCheques), que
-// piden el pie del reporte 200 (por el proveedor "ClsCheques.GetCheques") y la impresión del
-// comprobante (clsCajas::GetComprobante):
+// Cada ventana de cheques crea la suya al abrirse y la suelta al cerrarse. La clase guarda en memoria
+// un lote (el conjunto de cheques que la ventana va cargando, una fila por renglón de su grilla) y lo
+// graba con el comprobante de caja; da la lista de cheques en cartera para elegir, entrega los
+// elegidos y arma la sección de cheques del comprobante impreso:
 //
-//   ClsCheques::blnChequesAdjuntos = false;          // la impresión la baja al empezar
-//   Recordset rs = ClsCheques::GetCheques(movCajaId, 0, false);
-//   if (ClsCheques::blnChequesAdjuntos) ...          // se resumieron: el detalle va aparte (223)
+//   ClsCheques ch;
+//   ch.Agregar();                                    // lote vacío
+//   ch.SetCamposA(1, "BancoId", "011");              // renglón 1 de la grilla
+//   ch.SetCamposA(1, "Importe", "1,500.00");
+//   basConexiones::Transaccion t;                    // la de la grabación del comprobante
+//   ... clsCajas::grabar ...
+//   ch.grabar(movCajaId, 0, fecha, cuentaCartera, false);
+//   t.Commit();
 //
-// Opciones de la instalación que lee:
-//   optShortChequeSection   la sección se resume desde 7 cheques (si no, desde 11)
+//   ch.ActualizaSeleccion({id1, id2}, {});           // los elegidos en la lista de cartera
+//   ch.ActualizarCartera(ordenDePagoId, proveedor);  // dentro de la transacción de la orden
+//
+// Grabar y entregar escriben dentro de la transacción de quien llama (o en una propia si no hay
+// ninguna), nunca la cierran solos y lanzan su falla. Ningún miembro borra una fila de la cartera.
+//
+// Estados (CarteraChequeEstadoId): 1 en cartera, 2 entregado, 6 rechazado, 9 remitido, 10 vuelto a
+// entrar (devuelto), 11 en garantía, 12 en una cuenta de cartera que no es la de valores a depositar.
+//
+// Opciones de la instalación que lee (todas apagadas por omisión):
+//   optDepositAccountOnly  = InstCarteraValoresADepositar: la cuenta de cartera es siempre la del
+//                            parámetro CajaValoresADepositar; fuera de ella el estado es 12
+//   optReturnedChequeState la lista de cartera ofrece también los devueltos (10)
+//   optSiblingPortfolio    la lista suma los cheques de la base hermana (su valor nombra la base;
+//                          sin valor "central", o "durirodoriruv" si la empresa es "CENTRAL")
+//   optShortChequeSection  la sección del comprobante se resume desde 7 cheques (si no, desde 11)
+#include "core/abm/clsRegistro.h"
+#include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
+#include <QDateTime>
+#include <QList>
+#include <QVariantList>
 #include <QtGlobal>
 
-class ClsCheques {
-public:
-    /// Marca de todo el programa: GetCheques la enciende cuando resume los cheques de un comprobante
-    /// en una sola fila; la impresión del comprobante la baja al empezar y, si quedó encendida,
-    /// imprime la lista completa aparte.
-    static bool blnChequesAdjuntos;
+class QWidget;
 
+class ClsCheques : public clsRegistro {
+public:
+    ClsCheques();
+
+    /// Marca de todo el programa (Globales::blnChequesAdjuntos): GetCheques la enciende cuando
+    /// resume los cheques de un comprobante en una sola fila; la impresión del comprobante la baja
+    /// al empezar y, si quedó encendida, imprime la lista completa aparte.
+    static bool& blnChequesAdjuntos;
+
+    // ---- el lote
+    /// Valor de la columna en el renglón `lngNro` del lote (del tipo de la columna; "NOMBRE" en
+    /// mayúsculas); Null si el renglón no está.
+    QVariant CamposA(qint64 lngNro, const QString& strCampoNombre) const;
+    /// Escribe un valor en el renglón `lngNro` del lote (lo agrega si no está): "NOMBRE" recortado y
+    /// en mayúsculas; una columna numérica, el número con que empieza el texto ("1,500.50"; sin
+    /// número, 0); un texto recortado y cortado al largo de la columna; una fecha "dd/MM/yyyy" como
+    /// fecha (un texto que no es fecha, Null); lo demás tal cual.
+    void SetCamposA(qint64 lngNro, const QString& strCampoNombre, const QVariant& vntcampovalor);
+    /// No hace nada: la cartera no se recorre por la plantilla.
+    Recordset GetStructure() override { return Recordset(); }
+    /// Abre el lote vacío (mblnAlta).
+    Recordset Agregar() override;
+    using clsRegistro::grabar;
+    /// Agrega las filas del lote a la cartera con el comprobante `lngMovCajaId`, la parte, la fecha y
+    /// la cuenta de cartera (con optDepositAccountOnly, la de valores a depositar). En un lote nuevo
+    /// el estado es 1 (10 y 11 quedan; 12 fuera de la cuenta de valores a depositar con
+    /// optDepositAccountOnly). Un cheque propio con vencimiento deja el próximo número de su cuenta
+    /// (PlanCuentas.NroCheque) en el suyo más uno, salvo `NoActualizaNro` (e-cheq): manda el último
+    /// del lote de cada cuenta; su número tiene que ser entero. El lote queda como estaba: si la
+    /// transacción de quien llama se deshace, se puede grabar de nuevo.
+    bool grabar(qint64 lngMovCajaId, qint64 lngClienteid, const QDateTime& DteFecha, qint64 CtaCarteraId,
+                bool NoActualizaNro);
+    /// No hace nada: los cheques no se borran desde la cartera.
+    void Borrar(const QVariant& id = QVariant()) override;
+
+    // ---- plantilla
+    /// Recarga el lote con el cheque cuya clave es la primera columna de la fila actual.
+    bool FindDetalle();
+    /// Los artículos de la compra de la fila actual (columna compraid).
+    Recordset MostrarDetalle();
+
+    // ---- búsquedas
+    /// Búsqueda "Bancos": Txt1 recibe el id del banco y Txt2 su código.
+    void FindBanco(QWidget* Txt1, QWidget* Txt2, const QString& strTexto = QString());
+    /// ¿Existe el banco? Se compara por su valor numérico ("7" = "007").
+    bool GetBanco(const QString& strBancoId);
+    /// El lote tal cual (las ventanas lo entregan a la caja).
+    Recordset GetRsCheques() const { return lote_; }
+    /// Búsqueda "Cuentas Bancarias": id, imputación, nombre y próximo número de cheque.
+    void FindCuentaBancaria(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidget* txt4, const QString& strTexto = QString());
+
+    // ---- lista de cartera, elección y entrega
+    /// Cheques de terceros en el estado dado (y 10 con optReturnedChequeState o 12 con
+    /// optDepositAccountOnly) para elegir: Banco, Sucursal, NroCheque, FCheque, FVto, Importe,
+    /// CuitLibrador, Seleccion, CarteraChequeId, Clienteid, por vencimiento. `strCondicion` es una
+    /// condición armada por el programa que empieza con " and " (los valores de afuera van en
+    /// `valores`). `idCartera` filtra por cuenta de cartera (la de valores a depositar ofrece también
+    /// los cheques sin cuenta). Con optSiblingPortfolio suma los de la base hermana, con "*" antes
+    /// del banco.
+    Recordset GetChequesCartera(const QString& strCondicion, int intEstadoId, qint64 idCartera,
+                                const QVariantList& valores = {});
+    /// Agrega los elegidos (de esta base y de la hermana) y recarga el lote con todos; la columna
+    /// S dice dónde vive cada uno (1 esta base, 2 la hermana). Un id 0 no elige nada.
+    void ActualizaSeleccion(const QList<qint64>& strCarteraChequeId, const QList<qint64>& strCarteraChequeId2 = {});
+    /// Los elegidos para mostrar (Banco, con "*" los de la base hermana, Sucursal, NroCheque, FCheque,
+    /// FVto, Importe, CUITLibrador, CarteraChequeid); suma sus importes a `sngMonto`.
+    Recordset MostrarChequesSeleccionados(Importe& sngMonto);
+    /// Entrega los cheques del lote con el comprobante y la parte: los de estado 1 y 12 pasan a 2 y
+    /// los devueltos (10) a 6; con `blnDevuelto` (cheques rechazados) a 6; `intEstado` distinto de 0
+    /// manda. Cada cheque cambia solo si sigue en el estado en que se eligió: si no, "El cheque N ya
+    /// no está en cartera" y no se entrega ninguno.
+    bool ActualizarCartera(qint64 lngCajaId, qint64 lngClienteid, bool blnDevuelto = false, int intEstado = 0);
+    /// Los ids elegidos en la lista de cartera (0 = uno que se quitó).
+    QList<qint64> mstrCarteraId;
+
+    // ---- comprobante impreso
     /// La sección de cheques del comprobante `lngCajaId`: Tipo ("Cheques Propios" o "Cheques de
     /// Terceros"), Banco (el nombre del banco o, en los propios, el de la cuenta), Sucursal,
     /// NroCheque, Vencimiento, Importe (los propios en negativo salvo en una orden de pago), CUITLibrador,
@@ -35,4 +131,31 @@ public:
     /// Recibidos Segun Detalle", Banco "Cheques Recibidos en Detalle Adjunto" y la suma en Importe.
     /// Con la marca encendida devuelve siempre todos.
     static Recordset GetCheques(qint64 lngCajaId, qint64 lngCantRec, bool pollos);
+
+    /// El asiento de un cheque rechazado (sección 80, "Cheque Rechazado N" + número, hoy): al Debe la
+    /// cuenta de la parte por el neto; al Haber el recupero, el cheque y el IVA (con la misma parte);
+    /// el cheque pasa a 6. Dentro de la transacción de quien llama (o en una propia).
+    void GrabarChequeDevuelto(qint64 lngClienteid, const Importe& sngMontoNeto, qint64 lngCtaRecupero,
+                              const Importe& sngMontoRecupero, qint64 lngCtaCheRechazado, const Importe& sngMontoCheque,
+                              const QString& strBancoId, const QString& strPlaza, const QString& strNroCheque,
+                              qint64 lngCtaIVA, const Importe& sngmontoiva, qint64 lngCarteraChequeId);
+
+    // (Los listados de cheques y la impresión de los cheques propios van aquí.)
+
+    // ---- plazas
+    /// ¿Tiene el banco esa plaza? (por sus valores numéricos; false sin consultar si los dos están vacíos).
+    bool FindPlaza(const QString& strBancoId, const QString& strPlazaId);
+    /// Agrega la plaza si el nombre no está vacío (en la transacción abierta o en una propia).
+    void SetPlaza(const QString& strBancoId, const QString& strPlazaId, const QString& strPlazaNombre);
+
+    /// La compensación de los cheques de la base hermana al entregarlos (optSiblingPortfolio).
+    void CompensarCartera(qint64 lngCajaId);
+
+    /// ¿Lote abierto con Agregar (los cheques que se graban son nuevos)?
+    bool mblnAlta = false;
+
+private:
+    Recordset lote_;
+    QList<qint64> mstrCarteraId2;
+    QString sqlCartera_;
 };

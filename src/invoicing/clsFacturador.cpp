@@ -8,6 +8,9 @@
 #include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/clsSistema.h"
+#include "core/base/basError.h"
+#include "reports/ConfigCorreo.h"
+#include "reports/clsCDOmail.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -122,4 +125,44 @@ ERP_REGISTRAR {
     FrmUtilerias::Comandos().Registrar(QStringLiteral("SQL_"), [](const QString& texto) {
         return clsFacturador().EjecutarSQL_(texto);
     });
+}
+
+bool clsFacturador::Enviar_Mail(const QString& Destino, const QString& Asunto, const QString& Mensaje, const QString& Adjunto,
+                                bool blnNoConfirmar, const QString& EmailOrigen) {
+    try {
+        if (Destino.trimmed().size() <= 7) return false;
+        const ConfigCorreo config = ConfigCorreo::Leer(Sistema().strBaseSistema);
+        if (!config.leida || !config.Completa()) {
+            if (!blnNoConfirmar)
+                Dialogos::Mensaje(QStringLiteral("Existen datos incompletos completar el envío de mail"), Dialogos::Informacion);
+            else
+                basError::GrabarErrores(QStringLiteral("Faltan los datos de la cuenta de correo"), 0,
+                                        QStringLiteral("clsFacturador.Enviar_Mail"), 0);
+            return false;
+        }
+        clsCDOmail oMail;
+        oMail.servidor = config.smtp;
+        oMail.puerto = config.puerto;
+        oMail.UseAuntentificacion = true;
+        oMail.ssl = true;
+        oMail.Usuario = config.email;
+        oMail.PassWord = config.PasswordParaEnviar();
+        oMail.de = EmailOrigen.trimmed().isEmpty() ? config.email : EmailOrigen.trimmed();
+        oMail.para = Destino.trimmed();
+        oMail.Asunto = Asunto;
+        oMail.Mensaje = Mensaje;
+        if (!config.firma.isEmpty()) oMail.Mensaje += QStringLiteral("\r\n\r\n") + config.firma;
+        oMail.Adjunto = Adjunto;
+        if (!blnNoConfirmar) {
+            QObject::connect(&oMail, &clsCDOmail::EnvioCompleto, [] { Dialogos::Mensaje(QStringLiteral("Mensaje enviado"), Dialogos::Informacion); });
+            QObject::connect(&oMail, &clsCDOmail::Error, [](const QString& d, const QVariant& n) {
+                Dialogos::Mensaje(d, Dialogos::Critico, n.toString());
+            });
+        }
+        return oMail.Enviar(blnNoConfirmar);
+    } catch (...) {
+        const ErrorErp e = Err::Actual();
+        basError::GrabarErrores(e.Description, e.Number, e.Source + QStringLiteral(" | clsFacturador.Enviar_Mail"), 0);
+        return false;
+    }
 }

@@ -16,4 +16,11 @@ public:
     ///   "SQL_IniciaStock"        pide la fecha de inicio del stock y reinicia el stock desde ella.
     /// true cuando el comando corrió; otro texto, o una fecha inválida, da false.
     bool EjecutarSQL_(const QString& Comando);
+    /// Envía un mensaje con un adjunto por la cuenta de correo de la empresa (ConfigCorreo de la base
+    /// de seguridad), con la firma de la cuenta al final. Nada si el destino recortado tiene 7
+    /// caracteres o menos. Sin contraseña guardada la pide (enmascarada). `blnNoConfirmar`: sin avisos.
+    /// `EmailOrigen` vacío = la cuenta de la configuración. Ninguna falla sale de acá (queda en el
+    /// registro de errores). Devuelve si el servidor aceptó el mensaje.
+    bool Enviar_Mail(const QString& Destino, const QString& Asunto, const QString& Mensaje, const QString& Adjunto,
+                     bool blnNoConfirmar, const QString& EmailOrigen);
 };

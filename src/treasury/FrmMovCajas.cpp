@@ -96,19 +96,22 @@ bool TieneMetodoCaja(QObject* o, const char* firma) {
 
 FrmMovCajas* FrmMovCajas::Instancia() { return g_cajaAbierta.data(); }
 
-FrmMovCajas::FrmMovCajas(QWidget* padre) : QWidget(padre), form_(this, NombreMovCajas) {
+FrmMovCajas::FrmMovCajas(QWidget* padre) : FrmMovCajas(padre, NombreMovCajas, false) {}
+
+FrmMovCajas::FrmMovCajas(QWidget* padre, const QString& nombre, bool cobranza)
+    : QWidget(padre), nombre_(nombre), cobranza_(cobranza), form_(this, nombre) {
     try {
-        setObjectName(NombreMovCajas);
+        setObjectName(nombre);
         setWindowTitle(QStringLiteral("Caja y Bancos"));
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::CustomizeWindowHint);
-        g_cajaAbierta = this;
+        if (!cobranza_) g_cajaAbierta = this;
         abm_ = std::make_unique<clsABM>();
         Armar();
         Form_Load();
     }
-    ERP_MANEJAR(NombreMovCajas + QStringLiteral(".Form_Load"))
+    ERP_MANEJAR(nombre + QStringLiteral(".Form_Load"))
 }
 
 FrmMovCajas::~FrmMovCajas() {
@@ -150,7 +153,7 @@ void FrmMovCajas::Form_Load() {
         const int i = o->property("Index").toInt();
         connect(o, &QRadioButton::clicked, this, [this, i] {
             try { OpData_Click(i); }
-            ERP_MANEJAR(NombreMovCajas + QStringLiteral(".OpData_Click"))
+            ERP_MANEJAR(nombre_ + QStringLiteral(".OpData_Click"))
         });
     }
     for (QLineEdit* t : form_.TxtBuscar) t->installEventFilter(this);
@@ -170,23 +173,23 @@ void FrmMovCajas::Form_Load() {
     basFunciones::InstalarEdicion(txtCotizacion_);
     connect(fgrData_, &Grilla::CellChanged, this, [this](int fila, int col) {
         try { fgrData_CellChanged(fila, col); }
-        ERP_MANEJAR(NombreMovCajas + QStringLiteral(".fgrData_CellChanged"))
+        ERP_MANEJAR(nombre_ + QStringLiteral(".fgrData_CellChanged"))
     });
     connect(fgrData_, &Grilla::ValidateEdit, this, [this](int fila, int col, bool& cancelar) {
         try { fgrData_ValidateEdit(fila, col, cancelar); }
-        ERP_MANEJAR(NombreMovCajas + QStringLiteral(".fgrData_ValidateEdit"))
+        ERP_MANEJAR(nombre_ + QStringLiteral(".fgrData_ValidateEdit"))
     });
     connect(fgrData_, &Grilla::KeyPress, this, [this](int& tecla) {
         try { fgrData_KeyPress(fgrData_->Row(), fgrData_->Col(), tecla); }
-        ERP_MANEJAR(NombreMovCajas + QStringLiteral(".fgrData_KeyPress"))
+        ERP_MANEJAR(nombre_ + QStringLiteral(".fgrData_KeyPress"))
     });
     connect(fgrData_, &Grilla::KeyPressEdit, this, [this](int fila, int col, int& tecla) {
         try { fgrData_KeyPress(fila, col, tecla); }
-        ERP_MANEJAR(NombreMovCajas + QStringLiteral(".fgrData_KeyPress"))
+        ERP_MANEJAR(nombre_ + QStringLiteral(".fgrData_KeyPress"))
     });
     connect(fgrCostos_, &Grilla::CellChanged, this, [this](int fila, int col) {
         try { fgrCostos_CellChanged(fila, col); }
-        ERP_MANEJAR(NombreMovCajas + QStringLiteral(".fgrCostos_CellChanged"))
+        ERP_MANEJAR(nombre_ + QStringLiteral(".fgrCostos_CellChanged"))
     });
     fgrCostos_->SetAvisarEscrituras(true);
     connect(fgrData_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
@@ -265,7 +268,7 @@ void FrmMovCajas::PrepararDevengamiento() {
         setWindowTitle(QStringLiteral("Devengamientos de Comprobantes"));
         cmb_[1]->show();
     }
-    ERP_MANEJAR(NombreMovCajas + QStringLiteral(".PrepararDevengamiento"))
+    ERP_MANEJAR(nombre_ + QStringLiteral(".PrepararDevengamiento"))
 }
 
 // ---- activación
@@ -295,7 +298,7 @@ void FrmMovCajas::Form_Activate() {
             return;
         }
         // Lo que dejó la ficha de transportes al cerrarse va al Debe del renglón actual.
-        if (Globales::ImporteFletes != Importe() && caja_) {
+        if (!cobranza_ && Globales::ImporteFletes != Importe() && caja_) {
             const Importe fletes = Globales::ImporteFletes;
             Globales::ImporteFletes = Importe();
             fgrData_->SetTextMatrix(std::max(1, fgrData_->Row()), 5, fletes.Texto(2));
@@ -311,7 +314,7 @@ void FrmMovCajas::Form_Activate() {
         }
         armando_ = false;
     }
-    ERP_MANEJAR(NombreMovCajas + QStringLiteral(".Form_Activate"))
+    ERP_MANEJAR(nombre_ + QStringLiteral(".Form_Activate"))
 }
 
 void FrmMovCajas::PrimeraActivacion() {
@@ -330,9 +333,10 @@ void FrmMovCajas::PrimeraActivacion() {
     abm_->PrepararEntradas();
     abm_->SetOrden(orden->currentText());
     PrepararGrilla();
-    if (Opcion(QStringLiteral("InstGrillaPromotor"))) fgrData_->SetTextMatrix(0, 11, QStringLiteral("Promotor"));
+    if (!cobranza_ && Opcion(QStringLiteral("InstGrillaPromotor"))) fgrData_->SetTextMatrix(0, 11, QStringLiteral("Promotor"));
     if (Opcion(QStringLiteral("InstSinMinutaMesAnterior")) && windowTitle() == QLatin1String("Caja y Bancos"))
         form_.OptData[3]->hide();
+    AlPrepararse();
     if (caja_->rsEOF()) {
         Pulsar(0);
         return;
@@ -342,14 +346,17 @@ void FrmMovCajas::PrimeraActivacion() {
     abm_->DisplayFields();
     MostrarDetalle();
     Rellenar();
-    PintarNumeros(basMovCajas::ColorNumeros(Tipo(), false), false);
+    PintarNumeros(ColorAlMostrar(), false);
 }
+
+QColor FrmMovCajas::ColorAlMostrar() const { return basMovCajas::ColorNumeros(Tipo(), false); }
 
 void FrmMovCajas::AplicarBotones() {
     const auto existe = [](const QString& v) { return Registro::Ventanas().Existe(v); };
     Boton(10)->setEnabled(existe(VentanaAplicaciones));
-    Boton(11)->setEnabled(existe(VentanaChequesBusqueda) || existe(VentanaChequesRecibidos));
+    Boton(11)->setEnabled((!cobranza_ && existe(VentanaChequesBusqueda)) || existe(VentanaChequesRecibidos));
     Boton(12)->setEnabled(existe(VentanaChequesPropios));
+    if (cobranza_) return;   // su botón 13, "Carga de Stock", no hace nada
     Boton(13)->setEnabled(Opcion(QStringLiteral("InstElegirDocumento")));
 }
 
@@ -371,7 +378,7 @@ void FrmMovCajas::PasosDeCierre() {
         fgrCostos_->SetEditable(Grilla::EditaTecladoMouse);
         form_.DTPData[0]->setDate(FechaDeCaja(caja_->Campos(QStringLiteral("Fecha"))));
         form_.DTPData[1]->setDate(FechaDeCaja(caja_->Campos(QStringLiteral("Fvto"))));
-        if (Opcion(QStringLiteral("InstSeccionesCaja")) && Opcion(QStringLiteral("InstSeccionCajaPorBoton")) &&
+        if (Opcion(QStringLiteral("InstSeccionesCaja")) && (cobranza_ || Opcion(QStringLiteral("InstSeccionCajaPorBoton"))) &&
             cmb_[2]->currentIndex() >= 0)
             caja_->SetParametrosCaja(cmb_[2]->currentData().toInt());
     } else {
@@ -439,7 +446,7 @@ void FrmMovCajas::MostrarDetalle() {
         throw;
     }
     cargando_ = false;
-    if (Opcion(QStringLiteral("InstFormaPagoCaja")) && Tipo() > 2) {
+    if (!cobranza_ && Opcion(QStringLiteral("InstFormaPagoCaja")) && Tipo() > 2) {
         Recordset r = basConexiones::GetRs(QStringLiteral("SELECT FormaPagoId FROM CtaCte WHERE NroAsiento = ? ORDER BY CtaCteId") +
                                                basConexiones::Limite(1),
                                            {caja_->Campos(QStringLiteral("AsientoId"))});
@@ -455,7 +462,7 @@ void FrmMovCajas::CmdABM_Click(int indice) {
     try {
         Pulsar(indice);
     }
-    ERP_MANEJAR(NombreMovCajas + QStringLiteral(".CmdABM_Click"))
+    ERP_MANEJAR(nombre_ + QStringLiteral(".CmdABM_Click"))
 }
 
 void FrmMovCajas::Pulsar(int indice) {
@@ -496,7 +503,7 @@ void FrmMovCajas::Pulsar(int indice) {
     PasosDeCierre();
     if (abm_->Consultando()) {
         Rellenar();
-        PintarNumeros(basMovCajas::ColorNumeros(Tipo(), false), false);
+        PintarNumeros(ColorAlMostrar(), false);
     }
 }
 
@@ -691,7 +698,8 @@ void FrmMovCajas::DTPData_LostFocus(int indice) {
     QDateEdit* d = form_.DTPData[size_t(indice)];
     // La fecha del comprobante cambiada por el usuario pasa por el control de la clase; si no la
     // confirma, vuelve a la del día.
-    if (indice == 0 && d->date() != clsABM::FechaNula && d->date() != FechaDeCaja(caja_->Campos(QStringLiteral("Fecha"))) &&
+    // (La cobranza no controla la fecha.)
+    if (!cobranza_ && indice == 0 && d->date() != clsABM::FechaNula && d->date() != FechaDeCaja(caja_->Campos(QStringLiteral("Fecha"))) &&
         !caja_->validafecha(QDateTime(d->date(), QTime(0, 0))))
         d->setDate(Entorno::Ahora().date());
     abm_->DataLostFocus(QStringLiteral("dtp"), indice);
@@ -731,7 +739,7 @@ bool FrmMovCajas::eventFilter(QObject* obj, QEvent* ev) {
         if (tecla == 0) return QWidget::eventFilter(obj, ev);
         const int original = tecla;
         try { txt_KeyPresss(w->property("Index").toInt(), tecla); }
-        ERP_MANEJAR(NombreMovCajas + QStringLiteral(".txt_KeyPress"))
+        ERP_MANEJAR(nombre_ + QStringLiteral(".txt_KeyPress"))
         // Enter sigue su camino (pasa al control siguiente); una letra buscada no se escribe.
         return tecla == 0 && original != 13;
     }
@@ -751,7 +759,7 @@ bool FrmMovCajas::eventFilter(QObject* obj, QEvent* ev) {
             else if (w == dtp_) DTP_LostFocus();
             else if (w == txt_[10]) Txt_LostFocus(10);
         }
-        ERP_MANEJAR(NombreMovCajas + QStringLiteral(".") + w->objectName() + QStringLiteral("_LostFocus"))
+        ERP_MANEJAR(nombre_ + QStringLiteral(".") + w->objectName() + QStringLiteral("_LostFocus"))
     }
     return QWidget::eventFilter(obj, ev);
 }
@@ -770,6 +778,6 @@ void FrmMovCajas::closeEvent(QCloseEvent* e) {
         }
         mobjAplicacionSQL.reset();
     }
-    ERP_MANEJAR(NombreMovCajas + QStringLiteral(".Form_Unload"))
+    ERP_MANEJAR(nombre_ + QStringLiteral(".Form_Unload"))
     QWidget::closeEvent(e);
 }

@@ -39,6 +39,9 @@
 // botón CmdABM(12). Al cancelar, cada ventana de cheques recibe "blnDescargar" = true y se cierra, y
 // la de IVA recibe Cancelar().
 //
+// "Carga de Cobranzas" (FrmMovCajasAplicacion, src/collections) es una subclase: el constructor
+// protegido con su nombre y `cobranza`, y los miembros virtuales de "lo que una variante cambia".
+//
 // Opciones de la instalación que lee (todas apagadas por omisión): InstSeccionesCaja (la lista de
 // secciones de caja Cmb(2); su valor es el título, "Sección" por omisión), InstSeccionCajaPorBoton
 // (la sección elegida se aplica después de cada botón), InstFormaPagoCaja, InstAsientosFabrica,
@@ -49,15 +52,19 @@
 #include "core/abm/FormularioABM.h"
 #include "core/datos/Recordset.h"
 #include "ledger/IReceptorSufijos.h"
+#include "treasury/VentanasDeCaja.h"
+#include "treasury/basGrillaCaja.h"
 #include "treasury/basMovCajas.h"
 #include "treasury/clsCajas.h"
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
 class ClsAplicacionesPagoSQL;
+class IFrmIVA;
 class Grilla;
 class QCheckBox;
 class QComboBox;
@@ -68,7 +75,7 @@ class QLineEdit;
 class QPushButton;
 class clsClientes;
 
-class FrmMovCajas : public QWidget, public IReceptorSufijos {
+class FrmMovCajas : public QWidget, public IReceptorSufijos, public ReceptorCheques {
     Q_OBJECT
 public:
     explicit FrmMovCajas(QWidget* padre = nullptr);
@@ -94,7 +101,7 @@ public:
     /// código, 3 nombre): corre la búsqueda con la tecla como texto inicial y, si se eligió, los pasos
     /// de la parte. `KeyAscii` vuelve 0 cuando corrió una búsqueda (la tecla no se escribe). Un "0" en
     /// el número de cuenta es una parte ocasional: la tecla se escribe y no se busca nada.
-    void txt_KeyPresss(int Index, int& KeyAscii);
+    virtual void txt_KeyPresss(int Index, int& KeyAscii);
     /// false: consultando (búsqueda y navegación habilitadas, marcos de datos deshabilitados, grilla
     /// sin edición). true: cargando (lo contrario, y los cuadros de datos vacíos).
     void controles(bool blnEstado);
@@ -166,7 +173,7 @@ public:
     /// Los cargadores de cheques y cupones: guardan el recordset, sacan los renglones de la carga
     /// anterior del mismo cargador (todos, y solo esos) y escriben un renglón por ítem debajo de los
     /// que hay. Fuera de sus tipos de comprobante no hacen nada.
-    void CargarCheques(Recordset rs);
+    void CargarCheques(Recordset rs) override;
     void CargarChequesCartera(Recordset rs);
     void CargarChequesPropios(Recordset rs);
     void CargarChequesRechazados(Recordset rs);
@@ -186,12 +193,37 @@ public slots:
     void PrepararDevengamiento();
 
 protected:
+    /// Las variantes de la ventana (la de cobranzas) la arman con su nombre: comparten todo lo que
+    /// sigue y cambian lo suyo por los miembros virtuales. `cobranza` apaga lo que la cobranza no tiene
+    /// (costos, kilos, fletes, forma de pago, la instancia única de la caja).
+    FrmMovCajas(QWidget* padre, const QString& nombre, bool cobranza);
+
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
-private:
+    // ---- lo que una variante cambia
+    /// Botones, "&Agregar", "&Grabar" y la elección del tipo.
+    virtual void Pulsar(int indice);
+    virtual void Agregar();
+    virtual void Grabar();
+    virtual void OpData_Click(int indice);
+    /// Lo que sigue a la cuenta elegida en la grilla de detalle.
+    virtual void SeguirCuenta(int fila, int col, qint64 cuenta);
+    /// La tabla de los cargadores de cheques y cupones de la ventana.
+    virtual const std::vector<basGrillaCaja::Cargador>& Cargadores() const;
+    /// Color de los cuadros de número de un comprobante grabado a la vista.
+    virtual QColor ColorAlMostrar() const;
+    /// Al final de la primera activación, antes de mostrar el último comprobante.
+    virtual void AlPrepararse() {}
+    /// Después de que la grilla de detalle se vació para un comprobante nuevo.
+    virtual void AlVaciarGrillas() {}
+
+    /// El nombre de la ventana (el origen de sus errores).
+    const QString nombre_;
+    const bool cobranza_ = false;
+
     // ---- disposición (FrmMovCajasDiseno.cpp)
     void Armar();
     void ArmarGrillas();
@@ -201,14 +233,11 @@ private:
     void PrimeraActivacion();
     void AplicarBotones();
     void CmdABM_Click(int indice);
-    void Pulsar(int indice);
-    void Agregar();
     void Cancelar();
     void Aplicacion();
     void ChequesTerceros();
     void ChequesPropios();
     void CargaArchivo();
-    void OpData_Click(int indice);
     void Cmb_LostFocus(int indice);
     void TxtCotizacion_LostFocus();
     void DTPData_LostFocus(int indice);
@@ -242,8 +271,11 @@ private:
     /// La búsqueda de la columna con el texto inicial. false: la clave de una cuenta restringida fue
     /// rechazada (la fila queda como estaba).
     bool BuscarEnCelda(int fila, int col, const QString& texto);
-    void SeguirCuenta(int fila, int col, qint64 cuenta);
     void AbrirIva(qint64 cuenta);
+    /// La ventana de IVA del comprobante: la que ya tiene (si se contesta que sí a "Carga un nuevo
+    /// registro de IVA?", con un registro más) o una nueva (`nueva`). nullptr: no está registrada o no
+    /// se sigue.
+    IFrmIVA* VentanaIva(bool& nueva);
     /// Reglas de la celda que cambió más allá de la liga: kilos, cotización y costos de fábrica.
     /// false: la celda no se toma (kilos del lado equivocado).
     bool ReglasDeCelda(int fila, int col);
@@ -257,7 +289,17 @@ private:
     void Cargar(const char* cargador, Recordset rs);
 
     // ---- "&Grabar" (FrmMovCajasGrabar.cpp)
-    void Grabar();
+    /// Una sola transacción con `pasos` (false: no se grabó nada y no hay error). Una falla la deshace
+    /// entera, devuelve el comprobante a su memoria de antes, llama a `alFallar`, muestra el error con
+    /// origen "<ventana>.CmdABM_Click" y después "Es probable que el comprobante no se haya grabado
+    /// correctamente..."; la ventana sigue con el comprobante nuevo. Después del Commit: el
+    /// controlador pasa a consultar, se sueltan las ventanas de cheques y de IVA, `despues` (la
+    /// impresión; su falla se muestra sola) y los pasos de cierre.
+    void GrabarEnTransaccion(const std::function<bool()>& pasos, const std::function<void()>& despues,
+                             const std::function<void()>& alFallar);
+    /// Los cheques del comprobante recién grabado, cada uno por la ventana que los cargó (en la
+    /// transacción abierta): recibidos, propios (`conPropios`), de cartera y rechazados entregados.
+    void GrabarCheques(bool conPropios);
     /// La impresión o el correo del comprobante recién grabado, por las opciones de la instalación.
     void Imprimir(int tipo);
 

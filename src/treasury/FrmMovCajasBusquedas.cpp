@@ -70,13 +70,18 @@ bool FrmMovCajas::BuscarEnCelda(int fila, int col, const QString& texto) {
         fgrData_->SetTextMatrix(fila, ColBusCodDet, aux[1]->text().trimmed());
         fgrData_->SetTextMatrix(fila, ColBusCodDetId, QString::number(id));
         caja_->SetCamposA(fila, QStringLiteral("CodDetalleId"), id);
-        fgrData_->SetTextMatrix(fila, ColBusDetalle, nombre);
-        caja_->SetCamposA(fila, QStringLiteral("Detalle"), nombre);
+        // En la cobranza el detalle queda como está.
+        if (!cobranza_) {
+            fgrData_->SetTextMatrix(fila, ColBusDetalle, nombre);
+            caja_->SetCamposA(fila, QStringLiteral("Detalle"), nombre);
+        }
         return true;
     }
     if (col == ColBusParte) {
         clsClientes partes;
-        partes.FindNom(aux[0], aux[1], aux[2], texto, chk_ && chk_->isChecked(), false);
+        // La cobranza busca por número de cuenta, sin las partes dadas de baja.
+        if (cobranza_) partes.FindCod(aux[0], aux[2], aux[1], texto, false, false);
+        else partes.FindNom(aux[0], aux[1], aux[2], texto, chk_ && chk_->isChecked(), false);
         const qint64 id = IdDeCuadroCaja(aux[0]);
         if (id == 0) return true;
         fgrData_->SetTextMatrix(fila, ColBusParte, aux[1]->text().trimmed());
@@ -155,21 +160,28 @@ void FrmMovCajas::SeguirCuenta(int fila, int col, qint64 cuenta) {
     }
 }
 
-void FrmMovCajas::AbrirIva(qint64 cuenta) {
-    if (!Registro::Ventanas().Existe(QStringLiteral("FrmIVA"))) return;
-    IFrmIVA* iva = dynamic_cast<IFrmIVA*>(frmIVA.data());
-    Importe monto;
-    if (!iva) {
-        QWidget* w = AbrirSeguimiento(QStringLiteral("FrmIVA"));
-        iva = dynamic_cast<IFrmIVA*>(w);
-        if (!iva) return;
-        frmIVA = w;
-        monto = caja_->GetMontoColectiva();
-    } else {
+IFrmIVA* FrmMovCajas::VentanaIva(bool& nueva) {
+    nueva = false;
+    if (!Registro::Ventanas().Existe(QStringLiteral("FrmIVA"))) return nullptr;
+    if (auto* iva = dynamic_cast<IFrmIVA*>(frmIVA.data())) {
         if (Dialogos::Mensaje(QStringLiteral("Carga un nuevo registro de IVA?"), Dialogos::SiNo | Dialogos::Pregunta) != Dialogos::RespSi)
-            return;
+            return nullptr;
         iva->nuevo();
+        return iva;
     }
+    QWidget* w = AbrirSeguimiento(QStringLiteral("FrmIVA"));
+    auto* iva = dynamic_cast<IFrmIVA*>(w);
+    if (!iva) return nullptr;
+    frmIVA = w;
+    nueva = true;
+    return iva;
+}
+
+void FrmMovCajas::AbrirIva(qint64 cuenta) {
+    bool nueva = false;
+    IFrmIVA* iva = VentanaIva(nueva);
+    if (!iva) return;
+    const Importe monto = nueva ? caja_->GetMontoColectiva() : Importe();
     const QString parte = form_.TxtBuscar[0]->text().trimmed();
     const QDate fechaComprobante = caja_->Campos(QStringLiteral("Fecha")).toDate();
     const QDate fechaCtaCte = dtp_->date();

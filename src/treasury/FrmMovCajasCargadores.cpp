@@ -34,19 +34,20 @@ void FrmMovCajas::CargarChequesPropios(Recordset rs) { Cargar("CargarChequesProp
 void FrmMovCajas::CargarChequesRechazados(Recordset rs) { Cargar("CargarChequesRechazados", std::move(rs)); }
 void FrmMovCajas::CargarCupones(Recordset rs) { Cargar("CargarCupones", std::move(rs)); }
 
+const std::vector<basGrillaCaja::Cargador>& FrmMovCajas::Cargadores() const { return basGrillaCaja::CargadoresCaja(); }
+
 void FrmMovCajas::Cargar(const char* nombre, Recordset rs) {
     using namespace basGrillaCaja;
-    const Cargador* c = BuscarCargador(CargadoresCaja(), QLatin1String(nombre));
+    const Cargador* c = BuscarCargador(Cargadores(), QLatin1String(nombre));
     const int tipo = Tipo();
     if (!c || !caja_ || !AdmiteTipo(*c, tipo)) return;
     Grilla& g = *fgrData_;
 
-    switch (c->cuenta) {
-    case CuentaCargador::Cartera: rsCheques = rs; break;
-    case CuentaCargador::CarteraDelCheque: rsChequesCartera = rs; break;
-    case CuentaCargador::Rechazados: rsChequesDevueltos = rs; break;
-    default: rsChequesProp = rs; break;
-    }
+    const QLatin1String n(nombre);
+    if (n == QLatin1String("CargarCheques")) rsCheques = rs;
+    else if (n == QLatin1String("CargarChequesCartera")) rsChequesCartera = rs;
+    else if (n == QLatin1String("CargarChequesRechazados")) rsChequesDevueltos = rs;
+    else rsChequesProp = rs;
 
     // Lo que escribió la carga anterior de este cargador sale entero.
     std::vector<int>& marcadas = filasCargadas_[QLatin1String(nombre)];

@@ -31,8 +31,6 @@
 
 namespace {
 
-const QString OrigenGrabar = QStringLiteral("FrmMovCajas.CmdABM_Click");
-
 qint64 Entero(const QVariant& v) { return v.isNull() ? 0 : v.toLongLong(); }
 
 /// Un renglón del movimiento de fondos, ya confirmado por el usuario.
@@ -141,59 +139,74 @@ void FrmMovCajas::Grabar() {
 
     // ---- 2. todo en una transacción
     caja_->contextoGrabacion = ContextoDeGrabacion();
-    const clsCajas::Memoria memoria = caja_->GuardarMemoria();
     QDateTime fechaCtaCte = FechaCtaCte();
+    GrabarEnTransaccion(
+        [&] {
+            if (!caja_->grabar()) return false;
+            const qint64 movCajaId = Entero(caja_->Campos(QStringLiteral("MovCajaId")));
+            const qint64 asientoId = Entero(caja_->Campos(QStringLiteral("AsientoId")));
+            const QDateTime fecha = caja_->Campos(QStringLiteral("Fecha")).toDateTime();
+
+            if (!iva) {
+                caja_->GrabarCtaCte(rsCheques, rsChequesProp, rsChequesCartera, cotizacion, fechaCtaCte);
+            } else {
+                if (!Importe::Desde(caja_->Campos(QStringLiteral("Debe"))).EsCero()) {
+                    const Importe gravado = Opcion(QStringLiteral("InstCotizacionPorComprobante"))
+                                                ? Importe::Desde(iva->Campos(QStringLiteral("Gravado")))
+                                                : iva->GetMontoGravado();
+                    if (Opcion(QStringLiteral("InstFechaIvaEnCtaCte"))) fechaCtaCte = iva->Campos(QStringLiteral("fecha")).toDateTime();
+                    caja_->GrabarCtaCteIVA(gravado, Importe::Desde(iva->Campos(QStringLiteral("IVAInscPje"))),
+                                           int(Entero(iva->Campos(QStringLiteral("TipoComprobanteId")))),
+                                           iva->Campos(QStringLiteral("Letra")).toString(), Entero(iva->Campos(QStringLiteral("Prefijo"))),
+                                           Entero(iva->Campos(QStringLiteral("Nro"))), cotizacion, fechaCtaCte);
+                }
+                iva->grabar(movCajaId, asientoId, fecha);
+            }
+            GrabarCheques(true);
+            for (const FilaCashFlow& f : cashFlow)
+                basConexiones::Ejecutar(
+                    QStringLiteral("INSERT INTO CashFlow (Fecha, CuentaContableId, Cliente, Concepto, Debe, Haber, Estado, "
+                                   "MovCajaId) VALUES (?, ?, ?, ?, ?, ?, 0, ?)"),
+                    {QDateTime(f.fecha, QTime(0, 0)), f.cuenta, f.cliente.left(100), f.concepto.left(255), QVariant::fromValue(f.debe),
+                     QVariant::fromValue(f.haber), movCajaId});
+            return true;
+        },
+        [&] { Imprimir(tipo); }, reponerNota);
+}
+
+void FrmMovCajas::GrabarCheques(bool conPropios) {
+    const qint64 movCajaId = Entero(caja_->Campos(QStringLiteral("MovCajaId")));
+    const qint64 clienteId = Entero(caja_->Campos(QStringLiteral("ClienteId")));
+    const QDateTime fecha = caja_->Campos(QStringLiteral("Fecha")).toDateTime();
+    auto ventana = [this](const char* nombre) {
+        auto* v = dynamic_cast<ChequesDeCaja*>(VentanaCheques(QLatin1String(nombre)));
+        if (!v)
+            throw ErrorErp(Err::ObjetoNoEstablecido,
+                           QStringLiteral("La ventana de cheques %1 se cerró: cargue los cheques de nuevo.").arg(QLatin1String(nombre)));
+        return v;
+    };
+    auto conFilas = [](const Recordset& rs) { return !rs.IsNothing() && rs.RecordCount() > 0; };
+    if (conFilas(rsCheques)) ventana("FrmCheques")->grabar(movCajaId, clienteId, fecha);
+    if (conPropios && conFilas(rsChequesProp)) ventana("FrmChequesPropios")->grabar(movCajaId, clienteId, fecha);
+    if (conFilas(rsChequesCartera)) ventana("FrmChequesBusqueda")->ActualizarCartera(movCajaId, clienteId);
+    if (conFilas(rsChequesDevueltos)) ventana("FrmChequesBusqueda")->ActualizarCartera(movCajaId, clienteId);
+}
+
+void FrmMovCajas::GrabarEnTransaccion(const std::function<bool()>& pasos, const std::function<void()>& despues,
+                                      const std::function<void()>& alFallar) {
+    const QString origen = nombre_ + QStringLiteral(".CmdABM_Click");
+    const clsCajas::Memoria memoria = caja_->GuardarMemoria();
     try {
         basConexiones::Transaccion t;
-        if (!caja_->grabar()) {
-            reponerNota();
+        if (!pasos()) {
+            if (alFallar) alFallar();
             return;
         }
-        const qint64 movCajaId = Entero(caja_->Campos(QStringLiteral("MovCajaId")));
-        const qint64 asientoId = Entero(caja_->Campos(QStringLiteral("AsientoId")));
-        const qint64 clienteId = Entero(caja_->Campos(QStringLiteral("ClienteId")));
-        const QDateTime fecha = caja_->Campos(QStringLiteral("Fecha")).toDateTime();
-
-        if (!iva) {
-            caja_->GrabarCtaCte(rsCheques, rsChequesProp, rsChequesCartera, cotizacion, fechaCtaCte);
-        } else {
-            if (!Importe::Desde(caja_->Campos(QStringLiteral("Debe"))).EsCero()) {
-                const Importe gravado = Opcion(QStringLiteral("InstCotizacionPorComprobante"))
-                                            ? Importe::Desde(iva->Campos(QStringLiteral("Gravado")))
-                                            : iva->GetMontoGravado();
-                if (Opcion(QStringLiteral("InstFechaIvaEnCtaCte"))) fechaCtaCte = iva->Campos(QStringLiteral("fecha")).toDateTime();
-                caja_->GrabarCtaCteIVA(gravado, Importe::Desde(iva->Campos(QStringLiteral("IVAInscPje"))),
-                                       int(Entero(iva->Campos(QStringLiteral("TipoComprobanteId")))),
-                                       iva->Campos(QStringLiteral("Letra")).toString(), Entero(iva->Campos(QStringLiteral("Prefijo"))),
-                                       Entero(iva->Campos(QStringLiteral("Nro"))), cotizacion, fechaCtaCte);
-            }
-            iva->grabar(movCajaId, asientoId, fecha);
-        }
-
-        // Los cheques, cada uno por la ventana que los cargó.
-        auto ventana = [this](const char* nombre) {
-            auto* v = dynamic_cast<ChequesDeCaja*>(VentanaCheques(QLatin1String(nombre)));
-            if (!v)
-                throw ErrorErp(Err::ObjetoNoEstablecido,
-                               QStringLiteral("La ventana de cheques %1 se cerró: cargue los cheques de nuevo.").arg(QLatin1String(nombre)));
-            return v;
-        };
-        auto conFilas = [](const Recordset& rs) { return !rs.IsNothing() && rs.RecordCount() > 0; };
-        if (conFilas(rsCheques)) ventana("FrmCheques")->grabar(movCajaId, clienteId, fecha);
-        if (conFilas(rsChequesProp)) ventana("FrmChequesPropios")->grabar(movCajaId, clienteId, fecha);
-        if (conFilas(rsChequesCartera)) ventana("FrmChequesBusqueda")->ActualizarCartera(movCajaId, clienteId);
-        if (conFilas(rsChequesDevueltos)) ventana("FrmChequesBusqueda")->ActualizarCartera(movCajaId, clienteId);
-
-        for (const FilaCashFlow& f : cashFlow)
-            basConexiones::Ejecutar(QStringLiteral("INSERT INTO CashFlow (Fecha, CuentaContableId, Cliente, Concepto, Debe, Haber, Estado, "
-                                                   "MovCajaId) VALUES (?, ?, ?, ?, ?, ?, 0, ?)"),
-                                    {QDateTime(f.fecha, QTime(0, 0)), f.cuenta, f.cliente.left(100), f.concepto.left(255),
-                                     QVariant::fromValue(f.debe), QVariant::fromValue(f.haber), movCajaId});
         t.Commit();
     } catch (...) {
         caja_->ReponerMemoria(memoria);
-        reponerNota();
-        basError::ManejarError(OrigenGrabar, __LINE__);
+        if (alFallar) alFallar();
+        basError::ManejarError(origen, __LINE__);
         Dialogos::Mensaje(QStringLiteral("Es probable que el comprobante no se haya grabado correctamente. Por favor controlelo."),
                           Dialogos::Critico);
         return;
@@ -208,13 +221,13 @@ void FrmMovCajas::Grabar() {
     DescargarVentanas();
     OlvidarEntregas();
     try {
-        Imprimir(tipo);
+        if (despues) despues();
     } catch (...) {
-        basError::ManejarError(OrigenGrabar, __LINE__);
+        basError::ManejarError(origen, __LINE__);
     }
     PasosDeCierre();
     Rellenar();
-    PintarNumeros(basMovCajas::ColorNumeros(Tipo(), false), false);
+    PintarNumeros(ColorAlMostrar(), false);
 }
 
 void FrmMovCajas::Imprimir(int tipo) {

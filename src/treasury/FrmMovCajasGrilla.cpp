@@ -60,9 +60,14 @@ void FrmMovCajas::PrepararGrilla() {
     }
     for (int c : {ColDebe, ColHaber, ColDebeEsp, ColHaberEsp}) g.SetColAlignment(c, Grilla::DerechaCentro);
     g.SetColEditMask(ColFvto, QStringLiteral("99/99/9999"));
-    if (Opcion(QStringLiteral("InstGrillaReducida")))
+    if (cobranza_) {
+        // La cobranza esconde kilos y vencimiento con InstGrillaPromotor; el detalle queda con su título.
+        if (Opcion(QStringLiteral("InstGrillaPromotor")))
+            for (int c = ColDebeEsp; c <= ColFvto; ++c) g.SetColWidth(c, 0);
+    } else if (Opcion(QStringLiteral("InstGrillaReducida"))) {
         for (int c = 7; c <= 10; ++c) g.SetColWidth(c, 0);
-    if (Opcion(QStringLiteral("InstGrillaPromotor"))) {
+    }
+    if (!cobranza_ && Opcion(QStringLiteral("InstGrillaPromotor"))) {
         g.SetColHidden(ColDebeEsp, true);
         g.SetColHidden(ColHaberEsp, true);
         g.SetTextMatrix(0, ColDetalle, QStringLiteral("Promotor"));
@@ -77,6 +82,7 @@ void FrmMovCajas::VaciarGrillas() {
         fgrCostos_->SetRows(1);
         fgrCostos_->SetRows(500);
     }
+    AlVaciarGrillas();
 }
 
 void FrmMovCajas::EscribirImporte(int fila, int col, const Importe& importe) {
@@ -99,7 +105,7 @@ bool FrmMovCajas::ReglasDeCelda(int fila, int col) {
     const auto importeDe = [&](const char* campo) { return Importe::Desde(caja_->CamposA(fila, QLatin1String(campo))); };
     // Los kilos van del lado del importe: con Haber no entran al Debe y al revés; la celda vuelve a
     // mostrar los kilos que el renglón tenía.
-    if (col == ColDebeEsp || col == ColHaberEsp) {
+    if (!cobranza_ && (col == ColDebeEsp || col == ColHaberEsp)) {
         const bool alDebe = col == ColDebeEsp;
         const Importe otroLado = importeDe(alDebe ? "Haber" : "Debe");
         if (!otroLado.EsCero() && !NumeroDeCeldaCaja(texto).EsCero()) {
@@ -136,6 +142,11 @@ bool FrmMovCajas::ReglasDeCelda(int fila, int col) {
     }
     case ColDebeEsp:
     case ColHaberEsp: {
+        // La cobranza no tiene reglas de kilos: el número, tal cual.
+        if (cobranza_) {
+            caja_->SetCamposA(fila, clave, QVariant::fromValue(NumeroDeCeldaCaja(texto)));
+            break;
+        }
         const bool alDebe = col == ColDebeEsp;
         const Importe kilos = NumeroDeCeldaCaja(texto);
         caja_->SetCamposA(fila, clave, QVariant::fromValue(kilos));

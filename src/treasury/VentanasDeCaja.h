@@ -13,6 +13,7 @@
 // abierta de quien llama (la de la grabación del comprobante), lanzan su falla en vez de mostrarla y
 // no se descargan: la ventana de caja las suelta después del Commit.
 #include "core/base/Importe.h"
+#include "core/datos/Recordset.h"
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -22,7 +23,7 @@ class QComboBox;
 class QLineEdit;
 
 /// El comprobante de IVA que se carga desde un renglón de cuenta de IVA. "Aceptar" y "Cancelar" de
-/// la ventana llaman a FrmMovCajas::CargarIva.
+/// la ventana llaman a FrmMovCajas::CargarIva (o, abierta desde la cobranza, a la de la cobranza).
 class IFrmIVA {
 public:
     virtual ~IFrmIVA() = default;
@@ -45,6 +46,9 @@ public:
     virtual QVariant Campos(const QString& campo) const = 0;
     /// Txta(0): la base del IVA diferencial, con comas de miles.
     virtual QLineEdit* Txta(int indice) = 0;
+    /// true: la abrió la ventana de cobranzas, y "Aceptar" y "Cancelar" llaman a
+    /// FrmMovCajasAplicacion::CargarIva (FrmMovCajasAplicacion::Instancia()) en vez de la caja.
+    virtual void blnCobranza(bool valor) { Q_UNUSED(valor) }
 };
 
 /// Las ventanas de cheques ("FrmCheques", "FrmChequesPropios", "FrmChequesBusqueda"). Las
@@ -56,6 +60,21 @@ public:
     virtual QComboBox* Cmb(int indice) = 0;
     /// El cuadro de la cobranza.
     virtual QLineEdit* TxtCob() = 0;
+};
+
+/// Quien recibe los cheques de "Carga de Cheques" ("FrmCheques") con "Aceptar Cheques". La ventana de
+/// cheques busca, entre las ventanas abiertas, la del nombre que corresponde al modo que le fijó quien
+/// la abrió (su cuadro TxtCob o su propiedad "Tag"): TxtCob vacío, "FrmMovCajas" (CargarCheques);
+/// TxtCob o Tag "FP", "FrmFormaPagoNew" (ObtieneValoresCheques); otro TxtCob (la cobranza pone
+/// "1"), "FrmMovCajasAplicacion" (CargarCheques). El recordset es el lote de la ventana (columnas
+/// de CarteraCheques, una fila por cheque).
+class ReceptorCheques {
+public:
+    virtual ~ReceptorCheques() = default;
+    /// Los cheques se convierten en renglones del comprobante (caja y cobranzas).
+    virtual void CargarCheques(Recordset rs) { Q_UNUSED(rs) }
+    /// Los cheques solo se listan (forma de pago).
+    virtual void ObtieneValoresCheques(Recordset rs) { Q_UNUSED(rs) }
 };
 
 /// Las cartas de porte de un cereal que se aplican al comprobante ("FrmFTransporteOrigen").

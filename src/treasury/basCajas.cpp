@@ -74,6 +74,11 @@ QDate UltimaFechaDeSeccion(int seccion) {
     return r.RecordCount() > 0 ? clsContabilidad::FechaDe(r.Valor(0)) : QDate();
 }
 
+QDate UltimaFechaCaja() {
+    Recordset r = basConexiones::GetRs(QStringLiteral("SELECT MAX(Fecha) FROM MovCaja"));
+    return r.RecordCount() > 0 ? clsContabilidad::FechaDe(r.Valor(0)) : QDate();
+}
+
 void EscribirValor(Campo campo, const QVariant& valor, bool nuloEsTextoVacio) {
     // La columna que numera la base no se escribe (una ventana puede copiar el cuadro de la clave).
     if (campo.EsIdentidad()) return;

@@ -33,6 +33,8 @@ int SeccionDeAsiento(qint64 numeroAsiento);
 /// La fecha del último comprobante con movimiento (Debe y Haber distintos de 0) cuyo asiento es de
 /// la sección; inválida si no hay ninguno (o la sección es 0).
 QDate UltimaFechaDeSeccion(int seccion);
+/// La fecha del último comprobante de caja, de cualquier tipo y sección (inválida sin ninguno).
+QDate UltimaFechaCaja();
 
 /// Escribe `valor` en la columna según su tipo (la regla de Campos y CamposA): la columna que numera
 /// la base no se toca; Null queda Null, salvo en una columna de texto con `nuloEsTextoVacio`, que

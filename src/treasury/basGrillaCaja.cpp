@@ -45,6 +45,11 @@ std::vector<CeldaIva> CeldasIva(const ValoresIva& v, bool lineaUnoAlHaber, int f
     return celdas;
 }
 
+std::vector<CeldaIva> CeldasIvaCobranza(const Importe& haberTotal, int fila, const Importe& iva, const Importe& gravado) {
+    const int col = haberTotal.EsCero() ? ColHaber : ColDebe;
+    return {{fila, col, iva, false}, {fila + 1, col, gravado, false}};
+}
+
 namespace {
 using basMovCajas::MinutaMesAnterior;
 using basMovCajas::Minuta;

@@ -44,6 +44,11 @@ struct CeldaIva {
 std::vector<CeldaIva> CeldasIva(const ValoresIva& v, bool lineaUnoAlHaber, int filaInicial,
                                 const std::function<Importe(int fila, int col)>& celda);
 
+/// La carga del IVA de la ventana de cobranzas, con los dos importes que da la ventana de IVA: si el
+/// Haber total del comprobante no es 0, el IVA al Debe de `fila` y el gravado al Debe de `fila` + 1;
+/// si no, los dos al Haber. Un registro de IVA cancelado da ceros en las dos celdas.
+std::vector<CeldaIva> CeldasIvaCobranza(const Importe& haberTotal, int fila, const Importe& iva, const Importe& gravado);
+
 // ---- cargadores de cheques y cupones
 
 /// De dónde sale la cuenta de cada renglón cargado.

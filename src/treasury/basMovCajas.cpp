@@ -72,6 +72,24 @@ Eleccion ElegirTipo(clsCajas& caja, int tipo, std::optional<int> seccionDevengam
     return e;
 }
 
+Eleccion ElegirTipoCobranza(clsCajas& caja, int tipo) {
+    Eleccion e;
+    const QDate hoy = HoyMovCajas();
+    const QDate ultima = basCajas::UltimaFechaCaja();
+    e.fecha = ultima.isValid() && ultima > hoy ? ultima : hoy;
+    const bool contado = tipo == MinutaMesAnterior;
+    caja.SetCampos(QStringLiteral("TipoComprobanteId"), contado ? MinutaMesAnterior : Recibo);
+    FecharMovCajas(caja, e);
+    e.nro = caja.GetNro(contado, 0);
+    e.asiento = caja.GetNroAsiento(contado, 0);
+    e.prefijo = basCajas::ParametroEntero(contado ? QStringLiteral("MinutaPrefijo") : QStringLiteral("CajaPrefijo"));
+    caja.SetCampos(QStringLiteral("Prefijo"), e.prefijo);
+    e.formularioCero = contado;
+    e.color = QColor(0, 0, 255);
+    e.tituloCheques = QStringLiteral("Cupón Tarjeta");
+    return e;
+}
+
 Eleccion ElegirSeccion(clsCajas& caja, int seccion) {
     Eleccion e;
     e.fecha = FechaPropuesta(seccion);

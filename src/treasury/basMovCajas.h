@@ -40,6 +40,7 @@ struct Eleccion {
     std::optional<QString> nota;    // la nota del tipo (InstNotaPorTipo); sin valor, la nota queda
     QColor color;                   // color de los cuadros de número
     QString tituloCheques;          // título del botón de cheques propios / cupones
+    bool formularioCero = false;    // el número de formulario a la vista es "0" (recibo contado)
 };
 
 /// Fecha que propone la elección: en caja (sin sección) la del día, o la del último comprobante con
@@ -57,6 +58,13 @@ QDate FinMesAnterior(const QDate& dia);
 /// La minuta del mes anterior va al último día del mes anterior a hoy. Nada se graba: los números
 /// se vuelven a tomar al grabar.
 Eleccion ElegirTipo(clsCajas& caja, int tipo, std::optional<int> seccionDevengamiento);
+/// La ventana de cobranzas: el usuario eligió "recibo" (2) o "recibo contado" (4). La fecha es la del
+/// último comprobante de caja (de todos) si es posterior a hoy, si no la de hoy; el recibo toma los
+/// números provisorios de CajaPrefijo y el recibo contado los de MinutaPrefijo con formulario 0
+/// (`formularioCero`). Los cuadros de número van en azul y el botón de cheques propios es "Cupón
+/// Tarjeta". La grabación numera toda cobranza en la serie de caja.
+Eleccion ElegirTipoCobranza(clsCajas& caja, int tipo);
+
 /// El usuario eligió otra sección de devengamiento: fecha, vencimiento y fecha de cuenta corriente
 /// de la sección y sus números, como una minuta (el tipo y la nota quedan).
 Eleccion ElegirSeccion(clsCajas& caja, int seccion);

@@ -148,6 +148,24 @@ TEST(ProgramaEntregado, LaCajaSeAbreDesdeSusDosItems) {
     EXPECT_TRUE(s.Tiene("abrir FrmMovCajas FrmMovCajas"));
 }
 
+TEST(ProgramaEntregado, LaCargaDeChequesSeAbrePorSuNombre) {
+    QTemporaryDir dir;
+    // La abren las ventanas de caja y de cobranzas; por su nombre, con el derecho de "Carga de Movimientos".
+    const Sonda s = CorrerPrograma(dir.path(), {"FrmCheques"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmCheques FrmCheques")) << s.lineas.join(" | ").toStdString();
+}
+
+TEST(ProgramaEntregado, LaCobranzaSeAbrePorSuNombreDesdeLasUtilidades) {
+    QTemporaryDir dir;
+    // Sin ítem del menú: la caja de comandos de las utilidades la abre (derecho de "Carga de Movimientos").
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuHerramientas>Text1=FrmMovCajasAplicacion>Command1", "FrmMovCajasAplicacion"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmMovCajasAplicacion>Command1 FrmMovCajasAplicacion"))
+        << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmMovCajasAplicacion FrmMovCajasAplicacion"));
+}
+
 TEST(ProgramaEntregado, LaAnulacionDeCajaSeAbreDesdeSuItem) {
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"mnuAnulamovCaja"});

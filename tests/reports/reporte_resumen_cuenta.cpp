@@ -453,6 +453,16 @@ protected:
 } // namespace
 
 TEST_P(ResumenCuentaServidor, SinProveedorDeTotalesPorTipoNoSaleNingunaHojaYSeAvisaCualFalta) {
+    // Sin el módulo de cuentas corrientes: su proveedor se quita durante la prueba.
+    ProveedoresReporte::Proveedor registrado;
+    if (const auto* p = ProveedoresReporte::Proveedores().Buscar(ProveedoresReporte::ResumenTipoComprobante)) registrado = *p;
+    struct Restaurar {
+        ProveedoresReporte::Proveedor p;
+        ~Restaurar() {
+            if (p) ProveedoresReporte::Proveedores().Registrar(ProveedoresReporte::ResumenTipoComprobante, p);
+        }
+    } restaurar{registrado};
+    ProveedoresReporte::Proveedores().Registrar(ProveedoresReporte::ResumenTipoComprobante, {});
     ASSERT_FALSE(ProveedoresReporte::Hay(ProveedoresReporte::ResumenTipoComprobante));
     const Recordset datos = Filas({QStringLiteral("nroctacte:I"), QStringLiteral("Cliente"), QStringLiteral("Clienteid:I"),
                                    QStringLiteral("SaldoIni:N"), QStringLiteral("Comprobante"), QStringLiteral("Debe:N"),

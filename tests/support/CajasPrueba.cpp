@@ -116,6 +116,42 @@ ComprobanteCajaPrueba reciboDelHijo(qint64 caja, qint64 deudores, qint64 banco, 
         .renglon(deudores, 0, 1000, QVariant(), QStringLiteral("CUOTA"), cliente);
 }
 
+namespace {
+
+// <programa> cajas <cadena> cobranzas <caja> <deudores> <banco> <cliente>: sin parar, dos facturas
+// abiertas del cliente (101, por 100 y 200, grabadas) y su cobranza como la graba la ventana de
+// cobranzas: una transacción con el recibo (numerado al grabar), su cheque en cartera (el de la
+// ventana de cheques) y las filas y cancelaciones de clsCajas::GrabarCtaCteCobranza; "ok <MovCajaId>".
+int HijoCobranzas(const QStringList& a) {
+    const qint64 banco = a.value(6).toLongLong(), deudores = a.value(5).toLongLong(), cliente = a.value(7).toLongLong();
+    for (qint64 vuelta = 1;; ++vuelta) {
+        std::vector<clsCajas::ItemCobranza> items;
+        for (int importe : {100, 200}) {
+            EjecutarDirecto(QStringLiteral("INSERT INTO CtaCte (ClienteId, TipoComprobanteId, Nro, Fecha, Importe, Saldo, DH, Cancelado) "
+                                           "VALUES (?, 101, ?, ?, ?, ?, 1, 0)"),
+                            {cliente, vuelta * 10 + importe / 100, QDateTime(QDate(2024, 3, 1), QTime(0, 0)), importe, importe});
+            items.push_back({GetRs(QStringLiteral("SELECT MAX(CtaCteId) FROM CtaCte")).Valor(0).toLongLong(), QString()});
+        }
+        const ComprobanteCajaPrueba cobranza = ComprobanteCajaPrueba(2)
+                                                   .cliente(cliente)
+                                                   .renglon(banco, 300, 0)
+                                                   .renglon(deudores, 0, 100, QVariant(), QStringLiteral("FACTURA"), cliente)
+                                                   .renglon(deudores, 0, 200, QVariant(), QStringLiteral("FACTURA"), cliente);
+        clsCajas caja;
+        caja.blnAplicacion = true;
+        Transaccion t;
+        const qint64 id = grabarComprobanteCaja(cobranza, &caja);
+        Ejecutar(QStringLiteral("INSERT INTO CarteraCheques (MovCajaId, Clienteid, Importe, CarteraChequeEstadoId) VALUES (?, ?, 300, 1)"),
+                 {id, cliente});
+        caja.GrabarCtaCteCobranza(items);
+        t.Commit();
+        std::printf("ok %lld\n", static_cast<long long>(id));
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
 int HijoCajas(const QStringList& a) {
     // <programa> cajas <cadena> recibos <veces> <caja> <deudores> <banco> <cliente>
     // <programa> cajas <cadena> corte <caja> <deudores> <banco> <cliente>
@@ -137,6 +173,7 @@ int HijoCajas(const QStringList& a) {
         SetSistema(nullptr);
         return 0;
     }
+    if (a.value(3) == QLatin1String("cobranzas")) return HijoCobranzas(a);
     // corteanula: cada recibo lleva además su cheque en cartera y su fila de IVA (como las ventanas de
     // cheques y de IVA), y uno de cada tres se anula enseguida ("anulado <id>").
     const bool anula = a.value(3) == QLatin1String("corteanula");

@@ -114,6 +114,8 @@ Recordset chequesPrueba(const std::vector<ChequePrueba>& cheques);
 /// Proceso hijo de la tesorería (argumentos completos del programa):
 ///   cajas <cadena> recibos <veces> <caja> <deudores> <banco> <cliente>
 ///       graba <veces> recibos numerados al grabar, cada uno con su transacción; escribe "ok <MovCajaId>"
+///   cajas <cadena> cobranzas <caja> <deudores> <banco> <cliente>
+///       sin parar: dos facturas abiertas del cliente y su cobranza con un cheque en una transacción ("ok <MovCajaId>")
 ///   cajas <cadena> corte <caja> <deudores> <banco> <cliente>
 ///       graba recibos con su cuenta corriente (grabar y GrabarCtaCte en una transacción) sin parar;
 ///       escribe "ok <MovCajaId>" después de cada Commit (la prueba lo mata en cualquier momento)

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -173,7 +174,10 @@ Recordset Progreso::Leer(const std::function<Recordset()>& lectura) {
     auto res = std::make_shared<Resultado>();
     const basConexiones::Interruptor interruptor = interruptor_;
     QEventLoop bucle;
-    std::thread hilo([res, lectura, interruptor] {
+    const int demora = g_guionProgreso ? g_guionProgreso->demorarLecturaMs : 0;
+    std::thread hilo([res, lectura, interruptor, demora] {
+        for (int esperado = 0; esperado < demora && !interruptor.Cancelado(); esperado += 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         {
             basConexiones::ConInterruptor bajo(interruptor);
             try {

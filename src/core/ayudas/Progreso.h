@@ -54,6 +54,7 @@ public:
     struct Guion {
         int cancelarEnPaso = -1;            // pulsa "Cancelar" al llegar a ese paso (1 = el primero)
         int cancelarEnLecturaTrasMs = -1;   // pulsa "Cancelar" a esos milisegundos de empezar una lectura
+        int demorarLecturaMs = 0;           // el hilo de lectura espera eso antes de leer (o hasta el corte)
         // Lo que pasó:
         QStringList titulos;                // de cada ventana abierta
         int pasos = 0;

@@ -27,4 +27,5 @@ QVariant CantidadCuotas;
 QVariant SaldoCuotas;
 QVariant ValorCalculadora;
 Importe ImporteFletes;
+bool blnChequesAdjuntos = false;
 }

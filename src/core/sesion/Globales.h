@@ -51,5 +51,9 @@ extern QVariant ValorCalculadora;
 /// que se aplicaron en ella; la ventana de caja lo anota en el Debe del renglón actual la próxima
 /// vez que se activa y lo vuelve a 0.
 extern Importe ImporteFletes;
+/// Cheques adjuntos: la sección de cheques de un comprobante de caja la enciende cuando resume una
+/// lista larga en una fila; la impresión del comprobante la baja al empezar y, si quedó encendida,
+/// imprime la lista completa aparte.
+extern bool blnChequesAdjuntos;
 
 } // namespace Globales

@@ -13,6 +13,9 @@
 #include "ArreglosPrueba.h"
 //   erp_prueba_hijo bienes <cadena> <subrubro> <proveedor>  graba bienes de uso con su factura (ver BienesUsoPrueba.h)
 #include "BienesUsoPrueba.h"
+//   erp_prueba_hijo cheques <cadena> entregar <cheque> <comprobante> <parte> <señal>
+//                                                      entrega un cheque a la vez que otro (ver ChequesPrueba.h)
+#include "ChequesPrueba.h"
 //   erp_prueba_hijo cliente <cadena> <nro> <nombre> <señal>
 //                                                      prepara un cliente nuevo, avisa "listo", espera que
 //                                                      exista el archivo <señal> y lo graba: "grabado" o
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("cajas")) return HijoCajas(a);
         if (a[1] == QLatin1String("arreglos")) return HijoArreglos(a);
         if (a[1] == QLatin1String("bienes")) return HijoBienesUso(a);
+        if (a[1] == QLatin1String("cheques")) return HijoCheques(a);
         if (a[1] == QLatin1String("cliente")) {
             clsClientes c;
             c.Agregar();

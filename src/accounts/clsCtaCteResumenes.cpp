@@ -1,0 +1,415 @@
+// Los resúmenes de cuenta impresos: el de una parte o de todas (150, 156, 194 y la exportación en PDF
+// del envío por correo), el unificado, el de pesos y dólares (199), el detalle de aplicación (197),
+// el de la tabla de artículos y los totales por detalle del subreporte 161.
+#include "accounts/clsCtaCte.h"
+#include "accounts/basLecturasCtaCte.h"
+#include "core/ayudas/Progreso.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Opciones.h"
+#include "reports/ProveedoresReporte.h"
+#include "reports/clsReportServer.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+using namespace basLecturasCtaCte;
+
+ERP_REGISTRAR {
+    ProveedoresReporte::Proveedores().Registrar(ProveedoresReporte::ResumenTipoComprobante, [](const QVariantList& a) {
+        clsCtaCte cc;
+        auto fecha = [&a](int i) { return a.value(i).toDateTime().isValid() ? a.value(i).toDateTime().date() : a.value(i).toDate(); };
+        return cc.getResumenTipoComprobante(a.value(0).toLongLong(), fecha(1), fecha(2), a.value(3).toInt());
+    });
+}
+
+namespace {
+
+const QString NoHayRegistrosImpreso = QStringLiteral("No hay registros para mostrar");
+
+// Una fecha ligada como columna constante: SQLite la devuelve en la forma en que guarda las fechas
+// (y se lee como fecha); PostgreSQL necesita el tipo.
+QString FechaLigadaImpreso() {
+    return basConexiones::EsPostgres() ? QStringLiteral("CAST(? AS TIMESTAMP)") : QStringLiteral("?");
+}
+
+QVariant ImporteImpreso(const Importe& i) { return QVariant::fromValue(i); }
+
+// "A 0001-00000123": letra, blanco, punto de venta de 4 cifras, "-", número de 8.
+QString ComprobanteImpreso(const QString& a) {
+    return QStringLiteral("COALESCE(%1.Letra, '') || ' ' || %2 || '-' || %3")
+        .arg(a, basConexiones::Relleno(a + QStringLiteral(".Prefijo"), 4), basConexiones::Relleno(a + QStringLiteral(".Nro"), 8));
+}
+
+// Una expresión de orden con los Null primero (como los ordenaba el servidor original).
+QString NulosPrimeroImpreso(const QString& col, bool descendente = false) {
+    return QStringLiteral("CASE WHEN %1 IS NULL THEN 0 ELSE 1 END%2, %1%2")
+        .arg(col, descendente ? QStringLiteral(" DESC") : QString());
+}
+
+// Las columnas de la parte (Clientes y AFIPResponsables).
+const QString ColumnasParteImpreso = QStringLiteral(
+    "Clientes.ClienteId AS Clienteid, Clientes.NroCtaCte AS NroCtaCte, Clientes.Nombre AS Cliente, Clientes.Calle AS Calle, "
+    "Clientes.Nro AS NroCalle, Clientes.Localidad AS Localidad, Clientes.CUIT AS CUIT, Clientes.IngBrutosNro AS IngBrutosNro, "
+    "AFIPResponsables.Nombre AS AFIPResponsable, ");
+
+// La suma agrupada del saldo inicial de cada parte (alias si), o nada cuando el saldo inicial es 0.
+Sql SaldosInicialesImpreso(const clsCtaCte::PedidoImpreso& p, Moneda moneda) {
+    Sql s;
+    s(QStringLiteral(" LEFT JOIN (SELECT cc.ClienteId, SUM(%1) AS SaldoIni FROM CtaCte cc WHERE ")
+          .arg(SqlImporteFirmado(QStringLiteral("cc"), moneda)));
+    if (p.lngClienteid != 0) s(QStringLiteral("cc.ClienteId = ? AND "), {p.lngClienteid});
+    if (p.blnAplicacion) {
+        s(QStringLiteral("COALESCE(cc.Cancelado, 0) = 0 AND "))(Fecha(QStringLiteral("cc.FAplica"), Comparacion::Antes, p.dtehastaA));
+    } else {
+        s(CondicionSaldoInicial(QStringLiteral("cc"), p.dteDesde));
+    }
+    s(FiltroSeccion(p.Seccion, FormaSeccion::PorInstalacion, QStringLiteral("cc")));
+    if (moneda == Moneda::Dolares) s(FiltroDolares(QStringLiteral("cc"), true));
+    s(QStringLiteral(" GROUP BY cc.ClienteId) si ON si.ClienteId = Clientes.ClienteId"));
+    return s;
+}
+
+// ¿Lleva saldo inicial el resumen? (Con un tipo elegido o "a vencer", 0.)
+bool ConSaldoInicialImpreso(const clsCtaCte::PedidoImpreso& p) {
+    return TipoElegido(p.strFiltro) == 0 && (p.blnAplicacion || !p.Avencer);
+}
+
+// Las columnas constantes del pedido: SaldoAnt, dteHasta, dtedesde, Categoria, Seccion.
+Sql ConstantesImpreso(const clsCtaCte::PedidoImpreso& p) {
+    Sql s;
+    s(QStringLiteral("CAST(? AS NUMERIC(18,2)) AS SaldoAnt, %1 AS dteHasta, %1 AS dtedesde, CAST(? AS INTEGER) AS Categoria, "
+                     "CAST(? AS INTEGER) AS Seccion, ")
+          .arg(FechaLigadaImpreso()),
+      {ImporteImpreso(p.sngSaldoAnterior), QDateTime(p.dtehasta, QTime(0, 0)), QDateTime(p.dteDesde, QTime(0, 0)), p.categoriaid,
+       p.Seccion});
+    return s;
+}
+
+// Las partes del resumen (Clientes): la parte, la categoría y el vendedor.
+Sql PartesImpreso(const clsCtaCte::PedidoImpreso& p) {
+    Sql s;
+    if (p.lngClienteid != 0) s(QStringLiteral(" AND Clientes.ClienteId = ?"), {p.lngClienteid});
+    if (p.categoriaid != 999) s(QStringLiteral(" AND Clientes.CategoriaId = ?"), {p.categoriaid});
+    if (p.Vendedorid != 0) s(QStringLiteral(" AND Clientes.SeccionId = ?"), {p.Vendedorid});
+    return s;
+}
+
+// Las filas de la cuenta del resumen, en una sola consulta.
+Sql ConsultaFilasImpreso(const clsCtaCte::PedidoImpreso& p) {
+    const Moneda moneda = p.blnDolar ? Moneda::Dolares : Moneda::Pesos;
+    const QString importe = SqlImporte(QStringLiteral("CtaCte"), moneda);
+    const bool inicial = ConSaldoInicialImpreso(p);
+    Sql s;
+    s(QStringLiteral("SELECT ") + ColumnasParteImpreso);
+    s(QStringLiteral("%1 AS Fecha, %2 AS Comprobante, CtaCte.TipoComprobanteId AS TipoComprobanteId, %3 AS Articulo, ")
+          .arg(p.Carga ? QStringLiteral("CtaCte.FCarga") : QStringLiteral("CtaCte.Fecha"), ComprobanteImpreso(QStringLiteral("CtaCte")),
+               SqlDetalle(QStringLiteral("CtaCte"), QStringLiteral("TiposComprobantes"), {.sinEntregas = true, .recortado = true})));
+    s(QStringLiteral("CASE WHEN CtaCte.DH <> 0 THEN %1 ELSE 0 END AS Debe, CASE WHEN CtaCte.DH <> 0 THEN 0 ELSE %1 END AS Haber, ")
+          .arg(importe));
+    s(Vencimiento(QStringLiteral("CtaCte"), p.dtehasta))(QStringLiteral(" AS fvto, "));
+    s(ConstantesImpreso(p));
+    s(QStringLiteral("CtaCte.CtaCteId AS CTACTEID, %1 AS SaldoIni, COALESCE(CtaCte.Cancelado, 0) AS Cancelado, ")
+          .arg(inicial ? QStringLiteral("COALESCE(si.SaldoIni, 0)") : QStringLiteral("CAST(0 AS NUMERIC(18,2))")));
+    // Interés de lo vencido y abierto: importe × tasa diaria × días desde el vencimiento (o la fecha).
+    if (p.sngInteres != 0) {
+        s(QStringLiteral("CASE WHEN CtaCte.DH <> 0 AND COALESCE(CtaCte.Cancelado, 0) = 0 AND (CtaCte.Fvto < ? OR (CtaCte.Fvto IS NULL AND "
+                         "CtaCte.Fecha < ?)) THEN ROUND(CtaCte.Importe * CAST(? AS NUMERIC(18,8)) * %1 / 100, 2) ELSE 0 END AS Interes, ")
+              .arg(basConexiones::DiasEntre(QStringLiteral("COALESCE(CtaCte.Fvto, CtaCte.Fecha)"), QStringLiteral("?"))),
+          {QDateTime(p.dtehasta, QTime(0, 0)), QDateTime(p.dtehasta, QTime(0, 0)), p.sngInteres, QDateTime(p.dtehasta, QTime(0, 0))});
+    } else {
+        s(QStringLiteral("CAST(0 AS NUMERIC(18,2)) AS Interes, "));
+    }
+    s(QStringLiteral("CtaCte.FCarga AS fcarga, CAST(? AS NUMERIC(18,2)) AS pend, CAST(? AS INTEGER) AS cance "),
+      {ImporteImpreso(p.sngpen), p.Cancelado ? 1 : 0});
+    s(QStringLiteral("FROM CtaCte INNER JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId "
+                     "LEFT JOIN TiposComprobantes ON TiposComprobantes.TipoComprobanteId = CtaCte.TipoComprobanteId "
+                     "LEFT JOIN AFIPResponsables ON AFIPResponsables.AFIPResponsableId = Clientes.AFIPResponsableId"));
+    if (inicial) s(SaldosInicialesImpreso(p, moneda));
+    s(QStringLiteral(" WHERE "));
+    // El período: por fecha de aplicación o la ventana del resumen (la parte en cada rama).
+    Sql parte;
+    if (p.lngClienteid != 0) parte(QStringLiteral("CtaCte.ClienteId = ?"), {p.lngClienteid});
+    if (p.blnAplicacion) {
+        s(QStringLiteral("("))(EnPeriodo(QStringLiteral("CtaCte.FAplica"), p.dtedesdeA, p.dtehastaA))(QStringLiteral(")"));
+        if (p.lngClienteid != 0) s(QStringLiteral(" AND "))(parte);
+    } else {
+        s(Ventana(QStringLiteral("CtaCte"), p.dteDesde, p.dtehasta, parte));
+        if (p.blnNoCancelado) s(QStringLiteral(" AND COALESCE(CtaCte.Cancelado, 0) = 0"));
+    }
+    s(PartesImpreso(p));
+    if (p.blnpendiente && !Opcion(QStringLiteral("optStatementInvoicedView"))) s(QStringLiteral(" AND COALESCE(CtaCte.Cancelado, 0) = 0"));
+    if (p.Tamberos) s(QStringLiteral(" AND Clientes.RubroID = 2"));
+    s(FiltroTipo(p.strFiltro, QStringLiteral("CtaCte")));
+    if (p.blnDolar) s(FiltroDolares(QStringLiteral("CtaCte"), false));
+    if (p.Vencido) s(QStringLiteral(" AND "))(Fecha(QStringLiteral("CtaCte.Fvto"), Comparacion::HastaInclusive, p.dtehasta));
+    if (p.Avencer) s(QStringLiteral(" AND "))(Fecha(QStringLiteral("CtaCte.Fvto"), Comparacion::Despues, p.dtehasta));
+    s(FiltroSeccion(p.Seccion, FormaSeccion::PorInstalacion, QStringLiteral("CtaCte")));
+    // El orden: el primero pedido gana; el id desempata.
+    QString orden;
+    if (p.vencimiento) orden = NulosPrimeroImpreso(QStringLiteral("CtaCte.Fvto"));
+    else if (p.Cancelado) orden = QStringLiteral("COALESCE(CtaCte.Cancelado, 0) DESC, ") + NulosPrimeroImpreso(QStringLiteral("CtaCte.Fecha"));
+    else if (p.Carga) orden = NulosPrimeroImpreso(QStringLiteral("CtaCte.FCarga")) + QStringLiteral(", COALESCE(CtaCte.Cancelado, 0) DESC");
+    else orden = NulosPrimeroImpreso(QStringLiteral("CtaCte.Fecha")) +
+                 QStringLiteral(", CASE WHEN CtaCte.DH <> 0 THEN 0 ELSE %1 END, %2").arg(importe, ComprobanteImpreso(QStringLiteral("CtaCte")));
+    s(QStringLiteral(" ORDER BY Clientes.NroCtaCte, %1, CtaCte.CtaCteId").arg(orden));
+    return s;
+}
+
+// Las filas 'SIN MOVIMIENTOS' de las partes sin filas en el período (a lo sumo dos: solo se
+// imprimen cuando son una sola).
+Sql ConsultaSinMovimientosImpreso(const clsCtaCte::PedidoImpreso& p) {
+    const Moneda moneda = p.blnDolar ? Moneda::Dolares : Moneda::Pesos;
+    const bool inicial = TipoElegido(p.strFiltro) == 0;
+    clsCtaCte::PedidoImpreso sinAplicacion = p;
+    sinAplicacion.blnAplicacion = false;
+    Sql s;
+    s(QStringLiteral("SELECT ") + ColumnasParteImpreso);
+    s(QStringLiteral("NULL AS Fecha, NULL AS Comprobante, 0 AS TipoComprobanteId, 'SIN MOVIMIENTOS' AS Articulo, "
+                     "CAST(0 AS NUMERIC(18,2)) AS Debe, CAST(0 AS NUMERIC(18,2)) AS Haber, NULL AS fvto, "));
+    s(ConstantesImpreso(p));
+    s(QStringLiteral("0 AS CTACTEID, %1 AS SaldoIni, 0 AS Cancelado, CAST(0 AS NUMERIC(18,2)) AS Interes, %2 AS fcarga, "
+                     "CAST(0 AS NUMERIC(18,2)) AS pend, 0 AS cance ")
+          .arg(inicial ? QStringLiteral("COALESCE(si.SaldoIni, 0)") : QStringLiteral("CAST(0 AS NUMERIC(18,2))"), FechaLigadaImpreso()),
+      {QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
+    s(QStringLiteral("FROM Clientes LEFT JOIN AFIPResponsables ON AFIPResponsables.AFIPResponsableId = Clientes.AFIPResponsableId"));
+    if (inicial) s(SaldosInicialesImpreso(sinAplicacion, moneda));
+    s(QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM CtaCte w WHERE w.ClienteId = Clientes.ClienteId AND (("));
+    s(EnPeriodo(QStringLiteral("w.Fecha"), p.dteDesde, p.dtehasta))(QStringLiteral(") OR ("));
+    s(Fecha(QStringLiteral("w.Fecha"), Comparacion::Antes, p.dteDesde))(QStringLiteral(" AND "));
+    s(Fecha(QStringLiteral("w.Fvto"), Comparacion::Despues, p.dteDesde))(QStringLiteral(")))"));
+    s(PartesImpreso(p));
+    s(QStringLiteral(" ORDER BY Clientes.NroCtaCte") + basConexiones::Limite(2));
+    return s;
+}
+
+bool SinFilasSinMovimientosImpreso() {
+    return Opcion(QStringLiteral("optStatementDueDatePlacement")) || Opcion(QStringLiteral("optOmitStatementWithoutMovements"));
+}
+
+// Lee las filas: las de la cuenta; si no hay, la fila 'SIN MOVIMIENTOS' cuando es una sola.
+Recordset LeerImpreso(const clsCtaCte::PedidoImpreso& p, QString& sql, QVariantList& valores) {
+    const Sql filas = ConsultaFilasImpreso(p);
+    sql = filas.texto;
+    valores = filas.valores;
+    Recordset rs = basConexiones::GetRs(filas.texto, filas.valores);
+    if (rs.RecordCount() > 0 || SinFilasSinMovimientosImpreso()) return rs;
+    const Sql sin = ConsultaSinMovimientosImpreso(p);
+    Recordset vacias = basConexiones::GetRs(sin.texto, sin.valores);
+    return vacias.RecordCount() == 1 ? vacias : rs;
+}
+
+QString FechaTextoImpreso(const QDate& d) { return d.toString(Formato::FechaCorta); }
+
+} // namespace
+
+// ---------------------------------------------------------------- filas
+
+Recordset clsCtaCte::FilasResumenImpreso(PedidoImpreso& p) {
+    try {
+        if (p.sngInteres != 0) p.sngInteres /= 30.0;
+        if (Opcion(QStringLiteral("optOpenHistoryStatement")) && p.lngClienteid == 0) p.dteDesde = QDate(1990, 1, 1);
+        Recordset rs = LeerImpreso(p, strSQL, valoresSQL);
+        if (Opcion(QStringLiteral("optOpenHistoryStatement")) && p.lngClienteid == 0 && rs.RecordCount() > 0)
+            rs = RehacerHistoriaAbierta(rs);
+        if (rs.RecordCount() > 0) rs.MoveFirst();
+        return rs;
+    }
+    ERP_RELANZAR(QStringLiteral("clsCtaCte | .getResumenCtaImpreso"))
+}
+
+QString clsCtaCte::ArchivoResumenPDF(qint64 nroCtaCte, const QDate& hoy) {
+    const QDate mes = hoy.addMonths(-1);
+    const QString carpeta = QDir(Entorno::CarpetaDatos()).filePath(QStringLiteral("ExportarPDF"));
+    return QDir(carpeta).filePath(QStringLiteral("%1_%2%3.pdf")
+                                      .arg(QString::number(nroCtaCte), QLocale(QLocale::Spanish).monthName(mes.month()).toLower(),
+                                           QString::number(mes.year())));
+}
+
+Recordset clsCtaCte::RehacerHistoriaAbierta(Recordset rs) {
+    Recordset r = Recordset::Nuevo();
+    auto campo = [&r](const char* nombre, int tipo, int tam = 0) {
+        InfoCampo i;
+        i.Name = QString::fromLatin1(nombre);
+        i.Type = tipo;
+        i.DefinedSize = tam;
+        r.AgregarCampo(i);
+    };
+    for (const char* n : {"Clienteid", "nroctacte", "NroCalle", "TipoComprobanteId", "Debe", "Haber", "SaldoAnt", "Categoria", "Seccion",
+                          "SaldoIni", "Interes", "CTACTEID"})
+        campo(n, Ado::adCurrency);
+    for (const char* n : {"Cliente", "Calle", "Localidad", "CUIT", "IngBrutosNro", "AFIPResponsable", "Comprobante", "Articulo"})
+        campo(n, Ado::adVarWChar, 100);
+    for (const char* n : {"Fecha", "FVto", "dteHasta", "dtedesde"}) campo(n, Ado::adDate);
+    campo("Cancelado", Ado::adBoolean);
+    campo("Cance", Ado::adBoolean);
+
+    auto texto = [](const QVariant& v) { return v.isNull() ? QVariant(QString()) : QVariant(v.toString()); };
+    auto numero = [](const QVariant& v) { return QVariant::fromValue(Importe::Desde(v)); };
+    auto copiar = [&](Recordset& o) {
+        // Una columna que el resumen no trae queda vacía.
+        auto valor = [&o](const QString& nombre) {
+            const int i = o.Indice(nombre);
+            return i < 0 ? QVariant() : o.Valor(i);
+        };
+        r.AddNew();
+        r.Fields(QStringLiteral("nroctacte")).SetValue(numero(valor(QStringLiteral("NroCtaCte"))));
+        for (const char* n : {"Cliente", "Calle", "Localidad", "CUIT", "Articulo", "Comprobante"})
+            r.Fields(QString::fromLatin1(n)).SetValue(texto(valor(QString::fromLatin1(n))));
+        for (const char* n : {"Fecha", "dteHasta", "dtedesde"}) r.Fields(QString::fromLatin1(n)).SetValue(valor(QString::fromLatin1(n)));
+        r.Fields(QStringLiteral("FVto")).SetValue(valor(QStringLiteral("fvto")));
+        for (const char* n : {"Debe", "Haber", "Categoria", "Seccion", "Interes"})
+            r.Fields(QString::fromLatin1(n)).SetValue(numero(valor(QString::fromLatin1(n))));
+        r.Fields(QStringLiteral("Cancelado")).SetValue(!Importe::Desde(valor(QStringLiteral("Cancelado"))).EsCero());
+        r.Fields(QStringLiteral("SaldoAnt")).SetValue(QVariant::fromValue(Importe()));
+        r.Fields(QStringLiteral("SaldoIni")).SetValue(QVariant::fromValue(Importe()));
+    };
+
+    rs.MoveFirst();
+    while (!rs.Eof()) {
+        // Las filas de una cuenta: dónde llega a 0 por última vez la suma de Debe - Haber.
+        const QVariant cuenta = rs.Valor(QStringLiteral("NroCtaCte"));
+        const qint64 inicio = rs.AbsolutePosition();
+        qint64 ultimoCero = -1, ultima = inicio;
+        Importe suma;
+        for (; !rs.Eof() && rs.Valor(QStringLiteral("NroCtaCte")) == cuenta; rs.MoveNext()) {
+            suma += Importe::Desde(rs.Valor(QStringLiteral("Debe"))) - Importe::Desde(rs.Valor(QStringLiteral("Haber")));
+            ultima = rs.AbsolutePosition();
+            if (suma.EsCero()) ultimoCero = ultima;
+        }
+        const qint64 fin = rs.Eof() ? -1 : rs.AbsolutePosition();
+        if (ultimoCero != ultima) {
+            rs.SetAbsolutePosition(ultimoCero < 0 ? inicio : ultimoCero + 1);
+            for (; !rs.Eof() && rs.AbsolutePosition() <= ultima; rs.MoveNext()) copiar(rs);
+        }
+        if (fin < 0) break;
+        rs.SetAbsolutePosition(fin);
+    }
+    r.SetSort(QStringLiteral("Cliente"));
+    if (r.RecordCount() > 0) r.MoveFirst();
+    return r;
+}
+
+// ---------------------------------------------------------------- impresión
+
+bool clsCtaCte::ResumenImpreso(PedidoImpreso& p) {
+    try {
+        Recordset rs;
+        const bool todas = p.lngClienteid == 0;
+        if (todas) {
+            // Todas las partes: la lectura larga con la ventana de progreso; cancelar no imprime nada.
+            PedidoImpreso copia = p;
+            const bool completo = Progreso::Correr(QStringLiteral("Resumen de Cuenta"), [&](Progreso& pr) {
+                pr.Texto(QStringLiteral("Leyendo los movimientos de las cuentas..."));
+                clsCtaCte lector;
+                rs = pr.Leer([&lector, &copia] { return lector.FilasResumenImpreso(copia); });
+                strSQL = lector.strSQL;
+                valoresSQL = lector.valoresSQL;
+            });
+            p = copia;
+            if (!completo) return false;
+        } else {
+            rs = FilasResumenImpreso(p);
+        }
+        if (rs.RecordCount() == 0) {
+            if (!p.blnEnviar) Dialogos::Mensaje(NoHayRegistrosImpreso, Dialogos::Aceptar);
+            return false;
+        }
+        clsReportServer srv;
+        srv.AgregarDatosReporte(QStringLiteral("Alta"), QVariant(float(p.sngInteres)));
+        srv.AgregarDatosReporte(QStringLiteral("FLDFecha"), Entorno::Ahora().toString(Formato::FechaHoraLarga));
+        srv.AgregarDatosReporte(QStringLiteral("FLDDESDE1"), FechaTextoImpreso(p.dteDesde));
+        srv.AgregarDatosReporte(QStringLiteral("FLDFIN1"), FechaTextoImpreso(p.dtehasta));
+        srv.AgregarDatosReporte(QStringLiteral("fldpenagro"), Importe().Formato());
+        rs.MoveFirst();
+        if (!todas) {
+            if (Opcion(QStringLiteral("optStatementDeliveryNoteBalance")) && !p.textoInteres.trimmed().isEmpty())
+                srv.AgregarDatosReporte(QStringLiteral("FLDINTeres"), p.textoInteres);
+            if (Opcion(QStringLiteral("optAgreementAccounts"))) srv.AgregarDatosReporte(QStringLiteral("FLDRemitos"), Importe().Formato());
+            if (p.blnDolar) {
+                srv.AgregarDatosReporte(QStringLiteral("lbldolar"), QStringLiteral("E N  D O L A R E S "));
+                for (const char* d : {"D1", "D2", "D3"}) srv.AgregarDatosReporte(QString::fromLatin1(d), QStringLiteral("U$S"));
+            }
+            if (p.Excel) return srv.ShowReportRS(194, rs, true, 1, false, p.email);
+            if (p.blnEnviar) {
+                const QString archivo = ArchivoResumenPDF(rs.Valor(QStringLiteral("NroCtaCte")).toLongLong(), Entorno::Ahora().date());
+                QDir().mkpath(QFileInfo(archivo).absolutePath());
+                // Un archivo de una corrida anterior no debe confundirse con el de esta.
+                QFile::remove(archivo);
+                return srv.ExportReport(150, rs, QStringLiteral("PDF"), archivo) && QFile::exists(archivo);
+            }
+            return srv.ShowReportRS(150, rs, true, 1, false, p.email);
+        }
+        if (Opcion(QStringLiteral("optStatementDueDatePlacement"))) {
+            if (p.categoriaid != 999 || p.Tamberos) srv.AgregarDatosReporte(QStringLiteral("Alta1"), 1);
+            return srv.ShowReportRS(150, rs, true, 1, false, p.email);
+        }
+        return srv.ShowReportRS(p.Excel ? 194 : 156, rs, true, 1, false, p.email);
+    }
+    ERP_RELANZAR(QStringLiteral("clsCtaCte | .getResumenCtaImpreso"))
+}
+
+void clsCtaCte::getResumenCtaImpreso(qint64 lngClienteid, const QDate& dteDesde, const QDate& dtehasta, bool blnpendiente,
+                                     const QString& strFiltro, const Importe& sngSaldoAnterior, int categoriaid, int Seccion,
+                                     bool vencimiento, bool Cancelado, bool Tamberos, bool Vencido, bool Avencer, double& sngInteres,
+                                     bool Carga, bool blnDolar, bool blnNoCancelado, const Importe& sngpen, bool Excel, int Vendedorid,
+                                     bool blnAplicacion, const QDate& dtedesdeA, const QDate& dtehastaA, const QString& email,
+                                     bool blnEnviar) {
+    PedidoImpreso p;
+    p.lngClienteid = lngClienteid;
+    p.dteDesde = dteDesde;
+    p.dtehasta = dtehasta;
+    p.blnpendiente = blnpendiente;
+    p.strFiltro = strFiltro;
+    p.sngSaldoAnterior = sngSaldoAnterior;
+    p.categoriaid = categoriaid;
+    p.Seccion = Seccion;
+    p.vencimiento = vencimiento;
+    p.Cancelado = Cancelado;
+    p.Tamberos = Tamberos;
+    p.Vencido = Vencido;
+    p.Avencer = Avencer;
+    p.sngInteres = sngInteres;
+    p.Carga = Carga;
+    p.blnDolar = blnDolar;
+    p.blnNoCancelado = blnNoCancelado;
+    p.sngpen = sngpen;
+    p.Excel = Excel;
+    p.Vendedorid = Vendedorid;
+    p.blnAplicacion = blnAplicacion;
+    p.dtedesdeA = dtedesdeA;
+    p.dtehastaA = dtehastaA;
+    p.email = email;
+    p.blnEnviar = blnEnviar;
+    ResumenImpreso(p);
+    sngInteres = p.sngInteres;
+}
+
+// ---------------------------------------------------------------- totales por detalle (161)
+
+Recordset clsCtaCte::getResumenTipoComprobante(qint64 Clienteid, const QDate& dteDesde, const QDate& dtehasta, int Seccion) {
+    try {
+        const QString detalle = SqlDetalle(QStringLiteral("CtaCte"), QStringLiteral("TiposComprobantes"), {.sinEntregas = false, .recortado = true});
+        Sql s;
+        s(QStringLiteral("SELECT %1 AS Detalle, SUM(%2) AS Importe FROM CtaCte LEFT JOIN TiposComprobantes ON "
+                         "TiposComprobantes.TipoComprobanteId = CtaCte.TipoComprobanteId WHERE CtaCte.ClienteId = ? AND (")
+              .arg(detalle, SqlImporteFirmado(QStringLiteral("CtaCte"), Moneda::Pesos)),
+          {Clienteid});
+        s(EnPeriodo(QStringLiteral("CtaCte.Fecha"), dteDesde, dtehasta))(QStringLiteral(" OR ("));
+        s(Fecha(QStringLiteral("CtaCte.Fecha"), Comparacion::Antes, dteDesde))(QStringLiteral(" AND "));
+        s(Fecha(QStringLiteral("CtaCte.Fvto"), Comparacion::Despues, dteDesde))(QStringLiteral("))"));
+        s(FiltroSeccion(Seccion, FormaSeccion::Fija, QStringLiteral("CtaCte")));
+        if (Opcion(QStringLiteral("optBrokerageStatement"))) s(QStringLiteral(" AND COALESCE(CtaCte.Cancelado, 0) = 0"));
+        s(QStringLiteral(" GROUP BY %1 ORDER BY 1").arg(detalle));
+        strSQL = s.texto;
+        valoresSQL = s.valores;
+        Recordset rs = basConexiones::GetRs(s.texto, s.valores);
+        if (rs.RecordCount() > 0) return rs;
+        return basConexiones::GetRs(QStringLiteral("SELECT '' AS Detalle, CAST(0 AS NUMERIC(18,2)) AS Importe"));
+    }
+    ERP_RELANZAR(QStringLiteral("clsCtaCte | .getResumenTipoComprobante"))
+}

@@ -1,0 +1,405 @@
+// El resumen de cuenta impreso (150, 156, 194 y la exportación en PDF), sus variantes (199, 197, los
+// totales por detalle del 161) y la ventana de progreso del resumen de todas las partes.
+#include "ctacte_prueba.h"
+#include "core/ayudas/Progreso.h"
+#include "core/base/Dialogos.h"
+#include "reports/ProveedoresReporte.h"
+#include "reports/clsReportServer.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class ImpresoCtaCte : public PruebaCtaCte {
+protected:
+    qint64 perez = 0, gomez = 0, ruiz = 0;
+    void SetUp() override {
+        PruebaCtaCte::SetUp();
+        perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15).columna("Email", "perez@correo.com"));
+        gomez = crearCliente(ClientePrueba("GOMEZ ANA").nro(16));
+        ruiz = crearCliente(ClientePrueba("RUIZ LUIS").nro(17));
+    }
+    // Perez: una factura anterior que vence el primer día (se lista, no va al saldo inicial), una
+    // anterior ya vencida (saldo inicial), una nota de crédito del período y una factura cancelada.
+    void CuentaPerez() {
+        fila(perez, "10/02/2024").vence("01/03/2024").debe(1000).numero("A", 1, 10);
+        fila(perez, "05/02/2024").vence("20/02/2024").debe(40).numero("A", 1, 9);
+        fila(perez, "15/03/2024").haber(30).tipo(12).detalle("DEVOLUCION").numero("A", 1, 11);
+        fila(perez, "12/03/2024").vence("01/03/2024").debe(500).cancelado().numero("A", 1, 12);
+    }
+    static clsCtaCte::PedidoImpreso Pedido(qint64 parte) {
+        clsCtaCte::PedidoImpreso p;
+        p.lngClienteid = parte;
+        p.dteDesde = D;
+        p.dtehasta = H;
+        return p;
+    }
+};
+
+TEST_P(ImpresoCtaCte, LasFilasLlevanElSaldoInicialUnaVezYElInteresDeLoVencidoAbierto) {
+    CuentaPerez();
+    clsCtaCte cc;
+    clsCtaCte::PedidoImpreso p = Pedido(perez);
+    p.sngInteres = 3;   // 3 % por mes: 0,1 % por día
+    Recordset rs = cc.FilasResumenImpreso(p);
+    EXPECT_DOUBLE_EQ(p.sngInteres, 0.1);
+    EXPECT_EQ(Filas(rs, {"Comprobante", "Articulo", "Debe:N", "Haber:N", "SaldoIni:N", "Interes:N", "Cancelado"}),
+              (QStringList{"A 0001-00000010|FACTURA|1000.00|0.00|40.00|30.00|0",
+                           "A 0001-00000012|FACTURA|500.00|0.00|40.00|0.00|1",
+                           "A 0001-00000011|DEVOLUCION|0.00|30.00|40.00|0.00|0"}));
+    // Las columnas que leen las rutinas del 150 y del 161.
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Valor("dteHasta").toDateTime().date(), H);
+    EXPECT_EQ(rs.Valor("dtedesde").toDateTime().date(), D);
+    EXPECT_EQ(rs.Valor("NroCtaCte").toLongLong(), 15);
+    EXPECT_EQ(rs.Valor("Clienteid").toLongLong(), perez);
+    EXPECT_TRUE(rs.Valor("fvto").isNull()) << "vence antes del fin del período";
+}
+
+TEST_P(ImpresoCtaCte, CadaPedidoCambiaLasFilasComoDice) {
+    CuentaPerez();
+    fila(perez, "20/03/2024").vence("30/04/2024").debe(70).numero("A", 1, 13);
+    fila(perez, "22/03/2024").debe(2000).cotizacion(400).numero("A", 1, 14);
+    fila(perez, "23/03/2024").debe(80).cotizacion(1).numero("A", 1, 15);
+    struct Caso {
+        const char* nombre;
+        std::function<void(clsCtaCte::PedidoImpreso&)> pedido;
+        QStringList filas;   // Comprobante|Debe|SaldoIni
+    };
+    const std::vector<Caso> casos = {
+        {"todo", [](clsCtaCte::PedidoImpreso&) {},
+         {"A 0001-00000010|1000.00|40.00", "A 0001-00000012|500.00|40.00", "A 0001-00000011|0.00|40.00",
+          "A 0001-00000013|70.00|40.00", "A 0001-00000014|2000.00|40.00", "A 0001-00000015|80.00|40.00"}},
+        {"solo pendientes", [](clsCtaCte::PedidoImpreso& p) { p.blnpendiente = true; },
+         {"A 0001-00000010|1000.00|40.00", "A 0001-00000011|0.00|40.00", "A 0001-00000013|70.00|40.00",
+          "A 0001-00000014|2000.00|40.00", "A 0001-00000015|80.00|40.00"}},
+        {"un tipo: sin saldo inicial", [](clsCtaCte::PedidoImpreso& p) { p.strFiltro = " 12"; }, {"A 0001-00000011|0.00|0.00"}},
+        {"a vencer: sin saldo inicial", [](clsCtaCte::PedidoImpreso& p) { p.Avencer = true; }, {"A 0001-00000013|70.00|0.00"}},
+        {"vencido", [](clsCtaCte::PedidoImpreso& p) { p.Vencido = true; }, {"A 0001-00000010|1000.00|40.00", "A 0001-00000012|500.00|40.00"}},
+        {"en dólares: cotización ni 0 ni 1", [](clsCtaCte::PedidoImpreso& p) { p.blnDolar = true; }, {"A 0001-00000014|5.00|0.00"}},
+        {"por vencimiento", [](clsCtaCte::PedidoImpreso& p) { p.vencimiento = true; },
+         {"A 0001-00000011|0.00|40.00", "A 0001-00000014|2000.00|40.00", "A 0001-00000015|80.00|40.00", "A 0001-00000010|1000.00|40.00",
+          "A 0001-00000012|500.00|40.00", "A 0001-00000013|70.00|40.00"}},
+        {"cancelados primero", [](clsCtaCte::PedidoImpreso& p) { p.Cancelado = true; },
+         {"A 0001-00000012|500.00|40.00", "A 0001-00000010|1000.00|40.00", "A 0001-00000011|0.00|40.00",
+          "A 0001-00000013|70.00|40.00", "A 0001-00000014|2000.00|40.00", "A 0001-00000015|80.00|40.00"}},
+    };
+    for (const Caso& c : casos) {
+        clsCtaCte cc;
+        clsCtaCte::PedidoImpreso p = Pedido(perez);
+        c.pedido(p);
+        EXPECT_EQ(Filas(cc.FilasResumenImpreso(p), {"Comprobante", "Debe:N", "SaldoIni:N"}), c.filas) << c.nombre;
+    }
+}
+
+TEST_P(ImpresoCtaCte, LasFilasSinMovimientosSoloCuandoSonTodoElResultado) {
+    // Gomez no tiene filas del período pero sí saldo; Ruiz nada.
+    fila(gomez, "10/01/2024").debe(250);
+    clsCtaCte cc;
+    clsCtaCte::PedidoImpreso una = Pedido(gomez);
+    EXPECT_EQ(Filas(cc.FilasResumenImpreso(una), {"Cliente", "Articulo", "SaldoIni:N", "TipoComprobanteId"}),
+              QStringList{"GOMEZ ANA|SIN MOVIMIENTOS|250.00|0"});
+    // Con otra parte con filas, las de sin movimientos no salen.
+    CuentaPerez();
+    clsCtaCte::PedidoImpreso todas = Pedido(0);
+    const QStringList filas = Filas(cc.FilasResumenImpreso(todas), {"Cliente", "Articulo"});
+    EXPECT_EQ(filas.size(), 3);
+    EXPECT_FALSE(filas.join(',').contains("SIN MOVIMIENTOS"));
+    // Solo partes sin movimientos (varias): nada.
+    clsCtaCte::PedidoImpreso vacio = Pedido(0);
+    vacio.dteDesde = QDate(2030, 1, 1);
+    vacio.dtehasta = QDate(2030, 1, 31);
+    EXPECT_EQ(cc.FilasResumenImpreso(vacio).RecordCount(), 0);
+    // La opción que las omite.
+    Opciones::Activar("optOmitStatementWithoutMovements");
+    clsCtaCte::PedidoImpreso otra = Pedido(gomez);
+    EXPECT_EQ(cc.FilasResumenImpreso(otra).RecordCount(), 0);
+}
+
+TEST_P(ImpresoCtaCte, UnaParteVaAl150TodasAl156LaPlanillaAl194) {
+    CuentaPerez();
+    fila(gomez, "11/03/2024").debe(10);
+    struct Caso {
+        const char* nombre;
+        qint64 parte;
+        bool excel, dolar;
+        int reporte;
+    };
+    for (const Caso& c : {Caso{"una parte", perez, false, false, 150}, Caso{"todas", 0, false, false, 156},
+                          Caso{"planilla de una", perez, true, false, 194}, Caso{"planilla de todas", 0, true, false, 194},
+                          Caso{"en dólares", perez, false, true, 150}}) {
+        if (c.dolar) fila(perez, "21/03/2024").debe(800).cotizacion(400);
+        const auto pedidos = Pedidos([&] {
+            clsCtaCte cc;
+            clsCtaCte::PedidoImpreso p = Pedido(c.parte);
+            p.Excel = c.excel;
+            p.blnDolar = c.dolar;
+            p.sngInteres = 3;
+            p.email = "perez@correo.com";
+            EXPECT_TRUE(cc.ResumenImpreso(p)) << c.nombre;
+        });
+        ASSERT_EQ(pedidos.size(), 1u) << c.nombre;
+        const PedidoReporte& r = pedidos[0];
+        EXPECT_EQ(r.Numero, c.reporte) << c.nombre;
+        EXPECT_EQ(r.Llamada, "ShowReportRS") << c.nombre;
+        EXPECT_TRUE(r.Preview);
+        EXPECT_EQ(r.Emails, "perez@correo.com");
+        EXPECT_NEAR(r.Valor("Alta")->toDouble(), 0.1, 1e-6);
+        EXPECT_EQ(r.Valor("FLDDESDE1")->toString(), "01/03/2024");
+        EXPECT_EQ(r.Valor("FLDFIN1")->toString(), "31/03/2024");
+        EXPECT_EQ(r.Valor("FLDFecha")->toString(), "15/04/2024 10:30:00");
+        EXPECT_EQ(r.Valor("fldpenagro")->toString(), "0.00");
+        EXPECT_EQ(r.Valor("lbldolar").has_value(), c.dolar) << c.nombre;
+        if (c.dolar) {
+            EXPECT_EQ(r.Valor("lbldolar")->toString(), "E N  D O L A R E S ");
+            for (const char* d : {"D1", "D2", "D3"}) EXPECT_EQ(r.Valor(d)->toString(), "U$S");
+        }
+    }
+}
+
+TEST_P(ImpresoCtaCte, SinFilasAvisaSalvoAlExportarYElArchivoNombraElMesAnterior) {
+    clsCtaCte cc;
+    EXPECT_TRUE(Pedidos([&] {
+                    clsCtaCte::PedidoImpreso p = Pedido(0);
+                    p.dteDesde = QDate(2030, 1, 1);
+                    p.dtehasta = QDate(2030, 1, 31);
+                    EXPECT_FALSE(cc.ResumenImpreso(p));
+                }).empty());
+    EXPECT_EQ(dialogos().Textos(), QStringList{"No hay registros para mostrar"});
+    dialogos().Limpiar();
+    Opciones::Activar("optOmitStatementWithoutMovements");
+    clsCtaCte::PedidoImpreso p = Pedido(ruiz);
+    p.blnEnviar = true;
+    EXPECT_FALSE(cc.ResumenImpreso(p));
+    EXPECT_TRUE(dialogos().Textos().isEmpty());
+
+    // El 10 de abril de 2025 la cuenta 1234 se exporta con el nombre de marzo.
+    const QString archivo = clsCtaCte::ArchivoResumenPDF(1234, QDate(2025, 4, 10));
+    EXPECT_TRUE(archivo.endsWith("/ExportarPDF/1234_marzo2025.pdf")) << archivo.toStdString();
+    EXPECT_TRUE(archivo.startsWith(Entorno::CarpetaDatos()));
+    EXPECT_TRUE(clsCtaCte::ArchivoResumenPDF(7, QDate(2025, 1, 1)).endsWith("/7_diciembre2024.pdf"));
+}
+
+TEST_P(ImpresoCtaCte, ExportarEscribeElPdfDeLaCuentaYBorraElDeAntes) {
+    CuentaPerez();
+    const QString archivo = clsCtaCte::ArchivoResumenPDF(15, Entorno::Ahora().date());
+    QDir().mkpath(QFileInfo(archivo).absolutePath());
+    {
+        QFile viejo(archivo);
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+        viejo.write("viejo");
+    }
+    const auto pedidos = Pedidos([&] {
+        clsCtaCte cc;
+        clsCtaCte::PedidoImpreso p = Pedido(perez);
+        p.blnEnviar = true;
+        cc.ResumenImpreso(p);
+    });
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].Llamada, "ExportReport");
+    EXPECT_EQ(pedidos[0].Numero, 150);
+    EXPECT_EQ(pedidos[0].Tipo, "PDF");
+    EXPECT_EQ(pedidos[0].Archivo, archivo);
+    // El grabador no escribe: el archivo viejo ya no está (no se confunde con el de esta corrida).
+    EXPECT_FALSE(QFile::exists(archivo));
+}
+
+TEST_P(ImpresoCtaCte, LaHistoriaAbiertaDejaLoQueSigueAlUltimoCero) {
+    // Tres cuentas: saldada en su última fila, saldada a mitad, nunca saldada.
+    Recordset rs = PruebaReportes::Filas({"NroCtaCte:I", "Cliente", "Debe:N", "Haber:N", "Articulo"},
+                                         {{1, "C SALDADA", 100, 0, "F1"}, {1, "C SALDADA", 0, 100, "R1"},
+                                          {2, "A MITAD", 50, 0, "F2"}, {2, "A MITAD", 0, 50, "R2"}, {2, "A MITAD", 70, 0, "F3"},
+                                          {3, "B ABIERTA", 20, 0, "F4"}, {3, "B ABIERTA", 0, 5, "R4"}});
+    Recordset r = clsCtaCte::RehacerHistoriaAbierta(rs);
+    EXPECT_EQ(Filas(r, {"Cliente", "Articulo", "Debe:N", "SaldoIni:N", "SaldoAnt:N"}),
+              (QStringList{"A MITAD|F3|70.00|0.00|0.00", "B ABIERTA|F4|20.00|0.00|0.00", "B ABIERTA|R4|0.00|0.00|0.00"}));
+}
+
+TEST_P(ImpresoCtaCte, ElSaldoInicialPorFechaDeAplicacion) {
+    fila(perez, "10/01/2024").debe(300).columna("FAplica", QDateTime(QDate(2024, 2, 10), QTime(0, 0)));
+    fila(perez, "12/01/2024").debe(45).columna("FAplica", QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    fila(perez, "12/01/2024").debe(99).cancelado().columna("FAplica", QDateTime(QDate(2024, 2, 5), QTime(0, 0)));
+    clsCtaCte cc;
+    clsCtaCte::PedidoImpreso p = Pedido(perez);
+    p.blnAplicacion = true;
+    p.dtedesdeA = D;
+    p.dtehastaA = H;
+    // Se listan las aplicadas en el período; el saldo inicial suma las no canceladas aplicadas antes del fin.
+    EXPECT_EQ(Filas(cc.FilasResumenImpreso(p), {"Debe:N", "SaldoIni:N"}), QStringList{"45.00|345.00"});
+}
+
+TEST_P(ImpresoCtaCte, LosTotalesPorDetalleSonElProveedorDelSubreporte) {
+    // La factura anterior que vence el primer día se lista en el resumen pero no suma acá.
+    CuentaPerez();
+    ASSERT_TRUE(ProveedoresReporte::Hay(ProveedoresReporte::ResumenTipoComprobante));
+    Recordset rs = ProveedoresReporte::Pedir(ProveedoresReporte::ResumenTipoComprobante, {perez, QDateTime(D, QTime(0, 0)), QDateTime(H, QTime(0, 0)), 0});
+    EXPECT_EQ(Filas(rs, {"Detalle", "Importe:N"}), (QStringList{"DEVOLUCION|-30.00", "FACTURA|500.00"}));
+    clsCtaCte cc;
+    EXPECT_EQ(Filas(cc.getResumenTipoComprobante(gomez, D, H, 0), {"Detalle", "Importe:N"}), QStringList{"|0.00"});
+}
+
+TEST_P(ImpresoCtaCte, PesosYDolares) {
+    fila(perez, "10/03/2024").haber(2000).cotizacion(400).tipo(12);
+    fila(perez, "11/03/2024").debe(500).cotizacion(1);
+    fila(perez, "05/02/2024").debe(800).cotizacion(400);   // saldo inicial: 800 y 2 dólares
+    fila(perez, "06/02/2024").debe(300).cotizacion(1);     // saldo inicial en pesos, no en dólares
+    clsCtaCte cc;
+    EXPECT_EQ(Filas(cc.FilasResumenDolarPesos(perez, D, H, false, " 0", false, false), {"Importe:N", "ImporteD:N", "SaldoIni:N", "SaldoIniD:N"}),
+              (QStringList{"-2000.00|-5.00|1100.00|2.00", "500.00|0.00|1100.00|2.00"}));
+    const auto pedidos = Pedidos([&] { EXPECT_TRUE(cc.getResumenDolarPesos(perez, D, H, false, " 0", false, false)); });
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].Numero, 199);
+}
+
+TEST_P(ImpresoCtaCte, ElDetalleDeAplicacion) {
+    qint64 factura = 0, anulada = 0, otra = 0;
+    fila(perez, "05/03/2024", &factura).debe(300).numero("A", 1, 20);
+    fila(perez, "06/03/2024", &anulada).debe(50).numero("A", 1, 21);
+    fila(perez, "07/03/2024", &otra).debe(10).numero("A", 1, 22);
+    fila(perez, "08/03/2024").haber(20).tipo(2).numero("", 1, 5);   // un recibo que nada aplica: no sale
+    // La factura aplicada por dos pagos; la otra con su única línea anulada.
+    auto aplicacion = [&](qint64 ctacte, const char* fecha, int nro, const Importe& importe, const char* detalle) {
+        const qint64 ap = crearFila("AplicacionesPago", "AplicacionPagoId", {{"ClienteId", perez}});
+        crearFila("AplicacionesPagoDetalle", "AplicacionPagoDetalleId",
+                  {{"AplicacionPagoId", ap}, {"MoNumero", ctacte}, {"MoCliente", 15}, {"Debe", QVariant::fromValue(importe)}, {"Haber", 0},
+                   {"Saldo", 0}, {"Detalle", detalle}});
+        const qint64 caja = Caja(2, perez, fecha, 1, nro);
+        basConexiones::EjecutarDirecto("UPDATE MovCaja SET AplicacionPagoId = ? WHERE MovCajaId = ?", {ap, caja});
+    };
+    aplicacion(factura, "10/03/2024", 1, 100, "");
+    aplicacion(factura, "12/03/2024", 2, 200, "");
+    aplicacion(anulada, "12/03/2024", 3, 50, "ANULADO");
+    clsCtaCte cc;
+    EXPECT_EQ(Filas(cc.FilasResumenAplicacion(D, H, perez), {"Clase", "Debe:N", "Haber:N"}),
+              (QStringList{"1|300.00|0.00", "2|0.00|100.00", "2|0.00|200.00", "1|50.00|0.00", "1|10.00|0.00"}));
+    const auto pedidos = Pedidos([&] { cc.GetResumenAplicacion(D, H, perez); });
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].Numero, 197);
+    EXPECT_EQ(pedidos[0].Valor("flddesde1")->toString(), "01/03/2024");
+    EXPECT_EQ(pedidos[0].Valor("fldfin1")->toString(), "31/03/2024");
+}
+
+TEST_P(ImpresoCtaCte, LosComprobantesDeCanjeFueraDeLosConveniosVienenVacios) {
+    clsCtaCte cc;
+    Recordset rs = cc.getResumenComprobanteCanje(perez, D, H, 0);
+    EXPECT_EQ(rs.RecordCount(), 0);
+    EXPECT_GE(rs.Indice("MONEDA"), 0);
+}
+
+TEST_P(ImpresoCtaCte, TodasLasPartesCanceladoEnLaVentanaDeProgresoNoImprimeNada) {
+    const QList<qint64> partes = crearClientes(2000, ClientePrueba("PARTE").nro(1000));
+    for (int i = 0; i < partes.size(); i += 40) fila(partes[i], "10/03/2024").debe(10 + i);
+    Progreso::Guion g;
+    g.demorarLecturaMs = 400;   // la lectura no termina antes de que la ventana atienda sus eventos
+    g.cancelarEnLecturaTrasMs = 100;
+    Progreso::Guionar(&g);
+    const auto pedidos = Pedidos([&] {
+        clsCtaCte cc;
+        clsCtaCte::PedidoImpreso p = Pedido(0);
+        EXPECT_FALSE(cc.ResumenImpreso(p));
+    });
+    Progreso::Guionar(nullptr);
+    EXPECT_TRUE(pedidos.empty());
+    EXPECT_TRUE(g.cancelado);
+    EXPECT_GE(g.vueltasEnLectura, 3);
+    EXPECT_EQ(g.titulos, QStringList{"Resumen de Cuenta"});
+    EXPECT_TRUE(dialogos().Textos().isEmpty());
+}
+
+TEST_P(ImpresoCtaCte, ElTextoDel150Y156) {
+    CuentaPerez();
+    fila(gomez, "11/03/2024").debe(10).numero("B", 2, 7);
+    for (const int numero : {150, 156}) {
+        clsCtaCte cc;
+        clsCtaCte::PedidoImpreso p = Pedido(numero == 150 ? perez : 0);
+        Recordset rs = cc.FilasResumenImpreso(p);
+        const QString archivo = QDir(carpeta()).filePath(QStringLiteral("%1.txt").arg(numero));
+        clsReportServer srv;
+        srv.AgregarDatosReporte("FLDDESDE1", "01/03/2024");
+        srv.AgregarDatosReporte("FLDFIN1", "31/03/2024");
+        srv.AgregarDatosReporte("FLDFecha", "15/04/2024 10:30:00");
+        ASSERT_TRUE(srv.ExportReport(numero, rs, "TXT", archivo));
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString texto = QString::fromUtf8(f.readAll());
+        if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
+        texto.replace("\r\n", "\n");
+        EXPECT_EQ(texto.split('\n', Qt::SkipEmptyParts),
+                  PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(numero)))
+            << texto.toStdString();
+    }
+}
+
+TEST_P(ImpresoCtaCte, ElUnificadoSumaLaCompaneraYOrdenaPorFechaDeCarga) {
+    const QString companera = QStringLiteral("durirodoriruv");
+    basConexiones::RegistrarBase(companera, "empresa");
+    crearFila(QStringLiteral("TiposComprobantes"), QStringLiteral("TipoComprobanteId"), {{"TipoComprobanteId", 5}, {"Nombre", "FACTURA"}}, companera);
+    crearCliente(ClientePrueba("OTRA PARTE").nro(900).en(companera));
+    const qint64 otra = crearCliente(ClientePrueba("PEREZ JUAN").nro(15).en(companera));
+    fila(perez, "05/02/2024").debe(40);                                                     // saldo inicial de la empresa
+    fila(otra, "06/02/2024", nullptr, companera).debe(60);                                 // y de la compañera
+    fila(perez, "10/03/2024").debe(100).numero("A", 1, 1).carga("12/03/2024");
+    fila(otra, "11/03/2024", nullptr, companera).debe(200).numero("B", 2, 2).carga("01/03/2024");
+    for (const bool carga : {false, true}) {
+        const auto pedidos = Pedidos([&] {
+            clsCtaCte cc;
+            double interes = 0;
+            EXPECT_TRUE(cc.getResumenCtaImpresoUni(15, D, H, false, " 0", Importe(), 999, 0, false, false, false, false, false, interes, carga,
+                                                   false, false));
+        });
+        ASSERT_EQ(pedidos.size(), 1u);
+        EXPECT_EQ(pedidos[0].Numero, 150);
+        const QStringList esperado = carga ? QStringList{"B 0002-00000002|200.00|100.00", "A 0001-00000001|100.00|100.00"}
+                                           : QStringList{"A 0001-00000001|100.00|100.00", "B 0002-00000002|200.00|100.00"};
+        EXPECT_EQ(Filas(pedidos[0].Filas, {"Comprobante", "Debe:N", "SaldoIni:N"}), esperado);
+    }
+}
+
+TEST_P(ImpresoCtaCte, ElTextoDeLosDemasImpresos) {
+    CuentaPerez();
+    fila(perez, "20/03/2024").haber(2000).cotizacion(400).tipo(12).numero("A", 1, 30);
+    basConexiones::EjecutarDirecto("UPDATE Parametros SET FIniBalance = ?", {QDateTime(QDate(2024, 1, 1), QTime(0, 0))});
+    Sistema().AbrirRs();
+    crearFila("ONCCAEspecies", "ONCCAEspecieId", {{"ONCCAEspecieId", 23}, {"Nombre", "SOJA"}});
+    crearFila("Boletos", "BoletoId", {{"ProductorId", perez}, {"Prefijo", 1}, {"Nro", 77}, {"fecha", QDateTime(QDate(2024, 6, 1), QTime(0, 0))},
+                                      {"onccaespecieid", 23}, {"kilos", 1000}, {"pizarra", QVariant::fromValue(Importe::DesdeTexto("0.25"))},
+                                      {"Produccion", 1}});
+    Recordset rotacion = PruebaReportes::Filas({"NroCtaCte:I"}, {{15}});
+    clsCtaCte cc;
+    clsCtaCte::PedidoImpreso p = Pedido(perez);
+    struct Caso {
+        int numero;
+        Recordset filas;
+        std::vector<std::pair<const char*, const char*>> valores;
+    };
+    const std::vector<Caso> casos = {
+        {194, cc.FilasResumenImpreso(p), {{"FLDDESDE1", "01/03/2024"}, {"FLDFIN1", "31/03/2024"}, {"FLDFecha", "15/04/2024 10:30:00"}}},
+        {199, cc.FilasResumenDolarPesos(perez, D, H, false, " 0", false, false),
+         {{"FLDDESDE1", "01/03/2024"}, {"FLDFIN1", "31/03/2024"}, {"FLDFecha", "15/04/2024 10:30:00"}}},
+        {197, cc.FilasResumenAplicacion(D, H, perez), {{"flddesde1", "01/03/2024"}, {"fldfin1", "31/03/2024"}, {"fldFecha", "15/04/2024 10:30:00"}}},
+        {225, cc.FilasFuturo(perez, H), {{"lblcli", "15-PEREZ JUAN"}}},
+        {88, rotacion, {{"fldnroctacte", "15"}, {"fldnombre", "PEREZ JUAN"}, {"flddesde", "01/03/2024"}, {"fldhasta", "31/03/2024"},
+                        {"fld19", "1,510.00"}, {"fld20", "0.00"}, {"fld21", "1,510.00"}, {"fld22", "1,500.00"}, {"fld23", "1.01"},
+                        {"fld24", "30"}, {"fld26", "31"}}},
+    };
+    for (const Caso& c : casos) {
+        const QString archivo = QDir(carpeta()).filePath(QStringLiteral("%1.txt").arg(c.numero));
+        clsReportServer srv;
+        for (const auto& [nombre, valor] : c.valores) srv.AgregarDatosReporte(QString::fromLatin1(nombre), QString::fromUtf8(valor));
+        ASSERT_TRUE(srv.ExportReport(c.numero, c.filas, "TXT", archivo)) << c.numero;
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString texto = QString::fromUtf8(f.readAll());
+        if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
+        texto.replace("\r\n", "\n");
+        EXPECT_EQ(texto.split('\n', Qt::SkipEmptyParts),
+                  PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(c.numero)))
+            << c.numero << "\n" << texto.toStdString();
+    }
+}
+
+ERP_INSTANCIAR_MOTORES(ImpresoCtaCte);
+
+} // namespace

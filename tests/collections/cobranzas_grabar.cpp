@@ -1,0 +1,129 @@
+// "&Grabar" de la cobranza: comprobante, renglones, asiento, cheques recibidos, las filas de la
+// cobranza y la cancelación de los ítems en una sola transacción; la impresión (200 y 220) después,
+// solo del recibo. Una falla en la cuenta corriente no deja nada y la ventana sigue con sus marcas.
+#include "cobranzas_prueba.h"
+
+using namespace PantallaPrueba;
+
+namespace {
+
+class GrabarCobranza : public PruebaCobranzas {
+protected:
+    /// Un recibo de PEREZ JUAN que cobra sus ítems 2 (20) y 4 (40) y recibe un cheque de 60.
+    FrmMovCajasAplicacion* CobranzaConCheque(int tipo = 2) {
+        FrmMovCajasAplicacion* w = ReciboDePerez();
+        if (!w) return nullptr;
+        if (tipo == 4) {
+            QRadioButton* o = w->Form().OptData[3];
+            QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
+        }
+        F7(w, 2);
+        F7(w, 4);
+        Pulsar(w->Boton(11));
+        EXPECT_NE(w->VentanaCheques("FrmCheques"), nullptr);
+        if (tipo == 2) {
+            w->CargarCheques(chequesPrueba({{60, QDate(2024, 4, 10)}}));
+        } else {
+            // El recibo contado no toma cheques: el efectivo equilibra.
+            Efectivo(w, 6, "60");
+        }
+        Activar(w);
+        return w;
+    }
+    static QString Conteos() {
+        return QStringLiteral("%1|%2|%3|%4|%5")
+            .arg(cuantos("SELECT COUNT(*) FROM MovCaja"))
+            .arg(cuantos("SELECT COUNT(*) FROM MovCajaDetalle"))
+            .arg(cuantos("SELECT COUNT(*) FROM Asientos"))
+            .arg(cuantos("SELECT COUNT(*) FROM CtaCte"))
+            .arg(cuantos("SELECT COUNT(*) FROM CarteraCheques"));
+    }
+};
+
+TEST_P(GrabarCobranza, UnReciboGrabaTodoEnUnaTransaccionEImprimeReciboYCancelados) {
+    GrabadorReportes::Guardia reportes;
+    FrmMovCajasAplicacion* w = CobranzaConCheque();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->rsCheques.RecordCount(), 1);
+    EXPECT_EQ(w->FgrData()->TextMatrix(1, 4), "88");
+    dialogos().Limpiar();
+    Pulsar(w->Boton(0));
+    ASSERT_TRUE(w->Controlador()->Consultando()) << dialogos().Textos().join(" | ").toStdString();
+    // El comprobante en la serie de caja, tres renglones (dos cobros y el cheque), el cheque en cartera,
+    // las dos filas de la cobranza y los cinco ítems de antes.
+    EXPECT_EQ(Conteos(), "1|3|3|7|1");
+    const qint64 id = cuantos("SELECT MovCajaId FROM MovCaja");
+    const qint64 nro = cuantos("SELECT Nro FROM MovCaja");
+    EXPECT_EQ(cuantos("SELECT Prefijo FROM MovCaja"), 1);
+    EXPECT_EQ(cuantos("SELECT TipoComprobanteId FROM MovCaja"), 2);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CarteraCheques WHERE MovCajaId = ?", {id}), 1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CtaCte WHERE TipoComprobanteId = 2 AND Nro = ? AND Cancelado = 1 AND ClienteId = ?", {nro, perez}), 2);
+    for (int i : {1, 3}) {
+        SCOPED_TRACE(i);
+        Recordset r = basConexiones::GetRs("SELECT Cancelado, FPago, MovCajaId FROM CtaCte WHERE CtaCteId = ?", {items[size_t(i)]});
+        EXPECT_EQ(r.Valor(0).toInt(), 1);
+        EXPECT_EQ(r.Valor(1).toDate(), Hoy());
+        EXPECT_EQ(r.Valor(2).toLongLong(), id);
+    }
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CtaCte WHERE COALESCE(Cancelado, 0) = 0"), 3);
+    ASSERT_EQ(reportes->Pedidos.size(), 2u);
+    EXPECT_EQ(reportes->Pedidos[0].Numero, 200);
+    EXPECT_EQ(reportes->Pedidos[1].Numero, 220);
+    for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion) << m.texto.toStdString();
+    EXPECT_TRUE(w->ItemsMarcados().empty()) << "después de grabar la grilla de pendientes queda vacía";
+    EXPECT_EQ(w->VentanaCheques("FrmCheques"), nullptr);
+}
+
+TEST_P(GrabarCobranza, UnReciboContadoNoSeImprimeYSusFilasLlevanSuNumero) {
+    GrabadorReportes::Guardia reportes;
+    FrmMovCajasAplicacion* w = CobranzaConCheque(4);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->rsCheques.IsNothing() || w->rsCheques.RecordCount() == 0) << "el recibo contado no toma cheques";
+    Pulsar(w->Boton(0));
+    ASSERT_TRUE(w->Controlador()->Consultando()) << dialogos().Textos().join(" | ").toStdString();
+    const qint64 nro = cuantos("SELECT Nro FROM MovCaja");
+    EXPECT_EQ(cuantos("SELECT TipoComprobanteId FROM MovCaja"), 4);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CtaCte WHERE TipoComprobanteId = 4 AND Nro = ? AND Cancelado = 1", {nro}), 2);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CtaCte WHERE Cancelado = 1 AND MovCajaId IS NOT NULL AND TipoComprobanteId = 101"), 2);
+    EXPECT_TRUE(reportes->Pedidos.empty());
+}
+
+TEST_P(GrabarCobranza, UnaFallaEnLaCuentaCorrienteNoDejaNadaYLaVentanaSigueConSusMarcas) {
+    GrabadorReportes::Guardia reportes;
+    FrmMovCajasAplicacion* w = CobranzaConCheque();
+    ASSERT_NE(w, nullptr);
+    const QString antes = Conteos();
+    EXPECT_EQ(antes, "0|0|0|5|0");
+    struct Caso {
+        const char* paso;
+        std::function<void()> poner, quitar;
+    };
+    const Caso casos[] = {
+        {"cancelación de los ítems", [&] { rechazarEnBase("UPDATE", "CtaCte", "1 = 1"); }, [] {}},
+        {"cheque", [&] { fallaCheques = true; }, [&] { fallaCheques = false; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.paso);
+        c.poner();
+        dialogos().Limpiar();
+        Pulsar(w->Boton(0));
+        c.quitar();
+        EXPECT_EQ(Conteos(), antes);
+        EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CtaCte WHERE COALESCE(Cancelado, 0) = 0"), 5);
+        const QStringList textos = dialogos().Textos();
+        ASSERT_GE(textos.size(), 2) << textos.join(" | ").toStdString();
+        EXPECT_EQ(textos.last(), "Es probable que el comprobante no se haya grabado correctamente. Por favor controlelo.");
+        for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion) << m.texto.toStdString();
+        EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+        EXPECT_TRUE(w->Caja()->Campos("MovCajaId").isNull());
+        EXPECT_TRUE(Cobrado(w, 2));
+        EXPECT_TRUE(Cobrado(w, 4));
+        EXPECT_EQ(w->ItemsMarcados().size(), 2u);
+        EXPECT_EQ(w->rsCheques.RecordCount(), 1);
+        EXPECT_TRUE(reportes->Pedidos.empty());
+    }
+}
+
+ERP_INSTANCIAR_MOTORES(GrabarCobranza);
+
+} // namespace
