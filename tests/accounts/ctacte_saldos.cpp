@@ -274,7 +274,7 @@ TEST_P(SaldosCtaCte, SinFilasAvisaYNoImprimeYConResumenImprimeCadaParte) {
     clsCtaCte cc;
     Opciones::Activar("optFixedNameOrder");
     EXPECT_TRUE(Pedidos([&] { cc.GetSaldos(Pedido()); }).empty());
-    EXPECT_TRUE(Mostro(dialogos(), "No hay registros para mostrar"));
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No hay registros para mostrar"));
     EXPECT_TRUE(Pedidos([&] { cc.GetSaldos(Pedido(true)); }).empty());
 }
 
@@ -398,13 +398,13 @@ TEST_P(SaldosCtaCte, LosDiasDeMoraSonUnNumeroOCero) {
             EXPECT_EQ(rs.Valor("D").toInt(), d);
         }
     }
-    EXPECT_TRUE(Mostro(dialogos(), "Ingrese la cantidad de dias maxima de mora"));
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "Ingrese la cantidad de dias maxima de mora"));
 }
 
 TEST_P(SaldosCtaCte, LosQueSuperanElLimiteVanUnaVezConLaMarcaSiLaVistaLosRepite) {
     clsCtaCte cc;
     EXPECT_TRUE(Pedidos([&] { cc.SuperaSaldoCC(); }).empty());
-    EXPECT_TRUE(Mostro(dialogos(), "No existen clientes que superen el límite de saldo"));
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No existen clientes que superen el límite de saldo"));
     EjecutarDirecto("DROP VIEW SuperaSaldoCtaCte");
     EjecutarDirecto("CREATE VIEW SuperaSaldoCtaCte AS SELECT 7 AS clienteid, 15 AS nroctacte, 'PEREZ' AS nombre, 1 AS marca3, 100 AS saldoctacte, "
                     "50 AS maximosaldoctacte, 100 AS saldo UNION ALL SELECT 7, 15, 'PEREZ', 1, 20, 50, 20 UNION ALL SELECT 8, 16, 'QUIROGA', 0, 80, "

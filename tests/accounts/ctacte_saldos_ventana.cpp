@@ -281,7 +281,7 @@ TEST_P(VentanaSaldos, LaDiferenciaDeCambioConsultaConLaCotizacionEscrita) {
     // Una cotización que no es un número: el mensaje, y la grilla queda como estaba.
     w.TxtData(0)->setText("veinte");
     PantallaPrueba::Pulsar(w.CmdData(0));
-    EXPECT_TRUE(Mostro(dialogos(), "La cotización debe ser un número"));
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "La cotización debe ser un número"));
     EXPECT_EQ(w.fgrData->Rows(), 3);
 }
 
