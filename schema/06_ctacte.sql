@@ -271,3 +271,11 @@ ALTER TABLE Parametros ADD COLUMN ResumenEmailNroCtaCte INTEGER DEFAULT 0;
 -- agrupan por día o asiento y parte leyendo solo el índice.
 CREATE INDEX ix_CtaCte_Fecha_Asiento ON CtaCte (Fecha, NroAsiento, ClienteId, DH, Importe);
 CREATE INDEX ix_CtaCte_FCarga ON CtaCte (FCarga, NroAsiento);
+
+-- paso 11 empresa
+-- Las partes que superan su límite de saldo: una vista de la instalación (cómo se calculan el
+-- límite y las marcas es suyo). Esta, la de omisión, tiene sus columnas y no lista ninguna parte;
+-- la instalación la reemplaza por la suya.
+CREATE VIEW SuperaSaldoCtaCte AS SELECT CAST(NULL AS INTEGER) AS clienteid, CAST(NULL AS INTEGER) AS nroctacte,
+  CAST(NULL AS VARCHAR(100)) AS nombre, CAST(NULL AS INTEGER) AS marca3, CAST(NULL AS NUMERIC(18,2)) AS saldoctacte,
+  CAST(NULL AS NUMERIC(18,2)) AS maximosaldoctacte, CAST(NULL AS NUMERIC(18,2)) AS saldo WHERE 1 = 0;

@@ -694,6 +694,120 @@ public:
     /// " (BAJA)").
     Recordset GetCartaBajas(const QDate& dtehasta, qint64 Vendedorid);
 
+    // ---- saldos de todas las partes (clsCtaCteSaldos.cpp, clsCtaCteSaldosReparto.cpp,
+    //      clsCtaCteSaldosServicios.cpp, clsCtaCteDifCambio.cpp; reglas comunes en basSaldosCtaCte)
+    //
+    // Cada listado es una sola consulta agrupada sobre las filas hasta el día H (saldo, vencido, a
+    // vencer y los tramos de vencimiento como sumas condicionales en una pasada; nunca una consulta
+    // por parte). Las filas de la base compañera (basLecturasCtaCte::BaseCompanera(false)) van en una
+    // mitad UNION ALL propia. Los números fijos de las instalaciones (servicios, categoría, cuenta,
+    // parte, la fecha de las ventas del vendedor, la localidad, los tipos de facturación) son valores
+    // de sus opciones con los de siempre por omisión. Cada miembro Filas... devuelve lo que imprime
+    // el miembro del mismo nombre sin "Filas" (las preguntas que deciden la consulta las hace el
+    // Filas...); el que imprime avisa "No hay registros para mostrar" sin filas. Las lecturas largas
+    // corren con la ventana de progreso (basSaldosCtaCte::LeerListado): "Cancelar" no imprime nada.
+    // Una falla sube con "clsCtaCte | .GetSaldos" (o el miembro que la Part nombra).
+    //
+    // Opciones (todas apagadas por omisión): optCategoryZeroReal, optSellerIsSection,
+    // optSectionZoneColumn, optBalanceUnified (valor "desdeVentas", el día desde el que cuentan las
+    // ventas del vendedor: 01/01/2017), optSellerByInvoices, optBalanceSummary,
+    // optBalanceTownFilter (valor: la localidad, "RAFAELA"), optBalanceSectionFilter (valor
+    // "soloDolares" = "1": solo en la lista en dólares), optLocalityOrder, optPreviousMonthBalance,
+    // optPendingDeliveryNotes, optFixedNameOrder, optZeroBalanceFilterAfter, optBookPageHeader,
+    // optLastDebitDate, optAgeingDeliveryNotes; del reparto optDeliveryBillingTypes (valor: los tipos,
+    // "12,13,14,15,16,17"), optOpenItemsBilledApart, optOpenItemsVoucherName,
+    // optOpenItemsSourceColumn; de los servicios optBalanceServices (valores "servicios" 8,25,
+    // "serviciosCaja" 8, "categoria" 108, "cuentaEntera" 15521, "parteExcluida" 14656).
+
+    /// Los argumentos de GetSaldos, con sus nombres de siempre.
+    struct PedidoSaldos {
+        QDate dtehasta;                 // H
+        bool blnSaldoCero = false;      // también las partes con saldos en cero
+        bool blnVencimientos = false;   // los tramos de vencimiento (154) en lugar de la lista (151)
+        int categoriaid = 0;            // 0 = todas (con optCategoryZeroReal, la categoría 0)
+        int Vendedorid = 0;             // vendedor (o sección, o vendedor de la ruta), 0 = todos
+        int Seccion = 0;                // sección de las filas (optBalanceSectionFilter), 0 = ninguna
+        QString strSeccion;             // al encabezado "lblseccion"
+        bool blnDolar = false;          // la lista en dólares
+        int Localidad = 0;              // no 0: solo la localidad de optBalanceTownFilter
+        QString strcat;                 // lista de categorías ("4,5"); vacía = sin límite
+        bool blnResumen = false;        // optBalanceSummary: los resúmenes por parte
+        int Dias = 0;                   // optBalanceSummary: solo Mora > Dias (0 = sin límite)
+    };
+    /// La lista de saldos (151: Categoria, NroCtaCte, Cliente, CUIT, saldo, saldoVencido,
+    /// saldoAVencer, Clienteid, Categoriaid, [Localidad], Vendedor, [SaldoMesAnterior], [Zona],
+    /// UltimaFecha, AntigFirma, [Mora]), la de dólares (Categoria, NroCtaCte, Cliente, cuit, saldo,
+    /// vendedor, saldoVencido, saldoAVencer, UltimaFecha, [Localidad]) o los tramos (154: Categoria,
+    /// NroCtaCte, Cliente, saldo, Saldo30, Saldo60, Saldo90, SaldoLejos), con los filtros de después
+    /// de leer. Hace la pregunta del orden ("Por_Nombre,Por_Cuenta") y la de "Imprime solo B?".
+    /// Recordset sin abrir si se canceló la lectura.
+    Recordset FilasSaldos(const PedidoSaldos& p);
+    /// Imprime la lista (151) o los tramos (154), o con blnResumen el resumen de aplicaciones con
+    /// artículos de cada parte (188, del primer día del mes de H a H).
+    void GetSaldos(const QDate& dtehasta, bool blnSaldoCero, bool blnVencimientos, int categoriaid, int Vendedorid, int Seccion,
+                   const QString& strSeccion, bool blnDolar, int Localidad, const QString& strcat, bool blnResumen, int Dias);
+    void GetSaldos(const PedidoSaldos& p);
+
+    /// Los argumentos del reparto (GetSaldosVemka y GetSaldosVemkaDetallado).
+    struct PedidoReparto {
+        QDate dtehasta;
+        bool blnSoloFacturado = false;   // solo lo facturado en H (lo detallado: Facturado <> 0)
+        bool blnVencimientos = false;    // no se usa
+        int categoriaid = 0;
+        int Vendedorid = 0;              // sección (optBalanceUnified: vendedor), 0 = todos
+        int Seccion = 0;                 // no se usa
+        QString strSeleccion;            // ClienteId separados por comas; vacía = todas
+        bool blnDolar = false;           // no se usa
+        int Localidad = 0;               // no se usa
+        int zonaid = 0;                  // lo detallado con optBalanceUnified: la zona de la ruta
+        bool Autorizada = false;         // lo detallado: solo las autorizadas
+    };
+    /// Saldos del reparto (179): Categoria, Zona, NroCtaCte, Cliente ("*" en la compañera), saldo,
+    /// saldoFac (lo facturado en H con los tipos de facturación) [, Fecha, vendedor].
+    Recordset FilasSaldosVemka(const PedidoReparto& p);
+    void GetSaldosVemka(const PedidoReparto& p);
+    /// Lo abierto de cada parte (181), una fila por comprobante abierto. Con optBalanceUnified
+    /// pregunta antes "Ingrese la cantidad de dias maxima de mora".
+    Recordset FilasSaldosVemkaDetallado(const PedidoReparto& p);
+    void GetSaldosVemkaDetallado(const PedidoReparto& p);
+    /// La lista de saldos de CtaCte99 (151 sin encabezado, también vacía).
+    Recordset FilasSaldoccOstrela(const QDate& dtehasta, int categoriaid, bool blnSaldoCero);
+    void getsaldoccOstrela(const QDate& dtehasta, int categoriaid, bool blnSaldoCero);
+    /// Las partes que superan su límite (la vista SuperaSaldoCtaCte, una fila por parte: "* " y el
+    /// nombre si la vista la trae más de una vez), al 710.
+    Recordset FilasSuperaSaldoCC();
+    void SuperaSaldoCC();
+
+    /// Los argumentos de los saldos por servicio.
+    struct PedidoServicios {
+        QDate dtehasta;
+        bool blnSaldoCero = false;
+        bool blnVencimientos = false;   // no se usa
+        int categoriaid = 0;            // el servicio (ServicioId), 0 = todos
+        int Vendedorid = 0;             // la sección de la parte ("Promotor"), 0 = todas
+        QString strPromotor;            // al encabezado "lblseccion"
+        int intsel = 0;                 // 1 activas, 2 dadas de baja, otro todas
+    };
+    /// Saldos por cuenta y servicio (173): Codigo, Cuenta, CodSeccion, Seccion, NroCtacte, Cliente,
+    /// Saldo; una fila por parte y cuenta.
+    Recordset FilasSaldosQuelvar(const PedidoServicios& p);
+    void GetSaldosQuelvar(const PedidoServicios& p);
+    /// Con los tres últimos movimientos de cada parte y el "SALDO ANTERIOR" (174).
+    Recordset FilasSaldosQuelvarDetallado(const PedidoServicios& p);
+    void GetSaldosQuelvarDetallado(const PedidoServicios& p);
+
+    /// Diferencia de cambio de las filas en otra moneda (cotización mayor que 1) que vencen de
+    /// `dteDesde` a `dtehasta`, ventas (asientos de la sección 50) o compras (55), revaluadas a
+    /// `sngCotizacion`: NroCtaCte, Cliente, Fecha, Fvto, Tipo, Nro, Importe, cotizacion, ImporteUS,
+    /// ImporteAct, Diferencia, Dif_S_IVA. `Clienteid` vacío = todas las partes.
+    Recordset GetSaldosDifCambio(const QDate& dteDesde, const QDate& dtehasta, const Importe& sngCotizacion, const QString& Clienteid,
+                                 bool blnCompras);
+
+private:
+    Importe totalDetalleServicios_;   // el total general del último detallado por servicio (FieldSalDet)
+
+public:
+
     /// La última consulta, con sus valores.
     QString strSQL;
     QVariantList valoresSQL;

@@ -198,4 +198,14 @@ TEST(ProgramaEntregado, LaCuentaCorrienteSeAbreDesdeSuItemYConsulta) {
     EXPECT_TRUE(s.Tiene("abrir mnuResumenCta>CmdData(0) FrmCtaCteFechas")) << s.lineas.join(" | ").toStdString();
 }
 
+TEST(ProgramaEntregado, LosSaldosSeAbrenDesdeSuItemYAbrenLaDiferenciaDeCambio) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuSaldos", "mnuSaldos>CmdData(0)", "FrmConciliacionCtaCte"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuSaldos 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuSaldos FrmSaldosCtaCte")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuSaldos>CmdData(0) FrmConciliacionCtaCte")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmConciliacionCtaCte FrmConciliacionCtaCte")) << s.lineas.join(" | ").toStdString();
+}
+
 } // namespace

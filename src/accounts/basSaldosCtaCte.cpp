@@ -1,0 +1,60 @@
+#include "accounts/basSaldosCtaCte.h"
+#include "core/ayudas/Progreso.h"
+#include "core/base/Dialogos.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Opciones.h"
+
+namespace basSaldosCtaCte {
+
+Recordset LeerListado(const Sql& s, const QString& titulo) {
+    Recordset rs;
+    const bool completo = Progreso::Correr(titulo, [&](Progreso& p) {
+        p.Total(1);
+        p.Texto(QStringLiteral("Leyendo las cuentas corrientes..."));
+        rs = p.Leer(s.texto, s.valores);
+        p.Avanzar();
+    });
+    return completo ? rs : Recordset();
+}
+
+void SinRegistros() { Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar); }
+
+QString TextoOpcion(const QString& opcion, const QString& clave, const QString& porOmision) {
+    const QString v = ValorOpcion(opcion, clave).trimmed();
+    return v.isEmpty() ? porOmision : v;
+}
+
+QList<qint64> NumerosOpcion(const QString& opcion, const QString& clave, const QString& porOmision) {
+    QList<qint64> l;
+    for (const QString& p : TextoOpcion(opcion, clave, porOmision).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 n = p.trimmed().toLongLong(&ok);
+        if (ok) l << n;
+    }
+    return l;
+}
+
+qint64 NumeroOpcion(const QString& opcion, const QString& clave, qint64 porOmision) {
+    bool ok = false;
+    const qint64 n = ValorOpcion(opcion, clave).trimmed().toLongLong(&ok);
+    return ok ? n : porOmision;
+}
+
+Sql EnLista(const QString& columna, const QList<qint64>& numeros) {
+    if (numeros.isEmpty()) return Sql{QStringLiteral("1 = 0"), {}};
+    Sql s;
+    s(columna + QStringLiteral(" IN ("));
+    for (int i = 0; i < numeros.size(); ++i) s(i ? QStringLiteral(", ?") : QStringLiteral("?"), {numeros.at(i)});
+    s(QStringLiteral(")"));
+    return s;
+}
+
+QString Redondo(const QString& expresion) { return QStringLiteral("ROUND(%1, 2)").arg(expresion); }
+
+qint64 NumeroEscrito(const QString& texto) {
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace basSaldosCtaCte
