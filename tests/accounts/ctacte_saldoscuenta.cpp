@@ -11,7 +11,7 @@ using PantallaPrueba::Mostro;
 
 namespace {
 
-const QString CompaneraSaldos = QStringLiteral("durirodoriruv");
+const QString CompaneraSaldosCuenta = QStringLiteral("durirodoriruv");
 
 struct PedidoSaldosCuenta {
     qint64 id1 = 0, id2 = 0;
@@ -134,10 +134,10 @@ TEST_P(SaldosCuentaCtaCte, SinFilasLasPartesPedidasEnCeroOElAviso) {
 }
 
 TEST_P(SaldosCuentaCtaCte, ElSaldoDeUnaCuentaEnUnaBaseOEnLasDos) {
-    basConexiones::RegistrarBase(CompaneraSaldos, "empresa");
-    const qint64 otra = crearCliente(ClientePrueba("PEREZ JUAN").nro(15).en(CompaneraSaldos));
-    fila(otra, "01/03/2024", nullptr, CompaneraSaldos).debe(5);
-    fila(otra, "25/03/2024", nullptr, CompaneraSaldos).debe(8);
+    basConexiones::RegistrarBase(CompaneraSaldosCuenta, "empresa");
+    const qint64 otra = crearCliente(ClientePrueba("PEREZ JUAN").nro(15).en(CompaneraSaldosCuenta));
+    fila(otra, "01/03/2024", nullptr, CompaneraSaldosCuenta).debe(5);
+    fila(otra, "25/03/2024", nullptr, CompaneraSaldosCuenta).debe(8);
     clsCtaCte cc;
     struct Caso {
         qint64 cuenta;
