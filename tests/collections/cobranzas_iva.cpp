@@ -2,7 +2,6 @@
 // cargadores de cheques y cupones (filas de la tabla de la caja), las cuentas restringidas y la
 // ventana de IVA abierta desde una cuenta de IVA.
 #include "cobranzas_prueba.h"
-#include "core/ayudas/Ayudas_Gral.h"
 #include "treasury/basGrillaCaja.h"
 
 using namespace PantallaPrueba;
@@ -51,27 +50,6 @@ protected:
     void SetUp() override {
         PruebaCobranzas::SetUp();
         IvaCobranzaPrueba::llamadas.clear();
-    }
-    /// Una tecla en una celda de la grilla de detalle y, en la búsqueda, la fila que contiene `elegir`.
-    void Elegir(FrmMovCajasAplicacion* w, int fila, int col, char tecla, const QString& elegir) {
-        Grilla* g = w->FgrData();
-        g->setFocus();
-        g->SetRow(fila);
-        g->SetCol(col);
-        AlAbrir<Ayudas_Gral>([elegir](Ayudas_Gral& v) {
-            Grilla* b = v.grilla();
-            for (int r = 1; r < b->Rows(); ++r)
-                for (int c = 0; c < b->Cols(); ++c)
-                    if (b->TextMatrix(r, c).contains(elegir)) {
-                        b->SetRow(r);
-                        v.botonAceptar()->click();
-                        return;
-                    }
-            v.botonCancelar()->click();
-        });
-        QTest::keyClick(g, tecla);
-        QApplication::processEvents();
-        Activar(w);
     }
     EntradaTemporal<Registro::FabricaVentana> iva{Registro::Ventanas(), QStringLiteral("FrmIVA"), [] { return new IvaCobranzaPrueba; }};
     EntradaTemporal<Registro::FabricaVentana> propios{Registro::Ventanas(), QStringLiteral("FrmChequesPropios"),

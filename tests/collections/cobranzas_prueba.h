@@ -6,6 +6,7 @@
 // del 1 al 5 de marzo). La ventana se abre por su nombre desde la ventana principal.
 #include "../treasury/movcajas_prueba.h"
 #include "collections/FrmMovCajasAplicacion.h"
+#include "core/ayudas/Ayudas_Gral.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"
 #include "reports/GrabadorReportes.h"
@@ -136,6 +137,27 @@ protected:
         g->SetRowData(fila, caja);
         w->Caja()->SetCamposA(fila, "CuentaContableId", caja);
         g->SetTextMatrix(fila, 5, importe);
+    }
+    /// Una tecla en una celda de la grilla de detalle y, en la búsqueda, la fila que contiene `elegir`.
+    static void Elegir(FrmMovCajasAplicacion* w, int fila, int col, char tecla, const QString& elegir) {
+        Grilla* g = w->FgrData();
+        g->setFocus();
+        g->SetRow(fila);
+        g->SetCol(col);
+        PantallaPrueba::AlAbrir<Ayudas_Gral>([elegir](Ayudas_Gral& v) {
+            Grilla* b = v.grilla();
+            for (int r = 1; r < b->Rows(); ++r)
+                for (int c = 0; c < b->Cols(); ++c)
+                    if (b->TextMatrix(r, c).contains(elegir)) {
+                        b->SetRow(r);
+                        v.botonAceptar()->click();
+                        return;
+                    }
+            v.botonCancelar()->click();
+        });
+        QTest::keyClick(g, tecla);
+        QApplication::processEvents();
+        PantallaPrueba::Activar(w);
     }
     static bool Cobrado(FrmMovCajasAplicacion* w, int fila) {
         Grilla* g = w->FgrCtaCte();
