@@ -335,6 +335,11 @@ bool clsCtaCte::ResumenImpreso(PedidoImpreso& p) {
                 for (const char* d : {"D1", "D2", "D3"}) srv.AgregarDatosReporte(QString::fromLatin1(d), QStringLiteral("U$S"));
             }
             if (p.Excel) return srv.ShowReportRS(194, rs, true, 1, false, p.email);
+            if (Opcion(QStringLiteral("optStatementInvoicedView")) && p.blnpendiente) {
+                // Los remitos vistos como facturas: esa vista imprime en lugar del 150 común.
+                ReporteCambiado(rs);
+                return true;
+            }
             if (p.blnEnviar) {
                 const QString archivo = ArchivoResumenPDF(rs.Valor(QStringLiteral("NroCtaCte")).toLongLong(), Entorno::Ahora().date());
                 QDir().mkpath(QFileInfo(archivo).absolutePath());
