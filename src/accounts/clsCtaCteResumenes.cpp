@@ -57,12 +57,17 @@ const QString ColumnasParteImpreso = QStringLiteral(
     "Clientes.Nro AS NroCalle, Clientes.Localidad AS Localidad, Clientes.CUIT AS CUIT, Clientes.IngBrutosNro AS IngBrutosNro, "
     "AFIPResponsables.Nombre AS AFIPResponsable, ");
 
+// La parte única del resumen (su ClienteId), o 0 cuando son varias.
+qint64 UnaParteImpreso(const clsCtaCte::PedidoImpreso& p) {
+    return p.porCuentas && p.lngcliente1id != 0 ? 0 : p.lngClienteid;
+}
+
 // La suma agrupada del saldo inicial de cada parte (alias si), o nada cuando el saldo inicial es 0.
 Sql SaldosInicialesImpreso(const clsCtaCte::PedidoImpreso& p, Moneda moneda) {
     Sql s;
     s(QStringLiteral(" LEFT JOIN (SELECT cc.ClienteId, SUM(%1) AS SaldoIni FROM CtaCte cc WHERE ")
           .arg(SqlImporteFirmado(QStringLiteral("cc"), moneda)));
-    if (p.lngClienteid != 0) s(QStringLiteral("cc.ClienteId = ? AND "), {p.lngClienteid});
+    if (const qint64 parte = UnaParteImpreso(p)) s(QStringLiteral("cc.ClienteId = ? AND "), {parte});
     if (p.blnAplicacion) {
         s(QStringLiteral("COALESCE(cc.Cancelado, 0) = 0 AND "))(Fecha(QStringLiteral("cc.FAplica"), Comparacion::Antes, p.dtehastaA));
     } else {
@@ -76,7 +81,7 @@ Sql SaldosInicialesImpreso(const clsCtaCte::PedidoImpreso& p, Moneda moneda) {
 
 // ¿Lleva saldo inicial el resumen? (Con un tipo elegido o "a vencer", 0.)
 bool ConSaldoInicialImpreso(const clsCtaCte::PedidoImpreso& p) {
-    return TipoElegido(p.strFiltro) == 0 && (p.blnAplicacion || !p.Avencer);
+    return TipoElegido(p.strFiltro) == 0 && (p.blnAplicacion || p.porCuentas || !p.Avencer);
 }
 
 // Las columnas constantes del pedido: SaldoAnt, dteHasta, dtedesde, Categoria, Seccion.
@@ -93,28 +98,55 @@ Sql ConstantesImpreso(const clsCtaCte::PedidoImpreso& p) {
 // Las partes del resumen (Clientes): la parte, la categoría y el vendedor.
 Sql PartesImpreso(const clsCtaCte::PedidoImpreso& p) {
     Sql s;
-    if (p.lngClienteid != 0) s(QStringLiteral(" AND Clientes.ClienteId = ?"), {p.lngClienteid});
+    if (const qint64 parte = UnaParteImpreso(p)) s(QStringLiteral(" AND Clientes.ClienteId = ?"), {parte});
+    if (p.porCuentas) {
+        if (p.lngcliente1id != 0) s(QStringLiteral(" AND Clientes.NroCtaCte BETWEEN ? AND ?"), {p.lngClienteid, p.lngcliente1id});
+        if (!p.strSeleccion.trimmed().isEmpty()) s(FiltroCuentas(QStringLiteral("Clientes.NroCtaCte"), 0, 0, p.strSeleccion));
+    }
     if (p.categoriaid != 999) s(QStringLiteral(" AND Clientes.CategoriaId = ?"), {p.categoriaid});
     if (p.Vendedorid != 0) s(QStringLiteral(" AND Clientes.SeccionId = ?"), {p.Vendedorid});
     return s;
 }
 
-// Las filas de la cuenta del resumen, en una sola consulta.
-Sql ConsultaFilasImpreso(const clsCtaCte::PedidoImpreso& p) {
+// La selección de las instalaciones que muestran la fecha de vencimiento en lugar de la del
+// comprobante: lo vencido (del período vencido al fin o sin vencimiento, anterior que vence en el
+// período, del período vencido antes de su comienzo), lo a vencer (hasta el fin, que vence
+// después) o, si no, el período con lo anterior que vence desde su comienzo.
+Sql SeleccionVencimientosImpreso(const clsCtaCte::PedidoImpreso& p) {
+    const QString f = QStringLiteral("CtaCte.Fecha"), v = QStringLiteral("CtaCte.Fvto");
+    Sql s;
+    if (p.Vencido) {
+        s(QStringLiteral("(("))(EnPeriodo(f, p.dteDesde, p.dtehasta))(QStringLiteral(" AND ("));
+        s(Fecha(v, Comparacion::HastaInclusive, p.dtehasta))(QStringLiteral(" OR CtaCte.Fvto IS NULL)) OR ("));
+        s(Fecha(f, Comparacion::Antes, p.dteDesde))(QStringLiteral(" AND "))(EnPeriodo(v, p.dteDesde, p.dtehasta))(QStringLiteral(") OR ("));
+        s(EnPeriodo(f, p.dteDesde, p.dtehasta))(QStringLiteral(" AND "))(Fecha(v, Comparacion::Antes, p.dteDesde))(QStringLiteral("))"));
+    } else if (p.Avencer) {
+        s(QStringLiteral("("))(Fecha(f, Comparacion::HastaInclusive, p.dtehasta))(QStringLiteral(" AND "));
+        s(Fecha(v, Comparacion::Despues, p.dtehasta))(QStringLiteral(")"));
+    } else {
+        s(QStringLiteral("(("))(EnPeriodo(f, p.dteDesde, p.dtehasta))(QStringLiteral(") OR ("));
+        s(Fecha(f, Comparacion::Antes, p.dteDesde))(QStringLiteral(" AND "))(Fecha(v, Comparacion::DesdeInclusive, p.dteDesde))(QStringLiteral("))"));
+    }
+    return s;
+}
+
+// Las filas de la cuenta del resumen, en una sola consulta (sin orden: quien la envuelve ordena).
+Sql ConsultaFilasImpreso(const clsCtaCte::PedidoImpreso& p, bool conOrden = true) {
     const Moneda moneda = p.blnDolar ? Moneda::Dolares : Moneda::Pesos;
     const QString importe = SqlImporte(QStringLiteral("CtaCte"), moneda);
     const bool inicial = ConSaldoInicialImpreso(p);
     Sql s;
     s(QStringLiteral("SELECT ") + ColumnasParteImpreso);
     s(QStringLiteral("%1 AS Fecha, %2 AS Comprobante, CtaCte.TipoComprobanteId AS TipoComprobanteId, %3 AS Articulo, ")
-          .arg(p.Carga ? QStringLiteral("CtaCte.FCarga") : QStringLiteral("CtaCte.Fecha"), ComprobanteImpreso(QStringLiteral("CtaCte")),
+          .arg(p.Carga && !p.porCuentas ? QStringLiteral("CtaCte.FCarga") : QStringLiteral("CtaCte.Fecha"), ComprobanteImpreso(QStringLiteral("CtaCte")),
                SqlDetalle(QStringLiteral("CtaCte"), QStringLiteral("TiposComprobantes"), {.sinEntregas = true, .recortado = true})));
     s(QStringLiteral("CASE WHEN CtaCte.DH <> 0 THEN %1 ELSE 0 END AS Debe, CASE WHEN CtaCte.DH <> 0 THEN 0 ELSE %1 END AS Haber, ")
           .arg(importe));
     s(Vencimiento(QStringLiteral("CtaCte"), p.dtehasta))(QStringLiteral(" AS fvto, "));
     s(ConstantesImpreso(p));
-    s(QStringLiteral("CtaCte.CtaCteId AS CTACTEID, %1 AS SaldoIni, COALESCE(CtaCte.Cancelado, 0) AS Cancelado, ")
-          .arg(inicial ? QStringLiteral("COALESCE(si.SaldoIni, 0)") : QStringLiteral("CAST(0 AS NUMERIC(18,2))")));
+    s(QStringLiteral("%1%2 AS SaldoIni, COALESCE(CtaCte.Cancelado, 0) AS Cancelado, ")
+          .arg(p.porCuentas ? QString() : QStringLiteral("CtaCte.CtaCteId AS CTACTEID, "),
+               inicial ? QStringLiteral("COALESCE(si.SaldoIni, 0)") : QStringLiteral("CAST(0 AS NUMERIC(18,2))")));
     // Interés de lo vencido y abierto: importe × tasa diaria × días desde el vencimiento (o la fecha).
     if (p.sngInteres != 0) {
         s(QStringLiteral("CASE WHEN CtaCte.DH <> 0 AND COALESCE(CtaCte.Cancelado, 0) = 0 AND (CtaCte.Fvto < ? OR (CtaCte.Fvto IS NULL AND "
@@ -124,8 +156,10 @@ Sql ConsultaFilasImpreso(const clsCtaCte::PedidoImpreso& p) {
     } else {
         s(QStringLiteral("CAST(0 AS NUMERIC(18,2)) AS Interes, "));
     }
-    s(QStringLiteral("CtaCte.FCarga AS fcarga, CAST(? AS NUMERIC(18,2)) AS pend, CAST(? AS INTEGER) AS cance "),
-      {ImporteImpreso(p.sngpen), p.Cancelado ? 1 : 0});
+    // Por números de cuenta sin pend; cance queda (las rutinas del 150 y del 156 la leen).
+    if (p.porCuentas) s(QStringLiteral("CtaCte.FCarga AS fcarga, CAST(? AS INTEGER) AS cance "), {p.Cancelado ? 1 : 0});
+    else s(QStringLiteral("CtaCte.FCarga AS fcarga, CAST(? AS NUMERIC(18,2)) AS pend, CAST(? AS INTEGER) AS cance "),
+           {ImporteImpreso(p.sngpen), p.Cancelado ? 1 : 0});
     s(QStringLiteral("FROM CtaCte INNER JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId "
                      "LEFT JOIN TiposComprobantes ON TiposComprobantes.TipoComprobanteId = CtaCte.TipoComprobanteId "
                      "LEFT JOIN AFIPResponsables ON AFIPResponsables.AFIPResponsableId = Clientes.AFIPResponsableId"));
@@ -133,10 +167,14 @@ Sql ConsultaFilasImpreso(const clsCtaCte::PedidoImpreso& p) {
     s(QStringLiteral(" WHERE "));
     // El período: por fecha de aplicación o la ventana del resumen (la parte en cada rama).
     Sql parte;
-    if (p.lngClienteid != 0) parte(QStringLiteral("CtaCte.ClienteId = ?"), {p.lngClienteid});
+    if (const qint64 una = UnaParteImpreso(p)) parte(QStringLiteral("CtaCte.ClienteId = ?"), {una});
+    const bool porVencimientos = p.porCuentas && Opcion(QStringLiteral("optStatementDueDatePlacement"));
     if (p.blnAplicacion) {
         s(QStringLiteral("("))(EnPeriodo(QStringLiteral("CtaCte.FAplica"), p.dtedesdeA, p.dtehastaA))(QStringLiteral(")"));
-        if (p.lngClienteid != 0) s(QStringLiteral(" AND "))(parte);
+        if (!parte.texto.isEmpty()) s(QStringLiteral(" AND "))(parte);
+    } else if (porVencimientos) {
+        s(SeleccionVencimientosImpreso(p));
+        if (!parte.texto.isEmpty()) s(QStringLiteral(" AND "))(parte);
     } else {
         s(Ventana(QStringLiteral("CtaCte"), p.dteDesde, p.dtehasta, parte));
         if (p.blnNoCancelado) s(QStringLiteral(" AND COALESCE(CtaCte.Cancelado, 0) = 0"));
@@ -146,9 +184,12 @@ Sql ConsultaFilasImpreso(const clsCtaCte::PedidoImpreso& p) {
     if (p.Tamberos) s(QStringLiteral(" AND Clientes.RubroID = 2"));
     s(FiltroTipo(p.strFiltro, QStringLiteral("CtaCte")));
     if (p.blnDolar) s(FiltroDolares(QStringLiteral("CtaCte"), false));
-    if (p.Vencido) s(QStringLiteral(" AND "))(Fecha(QStringLiteral("CtaCte.Fvto"), Comparacion::HastaInclusive, p.dtehasta));
-    if (p.Avencer) s(QStringLiteral(" AND "))(Fecha(QStringLiteral("CtaCte.Fvto"), Comparacion::Despues, p.dtehasta));
+    if (!p.porCuentas) {
+        if (p.Vencido) s(QStringLiteral(" AND "))(Fecha(QStringLiteral("CtaCte.Fvto"), Comparacion::HastaInclusive, p.dtehasta));
+        if (p.Avencer) s(QStringLiteral(" AND "))(Fecha(QStringLiteral("CtaCte.Fvto"), Comparacion::Despues, p.dtehasta));
+    }
     s(FiltroSeccion(p.Seccion, FormaSeccion::PorInstalacion, QStringLiteral("CtaCte")));
+    if (!conOrden) return s;
     // El orden: el primero pedido gana; el id desempata.
     QString orden;
     if (p.vencimiento) orden = NulosPrimeroImpreso(QStringLiteral("CtaCte.Fvto"));
@@ -161,7 +202,8 @@ Sql ConsultaFilasImpreso(const clsCtaCte::PedidoImpreso& p) {
 }
 
 // Las filas 'SIN MOVIMIENTOS' de las partes sin filas en el período (a lo sumo dos: solo se
-// imprimen cuando son una sola).
+// imprimen cuando son una sola). Por números de cuenta, las de todas las partes sin movimientos
+// cuyo saldo inicial no es 0.
 Sql ConsultaSinMovimientosImpreso(const clsCtaCte::PedidoImpreso& p) {
     const Moneda moneda = p.blnDolar ? Moneda::Dolares : Moneda::Pesos;
     const bool inicial = TipoElegido(p.strFiltro) == 0;
@@ -172,9 +214,10 @@ Sql ConsultaSinMovimientosImpreso(const clsCtaCte::PedidoImpreso& p) {
     s(QStringLiteral("NULL AS Fecha, NULL AS Comprobante, 0 AS TipoComprobanteId, 'SIN MOVIMIENTOS' AS Articulo, "
                      "CAST(0 AS NUMERIC(18,2)) AS Debe, CAST(0 AS NUMERIC(18,2)) AS Haber, NULL AS fvto, "));
     s(ConstantesImpreso(p));
-    s(QStringLiteral("0 AS CTACTEID, %1 AS SaldoIni, 0 AS Cancelado, CAST(0 AS NUMERIC(18,2)) AS Interes, %2 AS fcarga, "
-                     "CAST(0 AS NUMERIC(18,2)) AS pend, 0 AS cance ")
-          .arg(inicial ? QStringLiteral("COALESCE(si.SaldoIni, 0)") : QStringLiteral("CAST(0 AS NUMERIC(18,2))"), FechaLigadaImpreso()),
+    s(QStringLiteral("%1%2 AS SaldoIni, 0 AS Cancelado, CAST(0 AS NUMERIC(18,2)) AS Interes, %3 AS fcarga%4 ")
+          .arg(p.porCuentas ? QString() : QStringLiteral("0 AS CTACTEID, "),
+               inicial ? QStringLiteral("COALESCE(si.SaldoIni, 0)") : QStringLiteral("CAST(0 AS NUMERIC(18,2))"), FechaLigadaImpreso(),
+               p.porCuentas ? QStringLiteral(", 0 AS cance") : QStringLiteral(", CAST(0 AS NUMERIC(18,2)) AS pend, 0 AS cance")),
       {QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
     s(QStringLiteral("FROM Clientes LEFT JOIN AFIPResponsables ON AFIPResponsables.AFIPResponsableId = Clientes.AFIPResponsableId"));
     if (inicial) s(SaldosInicialesImpreso(sinAplicacion, moneda));
@@ -183,7 +226,25 @@ Sql ConsultaSinMovimientosImpreso(const clsCtaCte::PedidoImpreso& p) {
     s(Fecha(QStringLiteral("w.Fecha"), Comparacion::Antes, p.dteDesde))(QStringLiteral(" AND "));
     s(Fecha(QStringLiteral("w.Fvto"), Comparacion::Despues, p.dteDesde))(QStringLiteral(")))"));
     s(PartesImpreso(p));
+    if (p.porCuentas) {
+        s(inicial ? QStringLiteral(" AND COALESCE(si.SaldoIni, 0) <> 0") : QStringLiteral(" AND 1 = 0"));
+        return s;
+    }
     s(QStringLiteral(" ORDER BY Clientes.NroCtaCte") + basConexiones::Limite(2));
+    return s;
+}
+
+// Por números de cuenta: las filas y las de las partes sin movimientos con saldo, en el orden de las
+// columnas mostradas (la fecha, el vencimiento y la carga que se ven).
+Sql ConsultaPorCuentasImpreso(const clsCtaCte::PedidoImpreso& p) {
+    Sql s;
+    s(QStringLiteral("SELECT * FROM ("))(ConsultaFilasImpreso(p, false));
+    if (!Opcion(QStringLiteral("optStatementDueDatePlacement"))) s(QStringLiteral(" UNION ALL "))(ConsultaSinMovimientosImpreso(p));
+    s(QStringLiteral(") u ORDER BY NroCtaCte, "));
+    if (p.vencimiento) s(NulosPrimeroImpreso(QStringLiteral("fvto")));
+    else if (p.Cancelado) s(QStringLiteral("Cancelado DESC, ") + NulosPrimeroImpreso(QStringLiteral("Fecha")));
+    else if (p.Carga) s(NulosPrimeroImpreso(QStringLiteral("fcarga")) + QStringLiteral(", Cancelado DESC"));
+    else s(NulosPrimeroImpreso(QStringLiteral("Fecha")) + QStringLiteral(", Haber, Comprobante"));
     return s;
 }
 
@@ -193,11 +254,11 @@ bool SinFilasSinMovimientosImpreso() {
 
 // Lee las filas: las de la cuenta; si no hay, la fila 'SIN MOVIMIENTOS' cuando es una sola.
 Recordset LeerImpreso(const clsCtaCte::PedidoImpreso& p, QString& sql, QVariantList& valores) {
-    const Sql filas = ConsultaFilasImpreso(p);
+    const Sql filas = p.porCuentas ? ConsultaPorCuentasImpreso(p) : ConsultaFilasImpreso(p);
     sql = filas.texto;
     valores = filas.valores;
     Recordset rs = basConexiones::GetRs(filas.texto, filas.valores);
-    if (rs.RecordCount() > 0 || SinFilasSinMovimientosImpreso()) return rs;
+    if (rs.RecordCount() > 0 || p.porCuentas || SinFilasSinMovimientosImpreso()) return rs;
     const Sql sin = ConsultaSinMovimientosImpreso(p);
     Recordset vacias = basConexiones::GetRs(sin.texto, sin.valores);
     return vacias.RecordCount() == 1 ? vacias : rs;
@@ -212,9 +273,10 @@ QString FechaTextoImpreso(const QDate& d) { return d.toString(Formato::FechaCort
 Recordset clsCtaCte::FilasResumenImpreso(PedidoImpreso& p) {
     try {
         if (p.sngInteres != 0) p.sngInteres /= 30.0;
-        if (Opcion(QStringLiteral("optOpenHistoryStatement")) && p.lngClienteid == 0) p.dteDesde = QDate(1990, 1, 1);
+        const bool historia = Opcion(QStringLiteral("optOpenHistoryStatement")) && p.lngClienteid == 0 && !p.porCuentas;
+        if (historia) p.dteDesde = QDate(1990, 1, 1);
         Recordset rs = LeerImpreso(p, strSQL, valoresSQL);
-        if (Opcion(QStringLiteral("optOpenHistoryStatement")) && p.lngClienteid == 0 && rs.RecordCount() > 0)
+        if (historia && rs.RecordCount() > 0)
             rs = RehacerHistoriaAbierta(rs);
         if (rs.RecordCount() > 0) rs.MoveFirst();
         return rs;
@@ -299,7 +361,7 @@ Recordset clsCtaCte::RehacerHistoriaAbierta(Recordset rs) {
 bool clsCtaCte::ResumenImpreso(PedidoImpreso& p) {
     try {
         Recordset rs;
-        const bool todas = p.lngClienteid == 0;
+        const bool todas = UnaParteImpreso(p) == 0;
         if (todas) {
             // Todas las partes: la lectura larga con la ventana de progreso; cancelar no imprime nada.
             PedidoImpreso copia = p;
@@ -324,6 +386,10 @@ bool clsCtaCte::ResumenImpreso(PedidoImpreso& p) {
         srv.AgregarDatosReporte(QStringLiteral("FLDFecha"), Entorno::Ahora().toString(Formato::FechaHoraLarga));
         srv.AgregarDatosReporte(QStringLiteral("FLDDESDE1"), FechaTextoImpreso(p.dteDesde));
         srv.AgregarDatosReporte(QStringLiteral("FLDFIN1"), FechaTextoImpreso(p.dtehasta));
+        if (p.porCuentas) {
+            const bool unaHoja = !todas || Opcion(QStringLiteral("optStatementDueDatePlacement"));
+            return srv.ShowReportRS(unaHoja ? 150 : 156, rs, true);
+        }
         srv.AgregarDatosReporte(QStringLiteral("fldpenagro"), Importe().Formato());
         rs.MoveFirst();
         if (!todas) {
@@ -392,6 +458,35 @@ void clsCtaCte::getResumenCtaImpreso(qint64 lngClienteid, const QDate& dteDesde,
     p.blnEnviar = blnEnviar;
     ResumenImpreso(p);
     sngInteres = p.sngInteres;
+}
+
+bool clsCtaCte::getResumenCtaImpresoDH(qint64 lngClienteid, qint64 lngcliente1id, const QDate& dteDesde, const QDate& dtehasta,
+                                       bool blnpendiente, const QString& strFiltro, const Importe& sngSaldoAnterior, int categoriaid,
+                                       int Seccion, bool vencimiento, bool Cancelado, bool Tamberos, bool Vencido, bool Avencer,
+                                       double& sngInteres, bool Carga, const QString& strSeleccion) {
+    PedidoImpreso p;
+    p.porCuentas = true;
+    p.lngClienteid = lngClienteid;
+    p.lngcliente1id = lngcliente1id;
+    p.strSeleccion = strSeleccion;
+    p.dteDesde = dteDesde;
+    p.dtehasta = dtehasta;
+    p.blnpendiente = blnpendiente;
+    p.strFiltro = strFiltro;
+    p.sngSaldoAnterior = sngSaldoAnterior;
+    p.categoriaid = categoriaid;
+    p.Seccion = Seccion;
+    p.vencimiento = vencimiento;
+    p.Cancelado = Cancelado;
+    p.Tamberos = Tamberos;
+    // Lo vencido y lo a vencer solo con la selección por vencimientos.
+    p.Vencido = Vencido && Opcion(QStringLiteral("optStatementDueDatePlacement"));
+    p.Avencer = Avencer && Opcion(QStringLiteral("optStatementDueDatePlacement"));
+    p.sngInteres = sngInteres;
+    p.Carga = Carga;
+    const bool impreso = ResumenImpreso(p);
+    sngInteres = p.sngInteres;
+    return impreso;
 }
 
 // ---------------------------------------------------------------- totales por detalle (161)

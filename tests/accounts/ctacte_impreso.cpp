@@ -400,6 +400,86 @@ TEST_P(ImpresoCtaCte, ElTextoDeLosDemasImpresos) {
     }
 }
 
+TEST_P(ImpresoCtaCte, PorNumerosDeCuentaConLasPartesSinMovimientosConSaldo) {
+    // Perez (15) con filas; Gomez (16) sin filas del período pero con saldo; Ruiz (17) sin nada;
+    // Diaz (30) fuera del rango.
+    CuentaPerez();
+    fila(gomez, "10/01/2024").debe(250);
+    const qint64 diaz = crearCliente(ClientePrueba("DIAZ EVA").nro(30));
+    fila(diaz, "20/03/2024").debe(5).numero("C", 1, 1);
+    struct Caso {
+        const char* nombre;
+        qint64 desde, hasta;
+        const char* seleccion;
+        const char* tipo;
+        QStringList filas;   // Cliente|Articulo|SaldoIni
+        int reporte;
+    };
+    const QStringList perezFilas = {"PEREZ JUAN|FACTURA|40.00", "PEREZ JUAN|FACTURA|40.00", "PEREZ JUAN|DEVOLUCION|40.00"};
+    const std::vector<Caso> casos = {
+        {"rango", 15, 17, "", " 0", perezFilas + QStringList{"GOMEZ ANA|SIN MOVIMIENTOS|250.00"}, 156},
+        {"una parte por su id", gomez, 0, "", " 0", {"GOMEZ ANA|SIN MOVIMIENTOS|250.00"}, 150},
+        {"una lista", 0, 0, "16, 30", " 0", {"GOMEZ ANA|SIN MOVIMIENTOS|250.00", "DIAZ EVA|FACTURA|0.00"}, 156},
+        {"rango y lista", 15, 17, "15", " 0", perezFilas, 156},
+        {"un tipo: sin saldo inicial ni filas sin movimientos", 15, 17, "", " 12", {"PEREZ JUAN|DEVOLUCION|0.00"}, 156},
+    };
+    for (const Caso& c : casos) {
+        const auto pedidos = Pedidos([&] {
+            clsCtaCte cc;
+            double interes = 3;
+            EXPECT_TRUE(cc.getResumenCtaImpresoDH(c.desde, c.hasta, D, H, false, c.tipo, Importe(), 999, 0, false, false, false, false, false,
+                                                  interes, false, c.seleccion))
+                << c.nombre;
+            EXPECT_DOUBLE_EQ(interes, 0.1);
+        });
+        ASSERT_EQ(pedidos.size(), 1u) << c.nombre;
+        EXPECT_EQ(pedidos[0].Numero, c.reporte) << c.nombre;
+        EXPECT_TRUE(pedidos[0].Preview);
+        EXPECT_TRUE(pedidos[0].Emails.isEmpty());
+        EXPECT_EQ(pedidos[0].Valor("FLDFIN1")->toString(), "31/03/2024");
+        EXPECT_FALSE(pedidos[0].Valor("fldpenagro").has_value());
+        EXPECT_EQ(Filas(pedidos[0].Filas, {"Cliente", "Articulo", "SaldoIni:N"}), c.filas) << c.nombre;
+    }
+    // Las columnas: sin CTACTEID ni pend (cance queda: la leen las rutinas del 150); el interés
+    // después de Cancelado.
+    clsCtaCte cc;
+    clsCtaCte::PedidoImpreso p = Pedido(perez);
+    p.porCuentas = true;
+    p.sngInteres = 3;
+    Recordset rs = cc.FilasResumenImpreso(p);
+    const QStringList columnas = Columnas(rs);
+    for (const char* n : {"ctacteid", "pend"}) EXPECT_FALSE(columnas.contains(n)) << n;
+    EXPECT_TRUE(columnas.contains("cance"));
+    EXPECT_EQ(columnas.indexOf("interes"), columnas.indexOf("cancelado") + 1);
+    EXPECT_EQ(Filas(rs, {"Comprobante", "Interes:N"}).first(), "A 0001-00000010|30.00");
+    // El 156 se imprime con esas columnas y las filas sin movimientos entre las demás.
+    {
+        clsCtaCte c3;
+        clsCtaCte::PedidoImpreso q = Pedido(15);
+        q.porCuentas = true;
+        q.lngcliente1id = 17;
+        clsReportServer srv;
+        EXPECT_TRUE(srv.ExportReport(156, c3.FilasResumenImpreso(q), "TXT", QDir(carpeta()).filePath("cuentas.txt")));
+    }
+    // Sin opción, lo vencido no cambia la selección; con la de vencimientos, solo lo vencido al fin,
+    // todo en el 150.
+    fila(perez, "20/03/2024").vence("30/04/2024").debe(70).numero("A", 1, 13);
+    auto comprobantes = [&] {
+        QStringList l;
+        const auto pedidos = Pedidos([&] {
+            clsCtaCte c2;
+            double interes = 0;
+            c2.getResumenCtaImpresoDH(15, 16, D, H, false, " 0", Importe(), 999, 0, false, false, false, true, false, interes, false, "");
+        });
+        if (pedidos.size() == 1u) l = Filas(pedidos[0].Filas, {"Comprobante"});
+        l << QString::number(pedidos.empty() ? 0 : pedidos[0].Numero);
+        return l;
+    };
+    EXPECT_EQ(comprobantes(), (QStringList{"A 0001-00000010", "A 0001-00000012", "A 0001-00000011", "A 0001-00000013", "", "156"}));
+    Opciones::Activar("optStatementDueDatePlacement");
+    EXPECT_EQ(comprobantes(), (QStringList{"A 0001-00000010", "A 0001-00000012", "A 0001-00000011", "150"}));
+}
+
 ERP_INSTANCIAR_MOTORES(ImpresoCtaCte);
 
 } // namespace
