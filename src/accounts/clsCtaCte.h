@@ -181,6 +181,13 @@ public:
         QString email;
         bool blnEnviar = false;            // exportar el 150 en PDF (envío por correo)
         QString textoInteres;              // "Importe Interes" de la ventana (FLDINTeres)
+        // El resumen por números de cuenta (getResumenCtaImpresoDH): sin dólares ni fecha de carga
+        // mostrada, sin CTACTEID ni pend; las partes sin movimientos con saldo inicial llevan su fila
+        // 'SIN MOVIMIENTOS' entre las demás.
+        bool porCuentas = false;
+        qint64 lngcliente1id = 0;          // no 0: las cuentas de lngClienteid a esta (si no, la parte
+                                           // ClienteId lngClienteid si no es 0)
+        QString strSeleccion;              // y, si no está vacía, las cuentas de esta lista
     };
     /// Las filas del resumen impreso (sin imprimir): Clienteid, NroCtaCte, Cliente, Calle, NroCalle,
     /// Localidad, CUIT, IngBrutosNro, AFIPResponsable, Fecha, Comprobante, TipoComprobanteId,
@@ -204,9 +211,29 @@ public:
     /// de la última en que la suma de Debe - Haber llega a 0 (ninguna si es la última; todas si
     /// nunca llega), en un recordset en memoria ordenado por Cliente, con SaldoAnt y SaldoIni 0.
     static Recordset RehacerHistoriaAbierta(Recordset rs);
+    /// El resumen de una parte con los remitos vistos como facturas (optStatementInvoicedView, solo
+    /// pendientes), sobre las filas de FilasResumenImpreso: cada remito (tipo 99) facturado da una
+    /// fila "FACTURA" (tipo 10) por factura, una sola vez aunque varios renglones o remitos la
+    /// nombren; un remito facturado a otra parte, o cuyos renglones no nombran factura, no sale; uno
+    /// cuya primera referencia no es de factura sale como está. Cada recibo (tipo 2) del período sale
+    /// una vez, como tipo 10, con lo que cancelaron sus líneas de aplicación (de las facturas de sus
+    /// remitos, lo facturado menos el saldo de la línea), o sin líneas con su haber por la proporción
+    /// facturada del período (a enteros); los anteriores al período y las demás filas pasan como
+    /// están. Campos: clienteid, nroctacte, cliente, calle, nrocalle, localidad, cuit, IngBrutosNro,
+    /// AFIPResponsable, Fecha, FVto, Debe, Haber, SandoIni, saldoant, dtehasta, dteDesde, Categoria,
+    /// Seccion, SaldoIni, Cancelado, TipoComprobanteId, Articulo, Comprobante, Cance. No graba nada.
+    Recordset FilasReporteCambiado(Recordset rs);
+    /// Vista previa del 150 con esas filas (con un servidor de reportes propio, sin encabezado).
+    QVariant ReporteCambiado(Recordset& rs);
     /// Los importes del período por detalle (o nombre del tipo): Detalle, Importe (con signo). Sin
     /// filas, una con '' y 0. Es el proveedor del subreporte 161 de los resúmenes 150 y 156.
     Recordset getResumenTipoComprobante(qint64 Clienteid, const QDate& dteDesde, const QDate& dtehasta, int Seccion);
+    /// El resumen impreso de un rango o una lista de números de cuenta (ver PedidoImpreso::porCuentas):
+    /// vista previa del 150 para una parte (o con optStatementDueDatePlacement), si no del 156.
+    bool getResumenCtaImpresoDH(qint64 lngClienteid, qint64 lngcliente1id, const QDate& dteDesde, const QDate& dtehasta,
+                                bool blnpendiente, const QString& strFiltro, const Importe& sngSaldoAnterior, int categoriaid,
+                                int Seccion, bool vencimiento, bool Cancelado, bool Tamberos, bool Vencido, bool Avencer,
+                                double& sngInteres, bool Carga, const QString& strSeleccion);
     /// El resumen unificado impreso (la empresa y la base compañera) de un número de cuenta: 194 con
     /// `Excel`, si no 150.
     bool getResumenCtaImpresoUni(qint64 lngClienteid, const QDate& dteDesde, const QDate& dtehasta, bool blnpendiente,

@@ -178,6 +178,32 @@ Recordset clsCtaCte::FilasResumenAplicacion(const QDate& dteDesde, const QDate& 
         const QString parteCols = QStringLiteral("Clientes.NroCtaCte AS NroCtaCte, Clientes.Nombre AS Cliente, Clientes.Calle AS Calle, "
                                                  "Clientes.Nro AS NroCalle, Clientes.Localidad AS Localidad, Clientes.CUIT AS CUIT, "
                                                  "Clientes.IngBrutosNro AS IngBrutosNro");
+        if (Opcion(QStringLiteral("optApplicationOpenItems"))) {
+            // Lo abierto de la parte agrupado por comprobante: sus débitos, sus créditos y lo que queda
+            // abierto (el saldo de la fila o, sin él, su importe; negativo en los créditos).
+            const QString detalle = SqlDetalle(QStringLiteral("CtaCte"), QStringLiteral("TiposComprobantes"));
+            const QString nro = QStringLiteral("COALESCE(CtaCte.Letra, '') || ' ' || CAST(CtaCte.Prefijo AS VARCHAR(10)) || '-' || "
+                                               "CAST(CtaCte.Nro AS VARCHAR(10))");
+            Sql s;
+            s(QStringLiteral("SELECT MIN(CtaCte.CtaCteId) AS CtaCteid, 1 AS Clase, CtaCte.Fecha AS Fecha, %1 AS Detalle, %2 AS Nro, "
+                             "SUM(CASE WHEN CtaCte.DH <> 0 THEN CtaCte.Importe ELSE 0 END) AS Debe, "
+                             "SUM(CASE WHEN CtaCte.DH <> 0 THEN 0 ELSE CtaCte.Importe END) AS Haber, MIN(CtaCte.Fvto) AS FVto, "
+                             "SUM(CASE WHEN COALESCE(CtaCte.Saldo, 0) <> 0 THEN CtaCte.Saldo ELSE CtaCte.Importe END * "
+                             "CASE WHEN CtaCte.DH <> 0 THEN 1 ELSE -1 END) AS Saldo, %3, TiposComprobantes.Nombre AS Tipo FROM CtaCte "
+                             "INNER JOIN TiposComprobantes ON TiposComprobantes.TipoComprobanteId = CtaCte.TipoComprobanteId "
+                             "INNER JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId WHERE CtaCte.ClienteId = ? AND "
+                             "COALESCE(CtaCte.Cancelado, 0) = 0 AND ")
+                  .arg(detalle, nro, parteCols),
+              {lngClienteid});
+            s(Fecha(QStringLiteral("CtaCte.Fecha"), Comparacion::Antes, dtehasta));
+            s(QStringLiteral(" GROUP BY CtaCte.Fecha, %1, %2, Clientes.ClienteId, Clientes.NroCtaCte, Clientes.Nombre, Clientes.Calle, Clientes.Nro, "
+                             "Clientes.Localidad, Clientes.CUIT, Clientes.IngBrutosNro, CtaCte.TipoComprobanteId, TiposComprobantes.Nombre "
+                             "ORDER BY 3, 5")
+                  .arg(detalle, nro));
+            strSQL = s.texto;
+            valoresSQL = s.valores;
+            return basConexiones::GetRs(s.texto, s.valores);
+        }
         // Las líneas no anuladas de aplicaciones de la cuenta de la parte.
         const QString aplicada = QStringLiteral("apd.MoCliente = (SELECT NroCtaCte FROM Clientes WHERE ClienteId = ?) AND "
                                                 "COALESCE(apd.Detalle, '') <> 'ANULADO'");

@@ -400,6 +400,321 @@ TEST_P(ImpresoCtaCte, ElTextoDeLosDemasImpresos) {
     }
 }
 
+TEST_P(ImpresoCtaCte, PorNumerosDeCuentaConLasPartesSinMovimientosConSaldo) {
+    // Perez (15) con filas; Gomez (16) sin filas del período pero con saldo; Ruiz (17) sin nada;
+    // Diaz (30) fuera del rango.
+    CuentaPerez();
+    fila(gomez, "10/01/2024").debe(250);
+    const qint64 diaz = crearCliente(ClientePrueba("DIAZ EVA").nro(30));
+    fila(diaz, "20/03/2024").debe(5).numero("C", 1, 1);
+    struct Caso {
+        const char* nombre;
+        qint64 desde, hasta;
+        const char* seleccion;
+        const char* tipo;
+        QStringList filas;   // Cliente|Articulo|SaldoIni
+        int reporte;
+    };
+    const QStringList perezFilas = {"PEREZ JUAN|FACTURA|40.00", "PEREZ JUAN|FACTURA|40.00", "PEREZ JUAN|DEVOLUCION|40.00"};
+    const std::vector<Caso> casos = {
+        {"rango", 15, 17, "", " 0", perezFilas + QStringList{"GOMEZ ANA|SIN MOVIMIENTOS|250.00"}, 156},
+        {"una parte por su id", gomez, 0, "", " 0", {"GOMEZ ANA|SIN MOVIMIENTOS|250.00"}, 150},
+        {"una lista", 0, 0, "16, 30", " 0", {"GOMEZ ANA|SIN MOVIMIENTOS|250.00", "DIAZ EVA|FACTURA|0.00"}, 156},
+        {"rango y lista", 15, 17, "15", " 0", perezFilas, 156},
+        {"un tipo: sin saldo inicial ni filas sin movimientos", 15, 17, "", " 12", {"PEREZ JUAN|DEVOLUCION|0.00"}, 156},
+    };
+    for (const Caso& c : casos) {
+        const auto pedidos = Pedidos([&] {
+            clsCtaCte cc;
+            double interes = 3;
+            EXPECT_TRUE(cc.getResumenCtaImpresoDH(c.desde, c.hasta, D, H, false, c.tipo, Importe(), 999, 0, false, false, false, false, false,
+                                                  interes, false, c.seleccion))
+                << c.nombre;
+            EXPECT_DOUBLE_EQ(interes, 0.1);
+        });
+        ASSERT_EQ(pedidos.size(), 1u) << c.nombre;
+        EXPECT_EQ(pedidos[0].Numero, c.reporte) << c.nombre;
+        EXPECT_TRUE(pedidos[0].Preview);
+        EXPECT_TRUE(pedidos[0].Emails.isEmpty());
+        EXPECT_EQ(pedidos[0].Valor("FLDFIN1")->toString(), "31/03/2024");
+        EXPECT_FALSE(pedidos[0].Valor("fldpenagro").has_value());
+        EXPECT_EQ(Filas(pedidos[0].Filas, {"Cliente", "Articulo", "SaldoIni:N"}), c.filas) << c.nombre;
+    }
+    // Las columnas: sin CTACTEID ni pend (cance queda: la leen las rutinas del 150); el interés
+    // después de Cancelado.
+    clsCtaCte cc;
+    clsCtaCte::PedidoImpreso p = Pedido(perez);
+    p.porCuentas = true;
+    p.sngInteres = 3;
+    Recordset rs = cc.FilasResumenImpreso(p);
+    const QStringList columnas = Columnas(rs);
+    for (const char* n : {"ctacteid", "pend"}) EXPECT_FALSE(columnas.contains(n)) << n;
+    EXPECT_TRUE(columnas.contains("cance"));
+    EXPECT_EQ(columnas.indexOf("interes"), columnas.indexOf("cancelado") + 1);
+    EXPECT_EQ(Filas(rs, {"Comprobante", "Interes:N"}).first(), "A 0001-00000010|30.00");
+    // El 156 se imprime con esas columnas y las filas sin movimientos entre las demás.
+    {
+        clsCtaCte c3;
+        clsCtaCte::PedidoImpreso q = Pedido(15);
+        q.porCuentas = true;
+        q.lngcliente1id = 17;
+        clsReportServer srv;
+        EXPECT_TRUE(srv.ExportReport(156, c3.FilasResumenImpreso(q), "TXT", QDir(carpeta()).filePath("cuentas.txt")));
+    }
+    // Sin opción, lo vencido no cambia la selección; con la de vencimientos, solo lo vencido al fin,
+    // todo en el 150.
+    fila(perez, "20/03/2024").vence("30/04/2024").debe(70).numero("A", 1, 13);
+    auto comprobantes = [&] {
+        QStringList l;
+        const auto pedidos = Pedidos([&] {
+            clsCtaCte c2;
+            double interes = 0;
+            c2.getResumenCtaImpresoDH(15, 16, D, H, false, " 0", Importe(), 999, 0, false, false, false, true, false, interes, false, "");
+        });
+        if (pedidos.size() == 1u) l = Filas(pedidos[0].Filas, {"Comprobante"});
+        l << QString::number(pedidos.empty() ? 0 : pedidos[0].Numero);
+        return l;
+    };
+    EXPECT_EQ(comprobantes(), (QStringList{"A 0001-00000010", "A 0001-00000012", "A 0001-00000011", "A 0001-00000013", "", "156"}));
+    Opciones::Activar("optStatementDueDatePlacement");
+    EXPECT_EQ(comprobantes(), (QStringList{"A 0001-00000010", "A 0001-00000012", "A 0001-00000011", "150"}));
+}
+
+TEST_P(ImpresoCtaCte, LasColumnasYCondicionesDeCadaInstalacion) {
+    crearFila("Secciones", "SeccionId", {{"Nombre", " NORTE "}, {"Localidad", "RAFAELA "}});
+    basConexiones::EjecutarDirecto("UPDATE Clientes SET SeccionId = (SELECT MAX(SeccionId) FROM Secciones), FBaja = ? WHERE ClienteId = ?",
+                                   {QDateTime(QDate(2024, 5, 1), QTime(0, 0)), perez});
+    crearFila("AsientosLotes", "LoteId", {{"LoteId", 3}, {"Nombre", "VENTAS"}});
+    crearFila("Asientos", "AsientoId", {{"NroAsiento", 6701}, {"LoteId", 3}, {"Debe", 10}});
+    crearFila("Asientos", "AsientoId", {{"NroAsiento", 6701}, {"Haber", 10}});
+    crearFila("CabFac", "numero_c", {{"tipooo_c", "FC"}, {"letraa_c", "A"}, {"sucurs_c", 1}, {"numero_c", 40}, {"asient_c", 6701}, {"tiprem_c", "VENDEDOR"}});
+    // Una factura que vence en el período (la fecha mostrada es el vencimiento en las instalaciones
+    // que lo piden), un recibo con detalle, un canje con importe igual al gravado y uno en garantía.
+    fila(perez, "05/03/2024").vence("20/03/2024").debe(100).numero("A", 1, 40).columna("NroAsiento", 6701).carga("06/03/2024");
+    fila(perez, "10/03/2024").haber(30).tipo(2).detalle("EFECTIVO").numero("X", 1, 41).columna("FPago", QDateTime(QDate(2024, 3, 11), QTime(0, 0)));
+    fila(perez, "11/03/2024").vence("25/03/2024").debe(50).tipo(24).numero("A", 1, 42).columna("Gravado", 50);
+    fila(perez, "12/03/2024").debe(70).numero("A", 1, 43).columna("Garantia", 1);
+    struct Caso {
+        const char* opcion;
+        QStringList columnas;   // las columnas después de las de la parte
+        QStringList filas;      // Fecha|Comprobante|Articulo|Debe|fvto
+        QString ultima;         // el valor de la última columna en la primera fila
+    };
+    const QStringList parte = {"clienteid", "nroctacte", "cliente", "calle", "nrocalle", "localidad", "cuit", "ingbrutosnro", "afipresponsable"};
+    const QStringList todas = {"05/03/2024|A 0001-00000040|FACTURA|100.00|", "10/03/2024|X 0001-00000041|EFECTIVO|0.00|",
+                               "11/03/2024|A 0001-00000042|FACTURA A FUTURO|50.00|", "12/03/2024|A 0001-00000043|FACTURA|70.00|"};
+    const std::vector<Caso> casos = {
+        {"", {"fecha", "comprobante", "tipocomprobanteid", "articulo", "debe", "haber", "fvto", "saldoant", "dtehasta", "dtedesde", "categoria",
+              "seccion", "ctacteid", "saldoini", "cancelado", "interes", "fcarga", "pend", "cance"}, todas, "0"},
+        {"optEntryBatchColumn", {"fecha", "comprobante", "tipocomprobanteid", "articulo", "debe", "haber", "fvto", "saldoant", "dtehasta", "dtedesde",
+                                 "categoria", "seccion", "ctacteid", "saldoini", "cancelado", "interes", "fcarga", "pend", "cance", "lote"}, todas, "VENTAS"},
+        {"optPromoterColumns", {"fecha", "comprobante", "tipocomprobanteid", "articulo", "debe", "haber", "fvto", "saldoant", "dtehasta", "dtedesde",
+                                "categoria", "seccion", "ctacteid", "saldoini", "cancelado", "promotor", "fbaja", "interes", "fcarga", "pend", "cance",
+                                "fpago"}, todas, ""},
+        {"optBrokerageStatement", {"fecha", "comprobante", "tipocomprobanteid", "articulo", "debe", "haber", "fvto", "saldoant", "dtehasta", "dtedesde",
+                                   "categoria", "seccion", "ctacteid", "saldoini", "cancelado", "intereses", "fcarga", "pend", "cance"},
+         {"05/03/2024|A 0001-00000040|Comisión Vendedor|100.00|", "10/03/2024|X 0001-00000041|EFECTIVO|0.00|",
+          "11/03/2024|A 0001-00000042|FACTURA A FUTURO|50.00|", "12/03/2024|A 0001-00000043|FACTURA|70.00|"}, "0"},
+        {"optAgreementAccounts", {"fecha", "femision", "comprobante", "tipocomprobanteid", "articulo", "debe", "haber", "fvto", "saldoant", "dtehasta",
+                                  "dtedesde", "categoria", "seccion", "ctacteid", "saldoini", "cancelado", "interes", "fcarga", "pend", "cance", "garantia"},
+         {"10/03/2024|X 0001-00000041|EFECTIVO|0.00|", "20/03/2024|A 0001-00000040|FACTURA|100.00|"}, ""},
+        {"optStatementDueDatePlacement", {"fecha", "comprobante", "tipocomprobanteid", "articulo", "debe", "haber", "fvto", "saldoant", "dtehasta",
+                                          "dtedesde", "categoria", "seccion", "saldoini", "cancelado", "fcarga", "pend", "cance"},
+         {"10/03/2024|X 0001-00000041|RECIBO-EFECTIVO||", "12/03/2024|A 0001-00000043|FACTURA|70.00|",
+          "20/03/2024|A 0001-00000040*|FACTURA|100.00|05/03/2024", "25/03/2024|A 0001-00000042|FACTURA A FUTURO|50.00|11/03/2024"}, "0"},
+    };
+    basConexiones::EjecutarDirecto("DELETE FROM TiposComprobantes WHERE TipoComprobanteId = 2");
+    crearFila("TiposComprobantes", "TipoComprobanteId", {{"TipoComprobanteId", 2}, {"Nombre", "RECIBO"}});
+    for (const Caso& c : casos) {
+        Opciones::Limpiar();
+        if (*c.opcion) Opciones::Activar(c.opcion);
+        clsCtaCte cc;
+        clsCtaCte::PedidoImpreso p = Pedido(perez);
+        p.Carga = true;   // la fecha de carga solo donde la instalación la muestra
+        Recordset rs = cc.FilasResumenImpreso(p);
+        EXPECT_EQ(Columnas(rs), parte + c.columnas) << c.opcion;
+        if (QString(c.opcion) != "optStatementDueDatePlacement" && QString(c.opcion) != "optBrokerageStatement") continue;
+        p.Carga = false;
+        rs = cc.FilasResumenImpreso(p);
+        EXPECT_EQ(Filas(rs, {"Fecha", "Comprobante", "Articulo", "Debe:N", "fvto"}), c.filas) << c.opcion;
+    }
+    // Los valores de las columnas de cada instalación.
+    auto primera = [&](const char* opcion, const char* columna) {
+        Opciones::Limpiar();
+        Opciones::Activar(opcion);
+        clsCtaCte cc;
+        clsCtaCte::PedidoImpreso p = Pedido(perez);
+        Recordset rs = cc.FilasResumenImpreso(p);
+        rs.MoveFirst();
+        return Formato::Texto(rs.Valor(columna));
+    };
+    EXPECT_EQ(primera("optEntryBatchColumn", "Lote"), "VENTAS");
+    EXPECT_EQ(primera("optPromoterColumns", "Promotor"), "NORTE-RAFAELA");
+    EXPECT_EQ(primera("optPromoterColumns", "Fbaja"), "01/05/2024");
+    // Las cuentas de convenio: la fecha mostrada es el vencimiento y FEmision la del comprobante; el
+    // canje igual a su gravado y la fila en garantía no salen.
+    {
+        Opciones::Limpiar();
+        Opciones::Activar("optAgreementAccounts");
+        clsCtaCte cc;
+        clsCtaCte::PedidoImpreso p = Pedido(perez);
+        EXPECT_EQ(Filas(cc.FilasResumenImpreso(p), {"Fecha", "FEmision", "Comprobante", "garantia"}),
+                  (QStringList{"10/03/2024||X 0001-00000041|", "20/03/2024|05/03/2024|A 0001-00000040|"}));
+    }
+    // Las filas 'SIN MOVIMIENTOS' llevan las mismas columnas.
+    fila(gomez, "10/01/2024").debe(250);
+    for (const char* opcion : {"optEntryBatchColumn", "optPromoterColumns", "optBrokerageStatement", "optAgreementAccounts"}) {
+        Opciones::Limpiar();
+        Opciones::Activar(opcion);
+        clsCtaCte cc;
+        clsCtaCte::PedidoImpreso p = Pedido(gomez);
+        Recordset rs = cc.FilasResumenImpreso(p);
+        clsCtaCte otro;
+        clsCtaCte::PedidoImpreso q = Pedido(perez);
+        EXPECT_EQ(Columnas(rs), Columnas(otro.FilasResumenImpreso(q))) << opcion;
+        EXPECT_EQ(Filas(rs, {"Articulo", "SaldoIni:N"}), QStringList{"SIN MOVIMIENTOS|250.00"}) << opcion;
+    }
+}
+
+TEST_P(ImpresoCtaCte, LaSeleccionPorVencimientos) {
+    Opciones::Activar("optStatementDueDatePlacement");
+    fila(perez, "15/03/2024").vence("10/04/2024").debe(1).numero("A", 1, 1);   // del período, vence después
+    fila(perez, "15/03/2024").debe(2).numero("A", 1, 2);                       // del período, sin vencimiento
+    fila(perez, "10/02/2024").vence("10/03/2024").debe(3).numero("A", 1, 3);   // anterior, vence en el período
+    fila(perez, "05/03/2024").vence("20/02/2024").debe(4).numero("A", 1, 4);   // del período, vencida antes
+    fila(perez, "10/02/2024").vence("10/04/2024").debe(5).numero("A", 1, 5);   // anterior, vence después
+    fila(perez, "10/02/2024").vence("20/02/2024").debe(6).numero("A", 1, 6);   // anterior, vencida antes: saldo inicial
+    struct Caso {
+        const char* nombre;
+        bool vencido, avencer;
+        const char* debes;
+    };
+    for (const Caso& c : {Caso{"todo", false, false, "1,2,3,4,5"}, Caso{"vencido", true, false, "2,3,4"}, Caso{"a vencer", false, true, "1,5"}}) {
+        clsCtaCte cc;
+        clsCtaCte::PedidoImpreso p = Pedido(perez);
+        p.Vencido = c.vencido;
+        p.Avencer = c.avencer;
+        p.Vendedorid = 99;   // no filtra en esta instalación
+        QStringList debes;
+        for (const QString& f : Filas(cc.FilasResumenImpreso(p), {"Debe:N", "SaldoIni:N"})) {
+            debes << QString::number(f.section('|', 0, 0).toDouble());
+            EXPECT_EQ(f.section('|', 1, 1), "6.00") << c.nombre << ": siempre el saldo inicial común";
+        }
+        debes.sort();
+        EXPECT_EQ(debes.join(','), c.debes) << c.nombre;
+    }
+}
+
+TEST_P(ImpresoCtaCte, ElSaldoDeRemitosYElDelConvenioVanAlEncabezado) {
+    CuentaPerez();
+    // Remitos por facturar y una devolución por acreditar, con el precio de hoy de sus artículos.
+    crearFila("AFIPIVA", "AfipIvaId", {{"AfipIvaId", 5}, {"ivains", 21}});
+    const qint64 art = crearFila("ArticulosFac", "ArticuloFacId", {{"Codigo", 501}, {"Nombre", "SEMILLA"}, {"afipivaid", 5}, {"impint", 1}});
+    crearFila("PreciosFac", "ArticuloFacId", {{"ListaId", 1}, {"SubListaId", 1}, {"ArticuloFacId", art}, {"PreUnitario", 10}});
+    auto comprobante = [&](const char* tipo, int numero, const char* fecha, const char* total, int cantidad, bool pendiente, const char* estado) {
+        crearFila("CabFac", "numero_c", {{"tipooo_c", tipo}, {"letraa_c", "R"}, {"sucurs_c", 1}, {"numero_c", numero}, {"codcli_c", perez},
+                                         {"estado_c", estado}, {"fecemi_c", QDateTime(Dia(fecha), QTime(0, 0))}});
+        crearFila("DetFac", "subnum_d", {{"tipooo_d", tipo}, {"letraa_d", "R"}, {"sucurs_d", 1}, {"numero_d", numero}, {"subnum_d", 1},
+                                         {"codart_d", 501}, {"codlis_d", 1}, {"codsub_d", 1}, {"cantid_d", cantidad},
+                                         {"totall_d", QVariant::fromValue(Importe::DesdeTexto(total))},
+                                         {QString(tipo) == "RS" ? "penfac_d" : "penacr_d", pendiente ? cantidad : 0}});
+    };
+    comprobante("RS", 1, "10/03/2024", "1000", 10, true, "");
+    comprobante("RS", 2, "10/03/2024", "999", 10, false, "");    // ya facturado
+    comprobante("RS", 3, "10/03/2024", "999", 10, true, "B");    // anulado
+    comprobante("RS", 4, "10/04/2024", "999", 10, true, "");     // después del fin
+    comprobante("RE", 5, "11/03/2024", "200", 2, true, "");
+    Opciones::Activar("optStatementDeliveryNoteBalance");
+    struct Caso {
+        const char* nombre;
+        int respuesta;
+        bool enviar;
+        const char* remitos;
+        bool pregunta;
+    };
+    // Por totales 1.000 - 200; a hoy (10 × 1,21 + 1) × 10 - (10 × 1,21 + 1) × 2 = 131 - 26,20.
+    for (const Caso& c : {Caso{"no: por totales", Dialogos::RespNo, false, "800.00", true},
+                          Caso{"sí: a precios de hoy", Dialogos::RespSi, false, "104.80", true},
+                          Caso{"en el envío no se pregunta", Dialogos::RespSi, true, "800.00", false}}) {
+        dialogos().Limpiar();
+        dialogos().ResponderMensaje(c.respuesta);
+        const auto pedidos = Pedidos([&] {
+            clsCtaCte cc;
+            clsCtaCte::PedidoImpreso p = Pedido(perez);
+            p.textoInteres = "12.50";
+            p.blnEnviar = c.enviar;
+            cc.ResumenImpreso(p);
+        });
+        ASSERT_EQ(pedidos.size(), 1u) << c.nombre;
+        EXPECT_EQ(pedidos[0].Valor("FLDRemitos")->toString(), c.remitos) << c.nombre;
+        EXPECT_EQ(pedidos[0].Valor("FLDINTeres")->toString(), "12.50") << c.nombre;
+        EXPECT_EQ(dialogos().Textos().contains("Imprime saldo con precios actualizados...?"), c.pregunta) << c.nombre;
+    }
+    // Las cuentas de convenio: los kilos del acuerdo y los dólares billete del diario.
+    Opciones::Limpiar();
+    Opciones::Activar("optAgreementAccounts");
+    const qint64 kilos = crearFila("PlanCuentas", "CuentaContableId", {{"Codigo", "01020505"}, {"Nombre", "ACUERDO SOJA"}});
+    const qint64 billetes = crearFila("PlanCuentas", "CuentaContableId", {{"Codigo", "01022001"}, {"Nombre", "DOLARES BILLETE"}});
+    auto asiento = [&](qint64 cuenta, const char* fecha, const char* debe, const char* haber) {
+        crearFila("Asientos", "AsientoId", {{"CuentaContableId", cuenta}, {"ClienteId", perez}, {"Fecha", QDateTime(Dia(fecha), QTime(0, 0))},
+                                            {"DebeEsp", QVariant::fromValue(Importe::DesdeTexto(debe))},
+                                            {"HaberEsp", QVariant::fromValue(Importe::DesdeTexto(haber))}});
+    };
+    auto convenio = [&] {
+        const auto pedidos = Pedidos([&] {
+            clsCtaCte cc;
+            clsCtaCte::PedidoImpreso p = Pedido(perez);
+            cc.ResumenImpreso(p);
+        });
+        EXPECT_EQ(pedidos.at(0).Valor("FLDRemitos")->toString(), "0.00");
+        const auto v = pedidos.at(0).Valor("lblConvenio");
+        return v ? v->toString() : QString("(nada)");
+    };
+    EXPECT_EQ(convenio(), "(nada)");
+    asiento(kilos, "10/03/2024", "15000.5", "0");
+    asiento(kilos, "10/04/2024", "99", "0");   // después del fin
+    EXPECT_EQ(convenio(), "Saldo Acuerdo Granario Soja 15000.5 Kgs.");
+    asiento(billetes, "01/02/2024", "0", "20");
+    EXPECT_EQ(convenio(), "Saldo Acuerdo Granario Soja 15000.5 Kgs.\rSaldo Dolar Billete -20 U$S");
+}
+
+TEST_P(ImpresoCtaCte, ElDetalleDeAplicacionConLoAbiertoAgrupado) {
+    Opciones::Activar("optApplicationOpenItems");
+    fila(perez, "05/03/2024").debe(300).numero("A", 1, 20).saldo(120);
+    fila(perez, "05/03/2024").debe(50).numero("A", 1, 20);           // otra fila del mismo comprobante
+    fila(perez, "06/03/2024").haber(80).tipo(12).numero("B", 2, 7);
+    fila(perez, "07/03/2024").debe(10).numero("A", 1, 22).cancelado();   // cancelado: no
+    fila(perez, "31/03/2024").debe(10).numero("A", 1, 23);               // del último día: no
+    clsCtaCte cc;
+    EXPECT_EQ(Filas(cc.FilasResumenAplicacion(D, H, perez), {"Fecha", "Nro", "Debe:N", "Haber:N", "Saldo:N"}),
+              (QStringList{"05/03/2024|A 1-20|350.00|0.00|170.00", "06/03/2024|B 2-7|0.00|80.00|-80.00"}));
+}
+
+TEST_P(ImpresoCtaCte, ElResumenPorRenglonDeVenta) {
+    Opciones::Activar("optSalesLineStatement");
+    const qint64 articulo = crearFila("Articulos", "ArticuloId", {{"Codigo", "AC1"}, {"Nombre", "ACEITE"}});
+    const qint64 renglon = crearFila("VentasRenglones", "VentaRenglonId", {{"VentaId", 1}, {"ArticuloId", articulo}, {"Detalle", "5 LITROS"}});
+    fila(perez, "10/01/2023").debe(100).numero("A", 3, 9).columna("IdAux", renglon);   // de cualquier fecha
+    fila(perez, "15/03/2024").haber(30).tipo(12).detalle("PAGO").numero("", 1, 2);
+    fila(perez, "16/03/2024").debe(20).numero("A", 3, 10).cancelado();
+    fila(gomez, "16/03/2024").debe(20);
+    clsCtaCte cc;
+    clsCtaCte::PedidoImpreso p = Pedido(perez);
+    p.blnpendiente = true;
+    p.sngInteres = 3;   // todo lo abierto, débito o crédito, desde su fecha
+    EXPECT_EQ(Filas(cc.FilasResumenImpreso(p), {"Comprobante", "Codigo", "Articulo", "Detalle", "Debe:N", "Haber:N", "SaldoIni:N", "Interes:N"}),
+              (QStringList{"3-9|AC1|ACEITE|5 LITROS|100.00|0.00|0.00|44.60", "1-2|12|PAGO||0.00|30.00|0.00|0.48"}));
+    // Todas las partes: nada, ni filas sin movimientos.
+    clsCtaCte::PedidoImpreso todas = Pedido(0);
+    EXPECT_EQ(cc.FilasResumenImpreso(todas).RecordCount(), 0);
+    clsCtaCte::PedidoImpreso ruizP = Pedido(ruiz);
+    EXPECT_EQ(cc.FilasResumenImpreso(ruizP).RecordCount(), 0);
+    // El 150 se imprime con estas filas.
+    clsCtaCte::PedidoImpreso q = Pedido(perez);
+    clsReportServer srv;
+    EXPECT_TRUE(srv.ExportReport(150, cc.FilasResumenImpreso(q), "TXT", QDir(carpeta()).filePath("renglones.txt")));
+}
+
 ERP_INSTANCIAR_MOTORES(ImpresoCtaCte);
 
 } // namespace

@@ -52,6 +52,19 @@ TEST_P(ObjetoSistema, NombreEnMayusculasYDosCambiosEnUnaSolaGrabacion) {
     EXPECT_EQ(s.Campos("CajaPrefijo").toInt(), 7);
 }
 
+TEST_P(ObjetoSistema, LaTablaDeOtraBaseConElMismoNombreNoLePrestaSusColumnas) {
+    // La base de seguridad tiene su propia tabla Parametros, sin las columnas de la empresa: leerla
+    // antes no puede dejar sin grabar una columna de la de la empresa (ni la de un paso posterior).
+    GetRs("SELECT * FROM parametros", {}, false, QString::fromLatin1(BasesPrueba::Sistema));
+    clsSistema& s = Sistema();
+    s.AbrirRs();
+    s.Campos("ResumenEmailNroCtaCte", 7);
+    s.Campos("CajaPrefijo", 3);
+    EXPECT_TRUE(s.grabar());
+    EXPECT_EQ(EnLaBase("ResumenEmailNroCtaCte").toInt(), 7);
+    EXPECT_EQ(EnLaBase("CajaPrefijo").toInt(), 3);
+}
+
 TEST_P(ObjetoSistema, UnaColumnaInexistenteOLaFilaSinLeerFallanConSuOrigen) {
     clsSistema& s = Sistema();
     try {

@@ -881,7 +881,13 @@ QSqlQuery correr(Conexion& cn, const QString& sql, const Valores& valores, const
 
 // Metadatos de una tabla de la base `esquema` (alias adjunto o "main" en SQLite; esquema en PostgreSQL).
 std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema, const QString& tabla) {
-    const QString clave = cn.clave + '|' + esquema.toLower() + '|' + tabla.toLower();
+    // En SQLite "main" es el archivo de la base de esa conexión: las bases de una misma carpeta
+    // comparten cn.clave, y una tabla del mismo nombre en otra base (Parametros de la empresa y de
+    // la seguridad) no puede prestarle sus columnas.
+    const QString esquemaClave = cn.motor == Motor::SQLite && esquema.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0
+                                     ? QStringLiteral("main:") + cn.base.toLower()
+                                     : esquema.toLower();
+    const QString clave = cn.clave + '|' + esquemaClave + '|' + tabla.toLower();
     {
         QMutexLocker l(&g_mutexMeta);
         auto it = g_meta.constFind(clave);
