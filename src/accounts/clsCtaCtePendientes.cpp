@@ -69,7 +69,7 @@ clsCtaCte::ConsultaPendientes clsCtaCte::GetComprobantesPendientesRs(qint64 lngC
         c.sql = QStringLiteral(
                     "SELECT CtaCte.CtaCteId, TiposComprobantes.Nombre AS Tipo, "
                     "RTRIM(COALESCE(CtaCte.Letra, '')) || ' ' || %1 || '-' || %2 AS numero, "
-                    "ROUND(CASE WHEN CtaCte.DH = 0 THEN -CtaCte.Importe ELSE CtaCte.Importe END%3, 2) AS Importe, "
+                    "ROUND(CASE WHEN CtaCte.DH = 0 THEN -CtaCte.Importe ELSE CtaCte.Importe END * 1.0%3, 2) AS Importe, "
                     "CtaCte.Fecha, CtaCte.Fvto "
                     "FROM CtaCte INNER JOIN TiposComprobantes ON CtaCte.TipoComprobanteId = TiposComprobantes.TipoComprobanteId "
                     "INNER JOIN Clientes ON CtaCte.ClienteId = Clientes.ClienteId "

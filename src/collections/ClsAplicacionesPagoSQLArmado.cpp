@@ -120,9 +120,9 @@ Recordset ClsAplicacionesPagoSQL::GetComprobantesPendientes(qint64 lngclteId, co
         AgregarCampoArmado(r, QStringLiteral("GRAVADO"), adCurrency);
         AgregarCampoArmado(r, QStringLiteral("ALICUOTA"), adCurrency);
         AgregarCampoArmado(r, QStringLiteral("MOCLIENTE"), adVarWChar, 20);
-        AgregarCampoArmado(r, QStringLiteral("MONUMERO"), adDecimal);
-        AgregarCampoArmado(r, QStringLiteral("MOCOMPROBANTE"), adDecimal);
-        AgregarCampoArmado(r, QStringLiteral("AplicacionPagoDetalleId"), adNumeric);
+        AgregarCampoArmado(r, QStringLiteral("MONUMERO"), adInteger);
+        AgregarCampoArmado(r, QStringLiteral("MOCOMPROBANTE"), adInteger);
+        AgregarCampoArmado(r, QStringLiteral("AplicacionPagoDetalleId"), adInteger);
         AgregarCampoArmado(r, QStringLiteral("SALDO"), adCurrency);
         r.SetEditable(true);
         bool convertida = false;

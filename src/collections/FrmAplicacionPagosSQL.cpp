@@ -515,7 +515,7 @@ void FrmAplicacionPagosSQL::CargarPendientes(qint64 nroCtaCte) {
     Grilla& g = *fgrData_[1];
     llenando_ = true;
     Recordset rs = aplicacion_->GetComprobantesPendientes(nroCtaCte);
-    basFunciones::Sn_CargarGrilla(g, rs, QStringLiteral("Nro,Gravado,Alicuota,Mocliente,MoNumero,MoComprobante,AplicacionPagoDetalleId"));
+    basFunciones::Sn_CargarGrilla(g, rs, QStringLiteral("Nro,GRAVADO,ALICUOTA,MOCLIENTE,MONUMERO,MOCOMPROBANTE,AplicacionPagoDetalleId"));
     g.SetColDataType(ColSeleccion, Grilla::Booleano);
     g.SetColDataType(ColCancelado, Grilla::Booleano);
     for (int f = 1; f < g.Rows(); ++f) {
