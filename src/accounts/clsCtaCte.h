@@ -834,6 +834,19 @@ private:
     Importe totalDetalleServicios_;   // el total general del último detallado por servicio (FieldSalDet)
 
 public:
+    /// Consulta (texto y valores, sin correrla) de lo abierto de la parte por fecha: CtaCteId, Tipo,
+    /// numero ("B 0003-00001542"), Importe (el haber negativo; con `intMoneda` 2 dividido por la
+    /// Cotizacion de la fila, a 2 decimales), Fecha y FVto. La deja también en strSQL y valoresSQL.
+    struct ConsultaPendientes {
+        QString sql;
+        QVariantList valores;
+    };
+    ConsultaPendientes GetComprobantesPendientesRs(qint64 lngClienteid, int intMoneda);
+    /// Importa movimientos del sistema anterior (Cliente, FECHACARGA, nroasi, CODDETALLE, IMPORTE,
+    /// DH, fechavto, CUOTAS, LETCOMPROB, DIGCOMPROB, nrocomprob, ALIINTACR) como filas abiertas de
+    /// CtaCte, todas o ninguna: una parte o un código desconocido, o un valor que no se convierte,
+    /// para la importación con un mensaje que nombra la fila y el campo.
+    void ImportarMovimientosFOX(Recordset rs);
 
     /// La última consulta, con sus valores.
     QString strSQL;

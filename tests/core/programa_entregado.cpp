@@ -150,6 +150,14 @@ TEST(ProgramaEntregado, LaCajaSeAbreDesdeSusDosItems) {
     EXPECT_TRUE(s.Tiene("abrir FrmMovCajas FrmMovCajas"));
 }
 
+TEST(ProgramaEntregado, LaAplicacionDeComprobantesSeAbreDesdeSuItem) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuAplicacion"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuAplicacion 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuAplicacion FrmAplicacionPagosSQL")) << s.lineas.join(" | ").toStdString();
+}
+
 TEST(ProgramaEntregado, LaCargaDeChequesSeAbrePorSuNombre) {
     QTemporaryDir dir;
     // La abren las ventanas de caja y de cobranzas; por su nombre, con el derecho de "Carga de Movimientos".

@@ -220,7 +220,7 @@ TEST_P(VentanaCaja, CancelarSueltaChequesEIvaSoloConSiYSalirNoDejaUnComprobanteA
     FrmMovCajas* w = Abrir();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->Boton(11)->isEnabled());
-    EXPECT_FALSE(w->Boton(10)->isEnabled()) << "sin la ventana de aplicaciones";
+    EXPECT_TRUE(w->Boton(10)->isEnabled()) << "la ventana de aplicaciones está registrada";
     EXPECT_FALSE(w->Boton(12)->isEnabled()) << "sin la ventana de cheques propios";
     Pulsar(w->Boton(0));
     ElegirTipo(w, 2);
