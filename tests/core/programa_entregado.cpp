@@ -208,4 +208,12 @@ TEST(ProgramaEntregado, LosSaldosSeAbrenDesdeSuItemYAbrenLaDiferenciaDeCambio) {
     EXPECT_TRUE(s.Tiene("abrir FrmConciliacionCtaCte FrmConciliacionCtaCte")) << s.lineas.join(" | ").toStdString();
 }
 
+TEST(ProgramaEntregado, LosInteresesSeAbrenDesdeSuItem) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuIntereses"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuIntereses 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuIntereses FrmIntereses1")) << s.lineas.join(" | ").toStdString();
+}
+
 } // namespace
