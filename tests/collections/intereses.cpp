@@ -299,6 +299,36 @@ TEST_P(VentanaIntereses, UnRechazoDeLaCreacionNoDejaArticulos) {
     EXPECT_FALSE(basConexiones::HayTransaccion());
 }
 
+TEST_P(VentanaIntereses, CodigosAgotadosNoGrabanNada) {
+    Generador(QStringLiteral("PS-X-1-77"));
+    basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO ArticulosFac (Codigo, Nombre) VALUES (999999998, 'ULTIMO')"));
+    auto w = Abierta();
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    w->Command(3)->click();
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("No existen mas códigos disponeibles, cierre el facturador. Informe a su Proveedor de Sistema")));
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM ArticulosFac")).toInt(), 1);
+    EXPECT_TRUE(pedidos.empty());
+    EXPECT_FALSE(Mostro(dialogos(), QStringLiteral("Proceso Finalizado")));
+    EXPECT_EQ(w->VentanaEspera(), nullptr);
+}
+
+// Una tecla en el cuadro del cliente abre la búsqueda por nombre; el elegido queda en su Tag y la
+// consulta se limita a él.
+TEST_P(VentanaIntereses, LaBusquedaDelClienteLimitaLaConsulta) {
+    const qint64 gomez = cliente("GOMEZ", otros, 16);
+    debito(gomez, QDate(2024, 2, 1), QDate(2024, 3, 21), 100);
+    FrmIntereses1 w;
+    Activar(&w);
+    w.DTPData(1)->setDate(QDate(2024, 3, 31));
+    ElegirEnBusqueda(1);
+    QTest::keyClick(w.TxtData(0), Qt::Key_P);
+    // La búsqueda ofrece por nombre: la primera fila es GOMEZ.
+    EXPECT_EQ(w.TxtData(0)->property("Tag").toString(), QString::number(gomez));
+    EXPECT_EQ(w.TxtData(0)->text(), "GOMEZ");
+    w.Command(1)->click();
+    EXPECT_EQ(FilasGrilla(*w.FG1(), {0}), (QStringList{QString::number(gomez)}));
+}
+
 TEST_P(VentanaIntereses, UnClienteDeNumeroAltoSePasaEntero) {
     Generador(QStringLiteral("ND-A-1-5"));
     basConexiones::EjecutarDirecto(QStringLiteral("UPDATE CtaCte SET ClienteId = 40000"));
