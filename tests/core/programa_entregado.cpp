@@ -216,4 +216,13 @@ TEST(ProgramaEntregado, LosSaldosSeAbrenDesdeSuItemYAbrenLaDiferenciaDeCambio) {
     EXPECT_TRUE(s.Tiene("abrir FrmConciliacionCtaCte FrmConciliacionCtaCte")) << s.lineas.join(" | ").toStdString();
 }
 
+TEST(ProgramaEntregado, LosInteresesYLosPrestamosSeAbrenDesdeSusItems) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuIntereses", "mnuPrestamosCalc", "MNULP"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    for (const char* linea : {"menu mnuIntereses 1 1", "abrir mnuIntereses FrmIntereses1", "menu mnuPrestamosCalc 1 1",
+                              "abrir mnuPrestamosCalc FrmPrestamosCalc", "menu MNULP 1 1", "abrir MNULP frmPrestamosLiq"})
+        EXPECT_TRUE(s.Tiene(QString::fromLatin1(linea))) << linea << ": " << s.lineas.join(" | ").toStdString();
+}
+
 } // namespace

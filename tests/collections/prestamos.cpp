@@ -1,0 +1,158 @@
+// Préstamos en cuotas francesas: el calculador (cuota y cuadro de marcha) y el liquidador (la cuota
+// siguiente de los préstamos con saldo en la última liquidación y su grabación con fecha de pago).
+#include "EntornoPrueba.h"
+#include "PadronPrueba.h"
+#include "PantallaPrueba.h"
+#include "collections/FrmPrestamos.h"
+#include "collections/basPrestamos.h"
+#include "core/base/Entorno.h"
+#include "core/datos/basConexiones.h"
+#include "platform/Grilla.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace PantallaPrueba;
+
+namespace {
+
+QStringList FilasPrestamo(const Grilla& g, int cols) {
+    QStringList filas;
+    for (int r = 1; r < g.Rows(); ++r) {
+        QStringList c;
+        for (int k = 0; k < cols; ++k) c << g.TextMatrix(r, k);
+        filas << c.join(QLatin1Char('|'));
+    }
+    return filas;
+}
+
+class CalculadorPrestamos : public PruebaBase {};
+
+TEST_F(CalculadorPrestamos, CuotaFrancesaYCuadroDeMarcha) {
+    FrmPrestamosCalc w;
+    w.TxtMonto()->setText(QStringLiteral("10000"));
+    w.TxtTasa()->setText(QStringLiteral("12"));
+    w.TxtCuotas()->setText(QStringLiteral("12"));
+    w.CmdCalcular()->click();
+    EXPECT_TRUE(w.LblCuota()->text().startsWith(QStringLiteral("La cuota mensual es: 888.4878867834"))) << w.LblCuota()->text().toStdString();
+    const QStringList filas = FilasPrestamo(*w.Grid(), 5);
+    ASSERT_EQ(filas.size(), 12);
+    EXPECT_EQ(filas.first(), "1|100|788.49|888.49|9211.51");
+    EXPECT_EQ(filas.last(), "12|8.8|879.69|888.49|0");
+    double tasa = 12;
+    EXPECT_NEAR(w.CalcularCuotaFrances(10000, tasa, 12), 888.4878867834, 1e-9);
+    EXPECT_DOUBLE_EQ(tasa, 0.01) << "la tasa vuelve mensual";
+}
+
+TEST_F(CalculadorPrestamos, ValoresQueNoSonNumerosOTasaCeroSeAvisan) {
+    const char* casos[][3] = {{"10000", "0", "12"}, {"diez mil", "12", "12"}, {"10000", "12", "0"}, {"10000", "", "12"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c[0] + std::string("/") + c[1] + "/" + c[2]);
+        dialogos().Limpiar();
+        FrmPrestamosCalc w;
+        w.TxtMonto()->setText(QString::fromUtf8(c[0]));
+        w.TxtTasa()->setText(QString::fromUtf8(c[1]));
+        w.TxtCuotas()->setText(QString::fromUtf8(c[2]));
+        w.CmdCalcular()->click();
+        EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Ingrese valores numéricos y una tasa mayor que cero")));
+        EXPECT_EQ(w.Grid()->Rows(), 1);
+    }
+}
+
+class LiquidadorPrestamos : public PruebaConBase {
+protected:
+    void SetUp() override {
+        PruebaConBase::SetUp();
+        Entorno::SetReloj([] { return QDateTime(QDate(2024, 4, 15), QTime(10, 0)); });
+        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO TipoCredito (IdTipoCredito, Nombre) VALUES (1, 'PERSONAL')"));
+        socios = crearCategoria(QStringLiteral("SOCIOS"));
+        const qint64 otros = crearCategoria(QStringLiteral("OTROS"));
+        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO TasaCredito (idTipoCredito, idTipoAfiliado, TNA) VALUES (1, ?, 12)"), {socios});
+        perez = prestamo("PEREZ", 15, socios, 12, 0, 10000, "01/03/2024");
+        prestamo("LOPEZ", 16, socios, 12, 3, 5000, "01/02/2024");   // de una liquidación anterior
+        prestamo("RUIZ", 17, socios, 12, 12, 0, "01/03/2024");      // cancelado
+        ultima = prestamo("SOSA", 18, socios, 12, 11, 879.69, "01/03/2024");
+        prestamo("VEGA", 19, otros, 12, 0, 1000, "01/03/2024");     // sin tasa para su categoría
+    }
+    void TearDown() override {
+        Entorno::SetReloj({});
+        PruebaConBase::TearDown();
+    }
+    qint64 prestamo(const char* nombre, qint64 nro, qint64 categoria, int cuotas, int cuota, double saldo, const char* fecha) {
+        const qint64 cliente = crearCliente(ClientePrueba(QString::fromLatin1(nombre)).nro(nro).categoria(categoria));
+        const qint64 id = crearFila(QStringLiteral("Credito"), QStringLiteral("idcredito"),
+                                    {{QStringLiteral("IdTipoCredito"), 1}, {QStringLiteral("idAfiliado"), cliente},
+                                     {QStringLiteral("monto"), 10000}, {QStringLiteral("CUOTAS"), cuotas}});
+        basConexiones::EjecutarDirecto(
+            QStringLiteral("INSERT INTO CreditoDetalle (IDCredito, Saldo, Cuota, FechaPago, Afiliado, IDEstadoCreditoDetalle) VALUES (?, ?, ?, ?, ?, 1)"),
+            {id, saldo, cuota, QDateTime(QDate::fromString(QString::fromLatin1(fecha), QStringLiteral("dd/MM/yyyy")), QTime(0, 0)), nro});
+        return id;
+    }
+    qint64 socios = 0, perez = 0, ultima = 0;
+};
+
+TEST_P(LiquidadorPrestamos, ListaLaCuotaSiguienteDeLosPrestamosDeLaUltimaFecha) {
+    frmPrestamosLiq w;
+    w.Command(QStringLiteral("Calcular"))->click();
+    EXPECT_EQ(FilasPrestamo(*w.Grid(), 12),
+              (QStringList{"15|PEREZ|PERSONAL|10,000.00|12|9,211.51|1|100.00|788.49|888.49|12.00|" + QString::number(perez),
+                           "18|SOSA|PERSONAL|10,000.00|12|0.00|12|8.80|879.69|888.49|12.00|" + QString::number(ultima)}));
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Préstamos sin tasa o sin cuotas pendientes: 19")));
+}
+
+TEST_P(LiquidadorPrestamos, LaFechaDePagoDebeSerPosteriorAHoy) {
+    frmPrestamosLiq w;
+    w.Command(QStringLiteral("Calcular"))->click();
+    const int antes = ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM CreditoDetalle")).toInt();
+    const struct { const char* fecha; const char* mensaje; } casos[] = {
+        {"15/04/2024", "Fecha de pago incorrecta"}, {"01/04/2024", "Fecha de pago incorrecta"}, {"31/02/2024", "Debe ingresar una fecha valida"},
+        {"mañana", "Debe ingresar una fecha valida"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fecha);
+        dialogos().Limpiar();
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        dialogos().ResponderEntrada(QString::fromUtf8(c.fecha));
+        w.Command(QStringLiteral("Grabar"))->click();
+        EXPECT_TRUE(Mostro(dialogos(), QString::fromLatin1(c.mensaje)));
+        EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM CreditoDetalle")).toInt(), antes);
+    }
+}
+
+TEST_P(LiquidadorPrestamos, GrabaLaLiquidacionConEstadoTresAlSaldoCero) {
+    frmPrestamosLiq w;
+    w.Command(QStringLiteral("Calcular"))->click();
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderEntrada(QStringLiteral("15/05/2024"));
+    w.Command(QStringLiteral("Grabar"))->click();
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Proceso Realizado")));
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT Saldo, Cuota, Valor, Intereses, Capital, FechaPago, TNA, Afiliado, "
+                                                             "IDTipoCreditoDetalle, IDEstadoCreditoDetalle FROM CreditoDetalle "
+                                                             "WHERE FechaPago > ? ORDER BY Afiliado"),
+                                              {QDateTime(QDate(2024, 4, 1), QTime(0, 0))}),
+                         {"Saldo:N", "Cuota", "Valor:N", "Intereses:N", "Capital:N", "FechaPago", "TNA:N", "Afiliado",
+                          "IDTipoCreditoDetalle", "IDEstadoCreditoDetalle"}),
+              (QStringList{"9211.51|1|888.49|100.00|788.49|15/05/2024|12.00|15|1|1",
+                           "0.00|12|888.49|8.80|879.69|15/05/2024|12.00|18|1|3"}));
+    // La próxima liquidación sigue desde la grabada: el saldado ya no aparece.
+    w.Command(QStringLiteral("Calcular"))->click();
+    ASSERT_EQ(w.Grid()->Rows(), 2);
+    EXPECT_EQ(w.Grid()->TextMatrix(1, 6), "2");
+}
+
+TEST_P(LiquidadorPrestamos, UnaFallaAlGrabarNoDejaNada) {
+    frmPrestamosLiq w;
+    w.Command(QStringLiteral("Calcular"))->click();
+    RechazarEnBase(bases().Cadena(), "INSERT", "CreditoDetalle", "NEW.Afiliado = 18");
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderEntrada(QStringLiteral("15/05/2024"));
+    w.Command(QStringLiteral("Grabar"))->click();
+    EXPECT_FALSE(Mostro(dialogos(), QStringLiteral("Proceso Realizado")));
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM CreditoDetalle WHERE FechaPago > ?"), {QDateTime(QDate(2024, 4, 1), QTime(0, 0))})
+                  .toInt(),
+              0);
+    EXPECT_FALSE(basConexiones::HayTransaccion());
+}
+
+} // namespace
+
+ERP_INSTANCIAR_MOTORES(LiquidadorPrestamos);
