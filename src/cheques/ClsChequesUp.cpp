@@ -7,12 +7,14 @@
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "platform/Grilla.h"
+#include "reports/clsReportServer.h"
 #include <QLineEdit>
 
 using namespace basConexiones;
@@ -235,4 +237,53 @@ void ClsChequesUp::FindCartera(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint
         if (!id.isEmpty()) GetByKey(id.toLongLong());
     }
     ERP_RELANZAR(QStringLiteral("clsChequesUp | .FindCartera"))
+}
+
+bool ClsChequesUp::GetListadoChequesRuta(const QDate& dtpdesde, const QDate& dtehasta, int intEstado, const QString& nroCheque) {
+    try {
+        auto comp = [](const QString& tc, const QString& mc) {
+            return QStringLiteral("TRIM(%1.nombre) || ' ' || CAST(%2.prefijo AS VARCHAR(10)) || '-' || CAST(%2.Nro AS VARCHAR(20))").arg(tc, mc);
+        };
+        QString sql =
+            QStringLiteral("SELECT CASE WHEN CarteraCheques.bancoid IS NULL THEN PlanCuentas.nombre ELSE Bancos.Nombre END AS Banco, "
+                           "CarteraCheques.NroCheque, CarteraCheques.FCheque, CarteraCheques.FVto, ") +
+            comp(QStringLiteral("tc"), QStringLiteral("mc")) +
+            QStringLiteral(" AS CompOrigen, CASE WHEN mc.tipocomprobanteid = 1 THEN '' WHEN c.nombre IS NULL THEN mc.encabezado "
+                           "ELSE c.nombre END AS cliente, ") +
+            comp(QStringLiteral("tc1"), QStringLiteral("mc1")) +
+            QStringLiteral(" AS CompDestino, CASE WHEN mc.tipocomprobanteid = 1 AND c.clienteid IS NULL THEN mc.encabezado "
+                           "WHEN mc.tipocomprobanteid = 1 THEN c.nombre WHEN c1.nombre IS NULL THEN mc1.encabezado ELSE c1.nombre END "
+                           "AS cliente1, CarteraCheques.Importe, CASE WHEN CarteraCheques.bancoid IS NULL THEN 'Propio' ELSE 'Tercero' END "
+                           "AS Tipo, Zonas.nombre AS zona "
+                           "FROM CarteraCheques INNER JOIN MovCaja mc ON CarteraCheques.MovCajaId = mc.MovCajaId "
+                           "INNER JOIN TiposComprobantes tc ON mc.TipoComprobanteId = tc.TipoComprobanteId "
+                           "LEFT JOIN Clientes c ON mc.ClienteId = c.ClienteId "
+                           "LEFT JOIN MovCaja mc1 ON CarteraCheques.MovCajaIdEgreso = mc1.MovCajaId "
+                           "LEFT JOIN TiposComprobantes tc1 ON mc1.TipoComprobanteId = tc1.TipoComprobanteId "
+                           "LEFT JOIN Clientes c1 ON mc1.ClienteId = c1.ClienteId "
+                           "LEFT JOIN Bancos ON CarteraCheques.bancoid = Bancos.bancoid "
+                           "LEFT JOIN PlanCuentas ON CarteraCheques.CuentaContableId = PlanCuentas.CuentaContableId "
+                           "LEFT JOIN Zonas ON CarteraCheques.ZonaId = Zonas.ZonaId WHERE ");
+        QVariantList valores;
+        if (intEstado != 0) {
+            sql += QStringLiteral("CarteraCheques.CarteraChequeEstadoId = ? AND Bancos.bancoid IS NOT NULL");
+            valores << intEstado;
+        } else {
+            sql += QStringLiteral("CarteraCheques.Fecha BETWEEN ? AND ?");
+            valores << QDateTime(dtpdesde, QTime(0, 0)) << QDateTime(dtehasta, QTime(0, 0));
+        }
+        if (!nroCheque.trimmed().isEmpty()) {
+            sql += QStringLiteral(" AND CarteraCheques.NroCheque = ?");
+            valores << nroCheque.trimmed();
+        }
+        sql += QStringLiteral(" ORDER BY CarteraCheques.FVto, CarteraCheques.CarteraChequeId");
+        Recordset rs = GetRs(sql, valores);
+        if (rs.RecordCount() == 0) return false;
+        clsReportServer srv;
+        srv.AgregarDatosReporte(QStringLiteral("fldincio"), dtpdesde.isValid() ? QVariant(Formato::Fecha(dtpdesde)) : QVariant());
+        srv.AgregarDatosReporte(QStringLiteral("fldfin"), dtehasta.isValid() ? QVariant(Formato::Fecha(dtehasta)) : QVariant());
+        srv.ShowReportRS(216, rs, true);
+        return true;
+    }
+    ERP_RELANZAR(QStringLiteral("clsChequesUp | .GetListadoChequesRuta"))
 }

@@ -13,6 +13,7 @@
 // de 365).
 #include "core/abm/DefinicionMantenimiento.h"
 #include "core/abm/clsRegistro.h"
+#include <QDate>
 
 class Grilla;
 class QWidget;
@@ -57,6 +58,12 @@ public:
         QString egresoOrden;              // solo si salió con (o lo emitió) una orden de pago (tipo 1)
     };
     static Recorrido LeerRecorrido(qint64 chequeId);
+
+    /// El recorrido de los cheques (reporte 216, "fldincio" y "fldfin" con las fechas): con
+    /// `intEstado` distinto de 0 los de terceros en ese estado (las fechas no cuentan); con 0 los de
+    /// las dos clases cargados entre las fechas. Un número no vacío elige ese cheque. Sin filas no
+    /// muestra nada; devuelve si mostró.
+    bool GetListadoChequesRuta(const QDate& dtpdesde, const QDate& dtehasta, int intEstado, const QString& nroCheque);
 
     QString TipoBusqueda;
     qint64 ValorFiltro = 0;

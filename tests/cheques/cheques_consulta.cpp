@@ -4,6 +4,12 @@
 #include "cheques/ClsChequesUp.h"
 #include "cheques/FrmChequesUp.h"
 #include "platform/Grilla.h"
+#include "reports/GrabadorReportes.h"
+#include "reports/clsReportServer.h"
+#include "ReportesPrueba.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPointer>
@@ -229,6 +235,76 @@ TEST_P(ConsultaCheques, EditarDesdeLaPantallaGrabaElChequeYSuRenglon) {
     w->close();
 }
 
+TEST_P(ConsultaCheques, LaRutaListaPorFechasOPorEstadoYSinFilasNoMuestraNada) {
+    const qint64 recibo = comprobante(2, 1, 345, perez);
+    const qint64 orden = comprobante(1, 2, 77, gomez);
+    const qint64 sinParte = comprobante(2, 1, 346, QVariant(), QStringLiteral("VENTA MOSTRADOR"));
+    cheque(QStringLiteral("20"), 2, recibo, orden);                                                   // de terceros entregado
+    cheque(QStringLiteral("30"), 2, orden, QVariant(), QString(), galicia, QDate(2024, 5, 2));         // propio
+    cheque(QStringLiteral("10"), 1, sinParte, QVariant(), QStringLiteral("011"), QVariant(), QDate(2024, 4, 1));
+    cheque(QStringLiteral("99"), 2, QVariant());                                                      // sin comprobante: nunca
+    const QStringList columnas{"Banco", "NroCheque", "CompOrigen", "cliente", "CompDestino", "cliente1", "Tipo"};
+    ClsChequesUp ch;
+    {
+        GrabadorReportes::Guardia g;
+        ASSERT_TRUE(ch.GetListadoChequesRuta(QDate(2024, 3, 1), QDate(2024, 3, 31), 0, QString()));
+        ASSERT_EQ(g->Pedidos.size(), 1u);
+        const PedidoReporte& p = g->Pedidos[0];
+        EXPECT_EQ(p.Numero, 216);
+        EXPECT_EQ(p.Valor("fldincio")->toString(), "01/03/2024");
+        EXPECT_EQ(p.Valor("fldfin")->toString(), "31/03/2024");
+        EXPECT_EQ(FilasTexto(p.Filas, columnas),
+                  (QStringList{"BANCO NACION|10|Recibo 1-346|VENTA MOSTRADOR|||Tercero",
+                               "BANCO NACION|20|Recibo 1-345|PEREZ JUAN|Orden de Pago 2-77|GOMEZ ANA|Tercero",
+                               "BANCO GALICIA CTA CTE|30|Orden de Pago 2-77|||GOMEZ ANA|Propio"}));
+    }
+    {
+        // Con un estado: los de terceros en ese estado, sin mirar las fechas.
+        GrabadorReportes::Guardia g;
+        ASSERT_TRUE(ch.GetListadoChequesRuta(QDate(), QDate(), 2, QString()));
+        EXPECT_EQ(FilasTexto(g->Pedidos.at(0).Filas, {"NroCheque"}), QStringList{"20"});
+    }
+    {
+        GrabadorReportes::Guardia g;
+        ASSERT_TRUE(ch.GetListadoChequesRuta(QDate(2024, 3, 1), QDate(2024, 3, 31), 0, QStringLiteral("30")));
+        EXPECT_EQ(FilasTexto(g->Pedidos.at(0).Filas, {"NroCheque"}), QStringList{"30"});
+    }
+    {
+        GrabadorReportes::Guardia g;
+        EXPECT_FALSE(ch.GetListadoChequesRuta(QDate(2024, 3, 1), QDate(2024, 3, 31), 0, QStringLiteral("1' OR '1'='1")));
+        EXPECT_FALSE(ch.GetListadoChequesRuta(QDate(2023, 1, 1), QDate(2023, 1, 31), 0, QString()));
+        EXPECT_TRUE(g->Pedidos.empty());
+        EXPECT_TRUE(dialogos().Mostrados().empty());
+    }
+}
+
+TEST_P(ConsultaCheques, ElDisenoDeLaRutaMuestraLosDosComprobantesYElTotal) {
+    const qint64 recibo = comprobante(2, 1, 345, perez);
+    const qint64 orden = comprobante(1, 2, 77, gomez);
+    cheque(QStringLiteral("20"), 2, recibo, orden);
+    cheque(QStringLiteral("30"), 2, orden, QVariant(), QString(), galicia, QDate(2024, 5, 2));
+    ClsChequesUp ch;
+    Recordset filas;
+    {
+        GrabadorReportes::Guardia g;
+        ASSERT_TRUE(ch.GetListadoChequesRuta(QDate(2024, 3, 1), QDate(2024, 3, 31), 0, QString()));
+        filas = g->Pedidos.at(0).Filas;
+    }
+    QTemporaryDir dir;
+    const QString archivo = QDir(dir.path()).filePath("216.txt");
+    clsReportServer srv;
+    srv.AgregarDatosReporte("fldincio", "01/03/2024");
+    srv.AgregarDatosReporte("fldfin", "31/03/2024");
+    ASSERT_TRUE(srv.ExportReport(216, filas, "TXT", archivo));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString texto = QString::fromUtf8(f.readAll());
+    if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
+    texto.replace("\r\n", "\n");
+    EXPECT_EQ(texto.split('\n', Qt::SkipEmptyParts), PruebaReportes::TextoEsperado("tests/cheques/esperados/216.txt"));
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(ConsultaCheques);
+
