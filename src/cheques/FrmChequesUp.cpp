@@ -207,7 +207,13 @@ void FrmChequesUp::AbrirBusqueda(int indice, const QString&) {
 }
 
 void FrmChequesUp::DespuesDePulsar(int indice) {
-    // "B&uscar": el cheque hallado con su recorrido; una grabación buena recarga la grilla.
-    if (indice == 3 && clase_ && !form_.TxtAux1->text().trimmed().isEmpty()) FilaElegida();
+    // "B&uscar": el cheque hallado con su recorrido como lo muestra la búsqueda (la parte o, sin
+    // parte, el encabezado del comprobante); una grabación buena recarga la grilla.
+    if (indice == 3 && clase_ && !form_.TxtAux1->text().trimmed().isEmpty()) {
+        const ClsChequesUp::Recorrido r = ClsChequesUp::LeerRecorrido(form_.TxtAux1->text().trimmed().toLongLong());
+        ingreso_->setText(r.ingreso);
+        egreso_->setText(r.egreso);
+        banco_->setText(r.banco);
+    }
     if (indice == 0 && abm_->Consultando()) CargarGrilla();
 }

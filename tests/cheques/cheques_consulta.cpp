@@ -215,6 +215,25 @@ TEST_P(ConsultaCheques, LaPantallaMuestraElRecorridoYCambiaEstadosDesdeLaGrilla)
     w->close();
 }
 
+TEST_P(ConsultaCheques, BuscarMuestraElChequeConSuRecorridoYElEncabezadoSinParte) {
+    const qint64 mostrador = comprobante(2, 1, 346, QVariant(), QStringLiteral("VENTA MOSTRADOR"));
+    const qint64 orden = comprobante(1, 2, 77, gomez);
+    cheque(QStringLiteral("10"), 1, QVariant());
+    const qint64 id = cheque(QStringLiteral("20"), 2, mostrador, orden);
+    auto* w = new FrmChequesUp();
+    QPointer<FrmChequesUp> vivo(w);
+    Activar(w);
+    const FormularioABM& f = w->Form();
+    const BusquedaVista v = ContestarBusqueda(2, [&] { Pulsar(f.CmdABM[3]); });
+    ASSERT_TRUE(v.abrio);
+    EXPECT_EQ(v.Columna(1), (QStringList{"10", "20"}));
+    EXPECT_EQ(f.TxtData[0]->text().toLongLong(), id);
+    EXPECT_EQ(w->TxtIngreso()->text(), "VENTA MOSTRADOR - Recibo 1 - 346");
+    EXPECT_EQ(w->TxtEgreso()->text(), "GOMEZ ANA - Orden de Pago 2 - 77");
+    EXPECT_EQ(w->TxtBanco()->text(), "BANCO NACION");
+    w->close();
+}
+
 TEST_P(ConsultaCheques, EditarDesdeLaPantallaGrabaElChequeYSuRenglon) {
     const qint64 recibo = comprobante(2, 1, 345, perez);
     const qint64 r = renglon(recibo, QStringLiteral("10"), deposito, 100);
