@@ -169,6 +169,26 @@ TEST(ProgramaEntregado, LaCargaDeChequesSeAbrePorSuNombre) {
     }
 }
 
+TEST(ProgramaEntregado, LaConsultaDeChequesSeAbreDesdeSuItem) {
+    QTemporaryDir dir;
+    // "Consulta de Cheques" abre "Modicar Cheques"; su botón "Chequeras" abre las chequeras.
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuChequesConsulta", "FrmChequesUp", "mnuChequesConsulta>cmdChequeras"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuChequesConsulta 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuChequesConsulta FrmChequesUp")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmChequesUp FrmChequesUp"));
+    EXPECT_TRUE(s.Tiene("abrir mnuChequesConsulta>cmdChequeras FrmChequeras")) << s.lineas.join(" | ").toStdString();
+}
+
+TEST(ProgramaEntregado, LaRutaDeChequesSeAbreDesdeSuItem) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"mnurutacheques", "FrmResumenChequesRuta"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnurutacheques 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnurutacheques FrmResumenChequesRuta")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmResumenChequesRuta FrmResumenChequesRuta"));
+}
+
 TEST(ProgramaEntregado, LaCobranzaSeAbrePorSuNombreDesdeLasUtilidades) {
     QTemporaryDir dir;
     // Sin ítem del menú: la caja de comandos de las utilidades la abre (derecho de "Carga de Movimientos").

@@ -1,0 +1,329 @@
+// La consulta de cheques: la grabación que corrige el renglón del comprobante, el cambio de estado,
+// la grilla de cheques recientes, la búsqueda de cheques en cartera y la pantalla "Modicar Cheques".
+#include "cheques_prueba.h"
+#include "cheques/ClsChequesUp.h"
+#include "cheques/FrmChequesUp.h"
+#include "platform/Grilla.h"
+#include "reports/GrabadorReportes.h"
+#include "reports/clsReportServer.h"
+#include "ReportesPrueba.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+using namespace basConexiones;
+using namespace PantallaPrueba;
+
+namespace {
+
+class ConsultaCheques : public PruebaCheques {
+protected:
+    /// Un comprobante de caja (tipo 1 orden de pago, 2 recibo) con su parte o su encabezado.
+    static qint64 comprobante(int tipo, qint64 prefijo, qint64 nro, const QVariant& cliente, const QString& encabezado = QString()) {
+        EjecutarDirecto(QStringLiteral("INSERT INTO MovCaja (TipoComprobanteId, Prefijo, Nro, Fecha, ClienteId, Encabezado) VALUES (?, ?, ?, ?, ?, ?)"),
+                        {tipo, prefijo, nro, QDateTime(QDate(2024, 3, 1), QTime(0, 0)), cliente, encabezado});
+        return ValorConsulta(QStringLiteral("SELECT MAX(MovCajaId) FROM MovCaja")).toLongLong();
+    }
+    /// Un renglón de un comprobante con un cheque.
+    static qint64 renglon(qint64 movCaja, const QString& nroCheque, qint64 cuenta, const Importe& haber) {
+        EjecutarDirecto(QStringLiteral("INSERT INTO MovCajaDetalle (MovCajaId, Nro, CuentaContableId, Haber, FVto, NroCheque) VALUES (?, 1, ?, ?, ?, ?)"),
+                        {movCaja, cuenta, QVariant::fromValue(haber), QDateTime(QDate(2024, 4, 10), QTime(0, 0)), nroCheque});
+        return ValorConsulta(QStringLiteral("SELECT MAX(MovCajaDetalleId) FROM MovCajaDetalle")).toLongLong();
+    }
+    /// Un cheque con sus comprobantes de entrada y de salida (banco vacío = propio, con cuenta).
+    static qint64 cheque(const QString& nro, int estado, const QVariant& movCaja, const QVariant& egreso = QVariant(),
+                         const QString& banco = QStringLiteral("011"), const QVariant& cuenta = QVariant(),
+                         const QDate& vence = QDate(2024, 4, 10), const QVariant& ctaCartera = QVariant()) {
+        EjecutarDirecto(QStringLiteral("INSERT INTO CarteraCheques (Nro, MovCajaId, MovCajaIdEgreso, FECHA, CarteraChequeEstadoId, CtaCarteraId, BancoId, "
+                                       "NroCheque, FCheque, FVto, Importe, CuentaContableId, borrado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 100, ?, 0)"),
+                        {nro.toInt(), movCaja, egreso, QDateTime(QDate(2024, 3, 2), QTime(0, 0)), estado, ctaCartera,
+                         banco.isEmpty() ? QVariant() : QVariant(banco), nro, QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
+                         QDateTime(vence, QTime(0, 0)), cuenta});
+        return ValorConsulta(QStringLiteral("SELECT MAX(CarteraChequeId) FROM CarteraCheques")).toLongLong();
+    }
+    static QStringList detalle(qint64 id) {
+        return FilasTexto(GetRs(QStringLiteral("SELECT * FROM MovCajaDetalle WHERE MovCajaDetalleId = ?"), {id}),
+                          {"NroCheque", "FVto", "CuentaContableId", "Haber"});
+    }
+};
+
+TEST_P(ConsultaCheques, GrabarCorrigeElRenglonDelComprobanteHalladoPorElNumeroGuardado) {
+    struct Caso {
+        const char* nombre;
+        bool propio;
+        bool conComprobante;
+        bool conRenglon;
+        QString nroNuevo;
+    };
+    const std::vector<Caso> casos = {
+        {"de terceros renumerado: número y vencimiento; importe y cuenta quedan", false, true, true, "5555"},
+        {"propio: también la cuenta y el Haber", true, true, true, "5556"},
+        {"sin comprobante: ningún renglón", false, false, true, "5557"},
+        {"el comprobante sin ese renglón: solo el cheque", false, true, false, "5558"},
+        {"un número con comilla se guarda", false, true, true, "55'9"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const qint64 mov = comprobante(c.propio ? 1 : 2, 1, 10, perez);
+        const qint64 cuentaRenglon = c.propio ? sucursal : deposito;
+        const qint64 r = renglon(mov, c.conRenglon ? QStringLiteral("1234") : QStringLiteral("9999"), cuentaRenglon, 70);
+        const qint64 id = cheque(QStringLiteral("1234"), 1, c.conComprobante ? QVariant(mov) : QVariant(), QVariant(),
+                                 c.propio ? QString() : QStringLiteral("011"), c.propio ? QVariant(galicia) : QVariant());
+        const QStringList antes = detalle(r);
+        ClsChequesUp ch;
+        ASSERT_TRUE(ch.GetByKey(id));
+        ch.SetCampos(QStringLiteral("NroCheque"), c.nroNuevo);
+        ch.SetCampos(QStringLiteral("FVto"), QDateTime(QDate(2024, 5, 20), QTime(0, 0)));
+        ASSERT_TRUE(ch.grabar());
+        EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT NroCheque FROM CarteraCheques WHERE CarteraChequeId = ?"), {id}).toString(), c.nroNuevo);
+        const QStringList despues = detalle(r);
+        if (!c.conComprobante || !c.conRenglon) {
+            EXPECT_EQ(despues, antes);
+        } else if (c.propio) {
+            EXPECT_EQ(despues, (QStringList{c.nroNuevo + QStringLiteral("|20/05/2024|%1|100").arg(galicia)}));
+        } else {
+            EXPECT_EQ(despues, (QStringList{c.nroNuevo + QStringLiteral("|20/05/2024|%1|70").arg(deposito)}));
+        }
+    }
+}
+
+TEST_P(ConsultaCheques, ActualizarEstadoAvisaSoloSiCambioElCheque) {
+    const qint64 id = cheque(QStringLiteral("1"), 1, QVariant());
+    ClsChequesUp ch;
+    EXPECT_TRUE(ch.ActualizarEstado(id, 9));
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Estado Actualizado")));
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT CarteraChequeEstadoId FROM CarteraCheques WHERE CarteraChequeId = ?"), {id}).toInt(), 9);
+    dialogos().Limpiar();
+    EXPECT_FALSE(ch.ActualizarEstado(id + 100, 2));
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("No se encontró el cheque")));
+    EXPECT_FALSE(Mostro(dialogos(), QStringLiteral("Estado Actualizado")));
+}
+
+TEST_P(ConsultaCheques, LaGrillaDejaAfueraLosVencidosHaceUnAnioYFiltraPorEstado) {
+    // Hoy es el 15/03/2024: el 16/03/2023 vence hace 365 días.
+    const qint64 reciente = cheque(QStringLiteral("1"), 1, QVariant(), QVariant(), QStringLiteral("011"), QVariant(), QDate(2023, 3, 17));
+    cheque(QStringLiteral("2"), 1, QVariant(), QVariant(), QStringLiteral("011"), QVariant(), QDate(2023, 3, 16));
+    const qint64 remitido = cheque(QStringLiteral("3"), 9, QVariant(), QVariant(), QStringLiteral("007"), QVariant(), QDate(2025, 1, 1));
+    ClsChequesUp ch;
+    Grilla g;
+    auto ids = [&] {
+        QList<qint64> l;
+        for (int f = 1; f < g.Rows(); ++f) l << g.TextMatrix(f, 0).toLongLong();
+        return l;
+    };
+    ch.Cargar_Grilla(g, 0);
+    EXPECT_EQ(ids(), (QList<qint64>{remitido, reciente})) << "por banco";
+    ch.Cargar_Grilla(g, 9);
+    EXPECT_EQ(ids(), (QList<qint64>{remitido}));
+    ch.Cargar_Grilla(g, 1);
+    EXPECT_EQ(ids(), (QList<qint64>{reciente}));
+}
+
+TEST_P(ConsultaCheques, FindCarteraOfreceLosDeTercerosEnCarteraDeLaCuenta) {
+    const qint64 sinCuenta = cheque(QStringLiteral("1"), 1, QVariant());
+    const qint64 enDeposito = cheque(QStringLiteral("2"), 1, QVariant(), QVariant(), QStringLiteral("011"), QVariant(), QDate(2024, 4, 10), deposito);
+    const qint64 enSucursal = cheque(QStringLiteral("3"), 1, QVariant(), QVariant(), QStringLiteral("011"), QVariant(), QDate(2024, 4, 10), sucursal);
+    cheque(QStringLiteral("4"), 2, QVariant());                                   // entregado
+    cheque(QStringLiteral("5"), 1, QVariant(), QVariant(), QString(), galicia);   // propio
+    struct Caso {
+        qint64 cuenta;
+        QList<qint64> ofrecidos;
+    };
+    for (const Caso& c : {Caso{deposito, {sinCuenta, enDeposito}}, Caso{sucursal, {enSucursal}}, Caso{0, {sinCuenta, enDeposito, enSucursal}}}) {
+        SCOPED_TRACE(c.cuenta);
+        QLineEdit t1, t2, t3;
+        ClsChequesUp ch;
+        const BusquedaVista v = ContestarBusqueda(1, [&] { ch.FindCartera(&t1, &t2, &t3, c.cuenta); });
+        ASSERT_TRUE(v.abrio);
+        QList<qint64> ofrecidos;
+        for (const QString& s : v.Columna(0)) ofrecidos << s.toLongLong();
+        std::sort(ofrecidos.begin(), ofrecidos.end());
+        EXPECT_EQ(ofrecidos, c.ofrecidos);
+        EXPECT_EQ(t2.text(), QStringLiteral("011-BANCO NACION@%1").arg(t1.text()));
+        EXPECT_EQ(ch.Campos(QStringLiteral("CarteraChequeId")).toString(), t1.text());
+    }
+}
+
+TEST_P(ConsultaCheques, LaPantallaMuestraElRecorridoYCambiaEstadosDesdeLaGrilla) {
+    const qint64 recibo = comprobante(2, 1, 345, perez);
+    const qint64 orden = comprobante(1, 2, 77, gomez);
+    const qint64 entregado = cheque(QStringLiteral("20"), 2, recibo, orden);
+    const qint64 propio = cheque(QStringLiteral("30"), 2, orden, QVariant(), QString(), galicia, QDate(2024, 5, 2));
+    const qint64 enCartera = cheque(QStringLiteral("10"), 1, recibo);
+    const qint64 pendiente = cheque(QStringLiteral("40"), 9, QVariant());
+    auto* w = new FrmChequesUp();
+    QPointer<FrmChequesUp> vivo(w);
+    Activar(w);
+    const FormularioABM& f = w->Form();
+    EXPECT_EQ(w->windowTitle(), "Modicar Cheques");
+    EXPECT_EQ(f.TxtData[0]->text().toLongLong(), enCartera) << "el primero por Nro";
+    EXPECT_FALSE(f.CmbData[1]->isVisible()) << "Tipo solo con optChequeDepositKind";
+    EXPECT_FALSE(f.CmdABM[2]->isEnabled());
+    Grilla* g = w->FgrData();
+    auto ids = [&] {
+        QList<qint64> l;
+        for (int r = 1; r < g->Rows(); ++r) l << g->TextMatrix(r, 0).toLongLong();
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    EXPECT_EQ(ids(), (QList<qint64>{entregado, propio, enCartera, pendiente}));
+    w->Filtro(3)->click();
+    EXPECT_EQ(ids(), (QList<qint64>{pendiente}));
+    w->Filtro(1)->click();
+    EXPECT_EQ(ids(), (QList<qint64>{enCartera}));
+
+    // F2 sobre el cheque en cartera: entregado.
+    g->SetRow(1);
+    w->CambiarEstadoFila(Qt::Key_F2);
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Estado Actualizado")));
+    EXPECT_EQ(g->TextMatrix(1, g->Cols() - 1), "2");
+    EXPECT_EQ(g->TextMatrix(1, 2), "10");
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT CarteraChequeEstadoId FROM CarteraCheques WHERE CarteraChequeId = ?"), {enCartera}).toInt(), 2);
+
+    // Doble clic: el recorrido.
+    w->Filtro(0)->click();
+    auto elegir = [&](qint64 id) {
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 0).toLongLong() == id) {
+                g->SetRow(r);
+                emit g->DblClick();
+                return;
+            }
+        ADD_FAILURE() << "no está en la grilla: " << id;
+    };
+    elegir(entregado);
+    EXPECT_EQ(f.TxtData[0]->text().toLongLong(), entregado);
+    EXPECT_EQ(w->TxtIngreso()->text(), "PEREZ JUAN - Recibo 1 - 345");
+    EXPECT_EQ(w->TxtEgreso()->text(), "GOMEZ ANA - Orden de Pago 2 - 77");
+    EXPECT_EQ(w->TxtBanco()->text(), "BANCO NACION");
+    elegir(propio);
+    EXPECT_EQ(w->TxtIngreso()->text(), "");
+    EXPECT_EQ(w->TxtEgreso()->text(), "GOMEZ ANA - Orden de Pago 2 - 77");
+    EXPECT_EQ(f.DTPData[2]->date(), QDate(2024, 5, 2));
+    // Otra activación: las fechas siguen siendo las del cheque.
+    auto* otra = new QWidget();
+    Activar(otra);
+    Activar(w);
+    EXPECT_EQ(f.DTPData[2]->date(), QDate(2024, 5, 2));
+    EXPECT_EQ(f.DTPData[0]->date(), QDate(2024, 3, 2));
+    delete otra;
+    w->close();
+}
+
+TEST_P(ConsultaCheques, BuscarMuestraElChequeConSuRecorridoYElEncabezadoSinParte) {
+    const qint64 mostrador = comprobante(2, 1, 346, QVariant(), QStringLiteral("VENTA MOSTRADOR"));
+    const qint64 orden = comprobante(1, 2, 77, gomez);
+    cheque(QStringLiteral("10"), 1, QVariant());
+    const qint64 id = cheque(QStringLiteral("20"), 2, mostrador, orden);
+    auto* w = new FrmChequesUp();
+    QPointer<FrmChequesUp> vivo(w);
+    Activar(w);
+    const FormularioABM& f = w->Form();
+    const BusquedaVista v = ContestarBusqueda(2, [&] { Pulsar(f.CmdABM[3]); });
+    ASSERT_TRUE(v.abrio);
+    EXPECT_EQ(v.Columna(1), (QStringList{"10", "20"}));
+    EXPECT_EQ(f.TxtData[0]->text().toLongLong(), id);
+    EXPECT_EQ(w->TxtIngreso()->text(), "VENTA MOSTRADOR - Recibo 1 - 346");
+    EXPECT_EQ(w->TxtEgreso()->text(), "GOMEZ ANA - Orden de Pago 2 - 77");
+    EXPECT_EQ(w->TxtBanco()->text(), "BANCO NACION");
+    w->close();
+}
+
+TEST_P(ConsultaCheques, EditarDesdeLaPantallaGrabaElChequeYSuRenglon) {
+    const qint64 recibo = comprobante(2, 1, 345, perez);
+    const qint64 r = renglon(recibo, QStringLiteral("10"), deposito, 100);
+    const qint64 id = cheque(QStringLiteral("10"), 1, recibo);
+    auto* w = new FrmChequesUp();
+    QPointer<FrmChequesUp> vivo(w);
+    Activar(w);
+    const FormularioABM& f = w->Form();
+    ASSERT_EQ(f.TxtData[0]->text().toLongLong(), id);
+    Pulsar(f.CmdABM[1]);
+    ASSERT_EQ(f.lblEstado->text(), "Editando...");
+    f.TxtData[1]->clear();
+    Tipear(f.TxtData[1], "777");
+    Pulsar(f.CmdABM[0]);
+    ASSERT_EQ(f.lblEstado->text(), "Consultando...") << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT NroCheque FROM CarteraCheques WHERE CarteraChequeId = ?"), {id}).toString(), "777");
+    EXPECT_EQ(detalle(r), (QStringList{QStringLiteral("777|10/04/2024|%1|100").arg(deposito)}));
+    w->close();
+}
+
+TEST_P(ConsultaCheques, LaRutaListaPorFechasOPorEstadoYSinFilasNoMuestraNada) {
+    const qint64 recibo = comprobante(2, 1, 345, perez);
+    const qint64 orden = comprobante(1, 2, 77, gomez);
+    const qint64 sinParte = comprobante(2, 1, 346, QVariant(), QStringLiteral("VENTA MOSTRADOR"));
+    cheque(QStringLiteral("20"), 2, recibo, orden);                                                   // de terceros entregado
+    cheque(QStringLiteral("30"), 2, orden, QVariant(), QString(), galicia, QDate(2024, 5, 2));         // propio
+    cheque(QStringLiteral("10"), 1, sinParte, QVariant(), QStringLiteral("011"), QVariant(), QDate(2024, 4, 1));
+    cheque(QStringLiteral("99"), 2, QVariant());                                                      // sin comprobante: nunca
+    const QStringList columnas{"Banco", "NroCheque", "CompOrigen", "cliente", "CompDestino", "cliente1", "Tipo"};
+    ClsChequesUp ch;
+    {
+        GrabadorReportes::Guardia g;
+        ASSERT_TRUE(ch.GetListadoChequesRuta(QDate(2024, 3, 1), QDate(2024, 3, 31), 0, QString()));
+        ASSERT_EQ(g->Pedidos.size(), 1u);
+        const PedidoReporte& p = g->Pedidos[0];
+        EXPECT_EQ(p.Numero, 216);
+        EXPECT_EQ(p.Valor("fldincio")->toString(), "01/03/2024");
+        EXPECT_EQ(p.Valor("fldfin")->toString(), "31/03/2024");
+        EXPECT_EQ(FilasTexto(p.Filas, columnas),
+                  (QStringList{"BANCO NACION|10|Recibo 1-346|VENTA MOSTRADOR|||Tercero",
+                               "BANCO NACION|20|Recibo 1-345|PEREZ JUAN|Orden de Pago 2-77|GOMEZ ANA|Tercero",
+                               "BANCO GALICIA CTA CTE|30|Orden de Pago 2-77|||GOMEZ ANA|Propio"}));
+    }
+    {
+        // Con un estado: los de terceros en ese estado, sin mirar las fechas.
+        GrabadorReportes::Guardia g;
+        ASSERT_TRUE(ch.GetListadoChequesRuta(QDate(), QDate(), 2, QString()));
+        EXPECT_EQ(FilasTexto(g->Pedidos.at(0).Filas, {"NroCheque"}), QStringList{"20"});
+    }
+    {
+        GrabadorReportes::Guardia g;
+        ASSERT_TRUE(ch.GetListadoChequesRuta(QDate(2024, 3, 1), QDate(2024, 3, 31), 0, QStringLiteral("30")));
+        EXPECT_EQ(FilasTexto(g->Pedidos.at(0).Filas, {"NroCheque"}), QStringList{"30"});
+    }
+    {
+        GrabadorReportes::Guardia g;
+        EXPECT_FALSE(ch.GetListadoChequesRuta(QDate(2024, 3, 1), QDate(2024, 3, 31), 0, QStringLiteral("1' OR '1'='1")));
+        EXPECT_FALSE(ch.GetListadoChequesRuta(QDate(2023, 1, 1), QDate(2023, 1, 31), 0, QString()));
+        EXPECT_TRUE(g->Pedidos.empty());
+        EXPECT_TRUE(dialogos().Mostrados().empty());
+    }
+}
+
+TEST_P(ConsultaCheques, ElDisenoDeLaRutaMuestraLosDosComprobantesYElTotal) {
+    const qint64 recibo = comprobante(2, 1, 345, perez);
+    const qint64 orden = comprobante(1, 2, 77, gomez);
+    cheque(QStringLiteral("20"), 2, recibo, orden);
+    cheque(QStringLiteral("30"), 2, orden, QVariant(), QString(), galicia, QDate(2024, 5, 2));
+    ClsChequesUp ch;
+    Recordset filas;
+    {
+        GrabadorReportes::Guardia g;
+        ASSERT_TRUE(ch.GetListadoChequesRuta(QDate(2024, 3, 1), QDate(2024, 3, 31), 0, QString()));
+        filas = g->Pedidos.at(0).Filas;
+    }
+    QTemporaryDir dir;
+    const QString archivo = QDir(dir.path()).filePath("216.txt");
+    clsReportServer srv;
+    srv.AgregarDatosReporte("fldincio", "01/03/2024");
+    srv.AgregarDatosReporte("fldfin", "31/03/2024");
+    ASSERT_TRUE(srv.ExportReport(216, filas, "TXT", archivo));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString texto = QString::fromUtf8(f.readAll());
+    if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
+    texto.replace("\r\n", "\n");
+    EXPECT_EQ(texto.split('\n', Qt::SkipEmptyParts), PruebaReportes::TextoEsperado("tests/cheques/esperados/216.txt"));
+}
+
+} // namespace
+
+ERP_INSTANCIAR_MOTORES(ConsultaCheques);
+
