@@ -82,6 +82,10 @@ public:
     /// autorización electrónica no está configurado". Los mensajes dicen el resultado; devuelve false.
     bool autorizarfacturas(qint64 lngLiquidacionId);
 
+    /// Vista previa del reporte 500 con las facturas de esa letra y punto de venta cuyo número de
+    /// cuenta corriente está en el rango; sin ninguna: "No hay registros para imprimir".
+    void ImprimirLiquidacion(const QString& letra, int intPrefijo, qint64 LngDesde, qint64 LngHasta);
+
     /// Importes de la factura de un renglón (los de la contabilización).
     struct ImportesFactura {
         Importe G, N, V, R, V1, G1, R0;

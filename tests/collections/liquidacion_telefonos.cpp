@@ -3,10 +3,16 @@
 #include "../support/ContabilidadPrueba.h"
 #include "../support/EntornoPrueba.h"
 #include "../support/PadronPrueba.h"
+#include "accounts/clsCtaCte.h"
 #include "collections/ClsLiquidacionTelefonos.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
+#include "../support/ReportesPrueba.h"
+#include "reports/GrabadorReportes.h"
+#include "reports/clsReportServer.h"
+#include <QDir>
+#include <QFile>
 
 using basConexiones::EjecutarDirecto;
 
@@ -290,6 +296,66 @@ TEST_P(PruebaLiquidacionTelefonos, SinRenglonesNoContabilizaNada) {
     const qint64 id = grabarLiquidacion(liq, {});
     EXPECT_FALSE(liq.GrabarLiquidacion(id));
     EXPECT_EQ(ValorConsulta("SELECT nrofaca FROM SV_Servicios").toInt(), 100);
+}
+
+TEST_P(PruebaLiquidacionTelefonos, ImprimirLasFacturasAyBPorSuFilaDeCuentaCorriente) {
+    ClsLiquidacionTelefonos liq;
+    // PEREZ "A": 40 minutos de 50 libres; GOMEZ "B": 60 de 50 a 1.5, datos 10.
+    liq.Agregar();
+    liq.SetCampos(QStringLiteral("Periodo"), DiaLiq(2024, 3, 1));
+    liq.SetCampos(QStringLiteral("FEmision"), DiaLiq(2024, 3, 5));
+    liq.SetCampos(QStringLiteral("FVto"), DiaLiq(2024, 3, 20));
+    liq.SetCampos(QStringLiteral("FCierre"), DiaLiq(2024, 2, 29));
+    const std::tuple<qint64, int, int, const char*, int> renglones[] = {{1, 100, 40, "1.5", 0}, {2, 100, 60, "1.5", 10}};
+    qint64 nro = 0;
+    for (const auto& [linea, abono, consumo, precio, datos] : renglones) {
+        ++nro;
+        liq.SetCamposA(nro, QStringLiteral("ClienteTelefonoId"), linea);
+        liq.SetCamposA(nro, QStringLiteral("Abono"), abono);
+        liq.SetCamposA(nro, QStringLiteral("Consumo"), consumo);
+        liq.SetCamposA(nro, QStringLiteral("MinLibres"), 50);
+        liq.SetCamposA(nro, QStringLiteral("PrecioEcxendete"), QString::fromLatin1(precio));
+        liq.SetCamposA(nro, QStringLiteral("Datos"), datos);
+    }
+    ASSERT_TRUE(liq.grabar());
+    ASSERT_TRUE(liq.GrabarLiquidacion(liq.Campos(QStringLiteral("LiquidacionTelefonoId")).toLongLong()));
+
+    GrabadorReportes::Guardia g;
+    liq.ImprimirLiquidacion(QStringLiteral("A"), 9999, 100, 100);   // provisoria: por su fila de cuenta corriente
+    // La reimpresión de la cuenta corriente llega por el nombre de la rutina.
+    const auto* rutina = clsCtaCte::RutinasImpresion().Buscar(QStringLiteral("ClsLiquidacionTelefonos.ImprimirLiquidacion"));
+    ASSERT_TRUE(rutina && *rutina);
+    (*rutina)({QStringLiteral("B"), 9999, 200, 200});
+    ASSERT_EQ(g->Pedidos.size(), 2u);
+    EXPECT_EQ(g->Pedidos.at(0).Numero, 500);
+    EXPECT_TRUE(g->Pedidos.at(0).Preview);
+    const QStringList campos{"Cliente", "PlanTel", "Condicion", "Abono:N", "Excedente:N", "Precio:N", "Datos:N", "Total:N",
+                             "NroFac", "NFac", "tipocom", "Letra", "CodFac"};
+    EXPECT_EQ(FilasTexto(g->Pedidos.at(0).Filas, campos),
+              QStringList{"PEREZ JUAN|P1|PLAN INSCRIPTO|100.00|0.00|0.00|0.00|100.00|9999-00000100|100|50|A|Cod.01"});
+    EXPECT_EQ(g->Pedidos.at(0).Filas.Indice(QStringLiteral("IvaInsc")) >= 0, true);
+    // "B": los importes con el IVA (abono 121, excedente 10 × 1.5 = 15 → 18.15, datos 12.10), total de la factura.
+    EXPECT_EQ(FilasTexto(g->Pedidos.at(1).Filas, campos),
+              QStringList{"GOMEZ ANA|P2|PLAN FINAL|121.00|10.00|18.15|12.10|151.00|9999-00000200|200|51|B|Cod.06"});
+    EXPECT_LT(g->Pedidos.at(1).Filas.Indice(QStringLiteral("IvaInsc")), 0);
+
+    liq.ImprimirLiquidacion(QStringLiteral("A"), 9999, 101, 500);
+    EXPECT_EQ(g->Pedidos.size(), 2u);
+    EXPECT_EQ(dialogos().Textos(), QStringList{"No hay registros para imprimir"});
+
+    // El diseño 500 con las dos facturas, exportado como texto.
+    const std::pair<const char*, Recordset> facturas[] = {{"A", g->Pedidos.at(0).Filas}, {"B", g->Pedidos.at(1).Filas}};
+    GrabadorReportes::Instalar(nullptr);
+    for (const auto& [letra, filas] : facturas) {
+        SCOPED_TRACE(letra);
+        const QString archivo = QDir(carpeta()).filePath(QStringLiteral("500%1.txt").arg(QLatin1String(letra)));
+        clsReportServer srv;
+        ASSERT_TRUE(srv.ExportReport(500, filas, "TXT", archivo));
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
+                  PruebaReportes::TextoEsperado(QStringLiteral("tests/collections/esperados/500%1.txt").arg(QLatin1String(letra))));
+    }
 }
 
 } // namespace
