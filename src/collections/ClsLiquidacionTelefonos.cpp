@@ -157,20 +157,24 @@ Importe ClsLiquidacionTelefonos::getintereses(qint64 lngclientetelefonoid) {
     try {
         Recordset srv = GetRs(QStringLiteral("SELECT pjeinteres FROM SV_Servicios WHERE ServicioId = 1"));
         const Importe pje = srv.RecordCount() > 0 ? Importe::Desde(srv.Valor(0)) : Importe();
-        Recordset r = GetRs(
-            QStringLiteral("SELECT c.Fvto, c.FPago, c.Importe FROM CtaCte c WHERE c.CtaCteId IN (SELECT c2.CtaCteId FROM CtaCte c2 "
-                           "JOIN LiquidacionesTelefonoDetalle d ON c2.Nro = d.NroFac AND c2.Prefijo = d.Prefijo "
-                           "AND c2.NroAsiento = d.NroAsiento WHERE d.ClienteTelefonoId = ?) "
-                           "AND c.FPago > c.Fvto AND c.Intereses IS NULL ORDER BY c.CtaCteId"),
-            {lngclientetelefonoid});
         Importe suma;
-        for (; !r.Eof(); r.MoveNext()) {
-            const qint64 dias = clsContabilidad::FechaDe(r.Valor(0)).daysTo(clsContabilidad::FechaDe(r.Valor(1)));
-            suma += (Importe(dias) * pje * Importe::Desde(r.Valor(2)) / Importe(3000)).Centavos();
-        }
+        for (Recordset r = FacturasAtrasadas(lngclientetelefonoid); !r.Eof(); r.MoveNext()) suma += InteresAtraso(r, pje);
         return suma;
     }
     ERP_RELANZAR(QStringLiteral("clsLiquidacionTelefonos.getintereses"))
+}
+
+Recordset ClsLiquidacionTelefonos::FacturasAtrasadas(const QVariant& lngclientetelefonoid) {
+    const QString sql = QStringLiteral(
+        "SELECT c.CtaCteId, c.Fvto, c.FPago, c.Importe FROM CtaCte c WHERE c.CtaCteId IN (SELECT c2.CtaCteId FROM CtaCte c2 "
+        "JOIN LiquidacionesTelefonoDetalle d ON c2.Nro = d.NroFac AND c2.Prefijo = d.Prefijo AND c2.NroAsiento = d.NroAsiento "
+        "WHERE d.ClienteTelefonoId = ?) AND c.FPago > c.Fvto AND c.Intereses IS NULL ORDER BY c.CtaCteId");
+    return basConexiones::HayTransaccion() ? basConexiones::GetRsT(sql, {lngclientetelefonoid}) : GetRs(sql, {lngclientetelefonoid});
+}
+
+Importe ClsLiquidacionTelefonos::InteresAtraso(const Recordset& fila, const Importe& pjeinteres) {
+    const qint64 dias = clsContabilidad::FechaDe(fila.Valor(1)).daysTo(clsContabilidad::FechaDe(fila.Valor(2)));
+    return (Importe(dias) * pjeinteres * Importe::Desde(fila.Valor(3)) / Importe(3000)).Centavos();
 }
 
 // ---- cálculo

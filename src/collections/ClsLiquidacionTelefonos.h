@@ -100,6 +100,11 @@ protected:
     void AltaTerminada() override { mblnAlta = false; }
 
 private:
+    /// Las filas de CtaCte de las facturas anteriores de la línea pagadas después de su vencimiento
+    /// y sin intereses cobrados: CtaCteId, Fvto, FPago, Importe (en la transacción abierta, si hay).
+    static Recordset FacturasAtrasadas(const QVariant& lngclientetelefonoid);
+    /// Interés de una de esas filas: días de atraso × (tasa mensual / 30) × importe / 100, a centavos.
+    static Importe InteresAtraso(const Recordset& fila, const Importe& pjeinteres);
     bool IrARenglon(qint64 lngNro);
     void CalcularFilaActual();
     Recordset rsDetalle_;

@@ -178,18 +178,10 @@ bool ClsLiquidacionTelefonos::GrabarLiquidacion(qint64 lngLiquidacionId) {
                       lineas.Valor(QStringLiteral("LiquidacionTelefonoDetalleId"))});
 
             // Intereses de las facturas anteriores de la línea pagadas fuera de término: quedan cobrados.
-            Recordset atrasadas = GetRsT(
-                QStringLiteral("SELECT c.CtaCteId, c.Fvto, c.FPago, c.Importe FROM CtaCte c WHERE c.CtaCteId IN (SELECT c2.CtaCteId "
-                               "FROM CtaCte c2 JOIN LiquidacionesTelefonoDetalle d ON c2.Nro = d.NroFac AND c2.Prefijo = d.Prefijo "
-                               "AND c2.NroAsiento = d.NroAsiento WHERE d.ClienteTelefonoId = ?) "
-                               "AND c.FPago > c.Fvto AND c.Intereses IS NULL"),
-                {lineas.Valor(QStringLiteral("ClienteTelefonoId"))});
-            for (; !atrasadas.Eof(); atrasadas.MoveNext()) {
-                const qint64 dias = clsContabilidad::FechaDe(atrasadas.Valor(1)).daysTo(clsContabilidad::FechaDe(atrasadas.Valor(2)));
-                const Importe interes = (Importe(dias) * pje * Importe::Desde(atrasadas.Valor(3)) / Importe(3000)).Centavos();
+            for (Recordset atrasadas = FacturasAtrasadas(lineas.Valor(QStringLiteral("ClienteTelefonoId"))); !atrasadas.Eof();
+                 atrasadas.MoveNext())
                 Ejecutar(QStringLiteral("UPDATE CtaCte SET Intereses = ? WHERE CtaCteId = ?"),
-                         {QVariant::fromValue(interes), atrasadas.Valor(0)});
-            }
+                         {QVariant::fromValue(InteresAtraso(atrasadas, pje)), atrasadas.Valor(0)});
             contador[colContador] = n + 1;
         }
         Ejecutar(QStringLiteral("UPDATE SV_Servicios SET Prefijo = ?, nrofaca = ?, nrofacb = ?, nrofacx = ? WHERE ServicioId = 1"),
