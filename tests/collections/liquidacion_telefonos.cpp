@@ -1,0 +1,363 @@
+// Liquidación de líneas telefónicas: renglones, cálculo, totales, intereses por pago fuera de
+// término, grabación y contabilización.
+#include "../support/ContabilidadPrueba.h"
+#include "../support/EntornoPrueba.h"
+#include "../support/PadronPrueba.h"
+#include "accounts/clsCtaCte.h"
+#include "collections/ClsLiquidacionTelefonos.h"
+#include "core/base/ErrorErp.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Opciones.h"
+#include "../support/ReportesPrueba.h"
+#include "reports/GrabadorReportes.h"
+#include "reports/clsReportServer.h"
+#include <QDir>
+#include <QFile>
+
+using basConexiones::EjecutarDirecto;
+
+namespace {
+
+QDateTime DiaLiq(int a, int m, int d) { return QDateTime(QDate(a, m, d), QTime(0, 0)); }
+
+class PruebaLiquidacionTelefonos : public PruebaConSistema {
+protected:
+    qint64 ctaDeudores = 0, ctaIva = 0, ctaIntereses = 0, ctaVentas = 0, ctaRedondeo = 0;
+    qint64 perez = 0, gomez = 0, lopez = 0;
+
+    void SetUp() override {
+        PruebaConSistema::SetUp();
+        ctaDeudores = crearCuenta(CuentaPrueba("11030001", "DEUDORES TELEFONIA"));
+        ctaIva = crearCuenta(CuentaPrueba("21040001", "IVA DEBITO FISCAL"));
+        ctaIntereses = crearCuenta(CuentaPrueba("41020001", "INTERESES GANADOS"));
+        ctaVentas = crearCuenta(CuentaPrueba("41010001", "SERVICIO TELEFONICO"));
+        ctaRedondeo = crearCuenta(CuentaPrueba("51090001", "REDONDEOS"));
+        FijarInstalacion(QStringLiteral("LiquidacionTelefonosCuentaRedondeo"), QString::number(ctaRedondeo));
+        EjecutarDirecto(QStringLiteral("INSERT INTO SV_Servicios (ServicioId, Nombre, CuentaContableId, Prefijo, nrofaca, nrofacb, "
+                                       "nrofacx, cuentacontableiva, CuentaContableIntereses, CuentaContableGanancias, pjeinteres) "
+                                       "VALUES (1, 'TELEFONIA', ?, 5, 100, 200, 300, ?, ?, ?, 3)"),
+                        {ctaDeudores, ctaIva, ctaIntereses, ctaVentas});
+        EjecutarDirecto(QStringLiteral("INSERT INTO PlanesTelefono (PlanTelefonoId, Nombre, IVA, BOLETA) VALUES "
+                                       "(1, 'P1 PLAN INSCRIPTO', 21, 'A'), (2, 'P2 PLAN FINAL', 21, 'B'), (3, 'P3 INTERNO', 21, 'X')"));
+        // Cuentas en orden inverso al alta: la contabilización va por número de cuenta.
+        perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(30).cuit("20-12345678-6"));
+        gomez = crearCliente(ClientePrueba("GOMEZ ANA").nro(10));
+        lopez = crearCliente(ClientePrueba("LOPEZ LUIS").nro(20));
+        crearLinea(1, perez, 1, "4441111");
+        crearLinea(2, gomez, 2, "4442222");
+        crearLinea(3, lopez, 3, "4443333");
+        fijarCierres({});
+    }
+
+    static void crearLinea(qint64 id, qint64 cliente, int plan, const char* nro) {
+        EjecutarDirecto(QStringLiteral("INSERT INTO ClientesTelefonos (ClienteTelefonoId, Clienteid, NroTelefono, Nombre, PlanTelefonoId) "
+                                       "VALUES (?, ?, ?, 'USUARIO', ?)"),
+                        {id, cliente, QString::fromLatin1(nro), plan});
+    }
+
+    /// Una liquidación grabada con un renglón por línea: (línea, abono, consumo, libres, precio).
+    qint64 grabarLiquidacion(ClsLiquidacionTelefonos& liq, const std::vector<std::tuple<qint64, int, int, int, QString>>& renglones) {
+        liq.Agregar();
+        liq.SetCampos(QStringLiteral("Periodo"), DiaLiq(2024, 3, 1));
+        liq.SetCampos(QStringLiteral("FEmision"), DiaLiq(2024, 3, 5));
+        liq.SetCampos(QStringLiteral("FVto"), DiaLiq(2024, 3, 20));
+        liq.SetCampos(QStringLiteral("FCierre"), DiaLiq(2024, 2, 29));
+        qint64 nro = 0;
+        for (const auto& [linea, abono, consumo, libres, precio] : renglones) {
+            ++nro;
+            liq.SetCamposA(nro, QStringLiteral("ClienteTelefonoId"), linea);
+            liq.SetCamposA(nro, QStringLiteral("Abono"), abono);
+            liq.SetCamposA(nro, QStringLiteral("Consumo"), consumo);
+            liq.SetCamposA(nro, QStringLiteral("MinLibres"), libres);
+            liq.SetCamposA(nro, QStringLiteral("PrecioEcxendete"), precio);
+        }
+        EXPECT_TRUE(liq.grabar());
+        return liq.Campos(QStringLiteral("LiquidacionTelefonoId")).toLongLong();
+    }
+};
+
+QString Imp(const QVariant& v) { return Importe::Desde(v).Texto(2); }
+
+TEST_P(PruebaLiquidacionTelefonos, CalcularSubtotalYTotalConYSinTelefoniaMovil) {
+    struct Caso {
+        bool movil;
+        int consumo;
+        const char *excedente, *subtotal, *total;
+    };
+    // Abono 100, 50 minutos libres a 0.333, datos 10, paquete 20, intereses 5;
+    // con la opción: 30 mensajes con 20 libres a 0.5 e Internet 7.
+    for (const Caso& c : {Caso{false, 40, "-10.00", "100.00", "135.00"}, Caso{false, 80, "30.00", "109.99", "144.99"},
+                          Caso{true, 40, "-10.00", "100.00", "147.00"}, Caso{true, 80, "30.00", "109.99", "156.99"}}) {
+        SCOPED_TRACE(c.consumo);
+        if (c.movil) Opciones::Activar(QStringLiteral("OpcionTelefoniaMovil"));
+        else Opciones::Apagar(QStringLiteral("OpcionTelefoniaMovil"));
+        ClsLiquidacionTelefonos liq;
+        liq.Agregar();
+        const std::pair<const char*, QVariant> valores[] = {
+            {"Abono", 100}, {"Consumo", c.consumo}, {"MinLibres", 50}, {"PrecioEcxendete", "0.333"}, {"Datos", 10},
+            {"MontoPlan", 20}, {"Intereses", 5}, {"SMS", 30}, {"SMSLibres", 20}, {"PrecioEcxendeteSMS", "0.5"}, {"Internet", 7}};
+        for (const auto& [campo, valor] : valores) liq.SetCamposA(1, QLatin1String(campo), valor);
+        liq.Calcular();
+        EXPECT_EQ(Imp(liq.CamposA(1, "Excedente")), QLatin1String(c.excedente));
+        EXPECT_EQ(Imp(liq.CamposA(1, "Subtotal")), QLatin1String(c.subtotal));
+        EXPECT_EQ(Imp(liq.CamposA(1, "Total")), QLatin1String(c.total));
+        if (c.movil) {
+            EXPECT_EQ(Imp(liq.CamposA(1, "TotalSMS")), "25.00");
+        }
+    }
+}
+
+TEST_P(PruebaLiquidacionTelefonos, LineaRepetidaYTotalesAcumulados) {
+    ClsLiquidacionTelefonos liq;
+    liq.Agregar();
+    liq.SetCamposA(1, QStringLiteral("ClienteTelefonoId"), 1);
+    liq.SetCamposA(2, QStringLiteral("ClienteTelefonoId"), 2);
+    QString origen, texto;
+    EXPECT_EQ(NumeroDeError([&] { liq.SetCamposA(2, QStringLiteral("clientetelefonoid"), 1); }, &origen, &texto), Err::Negocio);
+    EXPECT_EQ(texto, QStringLiteral("Esta linea ya fue ingresada en esta liquidación"));
+    EXPECT_EQ(origen, QStringLiteral("Linea Duplicada"));
+    EXPECT_EQ(liq.CamposA(2, "ClienteTelefonoId").toLongLong(), 2);   // no cambió
+    EXPECT_EQ(NumeroDeError([&] { liq.SetCamposA(1, QStringLiteral("ClienteTelefonoId"), 1); }), 0);
+    EXPECT_EQ(NumeroDeError([&] { liq.SetCamposA(3, QStringLiteral("ClienteTelefonoId"), 2); }), Err::Negocio);
+    EXPECT_TRUE(liq.CamposA(3, "Nro").isNull());   // el renglón rechazado no se agregó
+
+    for (qint64 n : {1, 2}) {
+        liq.SetCamposA(n, QStringLiteral("Abono"), 100);
+        liq.SetCamposA(n, QStringLiteral("Consumo"), 60);
+        liq.SetCamposA(n, QStringLiteral("MinLibres"), 50);
+        liq.SetCamposA(n, QStringLiteral("PrecioEcxendete"), 1);
+        liq.SetCamposA(n, QStringLiteral("Datos"), 3);
+        liq.Calcular();
+    }
+    Importe consumo, excedente, subtotal, datos, paquete, intereses, total, sinInteres, internet, exSms, totSms;
+    for (int vez = 0; vez < 2; ++vez)
+        liq.gettotales(consumo, excedente, subtotal, datos, paquete, intereses, total, sinInteres, internet, exSms, totSms);
+    EXPECT_EQ(consumo, Importe(240));
+    EXPECT_EQ(excedente, Importe(40));
+    EXPECT_EQ(subtotal, Importe(440));
+    EXPECT_EQ(total, Importe(452));
+    EXPECT_EQ(sinInteres, Importe(452));
+}
+
+TEST_P(PruebaLiquidacionTelefonos, GrabarRenumeraYCalculaLosRenglones) {
+    ClsLiquidacionTelefonos liq;
+    const qint64 id = grabarLiquidacion(liq, {{1, 100, 10, 50, "1"}, {2, 50, 70, 50, "2"}, {3, 30, 0, 0, "0"}});
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(ValorConsulta("SELECT MAX(LiquidacionTelefonoId) FROM LiquidacionesTelefono").toLongLong(), id);
+    liq.DeleteDetalle(2);
+    ASSERT_TRUE(liq.grabar());
+    ClsLiquidacionTelefonos leida;
+    ASSERT_TRUE(leida.GetByKey(id));
+    ASSERT_TRUE(leida.FindDetalle());
+    EXPECT_EQ(FilasTexto(leida.MostrarDetalle(), {"NroTelefono", "Excedente:N", "SubTotal:N", "Total:N"}),
+              (QStringList{"4441111|-40.00|100.00|100.00", "4443333|0.00|30.00|30.00"}));
+    EXPECT_EQ(leida.CamposA(2, "ClienteTelefonoId").toLongLong(), 3);
+    EXPECT_TRUE(leida.CamposA(3, "ClienteTelefonoId").isNull());
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM LiquidacionesTelefonoDetalle WHERE LiquidacionTelefonoId = ?", {id}).toInt(), 2);
+}
+
+TEST_P(PruebaLiquidacionTelefonos, InteresesSoloDeFacturasPagadasFueraDeTerminoYSinCobrar) {
+    // Liquidación anterior de la línea 1 con tres facturas (9999-1, 2, 3) del asiento 50000001.
+    EjecutarDirecto(QStringLiteral("INSERT INTO LiquidacionesTelefono (Periodo) VALUES (?)"), {DiaLiq(2024, 1, 1)});
+    const qint64 vieja = ValorConsulta("SELECT MAX(LiquidacionTelefonoId) FROM LiquidacionesTelefono").toLongLong();
+    struct Factura { int nro; QVariant fpago; QVariant intereses; };
+    // Vence el 10/01 por 1000; 3 % mensual: 10 días tarde = 10 × 0.1 × 1000 / 100 = 10.
+    for (const Factura& f : {Factura{1, DiaLiq(2024, 1, 20), QVariant()}, Factura{2, DiaLiq(2024, 1, 10), QVariant()},
+                             Factura{3, DiaLiq(2024, 1, 25), 7}, Factura{4, QVariant(), QVariant()}}) {
+        EjecutarDirecto(QStringLiteral("INSERT INTO LiquidacionesTelefonoDetalle (LiquidacionTelefonoId, Nro, ClienteTelefonoId, "
+                                       "Prefijo, NroFac, NroAsiento) VALUES (?, ?, 1, 9999, ?, 50000001)"),
+                        {vieja, f.nro, f.nro});
+        EjecutarDirecto(QStringLiteral("INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, Importe, Fvto, Prefijo, Nro, FPago, Intereses) "
+                                       "VALUES (?, ?, 50000001, 1000, ?, 9999, ?, ?, ?)"),
+                        {perez, DiaLiq(2024, 1, 5), DiaLiq(2024, 1, 10), f.nro, f.fpago, f.intereses});
+    }
+    // Otra línea con una factura atrasada no suma.
+    EXPECT_EQ(ClsLiquidacionTelefonos().getintereses(1), Importe(10));
+    EXPECT_EQ(ClsLiquidacionTelefonos().getintereses(2), Importe());
+}
+
+TEST_P(PruebaLiquidacionTelefonos, ImportesDeLaFactura) {
+    struct Caso { const char* total; const char* letra; bool movil; const char *g, *n, *v, *r; };
+    for (const Caso& c : {Caso{"100", "A", false, "121.00", "100.00", "21.00", "0.00"},
+                          Caso{"100.40", "A", false, "121.00", "100.00", "21.00", "0.40"},
+                          Caso{"121", "B", true, "121.00", "100.00", "21.00", "0.00"},
+                          Caso{"121", "X", true, "121.00", "121.00", "0.00", "0.00"}}) {
+        SCOPED_TRACE(c.total);
+        const auto f = ClsLiquidacionTelefonos::CalcularFactura(Importe::DesdeTexto(QLatin1String(c.total)), Importe(21),
+                                                                QLatin1String(c.letra), c.movil);
+        EXPECT_EQ(f.G.Texto(), QLatin1String(c.g));
+        EXPECT_EQ(f.N.Texto(), QLatin1String(c.n));
+        EXPECT_EQ(f.V.Texto(), QLatin1String(c.v));
+        EXPECT_EQ(f.R.Texto(), QLatin1String(c.r));
+    }
+    const auto f = ClsLiquidacionTelefonos::CalcularFactura(Importe::DesdeTexto("100.40"), Importe(21), "A", false);
+    EXPECT_EQ(f.V1.Texto(), "21.08");
+    EXPECT_EQ(f.G1.Texto(), "121.48");
+    EXPECT_EQ(f.R0.Texto(), "0.48");
+}
+
+TEST_P(PruebaLiquidacionTelefonos, ContabilizarEscribeFacturasAsientosYContadores) {
+    ClsLiquidacionTelefonos liq;
+    // Línea 1 (PEREZ, cuenta 30, "A"): 100.40 neto con 2 de intereses; línea 2 (GOMEZ, 10, "B"): 100;
+    // línea 3 (LOPEZ, 20, "X"): 50.
+    liq.Agregar();
+    liq.SetCampos(QStringLiteral("Periodo"), DiaLiq(2024, 3, 1));
+    liq.SetCampos(QStringLiteral("FEmision"), DiaLiq(2024, 3, 5));
+    liq.SetCampos(QStringLiteral("FVto"), DiaLiq(2024, 3, 20));
+    const std::tuple<qint64, const char*, int> renglones[] = {{1, "98.40", 2}, {2, "100", 0}, {3, "50", 0}};
+    qint64 nro = 0;
+    for (const auto& [linea, abono, intereses] : renglones) {
+        ++nro;
+        liq.SetCamposA(nro, QStringLiteral("ClienteTelefonoId"), linea);
+        liq.SetCamposA(nro, QStringLiteral("Abono"), QString::fromLatin1(abono));
+        liq.SetCamposA(nro, QStringLiteral("Intereses"), intereses);
+    }
+    ASSERT_TRUE(liq.grabar());
+    const qint64 id = liq.Campos(QStringLiteral("LiquidacionTelefonoId")).toLongLong();
+    ASSERT_TRUE(liq.GrabarLiquidacion(id));
+
+    // Facturas numeradas en orden de cuenta: GOMEZ (10) B 200, LOPEZ (20) X 300, PEREZ (30) A 100.
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT c.NroCtaCte, d.Prefijo, d.NroFac, d.MontoTotal, d.Total, "
+                                                             "d.IvaInsc, d.Redondeo FROM LiquidacionesTelefonoDetalle d "
+                                                             "JOIN ClientesTelefonos t ON t.ClienteTelefonoId = d.ClienteTelefonoId "
+                                                             "JOIN Clientes c ON c.ClienteId = t.Clienteid ORDER BY d.NroAsiento")),
+                         {"NroCtaCte", "Prefijo", "NroFac", "MontoTotal:N", "Total:N", "IvaInsc:N", "Redondeo:N"}),
+              (QStringList{"10|9999|200|121.00|100.00|21.00|0.00", "20|9999|300|60.00|49.59|10.41|-0.41",
+                           "30|9999|100|121.00|100.00|21.00|-0.40"}));
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT Letra, TipoComprobanteId, Prefijo, Nro, Importe, Gravado, "
+                                                             "Detalle FROM CtaCte ORDER BY Nro")),
+                         {"Letra", "TipoComprobanteId", "Prefijo", "Nro", "Importe:N", "Gravado:N", "Detalle"}),
+              (QStringList{"A|50|9999|100|121.00|100.00|LIQ.TELEFONO MARZO-2024", "B|51|9999|200|121.00|100.00|LIQ.TELEFONO MARZO-2024",
+                           "X|52|9999|300|60.00|49.59|LIQ.TELEFONO MARZO-2024"}));
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT Letra, Nro, NoGravado, Gravado, IVAInsc, Total FROM IVA ORDER BY Nro")),
+                         {"Letra", "Nro", "NoGravado:N", "Gravado:N", "IVAInsc:N", "Total:N"}),
+              (QStringList{"A|100|-0.40|100.00|21.00|121.00", "B|200|0.00|100.00|21.00|121.00"}));
+    // El asiento de la factura A: deudores 121 y redondeo 0.40 al Debe; IVA 21, intereses 2 y el
+    // servicio 100.40 − 2 al Haber.
+    const qint64 asientoA = ValorConsulta("SELECT NroAsiento FROM CtaCte WHERE Letra = 'A'").toLongLong();
+    EXPECT_EQ(asientoA / 1000000, 50);
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT CuentaContableId, Debe, Haber, Concepto FROM Asientos "
+                                                             "WHERE NroAsiento = ? ORDER BY AsientoId"), {asientoA}),
+                         {"CuentaContableId", "Debe:N", "Haber:N", "Concepto"}),
+              (QStringList{QString::number(ctaDeudores) + "|121.00|0.00|LIQ. TELEFONO FAC A9999-00000100",
+                           QString::number(ctaIva) + "|0.00|21.00|LIQ. TELEFONO FAC A9999-00000100",
+                           QString::number(ctaIntereses) + "|0.00|2.00|LIQ. TELEFONO FAC A9999-00000100",
+                           QString::number(ctaRedondeo) + "|0.40|0.00|LIQ. TELEFONO FAC A9999-00000100",
+                           QString::number(ctaVentas) + "|0.00|98.40|LIQ. TELEFONO FAC A9999-00000100"}));
+    // La "X" no lleva IVA: el último renglón cuadra el asiento.
+    const qint64 asientoX = ValorConsulta("SELECT NroAsiento FROM CtaCte WHERE Letra = 'X'").toLongLong();
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM Asientos WHERE NroAsiento = ? AND CuentaContableId = ?", {asientoX, ctaIva}).toInt(), 0);
+    EXPECT_EQ(Imp(ValorConsulta("SELECT Haber FROM Asientos WHERE NroAsiento = ? AND CuentaContableId = ?", {asientoX, ctaVentas})),
+              "60.41");
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT Prefijo, nrofaca, nrofacb, nrofacx FROM SV_Servicios")),
+                         {"Prefijo", "nrofaca", "nrofacb", "nrofacx"}),
+              QStringList{"12|101|201|301"});
+
+    QString texto;
+    EXPECT_EQ(NumeroDeError([&] { liq.GrabarLiquidacion(id); }, nullptr, &texto), Err::Negocio);
+    EXPECT_EQ(texto, QStringLiteral("La liquidación ya fue contabilizada"));
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCte").toInt(), 3);
+}
+
+TEST_P(PruebaLiquidacionTelefonos, ContabilizarMarcaLosInteresesCobrados) {
+    EjecutarDirecto(QStringLiteral("INSERT INTO LiquidacionesTelefono (Periodo) VALUES (?)"), {DiaLiq(2024, 1, 1)});
+    const qint64 vieja = ValorConsulta("SELECT MAX(LiquidacionTelefonoId) FROM LiquidacionesTelefono").toLongLong();
+    EjecutarDirecto(QStringLiteral("INSERT INTO LiquidacionesTelefonoDetalle (LiquidacionTelefonoId, Nro, ClienteTelefonoId, Prefijo, "
+                                   "NroFac, NroAsiento) VALUES (?, 1, 1, 12, 7, 50000001)"), {vieja});
+    for (const QVariant& pago : {QVariant(DiaLiq(2024, 1, 20)), QVariant(DiaLiq(2024, 1, 10))})
+        EjecutarDirecto(QStringLiteral("INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, Importe, Fvto, Prefijo, Nro, FPago) "
+                                       "VALUES (?, ?, 50000001, 1000, ?, 12, 7, ?)"),
+                        {perez, DiaLiq(2024, 1, 5), DiaLiq(2024, 1, 10), pago});
+    ClsLiquidacionTelefonos liq;
+    const qint64 id = grabarLiquidacion(liq, {{1, 100, 0, 0, "0"}});
+    ASSERT_TRUE(liq.GrabarLiquidacion(id));
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT Intereses FROM CtaCte WHERE Nro = 7 ORDER BY CtaCteId")),
+                         {"Intereses:N"}),
+              (QStringList{"10.00", ""}));
+}
+
+TEST_P(PruebaLiquidacionTelefonos, UnaFallaEnElSegundoRenglonNoDejaNadaContabilizado) {
+    ClsLiquidacionTelefonos liq;
+    const qint64 id = grabarLiquidacion(liq, {{1, 100, 0, 0, "0"}, {2, 100, 0, 0, "0"}});
+    // El segundo renglón en orden de cuenta es el de PEREZ (cuenta 30, factura A 100).
+    RechazarEnBase(bases().Cadena(), QStringLiteral("INSERT"), QStringLiteral("CtaCte"), QStringLiteral("NEW.Letra = 'A'"));
+    EXPECT_NE(NumeroDeError([&] { liq.GrabarLiquidacion(id); }), 0);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCte").toInt(), 0);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM IVA").toInt(), 0);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM Asientos").toInt(), 0);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM LiquidacionesTelefonoDetalle WHERE NroAsiento IS NOT NULL").toInt(), 0);
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT Prefijo, nrofaca, nrofacb FROM SV_Servicios")),
+                         {"Prefijo", "nrofaca", "nrofacb"}),
+              QStringList{"5|100|200"});
+}
+
+TEST_P(PruebaLiquidacionTelefonos, SinRenglonesNoContabilizaNada) {
+    ClsLiquidacionTelefonos liq;
+    const qint64 id = grabarLiquidacion(liq, {});
+    EXPECT_FALSE(liq.GrabarLiquidacion(id));
+    EXPECT_EQ(ValorConsulta("SELECT nrofaca FROM SV_Servicios").toInt(), 100);
+}
+
+TEST_P(PruebaLiquidacionTelefonos, ImprimirLasFacturasAyBPorSuFilaDeCuentaCorriente) {
+    ClsLiquidacionTelefonos liq;
+    // PEREZ "A": 40 minutos de 50 libres; GOMEZ "B": 60 de 50 a 1.5, datos 10.
+    liq.Agregar();
+    liq.SetCampos(QStringLiteral("Periodo"), DiaLiq(2024, 3, 1));
+    liq.SetCampos(QStringLiteral("FEmision"), DiaLiq(2024, 3, 5));
+    liq.SetCampos(QStringLiteral("FVto"), DiaLiq(2024, 3, 20));
+    liq.SetCampos(QStringLiteral("FCierre"), DiaLiq(2024, 2, 29));
+    const std::tuple<qint64, int, int, const char*, int> renglones[] = {{1, 100, 40, "1.5", 0}, {2, 100, 60, "1.5", 10}};
+    qint64 nro = 0;
+    for (const auto& [linea, abono, consumo, precio, datos] : renglones) {
+        ++nro;
+        liq.SetCamposA(nro, QStringLiteral("ClienteTelefonoId"), linea);
+        liq.SetCamposA(nro, QStringLiteral("Abono"), abono);
+        liq.SetCamposA(nro, QStringLiteral("Consumo"), consumo);
+        liq.SetCamposA(nro, QStringLiteral("MinLibres"), 50);
+        liq.SetCamposA(nro, QStringLiteral("PrecioEcxendete"), QString::fromLatin1(precio));
+        liq.SetCamposA(nro, QStringLiteral("Datos"), datos);
+    }
+    ASSERT_TRUE(liq.grabar());
+    ASSERT_TRUE(liq.GrabarLiquidacion(liq.Campos(QStringLiteral("LiquidacionTelefonoId")).toLongLong()));
+
+    GrabadorReportes::Guardia g;
+    liq.ImprimirLiquidacion(QStringLiteral("A"), 9999, 100, 100);   // provisoria: por su fila de cuenta corriente
+    // La reimpresión de la cuenta corriente llega por el nombre de la rutina.
+    const auto* rutina = clsCtaCte::RutinasImpresion().Buscar(QStringLiteral("ClsLiquidacionTelefonos.ImprimirLiquidacion"));
+    ASSERT_TRUE(rutina && *rutina);
+    (*rutina)({QStringLiteral("B"), 9999, 200, 200});
+    ASSERT_EQ(g->Pedidos.size(), 2u);
+    EXPECT_EQ(g->Pedidos.at(0).Numero, 500);
+    EXPECT_TRUE(g->Pedidos.at(0).Preview);
+    const QStringList campos{"Cliente", "PlanTel", "Condicion", "Abono:N", "Excedente:N", "Precio:N", "Datos:N", "Total:N",
+                             "NroFac", "NFac", "tipocom", "Letra", "CodFac"};
+    EXPECT_EQ(FilasTexto(g->Pedidos.at(0).Filas, campos),
+              QStringList{"PEREZ JUAN|P1|PLAN INSCRIPTO|100.00|0.00|0.00|0.00|100.00|9999-00000100|100|50|A|Cod.01"});
+    EXPECT_EQ(g->Pedidos.at(0).Filas.Indice(QStringLiteral("IvaInsc")) >= 0, true);
+    // "B": los importes con el IVA (abono 121, excedente 10 × 1.5 = 15 → 18.15, datos 12.10), total de la factura.
+    EXPECT_EQ(FilasTexto(g->Pedidos.at(1).Filas, campos),
+              QStringList{"GOMEZ ANA|P2|PLAN FINAL|121.00|10.00|18.15|12.10|151.00|9999-00000200|200|51|B|Cod.06"});
+    EXPECT_LT(g->Pedidos.at(1).Filas.Indice(QStringLiteral("IvaInsc")), 0);
+
+    liq.ImprimirLiquidacion(QStringLiteral("A"), 9999, 101, 500);
+    EXPECT_EQ(g->Pedidos.size(), 2u);
+    EXPECT_EQ(dialogos().Textos(), QStringList{"No hay registros para imprimir"});
+
+    // El diseño 500 con las dos facturas, exportado como texto.
+    const std::pair<const char*, Recordset> facturas[] = {{"A", g->Pedidos.at(0).Filas}, {"B", g->Pedidos.at(1).Filas}};
+    GrabadorReportes::Instalar(nullptr);
+    for (const auto& [letra, filas] : facturas) {
+        SCOPED_TRACE(letra);
+        const QString archivo = QDir(carpeta()).filePath(QStringLiteral("500%1.txt").arg(QLatin1String(letra)));
+        clsReportServer srv;
+        ASSERT_TRUE(srv.ExportReport(500, filas, "TXT", archivo));
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
+                  PruebaReportes::TextoEsperado(QStringLiteral("tests/collections/esperados/500%1.txt").arg(QLatin1String(letra))));
+    }
+}
+
+} // namespace
+
+ERP_INSTANCIAR_MOTORES(PruebaLiquidacionTelefonos);

@@ -1,0 +1,105 @@
+#pragma once
+// Componente de factura electrónica guionado para las pruebas: anota cada llamada en orden
+// ("UltimoAutorizado(1,12)", "ImporteTotal(121.00)", ...) y responde lo que diga el guion. Los
+// números autorizados siguen al último de cada tipo.
+//
+//   auto guion = std::make_shared<GuionFacturaElectronica>();
+//   InstalarFacturaElectronica guardia(guion);       // registra el componente mientras vive
+#include "platform/FacturaElectronica.h"
+#include <QMap>
+#include <QStringList>
+#include <memory>
+
+struct GuionFacturaElectronica {
+    bool iniciar = true;
+    bool puntos = true;
+    bool ultimo = true;
+    bool iva = true;
+    QMap<int, qint64> ultimos;                  // último número por tipo de comprobante
+    QStringList rechazarDocumentos;             // números de documento que el fisco rechaza
+    QString observaciones = QStringLiteral("OK");
+    bool sinVencimiento = false;                // respuesta sin el vencimiento del código
+    QStringList llamadas;                       // todas, en orden
+    int autorizadas = 0;
+};
+
+class FacturaElectronicaPrueba : public FacturaElectronica::Componente {
+public:
+    explicit FacturaElectronicaPrueba(std::shared_ptr<GuionFacturaElectronica> g) : g_(std::move(g)) {}
+    bool Iniciar(const QString& cuit, bool prueba, bool a, bool b) override {
+        anotar(QStringLiteral("Iniciar(%1,%2,%3,%4)").arg(cuit).arg(prueba).arg(a).arg(b));
+        return g_->iniciar;
+    }
+    bool PuntosDeVenta(QStringList& lista) override {
+        anotar(QStringLiteral("PuntosDeVenta"));
+        lista = {QStringLiteral("12")};
+        return g_->puntos;
+    }
+    void FijarPuntoDeVenta(int pv) override { anotar(QStringLiteral("FijarPuntoDeVenta(%1)").arg(pv)); }
+    bool UltimoAutorizado(int tipo, int pv, QString& numero) override {
+        anotar(QStringLiteral("UltimoAutorizado(%1,%2)").arg(tipo).arg(pv));
+        tipo_ = tipo;
+        numero = QString::number(g_->ultimos.value(tipo, 0));
+        return g_->ultimo;
+    }
+    void Concepto(int c) override { anotar(QStringLiteral("Concepto(%1)").arg(c)); }
+    void Moneda(const QString& m) override { anotar(QStringLiteral("Moneda(%1)").arg(m)); }
+    void TipoComprobante(int t) override { anotar(QStringLiteral("TipoComprobante(%1)").arg(t)); }
+    void TipoDocumento(int t) override { anotar(QStringLiteral("TipoDocumento(%1)").arg(t)); }
+    void NumeroDocumento(const QString& n) override {
+        documento_ = n;
+        anotar(QStringLiteral("NumeroDocumento(%1)").arg(n));
+    }
+    void Cotizacion(const QString& c) override { anotar(QStringLiteral("Cotizacion(%1)").arg(c)); }
+    void FechaComprobante(const QDate& f) override { anotar(QStringLiteral("FechaComprobante(%1)").arg(f.toString(Qt::ISODate))); }
+    void FechaServicioDesde(const QDate& f) override { anotar(QStringLiteral("FechaServicioDesde(%1)").arg(f.toString(Qt::ISODate))); }
+    void FechaServicioHasta(const QDate& f) override { anotar(QStringLiteral("FechaServicioHasta(%1)").arg(f.toString(Qt::ISODate))); }
+    void FechaVencimientoPago(const QDate& f) override {
+        anotar(QStringLiteral("FechaVencimientoPago(%1)").arg(f.toString(Qt::ISODate)));
+    }
+    void ImporteNoGravado(const QString& i) override { anotar(QStringLiteral("ImporteNoGravado(%1)").arg(i)); }
+    void ImporteIva(const QString& i) override { anotar(QStringLiteral("ImporteIva(%1)").arg(i)); }
+    void ImporteNeto(const QString& i) override { anotar(QStringLiteral("ImporteNeto(%1)").arg(i)); }
+    void ImporteExento(const QString& i) override { anotar(QStringLiteral("ImporteExento(%1)").arg(i)); }
+    void ImporteOtrosTributos(const QString& i) override { anotar(QStringLiteral("ImporteOtrosTributos(%1)").arg(i)); }
+    void ImporteTotal(const QString& i) override { anotar(QStringLiteral("ImporteTotal(%1)").arg(i)); }
+    void NumeroComprobante(qint64 n) override {
+        numero_ = n;
+        anotar(QStringLiteral("NumeroComprobante(%1)").arg(n));
+    }
+    bool AgregarIva(int codigo, const QString& base, const QString& importe) override {
+        anotar(QStringLiteral("AgregarIva(%1,%2,%3)").arg(codigo).arg(base, importe));
+        return g_->iva;
+    }
+    FacturaElectronica::Autorizacion Autorizar() override {
+        anotar(QStringLiteral("Autorizar"));
+        FacturaElectronica::Autorizacion a;
+        if (g_->rechazarDocumentos.contains(documento_)) {
+            a.observaciones = QStringLiteral("DOCUMENTO INVALIDO");
+            return a;
+        }
+        a.exito = true;
+        a.cae = QStringLiteral("7412345678901%1").arg(numero_);
+        if (!g_->sinVencimiento) a.vencimiento = QDate(2024, 3, 15);
+        a.observaciones = g_->observaciones;
+        g_->ultimos[tipo_] = numero_;
+        ++g_->autorizadas;
+        return a;
+    }
+
+private:
+    void anotar(const QString& s) { g_->llamadas << s; }
+    std::shared_ptr<GuionFacturaElectronica> g_;
+    int tipo_ = 0;
+    qint64 numero_ = 0;
+    QString documento_;
+};
+
+/// Registra el componente guionado mientras vive.
+class InstalarFacturaElectronica {
+public:
+    explicit InstalarFacturaElectronica(std::shared_ptr<GuionFacturaElectronica> g) {
+        FacturaElectronica::Registrar([g] { return std::make_unique<FacturaElectronicaPrueba>(g); });
+    }
+    ~InstalarFacturaElectronica() { FacturaElectronica::Registrar({}); }
+};
