@@ -275,7 +275,7 @@ TEST_P(LibroIva, LaVentanaDecideElLibroPorLoElegido) {
     delete guarda.data();
 }
 
-TEST_P(LibroIva, ElDisenoMuestraElEncabezadoLosRenglonesYLosTotales) {
+TEST_P(LibroIva, ElDisenoMuestraElEncabezadoLosRenglonesYLosTotalesOSoloLosTotales) {
     crearComprobanteIva(EnCompras(1).cliente(proveedor).gravado(1000, 21).columna("CUIT", "20-12345678-6"));
     crearComprobanteIva(EnCompras(2, QDate(2024, 3, 6)).nombre("CONSUMIDOR").gravado(100, Importe::DesdeTexto("10.5")).columna("Exento", Monto("5"))
                             .columna("Total", Monto("115.50")));
@@ -294,7 +294,18 @@ TEST_P(LibroIva, ElDisenoMuestraElEncabezadoLosRenglonesYLosTotales) {
     ASSERT_TRUE(srv.ExportReport(250, iva.FilasLibroIVA(Pedido()), "TXT", archivo));
     QFile f(archivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts), PruebaReportes::TextoEsperado("tests/vat/esperados/250.txt"));
+    const QStringList esperado = PruebaReportes::TextoEsperado("tests/vat/esperados/250.txt");
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts), esperado);
+    f.close();
+
+    // Solo totales: el mismo libro sin los renglones.
+    srv.AgregarDatosReporte("fldfin", 1);
+    ASSERT_TRUE(srv.ExportReport(250, iva.FilasLibroIVA(Pedido()), "TXT", archivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList totales = esperado;
+    totales.removeIf([](const QString& r) { return r.contains(QLatin1String(";FACTURA;")); });
+    ASSERT_EQ(totales.size(), esperado.size() - 2);
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts), totales);
 }
 
 } // namespace
