@@ -1,7 +1,8 @@
 // El libro de IVA general: las columnas de la selección sobre un mes chico (condición fiscal, número,
 // IVA por alícuota, gravado de bienes de uso, diferencia del comprobante), el filtro de percepciones
 // de ingresos brutos, la elección del diseño, el libro vacío con su encabezado, la corrección de las
-// diferencias de un centavo, lo que decide la ventana y el texto exportado del diseño 250.
+// diferencias de un centavo, el libro unificado con la base compañera, lo que decide la ventana y el
+// texto exportado del diseño 250.
 #include "iva_prueba.h"
 #include "ReportesPrueba.h"
 #include "reports/GrabadorReportes.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <algorithm>
+#include <tuple>
 
 using PantallaPrueba::Mostro;
 
@@ -109,6 +111,31 @@ TEST_P(LibroIva, LaCondicionDelPadronGanaYLaPercepcionDeIngresosBrutosVaEnLaColu
     EXPECT_EQ(FilasTexto(iva.FilasLibroIVA(p), {"Cliente", "PercepIVA:N", "PercepIVAPje:N"}), QStringList{"FERRETERIA SUR|30.00|0.00"});
     Opciones::Activar("OpcionLibroIVAPercepcionesSumadas");
     EXPECT_EQ(FilasTexto(iva.FilasLibroIVA(Pedido()), {"PercepIVA:N"}), (QStringList{"50.00", "0.00"}));
+}
+
+TEST_P(LibroIva, ElLibroUnificadoSumaLasFilasDeLaCompanera) {
+    const QString companera = QStringLiteral("durirodoriruv");
+    basConexiones::RegistrarBase(companera, "empresa");
+    crearComprobanteIva(EnCompras(1).cliente(proveedor).gravado(1000, 21).columna("CUIT", "20-12345678-6"));
+    // En la compañera: una compra de marzo en la misma cuenta, otra de abril y otra de otra cuenta.
+    for (const auto& [nro, fecha, cuenta] : std::vector<std::tuple<int, QDate, qint64>>{
+             {21, QDate(2024, 3, 20), credito}, {22, QDate(2024, 4, 2), credito}, {23, QDate(2024, 3, 21), debito}}) {
+        ComprobanteIvaPrueba c = Compra(nro, fecha).nombre(QStringLiteral("COMPANERA %1").arg(nro)).gravado(10, 21);
+        c.columna("CuentaContableId", cuenta);
+        crearFila("IVA", "IvaId", c.columnas, companera);
+    }
+    clsIVA::PedidoLibro p = Pedido();
+    clsIVA iva;
+    EXPECT_EQ(FilasTexto(iva.FilasLibroIVA(p), {"Cliente"}), QStringList{"FERRETERIA SUR"});
+    p.blnUnificado = true;
+    // Sin base compañera de la instalación: el aviso.
+    EXPECT_THROW(iva.FilasLibroIVA(p), ErrorErp);
+    Opciones::Activar("CopiaCentral");
+    EXPECT_EQ(FilasTexto(iva.FilasLibroIVA(p), {"Cliente", "numero", "Total:N"}),
+              (QStringList{"FERRETERIA SUR|A 0003-00000001|1210.00", "COMPANERA 21|A 0003-00000021|12.10"}));
+    auto* v = new FrmLibroIVA();
+    EXPECT_TRUE(v->ChkData(7)->isEnabled());
+    delete v;
 }
 
 TEST_P(LibroIva, ElDisenoSaleDeLaRetencionLaLocalidadYLasCuentas) {
