@@ -186,3 +186,7 @@ CREATE INDEX ix_RICtaCte_AplicacionPagoId ON RICtaCte (AplicacionPagoId);
 CREATE INDEX ix_RGCtaCte_ClienteId_fpago ON RGCtaCte (ClienteId, fpago);
 CREATE INDEX ix_RIBCtaCte_ClienteId_fpago ON RIBCtaCte (ClienteId, fpago);
 CREATE INDEX ix_RIBCtaCte_Serie ON RIBCtaCte (prefijo3, prefijo2, prefijo1);
+
+-- paso 5 empresa
+-- Libro de IVA: las lecturas por fecha de carga.
+CREATE INDEX ix_IVA_FCarga ON IVA (FCarga);

@@ -98,6 +98,38 @@ public:
     /// La fecha de una columna de fecha (Null, inválida o "01/01/1900": inválida).
     static QDate FechaDe(const QVariant& v);
 
+    // ---- Libro de IVA (clsIVALibro.cpp)
+    /// Lo que pide el libro general: el período (por DDJJ), las cuentas ("7,9"), el encabezado y
+    /// las variantes.
+    struct PedidoLibro {
+        QDate dteDesde, dtehasta;
+        QString lngCtaContableId;        // ids de cuentas separados por comas
+        qint64 lngFolio = 0;
+        QString strTitulo;
+        qint64 lngRubrica = 0;
+        qint64 lngNroLibro = 0;
+        qint64 tipocomprobanteid = 0;    // 0 = todos
+        bool SoloTotales = false;
+        QString strFiltro;               // clave del filtro de importes ("RIngBrutos", "PercepIb", ...)
+        bool Diferencia = false;         // solo las filas descuadradas, con su corrección
+        bool retencion = false;          // diseño de retenciones
+        QString strarchivo;              // archivo de retenciones y percepciones (vacío: ninguno)
+        bool ParaExportar = false;       // diseño plano para planilla
+        bool blnUnificado = false;       // más las filas de la base compañera
+        bool blnCompras = false, blnventas = false;   // archivos del régimen de información
+        bool blnSoloLocalidad = false;   // solo las partes de la localidad de la instalación
+    };
+    /// Las cuentas de una lista "7, 9": números enteros; otro texto es un error de negocio.
+    static QList<qint64> CuentasDeLista(const QString& lista);
+    /// Las filas del libro del pedido (sin la corrección de diferencias), en el orden del libro.
+    Recordset FilasLibroIVA(const PedidoLibro& p);
+    /// El número del diseño del libro: vacío 250; retenciones 265; la cuenta 120 sola con
+    /// OpcionLibroIVAPorLocalidad 261; sin OpcionLibroIVAReportesPorCuenta 250; con la cuenta 28
+    /// en la lista 266, con la 152 267, si no 266.
+    static int ReporteLibroIVA(bool vacio, bool retencion, const QString& cuentas);
+    /// Imprime el libro general (vista previa), o corrige las diferencias y avisa.
+    void getLibroIVA(const PedidoLibro& p);
+
 protected:
     void AltaTerminada() override { mblnAlta = false; }
 

@@ -201,12 +201,15 @@ TEST(ProgramaEntregado, LaCobranzaSeAbrePorSuNombreDesdeLasUtilidades) {
 
 TEST(ProgramaEntregado, ElLibroDeIvaSeAbreDesdeSuItemYLaVentanaDeLaCajaPorSuNombre) {
     QTemporaryDir dir;
-    // "Carga Movimientos " del menú IVA, y la ventana de IVA que la caja abre en un renglón de IVA.
-    const Sonda s = CorrerPrograma(dir.path(), {"mnuCargaIVA", "FrmIVA"});
+    // "Carga Movimientos " del menú IVA, la ventana de IVA que la caja abre en un renglón de IVA y
+    // "Libro IVA Compras - IVA Ventas".
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuCargaIVA", "FrmIVA", "mnuLibroIVA"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("menu mnuCargaIVA 1 1")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuCargaIVA FrmIVAABM")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir FrmIVA FrmIVA")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuLibroIVA 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuLibroIVA FrmLibroIVA")) << s.lineas.join(" | ").toStdString();
 }
 
 TEST(ProgramaEntregado, LaAnulacionDeCajaSeAbreDesdeSuItem) {

@@ -114,7 +114,7 @@ TEST_P(VentanaIva, CargarDatosRepartePorCuentaLetraYOpciones) {
 }
 
 TEST_P(VentanaIva, CargarDatosLlenaLaParteLaNumeracionLasFechasYLaCuenta) {
-    EjecutarDirecto("UPDATE Clientes SET cai = '61234' WHERE ClienteId = ?", {proveedor});
+    basConexiones::EjecutarDirecto("UPDATE Clientes SET cai = '61234' WHERE ClienteId = ?", {proveedor});
     FrmIVA* w = Factura(credito, 1210);
     EXPECT_EQ(w->Buscar(FrmIVA::BusParteNombre)->text(), "FERRETERIA SUR");
     EXPECT_EQ(w->Buscar(FrmIVA::BusParteNro)->property("Tag").toString(), QString::number(proveedor));

@@ -1,0 +1,281 @@
+// El libro de IVA general: la selección de las filas del mes de IVA (DDJJ) de las cuentas pedidas,
+// la corrección de las diferencias de redondeo y el impreso (250, o los de cada instalación).
+//
+// Cada fila del libro sale con los importes con el signo que tienen en el registro; los totales los
+// hacen los diseños. `tot` es la diferencia del comprobante: la suma de sus partes menos el Total.
+//
+// Opciones de la instalación que lee (apagadas por omisión):
+//   OpcionLibroIVANoGravadoConExento      NoGravado incluye el Exento
+//   OpcionLibroIVANoGravadoConImpInterno  NoGravado incluye los impuestos internos
+//   OpcionLibroIVAAlicuotaDeRetencion     sin alícuota de IVA, la de la retención de IVA
+//   OpcionLibroIVAPercepcionesSumadas     PercepIVA incluye la percepción de ingresos brutos
+//   OpcionLibroIVAPercepcionEnPrecio      tot incluye Precio (percepciones de otras provincias)
+//   OpcionLibroIVAComprobanteTexto        las columnas comp y comprob
+//   OpcionLibroIVABienesUso               la columna BienUso ('BU')
+//   OpcionLibroIVARubricaSinCeros         la rúbrica sin ceros a la izquierda
+//   OpcionLibroIVAPorLocalidad            filtro de la localidad de la instalación (valores
+//                                         "localidad", "codigoPostal" y "nombreCorto"); 261 para la
+//                                         cuenta 120
+//   OpcionLibroIVAReportesPorCuenta       266 y 267 según las cuentas en lugar de 250
+#include "clients/clsClientes.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Opciones.h"
+#include "reports/clsReportServer.h"
+#include "vat/clsIVA.h"
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+const QString OpcionLocalidadLibro = QStringLiteral("OpcionLibroIVAPorLocalidad");
+
+QString N0Libro(const QString& columna) { return QStringLiteral("COALESCE(IVA.%1, 0)").arg(columna); }
+
+/// La base compañera del libro unificado (vacía sin CopiaCentral).
+QString CompaneraLibro() { return Opcion(QStringLiteral("CopiaCentral")) ? clsClientes::BaseCopiaCentral() : QString(); }
+
+/// La expresión de una clave del filtro de importes (solo las claves de la lista de la ventana).
+QString ExpresionFiltroLibro(const QString& clave) {
+    static const QStringList claves = {QStringLiteral("RIngBrutos"), QStringLiteral("RGanancias"), QStringLiteral("RIVA"),
+                                       QStringLiteral("PercepIVA"), QStringLiteral("PercepIb"), QStringLiteral("Precio")};
+    if (clave.isEmpty()) return QString();
+    if (clave == QLatin1String("Precio <> 0 or PercepIb")) return QStringLiteral("(COALESCE(IVA.Precio, 0) <> 0 OR COALESCE(IVA.PercepIB, 0) <> 0)");
+    for (const QString& c : claves)
+        if (c.compare(clave, Qt::CaseInsensitive) == 0) return QStringLiteral("COALESCE(IVA.%1, 0) <> 0").arg(c);
+    throw ErrorErp::Negocio(QStringLiteral("Filtro de importes desconocido: %1").arg(clave));
+}
+
+/// Las columnas del libro sobre la base dada (vacía = la de la empresa).
+QString ColumnasLibro(const clsIVA::PedidoLibro& p, bool companera) {
+    const QString sinParte = QStringLiteral("Clientes.ClienteId IS NULL");
+    QString noGravado = N0Libro(QStringLiteral("NoGravado"));
+    if (Opcion(QStringLiteral("OpcionLibroIVANoGravadoConExento")))
+        noGravado += QStringLiteral(" + ") + N0Libro(QStringLiteral("Exento"));
+    else if (Opcion(QStringLiteral("OpcionLibroIVANoGravadoConImpInterno")))
+        noGravado += QStringLiteral(" + ") + N0Libro(QStringLiteral("ImpInterno"));
+    const QString pje = Opcion(QStringLiteral("OpcionLibroIVAAlicuotaDeRetencion"))
+                            ? QStringLiteral("CASE WHEN COALESCE(IVA.IVAInscPje, 0) = 0 THEN IVA.RIVAPje ELSE IVA.IVAInscPje END")
+                            : QStringLiteral("IVA.IVAInscPje");
+    const bool percepIb = p.strFiltro.contains(QLatin1String("PercepIb"));
+    QString percepIva = N0Libro(QStringLiteral("PercepIVA"));
+    if (Opcion(QStringLiteral("OpcionLibroIVAPercepcionesSumadas"))) percepIva += QStringLiteral(" + ") + N0Libro(QStringLiteral("PercepIB"));
+    QString tot;
+    for (const char* c : {"Gravado", "Monotributo", "Exento", "NoGravado", "IVAInsc", "RIngBrutos", "RGanancias", "RIVA", "PercepIVA", "PercepIB"})
+        tot += N0Libro(QString::fromLatin1(c)) + QStringLiteral(" + ");
+    if (!companera && Opcion(QStringLiteral("OpcionLibroIVAPercepcionEnPrecio"))) tot += N0Libro(QStringLiteral("Precio")) + QStringLiteral(" + ");
+    tot += N0Libro(QStringLiteral("ImpInterno")) + QStringLiteral(" - ") + N0Libro(QStringLiteral("Total"));
+
+    QStringList c;
+    c << QStringLiteral("IVA.CuentaContableId AS CuentaContableId") << QStringLiteral("IVA.Fecha AS Fecha")
+      << QStringLiteral("CASE WHEN %1 THEN IVA.Nombre ELSE Clientes.Nombre END AS Cliente").arg(sinParte)
+      << QStringLiteral("CASE WHEN COALESCE(IVA.Detalle, '') <> '' THEN IVA.Detalle ELSE TiposComprobantes.Nombre END AS Comprobante")
+      << QStringLiteral("RTRIM(COALESCE(IVA.Letra, '')) || ' ' || %1 || '-' || %2 AS numero")
+             .arg(basConexiones::Relleno(QStringLiteral("COALESCE(IVA.Prefijo, 0)"), 4), basConexiones::Relleno(QStringLiteral("COALESCE(IVA.Nro, 0)"), 8))
+      << QStringLiteral("PlanCuentas.Codigo AS CodCta")
+      << QStringLiteral("CASE WHEN COALESCE(AFIPResponsables.abrevia, '') <> '' THEN AFIPResponsables.abrevia WHEN COALESCE(IVA.CUIT, '') = '' "
+                        "THEN 'CF.' WHEN COALESCE(IVA.IVAInsc, 0) <> 0 THEN 'RIN' WHEN COALESCE(IVA.Monotributo, 0) <> 0 THEN 'MON' ELSE '' END "
+                        "AS LetraFiscal")
+      << QStringLiteral("CASE WHEN %1 THEN IVA.CUIT ELSE Clientes.CUIT END AS CUIT").arg(sinParte)
+      << QStringLiteral("Clientes.NroDoc AS NroDoc") << QStringLiteral("Clientes.AFIPDocumentoId AS AfipDocumentoid")
+      << QStringLiteral("Clientes.AFIPProvinciaId AS AfipProvinciaId") << QStringLiteral("Clientes.AFIPResponsableId AS AfipResponsableId")
+      << QStringLiteral("CASE WHEN %1 THEN IVA.IngBrutos ELSE Clientes.IngBrutosNro END AS IngBrutosNro").arg(sinParte);
+    for (const char* a : {"Gravado", "RIVA", "Exento", "IVAInsc", "ImpInterno", "Monotributo", "RIngBrutos", "RGanancias", "PercepIB", "Total"})
+        c << QStringLiteral("%1 AS %2").arg(N0Libro(QString::fromLatin1(a)), QString::fromLatin1(a));
+    c << noGravado + QStringLiteral(" AS NoGravado") << pje + QStringLiteral(" AS IVAInscPje")
+      << N0Libro(QStringLiteral("ImpInterno")) + QStringLiteral(" AS IVANoInsc")
+      << N0Libro(QStringLiteral("RIngBrutos")) + QStringLiteral(" + ") + N0Libro(QStringLiteral("PercepIB")) + QStringLiteral(" AS RetCBA")
+      << N0Libro(QStringLiteral("Precio")) + QStringLiteral(" AS IBPercepOP") << QStringLiteral("IVA.IVANoInscPje AS IVANoInscPje")
+      << QStringLiteral("IVA.RIVAPje AS RIVAPje")
+      << QStringLiteral("%1 + %2 + %3 AS Retenciones").arg(N0Libro(QStringLiteral("RIVA")), N0Libro(QStringLiteral("RGanancias")), N0Libro(QStringLiteral("RIngBrutos")))
+      << (percepIb ? N0Libro(QStringLiteral("PercepIB")) : percepIva) + QStringLiteral(" AS PercepIVA")
+      << (percepIb ? QStringLiteral("0") : QStringLiteral("IVA.PercepIVAPje")) + QStringLiteral(" AS PercepIVAPje")
+      << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Litros AS litros") << QStringLiteral("IVA.Prefijo AS prefijo")
+      << QStringLiteral("IVA.Nro AS nro") << QStringLiteral("IVA.IvaId AS ivaid") << QStringLiteral("IVA.Precio AS precio")
+      << N0Libro(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0Libro(QStringLiteral("Exento")) + QStringLiteral(" AS NoGravEXE")
+      << QStringLiteral("COALESCE(IVA.CAI, '') AS CAI") << QStringLiteral("PlanCuentas.Nombre AS Cuenta") << tot + QStringLiteral(" AS tot");
+    if (Opcion(QStringLiteral("OpcionLibroIVAComprobanteTexto")))
+        c << QStringLiteral("IVA.Comprobante AS comp") << QStringLiteral("IVA.Comprobante AS comprob");
+    if (Opcion(QStringLiteral("OpcionLibroIVABienesUso")))
+        c << QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) <> 0 THEN 'BU' ELSE '' END AS BienUso");
+    c << QStringLiteral("CASE WHEN IVA.IVAInscPje = 10.5 THEN %1 ELSE 0 END AS IvaInsc105").arg(N0Libro(QStringLiteral("IVAInsc")))
+      << QStringLiteral("CASE WHEN COALESCE(IVA.IVAInscPje, 0) IN (0, 21) THEN %1 ELSE 0 END AS IvaInsc21").arg(N0Libro(QStringLiteral("IVAInsc")))
+      << QStringLiteral("CASE WHEN IVA.IVAInscPje = 27 THEN %1 ELSE 0 END AS IvaInsc27").arg(N0Libro(QStringLiteral("IVAInsc")))
+      << QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) <> 1 THEN %1 ELSE 0 END AS GravadoS").arg(N0Libro(QStringLiteral("Gravado")))
+      << QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) = 1 THEN %1 ELSE 0 END AS GravadoBU").arg(N0Libro(QStringLiteral("Gravado")))
+      << N0Libro(QStringLiteral("IVADif")) + QStringLiteral(" AS ivadif") << QStringLiteral("IVA.Cereales AS Canje")
+      << QStringLiteral("TiposComprobantes.AfipComprobanteId AS AfipComprobanteid");
+    return c.join(QStringLiteral(", "));
+}
+
+/// Una parte del libro (la empresa o la compañera) con sus filtros; agrega sus valores a `valores`.
+QString ParteLibro(const clsIVA::PedidoLibro& p, const QList<qint64>& cuentas, const QString& base, basConexiones::Valores& valores) {
+    const bool companera = !base.isEmpty();
+    auto t = [&](const char* tabla) { return companera ? basConexiones::Tabla(base, QString::fromLatin1(tabla)) : QString::fromLatin1(tabla); };
+    auto alias = [&](const char* tabla) { return companera ? t(tabla) + QStringLiteral(" ") + QString::fromLatin1(tabla) : QString::fromLatin1(tabla); };
+    QString s = QStringLiteral("SELECT %1 FROM %2 LEFT JOIN %3 ON Clientes.ClienteId = IVA.ClienteId LEFT JOIN %4 ON "
+                               "AFIPResponsables.AFIPResponsableId = Clientes.AFIPResponsableId LEFT JOIN %5 ON PlanCuentas.CuentaContableId = "
+                               "IVA.CuentaContableId LEFT JOIN %6 ON TiposComprobantes.TipoComprobanteId = IVA.TipoComprobanteId WHERE IVA.DDJJ >= ? "
+                               "AND IVA.DDJJ <= ?")
+                    .arg(ColumnasLibro(p, companera), alias("IVA"), alias("Clientes"), alias("AFIPResponsables"), alias("PlanCuentas"),
+                         alias("TiposComprobantes"));
+    valores << p.dteDesde << p.dtehasta;
+    if (!companera && p.blnSoloLocalidad) {
+        s += QStringLiteral(" AND (UPPER(Clientes.Localidad) = UPPER(?) OR Clientes.CodPostal = ?)");
+        valores << ValorOpcion(OpcionLocalidadLibro, QStringLiteral("localidad")) << ValorOpcion(OpcionLocalidadLibro, QStringLiteral("codigoPostal"));
+    }
+    QStringList marcas;
+    for (qint64 id : cuentas) {
+        marcas << QStringLiteral("?");
+        valores << id;
+    }
+    if (companera || p.strarchivo.isEmpty()) {
+        s += QStringLiteral(" AND IVA.CuentaContableId IN (%1)").arg(marcas.join(QLatin1Char(',')));
+    } else {
+        // Para el archivo: las filas cuyos asientos tocan alguna de las cuentas en el período.
+        s += QStringLiteral(" AND IVA.NroAsiento IN (SELECT Asientos.NroAsiento FROM Asientos WHERE Asientos.CuentaContableId IN (%1) AND "
+                            "Asientos.Fecha >= ? AND Asientos.Fecha <= ?)")
+                 .arg(marcas.join(QLatin1Char(',')));
+        valores << p.dteDesde << p.dtehasta;
+    }
+    if (p.tipocomprobanteid != 0) {
+        s += QStringLiteral(" AND IVA.TipoComprobanteId = ?");
+        valores << p.tipocomprobanteid;
+    }
+    const QString filtro = ExpresionFiltroLibro(p.strFiltro);
+    if (!filtro.isEmpty()) s += QStringLiteral(" AND (") + filtro + QStringLiteral(")");
+    return s;
+}
+
+} // namespace
+
+QList<qint64> clsIVA::CuentasDeLista(const QString& lista) {
+    QList<qint64> r;
+    for (const QString& parte : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = parte.trimmed().toLongLong(&ok);
+        if (!ok) throw ErrorErp::Negocio(QStringLiteral("Las cuentas deben ser números enteros separados por comas"));
+        if (!r.contains(id)) r << id;
+    }
+    return r;
+}
+
+Recordset clsIVA::FilasLibroIVA(const PedidoLibro& p) {
+    try {
+        const QList<qint64> cuentas = CuentasDeLista(p.lngCtaContableId);
+        if (cuentas.isEmpty()) throw ErrorErp::Negocio(QStringLiteral("Debe seleccionar al menos una cuenta para listar"));
+        basConexiones::Valores valores;
+        QString s = ParteLibro(p, cuentas, QString(), valores);
+        if (p.blnUnificado) {
+            const QString base = CompaneraLibro();
+            if (base.isEmpty()) throw ErrorErp::Negocio(QStringLiteral("No hay base compañera para el libro unificado"));
+            s += QStringLiteral(" UNION ALL ") + ParteLibro(p, cuentas, base, valores);
+        }
+        // Fecha, número, CUIT, documento, alícuota, cuenta (por posición: vale para la unión).
+        s += QStringLiteral(" ORDER BY 2, 5, 8, 9, 25, 1");
+        return basConexiones::GetRs(s, valores);
+    }
+    ERP_RELANZAR(QStringLiteral("clsIVA | .getLibroIVA"))
+}
+
+int clsIVA::ReporteLibroIVA(bool vacio, bool retencion, const QString& cuentas) {
+    if (vacio) return 250;
+    if (retencion) return 265;
+    const QList<qint64> ids = CuentasDeLista(cuentas);
+    if (Opcion(OpcionLocalidadLibro) && ids == QList<qint64>{120}) return 261;
+    if (!Opcion(QStringLiteral("OpcionLibroIVAReportesPorCuenta"))) return 250;
+    if (ids.contains(28)) return 266;
+    if (ids.contains(152)) return 267;
+    return 266;
+}
+
+namespace {
+
+/// Corrige las diferencias de hasta un centavo (cada una en su transacción); true si corrigió alguna.
+bool CorregirDiferenciasLibro(Recordset& rs) {
+    bool corregida = false;
+    const Importe centavo = Importe::DesdeTexto(QStringLiteral("0.01"));
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        const Importe tot = Importe::Desde(rs.Valor(QStringLiteral("tot")));
+        if (tot > centavo || tot < Importe() - centavo || tot == Importe()) continue;
+        basConexiones::Transaccion t;
+        basConexiones::Ejecutar(QStringLiteral("UPDATE IVA SET Gravado = COALESCE(Gravado, 0) - ? WHERE IvaId = ?"),
+                                {QVariant::fromValue(tot), rs.Valor(QStringLiteral("ivaid"))});
+        t.Commit();
+        corregida = true;
+    }
+    return corregida;
+}
+
+/// La fila 'SIN MOVIMIENTOS' del libro vacío.
+Recordset LibroVacio(const clsIVA::PedidoLibro& p, const QList<qint64>& cuentas) {
+    Recordset r = Recordset::Nuevo();
+    auto campo = [&](const char* nombre, int tipo) {
+        InfoCampo i;
+        i.Name = QString::fromLatin1(nombre);
+        i.Type = tipo;
+        r.AgregarCampo(i);
+    };
+    campo("CuentaContableId", Ado::adInteger);
+    for (const char* t : {"Cliente", "Fecha", "Comprobante", "numero", "LetraFiscal", "CUIT", "IngBrutosNro", "Nrodoc"}) campo(t, Ado::adVarWChar);
+    const char* importes[] = {"Gravado", "NoGravado", "RIngBrutos", "RGanancias", "Exento", "IVAInsc", "IVAInscPje", "IVANoInsc",
+                              "IVANoInscPje", "RIVA", "RIVAPje", "PercepIVA", "PercepIVAPje", "Total"};
+    for (const char* t : importes) campo(t, Ado::adCurrency);
+    campo("ddjj", Ado::adDate);
+    campo("litros", Ado::adCurrency);
+    r.AddNew();
+    r.Fields(QStringLiteral("CuentaContableId")) = cuentas.value(0);
+    r.Fields(QStringLiteral("Cliente")) = QStringLiteral("SIN MOVIMIENTOS");
+    for (const char* t : {"Fecha", "Comprobante", "numero", "LetraFiscal", "CUIT", "IngBrutosNro", "Nrodoc"}) r.Fields(QString::fromLatin1(t)) = QString();
+    for (const char* t : importes) r.Fields(QString::fromLatin1(t)) = QVariant::fromValue(Importe());
+    r.Fields(QStringLiteral("ddjj")) = p.dteDesde;
+    r.Fields(QStringLiteral("litros")) = QVariant::fromValue(Importe());
+    r.MoveFirst();
+    return r;
+}
+
+} // namespace
+
+void clsIVA::getLibroIVA(const PedidoLibro& p) {
+    try {
+        // Los archivos del régimen de información y los de retenciones todavía no se escriben.
+        if (p.blnCompras || p.blnventas || !p.strarchivo.isEmpty())
+            throw ErrorErp::Negocio(QStringLiteral("Esta opción todavía no está disponible"));
+        Recordset rs = FilasLibroIVA(p);
+        if (p.Diferencia) {
+            rs.SetFilter(QStringLiteral("tot <> 0"));
+            if (rs.RecordCount() > 0 &&
+                Dialogos::Mensaje(QStringLiteral("Existen registros con diferencias. El sistema puede corregir diferencias de menos de 0.01 pesos. "
+                                                 "Corrige?"),
+                                  Dialogos::SiNo | Dialogos::Pregunta) == Dialogos::RespSi &&
+                CorregirDiferenciasLibro(rs)) {
+                Dialogos::Mensaje(QStringLiteral("Se han corregido algunos valores. Por favor ejecute de nuevo la consulta"), Dialogos::Informacion);
+                return;
+            }
+        }
+        clsReportServer srv;
+        const QLocale local(QLocale::Spanish, QLocale::Argentina);
+        srv.AgregarDatosReporte(QStringLiteral("FldPeriodo"), local.toString(p.dteDesde, QStringLiteral("MMMM-yyyy")).toUpper());
+        srv.AgregarDatosReporte(QStringLiteral("FldFolio"), p.lngFolio);
+        QString titulo = p.strTitulo;
+        if (p.blnSoloLocalidad) titulo += QStringLiteral("-") + ValorOpcion(OpcionLocalidadLibro, QStringLiteral("nombreCorto"));
+        srv.AgregarDatosReporte(QStringLiteral("lbltit"), titulo);
+        srv.AgregarDatosReporte(QStringLiteral("fldRubrica"), Opcion(QStringLiteral("OpcionLibroIVARubricaSinCeros"))
+                                                                  ? QString::number(p.lngRubrica)
+                                                                  : QStringLiteral("%1").arg(p.lngRubrica, 8, 10, QLatin1Char('0')));
+        srv.AgregarDatosReporte(QStringLiteral("fldInicio250"), Formato::Fecha(p.dteDesde));
+        srv.AgregarDatosReporte(QStringLiteral("fldfin250"), Formato::Fecha(p.dtehasta));
+        srv.AgregarDatosReporte(QStringLiteral("fldfecha"), Formato::Fecha(Entorno::Ahora().date()));
+        srv.AgregarDatosReporte(QStringLiteral("fldNroLibro"), p.lngNroLibro);
+        srv.AgregarDatosReporte(QStringLiteral("lblcuentas"), p.lngCtaContableId);
+        srv.AgregarDatosReporte(QStringLiteral("fldfin"), p.ParaExportar ? 2 : (p.SoloTotales ? 1 : 0));
+        const bool vacio = rs.RecordCount() == 0;
+        if (vacio) rs = LibroVacio(p, CuentasDeLista(p.lngCtaContableId));
+        else rs.MoveFirst();
+        srv.ShowReportRS(ReporteLibroIVA(vacio, p.retencion, p.lngCtaContableId), rs, true);
+    }
+    ERP_RELANZAR(QStringLiteral("clsIVA | .getLibroIVA"))
+}

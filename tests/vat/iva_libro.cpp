@@ -1,0 +1,340 @@
+// El libro de IVA general: las columnas de la selección sobre un mes chico (condición fiscal, número,
+// IVA por alícuota, gravado de bienes de uso, diferencia del comprobante), el filtro de percepciones
+// de ingresos brutos, la elección del diseño, el libro vacío con su encabezado, la corrección de las
+// diferencias de un centavo, el libro unificado con la base compañera, lo que decide la ventana y el
+// texto exportado del diseño 250.
+#include "iva_prueba.h"
+#include "ReportesPrueba.h"
+#include "reports/GrabadorReportes.h"
+#include "reports/clsReportServer.h"
+#include "vat/FrmLibroIVA.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <algorithm>
+#include <tuple>
+
+using PantallaPrueba::Mostro;
+
+namespace {
+
+class LibroIva : public PruebaIva {
+protected:
+    void SetUp() override {
+        PruebaIva::SetUp();
+        basReportes::SetProveedorEmpresa(PruebaReportes::EmpresaPrueba);
+    }
+    void TearDown() override {
+        basReportes::SetProveedorEmpresa(nullptr);
+        PruebaIva::TearDown();
+    }
+
+    static ComprobanteIvaPrueba Compra(qint64 nro, const QDate& fecha = QDate(2024, 3, 5)) {
+        return ComprobanteIvaPrueba(QVariant()).tipo(Factura).letra("A").numero(3, nro).fecha(fecha).ddjj(fecha);
+    }
+    ComprobanteIvaPrueba EnCompras(qint64 nro, const QDate& fecha = QDate(2024, 3, 5)) {
+        ComprobanteIvaPrueba c = Compra(nro, fecha);
+        c.columna("CuentaContableId", credito);
+        return c;
+    }
+    static QVariant Monto(const char* t) { return QVariant::fromValue(Importe::DesdeTexto(QLatin1String(t))); }
+
+    /// Marzo en compras: un responsable inscripto registrado, un consumidor final sin parte, un
+    /// monotributista, una compra al 10,5 y otra al 27, un bien de uso, un comprobante descuadrado en
+    /// un centavo y otro en dos; abril y la cuenta de ventas quedan fuera.
+    void Marzo() {
+        crearComprobanteIva(EnCompras(1).cliente(proveedor).gravado(1000, 21).columna("CUIT", "20-12345678-6"));
+        crearComprobanteIva(EnCompras(2, QDate(2024, 3, 6)).nombre("CONSUMIDOR").gravado(100, 21));
+        crearComprobanteIva(EnCompras(3, QDate(2024, 3, 7)).nombre("KIOSCO LA ESQUINA").columna("CUIT", "27-22222222-1")
+                                .columna("Monotributo", Monto("50")).columna("Total", Monto("50")));
+        crearComprobanteIva(EnCompras(4, QDate(2024, 3, 8)).nombre("AGRO SA").columna("CUIT", "30-33333333-9").gravado(200, Importe::DesdeTexto("10.5")));
+        crearComprobanteIva(EnCompras(5, QDate(2024, 3, 9)).nombre("BEBIDAS SA").columna("CUIT", "30-44444444-9").gravado(100, 27));
+        crearComprobanteIva(EnCompras(6, QDate(2024, 3, 10)).nombre("TRACTORES SA").columna("CUIT", "30-55555555-9").gravado(5000, 21)
+                                .columna("BienUso", 1));
+        crearComprobanteIva(EnCompras(7, QDate(2024, 3, 11)).nombre("CORRALON SA").columna("CUIT", "30-66666666-9").gravado(300, 21)
+                                .columna("Total", Monto("362.99")));
+        crearComprobanteIva(EnCompras(8, QDate(2024, 3, 12)).nombre("PINTURERIA SA").columna("CUIT", "30-77777777-9").gravado(400, 21)
+                                .columna("Total", Monto("483.98")));
+        crearComprobanteIva(EnCompras(9, QDate(2024, 4, 2)).nombre("ABRIL SA").gravado(100, 21));
+        ComprobanteIvaPrueba venta = Compra(10);
+        venta.columna("CuentaContableId", debito);
+        crearComprobanteIva(venta.nombre("CLIENTE VENTA").gravado(100, 21));
+    }
+    clsIVA::PedidoLibro Pedido() const {
+        clsIVA::PedidoLibro p;
+        p.dteDesde = QDate(2024, 3, 1);
+        p.dtehasta = QDate(2024, 3, 31);
+        p.lngCtaContableId = QString::number(credito);
+        p.lngFolio = 7;
+        p.strTitulo = QStringLiteral("LIBRO IVA COMPRAS");
+        p.lngRubrica = 12;
+        p.lngNroLibro = 3;
+        return p;
+    }
+};
+
+TEST_P(LibroIva, LaSeleccionDaLaCondicionElNumeroElIvaPorAlicuotaYLaDiferencia) {
+    Marzo();
+    clsIVA iva;
+    const QStringList filas = FilasTexto(iva.FilasLibroIVA(Pedido()), {"Cliente", "numero", "LetraFiscal", "CUIT", "IvaInsc105:N", "IvaInsc21:N",
+                                                                      "IvaInsc27:N", "GravadoS:N", "GravadoBU:N", "tot:N"});
+    EXPECT_EQ(filas, (QStringList{
+                         "FERRETERIA SUR|A 0003-00000001|RIN|20-12345678-6|0.00|210.00|0.00|1000.00|0.00|0.00",
+                         "CONSUMIDOR|A 0003-00000002|CF.||0.00|21.00|0.00|100.00|0.00|0.00",
+                         "KIOSCO LA ESQUINA|A 0003-00000003|MON|27-22222222-1|0.00|0.00|0.00|0.00|0.00|0.00",
+                         "AGRO SA|A 0003-00000004|RIN|30-33333333-9|21.00|0.00|0.00|200.00|0.00|0.00",
+                         "BEBIDAS SA|A 0003-00000005|RIN|30-44444444-9|0.00|0.00|27.00|100.00|0.00|0.00",
+                         "TRACTORES SA|A 0003-00000006|RIN|30-55555555-9|0.00|1050.00|0.00|0.00|5000.00|0.00",
+                         "CORRALON SA|A 0003-00000007|RIN|30-66666666-9|0.00|63.00|0.00|300.00|0.00|0.01",
+                         "PINTURERIA SA|A 0003-00000008|RIN|30-77777777-9|0.00|84.00|0.00|400.00|0.00|0.02",
+                     }))
+        << filas.join("\n").toStdString();
+}
+
+TEST_P(LibroIva, LaCondicionDelPadronGanaYLaPercepcionDeIngresosBrutosVaEnLaColumnaDePercepcion) {
+    basConexiones::EjecutarDirecto("DELETE FROM AFIPResponsables WHERE AFIPResponsableId = 6");
+    basConexiones::EjecutarDirecto("INSERT INTO AFIPResponsables (AFIPResponsableId, Nombre, abrevia) VALUES (6, 'RESPONSABLE MONOTRIBUTO', 'RMT')");
+    basConexiones::EjecutarDirecto("UPDATE Clientes SET AFIPResponsableId = 6 WHERE ClienteId = ?", {proveedor});
+    crearComprobanteIva(EnCompras(1).cliente(proveedor).gravado(1000, 21).columna("PercepIVA", Monto("20")).columna("PercepIVAPje", Monto("2"))
+                            .columna("PercepIB", Monto("30")).columna("Total", Monto("1260")));
+    crearComprobanteIva(EnCompras(2).nombre("SIN PERCEPCION").gravado(100, 21));
+    clsIVA iva;
+    EXPECT_EQ(FilasTexto(iva.FilasLibroIVA(Pedido()), {"Cliente", "LetraFiscal", "PercepIVA:N", "PercepIVAPje:N", "RetCBA:N"}),
+              (QStringList{"FERRETERIA SUR|RMT|20.00|2.00|30.00", "SIN PERCEPCION|CF.|0.00||0.00"}));
+    clsIVA::PedidoLibro p = Pedido();
+    p.strFiltro = QStringLiteral("PercepIb");
+    EXPECT_EQ(FilasTexto(iva.FilasLibroIVA(p), {"Cliente", "PercepIVA:N", "PercepIVAPje:N"}), QStringList{"FERRETERIA SUR|30.00|0.00"});
+    Opciones::Activar("OpcionLibroIVAPercepcionesSumadas");
+    EXPECT_EQ(FilasTexto(iva.FilasLibroIVA(Pedido()), {"PercepIVA:N"}), (QStringList{"50.00", "0.00"}));
+}
+
+TEST_P(LibroIva, ElLibroUnificadoSumaLasFilasDeLaCompanera) {
+    const QString companera = QStringLiteral("durirodoriruv");
+    basConexiones::RegistrarBase(companera, "empresa");
+    crearComprobanteIva(EnCompras(1).cliente(proveedor).gravado(1000, 21).columna("CUIT", "20-12345678-6"));
+    // En la compañera: una compra de marzo en la misma cuenta, otra de abril y otra de otra cuenta.
+    for (const auto& [nro, fecha, cuenta] : std::vector<std::tuple<int, QDate, qint64>>{
+             {21, QDate(2024, 3, 20), credito}, {22, QDate(2024, 4, 2), credito}, {23, QDate(2024, 3, 21), debito}}) {
+        ComprobanteIvaPrueba c = Compra(nro, fecha).nombre(QStringLiteral("COMPANERA %1").arg(nro)).gravado(10, 21);
+        c.columna("CuentaContableId", cuenta);
+        crearFila("IVA", "IvaId", c.columnas, companera);
+    }
+    clsIVA::PedidoLibro p = Pedido();
+    clsIVA iva;
+    EXPECT_EQ(FilasTexto(iva.FilasLibroIVA(p), {"Cliente"}), QStringList{"FERRETERIA SUR"});
+    p.blnUnificado = true;
+    // Sin base compañera de la instalación: el aviso.
+    EXPECT_THROW(iva.FilasLibroIVA(p), ErrorErp);
+    Opciones::Activar("CopiaCentral");
+    EXPECT_EQ(FilasTexto(iva.FilasLibroIVA(p), {"Cliente", "numero", "Total:N"}),
+              (QStringList{"FERRETERIA SUR|A 0003-00000001|1210.00", "COMPANERA 21|A 0003-00000021|12.10"}));
+    auto* v = new FrmLibroIVA();
+    EXPECT_TRUE(v->ChkData(7)->isEnabled());
+    delete v;
+}
+
+TEST_P(LibroIva, ElDisenoSaleDeLaRetencionLaLocalidadYLasCuentas) {
+    struct Caso {
+        const char* opcion;
+        bool vacio;
+        bool retencion;
+        const char* cuentas;
+        int reporte;
+    };
+    const Caso casos[] = {
+        {nullptr, true, true, "28", 250},
+        {nullptr, false, true, "28", 265},
+        {"OpcionLibroIVAPorLocalidad", false, false, "120", 261},
+        {"OpcionLibroIVAPorLocalidad", false, false, "120,7", 250},
+        {nullptr, false, false, "120", 250},
+        {nullptr, false, false, "1152", 250},
+        {"OpcionLibroIVAReportesPorCuenta", false, false, "1152", 266},
+        {"OpcionLibroIVAReportesPorCuenta", false, false, "128,152", 267},
+        {"OpcionLibroIVAReportesPorCuenta", false, false, "28,152", 266},
+        {"OpcionLibroIVAReportesPorCuenta", false, false, "7", 266},
+    };
+    for (const Caso& c : casos) {
+        Opciones::Limpiar();
+        if (c.opcion) Opciones::Activar(QString::fromLatin1(c.opcion));
+        EXPECT_EQ(clsIVA::ReporteLibroIVA(c.vacio, c.retencion, QString::fromLatin1(c.cuentas)), c.reporte) << c.cuentas << " " << (c.opcion ? c.opcion : "");
+    }
+}
+
+TEST_P(LibroIva, UnMesSinFilasImprimeElLibroConSinMovimientosYSuEncabezado) {
+    Marzo();
+    clsIVA::PedidoLibro p = Pedido();
+    p.dteDesde = QDate(2024, 5, 1);
+    p.dtehasta = QDate(2024, 5, 31);
+    for (const bool sinCeros : {false, true}) {
+        Opciones::Limpiar();
+        if (sinCeros) Opciones::Activar("OpcionLibroIVARubricaSinCeros");
+        GrabadorReportes::Guardia g;
+        clsIVA iva;
+        iva.getLibroIVA(p);
+        ASSERT_EQ(g->Pedidos.size(), 1u);
+        const PedidoReporte& r = g->Pedidos[0];
+        EXPECT_EQ(r.Llamada, "ShowReportRS");
+        EXPECT_EQ(r.Numero, 250);
+        EXPECT_TRUE(r.Preview);
+        EXPECT_EQ(r.Valor("FldPeriodo").value_or(QVariant()).toString(), "MAYO-2024");
+        EXPECT_EQ(r.Valor("fldRubrica").value_or(QVariant()).toString(), sinCeros ? "12" : "00000012");
+        EXPECT_EQ(r.Valor("FldFolio").value_or(QVariant()).toLongLong(), 7);
+        EXPECT_EQ(r.Valor("fldNroLibro").value_or(QVariant()).toLongLong(), 3);
+        EXPECT_EQ(r.Valor("fldInicio250").value_or(QVariant()).toString(), "01/05/2024");
+        EXPECT_EQ(r.Valor("fldfin250").value_or(QVariant()).toString(), "31/05/2024");
+        EXPECT_EQ(r.Valor("fldfecha").value_or(QVariant()).toString(), "15/03/2024");
+        EXPECT_EQ(r.Valor("fldfin").value_or(QVariant()).toInt(), 0);
+        EXPECT_EQ(FilasTexto(r.Filas, {"CuentaContableId", "Cliente", "Total:N"}), QStringList{QStringLiteral("%1|SIN MOVIMIENTOS|0.00").arg(credito)});
+    }
+}
+
+TEST_P(LibroIva, LasDiferenciasDeUnCentavoSeCorrigenYLasMayoresSeImprimen) {
+    Marzo();
+    clsIVA::PedidoLibro p = Pedido();
+    p.Diferencia = true;
+    {
+        // No: se imprimen solo las dos descuadradas, sin tocar nada.
+        GrabadorReportes::Guardia g;
+        dialogos().ResponderMensaje(Dialogos::RespNo);
+        clsIVA().getLibroIVA(p);
+        ASSERT_EQ(g->Pedidos.size(), 1u);
+        EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"Cliente", "tot:N"}), (QStringList{"CORRALON SA|0.01", "PINTURERIA SA|0.02"}));
+        EXPECT_TRUE(Mostro(dialogos(), "Existen registros con diferencias"));
+    }
+    {
+        // Sí: el centavo baja del gravado, se avisa y no se imprime nada.
+        GrabadorReportes::Guardia g;
+        dialogos().Limpiar();
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        clsIVA().getLibroIVA(p);
+        EXPECT_TRUE(g->Pedidos.empty());
+        EXPECT_TRUE(Mostro(dialogos(), "Se han corregido algunos valores. Por favor ejecute de nuevo la consulta"));
+    }
+    EXPECT_EQ(FilasTexto(clsIVA().FilasLibroIVA(p), {"Cliente", "Gravado:N", "tot:N"}),
+              (QStringList{"FERRETERIA SUR|1000.00|0.00", "CONSUMIDOR|100.00|0.00", "KIOSCO LA ESQUINA|0.00|0.00", "AGRO SA|200.00|0.00",
+                           "BEBIDAS SA|100.00|0.00", "TRACTORES SA|5000.00|0.00", "CORRALON SA|299.99|0.00", "PINTURERIA SA|400.00|0.02"}));
+}
+
+TEST_P(LibroIva, LaVentanaDecideElLibroPorLoElegido) {
+    Marzo();
+    auto* v = new FrmLibroIVA();
+    QPointer<FrmLibroIVA> guarda(v);
+    PantallaPrueba::Activar(v);
+    EXPECT_EQ(v->windowTitle(), "Impresión Libros  IVA");
+    EXPECT_EQ(v->DTPData(0)->date(), QDate(2024, 3, 1));
+    EXPECT_EQ(v->DTPData(1)->date(), QDate(2024, 3, 15));
+    EXPECT_EQ(v->CmbData(0)->itemText(0), "-- T O D O S --");
+    EXPECT_FALSE(v->ChkData(7)->isEnabled());   // sin base compañera
+    EXPECT_EQ(v->ChkData(10)->text(), "Exportar Ventas a Planilla");
+
+    // Sin cuentas: el aviso y nada impreso.
+    {
+        GrabadorReportes::Guardia g;
+        v->Imprimir();
+        EXPECT_TRUE(g->Pedidos.empty());
+        EXPECT_TRUE(Mostro(dialogos(), "Debe seleccionar al menos una cuenta para listar"));
+    }
+    // La cuenta de compras tildada; su nombre pasa al título vacío.
+    QListWidget* l = v->lstdata(0);
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->data(Qt::UserRole).toLongLong() == credito) {
+            l->item(i)->setCheckState(Qt::Checked);
+            emit l->itemClicked(l->item(i));
+        }
+    EXPECT_EQ(v->TxtData(3)->text(), "IVA CREDITO FISCAL");
+    EXPECT_EQ(v->Cuentas(), QString::number(credito));
+
+    using L = FrmLibroIVA::Orden::Libro;
+    struct Caso {
+        std::vector<int> casillas;
+        bool tipo;
+        L libro;
+        qint64 tipoPedido;
+        bool soloTotales;
+    };
+    const Caso casos[] = {
+        {{}, false, L::General, 0, false},
+        {{1}, false, L::General, 0, true},
+        {{2}, true, L::Provincia, 0, false},
+        {{11}, false, L::Provincia, 0, false},
+        {{1}, true, L::General, Factura, false},   // un tipo solo: sin las variantes del libro entero
+        {{0}, false, L::Sucursal, 0, false},
+        {{5}, false, L::NoDisponible, 0, false},
+        {{8}, false, L::NoDisponible, 0, false},
+        {{10}, false, L::NoDisponible, 0, false},
+    };
+    for (const Caso& c : casos) {
+        for (int i = 0; i < 12; ++i) v->ChkData(i)->setChecked(std::find(c.casillas.begin(), c.casillas.end(), i) != c.casillas.end());
+        v->CmbData(0)->setCurrentIndex(c.tipo ? v->CmbData(0)->findData(Factura) : 0);
+        const FrmLibroIVA::Orden o = v->Decidir();
+        EXPECT_EQ(o.libro, c.libro) << c.casillas.size();
+        EXPECT_EQ(o.pedido.tipocomprobanteid, c.tipoPedido);
+        EXPECT_EQ(o.pedido.SoloTotales, c.soloTotales);
+    }
+
+    // "Solo Totales" con "Para Excel": la forma plana.
+    for (int i = 0; i < 12; ++i) v->ChkData(i)->setChecked(i == 1 || i == 6);
+    v->CmbData(0)->setCurrentIndex(0);
+    v->TxtData(2)->setText("45");
+    {
+        GrabadorReportes::Guardia g;
+        v->Imprimir();
+        ASSERT_EQ(g->Pedidos.size(), 1u);
+        EXPECT_EQ(g->Pedidos[0].Numero, 250);
+        EXPECT_EQ(g->Pedidos[0].Valor("fldfin").value_or(QVariant()).toInt(), 2);
+        EXPECT_EQ(g->Pedidos[0].Valor("fldRubrica").value_or(QVariant()).toString(), "00000045");
+        EXPECT_EQ(g->Pedidos[0].Filas.RecordCount(), 8);
+    }
+    // "Exportar Archivo": el aviso, nada impreso.
+    v->ChkData(5)->setChecked(true);
+    {
+        GrabadorReportes::Guardia g;
+        dialogos().Limpiar();
+        v->Imprimir();
+        EXPECT_TRUE(g->Pedidos.empty());
+        EXPECT_TRUE(Mostro(dialogos(), "Esta opción todavía no está disponible"));
+    }
+    delete guarda.data();
+}
+
+TEST_P(LibroIva, ElDisenoMuestraElEncabezadoLosRenglonesYLosTotalesOSoloLosTotales) {
+    crearComprobanteIva(EnCompras(1).cliente(proveedor).gravado(1000, 21).columna("CUIT", "20-12345678-6"));
+    crearComprobanteIva(EnCompras(2, QDate(2024, 3, 6)).nombre("CONSUMIDOR").gravado(100, Importe::DesdeTexto("10.5")).columna("Exento", Monto("5"))
+                            .columna("Total", Monto("115.50")));
+    clsIVA iva;
+    const QString archivo = QDir(carpeta()).filePath("250.txt");
+    clsReportServer srv;
+    srv.AgregarDatosReporte("FldPeriodo", "MARZO-2024");
+    srv.AgregarDatosReporte("FldFolio", 7);
+    srv.AgregarDatosReporte("lbltit", "LIBRO IVA COMPRAS");
+    srv.AgregarDatosReporte("fldRubrica", "00000012");
+    srv.AgregarDatosReporte("fldInicio250", "01/03/2024");
+    srv.AgregarDatosReporte("fldfin250", "31/03/2024");
+    srv.AgregarDatosReporte("fldfecha", "15/03/2024");
+    srv.AgregarDatosReporte("fldNroLibro", 3);
+    srv.AgregarDatosReporte("fldfin", 0);
+    ASSERT_TRUE(srv.ExportReport(250, iva.FilasLibroIVA(Pedido()), "TXT", archivo));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList esperado = PruebaReportes::TextoEsperado("tests/vat/esperados/250.txt");
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts), esperado);
+    f.close();
+
+    // Solo totales: el mismo libro sin los renglones.
+    srv.AgregarDatosReporte("fldfin", 1);
+    ASSERT_TRUE(srv.ExportReport(250, iva.FilasLibroIVA(Pedido()), "TXT", archivo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList totales = esperado;
+    totales.removeIf([](const QString& r) { return r.contains(QLatin1String(";FACTURA;")); });
+    ASSERT_EQ(totales.size(), esperado.size() - 2);
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts), totales);
+}
+
+} // namespace
+
+ERP_INSTANCIAR_MOTORES(LibroIva);
