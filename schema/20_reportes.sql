@@ -144,3 +144,8 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
 -- La definición del libro de IVA compras y ventas.
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 250, 'Libro IVA', '250', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 250);
+
+-- paso 11 demostracion
+-- La definición de las aplicaciones de pago libres (la impresión de la aplicación de comprobantes).
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 109, 'Aplicaciones de Pago Pendientes', '109', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 109);

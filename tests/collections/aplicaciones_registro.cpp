@@ -3,6 +3,10 @@
 // cancelación directa.
 #include "aplicaciones_prueba.h"
 #include "core/base/ErrorErp.h"
+#include "reports/clsReportServer.h"
+#include "ReportesPrueba.h"
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -298,6 +302,30 @@ TEST_P(AplicacionRegistro, LibresDetalleYResumen) {
     basConexiones::EjecutarDirecto("UPDATE AplicacionesPago SET Tomado = 1");
     EXPECT_EQ(a.Cargar_Grilla().RecordCount(), 0);
     EXPECT_EQ(a.AplicacionesLibres(false).RecordCount(), 0);
+}
+
+// El diseño 109 (lo que envía "&Imprimir"): las aplicaciones libres por fecha con la cuenta, la parte,
+// el pago, las tres retenciones y el efectivo, y los totales; la tomada no sale.
+TEST_P(AplicacionRegistro, ElDisenoDeLasLibresMuestraPagosRetencionesYTotales) {
+    basReportes::SetProveedorEmpresa(PruebaReportes::EmpresaPrueba);
+    auto aplicacion = [&](qint64 parte, int dia, double pago, double rg, double rib, double riva, double efectivo, int tomado) {
+        crearFila("AplicacionesPago", "AplicacionPagoId",
+                  {{"Nro", dia}, {"Fecha", QDateTime(QDate(2024, 3, dia), QTime(0, 0))}, {"ClienteId", parte},
+                   {"MontoPago", pago}, {"MontoRG", rg}, {"MontoRIB", rib}, {"MontoRIVA", riva},
+                   {"MontoEfectivo", efectivo}, {"Tomado", tomado}});
+    };
+    aplicacion(gomez, 20, 1500.5, 0, 30, 0, 1470.5, 0);
+    aplicacion(perez, 5, 12100, 200, 121, 315.25, 11463.75, 0);
+    aplicacion(perez, 9, 999, 9, 9, 9, 972, 1);   // tomada: no sale
+    const QString archivo = QDir(carpeta()).filePath("109.txt");
+    clsReportServer srv;
+    const bool exportado = srv.ExportReport(109, a.AplicacionesLibres(false), "TXT", archivo);
+    basReportes::SetProveedorEmpresa(nullptr);
+    ASSERT_TRUE(exportado);
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
+              PruebaReportes::TextoEsperado("tests/collections/esperados/109.txt"));
 }
 
 ERP_INSTANCIAR_MOTORES(AplicacionRegistro);
