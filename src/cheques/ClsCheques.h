@@ -160,6 +160,18 @@ public:
     /// falla no deja nada en ninguna. Sin cheques de la hermana no escribe nada.
     void CompensarCartera(qint64 lngCajaId);
 
+    /// El listado de cheques recibidos (Part 8.110), una consulta con los valores ligados: sin
+    /// `DteAFecha` solo el estado `intEstadoChequeId`, con él todos; con `dtehasta` los que vencen
+    /// hasta ese día; si no, con `DteAFecha` la cartera a esa fecha (recibidos hasta ese día y no
+    /// entregados hasta ese día); si no, con `Avencer` los que vencen después. `idCartera` 0 = todas
+    /// (la de valores a depositar cuenta también los cheques sin cuenta de cartera). Siempre el
+    /// reporte 209 con "FldRendicion" y "FldFechaRendicion"; pone `blnSinCorte` en true. Una fecha
+    /// inválida o 01/01/1900 es un selector vacío. false (sin reporte) si no hay filas. Con
+    /// optChequeListingByReceipt y sin `DteAFecha`: la variante por recibo (el estado, `dtehasta`, la
+    /// cartera; reporte 209 con `blnSinCorte`, si no 206).
+    bool GetListadoCheques(int intEstadoChequeId, bool& blnSinCorte, const QDate& dtehasta, const QDate& DteAFecha,
+                           const QDate& Avencer, qint64 idCartera);
+
     /// ¿Lote abierto con Agregar (los cheques que se graban son nuevos)?
     bool mblnAlta = false;
 

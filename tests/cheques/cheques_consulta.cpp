@@ -3,6 +3,11 @@
 #include "cheques_prueba.h"
 #include "cheques/ClsChequesUp.h"
 #include "cheques/FrmChequesUp.h"
+#include "cheques/FrmResumenCheques.h"
+#include "core/base/Entorno.h"
+#include "core/base/Formato.h"
+#include "core/sesion/Opciones.h"
+#include <QCheckBox>
 #include "platform/Grilla.h"
 #include "reports/GrabadorReportes.h"
 #include "reports/clsReportServer.h"
@@ -321,6 +326,181 @@ TEST_P(ConsultaCheques, ElDisenoDeLaRutaMuestraLosDosComprobantesYElTotal) {
     if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
     texto.replace("\r\n", "\n");
     EXPECT_EQ(texto.split('\n', Qt::SkipEmptyParts), PruebaReportes::TextoEsperado("tests/cheques/esperados/216.txt"));
+}
+
+TEST_P(ConsultaCheques, ElListadoDeRecibidosFiltraPorEstadoFechasYCartera) {
+    const qint64 recibo = comprobante(2, 1, 345, perez);
+    const qint64 orden = comprobante(1, 2, 77, gomez);
+    EjecutarDirecto(QStringLiteral("UPDATE MovCaja SET Fecha = ? WHERE MovCajaId = ?"), {QDateTime(QDate(2024, 3, 15), QTime(0, 0)), orden});
+    cheque(QStringLiteral("10"), 1, recibo, QVariant(), QStringLiteral("011"), QVariant(), QDate(2024, 4, 1));         // en cartera, sin cuenta
+    cheque(QStringLiteral("20"), 2, recibo, orden);                                                                    // entregado el 15/03
+    cheque(QStringLiteral("30"), 1, orden, QVariant(), QString(), galicia, QDate(2024, 4, 1));                          // propio: nunca
+    cheque(QStringLiteral("40"), 1, recibo, QVariant(), QStringLiteral("011"), QVariant(), QDate(2024, 5, 20), sucursal);
+    const QDate nada;
+    struct Caso {
+        const char* nombre;
+        int estado;
+        QDate hasta, aFecha, aVencer;
+        qint64 cartera;
+        QStringList numeros;
+    } casos[] = {
+        {"estado y vencimiento hasta", 1, {2024, 4, 30}, nada, nada, 0, {"10"}},
+        {"sin fechas: solo el estado", 1, nada, nada, nada, 0, {"10", "40"}},
+        {"fecha nula = vacía", 1, clsABM::FechaNula, clsABM::FechaNula, clsABM::FechaNula, 0, {"10", "40"}},
+        {"cartera a fecha antes de la entrega: todos los estados", 1, nada, {2024, 3, 10}, nada, 0, {"10", "20", "40"}},
+        {"cartera a fecha después de la entrega", 2, nada, {2024, 3, 20}, nada, 0, {"10", "40"}},
+        {"cartera a fecha anterior a la recepción", 1, nada, {2024, 3, 1}, nada, 0, {}},
+        {"vencimiento hasta manda sobre las otras fechas", 1, {2024, 4, 30}, {2024, 3, 20}, {2024, 4, 20}, 0, {"10", "20"}},
+        {"a vencer", 1, nada, nada, {2024, 4, 15}, 0, {"40"}},
+        {"cartera de valores a depositar cuenta los sin cuenta", 1, nada, nada, nada, deposito, {"10"}},
+        {"otra cartera", 1, nada, nada, nada, sucursal, {"40"}},
+    };
+    ClsCheques ch;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        GrabadorReportes::Guardia g;
+        bool sinCorte = false;
+        EXPECT_EQ(ch.GetListadoCheques(c.estado, sinCorte, c.hasta, c.aFecha, c.aVencer, c.cartera), !c.numeros.isEmpty());
+        EXPECT_TRUE(sinCorte);
+        if (c.numeros.isEmpty()) {
+            EXPECT_TRUE(g->Pedidos.empty());
+            continue;
+        }
+        ASSERT_EQ(g->Pedidos.size(), 1u);
+        EXPECT_EQ(g->Pedidos[0].Numero, 209);
+        EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"NroCheque"}), c.numeros);
+    }
+    GrabadorReportes::Guardia g;
+    bool sinCorte = false;
+    ASSERT_TRUE(ch.GetListadoCheques(2, sinCorte, QDate(2024, 4, 30), QDate(2024, 3, 10), nada, 0));
+    const PedidoReporte& p = g->Pedidos.at(0);
+    EXPECT_EQ(p.Valor("FldFechaRendicion")->toString(), Formato::Fecha(Entorno::Ahora().date()));
+    EXPECT_TRUE(p.Valor("FldRendicion").has_value());
+    EXPECT_EQ(FilasTexto(p.Filas, {"Banco", "NroCheque", "Importe", "Cliente", "mes"}),
+              (QStringList{"BANCO NACION|10|100||         4      2024", "BANCO NACION|20|100|GOMEZ ANA|         4      2024"}));
+    EXPECT_TRUE(dialogos().Mostrados().empty());
+}
+
+TEST_P(ConsultaCheques, ElListadoPorReciboUneCadaChequeConSuRenglonYEligeElReporte) {
+    const qint64 recibo = comprobante(2, 1, 345, perez);
+    const qint64 sinParte = comprobante(2, 3, 346, QVariant(), QStringLiteral("VENTA MOSTRADOR"));
+    const qint64 orden = comprobante(1, 2, 77, gomez);
+    auto renglonDebe = [this](qint64 mov, const char* nro) {
+        EjecutarDirecto(QStringLiteral("INSERT INTO MovCajaDetalle (MovCajaId, Nro, CuentaContableId, Debe, NroCheque) VALUES (?, 1, ?, 100, ?)"),
+                        {mov, deposito, QString::fromLatin1(nro)});
+    };
+    renglonDebe(recibo, "10");
+    renglonDebe(sinParte, "40");
+    renglonDebe(orden, "50");   // no es un recibo: no cuenta
+    cheque(QStringLiteral("10"), 1, recibo, QVariant(), QStringLiteral("011"), QVariant(), QDate(2024, 4, 15));
+    cheque(QStringLiteral("40"), 1, sinParte, QVariant(), QStringLiteral("011"), QVariant(), QDate(2024, 5, 20));
+    cheque(QStringLiteral("50"), 1, orden, QVariant(), QStringLiteral("011"), QVariant(), QDate(2024, 4, 1));
+    cheque(QStringLiteral("60"), 1, recibo, QVariant(), QStringLiteral("011"), QVariant(), QDate(2024, 4, 1));   // sin renglón
+    Opciones::Activar(QStringLiteral("optChequeListingByReceipt"));
+    struct Apagar {
+        ~Apagar() { Opciones::Apagar(QStringLiteral("optChequeListingByReceipt")); }
+    } apagar;
+    ClsCheques ch;
+    const QDate nada;
+    {
+        GrabadorReportes::Guardia g;
+        bool sinCorte = false;
+        ASSERT_TRUE(ch.GetListadoCheques(1, sinCorte, nada, nada, nada, 0));
+        EXPECT_FALSE(sinCorte);
+        EXPECT_EQ(g->Pedidos.at(0).Numero, 206);
+        EXPECT_FALSE(g->Pedidos.at(0).Valor("FldRendicion").has_value());
+        EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"NroCheque", "Cliente", "mes"}),
+                  (QStringList{"10|PEREZ JUAN|15         4      2024", "40|REC3-346|30         5      2024"}));
+    }
+    {
+        GrabadorReportes::Guardia g;
+        bool sinCorte = true;
+        ASSERT_TRUE(ch.GetListadoCheques(1, sinCorte, QDate(2024, 4, 30), nada, nada, 0));
+        EXPECT_EQ(g->Pedidos.at(0).Numero, 209);
+        EXPECT_TRUE(g->Pedidos.at(0).Valor("FldFechaRendicion").has_value());
+        EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"NroCheque"}), QStringList{"10"});
+    }
+    {
+        // Con "Cartera a Fecha" corre la consulta de siempre.
+        GrabadorReportes::Guardia g;
+        bool sinCorte = false;
+        ASSERT_TRUE(ch.GetListadoCheques(1, sinCorte, nada, QDate(2024, 3, 10), nada, 0));
+        EXPECT_TRUE(sinCorte);
+        EXPECT_EQ(g->Pedidos.at(0).Numero, 209);
+        EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"NroCheque"}), (QStringList{"50", "60", "10", "40"}));
+    }
+}
+
+TEST_P(ConsultaCheques, ElDisenoDelListadoDeRecibidosMuestraLaRendicionYElTotal) {
+    const qint64 recibo = comprobante(2, 1, 345, perez);
+    const qint64 orden = comprobante(1, 2, 77, gomez);
+    cheque(QStringLiteral("10"), 1, recibo, QVariant(), QStringLiteral("011"), QVariant(), QDate(2024, 4, 1));
+    cheque(QStringLiteral("20"), 2, recibo, orden);
+    ClsCheques ch;
+    Recordset filas;
+    {
+        GrabadorReportes::Guardia g;
+        bool sinCorte = true;
+        ASSERT_TRUE(ch.GetListadoCheques(1, sinCorte, QDate(2024, 4, 30), QDate(2024, 3, 10), QDate(), 0));
+        filas = g->Pedidos.at(0).Filas;
+    }
+    for (const int reporte : {209, 206}) {
+        SCOPED_TRACE(reporte);
+        QTemporaryDir dir;
+        const QString archivo = QDir(dir.path()).filePath(QStringLiteral("%1.txt").arg(reporte));
+        clsReportServer srv;
+        if (reporte == 209) {
+            srv.AgregarDatosReporte("FldRendicion", 1);
+            srv.AgregarDatosReporte("FldFechaRendicion", "14/12/2026");
+        }
+        ASSERT_TRUE(srv.ExportReport(reporte, filas, "TXT", archivo));
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString texto = QString::fromUtf8(f.readAll());
+        if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
+        texto.replace("\r\n", "\n");
+        EXPECT_EQ(texto.split('\n', Qt::SkipEmptyParts),
+                  PruebaReportes::TextoEsperado(QStringLiteral("tests/cheques/esperados/%1.txt").arg(reporte)));
+    }
+}
+
+TEST_P(ConsultaCheques, LaVentanaDeRecibidosAbreConHoyYListaLosVencidosDeTodoEstado) {
+    const QDate hoy = Entorno::Ahora().date();
+    const qint64 recibo = comprobante(2, 1, 345, perez);
+    EjecutarDirecto(QStringLiteral("UPDATE MovCaja SET Fecha = ? WHERE MovCajaId = ?"), {QDateTime(hoy.addDays(-10), QTime(0, 0)), recibo});
+    const qint64 id = cheque(QStringLiteral("10"), 1, recibo, QVariant(), QStringLiteral("011"), QVariant(), hoy.addDays(-1));
+    cheque(QStringLiteral("20"), 2, recibo, QVariant(), QStringLiteral("011"), QVariant(), hoy);
+    cheque(QStringLiteral("30"), 1, recibo, QVariant(), QStringLiteral("011"), QVariant(), hoy.addDays(30));
+    EjecutarDirecto(QStringLiteral("UPDATE CarteraCheques SET Fecha = ?"), {QDateTime(hoy.addDays(-10), QTime(0, 0))});
+    ASSERT_GT(id, 0);
+    auto* w = new FrmResumenCheques();
+    QPointer<FrmResumenCheques> vivo(w);
+    Activar(w);
+    EXPECT_EQ(w->windowTitle(), "Consulta de Cheques");
+    EXPECT_EQ(w->CmbCartera()->itemText(0), "-- T O D O S --");
+    EXPECT_EQ(w->CmbCartera()->count(), 3);
+    EXPECT_EQ(w->CmbEstado()->currentData().toInt(), 1);
+    EXPECT_TRUE(w->ChkCierre()->isChecked());
+    for (QDateEdit* d : {w->DtpVencimiento(), w->DtpAFecha(), w->DtpAVencer()}) EXPECT_EQ(d->date(), hoy);
+    {
+        GrabadorReportes::Guardia g;
+        Pulsar(w->CmdData[1]);
+        ASSERT_EQ(g->Pedidos.size(), 1u) << dialogos().Textos().join(" | ").toStdString();
+        EXPECT_EQ(g->Pedidos[0].Numero, 209);
+        EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"NroCheque"}), (QStringList{"10", "20"}));
+    }
+    {
+        // Sin "Cartera a Fecha" ni "Listado Para Cierre": solo el estado elegido, y siempre el 209.
+        w->DtpAFecha()->setDate(clsABM::FechaNula);
+        w->ChkCierre()->setChecked(false);
+        w->CmbEstado()->setCurrentIndex(w->CmbEstado()->findData(2));
+        GrabadorReportes::Guardia g;
+        Pulsar(w->CmdData[1]);
+        ASSERT_EQ(g->Pedidos.size(), 1u);
+        EXPECT_EQ(g->Pedidos[0].Numero, 209);
+        EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"NroCheque"}), QStringList{"20"});
+    }
+    w->close();
 }
 
 } // namespace

@@ -189,6 +189,15 @@ TEST(ProgramaEntregado, LaRutaDeChequesSeAbreDesdeSuItem) {
     EXPECT_TRUE(s.Tiene("abrir FrmResumenChequesRuta FrmResumenChequesRuta"));
 }
 
+TEST(ProgramaEntregado, ElResumenDeChequesDeTercerosSeAbreDesdeSuItem) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuResumenChequesTerceros", "FrmResumenCheques"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuResumenChequesTerceros 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuResumenChequesTerceros FrmResumenCheques")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmResumenCheques FrmResumenCheques"));
+}
+
 TEST(ProgramaEntregado, LaCobranzaSeAbrePorSuNombreDesdeLasUtilidades) {
     QTemporaryDir dir;
     // Sin ítem del menú: la caja de comandos de las utilidades la abre (derecho de "Carga de Movimientos").
