@@ -257,4 +257,11 @@ TEST(ProgramaEntregado, LosInteresesYLosPrestamosSeAbrenDesdeSusItems) {
         EXPECT_TRUE(s.Tiene(QString::fromLatin1(linea))) << linea << ": " << s.lineas.join(" | ").toStdString();
 }
 
+TEST(ProgramaEntregado, LaLiquidacionDeTelefonosSeAbrePorSuNombre) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"FrmLiquidacionTelefonos"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmLiquidacionTelefonos FrmLiquidacionTelefonos")) << s.lineas.join(" | ").toStdString();
+}
+
 } // namespace

@@ -1,0 +1,248 @@
+#include "collections/FrmLiquidacionTelefonos.h"
+#include "collections/ClsLiquidacionTelefonos.h"
+#include "core/base/Dialogos.h"
+#include "core/base/ErrorErp.h"
+#include "core/base/Registro.h"
+#include "core/base/basError.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Opciones.h"
+#include "platform/Grilla.h"
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ERP_REGISTRAR {
+    Registro::Ventanas().Registrar(QStringLiteral("FrmLiquidacionTelefonos"), [] { return new FrmLiquidacionTelefonos(); });
+    Registro::DerechosVentanas().Registrar(QStringLiteral("FrmLiquidacionTelefonos"), QStringLiteral("mnuAplicacion"));
+}
+
+namespace {
+
+const QString NombreLiqTel = QStringLiteral("FrmLiquidacionTelefonos");
+
+// Columna de la grilla → columna del renglón (vacía: solo se muestra).
+const char* const CamposLiqTel[FrmLiquidacionTelefonos::CantColumnas] = {
+    "ClienteTelefonoId", "", "", "", "Abono", "Consumo", "MinLibres", "PrecioEcxendete", "Datos", "MontoPlan", "SMS",
+    "SMSLibres", "PrecioEcxendeteSMS", "Internet", "Intereses", "Excedente", "Subtotal", "Total", "Prefijo", "NroFac"};
+const char* const TitulosLiqTel[FrmLiquidacionTelefonos::CantColumnas] = {
+    "Línea", "Teléfono", "Usuario", "Letra", "Abono", "Consumo", "Min.Libres", "Precio", "Datos", "Paquete", "SMS",
+    "SMS Libres", "Precio SMS", "Internet", "Intereses", "Excedente", "Subtotal", "Total", "Pto.Vta.", "Nro.Fac."};
+
+QString ImpLiqTel(const QVariant& v) { return v.isNull() ? QString() : Importe::Desde(v).Texto(2); }
+
+QDateTime DiaLiqTel(const QDateEdit* d) { return QDateTime(d->date(), QTime(0, 0)); }
+
+} // namespace
+
+FrmLiquidacionTelefonos::FrmLiquidacionTelefonos(QWidget* padre)
+    : QWidget(padre), liq_(std::make_unique<ClsLiquidacionTelefonos>()) {
+    setObjectName(NombreLiqTel);
+    setWindowTitle(QStringLiteral("Liquidación de Teléfonos"));
+    ArmarControles();
+    Nueva();
+}
+
+FrmLiquidacionTelefonos::~FrmLiquidacionTelefonos() = default;
+
+void FrmLiquidacionTelefonos::ArmarControles() {
+    auto* raiz = new QVBoxLayout(this);
+    auto* enc = new QGridLayout();
+    const char* const etiquetas[4] = {"Período", "Emisión", "Vencimiento", "Cierre"};
+    for (int i = 0; i < 4; ++i) {
+        dtp_[size_t(i)] = new QDateEdit(this);
+        dtp_[size_t(i)]->setObjectName(QStringLiteral("DTPData(%1)").arg(i));
+        dtp_[size_t(i)]->setCalendarPopup(true);
+        dtp_[size_t(i)]->setDisplayFormat(i == 0 ? QStringLiteral("MM/yyyy") : QStringLiteral("dd/MM/yyyy"));
+        enc->addWidget(new QLabel(QString::fromUtf8(etiquetas[i]), this), 0, i);
+        enc->addWidget(dtp_[size_t(i)], 1, i);
+    }
+    raiz->addLayout(enc);
+    fg_ = new Grilla(this);
+    fg_->setObjectName(QStringLiteral("FG"));
+    fg_->SetCols(CantColumnas);
+    fg_->SetRows(1);
+    fg_->SetFixedRows(1);
+    fg_->SetFixedCols(0);
+    for (int c = 0; c < CantColumnas; ++c) fg_->SetTextMatrix(0, c, QString::fromUtf8(TitulosLiqTel[c]));
+    fg_->SetColHidden(ColLinea, true);
+    fg_->SetEditable(Grilla::EditaTecladoMouse);
+    raiz->addWidget(fg_, 1);
+    lblTotales_ = new QLabel(this);
+    lblTotales_->setObjectName(QStringLiteral("lblTotales"));
+    raiz->addWidget(lblTotales_);
+    auto* botones = new QHBoxLayout();
+    const char* const textos[CantBotones] = {"Cargar &Líneas", "&Grabar", "&Contabilizar", "&Autorizar", "&Imprimir", "&Nueva"};
+    for (int b = 0; b < CantBotones; ++b) {
+        cmd_[size_t(b)] = new QPushButton(QString::fromUtf8(textos[b]), this);
+        cmd_[size_t(b)]->setObjectName(QStringLiteral("Command(%1)").arg(b));
+        botones->addWidget(cmd_[size_t(b)]);
+    }
+    raiz->addLayout(botones);
+    connect(cmd_[BtnCargar], &QPushButton::clicked, this, [this] { CargarLineas(); });
+    connect(cmd_[BtnGrabar], &QPushButton::clicked, this, [this] { Grabar(); });
+    connect(cmd_[BtnContabilizar], &QPushButton::clicked, this, [this] { Contabilizar(); });
+    connect(cmd_[BtnAutorizar], &QPushButton::clicked, this, [this] { Autorizar(); });
+    connect(cmd_[BtnImprimir], &QPushButton::clicked, this, [this] { Imprimir(); });
+    connect(cmd_[BtnNueva], &QPushButton::clicked, this, [this] { Nueva(); });
+}
+
+qint64 FrmLiquidacionTelefonos::IdActual() const {
+    return id_;
+}
+
+void FrmLiquidacionTelefonos::Nueva() {
+    try {
+        liq_->Agregar();
+        id_ = 0;
+        const QDate hoy = QDate::currentDate();
+        dtp_[0]->setDate(QDate(hoy.year(), hoy.month(), 1));
+        dtp_[1]->setDate(hoy);
+        dtp_[2]->setDate(hoy.addDays(15));
+        dtp_[3]->setDate(QDate(hoy.year(), hoy.month(), 1).addDays(-1));
+        fg_->SetRows(1);
+        MostrarTotales();
+    } catch (const ErrorErp& e) {
+        basError::ManejarError(e, NombreLiqTel);
+    }
+}
+
+void FrmLiquidacionTelefonos::CargarLineas() {
+    if (id_) {
+        Dialogos::Mensaje(QStringLiteral("La liquidación ya fue grabada"), Dialogos::Exclamacion);
+        return;
+    }
+    try {
+        Recordset rs = basConexiones::GetRs(QStringLiteral("SELECT ClienteTelefonoId FROM ClientesTelefonos ORDER BY ClienteTelefonoId"));
+        fg_->SetRows(1);
+        while (!rs.Eof()) {
+            const qint64 linea = rs.Valor(QStringLiteral("ClienteTelefonoId")).toLongLong();
+            Recordset plan = liq_->getplan(linea);
+            if (!plan.Eof()) {
+                const int f = fg_->Rows();
+                fg_->SetRows(f + 1);
+                fg_->SetTextMatrix(f, ColLinea, QString::number(linea));
+                fg_->SetTextMatrix(f, ColTelefono, plan.Valor(QStringLiteral("NroTelefono")).toString());
+                fg_->SetTextMatrix(f, ColUsuario, plan.Valor(QStringLiteral("Nombre")).toString());
+                fg_->SetTextMatrix(f, ColLetra, plan.Valor(QStringLiteral("BOLETA")).toString());
+                fg_->SetTextMatrix(f, ColIntereses, liq_->getintereses(linea).Texto(2));
+            }
+            rs.MoveNext();
+        }
+    } catch (const ErrorErp& e) {
+        basError::ManejarError(e, NombreLiqTel);
+    }
+}
+
+bool FrmLiquidacionTelefonos::Grabar() {
+    if (id_) {
+        Dialogos::Mensaje(QStringLiteral("La liquidación ya fue grabada"), Dialogos::Exclamacion);
+        return false;
+    }
+    if (fg_->Rows() <= 1) {
+        Dialogos::Mensaje(QStringLiteral("No hay líneas para liquidar"), Dialogos::Exclamacion);
+        return false;
+    }
+    try {
+        liq_->Agregar();
+        liq_->SetCampos(QStringLiteral("Periodo"), DiaLiqTel(dtp_[0]));
+        liq_->SetCampos(QStringLiteral("FEmision"), DiaLiqTel(dtp_[1]));
+        liq_->SetCampos(QStringLiteral("FVto"), DiaLiqTel(dtp_[2]));
+        liq_->SetCampos(QStringLiteral("FCierre"), DiaLiqTel(dtp_[3]));
+        for (int f = 1; f < fg_->Rows(); ++f) {
+            liq_->SetCamposA(f, QStringLiteral("ClienteTelefonoId"), fg_->TextMatrix(f, ColLinea).toLongLong());
+            for (int c = ColAbono; c <= ColIntereses; ++c) {
+                const QString t = fg_->TextMatrix(f, c).trimmed();
+                liq_->SetCamposA(f, QLatin1String(CamposLiqTel[c]), t.isEmpty() ? QVariant(0) : QVariant(t));
+            }
+        }
+        if (!liq_->grabar()) return false;
+        id_ = liq_->Campos(QStringLiteral("LiquidacionTelefonoId")).toLongLong();
+        liq_->FindDetalle();
+        MostrarRenglones();
+        return true;
+    } catch (const ErrorErp& e) {
+        basError::ManejarError(e, NombreLiqTel);
+        return false;
+    }
+}
+
+void FrmLiquidacionTelefonos::MostrarRenglones() {
+    for (int f = 1; f < fg_->Rows(); ++f) {
+        for (int c = ColAbono; c < CantColumnas; ++c) {
+            const QVariant v = liq_->CamposA(f, QLatin1String(CamposLiqTel[c]));
+            fg_->SetTextMatrix(f, c, c >= ColPrefijo ? (v.isNull() ? QString() : QString::number(v.toLongLong())) : ImpLiqTel(v));
+        }
+    }
+    MostrarTotales();
+}
+
+void FrmLiquidacionTelefonos::MostrarTotales() {
+    Importe consumo, excedente, subtotal, datos, paquete, intereses, total, sinInteres, internet, excSms, totSms;
+    if (id_)
+        liq_->gettotales(consumo, excedente, subtotal, datos, paquete, intereses, total, sinInteres, internet, excSms, totSms);
+    QString t = QStringLiteral("Consumo %1  Excedente %2  Subtotal %3  Datos %4  Paquete %5  Intereses %6")
+                    .arg(consumo.Texto(2), excedente.Texto(2), subtotal.Texto(2), datos.Texto(2), paquete.Texto(2), intereses.Texto(2));
+    if (Opcion(QStringLiteral("OpcionTelefoniaMovil")))
+        t += QStringLiteral("  SMS %1  Internet %2").arg(totSms.Texto(2), internet.Texto(2));
+    t += QStringLiteral("  Total %1  Total sin intereses %2").arg(total.Texto(2), sinInteres.Texto(2));
+    lblTotales_->setText(t);
+}
+
+void FrmLiquidacionTelefonos::Contabilizar() {
+    const qint64 id = IdActual();
+    if (!id) {
+        Dialogos::Mensaje(QStringLiteral("Grabe la liquidación antes de contabilizarla"), Dialogos::Exclamacion);
+        return;
+    }
+    try {
+        if (!liq_->GrabarLiquidacion(id)) return;
+        liq_->FindDetalle();
+        MostrarRenglones();
+        Dialogos::Mensaje(QStringLiteral("Proceso Realizado"), Dialogos::Informacion);
+    } catch (const ErrorErp& e) {
+        basError::ManejarError(e, NombreLiqTel);
+    }
+}
+
+void FrmLiquidacionTelefonos::Autorizar() {
+    const qint64 id = IdActual();
+    if (!id) {
+        Dialogos::Mensaje(QStringLiteral("Grabe la liquidación antes de autorizarla"), Dialogos::Exclamacion);
+        return;
+    }
+    try {
+        liq_->autorizarfacturas(id);
+        liq_->FindDetalle();
+        MostrarRenglones();
+    } catch (const ErrorErp& e) {
+        basError::ManejarError(e, NombreLiqTel);
+    }
+}
+
+void FrmLiquidacionTelefonos::Imprimir() {
+    // Las facturas contabilizadas de la liquidación, agrupadas por letra y punto de venta.
+    QMap<QPair<QString, int>, QPair<qint64, qint64>> rangos;
+    for (int f = 1; f < fg_->Rows(); ++f) {
+        const QString nro = fg_->TextMatrix(f, ColNroFac).trimmed();
+        if (nro.isEmpty()) continue;
+        const auto clave = qMakePair(fg_->TextMatrix(f, ColLetra).trimmed(), fg_->TextMatrix(f, ColPrefijo).toInt());
+        const qint64 n = nro.toLongLong();
+        auto it = rangos.find(clave);
+        if (it == rangos.end()) rangos.insert(clave, qMakePair(n, n));
+        else it.value() = qMakePair(qMin(it->first, n), qMax(it->second, n));
+    }
+    if (rangos.isEmpty()) {
+        Dialogos::Mensaje(QStringLiteral("No hay registros para imprimir"), Dialogos::Exclamacion);
+        return;
+    }
+    try {
+        for (auto it = rangos.cbegin(); it != rangos.cend(); ++it)
+            liq_->ImprimirLiquidacion(it.key().first, it.key().second, it.value().first, it.value().second);
+    } catch (const ErrorErp& e) {
+        basError::ManejarError(e, NombreLiqTel);
+    }
+}
