@@ -160,7 +160,7 @@ public:
     /// falla no deja nada en ninguna. Sin cheques de la hermana no escribe nada.
     void CompensarCartera(qint64 lngCajaId);
 
-    /// El listado de cheques recibidos (Part 8.110), una consulta con los valores ligados: sin
+    /// El listado de cheques recibidos, una consulta con los valores ligados: sin
     /// `DteAFecha` solo el estado `intEstadoChequeId`, con él todos; con `dtehasta` los que vencen
     /// hasta ese día; si no, con `DteAFecha` la cartera a esa fecha (recibidos hasta ese día y no
     /// entregados hasta ese día); si no, con `Avencer` los que vencen después. `idCartera` 0 = todas

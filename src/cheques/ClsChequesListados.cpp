@@ -1,4 +1,4 @@
-// Los listados de la cartera de ClsCheques (Part 8.110): el de cheques recibidos (y su variante
+// Los listados de la cartera de ClsCheques: el de cheques recibidos (y su variante
 // por recibo, optChequeListingByReceipt).
 #include "cheques/ClsCheques.h"
 #include "core/abm/clsABM.h"
