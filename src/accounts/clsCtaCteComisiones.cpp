@@ -30,6 +30,19 @@ struct FilaVendedor {
     QString pjeVenta, pjeCobranza;
 };
 
+// Lo común del renglón de un comprobante: la sección, la cuenta y el nombre de la parte, el tipo,
+// el comprobante (prefijo y número de las columnas dadas) y la fecha.
+template <typename F>
+void RenglonComprobante(F& f, const Recordset& r, const QString& seccion, const char* fecha, const char* prefijo = "Prefijo",
+                        const char* nro = "Nro") {
+    f.seccion = seccion;
+    f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
+    f.cliente = r.Valor(QStringLiteral("Cliente"));
+    f.detalle = r.Valor(QStringLiteral("Tipo")).toString();
+    f.comprobante = Comprobante(r.Valor(QLatin1String(prefijo)), r.Valor(QLatin1String(nro)));
+    f.fecha = r.Valor(QLatin1String(fecha));
+}
+
 Recordset Filas164(const std::vector<FilaVendedor>& filas) {
     Recordset rs = EnMemoria({{"SECCION", Ado::adVarWChar, 100},
                               {"CtaCte", Ado::adBigInt},
@@ -105,12 +118,7 @@ std::vector<FilaVendedor> ComisionesPorOmision(const QDate& d, const QDate& h, R
     std::vector<FilaVendedor> filas;
     for (; !r.Eof(); r.MoveNext()) {
         FilaVendedor f;
-        f.seccion = QStringLiteral("LACTEOS");
-        f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
-        f.cliente = r.Valor(QStringLiteral("Cliente"));
-        f.detalle = r.Valor(QStringLiteral("Tipo")).toString();
-        f.comprobante = Comprobante(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro")));
-        f.fecha = r.Valor(QStringLiteral("Fvto"));
+        RenglonComprobante(f, r, QStringLiteral("LACTEOS"), "Fvto");
         const Importe importe = ImpVendedor(r, "Importe"), gravado = ImpVendedor(r, "Gravado");
         f.importe = importe;
         const Importe baseFactura = gravado.EsCero() ? importe : gravado;
@@ -153,12 +161,7 @@ std::vector<FilaVendedor> ComisionesPorZona(const QDate& d, const QDate& h, Reco
     std::vector<FilaVendedor> filas;
     for (; !r.Eof(); r.MoveNext()) {
         FilaVendedor f;
-        f.seccion = QStringLiteral("ZONAS");
-        f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
-        f.cliente = r.Valor(QStringLiteral("Cliente"));
-        f.detalle = r.Valor(QStringLiteral("Tipo")).toString();
-        f.comprobante = Comprobante(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro")));
-        f.fecha = r.Valor(QStringLiteral("Fecha"));
+        RenglonComprobante(f, r, QStringLiteral("ZONAS"), "Fecha");
         const bool conImporte = !r.Valor(QStringLiteral("Importe")).isNull();
         const Importe importe = ImpVendedor(r, "Importe");
         f.importe = importe;
@@ -200,12 +203,7 @@ std::vector<FilaVendedor> ComisionesPorFacturas(const QDate& d, const QDate& h, 
     std::vector<FilaVendedor> filas;
     for (; !r.Eof(); r.MoveNext()) {
         FilaVendedor f;
-        f.seccion = nombre;
-        f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
-        f.cliente = r.Valor(QStringLiteral("Cliente"));
-        f.detalle = r.Valor(QStringLiteral("Tipo")).toString();
-        f.comprobante = Comprobante(r.Valor(QStringLiteral("sucurs_t")), r.Valor(QStringLiteral("numero_t")));
-        f.fecha = r.Valor(QStringLiteral("fecemi_c"));
+        RenglonComprobante(f, r, nombre, "fecemi_c", "sucurs_t", "numero_t");
         const Importe gravado = ImpVendedor(r, "gravad_t");
         f.importe = gravado;
         f.base = r.Valor(QStringLiteral("tipooo_c")).toString() == QLatin1String("NC") ? -gravado : gravado;
@@ -280,12 +278,7 @@ std::vector<FilaAgro> AgroSinVendedor(const QDate& d, const QDate& h, Recordset&
     std::vector<FilaAgro> filas;
     for (; !r.Eof(); r.MoveNext()) {
         FilaAgro f;
-        f.seccion = QStringLiteral("AGROQUIMICOS");
-        f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
-        f.cliente = r.Valor(QStringLiteral("Cliente"));
-        f.detalle = r.Valor(QStringLiteral("Tipo")).toString();
-        f.comprobante = Comprobante(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro")));
-        f.fecha = r.Valor(QStringLiteral("Fvto"));
+        RenglonComprobante(f, r, QStringLiteral("AGROQUIMICOS"), "Fvto");
         const Importe importe = ImpVendedor(r, "Importe");
         f.importe = importe;
         // Importe / (1 + Alicuota / 100) = Importe × 100 / (100 + Alicuota).
@@ -319,12 +312,7 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
     auto renglones = [&](Recordset r, bool cuentaCorriente) {
         for (; !r.Eof(); r.MoveNext()) {
             FilaAgro f;
-            f.seccion = QStringLiteral("AGROQUIMICOS");
-            f.cuenta = r.Valor(QStringLiteral("NroCtaCte"));
-            f.cliente = r.Valor(QStringLiteral("Cliente"));
-            f.detalle = r.Valor(QStringLiteral("Tipo")).toString();
-            f.comprobante = Comprobante(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro")));
-            f.fecha = r.Valor(QStringLiteral("Fvto"));
+            RenglonComprobante(f, r, QStringLiteral("AGROQUIMICOS"), "Fvto");
             f.importe = ImpVendedor(r, cuentaCorriente ? "Importe" : "totall_d");
             f.articulo = r.Valor(QStringLiteral("Articulo")).toString();
             Importe base = ImpVendedor(r, "tgravad_d");

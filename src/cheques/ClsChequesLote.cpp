@@ -18,13 +18,7 @@ namespace {
 constexpr int EstadoEnCartera = 1, EstadoDevuelto = 10, EstadoGarantia = 11, EstadoFueraDeDeposito = 12;
 
 // Mueve el lote a su renglón `nro`; false si no está.
-bool IrARenglonCheques(Recordset& lote, qint64 nro) {
-    if (lote.IsNothing() || lote.RecordCount() == 0) return false;
-    const int k = lote.Indice(QStringLiteral("Nro"));
-    for (lote.MoveFirst(); !lote.Eof(); lote.MoveNext())
-        if (lote.Valor(k).toLongLong() == nro) return true;
-    return false;
-}
+bool IrARenglonCheques(Recordset& lote, qint64 nro) { return lote.IrAFila(QStringLiteral("Nro"), nro); }
 
 // El número entero de un cheque propio (el que deja el próximo número de su cuenta).
 qint64 NumeroChequePropio(const QVariant& nro) {

@@ -53,15 +53,7 @@ qint64 ClsLiquidacionTelefonos::CuentaRedondeo() {
 
 // ---- renglones
 
-bool ClsLiquidacionTelefonos::IrARenglon(qint64 lngNro) {
-    if (rsDetalle_.IsNothing() || rsDetalle_.RecordCount() == 0) return false;
-    const int nro = rsDetalle_.Indice(QStringLiteral("Nro"));
-    for (rsDetalle_.MoveFirst(); !rsDetalle_.Eof(); rsDetalle_.MoveNext()) {
-        const QVariant v = rsDetalle_.Valor(nro);
-        if (!v.isNull() && v.toLongLong() == lngNro) return true;
-    }
-    return false;
-}
+bool ClsLiquidacionTelefonos::IrARenglon(qint64 lngNro) { return rsDetalle_.IrAFila(QStringLiteral("Nro"), lngNro); }
 
 QVariant ClsLiquidacionTelefonos::CamposA(qint64 lngNro, const QString& strCampoNombre) {
     if (!IrARenglon(lngNro)) return QVariant();

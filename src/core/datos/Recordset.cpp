@@ -677,6 +677,16 @@ bool purgarActual(Recordset::Datos& d) {
 }
 } // namespace
 
+bool Recordset::IrAFila(const QString& campo, qint64 valor) {
+    if (IsNothing() || RecordCount() == 0) return false;
+    const int k = Indice(campo);
+    for (MoveFirst(); !Eof(); MoveNext()) {
+        const QVariant v = Valor(k);
+        if (!v.isNull() && v.toLongLong() == valor) return true;
+    }
+    return false;
+}
+
 void Recordset::MoveFirst() {
     auto& dd = d();
     purgarActual(dd);

@@ -122,6 +122,9 @@ public:
     void MoveNext();
     void MovePrevious();
     void Move(qint64 n);
+    /// Se ubica en la primera fila cuyo campo entero `campo` vale `valor` (las filas con Null no
+    /// cuentan); false si no hay ninguna (o no hay filas) y queda en Eof.
+    bool IrAFila(const QString& campo, qint64 valor);
     /// Filas visibles (sin las borradas, con el filtro aplicado).
     qint64 RecordCount() const;
     /// Posición 1..RecordCount, o Ado::adPosBOF / adPosEOF.
