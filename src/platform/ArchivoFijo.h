@@ -1,0 +1,83 @@
+#pragma once
+// Archivos de texto de ancho fijo que se presentan a los organismos (regímenes de información,
+// CITI, retenciones y percepciones): un registro por renglón, cada renglón con CR LF, sin
+// encabezado ni pie, en la página de códigos 1252 (un carácter que no tiene se escribe "?").
+// Un solo campo mal medido y el organismo rechaza la presentación: cada registro se mide al
+// escribirlo y un valor que no cabe en su campo detiene la exportación.
+//
+// Los archivos de una exportación se escriben en temporales de la misma carpeta y solo al
+// confirmarla reemplazan juntos a los anteriores: una falla o una cancelación no deja un archivo
+// truncado y los de la vez anterior quedan como estaban.
+//
+//   ArchivoFijo::Exportacion exp;
+//   const int compras = exp.Archivo(carpeta + "/Compras.txt", 325);
+//   exp.Escribir(compras, ArchivoFijo::Ceros(tipo, 3, "Tipo") + ...);
+//   exp.Confirmar();        // sin esta llamada (excepción, cancelación) nada cambia
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QFile;
+
+namespace ArchivoFijo {
+
+/// Falla de la exportación con su mensaje en castellano para el usuario.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& mensaje) : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
+    const QString& Mensaje() const { return mensaje_; }
+private:
+    QString mensaje_;
+};
+
+// ---- Campos. `campo` nombra el campo en el mensaje de un valor que no cabe. ----
+
+/// Dígitos (o cualquier texto) alineados a la derecha con ceros a la izquierda hasta `ancho`.
+QString Ceros(const QString& texto, int ancho, const QString& campo);
+/// Número entero no negativo con ceros a la izquierda.
+QString Ceros(qint64 numero, int ancho, const QString& campo);
+/// Texto alineado a la izquierda, cortado a `ancho` y completado con blancos a la derecha.
+QString Blancos(const QString& texto, int ancho);
+/// Importe en centavos sin separador decimal (los dos últimos dígitos son los centavos), con
+/// ceros a la izquierda hasta `ancho`; negativo: "-" y el valor absoluto con ceros hasta ancho-1.
+QString ImporteSinComa(qint64 centavos, int ancho, const QString& campo);
+/// Importe en centavos con el formato "######0.00" (`separador` punto o coma) y ceros a la
+/// izquierda hasta `ancho`; negativo: "-" y el valor absoluto con ceros hasta ancho-1.
+QString ImporteConComa(qint64 centavos, int ancho, QChar separador, const QString& campo);
+
+/// Copia de un texto que sirve como nombre de archivo dentro de una carpeta: sin separadores de
+/// carpeta, "..", ":" ni caracteres de control (los que se quitan no se reemplazan).
+QString NombreSeguro(const QString& nombre);
+
+/// Los archivos de una exportación.
+class Exportacion {
+public:
+    Exportacion();
+    ~Exportacion();                       // sin Confirmar: borra los temporales
+    Exportacion(const Exportacion&) = delete;
+    Exportacion& operator=(const Exportacion&) = delete;
+
+    /// Declara un archivo de la exportación (ruta final) y devuelve su número. `largo` es el
+    /// largo exacto de cada registro en bytes (0: libre). El temporal se crea en la carpeta
+    /// del archivo; una carpeta inexistente o sin permiso lanza Error.
+    int Archivo(const QString& ruta, int largo = 0);
+    /// Escribe un registro seguido de CR LF. `largo` (si no es 0) reemplaza al del archivo para
+    /// este registro (un archivo con dos clases de registro).
+    void Escribir(int archivo, const QString& registro, int largo = 0);
+    /// Registros escritos en ese archivo.
+    int Registros(int archivo) const;
+    /// Cierra los temporales y los pone en lugar de los archivos finales, todos o ninguno.
+    void Confirmar();
+    /// Rutas finales declaradas, en orden.
+    QStringList Rutas() const;
+
+private:
+    struct Salida;
+    std::vector<std::unique_ptr<Salida>> salidas_;
+    bool confirmada_ = false;
+    void Descartar();
+};
+
+} // namespace ArchivoFijo

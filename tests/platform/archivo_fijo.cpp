@@ -1,0 +1,109 @@
+// Archivos de ancho fijo para los organismos: los formatos de campo, la medida de cada registro,
+// la página 1252 con CR LF y el reemplazo conjunto de los archivos de una exportación.
+#include "platform/ArchivoFijo.h"
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace ArchivoFijo;
+
+namespace {
+
+QByteArray LeerArchivoFijo(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<no existe>");
+    return f.readAll();
+}
+
+void EscribirArchivoFijo(const QString& ruta, const QByteArray& bytes) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(ArchivoFijo, FormatosDeCampo) {
+    struct Caso { QString obtenido; const char* esperado; };
+    const Caso casos[] = {
+        {Ceros(QStringLiteral("12"), 5, QStringLiteral("Pto.Vta")), "00012"},
+        {Ceros(qint64(0), 3, QStringLiteral("Tipo")), "000"},
+        {Blancos(QStringLiteral("PEÑA"), 6), "PEÑA  "},
+        {Blancos(QStringLiteral("COOPERATIVA AGRICOLA"), 11), "COOPERATIVA"},
+        {ImporteSinComa(123450, 15, QStringLiteral("Total")), "000000000123450"},
+        {ImporteSinComa(-1230, 15, QStringLiteral("Total")), "-00000000001230"},
+        {ImporteSinComa(0, 15, QStringLiteral("Total")), "000000000000000"},
+        {ImporteConComa(123450, 16, QLatin1Char('.'), QStringLiteral("Importe")), "0000000001234.50"},
+        {ImporteConComa(-1230, 16, QLatin1Char('.'), QStringLiteral("Importe")), "-000000000012.30"},
+        {ImporteConComa(1250, 11, QLatin1Char(','), QStringLiteral("Importe")), "00000012,50"},
+        {ImporteConComa(5, 6, QLatin1Char('.'), QStringLiteral("Importe")), "000.05"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.obtenido, QString::fromUtf8(c.esperado));
+}
+
+TEST(ArchivoFijo, ValorQueNoCabeDetieneConMensaje) {
+    try {
+        Ceros(qint64(100000), 5, QStringLiteral("Punto de venta"));
+        FAIL() << "debió detenerse";
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.Mensaje().contains(QStringLiteral("Punto de venta"))) << e.Mensaje().toStdString();
+        EXPECT_TRUE(e.Mensaje().contains(QStringLiteral("100000")));
+    }
+    EXPECT_THROW(Ceros(qint64(-1), 4, QStringLiteral("Nro")), Error);
+    // 13 dígitos enteros caben positivos; negativos solo 12.
+    EXPECT_NO_THROW(ImporteSinComa(999999999999999LL, 15, QStringLiteral("Total")));
+    EXPECT_THROW(ImporteSinComa(-999999999999999LL, 15, QStringLiteral("Total")), Error);
+    EXPECT_THROW(ImporteConComa(100000000, 6, QLatin1Char('.'), QStringLiteral("Importe")), Error);
+}
+
+TEST(ArchivoFijo, NombreSeguroQuedaEnLaCarpeta) {
+    const struct { const char* nombre; const char* esperado; } casos[] = {
+        {"RetIVA", "RetIVA"},
+        {"Ret/../IVA", "Ret.IVA"},
+        {"C:\\Windows\\x", "CWindowsx"},
+        {"..\x01oculto", "oculto"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(NombreSeguro(QString::fromLatin1(c.nombre)), QString::fromLatin1(c.esperado));
+}
+
+TEST(ArchivoFijo, EscribeEn1252ConCrLfYReemplazaJuntos) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("Compras.txt"));
+    const QString b = dir.filePath(QStringLiteral("ComprasAlicuotas.txt"));
+    EscribirArchivoFijo(a, "viejo A\r\n");
+    {
+        Exportacion exp;
+        const int ia = exp.Archivo(a, 6);
+        const int ib = exp.Archivo(b);
+        exp.Escribir(ia, QStringLiteral("PEÑAé€"));
+        exp.Escribir(ia, QStringLiteral("Ω12345"));     // sin lugar en 1252: "?"
+        exp.Escribir(ib, QStringLiteral("libre"));
+        EXPECT_EQ(exp.Registros(ia), 2);
+        // Antes de confirmar nada cambió.
+        EXPECT_EQ(LeerArchivoFijo(a), QByteArray("viejo A\r\n"));
+        EXPECT_FALSE(QFile::exists(b));
+        exp.Confirmar();
+    }
+    EXPECT_EQ(LeerArchivoFijo(a), QByteArray("PE\xD1" "A\xE9\x80\r\n?12345\r\n"));
+    EXPECT_EQ(LeerArchivoFijo(b), QByteArray("libre\r\n"));
+    // No quedan temporales ni apartados.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+TEST(ArchivoFijo, FallaOCancelacionNoTocaLosAnteriores) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("RIVA.Txt"));
+    EscribirArchivoFijo(a, "anterior\r\n");
+    {
+        Exportacion exp;
+        const int ia = exp.Archivo(a, 58);
+        EXPECT_THROW(exp.Escribir(ia, QStringLiteral("corto")), Error);   // registro mal medido
+        // Se abandona sin confirmar (como tras una falla o "Cancelar").
+    }
+    EXPECT_EQ(LeerArchivoFijo(a), QByteArray("anterior\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    Exportacion exp;
+    EXPECT_THROW(exp.Archivo(dir.filePath(QStringLiteral("no-existe/x.txt"))), Error);
+}
