@@ -477,6 +477,80 @@ TEST_P(RegimenIva, LosArchivosDeRetencionesYPercepcionesSiguenLaPalabraDelNombre
     }
 }
 
+TEST_P(RegimenIva, LasOpcionesCambianRegimenesProvinciaNotasDeCreditoYComprobanteRetenido) {
+    basConexiones::EjecutarDirecto(
+        "INSERT INTO PlanCuentas (CuentaContableId, Codigo, Nombre, TrabajaCon) VALUES (175, '01020799', 'PERCEPCIONES IIBB NC', 'IVA')");
+    const qint64 santaFe = crearCuentas({CuentaPrueba("01021316", "RETENCION IIBB SANTA FE").trabajaCon("IVA")}).at(0);
+    int asiento = 13000000;
+    auto fila = [&](qint64 cuenta, int tipo, int nro, int dia, std::initializer_list<std::pair<const char*, QVariant>> columnas) {
+        ComprobanteIvaPrueba c = Fila(cuenta, tipo, 3, nro, dia, {}).cliente(proveedor).asiento(++asiento);
+        for (const auto& [col, v] : columnas) c.columna(QString::fromLatin1(col), v);
+        crearComprobanteIva(c);
+        basConexiones::EjecutarDirecto("INSERT INTO Asientos (CuentaContableId, NroAsiento, Fecha) VALUES (?, ?, ?)", {cuenta, asiento, QDate(2024, 3, dia)});
+    };
+    fila(retIva, Factura, 1, 5, {{"RIVA", M("100")}, {"Total", M("100")}});
+    fila(retIva, Factura, 2, 6, {{"PercepIVA", M("5")}, {"Total", M("5")}, {"Cereales", 1}});
+    fila(retIngBrutos, NCA, 3, 7, {{"Precio", M("-5")}, {"Total", M("-5")}});
+    fila(retIngBrutos, Factura, 4, 8, {{"Precio", M("8")}, {"Total", M("8")}});
+    fila(175, Factura, 5, 9, {{"PercepIB", M("9")}, {"Total", M("9")}, {"Detalle", "NOTA DE DEBITO"}});
+    fila(santaFe, Factura, 6, 10, {{"RIngBrutos", M("20")}, {"Total", M("20")}, {"Comprobante", "0003-00001547"}});
+    fila(santaFe, Factura, 7, 11, {{"RIngBrutos", M("30")}, {"Total", M("30")}, {"Comprobante", "A-0003-0000154799-XYZ12"}});
+
+    const QString cuit = QStringLiteral("20-12345678-6");
+    auto n16 = [](int n) { return QStringLiteral("%1").arg(n, 16, 10, QLatin1Char('0')); };
+    struct Caso {
+        const char* opcion;   // nullptr: ninguna
+        qint64 cuenta;
+        const char* palabra;
+        const char* archivo;
+        QStringList renglones;
+    };
+    const Caso casos[] = {
+        {"OpcionArchivoIVACodigosAlternativos", retIva, "RIVA", "RIVA.Txt", {"783" + cuit + "05/03/2024" "0000" "0003" "00000001" "0000000000100.00"}},
+        {nullptr, retIva, "PercepIVA", "PercepIVA.Txt", {"254" + cuit + "06/03/2024" "0000" "0003" "00000002" "0000000000005.00"}},
+        {"OpcionArchivoIVACodigosAlternativos", retIva, "PercepIVA", "PercepIVA.Txt",
+         {"493" + cuit + "06/03/2024" "0000" "0003" "00000002" "0000000000005.00"}},
+        {nullptr, retIngBrutos, "PRECIO", "PercepIIBBStaFe.Txt",
+         {"921" + cuit + "07/03/2024" "0003" "00000003" "C" "A" "-0000005,00", "921" + cuit + "08/03/2024" "0003" "00000004" "F" "A" "00000008,00"}},
+        {"OpcionPercepcionPrecioSanLuis", retIngBrutos, "PRECIO", "PercepIIBBSanLuis.Txt",
+         {"919" + cuit + "07/03/2024" "0003" "00000003" "C" "A" "-0000005,00", "919" + cuit + "08/03/2024" "0003" "00000004" "F" "A" "00000008,00"}},
+        {nullptr, 175, "PERCEPIB", "PercepIIBBCordoba.Txt", {"904" + cuit + "09/03/2024" "0003" "00000005" "D" "A" "00000009,00"}},
+        {"OpcionArchivoIIBBCuentaCredito", 175, "PERCEPIB", "PercepIIBBCordoba.Txt",
+         {"904" + cuit + "09/03/2024" "0003" "00000005" "C" "A" "-0000009,00"}},
+        {nullptr, santaFe, "RET IIBB", "RET IIBBSantaFe.Txt",
+         {"921" + cuit + "10/03/2024" "0003" + n16(6) + "F" "A" "0003" + n16(6) + "00000020,00",
+          "921" + cuit + "11/03/2024" "0003" + n16(7) + "F" "A" "0003" + n16(7) + "00000030,00"}},
+        {"OpcionLibroIVAComprobanteTexto", santaFe, "RET IIBB", "RET IIBBSantaFe.Txt",
+         {"921" + cuit + "10/03/2024" "0003" + n16(6) + "F" "A" "0003-00001547       " "00000020,00",
+          "921" + cuit + "11/03/2024" "0003" + n16(7) + "F" "A" "A00030000154799XYZ12" "00000030,00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.palabra) + " " + (c.opcion ? c.opcion : "-"));
+        Opciones::Limpiar();
+        if (c.opcion) Opciones::Activar(c.opcion);
+        QTemporaryDir carpeta;
+        clsIVA::PedidoLibro p = Pedido(c.cuenta);
+        p.strarchivo = QString::fromLatin1(c.palabra);
+        if (!p.strarchivo.contains(QLatin1Char(' '))) p.strFiltro = p.strarchivo;
+        Correr(p, carpeta.path());
+        EXPECT_EQ(Contenido(carpeta.path()), QStringList{QString::fromLatin1(c.archivo)});
+        CompararArchivo(carpeta.filePath(QString::fromLatin1(c.archivo)), Esperado(c.renglones));
+    }
+
+    // Compras con los internos ya sumados al no gravado: internos y crédito computable en cero.
+    Opciones::Limpiar();
+    Opciones::Activar("OpcionLibroIVANoGravadoConImpInterno");
+    crearComprobanteIva(Fila(credito, FA, 3, 1, 1, {{"IVAInscPje", "21"}, {"Gravado", "100"}, {"IVAInsc", "21"}, {"ImpInterno", "7"}, {"Total", "128"}})
+                            .cliente(proveedor));
+    clsIVA::PedidoLibro p = Pedido(credito);
+    p.blnCompras = true;
+    Correr(p);
+    CompararArchivo(Ruta("Compras.txt"), Esperado({"20240301" "001" "00003" + N20(1) + SP16 + "80" "00000000020123456786" + B30("FERRETERIA SUR") +
+                                                       "000000000012800" "000000000000700" + Ceros15Veces(6) + Cambio + "1" "0" + Z15 + Z15 +
+                                                       "00000000000" + SP30 + Z15},
+                                                      325));
+}
+
 TEST_P(RegimenIva, LaVentanaEscribeLosArchivosEnLaUnidadCYLosMuestraEnSuGrilla) {
     FijarInstalacion(QStringLiteral("Unidad_C"), dir_.path());
     crearComprobanteIva(Fila(credito, FA, 3, 1, 1, {{"IVAInscPje", "21"}, {"Gravado", "100"}, {"IVAInsc", "21"}, {"Total", "121"}}).cliente(proveedor));
