@@ -190,3 +190,14 @@ CREATE INDEX ix_RIBCtaCte_Serie ON RIBCtaCte (prefijo3, prefijo2, prefijo1);
 -- paso 5 empresa
 -- Libro de IVA: las lecturas por fecha de carga.
 CREATE INDEX ix_IVA_FCarga ON IVA (FCarga);
+
+-- paso 6 empresa
+-- Archivos de retenciones y percepciones de ingresos brutos: las cuentas del plan que los llevan,
+-- con la palabra de la provincia del nombre del archivo (vacía: decide el nombre) y la
+-- jurisdicción del Convenio Multilateral.
+CREATE TABLE CuentasIngBrutosArchivo (
+  Codigo VARCHAR(20) NOT NULL PRIMARY KEY,
+  Provincia VARCHAR(20),
+  Jurisdiccion INTEGER NOT NULL
+);
+@datos CuentasIngBrutosArchivo cuentas_ingbrutos_archivo.csv

@@ -9,6 +9,7 @@
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
+#include "platform/Grilla.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -125,7 +126,13 @@ void FrmLibroIVA::ArmarControles() {
         connect(b, &QPushButton::clicked, this, [this, i] { CmdData_Click(i); });
         cmd_.push_back(b);
     }
-    setFixedSize(PxLibroIVA(ancho), PxLibroIVA(6060));
+    // La muestra de los renglones de los archivos del régimen de información.
+    grilla_ = new Grilla(this);
+    indexado(grilla_, "fgrdata", 0);
+    UbicarLibroIVA(grilla_, 120, 6000, ancho - 240, 2760);
+    grilla_->SetRows(0);
+    grilla_->SetCols(0);
+    setFixedSize(PxLibroIVA(ancho), PxLibroIVA(8880));
 }
 
 void FrmLibroIVA::Form_Load() {
@@ -185,8 +192,8 @@ FrmLibroIVA::Orden FrmLibroIVA::Decidir() const {
     p.lngNroLibro = NumeroLibroIVA(TxtData(4));
     const bool porLocalidad = Opcion(QStringLiteral("OpcionLibroIVAPorLocalidad"));
     auto tilde = [this](int i) { return ChkData(i)->isChecked(); };
-    // La exportación de ventas, los archivos y los libros que todavía no están.
-    if ((tilde(10) && !porLocalidad) || tilde(5) || tilde(8) || tilde(9)) {
+    // La exportación de ventas y los libros que todavía no están.
+    if (tilde(10) && !porLocalidad) {
         o.libro = Orden::Libro::NoDisponible;
         return o;
     }
@@ -212,6 +219,10 @@ FrmLibroIVA::Orden FrmLibroIVA::Decidir() const {
     p.ParaExportar = tilde(6);
     p.blnUnificado = tilde(7);
     p.blnSoloLocalidad = tilde(10);
+    // Los archivos: el de retenciones lleva el nombre del filtro o, sin filtro, el de la cuenta actual.
+    if (tilde(5)) p.strarchivo = !p.strFiltro.isEmpty() ? p.strFiltro : (lst_->currentItem() ? lst_->currentItem()->text() : QString());
+    p.blnCompras = tilde(8);
+    p.blnventas = tilde(9);
     return o;
 }
 
@@ -224,6 +235,7 @@ void FrmLibroIVA::Imprimir() {
             return;
         case Orden::Libro::General: {
             clsIVA iva;
+            iva.fgrdata = fgrdata(0);
             iva.getLibroIVA(o.pedido);
             return;
         }

@@ -9,13 +9,17 @@
 // primero), CmbData(1) filtro de importes; ChkData(0) a ChkData(11) las variantes; CmdData(0)
 // "Imprimir", CmdData(1) "Salir".
 //
-// Las variantes cuyos libros y archivos todavía no están (por provincia, país o sucursal, los
-// archivos del régimen de información, el de retenciones y la exportación de ventas) avisan "Esta
-// opción todavía no está disponible" y no imprimen nada.
+// Las variantes cuyos libros todavía no están (por provincia, país o sucursal y la exportación de
+// ventas) avisan "Esta opción todavía no está disponible" y no imprimen nada.
+//
+// "Archivo para Compras" y "Archivo para Ventas" escriben los archivos del régimen de información
+// en lugar del libro y muestran sus renglones en fgrdata(0); "Exportar Archivo" escribe además el
+// archivo de retenciones o percepciones que nombra el filtro de importes (o la cuenta actual).
 #include "vat/clsIVA.h"
 #include <QWidget>
 #include <vector>
 
+class Grilla;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -62,4 +66,11 @@ private:
     std::vector<QCheckBox*> chk_;
     std::vector<QPushButton*> cmd_;
     QListWidget* lst_ = nullptr;
+
+public:
+    /// La grilla de muestra de los renglones de los archivos del régimen de información.
+    Grilla* fgrdata(int) const { return grilla_; }
+
+private:
+    Grilla* grilla_ = nullptr;
 };

@@ -147,4 +147,21 @@ private:
     void BuscarCorta(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto);
 
     Recordset ultimo_;   // la fila que propone GetByKeyUltimo
+
+public:
+    // ---- Archivos del régimen de información y de retenciones del libro (clsIVARegimen.cpp,
+    // clsIVAArchivo.cpp). Cada exportación corre con la ventana de progreso; una falla o
+    // "Cancelar" deja los archivos de antes como estaban (error de negocio con el mensaje).
+    /// La grilla de muestra de los renglones del régimen (la de la ventana del libro; puede faltar).
+    Grilla* fgrdata = nullptr;
+    /// Carpeta de los archivos; vacía: la de la unidad C: de la instalación (basGeneral::RutaLocal).
+    QString CarpetaArchivos;
+    QString CarpetaArchivosIVA() const;
+    /// Compras.txt (325) y ComprasAlicuotas.txt (84) desde la fila actual del libro hasta el final.
+    void GetCompras(Recordset& rs);
+    /// Ventas.txt (266) y VentasAlicuotas.txt (62) desde la fila actual del libro hasta el final.
+    void getVentas(Recordset& rs);
+    /// El archivo de retenciones o percepciones que nombra la palabra (IVA, ingresos brutos o
+    /// ganancias; otra palabra no escribe nada), de todas las filas del libro.
+    void ArchivoLibroIVA(Recordset& rs, const QString& strarchivo);
 };

@@ -25,6 +25,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "reports/clsReportServer.h"
+#include "platform/Grilla.h"
 #include "vat/clsIVA.h"
 #include <QLocale>
 #include <QRegularExpression>
@@ -237,13 +238,35 @@ Recordset LibroVacio(const clsIVA::PedidoLibro& p, const QList<qint64>& cuentas)
     return r;
 }
 
+/// Imprime el libro (vista previa) sobre las filas de la selección; sin filas, la de 'SIN MOVIMIENTOS'.
+void ImprimirLibro(const clsIVA::PedidoLibro& p, const Recordset& filas) {
+    Recordset rs = filas;
+    clsReportServer srv;
+    const QLocale local(QLocale::Spanish, QLocale::Argentina);
+    srv.AgregarDatosReporte(QStringLiteral("FldPeriodo"), local.toString(p.dteDesde, QStringLiteral("MMMM-yyyy")).toUpper());
+    srv.AgregarDatosReporte(QStringLiteral("FldFolio"), p.lngFolio);
+    QString titulo = p.strTitulo;
+    if (p.blnSoloLocalidad) titulo += QStringLiteral("-") + ValorOpcion(OpcionLocalidadLibro, QStringLiteral("nombreCorto"));
+    srv.AgregarDatosReporte(QStringLiteral("lbltit"), titulo);
+    srv.AgregarDatosReporte(QStringLiteral("fldRubrica"), Opcion(QStringLiteral("OpcionLibroIVARubricaSinCeros"))
+                                                              ? QString::number(p.lngRubrica)
+                                                              : QStringLiteral("%1").arg(p.lngRubrica, 8, 10, QLatin1Char('0')));
+    srv.AgregarDatosReporte(QStringLiteral("fldInicio250"), Formato::Fecha(p.dteDesde));
+    srv.AgregarDatosReporte(QStringLiteral("fldfin250"), Formato::Fecha(p.dtehasta));
+    srv.AgregarDatosReporte(QStringLiteral("fldfecha"), Formato::Fecha(Entorno::Ahora().date()));
+    srv.AgregarDatosReporte(QStringLiteral("fldNroLibro"), p.lngNroLibro);
+    srv.AgregarDatosReporte(QStringLiteral("lblcuentas"), p.lngCtaContableId);
+    srv.AgregarDatosReporte(QStringLiteral("fldfin"), p.ParaExportar ? 2 : (p.SoloTotales ? 1 : 0));
+    const bool vacio = rs.RecordCount() == 0;
+    if (vacio) rs = LibroVacio(p, clsIVA::CuentasDeLista(p.lngCtaContableId));
+    else rs.MoveFirst();
+    srv.ShowReportRS(clsIVA::ReporteLibroIVA(vacio, p.retencion, p.lngCtaContableId), rs, true);
+}
+
 } // namespace
 
 void clsIVA::getLibroIVA(const PedidoLibro& p) {
     try {
-        // Los archivos del régimen de información y los de retenciones todavía no se escriben.
-        if (p.blnCompras || p.blnventas || !p.strarchivo.isEmpty())
-            throw ErrorErp::Negocio(QStringLiteral("Esta opción todavía no está disponible"));
         Recordset rs = FilasLibroIVA(p);
         if (p.Diferencia) {
             rs.SetFilter(QStringLiteral("tot <> 0"));
@@ -256,26 +279,22 @@ void clsIVA::getLibroIVA(const PedidoLibro& p) {
                 return;
             }
         }
-        clsReportServer srv;
-        const QLocale local(QLocale::Spanish, QLocale::Argentina);
-        srv.AgregarDatosReporte(QStringLiteral("FldPeriodo"), local.toString(p.dteDesde, QStringLiteral("MMMM-yyyy")).toUpper());
-        srv.AgregarDatosReporte(QStringLiteral("FldFolio"), p.lngFolio);
-        QString titulo = p.strTitulo;
-        if (p.blnSoloLocalidad) titulo += QStringLiteral("-") + ValorOpcion(OpcionLocalidadLibro, QStringLiteral("nombreCorto"));
-        srv.AgregarDatosReporte(QStringLiteral("lbltit"), titulo);
-        srv.AgregarDatosReporte(QStringLiteral("fldRubrica"), Opcion(QStringLiteral("OpcionLibroIVARubricaSinCeros"))
-                                                                  ? QString::number(p.lngRubrica)
-                                                                  : QStringLiteral("%1").arg(p.lngRubrica, 8, 10, QLatin1Char('0')));
-        srv.AgregarDatosReporte(QStringLiteral("fldInicio250"), Formato::Fecha(p.dteDesde));
-        srv.AgregarDatosReporte(QStringLiteral("fldfin250"), Formato::Fecha(p.dtehasta));
-        srv.AgregarDatosReporte(QStringLiteral("fldfecha"), Formato::Fecha(Entorno::Ahora().date()));
-        srv.AgregarDatosReporte(QStringLiteral("fldNroLibro"), p.lngNroLibro);
-        srv.AgregarDatosReporte(QStringLiteral("lblcuentas"), p.lngCtaContableId);
-        srv.AgregarDatosReporte(QStringLiteral("fldfin"), p.ParaExportar ? 2 : (p.SoloTotales ? 1 : 0));
-        const bool vacio = rs.RecordCount() == 0;
-        if (vacio) rs = LibroVacio(p, CuentasDeLista(p.lngCtaContableId));
-        else rs.MoveFirst();
-        srv.ShowReportRS(ReporteLibroIVA(vacio, p.retencion, p.lngCtaContableId), rs, true);
+        if (fgrdata) {
+            fgrdata->Clear();
+            fgrdata->SetFixedRows(0);
+            fgrdata->SetRows(0);
+        }
+        if (p.blnCompras || p.blnventas) {
+            // Los archivos del régimen de información en lugar del libro.
+            if (rs.RecordCount() > 0) rs.MoveFirst();
+            if (p.blnCompras) GetCompras(rs);
+            else getVentas(rs);
+        } else {
+            ImprimirLibro(p, rs);
+        }
+        if (!p.strarchivo.isEmpty()) ArchivoLibroIVA(rs, p.strarchivo);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA | .getLibroIVA"))
 }
+
+

@@ -264,8 +264,8 @@ TEST_P(LibroIva, LaVentanaDecideElLibroPorLoElegido) {
         {{11}, false, L::Provincia, 0, false},
         {{1}, true, L::General, Factura, false},   // un tipo solo: sin las variantes del libro entero
         {{0}, false, L::Sucursal, 0, false},
-        {{5}, false, L::NoDisponible, 0, false},
-        {{8}, false, L::NoDisponible, 0, false},
+        {{5}, false, L::General, 0, false},
+        {{8}, false, L::General, 0, false},
         {{10}, false, L::NoDisponible, 0, false},
     };
     for (const Caso& c : casos) {
@@ -290,14 +290,15 @@ TEST_P(LibroIva, LaVentanaDecideElLibroPorLoElegido) {
         EXPECT_EQ(g->Pedidos[0].Valor("fldRubrica").value_or(QVariant()).toString(), "00000045");
         EXPECT_EQ(g->Pedidos[0].Filas.RecordCount(), 8);
     }
-    // "Exportar Archivo": el aviso, nada impreso.
+    // "Exportar Archivo": el libro se imprime y el archivo lleva el nombre de la cuenta actual (una
+    // palabra que no nombra retenciones no escribe archivo).
     v->ChkData(5)->setChecked(true);
     {
         GrabadorReportes::Guardia g;
         dialogos().Limpiar();
         v->Imprimir();
-        EXPECT_TRUE(g->Pedidos.empty());
-        EXPECT_TRUE(Mostro(dialogos(), "Esta opción todavía no está disponible"));
+        EXPECT_EQ(g->Pedidos.size(), 1u);
+        EXPECT_FALSE(Mostro(dialogos(), "Esta opción todavía no está disponible"));
     }
     delete guarda.data();
 }
