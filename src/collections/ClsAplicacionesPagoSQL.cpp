@@ -4,6 +4,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
+#include "core/datos/RecordsetDatos.h"
 #include "core/sesion/Opciones.h"
 #include "core/base/CursorEspera.h"
 #include "core/base/Entorno.h"
@@ -12,8 +13,10 @@
 #include "reports/clsReportServer.h"
 #include <vector>
 
-ClsAplicacionesPagoSQL::ClsAplicacionesPagoSQL()
-    : clsRegistro({.modulo = QStringLiteral("ClsAplicacionesPagoSQL"),
+ClsAplicacionesPagoSQL::ClsAplicacionesPagoSQL() : ClsAplicacionesPagoSQL(QStringLiteral("ClsAplicacionesPagoSQL")) {}
+
+ClsAplicacionesPagoSQL::ClsAplicacionesPagoSQL(const QString& modulo)
+    : clsRegistro({.modulo = modulo,
                    .tabla = QStringLiteral("AplicacionesPago"),
                    .clave = QStringLiteral("AplicacionPagoId"),
                    .sqlBusqueda = QStringLiteral("SELECT a.AplicacionPagoId, k.Nombre, a.MontoPago FROM AplicacionesPago a "
@@ -104,24 +107,53 @@ QDate ClsAplicacionesPagoSQL::PreguntarFechaPago() {
 
 bool ClsAplicacionesPagoSQL::grabar() { return grabar(PreguntarFechaPago()); }
 
+namespace {
+
+// Una copia del conjunto con sus filas, sus valores y el estado de cada fila (nueva, cambiada).
+Recordset CopiaAplicacion(const Recordset& r) {
+    if (r.IsNothing()) return Recordset();
+    return Recordset(std::make_shared<Recordset::Datos>(*r.datos()));
+}
+
+} // namespace
+
+ClsAplicacionesPagoSQL::Memoria ClsAplicacionesPagoSQL::GuardarMemoria() const {
+    return {CopiaAplicacion(rs_), CopiaAplicacion(lineas_), mblnAlta};
+}
+
+void ClsAplicacionesPagoSQL::ReponerMemoria(const Memoria& m) {
+    rs_ = CopiaAplicacion(m.encabezado);
+    lineas_ = CopiaAplicacion(m.lineas);
+    mblnAlta = m.alta;
+}
+
+qint64 ClsAplicacionesPagoSQL::GrabarEncabezado(bool redondear) {
+    using namespace basConexiones;
+    // BeginT tomó el candado de escritura: nadie más lee este máximo hasta el Commit.
+    Recordset mayor = GetRsT(QStringLiteral("SELECT MAX(Nro) FROM AplicacionesPago"));
+    const qint64 nro = mayor.Valor(0).isNull() ? 1 : mayor.Valor(0).toLongLong() + 1;
+    if (mblnAlta || EnteroAplicacion(rs_.Valor(QStringLiteral("AplicacionPagoId"))) == 0)
+        rs_.Fields(QStringLiteral("Nro")) = nro;
+    if (redondear)
+        for (const char* c : {"MontoRG", "MontoRIB", "MontoRIVA", "MontoEfectivo", "MontoPago", "MontoGravado"})
+            rs_.Fields(QLatin1String(c)) = QVariant::fromValue(Importe::Desde(rs_.Valor(QLatin1String(c))).Redondear(2));
+    rs_.UpdateBatch();
+    // La identidad que la base le dio a esta fila (nunca "la más nueva", que puede ser de otro).
+    const qint64 id = EnteroAplicacion(rs_.Valor(QStringLiteral("AplicacionPagoId")));
+    if (!lineas_.IsNothing() && lineas_.RecordCount() > 0)
+        for (lineas_.MoveFirst(); !lineas_.Eof(); lineas_.MoveNext()) lineas_.Fields(QStringLiteral("AplicacionPagoId")) = id;
+    return id;
+}
+
 bool ClsAplicacionesPagoSQL::grabar(const QDate& fechaPago) {
     using namespace basConexiones;
+    const Memoria memoria = GuardarMemoria();
     try {
         CursorEspera espera;
         if (lineas_.IsNothing() || lineas_.RecordCount() == 0) return true;
         Transaccion t;
-        // BeginT tomó el candado de escritura: nadie más lee este máximo hasta el Commit.
-        Recordset mayor = GetRsT(QStringLiteral("SELECT MAX(Nro) FROM AplicacionesPago"));
-        const qint64 nro = mayor.Valor(0).isNull() ? 1 : mayor.Valor(0).toLongLong() + 1;
-        if (mblnAlta || EnteroAplicacion(rs_.Valor(QStringLiteral("AplicacionPagoId"))) == 0)
-            rs_.Fields(QStringLiteral("Nro")) = nro;
-        for (const char* c : {"MontoRG", "MontoRIB", "MontoRIVA", "MontoEfectivo", "MontoPago", "MontoGravado"})
-            rs_.Fields(QLatin1String(c)) = QVariant::fromValue(Importe::Desde(rs_.Valor(QLatin1String(c))).Redondear(2));
-        rs_.UpdateBatch();
-        // La identidad que la base le dio a esta fila (nunca "la más nueva", que puede ser de otro).
-        const qint64 id = EnteroAplicacion(rs_.Valor(QStringLiteral("AplicacionPagoId")));
+        GrabarEncabezado(true);
         for (lineas_.MoveFirst(); !lineas_.Eof(); lineas_.MoveNext()) {
-            lineas_.Fields(QStringLiteral("AplicacionPagoId")) = id;
             const qint64 item = EnteroAplicacion(lineas_.Valor(QStringLiteral("MoNumero")));
             const Importe saldo = Importe::Desde(lineas_.Valor(QStringLiteral("Saldo")));
             if (saldo.EsCero()) {
@@ -138,8 +170,11 @@ bool ClsAplicacionesPagoSQL::grabar(const QDate& fechaPago) {
         t.Commit();
         mblnAlta = false;
         return true;
+    } catch (...) {
+        // Nada quedó grabado: la aplicación vuelve a como estaba, lista para grabar otra vez.
+        ReponerMemoria(memoria);
+        Err::Relanzar(QStringLiteral("ClsAplicacionesPagoSQL | .Grabar"));
     }
-    ERP_RELANZAR(QStringLiteral("ClsAplicacionesPagoSQL | .Grabar"))
 }
 
 void ClsAplicacionesPagoSQL::CancelarComprobantes(const QString& strCtaCteId) {

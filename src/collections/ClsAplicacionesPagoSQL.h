@@ -14,6 +14,9 @@
 //
 // Los renglones viven en memoria (Lineas()) hasta grabar; cada renglón es la fila Nro de la grilla
 // de la ventana. Los importes de la grilla vienen como texto "##,###,##0.00".
+//
+// La aplicación sobre la cuenta corriente del sistema anterior (ClsAplicacionesPago) es una
+// subclase: cambia los pendientes, el armado de un renglón, la grabación y la anulación.
 #include "core/abm/clsRegistro.h"
 #include "core/base/Importe.h"
 #include <QDate>
@@ -45,7 +48,7 @@ public:
 
     /// Renglón de una fila de la grilla de la ventana (16 campos separados por tabuladores); la
     /// misma fila dos veces agrega un renglón solo. `blnCobranza`: el sentido de los totales.
-    Recordset SETRenglon(int intRenglon, const QString& strComprobante, bool blnCobranza);
+    virtual Recordset SETRenglon(int intRenglon, const QString& strComprobante, bool blnCobranza);
     /// Renglón de una fila de la grilla de la cuenta corriente, con lo que se aplica (campo 7).
     Recordset SETRenglonCC1(int intRenglon, const QString& strComprobante, bool blnCobranza);
     /// Renglón de la grilla de la cuenta corriente por los importes tal como están.
@@ -66,8 +69,18 @@ public:
     /// Pregunta la fecha y graba.
     bool grabar() override;
     /// Graba encabezado (con su Nro) y renglones y cancela o deja abiertos los ítems, en la
-    /// transacción abierta o en una propia. Sin renglones no escribe nada y devuelve true.
-    bool grabar(const QDate& fechaPago);
+    /// transacción abierta o en una propia. Sin renglones no escribe nada y devuelve true. Si falla,
+    /// el encabezado y los renglones en memoria vuelven a como estaban (listos para grabar de nuevo).
+    virtual bool grabar(const QDate& fechaPago);
+
+    /// El encabezado y los renglones en memoria tal como están (copias), para volver a ellos si la
+    /// transacción de quien llama se deshace después de grabar.
+    struct Memoria {
+        Recordset encabezado, lineas;
+        bool alta = false;
+    };
+    Memoria GuardarMemoria() const;
+    void ReponerMemoria(const Memoria& m);
 
     /// Anula la aplicación cargada. Sin renglones no hace nada. Tomada (Tomado en memoria) muestra
     /// "Imposible anular, aplicacion ya tomada en una pago" y no cambia nada. Si no, en una
@@ -77,7 +90,7 @@ public:
     /// de la parte por el comprobante de cada renglón (con OpcionConservarRetencionesAnuladas las de
     /// ganancias quedan en 0 y pasan a la parte de la opción, 8796 por omisión) y se borran renglones
     /// y aplicación. Una falla deshace todo y llega a quien llama.
-    void AnulaAplicacion();
+    virtual void AnulaAplicacion();
 
     /// Cancela del todo los ítems de la lista "12,15,..." (ids enteros) con la fecha de pago que
     /// pregunta; una fecha inválida avisa "Fecha invalida. No se realizaran cambios" y no escribe.
@@ -93,7 +106,7 @@ public:
     /// Lee los renglones de la aplicación cargada; true si tiene alguno.
     bool FindDetalle();
     /// Los renglones para mostrar, con Seleccion y Cancelado en 1, por fecha.
-    Recordset MostrarDetalle();
+    virtual Recordset MostrarDetalle();
     /// Las aplicaciones libres: id, parte, fecha y monto (y a la grilla, si se da).
     Recordset Cargar_Grilla();
     void Cargar_Grilla(Grilla& fgrGrilla) override;
@@ -108,7 +121,19 @@ public:
     int CantidadLineas() const;
 
 protected:
+    /// Constructor de las variantes: el nombre de la clase (ModuloName).
+    explicit ClsAplicacionesPagoSQL(const QString& modulo);
     void AltaTerminada() override { mblnAlta = false; }
+    /// El número siguiente (máximo + 1), el encabezado y el id que le dio la base a los renglones,
+    /// dentro de la transacción abierta. `redondear`: los seis importes a 2 decimales. Devuelve el id.
+    qint64 GrabarEncabezado(bool redondear);
+    /// Lectura de las celdas de una fila de la grilla: un importe sin las comas de miles (vacío = 0),
+    /// una fecha (Null si no es fecha), un entero, y los campos separados por tabuladores (al menos
+    /// `cuantos`).
+    static Importe ImporteGrilla(const QString& texto);
+    static QVariant FechaGrilla(const QString& texto);
+    static qint64 EnteroGrilla(const QString& texto);
+    static QStringList CamposGrilla(const QString& fila, int cuantos);
     /// Los renglones vacíos de la tabla, en memoria.
     void LineasVacias();
     /// Va al renglón Nro = nro; false si no está.

@@ -39,6 +39,11 @@ void AgregarCampoArmado(Recordset& rs, const QString& nombre, int tipo, int larg
 
 } // namespace
 
+Importe ClsAplicacionesPagoSQL::ImporteGrilla(const QString& texto) { return ImporteArmado(texto); }
+QVariant ClsAplicacionesPagoSQL::FechaGrilla(const QString& texto) { return FechaArmado(texto); }
+qint64 ClsAplicacionesPagoSQL::EnteroGrilla(const QString& texto) { return EnteroArmado(texto); }
+QStringList ClsAplicacionesPagoSQL::CamposGrilla(const QString& fila, int cuantos) { return CamposFila(fila, cuantos); }
+
 void ClsAplicacionesPagoSQL::LineasVacias() {
     lineas_ = basConexiones::GetRs(QStringLiteral("SELECT * FROM AplicacionesPagoDetalle WHERE 1 = 0"), {}, true);
 }
@@ -312,7 +317,7 @@ Recordset ClsAplicacionesPagoSQL::DELRenglon(int intRenglon) {
         CalcularMonto(cobranza_);
         return lineas_;
     }
-    ERP_MANEJAR(QStringLiteral("ClsAplicacionesPagoSQL | DELRenglon"))
+    ERP_MANEJAR(ModuloName() + QStringLiteral(" | DELRenglon"))
     return Recordset();
 }
 
@@ -325,7 +330,7 @@ Recordset ClsAplicacionesPagoSQL::DELAllRenglon() {
         }
         return lineas_;
     }
-    ERP_MANEJAR(QStringLiteral("ClsAplicacionesPagoSQL | DELAllRenglon"))
+    ERP_MANEJAR(ModuloName() + QStringLiteral(" | DELAllRenglon"))
     return Recordset();
 }
 
@@ -346,7 +351,7 @@ void ClsAplicacionesPagoSQL::CalcularMonto(bool blnCobranza) {
         SetCampos(QStringLiteral("MontoPago"), QVariant::fromValue(pago));
         SetCampos(QStringLiteral("MontoGravado"), QVariant::fromValue(gravado));
     }
-    ERP_MANEJAR(QStringLiteral("ClsAplicacionesPagoSQL | CalcularMonto"))
+    ERP_MANEJAR(ModuloName() + QStringLiteral(" | CalcularMonto"))
 }
 
 void ClsAplicacionesPagoSQL::ActualizarSaldo(Importe& sngSaldo, bool blnOP) {

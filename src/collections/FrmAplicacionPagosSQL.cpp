@@ -88,7 +88,9 @@ void FrmAplicacionPagosSQL::Armar() {
         return g;
     };
     const auto fila = [](QGridLayout* l, int r, const QString& etiqueta, QWidget* w, int c = 0) {
-        l->addWidget(new QLabel(etiqueta), r, c);
+        auto* e = new QLabel(etiqueta);
+        e->setBuddy(w);
+        l->addWidget(e, r, c);
         l->addWidget(w, r, c + 1);
     };
 
@@ -206,6 +208,9 @@ void FrmAplicacionPagosSQL::Armar() {
     cmd_[13] = ControlAplicacion(new QPushButton(QStringLiteral("Anular Selección")), "CmdABM", 13);
     cmd_[14] = ControlAplicacion(new QPushButton(QStringLiteral("&Imprimir")), "CmdABM", 14);
     for (int i : {12, 13, 14}) botones->addWidget(cmd_[size_t(i)]);
+    cmbOrden_ = new QComboBox(this);
+    cmbOrden_->setObjectName(QStringLiteral("cmbOrden"));
+    botones->addWidget(cmbOrden_);
     cmd_[12]->setVisible(false);   // solo cuando la abre la caja
     raiz->addLayout(botones);
     txtAux_ = new QLineEdit(this);
@@ -308,11 +313,16 @@ bool FrmAplicacionPagosSQL::eventFilter(QObject* o, QEvent* e) {
 void FrmAplicacionPagosSQL::PrimeraActivacion() {
     basGeneral::CentrarFormulario(this, 0, 0);
     retenciones_ = std::make_unique<clsRetenciones>();
-    fgrData_[1]->SetCols(16);
+    fgrData_[1]->SetCols(ColumnasGrilla());
+    // El orden de la navegación: la segunda columna de la tabla (el número) o su id.
+    cmbOrden_->clear();
+    cmbOrden_->addItem(aplicacion_->CampoNombre());
+    cmbOrden_->addItem(aplicacion_->campoid());
+    cmbOrden_->setCurrentIndex(0);
     if (aplicacion_->rsEOF()) {
         Agregar();
     } else {
-        aplicacion_->MoveLast(QStringLiteral("AplicacionPagoId"));
+        aplicacion_->MoveLast(Orden());
         MostrarDetalle();
         CargarLibres();
     }
@@ -324,7 +334,8 @@ void FrmAplicacionPagosSQL::controles(bool blnEstado) {
     for (int i : {3, 4, 5, 6, 7, 9}) cmd_[size_t(i)]->setEnabled(!blnEstado);
     cmd_[9]->setEnabled(true);
     fgrData_[1]->setEnabled(blnEstado);
-    fgrData_[1]->SetEditable(blnEstado ? Grilla::EditaTecladoMouse : Grilla::NoEditable);
+    // La del sistema anterior no se edita: un clic marca o desmarca la fila.
+    fgrData_[1]->SetEditable(blnEstado && !legado_ ? Grilla::EditaTecladoMouse : Grilla::NoEditable);
     if (blnEstado) {
         for (QLineEdit* t : txtData_)
             if (t) t->clear();
@@ -402,9 +413,14 @@ void FrmAplicacionPagosSQL::CmdABM_Click(int indice) {
     }
 }
 
+QString FrmAplicacionPagosSQL::Orden() const {
+    const QString orden = cmbOrden_->currentText().trimmed();
+    return orden.isEmpty() ? QStringLiteral("AplicacionPagoId") : orden;
+}
+
 void FrmAplicacionPagosSQL::Navegar(int indice) {
     if (aplicacion_->rsEOF()) return;
-    const QString orden = QStringLiteral("AplicacionPagoId");
+    const QString orden = Orden();
     switch (indice) {
     case 4: aplicacion_->MoveFirst(orden); break;
     case 5: aplicacion_->MovePrevious(orden); break;
@@ -418,10 +434,10 @@ void FrmAplicacionPagosSQL::Agregar() {
     llenando_ = true;
     Grilla& g = *fgrData_[1];
     g.Clear();
-    g.SetCols(16);
+    g.SetCols(ColumnasGrilla());
     g.SetRows(51);
     llenando_ = false;
-    const bool cobranza = property("blnCobranza").toBool();
+    const bool cobranza = !legado_ && property("blnCobranza").toBool();
     opData_[0]->setChecked(cobranza);
     opData_[1]->setChecked(!cobranza);
     for (QLineEdit* t : {txtBuscar_[0], txtBuscar_[1], txt_[2], txt_[3], txt_[4], txt_[5]}) t->clear();
@@ -432,15 +448,17 @@ void FrmAplicacionPagosSQL::Agregar() {
     ImportesEnCero();
     cmd_[0]->setText(QStringLiteral("&Grabar"));
     cmd_[9]->setText(QStringLiteral("&Cancelar"));
-    cmd_[12]->setEnabled(false);
-    cmd_[13]->setEnabled(false);
+    if (!legado_) {
+        cmd_[12]->setEnabled(false);
+        cmd_[13]->setEnabled(false);
+    }
     tabs_->setCurrentIndex(1);
 }
 
 void FrmAplicacionPagosSQL::Cancelar() {
     if (!construyendo_) return;
     construyendo_ = false;
-    if (!aplicacion_->rsEOF()) aplicacion_->MoveLast(QStringLiteral("AplicacionPagoId"));
+    if (!aplicacion_->rsEOF()) aplicacion_->MoveLast(Orden());
     else aplicacion_->Agregar();
     aplicacion_->mblnAlta = false;
     controles(false);
@@ -640,7 +658,9 @@ void FrmAplicacionPagosSQL::ImporteManual() {
     const QString detalle = okBase ? QStringLiteral("COMPROBANTE") : QStringLiteral("ORDEN DE PAGO");
     const QString comprobante = okBase ? txt_[8]->text().trimmed() : QStringLiteral("0000");
     const Importe gravado = okAli ? (monto / (Importe(1) + alicuota / Importe(100))).Redondear(2) : monto;
-    QStringList f(16);
+    // La fila de la grilla: la del sistema anterior no tiene la columna "Cancelado".
+    const int corrido = legado_ ? 1 : 0;
+    QStringList f(ColumnasGrilla());
     f[ColDetalle] = detalle;
     f[ColComprobante] = comprobante;
     f[ColFecha] = Formato::Fecha(hoy);
@@ -648,11 +668,11 @@ void FrmAplicacionPagosSQL::ImporteManual() {
     f[ColDebe] = QString();
     f[ColHaber] = monto.Texto(2);
     f[ColSeleccion] = QStringLiteral("-1");
-    f[ColGravado] = gravado.Texto(2);
-    f[ColAlicuota] = alicuota.Texto(4);
-    f[ColCliente] = QStringLiteral("0");
-    f[ColNumero] = QStringLiteral("0");
-    f[ColNroComprobante] = QStringLiteral("0");
+    f[ColGravado - corrido] = gravado.Texto(2);
+    f[ColAlicuota - corrido] = alicuota.Texto(4);
+    f[ColCliente - corrido] = QStringLiteral("0");
+    f[ColNumero - corrido] = QStringLiteral("0");
+    f[ColNroComprobante - corrido] = QStringLiteral("0");
     a.SETRenglon(1, f.join(QLatin1Char('\t')), false);
     a.SetCampos(QStringLiteral("MontoPago"), QVariant::fromValue(monto));
     Recordset lineas = a.Lineas();
@@ -707,6 +727,7 @@ bool FrmAplicacionPagosSQL::Grabar() {
         if (!ok) fechaCancelacion = QDate();
     }
     const bool alta = a.mblnAlta;
+    const ClsAplicacionesPagoSQL::Memoria memoria = a.GuardarMemoria();
     if (EsCobranza())
         a.SetCampos(QStringLiteral("MontoEfectivo"), QVariant::fromValue(-Importe::Desde(a.Campos(QStringLiteral("MontoEfectivo")))));
     try {
@@ -720,9 +741,9 @@ bool FrmAplicacionPagosSQL::Grabar() {
         if (!cancelar.isEmpty()) a.CancelarComprobantes(cancelar.join(QLatin1Char(',')), fechaCancelacion);
         t.Commit();
     } catch (...) {
-        // La aplicación vuelve a armarse: lo grabado a medias se deshizo con la transacción.
-        if (EsCobranza())
-            a.SetCampos(QStringLiteral("MontoEfectivo"), QVariant::fromValue(-Importe::Desde(a.Campos(QStringLiteral("MontoEfectivo")))));
+        // Lo grabado se deshizo con la transacción: la aplicación vuelve a como estaba antes de
+        // grabar (sin número ni id, con sus renglones nuevos), lista para grabar otra vez.
+        a.ReponerMemoria(memoria);
         throw;
     }
     for (int i : {6, 7, 8}) txt_[size_t(i)]->clear();
@@ -734,8 +755,10 @@ bool FrmAplicacionPagosSQL::Grabar() {
     if (!legado_) retenciones_ = std::make_unique<clsRetenciones>();
     MostrarDetalle();
     CargarLibres();
-    cmd_[12]->setEnabled(true);
-    cmd_[13]->setEnabled(true);
+    if (!legado_) {
+        cmd_[12]->setEnabled(true);
+        cmd_[13]->setEnabled(true);
+    }
     return true;
 }
 
@@ -746,13 +769,18 @@ void FrmAplicacionPagosSQL::Anular() {
     if (legado_) Dialogos::Mensaje(QStringLiteral("Proceso Realizado"), Dialogos::Informacion);
 }
 
-void FrmAplicacionPagosSQL::EntregarAplicacion() {
+FrmMovCajas* FrmAplicacionPagosSQL::VentanaCaja() {
     for (QWidget* w : QApplication::allWidgets()) {
         auto* caja = qobject_cast<FrmMovCajas*>(w);
-        if (!caja || caja->objectName() != QLatin1String("FrmMovCajas")) continue;
+        if (caja && caja->objectName() == QLatin1String("FrmMovCajas")) return caja;
+    }
+    return nullptr;
+}
+
+void FrmAplicacionPagosSQL::EntregarAplicacion() {
+    if (FrmMovCajas* caja = VentanaCaja()) {
         caja->mobjAplicacionSQL = std::move(aplicacion_);
         aplicacion_ = std::make_unique<ClsAplicacionesPagoSQL>();
-        break;
     }
     close();
 }

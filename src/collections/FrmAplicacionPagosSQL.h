@@ -25,6 +25,7 @@
 class ClsAplicacionesPagoSQL;
 class clsClientes;
 class clsRetenciones;
+class FrmMovCajas;
 class Grilla;
 class QCheckBox;
 class QComboBox;
@@ -80,6 +81,8 @@ public:
     QComboBox* Combo(int i) const { return combo_.at(size_t(i)); }
     QPushButton* CmdABM(int i) const { return cmd_.at(size_t(i)); }
     QTabWidget* SSTData() const { return tabs_; }
+    /// El orden de la navegación: "Nro" (la segunda columna de la tabla) o "AplicacionPagoId".
+    QComboBox* CmbOrden() const { return cmbOrden_; }
 
 protected:
     /// Constructor de las variantes: su nombre y su título.
@@ -98,6 +101,12 @@ protected:
     /// Recalcula las retenciones y los cinco importes.
     virtual void Recalcular();
 
+    /// La ventana de caja abierta (nullptr si no hay).
+    static FrmMovCajas* VentanaCaja();
+    /// Columnas de la grilla de ítems: 16; la del sistema anterior, 14 (sin "Cancelado").
+    int ColumnasGrilla() const { return legado_ ? 14 : 16; }
+    /// La columna de orden elegida en cmbOrden.
+    QString Orden() const;
     /// Texto de la fila: sus celdas separadas por tabuladores.
     QString TextoFila(int fila) const;
     /// El modo de la aplicación en armado (Opdata(0) "Cobranza").
@@ -138,4 +147,5 @@ protected:
     std::array<QPushButton*, 15> cmd_{};
     QGroupBox* fraImpositivos_ = nullptr;
     QLineEdit* txtAux_ = nullptr;
+    QComboBox* cmbOrden_ = nullptr;
 };

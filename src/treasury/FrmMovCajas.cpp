@@ -1,6 +1,7 @@
 // FrmMovCajas: carga, activación, botones y estados de la ventana de caja; elección del tipo, de la
 // sección de devengamiento y de la sección de caja o forma de pago; cotización y fechas.
 #include "treasury/FrmMovCajas.h"
+#include "collections/ClsAplicacionesPago.h"
 #include "collections/ClsAplicacionesPagoSQL.h"
 #include "clients/clsClientes.h"
 #include "core/abm/basFuncionesEdicion.h"
@@ -777,6 +778,7 @@ void FrmMovCajas::closeEvent(QCloseEvent* e) {
             }
         }
         mobjAplicacionSQL.reset();
+        mobjAplicacion.reset();
     }
     ERP_MANEJAR(nombre_ + QStringLiteral(".Form_Unload"))
     QWidget::closeEvent(e);

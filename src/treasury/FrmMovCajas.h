@@ -63,6 +63,7 @@
 #include <map>
 #include <memory>
 
+class ClsAplicacionesPago;
 class ClsAplicacionesPagoSQL;
 class IFrmIVA;
 class Grilla;
@@ -89,6 +90,9 @@ public:
     /// Aplicación de pagos que entregó "Aplicación de Comprobantes": la próxima activación la carga
     /// en el comprobante (CargarDatosSQL) y la suelta.
     std::unique_ptr<ClsAplicacionesPagoSQL> mobjAplicacionSQL;
+    /// Aplicación que entregó la ventana de aplicaciones del sistema anterior (FrmAplicacionPagos):
+    /// no se convierte en renglones; queda en la caja hasta que la caja se cierra.
+    std::unique_ptr<ClsAplicacionesPago> mobjAplicacion;
     /// Cheques recibidos, propios (transferencias o cupones), de cartera entregados y rechazados
     /// devueltos, como los entregaron las ventanas de cheques.
     Recordset rsCheques, rsChequesProp, rsChequesCartera, rsChequesDevueltos;

@@ -2,6 +2,9 @@
 // reparto de un sobrante, la grabación (número, ítems cancelados y abiertos), la anulación y la
 // cancelación directa.
 #include "aplicaciones_prueba.h"
+#include "AplicacionesPrueba.h"
+#include "ProcesoHijo.h"
+#include <set>
 #include "core/base/ErrorErp.h"
 #include "reports/clsReportServer.h"
 #include "ReportesPrueba.h"
@@ -326,6 +329,61 @@ TEST_P(AplicacionRegistro, ElDisenoDeLasLibresMuestraPagosRetencionesYTotales) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
     EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
               PruebaReportes::TextoEsperado("tests/collections/esperados/109.txt"));
+}
+
+// Una grabación que falla no deja nada y la aplicación en memoria vuelve a como estaba (sin id ni
+// número, con sus renglones nuevos): corregida, se graba entera con el número 1.
+TEST_P(AplicacionRegistro, UnaGrabacionFallidaSePuedeRepetir) {
+    const qint64 bueno = item(perez, QDate(2024, 3, 1), Importe(100), 0);
+    const qint64 borrado = item(perez, QDate(2024, 3, 2), Importe(80), 0);
+    armar({1, 2});
+    basConexiones::EjecutarDirecto("DELETE FROM CtaCte WHERE CtaCteId = ?", {borrado});
+    EXPECT_NE(NumeroDeError([&] { a.grabar(QDate(2024, 4, 10)); }), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AplicacionesPago"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AplicacionesPagoDetalle"), 0);
+    EXPECT_EQ(enItem(bueno, "Cancelado").toInt(), 0);
+    EXPECT_TRUE(a.mblnAlta);
+    EXPECT_TRUE(a.Campos("AplicacionPagoId").isNull());
+    EXPECT_TRUE(a.Campos("Nro").isNull());
+    EXPECT_TRUE(a.CamposA(1, "AplicacionPagoId").isNull());
+
+    a.DELRenglon(2);
+    ASSERT_TRUE(a.grabar(QDate(2024, 4, 10)));
+    const qint64 id = a.Campos("AplicacionPagoId").toLongLong();
+    EXPECT_EQ(contar("SELECT Nro FROM AplicacionesPago WHERE AplicacionPagoId = ?", {id}), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AplicacionesPagoDetalle WHERE AplicacionPagoId = ?", {id}), 1);
+    EXPECT_EQ(enItem(bueno, "Cancelado").toInt(), 1);
+}
+
+// Dos programas que graban a la vez no repiten el número y cada aplicación se queda con sus renglones.
+TEST_P(AplicacionRegistro, DosProgramasALaVezNoRepitenElNumero) {
+    constexpr int veces = 15;
+    std::vector<std::unique_ptr<QProcess>> hijos;
+    for (int proceso : {1, 2})
+        hijos.push_back(LanzarHijo({QStringLiteral("aplicaciones"), bases().Cadena(), QString::number(veces), QString::number(proceso),
+                                    QString::number(perez)}));
+    for (auto& h : hijos) {
+        ASSERT_TRUE(h->waitForFinished(120000));
+        EXPECT_EQ(h->exitCode(), 0) << h->readAllStandardError().toStdString();
+    }
+    std::set<qint64> numeros, comprobantes;
+    Recordset rs = basConexiones::GetRs(
+        "SELECT a.Nro, COUNT(d.AplicacionPagoDetalleId), MIN(d.MoComprobante), MAX(d.MoComprobante) FROM AplicacionesPago a "
+        "LEFT JOIN AplicacionesPagoDetalle d ON d.AplicacionPagoId = a.AplicacionPagoId GROUP BY a.AplicacionPagoId, a.Nro");
+    ASSERT_EQ(rs.RecordCount(), 2 * veces);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        numeros.insert(rs.Valor(0).toLongLong());
+        EXPECT_EQ(rs.Valor(1).toLongLong(), 2);
+        EXPECT_EQ(rs.Valor(2).toLongLong(), rs.Valor(3).toLongLong());   // los dos renglones de la misma vuelta
+        comprobantes.insert(rs.Valor(2).toLongLong());
+    }
+    std::set<qint64> esperados, deLosHijos;
+    for (int i = 1; i <= 2 * veces; ++i) esperados.insert(i);
+    for (int proceso : {1, 2})
+        for (int i = 0; i < veces; ++i) deLosHijos.insert(ComprobanteAplicacionHijo(proceso, i));
+    EXPECT_EQ(numeros, esperados);
+    EXPECT_EQ(comprobantes, deLosHijos);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CtaCte WHERE Cancelado = 1"), 4 * veces);
 }
 
 ERP_INSTANCIAR_MOTORES(AplicacionRegistro);

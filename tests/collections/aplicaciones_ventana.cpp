@@ -2,6 +2,7 @@
 // sus datos impositivos, las marcas y los cinco importes, el importe manual, la grabación en una sola
 // transacción, la entrega a la caja y la impresión de las aplicaciones libres.
 #include "../treasury/movcajas_prueba.h"
+#include "AplicacionesPrueba.h"
 #include "ConstructoresRetenciones.h"
 #include "PantallaPrueba.h"
 #include "collections/ClsAplicacionesPagoSQL.h"
@@ -200,6 +201,39 @@ TEST_P(VentanaAplicaciones, UnaFallaEnLasRetencionesNoDejaNada) {
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM RIBCtaCte"), 0);
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CtaCte WHERE Cancelado = 1"), 0);
     EXPECT_EQ(w->CmdABM(0)->text(), "&Grabar");   // sigue armando
+    EXPECT_EQ(Monto(w, "MontoEfectivo"), Importe(1000) - Monto(w, "MontoRIB"));   // el signo de antes de grabar
+
+    // Sin la falla, la misma aplicación se graba entera.
+    QuitarRechazoEnBase("INSERT", "RIBCtaCte");
+    dialogos().ResponderEntrada("10/03/2024");
+    dialogos().ResponderEntrada("11/03/2024");
+    Pulsar(w->CmdABM(0));
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM AplicacionesPago"), 1);
+    EXPECT_EQ(cuantos("SELECT Nro FROM AplicacionesPago"), 1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM AplicacionesPagoDetalle"), 1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM RIBCtaCte WHERE AplicacionPagoId IS NOT NULL"), 1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CtaCte WHERE Cancelado = 1"), 2);
+    EXPECT_EQ(w->CmdABM(0)->text(), "&Agregar");
+}
+
+// El orden de la navegación: el número o el id de la aplicación.
+TEST_P(VentanaAplicaciones, ElOrdenDeLaNavegacion) {
+    const qint64 primera = crearFila("AplicacionesPago", "AplicacionPagoId", {{"Nro", 7}, {"ClienteId", acme}, {"Tomado", 0}});
+    const qint64 segunda = crearFila("AplicacionesPago", "AplicacionPagoId", {{"Nro", 3}, {"ClienteId", zeta}, {"Tomado", 0}});
+    FrmAplicacionPagosSQL* w = AbrirAplicaciones();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->CmbOrden()->count(), 2);
+    EXPECT_EQ(w->CmbOrden()->itemText(0), "Nro");
+    EXPECT_EQ(w->CmbOrden()->itemText(1), "AplicacionPagoId");
+    // Por número, la última es la 7 (la primera grabada).
+    EXPECT_EQ(w->Aplicacion()->Campos("AplicacionPagoId").toLongLong(), primera);
+    Pulsar(w->CmdABM(5));
+    EXPECT_EQ(w->Aplicacion()->Campos("AplicacionPagoId").toLongLong(), segunda);
+    w->CmbOrden()->setCurrentIndex(1);
+    Pulsar(w->CmdABM(7));
+    EXPECT_EQ(w->Aplicacion()->Campos("AplicacionPagoId").toLongLong(), segunda);
+    Pulsar(w->CmdABM(4));
+    EXPECT_EQ(w->Aplicacion()->Campos("AplicacionPagoId").toLongLong(), primera);
 }
 
 // Abierta por la caja: "A&ceptar Selección" a la vista le da la aplicación y cierra.

@@ -264,4 +264,11 @@ TEST(ProgramaEntregado, LaLiquidacionDeTelefonosSeAbrePorSuNombre) {
     EXPECT_TRUE(s.Tiene("abrir FrmLiquidacionTelefonos FrmLiquidacionTelefonos")) << s.lineas.join(" | ").toStdString();
 }
 
+TEST(ProgramaEntregado, LaAplicacionDelSistemaAnteriorSeAbrePorSuNombre) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"FrmAplicacionPagos"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmAplicacionPagos FrmAplicacionPagos")) << s.lineas.join(" | ").toStdString();
+}
+
 } // namespace

@@ -20,6 +20,9 @@
 //                                                      prepara un cliente nuevo, avisa "listo", espera que
 //                                                      exista el archivo <señal> y lo graba: "grabado" o
 //                                                      "rechazado <origen>|<texto>" (un mensaje de negocio)
+//   erp_prueba_hijo aplicaciones <cadena> <veces> <proceso> <clienteId>
+//                                                      graba aplicaciones de pagos (ver AplicacionesPrueba.h)
+#include "AplicacionesPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/datos/basConexiones.h"
 #include "core/base/Entorno.h"
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("arreglos")) return HijoArreglos(a);
         if (a[1] == QLatin1String("bienes")) return HijoBienesUso(a);
         if (a[1] == QLatin1String("cheques")) return HijoCheques(a);
+        if (a[1] == QLatin1String("aplicaciones")) return HijoAplicaciones(a);
         if (a[1] == QLatin1String("cliente")) {
             clsClientes c;
             c.Agregar();
