@@ -59,7 +59,7 @@ FrmResumenChequesPropios::FrmResumenChequesPropios(QWidget* padre)
         for (int i = 0; i < 4; ++i) form_.DTPData.at(size_t(i))->setDate(hoy);
         form_.AjustarEtiquetas();
         Botones(7240, 3080);
-        form_.Boton(CmdData, QStringLiteral("CmdData"), 0, QStringLiteral("Detalle de Vencimientos"), this, 120, 3080, 2000, 400);
+        form_.Boton(CmdData, QStringLiteral("CmdData"), 0, QStringLiteral("Detalle de Vencimientos"), this, 120, 3080, 2600, 400);
         form_.Boton(CmdData, QStringLiteral("CmdData"), 3, QStringLiteral("Impresion Masiva"), this, 2200, 3080, 1400, 400)->setVisible(false);
         form_.Boton(CmdData, QStringLiteral("CmdData"), 4, QStringLiteral("Planilla Bancos"), this, 2200, 3080, 1400, 400)->setVisible(false);
         connect(CmdPlanillaBancos(), &QPushButton::clicked, this, [this] {
