@@ -38,6 +38,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QVariantList>
+#include <vector>
 #include <QtGlobal>
 
 class QWidget;
@@ -171,6 +172,48 @@ public:
     /// cartera; reporte 209 con `blnSinCorte`, si no 206).
     bool GetListadoCheques(int intEstadoChequeId, bool& blnSinCorte, const QDate& dtehasta, const QDate& DteAFecha,
                            const QDate& Avencer, qint64 idCartera);
+
+    /// Los cheques propios que vencen desde `dtphasta` (todos los estados), de la cuenta bancaria
+    /// `lngCtaContableId` (0 = todas): banco (ImpCaja y nombre de la cuenta), número, vencimiento,
+    /// importe, fecha, la parte del comprobante que lo registró (cuenta-nombre, o el CUIT librador sin
+    /// parte), el comprobante (0001-00000045) y el saldo contable de la cuenta. Con `blnResumen` por
+    /// banco y número (reporte 207); si no, por banco, vencimiento y número (211). false sin filas.
+    bool GetListadoChequesPropiosVto(qint64 lngCtaContableId, const QDate& dtphasta, bool blnResumen);
+    /// Los cheques propios registrados el día `dtphasta` por un comprobante con parte; mismos
+    /// reportes y orden que GetListadoChequesPropiosVto (sin la fecha).
+    bool GetListadoChequesPropios(qint64 lngCtaContableId, const QDate& dtphasta, bool blnResumen);
+    /// Los cheques propios por período de vencimiento (reporte 224): los no rechazados que vencen
+    /// entre `dtpvto` y `dtpvtoh` (y, con `dtpdesde`, emitidos entre `dtpdesde` y `dtphasta`, vacía =
+    /// `dtpdesde`); con `blnNoConciliados` además los no conciliados que vencen entre `dtpdesde` y
+    /// `dtpvto`; `inttipo` (optChequeDepositKind, 0 = todos) el tipo de cheque. `intCorte` 1 día,
+    /// 2 semana (de sábado a viernes), 3 quincena, 4 mes, 5 bimestre, 6 trimestre, 7 semestre, 8 año:
+    /// el primer período empieza en el primer vencimiento (o en `dtpvto` si es anterior); un período
+    /// sin cheques no deja filas. Sin vencimientos: "Ingrese las fechas de vencimiento"; sin filas:
+    /// "No hay registros para mostrar". false si no mostró el reporte.
+    bool GetListadoChequesPropiosDH(qint64 lngCtaContableId, const QDate& dtpdesde, const QDate& dtphasta, const QDate& dtpvto,
+                                    const QDate& dtpvtoh, int intCorte, bool blnNoConciliados, int inttipo);
+    /// Las filas del listado por períodos de vencimiento (las que GetListadoChequesPropiosDH lleva al
+    /// 224), ordenadas por período y banco; sin filas un recordset vacío.
+    static Recordset PeriodosChequesPropios(Recordset cheques, const QDate& dtpvto, const QDate& dtpvtoh, int intCorte);
+    /// La planilla de saldos de las cuentas bancarias de la base central (optCentralDatabase, sin
+    /// valor "central") y, con optBankSheetCompanyGroup ("base=etiqueta,..."), de cada base del grupo
+    /// con su etiqueta en Empresa: Banco, SaldoBco, Saldo, SaldoHoy (con lo no conciliado vencido) y
+    /// lo que vence a 15, 30, 60, 180 y 365 días. Con optNoBankSheet, Nothing.
+    static Recordset GetPlanillaBancos();
+    /// Imprime los cheques propios de la cuenta `lngCtaId` numerados de `strCh1` a `strCh2` (como
+    /// texto) en el formulario de su banco, si la cuenta imprime cheques y el usuario lo confirma
+    /// ("Imprime Cheque/s?"). Los formularios vienen de la opción de la instalación (valor con clave
+    /// "ImprimirCheques": "PALABRA=reporte,..."); optChequeFormSheets imprime hojas de cuatro. Sin
+    /// opción, todos en el 210. false si no imprimió nada.
+    bool ImprimirCheques(const QString& strCh1, const QString& strCh2, qint64 lngCtaId);
+    /// Un formulario de cheques: la palabra del nombre de la cuenta que nombra al banco y su reporte.
+    struct FormularioCheque {
+        QString texto;
+        int reporte = 0;
+    };
+    /// Los formularios de una opción: su valor de `clave` ("MACRO=210,CBA=289"), o el de omisión.
+    /// Un valor mal escrito es un error de negocio con la opción y el valor.
+    static std::vector<FormularioCheque> FormulariosCheque(const QString& opcion, const QString& clave, const QString& porOmision);
 
     /// ¿Lote abierto con Agregar (los cheques que se graban son nuevos)?
     bool mblnAlta = false;

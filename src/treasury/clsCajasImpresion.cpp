@@ -24,17 +24,6 @@
 
 using namespace basConexiones;
 
-ERP_REGISTRAR {
-    // Los formularios de cheques propios: los mismos interruptores que la impresión de cheques.
-    Opciones::MismaOpcion({QStringLiteral("InstChequesMacroCbaNacion"), QStringLiteral("optChequeFormsMacroCbaNacion")});
-    Opciones::MismaOpcion({QStringLiteral("InstChequesMacroGaliciaFrances"), QStringLiteral("optChequeFormSheets")});
-    Opciones::MismaOpcion({QStringLiteral("InstChequesMacroGalicia"), QStringLiteral("optChequeFormsMacroGalicia")});
-    Opciones::MismaOpcion({QStringLiteral("InstChequesSuperCba"), QStringLiteral("optChequeFormsSuperCba")});
-    Opciones::MismaOpcion({QStringLiteral("InstChequesNacionMacro"), QStringLiteral("optChequeFormsNacionMacro")});
-    Opciones::MismaOpcion({QStringLiteral("InstChequesPorCuentaBancaria"), QStringLiteral("optChequeFormsTwoAccounts")});
-    Opciones::MismaOpcion({QStringLiteral("InstChequesPorBancoDirecto"), QStringLiteral("optChequeFormByAccountName")});
-}
-
 namespace {
 
 const QString NoValidoImpresion = QStringLiteral("COMPROBANTE NO VALIDO PARA USO OFICIAL");
@@ -304,26 +293,10 @@ void IngresosBrutosImpresionCaja(ImpresionCaja& im) {
 
 // ---- cheques propios en el formulario de su banco (consulta C)
 
-// El texto de la cuenta que nombra al banco y el número del reporte de su formulario.
-struct FormularioChequeImpresion {
-    QString texto;
-    int reporte = 0;
-};
-
-// Los formularios de una opción: su valor ("MACRO=210,CBA=289") o el de omisión.
+// Los formularios de una opción (su valor principal, "MACRO=210,CBA=289") o los de omisión.
+using FormularioChequeImpresion = ClsCheques::FormularioCheque;
 std::vector<FormularioChequeImpresion> FormulariosImpresion(const QString& opcion, const QString& porOmision) {
-    const QString valor = ValorOpcion(opcion).trimmed();
-    const QString lista = valor.isEmpty() ? porOmision : valor;
-    std::vector<FormularioChequeImpresion> r;
-    for (const QString& par : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const QString texto = par.section(QLatin1Char('='), 0, 0).trimmed();
-        const int reporte = par.section(QLatin1Char('='), 1).trimmed().toInt(&ok);
-        if (!ok || texto.isEmpty() || reporte <= 0)
-            throw ErrorErp::Negocio(QStringLiteral("El valor de la opción %1 no es una lista de texto=reporte: \"%2\".").arg(opcion, lista));
-        r.push_back({texto, reporte});
-    }
-    return r;
+    return ClsCheques::FormulariosCheque(opcion, QString(), porOmision);
 }
 
 Recordset ConsultaChequesImpresion(qint64 id, const QString& banco) {

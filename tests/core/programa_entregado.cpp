@@ -198,6 +198,15 @@ TEST(ProgramaEntregado, ElResumenDeChequesDeTercerosSeAbreDesdeSuItem) {
     EXPECT_TRUE(s.Tiene("abrir FrmResumenCheques FrmResumenCheques"));
 }
 
+TEST(ProgramaEntregado, ElResumenDeChequesPropiosSeAbreDesdeSuItem) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuChequesPropios", "FrmResumenChequesPropios"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuChequesPropios 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuChequesPropios FrmResumenChequesPropios")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmResumenChequesPropios FrmResumenChequesPropios"));
+}
+
 TEST(ProgramaEntregado, LaCobranzaSeAbrePorSuNombreDesdeLasUtilidades) {
     QTemporaryDir dir;
     // Sin ítem del menú: la caja de comandos de las utilidades la abre (derecho de "Carga de Movimientos").
