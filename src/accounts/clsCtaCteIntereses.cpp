@@ -126,6 +126,8 @@ clsCtaCte::ResultadoIntereses clsCtaCte::CalcularIntereses(const QDate& d1, cons
         mov(Fecha(QStringLiteral("CtaCte.Fecha"), Comparacion::Antes, d1))(QStringLiteral(" AND "));
         mov(EnPeriodo(QStringLiteral("CtaCte.Fvto"), d1, d2))(QStringLiteral("))"));
 
+        strSQL = mov.texto;
+        valoresSQL = mov.valores;
         if (p) p->Texto(QStringLiteral("Leyendo saldos iniciales..."));
         Recordset rsCli = LeerInteres(p, cli);
         if (p) p->Texto(QStringLiteral("Leyendo movimientos..."));
