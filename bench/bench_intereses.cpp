@@ -71,9 +71,10 @@ EmpresaIntereses& EmpresaDeIntereses(Motor m) {
         e->empresa = GenerarEmpresa({.renglones = 1000});
         e->ctacte = GenerarCtaCte(e->empresa, {.filas = g_filas, .filasParteCargada = g_filas / 10});
         // Todas las partes calculan intereses, a 3 % deudor y 1 % acreedor.
-        basConexiones::EjecutarDirecto(QStringLiteral("UPDATE Categorias SET TasaDebito = 3, TasaCredito = 1"));
+        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO Categorias (Nombre, Codigo, TasaDebito, TasaCredito, borrado) "
+                                                      "VALUES ('INTERESES', 'INT', 3, 1, 0)"));
         basConexiones::EjecutarDirecto(
-            QStringLiteral("UPDATE Clientes SET calculaint = 1, CategoriaId = (SELECT MIN(CategoriaId) FROM Categorias)"));
+            QStringLiteral("UPDATE Clientes SET calculaint = 1, CategoriaId = (SELECT MAX(CategoriaId) FROM Categorias)"));
         std::fprintf(stderr, "cuentas corrientes generadas (%s): %lld filas en %.1f s\n", qPrintable(motor),
                      static_cast<long long>(e->ctacte.filas), reloj.elapsed() / 1000.0);
         strConexion = e->bases->Cadena();
