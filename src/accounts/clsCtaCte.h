@@ -864,4 +864,38 @@ private:
         QList<qint64> asientos, ctacte, iva, fabrica;
     };
     CargaCaja cajaCargada_;
+
+public:
+    // ---- intereses sobre saldos diarios (clsCtaCteIntereses.cpp)
+
+    /// El interés de un cliente en el período: con signo (negativo: a favor del cliente).
+    struct InteresCliente {
+        qint64 ClienteId = 0;
+        qint64 NroCtaCte = 0;
+        QString Nombre;
+        Importe Interes;   // a cuatro decimales
+    };
+    struct ResultadoIntereses {
+        QList<InteresCliente> filas;         // los que tienen |interés| ≥ 1, por número de cuenta
+        Importe positivos, negativos;        // los dos totales
+        bool conMovimientos = false;         // algún cliente tuvo filas en el período
+    };
+    /// Interés de un saldo por `dias` días a la tasa mensual `tasa` (%): saldo × tasa/30 × días/100,
+    /// a cuatro decimales.
+    static Importe InteresSaldo(const Importe& saldo, const Importe& tasa, qint64 dias);
+    /// Interés día por día del saldo de cada cliente que calcula intereses (calculaint) de `dteDesde`
+    /// a `dtehasta`, a las tasas de su categoría (débito sobre saldo deudor, crédito sobre saldo
+    /// acreedor). `intCategoria` 0 = todas. Una lectura de las filas del período y una de los saldos
+    /// iniciales (agrupados), las dos en el hilo de lectura de `p` si se da.
+    ResultadoIntereses CalcularIntereses(const QDate& dteDesde, const QDate& dtehasta, int intCategoria, Progreso* p = nullptr);
+    /// Lo mismo en la grilla de la ventana "Generación de Intereses en Cuenta Corriente": ClienteId
+    /// (oculto), cuenta, nombre, interés a 2 decimales; sin filas del período avisa "No existen
+    /// registros".
+    ResultadoIntereses getintereses(const QDate& dteDesde, const QDate& dtehasta, int intCategoria, Grilla& grilla,
+                                    Progreso* p = nullptr);
+    /// Contabiliza la grilla al día `dtehasta`: por cliente un asiento de la sección 62, su fila de
+    /// CtaCte y, con OpcionInteresNotasConIVA, su fila de IVA y sus filas de costos; los contadores de
+    /// notas suben en la misma transacción. Todo o nada; una celda que no es número lo detiene antes
+    /// de grabar, nombrando la fila.
+    void GrabarInterese(const Grilla& grilla, const QDate& dtehasta, Progreso* p = nullptr);
 };

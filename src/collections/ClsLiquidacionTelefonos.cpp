@@ -262,6 +262,8 @@ bool ClsLiquidacionTelefonos::grabar() {
         }
         if (!rsDetalle_.IsNothing()) rsDetalle_.UpdateBatch();
         t.Commit();
+        // El objeto queda en la liquidación grabada (con su clave): ya no es un alta.
+        mblnAlta = false;
         if (!rsDetalle_.IsNothing()) FindDetalle();
         return true;
     } catch (...) {

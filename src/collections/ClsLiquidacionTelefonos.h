@@ -29,7 +29,7 @@ public:
     /// Cuenta contable del redondeo ("LiquidacionTelefonosCuentaRedondeo", 251).
     static qint64 CuentaRedondeo();
 
-    /// true desde Agregar hasta una lectura.
+    /// true desde Agregar hasta que el encabezado se graba o se lee otro.
     bool mblnAlta = false;
 
     /// Una columna del renglón `lngNro`; Null si no hay ese renglón.
@@ -85,6 +85,10 @@ public:
     /// Vista previa del reporte 500 con las facturas de esa letra y punto de venta cuyo número de
     /// cuenta corriente está en el rango; sin ninguna: "No hay registros para imprimir".
     void ImprimirLiquidacion(const QString& letra, int intPrefijo, qint64 LngDesde, qint64 LngHasta);
+    /// Lo mismo elegido por la letra del plan, el punto de venta y los números guardados en los
+    /// renglones (sin la fila de cuenta corriente), con los campos de mensajes e Internet; en la
+    /// "A" los importes guardados (con IVA) se muestran netos (÷ 1.21) y se agrega ImpIva.
+    void ImprimirLiquidacion1(const QString& letra, int intPrefijo, qint64 LngDesde, qint64 LngHasta);
 
     /// Importes de la factura de un renglón (los de la contabilización).
     struct ImportesFactura {

@@ -116,6 +116,104 @@ void ClsLiquidacionTelefonos::ImprimirLiquidacion(const QString& letra, int intP
     ERP_RELANZAR(QStringLiteral("clsLiquidacionTelefonos.ImprimirLiquidacion"))
 }
 
+void ClsLiquidacionTelefonos::ImprimirLiquidacion1(const QString& letra, int intPrefijo, qint64 LngDesde, qint64 LngHasta) {
+    try {
+        // Por la letra del plan y los números guardados en los renglones (la instalación con
+        // telefonía móvil), sin pasar por la cuenta corriente.
+        Recordset r = basConexiones::GetRs(
+            QStringLiteral("SELECT c.NroCtaCte, c.Nombre AS Cliente, t.DOMICILIO, t.LOCALIDAD, t.CUIT, t.NroTelefono, h.FEmision, h.FVto, "
+                           "h.FCierre, h.Periodo, d.Abono, d.Consumo, d.MinLibres, d.PrecioEcxendete, d.Excedente, d.Subtotal, d.Datos, "
+                           "d.MontoPlan, d.Intereses, d.Total, d.MontoTotal, d.IvaInsc, d.Redondeo, d.LiquidacionTelefonoDetalleId, "
+                           "d.Prefijo, d.NroFac, d.Internet, d.ExcedenteSMS, d.PrecioEcxendeteSMS, d.TotalSMS, "
+                           "p.Nombre AS NomPlan, p.IVA AS PjePlan, p.BOLETA, m.Nombre AS PaqueteNombre, c.ClienteId "
+                           "FROM LiquidacionesTelefonoDetalle d "
+                           "JOIN ClientesTelefonos t ON t.ClienteTelefonoId = d.ClienteTelefonoId "
+                           "JOIN Clientes c ON c.ClienteId = t.Clienteid "
+                           "JOIN LiquidacionesTelefono h ON h.LiquidacionTelefonoId = d.LiquidacionTelefonoId "
+                           "JOIN PlanesTelefono p ON p.PlanTelefonoId = t.PlanTelefonoId "
+                           "LEFT JOIN PlanesMensaje m ON m.PlanMensajeId = t.PlanMensajeId "
+                           "WHERE p.BOLETA = ? AND d.Prefijo = ? AND d.NroFac BETWEEN ? AND ? ORDER BY d.NroFac"),
+            {letra, intPrefijo, LngDesde, LngHasta});
+        if (r.RecordCount() == 0) {
+            Dialogos::Mensaje(QStringLiteral("No hay registros para imprimir"), Dialogos::Informacion);
+            return;
+        }
+        const bool esA = letra.trimmed().toUpper() == QLatin1String("A");
+        Recordset rs = Recordset::Nuevo();
+        using namespace Ado;
+        CampoImp(rs, "NroCtaCte", adInteger);
+        for (const char* c : {"Cliente", "DOMICILIO", "LOCALIDAD", "CUIT", "NroTelefono"}) CampoImp(rs, c, adVarWChar);
+        for (const char* c : {"FEmision", "FVto", "FCierre", "Periodo"}) CampoImp(rs, c, adDate);
+        for (const char* c : {"Abono", "Consumo", "MinLibres", "PrecioEcxendete", "Excedente"}) CampoImp(rs, c, adCurrency);
+        CampoImp(rs, esA ? "Precio" : "PRECIO", adCurrency);
+        for (const char* c : {"Subtotal", "Datos"}) CampoImp(rs, c, adCurrency);
+        CampoImp(rs, "Condicion", adVarWChar);
+        for (const char* c : {"Paquete", "Intereses", "Total"}) CampoImp(rs, c, adCurrency);
+        CampoImp(rs, "PlanTel", adVarWChar);
+        for (const char* c : {"IVA", "MontoTotal"}) CampoImp(rs, c, adCurrency);
+        CampoImp(rs, "PaqueteNombre", adVarWChar);
+        if (esA) for (const char* c : {"IvaInsc", "ImpIva"}) CampoImp(rs, c, adCurrency);
+        CampoImp(rs, "Redondeo", adCurrency);
+        CampoImp(rs, "LiquidacionTelefonoDetalleId", adInteger);
+        CampoImp(rs, "BOLETA", adVarWChar);
+        CampoImp(rs, "ClienteId", adInteger);
+        CampoImp(rs, "NroFac", adVarWChar);
+        for (const char* c : {"Prefijo", "NFac", "tipocom"}) CampoImp(rs, c, adInteger);
+        for (const char* c : {"Internet", "ExcedenteSMS"}) CampoImp(rs, c, adCurrency);
+        CampoImp(rs, esA ? "PrecioExcedenteSMS" : "PrecioEcxendeteSMS", adCurrency);
+        CampoImp(rs, "totalsms", adCurrency);
+
+        const Importe factor = Importe::DesdeTexto(QStringLiteral("1.21"));
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
+            auto imp = [&](const char* c) { return Importe::Desde(r.Valor(QLatin1String(c))); };
+            auto dinero = [](const Importe& i) { return QVariant::fromValue(i); };
+            // La "A" guarda los importes con IVA: se muestran netos; las demás, tal cual.
+            auto neto = [&](const Importe& i) { return esA ? (i / factor).Centavos() : i.Centavos(); };
+            const Importe consumo = imp("Consumo"), libres = imp("MinLibres");
+            const Importe precio = consumo > libres ? ((consumo - libres) * imp("PrecioEcxendete")).Centavos() : Importe();
+            const Importe excedente = imp("Excedente") < Importe() ? Importe() : imp("Excedente");
+            const Importe excedenteSms = imp("ExcedenteSMS") < Importe() ? Importe() : imp("ExcedenteSMS");
+            const QString plan = r.Valor(QStringLiteral("NomPlan")).toString();
+            rs.AddNew();
+            for (const char* c : {"NroCtaCte", "Cliente", "DOMICILIO", "LOCALIDAD", "CUIT", "NroTelefono", "FEmision", "FVto", "FCierre",
+                                  "Periodo", "Consumo", "MinLibres", "MontoTotal", "PaqueteNombre", "Redondeo",
+                                  "LiquidacionTelefonoDetalleId", "BOLETA", "ClienteId", "Prefijo"})
+                rs(QLatin1String(c)) = r.Valor(QLatin1String(c));
+            rs("Abono") = dinero(esA ? neto(imp("Abono")) : imp("Abono"));
+            rs("PrecioEcxendete") = dinero(esA ? neto(imp("PrecioEcxendete")) : imp("PrecioEcxendete"));
+            rs("Excedente") = dinero(excedente);
+            rs("Precio") = dinero(neto(precio));
+            rs("Subtotal") = dinero(esA ? neto(imp("Subtotal")) : imp("Subtotal"));
+            rs("Datos") = dinero(neto(imp("Datos")));
+            rs("Condicion") = plan.mid(2).trimmed();
+            rs("Paquete") = dinero(neto(imp("MontoPlan")));
+            rs("Intereses") = dinero(esA ? imp("Intereses") : imp("Intereses").Centavos());
+            rs("Total") = dinero(esA ? imp("Total") : imp("MontoTotal"));
+            rs("PlanTel") = plan.left(2);
+            rs("IVA") = dinero(imp("PjePlan"));
+            if (esA) {
+                rs("IvaInsc") = r.Valor(QStringLiteral("IvaInsc"));
+                rs("ImpIva") = dinero((imp("MontoTotal") - imp("IvaInsc")).Centavos());
+            }
+            const qint64 nro = r.Valor(QStringLiteral("NroFac")).toLongLong();
+            rs("NroFac") = QStringLiteral("%1-%2")
+                               .arg(r.Valor(QStringLiteral("Prefijo")).toInt(), 4, 10, QLatin1Char('0'))
+                               .arg(nro, 8, 10, QLatin1Char('0'));
+            rs("NFac") = nro;
+            rs("tipocom") = esA ? 50 : 51;
+            rs("Internet") = dinero(esA ? neto(imp("Internet")) : imp("Internet"));
+            rs("ExcedenteSMS") = dinero(excedenteSms);
+            rs(esA ? QStringLiteral("PrecioExcedenteSMS") : QStringLiteral("PrecioEcxendeteSMS")) =
+                dinero(esA ? neto(imp("PrecioEcxendeteSMS")) : imp("PrecioEcxendeteSMS"));
+            rs("totalsms") = dinero(esA ? neto(imp("TotalSMS")) : imp("TotalSMS"));
+        }
+        rs.MoveFirst();
+        clsReportServer srv;
+        srv.ShowReportRS(ReporteFacturaTelefono, rs, true, 1);
+    }
+    ERP_RELANZAR(QStringLiteral("clsLiquidacionTelefonos.ImprimirLiquidacion1"))
+}
+
 // La reimpresión desde la cuenta corriente (asientos de la sección 50) busca esta rutina por su nombre:
 // Letra, Prefijo, Nro desde y Nro hasta.
 ERP_REGISTRAR {

@@ -1,5 +1,6 @@
 #include "collections/FrmLiquidacionTelefonos.h"
 #include "collections/ClsLiquidacionTelefonos.h"
+#include "ledger/clsContabilidad.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"
@@ -11,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -75,7 +77,8 @@ void FrmLiquidacionTelefonos::ArmarControles() {
     lblTotales_->setObjectName(QStringLiteral("lblTotales"));
     raiz->addWidget(lblTotales_);
     auto* botones = new QHBoxLayout();
-    const char* const textos[CantBotones] = {"Cargar &Líneas", "&Grabar", "&Contabilizar", "&Autorizar", "&Imprimir", "&Nueva"};
+    const char* const textos[CantBotones] = {"Cargar &Líneas", "&Grabar", "&Contabilizar", "&Autorizar", "&Imprimir", "&Nueva",
+                                             "&Buscar", "&Quitar Línea"};
     for (int b = 0; b < CantBotones; ++b) {
         cmd_[size_t(b)] = new QPushButton(QString::fromUtf8(textos[b]), this);
         cmd_[size_t(b)]->setObjectName(QStringLiteral("Command(%1)").arg(b));
@@ -88,16 +91,95 @@ void FrmLiquidacionTelefonos::ArmarControles() {
     connect(cmd_[BtnAutorizar], &QPushButton::clicked, this, [this] { Autorizar(); });
     connect(cmd_[BtnImprimir], &QPushButton::clicked, this, [this] { Imprimir(); });
     connect(cmd_[BtnNueva], &QPushButton::clicked, this, [this] { Nueva(); });
+    connect(cmd_[BtnBuscar], &QPushButton::clicked, this, [this] { Buscar(); });
+    connect(cmd_[BtnQuitar], &QPushButton::clicked, this, [this] { QuitarLinea(); });
+    for (size_t i = 0; i < busqueda_.size(); ++i) {
+        busqueda_[i] = new QLineEdit(this);
+        busqueda_[i]->setObjectName(QStringLiteral("TxtBusqueda(%1)").arg(i));
+        busqueda_[i]->hide();
+    }
 }
 
 qint64 FrmLiquidacionTelefonos::IdActual() const {
-    return id_;
+    // La clase queda en la liquidación grabada o leída; una nueva sin grabar no tiene clave.
+    if (liq_->mblnAlta) return 0;
+    try {
+        return liq_->Campos(QStringLiteral("LiquidacionTelefonoId")).toLongLong();
+    } catch (const ErrorErp&) {
+        return 0;
+    }
+}
+
+bool FrmLiquidacionTelefonos::Contabilizada() const {
+    return basConexiones::GetRs(QStringLiteral("SELECT COUNT(*) FROM LiquidacionesTelefonoDetalle WHERE LiquidacionTelefonoId = ? "
+                                               "AND COALESCE(NroAsiento, 0) <> 0"),
+                                {IdActual()})
+               .Valor(0)
+               .toLongLong() > 0;
+}
+
+bool FrmLiquidacionTelefonos::Abrir(qint64 id) {
+    try {
+        if (id == 0 || !liq_->GetByKey(id)) return false;
+        for (int i = 0; i < 4; ++i) {
+            const char* const campos[4] = {"Periodo", "FEmision", "FVto", "FCierre"};
+            const QDate d = clsContabilidad::FechaDe(liq_->Campos(QLatin1String(campos[i])));
+            dtp_[size_t(i)]->setDate(d.isValid() ? d : dtp_[size_t(i)]->minimumDate());
+        }
+        liq_->FindDetalle();
+        // Las líneas con su teléfono, su usuario y la letra de su plan, en orden de renglón.
+        Recordset rs = basConexiones::GetRs(
+            QStringLiteral("SELECT d.Nro, d.ClienteTelefonoId, t.NroTelefono, t.Nombre, p.BOLETA FROM LiquidacionesTelefonoDetalle d "
+                           "LEFT JOIN ClientesTelefonos t ON t.ClienteTelefonoId = d.ClienteTelefonoId "
+                           "LEFT JOIN PlanesTelefono p ON p.PlanTelefonoId = t.PlanTelefonoId "
+                           "WHERE d.LiquidacionTelefonoId = ? ORDER BY d.Nro"),
+            {id});
+        fg_->SetRows(1);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int f = fg_->Rows();
+            fg_->SetRows(f + 1);
+            fg_->SetRowData(f, rs.Valor(0).toLongLong());
+            fg_->SetTextMatrix(f, ColLinea, QString::number(rs.Valor(1).toLongLong()));
+            fg_->SetTextMatrix(f, ColTelefono, rs.Valor(2).toString());
+            fg_->SetTextMatrix(f, ColUsuario, rs.Valor(3).toString());
+            fg_->SetTextMatrix(f, ColLetra, rs.Valor(4).toString());
+        }
+        MostrarRenglones();
+        return true;
+    } catch (const ErrorErp& e) {
+        basError::ManejarError(e, NombreLiqTel);
+        return false;
+    }
+}
+
+void FrmLiquidacionTelefonos::Buscar() {
+    try {
+        const qint64 antes = IdActual();
+        for (QLineEdit* t : busqueda_) t->clear();
+        liq_->Find(busqueda_[0], busqueda_[1]);
+        const qint64 elegida = busqueda_[0]->text().trimmed().isEmpty() ? 0 : IdActual();
+        if (elegida != 0 && elegida != antes) Abrir(elegida);
+        else if (elegida == 0 && antes != 0) liq_->GetByKey(antes);
+    } catch (const ErrorErp& e) {
+        basError::ManejarError(e, NombreLiqTel);
+    }
+}
+
+void FrmLiquidacionTelefonos::QuitarLinea() {
+    const int f = fg_->Row();
+    if (f < 1 || f >= fg_->Rows()) return;
+    if (IdActual() && Contabilizada()) {
+        Dialogos::Mensaje(QStringLiteral("La liquidación ya fue contabilizada"), Dialogos::Exclamacion);
+        return;
+    }
+    // En una liquidación grabada el renglón se borra al volver a grabar.
+    if (IdActual()) liq_->DeleteDetalle(fg_->RowData(f).toLongLong());
+    fg_->RemoveItem(f);
 }
 
 void FrmLiquidacionTelefonos::Nueva() {
     try {
         liq_->Agregar();
-        id_ = 0;
         const QDate hoy = QDate::currentDate();
         dtp_[0]->setDate(QDate(hoy.year(), hoy.month(), 1));
         dtp_[1]->setDate(hoy);
@@ -111,7 +193,7 @@ void FrmLiquidacionTelefonos::Nueva() {
 }
 
 void FrmLiquidacionTelefonos::CargarLineas() {
-    if (id_) {
+    if (IdActual()) {
         Dialogos::Mensaje(QStringLiteral("La liquidación ya fue grabada"), Dialogos::Exclamacion);
         return;
     }
@@ -124,6 +206,7 @@ void FrmLiquidacionTelefonos::CargarLineas() {
             if (!plan.Eof()) {
                 const int f = fg_->Rows();
                 fg_->SetRows(f + 1);
+                fg_->SetRowData(f, f);
                 fg_->SetTextMatrix(f, ColLinea, QString::number(linea));
                 fg_->SetTextMatrix(f, ColTelefono, plan.Valor(QStringLiteral("NroTelefono")).toString());
                 fg_->SetTextMatrix(f, ColUsuario, plan.Valor(QStringLiteral("Nombre")).toString());
@@ -138,8 +221,9 @@ void FrmLiquidacionTelefonos::CargarLineas() {
 }
 
 bool FrmLiquidacionTelefonos::Grabar() {
-    if (id_) {
-        Dialogos::Mensaje(QStringLiteral("La liquidación ya fue grabada"), Dialogos::Exclamacion);
+    const qint64 id = IdActual();
+    if (id && Contabilizada()) {
+        Dialogos::Mensaje(QStringLiteral("La liquidación ya fue contabilizada"), Dialogos::Exclamacion);
         return false;
     }
     if (fg_->Rows() <= 1) {
@@ -147,23 +231,23 @@ bool FrmLiquidacionTelefonos::Grabar() {
         return false;
     }
     try {
-        liq_->Agregar();
+        // Una nueva se arma con la grilla; una grabada se corrige sobre sus renglones (los quitados
+        // ya se marcaron) y se renumera al grabar.
+        if (!id) liq_->Agregar();
         liq_->SetCampos(QStringLiteral("Periodo"), DiaLiqTel(dtp_[0]));
         liq_->SetCampos(QStringLiteral("FEmision"), DiaLiqTel(dtp_[1]));
         liq_->SetCampos(QStringLiteral("FVto"), DiaLiqTel(dtp_[2]));
         liq_->SetCampos(QStringLiteral("FCierre"), DiaLiqTel(dtp_[3]));
         for (int f = 1; f < fg_->Rows(); ++f) {
-            liq_->SetCamposA(f, QStringLiteral("ClienteTelefonoId"), fg_->TextMatrix(f, ColLinea).toLongLong());
+            const qint64 nro = id ? fg_->RowData(f).toLongLong() : f;
+            if (!id) liq_->SetCamposA(nro, QStringLiteral("ClienteTelefonoId"), fg_->TextMatrix(f, ColLinea).toLongLong());
             for (int c = ColAbono; c <= ColIntereses; ++c) {
                 const QString t = fg_->TextMatrix(f, c).trimmed();
-                liq_->SetCamposA(f, QLatin1String(CamposLiqTel[c]), t.isEmpty() ? QVariant(0) : QVariant(t));
+                liq_->SetCamposA(nro, QLatin1String(CamposLiqTel[c]), t.isEmpty() ? QVariant(0) : QVariant(t));
             }
         }
         if (!liq_->grabar()) return false;
-        id_ = liq_->Campos(QStringLiteral("LiquidacionTelefonoId")).toLongLong();
-        liq_->FindDetalle();
-        MostrarRenglones();
-        return true;
+        return Abrir(IdActual());
     } catch (const ErrorErp& e) {
         basError::ManejarError(e, NombreLiqTel);
         return false;
@@ -172,8 +256,9 @@ bool FrmLiquidacionTelefonos::Grabar() {
 
 void FrmLiquidacionTelefonos::MostrarRenglones() {
     for (int f = 1; f < fg_->Rows(); ++f) {
+        const qint64 nro = fg_->RowData(f).toLongLong();
         for (int c = ColAbono; c < CantColumnas; ++c) {
-            const QVariant v = liq_->CamposA(f, QLatin1String(CamposLiqTel[c]));
+            const QVariant v = liq_->CamposA(nro, QLatin1String(CamposLiqTel[c]));
             fg_->SetTextMatrix(f, c, c >= ColPrefijo ? (v.isNull() ? QString() : QString::number(v.toLongLong())) : ImpLiqTel(v));
         }
     }
@@ -182,7 +267,7 @@ void FrmLiquidacionTelefonos::MostrarRenglones() {
 
 void FrmLiquidacionTelefonos::MostrarTotales() {
     Importe consumo, excedente, subtotal, datos, paquete, intereses, total, sinInteres, internet, excSms, totSms;
-    if (id_)
+    if (IdActual())
         liq_->gettotales(consumo, excedente, subtotal, datos, paquete, intereses, total, sinInteres, internet, excSms, totSms);
     QString t = QStringLiteral("Consumo %1  Excedente %2  Subtotal %3  Datos %4  Paquete %5  Intereses %6")
                     .arg(consumo.Texto(2), excedente.Texto(2), subtotal.Texto(2), datos.Texto(2), paquete.Texto(2), intereses.Texto(2));
@@ -200,8 +285,7 @@ void FrmLiquidacionTelefonos::Contabilizar() {
     }
     try {
         if (!liq_->GrabarLiquidacion(id)) return;
-        liq_->FindDetalle();
-        MostrarRenglones();
+        Abrir(id);
         Dialogos::Mensaje(QStringLiteral("Proceso Realizado"), Dialogos::Informacion);
     } catch (const ErrorErp& e) {
         basError::ManejarError(e, NombreLiqTel);
@@ -216,8 +300,7 @@ void FrmLiquidacionTelefonos::Autorizar() {
     }
     try {
         liq_->autorizarfacturas(id);
-        liq_->FindDetalle();
-        MostrarRenglones();
+        Abrir(id);
     } catch (const ErrorErp& e) {
         basError::ManejarError(e, NombreLiqTel);
     }
@@ -240,8 +323,12 @@ void FrmLiquidacionTelefonos::Imprimir() {
         return;
     }
     try {
-        for (auto it = rangos.cbegin(); it != rangos.cend(); ++it)
-            liq_->ImprimirLiquidacion(it.key().first, it.key().second, it.value().first, it.value().second);
+        // Con telefonía móvil, por la letra del plan y los números de los renglones.
+        const bool movil = Opcion(QStringLiteral("OpcionTelefoniaMovil"));
+        for (auto it = rangos.cbegin(); it != rangos.cend(); ++it) {
+            if (movil) liq_->ImprimirLiquidacion1(it.key().first, it.key().second, it.value().first, it.value().second);
+            else liq_->ImprimirLiquidacion(it.key().first, it.key().second, it.value().first, it.value().second);
+        }
     } catch (const ErrorErp& e) {
         basError::ManejarError(e, NombreLiqTel);
     }

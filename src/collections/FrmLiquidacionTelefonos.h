@@ -5,7 +5,9 @@
 // con las líneas de ClientesTelefonos, su plan (getplan) y sus intereses (getintereses); el abono,
 // el consumo, los minutos libres, el precio, los datos, el paquete, los mensajes e Internet se
 // escriben en la grilla—, los totales de gettotales y "Grabar", "Contabilizar", "Autorizar",
-// "Imprimir" (las facturas de la liquidación, por letra y punto de venta).
+// "Imprimir" (las facturas de la liquidación, por letra y punto de venta). "Buscar" reabre una
+// liquidación anterior (la búsqueda de la clase): mientras no esté contabilizada se corrigen sus
+// renglones, se quitan ("Quitar Línea") y se vuelve a grabar, renumerada.
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -14,12 +16,13 @@ class ClsLiquidacionTelefonos;
 class Grilla;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 class FrmLiquidacionTelefonos : public QWidget {
     Q_OBJECT
 public:
-    enum Boton { BtnCargar = 0, BtnGrabar, BtnContabilizar, BtnAutorizar, BtnImprimir, BtnNueva, CantBotones };
+    enum Boton { BtnCargar = 0, BtnGrabar, BtnContabilizar, BtnAutorizar, BtnImprimir, BtnNueva, BtnBuscar, BtnQuitar, CantBotones };
     /// Columnas de la grilla; las escritas van de ColAbono a ColIntereses.
     enum Columna {
         ColLinea = 0, ColTelefono, ColUsuario, ColLetra, ColAbono, ColConsumo, ColMinLibres, ColPrecio, ColDatos,
@@ -37,6 +40,8 @@ public:
     /// Los totales de gettotales, como texto ("Consumo 0.00  Excedente ...").
     QLabel* lblTotales() const { return lblTotales_; }
     ClsLiquidacionTelefonos& Liquidacion() { return *liq_; }
+    /// Muestra la liquidación grabada de esa clave (encabezado, renglones y totales); false si no existe.
+    bool Abrir(qint64 id);
 
 private:
     void ArmarControles();
@@ -46,6 +51,9 @@ private:
     void Contabilizar();
     void Autorizar();
     void Imprimir();
+    void Buscar();
+    void QuitarLinea();
+    bool Contabilizada() const;
     void MostrarRenglones();
     void MostrarTotales();
     qint64 IdActual() const;
@@ -55,5 +63,5 @@ private:
     std::array<QPushButton*, CantBotones> cmd_{};
     Grilla* fg_ = nullptr;
     QLabel* lblTotales_ = nullptr;
-    qint64 id_ = 0;   // la liquidación grabada que se muestra (0: una nueva, sin grabar)
+    std::array<QLineEdit*, 2> busqueda_{};   // destino (oculto) de la búsqueda: clave y período
 };

@@ -301,6 +301,58 @@ TEST_P(PruebaLiquidacionTelefonos, ImprimirLasFacturasAyBPorSuFilaDeCuentaCorrie
     }
 }
 
+// La segunda selección: por la letra del plan y los números de los renglones; la "A" con los
+// importes guardados (con IVA) netos de 1.21 y su ImpIva, las demás tal cual y con el total de la
+// factura.
+TEST_P(PruebaLiquidacionTelefonos, ImprimirPorLaLetraDelPlanYLosNumerosDeLosRenglones) {
+    ClsLiquidacionTelefonos liq;
+    const qint64 id = grabarLiquidacion(liq, {{1, 121, 40, 50, "1.21"}, {2, 121, 60, 50, "1.21"}});
+    EjecutarDirecto(QStringLiteral("UPDATE LiquidacionesTelefonoDetalle SET Prefijo = 12, NroFac = Nro + 40, Datos = 12.10, MontoPlan = 24.20, "
+                                   "Internet = 6.05, SMS = 30, SMSLibres = 40, ExcedenteSMS = -10, PrecioEcxendeteSMS = 0.60, "
+                                   "TotalSMS = 24.20, MontoTotal = 200, IvaInsc = 30, Redondeo = -0.33 WHERE LiquidacionTelefonoId = ?"),
+                    {id});
+    GrabadorReportes::Guardia g;
+    liq.ImprimirLiquidacion1(QStringLiteral("A"), 12, 41, 41);
+    liq.ImprimirLiquidacion1(QStringLiteral("B"), 12, 1, 99);
+    ASSERT_EQ(g->Pedidos.size(), 2u);
+    EXPECT_EQ(g->Pedidos.at(0).Numero, 500);
+    const QStringList comunes{"Cliente", "Abono:N", "PrecioEcxendete:N", "Excedente:N", "Precio:N", "Datos:N", "Paquete:N",
+                              "Internet:N", "ExcedenteSMS:N", "totalsms:N", "Total:N", "NroFac", "tipocom"};
+    // PEREZ "A": 40 de 50 (sin excedente); 121 / 1.21 = 100, 12.10 → 10, 24.20 → 20, 6.05 → 5.
+    EXPECT_EQ(FilasTexto(g->Pedidos.at(0).Filas, comunes + QStringList{"PrecioExcedenteSMS:N", "IvaInsc:N", "ImpIva:N", "Redondeo:N"}),
+              QStringList{"PEREZ JUAN|100.00|1.00|0.00|0.00|10.00|20.00|5.00|0.00|20.00|121.00|0012-00000041|50|0.50|30.00|170.00|-0.33"});
+    // GOMEZ "B": 60 de 50 a 1.21 = 12.10 de excedente; total = MontoTotal.
+    EXPECT_EQ(FilasTexto(g->Pedidos.at(1).Filas, comunes + QStringList{"PrecioEcxendeteSMS:N"}),
+              QStringList{"GOMEZ ANA|121.00|1.21|10.00|12.10|12.10|24.20|6.05|0.00|24.20|200.00|0012-00000042|51|0.60"});
+    for (const char* ausente : {"CAE", "Letra", "CodFac", "IvaInsc"}) {
+        EXPECT_LT(g->Pedidos.at(1).Filas.Indice(QLatin1String(ausente)), 0) << ausente;
+    }
+    liq.ImprimirLiquidacion1(QStringLiteral("X"), 12, 1, 99);
+    EXPECT_EQ(g->Pedidos.size(), 2u);
+    EXPECT_EQ(dialogos().Textos(), QStringList{"No hay registros para imprimir"});
+}
+
+// Después de grabar la clase queda en la liquidación grabada: grabar otra vez la corrige, no da
+// otra de alta.
+TEST_P(PruebaLiquidacionTelefonos, DespuesDeGrabarLaClaseQuedaEnLaLiquidacionGrabada) {
+    ClsLiquidacionTelefonos liq;
+    const qint64 id = grabarLiquidacion(liq, {{1, 100, 0, 0, "0"}, {2, 100, 0, 0, "0"}});
+    EXPECT_FALSE(liq.mblnAlta);
+    EXPECT_EQ(id, ValorConsulta("SELECT MAX(LiquidacionTelefonoId) FROM LiquidacionesTelefono").toLongLong());
+    liq.SetCampos(QStringLiteral("FVto"), DiaLiq(2024, 3, 25));
+    liq.SetCamposA(2, QStringLiteral("Abono"), 150);
+    liq.DeleteDetalle(1);
+    ASSERT_TRUE(liq.grabar());
+    EXPECT_EQ(liq.Campos(QStringLiteral("LiquidacionTelefonoId")).toLongLong(), id);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM LiquidacionesTelefono").toInt(), 1);
+    EXPECT_EQ(ValorConsulta("SELECT FVto FROM LiquidacionesTelefono").toDateTime().date(), QDate(2024, 3, 25));
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT Nro, ClienteTelefonoId, Total FROM LiquidacionesTelefonoDetalle")),
+                         {"Nro", "ClienteTelefonoId", "Total:N"}),
+              QStringList{"1|2|150.00"});
+    liq.Agregar();
+    EXPECT_TRUE(liq.mblnAlta);
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(PruebaLiquidacionTelefonos);

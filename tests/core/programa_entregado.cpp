@@ -280,4 +280,12 @@ TEST(ProgramaEntregado, LaAplicacionDelSistemaAnteriorSeAbrePorSuNombre) {
     EXPECT_TRUE(s.Tiene("abrir FrmAplicacionPagos FrmAplicacionPagos")) << s.lineas.join(" | ").toStdString();
 }
 
+TEST(ProgramaEntregado, LosInteresesSobreSaldosSeAbrenPorSuNombreYDesdeLaCajaDeComandos) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"FrmIntereses", "mnuHerramientas>Text1=FrmIntereses>Command1"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmIntereses FrmIntereses")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmIntereses>Command1 FrmIntereses")) << s.lineas.join(" | ").toStdString();
+}
+
 } // namespace

@@ -95,16 +95,24 @@ void FrmGrilla::FormActivate() {
 
 void FrmGrilla::Imprimir() {
     fgrdata->GuardarTexto(ArchivoTexto());
+    if (!prepararImpresora && QPrinterInfo::defaultPrinter().isNull()) {
+        Dialogos::Mensaje(QStringLiteral("No hay una impresora instalada; la grilla quedó guardada en ") + ArchivoTexto(),
+                          Dialogos::Exclamacion);
+        return;
+    }
+    ImprimirGrilla(*fgrdata);
+}
+
+void FrmGrilla::ImprimirGrilla(const Grilla& g) {
     QPrinter impresora(QPrinter::HighResolution);
     if (prepararImpresora) {
         prepararImpresora(impresora);
     } else if (QPrinterInfo::defaultPrinter().isNull()) {
-        Dialogos::Mensaje(QStringLiteral("No hay una impresora instalada; la grilla quedó guardada en ") + ArchivoTexto(),
-                          Dialogos::Exclamacion);
+        Dialogos::Mensaje(QStringLiteral("No hay una impresora instalada"), Dialogos::Exclamacion);
         return;
     }
     impresora.setPageOrientation(QPageLayout::Landscape);
     const double mm = 100.0 / 1440.0 * 25.4;
     impresora.setPageMargins(QMarginsF(mm, mm, mm, mm), QPageLayout::Millimeter);
-    fgrdata->Imprimir(impresora);
+    g.Imprimir(impresora);
 }

@@ -25,6 +25,8 @@ public:
     /// Impresora que usa "Imprimir" (vacía = la predeterminada del sistema). Las pruebas la
     /// dirigen a un PDF.
     static void SetImpresora(std::function<void(QPrinter&)> preparar);
+    /// Imprime una grilla apaisada en esa impresora (sin impresora instalada, avisa y no imprime).
+    static void ImprimirGrilla(const Grilla& g);
 
 protected:
     void showEvent(QShowEvent* e) override;
