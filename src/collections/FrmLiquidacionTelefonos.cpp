@@ -323,12 +323,8 @@ void FrmLiquidacionTelefonos::Imprimir() {
         return;
     }
     try {
-        // Con telefonía móvil, por la letra del plan y los números de los renglones.
-        const bool movil = Opcion(QStringLiteral("OpcionTelefoniaMovil"));
-        for (auto it = rangos.cbegin(); it != rangos.cend(); ++it) {
-            if (movil) liq_->ImprimirLiquidacion1(it.key().first, it.key().second, it.value().first, it.value().second);
-            else liq_->ImprimirLiquidacion(it.key().first, it.key().second, it.value().first, it.value().second);
-        }
+        for (auto it = rangos.cbegin(); it != rangos.cend(); ++it)
+            liq_->ImprimirLiquidacion(it.key().first, it.key().second, it.value().first, it.value().second);
     } catch (const ErrorErp& e) {
         basError::ManejarError(e, NombreLiqTel);
     }
