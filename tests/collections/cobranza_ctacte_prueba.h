@@ -14,6 +14,8 @@
 #include "core/base/Dialogos.h"
 #include <QLabel>
 
+using namespace PantallaPrueba;
+
 class PruebaCobranzaCtaCte : public PruebaVentanaCtaCte {
 protected:
     qint64 deudores = 0, caja7 = 0, cajaGeneral = 0, cheques = 0, banco = 0, retGan7 = 0, retGan = 0, retIB = 0;
