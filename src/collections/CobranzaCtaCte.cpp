@@ -10,6 +10,7 @@
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
+#include "core/datos/basNumeracion.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "invoicing/clsFacturador.h"
@@ -529,15 +530,9 @@ bool CobranzaCtaCte::CargarFormaPago() {
 // ---------------------------------------------------------------- "Grabar "
 
 qint64 CobranzaCtaCte::SiguienteAsiento() {
-    using namespace basConexiones;
-    const Valores rango{10000000, 10999999};
-    qint64 mayor = 10000000;
-    for (const QString& sql : {QStringLiteral("SELECT MAX(AsientoId) FROM MovCaja WHERE AsientoId BETWEEN ? AND ?"),
-                               QStringLiteral("SELECT MAX(NroAsiento) FROM Asientos WHERE NroAsiento BETWEEN ? AND ?")}) {
-        Recordset r = GetRsT(sql, rango);
-        if (r.RecordCount() > 0 && !r.Valor(0).isNull()) mayor = std::max(mayor, r.Valor(0).toLongLong());
-    }
-    return mayor + 1;
+    // Los dos lugares donde puede estar un número de la sección 10: los comprobantes de caja y el diario.
+    return std::max(basNumeracion::SiguienteEnRango(QStringLiteral("MovCaja"), QStringLiteral("AsientoId"), 10000000, 10999999),
+                    basNumeracion::SiguienteEnRango(QStringLiteral("Asientos"), QStringLiteral("NroAsiento"), 10000000, 10999999));
 }
 
 void CobranzaCtaCte::GRABAR_MOVIMIENTO() {

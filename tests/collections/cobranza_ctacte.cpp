@@ -174,7 +174,9 @@ TEST_P(CobranzaCtaCteVentana, CargarFormaPagoPoneLasRetencionesDeUnPagoYElEfecti
     {
         CobranzaCtaCte& c = Cobranza();
         w_->chkEfe->setChecked(true);
-        ASSERT_TRUE(CargarCon(c, {"800.00"}));
+        Tildar(FilaCP("800.00"));
+        Pulsar(w_->CmdData(9));   // el botón de la ventana
+        ASSERT_NE(c.Aplicacion(), nullptr);
         Grilla& g = *w_->fgFP;
         EXPECT_EQ((QStringList{g.TextMatrix(1, 0), g.TextMatrix(1, 1), g.TextMatrix(1, 2), g.TextMatrix(1, CobranzaCtaCte::fpCuentaId)}),
                   (QStringList{"EFECTIVO", "CAJA 7@01010101", "800.00", QString::number(caja7)}));

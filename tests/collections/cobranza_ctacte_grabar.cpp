@@ -2,6 +2,7 @@
 // encabezado, renglones, asiento, cuenta corriente, cheques, libro de IVA y aplicación, en una sola
 // transacción; sus números y lo que queda cuando algo falla.
 #include "cobranza_ctacte_prueba.h"
+#include "ProcesoHijo.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_P(CobranzaCtaCteGrabar, UnReciboExactoSaldaTodoConSuAsientoYSusRenglones) {
     Renglon(c, 1, "EFECTIVO", "CAJA 7@01010101", "1000");
     w_->TxtData(18)->setText("PAGO DE MARZO");
     FechaDePago();
-    c.GRABAR_MOVIMIENTO();
+    Pulsar(w_->CmdData(7));   // el botón de la ventana
     EXPECT_TRUE(Mostro(dialogos(), "Proceso realizado"));
     EXPECT_FALSE(Mostro(dialogos(), "Ingreso menos importe que el seleccionado en la aplicacion. Confirma cancelacion parcial?"));
     const qint64 mov = UltimoMovCaja();
@@ -198,6 +199,19 @@ TEST_P(CobranzaCtaCteGrabar, ElNumeroDeAsientoSigueAlMayorDeCajaYDelDiario) {
     c.GRABAR_MOVIMIENTO();
     EXPECT_EQ(Filas("SELECT AsientoId, Nro FROM MovCaja WHERE MovCajaId = ?", {"AsientoId", "Nro"}, {UltimoMovCaja()}), QStringList{"10000051|1542"});
     EXPECT_EQ(ValorConsulta("SELECT DISTINCT Concepto FROM Asientos WHERE NroAsiento = 10000051").toString(), "RECIBO N°3-1542");
+}
+
+// Dos programas toman a la vez 40 números cada uno: ninguno lee el mismo mayor.
+TEST_P(CobranzaCtaCteGrabar, DosProgramasALaVezNoRepitenElNumeroDeAsiento) {
+    const QStringList args{QStringLiteral("cobranzaAsientos"), bases().Cadena(), QStringLiteral("40")};
+    auto a = LanzarHijo(args);
+    auto b = LanzarHijo(args);
+    for (auto* p : {a.get(), b.get()}) {
+        ASSERT_TRUE(p->waitForFinished(240000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(Filas("SELECT COUNT(*) AS n, COUNT(DISTINCT NroAsiento) AS d, MIN(NroAsiento) AS a, MAX(NroAsiento) AS b FROM Asientos", {"n", "d", "a", "b"}),
+              QStringList{"80|80|10000001|10000080"});
 }
 
 TEST_P(CobranzaCtaCteGrabar, UnaLineaSinCuentaNoEscribeNadaYElReintentoReduceUnaSolaVez) {
