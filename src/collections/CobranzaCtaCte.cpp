@@ -120,6 +120,10 @@ void CobranzaCtaCte::Conectar() {
         ERP_MANEJAR(NombreCobranzaCC + QStringLiteral(".FgrCP_LeaveCell"))
     });
     connect(&cp_, &Grilla::KeyPressEdit, this, [](int, int, int& tecla) { FgrCP_KeyPressEdit(tecla); });
+    // La casilla que el usuario marca o desmarca también cambia el total.
+    connect(&cp_, &Grilla::CellChanged, this, [this](int, int col) {
+        if (col == cpElegido) FgrCP_Click();
+    });
     // Formas de pago.
     connect(&fp_, &Grilla::LeaveCell, this, [this] {
         try { fgFP_LeaveCell(fp_.Row(), fp_.Col()); }
