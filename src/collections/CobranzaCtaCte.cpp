@@ -259,18 +259,21 @@ void CobranzaCtaCte::fgFP_LeaveCell(int fila, int col) {
 void CobranzaCtaCte::ReglaForma(int fila) {
     const QString nombre = fp_.TextMatrix(fila, fpForma).trimmed();
     if (nombre.isEmpty()) return;
+    // Volver a pasar por la forma sin cambiarla no borra la cuenta ya elegida.
+    if (fp_.RowData(fila).toMap().value(QStringLiteral("forma")).toString() == nombre) return;
     Recordset forma = FormaDePago(nombre);
     if (forma.RecordCount() == 0) return;
     const QString grupo = TextoCobranzaCC(forma.Valor(QStringLiteral("GrupoCuentas")));
     const std::vector<Cuenta> cuentas = CuentasDeGrupo(grupo);
     if (!grupo.isEmpty()) fp_.SetTextMatrix(fila, fpClase, cuentas.empty() ? QString() : cuentas.front().clase);
-    // Las celdas 3 a 9 que la forma no pide, pintadas.
+    // Las celdas 3 a 9 que la forma no pide, pintadas del color del texto (no se traban).
     const char* const pide[] = {"PideNro", "PideBco", "PideSuc", "PideFecha", "PideVto", "PideCuit", "PideNombre"};
     const QColor noPide = fp_.palette().color(QPalette::Text), pidida = fp_.palette().color(QPalette::Base);
     for (int k = 0; k < 7; ++k) {
         const QVariant v = forma.Valor(QLatin1String(pide[k]));
         const bool pedida = v.isNull() || v.toString().trimmed().isEmpty() || v.toInt() != 0 || v.toBool();
         fp_.SetCellBackColor(fila, fpNumero + k, pedida ? pidida : noPide);
+        fp_.SetCellForeColor(fila, fpNumero + k, pedida ? noPide : pidida);   // lo escrito igual se lee
     }
     fp_.SetTextMatrix(fila, fpCuenta, QString());
     fp_.SetTextMatrix(fila, fpCuentaId, QString());
@@ -278,6 +281,7 @@ void CobranzaCtaCte::ReglaForma(int fila) {
     for (const Cuenta& c : cuentas) lista.push_back(QVariant(QVariantList{c.id, c.nombre}));
     QVariantMap dato = fp_.RowData(fila).toMap();
     dato[QStringLiteral("cuentas")] = lista;
+    dato[QStringLiteral("forma")] = nombre;
     dato.remove(QStringLiteral("cheque"));
     fp_.SetRowData(fila, dato);
     ListasDelRenglon(fila, fpCuenta);
@@ -327,6 +331,9 @@ void CobranzaCtaCte::ReglaCuenta(int fila) {
     else if (clase.size() == 3) coincide = clase == TextoCobranzaCC(cuenta.Valor(QStringLiteral("TrabajaCon")));
     if (!coincide) {
         for (int c : {int(fpForma), int(fpCuenta), int(fpCuentaId)}) fp_.SetTextMatrix(fila, c, QString());
+        QVariantMap dato = fp_.RowData(fila).toMap();
+        dato.remove(QStringLiteral("forma"));
+        fp_.SetRowData(fila, dato);
     }
 }
 
@@ -542,6 +549,9 @@ qint64 CobranzaCtaCte::SiguienteAsiento() {
 void CobranzaCtaCte::GRABAR_MOVIMIENTO() {
     using namespace basConexiones;
     if (!aplicacion_) return;
+    // Lo último que se escribió sin dejar la celda: la cuenta se resuelve y los importes se suman.
+    for (int r = 1; r < fp_.Rows(); ++r)
+        if (!fp_.TextMatrix(r, fpCuenta).trimmed().isEmpty() && fp_.TextMatrix(r, fpCuentaId).trimmed().isEmpty()) ReglaCuenta(r);
     ReglaImporte();
     const Importe t = ImporteCobranzaCC(f_.TxtData(13)->text());
     const bool orden = t < Importe();

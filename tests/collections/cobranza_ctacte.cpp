@@ -100,6 +100,10 @@ TEST_P(CobranzaCtaCteVentana, LasFormasDePagoOfrecenLasCuentasDelUsuarioYControl
     Renglon(c, 2, "TRANSFERENCIA", "BANCO@01020101", "400");
     EXPECT_EQ(g.TextMatrix(1, CobranzaCtaCte::fpImporte), "600.00");
     EXPECT_EQ(w_->TxtData(14)->text(), "0.00");
+    // Volver a pasar por la forma sin cambiarla no borra la cuenta elegida.
+    g.Select(1, CobranzaCtaCte::fpForma);
+    g.Select(1, CobranzaCtaCte::fpCuenta);
+    EXPECT_EQ(g.TextMatrix(1, CobranzaCtaCte::fpCuenta), "CAJA 7@01010101");
     g.Select(2, CobranzaCtaCte::fpImporte);
     int supr = 46;
     c.fgFP_KeyDown(supr, 0);

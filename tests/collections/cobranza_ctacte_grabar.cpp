@@ -168,10 +168,12 @@ TEST_P(CobranzaCtaCteGrabar, LosCertificadosDeRetencionVanAlLibroDeIva) {
     Renglon(c, 1, "RET. GANANCIAS", "RET GAN 7@01050101", "50", {"123", "", "", "10/04/2024"});
     Renglon(c, 2, "RET. ING. BRUTOS", "RET IB@01050201", "30", {"77", "", "", "11/04/2024"});
     Renglon(c, 3, "RET. ING. BRUTOS", "RET IB@01050201", "20");   // sin número: no es certificado
-    Renglon(c, 4, "EFECTIVO", "CAJA 7@01010101", "900");
+    Renglon(c, 4, "EFECTIVO", "", "900");
+    w_->fgFP->SetTextMatrix(4, CobranzaCtaCte::fpCuenta, "CAJA 7@01010101");   // elegida sin dejar la celda
     FechaDePago();
     c.GRABAR_MOVIMIENTO();
     const qint64 mov = UltimoMovCaja();
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM MovCajaDetalle WHERE CuentaContableId = ? AND Debe = 900", {caja7}).toLongLong(), 1);
     EXPECT_EQ(Filas("SELECT CuentaContableId, ClienteId, TipoComprobanteId, Fecha, DDJJ, Letra, Prefijo, Nro, RGanancias, RIngBrutos, RIVA, Total, "
                     "NroAsiento, FCarga, MovCajaId FROM IVA ORDER BY IvaId",
                     {"CuentaContableId", "ClienteId", "TipoComprobanteId", "Fecha", "DDJJ", "Letra", "Prefijo", "Nro", "RGanancias:N", "RIngBrutos:N",
