@@ -123,6 +123,8 @@ public:
     static void SetCobranza(EngancheCobranza e);
     /// F8 de la grilla del resumen (presupuesto de la fila); vacío = nada.
     std::function<void(int fila)> alF8;
+    /// El CtaCteId de una fila de la grilla del resumen (0 si no tiene); la completa si hace falta.
+    qint64 CtaCteIdFila(int fila) { return IdFila(fila); }
 
     /// Abre un documento: con `programa` (la ruta que el usuario eligió) le pasa el documento como su
     /// único argumento; sin programa, el visor de PDF del escritorio. false si no se pudo. Las

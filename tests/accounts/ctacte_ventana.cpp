@@ -241,6 +241,7 @@ TEST_P(VentanaCtaCte, ConsultarLlenaLoAbiertoDeLaCobranzaYLaCobranzaSeEngancha) 
     Movimientos();
     qint64 cancelada = 0;
     fila(perez, "01/02/2024", &cancelada).debe(70).cancelado();
+    FrmCtaCteFechas::SetCobranza({});
     FrmCtaCteFechas& w = Abrir();
     // Sin la cobranza, sus botones no hacen nada.
     EXPECT_FALSE(w.CmdData(9)->isEnabled());

@@ -23,6 +23,9 @@
 //   erp_prueba_hijo aplicaciones <cadena> <veces> <proceso> <clienteId>
 //                                                      graba aplicaciones de pagos (ver AplicacionesPrueba.h)
 #include "AplicacionesPrueba.h"
+//   erp_prueba_hijo cobranzaAsientos <cadena> <veces>  toma números de asiento de la cobranza de la
+//                                                      cuenta corriente y los graba, en transacción
+#include "collections/CobranzaCtaCte.h"
 #include "EntornoPrueba.h"
 #include "core/datos/basConexiones.h"
 #include "core/base/Entorno.h"
@@ -62,6 +65,17 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("bienes")) return HijoBienesUso(a);
         if (a[1] == QLatin1String("cheques")) return HijoCheques(a);
         if (a[1] == QLatin1String("aplicaciones")) return HijoAplicaciones(a);
+        if (a[1] == QLatin1String("cobranzaAsientos")) {
+            for (int i = 0; i < a.value(3).toInt(); ++i) {
+                Transaccion t;
+                const qint64 n = CobranzaCtaCte::SiguienteAsiento();
+                // Uno de cada dos queda solo en el diario: el número sigue a los dos lugares.
+                if (i % 2 == 0) Ejecutar(QStringLiteral("INSERT INTO MovCaja (AsientoId, TipoComprobanteId) VALUES (?, 2)"), {n});
+                Ejecutar(QStringLiteral("INSERT INTO Asientos (NroAsiento, CuentaContableId) VALUES (?, 1)"), {n});
+                t.Commit();
+            }
+            return 0;
+        }
         if (a[1] == QLatin1String("cliente")) {
             clsClientes c;
             c.Agregar();
