@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <algorithm>
@@ -203,6 +204,24 @@ TEST_P(VariantesIva, LaVentanaCorreElLibroElegidoYDespuesElPapelDeTrabajo) {
             EXPECT_EQ(g->Pedidos[0].Filas.RecordCount(), c.filas);
         }
     }
+    // Con la localidad de la instalación la casilla 10 filtra el libro y el papel de trabajo.
+    Opciones::Activar("OpcionLibroIVAPorLocalidad", {{"localidad", "RAFAELA"}, {"nombreCorto", "RAF"}});
+    for (int i = 0; i < 12; ++i) v->ChkData(i)->setChecked(i == 10);
+    v->CmbData(0)->setCurrentIndex(0);
+    v->TxtData(3)->setText("IVA COMPRAS");
+    {
+        const FrmLibroIVA::Orden o = v->Decidir();
+        EXPECT_EQ(o.libro, FrmLibroIVA::Orden::Libro::General);
+        EXPECT_TRUE(o.pedido.blnSoloLocalidad);
+        EXPECT_TRUE(o.papelTrabajo);
+        EXPECT_TRUE(o.papelSoloLocalidad);
+        GrabadorReportes::Guardia g;
+        v->Imprimir();
+        ASSERT_EQ(NumerosVariante(g->Pedidos), (QList<int>{250, 159}));
+        EXPECT_EQ(g->Pedidos[0].Filas.RecordCount(), 2);   // las dos del proveedor de Rafaela
+        EXPECT_EQ(g->Pedidos[1].Valor("FldTitulo").value_or(QVariant()).toString(), "IVA COMPRAS-RAF");
+    }
+    Opciones::Limpiar();
     // Un mes sin filas: la hoja vacía del libro y ningún papel de trabajo.
     v->DTPData(0)->setDate(QDate(2024, 5, 1));
     v->DTPData(1)->setDate(QDate(2024, 5, 31));
