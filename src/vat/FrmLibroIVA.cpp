@@ -197,11 +197,16 @@ FrmLibroIVA::Orden FrmLibroIVA::Decidir() const {
         o.libro = Orden::Libro::NoDisponible;
         return o;
     }
+    // Después de cada libro, el papel de trabajo (con la localidad si la casilla 10 es su filtro),
+    // salvo cuando se pidió un archivo.
+    o.papelTrabajo = !tilde(5) && !tilde(8) && !tilde(9);
+    o.papelSoloLocalidad = porLocalidad && tilde(10);
     const qint64 tipo = CmbData(0)->currentIndex() > 0 ? CmbData(0)->currentData().toLongLong() : 0;
     if (tipo != 0 || tilde(0) || tilde(2) || tilde(11)) {
         if (tilde(2) || tilde(11)) {
             o.libro = Orden::Libro::Provincia;
             p.SoloTotales = tilde(1);
+            o.blnPais = tilde(11);
         } else if (tipo != 0) {
             o.libro = Orden::Libro::General;
             p.tipocomprobanteid = tipo;
@@ -237,14 +242,25 @@ void FrmLibroIVA::Imprimir() {
             clsIVA iva;
             iva.fgrdata = fgrdata(0);
             iva.getLibroIVA(o.pedido);
-            return;
+            break;
         }
-        case Orden::Libro::Provincia:
-        case Orden::Libro::Sucursal:
+        case Orden::Libro::Provincia: {
+            const clsIVA::PedidoLibro& p = o.pedido;
+            clsIVA().getLibroIVAProvincia(p.dteDesde, p.dtehasta, p.lngCtaContableId, p.lngFolio, p.strTitulo, p.lngRubrica, p.lngNroLibro, 0,
+                                          p.SoloTotales, o.blnPais);
+            break;
+        }
+        case Orden::Libro::Sucursal: {
+            const clsIVA::PedidoLibro& p = o.pedido;
+            clsIVA().getLibroIVASucursal(p.dteDesde, p.dtehasta, p.lngCtaContableId, p.lngFolio, p.strTitulo, p.lngRubrica, p.lngNroLibro);
+            break;
+        }
         case Orden::Libro::NoDisponible:
             Dialogos::Mensaje(NoDisponibleLibro, Dialogos::Informacion);
             return;
         }
+        if (o.papelTrabajo)
+            clsIVA().GetPapelTrabajo(o.pedido.dteDesde, o.pedido.dtehasta, o.pedido.lngCtaContableId, o.pedido.strTitulo, o.papelSoloLocalidad);
     }
     ERP_MANEJAR(NombreLibroIVA + QStringLiteral(".Imprimir"))
 }

@@ -9,8 +9,8 @@
 // primero), CmbData(1) filtro de importes; ChkData(0) a ChkData(11) las variantes; CmdData(0)
 // "Imprimir", CmdData(1) "Salir".
 //
-// Las variantes cuyos libros todavía no están (por provincia, país o sucursal y la exportación de
-// ventas) avisan "Esta opción todavía no está disponible" y no imprimen nada.
+// Después de cada libro imprime el papel de trabajo del período y las cuentas (nada si no hay
+// filas). La exportación de ventas avisa "Esta opción todavía no está disponible".
 //
 // "Archivo para Compras" y "Archivo para Ventas" escriben los archivos del régimen de información
 // en lugar del libro y muestran sus renglones en fgrdata(0); "Exportar Archivo" escribe además el
@@ -45,6 +45,9 @@ public:
         enum class Libro { Ninguno, General, Provincia, Sucursal, NoDisponible };
         Libro libro = Libro::Ninguno;
         clsIVA::PedidoLibro pedido;
+        bool blnPais = false;              // el libro por provincia ordenado por país
+        bool papelTrabajo = false;         // después, el papel de trabajo
+        bool papelSoloLocalidad = false;   // el papel de trabajo de la localidad de la instalación
     };
     /// Decide el libro por lo elegido (sin cuentas tildadas: Ninguno).
     Orden Decidir() const;

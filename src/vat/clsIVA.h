@@ -164,4 +164,63 @@ public:
     /// El archivo de retenciones o percepciones que nombra la palabra (IVA, ingresos brutos o
     /// ganancias; otra palabra no escribe nada), de todas las filas del libro.
     void ArchivoLibroIVA(Recordset& rs, const QString& strarchivo);
+    // ---- Variantes del libro, papel de trabajo, resúmenes y conciliación (clsIVALibroVariantes.cpp,
+    //      clsIVAPapelTrabajo.cpp, clsIVAConciliacion.cpp)
+public:
+    /// El libro de OpcionLibroIVALiquidacionesGranos: menos columnas (más las que leen la corrección
+    /// y los archivos), siempre por la cuenta de la fila, ordenado por fecha y cuenta; en el libro de
+    /// compras (la cuenta IVACredito en la lista) la retención de IVA de las liquidaciones de granos
+    /// (tipos que empiezan con "Liq" o "C1116C") es 0.
+    Recordset FilasLibroIVAGranos(const PedidoLibro& p, const QList<qint64>& cuentas);
+
+    /// Las filas del libro por provincia (o por país con `blnPais`): solo las partes registradas con
+    /// provincia, por provincia (o país), parte y fecha.
+    Recordset FilasLibroIVAProvincia(const QDate& dteDesde, const QDate& dtehasta, const QString& lngCtaContableId, qint64 tipocomprobanteid,
+                                     bool blnPais);
+    /// Imprime el libro por provincia (259) o por país (275); vacío, el 250 con 'SIN MOVIMIENTOS'.
+    void getLibroIVAProvincia(const QDate& dteDesde, const QDate& dtehasta, const QString& lngCtaContableId, qint64 lngFolio,
+                              const QString& strTitulo, qint64 lngRubrica, qint64 lngNroLibro, qint64 tipocomprobanteid, bool SoloTotales,
+                              bool blnPais);
+    /// Las filas del libro por sucursal: "tipo" (el tipo y el punto de venta, cada uno a la derecha
+    /// en 10 lugares) y fecha.
+    Recordset FilasLibroIVASucursal(const QDate& dteDesde, const QDate& dtehasta, const QString& lngCtaContableId);
+    /// Imprime el libro por sucursal (253); vacío, el 250 sin texto.
+    void getLibroIVASucursal(const QDate& dteDesde, const QDate& dtehasta, const QString& lngCtaContableId, qint64 lngFolio,
+                             const QString& strTitulo, qint64 lngRubrica, qint64 lngNroLibro);
+
+    /// Las filas del papel de trabajo: sumas por tipo de comprobante (o código de la AFIP con
+    /// OpcionPapelTrabajoPorCodigoAfip) y alícuota.
+    Recordset FilasPapelTrabajo(const QDate& dteDesde, const QDate& dtehasta, const QString& lngCtaContableId, bool blnSoloLocalidad);
+    /// Los cuatro totales de gasoil de OpcionPapelTrabajoGasOil (productores y transportistas).
+    struct TotalesGasOil {
+        Importe gravadoProductores, impIntProductores, gravadoTransportistas, impIntTransportistas;
+    };
+    TotalesGasOil GasOilPapelTrabajo(const QDate& dteDesde, const QDate& dtehasta);
+    /// El detalle de las facturas de gasoil de productores y transportistas (reporte 272).
+    Recordset FilasDetalleGasOil(const QDate& dteDesde, const QDate& dtehasta);
+    /// Imprime el papel de trabajo (159; nada sin filas) y, con OpcionPapelTrabajoGasOil, si se pide,
+    /// el detalle de gasoil (272). Devuelve siempre un conjunto vacío.
+    Recordset GetPapelTrabajo(const QDate& dteDesde, const QDate& dtehasta, const QString& lngCtaContableId, const QString& strTitulo,
+                              bool blnSoloLocalidad);
+    /// Las filas del resumen de IVA (una por cuenta): IVA débito y crédito de las filas contra el
+    /// diario de las dos cuentas de IVA, en el mes de `dtehasta` o en un asiento.
+    Recordset FilasResumenIVA(const QDate& dteDesde, const QDate& dtehasta, qint64 lngAsientPrefijo, qint64 UnAsiento, int intUsuario);
+    /// Imprime el resumen de IVA (168).
+    void getResumenIVA(const QDate& dteDesde, const QDate& dtehasta, qint64 lngAsientPrefijo, qint64 UnAsiento, const QString& strSeccion,
+                       int intUsuario);
+    /// Sumas por alícuota del mes de IVA (el mes de `dteDesde` del año de `dtehasta`); con
+    /// OpcionIVAporAlicuotaUnificado y `blnUnificado` más la base compañera, juntas por alícuota.
+    Recordset GetIVAporAlicuota(const QDate& dteDesde, const QDate& dtehasta, const QString& lngCtaContableId, bool blnUnificado = false);
+
+    /// Las filas de IVA de la conciliación: de los asientos de una sección en el período, de un
+    /// asiento o de las facturas de unas planillas ("1,2"); con OpcionConciliacionIVAPorUsuario y un
+    /// usuario, solo las de sus comprobantes de caja.
+    Recordset FilasConciliacionIVA(const QDate& dteDesde, const QDate& dtehasta, qint64 lngAsientPrefijo, qint64 UnAsiento, int intUsuario,
+                                   const QString& lngNroPlanilla);
+    /// Imprime la conciliación de IVA (252); nada sin filas.
+    void getConciliacionIVA(const QDate& dteDesde, const QDate& dtehasta, qint64 lngAsientPrefijo, qint64 UnAsiento, const QString& strSeccion,
+                            int intUsuario, const QString& lngNroPlanilla);
+    /// La misma selección (un asiento, sin planillas) sumada por cuenta.
+    Recordset getConciliacionIVATotales(const QDate& dteDesde, const QDate& dtehasta, qint64 lngAsientPrefijo, qint64 UnAsiento,
+                                        const QString& strSeccion, int intUsuario);
 };

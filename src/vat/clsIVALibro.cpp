@@ -26,6 +26,7 @@
 #include "core/sesion/Opciones.h"
 #include "reports/clsReportServer.h"
 #include "platform/Grilla.h"
+#include "vat/basLibroIVA.h"
 #include "vat/clsIVA.h"
 #include <QLocale>
 #include <QRegularExpression>
@@ -38,17 +39,6 @@ QString N0Libro(const QString& columna) { return QStringLiteral("COALESCE(IVA.%1
 
 /// La base compañera del libro unificado (vacía sin CopiaCentral).
 QString CompaneraLibro() { return Opcion(QStringLiteral("CopiaCentral")) ? clsClientes::BaseCopiaCentral() : QString(); }
-
-/// La expresión de una clave del filtro de importes (solo las claves de la lista de la ventana).
-QString ExpresionFiltroLibro(const QString& clave) {
-    static const QStringList claves = {QStringLiteral("RIngBrutos"), QStringLiteral("RGanancias"), QStringLiteral("RIVA"),
-                                       QStringLiteral("PercepIVA"), QStringLiteral("PercepIb"), QStringLiteral("Precio")};
-    if (clave.isEmpty()) return QString();
-    if (clave == QLatin1String("Precio <> 0 or PercepIb")) return QStringLiteral("(COALESCE(IVA.Precio, 0) <> 0 OR COALESCE(IVA.PercepIB, 0) <> 0)");
-    for (const QString& c : claves)
-        if (c.compare(clave, Qt::CaseInsensitive) == 0) return QStringLiteral("COALESCE(IVA.%1, 0) <> 0").arg(c);
-    throw ErrorErp::Negocio(QStringLiteral("Filtro de importes desconocido: %1").arg(clave));
-}
 
 /// Las columnas del libro sobre la base dada (vacía = la de la empresa).
 QString ColumnasLibro(const clsIVA::PedidoLibro& p, bool companera) {
@@ -74,8 +64,7 @@ QString ColumnasLibro(const clsIVA::PedidoLibro& p, bool companera) {
     c << QStringLiteral("IVA.CuentaContableId AS CuentaContableId") << QStringLiteral("IVA.Fecha AS Fecha")
       << QStringLiteral("CASE WHEN %1 THEN IVA.Nombre ELSE Clientes.Nombre END AS Cliente").arg(sinParte)
       << QStringLiteral("CASE WHEN COALESCE(IVA.Detalle, '') <> '' THEN IVA.Detalle ELSE TiposComprobantes.Nombre END AS Comprobante")
-      << QStringLiteral("RTRIM(COALESCE(IVA.Letra, '')) || ' ' || %1 || '-' || %2 AS numero")
-             .arg(basConexiones::Relleno(QStringLiteral("COALESCE(IVA.Prefijo, 0)"), 4), basConexiones::Relleno(QStringLiteral("COALESCE(IVA.Nro, 0)"), 8))
+      << basLibroIVA::Numero() + QStringLiteral(" AS numero")
       << QStringLiteral("PlanCuentas.Codigo AS CodCta")
       << QStringLiteral("CASE WHEN COALESCE(AFIPResponsables.abrevia, '') <> '' THEN AFIPResponsables.abrevia WHEN COALESCE(IVA.CUIT, '') = '' "
                         "THEN 'CF.' WHEN COALESCE(IVA.IVAInsc, 0) <> 0 THEN 'RIN' WHEN COALESCE(IVA.Monotributo, 0) <> 0 THEN 'MON' ELSE '' END "
@@ -146,7 +135,7 @@ QString ParteLibro(const clsIVA::PedidoLibro& p, const QList<qint64>& cuentas, c
         s += QStringLiteral(" AND IVA.TipoComprobanteId = ?");
         valores << p.tipocomprobanteid;
     }
-    const QString filtro = ExpresionFiltroLibro(p.strFiltro);
+    const QString filtro = basLibroIVA::ExpresionFiltro(p.strFiltro);
     if (!filtro.isEmpty()) s += QStringLiteral(" AND (") + filtro + QStringLiteral(")");
     return s;
 }
@@ -168,6 +157,7 @@ Recordset clsIVA::FilasLibroIVA(const PedidoLibro& p) {
     try {
         const QList<qint64> cuentas = CuentasDeLista(p.lngCtaContableId);
         if (cuentas.isEmpty()) throw ErrorErp::Negocio(QStringLiteral("Debe seleccionar al menos una cuenta para listar"));
+        if (Opcion(QStringLiteral("OpcionLibroIVALiquidacionesGranos"))) return FilasLibroIVAGranos(p, cuentas);
         basConexiones::Valores valores;
         QString s = ParteLibro(p, cuentas, QString(), valores);
         if (p.blnUnificado) {
@@ -211,33 +201,6 @@ bool CorregirDiferenciasLibro(Recordset& rs) {
     return corregida;
 }
 
-/// La fila 'SIN MOVIMIENTOS' del libro vacío.
-Recordset LibroVacio(const clsIVA::PedidoLibro& p, const QList<qint64>& cuentas) {
-    Recordset r = Recordset::Nuevo();
-    auto campo = [&](const char* nombre, int tipo) {
-        InfoCampo i;
-        i.Name = QString::fromLatin1(nombre);
-        i.Type = tipo;
-        r.AgregarCampo(i);
-    };
-    campo("CuentaContableId", Ado::adInteger);
-    for (const char* t : {"Cliente", "Fecha", "Comprobante", "numero", "LetraFiscal", "CUIT", "IngBrutosNro", "Nrodoc"}) campo(t, Ado::adVarWChar);
-    const char* importes[] = {"Gravado", "NoGravado", "RIngBrutos", "RGanancias", "Exento", "IVAInsc", "IVAInscPje", "IVANoInsc",
-                              "IVANoInscPje", "RIVA", "RIVAPje", "PercepIVA", "PercepIVAPje", "Total"};
-    for (const char* t : importes) campo(t, Ado::adCurrency);
-    campo("ddjj", Ado::adDate);
-    campo("litros", Ado::adCurrency);
-    r.AddNew();
-    r.Fields(QStringLiteral("CuentaContableId")) = cuentas.value(0);
-    r.Fields(QStringLiteral("Cliente")) = QStringLiteral("SIN MOVIMIENTOS");
-    for (const char* t : {"Fecha", "Comprobante", "numero", "LetraFiscal", "CUIT", "IngBrutosNro", "Nrodoc"}) r.Fields(QString::fromLatin1(t)) = QString();
-    for (const char* t : importes) r.Fields(QString::fromLatin1(t)) = QVariant::fromValue(Importe());
-    r.Fields(QStringLiteral("ddjj")) = p.dteDesde;
-    r.Fields(QStringLiteral("litros")) = QVariant::fromValue(Importe());
-    r.MoveFirst();
-    return r;
-}
-
 /// Imprime el libro (vista previa) sobre las filas de la selección; sin filas, la de 'SIN MOVIMIENTOS'.
 void ImprimirLibro(const clsIVA::PedidoLibro& p, const Recordset& filas) {
     Recordset rs = filas;
@@ -258,7 +221,7 @@ void ImprimirLibro(const clsIVA::PedidoLibro& p, const Recordset& filas) {
     srv.AgregarDatosReporte(QStringLiteral("lblcuentas"), p.lngCtaContableId);
     srv.AgregarDatosReporte(QStringLiteral("fldfin"), p.ParaExportar ? 2 : (p.SoloTotales ? 1 : 0));
     const bool vacio = rs.RecordCount() == 0;
-    if (vacio) rs = LibroVacio(p, clsIVA::CuentasDeLista(p.lngCtaContableId));
+    if (vacio) rs = basLibroIVA::SinMovimientos(clsIVA::CuentasDeLista(p.lngCtaContableId).value(0), p.dteDesde, QStringLiteral("SIN MOVIMIENTOS"), true, true);
     else rs.MoveFirst();
     srv.ShowReportRS(clsIVA::ReporteLibroIVA(vacio, p.retencion, p.lngCtaContableId), rs, true);
 }

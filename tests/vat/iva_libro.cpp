@@ -284,8 +284,10 @@ TEST_P(LibroIva, LaVentanaDecideElLibroPorLoElegido) {
     {
         GrabadorReportes::Guardia g;
         v->Imprimir();
-        ASSERT_EQ(g->Pedidos.size(), 1u);
+        // El libro y, después, el papel de trabajo del mismo período y cuentas.
+        ASSERT_EQ(g->Pedidos.size(), 2u);
         EXPECT_EQ(g->Pedidos[0].Numero, 250);
+        EXPECT_EQ(g->Pedidos[1].Numero, 159);
         EXPECT_EQ(g->Pedidos[0].Valor("fldfin").value_or(QVariant()).toInt(), 2);
         EXPECT_EQ(g->Pedidos[0].Valor("fldRubrica").value_or(QVariant()).toString(), "00000045");
         EXPECT_EQ(g->Pedidos[0].Filas.RecordCount(), 8);
