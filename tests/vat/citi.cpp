@@ -241,7 +241,10 @@ TEST_P(Citi, ComprasPorNombreDelTipoYConCuentasFijas) {
 
     const QString campos = QStringLiteral("00000000000") + QString(25, QLatin1Char(' ')) + QStringLiteral("000000000000");
     Opciones::Activar(QStringLiteral("OpcionCitiComprasPorNombreDeTipo"));
+    VistaCiti vista;
+    MirarVistaCiti(vista);
     clsIVA().GetCitiCompras(QDate(2024, 3, 10), QString());
+    EXPECT_EQ(vista.filas.size(), 3);
     EXPECT_EQ(LeerArchivoCiti(clsIVA::ArchivoCitiCompras()),
               Renglones({QStringLiteral("39" "0003" "00000000000000000001" "01032024" "20123456786" "FERRETERIA SUR           "
                                         "0000000021" "00") + campos,
@@ -255,7 +258,10 @@ TEST_P(Citi, ComprasPorNombreDelTipoYConCuentasFijas) {
     Opciones::Limpiar();
     dialogos().Limpiar();
     Opciones::Activar(QStringLiteral("OpcionCitiComprasCuentasFijas"));
+    VistaCiti fijas;
+    MirarVistaCiti(fijas);
     clsIVA().GetCitiCompras(QDate(2024, 3, 10), QString());
+    EXPECT_EQ(fijas.filas.size(), 2);
     EXPECT_EQ(LeerArchivoCiti(clsIVA::ArchivoCitiCompras()),
               Renglones({QStringLiteral("03" "0003" "00000000000000000006" "06032024" "30999999997" "COOPERATIVA DE PRUEBA    "
                                         "0000000021" "00") + campos,
