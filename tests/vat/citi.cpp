@@ -7,6 +7,10 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "platform/Grilla.h"
+#include "vat/FrmExportacionesFiscales.h"
+#include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
 #include <QFile>
 
 using PantallaPrueba::Mostro;
@@ -268,6 +272,24 @@ TEST_P(Citi, ComprasPorNombreDelTipoYConCuentasFijas) {
                          QStringLiteral("03" "0003" "00000000000000000008" "08032024" "30999999997" "COOPERATIVA DE PRUEBA    "
                                         "0000000042" "00") + campos}));
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("63.00"))) << dialogos().Textos().join(" | ").toStdString();
+}
+
+TEST_P(Citi, LaVentanaProponeLaCuentaDelLibroElegidoYExporta) {
+    tipo(101, QStringLiteral("FACTURA"), 1);
+    crearComprobanteIva(Fila(credito, 101, "A", 1, 1).nombre("COMPRA SA").columna("CUIT", "30-11111111-8").gravado(100, 21));
+    FrmExportarCITI frm;
+    // Las cuentas que trabajan con IVA; ventas propone IVADebito y compras IVACredito.
+    EXPECT_EQ(frm.cboCuenta->count(), 5);
+    EXPECT_EQ(frm.cboCuenta->currentData().toLongLong(), debito);
+    frm.optCompras->setChecked(true);
+    EXPECT_EQ(frm.cboCuenta->currentData().toLongLong(), credito);
+    frm.dtpMes->setDate(QDate(2024, 3, 1));
+    VistaCiti vista;
+    MirarVistaCiti(vista);
+    frm.Exportar();
+    EXPECT_EQ(vista.titulo, QStringLiteral("CITI Compras Detalle"));
+    EXPECT_EQ(LeerArchivoCiti(clsIVA::ArchivoCitiCompras()).left(36), QByteArray("01" "0003" "00000000000000000001" "01032024" "30"));
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("21.00")));
 }
 
 ERP_INSTANCIAR_MOTORES(Citi);
