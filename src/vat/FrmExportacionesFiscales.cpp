@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -87,6 +88,9 @@ FrmExportarSICORECaja::FrmExportarSICORECaja(QWidget* padre)
     : FrmExportacionFiscal(QStringLiteral("frmExportarsicore"), QStringLiteral("Exportar Datos SICORE"), 4200, 2100,
                            [this] { Exportar(); }, padre) {
     setObjectName(QStringLiteral("FrmExportarSICORECaja"));
+    auto* marco = new QGroupBox(this);
+    marco->setObjectName(QStringLiteral("Frame1"));
+    marco->setGeometry(PxFiscal(120), PxFiscal(120), PxFiscal(4200 - 240), PxFiscal(1260));
     Etiqueta(QStringLiteral("Desde"), 300, 300, 900);
     dtpFecha[0] = Fecha(QStringLiteral("dtpFecha"), 0, QStringLiteral("dd/MM/yyyy"), 1300, 300);
     Etiqueta(QStringLiteral("Hasta"), 300, 780, 900);
@@ -111,21 +115,22 @@ void FrmExportarSICORECaja::Exportar() {
 // ------------------------------------------------------------------ CITI
 
 FrmExportarCITI::FrmExportarCITI(QWidget* padre)
-    : FrmExportacionFiscal(QStringLiteral("FrmExportarCITI"), QStringLiteral("Exportar CITI"), 5600, 2900,
+    : FrmExportacionFiscal(QStringLiteral("FrmExportarCITI"), QStringLiteral("Exportar CITI"), 5600, 2500,
                            [this] { Exportar(); }, padre) {
-    Etiqueta(QStringLiteral("Mes"), 300, 300, 1000);
-    dtpMes = Fecha(QStringLiteral("dtpMes"), 0, QStringLiteral("MM/yyyy"), 1500, 300);
+    Etiqueta(QStringLiteral("Mes"), 300, 300, 1300);
+    dtpMes = Fecha(QStringLiteral("dtpMes"), 0, QStringLiteral("MM/yyyy"), 1700, 300);
+    Etiqueta(QStringLiteral("Libro"), 300, 780, 1300);
     optVentas = new QRadioButton(QStringLiteral("Ventas"), this);
     optVentas->setObjectName(QStringLiteral("optVentas"));
-    optVentas->setGeometry(PxFiscal(1500), PxFiscal(780), PxFiscal(1400), PxFiscal(315));
+    optVentas->setGeometry(PxFiscal(1700), PxFiscal(780), PxFiscal(1400), PxFiscal(315));
     optCompras = new QRadioButton(QStringLiteral("Compras"), this);
     optCompras->setObjectName(QStringLiteral("optCompras"));
-    optCompras->setGeometry(PxFiscal(3000), PxFiscal(780), PxFiscal(1400), PxFiscal(315));
+    optCompras->setGeometry(PxFiscal(3200), PxFiscal(780), PxFiscal(1400), PxFiscal(315));
     optVentas->setChecked(true);
-    Etiqueta(QStringLiteral("Cuenta de IVA"), 300, 1260, 1200);
+    Etiqueta(QStringLiteral("Cuenta de IVA"), 300, 1260, 1350);
     cboCuenta = new QComboBox(this);
     cboCuenta->setObjectName(QStringLiteral("cboCuenta"));
-    cboCuenta->setGeometry(PxFiscal(1500), PxFiscal(1260), PxFiscal(3800), PxFiscal(330));
+    cboCuenta->setGeometry(PxFiscal(1700), PxFiscal(1260), PxFiscal(3700), PxFiscal(330));
     try {
         Recordset r = basConexiones::GetRs(
             QStringLiteral("SELECT CuentaContableId, Codigo, Nombre FROM PlanCuentas WHERE TrabajaCon = 'IVA' ORDER BY Codigo"));
