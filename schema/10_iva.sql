@@ -201,3 +201,20 @@ CREATE TABLE CuentasIngBrutosArchivo (
   Jurisdiccion INTEGER NOT NULL
 );
 @datos CuentasIngBrutosArchivo cuentas_ingbrutos_archivo.csv
+
+-- paso 7 empresa
+-- Declaraciones: el código CITI de compras de cada tipo de comprobante según el mapa de la
+-- instalación (mapa 0: el de las cuentas fijas; un tipo que el mapa no nombra es "01") y el código
+-- provincial de ingresos brutos de cada provincia.
+CREATE TABLE CitiCodigosCompras (
+  Mapa INTEGER NOT NULL,
+  TipoComprobanteId INTEGER NOT NULL,
+  Codigo VARCHAR(2) NOT NULL,
+  PRIMARY KEY (Mapa, TipoComprobanteId)
+);
+@datos CitiCodigosCompras citi_codigos_compras.csv
+CREATE TABLE IngBrutosProvincias (
+  AFIPProvinciaId INTEGER NOT NULL PRIMARY KEY,
+  Codigo VARCHAR(2) NOT NULL
+);
+@datos IngBrutosProvincias ingbrutos_provincias.csv

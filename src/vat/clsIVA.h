@@ -130,6 +130,7 @@ public:
     /// Imprime el libro general (vista previa), o corrige las diferencias y avisa.
     void getLibroIVA(const PedidoLibro& p);
 
+
 protected:
     void AltaTerminada() override { mblnAlta = false; }
 
@@ -223,4 +224,16 @@ public:
     /// La misma selección (un asiento, sin planillas) sumada por cuenta.
     Recordset getConciliacionIVATotales(const QDate& dteDesde, const QDate& dtehasta, qint64 lngAsientPrefijo, qint64 UnAsiento,
                                         const QString& strSeccion, int intUsuario);
+    // ---- Archivos CITI del mes de IVA (clsIVA_citi.cpp)
+    /// Ventas del mes de `dteDesde` de la cuenta `strcuenta` (vacía: IVADebito) a ArchivoCitiVentas:
+    /// un registro de 398 caracteres por comprobante, la vista previa "CITI Ventas Detalle" y el
+    /// total de IVA. Sin filas: "No hay registros" y el archivo anterior queda como estaba.
+    void GetCitiVentas(const QDate& dteDesde, const QString& strcuenta);
+    /// Compras del mes de `dteDesde` de la cuenta `strcuenta` a ArchivoCitiCompras: 130 caracteres
+    /// por comprobante, el código del mapa de la instalación, la vista previa "CITI Compras
+    /// Detalle" y el total de IVA.
+    void GetCitiCompras(const QDate& dteDesde, const QString& strcuenta);
+    /// "C:\CitiVen.txt" y "C:\CitiCom.txt" en la carpeta local de la unidad.
+    static QString ArchivoCitiVentas();
+    static QString ArchivoCitiCompras();
 };

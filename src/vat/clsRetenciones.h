@@ -109,4 +109,24 @@ private:
     std::unique_ptr<Conjunto> ingBrutos_;
     std::unique_ptr<Conjunto> iva_;
     Importe totalRIVA_;
+
+public:
+    // ---- Archivos para la AFIP y la provincia (clsRetenciones_archivos.cpp)
+    /// "SICGAN1.TXT" (una línea de 145 por retención de ganancias con certificado y aplicación,
+    /// `fpago` entre las dos fechas incluidas) y "SICGAN2.TXT" (la parte retenida), reemplazados
+    /// juntos. Sin filas: "No existen registros para exportar" y los dos archivos vacíos. Una parte
+    /// sin CUIT lo avisa y no escribe nada: devuelve false (también si se canceló).
+    bool GenerarArchivoSICORE(const QDate& dteDesde, const QDate& dtehasta, const QString& strArchivo1,
+                              const QString& strArchivo2);
+    /// "Padron.txt" y "RetDGR.txt" en `strRuta` de las retenciones de ingresos brutos con certificado
+    /// cuyo comprobante de caja es del período. `lngNroRetencion` distinto de 0 numera los
+    /// certificados desde él y vuelve con el siguiente.
+    void GenerarArchivoIngBrutos(const QDate& dteDesde, const QDate& dtehasta, qint64& lngNroRetencion, const QString& strRuta);
+    /// Llena de nuevo la tabla m844caj de `strRuta` con las retenciones de ingresos brutos del
+    /// período (una tabla nueva con la misma estructura que reemplaza a la anterior solo completa).
+    void GenerarArchivoIngBrutosOld(const QDate& dteDesde, const QDate& dtehasta, const QDate& dteAcreditacion, int intquincena,
+                                    const QDate& dtefecpag, const QString& strRuta);
+    /// "Padron.txt" y "RetDGR.txt" en `strRuta` desde la tabla m844 de la carpeta de
+    /// OpcionRetIBTablasFox (la quincena de las fechas), numerando desde `lngNroRetencion`.
+    void GenerarArchivoIngBrutosFOX(const QDate& dteDesde, const QDate& dtehasta, qint64& lngNroRetencion, const QString& strRuta);
 };

@@ -289,3 +289,15 @@ TEST(ProgramaEntregado, LosInteresesSobreSaldosSeAbrenPorSuNombreYDesdeLaCajaDeC
 }
 
 } // namespace
+
+TEST(ProgramaEntregado, LasExportacionesDeRetencionesYDelCitiSeAbren) {
+    QTemporaryDir dir;
+    // "Exportar Retenciones Ganancias" de los procesos de tesorería y, sin ítem del menú, la
+    // exportación del CITI por su nombre desde la caja de comandos (derecho del libro de IVA).
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuRetGanExp", "mnuHerramientas>Text1=FrmExportarCITI>Command1"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuRetGanExp 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuRetGanExp FrmExportarSICORECaja")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmExportarCITI>Command1 FrmExportarCITI"))
+        << s.lineas.join(" | ").toStdString();
+}
