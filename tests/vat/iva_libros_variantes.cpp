@@ -5,6 +5,8 @@
 // texto exportado de cada diseño sobre un mes chico.
 #include "iva_prueba.h"
 #include "ReportesPrueba.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
 #include "ledger/basConciliacion.h"
 #include "reports/GrabadorReportes.h"
 #include "reports/clsReportServer.h"
