@@ -21,6 +21,34 @@ void CampoImp(Recordset& rs, const char* nombre, int tipo) {
     rs.AgregarCampo(i);
 }
 
+// Los renglones de la liquidación con su línea, su parte, el encabezado y los planes.
+const QString DesdeRenglones = QStringLiteral(
+    "FROM LiquidacionesTelefonoDetalle d "
+    "JOIN ClientesTelefonos t ON t.ClienteTelefonoId = d.ClienteTelefonoId "
+    "JOIN Clientes c ON c.ClienteId = t.Clienteid "
+    "JOIN LiquidacionesTelefono h ON h.LiquidacionTelefonoId = d.LiquidacionTelefonoId "
+    "JOIN PlanesTelefono p ON p.PlanTelefonoId = t.PlanTelefonoId "
+    "LEFT JOIN PlanesMensaje m ON m.PlanMensajeId = t.PlanMensajeId");
+
+// Los campos de la factura que las dos impresiones comparten, en el orden del diseño.
+void CamposDeLaFactura(Recordset& rs, bool esA) {
+    using namespace Ado;
+    for (const char* c : {"Cliente", "DOMICILIO", "LOCALIDAD", "CUIT", "NroTelefono"}) CampoImp(rs, c, adVarWChar);
+    for (const char* c : {"FEmision", "FVto", "FCierre", "Periodo"}) CampoImp(rs, c, adDate);
+    for (const char* c : {"Abono", "Consumo", "MinLibres", "PrecioEcxendete", "Excedente"}) CampoImp(rs, c, adCurrency);
+    CampoImp(rs, esA ? "Precio" : "PRECIO", adCurrency);
+    for (const char* c : {"Subtotal", "Datos"}) CampoImp(rs, c, adCurrency);
+    CampoImp(rs, "Condicion", adVarWChar);
+    for (const char* c : {"Paquete", "Intereses", "Total"}) CampoImp(rs, c, adCurrency);
+    CampoImp(rs, "PlanTel", adVarWChar);
+    for (const char* c : {"IVA", "MontoTotal"}) CampoImp(rs, c, adCurrency);
+    CampoImp(rs, "PaqueteNombre", adVarWChar);
+}
+
+QString NumeroFactura(int prefijo, qint64 nro) {
+    return QStringLiteral("%1-%2").arg(prefijo, 4, 10, QLatin1Char('0')).arg(nro, 8, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 void ClsLiquidacionTelefonos::ImprimirLiquidacion(const QString& letra, int intPrefijo, qint64 LngDesde, qint64 LngHasta) {
@@ -31,14 +59,9 @@ void ClsLiquidacionTelefonos::ImprimirLiquidacion(const QString& letra, int intP
                            "d.MontoPlan, d.Intereses, d.Total, d.MontoTotal, d.IvaInsc, d.Redondeo, d.LiquidacionTelefonoDetalleId, "
                            "d.Prefijo, d.NroFac, d.CAE, d.VtoCae, d.obscae, d.FechaPerDesde, d.FechaPerHasta, d.Internet, "
                            "p.Nombre AS NomPlan, p.IVA AS PjePlan, p.BOLETA, m.Nombre AS PaqueteNombre, c.ClienteId "
-                           "FROM LiquidacionesTelefonoDetalle d "
-                           "JOIN ClientesTelefonos t ON t.ClienteTelefonoId = d.ClienteTelefonoId "
-                           "JOIN Clientes c ON c.ClienteId = t.Clienteid "
-                           "JOIN LiquidacionesTelefono h ON h.LiquidacionTelefonoId = d.LiquidacionTelefonoId "
-                           "JOIN PlanesTelefono p ON p.PlanTelefonoId = t.PlanTelefonoId "
-                           "LEFT JOIN PlanesMensaje m ON m.PlanMensajeId = t.PlanMensajeId "
+                           "%1 "
                            "JOIN CtaCte cc ON cc.NroAsiento = d.NroAsiento AND cc.ClienteId = c.ClienteId "
-                           "WHERE cc.Letra = ? AND cc.Prefijo = ? AND cc.Nro BETWEEN ? AND ? ORDER BY d.NroFac"),
+                           "WHERE cc.Letra = ? AND cc.Prefijo = ? AND cc.Nro BETWEEN ? AND ? ORDER BY d.NroFac").arg(DesdeRenglones),
             {letra, intPrefijo, LngDesde, LngHasta});
         if (r.RecordCount() == 0) {
             Dialogos::Mensaje(QStringLiteral("No hay registros para imprimir"), Dialogos::Informacion);
@@ -48,17 +71,8 @@ void ClsLiquidacionTelefonos::ImprimirLiquidacion(const QString& letra, int intP
         const bool movil = Opcion(QStringLiteral("OpcionTelefoniaMovil"));
         Recordset rs = Recordset::Nuevo();
         using namespace Ado;
-        for (const char* c : {"NroCtaCte"}) CampoImp(rs, c, adInteger);
-        for (const char* c : {"Cliente", "DOMICILIO", "LOCALIDAD", "CUIT", "NroTelefono"}) CampoImp(rs, c, adVarWChar);
-        for (const char* c : {"FEmision", "FVto", "FCierre", "Periodo"}) CampoImp(rs, c, adDate);
-        for (const char* c : {"Abono", "Consumo", "MinLibres", "PrecioEcxendete", "Excedente"}) CampoImp(rs, c, adCurrency);
-        CampoImp(rs, esA ? "Precio" : "PRECIO", adCurrency);
-        for (const char* c : {"Subtotal", "Datos"}) CampoImp(rs, c, adCurrency);
-        CampoImp(rs, "Condicion", adVarWChar);
-        for (const char* c : {"Paquete", "Intereses", "Total"}) CampoImp(rs, c, adCurrency);
-        CampoImp(rs, "PlanTel", adVarWChar);
-        for (const char* c : {"IVA", "MontoTotal"}) CampoImp(rs, c, adCurrency);
-        CampoImp(rs, "PaqueteNombre", adVarWChar);
+        CampoImp(rs, "NroCtaCte", adInteger);
+        CamposDeLaFactura(rs, esA);
         if (esA) CampoImp(rs, "IvaInsc", adCurrency);
         CampoImp(rs, "Redondeo", adCurrency);
         for (const char* c : {"LiquidacionTelefonoDetalleId"}) CampoImp(rs, c, adInteger);
@@ -101,9 +115,7 @@ void ClsLiquidacionTelefonos::ImprimirLiquidacion(const QString& letra, int intP
             rs("PlanTel") = plan.left(2);
             rs("IVA") = dinero(alicuota);
             const qint64 nro = r.Valor(QStringLiteral("NroFac")).toLongLong();
-            rs("NroFac") = QStringLiteral("%1-%2")
-                               .arg(r.Valor(QStringLiteral("Prefijo")).toInt(), 4, 10, QLatin1Char('0'))
-                               .arg(nro, 8, 10, QLatin1Char('0'));
+            rs("NroFac") = NumeroFactura(r.Valor(QStringLiteral("Prefijo")).toInt(), nro);
             rs("NFac") = nro;
             rs("tipocom") = esA ? 50 : 51;
             rs("Letra") = letra;
@@ -126,13 +138,8 @@ void ClsLiquidacionTelefonos::ImprimirLiquidacion1(const QString& letra, int int
                            "d.MontoPlan, d.Intereses, d.Total, d.MontoTotal, d.IvaInsc, d.Redondeo, d.LiquidacionTelefonoDetalleId, "
                            "d.Prefijo, d.NroFac, d.Internet, d.ExcedenteSMS, d.PrecioEcxendeteSMS, d.TotalSMS, "
                            "p.Nombre AS NomPlan, p.IVA AS PjePlan, p.BOLETA, m.Nombre AS PaqueteNombre, c.ClienteId "
-                           "FROM LiquidacionesTelefonoDetalle d "
-                           "JOIN ClientesTelefonos t ON t.ClienteTelefonoId = d.ClienteTelefonoId "
-                           "JOIN Clientes c ON c.ClienteId = t.Clienteid "
-                           "JOIN LiquidacionesTelefono h ON h.LiquidacionTelefonoId = d.LiquidacionTelefonoId "
-                           "JOIN PlanesTelefono p ON p.PlanTelefonoId = t.PlanTelefonoId "
-                           "LEFT JOIN PlanesMensaje m ON m.PlanMensajeId = t.PlanMensajeId "
-                           "WHERE p.BOLETA = ? AND d.Prefijo = ? AND d.NroFac BETWEEN ? AND ? ORDER BY d.NroFac"),
+                           "%1 "
+                           "WHERE p.BOLETA = ? AND d.Prefijo = ? AND d.NroFac BETWEEN ? AND ? ORDER BY d.NroFac").arg(DesdeRenglones),
             {letra, intPrefijo, LngDesde, LngHasta});
         if (r.RecordCount() == 0) {
             Dialogos::Mensaje(QStringLiteral("No hay registros para imprimir"), Dialogos::Informacion);
@@ -142,16 +149,7 @@ void ClsLiquidacionTelefonos::ImprimirLiquidacion1(const QString& letra, int int
         Recordset rs = Recordset::Nuevo();
         using namespace Ado;
         CampoImp(rs, "NroCtaCte", adInteger);
-        for (const char* c : {"Cliente", "DOMICILIO", "LOCALIDAD", "CUIT", "NroTelefono"}) CampoImp(rs, c, adVarWChar);
-        for (const char* c : {"FEmision", "FVto", "FCierre", "Periodo"}) CampoImp(rs, c, adDate);
-        for (const char* c : {"Abono", "Consumo", "MinLibres", "PrecioEcxendete", "Excedente"}) CampoImp(rs, c, adCurrency);
-        CampoImp(rs, esA ? "Precio" : "PRECIO", adCurrency);
-        for (const char* c : {"Subtotal", "Datos"}) CampoImp(rs, c, adCurrency);
-        CampoImp(rs, "Condicion", adVarWChar);
-        for (const char* c : {"Paquete", "Intereses", "Total"}) CampoImp(rs, c, adCurrency);
-        CampoImp(rs, "PlanTel", adVarWChar);
-        for (const char* c : {"IVA", "MontoTotal"}) CampoImp(rs, c, adCurrency);
-        CampoImp(rs, "PaqueteNombre", adVarWChar);
+        CamposDeLaFactura(rs, esA);
         if (esA) for (const char* c : {"IvaInsc", "ImpIva"}) CampoImp(rs, c, adCurrency);
         CampoImp(rs, "Redondeo", adCurrency);
         CampoImp(rs, "LiquidacionTelefonoDetalleId", adInteger);
@@ -196,9 +194,7 @@ void ClsLiquidacionTelefonos::ImprimirLiquidacion1(const QString& letra, int int
                 rs("ImpIva") = dinero((imp("MontoTotal") - imp("IvaInsc")).Centavos());
             }
             const qint64 nro = r.Valor(QStringLiteral("NroFac")).toLongLong();
-            rs("NroFac") = QStringLiteral("%1-%2")
-                               .arg(r.Valor(QStringLiteral("Prefijo")).toInt(), 4, 10, QLatin1Char('0'))
-                               .arg(nro, 8, 10, QLatin1Char('0'));
+            rs("NroFac") = NumeroFactura(r.Valor(QStringLiteral("Prefijo")).toInt(), nro);
             rs("NFac") = nro;
             rs("tipocom") = esA ? 50 : 51;
             rs("Internet") = dinero(esA ? neto(imp("Internet")) : imp("Internet"));
