@@ -190,3 +190,19 @@ CREATE INDEX ix_RIBCtaCte_Serie ON RIBCtaCte (prefijo3, prefijo2, prefijo1);
 -- paso 5 empresa
 -- Libro de IVA: las lecturas por fecha de carga.
 CREATE INDEX ix_IVA_FCarga ON IVA (FCarga);
+
+-- paso 6 empresa
+-- Asiento de la facturación de energía: cada renglón del asiento con su cuenta y, en los que
+-- suman conceptos de la rendición, una fila por concepto con el importe que aporta (DETALLE el
+-- importe del renglón de detalle, NETO el neto de la alícuota por ítem, REEMPLAZO el detalle
+-- reemplazado por ese neto, IVA el IVA de las alícuotas, NINGUNO sin conceptos, DEBE la
+-- contrapartida por la suma de los demás).
+CREATE TABLE EnergiaAsiento (
+  EnergiaAsientoId {IDENTIDAD},
+  Renglon INTEGER NOT NULL,
+  CuentaContableId INTEGER NOT NULL,
+  Origen VARCHAR(10) NOT NULL,
+  Concepto VARCHAR(15)
+);
+CREATE INDEX ix_EnergiaAsiento_Renglon ON EnergiaAsiento (Renglon);
+@datos EnergiaAsiento energia_asiento.csv

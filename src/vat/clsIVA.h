@@ -34,6 +34,7 @@
 #include "core/abm/clsRegistro.h"
 #include "core/base/Importe.h"
 #include <QDateTime>
+#include <functional>
 
 class clsIVA : public clsRegistro {
 public:
@@ -129,6 +130,24 @@ public:
     static int ReporteLibroIVA(bool vacio, bool retencion, const QString& cuentas);
     /// Imprime el libro general (vista previa), o corrige las diferencias y avisa.
     void getLibroIVA(const PedidoLibro& p);
+
+    // ---- Exportaciones e importaciones del registro (clsIVA_energia.cpp, clsIVA_combustible.cpp,
+    //      clsIVA_fox.cpp, clsIVA_planilla.cpp)
+    /// La rendición de la facturación de energía de la carpeta `strPath` (livacabecera.Txt,
+    /// livadetalle.Txt, alicuotasxitem.Txt), cargada con la fecha DteFecha: una fila de IVA por
+    /// comprobante y un asiento de la sección 91, en una transacción. `PB` recibe el avance (20, 30,
+    /// 40, 100); `AntesDeConfirmar` corre antes del Commit y puede lanzar para cancelar. Avisa
+    /// "Rendición ya incorporada, verifique el archivo" o "Proceso realizado"; una falla (con el
+    /// archivo, la línea y el campo) llega al llamador sin nada grabado.
+    void ImportarFacturacionEnergia(const QString& strPath, const QDate& DteFecha, const std::function<void(int)>& PB = {},
+                                    const std::function<void()>& AntesDeConfirmar = {});
+    /// Las ventas de combustible de la estación del período (registros "A4"), según la opción de la
+    /// instalación; sin opción avisa "La exportación de la estación no está configurada".
+    void ExportarCombustibleEstacion(const QDate& dteDesde, const QDate& dtehasta);
+    /// Las compras de combustible del libro de IVA del período (registros "C").
+    void ExportarCombustibleConsumidor(const QDate& dteDesde, const QDate& dtehasta);
+    /// El archivo del mes de las dos exportaciones de combustible ("marzo2024.TXT" en la carpeta del programa).
+    static QString ArchivoCombustible(const QDate& dteDesde);
 
 protected:
     void AltaTerminada() override { mblnAlta = false; }
