@@ -148,6 +148,10 @@ public:
     void ExportarCombustibleConsumidor(const QDate& dteDesde, const QDate& dtehasta);
     /// El archivo del mes de las dos exportaciones de combustible ("marzo2024.TXT" en la carpeta del programa).
     static QString ArchivoCombustible(const QDate& dteDesde);
+    /// Las filas de IVA del sistema anterior (`rs`, recorrido entero y dejado al final) pasan a la
+    /// tabla IVA en un lote; el conjunto de la clase queda con las filas grabadas. Una fila que no se
+    /// lee (cuenta o comprobante desconocidos, dato obligatorio vacío) no deja grabar ninguna.
+    void ImportarMovimientosFOX(Recordset& rs);
 
 protected:
     void AltaTerminada() override { mblnAlta = false; }
