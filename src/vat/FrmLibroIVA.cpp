@@ -185,8 +185,13 @@ FrmLibroIVA::Orden FrmLibroIVA::Decidir() const {
     p.lngNroLibro = NumeroLibroIVA(TxtData(4));
     const bool porLocalidad = Opcion(QStringLiteral("OpcionLibroIVAPorLocalidad"));
     auto tilde = [this](int i) { return ChkData(i)->isChecked(); };
-    // La exportación de ventas, los archivos y los libros que todavía no están.
-    if ((tilde(10) && !porLocalidad) || tilde(5) || tilde(8) || tilde(9)) {
+    // La planilla de ventas para el programa impositivo (la casilla 10 sin el filtro de localidad).
+    if (tilde(10) && !porLocalidad) {
+        o.libro = Orden::Libro::PlanillaVentas;
+        return o;
+    }
+    // Los archivos y los libros que todavía no están.
+    if (tilde(5) || tilde(8) || tilde(9)) {
         o.libro = Orden::Libro::NoDisponible;
         return o;
     }
@@ -225,6 +230,11 @@ void FrmLibroIVA::Imprimir() {
         case Orden::Libro::General: {
             clsIVA iva;
             iva.getLibroIVA(o.pedido);
+            return;
+        }
+        case Orden::Libro::PlanillaVentas: {
+            clsIVA iva;
+            iva.ExportaVentasPlanilla(o.pedido.dteDesde, o.pedido.dtehasta);
             return;
         }
         case Orden::Libro::Provincia:

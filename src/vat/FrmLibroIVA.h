@@ -10,8 +10,9 @@
 // "Imprimir", CmdData(1) "Salir".
 //
 // Las variantes cuyos libros y archivos todavía no están (por provincia, país o sucursal, los
-// archivos del régimen de información, el de retenciones y la exportación de ventas) avisan "Esta
-// opción todavía no está disponible" y no imprimen nada.
+// archivos del régimen de información y el de retenciones) avisan "Esta opción todavía no está
+// disponible" y no imprimen nada. "Exportar Ventas a Planilla" (ChkData(10) sin el filtro de
+// localidad) escribe la planilla de ventas del período (clsIVA::ExportaVentasPlanilla).
 #include "vat/clsIVA.h"
 #include <QWidget>
 #include <vector>
@@ -38,7 +39,7 @@ public:
 
     /// Qué corre "Imprimir" y con qué pedido.
     struct Orden {
-        enum class Libro { Ninguno, General, Provincia, Sucursal, NoDisponible };
+        enum class Libro { Ninguno, General, Provincia, Sucursal, NoDisponible, PlanillaVentas };
         Libro libro = Libro::Ninguno;
         clsIVA::PedidoLibro pedido;
     };

@@ -152,6 +152,12 @@ public:
     /// tabla IVA en un lote; el conjunto de la clase queda con las filas grabadas. Una fila que no se
     /// lee (cuenta o comprobante desconocidos, dato obligatorio vacío) no deja grabar ninguna.
     void ImportarMovimientosFOX(Recordset& rs);
+    /// La planilla de ventas del período (fechas de comprobante) para el programa impositivo de los
+    /// contadores, en ArchivoVentasPlanilla; avisa "No se encuentran datos" o "Fin!!"; una falla se
+    /// informa y no llega al llamador.
+    void ExportaVentasPlanilla(const QDate& dteDesde, const QDate& dtehasta);
+    /// "Ventas AAAA-MM al AAAA-MM.xlsx" en la carpeta de datos del programa.
+    static QString ArchivoVentasPlanilla(const QDate& dteDesde, const QDate& dtehasta);
 
 protected:
     void AltaTerminada() override { mblnAlta = false; }
