@@ -158,6 +158,20 @@ public:
     void ExportaVentasPlanilla(const QDate& dteDesde, const QDate& dtehasta);
     /// "Ventas AAAA-MM al AAAA-MM.xlsx" en la carpeta de datos del programa.
     static QString ArchivoVentasPlanilla(const QDate& dteDesde, const QDate& dtehasta);
+    /// La base de los retornos de una sección ("FERRETERIA", "AGROQUIMICOS", "SEMILLAS", "BOLSAS",
+    /// "CEREALES", "COMPRA CEREAL", "COMBUSTIBLE") por parte y mes (Categoria, NroCtaCte, Cliente,
+    /// Fecha "M/AAAA", TotFac, TotNC, TotND, TG), según la tabla RetornosReglas. Sin blnnoimprimir
+    /// muestra el informe 260; con él la base queda en el conjunto de la clase (y se devuelve), salvo
+    /// con blnnosocios, que la muestra con "alta" = 1 y la suelta. strFac, strND, strNC y blnSocios
+    /// no se usan. Otra sección: "Sección de retornos desconocida: " y el nombre.
+    Recordset GetRetornos(const QDate& dteDesde, const QDate& dtehasta, const QString& strFac, const QString& strND,
+                          const QString& strNC, bool blnSocios, const QString& strSeccion, bool blnnoimprimir = false,
+                          bool blnnosocios = false);
+    /// El resumen por asociado de las siete secciones con su capital: lo escribe en "c:\RETORNOS.Txt"
+    /// (basGeneral::RutaLocal) y lo muestra en la grilla "Retornos". Los porcentajes no se usan.
+    Recordset GetResumenRetornos(const QDate& dteDesde, const QDate& dtehasta, const Importe& SNGFERRE, const Importe& SNGAGRO,
+                                 const Importe& SNGSEMILLA, const Importe& SNGBOLSA, const Importe& SNGESTACION,
+                                 const Importe& SNGCEREAL);
 
 protected:
     void AltaTerminada() override { mblnAlta = false; }
