@@ -156,8 +156,18 @@ TEST_P(Retornos, ElInformeDeUnaSeccionConSuTextoExportado) {
         EXPECT_EQ(g->Pedidos[0].Numero, 260);
         EXPECT_EQ(g->Pedidos[0].Valor("FldSeccion").value_or(QVariant()).toString(), "FERRETERIA");
     }
+    {
+        // Sin imprimir y "no socios": lo muestra con "alta" y no lo deja en la clase.
+        GrabadorReportes::Guardia g;
+        clsIVA iva;
+        EXPECT_TRUE(iva.GetRetornos(QDate(2024, 3, 1), QDate(2024, 4, 30), "", "", "", false, "FERRETERIA", true, true).IsNothing());
+        ASSERT_EQ(g->Pedidos.size(), 1u);
+        EXPECT_EQ(g->Pedidos[0].Valor("alta").value_or(QVariant()).toInt(), 1);
+        EXPECT_TRUE(iva.GetReg().IsNothing());
+    }
     clsIVA iva;
     Recordset base = iva.GetRetornos(QDate(2024, 3, 1), QDate(2024, 4, 30), "", "", "", false, "FERRETERIA", true);
+    EXPECT_EQ(iva.GetReg().RecordCount(), 3);
     clsReportServer srv;
     srv.AgregarDatosReporte("FldSeccion", "FERRETERIA");
     srv.AgregarDatosReporte("Flddesde", QDate(2024, 3, 1));
