@@ -8,6 +8,7 @@
 // nombra el archivo, la línea y el campo, y no se graba nada. Las filas de IVA y el asiento se
 // graban juntos en una transacción, y cada fila ya lleva el número del asiento.
 #include "clients/FrmImportarPadron.h"
+#include "clients/basPadron.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -287,6 +288,13 @@ void clsIVA::ImportarFacturacionEnergia(const QString& strPath, const QDate& Dte
 }
 
 ERP_REGISTRAR {
+    // La ventana de importación del padrón con el título de la facturación de energía: se abre por
+    // su nombre desde la caja de comandos de las herramientas, con los derechos de esa ventana.
+    basPadron::RegistrarHerramienta(QStringLiteral("FrmImportarFacturacion"), false, []() -> QWidget* {
+        auto* f = new FrmImportarPadron();
+        f->setWindowTitle(FrmImportarPadron::TituloFacturacion);
+        return f;
+    });
     // "Importar facturación" del padrón: la carpeta y la fecha elegidas, con la ventana de progreso
     // para cancelar antes de confirmar.
     FrmImportarPadron::SetImportarFacturacion([](const QString& carpeta, const QDate& fecha, const std::function<void(int)>& avance) {
