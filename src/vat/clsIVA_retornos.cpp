@@ -336,9 +336,10 @@ Recordset clsIVA::GetResumenRetornos(const QDate& dteDesde, const QDate& dtehast
                     total = Importe();
                     totalRe = Importe();
                 }
-                if (vacio("Suscripto") && vacio("Rescatado")) total = monto("Total");
+                // Una fila sin movimiento trae el saldo; una fila sin saldo (Null) no borra lo sumado.
+                if (vacio("Suscripto") && vacio("Rescatado") && !m.Valor(QStringLiteral("Total")).isNull()) total = monto("Total");
                 else total += monto("Suscripto") - monto("Rescatado");
-                if (vacio("Realizado") && vacio("RescatadoRe")) totalRe = monto("TotalRe");
+                if (vacio("Realizado") && vacio("RescatadoRe") && !m.Valor(QStringLiteral("TotalRe")).isNull()) totalRe = monto("TotalRe");
                 else totalRe += monto("Realizado") - monto("RescatadoRe");
                 capitales.insert(clave, totalRe);
             }

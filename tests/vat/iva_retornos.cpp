@@ -193,6 +193,7 @@ TEST_P(Retornos, ElResumenSoloDeLosAsociadosConSuCapitalEnElArchivoYLaGrilla) {
     const QVariant n;
     capital(socio, QDate(2023, 5, 1), {n, n, M("500"), n, n, M("400")});              // saldo inicial
     capital(socio, QDate(2023, 6, 1), {M("100"), n, n, M("80"), M("30"), n});          // movimiento: suma
+    capital(socio, QDate(2023, 7, 1), {M("0"), M("0"), n, n, n, n});                   // sin movimiento ni saldo: no borra lo sumado
     capital(socio, QDate(2024, 2, 1), {M("999"), n, n, M("999"), n, n});               // después del inicio del ejercicio
     capital(c153, QDate(2023, 5, 1), {n, n, M("50"), n, n, M("70")});
     capital(c49, QDate(2023, 5, 1), {n, n, M("900"), n, n, M("900")});                 // la 49 no suma capital
