@@ -131,8 +131,27 @@ public:
     /// Imprime el libro general (vista previa), o corrige las diferencias y avisa.
     void getLibroIVA(const PedidoLibro& p);
 
+protected:
+    void AltaTerminada() override { mblnAlta = false; }
+
+private:
+    bool SinFilaActual() const;
+    /// El lado de las líneas de IVA del asiento decide la cuenta de las filas.
+    void CuentaSegunAsiento(qint64 lngMovCajaId, qint64 lngAsiento);
+    /// Cada fila lleva el comprobante de caja, el asiento y la fecha de carga.
+    void LigarFilas(qint64 lngMovCajaId, qint64 lngAsiento, const QDateTime& dtefechaCarga);
+    /// La segunda alícuota de cada fila pasa a una fila propia del conjunto.
+    void PartirSegundaAlicuota();
+    /// Las reglas de la última fila (alícuota sin IVA, sin IVA como no gravado).
+    void AjustarUltimaFila();
+    /// Búsqueda corta (FindCod, FindNom): Txt1 el id, Txt2 la parte, Txt3 el comprobante.
+    void BuscarCorta(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto);
+
+    Recordset ultimo_;   // la fila que propone GetByKeyUltimo
+
+public:
     // ---- Exportaciones e importaciones del registro (clsIVA_energia.cpp, clsIVA_combustible.cpp,
-    //      clsIVA_fox.cpp, clsIVA_planilla.cpp)
+    //      clsIVA_fox.cpp, clsIVA_planilla.cpp, clsIVA_retornos.cpp)
     /// La rendición de la facturación de energía de la carpeta `strPath` (livacabecera.Txt,
     /// livadetalle.Txt, alicuotasxitem.Txt), cargada con la fecha DteFecha: una fila de IVA por
     /// comprobante y un asiento de la sección 91, en una transacción. `PB` recibe el avance (20, 30,
@@ -172,22 +191,4 @@ public:
     Recordset GetResumenRetornos(const QDate& dteDesde, const QDate& dtehasta, const Importe& SNGFERRE, const Importe& SNGAGRO,
                                  const Importe& SNGSEMILLA, const Importe& SNGBOLSA, const Importe& SNGESTACION,
                                  const Importe& SNGCEREAL);
-
-protected:
-    void AltaTerminada() override { mblnAlta = false; }
-
-private:
-    bool SinFilaActual() const;
-    /// El lado de las líneas de IVA del asiento decide la cuenta de las filas.
-    void CuentaSegunAsiento(qint64 lngMovCajaId, qint64 lngAsiento);
-    /// Cada fila lleva el comprobante de caja, el asiento y la fecha de carga.
-    void LigarFilas(qint64 lngMovCajaId, qint64 lngAsiento, const QDateTime& dtefechaCarga);
-    /// La segunda alícuota de cada fila pasa a una fila propia del conjunto.
-    void PartirSegundaAlicuota();
-    /// Las reglas de la última fila (alícuota sin IVA, sin IVA como no gravado).
-    void AjustarUltimaFila();
-    /// Búsqueda corta (FindCod, FindNom): Txt1 el id, Txt2 la parte, Txt3 el comprobante.
-    void BuscarCorta(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto);
-
-    Recordset ultimo_;   // la fila que propone GetByKeyUltimo
 };
