@@ -218,3 +218,55 @@ CREATE TABLE IngBrutosProvincias (
   Codigo VARCHAR(2) NOT NULL
 );
 @datos IngBrutosProvincias ingbrutos_provincias.csv
+
+-- paso 8 empresa
+-- Asiento de la facturación de energía: cada renglón del asiento con su cuenta y, en los que
+-- suman conceptos de la rendición, una fila por concepto con el importe que aporta (DETALLE el
+-- importe del renglón de detalle, NETO el neto de la alícuota por ítem, REEMPLAZO el detalle
+-- reemplazado por ese neto, IVA el IVA de las alícuotas, NINGUNO sin conceptos, DEBE la
+-- contrapartida por la suma de los demás).
+CREATE TABLE EnergiaAsiento (
+  EnergiaAsientoId {IDENTIDAD},
+  Renglon INTEGER NOT NULL,
+  CuentaContableId INTEGER NOT NULL,
+  Origen VARCHAR(10) NOT NULL,
+  Concepto VARCHAR(15)
+);
+CREATE INDEX ix_EnergiaAsiento_Renglon ON EnergiaAsiento (Renglon);
+@datos EnergiaAsiento energia_asiento.csv
+-- Reglas de la base de los retornos a los asociados: de dónde sale cada sección (Fuente VENTAS las
+-- tablas de ventas anteriores por Tabla y Lineas; FACTURAS los renglones de facturación por línea
+-- de artículo y SeccionArt; IVA las filas del libro por prefijo de asiento, cuenta y PorFecha;
+-- LIQUIDACIONES las liquidaciones de cereal), con sus códigos de comprobante (Codigos), la columna
+-- que suma (Clase FC, NC o ND; vacía: solo la base) con Importe, y lo que suma a la base TG
+-- (SignoTG por ImporteTG). SocioDesde y SocioHasta: los números de cuenta de los asociados;
+-- Excluir*: partes, asientos y artículos que no cuentan. Fuente RESUMEN: las columnas del resumen
+-- por sección en su orden (Columna) y, en la fila de Seccion '*', la cuenta que se omite y se une
+-- (Cuenta), la que la lleva unida (Codigos) y el límite de los asociados (SocioHasta).
+CREATE TABLE RetornosReglas (
+  RetornosReglaId {IDENTIDAD},
+  Seccion VARCHAR(20) NOT NULL,
+  Orden INTEGER NOT NULL,
+  Fuente VARCHAR(15) NOT NULL,
+  Clase VARCHAR(2),
+  Codigos VARCHAR(100),
+  Importe VARCHAR(20),
+  SignoTG INTEGER,
+  ImporteTG VARCHAR(20),
+  Tabla VARCHAR(30),
+  Lineas VARCHAR(50),
+  Prefijos VARCHAR(50),
+  Cuenta INTEGER,
+  PorFecha VARCHAR(5),
+  SocioDesde INTEGER,
+  SocioHasta INTEGER,
+  ExcluirNroCtaCte INTEGER,
+  ExcluirAsientoDesde INTEGER,
+  ExcluirAsientoHasta INTEGER,
+  ExcluirSeccionArt INTEGER,
+  ExcluirCuentas VARCHAR(50),
+  SeccionArt INTEGER,
+  Columna VARCHAR(20)
+);
+CREATE INDEX ix_RetornosReglas_Seccion ON RetornosReglas (Seccion, Orden);
+@datos RetornosReglas retornos_reglas.csv

@@ -1,6 +1,7 @@
 #include "GrillaPlanilla.h"
 #include <algorithm>
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <functional>
@@ -126,6 +127,7 @@ void GrillaPlanilla::Escribir(int hoja, int fila, int col, const QString& texto)
     if (hoja < 0 || hoja >= int(hojas_.size()) || fila < 0 || col < 0 || texto.isEmpty()) return;
     if (fila >= 1048576 || col >= 16384) throw std::out_of_range("La grilla no entra en una hoja de planilla");
     hojas_[size_t(hoja)].celdas[{fila, col}] = texto;
+    hojas_[size_t(hoja)].numeros.erase({fila, col});
 }
 
 void GrillaPlanilla::AnchoColumna(int hoja, int col, double caracteres) {
@@ -249,6 +251,11 @@ QByteArray GrillaPlanilla::Contenido() const {
                 }
                 w.writeStartElement(QStringLiteral("c"));
                 w.writeAttribute(QStringLiteral("r"), Columna(pos.second) + QString::number(pos.first + 1));
+                if (h.numeros.count(pos)) {
+                    w.writeTextElement(QStringLiteral("v"), texto);
+                    w.writeEndElement();
+                    continue;
+                }
                 w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
                 w.writeStartElement(QStringLiteral("is"));
                 w.writeStartElement(QStringLiteral("t"));
@@ -285,4 +292,12 @@ void GrillaPlanilla::Guardar(const QString& archivo) const {
     QSaveFile f(archivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size() || !f.commit())
         throw std::runtime_error(QStringLiteral("No se pudo guardar el archivo %1").arg(archivo).toStdString());
+}
+
+void GrillaPlanilla::EscribirNumero(int hoja, int fila, int col, const QString& numero) {
+    static const QRegularExpression forma(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (!forma.match(numero).hasMatch()) throw std::invalid_argument("La celda numérica no tiene un número");
+    if (hoja < 0 || hoja >= int(hojas_.size()) || fila < 0 || col < 0) return;
+    Escribir(hoja, fila, col, numero);
+    hojas_[size_t(hoja)].numeros.insert({fila, col});
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,11 @@ public:
     /// Nombre de columna de planilla: 0 -> "A", 26 -> "AA".
     static QString Columna(int col);
 
+    /// Número de una celda (fila y columna desde 0), guardado como número de la planilla: `numero`
+    /// es su texto con punto decimal y sin separador de miles ("1234.5", "-3"); otro texto lanza
+    /// std::invalid_argument.
+    void EscribirNumero(int hoja, int fila, int col, const QString& numero);
+
 private:
     struct Hoja {
         QString nombre;
@@ -37,6 +43,7 @@ private:
         std::map<int, double> anchos;                    // columna -> caracteres
         std::map<int, double> altos;                     // fila -> puntos
         std::vector<int> saltos;                         // filas tras las que corta la página
+        std::set<std::pair<int, int>> numeros;           // (fila, columna) de las celdas numéricas
     };
     std::vector<Hoja> hojas_;
 };

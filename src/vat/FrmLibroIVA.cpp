@@ -192,9 +192,9 @@ FrmLibroIVA::Orden FrmLibroIVA::Decidir() const {
     p.lngNroLibro = NumeroLibroIVA(TxtData(4));
     const bool porLocalidad = Opcion(QStringLiteral("OpcionLibroIVAPorLocalidad"));
     auto tilde = [this](int i) { return ChkData(i)->isChecked(); };
-    // La exportación de ventas y los libros que todavía no están.
+    // La planilla de ventas para el programa impositivo (la casilla 10 sin el filtro de localidad).
     if (tilde(10) && !porLocalidad) {
-        o.libro = Orden::Libro::NoDisponible;
+        o.libro = Orden::Libro::PlanillaVentas;
         return o;
     }
     // Después de cada libro, el papel de trabajo (con la localidad si la casilla 10 es su filtro),
@@ -254,6 +254,11 @@ void FrmLibroIVA::Imprimir() {
             const clsIVA::PedidoLibro& p = o.pedido;
             clsIVA().getLibroIVASucursal(p.dteDesde, p.dtehasta, p.lngCtaContableId, p.lngFolio, p.strTitulo, p.lngRubrica, p.lngNroLibro);
             break;
+        }
+        case Orden::Libro::PlanillaVentas: {
+            clsIVA iva;
+            iva.ExportaVentasPlanilla(o.pedido.dteDesde, o.pedido.dtehasta);
+            return;
         }
         case Orden::Libro::NoDisponible:
             Dialogos::Mensaje(NoDisponibleLibro, Dialogos::Informacion);

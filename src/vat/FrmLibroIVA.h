@@ -10,7 +10,8 @@
 // "Imprimir", CmdData(1) "Salir".
 //
 // Después de cada libro imprime el papel de trabajo del período y las cuentas (nada si no hay
-// filas). La exportación de ventas avisa "Esta opción todavía no está disponible".
+// filas; tampoco cuando se pidió un archivo). "Exportar Ventas a Planilla" (ChkData(10) sin el
+// filtro de localidad) escribe la planilla de ventas del período (clsIVA::ExportaVentasPlanilla).
 //
 // "Archivo para Compras" y "Archivo para Ventas" escriben los archivos del régimen de información
 // en lugar del libro y muestran sus renglones en fgrdata(0); "Exportar Archivo" escribe además el
@@ -42,7 +43,7 @@ public:
 
     /// Qué corre "Imprimir" y con qué pedido.
     struct Orden {
-        enum class Libro { Ninguno, General, Provincia, Sucursal, NoDisponible };
+        enum class Libro { Ninguno, General, Provincia, Sucursal, NoDisponible, PlanillaVentas };
         Libro libro = Libro::Ninguno;
         clsIVA::PedidoLibro pedido;
         bool blnPais = false;              // el libro por provincia ordenado por país

@@ -34,6 +34,7 @@
 #include "core/abm/clsRegistro.h"
 #include "core/base/Importe.h"
 #include <QDateTime>
+#include <functional>
 
 class clsIVA : public clsRegistro {
 public:
@@ -236,4 +237,45 @@ public:
     /// "C:\CitiVen.txt" y "C:\CitiCom.txt" en la carpeta local de la unidad.
     static QString ArchivoCitiVentas();
     static QString ArchivoCitiCompras();
+    // ---- Exportaciones e importaciones del registro (clsIVA_energia.cpp, clsIVA_combustible.cpp,
+    //      clsIVA_fox.cpp, clsIVA_planilla.cpp, clsIVA_retornos.cpp)
+    /// La rendición de la facturación de energía de la carpeta `strPath` (livacabecera.Txt,
+    /// livadetalle.Txt, alicuotasxitem.Txt), cargada con la fecha DteFecha: una fila de IVA por
+    /// comprobante y un asiento de la sección 91, en una transacción. `PB` recibe el avance (20, 30,
+    /// 40, 100); `AntesDeConfirmar` corre antes del Commit y puede lanzar para cancelar. Avisa
+    /// "Rendición ya incorporada, verifique el archivo" o "Proceso realizado"; una falla (con el
+    /// archivo, la línea y el campo) llega al llamador sin nada grabado.
+    void ImportarFacturacionEnergia(const QString& strPath, const QDate& DteFecha, const std::function<void(int)>& PB = {},
+                                    const std::function<void()>& AntesDeConfirmar = {});
+    /// Las ventas de combustible de la estación del período (registros "A4"), según la opción de la
+    /// instalación; sin opción avisa "La exportación de la estación no está configurada".
+    void ExportarCombustibleEstacion(const QDate& dteDesde, const QDate& dtehasta);
+    /// Las compras de combustible del libro de IVA del período (registros "C").
+    void ExportarCombustibleConsumidor(const QDate& dteDesde, const QDate& dtehasta);
+    /// El archivo del mes de las dos exportaciones de combustible ("marzo2024.TXT" en la carpeta del programa).
+    static QString ArchivoCombustible(const QDate& dteDesde);
+    /// Las filas de IVA del sistema anterior (`rs`, recorrido entero y dejado al final) pasan a la
+    /// tabla IVA en un lote; el conjunto de la clase queda con las filas grabadas. Una fila que no se
+    /// lee (cuenta o comprobante desconocidos, dato obligatorio vacío) no deja grabar ninguna.
+    void ImportarMovimientosFOX(Recordset& rs);
+    /// La planilla de ventas del período (fechas de comprobante) para el programa impositivo de los
+    /// contadores, en ArchivoVentasPlanilla; avisa "No se encuentran datos" o "Fin!!"; una falla se
+    /// informa y no llega al llamador.
+    void ExportaVentasPlanilla(const QDate& dteDesde, const QDate& dtehasta);
+    /// "Ventas AAAA-MM al AAAA-MM.xlsx" en la carpeta de datos del programa.
+    static QString ArchivoVentasPlanilla(const QDate& dteDesde, const QDate& dtehasta);
+    /// La base de los retornos de una sección ("FERRETERIA", "AGROQUIMICOS", "SEMILLAS", "BOLSAS",
+    /// "CEREALES", "COMPRA CEREAL", "COMBUSTIBLE") por parte y mes (Categoria, NroCtaCte, Cliente,
+    /// Fecha "M/AAAA", TotFac, TotNC, TotND, TG), según la tabla RetornosReglas. Sin blnnoimprimir
+    /// muestra el informe 260; con él la base queda en el conjunto de la clase (y se devuelve), salvo
+    /// con blnnosocios, que la muestra con "alta" = 1 y la suelta. strFac, strND, strNC y blnSocios
+    /// no se usan. Otra sección: "Sección de retornos desconocida: " y el nombre.
+    Recordset GetRetornos(const QDate& dteDesde, const QDate& dtehasta, const QString& strFac, const QString& strND,
+                          const QString& strNC, bool blnSocios, const QString& strSeccion, bool blnnoimprimir = false,
+                          bool blnnosocios = false);
+    /// El resumen por asociado de las siete secciones con su capital: lo escribe en "c:\RETORNOS.Txt"
+    /// (basGeneral::RutaLocal) y lo muestra en la grilla "Retornos". Los porcentajes no se usan.
+    Recordset GetResumenRetornos(const QDate& dteDesde, const QDate& dtehasta, const Importe& SNGFERRE, const Importe& SNGAGRO,
+                                 const Importe& SNGSEMILLA, const Importe& SNGBOLSA, const Importe& SNGESTACION,
+                                 const Importe& SNGCEREAL);
 };

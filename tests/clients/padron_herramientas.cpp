@@ -193,6 +193,7 @@ TEST_P(HerramientasPadron, LaFacturacionDeEnergiaPorSuEnganche) {
     w->setWindowTitle(FrmImportarPadron::TituloFacturacion);
     Activar(w);
     // Sin el módulo de IVA: el aviso, sin pedir el archivo.
+    FrmImportarPadron::SetImportarFacturacion({});
     Pulsar(w->CmdData[1]);
     EXPECT_EQ(Mensajes(), QStringList{"Esta opción todavía no está disponible"});
     EXPECT_EQ(dialogos().Mostrados().size(), 1u);

@@ -230,6 +230,13 @@ TEST(ProgramaEntregado, ElLibroDeIvaSeAbreDesdeSuItemYLaVentanaDeLaCajaPorSuNomb
     EXPECT_TRUE(s.Tiene("abrir mnuLibroIVA FrmLibroIVA")) << s.lineas.join(" | ").toStdString();
 }
 
+TEST(ProgramaEntregado, LaImportacionDeLaFacturacionDeEnergiaSeAbrePorSuNombre) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"FrmImportarFacturacion"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmImportarFacturacion FrmImportarPadron")) << s.lineas.join(" | ").toStdString();
+}
+
 TEST(ProgramaEntregado, LaAnulacionDeCajaSeAbreDesdeSuItem) {
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"mnuAnulamovCaja"});

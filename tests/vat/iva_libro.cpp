@@ -266,7 +266,7 @@ TEST_P(LibroIva, LaVentanaDecideElLibroPorLoElegido) {
         {{0}, false, L::Sucursal, 0, false},
         {{5}, false, L::General, 0, false},
         {{8}, false, L::General, 0, false},
-        {{10}, false, L::NoDisponible, 0, false},
+        {{10}, false, L::PlanillaVentas, 0, false},
     };
     for (const Caso& c : casos) {
         for (int i = 0; i < 12; ++i) v->ChkData(i)->setChecked(std::find(c.casillas.begin(), c.casillas.end(), i) != c.casillas.end());
