@@ -11,7 +11,9 @@
 #include "PantallaPrueba.h"
 #include "core/base/Entorno.h"
 #include "core/datos/basConexiones.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
+#include "core/sesion/clsSistema.h"
 #include "vat/clsIVA.h"
 
 class PruebaIva : public PruebaConSistema {
