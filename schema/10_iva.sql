@@ -270,3 +270,9 @@ CREATE TABLE RetornosReglas (
 );
 CREATE INDEX ix_RetornosReglas_Seccion ON RetornosReglas (Seccion, Orden);
 @datos RetornosReglas retornos_reglas.csv
+
+-- paso 9 demostracion
+-- Las cuentas de IVA débito y crédito fiscal de la empresa de demostración (las proponen el libro,
+-- sus archivos y el CITI).
+UPDATE Parametros SET IVADebito = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'),
+                      IVACredito = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010202');
