@@ -159,8 +159,7 @@ void FrmIntereses::Imprimir() {
 }
 
 void FrmIntereses::Exportar() {
-    const QString ruta = ArchivoIntereses();
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    const QString ruta = basGeneral::RutaLocalParaEscribir(ArchivoIntereses());
     grilla_->GuardarTexto(ruta);
     Dialogos::Mensaje(QStringLiteral("El archivo fue guardado en ") + ruta + QLatin1Char(' '), Dialogos::Informacion);
 }

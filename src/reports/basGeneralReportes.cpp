@@ -14,8 +14,7 @@ QString ExportaReporte(rptReporte& reporte) {
         QString nombre = reporte.ArchivoReporte.trimmed();
         nombre = QFileInfo(nombre.replace(QLatin1Char('\\'), QLatin1Char('/'))).completeBaseName();
         if (nombre.isEmpty()) nombre = QStringLiteral("Reporte");
-        const QString archivo = RutaLocal(QStringLiteral("C:\\") + nombre + QStringLiteral(".rtf"));
-        QDir().mkpath(QFileInfo(archivo).absolutePath());
+        const QString archivo = RutaLocalParaEscribir(QStringLiteral("C:\\") + nombre + QStringLiteral(".rtf"));
         const Reportes::DocumentoPaginas& paginas = reporte.Corrido() ? reporte.Pages() : reporte.Run();
         basExportarReporte::RTF(paginas, archivo);
         return archivo;

@@ -460,9 +460,7 @@ void CorrerRegimen(const PoliticaRegimen& pol, Recordset& rs, const QString& car
 
 QString clsIVA::CarpetaArchivosIVA() const {
     if (!CarpetaArchivos.isEmpty()) return CarpetaArchivos;
-    const QString carpeta = basGeneral::RutaLocal(QStringLiteral("C:\\"));
-    QDir().mkpath(carpeta);
-    return carpeta;
+    return basGeneral::RutaLocalParaEscribir(QStringLiteral("C:\\"));
 }
 
 void clsIVA::GetCompras(Recordset& rs) { CorrerRegimen(PoliticaCompras(), rs, CarpetaArchivosIVA(), fgrdata); }

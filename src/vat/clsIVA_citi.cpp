@@ -157,17 +157,8 @@ QHash<qint64, QString> MapaCiti(qint64 mapa) {
 
 } // namespace
 
-namespace {
-/// La ruta local de un archivo de la raíz de una unidad, con la carpeta de la unidad creada.
-QString EnUnidadCiti(const QString& ruta) {
-    const QString local = basGeneral::RutaLocal(ruta);
-    QDir().mkpath(QFileInfo(local).absolutePath());
-    return local;
-}
-} // namespace
-
-QString clsIVA::ArchivoCitiVentas() { return EnUnidadCiti(QStringLiteral("C:\\CitiVen.txt")); }
-QString clsIVA::ArchivoCitiCompras() { return EnUnidadCiti(QStringLiteral("C:\\CitiCom.txt")); }
+QString clsIVA::ArchivoCitiVentas() { return basGeneral::RutaLocalParaEscribir(QStringLiteral("C:\\CitiVen.txt")); }
+QString clsIVA::ArchivoCitiCompras() { return basGeneral::RutaLocalParaEscribir(QStringLiteral("C:\\CitiCom.txt")); }
 
 void clsIVA::GetCitiVentas(const QDate& dteDesde, const QString& strcuenta) {
     try {

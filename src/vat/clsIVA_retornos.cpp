@@ -390,8 +390,7 @@ Recordset clsIVA::GetResumenRetornos(const QDate& dteDesde, const QDate& dtehast
         // 4. El archivo: los nombres de las columnas y cada fila, cada valor seguido de un tabulador.
         try {
             ArchivoFijo::Exportacion exp;
-            const QString ruta = basGeneral::RutaLocal(ArchivoRetornos);
-            QDir().mkpath(QFileInfo(ruta).absolutePath());   // la carpeta de la unidad del programa
+            const QString ruta = basGeneral::RutaLocalParaEscribir(ArchivoRetornos);
             const int a = exp.Archivo(ruta);
             QString titulos;
             for (const QString& c : ColumnasResumenRetorno()) titulos += c + QLatin1Char('\t');

@@ -24,9 +24,7 @@ void FrmGrilla::SetImpresora(std::function<void(QPrinter&)> preparar) { preparar
 
 QString FrmGrilla::ArchivoTexto() {
     // "c:\citicompras.txt" del sistema original, por la carpeta que el programa asigna a la unidad.
-    const QString archivo = basGeneral::RutaLocal(QStringLiteral("c:\\citicompras.txt"));
-    QDir().mkpath(QFileInfo(archivo).absolutePath());
-    return archivo;
+    return basGeneral::RutaLocalParaEscribir(QStringLiteral("c:\\citicompras.txt"));
 }
 
 FrmGrilla::FrmGrilla(QWidget* padre) : QDialog(padre) {

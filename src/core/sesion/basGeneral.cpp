@@ -610,4 +610,12 @@ QString RutaLocal(const QString& ruta) {
     return QDir::cleanPath(resto.isEmpty() ? Entorno::CarpetaDatos() : Entorno::CarpetaDatos() + QLatin1Char('/') + resto);
 }
 
+QString RutaLocalParaEscribir(const QString& ruta) {
+    const QString local = RutaLocal(ruta);
+    const QString r = ruta.trimmed();
+    const bool esCarpeta = r.endsWith(QLatin1Char('\\')) || r.endsWith(QLatin1Char('/')) || r.endsWith(QLatin1Char(':'));
+    QDir().mkpath(esCarpeta ? local : QFileInfo(local).absolutePath());
+    return local;
+}
+
 } // namespace basGeneral

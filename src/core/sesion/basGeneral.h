@@ -124,5 +124,8 @@ QString AppPath();
 /// <datos>/unidades/C); una ruta relativa va a la carpeta de datos; una ruta absoluta local
 /// (elegida en un diálogo) queda como está.
 QString RutaLocal(const QString& ruta);
+/// RutaLocal de un archivo (o de una carpeta: "C:\\", "c:\\RetDGR\\") que el programa va a
+/// escribir: crea la carpeta que lo contiene, si falta.
+QString RutaLocalParaEscribir(const QString& ruta);
 
 } // namespace basGeneral
