@@ -6,10 +6,8 @@
 #include "ProcesoHijo.h"
 #include <set>
 #include "core/base/ErrorErp.h"
-#include "reports/clsReportServer.h"
+#include "../accounts/exportado_prueba.h"
 #include "ReportesPrueba.h"
-#include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -320,15 +318,9 @@ TEST_P(AplicacionRegistro, ElDisenoDeLasLibresMuestraPagosRetencionesYTotales) {
     aplicacion(gomez, 20, 1500.5, 0, 30, 0, 1470.5, 0);
     aplicacion(perez, 5, 12100, 200, 121, 315.25, 11463.75, 0);
     aplicacion(perez, 9, 999, 9, 9, 9, 972, 1);   // tomada: no sale
-    const QString archivo = QDir(carpeta()).filePath("109.txt");
-    clsReportServer srv;
-    const bool exportado = srv.ExportReport(109, a.AplicacionesLibres(false), "TXT", archivo);
+    const QStringList exportado = ExportadoTxt(carpeta(), 109, a.AplicacionesLibres(false), {});
     basReportes::SetProveedorEmpresa(nullptr);
-    ASSERT_TRUE(exportado);
-    QFile f(archivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
-              PruebaReportes::TextoEsperado("tests/collections/esperados/109.txt"));
+    EXPECT_EQ(exportado, PruebaReportes::TextoEsperado("tests/collections/esperados/109.txt"));
 }
 
 // Una grabación que falla no deja nada y la aplicación en memoria vuelve a como estaba (sin id ni

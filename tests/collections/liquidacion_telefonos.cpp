@@ -11,9 +11,7 @@
 #include "core/sesion/Opciones.h"
 #include "../support/ReportesPrueba.h"
 #include "reports/GrabadorReportes.h"
-#include "reports/clsReportServer.h"
-#include <QDir>
-#include <QFile>
+#include "../accounts/exportado_prueba.h"
 
 using basConexiones::EjecutarDirecto;
 
@@ -291,12 +289,7 @@ TEST_P(PruebaLiquidacionTelefonos, ImprimirLasFacturasAyBPorSuFilaDeCuentaCorrie
     GrabadorReportes::Instalar(nullptr);
     for (const auto& [letra, filas] : facturas) {
         SCOPED_TRACE(letra);
-        const QString archivo = QDir(carpeta()).filePath(QStringLiteral("500%1.txt").arg(QLatin1String(letra)));
-        clsReportServer srv;
-        ASSERT_TRUE(srv.ExportReport(500, filas, "TXT", archivo));
-        QFile f(archivo);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-        EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
+        EXPECT_EQ(ExportadoTxt(carpeta(), 500, filas, {}),
                   PruebaReportes::TextoEsperado(QStringLiteral("tests/collections/esperados/500%1.txt").arg(QLatin1String(letra))));
     }
 }
