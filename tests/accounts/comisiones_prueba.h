@@ -32,9 +32,6 @@ protected:
                          {{"Nombre", nombre}, {"MaxBomba", Imp(maxBomba)}, {"MaxOtros", Imp(maxOtros)}, {"Localidad", localidad}, {"PjeVenta", pjeVenta}},
                          base);
     }
-    static void Tipo(int id, const char* nombre, const QString& base = QString()) {
-        crearFila("TiposComprobantes", "TipoComprobanteId", {{"TipoComprobanteId", id}, {"Nombre", QString::fromLatin1(nombre)}}, base);
-    }
     /// Una línea de artículos con su comisión en porcentaje.
     static qint64 Linea(const QString& nombre, const char* comision = "0", const QVariant& cuenta = QVariant(), const QVariant& seccion = QVariant(),
                         const QString& base = QString()) {

@@ -508,8 +508,7 @@ TEST_P(ImpresoCtaCte, LasColumnasYCondicionesDeCadaInstalacion) {
          {"10/03/2024|X 0001-00000041|RECIBO-EFECTIVO||", "12/03/2024|A 0001-00000043|FACTURA|70.00|",
           "20/03/2024|A 0001-00000040*|FACTURA|100.00|05/03/2024", "25/03/2024|A 0001-00000042|FACTURA A FUTURO|50.00|11/03/2024"}, "0"},
     };
-    basConexiones::EjecutarDirecto("DELETE FROM TiposComprobantes WHERE TipoComprobanteId = 2");
-    crearFila("TiposComprobantes", "TipoComprobanteId", {{"TipoComprobanteId", 2}, {"Nombre", "RECIBO"}});
+    crearTipoComprobante(2, "RECIBO");
     for (const Caso& c : casos) {
         Opciones::Limpiar();
         if (*c.opcion) Opciones::Activar(c.opcion);

@@ -6,6 +6,7 @@
 //   const qint64 f = item(perez, QDate(2024, 3, 1), Importe(100));          // débito abierto, sin saldo
 //   const qint64 nc = item(perez, QDate(2024, 3, 2), Importe(30), 0, {{"TipoComprobanteId", 12}});
 #include "EntornoPrueba.h"
+#include "IvaPrueba.h"
 #include "PadronPrueba.h"
 #include "collections/ClsAplicacionesPagoSQL.h"
 #include "core/base/Entorno.h"
@@ -24,11 +25,8 @@ protected:
         Opciones::Limpiar();
         Entorno::SetReloj([] { return QDateTime(QDate(2024, 4, 15), QTime(10, 30)); });
         for (const auto& [id, nombre] : std::vector<std::pair<int, const char*>>{
-                 {1, "ORDEN DE PAGO"}, {2, "RECIBO"}, {5, "FACTURA"}, {12, "NOTA DE CREDITO"}}) {
-            basConexiones::EjecutarDirecto(QStringLiteral("DELETE FROM TiposComprobantes WHERE TipoComprobanteId = ?"), {id});
-            crearFila(QStringLiteral("TiposComprobantes"), QStringLiteral("TipoComprobanteId"),
-                      {{QStringLiteral("TipoComprobanteId"), id}, {QStringLiteral("Nombre"), QString::fromLatin1(nombre)}});
-        }
+                 {1, "ORDEN DE PAGO"}, {2, "RECIBO"}, {5, "FACTURA"}, {12, "NOTA DE CREDITO"}})
+            crearTipoComprobante(id, QString::fromLatin1(nombre));
         perez = crearCliente(ClientePrueba(QStringLiteral("PEREZ JUAN")).nro(15));
         gomez = crearCliente(ClientePrueba(QStringLiteral("GOMEZ ANA")).nro(16));
     }
