@@ -16,6 +16,21 @@
 #include <QStringList>
 #include <vector>
 
+/// La fila r (desde 1) de un resultado como la arma la grilla: las celdas separadas por tabuladores
+/// (fechas e importes con el formato de la pantalla).
+inline QString FilaComoGrilla(Recordset& rs, int r) {
+    rs.MoveFirst();
+    rs.Move(r - 1);
+    QStringList c;
+    for (int k = 0; k < rs.FieldCount(); ++k) {
+        const QVariant v = rs.Valor(k);
+        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) c << Formato::Fecha(v.toDate());
+        else if (v.userType() == qMetaTypeId<Importe>()) c << Formato::Numero(v.value<Importe>());
+        else c << Formato::Texto(v);
+    }
+    return c.join(QLatin1Char('\t'));
+}
+
 class PruebaAplicaciones : public PruebaConSistema {
 protected:
     qint64 perez = 0, gomez = 0;
@@ -55,24 +70,9 @@ protected:
 
     /// Una columna de un ítem.
     static QVariant enItem(qint64 id, const char* columna) {
-        Recordset r = basConexiones::GetRs(QStringLiteral("SELECT %1 FROM CtaCte WHERE CtaCteId = ?").arg(QLatin1String(columna)), {id});
-        return r.RecordCount() ? r.Valor(0) : QVariant();
+        return ValorConsulta(QStringLiteral("SELECT %1 FROM CtaCte WHERE CtaCteId = ?").arg(QLatin1String(columna)), {id});
     }
     static qint64 contar(const QString& sql, const QVariantList& valores = {}) {
-        return basConexiones::GetRs(sql, valores).Valor(0).toLongLong();
-    }
-
-    /// La fila r de los pendientes como la da la grilla: las celdas separadas por tabuladores.
-    static QString filaDe(Recordset& rs, int r) {
-        rs.MoveFirst();
-        rs.Move(r - 1);
-        QStringList c;
-        for (int k = 0; k < rs.FieldCount(); ++k) {
-            const QVariant v = rs.Valor(k);
-            if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) c << Formato::Fecha(v.toDate());
-            else if (v.canConvert<Importe>() && v.userType() == qMetaTypeId<Importe>()) c << Formato::Numero(v.value<Importe>());
-            else c << Formato::Texto(v);
-        }
-        return c.join(QLatin1Char('\t'));
+        return ValorConsulta(sql, valores).toLongLong();
     }
 };

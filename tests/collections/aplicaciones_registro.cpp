@@ -18,7 +18,7 @@ protected:
         a.Agregar();
         a.SetCampos(QStringLiteral("ClienteId"), perez);
         Recordset p = a.GetComprobantesPendientes(15);
-        for (int f : filas) a.SETRenglon(f, filaDe(p, f), cobranza);
+        for (int f : filas) a.SETRenglon(f, FilaComoGrilla(p, f), cobranza);
         return a;
     }
     Importe monto(const char* c) { return Importe::Desde(a.Campos(QLatin1String(c))); }
@@ -168,7 +168,7 @@ TEST_P(AplicacionRegistro, GrabarCancelaYDejaAbierto) {
     b.SetCampos("ClienteId", perez);
     Recordset p = b.GetComprobantesPendientes(15);
     ASSERT_EQ(p.RecordCount(), 1);
-    b.SETRenglon(1, filaDe(p, 1), false);
+    b.SETRenglon(1, FilaComoGrilla(p, 1), false);
     ASSERT_TRUE(b.grabar(QDate(2024, 4, 11)));
     EXPECT_EQ(b.Campos("Nro").toLongLong(), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AplicacionesPagoDetalle WHERE AplicacionPagoId = ?", {b.Campos("AplicacionPagoId")}), 1);
@@ -232,7 +232,7 @@ TEST_P(AplicacionRegistro, AnularConComillaYConservandoRetenciones) {
         x.SetCampos("ClienteId", perez);
         Recordset p = x.GetComprobantesPendientes(15);
         ASSERT_EQ(p.RecordCount(), 2);
-        QStringList campos = filaDe(p, 1).split('\t');
+        QStringList campos = FilaComoGrilla(p, 1).split('\t');
         campos[1] = "A 1-1'1";
         x.SETRenglon(1, campos.join('\t'), false);
         ASSERT_TRUE(x.grabar(QDate(2024, 4, 10)));
