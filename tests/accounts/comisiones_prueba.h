@@ -7,10 +7,9 @@
 //   Factura(FacturaPrueba{.cliente = gomez, .numero = 123}).Renglon(1, 700, "60").Renglon(2, 701, "70");
 //   EXPECT_EQ(Celdas(rs, {"Nro", "totalf:2", "Comision:4"}), (QStringList{...}));
 #include "ctacte_prueba.h"
+#include "exportado_prueba.h"
+#include "IvaPrueba.h"
 #include "accounts/basLecturasCtaCte.h"
-#include "reports/clsReportServer.h"
-#include <QDir>
-#include <QFile>
 
 class PruebaComisiones : public PruebaCtaCte {
 protected:
@@ -32,9 +31,6 @@ protected:
         return crearFila("Secciones", "SeccionId",
                          {{"Nombre", nombre}, {"MaxBomba", Imp(maxBomba)}, {"MaxOtros", Imp(maxOtros)}, {"Localidad", localidad}, {"PjeVenta", pjeVenta}},
                          base);
-    }
-    static void Tipo(int id, const char* nombre, const QString& base = QString()) {
-        crearFila("TiposComprobantes", "TipoComprobanteId", {{"TipoComprobanteId", id}, {"Nombre", QString::fromLatin1(nombre)}}, base);
     }
     /// Una línea de artículos con su comisión en porcentaje.
     static qint64 Linea(const QString& nombre, const char* comision = "0", const QVariant& cuenta = QVariant(), const QVariant& seccion = QVariant(),
@@ -136,13 +132,7 @@ protected:
     }
     /// Exporta el reporte en texto con las filas y los encabezados y lo compara con el esperado.
     void CompararExportado(int reporte, const Recordset& filas, const std::vector<std::pair<QString, QVariant>>& encabezados) {
-        const QString archivo = QDir(carpeta()).filePath(QStringLiteral("%1.txt").arg(reporte));
-        clsReportServer srv;
-        for (const auto& [n, v] : encabezados) srv.AgregarDatosReporte(n, v);
-        ASSERT_TRUE(srv.ExportReport(reporte, filas, "TXT", archivo));
-        QFile f(archivo);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-        EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
+        EXPECT_EQ(ExportadoTxt(carpeta(), reporte, filas, encabezados),
                   PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(reporte)));
     }
 };

@@ -14,7 +14,7 @@ protected:
         PruebaComisiones::SetUp();
         for (const auto& [id, nombre] : std::vector<std::pair<int, const char*>>{{41, "FC A"}, {42, "N.C. A"}, {43, "RECIBO"}, {44, "N.D. A"},
                                                                                  {45, "AJUSTE VARIOS"}, {46, "FAC. B"}, {47, "ORDEN DE PAGO"}})
-            Tipo(id, nombre);
+            crearTipoComprobante(id, QString::fromLatin1(nombre));
         lopez = Vendedor("LOPEZ", {{"pjeventa", "0.05"}, {"PJECOBRANZA", "0.02"}});
     }
     std::vector<PedidoReporte> Consulta(Recordset& vendedor, const QDate& desde = D) {
@@ -136,7 +136,7 @@ TEST_P(VendedoresComisiones, AgroquimicosConLaTasaObjetivoDelProveedorYLasLiquid
 
     // Sin vendedor: el de la instalación, con las filas de agroquímicos de los clientes de todas las zonas.
     Opciones::Activar("optCommissionIds", {{"VendedorAgro", QString::number(ruiz)}});
-    Tipo(11, "FC AGRO B");
+    crearTipoComprobante(11, "FC AGRO B");
     fila(a, "06/03/2024").tipo(11).numero("A", 1, 51).debe(Importe(121)).columna("Alicuota", Imp("21")).vence("21/03/2024").columna("NroAsiento", 60000002);
     Recordset vacio;
     const auto sinVendedor = Consulta(vacio);

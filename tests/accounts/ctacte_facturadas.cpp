@@ -1,6 +1,7 @@
 // El resumen impreso con los remitos vistos como facturas: los remitos facturados, los recibos
 // rehechos con lo que cancelaron y la proporción facturada del período.
 #include "ctacte_prueba.h"
+#include "IvaPrueba.h"
 #include "core/base/Dialogos.h"
 #include "reports/clsReportServer.h"
 #include <QDir>
@@ -14,9 +15,8 @@ protected:
         PruebaCtaCte::SetUp();
         perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(15));
         gomez = crearCliente(ClientePrueba("GOMEZ ANA").nro(16));
-        basConexiones::EjecutarDirecto("DELETE FROM TiposComprobantes WHERE TipoComprobanteId IN (2, 99)");
-        crearFila("TiposComprobantes", "TipoComprobanteId", {{"TipoComprobanteId", 99}, {"Nombre", "REMITO"}});
-        crearFila("TiposComprobantes", "TipoComprobanteId", {{"TipoComprobanteId", 2}, {"Nombre", "RECIBO"}});
+        crearTipoComprobante(99, "REMITO");
+        crearTipoComprobante(2, "RECIBO");
         Opciones::Activar("optStatementInvoicedView");
     }
     /// Un renglón de DetFac: tipo, letra, punto de venta, número, renglón, referencia, total, cantidad, parte.

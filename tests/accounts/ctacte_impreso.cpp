@@ -1,6 +1,8 @@
 // El resumen de cuenta impreso (150, 156, 194 y la exportación en PDF), sus variantes (199, 197, los
 // totales por detalle del 161) y la ventana de progreso del resumen de todas las partes.
 #include "ctacte_prueba.h"
+#include "exportado_prueba.h"
+#include "IvaPrueba.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "reports/ProveedoresReporte.h"
@@ -314,21 +316,10 @@ TEST_P(ImpresoCtaCte, ElTextoDel150Y156) {
     for (const int numero : {150, 156}) {
         clsCtaCte cc;
         clsCtaCte::PedidoImpreso p = Pedido(numero == 150 ? perez : 0);
-        Recordset rs = cc.FilasResumenImpreso(p);
-        const QString archivo = QDir(carpeta()).filePath(QStringLiteral("%1.txt").arg(numero));
-        clsReportServer srv;
-        srv.AgregarDatosReporte("FLDDESDE1", "01/03/2024");
-        srv.AgregarDatosReporte("FLDFIN1", "31/03/2024");
-        srv.AgregarDatosReporte("FLDFecha", "15/04/2024 10:30:00");
-        ASSERT_TRUE(srv.ExportReport(numero, rs, "TXT", archivo));
-        QFile f(archivo);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QString texto = QString::fromUtf8(f.readAll());
-        if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
-        texto.replace("\r\n", "\n");
-        EXPECT_EQ(texto.split('\n', Qt::SkipEmptyParts),
-                  PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(numero)))
-            << texto.toStdString();
+        const QStringList texto = ExportadoTxt(carpeta(), numero, cc.FilasResumenImpreso(p),
+                                               {{"FLDDESDE1", "01/03/2024"}, {"FLDFIN1", "31/03/2024"}, {"FLDFecha", "15/04/2024 10:30:00"}});
+        EXPECT_EQ(texto, PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(numero)))
+            << texto.join('\n').toStdString();
     }
 }
 
@@ -385,18 +376,12 @@ TEST_P(ImpresoCtaCte, ElTextoDeLosDemasImpresos) {
                         {"fld24", "30"}, {"fld26", "31"}}},
     };
     for (const Caso& c : casos) {
-        const QString archivo = QDir(carpeta()).filePath(QStringLiteral("%1.txt").arg(c.numero));
-        clsReportServer srv;
-        for (const auto& [nombre, valor] : c.valores) srv.AgregarDatosReporte(QString::fromLatin1(nombre), QString::fromUtf8(valor));
-        ASSERT_TRUE(srv.ExportReport(c.numero, c.filas, "TXT", archivo)) << c.numero;
-        QFile f(archivo);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QString texto = QString::fromUtf8(f.readAll());
-        if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
-        texto.replace("\r\n", "\n");
-        EXPECT_EQ(texto.split('\n', Qt::SkipEmptyParts),
-                  PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(c.numero)))
-            << c.numero << "\n" << texto.toStdString();
+        SCOPED_TRACE(c.numero);
+        std::vector<std::pair<QString, QVariant>> campos;
+        for (const auto& [nombre, valor] : c.valores) campos.emplace_back(QString::fromLatin1(nombre), QString::fromUtf8(valor));
+        const QStringList texto = ExportadoTxt(carpeta(), c.numero, c.filas, campos);
+        EXPECT_EQ(texto, PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(c.numero)))
+            << c.numero << "\n" << texto.join('\n').toStdString();
     }
 }
 
@@ -523,8 +508,7 @@ TEST_P(ImpresoCtaCte, LasColumnasYCondicionesDeCadaInstalacion) {
          {"10/03/2024|X 0001-00000041|RECIBO-EFECTIVO||", "12/03/2024|A 0001-00000043|FACTURA|70.00|",
           "20/03/2024|A 0001-00000040*|FACTURA|100.00|05/03/2024", "25/03/2024|A 0001-00000042|FACTURA A FUTURO|50.00|11/03/2024"}, "0"},
     };
-    basConexiones::EjecutarDirecto("DELETE FROM TiposComprobantes WHERE TipoComprobanteId = 2");
-    crearFila("TiposComprobantes", "TipoComprobanteId", {{"TipoComprobanteId", 2}, {"Nombre", "RECIBO"}});
+    crearTipoComprobante(2, "RECIBO");
     for (const Caso& c : casos) {
         Opciones::Limpiar();
         if (*c.opcion) Opciones::Activar(c.opcion);

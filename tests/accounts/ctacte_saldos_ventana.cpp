@@ -3,6 +3,7 @@
 // cada instalación, la selección de clientes del reparto; la ventana de la diferencia de cambio; y
 // los textos exportados de los siete impresos, escritos a mano.
 #include "ctacte_prueba.h"
+#include "exportado_prueba.h"
 #include "PantallaPrueba.h"
 #include "accounts/FrmConciliacionCtaCte.h"
 #include "accounts/FrmSaldosCtaCte.h"
@@ -15,8 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QApplication>
 #include <QListWidget>
@@ -290,16 +289,7 @@ TEST_P(VentanaSaldos, LaDiferenciaDeCambioConsultaConLaCotizacionEscrita) {
 class ImpresosSaldos : public VentanaSaldos {
 protected:
     QStringList Exportar(int reporte, Recordset rs, const std::vector<std::pair<QString, QVariant>>& campos) {
-        const QString archivo = QDir(carpeta()).filePath(QStringLiteral("%1.txt").arg(reporte));
-        clsReportServer srv;
-        for (const auto& [n, v] : campos) srv.AgregarDatosReporte(n, v);
-        EXPECT_TRUE(srv.ExportReport(reporte, rs, "TXT", archivo));
-        QFile f(archivo);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        QString texto = QString::fromUtf8(f.readAll());
-        if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
-        texto.replace("\r\n", "\n");
-        return texto.split('\n', Qt::SkipEmptyParts);
+        return ExportadoTxt(carpeta(), reporte, std::move(rs), campos);
     }
     static QStringList Esperado(int reporte) { return PruebaReportes::TextoEsperado(QStringLiteral("tests/accounts/esperados/%1.txt").arg(reporte)); }
     void Cuentas() {

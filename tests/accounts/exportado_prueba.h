@@ -4,19 +4,24 @@
 //
 //   EXPECT_EQ(ExportadoTxt(carpeta(), 166, filas, {{"FLDSeccion", "TESORERIA"}}),
 //             PruebaReportes::TextoEsperado("tests/accounts/esperados/166.txt"));
+//
+// `preparar` da al servidor lo que no son campos ni filas (rsDatos, rsCheques) antes de exportar.
 #include "reports/clsReportServer.h"
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
 inline QStringList ExportadoTxt(const QString& carpeta, int numero, Recordset filas,
-                                const std::vector<std::pair<QString, QVariant>>& campos) {
+                                const std::vector<std::pair<QString, QVariant>>& campos,
+                                const std::function<void(clsReportServer&)>& preparar = {}) {
     const QString archivo = QDir(carpeta).filePath(QString::number(numero) + QStringLiteral(".txt"));
     clsReportServer srv;
     for (const auto& [nombre, valor] : campos) srv.AgregarDatosReporte(nombre, valor);
+    if (preparar) preparar(srv);
     EXPECT_TRUE(srv.ExportReport(numero, std::move(filas), QStringLiteral("TXT"), archivo));
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) return {};

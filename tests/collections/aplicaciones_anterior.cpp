@@ -2,6 +2,7 @@
 // MMOVIMAPLIC en la base de cuentas corrientes): los movimientos que se ofrecen, los renglones, la
 // grabación con sus marcas, la anulación, y su ventana (clic, descuento, entrega a la caja).
 #include "../treasury/movcajas_prueba.h"
+#include "aplicaciones_prueba.h"
 #include "AplicacionesPrueba.h"
 #include "ConstructoresRetenciones.h"
 #include "PantallaPrueba.h"
@@ -52,20 +53,6 @@ QStringList MarcasAnteriores() {
         r << QStringLiteral("%1/%2/%3 %4").arg(Formato::Texto(rs.Valor(0)), Formato::Texto(rs.Valor(1)), Formato::Texto(rs.Valor(2)),
                                                 Importe::Desde(rs.Valor(3)).Texto(2));
     return r;
-}
-
-/// La fila r de un resultado como la arma la grilla: las celdas separadas por tabuladores.
-QString FilaAnterior(Recordset& rs, int r) {
-    rs.MoveFirst();
-    rs.Move(r - 1);
-    QStringList c;
-    for (int k = 0; k < rs.FieldCount(); ++k) {
-        const QVariant v = rs.Valor(k);
-        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) c << Formato::Fecha(v.toDate());
-        else if (v.userType() == qMetaTypeId<Importe>()) c << Formato::Numero(v.value<Importe>());
-        else c << Formato::Texto(v);
-    }
-    return c.join(QLatin1Char('\t'));
 }
 
 class AplicacionAnterior : public PruebaVentanaCaja {
@@ -167,8 +154,8 @@ TEST_P(AplicacionAnterior, GrabarMarcaYAnularDesmarca) {
     a.SetCampos("ClienteId", acme);
     Recordset p = a.GetComprobantesPendientes(15);
     ASSERT_EQ(p.RecordCount(), 2);
-    a.SETRenglon(1, FilaAnterior(p, 1));
-    a.SETRenglon(2, FilaAnterior(p, 2));
+    a.SETRenglon(1, FilaComoGrilla(p, 1));
+    a.SETRenglon(2, FilaComoGrilla(p, 2));
     ASSERT_TRUE(a.grabar());
     EXPECT_TRUE(dialogos().Mostrados().empty());   // no pregunta la fecha
     EXPECT_EQ(cuantos("SELECT Nro FROM AplicacionesPago"), 1);
@@ -209,7 +196,7 @@ TEST_P(AplicacionAnterior, UnaGrabacionFallidaSePuedeRepetir) {
     a.Agregar();
     a.SetCampos("ClienteId", acme);
     Recordset p = a.GetComprobantesPendientes(15);
-    a.SETRenglon(1, FilaAnterior(p, 1));
+    a.SETRenglon(1, FilaComoGrilla(p, 1));
     rechazarEnBase("INSERT", "AplicacionesPagoDetalle", "1 = 1");
     EXPECT_NE(NumeroDeError([&] { a.grabar(); }), 0);
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM AplicacionesPago"), 0);

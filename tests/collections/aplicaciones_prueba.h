@@ -6,6 +6,7 @@
 //   const qint64 f = item(perez, QDate(2024, 3, 1), Importe(100));          // débito abierto, sin saldo
 //   const qint64 nc = item(perez, QDate(2024, 3, 2), Importe(30), 0, {{"TipoComprobanteId", 12}});
 #include "EntornoPrueba.h"
+#include "IvaPrueba.h"
 #include "PadronPrueba.h"
 #include "collections/ClsAplicacionesPagoSQL.h"
 #include "core/base/Entorno.h"
@@ -14,6 +15,21 @@
 #include "core/sesion/Opciones.h"
 #include <QStringList>
 #include <vector>
+
+/// La fila r (desde 1) de un resultado como la arma la grilla: las celdas separadas por tabuladores
+/// (fechas e importes con el formato de la pantalla).
+inline QString FilaComoGrilla(Recordset& rs, int r) {
+    rs.MoveFirst();
+    rs.Move(r - 1);
+    QStringList c;
+    for (int k = 0; k < rs.FieldCount(); ++k) {
+        const QVariant v = rs.Valor(k);
+        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) c << Formato::Fecha(v.toDate());
+        else if (v.userType() == qMetaTypeId<Importe>()) c << Formato::Numero(v.value<Importe>());
+        else c << Formato::Texto(v);
+    }
+    return c.join(QLatin1Char('\t'));
+}
 
 class PruebaAplicaciones : public PruebaConSistema {
 protected:
@@ -24,11 +40,8 @@ protected:
         Opciones::Limpiar();
         Entorno::SetReloj([] { return QDateTime(QDate(2024, 4, 15), QTime(10, 30)); });
         for (const auto& [id, nombre] : std::vector<std::pair<int, const char*>>{
-                 {1, "ORDEN DE PAGO"}, {2, "RECIBO"}, {5, "FACTURA"}, {12, "NOTA DE CREDITO"}}) {
-            basConexiones::EjecutarDirecto(QStringLiteral("DELETE FROM TiposComprobantes WHERE TipoComprobanteId = ?"), {id});
-            crearFila(QStringLiteral("TiposComprobantes"), QStringLiteral("TipoComprobanteId"),
-                      {{QStringLiteral("TipoComprobanteId"), id}, {QStringLiteral("Nombre"), QString::fromLatin1(nombre)}});
-        }
+                 {1, "ORDEN DE PAGO"}, {2, "RECIBO"}, {5, "FACTURA"}, {12, "NOTA DE CREDITO"}})
+            crearTipoComprobante(id, QString::fromLatin1(nombre));
         perez = crearCliente(ClientePrueba(QStringLiteral("PEREZ JUAN")).nro(15));
         gomez = crearCliente(ClientePrueba(QStringLiteral("GOMEZ ANA")).nro(16));
     }
@@ -57,24 +70,9 @@ protected:
 
     /// Una columna de un ítem.
     static QVariant enItem(qint64 id, const char* columna) {
-        Recordset r = basConexiones::GetRs(QStringLiteral("SELECT %1 FROM CtaCte WHERE CtaCteId = ?").arg(QLatin1String(columna)), {id});
-        return r.RecordCount() ? r.Valor(0) : QVariant();
+        return ValorConsulta(QStringLiteral("SELECT %1 FROM CtaCte WHERE CtaCteId = ?").arg(QLatin1String(columna)), {id});
     }
     static qint64 contar(const QString& sql, const QVariantList& valores = {}) {
-        return basConexiones::GetRs(sql, valores).Valor(0).toLongLong();
-    }
-
-    /// La fila r de los pendientes como la da la grilla: las celdas separadas por tabuladores.
-    static QString filaDe(Recordset& rs, int r) {
-        rs.MoveFirst();
-        rs.Move(r - 1);
-        QStringList c;
-        for (int k = 0; k < rs.FieldCount(); ++k) {
-            const QVariant v = rs.Valor(k);
-            if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) c << Formato::Fecha(v.toDate());
-            else if (v.canConvert<Importe>() && v.userType() == qMetaTypeId<Importe>()) c << Formato::Numero(v.value<Importe>());
-            else c << Formato::Texto(v);
-        }
-        return c.join(QLatin1Char('\t'));
+        return ValorConsulta(sql, valores).toLongLong();
     }
 };

@@ -6,10 +6,8 @@
 #include "ProcesoHijo.h"
 #include <set>
 #include "core/base/ErrorErp.h"
-#include "reports/clsReportServer.h"
+#include "../accounts/exportado_prueba.h"
 #include "ReportesPrueba.h"
-#include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -20,7 +18,7 @@ protected:
         a.Agregar();
         a.SetCampos(QStringLiteral("ClienteId"), perez);
         Recordset p = a.GetComprobantesPendientes(15);
-        for (int f : filas) a.SETRenglon(f, filaDe(p, f), cobranza);
+        for (int f : filas) a.SETRenglon(f, FilaComoGrilla(p, f), cobranza);
         return a;
     }
     Importe monto(const char* c) { return Importe::Desde(a.Campos(QLatin1String(c))); }
@@ -170,7 +168,7 @@ TEST_P(AplicacionRegistro, GrabarCancelaYDejaAbierto) {
     b.SetCampos("ClienteId", perez);
     Recordset p = b.GetComprobantesPendientes(15);
     ASSERT_EQ(p.RecordCount(), 1);
-    b.SETRenglon(1, filaDe(p, 1), false);
+    b.SETRenglon(1, FilaComoGrilla(p, 1), false);
     ASSERT_TRUE(b.grabar(QDate(2024, 4, 11)));
     EXPECT_EQ(b.Campos("Nro").toLongLong(), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AplicacionesPagoDetalle WHERE AplicacionPagoId = ?", {b.Campos("AplicacionPagoId")}), 1);
@@ -234,7 +232,7 @@ TEST_P(AplicacionRegistro, AnularConComillaYConservandoRetenciones) {
         x.SetCampos("ClienteId", perez);
         Recordset p = x.GetComprobantesPendientes(15);
         ASSERT_EQ(p.RecordCount(), 2);
-        QStringList campos = filaDe(p, 1).split('\t');
+        QStringList campos = FilaComoGrilla(p, 1).split('\t');
         campos[1] = "A 1-1'1";
         x.SETRenglon(1, campos.join('\t'), false);
         ASSERT_TRUE(x.grabar(QDate(2024, 4, 10)));
@@ -320,15 +318,9 @@ TEST_P(AplicacionRegistro, ElDisenoDeLasLibresMuestraPagosRetencionesYTotales) {
     aplicacion(gomez, 20, 1500.5, 0, 30, 0, 1470.5, 0);
     aplicacion(perez, 5, 12100, 200, 121, 315.25, 11463.75, 0);
     aplicacion(perez, 9, 999, 9, 9, 9, 972, 1);   // tomada: no sale
-    const QString archivo = QDir(carpeta()).filePath("109.txt");
-    clsReportServer srv;
-    const bool exportado = srv.ExportReport(109, a.AplicacionesLibres(false), "TXT", archivo);
+    const QStringList exportado = ExportadoTxt(carpeta(), 109, a.AplicacionesLibres(false), {});
     basReportes::SetProveedorEmpresa(nullptr);
-    ASSERT_TRUE(exportado);
-    QFile f(archivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
-              PruebaReportes::TextoEsperado("tests/collections/esperados/109.txt"));
+    EXPECT_EQ(exportado, PruebaReportes::TextoEsperado("tests/collections/esperados/109.txt"));
 }
 
 // Una grabación que falla no deja nada y la aplicación en memoria vuelve a como estaba (sin id ni

@@ -4,6 +4,7 @@
 #include "../treasury/movcajas_prueba.h"
 #include "AplicacionesPrueba.h"
 #include "ConstructoresRetenciones.h"
+#include "IvaPrueba.h"
 #include "PantallaPrueba.h"
 #include "collections/ClsAplicacionesPagoSQL.h"
 #include "collections/FrmAplicacionPagosSQL.h"
@@ -18,9 +19,7 @@ class VentanaAplicaciones : public PruebaVentanaCaja {
 protected:
     void SetUp() override {
         PruebaVentanaCaja::SetUp();
-        using basConexiones::EjecutarDirecto;
-        EjecutarDirecto("DELETE FROM TiposComprobantes WHERE TipoComprobanteId = 305");
-        EjecutarDirecto("INSERT INTO TiposComprobantes (TipoComprobanteId, Nombre) VALUES (305, 'FACTURA PROVEEDOR')");
+        crearTipoComprobante(305, "FACTURA PROVEEDOR");
         crearCondicionIB(3, "0", "2.5");
         acme = crearCliente(ClientePrueba("ACME SA").nro(15).columna("IngBrutosCondicionId", 3).columna("RGRegimenId", 119)
                                 .columna("IngBrutosConvenio", 1).columna("InscriptoRFOGL", 1));

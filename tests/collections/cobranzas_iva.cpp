@@ -2,6 +2,7 @@
 // cargadores de cheques y cupones (filas de la tabla de la caja), las cuentas restringidas y la
 // ventana de IVA abierta desde una cuenta de IVA.
 #include "cobranzas_prueba.h"
+#include "core/base/Formato.h"
 #include "treasury/basGrillaCaja.h"
 
 using namespace PantallaPrueba;
@@ -30,7 +31,7 @@ public:
                      const QString& alic, int tipo, const QDate& ddjj, const QDate& fecha, double) override {
         llamadas << QStringLiteral("CargarDatos %1 %2 %3 [%4] %5 %6 %7 %8 %9")
                         .arg(clienteId).arg(cuenta).arg(Formato::Numero(monto), letra, pv, nro, alic).arg(tipo)
-                        .arg(ddjj.toString("dd/MM/yyyy") + " " + fecha.toString("dd/MM/yyyy"));
+                        .arg(Formato::Fecha(ddjj) + " " + Formato::Fecha(fecha));
     }
     void CargarDatosGasto(const QString& nombre, qint64 cuenta, const Importe&, const QString&, const QString&, const QString&,
                           const QString&, int, const QDate&, const QDate&) override {

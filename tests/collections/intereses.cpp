@@ -2,6 +2,7 @@
 // "Cálculo de Intereses" (consulta, totales, tildes, cambio de interés y generación del débito con
 // una creación de comprobantes de prueba).
 #include "EntornoPrueba.h"
+#include "IvaPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
 #include "collections/FrmIntereses1.h"
@@ -40,8 +41,7 @@ protected:
         PruebaConSistema::SetUp();
         Opciones::Limpiar();
         Entorno::SetReloj([] { return QDateTime(HoyIntereses, QTime(10, 0)); });
-        crearFila(QStringLiteral("TiposComprobantes"), QStringLiteral("TipoComprobanteId"),
-                  {{QStringLiteral("TipoComprobanteId"), 5}, {QStringLiteral("Nombre"), QStringLiteral("FACTURA")}});
+        crearTipoComprobante(5, QStringLiteral("FACTURA"));
         basConexiones::EjecutarDirecto(QStringLiteral("DELETE FROM AFIPIVA"));
         basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO AFIPIVA (AfipIvaId, nombre, ivains) VALUES (5, '21%', 21), (3, '0%', 0)"));
         socios = crearCategoria(CategoriaPrueba("SOCIOS").tasas(3, 1));

@@ -11,9 +11,7 @@
 #include "core/sesion/Opciones.h"
 #include "../support/ReportesPrueba.h"
 #include "reports/GrabadorReportes.h"
-#include "reports/clsReportServer.h"
-#include <QDir>
-#include <QFile>
+#include "../accounts/exportado_prueba.h"
 
 using basConexiones::EjecutarDirecto;
 
@@ -244,24 +242,8 @@ TEST_P(PruebaLiquidacionTelefonos, SinRenglonesNoContabilizaNada) {
 TEST_P(PruebaLiquidacionTelefonos, ImprimirLasFacturasAyBPorSuFilaDeCuentaCorriente) {
     ClsLiquidacionTelefonos liq;
     // PEREZ "A": 40 minutos de 50 libres; GOMEZ "B": 60 de 50 a 1.5, datos 10.
-    liq.Agregar();
-    liq.SetCampos(QStringLiteral("Periodo"), DiaLiq(2024, 3, 1));
-    liq.SetCampos(QStringLiteral("FEmision"), DiaLiq(2024, 3, 5));
-    liq.SetCampos(QStringLiteral("FVto"), DiaLiq(2024, 3, 20));
-    liq.SetCampos(QStringLiteral("FCierre"), DiaLiq(2024, 2, 29));
-    const std::tuple<qint64, int, int, const char*, int> renglones[] = {{1, 100, 40, "1.5", 0}, {2, 100, 60, "1.5", 10}};
-    qint64 nro = 0;
-    for (const auto& [linea, abono, consumo, precio, datos] : renglones) {
-        ++nro;
-        liq.SetCamposA(nro, QStringLiteral("ClienteTelefonoId"), linea);
-        liq.SetCamposA(nro, QStringLiteral("Abono"), abono);
-        liq.SetCamposA(nro, QStringLiteral("Consumo"), consumo);
-        liq.SetCamposA(nro, QStringLiteral("MinLibres"), 50);
-        liq.SetCamposA(nro, QStringLiteral("PrecioEcxendete"), QString::fromLatin1(precio));
-        liq.SetCamposA(nro, QStringLiteral("Datos"), datos);
-    }
-    ASSERT_TRUE(liq.grabar());
-    ASSERT_TRUE(liq.GrabarLiquidacion(liq.Campos(QStringLiteral("LiquidacionTelefonoId")).toLongLong()));
+    const qint64 id = grabarLiquidacion(liq, {{1, 100, 40, 50, "1.5"}, {2, 100, 60, 50, "1.5"}}, {0, 10});
+    ASSERT_TRUE(liq.GrabarLiquidacion(id));
 
     GrabadorReportes::Guardia g;
     liq.ImprimirLiquidacion(QStringLiteral("A"), 9999, 100, 100);   // provisoria: por su fila de cuenta corriente
@@ -291,12 +273,7 @@ TEST_P(PruebaLiquidacionTelefonos, ImprimirLasFacturasAyBPorSuFilaDeCuentaCorrie
     GrabadorReportes::Instalar(nullptr);
     for (const auto& [letra, filas] : facturas) {
         SCOPED_TRACE(letra);
-        const QString archivo = QDir(carpeta()).filePath(QStringLiteral("500%1.txt").arg(QLatin1String(letra)));
-        clsReportServer srv;
-        ASSERT_TRUE(srv.ExportReport(500, filas, "TXT", archivo));
-        QFile f(archivo);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
-        EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
+        EXPECT_EQ(ExportadoTxt(carpeta(), 500, filas, {}),
                   PruebaReportes::TextoEsperado(QStringLiteral("tests/collections/esperados/500%1.txt").arg(QLatin1String(letra))));
     }
 }

@@ -45,8 +45,10 @@ protected:
                         {id, cliente, QString::fromLatin1(nro), plan});
     }
 
-    /// Una liquidación grabada con un renglón por línea: (línea, abono, consumo, libres, precio).
-    qint64 grabarLiquidacion(ClsLiquidacionTelefonos& liq, const std::vector<std::tuple<qint64, int, int, int, QString>>& renglones) {
+    /// Una liquidación grabada con un renglón por línea: (línea, abono, consumo, libres, precio) y,
+    /// si se dan, los datos de cada renglón en su orden.
+    qint64 grabarLiquidacion(ClsLiquidacionTelefonos& liq, const std::vector<std::tuple<qint64, int, int, int, QString>>& renglones,
+                             const std::vector<int>& datos = {}) {
         liq.Agregar();
         liq.SetCampos(QStringLiteral("Periodo"), DiaLiq(2024, 3, 1));
         liq.SetCampos(QStringLiteral("FEmision"), DiaLiq(2024, 3, 5));
@@ -60,6 +62,7 @@ protected:
             liq.SetCamposA(nro, QStringLiteral("Consumo"), consumo);
             liq.SetCamposA(nro, QStringLiteral("MinLibres"), libres);
             liq.SetCamposA(nro, QStringLiteral("PrecioEcxendete"), precio);
+            if (nro <= qint64(datos.size())) liq.SetCamposA(nro, QStringLiteral("Datos"), datos[size_t(nro - 1)]);
         }
         EXPECT_TRUE(liq.grabar());
         return liq.Campos(QStringLiteral("LiquidacionTelefonoId")).toLongLong();

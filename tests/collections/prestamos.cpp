@@ -6,6 +6,7 @@
 #include "collections/FrmPrestamos.h"
 #include "collections/basPrestamos.h"
 #include "core/base/Entorno.h"
+#include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "platform/Grilla.h"
 #include <QLabel>
@@ -85,7 +86,7 @@ protected:
                                      {QStringLiteral("monto"), 10000}, {QStringLiteral("CUOTAS"), cuotas}});
         basConexiones::EjecutarDirecto(
             QStringLiteral("INSERT INTO CreditoDetalle (IDCredito, Saldo, Cuota, FechaPago, Afiliado, IDEstadoCreditoDetalle) VALUES (?, ?, ?, ?, ?, 1)"),
-            {id, saldo, cuota, QDateTime(QDate::fromString(QString::fromLatin1(fecha), QStringLiteral("dd/MM/yyyy")), QTime(0, 0)), nro});
+            {id, saldo, cuota, QDateTime(Formato::LeerFecha(QString::fromLatin1(fecha)), QTime(0, 0)), nro});
         return id;
     }
     qint64 socios = 0, perez = 0, ultima = 0;
