@@ -3,6 +3,7 @@
 // Los renglones esperados están escritos a mano campo por campo y se comparan byte a byte.
 #include "ConstructoresRetenciones.h"
 #include "EntornoPrueba.h"
+#include "PadronPrueba.h"
 #include "PantallaPrueba.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
@@ -40,27 +41,19 @@ void EscribirRet(const QString& ruta, const QByteArray& contenido) {
 
 QVariant Imp(const char* t) { return QVariant::fromValue(Importe::DesdeTexto(QLatin1String(t))); }
 
-qint64 Ultimo(const QString& tabla, const QString& clave) {
-    return ValorConsulta(QStringLiteral("SELECT MAX(%1) FROM %2").arg(clave, tabla)).toLongLong();
-}
-
 /// Una parte con sus datos de domicilio e impositivos.
 qint64 Parte(const QString& nombre, const QVariant& cuit, const QVariantMap& otras = {}) {
-    QStringList cols{QStringLiteral("Nombre"), QStringLiteral("CUIT")};
-    QVariantList vals{nombre, cuit};
-    for (auto it = otras.begin(); it != otras.end(); ++it) {
-        cols << it.key();
-        vals << it.value();
-    }
-    EjecutarDirecto(QStringLiteral("INSERT INTO Clientes (%1) VALUES (%2)").arg(cols.join(','), QString(",?").repeated(cols.size()).mid(1)), vals);
-    return Ultimo(QStringLiteral("Clientes"), QStringLiteral("ClienteId"));
+    ClientePrueba c(nombre);
+    c.columna(QStringLiteral("CUIT"), cuit);
+    for (auto it = otras.begin(); it != otras.end(); ++it) c.columna(it.key(), it.value());
+    return crearCliente(c);
 }
 
 qint64 Aplicacion(qint64 parte, const char* pago, const char* gravado, const char* rg) {
-    EjecutarDirecto(QStringLiteral("INSERT INTO AplicacionesPago (Fecha, ClienteId, Tomado, MontoPago, MontoGravado, MontoRG) "
-                                   "VALUES (?, ?, 1, ?, ?, ?)"),
-                    {QDate(2025, 3, 1), parte, Imp(pago), Imp(gravado), Imp(rg)});
-    return Ultimo(QStringLiteral("AplicacionesPago"), QStringLiteral("AplicacionPagoId"));
+    return crearFila(QStringLiteral("AplicacionesPago"), QStringLiteral("AplicacionPagoId"),
+                     {{QStringLiteral("Fecha"), QDate(2025, 3, 1)}, {QStringLiteral("ClienteId"), parte}, {QStringLiteral("Tomado"), 1},
+                      {QStringLiteral("MontoPago"), Imp(pago)}, {QStringLiteral("MontoGravado"), Imp(gravado)},
+                      {QStringLiteral("MontoRG"), Imp(rg)}});
 }
 
 } // namespace
