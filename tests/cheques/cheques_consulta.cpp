@@ -1,6 +1,7 @@
 // La consulta de cheques: la grabación que corrige el renglón del comprobante, el cambio de estado,
 // la grilla de cheques recientes, la búsqueda de cheques en cartera y la pantalla "Modicar Cheques".
 #include "cheques_prueba.h"
+#include "../accounts/exportado_prueba.h"
 #include "cheques/ClsChequesUp.h"
 #include "cheques/FrmChequesUp.h"
 #include "cheques/FrmResumenCheques.h"
@@ -10,11 +11,7 @@
 #include <QCheckBox>
 #include "platform/Grilla.h"
 #include "reports/GrabadorReportes.h"
-#include "reports/clsReportServer.h"
 #include "ReportesPrueba.h"
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPointer>
@@ -314,18 +311,8 @@ TEST_P(ConsultaCheques, ElDisenoDeLaRutaMuestraLosDosComprobantesYElTotal) {
         ASSERT_TRUE(ch.GetListadoChequesRuta(QDate(2024, 3, 1), QDate(2024, 3, 31), 0, QString()));
         filas = g->Pedidos.at(0).Filas;
     }
-    QTemporaryDir dir;
-    const QString archivo = QDir(dir.path()).filePath("216.txt");
-    clsReportServer srv;
-    srv.AgregarDatosReporte("fldincio", "01/03/2024");
-    srv.AgregarDatosReporte("fldfin", "31/03/2024");
-    ASSERT_TRUE(srv.ExportReport(216, filas, "TXT", archivo));
-    QFile f(archivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QString texto = QString::fromUtf8(f.readAll());
-    if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
-    texto.replace("\r\n", "\n");
-    EXPECT_EQ(texto.split('\n', Qt::SkipEmptyParts), PruebaReportes::TextoEsperado("tests/cheques/esperados/216.txt"));
+    EXPECT_EQ(ExportadoTxt(carpeta(), 216, filas, {{"fldincio", "01/03/2024"}, {"fldfin", "31/03/2024"}}),
+              PruebaReportes::TextoEsperado("tests/cheques/esperados/216.txt"));
 }
 
 TEST_P(ConsultaCheques, ElListadoDeRecibidosFiltraPorEstadoFechasYCartera) {
@@ -446,20 +433,9 @@ TEST_P(ConsultaCheques, ElDisenoDelListadoDeRecibidosMuestraLaRendicionYElTotal)
     }
     for (const int reporte : {209, 206}) {
         SCOPED_TRACE(reporte);
-        QTemporaryDir dir;
-        const QString archivo = QDir(dir.path()).filePath(QStringLiteral("%1.txt").arg(reporte));
-        clsReportServer srv;
-        if (reporte == 209) {
-            srv.AgregarDatosReporte("FldRendicion", 1);
-            srv.AgregarDatosReporte("FldFechaRendicion", "14/12/2026");
-        }
-        ASSERT_TRUE(srv.ExportReport(reporte, filas, "TXT", archivo));
-        QFile f(archivo);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QString texto = QString::fromUtf8(f.readAll());
-        if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
-        texto.replace("\r\n", "\n");
-        EXPECT_EQ(texto.split('\n', Qt::SkipEmptyParts),
+        std::vector<std::pair<QString, QVariant>> campos;
+        if (reporte == 209) campos = {{"FldRendicion", 1}, {"FldFechaRendicion", "14/12/2026"}};
+        EXPECT_EQ(ExportadoTxt(carpeta(), reporte, filas, campos),
                   PruebaReportes::TextoEsperado(QStringLiteral("tests/cheques/esperados/%1.txt").arg(reporte)));
     }
 }

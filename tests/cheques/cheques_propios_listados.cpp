@@ -2,24 +2,21 @@
 // de saldos de las cuentas bancarias, la impresión de cheques propios en los formularios de cada
 // banco y la ventana "Consulta de Cheques Propios".
 #include "cheques_prueba.h"
+#include "../accounts/exportado_prueba.h"
 #include "cheques/FrmResumenChequesPropios.h"
 #include "core/ayudas/FrmGrilla.h"
 #include "core/base/Entorno.h"
 #include "core/sesion/Opciones.h"
 #include "platform/Grilla.h"
 #include "reports/GrabadorReportes.h"
-#include "reports/clsReportServer.h"
 #include "ReportesPrueba.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace basConexiones;
@@ -78,18 +75,7 @@ protected:
         return FilasTexto(g->Pedidos[0].Filas, columnas);
     }
     /// El texto exportado ("TXT") de un reporte con esas filas, en renglones.
-    static QStringList exportado(int reporte, const Recordset& filas) {
-        QTemporaryDir dir;
-        const QString archivo = QDir(dir.path()).filePath(QStringLiteral("%1.txt").arg(reporte));
-        clsReportServer srv;
-        EXPECT_TRUE(srv.ExportReport(reporte, filas, "TXT", archivo));
-        QFile f(archivo);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        QString texto = QString::fromUtf8(f.readAll());
-        if (texto.startsWith(QChar(0xFEFF))) texto.remove(0, 1);
-        texto.replace("\r\n", "\n");
-        return texto.split('\n', Qt::SkipEmptyParts);
-    }
+    QStringList exportado(int reporte, const Recordset& filas) const { return ExportadoTxt(carpeta(), reporte, filas, {}); }
     static QStringList esperado(int reporte) {
         return PruebaReportes::TextoEsperado(QStringLiteral("tests/cheques/esperados/%1.txt").arg(reporte));
     }

@@ -5,6 +5,7 @@
 // CajaValoresADepositar, y otra), una cuenta bancaria con el próximo número de cheque 100 y dos
 // partes.
 #include "../treasury/cajas_prueba.h"
+#include "ChequesPrueba.h"
 #include "cheques/ClsCheques.h"
 #include "core/base/ErrorErp.h"
 #include "treasury/VentanasDeCaja.h"
@@ -33,18 +34,6 @@ protected:
         PruebaCajas::TearDown();
     }
 
-    /// Un cheque de terceros ya en la cartera (en la base dada; vacía = la empresa).
-    static qint64 chequeEnCartera(int estado, const QString& nro, const QVariant& ctaCartera, const Importe& importe = 100,
-                                  const QDate& vence = QDate(2024, 4, 10), const QString& base = QString()) {
-        basConexiones::EjecutarDirecto(
-            QStringLiteral("INSERT INTO %1 (Nro, MovCajaId, Clienteid, FECHA, CarteraChequeEstadoId, CtaCarteraId, BancoId, Sucursal, "
-                           "NroCheque, FCheque, FVto, Importe, borrado) VALUES (1, 0, 0, ?, ?, ?, '011', '045', ?, ?, ?, ?, 0)")
-                .arg(basConexiones::Tabla(base, QStringLiteral("CarteraCheques"))),
-            {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), estado, ctaCartera, nro, QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
-             QDateTime(vence, QTime(0, 0)), QVariant::fromValue(importe)});
-        return ValorConsulta(QStringLiteral("SELECT MAX(CarteraChequeId) FROM %1").arg(basConexiones::Tabla(base, QStringLiteral("CarteraCheques"))))
-            .toLongLong();
-    }
     /// Las columnas dadas de las filas de la cartera, por CarteraChequeId.
     static QStringList cartera(const QStringList& columnas, const QString& condicion = QStringLiteral("1 = 1")) {
         return FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT * FROM CarteraCheques WHERE %1 ORDER BY CarteraChequeId").arg(condicion)),

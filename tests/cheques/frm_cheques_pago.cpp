@@ -3,6 +3,7 @@
 // renglones y "&Grabar" entrega el de la cartera y guarda el propio con la orden, en la misma
 // transacción.
 #include "../treasury/movcajas_prueba.h"
+#include "ChequesPrueba.h"
 #include "cheques/FrmChequesBusqueda.h"
 #include "cheques/FrmChequesPropios.h"
 #include "core/ayudas/Ayudas_Gral.h"
@@ -26,11 +27,7 @@ protected:
         basConexiones::EjecutarDirecto(QStringLiteral("UPDATE PlanCuentas SET NroCheque = 501 WHERE CuentaContableId = ?"), {banco});
         const qint64 proveedores = crearCategoria(CategoriaPrueba("PROVEEDORES").cuenta(deudores));
         lopez = crearCliente(ClientePrueba("LOPEZ SA").nro(1234).categoria(proveedores));
-        basConexiones::EjecutarDirecto(
-            QStringLiteral("INSERT INTO CarteraCheques (Nro, MovCajaId, Clienteid, FECHA, CarteraChequeEstadoId, CtaCarteraId, BancoId, "
-                           "Sucursal, NroCheque, FCheque, FVto, Importe, borrado) VALUES (1, 0, 0, ?, 1, ?, '011', '045', '12345678', ?, ?, 300, 0)"),
-            {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), cartera, QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QDateTime(QDate(2024, 4, 10), QTime(0, 0))});
-        cheque = cuantos("SELECT MAX(CarteraChequeId) FROM CarteraCheques");
+        cheque = chequeEnCartera(1, QStringLiteral("12345678"), cartera, 300);
     }
     template <typename V>
     V* activa() {

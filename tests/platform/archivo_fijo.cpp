@@ -1,5 +1,6 @@
 // Archivos de ancho fijo para los organismos: los formatos de campo, la medida de cada registro,
 // la página 1252 con CR LF y el reemplazo conjunto de los archivos de una exportación.
+#include "EntornoPrueba.h"
 #include "platform/ArchivoFijo.h"
 #include <gtest/gtest.h>
 #include <QDir>
@@ -9,12 +10,6 @@
 using namespace ArchivoFijo;
 
 namespace {
-
-QByteArray LeerArchivoFijo(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<no existe>");
-    return f.readAll();
-}
 
 void EscribirArchivoFijo(const QString& ruta, const QByteArray& bytes) {
     QFile f(ruta);
@@ -81,12 +76,12 @@ TEST(ArchivoFijo, EscribeEn1252ConCrLfYReemplazaJuntos) {
         exp.Escribir(ib, QStringLiteral("libre"));
         EXPECT_EQ(exp.Registros(ia), 2);
         // Antes de confirmar nada cambió.
-        EXPECT_EQ(LeerArchivoFijo(a), QByteArray("viejo A\r\n"));
+        EXPECT_EQ(ContenidoArchivo(a), QByteArray("viejo A\r\n"));
         EXPECT_FALSE(QFile::exists(b));
         exp.Confirmar();
     }
-    EXPECT_EQ(LeerArchivoFijo(a), QByteArray("PE\xD1" "A\xE9\x80\r\n?12345\r\n"));
-    EXPECT_EQ(LeerArchivoFijo(b), QByteArray("libre\r\n"));
+    EXPECT_EQ(ContenidoArchivo(a), QByteArray("PE\xD1" "A\xE9\x80\r\n?12345\r\n"));
+    EXPECT_EQ(ContenidoArchivo(b), QByteArray("libre\r\n"));
     // No quedan temporales ni apartados.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
@@ -101,7 +96,7 @@ TEST(ArchivoFijo, FallaOCancelacionNoTocaLosAnteriores) {
         EXPECT_THROW(exp.Escribir(ia, QStringLiteral("corto")), Error);   // registro mal medido
         // Se abandona sin confirmar (como tras una falla o "Cancelar").
     }
-    EXPECT_EQ(LeerArchivoFijo(a), QByteArray("anterior\r\n"));
+    EXPECT_EQ(ContenidoArchivo(a), QByteArray("anterior\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
     Exportacion exp;

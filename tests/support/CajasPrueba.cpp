@@ -1,5 +1,6 @@
 #include "CajasPrueba.h"
 #include "EntornoPrueba.h"
+#include "PadronPrueba.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
@@ -127,10 +128,13 @@ int HijoCobranzas(const QStringList& a) {
     for (qint64 vuelta = 1;; ++vuelta) {
         std::vector<clsCajas::ItemCobranza> items;
         for (int importe : {100, 200}) {
-            EjecutarDirecto(QStringLiteral("INSERT INTO CtaCte (ClienteId, TipoComprobanteId, Nro, Fecha, Importe, Saldo, DH, Cancelado) "
-                                           "VALUES (?, 101, ?, ?, ?, ?, 1, 0)"),
-                            {cliente, vuelta * 10 + importe / 100, QDateTime(QDate(2024, 3, 1), QTime(0, 0)), importe, importe});
-            items.push_back({GetRs(QStringLiteral("SELECT MAX(CtaCteId) FROM CtaCte")).Valor(0).toLongLong(), QString()});
+            const qint64 factura = crearRenglonCtaCte(RenglonCtaCtePrueba(cliente)
+                                                          .tipo(101)
+                                                          .columna(QStringLiteral("Nro"), vuelta * 10 + importe / 100)
+                                                          .fecha(QDate(2024, 3, 1))
+                                                          .columna(QStringLiteral("Fvto"), QVariant())
+                                                          .importe(importe));
+            items.push_back({factura, QString()});
         }
         const ComprobanteCajaPrueba cobranza = ComprobanteCajaPrueba(2)
                                                    .cliente(cliente)

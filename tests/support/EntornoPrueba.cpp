@@ -410,3 +410,14 @@ void PruebaConSistema::TearDown() {
     sistema_.reset();
     PruebaConBase::TearDown();
 }
+
+QByteArray ContenidoArchivo(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sin archivo)");
+}
+
+QByteArray RenglonesCrLf(const QStringList& renglones) {
+    QByteArray b;
+    for (const QString& r : renglones) b += r.toLatin1() + "\r\n";
+    return b;
+}

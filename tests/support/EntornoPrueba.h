@@ -145,5 +145,12 @@ private:
     std::unique_ptr<SistemaDePrueba> sistema_;
 };
 
+/// Todo el contenido de un archivo escrito por el programa ("(sin archivo)" si no se puede leer, para
+/// que la comparación lo muestre).
+QByteArray ContenidoArchivo(const QString& ruta);
+/// Renglones en Latin-1, cada uno terminado en CR LF: el contenido esperado de un archivo de texto
+/// para la AFIP o rentas escrito a mano.
+QByteArray RenglonesCrLf(const QStringList& renglones);
+
 #define ERP_INSTANCIAR_MOTORES(Suite) \
     INSTANTIATE_TEST_SUITE_P(Motor, Suite, ::testing::ValuesIn(MotoresDePrueba()), NombreMotor)

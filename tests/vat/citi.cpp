@@ -17,17 +17,6 @@ using PantallaPrueba::Mostro;
 
 namespace {
 
-QByteArray LeerArchivoCiti(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sin archivo)");
-}
-
-QByteArray Renglones(const QStringList& l) {
-    QByteArray b;
-    for (const QString& s : l) b += s.toLatin1() + "\r\n";
-    return b;
-}
-
 /// Lo que mostró la vista previa.
 struct VistaCiti {
     QString titulo;
@@ -132,7 +121,7 @@ TEST_P(Citi, VentasCodigosDocumentoNetoAlicuotaYTotalDeIva) {
         "SIN TIPO SA                   " "000000000024200" "000000000000000" "000000000020000" "2100" "000000000004200" + fijos,
     };
     for (const QString& l : esperado) ASSERT_EQ(l.size(), 398) << l.toStdString();
-    EXPECT_EQ(LeerArchivoCiti(clsIVA::ArchivoCitiVentas()), Renglones(esperado));
+    EXPECT_EQ(ContenidoArchivo(clsIVA::ArchivoCitiVentas()), RenglonesCrLf(esperado));
 
     EXPECT_EQ(vista.titulo, QStringLiteral("CITI Ventas Detalle"));
     ASSERT_EQ(vista.filas.size(), 6);
@@ -156,7 +145,7 @@ TEST_P(Citi, VentasDeUnMesVacioAvisaYNoTocaElArchivoAnterior) {
     }
     clsIVA().GetCitiVentas(QDate(2024, 2, 10), QString::number(debito));
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("No hay registros")));
-    EXPECT_EQ(LeerArchivoCiti(ruta), QByteArray("ARCHIVO DE FEBRERO\r\n"));
+    EXPECT_EQ(ContenidoArchivo(ruta), QByteArray("ARCHIVO DE FEBRERO\r\n"));
 }
 
 TEST_P(Citi, ComprasCodigoSegunElMapaYDatosDeLaEmpresaEnLasNotasDeCredito) {
@@ -217,7 +206,7 @@ TEST_P(Citi, ComprasCodigoSegunElMapaYDatosDeLaEmpresaEnLasNotasDeCredito) {
             linea(c.codigos[4], "00000000000000000005", "05032024", d4.first, d4.second, "0000001234", "50"),
         };
         for (const QString& l : esperado) ASSERT_EQ(l.size(), 130) << l.toStdString();
-        EXPECT_EQ(LeerArchivoCiti(clsIVA::ArchivoCitiCompras()), Renglones(esperado));
+        EXPECT_EQ(ContenidoArchivo(clsIVA::ArchivoCitiCompras()), RenglonesCrLf(esperado));
         EXPECT_EQ(vista.titulo, QStringLiteral("CITI Compras Detalle"));
         EXPECT_EQ(vista.filas.size(), 5);
         EXPECT_TRUE(Mostro(dialogos(), QString::fromLatin1(c.total))) << dialogos().Textos().join(" | ").toStdString();
@@ -249,8 +238,8 @@ TEST_P(Citi, ComprasPorNombreDelTipoYConCuentasFijas) {
     MirarVistaCiti(vista);
     clsIVA().GetCitiCompras(QDate(2024, 3, 10), QString());
     EXPECT_EQ(vista.filas.size(), 3);
-    EXPECT_EQ(LeerArchivoCiti(clsIVA::ArchivoCitiCompras()),
-              Renglones({QStringLiteral("39" "0003" "00000000000000000001" "01032024" "20123456786" "FERRETERIA SUR           "
+    EXPECT_EQ(ContenidoArchivo(clsIVA::ArchivoCitiCompras()),
+              RenglonesCrLf({QStringLiteral("39" "0003" "00000000000000000001" "01032024" "20123456786" "FERRETERIA SUR           "
                                         "0000000021" "00") + campos,
                          QStringLiteral("01" "0003" "00000000000000000002" "02032024" "30111111118" "TIENDA                   "
                                         "0000000021" "00") + campos,
@@ -266,8 +255,8 @@ TEST_P(Citi, ComprasPorNombreDelTipoYConCuentasFijas) {
     MirarVistaCiti(fijas);
     clsIVA().GetCitiCompras(QDate(2024, 3, 10), QString());
     EXPECT_EQ(fijas.filas.size(), 2);
-    EXPECT_EQ(LeerArchivoCiti(clsIVA::ArchivoCitiCompras()),
-              Renglones({QStringLiteral("03" "0003" "00000000000000000006" "06032024" "30999999997" "COOPERATIVA DE PRUEBA    "
+    EXPECT_EQ(ContenidoArchivo(clsIVA::ArchivoCitiCompras()),
+              RenglonesCrLf({QStringLiteral("03" "0003" "00000000000000000006" "06032024" "30999999997" "COOPERATIVA DE PRUEBA    "
                                         "0000000021" "00") + campos,
                          QStringLiteral("03" "0003" "00000000000000000008" "08032024" "30999999997" "COOPERATIVA DE PRUEBA    "
                                         "0000000042" "00") + campos}));
@@ -288,7 +277,7 @@ TEST_P(Citi, LaVentanaProponeLaCuentaDelLibroElegidoYExporta) {
     MirarVistaCiti(vista);
     frm.Exportar();
     EXPECT_EQ(vista.titulo, QStringLiteral("CITI Compras Detalle"));
-    EXPECT_EQ(LeerArchivoCiti(clsIVA::ArchivoCitiCompras()).left(36), QByteArray("01" "0003" "00000000000000000001" "01032024" "30"));
+    EXPECT_EQ(ContenidoArchivo(clsIVA::ArchivoCitiCompras()).left(36), QByteArray("01" "0003" "00000000000000000001" "01032024" "30"));
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("21.00")));
 }
 

@@ -4,17 +4,15 @@
 // IVA por alícuota y la conciliación de IVA pedida por el registro de la conciliación. Al final, el
 // texto exportado de cada diseño sobre un mes chico.
 #include "iva_prueba.h"
+#include "../accounts/exportado_prueba.h"
 #include "ReportesPrueba.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "ledger/basConciliacion.h"
 #include "reports/GrabadorReportes.h"
-#include "reports/clsReportServer.h"
 #include "vat/FrmLibroIVA.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -31,18 +29,6 @@ QList<int> NumerosVariante(const std::vector<PedidoReporte>& pedidos) {
     QList<int> l;
     for (const auto& p : pedidos) l << p.Numero;
     return l;
-}
-
-/// El texto exportado (TXT) de un diseño sobre las filas dadas con los campos del encabezado.
-QStringList ExportarVariante(const QString& carpeta, int numero, Recordset filas, const std::vector<std::pair<QString, QVariant>>& campos) {
-    clsReportServer srv;
-    for (const auto& [n, v] : campos) srv.AgregarDatosReporte(n, v);
-    const QString archivo = QDir(carpeta).filePath(QStringLiteral("%1.txt").arg(numero));
-    if (!srv.ExportReport(numero, filas, QStringLiteral("TXT"), archivo)) return {QStringLiteral("sin exportar")};
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {QStringLiteral("sin archivo")};
-    const QStringList r = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return r;
 }
 
 class VariantesIva : public PruebaIva {
@@ -622,13 +608,13 @@ TEST_P(PapelTrabajoIva, LosDisenosDeLasVariantesYDelPapelDeTrabajo) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
-        EXPECT_EQ(ExportarVariante(carpeta(), c.numero, c.filas, c.campos),
+        EXPECT_EQ(ExportadoTxt(carpeta(), c.numero, c.filas, c.campos),
                   PruebaReportes::TextoEsperado(QStringLiteral("tests/vat/esperados/%1.txt").arg(c.numero)));
     }
     // Solo totales: el libro por provincia sin renglones, con los totales de cada provincia.
     std::vector<std::pair<QString, QVariant>> totales = libro;
     totales.back() = {"fldfin", 1};
-    const QStringList conTotales = ExportarVariante(carpeta(), 259, iva.FilasLibroIVAProvincia(desde, hasta, Cuentas(credito), 0, false), totales);
+    const QStringList conTotales = ExportadoTxt(carpeta(), 259, iva.FilasLibroIVAProvincia(desde, hasta, Cuentas(credito), 0, false), totales);
     EXPECT_FALSE(conTotales.join('\n').contains("A 0003-00000001"));
     EXPECT_TRUE(conTotales.join('\n').contains("Santa Fe"));
 }
@@ -636,10 +622,10 @@ TEST_P(PapelTrabajoIva, LosDisenosDeLasVariantesYDelPapelDeTrabajo) {
 TEST_P(ResumenIva, LosDisenosDelResumenDeLaConciliacionYDelGasOil) {
     clsIVA iva;
     const QDate desde(2024, 3, 1), hasta(2024, 3, 31);
-    EXPECT_EQ(ExportarVariante(carpeta(), 168, iva.FilasResumenIVA(desde, hasta, 20, 0, 0),
+    EXPECT_EQ(ExportadoTxt(carpeta(), 168, iva.FilasResumenIVA(desde, hasta, 20, 0, 0),
                                {{"fldIni2", "01/3/2024"}, {"fldfin2", "31/03/2024"}, {"fldfecha", "15/03/2024 10:30:00"}, {"FLDSeccion", "VEINTE"}}),
               PruebaReportes::TextoEsperado("tests/vat/esperados/168.txt"));
-    EXPECT_EQ(ExportarVariante(carpeta(), 252, iva.FilasConciliacionIVA(desde, hasta, 12, 0, 0, QString()),
+    EXPECT_EQ(ExportadoTxt(carpeta(), 252, iva.FilasConciliacionIVA(desde, hasta, 12, 0, 0, QString()),
                                {{"fldInicio", "01/03/2024"}, {"fldfin", "31/03/2024"}, {"fldfecha", "15/03/2024 10:30:00"}, {"FLDSeccion", "TESORERIA"}}),
               PruebaReportes::TextoEsperado("tests/vat/esperados/252.txt"));
     const qint64 productor = crearCliente(ClientePrueba("PRODUCTOR").nro(500));
@@ -651,7 +637,7 @@ TEST_P(ResumenIva, LosDisenosDelResumenDeLaConciliacionYDelGasOil) {
                                          {"fecemi_d", QDate(2024, 3, 10)}, {"codart_d", 3}, {"cantid_d", litros}, {"precde_d", MontoVariante("4")},
                                          {"tgravad_d", MontoVariante(gravado)}, {"impint_d", MontoVariante("10")}});
     }
-    EXPECT_EQ(ExportarVariante(carpeta(), 272, iva.FilasDetalleGasOil(desde, hasta), {{"fldInicio1", "01/03/2024"}, {"fldFin2", "31/03/2024"}}),
+    EXPECT_EQ(ExportadoTxt(carpeta(), 272, iva.FilasDetalleGasOil(desde, hasta), {{"fldInicio1", "01/03/2024"}, {"fldFin2", "31/03/2024"}}),
               PruebaReportes::TextoEsperado("tests/vat/esperados/272.txt"));
 }
 

@@ -38,20 +38,12 @@ QString Ceros15Veces(int n) { return Z15.repeated(n); }
 
 /// El contenido esperado de un archivo: cada renglón en 1252 con CR LF, de largo `largo`.
 QByteArray Esperado(const QStringList& renglones, int largo = 0) {
-    QByteArray r;
-    for (const QString& l : renglones) {
-        if (largo) {
+    if (largo) {
+        for (const QString& l : renglones) {
             EXPECT_EQ(l.size(), largo) << l.toStdString();
         }
-        r += l.toLatin1() + "\r\n";
     }
-    return r;
-}
-
-QByteArray LeerArchivoRegimen(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<no existe>");
-    return f.readAll();
+    return RenglonesCrLf(renglones);
 }
 
 /// Los nombres de la carpeta, ocultos incluidos (los temporales empiezan con punto).
@@ -61,7 +53,7 @@ QStringList Contenido(const QString& carpeta) {
 
 /// Muestra los renglones que difieren (más legible que dos bloques de bytes).
 void CompararArchivo(const QString& ruta, const QByteArray& esperado) {
-    const QByteArray obtenido = LeerArchivoRegimen(ruta);
+    const QByteArray obtenido = ContenidoArchivo(ruta);
     const QList<QByteArray> a = obtenido.split('\n'), b = esperado.split('\n');
     for (int i = 0; i < std::max(a.size(), b.size()); ++i)
         EXPECT_EQ(a.value(i).toStdString(), b.value(i).toStdString()) << QFileInfo(ruta).fileName().toStdString() << " renglón " << i + 1;
@@ -235,7 +227,7 @@ TEST_P(RegimenIva, ElParDeComprasSigueElDisenoCampoPorCampo) {
                       "000000000000001" + Cambio + "1" "0" "000000000000210" + Z15 + sinEmisor},
                  325));
     // La Ñ y la é en 1252.
-    EXPECT_TRUE(LeerArchivoRegimen(Ruta("Compras.txt")).contains(QByteArray("PE\xD1" "A Y Jos\xE9 SRL")));
+    EXPECT_TRUE(ContenidoArchivo(Ruta("Compras.txt")).contains(QByteArray("PE\xD1" "A Y Jos\xE9 SRL")));
     EXPECT_EQ(Contenido(dir_.path()), (QStringList{"Compras.txt", "ComprasAlicuotas.txt"}));
 
     // La grilla: los 25 títulos y un renglón por renglón escrito, con los mismos textos.
@@ -338,12 +330,12 @@ TEST_P(RegimenIva, UnMesVacioDaArchivosVaciosYLaGrillaConTitulos) {
         EXPECT_EQ(grilla_.Rows(), 1);
         EXPECT_EQ(grilla_.Cols(), compras ? 25 : 22);
     }
-    for (const char* f : {"Compras.txt", "ComprasAlicuotas.txt", "Ventas.txt", "VentasAlicuotas.txt"}) EXPECT_EQ(LeerArchivoRegimen(Ruta(f)), QByteArray());
+    for (const char* f : {"Compras.txt", "ComprasAlicuotas.txt", "Ventas.txt", "VentasAlicuotas.txt"}) EXPECT_EQ(ContenidoArchivo(Ruta(f)), QByteArray());
     // El de retenciones también queda vacío.
     clsIVA::PedidoLibro p = Pedido(retIva);
     p.strFiltro = p.strarchivo = QStringLiteral("RIVA");
     Correr(p);
-    EXPECT_EQ(LeerArchivoRegimen(Ruta("RIVA.Txt")), QByteArray());
+    EXPECT_EQ(ContenidoArchivo(Ruta("RIVA.Txt")), QByteArray());
 }
 
 TEST_P(RegimenIva, UnaFallaOUnaCancelacionDejanLosArchivosDeAntes) {
@@ -401,7 +393,7 @@ TEST_P(RegimenIva, UnaFallaOUnaCancelacionDejanLosArchivosDeAntes) {
         Progreso::Guionar(nullptr);
         for (const QString& parte : c.mensaje) EXPECT_TRUE(mensaje.contains(parte)) << mensaje.toStdString() << " / " << parte.toStdString();
         EXPECT_EQ(Contenido(carpeta.path()), nombres);
-        for (const QString& n : nombres) EXPECT_EQ(LeerArchivoRegimen(carpeta.filePath(n)), "ANTERIOR " + n.toLatin1() + "\r\n");
+        for (const QString& n : nombres) EXPECT_EQ(ContenidoArchivo(carpeta.filePath(n)), "ANTERIOR " + n.toLatin1() + "\r\n");
         if (c.cancelar) {
             EXPECT_TRUE(guion.cancelado);
         }
@@ -568,8 +560,8 @@ TEST_P(RegimenIva, LaVentanaEscribeLosArchivosEnLaUnidadCYLosMuestraEnSuGrilla) 
         v->Imprimir();
         EXPECT_TRUE(g->Pedidos.empty());   // los archivos en lugar del libro
     }
-    EXPECT_EQ(LeerArchivoRegimen(Ruta("ComprasAlicuotas.txt")).size(), 86);
-    EXPECT_EQ(LeerArchivoRegimen(Ruta("Compras.txt")).size(), 327);
+    EXPECT_EQ(ContenidoArchivo(Ruta("ComprasAlicuotas.txt")).size(), 86);
+    EXPECT_EQ(ContenidoArchivo(Ruta("Compras.txt")).size(), 327);
     ASSERT_EQ(v->fgrdata(0)->Rows(), 3);
     EXPECT_EQ(v->fgrdata(0)->TextMatrix(0, 7), "Nombre Vendedor");
     EXPECT_EQ(v->fgrdata(0)->TextMatrix(2, 7), B30("FERRETERIA SUR"));

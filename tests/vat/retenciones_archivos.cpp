@@ -3,6 +3,7 @@
 // Los renglones esperados están escritos a mano campo por campo y se comparan byte a byte.
 #include "ConstructoresRetenciones.h"
 #include "EntornoPrueba.h"
+#include "PadronPrueba.h"
 #include "PantallaPrueba.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
@@ -21,17 +22,6 @@ using PantallaPrueba::Mostro;
 
 namespace {
 
-QByteArray LeerArchivoRet(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sin archivo)");
-}
-
-QByteArray RenglonesRet(const QStringList& l) {
-    QByteArray b;
-    for (const QString& s : l) b += s.toLatin1() + "\r\n";
-    return b;
-}
-
 void EscribirRet(const QString& ruta, const QByteArray& contenido) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -40,27 +30,19 @@ void EscribirRet(const QString& ruta, const QByteArray& contenido) {
 
 QVariant Imp(const char* t) { return QVariant::fromValue(Importe::DesdeTexto(QLatin1String(t))); }
 
-qint64 Ultimo(const QString& tabla, const QString& clave) {
-    return ValorConsulta(QStringLiteral("SELECT MAX(%1) FROM %2").arg(clave, tabla)).toLongLong();
-}
-
 /// Una parte con sus datos de domicilio e impositivos.
 qint64 Parte(const QString& nombre, const QVariant& cuit, const QVariantMap& otras = {}) {
-    QStringList cols{QStringLiteral("Nombre"), QStringLiteral("CUIT")};
-    QVariantList vals{nombre, cuit};
-    for (auto it = otras.begin(); it != otras.end(); ++it) {
-        cols << it.key();
-        vals << it.value();
-    }
-    EjecutarDirecto(QStringLiteral("INSERT INTO Clientes (%1) VALUES (%2)").arg(cols.join(','), QString(",?").repeated(cols.size()).mid(1)), vals);
-    return Ultimo(QStringLiteral("Clientes"), QStringLiteral("ClienteId"));
+    ClientePrueba c(nombre);
+    c.columna(QStringLiteral("CUIT"), cuit);
+    for (auto it = otras.begin(); it != otras.end(); ++it) c.columna(it.key(), it.value());
+    return crearCliente(c);
 }
 
 qint64 Aplicacion(qint64 parte, const char* pago, const char* gravado, const char* rg) {
-    EjecutarDirecto(QStringLiteral("INSERT INTO AplicacionesPago (Fecha, ClienteId, Tomado, MontoPago, MontoGravado, MontoRG) "
-                                   "VALUES (?, ?, 1, ?, ?, ?)"),
-                    {QDate(2025, 3, 1), parte, Imp(pago), Imp(gravado), Imp(rg)});
-    return Ultimo(QStringLiteral("AplicacionesPago"), QStringLiteral("AplicacionPagoId"));
+    return crearFila(QStringLiteral("AplicacionesPago"), QStringLiteral("AplicacionPagoId"),
+                     {{QStringLiteral("Fecha"), QDate(2025, 3, 1)}, {QStringLiteral("ClienteId"), parte}, {QStringLiteral("Tomado"), 1},
+                      {QStringLiteral("MontoPago"), Imp(pago)}, {QStringLiteral("MontoGravado"), Imp(gravado)},
+                      {QStringLiteral("MontoRG"), Imp(rg)}});
 }
 
 } // namespace
@@ -108,15 +90,15 @@ TEST_P(ArchivosRetenciones, SicoreEscribeElParEnElOrdenDelComprobante) {
         "01" "20/03/2025" "0000000100001234" "0000000100000.00" "0217" "094" "1" "00000090000.00" "20/03/2025" "01" "0"
         "00000001234.50" "000.00" "20/03/2025" "80" "         20123456786" "00000000000000"};
     for (const QString& l : uno) ASSERT_EQ(l.size(), 145);
-    EXPECT_EQ(LeerArchivoRet(Sicgan(1)), RenglonesRet(uno));
-    EXPECT_EQ(LeerArchivoRet(Sicgan(2)),
-              RenglonesRet({"30111111118" "SIN REGIMEN SRL     " "Belgrano  0         " "SUNCHALES           " "03" "2322    " "80",
+    EXPECT_EQ(ContenidoArchivo(Sicgan(1)), RenglonesCrLf(uno));
+    EXPECT_EQ(ContenidoArchivo(Sicgan(2)),
+              RenglonesCrLf({"30111111118" "SIN REGIMEN SRL     " "Belgrano  0         " "SUNCHALES           " "03" "2322    " "80",
                             "20123456786" "PROVEEDOR UNO SA    " "San Martin  120     " "RAFAELA             " "12" "2300    " "80"}));
 
     // Con la fecha de la factura: la del renglón aplicado cuyo Haber es el neto de la retención.
     Opciones::Activar(QStringLiteral("OpcionSicoreFechaFactura"));
     ASSERT_TRUE(r.GenerarArchivoSICORE(QDate(2025, 3, 1), QDate(2025, 3, 31), Sicgan(1), Sicgan(2)));
-    const QStringList lineas = QString::fromLatin1(LeerArchivoRet(Sicgan(1))).split(QStringLiteral("\r\n"));
+    const QStringList lineas = QString::fromLatin1(ContenidoArchivo(Sicgan(1))).split(QStringLiteral("\r\n"));
     ASSERT_GE(lineas.size(), 2);
     EXPECT_EQ(lineas[0].mid(2, 10), QStringLiteral("21/03/2025"));
     EXPECT_EQ(lineas[1].mid(2, 10), QStringLiteral("05/03/2025"));
@@ -138,8 +120,8 @@ TEST_P(ArchivosRetenciones, UnaParteSinCuitNoEscribeNadaYLaVentanaNoDiceProcesoR
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("El cliente SIN CUIT SA no tiene cargado el numero de cuit")))
         << dialogos().Textos().join(" | ").toStdString();
     EXPECT_FALSE(Mostro(dialogos(), QStringLiteral("Proceso Realizado")));
-    EXPECT_EQ(LeerArchivoRet(Sicgan(1)), QByteArray("ANTERIOR 1\r\n"));
-    EXPECT_EQ(LeerArchivoRet(Sicgan(2)), QByteArray("ANTERIOR 2\r\n"));
+    EXPECT_EQ(ContenidoArchivo(Sicgan(1)), QByteArray("ANTERIOR 1\r\n"));
+    EXPECT_EQ(ContenidoArchivo(Sicgan(2)), QByteArray("ANTERIOR 2\r\n"));
 }
 
 TEST_P(ArchivosRetenciones, LaVentanaSinCertificadosDejaDosArchivosVaciosYAvisa) {
@@ -148,13 +130,13 @@ TEST_P(ArchivosRetenciones, LaVentanaSinCertificadosDejaDosArchivosVaciosYAvisa)
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Exportar Datos SICORE"));
     // Sin archivo elegido no pasa nada.
     frm.Exportar();
-    EXPECT_EQ(LeerArchivoRet(Sicgan(1)), QByteArray("ANTERIOR 1\r\n"));
+    EXPECT_EQ(ContenidoArchivo(Sicgan(1)), QByteArray("ANTERIOR 1\r\n"));
     dialogos().ResponderArchivo(salida + QStringLiteral("/otro.txt"));
     frm.Exportar();
     EXPECT_EQ(dialogos().Textos().filter(QStringLiteral("No existen registros para exportar")).size(), 1);
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Proceso Realizado")));
-    EXPECT_EQ(LeerArchivoRet(Sicgan(1)), QByteArray());
-    EXPECT_EQ(LeerArchivoRet(Sicgan(2)), QByteArray());
+    EXPECT_EQ(ContenidoArchivo(Sicgan(1)), QByteArray());
+    EXPECT_EQ(ContenidoArchivo(Sicgan(2)), QByteArray());
 }
 
 TEST_P(ArchivosRetenciones, ComprobantesDeSicore) {
@@ -177,7 +159,7 @@ TEST_P(ArchivosRetenciones, ComprobantesDeSicore) {
         clsRetenciones r;
         if (*c.esperado) {
             ASSERT_TRUE(r.GenerarArchivoSICORE(QDate(2025, 3, 1), QDate(2025, 3, 31), Sicgan(1), Sicgan(2)));
-            EXPECT_EQ(QString::fromLatin1(LeerArchivoRet(Sicgan(1))).mid(12, 16), QString::fromLatin1(c.esperado));
+            EXPECT_EQ(QString::fromLatin1(ContenidoArchivo(Sicgan(1))).mid(12, 16), QString::fromLatin1(c.esperado));
         } else {
             try {
                 r.GenerarArchivoSICORE(QDate(2025, 3, 1), QDate(2025, 3, 31), Sicgan(1), Sicgan(2));
@@ -239,9 +221,9 @@ TEST_P(ArchivosIngBrutos, PadronYRetencionesConLosComprobantesDeCadaParte) {
         "1" + bl("CONVENIO SRL", 100) + "30-22222222-7" + "0000000000" + "1" + bl("Mitre", 50) + "00000" + "000000" + "    " + "   " +
             b50 + bl("SUNCHALES", 50) + "    2322"};
     EXPECT_EQ(padron[0].size(), 303);
-    EXPECT_EQ(LeerArchivoRet(Padron()), RenglonesRet(padron));
-    EXPECT_EQ(LeerArchivoRet(Dgr()),
-              RenglonesRet({"01" "00000001" "1" "021" "20/03/2025" "20/03/2025" "01" "25" "0000000007" "30-11111111-8" "0000001000,00"
+    EXPECT_EQ(ContenidoArchivo(Padron()), RenglonesCrLf(padron));
+    EXPECT_EQ(ContenidoArchivo(Dgr()),
+              RenglonesCrLf({"01" "00000001" "1" "021" "20/03/2025" "20/03/2025" "01" "25" "0000000007" "30-11111111-8" "0000001000,00"
                             "002,5000" "00000025,00",
                             "01" "00000002" "1" "021" "21/03/2025" "21/03/2025" "01" "25" "0000000008" "30-22222222-7" "0000000666,67"
                             "001,5000" "00000010,00",
@@ -255,7 +237,7 @@ TEST_P(ArchivosIngBrutos, PadronYRetencionesConLosComprobantesDeCadaParte) {
     numero = 500;
     r.GenerarArchivoIngBrutos(QDate(2025, 3, 1), QDate(2025, 3, 31), numero, salida);
     EXPECT_EQ(numero, 502);
-    const QStringList dgr = QString::fromLatin1(LeerArchivoRet(Dgr())).split(QStringLiteral("\r\n"));
+    const QStringList dgr = QString::fromLatin1(ContenidoArchivo(Dgr())).split(QStringLiteral("\r\n"));
     ASSERT_GE(dgr.size(), 2);
     EXPECT_EQ(dgr[0].mid(34, 14), QStringLiteral("02" "25" "0000000500"));
     EXPECT_EQ(dgr[1].mid(34, 14), QStringLiteral("02" "25" "0000000501"));
@@ -274,13 +256,13 @@ TEST_P(ArchivosIngBrutos, UnaAlicuotaCeroNoEscribeNadaYSinFilasLosArchivosQuedan
         EXPECT_EQ(e.Description, QStringLiteral("La retención 9 no tiene alícuota"));
     }
     EXPECT_EQ(numero, 40);
-    EXPECT_EQ(LeerArchivoRet(Padron()), QByteArray("ANTERIOR\r\n"));
+    EXPECT_EQ(ContenidoArchivo(Padron()), QByteArray("ANTERIOR\r\n"));
     EXPECT_FALSE(QFile::exists(Dgr()));
 
     r.GenerarArchivoIngBrutos(QDate(2025, 5, 1), QDate(2025, 5, 31), numero, salida);
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("No existen registros para exportar")));
-    EXPECT_EQ(LeerArchivoRet(Padron()), QByteArray());
-    EXPECT_EQ(LeerArchivoRet(Dgr()), QByteArray());
+    EXPECT_EQ(ContenidoArchivo(Padron()), QByteArray());
+    EXPECT_EQ(ContenidoArchivo(Dgr()), QByteArray());
 }
 
 namespace {
@@ -335,10 +317,10 @@ TEST_P(ArchivosIngBrutos, M844cajSeLlenaDeNuevoYUnaFallaLaDejaComoEstaba) {
 
     // Una tercera fila cuya alícuota no entra en el campo: la tabla queda como estaba.
     Retencion(agro, QStringLiteral("A 1-3"), 9, QDate(2025, 3, 20), "25", "1234.5", "1000");
-    const QByteArray antes = LeerArchivoRet(tabla);
+    const QByteArray antes = ContenidoArchivo(tabla);
     EXPECT_THROW(r.GenerarArchivoIngBrutosOld(QDate(2025, 3, 16), QDate(2025, 3, 31), QDate(2025, 3, 31), 2, QDate(2025, 4, 10), salida),
                  ErrorErp);
-    EXPECT_EQ(LeerArchivoRet(tabla), antes);
+    EXPECT_EQ(ContenidoArchivo(tabla), antes);
     EXPECT_EQ(QDir(salida).entryList(QDir::Files), QStringList{QStringLiteral("M844CAJ.DBF")});
 }
 
@@ -391,13 +373,13 @@ TEST_P(ArchivosM844, LaQuincenaDeM844DaElParConLaLocalidadFijaYLaProvincia04) {
     EXPECT_EQ(numero, 502);
     const QString b50 = QString(50, QLatin1Char(' '));
     auto bl = [](const char* t, int n) { return QString::fromLatin1(t).leftJustified(n, QLatin1Char(' ')); };
-    EXPECT_EQ(LeerArchivoRet(Padron()),
-              RenglonesRet({"1" + bl("AGRO NORTE SA", 100) + "30-11111111-8" + "0009011234" + "0" + bl("Ruta 34 1500", 50) + "00000000000" +
+    EXPECT_EQ(ContenidoArchivo(Padron()),
+              RenglonesCrLf({"1" + bl("AGRO NORTE SA", 100) + "30-11111111-8" + "0009011234" + "0" + bl("Ruta 34 1500", 50) + "00000000000" +
                                 "0000" + "000" + b50 + bl("RAFAELA", 50) + "00002300" + "04",
                             "1" + bl("CONVENIO SRL", 100) + "30-22222222-7" + "0000000000" + "1" + bl("Mitre", 50) + "00000000000" +
                                 "0000" + "000" + b50 + bl("RAFAELA", 50) + "00002300" + "04"}));
-    EXPECT_EQ(LeerArchivoRet(Dgr()),
-              RenglonesRet({"01" "00000001" "1" "02" "20/03/2025" "20/03/2025" "01" "000000000500" "30-11111111-8" "0000001000,00"
+    EXPECT_EQ(ContenidoArchivo(Dgr()),
+              RenglonesCrLf({"01" "00000001" "1" "02" "20/03/2025" "20/03/2025" "01" "000000000500" "30-11111111-8" "0000001000,00"
                             "002,5000" "00000025,00",
                             "01" "00000002" "1" "02" "21/03/2025" "21/03/2025" "01" "000000000501" "30-22222222-7" "0000000666,67"
                             "001,5000" "00000010,00",
