@@ -27,6 +27,7 @@
 #include "vat/clsIVA.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "platform/ArchivoFijo.h"
@@ -109,8 +110,7 @@ struct DatosComprobanteArchivo {
 DatosComprobanteArchivo LeerComprobanteArchivo(const Recordset& rs) {
     DatosComprobanteArchivo d;
     d.cuit = TextoFila(rs, "cuit");
-    d.fecha = clsIVA::FechaDe(rs.Valor(QStringLiteral("FECHA"))).toString(QStringLiteral("dd/MM/yyyy"));
-    d.fecha = Blancos(d.fecha, 10);
+    d.fecha = Blancos(Formato::Fecha(clsIVA::FechaDe(rs.Valor(QStringLiteral("FECHA")))), 10);
     d.puntoVenta = Ceros(rs.Valor(QStringLiteral("Prefijo")).toLongLong(), 4, QStringLiteral("Punto de venta"));
     d.nro = rs.Valor(QStringLiteral("Nro")).toLongLong();
     return d;
@@ -224,7 +224,7 @@ void clsIVA::ArchivoLibroIVA(Recordset& rs, const QString& strarchivo) {
                     } catch (const ArchivoFijo::Error& e) {
                         throw ArchivoFijo::Error(QStringLiteral("%1 (comprobante %2 %3 del %4)")
                                                      .arg(e.Mensaje(), TextoFila(rs, "Comprobante").trimmed(), TextoFila(rs, "numero").trimmed(),
-                                                          clsIVA::FechaDe(rs.Valor(QStringLiteral("FECHA"))).toString(QStringLiteral("dd/MM/yyyy"))));
+                                                          Formato::Fecha(clsIVA::FechaDe(rs.Valor(QStringLiteral("FECHA"))))));
                     }
                 }
                 exp.Confirmar();
