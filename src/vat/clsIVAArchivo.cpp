@@ -41,13 +41,16 @@ using ArchivoFijo::Ceros;
 
 enum class ClaseArchivoLibro { Ninguno, IVA, IngBrutos, Ganancias };
 
+/// ¿Tiene el texto alguna de las palabras (así escritas)?
+bool TieneAlgunaArchivo(const QString& texto, std::initializer_list<const char*> palabras) {
+    for (const char* t : palabras)
+        if (texto.contains(QLatin1String(t))) return true;
+    return false;
+}
+
 ClaseArchivoLibro ClaseDeArchivo(const QString& s) {
     const QString m = s.toUpper();
-    auto tiene = [&](std::initializer_list<const char*> l) {
-        for (const char* t : l)
-            if (s.contains(QLatin1String(t))) return true;
-        return false;
-    };
+    auto tiene = [&](std::initializer_list<const char*> l) { return TieneAlgunaArchivo(s, l); };
     if ((m.contains(QLatin1String("RET")) || m.contains(QLatin1String("PER")) || m.contains(QLatin1String("RIVA"))) && m.contains(QLatin1String("IVA")))
         return ClaseArchivoLibro::IVA;
     if (s == QLatin1String("RIngBrutos") || (tiene({"RET", "PER", "PRE"}) && tiene({"DGR", "IIBB", "PERCEPIB", "II.BB", "PRECIO"})))
@@ -74,11 +77,7 @@ QHash<QString, CuentaIngBrutos> CuentasIngBrutos() {
 /// La provincia que nombra la palabra del archivo (en mayúsculas), o vacía.
 QString ProvinciaDeNombre(const QString& s) {
     const QString m = s.toUpper();
-    auto tiene = [&](std::initializer_list<const char*> l) {
-        for (const char* t : l)
-            if (m.contains(QLatin1String(t))) return true;
-        return false;
-    };
+    auto tiene = [&](std::initializer_list<const char*> l) { return TieneAlgunaArchivo(m, l); };
     if (tiene({"CBA", "CORDOBA", "PERCEPIB"})) return QStringLiteral("Cordoba");
     if (tiene({"FE", "PRECIO"})) return QStringLiteral("SantaFe");
     if (tiene({"LUIS"})) return QStringLiteral("SanLuis");
