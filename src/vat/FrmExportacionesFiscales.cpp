@@ -2,6 +2,7 @@
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
@@ -92,9 +93,9 @@ FrmExportarSICORECaja::FrmExportarSICORECaja(QWidget* padre)
     marco->setObjectName(QStringLiteral("Frame1"));
     marco->setGeometry(PxFiscal(120), PxFiscal(120), PxFiscal(4200 - 240), PxFiscal(1260));
     Etiqueta(QStringLiteral("Desde"), 300, 300, 900);
-    dtpFecha[0] = Fecha(QStringLiteral("dtpFecha"), 0, QStringLiteral("dd/MM/yyyy"), 1300, 300);
+    dtpFecha[0] = Fecha(QStringLiteral("dtpFecha"), 0, Formato::FechaCorta, 1300, 300);
     Etiqueta(QStringLiteral("Hasta"), 300, 780, 900);
-    dtpFecha[1] = Fecha(QStringLiteral("dtpFecha"), 1, QStringLiteral("dd/MM/yyyy"), 1300, 780);
+    dtpFecha[1] = Fecha(QStringLiteral("dtpFecha"), 1, Formato::FechaCorta, 1300, 780);
     setTabOrder(dtpFecha[0], dtpFecha[1]);
     setTabOrder(dtpFecha[1], CmdData[0]);
     setTabOrder(CmdData[0], CmdData[1]);

@@ -13,6 +13,7 @@
 #include "core/sesion/basFuncionesClaves.h"
 #include "core/sesion/basUsuarios.h"
 #include "core/sesion/clsSistema.h"
+#include "ledger/basLibros.h"
 #include "treasury/FrmMovCajas.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +32,6 @@ ERP_REGISTRAR {
 
 namespace {
 
-qint64 EnteroFrmIva(const QVariant& v) { return v.isNull() ? 0 : Importe::Desde(v).Diezmilesimos() / 10000; }
 Importe MontoFrmIva(const QVariant& v) { return Importe::Desde(v); }
 
 // La caja o la cobranza abierta como destino de los importes (la cobranza es una variante de la
@@ -80,8 +80,6 @@ QList<qint64> CuentasFijasIngBrutos() {
     if (cuentas.isEmpty()) cuentas = {32, 45, 58};
     return cuentas;
 }
-
-qint64 ParametroFrmIva(const char* nombre) { return EnteroFrmIva(Sistema().Campos(QLatin1String(nombre))); }
 
 } // namespace
 
@@ -149,8 +147,7 @@ void FrmIVA::CargarNumeracion(const QString& strLetra, const QString& strPrefijo
         Txt(TxtNro)->setText(QString::number(n));
     }
     if (intTipoComprobante != 0) {
-        for (int i = 0; i < CmbTipo()->count(); ++i)
-            if (CmbTipo()->itemData(i).toLongLong() == intTipoComprobante) CmbTipo()->setCurrentIndex(i);
+        MostrarTipo(intTipoComprobante);
         mobjRecurso->SetCampos(QStringLiteral("TipoComprobanteId"), intTipoComprobante);
     }
 }
@@ -162,10 +159,10 @@ void FrmIVA::RepartirTotal(const Importe& total, const Importe& pje) {
 }
 
 void FrmIVA::AvisarDuplicado() {
-    if (!mobjRecurso->VerificaComprobante(EnteroFrmIva(mobjRecurso->Campos(QStringLiteral("ClienteId"))),
-                                          int(EnteroFrmIva(mobjRecurso->Campos(QStringLiteral("TipoComprobanteId")))),
-                                          EnteroFrmIva(mobjRecurso->Campos(QStringLiteral("Prefijo"))),
-                                          EnteroFrmIva(mobjRecurso->Campos(QStringLiteral("Nro")))))
+    if (!mobjRecurso->VerificaComprobante(clsIVA::EnteroDe(mobjRecurso->Campos(QStringLiteral("ClienteId"))),
+                                          int(clsIVA::EnteroDe(mobjRecurso->Campos(QStringLiteral("TipoComprobanteId")))),
+                                          clsIVA::EnteroDe(mobjRecurso->Campos(QStringLiteral("Prefijo"))),
+                                          clsIVA::EnteroDe(mobjRecurso->Campos(QStringLiteral("Nro")))))
         Dialogos::Mensaje(QStringLiteral("Comprobante ya ingresado para este cliente"));
 }
 
@@ -200,13 +197,14 @@ void FrmIVA::Cargar(qint64 lngClienteid, qint64 lngCuentaContableId, const Impor
             Poner(TxtNoGravado, Importe());
         };
         const qint64 c = lngCuentaContableId;
-        const bool ingBrutos = c == ParametroFrmIva("CajaCtaContableRIngBrutos") || c == ParametroFrmIva("CajaCtaContableRIngBrutosS") ||
+        const auto parametro = [](const char* nombre) { return basLibros::NumeroParametro(QLatin1String(nombre)); };
+        const bool ingBrutos = c == parametro("CajaCtaContableRIngBrutos") || c == parametro("CajaCtaContableRIngBrutosS") ||
                                (Opcion(QStringLiteral("OpcionIVARetencionIBCuentasFijas")) && CuentasFijasIngBrutos().contains(c));
-        if (c != 0 && (c == ParametroFrmIva("CajaCtaContableRGanancias") || c == ParametroFrmIva("CajaCtaContableRGananciasS"))) {
+        if (c != 0 && (c == parametro("CajaCtaContableRGanancias") || c == parametro("CajaCtaContableRGananciasS"))) {
             retencion(TxtRGananciasPje, TxtRGanancias);
         } else if (c != 0 && ingBrutos) {
             retencion(TxtRIngBrutosPje, TxtRIngBrutos);
-        } else if (c != 0 && (c == ParametroFrmIva("CajaCtaContableRIVA") || c == ParametroFrmIva("CajaCtaContableRIVAS"))) {
+        } else if (c != 0 && (c == parametro("CajaCtaContableRIVA") || c == parametro("CajaCtaContableRIVAS"))) {
             Poner(TxtRIVA, monto);
             if (conAlicuota) {
                 Txt(TxtRIVAPje)->setText(alicuota.Texto(2));
@@ -382,25 +380,12 @@ void FrmIVA::AceptarComprobante() {
                                           : MDIMenu::VentanaSuelta(QStringLiteral("FrmBienesUso"));
         if (w) w->show();
     }
-    if (r.Campos(QStringLiteral("Letra")).isNull()) r.SetCampos(QStringLiteral("Letra"), QString());
-    if (EnteroFrmIva(r.Campos(QStringLiteral("Prefijo"))) == 0) r.SetCampos(QStringLiteral("Prefijo"), 0);
     if (MontoFrmIva(r.Campos(QStringLiteral("IVAInscPje"))).EsCero()) r.SetCampos(QStringLiteral("IVAInscPje"), 0);
-
-    const auto rechazo = [](const QString& texto, int icono = Dialogos::Aceptar) {
-        Dialogos::Mensaje(texto, icono);
-    };
-    if (EnteroFrmIva(r.Campos(QStringLiteral("Nro"))) == 0) return rechazo(QStringLiteral("Debe Ingresar el número del comprobante"));
-    if (!clsIVA::FechaDe(r.Campos(QStringLiteral("fecha"))).isValid())
-        return rechazo(QStringLiteral("Debe Ingresar la fecha del comprobante"));
-    const QDate ddjj = clsIVA::FechaDe(r.Campos(QStringLiteral("DDJJ")));
-    if (!ddjj.isValid()) return rechazo(QStringLiteral("Debe Ingresar el mes de IVA del comprobante"));
-    if (clsIVA::MesCerrado(ddjj))
-        return rechazo(QStringLiteral("No se puede agregar el comprobante porque la Declaración Jurada de IVA de este mes ya fue cerrada"),
-                       Dialogos::Informacion);
-    if (EnteroFrmIva(r.Campos(QStringLiteral("ClienteId"))) == 0 && !basFunciones::ValidarCuit(Txt(TxtCuit)->text().trimmed()))
-        return rechazo(QStringLiteral("CUIT mal ingresado"), Dialogos::Informacion);
-    if (!MontoFrmIva(r.Campos(QStringLiteral("IVADif"))).EsCero() && MontoFrmIva(r.Campos(QStringLiteral("IVADifPje"))).EsCero())
-        return rechazo(QStringLiteral("Debe Ingresar el porcentaje de la otra alícuota de IVA"));
+    if (!ControlarComprobante(false) || !ControlarCuit()) return;
+    if (!MontoFrmIva(r.Campos(QStringLiteral("IVADif"))).EsCero() && MontoFrmIva(r.Campos(QStringLiteral("IVADifPje"))).EsCero()) {
+        Dialogos::Mensaje(QStringLiteral("Debe Ingresar el porcentaje de la otra alícuota de IVA"));
+        return;
+    }
 
     // Los importes vuelven a quien maneja la ventana.
     const Importe iva = MontoFrmIva(r.Campos(QStringLiteral("IVAInsc")));
@@ -422,8 +407,8 @@ void FrmIVA::AceptarComprobante() {
             if (!tipo.isEmpty() && !destino->Nota().contains(tipo)) {
                 destino->AgregarNota(QStringLiteral("%1 %2 %3-%4")
                                          .arg(tipo, r.Campos(QStringLiteral("Letra")).toString().trimmed())
-                                         .arg(EnteroFrmIva(r.Campos(QStringLiteral("Prefijo"))))
-                                         .arg(EnteroFrmIva(r.Campos(QStringLiteral("Nro")))));
+                                         .arg(clsIVA::EnteroDe(r.Campos(QStringLiteral("Prefijo"))))
+                                         .arg(clsIVA::EnteroDe(r.Campos(QStringLiteral("Nro")))));
             }
         }
     }

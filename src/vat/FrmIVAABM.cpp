@@ -14,10 +14,6 @@
 
 ERP_REGISTRAR { Registro::Ventanas().Registrar(QStringLiteral("FrmIVAABM"), [] { return new FrmIVAABM(); }); }
 
-namespace {
-qint64 EnteroAbmIva(const QVariant& v) { return v.isNull() ? 0 : Importe::Desde(v).Diezmilesimos() / 10000; }
-} // namespace
-
 FrmIVAABM::FrmIVAABM(QWidget* padre) : FrmIVAComun(true, padre) {}
 
 void FrmIVAABM::Marcos() {
@@ -63,9 +59,8 @@ void FrmIVAABM::Agregar() {
         r.SetCampos(QStringLiteral("FCarga"), hoy);
         const QVariant tipo = r.CamposUltimo(QStringLiteral("TipoComprobanteId"));
         r.SetCampos(QStringLiteral("TipoComprobanteId"), tipo);
-        for (int i = 0; i < CmbTipo()->count(); ++i)
-            if (CmbTipo()->itemData(i).toLongLong() == EnteroAbmIva(tipo)) CmbTipo()->setCurrentIndex(i);
-        const qint64 cuenta = EnteroAbmIva(r.CamposUltimo(QStringLiteral("CuentaContableId")));
+        MostrarTipo(clsIVA::EnteroDe(tipo));
+        const qint64 cuenta = clsIVA::EnteroDe(r.CamposUltimo(QStringLiteral("CuentaContableId")));
         r.SetCampos(QStringLiteral("CuentaContableId"), cuenta);
         MostrarCuenta(cuenta);
         const QDate ddjj = clsIVA::FechaDe(r.CamposUltimo(QStringLiteral("DDJJ")));
@@ -84,29 +79,18 @@ void FrmIVAABM::Agregar() {
 void FrmIVAABM::Grabar() {
     clsIVA& r = *mobjRecurso;
     if (r.mblnAlta) {
-        if (r.Campos(QStringLiteral("Letra")).isNull()) r.SetCampos(QStringLiteral("Letra"), QString());
-        if (EnteroAbmIva(r.Campos(QStringLiteral("Prefijo"))) == 0) r.SetCampos(QStringLiteral("Prefijo"), 0);
-        const auto rechazo = [](const QString& texto, int icono = Dialogos::Aceptar) { Dialogos::Mensaje(texto, icono); };
-        if (EnteroAbmIva(r.Campos(QStringLiteral("Nro"))) == 0) return rechazo(QStringLiteral("Debe Ingresar el número del comprobante"));
-        if (EnteroAbmIva(r.Campos(QStringLiteral("TipoComprobanteId"))) == 0)
-            return rechazo(QStringLiteral("Debe Ingresar el tipo de comprobante"));
-        if (!clsIVA::FechaDe(r.Campos(QStringLiteral("fecha"))).isValid())
-            return rechazo(QStringLiteral("Debe Ingresar la fecha del comprobante"));
-        const QDate ddjj = clsIVA::FechaDe(r.Campos(QStringLiteral("DDJJ")));
-        if (!ddjj.isValid()) return rechazo(QStringLiteral("Debe Ingresar el mes de IVA del comprobante"));
-        if (clsIVA::MesCerrado(ddjj))
-            return rechazo(QStringLiteral("No se puede agregar el comprobante porque la Declaración Jurada de IVA de este mes ya fue cerrada"),
-                           Dialogos::Informacion);
-        if (EnteroAbmIva(r.Campos(QStringLiteral("CuentaContableId"))) == 0)
-            return rechazo(QStringLiteral("Debe Ingresar la cuenta contable para el comprobante"));
-        if (!r.VerificaComprobante(EnteroAbmIva(r.Campos(QStringLiteral("ClienteId"))),
-                                   int(EnteroAbmIva(r.Campos(QStringLiteral("TipoComprobanteId")))),
-                                   EnteroAbmIva(r.Campos(QStringLiteral("Prefijo"))), EnteroAbmIva(r.Campos(QStringLiteral("Nro")))) &&
+        if (!ControlarComprobante(true)) return;
+        if (clsIVA::EnteroDe(r.Campos(QStringLiteral("CuentaContableId"))) == 0) {
+            Dialogos::Mensaje(QStringLiteral("Debe Ingresar la cuenta contable para el comprobante"));
+            return;
+        }
+        if (!r.VerificaComprobante(clsIVA::EnteroDe(r.Campos(QStringLiteral("ClienteId"))),
+                                   int(clsIVA::EnteroDe(r.Campos(QStringLiteral("TipoComprobanteId")))),
+                                   clsIVA::EnteroDe(r.Campos(QStringLiteral("Prefijo"))), clsIVA::EnteroDe(r.Campos(QStringLiteral("Nro")))) &&
             Dialogos::Mensaje(QStringLiteral("Comprobante ya ingresado para este cliente. Graba de todos modos?"),
                               Dialogos::SiNo | Dialogos::Pregunta) != Dialogos::RespSi)
             return;
-        if (EnteroAbmIva(r.Campos(QStringLiteral("ClienteId"))) == 0 && !basFunciones::ValidarCuit(Txt(TxtCuit)->text().trimmed()))
-            return rechazo(QStringLiteral("CUIT mal ingresado"), Dialogos::Informacion);
+        if (!ControlarCuit()) return;
     }
     PulsarControlador(0);
 }

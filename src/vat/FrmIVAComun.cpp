@@ -6,6 +6,7 @@
 #include "core/base/Formato.h"
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
+#include "core/ayudas/basFuncionesGrilla.h"
 #include "core/datos/basFunciones.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basFuncionesClaves.h"
@@ -48,8 +49,6 @@ void FondoIva(QWidget* w, const QColor& c) {
     p.setColor(QPalette::Base, c);
     w->setPalette(p);
 }
-
-qint64 EnteroDeIva(const QVariant& v) { return v.isNull() ? 0 : Importe::Desde(v).Diezmilesimos() / 10000; }
 
 } // namespace
 
@@ -217,8 +216,7 @@ FrmIVAComun::FrmIVAComun(bool menu, QWidget* padre)
     Txt(TxtPrefijo)->setEnabled(menu);
 
     // Tipos de comprobante por nombre (el dato del ítem es el id).
-    Recordset tipos = basConexiones::GetRs(QStringLiteral("SELECT TipoComprobanteId, Nombre FROM TiposComprobantes ORDER BY Nombre"));
-    for (; !tipos.Eof(); tipos.MoveNext()) CmbTipo()->addItem(tipos.Valor(1).toString().trimmed(), tipos.Valor(0));
+    basFunciones::Sn_CargarCombo(*CmbTipo(), basConexiones::GetRs(QStringLiteral("SELECT TipoComprobanteId, Nombre FROM TiposComprobantes ORDER BY Nombre")));
     CmbTipo()->setCurrentIndex(-1);
 
     abm_ = std::make_unique<clsABM>();
@@ -344,6 +342,35 @@ void FrmIVAComun::SegundaAlicuota(bool desdeBase) {
         mobjRecurso->SetCampos(QStringLiteral("IVADif"), QVariant::fromValue(NumeroDe(Txt(TxtIVADif))));
     RecalcularTotal();
 }
+
+bool FrmIVAComun::ControlarComprobante(bool conTipo) {
+    clsIVA& r = *mobjRecurso;
+    if (r.Campos(QStringLiteral("Letra")).isNull()) r.SetCampos(QStringLiteral("Letra"), QString());
+    if (clsIVA::EnteroDe(r.Campos(QStringLiteral("Prefijo"))) == 0) r.SetCampos(QStringLiteral("Prefijo"), 0);
+    const auto rechazo = [](const QString& texto, int icono = Dialogos::Aceptar) {
+        Dialogos::Mensaje(texto, icono);
+        return false;
+    };
+    if (clsIVA::EnteroDe(r.Campos(QStringLiteral("Nro"))) == 0) return rechazo(QStringLiteral("Debe Ingresar el número del comprobante"));
+    if (conTipo && clsIVA::EnteroDe(r.Campos(QStringLiteral("TipoComprobanteId"))) == 0)
+        return rechazo(QStringLiteral("Debe Ingresar el tipo de comprobante"));
+    if (!clsIVA::FechaDe(r.Campos(QStringLiteral("fecha"))).isValid()) return rechazo(QStringLiteral("Debe Ingresar la fecha del comprobante"));
+    const QDate ddjj = clsIVA::FechaDe(r.Campos(QStringLiteral("DDJJ")));
+    if (!ddjj.isValid()) return rechazo(QStringLiteral("Debe Ingresar el mes de IVA del comprobante"));
+    if (clsIVA::MesCerrado(ddjj))
+        return rechazo(QStringLiteral("No se puede agregar el comprobante porque la Declaración Jurada de IVA de este mes ya fue cerrada"),
+                       Dialogos::Informacion);
+    return true;
+}
+
+bool FrmIVAComun::ControlarCuit() {
+    if (clsIVA::EnteroDe(mobjRecurso->Campos(QStringLiteral("ClienteId"))) != 0 || basFunciones::ValidarCuit(Txt(TxtCuit)->text().trimmed()))
+        return true;
+    Dialogos::Mensaje(QStringLiteral("CUIT mal ingresado"), Dialogos::Informacion);
+    return false;
+}
+
+void FrmIVAComun::MostrarTipo(qint64 tipoId) { basFunciones::Sn_PosicionarCombo(*CmbTipo(), tipoId); }
 
 void FrmIVAComun::RecalcularTotal() {
     const Importe total = mobjRecurso->CalcularTotal();
@@ -522,7 +549,7 @@ void FrmIVAComun::Mostrada() {
     // Lo que el controlador no liga: la parte, la cuenta, el comprobante de caja y el cuadro de
     // comprobante afectado / precio por litro.
     LimpiarSueltos();
-    const qint64 cliente = EnteroDeIva(mobjRecurso->Campos(QStringLiteral("ClienteId")));
+    const qint64 cliente = clsIVA::EnteroDe(mobjRecurso->Campos(QStringLiteral("ClienteId")));
     if (cliente != 0) {
         MostrarParte(cliente, false);
         clsClientes c;
@@ -535,10 +562,10 @@ void FrmIVAComun::Mostrada() {
         }
         Txt(TxtCuit)->setText(mobjRecurso->Campos(QStringLiteral("cuit")).toString().trimmed());
     }
-    const qint64 cuenta = EnteroDeIva(mobjRecurso->Campos(QStringLiteral("CuentaContableId")));
+    const qint64 cuenta = clsIVA::EnteroDe(mobjRecurso->Campos(QStringLiteral("CuentaContableId")));
     if (cuenta != 0) MostrarCuenta(cuenta);
     if (menu_) {
-        const qint64 mov = EnteroDeIva(mobjRecurso->Campos(QStringLiteral("MovCajaId")));
+        const qint64 mov = clsIVA::EnteroDe(mobjRecurso->Campos(QStringLiteral("MovCajaId")));
         if (mov != 0) {
             Buscar(BusComprobanteCaja)->setText(mobjRecurso->PosicionarTxt(QStringLiteral("MovCaja"), QStringLiteral("MovCajaId")));
             Buscar(BusComprobanteCaja)->setProperty("Tag", QString::number(mov));

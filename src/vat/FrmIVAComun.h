@@ -107,6 +107,13 @@ protected:
     static Importe NumeroDe(const QLineEdit* t);
     /// La segunda alícuota (solo la ventana de caja): base, IVA, subtotal y total del comprobante.
     void SegundaAlicuota(bool desdeBase);
+    /// Los controles de una fila nueva que hacen las dos ventanas: letra vacía y punto de venta 0 si
+    /// faltan; número, tipo (con `conTipo`), fecha, mes de IVA y mes abierto. false con el mensaje.
+    bool ControlarComprobante(bool conTipo);
+    /// Una parte sin registrar necesita un CUIT válido; false con el mensaje.
+    bool ControlarCuit();
+    /// El tipo de comprobante en el combo (por su id).
+    void MostrarTipo(qint64 tipoId);
 
     // ---- búsquedas
     void TeclaBusqueda(int indice, const QString& tecla);

@@ -2,10 +2,9 @@
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
 #include "clients/basListaIds.h"
+#include "clients/clsClientes.h"
 #include "core/base/Dialogos.h"
-#include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
-#include "core/sesion/clsSistema.h"
 #include <QLocale>
 
 namespace basLibroIVA {
@@ -27,6 +26,35 @@ QString IngBrutos() { return QStringLiteral("CASE WHEN %1 THEN IVA.IngBrutos ELS
 QString Numero() {
     return QStringLiteral("RTRIM(COALESCE(IVA.Letra, '')) || ' ' || %1 || '-' || %2")
         .arg(basConexiones::Relleno(QStringLiteral("COALESCE(IVA.Prefijo, 0)"), 4), basConexiones::Relleno(QStringLiteral("COALESCE(IVA.Nro, 0)"), 8));
+}
+
+QString Comprobante() {
+    return QStringLiteral("CASE WHEN COALESCE(IVA.Detalle, '') <> '' THEN IVA.Detalle ELSE TiposComprobantes.Nombre END");
+}
+
+QString LetraFiscal() {
+    return QStringLiteral("CASE WHEN COALESCE(AFIPResponsables.abrevia, '') <> '' THEN AFIPResponsables.abrevia WHEN COALESCE(IVA.CUIT, '') = '' "
+                          "THEN 'CF.' WHEN COALESCE(IVA.IVAInsc, 0) <> 0 THEN 'RIN' WHEN COALESCE(IVA.Monotributo, 0) <> 0 THEN 'MON' ELSE '' END");
+}
+
+QStringList Importes(std::initializer_list<const char*> columnas) {
+    QStringList l;
+    for (const char* c : columnas) l << QStringLiteral("%1 AS %2").arg(N0(QString::fromLatin1(c)), QString::fromLatin1(c));
+    return l;
+}
+
+QString Diferencia(bool conPrecio) {
+    QString tot;
+    for (const char* c : {"Gravado", "Monotributo", "Exento", "NoGravado", "IVAInsc", "RIngBrutos", "RGanancias", "RIVA", "PercepIVA", "PercepIB"})
+        tot += N0(QString::fromLatin1(c)) + QStringLiteral(" + ");
+    if (conPrecio && Opcion(QStringLiteral("OpcionLibroIVAPercepcionEnPrecio"))) tot += N0(QStringLiteral("Precio")) + QStringLiteral(" + ");
+    return tot + N0(QStringLiteral("ImpInterno")) + QStringLiteral(" - ") + N0(QStringLiteral("Total"));
+}
+
+QString BaseCompanera() {
+    const QString base = Opcion(QStringLiteral("CopiaCentral")) ? clsClientes::BaseCopiaCentral() : QString();
+    if (base.isEmpty()) throw ErrorErp::Negocio(QStringLiteral("No hay base compañera para el libro unificado"));
+    return base;
 }
 
 QString Mes(const QDate& d, bool mayusculas) {
@@ -119,18 +147,6 @@ bool UsuarioSinMovimientos(int usuario, qint64 seccion, const QList<qint64>& asi
     if (!PorUsuario(usuario, seccion) || !MovimientosUsuario(usuario, asientos, desde, hasta, seccion).isEmpty()) return false;
     Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
     return true;
-}
-
-qint64 ParametroCuenta(const QString& nombre) {
-    const QVariant v = Sistema().Campos(nombre);
-    return v.isNull() ? 0 : Importe::Desde(v).Diezmilesimos() / 10000;
-}
-
-void Vista(int reporte, Recordset filas, const std::vector<std::pair<QString, QVariant>>& campos) {
-    clsReportServer srv;
-    for (const auto& [nombre, valor] : campos) srv.AgregarDatosReporte(nombre, valor);
-    filas.MoveFirst();
-    srv.ShowReportRS(reporte, filas, true);
 }
 
 } // namespace basLibroIVA

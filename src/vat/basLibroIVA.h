@@ -6,11 +6,12 @@
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include "ledger/basLibros.h"
-#include "reports/clsReportServer.h"
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+#include <initializer_list>
 
 namespace basLibroIVA {
 
@@ -25,6 +26,18 @@ QString Cuit();
 QString IngBrutos();
 /// "A 0003-00001542": la letra sin blancos al final, el punto de venta en 4 cifras y el número en 8.
 QString Numero();
+/// El comprobante: el detalle de la fila o, sin él, el nombre del tipo (TiposComprobantes unida).
+QString Comprobante();
+/// La letra fiscal: la abreviatura del responsable (AFIPResponsables unida) o, sin ella, "CF." sin
+/// CUIT, "RIN" con IVA inscripto, "MON" con monotributo.
+QString LetraFiscal();
+/// Los importes de la fila, cada uno con su nombre ("COALESCE(IVA.Gravado, 0) AS Gravado", ...).
+QStringList Importes(std::initializer_list<const char*> columnas);
+/// La diferencia del comprobante (`tot` de los libros): la suma de sus partes menos el Total; con
+/// `conPrecio` y OpcionLibroIVAPercepcionEnPrecio las partes incluyen Precio.
+QString Diferencia(bool conPrecio);
+/// La base compañera del libro unificado (CopiaCentral); sin ella, un error de negocio.
+QString BaseCompanera();
 /// Un mes "marzo-2024" (en mayúsculas si se pide), con los nombres de la configuración argentina.
 QString Mes(const QDate& d, bool mayusculas);
 /// La rúbrica en 8 cifras con ceros a la izquierda.
@@ -55,9 +68,5 @@ bool PorUsuario(int usuario, qint64 seccion);
 /// Con la restricción del usuario y ningún comprobante suyo: avisa "No hay registros para
 /// mostrar" (nunca se muestran los de todos) y devuelve true.
 bool UsuarioSinMovimientos(int usuario, qint64 seccion, const QList<qint64>& asientos, const QDate& desde, const QDate& hasta);
-/// Una cuenta de la fila de parámetros de la empresa (IVADebito, IVACredito); 0 sin valor.
-qint64 ParametroCuenta(const QString& nombre);
-/// La vista previa de un reporte con sus campos de encabezado.
-void Vista(int reporte, Recordset filas, const std::vector<std::pair<QString, QVariant>>& campos);
 
 } // namespace basLibroIVA

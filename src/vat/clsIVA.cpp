@@ -9,6 +9,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/clsSistema.h"
+#include "ledger/basLibros.h"
 #include "ledger/clsContabilidad.h"
 #include "platform/Grilla.h"
 
@@ -19,18 +20,9 @@ namespace {
 
 const QString SinSegundaAlicuota = QStringLiteral("Debe Ingresar el porcentaje de la otra alícuota de IVA");
 
-// Lectura dentro de la transacción abierta (ve lo escrito en ella) o suelta.
-Recordset LeerIva(const QString& sql, const QVariantList& valores) {
-    return basConexiones::HayTransaccion() ? GetRsT(sql, valores) : GetRs(sql, valores);
-}
-
 Importe MontoIva(const Recordset& rs, const char* columna) {
     return Importe::Desde(rs.Valor(QLatin1String(columna)));
 }
-
-qint64 EnteroIva(const QVariant& v) { return v.isNull() ? 0 : Importe::Desde(v).Diezmilesimos() / 10000; }
-
-qint64 ParametroCuentaIva(const char* nombre) { return EnteroIva(Sistema().Campos(QLatin1String(nombre))); }
 
 // Columnas de la búsqueda completa (y de la grilla): los meses abiertos, la más nueva primero.
 QString SqlComprobantesIva(bool conFiltroMes) {
@@ -53,6 +45,8 @@ clsIVA::clsIVA()
                    .tituloBusqueda = QStringLiteral("Comprobantes de IVA"),
                    .titulosBusqueda = QStringLiteral("ID#,Cliente,Comprobante,Prefijo,Nro,Total,FECHA,DDJJ"),
                    .camposBusqueda = QStringLiteral("IVAId,Cliente,Comprobante,Prefijo,Nro,Total,FECHA,DDJJ")}) {}
+
+qint64 clsIVA::EnteroDe(const QVariant& v) { return v.isNull() ? 0 : Importe::Desde(v).Diezmilesimos() / Importe::Escala; }
 
 QDate clsIVA::FechaDe(const QVariant& v) {
     if (v.isNull()) return QDate();
@@ -84,8 +78,8 @@ Recordset clsIVA::Agregar(bool blnOtroRegistro) {
 }
 
 void clsIVA::CuentaSegunAsiento(qint64 lngMovCajaId, qint64 lngAsiento) {
-    const qint64 debito = ParametroCuentaIva("IVADebito");
-    const qint64 credito = ParametroCuentaIva("IVACredito");
+    const qint64 debito = basLibros::NumeroParametro(QStringLiteral("IVADebito"));
+    const qint64 credito = basLibros::NumeroParametro(QStringLiteral("IVACredito"));
     Recordset lineas = lngMovCajaId != 0
                            ? GetRsT(QStringLiteral("SELECT CuentaContableId, Debe, Haber FROM MovCajaDetalle WHERE MovCajaId = ?"),
                                     {lngMovCajaId})
@@ -94,7 +88,7 @@ void clsIVA::CuentaSegunAsiento(qint64 lngMovCajaId, qint64 lngAsiento) {
                                                    "WHERE c.NroAsiento = ?"),
                                     {lngAsiento});
     for (; !lineas.Eof(); lineas.MoveNext()) {
-        const qint64 cuenta = EnteroIva(lineas.Valor(0));
+        const qint64 cuenta = EnteroDe(lineas.Valor(0));
         qint64 desde = 0, hacia = 0;
         if (cuenta == debito && !MontoIva(lineas, "Debe").EsCero()) {
             desde = debito;
@@ -106,7 +100,7 @@ void clsIVA::CuentaSegunAsiento(qint64 lngMovCajaId, qint64 lngAsiento) {
             continue;
         }
         for (rs_.MoveFirst(); !rs_.Eof(); rs_.MoveNext())
-            if (EnteroIva(rs_.Valor(QStringLiteral("CuentaContableId"))) == desde) rs_.Fields(QStringLiteral("CuentaContableId")).SetValue(hacia);
+            if (EnteroDe(rs_.Valor(QStringLiteral("CuentaContableId"))) == desde) rs_.Fields(QStringLiteral("CuentaContableId")).SetValue(hacia);
     }
 }
 
@@ -180,11 +174,11 @@ bool clsIVA::grabar(qint64 lngMovCajaId, qint64 lngAsiento, const QDateTime& dte
             if (lngAsiento != 0) {
                 CuentaSegunAsiento(lngMovCajaId, lngAsiento);
                 LigarFilas(lngMovCajaId, lngAsiento, dtefechaCarga);
-            } else if (!SinFilaActual() && EnteroIva(rs_.Valor(QStringLiteral("NroAsiento"))) != 0) {
+            } else if (!SinFilaActual() && EnteroDe(rs_.Valor(QStringLiteral("NroAsiento"))) != 0) {
                 const QDate cierre = clsContabilidad::FechaParametro(QStringLiteral("FCierreBalance"));
                 Recordset mov = GetRsT(QStringLiteral("SELECT MovCajaId FROM MovCaja WHERE AsientoId = ? AND Fecha > ? "
                                                       "ORDER BY MovCajaId DESC") + basConexiones::Limite(1),
-                                       {EnteroIva(rs_.Valor(QStringLiteral("NroAsiento"))), cierre.isValid() ? cierre : QDate(1900, 1, 1)});
+                                       {EnteroDe(rs_.Valor(QStringLiteral("NroAsiento"))), cierre.isValid() ? cierre : QDate(1900, 1, 1)});
                 if (mov.RecordCount() > 0) rs_.Fields(QStringLiteral("MovCajaId")).SetValue(mov.Valor(0));
             }
         } else if (lngAsiento != 0) {
@@ -193,7 +187,7 @@ bool clsIVA::grabar(qint64 lngMovCajaId, qint64 lngAsiento, const QDateTime& dte
         // La última fila del comprobante, antes de agregar las de la segunda alícuota.
         AjustarUltimaFila();
         const QString cai = rs_.Valor(QStringLiteral("CAI")).toString().trimmed();
-        const qint64 caiCliente = EnteroIva(rs_.Valor(QStringLiteral("ClienteId")));
+        const qint64 caiCliente = EnteroDe(rs_.Valor(QStringLiteral("ClienteId")));
         if (partir) PartirSegundaAlicuota();
         rs_.UpdateBatch();
         if (!cai.isEmpty())
@@ -294,7 +288,7 @@ QString clsIVA::PosicionarTxt(const QString& strTabla, const QString& strid) {
         const bool esParte = strid.compare(QLatin1String("ClienteId"), Qt::CaseInsensitive) == 0 ||
                              strid.compare(QLatin1String("Nombre"), Qt::CaseInsensitive) == 0;
         if (esParte) {
-            const qint64 cliente = EnteroIva(rs_.Valor(QStringLiteral("ClienteId")));
+            const qint64 cliente = EnteroDe(rs_.Valor(QStringLiteral("ClienteId")));
             if (cliente == 0) return rs_.Valor(QStringLiteral("Nombre")).toString().trimmed().toUpper();
             Recordset r = GetRs(QStringLiteral("SELECT Nombre FROM Clientes WHERE ClienteId = ?"), {cliente});
             return r.RecordCount() > 0 ? r.Valor(0).toString().trimmed() : QString();
@@ -304,12 +298,12 @@ QString clsIVA::PosicionarTxt(const QString& strTabla, const QString& strid) {
             Recordset r = GetRs(QStringLiteral("SELECT t.Nombre, m.Prefijo, m.Nro FROM MovCaja m "
                                                "JOIN TiposComprobantes t ON t.TipoComprobanteId = m.TipoComprobanteId "
                                                "WHERE m.MovCajaId = ?"),
-                                {EnteroIva(valor)});
+                                {EnteroDe(valor)});
             if (r.RecordCount() == 0) return QString();
             return QStringLiteral("%1 %2-%3")
                 .arg(r.Valor(0).toString().trimmed().toUpper())
-                .arg(EnteroIva(r.Valor(1)), 4, 10, QLatin1Char('0'))
-                .arg(EnteroIva(r.Valor(2)), 8, 10, QLatin1Char('0'));
+                .arg(EnteroDe(r.Valor(1)), 4, 10, QLatin1Char('0'))
+                .arg(EnteroDe(r.Valor(2)), 8, 10, QLatin1Char('0'));
         }
         return clsRegistro::PosicionarTxt(strTabla, strid);
     } catch (...) {
@@ -327,9 +321,10 @@ void clsIVA::Cargar_Grilla(Grilla& fgrGrilla) {
 
 bool clsIVA::VerificaComprobante(qint64 lngCliente, int inttipo, qint64 intPref, qint64 lngNro) {
     try {
-        Recordset r = LeerIva(QStringLiteral("SELECT IvaId FROM IVA WHERE ClienteId = ? AND Prefijo = ? AND Nro = ? "
-                                             "AND TipoComprobanteId = ?") + basConexiones::Limite(1),
-                              {lngCliente, intPref, lngNro, inttipo});
+        // Dentro de la transacción de la caja GetRs lee en ella (ve las filas ya escritas).
+        Recordset r = GetRs(QStringLiteral("SELECT IvaId FROM IVA WHERE ClienteId = ? AND Prefijo = ? AND Nro = ? "
+                                           "AND TipoComprobanteId = ?") + basConexiones::Limite(1),
+                            {lngCliente, intPref, lngNro, inttipo});
         return r.RecordCount() == 0;
     }
     ERP_RELANZAR(QStringLiteral("clsIVA | .VerificaComprobante"))
@@ -363,7 +358,7 @@ bool clsIVA::Esta(qint64 IntPosicion) {
     try {
         if (rs_.IsNothing() || rs_.RecordCount() == 0) return false;
         for (rs_.MoveFirst(); !rs_.Eof(); rs_.MoveNext())
-            if (EnteroIva(rs_.Valor(QStringLiteral("MovCajaId"))) == IntPosicion) return true;
+            if (EnteroDe(rs_.Valor(QStringLiteral("MovCajaId"))) == IntPosicion) return true;
         rs_.MoveFirst();
         return false;
     }

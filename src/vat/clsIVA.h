@@ -98,6 +98,8 @@ public:
     static bool MesCerrado(const QDate& ddjj);
     /// La fecha de una columna de fecha (Null, inválida o "01/01/1900": inválida).
     static QDate FechaDe(const QVariant& v);
+    /// El entero de una columna numérica (ids, punto de venta, número; Null = 0).
+    static qint64 EnteroDe(const QVariant& v);
 
     // ---- Libro de IVA (clsIVALibro.cpp)
     /// Lo que pide el libro general: el período (por DDJJ), las cuentas ("7,9"), el encabezado y

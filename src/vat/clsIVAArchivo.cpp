@@ -27,6 +27,7 @@
 #include "vat/clsIVA.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "platform/ArchivoFijo.h"
@@ -40,13 +41,16 @@ using ArchivoFijo::Ceros;
 
 enum class ClaseArchivoLibro { Ninguno, IVA, IngBrutos, Ganancias };
 
+/// ¿Tiene el texto alguna de las palabras (así escritas)?
+bool TieneAlgunaArchivo(const QString& texto, std::initializer_list<const char*> palabras) {
+    for (const char* t : palabras)
+        if (texto.contains(QLatin1String(t))) return true;
+    return false;
+}
+
 ClaseArchivoLibro ClaseDeArchivo(const QString& s) {
     const QString m = s.toUpper();
-    auto tiene = [&](std::initializer_list<const char*> l) {
-        for (const char* t : l)
-            if (s.contains(QLatin1String(t))) return true;
-        return false;
-    };
+    auto tiene = [&](std::initializer_list<const char*> l) { return TieneAlgunaArchivo(s, l); };
     if ((m.contains(QLatin1String("RET")) || m.contains(QLatin1String("PER")) || m.contains(QLatin1String("RIVA"))) && m.contains(QLatin1String("IVA")))
         return ClaseArchivoLibro::IVA;
     if (s == QLatin1String("RIngBrutos") || (tiene({"RET", "PER", "PRE"}) && tiene({"DGR", "IIBB", "PERCEPIB", "II.BB", "PRECIO"})))
@@ -73,11 +77,7 @@ QHash<QString, CuentaIngBrutos> CuentasIngBrutos() {
 /// La provincia que nombra la palabra del archivo (en mayúsculas), o vacía.
 QString ProvinciaDeNombre(const QString& s) {
     const QString m = s.toUpper();
-    auto tiene = [&](std::initializer_list<const char*> l) {
-        for (const char* t : l)
-            if (m.contains(QLatin1String(t))) return true;
-        return false;
-    };
+    auto tiene = [&](std::initializer_list<const char*> l) { return TieneAlgunaArchivo(m, l); };
     if (tiene({"CBA", "CORDOBA", "PERCEPIB"})) return QStringLiteral("Cordoba");
     if (tiene({"FE", "PRECIO"})) return QStringLiteral("SantaFe");
     if (tiene({"LUIS"})) return QStringLiteral("SanLuis");
@@ -109,8 +109,7 @@ struct DatosComprobanteArchivo {
 DatosComprobanteArchivo LeerComprobanteArchivo(const Recordset& rs) {
     DatosComprobanteArchivo d;
     d.cuit = TextoFila(rs, "cuit");
-    d.fecha = clsIVA::FechaDe(rs.Valor(QStringLiteral("FECHA"))).toString(QStringLiteral("dd/MM/yyyy"));
-    d.fecha = Blancos(d.fecha, 10);
+    d.fecha = Blancos(Formato::Fecha(clsIVA::FechaDe(rs.Valor(QStringLiteral("FECHA")))), 10);
     d.puntoVenta = Ceros(rs.Valor(QStringLiteral("Prefijo")).toLongLong(), 4, QStringLiteral("Punto de venta"));
     d.nro = rs.Valor(QStringLiteral("Nro")).toLongLong();
     return d;
@@ -224,7 +223,7 @@ void clsIVA::ArchivoLibroIVA(Recordset& rs, const QString& strarchivo) {
                     } catch (const ArchivoFijo::Error& e) {
                         throw ArchivoFijo::Error(QStringLiteral("%1 (comprobante %2 %3 del %4)")
                                                      .arg(e.Mensaje(), TextoFila(rs, "Comprobante").trimmed(), TextoFila(rs, "numero").trimmed(),
-                                                          clsIVA::FechaDe(rs.Valor(QStringLiteral("FECHA"))).toString(QStringLiteral("dd/MM/yyyy"))));
+                                                          Formato::Fecha(clsIVA::FechaDe(rs.Valor(QStringLiteral("FECHA"))))));
                     }
                 }
                 exp.Confirmar();

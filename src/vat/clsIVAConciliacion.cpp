@@ -103,11 +103,10 @@ Recordset clsIVA::FilasConciliacionIVA(const QDate& dteDesde, const QDate& dteha
           << basLibroIVA::Cliente() + QStringLiteral(" AS Cliente") << QStringLiteral("TiposComprobantes.Nombre AS Comprobante")
           << basLibroIVA::Numero() + QStringLiteral(" AS numero") << QStringLiteral("AFIPResponsables.LetraFiscal AS LetraFiscal")
           << basLibroIVA::Cuit() + QStringLiteral(" AS CUIT") << basLibroIVA::IngBrutos() + QStringLiteral(" AS IngBrutosNro");
-        for (const char* i : {"Gravado", "NoGravado", "RIva"}) c << QStringLiteral("%1 AS %2").arg(N0(QString::fromLatin1(i)), QString::fromLatin1(i));
+        c << basLibroIVA::Importes({"Gravado", "NoGravado", "RIva"});
         c << QStringLiteral("CAST(? AS VARCHAR(10)) AS dtedesde") << QStringLiteral("CAST(? AS VARCHAR(10)) AS dtehasta");
-        for (const char* i : {"Exento", "IVAInsc", "IVAInscPje", "ImpInterno", "IVANoInscPje", "RIngBrutos", "RGanancias", "RIVAPje", "PercepIVA",
-                              "PercepIVAPje", "Total"})
-            c << QStringLiteral("%1 AS %2").arg(N0(QString::fromLatin1(i)), QString::fromLatin1(i));
+        c << basLibroIVA::Importes({"Exento", "IVAInsc", "IVAInscPje", "ImpInterno", "IVANoInscPje", "RIngBrutos", "RGanancias", "RIVAPje",
+                                    "PercepIVA", "PercepIVAPje", "Total"});
         c << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.NroAsiento AS nroasiento");
         Sql s;
         s(QStringLiteral("SELECT ") + c.join(QStringLiteral(", ")), {Formato::Fecha(dteDesde), Formato::Fecha(dtehasta)});
@@ -129,7 +128,7 @@ void clsIVA::getConciliacionIVA(const QDate& dteDesde, const QDate& dtehasta, qi
             return;
         Recordset rs = FilasConciliacionIVA(dteDesde, dtehasta, lngAsientPrefijo, UnAsiento, intUsuario, lngNroPlanilla);
         if (rs.RecordCount() == 0) return;
-        basLibroIVA::Vista(252, rs,
+        basLibros::VistaSiempre(252, rs,
                            {{QStringLiteral("fldInicio"), Formato::Fecha(dteDesde)},
                             {QStringLiteral("fldfin"), Formato::Fecha(dtehasta)},
                             {QStringLiteral("fldfecha"), Formato::FechaHora(Entorno::Ahora())},

@@ -17,7 +17,7 @@
 //                                         "localidad", "codigoPostal" y "nombreCorto"); 261 para la
 //                                         cuenta 120
 //   OpcionLibroIVAReportesPorCuenta       266 y 267 según las cuentas en lugar de 250
-#include "clients/clsClientes.h"
+#include "clients/basListaIds.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
@@ -28,75 +28,60 @@
 #include "platform/Grilla.h"
 #include "vat/basLibroIVA.h"
 #include "vat/clsIVA.h"
-#include <QLocale>
-#include <QRegularExpression>
+
+using basLibroIVA::N0;
 
 namespace {
 
 const QString OpcionLocalidadLibro = QStringLiteral("OpcionLibroIVAPorLocalidad");
 
-QString N0Libro(const QString& columna) { return QStringLiteral("COALESCE(IVA.%1, 0)").arg(columna); }
-
-/// La base compañera del libro unificado (vacía sin CopiaCentral).
-QString CompaneraLibro() { return Opcion(QStringLiteral("CopiaCentral")) ? clsClientes::BaseCopiaCentral() : QString(); }
-
 /// Las columnas del libro sobre la base dada (vacía = la de la empresa).
 QString ColumnasLibro(const clsIVA::PedidoLibro& p, bool companera) {
-    const QString sinParte = QStringLiteral("Clientes.ClienteId IS NULL");
-    QString noGravado = N0Libro(QStringLiteral("NoGravado"));
+    QString noGravado = N0(QStringLiteral("NoGravado"));
     if (Opcion(QStringLiteral("OpcionLibroIVANoGravadoConExento")))
-        noGravado += QStringLiteral(" + ") + N0Libro(QStringLiteral("Exento"));
+        noGravado += QStringLiteral(" + ") + N0(QStringLiteral("Exento"));
     else if (Opcion(QStringLiteral("OpcionLibroIVANoGravadoConImpInterno")))
-        noGravado += QStringLiteral(" + ") + N0Libro(QStringLiteral("ImpInterno"));
+        noGravado += QStringLiteral(" + ") + N0(QStringLiteral("ImpInterno"));
     const QString pje = Opcion(QStringLiteral("OpcionLibroIVAAlicuotaDeRetencion"))
                             ? QStringLiteral("CASE WHEN COALESCE(IVA.IVAInscPje, 0) = 0 THEN IVA.RIVAPje ELSE IVA.IVAInscPje END")
                             : QStringLiteral("IVA.IVAInscPje");
     const bool percepIb = p.strFiltro.contains(QLatin1String("PercepIb"));
-    QString percepIva = N0Libro(QStringLiteral("PercepIVA"));
-    if (Opcion(QStringLiteral("OpcionLibroIVAPercepcionesSumadas"))) percepIva += QStringLiteral(" + ") + N0Libro(QStringLiteral("PercepIB"));
-    QString tot;
-    for (const char* c : {"Gravado", "Monotributo", "Exento", "NoGravado", "IVAInsc", "RIngBrutos", "RGanancias", "RIVA", "PercepIVA", "PercepIB"})
-        tot += N0Libro(QString::fromLatin1(c)) + QStringLiteral(" + ");
-    if (!companera && Opcion(QStringLiteral("OpcionLibroIVAPercepcionEnPrecio"))) tot += N0Libro(QStringLiteral("Precio")) + QStringLiteral(" + ");
-    tot += N0Libro(QStringLiteral("ImpInterno")) + QStringLiteral(" - ") + N0Libro(QStringLiteral("Total"));
+    QString percepIva = N0(QStringLiteral("PercepIVA"));
+    if (Opcion(QStringLiteral("OpcionLibroIVAPercepcionesSumadas"))) percepIva += QStringLiteral(" + ") + N0(QStringLiteral("PercepIB"));
 
     QStringList c;
     c << QStringLiteral("IVA.CuentaContableId AS CuentaContableId") << QStringLiteral("IVA.Fecha AS Fecha")
-      << QStringLiteral("CASE WHEN %1 THEN IVA.Nombre ELSE Clientes.Nombre END AS Cliente").arg(sinParte)
-      << QStringLiteral("CASE WHEN COALESCE(IVA.Detalle, '') <> '' THEN IVA.Detalle ELSE TiposComprobantes.Nombre END AS Comprobante")
+      << basLibroIVA::Cliente() + QStringLiteral(" AS Cliente") << basLibroIVA::Comprobante() + QStringLiteral(" AS Comprobante")
       << basLibroIVA::Numero() + QStringLiteral(" AS numero")
-      << QStringLiteral("PlanCuentas.Codigo AS CodCta")
-      << QStringLiteral("CASE WHEN COALESCE(AFIPResponsables.abrevia, '') <> '' THEN AFIPResponsables.abrevia WHEN COALESCE(IVA.CUIT, '') = '' "
-                        "THEN 'CF.' WHEN COALESCE(IVA.IVAInsc, 0) <> 0 THEN 'RIN' WHEN COALESCE(IVA.Monotributo, 0) <> 0 THEN 'MON' ELSE '' END "
-                        "AS LetraFiscal")
-      << QStringLiteral("CASE WHEN %1 THEN IVA.CUIT ELSE Clientes.CUIT END AS CUIT").arg(sinParte)
+      << QStringLiteral("PlanCuentas.Codigo AS CodCta") << basLibroIVA::LetraFiscal() + QStringLiteral(" AS LetraFiscal")
+      << basLibroIVA::Cuit() + QStringLiteral(" AS CUIT")
       << QStringLiteral("Clientes.NroDoc AS NroDoc") << QStringLiteral("Clientes.AFIPDocumentoId AS AfipDocumentoid")
       << QStringLiteral("Clientes.AFIPProvinciaId AS AfipProvinciaId") << QStringLiteral("Clientes.AFIPResponsableId AS AfipResponsableId")
-      << QStringLiteral("CASE WHEN %1 THEN IVA.IngBrutos ELSE Clientes.IngBrutosNro END AS IngBrutosNro").arg(sinParte);
-    for (const char* a : {"Gravado", "RIVA", "Exento", "IVAInsc", "ImpInterno", "Monotributo", "RIngBrutos", "RGanancias", "PercepIB", "Total"})
-        c << QStringLiteral("%1 AS %2").arg(N0Libro(QString::fromLatin1(a)), QString::fromLatin1(a));
+      << basLibroIVA::IngBrutos() + QStringLiteral(" AS IngBrutosNro")
+      << basLibroIVA::Importes({"Gravado", "RIVA", "Exento", "IVAInsc", "ImpInterno", "Monotributo", "RIngBrutos", "RGanancias", "PercepIB", "Total"});
     c << noGravado + QStringLiteral(" AS NoGravado") << pje + QStringLiteral(" AS IVAInscPje")
-      << N0Libro(QStringLiteral("ImpInterno")) + QStringLiteral(" AS IVANoInsc")
-      << N0Libro(QStringLiteral("RIngBrutos")) + QStringLiteral(" + ") + N0Libro(QStringLiteral("PercepIB")) + QStringLiteral(" AS RetCBA")
-      << N0Libro(QStringLiteral("Precio")) + QStringLiteral(" AS IBPercepOP") << QStringLiteral("IVA.IVANoInscPje AS IVANoInscPje")
+      << N0(QStringLiteral("ImpInterno")) + QStringLiteral(" AS IVANoInsc")
+      << N0(QStringLiteral("RIngBrutos")) + QStringLiteral(" + ") + N0(QStringLiteral("PercepIB")) + QStringLiteral(" AS RetCBA")
+      << N0(QStringLiteral("Precio")) + QStringLiteral(" AS IBPercepOP") << QStringLiteral("IVA.IVANoInscPje AS IVANoInscPje")
       << QStringLiteral("IVA.RIVAPje AS RIVAPje")
-      << QStringLiteral("%1 + %2 + %3 AS Retenciones").arg(N0Libro(QStringLiteral("RIVA")), N0Libro(QStringLiteral("RGanancias")), N0Libro(QStringLiteral("RIngBrutos")))
-      << (percepIb ? N0Libro(QStringLiteral("PercepIB")) : percepIva) + QStringLiteral(" AS PercepIVA")
+      << QStringLiteral("%1 + %2 + %3 AS Retenciones").arg(N0(QStringLiteral("RIVA")), N0(QStringLiteral("RGanancias")), N0(QStringLiteral("RIngBrutos")))
+      << (percepIb ? N0(QStringLiteral("PercepIB")) : percepIva) + QStringLiteral(" AS PercepIVA")
       << (percepIb ? QStringLiteral("0") : QStringLiteral("IVA.PercepIVAPje")) + QStringLiteral(" AS PercepIVAPje")
       << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Litros AS litros") << QStringLiteral("IVA.Prefijo AS prefijo")
       << QStringLiteral("IVA.Nro AS nro") << QStringLiteral("IVA.IvaId AS ivaid") << QStringLiteral("IVA.Precio AS precio")
-      << N0Libro(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0Libro(QStringLiteral("Exento")) + QStringLiteral(" AS NoGravEXE")
-      << QStringLiteral("COALESCE(IVA.CAI, '') AS CAI") << QStringLiteral("PlanCuentas.Nombre AS Cuenta") << tot + QStringLiteral(" AS tot");
+      << N0(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0(QStringLiteral("Exento")) + QStringLiteral(" AS NoGravEXE")
+      << QStringLiteral("COALESCE(IVA.CAI, '') AS CAI") << QStringLiteral("PlanCuentas.Nombre AS Cuenta")
+      << basLibroIVA::Diferencia(!companera) + QStringLiteral(" AS tot");
     if (Opcion(QStringLiteral("OpcionLibroIVAComprobanteTexto")))
         c << QStringLiteral("IVA.Comprobante AS comp") << QStringLiteral("IVA.Comprobante AS comprob");
     if (Opcion(QStringLiteral("OpcionLibroIVABienesUso")))
         c << QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) <> 0 THEN 'BU' ELSE '' END AS BienUso");
-    c << QStringLiteral("CASE WHEN IVA.IVAInscPje = 10.5 THEN %1 ELSE 0 END AS IvaInsc105").arg(N0Libro(QStringLiteral("IVAInsc")))
-      << QStringLiteral("CASE WHEN COALESCE(IVA.IVAInscPje, 0) IN (0, 21) THEN %1 ELSE 0 END AS IvaInsc21").arg(N0Libro(QStringLiteral("IVAInsc")))
-      << QStringLiteral("CASE WHEN IVA.IVAInscPje = 27 THEN %1 ELSE 0 END AS IvaInsc27").arg(N0Libro(QStringLiteral("IVAInsc")))
-      << QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) <> 1 THEN %1 ELSE 0 END AS GravadoS").arg(N0Libro(QStringLiteral("Gravado")))
-      << QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) = 1 THEN %1 ELSE 0 END AS GravadoBU").arg(N0Libro(QStringLiteral("Gravado")))
-      << N0Libro(QStringLiteral("IVADif")) + QStringLiteral(" AS ivadif") << QStringLiteral("IVA.Cereales AS Canje")
+    c << QStringLiteral("CASE WHEN IVA.IVAInscPje = 10.5 THEN %1 ELSE 0 END AS IvaInsc105").arg(N0(QStringLiteral("IVAInsc")))
+      << QStringLiteral("CASE WHEN COALESCE(IVA.IVAInscPje, 0) IN (0, 21) THEN %1 ELSE 0 END AS IvaInsc21").arg(N0(QStringLiteral("IVAInsc")))
+      << QStringLiteral("CASE WHEN IVA.IVAInscPje = 27 THEN %1 ELSE 0 END AS IvaInsc27").arg(N0(QStringLiteral("IVAInsc")))
+      << QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) <> 1 THEN %1 ELSE 0 END AS GravadoS").arg(N0(QStringLiteral("Gravado")))
+      << QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) = 1 THEN %1 ELSE 0 END AS GravadoBU").arg(N0(QStringLiteral("Gravado")))
+      << N0(QStringLiteral("IVADif")) + QStringLiteral(" AS ivadif") << QStringLiteral("IVA.Cereales AS Canje")
       << QStringLiteral("TiposComprobantes.AfipComprobanteId AS AfipComprobanteid");
     return c.join(QStringLiteral(", "));
 }
@@ -113,22 +98,18 @@ QString ParteLibro(const clsIVA::PedidoLibro& p, const QList<qint64>& cuentas, c
                     .arg(ColumnasLibro(p, companera), alias("IVA"), alias("Clientes"), alias("AFIPResponsables"), alias("PlanCuentas"),
                          alias("TiposComprobantes"));
     valores << p.dteDesde << p.dtehasta;
-    if (!companera && p.blnSoloLocalidad) {
-        s += QStringLiteral(" AND (UPPER(Clientes.Localidad) = UPPER(?) OR Clientes.CodPostal = ?)");
-        valores << ValorOpcion(OpcionLocalidadLibro, QStringLiteral("localidad")) << ValorOpcion(OpcionLocalidadLibro, QStringLiteral("codigoPostal"));
-    }
-    QStringList marcas;
-    for (qint64 id : cuentas) {
-        marcas << QStringLiteral("?");
-        valores << id;
-    }
+    if (!companera && p.blnSoloLocalidad) s += QStringLiteral(" AND ") + basLibroIVA::CondicionLocalidad(valores);
     if (companera || p.strarchivo.isEmpty()) {
-        s += QStringLiteral(" AND IVA.CuentaContableId IN (%1)").arg(marcas.join(QLatin1Char(',')));
+        const basListaIds::Condicion en = basListaIds::En(QStringLiteral("IVA.CuentaContableId"), cuentas);
+        s += QStringLiteral(" AND ") + en.sql;
+        valores += en.valores;
     } else {
         // Para el archivo: las filas cuyos asientos tocan alguna de las cuentas en el período.
-        s += QStringLiteral(" AND IVA.NroAsiento IN (SELECT Asientos.NroAsiento FROM Asientos WHERE Asientos.CuentaContableId IN (%1) AND "
-                            "Asientos.Fecha >= ? AND Asientos.Fecha <= ?)")
-                 .arg(marcas.join(QLatin1Char(',')));
+        const basListaIds::Condicion en = basListaIds::En(QStringLiteral("Asientos.CuentaContableId"), cuentas);
+        s += QStringLiteral(" AND IVA.NroAsiento IN (SELECT Asientos.NroAsiento FROM Asientos WHERE %1 AND Asientos.Fecha >= ? AND "
+                            "Asientos.Fecha <= ?)")
+                 .arg(en.sql);
+        valores += en.valores;
         valores << p.dteDesde << p.dtehasta;
     }
     if (p.tipocomprobanteid != 0) {
@@ -144,12 +125,8 @@ QString ParteLibro(const clsIVA::PedidoLibro& p, const QList<qint64>& cuentas, c
 
 QList<qint64> clsIVA::CuentasDeLista(const QString& lista) {
     QList<qint64> r;
-    for (const QString& parte : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 id = parte.trimmed().toLongLong(&ok);
-        if (!ok) throw ErrorErp::Negocio(QStringLiteral("Las cuentas deben ser números enteros separados por comas"));
+    for (qint64 id : basListaIds::Leer(lista, QStringLiteral("Las cuentas deben ser números enteros separados por comas")))
         if (!r.contains(id)) r << id;
-    }
     return r;
 }
 
@@ -160,11 +137,7 @@ Recordset clsIVA::FilasLibroIVA(const PedidoLibro& p) {
         if (Opcion(QStringLiteral("OpcionLibroIVALiquidacionesGranos"))) return FilasLibroIVAGranos(p, cuentas);
         basConexiones::Valores valores;
         QString s = ParteLibro(p, cuentas, QString(), valores);
-        if (p.blnUnificado) {
-            const QString base = CompaneraLibro();
-            if (base.isEmpty()) throw ErrorErp::Negocio(QStringLiteral("No hay base compañera para el libro unificado"));
-            s += QStringLiteral(" UNION ALL ") + ParteLibro(p, cuentas, base, valores);
-        }
+        if (p.blnUnificado) s += QStringLiteral(" UNION ALL ") + ParteLibro(p, cuentas, basLibroIVA::BaseCompanera(), valores);
         // Fecha, número, CUIT, documento, alícuota, cuenta (por posición: vale para la unión).
         s += QStringLiteral(" ORDER BY 2, 5, 8, 9, 25, 1");
         return basConexiones::GetRs(s, valores);
@@ -205,15 +178,13 @@ bool CorregirDiferenciasLibro(Recordset& rs) {
 void ImprimirLibro(const clsIVA::PedidoLibro& p, const Recordset& filas) {
     Recordset rs = filas;
     clsReportServer srv;
-    const QLocale local(QLocale::Spanish, QLocale::Argentina);
-    srv.AgregarDatosReporte(QStringLiteral("FldPeriodo"), local.toString(p.dteDesde, QStringLiteral("MMMM-yyyy")).toUpper());
+    srv.AgregarDatosReporte(QStringLiteral("FldPeriodo"), basLibroIVA::Mes(p.dteDesde, true));
     srv.AgregarDatosReporte(QStringLiteral("FldFolio"), p.lngFolio);
     QString titulo = p.strTitulo;
-    if (p.blnSoloLocalidad) titulo += QStringLiteral("-") + ValorOpcion(OpcionLocalidadLibro, QStringLiteral("nombreCorto"));
+    if (p.blnSoloLocalidad) titulo += QStringLiteral("-") + basLibroIVA::NombreCortoLocalidad();
     srv.AgregarDatosReporte(QStringLiteral("lbltit"), titulo);
-    srv.AgregarDatosReporte(QStringLiteral("fldRubrica"), Opcion(QStringLiteral("OpcionLibroIVARubricaSinCeros"))
-                                                              ? QString::number(p.lngRubrica)
-                                                              : QStringLiteral("%1").arg(p.lngRubrica, 8, 10, QLatin1Char('0')));
+    srv.AgregarDatosReporte(QStringLiteral("fldRubrica"), Opcion(QStringLiteral("OpcionLibroIVARubricaSinCeros")) ? QString::number(p.lngRubrica)
+                                                                                                                  : basLibroIVA::Rubrica(p.lngRubrica));
     srv.AgregarDatosReporte(QStringLiteral("fldInicio250"), Formato::Fecha(p.dteDesde));
     srv.AgregarDatosReporte(QStringLiteral("fldfin250"), Formato::Fecha(p.dtehasta));
     srv.AgregarDatosReporte(QStringLiteral("fldfecha"), Formato::Fecha(Entorno::Ahora().date()));

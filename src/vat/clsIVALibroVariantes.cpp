@@ -7,6 +7,7 @@
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
+#include "ledger/basLibros.h"
 #include "vat/basLibroIVA.h"
 #include "vat/clsIVA.h"
 #include <algorithm>
@@ -14,13 +15,6 @@
 using basLibroIVA::N0;
 
 namespace {
-
-/// Los importes de la fila, cada uno con su nombre ("COALESCE(IVA.Gravado, 0) AS Gravado", ...).
-QStringList ImportesVariante(std::initializer_list<const char*> columnas) {
-    QStringList l;
-    for (const char* c : columnas) l << QStringLiteral("%1 AS %2").arg(N0(QString::fromLatin1(c)), QString::fromLatin1(c));
-    return l;
-}
 
 /// Las cuentas de la lista como condición ligada sobre IVA.CuentaContableId.
 basListaIds::Condicion CuentasVariante(const QString& lista) {
@@ -51,41 +45,33 @@ std::vector<std::pair<QString, QVariant>> EncabezadoVariante(const QDate& desde,
 Recordset clsIVA::FilasLibroIVAGranos(const PedidoLibro& p, const QList<qint64>& cuentas) {
     try {
         // En el libro de compras la retención de IVA de las liquidaciones de granos no se muestra.
-        const qint64 credito = basLibroIVA::ParametroCuenta(QStringLiteral("IVACredito"));
+        const qint64 credito = basLibros::NumeroParametro(QStringLiteral("IVACredito"));
         const bool compras = credito != 0 && cuentas.contains(credito);
         const QString riva = compras ? QStringLiteral("CASE WHEN UPPER(TiposComprobantes.Nombre) LIKE 'LIQ%' OR UPPER(TiposComprobantes.Nombre) LIKE 'C1116C%' "
                                                       "THEN 0 ELSE %1 END")
                                            .arg(N0(QStringLiteral("RIVA")))
                                      : N0(QStringLiteral("RIVA"));
-        QString tot;
-        for (const char* c : {"Gravado", "Monotributo", "Exento", "NoGravado", "IVAInsc", "RIngBrutos", "RGanancias", "RIVA", "PercepIVA", "PercepIB"})
-            tot += N0(QString::fromLatin1(c)) + QStringLiteral(" + ");
-        if (Opcion(QStringLiteral("OpcionLibroIVAPercepcionEnPrecio"))) tot += N0(QStringLiteral("Precio")) + QStringLiteral(" + ");
-        tot += N0(QStringLiteral("ImpInterno")) + QStringLiteral(" - ") + N0(QStringLiteral("Total"));
 
         QStringList c;
         c << QStringLiteral("IVA.CuentaContableId AS CuentaContableId") << QStringLiteral("IVA.Fecha AS Fecha")
           << basLibroIVA::Cliente() + QStringLiteral(" AS Cliente")
-          << QStringLiteral("CASE WHEN COALESCE(IVA.Detalle, '') <> '' THEN IVA.Detalle ELSE TiposComprobantes.Nombre END AS Comprobante")
-          << basLibroIVA::Numero() + QStringLiteral(" AS numero")
-          << QStringLiteral("CASE WHEN COALESCE(AFIPResponsables.abrevia, '') <> '' THEN AFIPResponsables.abrevia WHEN COALESCE(IVA.CUIT, '') = '' "
-                            "THEN 'CF.' WHEN COALESCE(IVA.IVAInsc, 0) <> 0 THEN 'RIN' WHEN COALESCE(IVA.Monotributo, 0) <> 0 THEN 'MON' ELSE '' END "
-                            "AS LetraFiscal")
+          << basLibroIVA::Comprobante() + QStringLiteral(" AS Comprobante") << basLibroIVA::Numero() + QStringLiteral(" AS numero")
+          << basLibroIVA::LetraFiscal() + QStringLiteral(" AS LetraFiscal")
           << basLibroIVA::Cuit() + QStringLiteral(" AS CUIT") << basLibroIVA::IngBrutos() + QStringLiteral(" AS IngBrutosNro");
-        c << ImportesVariante({"Gravado", "NoGravado"}) << riva + QStringLiteral(" AS Riva")
-          << ImportesVariante({"Exento", "IVAInsc", "ImpInterno", "Monotributo"}) << QStringLiteral("IVA.IVAInscPje AS IVAInscPje")
+        c << basLibroIVA::Importes({"Gravado", "NoGravado"}) << riva + QStringLiteral(" AS Riva")
+          << basLibroIVA::Importes({"Exento", "IVAInsc", "ImpInterno", "Monotributo"}) << QStringLiteral("IVA.IVAInscPje AS IVAInscPje")
           << N0(QStringLiteral("IVANoInsc")) + QStringLiteral(" AS IVANoInsc") << QStringLiteral("IVA.IVANoInscPje AS IVANoInscPje")
-          << ImportesVariante({"RIngBrutos", "RGanancias"}) << QStringLiteral("IVA.RIVAPje AS RIVAPje")
+          << basLibroIVA::Importes({"RIngBrutos", "RGanancias"}) << QStringLiteral("IVA.RIVAPje AS RIVAPje")
           << QStringLiteral("%1 + %2 + %3 AS Retenciones").arg(N0(QStringLiteral("RIVA")), N0(QStringLiteral("RGanancias")), N0(QStringLiteral("RIngBrutos")))
-          << ImportesVariante({"PercepIVA"}) << QStringLiteral("IVA.PercepIVAPje AS PercepIVAPje") << ImportesVariante({"Total"})
-          << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Litros AS litros") << ImportesVariante({"PercepIB"})
+          << basLibroIVA::Importes({"PercepIVA"}) << QStringLiteral("IVA.PercepIVAPje AS PercepIVAPje") << basLibroIVA::Importes({"Total"})
+          << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Litros AS litros") << basLibroIVA::Importes({"PercepIB"})
           << N0(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0(QStringLiteral("Exento")) + QStringLiteral(" AS NoGravEXE")
           << QStringLiteral("COALESCE(IVA.CAI, '') AS CAI") << QStringLiteral("'' AS Cuenta") << QStringLiteral("IVA.NroAsiento AS NroAsiento")
           << QStringLiteral("IVA.ClienteId AS clienteid") << QStringLiteral("IVA.Nro AS nro") << QStringLiteral("IVA.FCarga AS fcarga")
           << QStringLiteral("TiposComprobantes.AfipComprobanteId AS AfipComprobanteid")
           << QStringLiteral("Clientes.AFIPResponsableId AS AfipResponsableId")
           // Las que leen la corrección de diferencias y los archivos de la instalación.
-          << tot + QStringLiteral(" AS tot") << QStringLiteral("IVA.IvaId AS ivaid") << QStringLiteral("PlanCuentas.Codigo AS CodCta")
+          << basLibroIVA::Diferencia(true) + QStringLiteral(" AS tot") << QStringLiteral("IVA.IvaId AS ivaid") << QStringLiteral("PlanCuentas.Codigo AS CodCta")
           << QStringLiteral("IVA.Prefijo AS Prefijo") << QStringLiteral("Clientes.NroDoc AS NroDoc")
           << N0(QStringLiteral("Precio")) + QStringLiteral(" AS IBPercepOP") << QStringLiteral("Clientes.AFIPDocumentoId AS afipdocumentoid");
 
@@ -120,10 +106,10 @@ Recordset clsIVA::FilasLibroIVAProvincia(const QDate& dteDesde, const QDate& dte
           << QStringLiteral("AFIPProvincias.Nombre AS Provincia") << QStringLiteral("AFIPPaises.Nombre AS Pais")
           << QStringLiteral("AFIPResponsables.LetraFiscal AS LetraFiscal") << basLibroIVA::Cuit() + QStringLiteral(" AS CUIT")
           << basLibroIVA::IngBrutos() + QStringLiteral(" AS IngBrutosNro")
-          << ImportesVariante({"Gravado", "NoGravado", "RIva", "Exento", "IVAInsc", "IVAInscPje"})
+          << basLibroIVA::Importes({"Gravado", "NoGravado", "RIva", "Exento", "IVAInsc", "IVAInscPje"})
           << N0(QStringLiteral("ImpInterno")) + QStringLiteral(" AS IVANoInsc")
-          << ImportesVariante({"IVANoInscPje", "RIngBrutos", "RGanancias", "RIVAPje", "PercepIVA", "PercepIVAPje", "Total"})
-          << QStringLiteral("IVA.DDJJ AS ddjj") << N0(QStringLiteral("Litros")) + QStringLiteral(" AS litros") << ImportesVariante({"PercepIB"})
+          << basLibroIVA::Importes({"IVANoInscPje", "RIngBrutos", "RGanancias", "RIVAPje", "PercepIVA", "PercepIVAPje", "Total"})
+          << QStringLiteral("IVA.DDJJ AS ddjj") << N0(QStringLiteral("Litros")) + QStringLiteral(" AS litros") << basLibroIVA::Importes({"PercepIB"})
           << N0(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0(QStringLiteral("Exento")) + QStringLiteral(" AS NoGravEXE");
         // La provincia de la parte es obligatoria: sin parte o sin provincia la fila no está.
         QString s = QStringLiteral("SELECT %1 FROM IVA LEFT JOIN Clientes ON Clientes.ClienteId = IVA.ClienteId INNER JOIN AFIPProvincias ON "
@@ -152,12 +138,12 @@ void clsIVA::getLibroIVAProvincia(const QDate& dteDesde, const QDate& dtehasta, 
         campos.emplace_back(QStringLiteral("lblcuentas"), lngCtaContableId);
         campos.emplace_back(QStringLiteral("fldfin"), SoloTotales ? 1 : 0);
         if (rs.RecordCount() == 0) {
-            basLibroIVA::Vista(250, basLibroIVA::SinMovimientos(CuentasDeLista(lngCtaContableId).value(0), dteDesde, QStringLiteral("SIN MOVIMIENTOS"),
+            basLibros::VistaSiempre(250, basLibroIVA::SinMovimientos(CuentasDeLista(lngCtaContableId).value(0), dteDesde, QStringLiteral("SIN MOVIMIENTOS"),
                                                                 false, true),
                                campos);
             return;
         }
-        basLibroIVA::Vista(blnPais ? 275 : 259, rs, campos);
+        basLibros::VistaSiempre(blnPais ? 275 : 259, rs, campos);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA | .getLibroIVA"))
 }
@@ -174,7 +160,7 @@ Recordset clsIVA::FilasLibroIVASucursal(const QDate& dteDesde, const QDate& dteh
           << QStringLiteral("TiposComprobantes.Nombre AS Comprobante") << basLibroIVA::Numero() + QStringLiteral(" AS numero")
           << QStringLiteral("AFIPResponsables.LetraFiscal AS LetraFiscal") << basLibroIVA::Cuit() + QStringLiteral(" AS CUIT")
           << basLibroIVA::IngBrutos() + QStringLiteral(" AS IngBrutosNro")
-          << ImportesVariante({"Gravado", "NoGravado", "RIva", "Exento", "IVAInsc", "IVAInscPje", "IVANoInsc", "IVANoInscPje", "RIngBrutos",
+          << basLibroIVA::Importes({"Gravado", "NoGravado", "RIva", "Exento", "IVAInsc", "IVAInscPje", "IVANoInsc", "IVANoInscPje", "RIngBrutos",
                                "RGanancias", "RIVAPje", "PercepIVA", "PercepIVAPje", "Total"})
           << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Prefijo AS Prefijo") << QStringLiteral("IVA.TipoComprobanteId AS TipoComprobanteid");
         const QString s = QStringLiteral("SELECT %1 FROM IVA LEFT JOIN Clientes ON Clientes.ClienteId = IVA.ClienteId%2 WHERE IVA.DDJJ >= ? AND "
@@ -195,10 +181,10 @@ void clsIVA::getLibroIVASucursal(const QDate& dteDesde, const QDate& dtehasta, c
         campos.emplace_back(QStringLiteral("fldfin"), Formato::Fecha(dtehasta));
         if (rs.RecordCount() == 0) {
             // La hoja vacía del libro por sucursal no lleva texto.
-            basLibroIVA::Vista(250, basLibroIVA::SinMovimientos(CuentasDeLista(lngCtaContableId).value(0), dteDesde, QString(), false, false), campos);
+            basLibros::VistaSiempre(250, basLibroIVA::SinMovimientos(CuentasDeLista(lngCtaContableId).value(0), dteDesde, QString(), false, false), campos);
             return;
         }
-        basLibroIVA::Vista(253, rs, campos);
+        basLibros::VistaSiempre(253, rs, campos);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA | .getLibroIVASucursal"))
 }

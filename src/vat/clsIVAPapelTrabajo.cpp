@@ -13,7 +13,6 @@
 //   OpcionConciliacionIVAPorUsuario   el resumen de un usuario: solo sus comprobantes de caja
 //   OpcionIVAporAlicuotaUnificado     el IVA por alícuota más la base compañera
 #include "clients/basListaIds.h"
-#include "clients/clsClientes.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
@@ -35,14 +34,7 @@ const QString OpcionGasOil = QStringLiteral("OpcionPapelTrabajoGasOil");
 QList<qint64> EnterosGasOil(const QString& clave, const QString& porOmision) {
     QString v = ValorOpcion(OpcionGasOil, clave).trimmed();
     if (v.isEmpty()) v = porOmision;
-    QList<qint64> r;
-    for (const QString& parte : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 n = parte.trimmed().toLongLong(&ok);
-        if (!ok) throw ErrorErp::Negocio(QStringLiteral("El valor \"%1\" de %2 debe ser una lista de números enteros").arg(clave, OpcionGasOil));
-        r << n;
-    }
-    return r;
+    return basListaIds::Leer(v, QStringLiteral("El valor \"%1\" de %2 debe ser una lista de números enteros").arg(clave, OpcionGasOil));
 }
 qint64 EnteroGasOil(const QString& clave, const QString& porOmision) { return EnterosGasOil(clave, porOmision).value(0); }
 
@@ -186,13 +178,13 @@ Recordset clsIVA::GetPapelTrabajo(const QDate& dteDesde, const QDate& dtehasta, 
                 campos.emplace_back(QStringLiteral("fldgasoiltransp"), Formato::Numero(t.gravadoTransportistas));
                 campos.emplace_back(QStringLiteral("fldimpinttransp"), Formato::Numero(t.impIntTransportistas));
             }
-            basLibroIVA::Vista(159, rs, campos);
+            basLibros::VistaSiempre(159, rs, campos);
         }
         if (gasOil && Dialogos::Mensaje(QStringLiteral("Imprime detalle de ventas de GasOil para Ingresos Brutos"), Dialogos::SiNo | Dialogos::Pregunta) ==
                           Dialogos::RespSi) {
             Recordset detalle = FilasDetalleGasOil(dteDesde, dtehasta);
             if (detalle.RecordCount() > 0)
-                basLibroIVA::Vista(272, detalle, {{QStringLiteral("fldInicio1"), Formato::Fecha(dteDesde)}, {QStringLiteral("fldFin2"), Formato::Fecha(dtehasta)}});
+                basLibros::VistaSiempre(272, detalle, {{QStringLiteral("fldInicio1"), Formato::Fecha(dteDesde)}, {QStringLiteral("fldFin2"), Formato::Fecha(dtehasta)}});
         }
         return Recordset::Nuevo();
     }
@@ -203,8 +195,8 @@ Recordset clsIVA::GetPapelTrabajo(const QDate& dteDesde, const QDate& dtehasta, 
 
 Recordset clsIVA::FilasResumenIVA(const QDate& dteDesde, const QDate& dtehasta, qint64 lngAsientPrefijo, qint64 UnAsiento, int intUsuario) {
     try {
-        const qint64 debito = basLibroIVA::ParametroCuenta(QStringLiteral("IVADebito"));
-        const qint64 credito = basLibroIVA::ParametroCuenta(QStringLiteral("IVACredito"));
+        const qint64 debito = basLibros::NumeroParametro(QStringLiteral("IVADebito"));
+        const qint64 credito = basLibros::NumeroParametro(QStringLiteral("IVACredito"));
         const QDate inicioMes(dtehasta.year(), dtehasta.month(), 1);
         const QDate inicioAnio(dteDesde.year(), 1, 1), finAnio(dteDesde.year(), 12, 31);
 
@@ -254,7 +246,7 @@ void clsIVA::getResumenIVA(const QDate& dteDesde, const QDate& dtehasta, qint64 
             return;
         Recordset rs = FilasResumenIVA(dteDesde, dtehasta, lngAsientPrefijo, UnAsiento, intUsuario);
         if (rs.RecordCount() == 0) return;
-        basLibroIVA::Vista(168, rs,
+        basLibros::VistaSiempre(168, rs,
                            {{QStringLiteral("fldIni2"), QStringLiteral("01/%1/%2").arg(dtehasta.month()).arg(dtehasta.year())},
                             {QStringLiteral("fldfin2"), Formato::Fecha(dtehasta)},
                             {QStringLiteral("fldfecha"), Formato::FechaHora(Entorno::Ahora())},
@@ -284,9 +276,7 @@ Recordset clsIVA::GetIVAporAlicuota(const QDate& dteDesde, const QDate& dtehasta
         };
         Sql filas = parte(QString());
         if (blnUnificado && Opcion(QStringLiteral("OpcionIVAporAlicuotaUnificado"))) {
-            const QString base = Opcion(QStringLiteral("CopiaCentral")) ? clsClientes::BaseCopiaCentral() : QString();
-            if (base.isEmpty()) throw ErrorErp::Negocio(QStringLiteral("No hay base compañera para el libro unificado"));
-            filas(QStringLiteral(" UNION ALL "))(parte(base));
+            filas(QStringLiteral(" UNION ALL "))(parte(basLibroIVA::BaseCompanera()));
         }
         // Una fila por alícuota, también con las filas de la compañera.
         Sql s;

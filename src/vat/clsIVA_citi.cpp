@@ -13,6 +13,7 @@
 //                                         nombre del tipo, hasta la fecha dada
 //   MapaCodigosCitiCompras                compras: el valor es el número del mapa de códigos (1 a 9);
 //                                         sin él todos los tipos son "01"
+#include "clients/basListaIds.h"
 #include "core/ayudas/FrmGrilla.h"
 #include "core/ayudas/Progreso.h"
 #include "core/ayudas/basFuncionesGrilla.h"
@@ -60,20 +61,7 @@ qint64 ValorEnteroCiti(const QString& opcion, const QString& clave, qint64 omisi
 QList<qint64> ListaEnterosCiti(const QString& opcion, const QString& clave, const QString& omision) {
     QString texto = ValorOpcion(opcion, clave).trimmed();
     if (texto.isEmpty()) texto = omision;
-    QList<qint64> l;
-    for (const QString& p : texto.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 n = p.trimmed().toLongLong(&ok);
-        if (!ok) throw ErrorErp::Negocio(QStringLiteral("La opción %1 tiene un tipo de comprobante inválido: %2").arg(opcion, p.trimmed()));
-        l << n;
-    }
-    return l;
-}
-
-QString MarcasCiti(int n) {
-    QStringList l;
-    for (int i = 0; i < n; ++i) l << QStringLiteral("?");
-    return l.join(QLatin1Char(','));
+    return basListaIds::Leer(texto, QStringLiteral("La opción %1 tiene un tipo de comprobante inválido: %2").arg(opcion, texto));
 }
 
 /// Dígitos de un CUIT: sin "-", recortado, los primeros 11, con ceros a la izquierda.
@@ -259,17 +247,18 @@ void clsIVA::GetCitiCompras(const QDate& dteDesde, const QString& strcuenta) {
         basConexiones::Valores valores;
         QHash<qint64, QString> mapa;
         if (fijas) {
-            const QList<qint64> tipos = ListaEnterosCiti(QStringLiteral("OpcionCitiComprasCuentasFijas"), QStringLiteral("Tipos"),
-                                                         QStringLiteral("14,15,814,914"));
+            const basListaIds::Condicion tipos = basListaIds::En(
+                QStringLiteral("IVA.TipoComprobanteId"),
+                ListaEnterosCiti(QStringLiteral("OpcionCitiComprasCuentasFijas"), QStringLiteral("Tipos"), QStringLiteral("14,15,814,914")));
             sql = columnas + QStringLiteral("WHERE IVA.DDJJ >= ? AND IVA.DDJJ < ? AND COALESCE(IVA.IVAInsc, 0) <> 0 AND "
                                             "((IVA.CuentaContableId = ? AND COALESCE(IVA.TipoComprobanteId, 0) <> ?) OR "
-                                            "(IVA.CuentaContableId = ? AND IVA.TipoComprobanteId IN (%1))) ORDER BY IVA.Fecha")
-                                 .arg(MarcasCiti(int(tipos.size())));
+                                            "(IVA.CuentaContableId = ? AND %1)) ORDER BY IVA.Fecha")
+                                 .arg(tipos.sql);
             valores << desde << desde.addMonths(1)
                     << ValorEnteroCiti(QStringLiteral("OpcionCitiComprasCuentasFijas"), QStringLiteral("Cuenta"), 13)
                     << ValorEnteroCiti(QStringLiteral("OpcionCitiComprasCuentasFijas"), QStringLiteral("TipoExcluido"), 709)
                     << ValorEnteroCiti(QStringLiteral("OpcionCitiComprasCuentasFijas"), QStringLiteral("CuentaTipos"), 46);
-            for (qint64 t : tipos) valores << t;
+            valores += tipos.valores;
             mapa = MapaCiti(0);
         } else if (porNombre) {
             sql = columnas + QStringLiteral("WHERE IVA.CuentaContableId = ? AND IVA.DDJJ >= ? AND IVA.DDJJ < ? "

@@ -13,6 +13,7 @@
 //   OpcionEstacionMultiproducto   los mismos datos; articulos "1,3,4,7", puntos "5,10,16",
 //                                 productos "1=2,3=5,4=3,7=5". CUIT, calle y provincia del
 //                                 comprador vacíos se escriben vacíos; sin nombre, renglón vacío.
+#include "clients/basListaIds.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -40,14 +41,8 @@ struct EstacionComb {
 };
 
 QList<qint64> ListaComb(const QString& texto, const QString& omision) {
-    QList<qint64> r;
-    for (const QString& p : (texto.trimmed().isEmpty() ? omision : texto).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 n = p.trimmed().toLongLong(&ok);
-        if (!ok) throw ErrorErp::Negocio(QStringLiteral("Valor inválido en la opción de la estación: %1").arg(p.trimmed()));
-        r << n;
-    }
-    return r;
+    const QString lista = texto.trimmed().isEmpty() ? omision : texto;
+    return basListaIds::Leer(lista, QStringLiteral("Valor inválido en la opción de la estación: %1").arg(lista.trimmed()));
 }
 
 std::optional<EstacionComb> LeerEstacionComb() {
@@ -88,14 +83,7 @@ QString FechaComb(const QDate& d) { return d.toString(QStringLiteral("ddMMyyyy")
 QString ProvinciaComb(qint64 p) { return p <= 9 ? QStringLiteral("0%1").arg(p) : QString::number(p); }
 
 /// Un precio con coma decimal, sin ceros de más ("850,5").
-QString PrecioComb(const Importe& v) {
-    QString s = Formato::Numero(v, 4, false);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-    }
-    return s.replace(QLatin1Char('.'), QLatin1Char(','));
-}
+QString PrecioComb(const Importe& v) { return Formato::Texto(QVariant::fromValue(v)).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 QString EnteroComb(const Importe& v) { return QString::number(v.Redondear(0).Diezmilesimos() / Importe::Escala); }
 
@@ -132,15 +120,6 @@ void GrabarComb(const QDate& desde, const QStringList& renglones) {
     Dialogos::Mensaje(QStringLiteral("Proceso realizado"), Dialogos::Informacion);
 }
 
-QString Marcas(const QList<qint64>& l, basConexiones::Valores& valores) {
-    QStringList m;
-    for (qint64 v : l) {
-        m << QStringLiteral("?");
-        valores << v;
-    }
-    return m.join(QLatin1Char(','));
-}
-
 } // namespace
 
 QString clsIVA::ArchivoCombustible(const QDate& dteDesde) { return ArchivoComb(dteDesde); }
@@ -157,8 +136,14 @@ void clsIVA::ExportarCombustibleEstacion(const QDate& dteDesde, const QDate& dte
                                      "c.Nombre, c.CUIT, c.Calle, c.Nro, c.AFIPProvinciaId FROM DetFac d INNER JOIN Clientes c ON "
                                      "c.ClienteId = d.codcli_d WHERE d.fecemi_d >= ? AND d.fecemi_d < ? AND d.tipooo_d IN ('FC', 'NC') "
                                      "AND UPPER(COALESCE(d.estado_d, '')) <> 'B' AND COALESCE(d.precde_d, 0) <> 0");
-        sql += QStringLiteral(" AND d.codart_d IN (%1)").arg(Marcas(est->articulos, valores));
-        if (!est->puntos.isEmpty()) sql += QStringLiteral(" AND d.sucurs_d IN (%1)").arg(Marcas(est->puntos, valores));
+        const basListaIds::Condicion articulos = basListaIds::En(QStringLiteral("d.codart_d"), est->articulos);
+        sql += QStringLiteral(" AND ") + articulos.sql;
+        valores += articulos.valores;
+        if (!est->puntos.isEmpty()) {
+            const basListaIds::Condicion puntos = basListaIds::En(QStringLiteral("d.sucurs_d"), est->puntos);
+            sql += QStringLiteral(" AND ") + puntos.sql;
+            valores += puntos.valores;
+        }
         sql += QStringLiteral(" ORDER BY d.fecemi_d, d.sucurs_d, d.numero_d, d.subnum_d");
         Recordset rs = GetRs(sql, valores);
         QStringList renglones;

@@ -18,6 +18,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
+#include "ledger/basLibros.h"
 #include "ledger/clsContabilidad.h"
 #include "platform/CodigoPagina.h"
 #include "vat/clsIVA.h"
@@ -170,8 +171,6 @@ int AlicuotaEnergia(const CabeceraEnergia& c) {
     return 0;
 }
 
-qint64 EnteroIvaEnergia(const QVariant& v) { return v.isNull() ? 0 : Importe::Desde(v).Diezmilesimos() / Importe::Escala; }
-
 /// Un renglón del asiento de la rendición y lo que acumula.
 struct RenglonAsientoEnergia {
     qint64 cuenta = 0;
@@ -223,7 +222,7 @@ void clsIVA::ImportarFacturacionEnergia(const QString& strPath, const QDate& Dte
             throw ErrorErp::Negocio(QStringLiteral("Falta la tabla del asiento de la facturación de energía (EnergiaAsiento)"));
 
         const Importe trece5 = Importe::DesdeTexto(QStringLiteral("13.5"));
-        const qint64 cuentaVentas = EnteroIvaEnergia(Sistema().Campos(QStringLiteral("VentasCtaContableIVAInsc")));
+        const qint64 cuentaVentas = basLibros::NumeroParametro(QStringLiteral("VentasCtaContableIVAInsc"));
 
         basConexiones::Transaccion t;
         struct FilaNueva { const CabeceraEnergia* c; QVariant cliente; int alicuota; };

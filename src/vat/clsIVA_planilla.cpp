@@ -19,12 +19,8 @@
 
 namespace {
 
-QString NumeroPlanillaVentas(const Importe& v) {
-    QString s = Formato::Numero(v, 4, false);
-    while (s.contains(QLatin1Char('.')) && s.endsWith(QLatin1Char('0'))) s.chop(1);
-    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-    return s;
-}
+/// El importe sin ceros de más ("850.5").
+QString NumeroPlanillaVentas(const Importe& v) { return Formato::Texto(QVariant::fromValue(v)); }
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
@@ -44,7 +45,7 @@ const QString SinRegistrosArchivos = QStringLiteral("No existen registros para e
 
 qint64 CentavosArchivo(const Importe& i) { return i.Centavos().Diezmilesimos() / 100; }
 
-QString FechaArchivo(const QVariant& v) { return v.toDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString FechaArchivo(const QVariant& v) { return Formato::Fecha(v.toDate()); }
 
 /// Texto alineado a la derecha con blancos a la izquierda; un texto más largo no cabe.
 QString BlancosIzquierdaArchivo(const QString& texto, int ancho, const QString& campo) {
@@ -444,7 +445,7 @@ void clsRetenciones::GenerarArchivoIngBrutosFOX(const QDate& dteDesde, const QDa
             const QString nombre = QStringLiteral("%1 (%2)").arg(r + 1).arg(texto(r, "NROREG"));
             const QString t = texto(r, "Texto");
             const QString fecha = t.right(10);
-            if (t.size() < 23 || !QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy")).isValid())
+            if (t.size() < 23 || !QDate::fromString(fecha, Formato::FechaCorta).isValid())
                 throw ErrorErp::Negocio(QStringLiteral("El registro %1 de m844 no tiene el comprobante y su fecha en Texto").arg(nombre));
             RegistroM844 x{r, t.mid(t.size() - 23, 13), fecha, {}, {}, {}};
             bool ok1 = false, ok2 = false, ok3 = false;
