@@ -7,7 +7,7 @@
 //   Factura(FacturaPrueba{.cliente = gomez, .numero = 123}).Renglon(1, 700, "60").Renglon(2, 701, "70");
 //   EXPECT_EQ(Celdas(rs, {"Nro", "totalf:2", "Comision:4"}), (QStringList{...}));
 #include "ctacte_prueba.h"
-#include "exportado_prueba.h"
+#include "ExportadoPrueba.h"
 #include "IvaPrueba.h"
 #include "accounts/basLecturasCtaCte.h"
 

@@ -2,7 +2,7 @@
 // corridos, teclas, grabación con sus controles, borrado) y sus impresos: el libro del año con el
 // transporte (190) y los saldos a un día (191 con membrete, 193 sin él), con los textos exportados.
 #include "ctacte_prueba.h"
-#include "exportado_prueba.h"
+#include "ExportadoPrueba.h"
 #include "ContabilidadPrueba.h"
 #include "PantallaPrueba.h"
 #include "accounts/FrmCtaCteCapital.h"

@@ -3,7 +3,7 @@
 // usuario (152), el detalle por cuenta, las cobranzas de una zona y el subdiario (155), con los
 // textos exportados de sus diseños comparados con los esperados.
 #include "ctacte_prueba.h"
-#include "exportado_prueba.h"
+#include "ExportadoPrueba.h"
 #include "CajasPrueba.h"
 #include "ContabilidadPrueba.h"
 #include "PantallaPrueba.h"

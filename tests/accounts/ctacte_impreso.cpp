@@ -1,7 +1,7 @@
 // El resumen de cuenta impreso (150, 156, 194 y la exportación en PDF), sus variantes (199, 197, los
 // totales por detalle del 161) y la ventana de progreso del resumen de todas las partes.
 #include "ctacte_prueba.h"
-#include "exportado_prueba.h"
+#include "ExportadoPrueba.h"
 #include "IvaPrueba.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"

@@ -3,7 +3,7 @@
 // cada instalación, la selección de clientes del reparto; la ventana de la diferencia de cambio; y
 // los textos exportados de los siete impresos, escritos a mano.
 #include "ctacte_prueba.h"
-#include "exportado_prueba.h"
+#include "ExportadoPrueba.h"
 #include "PantallaPrueba.h"
 #include "accounts/FrmConciliacionCtaCte.h"
 #include "accounts/FrmSaldosCtaCte.h"

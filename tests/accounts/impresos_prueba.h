@@ -3,7 +3,7 @@
 // campos del encabezado, filas, saldos iniciales y cheques) se vuelve a pedir al servidor real como
 // exportación, y se compara renglón a renglón con el texto esperado escrito a mano.
 #include "ReportesPrueba.h"
-#include "exportado_prueba.h"
+#include "ExportadoPrueba.h"
 #include "reports/GrabadorReportes.h"
 
 inline QStringList TextoExportado(const PedidoReporte& p, const QString& carpeta) {

@@ -1,7 +1,7 @@
 // La consulta de cheques: la grabación que corrige el renglón del comprobante, el cambio de estado,
 // la grilla de cheques recientes, la búsqueda de cheques en cartera y la pantalla "Modicar Cheques".
 #include "cheques_prueba.h"
-#include "../accounts/exportado_prueba.h"
+#include "ExportadoPrueba.h"
 #include "cheques/ClsChequesUp.h"
 #include "cheques/FrmChequesUp.h"
 #include "cheques/FrmResumenCheques.h"

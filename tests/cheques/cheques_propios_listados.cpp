@@ -2,7 +2,7 @@
 // de saldos de las cuentas bancarias, la impresión de cheques propios en los formularios de cada
 // banco y la ventana "Consulta de Cheques Propios".
 #include "cheques_prueba.h"
-#include "../accounts/exportado_prueba.h"
+#include "ExportadoPrueba.h"
 #include "cheques/FrmResumenChequesPropios.h"
 #include "core/ayudas/FrmGrilla.h"
 #include "core/base/Entorno.h"

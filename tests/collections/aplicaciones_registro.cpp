@@ -6,7 +6,7 @@
 #include "ProcesoHijo.h"
 #include <set>
 #include "core/base/ErrorErp.h"
-#include "../accounts/exportado_prueba.h"
+#include "ExportadoPrueba.h"
 #include "ReportesPrueba.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/sesion/Opciones.h"
 #include "../support/ReportesPrueba.h"
 #include "reports/GrabadorReportes.h"
-#include "../accounts/exportado_prueba.h"
+#include "ExportadoPrueba.h"
 
 using basConexiones::EjecutarDirecto;
 

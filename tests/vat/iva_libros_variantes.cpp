@@ -4,7 +4,7 @@
 // IVA por alícuota y la conciliación de IVA pedida por el registro de la conciliación. Al final, el
 // texto exportado de cada diseño sobre un mes chico.
 #include "iva_prueba.h"
-#include "../accounts/exportado_prueba.h"
+#include "ExportadoPrueba.h"
 #include "ReportesPrueba.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"

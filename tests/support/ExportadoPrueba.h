@@ -1,9 +1,9 @@
 #pragma once
 // El texto de un impreso exportado a "TXT" (un renglón por línea, sin la marca de orden de bytes ni
-// los retornos de carro), para compararlo con su texto esperado de tests/accounts/esperados.
+// los retornos de carro), para compararlo con su texto esperado.
 //
 //   EXPECT_EQ(ExportadoTxt(carpeta(), 166, filas, {{"FLDSeccion", "TESORERIA"}}),
-//             PruebaReportes::TextoEsperado("tests/accounts/esperados/166.txt"));
+//             PruebaReportes::TextoEsperado("el esperado/166.txt"));
 //
 // `preparar` da al servidor lo que no son campos ni filas (rsDatos, rsCheques) antes de exportar.
 #include "reports/clsReportServer.h"
