@@ -45,9 +45,7 @@ W* ControlAplicacion(W* w, const char* grupo, int indice) {
 
 QString ImporteAplicacion(const Importe& v) { return Formato::Numero(v); }
 
-Importe LeerImporteAplicacion(const QString& t, bool* ok = nullptr) {
-    return Importe::DesdeTexto(QString(t).remove(QLatin1Char(',')).trimmed(), ok);
-}
+Importe LeerImporteAplicacion(const QString& t, bool* ok = nullptr) { return Formato::LeerNumero(t, ok); }
 
 } // namespace
 
