@@ -134,6 +134,11 @@ protected:
     static QVariant FechaGrilla(const QString& texto);
     static qint64 EnteroGrilla(const QString& texto);
     static QStringList CamposGrilla(const QString& fila, int cuantos);
+    /// Agrega el renglón `nro` armado de una fila de la grilla de la cuenta (fecha, detalle, letra,
+    /// prefijo, número) y del ítem de CtaCte que nombra (alícuota y claves), con sus importes, y
+    /// rehace los totales.
+    void AgregarRenglonCC(int nro, const QStringList& f, Recordset item, const Importe& debe, const Importe& haber,
+                          const Importe& gravado, const Importe& saldo);
     /// Los renglones vacíos de la tabla, en memoria.
     void LineasVacias();
     /// Va al renglón Nro = nro; false si no está.
