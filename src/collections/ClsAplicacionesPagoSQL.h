@@ -64,7 +64,10 @@ public:
     /// Debe si no); lo que no alcanza a repartir queda en `sngSaldo`.
     void ActualizarSaldo(Importe& sngSaldo, bool blnOP);
 
-    /// Pregunta la fecha de pago ("Ingrese la fecha de pago"); una que no es fecha avisa y da hoy.
+    /// Pregunta la fecha de pago ("Ingrese la fecha de pago", hoy de omisión); inválida si lo
+    /// escrito no es una fecha.
+    static QDate LeerFechaPago();
+    /// LeerFechaPago; una que no es fecha avisa y da hoy.
     static QDate PreguntarFechaPago();
     /// Pregunta la fecha y graba.
     bool grabar() override;

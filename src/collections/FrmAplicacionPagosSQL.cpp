@@ -716,14 +716,7 @@ bool FrmAplicacionPagosSQL::Grabar() {
     }
     // Las preguntas, antes de la transacción.
     const QDate fechaPago = legado_ ? Entorno::Ahora().date() : ClsAplicacionesPagoSQL::PreguntarFechaPago();
-    QDate fechaCancelacion;
-    if (!cancelar.isEmpty()) {
-        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese la fecha de pago"), QStringLiteral("Fecha Pago"),
-                                                     Formato::Fecha(Entorno::Ahora().date()));
-        bool ok = false;
-        fechaCancelacion = Formato::LeerFecha(r.texto.trimmed(), &ok);
-        if (!ok) fechaCancelacion = QDate();
-    }
+    const QDate fechaCancelacion = cancelar.isEmpty() ? QDate() : ClsAplicacionesPagoSQL::LeerFechaPago();
     const bool alta = a.mblnAlta;
     const ClsAplicacionesPagoSQL::Memoria memoria = a.GuardarMemoria();
     if (EsCobranza())
