@@ -95,14 +95,19 @@ void ClsAplicacionesPagoSQL::AnulaAplicacion() {
 
 // ---- grabación
 
-QDate ClsAplicacionesPagoSQL::PreguntarFechaPago() {
-    const QDate hoy = Entorno::Ahora().date();
-    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese la fecha de pago"), QStringLiteral("Fecha Pago"), Formato::Fecha(hoy));
+QDate ClsAplicacionesPagoSQL::LeerFechaPago() {
+    const Dialogos::ResultadoEntrada r =
+        Dialogos::Entrada(QStringLiteral("Ingrese la fecha de pago"), QStringLiteral("Fecha Pago"), Formato::Fecha(Entorno::Ahora().date()));
     bool ok = false;
     const QDate d = Formato::LeerFecha(r.texto.trimmed(), &ok);
-    if (ok && d.isValid()) return d;
+    return ok ? d : QDate();
+}
+
+QDate ClsAplicacionesPagoSQL::PreguntarFechaPago() {
+    const QDate d = LeerFechaPago();
+    if (d.isValid()) return d;
     Dialogos::Mensaje(QStringLiteral("Fecha invalida. Se cancelara con fecha actual"), Dialogos::Exclamacion);
-    return hoy;
+    return Entorno::Ahora().date();
 }
 
 bool ClsAplicacionesPagoSQL::grabar() { return grabar(PreguntarFechaPago()); }
@@ -177,13 +182,7 @@ bool ClsAplicacionesPagoSQL::grabar(const QDate& fechaPago) {
     }
 }
 
-void ClsAplicacionesPagoSQL::CancelarComprobantes(const QString& strCtaCteId) {
-    const QDate hoy = Entorno::Ahora().date();
-    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese la fecha de pago"), QStringLiteral("Fecha Pago"), Formato::Fecha(hoy));
-    bool ok = false;
-    const QDate d = Formato::LeerFecha(r.texto.trimmed(), &ok);
-    CancelarComprobantes(strCtaCteId, ok ? d : QDate());
-}
+void ClsAplicacionesPagoSQL::CancelarComprobantes(const QString& strCtaCteId) { CancelarComprobantes(strCtaCteId, LeerFechaPago()); }
 
 void ClsAplicacionesPagoSQL::CancelarComprobantes(const QString& strCtaCteId, const QDate& fechaPago) {
     using namespace basConexiones;

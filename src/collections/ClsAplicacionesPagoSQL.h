@@ -64,7 +64,10 @@ public:
     /// Debe si no); lo que no alcanza a repartir queda en `sngSaldo`.
     void ActualizarSaldo(Importe& sngSaldo, bool blnOP);
 
-    /// Pregunta la fecha de pago ("Ingrese la fecha de pago"); una que no es fecha avisa y da hoy.
+    /// Pregunta la fecha de pago ("Ingrese la fecha de pago", hoy de omisión); inválida si lo
+    /// escrito no es una fecha.
+    static QDate LeerFechaPago();
+    /// LeerFechaPago; una que no es fecha avisa y da hoy.
     static QDate PreguntarFechaPago();
     /// Pregunta la fecha y graba.
     bool grabar() override;
@@ -134,6 +137,11 @@ protected:
     static QVariant FechaGrilla(const QString& texto);
     static qint64 EnteroGrilla(const QString& texto);
     static QStringList CamposGrilla(const QString& fila, int cuantos);
+    /// Agrega el renglón `nro` armado de una fila de la grilla de la cuenta (fecha, detalle, letra,
+    /// prefijo, número) y del ítem de CtaCte que nombra (alícuota y claves), con sus importes, y
+    /// rehace los totales.
+    void AgregarRenglonCC(int nro, const QStringList& f, Recordset item, const Importe& debe, const Importe& haber,
+                          const Importe& gravado, const Importe& saldo);
     /// Los renglones vacíos de la tabla, en memoria.
     void LineasVacias();
     /// Va al renglón Nro = nro; false si no está.

@@ -11,24 +11,6 @@
 
 namespace {
 
-Importe ImporteArmado(const QString& texto) {
-    return Importe::DesdeTexto(QString(texto).remove(QLatin1Char(',')).trimmed());
-}
-
-QVariant FechaArmado(const QString& texto) {
-    bool ok = false;
-    const QDate d = Formato::LeerFecha(texto.trimmed(), &ok);
-    return ok && d.isValid() ? QVariant(d) : QVariant();
-}
-
-qint64 EnteroArmado(const QString& texto) { return ImporteArmado(texto).Redondear(0).Diezmilesimos() / Importe::Escala; }
-
-QStringList CamposFila(const QString& fila, int cuantos) {
-    QStringList c = fila.split(QLatin1Char('\t'));
-    while (c.size() < cuantos) c << QString();
-    return c;
-}
-
 void AgregarCampoArmado(Recordset& rs, const QString& nombre, int tipo, int largo = 0) {
     InfoCampo i;
     i.Name = nombre;
@@ -39,10 +21,23 @@ void AgregarCampoArmado(Recordset& rs, const QString& nombre, int tipo, int larg
 
 } // namespace
 
-Importe ClsAplicacionesPagoSQL::ImporteGrilla(const QString& texto) { return ImporteArmado(texto); }
-QVariant ClsAplicacionesPagoSQL::FechaGrilla(const QString& texto) { return FechaArmado(texto); }
-qint64 ClsAplicacionesPagoSQL::EnteroGrilla(const QString& texto) { return EnteroArmado(texto); }
-QStringList ClsAplicacionesPagoSQL::CamposGrilla(const QString& fila, int cuantos) { return CamposFila(fila, cuantos); }
+Importe ClsAplicacionesPagoSQL::ImporteGrilla(const QString& texto) { return Formato::LeerNumero(texto); }
+
+QVariant ClsAplicacionesPagoSQL::FechaGrilla(const QString& texto) {
+    bool ok = false;
+    const QDate d = Formato::LeerFecha(texto.trimmed(), &ok);
+    return ok && d.isValid() ? QVariant(d) : QVariant();
+}
+
+qint64 ClsAplicacionesPagoSQL::EnteroGrilla(const QString& texto) {
+    return ImporteGrilla(texto).Redondear(0).Diezmilesimos() / Importe::Escala;
+}
+
+QStringList ClsAplicacionesPagoSQL::CamposGrilla(const QString& fila, int cuantos) {
+    QStringList c = fila.split(QLatin1Char('\t'));
+    while (c.size() < cuantos) c << QString();
+    return c;
+}
 
 void ClsAplicacionesPagoSQL::LineasVacias() {
     lineas_ = basConexiones::GetRs(QStringLiteral("SELECT * FROM AplicacionesPagoDetalle WHERE 1 = 0"), {}, true);
@@ -69,12 +64,7 @@ bool ClsAplicacionesPagoSQL::GetByKey(const QVariant& lngId, const QString& strC
     return hay;
 }
 
-bool ClsAplicacionesPagoSQL::IrALinea(int nro) {
-    if (lineas_.IsNothing() || lineas_.RecordCount() == 0) return false;
-    for (lineas_.MoveFirst(); !lineas_.Eof(); lineas_.MoveNext())
-        if (lineas_.Valor(QStringLiteral("Nro")).toLongLong() == nro) return true;
-    return false;
-}
+bool ClsAplicacionesPagoSQL::IrALinea(int nro) { return lineas_.IrAFila(QStringLiteral("Nro"), nro); }
 
 QVariant ClsAplicacionesPagoSQL::CamposA(int lngNro, const QString& strCampoNombre) {
     return IrALinea(lngNro) ? lineas_.Valor(strCampoNombre) : QVariant();
@@ -181,15 +171,15 @@ Recordset ClsAplicacionesPagoSQL::SETRenglon(int intRenglon, const QString& strC
         cobranza_ = blnCobranza;
         if (lineas_.IsNothing()) LineasVacias();
         if (IrALinea(intRenglon)) return lineas_;
-        const QStringList f = CamposFila(strComprobante, 16);
-        const Importe debe = ImporteArmado(f[5]), haber = ImporteArmado(f[6]), base = ImporteArmado(f[9]);
+        const QStringList f = CamposGrilla(strComprobante, 16);
+        const Importe debe = ImporteGrilla(f[5]), haber = ImporteGrilla(f[6]), base = ImporteGrilla(f[9]);
         lineas_.AddNew();
         const auto pon = [this](const char* c, const QVariant& v) { lineas_.Fields(QLatin1String(c)) = v; };
         pon("Detalle", f[0]);
         pon("Nro", intRenglon);
         pon("NroComprob", f[1]);
-        pon("Fecha", FechaArmado(f[3]));
-        pon("FVto", FechaArmado(f[4]));
+        pon("Fecha", FechaGrilla(f[3]));
+        pon("FVto", FechaGrilla(f[4]));
         pon("Debe", QVariant::fromValue(debe));
         pon("Haber", QVariant::fromValue(haber));
         Importe gravado;
@@ -198,11 +188,11 @@ Recordset ClsAplicacionesPagoSQL::SETRenglon(int intRenglon, const QString& strC
         else
             gravado = base.EsCero() || (base > haber && !haber.EsCero()) ? haber : base;
         pon("Gravado", QVariant::fromValue(gravado));
-        pon("Alicuota", QVariant::fromValue(ImporteArmado(f[10])));
-        pon("MoCliente", EnteroArmado(f[11]));
-        pon("MoNumero", EnteroArmado(f[12]));
-        pon("MoComprobante", EnteroArmado(f[13]));
-        pon("Saldo", QVariant::fromValue(ImporteArmado(f[15])));
+        pon("Alicuota", QVariant::fromValue(ImporteGrilla(f[10])));
+        pon("MoCliente", EnteroGrilla(f[11]));
+        pon("MoNumero", EnteroGrilla(f[12]));
+        pon("MoComprobante", EnteroGrilla(f[13]));
+        pon("Saldo", QVariant::fromValue(ImporteGrilla(f[15])));
         CalcularMonto(blnCobranza);
         return lineas_;
     }
@@ -213,29 +203,50 @@ Recordset ClsAplicacionesPagoSQL::SETRenglon(int intRenglon, const QString& strC
 namespace {
 
 // La fila de la cuenta corriente que nombra el campo 10 de una fila de la grilla de la cuenta.
-Recordset ItemDeRenglonCC(const QStringList& f) {
-    return basConexiones::GetRs(QStringLiteral("SELECT Alicuota, Gravado, Saldo, Importe, DH, ClienteId, CtaCteId, Nro FROM CtaCte WHERE CtaCteId = ?"),
-                                {EnteroArmado(f[10])});
+Recordset ItemDeRenglonCC(const QStringList& f, qint64 ctaCteId) {
+    Recordset item = basConexiones::GetRs(
+        QStringLiteral("SELECT Alicuota, Gravado, Saldo, Importe, DH, ClienteId, CtaCteId, Nro FROM CtaCte WHERE CtaCteId = ?"), {ctaCteId});
+    if (item.RecordCount() == 0) throw ErrorErp::Negocio(QStringLiteral("No se encuentra el comprobante ") + f[10].trimmed());
+    return item;
 }
 
 } // namespace
+
+void ClsAplicacionesPagoSQL::AgregarRenglonCC(int nro, const QStringList& f, Recordset item, const Importe& debe, const Importe& haber,
+                                              const Importe& gravado, const Importe& saldo) {
+    lineas_.AddNew();
+    const auto pon = [this](const char* c, const QVariant& v) { lineas_.Fields(QLatin1String(c)) = v; };
+    pon("Nro", nro);
+    pon("Fecha", FechaGrilla(f[0]));
+    pon("FVto", FechaGrilla(f[0]));
+    pon("Detalle", f[1]);
+    pon("NroComprob", f[2] + QLatin1Char('-') + f[3] + QLatin1Char('-') + f[4]);
+    pon("Debe", QVariant::fromValue(debe));
+    pon("Haber", QVariant::fromValue(haber));
+    pon("Gravado", QVariant::fromValue(gravado));
+    pon("Saldo", QVariant::fromValue(saldo));
+    pon("Alicuota", QVariant::fromValue(Importe::Desde(item.Valor(0))));
+    pon("MoCliente", item.Valor(5));
+    pon("MoNumero", item.Valor(6));
+    pon("MoComprobante", item.Valor(7));
+    CalcularMonto(cobranza_);
+}
 
 Recordset ClsAplicacionesPagoSQL::SETRenglonCC1(int intRenglon, const QString& strComprobante, bool blnCobranza) {
     try {
         cobranza_ = blnCobranza;
         if (lineas_.IsNothing()) LineasVacias();
         if (IrALinea(intRenglon)) return lineas_;
-        const QStringList f = CamposFila(strComprobante, 11);
-        Recordset item = ItemDeRenglonCC(f);
-        if (item.RecordCount() == 0) throw ErrorErp::Negocio(QStringLiteral("No se encuentra el comprobante ") + f[10].trimmed());
+        const QStringList f = CamposGrilla(strComprobante, 11);
+        Recordset item = ItemDeRenglonCC(f, EnteroGrilla(f[10]));
         const Importe alicuota = Importe::Desde(item.Valor(0)), gravadoItem = Importe::Desde(item.Valor(1));
-        const Importe aplicar = ImporteArmado(f[7]).Abs();
+        const Importe aplicar = ImporteGrilla(f[7]).Abs();
         const auto sinIva = [&](const Importe& m) { return alicuota.EsCero() ? m : (m / (Importe(1) + alicuota / Importe(100))); };
         Importe debe, haber, gravado, saldo;
         if (!f[5].trimmed().isEmpty()) {
-            const Importe total = ImporteArmado(f[5]);
-            if (total != ImporteArmado(f[7])) {
-                debe = ImporteArmado(f[7]);
+            const Importe total = ImporteGrilla(f[5]);
+            if (total != ImporteGrilla(f[7])) {
+                debe = ImporteGrilla(f[7]);
                 gravado = sinIva(debe);
                 saldo = total - aplicar;
             } else {
@@ -244,7 +255,7 @@ Recordset ClsAplicacionesPagoSQL::SETRenglonCC1(int intRenglon, const QString& s
             }
         }
         if (!f[6].trimmed().isEmpty()) {
-            const Importe total = ImporteArmado(f[6]);
+            const Importe total = ImporteGrilla(f[6]);
             if (total != aplicar) {
                 haber = aplicar;
                 gravado = sinIva(haber);
@@ -254,22 +265,7 @@ Recordset ClsAplicacionesPagoSQL::SETRenglonCC1(int intRenglon, const QString& s
                 gravado = gravadoItem;
             }
         }
-        lineas_.AddNew();
-        const auto pon = [this](const char* c, const QVariant& v) { lineas_.Fields(QLatin1String(c)) = v; };
-        pon("Nro", intRenglon);
-        pon("Fecha", FechaArmado(f[0]));
-        pon("FVto", FechaArmado(f[0]));
-        pon("Detalle", f[1]);
-        pon("NroComprob", f[2] + QLatin1Char('-') + f[3] + QLatin1Char('-') + f[4]);
-        pon("Debe", QVariant::fromValue(debe));
-        pon("Haber", QVariant::fromValue(haber));
-        pon("Gravado", QVariant::fromValue(gravado.Redondear(2)));
-        pon("Saldo", QVariant::fromValue(saldo));
-        pon("Alicuota", QVariant::fromValue(alicuota));
-        pon("MoCliente", item.Valor(5));
-        pon("MoNumero", item.Valor(6));
-        pon("MoComprobante", item.Valor(7));
-        CalcularMonto(blnCobranza);
+        AgregarRenglonCC(intRenglon, f, item, debe, haber, gravado.Redondear(2), saldo);
         return lineas_;
     }
     ERP_MANEJAR(QStringLiteral("ClsAplicacionesPagoSQL | SETRenglon"))
@@ -281,29 +277,13 @@ Recordset ClsAplicacionesPagoSQL::SETRenglonCC(int intRenglon, const QString& st
         cobranza_ = blnCobranza;
         if (lineas_.IsNothing()) LineasVacias();
         if (IrALinea(intRenglon)) return lineas_;
-        const QStringList f = CamposFila(strComprobante, 11);
-        Recordset item = ItemDeRenglonCC(f);
-        if (item.RecordCount() == 0) throw ErrorErp::Negocio(QStringLiteral("No se encuentra el comprobante ") + f[10].trimmed());
+        const QStringList f = CamposGrilla(strComprobante, 11);
+        Recordset item = ItemDeRenglonCC(f, EnteroGrilla(f[10]));
         const Importe saldoItem = Importe::Desde(item.Valor(2)), importe = Importe::Desde(item.Valor(3));
         const bool debeItem = basCtaCte::LadoDe(item.Valor(4)) == basCtaCte::Debe;
         Importe gravado = saldoItem.Abs();
         if (saldoItem.EsCero()) gravado = debeItem ? -importe : importe;
-        lineas_.AddNew();
-        const auto pon = [this](const char* c, const QVariant& v) { lineas_.Fields(QLatin1String(c)) = v; };
-        pon("Nro", intRenglon);
-        pon("Fecha", FechaArmado(f[0]));
-        pon("FVto", FechaArmado(f[0]));
-        pon("Detalle", f[1]);
-        pon("NroComprob", f[2] + QLatin1Char('-') + f[3] + QLatin1Char('-') + f[4]);
-        pon("Debe", QVariant::fromValue(ImporteArmado(f[5])));
-        pon("Haber", QVariant::fromValue(ImporteArmado(f[6])));
-        pon("Gravado", QVariant::fromValue(gravado));
-        pon("Saldo", QVariant::fromValue(Importe()));
-        pon("Alicuota", QVariant::fromValue(Importe::Desde(item.Valor(0))));
-        pon("MoCliente", item.Valor(5));
-        pon("MoNumero", item.Valor(6));
-        pon("MoComprobante", item.Valor(7));
-        CalcularMonto(blnCobranza);
+        AgregarRenglonCC(intRenglon, f, item, ImporteGrilla(f[5]), ImporteGrilla(f[6]), gravado, Importe());
         return lineas_;
     }
     ERP_MANEJAR(QStringLiteral("ClsAplicacionesPagoSQL | SETRenglon"))

@@ -12,6 +12,7 @@
 #include "core/sesion/clsSistema.h"
 #include "ledger/clsContabilidad.h"
 #include "platform/FacturaElectronica.h"
+#include "treasury/basCajas.h"
 #include <optional>
 
 using basConexiones::Ejecutar;
@@ -180,13 +181,11 @@ bool ClsLiquidacionTelefonos::autorizarfacturas(qint64 lngLiquidacionId) {
                     t.Commit();
                 } catch (const ErrorErp& e) {
                     // El fisco ya otorgó el número: que no se pierda en silencio.
-                    const QString aviso = QStringLiteral("La factura %1 %2-%3 fue autorizada con el número %4 y el CAE %5, pero no se "
+                    const QString aviso = QStringLiteral("La factura %1 %2 fue autorizada con el número %3 y el CAE %4, pero no se "
                                                          "pudo grabar: ")
-                                              .arg(nombreComprobante)
-                                              .arg(provisorio, 4, 10, QLatin1Char('0'))
-                                              .arg(filas.Valor(QStringLiteral("NroFac")).toLongLong(), 8, 10, QLatin1Char('0'))
-                                              .arg(numero)
-                                              .arg(a.cae.trimmed()) +
+                                              .arg(nombreComprobante,
+                                                   basCajas::NumeroComprobante(provisorio, filas.Valor(QStringLiteral("NroFac"))),
+                                                   QString::number(numero), a.cae.trimmed()) +
                                           e.Description;
                     basError::GrabarErrores(aviso, e.Number, e.Source, 0);
                     throw ErrorErp(e.Number, aviso, e.Source);

@@ -10,6 +10,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "ledger/clsContabilidad.h"
+#include "treasury/basCajas.h"
 #include <QHash>
 #include <QLocale>
 #include <vector>
@@ -19,10 +20,6 @@ using basConexiones::GetRs;
 using basConexiones::GetRsT;
 
 namespace {
-
-QString NumeroFacturaLiq(int prefijo, qint64 nro) {
-    return QStringLiteral("%1-%2").arg(prefijo, 4, 10, QLatin1Char('0')).arg(nro, 8, 10, QLatin1Char('0'));
-}
 
 /// Tipo de comprobante de la factura por su letra: 50 "A", 51 "B", 52 las demás.
 int TipoFacturaLiq(const QString& letra) {
@@ -133,7 +130,7 @@ bool ClsLiquidacionTelefonos::GrabarLiquidacion(qint64 lngLiquidacionId) {
             QString concepto = (letra == QLatin1String("A")   ? QStringLiteral("LIQ. TELEFONO FAC A")
                                 : letra == QLatin1String("B") ? QStringLiteral("LIQ. TELEFONO FAC B")
                                                               : QStringLiteral("LIQ. TELEFONO ")) +
-                               NumeroFacturaLiq(provisorio, n);
+                               basCajas::NumeroComprobante(provisorio, n);
             const qint64 cliente = lineas.Valor(QStringLiteral("ClienteDelRenglon")).toLongLong();
             const Importe r = Importe::Desde(lineas.Valor(QStringLiteral("PjePlan")));
             const Importe intereses = Importe::Desde(lineas.Valor(QStringLiteral("Intereses")));

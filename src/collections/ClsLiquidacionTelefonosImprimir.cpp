@@ -9,6 +9,7 @@
 #include "accounts/clsCtaCte.h"
 #include "core/base/Registro.h"
 #include "reports/clsReportServer.h"
+#include "treasury/basCajas.h"
 
 namespace {
 
@@ -43,10 +44,6 @@ void CamposDeLaFactura(Recordset& rs, bool esA) {
     CampoImp(rs, "PlanTel", adVarWChar);
     for (const char* c : {"IVA", "MontoTotal"}) CampoImp(rs, c, adCurrency);
     CampoImp(rs, "PaqueteNombre", adVarWChar);
-}
-
-QString NumeroFactura(int prefijo, qint64 nro) {
-    return QStringLiteral("%1-%2").arg(prefijo, 4, 10, QLatin1Char('0')).arg(nro, 8, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -115,7 +112,7 @@ void ClsLiquidacionTelefonos::ImprimirLiquidacion(const QString& letra, int intP
             rs("PlanTel") = plan.left(2);
             rs("IVA") = dinero(alicuota);
             const qint64 nro = r.Valor(QStringLiteral("NroFac")).toLongLong();
-            rs("NroFac") = NumeroFactura(r.Valor(QStringLiteral("Prefijo")).toInt(), nro);
+            rs("NroFac") = basCajas::NumeroComprobante(r.Valor(QStringLiteral("Prefijo")).toInt(), nro);
             rs("NFac") = nro;
             rs("tipocom") = esA ? 50 : 51;
             rs("Letra") = letra;
@@ -194,7 +191,7 @@ void ClsLiquidacionTelefonos::ImprimirLiquidacion1(const QString& letra, int int
                 rs("ImpIva") = dinero((imp("MontoTotal") - imp("IvaInsc")).Centavos());
             }
             const qint64 nro = r.Valor(QStringLiteral("NroFac")).toLongLong();
-            rs("NroFac") = NumeroFactura(r.Valor(QStringLiteral("Prefijo")).toInt(), nro);
+            rs("NroFac") = basCajas::NumeroComprobante(r.Valor(QStringLiteral("Prefijo")).toInt(), nro);
             rs("NFac") = nro;
             rs("tipocom") = esA ? 50 : 51;
             rs("Internet") = dinero(esA ? neto(imp("Internet")) : imp("Internet"));

@@ -36,11 +36,7 @@ CobranzaCtaCte::ImpresorComprobante& ImpresorCobranzaCC() {
 }
 
 // Un importe de una celda ("1,234.50"); `ok` en false si el texto no es un número.
-Importe ImporteCobranzaCC(const QString& texto, bool* ok = nullptr) {
-    QString t = texto;
-    t.remove(QLatin1Char(','));
-    return Importe::DesdeTexto(t.trimmed(), ok);
-}
+Importe ImporteCobranzaCC(const QString& texto, bool* ok = nullptr) { return Formato::LeerNumero(texto, ok); }
 
 QString TextoCobranzaCC(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 

@@ -114,7 +114,7 @@ void FrmAplicacionPagos::Recalcular() {
     const Importe seleccionado = Importe::Desde(a.Campos(QStringLiteral("MontoPago")));
     Importe pago = seleccionado;
     bool ok = false;
-    const Importe descuento = Importe::DesdeTexto(txtData_[7]->text().remove(QLatin1Char(',')).trimmed(), &ok);
+    const Importe descuento = Formato::LeerNumero(txtData_[7]->text(), &ok);
     if (ok && !txtData_[7]->text().trimmed().isEmpty()) pago = (seleccionado - seleccionado * descuento / Importe(100)).Redondear(2);
     a.SetCampos(QStringLiteral("MontoPago"), QVariant::fromValue(pago));
     a.SetCampos(QStringLiteral("MontoRG"), QVariant::fromValue(rg));

@@ -45,9 +45,7 @@ W* ControlAplicacion(W* w, const char* grupo, int indice) {
 
 QString ImporteAplicacion(const Importe& v) { return Formato::Numero(v); }
 
-Importe LeerImporteAplicacion(const QString& t, bool* ok = nullptr) {
-    return Importe::DesdeTexto(QString(t).remove(QLatin1Char(',')).trimmed(), ok);
-}
+Importe LeerImporteAplicacion(const QString& t, bool* ok = nullptr) { return Formato::LeerNumero(t, ok); }
 
 } // namespace
 
@@ -718,14 +716,7 @@ bool FrmAplicacionPagosSQL::Grabar() {
     }
     // Las preguntas, antes de la transacción.
     const QDate fechaPago = legado_ ? Entorno::Ahora().date() : ClsAplicacionesPagoSQL::PreguntarFechaPago();
-    QDate fechaCancelacion;
-    if (!cancelar.isEmpty()) {
-        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese la fecha de pago"), QStringLiteral("Fecha Pago"),
-                                                     Formato::Fecha(Entorno::Ahora().date()));
-        bool ok = false;
-        fechaCancelacion = Formato::LeerFecha(r.texto.trimmed(), &ok);
-        if (!ok) fechaCancelacion = QDate();
-    }
+    const QDate fechaCancelacion = cancelar.isEmpty() ? QDate() : ClsAplicacionesPagoSQL::LeerFechaPago();
     const bool alta = a.mblnAlta;
     const ClsAplicacionesPagoSQL::Memoria memoria = a.GuardarMemoria();
     if (EsCobranza())

@@ -68,9 +68,9 @@ FrmFormaPagoNew::FrmFormaPagoNew(QWidget* padre) : QDialog(padre) {
         // Las ventanas de cheques empiezan vacías.
         DescargarCheques();
         bool ok = false;
-        aPagar_ = Formato::LeerNumero(Formato::Texto(vntFormaPagoValor).remove(QLatin1Char(',')), &ok);
+        aPagar_ = Formato::LeerNumero(Formato::Texto(vntFormaPagoValor), &ok);
         if (!ok) aPagar_ = Importe();
-        aPagar_ = Formato::LeerNumero(basFormaPago::TextoImporte(aPagar_, FormatoImporte()).remove(QLatin1Char(',')));
+        aPagar_ = Formato::LeerNumero(basFormaPago::TextoImporte(aPagar_, FormatoImporte()));
         lblValor_[3]->setText(basFormaPago::TextoImporte(aPagar_, FormatoImporte()));
         label1_->setText(Formato::Texto(vntFormaPagoTitulo));
         armando_ = true;

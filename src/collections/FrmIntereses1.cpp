@@ -46,11 +46,9 @@ void UbicarInt(QWidget* w, int izq, int arriba, int ancho, int alto = 315) {
 
 // Un importe de la grilla como número ("," de miles fuera); `ok` falso si no lo es.
 Importe CeldaImporte(const QString& texto, bool* ok = nullptr) {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char(','));
-    bool bien = !t.isEmpty();
-    Importe i;
-    if (bien) i = Importe::DesdeTexto(t, &bien);
+    bool bien = false;
+    const Importe i = Formato::LeerNumero(texto, &bien);
+    bien = bien && !texto.trimmed().isEmpty();
     if (ok) *ok = bien;
     return bien ? i : Importe();
 }

@@ -2,7 +2,9 @@
 #include "collections/ClsLiquidacionTelefonos.h"
 #include "ledger/clsContabilidad.h"
 #include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
@@ -58,7 +60,7 @@ void FrmLiquidacionTelefonos::ArmarControles() {
         dtp_[size_t(i)] = new QDateEdit(this);
         dtp_[size_t(i)]->setObjectName(QStringLiteral("DTPData(%1)").arg(i));
         dtp_[size_t(i)]->setCalendarPopup(true);
-        dtp_[size_t(i)]->setDisplayFormat(i == 0 ? QStringLiteral("MM/yyyy") : QStringLiteral("dd/MM/yyyy"));
+        dtp_[size_t(i)]->setDisplayFormat(i == 0 ? QStringLiteral("MM/yyyy") : Formato::FechaCorta);
         enc->addWidget(new QLabel(QString::fromUtf8(etiquetas[i]), this), 0, i);
         enc->addWidget(dtp_[size_t(i)], 1, i);
     }
@@ -180,7 +182,7 @@ void FrmLiquidacionTelefonos::QuitarLinea() {
 void FrmLiquidacionTelefonos::Nueva() {
     try {
         liq_->Agregar();
-        const QDate hoy = QDate::currentDate();
+        const QDate hoy = Entorno::Ahora().date();
         dtp_[0]->setDate(QDate(hoy.year(), hoy.month(), 1));
         dtp_[1]->setDate(hoy);
         dtp_[2]->setDate(hoy.addDays(15));

@@ -77,19 +77,15 @@ std::vector<clsCajas::ItemCobranza> FrmMovCajasAplicacion::ItemsMarcados() const
 void FrmMovCajasAplicacion::VaciarFila(int fila) {
     const bool antes = enCtaCte_;
     enCtaCte_ = true;
-    for (int c = 0; c < 8; ++c) {
-        fgrCtaCte_->SetTextMatrix(fila, c, QString());
-        fgrCtaCte_->SetCellBackColor(fila, c, Qt::white);
-        fgrCtaCte_->SetCellFontBold(fila, c, false);
-    }
+    for (int c = 0; c <= ColCtaCteId; ++c) fgrCtaCte_->SetTextMatrix(fila, c, QString());
+    fgrCtaCte_->SetRangoBackColor(fila, 0, fila, ColCtaCteId, Qt::white);
+    fgrCtaCte_->SetRangoFontBold(fila, 0, fila, ColCtaCteId, false);
     enCtaCte_ = antes;
 }
 
 void FrmMovCajasAplicacion::Marcar(int fila) {
-    for (int c = 0; c < 8; ++c) {
-        fgrCtaCte_->SetCellBackColor(fila, c, MarcaCobrada);
-        fgrCtaCte_->SetCellFontBold(fila, c, true);
-    }
+    fgrCtaCte_->SetRangoBackColor(fila, 0, fila, ColCtaCteId, MarcaCobrada);
+    fgrCtaCte_->SetRangoFontBold(fila, 0, fila, ColCtaCteId, true);
 }
 
 void FrmMovCajasAplicacion::RenglonDeCobranza(int fila, qint64 cuenta, const Importe& importe, const QString& parte,

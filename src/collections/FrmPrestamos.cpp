@@ -242,7 +242,7 @@ void frmPrestamosLiq::Grabar() {
 }
 
 void frmPrestamosLiq::Exportar() {
-    const QString ruta = basGeneral::RutaLocal(QStringLiteral("C:\\Prestamos.xls"));
+    const QString ruta = basGeneral::RutaLocalParaEscribir(QStringLiteral("C:\\Prestamos.xls"));
     grilla_->GuardarTexto(ruta, QLatin1Char('\t'));
     Dialogos::Mensaje(QStringLiteral("Se exportó el archivo ") + ruta, Dialogos::Informacion);
 }
