@@ -77,14 +77,7 @@ Recordset ClsCheques::GetChequesCartera(const QString& strCondicion, int intEsta
         const basListaIds::Condicion estados =
             basListaIds::En(QStringLiteral("CarteraCheques.CarteraChequeEstadoId"), EstadosDeLista(intEstadoId));
         QVariantList v = estados.valores + valores;
-        QString condicion = strCondicion;
-        if (idCartera != 0) {
-            const qint64 deposito = Sistema().Campos(QStringLiteral("CajaValoresADepositar")).toLongLong();
-            condicion += idCartera == deposito
-                             ? QStringLiteral(" AND (CarteraCheques.CtaCarteraId = ? OR CarteraCheques.CtaCarteraId IS NULL)")
-                             : QStringLiteral(" AND CarteraCheques.CtaCarteraId = ?");
-            v << idCartera;
-        }
+        const QString condicion = strCondicion + CondicionCuentaCartera(idCartera, v);
         QString sql = ListaCartera(QString(), QStringLiteral("Bancos.Nombre"), estados.sql, condicion);
         if (Opcion(QStringLiteral("optSiblingPortfolio"))) {
             sql += QStringLiteral(" UNION ALL ") + ListaCartera(BaseHermanaCheques(), QStringLiteral("'*' || RTRIM(Bancos.Nombre)"),
@@ -96,6 +89,14 @@ Recordset ClsCheques::GetChequesCartera(const QString& strCondicion, int intEsta
         return GetRs(sql, v);
     }
     ERP_RELANZAR(QStringLiteral("clsCheques | .GetChequesCartera"))
+}
+
+QString ClsCheques::CondicionCuentaCartera(qint64 idCartera, QVariantList& valores) {
+    if (idCartera == 0) return QString();
+    valores << idCartera;
+    const qint64 deposito = Sistema().Campos(QStringLiteral("CajaValoresADepositar")).toLongLong();
+    return idCartera == deposito ? QStringLiteral(" AND (CarteraCheques.CtaCarteraId = ? OR CarteraCheques.CtaCarteraId IS NULL)")
+                                 : QStringLiteral(" AND CarteraCheques.CtaCarteraId = ?");
 }
 
 void ClsCheques::ActualizaSeleccion(const QList<qint64>& strCarteraChequeId, const QList<qint64>& strCarteraChequeId2) {
