@@ -8,6 +8,8 @@
 //                                       [] { benchmark::RegisterBenchmark(...); }, [] { Empresas().clear(); });
 //   }
 //   MedicionBench::Percentiles(s, ms);   // p50_ms y p95_ms en los contadores
+//   MedicionBench::RegistrarPorMotor("Lectura", Lectura, 3, 5);   // cada motor, casos 0 a 2
+//   const qint64 filas = MedicionBench::Medir(s, [&] { return Correr(caso); });
 #include "EntornoPrueba.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
@@ -16,12 +18,16 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QString>
+#include <QTemporaryDir>
 #include <QDateTime>
 #include <QStringList>
 #include <QVariantList>
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -105,6 +111,60 @@ inline void MostrarPlan(const QString& titulo, const QString& sql, const QVarian
         for (int i = 0; i < rs.FieldCount(); ++i) partes << rs.Valor(i).toString();
         std::fprintf(stderr, "   %s\n", qPrintable(partes.join(QStringLiteral(" | "))));
     }
+}
+
+/// La carpeta temporal del programa (las bases de cada motor van en una subcarpeta).
+inline QTemporaryDir& Carpeta() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+/// Las empresas generadas del programa, una por motor (la primera vez que se piden).
+template <typename E>
+std::map<int, std::unique_ptr<E>>& EmpresasPorMotor() {
+    static std::map<int, std::unique_ptr<E>> e;
+    return e;
+}
+
+/// "PostgreSQL" o "SQLite".
+inline QString NombreMotor(basConexiones::Motor m) {
+    return m == basConexiones::Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+}
+
+/// El motor de un benchmark registrado con RegistrarPorMotor (su primer argumento: 1 = PostgreSQL).
+inline basConexiones::Motor MotorDe(const benchmark::State& s) {
+    return s.range(0) == 1 ? basConexiones::Motor::PostgreSQL : basConexiones::Motor::SQLite;
+}
+
+/// Registra `fn` para cada motor de prueba (primer argumento) y, con `casos` > 0, para cada caso de
+/// 0 a casos - 1 (segundo argumento); tiempo manual (Medir), `iteraciones` veces, en ms.
+inline void RegistrarPorMotor(const char* nombre, void (*fn)(benchmark::State&), int casos, int iteraciones) {
+    for (const MotorPrueba& m : MotoresDePrueba()) {
+        const int64_t motor = m.motor == basConexiones::Motor::PostgreSQL ? 1 : 0;
+        for (int caso = 0; caso < std::max(casos, 1); ++caso)
+            benchmark::RegisterBenchmark(nombre, fn)
+                ->Args(casos > 0 ? std::vector<int64_t>{motor, caso} : std::vector<int64_t>{motor})
+                ->UseManualTime()
+                ->Iterations(iteraciones)
+                ->Unit(benchmark::kMillisecond);
+    }
+}
+
+/// Las iteraciones de `s`: mide cada llamada a `correr` (el tiempo manual), deja p50 y p95 en los
+/// contadores y devuelve lo que dio la última (las filas leídas).
+template <typename F>
+qint64 Medir(benchmark::State& s, F&& correr) {
+    std::vector<double> ms;
+    qint64 r = 0;
+    for (auto _ : s) {
+        const auto inicio = std::chrono::steady_clock::now();
+        r = correr();
+        const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        s.SetIterationTime(seg);
+        ms.push_back(seg * 1000.0);
+    }
+    Percentiles(s, ms);
+    return r;
 }
 
 } // namespace MedicionBench

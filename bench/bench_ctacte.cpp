@@ -11,6 +11,7 @@
 //
 //   build/bench/bench_ctacte [--renglones=1000000] [opciones de Google Benchmark]
 #include "EntornoPrueba.h"
+#include "EmpresaConCtaCte.h"
 #include "GeneradorCtaCte.h"
 #include "GeneradorEmpresa.h"
 #include "MedicionBench.h"
@@ -26,12 +27,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 using namespace basConexiones;
@@ -46,22 +42,9 @@ const char* const NombresCasoCtaCte[] = {"resumen por fechas, un mes", "resumen 
                                          "Consultar de la ventana, tres años, hasta la primera pantalla",
                                          "resumen impreso de todas las partes (156), un mes"};
 
-struct EmpresaCtaCte {
-    std::unique_ptr<JuegoDeBases> bases;
-    EmpresaGenerada empresa;
-    CtaCteGenerada ctacte;
+struct EmpresaCtaCte : EmpresaConCtaCte {
     std::unique_ptr<FrmCtaCteFechas> ventana;
 };
-
-QTemporaryDir& CarpetaCtaCte() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-std::map<int, std::unique_ptr<EmpresaCtaCte>>& EmpresasCtaCte() {
-    static std::map<int, std::unique_ptr<EmpresaCtaCte>> e;
-    return e;
-}
 
 QDate DesdeCaso(CasoCtaCte c) {
     return c == ResumenMes ? QDate(2024, 12, 1) : c == ResumenAnio ? QDate(2024, 1, 1) : QDate(2022, 1, 1);
@@ -120,20 +103,14 @@ basLecturasCtaCte::Sql SaldoInicialCtaCte(qint64 parte, const QDate& desde) {
 }
 
 EmpresaCtaCte& EmpresaDeCtaCte(Motor m) {
-    auto& e = EmpresasCtaCte()[int(m)];
-    const QString motor = m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+    auto& e = MedicionBench::EmpresasPorMotor<EmpresaCtaCte>()[int(m)];
+    const QString motor = MedicionBench::NombreMotor(m);
     if (!e) {
         e = std::make_unique<EmpresaCtaCte>();
-        const QString carpeta = CarpetaCtaCte().path() + QStringLiteral("/%1").arg(int(m));
-        QDir().mkpath(carpeta);
-        e->bases = std::make_unique<JuegoDeBases>(m, carpeta);
-        QElapsedTimer reloj;
-        reloj.start();
-        e->empresa = GenerarEmpresa({.renglones = 1000});
-        e->ctacte = GenerarCtaCte(e->empresa, {.filas = g_filas, .filasParteCargada = g_filas / 10});
+        const double seg = GenerarEmpresaConCtaCte(*e, m, MedicionBench::Carpeta().path(), 1000, g_filas);
         std::fprintf(stderr, "cuentas corrientes generadas (%s): %lld filas (%lld de la parte cargada), %lld cheques en %.1f s\n",
                      qPrintable(motor), static_cast<long long>(e->ctacte.filas), static_cast<long long>(e->ctacte.filasParteCargada),
-                     static_cast<long long>(e->ctacte.cheques), reloj.elapsed() / 1000.0);
+                     static_cast<long long>(e->ctacte.cheques), seg);
         strConexion = e->bases->Cadena();
         Sistema().AbrirRs();
         for (int caso = ResumenMes; caso <= SaldoAlDia; ++caso) {
@@ -159,24 +136,16 @@ EmpresaCtaCte& EmpresaDeCtaCte(Motor m) {
 }
 
 void LecturaCtaCte(benchmark::State& s) {
-    const Motor m = s.range(0) == 1 ? Motor::PostgreSQL : Motor::SQLite;
+    const Motor m = MedicionBench::MotorDe(s);
     const CasoCtaCte caso = CasoCtaCte(s.range(1));
     EmpresaCtaCte& e = EmpresaDeCtaCte(m);
-    std::vector<double> ms;
-    qint64 filas = 0;
-    for (auto _ : s) {
-        const auto inicio = std::chrono::steady_clock::now();
+    const qint64 filas = MedicionBench::Medir(s, [&] {
         clsCtaCte cc;
-        filas = CorrerCaso(caso, e, cc);
-        const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        s.SetIterationTime(seg);
-        ms.push_back(seg * 1000.0);
-    }
-    MedicionBench::Percentiles(s, ms);
+        return CorrerCaso(caso, e, cc);
+    });
     s.counters["filas"] = double(filas);
     s.SetLabel(QStringLiteral("%1, %2, %3 filas de cuenta corriente")
-                   .arg(m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"),
-                        QString::fromUtf8(NombresCasoCtaCte[caso]))
+                   .arg(MedicionBench::NombreMotor(m), QString::fromUtf8(NombresCasoCtaCte[caso]))
                    .arg(g_filas)
                    .toStdString());
 }
@@ -185,15 +154,7 @@ void LecturaCtaCte(benchmark::State& s) {
 
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
-        argc, argv, CarpetaCtaCte().path(), g_filas,
-        [] {
-            for (const MotorPrueba& m : MotoresDePrueba())
-                for (int caso = ResumenMes; caso <= ImpresoTodas; ++caso)
-                    benchmark::RegisterBenchmark("LecturaCtaCte", LecturaCtaCte)
-                        ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, caso})
-                        ->UseManualTime()
-                        ->Iterations(10)
-                        ->Unit(benchmark::kMillisecond);
-        },
-        [] { EmpresasCtaCte().clear(); }, true);
+        argc, argv, MedicionBench::Carpeta().path(), g_filas,
+        [] { MedicionBench::RegistrarPorMotor("LecturaCtaCte", LecturaCtaCte, ImpresoTodas + 1, 10); },
+        [] { MedicionBench::EmpresasPorMotor<EmpresaCtaCte>().clear(); }, true);
 }

@@ -6,6 +6,7 @@
 //
 //   build/bench/bench_intereses [--renglones=1000000] [opciones de Google Benchmark]
 #include "EntornoPrueba.h"
+#include "EmpresaConCtaCte.h"
 #include "GeneradorCtaCte.h"
 #include "GeneradorEmpresa.h"
 #include "MedicionBench.h"
@@ -15,12 +16,7 @@
 #include "core/sesion/clsSistema.h"
 #include "platform/Grilla.h"
 #include <benchmark/benchmark.h>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 using namespace basConexiones;
@@ -34,21 +30,7 @@ const char* const NombresCasoIntereses[] = {"intereses de todas las partes, un m
 const QDate HastaIntereses(2024, 12, 31);
 QDate DesdeIntereses(CasoIntereses c) { return c == InteresMes ? QDate(2024, 12, 1) : QDate(2024, 1, 1); }
 
-struct EmpresaIntereses {
-    std::unique_ptr<JuegoDeBases> bases;
-    EmpresaGenerada empresa;
-    CtaCteGenerada ctacte;
-};
-
-QTemporaryDir& CarpetaIntereses() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-std::map<int, std::unique_ptr<EmpresaIntereses>>& EmpresasIntereses() {
-    static std::map<int, std::unique_ptr<EmpresaIntereses>> e;
-    return e;
-}
+using EmpresaIntereses = EmpresaConCtaCte;
 
 qint64 CorrerIntereses(CasoIntereses caso, clsCtaCte& cc) {
     Grilla g;
@@ -59,24 +41,18 @@ qint64 CorrerIntereses(CasoIntereses caso, clsCtaCte& cc) {
 }
 
 EmpresaIntereses& EmpresaDeIntereses(Motor m) {
-    auto& e = EmpresasIntereses()[int(m)];
-    const QString motor = m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+    auto& e = MedicionBench::EmpresasPorMotor<EmpresaIntereses>()[int(m)];
+    const QString motor = MedicionBench::NombreMotor(m);
     if (!e) {
         e = std::make_unique<EmpresaIntereses>();
-        const QString carpeta = CarpetaIntereses().path() + QStringLiteral("/%1").arg(int(m));
-        QDir().mkpath(carpeta);
-        e->bases = std::make_unique<JuegoDeBases>(m, carpeta);
-        QElapsedTimer reloj;
-        reloj.start();
-        e->empresa = GenerarEmpresa({.renglones = 1000});
-        e->ctacte = GenerarCtaCte(e->empresa, {.filas = g_filas, .filasParteCargada = g_filas / 10});
+        const double seg = GenerarEmpresaConCtaCte(*e, m, MedicionBench::Carpeta().path(), 1000, g_filas);
         // Todas las partes calculan intereses, a 3 % deudor y 1 % acreedor.
         basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO Categorias (Nombre, Codigo, TasaDebito, TasaCredito, borrado) "
                                                       "VALUES ('INTERESES', 'INT', 3, 1, 0)"));
         basConexiones::EjecutarDirecto(
             QStringLiteral("UPDATE Clientes SET calculaint = 1, CategoriaId = (SELECT MAX(CategoriaId) FROM Categorias)"));
         std::fprintf(stderr, "cuentas corrientes generadas (%s): %lld filas en %.1f s\n", qPrintable(motor),
-                     static_cast<long long>(e->ctacte.filas), reloj.elapsed() / 1000.0);
+                     static_cast<long long>(e->ctacte.filas), seg);
         strConexion = e->bases->Cadena();
         Sistema().AbrirRs();
         for (int caso = InteresMes; caso <= InteresAnio; ++caso) {
@@ -93,24 +69,16 @@ EmpresaIntereses& EmpresaDeIntereses(Motor m) {
 }
 
 void InteresesSaldos(benchmark::State& s) {
-    const Motor m = s.range(0) == 1 ? Motor::PostgreSQL : Motor::SQLite;
+    const Motor m = MedicionBench::MotorDe(s);
     const CasoIntereses caso = CasoIntereses(s.range(1));
     EmpresaDeIntereses(m);
-    std::vector<double> ms;
-    qint64 filas = 0;
-    for (auto _ : s) {
-        const auto inicio = std::chrono::steady_clock::now();
+    const qint64 filas = MedicionBench::Medir(s, [&] {
         clsCtaCte cc;
-        filas = CorrerIntereses(caso, cc);
-        const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        s.SetIterationTime(seg);
-        ms.push_back(seg * 1000.0);
-    }
-    MedicionBench::Percentiles(s, ms);
+        return CorrerIntereses(caso, cc);
+    });
     s.counters["partes"] = double(filas);
     s.SetLabel(QStringLiteral("%1, %2, %3 filas de cuenta corriente")
-                   .arg(m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"),
-                        QString::fromUtf8(NombresCasoIntereses[caso]))
+                   .arg(MedicionBench::NombreMotor(m), QString::fromUtf8(NombresCasoIntereses[caso]))
                    .arg(g_filas)
                    .toStdString());
 }
@@ -119,15 +87,7 @@ void InteresesSaldos(benchmark::State& s) {
 
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
-        argc, argv, CarpetaIntereses().path(), g_filas,
-        [] {
-            for (const MotorPrueba& m : MotoresDePrueba())
-                for (int caso = InteresMes; caso <= InteresAnio; ++caso)
-                    benchmark::RegisterBenchmark("InteresesSaldos", InteresesSaldos)
-                        ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, caso})
-                        ->UseManualTime()
-                        ->Iterations(5)
-                        ->Unit(benchmark::kMillisecond);
-        },
-        [] { EmpresasIntereses().clear(); }, true);
+        argc, argv, MedicionBench::Carpeta().path(), g_filas,
+        [] { MedicionBench::RegistrarPorMotor("InteresesSaldos", InteresesSaldos, InteresAnio + 1, 5); },
+        [] { MedicionBench::EmpresasPorMotor<EmpresaIntereses>().clear(); }, true);
 }

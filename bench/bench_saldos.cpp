@@ -7,6 +7,7 @@
 //
 //   build/bench/bench_saldos [--renglones=1000000] [opciones de Google Benchmark]
 #include "EntornoPrueba.h"
+#include "EmpresaConCtaCte.h"
 #include "GeneradorCtaCte.h"
 #include "GeneradorEmpresa.h"
 #include "MedicionBench.h"
@@ -15,13 +16,8 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/clsSistema.h"
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 using namespace basConexiones;
@@ -34,21 +30,7 @@ enum CasoSaldos : int { Tramos = 0, Lista };
 const char* const NombresCasoSaldos[] = {"tramos de vencimiento (154) de todas las partes", "lista de saldos (151) de todas las partes"};
 const QDate HastaSaldos(2024, 12, 31);
 
-struct EmpresaSaldos {
-    std::unique_ptr<JuegoDeBases> bases;
-    EmpresaGenerada empresa;
-    CtaCteGenerada ctacte;
-};
-
-QTemporaryDir& CarpetaSaldos() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-std::map<int, std::unique_ptr<EmpresaSaldos>>& EmpresasSaldos() {
-    static std::map<int, std::unique_ptr<EmpresaSaldos>> e;
-    return e;
-}
+using EmpresaSaldos = EmpresaConCtaCte;
 
 qint64 CorrerSaldos(CasoSaldos caso, clsCtaCte& cc) {
     clsCtaCte::PedidoSaldos p;
@@ -58,19 +40,13 @@ qint64 CorrerSaldos(CasoSaldos caso, clsCtaCte& cc) {
 }
 
 EmpresaSaldos& EmpresaDeSaldos(Motor m) {
-    auto& e = EmpresasSaldos()[int(m)];
-    const QString motor = m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+    auto& e = MedicionBench::EmpresasPorMotor<EmpresaSaldos>()[int(m)];
+    const QString motor = MedicionBench::NombreMotor(m);
     if (!e) {
         e = std::make_unique<EmpresaSaldos>();
-        const QString carpeta = CarpetaSaldos().path() + QStringLiteral("/%1").arg(int(m));
-        QDir().mkpath(carpeta);
-        e->bases = std::make_unique<JuegoDeBases>(m, carpeta);
-        QElapsedTimer reloj;
-        reloj.start();
-        e->empresa = GenerarEmpresa({.renglones = 1000});
-        e->ctacte = GenerarCtaCte(e->empresa, {.filas = g_filasSaldos, .filasParteCargada = g_filasSaldos / 10});
+        const double seg = GenerarEmpresaConCtaCte(*e, m, MedicionBench::Carpeta().path(), 1000, g_filasSaldos);
         std::fprintf(stderr, "cuentas corrientes generadas (%s): %lld filas en %.1f s\n", qPrintable(motor),
-                     static_cast<long long>(e->ctacte.filas), reloj.elapsed() / 1000.0);
+                     static_cast<long long>(e->ctacte.filas), seg);
         strConexion = e->bases->Cadena();
         Sistema().AbrirRs();
         // Cinco categorías repartidas entre las partes generadas (los tramos las unen con JOIN).
@@ -93,23 +69,16 @@ EmpresaSaldos& EmpresaDeSaldos(Motor m) {
 }
 
 void LecturaSaldos(benchmark::State& s) {
-    const Motor m = s.range(0) == 1 ? Motor::PostgreSQL : Motor::SQLite;
+    const Motor m = MedicionBench::MotorDe(s);
     const CasoSaldos caso = CasoSaldos(s.range(1));
     EmpresaDeSaldos(m);
-    std::vector<double> ms;
-    qint64 filas = 0;
-    for (auto _ : s) {
-        const auto inicio = std::chrono::steady_clock::now();
+    const qint64 filas = MedicionBench::Medir(s, [&] {
         clsCtaCte cc;
-        filas = CorrerSaldos(caso, cc);
-        const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        s.SetIterationTime(seg);
-        ms.push_back(seg * 1000.0);
-    }
-    MedicionBench::Percentiles(s, ms);
+        return CorrerSaldos(caso, cc);
+    });
     s.counters["filas"] = double(filas);
     s.SetLabel(QStringLiteral("%1, %2, %3 filas de cuenta corriente")
-                   .arg(m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"), QString::fromUtf8(NombresCasoSaldos[caso]))
+                   .arg(MedicionBench::NombreMotor(m), QString::fromUtf8(NombresCasoSaldos[caso]))
                    .arg(g_filasSaldos)
                    .toStdString());
 }
@@ -118,15 +87,7 @@ void LecturaSaldos(benchmark::State& s) {
 
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
-        argc, argv, CarpetaSaldos().path(), g_filasSaldos,
-        [] {
-            for (const MotorPrueba& m : MotoresDePrueba())
-                for (int caso = Tramos; caso <= Lista; ++caso)
-                    benchmark::RegisterBenchmark("LecturaSaldos", LecturaSaldos)
-                        ->Args({m.motor == Motor::PostgreSQL ? 1 : 0, caso})
-                        ->UseManualTime()
-                        ->Iterations(5)
-                        ->Unit(benchmark::kMillisecond);
-        },
-        [] { EmpresasSaldos().clear(); }, true);
+        argc, argv, MedicionBench::Carpeta().path(), g_filasSaldos,
+        [] { MedicionBench::RegistrarPorMotor("LecturaSaldos", LecturaSaldos, Lista + 1, 5); },
+        [] { MedicionBench::EmpresasPorMotor<EmpresaSaldos>().clear(); }, true);
 }

@@ -6,6 +6,7 @@
 //
 //   build/bench/bench_saldoscuenta [--renglones=1000000] [opciones de Google Benchmark]
 #include "EntornoPrueba.h"
+#include "EmpresaConCtaCte.h"
 #include "GeneradorCtaCte.h"
 #include "GeneradorEmpresa.h"
 #include "MedicionBench.h"
@@ -15,12 +16,7 @@
 #include "core/sesion/clsSistema.h"
 #include "reports/GrabadorReportes.h"
 #include <benchmark/benchmark.h>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 using namespace basConexiones;
@@ -30,21 +26,7 @@ namespace {
 qint64 g_filasSaldos = 1000000;
 const QDate HastaSaldos(2024, 12, 31);
 
-struct EmpresaSaldos {
-    std::unique_ptr<JuegoDeBases> bases;
-    EmpresaGenerada empresa;
-    CtaCteGenerada ctacte;
-};
-
-QTemporaryDir& CarpetaSaldos() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-std::map<int, std::unique_ptr<EmpresaSaldos>>& EmpresasSaldos() {
-    static std::map<int, std::unique_ptr<EmpresaSaldos>> e;
-    return e;
-}
+using EmpresaSaldos = EmpresaConCtaCte;
 
 // Los saldos de todas las partes; devuelve las partes listadas.
 qint64 SaldosDeTodas(clsCtaCte& cc) {
@@ -54,19 +36,13 @@ qint64 SaldosDeTodas(clsCtaCte& cc) {
 }
 
 EmpresaSaldos& EmpresaDeSaldos(Motor m) {
-    auto& e = EmpresasSaldos()[int(m)];
-    const QString motor = m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+    auto& e = MedicionBench::EmpresasPorMotor<EmpresaSaldos>()[int(m)];
+    const QString motor = MedicionBench::NombreMotor(m);
     if (!e) {
         e = std::make_unique<EmpresaSaldos>();
-        const QString carpeta = CarpetaSaldos().path() + QStringLiteral("/%1").arg(int(m));
-        QDir().mkpath(carpeta);
-        e->bases = std::make_unique<JuegoDeBases>(m, carpeta);
-        QElapsedTimer reloj;
-        reloj.start();
-        e->empresa = GenerarEmpresa({.renglones = 1000});
-        e->ctacte = GenerarCtaCte(e->empresa, {.filas = g_filasSaldos, .filasParteCargada = g_filasSaldos / 10});
+        const double seg = GenerarEmpresaConCtaCte(*e, m, MedicionBench::Carpeta().path(), 1000, g_filasSaldos);
         std::fprintf(stderr, "cuentas corrientes generadas (%s): %lld filas en %.1f s\n", qPrintable(motor),
-                     static_cast<long long>(e->ctacte.filas), reloj.elapsed() / 1000.0);
+                     static_cast<long long>(e->ctacte.filas), seg);
         strConexion = e->bases->Cadena();
         Sistema().AbrirRs();
         clsCtaCte cc;
@@ -80,22 +56,15 @@ EmpresaSaldos& EmpresaDeSaldos(Motor m) {
 }
 
 void SaldosPorCuenta(benchmark::State& s) {
-    const Motor m = s.range(0) == 1 ? Motor::PostgreSQL : Motor::SQLite;
+    const Motor m = MedicionBench::MotorDe(s);
     EmpresaDeSaldos(m);
-    std::vector<double> ms;
-    qint64 partes = 0;
-    for (auto _ : s) {
-        const auto inicio = std::chrono::steady_clock::now();
+    const qint64 partes = MedicionBench::Medir(s, [] {
         clsCtaCte cc;
-        partes = SaldosDeTodas(cc);
-        const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        s.SetIterationTime(seg);
-        ms.push_back(seg * 1000.0);
-    }
-    MedicionBench::Percentiles(s, ms);
+        return SaldosDeTodas(cc);
+    });
     s.counters["partes"] = double(partes);
     s.SetLabel(QStringLiteral("%1, saldos de todas las partes, %2 filas de cuenta corriente")
-                   .arg(m == Motor::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"))
+                   .arg(MedicionBench::NombreMotor(m))
                    .arg(g_filasSaldos)
                    .toStdString());
 }
@@ -104,14 +73,7 @@ void SaldosPorCuenta(benchmark::State& s) {
 
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
-        argc, argv, CarpetaSaldos().path(), g_filasSaldos,
-        [] {
-            for (const MotorPrueba& m : MotoresDePrueba())
-                benchmark::RegisterBenchmark("SaldosPorCuenta", SaldosPorCuenta)
-                    ->Args({m.motor == Motor::PostgreSQL ? 1 : 0})
-                    ->UseManualTime()
-                    ->Iterations(5)
-                    ->Unit(benchmark::kMillisecond);
-        },
-        [] { EmpresasSaldos().clear(); });
+        argc, argv, MedicionBench::Carpeta().path(), g_filasSaldos,
+        [] { MedicionBench::RegistrarPorMotor("SaldosPorCuenta", SaldosPorCuenta, 0, 5); },
+        [] { MedicionBench::EmpresasPorMotor<EmpresaSaldos>().clear(); });
 }

@@ -104,6 +104,10 @@ public:
     /// del banco.
     Recordset GetChequesCartera(const QString& strCondicion, int intEstadoId, qint64 idCartera,
                                 const QVariantList& valores = {});
+    /// La condición de la cuenta de cartera `idCartera` sobre CarteraCheques (" AND ...", vacía con
+    /// 0): esa cuenta y, si es la de valores a depositar, también los cheques sin cuenta. Su valor
+    /// va al final de `valores`.
+    static QString CondicionCuentaCartera(qint64 idCartera, QVariantList& valores);
     /// Agrega los elegidos (de esta base y de la hermana) y recarga el lote con todos; la columna
     /// S dice dónde vive cada uno (1 esta base, 2 la hermana). Un id 0 no elige nada.
     void ActualizaSeleccion(const QList<qint64>& strCarteraChequeId, const QList<qint64>& strCarteraChequeId2 = {});

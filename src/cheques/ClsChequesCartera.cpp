@@ -10,6 +10,7 @@
 #include "core/sesion/Opciones.h"
 #include "core/sesion/clsSistema.h"
 #include "core/datos/basNumeracion.h"
+#include "clients/basListaIds.h"
 #include "ledger/clsContabilidad.h"
 #include <limits>
 #include <vector>
@@ -30,18 +31,11 @@ constexpr int EstadoCartera = 1, EstadoEntregado = 2, EstadoRechazado = 6, Estad
 // Los estados que ofrece la lista de cartera para un estado pedido: ese, y los devueltos (10) con
 // optReturnedChequeState o los que están fuera de la cuenta de valores a depositar (12) con
 // optDepositAccountOnly.
-QVariantList EstadosDeLista(int estado) {
-    QVariantList l{estado};
+QList<qint64> EstadosDeLista(int estado) {
+    QList<qint64> l{estado};
     if (Opcion(QStringLiteral("optReturnedChequeState"))) l << EstadoDevueltoCartera;
     else if (Opcion(QStringLiteral("optDepositAccountOnly"))) l << EstadoFueraDeDepositoCartera;
     return l;
-}
-
-// "?, ?, ?" para una lista de n valores.
-QString MarcasCartera(qsizetype n) {
-    QStringList m;
-    for (qsizetype i = 0; i < n; ++i) m << QStringLiteral("?");
-    return m.join(QStringLiteral(", "));
 }
 
 // La base de la empresa hermana que comparte la cartera (optSiblingPortfolio): el valor de la
@@ -70,7 +64,7 @@ QString ListaCartera(const QString& base, const QString& banco, const QString& e
                           "FROM %2 CarteraCheques INNER JOIN %3 Bancos ON Bancos.BancoId = CarteraCheques.BancoId "
                           "LEFT JOIN %4 MovCaja ON MovCaja.MovCajaId = CarteraCheques.MovCajaId "
                           "LEFT JOIN %5 Clientes ON Clientes.ClienteId = MovCaja.ClienteId "
-                          "WHERE CarteraCheques.CarteraChequeEstadoId IN (%6) %7")
+                          "WHERE %6 %7")
         .arg(banco, Tabla(base, QStringLiteral("CarteraCheques")), Tabla(base, QStringLiteral("Bancos")),
              Tabla(base, QStringLiteral("MovCaja")), Tabla(base, QStringLiteral("Clientes")), estados, condicion);
 }
@@ -80,22 +74,15 @@ QString ListaCartera(const QString& base, const QString& banco, const QString& e
 Recordset ClsCheques::GetChequesCartera(const QString& strCondicion, int intEstadoId, qint64 idCartera,
                                         const QVariantList& valores) {
     try {
-        const QVariantList estados = EstadosDeLista(intEstadoId);
-        const QString marcas = MarcasCartera(estados.size());
-        QVariantList v = estados + valores;
-        QString condicion = strCondicion;
-        if (idCartera != 0) {
-            const qint64 deposito = Sistema().Campos(QStringLiteral("CajaValoresADepositar")).toLongLong();
-            condicion += idCartera == deposito
-                             ? QStringLiteral(" AND (CarteraCheques.CtaCarteraId = ? OR CarteraCheques.CtaCarteraId IS NULL)")
-                             : QStringLiteral(" AND CarteraCheques.CtaCarteraId = ?");
-            v << idCartera;
-        }
-        QString sql = ListaCartera(QString(), QStringLiteral("Bancos.Nombre"), marcas, condicion);
+        const basListaIds::Condicion estados =
+            basListaIds::En(QStringLiteral("CarteraCheques.CarteraChequeEstadoId"), EstadosDeLista(intEstadoId));
+        QVariantList v = estados.valores + valores;
+        const QString condicion = strCondicion + CondicionCuentaCartera(idCartera, v);
+        QString sql = ListaCartera(QString(), QStringLiteral("Bancos.Nombre"), estados.sql, condicion);
         if (Opcion(QStringLiteral("optSiblingPortfolio"))) {
             sql += QStringLiteral(" UNION ALL ") + ListaCartera(BaseHermanaCheques(), QStringLiteral("'*' || RTRIM(Bancos.Nombre)"),
-                                                                marcas, strCondicion);
-            v += estados + valores;
+                                                                estados.sql, strCondicion);
+            v += estados.valores + valores;
         }
         sql += QStringLiteral(" ORDER BY 5");
         sqlCartera_ = sql;
@@ -104,25 +91,26 @@ Recordset ClsCheques::GetChequesCartera(const QString& strCondicion, int intEsta
     ERP_RELANZAR(QStringLiteral("clsCheques | .GetChequesCartera"))
 }
 
+QString ClsCheques::CondicionCuentaCartera(qint64 idCartera, QVariantList& valores) {
+    if (idCartera == 0) return QString();
+    valores << idCartera;
+    const qint64 deposito = Sistema().Campos(QStringLiteral("CajaValoresADepositar")).toLongLong();
+    return idCartera == deposito ? QStringLiteral(" AND (CarteraCheques.CtaCarteraId = ? OR CarteraCheques.CtaCarteraId IS NULL)")
+                                 : QStringLiteral(" AND CarteraCheques.CtaCarteraId = ?");
+}
+
 void ClsCheques::ActualizaSeleccion(const QList<qint64>& strCarteraChequeId, const QList<qint64>& strCarteraChequeId2) {
     try {
         mstrCarteraId += strCarteraChequeId;
         mstrCarteraId2 += strCarteraChequeId2;
-        const auto ids = [](const QList<qint64>& l) {
-            QVariantList v;
-            for (qint64 id : l) v << id;
-            if (v.isEmpty()) v << qint64(0);
-            return v;
-        };
-        const QVariantList propios = ids(mstrCarteraId);
-        QString sql = QStringLiteral("SELECT CarteraCheques.*, 1 AS S FROM CarteraCheques WHERE CarteraChequeId IN (%1)")
-                          .arg(MarcasCartera(propios.size()));
-        QVariantList v = propios;
+        const basListaIds::Condicion propios = basListaIds::En(QStringLiteral("CarteraChequeId"), mstrCarteraId);
+        QString sql = QStringLiteral("SELECT CarteraCheques.*, 1 AS S FROM CarteraCheques WHERE ") + propios.sql;
+        QVariantList v = propios.valores;
         if (Opcion(QStringLiteral("optSiblingPortfolio"))) {
-            const QVariantList hermanos = ids(mstrCarteraId2);
-            sql += QStringLiteral(" UNION ALL SELECT CarteraCheques.*, 2 AS S FROM %1 CarteraCheques WHERE CarteraChequeId IN (%2)")
-                       .arg(Tabla(BaseHermanaCheques(), QStringLiteral("CarteraCheques")), MarcasCartera(hermanos.size()));
-            v += hermanos;
+            const basListaIds::Condicion hermanos = basListaIds::En(QStringLiteral("CarteraChequeId"), mstrCarteraId2);
+            sql += QStringLiteral(" UNION ALL SELECT CarteraCheques.*, 2 AS S FROM %1 CarteraCheques WHERE %2")
+                       .arg(Tabla(BaseHermanaCheques(), QStringLiteral("CarteraCheques")), hermanos.sql);
+            v += hermanos.valores;
         }
         lote_ = GetRs(sql, v);
         mblnAlta = false;
@@ -189,8 +177,8 @@ bool ClsCheques::ActualizarCartera(qint64 lngCajaId, qint64 lngClienteid, bool b
         }
         // Un cheque se entrega una sola vez: cambia solo si sigue en el estado en que se eligió y ese
         // estado es uno de los que ofrece la lista.
-        const QVariantList ofrecidos = EstadosDeLista(blnDevuelto ? EstadoEntregado : EstadoCartera) +
-                                       (blnDevuelto ? QVariantList{} : QVariantList{EstadoDevueltoCartera, EstadoFueraDeDepositoCartera});
+        const QList<qint64> ofrecidos = EstadosDeLista(blnDevuelto ? EstadoEntregado : EstadoCartera) +
+                                        (blnDevuelto ? QList<qint64>{} : QList<qint64>{EstadoDevueltoCartera, EstadoFueraDeDepositoCartera});
         for (lote.MoveFirst(); !lote.Eof(); lote.MoveNext()) {
             if (deLaHermana()) continue;
             const int leido = lote.Valor(QStringLiteral("CarteraChequeEstadoId")).toInt();
@@ -198,7 +186,7 @@ bool ClsCheques::ActualizarCartera(qint64 lngCajaId, qint64 lngClienteid, bool b
             if (estado == 0) estado = blnDevuelto || leido == EstadoDevueltoCartera ? EstadoRechazado : EstadoEntregado;
             const QString nro = lote.Valor(QStringLiteral("NroCheque")).toString().trimmed();
             const QString yaNo = QStringLiteral("El cheque %1 ya no está en cartera").arg(nro);
-            if (intEstado == 0 && !ofrecidos.contains(QVariant(leido))) throw ErrorErp::Negocio(yaNo);
+            if (intEstado == 0 && !ofrecidos.contains(leido)) throw ErrorErp::Negocio(yaNo);
             const qint64 n = Ejecutar(QStringLiteral("UPDATE CarteraCheques SET CarteraChequeEstadoId = ?, MovCajaIdEgreso = ?, "
                                                      "ClienteIdEgreso = ? WHERE CarteraChequeId = ? AND CarteraChequeEstadoId = ?"),
                                       {estado, lngCajaId, lngClienteid, lote.Valor(QStringLiteral("CarteraChequeId")), leido});

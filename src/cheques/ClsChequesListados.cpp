@@ -27,18 +27,6 @@ QString MesAnio() {
     return str10(QStringLiteral("mes")) + QStringLiteral(" || ") + str10(QStringLiteral("anio"));
 }
 
-// La condición de la cuenta de cartera (la misma regla que ClsChequesUp::FindCartera).
-void CondicionCartera(QString& sql, QVariantList& valores, qint64 idCartera) {
-    const qint64 deposito = Sistema().Campos(QStringLiteral("CajaValoresADepositar")).toLongLong();
-    if (idCartera != 0 && idCartera == deposito) {
-        sql += QStringLiteral(" AND (CarteraCheques.CtaCarteraId = ? OR CarteraCheques.CtaCarteraId IS NULL)");
-        valores << idCartera;
-    } else if (idCartera != 0) {
-        sql += QStringLiteral(" AND CarteraCheques.CtaCarteraId = ?");
-        valores << idCartera;
-    }
-}
-
 // El 209 con la rendición y la fecha de hoy, o el 206; false sin filas (no abre nada).
 bool Mostrar(const Recordset& rs, bool cierre) {
     if (rs.RecordCount() == 0) return false;
@@ -74,7 +62,7 @@ bool ListadoPorRecibo(int estado, bool cierre, const QDate& hasta, qint64 idCart
         sql += QStringLiteral(" AND CarteraCheques.FVto <= ?");
         valores << Dia(hasta);
     }
-    CondicionCartera(sql, valores, idCartera);
+    sql += ClsCheques::CondicionCuentaCartera(idCartera, valores);
     sql += QStringLiteral(" ORDER BY CarteraCheques.FVto, CarteraCheques.CarteraChequeId");
     return Mostrar(GetRs(sql, valores), cierre);
 }
@@ -115,7 +103,7 @@ bool ClsCheques::GetListadoCheques(int intEstadoChequeId, bool& blnSinCorte, con
             sql += QStringLiteral(" AND CarteraCheques.FVto > ?");
             valores << Dia(Avencer);
         }
-        CondicionCartera(sql, valores, idCartera);
+        sql += CondicionCuentaCartera(idCartera, valores);
         sql += QStringLiteral(" ORDER BY CarteraCheques.FVto, CarteraCheques.CarteraChequeId");
         blnSinCorte = true;
         return Mostrar(GetRs(sql, valores), true);

@@ -1,6 +1,7 @@
 // El mantenimiento de un cheque de la cartera: grabar con el renglón de su comprobante, el cambio de
 // estado, la grilla de cheques recientes y las búsquedas.
 #include "cheques/ClsChequesUp.h"
+#include "cheques/ClsCheques.h"
 #include "core/ayudas/basUsuariosAyudas.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/CursorEspera.h"
@@ -216,19 +217,12 @@ void ClsChequesUp::FindNom(QWidget* Txt1, QWidget* Txt2, QWidget*, const QString
 
 void ClsChequesUp::FindCartera(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 lngCarteraId, const QString& strTexto) {
     try {
-        const qint64 deposito = Sistema().Campos(QStringLiteral("CajaValoresADepositar")).toLongLong();
         QString sql = QStringLiteral("SELECT carterachequeid, TRIM(CarteraCheques.BancoId) || '-' || Bancos.Nombre || '@' || "
                                      "CAST(carterachequeid AS VARCHAR(20)) AS Banco, nrocheque, fvto, importe FROM CarteraCheques "
                                      "INNER JOIN Bancos ON CarteraCheques.bancoid = Bancos.bancoid "
                                      "WHERE CarteraChequeEstadoId = 1 AND CuentaContableId IS NULL");
         QVariantList valores;
-        if (lngCarteraId != 0 && lngCarteraId == deposito) {
-            sql += QStringLiteral(" AND (CtaCarteraId = ? OR CtaCarteraId IS NULL)");
-            valores << lngCarteraId;
-        } else if (lngCarteraId != 0) {
-            sql += QStringLiteral(" AND CtaCarteraId = ?");
-            valores << lngCarteraId;
-        }
+        sql += ClsCheques::CondicionCuentaCartera(lngCarteraId, valores);
         sql += QStringLiteral(" ORDER BY 2, 3");
         basUsuarios::FijarObjetos({Txt1, Txt2, Txt3});
         basUsuarios::PG_Ayudas(sql, QStringLiteral("carteracheques"), QStringLiteral("carterachequeid#,banco,nrocheque,fecha,importe"),

@@ -35,7 +35,6 @@ const QString& ReceptorCaja = VentanasCheques::Caja;
 const QString& ReceptorCobranzas = VentanasCheques::Cobranzas;
 const QString& ReceptorFormaPago = VentanasCheques::FormaPago;
 
-QString SinComas(QString s) { return s.remove(QLatin1Char(',')); }
 } // namespace
 
 ERP_REGISTRAR {
@@ -179,13 +178,7 @@ void FrmCheques::fgrData_AfterEdit(int fila, int col) {
     case ColEmision:
     case ColPago: EditadoFecha(fila, col); break;
     case ColDepositar: EditadoDepositar(fila); break;
-    default: {
-        const QString texto = SinComas(grilla_->TextMatrix(fila, col)).trimmed();
-        cheques_->SetCamposA(fila, grilla_->ColKey(col), texto);
-        if (col == ColImporte && !texto.isEmpty())
-            grilla_->SetTextMatrix(fila, col, Formato::Numero(Importe::Desde(cheques_->CamposA(fila, QStringLiteral("Importe")))));
-        break;
-    }
+    default: VentanasCheques::EditarTexto(*grilla_, *cheques_, fila, col, ColImporte); break;
     }
 }
 
@@ -222,7 +215,7 @@ void FrmCheques::EditadoBanco(int fila) {
 }
 
 void FrmCheques::EditadoSucursal(int fila) {
-    const QString sucursal = SinComas(grilla_->TextMatrix(fila, ColSucursal)).trimmed();
+    const QString sucursal = VentanasCheques::CeldaSinComas(*grilla_, fila, ColSucursal);
     const QString banco = cheques_->CamposA(fila, QStringLiteral("BancoId")).toString().trimmed();
     // Una plaza que el banco no tiene se agrega con el nombre que da el usuario (vacío: ninguna).
     if (!sucursal.isEmpty() && !banco.isEmpty() && !cheques_->FindPlaza(grilla_->TextMatrix(fila, ColBanco), sucursal)) {
@@ -234,7 +227,7 @@ void FrmCheques::EditadoSucursal(int fila) {
 }
 
 void FrmCheques::EditadoNumero(int fila) {
-    const QString numero = SinComas(grilla_->TextMatrix(fila, ColNumero)).trimmed();
+    const QString numero = VentanasCheques::CeldaSinComas(*grilla_, fila, ColNumero);
     const bool avisar = Opcion(QStringLiteral("optDuplicateChequeWarning"));
     const bool devuelto = Opcion(QStringLiteral("optReturnedChequeState"));
     if ((avisar || devuelto) && !numero.isEmpty()) {

@@ -265,13 +265,7 @@ void FrmChequesPropios::fgrData_AfterEdit(int fila, int col) {
     case ColEmisionPropio:
     case ColPagoPropio: VentanasCheques::EditarFecha(*grilla_, *cheques_, fila, col, ColEmisionPropio, ColPagoPropio); break;
     case ColTipo: EditadoTipo(fila); break;
-    default: {
-        const QString texto = VentanasCheques::CeldaSinComas(*grilla_, fila, col);
-        cheques_->SetCamposA(fila, grilla_->ColKey(col), texto);
-        if (col == ColImportePropio && !texto.isEmpty())
-            grilla_->SetTextMatrix(fila, col, Formato::Numero(Importe::Desde(cheques_->CamposA(fila, QStringLiteral("Importe")))));
-        break;
-    }
+    default: VentanasCheques::EditarTexto(*grilla_, *cheques_, fila, col, ColImportePropio); break;
     }
 }
 

@@ -85,4 +85,11 @@ void EditarFecha(Grilla& g, ClsCheques& ch, int fila, int col, int colEmision, i
     ch.SetCamposA(fila, g.ColKey(col), texto);
 }
 
+void EditarTexto(Grilla& g, ClsCheques& ch, int fila, int col, int colImporte) {
+    const QString texto = CeldaSinComas(g, fila, col);
+    ch.SetCamposA(fila, g.ColKey(col), texto);
+    if (col == colImporte && !texto.isEmpty())
+        g.SetTextMatrix(fila, col, Formato::Numero(Importe::Desde(ch.CamposA(fila, QStringLiteral("Importe")))));
+}
+
 } // namespace VentanasCheques

@@ -41,5 +41,8 @@ bool TieneCheques(ClsCheques& ch, const Grilla& g);
 void RegistrarVentana(const QString& nombre, std::function<QWidget*()> fabrica);
 /// El texto de una celda sin las comas de miles, recortado.
 QString CeldaSinComas(const Grilla& g, int fila, int col);
+/// Una celda de texto o de importe que el usuario dejó: va al lote por la clave de su columna; el
+/// importe (columna `colImporte`) vuelve a la celda con su formato.
+void EditarTexto(Grilla& g, ClsCheques& ch, int fila, int col, int colImporte);
 
 } // namespace VentanasCheques

@@ -10,7 +10,7 @@
 #include "core/sesion/clsSistema.h"
 #include "core/base/basError.h"
 #include "reports/ConfigCorreo.h"
-#include "reports/clsCDOmail.h"
+#include "reports/CorreoReporte.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -140,26 +140,8 @@ bool clsFacturador::Enviar_Mail(const QString& Destino, const QString& Asunto, c
                                         QStringLiteral("clsFacturador.Enviar_Mail"), 0);
             return false;
         }
-        clsCDOmail oMail;
-        oMail.servidor = config.smtp;
-        oMail.puerto = config.puerto;
-        oMail.UseAuntentificacion = true;
-        oMail.ssl = true;
-        oMail.Usuario = config.email;
-        oMail.PassWord = config.PasswordParaEnviar();
-        oMail.de = EmailOrigen.trimmed().isEmpty() ? config.email : EmailOrigen.trimmed();
-        oMail.para = Destino.trimmed();
-        oMail.Asunto = Asunto;
-        oMail.Mensaje = Mensaje;
-        if (!config.firma.isEmpty()) oMail.Mensaje += QStringLiteral("\r\n\r\n") + config.firma;
-        oMail.Adjunto = Adjunto;
-        if (!blnNoConfirmar) {
-            QObject::connect(&oMail, &clsCDOmail::EnvioCompleto, [] { Dialogos::Mensaje(QStringLiteral("Mensaje enviado"), Dialogos::Informacion); });
-            QObject::connect(&oMail, &clsCDOmail::Error, [](const QString& d, const QVariant& n) {
-                Dialogos::Mensaje(d, Dialogos::Critico, n.toString());
-            });
-        }
-        return oMail.Enviar(blnNoConfirmar);
+        return CorreoReporte::EnviarConDatos(config, Destino.trimmed(), Asunto, Mensaje, Adjunto, !blnNoConfirmar,
+                                             EmailOrigen.trimmed());
     } catch (...) {
         const ErrorErp e = Err::Actual();
         basError::GrabarErrores(e.Description, e.Number, e.Source + QStringLiteral(" | clsFacturador.Enviar_Mail"), 0);

@@ -19,4 +19,10 @@ void Enviar_Mail(const QString& baseSistema, const QString& Destino, const QStri
 void Enviar_Mail(const ConfigCorreo& config, const QString& Destino, const QString& Asunto,
                  const QString& Mensaje, const QString& Adjunto);
 
+/// El envío con los datos de correo ya controlados (completos): el mensaje con la firma de la
+/// cuenta al final; `avisar` muestra "Mensaje enviado" o el error, sin él el envío no pregunta ni
+/// avisa; `de` vacío = la cuenta de `config`. Devuelve si se envió; las fallas salen tal cual.
+bool EnviarConDatos(const ConfigCorreo& config, const QString& Destino, const QString& Asunto, const QString& Mensaje,
+                    const QString& Adjunto, bool avisar, const QString& de = QString());
+
 } // namespace CorreoReporte
