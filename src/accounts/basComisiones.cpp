@@ -2,6 +2,7 @@
 // comprobante, recordsets en memoria y la vista previa.
 #include "accounts/basComisiones.h"
 #include "accounts/basLecturasCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "core/datos/basConexiones.h"
 #include "core/base/Entorno.h"
 #include "core/ayudas/Progreso.h"
@@ -45,24 +46,15 @@ const QString OpcionIdsComision = QStringLiteral("optCommissionIds");
 }
 
 QString Texto(const char* clave, const char* porOmision) {
-    const QString v = ValorOpcion(OpcionIdsComision, QString::fromLatin1(clave)).trimmed();
-    return v.isEmpty() ? QString::fromUtf8(porOmision) : v;
+    return basSaldosCtaCte::TextoOpcion(OpcionIdsComision, QString::fromLatin1(clave), QString::fromUtf8(porOmision));
 }
 
 qint64 Numero(const char* clave, qint64 porOmision) {
-    bool ok = false;
-    const qint64 n = Texto(clave, "").toLongLong(&ok);
-    return ok ? n : porOmision;
+    return basSaldosCtaCte::NumeroOpcion(OpcionIdsComision, QString::fromLatin1(clave), porOmision);
 }
 
 QList<qint64> Numeros(const char* clave, const char* porOmision) {
-    QList<qint64> l;
-    for (const QString& s : Texto(clave, porOmision).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 n = s.trimmed().toLongLong(&ok);
-        if (ok) l << n;
-    }
-    return l;
+    return basSaldosCtaCte::NumerosOpcion(OpcionIdsComision, QString::fromLatin1(clave), QString::fromUtf8(porOmision));
 }
 
 QString BaseCentral() {
