@@ -1,4 +1,5 @@
 #include "accounts/FrmCtaCteCapital.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "accounts/clsCtaCte.h"
 #include "clients/basPadron.h"
 #include "clients/clsClientes.h"
@@ -329,7 +330,7 @@ void FrmCtaCteCapital::ImprimirLibro() {
     });
     if (!completo || !hay) return;
     if (filas.RecordCount() == 0) {
-        Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
+        basSaldosCtaCte::SinRegistros();
         return;
     }
     clsReportServer srv;
@@ -354,7 +355,7 @@ void FrmCtaCteCapital::ImprimirBalancete() {
     });
     if (!completo || !hay) return;
     if (filas.RecordCount() == 0) {
-        Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
+        basSaldosCtaCte::SinRegistros();
         return;
     }
     clsReportServer srv;

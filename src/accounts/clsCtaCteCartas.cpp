@@ -2,6 +2,7 @@
 // a un día, y los dados de baja ese mes por falta de pago (los datos de las cartas de reclamo). La
 // cuota de un mes es lo que el tipo de comprobante de cuota del servicio cargó del 1 al 5 de ese mes.
 #include "accounts/clsCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
@@ -156,7 +157,7 @@ Recordset clsCtaCte::GetCartaCuotasImpagas(const QDate& dtehasta, qint64 Vendedo
         const Sql s = ConsultaCartas(dtehasta, Vendedorid, servicio);
         Recordset leido = LeerLista(s.texto, s.valores);
         if (leido.RecordCount() == 0) {
-            Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
+            basSaldosCtaCte::SinRegistros();
             return Recordset();
         }
         return ListaCartas(leido, true, progreso);
@@ -169,7 +170,7 @@ Recordset clsCtaCte::GetCartaBajas(const QDate& dtehasta, qint64 Vendedorid) {
         const Sql s = ConsultaCartas(dtehasta, Vendedorid, ServicioBajasCartas);
         Recordset leido = LeerLista(s.texto, s.valores);
         if (leido.RecordCount() == 0) {
-            Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
+            basSaldosCtaCte::SinRegistros();
             return Recordset();
         }
         return ListaCartas(leido, false, progreso);

@@ -7,6 +7,7 @@
 // por día o asiento y cuenta) y se une en el programa por su clave: nunca una suma del diario
 // repetida por grupo. Las lecturas corren con la ventana de progreso; un corte no imprime nada.
 #include "accounts/clsCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "clients/basListaIds.h"
 #include "core/ayudas/Progreso.h"
@@ -64,9 +65,6 @@ constexpr int TipoFacturaPromotorConcilia = 10;
 const QList<qint64> SeccionesPorCarga = {50, 60, 70, 63, 64, 74, 65, 91, 68, 67};
 const QList<qint64> SeccionesPorCargaDetalle = {50, 60, 70, 63, 64, 74, 65, 91, 68};
 const QList<qint64> SeccionesPorCargaTodas = {50, 60, 70, 63, 64};
-
-QString MensajeSinRegistros() { return QStringLiteral("No hay registros para mostrar"); }
-void SinRegistrosConciliacion() { Dialogos::Mensaje(MensajeSinRegistros(), Dialogos::Aceptar); }
 
 QString TextoFechaConciliacion(const QDate& d) { return Formato::Fecha(d); }
 
@@ -515,7 +513,7 @@ void clsCtaCte::getResumenGeneral(const QDate& dtehasta, qint64 lngNroASiento, q
         Recordset filas;
         if (!LeerConProgreso(QStringLiteral("Conciliación de cuentas corrientes"), filas, [a] { return LeerResumenGeneral(a); })) return;
         if (filas.RecordCount() == 0) {
-            SinRegistrosConciliacion();
+            basSaldosCtaCte::SinRegistros();
             return;
         }
         const QString alta = a.modo == ModoResumen::PorDia       ? QStringLiteral("Fecha")
@@ -544,7 +542,7 @@ void clsCtaCte::getResumenGeneralGlobal(const QDate& dtehasta, qint64, qint64, c
         if (!LeerConProgreso(QStringLiteral("Saldos de cuentas corrientes"), filas, [dtehasta] { return LeerResumenGlobal(dtehasta); }))
             return;
         if (filas.RecordCount() == 0) {
-            SinRegistrosConciliacion();
+            basSaldosCtaCte::SinRegistros();
             return;
         }
         Vista(ReporteResumenGlobal, std::move(filas),
@@ -616,7 +614,7 @@ void clsCtaCte::GetConciliacion(const QDate& dteDesde, const QDate& dtehasta, qi
         });
         if (!completo) return;
         if (l.filas.RecordCount() == 0) {
-            SinRegistrosConciliacion();
+            basSaldosCtaCte::SinRegistros();
             return;
         }
         Vista(ReporteConciliacion, std::move(l.filas),
@@ -707,7 +705,7 @@ void clsCtaCte::getConciliacionPromotor(const QDate& dteDesde, const QDate& dteh
                                            "AND c.Fecha >= ? AND c.Fecha < ? ORDER BY m.Fecha, c.CtaCteId"),
                             {intPromotor, cuenta, dteDesde, fin, s55.desde, s55.hasta, s50.desde, s50.hasta, inicioMes, finMes});
         if (l.RecordCount() == 0) {
-            SinRegistrosConciliacion();
+            basSaldosCtaCte::SinRegistros();
             rs = l;
             return;
         }
@@ -764,7 +762,7 @@ void clsCtaCte::GetSubDiario(const QDate& dteDesde, const QDate& dtehasta, qint6
                          [=] { return clsCtaCte::FilasSubDiario(dteDesde, dtehasta, lngCategoria); }))
         return;
     if (filas.RecordCount() == 0) {
-        SinRegistrosConciliacion();
+        basSaldosCtaCte::SinRegistros();
         return;
     }
     Vista(ReporteSubDiario, std::move(filas),

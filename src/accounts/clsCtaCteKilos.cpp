@@ -3,6 +3,7 @@
 // anterior (reporte 163). Las cuentas se dan como texto: menos de 8 letras, una lista de ids de
 // cuentas; 8 o más, el código de la cuenta a la que imputan.
 #include "accounts/clsCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "clients/basListaIds.h"
 #include "core/base/Dialogos.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int ReporteSaldoKilos = 162;
 constexpr int ReporteResumenKilos = 163;
-const QString SinRegistrosKilos = QStringLiteral("No hay registros para mostrar");
 
 // Las cuentas pedidas: una lista de ids o el código al que imputan.
 struct CuentasKilos {
@@ -85,7 +85,7 @@ void clsCtaCte::GetSaldoKilos(const QDate& dtehasta, const QString& strCuentaCon
                                          "Clientes.Nombre, Clientes.NroCtaCte"));
         Recordset rs = LeerLista(s.texto, s.valores);
         if (rs.RecordCount() == 0) {
-            Dialogos::Mensaje(SinRegistrosKilos, Dialogos::Aceptar);
+            basSaldosCtaCte::SinRegistros();
             return;
         }
         // Sin las partes en cero, salvo que todas lo estén.
@@ -164,7 +164,7 @@ void clsCtaCte::GetResumenSaldoKilos(const QDate& dteDesde, const QDate& dtehast
         }
         Recordset rs = LeerLista(s.texto, s.valores);
         if (rs.RecordCount() == 0) {
-            Dialogos::Mensaje(SinRegistrosKilos, Dialogos::Aceptar);
+            basSaldosCtaCte::SinRegistros();
             return;
         }
         clsReportServer srv;

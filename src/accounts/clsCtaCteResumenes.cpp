@@ -2,6 +2,7 @@
 // del envío por correo), el unificado, el de pesos y dólares (199), el detalle de aplicación (197),
 // el de la tabla de artículos y los totales por detalle del subreporte 161.
 #include "accounts/clsCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
@@ -28,8 +29,6 @@ ERP_REGISTRAR {
 }
 
 namespace {
-
-const QString NoHayRegistrosImpreso = QStringLiteral("No hay registros para mostrar");
 
 // Una fecha ligada como columna constante: SQLite la devuelve en la forma en que guarda las fechas
 // (y se lee como fecha); PostgreSQL necesita el tipo.
@@ -581,7 +580,7 @@ bool clsCtaCte::ResumenImpreso(PedidoImpreso& p) {
             rs = FilasResumenImpreso(p);
         }
         if (rs.RecordCount() == 0) {
-            if (!p.blnEnviar) Dialogos::Mensaje(NoHayRegistrosImpreso, Dialogos::Aceptar);
+            if (!p.blnEnviar) basSaldosCtaCte::SinRegistros();
             return false;
         }
         clsReportServer srv;
