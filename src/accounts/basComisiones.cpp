@@ -89,13 +89,7 @@ QString Comprobante(const QVariant& prefijo, const QVariant& numero) {
 
 Recordset EnMemoria(const std::vector<Columna>& columnas) {
     Recordset rs = Recordset::Nuevo();
-    for (const Columna& c : columnas) {
-        InfoCampo i;
-        i.Name = c.nombre;
-        i.Type = c.tipo;
-        i.DefinedSize = c.largo;
-        rs.AgregarCampo(i);
-    }
+    for (const Columna& c : columnas) rs.AgregarCampo(basLecturasCtaCte::CampoEnMemoria(c.nombre, c.tipo, c.largo));
     return rs;
 }
 

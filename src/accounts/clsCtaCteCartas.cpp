@@ -66,30 +66,22 @@ Sql ConsultaCartas(const QDate& hasta, qint64 seccion, int servicio) {
     return s;
 }
 
-InfoCampo CampoCartas(const char* nombre, int tipo, int largo = 0) {
-    InfoCampo i;
-    i.Name = QLatin1String(nombre);
-    i.Type = tipo;
-    i.DefinedSize = largo;
-    return i;
-}
-
 // La lista en memoria: las filas seguidas de un mismo número de cuenta hacen una, clasificada.
 // `conBaja`: el campo Baja y las bajas del mes aunque su saldo sea 0.
 Recordset ListaCartas(Recordset leido, bool conBaja, Progreso* progreso) {
     Recordset r = Recordset::Nuevo();
-    r.AgregarCampo(CampoCartas("Codigo", Ado::adVarWChar, 15));
-    r.AgregarCampo(CampoCartas("Cuenta", Ado::adVarWChar, 100));
-    r.AgregarCampo(CampoCartas("CodSeccion", Ado::adInteger));
-    r.AgregarCampo(CampoCartas("Seccion", Ado::adVarWChar, 50));
-    r.AgregarCampo(CampoCartas("NroCtacte", Ado::adDecimal));
-    r.AgregarCampo(CampoCartas("Cliente", Ado::adVarWChar, 100));
-    r.AgregarCampo(CampoCartas("Saldo", Ado::adCurrency));
-    r.AgregarCampo(CampoCartas("UnaCuota", Ado::adCurrency));
-    r.AgregarCampo(CampoCartas("DosCuotas", Ado::adCurrency));
-    r.AgregarCampo(CampoCartas("Una", Ado::adBoolean));
-    r.AgregarCampo(CampoCartas("Dos", Ado::adBoolean));
-    if (conBaja) r.AgregarCampo(CampoCartas("Baja", Ado::adBoolean));
+    r.AgregarCampo(CampoEnMemoria("Codigo", Ado::adVarWChar, 15));
+    r.AgregarCampo(CampoEnMemoria("Cuenta", Ado::adVarWChar, 100));
+    r.AgregarCampo(CampoEnMemoria("CodSeccion", Ado::adInteger));
+    r.AgregarCampo(CampoEnMemoria("Seccion", Ado::adVarWChar, 50));
+    r.AgregarCampo(CampoEnMemoria("NroCtacte", Ado::adDecimal));
+    r.AgregarCampo(CampoEnMemoria("Cliente", Ado::adVarWChar, 100));
+    r.AgregarCampo(CampoEnMemoria("Saldo", Ado::adCurrency));
+    r.AgregarCampo(CampoEnMemoria("UnaCuota", Ado::adCurrency));
+    r.AgregarCampo(CampoEnMemoria("DosCuotas", Ado::adCurrency));
+    r.AgregarCampo(CampoEnMemoria("Una", Ado::adBoolean));
+    r.AgregarCampo(CampoEnMemoria("Dos", Ado::adBoolean));
+    if (conBaja) r.AgregarCampo(CampoEnMemoria("Baja", Ado::adBoolean));
 
     struct Socio {
         QVariant codigo, cuenta, codSeccion, seccion;

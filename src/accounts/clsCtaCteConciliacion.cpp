@@ -29,6 +29,7 @@
 
 using namespace basConexiones;
 using basLibros::Sql;
+using basLecturasCtaCte::CampoEnMemoriaConEscala;
 
 ERP_REGISTRAR {
     Opciones::MismaOpcion({QStringLiteral("InstFiltroUsuarioCaja"), QStringLiteral("optUserReconciliation"),
@@ -84,18 +85,6 @@ QDate DiaLeido(const QVariant& v) {
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
     if (v.metaType().id() == QMetaType::QDate) return v.toDate();
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
-InfoCampo CampoConciliacion(const QString& nombre, int tipo, int largo = 0) {
-    InfoCampo i;
-    i.Name = nombre;
-    i.Type = tipo;
-    i.DefinedSize = largo;
-    if (tipo == Ado::adCurrency) {
-        i.Precision = 19;
-        i.NumericScale = 4;
-    }
-    return i;
 }
 
 QVariant ImporteONulo(const std::optional<Importe>& i) { return i ? QVariant::fromValue(*i) : QVariant(); }
@@ -294,12 +283,12 @@ void LeerSoloDiario(const AjustesResumen& a, GruposResumen& grupos) {
 
 Recordset ArmarResumen(const AjustesResumen& a, const GruposResumen& grupos) {
     Recordset r = Recordset::Nuevo();
-    r.AgregarCampo(CampoConciliacion(QStringLiteral("Codigo"), Ado::adVarChar, 20));
-    r.AgregarCampo(CampoConciliacion(QStringLiteral("Cuenta"), Ado::adVarChar, 100));
-    if (a.modo == ModoResumen::PorDia) r.AgregarCampo(CampoConciliacion(QStringLiteral("fecha"), Ado::adDate));
-    if (a.modo == ModoResumen::PorAsiento) r.AgregarCampo(CampoConciliacion(QStringLiteral("nroasiento"), Ado::adBigInt));
+    r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Codigo"), Ado::adVarChar, 20));
+    r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Cuenta"), Ado::adVarChar, 100));
+    if (a.modo == ModoResumen::PorDia) r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("fecha"), Ado::adDate));
+    if (a.modo == ModoResumen::PorAsiento) r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("nroasiento"), Ado::adBigInt));
     for (const char* n : {"Debe", "Haber", "Debecon", "Habercon", "DifDebe", "DifHaber"})
-        r.AgregarCampo(CampoConciliacion(QString::fromLatin1(n), Ado::adCurrency));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QString::fromLatin1(n), Ado::adCurrency));
     if (grupos.empty()) return r;
 
     std::vector<std::pair<std::pair<qint64, QString>, const GrupoResumen*>> orden;
@@ -358,10 +347,10 @@ Recordset LeerResumenGlobal(const QDate& hasta) {
             cuentas[rs.Valor(0).toLongLong()] = {rs.Valor(1).toString(), rs.Valor(2).toString(), Importe::Desde(rs.Valor(3))};
     }
     Recordset r = Recordset::Nuevo();
-    r.AgregarCampo(CampoConciliacion(QStringLiteral("Codigo"), Ado::adVarChar, 20));
-    r.AgregarCampo(CampoConciliacion(QStringLiteral("Cuenta"), Ado::adVarChar, 100));
-    r.AgregarCampo(CampoConciliacion(QStringLiteral("Saldo"), Ado::adCurrency));
-    r.AgregarCampo(CampoConciliacion(QStringLiteral("SaldoCon"), Ado::adCurrency));
+    r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Codigo"), Ado::adVarChar, 20));
+    r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Cuenta"), Ado::adVarChar, 100));
+    r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Saldo"), Ado::adCurrency));
+    r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("SaldoCon"), Ado::adCurrency));
     if (cuentas.empty()) return r;
     QList<qint64> ids;
     for (const auto& [id, s] : cuentas) ids << id;
@@ -710,9 +699,9 @@ void clsCtaCte::getConciliacionPromotor(const QDate& dteDesde, const QDate& dteh
             return;
         }
         Recordset r = Recordset::Nuevo();
-        r.AgregarCampo(CampoConciliacion(QStringLiteral("Asiento"), Ado::adVarChar, 50));
-        r.AgregarCampo(CampoConciliacion(QStringLiteral("Fecha"), Ado::adDate));
-        r.AgregarCampo(CampoConciliacion(QStringLiteral("Importe"), Ado::adCurrency));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Asiento"), Ado::adVarChar, 50));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Fecha"), Ado::adDate));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Importe"), Ado::adCurrency));
         QDate dia;
         qint64 ultimaFila = -1;
         Importe total;

@@ -497,11 +497,7 @@ QString clsCtaCte::ArchivoResumenPDF(qint64 nroCtaCte, const QDate& hoy) {
 Recordset clsCtaCte::RehacerHistoriaAbierta(Recordset rs) {
     Recordset r = Recordset::Nuevo();
     auto campo = [&r](const char* nombre, int tipo, int tam = 0) {
-        InfoCampo i;
-        i.Name = QString::fromLatin1(nombre);
-        i.Type = tipo;
-        i.DefinedSize = tam;
-        r.AgregarCampo(i);
+        r.AgregarCampo(basLecturasCtaCte::CampoEnMemoria(QString::fromLatin1(nombre), tipo, tam));
     };
     for (const char* n : {"Clienteid", "nroctacte", "NroCalle", "TipoComprobanteId", "Debe", "Haber", "SaldoAnt", "Categoria", "Seccion",
                           "SaldoIni", "Interes", "CTACTEID"})
