@@ -11,6 +11,7 @@
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
+#include "core/sesion/basGeneral.h"
 #include "ledger/basLibros.h"
 #include "platform/Grilla.h"
 #include "reports/clsReportServer.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-int PxCapital(int twips) { return twips / 15; }
+int PxCapital(int twips) { return twips / basGeneral::TwipsPorPixel; }
 
 constexpr int ReporteLibroCapital = 190;
 constexpr int ReporteBalanceteMembrete = 191;
