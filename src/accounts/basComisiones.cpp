@@ -75,11 +75,7 @@ Clase ClaseTipo(const QString& nombre) {
     return Clase::Otra;
 }
 
-QString TextoNumero(const Importe& v) {
-    QString s = v.Texto(4);
-    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
-    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
-}
+QString TextoNumero(const Importe& v) { return Formato::Texto(QVariant::fromValue(v)); }
 
 QString TextoPorcentaje(const Importe& v) { return TextoNumero(v) + QLatin1Char('%'); }
 
