@@ -8,6 +8,7 @@
 #include "clients/basListaIds.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "reports/clsReportServer.h"
 
@@ -102,7 +103,7 @@ void clsCtaCte::GetResumenSaldoKilos(const QDate& dteDesde, const QDate& dtehast
                                      qint64 lngClienteid) {
     try {
         const CuentasKilos c = LeerCuentasKilos(strCuentaContableid);
-        const QString hastaTexto = dtehasta.toString(QStringLiteral("dd/MM/yyyy"));
+        const QString hastaTexto = Formato::Fecha(dtehasta);
         const QString detalle = QStringLiteral("TRIM(COALESCE(Asientos.NotaExplicativa, '')) || ' ' || TRIM(COALESCE(Asientos.Concepto, ''))");
         Sql s;
         if (c.porCodigo()) {
