@@ -20,7 +20,6 @@
 #include "core/sesion/Opciones.h"
 #include "ledger/basConciliacion.h"
 #include "ledger/basLibros.h"
-#include "reports/clsReportServer.h"
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -384,12 +383,6 @@ bool LeerConProgreso(const QString& titulo, Recordset& filas, const std::functio
     });
 }
 
-void Vista(int numero, Recordset filas, const std::vector<std::pair<QString, QVariant>>& campos) {
-    clsReportServer srv;
-    for (const auto& [n, v] : campos) srv.AgregarDatosReporte(n, v);
-    srv.ShowReportRS(numero, std::move(filas), true);
-}
-
 // ---- listado de renglones (152)
 
 struct AjustesListado {
@@ -508,12 +501,13 @@ void clsCtaCte::getResumenGeneral(const QDate& dtehasta, qint64 lngNroASiento, q
         const QString alta = a.modo == ModoResumen::PorDia       ? QStringLiteral("Fecha")
                              : a.modo == ModoResumen::PorAsiento ? QStringLiteral("Nroasiento")
                                                                  : QString();
-        Vista(ReporteResumenGeneral, std::move(filas),
-              {{QStringLiteral("alta"), alta},
-               {QStringLiteral("FLDINICIO1"), QStringLiteral("01/%1/%2").arg(a.desde.month()).arg(a.desde.year(), 4, 10, QLatin1Char('0'))},
-               {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
-               {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())},
-               {QStringLiteral("FLDSeccion"), strSeccion}});
+        basLibros::VistaSiempre(ReporteResumenGeneral, std::move(filas),
+                                {{QStringLiteral("alta"), alta},
+                                 {QStringLiteral("FLDINICIO1"),
+                                  QStringLiteral("01/%1/%2").arg(a.desde.month()).arg(a.desde.year(), 4, 10, QLatin1Char('0'))},
+                                 {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
+                                 {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())},
+                                 {QStringLiteral("FLDSeccion"), strSeccion}});
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .getResumenGeneral"))
 }
@@ -534,11 +528,11 @@ void clsCtaCte::getResumenGeneralGlobal(const QDate& dtehasta, qint64, qint64, c
             basSaldosCtaCte::SinRegistros();
             return;
         }
-        Vista(ReporteResumenGlobal, std::move(filas),
-              {{QStringLiteral("FLDINICIO1"), QString()},
-               {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
-               {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())},
-               {QStringLiteral("FLDSeccion"), QStringLiteral("Todas")}});
+        basLibros::VistaSiempre(ReporteResumenGlobal, std::move(filas),
+                                {{QStringLiteral("FLDINICIO1"), QString()},
+                                 {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
+                                 {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())},
+                                 {QStringLiteral("FLDSeccion"), QStringLiteral("Todas")}});
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .getResumenGeneral"))
 }
@@ -606,12 +600,12 @@ void clsCtaCte::GetConciliacion(const QDate& dteDesde, const QDate& dtehasta, qi
             basSaldosCtaCte::SinRegistros();
             return;
         }
-        Vista(ReporteConciliacion, std::move(l.filas),
-              {{QStringLiteral("FLDINICIO1"), TextoFechaConciliacion(dteDesde)},
-               {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
-               {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())},
-               {QStringLiteral("FLDSeccion"), strSeccion},
-               {QStringLiteral("alta"), l.alta}});
+        basLibros::VistaSiempre(ReporteConciliacion, std::move(l.filas),
+                                {{QStringLiteral("FLDINICIO1"), TextoFechaConciliacion(dteDesde)},
+                                 {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
+                                 {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())},
+                                 {QStringLiteral("FLDSeccion"), strSeccion},
+                                 {QStringLiteral("alta"), l.alta}});
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetConciliacion"))
 }
@@ -754,8 +748,8 @@ void clsCtaCte::GetSubDiario(const QDate& dteDesde, const QDate& dtehasta, qint6
         basSaldosCtaCte::SinRegistros();
         return;
     }
-    Vista(ReporteSubDiario, std::move(filas),
-          {{QStringLiteral("FLDINICIO1"), TextoFechaConciliacion(dteDesde)},
-           {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
-           {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())}});
+    basLibros::VistaSiempre(ReporteSubDiario, std::move(filas),
+                            {{QStringLiteral("FLDINICIO1"), TextoFechaConciliacion(dteDesde)},
+                             {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
+                             {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())}});
 }
