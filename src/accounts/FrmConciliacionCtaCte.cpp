@@ -31,7 +31,8 @@ namespace {
 const QString NombreDifCambio = QStringLiteral("FrmConciliacionCtaCte");
 
 void UbicarDifCambio(QWidget* w, int izq, int arriba, int ancho, int alto = 315) {
-    w->setGeometry(izq / 15, arriba / 15, ancho / 15, alto / 15);
+    constexpr int t = basGeneral::TwipsPorPixel;
+    w->setGeometry(izq / t, arriba / t, ancho / t, alto / t);
 }
 
 // La cotización escrita ("25", "25.5", "1,050.25" o "25,5"); sin valor si no es un número.
@@ -111,7 +112,7 @@ FrmConciliacionCtaCte::FrmConciliacionCtaCte(QWidget* padre) : QWidget(padre), c
             connect(b, &QPushButton::clicked, this, [this, i] { CmdData_Click(i); });
             cmd_.push_back(b);
         }
-        setFixedSize(ancho / 15, 7700 / 15);
+        setFixedSize(ancho / basGeneral::TwipsPorPixel, 7700 / basGeneral::TwipsPorPixel);
 
         const QDate hoy = Entorno::Ahora().date();
         DTPData(0)->setDate(QDate(hoy.year(), hoy.month(), 1));

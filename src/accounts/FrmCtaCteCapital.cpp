@@ -1,4 +1,5 @@
 #include "accounts/FrmCtaCteCapital.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "accounts/clsCtaCte.h"
 #include "clients/basPadron.h"
 #include "clients/clsClientes.h"
@@ -10,6 +11,7 @@
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
+#include "core/sesion/basGeneral.h"
 #include "ledger/basLibros.h"
 #include "platform/Grilla.h"
 #include "reports/clsReportServer.h"
@@ -17,12 +19,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace {
 
-int PxCapital(int twips) { return twips / 15; }
+int PxCapital(int twips) { return twips / basGeneral::TwipsPorPixel; }
 
 constexpr int ReporteLibroCapital = 190;
 constexpr int ReporteBalanceteMembrete = 191;
@@ -71,6 +74,22 @@ bool PedirLibroHoja(clsReportServer& srv) {
     const QString nroLibro = Formato::PrefijoNumerico(libro.texto);
     srv.AgregarDatosReporte(QStringLiteral("fldlibro"), nroLibro.isEmpty() ? QStringLiteral("0") : nroLibro);
     srv.AgregarDatosReporte(QStringLiteral("fldhoja"), QVariant(qlonglong(Formato::NumeroInicial(hoja.texto).Diezmilesimos() / Importe::Escala)));
+    return true;
+}
+
+// Lee las filas de un listado del libro en la ventana de progreso; false si se cortó, si la lectura
+// dice que no hay nada que listar o si no trajo filas (lo avisa).
+bool LeerListadoCapital(const QString& titulo, Recordset& filas, const std::function<Recordset(bool* hay)>& leer) {
+    bool hay = false;
+    const bool completo = Progreso::Correr(titulo, [&](Progreso& p) {
+        p.Texto(QStringLiteral("Leyendo el libro..."));
+        filas = p.Leer([&] { return leer(&hay); });
+    });
+    if (!completo || !hay) return false;
+    if (filas.RecordCount() == 0) {
+        basSaldosCtaCte::SinRegistros();
+        return false;
+    }
     return true;
 }
 
@@ -322,16 +341,9 @@ void FrmCtaCteCapital::ImprimirLibro() {
     if (!iniBalance.isValid()) throw ErrorErp::Negocio(QStringLiteral("Falta la fecha de inicio del ejercicio en los parámetros"));
     const QDate inicio = iniBalance.addYears(-1), fin = iniBalance.addDays(-1);
     Recordset filas;
-    bool hay = false;
-    const bool completo = Progreso::Correr(QStringLiteral("Libro de Capital"), [&](Progreso& p) {
-        p.Texto(QStringLiteral("Leyendo el libro..."));
-        filas = p.Leer([&] { return clsCtaCte::FilasLibroCapital(inicio, fin, &hay); });
-    });
-    if (!completo || !hay) return;
-    if (filas.RecordCount() == 0) {
-        Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
+    if (!LeerListadoCapital(QStringLiteral("Libro de Capital"), filas,
+                            [inicio, fin](bool* hay) { return clsCtaCte::FilasLibroCapital(inicio, fin, hay); }))
         return;
-    }
     clsReportServer srv;
     if (!PedirLibroHoja(srv)) return;
     srv.ShowReportRS(ReporteLibroCapital, std::move(filas), true);
@@ -347,16 +359,9 @@ void FrmCtaCteCapital::ImprimirBalancete() {
         return;
     }
     Recordset filas;
-    bool hay = false;
-    const bool completo = Progreso::Correr(QStringLiteral("Balancete de Capital"), [&](Progreso& p) {
-        p.Texto(QStringLiteral("Leyendo el libro..."));
-        filas = p.Leer([&] { return clsCtaCte::FilasBalanceteCapital(fecha, &hay); });
-    });
-    if (!completo || !hay) return;
-    if (filas.RecordCount() == 0) {
-        Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
+    if (!LeerListadoCapital(QStringLiteral("Balancete de Capital"), filas,
+                            [fecha](bool* hay) { return clsCtaCte::FilasBalanceteCapital(fecha, hay); }))
         return;
-    }
     clsReportServer srv;
     if (!PedirLibroHoja(srv)) return;
     srv.AgregarDatosReporte(QStringLiteral("FECHA191"), r.texto);

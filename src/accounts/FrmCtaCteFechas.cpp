@@ -1,6 +1,7 @@
 #include "accounts/FrmCtaCteFechas.h"
 #include "accounts/CargaGrillaCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "clients/clsClientes.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/CursorEspera.h"
@@ -42,6 +43,8 @@
 ERP_REGISTRAR {
     Registro::Ventanas().Registrar(QStringLiteral("FrmCtaCteFechas"), [] { return new FrmCtaCteFechas(); });
 }
+
+using basSaldosCtaCte::NumerosOpcion;
 
 namespace {
 
@@ -89,19 +92,6 @@ std::optional<Importe> CotizacionEscritaCtaCte(const QString& texto) {
     const Importe i = t.contains(QLatin1Char('.')) ? Formato::LeerNumero(t, &ok) : Importe::DesdeTexto(t, &ok);
     if (!ok) return std::nullopt;
     return i;
-}
-
-// Los números de una lista de opción ("24,25"); sin valor, los dados.
-QList<qint64> ListaOpcionCtaCte(const QString& opcion, const QString& clave, const QString& porOmision) {
-    QString texto = ValorOpcion(opcion, clave).trimmed();
-    if (texto.isEmpty()) texto = porOmision;
-    QList<qint64> l;
-    for (const QString& p : texto.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 n = p.trimmed().toLongLong(&ok);
-        if (ok) l << n;
-    }
-    return l;
 }
 
 // Los rangos de cuentas protegidas ("10000-14000,50000-51000").
@@ -500,10 +490,10 @@ void FrmCtaCteFechas::TeclaParte(int indice, const QString& caracter) {
         bool todas = false;
         if (Opcion(QStringLiteral("optLookupAllClientsUsers"))) {
             const qint64 usuario = Sistema().UsuarioId, real = Sistema().UsuarioRealId;
-            todas = ListaOpcionCtaCte(QStringLiteral("optLookupAllClientsUsers"), QStringLiteral("usuarios"), QStringLiteral("24,25,44")).contains(usuario) ||
-                    ListaOpcionCtaCte(QStringLiteral("optLookupAllClientsUsers"), QStringLiteral("reales"), QStringLiteral("43,38,29,41,42"))
+            todas = NumerosOpcion(QStringLiteral("optLookupAllClientsUsers"), QStringLiteral("usuarios"), QStringLiteral("24,25,44")).contains(usuario) ||
+                    NumerosOpcion(QStringLiteral("optLookupAllClientsUsers"), QStringLiteral("reales"), QStringLiteral("43,38,29,41,42"))
                         .contains(real) ||
-                    (real == 0 && ListaOpcionCtaCte(QStringLiteral("optLookupAllClientsUsers"), QStringLiteral("sinUsuarioReal"), QStringLiteral("4"))
+                    (real == 0 && NumerosOpcion(QStringLiteral("optLookupAllClientsUsers"), QStringLiteral("sinUsuarioReal"), QStringLiteral("4"))
                                       .contains(usuario));
         }
         txtId_->setText(ClienteId() != 0 ? QString::number(ClienteId()) : QString());
@@ -537,7 +527,7 @@ bool FrmCtaCteFechas::ControlarCuentaProtegida() {
         protegida = EnRangosCtaCte(NroCtaCte(), rangos);
     }
     if (!protegida && Opcion(QStringLiteral("optGuardedCategory14"))) {
-        const QList<qint64> categorias = ListaOpcionCtaCte(QStringLiteral("optGuardedCategory14"), QStringLiteral("categoria"), QStringLiteral("14"));
+        const QList<qint64> categorias = NumerosOpcion(QStringLiteral("optGuardedCategory14"), QStringLiteral("categoria"), QStringLiteral("14"));
         protegida = clientes_->GetByKey(ClienteId()) && categorias.contains(clientes_->Campos(QStringLiteral("CategoriaId")).toLongLong());
     }
     if (!protegida || basFunciones::PedirClaveSupervisor(this, 0)) return true;
@@ -803,7 +793,7 @@ void FrmCtaCteFechas::DobleClicResumen() {
     const int fila = fgrData->Row(), col = fgrData->Col();
     const bool pago = Opcion(QStringLiteral("optPaymentDateEdit")), vence = Opcion(QStringLiteral("optDueDateEdit"));
     const bool descripcion = Opcion(QStringLiteral("optDescriptionEdit")) &&
-                             ListaOpcionCtaCte(QStringLiteral("optDescriptionEdit"), QStringLiteral("usuario"), QStringLiteral("4"))
+                             NumerosOpcion(QStringLiteral("optDescriptionEdit"), QStringLiteral("usuario"), QStringLiteral("4"))
                                  .contains(qint64(Sistema().UsuarioId));
     if (fila < 1 || IdFila(fila) == 0) return;
     if (pago && col == 14) return CambiarFechaPago(fila);

@@ -32,7 +32,7 @@ const QString NombreSaldos = QStringLiteral("frmSaldosCtaCte");
 const QString TodosSaldos = QStringLiteral("-- T O D O S --");
 
 bool OpSaldos(const char* nombre) { return Opcion(QString::fromLatin1(nombre)); }
-int PxSaldos(int twips) { return twips / 15; }
+int PxSaldos(int twips) { return twips / basGeneral::TwipsPorPixel; }
 
 void UbicarSaldos(QWidget* w, int izq, int arriba, int ancho, int alto = 315) {
     w->setGeometry(PxSaldos(izq), PxSaldos(arriba), PxSaldos(ancho), PxSaldos(alto));

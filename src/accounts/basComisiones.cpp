@@ -2,6 +2,7 @@
 // comprobante, recordsets en memoria y la vista previa.
 #include "accounts/basComisiones.h"
 #include "accounts/basLecturasCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "core/datos/basConexiones.h"
 #include "core/base/Entorno.h"
 #include "core/ayudas/Progreso.h"
@@ -45,24 +46,15 @@ const QString OpcionIdsComision = QStringLiteral("optCommissionIds");
 }
 
 QString Texto(const char* clave, const char* porOmision) {
-    const QString v = ValorOpcion(OpcionIdsComision, QString::fromLatin1(clave)).trimmed();
-    return v.isEmpty() ? QString::fromUtf8(porOmision) : v;
+    return basSaldosCtaCte::TextoOpcion(OpcionIdsComision, QString::fromLatin1(clave), QString::fromUtf8(porOmision));
 }
 
 qint64 Numero(const char* clave, qint64 porOmision) {
-    bool ok = false;
-    const qint64 n = Texto(clave, "").toLongLong(&ok);
-    return ok ? n : porOmision;
+    return basSaldosCtaCte::NumeroOpcion(OpcionIdsComision, QString::fromLatin1(clave), porOmision);
 }
 
 QList<qint64> Numeros(const char* clave, const char* porOmision) {
-    QList<qint64> l;
-    for (const QString& s : Texto(clave, porOmision).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 n = s.trimmed().toLongLong(&ok);
-        if (ok) l << n;
-    }
-    return l;
+    return basSaldosCtaCte::NumerosOpcion(OpcionIdsComision, QString::fromLatin1(clave), QString::fromUtf8(porOmision));
 }
 
 QString BaseCentral() {
@@ -83,11 +75,7 @@ Clase ClaseTipo(const QString& nombre) {
     return Clase::Otra;
 }
 
-QString TextoNumero(const Importe& v) {
-    QString s = v.Texto(4);
-    while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.')))) s.chop(1);
-    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
-}
+QString TextoNumero(const Importe& v) { return Formato::Texto(QVariant::fromValue(v)); }
 
 QString TextoPorcentaje(const Importe& v) { return TextoNumero(v) + QLatin1Char('%'); }
 
@@ -97,13 +85,7 @@ QString Comprobante(const QVariant& prefijo, const QVariant& numero) {
 
 Recordset EnMemoria(const std::vector<Columna>& columnas) {
     Recordset rs = Recordset::Nuevo();
-    for (const Columna& c : columnas) {
-        InfoCampo i;
-        i.Name = c.nombre;
-        i.Type = c.tipo;
-        i.DefinedSize = c.largo;
-        rs.AgregarCampo(i);
-    }
+    for (const Columna& c : columnas) rs.AgregarCampo(basLecturasCtaCte::CampoEnMemoria(c.nombre, c.tipo, c.largo));
     return rs;
 }
 

@@ -355,16 +355,8 @@ QVariant Valor(const Sql& s) {
 
 Recordset PorCuenta(const QStringList& importes, Recordset leido) {
     Recordset r = Recordset::Nuevo();
-    InfoCampo cuenta;
-    cuenta.Name = QStringLiteral("CliCliente");
-    cuenta.Type = Ado::adBigInt;
-    r.AgregarCampo(cuenta);
-    for (const QString& nombre : importes) {
-        InfoCampo i;
-        i.Name = nombre;
-        i.Type = Ado::adCurrency;
-        r.AgregarCampo(i);
-    }
+    r.AgregarCampo(CampoEnMemoria(QStringLiteral("CliCliente"), Ado::adBigInt));
+    for (const QString& nombre : importes) r.AgregarCampo(CampoEnMemoria(nombre, Ado::adCurrency));
     for (; !leido.Eof(); leido.MoveNext()) {
         r.AddNew();
         r.Fields(0).SetValue(leido.Valor(0).toLongLong());
@@ -372,6 +364,23 @@ Recordset PorCuenta(const QStringList& importes, Recordset leido) {
     }
     if (r.RecordCount() > 0) r.MoveFirst();
     return r;
+}
+
+InfoCampo CampoEnMemoria(const QString& nombre, int tipo, int largo) {
+    InfoCampo i;
+    i.Name = nombre;
+    i.Type = tipo;
+    i.DefinedSize = largo;
+    return i;
+}
+
+InfoCampo CampoEnMemoriaConEscala(const QString& nombre, int tipo, int largo) {
+    InfoCampo i = CampoEnMemoria(nombre, tipo, largo);
+    if (tipo == Ado::adCurrency) {
+        i.Precision = 19;
+        i.NumericScale = 4;
+    }
+    return i;
 }
 
 } // namespace basLecturasCtaCte

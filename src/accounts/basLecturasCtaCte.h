@@ -185,4 +185,11 @@ QVariant Valor(const Sql& s);
 /// de importe por nombre dado, con las filas de `leido` (la cuenta y los importes en ese orden).
 Recordset PorCuenta(const QStringList& importes, Recordset leido);
 
+// ---- recordsets armados en memoria
+
+/// Un campo de un recordset armado en memoria: nombre, tipo y largo (texto; 0 = sin límite).
+InfoCampo CampoEnMemoria(const QString& nombre, int tipo, int largo = 0);
+/// El mismo campo; un importe (adCurrency) declara además 19 cifras con 4 decimales.
+InfoCampo CampoEnMemoriaConEscala(const QString& nombre, int tipo, int largo = 0);
+
 } // namespace basLecturasCtaCte

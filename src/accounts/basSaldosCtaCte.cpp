@@ -1,4 +1,5 @@
 #include "accounts/basSaldosCtaCte.h"
+#include "clients/basListaIds.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "core/datos/basConexiones.h"
@@ -41,12 +42,8 @@ qint64 NumeroOpcion(const QString& opcion, const QString& clave, qint64 porOmisi
 }
 
 Sql EnLista(const QString& columna, const QList<qint64>& numeros) {
-    if (numeros.isEmpty()) return Sql{QStringLiteral("1 = 0"), {}};
-    Sql s;
-    s(columna + QStringLiteral(" IN ("));
-    for (int i = 0; i < numeros.size(); ++i) s(i ? QStringLiteral(", ?") : QStringLiteral("?"), {numeros.at(i)});
-    s(QStringLiteral(")"));
-    return s;
+    basListaIds::Condicion c = basListaIds::En(columna, numeros);
+    return Sql{std::move(c.sql), std::move(c.valores)};
 }
 
 QString Redondo(const QString& expresion) { return QStringLiteral("ROUND(%1, 2)").arg(expresion); }

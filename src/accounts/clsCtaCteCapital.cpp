@@ -4,6 +4,7 @@
 // TotalRe). Una fila de movimiento tiene importe en la primera o la segunda columna de la cuenta; una
 // de saldo las tiene vacías y da el saldo en la tercera.
 #include "accounts/clsCtaCte.h"
+#include "accounts/basLecturasCtaCte.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 using namespace basConexiones;
+using basLecturasCtaCte::CampoEnMemoriaConEscala;
 
 namespace {
 
@@ -22,18 +24,6 @@ namespace {
 QString FirmadoCapital(const QString& primera, const QString& segunda, const QString& saldo) {
     return QStringLiteral("CASE WHEN k.%1 IS NULL AND k.%2 IS NULL THEN COALESCE(k.%3, 0) WHEN k.%1 IS NOT NULL THEN k.%1 ELSE -k.%2 END")
         .arg(primera, segunda, saldo);
-}
-
-InfoCampo CampoCapital(const QString& nombre, int tipo, int largo = 0) {
-    InfoCampo i;
-    i.Name = nombre;
-    i.Type = tipo;
-    i.DefinedSize = largo;
-    if (tipo == Ado::adCurrency) {
-        i.Precision = 19;
-        i.NumericScale = 4;
-    }
-    return i;
 }
 
 const char* const ColumnasSocioCapital =
@@ -178,21 +168,21 @@ Recordset clsCtaCte::FilasLibroCapital(const QDate& inicio, const QDate& fin, bo
         });
 
         Recordset r = Recordset::Nuevo();
-        r.AgregarCampo(CampoCapital(QStringLiteral("CtaCteCapId"), Ado::adBigInt));
-        r.AgregarCampo(CampoCapital(QStringLiteral("Clienteid"), Ado::adBigInt));
-        r.AgregarCampo(CampoCapital(QStringLiteral("Fecha"), Ado::adDate));
-        r.AgregarCampo(CampoCapital(QStringLiteral("Detalle"), Ado::adVarChar, 100));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("CtaCteCapId"), Ado::adBigInt));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Clienteid"), Ado::adBigInt));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Fecha"), Ado::adDate));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Detalle"), Ado::adVarChar, 100));
         for (const char* n : {"Suscripto", "Rescatado", "Total", "Realizado", "RescatadoRe", "TotalRe"})
-            r.AgregarCampo(CampoCapital(QString::fromLatin1(n), Ado::adCurrency));
-        r.AgregarCampo(CampoCapital(QStringLiteral("NroCtaCte"), Ado::adVarChar, 20));
-        r.AgregarCampo(CampoCapital(QStringLiteral("Nombre"), Ado::adVarChar, 200));
-        r.AgregarCampo(CampoCapital(QStringLiteral("Domicilio"), Ado::adVarChar, 200));
-        r.AgregarCampo(CampoCapital(QStringLiteral("Documento"), Ado::adVarChar, 20));
-        r.AgregarCampo(CampoCapital(QStringLiteral("FIngreso"), Ado::adDate));
-        r.AgregarCampo(CampoCapital(QStringLiteral("ActaIngreso"), Ado::adVarChar, 50));
-        r.AgregarCampo(CampoCapital(QStringLiteral("FBajaSocio"), Ado::adDate));
-        r.AgregarCampo(CampoCapital(QStringLiteral("ActaBaja"), Ado::adVarChar, 50));
-        r.AgregarCampo(CampoCapital(QStringLiteral("ObservaSocio"), Ado::adVarChar, 255));
+            r.AgregarCampo(CampoEnMemoriaConEscala(QString::fromLatin1(n), Ado::adCurrency));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("NroCtaCte"), Ado::adVarChar, 20));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Nombre"), Ado::adVarChar, 200));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Domicilio"), Ado::adVarChar, 200));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Documento"), Ado::adVarChar, 20));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("FIngreso"), Ado::adDate));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("ActaIngreso"), Ado::adVarChar, 50));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("FBajaSocio"), Ado::adDate));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("ActaBaja"), Ado::adVarChar, 50));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("ObservaSocio"), Ado::adVarChar, 255));
         for (const FilaLibro& f : filas) {
             // Sin las filas de saldo suscripto 0 (ni las que no lo tienen).
             if (f.valores[2].isNull() || Importe::Desde(f.valores[2]).EsCero()) continue;
@@ -228,10 +218,10 @@ Recordset clsCtaCte::FilasBalanceteCapital(const QDate& fecha, bool* hayFilas) {
                              {fecha.addDays(1), u.cuentas.cotitular});
         if (hayFilas) *hayFilas = rs.RecordCount() > 0;
         Recordset r = Recordset::Nuevo();
-        r.AgregarCampo(CampoCapital(QStringLiteral("NroCtacte"), Ado::adVarChar, 20));
-        r.AgregarCampo(CampoCapital(QStringLiteral("Cliente"), Ado::adVarChar, 200));
-        r.AgregarCampo(CampoCapital(QStringLiteral("Total"), Ado::adCurrency));
-        r.AgregarCampo(CampoCapital(QStringLiteral("TotalRe"), Ado::adCurrency));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("NroCtacte"), Ado::adVarChar, 20));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Cliente"), Ado::adVarChar, 200));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Total"), Ado::adCurrency));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("TotalRe"), Ado::adCurrency));
         // Cada cuenta por separado: una fila de saldo fija el saldo; una de movimiento suma la primera
         // columna y resta la segunda (vacías en 0). Una fila sin nada en la cuenta (ni movimiento ni
         // saldo: la de la otra cuenta) no la toca.

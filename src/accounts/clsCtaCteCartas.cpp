@@ -2,6 +2,7 @@
 // a un día, y los dados de baja ese mes por falta de pago (los datos de las cartas de reclamo). La
 // cuota de un mes es lo que el tipo de comprobante de cuota del servicio cargó del 1 al 5 de ese mes.
 #include "accounts/clsCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
@@ -65,30 +66,22 @@ Sql ConsultaCartas(const QDate& hasta, qint64 seccion, int servicio) {
     return s;
 }
 
-InfoCampo CampoCartas(const char* nombre, int tipo, int largo = 0) {
-    InfoCampo i;
-    i.Name = QLatin1String(nombre);
-    i.Type = tipo;
-    i.DefinedSize = largo;
-    return i;
-}
-
 // La lista en memoria: las filas seguidas de un mismo número de cuenta hacen una, clasificada.
 // `conBaja`: el campo Baja y las bajas del mes aunque su saldo sea 0.
 Recordset ListaCartas(Recordset leido, bool conBaja, Progreso* progreso) {
     Recordset r = Recordset::Nuevo();
-    r.AgregarCampo(CampoCartas("Codigo", Ado::adVarWChar, 15));
-    r.AgregarCampo(CampoCartas("Cuenta", Ado::adVarWChar, 100));
-    r.AgregarCampo(CampoCartas("CodSeccion", Ado::adInteger));
-    r.AgregarCampo(CampoCartas("Seccion", Ado::adVarWChar, 50));
-    r.AgregarCampo(CampoCartas("NroCtacte", Ado::adDecimal));
-    r.AgregarCampo(CampoCartas("Cliente", Ado::adVarWChar, 100));
-    r.AgregarCampo(CampoCartas("Saldo", Ado::adCurrency));
-    r.AgregarCampo(CampoCartas("UnaCuota", Ado::adCurrency));
-    r.AgregarCampo(CampoCartas("DosCuotas", Ado::adCurrency));
-    r.AgregarCampo(CampoCartas("Una", Ado::adBoolean));
-    r.AgregarCampo(CampoCartas("Dos", Ado::adBoolean));
-    if (conBaja) r.AgregarCampo(CampoCartas("Baja", Ado::adBoolean));
+    r.AgregarCampo(CampoEnMemoria("Codigo", Ado::adVarWChar, 15));
+    r.AgregarCampo(CampoEnMemoria("Cuenta", Ado::adVarWChar, 100));
+    r.AgregarCampo(CampoEnMemoria("CodSeccion", Ado::adInteger));
+    r.AgregarCampo(CampoEnMemoria("Seccion", Ado::adVarWChar, 50));
+    r.AgregarCampo(CampoEnMemoria("NroCtacte", Ado::adDecimal));
+    r.AgregarCampo(CampoEnMemoria("Cliente", Ado::adVarWChar, 100));
+    r.AgregarCampo(CampoEnMemoria("Saldo", Ado::adCurrency));
+    r.AgregarCampo(CampoEnMemoria("UnaCuota", Ado::adCurrency));
+    r.AgregarCampo(CampoEnMemoria("DosCuotas", Ado::adCurrency));
+    r.AgregarCampo(CampoEnMemoria("Una", Ado::adBoolean));
+    r.AgregarCampo(CampoEnMemoria("Dos", Ado::adBoolean));
+    if (conBaja) r.AgregarCampo(CampoEnMemoria("Baja", Ado::adBoolean));
 
     struct Socio {
         QVariant codigo, cuenta, codSeccion, seccion;
@@ -156,7 +149,7 @@ Recordset clsCtaCte::GetCartaCuotasImpagas(const QDate& dtehasta, qint64 Vendedo
         const Sql s = ConsultaCartas(dtehasta, Vendedorid, servicio);
         Recordset leido = LeerLista(s.texto, s.valores);
         if (leido.RecordCount() == 0) {
-            Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
+            basSaldosCtaCte::SinRegistros();
             return Recordset();
         }
         return ListaCartas(leido, true, progreso);
@@ -169,7 +162,7 @@ Recordset clsCtaCte::GetCartaBajas(const QDate& dtehasta, qint64 Vendedorid) {
         const Sql s = ConsultaCartas(dtehasta, Vendedorid, ServicioBajasCartas);
         Recordset leido = LeerLista(s.texto, s.valores);
         if (leido.RecordCount() == 0) {
-            Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
+            basSaldosCtaCte::SinRegistros();
             return Recordset();
         }
         return ListaCartas(leido, false, progreso);

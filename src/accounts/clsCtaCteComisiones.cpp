@@ -5,6 +5,7 @@
 #include "accounts/basComisiones.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "accounts/clsCtaCte.h"
+#include "clients/basListaIds.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
@@ -80,14 +81,11 @@ Importe ImpVendedor(const Recordset& r, const char* columna) { return Importe::D
 // La sección de asiento de la fila: NroAsiento / 1000000.
 QString SeccionAsientoVendedor(const QString& alias) { return QStringLiteral("%1.NroAsiento / 1000000").arg(alias); }
 
-// Lista de ids para un IN (...) con sus valores ligados.
+// Lista de ids para un IN (...) con sus valores ligados; negada, las filas fuera de la lista (todas
+// con la lista vacía).
 Sql EnListaVendedor(const QString& columna, const QList<qint64>& ids, bool negada = false) {
-    Sql s;
-    if (ids.isEmpty()) return Sql{negada ? QStringLiteral("1 = 1") : QStringLiteral("1 = 0"), {}};
-    s(columna + (negada ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (")));
-    for (int i = 0; i < ids.size(); ++i) s(i ? QStringLiteral(", ?") : QStringLiteral("?"), {ids[i]});
-    s(QStringLiteral(")"));
-    return s;
+    const basListaIds::Condicion c = basListaIds::En(columna, ids);
+    return Sql{negada ? QStringLiteral("NOT (%1)").arg(c.sql) : c.sql, c.valores};
 }
 
 // Fechadas en el período y que no vencen antes de su comienzo (o sin vencimiento).

@@ -3,6 +3,7 @@
 // período y de anteriores (reporte 175), y después la lista de las facturas cobradas (178). Cada
 // total es una suma agrupada por zona en el motor.
 #include "accounts/basComisiones.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "accounts/clsCtaCte.h"
 #include "core/base/Dialogos.h"
@@ -34,7 +35,7 @@ void clsCtaCte::getCobranzasParaComision(const QDate& dteDesde, const QDate& dte
         z(QStringLiteral(" GROUP BY Secciones.SeccionId, Secciones.Localidad ORDER BY Secciones.Localidad, Secciones.SeccionId"));
         Recordset zonas = basComisiones::Leer(z.texto, z.valores);
         if (zonas.RecordCount() == 0) {
-            Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
+            basSaldosCtaCte::SinRegistros();
             return;
         }
         // Los débitos de tesorería a la cuenta de la instalación, por zona del cliente del comprobante.

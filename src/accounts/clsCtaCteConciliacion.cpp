@@ -7,6 +7,7 @@
 // por día o asiento y cuenta) y se une en el programa por su clave: nunca una suma del diario
 // repetida por grupo. Las lecturas corren con la ventana de progreso; un corte no imprime nada.
 #include "accounts/clsCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "clients/basListaIds.h"
 #include "core/ayudas/Progreso.h"
@@ -19,7 +20,6 @@
 #include "core/sesion/Opciones.h"
 #include "ledger/basConciliacion.h"
 #include "ledger/basLibros.h"
-#include "reports/clsReportServer.h"
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -28,6 +28,7 @@
 
 using namespace basConexiones;
 using basLibros::Sql;
+using basLecturasCtaCte::CampoEnMemoriaConEscala;
 
 ERP_REGISTRAR {
     Opciones::MismaOpcion({QStringLiteral("InstFiltroUsuarioCaja"), QStringLiteral("optUserReconciliation"),
@@ -65,9 +66,6 @@ const QList<qint64> SeccionesPorCarga = {50, 60, 70, 63, 64, 74, 65, 91, 68, 67}
 const QList<qint64> SeccionesPorCargaDetalle = {50, 60, 70, 63, 64, 74, 65, 91, 68};
 const QList<qint64> SeccionesPorCargaTodas = {50, 60, 70, 63, 64};
 
-QString MensajeSinRegistros() { return QStringLiteral("No hay registros para mostrar"); }
-void SinRegistrosConciliacion() { Dialogos::Mensaje(MensajeSinRegistros(), Dialogos::Aceptar); }
-
 QString TextoFechaConciliacion(const QDate& d) { return Formato::Fecha(d); }
 
 // La sección de un número elegido: sus dos primeras cifras.
@@ -86,18 +84,6 @@ QDate DiaLeido(const QVariant& v) {
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
     if (v.metaType().id() == QMetaType::QDate) return v.toDate();
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
-InfoCampo CampoConciliacion(const QString& nombre, int tipo, int largo = 0) {
-    InfoCampo i;
-    i.Name = nombre;
-    i.Type = tipo;
-    i.DefinedSize = largo;
-    if (tipo == Ado::adCurrency) {
-        i.Precision = 19;
-        i.NumericScale = 4;
-    }
-    return i;
 }
 
 QVariant ImporteONulo(const std::optional<Importe>& i) { return i ? QVariant::fromValue(*i) : QVariant(); }
@@ -296,12 +282,12 @@ void LeerSoloDiario(const AjustesResumen& a, GruposResumen& grupos) {
 
 Recordset ArmarResumen(const AjustesResumen& a, const GruposResumen& grupos) {
     Recordset r = Recordset::Nuevo();
-    r.AgregarCampo(CampoConciliacion(QStringLiteral("Codigo"), Ado::adVarChar, 20));
-    r.AgregarCampo(CampoConciliacion(QStringLiteral("Cuenta"), Ado::adVarChar, 100));
-    if (a.modo == ModoResumen::PorDia) r.AgregarCampo(CampoConciliacion(QStringLiteral("fecha"), Ado::adDate));
-    if (a.modo == ModoResumen::PorAsiento) r.AgregarCampo(CampoConciliacion(QStringLiteral("nroasiento"), Ado::adBigInt));
+    r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Codigo"), Ado::adVarChar, 20));
+    r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Cuenta"), Ado::adVarChar, 100));
+    if (a.modo == ModoResumen::PorDia) r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("fecha"), Ado::adDate));
+    if (a.modo == ModoResumen::PorAsiento) r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("nroasiento"), Ado::adBigInt));
     for (const char* n : {"Debe", "Haber", "Debecon", "Habercon", "DifDebe", "DifHaber"})
-        r.AgregarCampo(CampoConciliacion(QString::fromLatin1(n), Ado::adCurrency));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QString::fromLatin1(n), Ado::adCurrency));
     if (grupos.empty()) return r;
 
     std::vector<std::pair<std::pair<qint64, QString>, const GrupoResumen*>> orden;
@@ -360,10 +346,10 @@ Recordset LeerResumenGlobal(const QDate& hasta) {
             cuentas[rs.Valor(0).toLongLong()] = {rs.Valor(1).toString(), rs.Valor(2).toString(), Importe::Desde(rs.Valor(3))};
     }
     Recordset r = Recordset::Nuevo();
-    r.AgregarCampo(CampoConciliacion(QStringLiteral("Codigo"), Ado::adVarChar, 20));
-    r.AgregarCampo(CampoConciliacion(QStringLiteral("Cuenta"), Ado::adVarChar, 100));
-    r.AgregarCampo(CampoConciliacion(QStringLiteral("Saldo"), Ado::adCurrency));
-    r.AgregarCampo(CampoConciliacion(QStringLiteral("SaldoCon"), Ado::adCurrency));
+    r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Codigo"), Ado::adVarChar, 20));
+    r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Cuenta"), Ado::adVarChar, 100));
+    r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Saldo"), Ado::adCurrency));
+    r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("SaldoCon"), Ado::adCurrency));
     if (cuentas.empty()) return r;
     QList<qint64> ids;
     for (const auto& [id, s] : cuentas) ids << id;
@@ -395,12 +381,6 @@ bool LeerConProgreso(const QString& titulo, Recordset& filas, const std::functio
         p.Texto(QStringLiteral("Leyendo movimientos..."));
         filas = p.Leer(lectura);
     });
-}
-
-void Vista(int numero, Recordset filas, const std::vector<std::pair<QString, QVariant>>& campos) {
-    clsReportServer srv;
-    for (const auto& [n, v] : campos) srv.AgregarDatosReporte(n, v);
-    srv.ShowReportRS(numero, std::move(filas), true);
 }
 
 // ---- listado de renglones (152)
@@ -515,18 +495,19 @@ void clsCtaCte::getResumenGeneral(const QDate& dtehasta, qint64 lngNroASiento, q
         Recordset filas;
         if (!LeerConProgreso(QStringLiteral("Conciliación de cuentas corrientes"), filas, [a] { return LeerResumenGeneral(a); })) return;
         if (filas.RecordCount() == 0) {
-            SinRegistrosConciliacion();
+            basSaldosCtaCte::SinRegistros();
             return;
         }
         const QString alta = a.modo == ModoResumen::PorDia       ? QStringLiteral("Fecha")
                              : a.modo == ModoResumen::PorAsiento ? QStringLiteral("Nroasiento")
                                                                  : QString();
-        Vista(ReporteResumenGeneral, std::move(filas),
-              {{QStringLiteral("alta"), alta},
-               {QStringLiteral("FLDINICIO1"), QStringLiteral("01/%1/%2").arg(a.desde.month()).arg(a.desde.year(), 4, 10, QLatin1Char('0'))},
-               {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
-               {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())},
-               {QStringLiteral("FLDSeccion"), strSeccion}});
+        basLibros::VistaSiempre(ReporteResumenGeneral, std::move(filas),
+                                {{QStringLiteral("alta"), alta},
+                                 {QStringLiteral("FLDINICIO1"),
+                                  QStringLiteral("01/%1/%2").arg(a.desde.month()).arg(a.desde.year(), 4, 10, QLatin1Char('0'))},
+                                 {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
+                                 {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())},
+                                 {QStringLiteral("FLDSeccion"), strSeccion}});
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .getResumenGeneral"))
 }
@@ -544,14 +525,14 @@ void clsCtaCte::getResumenGeneralGlobal(const QDate& dtehasta, qint64, qint64, c
         if (!LeerConProgreso(QStringLiteral("Saldos de cuentas corrientes"), filas, [dtehasta] { return LeerResumenGlobal(dtehasta); }))
             return;
         if (filas.RecordCount() == 0) {
-            SinRegistrosConciliacion();
+            basSaldosCtaCte::SinRegistros();
             return;
         }
-        Vista(ReporteResumenGlobal, std::move(filas),
-              {{QStringLiteral("FLDINICIO1"), QString()},
-               {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
-               {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())},
-               {QStringLiteral("FLDSeccion"), QStringLiteral("Todas")}});
+        basLibros::VistaSiempre(ReporteResumenGlobal, std::move(filas),
+                                {{QStringLiteral("FLDINICIO1"), QString()},
+                                 {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
+                                 {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())},
+                                 {QStringLiteral("FLDSeccion"), QStringLiteral("Todas")}});
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .getResumenGeneral"))
 }
@@ -616,15 +597,15 @@ void clsCtaCte::GetConciliacion(const QDate& dteDesde, const QDate& dtehasta, qi
         });
         if (!completo) return;
         if (l.filas.RecordCount() == 0) {
-            SinRegistrosConciliacion();
+            basSaldosCtaCte::SinRegistros();
             return;
         }
-        Vista(ReporteConciliacion, std::move(l.filas),
-              {{QStringLiteral("FLDINICIO1"), TextoFechaConciliacion(dteDesde)},
-               {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
-               {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())},
-               {QStringLiteral("FLDSeccion"), strSeccion},
-               {QStringLiteral("alta"), l.alta}});
+        basLibros::VistaSiempre(ReporteConciliacion, std::move(l.filas),
+                                {{QStringLiteral("FLDINICIO1"), TextoFechaConciliacion(dteDesde)},
+                                 {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
+                                 {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())},
+                                 {QStringLiteral("FLDSeccion"), strSeccion},
+                                 {QStringLiteral("alta"), l.alta}});
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetConciliacion"))
 }
@@ -707,14 +688,14 @@ void clsCtaCte::getConciliacionPromotor(const QDate& dteDesde, const QDate& dteh
                                            "AND c.Fecha >= ? AND c.Fecha < ? ORDER BY m.Fecha, c.CtaCteId"),
                             {intPromotor, cuenta, dteDesde, fin, s55.desde, s55.hasta, s50.desde, s50.hasta, inicioMes, finMes});
         if (l.RecordCount() == 0) {
-            SinRegistrosConciliacion();
+            basSaldosCtaCte::SinRegistros();
             rs = l;
             return;
         }
         Recordset r = Recordset::Nuevo();
-        r.AgregarCampo(CampoConciliacion(QStringLiteral("Asiento"), Ado::adVarChar, 50));
-        r.AgregarCampo(CampoConciliacion(QStringLiteral("Fecha"), Ado::adDate));
-        r.AgregarCampo(CampoConciliacion(QStringLiteral("Importe"), Ado::adCurrency));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Asiento"), Ado::adVarChar, 50));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Fecha"), Ado::adDate));
+        r.AgregarCampo(CampoEnMemoriaConEscala(QStringLiteral("Importe"), Ado::adCurrency));
         QDate dia;
         qint64 ultimaFila = -1;
         Importe total;
@@ -764,11 +745,11 @@ void clsCtaCte::GetSubDiario(const QDate& dteDesde, const QDate& dtehasta, qint6
                          [=] { return clsCtaCte::FilasSubDiario(dteDesde, dtehasta, lngCategoria); }))
         return;
     if (filas.RecordCount() == 0) {
-        SinRegistrosConciliacion();
+        basSaldosCtaCte::SinRegistros();
         return;
     }
-    Vista(ReporteSubDiario, std::move(filas),
-          {{QStringLiteral("FLDINICIO1"), TextoFechaConciliacion(dteDesde)},
-           {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
-           {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())}});
+    basLibros::VistaSiempre(ReporteSubDiario, std::move(filas),
+                            {{QStringLiteral("FLDINICIO1"), TextoFechaConciliacion(dteDesde)},
+                             {QStringLiteral("FLDFIN2"), TextoFechaConciliacion(dtehasta)},
+                             {QStringLiteral("FLDFECHA1"), TextoFechaConciliacion(Entorno::Ahora().date())}});
 }

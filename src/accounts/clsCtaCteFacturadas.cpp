@@ -107,11 +107,7 @@ Importe ProporcionFacturadas(qint64 cliente, const QDate& desde, const QDate& ha
 Recordset SalidaFacturadas() {
     Recordset r = Recordset::Nuevo();
     auto campo = [&r](const char* nombre, int tipo, int tam = 0) {
-        InfoCampo i;
-        i.Name = QString::fromLatin1(nombre);
-        i.Type = tipo;
-        i.DefinedSize = tam;
-        r.AgregarCampo(i);
+        r.AgregarCampo(basLecturasCtaCte::CampoEnMemoria(QString::fromLatin1(nombre), tipo, tam));
     };
     campo("clienteid", Ado::adCurrency);
     campo("nroctacte", Ado::adCurrency);

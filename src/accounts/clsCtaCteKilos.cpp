@@ -3,10 +3,12 @@
 // anterior (reporte 163). Las cuentas se dan como texto: menos de 8 letras, una lista de ids de
 // cuentas; 8 o más, el código de la cuenta a la que imputan.
 #include "accounts/clsCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "clients/basListaIds.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "reports/clsReportServer.h"
 
@@ -17,7 +19,6 @@ namespace {
 
 constexpr int ReporteSaldoKilos = 162;
 constexpr int ReporteResumenKilos = 163;
-const QString SinRegistrosKilos = QStringLiteral("No hay registros para mostrar");
 
 // Las cuentas pedidas: una lista de ids o el código al que imputan.
 struct CuentasKilos {
@@ -85,7 +86,7 @@ void clsCtaCte::GetSaldoKilos(const QDate& dtehasta, const QString& strCuentaCon
                                          "Clientes.Nombre, Clientes.NroCtaCte"));
         Recordset rs = LeerLista(s.texto, s.valores);
         if (rs.RecordCount() == 0) {
-            Dialogos::Mensaje(SinRegistrosKilos, Dialogos::Aceptar);
+            basSaldosCtaCte::SinRegistros();
             return;
         }
         // Sin las partes en cero, salvo que todas lo estén.
@@ -102,7 +103,7 @@ void clsCtaCte::GetResumenSaldoKilos(const QDate& dteDesde, const QDate& dtehast
                                      qint64 lngClienteid) {
     try {
         const CuentasKilos c = LeerCuentasKilos(strCuentaContableid);
-        const QString hastaTexto = dtehasta.toString(QStringLiteral("dd/MM/yyyy"));
+        const QString hastaTexto = Formato::Fecha(dtehasta);
         const QString detalle = QStringLiteral("TRIM(COALESCE(Asientos.NotaExplicativa, '')) || ' ' || TRIM(COALESCE(Asientos.Concepto, ''))");
         Sql s;
         if (c.porCodigo()) {
@@ -164,7 +165,7 @@ void clsCtaCte::GetResumenSaldoKilos(const QDate& dteDesde, const QDate& dtehast
         }
         Recordset rs = LeerLista(s.texto, s.valores);
         if (rs.RecordCount() == 0) {
-            Dialogos::Mensaje(SinRegistrosKilos, Dialogos::Aceptar);
+            basSaldosCtaCte::SinRegistros();
             return;
         }
         clsReportServer srv;

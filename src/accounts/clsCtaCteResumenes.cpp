@@ -2,6 +2,7 @@
 // del envío por correo), el unificado, el de pesos y dólares (199), el detalle de aplicación (197),
 // el de la tabla de artículos y los totales por detalle del subreporte 161.
 #include "accounts/clsCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
@@ -28,8 +29,6 @@ ERP_REGISTRAR {
 }
 
 namespace {
-
-const QString NoHayRegistrosImpreso = QStringLiteral("No hay registros para mostrar");
 
 // Una fecha ligada como columna constante: SQLite la devuelve en la forma en que guarda las fechas
 // (y se lee como fecha); PostgreSQL necesita el tipo.
@@ -498,11 +497,7 @@ QString clsCtaCte::ArchivoResumenPDF(qint64 nroCtaCte, const QDate& hoy) {
 Recordset clsCtaCte::RehacerHistoriaAbierta(Recordset rs) {
     Recordset r = Recordset::Nuevo();
     auto campo = [&r](const char* nombre, int tipo, int tam = 0) {
-        InfoCampo i;
-        i.Name = QString::fromLatin1(nombre);
-        i.Type = tipo;
-        i.DefinedSize = tam;
-        r.AgregarCampo(i);
+        r.AgregarCampo(basLecturasCtaCte::CampoEnMemoria(QString::fromLatin1(nombre), tipo, tam));
     };
     for (const char* n : {"Clienteid", "nroctacte", "NroCalle", "TipoComprobanteId", "Debe", "Haber", "SaldoAnt", "Categoria", "Seccion",
                           "SaldoIni", "Interes", "CTACTEID"})
@@ -581,7 +576,7 @@ bool clsCtaCte::ResumenImpreso(PedidoImpreso& p) {
             rs = FilasResumenImpreso(p);
         }
         if (rs.RecordCount() == 0) {
-            if (!p.blnEnviar) Dialogos::Mensaje(NoHayRegistrosImpreso, Dialogos::Aceptar);
+            if (!p.blnEnviar) basSaldosCtaCte::SinRegistros();
             return false;
         }
         clsReportServer srv;

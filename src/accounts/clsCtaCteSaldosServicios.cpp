@@ -124,29 +124,21 @@ Sql DeAsientos85(const clsCtaCte::PedidoServicios& p) {
     return s;
 }
 
-InfoCampo CampoServicios(const char* nombre, int tipo, int largo = 0) {
-    InfoCampo i;
-    i.Name = QString::fromLatin1(nombre);
-    i.Type = tipo;
-    i.DefinedSize = largo;
-    return i;
-}
-
 Recordset ImpresoServicios(bool detalle) {
     Recordset r = Recordset::Nuevo();
-    r.AgregarCampo(CampoServicios("Codigo", Ado::adVarWChar, 15));
-    r.AgregarCampo(CampoServicios("Cuenta", Ado::adVarWChar, 100));
-    r.AgregarCampo(CampoServicios("CodSeccion", Ado::adInteger));
-    r.AgregarCampo(CampoServicios("Seccion", Ado::adVarWChar, 50));
-    r.AgregarCampo(CampoServicios("NroCtacte", Ado::adDecimal));
-    r.AgregarCampo(CampoServicios("Cliente", Ado::adVarWChar, 100));
+    r.AgregarCampo(CampoEnMemoria("Codigo", Ado::adVarWChar, 15));
+    r.AgregarCampo(CampoEnMemoria("Cuenta", Ado::adVarWChar, 100));
+    r.AgregarCampo(CampoEnMemoria("CodSeccion", Ado::adInteger));
+    r.AgregarCampo(CampoEnMemoria("Seccion", Ado::adVarWChar, 50));
+    r.AgregarCampo(CampoEnMemoria("NroCtacte", Ado::adDecimal));
+    r.AgregarCampo(CampoEnMemoria("Cliente", Ado::adVarWChar, 100));
     if (detalle) {
-        r.AgregarCampo(CampoServicios("NroMov", Ado::adVarWChar, 20));
-        r.AgregarCampo(CampoServicios("Fecha", Ado::adDate));
-        r.AgregarCampo(CampoServicios("Importe", Ado::adCurrency));
+        r.AgregarCampo(CampoEnMemoria("NroMov", Ado::adVarWChar, 20));
+        r.AgregarCampo(CampoEnMemoria("Fecha", Ado::adDate));
+        r.AgregarCampo(CampoEnMemoria("Importe", Ado::adCurrency));
     }
-    r.AgregarCampo(CampoServicios("Saldo", Ado::adCurrency));
-    if (detalle) r.AgregarCampo(CampoServicios("Nro", Ado::adInteger));
+    r.AgregarCampo(CampoEnMemoria("Saldo", Ado::adCurrency));
+    if (detalle) r.AgregarCampo(CampoEnMemoria("Nro", Ado::adInteger));
     return r;
 }
 

@@ -2,6 +2,7 @@
 // aplicación (197), la tabla de artículos (150 sobre CtaCte1), los comprobantes de canje y lo que la
 // parte tiene a futuro (225).
 #include "accounts/clsCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
@@ -104,7 +105,7 @@ bool clsCtaCte::getResumenCtaImpresoUni(qint64 lngClienteid, const QDate& dteDes
         valoresSQL = s.valores;
         Recordset rs = basConexiones::GetRs(s.texto, s.valores);
         if (rs.RecordCount() == 0) {
-            Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
+            basSaldosCtaCte::SinRegistros();
             return false;
         }
         clsReportServer srv;
@@ -161,7 +162,7 @@ bool clsCtaCte::getResumenDolarPesos(qint64 lngClienteid, const QDate& dteDesde,
     Recordset rs = FilasResumenDolarPesos(lngClienteid, dteDesde, dtehasta, blnpendiente, strFiltro, vencimiento, Cancelado);
     try {
         if (rs.RecordCount() == 0) {
-            Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
+            basSaldosCtaCte::SinRegistros();
             return false;
         }
         clsReportServer srv;
