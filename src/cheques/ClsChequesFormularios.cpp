@@ -34,10 +34,10 @@ void HojasDeCuatro(Recordset& rs, const QString& primero, int reporte) {
     qint64 n = primero.trimmed().toLongLong();
     const qint64 hojas = (rs.RecordCount() + 3) / 4;
     for (qint64 k = 0; k < hojas; ++k, n += 4) {
-        const QString desde = QString::number(n), hasta = QString::number(n + 4);
-        rs.SetFilter([desde, hasta](const Recordset& r) {
-            const QString nro = r.Valor(QStringLiteral("Nrocheque")).toString();
-            return nro >= desde && nro < hasta;
+        // Por el número del cheque, no por su texto: "00000101" es el 101 y el 9 va antes del 10.
+        rs.SetFilter([n](const Recordset& r) {
+            const qint64 nro = r.Valor(QStringLiteral("Nrocheque")).toString().trimmed().toLongLong();
+            return nro >= n && nro < n + 4;
         });
         Recordset hoja = CopiarRs(rs);
         rs.SetFilter(std::function<bool(const Recordset&)>());

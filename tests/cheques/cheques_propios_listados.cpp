@@ -441,6 +441,8 @@ protected:
         const qint64 o = orden(45, perez);
         for (int n = 101; n <= 109; ++n) propio({QString::number(n), macro, o, QDate(2024, 4, n - 100)});
         for (qint64 c : {galicia2, sinImpresion, credicoop}) propio({"500", c, o, QDate(2024, 4, 1)});
+        // Una chequera con los números completados con ceros.
+        for (int n = 201; n <= 205; ++n) propio({QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0')), galicia2, o, QDate(2024, 4, n - 200)});
     }
     qint64 macro = 0, galicia2 = 0, sinImpresion = 0, credicoop = 0;
 };
@@ -462,6 +464,8 @@ TEST_P(FormulariosDeCheques, CadaInstalacionEligeSuFormularioYLasHojasDeCuatro) 
         {"el rango de números", "", {}, macro, "103", "105", Dialogos::RespSi, true, {"210:103,104,105"}},
         {"hojas de cuatro", "optChequeFormSheets", {}, macro, "101", "109", Dialogos::RespSi, true,
          {"294:101,102,103,104", "294:105,106,107,108", "294:109"}},
+        {"hojas de números con ceros", "optChequeFormSheets", {}, galicia2, "00000201", "00000205", Dialogos::RespSi, true,
+         {"293:00000201,00000202,00000203,00000204", "293:00000205"}},
         {"hojas con el formulario de la instalación", "optChequeFormSheets", {{QStringLiteral("ImprimirCheques"), QStringLiteral("MACRO=293")}}, macro,
          "101", "102", Dialogos::RespSi, true, {"293:101,102"}},
         {"el otro nombre de la opción", "InstChequesMacroGalicia", {}, galicia2, "500", "500", Dialogos::RespSi, true, {"288:500"}},
