@@ -11,4 +11,4 @@ export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_fil
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ERP_CMAKE_ARGS:-}
 fi
-cmake --build "$BUILD_DIR" --parallel "$(nproc)" ${1:+--target "$@"}
+cmake --build "$BUILD_DIR" --parallel "${ERP_JOBS:-$(nproc)}" ${1:+--target "$@"}

@@ -18,4 +18,4 @@ echo "PostgreSQL de prueba en $ERP_TEST_PG"
 # los casos de PostgreSQL): se descarta la lista que haya quedado de una corrida sin servidor.
 find "$BUILD_DIR/tests" -maxdepth 1 -name '*_tests.cmake' -delete 2>/dev/null || true
 cd "$BUILD_DIR"
-ctest --output-on-failure --timeout 600 -j "$(nproc)" "$@"
+ctest --output-on-failure --timeout 600 -j "${ERP_JOBS:-$(nproc)}" "$@"
