@@ -278,3 +278,10 @@ UPDATE PlanCuentas SET Presupuesto = 9000000 WHERE Codigo = '05010101';
 UPDATE PlanCuentas SET Presupuesto = 400000 WHERE Codigo = '05010102';
 UPDATE PlanCuentas SET Presupuesto = 1200000 WHERE Codigo = '05010103';
 @datos Cotizaciones cotizaciones_demostracion.csv
+
+-- paso 12 empresa contabilidad
+-- El índice de la cuenta y la fecha lleva además el código y el número de asiento: el balance de
+-- sumas y saldos agrupa los renglones por cuenta y código (y deja afuera secciones de ajuste por el
+-- número) leyendo solo el índice.
+DROP INDEX ix_Asientos_CuentaContableId_Fecha;
+CREATE INDEX ix_Asientos_CuentaContableId_Fecha ON Asientos (CuentaContableId, Fecha, Debe, Haber, Codigo, NroAsiento);

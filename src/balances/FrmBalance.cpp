@@ -11,8 +11,8 @@
 FrmBalance::FrmBalance(QWidget* padre)
     : FrmLibro(QStringLiteral("FrmBalance"), QStringLiteral("FrmBalance"), QStringLiteral("Balance de Sumas y Saldos"), padre) {
     try {
-        form_.Marco(2, 120, 60, 5070, 3060);
-        form_.Marco(0, 120, 3180, 5070, 800);
+        form_.Marco(2, 120, 60, 5660, 3060);
+        form_.Marco(0, 120, 3180, 5660, 800);
         form_.Agregar({{QStringLiteral("Hasta Fecha"), ::Control::Fecha, QString(), QString(), 2, 1500, 200, 1500, 1},
                        {QStringLiteral("Imprimir cuentas en cero"), ::Control::Casilla, QString(), QString(), 2, 240, 600, 4600, CuentasEnCero},
                        {QStringLiteral("Imprimir balance contador"), ::Control::Casilla, QString(), QString(), 2, 240, 900, 4600, BalanceContador},
@@ -25,8 +25,8 @@ FrmBalance::FrmBalance(QWidget* padre)
                        {QStringLiteral("Excluir Asientos de Ajuste Impositivo"), ::Control::Casilla, QString(), QString(), 2, 240, 2400, 4600,
                         ExcluirAjusteImpositivo},
                        {QStringLiteral("Presupuestado"), ::Control::Casilla, QString(), QString(), 2, 240, 2700, 4600, Presupuestado},
-                       {QStringLiteral("No Mostrar Acumulado"), ::Control::Casilla, QString(), QString(), 0, 240, 120, 2100, NoMostrarAcumulado},
-                       {QStringLiteral("Unificado"), ::Control::Casilla, QString(), QString(), 0, 240, 420, 2100, Unificado}});
+                       {QStringLiteral("No Mostrar Acumulado"), ::Control::Casilla, QString(), QString(), 0, 240, 120, 2700, NoMostrarAcumulado},
+                       {QStringLiteral("Unificado"), ::Control::Casilla, QString(), QString(), 0, 240, 420, 2700, Unificado}});
         form_.Auxiliares();
         Chk(ExcluirAjusteInflacion)->setChecked(true);
         Chk(ExcluirAjusteImpositivo)->setChecked(true);
@@ -38,7 +38,7 @@ FrmBalance::FrmBalance(QWidget* padre)
         Desde()->setEnabled(false);
         connect(Chk(ConFechaDesde), &QCheckBox::toggled, this, [this](bool tildada) { Desde()->setEnabled(tildada); });
         form_.AjustarEtiquetas();
-        Botones(5310, 3360);
+        Botones(5900, 3360);
         // Primero lo de abajo (el acumulado, el unificado y los botones), después las fechas y las casillas.
         QWidget* orden[] = {Chk(NoMostrarAcumulado), Chk(Unificado), CmdData[1], CmdData[2], Hasta(), Chk(CuentasEnCero),
                             Chk(BalanceContador), Chk(AsientoCierre), Chk(Dolares), Chk(ConFechaDesde), Desde(),
