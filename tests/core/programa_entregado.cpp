@@ -61,7 +61,7 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
                                                 "FrmImprimirPadron", "mnuMayorCuentas", "mnuLibroDiario",
                                                 "mnuOperacionesVarias", "mnuHerramientas>Text1=FrmImportarPadron>Command1",
                                                 "mnuHerramientas>Text1=FrmExportarPadron>Command1", "mnuConciliacion",
-                                                "mnuCierreEjercicio", "mnuPadron>CmdABM(17)", "FrmCtaCteCapital"});
+                                                "mnuCierreEjercicio", "mnuPadron>CmdABM(17)", "FrmCtaCteCapital", "mnuBalance"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -107,6 +107,9 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuMayorCuentas FrmLibroMayor")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("menu mnuLibroDiario 1 1"));
     EXPECT_TRUE(s.Tiene("abrir mnuLibroDiario FrmLibroDiario")) << s.lineas.join(" | ").toStdString();
+    // El balance de sumas y saldos.
+    EXPECT_TRUE(s.Tiene("menu mnuBalance 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuBalance FrmBalance")) << s.lineas.join(" | ").toStdString();
     // La corrección manual de asientos ("Operaciones Varias").
     EXPECT_TRUE(s.Tiene("menu mnuOperacionesVarias 1 1"));
     EXPECT_TRUE(s.Tiene("abrir mnuOperacionesVarias FrmABMContaCtaCteIVA")) << s.lineas.join(" | ").toStdString();
