@@ -1,7 +1,8 @@
 // El catálogo de artículos sobre una empresa de N artículos (por omisión 100.000; --renglones=N)
 // en cinco secciones, con una fila de stock cada uno: la grilla de selección de una sección (la
 // quinta parte del catálogo) y el alta de un artículo con sus precios en 10 listas de 5 sublistas
-// y su stock en 10 depósitos. SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor.
+// y su stock en 10 depósitos, junto a la vara de una transacción de una sola fila (lo que cuesta
+// confirmar en el disco). SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor.
 // Informa p50 y p95 en ms.
 //
 //   build/bench/bench_articulos [--renglones=100000] [opciones de Google Benchmark]
@@ -143,6 +144,27 @@ void AltaDeUnArticulo(benchmark::State& s) {
     s.SetLabel(QStringLiteral("%1, 50 precios y 10 depósitos").arg(NombreMotor(m)).toStdString());
 }
 
+// La vara: una transacción que graba una sola fila de stock (lo que cuesta confirmar en el motor).
+void UnaFilaDeReferencia(benchmark::State& s) {
+    const Motor m = s.range(0) == 1 ? Motor::PostgreSQL : Motor::SQLite;
+    Empresa(m);
+    std::vector<double> ms;
+    static qint64 articulo = 900000000;
+    for (auto _ : s) {
+        const auto inicio = std::chrono::steady_clock::now();
+        {
+            Transaccion t;
+            Ejecutar(QStringLiteral("INSERT INTO StockFac (ArticuloFacId, DepositoId, StkActual) VALUES (?, 1, 0)"), {++articulo});
+            t.Commit();
+        }
+        const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        s.SetIterationTime(seg);
+        ms.push_back(seg * 1000.0);
+    }
+    MedicionBench::Percentiles(s, ms);
+    s.SetLabel(QStringLiteral("%1, una fila en su transacción").arg(NombreMotor(m)).toStdString());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -157,6 +179,11 @@ int main(int argc, char** argv) {
                     ->Iterations(20)
                     ->Unit(benchmark::kMillisecond);
                 benchmark::RegisterBenchmark("AltaDeUnArticulo", AltaDeUnArticulo)
+                    ->Arg(motor)
+                    ->UseManualTime()
+                    ->Iterations(300)
+                    ->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark("UnaFilaDeReferencia", UnaFilaDeReferencia)
                     ->Arg(motor)
                     ->UseManualTime()
                     ->Iterations(300)
