@@ -1,5 +1,6 @@
 #include "core/principal/MDIMenu.h"
 #include "core/principal/FrmUtilerias.h"
+#include "core/principal/Palabras.h"
 #include <QPointer>
 #include "core/datos/basConexiones.h"
 #include "core/principal/basDemostracion.h"
@@ -267,6 +268,8 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         if (const QAction* a = Accion(nombre))
             lineas << QStringLiteral("menu %1 %2 %3").arg(nombre).arg(a->isEnabled() ? 1 : 0).arg(a->isVisible() ? 1 : 0);
     }
+    // Las palabras de la caja de comandos de las utilidades, con el ítem que las gobierna.
+    for (const Palabras::Palabra* w : Palabras::Todas()) lineas << QStringLiteral("palabra %1 %2").arg(w->nombre, w->item);
     const QString captura = qEnvironmentVariable("ERP_SONDA_CAPTURA");
     for (const QString& pedido : abrir) {
         const QString p = pedido.trimmed();
