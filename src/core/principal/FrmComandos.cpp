@@ -54,7 +54,7 @@ FrmComandos::FrmComandos(QWidget* padre) : QWidget(padre) {
     todo->addWidget(rotulo);
     todo->addWidget(fgrdata, 1);
     todo->addLayout(botones);
-    resize(720, 420);
+    setMinimumSize(700, 380);
 
     connect(Command1, &QPushButton::clicked, this, [this] { Ejecutar(); });
     connect(fgrdata, &Grilla::DblClick, this, [this] { Ejecutar(); });
