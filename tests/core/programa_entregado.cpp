@@ -332,7 +332,8 @@ TEST(ProgramaEntregado, LasPalabrasYLasHerramientasDeLasUtilidadesAndanEnElProgr
     const QString actualizar = "mnuHerramientas>CmbForms=Ejecutar Actualizaciones>?archivo=" + archivo + ">?mensaje=6>Command1";
     const Sonda s = CorrerPrograma(
         dir.path(),
-        {"FrmComandos", "mnuHerramientas>Text1=version>?mensaje=1>Command1",
+        {"mnuHerramientas>CmbForms=Comandos para Ejecutar>Command1", "mnuHerramientas>CmbForms=Parametros Facturador>Command1",
+         "mnuHerramientas>Text1=version>?mensaje=1>Command1",
          "mnuHerramientas>CmbForms=Copia de Seguridad (BackUp)>?archivo=" + copias + ">Command1", actualizar, actualizar},
         "ClavePublicaActualizacion=" + QByteArray(reinterpret_cast<const char*>(publica), sizeof publica).toBase64() + "\n");
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
@@ -340,8 +341,9 @@ TEST(ProgramaEntregado, LasPalabrasYLasHerramientasDeLasUtilidadesAndanEnElProgr
     // Cada palabra de la caja de comandos, con el ítem que la gobierna.
     EXPECT_TRUE(s.Tiene("palabra VERSION mnuHerramientas")) << todo;
     EXPECT_TRUE(s.Tiene("palabra TASAVIAL mnuHerramientas")) << todo;
-    // "Comandos para Ejecutar", por su nombre.
-    EXPECT_TRUE(s.Tiene("abrir FrmComandos FrmComandos")) << todo;
+    // "Comandos para Ejecutar" y "Parametros Facturador", desde la lista de herramientas.
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>CmbForms=Comandos para Ejecutar>Command1 FrmComandos")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>CmbForms=Parametros Facturador>Command1 FrmParametros")) << todo;
     // La palabra VERSION desde la caja.
     EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo mensaje Creación del EXE: .* / Base Central: DEMO")).size() == 1) << todo;
     // La copia de seguridad de la demostración, en la carpeta elegida.
