@@ -1,5 +1,6 @@
 #include "core/principal/MDIMenu.h"
 #include "core/principal/FrmUtilerias.h"
+#include "core/principal/Palabras.h"
 #include <QPointer>
 #include "core/datos/basConexiones.h"
 #include "core/principal/basDemostracion.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +37,7 @@
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVariant>
@@ -267,7 +270,13 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         if (const QAction* a = Accion(nombre))
             lineas << QStringLiteral("menu %1 %2 %3").arg(nombre).arg(a->isEnabled() ? 1 : 0).arg(a->isVisible() ? 1 : 0);
     }
+    // Las palabras de la caja de comandos de las utilidades, con el ítem que las gobierna.
+    for (const Palabras::Palabra* w : Palabras::Todas()) lineas << QStringLiteral("palabra %1 %2").arg(w->nombre, w->item);
     const QString captura = qEnvironmentVariable("ERP_SONDA_CAPTURA");
+    // Un paso "?entrada=texto", "?archivo=ruta" (archivo o carpeta) o "?mensaje=N" (código de la
+    // respuesta) contesta por adelantado los diálogos que siguen: desde el primero, la sonda
+    // responde todos (lo que no se contestó, con la respuesta por omisión) y anota cada uno.
+    std::shared_ptr<Dialogos::Guionado> respuestas;
     for (const QString& pedido : abrir) {
         const QString p = pedido.trimmed();
         if (p.isEmpty()) continue;
@@ -280,7 +289,8 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         const QList<QWidget*> antes = sueltas();
         // "ítem o ventana>Boton(indice)>...": después de abrir, pulsa esos botones de la ventana
         // que quedó activa (los que abren otra ventana desde ella); "Cuadro=texto" escribe en un
-        // cuadro de esa ventana (la caja de comandos de las utilidades).
+        // cuadro de esa ventana (la caja de comandos de las utilidades) o elige ese texto de una
+        // lista (la de herramientas).
         const QStringList pasos = p.split(QLatin1Char('>'), Qt::SkipEmptyParts);
         if (QAction* a = Accion(pasos.value(0))) a->trigger();
         else AbrirPorNombre(pasos.value(0));
@@ -288,10 +298,25 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         for (qsizetype k = 1; k < pasos.size(); ++k) {
             QMdiSubWindow* sub = area_->activeSubWindow();
             QWidget* ventana = sub && sub->widget() ? sub->widget() : QApplication::activeWindow();
+            if (pasos[k].startsWith(QLatin1Char('?'))) {
+                if (!respuestas) {
+                    respuestas = std::make_shared<Dialogos::Guionado>();
+                    Dialogos::Instalar(respuestas);
+                }
+                const QString clase = pasos[k].mid(1).section(QLatin1Char('='), 0, 0).trimmed();
+                const QString valor = pasos[k].section(QLatin1Char('='), 1);
+                if (clase == QLatin1String("entrada")) respuestas->ResponderEntrada(valor);
+                else if (clase == QLatin1String("archivo")) respuestas->ResponderArchivo(valor);
+                else if (clase == QLatin1String("mensaje")) respuestas->ResponderMensaje(valor.toInt());
+                continue;
+            }
             if (pasos[k].contains(QLatin1Char('='))) {
                 const QString cuadro = pasos[k].section(QLatin1Char('='), 0, 0).trimmed();
-                if (ventana)
-                    if (QLineEdit* t = ventana->findChild<QLineEdit*>(cuadro)) t->setText(pasos[k].section(QLatin1Char('='), 1));
+                const QString valor = pasos[k].section(QLatin1Char('='), 1);
+                if (ventana) {
+                    if (QLineEdit* t = ventana->findChild<QLineEdit*>(cuadro)) t->setText(valor);
+                    else if (QComboBox* c = ventana->findChild<QComboBox*>(cuadro)) c->setCurrentText(valor);
+                }
                 continue;
             }
             const QString boton = pasos[k].section(QLatin1Char('('), 0, 0).trimmed();
@@ -311,6 +336,11 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         const QString nombre = suelta ? suelta->objectName()
                              : activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
         lineas << QStringLiteral("abrir %1 %2").arg(p, nombre);
+        if (respuestas) {
+            for (const auto& d : respuestas->Mostrados())
+                lineas << QStringLiteral("dialogo %1 %2").arg(d.tipo, d.texto.split(QRegularExpression(QStringLiteral("[\r\n]+"))).join(QStringLiteral(" / ")));
+            respuestas->Limpiar();
+        }
         if (!captura.isEmpty()) (suelta ? suelta : static_cast<QWidget*>(this))->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
         // La sonda no cierra como el usuario: una ventana que se está editando se negaría con un
         // mensaje que nadie contesta. Se quitan sin preguntar antes de la próxima apertura.
