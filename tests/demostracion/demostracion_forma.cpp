@@ -91,6 +91,29 @@ TEST_P(FormaDemostracion, LaMinutaDeCuotasConSusPartes) {
     Comparar(Comprobante(3, 2), id);
 }
 
+TEST_P(FormaDemostracion, LaFacturaDeVentaConSuComprobanteDeIva) {
+    const qint64 deudores = Cuenta("01010210"), ventas = Cuenta("04010102"), debito = Cuenta("02010201"), ohiggins = Parte(3);
+    const QDate fecha(2026, 1, 6);
+    clsCajas caja;
+    caja.NoFechaIva = true;
+    const qint64 id = grabarComprobanteCaja(ComprobanteCajaPrueba(3)
+                                                .fecha(fecha)
+                                                .columna(QStringLiteral("Fvto"), QDateTime(QDate(2026, 2, 5), QTime(0, 0)))
+                                                .cliente(ohiggins)
+                                                .cuenta(deudores)
+                                                .nota(QStringLiteral("SERVICIO DE ALMACENAJE ENERO 2026"))
+                                                .columna(QStringLiteral("Cotizacion"), QVariant::fromValue(Importe()))
+                                                .renglon(deudores, 3025000, 0, QVariant(), QStringLiteral("FACTURA A 0003-00000101"))
+                                                .renglon(ventas, 0, 2500000, QVariant(), QStringLiteral("SERVICIO DE ALMACENAJE"))
+                                                .renglon(debito, 0, 525000, QVariant(), QStringLiteral("IVA DEBITO FISCAL")),
+                                            &caja);
+    ASSERT_NE(id, 0);
+    // La cuenta corriente con el comprobante de IVA, como la graba la ventana de caja.
+    QDateTime dada;
+    caja.GrabarCtaCteIVA(2500000, 21, 11, QStringLiteral("A"), 3, 101, Importe(), dada);
+    Comparar(Comprobante(3, 3), id);
+}
+
 TEST_P(FormaDemostracion, LaOrdenDePagoConUnChequePropio) {
     const qint64 proveedores = Cuenta("02010101"), banco = Cuenta("01010102"), energia = Parte(6);
     const QDate fecha(2026, 1, 20);
