@@ -20,10 +20,6 @@ namespace {
 class FormaDemostracion : public PruebaDemostracion {
 protected:
     static qint64 Id(const QString& sql, const Valores& v) { return ValorConsulta(sql, v).toLongLong(); }
-    static qint64 Cuenta(const char* codigo) {
-        return Id(QStringLiteral("SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = ?"), {QString::fromLatin1(codigo)});
-    }
-    static qint64 Parte(int nro) { return Id(QStringLiteral("SELECT ClienteId FROM Clientes WHERE NroCtaCte = ?"), {nro}); }
     /// Las filas de la consulta como texto, sin las columnas que cambian con cada grabación (las
     /// identidades, los números del comprobante y de su asiento); en los textos, el número del
     /// comprobante ("0001-00000040") queda como "#". Ordenadas: la comparación no depende del orden.

@@ -43,13 +43,6 @@ protected:
         if (!f.open(QIODevice::ReadOnly)) return 0;
         return f.readAll().count('\n');
     }
-    static qint64 Cuenta(const char* codigo) {
-        return ValorConsulta(QStringLiteral("SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = ?"), {QString::fromLatin1(codigo)})
-            .toLongLong();
-    }
-    static qint64 Parte(int nro) {
-        return ValorConsulta(QStringLiteral("SELECT ClienteId FROM Clientes WHERE NroCtaCte = ?"), {nro}).toLongLong();
-    }
 };
 
 TEST_P(ListadosDemostracion, CadaListadoEncuentraFilasEnElAnio) {

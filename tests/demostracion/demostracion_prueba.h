@@ -14,6 +14,14 @@ protected:
     /// El último día del año de trabajo de la demostración.
     static QDate Hoy() { return QDate(2026, 12, 14); }
     static QDate Desde() { return QDate(2026, 1, 1); }
+    /// La cuenta del plan por su código y la parte por su número de cuenta corriente.
+    static qint64 Cuenta(const char* codigo) {
+        return ValorConsulta(QStringLiteral("SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = ?"), {QString::fromLatin1(codigo)})
+            .toLongLong();
+    }
+    static qint64 Parte(int nro) {
+        return ValorConsulta(QStringLiteral("SELECT ClienteId FROM Clientes WHERE NroCtaCte = ?"), {nro}).toLongLong();
+    }
     void SetUp() override {
         basConexiones::RegistrarBase(QString::fromLatin1(BasesPrueba::Empresa), QStringLiteral("demostracion"));
         PruebaConSistema::SetUp();
