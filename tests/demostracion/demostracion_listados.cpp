@@ -4,6 +4,7 @@
 #include "demostracion_prueba.h"
 #include "accounts/clsCtaCte.h"
 #include "cheques/ClsCheques.h"
+#include "clients/clsClientes.h"
 #include "cheques/ClsChequesUp.h"
 #include "collections/ClsAplicacionesPagoSQL.h"
 #include "collections/ClsLiquidacionTelefonos.h"
@@ -53,6 +54,16 @@ TEST_P(ListadosDemostracion, CadaListadoEncuentraFilasEnElAnio) {
         std::function<qint64()> filas;
     };
     const std::vector<Listado> listados{
+        // Reportes, maestros y padrón
+        {"Definiciones de reportes", [&] { return qint64(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM Reportes")).toLongLong()); }},
+        {"Categorías con su cuenta", [&] {
+             return qint64(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM Categorias WHERE CuentaContableId IS NOT NULL")).toLongLong());
+         }},
+        {"Padrón de clientes", [&] {
+             return Impresas([&] {
+                 clsClientes().getListadoClientes(999, true, 0, QString(), false, false, false, QString(), false, QString(), 0);
+             });
+         }},
         // Contabilidad
         {"Diario General", [&] { return Impresas([&] { clsContabilidad().GetLibroDiario(desde, hasta, 0, 0, 0, 0, QString()); }); }},
         {"Diario General resumido", [&] {
