@@ -27,11 +27,11 @@ TEST_F(Demostracion, AdminYCajeroNumeranFacturasYRemitos) {
         const NumeroVenta factura = basNumeracionVentas::TomarNumero("FC", basComprobantesVenta::Letra("FC", 5));
         EXPECT_EQ(factura.Referencia(), QString("FC-B-%1-1").arg(c.punto));
         EXPECT_EQ(factura.asiento, c.asiento);
-        EXPECT_EQ(factura.tipoComprobanteId, 12);
+        EXPECT_EQ(factura.tipoComprobanteId, 16);
         const NumeroVenta remito = basNumeracionVentas::TomarNumero("RS", "R");
         EXPECT_EQ(remito.Referencia(), QString("RS-R-%1-1").arg(c.punto));
         EXPECT_EQ(remito.asiento, c.asiento + 1);
-        EXPECT_EQ(remito.tipoComprobanteId, 15);
+        EXPECT_EQ(remito.tipoComprobanteId, 60);
         t.Rollback();
     }
 }
