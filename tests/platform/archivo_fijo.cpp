@@ -68,6 +68,18 @@ TEST(ArchivoFijo, ControlesYCaracteresFueraDeLaPaginaSeMidenComoLosGuardaElArchi
         exp.Confirmar();
     }
     EXPECT_EQ(ContenidoArchivo(a), QByteArray("PEREZ JUAN A?Z      \r\n12345  78 0?XXXXXXXX\r\n"));
+
+    // Un archivo de campos separados por tabuladores: el separador queda, el tabulador o el salto
+    // de línea de un campo es un blanco.
+    const QString t = dir.filePath(QStringLiteral("RETORNOS.Txt"));
+    {
+        Exportacion exp;
+        const int it = exp.Archivo(t);
+        exp.EscribirCampos(it, {QStringLiteral("nroctacte"), QStringLiteral("cliente")}, QLatin1Char('\t'), true);
+        exp.EscribirCampos(it, {QStringLiteral("12"), nombre}, QLatin1Char(';'));
+        exp.Confirmar();
+    }
+    EXPECT_EQ(ContenidoArchivo(t), QByteArray("nroctacte\tcliente\t\r\n12;PEREZ JUAN A?Z\r\n"));
 }
 
 TEST(ArchivoFijo, UnaFallaNombraElRegistroYSuParteUnaSolaVez) {
