@@ -258,12 +258,14 @@ TEST_P(GrabacionArreglos, LoQueLaTablaNoAdmiteOUnaFechaCerradaSeRechazaSinGrabar
          cierre},
         {"una cuenta corriente al día del cierre de balance",
          [&](Grillas& m) { Poner(m.ctacte(), f.ctacte, QStringLiteral("Fecha"), QStringLiteral("31/12/2023")); }, cierre},
-        // Un renglón agregado con otro número deja sin cuadrar ese asiento; uno sin número no es de
-        // ningún asiento.
-        {"un renglón agregado a otro asiento",
+        // Dos renglones agregados con otros números se compensan en la grilla pero dejan sin cuadrar
+        // cada uno su asiento; uno sin número no es de ningún asiento.
+        {"renglones agregados a otros asientos",
          [&](Grillas& m) {
              Agregar(m.diario(), {{"CuentaContableId", QString::number(caja)}, {"NroAsiento", "12000046"}, {"Fecha", "01/03/2024"},
                                   {"Debe", "100"}});
+             Agregar(m.diario(), {{"CuentaContableId", QString::number(ventas)}, {"NroAsiento", "12000047"}, {"Fecha", "01/03/2024"},
+                                  {"Haber", "100"}});
          },
          QStringLiteral("El asiento no balancea")},
         {"un renglón sin número de asiento",
