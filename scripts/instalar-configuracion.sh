@@ -6,28 +6,51 @@
 # las claves que falten y nunca cambia un valor ya escrito. Destino: $ERP_CONFIG_SISTEMA o el
 # archivo de sistema de la aplicación (/etc/xdg/Solvana/ERP.ini).
 #
+# Ninguna clave viene fija: las que faltan se generan al azar, salvo que la instalación dé la suya
+# en el entorno (ERP_CLAVE_CONEXION, ERP_CLAVE_DECLARACIONES, ERP_CLAVE_MAESTRA_SUPERVISOR). Las
+# claves nunca se muestran: se leen en el archivo.
+#
 # El archivo guarda claves: lo leen solo root y los usuarios del programa (grupo $ERP_GRUPO, por
 # omisión "erp"; permisos 640). Se agrega un usuario al grupo con `usermod -aG erp USUARIO`.
+# Con ERP_GRUPO vacío no se toca ningún grupo y solo su dueño lo lee (permisos 600).
+#
+# Sin permiso para escribir el archivo lo dice y termina con error (código 1): no se escribió nada.
 set -euo pipefail
 destino="${ERP_CONFIG_SISTEMA:-/etc/xdg/Solvana/ERP.ini}"
-grupo="${ERP_GRUPO:-erp}"
+grupo="${ERP_GRUPO-erp}"
+
+# Una clave al azar de letras y números (la de la conexión va dentro de la cadena de conexión).
+clave_al_azar() {
+  local largo="$1" c=""
+  while [ "${#c}" -lt "$largo" ]; do
+    c+="$(head -c 64 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')"
+  done
+  printf '%s' "${c:0:$largo}"
+}
 
 valores=(
   "Motor=SQLite"
-  "ClaveConexion=tranviaroja"
+  "ClaveConexion=${ERP_CLAVE_CONEXION:-$(clave_al_azar 24)}"
   "ServidorDeclaraciones="
   "UsuarioDeclaraciones=tribexa"
-  "ClaveDeclaraciones=kel.8307.tmb2"
-  "ClaveMaestraSupervisor=r58k"
+  "ClaveDeclaraciones=${ERP_CLAVE_DECLARACIONES:-$(clave_al_azar 24)}"
+  "ClaveMaestraSupervisor=${ERP_CLAVE_MAESTRA_SUPERVISOR:-$(clave_al_azar 12)}"
+  "ClaveSellado=$(head -c 32 /dev/urandom | base64 | tr -d '\n')"
+  "ClaveOperaciones=$(head -c 24 /dev/urandom | base64 | tr -d '\n')"
 )
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo -n"; fi
 
+fallar() {
+  echo "Error: no se pudo escribir $destino (valores de la instalación): $1. No se escribió nada." >&2
+  exit 1
+}
+
 # Solo los usuarios del programa leen el archivo (también uno que ya estaba escrito).
 proteger() {
   [ -f "$destino" ] || return 0
-  if [ -z "$SUDO" ] || $SUDO true 2>/dev/null; then
+  if [ -n "$grupo" ] && { [ -z "$SUDO" ] || $SUDO true 2>/dev/null; }; then
     getent group "$grupo" >/dev/null 2>&1 || $SUDO groupadd --system "$grupo" 2>/dev/null || true
     if getent group "$grupo" >/dev/null 2>&1 && $SUDO chgrp "$grupo" "$destino" 2>/dev/null; then
       $SUDO chmod 640 "$destino"
@@ -38,35 +61,39 @@ proteger() {
       return 0
     fi
   fi
-  # Sin permisos para cambiar el grupo (un archivo propio del usuario): solo su dueño lo lee.
-  chmod 600 "$destino" 2>/dev/null || true
+  # Sin grupo (o sin permisos para cambiarlo: un archivo propio del usuario): solo su dueño lo lee.
+  $SUDO chmod 600 "$destino" 2>/dev/null || chmod 600 "$destino" 2>/dev/null || true
 }
 
 faltan=()
 for kv in "${valores[@]}"; do
   grep -q "^${kv%%=*}=" "$destino" 2>/dev/null || faltan+=("$kv")
 done
-grep -q "^ClaveSellado=" "$destino" 2>/dev/null || faltan+=("ClaveSellado=$(head -c 32 /dev/urandom | base64 | tr -d '\n')")
-grep -q "^ClaveOperaciones=" "$destino" 2>/dev/null || faltan+=("ClaveOperaciones=$(head -c 24 /dev/urandom | base64 | tr -d '\n')")
 if [ ${#faltan[@]} -eq 0 ]; then
   proteger
   exit 0
 fi
 
-{
-  $SUDO mkdir -p "$(dirname "$destino")"
-  if [ ! -f "$destino" ]; then
-    (umask 077; printf '[Instalacion]\n' | $SUDO tee "$destino" >/dev/null)
-  fi
-  printf '%s\n' "${faltan[@]}" | $SUDO tee -a "$destino" >/dev/null
-  proteger
-} 2>/dev/null || { echo "Aviso: no se pudo escribir $destino (valores de la instalación)." >&2; exit 0; }
+carpeta="$(dirname "$destino")"
+$SUDO mkdir -p "$carpeta" 2>/dev/null || fallar "no se puede crear la carpeta $carpeta"
+if [ ! -f "$destino" ]; then
+  [ -e "$destino" ] && fallar "ya existe y no es un archivo"
+  (umask 077; printf '[Instalacion]\n' | $SUDO tee "$destino" >/dev/null 2>&1) || fallar "sin permiso de escritura"
+fi
+printf '%s\n' "${faltan[@]}" | $SUDO tee -a "$destino" >/dev/null 2>&1 || fallar "sin permiso de escritura"
+proteger
 
+# Lo que se generó se avisa por su nombre, nunca por su valor.
 for kv in "${faltan[@]}"; do
   case "${kv%%=*}" in
-    ClaveConexion|ClaveDeclaraciones)
-      echo "Aviso: ${kv%%=*} quedó con su valor por omisión en $destino; cámbiela ahí y en el usuario del servidor de base de datos." >&2 ;;
+    ClaveConexion)
+      [ -n "${ERP_CLAVE_CONEXION:-}" ] ||
+        echo "Aviso: se generó ClaveConexion en $destino; póngala también como clave del usuario del servidor de base de datos." >&2 ;;
+    ClaveDeclaraciones)
+      [ -n "${ERP_CLAVE_DECLARACIONES:-}" ] ||
+        echo "Aviso: se generó ClaveDeclaraciones en $destino; póngala también como clave del usuario de la base de declaraciones." >&2 ;;
     ClaveMaestraSupervisor)
-      echo "Aviso: ClaveMaestraSupervisor quedó con su valor por omisión en $destino; cámbiela ahí." >&2 ;;
+      [ -n "${ERP_CLAVE_MAESTRA_SUPERVISOR:-}" ] ||
+        echo "Aviso: se generó ClaveMaestraSupervisor en $destino; léala ahí." >&2 ;;
   esac
 done

@@ -287,10 +287,12 @@ public:
     // Se rechaza todo (mensaje de negocio, nada grabado, las grillas como estaban):
     //  - un título que no es una columna de la tabla, o un texto que la columna no admite;
     //  - "El asiento no balancea" (origen "Asientos"): la suma de Debe - Haber de los renglones que
-    //    quedan, a centavos, no es 0;
+    //    quedan con el número del asiento, a centavos, no es 0; un renglón que pasa a otro número (o
+    //    se agrega con otro) tiene que dejar cuadrado ese asiento del ejercicio abierto, y un renglón
+    //    sin número no se graba;
     //  - una fecha escrita o cambiada en "FECHA" (diario y cuenta corriente), "FCARGA" (cuenta
-    //    corriente e IVA) o "DDJJ" (IVA) anterior a FCierreBalance, o una del IVA anterior a FechaIVA
-    //    (los mensajes de ControlarFechaMovimiento).
+    //    corriente e IVA) o "DDJJ" (IVA) hasta FCierreBalance (ese día incluido), o una del IVA
+    //    anterior a FechaIVA (los mensajes de ControlarFechaMovimiento).
     //
     // Opciones que lee: InstAsientosFabrica (= OpcionAsientosFabrica) la cuarta grilla;
     // InstArreglosCorredor (= OpcionComprobantesCorredor) el comprobante de corretaje de un asiento 88.
@@ -326,10 +328,12 @@ public:
     void GrabarArreglosCaja(qint64 lngNroASiento, const GrillaArreglo& fgr1, const GrillaArreglo& fgr2,
                             const GrillaArreglo& fgr3, const GrillaArreglo& fgr4, qint64 movcajaid);
 
-    /// Rechaza (mensaje de negocio) la fecha a la que se lleva un movimiento: anterior a
-    /// FCierreBalance "No se puede ingresar este movimiento a un ejercicio ya cerrado"; con IVA
-    /// (`conIva`), anterior a FechaIVA "No se puede modificar este movimiento porque la fecha de
-    /// cierre de iva es superior". La fecha de cada cierre misma se acepta.
+    /// Rechaza (mensaje de negocio) la fecha a la que se lleva un movimiento: hasta FCierreBalance,
+    /// ese día incluido (es del ejercicio cerrado, como en la interfaz de asientos: la numeración
+    /// no lo ve y un asiento de ese día repetiría el número siguiente), "No se puede ingresar este
+    /// movimiento a un ejercicio ya cerrado"; con IVA (`conIva`), anterior a FechaIVA "No se puede
+    /// modificar este movimiento porque la fecha de cierre de iva es superior" (el día del cierre
+    /// del IVA se acepta).
     static void ControlarFechaMovimiento(const QDate& fecha, bool conIva);
 
     // ---- reimpresión del comprobante de una fila (clsCtaCteReimpresion.cpp)

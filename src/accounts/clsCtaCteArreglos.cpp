@@ -280,7 +280,7 @@ QSet<qint64> EscribirGrillaArreglo(Recordset& rs, const GrillaArreglo& g, const 
             if (!alta && MismoValorArreglo(valor, rs.Valor(i))) continue;
             if (t.fechas.contains(info.Name.toUpper())) {
                 const QDate dia = valor.toDateTime().date();
-                if (dia < cierre) throw ErrorErp::Negocio(CierreArreglo, info.Name);
+                if (dia <= cierre) throw ErrorErp::Negocio(CierreArreglo, info.Name);
                 if (t.iva && cierreIva.isValid() && dia < cierreIva) throw ErrorErp::Negocio(CierreIvaArreglo, info.Name);
             }
             rs.Fields(i).SetValue(valor);
@@ -308,11 +308,36 @@ void PorFilaQuedaArreglo(Recordset& rs, F f) {
 
 Importe ImporteArreglo(const QVariant& v) { return v.isNull() ? Importe() : Importe::Desde(v); }
 
-// Los renglones que quedan tienen que cuadrar: Debe - Haber, a centavos, en 0.
-void ControlarBalanceArreglo(Recordset& rs) {
+ErrorErp NoBalanceaArreglo() { return ErrorErp::Negocio(QStringLiteral("El asiento no balancea"), QStringLiteral("Asientos")); }
+
+// Los renglones que quedan con el número del asiento tienen que cuadrar: Debe - Haber, a centavos,
+// en 0. Devuelve los otros números que llevan renglones de la grilla (un renglón que pasó a otro
+// asiento o se agregó con otro número): esos asientos se controlan en la base, con el renglón ya
+// escrito (ControlarOtrosAsientosArreglo).
+QSet<qint64> ControlarBalanceArreglo(Recordset& rs, qint64 nro) {
     Importe saldo;
-    PorFilaQuedaArreglo(rs, [&] { saldo += ImporteArreglo(rs.Valor(QStringLiteral("Debe"))) - ImporteArreglo(rs.Valor(QStringLiteral("Haber"))); });
-    if (!saldo.Centavos().EsCero()) throw ErrorErp::Negocio(QStringLiteral("El asiento no balancea"), QStringLiteral("Asientos"));
+    QSet<qint64> otros;
+    PorFilaQuedaArreglo(rs, [&] {
+        const QVariant n = rs.Valor(QStringLiteral("NroAsiento"));
+        if (n.isNull()) throw ErrorErp::Negocio(QStringLiteral("Un renglón del diario no tiene número de asiento"), QStringLiteral("Asientos"));
+        if (n.toLongLong() != nro) {
+            otros.insert(n.toLongLong());
+            return;
+        }
+        saldo += ImporteArreglo(rs.Valor(QStringLiteral("Debe"))) - ImporteArreglo(rs.Valor(QStringLiteral("Haber")));
+    });
+    if (!saldo.Centavos().EsCero()) throw NoBalanceaArreglo();
+    return otros;
+}
+
+// Cada asiento que recibió un renglón de la grilla sigue cuadrando entre sus renglones del
+// ejercicio abierto.
+void ControlarOtrosAsientosArreglo(const QSet<qint64>& otros) {
+    for (const qint64 n : otros) {
+        Recordset r = GetRsT(QStringLiteral("SELECT SUM(Debe) - SUM(Haber) FROM Asientos WHERE NroAsiento = ? AND Fecha > ?"),
+                             {n, CierreBalanceArreglo()});
+        if (!ImporteArreglo(r.Valor(0)).Centavos().EsCero()) throw NoBalanceaArreglo();
+    }
 }
 
 // Escribe en la columna el valor del renglón del diario cuando es distinto (vacío cuenta como 0).
@@ -452,7 +477,7 @@ void GrabarGrillaArreglo(const ConsultaArreglo& seleccion, const GrillaArreglo& 
 } // namespace
 
 void clsCtaCte::ControlarFechaMovimiento(const QDate& fecha, bool conIva) {
-    if (fecha < CierreBalanceArreglo()) throw ErrorErp::Negocio(CierreArreglo);
+    if (fecha <= CierreBalanceArreglo()) throw ErrorErp::Negocio(CierreArreglo);
     const QDate iva = clsContabilidad::FechaParametro(QStringLiteral("FechaIVA"));
     if (conIva && iva.isValid() && fecha < iva) throw ErrorErp::Negocio(CierreIvaArreglo);
 }
@@ -567,8 +592,9 @@ void clsCtaCte::GrabarArreglos(qint64 lngNroASiento, const GrillaArreglo& fgr1, 
         const ConsultaArreglo s = SeleccionNroArreglo(AsientosArreglo, lngNroASiento, limite);
         Recordset asientos = GetRsT(s.sql, s.valores);
         const QSet<qint64> guardados = EscribirGrillaArreglo(asientos, fgr1, AsientosArreglo);
-        ControlarBalanceArreglo(asientos);
+        const QSet<qint64> otros = ControlarBalanceArreglo(asientos, lngNroASiento);
         asientos.UpdateBatch();
+        ControlarOtrosAsientosArreglo(otros);
         const std::vector<RenglonDiarioArreglo> renglones = RenglonesQuedanArreglo(asientos);
         std::vector<RenglonDiarioArreglo> deAntes;
         for (const auto& r : renglones)
@@ -594,8 +620,9 @@ void clsCtaCte::GrabarArreglosCaja(qint64 lngNroASiento, const GrillaArreglo& fg
         const ConsultaArreglo s = SeleccionCajaArreglo(AsientosArreglo, lngNroASiento, cajaCargada_.asientos);
         Recordset asientos = GetRsT(s.sql, s.valores);
         EscribirGrillaArreglo(asientos, fgr1, AsientosArreglo);
-        ControlarBalanceArreglo(asientos);
+        const QSet<qint64> otros = ControlarBalanceArreglo(asientos, lngNroASiento);
         asientos.UpdateBatch();
+        ControlarOtrosAsientosArreglo(otros);
         SeguirTesoreriaArreglo(RenglonesQuedanArreglo(asientos), ColumnasTesoreriaCajaArreglo, movcajaid, true);
 
         if (!cajaCargada_.ctacte.isEmpty())

@@ -239,11 +239,7 @@ void clsCtaCte::GrabarInterese(const Grilla& g, const QDate& dtehasta, Progreso*
         const QDateTime fecha(dtehasta, QTime(0, 0));
 
         basConexiones::Transaccion t;
-        struct SeccionInteres {
-            QString anterior = Sistema().intSeccion;
-            SeccionInteres() { Sistema().intSeccion = QString::number(SeccionIntereses); }
-            ~SeccionInteres() { Sistema().intSeccion = anterior; }
-        } seccion;
+        const clsContabilidad::SeccionAsientos seccion(QString::number(SeccionIntereses));
 
         // Los contadores se leen bajo el candado de escritura de la transacción.
         Recordset par = basConexiones::GetRsT(QStringLiteral("SELECT IntCobradosSociosId, IntCobradosNoSociosId, IntAbonadosSociosId, "

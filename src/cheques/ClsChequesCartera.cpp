@@ -344,7 +344,7 @@ void ClsCheques::GrabarChequeDevuelto(qint64 lngClienteid, const Importe& sngMon
         if (parte.RecordCount() == 0)
             throw ErrorErp::Negocio(QStringLiteral("La parte del cheque rechazado no existe o no tiene categoría"));
         Transaccion t;
-        Sistema().intSeccion = QStringLiteral("80");
+        const clsContabilidad::SeccionAsientos seccion(QStringLiteral("80"));
         QString concepto = QStringLiteral("Cheque Rechazado N") + strNroCheque;
         const QDateTime hoy(Entorno::Ahora().date(), QTime(0, 0));
         clsContabilidad conta;

@@ -9,11 +9,11 @@
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/basUsuarios.h"
 #include "core/sesion/clsSistema.h"
+#include "platform/ArchivoFijo.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -124,17 +124,18 @@ QString clsClientes::Reproweb2(const QDate& dtePeriodo) {
                            "AND IVA.Fecha >= ? AND IVA.Fecha < ? ORDER BY IVA.IvaId"),
             {desde, hasta});
         const QString mes = dtePeriodo.toString(QStringLiteral("MM/yyyy"));
-        QByteArray contenido = primera.toLatin1() + "\r\n";
-        for (; !r.Eof(); r.MoveNext()) {
-            const QString cuit = r.Valor(1).toString().remove(QLatin1Char('-')).trimmed();
-            contenido += (cuit + QLatin1Char(' ') + mes + QStringLiteral(" #") + r.Valor(0).toString().trimmed()).toLatin1() + "\r\n";
-        }
-
         const QString archivo = ArchivoRepro();
         QDir().mkpath(QFileInfo(archivo).absolutePath());
-        QSaveFile f(archivo);
-        if (!f.open(QIODevice::WriteOnly) || f.write(contenido) != contenido.size() || !f.commit())
-            throw ErrorErp::Negocio(QStringLiteral("No se pudo escribir el archivo ") + archivo);
+        // Un renglón por parte en la forma de los archivos para la AFIP: un salto de línea guardado
+        // en un nombre no parte el renglón.
+        ArchivoFijo::Exportacion exp;
+        const int repro = exp.Archivo(archivo);
+        exp.Escribir(repro, primera);
+        for (; !r.Eof(); r.MoveNext()) {
+            const QString cuit = r.Valor(1).toString().remove(QLatin1Char('-')).trimmed();
+            exp.Escribir(repro, cuit + QLatin1Char(' ') + mes + QStringLiteral(" #") + r.Valor(0).toString().trimmed());
+        }
+        exp.Confirmar();
         basUsuarios::MostrarMensaje(QStringLiteral("Se genero el archivo exitosamente en ") + QDir::toNativeSeparators(archivo),
                                     Dialogos::Informacion);
         return archivo;

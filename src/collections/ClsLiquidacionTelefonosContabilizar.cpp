@@ -40,13 +40,6 @@ QString DetalleCtaCteLiq(const QDate& fecha) {
     return QStringLiteral("LIQ.TELEFONO ") + es.toString(fecha, QStringLiteral("MMMM-yyyy")).toUpper();
 }
 
-/// Sección de asiento que deja el sistema como estaba al salir.
-struct SeccionLiq {
-    QString anterior = Sistema().intSeccion;
-    explicit SeccionLiq(const QString& s) { Sistema().intSeccion = s; }
-    ~SeccionLiq() { Sistema().intSeccion = anterior; }
-};
-
 } // namespace
 
 ClsLiquidacionTelefonos::ImportesFactura ClsLiquidacionTelefonos::CalcularFactura(const Importe& total, const Importe& alicuota,
@@ -110,7 +103,7 @@ bool ClsLiquidacionTelefonos::GrabarLiquidacion(qint64 lngLiquidacionId) {
         const QString detalle = DetalleCtaCteLiq(emision);
 
         basConexiones::Transaccion t;
-        SeccionLiq seccion(QStringLiteral("50"));
+        const clsContabilidad::SeccionAsientos seccion(QStringLiteral("50"));
         Recordset srv = GetRsT(QStringLiteral("SELECT * FROM SV_Servicios WHERE ServicioId = 1"));
         if (srv.RecordCount() == 0) throw ErrorErp::Negocio(QStringLiteral("Falta el servicio de telefonía (servicio 1)."));
         const qint64 ctaCliente = srv.Valor(QStringLiteral("CuentaContableId")).toLongLong();
@@ -143,7 +136,10 @@ bool ClsLiquidacionTelefonos::GrabarLiquidacion(qint64 lngLiquidacionId) {
             if (letra != QLatin1String("X")) renglones.push_back({ctaIva, false, f.V});
             if (!intereses.EsCero()) renglones.push_back({ctaIntereses, false, intereses});
             if (!f.R.EsCero()) renglones.push_back({redondeo, true, f.R});
-            renglones.push_back({ctaGanancias, false, (f.N - intereses + f.R).Centavos()});
+            // El servicio lleva lo que cuadra el asiento: N − intereses + R, y en la "X", que no tiene
+            // renglón de IVA, también el IVA (todo lo facturado es del servicio).
+            const Importe iva = letra != QLatin1String("X") ? f.V : Importe();
+            renglones.push_back({ctaGanancias, false, (f.G + f.R - iva - intereses).Centavos()});
             qint64 u = 0;
             for (size_t i = 0; i < renglones.size(); ++i) {
                 qint64 cuenta = renglones[i].cuenta;

@@ -177,7 +177,7 @@ void clsBienesUso::GrabarFactura() {
                                 QStringLiteral("SubRubroId"));
 
     // El asiento de la sección 15: compras y el IVA al debe, el proveedor al haber.
-    Sistema().intSeccion = QStringLiteral("15");
+    const clsContabilidad::SeccionAsientos seccion(QStringLiteral("15"));
     const QString nota = concepto;
     clsContabilidad conta;
     auto renglon = [&](qint64 cuentaId, bool debe, const Importe& importe, int marca, qint64 nro) {

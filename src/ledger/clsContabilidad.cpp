@@ -18,6 +18,8 @@ constexpr qint64 AsientosPorSeccion = 1000000;   // NroAsiento = sección y seis
 constexpr int LargoNota = 50;
 constexpr int LargoConceptoAcortado = 100;
 constexpr int CuentasSueltasConta = 8;   // cuentas de un asiento que se leen de a una
+// Lo más que mueve a un importe su redondeo a centavos.
+constexpr Importe MedioCentavoConta = Importe::DesdeDiezmilesimos(50);
 
 void exigirNombreConta(const QString& nombre, const QString& que) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
@@ -250,15 +252,35 @@ void clsContabilidad::AgregarRenglon(qint64 cuenta, bool debe, const Importe& im
     }
 }
 
+ErrorErp clsContabilidad::NoBalancea(const Importe& debe, const Importe& haber) {
+    return ErrorErp::Negocio(QStringLiteral("El asiento no balancea: Debe %1 y Haber %2").arg(debe.Formato(), haber.Formato()));
+}
+
+clsContabilidad::SeccionAsientos::SeccionAsientos(const QString& seccion) : anterior_(Sistema().intSeccion) {
+    Sistema().intSeccion = seccion;
+}
+
+clsContabilidad::SeccionAsientos::~SeccionAsientos() { Sistema().intSeccion = anterior_; }
+
 void clsContabilidad::CerrarAsiento() {
-    // El último renglón absorbe la diferencia del redondeo de cada importe: el asiento cuadra.
-    Importe saldo;
-    for (lote_.MoveFirst(); !lote_.Eof(); lote_.MoveNext())
-        saldo += Importe::Desde(lote_.Valor(QStringLiteral("Debe"))) - Importe::Desde(lote_.Valor(QStringLiteral("Haber")));
+    // El último renglón absorbe la diferencia del redondeo de cada importe a centavos, que es a lo
+    // sumo medio centavo por renglón. Una diferencia mayor no es del redondeo: el asiento no
+    // balancea, no se graba nada y quien llama deshace su transacción.
+    Importe debe, haber;
+    int renglones = 0;
+    for (lote_.MoveFirst(); !lote_.Eof(); lote_.MoveNext(), ++renglones) {
+        debe += Importe::Desde(lote_.Valor(QStringLiteral("Debe")));
+        haber += Importe::Desde(lote_.Valor(QStringLiteral("Haber")));
+    }
+    const Importe saldo = debe - haber;
+    if (saldo.Abs() > MedioCentavoConta * int64_t(renglones)) {
+        abierto_ = false;
+        throw NoBalancea(debe, haber);
+    }
     lote_.MoveLast();
-    const Importe debe = Importe::Desde(lote_.Valor(QStringLiteral("Debe")));
-    if (debe > Importe())
-        lote_("Debe") = QVariant::fromValue(debe - saldo);
+    const Importe ultimo = Importe::Desde(lote_.Valor(QStringLiteral("Debe")));
+    if (ultimo > Importe())
+        lote_("Debe") = QVariant::fromValue(ultimo - saldo);
     else
         lote_("Haber") = QVariant::fromValue(Importe::Desde(lote_.Valor(QStringLiteral("Haber"))) + saldo);
     lote_.UpdateBatch();
@@ -336,10 +358,28 @@ void clsContabilidad::ModificaDatos(const QString& strCampo, const QVariant& STR
         }
 
         Transaccion t;
+        Recordset renglon = GetRsT(QStringLiteral("SELECT NroAsiento, Fecha FROM Asientos WHERE AsientoId = ?"), {lngAsientoid});
+        if (renglon.Eof()) return;   // un renglón que no está: nada que cambiar
+        // Un renglón de un período cerrado no se toca, y ninguno pasa a un período cerrado.
+        ValidarFechaAbierta(renglon.Valor(QStringLiteral("Fecha")).toDateTime());
+        const bool esFecha = columna.compare(QLatin1String("Fecha"), Qt::CaseInsensitive) == 0;
+        if (esFecha) ValidarFechaAbierta(valor.toDateTime());
         Ejecutar(QStringLiteral("UPDATE Asientos SET %1 = ? WHERE AsientoId = ?").arg(columna), {valor, lngAsientoid});
         // El renglón de tesorería que produjo el de los asientos sigue a su cuenta.
         if (columna.compare(QLatin1String("CuentaContableId"), Qt::CaseInsensitive) == 0)
             Ejecutar(QStringLiteral("UPDATE MovCajaDetalle SET CuentaContableId = ? WHERE AsientoId = ?"), {valor, lngAsientoid});
+        // Su asiento, y el asiento al que pasa si cambió el número, siguen cuadrando (los renglones
+        // del ejercicio abierto con ese número).
+        QList<QVariant> asientos{renglon.Valor(QStringLiteral("NroAsiento"))};
+        if (columna.compare(QLatin1String("NroAsiento"), Qt::CaseInsensitive) == 0) asientos << valor;
+        const QDate cierre = basLibros::FechaParametro(QStringLiteral("FCierreBalance"));
+        for (const QVariant& nro : asientos) {
+            if (nro.isNull()) throw ErrorErp::Negocio(QStringLiteral("El renglón tiene que tener número de asiento."));
+            Recordset suma = GetRsT(QStringLiteral("SELECT SUM(Debe), SUM(Haber) FROM Asientos WHERE NroAsiento = ? AND Fecha > ?"),
+                                    {nro, cierre.isValid() ? cierre : QDate(1900, 1, 1)});
+            const Importe debe = Importe::Desde(suma.Valor(0)).Centavos(), haber = Importe::Desde(suma.Valor(1)).Centavos();
+            if (debe != haber) throw NoBalancea(debe, haber);
+        }
         t.Commit();
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.ModificaDatos"))

@@ -23,6 +23,7 @@
 // Cierres: ningún renglón puede tener fecha hasta el cierre de balance (FCierreBalance, ese día
 // incluido) ni anterior al cierre de IVA (FechaIVA; ese día pasa) salvo con NoFechaIva. El
 // rechazo es un mensaje de negocio (número 1) que la ventana muestra tal cual.
+#include "core/base/ErrorErp.h"
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include <QDate>
@@ -104,7 +105,9 @@ public:
     void ModificarAsiento(qint64 lngNroASiento, const QString& strConcepto);
     /// Cambia una columna de un renglón (base de la empresa). La columna tiene que ser de
     /// Asientos; el valor se liga como dato. CuentaContableId cambia también el renglón de
-    /// tesorería que produjo el renglón (MovCajaDetalle).
+    /// tesorería que produjo el renglón (MovCajaDetalle). Un renglón de un período cerrado no se
+    /// cambia ni va a uno cerrado (los cierres de GrabarAsientos), y el cambio no puede dejar sin
+    /// cuadrar su asiento ni el asiento al que pasa (NoBalancea; nada cambia).
     void ModificaDatos(const QString& strCampo, const QVariant& STRVALOR, qint64 lngAsientoid);
 
     /// Búsqueda "Plan de Cuentas": la fila elegida llena txt1 (id), txt2 (código) y txt3 (nombre).
@@ -112,6 +115,22 @@ public:
 
     /// El rechazo de los cierres para un renglón de esa fecha (nada si la fecha está abierta).
     void ValidarFechaAbierta(const QDateTime& dtFecha) const;
+
+    /// El rechazo de un asiento cuyos renglones no cuadran, con los dos totales: "El asiento no
+    /// balancea: Debe 100.00 y Haber 60.00" (un mensaje de negocio).
+    static ErrorErp NoBalancea(const Importe& debe, const Importe& haber);
+
+    /// Pone la sección que numera los asientos (`Sistema().intSeccion`) mientras dura y, al salir
+    /// (también por una falla), deja la que había.
+    class SeccionAsientos {
+    public:
+        explicit SeccionAsientos(const QString& seccion);
+        ~SeccionAsientos();
+        SeccionAsientos(const SeccionAsientos&) = delete;
+        SeccionAsientos& operator=(const SeccionAsientos&) = delete;
+    private:
+        QString anterior_;
+    };
 
     // ---- Libro mayor (clsContabilidadMayor.cpp)
     //

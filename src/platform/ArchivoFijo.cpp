@@ -28,11 +28,47 @@ QString ConSigno(const QString& absoluto, bool negativo, int ancho, const QStrin
     return negativo ? QLatin1Char('-') + lleno : lleno;
 }
 
+bool EsControl(char32_t c) {
+    // Los de C0 y C1, DEL y los separadores de línea y de párrafo de Unicode.
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
 } // namespace
 
+Error Error::Del(const QString& registro, const QString& parte) const {
+    if (ubicada_) return *this;
+    QString donde = Texto(registro).simplified();
+    const QString nombre = Texto(parte).simplified();
+    if (!nombre.isEmpty()) donde += QStringLiteral(", ") + nombre;
+    Error e(QStringLiteral("%1 (%2)").arg(mensaje_, donde));
+    e.ubicada_ = true;
+    return e;
+}
+
+QString Texto(const QString& texto, int pagina) {
+    // Las letras con su acento aparte (e + acento) se juntan en la letra acentuada que la página tiene.
+    const QString normal = texto.normalized(QString::NormalizationForm_C);
+    QString limpio;
+    limpio.reserve(normal.size());
+    for (qsizetype i = 0; i < normal.size(); ++i) {
+        const QChar c = normal.at(i);
+        char32_t punto = c.unicode();
+        const bool par = c.isHighSurrogate() && i + 1 < normal.size() && normal.at(i + 1).isLowSurrogate();
+        if (par) punto = QChar::surrogateToUcs4(c, normal.at(i + 1));
+        if (EsControl(punto)) {
+            limpio += QLatin1Char(' ');
+            continue;
+        }
+        limpio += c;
+        if (par) limpio += normal.at(++i);
+    }
+    return CodigoPagina::Decodificar(CodigoPagina::Codificar(limpio, pagina), pagina);
+}
+
 QString Ceros(const QString& texto, int ancho, const QString& campo) {
-    if (texto.size() > ancho) throw NoCabe(campo, texto, ancho);
-    return QString(ancho - texto.size(), QLatin1Char('0')) + texto;
+    const QString t = Texto(texto);
+    if (t.size() > ancho) throw NoCabe(campo, t, ancho);
+    return QString(ancho - t.size(), QLatin1Char('0')) + t;
 }
 
 QString Ceros(qint64 numero, int ancho, const QString& campo) {
@@ -41,7 +77,19 @@ QString Ceros(qint64 numero, int ancho, const QString& campo) {
 }
 
 QString Blancos(const QString& texto, int ancho) {
-    return texto.left(ancho).leftJustified(ancho, QLatin1Char(' '));
+    return Texto(texto).left(ancho).leftJustified(ancho, QLatin1Char(' '));
+}
+
+QString Blancos(const QString& texto, int ancho, const QString& campo) {
+    const QString t = Texto(texto);
+    if (t.size() > ancho) throw NoCabe(campo, t, ancho);
+    return t.leftJustified(ancho, QLatin1Char(' '));
+}
+
+QString BlancosIzquierda(const QString& texto, int ancho, const QString& campo) {
+    const QString t = Texto(texto);
+    if (t.size() > ancho) throw NoCabe(campo, t, ancho);
+    return t.rightJustified(ancho, QLatin1Char(' '));
 }
 
 QString ImporteSinComa(qint64 centavos, int ancho, const QString& campo) {
@@ -111,8 +159,21 @@ int Exportacion::Archivo(const QString& ruta, int largo) {
 
 void Exportacion::Escribir(int archivo, const QString& registro, int largo) {
     Salida& s = *salidas_.at(size_t(archivo));
-    const QByteArray bytes = CodigoPagina::Codificar(registro, 1252);
-    const int esperado = largo ? largo : s.largo;
+    EscribirBytes(s, CodigoPagina::Codificar(Texto(registro), PaginaArchivos), largo ? largo : s.largo);
+}
+
+void Exportacion::EscribirCampos(int archivo, const QStringList& campos, QChar separador, bool alFinal) {
+    Salida& s = *salidas_.at(size_t(archivo));
+    const QByteArray sep = CodigoPagina::Codificar(QString(separador), PaginaArchivos);
+    QByteArray bytes;
+    for (qsizetype i = 0; i < campos.size(); ++i) {
+        bytes += CodigoPagina::Codificar(Texto(campos[i]), PaginaArchivos);
+        if (alFinal || i + 1 < campos.size()) bytes += sep;
+    }
+    EscribirBytes(s, bytes, s.largo);
+}
+
+void Exportacion::EscribirBytes(Salida& s, const QByteArray& bytes, int esperado) {
     if (esperado && bytes.size() != esperado)
         throw Error(QStringLiteral("El registro %1 de %2 mide %3 caracteres y debe medir %4")
                         .arg(s.registros + 1).arg(QFileInfo(s.ruta).fileName()).arg(bytes.size()).arg(esperado));

@@ -147,6 +147,9 @@ bool clsCajas::grabar() {
         const Importe totalHaber = Importe::Desde(rs_.Valor(QStringLiteral("Haber")));
         if (totalHaber != totalDebe)
             throw ErrorErp::Negocio(QStringLiteral("El asiento no balancea"), QStringLiteral("El asiento no balancea"));
+        // Un comprobante de caja no tiene totales negativos (se carga del lado que corresponde).
+        if (totalDebe < Importe() || totalHaber < Importe())
+            throw ErrorErp::Negocio(QStringLiteral("El comprobante no puede tener totales negativos"), QStringLiteral("Debe"));
 
         // Los renglones a grabar, por su Nro (la fila de la grilla), sin los que no van.
         const ColumnasRenglon col(rsDetalle_);
@@ -196,6 +199,9 @@ bool clsCajas::grabar() {
                 throw ErrorErp::Negocio(QStringLiteral("El asiento no balancea"), QStringLiteral("El asiento no balancea"));
         }
 
+        // La sección que numera los asientos vuelve a ser la de antes al terminar (la grabación la
+        // cambia por el prefijo del asiento, que no es una sección).
+        const clsContabilidad::SeccionAsientos seccionAnterior(Sistema().intSeccion);
         Transaccion t;
         // 5. Los números, leídos en la transacción bajo su candado de escritura.
         const int tipo = int(EnteroGrabar(rs_.Valor(QStringLiteral("TipoComprobanteId"))));

@@ -221,9 +221,10 @@ void clsIVA::ArchivoLibroIVA(Recordset& rs, const QString& strarchivo) {
                             exp.Escribir(archivo, r, int(jurisdiccion.size()) + 13 + 10 + 4 + (percepcionIb ? 8 : 16) + 2 + int(retenido.size()) + 11);
                         }
                     } catch (const ArchivoFijo::Error& e) {
-                        throw ArchivoFijo::Error(QStringLiteral("%1 (comprobante %2 %3 del %4)")
-                                                     .arg(e.Mensaje(), TextoFila(rs, "Comprobante").trimmed(), TextoFila(rs, "numero").trimmed(),
-                                                          Formato::Fecha(clsIVA::FechaDe(rs.Valor(QStringLiteral("FECHA"))))));
+                        throw e.Del(QStringLiteral("comprobante %1 %2 del %3")
+                                        .arg(TextoFila(rs, "Comprobante").trimmed(), TextoFila(rs, "numero").trimmed(),
+                                             Formato::Fecha(clsIVA::FechaDe(rs.Valor(QStringLiteral("FECHA"))))),
+                                    TextoFila(rs, "Cliente"));
                     }
                 }
                 exp.Confirmar();

@@ -27,6 +27,7 @@
 #include "core/sesion/clsSistema.h"
 #include "platform/ArchivoFijo.h"
 #include "platform/Grilla.h"
+#include "treasury/basCajas.h"
 #include "vat/clsIVA.h"
 #include <QDir>
 #include <QFileInfo>
@@ -135,6 +136,12 @@ QString CodigoPorNombreCiti(const QString& t) {
     return QStringLiteral("39");
 }
 
+/// El comprobante de una fila para los mensajes: "comprobante A 0003-00001542".
+QString ComprobanteCiti(const Recordset& rs, const QString& letra) {
+    return QStringLiteral("comprobante ") + (letra.isEmpty() ? QString() : letra + QLatin1Char(' ')) +
+           basCajas::NumeroComprobante(rs.Valor(QStringLiteral("Prefijo")), rs.Valor(QStringLiteral("Nro")));
+}
+
 /// El mapa de códigos de compras (tipo → código).
 QHash<qint64, QString> MapaCiti(qint64 mapa) {
     QHash<qint64, QString> m;
@@ -188,40 +195,44 @@ void clsIVA::GetCitiVentas(const QDate& dteDesde, const QString& strcuenta) {
             for (; !rs.Eof(); rs.MoveNext()) {
                 p.Avanzar();
                 const QString letra = rs.Valor(QStringLiteral("Letra")).toString().trimmed();
-                const QString codigo = CodigoVentaCiti(rs.Valor(QStringLiteral("AfipComprobanteId")), letra);
-                const QString cuit = rs.Valor(QStringLiteral("CuitCiti")).toString().trimmed();
-                QString tipDoc = QStringLiteral("99");
-                QString digitos = QString(11, QLatin1Char('0'));
-                const bool sinCuit = cuit.isEmpty() || cuit == QLatin1String("00-00000000-0") || cuit == QLatin1String("0");
-                if (!sinCuit && (basFunciones::ValidarCuit(cuit) || QStringList{"01", "02", "03", "04"}.contains(codigo))) {
-                    tipDoc = QStringLiteral("80");
-                    digitos = DigitosCuitCiti(cuit);
+                try {
+                    const QString codigo = CodigoVentaCiti(rs.Valor(QStringLiteral("AfipComprobanteId")), letra);
+                    const QString cuit = rs.Valor(QStringLiteral("CuitCiti")).toString().trimmed();
+                    QString tipDoc = QStringLiteral("99");
+                    QString digitos = QString(11, QLatin1Char('0'));
+                    const bool sinCuit = cuit.isEmpty() || cuit == QLatin1String("00-00000000-0") || cuit == QLatin1String("0");
+                    if (!sinCuit && (basFunciones::ValidarCuit(cuit) || QStringList{"01", "02", "03", "04"}.contains(codigo))) {
+                        tipDoc = QStringLiteral("80");
+                        digitos = DigitosCuitCiti(cuit);
+                    }
+                    const Importe gravado = Importe::Desde(rs.Valor(QStringLiteral("Gravado")));
+                    const Importe exento = Importe::Desde(rs.Valor(QStringLiteral("Exento")));
+                    const QVariant ivaInsc = rs.Valor(QStringLiteral("IVAInsc"));
+                    const Importe pje = Importe::Desde(rs.Valor(QStringLiteral("IVAInscPje")));
+                    const QString alicuota = pje.EsCero() || Importe::Desde(ivaInsc).EsCero()
+                                                 ? QStringLiteral("0000")
+                                                 : ImporteSinComa(CentavosCiti(QVariant::fromValue(pje)), 4, QStringLiteral("Alicuota"));
+                    const QString nro = Ceros(rs.Valor(QStringLiteral("Nro")).toLongLong(), 20, QStringLiteral("Nro"));
+                    QStringList f;
+                    f << QStringLiteral("1") << rs.Valor(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("yyyyMMdd")) << codigo
+                      << QStringLiteral("0") << Ceros(rs.Valor(QStringLiteral("Prefijo")).toLongLong(), 4, QStringLiteral("Prefijo")) + nro << nro
+                      << tipDoc << digitos << Blancos(rs.Valor(QStringLiteral("NombreCiti")).toString().trimmed(), 30)
+                      << ImporteSinComa(CentavosCiti(rs.Valor(QStringLiteral("Total"))), 15, QStringLiteral("Importe")) << quince
+                      << ImporteSinComa(CentavosCiti(gravado.EsCero() && exento.EsCero() ? ivaInsc : QVariant::fromValue(gravado)), 15,
+                                        QStringLiteral("Neto"))
+                      << alicuota << ImporteSinComa(CentavosCiti(ivaInsc), 15, QStringLiteral("IVA")) << quince
+                      << ImporteSinComa(CentavosCiti(QVariant::fromValue(exento)), 15, QStringLiteral("IVAEXE")) << quince << quince
+                      << quince << quince << QStringLiteral("00") << QStringLiteral("000") << QString(10, QLatin1Char('0'))
+                      << QStringLiteral("1") << QStringLiteral("0") << QString(14, QLatin1Char('0')) << QString(8, QLatin1Char('0'))
+                      << QString(8, QLatin1Char('0')) << QString(75, QLatin1Char('0')) << QString(8, QLatin1Char('0')) << quince;
+                    exp.Escribir(archivo, f.join(QString()));
+                    const Importe iva = Importe::Desde(ivaInsc).Abs();
+                    total += (codigo == QLatin1String("03") || codigo == QLatin1String("08")) ? -iva : iva;
+                    f[2] = QString::number(codigo.toInt());
+                    vista << f;
+                } catch (const ArchivoFijo::Error& e) {
+                    throw e.Del(ComprobanteCiti(rs, letra), rs.Valor(QStringLiteral("NombreCiti")).toString());
                 }
-                const Importe gravado = Importe::Desde(rs.Valor(QStringLiteral("Gravado")));
-                const Importe exento = Importe::Desde(rs.Valor(QStringLiteral("Exento")));
-                const QVariant ivaInsc = rs.Valor(QStringLiteral("IVAInsc"));
-                const Importe pje = Importe::Desde(rs.Valor(QStringLiteral("IVAInscPje")));
-                const QString alicuota = pje.EsCero() || Importe::Desde(ivaInsc).EsCero()
-                                             ? QStringLiteral("0000")
-                                             : ImporteSinComa(CentavosCiti(QVariant::fromValue(pje)), 4, QStringLiteral("Alicuota"));
-                const QString nro = Ceros(rs.Valor(QStringLiteral("Nro")).toLongLong(), 20, QStringLiteral("Nro"));
-                QStringList f;
-                f << QStringLiteral("1") << rs.Valor(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("yyyyMMdd")) << codigo
-                  << QStringLiteral("0") << Ceros(rs.Valor(QStringLiteral("Prefijo")).toLongLong(), 4, QStringLiteral("Prefijo")) + nro << nro
-                  << tipDoc << digitos << Blancos(rs.Valor(QStringLiteral("NombreCiti")).toString().trimmed(), 30)
-                  << ImporteSinComa(CentavosCiti(rs.Valor(QStringLiteral("Total"))), 15, QStringLiteral("Importe")) << quince
-                  << ImporteSinComa(CentavosCiti(gravado.EsCero() && exento.EsCero() ? ivaInsc : QVariant::fromValue(gravado)), 15,
-                                    QStringLiteral("Neto"))
-                  << alicuota << ImporteSinComa(CentavosCiti(ivaInsc), 15, QStringLiteral("IVA")) << quince
-                  << ImporteSinComa(CentavosCiti(QVariant::fromValue(exento)), 15, QStringLiteral("IVAEXE")) << quince << quince
-                  << quince << quince << QStringLiteral("00") << QStringLiteral("000") << QString(10, QLatin1Char('0'))
-                  << QStringLiteral("1") << QStringLiteral("0") << QString(14, QLatin1Char('0')) << QString(8, QLatin1Char('0'))
-                  << QString(8, QLatin1Char('0')) << QString(75, QLatin1Char('0')) << QString(8, QLatin1Char('0')) << quince;
-                exp.Escribir(archivo, f.join(QString()));
-                const Importe iva = Importe::Desde(ivaInsc).Abs();
-                total += (codigo == QLatin1String("03") || codigo == QLatin1String("08")) ? -iva : iva;
-                f[2] = QString::number(codigo.toInt());
-                vista << f;
             }
         }, int(rs.RecordCount()));
         if (!completo) return;
@@ -308,13 +319,17 @@ void clsIVA::GetCitiCompras(const QDate& dteDesde, const QString& strcuenta) {
                 const bool propia = codigo == QLatin1String("03");
                 const qint64 centavos = iva.Abs().Centavos().Diezmilesimos() / 100;
                 QStringList f;
-                f << codigo
-                  << Ceros(rs.Valor(QStringLiteral("Prefijo")).toLongLong(), 4, QStringLiteral("Prefijo")) +
-                         Ceros(rs.Valor(QStringLiteral("Nro")).toLongLong(), 20, QStringLiteral("Nro"))
-                  << rs.Valor(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("ddMMyyyy"))
-                  << (propia ? empresaCuit : DigitosCuitCiti(cuit)) << (propia ? empresa : Blancos(nombre.trimmed(), 25))
-                  << Ceros(centavos / 100, 10, QStringLiteral("IVA")) << Ceros(centavos % 100, 2, QStringLiteral("Punto")) << campos;
-                exp.Escribir(archivo, f.join(QString()));
+                try {
+                    f << codigo
+                      << Ceros(rs.Valor(QStringLiteral("Prefijo")).toLongLong(), 4, QStringLiteral("Prefijo")) +
+                             Ceros(rs.Valor(QStringLiteral("Nro")).toLongLong(), 20, QStringLiteral("Nro"))
+                      << rs.Valor(QStringLiteral("Fecha")).toDate().toString(QStringLiteral("ddMMyyyy"))
+                      << (propia ? empresaCuit : DigitosCuitCiti(cuit)) << (propia ? empresa : Blancos(nombre.trimmed(), 25))
+                      << Ceros(centavos / 100, 10, QStringLiteral("IVA")) << Ceros(centavos % 100, 2, QStringLiteral("Punto")) << campos;
+                    exp.Escribir(archivo, f.join(QString()));
+                } catch (const ArchivoFijo::Error& e) {
+                    throw e.Del(ComprobanteCiti(rs, QString()), nombre);
+                }
                 vista << f;
                 if (fijas) total += iva;
                 else if (porNombre) total += iva.Centavos();

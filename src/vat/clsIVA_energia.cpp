@@ -251,7 +251,7 @@ void clsIVA::ImportarFacturacionEnergia(const QString& strPath, const QDate& Dte
         Importe suma;
         for (const auto& [n, r] : asiento)
             if (!r.debe) suma += r.importe;
-        Sistema().intSeccion = QStringLiteral("91");
+        const clsContabilidad::SeccionAsientos seccion(QStringLiteral("91"));
         clsContabilidad conta;
         const QDateTime fecha(DteFecha, QTime(0, 0));
         qint64 nroAsiento = 0;

@@ -392,13 +392,11 @@ Recordset clsIVA::GetResumenRetornos(const QDate& dteDesde, const QDate& dtehast
             ArchivoFijo::Exportacion exp;
             const QString ruta = basGeneral::RutaLocalParaEscribir(ArchivoRetornos);
             const int a = exp.Archivo(ruta);
-            QString titulos;
-            for (const QString& c : ColumnasResumenRetorno()) titulos += c + QLatin1Char('\t');
-            exp.Escribir(a, titulos);
+            exp.EscribirCampos(a, ColumnasResumenRetorno(), QLatin1Char('\t'), true);
             for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-                QString linea;
-                for (const QString& c : ColumnasResumenRetorno()) linea += Formato::Texto(r.Valor(c)) + QLatin1Char('\t');
-                exp.Escribir(a, linea);
+                QStringList valores;
+                for (const QString& c : ColumnasResumenRetorno()) valores << Formato::Texto(r.Valor(c));
+                exp.EscribirCampos(a, valores, QLatin1Char('\t'), true);
             }
             exp.Confirmar();
         } catch (const ArchivoFijo::Error& e) {

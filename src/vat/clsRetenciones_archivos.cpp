@@ -43,16 +43,13 @@ namespace {
 
 const QString SinRegistrosArchivos = QStringLiteral("No existen registros para exportar");
 
+// RetDGR.txt: el registro de una retención mide esto más su concepto; el de un comprobante, 36.
+constexpr int LargoRetencionDgr = 90;
+constexpr int LargoComprobanteDgr = 36;
+
 qint64 CentavosArchivo(const Importe& i) { return i.Centavos().Diezmilesimos() / 100; }
 
 QString FechaArchivo(const QVariant& v) { return Formato::Fecha(v.toDate()); }
-
-/// Texto alineado a la derecha con blancos a la izquierda; un texto más largo no cabe.
-QString BlancosIzquierdaArchivo(const QString& texto, int ancho, const QString& campo) {
-    if (texto.size() > ancho)
-        throw ArchivoFijo::Error(QStringLiteral("El valor \"%1\" no cabe en el campo %2 (%3 caracteres)").arg(texto, campo).arg(ancho));
-    return texto.rightJustified(ancho, QLatin1Char(' '));
-}
 
 /// Número con `decimales` decimales y coma decimal, con ceros a la izquierda hasta `ancho`.
 QString DecimalComaArchivo(const Importe& valor, int decimales, int ancho, const QString& campo) {
@@ -113,7 +110,7 @@ QString ComprobanteDgr(const QString& texto) {
         return letra + Ceros(punto.trimmed(), 4, QStringLiteral("Punto de venta")) + Ceros(numero, 8, QStringLiteral("Número"));
     }
     if (EmpiezaConLetra(texto, QStringLiteral("ABC"))) return letra + QStringLiteral("0000") + NumeroTrasLetra(texto, texto.mid(1, 20));
-    const QString t = texto.trimmed().remove(QLatin1Char('/'));
+    const QString t = ArchivoFijo::Texto(texto.trimmed().remove(QLatin1Char('/')));
     return letra + QStringLiteral("0000") + (t.size() < 9 ? Ceros(t, 8, QStringLiteral("Número")) : t.left(8));
 }
 
@@ -209,7 +206,7 @@ bool clsRetenciones::GenerarArchivoSICORE(const QDate& dteDesde, const QDate& dt
 
         ArchivoFijo::Exportacion exp;
         const int uno = exp.Archivo(basGeneral::RutaLocal(strArchivo1), 145);
-        const int dos = exp.Archivo(basGeneral::RutaLocal(strArchivo2));
+        const int dos = exp.Archivo(basGeneral::RutaLocal(strArchivo2), 83);
         if (filas.empty()) {
             Dialogos::Mensaje(SinRegistrosArchivos);
             exp.Confirmar();
@@ -226,26 +223,31 @@ bool clsRetenciones::GenerarArchivoSICORE(const QDate& dteDesde, const QDate& dt
         const bool completo = CorrerArchivo(QStringLiteral("Exportar Datos SICORE"), int(filas.size()), [&](Progreso& p) {
             for (const FilaArchivo& f : filas) {
                 p.Avanzar();
-                const QString fpago = FechaArchivo(f["fpago"]);
-                const QString fecha = fechaFactura && !f["Fechafac"].isNull() ? FechaArchivo(f["Fechafac"]) : fpago;
-                const qint64 regimen = f["rgRegimenId"].toLongLong();
-                const QString codRegimen = regimen == 0 ? QStringLiteral("078")
-                                                        : Ceros(QString::number(regimen).right(3), 3, QStringLiteral("Régimen"));
-                const QString cuit = f.texto("CuitParte").trimmed().remove(QLatin1Char('-')).remove(QLatin1Char('.'));
-                exp.Escribir(uno, QStringLiteral("01") + fecha + ComprobanteSicore(f.texto("NroComprobante")) +
-                                      ImporteConComa(CentavosArchivo(f.monto("MontoPago")), 16, QLatin1Char('.'), QStringLiteral("Importe del comprobante")) +
-                                      QStringLiteral("0217") + codRegimen + QStringLiteral("1") +
-                                      ImporteConComa(CentavosArchivo(f.monto("MontoGravado")), 14, QLatin1Char('.'), QStringLiteral("Base de cálculo")) +
-                                      fpago + QStringLiteral("01") + QStringLiteral("0") +
-                                      ImporteConComa(CentavosArchivo(f.monto("MontoRG")), 14, QLatin1Char('.'), QStringLiteral("Importe retenido")) +
-                                      QStringLiteral("000.00") + fpago + QStringLiteral("80") +
-                                      Blancos((QString(9, QLatin1Char(' ')) + cuit).left(20), 20) + QString(14, QLatin1Char('0')));
-                const QString domicilio = f.texto("Calle").trimmed() + QStringLiteral("  ") + QString::number(f["NroCalle"].toLongLong());
-                exp.Escribir(dos, Blancos(f.texto("CuitParte").trimmed().remove(QLatin1Char('-')), 11) +
-                                      Blancos(f.texto("NombreParte").left(20), 20) + Blancos(domicilio, 20) +
-                                      Blancos(f.texto("Localidad").trimmed(), 20) +
-                                      Ceros(f["AFIPProvinciaId"].toLongLong(), 2, QStringLiteral("Provincia")) +
-                                      f.texto("CodPostal") + QStringLiteral("    ") + QStringLiteral("80"));
+                try {
+                    const QString fpago = FechaArchivo(f["fpago"]);
+                    const QString fecha = fechaFactura && !f["Fechafac"].isNull() ? FechaArchivo(f["Fechafac"]) : fpago;
+                    const qint64 regimen = f["rgRegimenId"].toLongLong();
+                    const QString codRegimen = regimen == 0 ? QStringLiteral("078")
+                                                            : Ceros(QString::number(regimen).right(3), 3, QStringLiteral("Régimen"));
+                    const QString cuit = f.texto("CuitParte").trimmed().remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+                    exp.Escribir(uno, QStringLiteral("01") + fecha + ComprobanteSicore(f.texto("NroComprobante")) +
+                                          ImporteConComa(CentavosArchivo(f.monto("MontoPago")), 16, QLatin1Char('.'), QStringLiteral("Importe del comprobante")) +
+                                          QStringLiteral("0217") + codRegimen + QStringLiteral("1") +
+                                          ImporteConComa(CentavosArchivo(f.monto("MontoGravado")), 14, QLatin1Char('.'), QStringLiteral("Base de cálculo")) +
+                                          fpago + QStringLiteral("01") + QStringLiteral("0") +
+                                          ImporteConComa(CentavosArchivo(f.monto("MontoRG")), 14, QLatin1Char('.'), QStringLiteral("Importe retenido")) +
+                                          QStringLiteral("000.00") + fpago + QStringLiteral("80") +
+                                          Blancos((QString(9, QLatin1Char(' ')) + cuit).left(20), 20) + QString(14, QLatin1Char('0')));
+                    const QString domicilio = f.texto("Calle").trimmed() + QStringLiteral("  ") + QString::number(f["NroCalle"].toLongLong());
+                    // El código postal como está guardado seguido de cuatro blancos: ocho posiciones.
+                    exp.Escribir(dos, Blancos(f.texto("CuitParte").trimmed().remove(QLatin1Char('-')), 11) +
+                                          Blancos(f.texto("NombreParte"), 20) + Blancos(domicilio, 20) +
+                                          Blancos(f.texto("Localidad").trimmed(), 20) +
+                                          Ceros(f["AFIPProvinciaId"].toLongLong(), 2, QStringLiteral("Provincia")) +
+                                          Blancos(f.texto("CodPostal").trimmed(), 8, QStringLiteral("Código postal")) + QStringLiteral("80"));
+                } catch (const ArchivoFijo::Error& e) {
+                    throw e.Del(QStringLiteral("comprobante ") + f.texto("NroComprobante"), f.texto("NombreParte"));
+                }
             }
         });
         if (!completo) return false;
@@ -291,54 +293,71 @@ void clsRetenciones::GenerarArchivoIngBrutos(const QDate& dteDesde, const QDate&
         const QString prefijo = Opcion(QStringLiteral("OpcionRetIBPrefijo02")) ? QStringLiteral("02") : QStringLiteral("01");
         qint64 numero = lngNroRetencion;
         const bool completo = CorrerArchivo(QStringLiteral("Retenciones de Ingresos Brutos"), int(filas.size()) * 3, [&](Progreso& p) {
+            auto retencion = [](const FilaArchivo& f) { return QStringLiteral("retención ") + f.texto("NroRetencion"); };
             for (const FilaArchivo& f : filas) {
                 p.Avanzar();
-                const int condicion = f["IngBrutosCondicionId"].toInt();
-                QString nroIB = QString(10, QLatin1Char('0'));
-                if (condicion != 4 && condicion != 7)
-                    nroIB = Ceros(f.texto("IngBrutosNro").remove(QLatin1Char('-')).remove(QStringLiteral("CM")).trimmed().left(10), 10,
-                                  QStringLiteral("Número de ingresos brutos"));
-                const QString provincia = f.texto("CodigoProvincia").trimmed();
-                exp.Escribir(padron,
-                             QStringLiteral("1") + Blancos(f.texto("NombreParte").left(100), 100) + CuitIngBrutos(f.texto("CuitParte")) +
-                                 nroIB + (nroIB == QString(10, QLatin1Char('0')) ? QStringLiteral("1") : QStringLiteral("0")) +
-                                 Blancos(f.texto("Calle").left(50), 50) + Ceros(f["NroCalle"].toLongLong(), 5, QStringLiteral("Número de calle")) +
-                                 QStringLiteral("000000") + BlancosIzquierdaArchivo(f.texto("Dpto").trimmed(), 4, QStringLiteral("Departamento")) +
-                                 BlancosIzquierdaArchivo(f.texto("Piso").trimmed(), 3, QStringLiteral("Piso")) + QString(50, QLatin1Char(' ')) +
-                                 Blancos(f.texto("Localidad").trimmed(), 50) +
-                                 BlancosIzquierdaArchivo(f.texto("CodPostal").trimmed(), 8, QStringLiteral("Código postal")) + provincia,
-                             provincia.isEmpty() ? 301 : 303);
+                try {
+                    const int condicion = f["IngBrutosCondicionId"].toInt();
+                    QString nroIB = QString(10, QLatin1Char('0'));
+                    if (condicion != 4 && condicion != 7)
+                        nroIB = Ceros(f.texto("IngBrutosNro").remove(QLatin1Char('-')).remove(QStringLiteral("CM")).trimmed().left(10), 10,
+                                      QStringLiteral("Número de ingresos brutos"));
+                    const QString provincia = f.texto("CodigoProvincia").trimmed();
+                    exp.Escribir(padron,
+                                 QStringLiteral("1") + Blancos(f.texto("NombreParte"), 100) + CuitIngBrutos(f.texto("CuitParte")) +
+                                     nroIB + (nroIB == QString(10, QLatin1Char('0')) ? QStringLiteral("1") : QStringLiteral("0")) +
+                                     Blancos(f.texto("Calle"), 50) + Ceros(f["NroCalle"].toLongLong(), 5, QStringLiteral("Número de calle")) +
+                                     QStringLiteral("000000") + ArchivoFijo::BlancosIzquierda(f.texto("Dpto").trimmed(), 4, QStringLiteral("Departamento")) +
+                                     ArchivoFijo::BlancosIzquierda(f.texto("Piso").trimmed(), 3, QStringLiteral("Piso")) + QString(50, QLatin1Char(' ')) +
+                                     Blancos(f.texto("Localidad").trimmed(), 50) +
+                                     ArchivoFijo::BlancosIzquierda(f.texto("CodPostal").trimmed(), 8, QStringLiteral("Código postal")) + provincia,
+                                 provincia.isEmpty() ? 301 : 303);
+                } catch (const ArchivoFijo::Error& e) {
+                    throw e.Del(retencion(f), f.texto("NombreParte"));
+                }
             }
             int n = 0;
             for (const FilaArchivo& f : filas) {
                 p.Avanzar();
                 ++n;
-                const QString fecha = FechaArchivo(f["FechaCaja"]);
-                qint64 certificado = f["NroRetencion"].toLongLong();
-                if (numero != 0) certificado = numero++;
-                const Importe monto = f.monto("MontoRetAcum");
-                const Importe pje = f.monto("pjeregimen");
-                exp.Escribir(dgr, QStringLiteral("01") + Ceros(n, 8, QStringLiteral("Secuencia")) + QStringLiteral("1") +
-                                      f.texto("codigoconcepto") + fecha + fecha + prefijo +
-                                      Ceros(f.texto("prefijo3").trimmed(), 2, QStringLiteral("Año del certificado")) +
-                                      Ceros(certificado, 10, QStringLiteral("Número de certificado")) + CuitIngBrutos(f.texto("CuitParte")) +
-                                      DecimalComaArchivo((monto * Importe(100) / pje), 2, 13, QStringLiteral("Base imponible")) +
-                                      DecimalComaArchivo(pje, 4, 8, QStringLiteral("Alícuota")) +
-                                      DecimalComaArchivo(monto, 2, 11, QStringLiteral("Importe retenido")));
+                try {
+                    const QString fecha = FechaArchivo(f["FechaCaja"]);
+                    qint64 certificado = f["NroRetencion"].toLongLong();
+                    if (numero != 0) certificado = numero++;
+                    const Importe monto = f.monto("MontoRetAcum");
+                    const Importe pje = f.monto("pjeregimen");
+                    // El concepto va como está guardado: el registro mide lo que él más el resto.
+                    const QString concepto = ArchivoFijo::Texto(f.texto("codigoconcepto"));
+                    exp.Escribir(dgr, QStringLiteral("01") + Ceros(n, 8, QStringLiteral("Secuencia")) + QStringLiteral("1") +
+                                          concepto + fecha + fecha + prefijo +
+                                          Ceros(f.texto("prefijo3").trimmed(), 2, QStringLiteral("Año del certificado")) +
+                                          Ceros(certificado, 10, QStringLiteral("Número de certificado")) + CuitIngBrutos(f.texto("CuitParte")) +
+                                          DecimalComaArchivo((monto * Importe(100) / pje), 2, 13, QStringLiteral("Base imponible")) +
+                                          DecimalComaArchivo(pje, 4, 8, QStringLiteral("Alícuota")) +
+                                          DecimalComaArchivo(monto, 2, 11, QStringLiteral("Importe retenido")),
+                                 LargoRetencionDgr + int(concepto.size()));
+                } catch (const ArchivoFijo::Error& e) {
+                    throw e.Del(retencion(f), f.texto("NombreParte"));
+                }
             }
             n = 0;
             for (const FilaArchivo& f : filas) {
                 p.Avanzar();
                 ++n;
-                const QString fecha = FechaArchivo(f["FechaCaja"]);
-                const qint64 parte = f["ClienteId"].toLongLong();
-                Recordset r = basConexiones::GetRs(QStringLiteral("SELECT ClienteId, NroComprobante FROM RIBCtaCte WHERE RIBCtaCteId <= ? "
-                                                                  "AND ClienteId IS NOT NULL ORDER BY RIBCtaCteId DESC") +
-                                                       basConexiones::Limite(100),
-                                                   {f["RIBCtaCteId"]});
-                for (; !r.Eof() && r.Valor(0).toLongLong() == parte; r.MoveNext())
-                    exp.Escribir(dgr, QStringLiteral("02") + Ceros(n, 8, QStringLiteral("Secuencia")) + QStringLiteral("1") +
-                                          ComprobanteDgr(r.Valor(1).toString()) + fecha + QStringLiteral("1") + QStringLiteral("0"));
+                try {
+                    const QString fecha = FechaArchivo(f["FechaCaja"]);
+                    const qint64 parte = f["ClienteId"].toLongLong();
+                    Recordset r = basConexiones::GetRs(QStringLiteral("SELECT ClienteId, NroComprobante FROM RIBCtaCte WHERE RIBCtaCteId <= ? "
+                                                                      "AND ClienteId IS NOT NULL ORDER BY RIBCtaCteId DESC") +
+                                                           basConexiones::Limite(100),
+                                                       {f["RIBCtaCteId"]});
+                    for (; !r.Eof() && r.Valor(0).toLongLong() == parte; r.MoveNext())
+                        exp.Escribir(dgr, QStringLiteral("02") + Ceros(n, 8, QStringLiteral("Secuencia")) + QStringLiteral("1") +
+                                              ComprobanteDgr(r.Valor(1).toString()) + fecha + QStringLiteral("1") + QStringLiteral("0"),
+                                     LargoComprobanteDgr);
+                } catch (const ArchivoFijo::Error& e) {
+                    throw e.Del(retencion(f), f.texto("NombreParte"));
+                }
             }
         });
         if (!completo) return;
@@ -471,30 +490,45 @@ void clsRetenciones::GenerarArchivoIngBrutosFOX(const QDate& dteDesde, const QDa
         const int dgr = exp.Archivo(QDir(carpeta).filePath(QStringLiteral("RetDGR.txt")));
         qint64 numero = lngNroRetencion;
         const bool completo = CorrerArchivo(QStringLiteral("Retenciones de Ingresos Brutos"), int(registros.size()) * 3, [&](Progreso& p) {
+            auto registro = [](const RegistroM844& x) { return QStringLiteral("registro %1 de m844").arg(x.r + 1); };
             for (const RegistroM844& x : registros) {
                 p.Avanzar();
-                const QString nro = Blancos(texto(x.r, "nrocontri"), 10);
-                exp.Escribir(padron, QStringLiteral("1") + Blancos(texto(x.r, "apecontri"), 100) + CuitIngBrutos(texto(x.r, "cuitcontri")) + nro +
-                                         (nro == QString(10, QLatin1Char('0')) ? QStringLiteral("1") : QStringLiteral("0")) +
-                                         Blancos(texto(x.r, "domicontri"), 50) + QString(11, QLatin1Char('0')) + QStringLiteral("0000") +
-                                         QStringLiteral("000") + QString(50, QLatin1Char(' ')) + localidad + postal + QStringLiteral("04"));
+                try {
+                    const QString nro = Blancos(texto(x.r, "nrocontri"), 10);
+                    exp.Escribir(padron, QStringLiteral("1") + Blancos(texto(x.r, "apecontri"), 100) + CuitIngBrutos(texto(x.r, "cuitcontri")) + nro +
+                                             (nro == QString(10, QLatin1Char('0')) ? QStringLiteral("1") : QStringLiteral("0")) +
+                                             Blancos(texto(x.r, "domicontri"), 50) + QString(11, QLatin1Char('0')) + QStringLiteral("0000") +
+                                             QStringLiteral("000") + QString(50, QLatin1Char(' ')) + localidad + postal + QStringLiteral("04"));
+                } catch (const ArchivoFijo::Error& e) {
+                    throw e.Del(registro(x), texto(x.r, "apecontri"));
+                }
             }
             int n = 0;
             for (const RegistroM844& x : registros) {
                 p.Avanzar();
                 ++n;
-                exp.Escribir(dgr, QStringLiteral("01") + Ceros(n, 8, QStringLiteral("Secuencia")) + QStringLiteral("1") + QStringLiteral("02") +
-                                      x.fecha + x.fecha + QStringLiteral("01") + Ceros(numero++, 12, QStringLiteral("Número de certificado")) +
-                                      CuitIngBrutos(texto(x.r, "cuitcontri")) + DecimalComaArchivo(x.base, 2, 13, QStringLiteral("Base imponible")) +
-                                      DecimalComaArchivo(x.alicuota, 4, 8, QStringLiteral("Alícuota")) +
-                                      DecimalComaArchivo(x.retenido, 2, 11, QStringLiteral("Importe retenido")));
+                try {
+                    exp.Escribir(dgr, QStringLiteral("01") + Ceros(n, 8, QStringLiteral("Secuencia")) + QStringLiteral("1") + QStringLiteral("02") +
+                                          x.fecha + x.fecha + QStringLiteral("01") + Ceros(numero++, 12, QStringLiteral("Número de certificado")) +
+                                          CuitIngBrutos(texto(x.r, "cuitcontri")) + DecimalComaArchivo(x.base, 2, 13, QStringLiteral("Base imponible")) +
+                                          DecimalComaArchivo(x.alicuota, 4, 8, QStringLiteral("Alícuota")) +
+                                          DecimalComaArchivo(x.retenido, 2, 11, QStringLiteral("Importe retenido")),
+                                 LargoRetencionDgr + 2);
+                } catch (const ArchivoFijo::Error& e) {
+                    throw e.Del(registro(x), texto(x.r, "apecontri"));
+                }
             }
             n = 0;
             for (const RegistroM844& x : registros) {
                 p.Avanzar();
                 ++n;
-                exp.Escribir(dgr, QStringLiteral("02") + Ceros(n, 8, QStringLiteral("Secuencia")) + QStringLiteral("1") + x.comprobante + x.fecha +
-                                      QStringLiteral("1") + QStringLiteral("0"));
+                try {
+                    exp.Escribir(dgr, QStringLiteral("02") + Ceros(n, 8, QStringLiteral("Secuencia")) + QStringLiteral("1") + x.comprobante +
+                                          x.fecha + QStringLiteral("1") + QStringLiteral("0"),
+                                 LargoComprobanteDgr);
+                } catch (const ArchivoFijo::Error& e) {
+                    throw e.Del(registro(x), texto(x.r, "apecontri"));
+                }
             }
         });
         if (!completo) return;

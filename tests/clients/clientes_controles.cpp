@@ -265,17 +265,25 @@ TEST_P(ControlesCliente, AltaYLecturasMarcanElModoDeGrabacion) {
     }
 }
 
-TEST_P(ControlesCliente, TextosRecortadosYCortadosAlAnchoDeLaColumna) {
+TEST_P(ControlesCliente, TextosRecortadosYLosMasLargosQueLaColumnaRechazados) {
     const qint64 id = crearCliente(ClientePrueba("TEXTOS").nro(1));
     clsClientes c;
     ASSERT_TRUE(c.GetByKey(id));
+    // Un texto más largo que su columna no se corta sin decirlo: es un mensaje con la columna.
     const QString sesenta = QString("ABCDEFGHIJ").repeated(6);
-    c.SetCampos("VendAutorizo", sesenta);                  // VARCHAR(50)
+    for (const auto& [columna, texto] : {std::pair{"VendAutorizo", sesenta},             // VARCHAR(50)
+                                         std::pair{"Nombre", QString(300, QLatin1Char('N'))}}) {   // VARCHAR(100)
+        QString origen, mensaje;
+        EXPECT_EQ(NumeroDeError([&] { c.SetCampos(columna, texto); }, &origen, &mensaje), Err::Negocio) << columna;
+        EXPECT_TRUE(mensaje.startsWith(QStringLiteral("El texto es más largo que el campo"))) << mensaje.toStdString();
+        EXPECT_EQ(origen.toLower(), QString::fromLatin1(columna).toLower());
+    }
     c.SetCampos("Tel1", "   0341 555 0000   ");
     c.SetCampos("Email", QVariant());
     c.SetCampos("Nro", "1234, piso 2");
     ASSERT_TRUE(c.grabar());
-    EXPECT_EQ(columnaCliente(id, "VendAutorizo").toString(), sesenta.left(50));
+    EXPECT_EQ(columnaCliente(id, "VendAutorizo").toString(), "");
+    EXPECT_EQ(columnaCliente(id, "Nombre").toString(), "TEXTOS");
     EXPECT_EQ(columnaCliente(id, "Tel1").toString(), "0341 555 0000");
     EXPECT_EQ(columnaCliente(id, "Email").toString(), "");
     EXPECT_EQ(columnaCliente(id, "Nro").toInt(), 1234);

@@ -2,6 +2,7 @@
 // de prueba en 127.0.0.1, y el archivo de los responsables inscriptos del mes ("repro.txt") contra
 // el esperado escrito a mano, en los dos motores.
 #include "impresion_prueba.h"
+#include "ArchivosFijosPrueba.h"
 #include "ServidorWebPrueba.h"
 #include "clients/FrmReproweb.h"
 #include <QDateEdit>
@@ -200,6 +201,18 @@ TEST_P(ReprowebPadron, ElArchivoDeLosInscriptosDelMesDesdeElPadron) {
     EXPECT_EQ(Leer(archivo), Esperado("repro.txt"));
     EXPECT_EQ(dialogos().Textos(), (QStringList{"Ingrese el periodo a consultar (mm/yyyy)",
                                                 "Se genero el archivo exitosamente en " + QDir::toNativeSeparators(archivo)}));
+}
+
+TEST_P(ReprowebPadron, UnNombreConSaltoTabuladorYEmojiQuedaEnSuRenglon) {
+    const qint64 hostil = crearCliente(ClientePrueba(NombreConControlesPrueba()).nro(41).categoria(otros)
+                                           .columna("AFIPResponsableId", 1).cuit("20-12345678-6"));
+    basConexiones::EjecutarDirecto("DELETE FROM IVA");
+    Iva(hostil, "A", QDateTime(QDate(2020, 1, 5), QTime(0, 0)));
+    clsClientes c;
+    c.Reproweb2(QDate(2020, 1, 1));
+    const QList<QByteArray> r = RegistrosArchivo(clsClientes::ArchivoRepro());
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[1], QByteArray("20123456786 01/2020 #") + NombreConControlesEnArchivo(21));
 }
 
 TEST_P(ReprowebPadron, SinRenglonesDeIvaSoloLaPrimeraLinea) {

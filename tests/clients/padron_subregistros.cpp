@@ -458,16 +458,16 @@ TEST_P(SubregistrosPadron, ElCbuDeduceElBancoLaSucursalYLaCuenta) {
         }
         delete v;
     }
-    // El CBU es de 22 caracteres: el cuadro no admite más y la clase corta lo que no entra.
+    // El CBU es de 22 caracteres: el cuadro no admite más y la clase rechaza lo que no entra.
     clsClientesCuentasBancarias clase;
     ASSERT_TRUE(clase.GetByKey(cuenta));
-    clase.SetCampos("CBU", "00709990200000123456789");
+    const QString antes = ValorConsulta("SELECT CBU FROM ClientesCtasBancarias WHERE ClienteCtaBancariaId = ?", {cuenta}).toString();
+    EXPECT_EQ(NumeroDeError([&] { clase.SetCampos("CBU", "00709990200000123456789"); }), Err::Negocio);
     EXPECT_TRUE(clase.grabar());
-    EXPECT_EQ(ValorConsulta("SELECT CBU FROM ClientesCtasBancarias WHERE ClienteCtaBancariaId = ?", {cuenta}).toString(),
-              "0070999020000012345678");
+    EXPECT_EQ(ValorConsulta("SELECT CBU FROM ClientesCtasBancarias WHERE ClienteCtaBancariaId = ?", {cuenta}).toString(), antes);
 }
 
-TEST_P(SubregistrosPadron, ElCorreoConservaLasMinusculasYUnTextoLargoSeCorta) {
+TEST_P(SubregistrosPadron, ElCorreoConservaLasMinusculasYUnTextoLargoSeRechaza) {
     FrmClientes* w = Abrir();
     w->CmdTabAux(Contactos.agregar)->click();
     FrmSubregistro* v = Abierta(Contactos.ventana);
@@ -480,17 +480,21 @@ TEST_P(SubregistrosPadron, ElCorreoConservaLasMinusculasYUnTextoLargoSeCorta) {
     EXPECT_EQ(ValorConsulta("SELECT email FROM ClientesContactos").toString(), "Ana.Rivas@example.com");
     EXPECT_EQ(ValorConsulta("SELECT Cargo FROM ClientesContactos").toString(), "ANA.RIVAS@EXAMPLE.COM");
 
-    // La clase corta al tamaño de la columna lo que no entra (Cargo y Tel, 50 caracteres).
+    // La clase rechaza lo que no entra en su columna (Cargo y Tel, 50 caracteres; Nombre, 100) con
+    // un mensaje que nombra la columna, y no escribe nada de eso.
     clsClientesContactos c;
     c.Agregar();
     c.SetCampos("ClienteId", gomez);
-    c.SetCampos("Nombre", QString(120, 'N'));
-    c.SetCampos("Cargo", QString(60, 'C'));
-    c.SetCampos("Tel", QString(60, '4'));
+    for (const auto& [columna, texto] : {std::pair{"Nombre", QString(120, 'N')}, std::pair{"Cargo", QString(60, 'C')},
+                                         std::pair{"Tel", QString(60, '4')}}) {
+        QString origen;
+        EXPECT_EQ(NumeroDeError([&] { c.SetCampos(columna, texto); }, &origen), Err::Negocio) << columna;
+        EXPECT_EQ(origen.toLower(), QString::fromLatin1(columna).toLower());
+    }
+    c.SetCampos("Nombre", QString(100, 'N'));
     EXPECT_TRUE(c.grabar());
     const qint64 id = c.Campos("ClienteContactoId").toLongLong();
-    EXPECT_EQ(ValorConsulta("SELECT Cargo FROM ClientesContactos WHERE ClienteContactoId = ?", {id}).toString(), QString(50, 'C'));
-    EXPECT_EQ(ValorConsulta("SELECT Tel FROM ClientesContactos WHERE ClienteContactoId = ?", {id}).toString(), QString(50, '4'));
+    EXPECT_TRUE(ValorConsulta("SELECT Cargo FROM ClientesContactos WHERE ClienteContactoId = ?", {id}).toString().isEmpty());
     EXPECT_EQ(ValorConsulta("SELECT Nombre FROM ClientesContactos WHERE ClienteContactoId = ?", {id}).toString(), QString(100, 'N'));
 }
 

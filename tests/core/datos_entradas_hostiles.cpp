@@ -10,6 +10,8 @@
 #include "core/base/basError.h"
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <functional>
 
 using namespace basConexiones;
@@ -262,6 +264,11 @@ TEST_P(EntradasHostiles, UnCaracterNuloSeRechazaEnLosDosMotores) {
         EXPECT_TRUE(e.Description.startsWith(QStringLiteral("El texto contiene un carácter nulo"))) << e.Description.toStdString();
     }
     EXPECT_EQ(GetRs(QStringLiteral("SELECT COUNT(*) FROM Categorias WHERE Nombre LIKE 'antes%'")).Valor(0).toInt(), 0);
+    // En una búsqueda el mensaje no habla de grabar.
+    const ErrorErp e = Falla([&] { GetRs(QStringLiteral("SELECT * FROM Categorias WHERE Nombre = ?"), {conNulo}); });
+    EXPECT_EQ(e.Number, Err::Negocio);
+    EXPECT_TRUE(e.Description.startsWith(QStringLiteral("El texto contiene un carácter nulo"))) << e.Description.toStdString();
+    EXPECT_FALSE(e.Description.contains(QStringLiteral("grabar"))) << e.Description.toStdString();
 }
 
 ERP_INSTANCIAR_MOTORES(EntradasHostiles);
@@ -300,6 +307,45 @@ TEST_F(ArchivosSQLite, UnaCarpetaConfiguradaQueNoExisteSeInformaSinLlenarla) {
     Usar(noMontada, QStringLiteral("DEMO"));
     EXPECT_NO_THROW(GetRs(QStringLiteral("SELECT * FROM Parametros")));
     EXPECT_TRUE(QFile::exists(noMontada + QStringLiteral("/demo.db")));
+}
+
+TEST_F(ArchivosSQLite, LosSuperDiariosQueDejoUnCorteSeBorranSiNingunOtroProgramaTieneLasBases) {
+    // Una carpeta con la base de la empresa, otra base y el super-diario de una transacción sobre
+    // varios archivos que quedó de un programa cortado.
+    auto preparar = [&](const QString& datos) {
+        QDir().mkpath(datos);
+        for (const char* archivo : {"/empresa.db", "/otra.db"}) {
+            QFile f(datos + QString::fromLatin1(archivo));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        QFile mj(datos + QStringLiteral("/empresa.db-mj4F1A2B3C"));
+        EXPECT_TRUE(mj.open(QIODevice::WriteOnly));
+        mj.write("/datos/empresa.db-journal");
+    };
+    // Otro programa tiene tomada una de las bases: el super-diario puede ser suyo y queda.
+    const QString tomada = carpeta() + QStringLiteral("/tomada");
+    preparar(tomada);
+    {
+        QSqlDatabase otro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("otro_programa"));
+        otro.setDatabaseName(tomada + QStringLiteral("/otra.db"));
+        ASSERT_TRUE(otro.open());
+        QSqlQuery q(otro);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        Usar(tomada, QString::fromLatin1(BasesPrueba::Empresa));
+        EXPECT_NO_THROW(GetRs(QStringLiteral("SELECT * FROM Parametros")));
+        EXPECT_TRUE(QFile::exists(tomada + QStringLiteral("/empresa.db-mj4F1A2B3C")));
+        q.exec(QStringLiteral("ROLLBACK"));
+        q = QSqlQuery();
+        otro.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("otro_programa"));
+    // Nadie más las tiene: se borra al abrir la carpeta, y las bases quedan como estaban.
+    const QString libre = carpeta() + QStringLiteral("/libre");
+    preparar(libre);
+    Usar(libre, QString::fromLatin1(BasesPrueba::Empresa));
+    EXPECT_NO_THROW(GetRs(QStringLiteral("SELECT * FROM Parametros")));
+    EXPECT_FALSE(QFile::exists(libre + QStringLiteral("/empresa.db-mj4F1A2B3C")));
+    EXPECT_TRUE(QFile::exists(libre + QStringLiteral("/otra.db")));
 }
 
 TEST_F(ArchivosSQLite, UnArchivoDanadoSeInformaComoTal) {

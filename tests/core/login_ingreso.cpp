@@ -21,6 +21,7 @@ TEST_P(Ingreso, TablaDeResultadosConSuAuditoria) {
     const Caso casos[] = {
         {"", "clave", basUsuarios::IngresoUsuarioVacio, 0, 0, 0},
         {"Nadie", "x", basUsuarios::IngresoUsuarioInexistente, 1, 2, 0},
+        {"Secreta", "Perez", basUsuarios::IngresoUsuarioInexistente, 1, 2, 0},   // la clave en el cuadro del usuario
         {"Perez", "secreta", basUsuarios::IngresoClaveErronea, 1, 2, 2},      // la clave distingue mayúsculas
         {"Deshab", "uno", basUsuarios::IngresoDeshabilitado, 1, 2, 3},
         {"DeshabSinDerechos", "dos", basUsuarios::IngresoSinPermiso, 1, 2, 4},
@@ -43,7 +44,11 @@ TEST_P(Ingreso, TablaDeResultadosConSuAuditoria) {
         EXPECT_EQ(a.Valor("Terminal").toString(), QString("PC-CAJA1"));
         EXPECT_EQ(a.Valor("Fecha").toDateTime(), QDateTime(QDate(2026, 3, 14), QTime(9, 5, 7)));
         if (c.accion == 2) {
-            EXPECT_EQ(a.Valor("Valor1").toString(), QString::fromLatin1(c.usuario));
+            // El usuario escrito queda solo si nombra a un usuario: uno que no existe puede ser una
+            // clave escrita en el cuadro equivocado.
+            EXPECT_EQ(a.Valor("Valor1").toString(), c.usuarioId != 0 ? QString::fromLatin1(c.usuario)
+                                                                      : QString::fromLatin1(basUsuarios::MarcaUsuarioNoGuardado));
+            EXPECT_FALSE(a.Valor("Valor1").toString().contains(QStringLiteral("Secreta")));
             // La clave escrita nunca queda en la auditoría.
             EXPECT_NE(a.Valor("Valor2").toString(), QString::fromLatin1(c.clave));
             EXPECT_EQ(a.Valor("Valor2").toString(), QString::fromLatin1(basUsuarios::MarcaClaveNoGuardada));

@@ -118,6 +118,25 @@ TEST_P(Busqueda, BuscarOcultaLasFilasQueNoCoincidenYEnterVacioLasMuestra) {
     EXPECT_EQ(txt2.text(), "gomez ana");
 }
 
+TEST_P(Busqueda, UnaBusquedaSinCoincidenciasNoEligeUnaFilaOculta) {
+    basUsuarios::FijarObjetos({&txt1, &txt2});
+    bool abierta = false;
+    AlAbrir<Ayudas_Gral>([&](Ayudas_Gral& v) {
+        Grilla& g = *v.grilla();
+        Tipear(v.txt(), "ZZZ");
+        for (int f = 1; f < g.Rows(); ++f) EXPECT_TRUE(g.RowHidden(f)) << f;
+        // Ni "Aceptar" ni Enter en la grilla toman la primera fila, que no se ve.
+        QTest::mouseClick(v.botonAceptar(), Qt::LeftButton);
+        QTest::keyClick(&g, Qt::Key_Return);
+        abierta = v.isVisible();
+        QTest::mouseClick(v.botonCancelar(), Qt::LeftButton);
+    });
+    basUsuarios::PG_Ayudas("SELECT Id, Nombre FROM Comprobantes", "Clientes", "Id#,Nombre*", "Id,Nombre");
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(txt1.text(), "previo1");
+    EXPECT_EQ(txt2.text(), "previo2");
+}
+
 TEST_P(Busqueda, TextoInicialPosicionaPorLaColumnaUnoYQuedaEnElCuadro) {
     basUsuarios::FijarObjetos({&txt1, &txt2});
     AlAbrir<Ayudas_Gral>([&](Ayudas_Gral& v) {

@@ -56,7 +56,6 @@ TEST_P(Tablas, CamposEscribeSegunElTipoDeColumna) {
         {"Tasa", "12.345", QVariant::fromValue(Importe::DesdeTexto("12.35"))},
         {"Codigo", "", "C1"},                // un texto vacío no escribe
         {"Codigo", QVariant(), ""},          // Null en un texto: texto vacío
-        {"Nombre", largo, largo.left(50).toUpper()},   // se corta al tamaño de la columna
         {"ConceptoId", "99", 1},             // la identidad no se escribe
     };
     for (const auto& c : casos) {
@@ -69,6 +68,19 @@ TEST_P(Tablas, CamposEscribeSegunElTipoDeColumna) {
         else
             EXPECT_EQ(leido.toString(), c.esperado.toString()) << c.campo << " <- " << c.valor.toString().toStdString();
     }
+    // Un texto más largo que su columna no se corta: se rechaza con la columna como origen (el
+    // control que la muestra toma el foco) y la fila queda como estaba.
+    for (const auto& [campo, texto] : {std::pair{"Nombre", largo}, std::pair{"Codigo", QString(20, QLatin1Char('7'))}}) {
+        QString origen, mensaje;
+        EXPECT_EQ(NumeroDeError([&] { t.SetCampos(campo, texto); }, &origen, &mensaje), Err::Negocio);
+        EXPECT_TRUE(mensaje.startsWith(QStringLiteral("El texto es más largo que el campo %1 (").arg(QString::fromLatin1(campo)),
+                                       Qt::CaseInsensitive))
+            << mensaje.toStdString();
+        EXPECT_EQ(origen.toLower(), QString::fromLatin1(campo).toLower());
+    }
+    t.grabar();
+    ASSERT_TRUE(t.GetByKey(1));
+    EXPECT_EQ(t.Campos("Nombre").toString(), "ABC");
     // Un Null en un número deja Null.
     t.SetCampos("Cantidad", QVariant());
     t.grabar();

@@ -4,6 +4,8 @@
 // ejercicio cerrado, las ventanas de fechas, el comprobante de corretaje y el reparto de fábrica.
 #include "arreglos_prueba.h"
 #include "core/base/ErrorErp.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
 #include <functional>
 
 using basConexiones::EjecutarDirecto;
@@ -246,16 +248,30 @@ TEST_P(GrabacionArreglos, LoQueLaTablaNoAdmiteOUnaFechaCerradaSeRechazaSinGrabar
                                {"FCarga", "31/01/2024"}});
          },
          cierreIva},
-        // Las fechas de los cierres mismas se aceptan (y un renglón llevado al cierre sale de la
-        // ventana de fechas del asiento).
-        {"el día del cierre del IVA", [&](Grillas& m) { Poner(m.iva(), f.iva, QStringLiteral("DDJJ"), QStringLiteral("01/02/2024")); },
-         QString()},
+        // El día del cierre de balance es del ejercicio cerrado (la numeración no lo ve); el del
+        // cierre del IVA se acepta.
         {"el día del cierre de balance",
          [&](Grillas& m) {
-             Poner(m.ctacte(), f.ctacte, QStringLiteral("Fecha"), QStringLiteral("31/12/2023"));
              Poner(m.diario(), f.debe, QStringLiteral("Fecha"), QStringLiteral("31/12/2023"));
              Poner(m.diario(), f.haber, QStringLiteral("Fecha"), QStringLiteral("31/12/2023"));
          },
+         cierre},
+        {"una cuenta corriente al día del cierre de balance",
+         [&](Grillas& m) { Poner(m.ctacte(), f.ctacte, QStringLiteral("Fecha"), QStringLiteral("31/12/2023")); }, cierre},
+        // Dos renglones agregados con otros números se compensan en la grilla pero dejan sin cuadrar
+        // cada uno su asiento; uno sin número no es de ningún asiento.
+        {"renglones agregados a otros asientos",
+         [&](Grillas& m) {
+             Agregar(m.diario(), {{"CuentaContableId", QString::number(caja)}, {"NroAsiento", "12000046"}, {"Fecha", "01/03/2024"},
+                                  {"Debe", "100"}});
+             Agregar(m.diario(), {{"CuentaContableId", QString::number(ventas)}, {"NroAsiento", "12000047"}, {"Fecha", "01/03/2024"},
+                                  {"Haber", "100"}});
+         },
+         QStringLiteral("El asiento no balancea")},
+        {"un renglón sin número de asiento",
+         [&](Grillas& m) { Agregar(m.diario(), {{"CuentaContableId", QString::number(caja)}, {"Fecha", "01/03/2024"}}); },
+         QStringLiteral("Un renglón del diario no tiene número de asiento")},
+        {"el día del cierre del IVA", [&](Grillas& m) { Poner(m.iva(), f.iva, QStringLiteral("DDJJ"), QStringLiteral("01/02/2024")); },
          QString()},
     };
     for (const Caso& caso : casos) {
@@ -276,7 +292,28 @@ TEST_P(GrabacionArreglos, LoQueLaTablaNoAdmiteOUnaFechaCerradaSeRechazaSinGrabar
         EXPECT_EQ(Foto(12000045), antes);
     }
     EXPECT_EQ(Filas(QStringLiteral("SELECT DDJJ FROM IVA")), QStringList{"01/02/2024"});
-    EXPECT_EQ(Filas(QStringLiteral("SELECT Fecha FROM Asientos WHERE NroAsiento = 12000045")), (QStringList{"31/12/2023", "31/12/2023"}));
+    EXPECT_EQ(Filas(QStringLiteral("SELECT Fecha FROM Asientos WHERE NroAsiento = 12000045")), (QStringList{"01/03/2024", "01/03/2024"}));
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM Asientos")), 2);
+}
+
+TEST_P(GrabacionArreglos, ElAsientoMasNuevoNoVaAlDiaDelCierreYSuNumeroNoSeRepite) {
+    // El asiento más nuevo de la sección 12; llevarlo al día del cierre de balance lo sacaría de la
+    // numeración y el siguiente tomaría su número.
+    const FilasArregloPrueba f = crearAsientoArreglo(Asiento(12000036));
+    Grillas m = Cargar(12000036);
+    Poner(m.diario(), f.debe, QStringLiteral("Fecha"), QStringLiteral("31/12/2023"));
+    Poner(m.diario(), f.haber, QStringLiteral("Fecha"), QStringLiteral("31/12/2023"));
+    QString texto;
+    EXPECT_EQ(NumeroDeError([&] { Grabar(12000036, m); }, nullptr, &texto), Err::Negocio);
+    EXPECT_EQ(texto, QStringLiteral("No se puede ingresar este movimiento a un ejercicio ya cerrado"));
+    // "Cambiar Fecha de Operación" lo rechaza igual; el día siguiente pasa.
+    EXPECT_EQ(NumeroDeError([] { clsCtaCte::ControlarFechaMovimiento(QDate(2023, 12, 31), false); }), Err::Negocio);
+    EXPECT_EQ(NumeroDeError([] { clsCtaCte::ControlarFechaMovimiento(QDate(2024, 1, 1), false); }), 0);
+
+    Sistema().intSeccion = QStringLiteral("12");
+    const qint64 nuevo = grabarAsientoPrueba({{caja, true, Importe(10)}, {ventas, false, Importe(10)}}, QDate(2024, 3, 20));
+    EXPECT_EQ(nuevo, 12000037);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(DISTINCT Fecha) FROM Asientos WHERE NroAsiento = 12000036")), 1);
 }
 
 TEST_P(GrabacionArreglos, LasFilasDeUnComprobanteAnterioresAlCierreSeMuestranYNuncaSeGraban) {

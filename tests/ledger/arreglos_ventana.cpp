@@ -185,7 +185,8 @@ TEST_P(VentanaArreglos, CambiarFechaDeOperacionMueveLasFechasDeLosTresLibros) {
     };
     const Caso casos[] = {
         {"antes del cierre de balance", 12000046, QStringLiteral("30/12/2023"), cierre, false},
-        {"el día del cierre de balance", 12000046, QStringLiteral("31/12/2023"), QString(), true},
+        {"el día del cierre de balance", 12000046, QStringLiteral("31/12/2023"), cierre, false},
+        {"el día siguiente al cierre de balance", 12000046, QStringLiteral("01/01/2024"), QString(), true},
         {"con IVA, antes del cierre del IVA", 12000045, QStringLiteral("31/01/2024"), cierreIva, false},
         {"con IVA, el día del cierre del IVA", 12000045, QStringLiteral("01/02/2024"), QString(), true},
         {"lo que no es una fecha", 12000045, QStringLiteral("mañana"), QString(), false},

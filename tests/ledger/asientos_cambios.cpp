@@ -76,36 +76,53 @@ TEST_P(CambiosAsiento, ModificaDatosCambiaSoloUnaColumnaDeLosAsientosConElValorT
         clsContabilidad().ModificaDatos(QString::fromLatin1(c.columna), c.valor, id);
         EXPECT_EQ(ValorConsulta(QString::fromLatin1(c.consulta), {id}).toString(), c.esperado.toString());
     }
-    clsContabilidad().ModificaDatos(QStringLiteral("Debe"), QStringLiteral("12.5"), id);
-    EXPECT_EQ(Importe::Desde(ValorConsulta(QStringLiteral("SELECT Debe FROM Asientos WHERE AsientoId = ?"), {id})).Texto(),
-              QStringLiteral("12.50"));
     clsContabilidad().ModificaDatos(QStringLiteral("Fvto"), QStringLiteral("10/04/2024"), id);
     Recordset f = GetRs(QStringLiteral("SELECT Fvto FROM Asientos WHERE AsientoId = ?"), {id});
     EXPECT_EQ(f.Fields(0).toDate(), QDate(2024, 4, 10));
     EXPECT_EQ(renglones(QStringLiteral("CuentaContableId = ?"), {ventas}), 3);   // el renglón cambiado y los dos de haber
 
-    // Un nombre que no es una columna de Asientos, o un valor que no sirve para la columna, se
-    // rechaza y no cambia nada.
+    // Un nombre que no es una columna de Asientos, un valor que no sirve para la columna, un
+    // importe o un número que deja sin cuadrar el asiento (o el asiento al que pasa el renglón) y
+    // una fecha en el ejercicio cerrado se rechazan y no cambian nada.
     const QString antes = sumas(n) + sumas(otro);
+    const QString cerrada = QStringLiteral("La contabilidad esta cerrada al 31/12/2023. No se podrán ingresar movimientos anteriores a esta fecha");
     const struct {
         const char* columna;
         QVariant valor;
+        QString mensaje;   // vacío: cualquiera
     } rechazos[] = {
-        {"NoExiste", QStringLiteral("1")},
-        {"Concepto = 'x'; DROP TABLE Asientos; --", QStringLiteral("1")},
-        {"Debe = 0 WHERE 1 = 1 --", QStringLiteral("0")},
-        {"Debe", QStringLiteral("mucho")},
-        {"Fecha", QStringLiteral("31/02/2024")},
+        {"NoExiste", QStringLiteral("1"), QString()},
+        {"Concepto = 'x'; DROP TABLE Asientos; --", QStringLiteral("1"), QString()},
+        {"Debe = 0 WHERE 1 = 1 --", QStringLiteral("0"), QString()},
+        {"Debe", QStringLiteral("mucho"), QString()},
+        {"Fecha", QStringLiteral("31/02/2024"), QString()},
+        {"Debe", QStringLiteral("12.5"), QStringLiteral("El asiento no balancea: Debe 72.50 y Haber 100.00")},
+        {"Haber", QStringLiteral("40"), QStringLiteral("El asiento no balancea: Debe 100.00 y Haber 140.00")},
+        {"NroAsiento", QString::number(otro), QStringLiteral("El asiento no balancea: Debe 60.00 y Haber 100.00")},
+        {"Fecha", QStringLiteral("31/12/2023"), cerrada},
+        {"Fecha", QDate(2023, 6, 1), cerrada},
     };
     for (const auto& r : rechazos) {
-        SCOPED_TRACE(r.columna);
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromLatin1(r.columna), r.valor.toString()).toStdString());
         QString texto;
         EXPECT_EQ(NumeroDeError([&] { clsContabilidad().ModificaDatos(QString::fromLatin1(r.columna), r.valor, id); }, nullptr,
                                 &texto),
                   Err::Negocio);
         EXPECT_FALSE(texto.isEmpty());
+        if (!r.mensaje.isEmpty()) {
+            EXPECT_EQ(texto, r.mensaje);
+        }
     }
     EXPECT_EQ(sumas(n) + sumas(otro), antes);
+    // Un renglón del ejercicio cerrado tampoco se cambia.
+    renglonDirecto(12000500, Dia(2023, 11, 30), caja);
+    const qint64 cerradoId = ValorConsulta(QStringLiteral("SELECT AsientoId FROM Asientos WHERE NroAsiento = 12000500")).toLongLong();
+    QString texto;
+    EXPECT_EQ(NumeroDeError([&] { clsContabilidad().ModificaDatos(QStringLiteral("Concepto"), QStringLiteral("X"), cerradoId); }, nullptr,
+                            &texto),
+              Err::Negocio);
+    EXPECT_EQ(texto, cerrada);
+    EjecutarDirecto(QStringLiteral("DELETE FROM Asientos WHERE AsientoId = ?"), {cerradoId});
     EXPECT_EQ(renglones(), 5);
     EXPECT_FALSE(HayTransaccion());
 }

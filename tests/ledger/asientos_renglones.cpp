@@ -53,6 +53,50 @@ TEST_P(RenglonesAsiento, CadaImporteVaAlCentavoParYElUltimoCuadraElAsiento) {
     }
 }
 
+TEST_P(RenglonesAsiento, UnAsientoQueNoCuadraSeRechazaConSusTotalesYNoSeGraba) {
+    // El último renglón toma solo el redondeo de los importes a centavos (medio centavo por
+    // renglón como mucho); una diferencia mayor rechaza el asiento entero.
+    const Importe cien(100);
+    const struct {
+        const char* nombre;
+        std::vector<RenglonAsientoPrueba> renglones;
+        const char* rechazo;   // vacío: se graba cuadrado
+    } casos[] = {
+        {"haber menor", {{caja, true, cien}, {ventas, false, Importe(60)}}, "El asiento no balancea: Debe 100.00 y Haber 60.00"},
+        {"ultimo al debe que no cuadra", {{caja, true, Importe(200)}, {ventas, false, cien}, {deudores, true, Importe(50)}},
+         "El asiento no balancea: Debe 250.00 y Haber 100.00"},
+        {"dos renglones al debe", {{caja, true, cien}, {deudores, true, cien}}, "El asiento no balancea: Debe 200.00 y Haber 0.00"},
+        {"un centavo entre dos renglones redondeados", {{caja, true, Importe::DesdeDiezmilesimos(1000050)}, {ventas, false, cien}},
+         ""},
+        {"tercios redondeados", {{caja, true, Importe::DesdeDiezmilesimos(333333)}, {caja, true, Importe::DesdeDiezmilesimos(333333)},
+                                 {caja, true, Importe::DesdeDiezmilesimos(333334)}, {ventas, false, cien}},
+         ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjecutarDirecto(QStringLiteral("DELETE FROM Asientos"));
+        QString texto;
+        const int n = NumeroDeError([&] { grabarAsientoPrueba(c.renglones, QDate(2024, 3, 1)); }, nullptr, &texto);
+        if (*c.rechazo) {
+            EXPECT_EQ(n, Err::Negocio);
+            EXPECT_EQ(texto, QString::fromUtf8(c.rechazo));
+            EXPECT_EQ(renglones(), 0);
+        } else {
+            EXPECT_EQ(n, 0) << texto.toStdString();
+            EXPECT_EQ(renglones(), qint64(c.renglones.size()));
+            EXPECT_TRUE(Importe::Desde(ValorConsulta(QStringLiteral("SELECT SUM(Debe) - SUM(Haber) FROM Asientos"))).EsCero());
+        }
+        EXPECT_FALSE(HayTransaccion());
+    }
+    // Un asiento rechazado no deja al objeto a medias: el siguiente empieza bien (y con el número
+    // que no llegó a usar).
+    EjecutarDirecto(QStringLiteral("DELETE FROM Asientos"));
+    clsContabilidad conta;
+    EXPECT_EQ(NumeroDeError([&] { grabarAsientoPrueba({{caja, true, cien}, {ventas, false, Importe(60)}}, QDate(2024, 3, 1), 0, &conta); }),
+              Err::Negocio);
+    EXPECT_EQ(grabarAsientoPrueba({{caja, true, cien}, {ventas, false, cien}}, QDate(2024, 3, 1), 0, &conta), 12000001);
+}
+
 TEST_P(RenglonesAsiento, ConceptoNotaYVencimientoComoLosGuardaLaContabilidad) {
     const QString largo = QString(80, QLatin1Char('N'));
     const struct {

@@ -154,6 +154,9 @@ TEST_P(GrabarBienes, UnaFacturaQueNoSePuedeGrabarNoDejaNadaYElAltaSePuedeCorregi
          "Debe llenar todos los datos para grabar el comprobante", "Letra", "A"},
         {"fecha en el ejercicio cerrado", FacturaBienPrueba("F", utilitarios, proveedor).fecha(QDate(2023, 12, 20)),
          "La contabilidad esta cerrada al 31/12/2023", "Fecha", QDate(2024, 1, 5)},
+        {"neto que no es el gravado más el IVA",
+         FacturaBienPrueba("G", utilitarios, proveedor).columna(QStringLiteral("Neto"), QVariant::fromValue(Importe(1500))),
+         "El asiento no balancea: Debe 1,210.00 y Haber 1,500.00", "Neto", QVariant::fromValue(Importe(1210))},
     };
     int bienes = 0;
     for (const auto& c : casos) {

@@ -1,5 +1,6 @@
 // Archivos de ancho fijo para los organismos: los formatos de campo, la medida de cada registro,
-// la página 1252 con CR LF y el reemplazo conjunto de los archivos de una exportación.
+// la página 1252 con CR LF, los caracteres de control y los que la página no tiene, y el reemplazo
+// conjunto de los archivos de una exportación.
 #include "EntornoPrueba.h"
 #include "platform/ArchivoFijo.h"
 #include <gtest/gtest.h>
@@ -35,6 +36,59 @@ TEST(ArchivoFijo, FormatosDeCampo) {
         {ImporteConComa(5, 6, QLatin1Char('.'), QStringLiteral("Importe")), "000.05"},
     };
     for (const auto& c : casos) EXPECT_EQ(c.obtenido, QString::fromUtf8(c.esperado));
+}
+
+TEST(ArchivoFijo, ControlesYCaracteresFueraDeLaPaginaSeMidenComoLosGuardaElArchivo) {
+    // Un salto de línea o un tabulador es un blanco; un emoji (dos unidades UTF-16) es un "?"; una
+    // letra con su acento aparte es la letra acentuada de la página. Cada uno ocupa una posición.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString nombre = QStringLiteral("PEREZ\nJUAN\tA") + emoji + QStringLiteral("Z");
+    const struct { QString obtenido; QString esperado; } casos[] = {
+        {Texto(nombre), QStringLiteral("PEREZ JUAN A?Z")},
+        {Texto(QStringLiteral("A\r\nB\x7F") + QChar(0x2028) + QChar(0x85)), QStringLiteral("A  B   ")},
+        {Texto(QStringLiteral("PEN") + QChar(0x0303) + QStringLiteral("A")), QStringLiteral("PEÑA")},
+        {Blancos(nombre, 20), QStringLiteral("PEREZ JUAN A?Z      ")},
+        {Blancos(emoji + emoji + QStringLiteral("ABC"), 4), QStringLiteral("??AB")},
+        {Blancos(QStringLiteral("AB") + emoji, 3, QStringLiteral("Nombre")), QStringLiteral("AB?")},
+        {BlancosIzquierda(emoji + QStringLiteral("1"), 4, QStringLiteral("Piso")), QStringLiteral("  ?1")},
+        {Ceros(QStringLiteral("1") + emoji, 3, QStringLiteral("Nro")), QStringLiteral("01?")},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.obtenido, c.esperado);
+    EXPECT_THROW(Blancos(emoji + emoji + emoji + emoji, 3, QStringLiteral("Nombre")), Error);
+
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("CitiVen.txt"));
+    {
+        Exportacion exp;
+        const int ia = exp.Archivo(a, 20);
+        // Armado con Blancos o escrito tal cual: un registro queda en su renglón y con su largo.
+        exp.Escribir(ia, Blancos(nombre, 20));
+        exp.Escribir(ia, QStringLiteral("12345\r\n78\t0") + emoji + QString(8, QLatin1Char('X')));
+        EXPECT_THROW(exp.Escribir(ia, nombre), Error);   // 14 posiciones de 20
+        exp.Confirmar();
+    }
+    EXPECT_EQ(ContenidoArchivo(a), QByteArray("PEREZ JUAN A?Z      \r\n12345  78 0?XXXXXXXX\r\n"));
+
+    // Un archivo de campos separados por tabuladores: el separador queda, el tabulador o el salto
+    // de línea de un campo es un blanco.
+    const QString t = dir.filePath(QStringLiteral("RETORNOS.Txt"));
+    {
+        Exportacion exp;
+        const int it = exp.Archivo(t);
+        exp.EscribirCampos(it, {QStringLiteral("nroctacte"), QStringLiteral("cliente")}, QLatin1Char('\t'), true);
+        exp.EscribirCampos(it, {QStringLiteral("12"), nombre}, QLatin1Char(';'));
+        exp.Confirmar();
+    }
+    EXPECT_EQ(ContenidoArchivo(t), QByteArray("nroctacte\tcliente\t\r\n12;PEREZ JUAN A?Z\r\n"));
+}
+
+TEST(ArchivoFijo, UnaFallaNombraElRegistroYSuParteUnaSolaVez) {
+    const Error e = Error(QStringLiteral("El valor \"1000000000000.00\" no cabe en el campo Total (15 posiciones)"))
+                        .Del(QStringLiteral("comprobante A 0003-00000012"), QStringLiteral(" PEREZ\nJUAN "));
+    EXPECT_EQ(e.Mensaje(), QStringLiteral("El valor \"1000000000000.00\" no cabe en el campo Total (15 posiciones) "
+                                          "(comprobante A 0003-00000012, PEREZ JUAN)"));
+    EXPECT_EQ(e.Del(QStringLiteral("otro"), QStringLiteral("OTRA")).Mensaje(), e.Mensaje());
+    EXPECT_EQ(Error(QStringLiteral("Falla")).Del(QStringLiteral("retención 15"), QString()).Mensaje(), QStringLiteral("Falla (retención 15)"));
 }
 
 TEST(ArchivoFijo, ValorQueNoCabeDetieneConMensaje) {

@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_P(GrabarCajas, UnReciboSeNumeraAlGrabarYDejaSuAsientoPlanillaYAplicacion) {
+    const QString seccionAntes = Sistema().intSeccion;
     fijarParametrosCaja({.prefijo = 3});
     crearComprobanteCaja(ComprobanteCajaPrueba(2).prefijo(3).nro(44).formulario(17).asiento(12000007).fecha(Hoy()));
     grabarAsientoPrueba({{caja, true, Importe(5)}, {ventas, false, Importe(5)}}, Hoy(), 12000007);
@@ -56,10 +57,10 @@ TEST_P(GrabarCajas, UnReciboSeNumeraAlGrabarYDejaSuAsientoPlanillaYAplicacion) {
     EXPECT_EQ(enc("NroFormulario").toLongLong(), 18);
     EXPECT_EQ(enc("AsientoId").toLongLong(), 12000008);
     EXPECT_TRUE(enc("Rendicion").IsNull());
-    // El objeto queda con lo grabado y la sección de la caja para el resto de la cadena.
+    // El objeto queda con lo grabado; la sección que numera los asientos, como estaba.
     EXPECT_EQ(cajas.Campos("MovCajaId").toLongLong(), id);
     EXPECT_EQ(cajas.Campos("AsientoId").toLongLong(), 12000008);
-    EXPECT_EQ(Sistema().intSeccion, QStringLiteral("12000000"));
+    EXPECT_EQ(Sistema().intSeccion, seccionAntes);
 
     // Cada renglón apunta a su renglón del asiento: misma cuenta, mismo importe, concepto y nota.
     Recordset r = GetRs(QStringLiteral("SELECT d.CuentaContableId AS c1, a.CuentaContableId AS c2, d.Debe AS d1, a.Debe AS d2, "
@@ -157,6 +158,9 @@ TEST_P(GrabarCajas, LosRechazosNoDejanNadaYElComprobanteSePuedeCorregirYGrabar) 
          "El asiento no balancea"},
         {"renglon con importe y sin cuenta", [](ComprobanteCajaPrueba& c) { c.renglon(QVariant(), 50, 0).renglon(0, 0, 50); },
          "Error en las imputaciones contables", ""},
+        {"totales negativos",
+         [this](ComprobanteCajaPrueba& c) { c.renglon(caja, -100, 0).renglon(ventas, 0, -100).totales(Importe(-100), Importe(-100)); },
+         "El comprobante no puede tener totales negativos", "Debe"},
     };
     const std::vector<qint64> antes = Filas();
     for (const auto& caso : casos) {
@@ -259,7 +263,6 @@ struct CasoNumeracion {
     std::function<void(clsCajas&, ComprobanteCajaPrueba&)> preparar;
     qint64 prefijo, nro, formulario, asiento;
     QVariant rendicion;     // lo que queda en Rendicion
-    const char* seccion;    // Sistema().intSeccion después ("" = no la toca)
 };
 
 TEST_P(GrabarCajas, CadaFormaDeNumerarTomaSusNumerosAlGrabar) {
@@ -268,24 +271,24 @@ TEST_P(GrabarCajas, CadaFormaDeNumerarTomaSusNumerosAlGrabar) {
     crearComprobanteCaja(ComprobanteCajaPrueba(4).nro(3).asiento(13000002).fecha(Hoy()));
     for (qint64 nro : {12000004, 13000002, 20000009}) grabarAsientoPrueba({{caja, true, Importe(5)}, {ventas, false, Importe(5)}}, Hoy(), nro);
     const std::vector<CasoNumeracion> casos = {
-        {"recibo de caja", [](clsCajas&, ComprobanteCajaPrueba&) {}, 1, 8, 31, 12000005, QVariant(), "12000000"},
+        {"recibo de caja", [](clsCajas&, ComprobanteCajaPrueba&) {}, 1, 8, 31, 12000005, QVariant()},
         {"el formulario escrito mayor queda", [](clsCajas&, ComprobanteCajaPrueba& c) { c.formulario(40); }, 1, 8, 40, 12000005,
-         QVariant(), "12000000"},
+         QVariant()},
         {"minuta del mes anterior", [](clsCajas&, ComprobanteCajaPrueba& c) { c.columna("TipoComprobanteId", 4); }, 1, 4, 31, 13000003,
-         QVariant(), "13000000"},
+         QVariant()},
         {"cobranza", [](clsCajas& cc, ComprobanteCajaPrueba& c) { cc.blnAplicacion = true; c.rendicion(5); }, 1, 8, 31, 12000005,
-         QVariant(), "12000000"},
+         QVariant()},
         {"devengamiento", [](clsCajas& cc, ComprobanteCajaPrueba& c) { cc.contextoGrabacion.seccion = 20; c.rendicion(5); }, 20, 20000010,
-         0, 20000010, QVariant(), ""},
+         0, 20000010, QVariant()},
         {"asiento unico de caja",
          [](clsCajas&, ComprobanteCajaPrueba&) { Opciones::Activar(QStringLiteral("InstAsientoUnicoCaja")); }, 1, 8, 31, 12000000,
-         QVariant(), "12000000"},
+         QVariant()},
         {"asiento unico de minutas",
          [](clsCajas&, ComprobanteCajaPrueba& c) {
              Opciones::Activar(QStringLiteral("InstAsientoUnicoCaja"));
              c.columna("TipoComprobanteId", 4);
          },
-         1, 4, 31, 13000000, QVariant(), "13000000"},
+         1, 4, 31, 13000000, QVariant()},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -305,7 +308,8 @@ TEST_P(GrabarCajas, CadaFormaDeNumerarTomaSusNumerosAlGrabar) {
                                          "WHERE d.MovCajaId = ? AND a.NroAsiento = ?"),
                           {cajas.Campos("MovCajaId"), caso.asiento}),
                   3);
-        EXPECT_EQ(Sistema().intSeccion, *caso.seccion ? QString::fromLatin1(caso.seccion) : QStringLiteral("77"));
+        // La sección que numera los asientos queda como estaba.
+        EXPECT_EQ(Sistema().intSeccion, QStringLiteral("77"));
         // Cada caso deja todo como estaba para el siguiente.
         EjecutarDirecto(QStringLiteral("DELETE FROM Asientos WHERE AsientoId IN (SELECT AsientoId FROM MovCajaDetalle WHERE MovCajaId = ?)"),
                         {cajas.Campos("MovCajaId")});

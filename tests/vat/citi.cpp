@@ -3,6 +3,7 @@
 // y el mapa de la instalación, la vista previa y el total de IVA, y el mes vacío que no toca el
 // archivo anterior.
 #include "iva_prueba.h"
+#include "ArchivosFijosPrueba.h"
 #include "core/ayudas/FrmGrilla.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
@@ -132,6 +133,51 @@ TEST_P(Citi, VentasCodigosDocumentoNetoAlicuotaYTotalDeIva) {
     EXPECT_EQ(vista.filas[0][vista.Columna(QStringLiteral("CUIT"))], QStringLiteral("20123456786"));
     // 210 - 10,50 (03) - 5 (08) - 21 (03) + 21 + 42.
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("236.50"))) << dialogos().Textos().join(" | ").toStdString();
+}
+
+TEST_P(Citi, UnNombreConSaltoTabuladorYEmojiDejaCadaRegistroConSuAncho) {
+    tipo(101, QStringLiteral("FACTURA"), 1);
+    crearTipoComprobante(14, QStringLiteral("FACTURA A"));
+    const qint64 parte = crearCliente(ClientePrueba(NombreConControlesPrueba()).cuit(QStringLiteral("20-12345678-6")));
+    crearComprobanteIva(Fila(debito, 101, "A", 1, 1).cliente(parte).gravado(100, 21));
+    crearComprobanteIva(Fila(debito, 101, "B", 2, 2).nombre(NombreConControlesPrueba()).gravado(100, 21));
+    crearComprobanteIva(Fila(credito, 14, "A", 3, 3).cliente(parte).gravado(100, 21));
+    VistaCiti ventas, compras;
+    MirarVistaCiti(ventas);
+    clsIVA().GetCitiVentas(QDate(2024, 3, 1), QString());
+    MirarVistaCiti(compras);
+    clsIVA().GetCitiCompras(QDate(2024, 3, 1), QString::number(credito));
+
+    const QList<QByteArray> v = RegistrosArchivo(clsIVA::ArchivoCitiVentas());
+    ASSERT_EQ(v.size(), 2);
+    for (const QByteArray& r : v) {
+        EXPECT_EQ(r.size(), 398);
+        EXPECT_EQ(r.mid(69, 30), NombreConControlesEnArchivo(30));
+        EXPECT_EQ(r.mid(99, 15), QByteArray("000000000012100"));   // el campo siguiente en su lugar
+    }
+    const QList<QByteArray> c = RegistrosArchivo(clsIVA::ArchivoCitiCompras());
+    ASSERT_EQ(c.size(), 1);
+    EXPECT_EQ(c[0].size(), 130);
+    EXPECT_EQ(c[0].mid(45, 25), NombreConControlesEnArchivo(25));
+    EXPECT_EQ(c[0].mid(70, 12), QByteArray("000000002100"));
+}
+
+TEST_P(Citi, UnImporteQueNoCabeNombraElComprobanteYLaParteYNoTocaElArchivo) {
+    tipo(101, QStringLiteral("FACTURA"), 1);
+    const qint64 parte = crearCliente(ClientePrueba(NombreConControlesPrueba()).cuit(QStringLiteral("20-12345678-6")));
+    crearComprobanteIva(Fila(debito, 101, "A", 1, 1).nombre("OTRA SA").gravado(100, 21));
+    crearComprobanteIva(Fila(debito, 101, "A", 3, 2).cliente(parte).gravado(100, 21).columna("Total", M("10000000000000")));
+    const QString ruta = clsIVA::ArchivoCitiVentas();
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("ARCHIVO ANTERIOR\r\n");
+    }
+    QString texto;
+    EXPECT_EQ(NumeroDeError([] { clsIVA().GetCitiVentas(QDate(2024, 3, 1), QString()); }, nullptr, &texto), Err::Negocio);
+    EXPECT_TRUE(texto.contains(QStringLiteral("no cabe en el campo Importe"))) << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("(comprobante A 0003-00000003, PEREZ JUAN ÑANDU ? SA)"))) << texto.toStdString();
+    EXPECT_EQ(ContenidoArchivo(ruta), QByteArray("ARCHIVO ANTERIOR\r\n"));
 }
 
 TEST_P(Citi, VentasDeUnMesVacioAvisaYNoTocaElArchivoAnterior) {

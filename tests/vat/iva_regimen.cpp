@@ -4,6 +4,7 @@
 // dejan los archivos de antes como estaban. Cada renglón esperado está armado a mano, campo por
 // campo, y se compara byte por byte (página 1252, CR LF).
 #include "iva_prueba.h"
+#include "ArchivosFijosPrueba.h"
 #include "ReportesPrueba.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/ErrorErp.h"
@@ -320,6 +321,27 @@ TEST_P(RegimenIva, ElParDeVentasSigueElDisenoCampoPorCampo) {
     EXPECT_EQ(FilaGrilla(0).first(), "F.Comprob");
     EXPECT_EQ(grilla_.TextMatrix(0, 21), "F.Vto");
     EXPECT_EQ(FilaGrilla(2).join(QString()).size(), 266);
+}
+
+TEST_P(RegimenIva, UnNombreConSaltoTabuladorYEmojiDejaCadaRegistroConSuAncho) {
+    const qint64 parte = Parte(NombreConControlesPrueba(), {{"CUIT", "20-12345678-6"}});
+    for (const bool compras : {true, false}) {
+        SCOPED_TRACE(compras ? "compras" : "ventas");
+        crearComprobanteIva(Fila(compras ? credito : debito, FA, 3, 1, 1,
+                                 {{"IVAInscPje", "21"}, {"Gravado", "100"}, {"IVAInsc", "21"}, {"Total", "121"}})
+                                .cliente(parte));
+        clsIVA::PedidoLibro p = Pedido(compras ? credito : debito);
+        (compras ? p.blnCompras : p.blnventas) = true;
+        Correr(p);
+        const QList<QByteArray> r = RegistrosArchivo(Ruta(compras ? "Compras.txt" : "Ventas.txt"));
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r[0].size(), compras ? 325 : 266);
+        EXPECT_EQ(r[0].mid(compras ? 74 : 78, 30), NombreConControlesEnArchivo(30));
+        EXPECT_EQ(r[0].mid(compras ? 104 : 108, 15), QByteArray("000000000012100"));
+        const QList<QByteArray> a = RegistrosArchivo(Ruta(compras ? "ComprasAlicuotas.txt" : "VentasAlicuotas.txt"));
+        ASSERT_EQ(a.size(), 1);
+        EXPECT_EQ(a[0].size(), compras ? 84 : 62);
+    }
 }
 
 TEST_P(RegimenIva, UnMesVacioDaArchivosVaciosYLaGrillaConTitulos) {

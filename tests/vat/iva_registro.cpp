@@ -191,11 +191,20 @@ TEST_P(RegistroIva, VerificaComprobanteNoMiraLaLetraYBorrarEsFisico) {
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA"), 0);
 }
 
-TEST_P(RegistroIva, UnTextoLargoSeCortaALaColumna) {
+TEST_P(RegistroIva, UnTextoMasLargoQueLaColumnaSeRechazaSinCortarlo) {
     clsIVA iva;
     filaFactura(iva, false, credito, 0);
-    iva.SetCampos("Comprobante", QString(60, QLatin1Char('X')));
-    iva.SetCampos("Nombre", QString(120, QLatin1Char('n')));
+    for (const auto& [columna, texto] : {std::pair{"Comprobante", QString(60, QLatin1Char('X'))}, std::pair{"Nombre", QString(120, QLatin1Char('n'))}}) {
+        QString origen, mensaje;
+        EXPECT_EQ(NumeroDeError([&] { iva.SetCampos(columna, texto); }, &origen, &mensaje), Err::Negocio) << columna;
+        EXPECT_EQ(mensaje.toLower(), QStringLiteral("El texto es más largo que el campo %1 (%2 caracteres como máximo)")
+                                         .arg(QString::fromLatin1(columna))
+                                         .arg(texto.size() > 100 ? 100 : 50)
+                                         .toLower());
+        EXPECT_EQ(origen.toLower(), QString::fromLatin1(columna).toLower());
+    }
+    iva.SetCampos("Comprobante", QString(50, QLatin1Char('X')));
+    iva.SetCampos("Nombre", QString(100, QLatin1Char('n')));
     ASSERT_TRUE(iva.grabar());
     EXPECT_EQ(filasIva({"Comprobante"}), QStringList{QString(50, QLatin1Char('X'))});
     EXPECT_EQ(filasIva({"Nombre"}), QStringList{QString(100, QLatin1Char('N'))});

@@ -2,6 +2,7 @@
 // desde las retenciones y desde la tabla m844 de la provincia, y la tabla m844caj llena de nuevo.
 // Los renglones esperados están escritos a mano campo por campo y se comparan byte a byte.
 #include "ConstructoresRetenciones.h"
+#include "ArchivosFijosPrueba.h"
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
@@ -139,6 +140,47 @@ TEST_P(ArchivosRetenciones, LaVentanaSinCertificadosDejaDosArchivosVaciosYAvisa)
     EXPECT_EQ(ContenidoArchivo(Sicgan(2)), QByteArray());
 }
 
+TEST_P(ArchivosRetenciones, SicoreConUnNombreConSaltoTabuladorYEmojiDejaCadaRegistroConSuAncho) {
+    const qint64 hostil = Parte(NombreConControlesPrueba(), QStringLiteral("20-12345678-6"),
+                                {{"Calle", "San\tMartin"}, {"Nro", 120}, {"Localidad", "RAFAELA\n"}, {"AFIPProvinciaId", 12}, {"CodPostal", "2300"}});
+    const qint64 sinPostal = Parte(QStringLiteral("SIN POSTAL SA"), QStringLiteral("30-11111111-8"), {{"AFIPProvinciaId", 3}});
+    Ganancia(hostil, Aplicacion(hostil, "100", "90", "1"), QDate(2025, 3, 20), 15, QStringLiteral("A 1-1234"));
+    Ganancia(sinPostal, Aplicacion(sinPostal, "100", "90", "1"), QDate(2025, 3, 21), 16, QStringLiteral("A 1-1235"));
+    clsRetenciones r;
+    ASSERT_TRUE(r.GenerarArchivoSICORE(QDate(2025, 3, 1), QDate(2025, 3, 31), Sicgan(1), Sicgan(2)));
+    const QList<QByteArray> uno = RegistrosArchivo(Sicgan(1)), dos = RegistrosArchivo(Sicgan(2));
+    ASSERT_EQ(uno.size(), 2);
+    ASSERT_EQ(dos.size(), 2);
+    for (const QByteArray& l : uno) EXPECT_EQ(l.size(), 145);
+    // El código postal vacío también ocupa sus ocho posiciones.
+    for (const QByteArray& l : dos) EXPECT_EQ(l.size(), 83) << l.toStdString();
+    EXPECT_EQ(dos[0], QByteArray("20123456786") + NombreConControlesEnArchivo(20) + "San Martin  120     " "RAFAELA             "
+                          "12" "2300    " "80");
+    EXPECT_EQ(dos[1].mid(73), QByteArray("        " "80"));
+}
+
+TEST_P(ArchivosRetenciones, UnImporteQueNoCabeNombraElComprobanteYLaParteYNoEscribeNada) {
+    const qint64 hostil = Parte(NombreConControlesPrueba(), QStringLiteral("20-12345678-6"), {{"CodPostal", "2300"}});
+    Ganancia(hostil, Aplicacion(hostil, "10000000000000", "90", "1"), QDate(2025, 3, 20), 15, QStringLiteral("A 1-1234"));
+    // Un código postal que no entra en sus ocho posiciones tampoco se corta.
+    const qint64 largo = Parte(QStringLiteral("POSTAL LARGO SA"), QStringLiteral("30-11111111-8"), {{"CodPostal", "S2300ABCD"}});
+    Ganancia(largo, Aplicacion(largo, "100", "90", "1"), QDate(2025, 3, 21), 16, QStringLiteral("A 1-1235"));
+    EscribirRet(Sicgan(1), "ANTERIOR 1\r\n");
+    EscribirRet(Sicgan(2), "ANTERIOR 2\r\n");
+    clsRetenciones r;
+    QString texto;
+    EXPECT_EQ(NumeroDeError([&] { r.GenerarArchivoSICORE(QDate(2025, 3, 1), QDate(2025, 3, 20), Sicgan(1), Sicgan(2)); }, nullptr, &texto),
+              Err::Negocio);
+    EXPECT_TRUE(texto.contains(QStringLiteral("no cabe en el campo Importe del comprobante"))) << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("(comprobante A 1-1234, PEREZ JUAN ÑANDU ? SA)"))) << texto.toStdString();
+    EXPECT_EQ(NumeroDeError([&] { r.GenerarArchivoSICORE(QDate(2025, 3, 21), QDate(2025, 3, 31), Sicgan(1), Sicgan(2)); }, nullptr, &texto),
+              Err::Negocio);
+    EXPECT_TRUE(texto.contains(QStringLiteral("no cabe en el campo Código postal"))) << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("(comprobante A 1-1235, POSTAL LARGO SA)"))) << texto.toStdString();
+    EXPECT_EQ(ContenidoArchivo(Sicgan(1)), QByteArray("ANTERIOR 1\r\n"));
+    EXPECT_EQ(ContenidoArchivo(Sicgan(2)), QByteArray("ANTERIOR 2\r\n"));
+}
+
 TEST_P(ArchivosRetenciones, ComprobantesDeSicore) {
     const qint64 p = Parte(QStringLiteral("P"), QStringLiteral("20-12345678-6"));
     const struct {
@@ -241,6 +283,23 @@ TEST_P(ArchivosIngBrutos, PadronYRetencionesConLosComprobantesDeCadaParte) {
     ASSERT_GE(dgr.size(), 2);
     EXPECT_EQ(dgr[0].mid(34, 14), QStringLiteral("02" "25" "0000000500"));
     EXPECT_EQ(dgr[1].mid(34, 14), QStringLiteral("02" "25" "0000000501"));
+}
+
+TEST_P(ArchivosIngBrutos, UnNombreConSaltoTabuladorYEmojiDejaCadaRegistroConSuAncho) {
+    EjecutarDirecto(QStringLiteral("UPDATE Clientes SET Nombre = ?, Calle = ? WHERE ClienteId = ?"),
+                    {NombreConControlesPrueba(), QStringLiteral("Ruta\t34"), agro});
+    Retencion(agro, QStringLiteral("A 3-300"), 7, QDate(2025, 3, 20), "25", "2.5");
+    clsRetenciones r;
+    qint64 numero = 0;
+    r.GenerarArchivoIngBrutos(QDate(2025, 3, 1), QDate(2025, 3, 31), numero, salida);
+    const QList<QByteArray> padron = RegistrosArchivo(Padron()), dgr = RegistrosArchivo(Dgr());
+    ASSERT_EQ(padron.size(), 1);
+    EXPECT_EQ(padron[0].size(), 303);
+    EXPECT_EQ(padron[0].mid(1, 100), NombreConControlesEnArchivo(100));
+    EXPECT_EQ(padron[0].mid(125, 7), QByteArray("Ruta 34"));
+    ASSERT_EQ(dgr.size(), 2);
+    EXPECT_EQ(dgr[0].size(), 93);
+    EXPECT_EQ(dgr[1].size(), 36);
 }
 
 TEST_P(ArchivosIngBrutos, UnaAlicuotaCeroNoEscribeNadaYSinFilasLosArchivosQuedanVacios) {

@@ -209,10 +209,13 @@ TEST_P(RetencionesGrabacion, ColumnasYMovimientosFueraDeLasFilas) {
     EXPECT_EQ(MontoGrabado(r.CamposGanancias(QStringLiteral("MontoRetencion"))), QStringLiteral("300.00"));
     r.Move(1, 0);
     EXPECT_EQ(MontoGrabado(r.CamposGanancias(QStringLiteral("MontoRetencion"))), QStringLiteral("100.00"));
-    // Escritura por tipo: número del comienzo del texto a los decimales de la columna, texto recortado y cortado.
+    // Escritura por tipo: número del comienzo del texto a los decimales de la columna, texto
+    // recortado; uno más largo que la columna no se corta: se rechaza y la fila queda como estaba.
     r.SetCamposGanancias(QStringLiteral("MontoRetencion"), QStringLiteral(" 12.345 pesos"));
     EXPECT_EQ(Importe::Desde(r.CamposGanancias(QStringLiteral("MontoRetencion"))).Texto(4), QStringLiteral("12.3500"));
-    r.SetCamposGanancias(QStringLiteral("NroComprobante"), QStringLiteral("  ") + QString(60, QChar('9')) + QStringLiteral("  "));
+    r.SetCamposGanancias(QStringLiteral("NroComprobante"), QStringLiteral("  ") + QString(50, QChar('9')) + QStringLiteral("  "));
+    EXPECT_EQ(r.CamposGanancias(QStringLiteral("NroComprobante")).toString(), QString(50, QChar('9')));
+    EXPECT_EQ(NumeroDeError([&] { r.SetCamposGanancias(QStringLiteral("NroComprobante"), QString(60, QChar('8'))); }), Err::Negocio);
     EXPECT_EQ(r.CamposGanancias(QStringLiteral("NroComprobante")).toString(), QString(50, QChar('9')));
     // Un conjunto de IVA vacío: mover no hace nada y la retención se lee Null.
     r.Move(3, 2);

@@ -108,8 +108,14 @@ void clsRegistro::SetCampos(const QString& strCampoNombre, const QVariant& vntca
         } else {
             nuevo = vntcampovalor;
         }
-        // Un texto más largo que la columna se corta al tamaño de la columna y se escribe.
-        basFunciones::EscribirCortando(c, nuevo);
+        // Un texto más largo que la columna no se corta sin decirlo: es un mensaje para el usuario
+        // con el campo como origen (el control que lo muestra toma el foco) y no se escribe nada.
+        try {
+            c.SetValue(nuevo);
+        } catch (const ErrorErp& e) {
+            if (e.Number != Err::Desborde || !Ado::EsTexto(tipo)) throw;
+            throw ErrorErp::Negocio(e.Description, c.Name());
+        }
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Campos"))
 }

@@ -37,8 +37,8 @@ public:
     QVariant Campos(const QString& strCampoNombre) override;
     /// Escribe la columna de la fila actual según su tipo: Nombre en mayúsculas y recortado; un
     /// número, el número con que empieza el texto (0 si no hay), salvo la columna que numera la
-    /// base, que no se toca; un texto, como texto (Null da texto vacío, un texto largo se corta
-    /// al tamaño de la columna); el resto, tal cual.
+    /// base, que no se toca; un texto, como texto (Null da texto vacío; uno más largo que la
+    /// columna no se escribe: es un mensaje de negocio con la columna como origen); el resto, tal cual.
     void SetCampos(const QString& strCampoNombre, const QVariant& vntcampovalor) override;
     /// Fila nueva vacía en memoria; llega a la base con grabar.
     Recordset Agregar() override;

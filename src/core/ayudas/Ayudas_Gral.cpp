@@ -243,6 +243,9 @@ void Ayudas_Gral::Buscar() {
         g.SetTopRow(primera);
         // El cursor va a la primera fila que quedó a la vista: aceptar nunca toma una fila oculta.
         g.SetRow(primera);
+    } else if (primera < 0) {
+        // Nada coincide: no queda ninguna fila elegida.
+        g.SetRow(-1);
     }
     g.setFocus();
 }
@@ -260,8 +263,14 @@ void Ayudas_Gral::CargarTitulos() {
 
 void Ayudas_Gral::ActuBusca() {
     Grilla& g = *Grilla_;
-    if (g.Row() == -1 && g.Rows() > 1) g.SetRow(1);
-    if (g.Row() <= 0) return;
+    // Sin fila elegida vale la primera que se ve; una fila oculta por la búsqueda nunca se elige.
+    if (g.Row() == -1)
+        for (int f = 1; f < g.Rows(); ++f)
+            if (!g.RowHidden(f)) {
+                g.SetRow(f);
+                break;
+            }
+    if (g.Row() <= 0 || g.RowHidden(g.Row())) return;
     const int fila = g.Row();
     const auto& destinos = Globales::ObjetosDestino;
     for (int i = 0; i < g.Cols() && size_t(i + 1) < destinos.size(); ++i)

@@ -1,4 +1,5 @@
 #include "core/base/ErrorErp.h"
+#include "platform/ArchivoFijo.h"
 
 namespace Err {
 
@@ -7,6 +8,9 @@ ErrorErp Actual() {
         throw;
     } catch (const ErrorErp& e) {
         return e;
+    } catch (const ArchivoFijo::Error& e) {
+        // Un archivo para los organismos que no se pudo armar: el mensaje es para el usuario.
+        return ErrorErp(Negocio, e.Mensaje());
     } catch (const std::bad_alloc&) {
         return ErrorErp(7, QStringLiteral("Memoria insuficiente"));
     } catch (const std::exception& e) {

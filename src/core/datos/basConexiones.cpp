@@ -9,6 +9,7 @@
 #include "core/base/Texto.h"
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
@@ -211,6 +212,47 @@ bool esDemostracion(const QString& base) {
     return false;
 }
 
+// Los super-diarios de SQLite ("empresa.db-mj1A2B3C4D"): los escribe una transacción sobre varios
+// archivos adjuntos mientras confirma y los borra al terminar; uno que quedó de un programa cortado
+// a mitad de camino ya no lo lee nadie y queda para siempre en la carpeta de datos. Se borran al
+// abrir la carpeta por primera vez en el proceso, y solo si ningún otro programa tiene tomada
+// ninguna de sus bases: con todas tomadas en exclusiva (al tomarlas SQLite ya deshizo lo que
+// había quedado a medias, con ayuda del super-diario que le correspondía), los que quedan sobran.
+void limpiarSuperDiarios(const QString& carpeta) {
+    static QMutex mutex;
+    static QSet<QString> vistas;
+    {
+        QMutexLocker l(&mutex);
+        if (vistas.contains(carpeta)) return;
+        vistas.insert(carpeta);
+    }
+    const QDir dir(carpeta);
+    if (dir.entryList({QStringLiteral("*.db-mj*")}, QDir::Files | QDir::Hidden).isEmpty()) return;
+    const QStringList bases = dir.entryList({QStringLiteral("*.db")}, QDir::Files, QDir::Name);
+    if (bases.isEmpty()) return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(dir.filePath(bases.first()).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return;
+    }
+    bool tomadas = true;
+    for (int i = 1; i < bases.size() && tomadas; ++i) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QStringLiteral("ATTACH DATABASE ? AS b%1").arg(i).toUtf8();
+        tomadas = sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK;
+        const QByteArray ruta = dir.filePath(bases[i]).toUtf8();
+        if (tomadas) sqlite3_bind_text(st, 1, ruta.constData(), int(ruta.size()), SQLITE_TRANSIENT);
+        tomadas = tomadas && sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_finalize(st);
+    }
+    // Sin espera: si otro programa tiene alguna base tomada, los super-diarios pueden ser suyos.
+    if (tomadas && sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        for (const QString& f : dir.entryList({QStringLiteral("*.db-mj*")}, QDir::Files | QDir::Hidden)) QFile::remove(dir.filePath(f));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+}
+
 QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre) {
     if (c.motor == Motor::PostgreSQL) {
         const ServidorPg s = leerServidorPg(c.server);
@@ -255,6 +297,7 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
                            QString(), 5000000 + Err::RutaInvalida);
         QDir().mkpath(carpeta);
     }
+    limpiarSuperDiarios(carpeta);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
     db.setDatabaseName(carpeta + '/' + base.toLower() + QStringLiteral(".db"));
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaMs));
@@ -536,7 +579,7 @@ Valores valoresParaMotor(const Valores& valores, Motor m) {
     r.reserve(valores.size());
     for (const QVariant& v : valores) {
         if (v.metaType().id() == QMetaType::QString && static_cast<const QString*>(v.constData())->contains(QChar(0)))
-            throw ErrorErp::Negocio(QStringLiteral("El texto contiene un carácter nulo (código 0), que no se puede grabar: "
+            throw ErrorErp::Negocio(QStringLiteral("El texto contiene un carácter nulo (código 0), que no se puede usar: "
                                                    "quítelo y vuelva a intentar."));
         r << paraMotor(v, m);
     }

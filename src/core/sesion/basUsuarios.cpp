@@ -253,7 +253,10 @@ qint16 VrificaUsuario(const QString& usuario, const QString& clave) {
             }
         }
         if (resultado != IngresoAceptado) {
-            GrabarAuditoria(AuditoriaIngresoRechazado, usuario, QString::fromLatin1(MarcaClaveNoGuardada), quienIntento);
+            // El texto del cuadro del usuario se guarda solo si nombra a un usuario: uno que no
+            // existe puede ser una clave tipeada en el cuadro equivocado.
+            const QString nombre = quienIntento != 0 ? usuario : QString::fromLatin1(MarcaUsuarioNoGuardado);
+            GrabarAuditoria(AuditoriaIngresoRechazado, nombre, QString::fromLatin1(MarcaClaveNoGuardada), quienIntento);
             return resultado;
         }
         GrabarAuditoria(AuditoriaIngreso, QString(), QString(), nueva.usuarioId);

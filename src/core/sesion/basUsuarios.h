@@ -29,6 +29,8 @@ enum ResultadoIngreso : qint16 {
 enum AccionAuditoria : qint16 { AuditoriaIngreso = 1, AuditoriaIngresoRechazado = 2, AuditoriaCambioClave = 3 };
 /// Lo que queda en Valor2 de un ingreso rechazado en lugar de la clave escrita.
 inline const char* const MarcaClaveNoGuardada = "(clave no registrada)";
+/// Lo que queda en la auditoría en lugar del usuario tipeado cuando no nombra a ningún usuario.
+inline const char* const MarcaUsuarioNoGuardado = "(usuario inexistente)";
 
 /// Controla usuario y clave, carga la empresa y el usuario en el objeto sistema, muestra en el
 /// menú principal solo los ítems que dan sus perfiles y anota la auditoría. El nombre se
