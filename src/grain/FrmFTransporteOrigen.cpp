@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -72,11 +73,11 @@ FrmFTransporteOrigen::FrmFTransporteOrigen(QWidget* padre) : QWidget(padre), for
 
         // Lo que se graba en los vales que se aplican.
         form_.Marco(2, 120, 6040, 11850, 620);
-        form_.Agregar({{QStringLiteral("Fecha de pago"), Control::Fecha, QString(), QString(), 2, 1320, 160, 1500, 2},
-                       {QStringLiteral("Comprobante"), Control::Texto, QString(), QString(), 2, 4200, 160, 2400, 1}});
-        form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnAplicar, QStringLiteral("Aplicar Cambios"), form_.FraData[2], 6780, 140,
+        form_.Agregar({{QStringLiteral("Fecha de pago"), Control::Fecha, QString(), QString(), 2, 1560, 160, 1500, 2},
+                       {QStringLiteral("Comprobante"), Control::Texto, QString(), QString(), 2, 4620, 160, 2280, 1}});
+        form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnAplicar, QStringLiteral("Aplicar Cambios"), form_.FraData[2], 7020, 140,
                     1600, 360);
-        form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnImprimir, QStringLiteral("Imprimir"), form_.FraData[2], 8760, 140, 1400,
+        form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnImprimir, QStringLiteral("Imprimir"), form_.FraData[2], 8820, 140, 1400,
                     360);
         form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnSalir, QStringLiteral("Salir"), form_.FraData[2], 10320, 140, 1400, 360);
         form_.Auxiliares();
@@ -244,7 +245,9 @@ void FrmFTransporteOrigen::Consultar() {
     basFunciones::Sn_CargarGrilla(*grilla_, vales, QString(), QString(), 0, false, true, false);
     if (grilla_->Cols() > ColPagado) {
         grilla_->SetColWidth(ColId, 0);
-        grilla_->SetColWidth(ColCarta, 1500);
+        // La carta entera a la vista (1500 twips como mínimo).
+        grilla_->SetColWidth(ColCarta, std::max(1500, (grilla_->fontMetrics().horizontalAdvance(QStringLiteral("0000-00000000")) + 12) *
+                                                          Grilla::TwipsPorPixel));
         grilla_->SetColDataType(ColPagado, Grilla::Booleano);
         grilla_->SetColWidth(ColPagado, 500);
     }
