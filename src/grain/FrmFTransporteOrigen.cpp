@@ -28,9 +28,9 @@ namespace {
 const QString NombreTransportes = QStringLiteral("FrmFTransporteOrigen");
 
 // Columnas de la grilla de vales.
-constexpr int ColId = 0, ColCarta = 2, ColImporte = 10, ColPagado = 11;
+constexpr int ColIdFT = 0, ColCartaFT = 2, ColImporteFT = 10, ColPagadoFT = 11;
 // Índices de los botones.
-constexpr int BtnConsultar = 0, BtnImprimir = 1, BtnSalir = 2, BtnAplicar = 3;
+constexpr int BtnConsultarFT = 0, BtnImprimirFT = 1, BtnSalirFT = 2, BtnAplicarFT = 3;
 
 qint64 EnteroCeldaTransportes(const Grilla& g, int fila, int col, bool* ok) {
     return g.TextMatrix(fila, col).trimmed().toLongLong(ok);
@@ -61,7 +61,7 @@ FrmFTransporteOrigen::FrmFTransporteOrigen(QWidget* padre) : QWidget(padre), for
                        {QStringLiteral("Todos los vales"), Control::Opcion, QString(), QString(), 1, 180, 240, 2700, 0},
                        {QStringLiteral("Solo los pendientes"), Control::Opcion, QString(), QString(), 1, 180, 600, 2700, 1},
                        {QStringLiteral("Solo los cancelados"), Control::Opcion, QString(), QString(), 1, 180, 960, 2700, 2}});
-        form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnConsultar, QStringLiteral("Consultar"), form_.FraData[0], 6900, 1040,
+        form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnConsultarFT, QStringLiteral("Consultar"), form_.FraData[0], 6900, 1040,
                     1500, 360);
 
         grilla_ = new Grilla(this);
@@ -75,16 +75,16 @@ FrmFTransporteOrigen::FrmFTransporteOrigen(QWidget* padre) : QWidget(padre), for
         form_.Marco(2, 120, 6040, 11850, 620);
         form_.Agregar({{QStringLiteral("Fecha de pago"), Control::Fecha, QString(), QString(), 2, 1560, 160, 1500, 2},
                        {QStringLiteral("Comprobante"), Control::Texto, QString(), QString(), 2, 4620, 160, 2280, 1}});
-        form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnAplicar, QStringLiteral("Aplicar Cambios"), form_.FraData[2], 7020, 140,
+        form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnAplicarFT, QStringLiteral("Aplicar Cambios"), form_.FraData[2], 7020, 140,
                     1600, 360);
-        form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnImprimir, QStringLiteral("Imprimir"), form_.FraData[2], 8820, 140, 1400,
+        form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnImprimirFT, QStringLiteral("Imprimir"), form_.FraData[2], 8820, 140, 1400,
                     360);
-        form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnSalir, QStringLiteral("Salir"), form_.FraData[2], 10320, 140, 1400, 360);
+        form_.Boton(cmdData_, QStringLiteral("CmdData"), BtnSalirFT, QStringLiteral("Salir"), form_.FraData[2], 10320, 140, 1400, 360);
         form_.Auxiliares();
         form_.AjustarEtiquetas();
         txtData(1)->setMaxLength(30);   // NroFacVale
 
-        for (int i : {BtnConsultar, BtnImprimir, BtnSalir, BtnAplicar})
+        for (int i : {BtnConsultarFT, BtnImprimirFT, BtnSalirFT, BtnAplicarFT})
             connect(CmdData(i), &QPushButton::clicked, this, [this, i] { CmdData_Click(i); });
         connect(grilla_, &Grilla::DblClick, this, [this] { fgr_DblClick(); });
         txtData(0)->installEventFilter(this);
@@ -94,13 +94,13 @@ FrmFTransporteOrigen::FrmFTransporteOrigen(QWidget* padre) : QWidget(padre), for
         setTabOrder(CmbData(1), DTPData(0));
         setTabOrder(DTPData(0), DTPData(1));
         setTabOrder(DTPData(1), OpData(0));
-        setTabOrder(OpData(0), CmdData(BtnConsultar));
-        setTabOrder(CmdData(BtnConsultar), grilla_);
+        setTabOrder(OpData(0), CmdData(BtnConsultarFT));
+        setTabOrder(CmdData(BtnConsultarFT), grilla_);
         setTabOrder(grilla_, DTPData(2));
         setTabOrder(DTPData(2), txtData(1));
-        setTabOrder(txtData(1), CmdData(BtnAplicar));
-        setTabOrder(CmdData(BtnAplicar), CmdData(BtnImprimir));
-        setTabOrder(CmdData(BtnImprimir), CmdData(BtnSalir));
+        setTabOrder(txtData(1), CmdData(BtnAplicarFT));
+        setTabOrder(CmdData(BtnAplicarFT), CmdData(BtnImprimirFT));
+        setTabOrder(CmdData(BtnImprimirFT), CmdData(BtnSalirFT));
         setFixedSize(FormularioABM::Px(12090), FormularioABM::Px(6780));
 
         cp_ = std::make_unique<ClsCartasPorte>();
@@ -215,10 +215,10 @@ bool FrmFTransporteOrigen::txtData_KeyPress(int tecla, const QString& texto) {
 void FrmFTransporteOrigen::CmdData_Click(int indice) {
     try {
         switch (indice) {
-        case BtnConsultar: Consultar(); break;
-        case BtnImprimir: Imprimir(); break;
-        case BtnSalir: Salir(); break;
-        case BtnAplicar: AplicarCambios(); break;
+        case BtnConsultarFT: Consultar(); break;
+        case BtnImprimirFT: Imprimir(); break;
+        case BtnSalirFT: Salir(); break;
+        case BtnAplicarFT: AplicarCambios(); break;
         default: break;
         }
     }
@@ -243,18 +243,18 @@ void FrmFTransporteOrigen::Consultar() {
     Recordset vales = cp_->GetValesPendientes(DTPData(0)->date(), DTPData(1)->date(), f.cliente, f.cereal, f.chofer, f.estado, f.provincia);
     grilla_->SetRedraw(false);
     basFunciones::Sn_CargarGrilla(*grilla_, vales, QString(), QString(), 0, false, true, false);
-    if (grilla_->Cols() > ColPagado) {
-        grilla_->SetColWidth(ColId, 0);
+    if (grilla_->Cols() > ColPagadoFT) {
+        grilla_->SetColWidth(ColIdFT, 0);
         // La carta entera a la vista (1500 twips como mínimo).
-        grilla_->SetColWidth(ColCarta, std::max(1500, (grilla_->fontMetrics().horizontalAdvance(QStringLiteral("0000-00000000")) + 12) *
+        grilla_->SetColWidth(ColCartaFT, std::max(1500, (grilla_->fontMetrics().horizontalAdvance(QStringLiteral("0000-00000000")) + 12) *
                                                           Grilla::TwipsPorPixel));
-        grilla_->SetColDataType(ColPagado, Grilla::Booleano);
-        grilla_->SetColWidth(ColPagado, 500);
+        grilla_->SetColDataType(ColPagadoFT, Grilla::Booleano);
+        grilla_->SetColWidth(ColPagadoFT, 500);
     }
     grilla_->SetRedraw(true);
     total_ = Importe();
     contados_.clear();
-    CmdData(BtnSalir)->setEnabled(false);
+    CmdData(BtnSalirFT)->setEnabled(false);
 }
 
 void FrmFTransporteOrigen::Imprimir() {
@@ -270,14 +270,14 @@ void FrmFTransporteOrigen::Salir() {
 
 void FrmFTransporteOrigen::closeEvent(QCloseEvent* e) {
     // Lo marcado va a la caja solo si se aplicó (o si no hubo consulta); antes de aplicar, nada.
-    Globales::ImporteFletes = CmdData(BtnSalir)->isEnabled() ? total_ : Importe();
+    Globales::ImporteFletes = CmdData(BtnSalirFT)->isEnabled() ? total_ : Importe();
     QWidget::closeEvent(e);
 }
 
 // ---- la grilla
 
 bool FrmFTransporteOrigen::ImporteDeFila(int fila, Importe& importe) const {
-    const QString texto = grilla_->TextMatrix(fila, ColImporte).trimmed();
+    const QString texto = grilla_->TextMatrix(fila, ColImporteFT).trimmed();
     if (texto.isEmpty()) return false;
     bool ok = false;
     importe = Formato::LeerNumero(texto, &ok);
@@ -287,29 +287,29 @@ bool FrmFTransporteOrigen::ImporteDeFila(int fila, Importe& importe) const {
 void FrmFTransporteOrigen::fgr_DblClick() {
     try {
         const int fila = grilla_->Row(), col = grilla_->Col();
-        if (fila < 1 || fila >= grilla_->Rows() || grilla_->Cols() <= ColPagado) return;
-        if (col == ColImporte) CorregirImporte(fila);
-        else if (grilla_->CellChecked(fila, ColPagado)) Desmarcar(fila);
+        if (fila < 1 || fila >= grilla_->Rows() || grilla_->Cols() <= ColPagadoFT) return;
+        if (col == ColImporteFT) CorregirImporte(fila);
+        else if (grilla_->CellChecked(fila, ColPagadoFT)) Desmarcar(fila);
         else Marcar(fila);
     }
     ERP_MANEJAR(QStringLiteral("FrmFTransporteOrigen.fgr_DblClick"))
 }
 
 void FrmFTransporteOrigen::CorregirImporte(int fila) {
-    const QString actual = grilla_->TextMatrix(fila, ColImporte).trimmed();
+    const QString actual = grilla_->TextMatrix(fila, ColImporteFT).trimmed();
     const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese el importe del flete"), QString(), actual);
     if (!r.aceptado || r.texto.trimmed().isEmpty()) return;
     bool ok = false;
     const Importe nuevo = Formato::LeerNumero(r.texto.trimmed(), &ok).Centavos();
     if (!ok) return;
     bool idValido = false;
-    const qint64 id = EnteroCeldaTransportes(*grilla_, fila, ColId, &idValido);
+    const qint64 id = EnteroCeldaTransportes(*grilla_, fila, ColIdFT, &idValido);
     if (!idValido) return;
     basConexiones::Transaccion t;
     basConexiones::Ejecutar(QStringLiteral("UPDATE CartasPorte SET ImporteVale = ? WHERE CartaPorteId = ?"),
                             {QVariant::fromValue(nuevo), id});
     t.Commit();
-    grilla_->SetTextMatrix(fila, ColImporte, Formato::Numero(nuevo));
+    grilla_->SetTextMatrix(fila, ColImporteFT, Formato::Numero(nuevo));
     // Un vale marcado en esta consulta lleva al total su importe nuevo.
     auto it = contados_.find(fila);
     if (it != contados_.end() && it->second > Importe()) {
@@ -319,7 +319,7 @@ void FrmFTransporteOrigen::CorregirImporte(int fila) {
 }
 
 void FrmFTransporteOrigen::Marcar(int fila) {
-    grilla_->SetCellChecked(fila, ColPagado, true);
+    grilla_->SetCellChecked(fila, ColPagadoFT, true);
     Importe importe;
     if (!ImporteDeFila(fila, importe)) return;
     total_ += importe;
@@ -331,7 +331,7 @@ void FrmFTransporteOrigen::Marcar(int fila) {
 
 void FrmFTransporteOrigen::Desmarcar(int fila) {
     bool idValido = false;
-    const qint64 id = EnteroCeldaTransportes(*grilla_, fila, ColId, &idValido);
+    const qint64 id = EnteroCeldaTransportes(*grilla_, fila, ColIdFT, &idValido);
     if (idValido) {
         // Un vale cancelado antes de este mes se libera solo con la clave de un supervisor.
         Recordset carta = basConexiones::GetRs(QStringLiteral("SELECT FPagoVale FROM CartasPorte WHERE CartaPorteId = ?"), {id});
@@ -342,7 +342,7 @@ void FrmFTransporteOrigen::Desmarcar(int fila) {
             if (!basFunciones::PedirClaveSupervisor(this, 0)) return;
         }
     }
-    grilla_->SetCellChecked(fila, ColPagado, false);
+    grilla_->SetCellChecked(fila, ColPagadoFT, false);
     auto it = contados_.find(fila);
     if (it != contados_.end() && it->second > Importe()) {
         total_ -= it->second;
@@ -361,9 +361,9 @@ void FrmFTransporteOrigen::AplicarCambios() {
     QStringList aplicar, liberar;
     for (int fila = 1; fila < grilla_->Rows(); ++fila) {
         bool ok = false;
-        const qint64 id = EnteroCeldaTransportes(*grilla_, fila, ColId, &ok);
+        const qint64 id = EnteroCeldaTransportes(*grilla_, fila, ColIdFT, &ok);
         if (!ok) continue;
-        (grilla_->CellChecked(fila, ColPagado) ? aplicar : liberar) << QString::number(id);
+        (grilla_->CellChecked(fila, ColPagadoFT) ? aplicar : liberar) << QString::number(id);
     }
     {
         basConexiones::Transaccion t;
@@ -381,6 +381,6 @@ void FrmFTransporteOrigen::AplicarCambios() {
                                         .arg(liberar.join(QLatin1Char(','))));
         t.Commit();
     }
-    CmdData(BtnSalir)->setEnabled(true);
+    CmdData(BtnSalirFT)->setEnabled(true);
     Dialogos::Mensaje(QStringLiteral("Proceso Realizado"), Dialogos::Informacion);
 }

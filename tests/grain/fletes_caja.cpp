@@ -94,11 +94,18 @@ protected:
         QApplication::processEvents();
         Activar(w);
     }
+    /// La orden de pago al transportista con la cuenta de fletes en el renglón 2: la ficha que queda
+    /// abierta (la orden, en `caja`).
+    FrmFTransporteOrigen* AbrirFicha() {
+        caja = Orden();
+        return caja ? ElegirFletes(caja, 2) : nullptr;
+    }
     static QVariant Columna(qint64 id, const QString& c) {
         return ValorConsulta(QStringLiteral("SELECT %1 FROM CartasPorte WHERE CartaPorteId = ?").arg(c), {id});
     }
 
     qint64 fletes = 0, transportista = 0, otro = 0, camion = 0;
+    FrmMovCajas* caja = nullptr;
 };
 
 TEST_P(FletesEnCaja, LosValesMarcadosSeCancelanYSuTotalVaAlRenglonDeLaOrden) {
@@ -167,10 +174,9 @@ TEST_P(FletesEnCaja, LosValesMarcadosSeCancelanYSuTotalVaAlRenglonDeLaOrden) {
 
 TEST_P(FletesEnCaja, CerrarConLaCruzAntesDeAplicarNoCambiaNada) {
     const qint64 a = vale(101, 4, "1000.00");
-    FrmMovCajas* w = Orden();
-    ASSERT_NE(w, nullptr);
-    FrmFTransporteOrigen* f = ElegirFletes(w, 2);
+    FrmFTransporteOrigen* f = AbrirFicha();
     ASSERT_NE(f, nullptr);
+    FrmMovCajas* w = caja;
     DobleClic(f, 1, 1);
     EXPECT_EQ(f->TotalMarcado(), Importe(1000));
     Cerrar(f, false, w);
@@ -181,10 +187,9 @@ TEST_P(FletesEnCaja, CerrarConLaCruzAntesDeAplicarNoCambiaNada) {
 
 TEST_P(FletesEnCaja, UnaFallaAlAplicarNoDejaNadaYSalirSigueEsperando) {
     const qint64 a = vale(101, 4, "1000.00");
-    FrmMovCajas* w = Orden();
-    ASSERT_NE(w, nullptr);
-    FrmFTransporteOrigen* f = ElegirFletes(w, 2);
+    FrmFTransporteOrigen* f = AbrirFicha();
     ASSERT_NE(f, nullptr);
+    FrmMovCajas* w = caja;
     DobleClic(f, 1, 1);
     rechazarEnBase("UPDATE", "CartasPorte", "NEW.CPAsociadaId = 1");
     dialogos().Limpiar();
@@ -204,10 +209,9 @@ TEST_P(FletesEnCaja, DesmarcarUnValeCanceladoElMesAnteriorPideLaClaveDelSupervis
                                                 .vale(5080, 400).pagado(QDate(2024, 2, 29), "A 0001-00000800"));
     const qint64 delMes = crearCartaPorte(CartaPortePrueba(1, 81).emision(QDate(2024, 3, 1)).transportista(transportista).especie(2)
                                               .vale(5081, 600).pagado(QDate(2024, 3, 1), "A 0001-00000801"));
-    FrmMovCajas* w = Orden();
-    ASSERT_NE(w, nullptr);
-    FrmFTransporteOrigen* f = ElegirFletes(w, 2);
+    FrmFTransporteOrigen* f = AbrirFicha();
     ASSERT_NE(f, nullptr);
+    FrmMovCajas* w = caja;
     f->OpData(0)->setChecked(true);
     Pulsar(f->CmdData(0));
     const int filaAnterior = Fila(f, "0001-00000080"), filaDelMes = Fila(f, "0001-00000081");
@@ -249,10 +253,9 @@ TEST_P(FletesEnCaja, DesmarcarUnValeCanceladoElMesAnteriorPideLaClaveDelSupervis
 
 TEST_P(FletesEnCaja, ElImporteSeCorrigeConUnNumeroYLoDemasNoCambiaNada) {
     const qint64 a = vale(101, 4, "1000.00");
-    FrmMovCajas* w = Orden();
-    ASSERT_NE(w, nullptr);
-    FrmFTransporteOrigen* f = ElegirFletes(w, 2);
+    FrmFTransporteOrigen* f = AbrirFicha();
     ASSERT_NE(f, nullptr);
+    FrmMovCajas* w = caja;
     DobleClic(f, 1, 1);
     const struct {
         const char* respuesta;
@@ -282,10 +285,9 @@ TEST_P(FletesEnCaja, ElImporteSeCorrigeConUnNumeroYLoDemasNoCambiaNada) {
 TEST_P(FletesEnCaja, ElTransportistaSeBuscaConUnaTeclaYVacioSonTodos) {
     vale(101, 4, "1000.00");
     vale(104, 6, "800.00", 2, otro);
-    FrmMovCajas* w = Orden();
-    ASSERT_NE(w, nullptr);
-    FrmFTransporteOrigen* f = ElegirFletes(w, 2);
+    FrmFTransporteOrigen* f = AbrirFicha();
     ASSERT_NE(f, nullptr);
+    FrmMovCajas* w = caja;
     // Retroceso vacía el transportista: la consulta trae los vales de todos.
     QTest::keyClick(f->txtData(0), Qt::Key_Backspace);
     EXPECT_TRUE(f->txtData(0)->text().isEmpty());
