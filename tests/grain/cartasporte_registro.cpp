@@ -164,11 +164,19 @@ TEST_P(RegistroCartasPorte, LasBusquedasDeContratosNoMuevenLaCartaYLaGrillaLosLi
     ContestarBusqueda(1, [&] { cp.FindNom(&txt1, &txt2, &txt3, "A"); });
     EXPECT_EQ(txt2.text(), "ACEITERA DEL PARANA");
     EXPECT_EQ(txt3.text(), "C-200");
+    // Un texto con comillas se busca tal como se escribió.
+    const qint64 otro = crearCliente(ClientePrueba("O'BRIEN CEREALES"));
+    crearFila("Contratos", "ContratoId", {{"NroContrato", "C-300"}, {"CompradorId", otro}, {"CorredorId", corredor}});
+    const BusquedaVista comillas = ContestarBusqueda(-1, [&] { cp.FindNom(&txt1, &txt2, &txt3, "O'B"); });
+    ASSERT_TRUE(comillas.abrio);
+    EXPECT_EQ(txt2.text(), "O'BRIEN CEREALES");
+    EXPECT_EQ(txt3.text(), "C-300");
     EXPECT_EQ(cp.Campos("CartaPorteId").toLongLong(), carta);
     Grilla g;
     cp.Cargar_Grilla(g);
-    ASSERT_EQ(g.Rows(), 2);
+    ASSERT_EQ(g.Rows(), 3);
     EXPECT_EQ(g.TextMatrix(1, 1), "C-200");
+    EXPECT_EQ(g.TextMatrix(2, 2), "O'BRIEN CEREALES");
     EXPECT_EQ(g.TextMatrix(1, 3), "CORREDOR ROSARINO");
 }
 
