@@ -270,7 +270,8 @@ void FrmFTransporteOrigen::Salir() {
 
 void FrmFTransporteOrigen::closeEvent(QCloseEvent* e) {
     // Lo marcado va a la caja solo si se aplicó (o si no hubo consulta); antes de aplicar, nada.
-    Globales::ImporteFletes = CmdData(BtnSalirFT)->isEnabled() ? total_ : Importe();
+    const QPushButton* salir = cmdData_.size() > size_t(BtnSalirFT) ? cmdData_[size_t(BtnSalirFT)] : nullptr;
+    Globales::ImporteFletes = salir && salir->isEnabled() ? total_ : Importe();
     QWidget::closeEvent(e);
 }
 
