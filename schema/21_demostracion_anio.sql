@@ -1662,3 +1662,80 @@ INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH
 UPDATE PlanCuentas SET NroCheque = 10000014 WHERE Codigo = '01010102';
 UPDATE SV_Servicios SET Prefijo = 12, nrofacb = 7 WHERE ServicioId = 1;
 UPDATE Parametros SET NDAInteres = 1;
+
+-- paso 4 demostracion
+-- Los fletes de granos: las especies, una cuenta de fletes de maíz que trabaja con cartas de porte
+-- ("F02", la especie 2), un transportista (cuenta 20) con dos camiones, dos establecimientos de origen
+-- y los vales de acarreo de sus cartas de porte: cuatro de diciembre sin pagar (tres de maíz y uno de
+-- soja) y uno de noviembre ya pagado. Tesorería > Carga de Movimientos, una orden de pago al
+-- transportista con la cuenta de fletes en la imputación, los lista.
+INSERT INTO ONCCAEspecies (ONCCAEspecieId, Nombre, SaldoLibroMov) VALUES
+  (1, 'TRIGO PAN', 0), (2, 'MAIZ', 0), (3, 'SOJA', 0), (4, 'GIRASOL', 0), (5, 'SORGO GRANIFERO', 0);
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
+  ('05010120', 'FLETES DE MAIZ', '04', '05010100', 'F02', '0050', 0, '', '', 6, NULL, 0);
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado, AFIPProvinciaId, AFIPPaisId, ListaPrecioId,
+  SubListaPrecioId, FormaPagoId, AFIPResponsableId, RubroID, IngBrutosCondicionId, IngBrutosNro, IngBrutosJurisdiccionId,
+  GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, NombreFantasia)
+  SELECT 20, 'TRANSPORTES DEL SUR S.R.L.', CategoriaId, 'RUTA 33 KM 7', 0, '2170', 'CASILDA', 80, '', '30-71234567-1',
+    '(03464) 42-2210', 'fletes@example.com', '2021-04-12 00:00:00', '2021-04-12 00:00:00', 0, 3, 0, 0, 13, 200, 1, 1, 1, 1, 3, 1,
+    '921-734512-6', 921, 1, 217, 94, 1, 'TDS'
+  FROM Categorias WHERE Nombre = 'PROVEEDORES';
+UPDATE Clientes SET SeccionId = (SELECT MIN(SeccionId) FROM Secciones WHERE Codigo = 2),
+  VendedorId = (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2) WHERE NroCtaCte = 20;
+INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisMarca, modelo, ChoferNombre, CUIL, cuit,
+  borrado, ChoferNacionalidad)
+  SELECT ClienteId, 'AE512RT', 'AE513RT', 3, 'R 450', 'SOSA RAMON ALBERTO', '20-25987654-3', '30-71234567-1', 0, 'ARGENTINA'
+  FROM Clientes WHERE NroCtaCte = 20;
+INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisMarca, modelo, ChoferNombre, CUIL, cuit,
+  borrado, ChoferNacionalidad)
+  SELECT ClienteId, 'AF077PK', 'AF078PK', 1, 'ACTROS 2042', 'LEDESMA CARLOS DANIEL', '20-30456789-1', '30-71234567-1', 0, 'ARGENTINA'
+  FROM Clientes WHERE NroCtaCte = 20;
+INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta, cuit,
+  EsDomicilioFiscal, baja, borrado)
+  SELECT ClienteId, 'ESTABLECIMIENTO LA ESPERANZA', 'RUTA 33 KM 21', 0, '2170', 21405, '821405001', 35, '30-70123456-8', 0, 0, 0
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta, cuit,
+  EsDomicilioFiscal, baja, borrado)
+  SELECT ClienteId, 'CAMPO EL CARDAL', 'RUTA 9 KM 443', 0, '2580', 30410, '330410007', 120, '20-12345678-6', 0, 0, 0
+  FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga, FVale, FPagoVale,
+  RemitenteId, ProductorId, TransportistaId, ProcedCampoId, ClienteCamionId, KM, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, Tarifa, TarifaVale, NroVale, ImporteVale, valeimpreso, CPAsociadaId, NroFacVale)
+  SELECT 2, 1, 1188, 0, '2025/2026', 2, '2026-11-18 00:00:00', '2026-11-18 00:00:00', '2026-11-18 00:00:00', '2026-11-25 00:00:00',
+    p.ClienteId, p.ClienteId, t.ClienteId, cc.ClienteCampoId, cm.ClienteCamionId, 35, 44400, 15000, 29400, 29400, 29400,
+    38500, 38500, 4987, 1131900.00, 1, 1, 'A 0003-00000415'
+  FROM Clientes p, Clientes t, ClientesCampos cc, ClientesCamiones cm
+  WHERE p.NroCtaCte = 3 AND t.NroCtaCte = 20 AND cc.Nombre = 'ESTABLECIMIENTO LA ESPERANZA' AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga, FVale,
+  RemitenteId, ProductorId, TransportistaId, ProcedCampoId, ClienteCamionId, KM, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, Tarifa, TarifaVale, NroVale, ImporteVale, valeimpreso)
+  SELECT 2, 1, 1201, 0, '2025/2026', 2, '2026-12-02 00:00:00', '2026-12-02 00:00:00', '2026-12-02 00:00:00',
+    p.ClienteId, p.ClienteId, t.ClienteId, cc.ClienteCampoId, cm.ClienteCamionId, 35, 44850, 15000, 29850, 29850, 29850,
+    38500, 38500, 5001, 1149225.00, 1
+  FROM Clientes p, Clientes t, ClientesCampos cc, ClientesCamiones cm
+  WHERE p.NroCtaCte = 3 AND t.NroCtaCte = 20 AND cc.Nombre = 'ESTABLECIMIENTO LA ESPERANZA' AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga, FVale,
+  RemitenteId, ProductorId, TransportistaId, ProcedCampoId, ClienteCamionId, KM, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, Tarifa, TarifaVale, NroVale, ImporteVale, valeimpreso)
+  SELECT 2, 1, 1202, 0, '2025/2026', 2, '2026-12-04 00:00:00', '2026-12-04 00:00:00', '2026-12-04 00:00:00',
+    p.ClienteId, p.ClienteId, t.ClienteId, cc.ClienteCampoId, cm.ClienteCamionId, 35, 45320, 15200, 30120, 30120, 30120,
+    38500, 38500, 5002, 1159620.00, 1
+  FROM Clientes p, Clientes t, ClientesCampos cc, ClientesCamiones cm
+  WHERE p.NroCtaCte = 3 AND t.NroCtaCte = 20 AND cc.Nombre = 'ESTABLECIMIENTO LA ESPERANZA' AND cm.ChasisDominio = 'AF077PK';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga, FVale,
+  RemitenteId, ProductorId, TransportistaId, ProcedCampoId, ClienteCamionId, KM, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, Tarifa, TarifaVale, NroVale, ImporteVale, valeimpreso)
+  SELECT 2, 1, 1203, 0, '2025/2026', 2, '2026-12-09 00:00:00', '2026-12-09 00:00:00', '2026-12-09 00:00:00',
+    p.ClienteId, p.ClienteId, t.ClienteId, cc.ClienteCampoId, cm.ClienteCamionId, 120, 43760, 15000, 28760, 28760, 28760,
+    45200, 45200, 5003, 1299952.00, 1
+  FROM Clientes p, Clientes t, ClientesCampos cc, ClientesCamiones cm
+  WHERE p.NroCtaCte = 1 AND t.NroCtaCte = 20 AND cc.Nombre = 'CAMPO EL CARDAL' AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga, FVale,
+  RemitenteId, ProductorId, TransportistaId, ProcedCampoId, ClienteCamionId, KM, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, Tarifa, TarifaVale, NroVale, ImporteVale, valeimpreso)
+  SELECT 2, 1, 1204, 0, '2025/2026', 3, '2026-12-11 00:00:00', '2026-12-11 00:00:00', '2026-12-11 00:00:00',
+    p.ClienteId, p.ClienteId, t.ClienteId, cc.ClienteCampoId, cm.ClienteCamionId, 35, 46240, 15200, 31040, 31040, 31040,
+    38500, 38500, 5004, 1195040.00, 1
+  FROM Clientes p, Clientes t, ClientesCampos cc, ClientesCamiones cm
+  WHERE p.NroCtaCte = 3 AND t.NroCtaCte = 20 AND cc.Nombre = 'ESTABLECIMIENTO LA ESPERANZA' AND cm.ChasisDominio = 'AF077PK';

@@ -174,6 +174,17 @@ TEST(ProgramaEntregado, LaCargaDeChequesSeAbrePorSuNombre) {
     }
 }
 
+TEST(ProgramaEntregado, LaFichaDeTransportesSeAbrePorSuNombre) {
+    QTemporaryDir dir;
+    // La abre la caja en una cuenta de fletes; por su nombre, con el derecho de "Carga de Movimientos".
+    // "Consultar" sin transportista lista los vales de todos; "Salir" la cierra.
+    const Sonda s = CorrerPrograma(dir.path(), {"FrmFTransporteOrigen", "FrmFTransporteOrigen>CmdData(0)", "FrmFTransporteOrigen>CmdData(2)"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmFTransporteOrigen FrmFTransporteOrigen")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmFTransporteOrigen>CmdData(0) FrmFTransporteOrigen")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmFTransporteOrigen>CmdData(2) -")) << s.lineas.join(" | ").toStdString();
+}
+
 TEST(ProgramaEntregado, LaConsultaDeChequesSeAbreDesdeSuItem) {
     QTemporaryDir dir;
     // "Consulta de Cheques" abre "Modicar Cheques"; su botón "Chequeras" abre las chequeras.
