@@ -1685,11 +1685,11 @@ UPDATE Clientes SET SeccionId = (SELECT MIN(SeccionId) FROM Secciones WHERE Codi
   VendedorId = (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2) WHERE NroCtaCte = 20;
 INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisMarca, modelo, ChoferNombre, CUIL, cuit,
   borrado, ChoferNacionalidad)
-  SELECT ClienteId, 'AE512RT', 'AE513RT', 3, 'R 450', 'SOSA RAMON ALBERTO', '20-25987654-3', '30-71234567-1', 0, 'ARGENTINA'
+  SELECT ClienteId, 'AE512RT', 'AE513RT', 3, 'R 450', 'SOSA RAMON ALBERTO', '20-25987654-1', '30-71234567-1', 0, 'ARGENTINA'
   FROM Clientes WHERE NroCtaCte = 20;
 INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisMarca, modelo, ChoferNombre, CUIL, cuit,
   borrado, ChoferNacionalidad)
-  SELECT ClienteId, 'AF077PK', 'AF078PK', 1, 'ACTROS 2042', 'LEDESMA CARLOS DANIEL', '20-30456789-1', '30-71234567-1', 0, 'ARGENTINA'
+  SELECT ClienteId, 'AF077PK', 'AF078PK', 1, 'ACTROS 2042', 'LEDESMA CARLOS DANIEL', '20-30456788-1', '30-71234567-1', 0, 'ARGENTINA'
   FROM Clientes WHERE NroCtaCte = 20;
 INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta, cuit,
   EsDomicilioFiscal, baja, borrado)

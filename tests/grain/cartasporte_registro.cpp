@@ -16,7 +16,7 @@ namespace {
 
 class RegistroCartasPorte : public PruebaCartasPorte {};
 
-TEST_P(RegistroCartasPorte, LaCalidadAgregaUnRenglonPorNroYLaFilaCortaLosTextosLargos) {
+TEST_P(RegistroCartasPorte, LaCalidadAgregaUnRenglonPorNroYLaFilaRechazaLosTextosLargos) {
     ClsCartasPorte cp;
     EXPECT_NE(NumeroDeError([&] { cp.SetCamposA(1, "Pje", 1); }), 0) << "sin calidad cargada no hay renglones";
     cp.Agregar();
@@ -31,10 +31,12 @@ TEST_P(RegistroCartasPorte, LaCalidadAgregaUnRenglonPorNroYLaFilaCortaLosTextosL
     cp.DeleteDetalle(2);
     EXPECT_TRUE(cp.CamposA(2, "OnccaCalidadId").isNull());
 
-    // La fila: un texto más largo que su columna (NroFacVale, 30) se corta; grabar termina el alta.
+    // La fila: un texto más largo que su columna (NroFacVale, 30) se rechaza con su mensaje, sin
+    // cortarlo; con el texto que cabe, grabar termina el alta.
     cp.SetCampos("Prefijo", 1);
     cp.SetCampos("Nro", 345);
-    cp.SetCampos("NroFacVale", QString(40, QLatin1Char('X')));
+    EXPECT_EQ(NumeroDeError([&] { cp.SetCampos("NroFacVale", QString(40, QLatin1Char('X'))); }), 1);
+    cp.SetCampos("NroFacVale", QString(30, QLatin1Char('X')));
     ASSERT_TRUE(cp.grabar());
     EXPECT_FALSE(cp.mblnAlta);
     const qint64 id = cp.Campos("CartaPorteId").toLongLong();
