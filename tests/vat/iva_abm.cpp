@@ -208,4 +208,34 @@ TEST_P(VentanaIvaMenu, ElComprobanteDeCajaElegidoDaElAsientoYLaFechaDeCarga) {
     EXPECT_EQ(clsIVA::FechaDe(w->mobjRecurso->Campos("FCarga")), QDate(2024, 3, 12));
 }
 
+TEST_P(VentanaIvaMenu, CancelarUnaFilaNuevaSinGrabarSoloLaLimpia) {
+    // Libro vacío: la ventana abre agregando; "Cancelar" limpia sin grabar ni errores y "Salir" cierra.
+    FrmIVAABM* w = Abrir();
+    ASSERT_EQ(Estado(w), EstadoABM::Agregando);
+    w->Txt(FrmIVAABM::TxtNro)->setText("1542");
+    dialogos().Limpiar();
+    Pulsar(w->Boton(1));
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(Estado(w), EstadoABM::Consultando);
+    EXPECT_EQ(w->Txt(FrmIVAABM::TxtNro)->text(), "");
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA"), 0);
+    Pulsar(w->Boton(8));
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_FALSE(ventana && ventana->isVisible());
+    if (ventana) delete ventana.data();
+
+    // Con filas: vuelve a la fila que se veía antes de agregar, sin errores.
+    crearComprobanteIva(ComprobanteIvaPrueba(credito).tipo(Factura).ddjj(QDate(2024, 3, 1)).nombre("PRIMERA"));
+    w = Abrir();
+    Pulsar(w->Boton(0));
+    ASSERT_EQ(Estado(w), EstadoABM::Agregando);
+    dialogos().Limpiar();
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    Pulsar(w->Boton(1));
+    EXPECT_EQ(dialogos().Textos(), QStringList{"Seguro de Cancelar?"});
+    EXPECT_EQ(Estado(w), EstadoABM::Consultando);
+    EXPECT_EQ(w->Buscar(FrmIVAABM::BusParteNombre)->text(), "PRIMERA");
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA"), 1);
+}
+
 ERP_INSTANCIAR_MOTORES(VentanaIvaMenu);

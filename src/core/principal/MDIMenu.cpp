@@ -585,8 +585,27 @@ QWidget* MDIMenu::AbrirVentana(const QString& nombreVentana) {
     if (!w->minimumSize().isEmpty() && w->minimumSize() == w->maximumSize())
         marco = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                 Qt::WindowCloseButtonHint;
-    area_->addSubWindow(w, marco);
+    Alojar(w, marco);
     return w;
+}
+
+QMdiSubWindow* MDIMenu::Alojar(QWidget* w, Qt::WindowFlags marco) {
+    // El tamaño de diseño se toma antes de entrar al área (el marco lo cambia al recibirla).
+    // Sin tamaño dado ni disposición que lo pida, el de toda ventana nueva (nunca solo el título).
+    QSize disenada = w->testAttribute(Qt::WA_Resized) || !w->sizeHint().isValid() ? w->size() : w->sizeHint();
+    if (w->minimumSizeHint().isValid()) disenada = disenada.expandedTo(w->minimumSizeHint());
+    QMdiSubWindow* sub = area_->addSubWindow(w, marco);
+    // "Salir" cierra la ventana (que se borra al cerrarse): su marco se cierra con ella, sin quedar
+    // vacío en el área. Encolado: cuando es el marco el que se cierra, ya no existe al llegar.
+    connect(w, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
+    sub->ensurePolished();
+    const QMargins m = sub->contentsMargins();
+    QSize tam = disenada + QSize(m.left() + m.right(), m.top() + m.bottom());
+    // Dentro del área de trabajo: nunca más grande que ella (ni debajo de la barra de estado).
+    if (area_->isVisible()) tam = tam.boundedTo(area_->viewport()->size());
+    sub->resize(tam);
+    if (area_->isVisible()) basGeneral::CentrarFormulario(sub);
+    return sub;
 }
 
 QWidget* MDIMenu::MostrarVentana(const QString& nombreVentana) {
@@ -688,9 +707,7 @@ void MDIMenu::Ejecutar(const ItemMenu& it) {
         if (!w) {
             auto* f = new FrmCambioClave;
             f->setAttribute(Qt::WA_DeleteOnClose);
-            QMdiSubWindow* sub = area_->addSubWindow(f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                            Qt::WindowCloseButtonHint);
-            sub->adjustSize();
+            Alojar(f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
             w = f;
         }
         MostrarVentana(QStringLiteral("FrmCambioClave"));

@@ -140,6 +140,10 @@ private:
     void Ejecutar(const ItemMenu& item);
     void ArrancarHermano(const ItemMenu& item);
     void ArrancarLiquidadores();
+    /// Pone una ventana en el área: su marco toma el tamaño de diseño de la ventana (el que se dio
+    /// con resize o, si no se dio ninguno, el que pide su disposición), sin pasar del área, y queda
+    /// centrado en ella. Cerrar la ventana (su "Salir" o "Cancelar") cierra también el marco.
+    QMdiSubWindow* Alojar(QWidget* w, Qt::WindowFlags marco);
     QMdiArea* area_;
     QLabel* panel1_;
     QLabel* panel2_;
