@@ -236,6 +236,12 @@ TEST_F(Reporte, LosDialogosDeArchivoNoAbrenEnLaCarpetaDelPrograma) {
     EXPECT_EQ(Dialogos::CarpetaDeInicio(otra), otra);
 }
 
+TEST_F(Reporte, LosDialogosYMenusDeQtEstanEnCastellano) {
+    // El programa (y el main de las pruebas) arranca con las traducciones de Qt instaladas.
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copiar"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Ver en:"));
+}
+
 TEST_F(Reporte, LaVentanaDeMensajesDevuelveElTagDelBotonPulsado) {
     FrmMsg::SetEmpresa(QStringLiteral("Cooperativa Demo"));
     FrmMsg w;

@@ -729,10 +729,12 @@ void MDIMenu::ArrancarHermano(const ItemMenu& it) {
     const QString archivo = basGeneral::OpcionInstalacion(clave, clave.mid(8));
     const QString ruta = QFileInfo(archivo).isAbsolute() ? archivo
                                                          : QCoreApplication::applicationDirPath() + QLatin1Char('/') + archivo;
+    // Lo que ve el usuario nombra el ítem, sin rutas ni números internos.
+    const QString titulo = QString::fromUtf8(it.titulo).trimmed();
     if (!QFileInfo(ruta).isFile())
-        throw ErrorErp(53, QStringLiteral("No se encontró el programa ") + ruta);
+        throw ErrorErp::Negocio(QStringLiteral("El programa \"%1\" no está instalado en este equipo.").arg(titulo));
     if (!QProcess::startDetached(ruta, {QString::number(Sistema().UsuarioId)}, QFileInfo(ruta).absolutePath()))
-        throw ErrorErp(Err::FallaGeneral, QStringLiteral("No se pudo arrancar el programa ") + ruta);
+        throw ErrorErp::Negocio(QStringLiteral("No se pudo abrir el programa \"%1\" en este equipo.").arg(titulo));
 }
 
 void MDIMenu::ArrancarLiquidadores() {
