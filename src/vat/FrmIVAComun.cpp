@@ -101,7 +101,7 @@ FrmIVAComun::FrmIVAComun(bool menu, QWidget* padre)
     });
     busqueda(BusCuentaCodigo, enc, QStringLiteral("Cuenta"), 1500, 1500, 1500);
     busqueda(BusCuentaNombre, enc, QString(), 3080, 1500, 4400);
-    DtpMes()->setDisplayFormat(QStringLiteral("yyyyMM"));
+    DtpMes()->setDisplayFormat(Formato::MesAnio);
     if (menu) {
         busqueda(BusComprobanteCaja, enc, QStringLiteral("Comprobante Afectado"), 2300, 1900, 3600);
         form_.Agregar({

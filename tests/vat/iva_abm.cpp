@@ -238,4 +238,34 @@ TEST_P(VentanaIvaMenu, CancelarUnaFilaNuevaSinGrabarSoloLaLimpia) {
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA"), 1);
 }
 
+TEST_P(VentanaIvaMenu, ElMesDeIvaEmpiezaEnElDelComprobanteYTomaLoQueSeEscribe) {
+    FrmIVAABM* w = Abrir();
+    QDateEdit* mes = w->DtpMes();
+    const QDate inicio(Hoy().year(), Hoy().month(), 1);
+    EXPECT_EQ(mes->date(), inicio) << "no 190001";
+    EXPECT_EQ(clsIVA::FechaDe(w->mobjRecurso->Campos("DDJJ")), inicio);
+    // Un año y un mes escritos (el año cambia entero, sin pasar dígitos al mes), y al dejarlo la fila lo toma.
+    struct Caso {
+        QDate antes;
+        QDateTimeEdit::Section seccion;
+        const char* escrito;
+        QDate despues;
+    } casos[] = {
+        {QDate(2023, 5, 1), QDateTimeEdit::YearSection, "2024", QDate(2024, 5, 1)},
+        {QDate(2024, 5, 1), QDateTimeEdit::MonthSection, "3", QDate(2024, 3, 1)},
+        {clsABM::FechaNula, QDateTimeEdit::YearSection, "2025", QDate(2025, 1, 1)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escrito);
+        mes->setDate(c.antes);
+        mes->setFocus();
+        mes->setSelectedSection(c.seccion);
+        QTest::keyClicks(mes, c.escrito);
+        EXPECT_EQ(mes->date(), c.despues);
+        w->CmbTipo()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(clsIVA::FechaDe(w->mobjRecurso->Campos("DDJJ")), c.despues);
+    }
+}
+
 ERP_INSTANCIAR_MOTORES(VentanaIvaMenu);
