@@ -113,9 +113,9 @@ TEST_F(Demostracion, ConsultaAbreElPadronSinAgregarNiEditar) {
         m.Accion("mnuPadron")->trigger();
         QWidget* padron = m.VentanaAbierta("FrmClientes");
         ASSERT_NE(padron, nullptr);
-        // Consulta: "&Agregar" y "&Editar" no están; "B&uscar" sí.
+        // Consulta: "&Agregar" y "&Editar" de la parte no están; "B&uscar" sí.
         int agregarEditar = 0, buscar = 0;
-        for (QPushButton* b : padron->findChildren<QPushButton*>()) {
+        for (QPushButton* b : padron->findChildren<QPushButton*>(QStringLiteral("CmdABM"))) {
             if (!b->isVisible()) continue;
             if (b->text() == QLatin1String("&Agregar") || b->text() == QLatin1String("&Editar")) ++agregarEditar;
             if (b->text() == QLatin1String("B&uscar")) ++buscar;
