@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QLabel>
 
 namespace {
 
@@ -115,6 +116,28 @@ TEST_P(CierreVentanas, UnaVentanaSinDisposicionAbreConSuTamanoCentradaEnElArea) 
     const QRect area = m->Area()->viewport()->rect();
     EXPECT_TRUE(area.contains(sub->geometry()));
     EXPECT_NEAR(sub->geometry().center().x(), area.center().x(), 2) << "centrada, no en una esquina";
+}
+
+TEST_P(CierreVentanas, LosTextosDeLasVentanasSeVenEnteros) {
+    auto m = VentanaPrincipalPrueba(dialogos());
+    // Etiquetas y botones ubicados en twips, con la letra del equipo: ninguno queda recortado.
+    for (const char* nombre : {"FrmChequesUp", "FrmCtaCteFechas", "FrmCtaCteCapital", "FrmResumenCheques", "FrmCheques"}) {
+        SCOPED_TRACE(nombre);
+        QWidget* w = m->MostrarVentana(QString::fromLatin1(nombre));
+        ASSERT_NE(w, nullptr);
+        Atender();
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(w) || l->wordWrap() || l->text().trimmed().isEmpty() || l->parentWidget()->layout()) continue;
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+        }
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(w) || b->text().trimmed().isEmpty() || b->parentWidget()->layout()) continue;
+            EXPECT_LE(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))), b->width())
+                << b->text().toStdString();
+        }
+        for (QMdiSubWindow* s : m->Area()->subWindowList()) delete s;
+        Atender();
+    }
 }
 
 ERP_INSTANCIAR_MOTORES(CierreVentanas);

@@ -1,4 +1,5 @@
 #include "core/principal/MDIMenu.h"
+#include "core/base/AjusteTextos.h"
 #include "core/principal/FrmUtilerias.h"
 #include <QPointer>
 #include "core/datos/basConexiones.h"
@@ -598,20 +599,28 @@ QMdiSubWindow* MDIMenu::Alojar(QWidget* w, Qt::WindowFlags marco) {
     // "Salir" cierra la ventana (que se borra al cerrarse): su marco se cierra con ella, sin quedar
     // vacío en el área. Encolado: cuando es el marco el que se cierra, ya no existe al llegar.
     connect(w, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
+    // Los textos de la ventana, enteros con la letra del aspecto al mostrarse.
+    AjusteTextos::AlMostrar(w);
     sub->ensurePolished();
     const QMargins m = sub->contentsMargins();
-    QSize tam = disenada + QSize(m.left() + m.right(), m.top() + m.bottom());
-    // Dentro del área de trabajo: nunca más grande que ella (ni debajo de la barra de estado).
-    if (area_->isVisible()) tam = tam.boundedTo(area_->viewport()->size());
-    sub->resize(tam);
-    if (area_->isVisible()) basGeneral::CentrarFormulario(sub);
+    sub->resize(disenada + QSize(m.left() + m.right(), m.top() + m.bottom()));
     return sub;
+}
+
+void MDIMenu::Ubicar(QMdiSubWindow* sub) {
+    // Una vez, al mostrarse por primera vez (el área ya tiene su tamaño): dentro del área de trabajo,
+    // nunca más grande que ella (ni debajo de la barra de estado), y centrada.
+    if (sub->property("Ubicada").toBool() || !area_->isVisible()) return;
+    sub->setProperty("Ubicada", true);
+    sub->resize(sub->size().boundedTo(area_->viewport()->size()));
+    basGeneral::CentrarFormulario(sub);
 }
 
 QWidget* MDIMenu::MostrarVentana(const QString& nombreVentana) {
     QWidget* w = AbrirVentana(nombreVentana);
     if (!w) return nullptr;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        Ubicar(sub);
         sub->show();
         area_->setActiveSubWindow(sub);
     }
