@@ -224,8 +224,8 @@ TEST_P(VentanaIvaMenu, CancelarUnaFilaNuevaSinGrabarSoloLaLimpia) {
     EXPECT_FALSE(ventana && ventana->isVisible());
     if (ventana) delete ventana.data();
 
-    // Con filas: vuelve a la fila que se veía antes de agregar, sin errores.
-    crearComprobanteIva(ComprobanteIvaPrueba(credito).tipo(Factura).ddjj(QDate(2024, 3, 1)).nombre("PRIMERA"));
+    // Con filas: vuelve a la fila que se veía antes de agregar, sin errores (y sus importes con formato).
+    crearComprobanteIva(ComprobanteIvaPrueba(credito).tipo(Factura).ddjj(QDate(2024, 3, 1)).nombre("PRIMERA").columna("Gravado", "1234.5"));
     w = Abrir();
     Pulsar(w->Boton(0));
     ASSERT_EQ(Estado(w), EstadoABM::Agregando);
@@ -235,6 +235,7 @@ TEST_P(VentanaIvaMenu, CancelarUnaFilaNuevaSinGrabarSoloLaLimpia) {
     EXPECT_EQ(dialogos().Textos(), QStringList{"Seguro de Cancelar?"});
     EXPECT_EQ(Estado(w), EstadoABM::Consultando);
     EXPECT_EQ(w->Buscar(FrmIVAABM::BusParteNombre)->text(), "PRIMERA");
+    EXPECT_EQ(w->Txt(FrmIVAABM::TxtGravado)->text(), "1,234.50");
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA"), 1);
 }
 
