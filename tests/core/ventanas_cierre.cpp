@@ -116,6 +116,13 @@ TEST_P(CierreVentanas, UnaVentanaSinDisposicionAbreConSuTamanoCentradaEnElArea) 
     const QRect area = m->Area()->viewport()->rect();
     EXPECT_TRUE(area.contains(sub->geometry()));
     EXPECT_NEAR(sub->geometry().center().x(), area.center().x(), 2) << "centrada, no en una esquina";
+    // Minimizada o plegada, la ventana oculta su contenido pero el marco sigue a la vista.
+    sub->showMinimized();
+    Atender();
+    EXPECT_TRUE(sub->isVisible());
+    sub->showShaded();
+    Atender();
+    EXPECT_TRUE(sub->isVisible());
 }
 
 TEST_P(CierreVentanas, LosTextosDeLasVentanasSeVenEnteros) {

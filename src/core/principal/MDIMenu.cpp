@@ -418,6 +418,22 @@ void MDIMenu::AplicarSkin(QWidget* ventana) const {
 }
 
 bool MDIMenu::eventFilter(QObject* objeto, QEvent* e) {
+    // Una ventana del área que se ocultó (se cerró) deja de mostrar su marco enseguida, sin esperar
+    // a borrarse; no cuando el marco la oculta al minimizarse o plegarse.
+    if (e->type() == QEvent::Hide && objeto->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(objeto);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->mdiArea() == area_) {
+            QPointer<QWidget> ventana(w);
+            QPointer<QMdiSubWindow> marco(sub);
+            QMetaObject::invokeMethod(
+                this,
+                [ventana, marco] {
+                    if (marco && ventana && ventana->isHidden() && marco->isVisible() && !marco->isMinimized() && !marco->isShaded())
+                        marco->hide();
+                },
+                Qt::QueuedConnection);
+        }
+    }
     // El aspecto se fija una vez para todo el programa: cada ventana nueva lo toma al crearse.
     if (e->type() == QEvent::Create && objeto != this && objeto->isWidgetType() && Principal() == this) {
         auto* w = static_cast<QWidget*>(objeto);
@@ -599,6 +615,7 @@ QMdiSubWindow* MDIMenu::Alojar(QWidget* w, Qt::WindowFlags marco) {
     // "Salir" cierra la ventana (que se borra al cerrarse): su marco se cierra con ella, sin quedar
     // vacío en el área. Encolado: cuando es el marco el que se cierra, ya no existe al llegar.
     connect(w, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
+    w->installEventFilter(this);
     // Los textos de la ventana, enteros con la letra del aspecto al mostrarse.
     AjusteTextos::AlMostrar(w);
     sub->ensurePolished();
