@@ -101,7 +101,7 @@ FrmIVAComun::FrmIVAComun(bool menu, QWidget* padre)
     });
     busqueda(BusCuentaCodigo, enc, QStringLiteral("Cuenta"), 1500, 1500, 1500);
     busqueda(BusCuentaNombre, enc, QString(), 3080, 1500, 4400);
-    DtpMes()->setDisplayFormat(QStringLiteral("yyyyMM"));
+    DtpMes()->setDisplayFormat(Formato::MesAnio);
     if (menu) {
         busqueda(BusComprobanteCaja, enc, QStringLiteral("Comprobante Afectado"), 2300, 1900, 3600);
         form_.Agregar({
@@ -575,4 +575,12 @@ void FrmIVAComun::Mostrada() {
         txtComprobante_->setText(mobjRecurso->Campos(QStringLiteral("Comprobante")).toString().trimmed());
     else
         txtComprobante_->setText(Importe::Desde(mobjRecurso->Campos(QStringLiteral("PrecioComb"))).Texto(2));
+    // Los importes de la fila a la vista, con el formato de importes (como los escribe la carga).
+    if (mobjRecurso->Filas() == 0) return;
+    for (int i : {TxtRIngBrutos, TxtRGanancias, TxtExento, TxtNoGravado, TxtMonotributo, TxtGravado, TxtRIVA, TxtIVAInsc,
+                  TxtIVANoInsc, TxtPercepIVA, TxtImpInterno, TxtPercepIB, TxtTotal, TxtIVADif}) {
+        QLineEdit* t = Txt(i);
+        const QVariant v = mobjRecurso->Campos(t->property("dataField").toString());
+        if (!v.isNull() && !t->text().trimmed().isEmpty()) t->setText(Importe::Desde(v).Redondear(2).Formato());
+    }
 }

@@ -238,7 +238,7 @@ void clsIVA::GetCitiVentas(const QDate& dteDesde, const QString& strcuenta) {
         if (!completo) return;
         exp.Confirmar();
         MostrarVistaCiti(QStringLiteral("CITI Ventas Detalle"), CamposVentasCiti(), vista);
-        Dialogos::Mensaje(total.Centavos().Texto(2), Dialogos::Aceptar);
+        Dialogos::Mensaje(QStringLiteral("Total de IVA de las ventas del período: ") + total.Centavos().Texto(2), Dialogos::Informacion);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA.GetCitiVentas"))
 }
@@ -339,7 +339,8 @@ void clsIVA::GetCitiCompras(const QDate& dteDesde, const QString& strcuenta) {
         if (!completo) return;
         exp.Confirmar();
         MostrarVistaCiti(QStringLiteral("CITI Compras Detalle"), CamposComprasCiti(), vista);
-        Dialogos::Mensaje((fijas ? total : total.Centavos()).Texto(2), Dialogos::Aceptar);
+        Dialogos::Mensaje(QStringLiteral("Total de IVA de las compras del período: ") + (fijas ? total : total.Centavos()).Texto(2),
+                          Dialogos::Informacion);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA.GetCitiCompras"))
 }

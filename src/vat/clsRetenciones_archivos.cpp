@@ -204,14 +204,14 @@ bool clsRetenciones::GenerarArchivoSICORE(const QDate& dteDesde, const QDate& dt
             return a.texto("NroComprobante") < b.texto("NroComprobante");
         });
 
+        // Sin retenciones no hay nada que exportar: los archivos de antes quedan como estaban.
+        if (filas.empty()) {
+            Dialogos::Mensaje(SinRegistrosArchivos, Dialogos::Informacion);
+            return false;
+        }
         ArchivoFijo::Exportacion exp;
         const int uno = exp.Archivo(basGeneral::RutaLocal(strArchivo1), 145);
         const int dos = exp.Archivo(basGeneral::RutaLocal(strArchivo2), 83);
-        if (filas.empty()) {
-            Dialogos::Mensaje(SinRegistrosArchivos);
-            exp.Confirmar();
-            return true;
-        }
         // Ninguna línea se escribe si a una parte le falta el CUIT.
         for (const FilaArchivo& f : filas) {
             if (f.texto("CuitParte").trimmed().isEmpty()) {

@@ -84,8 +84,8 @@ TEST_F(Disenador, VistaPreviaDocumentosDePaginasYExportacion) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Diseñador de Reportes"));
     EXPECT_EQ(w.lblTitle->text(), QStringLiteral("Diseñador de Reportes"));
     EXPECT_TRUE(w.isWindow());
-    EXPECT_EQ(w.lblTab[0]->text(), QStringLiteral("Design"));
-    EXPECT_EQ(w.lblTab[1]->text(), QStringLiteral("Preview"));
+    EXPECT_EQ(w.lblTab[0]->text(), QStringLiteral("Diseño"));
+    EXPECT_EQ(w.lblTab[1]->text(), QStringLiteral("Vista previa"));
     // La barra del visor empieza con Open, Save y Export, y un separador.
     const auto acciones = w.arv->Barra()->actions();
     ASSERT_GE(acciones.size(), 4);
@@ -103,7 +103,7 @@ TEST_F(Disenador, VistaPreviaDocumentosDePaginasYExportacion) {
     EXPECT_TRUE(w.arv->isVisible());
     EXPECT_FALSE(w.ard->isVisible());
     EXPECT_TRUE(w.PaginasVisor()->TextoPagina(3).contains(QStringLiteral("Fin")));
-    // "Design" descarta la corrida: el visor queda sin páginas.
+    // "Diseño" descarta la corrida: el visor queda sin páginas.
     QTest::mouseClick(w.lblTab[0], Qt::LeftButton);
     EXPECT_EQ(w.PaginasVisor(), nullptr);
     EXPECT_TRUE(w.ard->isVisible());

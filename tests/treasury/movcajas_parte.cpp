@@ -86,6 +86,27 @@ TEST_P(ParteCaja, LaParteElegidaPorNumeroDeCuentaTraeLetraCuentaYSaldo) {
     }
 }
 
+TEST_P(ParteCaja, UnComprobanteGrabadoALaVistaNoCambiaDeParte) {
+    crearCliente(ClientePrueba("PEREZ JUAN").nro(1234).categoria(asociados));
+    FrmMovCajas* w = Abrir();
+    ASSERT_NE(w, nullptr);
+    Activar(w);
+    ASSERT_EQ(w->Controlador()->Estado(), EstadoABM::Consultando);
+    const QVariant parte = w->Caja()->Campos("ClienteId");
+    const QString renglon = w->FgrData()->TextMatrix(1, 1);
+    const QString encabezado = TxtBuscar(w, 1)->text();
+    for (int cuadro : {0, 1}) {
+        QLineEdit* t = TxtBuscar(w, cuadro);
+        t->setFocus();
+        const BusquedaVista v = ContestarBusqueda(1, [&] { QTest::keyClick(t, cuadro == 0 ? '1' : 'P'); });
+        Activar(w);
+        EXPECT_FALSE(v.abrio) << cuadro;
+    }
+    EXPECT_EQ(w->Caja()->Campos("ClienteId"), parte);
+    EXPECT_EQ(w->FgrData()->TextMatrix(1, 1), renglon);
+    EXPECT_EQ(TxtBuscar(w, 1)->text(), encabezado);
+}
+
 TEST_P(ParteCaja, UnCeroYUnNombreEsUnaParteOcasionalYLaCondicionFiscalSeMuestra) {
     FrmMovCajas* w = Nuevo();
     ASSERT_NE(w, nullptr);

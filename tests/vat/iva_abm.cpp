@@ -208,4 +208,65 @@ TEST_P(VentanaIvaMenu, ElComprobanteDeCajaElegidoDaElAsientoYLaFechaDeCarga) {
     EXPECT_EQ(clsIVA::FechaDe(w->mobjRecurso->Campos("FCarga")), QDate(2024, 3, 12));
 }
 
+TEST_P(VentanaIvaMenu, CancelarUnaFilaNuevaSinGrabarSoloLaLimpia) {
+    // Libro vacío: la ventana abre agregando; "Cancelar" limpia sin grabar ni errores y "Salir" cierra.
+    FrmIVAABM* w = Abrir();
+    ASSERT_EQ(Estado(w), EstadoABM::Agregando);
+    w->Txt(FrmIVAABM::TxtNro)->setText("1542");
+    dialogos().Limpiar();
+    Pulsar(w->Boton(1));
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(Estado(w), EstadoABM::Consultando);
+    EXPECT_EQ(w->Txt(FrmIVAABM::TxtNro)->text(), "");
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA"), 0);
+    Pulsar(w->Boton(8));
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_FALSE(ventana && ventana->isVisible());
+    if (ventana) delete ventana.data();
+
+    // Con filas: vuelve a la fila que se veía antes de agregar, sin errores (y sus importes con formato).
+    crearComprobanteIva(ComprobanteIvaPrueba(credito).tipo(Factura).ddjj(QDate(2024, 3, 1)).nombre("PRIMERA").columna("Gravado", "1234.5"));
+    w = Abrir();
+    Pulsar(w->Boton(0));
+    ASSERT_EQ(Estado(w), EstadoABM::Agregando);
+    dialogos().Limpiar();
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    Pulsar(w->Boton(1));
+    EXPECT_EQ(dialogos().Textos(), QStringList{"Seguro de Cancelar?"});
+    EXPECT_EQ(Estado(w), EstadoABM::Consultando);
+    EXPECT_EQ(w->Buscar(FrmIVAABM::BusParteNombre)->text(), "PRIMERA");
+    EXPECT_EQ(w->Txt(FrmIVAABM::TxtGravado)->text(), "1,234.50");
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA"), 1);
+}
+
+TEST_P(VentanaIvaMenu, ElMesDeIvaEmpiezaEnElDelComprobanteYTomaLoQueSeEscribe) {
+    FrmIVAABM* w = Abrir();
+    QDateEdit* mes = w->DtpMes();
+    const QDate inicio(Hoy().year(), Hoy().month(), 1);
+    EXPECT_EQ(mes->date(), inicio) << "no 190001";
+    EXPECT_EQ(clsIVA::FechaDe(w->mobjRecurso->Campos("DDJJ")), inicio);
+    // Un año y un mes escritos (el año cambia entero, sin pasar dígitos al mes), y al dejarlo la fila lo toma.
+    struct Caso {
+        QDate antes;
+        QDateTimeEdit::Section seccion;
+        const char* escrito;
+        QDate despues;
+    } casos[] = {
+        {QDate(2023, 5, 1), QDateTimeEdit::YearSection, "2024", QDate(2024, 5, 1)},
+        {QDate(2024, 5, 1), QDateTimeEdit::MonthSection, "3", QDate(2024, 3, 1)},
+        {clsABM::FechaNula, QDateTimeEdit::YearSection, "2025", QDate(2025, 1, 1)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escrito);
+        mes->setDate(c.antes);
+        mes->setFocus();
+        mes->setSelectedSection(c.seccion);
+        QTest::keyClicks(mes, c.escrito);
+        EXPECT_EQ(mes->date(), c.despues);
+        w->CmbTipo()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(clsIVA::FechaDe(w->mobjRecurso->Campos("DDJJ")), c.despues);
+    }
+}
+
 ERP_INSTANCIAR_MOTORES(VentanaIvaMenu);

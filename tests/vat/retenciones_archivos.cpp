@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <functional>
 
@@ -125,7 +126,7 @@ TEST_P(ArchivosRetenciones, UnaParteSinCuitNoEscribeNadaYLaVentanaNoDiceProcesoR
     EXPECT_EQ(ContenidoArchivo(Sicgan(2)), QByteArray("ANTERIOR 2\r\n"));
 }
 
-TEST_P(ArchivosRetenciones, LaVentanaSinCertificadosDejaDosArchivosVaciosYAvisa) {
+TEST_P(ArchivosRetenciones, LaVentanaSinCertificadosAvisaYNoEscribeNada) {
     EscribirRet(Sicgan(1), "ANTERIOR 1\r\n");
     FrmExportarSICORECaja frm;
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Exportar Datos SICORE"));
@@ -135,9 +136,9 @@ TEST_P(ArchivosRetenciones, LaVentanaSinCertificadosDejaDosArchivosVaciosYAvisa)
     dialogos().ResponderArchivo(salida + QStringLiteral("/otro.txt"));
     frm.Exportar();
     EXPECT_EQ(dialogos().Textos().filter(QStringLiteral("No existen registros para exportar")).size(), 1);
-    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Proceso Realizado")));
-    EXPECT_EQ(ContenidoArchivo(Sicgan(1)), QByteArray());
-    EXPECT_EQ(ContenidoArchivo(Sicgan(2)), QByteArray());
+    EXPECT_FALSE(Mostro(dialogos(), QStringLiteral("Proceso Realizado")));
+    EXPECT_EQ(ContenidoArchivo(Sicgan(1)), QByteArray("ANTERIOR 1\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(Sicgan(2)));
 }
 
 TEST_P(ArchivosRetenciones, SicoreConUnNombreConSaltoTabuladorYEmojiDejaCadaRegistroConSuAncho) {

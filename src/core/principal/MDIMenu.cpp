@@ -1,4 +1,5 @@
 #include "core/principal/MDIMenu.h"
+#include "core/base/AjusteTextos.h"
 #include "core/principal/FrmUtilerias.h"
 #include "core/principal/Palabras.h"
 #include <QPointer>
@@ -447,6 +448,22 @@ void MDIMenu::AplicarSkin(QWidget* ventana) const {
 }
 
 bool MDIMenu::eventFilter(QObject* objeto, QEvent* e) {
+    // Una ventana del área que se ocultó (se cerró) deja de mostrar su marco enseguida, sin esperar
+    // a borrarse; no cuando el marco la oculta al minimizarse o plegarse.
+    if (e->type() == QEvent::Hide && objeto->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(objeto);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->mdiArea() == area_) {
+            QPointer<QWidget> ventana(w);
+            QPointer<QMdiSubWindow> marco(sub);
+            QMetaObject::invokeMethod(
+                this,
+                [ventana, marco] {
+                    if (marco && ventana && ventana->isHidden() && marco->isVisible() && !marco->isMinimized() && !marco->isShaded())
+                        marco->hide();
+                },
+                Qt::QueuedConnection);
+        }
+    }
     // El aspecto se fija una vez para todo el programa: cada ventana nueva lo toma al crearse.
     if (e->type() == QEvent::Create && objeto != this && objeto->isWidgetType() && Principal() == this) {
         auto* w = static_cast<QWidget*>(objeto);
@@ -615,14 +632,42 @@ QWidget* MDIMenu::AbrirVentana(const QString& nombreVentana) {
     if (!w->minimumSize().isEmpty() && w->minimumSize() == w->maximumSize())
         marco = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                 Qt::WindowCloseButtonHint;
-    area_->addSubWindow(w, marco);
+    Alojar(w, marco);
     return w;
+}
+
+QMdiSubWindow* MDIMenu::Alojar(QWidget* w, Qt::WindowFlags marco) {
+    // El tamaño de diseño se toma antes de entrar al área (el marco lo cambia al recibirla).
+    // Sin tamaño dado ni disposición que lo pida, el de toda ventana nueva (nunca solo el título).
+    QSize disenada = w->testAttribute(Qt::WA_Resized) || !w->sizeHint().isValid() ? w->size() : w->sizeHint();
+    if (w->minimumSizeHint().isValid()) disenada = disenada.expandedTo(w->minimumSizeHint());
+    QMdiSubWindow* sub = area_->addSubWindow(w, marco);
+    // "Salir" cierra la ventana (que se borra al cerrarse): su marco se cierra con ella, sin quedar
+    // vacío en el área. Encolado: cuando es el marco el que se cierra, ya no existe al llegar.
+    connect(w, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
+    w->installEventFilter(this);
+    // Los textos de la ventana, enteros con la letra del aspecto al mostrarse.
+    AjusteTextos::AlMostrar(w);
+    sub->ensurePolished();
+    const QMargins m = sub->contentsMargins();
+    sub->resize(disenada + QSize(m.left() + m.right(), m.top() + m.bottom()));
+    return sub;
+}
+
+void MDIMenu::Ubicar(QMdiSubWindow* sub) {
+    // Una vez, al mostrarse por primera vez (el área ya tiene su tamaño): dentro del área de trabajo,
+    // nunca más grande que ella (ni debajo de la barra de estado), y centrada.
+    if (sub->property("Ubicada").toBool() || !area_->isVisible()) return;
+    sub->setProperty("Ubicada", true);
+    sub->resize(sub->size().boundedTo(area_->viewport()->size()));
+    basGeneral::CentrarFormulario(sub);
 }
 
 QWidget* MDIMenu::MostrarVentana(const QString& nombreVentana) {
     QWidget* w = AbrirVentana(nombreVentana);
     if (!w) return nullptr;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        Ubicar(sub);
         sub->show();
         area_->setActiveSubWindow(sub);
     }
@@ -718,9 +763,7 @@ void MDIMenu::Ejecutar(const ItemMenu& it) {
         if (!w) {
             auto* f = new FrmCambioClave;
             f->setAttribute(Qt::WA_DeleteOnClose);
-            QMdiSubWindow* sub = area_->addSubWindow(f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                            Qt::WindowCloseButtonHint);
-            sub->adjustSize();
+            Alojar(f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
             w = f;
         }
         MostrarVentana(QStringLiteral("FrmCambioClave"));
@@ -742,10 +785,12 @@ void MDIMenu::ArrancarHermano(const ItemMenu& it) {
     const QString archivo = basGeneral::OpcionInstalacion(clave, clave.mid(8));
     const QString ruta = QFileInfo(archivo).isAbsolute() ? archivo
                                                          : QCoreApplication::applicationDirPath() + QLatin1Char('/') + archivo;
+    // Lo que ve el usuario nombra el ítem, sin rutas ni números internos.
+    const QString titulo = QString::fromUtf8(it.titulo).trimmed();
     if (!QFileInfo(ruta).isFile())
-        throw ErrorErp(53, QStringLiteral("No se encontró el programa ") + ruta);
+        throw ErrorErp::Negocio(QStringLiteral("El programa \"%1\" no está instalado en este equipo.").arg(titulo));
     if (!QProcess::startDetached(ruta, {QString::number(Sistema().UsuarioId)}, QFileInfo(ruta).absolutePath()))
-        throw ErrorErp(Err::FallaGeneral, QStringLiteral("No se pudo arrancar el programa ") + ruta);
+        throw ErrorErp::Negocio(QStringLiteral("No se pudo abrir el programa \"%1\" en este equipo.").arg(titulo));
 }
 
 void MDIMenu::ArrancarLiquidadores() {
