@@ -19,6 +19,7 @@
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
@@ -324,7 +325,8 @@ void clsIVA::GetCitiCompras(const QDate& dteDesde, const QString& strcuenta) {
         if (!completo) return;
         exp.Confirmar();
         MostrarVistaCiti(QStringLiteral("CITI Compras Detalle"), CamposComprasCiti(), vista);
-        Dialogos::Mensaje((fijas ? total : total.Centavos()).Texto(2), Dialogos::Aceptar);
+        // Con las cuentas fijas el total va tal como se sumó, sin redondear: un número llano.
+        Dialogos::Mensaje(fijas ? Formato::Texto(QVariant::fromValue(total)) : total.Centavos().Texto(2), Dialogos::Aceptar);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA.GetCitiCompras"))
 }
