@@ -204,6 +204,13 @@ TEST_P(GrillaCaja, TablaDeCuentasLadosYTiposDeCadaCargador) {
         {"rechazados: al haber, sin vencimiento ni código", basMovCajas::OrdenDePago,
          [](FrmMovCajas* w) { w->CargarChequesRechazados(Cheques({{"80"}})); },
          [&] { return std::vector<Linea>{{rechazados, QVariant(), "", "80.00"}}; }, QVariant()},
+        {"recibidos con la cartera de valores a depositar: al debe", basMovCajas::Recibo,
+         [](FrmMovCajas* w) {
+             Opciones::Activar("InstCarteraValoresADepositar");
+             w->CargarCheques(Cheques({{"90"}}));
+             Opciones::Limpiar();
+         },
+         [&] { return std::vector<Linea>{{aDepositar, 150LL, "90.00", ""}}; }, QDate(2024, 4, 10)},
         {"recibidos en una orden de pago: fuera de sus tipos", basMovCajas::OrdenDePago,
          [](FrmMovCajas* w) { w->CargarCheques(Cheques({{"90"}})); }, [] { return std::vector<Linea>{}; }, QVariant()},
         {"cartera en un recibo: fuera de sus tipos", basMovCajas::Recibo,
