@@ -245,6 +245,38 @@ TEST_P(VentanaIva, AceptarConLaParteCeroNoControlaElCuit) {
     }
 }
 
+// Con la ficha de bienes de uso, aceptar un comprobante con "Bienes de Uso" tildado abre la ventana de
+// bienes de uso; sin la opción o sin la casilla, no.
+TEST_P(VentanaIva, ConLaFichaDeBienesDeUsoAceptarAbreSuVentana) {
+    auto abiertas = [] {
+        QList<QWidget*> l;
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (v->objectName() == QLatin1String("FrmBienesUso") && v->isVisible()) l << v;
+        return l;
+    };
+    const struct {
+        const char* nombre;
+        bool opcion, tildado, abre;
+    } casos[] = {{"con la opción y la casilla", true, true, true},
+                 {"sin la casilla", true, false, false},
+                 {"sin la opción", false, true, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Opciones::Limpiar();
+        if (c.opcion) Opciones::Activar("OpcionIVAFichaBienesUso");
+        FrmIVA* w = Factura(credito, 1210);
+        w->ChkBienUso()->setChecked(c.tildado);
+        Pulsar(w->Boton(10));
+        const QList<QWidget*> bienes = abiertas();
+        EXPECT_EQ(bienes.size(), c.abre ? 1 : 0);
+        qDeleteAll(bienes);
+        EXPECT_EQ(destino.llamadas.size(), 1) << "el comprobante se acepta igual";
+        destino.llamadas.clear();
+        delete w;
+    }
+    Opciones::Limpiar();
+}
+
 TEST_P(VentanaIva, AceptarConElMesDeLaDeclaracionCerradaAbiertoYDevuelveLosImportes) {
     FrmIVA* w = Factura(credito, 1210);
     w->mobjRecurso->SetCampos("DDJJ", QDate(2024, 3, 1));   // el día mismo de FechaIVA: abierto
