@@ -20,9 +20,9 @@ constexpr qint64 FilasPorTransaccion = 50000;
 
 const char* const Grupos[] = {"ACTIVO", "PASIVO", "PATRIMONIO NETO", "INGRESOS", "EGRESOS"};
 
-// Plan de cuatro niveles: 5 grupos, 5 rubros por grupo, 5 subrubros por rubro y 7 cuentas
-// imputables por subrubro (1.030 cuentas, 875 imputables).
-std::vector<qint64> GenerarPlan() {
+// Plan de cuatro niveles: 5 grupos, 5 rubros por grupo, 5 subrubros por rubro y `porSubrubro`
+// cuentas imputables por subrubro (con 7: 1.030 cuentas, 875 imputables).
+std::vector<qint64> GenerarPlan(int porSubrubro) {
     std::vector<CuentaPrueba> cuentas;
     std::vector<bool> imputable;
     auto codigo = [](int a, int b, int c, int d) {
@@ -41,7 +41,7 @@ std::vector<qint64> GenerarPlan() {
                 cuentas.push_back(CuentaPrueba(codigo(g, r, s, 0)).nivel(QStringLiteral("03")).imputa(codigo(g, r, 0, 0))
                                       .columna(QStringLiteral("cod_tab"), g));
                 imputable.push_back(false);
-                for (int c = 1; c <= 7; ++c) {
+                for (int c = 1; c <= porSubrubro; ++c) {
                     cuentas.push_back(CuentaPrueba(codigo(g, r, s, c)).imputa(codigo(g, r, s, 0)).columna(QStringLiteral("cod_tab"), g));
                     imputable.push_back(true);
                 }
@@ -72,7 +72,7 @@ EmpresaGenerada GenerarEmpresa(const TamanoEmpresa& t) {
     std::mt19937_64 azar(t.semilla);
     auto uniforme = [&azar]() { return std::uniform_real_distribution<double>(0.0, 1.0)(azar); };
 
-    e.imputables = GenerarPlan();
+    e.imputables = GenerarPlan(t.cuentasPorSubrubro);
     const QList<qint64> partes = crearClientes(t.partes, ClientePrueba(QStringLiteral("SOCIO")));
     e.partes.assign(partes.begin(), partes.end());
     fijarCierres({.balance = e.cierre, .inicio = e.inicio});
@@ -114,16 +114,20 @@ EmpresaGenerada GenerarEmpresa(const TamanoEmpresa& t) {
     };
 
     BeginT();
-    const qint64 porEjercicio = t.renglones / 3;
-    for (int ejercicio = 0; ejercicio < 3; ++ejercicio) {
-        const QDate desde(2022 + ejercicio, 1, 1);
-        const int dias = desde.daysTo(QDate(2022 + ejercicio, 12, 31)) + 1;
-        const qint64 objetivo = ejercicio == 2 ? t.renglones - 2 * porEjercicio : porEjercicio;
+    const int ejercicios = std::max(1, t.ejercicios);
+    const int primero = 2025 - ejercicios;
+    const qint64 porEjercicio = t.renglones / ejercicios;
+    for (int ejercicio = 0; ejercicio < ejercicios; ++ejercicio) {
+        const QDate desde(primero + ejercicio, 1, 1);
+        const int dias = desde.daysTo(QDate(primero + ejercicio, 12, 31)) + 1;
+        const qint64 objetivo = ejercicio + 1 == ejercicios ? t.renglones - (ejercicios - 1) * porEjercicio : porEjercicio;
         std::map<int, qint64> secuencia;   // la numeración vuelve a empezar en cada ejercicio
         qint64 escritos = 0;
         while (escritos < objetivo) {
-            // De 2 a 50 renglones, los asientos chicos más frecuentes.
-            qint64 cantidad = 2 + qint64(48.0 * std::pow(uniforme(), 3.0));
+            // De 2 a 50 renglones (o lo que diga el tamaño), los asientos chicos más frecuentes.
+            qint64 cantidad = t.renglonesMinimo + qint64(double(t.renglonesMaximo - t.renglonesMinimo + (t.sesgo == 1.0 ? 1 : 0)) *
+                                                         std::pow(uniforme(), t.sesgo));
+            cantidad = std::min<qint64>(cantidad, t.renglonesMaximo);
             if (objetivo - escritos < 2) break;
             cantidad = std::min(cantidad, objetivo - escritos);
             const int seccion = elegirSeccion();

@@ -267,3 +267,21 @@ INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, C
   ('03010200', 'RESULTADOS', '03', '03010000', '', NULL, 0, '', '', 3, NULL, 0),
   ('03010201', 'RESULTADOS NO ASIGNADOS', '04', '03010200', '', '0029', 0, '', '', 3, NULL, 0),
   ('03010202', 'RESULTADO DEL EJERCICIO', '04', '03010200', '', '0030', 0, '', '', 3, NULL, 0);
+
+-- paso 11 demostracion
+-- El balance de la empresa de demostración: el presupuesto del año de las cuentas de ingresos y de
+-- gastos (el balance presupuestado) y la cotización del dólar de cada día de 2020 a 2026 (el balance
+-- en dólares).
+UPDATE PlanCuentas SET Presupuesto = 12000000 WHERE Codigo = '04010101';
+UPDATE PlanCuentas SET Presupuesto = 8000000 WHERE Codigo = '04010102';
+UPDATE PlanCuentas SET Presupuesto = 9000000 WHERE Codigo = '05010101';
+UPDATE PlanCuentas SET Presupuesto = 400000 WHERE Codigo = '05010102';
+UPDATE PlanCuentas SET Presupuesto = 1200000 WHERE Codigo = '05010103';
+@datos Cotizaciones cotizaciones_demostracion.csv
+
+-- paso 12 empresa contabilidad
+-- El índice de la cuenta y la fecha lleva además el código y el número de asiento: el balance de
+-- sumas y saldos agrupa los renglones por cuenta y código (y deja afuera secciones de ajuste por el
+-- número) leyendo solo el índice.
+DROP INDEX ix_Asientos_CuentaContableId_Fecha;
+CREATE INDEX ix_Asientos_CuentaContableId_Fecha ON Asientos (CuentaContableId, Fecha, Debe, Haber, Codigo, NroAsiento);

@@ -337,3 +337,14 @@ CREATE TABLE totfacp (
   perpje_tp NUMERIC(9,4),
   PRIMARY KEY (tipooo_tp, letraa_tp, sucurs_tp, numero_tp, codcli_tp)
 );
+
+-- paso 4 empresa
+-- La grilla de artículos de una sección, por nombre; la fecha del último reinicio del stock, que
+-- toma cada artículo nuevo.
+CREATE INDEX ix_ArticulosFac_seccionid_Nombre ON ArticulosFac (seccionid, Nombre);
+CREATE INDEX ix_StockFac_FechaStkInicial ON StockFac (FechaStkInicial);
+
+-- paso 5 demostracion
+-- Depósitos de la empresa de demostración: cada artículo nuevo tiene su stock en los dos.
+INSERT INTO DEPOSITOS (DepositoId, codigo, nombre, estado) VALUES (1, '1', 'DEPOSITO CENTRAL', 'A');
+INSERT INTO DEPOSITOS (DepositoId, codigo, nombre, estado) VALUES (2, '2', 'DEPOSITO CASILDA', 'A');

@@ -272,3 +272,43 @@ CREATE TABLE mgevtad_ferreteria (
   fecha {FECHA}
 );
 CREATE INDEX ix_mgevtad_ferreteria_codcli ON mgevtad_ferreteria (codcli);
+
+-- paso 5 empresa
+-- El número provisorio de un comprobante (punto de venta 9999) es el mayor más uno: se lee por
+-- el número.
+CREATE INDEX ix_CabFac_numero_c ON CabFac (numero_c);
+
+-- paso 6 demostracion
+-- Tipos de comprobante de los remitos y de las provisiones internas de la empresa de demostración
+-- (las facturas y las notas de débito y de crédito los trae el año de trabajo de la demostración;
+-- las opciones de numeración de los usuarios los nombran después de ":").
+INSERT INTO TiposComprobantes (TipoComprobanteId, Nombre) VALUES (60, 'Remito de Salida');
+INSERT INTO TiposComprobantes (TipoComprobanteId, Nombre) VALUES (61, 'Provisión Interna de Salida');
+
+-- paso 7 demostracionsistema
+-- Numeradores de ADMIN (punto de venta 1, asientos con el prefijo 30) y de CAJERO (punto de venta
+-- 2, prefijo 31), y sus opciones de facturación: letra C (11), prefijo de asientos (29), sección
+-- de artículos (43), facturación electrónica (64) y los tipos de comprobante de cada contador (26,
+-- 27, 61, 62, 63, 65).
+INSERT INTO numeros (coduse, SUCURS, SucursElectronica, SucursElectronicaAlt, numfca, numfcb, numnda, numndb, numpin, numrem,
+  NumAsiento, NumPlanilla, numpre, numreceta)
+  SELECT UsuarioId, 1, 1, '', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 FROM Usuarios WHERE Nombre = 'ADMIN';
+INSERT INTO numeros (coduse, SUCURS, SucursElectronica, SucursElectronicaAlt, numfca, numfcb, numnda, numndb, numpin, numrem,
+  NumAsiento, NumPlanilla, numpre, numreceta)
+  SELECT UsuarioId, 2, 2, '', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 FROM Usuarios WHERE Nombre = 'CAJERO';
+INSERT INTO configuser (usuarioid, item, nombre, Estado)
+  SELECT u.UsuarioId, o.item, o.nombre, o.Estado FROM Usuarios u,
+    (SELECT 11 AS item, 'letra_c' AS nombre, 'N' AS Estado
+     UNION ALL SELECT 26, 'tipo_fca', 'FACTURA A:11'
+     UNION ALL SELECT 27, 'tipo_fcb', 'FACTURA B:16'
+     UNION ALL SELECT 29, 'prefijo_asiento', '30'
+     UNION ALL SELECT 43, 'seccion_user', '0'
+     UNION ALL SELECT 61, 'tipo_nda', 'NOTA DE DEBITO A:12'
+     UNION ALL SELECT 62, 'tipo_ndb', 'NOTA DE DEBITO B:17'
+     UNION ALL SELECT 63, 'tipo_rem', 'REMITO:60'
+     UNION ALL SELECT 64, 'factura_electronica', 'N'
+     UNION ALL SELECT 65, 'tipo_pin', 'PROVISION INTERNA:61') o
+  WHERE u.Nombre = 'ADMIN';
+INSERT INTO configuser (usuarioid, item, nombre, Estado)
+  SELECT u.UsuarioId, c.item, c.nombre, CASE WHEN c.item = 29 THEN '31' ELSE c.Estado END FROM Usuarios u, configuser c, Usuarios a
+  WHERE u.Nombre = 'CAJERO' AND a.Nombre = 'ADMIN' AND c.usuarioid = a.UsuarioId;

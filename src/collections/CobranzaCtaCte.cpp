@@ -13,6 +13,7 @@
 #include "core/datos/basNumeracion.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
+#include "invoicing/basNumeracionVentas.h"
 #include "invoicing/clsFacturador.h"
 #include "platform/Grilla.h"
 #include "treasury/clsCajas.h"
@@ -755,15 +756,14 @@ void CobranzaCtaCte::GENERARPRESUPUESTO(qint64 ctacteId) {
             return;
         }
         const QDate hoy = Entorno::Ahora().date();
-        const QString numeros = Tabla(Sistema().strBaseSistema, QStringLiteral("numeros"));
-        const qint64 usuario = Sistema().UsuarioId;
         qint64 q = 0;
         bool hayLineas = false;
         {
             CursorEspera espera;
             Transaccion tr;
-            Recordset contador = GetRsT(QStringLiteral("SELECT numpre FROM %1 WHERE coduse = ?").arg(numeros), {usuario});
-            q = contador.RecordCount() > 0 ? contador.Valor(0).toLongLong() : 0;
+            // El número del contador de presupuestos del usuario, con la letra y el punto de venta de la
+            // factura; el contador sube en esta misma transacción.
+            q = basNumeracionVentas::TomarNumero(QStringLiteral("PR"), letra, false, int(punto)).numero;
             auto entero = [&cab](const char* c) { return cab.Valor(QLatin1String(c)).isNull() ? QVariant(0) : cab.Valor(QLatin1String(c)); };
             InsertarCobranzaCC(QStringLiteral("CabFac"), QString(),
                                {{"tipooo_c", QStringLiteral("PR")}, {"letraa_c", letra}, {"sucurs_c", punto}, {"numero_c", q},
@@ -834,7 +834,6 @@ void CobranzaCtaCte::GENERARPRESUPUESTO(qint64 ctacteId) {
                                 {"gravad_t", QVariant::fromValue(gravado)}, {"estado_t", QStringLiteral("C")},
                                 {"codcli_t", cab.Valor(QStringLiteral("codcli_c"))}, {"codemp_t", 1}, {"ivanin_t", 0}, {"exento_t", 0},
                                 {"impint_t", 0}, {"saldoo_t", 0}, {"dtorgo_t", 0}, {"ivadif_t", 0}, {"percep_t", 0}, {"perpje_t", 0}});
-            Ejecutar(QStringLiteral("UPDATE %1 SET numpre = COALESCE(numpre, 0) + 1 WHERE coduse = ?").arg(numeros), {usuario});
             tr.Commit();
         }
         clsFacturador::Imprimir(QStringLiteral("clsFacturador.Imprimir_Facturas"),

@@ -4,6 +4,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/principal/FrmUtilerias.h"
+#include "core/principal/Palabras.h"
 #include "core/sesion/Globales.h"
 #include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
@@ -118,9 +119,13 @@ bool clsFacturador::EjecutarSQL_(const QString& Comando) {
 }
 
 ERP_REGISTRAR {
-    FrmUtilerias::Comandos().Registrar(QStringLiteral("VERSION"), [](const QString&) {
-        clsFacturador().GetVersionCls();
-        return true;
+    Palabras::Registrar(QStringLiteral("VERSION"), QStringLiteral("mnuHerramientas"), {},
+                        [](const Palabras::Respuestas&) { clsFacturador().GetVersionCls(); });
+    // El listado de tasa vial llega con las consultas de la facturación.
+    Palabras::Registrar(QStringLiteral("TASAVIAL"), QStringLiteral("mnuHerramientas"), {}, [](const Palabras::Respuestas&) {
+        Dialogos::Mensaje(QStringLiteral("El listado de Tasa Vial llega con el módulo de consultas de facturación: "
+                                         "todavía no está disponible en esta versión del sistema."),
+                          Dialogos::Informacion);
     });
     FrmUtilerias::Comandos().Registrar(QStringLiteral("SQL_"), [](const QString& texto) {
         return clsFacturador().EjecutarSQL_(texto);

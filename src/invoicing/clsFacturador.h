@@ -86,6 +86,66 @@ public:
     /// Llama a la impresión registrada con ese nombre; sin ella no hace nada y devuelve false.
     static bool Imprimir(const QString& rutina, const QVariantList& argumentos);
 
+    // ---- Precios de venta (clsFacturadorPrecios.cpp). Los precios se leen de ArticulosFac,
+    // PreciosFac (la fila de la lista y sublista más bajas cuando no se da una) y AFIPIVA.
+    //
+    // Impuesto interno: con la opción 37 del usuario en "S" y una fila de ImpuestoInt para el
+    // impuestointid del artículo, su Porcentaje sobre el preunitario de la fila leída (si es mayor
+    // que 0) o su IMPORTE; si no, el IMPINT del artículo (PrecioVenta, 1 y 3) o el que se pasa
+    // (PrecioVenta2 y 2Trans). CalculaPrecio usa la fila de ImpuestoInt siempre que exista (sin
+    // ella, 0). Los importes calculados pasan a moneda con cuatro decimales y las mitades al par; el
+    // formato "#######0.0000" (y el de la opción 30) redondea las mitades lejos de cero.
+    // Las que leen fuera de una transacción no se llaman dentro de una; las "Trans" y CalculaPrecioT
+    // leen en la transacción abierta.
+
+    /// Precio × (1 + IVAINS / 100) + impuesto interno, a cuatro decimales. Un artículo sin fila de
+    /// precios o sin alícuota de IVA es un mensaje de negocio.
+    Importe PrecioVenta(qint64 ArtId, const Importe& Precio);
+    /// El preunitario de la primera fila de precios, con IVA salvo `SinIva`, más el impuesto
+    /// interno; redondeado por el formato de la opción 30 del usuario.
+    Importe PrecioVenta1(qint64 ArtId, bool SinIva);
+    /// Con una oferta vigente hoy (la que empezó primero; las de estado "B" no cuentan), su precio;
+    /// si no, Precio × (1 + IVA / 100) + impuesto interno a cuatro decimales; las dos por el
+    /// Coeficiente1 del artículo cuando no es 0. IVA = ivanoins con OpcionIVANoInscripto.
+    /// Con OpcionOfertasBusqueda: si la búsqueda eligió una oferta (Globales::blnOfertaElegida),
+    /// Cotizacion de la moneda de la sección × (impuesto interno + oferta × (1 + IVAINS / 100));
+    /// si no, Precio × (1 + IVAINS / 100) + impuesto interno; sin coeficiente.
+    Importe PrecioVenta2(qint64 ArtId, const Importe& Precio, const Importe& IMPINT);
+    /// Como PrecioVenta2 sin las opciones ni el coeficiente, leído en la transacción: el precio de la
+    /// oferta tal cual o Precio × (1 + IVAINS / 100) + impuesto interno a cuatro decimales.
+    Importe PrecioVenta2Trans(qint64 ArtId, const Importe& Precio, const Importe& IMPINT);
+    /// Como PrecioVenta1 con la fila de esa lista y sublista; 0 si no la tiene.
+    Importe PrecioVenta3(qint64 ArtId, qint64 ListId, qint64 SubListId, bool SinIva);
+    /// El precio final de esa lista y sublista (sin IVA: el preunitario; con IVA: preunitario ×
+    /// (1 + IVAINS / 100) + IMPINT del artículo), redondeado por la opción 30; 0 si no hay fila.
+    Importe PrecioVentaVista(qint64 ArtId, qint64 ListId, qint64 SubListId, bool SinIva);
+    /// Una cifra de la fila de precios de esa lista y sublista: Modo 1 preunitario, 2 preunitario +
+    /// impuesto interno, 3 PreBase, 4 PreBase + impuesto interno, 5 PreBase más su utilidad
+    /// (porutilidad) + impuesto interno, otro preunitario + impuesto interno + IVA. Sin la fila
+    /// muestra "ERROR DE INTEGRIDAD!!!. No Existe articulo en la tabla ArticulosFac y en PreciosFac"
+    /// y da 0.
+    Importe CalculaPrecio(qint64 ArtId, qint64 ListaId, qint64 SubLisId, int Modo);
+    Importe CalculaPrecioT(qint64 ArtId, qint64 ListaId, qint64 SubLisId, int Modo);
+    /// Aplica los precios futuros ya vigentes de la lista y sublista (PreciosFacFuturo, con su fecha
+    /// hasta hoy y sin aplicar): pregunta, y con "Sí" cambia cada preunitario, lo anota en
+    /// PreciosEstadisticos y marca aplicadas exactamente esas filas, en una transacción.
+    void ActualizaListas(qint64 ListaId, qint64 SubListaId);
+    /// Menos la bonificación máxima del artículo en la lista (bonifmax); 0 si no tiene.
+    Importe Bonificacion_Max(qint64 Lista, qint64 Articulo);
+    /// El costo en letras clave para las etiquetas: cada cifra por su letra (LetrasCosto de la
+    /// instalación: las de las cifras 1 a 9 y 0, diez letras distintas; por omisión "MURCIELAGO"),
+    /// una cifra igual a la anterior "X", el punto ".". 1100 da "MXOX" con las letras por omisión.
+    QString CostoLetras(const Importe& Costo);
+    /// El ArticuloFacId de un código (en la sección dada, 0 = cualquiera; el de menor id si hay
+    /// varios); 0 si no hay. Una falla se informa y da 0.
+    qint64 GetArtId(qint64 CODIGO, qint64 Seccion);
+    /// ¿Es el artículo una especie de granos (productoid en ONCCAEspecies)? Dentro de la sección del
+    /// usuario si tiene una.
+    bool EsOnccaEspecie(qint64 ArtId);
+    /// true si ningún renglón de la grilla (código en la columna 0, desde la fila 1) es una especie
+    /// de granos; también con la grilla sin renglones.
+    bool NoHayOnccaEspecie(Grilla& Grid);
+
     Importe getintereses(const QDate& dteDesde, const QDate& dtehasta, bool Resumido, qint64 IvaId, bool MismaFecha,
                          qint64 Clienteid, qint64 categoriaid, Grilla& FG1, bool TildaCasilla);
 };

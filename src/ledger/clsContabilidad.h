@@ -33,7 +33,9 @@
 #include <optional>
 
 class QWidget;
+class Progreso;
 namespace basLibros { struct Sql; }
+namespace basBalance { struct Pedido; }
 
 class clsContabilidad {
 public:
@@ -255,6 +257,28 @@ public:
     /// su código y la parte por su cuenta corriente (0 si no existe). Todo o nada; una falla llega
     /// con el origen "clsContabilidad | .ImportarMovimientosFOX". Deja `rs` al final.
     void ImportarMovimientosFOX(Recordset& rs);
+
+    // ---- Balances de sumas y saldos (src/balances/clsContabilidadBalance.cpp)
+    //
+    // Cada cuenta de cada nivel del plan con el debe, el haber y el saldo del mes de la fecha (desde
+    // el primer asiento con blnNoAcumulado) y el saldo acumulado hasta la fecha, y la fila TOTAL, en
+    // la disposición del plan de la instalación (src/balances/basBalance.h); vista previa del 62
+    // (1060 con Presupuesto en la disposición general). Las lecturas corren en la ventana de
+    // progreso: "Cancelar" no imprime nada. Nada se escribe.
+
+    /// El balance a la fecha. Con blnAsientoCierre hasta las 12:00:00 del día (el asiento de cierre).
+    /// blnAjInf / blnAjImpo: se incluyen los asientos de ajuste por inflación / impositivos (false:
+    /// se deja afuera su sección, salvo instAjustesIncluidos). blnDolar: el balance en dólares
+    /// (GetBalanceDolar, sin exclusiones ni presupuesto).
+    void GetBalance(const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado, bool blnAsientoCierre, bool blnDolar,
+                    bool blnAjInf, bool blnAjImpo, bool Presupuesto);
+    /// El balance a la fecha en dólares: cada renglón dividido por la cotización de venta de su día.
+    /// Un renglón hasta la fecha de un día sin cotización (o en 0) es el mensaje "No hay cotización
+    /// del dólar para el día dd/MM/yyyy" y no se imprime nada.
+    void GetBalanceDolar(const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado, bool blnAsientoCierre);
+    /// Las filas del balance listas para el reporte, sin mostrar nada; con `progreso`, cada lectura
+    /// corre en su ventana (y se corta con su "Cancelar").
+    Recordset FilasBalance(const basBalance::Pedido& p, Progreso* progreso = nullptr);
 
 private:
     qint64 GetCuentaContable(const QString& strTabla, const QString& strCampoId, qint64 lngCampoId,

@@ -14,6 +14,7 @@ ERP_REGISTRAR {
         rptReporte::RegistrarRutina(QStringLiteral("Detail_Format"), QLatin1String(clave), Detail_Format);
     }
     rptReporte::RegistrarRutina(QStringLiteral("GroupFooter1_Format"), QStringLiteral("61"), GroupFooter1_Format);
+    rptReporte::RegistrarRutina(QStringLiteral("PageHeader_Format"), QStringLiteral("62"), EncabezadoBalance);
     rptReporte::RegistrarRutina(QStringLiteral("Detail_Format"), QStringLiteral("62"), DetalleBalance);
     rptReporte::RegistrarRutina(QStringLiteral("Detail_Format"), QStringLiteral("1060"), getBalancePresupuesto);
     rptReporte::RegistrarRutinaPublica(QStringLiteral("SUB7584"), SUB7584);
@@ -56,6 +57,19 @@ Importe Mayor_InicialUnificado(rptReporte& r) {
         }
     datos.SetAbsolutePosition(partida);
     return inicial;
+}
+
+/// ¿"ALTA" del balance deja afuera el acumulado? (2 y 3.)
+bool Mayor_SinAcumulado(rptReporte& r) {
+    const qint64 alta = Mayor_Opcion(r, "ALTA");
+    return alta == 2 || alta == 3;
+}
+
+/// Las columnas del acumulado del balance.
+bool Mayor_ColumnaAcumulada(const QString& columna) {
+    for (const char* c : {"SaldoAcum", "SaldoAcumD", "SaldoAcumH"})
+        if (columna.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 /// Pone el tope de un control (una línea se mueve entera).
@@ -111,10 +125,19 @@ void GroupFooter1_Format(rptReporte& r) {
     datos.MoveNext();
 }
 
+void EncabezadoBalance(rptReporte& r) {
+    const bool sinAcumulado = Mayor_SinAcumulado(r);
+    const bool conDatos = !r.DataSource.IsNothing();
+    for (Control& c : r.Sections(PageHeader).Controles) {
+        if (c.Tag.isEmpty()) continue;
+        c.Visible = conDatos && r.DataSource.Indice(c.Tag) >= 0 && !(sinAcumulado && Mayor_ColumnaAcumulada(c.Tag));
+    }
+}
+
 void DetalleBalance(rptReporte& r) {
     Seccion& detalle = r.Sections(Detail);
     const qint64 alta = Mayor_Opcion(r, "ALTA");
-    if (alta != 1 && alta != 3) {
+    if (alta == 1 || alta == 3) {
         // Se leen todos los importes (una columna que falta detiene la corrida); Null no es 0.
         QStringList columnas = {QStringLiteral("debe"), QStringLiteral("haber"), QStringLiteral("SALDO")};
         if (!(basReportes::Opcion(QStringLiteral("OpcionBalanceSinSaldoAcum")) && r.DataSource.FieldCount() == 9))
@@ -132,7 +155,11 @@ void DetalleBalance(rptReporte& r) {
     // Forma: las cuentas de título (Tip_Cta 0) más altas y con sus textos más abajo.
     const bool titulo = Mayor_Importe(r, "Tip_Cta").Redondear(0).EsCero();
     detalle.Height = titulo ? 420 : 220;
-    for (Control& c : detalle.Controles) Mayor_Tope(c, titulo ? 100 : 0);
+    const bool sinAcumulado = alta == 2 || alta == 3;
+    for (Control& c : detalle.Controles) {
+        Mayor_Tope(c, titulo ? 100 : 0);
+        if (sinAcumulado && Mayor_ColumnaAcumulada(c.DataField)) c.Visible = false;
+    }
 }
 
 void getBalancePresupuesto(rptReporte& r) {

@@ -105,7 +105,9 @@ TEST_P(ImpresionVentanaCtaCte, ImprimirEnLasSolapasDeChequesListaLosDeLaParte) {
             EXPECT_EQ(pedidos[i].Filas.RecordCount(), c.impresos[i].second);
             EXPECT_EQ(pedidos[i].Emails, "perez@correo.com");
             EXPECT_EQ(pedidos[i].Valor("FldInicio").value_or(QVariant()).toString(), "31-03-2024");
-            if (c.solapa == 3) EXPECT_EQ(FilasTexto(pedidos[i].Filas, {"NroCheque"}), QStringList{i == 0 ? "777" : "1002"});
+            if (c.solapa == 3) {
+                EXPECT_EQ(FilasTexto(pedidos[i].Filas, {"NroCheque"}), QStringList{i == 0 ? "777" : "1002"});
+            }
         }
     }
 }

@@ -367,7 +367,8 @@ TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraePartesDeCadaCategoria) {
     }
     EXPECT_EQ(partes, (QStringList{"1 GOMEZ JUAN CARLOS (ASOCIADOS)", "2 FERNANDEZ MARIA LAURA (ASOCIADOS)",
                                    "3 O'HIGGINS HNOS. S.R.L. (CLIENTES)", "4 AGROINSUMOS DEL SUR S.A. (PROVEEDORES)",
-                                   "5 PEREZ ROBERTO (ASOCIADOS) de baja"}));
+                                   "5 PEREZ ROBERTO (ASOCIADOS) de baja", "6 EMPRESA PROVINCIAL DE LA ENERGIA (PROVEEDORES)",
+                                   "7 INFORMATICA DEL LITORAL S.R.L. (PROVEEDORES)"}));
 }
 
 TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraeCamionesConMarcaYChofer) {

@@ -3,14 +3,18 @@
 #include "core/base/Entorno.h"
 #include "core/sesion/Globales.h"
 #include "core/base/Registro.h"
+#include "core/ayudas/Progreso.h"
+#include "core/principal/FrmUtilerias.h"
 #include "core/principal/basBackup.h"
 #include "core/base/basError.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QPushButton>
 #include <QSettings>
 
 using namespace basConexiones;
@@ -93,6 +97,47 @@ TEST_P(Backup, BuscarBasesDatosSinDistinguirMayusculas) {
     GetRs(QStringLiteral("SELECT 1"), {}, false, BasesPrueba::Sistema);
     EXPECT_TRUE(basGeneral::FB_BuscarBasesDatos(QStringLiteral("SISTEMA")));
     EXPECT_FALSE(basGeneral::FB_BuscarBasesDatos(QStringLiteral("NoHay")));
+}
+
+TEST_P(Backup, LaHerramientaPreguntaLaCarpetaDiceLosArchivosYUnCorteNoTocaLaCopiaAnterior) {
+    FrmUtilerias f;
+    f.CmbForms->setCurrentText(QStringLiteral("Copia de Seguridad (BackUp)"));
+    const QString destino = carpeta() + QStringLiteral("/copias de hoy");
+    const QString empresa = destino + QStringLiteral("/Back_Empresa_05032024.BAK");
+    const QString sistema = destino + QStringLiteral("/Back_Sistema_05032024.BAK");
+    auto legible = [&](const QString& archivo, const QString& tabla) -> qint64 {
+        if (!esPostgres()) return filasDeCopia(archivo, tabla);
+        QFile a(archivo);
+        return a.open(QIODevice::ReadOnly) && a.read(5) == "PGDMP" ? 1 : -1;
+    };
+    Progreso::Guion guion;
+    Progreso::Guionar(&guion);
+    dialogos().ResponderArchivo(destino);
+    f.Command1->click();
+    EXPECT_EQ(dialogos().Mostrados().front().tipo, QStringLiteral("carpeta"));
+    EXPECT_EQ(dialogos().Textos().last(),
+              QStringLiteral("Copia de seguridad terminada. Archivos escritos:\n") + empresa + '\n' + sistema);
+    EXPECT_EQ(guion.titulos, QStringList{QStringLiteral("Copia de Seguridad (BackUp)")});
+    EXPECT_EQ(legible(empresa, QStringLiteral("Cosas")), esPostgres() ? 1 : 2);
+    EXPECT_EQ(legible(sistema, QStringLiteral("Gente")), 1);
+
+    // "Cancelar" a mitad de camino: ni archivos a medias ni la copia anterior reemplazada.
+    EjecutarDirecto(QStringLiteral("INSERT INTO Cosas (Nombre) VALUES ('tres')"));
+    const QByteArray anterior = ContenidoArchivo(empresa);
+    guion.cancelarEnPaso = guion.pasos + 1;
+    dialogos().Limpiar();
+    dialogos().ResponderArchivo(destino);
+    f.Command1->click();
+    EXPECT_TRUE(guion.cancelado);
+    EXPECT_EQ(dialogos().Textos().last(), QStringLiteral("Copia de seguridad cancelada: no se escribió ningún archivo."));
+    EXPECT_EQ(ContenidoArchivo(empresa), anterior);
+    EXPECT_EQ(QDir(destino).entryList(QDir::Files).size(), 2);
+
+    // Sin carpeta elegida no copia nada.
+    dialogos().Limpiar();
+    f.Command1->click();
+    EXPECT_EQ(dialogos().Mostrados().size(), 1u);
+    Progreso::Guionar(nullptr);
 }
 
 ERP_INSTANCIAR_MOTORES(Backup);

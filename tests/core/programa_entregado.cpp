@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QDir>
 #include <QTemporaryDir>
+#include <sodium.h>
 
 namespace {
 
@@ -18,7 +20,8 @@ struct Sonda {
 
 /// Prepara la configuración de demostración con el script de los usuarios y corre el programa
 /// con la sonda, que abre lo pedido y termina.
-Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, const QStringList& argumentos = {}) {
+Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, const QByteArray& instalacion = QByteArray(),
+                     const QStringList& argumentos = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ERP_CONFIG", carpeta + "/config/ERP.ini");
     env.insert("ERP_DATOS", carpeta + "/datos");
@@ -30,7 +33,7 @@ Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, const QSt
     {
         QFile s(carpeta + "/sistema.ini");
         EXPECT_TRUE(s.open(QIODevice::WriteOnly));
-        s.write("[Instalacion]\nMotor=SQLite\n");
+        s.write("[Instalacion]\nMotor=SQLite\n" + instalacion);
     }
     QProcess preparar;
     preparar.setProcessEnvironment(env);
@@ -62,7 +65,7 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
                                                 "FrmImprimirPadron", "mnuMayorCuentas", "mnuLibroDiario",
                                                 "mnuOperacionesVarias", "mnuHerramientas>Text1=FrmImportarPadron>Command1",
                                                 "mnuHerramientas>Text1=FrmExportarPadron>Command1", "mnuConciliacion",
-                                                "mnuCierreEjercicio", "mnuPadron>CmdABM(17)", "FrmCtaCteCapital"});
+                                                "mnuCierreEjercicio", "mnuPadron>CmdABM(17)", "FrmCtaCteCapital", "mnuBalance"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("usuario ADMIN")) << s.lineas.join(" | ").toStdString();
     // Habilitados para ADMIN: los registran bibliotecas de módulos que el programa carga.
@@ -108,6 +111,9 @@ TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre)
     EXPECT_TRUE(s.Tiene("abrir mnuMayorCuentas FrmLibroMayor")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("menu mnuLibroDiario 1 1"));
     EXPECT_TRUE(s.Tiene("abrir mnuLibroDiario FrmLibroDiario")) << s.lineas.join(" | ").toStdString();
+    // El balance de sumas y saldos.
+    EXPECT_TRUE(s.Tiene("menu mnuBalance 1 1"));
+    EXPECT_TRUE(s.Tiene("abrir mnuBalance FrmBalance")) << s.lineas.join(" | ").toStdString();
     // La corrección manual de asientos ("Operaciones Varias").
     EXPECT_TRUE(s.Tiene("menu mnuOperacionesVarias 1 1"));
     EXPECT_TRUE(s.Tiene("abrir mnuOperacionesVarias FrmABMContaCtaCteIVA")) << s.lineas.join(" | ").toStdString();
@@ -257,7 +263,7 @@ TEST(ProgramaEntregado, CuotasExportarDesdeLaVistaPreviaYLeyendaDelGrafico) {
                                    {"mnuHerramientas>Text1=FrmImportarCuotas>Command1",
                                     "mnuLibroDiario>CmdData(1)>tool_Exportar>txtFilename=" + rtf + ">btnOk",
                                     "frmARDesigner>lblTab(1)>tool_5002>txtFilename=" + rdf + ">btnOK"},
-                                   {diseno});
+                                   {}, {diseno});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmImportarCuotas>Command1 FrmImportarPadron")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuLibroDiario>CmdData(1)>tool_Exportar>txtFilename=" + rtf + ">btnOk frmReportesExportar"))
@@ -345,4 +351,48 @@ TEST(ProgramaEntregado, LasExportacionesDeRetencionesYDelCitiSeAbren) {
     EXPECT_TRUE(s.Tiene("abrir mnuRetGanExp FrmExportarSICORECaja")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmExportarCITI>Command1 FrmExportarCITI"))
         << s.lineas.join(" | ").toStdString();
+}
+
+TEST(ProgramaEntregado, LasPalabrasYLasHerramientasDeLasUtilidadesAndanEnElPrograma) {
+    QTemporaryDir dir;
+    // Un documento de actualización firmado con la clave de esta instalación, con su firma al lado.
+    ASSERT_GE(sodium_init(), 0);
+    unsigned char publica[crypto_sign_PUBLICKEYBYTES], privada[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_keypair(publica, privada);
+    const QByteArray documento = "<ACTUALIZACION version=\"1\"><GO>CREATE TABLE PruebaSonda (Numero INTEGER)</GO></ACTUALIZACION>";
+    unsigned char firma[crypto_sign_BYTES];
+    crypto_sign_detached(firma, nullptr, reinterpret_cast<const unsigned char*>(documento.constData()),
+                         static_cast<unsigned long long>(documento.size()), privada);
+    const QString archivo = dir.path() + "/actualizacion.xml";
+    for (const auto& [ruta, contenido] : {std::pair{archivo, documento},
+                                          std::pair{archivo + ".sig", QByteArray(reinterpret_cast<const char*>(firma), sizeof firma).toBase64()}}) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+    }
+    const QString copias = dir.path() + "/copias";
+    const QString actualizar = "mnuHerramientas>CmbForms=Ejecutar Actualizaciones>?archivo=" + archivo + ">?mensaje=6>Command1";
+    const Sonda s = CorrerPrograma(
+        dir.path(),
+        {"mnuHerramientas>CmbForms=Comandos para Ejecutar>Command1", "mnuHerramientas>CmbForms=Parametros Facturador>Command1",
+         "mnuHerramientas>Text1=version>?mensaje=1>Command1",
+         "mnuHerramientas>CmbForms=Copia de Seguridad (BackUp)>?archivo=" + copias + ">Command1", actualizar, actualizar},
+        "ClavePublicaActualizacion=" + QByteArray(reinterpret_cast<const char*>(publica), sizeof publica).toBase64() + "\n");
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    // Cada palabra de la caja de comandos, con el ítem que la gobierna.
+    EXPECT_TRUE(s.Tiene("palabra VERSION mnuHerramientas")) << todo;
+    EXPECT_TRUE(s.Tiene("palabra TASAVIAL mnuHerramientas")) << todo;
+    // "Comandos para Ejecutar" y "Parametros Facturador", desde la lista de herramientas.
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>CmbForms=Comandos para Ejecutar>Command1 FrmComandos")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>CmbForms=Parametros Facturador>Command1 FrmParametros")) << todo;
+    // La palabra VERSION desde la caja.
+    EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo mensaje Creación del EXE: .* / Base Central: DEMO")).size() == 1) << todo;
+    // La copia de seguridad de la demostración, en la carpeta elegida.
+    EXPECT_TRUE(s.Tiene("dialogo carpeta Copia de Seguridad (BackUp)")) << todo;
+    EXPECT_EQ(s.lineas.filter(QRegularExpression("^dialogo mensaje Copia de seguridad terminada. Archivos escritos: / .*Back_")).size(), 1) << todo;
+    EXPECT_EQ(QDir(copias).entryList({"*.BAK"}, QDir::Files).size(), 2);
+    // La actualización desde el archivo corre una vez; la segunda, no.
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Se realizaron 1 actualizaciones de 1")) << todo;
+    EXPECT_EQ(s.lineas.filter("no es más nueva que la última aplicada (1)").size(), 1) << todo;
 }

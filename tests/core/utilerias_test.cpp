@@ -191,30 +191,32 @@ TEST_F(UtileriasVentana, SinLaVentanaPrincipalElAspectoSeAplicaDirecto) {
     EXPECT_EQ(Guardado(QStringLiteral("Rutas/Skin")).toString(), archivo);
 }
 
-TEST_F(UtileriasVentana, VersionMuestraLasBasesYElServidorYTasaVialDiceQueLlegaConSuModulo) {
-    SetSistema(std::make_unique<clsSistema>());
-    Sistema().strBase = QStringLiteral("Cooperativa");
-    Sistema().strBaseSistema = QStringLiteral("Seguridad");
-    Sistema().StrServer = QStringLiteral("servidor1");
-    Sistema().Usuario = QStringLiteral("JUAN");
+TEST_F(UtileriasVentana, LasHerramientasSinProcesoPropioAbrenSuVentanaAvisanONoHacenNada) {
+    // Los Parametros se piden por la apertura con derechos (la ventana principal controla su ítem).
+    permitidas << QStringLiteral("FrmComandos");
     FrmUtilerias f;
-    ejecutar(f, QStringLiteral(" version "));
-    const auto* m = UltimoMensaje(dialogos());
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->codigo, Dialogos::Informacion);
-    EXPECT_TRUE(m->titulo.startsWith(QCoreApplication::applicationFilePath()));
-    const QStringList lineas = m->texto.split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lineas.size(), 22);
-    EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("Modificación del EXE: ")));
-    EXPECT_EQ(lineas[4], QString(39, '-'));
-    EXPECT_EQ(lineas[5], QStringLiteral("Fecha Enviada la Cls: 10/09/2019"));
-    EXPECT_EQ(lineas[8], QStringLiteral("Base Central: Cooperativa"));
-    EXPECT_EQ(lineas[9], QStringLiteral("Base Sistemas: Seguridad"));
-    EXPECT_EQ(lineas[11], QStringLiteral("Nombre Server ERP: servidor1"));
-    EXPECT_EQ(lineas[12], QStringLiteral("Nombre Usuario ERP: JUAN"));
-
-    ejecutar(f, QStringLiteral("tasavial"));
-    EXPECT_TRUE(TextoUltimo(dialogos()).contains(QStringLiteral("Tasa Vial")));
+    struct Caso {
+        const char* herramienta;
+        const char* ventana;   // la que pide abrir (con los derechos de la ventana principal)
+        const char* mensaje;   // el aviso que muestra
+    };
+    const Caso casos[] = {
+        {"Parametros Facturador", "FrmParametros", nullptr},
+        {"Comandos para Ejecutar", "FrmComandos", nullptr},
+        {"Registrar OCX", nullptr, "Este sistema no usa componentes OCX: no hace falta registrar ninguno."},
+        {"Asistencia Remota", nullptr, nullptr},
+        {"Acerca de...", nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.herramienta);
+        pedidas.clear();
+        dialogos().Limpiar();
+        f.CmbForms->setCurrentText(QString::fromUtf8(c.herramienta));
+        f.Command1->click();
+        EXPECT_EQ(pedidas, c.ventana ? QStringList{QString::fromLatin1(c.ventana)} : QStringList());
+        EXPECT_EQ(dialogos().Textos(), c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList());
+    }
+    EXPECT_EQ(abiertas(QStringLiteral("FrmComandos")), 1);
 }
 
 // ---------------------------------------------------------------- servicio de la AFIP
@@ -470,6 +472,47 @@ TEST_P(ActualizacionWeb, EnPostgreSQLLaClaveVaciaNuncaSePruebaYTresFallasAvisan)
     EXPECT_EQ(TextoUltimo(dialogos()), QStringLiteral("No se Actualizá la Base de Datos. No se pudo cambiar a SA"));
     EXPECT_FALSE(tablaCreada());
     EXPECT_EQ(strConexion, bases().Cadena());
+}
+
+TEST_P(ActualizacionWeb, DesdeUnArchivoConSuFirmaAlLadoCorreUnaVezYLaSegundaSeRechaza) {
+    const QString archivo = carpeta() + QStringLiteral("/ACTUALIZA_TABLAS.xml");
+    auto escribir = [](const QString& ruta, const QByteArray& contenido) {
+        QFile a(ruta);
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write(contenido);
+    };
+    escribir(archivo, documento);
+    FrmUtilerias f;
+    f.CmbForms->setCurrentText(QStringLiteral("Ejecutar Actualizaciones"));
+    // Sin la firma al lado no corre nada.
+    dialogos().ResponderArchivo(archivo);
+    f.Command1->click();
+    EXPECT_TRUE(TextoUltimo(dialogos()).contains(QStringLiteral("no trae una firma válida")));
+    EXPECT_FALSE(tablaCreada());
+
+    escribir(archivo + QStringLiteral(".sig"), firmar(documento));
+    dialogos().Limpiar();
+    dialogos().ResponderArchivo(archivo);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    responderClave();
+    f.Command1->click();
+    EXPECT_EQ(TextoUltimo(dialogos()), QStringLiteral("Se realizaron 4 actualizaciones de 5"));
+    EXPECT_EQ(dialogos().Mostrados().front().opciones, QStringLiteral("Documento de actualización (*.xml)|*.xml"));
+    EXPECT_TRUE(dialogos().Textos().join('|').contains(QStringLiteral("con el archivo ACTUALIZA_TABLAS.xml. Continua?...")));
+    EXPECT_EQ(numeros(), QList<int>({1, 3}));
+
+    // El mismo documento otra vez: ya aplicado.
+    dialogos().Limpiar();
+    dialogos().ResponderArchivo(archivo);
+    f.Command1->click();
+    EXPECT_TRUE(TextoUltimo(dialogos()).contains(QStringLiteral("no es más nueva que la última aplicada (3)")));
+    EXPECT_EQ(numeros(), QList<int>({1, 3}));
+    EXPECT_EQ(strConexion, bases().Cadena());
+
+    // Sin archivo elegido no pasa nada más.
+    dialogos().Limpiar();
+    f.Command1->click();
+    EXPECT_EQ(dialogos().Mostrados().size(), 1u);
 }
 
 ERP_INSTANCIAR_MOTORES(ActualizacionWeb);

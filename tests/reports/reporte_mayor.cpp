@@ -337,13 +337,15 @@ TEST_F(MayorBalances, ElBalanceOcultaLasFilasEnCeroSalvoConAltaYLeDaSuFormaACada
     const QStringList sinCeros = {QStringLiteral("1"), QStringLiteral("1.02"), QStringLiteral("1.03"), QStringLiteral("1.04")};
     const QStringList todas = {QStringLiteral("1"), QStringLiteral("1.01"), QStringLiteral("1.02"), QStringLiteral("1.03"),
                                QStringLiteral("1.04")};
+    // "Imprimir cuentas en cero" manda 0 (o 2 sin el acumulado): todas; 1 y 3 ocultan las filas en cero.
     const std::vector<Caso> casos = {
-        {"sin Alta", "", "", false, sinCeros},
-        {"Alta 1 imprime todas", "1", "", false, todas},
-        {"Alta 3 imprime todas", "3", "", false, todas},
-        {"Alta 2 oculta", "2", "", false, sinCeros},
-        {"la opción con diez columnas mira el acumulado", "", "OpcionBalanceSinSaldoAcum", false, sinCeros},
-        {"la opción con nueve columnas no lo mira", "", "OpcionBalanceSinSaldoAcum", true,
+        {"sin Alta imprime todas", "", "", false, todas},
+        {"Alta 0 imprime todas", "0", "", false, todas},
+        {"Alta 2 imprime todas", "2", "", false, todas},
+        {"Alta 1 oculta", "1", "", false, sinCeros},
+        {"Alta 3 oculta", "3", "", false, sinCeros},
+        {"la opción con diez columnas mira el acumulado", "1", "OpcionBalanceSinSaldoAcum", false, sinCeros},
+        {"la opción con nueve columnas no lo mira", "1", "OpcionBalanceSinSaldoAcum", true,
          {QStringLiteral("1"), QStringLiteral("1.02"), QStringLiteral("1.04")}},
     };
     for (const Caso& c : casos) {
@@ -388,7 +390,10 @@ TEST_F(MayorBalances, ElBalanceOcultaLasFilasEnCeroSalvoConAltaYLeDaSuFormaACada
 
 TEST_F(MayorBalances, ElBalanceConNueveColumnasSinLaOpcionPideElAcumuladoQueNoTiene) {
     QString mensaje;
-    EXPECT_EQ(NumeroDeError([&] { CorrerPrueba(QStringLiteral("balance"), QStringLiteral("62"), Balance({{"1.01", 1, "0", "0", "0", nullptr}}, true)); },
+    EXPECT_EQ(NumeroDeError([&] {
+                  CorrerPrueba(QStringLiteral("balance"), QStringLiteral("62"), Balance({{"1.01", 1, "0", "0", "0", nullptr}}, true),
+                               [](rptReporte& r) { r.Ctl(GroupHeader1, QStringLiteral("ALTA")).Text = QStringLiteral("1"); });
+              },
                             nullptr, &mensaje),
               Err::ItemNoEncontrado);
     EXPECT_TRUE(mensaje.contains(QStringLiteral("SALDOACUM"))) << mensaje.toStdString();

@@ -375,8 +375,9 @@ TEST_P(GrabarCaja, LasOpcionesDeLaGrabacion) {
         dialogos().Limpiar();
         dialogos().ResponderMensaje(Dialogos::RespNo);   // el presupuesto y el correo: no
         Pulsar(w->Boton(0));
-        if (QLatin1String(c.nombre) != QLatin1String("cotización obligatoria"))
+        if (QLatin1String(c.nombre) != QLatin1String("cotización obligatoria")) {
             ASSERT_TRUE(w->Controlador()->Consultando()) << dialogos().Textos().join(" | ").toStdString();
+        }
         c.controlar(reportes);
     }
     Opciones::Limpiar();

@@ -311,7 +311,9 @@ TEST_P(GrillaCaja, UnaCuentaDeResultadoAbreLaCargaDeSufijosConLosAsientosDeFabri
         mirar.stop();
         ASSERT_TRUE(v.abrio);
         EXPECT_EQ(seccion, c.seccion);
-        if (c.seccion) EXPECT_EQ(renglon, 3);
+        if (c.seccion) {
+            EXPECT_EQ(renglon, 3);
+        }
     }
     Opciones::Limpiar();
 }

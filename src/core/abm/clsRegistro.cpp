@@ -146,6 +146,7 @@ void clsRegistro::GrabarFila() {
         if (e.Number == Err::RegistroModificado) throw ErrorErp::Negocio(MensajeModificado);
         throw;
     }
+    DespuesDeMandar();
     tr.Commit();
     alta_ = false;
     // La fila vuelve a leerse como quedó en la base (con lo que otro grabó en otras columnas).

@@ -90,6 +90,9 @@ public:
 protected:
     /// Comprobaciones y valores derivados antes de mandar la fila (dentro de la transacción).
     virtual void AntesDeGrabar() {}
+    /// Lo que se graba con la fila en la misma transacción, después de mandarla (un alta ya tiene
+    /// su clave en la fila actual). Una falla deshace todo, la fila también.
+    virtual void DespuesDeMandar() {}
     /// Una lectura (Buscar, GetByKey, la navegación) termina el alta: las clases que llevan su
     /// propia marca pública de alta (mblnAlta) la bajan acá.
     virtual void AltaTerminada() {}

@@ -1364,6 +1364,13 @@ QString Relleno(const QString& expresion, int ancho, QChar relleno) {
         .arg(texto, QString::number(ancho), QString(ancho, relleno));
 }
 
+QString TextoNumero(const QString& e) {
+    // La expresión va una sola vez (puede llevar "?"). quote() de SQLite escribe el double con las
+    // cifras que hacen falta para volver a leer el mismo valor (hasta 21, con exponente) y Null como
+    // el texto NULL.
+    return EsPostgres() ? QStringLiteral("CAST(%1 AS TEXT)").arg(e) : QStringLiteral("NULLIF(quote(%1), 'NULL')").arg(e);
+}
+
 QString DiasEntre(const QString& desde, const QString& hasta) {
     return EsPostgres() ? QStringLiteral("(CAST(%2 AS DATE) - CAST(%1 AS DATE))").arg(desde, hasta)
                         : QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(desde, hasta);

@@ -158,6 +158,10 @@ QString IgualNulos(const QString& a, const QString& b);
 /// `relleno` ("00000045", "        45"), igual en los dos motores; uno más largo queda entero y
 /// Null sigue Null.
 QString Relleno(const QString& expresion, int ancho, QChar relleno = QLatin1Char('0'));
+/// Un número calculado (una suma de cocientes) como texto con todas sus cifras, para leerlo sin el
+/// redondeo a cuatro decimales de los importes: PostgreSQL el NUMERIC exacto, SQLite el double con
+/// 17 cifras significativas (puede venir con exponente: "1.25e-05"). Null sigue Null.
+QString TextoNumero(const QString& expresion);
 /// Días enteros de la fecha `desde` a la fecha `hasta` (negativo si `hasta` es anterior), sin mirar
 /// la hora: un entero en los dos motores. Cada expresión puede ser una columna o un "?".
 QString DiasEntre(const QString& desde, const QString& hasta);

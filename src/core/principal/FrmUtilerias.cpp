@@ -8,6 +8,9 @@
 #include "core/sesion/basGeneral.h"
 #include "core/principal/basMain.h"
 #include "core/base/basWeb.h"
+#include "core/ayudas/Progreso.h"
+#include "core/principal/Palabras.h"
+#include "core/principal/basBackup.h"
 #include "core/sesion/clsSistema.h"
 #include <QApplication>
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,6 +42,7 @@ FrmUtilerias::AbrirVentanaAutorizada g_abrirVentana;
 FrmUtilerias::CambiarAspecto g_cambiarAspecto;
 
 const QString RutaDocumento = QStringLiteral("/Actualizacion/ACTUALIZA_TABLAS.xml");
+const QString ErrorXmlWeb = QStringLiteral("Se produjo una excepción al tratar obtener el XML de la WEB. ");
 // Dónde queda la versión de la última actualización aplicada: una fila de las opciones de la
 // instalación de la empresa (OpcionesInstalacion), en la misma base que cambian los comandos.
 const QString OpcionActualizacion = QStringLiteral("ActualizacionWeb");
@@ -202,23 +207,7 @@ void FrmUtilerias::Ejecutar() {
             EjecutarHerramienta(CmbForms->currentText());
             return;
         }
-        auto correr = [](const QString& nombre, const QString& argumento, bool* resultado) {
-            const Comando* c = Comandos().Buscar(nombre);
-            if (!c) return false;
-            const bool r = (*c)(argumento);
-            if (resultado) *resultado = r;
-            return true;
-        };
-        if (comando == QLatin1String("TASAVIAL")) {
-            if (!correr(QStringLiteral("TASAVIAL"), limpio, nullptr))
-                Dialogos::Mensaje(QStringLiteral("El listado de Tasa Vial llega con el módulo de consultas de facturación: "
-                                                 "todavía no está disponible en esta versión del sistema."),
-                                  Dialogos::Informacion);
-        } else if (comando == QLatin1String("VERSION")) {
-            if (!correr(QStringLiteral("VERSION"), limpio, nullptr))
-                Dialogos::Mensaje(QStringLiteral("El comando VERSION no está disponible en esta versión del sistema."),
-                                  Dialogos::Informacion);
-        } else if (comando == QLatin1String("AFIP")) {
+        if (comando == QLatin1String("AFIP")) {
             if (ServidorAfipActivo())
                 Dialogos::Mensaje(QStringLiteral("Servido de Afip activo"), Dialogos::Exclamacion);
             else
@@ -226,13 +215,14 @@ void FrmUtilerias::Ejecutar() {
                                                  "encuentra en funcionamiento"),
                                   Dialogos::Critico);
         } else if (texto.startsWith(QLatin1String("SQL_"))) {
-            bool ok = false;
-            correr(QStringLiteral("SQL_"), limpio, &ok);
-            if (ok)
+            const Comando* c = Comandos().Buscar(QStringLiteral("SQL_"));
+            if (c && (*c)(limpio))
                 Dialogos::Mensaje(QStringLiteral("Comando ejecutado con éxito"), Dialogos::Informacion);
             else
                 Dialogos::Mensaje(QStringLiteral("Comando inválido"), Dialogos::Critico);
-        } else {
+        } else if (!Palabras::Correr(comando)) {
+            // Lo que no es un comando ni una palabra registrada ("TASAVIAL", "VERSION", ...) es
+            // el nombre de una ventana.
             MuestraForma(texto, true, QStringLiteral("F"), QString());
         }
     } catch (...) {
@@ -253,8 +243,52 @@ void FrmUtilerias::EjecutarHerramienta(const QString& herramienta) {
         ActualizarPorWeb();
     } else if (herramienta == QLatin1String("Reportes y Listados")) {
         MuestraForma(QStringLiteral("FrmReportes"), true, QStringLiteral("F"), QString());
+    } else if (herramienta == QLatin1String("Copia de Seguridad (BackUp)")) {
+        CopiaDeSeguridad();
+    } else if (herramienta == QLatin1String("Ejecutar Actualizaciones")) {
+        ActualizarDesdeArchivo();
+    } else if (herramienta == QLatin1String("Registrar OCX")) {
+        Dialogos::Mensaje(QStringLiteral("Este sistema no usa componentes OCX: no hace falta registrar ninguno."),
+                          Dialogos::Informacion);
+    } else if (herramienta == QLatin1String("Parametros Facturador")) {
+        // Por la apertura con derechos: la de su propio ítem del menú.
+        MuestraForma(QStringLiteral("FrmParametros"), true, QStringLiteral("F"), QString());
+    } else if (herramienta == QLatin1String("Comandos para Ejecutar")) {
+        MuestraForma(QStringLiteral("FrmComandos"), true, QStringLiteral("F"), QString());
     }
-    // Las demás herramientas no tienen ventana en este sistema: no hacen nada.
+    // "Asistencia Remota" y "Acerca de..." no hacen nada.
+}
+
+void FrmUtilerias::CopiaDeSeguridad() {
+    const QString titulo = QStringLiteral("Copia de Seguridad (BackUp)");
+    const QString carpeta = Dialogos::Carpeta(titulo, basGeneral::RutaLocal(QStringLiteral("C:\\BackUp")));
+    if (carpeta.trimmed().isEmpty()) return;
+    QStringList archivos;
+    const bool completa = Progreso::Correr(titulo, [&](Progreso& p) {
+        archivos = basGeneral::CopiarBases(carpeta.trimmed(), Entorno::Ahora().date(), &p);
+    });
+    if (!completa) {
+        Dialogos::Mensaje(QStringLiteral("Copia de seguridad cancelada: no se escribió ningún archivo."), Dialogos::Informacion);
+        return;
+    }
+    Dialogos::Mensaje(QStringLiteral("Copia de seguridad terminada. Archivos escritos:\n") + archivos.join(QLatin1Char('\n')),
+                      Dialogos::Informacion);
+}
+
+void FrmUtilerias::ActualizarDesdeArchivo() {
+    const QString archivo = Dialogos::Archivo(QStringLiteral("Ejecutar Actualizaciones"), QString(),
+                                              QStringLiteral("Documento de actualización (*.xml)|*.xml"));
+    if (archivo.trimmed().isEmpty()) return;
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Dialogos::Mensaje(QStringLiteral("No se pudo leer el archivo ") + archivo, Dialogos::Critico);
+        return;
+    }
+    // La firma va al lado del documento, como en el servidor: el mismo nombre terminado en ".sig".
+    QByteArray firma;
+    QFile sig(archivo + QStringLiteral(".sig"));
+    if (sig.open(QIODevice::ReadOnly)) firma = sig.read(4096);
+    Actualizar(f.readAll(), firma, QFileInfo(archivo).fileName());
 }
 
 void FrmUtilerias::CambiarSkin() {
@@ -402,7 +436,7 @@ void FrmUtilerias::ActualizarPorWeb() {
     p.archivoCA = basGeneral::OpcionInstalacion(QStringLiteral("ArchivoCAActualizacion")).trimmed();
     const basWeb::Respuesta documento = basWeb::Transferir(p);
     if (!documento.Ok()) {
-        Dialogos::Mensaje(QStringLiteral("Se produjo una excepción al tratar obtener el XML de la WEB. ") + documento.error,
+        Dialogos::Mensaje(ErrorXmlWeb + documento.error,
                           Dialogos::Critico);
         return;
     }
@@ -412,7 +446,8 @@ void FrmUtilerias::ActualizarPorWeb() {
     Actualizar(documento.cuerpo, firma.Ok() ? firma.cuerpo : QByteArray());
 }
 
-int FrmUtilerias::Actualizar(const QByteArray& documento, const QByteArray& firma) {
+int FrmUtilerias::Actualizar(const QByteArray& documento, const QByteArray& firma, const QString& archivo) {
+    const QString errorXml = archivo.isEmpty() ? ErrorXmlWeb : QStringLiteral("Se produjo una excepción al leer el XML del archivo. ");
     const QString clave = basGeneral::OpcionInstalacion(QStringLiteral("ClavePublicaActualizacion")).trimmed();
     if (!FirmaValida(documento, firma, clave)) {
         Dialogos::Mensaje(QStringLiteral("El documento de actualización no trae una firma válida del servidor de "
@@ -423,8 +458,7 @@ int FrmUtilerias::Actualizar(const QByteArray& documento, const QByteArray& firm
     QString error;
     const QStringList comandos = PartirComandos(documento, &error);
     if (!error.isEmpty()) {
-        Dialogos::Mensaje(QStringLiteral("Se produjo una excepción al tratar obtener el XML de la WEB. ") + error,
-                          Dialogos::Critico);
+        Dialogos::Mensaje(errorXml + error, Dialogos::Critico);
         return -1;
     }
     if (comandos.isEmpty()) {
@@ -449,7 +483,9 @@ int FrmUtilerias::Actualizar(const QByteArray& documento, const QByteArray& firm
     };
     if (yaAplicada(UltimaVersionAplicada())) return -1;
     const QString pregunta = QStringLiteral("El documento de actualización trae %1 comandos.\n").arg(comandos.size()) +
-                             QStringLiteral("Está por actualizar la Base de Datos por Internet. Continua?...");
+                             (archivo.isEmpty() ? QStringLiteral("Está por actualizar la Base de Datos por Internet. Continua?...")
+                                                : QStringLiteral("Está por actualizar la Base de Datos con el archivo %1. Continua?...")
+                                                      .arg(archivo));
     if (Dialogos::Mensaje(pregunta, Dialogos::SiNo | Dialogos::Pregunta) != Dialogos::RespSi) return -1;
     if (!ConectarSA()) {
         Dialogos::Mensaje(QStringLiteral("No se Actualizá la Base de Datos. No se pudo cambiar a SA"), Dialogos::Critico);

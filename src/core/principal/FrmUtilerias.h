@@ -1,8 +1,10 @@
 #pragma once
 // "Utilerías": herramientas de soporte. Una lista de herramientas, un cuadro de comandos que
-// corre un comando con nombre o abre cualquier ventana del sistema por su nombre, el cambio de
-// aspecto ("Cambiar Skin"), la actualización de la base con el documento firmado del servidor
-// de actualizaciones y la consulta del estado del servicio de factura electrónica de la AFIP.
+// corre un comando fijo ("AFIP", "SQL_..."), una palabra registrada (Palabras.h) o abre cualquier
+// ventana del sistema por su nombre, el cambio de aspecto ("Cambiar Skin"), la copia de
+// seguridad, la actualización de la base con el documento firmado (del servidor de
+// actualizaciones o de un archivo) y la consulta del estado del servicio de factura electrónica
+// de la AFIP.
 //
 // Valores de la instalación que usa:
 //   ServidorActualizacion, ClavePublicaActualizacion   servidor HTTPS y clave pública (Ed25519,
@@ -42,9 +44,9 @@ public:
     using CambiarAspecto = std::function<void(const QString& archivo)>;
     static void SetCambiarAspecto(CambiarAspecto f);
 
-    /// Comandos del cuadro que atienden otros módulos ("VERSION", "SQL_" para los que empiezan
-    /// así, "TASAVIAL"): reciben el texto del cuadro sin blancos alrededor y devuelven true
-    /// cuando el comando se ejecutó.
+    /// Los comandos del cuadro que empiezan con "SQL_" (los registra el facturador bajo "SQL_"):
+    /// reciben el texto del cuadro sin blancos alrededor y devuelven true cuando el comando se
+    /// ejecutó. Las demás palabras del cuadro se registran en Palabras (Palabras.h).
     using Comando = std::function<bool(const QString& texto)>;
     static RegistroNombres<Comando>& Comandos();
 
@@ -71,10 +73,14 @@ public:
     // ---------------------------------------------------------------- actualización por la WEB
     /// Baja el documento de actualización y su firma del servidor de la instalación y lo corre.
     void ActualizarPorWeb();
+    /// "Ejecutar Actualizaciones": el documento de un archivo que elige el usuario, con su firma
+    /// al lado (el mismo nombre terminado en ".sig"); los mismos controles que por la WEB.
+    void ActualizarDesdeArchivo();
     /// Verifica la firma, que la versión sea más nueva que la última aplicada, cuenta los
     /// comandos, pregunta y los corre (una misma versión corre una sola vez). Devuelve los
-    /// comandos ejecutados con éxito (-1 si no se corrió nada).
-    int Actualizar(const QByteArray& documento, const QByteArray& firma);
+    /// comandos ejecutados con éxito (-1 si no se corrió nada). `archivo`: el nombre del archivo
+    /// de donde vino el documento (vacío = de la WEB), para los mensajes.
+    int Actualizar(const QByteArray& documento, const QByteArray& firma, const QString& archivo = QString());
     /// true cuando `firma` (64 bytes, o su texto en base64) es la firma de `documento` con la
     /// clave pública de la instalación.
     static bool FirmaValida(const QByteArray& documento, const QByteArray& firma, const QString& clavePublica);
@@ -95,6 +101,11 @@ public:
     bool ConectarUsuarioFijo();
     /// Comandos ejecutados con éxito en la última actualización.
     int Actualizaciones() const { return actualizaciones_; }
+
+    // ---------------------------------------------------------------- copia de seguridad
+    /// "Copia de Seguridad (BackUp)": pregunta la carpeta, copia las bases de la empresa y de
+    /// seguridad con la ventana de progreso y dice qué archivos escribió.
+    void CopiaDeSeguridad();
 
     // ---------------------------------------------------------------- AFIP
     /// ¿Responde el servicio de factura electrónica de la AFIP? (FEDummy en la dirección de

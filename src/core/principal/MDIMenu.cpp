@@ -1,5 +1,6 @@
 #include "core/principal/MDIMenu.h"
 #include "core/principal/FrmUtilerias.h"
+#include "core/principal/Palabras.h"
 #include <QPointer>
 #include "core/datos/basConexiones.h"
 #include "core/principal/basDemostracion.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
@@ -36,6 +38,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVariant>
@@ -269,7 +272,13 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         if (const QAction* a = Accion(nombre))
             lineas << QStringLiteral("menu %1 %2 %3").arg(nombre).arg(a->isEnabled() ? 1 : 0).arg(a->isVisible() ? 1 : 0);
     }
+    // Las palabras de la caja de comandos de las utilidades, con el ítem que las gobierna.
+    for (const Palabras::Palabra* w : Palabras::Todas()) lineas << QStringLiteral("palabra %1 %2").arg(w->nombre, w->item);
     const QString captura = qEnvironmentVariable("ERP_SONDA_CAPTURA");
+    // Un paso "?entrada=texto", "?archivo=ruta" (archivo o carpeta) o "?mensaje=N" (código de la
+    // respuesta) contesta por adelantado los diálogos que siguen: desde el primero, la sonda
+    // responde todos (lo que no se contestó, con la respuesta por omisión) y anota cada uno.
+    std::shared_ptr<Dialogos::Guionado> respuestas;
     for (const QString& pedido : abrir) {
         const QString p = pedido.trimmed();
         if (p.isEmpty()) continue;
@@ -282,10 +291,11 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         const QList<QWidget*> antes = sueltas();
         // "ítem o ventana>Boton(indice)>...": después de abrir, pulsa esos botones de la ventana
         // que quedó activa (los que abren otra ventana desde ella); "Cuadro=texto" escribe en un
-        // cuadro de esa ventana (la caja de comandos de las utilidades). Un paso nombra un botón,
-        // una herramienta (QAction por su nombre) o un rótulo que se pulsa. Cuando un paso abre una
-        // ventana modal, los pasos que siguen se hacen en ella; la última modal abierta es la que
-        // se anota (y se captura), y después se cierra.
+        // cuadro de esa ventana (la caja de comandos de las utilidades) o elige ese texto de una
+        // lista (la de herramientas). Un paso nombra un botón, una herramienta (QAction por su
+        // nombre) o un rótulo que se pulsa. Cuando un paso abre una ventana modal, los pasos que
+        // siguen se hacen en ella; la última modal abierta es la que se anota (y se captura), y
+        // después se cierra.
         const QStringList pasos = p.split(QLatin1Char('>'), Qt::SkipEmptyParts);
         if (QAction* a = Accion(pasos.value(0))) a->trigger();
         else AbrirPorNombre(pasos.value(0));
@@ -295,10 +305,24 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
             for (qsizetype k = desde; k < pasos.size(); ++k) {
                 QMdiSubWindow* sub = area_->activeSubWindow();
                 QWidget* ventana = dentro ? dentro : sub && sub->widget() ? sub->widget() : QApplication::activeWindow();
+                if (pasos[k].startsWith(QLatin1Char('?'))) {
+                    if (!respuestas) {
+                        respuestas = std::make_shared<Dialogos::Guionado>();
+                        Dialogos::Instalar(respuestas);
+                    }
+                    const QString clase = pasos[k].mid(1).section(QLatin1Char('='), 0, 0).trimmed();
+                    const QString valor = pasos[k].section(QLatin1Char('='), 1);
+                    if (clase == QLatin1String("entrada")) respuestas->ResponderEntrada(valor);
+                    else if (clase == QLatin1String("archivo")) respuestas->ResponderArchivo(valor);
+                    else if (clase == QLatin1String("mensaje")) respuestas->ResponderMensaje(valor.toInt());
+                    continue;
+                }
                 if (!ventana) return;
                 if (pasos[k].contains(QLatin1Char('='))) {
                     const QString cuadro = pasos[k].section(QLatin1Char('='), 0, 0).trimmed();
-                    if (QLineEdit* t = ventana->findChild<QLineEdit*>(cuadro)) t->setText(pasos[k].section(QLatin1Char('='), 1));
+                    const QString valor = pasos[k].section(QLatin1Char('='), 1);
+                    if (QLineEdit* t = ventana->findChild<QLineEdit*>(cuadro)) t->setText(valor);
+                    else if (QComboBox* c = ventana->findChild<QComboBox*>(cuadro)) c->setCurrentText(valor);
                     continue;
                 }
                 const QString boton = pasos[k].section(QLatin1Char('('), 0, 0).trimmed();
@@ -364,6 +388,11 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                              : suelta ? suelta->objectName()
                              : activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
         lineas << QStringLiteral("abrir %1 %2").arg(p, nombre);
+        if (respuestas) {
+            for (const auto& d : respuestas->Mostrados())
+                lineas << QStringLiteral("dialogo %1 %2").arg(d.tipo, d.texto.split(QRegularExpression(QStringLiteral("[\r\n]+"))).join(QStringLiteral(" / ")));
+            respuestas->Limpiar();
+        }
         if (!captura.isEmpty() && modal.isEmpty())
             (suelta ? suelta : static_cast<QWidget*>(this))->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
         // La sonda no cierra como el usuario: una ventana que se está editando se negaría con un

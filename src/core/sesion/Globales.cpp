@@ -28,4 +28,6 @@ QVariant SaldoCuotas;
 QVariant ValorCalculadora;
 Importe ImporteFletes;
 bool blnChequesAdjuntos = false;
+qint64 lngArticuloElegido = 0;
+bool blnOfertaElegida = false;
 }

@@ -55,5 +55,12 @@ extern Importe ImporteFletes;
 /// lista larga en una fila; la impresión del comprobante la baja al empezar y, si quedó encendida,
 /// imprime la lista completa aparte.
 extern bool blnChequesAdjuntos;
+/// Artículo elegido: las ventanas de búsqueda de artículos lo ponen en 0 al abrirse y en el
+/// ArticuloFacId de la fila aceptada (0 al cancelar); las búsquedas que las abren lo devuelven.
+extern qint64 lngArticuloElegido;
+/// Oferta elegida: con la opción de ofertas en la búsqueda, la búsqueda de artículos la enciende
+/// cuando la fila aceptada es una oferta y la apaga con cualquier otra; el precio de venta con
+/// ofertas (clsFacturador::PrecioVenta2) la lee. Queda como está hasta la próxima elección.
+extern bool blnOfertaElegida;
 
 } // namespace Globales

@@ -1,0 +1,103 @@
+// El balance de sumas y saldos de la disposición general sobre la empresa generada con un ejercicio
+// de asientos de 2 a 4 renglones en 1.000 cuentas imputables (por omisión 300.000 renglones;
+// --renglones=N): desde el pedido hasta el recordset listo para el reporte (FilasBalance), en pesos y
+// en dólares (una cotización por día), contra una suma pelada del saldo por cuenta (GROUP BY
+// CuentaContableId del debe menos el haber) sobre los mismos renglones e índices.
+// SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, las
+// filas y el plan de cada lectura.
+//
+//   build/bench/bench_balance [--renglones=1000000] [opciones de Google Benchmark]
+#include "EntornoPrueba.h"
+#include "GeneradorEmpresa.h"
+#include "MedicionBench.h"
+#include "balances/SumasBalance.h"
+#include "balances/basBalance.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
+#include "ledger/clsContabilidad.h"
+#include <benchmark/benchmark.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <memory>
+
+using namespace basConexiones;
+
+namespace {
+
+qint64 g_renglones = 300000;
+
+enum CasoBalance : int { SumaPelada = 0, Pesos, Dolares };
+const char* const NombresCaso[] = {"suma pelada por cuenta", "balance en pesos", "balance en dólares"};
+
+struct EmpresaBalance {
+    std::unique_ptr<JuegoDeBases> bases;
+    EmpresaGenerada empresa;
+};
+
+const QDate HastaBalance(2024, 12, 31);
+const char* const SqlPelada = "SELECT CuentaContableId, SUM(Debe - Haber) AS Saldo FROM Asientos WHERE Fecha <= ? GROUP BY CuentaContableId";
+
+basBalance::Pedido PedidoBalance(CasoBalance caso) {
+    basBalance::Pedido p;
+    p.hasta = HastaBalance;
+    if (caso == Dolares) p.moneda = basBalance::Moneda::Dolares;
+    return p;
+}
+
+qint64 Correr(CasoBalance caso) {
+    if (caso == SumaPelada) return GetRs(QLatin1String(SqlPelada), {QDateTime(HastaBalance, QTime(0, 0))}).RecordCount();
+    return clsContabilidad().FilasBalance(PedidoBalance(caso)).RecordCount();
+}
+
+EmpresaBalance& EmpresaDe(Motor m) {
+    auto& e = MedicionBench::EmpresasPorMotor<EmpresaBalance>()[int(m)];
+    const QString motor = MedicionBench::NombreMotor(m);
+    if (!e) {
+        e = std::make_unique<EmpresaBalance>();
+        const QString carpeta = MedicionBench::Carpeta().path() + QStringLiteral("/%1").arg(int(m));
+        QDir().mkpath(carpeta);
+        e->bases = std::make_unique<JuegoDeBases>(m, carpeta);
+        QElapsedTimer reloj;
+        reloj.start();
+        e->empresa = GenerarEmpresa({.renglones = g_renglones, .partes = 2000, .ejercicios = 1, .renglonesMinimo = 2,
+                                     .renglonesMaximo = 4, .sesgo = 1.0, .cuentasPorSubrubro = 8});
+        // Una cotización por día del ejercicio.
+        BeginT();
+        for (QDate d(2024, 1, 1); d <= HastaBalance; d = d.addDays(1))
+            Ejecutar(QStringLiteral("INSERT INTO Cotizaciones (Fecha, Venta) VALUES (?, ?)"),
+                     {d, QVariant::fromValue(Importe::DesdeDiezmilesimos(8000000 + d.dayOfYear() * 12345))});
+        CommitT();
+        std::fprintf(stderr, "empresa generada (%s): %lld renglones, %zu imputables en %.1f s\n", qPrintable(motor),
+                     static_cast<long long>(e->empresa.renglones), e->empresa.imputables.size(), reloj.elapsed() / 1000.0);
+        strConexion = e->bases->Cadena();
+        Sistema().AbrirRs();
+        MedicionBench::MostrarPlan(motor + QStringLiteral(", suma pelada por cuenta"), QLatin1String(SqlPelada),
+                                   {QDateTime(HastaBalance, QTime(0, 0))});
+        for (CasoBalance caso : {Pesos, Dolares}) {
+            const basLibros::Sql s = SumasBalance::SqlRenglones(basBalance::LecturaDe(PedidoBalance(caso)));
+            MedicionBench::MostrarPlan(motor + QStringLiteral(", ") + QString::fromUtf8(NombresCaso[caso]), s.texto, s.valores);
+        }
+    }
+    strConexion = e->bases->Cadena();
+    Sistema().AbrirRs();
+    return *e;
+}
+
+void Balance(benchmark::State& s) {
+    const Motor m = MedicionBench::MotorDe(s);
+    const CasoBalance caso = CasoBalance(s.range(1));
+    EmpresaDe(m);
+    const qint64 filas = MedicionBench::Medir(s, [caso] { return Correr(caso); });
+    s.counters["filas"] = double(filas);
+    s.SetLabel(QStringLiteral("%1, %2, %3 renglones").arg(MedicionBench::NombreMotor(m), QString::fromUtf8(NombresCaso[caso])).arg(g_renglones).toStdString());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return MedicionBench::Principal(
+        argc, argv, MedicionBench::Carpeta().path(), g_renglones, [] { MedicionBench::RegistrarPorMotor("Balance", Balance, 3, 10); },
+        [] { MedicionBench::EmpresasPorMotor<EmpresaBalance>().clear(); });
+}

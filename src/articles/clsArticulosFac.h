@@ -1,0 +1,108 @@
+#pragma once
+// clsArticulosFac: la clase de registro del catálogo de artículos de facturación (tabla
+// ArticulosFac, clave ArticuloFacId). Las pantallas de artículos, la de artículos compuestos, la
+// de códigos de barras y la impresión de comprobantes cargan, recorren y graban un artículo por
+// ella:
+//
+//   clsArticulosFac a;
+//   if (a.GetByKey(articuloId)) nombre = a.Campos("Nombre").toString();
+//
+// Sobre la plantilla de registro, con tres diferencias:
+//  - Un artículo nuevo se graba con sus precios y su stock en la misma transacción (que se une a
+//    una abierta): una fila de PreciosFac por cada sublista de cada lista (listas INNER JOIN
+//    SubListas; una sublista sin su lista no recibe), con bonificación 0, utilidad 0 y el precio
+//    base (prebase) como precio de lista; una fila de StockFac por depósito de DEPOSITOS (también
+//    los dados de baja, por orden de id) o, sin depósitos, la del depósito 0; en 0, con fecha de
+//    corte 01/01/1900 y como fecha de inicio la del último reinicio del stock
+//    (clsFacturador::EjecutarSQL_("SQL_IniciaStock")), o 01/01/1900 si nunca se reinició.
+//    Modificar un artículo no agrega filas.
+//  - La navegación (primera, última, siguiente, anterior) y la grilla se limitan a la sección de
+//    artículos del usuario (opción 43; 0 o vacía = todas); Move y GetByKey no.
+//  - Catálogo espejo (opción de la instalación OpcionCatalogoEspejo): un artículo nuevo se copia,
+//    con los mismos precios y stock, a la otra base de la empresa, en la misma transacción: la que
+//    nombra "DataBase" de "Rutas" si no es la base en uso, si no la de "Central2". Una base que no
+//    existe es el mensaje "No se encuentra la base de datos <base>" y no se graba nada. Después de
+//    toda grabación se comparan los códigos de los artículos más nuevos de las dos bases: si
+//    difieren avisa "Existe inconsistencia entre los codigos de los artículos" (la grabación queda).
+//    La grilla muestra CodBarra en lugar de Codigo.
+//
+// Los artículos del catálogo tienen códigos menores que 999000000 (las listas y la grilla filtran
+// por eso); desde 999000000 son los que genera el sistema (los de intereses, desde 999100000).
+#include "core/abm/clsRegistro.h"
+#include <QString>
+#include <QVariant>
+
+class clsArticulosFac : public clsRegistro {
+public:
+    clsArticulosFac();
+
+    // Miembros en el orden de la interfaz de la clase. Las búsquedas (Find y las que empiezan con
+    // Find, FindSecc, FindRubro) y los listados (los que empiezan con Imprimir) van en su lugar con
+    // los archivos de búsquedas y de listados de artículos.
+
+    // 1, 2. Campos: los de la plantilla. Leer NOMBRE lo da en mayúsculas; escribir: Nombre en
+    // mayúsculas y sin blancos en los extremos, una columna numérica el número con que empieza el
+    // texto ("12abc" = 12, "" = 0), la clave nunca, un texto como texto. Sin fila actual no hace nada.
+    // 3. Agregar: la plantilla (fila nueva en memoria).
+    // 4. Graba la fila y, si es un alta, sus precios y su stock (y la copia del catálogo espejo), todo
+    // en una transacción; la clave nueva queda en la fila. Una falla deshace todo y llega con
+    // " | clsArticulosFac | .Grabar" en el origen (un mensaje de negocio, tal cual).
+    bool grabar() override;
+    // 5. Borrar (borrado = 1) y 6. Buscar: la plantilla.
+    // 7 a 10. MoveFirst, MoveLast, MoveNext, MovePrevious: la plantilla (valor exacto de la columna de
+    // orden, la clave desempata: "TORNILLO" y "TORNILLO 1/2" se recorren los dos), dentro de la
+    // sección del usuario. En los extremos vuelve a leer el artículo actual; MoveLast sin artículos
+    // lanza el error de fila inexistente.
+    // 11. GetStructure: la plantilla.
+    // 12. GetByKey(id, columna): la plantilla; sin columna busca ArticuloFacId, con "Codigo" el código.
+    // 13. El precio base y el impuesto interno del artículo y la fila de precios de esa lista y
+    // sublista (prebase, impint, porbonificacion, porutilidad, preunitario), que después lee Campos.
+    // true si el artículo tiene esa fila de precios.
+    bool GetByKeyPrecios(qint64 lngId, qint64 ListaId, qint64 SubListaId);
+    // 14. Move(columna, valor): la plantilla, sin la sección del usuario.
+    void Move(const QString& strorden, const QVariant& vntcampovalor) override;
+    // 15 a 35. Find y las búsquedas.
+    // 36 a 38. CampoNombre, campoid, rsEOF: la plantilla (la segunda y la primera columna de
+    // ArticulosFac; rsEOF: la tabla no tiene ningún artículo).
+    // 39, 40. ModuloName "clsArticulosFac", TablaName "ArticulosFac".
+    // 41. Guarda la tabla y la columna de la búsqueda por sección (FindSecc): "lineaart" con
+    // "lineaartid" o "rubroart" con "rubroartid"; otra tabla es un error.
+    void Parametro(const QString& strNombreTabla, const QString& strNombreId,
+                   const QVariant& vntPosicion = QVariant()) override;
+    QString TablaParametro() const { return mstrTablaParametro; }
+    QString IdParametro() const { return mstrIdParametro; }
+    QVariant PosicionParametro() const { return mvntPosicionParametro; }
+    // 42. El Nombre al que apunta la columna `strid` del artículo en la tabla `strTabla`: impvenid e
+    // impcomid en plancuentas (por CuentaContableId), unidadid y unidadaltid en unidades (por
+    // UnidadId), proveedorid en clientes (por ClienteId), seccionid, lineaartid, rubroartid,
+    // afipivaid, impuestointid, marcaid (ot_marcas) y modeloid (ot_modelos) en su tabla. Vacío si
+    // la columna es Null, si no hay fila o si el par no es uno de esos. `strid` recibe la columna
+    // buscada ("cuentacontableid" para impvenid).
+    QString PosicionarTxt(const QString& strTabla, QString& strid);
+    QString PosicionarTxt(const QString& strTabla, const QString& strid) override;
+    // 43. La grilla de selección: ArticuloFacId, el código (CodBarra con el catálogo espejo) y el
+    // nombre de los artículos del catálogo; con sección, todos los de la sección por nombre; sin
+    // sección, los 300 más nuevos por nombre y código (espejo: por CodBarra y nombre). Una consulta.
+    void Cargar_Grilla(Grilla& fgrGrilla) override;
+    // 44 a 49. Los listados.
+    // 50, 51. FindSecc, FindRubro.
+    // 52. El stock actual del artículo en un depósito (el de menor id): nunca la suma. 0 si no tiene
+    // stock o si algo falla (nunca lanza).
+    Importe GetStock(qint64 lngArticulofacid);
+
+protected:
+    basNavegacion::Filtro FiltroActivo() const override;
+    QString ColumnaReferida(const QString& strid) const override;
+    void AntesDeGrabar() override;
+    void DespuesDeMandar() override;
+
+private:
+    QString mstrTablaParametro;
+    QString mstrIdParametro;
+    QVariant mvntPosicionParametro;
+    // Move recorre todo el catálogo: mientras corre, la navegación no mira la sección.
+    bool sinSeccion_ = false;
+    // Estado de una grabación: si es un alta y la base del catálogo espejo (vacía sin la opción).
+    bool nuevo_ = false;
+    QString espejo_;
+};

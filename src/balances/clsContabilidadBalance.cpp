@@ -1,0 +1,105 @@
+// Los balances de sumas y saldos de la clase de la contabilidad: el balance a una fecha en pesos y en
+// dólares. Las filas salen de una sola pasada agrupada por el diario (SumasBalance) o, con
+// instBalanceServidor, del procedimiento "Balance1" consulta por consulta; las arma ArmadoBalance y
+// las muestra el 62 (el 1060 con presupuesto).
+#include "ledger/clsContabilidad.h"
+#include "balances/ArmadoBalance.h"
+#include "balances/SumasBalance.h"
+#include "balances/basBalance.h"
+#include "balances/basBalanceServidor.h"
+#include "core/ayudas/Progreso.h"
+#include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
+#include "core/datos/basConexiones.h"
+#include "ledger/basLibros.h"
+#include <functional>
+#include <optional>
+
+using namespace basBalance;
+
+namespace {
+
+// Las filas del balance del pedido en la ventana de progreso y, si nadie canceló, su vista previa.
+void ImprimirBalance(clsContabilidad& conta, const Pedido& p) {
+    Recordset filas;
+    const bool completo = Progreso::Correr(QStringLiteral("Balance de Sumas y Saldos"), [&](Progreso& pr) {
+        pr.Texto(QStringLiteral("Sumando los asientos..."));
+        filas = conta.FilasBalance(p, &pr);
+    });
+    if (!completo) return;
+    const Diseno diseno = DisenoVigente();
+    basLibros::Campos campos = {{QStringLiteral("alta"), Alta(p.todas, p.noAcumulado)}, {QStringLiteral("flddesde"), p.TextoHasta()}};
+    if (diseno == Diseno::AcumuladoDebeHaber || diseno == Diseno::General)
+        campos.push_back({QStringLiteral("fldemi"), Formato::FechaHora(Entorno::Ahora())});
+    const bool presupuesto = p.presupuesto && p.moneda == Moneda::Pesos && diseno == Diseno::General;
+    basLibros::Vista(presupuesto ? 1060 : 62, filas, campos);
+}
+
+} // namespace
+
+Recordset clsContabilidad::FilasBalance(const Pedido& p, Progreso* progreso) {
+    try {
+        const Disposicion d = DisposicionVigente(p.moneda);
+        auto leer = [progreso](const std::function<Recordset()>& f) { return progreso ? progreso->Leer(f) : f(); };
+        ArmadoBalance armado(d);
+        if (PorServidor(d.diseno)) {
+            // Una llamada por consulta, en su orden; el procedimiento no deja afuera ningún ajuste.
+            const QDateTime desde(QDate(p.hasta.year(), p.hasta.month(), 1), QTime(0, 0));
+            const QDate inicio = InicioEjercicio(basLibros::FechaParametro(QStringLiteral("FIniBalance")), p.hasta);
+            const QDateTime ini = inicio.isValid() ? QDateTime(inicio, QTime(0, 0)) : QDateTime();
+            const QDateTime tope = p.Tope();
+            const bool dolares = p.moneda == Moneda::Dolares, noAcumulado = p.noAcumulado;
+            for (int n = 1; n <= d.Consultas(); ++n)
+                armado.Agregar(n, leer([=] {
+                    std::optional<basBalanceServidor::EnDolares> enDolares;
+                    if (dolares) enDolares.emplace();
+                    return basConexiones::GetRsProcedimiento(QStringLiteral("Balance1"), false, QString(), noAcumulado, desde, tope, ini, n);
+                }));
+        } else {
+            const Lectura l = LecturaDe(p);
+            const basLibros::Sql s = SumasBalance::SqlRenglones(l);
+            strSQL = s.texto;
+            valoresSQL = s.valores;
+            Recordset plan = leer([d] { return SumasBalance::LeerPlan(d); });
+            Recordset renglones = leer([l] { return SumasBalance::LeerRenglones(l); });
+            const SumasBalance sumas(d, plan, renglones);
+            for (int n = 1; n <= d.Consultas(); ++n) armado.Agregar(n, sumas.Consulta(n));
+        }
+        return armado.Resultado(p.presupuesto && p.moneda == Moneda::Pesos && d.diseno == Diseno::General);
+    }
+    ERP_RELANZAR(QStringLiteral("clsContabilidad.FilasBalance"))
+}
+
+void clsContabilidad::GetBalance(const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado, bool blnAsientoCierre, bool blnDolar,
+                                 bool blnAjInf, bool blnAjImpo, bool Presupuesto) {
+    try {
+        if (blnDolar) {
+            GetBalanceDolar(dtehasta, blnTodas, blnNoAcumulado, blnAsientoCierre);
+            return;
+        }
+        Pedido p;
+        p.hasta = dtehasta;
+        p.todas = blnTodas;
+        p.noAcumulado = blnNoAcumulado;
+        p.cierre = blnAsientoCierre;
+        p.ajInf = blnAjInf;
+        p.ajImpo = blnAjImpo;
+        p.presupuesto = Presupuesto;
+        ImprimirBalance(*this, p);
+    }
+    ERP_RELANZAR(QStringLiteral("clsContabilidad.GetBalance"))
+}
+
+void clsContabilidad::GetBalanceDolar(const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado, bool blnAsientoCierre) {
+    try {
+        Pedido p;
+        p.hasta = dtehasta;
+        p.todas = blnTodas;
+        p.noAcumulado = blnNoAcumulado;
+        p.cierre = blnAsientoCierre;
+        p.moneda = Moneda::Dolares;
+        ImprimirBalance(*this, p);
+    }
+    ERP_RELANZAR(QStringLiteral("clsContabilidad.GetBalanceDolar"))
+}

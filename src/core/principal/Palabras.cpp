@@ -1,0 +1,178 @@
+#include "core/principal/Palabras.h"
+#include "core/ayudas/Progreso.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
+#include "core/base/Formato.h"
+#include "core/base/Registro.h"
+#include "core/sesion/basUsuarios.h"
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace Palabras {
+namespace {
+
+RegistroNombres<Palabra>& Registradas() {
+    static RegistroNombres<Palabra> r;
+    return r;
+}
+
+// Los comandos fijos de la caja van antes que las palabras: una palabra con su nombre no correría nunca.
+bool NombreValido(const QString& nombre) {
+    static const QRegularExpression valido(QStringLiteral("^[A-Z0-9_]+$"));
+    return valido.match(nombre).hasMatch() && nombre != QLatin1String("AFIP") && !nombre.startsWith(QLatin1String("SQL_"));
+}
+
+void Agregar(Palabra p) {
+    p.nombre = p.nombre.trimmed().toUpper();
+    if (!NombreValido(p.nombre))
+        qFatal("Palabra de la caja de comandos con un nombre inválido: \"%s\"", qPrintable(p.nombre));
+    if (Registradas().Existe(p.nombre))
+        qFatal("Palabra de la caja de comandos registrada dos veces: \"%s\"", qPrintable(p.nombre));
+    if (p.item.trimmed().isEmpty())
+        qFatal("La palabra \"%s\" no dice qué ítem del menú la gobierna", qPrintable(p.nombre));
+    const QString nombre = p.nombre;
+    Registradas().Registrar(nombre, std::move(p));
+}
+
+Argumento Nuevo(Tipo t, const QString& pregunta, const QString& filtro = QString()) {
+    Argumento a;
+    a.tipo = t;
+    a.pregunta = pregunta;
+    a.filtro = filtro;
+    return a;
+}
+
+// Pide un argumento. Devuelve false si se canceló o la respuesta no sirve (ya avisado).
+bool Pedir(const Palabra& p, const Argumento& a, QVariant& valor) {
+    switch (a.tipo) {
+    case Tipo::SiNo: {
+        const int r = Dialogos::Mensaje(a.pregunta, Dialogos::SiNoCancelar | Dialogos::Pregunta, p.nombre);
+        if (r != Dialogos::RespSi && r != Dialogos::RespNo) return false;
+        valor = r == Dialogos::RespSi;
+        return true;
+    }
+    case Tipo::Archivo:
+    case Tipo::ArchivoNuevo: {
+        const bool nuevo = a.tipo == Tipo::ArchivoNuevo;
+        const QString ruta = Dialogos::Archivo(a.pregunta, QString(), a.filtro, nuevo);
+        if (ruta.trimmed().isEmpty()) return false;
+        if (!nuevo && !QFileInfo(ruta).isFile()) {
+            Dialogos::Mensaje(QStringLiteral("No existe el archivo ") + ruta, Dialogos::Critico);
+            return false;
+        }
+        valor = ruta;
+        return true;
+    }
+    default:
+        break;
+    }
+    const QString propuesto = a.tipo == Tipo::Fecha ? Formato::Fecha(Entorno::Ahora().date()) : QString();
+    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(a.pregunta, p.nombre, propuesto);
+    if (!r.aceptado) return false;
+    const QString texto = r.texto.trimmed();
+    bool ok = false;
+    switch (a.tipo) {
+    case Tipo::Fecha: {
+        const QDate d = Formato::LeerFecha(texto, &ok);
+        if (!ok || !d.isValid()) {
+            Dialogos::Mensaje(QStringLiteral("Fecha inválida"), Dialogos::Critico);
+            return false;
+        }
+        valor = d;
+        return true;
+    }
+    case Tipo::Numero:
+    case Tipo::Entero: {
+        const Importe n = texto.isEmpty() ? Importe() : Formato::LeerNumero(texto, &ok);
+        const bool entero = n.Diezmilesimos() % Importe::Escala == 0;
+        if (!ok || (a.tipo == Tipo::Entero && !entero)) {
+            Dialogos::Mensaje(QStringLiteral("Debe ingresar un valor numerico"), Dialogos::Critico);
+            return false;
+        }
+        valor = a.tipo == Tipo::Entero ? QVariant(qint64(n.Diezmilesimos() / Importe::Escala)) : QVariant::fromValue(n);
+        return true;
+    }
+    default:
+        valor = texto;
+        return true;
+    }
+}
+
+} // namespace
+
+Argumento Fecha(const QString& pregunta) { return Nuevo(Tipo::Fecha, pregunta); }
+Argumento Numero(const QString& pregunta) { return Nuevo(Tipo::Numero, pregunta); }
+Argumento Entero(const QString& pregunta) { return Nuevo(Tipo::Entero, pregunta); }
+Argumento Texto(const QString& pregunta) { return Nuevo(Tipo::Texto, pregunta); }
+Argumento SiNo(const QString& pregunta) { return Nuevo(Tipo::SiNo, pregunta); }
+Argumento Archivo(const QString& pregunta, const QString& filtro) { return Nuevo(Tipo::Archivo, pregunta, filtro); }
+Argumento ArchivoNuevo(const QString& pregunta, const QString& filtro) { return Nuevo(Tipo::ArchivoNuevo, pregunta, filtro); }
+
+QString Palabra::Preguntas() const {
+    QStringList l;
+    for (const Argumento& a : argumentos) l << a.pregunta;
+    return l.join(QStringLiteral(", "));
+}
+
+void Registrar(const QString& palabra, const QString& item, QList<Argumento> argumentos, Miembro miembro) {
+    Palabra p;
+    p.nombre = palabra;
+    p.item = item.trimmed();
+    p.argumentos = std::move(argumentos);
+    p.correr = [m = std::move(miembro)](const Respuestas& r, Progreso*) { m(r); };
+    Agregar(std::move(p));
+}
+
+void RegistrarLarga(const QString& palabra, const QString& item, QList<Argumento> argumentos, MiembroLargo miembro) {
+    Palabra p;
+    p.nombre = palabra;
+    p.item = item.trimmed();
+    p.argumentos = std::move(argumentos);
+    p.larga = true;
+    p.correr = [m = std::move(miembro)](const Respuestas& r, Progreso* progreso) { m(r, *progreso); };
+    Agregar(std::move(p));
+}
+
+void Quitar(const QString& palabra) { Registradas().Quitar(palabra.trimmed()); }
+
+const Palabra* Buscar(const QString& texto) {
+    const QString nombre = texto.trimmed().toUpper();
+    return nombre.isEmpty() ? nullptr : Registradas().Buscar(nombre);
+}
+
+QList<const Palabra*> Todas() {
+    QList<const Palabra*> r;
+    for (const QString& n : Registradas().Nombres()) r << Registradas().Buscar(n);
+    return r;   // el registro ya las da por nombre
+}
+
+QList<const Palabra*> DelUsuario() {
+    QList<const Palabra*> r;
+    for (const Palabra* p : Todas())
+        if (basUsuarios::AccesoMenu(p->item)) r << p;
+    return r;
+}
+
+bool Correr(const QString& texto) {
+    const Palabra* encontrada = Buscar(texto);
+    if (!encontrada) return false;
+    // Una copia: el miembro puede abrir ventanas y volver al bucle de eventos mientras corre.
+    const Palabra p = *encontrada;
+    if (!basUsuarios::AccesoMenu(p.item)) {
+        Dialogos::Mensaje(QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(p.nombre), Dialogos::Exclamacion);
+        return true;
+    }
+    QVariantList valores;
+    for (const Argumento& a : p.argumentos) {
+        QVariant v;
+        if (!Pedir(p, a, v)) return true;
+        valores << v;
+    }
+    const Respuestas r(std::move(valores));
+    if (p.larga) Progreso::Correr(p.nombre, [&](Progreso& progreso) { p.correr(r, &progreso); });
+    else p.correr(r, nullptr);
+    return true;
+}
+
+} // namespace Palabras

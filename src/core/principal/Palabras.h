@@ -1,0 +1,109 @@
+#pragma once
+// Palabras de la caja de comandos de las utilidades ("Sistema" › "Herramientas", "Ejecutar
+// Formularios"): el único camino para llegar a un miembro que ninguna pantalla llama (un listado,
+// una exportación, un arreglo de datos).
+//
+// Cada módulo registra sus palabras al cargarse su biblioteca:
+//
+//   #include "core/principal/Palabras.h"
+//
+//   ERP_REGISTRAR {
+//       Palabras::Registrar(QStringLiteral("GETSALDOS"), QStringLiteral("mnuSaldos"),
+//                           {Palabras::Fecha(QStringLiteral("Saldos al")), Palabras::Entero(QStringLiteral("Categoría"))},
+//                           [](const Palabras::Respuestas& r) { clsCtaCte().GetSaldos(r.Fecha(0), r.Entero(1)); });
+//   }
+//
+// Al correrla desde la caja: la palabra se rechaza a quien no tiene el derecho de su ítem del
+// menú, cada argumento se pide en orden con su pregunta (una respuesta mala o una cancelación no
+// corre nada) y después corre el miembro. Una palabra larga (RegistrarLarga) corre dentro de la
+// ventana de progreso: el miembro recibe el Progreso y hace sus lecturas con p.Leer(...), fuera
+// del hilo de las ventanas y con corte por "Cancelar".
+#include "core/base/Importe.h"
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+class Progreso;
+
+namespace Palabras {
+
+/// Clases de argumento: lo que se pide y lo que el miembro recibe.
+enum class Tipo {
+    Fecha,          // dd/MM/yyyy (propone la de hoy)                   -> QDate
+    Numero,         // con decimales, "." decimal                        -> Importe
+    Entero,         // sin decimales (un id, una cantidad)               -> qint64
+    Texto,          // lo escrito, sin blancos alrededor (puede quedar vacío) -> QString
+    SiNo,           // pregunta Sí / No / Cancelar                       -> bool
+    Archivo,        // un archivo que existe, para leer                  -> QString (ruta)
+    ArchivoNuevo    // dónde escribir un archivo                         -> QString (ruta)
+};
+
+struct Argumento {
+    Tipo tipo = Tipo::Texto;
+    QString pregunta;   // el texto con que se pide
+    QString filtro;     // solo archivos: "Texto (*.txt)|*.txt" (vacío = todos)
+};
+Argumento Fecha(const QString& pregunta);
+Argumento Numero(const QString& pregunta);
+Argumento Entero(const QString& pregunta);
+Argumento Texto(const QString& pregunta);
+Argumento SiNo(const QString& pregunta);
+Argumento Archivo(const QString& pregunta, const QString& filtro = QString());
+Argumento ArchivoNuevo(const QString& pregunta, const QString& filtro = QString());
+
+/// Las respuestas a los argumentos, en su orden, ya convertidas.
+class Respuestas {
+public:
+    Respuestas() = default;
+    explicit Respuestas(QVariantList valores) : valores_(std::move(valores)) {}
+    QDate Fecha(int i) const { return valores_.value(i).toDate(); }
+    ::Importe Numero(int i) const { return ::Importe::Desde(valores_.value(i)); }
+    qint64 Entero(int i) const { return valores_.value(i).toLongLong(); }
+    QString Texto(int i) const { return valores_.value(i).toString(); }
+    bool SiNo(int i) const { return valores_.value(i).toBool(); }
+    QString Archivo(int i) const { return valores_.value(i).toString(); }
+    const QVariantList& Valores() const { return valores_; }
+
+private:
+    QVariantList valores_;
+};
+
+using Miembro = std::function<void(const Respuestas&)>;
+using MiembroLargo = std::function<void(const Respuestas&, Progreso&)>;
+
+/// Una palabra registrada.
+struct Palabra {
+    QString nombre;                 // en mayúsculas
+    QString item;                   // ítem del menú cuyo derecho la gobierna (mnuHerramientas, ...)
+    QList<Argumento> argumentos;
+    bool larga = false;             // corre bajo la ventana de progreso
+    std::function<void(const Respuestas&, Progreso*)> correr;
+    /// Las preguntas, en orden, separadas por ", " (lo que muestra la lista de comandos).
+    QString Preguntas() const;
+};
+
+/// Registra una palabra. El nombre es el del miembro en mayúsculas (letras, números y "_"); no
+/// puede ser "AFIP" ni empezar con "SQL_" (son comandos fijos de la caja) y no se registra dos
+/// veces: un nombre inválido o repetido detiene el programa al cargarse, para que se vea enseguida.
+void Registrar(const QString& palabra, const QString& item, QList<Argumento> argumentos, Miembro miembro);
+/// Lo mismo para un miembro largo: corre dentro de Progreso::Correr con el título de la palabra.
+void RegistrarLarga(const QString& palabra, const QString& item, QList<Argumento> argumentos, MiembroLargo miembro);
+/// Saca una palabra (las pruebas que registran una por un rato).
+void Quitar(const QString& palabra);
+
+/// La palabra de ese texto (sin blancos alrededor, sin distinguir mayúsculas), o nullptr.
+const Palabra* Buscar(const QString& texto);
+/// Todas, ordenadas por nombre.
+QList<const Palabra*> Todas();
+/// Las que el usuario que ingresó puede correr (derecho de su ítem), ordenadas por nombre.
+QList<const Palabra*> DelUsuario();
+
+/// Corre la palabra del texto como desde la caja: derecho, preguntas y miembro. Devuelve false si
+/// el texto no es una palabra registrada (no hace nada); true si lo es, haya corrido o no. Una
+/// falla del miembro pasa a quien llama.
+bool Correr(const QString& texto);
+
+} // namespace Palabras

@@ -1,0 +1,141 @@
+// La ventana "Balance de Sumas y Saldos" abierta desde su ítem del menú: su estado inicial, la
+// fecha desde que sigue a su casilla, lo que pide "Imprimir" con cada casilla (las de exclusión
+// invertidas), las ramas de los otros balances, un error que no cierra la ventana y "Salir".
+#include "balances_prueba.h"
+#include "balances/FrmBalance.h"
+#include "core/base/Entorno.h"
+#include "core/principal/MDIMenu.h"
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace {
+
+class VentanaBalance : public PruebaBalances {
+protected:
+    void SetUp() override {
+        PruebaBalances::SetUp();
+        Entorno::SetReloj([] { return QDateTime(QDate(2024, 3, 15), QTime(9, 0)); });
+        PlanGeneral();
+        PrefijosAjuste(QStringLiteral("77"), QStringLiteral("78"));
+        Asiento("01010101", "04010101", Dia(2024, 3, 5), 1000, 12000001);
+        Asiento("01010101", "04010101", Dia(2024, 3, 6), 10, 77000001);   // ajuste por inflación
+        Asiento("01010101", "04010101", Dia(2024, 3, 7), 20, 78000001);   // ajuste impositivo
+    }
+    void TearDown() override {
+        basUsuarios::CerrarSesion();
+        Entorno::SetReloj({});
+        PruebaBalances::TearDown();
+    }
+    FrmBalance* Abrir(MDIMenu& m) {
+        m.EjecutarMenu(QStringLiteral("mnuBalance"));
+        QMdiSubWindow* sub = m.Area()->activeSubWindow();
+        auto* w = sub ? qobject_cast<FrmBalance*>(sub->widget()) : nullptr;
+        if (w) PantallaPrueba::Activar(w);
+        return w;
+    }
+    // Lo que pide "Imprimir": el reporte, "alta" y el debe de la caja en el período.
+    static QString Imprimir(FrmBalance* w) {
+        const auto pedidos = Pedidos([w] { w->CmdData[1]->click(); });
+        if (pedidos.empty()) return QStringLiteral("nada");
+        const PedidoReporte& p = pedidos[0];
+        return QStringLiteral("%1 alta %2 caja %3")
+            .arg(p.Numero)
+            .arg(p.Valor("alta").value_or(QVariant()).toInt())
+            .arg(FilaDe(p.Filas, "01010101").section('|', 2, 2));
+    }
+};
+
+TEST_P(VentanaBalance, DesdeSuItemConSuEstadoInicialYLoQuePideCadaCasilla) {
+    Ingresar();
+    MDIMenu m;
+    m.show();
+    FrmBalance* w = Abrir(m);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Balance de Sumas y Saldos");
+    const QStringList textos = {"Imprimir cuentas en cero", "Imprimir balance contador", "No Mostrar Acumulado", "Incluir asiento de cierre",
+                                "Unificado", "Con fecha desde", "Dolares", "Excluir Asientos de Ajuste por Inflacion",
+                                "Excluir Asientos de Ajuste Impositivo", "Presupuestado"};
+    for (int i = 0; i < textos.size(); ++i) {
+        EXPECT_EQ(w->Chk(i)->text(), textos[i]);
+        EXPECT_EQ(w->Chk(i)->isChecked(), i == FrmBalance::ExcluirAjusteInflacion || i == FrmBalance::ExcluirAjusteImpositivo) << i;
+    }
+    EXPECT_EQ(w->Hasta()->date(), QDate(2024, 3, 15));
+    EXPECT_EQ(w->Desde()->date(), QDate(2024, 3, 1));
+    EXPECT_FALSE(w->Desde()->isEnabled());
+    EXPECT_EQ(w->CmdData[1]->text(), "Imprimir");
+    EXPECT_EQ(w->CmdData[2]->text(), "Salir");
+
+    // La fecha desde sigue a su casilla; las otras casillas no la tocan.
+    for (int i : {0, 1, 2, 3, 6, 9}) {
+        w->Chk(i)->click();
+        EXPECT_FALSE(w->Desde()->isEnabled()) << i;
+        w->Chk(i)->click();
+    }
+    for (bool habilitada : {true, false, true, false}) {
+        w->Chk(FrmBalance::ConFechaDesde)->click();
+        EXPECT_EQ(w->Desde()->isEnabled(), habilitada);
+    }
+
+    // Sin tocar nada: a hoy, sin las cuentas en cero ni los ajustes.
+    w->Hasta()->setDate(QDate(2024, 3, 31));
+    EXPECT_EQ(Imprimir(w), "62 alta 1 caja 1000.00");
+    // Las casillas de exclusión en blanco incluyen los dos ajustes.
+    w->Chk(FrmBalance::ExcluirAjusteInflacion)->click();
+    EXPECT_EQ(Imprimir(w), "62 alta 1 caja 1010.00");
+    w->Chk(FrmBalance::ExcluirAjusteImpositivo)->click();
+    EXPECT_EQ(Imprimir(w), "62 alta 1 caja 1030.00");
+    // Cuentas en cero y sin el acumulado.
+    w->Chk(FrmBalance::CuentasEnCero)->click();
+    w->Chk(FrmBalance::NoMostrarAcumulado)->click();
+    EXPECT_EQ(Imprimir(w), "62 alta 2 caja 1030.00");
+    // Presupuestado: el 1060 (la caja no tiene presupuesto).
+    w->Chk(FrmBalance::Presupuestado)->click();
+    EXPECT_EQ(Imprimir(w), "1060 alta 2 caja ");
+    w->Chk(FrmBalance::Presupuestado)->click();
+    EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join('|').toStdString();
+
+    // Los otros balances van antes que el balance a la fecha; todavía no se imprimen desde acá.
+    struct Rama {
+        std::vector<int> casillas;
+        const char* mensaje;
+    };
+    const Rama ramas[] = {{{FrmBalance::ConFechaDesde}, "El balance entre fechas todavía no se imprime desde esta ventana"},
+                          {{FrmBalance::Unificado, FrmBalance::BalanceContador}, "El balance unificado todavía no se imprime desde esta ventana"},
+                          {{FrmBalance::BalanceContador, FrmBalance::Dolares}, "El balance del contador todavía no se imprime desde esta ventana"}};
+    for (const Rama& r : ramas) {
+        for (int i : r.casillas) w->Chk(i)->click();
+        dialogos().Limpiar();
+        EXPECT_EQ(Imprimir(w), "nada");
+        EXPECT_EQ(dialogos().Textos().join('|'), QString::fromUtf8(r.mensaje));
+        for (int i : r.casillas) w->Chk(i)->click();
+    }
+
+    // Un balance que falla (dólares sin cotización) avisa, no imprime y deja la ventana como estaba.
+    w->Chk(FrmBalance::Dolares)->click();
+    dialogos().Limpiar();
+    EXPECT_EQ(Imprimir(w), "nada");
+    EXPECT_TRUE(dialogos().Textos().join('|').contains("No hay cotización del dólar para el día 05/03/2024"));
+    EXPECT_TRUE(w->Chk(FrmBalance::Dolares)->isChecked());
+    EXPECT_TRUE(w->isVisible());
+
+    // "Salir" cierra la ventana.
+    w->CmdData[2]->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m.Area()->subWindowList().isEmpty());
+}
+
+TEST_P(VentanaBalance, ConCentroDeCostosLaCasillaUnificadoEsCostos) {
+    Opciones::Activar(QStringLiteral("instBalanceCentroCostos"));
+    FrmBalance w;
+    EXPECT_EQ(w.Chk(FrmBalance::Unificado)->text(), "Costos");
+    w.Chk(FrmBalance::Unificado)->setChecked(true);
+    EXPECT_EQ(Imprimir(&w), "nada");
+    EXPECT_EQ(dialogos().Textos().join('|'), "El balance por centros de costos todavía no se imprime desde esta ventana");
+}
+
+} // namespace
+
+ERP_INSTANCIAR_MOTORES(VentanaBalance);

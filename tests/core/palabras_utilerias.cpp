@@ -1,0 +1,254 @@
+// Palabras de la caja de comandos de las utilidades: derechos del ítem que las gobierna, preguntas
+// de cada clase de argumento, una falla que no deja la caja inservible, las palabras largas bajo
+// la ventana de progreso y la lista "Comandos para Ejecutar" con las palabras del usuario.
+#include "SeguridadPrueba.h"
+#include "core/ayudas/Progreso.h"
+#include "core/base/ErrorErp.h"
+#include "core/base/Registro.h"
+#include "core/principal/FrmComandos.h"
+#include "core/principal/FrmUtilerias.h"
+#include "core/principal/Palabras.h"
+#include "platform/Grilla.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class PalabrasCaja : public SeguridadPrueba {
+protected:
+    void SetUp() override {
+        SeguridadPrueba::SetUp();
+        Palabras::Registrar(QStringLiteral("Prueba_Todo"), QStringLiteral("mnuMovCaja"),
+                            {Palabras::Fecha(QStringLiteral("Desde")), Palabras::Numero(QStringLiteral("Importe")),
+                             Palabras::Entero(QStringLiteral("Cliente")), Palabras::Texto(QStringLiteral("Nota")),
+                             Palabras::SiNo(QStringLiteral("¿Detallado?")),
+                             Palabras::Archivo(QStringLiteral("Planilla"), QStringLiteral("Texto (*.txt)|*.txt"))},
+                            [this](const Palabras::Respuestas& r) { recibidas << r.Valores(); });
+        Palabras::Registrar(QStringLiteral("PRUEBA_PADRON"), QStringLiteral("mnuPadron"), {},
+                            [this](const Palabras::Respuestas&) { ++corridas; });
+        Palabras::Registrar(QStringLiteral("PRUEBA_CAJA"), QStringLiteral("mnuMovCaja"), {},
+                            [this](const Palabras::Respuestas&) { ++corridas; });
+        Palabras::Registrar(QStringLiteral("PRUEBA_FALLA"), QStringLiteral("mnuMovCaja"), {}, [](const Palabras::Respuestas&) {
+            throw ErrorErp(Err::FallaGeneral, QStringLiteral("La planilla no cierra"), QStringLiteral("clsPrueba.Falla"));
+        });
+        Palabras::RegistrarLarga(QStringLiteral("PRUEBA_LARGA"), QStringLiteral("mnuMovCaja"),
+                                 {Palabras::Entero(QStringLiteral("Vueltas"))},
+                                 [this](const Palabras::Respuestas& r, Progreso& p) {
+                                     Recordset rs = p.Leer(QStringLiteral("SELECT COUNT(*) FROM Usuarios"), {}, S());
+                                     leidos = rs.Valor(0).toInt();
+                                     p.Total(int(r.Entero(0)));
+                                     for (qint64 i = 0; i < r.Entero(0); ++i) p.Avanzar();
+                                     ++corridas;   // solo si nadie canceló
+                                 });
+        archivo = carpeta() + QStringLiteral("/planilla.txt");
+        QFile a(archivo);
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+    }
+    void TearDown() override {
+        for (const char* p : {"PRUEBA_TODO", "PRUEBA_PADRON", "PRUEBA_CAJA", "PRUEBA_FALLA", "PRUEBA_LARGA"})
+            Palabras::Quitar(QString::fromLatin1(p));
+        Progreso::Guionar(nullptr);
+        SeguridadPrueba::TearDown();
+    }
+    void ingresar(const char* usuario, const char* clave) {
+        ASSERT_EQ(basUsuarios::VrificaUsuario(QString::fromLatin1(usuario), QString::fromLatin1(clave)), 0);
+        dialogos().Limpiar();
+    }
+    void ejecutar(const QString& texto) {
+        caja.Text1->setText(texto);
+        caja.Command1->click();
+    }
+    QStringList preguntas() const {
+        QStringList r;
+        for (const auto& m : const_cast<PalabrasCaja*>(this)->dialogos().Mostrados())
+            if (m.tipo != QLatin1String("mensaje") || m.codigo == (Dialogos::SiNoCancelar | Dialogos::Pregunta)) r << m.texto;
+        return r;
+    }
+    QStringList avisos() const {
+        QStringList r;
+        for (const auto& m : const_cast<PalabrasCaja*>(this)->dialogos().Mostrados())
+            if (m.tipo == QLatin1String("mensaje") && m.codigo != (Dialogos::SiNoCancelar | Dialogos::Pregunta)) r << m.texto;
+        return r;
+    }
+    static QStringList nombres(const QList<const Palabras::Palabra*>& l) {
+        QStringList r;
+        for (const Palabras::Palabra* p : l) r << p->nombre;
+        return r;
+    }
+
+    FrmUtilerias caja;
+    QList<QVariantList> recibidas;
+    int corridas = 0;
+    int leidos = -1;
+    QString archivo;
+};
+
+TEST_P(PalabrasCaja, CadaClaseDeArgumentoSePideYUnaRespuestaMalaOUnaCancelacionNoCorreNada) {
+    ingresar("ADMIN", "clave");
+    ahora = QDateTime(QDate(2024, 5, 20), QTime(9, 0));
+    struct Entrada {
+        const char* texto;
+        bool aceptada = true;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Entrada> entradas;
+        int siNo;                 // respuesta a "¿Detallado?" (0: no se llega)
+        const char* archivo;      // respuesta a "Planilla" (nullptr: no se llega)
+        int preguntas;            // cuántas preguntas se hicieron
+        const char* aviso;        // el aviso que se mostró (nullptr: ninguno)
+    };
+    const std::string existente = archivo.toStdString();
+    const Caso casos[] = {
+        {"fecha imposible", {{"31/02/2024"}}, 0, nullptr, 1, "Fecha inválida"},
+        {"fecha cancelada", {{"", false}}, 0, nullptr, 1, nullptr},
+        {"importe que no es número", {{"01/03/2024"}, {"x"}}, 0, nullptr, 2, "Debe ingresar un valor numerico"},
+        {"importe vacío", {{"01/03/2024"}, {"  "}}, 0, nullptr, 2, "Debe ingresar un valor numerico"},
+        {"entero con decimales", {{"01/03/2024"}, {"10"}, {"12.5"}}, 0, nullptr, 3, "Debe ingresar un valor numerico"},
+        {"texto cancelado", {{"01/03/2024"}, {"10"}, {"12"}, {"x", false}}, 0, nullptr, 4, nullptr},
+        {"sí o no cancelado", {{"01/03/2024"}, {"10"}, {"12"}, {"nota"}}, Dialogos::RespCancelar, nullptr, 5, nullptr},
+        {"sin archivo", {{"01/03/2024"}, {"10"}, {"12"}, {"nota"}}, Dialogos::RespSi, "", 6, nullptr},
+        {"archivo que no existe", {{"01/03/2024"}, {"10"}, {"12"}, {"nota"}}, Dialogos::RespSi, "/no/existe.txt", 6,
+         "No existe el archivo /no/existe.txt"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dialogos().Limpiar();
+        for (const Entrada& e : c.entradas) dialogos().ResponderEntrada(QString::fromUtf8(e.texto), e.aceptada);
+        if (c.siNo) dialogos().ResponderMensaje(c.siNo);
+        if (c.archivo) dialogos().ResponderArchivo(QString::fromUtf8(c.archivo));
+        ejecutar(QStringLiteral("prueba_todo"));
+        EXPECT_EQ(preguntas().size(), c.preguntas) << preguntas().join('|').toStdString();
+        EXPECT_EQ(avisos(), c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList());
+        EXPECT_TRUE(recibidas.isEmpty());
+    }
+
+    dialogos().Limpiar();
+    for (const char* e : {" 1/3/2024 ", "1,234.50", "12", "  con blancos  "}) dialogos().ResponderEntrada(QString::fromUtf8(e));
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    dialogos().ResponderArchivo(archivo);
+    ejecutar(QStringLiteral("  Prueba_Todo "));
+    ASSERT_EQ(recibidas.size(), 1);
+    const Palabras::Respuestas r(recibidas.front());
+    EXPECT_EQ(r.Fecha(0), QDate(2024, 3, 1));
+    EXPECT_EQ(r.Numero(1), Importe::DesdeTexto(QStringLiteral("1234.5")));
+    EXPECT_EQ(r.Entero(2), 12);
+    EXPECT_EQ(r.Texto(3), QStringLiteral("con blancos"));
+    EXPECT_FALSE(r.SiNo(4));
+    EXPECT_EQ(r.Archivo(5), archivo);
+    EXPECT_EQ(preguntas(), QStringList({"Desde", "Importe", "Cliente", "Nota", "¿Detallado?", "Planilla"}));
+    EXPECT_TRUE(avisos().isEmpty());
+    // Cada pregunta lleva la palabra como título; la fecha propone la de hoy; el archivo, su filtro.
+    const auto& mostrados = dialogos().Mostrados();
+    EXPECT_EQ(mostrados[0].titulo, QStringLiteral("PRUEBA_TODO"));
+    EXPECT_EQ(mostrados[0].opciones, QStringLiteral("20/05/2024"));
+    EXPECT_EQ(mostrados[5].opciones, QStringLiteral("Texto (*.txt)|*.txt"));
+    EXPECT_EQ(mostrados[5].codigo, 0);   // para leer
+}
+
+TEST_P(PalabrasCaja, SinElDerechoDeSuItemLaPalabraSeRechazaSinPreguntarYLaListaMuestraSoloLasDelUsuario) {
+    ingresar("Perez", "Secreta");   // perfil de tesorería: mnuMovCaja sí, mnuPadron y mnuHerramientas no
+    ejecutar(QStringLiteral("prueba_padron"));
+    EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"PRUEBA_PADRON\".")});
+    ejecutar(QStringLiteral("VERSION"));
+    EXPECT_EQ(dialogos().Textos().last(), QStringLiteral("El usuario no tiene permiso para ejecutar \"VERSION\"."));
+    EXPECT_EQ(corridas, 0);
+    ejecutar(QStringLiteral("prueba_caja"));
+    EXPECT_EQ(corridas, 1);
+
+    const QStringList suyas = nombres(Palabras::DelUsuario());
+    EXPECT_TRUE(suyas.contains(QStringLiteral("PRUEBA_CAJA")));
+    EXPECT_TRUE(suyas.contains(QStringLiteral("PRUEBA_TODO")));
+    EXPECT_FALSE(suyas.contains(QStringLiteral("PRUEBA_PADRON")));
+    EXPECT_FALSE(suyas.contains(QStringLiteral("VERSION")));
+    for (const Palabras::Palabra* p : Palabras::DelUsuario()) EXPECT_TRUE(basUsuarios::AccesoMenu(p->item)) << p->nombre.toStdString();
+
+    // "Comandos para Ejecutar": las mismas, con el ítem y lo que piden; "Ejecutar" corre la elegida.
+    FrmComandos lista;
+    QStringList filas;
+    for (int i = 1; i < lista.fgrdata->Rows(); ++i) filas << lista.fgrdata->TextMatrix(i, 0);
+    EXPECT_EQ(filas, suyas);
+    const int todo = int(filas.indexOf(QStringLiteral("PRUEBA_TODO"))) + 1;
+    EXPECT_EQ(lista.fgrdata->TextMatrix(todo, 1), QStringLiteral("mnuMovCaja"));
+    EXPECT_EQ(lista.fgrdata->TextMatrix(todo, 2), QStringLiteral("Desde, Importe, Cliente, Nota, ¿Detallado?, Planilla"));
+    lista.fgrdata->Select(int(filas.indexOf(QStringLiteral("PRUEBA_CAJA"))) + 1, 0);
+    lista.Command1->click();
+    EXPECT_EQ(corridas, 2);
+}
+
+TEST_P(PalabrasCaja, UnaFallaVaAlInformeDeErroresYLaCajaSigueAndando) {
+    ingresar("ADMIN", "clave");
+    ejecutar(QStringLiteral("PRUEBA_FALLA"));
+    EXPECT_TRUE(dialogos().Textos().join('|').contains(QStringLiteral("La planilla no cierra"))) << dialogos().Textos().join('|').toStdString();
+    ejecutar(QStringLiteral("PRUEBA_CAJA"));
+    EXPECT_EQ(corridas, 1);
+    // Un texto que no es palabra sigue siendo el nombre de una ventana.
+    dialogos().Limpiar();
+    ejecutar(QStringLiteral("PRUEBA_NADA"));
+    EXPECT_TRUE(dialogos().Textos().join('|').startsWith(QStringLiteral("No existe Formulario ... 424")));
+}
+
+TEST_P(PalabrasCaja, UnaPalabraLargaCorreBajoLaVentanaDeProgresoYUnCorteNoTerminaElMiembro) {
+    ingresar("ADMIN", "clave");
+    Progreso::Guion guion;
+    Progreso::Guionar(&guion);
+    dialogos().ResponderEntrada(QStringLiteral("3"));
+    ejecutar(QStringLiteral("prueba_larga"));
+    EXPECT_EQ(guion.titulos, QStringList{QStringLiteral("PRUEBA_LARGA")});
+    EXPECT_EQ(guion.lecturas, 1);
+    EXPECT_EQ(leidos, 8);
+    EXPECT_EQ(guion.pasos, 3);
+    EXPECT_EQ(corridas, 1);
+
+    guion.cancelarEnPaso = guion.pasos + 2;
+    dialogos().Limpiar();
+    dialogos().ResponderEntrada(QStringLiteral("3"));
+    ejecutar(QStringLiteral("prueba_larga"));
+    EXPECT_TRUE(guion.cancelado);
+    EXPECT_EQ(corridas, 1);
+    EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("Vueltas")});   // un corte no es un error
+}
+
+TEST_P(PalabrasCaja, VersionYTasaVialSonPalabrasDeHerramientasQueDicenLoDeSiempre) {
+    ingresar("ADMIN", "clave");
+    Sistema().strBase = QStringLiteral("Cooperativa");
+    Sistema().StrServer = QStringLiteral("servidor1");
+    ejecutar(QStringLiteral(" version "));
+    const auto& m = dialogos().Mostrados().back();
+    EXPECT_EQ(m.codigo, Dialogos::Informacion);
+    EXPECT_TRUE(m.titulo.startsWith(QCoreApplication::applicationFilePath()));
+    const QStringList lineas = m.texto.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lineas.size(), 22);
+    EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("Modificación del EXE: ")));
+    EXPECT_EQ(lineas[4], QString(39, '-'));
+    EXPECT_EQ(lineas[5], QStringLiteral("Fecha Enviada la Cls: 10/09/2019"));
+    EXPECT_EQ(lineas[8], QStringLiteral("Base Central: Cooperativa"));
+    EXPECT_EQ(lineas[11], QStringLiteral("Nombre Server ERP: servidor1"));
+    EXPECT_EQ(lineas[12], QStringLiteral("Nombre Usuario ERP: ADMIN"));
+
+    ejecutar(QStringLiteral("tasavial"));
+    EXPECT_EQ(dialogos().Textos().last(), QStringLiteral("El listado de Tasa Vial llega con el módulo de consultas de "
+                                                         "facturación: todavía no está disponible en esta versión del sistema."));
+    for (const char* p : {"VERSION", "TASAVIAL"}) {
+        const Palabras::Palabra* w = Palabras::Buscar(QString::fromLatin1(p));
+        ASSERT_NE(w, nullptr) << p;
+        EXPECT_EQ(w->item, QStringLiteral("mnuHerramientas"));
+        EXPECT_TRUE(w->argumentos.isEmpty());
+    }
+}
+
+TEST(PalabrasRegistradas, NingunaTapaUnaVentanaNiUnComandoFijoYTodasDicenSuItem) {
+    for (const Palabras::Palabra* p : Palabras::Todas()) {
+        SCOPED_TRACE(p->nombre.toStdString());
+        EXPECT_EQ(p->nombre, p->nombre.toUpper());
+        EXPECT_FALSE(Registro::Ventanas().Existe(p->nombre));
+        EXPECT_FALSE(p->item.isEmpty());
+        EXPECT_EQ(Palabras::Buscar(QStringLiteral(" ") + p->nombre.toLower()), p);
+    }
+}
+
+ERP_INSTANCIAR_MOTORES(PalabrasCaja);
+
+} // namespace
