@@ -350,7 +350,13 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                             break;
                         }
                 if (!pulsar) continue;
-                // Una modal que se abre al pulsar corre los pasos que quedan dentro de su propio bucle.
+                if (k + 1 == pasos.size()) {
+                    pulsar();
+                    QCoreApplication::processEvents();
+                    return;
+                }
+                // Una modal que se abre al pulsar corre los pasos que quedan dentro de su propio bucle
+                // (la ventana de progreso no: es la del proceso, que sigue solo).
                 QWidget* modalAntes = QApplication::activeModalWidget();
                 bool siguioEnModal = false;
                 QTimer espera;
@@ -358,7 +364,7 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                 int vueltas = 0;
                 QObject::connect(&espera, &QTimer::timeout, &espera, [&] {
                     QWidget* m = QApplication::activeModalWidget();
-                    if (!m || m == modalAntes) {
+                    if (!m || m == modalAntes || m->objectName() == QLatin1String("FrmProgreso")) {
                         if (++vueltas > 250) espera.stop();
                         return;
                     }
