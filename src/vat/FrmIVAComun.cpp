@@ -364,7 +364,9 @@ bool FrmIVAComun::ControlarComprobante(bool conTipo) {
 }
 
 bool FrmIVAComun::ControlarCuit() {
-    if (clsIVA::EnteroDe(mobjRecurso->Campos(QStringLiteral("ClienteId"))) != 0 || basFunciones::ValidarCuit(Txt(TxtCuit)->text().trimmed()))
+    // Solo sin parte elegida (ClienteId vacío) el CUIT escrito es el del comprobante; la parte 0
+    // escrita a mano es el comprobante sin parte del padrón, que se graba con lo que tenga.
+    if (!mobjRecurso->Campos(QStringLiteral("ClienteId")).isNull() || basFunciones::ValidarCuit(Txt(TxtCuit)->text().trimmed()))
         return true;
     Dialogos::Mensaje(QStringLiteral("CUIT mal ingresado"), Dialogos::Informacion);
     return false;

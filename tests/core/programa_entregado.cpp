@@ -1,6 +1,7 @@
 // El programa que arranca el usuario (el mismo ejecutable de scripts/run.sh), no un ejecutable de
 // pruebas: sobre una empresa de demostración nueva, las ventanas de los módulos se ven y se abren.
 #include "EntornoPrueba.h"
+#include "reports/PaginasReporte.h"
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -19,7 +20,8 @@ struct Sonda {
 
 /// Prepara la configuración de demostración con el script de los usuarios y corre el programa
 /// con la sonda, que abre lo pedido y termina.
-Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, const QByteArray& instalacion = QByteArray()) {
+Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, const QByteArray& instalacion = QByteArray(),
+                     const QStringList& argumentos = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ERP_CONFIG", carpeta + "/config/ERP.ini");
     env.insert("ERP_DATOS", carpeta + "/datos");
@@ -42,7 +44,7 @@ Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, const QBy
     QProcess erp;
     erp.setProcessEnvironment(env);
     erp.setProcessChannelMode(QProcess::MergedChannels);
-    erp.start(QStringLiteral(ERP_PROGRAMA), {});
+    erp.start(QStringLiteral(ERP_PROGRAMA), argumentos);
     Sonda r;
     if (!erp.waitForFinished(120000)) erp.kill();
     r.codigo = erp.exitStatus() == QProcess::NormalExit ? erp.exitCode() : -1;
@@ -251,6 +253,43 @@ TEST(ProgramaEntregado, LaImportacionDeLaFacturacionDeEnergiaSeAbrePorSuNombre) 
     const Sonda s = CorrerPrograma(dir.path(), {"FrmImportarFacturacion"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("abrir FrmImportarFacturacion FrmImportarPadron")) << s.lineas.join(" | ").toStdString();
+}
+
+// Las cuotas de la aseguradora por su nombre en la caja de comandos; la herramienta "Exportar" de la
+// vista previa del libro diario abre "Exportar Reporte" y escribe el archivo; el diseñador muestra en
+// su vista previa un gráfico con el rótulo de su columna y la leyenda (guardada como documento).
+TEST(ProgramaEntregado, CuotasExportarDesdeLaVistaPreviaYLeyendaDelGrafico) {
+    QTemporaryDir dir;
+    const QString rtf = dir.filePath("diario.rtf"), rdf = dir.filePath("grafico.rdf"), diseno = dir.filePath("grafico.rpx");
+    {
+        QFile f(diseno);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<Reporte nombre=\"Ingreso a planta\" ancho=\"11906\" alto=\"16838\" margenIzq=\"567\" margenDer=\"567\" "
+                "margenSup=\"567\" margenInf=\"567\"><Seccion nombre=\"Detail\" alto=\"2400\">"
+                "<Grafico nombre=\"graf\" x=\"0\" y=\"100\" ancho=\"8000\" alto=\"2000\" tipoGrafico=\"1\" columna=\"%\" leyenda=\"1\">"
+                "<Fila etiqueta=\"Soja\" valor=\"20\"/><Fila etiqueta=\"Girasol\" valor=\"30\"/></Grafico></Seccion></Reporte>\n");
+    }
+    const Sonda s = CorrerPrograma(dir.path(),
+                                   {"mnuHerramientas>Text1=FrmImportarCuotas>Command1",
+                                    "mnuLibroDiario>CmdData(1)>tool_Exportar>txtFilename=" + rtf + ">btnOk",
+                                    "frmARDesigner>lblTab(1)>tool_5002>txtFilename=" + rdf + ">btnOK"},
+                                   {}, {diseno});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmImportarCuotas>Command1 FrmImportarPadron")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuLibroDiario>CmdData(1)>tool_Exportar>txtFilename=" + rtf + ">btnOk frmReportesExportar"))
+        << s.lineas.join(" | ").toStdString();
+    QFile f(rtf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray escrito = f.readAll();
+    EXPECT_TRUE(escrito.startsWith("{\\rtf1"));
+    EXPECT_TRUE(escrito.contains("Cooperativa de Demostraci")) << escrito.left(300).toStdString();
+    EXPECT_TRUE(s.Tiene("abrir frmARDesigner>lblTab(1)>tool_5002>txtFilename=" + rdf + ">btnOK frmSaveRDF")) << s.lineas.join(" | ").toStdString();
+    const Reportes::DocumentoPaginas d = Reportes::DocumentoPaginas::Abrir(rdf);
+    ASSERT_EQ(d.Cantidad(), 1);
+    const QStringList renglones = d.TextoPagina(0).split('\n');
+    EXPECT_TRUE(renglones.contains("Soja;20.00")) << d.TextoPagina(0).toStdString();
+    EXPECT_TRUE(renglones.contains("%")) << d.TextoPagina(0).toStdString();
 }
 
 TEST(ProgramaEntregado, LaAnulacionDeCajaSeAbreDesdeSuItem) {

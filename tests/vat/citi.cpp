@@ -306,7 +306,8 @@ TEST_P(Citi, ComprasPorNombreDelTipoYConCuentasFijas) {
                                         "0000000021" "00") + campos,
                          QStringLiteral("03" "0003" "00000000000000000008" "08032024" "30999999997" "COOPERATIVA DE PRUEBA    "
                                         "0000000042" "00") + campos}));
-    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("63.00"))) << dialogos().Textos().join(" | ").toStdString();
+    // El total de las cuentas fijas va tal como se sumó, como número llano (sin los dos decimales).
+    EXPECT_TRUE(dialogos().Textos().contains(QStringLiteral("Total de IVA de las compras del período: 63"))) << dialogos().Textos().join(" | ").toStdString();
 }
 
 TEST_P(Citi, LaVentanaProponeLaCuentaDelLibroElegidoYExporta) {

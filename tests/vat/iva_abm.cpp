@@ -96,7 +96,8 @@ TEST_P(VentanaIvaMenu, GrabarUnaFilaNuevaNiegaEnOrdenYNoGrabaNada) {
         r.SetCampos("Fecha", caso <= 2 ? QVariant() : QVariant(QDate(2024, 3, 10)));
         r.SetCampos("DDJJ", caso <= 3 ? QVariant() : QVariant(caso == 4 ? QDate(2024, 2, 1) : QDate(2024, 3, 1)));
         r.SetCampos("CuentaContableId", caso <= 5 ? QVariant() : QVariant(credito));
-        r.SetCampos("ClienteId", 0);
+        // Sin parte elegida (la fila nueva no tiene ClienteId) el CUIT escrito se controla.
+        ASSERT_TRUE(r.Campos("ClienteId").isNull());
         w->Txt(FrmIVAABM::TxtCuit)->setText("20-12345678-5");
         Pulsar(w->Boton(0));
         ASSERT_FALSE(dialogos().Mostrados().empty());
@@ -126,6 +127,26 @@ TEST_P(VentanaIvaMenu, GrabarUnaFilaNuevaNiegaEnOrdenYNoGrabaNada) {
     EXPECT_EQ(filasIva({"ClienteId", "Nombre", "CUIT", "TipoComprobanteId", "Nro", "Gravado:N", "IVAInsc:N", "Total:N", "DDJJ"}),
               QStringList{"0|KIOSCO O'HIGGINS|20-12345678-6|11|1542|1000.00|210.00|1210.00|01/03/2024"});
     EXPECT_EQ(w->Buscar(FrmIVAABM::BusParteNombre)->text(), "KIOSCO O'HIGGINS");
+}
+
+// La parte 0 escrita es el comprobante sin parte del padrón: se graba sin controlar el CUIT.
+TEST_P(VentanaIvaMenu, GrabarConLaParteCeroNoControlaElCuit) {
+    FrmIVAABM* w = Abrir();
+    Pulsar(w->Boton(0));
+    ASSERT_EQ(Estado(w), EstadoABM::Agregando);
+    clsIVA& r = *w->mobjRecurso;
+    r.SetCampos("Nro", 1542);
+    r.SetCampos("TipoComprobanteId", Factura);
+    r.SetCampos("Fecha", QDate(2024, 3, 10));
+    r.SetCampos("DDJJ", QDate(2024, 3, 1));
+    r.SetCampos("CuentaContableId", credito);
+    r.SetCampos("ClienteId", 0);
+    w->Txt(FrmIVAABM::TxtCuit)->setText("20-12345678-5");
+    dialogos().Limpiar();
+    Pulsar(w->Boton(0));
+    EXPECT_FALSE(Mostro(dialogos(), "CUIT mal ingresado"));
+    EXPECT_EQ(Estado(w), EstadoABM::Consultando);
+    EXPECT_EQ(filasIva({"ClienteId", "Nro"}), QStringList{"0|1542"});
 }
 
 TEST_P(VentanaIvaMenu, UnComprobanteRepetidoPreguntaYNoNoGraba) {

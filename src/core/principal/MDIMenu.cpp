@@ -37,11 +37,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVariant>
+#include <functional>
 
 #ifndef ERP_REVISION
 #define ERP_REVISION "1"
@@ -291,50 +293,106 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         // "ítem o ventana>Boton(indice)>...": después de abrir, pulsa esos botones de la ventana
         // que quedó activa (los que abren otra ventana desde ella); "Cuadro=texto" escribe en un
         // cuadro de esa ventana (la caja de comandos de las utilidades) o elige ese texto de una
-        // lista (la de herramientas).
+        // lista (la de herramientas). Un paso nombra un botón, una herramienta (QAction por su
+        // nombre) o un rótulo que se pulsa. Cuando un paso abre una ventana modal, los pasos que
+        // siguen se hacen en ella; la última modal abierta es la que se anota (y se captura), y
+        // después se cierra.
         const QStringList pasos = p.split(QLatin1Char('>'), Qt::SkipEmptyParts);
         if (QAction* a = Accion(pasos.value(0))) a->trigger();
         else AbrirPorNombre(pasos.value(0));
         QCoreApplication::processEvents();
-        for (qsizetype k = 1; k < pasos.size(); ++k) {
-            QMdiSubWindow* sub = area_->activeSubWindow();
-            QWidget* ventana = sub && sub->widget() ? sub->widget() : QApplication::activeWindow();
-            if (pasos[k].startsWith(QLatin1Char('?'))) {
-                if (!respuestas) {
-                    respuestas = std::make_shared<Dialogos::Guionado>();
-                    Dialogos::Instalar(respuestas);
+        QString modal;
+        std::function<void(qsizetype, QWidget*)> correr = [&](qsizetype desde, QWidget* dentro) {
+            for (qsizetype k = desde; k < pasos.size(); ++k) {
+                QMdiSubWindow* sub = area_->activeSubWindow();
+                QWidget* ventana = dentro ? dentro : sub && sub->widget() ? sub->widget() : QApplication::activeWindow();
+                if (pasos[k].startsWith(QLatin1Char('?'))) {
+                    if (!respuestas) {
+                        respuestas = std::make_shared<Dialogos::Guionado>();
+                        Dialogos::Instalar(respuestas);
+                    }
+                    const QString clase = pasos[k].mid(1).section(QLatin1Char('='), 0, 0).trimmed();
+                    const QString valor = pasos[k].section(QLatin1Char('='), 1);
+                    if (clase == QLatin1String("entrada")) respuestas->ResponderEntrada(valor);
+                    else if (clase == QLatin1String("archivo")) respuestas->ResponderArchivo(valor);
+                    else if (clase == QLatin1String("mensaje")) respuestas->ResponderMensaje(valor.toInt());
+                    continue;
                 }
-                const QString clase = pasos[k].mid(1).section(QLatin1Char('='), 0, 0).trimmed();
-                const QString valor = pasos[k].section(QLatin1Char('='), 1);
-                if (clase == QLatin1String("entrada")) respuestas->ResponderEntrada(valor);
-                else if (clase == QLatin1String("archivo")) respuestas->ResponderArchivo(valor);
-                else if (clase == QLatin1String("mensaje")) respuestas->ResponderMensaje(valor.toInt());
-                continue;
-            }
-            if (pasos[k].contains(QLatin1Char('='))) {
-                const QString cuadro = pasos[k].section(QLatin1Char('='), 0, 0).trimmed();
-                const QString valor = pasos[k].section(QLatin1Char('='), 1);
-                if (ventana) {
+                if (!ventana) return;
+                if (pasos[k].contains(QLatin1Char('='))) {
+                    const QString cuadro = pasos[k].section(QLatin1Char('='), 0, 0).trimmed();
+                    const QString valor = pasos[k].section(QLatin1Char('='), 1);
                     if (QLineEdit* t = ventana->findChild<QLineEdit*>(cuadro)) t->setText(valor);
                     else if (QComboBox* c = ventana->findChild<QComboBox*>(cuadro)) c->setCurrentText(valor);
+                    continue;
                 }
-                continue;
-            }
-            const QString boton = pasos[k].section(QLatin1Char('('), 0, 0).trimmed();
-            const QString indice = pasos[k].section(QLatin1Char('('), 1).remove(QLatin1Char(')')).trimmed();
-            if (ventana)
+                const QString boton = pasos[k].section(QLatin1Char('('), 0, 0).trimmed();
+                const QString indice = pasos[k].section(QLatin1Char('('), 1).remove(QLatin1Char(')')).trimmed();
+                std::function<void()> pulsar;
                 for (QPushButton* b : ventana->findChildren<QPushButton*>(boton))
                     if (indice.isEmpty() || b->property("Index").toString() == indice) {
-                        b->click();
+                        pulsar = [b] { b->click(); };
                         break;
                     }
-            QCoreApplication::processEvents();
-        }
+                if (!pulsar)
+                    if (QAction* a = ventana->findChild<QAction*>(boton)) pulsar = [a] { a->trigger(); };
+                if (!pulsar)
+                    for (QWidget* w : ventana->findChildren<QWidget*>(boton))
+                        if (indice.isEmpty() || w->property("Index").toString() == indice) {
+                            pulsar = [w] {
+                                const QPointF centro(w->width() / 2.0, w->height() / 2.0);
+                                QMouseEvent apreta(QEvent::MouseButtonPress, centro, w->mapToGlobal(centro), Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier);
+                                QMouseEvent suelta(QEvent::MouseButtonRelease, centro, w->mapToGlobal(centro), Qt::LeftButton,
+                                                   Qt::NoButton, Qt::NoModifier);
+                                QApplication::sendEvent(w, &apreta);
+                                QApplication::sendEvent(w, &suelta);
+                            };
+                            break;
+                        }
+                if (!pulsar) continue;
+                if (k + 1 == pasos.size()) {
+                    pulsar();
+                    QCoreApplication::processEvents();
+                    return;
+                }
+                // Una modal que se abre al pulsar corre los pasos que quedan dentro de su propio bucle
+                // (la ventana de progreso no: es la del proceso, que sigue solo).
+                QWidget* modalAntes = QApplication::activeModalWidget();
+                bool siguioEnModal = false;
+                QTimer espera;
+                espera.setInterval(20);
+                int vueltas = 0;
+                QObject::connect(&espera, &QTimer::timeout, &espera, [&] {
+                    QWidget* m = QApplication::activeModalWidget();
+                    if (!m || m == modalAntes || m->objectName() == QLatin1String("FrmProgreso")) {
+                        if (++vueltas > 250) espera.stop();
+                        return;
+                    }
+                    espera.stop();
+                    siguioEnModal = true;
+                    QCoreApplication::processEvents();
+                    correr(k + 1, m);
+                    if (modal.isEmpty()) {
+                        modal = m->objectName();
+                        if (!captura.isEmpty()) m->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
+                    }
+                    m->close();
+                });
+                espera.start();
+                pulsar();
+                espera.stop();
+                QCoreApplication::processEvents();
+                if (siguioEnModal) return;
+            }
+        };
+        correr(1, nullptr);
         QWidget* suelta = nullptr;
         for (QWidget* w : sueltas())
             if (!antes.contains(w)) suelta = w;
         QMdiSubWindow* activa = area_->activeSubWindow();
-        const QString nombre = suelta ? suelta->objectName()
+        const QString nombre = !modal.isEmpty() ? modal
+                             : suelta ? suelta->objectName()
                              : activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
         lineas << QStringLiteral("abrir %1 %2").arg(p, nombre);
         if (respuestas) {
@@ -342,7 +400,8 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                 lineas << QStringLiteral("dialogo %1 %2").arg(d.tipo, d.texto.split(QRegularExpression(QStringLiteral("[\r\n]+"))).join(QStringLiteral(" / ")));
             respuestas->Limpiar();
         }
-        if (!captura.isEmpty()) (suelta ? suelta : static_cast<QWidget*>(this))->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
+        if (!captura.isEmpty() && modal.isEmpty())
+            (suelta ? suelta : static_cast<QWidget*>(this))->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
         // La sonda no cierra como el usuario: una ventana que se está editando se negaría con un
         // mensaje que nadie contesta. Se quitan sin preguntar antes de la próxima apertura.
         for (QMdiSubWindow* sub : area_->subWindowList()) {
