@@ -88,7 +88,7 @@ BuscadorArticulos::BuscadorArticulos(bool proveedores, const QString& nombre, co
     auto* campos = new QGroupBox(QStringLiteral("Buscar por"), this);
     campos->setGeometry(PxBuscador(120), PxBuscador(60), PxBuscador(2600), PxBuscador(1230));
     auto* modos = new QGroupBox(QStringLiteral("Tipo de búsqueda"), this);
-    modos->setGeometry(PxBuscador(2820), PxBuscador(60), PxBuscador(3800), PxBuscador(proveedores ? 1230 : 720));
+    modos->setGeometry(PxBuscador(2820), PxBuscador(60), PxBuscador(4200), PxBuscador(proveedores ? 1230 : 720));
     const auto opcion = [this](int i, const QString& texto, QWidget* marco, int izq, int arriba, int ancho) {
         opt_[i] = new QRadioButton(texto, marco);
         opt_[i]->setObjectName(QStringLiteral("Opt"));
@@ -109,9 +109,9 @@ BuscadorArticulos::BuscadorArticulos(bool proveedores, const QString& nombre, co
         opcion(1, QStringLiteral("Nombre (F1)"), campos, 150, 270, 2300);
         opcion(0, QStringLiteral("Código Prov. (F3)"), campos, 150, 570, 2300);
         opcion(5, QStringLiteral("Codigo Int. (F2)"), campos, 150, 870, 2300);
-        opcion(2, QStringLiteral("Normal"), modos, 150, 300, 1100);
-        opcion(3, QStringLiteral("Avanzada"), modos, 1300, 300, 1200);
-        opcion(4, QStringLiteral("No lo Encuetro"), modos, 2550, 300, 1200);
+        opcion(2, QStringLiteral("Normal"), modos, 120, 300, 1100);
+        opcion(3, QStringLiteral("Avanzada"), modos, 1220, 300, 1250);
+        opcion(4, QStringLiteral("No lo Encuetro"), modos, 2470, 300, 1700);
     }
     // Valores de diseño: código del proveedor, búsqueda avanzada.
     opt_[0]->setChecked(true);
@@ -120,11 +120,11 @@ BuscadorArticulos::BuscadorArticulos(bool proveedores, const QString& nombre, co
     // Sección y línea.
     const auto combo = [this](int i, const QString& rotulo, int arriba) {
         auto* l = new QLabel(rotulo, this);
-        l->setGeometry(PxBuscador(6720), PxBuscador(arriba), PxBuscador(1000), PxBuscador(240));
+        l->setGeometry(PxBuscador(7120), PxBuscador(arriba), PxBuscador(1000), PxBuscador(240));
         auto* c = new QComboBox(this);
         c->setObjectName(QStringLiteral("CmbData"));
         c->setProperty("Index", i);
-        c->setGeometry(PxBuscador(6720), PxBuscador(arriba + 250), PxBuscador(3600), PxBuscador(315));
+        c->setGeometry(PxBuscador(7120), PxBuscador(arriba + 250), PxBuscador(3200), PxBuscador(315));
         l->setBuddy(c);
         return c;
     };
@@ -187,11 +187,10 @@ BuscadorArticulos::BuscadorArticulos(bool proveedores, const QString& nombre, co
     });
 
     // Los datos de la fila.
-    const int primero = proveedores ? 2 : 4;
     const int orden[] = {4, 2, 3, 1};
     int arriba = 6660;
     for (int numero : orden) {
-        if (numero > primero) continue;
+        if (proveedores && numero == 4) continue;   // el de proveedores no tiene Text4
         text_[numero] = CuadroDetalle(this, numero);
         text_[numero]->setGeometry(PxBuscador(120), PxBuscador(arriba), PxBuscador(12615), PxBuscador(330));
         arriba += 360;

@@ -33,12 +33,12 @@ FrmFindArticulos::FrmFindArticulos(QWidget* padre)
     filtro_->setObjectName(QStringLiteral("TxtFiltro"));
     filtro_->setReadOnly(true);
     filtro_->setFocusPolicy(Qt::NoFocus);
-    filtro_->setGeometry(PxFind(2820), PxFind(870), PxFind(2900), PxFind(315));
+    filtro_->setGeometry(PxFind(2820), PxFind(870), PxFind(3300), PxFind(315));
     lblMargen_ = new QLabel(this);
     lblMargen_->setObjectName(QStringLiteral("lbl"));
     lblMargen_->setProperty("Index", 2);
     lblMargen_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblMargen_->setGeometry(PxFind(5760), PxFind(870), PxFind(860), PxFind(315));
+    lblMargen_->setGeometry(PxFind(6160), PxFind(870), PxFind(860), PxFind(315));
     Preparar(QString(), false, true, 1, 1, 1, Importe(), {}, QString());
 
     // La marca de los códigos de reemplazo.
