@@ -427,22 +427,21 @@ Consulta Armar(const Pedido& p, const Filtro& f, const QList<Deposito>& deposito
         c.columnas[6].clase = Clase::CostoUbicacion;
         c.columnas[6].derecha = true;
     }
-    if (ofertas) {
-        c.sql += QStringLiteral(" UNION ALL ") + select(true, c.valores).first;
-        c.sql += QStringLiteral(" ORDER BY ") + (p.campo == CampoBuscado::Nombre ? QStringLiteral("3, 1") : QStringLiteral("2, 1"));
-        return c;
-    }
-    QString orden;
-    if (p.campo == CampoBuscado::Nombre) orden = QStringLiteral("3, 1");
-    else if (p.campo == CampoBuscado::CodigoProveedor && !prov) orden = QStringLiteral("LenCodPro, PosCodPro, 2, 3, 1");
-    else orden = QStringLiteral("2, 1");
-    c.sql += QStringLiteral(" ORDER BY ") + orden;
+    // Por nombre; por código del proveedor los más cortos primero y después donde está antes el
+    // texto (no en las ofertas ni en el de proveedores); si no, por el código.
+    const QString columnaCodigo = p.campo == CampoBuscado::CodigoProveedor ? QStringLiteral("codpro") : QStringLiteral("Codigo");
+    if (p.campo == CampoBuscado::Nombre) c.orden = QStringLiteral("Nombre, ARTICULOFACID");
+    else if (p.campo == CampoBuscado::CodigoProveedor && !prov && !ofertas)
+        c.orden = QStringLiteral("LenCodPro, PosCodPro, codpro, Nombre, ARTICULOFACID");
+    else c.orden = columnaCodigo + QStringLiteral(", ARTICULOFACID");
+    if (ofertas) c.sql += QStringLiteral(" UNION ALL ") + select(true, c.valores).first;
     return c;
 }
 
 Recordset Leer(const Consulta& c) {
     Recordset rs = GetRs(c.sql, c.valores);
     if (c.conPuntos) return OrdenarPuntos(rs, c.proveedores);
+    if (!c.orden.isEmpty()) rs.SetSort(c.orden);
     return rs;
 }
 

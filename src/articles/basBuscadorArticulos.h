@@ -100,11 +100,16 @@ struct Consulta {
     bool conPuntos = false;
     /// La del buscador de artículos de proveedores (sin cotización ni marcas).
     bool proveedores = false;
+    /// El orden de las filas, que se aplica al leerlas ("Nombre, ARTICULOFACID"): el motor no
+    /// ordena (ordenar filas tan anchas le cuesta más que al programa), y los dos motores dan el
+    /// mismo orden (los textos por sus letras, Null primero).
+    QString orden;
 };
 Consulta Armar(const Pedido& p, const Filtro& f, const QList<Deposito>& depositos, const OpcionesBuscador& o);
 
 /// Corre la consulta y devuelve las filas en el orden de la lista (la de códigos con puntos se
-/// parte y ordena acá: cotización, stock, código sin puntos, primera parte, segunda parte como número).
+/// parte y ordena acá: cotización, stock, código sin puntos, primera parte, segunda parte como número;
+/// las demás, por su `orden`).
 Recordset Leer(const Consulta& c);
 
 /// Las palabras de reemplazo: de cada fila cuyo nombre en mayúsculas contiene la marca (tal como

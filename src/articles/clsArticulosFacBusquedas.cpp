@@ -203,6 +203,7 @@ const BusquedaConPrecio* FilaBusquedaArt(const char* miembro) {
 
 // Lo que cada llamada da a una búsqueda de precios.
 struct PedidoPrecioArt {
+    PedidoPrecioArt(qint64 l, qint64 s, qint64 sec) : lista(l), sublista(s), seccion(sec) {}
     qint64 lista = 0, sublista = 0, seccion = 0;
     qint64 deposito = -1;      // -1 = todos (una fila por depósito)
     CodigosArt codigos;
@@ -367,10 +368,7 @@ void clsArticulosFac::FindNom(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint6
 namespace {
 // FindCod1 y FindNom1: sin sección, con la opción, solo el stock del primer depósito.
 PedidoPrecioArt PedidoListaArt(qint64 ListaId, qint64 SubListaId, qint64 Seccion) {
-    PedidoPrecioArt p;
-    p.lista = ListaId;
-    p.sublista = SubListaId;
-    p.seccion = Seccion;
+    PedidoPrecioArt p(ListaId, SubListaId, Seccion);
     if (Seccion == 0 && Opcion(PrimerDepositoArt)) {
         const QString deposito = ValorOpcion(PrimerDepositoArt, QStringLiteral("deposito"));
         p.condiciones << QStringLiteral("c.DepositoId = ?");
@@ -404,10 +402,7 @@ void clsArticulosFac::FindCod2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint
             while (Globales::OpcionesUsuario.size() <= 32) Globales::OpcionesUsuario << QString();
             Globales::OpcionesUsuario[32] = QStringLiteral("0");
         }
-        PedidoPrecioArt p;
-        p.lista = ListaId;
-        p.sublista = SubListaId;
-        p.seccion = Seccion;
+        PedidoPrecioArt p(ListaId, SubListaId, Seccion);
         p.codigos = CodigosBusquedaCodigo(EmpresaId, true);
         p.patron = PatronArt(Cadena, Tipo);
         p.otraColumna = Opcion(EspejoArt);
@@ -428,10 +423,7 @@ void clsArticulosFac::FindNom2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint
         }
         const bool espejo = Opcion(EspejoArt);
         if (espejo) Tipo = 1;
-        PedidoPrecioArt p;
-        p.lista = ListaId;
-        p.sublista = SubListaId;
-        p.seccion = Seccion;
+        PedidoPrecioArt p(ListaId, SubListaId, Seccion);
         p.codigos = CodigosBusquedaNombre(EmpresaId, true);
         p.patron = PatronArt(cadena, Tipo);
         // El tercer cuadro acota la búsqueda por nombre por el comienzo del código de barras.
@@ -478,10 +470,7 @@ void clsArticulosFac::FindNom3(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint
 void clsArticulosFac::FindCod4(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                int Tipo, const QString& Cadena, qint64, const QString& strTexto, QWidget* Frm) {
     try {
-        PedidoPrecioArt p;
-        p.lista = ListaId;
-        p.sublista = SubListaId;
-        p.seccion = Seccion;
+        PedidoPrecioArt p(ListaId, SubListaId, Seccion);
         p.patron = PatronArt(Cadena, Tipo);
         BuscarConPrecio(*this, "FindCod4", p, Txt1, Txt2, Txt3, strTexto, Frm);
     }
@@ -491,10 +480,7 @@ void clsArticulosFac::FindCod4(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint
 void clsArticulosFac::FindCod5(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                qint64 deposito, const QString& strTexto) {
     try {
-        PedidoPrecioArt p;
-        p.lista = ListaId;
-        p.sublista = SubListaId;
-        p.seccion = Seccion;
+        PedidoPrecioArt p(ListaId, SubListaId, Seccion);
         p.deposito = deposito;
         BuscarConPrecio(*this, "FindCod5", p, Txt1, Txt2, Txt3, strTexto);
     }
@@ -507,11 +493,8 @@ void BuscarCodigoProveedor(clsArticulosFac& art, const char* miembro, QWidget* T
                            qint64 SubListaId, qint64 Seccion, int Tipo, const QString& Cadena, const QString& strTexto) {
     QString cadena = Cadena;
     cadena.replace(QLatin1Char('+'), QLatin1Char('%'));
-    PedidoPrecioArt p;
+    PedidoPrecioArt p(ListaId, SubListaId, Seccion);
     p.codigos.c = QStringLiteral("a.codpro");
-    p.lista = ListaId;
-    p.sublista = SubListaId;
-    p.seccion = Seccion;
     p.patron = PatronArt(cadena, Tipo);
     if (Seccion == 0) {
         p.conIva = true;
@@ -545,20 +528,10 @@ void clsArticulosFac::FindCodPro2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, q
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCodPro2"))
 }
 
-namespace {
-PedidoPrecioArt PedidoSimpleArt(qint64 ListaId, qint64 SubListaId, qint64 Seccion) {
-    PedidoPrecioArt p;
-    p.lista = ListaId;
-    p.sublista = SubListaId;
-    p.seccion = Seccion;
-    return p;
-}
-} // namespace
-
 void clsArticulosFac::FindCodProv(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                   const QString& strTexto) {
     try {
-        BuscarConPrecio(*this, "FindCodProv", PedidoSimpleArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
+        BuscarConPrecio(*this, "FindCodProv", PedidoPrecioArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCodProv"))
 }
@@ -566,7 +539,7 @@ void clsArticulosFac::FindCodProv(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, q
 void clsArticulosFac::FindCodProvP(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                    const QString& strTexto) {
     try {
-        BuscarConPrecio(*this, "FindCodProvP", PedidoSimpleArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
+        BuscarConPrecio(*this, "FindCodProvP", PedidoPrecioArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCodProvP"))
 }
@@ -574,7 +547,7 @@ void clsArticulosFac::FindCodProvP(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, 
 void clsArticulosFac::FindCodProv1(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                    const QString& strTexto) {
     try {
-        BuscarConPrecio(*this, "FindCodProv1", PedidoSimpleArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
+        BuscarConPrecio(*this, "FindCodProv1", PedidoPrecioArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCodProv1"))
 }
@@ -582,7 +555,7 @@ void clsArticulosFac::FindCodProv1(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, 
 void clsArticulosFac::FindCodPI2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                  int Tipo, const QString& Cadena, qint64 EmpresaId, const QString& strTexto) {
     try {
-        PedidoPrecioArt p = PedidoSimpleArt(ListaId, SubListaId, Seccion);
+        PedidoPrecioArt p(ListaId, SubListaId, Seccion);
         p.codigos = CodigosBusquedaCodigo(EmpresaId, false);
         p.patron = PatronArt(Cadena, Tipo);
         BuscarConPrecio(*this, "FindCodPI2", p, Txt1, Txt2, Txt3, strTexto);
@@ -593,7 +566,7 @@ void clsArticulosFac::FindCodPI2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qi
 void clsArticulosFac::FindNomPI2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                  int Tipo, const QString& Cadena, qint64 EmpresaId, const QString& strTexto) {
     try {
-        PedidoPrecioArt p = PedidoSimpleArt(ListaId, SubListaId, Seccion);
+        PedidoPrecioArt p(ListaId, SubListaId, Seccion);
         p.codigos = CodigosBusquedaNombre(EmpresaId, false);
         p.patron = PatronArt(Cadena, Tipo);
         BuscarConPrecio(*this, "FindNomPI2", p, Txt1, Txt2, Txt3, strTexto);
