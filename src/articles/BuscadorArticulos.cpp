@@ -24,8 +24,6 @@
 #include <QRadioButton>
 #include <QTreeView>
 
-using namespace basBuscadorArticulos;
-
 namespace {
 
 int PxBuscador(int twips) { return twips / basGeneral::TwipsPorPixel; }
@@ -56,7 +54,7 @@ QPixmap ImagenEncabezadoBuscador() {
     return p;
 }
 
-QLineEdit* CuadroDetalle(QWidget* padre, int numero) {
+QLineEdit* CuadroDetalleBuscador(QWidget* padre, int numero) {
     auto* t = new QLineEdit(padre);
     t->setObjectName(QStringLiteral("Text%1").arg(numero));
     t->setReadOnly(true);
@@ -67,7 +65,7 @@ QLineEdit* CuadroDetalle(QWidget* padre, int numero) {
     return t;
 }
 
-void Colorear(QLineEdit* t, const QColor& fondo, const QColor& letra) {
+void ColorearBuscador(QLineEdit* t, const QColor& fondo, const QColor& letra) {
     QPalette p = t->palette();
     p.setColor(QPalette::Base, fondo);
     p.setColor(QPalette::Text, letra);
@@ -191,14 +189,14 @@ BuscadorArticulos::BuscadorArticulos(bool proveedores, const QString& nombre, co
     int arriba = 6660;
     for (int numero : orden) {
         if (proveedores && numero == 4) continue;   // el de proveedores no tiene Text4
-        text_[numero] = CuadroDetalle(this, numero);
+        text_[numero] = CuadroDetalleBuscador(this, numero);
         text_[numero]->setGeometry(PxBuscador(120), PxBuscador(arriba), PxBuscador(12615), PxBuscador(330));
         arriba += 360;
     }
-    Colorear(text_[2], QColor(255, 255, 225), QColor(0, 0, 128));
-    Colorear(text_[3], QColor(225, 235, 255), QColor(0, 0, 96));
-    Colorear(text_[1], VerdeClaroBuscador, VerdeOscuroBuscador);
-    if (text_[4]) Colorear(text_[4], QColor(255, 240, 220), QColor(96, 48, 0));
+    ColorearBuscador(text_[2], QColor(255, 255, 225), QColor(0, 0, 128));
+    ColorearBuscador(text_[3], QColor(225, 235, 255), QColor(0, 0, 96));
+    ColorearBuscador(text_[1], VerdeClaroBuscador, VerdeOscuroBuscador);
+    if (text_[4]) ColorearBuscador(text_[4], QColor(255, 240, 220), QColor(96, 48, 0));
 
     progreso_ = new QProgressBar(this);
     progreso_->setObjectName(QStringLiteral("ProgressBar1"));
@@ -231,8 +229,8 @@ BuscadorArticulos::BuscadorArticulos(bool proveedores, const QString& nombre, co
 
     // Carga: la sección (y sus líneas), el centro y la mejora de la lista.
     primeraBusqueda_ = true;
-    opciones_ = OpcionesBuscador::Leer();
-    depositos_ = DepositosActivos();
+    opciones_ = basBuscadorArticulos::OpcionesBuscador::Leer();
+    depositos_ = basBuscadorArticulos::DepositosActivos();
     basFunciones::Sn_CargarCombo(*cmbSeccion_,
                                  basConexiones::GetRs(proveedores ? QStringLiteral("SELECT Seccionid, Nombre FROM Seccion ORDER BY Seccionid")
                                                                   : QStringLiteral("SELECT Seccionid, Nombre FROM Seccion ORDER BY Codigo, Seccionid")),
@@ -308,11 +306,13 @@ void BuscadorArticulos::BuscarDesdeTexto() {
     SeleccionarTexto(txtFind_);
 }
 
-Pedido BuscadorArticulos::PedidoActual() const {
-    Pedido p;
+basBuscadorArticulos::Pedido BuscadorArticulos::PedidoActual() const {
+    basBuscadorArticulos::Pedido p;
     p.proveedores = proveedores_;
-    p.campo = opt_[1]->isChecked() ? CampoBuscado::Nombre : (opt_[5]->isChecked() ? CampoBuscado::CodigoInterno : CampoBuscado::CodigoProveedor);
-    p.modo = opt_[2]->isChecked() ? ModoBusqueda::Normal : (opt_[3]->isChecked() ? ModoBusqueda::Avanzada : ModoBusqueda::NoLoEncuentro);
+    using Campo = basBuscadorArticulos::CampoBuscado;
+    using Modo = basBuscadorArticulos::ModoBusqueda;
+    p.campo = opt_[1]->isChecked() ? Campo::Nombre : (opt_[5]->isChecked() ? Campo::CodigoInterno : Campo::CodigoProveedor);
+    p.modo = opt_[2]->isChecked() ? Modo::Normal : (opt_[3]->isChecked() ? Modo::Avanzada : Modo::NoLoEncuentro);
     p.texto = txtFind_->text();
     if (cmbSeccion_->currentIndex() >= 1) p.seccion = cmbSeccion_->currentData().toLongLong();
     if (cmbLinea_->currentIndex() >= 1) p.linea = cmbLinea_->currentData().toLongLong();
@@ -323,9 +323,9 @@ Pedido BuscadorArticulos::PedidoActual() const {
 }
 
 bool BuscadorArticulos::BuscarArticulos(const QString& texto) {
-    Pedido p = PedidoActual();
+    basBuscadorArticulos::Pedido p = PedidoActual();
     p.texto = texto;
-    Filtro f = ArmarFiltro(p);
+    basBuscadorArticulos::Filtro f = basBuscadorArticulos::ArmarFiltro(p);
     if (f.Vacio()) {
         if (primeraBusqueda_) return false;
         if (Dialogos::Mensaje(QStringLiteral("Busca todos los artículos...?"), Dialogos::SiNo + Dialogos::Pregunta) != Dialogos::RespSi)
@@ -334,16 +334,16 @@ bool BuscadorArticulos::BuscarArticulos(const QString& texto) {
     lblCuenta_->setText(QStringLiteral("Buscando Artículos"));
     progreso_->setValue(0);
     CursorEspera espera;
-    consulta_ = Armar(p, f, depositos_, opciones_);
-    Recordset rs = Leer(consulta_);
+    consulta_ = basBuscadorArticulos::Armar(p, f, depositos_, opciones_);
+    Recordset rs = basBuscadorArticulos::Leer(consulta_);
     // Los códigos de reemplazo: la palabra que sigue a la marca en los nombres encontrados suma
     // los artículos cuyo código del proveedor la contiene (una sola vez).
     const QString marca = Marca().trimmed();
     if (!f.Vacio() && !marca.isEmpty() && !consulta_.conPuntos) {
-        const QStringList palabras = PalabrasDeReemplazo(rs, 2, marca);
+        const QStringList palabras = basBuscadorArticulos::PalabrasDeReemplazo(rs, 2, marca);
         if (!palabras.isEmpty()) {
-            consulta_ = Armar(p, Ensanchar(f, palabras), depositos_, opciones_);
-            rs = Leer(consulta_);
+            consulta_ = basBuscadorArticulos::Armar(p, basBuscadorArticulos::Ensanchar(f, palabras), depositos_, opciones_);
+            rs = basBuscadorArticulos::Leer(consulta_);
         }
     }
     cargando_ = true;
@@ -405,7 +405,7 @@ void BuscadorArticulos::MostrarDetalle() {
         }
     }
     text_[1]->setText(moneda);
-    Colorear(text_[1], extranjera ? VerdeOscuroBuscador : VerdeClaroBuscador, extranjera ? VerdeClaroBuscador : VerdeOscuroBuscador);
+    ColorearBuscador(text_[1], extranjera ? VerdeOscuroBuscador : VerdeClaroBuscador, extranjera ? VerdeClaroBuscador : VerdeOscuroBuscador);
     text_[2]->setText(QStringLiteral("Proveedor.: ") + celda(QStringLiteral("proveedor")) + QStringLiteral(" / Marca: ") +
                       celda(QStringLiteral("marca")) + QStringLiteral(" / Modelo: ") + celda(QStringLiteral("modelo")));
     text_[3]->setText(QStringLiteral("Sección: ") + celda(QStringLiteral("Seccion")) + QStringLiteral(" / Línea: ") +

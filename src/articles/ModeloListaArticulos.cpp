@@ -4,8 +4,6 @@
 #include "reports/ExpresionReporte.h"
 #include <QColor>
 
-using basBuscadorArticulos::Clase;
-
 ModeloListaArticulos::ModeloListaArticulos(QObject* padre) : QAbstractTableModel(padre) {}
 
 void ModeloListaArticulos::Cargar(Recordset rs, const QList<basBuscadorArticulos::Columna>& columnas, const Muestra& m) {
@@ -14,10 +12,10 @@ void ModeloListaArticulos::Cargar(Recordset rs, const QList<basBuscadorArticulos
     filas_ = rs_.IsNothing() ? 0 : std::max<qint64>(0, rs_.RecordCount());
     columnas_ = columnas;
     m_ = m;
-    colMoneda_ = m_.proveedores ? -1 : ColumnaDe(Clase::MonedaId);
-    colCotizacion_ = m_.proveedores ? -1 : ColumnaDe(Clase::Cotizacion);
-    colLinea_ = ColumnaDe(Clase::Linea);
-    colCosto_ = ColumnaDe(Clase::Costo);
+    colMoneda_ = m_.proveedores ? -1 : ColumnaDe(basBuscadorArticulos::Clase::MonedaId);
+    colCotizacion_ = m_.proveedores ? -1 : ColumnaDe(basBuscadorArticulos::Clase::Cotizacion);
+    colLinea_ = ColumnaDe(basBuscadorArticulos::Clase::Linea);
+    colCosto_ = ColumnaDe(basBuscadorArticulos::Clase::Costo);
     endResetModel();
 }
 
@@ -32,7 +30,7 @@ int ModeloListaArticulos::rowCount(const QModelIndex& padre) const { return padr
 
 int ModeloListaArticulos::columnCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : int(columnas_.size()); }
 
-int ModeloListaArticulos::ColumnaDe(Clase c) const {
+int ModeloListaArticulos::ColumnaDe(basBuscadorArticulos::Clase c) const {
     for (int i = 0; i < columnas_.size(); ++i)
         if (columnas_[i].clase == c) return i;
     return -1;
@@ -69,17 +67,17 @@ QString ModeloListaArticulos::Texto(int fila, int col) const {
     if (col < 0 || col >= columnas_.size()) return QString();
     const QVariant v = Valor(fila, col);
     switch (columnas_[col].clase) {
-    case Clase::Costo: {
+    case basBuscadorArticulos::Clase::Costo: {
         if (m_.ubicacion) return colLinea_ >= 0 ? Formato::Texto(Valor(fila, colLinea_)) : QString();
         const Importe costo = Importe::Desde(v) * Cotizacion(fila);
         return m_.costoEnLetras ? clsFacturador().CostoLetras(costo) : Formato::Texto(QVariant::fromValue(costo));
     }
-    case Clase::CostoUbicacion:
+    case basBuscadorArticulos::Clase::CostoUbicacion:
         return vbo::Format(QVariant::fromValue(Importe::Desde(Valor(fila, colCosto_)).Redondear(2)), QStringLiteral("#######0.00"));
-    case Clase::Venta:
-    case Clase::Precde:
+    case basBuscadorArticulos::Clase::Venta:
+    case basBuscadorArticulos::Clase::Precde:
         return Precio(Importe::Desde(v) * (m_.proveedores ? Importe(1) : Cotizacion(fila)));
-    case Clase::PrecioLista:
+    case basBuscadorArticulos::Clase::PrecioLista:
         return Precio((m_.margen / Importe(100) + Importe(1)) * Cotizacion(fila) * Importe::Desde(v));
     default:
         break;

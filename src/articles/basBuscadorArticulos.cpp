@@ -36,7 +36,7 @@ const QString AnchoCortoBuscador = QStringLiteral("100000.00000");
 const QString AnchoLargoBuscador = QStringLiteral("100000.000000000");
 const QString AnchoProveedoresBuscador = QStringLiteral("100000.000000");
 
-QString ColumnaCampo(CampoBuscado c) {
+QString ColumnaCampoBuscador(CampoBuscado c) {
     switch (c) {
     case CampoBuscado::CodigoProveedor: return QStringLiteral("a.codpro");
     case CampoBuscado::CodigoInterno: return QStringLiteral("a.Codigo");
@@ -46,30 +46,30 @@ QString ColumnaCampo(CampoBuscado c) {
 }
 
 // Columna LIKE patrón, sin distinguir mayúsculas (el código como texto).
-QString Parecido(const QString& columna) {
+QString ParecidoBuscador(const QString& columna) {
     return ParecidoSinMayusculas(columna == QLatin1String("a.Codigo") ? QStringLiteral("CAST(a.Codigo AS VARCHAR(20))") : columna);
 }
 // El texto dentro de un patrón: "%" y "_" quedan comodines; la barra invertida es una letra.
-QString EnPatron(const QString& t) {
+QString EnPatronBuscador(const QString& t) {
     QString s = t;
     s.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     return s;
 }
-QString Contiene(const QString& t) { return QLatin1Char('%') + EnPatron(t) + QLatin1Char('%'); }
+QString ContieneBuscador(const QString& t) { return QLatin1Char('%') + EnPatronBuscador(t) + QLatin1Char('%'); }
 
 // Cada palabra en varias columnas, todo unido con OR.
-void CualquieraEn(const QStringList& palabras, const QStringList& columnas, QStringList& o, QVariantList& v) {
+void CualquieraEnBuscador(const QStringList& palabras, const QStringList& columnas, QStringList& o, QVariantList& v) {
     for (const QString& p : palabras)
         for (const QString& c : columnas) {
-            o << Parecido(c);
-            v << Contiene(p);
+            o << ParecidoBuscador(c);
+            v << ContieneBuscador(p);
         }
 }
 
-Columna Col(const QString& titulo, Clase clase, bool derecha, const QString& muestra) { return {titulo, clase, derecha, muestra}; }
+Columna ColBuscador(const QString& titulo, Clase clase, bool derecha, const QString& muestra) { return {titulo, clase, derecha, muestra}; }
 
 // El SELECT de la lista con sus columnas: lo que se agrega se anota en el mismo orden.
-struct Armado {
+struct ArmadoBuscador {
     QStringList items;
     QList<Columna> columnas;
     QVariantList valores;   // los del SELECT
@@ -80,7 +80,7 @@ struct Armado {
 };
 
 // El stock de cada depósito en una sola lectura agrupada (una suma por depósito).
-QString StockPorDeposito(const QList<Deposito>& depositos, QVariantList& valores) {
+QString StockPorDepositoBuscador(const QList<Deposito>& depositos, QVariantList& valores) {
     if (depositos.isEmpty()) return QString();
     QStringList sumas;
     for (int k = 0; k < depositos.size(); ++k) {
@@ -91,20 +91,20 @@ QString StockPorDeposito(const QList<Deposito>& depositos, QVariantList& valores
         .arg(sumas.join(QStringLiteral(", ")));
 }
 
-void ColumnasDeposito(Armado& s, const QList<Deposito>& depositos, bool proveedores, int& campo) {
+void ColumnasDepositoBuscador(ArmadoBuscador& s, const QList<Deposito>& depositos, bool proveedores, int& campo) {
     for (int k = 0; k < depositos.size(); ++k, ++campo)
         s.Agregar(QStringLiteral("c.s%1").arg(k),
-                  Col(depositos[k].nombre, Clase::Deposito, !proveedores,
+                  ColBuscador(depositos[k].nombre, Clase::Deposito, !proveedores,
                       proveedores ? AnchoProveedoresBuscador : (campo <= 6 ? AnchoCortoBuscador : AnchoLargoBuscador)));
 }
 
 // Ancho y alineación de los campos desde el 5 en el buscador completo.
-Columna Resto(const QString& titulo, Clase clase, int campo, bool proveedores) {
-    if (proveedores) return Col(titulo, clase, false, AnchoProveedoresBuscador);
-    return Col(titulo, clase, clase != Clase::MonedaId, campo <= 6 ? AnchoCortoBuscador : AnchoLargoBuscador);
+Columna RestoBuscador(const QString& titulo, Clase clase, int campo, bool proveedores) {
+    if (proveedores) return ColBuscador(titulo, clase, false, AnchoProveedoresBuscador);
+    return ColBuscador(titulo, clase, clase != Clase::MonedaId, campo <= 6 ? AnchoCortoBuscador : AnchoLargoBuscador);
 }
 
-QString WhereLista(bool soloActivos) {
+QString WhereListaBuscador(bool soloActivos) {
     return QStringLiteral(" WHERE b.ListaId = ? AND b.SubListaId = ? AND ") +
            (soloActivos ? QStringLiteral("a.estado = 'A'") : QStringLiteral("a.estado <> 'B'")) + QStringLiteral(" AND a.Codigo < 999000000");
 }
@@ -112,9 +112,9 @@ QString WhereLista(bool soloActivos) {
 // ---- códigos del proveedor con puntos: partes y orden en el programa
 
 // La parte n (0 a 4) del código partido por puntos; vacía si no la tiene.
-QString ParteCodigo(const QString& codigo, int n) { return codigo.split(QLatin1Char('.')).value(n); }
+QString ParteCodigoBuscador(const QString& codigo, int n) { return codigo.split(QLatin1Char('.')).value(n); }
 // El número de una parte: sus cifras (las demás letras no cuentan); 0 sin cifras.
-Importe NumeroParte(const QString& parte) {
+Importe NumeroParteBuscador(const QString& parte) {
     QString cifras;
     for (const QChar c : parte)
         if (c.isDigit()) cifras += c;
@@ -122,7 +122,7 @@ Importe NumeroParte(const QString& parte) {
     return Importe::DesdeTexto(cifras.right(14));
 }
 
-Consulta ArmarPuntos(const Pedido& p, const Filtro& f) {
+Consulta ArmarPuntosBuscador(const Pedido& p, const Filtro& f) {
     Consulta c;
     c.conPuntos = true;
     c.proveedores = p.proveedores;
@@ -142,7 +142,7 @@ Consulta ArmarPuntos(const Pedido& p, const Filtro& f) {
                            " LEFT JOIN AFIPIVA d ON d.AfipIvaId = a.afipivaid"
                            " LEFT JOIN Seccion f ON a.seccionid = f.Seccionid"
                            " LEFT JOIN monedas mo ON mo.monedaid = f.SeccionMonedaId") +
-            WhereLista(!prov);
+            WhereListaBuscador(!prov);
     // Siempre la lista 1 y la sublista 1.
     c.valores << 1 << 1;
     if (!f.Vacio()) {
@@ -150,23 +150,23 @@ Consulta ArmarPuntos(const Pedido& p, const Filtro& f) {
         c.valores += f.valores;
     }
     const QString muestraResto = prov ? AnchoProveedoresBuscador : AnchoLargoBuscador;
-    c.columnas << Col(QStringLiteral("ARTICULOFACID"), Clase::Id, false, QString())
-               << Col(QStringLiteral("CODIGOPROV"), Clase::Codigo, false, AnchoCodigoBuscador)
-               << Col(QStringLiteral("NOMBRE"), Clase::Nombre, false, QString(prov ? 63 : 68, QLatin1Char('a')))
-               << Col(QStringLiteral("COSTO"), prov ? Clase::Otra : Clase::Costo, !prov, prov ? muestraResto : QString())
-               << Col(QStringLiteral("VENTA"), Clase::Venta, !prov, muestraResto);
+    c.columnas << ColBuscador(QStringLiteral("ARTICULOFACID"), Clase::Id, false, QString())
+               << ColBuscador(QStringLiteral("CODIGOPROV"), Clase::Codigo, false, AnchoCodigoBuscador)
+               << ColBuscador(QStringLiteral("NOMBRE"), Clase::Nombre, false, QString(prov ? 63 : 68, QLatin1Char('a')))
+               << ColBuscador(QStringLiteral("COSTO"), prov ? Clase::Otra : Clase::Costo, !prov, prov ? muestraResto : QString())
+               << ColBuscador(QStringLiteral("VENTA"), Clase::Venta, !prov, muestraResto);
     if (!prov)
-        c.columnas << Col(QStringLiteral("nommoneda"), Clase::Otra, true, AnchoCortoBuscador)
-                   << Col(QStringLiteral("simbolo"), Clase::Otra, true, AnchoCortoBuscador)
-                   << Col(QStringLiteral("cotizacion"), Clase::Cotizacion, true, AnchoLargoBuscador);
-    c.columnas << Col(QStringLiteral("STOCK"), Clase::Otra, !prov, prov ? muestraResto : AnchoLargoBuscador);
-    for (int k = 0; k < 6; ++k) c.columnas << Col(QString(), Clase::Otra, !prov, muestraResto);
+        c.columnas << ColBuscador(QStringLiteral("nommoneda"), Clase::Otra, true, AnchoCortoBuscador)
+                   << ColBuscador(QStringLiteral("simbolo"), Clase::Otra, true, AnchoCortoBuscador)
+                   << ColBuscador(QStringLiteral("cotizacion"), Clase::Cotizacion, true, AnchoLargoBuscador);
+    c.columnas << ColBuscador(QStringLiteral("STOCK"), Clase::Otra, !prov, prov ? muestraResto : AnchoLargoBuscador);
+    for (int k = 0; k < 6; ++k) c.columnas << ColBuscador(QString(), Clase::Otra, !prov, muestraResto);
     return c;
 }
 
 // Las filas de los códigos con puntos: las columnas leídas, el código sin puntos, la primera parte y
 // las partes 1 a 4 como número; ordenadas en el programa.
-Recordset OrdenarPuntos(Recordset leido, bool proveedores) {
+Recordset OrdenarPuntosBuscador(Recordset leido, bool proveedores) {
     const int leidas = leido.FieldCount();
     const int colCodigo = 1, colStock = leidas - 1, colCotizacion = proveedores ? -1 : 7;
     struct Fila {
@@ -183,8 +183,8 @@ Recordset OrdenarPuntos(Recordset leido, bool proveedores) {
         for (int i = 0; i < leidas; ++i) f.valores << leido.Valor(i);
         const QString codigo = leido.Valor(colCodigo).toString();
         f.sinPuntos = QString(codigo).remove(QLatin1Char('.'));
-        f.parte0 = ParteCodigo(codigo, 0);
-        for (int n = 1; n <= 4; ++n) f.numeros[n] = NumeroParte(ParteCodigo(codigo, n));
+        f.parte0 = ParteCodigoBuscador(codigo, 0);
+        for (int n = 1; n <= 4; ++n) f.numeros[n] = NumeroParteBuscador(ParteCodigoBuscador(codigo, n));
         if (colCotizacion >= 0) f.cotizacion = Importe::Desde(leido.Valor(colCotizacion));
         f.stockNulo = leido.Valor(colStock).isNull();
         f.stock = Importe::Desde(leido.Valor(colStock));
@@ -243,19 +243,19 @@ Filtro ArmarFiltro(const Pedido& p) {
     Filtro f;
     QString t = p.texto;
     t.remove(QLatin1Char('\''));
-    const QString columna = ColumnaCampo(p.campo);
+    const QString columna = ColumnaCampoBuscador(p.campo);
     QStringList y;   // condiciones unidas con AND
     if (!t.isEmpty()) {
         const QStringList partes = t.split(QLatin1Char('+'));
         switch (p.modo) {
         case ModoBusqueda::Normal:
-            y << Parecido(columna);
-            f.valores << EnPatron(t) + QLatin1Char('%');
+            y << ParecidoBuscador(columna);
+            f.valores << EnPatronBuscador(t) + QLatin1Char('%');
             f.posicion = t;
             break;
         case ModoBusqueda::Avanzada:
-            y << Parecido(columna);
-            f.valores << Contiene(partes.join(QLatin1Char('%')));
+            y << ParecidoBuscador(columna);
+            f.valores << ContieneBuscador(partes.join(QLatin1Char('%')));
             f.posicion = partes.join(QString());
             break;
         case ModoBusqueda::NoLoEncuentro: {
@@ -266,7 +266,7 @@ Filtro ArmarFiltro(const Pedido& p) {
                                                                                  QStringLiteral("a.Observacion"), QStringLiteral("a.Nombre")}
                                                                    : QStringList{QStringLiteral("a.codpro"), QStringLiteral("a.Observacion"),
                                                                                  QStringLiteral("a.codbarra"), QStringLiteral("a.Nombre")});
-            CualquieraEn(partes, columnas, o, f.valores);
+            CualquieraEnBuscador(partes, columnas, o, f.valores);
             y << QLatin1Char('(') + o.join(QStringLiteral(" OR ")) + QLatin1Char(')');
             // Con varias palabras ninguna sola es la buscada: la posición es la de la primera.
             f.posicion = partes.value(0);
@@ -302,15 +302,15 @@ Filtro Ensanchar(const Filtro& f, const QStringList& palabras) {
     Filtro r = f;
     QStringList o{QLatin1Char('(') + f.sql + QLatin1Char(')')};
     for (const QString& w : palabras) {
-        o << Parecido(QStringLiteral("a.codpro"));
-        r.valores << Contiene(w);
+        o << ParecidoBuscador(QStringLiteral("a.codpro"));
+        r.valores << ContieneBuscador(w);
     }
     r.sql = o.join(QStringLiteral(" OR "));
     return r;
 }
 
 Consulta Armar(const Pedido& p, const Filtro& f, const QList<Deposito>& depositos, const OpcionesBuscador& o) {
-    if (o.puntos) return ArmarPuntos(p, f);
+    if (o.puntos) return ArmarPuntosBuscador(p, f);
     const bool prov = p.proveedores;
     const bool ofertas = o.ofertas && !prov;
     const bool sinIva = o.sinIva && !prov;
@@ -322,13 +322,13 @@ Consulta Armar(const Pedido& p, const Filtro& f, const QList<Deposito>& deposito
 
     // Un SELECT (el de la lista o el de las ofertas vigentes).
     const auto select = [&](bool oferta, QVariantList& valores) {
-        Armado s;
+        ArmadoBuscador s;
         int campo = 0;
-        s.Agregar(QStringLiteral("a.ArticuloFacId AS ARTICULOFACID"), Col(QStringLiteral("ARTICULOFACID"), Clase::Id, false, QString()));
-        s.Agregar(codigo, Col(tituloCodigo, Clase::Codigo, false, AnchoCodigoBuscador));
+        s.Agregar(QStringLiteral("a.ArticuloFacId AS ARTICULOFACID"), ColBuscador(QStringLiteral("ARTICULOFACID"), Clase::Id, false, QString()));
+        s.Agregar(codigo, ColBuscador(tituloCodigo, Clase::Codigo, false, AnchoCodigoBuscador));
         QString nombre = QStringLiteral("a.Nombre");
         if (oferta && p.campo != CampoBuscado::Nombre) nombre = QStringLiteral("'OFERTA!!-' || a.Nombre AS Nombre");
-        s.Agregar(nombre, Col(QStringLiteral("nombre"), Clase::Nombre, false,
+        s.Agregar(nombre, ColBuscador(QStringLiteral("nombre"), Clase::Nombre, false,
                               QString(prov ? 63 : (ubicacion ? 58 : 68), QLatin1Char('a'))));
         campo = 3;
         // Costo.
@@ -337,37 +337,37 @@ Consulta Armar(const Pedido& p, const Filtro& f, const QList<Deposito>& deposito
         else if (ofertas) costo = QStringLiteral("ROUND(a.prebase * (1 - (b.PorBonificacion / 100.0)) * %1%2, 2)").arg(BultoBuscador, iva);
         else costo = QStringLiteral("ROUND(a.prebase%1, 2)").arg(iva);
         s.Agregar(costo + QStringLiteral(" AS COSTO"),
-                  prov ? Col(QStringLiteral("COSTO"), Clase::Otra, false, AnchoProveedoresBuscador)
-                       : (ubicacion ? Col(QStringLiteral("Ubicación"), Clase::Costo, false, AnchoLargoBuscador)
-                                    : Col(QStringLiteral("COSTO"), Clase::Costo, true, QString())));
+                  prov ? ColBuscador(QStringLiteral("COSTO"), Clase::Otra, false, AnchoProveedoresBuscador)
+                       : (ubicacion ? ColBuscador(QStringLiteral("Ubicación"), Clase::Costo, false, AnchoLargoBuscador)
+                                    : ColBuscador(QStringLiteral("COSTO"), Clase::Costo, true, QString())));
         campo = 4;
         // Venta.
         if (prov) {
             s.Agregar(QStringLiteral("b.preunitario * %1 AS VENTA").arg(IvaBuscador),
-                      Col(QStringLiteral("VENTA"), Clase::Venta, false, AnchoProveedoresBuscador));
+                      ColBuscador(QStringLiteral("VENTA"), Clase::Venta, false, AnchoProveedoresBuscador));
         } else if (ofertas) {
             const QString precio = oferta ? QStringLiteral("od.precio") : QStringLiteral("b.preunitario");
             if (sinIva)
                 s.Agregar(QStringLiteral("%1 * %2 AS precio_bulto").arg(precio, BultoBuscador),
-                          Col(QString(), Clase::Otra, false, AnchoLargoBuscador));
+                          ColBuscador(QString(), Clase::Otra, false, AnchoLargoBuscador));
             else
                 s.Agregar(QStringLiteral("%1 * %2 * %3 AS VENTA").arg(precio, BultoBuscador, IvaBuscador),
-                          Col(QStringLiteral("VENTA"), Clase::Venta, true, AnchoLargoBuscador));
+                          ColBuscador(QStringLiteral("VENTA"), Clase::Venta, true, AnchoLargoBuscador));
         } else if (sinIva) {
-            s.Agregar(QStringLiteral("b.preunitario AS preunitario"), Col(QStringLiteral("preunitario"), Clase::PrecioLista, true, AnchoLargoBuscador));
+            s.Agregar(QStringLiteral("b.preunitario AS preunitario"), ColBuscador(QStringLiteral("preunitario"), Clase::PrecioLista, true, AnchoLargoBuscador));
         } else {
             s.Agregar(QStringLiteral("b.preunitario * %1 * %2 AS VENTA").arg(IvaBuscador, CoeficienteBuscador),
-                      Col(QStringLiteral("VENTA"), Clase::Venta, true, AnchoLargoBuscador));
+                      ColBuscador(QStringLiteral("VENTA"), Clase::Venta, true, AnchoLargoBuscador));
         }
         campo = 5;
         if (precde && !ofertas) {
             s.Agregar(QStringLiteral("b.preunitario * %1 - (((b.preunitario * %1) * 1.075) - (b.preunitario * %1)) AS PRECDE").arg(IvaBuscador),
-                      Resto(QStringLiteral("PRECDE"), Clase::Precde, campo, prov));
+                      RestoBuscador(QStringLiteral("PRECDE"), Clase::Precde, campo, prov));
             ++campo;
         }
-        ColumnasDeposito(s, depositos, prov, campo);
+        ColumnasDepositoBuscador(s, depositos, prov, campo);
         const auto agregar = [&](const QString& sql, const QString& titulo, Clase clase = Clase::Otra) {
-            s.Agregar(sql, Resto(titulo, clase, campo, prov));
+            s.Agregar(sql, RestoBuscador(titulo, clase, campo, prov));
             ++campo;
         };
         if (!precde || ofertas) agregar(QStringLiteral("COALESCE(a.codbarra, '') AS codbarra_lista"), QString());
@@ -396,7 +396,7 @@ Consulta Armar(const Pedido& p, const Filtro& f, const QList<Deposito>& deposito
         }
         // Desde.
         QString desde = QStringLiteral(" FROM ArticulosFac a INNER JOIN PreciosFac b ON a.ArticuloFacId = b.ArticuloFacId");
-        desde += StockPorDeposito(depositos, valores);
+        desde += StockPorDepositoBuscador(depositos, valores);
         desde += UnionesBuscador;
         if (!oferta) {
             if (!ofertas) desde += ModelosBuscador;
@@ -407,7 +407,7 @@ Consulta Armar(const Pedido& p, const Filtro& f, const QList<Deposito>& deposito
             const QDateTime ahora = Entorno::Ahora();
             valores << ahora << ahora;
         }
-        QString sql = QStringLiteral("SELECT ") + s.items.join(QStringLiteral(", ")) + desde + WhereLista(false);
+        QString sql = QStringLiteral("SELECT ") + s.items.join(QStringLiteral(", ")) + desde + WhereListaBuscador(false);
         valores << (prov ? 1 : p.lista) << (prov ? 1 : p.sublista);
         if (!f.Vacio()) {
             sql += QStringLiteral(" AND (") + f.sql + QLatin1Char(')');
@@ -440,7 +440,7 @@ Consulta Armar(const Pedido& p, const Filtro& f, const QList<Deposito>& deposito
 
 Recordset Leer(const Consulta& c) {
     Recordset rs = GetRs(c.sql, c.valores);
-    if (c.conPuntos) return OrdenarPuntos(rs, c.proveedores);
+    if (c.conPuntos) return OrdenarPuntosBuscador(rs, c.proveedores);
     if (!c.orden.isEmpty()) rs.SetSort(c.orden);
     return rs;
 }

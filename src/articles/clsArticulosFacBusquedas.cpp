@@ -84,7 +84,7 @@ struct ConsultaArt {
 
 // Estado, sección y tope del catálogo de las búsquedas de precios.
 enum class EstadoArt { Activo, NoBaja };
-void FiltrosCatalogo(ConsultaArt& q, EstadoArt estado, qint64 seccion) {
+void FiltrosCatalogoArt(ConsultaArt& q, EstadoArt estado, qint64 seccion) {
     q.Donde(estado == EstadoArt::Activo ? QStringLiteral("a.estado = 'A'") : QStringLiteral("a.estado <> 'B'"));
     if (seccion != 0) q.Donde(QStringLiteral("a.seccionid = ?"), {seccion});
     q.Donde(QStringLiteral("a.Codigo < 999000000"));
@@ -154,12 +154,12 @@ struct CodigosArt {
 };
 
 // Cómo arma cada miembro su parte distinta.
-enum class PatronDe { Ninguno, C, Nombre, CodBarra1 };
-struct BusquedaConPrecio {
+enum class PatronDeArt { Ninguno, C, Nombre, CodBarra1 };
+struct BusquedaConPrecioArt {
     const char* miembro;
     const char* columnas;    // después de la clave, antes de los precios; {C} y {C2} = códigos
     EstadoArt estado;
-    PatronDe patron;
+    PatronDeArt patron;
     const char* orden;
     const char* titulos;     // sin los de precio; "{T}" = los títulos de C y C2
     const char* campos;
@@ -167,33 +167,33 @@ struct BusquedaConPrecio {
     TrasElegirArt tras;
 };
 
-const BusquedaConPrecio* FilaBusquedaArt(const char* miembro) {
-    static const BusquedaConPrecio filas[] = {
-        {"FindCod1", "a.Codigo, a.Nombre", EstadoArt::NoBaja, PatronDe::Ninguno, "1", "articulofacid,Codigo,Nombre",
+const BusquedaConPrecioArt* FilaBusquedaArt(const char* miembro) {
+    static const BusquedaConPrecioArt filas[] = {
+        {"FindCod1", "a.Codigo, a.Nombre", EstadoArt::NoBaja, PatronDeArt::Ninguno, "1", "articulofacid,Codigo,Nombre",
          "ID#,Codigo,Nombre", true, TrasElegirArt::Cargar},
-        {"FindNom1", "a.Nombre, a.Codigo", EstadoArt::NoBaja, PatronDe::Ninguno, "1", "articulofacid,Nombre,Codigo",
+        {"FindNom1", "a.Nombre, a.Codigo", EstadoArt::NoBaja, PatronDeArt::Ninguno, "1", "articulofacid,Nombre,Codigo",
          "ID#,Nombre,Codigo", false, TrasElegirArt::Cargar},
-        {"FindCod2", "{C}, a.Nombre", EstadoArt::Activo, PatronDe::C, "2", "articulofacid,{T},Nombre", "ID#,Codigo,Nombre", true,
+        {"FindCod2", "{C}, a.Nombre", EstadoArt::Activo, PatronDeArt::C, "2", "articulofacid,{T},Nombre", "ID#,Codigo,Nombre", true,
          TrasElegirArt::Facturador},
-        {"FindNom2", "a.Nombre, {C}", EstadoArt::Activo, PatronDe::Nombre, "2", "articulofacid,Nombre,{T}", "ID#,Nombre,Codigo",
+        {"FindNom2", "a.Nombre, {C}", EstadoArt::Activo, PatronDeArt::Nombre, "2", "articulofacid,Nombre,{T}", "ID#,Nombre,Codigo",
          false, TrasElegirArt::Facturador},
-        {"FindCod4", "a.codbarra1, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDe::CodBarra1, "a.ArticuloFacId",
+        {"FindCod4", "a.codbarra1, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDeArt::CodBarra1, "a.ArticuloFacId",
          "articulofacid,Cod. Proveedor,Cod. Interno,Nombre", "ID#,Codigo,Nombre", true, TrasElegirArt::Facturador},
-        {"FindCod5", "a.Codigo, a.Nombre", EstadoArt::NoBaja, PatronDe::Ninguno, "1", "articulofacid,Codigo,Nombre",
+        {"FindCod5", "a.Codigo, a.Nombre", EstadoArt::NoBaja, PatronDeArt::Ninguno, "1", "articulofacid,Codigo,Nombre",
          "ID#,Codigo,Nombre", true, TrasElegirArt::Cargar},
-        {"FindCodPro", "{C}, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDe::C, "2",
+        {"FindCodPro", "{C}, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDeArt::C, "2",
          "articulofacid,Cod. Proveedor,Cod. Interno,Nombre", "ID#,codpro,Codigo,Nombre", false, TrasElegirArt::Nada},
-        {"FindCodPro2", "{C}, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDe::C, "2",
+        {"FindCodPro2", "{C}, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDeArt::C, "2",
          "articulofacid,Cod. Proveedor,Cod. Interno,Nombre", "ID#,codpro,Codigo,Nombre", false, TrasElegirArt::Nada},
-        {"FindCodProv", "a.codbarra, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDe::Ninguno, "1",
+        {"FindCodProv", "a.codbarra, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDeArt::Ninguno, "1",
          "articulofacid,Codigo Proveedor,Codigo,Nombre", "ID#,Codigo,Nombre", false, TrasElegirArt::NombreEnTxt3},
-        {"FindCodProvP", "a.codbarra, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDe::Ninguno, "1",
+        {"FindCodProvP", "a.codbarra, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDeArt::Ninguno, "1",
          "articulofacid,Codigo Proveedor,Codigo,Nombre", "ID#,Codigo,Nombre", false, TrasElegirArt::NombreEnTxt3},
-        {"FindCodProv1", "a.codbarra, a.Nombre", EstadoArt::Activo, PatronDe::Ninguno, "1", "articulofacid,Codigo Proveedor,Nombre",
+        {"FindCodProv1", "a.codbarra, a.Nombre", EstadoArt::Activo, PatronDeArt::Ninguno, "1", "articulofacid,Codigo Proveedor,Nombre",
          "ID#,Codigo,Nombre", false, TrasElegirArt::Nada},
-        {"FindCodPI2", "{C}, a.Nombre", EstadoArt::Activo, PatronDe::C, "2", "articulofacid,{T},Nombre", "ID#,Codigo,Nombre", true,
+        {"FindCodPI2", "{C}, a.Nombre", EstadoArt::Activo, PatronDeArt::C, "2", "articulofacid,{T},Nombre", "ID#,Codigo,Nombre", true,
          TrasElegirArt::Nada},
-        {"FindNomPI2", "a.Nombre, {C}", EstadoArt::Activo, PatronDe::Nombre, "2", "articulofacid,Nombre,{T}", "ID#,Nombre,Codigo",
+        {"FindNomPI2", "a.Nombre, {C}", EstadoArt::Activo, PatronDeArt::Nombre, "2", "articulofacid,Nombre,{T}", "ID#,Nombre,Codigo",
          false, TrasElegirArt::Nada},
     };
     for (const auto& f : filas)
@@ -216,9 +216,9 @@ struct PedidoPrecioArt {
     QString columnaFinal;      // una columna sin título al final (el orden por código de barras)
 };
 
-void BuscarConPrecio(clsArticulosFac& art, const char* miembro, const PedidoPrecioArt& p, QWidget* Txt1, QWidget* Txt2,
+void BuscarConPrecioArt(clsArticulosFac& art, const char* miembro, const PedidoPrecioArt& p, QWidget* Txt1, QWidget* Txt2,
                      QWidget* Txt3, const QString& texto, QWidget* frm = nullptr) {
-    const BusquedaConPrecio& f = *FilaBusquedaArt(miembro);
+    const BusquedaConPrecioArt& f = *FilaBusquedaArt(miembro);
     const QString c2 = p.codigos.c2;
     QString columnas = QString::fromLatin1(f.columnas);
     columnas.replace(QLatin1String("{C}"), p.codigos.c + (c2.isEmpty() ? QString() : QStringLiteral(", ") + c2));
@@ -232,14 +232,14 @@ void BuscarConPrecio(clsArticulosFac& art, const char* miembro, const PedidoPrec
     }
     if (!p.columnaFinal.isEmpty()) q.columnas << p.columnaFinal;
     q.ConPrecios(p.lista, p.sublista, p.deposito, p.conIva);
-    FiltrosCatalogo(q, f.estado, p.seccion);
+    FiltrosCatalogoArt(q, f.estado, p.seccion);
     if (!p.patron.isEmpty()) {
         QString columna;
         switch (f.patron) {
-        case PatronDe::C: columna = p.codigos.c; break;
-        case PatronDe::Nombre: columna = QStringLiteral("a.Nombre"); break;
-        case PatronDe::CodBarra1: columna = QStringLiteral("a.codbarra1"); break;
-        case PatronDe::Ninguno: break;
+        case PatronDeArt::C: columna = p.codigos.c; break;
+        case PatronDeArt::Nombre: columna = QStringLiteral("a.Nombre"); break;
+        case PatronDeArt::CodBarra1: columna = QStringLiteral("a.codbarra1"); break;
+        case PatronDeArt::Ninguno: break;
         }
         if (!columna.isEmpty()) {
             if (p.otraColumna && !c2.isEmpty())
@@ -260,7 +260,7 @@ void BuscarConPrecio(clsArticulosFac& art, const char* miembro, const PedidoPrec
 }
 
 // Los códigos de FindCod2 y FindCodPI2 (C y C2), de la más débil a la que manda.
-CodigosArt CodigosBusquedaCodigo(qint64 empresaId, bool espejoYOpcion32) {
+CodigosArt CodigosBusquedaCodigoArt(qint64 empresaId, bool espejoYOpcion32) {
     CodigosArt k;
     using basOpcionesArticulos::PorArgumento;
     if (PorArgumento(CodBarraArt, empresaId) || PorArgumento(PreciosCodBarraArt, empresaId) ||
@@ -276,7 +276,7 @@ CodigosArt CodigosBusquedaCodigo(qint64 empresaId, bool espejoYOpcion32) {
 }
 
 // Los códigos de FindNom2 y FindNomPI2.
-CodigosArt CodigosBusquedaNombre(qint64 empresaId, bool espejo) {
+CodigosArt CodigosBusquedaNombreArt(qint64 empresaId, bool espejo) {
     CodigosArt k;
     using basOpcionesArticulos::PorArgumento;
     if (PorArgumento(CodBarraArt, empresaId) || PorArgumento(PreciosCodBarraArt, empresaId)) k.Barras(QStringLiteral("a.Codigo"));
@@ -332,7 +332,7 @@ void clsArticulosFac::Find(QWidget* Txt1, QWidget* Txt2, const QString& strBusca
 
 namespace {
 // FindCod y FindNom: activos, con los precios de una lista (0 = todas) y sin tope ni sección.
-void BuscarTodasLasListas(clsArticulosFac& art, bool porNombre, QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId,
+void BuscarTodasLasListasArt(clsArticulosFac& art, bool porNombre, QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId,
                           const QString& strTexto) {
     const bool espejo = Opcion(EspejoArt);
     const QString codigo = CodigoMostradoArt(Opcion(CodBarraArt) || espejo);
@@ -353,14 +353,14 @@ void BuscarTodasLasListas(clsArticulosFac& art, bool porNombre, QWidget* Txt1, Q
 
 void clsArticulosFac::FindCod(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, const QString& strTexto) {
     try {
-        BuscarTodasLasListas(*this, false, Txt1, Txt2, Txt3, ListaId, strTexto);
+        BuscarTodasLasListasArt(*this, false, Txt1, Txt2, Txt3, ListaId, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCod"))
 }
 
 void clsArticulosFac::FindNom(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, const QString& strTexto) {
     try {
-        BuscarTodasLasListas(*this, true, Txt1, Txt2, Txt3, ListaId, strTexto);
+        BuscarTodasLasListasArt(*this, true, Txt1, Txt2, Txt3, ListaId, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindNom"))
 }
@@ -381,7 +381,7 @@ PedidoPrecioArt PedidoListaArt(qint64 ListaId, qint64 SubListaId, qint64 Seccion
 void clsArticulosFac::FindCod1(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                const QString& strTexto) {
     try {
-        BuscarConPrecio(*this, "FindCod1", PedidoListaArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
+        BuscarConPrecioArt(*this, "FindCod1", PedidoListaArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCod1"))
 }
@@ -389,7 +389,7 @@ void clsArticulosFac::FindCod1(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint
 void clsArticulosFac::FindNom1(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                const QString& strTexto) {
     try {
-        BuscarConPrecio(*this, "FindNom1", PedidoListaArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
+        BuscarConPrecioArt(*this, "FindNom1", PedidoListaArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindNom1"))
 }
@@ -403,10 +403,10 @@ void clsArticulosFac::FindCod2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint
             Globales::OpcionesUsuario[32] = QStringLiteral("0");
         }
         PedidoPrecioArt p(ListaId, SubListaId, Seccion);
-        p.codigos = CodigosBusquedaCodigo(EmpresaId, true);
+        p.codigos = CodigosBusquedaCodigoArt(EmpresaId, true);
         p.patron = PatronArt(Cadena, Tipo);
         p.otraColumna = Opcion(EspejoArt);
-        BuscarConPrecio(*this, "FindCod2", p, Txt1, Txt2, Txt3, strTexto, Frm);
+        BuscarConPrecioArt(*this, "FindCod2", p, Txt1, Txt2, Txt3, strTexto, Frm);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCod2"))
 }
@@ -424,7 +424,7 @@ void clsArticulosFac::FindNom2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint
         const bool espejo = Opcion(EspejoArt);
         if (espejo) Tipo = 1;
         PedidoPrecioArt p(ListaId, SubListaId, Seccion);
-        p.codigos = CodigosBusquedaNombre(EmpresaId, true);
+        p.codigos = CodigosBusquedaNombreArt(EmpresaId, true);
         p.patron = PatronArt(cadena, Tipo);
         // El tercer cuadro acota la búsqueda por nombre por el comienzo del código de barras.
         const QString barras = basUsuarios::LeerDestino(Txt3).trimmed();
@@ -432,7 +432,7 @@ void clsArticulosFac::FindNom2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint
             p.condiciones << ParecidoArt(QStringLiteral("a.codbarra"));
             p.valores << PatronArt(barras, 0);
         }
-        BuscarConPrecio(*this, "FindNom2", p, Txt1, Txt2, Txt3, strTexto, Frm);
+        BuscarConPrecioArt(*this, "FindNom2", p, Txt1, Txt2, Txt3, strTexto, Frm);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindNom2"))
 }
@@ -472,7 +472,7 @@ void clsArticulosFac::FindCod4(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint
     try {
         PedidoPrecioArt p(ListaId, SubListaId, Seccion);
         p.patron = PatronArt(Cadena, Tipo);
-        BuscarConPrecio(*this, "FindCod4", p, Txt1, Txt2, Txt3, strTexto, Frm);
+        BuscarConPrecioArt(*this, "FindCod4", p, Txt1, Txt2, Txt3, strTexto, Frm);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCod4"))
 }
@@ -482,14 +482,14 @@ void clsArticulosFac::FindCod5(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint
     try {
         PedidoPrecioArt p(ListaId, SubListaId, Seccion);
         p.deposito = deposito;
-        BuscarConPrecio(*this, "FindCod5", p, Txt1, Txt2, Txt3, strTexto);
+        BuscarConPrecioArt(*this, "FindCod5", p, Txt1, Txt2, Txt3, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCod5"))
 }
 
 namespace {
 // FindCodPro y FindCodPro2: "+" es un comodín; sin sección, los precios con IVA.
-void BuscarCodigoProveedor(clsArticulosFac& art, const char* miembro, QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId,
+void BuscarCodigoProveedorArt(clsArticulosFac& art, const char* miembro, QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId,
                            qint64 SubListaId, qint64 Seccion, int Tipo, const QString& Cadena, const QString& strTexto) {
     QString cadena = Cadena;
     cadena.replace(QLatin1Char('+'), QLatin1Char('%'));
@@ -508,14 +508,14 @@ void BuscarCodigoProveedor(clsArticulosFac& art, const char* miembro, QWidget* T
             }
         }
     }
-    BuscarConPrecio(art, miembro, p, Txt1, Txt2, Txt3, strTexto);
+    BuscarConPrecioArt(art, miembro, p, Txt1, Txt2, Txt3, strTexto);
 }
 } // namespace
 
 void clsArticulosFac::FindCodPro(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                  int Tipo, const QString& Cadena, qint64, const QString& strTexto, QWidget*) {
     try {
-        BuscarCodigoProveedor(*this, "FindCodPro", Txt1, Txt2, Txt3, ListaId, SubListaId, Seccion, Tipo, Cadena, strTexto);
+        BuscarCodigoProveedorArt(*this, "FindCodPro", Txt1, Txt2, Txt3, ListaId, SubListaId, Seccion, Tipo, Cadena, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCodPro"))
 }
@@ -523,7 +523,7 @@ void clsArticulosFac::FindCodPro(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qi
 void clsArticulosFac::FindCodPro2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                   int Tipo, const QString& Cadena, qint64, const QString& strTexto, QWidget*) {
     try {
-        BuscarCodigoProveedor(*this, "FindCodPro2", Txt1, Txt2, Txt3, ListaId, SubListaId, Seccion, Tipo, Cadena, strTexto);
+        BuscarCodigoProveedorArt(*this, "FindCodPro2", Txt1, Txt2, Txt3, ListaId, SubListaId, Seccion, Tipo, Cadena, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCodPro2"))
 }
@@ -531,7 +531,7 @@ void clsArticulosFac::FindCodPro2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, q
 void clsArticulosFac::FindCodProv(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                   const QString& strTexto) {
     try {
-        BuscarConPrecio(*this, "FindCodProv", PedidoPrecioArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
+        BuscarConPrecioArt(*this, "FindCodProv", PedidoPrecioArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCodProv"))
 }
@@ -539,7 +539,7 @@ void clsArticulosFac::FindCodProv(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, q
 void clsArticulosFac::FindCodProvP(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                    const QString& strTexto) {
     try {
-        BuscarConPrecio(*this, "FindCodProvP", PedidoPrecioArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
+        BuscarConPrecioArt(*this, "FindCodProvP", PedidoPrecioArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCodProvP"))
 }
@@ -547,7 +547,7 @@ void clsArticulosFac::FindCodProvP(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, 
 void clsArticulosFac::FindCodProv1(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
                                    const QString& strTexto) {
     try {
-        BuscarConPrecio(*this, "FindCodProv1", PedidoPrecioArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
+        BuscarConPrecioArt(*this, "FindCodProv1", PedidoPrecioArt(ListaId, SubListaId, Seccion), Txt1, Txt2, Txt3, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCodProv1"))
 }
@@ -556,9 +556,9 @@ void clsArticulosFac::FindCodPI2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qi
                                  int Tipo, const QString& Cadena, qint64 EmpresaId, const QString& strTexto) {
     try {
         PedidoPrecioArt p(ListaId, SubListaId, Seccion);
-        p.codigos = CodigosBusquedaCodigo(EmpresaId, false);
+        p.codigos = CodigosBusquedaCodigoArt(EmpresaId, false);
         p.patron = PatronArt(Cadena, Tipo);
-        BuscarConPrecio(*this, "FindCodPI2", p, Txt1, Txt2, Txt3, strTexto);
+        BuscarConPrecioArt(*this, "FindCodPI2", p, Txt1, Txt2, Txt3, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindCodPI2"))
 }
@@ -567,9 +567,9 @@ void clsArticulosFac::FindNomPI2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qi
                                  int Tipo, const QString& Cadena, qint64 EmpresaId, const QString& strTexto) {
     try {
         PedidoPrecioArt p(ListaId, SubListaId, Seccion);
-        p.codigos = CodigosBusquedaNombre(EmpresaId, false);
+        p.codigos = CodigosBusquedaNombreArt(EmpresaId, false);
         p.patron = PatronArt(Cadena, Tipo);
-        BuscarConPrecio(*this, "FindNomPI2", p, Txt1, Txt2, Txt3, strTexto);
+        BuscarConPrecioArt(*this, "FindNomPI2", p, Txt1, Txt2, Txt3, strTexto);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindNomPI2"))
 }
@@ -617,7 +617,7 @@ qint64 clsArticulosFac::FindNewP(const QString& Cadena, bool Codigo0Nombre1, boo
 namespace {
 // FindSecc y FindRubro: la ventana sobre la tabla de Parametro y, con un id elegido, el primer
 // artículo de ese id (si el objeto ya tiene un conjunto abierto).
-void BuscarClasificacion(clsArticulosFac& art, const QString& tabla, const QString& id, const QString& sql, const QVariantList& valores,
+void BuscarClasificacionArt(clsArticulosFac& art, const QString& tabla, const QString& id, const QString& sql, const QVariantList& valores,
                          QWidget* Txt1, QWidget* Txt2, const QString& strBuscar) {
     basUsuarios::FijarObjetos({Txt1, Txt2});
     basUsuarios::PG_Ayudas(sql, tabla, QStringLiteral("Código#,Nombre"), id + QStringLiteral(",Nombre"), false, strBuscar, false, false,
@@ -633,7 +633,7 @@ void clsArticulosFac::FindSecc(QWidget* Txt1, QWidget* Txt2, qint64 Seccion, con
         if (mstrTablaParametro.isEmpty())
             throw ErrorErp(Err::OperacionInvalida, QStringLiteral("Falta la tabla de la búsqueda por sección"),
                            QStringLiteral("clsArticulosFac.FindSecc"));
-        BuscarClasificacion(*this, mstrTablaParametro, mstrIdParametro,
+        BuscarClasificacionArt(*this, mstrTablaParametro, mstrIdParametro,
                             QStringLiteral("SELECT %1, Nombre FROM %2 WHERE seccionid = ? ORDER BY 2").arg(mstrIdParametro, mstrTablaParametro),
                             {Seccion}, Txt1, Txt2, strBuscar);
     }
@@ -643,7 +643,7 @@ void clsArticulosFac::FindSecc(QWidget* Txt1, QWidget* Txt2, qint64 Seccion, con
 void clsArticulosFac::FindRubro(QWidget* Txt1, QWidget* Txt2, qint64 Seccion, qint64 Linea, const QString& strBuscar) {
     try {
         const QString tabla = mstrTablaParametro.isEmpty() ? QStringLiteral("RubroArt") : mstrTablaParametro;
-        BuscarClasificacion(*this, tabla, QStringLiteral("RubroArtId"),
+        BuscarClasificacionArt(*this, tabla, QStringLiteral("RubroArtId"),
                             QStringLiteral("SELECT RubroArtId, Nombre FROM RubroArt WHERE seccionid = ? AND lineaartid = ? ORDER BY 2"),
                             {Seccion, Linea}, Txt1, Txt2, strBuscar);
     }
