@@ -5,6 +5,7 @@
 #include "core/base/Importe.h"
 #include <QDate>
 #include "core/base/Registro.h"
+#include "core/datos/Recordset.h"
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -145,6 +146,18 @@ public:
     /// true si ningún renglón de la grilla (código en la columna 0, desde la fila 1) es una especie
     /// de granos; también con la grilla sin renglones.
     bool NoHayOnccaEspecie(Grilla& Grid);
+
+    /// El stock de cada fila de StockFac de los artículos no dados de baja con código menor que
+    /// 999100000 (de la sección del usuario si tiene una; con `lngArticulofacid` distinto de 0, del
+    /// artículo de ese CÓDIGO), con lo comprometido y lo pedido (clsFacturadorStock.cpp). Columnas:
+    /// articulofacid, codigo y nombre_art (Orden 1, por código; otro: nombre_art y codigo, por
+    /// nombre), stock_actual, stock_comprometido_clientes (menos lo facturado sin entregar),
+    /// stock_comprometido_proveedores (lo facturado por proveedores sin recibir),
+    /// stock_pedido_clientes (menos los pedidos que vencen desde hoy), stock_pedido_proveedores
+    /// (las órdenes de compra sin recibir) y stock_Disponible (la suma de las cinco). Los
+    /// comprobantes anulados no cuentan; lo comprometido es por artículo (igual en cada depósito).
+    /// Una consulta.
+    Recordset FindStock(int Orden, qint64 lngArticulofacid);
 
     Importe getintereses(const QDate& dteDesde, const QDate& dtehasta, bool Resumido, qint64 IvaId, bool MismaFecha,
                          qint64 Clienteid, qint64 categoriaid, Grilla& FG1, bool TildaCasilla);

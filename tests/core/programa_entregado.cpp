@@ -407,3 +407,12 @@ TEST(ProgramaEntregado, LasPalabrasYLasHerramientasDeLasUtilidadesAndanEnElProgr
     EXPECT_TRUE(s.Tiene("dialogo mensaje Se realizaron 1 actualizaciones de 1")) << todo;
     EXPECT_EQ(s.lineas.filter("no es más nueva que la última aplicada (1)").size(), 1) << todo;
 }
+
+TEST(ProgramaEntregado, LosCodigosDeBarraSeAbrenDesdeLasHerramientas) {
+    QTemporaryDir dir;
+    // Sin ítem del menú: la caja de comandos de las utilidades la abre (derecho de "Herramientas").
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuHerramientas>Text1=FrmCodBarra>Command1", "FrmCodBarra"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmCodBarra>Command1 FrmCodBarra")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmCodBarra FrmCodBarra")) << s.lineas.join(" | ").toStdString();
+}
