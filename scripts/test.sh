@@ -63,7 +63,16 @@ t2="$EPOCHREALTIME"; procesador c2
 if [ "$codigo" -ne 0 ] && [ -f Testing/Temporary/LastTest.log ]; then
   echo
   echo "Casos que fallaron:"
-  grep -a -h '^\[  FAILED  \] [^0-9]' Testing/Temporary/LastTest.log | sed -E 's/^\[  FAILED  \] //; s/ \([0-9]+ ms\)$//' | sort -u | sed 's/^/  /'
+  grep -a -h '^\[  FAILED  \] [^0-9]' Testing/Temporary/LastTest.log | sed -E 's/^\[  FAILED  \] //; s/ \([0-9]+ ms.*\)$//' | sort -u | sed 's/^/  /'
+fi
+if [ -f Testing/Temporary/LastTest.log ]; then
+  omitidos="$(grep -a -h '^\[  SKIPPED \] [^0-9]' Testing/Temporary/LastTest.log | grep -v 'todos los casos omitidos' |
+              sed -E 's/^\[  SKIPPED \] //; s/ \([0-9]+ ms.*\)$//' | sort -u)"
+  if [ -n "$omitidos" ]; then
+    echo
+    echo "Casos omitidos (GTEST_SKIP):"
+    sed 's/^/  /' <<<"$omitidos"
+  fi
 fi
 echo
 echo "Tiempos (segundos):"

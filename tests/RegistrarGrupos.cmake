@@ -50,7 +50,7 @@ if(NOT EXISTS "${_lista}" OR "${ERP_EJECUTABLE}" IS_NEWER_THAN "${_lista}" OR "$
       math(EXPR _limite "60 + 300 * ${_n_${_g}}")
       string(APPEND _texto
         "add_test([==[${_nombre}]==] \"${ERP_EJECUTABLE}\" [==[--gtest_filter=${_g}.*]==])\n"
-        "set_tests_properties([==[${_nombre}]==] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen "
+        "set_tests_properties([==[${_nombre}]==] PROPERTIES ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;ERP_PRUEBAS_POR_PROCESO=1]==] "
         "TIMEOUT ${_limite} LABELS ${ERP_MODULO} "
         "SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\] todos los casos omitidos]==])\n")
     endforeach()

@@ -14,6 +14,7 @@
 #include <signal.h>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,22 +112,24 @@ int pidfdAbrir(pid_t pid) {
 #endif
 }
 
-// Espera al hijo hasta `limiteMs`; al vencer lo mata. Devuelve su estado de waitpid.
-int esperarHijo(pid_t pid, qint64 limiteMs, bool& vencido) {
+// Espera al hijo hasta `limiteMs`; al vencer lo mata. Devuelve su estado de waitpid y deja en
+// `procesadorMs` su tiempo de procesador (el de los procesos que esperó, también).
+int esperarHijo(pid_t pid, qint64 limiteMs, bool& vencido, qint64& procesadorMs) {
     vencido = false;
     QElapsedTimer reloj;
     reloj.start();
     const int fd = pidfdAbrir(pid);
     int estado = 0;
+    rusage uso{};
     while (true) {
-        const pid_t r = waitpid(pid, &estado, WNOHANG);
+        const pid_t r = wait4(pid, &estado, WNOHANG, &uso);
         if (r == pid) break;
         if (r < 0 && errno != EINTR) break;
         const qint64 resta = limiteMs - reloj.elapsed();
         if (resta <= 0) {
             vencido = true;
             kill(pid, SIGKILL);
-            waitpid(pid, &estado, 0);
+            wait4(pid, &estado, 0, &uso);
             break;
         }
         if (fd >= 0) {
@@ -137,6 +140,7 @@ int esperarHijo(pid_t pid, qint64 limiteMs, bool& vencido) {
         }
     }
     if (fd >= 0) close(fd);
+    procesadorMs = (uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1000LL + (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1000;
     return estado;
 }
 
@@ -146,6 +150,8 @@ bool esDePostgres(const std::string& caso) {
     return !qEnvironmentVariableIsEmpty("ERP_TEST_PG") && caso.size() > sufijo.size() &&
            caso.compare(caso.size() - sufijo.size(), sufijo.size(), sufijo) == 0;
 }
+
+const char* palabraCasos(size_t n) { return n == 1 ? "caso" : "casos"; }
 
 QString textoSenal(int senal) {
     const char* d = strsignal(senal);
@@ -157,7 +163,10 @@ QString textoSenal(int senal) {
 std::optional<int> Correr() {
     if (unSoloProceso()) return std::nullopt;
     const std::vector<std::string> casos = casosElegidos();
-    if (casos.size() <= 1) return std::nullopt;
+    // Un solo caso corre en este proceso (para depurarlo), salvo en ctest, que pide siempre el
+    // proceso propio: así el resultado de cada grupo se lee igual.
+    if (casos.empty() || (casos.size() == 1 && qEnvironmentVariable("ERP_PRUEBAS_POR_PROCESO") != QLatin1String("1")))
+        return std::nullopt;
 
     prepararComun();
     // Una carpeta temporal por corrida y, dentro, una por caso.
@@ -175,7 +184,7 @@ std::optional<int> Correr() {
     std::vector<std::string> fallados, omitidos;
     QElapsedTimer total;
     total.start();
-    std::printf("[==========] %zu casos, cada uno en su proceso.\n", casos.size());
+    std::printf("[==========] %zu %s, cada uno en su proceso.\n", casos.size(), palabraCasos(casos.size()));
     for (size_t i = 0; i < casos.size(); ++i) {
         const std::string& caso = casos[i];
         const QString carpeta = raiz + QLatin1Char('/') + QString::number(i);
@@ -206,31 +215,33 @@ std::optional<int> Correr() {
         }
         bool vencido = false;
         int estado = 0;
+        qint64 procesadorMs = 0;
         if (pid < 0) {
             std::printf("No se pudo crear el proceso del caso: %s\n", std::strerror(errno));
             estado = 1 << 8;
         } else {
-            estado = esperarHijo(pid, limiteMs, vencido);
+            estado = esperarHijo(pid, limiteMs, vencido, procesadorMs);
         }
-        const qint64 ms = reloj.elapsed();
+        // Tiempo de pared y de procesador del caso: el que cuesta de verdad en una máquina cargada.
+        const QByteArray tiempo = QStringLiteral("%1 ms, %2 ms de procesador").arg(reloj.elapsed()).arg(procesadorMs).toLatin1();
         if (pid > 0) kill(-pid, SIGKILL);   // procesos que el caso lanzó y dejó andando
         if (!basePg.isEmpty()) BasesDelEjecutor::Borrar(basePg);
         QDir(carpeta).removeRecursively();
         if (vencido) {
             std::printf("El caso pasó los %lld s y se cortó (ERP_PRUEBA_TIEMPO).\n", limiteMs / 1000);
-            std::printf("[  FAILED  ] %s (%lld ms)\n", caso.c_str(), ms);
+            std::printf("[  FAILED  ] %s (%s)\n", caso.c_str(), tiempo.constData());
             fallados.push_back(caso);
         } else if (WIFSIGNALED(estado)) {
             std::printf("El proceso del caso %s.\n", qPrintable(textoSenal(WTERMSIG(estado))));
-            std::printf("[  FAILED  ] %s (%lld ms)\n", caso.c_str(), ms);
+            std::printf("[  FAILED  ] %s (%s)\n", caso.c_str(), tiempo.constData());
             fallados.push_back(caso);
         } else if (WIFEXITED(estado) && WEXITSTATUS(estado) == CodigoOmitido) {
-            std::printf("[  SKIPPED ] %s (%lld ms)\n", caso.c_str(), ms);
+            std::printf("[  SKIPPED ] %s (%s)\n", caso.c_str(), tiempo.constData());
             omitidos.push_back(caso);
         } else if (WIFEXITED(estado) && WEXITSTATUS(estado) == 0) {
-            std::printf("[       OK ] %s (%lld ms)\n", caso.c_str(), ms);
+            std::printf("[       OK ] %s (%s)\n", caso.c_str(), tiempo.constData());
         } else {
-            std::printf("[  FAILED  ] %s (%lld ms)\n", caso.c_str(), ms);
+            std::printf("[  FAILED  ] %s (%s)\n", caso.c_str(), tiempo.constData());
             fallados.push_back(caso);
         }
         std::fflush(stdout);
@@ -239,16 +250,17 @@ std::optional<int> Correr() {
     QDir(raiz).removeRecursively();
 
     const size_t pasados = casos.size() - fallados.size() - omitidos.size();
-    std::printf("[==========] %zu casos corridos, cada uno en su proceso. (%lld ms en total)\n", casos.size(), total.elapsed());
-    std::printf("[  PASSED  ] %zu casos.\n", pasados);
+    std::printf("[==========] %zu %s corridos, cada uno en su proceso. (%lld ms en total)\n", casos.size(),
+                palabraCasos(casos.size()), total.elapsed());
+    std::printf("[  PASSED  ] %zu %s.\n", pasados, palabraCasos(pasados));
     if (!omitidos.empty()) {
-        std::printf("[  SKIPPED ] %zu casos, listados abajo:\n", omitidos.size());
+        std::printf("[  SKIPPED ] %zu %s, listados abajo:\n", omitidos.size(), palabraCasos(omitidos.size()));
         for (const std::string& c : omitidos) std::printf("[  SKIPPED ] %s\n", c.c_str());
         // El grupo entero omitido: ctest lo muestra como omitido (ver tests/CMakeLists.txt).
         if (omitidos.size() == casos.size()) std::printf("[  SKIPPED ] todos los casos omitidos\n");
     }
     if (!fallados.empty()) {
-        std::printf("[  FAILED  ] %zu casos, listados abajo:\n", fallados.size());
+        std::printf("[  FAILED  ] %zu %s, listados abajo:\n", fallados.size(), palabraCasos(fallados.size()));
         for (const std::string& c : fallados) std::printf("[  FAILED  ] %s\n", c.c_str());
     }
     std::fflush(stdout);

@@ -12,7 +12,8 @@
 //
 // Con un solo caso elegido (o ERP_PRUEBAS_UN_PROCESO=1, o --gtest_list_tests, --gtest_repeat,
 // --gtest_shuffle, --gtest_output) todo corre en este proceso, como gtest siempre: así se depura
-// un caso con gdb.
+// un caso con gdb. ctest pide el proceso propio también para un grupo de un caso
+// (ERP_PRUEBAS_POR_PROCESO=1).
 #include <optional>
 
 namespace ProcesoPorCaso {
