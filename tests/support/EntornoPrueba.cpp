@@ -162,6 +162,10 @@ QString plantillaPg() {
                         Esquema::Aplicar(db, true, QString::fromLatin1(base).toLower(), {QString::fromLatin1(clase)});
                 });
                 adminPg(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(armando, destino));
+                // Una sesión en la plantilla ya terminada deja escrito su caché de relaciones
+                // (pg_internal.init), que cada copia trae: la primera sesión de cada prueba no lo
+                // arma de nuevo leyendo el catálogo. Va con el candado tomado: nadie copia todavía.
+                conBasePg(destino, [](QSqlDatabase& db) { QSqlQuery(db).exec(QStringLiteral("SELECT 1")); });
             } catch (...) {
                 adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(armando));
                 throw;
