@@ -268,25 +268,38 @@ QSqlDatabase conexionEjecutor() {
 
 namespace BasesDelEjecutor {
 
+namespace {
+// Corre una sentencia por la conexión de administración; si falla, la abre de nuevo y prueba otra
+// vez (un caso que terminó mal pudo cortarle la sesión).
+bool administrar(const std::function<QString(QSqlDatabase&)>& sentencia) {
+    QString error;
+    for (int intento = 0; intento < 2; ++intento) {
+        QSqlDatabase db = conexionEjecutor();
+        if (db.isOpen()) {
+            QSqlQuery q(db);
+            if (q.exec(sentencia(db))) return true;
+            error = q.lastError().text();
+            db.close();
+        } else {
+            error = db.lastError().text();
+        }
+    }
+    std::fprintf(stderr, "PostgreSQL de prueba: %s\n", qPrintable(error));
+    return false;
+}
+} // namespace
+
 QString Crear() {
-    QSqlDatabase db = conexionEjecutor();
-    if (!db.isOpen()) {
-        std::fprintf(stderr, "PostgreSQL de prueba: %s\n", qPrintable(db.lastError().text()));
-        return QString();
-    }
-    static const int version = versionDelServidor(db);
     const QString nombre = nombreBasePrueba();
-    QSqlQuery q(db);
-    if (!q.exec(sentenciaCrearBase(nombre, version))) {
-        std::fprintf(stderr, "PostgreSQL de prueba: %s\n", qPrintable(q.lastError().text()));
-        return QString();
-    }
-    return nombre;
+    const bool hecha = administrar([&](QSqlDatabase& db) {
+        static const int version = versionDelServidor(db);
+        return sentenciaCrearBase(nombre, version);
+    });
+    return hecha ? nombre : QString();
 }
 
 void Borrar(const QString& nombre) {
-    QSqlDatabase db = conexionEjecutor();
-    QSqlQuery(db).exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nombre));
+    administrar([&](QSqlDatabase&) { return QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nombre); });
 }
 
 void Cerrar() {

@@ -196,13 +196,14 @@ std::optional<int> Correr() {
         reloj.start();
         // Un caso de PostgreSQL recibe su base ya hecha (BasesDelEjecutor).
         const QString basePg = esDePostgres(caso) ? BasesDelEjecutor::Crear() : QString();
+        const pid_t padre = getpid();
         const pid_t pid = fork();
         if (pid == 0) {
             // Hijo: muere con el padre (ctest lo mata al vencer el tiempo), encabeza su propio grupo
             // de procesos (el padre mata al terminar lo que el caso haya dejado andando) y corre
             // solo su caso.
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (getppid() == 1) _exit(1);
+            if (getppid() != padre) _exit(1);   // el padre murió antes de pedirlo
             setpgid(0, 0);
             qputenv("TMPDIR", carpeta.toLocal8Bit());
             if (!basePg.isEmpty()) qputenv("ERP_PRUEBA_BASE_PG", basePg.toLatin1());
@@ -256,7 +257,7 @@ std::optional<int> Correr() {
     if (!omitidos.empty()) {
         std::printf("[  SKIPPED ] %zu %s, listados abajo:\n", omitidos.size(), palabraCasos(omitidos.size()));
         for (const std::string& c : omitidos) std::printf("[  SKIPPED ] %s\n", c.c_str());
-        // El grupo entero omitido: ctest lo muestra como omitido (ver tests/CMakeLists.txt).
+        // El grupo entero omitido: ctest lo muestra como omitido (ver tests/RegistrarGrupos.cmake).
         if (omitidos.size() == casos.size()) std::printf("[  SKIPPED ] todos los casos omitidos\n");
     }
     if (!fallados.empty()) {
