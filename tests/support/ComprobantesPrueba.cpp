@@ -1,0 +1,118 @@
+#include "ComprobantesPrueba.h"
+#include "PadronPrueba.h"
+#include <QDateTime>
+
+namespace {
+
+QVariant Dia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+QVariant Imp(const char* v) { return QVariant::fromValue(Importe::DesdeTexto(QString::fromLatin1(v))); }
+
+// Las columnas del renglón con el sufijo de su tabla.
+QMap<QString, QVariant> ConSufijo(const QMap<QString, QVariant>& columnas, const QString& sufijo) {
+    QMap<QString, QVariant> r;
+    for (auto it = columnas.cbegin(); it != columnas.cend(); ++it) r[it.key() + sufijo] = it.value();
+    return r;
+}
+
+} // namespace
+
+ComprobanteVentaPrueba::ComprobanteVentaPrueba(const QString& tipo, const QString& letra, int punto, qint64 numero) {
+    cab = {{"tipooo_c", tipo}, {"letraa_c", letra}, {"sucurs_c", punto}, {"numero_c", numero}, {"formaa_c", 2}, {"moneda_c", 1},
+           {"cotiza_c", Imp("1")}, {"estado_c", QStringLiteral("A")}};
+    tot = {{"tipooo_t", tipo}, {"letraa_t", letra}, {"sucurs_t", punto}, {"numero_t", numero}};
+    fecha(QDate(2026, 3, 1));
+}
+
+ComprobanteVentaPrueba& ComprobanteVentaPrueba::fecha(const QDate& d) {
+    cab[QStringLiteral("fecemi_c")] = Dia(d);
+    tot[QStringLiteral("fecemi_t")] = Dia(d);
+    if (!cab.contains(QStringLiteral("fecvto_c"))) cab[QStringLiteral("fecvto_c")] = Dia(d);
+    return *this;
+}
+
+ComprobanteVentaPrueba& ComprobanteVentaPrueba::vence(const QDate& d) { return cabecera(QStringLiteral("fecvto_c"), Dia(d)); }
+
+ComprobanteVentaPrueba& ComprobanteVentaPrueba::cliente(qint64 id) {
+    tot[QStringLiteral("codcli_t")] = id;
+    return cabecera(QStringLiteral("codcli_c"), id);
+}
+
+ComprobanteVentaPrueba& ComprobanteVentaPrueba::moneda(int m, const char* cotizacion) {
+    cabecera(QStringLiteral("moneda_c"), m);
+    return cabecera(QStringLiteral("cotiza_c"), Imp(cotizacion));
+}
+
+ComprobanteVentaPrueba& ComprobanteVentaPrueba::totales(const char* gravado, const char* iva, const char* total) {
+    tot[QStringLiteral("gravad_t")] = Imp(gravado);
+    tot[QStringLiteral("ivains_t")] = Imp(iva);
+    tot[QStringLiteral("totall_t")] = Imp(total);
+    return *this;
+}
+
+ComprobanteVentaPrueba& ComprobanteVentaPrueba::cabecera(const QString& nombre, const QVariant& valor) {
+    cab[nombre] = valor;
+    return *this;
+}
+
+ComprobanteVentaPrueba& ComprobanteVentaPrueba::total(const QString& nombre, const char* valor) {
+    tot[nombre] = Imp(valor);
+    return *this;
+}
+
+void crearComprobanteVenta(const ComprobanteVentaPrueba& c) {
+    crearFila(QStringLiteral("CabFac"), QStringLiteral("numero_c"), c.cab);
+    crearFila(QStringLiteral("TotFac"), QStringLiteral("numero_t"), c.tot);
+    for (const RenglonVentaPrueba& r : c.renglones) {
+        QMap<QString, QVariant> m = ConSufijo(r.columnas, QStringLiteral("_d"));
+        m[QStringLiteral("tipooo_d")] = c.cab.value(QStringLiteral("tipooo_c"));
+        m[QStringLiteral("letraa_d")] = c.cab.value(QStringLiteral("letraa_c"));
+        m[QStringLiteral("sucurs_d")] = c.cab.value(QStringLiteral("sucurs_c"));
+        m[QStringLiteral("numero_d")] = c.cab.value(QStringLiteral("numero_c"));
+        m[QStringLiteral("fecemi_d")] = c.cab.value(QStringLiteral("fecemi_c"));
+        m[QStringLiteral("codcli_d")] = c.cab.value(QStringLiteral("codcli_c"));
+        if (!m.contains(QStringLiteral("codlis_d"))) m[QStringLiteral("codlis_d")] = 1;
+        if (!m.contains(QStringLiteral("codsub_d"))) m[QStringLiteral("codsub_d")] = 1;
+        if (!m.contains(QStringLiteral("codiva_d"))) m[QStringLiteral("codiva_d")] = 3;
+        crearFila(QStringLiteral("DetFac"), QStringLiteral("subnum_d"), m);
+    }
+}
+
+ComprobanteCompraPrueba::ComprobanteCompraPrueba(const QString& tipo, const QString& letra, int punto, qint64 numero, qint64 proveedor) {
+    cab = {{"tipooo_cp", tipo}, {"letraa_cp", letra}, {"sucurs_cp", punto}, {"numero_cp", numero}, {"codcli_cp", proveedor},
+           {"formaa_cp", 2}, {"moneda_cp", 1}, {"cotiza_cp", Imp("1")}};
+    tot = {{"tipooo_tp", tipo}, {"letraa_tp", letra}, {"sucurs_tp", punto}, {"numero_tp", numero}, {"codcli_tp", proveedor}};
+    fecha(QDate(2026, 3, 1));
+}
+
+ComprobanteCompraPrueba& ComprobanteCompraPrueba::fecha(const QDate& d) {
+    for (const char* c : {"fecemi_cp", "feciva_cp", "fecimp_cp", "fecvto_cp"}) cab[QLatin1String(c)] = Dia(d);
+    tot[QStringLiteral("fecemi_tp")] = Dia(d);
+    return *this;
+}
+
+ComprobanteCompraPrueba& ComprobanteCompraPrueba::totales(const char* gravado, const char* iva, const char* total) {
+    tot[QStringLiteral("gravad_tp")] = Imp(gravado);
+    tot[QStringLiteral("ivains_tp")] = Imp(iva);
+    tot[QStringLiteral("totall_tp")] = Imp(total);
+    return *this;
+}
+
+ComprobanteCompraPrueba& ComprobanteCompraPrueba::cabecera(const QString& nombre, const QVariant& valor) {
+    (nombre.endsWith(QLatin1String("_tp")) ? tot : cab)[nombre] = valor;
+    return *this;
+}
+
+void crearComprobanteCompra(const ComprobanteCompraPrueba& c) {
+    crearFila(QStringLiteral("cabfacp"), QStringLiteral("numero_cp"), c.cab);
+    crearFila(QStringLiteral("totfacp"), QStringLiteral("numero_tp"), c.tot);
+    for (const RenglonVentaPrueba& r : c.renglones) {
+        QMap<QString, QVariant> m = ConSufijo(r.columnas, QStringLiteral("_dp"));
+        m[QStringLiteral("tipooo_dp")] = c.cab.value(QStringLiteral("tipooo_cp"));
+        m[QStringLiteral("letraa_dp")] = c.cab.value(QStringLiteral("letraa_cp"));
+        m[QStringLiteral("sucurs_dp")] = c.cab.value(QStringLiteral("sucurs_cp"));
+        m[QStringLiteral("numero_dp")] = c.cab.value(QStringLiteral("numero_cp"));
+        m[QStringLiteral("fecemi_dp")] = c.cab.value(QStringLiteral("fecemi_cp"));
+        m[QStringLiteral("codcli_dp")] = c.cab.value(QStringLiteral("codcli_cp"));
+        crearFila(QStringLiteral("detfacp"), QStringLiteral("subnum_dp"), m);
+    }
+}
