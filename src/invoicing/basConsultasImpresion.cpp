@@ -304,6 +304,8 @@ ConsultaImpresion Seccion(const ClaveComprobante& c, qint64 seccionPunto, qint64
             valoresUnion);
     CondicionClave(q, QStringLiteral("c"), c);
     if (seccionUsuario) q.Donde(QStringLiteral(" AND a.seccionid = ?"), {seccion});
+    // Los renglones en su orden, como los daba la clave de la tabla.
+    q.Orden(QStringLiteral("d.subnum_d"));
     return q;
 }
 
@@ -385,6 +387,7 @@ ConsultaImpresion Compra(const ClaveComprobante& c, qint64 proveedor, qint64 sec
             {c.tipo, c.letra, c.punto, c.punto, c.numero, c.numero, c.emision, c.emision.isValid() ? c.emision.addDays(1) : QDate()});
     if (proveedor > 0) q.Donde(QStringLiteral(" AND k.ClienteId = ?"), {proveedor});
     if (seccion != 0) q.Donde(QStringLiteral(" AND a.seccionid = ?"), {seccion});
+    q.Orden(QStringLiteral("d.subnum_dp"));
     return q;
 }
 

@@ -31,12 +31,13 @@ ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva);
 
 /// El impreso por sección de un comprobante de venta: la unión de los renglones pide además la
 /// sección del punto de venta (`seccionPunto`, 0 = cualquiera) y, con `seccionUsuario` distinta de
-/// 0, la condición la sección pedida (`seccion`). Sin orden.
+/// 0, la condición la sección pedida (`seccion`). En el orden de los renglones.
 ConsultaImpresion Seccion(const ClaveComprobante& c, qint64 seccionPunto, qint64 seccion, bool seccionUsuario);
 
 /// El impreso de un comprobante de compra (cabfacp, detfacp, totfacp) con los precios de la lista 1
 /// y la sublista 1; `proveedor` mayor que 0 lo limita a esa parte; `seccion` distinta de 0, a los
-/// artículos de esa sección. `iva` 0 con una letra que no es "B": `presiv` sin el IVA. Sin orden.
+/// artículos de esa sección. `iva` 0 con una letra que no es "B": `presiv` sin el IVA. En el orden de los
+/// renglones.
 ConsultaImpresion Compra(const ClaveComprobante& c, qint64 proveedor, qint64 seccion, int iva);
 
 } // namespace basConsultasImpresion

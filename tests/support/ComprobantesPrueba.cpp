@@ -1,5 +1,6 @@
 #include "ComprobantesPrueba.h"
 #include "PadronPrueba.h"
+#include "core/datos/basConexiones.h"
 #include <QDateTime>
 
 namespace {
@@ -60,6 +61,7 @@ ComprobanteVentaPrueba& ComprobanteVentaPrueba::total(const QString& nombre, con
 }
 
 void crearComprobanteVenta(const ComprobanteVentaPrueba& c) {
+    basConexiones::Transaccion t;   // todas las filas juntas
     crearFila(QStringLiteral("CabFac"), QStringLiteral("numero_c"), c.cab);
     crearFila(QStringLiteral("TotFac"), QStringLiteral("numero_t"), c.tot);
     for (const RenglonVentaPrueba& r : c.renglones) {
@@ -75,6 +77,7 @@ void crearComprobanteVenta(const ComprobanteVentaPrueba& c) {
         if (!m.contains(QStringLiteral("codiva_d"))) m[QStringLiteral("codiva_d")] = 3;
         crearFila(QStringLiteral("DetFac"), QStringLiteral("subnum_d"), m);
     }
+    t.Commit();
 }
 
 ComprobanteCompraPrueba::ComprobanteCompraPrueba(const QString& tipo, const QString& letra, int punto, qint64 numero, qint64 proveedor) {
@@ -103,6 +106,7 @@ ComprobanteCompraPrueba& ComprobanteCompraPrueba::cabecera(const QString& nombre
 }
 
 void crearComprobanteCompra(const ComprobanteCompraPrueba& c) {
+    basConexiones::Transaccion t;
     crearFila(QStringLiteral("cabfacp"), QStringLiteral("numero_cp"), c.cab);
     crearFila(QStringLiteral("totfacp"), QStringLiteral("numero_tp"), c.tot);
     for (const RenglonVentaPrueba& r : c.renglones) {
@@ -115,4 +119,5 @@ void crearComprobanteCompra(const ComprobanteCompraPrueba& c) {
         m[QStringLiteral("codcli_dp")] = c.cab.value(QStringLiteral("codcli_cp"));
         crearFila(QStringLiteral("detfacp"), QStringLiteral("subnum_dp"), m);
     }
+    t.Commit();
 }
