@@ -232,7 +232,7 @@ TEST_P(ImpresionFacturas, LaSeccionDelUltimoComprobanteImprimeSoloSusRenglonesYL
     EXPECT_EQ(FilasTexto(UnPedido([&] { ImprimirFactura("FC", "A", 1, 123); }).Filas, {"nombre_art"}), QStringList{"TUERCA"});
     EXPECT_EQ(SeccionUsuario, "10");
     // También si la lectura falla: la falla queda en el registro, no llega a quien llama.
-    EjecutarDirecto(QStringLiteral("DROP TABLE es_planillas"));
+    EjecutarDirecto(QStringLiteral("ALTER TABLE es_planillas RENAME COLUMN nroplanilla TO nroplanilla_vieja"));
     dialogos().Limpiar();
     EXPECT_TRUE(Pedidos([&] { ImprimirFactura("FC", "A", 1, 123); }).empty());
     EXPECT_EQ(Mensajes(), QStringList{SinDatos()});

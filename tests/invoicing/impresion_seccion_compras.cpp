@@ -103,7 +103,7 @@ TEST_P(ImpresionSeccionCompras, LaSeccionDelPuntoDeVentaYLasOpcionesEligenRenglo
 TEST_P(ImpresionSeccionCompras, SinComprobanteAvisaYUnaFallaLlegaAQuienLlama) {
     EXPECT_TRUE(Pedidos([&] { clsFacturador().Imprimir_Financiera("FC", "A", 2, 51, "01/03/2026", Importe(1), 10); }).empty());
     EXPECT_EQ(Mensajes(), QStringList{SinDatos()});
-    EjecutarDirecto(QStringLiteral("DROP TABLE ClientesCamiones"));
+    EjecutarDirecto(QStringLiteral("ALTER TABLE ClientesCamiones RENAME COLUMN ChoferNombre TO ChoferNombreViejo"));
     QString origen;
     EXPECT_NE(NumeroDeError([&] { clsFacturador().Imprimir_Financiera("FC", "A", 2, 50, "01/03/2026", Importe(1), 10); }, &origen), 0);
     EXPECT_TRUE(origen.contains("clsFacturador.Imprimir_Financiera")) << origen.toStdString();
