@@ -89,6 +89,41 @@ void CondicionClave(ConsultaImpresion& q, const QString& sufijo, const ClaveComp
             {c.tipo, c.letra, c.punto, c.numero, c.emision, c.emision.isValid() ? c.emision.addDays(1) : QDate()});
 }
 
+// ---- grupos de columnas que comparten los impresos
+
+// La parte: cuenta, documento y nombre.
+void ColumnasParte(ConsultaImpresion& q) {
+    q.Sql(QStringLiteral("nroctacte"), QStringLiteral("k.NroCtaCte"))
+        .Sql(QStringLiteral("nrodoc"), QStringLiteral("k.NroDoc"))
+        .Sql(QStringLiteral("nombre_cli"), QStringLiteral("k.Nombre"));
+}
+// La condición frente al IVA, el CUIT y los ingresos brutos de la parte.
+void ColumnasImpositivasParte(ConsultaImpresion& q) {
+    q.Sql(QStringLiteral("nombre_iva"), QStringLiteral("r.Nombre"))
+        .Sql(QStringLiteral("cuit"), QStringLiteral("k.CUIT"))
+        .Sql(QStringLiteral("ingbrutosnro"), QStringLiteral("k.IngBrutosNro"));
+}
+// El impuesto interno del artículo (porcentaje e importe).
+void ColumnasImpuestoInterno(ConsultaImpresion& q) {
+    q.Sql(QStringLiteral("porcentaje"), QStringLiteral("ii.Porcentaje")).Sql(QStringLiteral("importe"), QStringLiteral("ii.IMPORTE"));
+}
+// Los coeficientes del artículo.
+void ColumnasCoeficientes(ConsultaImpresion& q) { q.Columnas(QStringLiteral("a"), {"coeficiente1", "coeficiente2"}); }
+// Fax, correo, web y observaciones de la parte.
+void ColumnasContacto(ConsultaImpresion& q) {
+    q.Sql(QStringLiteral("fax"), QStringLiteral("k.Fax"))
+        .Sql(QStringLiteral("email"), QStringLiteral("k.Email"))
+        .Sql(QStringLiteral("web"), QStringLiteral("k.WEB"))
+        .Sql(QStringLiteral("Observaciones"), QStringLiteral("k.Observaciones"));
+}
+// Nombre, símbolo, leyenda y cotización de la moneda.
+void ColumnasMoneda(ConsultaImpresion& q) {
+    q.Sql(QStringLiteral("nombre_mon"), QStringLiteral("m.nombre"))
+        .Sql(QStringLiteral("simbolo"), QStringLiteral("m.simbolo"))
+        .Sql(QStringLiteral("leyenda"), QStringLiteral("m.leyenda"))
+        .Sql(QStringLiteral("cotizacion"), QStringLiteral("m.cotizacion"));
+}
+
 const char* const UnionRenglonesVenta = "d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c "
                                         "AND d.numero_d = c.numero_c AND d.fecemi_d = c.fecemi_c";
 const char* const UnionTotalesVenta = "t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c "
@@ -125,11 +160,9 @@ ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva) {
                        if (!HayValor(f, "presde_d")) return QVariant();
                        return V(ImporteDe(f, "tgravad_d") - ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4));
                    })
-        .Columnas(QStringLiteral("d"), {"pordes_d"})
-        .Sql(QStringLiteral("nombre_iva"), QStringLiteral("r.Nombre"))
-        .Sql(QStringLiteral("cuit"), QStringLiteral("k.CUIT"))
-        .Sql(QStringLiteral("ingbrutosnro"), QStringLiteral("k.IngBrutosNro"))
-        .Sql(QStringLiteral("codart_d"), Opcion(QStringLiteral("CodigoBarraComoCodigo")) ? QStringLiteral("a.CodBarra") : QStringLiteral("d.codart_d"))
+        .Columnas(QStringLiteral("d"), {"pordes_d"});
+    ColumnasImpositivasParte(q);
+    q.Sql(QStringLiteral("codart_d"), Opcion(QStringLiteral("CodigoBarraComoCodigo")) ? QStringLiteral("a.CodBarra") : QStringLiteral("d.codart_d"))
         .Sql(QStringLiteral("codbarra"), QStringLiteral("a.CodBarra"))
         .Sql(QStringLiteral("nombre_art"), QStringLiteral("a.Nombre"))
         .Columnas(QStringLiteral("d"), {"cantid_d", "canti2_d", "presde_d"})
@@ -143,20 +176,16 @@ ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva) {
         .Columnas(QStringLiteral("t"), {"ivains_t", "ivanin_t", "gravad_t", "exento_t", "impint_t", "ivadif_t", "dtorgo_t"});
     for (const char* n : {"percep_t", "perpje_t", "PercepIIBBPje_t"})
         q.Sql(QLatin1String(n), QStringLiteral("COALESCE(t.%1, 0)").arg(QLatin1String(n)));
-    q.Columnas(QStringLiteral("t"), {"totall_t"})
-        .Sql(QStringLiteral("porcentaje"), QStringLiteral("ii.Porcentaje"))
-        .Sql(QStringLiteral("importe"), QStringLiteral("ii.IMPORTE"))
-        .Sql(QStringLiteral("ivains"), QStringLiteral("CASE WHEN COALESCE(ai.ivains, 0) = 0 THEN 21 ELSE ai.ivains END"))
+    q.Columnas(QStringLiteral("t"), {"totall_t"});
+    ColumnasImpuestoInterno(q);
+    q.Sql(QStringLiteral("ivains"), QStringLiteral("CASE WHEN COALESCE(ai.ivains, 0) = 0 THEN 21 ELSE ai.ivains END"))
         .Sql(QStringLiteral("alicuota"), QStringLiteral("ai.alicuota"))
         .Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"))
-        .Sql(QStringLiteral("articulofacid"), QStringLiteral("a.ArticuloFacId"))
-        .Columnas(QStringLiteral("a"), {"coeficiente1", "coeficiente2"})
-        .Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"))
-        .Sql(QStringLiteral("fax"), QStringLiteral("k.Fax"))
-        .Sql(QStringLiteral("email"), QStringLiteral("k.Email"))
-        .Sql(QStringLiteral("web"), QStringLiteral("k.WEB"))
-        .Sql(QStringLiteral("Observaciones"), QStringLiteral("k.Observaciones"))
-        .Columnas(QStringLiteral("d"), {"subnum_d"})
+        .Sql(QStringLiteral("articulofacid"), QStringLiteral("a.ArticuloFacId"));
+    ColumnasCoeficientes(q);
+    q.Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
+    ColumnasContacto(q);
+    q.Columnas(QStringLiteral("d"), {"subnum_d"})
         .Columnas(QStringLiteral("c"), {"formaa_c", "codven_c"})
         .Columnas(QStringLiteral("d"), {"tgravad_d", "tiva21_d", "remfac_d", "tiva10_d"})
         .Sql(QStringLiteral("cantbulto"), QStringLiteral("a.CantBulto"))
@@ -164,12 +193,9 @@ ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva) {
         .Sql(QStringLiteral("preunitario"), QStringLiteral("p.PreUnitario"))
         .Columnas(QStringLiteral("c"), {"leyend_c"})
         .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"))
-        .Columnas(QStringLiteral("c"), {"moneda_c", "cotiza_c"})
-        .Sql(QStringLiteral("nombre_mon"), QStringLiteral("m.nombre"))
-        .Sql(QStringLiteral("simbolo"), QStringLiteral("m.simbolo"))
-        .Sql(QStringLiteral("leyenda"), QStringLiteral("m.leyenda"))
-        .Sql(QStringLiteral("cotizacion"), QStringLiteral("m.cotizacion"))
-        .Columnas(QStringLiteral("c"), {"asient_c"})
+        .Columnas(QStringLiteral("c"), {"moneda_c", "cotiza_c"});
+    ColumnasMoneda(q);
+    q.Columnas(QStringLiteral("c"), {"asient_c"})
         .Sql(QStringLiteral("provincia"), QStringLiteral("pv.Nombre"))
         .Sql(QStringLiteral("nroplanilla"), QStringLiteral("pl.nroplanilla"));
     if (Opcion(QStringLiteral("CodigosBarraAdicionales")))
@@ -229,46 +255,34 @@ ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva) {
 
 ConsultaImpresion Seccion(const ClaveComprobante& c, qint64 seccionPunto, qint64 seccion, bool seccionUsuario) {
     ConsultaImpresion q;
-    q.Columnas(QStringLiteral("c"), {"tipooo_c", "letraa_c", "sucurs_c", "numero_c", "fecemi_c", "fecvto_c"})
-        .Sql(QStringLiteral("nroctacte"), QStringLiteral("k.NroCtaCte"))
-        .Sql(QStringLiteral("nrodoc"), QStringLiteral("k.NroDoc"))
-        .Sql(QStringLiteral("nombre_cli"), QStringLiteral("k.Nombre"))
-        .Sql(QStringLiteral("direcc"), CalleNumero(QStringLiteral("k")))
+    q.Columnas(QStringLiteral("c"), {"tipooo_c", "letraa_c", "sucurs_c", "numero_c", "fecemi_c", "fecvto_c"});
+    ColumnasParte(q);
+    q.Sql(QStringLiteral("direcc"), CalleNumero(QStringLiteral("k")))
         .Sql(QStringLiteral("codpostal"), QStringLiteral("k.CodPostal"))
         .Sql(QStringLiteral("localidad"), QStringLiteral("k.Localidad"))
         .Sql(QStringLiteral("piso"), PisoDepto(QStringLiteral("k")))
-        .Sql(QStringLiteral("tel1"), QStringLiteral("k.Tel1"))
-        .Sql(QStringLiteral("nombre_iva"), QStringLiteral("r.Nombre"))
-        .Sql(QStringLiteral("cuit"), QStringLiteral("k.CUIT"))
-        .Sql(QStringLiteral("ingbrutosnro"), QStringLiteral("k.IngBrutosNro"))
-        .Columnas(QStringLiteral("d"), {"codart_d"})
+        .Sql(QStringLiteral("tel1"), QStringLiteral("k.Tel1"));
+    ColumnasImpositivasParte(q);
+    q.Columnas(QStringLiteral("d"), {"codart_d"})
         .Sql(QStringLiteral("nombre_art"), QStringLiteral("a.Nombre"))
         .Columnas(QStringLiteral("d"), {"cantid_d", "presde_d", "precde_d", "pordes_d", "impint_d", "dtorgo_d", "codund_d", "totall_d"})
         .Columnas(QStringLiteral("t"), {"ivains_t", "ivanin_t", "gravad_t", "percep_t", "perpje_t", "exento_t", "impint_t", "dtorgo_t",
-                                        "totall_t"})
-        .Sql(QStringLiteral("porcentaje"), QStringLiteral("ii.Porcentaje"))
-        .Sql(QStringLiteral("importe"), QStringLiteral("ii.IMPORTE"))
-        .Sql(QStringLiteral("ivains"), QStringLiteral("ai.ivains"))
-        .Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"))
-        .Columnas(QStringLiteral("a"), {"coeficiente1", "coeficiente2"})
-        .Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"))
-        .Sql(QStringLiteral("fax"), QStringLiteral("k.Fax"))
-        .Sql(QStringLiteral("email"), QStringLiteral("k.Email"))
-        .Sql(QStringLiteral("web"), QStringLiteral("k.WEB"))
-        .Sql(QStringLiteral("Observaciones"), QStringLiteral("k.Observaciones"))
-        .Columnas(QStringLiteral("d"), {"subnum_d"})
+                                        "totall_t"});
+    ColumnasImpuestoInterno(q);
+    q.Sql(QStringLiteral("ivains"), QStringLiteral("ai.ivains")).Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"));
+    ColumnasCoeficientes(q);
+    q.Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
+    ColumnasContacto(q);
+    q.Columnas(QStringLiteral("d"), {"subnum_d"})
         .Columnas(QStringLiteral("c"), {"formaa_c", "codven_c", "cotiza_c"})
         .Columnas(QStringLiteral("d"), {"tgravad_d", "tiva21_d", "remfac_d", "tiva10_d"})
         .Sql(QStringLiteral("cantbulto"), QStringLiteral("a.CantBulto"))
         .Sql(QStringLiteral("preunitario"), QStringLiteral("p.PreUnitario"))
         .Columnas(QStringLiteral("c"), {"leyend_c"})
         .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"))
-        .Columnas(QStringLiteral("c"), {"moneda_c"})
-        .Sql(QStringLiteral("nombre_mon"), QStringLiteral("m.nombre"))
-        .Sql(QStringLiteral("simbolo"), QStringLiteral("m.simbolo"))
-        .Sql(QStringLiteral("leyenda"), QStringLiteral("m.leyenda"))
-        .Sql(QStringLiteral("cotizacion"), QStringLiteral("m.cotizacion"))
-        .Sql(QStringLiteral("transporte"), QStringLiteral("tr.Nombre"))
+        .Columnas(QStringLiteral("c"), {"moneda_c"});
+    ColumnasMoneda(q);
+    q.Sql(QStringLiteral("transporte"), QStringLiteral("tr.Nombre"))
         .Sql(QStringLiteral("direcctrans"), CalleNumero(QStringLiteral("tr")))
         .Sql(QStringLiteral("localtrans"), QStringLiteral("tr.Localidad"))
         .Sql(QStringLiteral("cuittrans"), QStringLiteral("tr.CUIT"))
@@ -313,36 +327,27 @@ ConsultaImpresion Compra(const ClaveComprobante& c, qint64 proveedor, qint64 sec
     const bool neto = iva == 0 && c.letra.trimmed().toUpper() != QLatin1String("B");
     ConsultaImpresion q;
     q.Columnas(QStringLiteral("c"), {"tipooo_cp", "letraa_cp", "feciva_cp", "sucurs_cp", "numero_cp", "fecemi_cp", "fecimp_cp",
-                                     "cotiza_cp", "fecvto_cp"})
-        .Sql(QStringLiteral("nroctacte"), QStringLiteral("k.NroCtaCte"))
-        .Sql(QStringLiteral("nrodoc"), QStringLiteral("k.NroDoc"))
-        .Sql(QStringLiteral("nombre_cli"), QStringLiteral("k.Nombre"))
-        .Sql(QStringLiteral("direcc"), Direccion(QStringLiteral("k")))
+                                     "cotiza_cp", "fecvto_cp"});
+    ColumnasParte(q);
+    q.Sql(QStringLiteral("direcc"), Direccion(QStringLiteral("k")))
         .Sql(QStringLiteral("codpostal"), QStringLiteral("k.CodPostal"))
         .Sql(QStringLiteral("piso"), PisoDepto(QStringLiteral("k")))
         .Sql(QStringLiteral("tel1"), QStringLiteral("k.Tel1"))
-        .Sql(QStringLiteral("codpro"), QStringLiteral("a.codpro"))
-        .Sql(QStringLiteral("nombre_iva"), QStringLiteral("r.Nombre"))
-        .Sql(QStringLiteral("cuit"), QStringLiteral("k.CUIT"))
-        .Sql(QStringLiteral("ingbrutosnro"), QStringLiteral("k.IngBrutosNro"))
-        .Sql(QStringLiteral("codart_dp"),
-             Opcion(QStringLiteral("CodigoBarraComoCodigo")) ? QStringLiteral("a.CodBarra") : QStringLiteral("d.codart_dp"))
+        .Sql(QStringLiteral("codpro"), QStringLiteral("a.codpro"));
+    ColumnasImpositivasParte(q);
+    q.Sql(QStringLiteral("codart_dp"),
+          Opcion(QStringLiteral("CodigoBarraComoCodigo")) ? QStringLiteral("a.CodBarra") : QStringLiteral("d.codart_dp"))
         .Sql(QStringLiteral("codbarra"), QStringLiteral("a.CodBarra"))
         .Sql(QStringLiteral("nombre_art"), QStringLiteral("a.Nombre"))
         .Columnas(QStringLiteral("d"), {"cantid_dp", "presde_dp", "precde_dp", "canti2_dp"})
         .Calculada(QStringLiteral("precde1_dp"), [](const Recordset& f) { return ConImpuestoInterno(f, "precde_dp"); })
         .Columnas(QStringLiteral("d"), {"impint_dp", "dtorgo_dp", "totall_dp"})
-        .Columnas(QStringLiteral("t"), {"ivains_tp", "ivanin_tp", "gravad_tp", "exento_tp", "impint_tp", "dtorgo_tp", "totall_tp"})
-        .Sql(QStringLiteral("porcentaje"), QStringLiteral("ii.Porcentaje"))
-        .Sql(QStringLiteral("importe"), QStringLiteral("ii.IMPORTE"))
-        .Sql(QStringLiteral("ivains"), QStringLiteral("ai.ivains"))
-        .Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"))
-        .Columnas(QStringLiteral("a"), {"coeficiente1", "coeficiente2"})
-        .Sql(QStringLiteral("fax"), QStringLiteral("k.Fax"))
-        .Sql(QStringLiteral("email"), QStringLiteral("k.Email"))
-        .Sql(QStringLiteral("web"), QStringLiteral("k.WEB"))
-        .Sql(QStringLiteral("Observaciones"), QStringLiteral("k.Observaciones"))
-        .Columnas(QStringLiteral("d"), {"subnum_dp"})
+        .Columnas(QStringLiteral("t"), {"ivains_tp", "ivanin_tp", "gravad_tp", "exento_tp", "impint_tp", "dtorgo_tp", "totall_tp"});
+    ColumnasImpuestoInterno(q);
+    q.Sql(QStringLiteral("ivains"), QStringLiteral("ai.ivains")).Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"));
+    ColumnasCoeficientes(q);
+    ColumnasContacto(q);
+    q.Columnas(QStringLiteral("d"), {"subnum_dp"})
         .Columnas(QStringLiteral("c"), {"codven_cp"})
         .Columnas(QStringLiteral("d"), {"tgravad_dp"})
         .Columnas(QStringLiteral("t"), {"percep_tp", "perpje_tp"})
@@ -352,12 +357,9 @@ ConsultaImpresion Compra(const ClaveComprobante& c, qint64 proveedor, qint64 sec
         .Sql(QStringLiteral("preunitario"), QStringLiteral("p.PreUnitario"))
         .Columnas(QStringLiteral("c"), {"leyend_cp"})
         .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"))
-        .Columnas(QStringLiteral("c"), {"moneda_cp"})
-        .Sql(QStringLiteral("nombre_mon"), QStringLiteral("m.nombre"))
-        .Sql(QStringLiteral("simbolo"), QStringLiteral("m.simbolo"))
-        .Sql(QStringLiteral("leyenda"), QStringLiteral("m.leyenda"))
-        .Sql(QStringLiteral("cotizacion"), QStringLiteral("m.cotizacion"))
-        .Columnas(QStringLiteral("c"), {"asient_cp"})
+        .Columnas(QStringLiteral("c"), {"moneda_cp"});
+    ColumnasMoneda(q);
+    q.Columnas(QStringLiteral("c"), {"asient_cp"})
         .Sql(QStringLiteral("tipooo1_cp"),
              CasoTipo(QStringLiteral("c.tipooo_cp"), NombreTipoCompra, {"FC", "NC", "ND", "RE", "RS", "OP", "OC"}))
         .Sql(QStringLiteral("formaa1_cp"), CasoForma(QStringLiteral("c.formaa_cp")))

@@ -8,11 +8,18 @@ namespace {
 QVariant Dia(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 QVariant Imp(const char* v) { return QVariant::fromValue(Importe::DesdeTexto(QString::fromLatin1(v))); }
 
-// Las columnas del renglón con el sufijo de su tabla.
-QMap<QString, QVariant> ConSufijo(const QMap<QString, QVariant>& columnas, const QString& sufijo) {
-    QMap<QString, QVariant> r;
-    for (auto it = columnas.cbegin(); it != columnas.cend(); ++it) r[it.key() + sufijo] = it.value();
-    return r;
+// Los renglones de un comprobante en su tabla: las columnas con el sufijo de la tabla (`_d`, `_dp`) y la
+// clave, la fecha y la parte de la cabecera (sus columnas terminan en `cabecera`: `_c`, `_cp`).
+void CrearRenglones(const QString& tabla, const QString& sufijo, const QString& cabecera, const QMap<QString, QVariant>& cab,
+                    const std::vector<RenglonVentaPrueba>& renglones, const QMap<QString, QVariant>& porOmision) {
+    for (const RenglonVentaPrueba& r : renglones) {
+        QMap<QString, QVariant> m;
+        for (auto it = porOmision.cbegin(); it != porOmision.cend(); ++it) m[it.key() + sufijo] = it.value();
+        for (auto it = r.columnas.cbegin(); it != r.columnas.cend(); ++it) m[it.key() + sufijo] = it.value();
+        for (const char* c : {"tipooo", "letraa", "sucurs", "numero", "fecemi", "codcli"})
+            m[QLatin1String(c) + sufijo] = cab.value(QLatin1String(c) + cabecera);
+        crearFila(tabla, QStringLiteral("subnum") + sufijo, m);
+    }
 }
 
 } // namespace
@@ -64,19 +71,8 @@ void crearComprobanteVenta(const ComprobanteVentaPrueba& c) {
     basConexiones::Transaccion t;   // todas las filas juntas
     crearFila(QStringLiteral("CabFac"), QStringLiteral("numero_c"), c.cab);
     crearFila(QStringLiteral("TotFac"), QStringLiteral("numero_t"), c.tot);
-    for (const RenglonVentaPrueba& r : c.renglones) {
-        QMap<QString, QVariant> m = ConSufijo(r.columnas, QStringLiteral("_d"));
-        m[QStringLiteral("tipooo_d")] = c.cab.value(QStringLiteral("tipooo_c"));
-        m[QStringLiteral("letraa_d")] = c.cab.value(QStringLiteral("letraa_c"));
-        m[QStringLiteral("sucurs_d")] = c.cab.value(QStringLiteral("sucurs_c"));
-        m[QStringLiteral("numero_d")] = c.cab.value(QStringLiteral("numero_c"));
-        m[QStringLiteral("fecemi_d")] = c.cab.value(QStringLiteral("fecemi_c"));
-        m[QStringLiteral("codcli_d")] = c.cab.value(QStringLiteral("codcli_c"));
-        if (!m.contains(QStringLiteral("codlis_d"))) m[QStringLiteral("codlis_d")] = 1;
-        if (!m.contains(QStringLiteral("codsub_d"))) m[QStringLiteral("codsub_d")] = 1;
-        if (!m.contains(QStringLiteral("codiva_d"))) m[QStringLiteral("codiva_d")] = 3;
-        crearFila(QStringLiteral("DetFac"), QStringLiteral("subnum_d"), m);
-    }
+    CrearRenglones(QStringLiteral("DetFac"), QStringLiteral("_d"), QStringLiteral("_c"), c.cab, c.renglones,
+                   {{"codlis", 1}, {"codsub", 1}, {"codiva", 3}});
     t.Commit();
 }
 
@@ -109,15 +105,6 @@ void crearComprobanteCompra(const ComprobanteCompraPrueba& c) {
     basConexiones::Transaccion t;
     crearFila(QStringLiteral("cabfacp"), QStringLiteral("numero_cp"), c.cab);
     crearFila(QStringLiteral("totfacp"), QStringLiteral("numero_tp"), c.tot);
-    for (const RenglonVentaPrueba& r : c.renglones) {
-        QMap<QString, QVariant> m = ConSufijo(r.columnas, QStringLiteral("_dp"));
-        m[QStringLiteral("tipooo_dp")] = c.cab.value(QStringLiteral("tipooo_cp"));
-        m[QStringLiteral("letraa_dp")] = c.cab.value(QStringLiteral("letraa_cp"));
-        m[QStringLiteral("sucurs_dp")] = c.cab.value(QStringLiteral("sucurs_cp"));
-        m[QStringLiteral("numero_dp")] = c.cab.value(QStringLiteral("numero_cp"));
-        m[QStringLiteral("fecemi_dp")] = c.cab.value(QStringLiteral("fecemi_cp"));
-        m[QStringLiteral("codcli_dp")] = c.cab.value(QStringLiteral("codcli_cp"));
-        crearFila(QStringLiteral("detfacp"), QStringLiteral("subnum_dp"), m);
-    }
+    CrearRenglones(QStringLiteral("detfacp"), QStringLiteral("_dp"), QStringLiteral("_cp"), c.cab, c.renglones, {});
     t.Commit();
 }

@@ -1,7 +1,7 @@
 // Los comprobantes guardados de la empresa de demostración se reimprimen desde su fila de la cuenta
 // corriente (la factura en tres cuotas, la de dólares y la compra de insumos) y la carta de cuotas
 // lleva los valores de la factura en cuotas.
-#include "../demostracion/demostracion_prueba.h"
+#include "demostracion_prueba.h"
 #include "ExportadoPrueba.h"
 #include "accounts/clsCtaCte.h"
 #include "core/base/Formato.h"
