@@ -78,6 +78,11 @@ public:
     ///   "clsFacturador.Imprimir_Facturas_Electronica"  tipo, letra, punto, número, vista, copias, formato
     ///   "clsFacturador.Imprimir_ProvInt"               tipo, punto, número, fecha, vista, copias, formato
     ///   "clsFacturador.Imprimir_Remitos"               tipo, letra, punto, número, fecha, retira, vista
+    ///   "clsFacturador.Imprimir_LiquidoProducto"       los nueve de Imprimir_Facturas
+    ///   "clsFacturador.Imprimir012"                    tipo, letra, punto, número, fecha
+    ///   "clsFacturador.Imprimir_GuiaCarga"             tipo, letra, punto, número
+    ///   "clsFacturador.Imprimir_OT"                    id de la orden de trabajo, 0
+    /// (la fecha como texto "dd/MM/yyyy" o como fecha, la cotización como Importe o número).
     using RutinaImpresion = std::function<void(const QVariantList&)>;
     static RegistroNombres<RutinaImpresion>& Impresiones();
     /// ¿Hay creación de comprobantes registrada?
@@ -161,4 +166,32 @@ public:
 
     Importe getintereses(const QDate& dteDesde, const QDate& dtehasta, bool Resumido, qint64 IvaId, bool MismaFecha,
                          qint64 Clienteid, qint64 categoriaid, Grilla& FG1, bool TildaCasilla);
+
+    // ---- Impresión de los comprobantes guardados (clsFacturadorImprimir.cpp y los archivos de cada
+    // impresión; lo común en basImpresionComprobantes.h). Cada una lee el comprobante en una consulta,
+    // le da al diseño sus campos con nombre y muestra la vista previa del diseño que le toca. La fecha
+    // de emisión va como texto "dd/MM/yyyy" (parte de la clave: otra fecha no encuentra nada). Ninguna
+    // graba nada. Sin comprobante: "No se encuentran datos. Verifique datos ingresados".
+
+    /// Factura, nota, presupuesto, pedido o remito guardado sin autorización electrónica (500 y sus
+    /// variantes por moneda, artículos generados e instalación). Un comprobante en dólares deja su
+    /// cotización en COTIZ. Una falla de un paso va al registro de errores y la impresión sigue.
+    void Imprimir_Facturas(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
+                           Importe& COTIZ, qint16 Iva, qint16 CUOTAS, bool Previsualiza);
+    /// Los renglones de una sección de artículos (9999: la del punto de venta) en los diseños por sección
+    /// (500, 505, 5001 a 5004). Una falla sube a quien llama.
+    void Imprimir_Financiera(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
+                             const Importe& COTIZ, qint32 Seccion);
+    /// Comprobante de compra con su asiento (507 facturas y notas, 5060 órdenes y pedidos, 508 remitos).
+    /// Clienteid 0: cualquier proveedor. Una falla de un paso va al registro de errores.
+    void Imprimir_Compras(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
+                          qint32 Clienteid, const Importe& COTIZ, const QString& Aprueba, const QString& retira, qint16 Iva);
+    /// Talón de pago de una fila de la cuenta corriente (5470). Sin la parte: "No existen datos". Una
+    /// falla sube a quien llama.
+    void Imprimir_Talon(qint32 CtacteId, const QString& FECHA);
+    /// Carta de un comprobante en cuotas: llena los valores de la ventana "Carta" (FrmCartaAdjunta) y la
+    /// muestra (no modal), aunque no encuentre el comprobante.
+    void Imprimir_Carta(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO);
+    /// El nombre del mes en mayúsculas ("ENERO" ... "DICIEMBRE"); vacío fuera de 1 a 12.
+    static QString NombreMes(qint16 mes);
 };

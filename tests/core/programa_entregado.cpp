@@ -416,3 +416,17 @@ TEST(ProgramaEntregado, LosCodigosDeBarraSeAbrenDesdeLasHerramientas) {
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmCodBarra>Command1 FrmCodBarra")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir FrmCodBarra FrmCodBarra")) << s.lineas.join(" | ").toStdString();
 }
+
+TEST(ProgramaEntregado, LaCartaDeCuotasSeAbreConLaPalabraDeLaCaja) {
+    QTemporaryDir dir;
+    // La palabra de la caja de comandos pide la clave del comprobante (otra vez si no es numérica) y abre
+    // la carta con los valores de la factura en cuotas de la demostración.
+    const QString pedido = "mnuHerramientas>Text1=CARTA_CUOTAS>?entrada=FC-A-x-1>?entrada=FC-A-0005-00000001>Command1";
+    const Sonda s = CorrerPrograma(dir.path(), {pedido});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("palabra CARTA_CUOTAS mnuResumenCta")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + pedido + " FrmCartaAdjunta")) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo entrada Comprobante (tipo-letra-punto de venta-número)").size(), 2) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Debe ingresar un valor numerico")) << todo;
+}
