@@ -25,6 +25,24 @@ inline QString EsperadoAutorizacion(const char* nombre) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("(sin archivo)");
 }
 
+/// El fisco de prueba y la instalación que apunta a él; las esperas de las pruebas, cortas.
+inline void PrepararFiscoDePrueba(const ServidorAfipPrueba& afip) {
+    afip.Configurar();
+    FijarInstalacion(QStringLiteral("ClaveSellado"), QStringLiteral("MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY="));
+    clsAfipAcceso::SetEspera(50);
+    basAutorizacionElectronica::SetEsperas(4000, 50);
+}
+/// La empresa (CUIT 30-71111111-2), el usuario con su punto de venta electrónico 5 y las
+/// condiciones frente al IVA.
+inline void PrepararEmpresaAfip(qint64 usuario) {
+    Sistema().cuit = QStringLiteral("30-71111111-2");
+    Sistema().UsuarioId = qint16(usuario);
+    limpiarOpcionesUsuario();
+    fijarOpcionUsuario(13, QStringLiteral("N"));
+    crearNumeradores(NumeradoresPrueba(usuario).sucurs(3).columna(QStringLiteral("SucursElectronica"), 5).contador(QStringLiteral("NumAsiento"), 1));
+    crearCondicionesIva();
+}
+
 class PruebaAutorizacion : public PruebaConSistema {
 protected:
     std::unique_ptr<ServidorAfipPrueba> afip;
@@ -34,16 +52,8 @@ protected:
         PruebaConSistema::SetUp();
         afip = std::make_unique<ServidorAfipPrueba>(carpeta());
         ASSERT_TRUE(afip->Listo());
-        afip->Configurar();
-        FijarInstalacion(QStringLiteral("ClaveSellado"), QStringLiteral("MDEyMzQ1Njc4OWFiY2RlZjAxMjM0NTY3ODlhYmNkZWY="));
-        clsAfipAcceso::SetEspera(50);
-        basAutorizacionElectronica::SetEsperas(4000, 50);
-        Sistema().cuit = QStringLiteral("30-71111111-2");
-        Sistema().UsuarioId = 7;
-        limpiarOpcionesUsuario();
-        fijarOpcionUsuario(13, QStringLiteral("N"));
-        crearNumeradores(NumeradoresPrueba(7).sucurs(3).columna(QStringLiteral("SucursElectronica"), 5).contador(QStringLiteral("NumAsiento"), 1));
-        crearCondicionesIva();
+        PrepararFiscoDePrueba(*afip);
+        PrepararEmpresaAfip(7);
         perez = crearClienteAfip(ClienteAfipPrueba(QStringLiteral("PEREZ JUAN")).responsable(1).documento(80, QStringLiteral("20-12345678-6")));
         gomez = crearClienteAfip(ClienteAfipPrueba(QStringLiteral("GOMEZ ANA")).responsable(5).documento(96, QStringLiteral("22333444")));
     }

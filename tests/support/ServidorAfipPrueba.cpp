@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <csignal>
 #include <functional>
 #include <openssl/cms.h>
 #include <openssl/err.h>
@@ -108,6 +109,8 @@ QString AleatorioAfipPrueba(int bytes) {
 } // namespace
 
 ServidorAfipPrueba::ServidorAfipPrueba(const QString& carpeta) {
+    // Un cliente que se cierra (o se mata) a mitad de una respuesta TLS no termina la prueba.
+    std::signal(SIGPIPE, SIG_IGN);
     ServidorLoopback::CrearCertificado(carpeta, QStringLiteral("afip_empresa_"), &certificado_, &clave_);
     web_ = std::make_unique<ServidorWebPrueba>(carpeta);
     web_->Atender([this](const ServidorWebPrueba::Pedido& p) { return Atender(p); });
@@ -166,9 +169,17 @@ void ServidorAfipPrueba::Demorar(int ms) {
     std::lock_guard<std::mutex> l(m_);
     demora_ = ms;
 }
+void ServidorAfipPrueba::DemorarIngreso(int ms) {
+    std::lock_guard<std::mutex> l(m_);
+    demoraIngreso_ = ms;
+}
 void ServidorAfipPrueba::VencerTicket() {
     std::lock_guard<std::mutex> l(m_);
     venceTicket_ = QDateTime::currentDateTime().addSecs(-1);
+}
+void ServidorAfipPrueba::DuracionTicket(int segundos) {
+    std::lock_guard<std::mutex> l(m_);
+    duracionTicket_ = segundos;
 }
 void ServidorAfipPrueba::Servicio(bool responde) {
     std::lock_guard<std::mutex> l(m_);
@@ -238,6 +249,12 @@ ServidorWebPrueba::Respuesta ServidorAfipPrueba::Ingreso(const QByteArray& cuerp
     BIO_free(b);
     ERR_clear_error();
     if (!firmaValida) return FallaAfipPrueba(QStringLiteral("cms.bad"), QStringLiteral("CMS no es valido"));
+    int demora = 0;
+    {
+        std::lock_guard<std::mutex> l(m_);
+        demora = demoraIngreso_;
+    }
+    if (demora > 0) QThread::msleep(static_cast<unsigned long>(demora));
     std::lock_guard<std::mutex> l(m_);
     pedidoTicket_ = tra;
     if (!fallaCodigo_.isEmpty()) {
@@ -260,7 +277,7 @@ ServidorWebPrueba::Respuesta ServidorAfipPrueba::Ingreso(const QByteArray& cuerp
     token_ = AleatorioAfipPrueba(48);
     sign_ = AleatorioAfipPrueba(32);
     secretos_ << token_ << sign_;
-    venceTicket_ = ahora.addSecs(12 * 3600);
+    venceTicket_ = ahora.addSecs(duracionTicket_);
     ++ingresos_;
     // El ticket va como texto XML dentro de loginCmsReturn.
     QByteArray ticket;

@@ -60,8 +60,12 @@ public:
     void FallarIngreso(const QString& codigo, const QString& texto);
     /// Espera antes de contestar un pedido de autorización (ms).
     void Demorar(int ms);
+    /// Espera antes de contestar un ingreso (ms).
+    void DemorarIngreso(int ms);
     /// El ticket vigente vence ya (el próximo ingreso se otorga).
     void VencerTicket();
+    /// Duración de los tickets que se otorguen desde ahora (por omisión, 12 horas).
+    void DuracionTicket(int segundos);
     void Servicio(bool responde);
 
     // ---- lo que pasó
@@ -86,12 +90,13 @@ private:
     mutable std::mutex m_;
     QMap<QString, qint64> ultimos_;   // "tipo|punto"
     QList<int> puntos_{5, 12};
-    int cortarOtorgados_ = 0, cortarConsultas_ = 0, demora_ = 0;
+    int cortarOtorgados_ = 0, cortarConsultas_ = 0, demora_ = 0, demoraIngreso_ = 0;
     QList<QPair<QString, QString>> rechazo_, observaciones_;
     QString fallaCodigo_, fallaTexto_;
     bool servicio_ = true;
     QString token_, sign_;
     QDateTime venceTicket_;
+    int duracionTicket_ = 12 * 3600;
     int ingresos_ = 0;
     QMap<QString, int> pedidos_;
     QMap<QString, QByteArray> cuerpos_;
