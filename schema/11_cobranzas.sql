@@ -214,4 +214,4 @@ CREATE INDEX ix_LiquidacionesSSDetalle_nroasiento ON LiquidacionesSSDetalle (nro
 ALTER TABLE LiquidacionesTelefonoDetalle ADD COLUMN AfipNumero INTEGER;
 ALTER TABLE LiquidacionesTelefonoDetalle ADD COLUMN AfipEstado VARCHAR(1);
 ALTER TABLE LiquidacionesTelefonoDetalle ADD COLUMN AfipFecha {FECHA};
-CREATE INDEX ix_LiquidacionesTelefonoDetalle_AfipEstado ON LiquidacionesTelefonoDetalle (AfipEstado);
+CREATE INDEX ix_LiquidacionesTelefonoDetalle_AfipEstado ON LiquidacionesTelefonoDetalle (AfipEstado) WHERE AfipEstado IS NOT NULL;

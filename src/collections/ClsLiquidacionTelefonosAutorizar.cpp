@@ -135,7 +135,7 @@ public:
             if (puntoVenta > 0 && (p.puntoVenta != puntoVenta || p.codigo != codigo)) continue;
             p.nombre = QStringLiteral("La factura de teléfonos de ") + f.Valor(QStringLiteral("Nombre")).toString().trimmed();
             p.numero = f.Valor(QStringLiteral("AfipNumero")).toLongLong();
-            { const QString es = f.Valor(QStringLiteral("AfipEstado")).toString().trimmed().toUpper(); p.estado = es.isEmpty() ? QChar() : es.at(0); }
+            p.estado = bae::EstadoDe(f.Valor(QStringLiteral("AfipEstado")));
             p.hora = f.Valor(QStringLiteral("AfipFecha")).toDateTime();
             r.append(p);
         }

@@ -286,6 +286,11 @@ QString CuitAfip(bool* homologacion) {
     return SoloDigitosAfip(cuit);
 }
 
+QChar EstadoDe(const QVariant& valor) {
+    const QString e = valor.toString().trimmed().toUpper();
+    return e.isEmpty() ? QChar() : e.at(0);
+}
+
 void RegistrarOrigen(std::shared_ptr<Origen> o) {
     QMutexLocker l(&CerrojoAutorizacion());
     for (auto& existente : OrigenesAutorizacion())

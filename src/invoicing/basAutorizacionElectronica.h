@@ -71,6 +71,9 @@ struct Pedido {
     QDateTime hora;        // cuándo se anotó el envío
 };
 
+/// El estado guardado en una fila ('E', 'C', 'R'; nulo sin estado).
+QChar EstadoDe(const QVariant& valor);
+
 /// Lo que se mandó de un pedido, para compararlo con lo que tiene el fisco.
 struct Enviado {
     int tipoDocumento = 0;

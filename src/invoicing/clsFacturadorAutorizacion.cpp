@@ -206,6 +206,37 @@ struct EnvioAfip {
     Importe netoRefechado, ivaRefechado;
 };
 
+/// La percepción (con su descripción y su base) y el impuesto interno del comprobante, con lo que
+/// se manda de cada importe (`R`).
+void TributosAfip(const ComprobanteAfip& c, const std::function<Importe(const Importe&)>& R, const QString& percepcion,
+                  const Importe& basePercepcion, EnvioAfip& e) {
+    if (!R(c.percep).EsCero())
+        e.tributosDetalle.append({99, percepcion, basePercepcion, c.perpje.Centavos(), R(c.percep),
+                                  QStringLiteral("No se puede agregar la percepción con importe $") + c.percep.Texto(2)});
+    if (!R(c.impint).EsCero())
+        e.tributosDetalle.append({4, QStringLiteral("IMPUESTO INTERNO"), R(c.gravad),
+                                  R(c.gravad).EsCero() ? Importe() : (Importe(100) * R(c.impint) / R(c.gravad)).Centavos(), R(c.impint),
+                                  QStringLiteral("No se puede agregar impuestos internos con importe $") + c.impint.Texto(2)});
+}
+
+/// Neto, IVA y tributos tienen que sumar el total: un centavo de diferencia (la división por la
+/// cotización) va al neto y a la base mayor; más, no se manda.
+bool CuadrarAfip(EnvioAfip& e, QString& error) {
+    const Importe diferencia = e.total - (e.neto + e.iva + e.tributos);
+    if (diferencia.Abs() > Importe::DesdeDiezmilesimos(100)) {
+        error = QStringLiteral("Los importes del comprobante no suman el total");
+        return false;
+    }
+    if (!diferencia.EsCero()) {
+        e.neto += diferencia;
+        int mayor = -1;
+        for (int i = 0; i < e.alicuotas.size(); ++i)
+            if (mayor < 0 || e.alicuotas[i].base > e.alicuotas[mayor].base) mayor = i;
+        if (mayor >= 0) e.alicuotas[mayor].base += diferencia;
+    }
+    return true;
+}
+
 /// Los montos del comprobante al fisco: con IVA (letras A, B, ...) sus alícuotas como las guarda
 /// el comprobante; la C, el total sin alícuotas. Un centavo de diferencia con el total por la
 /// división de la cotización va al neto (y a la base mayor); más, no se manda.
@@ -236,25 +267,62 @@ bool ArmarImportesAfip(const ComprobanteAfip& c, const Importe& tasa, EnvioAfip&
         e.iva = Importe();
         for (const EnvioAfip::Iva& a : e.alicuotas) e.iva += a.importe;
     }
-    if (!R(c.percep).EsCero())
-        e.tributosDetalle.append({99, QStringLiteral("PERCEPCION IIBB"), R(c.gravad) + R(c.exento), c.perpje.Centavos(), R(c.percep),
-                                  QStringLiteral("No se puede agregar la percepción con importe $") + c.percep.Texto(2)});
-    if (!R(c.impint).EsCero())
-        e.tributosDetalle.append({4, QStringLiteral("IMPUESTO INTERNO"), R(c.gravad),
-                                  R(c.gravad).EsCero() ? Importe() : (Importe(100) * R(c.impint) / R(c.gravad)).Centavos(), R(c.impint),
-                                  QStringLiteral("No se puede agregar impuestos internos con importe $") + c.impint.Texto(2)});
-    const Importe diferencia = e.total - (e.neto + e.iva + e.tributos);
-    if (diferencia.Abs() > Importe::DesdeDiezmilesimos(100)) {
-        error = QStringLiteral("Los importes del comprobante no suman el total");
-        return false;
+    TributosAfip(c, R, QStringLiteral("PERCEPCION IIBB"), R(c.gravad) + R(c.exento), e);
+    return CuadrarAfip(e, error);
+}
+
+/// Una liquidación de producto: con IVA solo el 10,5 %, cualquiera sea la letra; la percepción es de IVA.
+bool ImportesLiquidacionAfip(const ComprobanteAfip& c, const Importe& tasa, EnvioAfip& e, QString& error) {
+    auto R = [&](const Importe& x) { return RAfip(x, tasa); };
+    e.total = R(c.totall);
+    e.tributos = R(c.impint) + R(c.percep);
+    e.neto = R(c.gravad) + R(c.ivanin) + R(c.exento);
+    if (R(c.iva105) > Importe())
+        e.alicuotas.append({4, R(c.bas105), R(c.iva105), QStringLiteral("No se puede agregar el iva de 10.5 con importe $") + c.iva105.Texto(2)});
+    for (const EnvioAfip::Iva& a : e.alicuotas) e.iva += a.importe;
+    TributosAfip(c, R, QStringLiteral("PERCEPCION IVA"), R(c.gravad), e);
+    return CuadrarAfip(e, error);
+}
+
+/// La forma anterior, siempre en pesos: la base de cada alícuota sale de la suma de los totales de
+/// sus renglones dividida por su factor, el IVA de la base, y el neto de esas bases. El comprobante
+/// queda con ese neto y ese IVA (y con la fecha del envío).
+bool ImportesFormaAnteriorAfip(const ComprobanteAfip& c, EnvioAfip& e, QString& error) {
+    auto R = [](const Importe& x) { return x.Centavos(); };
+    e.total = R(c.totall);
+    e.tributos = R(c.impint) + R(c.percep);
+    if (c.letra.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0) {
+        e.neto = e.total - e.tributos;
+    } else {
+        Importe bases;
+        if (R(c.exento) > Importe())
+            e.alicuotas.append({3, R(c.exento), Importe(), QStringLiteral("No se puede agregar el iva de 0 con importe $") + c.exento.Texto(2)});
+        const struct {
+            int codiva, codigo;
+            Importe base;
+            const char* factor;
+            const char* texto;
+            Importe iva;
+        } tasas[] = {{2, 4, c.bas105, "1.105", "10.5", c.iva105}, {3, 5, c.bas21, "1.21", "21", c.iva21}, {4, 6, c.bas27, "1.27", "27", c.iva27}};
+        for (const auto& ta : tasas) {
+            if (ta.base <= Importe()) continue;
+            Importe suma;
+            for (const auto& r : c.renglones)
+                if (r.codiva == ta.codiva) suma += r.total;
+            const Importe f = Importe::DesdeTexto(QString::fromLatin1(ta.factor));
+            const Importe b = (suma / f).Centavos();
+            e.alicuotas.append({ta.codigo, b, (b * f - b).Centavos(),
+                                QStringLiteral("No se puede agregar el iva de %1 con importe $").arg(QLatin1String(ta.texto)) + ta.iva.Texto(2)});
+            bases += b;
+        }
+        e.neto = R(c.ivanin) + R(c.exento) + bases;
+        for (const EnvioAfip::Iva& a : e.alicuotas) e.iva += a.importe;
     }
-    if (!diferencia.EsCero()) {
-        e.neto += diferencia;
-        int mayor = -1;
-        for (int i = 0; i < e.alicuotas.size(); ++i)
-            if (mayor < 0 || e.alicuotas[i].base > e.alicuotas[mayor].base) mayor = i;
-        if (mayor >= 0) e.alicuotas[mayor].base += diferencia;
-    }
+    TributosAfip(c, R, QStringLiteral("PERCEPCION IVA"), R(c.gravad), e);
+    if (!CuadrarAfip(e, error)) return false;
+    e.refechar = true;
+    e.netoRefechado = e.neto;
+    e.ivaRefechado = e.iva;
     return true;
 }
 
@@ -290,6 +358,20 @@ bool PuntoVentaAfip(EnvioAfip& e, bool elegir, int elegido) {
             return true;
         }
     }
+}
+
+/// Un dato opcional que se trae dado o se pregunta ("Ingrese una Opción"); la respuesta, sin blancos y
+/// en mayúsculas, tiene que ser uno de los valores; si no, "Datos inválido!!. Valores posibles: ..." y
+/// vacío.
+QString OpcionAfip(const QString& dada, const QString& pregunta, const QString& predeterminado, const QStringList& valores) {
+    QString r = dada.trimmed().toUpper();
+    if (r.isEmpty()) {
+        const Dialogos::ResultadoEntrada a = Dialogos::Entrada(pregunta, QStringLiteral("Ingrese una Opción"), predeterminado);
+        r = a.aceptado ? a.texto.trimmed().toUpper() : QString();
+    }
+    if (valores.contains(r)) return r;
+    MensajeAfip(QStringLiteral("Datos inválido!!. Valores posibles: ") + valores.join(QStringLiteral(" o ")));
+    return QString();
 }
 
 /// Las preguntas y controles previos: código, punto de venta, documento, condición, datos
@@ -368,18 +450,11 @@ bool PrepararEnvioAfip(clsFacturador::PreparacionAutorizacion& p, FormaAfip form
         }
         e.opcionales.append({QStringLiteral("2101"), cbu});
         e.fallaOpcional[0] = QStringLiteral("No se puede agregar el item opcional código 2101 - CBU ") + cbu;
-        QString r = p.opcionTransferencia.trimmed().toUpper();
-        if (r.isEmpty()) {
-            const Dialogos::ResultadoEntrada a = Dialogos::Entrada(
-                QStringLiteral("Informar si es por TRANSFERENCIA AL SISTEMA DE CIRCULACION ABIERTA o") +
-                    QStringLiteral(" AGENTE DE DEPOSITO COLECTIVO\n\nValores posibles:\nSCA\nADC"),
-                QStringLiteral("Ingrese una Opción"), QStringLiteral("SCA"));
-            r = a.aceptado ? a.texto.trimmed().toUpper() : QString();
-        }
-        if (r != QLatin1String("SCA") && r != QLatin1String("ADC")) {
-            MensajeAfip(QStringLiteral("Datos inválido!!. Valores posibles: SCA o ADC"));
-            return false;
-        }
+        const QString r = OpcionAfip(p.opcionTransferencia,
+                                     QStringLiteral("Informar si es por TRANSFERENCIA AL SISTEMA DE CIRCULACION ABIERTA o") +
+                                         QStringLiteral(" AGENTE DE DEPOSITO COLECTIVO\n\nValores posibles:\nSCA\nADC"),
+                                     QStringLiteral("SCA"), {QStringLiteral("SCA"), QStringLiteral("ADC")});
+        if (r.isEmpty()) return false;
         p.opcionTransferencia = r;
         e.opcionales.append({QStringLiteral("27"), r});
         e.fallaOpcional[1] = QStringLiteral("No se puede agregar el item opcional código 27 - ") + r;
@@ -390,18 +465,11 @@ bool PrepararEnvioAfip(clsFacturador::PreparacionAutorizacion& p, FormaAfip form
     if (bae::EsNota(p.codigo)) {
         const bool mipyme = bae::EsNotaMiPyme(p.codigo);
         if (mipyme) {
-            QString r = p.anulacion.trimmed().toUpper();
-            if (r.isEmpty()) {
-                const Dialogos::ResultadoEntrada a =
-                    Dialogos::Entrada(QStringLiteral("Ingrese Motivo de la ") + p.descripcion +
-                                          QStringLiteral("\n\nS = Es de Anulación\nN = No es de Anulación"),
-                                      QStringLiteral("Ingrese una Opción"));
-                r = a.aceptado ? a.texto.trimmed().toUpper() : QString();
-            }
-            if (r != QLatin1String("S") && r != QLatin1String("N")) {
-                MensajeAfip(QStringLiteral("Datos inválido!!. Valores posibles: S o N"));
-                return false;
-            }
+            const QString r = OpcionAfip(p.anulacion,
+                                         QStringLiteral("Ingrese Motivo de la ") + p.descripcion +
+                                             QStringLiteral("\n\nS = Es de Anulación\nN = No es de Anulación"),
+                                         QString(), {QStringLiteral("S"), QStringLiteral("N")});
+            if (r.isEmpty()) return false;
             p.anulacion = r;
             e.opcionales.append({QStringLiteral("22"), r});
             const QString parte = p.descripcion + (r == QLatin1String("S") ? QStringLiteral(" es de ANULACION")
@@ -522,7 +590,7 @@ public:
             p.codigo = rs.Valor(4).toInt();
             p.puntoVenta = rs.Valor(5).toInt();
             p.numero = rs.Valor(6).toLongLong();
-            { const QString es = rs.Valor(7).toString().trimmed().toUpper(); p.estado = es.isEmpty() ? QChar() : es.at(0); }
+            p.estado = bae::EstadoDe(rs.Valor(7));
             p.hora = rs.Valor(8).toDateTime();
             r.append(p);
         }
@@ -795,75 +863,10 @@ clsFacturador::ResultadoAutorizacion AutorizarComprobanteAfip(const QString& tip
         }
         // Importes y renglones.
         QString error;
-        if (o.forma == FormaAfip::Zentripo) {
-            e.total = c->totall.Centavos();
-            e.tributos = c->impint.Centavos() + c->percep.Centavos();
-            if (c->letra.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0) {
-                e.neto = e.total - e.tributos;
-            } else {
-                Importe bases;
-                if (c->exento.Centavos() > Importe())
-                    e.alicuotas.append({3, c->exento.Centavos(), Importe(), QStringLiteral("No se puede agregar el iva de 0 con importe $") + c->exento.Texto(2)});
-                const struct {
-                    int codiva, codigo;
-                    Importe base;
-                    const char* factor;
-                    const char* texto;
-                    Importe iva;
-                } tasas[] = {{2, 4, c->bas105, "1.105", "10.5", c->iva105}, {3, 5, c->bas21, "1.21", "21", c->iva21}, {4, 6, c->bas27, "1.27", "27", c->iva27}};
-                for (const auto& ta : tasas) {
-                    if (ta.base <= Importe()) continue;
-                    Importe suma;
-                    for (const auto& r : c->renglones)
-                        if (r.codiva == ta.codiva) suma += r.total;
-                    const Importe f = Importe::DesdeTexto(QString::fromLatin1(ta.factor));
-                    const Importe b = (suma / f).Centavos();
-                    e.alicuotas.append({ta.codigo, b, (b * f - b).Centavos(),
-                                        QStringLiteral("No se puede agregar el iva de %1 con importe $").arg(QLatin1String(ta.texto)) + ta.iva.Texto(2)});
-                    bases += b;
-                }
-                e.neto = c->ivanin.Centavos() + c->exento.Centavos() + bases;
-                for (const auto& a : e.alicuotas) e.iva += a.importe;
-                if (!c->percep.Centavos().EsCero())
-                    e.tributosDetalle.append({99, QStringLiteral("PERCEPCION IVA"), c->gravad.Centavos(), c->perpje.Centavos(), c->percep.Centavos(),
-                                              QStringLiteral("No se puede agregar la percepción con importe $") + c->percep.Texto(2)});
-                if (!c->impint.Centavos().EsCero())
-                    e.tributosDetalle.append({4, QStringLiteral("IMPUESTO INTERNO"), c->gravad.Centavos(),
-                                              c->gravad.Centavos().EsCero() ? Importe() : (Importe(100) * c->impint.Centavos() / c->gravad.Centavos()).Centavos(),
-                                              c->impint.Centavos(),
-                                              QStringLiteral("No se puede agregar impuestos internos con importe $") + c->impint.Texto(2)});
-            }
-            const Importe diferencia = e.total - (e.neto + e.iva + e.tributos);
-            if (diferencia.Abs() > Importe::DesdeDiezmilesimos(100)) {
-                MensajeAfip(QStringLiteral("Los importes del comprobante no suman el total"));
-                return res;
-            }
-            e.neto += diferencia;
-            e.refechar = true;
-            e.netoRefechado = e.neto;
-            e.ivaRefechado = e.iva;
-        } else if (o.forma == FormaAfip::LP) {
-            auto R = [&](const Importe& x) { return RAfip(x, tasa); };
-            e.total = R(c->totall);
-            e.tributos = R(c->impint) + R(c->percep);
-            e.neto = R(c->gravad) + R(c->ivanin) + R(c->exento);
-            if (R(c->iva105) > Importe())
-                e.alicuotas.append({4, R(c->bas105), R(c->iva105), QStringLiteral("No se puede agregar el iva de 10.5 con importe $") + c->iva105.Texto(2)});
-            for (const auto& a : e.alicuotas) e.iva += a.importe;
-            if (!R(c->percep).EsCero())
-                e.tributosDetalle.append({99, QStringLiteral("PERCEPCION IVA"), R(c->gravad), c->perpje.Centavos(), R(c->percep),
-                                          QStringLiteral("No se puede agregar la percepción con importe $") + c->percep.Texto(2)});
-            if (!R(c->impint).EsCero())
-                e.tributosDetalle.append({4, QStringLiteral("IMPUESTO INTERNO"), R(c->gravad),
-                                          R(c->gravad).EsCero() ? Importe() : (Importe(100) * R(c->impint) / R(c->gravad)).Centavos(), R(c->impint),
-                                          QStringLiteral("No se puede agregar impuestos internos con importe $") + c->impint.Texto(2)});
-            const Importe diferencia = e.total - (e.neto + e.iva + e.tributos);
-            if (diferencia.Abs() > Importe::DesdeDiezmilesimos(100)) {
-                MensajeAfip(QStringLiteral("Los importes del comprobante no suman el total"));
-                return res;
-            }
-            e.neto += diferencia;
-        } else if (!ArmarImportesAfip(*c, tasa, e, error)) {
+        const bool importes = o.forma == FormaAfip::Zentripo ? ImportesFormaAnteriorAfip(*c, e, error)
+                              : o.forma == FormaAfip::LP     ? ImportesLiquidacionAfip(*c, tasa, e, error)
+                                                             : ArmarImportesAfip(*c, tasa, e, error);
+        if (!importes) {
             MensajeAfip(error);
             return res;
         }

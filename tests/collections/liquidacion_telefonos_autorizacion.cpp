@@ -1,4 +1,5 @@
 // Autorización electrónica de las facturas de una liquidación telefónica, con el componente guionado.
+#include "../support/AplicacionesPrueba.h"
 #include "../support/ContabilidadPrueba.h"
 #include "../support/EntornoPrueba.h"
 #include "../support/FacturaElectronicaPrueba.h"
@@ -8,8 +9,6 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 using basConexiones::EjecutarDirecto;
 
@@ -175,14 +174,7 @@ TEST_P(PruebaAutorizacionTelefonos, FallaAlGrabarDespuesDeAutorizarQuedaConcedid
                          {"Prefijo", "AfipEstado", "AfipNumero", "CAE"}),
               QStringList{"9999|C|1|74123456789011"});
     // Sin el rechazo, la próxima vez se termina sin pedirla otra vez.
-    {
-        QSqlDatabase db = ConexionQtDirecta(bases().Cadena(), QStringLiteral("sin_rechazo"));
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(esPostgres() ? QStringLiteral("DROP TRIGGER rechazo_ctacte_update ON CtaCte")
-                                        : QStringLiteral("DROP TRIGGER rechazo_ctacte_update")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("sin_rechazo"));
+    QuitarRechazoEnBase(QStringLiteral("UPDATE"), QStringLiteral("CtaCte"));
     guion->llamadas.clear();
     dialogos().Limpiar();
     ClsLiquidacionTelefonos().autorizarfacturas(id);

@@ -2,12 +2,11 @@
 // fisco (nunca se pide dos veces), un pedido en curso de otro programa se espera, una renumeración
 // que falló se termina al ingresar y un número que el fisco dio a otro comprobante se borra.
 #include "autorizacion_prueba.h"
+#include "AplicacionesPrueba.h"
 #include "core/base/Registro.h"
 #include "core/sesion/basFuncionesClaves.h"
 #include "core/sesion/basUsuarios.h"
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <thread>
 
 using basConexiones::EjecutarDirecto;
@@ -80,14 +79,7 @@ TEST_P(AutorizacionRecuperacion, UnaRenumeracionQueFallaSeTerminaAlIngresar) {
         << dialogos().Textos().first().toStdString();
     EXPECT_EQ(estadoAfip(QStringLiteral("FC"), QStringLiteral("A"), 9999, 1), "C");
     EXPECT_EQ(ValorConsulta("SELECT NroCae_c FROM CabFac WHERE numero_c = 1").toString(), "74000000000001");
-    {
-        QSqlDatabase db = ConexionQtDirecta(bases().Cadena(), QStringLiteral("sin_rechazo_aut"));
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(esPostgres() ? QStringLiteral("DROP TRIGGER rechazo_ctacte_update ON CtaCte")
-                                        : QStringLiteral("DROP TRIGGER rechazo_ctacte_update")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("sin_rechazo_aut"));
+    QuitarRechazoEnBase(QStringLiteral("UPDATE"), QStringLiteral("CtaCte"));
     // El próximo ingreso la termina.
     const QString s = QString::fromLatin1(BasesPrueba::Sistema);
     EjecutarDirecto(QStringLiteral("INSERT INTO Parametros (Empresa, EmpresaFantasia, Direccion, Telefono, cuit, IngBrutos, Actividad, "
