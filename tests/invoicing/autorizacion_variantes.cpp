@@ -41,6 +41,7 @@ TEST_P(AutorizacionVariantes, ConElServicioCaidoYNoNoSeMandaNada) {
     dialogos().ResponderMensaje(Dialogos::RespNo);
     EXPECT_FALSE(v1(QStringLiteral("FC"), 1, true));
     EXPECT_EQ(dialogos().Textos(), QStringList{"La página NO está en funcionamiento. Continúa...?"});
+    EXPECT_EQ(QString::fromUtf8(afip->UltimoCuerpo(QStringLiteral("FEDummy"))), EsperadoAutorizacion("FEDummy.xml"));
     EXPECT_EQ(afip->Pedidos(QStringLiteral("loginCms")), 0);
     EXPECT_EQ(afip->Pedidos(QStringLiteral("FECAESolicitar")), 0);
     // Con el servicio andando lo dice, autoriza e imprime (formato 0, vista previa según la opción 13).
