@@ -108,6 +108,12 @@ TEST_P(AutorizacionComprobantes, LoQueSeMandaDeCadaComprobante) {
          {"<ar:ImpTotal>121.00</ar:ImpTotal>", "<ar:ImpNeto>121.00</ar:ImpNeto>", "<ar:ImpIVA>0.00</ar:ImpIVA>", "<ar:CbteTipo>11</ar:CbteTipo>",
           "<ar:DocTipo>96</ar:DocTipo><ar:DocNro>22333444</ar:DocNro>"},
          {"<ar:Iva>"}},
+        {"letra C con percepción: el neto es el total menos el tributo, que va detallado",
+         ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("C"), 15, gomez).renglon(3, 100, 21).percepcion(Importe::DesdeTexto(QStringLiteral("3.63")), 3),
+         {"<ar:ImpTotal>124.63</ar:ImpTotal>", "<ar:ImpNeto>121.00</ar:ImpNeto>", "<ar:ImpTrib>3.63</ar:ImpTrib>",
+          "<ar:Tributo><ar:Id>99</ar:Id><ar:Desc>PERCEPCION IIBB</ar:Desc><ar:BaseImp>100.00</ar:BaseImp><ar:Alic>3.00</ar:Alic>"
+          "<ar:Importe>3.63</ar:Importe></ar:Tributo>"},
+         {"<ar:Iva>"}},
         {"vencimiento antes de la emisión: vence el día de la emisión",
          ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("A"), 13, perez).renglon(3, 100, 21).fechas(QDate(2024, 3, 5), QDate(2024, 3, 1)),
          {"<ar:FchVtoPago>20240305</ar:FchVtoPago>"},

@@ -49,6 +49,8 @@ TEST_P(AutorizacionVariantes, ConElServicioCaidoYNoNoSeMandaNada) {
     dialogos().Limpiar();
     EXPECT_TRUE(v1(QStringLiteral("FC"), 1, true));
     EXPECT_EQ(dialogos().Textos(), QStringList{"La página está en funcionamiento"});
+    // El servicio pide el vencimiento del pago a los comprobantes de servicios: también aquí.
+    EXPECT_TRUE(cuerpo(QStringLiteral("FECAESolicitar")).contains(QLatin1String("<ar:FchVtoPago>20240320</ar:FchVtoPago>")));
     ASSERT_EQ(impresos.size(), 1);
     EXPECT_EQ(impresos[0].second, args({"FC", "A", 5, 1, false, 0, 0}));
 }
