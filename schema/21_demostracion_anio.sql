@@ -1909,3 +1909,38 @@ INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe,
   ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010101'), '02010101', 'FAC. COMPRA A 0003-00001520', 'INFORMATICA DEL LITORAL S.R.L.', 0.00, 217800.00, 35000004, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 7), 0, 0, NULL);
 INSERT INTO IVA (CuentaContableId, ClienteId, Nombre, CUIT, IngBrutos, TipoComprobanteId, Letra, Prefijo, Nro, Fecha, DDJJ, Exento, NoGravado, Gravado, IVAInscPje, IVAInsc, IVANoInscPje, IVANoInsc, RIVA, RGanancias, RIngBrutos, PercepIVA, PercepIB, ImpInterno, Total, BienUso, NroAsiento, FCarga) VALUES ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010202'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 7), 'INFORMATICA DEL LITORAL S.R.L.', '30-71888999-1', '921-811345-9', 11, 'A', 3, 1520, '2026-12-09 00:00:00', '2026-12-01 00:00:00', 0, 0, 180000.00, 21.00, 37800.00, 0, 0, 0, 0, 0, 0, 0, 0, 217800.00, 0, 35000004, '2026-12-09 00:00:00');
 INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 7), '2026-12-09 00:00:00', 35000004, 11, 217800.00, 0, 180000.00, 21.00, '2027-01-08 00:00:00', 'A', 3, 1520, 'FACTURA A 0003-00001520', 217800.00, 0, 0, '2026-12-09 00:00:00');
+
+-- paso 7 demostracion
+-- Una factura electrónica A del 11/12/2026 a O'HIGGINS HNOS. S.R.L. grabada en el punto de venta 9999,
+-- a la espera de su autorización (la palabra "AUTORIZAR" de las utilidades la autoriza y la renumera):
+-- encabezado, renglón y totales, su asiento 32000001 (fuera de los contadores de ADMIN y CAJERO), su
+-- IVA de diciembre y su cuenta corriente.
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c,
+  codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, FecHor_c)
+  SELECT 'FC', 'A', 9999, 1, '2026-12-11 00:00:00', '2027-01-10 00:00:00', ClienteId, 2, 'S', 'A', 0, 0, 0, 11,
+    'SERVICIO DE ALMACENAJE DICIEMBRE 2026', 1, 1, 32000001, '', '2026-12-11 10:15:00'
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d,
+  canti2_d, pesaje_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d,
+  codimp_d, codund_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d)
+  SELECT 'FC', 'A', 9999, 1, '2026-12-11 00:00:00', 1, 0, 0, 1, 1, 1, 0, 'N', 2500000.00, 2500000.00, 0, 0, 2500000.00, 0, 525000.00,
+    0, 0, 3025000.00, 3, 0, 0, 0, ClienteId, 'A', 'NO', '', 0, 1, 1, 0, 0
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t,
+  saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, iva105_t, iva27_t, basImp21_t, basImp105_t, basImp27_t, total21_t, total105_t,
+  total27_t)
+  SELECT 'FC', 'A', 9999, 1, '2026-12-11 00:00:00', 2500000.00, 0, 525000.00, 0, 0, 3025000.00, 3025000.00, ClienteId, 0, 'A',
+    525000.00, 0, 0, 2500000.00, 0, 0, 3025000.00, 0, 0
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010210'), '01010210', 'FC-A-9999-1', 'Factura - A', 3025000.00, 0.00, 32000001, '2026-12-11 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, '2027-01-10 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010102'), '04010102', 'FC-A-9999-1', 'Factura A', 0.00, 2500000.00, 32000001, '2026-12-11 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, '2027-01-10 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-A-9999-1', 'Factura -A', 0.00, 525000.00, 32000001, '2026-12-11 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, '2027-01-10 00:00:00');
+INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Letra, Prefijo, Nro, Fecha, DDJJ, Exento, NoGravado, Gravado, IVAInscPje,
+  IVAInsc, IVANoInscPje, IVANoInsc, ImpInterno, Total, NroAsiento, FCarga) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 11, 'A', 9999, 1,
+   '2026-12-11 00:00:00', '2026-12-11 00:00:00', 0, 0, 2500000.00, 21.00, 525000.00, 0, 0, 0, 3025000.00, 32000001, '2026-12-11 00:00:00');
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle,
+  Cotizacion, FCarga) VALUES
+  ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-12-11 00:00:00', 32000001, 11, 3025000.00, 1, 2500000.00, 21.00,
+   '2027-01-10 00:00:00', 'A', 9999, 1, 'SERVICIO DE ALMACENAJE DICIEMBRE 2026', 0.00, '2026-12-11 00:00:00');

@@ -194,4 +194,80 @@ public:
     void Imprimir_Carta(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO);
     /// El nombre del mes en mayúsculas ("ENERO" ... "DICIEMBRE"); vacío fuera de 1 a 12.
     static QString NombreMes(qint16 mes);
+    // ---- Autorización electrónica (clsFacturadorAutorizacion.cpp, clsFacturadorAutorizacionVariantes.cpp,
+    // clsFacturadorRecuperacion.cpp). Un comprobante grabado en el punto de venta 9999 se autoriza
+    // siempre fuera de toda transacción: antes de pedir el número se anota el pedido en el
+    // comprobante (estado "E", con el código, el punto de venta, el número y la hora), la respuesta
+    // se guarda primero ("C" con el código de autorización, o "R") y después una transacción lo
+    // renumera en sus seis tablas y borra el estado. Así un comprobante autorizado nunca se pierde ni
+    // se pide dos veces: lo pendiente lo termina RecuperarAutorizaciones.
+
+    /// Las preguntas y los controles de una autorización que no necesitan el número: se hacen antes
+    /// de grabar el comprobante (la creación la llama antes de su transacción) o, si nadie los hizo,
+    /// al empezar la autorización. Entrada: tipo, letra, cliente y total del comprobante; las
+    /// respuestas de las notas (punto de venta, número y fecha del comprobante asociado) se pueden
+    /// traer dadas.
+    struct PreparacionAutorizacion {
+        QString tipo, letra;
+        qint64 clienteId = 0;
+        Importe total;
+        // Lo que se preguntó o se trajo:
+        int asociadoPuntoVenta = 0;
+        qint64 asociadoNumero = 0;
+        QString asociadoFecha;        // "dd/MM/yyyy"
+        QString opcionTransferencia;  // "SCA" o "ADC" (facturas de crédito MiPyME)
+        QString anulacion;            // "S" o "N" (notas MiPyME)
+        int puntoVenta = 0;           // el electrónico elegido (0: el del usuario)
+        // Lo que resultó:
+        int codigo = 0;               // código del comprobante en la AFIP
+        QString descripcion;
+        bool lista = false;
+    };
+    /// true si se puede pedir la autorización (cada rechazo con su mensaje; nada se graba).
+    bool PrepararAutorizacion(PreparacionAutorizacion& p);
+
+    enum class EstadoAutorizacion {
+        Autorizado,   // autorizado y renumerado
+        Rechazado,    // no se autorizó: el comprobante sigue en el 9999 y el número no se usó
+        Pendiente     // se pidió y no se sabe, o se autorizó y falta renumerarlo: lo termina la recuperación
+    };
+    /// El resultado con los tres valores que también quedan en Globales (TipoAutorizado,
+    /// PuntoVentaAutorizado, NumeroAutorizado).
+    struct ResultadoAutorizacion {
+        EstadoAutorizacion estado = EstadoAutorizacion::Rechazado;
+        QString TipoAutorizado;
+        int PuntoVentaAutorizado = 0;
+        qint64 NumeroAutorizado = 0;
+        explicit operator bool() const { return estado == EstadoAutorizacion::Autorizado; }
+    };
+    /// Autoriza un FC, ND o NC grabado en el 9999 y lo renumera. `Trans`: lo llama la creación
+    /// del comprobante después de confirmar su transacción: no imprime y deja el rechazo a quien
+    /// llama; si no, imprime el comprobante autorizado. El período se usa cuando los dos son fechas
+    /// ("dd/MM/yyyy"). Los datos de la nota asociada que se preguntan vuelven escritos.
+    ResultadoAutorizacion GenerarFacturaElectronica_WsFactElecV1_Trans(const QString& Tipooo, const QString& LETRAA, int SUCURS,
+                                                                       qint64 NUMERO, bool Trans, const QString& FecPerDes,
+                                                                       const QString& FecPerHas, qint64& CompAsocNumero,
+                                                                       int& CompAsocPV, const QString& CompAsocCuit,
+                                                                       QString& CompAsocFecha,
+                                                                       const PreparacionAutorizacion* preparada = nullptr);
+    /// Un FC, ND o NC ya grabado en el 9999: con `CheckFuncionamientos` pregunta antes si el
+    /// servicio responde; el período es el del comprobante; con OpcionPuntoVentaElectronicoElegido
+    /// se elige el punto de venta; los rechazos 10192 y 10180 se explican. Imprime.
+    bool GenerarFacturaElectronica_WsFactElecV1(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO,
+                                                bool CheckFuncionamientos, qint64& CompAsocNumero, int& CompAsocPV,
+                                                const QString& CompAsocCuit, QString& CompAsocFecha);
+    /// Una liquidación de producto ("LP") grabada en el 9999 (códigos 60 y 61). Imprime.
+    bool GenerarFacturaElectronica_WsFactElecV1_LP(const QString& Tipooo, const QString& LETRAA, int SUCURS, qint64 NUMERO);
+    /// La forma anterior: el comprobante queda con la fecha del día en que se autoriza. Imprime.
+    bool GenerarFacturaElectronica_ZENTRIPO(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
+    /// Sin uso: devuelve false.
+    bool GenerarFacturaElectronica_WsFactElecMTXCA(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
+    /// Sin uso: "En construcción" y false.
+    bool ConsultaFacturaElectronica(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
+    /// Termina lo pendiente de autorizaciones anteriores (comprobantes y renglones de las
+    /// liquidaciones de teléfonos): renumera los autorizados ("C") y pregunta al fisco por los
+    /// pedidos sin respuesta ("E") que no están en curso en otro equipo. Corre al ingresar, antes de
+    /// cada autorización y con la palabra "AUTORIZAR". No lanza: lo que no pudo terminar queda para
+    /// la próxima y se informa.
+    static void RecuperarAutorizaciones();
 };
