@@ -7,6 +7,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "treasury/basCajas.h"
 
