@@ -45,7 +45,7 @@ TEST_P(AutorizarDesdeLaCaja, AutorizaUnComprobanteDelNueveMilImprimeYLosParametr
     Sistema().AbrirRs();
     // ADMIN (usuario 1) con su punto de venta electrónico; la empresa de la ventana principal.
     crearNumeradores(NumeradoresPrueba(1).sucurs(3).columna(QStringLiteral("SucursElectronica"), 5));
-    crearComprobante9999(ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("A"), 3, perez).renglon(3, 100, 21));
+    crearComprobante9999(Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 3, perez).renglon(3, 100, 21));
     m->Accion(QStringLiteral("mnuHerramientas"))->trigger();
     auto* caja = qobject_cast<FrmUtilerias*>(m->Area()->activeSubWindow() ? m->Area()->activeSubWindow()->widget() : nullptr);
     ASSERT_TRUE(caja);

@@ -19,7 +19,7 @@ protected:
 TEST_P(AutorizacionComprobantes, LosPedidosSonLosDeLosServiciosPublicados) {
     // Factura de crédito MiPyME en dólares a 1000: exento y las tres alícuotas, percepción e interno.
     EjecutarDirecto(QStringLiteral("UPDATE Clientes SET CodImpuestoId = 2101 WHERE ClienteId = ?"), {perez});
-    crearComprobante9999(ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("A"), 7, perez)
+    crearComprobante9999(Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 7, perez)
                              .renglon(1, 500)
                              .renglon(2, 500, Importe::DesdeTexto(QStringLiteral("52.50")))
                              .renglon(3, 500, 105)
@@ -43,7 +43,7 @@ TEST_P(AutorizacionComprobantes, LosPedidosSonLosDeLosServiciosPublicados) {
     EXPECT_EQ(Globales::NumeroAutorizado, 1);
 
     // Nota de crédito MiPyME: motivo, comprobante asociado con su fecha y sin vencimiento del pago.
-    crearComprobante9999(ComprobanteVentaPrueba(QStringLiteral("NC"), QStringLiteral("A"), 8, perez).renglon(3, 100, 21));
+    crearComprobante9999(Comprobante9999Prueba(QStringLiteral("NC"), QStringLiteral("A"), 8, perez).renglon(3, 100, 21));
     dialogos().ResponderEntrada(QStringLiteral("n"));
     r = autorizar(QStringLiteral("NC"), QStringLiteral("A"), 8, QString(), QString(), 3, 5, QStringLiteral("01/03/2024"));
     ASSERT_TRUE(r) << dialogos().Textos().join(QStringLiteral(" | ")).toStdString();
@@ -94,32 +94,32 @@ TEST_P(AutorizacionComprobantes, LoQueSeMandaDeCadaComprobante) {
         crearClienteAfip(ClienteAfipPrueba(QStringLiteral("LOPEZ LUIS")).responsable(5).documento(80, QString()));
     struct Caso {
         const char* nombre;
-        ComprobanteVentaPrueba comprobante;
+        Comprobante9999Prueba comprobante;
         QStringList contiene, noContiene;
     };
     const Caso casos[] = {
         {"80 sin CUIT va sin identificar",
-         ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("B"), 11, sinCuit).renglon(3, 100, 21),
+         Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("B"), 11, sinCuit).renglon(3, 100, 21),
          {"<ar:DocTipo>99</ar:DocTipo><ar:DocNro>0</ar:DocNro>", "<ar:CondicionIVAReceptorId>5</ar:CondicionIVAReceptorId>",
           "<ar:CbteTipo>6</ar:CbteTipo>"},
          {}},
         {"letra C: total como neto y sin alícuotas",
-         ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("C"), 12, gomez).renglon(3, 100, 21),
+         Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("C"), 12, gomez).renglon(3, 100, 21),
          {"<ar:ImpTotal>121.00</ar:ImpTotal>", "<ar:ImpNeto>121.00</ar:ImpNeto>", "<ar:ImpIVA>0.00</ar:ImpIVA>", "<ar:CbteTipo>11</ar:CbteTipo>",
           "<ar:DocTipo>96</ar:DocTipo><ar:DocNro>22333444</ar:DocNro>"},
          {"<ar:Iva>"}},
         {"letra C con percepción: el neto es el total menos el tributo, que va detallado",
-         ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("C"), 15, gomez).renglon(3, 100, 21).percepcion(Importe::DesdeTexto(QStringLiteral("3.63")), 3),
+         Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("C"), 15, gomez).renglon(3, 100, 21).percepcion(Importe::DesdeTexto(QStringLiteral("3.63")), 3),
          {"<ar:ImpTotal>124.63</ar:ImpTotal>", "<ar:ImpNeto>121.00</ar:ImpNeto>", "<ar:ImpTrib>3.63</ar:ImpTrib>",
           "<ar:Tributo><ar:Id>99</ar:Id><ar:Desc>PERCEPCION IIBB</ar:Desc><ar:BaseImp>100.00</ar:BaseImp><ar:Alic>3.00</ar:Alic>"
           "<ar:Importe>3.63</ar:Importe></ar:Tributo>"},
          {"<ar:Iva>"}},
         {"vencimiento antes de la emisión: vence el día de la emisión",
-         ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("A"), 13, perez).renglon(3, 100, 21).fechas(QDate(2024, 3, 5), QDate(2024, 3, 1)),
+         Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 13, perez).renglon(3, 100, 21).fechas(QDate(2024, 3, 5), QDate(2024, 3, 1)),
          {"<ar:FchVtoPago>20240305</ar:FchVtoPago>"},
          {}},
         {"bases en 0: la alícuota del primer renglón",
-         ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("A"), 14, perez).renglon(3, 100, 21).sinBases(),
+         Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 14, perez).renglon(3, 100, 21).sinBases(),
          {"<ar:AlicIva><ar:Id>5</ar:Id><ar:BaseImp>100.00</ar:BaseImp><ar:Importe>21.00</ar:Importe></ar:AlicIva>"},
          {}},
     };
@@ -139,7 +139,7 @@ TEST_P(AutorizacionComprobantes, LoQueSeMandaDeCadaComprobante) {
 
 TEST_P(AutorizacionComprobantes, RechazosAntesDeMandarYDelFisco) {
     // Punto de venta asociado negativo: nada se manda.
-    crearComprobante9999(ComprobanteVentaPrueba(QStringLiteral("NC"), QStringLiteral("A"), 20, perez).renglon(3, 100, 21));
+    crearComprobante9999(Comprobante9999Prueba(QStringLiteral("NC"), QStringLiteral("A"), 20, perez).renglon(3, 100, 21));
     dialogos().ResponderEntrada(QStringLiteral("tres"));
     dialogos().ResponderEntrada(QStringLiteral("-1"));
     clsFacturador::ResultadoAutorizacion r = autorizar(QStringLiteral("NC"), QStringLiteral("A"), 20);
@@ -159,7 +159,7 @@ TEST_P(AutorizacionComprobantes, RechazosAntesDeMandarYDelFisco) {
     // Una condición sin código.
     const qint64 exento = crearClienteAfip(ClienteAfipPrueba(QStringLiteral("EXENTO SA")).responsable(4).documento(80, QStringLiteral("30-22222222-3")));
     EjecutarDirecto(QStringLiteral("UPDATE AFIPResponsables SET CondicionIVAReceptorId = NULL WHERE AFIPResponsableId = 4"));
-    crearComprobante9999(ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("B"), 21, exento).renglon(3, 100, 21));
+    crearComprobante9999(Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("B"), 21, exento).renglon(3, 100, 21));
     dialogos().Limpiar();
     EXPECT_FALSE(autorizar(QStringLiteral("FC"), QStringLiteral("B"), 21));
     EXPECT_EQ(dialogos().Textos(),
@@ -184,7 +184,7 @@ TEST_P(AutorizacionComprobantes, RechazosAntesDeMandarYDelFisco) {
 
 TEST_P(AutorizacionComprobantes, LosImportesQueNoSumanElTotalNoSeMandan) {
     // Un centavo de la división por la cotización va al neto; un peso de diferencia, no se manda.
-    crearComprobante9999(ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("A"), 30, perez).renglon(3, 100, 21));
+    crearComprobante9999(Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 30, perez).renglon(3, 100, 21));
     EjecutarDirecto(QStringLiteral("UPDATE TotFac SET totall_t = 122 WHERE numero_t = 30"));
     EXPECT_FALSE(autorizar(QStringLiteral("FC"), QStringLiteral("A"), 30));
     EXPECT_EQ(dialogos().Textos(), QStringList{"Los importes del comprobante no suman el total"});

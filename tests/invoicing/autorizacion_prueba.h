@@ -75,7 +75,7 @@ protected:
     }
     /// Una factura A de PEREZ (21 % sobre `neto`) en el 9999.
     qint64 facturaA(qint64 numero, int neto = 100) {
-        crearComprobante9999(ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("A"), numero, perez)
+        crearComprobante9999(Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), numero, perez)
                                  .renglon(3, Importe(neto), (Importe(neto) * Importe::DesdeTexto(QStringLiteral("0.21"))).Centavos()));
         return 30000000 + numero;
     }

@@ -97,7 +97,7 @@ TEST_P(AutorizacionVariantes, LosRechazosDeFacturaDeCreditoSeExplican) {
 }
 
 TEST_P(AutorizacionVariantes, UnaLiquidacionDeProductoASeAutorizaComo60) {
-    crearComprobante9999(ComprobanteVentaPrueba(QStringLiteral("LP"), QStringLiteral("A"), 4, perez)
+    crearComprobante9999(Comprobante9999Prueba(QStringLiteral("LP"), QStringLiteral("A"), 4, perez)
                              .renglon(2, 100, Importe::DesdeTexto(QStringLiteral("10.50"))));
     afip->Ultimo(60, 5, 11);
     EXPECT_TRUE(clsFacturador().GenerarFacturaElectronica_WsFactElecV1_LP(QStringLiteral("LP"), QStringLiteral("A"), 9999, 4))

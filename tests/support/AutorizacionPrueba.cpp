@@ -37,13 +37,13 @@ qint64 crearClienteAfip(const ClienteAfipPrueba& c) {
     return crearCliente(p);
 }
 
-Importe ComprobanteVentaPrueba::Total() const {
+Importe Comprobante9999Prueba::Total() const {
     Importe t = percep + impint;
     for (const Renglon& r : renglones) t += r.neto + r.iva;
     return t;
 }
 
-void crearComprobante9999(const ComprobanteVentaPrueba& c) {
+void crearComprobante9999(const Comprobante9999Prueba& c) {
     basConexiones::Transaccion t;
     const qint64 asiento = c.nroAsiento ? c.nroAsiento : 30000000 + c.numero;
     const QDateTime fecha(c.fecha, QTime(0, 0));
@@ -178,7 +178,7 @@ int HijoAutorizar(const QStringList& a) {
             basConexiones::Transaccion t;
             const NumeroVenta n = basNumeracionVentas::TomarNumero(QStringLiteral("FC"), QStringLiteral("A"));
             numero = n.numero;
-            crearComprobante9999(ComprobanteVentaPrueba(QStringLiteral("FC"), QStringLiteral("A"), n.numero, cliente)
+            crearComprobante9999(Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), n.numero, cliente)
                                      .renglon(3, neto, (neto * Importe::DesdeTexto(QStringLiteral("0.21"))).Centavos())
                                      .asiento(n.asiento));
             t.Commit();

@@ -6,7 +6,7 @@
 //
 //   crearCondicionesIva();
 //   const qint64 perez = crearClienteAfip(ClienteAfipPrueba("PEREZ JUAN").responsable(1).documento(80, "20-12345678-6"));
-//   crearComprobante9999(ComprobanteVentaPrueba("FC", "A", 7, perez).renglon(3, 100, 21).asiento(30000001));
+//   crearComprobante9999(Comprobante9999Prueba("FC", "A", 7, perez).renglon(3, 100, 21).asiento(30000001));
 #include "core/base/Importe.h"
 #include <QDate>
 #include <QString>
@@ -30,20 +30,20 @@ struct ClienteAfipPrueba {
 qint64 crearClienteAfip(const ClienteAfipPrueba& c);
 
 /// Un comprobante de venta en el punto de venta 9999.
-struct ComprobanteVentaPrueba {
-    ComprobanteVentaPrueba(const QString& t, const QString& l, qint64 n, qint64 c) : tipo(t), letra(l), numero(n), cliente(c) {}
+struct Comprobante9999Prueba {
+    Comprobante9999Prueba(const QString& t, const QString& l, qint64 n, qint64 c) : tipo(t), letra(l), numero(n), cliente(c) {}
     /// Un renglón: alícuota (codiva 1 exento, 2 10,5 %, 3 21 %, 4 27 %), neto e IVA.
-    ComprobanteVentaPrueba& renglon(int codiva, const Importe& neto, const Importe& iva = Importe()) {
+    Comprobante9999Prueba& renglon(int codiva, const Importe& neto, const Importe& iva = Importe()) {
         renglones.append({codiva, neto, iva});
         return *this;
     }
-    ComprobanteVentaPrueba& fechas(const QDate& emision, const QDate& vence) { fecha = emision; vencimiento = vence; return *this; }
-    ComprobanteVentaPrueba& dolares(const Importe& c) { moneda = 2; cotizacion = c; return *this; }
-    ComprobanteVentaPrueba& percepcion(const Importe& importe, const Importe& porcentaje) { percep = importe; perpje = porcentaje; return *this; }
-    ComprobanteVentaPrueba& interno(const Importe& importe) { impint = importe; return *this; }
-    ComprobanteVentaPrueba& asiento(qint64 n) { nroAsiento = n; return *this; }
+    Comprobante9999Prueba& fechas(const QDate& emision, const QDate& vence) { fecha = emision; vencimiento = vence; return *this; }
+    Comprobante9999Prueba& dolares(const Importe& c) { moneda = 2; cotizacion = c; return *this; }
+    Comprobante9999Prueba& percepcion(const Importe& importe, const Importe& porcentaje) { percep = importe; perpje = porcentaje; return *this; }
+    Comprobante9999Prueba& interno(const Importe& importe) { impint = importe; return *this; }
+    Comprobante9999Prueba& asiento(qint64 n) { nroAsiento = n; return *this; }
     /// Sin las bases por alícuota de los totales (solo el neto y el IVA, como los comprobantes viejos).
-    ComprobanteVentaPrueba& sinBases() { bases = false; return *this; }
+    Comprobante9999Prueba& sinBases() { bases = false; return *this; }
     QString tipo, letra;
     qint64 numero = 0, cliente = 0, nroAsiento = 0;
     QDate fecha = QDate(2024, 3, 5), vencimiento = QDate(2024, 3, 20);
@@ -61,7 +61,7 @@ struct ComprobanteVentaPrueba {
 };
 /// Graba el comprobante con su asiento, su IVA y su cuenta corriente (dentro de la transacción
 /// abierta, o en una propia). El asiento 0 toma uno nuevo.
-void crearComprobante9999(const ComprobanteVentaPrueba& c);
+void crearComprobante9999(const Comprobante9999Prueba& c);
 
 /// Las filas del comprobante en las seis tablas, como texto para comparar: "CabFac tipo-letra-punto-número",
 /// "DetFac ...", "TotFac ...", "Asientos concepto", "IVA letra-prefijo-nro", "CtaCte letra-prefijo-nro".
