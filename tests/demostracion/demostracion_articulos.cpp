@@ -18,7 +18,7 @@ TEST_P(ArticulosDemostracion, ElBuscadorMuestraElCatalogoConPreciosYStock) {
     f.Preparar("ACEITE", true, false, 1, 1, 1, Importe(), {}, QString());
     f.show();
     const auto& m = f.Modelo();
-    ASSERT_EQ(m.rowCount(), 4);   // también el filtro de aceite
+    ASSERT_EQ(m.rowCount(), 5);   // también el filtro de aceite y el aceite de los comprobantes (1103)
     EXPECT_EQ(m.Texto(0, 2), "ACEITE HIDRAULICO 68 BIDON 20 LT");
     EXPECT_GE(m.ColumnaTitulada("DEPOSITO CENTRAL"), 0);
     EXPECT_GE(m.ColumnaTitulada("DEPOSITO CASILDA"), 0);
@@ -29,7 +29,7 @@ TEST_P(ArticulosDemostracion, ElBuscadorMuestraElCatalogoConPreciosYStock) {
     f.txtFInd()->setText("102");
     f.txtFInd()->setFocus();
     QTest::keyClick(f.txtFInd(), Qt::Key_Return);
-    ASSERT_EQ(m.rowCount(), 4);   // 1020, 1021, 1023 y 1024 (el 1022 está dado de baja)
+    ASSERT_EQ(m.rowCount(), 5);   // 1020, 1021, 1023, 1024 y 1102 (el 1022 está dado de baja)
     EXPECT_TRUE(m.MonedaExtranjera(0));
     EXPECT_FALSE(m.MonedaExtranjera(2));
     EXPECT_TRUE(f.Text(1)->text().startsWith("Moneda: DOLARES Cotización: U$S 1050"));
