@@ -581,3 +581,9 @@ ALTER TABLE CartasPorte ADD COLUMN Imagen2 {BLOB};
 CREATE INDEX ix_CartasPorte_TransportistaId ON CartasPorte (TransportistaId);
 CREATE INDEX ix_CartasPorte_FPagoVale ON CartasPorte (FPagoVale);
 CREATE INDEX ix_CartasPorte_ClienteCamionId ON CartasPorte (ClienteCamionId);
+
+-- paso 9 empresa
+-- Los resúmenes de kilos leen la cuenta de cada contrato por período, y los saldos de los productores
+-- los renglones de cada productor hasta una fecha.
+CREATE INDEX ix_CtaCteKg_ContratoId_FMovimiento ON CtaCteKg (ContratoId, FMovimiento);
+CREATE INDEX ix_CtaCteProductores_Clienteid_Fecha ON CtaCteProductores (Clienteid, Fecha);

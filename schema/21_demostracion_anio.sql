@@ -1944,3 +1944,83 @@ INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH
   Cotizacion, FCarga) VALUES
   ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-12-11 00:00:00', 32000001, 11, 3025000.00, 1, 2500000.00, 21.00,
    '2027-01-10 00:00:00', 'A', 9999, 1, 'SERVICIO DE ALMACENAJE DICIEMBRE 2026', 0.00, '2026-12-11 00:00:00');
+
+-- paso 8 demostracion
+-- Las cuentas de kilos y de productores: un comprador de granos (cuenta 21) y un corredor (cuenta 22),
+-- un contrato de maíz y uno de soja de la cosecha 2025/2026 con las cartas de porte del paso 4
+-- entregadas a cuenta (su renglón de entrega y el movimiento de su productor, como los deja la
+-- grabación de la carta), una fijación de 60.000 kg del contrato de maíz con su venta y la liquidación
+-- primaria del corredor, y un boleto de venta de maíz del productor de la cuenta 3. Los totales y los
+-- saldos de los contratos son los que calcula la cuenta de kilos. Los resúmenes de kilos (palabras
+-- GETRESUMENKG, GETRESUMENKGSELECCION y GETRESUMENCOMPROBANTES de Sistema > Herramientas) los muestran.
+INSERT INTO TiposMovimientos (TipoMovimientoId, Nombre) VALUES (8, 'LIQUIDACION PRIMARIA');
+INSERT INTO TipoMovEntradas (TipoMovEntradaId, Nombre) VALUES
+  (1, 'CARTA DE PORTE'), (2, 'CERTIFICADO C1116A'), (3, 'TRANSFERENCIA C1116RT'), (105, 'BOLETO DE COMPRAVENTA'),
+  (106, 'BOLETO A FIJAR'), (900, 'TRANSFERENCIA ENTRE SUBCUENTAS');
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado, AFIPProvinciaId, AFIPPaisId, ListaPrecioId,
+  SubListaPrecioId, FormaPagoId, AFIPResponsableId, RubroID, IngBrutosCondicionId, IngBrutosNro, IngBrutosJurisdiccionId,
+  GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, NombreFantasia)
+  SELECT 21, 'ACEITERA DEL LITORAL S.A.', CategoriaId, 'AV. COSTANERA SUR 1450', 0, '2200', 'SAN LORENZO', 80, '', '30-70654321-6',
+    '(0341) 427-5500', 'granos@example.com', '2019-03-01 00:00:00', '2019-03-01 00:00:00', 0, 3, 0, 0, 13, 200, 1, 1, 1, 1, 3, 1,
+    '921-605432-1', 921, 1, 217, 94, 1, 'ADL'
+  FROM Categorias WHERE Nombre = 'CLIENTES';
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado, AFIPProvinciaId, AFIPPaisId, ListaPrecioId,
+  SubListaPrecioId, FormaPagoId, AFIPResponsableId, RubroID, IngBrutosCondicionId, IngBrutosNro, IngBrutosJurisdiccionId,
+  GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, NombreFantasia)
+  SELECT 22, 'CORREDORES DEL ROSARIO S.A.', CategoriaId, 'CORDOBA 1402 PISO 3', 0, '2000', 'ROSARIO', 80, '', '30-69876543-3',
+    '(0341) 421-0880', 'corretaje@example.com', '2018-07-16 00:00:00', '2018-07-16 00:00:00', 0, 3, 0, 0, 13, 200, 1, 1, 1, 1, 3, 1,
+    '921-698765-4', 921, 1, 217, 94, 1, 'CDR'
+  FROM Categorias WHERE Nombre = 'PROVEEDORES';
+UPDATE Clientes SET SeccionId = (SELECT MIN(SeccionId) FROM Secciones WHERE Codigo = 2),
+  VendedorId = (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2) WHERE NroCtaCte IN (21, 22);
+INSERT INTO Contratos (NroContrato, CompradorId, CorredorId, ONCCAEspecieId, Cosecha, KgPactados, KgEntregadosConf, KgFijados,
+  KgAmpliados, KgAnulados, SaldoContrato, SaldoFijar, LibreCpoExtranos, FConcertacion, FEntregaH, Kgs, ffijacion1, ObservFij,
+  Cumplido, Recibido, Exportacion, FOperacion, Kg)
+  SELECT 'C-2026/0101', c.ClienteId, k.ClienteId, 2, '2025/2026', 150000, 118130, 60000, 0, 0, 31870, 90000, 0,
+    '2026-10-20 00:00:00', '2026-12-31 00:00:00', 150000, '2027-01-31 00:00:00', 'A FIJAR HASTA EL 31/01/2027', 0, 0, 0,
+    '2026-10-20 00:00:00', 150000
+  FROM Clientes c, Clientes k WHERE c.NroCtaCte = 21 AND k.NroCtaCte = 22;
+INSERT INTO Contratos (NroContrato, CompradorId, CorredorId, ONCCAEspecieId, Cosecha, KgPactados, KgEntregadosConf, KgFijados,
+  KgAmpliados, KgAnulados, SaldoContrato, SaldoFijar, LibreCpoExtranos, FConcertacion, FEntregaH, Kgs, ffijacion1, ObservFij,
+  Cumplido, Recibido, Exportacion, FOperacion, Kg)
+  SELECT 'C-2026/0102', c.ClienteId, k.ClienteId, 3, '2025/2026', 60000, 31040, 0, 0, 0, 28960, 60000, 0,
+    '2026-11-15 00:00:00', '2027-01-31 00:00:00', 60000, '2027-02-28 00:00:00', 'A FIJAR HASTA EL 28/02/2027', 0, 0, 0,
+    '2026-11-15 00:00:00', 60000
+  FROM Clientes c, Clientes k WHERE c.NroCtaCte = 21 AND k.NroCtaCte = 22;
+-- Las cartas del paso 4 entregadas a los contratos, con su renglón de entrega y el movimiento de su productor.
+UPDATE CartasPorte SET ContratoId = (SELECT MIN(ContratoId) FROM Contratos WHERE NroContrato = 'C-2026/0101')
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1188, 1201, 1202, 1203);
+UPDATE CartasPorte SET ContratoId = (SELECT MIN(ContratoId) FROM Contratos WHERE NroContrato = 'C-2026/0102')
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro = 1204;
+INSERT INTO CtaCteKg (ContratoId, FMovimiento, TipoMovimientoId, Prefijo, Nro, Debe, Haber, confirmado, CartaPorteId, borrado)
+  SELECT ContratoId, FEmision, 1, Prefijo, Nro, Kgnetosaplic, 0, 0, CartaPorteId, 0 FROM CartasPorte
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1188, 1201, 1202, 1203, 1204);
+INSERT INTO CtaCteProductores (Clienteid, TipoMovimientoId, Prefijo, Nro, Fecha, Bruto, Tara, Neto, Mermas, Debe, IdTablaOrigen, borrado)
+  SELECT ProductorId, 1, Prefijo, Nro, FEmision, PesoBrutoDescarga, PesoTaraDescarga, PesoNetoDescarga, COALESCE(TotalMermas, 0),
+    Kgnetosaplic, CartaPorteId, 0 FROM CartasPorte
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1188, 1201, 1202, 1203, 1204);
+-- La fijación de 60.000 kg del contrato de maíz, su venta y la liquidación primaria del corredor.
+INSERT INTO Fijaciones (ContratoId, FOperacion, Kg, Precio, Observaciones, CondicionVenta)
+  SELECT ContratoId, '2026-12-10 00:00:00', 60000, 24500, 'FC-A-0005-00000231', 'CONTADO CONTRA ENTREGA'
+  FROM Contratos WHERE NroContrato = 'C-2026/0101';
+INSERT INTO CtaCteKg (ContratoId, FMovimiento, TipoMovimientoId, Prefijo, Nro, Debe, Haber, confirmado, FijacionId, borrado)
+  SELECT f.ContratoId, f.FOperacion, 2, 5, 231, 0, 60000, 0, f.FijacionId, 0
+  FROM Fijaciones f WHERE f.Observaciones = 'FC-A-0005-00000231';
+INSERT INTO ComprobantesCorredor (ContratoId, TipoMovimientoId, Fecha, Kilos, Total, FijacionId, Observaciones)
+  SELECT f.ContratoId, 8, '2026-12-12 00:00:00', 60000, 14700000.00, f.FijacionId, 'LPG 3301-00004512'
+  FROM Fijaciones f WHERE f.Observaciones = 'FC-A-0005-00000231';
+INSERT INTO CtaCteKg (ContratoId, FMovimiento, TipoMovimientoId, Nro, Debe, Haber, confirmado, ComprobSecId, FComprobSec,
+  PrefijoSec, NroSec, Kilos, PrecioQuintal, MontoTotal, BonifDto, FijacionId, ComprobanteCorredorId, borrado)
+  SELECT cc.ContratoId, cc.Fecha, 2, cc.FijacionId, 0, 0, 0, 8, cc.Fecha, 3301, 4512, 60000, 24500, 14700000.00, -73500.00,
+    cc.FijacionId, cc.ComprobanteCorredorId, 0
+  FROM ComprobantesCorredor cc WHERE cc.Observaciones = 'LPG 3301-00004512';
+-- El boleto de venta de maíz del productor de la cuenta 3 y su salida de la cuenta de granos.
+INSERT INTO Boletos (ProductorId, Prefijo, Nro, fecha, FVenta, onccaespecieid, cosecha, kilos, pizarra, BOLETOESTADOID, Observaciones)
+  SELECT ClienteId, 1, 87, '2026-12-12 00:00:00', '2026-12-12 00:00:00', 2, '2025/2026', 50000, 24500, 1,
+    'VENTA A ACEITERA DEL LITORAL S.A.'
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO CtaCteProductores (Clienteid, TipoMovimientoId, Prefijo, Nro, Fecha, Haber, IdTablaOrigen, Pizarra, borrado)
+  SELECT b.ProductorId, 105, b.Prefijo, b.Nro, b.fecha, b.kilos, b.BoletoId, b.pizarra, 0
+  FROM Boletos b WHERE b.Prefijo = 1 AND b.Nro = 87;

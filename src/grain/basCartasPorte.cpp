@@ -1,8 +1,11 @@
 #include "grain/basCartasPorte.h"
+#include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "treasury/basCajas.h"
+#include <QApplication>
 
 namespace basCartasPorte {
 
@@ -76,6 +79,45 @@ Recordset ConColumnasArmadas(Recordset leidas, const QStringList& quitar, const 
     }
     filas.MoveFirst();
     return filas;
+}
+
+// ---- las cuentas de granos
+
+DefinicionMantenimiento DefinicionConCamiones(const QString& modulo, const QString& tabla, const QString& clave) {
+    return {.modulo = modulo,
+            .tabla = tabla,
+            .clave = clave,
+            .sqlBusqueda = QStringLiteral("SELECT cc.ClienteCamionId AS CamionId, cc.ChasisDominio, cc.AcopladoDominio, cc.ChoferNombre "
+                                          "FROM ClientesCamiones cc INNER JOIN Clientes c ON cc.ClienteId = c.ClienteId "
+                                          "ORDER BY cc.ChasisDominio, cc.ClienteCamionId"),
+            .tituloBusqueda = QStringLiteral("Camiones"),
+            .titulosBusqueda = QStringLiteral("Id#,Camion,Acoplado,Chofer"),
+            .camposBusqueda = QStringLiteral("CamionId,ChasisDominio,AcopladoDominio,ChoferNombre")};
+}
+
+qint64 AgregarEnTransaccion(const QString& tabla, const QString& clave,
+                            const std::vector<std::pair<QString, QVariant>>& columnas, const QString& que) {
+    if (!basConexiones::HayTransaccion())
+        throw ErrorErp(Err::OperacionInvalida,
+                       QStringLiteral("%1 se graba dentro de la transacción de la carta de porte, y no hay una abierta.").arg(que));
+    // La guardia se une a la transacción de quien llama: una falla la deshace entera.
+    basConexiones::Transaccion t;
+    Recordset rs = basConexiones::GetRsT(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabla));
+    rs.AddNew();
+    for (const auto& [columna, valor] : columnas) rs.Fields(columna).SetValue(valor);
+    rs.UpdateBatch();
+    t.Commit();
+    return clave.isEmpty() ? 0 : rs.Valor(clave).toLongLong();
+}
+
+void MostrarErrorGrabar(const ErrorErp& e, const QString& rutina) {
+    if (e.Number != Err::Negocio) {
+        basError::ManejarError(e, rutina);
+        return;
+    }
+    Dialogos::Mensaje(e.Description, Dialogos::Critico, QStringLiteral("Error al Grabar"));
+    if (!e.Source.isEmpty() && qobject_cast<QApplication*>(QCoreApplication::instance()))
+        basError::PosicionarCampo(QApplication::activeWindow(), e.Source);
 }
 
 } // namespace basCartasPorte

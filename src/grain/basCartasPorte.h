@@ -17,12 +17,16 @@
 //   InstCartaPorteReemplazo   el número mostrado lleva "-Reemp." y el punto y número de la carta que
 //                             reemplaza (NroR, prefijor)
 //   InstCuentaRetiros         la cuenta de los retiros es la 99998 (si no, la 99996)
+#include "core/abm/DefinicionMantenimiento.h"
 #include "core/datos/Recordset.h"
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <utility>
 #include <vector>
+
+class ErrorErp;
 
 namespace basCartasPorte {
 
@@ -98,5 +102,24 @@ struct ColumnaArmada {
 /// trae Prefijo y Nro se muestra con el número escrito por el programa. Las demás columnas quedan con
 /// su tipo y su orden; las filas, en el orden leído.
 Recordset ConColumnasArmadas(Recordset leidas, const QStringList& quitar, const std::vector<ColumnaArmada>& armadas);
+
+// ---- las cuentas de granos
+
+/// La definición de una clase de registro de las cuentas de granos (kilos, productores) sobre su
+/// tabla y su clave, con la búsqueda (Find) de los camiones de las partes: "Camiones", el id del
+/// camión, el dominio del chasis y del acoplado y el chofer.
+DefinicionMantenimiento DefinicionConCamiones(const QString& modulo, const QString& tabla, const QString& clave);
+
+/// Agrega una fila a `tabla` (un nombre del código) con esas columnas, en la transacción abierta de
+/// quien graba la carta de porte: sin una abierta es un error antes de escribir nada (`que` nombra lo
+/// que se graba en el mensaje). La fila se une a esa transacción, así una falla la deshace entera.
+/// Devuelve el valor que la base le dio a la columna `clave` de esa fila (0 sin clave).
+qint64 AgregarEnTransaccion(const QString& tabla, const QString& clave,
+                            const std::vector<std::pair<QString, QVariant>>& columnas, const QString& que);
+
+/// Muestra la falla de una grabación de granos, después de deshacer su transacción: un error de
+/// negocio con su texto, el ícono de error y el título "Error al Grabar" (y el foco en el control de
+/// su origen); cualquier otro por el informe de errores con el nombre de la rutina.
+void MostrarErrorGrabar(const ErrorErp& e, const QString& rutina);
 
 } // namespace basCartasPorte

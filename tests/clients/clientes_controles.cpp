@@ -377,7 +377,8 @@ TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraePartesDeCadaCategoria) {
                                    "3 O'HIGGINS HNOS. S.R.L. (CLIENTES)", "4 AGROINSUMOS DEL SUR S.A. (PROVEEDORES)",
                                    "5 PEREZ ROBERTO (ASOCIADOS) de baja", "6 EMPRESA PROVINCIAL DE LA ENERGIA (PROVEEDORES)",
                                    "7 INFORMATICA DEL LITORAL S.R.L. (PROVEEDORES)",
-                                  "20 TRANSPORTES DEL SUR S.R.L. (PROVEEDORES)"}));
+                                  "20 TRANSPORTES DEL SUR S.R.L. (PROVEEDORES)", "21 ACEITERA DEL LITORAL S.A. (CLIENTES)",
+                                   "22 CORREDORES DEL ROSARIO S.A. (PROVEEDORES)"}));
 }
 
 TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraeCamionesConMarcaYChofer) {

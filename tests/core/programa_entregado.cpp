@@ -388,4 +388,25 @@ TEST(ProgramaEntregado, LaCartaDeCuotasSeAbreConLaPalabraDeLaCaja) {
     EXPECT_TRUE(s.Tiene("abrir " + pedido + " FrmCartaAdjunta")) << todo;
     EXPECT_EQ(s.lineas.filter("dialogo entrada Comprobante (tipo-letra-punto de venta-número)").size(), 2) << todo;
     EXPECT_TRUE(s.Tiene("dialogo mensaje Debe ingresar un valor numerico")) << todo;
+TEST(ProgramaEntregado, LosResumenesDeKilosSonPalabrasDeLasUtilidades) {
+    QTemporaryDir dir;
+    // Cada palabra pide sus datos en orden (fechas, cuentas, textos, preguntas de Sí o No) y corre el
+    // resumen; sobre una selección sin datos dice que no hay nada que mostrar y no imprime.
+    const QString periodo = QStringLiteral(">?entrada=01/12/2026>?entrada=14/12/2026");
+    const QString no = QStringLiteral(">?mensaje=7");
+    const QStringList pedidos{
+        "mnuHerramientas>Text1=GETRESUMENKG" + periodo + ">?entrada=22>?entrada=>?entrada=0>?entrada=0>?entrada=" + no + no + no + no + no +
+            ">Command1",
+        "mnuHerramientas>Text1=GETRESUMENKGSELECCION" + periodo + ">?entrada=21>?entrada=>?entrada=4>?entrada=0" + no +
+            ">?entrada=0>?entrada=>Command1",
+        "mnuHerramientas>Text1=GETRESUMENCOMPROBANTES" + periodo + ">?entrada=21>?entrada=C-2026/0102>?entrada=0>?entrada=0>?entrada=" +
+            no + no + ">Command1"};
+    const Sonda s = CorrerPrograma(dir.path(), pedidos);
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    for (const char* p : {"GETRESUMENKG", "GETRESUMENKGSELECCION", "GETRESUMENCOMPROBANTES"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo mensaje No existen datos para mostrar").size(), 1) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo mensaje No hay registros para mostrar").size(), 2) << todo;
+    EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo entrada .*Cuenta del comprador")).size() >= 3) << todo;
 }
