@@ -388,6 +388,8 @@ TEST(ProgramaEntregado, LaCartaDeCuotasSeAbreConLaPalabraDeLaCaja) {
     EXPECT_TRUE(s.Tiene("abrir " + pedido + " FrmCartaAdjunta")) << todo;
     EXPECT_EQ(s.lineas.filter("dialogo entrada Comprobante (tipo-letra-punto de venta-número)").size(), 2) << todo;
     EXPECT_TRUE(s.Tiene("dialogo mensaje Debe ingresar un valor numerico")) << todo;
+}
+
 TEST(ProgramaEntregado, LosResumenesDeKilosSonPalabrasDeLasUtilidades) {
     QTemporaryDir dir;
     // Cada palabra pide sus datos en orden (fechas, cuentas, textos, preguntas de Sí o No) y corre el
