@@ -5,7 +5,12 @@
 #include "core/base/ErrorErp.h"
 #include "core/base/Importe.h"
 #include "grain/basCartasPorte.h"
+#include "ProcesoHijo.h"
+#include <QFile>
+#include <QProcess>
+#include <QSet>
 #include <algorithm>
+#include <random>
 #include <functional>
 
 using namespace PantallaPrueba;
@@ -546,5 +551,93 @@ TEST_P(AdelantosCartas, UnaParteSinCategoriaOUnaCuentaFueraDelPlanNoDejanNadaDel
 }
 
 ERP_INSTANCIAR_MOTORES(AdelantosCartas);
+
+// ---- varios programas a la vez y un programa matado mientras graba
+
+class ProcesosCartas : public AdelantosCartas {
+protected:
+    QStringList Argumentos(const QStringList& resto) const { return QStringList{"cartasporte", bases().Cadena()} + resto; }
+    static QByteArray Esperar(QProcess& p, const QByteArray& que) {
+        QByteArray salida;
+        while (!salida.contains(que) && p.waitForReadyRead(60000)) salida += p.readAllStandardOutput();
+        return salida;
+    }
+    static QByteArray Terminar(QProcess& p) {
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return p.readAllStandardOutput();
+    }
+};
+
+TEST_P(ProcesosCartas, DosProgramasConElMismoNumeroGrabanUnaSolaCartaYDosAdelantosTomanDosNumeros) {
+    const QString senal = carpeta() + "/senal";
+    std::vector<std::unique_ptr<QProcess>> hijos;
+    for (int i = 0; i < 2; ++i)
+        hijos.push_back(LanzarHijo(Argumentos({"una", "1234", QString::number(productor), QString::number(contrato), senal})));
+    for (auto& p : hijos) ASSERT_TRUE(Esperar(*p, "listo").contains("listo"));
+    QFile(senal).open(QIODevice::WriteOnly);
+    QByteArray salidas;
+    for (auto& p : hijos) salidas += Terminar(*p);
+    EXPECT_EQ(salidas.count("grabado"), 1) << salidas.toStdString();
+    EXPECT_EQ(salidas.count("rechazado NroCartaPorte|El numero de la carta de porte ya existe"), 1) << salidas.toStdString();
+    EXPECT_EQ(Cuantos("SELECT COUNT(*) FROM CartasPorte WHERE Nro = 1234"), 1);
+    EXPECT_EQ(Cuantos("SELECT COUNT(*) FROM CtaCteKg WHERE Nro = 1234"), 1);
+
+    const QString senal2 = carpeta() + "/senal2";
+    hijos.clear();
+    for (qint64 nro : {1301, 1302})
+        hijos.push_back(LanzarHijo(Argumentos({"adelanto", QString::number(CartaConAdelantos(nro, combustible)), senal2})));
+    for (auto& p : hijos) ASSERT_TRUE(Esperar(*p, "listo").contains("listo"));
+    QFile(senal2).open(QIODevice::WriteOnly);
+    for (auto& p : hijos) Terminar(*p);
+    EXPECT_EQ(Cuantos("SELECT COUNT(DISTINCT Nro) FROM MovCaja WHERE TipoComprobanteId = 1"), 2);
+    EXPECT_EQ(Cuantos("SELECT MAX(Nro) FROM MovCaja WHERE TipoComprobanteId = 1"), 2);
+    EXPECT_EQ(Cuantos("SELECT COUNT(*) FROM CtaCte WHERE TipoComprobanteId = 1"), 2);
+}
+
+TEST_P(ProcesosCartas, UnProgramaMatadoMientrasGrabaNoDejaCartasNiAdelantosAMedias) {
+    std::mt19937 azar(20241214);
+    std::uniform_int_distribution<int> espera(0, 300);
+    QSet<qint64> informadas;
+    // Lo que no está entero: cartas sin sus dos renglones de calidad, su renglón de kilos o el de su
+    // productor; comprobantes sin sus dos renglones con asiento, su fila de la cuenta corriente o su
+    // carta pagada; cartas pagadas sin su comprobante.
+    const auto aMedias = [] {
+        QStringList m;
+        const auto lista = [&](const char* que, const QString& sql) {
+            Recordset r = basConexiones::GetRs(sql);
+            for (r.MoveFirst(); !r.Eof(); r.MoveNext()) m << QString("%1 %2").arg(que, r.Valor(0).toString());
+        };
+        lista("carta", "SELECT c.CartaPorteId FROM CartasPorte c WHERE "
+                       "(SELECT COUNT(*) FROM CartasPorteCalidad q WHERE q.CartaPorteId = c.CartaPorteId) <> 2 OR "
+                       "(SELECT COUNT(*) FROM CtaCteKg k WHERE k.CartaPorteId = c.CartaPorteId) <> 1 OR "
+                       "(SELECT COUNT(*) FROM CtaCteProductores p WHERE p.IdTablaOrigen = c.CartaPorteId) <> 1");
+        lista("comprobante", "SELECT m.MovCajaId FROM MovCaja m WHERE "
+                             "(SELECT COUNT(*) FROM MovCajaDetalle d INNER JOIN Asientos a ON a.AsientoId = d.AsientoId WHERE d.MovCajaId = m.MovCajaId) <> 2 OR "
+                             "(SELECT COUNT(*) FROM CtaCte t WHERE t.TipoComprobanteId = 1 AND t.Nro = m.Nro) <> 1 OR "
+                             "(SELECT COUNT(*) FROM CartasPorte c WHERE c.movcaja1id = m.MovCajaId AND c.PagoPesos = 1) <> 1");
+        lista("pagada", "SELECT c.CartaPorteId FROM CartasPorte c WHERE c.PagoPesos = 1 AND NOT EXISTS "
+                        "(SELECT 1 FROM MovCaja m WHERE m.MovCajaId = c.movcaja1id)");
+        return m;
+    };
+    for (int corte = 0; corte < 5; ++corte) {
+        SCOPED_TRACE(corte);
+        std::unique_ptr<QProcess> p = LanzarHijo(Argumentos({"corte", QString::number(productor), QString::number(transportista), QString::number(contrato)}));
+        const QByteArray salida = CortarHijo(*p, static_cast<unsigned long>(espera(azar)));
+        for (const QByteArray& l : salida.split('\n'))
+            if (l.startsWith("ok ")) informadas.insert(l.mid(3).trimmed().toLongLong());
+        basConexiones::CerrarConexiones();   // como un programa que recién arranca
+        for (qint64 id : informadas)
+            EXPECT_EQ(Cuantos("SELECT COUNT(*) FROM CartasPorte WHERE CartaPorteId = ?", {id}), 1) << "se perdió la carta " << id;
+        EXPECT_EQ(aMedias(), QStringList());
+    }
+    EXPECT_FALSE(informadas.isEmpty());
+    if (!esPostgres()) {
+        Recordset ic = basConexiones::GetRs(QStringLiteral("PRAGMA integrity_check"));
+        EXPECT_EQ(ic.Fields(0).toString(), QStringLiteral("ok"));
+    }
+}
+
+ERP_INSTANCIAR_MOTORES(ProcesosCartas);
 
 } // namespace

@@ -180,13 +180,13 @@ int HijoCartasPorte(const QStringList& a) {
         AvisarCP(QStringLiteral("ok %1").arg(cp.Campos(QStringLiteral("movcaja1id")).toLongLong()));
     } else if (modo == QLatin1String("corte")) {
         Opciones::Activar(QStringLiteral("InstTransportistaAdelantos"));
-        const qint64 productor = a.value(4).toLongLong(), contrato = a.value(5).toLongLong();
+        const qint64 productor = a.value(4).toLongLong(), transportista = a.value(5).toLongLong(), contrato = a.value(6).toLongLong();
         const qint64 inicio = QDateTime::currentMSecsSinceEpoch() % 100000000 * 10;   // números distintos en cada hijo
         for (qint64 i = 1;; ++i) {
             ClsCartasPorte cp;
             cargarCartaNueva(cp, 2, inicio + i, productor, contrato);
             cp.SetCampos(QStringLiteral("AdelantoPesos"), 1000 + i);
-            cp.SetCampos(QStringLiteral("TransportistaId"), productor);
+            cp.SetCampos(QStringLiteral("TransportistaId"), transportista);
             cp.grabar();
             AvisarCP(QStringLiteral("ok %1").arg(cp.Campos(QStringLiteral("CartaPorteId")).toLongLong()));
         }

@@ -208,7 +208,7 @@ void cargarCartaNueva(ClsCartasPorte& cp, int tipo, qint64 nro, qint64 productor
 ///                                              "rechazado <origen>|<texto>"
 ///   adelanto <cartaPorteId> <señal>           carga la carta, avisa "listo", espera la señal y
 ///                                              graba su adelanto en efectivo: "ok <movcaja1id>"
-///   corte <productor> <contrato>              graba cartas nuevas con su productor y su adelanto en
-///                                              efectivo (InstTransportistaAdelantos) sin parar y
-///                                              escribe "ok <CartaPorteId>" por cada una grabada
+///   corte <productor> <transportista> <contrato>  graba cartas nuevas con su productor y el adelanto
+///                                              en efectivo a su transportista (InstTransportistaAdelantos)
+///                                              sin parar y escribe "ok <CartaPorteId>" por cada una grabada
 int HijoCartasPorte(const QStringList& argumentos);
