@@ -46,6 +46,11 @@ protected:
         return cp.Campos("CartaPorteId").toLongLong();
     }
     static Importe Kg(const QVariant& v) { return Importe::Desde(v); }
+    /// Solo esa opción encendida (ninguna si es vacía).
+    static void SoloOpcion(const char* opcion) {
+        Opciones::Limpiar();
+        if (*opcion) Opciones::Activar(opcion);
+    }
     /// Deja la columna vacía (Null; SetCampos deja 0 en una columna numérica).
     static void Vaciar(ClsCartasPorte& cp, const char* columna) { cp.GetStructure().Fields(columna).SetValue(QVariant()); }
     qint64 productor = 0, comprador = 0, contrato = 0;
@@ -92,8 +97,7 @@ TEST_P(GrabarCartas, CadaErrorDeNegocioEnfocaSuColumnaYNoGrabaNada) {
     qint64 nro = 600;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        Opciones::Limpiar();
-        if (*c.opcion) Opciones::Activar(c.opcion);
+        SoloOpcion(c.opcion);
         ClsCartasPorte cp;
         if (c.alta) {
             cargarCartaNueva(cp, 2, ++nro, productor, contrato);
@@ -173,8 +177,7 @@ TEST_P(GrabarCartas, LaCartaNuevaLlevaSusKilosAlContratoYAlProductor) {
     qint64 nro = 100;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        Opciones::Limpiar();
-        if (*c.opcion) Opciones::Activar(c.opcion);
+        SoloOpcion(c.opcion);
         ClsCartasPorte cp;
         cargarCartaNueva(cp, c.tipo, ++nro, productor, contrato);
         c.preparar(cp);
@@ -334,8 +337,7 @@ TEST_P(GrabarCartas, LosContadoresGuardanElUltimoNumeroDeCadaClase) {
     qint64 nro = 3000;
     for (const Caso& c : casos) {
         SCOPED_TRACE(QString("%1 clase %2").arg(c.opcion).arg(c.tipo).toStdString());
-        Opciones::Limpiar();
-        if (*c.opcion) Opciones::Activar(c.opcion);
+        SoloOpcion(c.opcion);
         const auto antes = contadores();
         ClsCartasPorte cp;
         cargarCartaNueva(cp, c.tipo, ++nro, productor, contrato);
