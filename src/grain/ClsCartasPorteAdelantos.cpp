@@ -178,7 +178,8 @@ void ClsCartasPorte::AnularAdelanto(const Adelanto& a) {
         basConexiones::Ejecutar(QStringLiteral("UPDATE Asientos SET Debe = 0, Haber = 0, NotaExplicativa = 'ANULADO' WHERE AsientoId IN (%1)")
                                     .arg(marcas.join(QLatin1Char(','))),
                                 asientos);
-    // La carta cargada queda sin el adelanto; la graba quien llama.
+    t.Commit();
+    // La carta cargada queda sin el adelanto (una vez anulado); la graba quien llama.
     const auto cero = [&](const char* c, const QVariant& v) { rs_.Fields(QLatin1String(c)).SetValue(v); };
     cero(a.pago, false);
     cero(a.importe, 0);
@@ -187,7 +188,6 @@ void ClsCartasPorte::AnularAdelanto(const Adelanto& a) {
         cero("litros", 0);
         cero("PrecioLitros", 0);
     }
-    t.Commit();
 }
 
 namespace {
