@@ -340,7 +340,7 @@ TEST_P(GrabarCartas, LosContadoresGuardanElUltimoNumeroDeCadaClase) {
         SoloOpcion(c.opcion);
         const auto antes = contadores();
         ClsCartasPorte cp;
-        cargarCartaNueva(cp, c.tipo, ++nro, productor, contrato);
+        cargarCartaNueva(cp, c.tipo, ++nro, productor, 0);
         cp.SetCampos("PlantaId", c.planta);
         // Cada carta con su punto, arancel, CEE y vencimiento: así cambia cada contador que se escribe.
         cp.SetCampos("Prefijo", nro % 100);
@@ -370,8 +370,10 @@ TEST_P(GrabarCartas, LosContadoresGuardanElUltimoNumeroDeCadaClase) {
         }
     }
 
+}
+
+TEST_P(GrabarCartas, UnaCartaModificadaNoCambiaLosContadoresYElControlDeNumeroSaltaLosRemitosX) {
     // Una carta modificada no cambia ningún contador; un número más viejo lo hace volver atrás.
-    Opciones::Limpiar();
     const qint64 id = Grabada(2, 2000);
     EXPECT_EQ(Sistema().Campos("CartaPorteNro").toLongLong(), 2000);
     ClsCartasPorte cp;
@@ -379,6 +381,8 @@ TEST_P(GrabarCartas, LosContadoresGuardanElUltimoNumeroDeCadaClase) {
     cp.SetCampos("Nro", 2500);
     ASSERT_TRUE(cp.grabar());
     EXPECT_EQ(Sistema().Campos("CartaPorteNro").toLongLong(), 2000);
+    Grabada(2, 1990);
+    EXPECT_EQ(Sistema().Campos("CartaPorteNro").toLongLong(), 1990);
 
     // ControlNumero: la carta grabada cuenta; los remitos X de salida nunca se controlan.
     EXPECT_TRUE(cp.ControlNumero());
