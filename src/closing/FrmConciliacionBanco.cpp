@@ -145,7 +145,7 @@ FrmConciliacionBanco::FrmConciliacionBanco(QWidget* padre) : QWidget(padre) {
             ERP_MANEJAR(NombreConcBanco + QStringLiteral(".txtSaldo_LostFocus"))
         });
 
-        resize(1180, 640);
+        resize(1000, 600);
         basFunciones::Sn_CargarCombo(
             *cuenta_, basConexiones::GetRs(QStringLiteral("SELECT CuentaContableId, Nombre FROM PlanCuentas WHERE TrabajaCon = 'BCO' ORDER BY Nombre")));
         if (cuenta_->count() > 0) {

@@ -24,7 +24,7 @@ GrillaConciliacion::GrillaConciliacion(QWidget* padre) : Grilla(padre) {
     SetFixedCols(0);
     const char* titulos[] = {"Id", "Fecha", "Cliente", "Nro Cheque", "Vencimiento", "Debe", "Haber", "Saldo", "No Ingreso", "SubGrupo", "Nro Asiento"};
     const char* claves[] = {"movcajadetalleid", "Fecha", "Cliente", "nrocheque", "Fvto", "Debe", "Haber", "Saldo", "NoIngreso", "SubGrupo", "NroAsiento"};
-    const int anchos[] = {0, 1200, 3500, 1500, 1700, 1500, 1500, 1500, 1000, 1500, 1200};
+    const int anchos[] = {0, 1550, 3500, 1500, 1700, 1900, 1900, 1900, 1300, 1900, 1600};
     for (int c = 0; c < Columnas; ++c) {
         SetTextMatrix(0, c, QString::fromUtf8(titulos[c]));
         SetColKey(c, QLatin1String(claves[c]));
