@@ -254,13 +254,8 @@ void FrmConciliacionBanco::Cerrar() {
         if (!grilla_->Pendiente(f)) saldo += grilla_->Debe(f) - grilla_->Haber(f);
     }
     const bool cereales = Opcion(QStringLiteral("ConciliacionCereales"));
-    {
-        basConexiones::Transaccion tr;
-        ClsPlanCuentas().ActualizaSaldoConciliacion(QDateTime(cierre, QTime(0, 0)), saldo, cuenta);
-        clsCajas::ActualizaConciliacion(l.conciliados, l.pendientes, true, cereales ? l.conCereal : std::vector<qint64>{},
-                                        cereales ? l.pendientesCereal : std::vector<qint64>{}, cierre, cereales ? Importe() : saldo);
-        tr.Commit();
-    }
+    clsCajas::CerrarConciliacion(cuenta, cierre, saldo, l.conciliados, l.pendientes, cereales ? l.conCereal : std::vector<qint64>{},
+                                 cereales ? l.pendientesCereal : std::vector<qint64>{}, cereales ? Importe() : saldo);
     CargarCuenta();
 }
 

@@ -12,7 +12,23 @@ constexpr int TeclaF11Conc = 122;
 const QString SubGrupoNuevo = QStringLiteral("NUEVO");
 const QString FormatoImporteConc = QStringLiteral("##,###,##0.00");
 
-QString TextoFechaConc(const QVariant& v) { return v.isNull() ? QString() : Formato::Fecha(v.toDateTime()).left(10); }
+// "dd/MM/yyyy" armado a mano: en una cuenta de cientos de miles de renglones, el formato general de
+// fechas pesa en la carga.
+QString TextoFechaConc(const QVariant& v) {
+    if (v.isNull()) return QString();
+    const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    if (!d.isValid()) return Formato::Texto(v).left(10);
+    QString t(10, QLatin1Char('/'));
+    auto dos = [&t](int pos, int n) {
+        t[pos] = QLatin1Char(char('0' + n / 10));
+        t[pos + 1] = QLatin1Char(char('0' + n % 10));
+    };
+    dos(0, d.day());
+    dos(3, d.month());
+    dos(6, d.year() / 100 % 100);
+    dos(8, d.year() % 100);
+    return t;
+}
 
 } // namespace
 
@@ -67,13 +83,17 @@ void GrillaConciliacion::Cargar(Recordset rs, const Importe& saldoInicial) {
     SetRows(1);
     QStringList subgrupos;
     QString lista;
+    // El saldo corrido se calcula al cargar: los pendientes quedan sin saldo.
+    Importe b = saldoInicial_;
     if (!rs.IsNothing() && rs.RecordCount() > 0) {
-        const int nombre = rs.FieldCount() > 2 ? 2 : 0;
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             const QString subgrupo = rs.Valor(9).toString().trimmed();
-            AgregarFila({rs.Valor(0).toString(), TextoFechaConc(rs.Valor(1)), rs.Valor(nombre).toString(), rs.Valor(3).toString(),
-                         TextoFechaConc(rs.Valor(4)), Importe::Desde(rs.Valor(5)).Texto(2), Importe::Desde(rs.Valor(6)).Texto(2), QString(),
-                         rs.Valor(8).toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0"), subgrupo, rs.Valor(10).toString()});
+            const Importe debe = Importe::Desde(rs.Valor(5)), haber = Importe::Desde(rs.Valor(6));
+            const bool pendiente = rs.Valor(8).toInt() == 1;
+            if (!pendiente) b += debe - haber;
+            AgregarFila({rs.Valor(0).toString(), TextoFechaConc(rs.Valor(1)), rs.Valor(2).toString(), rs.Valor(3).toString(),
+                         TextoFechaConc(rs.Valor(4)), debe.Texto(2), haber.Texto(2), pendiente ? QString() : b.Formato(),
+                         pendiente ? QStringLiteral("1") : QStringLiteral("0"), subgrupo, rs.Valor(10).toString()});
             // Cada subgrupo una vez: se saltea el que ya está dentro de la lista (sin distinguir mayúsculas).
             if (!subgrupo.isEmpty() && !lista.contains(subgrupo, Qt::CaseInsensitive)) {
                 subgrupos << subgrupo;
@@ -81,12 +101,16 @@ void GrillaConciliacion::Cargar(Recordset rs, const Importe& saldoInicial) {
             }
         }
     }
-    SetColComboList(ColSubGrupo, (lista.isEmpty() ? QString() : lista) + QStringLiteral("|NUEVO|BORRAR"));
+    SetColComboList(ColSubGrupo, lista + QStringLiteral("|NUEVO|BORRAR"));
     SetRedraw(true);
-    Recalcular();
+    saldoTecnico_ = b;
+    emit Recalculado();
 }
 
 void GrillaConciliacion::Recalcular() {
+    // Sin avisar a la vista celda por celda: una sola vez al final.
+    const bool dibujando = Redraw();
+    if (dibujando) SetRedraw(false);
     Importe b = saldoInicial_;
     for (int f = FixedRows(); f < Rows(); ++f) {
         if (Pendiente(f)) {
@@ -96,6 +120,7 @@ void GrillaConciliacion::Recalcular() {
             SetTextMatrix(f, ColSaldo, b.Formato());
         }
     }
+    if (dibujando) SetRedraw(true);
     saldoTecnico_ = b;
     emit Recalculado();
 }

@@ -487,6 +487,13 @@ public:
     static void ActualizaConciliacion(const std::vector<qint64>& strConciliado, const std::vector<qint64>& strnoConciliado,
                                       bool cerrar, const std::vector<qint64>& strConCereal,
                                       const std::vector<qint64>& strnoConCereal, const QDate& Fcierre, const Importe& sngSaldo);
+    /// El cierre de una conciliación, en una transacción (la propia o la abierta): la cuenta guarda el
+    /// saldo `sngSaldo` a la fecha `Fcierre` y los renglones sus marcas (ActualizaConciliacion con
+    /// `cerrar`; los conciliados con `sngSaldoRenglones`). Una falla no deja nada escrito.
+    static void CerrarConciliacion(qint64 lngCtaContableId, const QDate& Fcierre, const Importe& sngSaldo,
+                                   const std::vector<qint64>& strConciliado, const std::vector<qint64>& strnoConciliado,
+                                   const std::vector<qint64>& strConCereal, const std::vector<qint64>& strnoConCereal,
+                                   const Importe& sngSaldoRenglones);
     /// Marca conciliados (2, con la fecha) los renglones de las cobranzas; el saldo no se toca.
     static void ActualizaConciliacionAuto(const std::vector<qint64>& strConciliado, const QDate& Fcierre);
     /// Marca las filas del presupuesto (CashFlow.Estado 1 las conciliadas, 0 las otras).

@@ -9,6 +9,7 @@
 #include "core/sesion/Opciones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
+#include "ledger/ClsPlanCuentas.h"
 #include "reports/clsReportServer.h"
 
 using basConexiones::GetRs;
@@ -104,6 +105,19 @@ void clsCajas::ActualizaConciliacion(const std::vector<qint64>& strConciliado, c
         tr.Commit();
     }
     ERP_RELANZAR(QStringLiteral("clsCajas.ActualizaConciliacion"))
+}
+
+void clsCajas::CerrarConciliacion(qint64 lngCtaContableId, const QDate& Fcierre, const Importe& sngSaldo,
+                                  const std::vector<qint64>& strConciliado, const std::vector<qint64>& strnoConciliado,
+                                  const std::vector<qint64>& strConCereal, const std::vector<qint64>& strnoConCereal,
+                                  const Importe& sngSaldoRenglones) {
+    try {
+        basConexiones::Transaccion tr;
+        ClsPlanCuentas().ActualizaSaldoConciliacion(DiaConc(Fcierre), sngSaldo, lngCtaContableId);
+        ActualizaConciliacion(strConciliado, strnoConciliado, true, strConCereal, strnoConCereal, Fcierre, sngSaldoRenglones);
+        tr.Commit();
+    }
+    ERP_RELANZAR(QStringLiteral("clsCajas.CerrarConciliacion"))
 }
 
 void clsCajas::ActualizaConciliacionAuto(const std::vector<qint64>& strConciliado, const QDate& Fcierre) {

@@ -6,6 +6,7 @@
 #include "PlanillaXlsPrueba.h"
 #include "AplicacionesPrueba.h"
 #include "PrincipalPrueba.h"
+#include "closing/ConciliacionPlanilla.h"
 #include "closing/FrmConciliacionBanco.h"
 #include "core/principal/Palabras.h"
 #include <QApplication>
