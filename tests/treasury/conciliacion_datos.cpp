@@ -226,6 +226,11 @@ TEST_P(PlanillasConciliacion, ElCierreAnteriorLaCajaYElPresupuesto) {
         clsCajas::getConciliacionCashFlow(QDate(2025, 1, 1), QDate(2025, 1, 31));
         EXPECT_TRUE(nada->Pedidos.empty());
     }
+    // El 271 impreso: sus filas y sus totales.
+    const QStringList impreso = ExportadoTxt(carpeta(), 271, clsCajas::FilasConciliacionCashFlow(QDate(2024, 3, 1), QDate(2024, 3, 31)),
+                                             {{"FldTotEgresos", "100.00"}, {"FldTotEgresosCan", "100.00"}, {"Flddesde271", "01/03/2024"}});
+    EXPECT_EQ(impreso.filter(QStringLiteral("01010102;BANCO NACION")).size(), 2) << impreso.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(impreso.filter(QStringLiteral("Total conciliado")).size(), 1) << impreso.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_P(PlanillasConciliacion, LosTextosExportadosDeLaPlanillaYDelCierre) {

@@ -142,6 +142,20 @@ TEST_P(VentanaConciliacion, CierraHastaLaFechaYSoloEso) {
               QStringList{"25/02/2024|1400.00"});
 }
 
+TEST_P(VentanaConciliacion, PorVencimientoCierraLoQueVenceHastaLaFecha) {
+    Opciones::Activar(QStringLiteral("ConciliacionPorVencimiento"));
+    const qint64 diferido = linea({D.addDays(2), 0, 40, 1, "888", {}, "NOTA", {}, QDate(2024, 2, 25)});
+    v->CargarCuenta();
+    for (int f = 1; f < g->Rows(); ++f) g->SetPendiente(f, false);
+    dialogos().ResponderEntrada(QStringLiteral("20/02/2024"));
+    Pulsar(v->Cmd(FrmConciliacionBanco::CerrarConciliacion));
+    // a, b y c vencen hasta el 20/02 (1000 + 500 - 200 - 100); el diferido vence después y queda como estaba.
+    EXPECT_EQ((QStringList{estado(a), estado(b), estado(c)}),
+              (QStringList{"0|20/02/2024|1200.00", "0|20/02/2024|1200.00", "0|20/02/2024|1200.00"}));
+    EXPECT_EQ(estado(diferido), QStringLiteral("1||"));
+    EXPECT_EQ(estado(e), QStringLiteral("1||"));
+}
+
 TEST_P(VentanaConciliacion, BuscaConF11YSigueConF3DandoLaVuelta) {
     g->Select(1, GrillaConciliacion::ColCheque);
     dialogos().ResponderEntrada(QStringLiteral("7"));
