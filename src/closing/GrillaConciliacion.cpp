@@ -62,6 +62,20 @@ GrillaConciliacion::GrillaConciliacion(QWidget* padre) : Grilla(padre) {
         try { AfterEditGrilla(fila, col); }
         ERP_MANEJAR(QStringLiteral("FrmConciliacionBanco.fgrData_AfterEdit"))
     });
+    connect(this, &Grilla::ValidateEdit, this, [this](int, int col, bool& cancelar) {
+        // Los importes solo con números.
+        if (col != ColDebe && col != ColHaber) return;
+        QString t = EditText().trimmed();
+        t.remove(QLatin1Char(','));
+        bool ok = false;
+        const Importe i = Importe::DesdeTexto(t, &ok);
+        if (!ok) {
+            cancelar = true;
+            Dialogos::Mensaje(QStringLiteral("Debe ingresar un valor numerico"), Dialogos::Exclamacion);
+            return;
+        }
+        SetEditText(i.Texto(2));
+    });
     connect(this, &Grilla::Click, this, [this] {
         try {
             if (Row() >= FixedRows() && Col() == ColMarca) ClicMarca(Row());
@@ -218,6 +232,8 @@ void GrillaConciliacion::AfterEditGrilla(int fila, int col) {
     if (fila < FixedRows()) return;
     if (col == ColMarca) {
         ClicMarca(fila);
+    } else if (col == ColDebe || col == ColHaber) {
+        Recalcular();
     } else if (col == ColSubGrupo && TextMatrix(fila, col) == SubGrupoNuevo) {
         const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese el nombre del nuevo subgrupo"), QStringLiteral("Subgrupo"));
         const QString nombre = r.aceptado ? r.texto.trimmed() : QString();

@@ -75,6 +75,11 @@ TEST_P(VentanaConciliacion, CargaMarcaYGuardaConSubgrupos) {
     g->InvertirMarca(fila(e));
     EXPECT_EQ(v->TxtSaldoTecnico()->text(), QStringLiteral("1,450.00"));
     g->InvertirMarca(fila(e));
+    // Un importe de la grilla solo toma números.
+    const QModelIndex celda = g->model()->index(fila(a) - 1, GrillaConciliacion::ColDebe);
+    EXPECT_FALSE(g->model()->setData(celda, QStringLiteral("abc"), Qt::EditRole));
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Debe ingresar un valor numerico")));
+    EXPECT_EQ(g->TextMatrix(fila(a), GrillaConciliacion::ColDebe), QStringLiteral("500.00"));
     // Un subgrupo nuevo con apóstrofo.
     dialogos().ResponderEntrada(QStringLiteral("Caja O'Neil"));
     g->SetTextMatrix(fila(b), GrillaConciliacion::ColSubGrupo, QStringLiteral("NUEVO"));
