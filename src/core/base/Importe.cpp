@@ -119,9 +119,19 @@ QString Importe::Texto(int decimales) const {
 }
 
 QString Importe::Formato() const {
+    // Las cifras de Texto(2) con la coma cada tres, copiadas una vez.
     const QString t = Texto(2);
     const bool neg = t.startsWith('-');
-    QString ent = t.mid(neg ? 1 : 0, t.indexOf('.') - (neg ? 1 : 0));
-    for (qsizetype i = ent.size() - 3; i > 0; i -= 3) ent.insert(i, ',');
-    return (neg ? QStringLiteral("-") : QString()) + ent + t.mid(t.indexOf('.'));
+    const qsizetype punto = t.indexOf('.');
+    const qsizetype desde = neg ? 1 : 0;
+    const qsizetype cifras = punto - desde;
+    QString r;
+    r.reserve(t.size() + cifras / 3);
+    if (neg) r += QLatin1Char('-');
+    for (qsizetype i = 0; i < cifras; ++i) {
+        if (i > 0 && (cifras - i) % 3 == 0) r += QLatin1Char(',');
+        r += t.at(desde + i);
+    }
+    r += QStringView(t).mid(punto);
+    return r;
 }
