@@ -16,6 +16,7 @@
 #include "treasury/clsCajas.h"
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -158,7 +159,8 @@ FrmConciliacionBanco::FrmConciliacionBanco(QWidget* padre) : QWidget(padre) {
 }
 
 bool FrmConciliacionBanco::eventFilter(QObject* o, QEvent* e) {
-    if (o == cuenta_ && e->type() == QEvent::FocusOut) {
+    // La lista abierta (su ventanita) no es dejar la lista.
+    if (o == cuenta_ && e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
         try { CargarCuenta(); }
         ERP_MANEJAR(NombreConcBanco + QStringLiteral(".cmbCuenta_LostFocus"))
     }
