@@ -12,12 +12,11 @@ constexpr int TeclaF11Conc = 122;
 const QString SubGrupoNuevo = QStringLiteral("NUEVO");
 const QString FormatoImporteConc = QStringLiteral("##,###,##0.00");
 
+constexpr qint64 MsPorDiaConc = 86400000;
+
 // "dd/MM/yyyy" armado a mano: en una cuenta de cientos de miles de renglones, el formato general de
 // fechas pesa en la carga.
-QString TextoFechaConc(const QVariant& v) {
-    if (v.isNull()) return QString();
-    const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-    if (!d.isValid()) return Formato::Texto(v).left(10);
+QString TextoDiaConc(const QDate& d) {
     QString t(10, QLatin1Char('/'));
     auto dos = [&t](int pos, int n) {
         t[pos] = QLatin1Char(char('0' + n / 10));
@@ -29,6 +28,25 @@ QString TextoFechaConc(const QVariant& v) {
     dos(8, d.year() % 100);
     return t;
 }
+
+QString TextoFechaConc(const QVariant& v) {
+    if (v.isNull()) return QString();
+    const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    return d.isValid() ? TextoDiaConc(d) : Formato::Texto(v).left(10);
+}
+
+/// La fecha de la columna `i` de la fila actual. Con `directa`, del valor guardado (día juliano, sin
+/// armar la fecha con hora local, que es lo que más cuesta al cargar); si no se puede, del valor.
+QString FechaDeFilaConc(const Recordset& rs, int i, bool directa) {
+    if (directa) {
+        qint64 v = 0;
+        bool nulo = false;
+        if (rs.ValorComparable(i, v, nulo) && v >= 0) return nulo ? QString() : TextoDiaConc(QDate::fromJulianDay(v / MsPorDiaConc));
+    }
+    return TextoFechaConc(rs.Valor(i));
+}
+
+bool EsFechaConc(const QVariant& v) { return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate; }
 
 } // namespace
 
@@ -100,13 +118,15 @@ void GrillaConciliacion::Cargar(Recordset rs, const Importe& saldoInicial) {
     // El saldo corrido se calcula al cargar: los pendientes quedan sin saldo.
     Importe b = saldoInicial_;
     if (!rs.IsNothing() && rs.RecordCount() > 0) {
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        rs.MoveFirst();
+        const bool fechaDirecta = EsFechaConc(rs.Valor(1)), vtoDirecto = EsFechaConc(rs.Valor(4));
+        for (; !rs.Eof(); rs.MoveNext()) {
             const QString subgrupo = rs.Valor(9).toString().trimmed();
             const Importe debe = Importe::Desde(rs.Valor(5)), haber = Importe::Desde(rs.Valor(6));
             const bool pendiente = rs.Valor(8).toInt() == 1;
             if (!pendiente) b += debe - haber;
-            AgregarFila({rs.Valor(0).toString(), TextoFechaConc(rs.Valor(1)), rs.Valor(2).toString(), rs.Valor(3).toString(),
-                         TextoFechaConc(rs.Valor(4)), debe.Texto(2), haber.Texto(2), pendiente ? QString() : b.Formato(),
+            AgregarFila({rs.Valor(0).toString(), FechaDeFilaConc(rs, 1, fechaDirecta), rs.Valor(2).toString(), rs.Valor(3).toString(),
+                         FechaDeFilaConc(rs, 4, vtoDirecto), debe.Texto(2), haber.Texto(2), pendiente ? QString() : b.Formato(),
                          pendiente ? QStringLiteral("1") : QStringLiteral("0"), subgrupo, rs.Valor(10).toString()});
             // Cada subgrupo una vez: se saltea el que ya está dentro de la lista (sin distinguir mayúsculas).
             if (!subgrupo.isEmpty() && !lista.contains(subgrupo, Qt::CaseInsensitive)) {
