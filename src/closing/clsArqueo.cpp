@@ -1,0 +1,245 @@
+#include "closing/clsArqueo.h"
+#include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
+#include "core/datos/basConexiones.h"
+#include <QMutex>
+#include <QSet>
+
+using namespace basConexiones;
+
+namespace {
+
+// Un renglón sin arquear: ArqueoId Null o 0 (escrito así para que el índice sirva).
+const QString SinArquear = QStringLiteral("(a.ArqueoId IS NULL OR a.ArqueoId = 0)");
+
+// Condición de la planilla de turno (vacía sin planilla) y su valor.
+QString CondicionPlanilla(qint64 planilla, Valores& v) {
+    if (planilla <= 0) return QString();
+    v << planilla;
+    return QStringLiteral(" AND a.NroPlanilla = ?");
+}
+
+// Las cuatro cifras de una base con una sola consulta agrupada sobre los renglones de la cuenta.
+CajaArqueo CifrasDeBase(const QString& base, qint64 cuenta, std::pair<qint64, qint64> rango, qint64 planilla,
+                        Importe& inicial, Importe& ventas, Importe& cobros, Importe& haberes) {
+    Valores v;
+    const QString propio = QStringLiteral("COALESCE(a.NroAsiento, 0) >= ? AND COALESCE(a.NroAsiento, 0) < ?");
+    const QString abierto = QStringLiteral("COALESCE(a.ArqueoId, 0) = 0") +
+                            (planilla > 0 ? QStringLiteral(" AND COALESCE(a.NroPlanilla, 0) = ?") : QString());
+    const auto abiertoValores = [&v, planilla] {
+        if (planilla > 0) v << planilla;
+    };
+    QString sql = QStringLiteral("SELECT SUM(CASE WHEN a.ArqueoId > 0 THEN a.Debe - a.Haber ELSE 0 END), ");
+    sql += QStringLiteral("SUM(CASE WHEN %1 AND %2 THEN a.Debe - a.Haber ELSE 0 END), ").arg(abierto, propio);
+    abiertoValores();
+    v << rango.first << rango.second;
+    sql += QStringLiteral("SUM(CASE WHEN %1 AND NOT (%2) THEN a.Debe ELSE 0 END), ").arg(abierto, propio);
+    abiertoValores();
+    v << rango.first << rango.second;
+    sql += QStringLiteral("SUM(CASE WHEN %1 AND NOT (%2) THEN a.Haber ELSE 0 END) ").arg(abierto, propio);
+    abiertoValores();
+    v << rango.first << rango.second;
+    sql += QStringLiteral("FROM %1 a WHERE a.CuentaContableId = ?").arg(Tabla(base, QStringLiteral("Asientos")));
+    v << cuenta;
+    Recordset r = GetRs(sql, v);
+    CajaArqueo caja;
+    if (r.Eof()) return caja;
+    const Importe i = Importe::Desde(r.Valor(0)).Centavos(), ve = Importe::Desde(r.Valor(1)).Centavos(),
+                  co = Importe::Desde(r.Valor(2)).Centavos(), pa = Importe::Desde(r.Valor(3)).Centavos();
+    inicial += i;
+    ventas += ve;
+    cobros += co;
+    haberes += pa;
+    caja.inicial = i;
+    caja.actual = ve + co - pa;
+    return caja;
+}
+
+// Los renglones sin arquear de la cuenta, con su parte, para el detalle.
+void DetalleDeBase(Recordset& detalle, const QString& base, qint64 cuenta, std::pair<qint64, qint64> rango, qint64 planilla,
+                   const QString& marca) {
+    Valores v{cuenta};
+    const QString planillaSql = CondicionPlanilla(planilla, v);
+    Recordset r = GetRs(QStringLiteral("SELECT a.Debe, a.Haber, a.NroAsiento, a.Concepto, a.NotaExplicativa, a.Fecha, c.NroCtaCte, "
+                                       "c.Nombre FROM %1 a LEFT JOIN %2 c ON a.ClienteId = c.ClienteId "
+                                       "WHERE a.CuentaContableId = ? AND %3%4 ORDER BY a.Fecha, a.AsientoId")
+                            .arg(Tabla(base, QStringLiteral("Asientos")), Tabla(base, QStringLiteral("Clientes")), SinArquear,
+                                 planillaSql),
+                        v);
+    for (; !r.Eof(); r.MoveNext()) {
+        const Importe debe = Importe::Desde(r.Valor(0)), haber = Importe::Desde(r.Valor(1));
+        const qint64 nro = r.Valor(2).toLongLong();
+        const bool propio = !r.Valor(2).isNull() && nro >= rango.first && nro < rango.second;
+        const QString concepto = marca + r.Valor(3).toString().trimmed();
+        const QString nota = r.Valor(4).toString().trimmed(), nroCta = r.Valor(6).toString().trimmed(),
+                      cliente = r.Valor(7).toString().trimmed();
+        const auto agregar = [&](const QString& sufijo, const Importe& importe) {
+            clsArqueo::AgregarDetalle(detalle, QStringLiteral("EFECTIVO"), concepto + sufijo, nota, cliente, nroCta, r.Valor(5), importe);
+        };
+        if (propio) {
+            if (debe != Importe() || haber != Importe()) agregar(QStringLiteral(" - (ventas)"), debe - haber);
+            continue;
+        }
+        if (debe > Importe()) agregar(QStringLiteral(" - (cobros)"), debe);
+        if (haber > Importe()) agregar(QStringLiteral(" - (pagos)"), -haber);
+    }
+}
+
+} // namespace
+
+// ---- cifras esperadas
+
+SaldoArqueo clsArqueo::CalcularSaldo(bool conDetalle) const {
+    try {
+        SaldoArqueo s;
+        s.detalle = DetalleVacio();
+        const auto rango = RangoSeccion(Prefijo);
+        Importe haberes;
+        s.caja1 = CifrasDeBase(QString(), CuentaCaja, rango, Planilla, s.inicial, s.ventas, s.cobros, haberes);
+        if (!Base2.isEmpty()) s.caja2 = CifrasDeBase(Base2, CuentaCaja, rango, Planilla, s.inicial, s.ventas, s.cobros, haberes);
+        s.pagos = -haberes;
+        if (conDetalle) {
+            AgregarDetalle(s.detalle, QStringLiteral("EFECTIVO"), QStringLiteral("SALDO INICIAL"), QString(), QString(), QString(),
+                           QVariant(), s.inicial);
+            DetalleDeBase(s.detalle, QString(), CuentaCaja, rango, Planilla, QString());
+            if (!Base2.isEmpty()) DetalleDeBase(s.detalle, Base2, CuentaCaja, rango, Planilla, QStringLiteral("* "));
+        }
+
+        // Valores cobrados (solo la base de la empresa): bancos y valores a depositar de los renglones propios.
+        Valores v{rango.first, rango.second};
+        const QString planillaSql = CondicionPlanilla(Planilla, v);
+        v << CuentaValores;
+        const QString desde = QStringLiteral("FROM Asientos a INNER JOIN PlanCuentas p ON a.CuentaContableId = p.CuentaContableId "
+                                             "LEFT JOIN Clientes c ON a.ClienteId = c.ClienteId WHERE a.NroAsiento >= ? AND a.NroAsiento < ? AND %1%2 "
+                                             "AND (p.TrabajaCon LIKE 'BCO' OR p.CuentaContableId = ?)")
+                                  .arg(SinArquear, planillaSql);
+        Recordset g = GetRs(QStringLiteral("SELECT p.Nombre, p.Codigo, SUM(a.Debe - a.Haber) ") + desde +
+                                QStringLiteral(" GROUP BY p.Nombre, p.Codigo ORDER BY p.Nombre"),
+                            v);
+        for (; !g.Eof(); g.MoveNext()) {
+            ValorArqueo f{g.Valor(0).toString().trimmed(), g.Valor(1).toString().trimmed(), Importe::Desde(g.Valor(2)).Centavos()};
+            s.totalValores += f.saldo;
+            s.valores.push_back(f);
+        }
+        if (conDetalle && !s.valores.empty()) {
+            Recordset d = GetRs(QStringLiteral("SELECT a.Debe - a.Haber, a.Concepto, p.Nombre, a.Fecha, c.NroCtaCte, c.Nombre ") + desde +
+                                    QStringLiteral(" ORDER BY a.Fecha, a.AsientoId"),
+                                v);
+            for (; !d.Eof(); d.MoveNext())
+                AgregarDetalle(s.detalle, QStringLiteral("OTROS COBROS"), d.Valor(1).toString().trimmed(), d.Valor(2).toString().trimmed(),
+                               d.Valor(5).toString().trimmed(), d.Valor(4).toString().trimmed(), d.Valor(3), Importe::Desde(d.Valor(0)));
+        }
+        if (s.detalle.RecordCount() > 0) s.detalle.MoveFirst();
+        return s;
+    }
+    ERP_RELANZAR(QStringLiteral("clsArqueo.CalcularSaldo"))
+}
+
+QStringList clsArqueo::Cambios(const SaldoArqueo& pantalla) const {
+    const SaldoArqueo ahora = CalcularSaldo(false);
+    QStringList nombres;
+    const auto comparar = [&nombres](const Importe& a, const Importe& b, const char* nombre) {
+        if (a.Centavos().Texto(2) != b.Centavos().Texto(2)) nombres << QString::fromUtf8(nombre);
+    };
+    comparar(ahora.inicial, pantalla.inicial, "Saldo Inicial");
+    comparar(ahora.ventas, pantalla.ventas, "Saldo Actual");
+    comparar(ahora.cobros, pantalla.cobros, "Cobros por Caja");
+    comparar(ahora.pagos, pantalla.pagos, "Pagos y/o retiros de caja");
+    return nombres;
+}
+
+// ---- ayudantes
+
+CuentaArqueo clsArqueo::LeerCuenta(const QString& id) {
+    CuentaArqueo c;
+    bool ok = false;
+    const qint64 n = id.trimmed().toLongLong(&ok);
+    if (!ok || n == 0) return c;
+    Recordset r = GetRs(QStringLiteral("SELECT CuentaContableId, Codigo, Nombre FROM PlanCuentas WHERE CuentaContableId = ?"), {n});
+    if (r.Eof()) return c;
+    c.id = r.Valor(0).toLongLong();
+    c.codigo = r.Valor(1).toString().trimmed();
+    c.nombre = r.Valor(2).toString().trimmed();
+    return c;
+}
+
+std::pair<qint64, qint64> clsArqueo::RangoSeccion(const QString& prefijo) {
+    bool ok = false;
+    qint64 p = prefijo.trimmed().toLongLong(&ok);
+    if (!ok || p < 0) p = 0;
+    return {p * 1000000, (p + 1) * 1000000};
+}
+
+qint64 clsArqueo::NumeroAsiento(const QString& prefijo, qint64 contador) {
+    const QString texto = prefijo.trimmed() + QStringLiteral("%1").arg(contador, 6, 10, QLatin1Char('0'));
+    bool ok = false;
+    const qint64 n = texto.toLongLong(&ok);
+    if (!ok) throw ErrorErp::Negocio(QStringLiteral("El prefijo de asientos del usuario (%1) no es un número").arg(prefijo.trimmed()));
+    return n;
+}
+
+QString clsArqueo::Concepto(const QString& usuario, qint64 nro, const QDate& fecha) {
+    return QStringLiteral("ARQUEO CAJA (") + usuario + QStringLiteral(") N° ") + QString::number(nro) + QStringLiteral(" - ") +
+           Formato::Fecha(fecha);
+}
+
+void clsArqueo::RegistrarBaseSegunda(const QString& base, const QString& clase) {
+    if (base.trimmed().isEmpty()) return;
+    static QMutex mutex;
+    static QSet<QString> registradas;
+    QMutexLocker l(&mutex);
+    const QString clave = base.trimmed().toLower() + QLatin1Char('|') + clase;
+    if (registradas.contains(clave)) return;
+    RegistrarBase(base.trimmed(), clase);
+    registradas.insert(clave);
+}
+
+Recordset clsArqueo::DetalleVacio() {
+    Recordset d = Recordset::Nuevo();
+    const auto campo = [&d](const char* nombre, int tipo, int largo) {
+        InfoCampo i;
+        i.Name = QString::fromLatin1(nombre);
+        i.Type = tipo;
+        i.DefinedSize = largo;
+        d.AgregarCampo(i);
+    };
+    campo("FORMA", Ado::adVarWChar, 20);
+    campo("CONCEPTO", Ado::adVarWChar, 200);
+    campo("NOTAEXPL", Ado::adVarWChar, 200);
+    campo("CLIENTE", Ado::adVarWChar, 200);
+    campo("NROCTACTE", Ado::adVarWChar, 200);
+    campo("FECHA", Ado::adDate, 0);
+    campo("INGRESO", Ado::adCurrency, 0);
+    campo("EGRESO", Ado::adCurrency, 0);
+    campo("IMPORTE", Ado::adCurrency, 0);
+    return d;
+}
+
+void clsArqueo::AgregarDetalle(Recordset& detalle, const QString& forma, const QString& concepto, const QString& notaExpl,
+                               const QString& cliente, const QString& nroCtaCte, const QVariant& fecha, const Importe& importe) {
+    detalle.AddNew();
+    detalle.Fields(0).SetValue(forma);
+    detalle.Fields(1).SetValue(concepto);
+    detalle.Fields(2).SetValue(notaExpl);
+    detalle.Fields(3).SetValue(cliente);
+    detalle.Fields(4).SetValue(nroCtaCte);
+    detalle.Fields(5).SetValue(fecha);
+    const bool ingreso = importe > Importe();
+    detalle.Fields(6).SetValue(QVariant::fromValue(ingreso ? importe : Importe()));
+    detalle.Fields(7).SetValue(QVariant::fromValue(ingreso ? Importe() : importe));
+    detalle.Fields(8).SetValue(QVariant::fromValue(importe));
+}
+
+const std::array<Importe, 14>& clsArqueo::ValoresPiezas() {
+    static const std::array<Importe, 14> v = {Importe::DesdeDiezmilesimos(500),  Importe::DesdeDiezmilesimos(1000),
+                                              Importe::DesdeDiezmilesimos(2500), Importe::DesdeDiezmilesimos(5000),
+                                              Importe(1),   Importe(2),   Importe(5),   Importe(10),  Importe(20),
+                                              Importe(50),  Importe(100), Importe(200), Importe(500), Importe(1000)};
+    return v;
+}
+
+const std::array<const char*, 14>& clsArqueo::ColumnasPiezas() {
+    static const std::array<const char*, 14> c = {"mon05", "mon10", "mon25", "mon50", "mon1", "bill2", "bill5",
+                                                  "bill10", "bill20", "bill50", "bill100", "bill200", "bill500", "bill1000"};
+    return c;
+}
