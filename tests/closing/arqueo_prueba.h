@@ -59,14 +59,13 @@ protected:
     /// Un renglón de asiento con su número, planilla y arqueo.
     qint64 renglon(qint64 cuenta, const Importe& debe, const Importe& haber, qint64 nroAsiento, qint64 arqueoId = 0,
                    qint64 planilla = 0, const QString& base = QString(), const QString& concepto = QStringLiteral("MOV")) {
-        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO %1 (CuentaContableId, Codigo, Concepto, Debe, Haber, NroAsiento, Fecha, "
-                                                      "ArqueoId, NroPlanilla, ClienteId) VALUES (?, '', ?, ?, ?, ?, ?, ?, ?, 0)")
-                                           .arg(basConexiones::Tabla(base, QStringLiteral("Asientos"))),
+        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, Debe, Haber, NroAsiento, Fecha, "
+                                                      "ArqueoId, NroPlanilla, ClienteId) VALUES (?, '', ?, ?, ?, ?, ?, ?, ?, 0)"),
                                        {cuenta, concepto, QVariant::fromValue(debe), QVariant::fromValue(haber), nroAsiento,
                                         QDateTime(QDate(2025, 3, 9), QTime(0, 0)), arqueoId == 0 ? QVariant() : QVariant(arqueoId),
-                                        planilla, },
+                                        planilla},
                                        base);
-        return ValorConsulta(QStringLiteral("SELECT MAX(AsientoId) FROM Asientos")).toLongLong();
+        return basConexiones::GetRs(QStringLiteral("SELECT MAX(AsientoId) FROM Asientos"), {}, false, base).Valor(0).toLongLong();
     }
     /// El modelo con la caja y el prefijo del usuario.
     clsArqueo modelo(qint64 planilla = 0, const QString& base2 = QString()) const {
