@@ -65,10 +65,10 @@ void FrmArqueo2::Construir() {
         l->setGeometry(PxArqueo(x), PxArqueo(y), PxArqueo(ancho), PxArqueo(alto));
         return l;
     };
-    lblUsuario = etiqueta(QStringLiteral("Usuario: "), 120, 100, 4200);
-    lblPlanilla = etiqueta(QStringLiteral("Planilla N°: "), 4400, 100, 2200);
-    lblFecha = etiqueta(Formato::Fecha(Entorno::Ahora().date()), 6700, 100, 1400);
-    lblUltimo = etiqueta(QStringLiteral("Ultimo Arqueo: "), 8200, 100, 5600);
+    lblUsuario = etiqueta(QStringLiteral("Usuario: "), 120, 100, 3000);
+    lblPlanilla = etiqueta(QStringLiteral("Planilla N°: "), 3200, 100, 1900);
+    lblFecha = etiqueta(Formato::Fecha(Entorno::Ahora().date()), 5200, 100, 1300);
+    lblUltimo = etiqueta(QStringLiteral("Ultimo Arqueo: "), 6600, 100, 5000);
     for (QLabel* l : {lblUsuario, lblPlanilla, lblFecha, lblUltimo}) {
         QFont f = l->font();
         f.setBold(true);
@@ -82,21 +82,21 @@ void FrmArqueo2::Construir() {
     FG1->SetFixedCols(0);
     FG1->SetCols(4);
     FG1->SetRows(9);
-    FG1->SetColWidth(0, 4300);
-    FG1->SetColWidth(1, 1800);
+    FG1->SetColWidth(0, 3600);
+    FG1->SetColWidth(1, 1400);
     FG1->SetColHidden(2, true);
     FG1->SetColHidden(3, true);
     FG1->SetColAlignment(1, Grilla::DerechaCentro);
-    FG1->setGeometry(PxArqueo(120), PxArqueo(450), PxArqueo(6400), PxArqueo(4600));
+    FG1->setGeometry(PxArqueo(120), PxArqueo(450), PxArqueo(5300), PxArqueo(4600));
 
     // Piezas contadas.
     auto* piezas = new QGroupBox(QStringLiteral("Monedas y Billetes"), this);
-    piezas->setGeometry(PxArqueo(6700), PxArqueo(450), PxArqueo(3300), PxArqueo(4600));
+    piezas->setGeometry(PxArqueo(5550), PxArqueo(450), PxArqueo(2700), PxArqueo(4600));
     auto* soloDigitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,7}")), this);
     for (int i = 0; i < 14; ++i) {
         const int y = 250 + i * 310;
         lblPieza[size_t(i)] = new QLabel(QString::fromLatin1(FacesArqueo[i]), piezas);
-        lblPieza[size_t(i)]->setGeometry(PxArqueo(150), PxArqueo(y), PxArqueo(1200), PxArqueo(285));
+        lblPieza[size_t(i)]->setGeometry(PxArqueo(100), PxArqueo(y), PxArqueo(1000), PxArqueo(285));
         lblPieza[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblPieza[size_t(i)]->setAutoFillBackground(true);
         auto* t = new QLineEdit(piezas);
@@ -104,7 +104,7 @@ void FrmArqueo2::Construir() {
         t->setProperty("Index", i);
         t->setValidator(soloDigitos);
         t->setAlignment(Qt::AlignRight);
-        t->setGeometry(PxArqueo(1500), PxArqueo(y), PxArqueo(1500), PxArqueo(285));
+        t->setGeometry(PxArqueo(1250), PxArqueo(y), PxArqueo(1300), PxArqueo(285));
         t->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this] { CambioPiezas(); });
         txtPieza[size_t(i)] = t;
@@ -113,21 +113,21 @@ void FrmArqueo2::Construir() {
     // Total, cambio y retiro.
     auto* numero = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}(\\.\\d{0,2})?")), this);
     const auto importe = [&](const QString& texto, const QString& nombre, int y) {
-        etiqueta(texto, 10200, y, 2600);
+        etiqueta(texto, 8400, y, 3100);
         auto* t = new QLineEdit(this);
         t->setObjectName(nombre);
         t->setValidator(numero);
         t->setAlignment(Qt::AlignRight);
-        t->setGeometry(PxArqueo(12850), PxArqueo(y), PxArqueo(1600), PxArqueo(300));
+        t->setGeometry(PxArqueo(8400), PxArqueo(y + 270), PxArqueo(2500), PxArqueo(300));
         return t;
     };
-    txtTotal = importe(QStringLiteral("IMPORTE TOTAL DE CAJA"), QStringLiteral("txtTotal"), 500);
-    txtCambio = importe(QStringLiteral("IMPORTE CAMBIO DE CAJA"), QStringLiteral("txtCambio"), 900);
-    txtRetiro = importe(QStringLiteral("IMPORTE RETIRO DE CAJA"), QStringLiteral("txtRetiro"), 1300);
+    txtTotal = importe(QStringLiteral("IMPORTE TOTAL DE CAJA"), QStringLiteral("txtTotal"), 450);
+    txtCambio = importe(QStringLiteral("IMPORTE CAMBIO DE CAJA"), QStringLiteral("txtCambio"), 1100);
+    txtRetiro = importe(QStringLiteral("IMPORTE RETIRO DE CAJA"), QStringLiteral("txtRetiro"), 1750);
     txtTotal->installEventFilter(this);
     cmdCalculadora = new QPushButton(QStringLiteral("C"), this);
     cmdCalculadora->setObjectName(QStringLiteral("cmdCalculadora"));
-    cmdCalculadora->setGeometry(PxArqueo(14500), PxArqueo(900), PxArqueo(400), PxArqueo(300));
+    cmdCalculadora->setGeometry(PxArqueo(11000), PxArqueo(1370), PxArqueo(450), PxArqueo(300));
     cmdCalculadora->setToolTip(QStringLiteral("Calculadora"));
     connect(txtTotal, &QLineEdit::textChanged, this, [this] { CambioTotal(); });
     connect(txtCambio, &QLineEdit::textChanged, this, [this] { CambioCambio(); });
@@ -137,8 +137,12 @@ void FrmArqueo2::Construir() {
         ERP_MANEJAR(NombreArqueo2 + QStringLiteral(".cmdCalculadora_Click"))
     });
 
-    lblCuentaImputar = etiqueta(QStringLiteral("Cuenta a Imputar: "), 10200, 1700, 4800);
-    lblCuentaIntermedia = etiqueta(QString(), 10200, 2000, 4800);
+    lblCuentaImputar = etiqueta(QStringLiteral("Cuenta a Imputar: "), 8400, 2500, 3200, 570);
+    lblCuentaIntermedia = etiqueta(QString(), 8400, 3150, 3200, 570);
+    for (QLabel* l : {lblCuentaImputar, lblCuentaIntermedia}) {
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 
     // Cajas.
     FG2 = new Grilla(this);
@@ -150,30 +154,30 @@ void FrmArqueo2::Construir() {
     const char* titulos[6] = {"CAJAS", "INICIAL", "ACTUAL", "SALDO", "RETIRO", "DIFERENCIA"};
     for (int c = 0; c < 6; ++c) {
         FG2->SetTextMatrix(0, c, QString::fromLatin1(titulos[c]));
-        FG2->SetColWidth(c, c == 0 ? 1700 : 1150);
+        FG2->SetColWidth(c, c == 0 ? 2300 : 1750);
         if (c > 0) FG2->SetColAlignment(c, Grilla::DerechaCentro);
     }
-    FG2->setGeometry(PxArqueo(10200), PxArqueo(2400), PxArqueo(7200), PxArqueo(1150));
+    FG2->setGeometry(PxArqueo(120), PxArqueo(5200), PxArqueo(11450), PxArqueo(1000));
 
-    etiqueta(QStringLiteral("Reponsable del Arqueo de Caja"), 10200, 3700, 3000);
+    etiqueta(QStringLiteral("Reponsable del Arqueo de Caja"), 120, 6330, 3000);
     cmbResponsable = new QComboBox(this);
     cmbResponsable->setObjectName(QStringLiteral("cmbResponsable"));
-    cmbResponsable->setGeometry(PxArqueo(13300), PxArqueo(3680), PxArqueo(4100), PxArqueo(315));
+    cmbResponsable->setGeometry(PxArqueo(3200), PxArqueo(6310), PxArqueo(3600), PxArqueo(315));
     connect(cmbResponsable, &QComboBox::activated, this, [this](int i) {
         try { Responsable_Click(i); }
         ERP_MANEJAR(NombreArqueo2 + QStringLiteral(".cmbResponsable_Click"))
     });
-    etiqueta(QStringLiteral("Observación"), 10200, 4100, 1500);
+    etiqueta(QStringLiteral("Observación"), 120, 6730, 1300);
     txtObservacion = new QLineEdit(this);
     txtObservacion->setObjectName(QStringLiteral("txtObservacion"));
     txtObservacion->setMaxLength(255);
-    txtObservacion->setGeometry(PxArqueo(11700), PxArqueo(4080), PxArqueo(5700), PxArqueo(315));
+    txtObservacion->setGeometry(PxArqueo(1450), PxArqueo(6710), PxArqueo(10100), PxArqueo(315));
 
     // Botones.
     const auto boton = [this](const QString& texto, const QString& nombre, int x, auto accion) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(nombre);
-        b->setGeometry(PxArqueo(x), PxArqueo(5250), PxArqueo(1300), PxArqueo(450));
+        b->setGeometry(PxArqueo(x), PxArqueo(7200), PxArqueo(1300), PxArqueo(450));
         connect(b, &QPushButton::clicked, this, [this, accion, nombre] {
             try { (this->*accion)(); }
             ERP_MANEJAR(NombreArqueo2 + QLatin1Char('.') + nombre + QStringLiteral("_Click"))
@@ -185,11 +189,11 @@ void FrmArqueo2::Construir() {
     cmdDetalle = boton(QStringLiteral("DETALLE"), QStringLiteral("cmdDetalle"), 2920, &FrmArqueo2::Detalle_Click);
     cmdCierreZ = boton(QStringLiteral("Cierre Z"), QStringLiteral("cmdCierreZ"), 4320, &FrmArqueo2::CierreZ_Click);
     cmdCtrlCajas = boton(QStringLiteral("Ctrl. Cajas"), QStringLiteral("cmdCtrlCajas"), 5720, &FrmArqueo2::CtrlCajas_Click);
-    cmdAyuda = boton(QStringLiteral("?"), QStringLiteral("cmdAyuda"), 15700, &FrmArqueo2::Ayuda_Click);
-    cmdAyuda->setGeometry(PxArqueo(15700), PxArqueo(5250), PxArqueo(450), PxArqueo(450));
-    cmdSalir = boton(QStringLiteral("Salir"), QStringLiteral("cmdSalir"), 16200, &FrmArqueo2::Salir_Click);
-    cmdSalir->setGeometry(PxArqueo(16200), PxArqueo(5250), PxArqueo(1200), PxArqueo(450));
-    setFixedSize(PxArqueo(17550), PxArqueo(5900));
+    cmdAyuda = boton(QStringLiteral("?"), QStringLiteral("cmdAyuda"), 9500, &FrmArqueo2::Ayuda_Click);
+    cmdAyuda->setGeometry(PxArqueo(9500), PxArqueo(7200), PxArqueo(450), PxArqueo(450));
+    cmdSalir = boton(QStringLiteral("Salir"), QStringLiteral("cmdSalir"), 10250, &FrmArqueo2::Salir_Click);
+    cmdSalir->setGeometry(PxArqueo(10250), PxArqueo(7200), PxArqueo(1300), PxArqueo(450));
+    setFixedSize(PxArqueo(11700), PxArqueo(7800));
 }
 
 // ---- carga
@@ -233,7 +237,6 @@ void FrmArqueo2::Form_Load() {
     // 6 y 7.
     CargarArqueo();
     cargando_ = false;
-    CambioTotal();
 }
 
 void FrmArqueo2::CargarResponsables() {
@@ -244,11 +247,15 @@ void FrmArqueo2::CargarResponsables() {
 }
 
 bool FrmArqueo2::PedirPlanilla() {
+    // Se pide hasta que llega un número mayor que 0; cancelar el cuadro no arquea ninguna planilla.
     qint64 numero = 0;
     while (numero <= 0) {
         const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese el número de planilla"), QStringLiteral("Arqueo de Turnos"));
+        if (!r.aceptado) {
+            DeshabilitarBotones(true);
+            return false;
+        }
         numero = r.texto.trimmed().toLongLong();
-        if (!r.aceptado && numero <= 0) numero = 0;
     }
     planilla_ = numero;
     const QString n = QString::number(numero);
@@ -352,7 +359,7 @@ void FrmArqueo2::CargarArqueo() {
     SetCelda(4, saldo_.pagos);
     SetCelda(5, saldo_.Saldo());
     SetCelda(6, Importe());
-    SetCelda(7, Importe() - saldo_.Saldo());
+    SetCelda(7, Importe());
     FG1->SetTextMatrix(8, 1, TextoImporteArqueo(saldo_.totalValores));
     if (caja_.Existe()) {
         FG1->SetTextMatrix(2, 0, caja_.nombre);
@@ -480,33 +487,13 @@ void FrmArqueo2::CambioCambio() {
 
 void FrmArqueo2::DistribuirRetiro() {
     if (cargando_) return;
-    const Importe t1 = saldo_.caja1.Total(), t2 = saldo_.caja2.Total();
-    const Importe r = ImporteCelda(txtRetiro->text()), d = Celda(7);
-    const Importe cero;
-    Importe w1, retiro2, saldo2;
-    if (t2 > cero && t2 - r >= cero) {
-        retiro2 = r;
-        saldo2 = (t2 - r).Centavos();
-    } else if (t2 > cero) {
-        retiro2 = t2;
-        w1 = (r - t2).Abs();
-    } else {
-        w1 = r;
-    }
-    Importe dif1 = d, dif2;
-    Importe saldo1 = (t1 + d - w1).Centavos();
-    if (saldo1 < cero) {
-        dif1 = d - saldo1;
-        dif2 = saldo1;
-        saldo2 = saldo2 + saldo1;
-        saldo1 = cero;
-    }
-    FG2->SetTextMatrix(1, 3, TextoImporteArqueo(saldo1));
-    FG2->SetTextMatrix(1, 4, TextoImporteArqueo(w1));
-    FG2->SetTextMatrix(1, 5, TextoImporteArqueo(dif1));
-    FG2->SetTextMatrix(2, 3, TextoImporteArqueo(saldo2));
-    FG2->SetTextMatrix(2, 4, TextoImporteArqueo(retiro2));
-    FG2->SetTextMatrix(2, 5, TextoImporteArqueo(dif2));
+    const RepartoArqueo x = clsArqueo::Repartir(saldo_.caja1.Total(), saldo_.caja2.Total(), ImporteCelda(txtRetiro->text()), Celda(7));
+    FG2->SetTextMatrix(1, 3, TextoImporteArqueo(x.saldo1));
+    FG2->SetTextMatrix(1, 4, TextoImporteArqueo(x.retiro1));
+    FG2->SetTextMatrix(1, 5, TextoImporteArqueo(x.diferencia1));
+    FG2->SetTextMatrix(2, 3, TextoImporteArqueo(x.saldo2));
+    FG2->SetTextMatrix(2, 4, TextoImporteArqueo(x.retiro2));
+    FG2->SetTextMatrix(2, 5, TextoImporteArqueo(x.diferencia2));
     PintarCajas();
 }
 

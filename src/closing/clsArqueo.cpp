@@ -150,6 +150,29 @@ QStringList clsArqueo::Cambios(const SaldoArqueo& pantalla) const {
 
 // ---- ayudantes
 
+RepartoArqueo clsArqueo::Repartir(const Importe& t1, const Importe& t2, const Importe& r, const Importe& d) {
+    const Importe cero;
+    RepartoArqueo x;
+    if (t2 > cero && t2 - r >= cero) {
+        x.retiro2 = r;
+        x.saldo2 = (t2 - r).Centavos();
+    } else if (t2 > cero) {
+        x.retiro2 = t2;
+        x.retiro1 = (t2 - r).Abs();
+    } else {
+        x.retiro1 = r;
+    }
+    x.diferencia1 = d;
+    x.saldo1 = (t1 + d - x.retiro1).Centavos();
+    if (x.saldo1 < cero) {
+        x.diferencia1 = d - x.saldo1;
+        x.diferencia2 = x.saldo1;
+        x.saldo2 = x.saldo2 + x.saldo1;
+        x.saldo1 = cero;
+    }
+    return x;
+}
+
 CuentaArqueo clsArqueo::LeerCuenta(const QString& id) {
     CuentaArqueo c;
     bool ok = false;

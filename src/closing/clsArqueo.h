@@ -57,6 +57,12 @@ struct CuentaArqueo {
     bool Existe() const { return id != 0; }
 };
 
+/// El reparto del retiro y de la diferencia entre las dos cajas.
+struct RepartoArqueo {
+    Importe saldo1, retiro1, diferencia1;
+    Importe saldo2, retiro2, diferencia2;
+};
+
 /// Todo lo que la grabación toma de la pantalla.
 struct DatosArqueo {
     qint64 usuarioId = 0;
@@ -98,6 +104,9 @@ public:
     /// las marcas. Devuelve el id del arqueo. Una falla deshace todo y sale como ErrorErp.
     qint64 Grabar(const DatosArqueo& d) const;
 
+    /// Reparte el retiro `r` y la diferencia `d` entre la caja 1 (total `t1`) y la segunda (total
+    /// `t2`): la segunda da primero lo que tiene; el saldo negativo de la caja 1 pasa a la segunda.
+    static RepartoArqueo Repartir(const Importe& t1, const Importe& t2, const Importe& r, const Importe& d);
     /// Lee una cuenta del plan por el id guardado en una opción (texto); sin fila, id 0.
     static CuentaArqueo LeerCuenta(const QString& id);
     /// El rango [desde, hasta) de NroAsiento de la sección del prefijo dado (vacío o no numérico: 0).
