@@ -73,7 +73,7 @@ void clsFacturador::Imprimir_Arqueo2(qint32 UsuarioId, qint32 Nro, const QDate& 
             piezas += QStringLiteral(", %1 AS t%2").arg(t, QString::fromLatin1(columnas[i]));
             total += (total.isEmpty() ? QString() : QStringLiteral(" + ")) + t;
         }
-        Recordset arqueo = GetRs(QStringLiteral("SELECT ArqueoCaja.*, CASE WHEN COALESCE(Pendiente, 0) = 0 THEN 'PENDIENTE' ELSE "
+        Recordset arqueo = GetRs(QStringLiteral("SELECT *, CASE WHEN COALESCE(Pendiente, 0) = 0 THEN 'PENDIENTE' ELSE "
                                                 "'FINALIZADO' END AS estado%1, %2 AS TotMonBill FROM ArqueoCaja "
                                                 "WHERE UsuarioId = ? AND Nro = ? AND %3 = ?")
                                      .arg(piezas, total, SoloFecha(QStringLiteral("Fecha"))),
