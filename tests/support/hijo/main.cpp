@@ -34,6 +34,9 @@
 //   erp_prueba_hijo cobranzaAsientos <cadena> <veces>  toma números de asiento de la cobranza de la
 //                                                      cuenta corriente y los graba, en transacción
 #include "collections/CobranzaCtaCte.h"
+//   erp_prueba_hijo arqueos <cadena> <usuario> <prefijo> <caja> <diferencia> <retiro> <veces>
+//                                                      arquea la caja del usuario (ver ArqueoPrueba.h)
+#include "ArqueoPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/datos/basConexiones.h"
 #include "core/base/Entorno.h"
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("numeracion")) return HijoNumeracion(a);
         if (a[1] == QLatin1String("autorizar")) return HijoAutorizar(a);
         if (a[1] == QLatin1String("cereales")) return HijoCereales(a);
+        if (a[1] == QLatin1String("arqueos")) return HijoArqueos(a);
         if (a[1] == QLatin1String("cobranzaAsientos")) {
             for (int i = 0; i < a.value(3).toInt(); ++i) {
                 Transaccion t;
