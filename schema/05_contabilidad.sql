@@ -293,6 +293,8 @@ CREATE INDEX ix_Asientos_CuentaContableId_Fecha ON Asientos (CuentaContableId, F
 CREATE INDEX ix_Asientos_CuentaContableId_ArqueoId ON Asientos (CuentaContableId, ArqueoId, NroAsiento, NroPlanilla, Debe, Haber);
 
 -- paso 14 demostracion
--- La cuenta de diferencias de caja de los arqueos de la empresa de demostración.
+-- Las cuentas de los arqueos de caja de la empresa de demostración: las diferencias de caja y la
+-- tesorería que recibe lo retirado de la caja efectivo.
 INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
-  ('05010105', 'DIFERENCIAS DE CAJA', '04', '05010100', '', NULL, 0, '', '', 6, NULL, 0);
+  ('05010105', 'DIFERENCIAS DE CAJA', '04', '05010100', '', NULL, 0, '', '', 6, NULL, 0),
+  ('01010106', 'TESORERIA', '04', '01010100', '', NULL, 0, 'A', '', 1, NULL, 0);

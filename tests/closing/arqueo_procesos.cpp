@@ -36,7 +36,9 @@ protected:
                   0);
         // Sin cobros sin arquear más viejos que el último arqueo de cada cajero (salvo el que quedó cortado).
         EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(DISTINCT Asiento) FROM ArqueoCaja")), cuantos(QStringLiteral("SELECT COUNT(*) FROM ArqueoCaja")));
-        if (!esPostgres()) EXPECT_EQ(basConexiones::GetRs(QStringLiteral("PRAGMA integrity_check")).Valor(0).toString(), "ok");
+        if (!esPostgres()) {
+            EXPECT_EQ(basConexiones::GetRs(QStringLiteral("PRAGMA integrity_check")).Valor(0).toString(), "ok");
+        }
     }
     static bool esPostgres() { return basConexiones::EsPostgres(); }
 };
@@ -68,9 +70,11 @@ TEST_P(ProcesosArqueo, CortadoAMitadNoDejaNadaAMedias) {
         auto hijo = LanzarHijo(argumentos(7, QStringLiteral("1"), caja, 100000));
         const QByteArray salida = CortarHijo(*hijo, static_cast<unsigned long>(azar.bounded(5, 120)));
         EXPECT_TRUE(salida.contains("ok ")) << hijo->readAllStandardError().toStdString();
-        for (const QByteArray& l : salida.split('\n'))
-            if (l.startsWith("ok "))
+        for (const QByteArray& l : salida.split('\n')) {
+            if (l.startsWith("ok ")) {
                 EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM ArqueoCaja WHERE arqueocajaid = ?"), {l.mid(3).trimmed().toLongLong()}), 1);
+            }
+        }
         cadaArqueoEntero();
     }
 }
