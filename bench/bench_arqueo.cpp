@@ -1,4 +1,5 @@
-// La carga de las cifras del arqueo de caja (clsArqueo::CalcularSaldo con su detalle) de una cuenta
+// La carga de las cifras del arqueo de caja (clsArqueo::CalcularSaldo con su detalle, y sin él como en el
+// control al grabar) de una cuenta
 // de caja con N renglones del diario (por omisión 1.000.000; --renglones=N), de los que el 90 % ya
 // está arqueado: el saldo arrastrado suma los arqueados y las ventas, los cobros y los pagos los
 // demás (la mitad de la sección del cajero). SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un
@@ -72,6 +73,11 @@ EmpresaArqueo& EmpresaDeArqueo(Motor m) {
                                                   "COALESCE(a.NroAsiento, 0) < ? THEN a.Debe - a.Haber ELSE 0 END) FROM Asientos a "
                                                   "WHERE a.CuentaContableId = ?"),
                                    {rango.first, rango.second, e->caja});
+        MedicionBench::MostrarPlan(QStringLiteral("%1, renglones sin arquear del detalle").arg(motor),
+                    QStringLiteral("SELECT a.Debe, a.Haber FROM Asientos a LEFT JOIN Clientes c ON a.ClienteId = c.ClienteId "
+                                   "WHERE a.CuentaContableId = ? AND (a.ArqueoId IS NULL OR a.ArqueoId = 0) AND a.NroAsiento >= ? "
+                                   "AND a.NroAsiento < ?"),
+                    {e->caja, rango.first, rango.second});
     }
     strConexion = e->bases->Cadena();
     return *e;
@@ -80,16 +86,18 @@ EmpresaArqueo& EmpresaDeArqueo(Motor m) {
 void CifrasArqueo(benchmark::State& s) {
     const Motor m = MedicionBench::MotorDe(s);
     EmpresaArqueo& e = EmpresaDeArqueo(m);
-    const qint64 filas = MedicionBench::Medir(s, [&e] {
+    const bool conDetalle = s.range(1) == 0;
+    const qint64 filas = MedicionBench::Medir(s, [&e, conDetalle] {
         clsArqueo a;
         a.CuentaCaja = e.caja;
         a.Prefijo = QStringLiteral("1");
         a.CuentaValores = 0;
-        return a.CalcularSaldo(true).detalle.RecordCount();
+        return a.CalcularSaldo(conDetalle).detalle.RecordCount();
     });
     s.counters["detalle"] = double(filas);
-    s.SetLabel(QStringLiteral("%1, cifras del arqueo con su detalle, %2 renglones de la caja")
-                   .arg(MedicionBench::NombreMotor(m))
+    s.SetLabel(QStringLiteral("%1, cifras del arqueo %2, %3 renglones de la caja")
+                   .arg(MedicionBench::NombreMotor(m), conDetalle ? QStringLiteral("con su detalle (la carga)")
+                                                                  : QStringLiteral("sin detalle (el control al grabar)"))
                    .arg(g_renglonesArqueo)
                    .toStdString());
 }
@@ -99,6 +107,6 @@ void CifrasArqueo(benchmark::State& s) {
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
         argc, argv, MedicionBench::Carpeta().path(), g_renglonesArqueo,
-        [] { MedicionBench::RegistrarPorMotor("CifrasArqueo", CifrasArqueo, 0, 5); },
+        [] { MedicionBench::RegistrarPorMotor("CifrasArqueo", CifrasArqueo, 2, 5); },
         [] { MedicionBench::EmpresasPorMotor<EmpresaArqueo>().clear(); });
 }

@@ -55,34 +55,48 @@ CajaArqueo CifrasDeBase(const QString& base, qint64 cuenta, std::pair<qint64, qi
     return caja;
 }
 
-// Los renglones sin arquear de la cuenta, con su parte, para el detalle.
-void DetalleDeBase(Recordset& detalle, const QString& base, qint64 cuenta, std::pair<qint64, qint64> rango, qint64 planilla,
-                   const QString& marca) {
-    Valores v{cuenta};
-    const QString planillaSql = CondicionPlanilla(planilla, v);
-    Recordset r = GetRs(QStringLiteral("SELECT a.Debe, a.Haber, a.NroAsiento, a.Concepto, a.NotaExplicativa, a.Fecha, c.NroCtaCte, "
-                                       "c.Nombre FROM %1 a LEFT JOIN %2 c ON a.ClienteId = c.ClienteId "
-                                       "WHERE a.CuentaContableId = ? AND %3%4 ORDER BY a.Fecha, a.AsientoId")
-                            .arg(Tabla(base, QStringLiteral("Asientos")), Tabla(base, QStringLiteral("Clientes")), SinArquear,
-                                 planillaSql),
-                        v);
-    for (; !r.Eof(); r.MoveNext()) {
-        const Importe debe = Importe::Desde(r.Valor(0)), haber = Importe::Desde(r.Valor(1));
-        const qint64 nro = r.Valor(2).toLongLong();
-        const bool propio = !r.Valor(2).isNull() && nro >= rango.first && nro < rango.second;
-        const QString concepto = marca + r.Valor(3).toString().trimmed();
-        const QString nota = r.Valor(4).toString().trimmed(), nroCta = r.Valor(6).toString().trimmed(),
-                      cliente = r.Valor(7).toString().trimmed();
-        const auto agregar = [&](const QString& sufijo, const Importe& importe) {
-            clsArqueo::AgregarDetalle(detalle, QStringLiteral("EFECTIVO"), concepto + sufijo, nota, cliente, nroCta, r.Valor(5), importe);
-        };
-        if (propio) {
-            if (debe != Importe() || haber != Importe()) agregar(QStringLiteral(" - (ventas)"), debe - haber);
-            continue;
-        }
-        if (debe > Importe()) agregar(QStringLiteral(" - (cobros)"), debe);
-        if (haber > Importe()) agregar(QStringLiteral(" - (pagos)"), -haber);
-    }
+// Las partes del detalle, cada una con las columnas del detalle más su orden: "orden" (la parte),
+// "fecha", "id" (el renglón) y "lado" (cobro antes que pago de un mismo renglón).
+QString ColumnasDetalle(const QString& forma, const QString& concepto, const QString& nota, const QString& importe, const QString& orden,
+                        const QString& lado) {
+    return QStringLiteral("SELECT '%1' AS FORMA, %2 AS CONCEPTO, %3 AS NOTAEXPL, COALESCE(c.Nombre, '') AS CLIENTE, "
+                          "COALESCE(CAST(c.NroCtaCte AS VARCHAR(20)), '') AS NROCTACTE, a.Fecha AS FECHA, "
+                          "CASE WHEN %4 > 0 THEN %4 ELSE 0 END AS INGRESO, CASE WHEN %4 > 0 THEN 0 ELSE %4 END AS EGRESO, "
+                          "%4 AS IMPORTE, %5 AS orden, a.AsientoId AS id, %6 AS lado")
+        .arg(forma, concepto, nota, importe, orden, lado);
+}
+
+// Los renglones sin arquear de la caja de una base: ventas (propios, por su neto), cobros (debe de
+// los ajenos) y pagos (haber de los ajenos), con su parte.
+QString DetalleDeBase(const QString& base, qint64 cuenta, std::pair<qint64, qint64> rango, qint64 planilla, const QString& marca,
+                      int orden, Valores& v) {
+    const QString desde = QStringLiteral(" FROM %1 a LEFT JOIN %2 c ON a.ClienteId = c.ClienteId WHERE a.CuentaContableId = ? AND %3%4")
+                              .arg(Tabla(base, QStringLiteral("Asientos")), Tabla(base, QStringLiteral("Clientes")), SinArquear,
+                                   planilla > 0 ? QStringLiteral(" AND a.NroPlanilla = ?") : QString());
+    const QString propio = QStringLiteral(" AND a.NroAsiento >= ? AND a.NroAsiento < ?");
+    const QString ajeno = QStringLiteral(" AND NOT (COALESCE(a.NroAsiento, 0) >= ? AND COALESCE(a.NroAsiento, 0) < ?)");
+    const auto filtro = [&] {
+        v << cuenta;
+        if (planilla > 0) v << planilla;
+        v << rango.first << rango.second;
+    };
+    const QString concepto = QStringLiteral("'%1' || TRIM(COALESCE(a.Concepto, '')) || '%2'");
+    const QString nota = QStringLiteral("TRIM(COALESCE(a.NotaExplicativa, ''))");
+    QString sql = ColumnasDetalle(QStringLiteral("EFECTIVO"), concepto.arg(marca, QStringLiteral(" - (ventas)")), nota,
+                                  QStringLiteral("(a.Debe - a.Haber)"), QString::number(orden), QStringLiteral("0")) +
+                  desde + propio + QStringLiteral(" AND (a.Debe <> 0 OR a.Haber <> 0)");
+    filtro();
+    sql += QStringLiteral(" UNION ALL ") +
+           ColumnasDetalle(QStringLiteral("EFECTIVO"), concepto.arg(marca, QStringLiteral(" - (cobros)")), nota, QStringLiteral("a.Debe"),
+                           QString::number(orden), QStringLiteral("1")) +
+           desde + ajeno + QStringLiteral(" AND a.Debe > 0");
+    filtro();
+    sql += QStringLiteral(" UNION ALL ") +
+           ColumnasDetalle(QStringLiteral("EFECTIVO"), concepto.arg(marca, QStringLiteral(" - (pagos)")), nota, QStringLiteral("(0 - a.Haber)"),
+                           QString::number(orden), QStringLiteral("2")) +
+           desde + ajeno + QStringLiteral(" AND a.Haber > 0");
+    filtro();
+    return sql;
 }
 
 } // namespace
@@ -98,22 +112,15 @@ SaldoArqueo clsArqueo::CalcularSaldo(bool conDetalle) const {
         s.caja1 = CifrasDeBase(QString(), CuentaCaja, rango, Planilla, s.inicial, s.ventas, s.cobros, haberes);
         if (!Base2.isEmpty()) s.caja2 = CifrasDeBase(Base2, CuentaCaja, rango, Planilla, s.inicial, s.ventas, s.cobros, haberes);
         s.pagos = -haberes;
-        if (conDetalle) {
-            AgregarDetalle(s.detalle, QStringLiteral("EFECTIVO"), QStringLiteral("SALDO INICIAL"), QString(), QString(), QString(),
-                           QVariant(), s.inicial);
-            DetalleDeBase(s.detalle, QString(), CuentaCaja, rango, Planilla, QString());
-            if (!Base2.isEmpty()) DetalleDeBase(s.detalle, Base2, CuentaCaja, rango, Planilla, QStringLiteral("* "));
-        }
-
         // Valores cobrados (solo la base de la empresa): bancos y valores a depositar de los renglones propios.
         Valores v{rango.first, rango.second};
         const QString planillaSql = CondicionPlanilla(Planilla, v);
         v << CuentaValores;
-        const QString desde = QStringLiteral("FROM Asientos a INNER JOIN PlanCuentas p ON a.CuentaContableId = p.CuentaContableId "
-                                             "LEFT JOIN Clientes c ON a.ClienteId = c.ClienteId WHERE a.NroAsiento >= ? AND a.NroAsiento < ? AND %1%2 "
-                                             "AND (p.TrabajaCon LIKE 'BCO' OR p.CuentaContableId = ?)")
+        const QString desde = QStringLiteral(" FROM Asientos a INNER JOIN PlanCuentas p ON a.CuentaContableId = p.CuentaContableId "
+                                             "LEFT JOIN Clientes c ON a.ClienteId = c.ClienteId WHERE a.NroAsiento >= ? AND a.NroAsiento < ? "
+                                             "AND %1%2 AND (p.TrabajaCon LIKE 'BCO' OR p.CuentaContableId = ?)")
                                   .arg(SinArquear, planillaSql);
-        Recordset g = GetRs(QStringLiteral("SELECT p.Nombre, p.Codigo, SUM(a.Debe - a.Haber) ") + desde +
+        Recordset g = GetRs(QStringLiteral("SELECT p.Nombre, p.Codigo, SUM(a.Debe - a.Haber)") + desde +
                                 QStringLiteral(" GROUP BY p.Nombre, p.Codigo ORDER BY p.Nombre"),
                             v);
         for (; !g.Eof(); g.MoveNext()) {
@@ -121,13 +128,30 @@ SaldoArqueo clsArqueo::CalcularSaldo(bool conDetalle) const {
             s.totalValores += f.saldo;
             s.valores.push_back(f);
         }
-        if (conDetalle && !s.valores.empty()) {
-            Recordset d = GetRs(QStringLiteral("SELECT a.Debe - a.Haber, a.Concepto, p.Nombre, a.Fecha, c.NroCtaCte, c.Nombre ") + desde +
-                                    QStringLiteral(" ORDER BY a.Fecha, a.AsientoId"),
-                                v);
-            for (; !d.Eof(); d.MoveNext())
-                AgregarDetalle(s.detalle, QStringLiteral("OTROS COBROS"), d.Valor(1).toString().trimmed(), d.Valor(2).toString().trimmed(),
-                               d.Valor(5).toString().trimmed(), d.Valor(4).toString().trimmed(), d.Valor(3), Importe::Desde(d.Valor(0)));
+
+        // El detalle, en una sola lectura ordenada: el saldo inicial, los renglones de la caja de cada
+        // base y los de los valores.
+        if (conDetalle) {
+            const bool ingreso = s.inicial > Importe();
+            Valores d{QVariant::fromValue(ingreso ? s.inicial : Importe()), QVariant::fromValue(ingreso ? Importe() : s.inicial),
+                      QVariant::fromValue(s.inicial)};
+            QString sql = QStringLiteral("SELECT 'EFECTIVO' AS FORMA, 'SALDO INICIAL' AS CONCEPTO, '' AS NOTAEXPL, '' AS CLIENTE, "
+                                         "'' AS NROCTACTE, CAST(NULL AS TIMESTAMP) AS FECHA, CAST(? AS NUMERIC(18,2)) AS INGRESO, "
+                                         "CAST(? AS NUMERIC(18,2)) AS EGRESO, CAST(? AS NUMERIC(18,2)) AS IMPORTE, 0 AS orden, 0 AS id, "
+                                         "0 AS lado");
+            sql += QStringLiteral(" UNION ALL ") + DetalleDeBase(QString(), CuentaCaja, rango, Planilla, QString(), 1, d);
+            if (!Base2.isEmpty()) sql += QStringLiteral(" UNION ALL ") + DetalleDeBase(Base2, CuentaCaja, rango, Planilla, QStringLiteral("* "), 2, d);
+            if (!s.valores.empty()) {
+                sql += QStringLiteral(" UNION ALL ") +
+                       ColumnasDetalle(QStringLiteral("OTROS COBROS"), QStringLiteral("TRIM(COALESCE(a.Concepto, ''))"),
+                                       QStringLiteral("TRIM(COALESCE(p.Nombre, ''))"), QStringLiteral("(a.Debe - a.Haber)"),
+                                       QStringLiteral("3"), QStringLiteral("0")) +
+                       desde;
+                d += v;
+            }
+            s.detalle = GetRs(QStringLiteral("SELECT FORMA, CONCEPTO, NOTAEXPL, CLIENTE, NROCTACTE, FECHA, INGRESO, EGRESO, IMPORTE FROM (") +
+                                  sql + QStringLiteral(") u ORDER BY u.orden, u.FECHA, u.id, u.lado"),
+                              d);
         }
         if (s.detalle.RecordCount() > 0) s.detalle.MoveFirst();
         return s;
