@@ -34,7 +34,7 @@ void GenerarRenglonesArqueo(EmpresaArqueo& e, qint64 n) {
     const qint64 arqueados = n * 9 / 10;
     const QString serie = QStringLiteral("(WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < ?) SELECT i FROM s) x");
     EjecutarDirecto(QStringLiteral("INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, Debe, Haber, NroAsiento, Fecha, ClienteId, "
-                                   "ArqueoId, NroPlanilla) SELECT CASE WHEN i % 20 = 0 THEN ? ELSE ? END, '', 'MOVIMIENTO', "
+                                   "ArqueoId, NroPlanilla) SELECT CASE WHEN i % 20 = 0 THEN CAST(? AS INTEGER) ELSE CAST(? AS INTEGER) END, '', 'MOVIMIENTO', "
                                    "CASE WHEN i % 3 = 0 THEN 0 ELSE 100 END, CASE WHEN i % 3 = 0 THEN 40 ELSE 0 END, "
                                    "CASE WHEN i % 2 = 0 THEN 1000000 ELSE 12000000 END + i % 900000, ?, 0, "
                                    "CASE WHEN i <= ? THEN 1 + i / 10000 ELSE NULL END, 0 FROM ") +

@@ -5,6 +5,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
+#include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
 #include "core/principal/MDIMenu.h"
 #include "core/sesion/Globales.h"
@@ -141,7 +142,11 @@ qint64 FrmArqueo2::GrabarArqueo() {
                           Dialogos::Critico);
         return 0;
     }
-    clsFacturador().Imprimir_Arqueo2(qint32(d.usuarioId), qint32(d.nro), d.fecha);
+    // El arqueo ya está grabado: una falla de la impresión se informa y la pantalla se carga igual.
+    try {
+        clsFacturador().Imprimir_Arqueo2(qint32(d.usuarioId), qint32(d.nro), d.fecha);
+    }
+    ERP_MANEJAR(NombreArqueo2Grabar + QStringLiteral(".GrabarArqueo"))
     return id;
 }
 
