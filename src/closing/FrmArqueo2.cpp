@@ -237,6 +237,8 @@ void FrmArqueo2::Form_Load() {
     // 6 y 7.
     CargarArqueo();
     cargando_ = false;
+    // Una planilla rechazada al cargar de nuevo (después de grabar) también cierra la ventana.
+    if (cerrarAlActivar_ && isVisible()) QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void FrmArqueo2::CargarResponsables() {

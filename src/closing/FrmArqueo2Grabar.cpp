@@ -170,7 +170,7 @@ void FrmArqueo2::Detalle_Click() {
     try {
         if (!basFunciones::PedirClaveSupervisorBoton(this, NombreArqueo2Grabar, QStringLiteral("DETALLE"), false)) return;
         Recordset d = basConexiones::CopiarRs(saldo_.detalle);
-        if (d.RecordCount() == 0) {
+        if (d.IsNothing() || d.RecordCount() == 0) {
             Dialogos::Mensaje(QStringLiteral("No se encuentran datos en detalles de movimientos de caja"), Dialogos::Informacion,
                               QStringLiteral("Advertencia"));
             return;
