@@ -167,6 +167,7 @@ TEST_P(VentanaArqueo, PlanillasDeTurno) {
         QStringList mensajes;
     } casos[] = {
         {{"x", "7"}, {"La planilla 7 no existe"}},
+        {{}, {}},   // el cuadro cancelado: no se arquea ninguna planilla
         {{"8"}, {"Para poder hacer el Arqueo de la Planilla Nro 8 primero debe hacer el cambio de turno"}},
         {{"9", "mal"}, {"Contraseña Incorrecta!!!", "La contraseña de PEREZ no corresponde"}},
         {{"10", "mal"}, {"Contraseña Incorrecta!!!", "La planilla 10 tiene asignado un Vendedor"}},
