@@ -239,6 +239,12 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 22, 'Comprobantes de Corredores', '22', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 22);
 
+-- paso 19 demostracion
+-- Las definiciones de la hoja del arqueo de caja y del detalle de sus movimientos.
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 585, 'Arqueo de Caja', '585', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 585);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 952, 'Detalle de Arqueo de Caja', '952', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 952);
 -- paso 20 demostracion
 -- Las definiciones de la conciliación bancaria: la planilla de conciliación (bancos y caja), el cierre
 -- anterior y la conciliación del flujo de fondos.

@@ -11,6 +11,9 @@
 //   erp_prueba_hijo arreglos <cadena> <primer asiento> <cantidad>
 //                                                      corrige asientos sin parar (ver ArreglosPrueba.h)
 #include "ArreglosPrueba.h"
+//   erp_prueba_hijo arqueos <cadena> <usuario> <prefijo> <caja> <diferencia> <retiro> <veces>
+//                                                      arquea la caja del usuario (ver ArqueoPrueba.h)
+#include "ArqueoPrueba.h"
 //   erp_prueba_hijo bienes <cadena> <subrubro> <proveedor>  graba bienes de uso con su factura (ver BienesUsoPrueba.h)
 #include "BienesUsoPrueba.h"
 //   erp_prueba_hijo cheques <cadena> entregar <cheque> <comprobante> <parte> <señal>
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a[1] == QLatin1String("certificadoIB")) return HijoCertificadosIngBrutos(a);
+        if (a[1] == QLatin1String("arqueos")) return HijoArqueos(a);
         if (a[1] == QLatin1String("asientos")) return HijoAsientos(a);
         if (a[1] == QLatin1String("cajas")) return HijoCajas(a);
         if (a[1] == QLatin1String("arreglos")) return HijoArreglos(a);
