@@ -337,7 +337,7 @@ TEST_F(MotorPaginas, BorradorDeDisenoDesdeLasColumnasDeUnaConsulta) {
     d.Guardar(ruta);
     rptReporte r;
     r.LoadLayout(ruta);
-    r.ArchivoReporte = QStringLiteral("9");
+    r.ArchivoReporte = QStringLiteral("34");
     r.DataSource = rs;
     const auto& doc = r.Run();
     EXPECT_TRUE(doc.TextoPagina(0).contains(QStringLiteral("Fila A1;A;10.00")) ||

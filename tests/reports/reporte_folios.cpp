@@ -137,7 +137,7 @@ TEST_F(Folios, LibroDiarioCambiaDeLibroDespuesDelFolio5000SalvoConLaOpcion) {
 TEST_F(Folios, NumerosDePaginaYContadoresDeHojas) {
     struct Caso { const char* clave; const char* campo; const char* inicial; std::array<const char*, 3> paginas; };
     const std::vector<Caso> casos = {
-        {"9", "Page", "", {"1", "2", "3"}},
+        {"34", "Page", "", {"1", "2", "3"}},
         {"620", "Page", "", {"1", "2", "3"}},
         {"41", "fld7", "20", {"20", "21", "22"}},
         {"89", "fldnro", "5", {"5", "6", "7"}},
@@ -249,7 +249,7 @@ TEST_F(Folios, SinProveedorLosRotulosSalenDelObjetoSistema) {
     Sistema().Direccion = QStringLiteral("Mitre 1");
     Sistema().Localidad = QStringLiteral("Sunchales");
     Sistema().provincia = QStringLiteral("Santa Fe");
-    Correr(QStringLiteral("9"), {{QStringLiteral("Page"), QString()}}, 5);
+    Correr(QStringLiteral("34"), {{QStringLiteral("Page"), QString()}}, 5);
     SetSistema(nullptr);
     EXPECT_TRUE(Tiene(0, QStringLiteral("Cooperativa del Sistema")));
     EXPECT_TRUE(Tiene(0, QStringLiteral("Mitre 1 - Sunchales - Santa Fe")));

@@ -70,10 +70,11 @@ TEST_P(Servidor, ExportaAPdfConRotulosValoresDelLlamadorFilasYNumeroDePagina) {
     srv.AgregarDatosReporte(QStringLiteral("lblTitulo"), QStringLiteral("Borrador"));
     srv.AgregarDatosReporte(QStringLiteral("lblTitulo"), QStringLiteral("Listado de socios"));
     srv.AgregarDatosReporte(QStringLiteral("lblfecha"), QDate(2026, 2, 3));
-    // El diseño 500 no tiene reglas de página propias: se lo imprime con la clave 9, que numera las hojas.
-    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE Reportes SET Archivo = ' 9 ' WHERE ReporteId = 500"));
+    // El diseño 500 no tiene reglas de página propias: se lo imprime con la clave 34, que numera las hojas
+    // y no tiene rutinas propias.
+    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE Reportes SET Archivo = ' 34 ' WHERE ReporteId = 500"));
     QFile::copy(QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("socios.rpx")),
-                QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("9.rpx")));
+                QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("34.rpx")));
     const QString pdf = Ruta(QStringLiteral("socios.pdf"));
     ASSERT_TRUE(srv.ExportReport(500, Socios(70), QStringLiteral("PDF"), pdf));
     const QStringList paginas = PaginasPdf(pdf);
