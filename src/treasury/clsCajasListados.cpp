@@ -228,6 +228,8 @@ Recordset clsCajas::FilasCodigosFinancieros(const QDate& dteDesde, const QDate& 
             s(EntreFechas(QStringLiteral("MovCaja.Fecha"), dteDesde, dtehasta));
             s(QStringLiteral(" AND MovCaja.TipoComprobanteId = 2 AND d.CuentaContableId = ? AND MovCaja.Prefijo <> 1) AND "), {cuentaCobranza});
             s(condicion);
+            // Sin renglones la fila fija no sale (una suma sin filas daría una fila vacía).
+            s(QStringLiteral(" HAVING COUNT(*) > 0"));
             return s;
         };
         const QDate mes1 = dtehasta.addMonths(1), mes2 = dtehasta.addMonths(2);

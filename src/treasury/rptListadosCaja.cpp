@@ -8,7 +8,6 @@
 namespace {
 
 void FormaDelResumen(rptReporte& r) {
-    using namespace Reportes;
     const bool pagos = !r.DataSource.IsNothing() && r.DataSource.Indice(QStringLiteral("Pago")) >= 0;
     static const QSet<QString> soloPagos{QStringLiteral("LBLCUENTA"),   QStringLiteral("LBLCLIENTE"),    QStringLiteral("LBLPAGO"),
                                          QStringLiteral("LBLCOBRO"),    QStringLiteral("FLDNROCTACTE"),  QStringLiteral("FLDCLIENTE"),
@@ -18,17 +17,17 @@ void FormaDelResumen(rptReporte& r) {
                                            QStringLiteral("LBLDEBE"),     QStringLiteral("LBLHABER"),     QStringLiteral("FLDSECCION"),
                                            QStringLiteral("FLDCODIGO"),   QStringLiteral("FLDDETALLE"),   QStringLiteral("FLDDEBE"),
                                            QStringLiteral("FLDHABER"),    QStringLiteral("FLDDEBETOTAL"), QStringLiteral("FLDHABERTOTAL")};
-    for (Seccion& s : r.Layout().Secciones)
-        for (Control& c : s.Controles) {
+    for (Reportes::Seccion& s : r.Layout().Secciones)
+        for (Reportes::Control& c : s.Controles) {
             const QString n = c.Nombre.toUpper();
             if (soloPagos.contains(n)) c.Visible = pagos;
             else if (soloCodigos.contains(n)) c.Visible = !pagos;
         }
-    r.Sections(GroupHeader1).Visible = !pagos;
-    r.Sections(GroupFooter1).Visible = !pagos;
-    r.Sections(GroupHeader2).Visible = pagos;
-    r.Sections(GroupFooter2).Visible = pagos;
-    rptReporte::SetTexto(r.Ctl(PageHeader, QStringLiteral("lblTitulo")),
+    r.Sections(Reportes::GroupHeader1).Visible = !pagos;
+    r.Sections(Reportes::GroupFooter1).Visible = !pagos;
+    r.Sections(Reportes::GroupHeader2).Visible = pagos;
+    r.Sections(Reportes::GroupFooter2).Visible = pagos;
+    rptReporte::SetTexto(r.Ctl(Reportes::PageHeader, QStringLiteral("lblTitulo")),
                          pagos ? QStringLiteral("PAGOS Y COBRANZAS") : QStringLiteral("RESUMEN DE CÓDIGOS FINANCIEROS"));
 }
 
