@@ -33,7 +33,7 @@ void UbicarProy(QWidget* w, int izq, int arriba, int ancho, int alto) {
     w->setGeometry(PxProy(izq), PxProy(arriba), PxProy(ancho), PxProy(alto));
 }
 
-constexpr int AnchoVentana = 15180, AltoVentana = 9180;
+constexpr int AnchoVentana = 11700, AltoVentana = 9180;
 constexpr int AltoCtaCte = 1365, AltoGrillaCtaCte = 1005;
 const QColor ColorSubtotal(255, 0, 0);
 
@@ -67,20 +67,20 @@ FrmProyecciones::FrmProyecciones(QWidget* padre) : QWidget(padre) {
             d->setDisplayFormat(Formato::FechaCorta);
             d->setCalendarPopup(true);
             d->setDate(Entorno::Ahora().date());
-            UbicarProy(d, izq, arr, 1500, 330);
+            UbicarProy(d, izq, arr, 1400, 330);
             return d;
         };
         // Marco 0: el rango y los botones.
-        etiqueta(QStringLiteral("Fecha Inicio Consulta"), fra[0], 150, 360, 1700);
-        DtpData[0] = fecha(fra[0], 0, 1900, 345);
-        etiqueta(QStringLiteral("Periodos"), fra[0], 3600, 360, 800);
+        etiqueta(QStringLiteral("Fecha Inicio Consulta"), fra[0], 100, 360, 1900);
+        DtpData[0] = fecha(fra[0], 0, 2050, 345);
+        etiqueta(QStringLiteral("Periodos"), fra[0], 3550, 360, 750);
         Cmb = new QComboBox(fra[0]);
         Cmb->setObjectName(QStringLiteral("Cmb"));
         Cmb->addItems({QStringLiteral("Diario"), QStringLiteral("Semanal"), QStringLiteral("Mensual")});
         Cmb->setCurrentIndex(0);
-        UbicarProy(Cmb, 4400, 345, 1500, 330);
-        etiqueta(QStringLiteral("Fecha Fin Consulta"), fra[0], 6150, 360, 1600);
-        DtpData[1] = fecha(fra[0], 1, 7750, 345);
+        UbicarProy(Cmb, 4300, 345, 1150, 330);
+        etiqueta(QStringLiteral("Fecha Fin Consulta"), fra[0], 5550, 360, 1700);
+        DtpData[1] = fecha(fra[0], 1, 7300, 345);
         auto boton = [this](int indice, const QString& texto, QWidget* padre, int izq, int arr, int ancho) {
             auto* b = new QPushButton(texto, padre);
             b->setObjectName(QStringLiteral("Cmd"));
@@ -89,8 +89,8 @@ FrmProyecciones::FrmProyecciones(QWidget* padre) : QWidget(padre) {
             connect(b, &QPushButton::clicked, this, [this, indice] { Cmd_Click(indice); });
             Cmd[size_t(indice)] = b;
         };
-        boton(0, QStringLiteral("Consultar"), fra[0], 9600, 300, 1500);
-        boton(3, QStringLiteral("Exportar"), fra[0], 11250, 300, 1500);
+        boton(0, QStringLiteral("Consultar"), fra[0], 8800, 300, 1250);
+        boton(3, QStringLiteral("Exportar"), fra[0], 10100, 300, 1250);
 
         auto grilla = [](const char* nombre, QWidget* padre, int izq, int arr, int ancho, int alto) {
             auto* g = new Grilla(padre);
@@ -212,6 +212,7 @@ void FrmProyecciones::Consultar() {
     for (int i = 1; i < fgrch3->Cols(); ++i) fgrch3->SetColWidth(i, 1500);
 
     Cargar(*fgrcaja, cajas, q.cajas);
+    fgrcaja->SetColWidth(0, 1200);
     fgrcaja->SetColWidth(1, 3000);
     fgrcaja->SetColWidth(2, 1500);
     DtpData[2]->setDate(DtpData[0]->date());

@@ -28,7 +28,7 @@ void FormaDelResumen(rptReporte& r) {
     r.Sections(Reportes::GroupHeader2).Visible = pagos;
     r.Sections(Reportes::GroupFooter2).Visible = pagos;
     rptReporte::SetTexto(r.Ctl(Reportes::PageHeader, QStringLiteral("lblTitulo")),
-                         pagos ? QStringLiteral("PAGOS Y COBRANZAS") : QStringLiteral("RESUMEN DE CÓDIGOS FINANCIEROS"));
+                         pagos ? QStringLiteral("PAGOS Y COBRANZAS") : QStringLiteral("CÓDIGOS FINANCIEROS"));
 }
 
 } // namespace
