@@ -194,8 +194,9 @@ Recordset clsCajas::FilasCodigosFinancieros(const QDate& dteDesde, const QDate& 
             "LEFT JOIN CodigosDetalle ON MovCajaDetalle.CodDetalleId = CodigosDetalle.CodigoDetalleId "
             "LEFT JOIN Secciones ON CodigosDetalle.SeccionId = Secciones.SeccionId WHERE ");
         const QString agrupar = QStringLiteral(" GROUP BY Secciones.SeccionId, Secciones.Nombre, CodigosDetalle.Codigo, CodigosDetalle.Nombre");
-        const QString columnas = QStringLiteral("%1 AS SeccionId, Secciones.Nombre AS Seccion, CodigosDetalle.Codigo AS Codigo, "
-                                                "CodigosDetalle.Nombre AS Detalle, ")
+        // Sin código ni sección, textos vacíos: el orden es el mismo en los dos motores.
+        const QString columnas = QStringLiteral("COALESCE(%1, '') AS SeccionId, COALESCE(Secciones.Nombre, '') AS Seccion, "
+                                                "COALESCE(CodigosDetalle.Codigo, '') AS Codigo, COALESCE(CodigosDetalle.Nombre, '') AS Detalle, ")
                                      .arg(Relleno(QStringLiteral("Secciones.SeccionId"), 2));
         // Egresos o ingresos por sección y código: `tipo` 1 o 2, la sección 99 aparte.
         auto porCodigo = [&](const char* titulo, int tipo, bool seccion99, bool sinCobranzaLacteos) {

@@ -195,3 +195,73 @@ TEST_P(ListadosCaja, PlanillaDeBancosYMovimientosDeCaja) {
 ERP_INSTANCIAR_MOTORES(ListadosCaja);
 
 } // namespace
+
+namespace {
+
+// Los diseños de los listados exportados a texto, contra su texto escrito a mano: el 215 con sus dos
+// formas de datos y la planilla de caja (208); el 219, el 221 y el 279 impresos con filas.
+class DisenosListadosCaja : public ListadosCaja {
+protected:
+    static QStringList Esperado(const QString& archivo) {
+        return PruebaReportes::TextoEsperado(QStringLiteral("tests/treasury/esperados/") + archivo);
+    }
+    const std::vector<std::pair<QString, QVariant>> periodo{{QStringLiteral("FldDesde"), QStringLiteral("01/03/2024")},
+                                                            {QStringLiteral("FldFin"), QStringLiteral("31/03/2024")}};
+};
+
+TEST_P(DisenosListadosCaja, ElResumenConSusDosFormasYLaPlanillaDeCaja) {
+    const QDate desde(2024, 3, 1), hasta(2024, 3, 31);
+    EXPECT_EQ(ExportadoTxt(carpeta(), 215, clsCajas::FilasPagoyCobranzas(desde, hasta, 999, true, true), periodo),
+              Esperado(QStringLiteral("215_pagos.txt")));
+    crearCodigoDetalle(29, QStringLiteral("29"), QStringLiteral("PROVEEDORES VARIOS"));
+    EjecutarDirecto(QStringLiteral("UPDATE MovCajaDetalle SET CodDetalleId = 29 WHERE CuentaContableId = ?"), {deudores});
+    EXPECT_EQ(ExportadoTxt(carpeta(), 215, clsCajas::FilasCodigosFinancieros(desde, hasta), periodo),
+              Esperado(QStringLiteral("215_codigos.txt")));
+    fijarRendicion(0);
+    Importe saldo;
+    EXPECT_EQ(ExportadoTxt(carpeta(), 208, clsCajas::FilasArqueoCaja(QDate(2024, 3, 6), &saldo),
+                           {{QStringLiteral("FldSaldoAnt"), Formato::Numero(saldo)},
+                            {QStringLiteral("FldRendicion"), QStringLiteral("0")},
+                            {QStringLiteral("FldFechaRendicion"), QStringLiteral("15/03/2024")}}),
+              Esperado(QStringLiteral("208.txt")));
+}
+
+ERP_INSTANCIAR_MOTORES(DisenosListadosCaja);
+
+} // namespace
+
+namespace {
+
+// Los pagos a proveedores, las cancelaciones del día y el detalle de pagos y cobranzas impresos.
+class ImpresosListadosCaja : public ListadosCaja {};
+
+TEST_P(ImpresosListadosCaja, PagosAProveedoresCancelacionesYDetalle) {
+    crearCodigoDetalle(29, QStringLiteral("29"), QStringLiteral("PROVEEDORES VARIOS"));
+    EjecutarDirecto(QStringLiteral("UPDATE MovCajaDetalle SET Codigo = 31 WHERE CuentaContableId = ? AND Debe <> 0"), {deudores});
+    const qint64 recibo = cuantos(QStringLiteral("SELECT MovCajaId FROM MovCaja WHERE TipoComprobanteId = 2"));
+    crearRenglonCtaCte(RenglonCtaCtePrueba(perez).fecha(QDate(2024, 2, 1)).importe(500).columna(QStringLiteral("MovCajaId"), recibo)
+                           .columna(QStringLiteral("Prefijo"), 3).columna(QStringLiteral("Nro"), 45).columna(QStringLiteral("Letra"), QStringLiteral("B")));
+    const QString carpetaPdf = carpeta();
+    auto impreso = [&carpetaPdf](const char* nombre, const std::function<void()>& f) {
+        return PruebaReportes::ImpresoEnVistaPrevia(carpetaPdf + QStringLiteral("/") + QLatin1String(nombre) + QStringLiteral(".pdf"), f)
+            .join('\n');
+    };
+    const QString proveedores = impreso("219", [] { clsCajas().getPagosProveedores(QDate(2024, 3, 1), QDate(2024, 3, 31)); });
+    EXPECT_TRUE(proveedores.contains(QStringLiteral("PAGOS A PROVEEDORES"))) << proveedores.toStdString();
+    EXPECT_TRUE(proveedores.contains(QStringLiteral("PEREZ JUAN"))) << proveedores.toStdString();
+    EXPECT_TRUE(proveedores.contains(QStringLiteral("300.00"))) << proveedores.toStdString();
+    const QString cancelaciones = impreso("221", [] { clsCajas().GetDetalleCancelacionDiaria(QDate(2024, 3, 6)); });
+    EXPECT_TRUE(cancelaciones.contains(QStringLiteral("B 0003-00000045"))) << cancelaciones.toStdString();
+    EXPECT_TRUE(cancelaciones.contains(QStringLiteral("00000008"))) << cancelaciones.toStdString();
+    const QString detalle = impreso("279", [this] {
+        clsCajas().getListadoPagoyCobranzasDetalle(QDate(2024, 3, 1), QDate(2024, 3, 31), 999, true, true, perez);
+    });
+    EXPECT_TRUE(detalle.contains(QStringLiteral("DETALLE DE PAGOS Y COBRANZAS"))) << detalle.toStdString();
+    EXPECT_TRUE(detalle.contains(QStringLiteral("VENTAS"))) << detalle.toStdString();
+    EXPECT_TRUE(detalle.contains(QStringLiteral("565.00"))) << detalle.toStdString();
+    EXPECT_TRUE(detalle.contains(QStringLiteral("325.00"))) << detalle.toStdString();
+}
+
+ERP_INSTANCIAR_MOTORES(ImpresosListadosCaja);
+
+} // namespace
