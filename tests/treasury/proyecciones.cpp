@@ -3,6 +3,7 @@
 // subtotales, bancos con sus totales, cheques en cartera, cajas y proyectos) y el mantenimiento
 // de los ítems proyectados.
 #include "cajas_prueba.h"
+#include "LibroXlsxPrueba.h"
 #include "closing/FrmProyecciones.h"
 #include "closing/FrmProyectos.h"
 #include "closing/basProyecciones.h"
@@ -241,6 +242,18 @@ TEST_P(Proyecciones, LosItemsProyectadosSeAgreganEditanYBorran) {
     EXPECT_EQ(clsProyectos::Definicion().titulosBusqueda, QStringLiteral("Id#,Proyecto,Grupo,Fecha,Importe"));
     Recordset r = GetRs(clsProyectos::Definicion().sqlBusqueda);
     for (; !r.Eof(); r.MoveNext()) EXPECT_NE(r.Valor(0).toLongLong(), id);
+}
+
+TEST_P(Proyecciones, ExportarEscribeLasCincoGrillasEnUnLibro) {
+    const auto f = consultada();
+    const QString base = carpeta() + QStringLiteral("/flujo");
+    dialogos().ResponderArchivo(base);
+    f->Cmd[3]->click();
+    EXPECT_EQ(HojasLibroXlsx(base + QStringLiteral(".xlsx")),
+              (QStringList{"Cuenta Corriente", "Cheques Propios", "Cheques 3", "Caja", "Proyeccion"}));
+    const QByteArray bancos = ParteLibroXlsx(base + QStringLiteral(".xlsx"), QStringLiteral("xl/worksheets/sheet2.xml")) +
+                              ParteLibroXlsx(base + QStringLiteral(".xlsx"), QStringLiteral("xl/sharedStrings.xml"));
+    EXPECT_TRUE(bancos.contains("TOTAL POR PERIODO"));
 }
 
 ERP_INSTANCIAR_MOTORES(Proyecciones);
