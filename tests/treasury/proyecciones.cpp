@@ -204,6 +204,14 @@ TEST_P(Proyecciones, UnPeriodoIncorrectoYUnaConsultaCanceladaNoTocanLasGrillas) 
     EXPECT_TRUE(g.cancelado);
     EXPECT_EQ(Fila(*f->fgrcc, 0).value(5), "Mar01");   // sigue la consulta diaria
     EXPECT_EQ(Fila(*f->fgrcc, 1), antes);
+
+    // Doble clic en el marco de las cuentas corrientes: lo agranda y lo vuelve a su alto.
+    const int alto = f->fra[1]->height();
+    f->fra_DblClick(1);
+    EXPECT_GT(f->fra[1]->height(), 3 * alto);
+    f->fra_DblClick(2);
+    f->fra_DblClick(1);
+    EXPECT_EQ(f->fra[1]->height(), alto);
 }
 
 TEST_P(Proyecciones, LosItemsProyectadosSeAgreganEditanYBorran) {
