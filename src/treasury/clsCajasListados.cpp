@@ -92,14 +92,16 @@ Recordset clsCajas::FilasPagoyCobranzas(const QDate& dteDesde, const QDate& dteh
                              "INNER JOIN Categorias ON Clientes.CategoriaId = Categorias.CategoriaId WHERE ")
                   .arg(tabla("MovCaja"), tabla("MovCajaDetalle"), tabla("Clientes"), parte));
             s(EntreFechas(QStringLiteral("MovCaja.Fecha"), dteDesde, dtehasta));
-            s(QStringLiteral(" AND MovCaja.TipoComprobanteId IN (1, 2)"));
+            // El "+" de las columnas con índice deja que el motor entre por la fecha del período
+            // (con el índice de la cuenta o del tipo recorrería todos los renglones de la cuenta).
+            s(QStringLiteral(" AND +MovCaja.TipoComprobanteId IN (1, 2)"));
             if (central || !todas) {
-                s(QStringLiteral(" AND (MovCajaDetalle.CuentaContableId = Categorias.CuentaContableId"));
-                if (alternativa && !central) s(QStringLiteral(" OR MovCajaDetalle.CuentaContableId = Categorias.CuentaContableAId"));
+                s(QStringLiteral(" AND (+MovCajaDetalle.CuentaContableId = Categorias.CuentaContableId"));
+                if (alternativa && !central) s(QStringLiteral(" OR +MovCajaDetalle.CuentaContableId = Categorias.CuentaContableAId"));
                 s(QStringLiteral(")"));
             }
             if (intCategoriaId != 999) s(QStringLiteral(" AND Clientes.CategoriaId = ?"), {intCategoriaId});
-            s(CondicionTipo(blnCobranzas, blnPagos, QStringLiteral("MovCaja.TipoComprobanteId")));
+            s(CondicionTipo(blnCobranzas, blnPagos, QStringLiteral("+MovCaja.TipoComprobanteId")));
             s(QStringLiteral(" GROUP BY Categorias.CategoriaId, Categorias.Nombre, Clientes.NroCtaCte, Clientes.Nombre"));
             return s;
         };
@@ -146,12 +148,12 @@ Recordset clsCajas::FilasPagoyCobranzasDetalle(const QDate& dteDesde, const QDat
             "INNER JOIN TiposComprobantes ON MovCaja.TipoComprobanteId = TiposComprobantes.TipoComprobanteId "
             "LEFT JOIN Bancos ON MovCajaDetalle.BancoId = Bancos.BancoId WHERE "));
         q(EntreFechas(QStringLiteral("MovCaja.Fecha"), dteDesde, dtehasta));
-        q(QStringLiteral(" AND MovCaja.TipoComprobanteId IN (1, 2)"));
+        q(QStringLiteral(" AND +MovCaja.TipoComprobanteId IN (1, 2)"));
         // El resumen cuenta los renglones de la cuenta de la categoría; el detalle, los demás.
         if (!Opcion(QStringLiteral("TesoreriaTodasLasCuentas")))
             q(QStringLiteral(" AND MovCajaDetalle.CuentaContableId <> Categorias.CuentaContableId"));
         if (intCategoriaId != 999) q(QStringLiteral(" AND Clientes.CategoriaId = ?"), {intCategoriaId});
-        q(CondicionTipo(blnCobranzas, blnPagos, QStringLiteral("MovCaja.TipoComprobanteId")));
+        q(CondicionTipo(blnCobranzas, blnPagos, QStringLiteral("+MovCaja.TipoComprobanteId")));
         if (lngClienteId != 0) q(QStringLiteral(" AND MovCaja.ClienteId = ?"), {lngClienteId});
         q(QStringLiteral(" ORDER BY Categorias.CategoriaId, Categorias.Nombre, Clientes.NroCtaCte, Clientes.Nombre, MovCaja.Fecha, "
                          "MovCaja.MovCajaId, MovCajaDetalle.Nro"));
@@ -203,7 +205,7 @@ Recordset clsCajas::FilasCodigosFinancieros(const QDate& dteDesde, const QDate& 
             Sql s;
             s(QStringLiteral("SELECT '%1' AS TITULO, ").arg(QLatin1String(titulo)) + columnas + sumas + porSeccion);
             s(EntreFechas(QStringLiteral("MovCaja.Fecha"), dteDesde, dtehasta));
-            s(QStringLiteral(" AND MovCaja.TipoComprobanteId = %1").arg(tipo));
+            s(QStringLiteral(" AND +MovCaja.TipoComprobanteId = %1").arg(tipo));
             s(seccion99 ? QStringLiteral(" AND CodigosDetalle.SeccionId = 99")
                         : QStringLiteral(" AND (CodigosDetalle.SeccionId <> 99 OR CodigosDetalle.SeccionId IS NULL)"));
             if (sinCobranzaLacteos)
@@ -340,7 +342,7 @@ Recordset clsCajas::FilasPagosProveedores(const QDate& dteDesde, const QDate& dt
                          "LEFT JOIN CodigosDetalle ON MovCajaDetalle.CodDetalleId = CodigosDetalle.CodigoDetalleId "
                          "INNER JOIN Clientes ON MovCaja.ClienteId = Clientes.ClienteId WHERE "));
         q(EntreFechas(QStringLiteral("MovCaja.Fecha"), dteDesde, dtehasta));
-        q(QStringLiteral(" AND MovCaja.TipoComprobanteId = 1 AND (MovCajaDetalle.Codigo IN (%1) OR "
+        q(QStringLiteral(" AND +MovCaja.TipoComprobanteId = 1 AND (MovCajaDetalle.Codigo IN (%1) OR "
                          "(LTRIM(TRIM(CodigosDetalle.Codigo), '0') IN (%2) AND MovCaja.Debe <> 0 AND MovCaja.Haber <> 0))")
               .arg(codigos, codigosTexto));
         q(QStringLiteral(" ORDER BY CodigosDetalle.Nombre, Clientes.NroCtaCte, MovCaja.Nro, MovCajaDetalle.Nro"));
@@ -389,7 +391,7 @@ Recordset clsCajas::getMovimientosCaja(qint64 lngUsuarioId, const QDate& DteFech
 
 Recordset clsCajas::getPlanillaBancos(qint64 lngCtaContableId, const QDate& fechaSaldo, Importe& sngSaldoAnt) {
     try {
-        const QString cuenta = lngCtaContableId != 0 ? QStringLiteral(" AND CAST(TRIM(ImpCaja) AS INTEGER) = ?") : QString();
+        const QString cuenta = lngCtaContableId != 0 ? QStringLiteral(" AND CAST(NULLIF(TRIM(ImpCaja), '') AS INTEGER) = ?") : QString();
         basConexiones::Valores valores{fechaSaldo.addDays(1)};
         if (lngCtaContableId != 0) valores << lngCtaContableId;
         Recordset saldo = GetRs(QStringLiteral("SELECT SUM(COALESCE(Debe, 0) - COALESCE(Haber, 0)) FROM PlanillaBanco WHERE Fvto < ?") + cuenta,
