@@ -2056,3 +2056,31 @@ UPDATE MovCajaDetalle SET SubGrupo = 'TRANSFERENCIAS'
   WHERE CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010102')
     AND MovCajaId IN (SELECT MovCajaId FROM MovCaja WHERE Fecha >= '2026-10-01 00:00:00')
     AND Detalle = 'TRANSFERENCIA';
+-- paso 15 demostracion
+-- La proyección financiera: los grupos de los ítems proyectados y lo que el tesorero espera sin
+-- comprobante todavía, de diciembre de 2026 a marzo de 2027 (los gastos en negativo). Uno quedó
+-- borrado desde la pantalla "Proyectos" y ya no cuenta.
+INSERT INTO PConceptos (Nombre) VALUES ('SUELDOS Y CARGAS SOCIALES'), ('IMPUESTOS Y TASAS'), ('CUOTAS SOCIALES'),
+  ('PRESTAMO BANCARIO');
+INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
+  SELECT 'SUELDOS DICIEMBRE', PConceptoId, '2026-12-31 00:00:00', -4850000.00, 0 FROM PConceptos WHERE Nombre = 'SUELDOS Y CARGAS SOCIALES';
+INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
+  SELECT 'AGUINALDO SEGUNDA CUOTA', PConceptoId, '2026-12-18 00:00:00', -2425000.00, 0 FROM PConceptos WHERE Nombre = 'SUELDOS Y CARGAS SOCIALES';
+INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
+  SELECT 'SUELDOS ENERO', PConceptoId, '2027-01-29 00:00:00', -5100000.00, 0 FROM PConceptos WHERE Nombre = 'SUELDOS Y CARGAS SOCIALES';
+INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
+  SELECT 'INGRESOS BRUTOS NOVIEMBRE', PConceptoId, '2026-12-16 00:00:00', -612000.00, 0 FROM PConceptos WHERE Nombre = 'IMPUESTOS Y TASAS';
+INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
+  SELECT 'IVA NOVIEMBRE', PConceptoId, '2026-12-21 00:00:00', -1380000.00, 0 FROM PConceptos WHERE Nombre = 'IMPUESTOS Y TASAS';
+INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
+  SELECT 'TASA MUNICIPAL ANUAL', PConceptoId, '2027-01-15 00:00:00', -240000.00, 0 FROM PConceptos WHERE Nombre = 'IMPUESTOS Y TASAS';
+INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
+  SELECT 'CUOTAS SOCIALES DICIEMBRE', PConceptoId, '2026-12-22 00:00:00', 1950000.00, 0 FROM PConceptos WHERE Nombre = 'CUOTAS SOCIALES';
+INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
+  SELECT 'CUOTAS SOCIALES ENERO', PConceptoId, '2027-01-20 00:00:00', 2010000.00, 0 FROM PConceptos WHERE Nombre = 'CUOTAS SOCIALES';
+INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
+  SELECT 'PRESTAMO CUOTA 7', PConceptoId, '2026-12-28 00:00:00', -830000.00, 0 FROM PConceptos WHERE Nombre = 'PRESTAMO BANCARIO';
+INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
+  SELECT 'PRESTAMO CUOTA 8', PConceptoId, '2027-01-28 00:00:00', -830000.00, 0 FROM PConceptos WHERE Nombre = 'PRESTAMO BANCARIO';
+INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
+  SELECT 'PRESTAMO CANCELACION ANTICIPADA', PConceptoId, '2026-12-30 00:00:00', -9000000.00, 1 FROM PConceptos WHERE Nombre = 'PRESTAMO BANCARIO';

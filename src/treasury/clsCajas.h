@@ -175,6 +175,66 @@ public:
     /// Los usuarios que tienen comprobantes de caja: usuarioid y nombre (de la base de seguridad).
     static Recordset GetUsuarios();
 
+    // ---- listados de tesorería (clsCajasListados.cpp)
+    //
+    // Solo leen. Los que imprimen muestran su reporte en vista previa con el período en "FldDesde"
+    // y "FldFin" y, sin filas, no muestran nada (salvo las cancelaciones del día). Las filas de cada
+    // uno salen de su Filas... (las pruebas y el reporte leen lo mismo). Ninguna pantalla los
+    // llama: las palabras LISTADO_CODIGOS, LISTADO_PAGOS_COBRANZAS, DETALLE_PAGOS_COBRANZAS,
+    // ARQUEO_CAJA, PAGOS_PROVEEDORES y CANCELACION_DIARIA de la caja de comandos (ítem mnuMovCaja).
+    // Opciones que leen:
+    //   TesoreriaTodasLasCuentas    pagos y cobranzas toman todos los renglones (no solo los de la
+    //                               cuenta de la categoría, o los demás en el detalle); el arqueo toma
+    //                               también valores a depositar y todas las cuentas de banco y de caja
+    //   CuentaCategoriaAlternativa  el resumen de pagos y cobranzas toma también la segunda cuenta
+    //                               de la categoría
+    //   PagosCobranzasCentral       el resumen suma las mismas filas de la base central (el valor de
+    //                               la opción es su nombre), con "*" delante del nombre de la parte
+    //   ArqueoSaldoContable         el arqueo toma el saldo anterior del diario también con el
+    //                               contador de rendiciones en marcha
+    // Valores de la instalación (basGeneral::OpcionInstalacion) del listado de códigos financieros:
+    // CodigosFinancierosCuentaCobranza (61), CodigosFinancierosCuentaCheques (4),
+    // CodigosFinancierosSeccion ("01"), CodigosFinancierosNombreSeccion ("LACTEOS") y
+    // CodigosFinancierosCodigo3..7 / CodigosFinancierosDetalle3..7 (las filas fijas de la cobranza).
+
+    /// Egresos e ingresos del período por sección y código de detalle (reporte 215): TITULO,
+    /// SeccionId, Seccion, Codigo, Detalle, Debe, Haber, Saldo; la cobranza de los recibos con un
+    /// renglón en la cuenta de cobranza, en cinco filas fijas (efectivo, cheques al día, a 30, 60 y
+    /// más días después del fin).
+    static Recordset FilasCodigosFinancieros(const QDate& dteDesde, const QDate& dtehasta);
+    void GetListadoCodigosFinancieros(const QDate& dteDesde, const QDate& dtehasta);
+    /// Pagos y cobranzas por categoría y parte (reporte 215): CategoriaId, Categoria, NroCtaCte,
+    /// Cliente, Pago, Cobro, Saldo. `intCategoriaId` 999 = todas; sin marcas, órdenes de pago; con
+    /// las dos, órdenes y recibos. Un renglón con parte propia cuenta para las dos partes.
+    static Recordset FilasPagoyCobranzas(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas,
+                                         bool blnPagos);
+    void getListadoPagoyCobranzas(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas, bool blnPagos);
+    /// Los renglones de esos comprobantes fuera de la cuenta de la categoría (reporte 279): los
+    /// medios de pago y las imputaciones; `lngClienteId` 0 = todas las partes.
+    static Recordset FilasPagoyCobranzasDetalle(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas,
+                                                bool blnPagos, qint64 lngClienteId);
+    void getListadoPagoyCobranzasDetalle(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas,
+                                         bool blnPagos, qint64 lngClienteId);
+    /// La planilla de caja (reporte 208): los renglones de la cuenta de efectivo del período abierto
+    /// (contador de rendiciones en marcha) o del día; `saldoAnterior` recibe el saldo del diario
+    /// antes del día con el contador congelado (99999999) o con ArqueoSaldoContable, si no 0.
+    static Recordset FilasArqueoCaja(const QDate& dteDesde, Importe* saldoAnterior = nullptr);
+    /// `lngRendicion` no se usa.
+    void GetArqueoCaja(qint64 lngRendicion, const QDate& dteDesde);
+    /// Pagos a proveedores del período (reporte 219): los renglones de órdenes de pago de los
+    /// códigos 29 a 38.
+    static Recordset FilasPagosProveedores(const QDate& dteDesde, const QDate& dtehasta);
+    void getPagosProveedores(const QDate& dteDesde, const QDate& dtehasta);
+    /// Los ítems de cuenta corriente que cancelaron las cobranzas del día (reporte 221, se
+    /// muestra también vacío).
+    void GetDetalleCancelacionDiaria(const QDate& DteFecha);
+    /// Los renglones de efectivo y de valores a depositar del usuario posteriores al día, del día o
+    /// antes con vencimiento posterior, o todavía sin conciliar.
+    static Recordset getMovimientosCaja(qint64 lngUsuarioId, const QDate& DteFecha);
+    /// La planilla de bancos posterior a `fechaSaldo` (de la cuenta, o de todas con 0) por
+    /// vencimiento, y en `sngSaldoAnt` su saldo hasta ese día.
+    static Recordset getPlanillaBancos(qint64 lngCtaContableId, const QDate& fechaSaldo, Importe& sngSaldoAnt);
+
     // ---- numeración, parámetros de caja y controles (clsCajasNumeracion.cpp)
 
     /// Próximo número de comprobante; también queda en el Nro del encabezado. Sin sección: dentro
@@ -362,6 +422,9 @@ public:
     /// tipo del ítem), NroComprob, Importe, Fpago y TIPO "RECIBO". Sin ítems, "No hay registros para
     /// mostrar".
     void GetDetalleCancelacion(qint64 lngMovCajaId);
+    /// Las filas de los ítems cancelados (las de GetDetalleCancelacion, con el ServicioId del tipo)
+    /// de los comprobantes de caja que cumplen la condición, en ese orden.
+    static Recordset FilasCancelacion(const QString& condicion, const QVariantList& valores, const QString& orden);
     /// Las formas de pago del comprobante por cuenta y concepto: CuentaContableId, Concepto, Importe,
     /// TrabajaCon, cod_ind y Kilos. Una orden de pago toma los renglones al Haber y un recibo los
     /// del Debe, y de ellos las retenciones y el efectivo sin número de cheque, los movimientos de

@@ -41,21 +41,24 @@ const char* const SqlImporteRenglonCobranza =
 
 } // namespace
 
+Recordset clsCajas::FilasCancelacion(const QString& condicion, const QVariantList& valores, const QString& orden) {
+    return GetRs(QStringLiteral("SELECT %1 AS Prefijo, %2 AS NroRec, %3 AS NroFormulario, MovCaja.Fecha, Clientes.NroCtaCte, "
+                                "Clientes.Nombre AS Cliente, TiposComprobantes.Nombre AS Comprobante, "
+                                "COALESCE(CtaCte.Letra, '') || ' ' || %4 || '-' || %5 AS NroComprob, CtaCte.Importe, CtaCte.FPago AS Fpago, "
+                                "'RECIBO' AS TIPO, TiposComprobantes.ServicioId "
+                                "FROM MovCaja INNER JOIN CtaCte ON CtaCte.MovCajaId = MovCaja.MovCajaId "
+                                "INNER JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId "
+                                "INNER JOIN TiposComprobantes ON TiposComprobantes.TipoComprobanteId = CtaCte.TipoComprobanteId "
+                                "WHERE %6 ORDER BY %7")
+                     .arg(Relleno(QStringLiteral("MovCaja.Prefijo"), 4), Relleno(QStringLiteral("MovCaja.Nro"), 8),
+                          Relleno(QStringLiteral("MovCaja.NroFormulario"), 8), Relleno(QStringLiteral("CtaCte.Prefijo"), 4),
+                          Relleno(QStringLiteral("CtaCte.Nro"), 8), condicion, orden),
+                 valores);
+}
+
 void clsCajas::GetDetalleCancelacion(qint64 lngMovCajaId) {
     try {
-        Recordset rs = GetRs(
-            QStringLiteral("SELECT %1 AS Prefijo, %2 AS NroRec, %3 AS NroFormulario, MovCaja.Fecha, Clientes.NroCtaCte, "
-                           "Clientes.Nombre AS Cliente, TiposComprobantes.Nombre AS Comprobante, "
-                           "COALESCE(CtaCte.Letra, '') || ' ' || %4 || '-' || %5 AS NroComprob, CtaCte.Importe, CtaCte.FPago AS Fpago, "
-                           "'RECIBO' AS TIPO "
-                           "FROM MovCaja INNER JOIN CtaCte ON CtaCte.MovCajaId = MovCaja.MovCajaId "
-                           "INNER JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId "
-                           "INNER JOIN TiposComprobantes ON TiposComprobantes.TipoComprobanteId = CtaCte.TipoComprobanteId "
-                           "WHERE MovCaja.MovCajaId = ? ORDER BY CtaCte.Fecha, CtaCte.CtaCteId")
-                .arg(Relleno(QStringLiteral("MovCaja.Prefijo"), 4), Relleno(QStringLiteral("MovCaja.Nro"), 8),
-                     Relleno(QStringLiteral("MovCaja.NroFormulario"), 8), Relleno(QStringLiteral("CtaCte.Prefijo"), 4),
-                     Relleno(QStringLiteral("CtaCte.Nro"), 8)),
-            {lngMovCajaId});
+        Recordset rs = FilasCancelacion(QStringLiteral("MovCaja.MovCajaId = ?"), {lngMovCajaId}, QStringLiteral("CtaCte.Fecha, CtaCte.CtaCteId"));
         if (rs.RecordCount() == 0) {
             Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Informacion);
             return;

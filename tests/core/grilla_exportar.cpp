@@ -1,5 +1,6 @@
 // Exportación de grillas a un libro .xlsx y ventana de grilla (numeración, texto e impresión).
 #include "EntornoPrueba.h"
+#include "LibroXlsxPrueba.h"
 #include "core/ayudas/FrmGrilla.h"
 #include "core/ayudas/basFuncionesExcel.h"
 #include "platform/Grilla.h"
@@ -13,7 +14,6 @@
 #include <QXmlStreamReader>
 #include <map>
 
-#include <zlib.h>
 
 // El libro se lee con un lector de zip chico de la prueba, independiente del que lo escribe.
 #define ERP_LEE_XLSX 1
@@ -30,44 +30,6 @@ Grilla* NuevaGrilla(int filas, int cols) {
 }
 
 #ifdef ERP_LEE_XLSX
-quint32 U32(const QByteArray& b, qsizetype i) {
-    return quint32(quint8(b[i])) | quint32(quint8(b[i + 1])) << 8 | quint32(quint8(b[i + 2])) << 16 | quint32(quint8(b[i + 3])) << 24;
-}
-quint16 U16(const QByteArray& b, qsizetype i) { return quint16(quint8(b[i]) | quint8(b[i + 1]) << 8); }
-
-// Una parte del zip por su nombre, leída desde el directorio central.
-QByteArray LeerParte(const QString& libro, const QString& parte) {
-    QFile f(libro);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray z = f.readAll();
-    const qsizetype fin = z.lastIndexOf(QByteArray("PK\x05\x06", 4));
-    if (fin < 0) return {};
-    qsizetype p = U32(z, fin + 16);
-    for (int n = U16(z, fin + 10); n > 0; --n) {
-        const quint16 metodo = U16(z, p + 10);
-        const quint32 comprimido = U32(z, p + 20), largo = U32(z, p + 24);
-        const quint16 ln = U16(z, p + 28), le = U16(z, p + 30), lc = U16(z, p + 32);
-        const quint32 local = U32(z, p + 42);
-        const QString nombre = QString::fromUtf8(z.mid(p + 46, ln));
-        p += 46 + ln + le + lc;
-        if (nombre != parte) continue;
-        const qsizetype datos = local + 30 + U16(z, local + 26) + U16(z, local + 28);
-        const QByteArray crudo = z.mid(datos, comprimido);
-        if (metodo == 0) return crudo;
-        QByteArray salida(qsizetype(largo), Qt::Uninitialized);
-        z_stream s{};
-        inflateInit2(&s, -MAX_WBITS);
-        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(crudo.constData()));
-        s.avail_in = uInt(crudo.size());
-        s.next_out = reinterpret_cast<Bytef*>(salida.data());
-        s.avail_out = uInt(salida.size());
-        inflate(&s, Z_FINISH);
-        inflateEnd(&s);
-        return salida;
-    }
-    return {};
-}
-
 // Hojas del libro (nombre -> celdas "A1" -> texto).
 struct Libro {
     QStringList hojas;
@@ -77,13 +39,13 @@ struct Libro {
 Libro Leer(const QString& archivo) {
     Libro l;
     QStringList compartidos;
-    QXmlStreamReader ss(LeerParte(archivo, "xl/sharedStrings.xml"));
+    QXmlStreamReader ss(ParteLibroXlsx(archivo, "xl/sharedStrings.xml"));
     while (!ss.atEnd()) if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t") compartidos << ss.readElementText();
-    QXmlStreamReader wb(LeerParte(archivo, "xl/workbook.xml"));
+    QXmlStreamReader wb(ParteLibroXlsx(archivo, "xl/workbook.xml"));
     while (!wb.atEnd()) if (wb.readNext() == QXmlStreamReader::StartElement && wb.name() == u"sheet") l.hojas << wb.attributes().value("name").toString();
     for (int i = 1; i <= l.hojas.size(); ++i) {
         std::map<QString, QString> celdas;
-        QXmlStreamReader s(LeerParte(archivo, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i)));
+        QXmlStreamReader s(ParteLibroXlsx(archivo, QStringLiteral("xl/worksheets/sheet%1.xml").arg(i)));
         QString ref, tipo;
         while (!s.atEnd()) {
             s.readNext();

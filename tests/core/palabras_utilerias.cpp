@@ -102,7 +102,8 @@ TEST_P(PalabrasCaja, CadaClaseDeArgumentoSePideYUnaRespuestaMalaOUnaCancelacionN
     };
     const std::string existente = archivo.toStdString();
     const Caso casos[] = {
-        {"fecha imposible", {{"31/02/2024"}}, 0, nullptr, 1, "Fecha inválida"},
+        {"fecha imposible (se vuelve a pedir)", {{"31/02/2024"}}, 0, nullptr, 2, "Fecha inválida"},
+        {"fecha imposible y después una buena", {{"31/02/2024"}, {"01/03/2024"}, {"", false}}, 0, nullptr, 3, "Fecha inválida"},
         {"fecha cancelada", {{"", false}}, 0, nullptr, 1, nullptr},
         {"importe que no es número", {{"01/03/2024"}, {"x"}}, 0, nullptr, 2, "Debe ingresar un valor numerico"},
         {"importe vacío", {{"01/03/2024"}, {"  "}}, 0, nullptr, 2, "Debe ingresar un valor numerico"},

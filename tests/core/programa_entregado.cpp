@@ -422,3 +422,24 @@ TEST(ProgramaEntregado, LosResumenesDeKilosSonPalabrasDeLasUtilidades) {
     EXPECT_EQ(s.lineas.filter("dialogo mensaje No hay registros para mostrar").size(), 2) << todo;
     EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo entrada .*Cuenta del comprador")).size() >= 3) << todo;
 }
+
+TEST(ProgramaEntregado, LaProyeccionFinancieraYLosListadosDeTesoreria) {
+    QTemporaryDir dir;
+    // El ítem abre "Proyecto Financiero"; con las dos fechas en el día, "Consultar" dice que el período
+    // no sirve; "Agregar Proyección" abre "Proyectos". Los listados son palabras de las utilidades.
+    const QString periodo = QStringLiteral(">?entrada=01/12/2026>?entrada=14/12/2026");
+    const Sonda s = CorrerPrograma(
+        dir.path(), {"mnuProyectosFinancieros", "mnuProyectosFinancieros>?mensaje=1>Cmd(0)", "mnuProyectosFinancieros>Cmd(1)", "FrmProyectos",
+                     "mnuHerramientas>Text1=LISTADO_PAGOS_COBRANZAS" + periodo + ">?entrada=999>?mensaje=6>?mensaje=6>Command1>Vista",
+                     "mnuHerramientas>Text1=CANCELACION_DIARIA>?entrada=14/12/2026>Command1>Vista"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuProyectosFinancieros 1 1")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir mnuProyectosFinancieros FrmProyecciones")) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Periodo incorrecto")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir mnuProyectosFinancieros>Cmd(1) FrmProyectos")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir FrmProyectos FrmProyectos")) << todo;
+    for (const char* p : {"LISTADO_CODIGOS", "LISTADO_PAGOS_COBRANZAS", "DETALLE_PAGOS_COBRANZAS", "ARQUEO_CAJA", "PAGOS_PROVEEDORES",
+                          "CANCELACION_DIARIA"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuMovCaja").arg(QLatin1String(p)))) << todo;
+}

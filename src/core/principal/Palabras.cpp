@@ -67,21 +67,26 @@ bool Pedir(const Palabra& p, const Argumento& a, QVariant& valor) {
     default:
         break;
     }
-    const QString propuesto = a.tipo == Tipo::Fecha ? Formato::Fecha(Entorno::Ahora().date()) : QString();
-    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(a.pregunta, p.nombre, propuesto);
+    if (a.tipo == Tipo::Fecha) {
+        // Una fecha que no lo es se avisa y se vuelve a pedir (proponiendo otra vez la de hoy) hasta
+        // que llega una buena o se cancela.
+        for (;;) {
+            const Dialogos::ResultadoEntrada r = Dialogos::Entrada(a.pregunta, p.nombre, Formato::Fecha(Entorno::Ahora().date()));
+            if (!r.aceptado) return false;
+            bool ok = false;
+            const QDate d = Formato::LeerFecha(r.texto.trimmed(), &ok);
+            if (ok && d.isValid()) {
+                valor = d;
+                return true;
+            }
+            Dialogos::Mensaje(QStringLiteral("Fecha inválida"), Dialogos::Critico);
+        }
+    }
+    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(a.pregunta, p.nombre, QString());
     if (!r.aceptado) return false;
     const QString texto = r.texto.trimmed();
     bool ok = false;
     switch (a.tipo) {
-    case Tipo::Fecha: {
-        const QDate d = Formato::LeerFecha(texto, &ok);
-        if (!ok || !d.isValid()) {
-            Dialogos::Mensaje(QStringLiteral("Fecha inválida"), Dialogos::Critico);
-            return false;
-        }
-        valor = d;
-        return true;
-    }
     case Tipo::Numero:
     case Tipo::Entero: {
         const Importe n = texto.isEmpty() ? Importe() : Formato::LeerNumero(texto, &ok);

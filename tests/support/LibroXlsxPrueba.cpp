@@ -1,0 +1,50 @@
+#include "LibroXlsxPrueba.h"
+#include <QFile>
+#include <QXmlStreamReader>
+#include <zlib.h>
+
+static quint32 U32Xlsx(const QByteArray& b, qsizetype i) {
+    return quint32(quint8(b[i])) | quint32(quint8(b[i + 1])) << 8 | quint32(quint8(b[i + 2])) << 16 | quint32(quint8(b[i + 3])) << 24;
+}
+static quint16 U16Xlsx(const QByteArray& b, qsizetype i) { return quint16(quint8(b[i]) | quint8(b[i + 1]) << 8); }
+
+// Una parte del zip por su nombre, leída desde el directorio central.
+QByteArray ParteLibroXlsx(const QString& libro, const QString& parte) {
+    QFile f(libro);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray z = f.readAll();
+    const qsizetype fin = z.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (fin < 0) return {};
+    qsizetype p = U32Xlsx(z, fin + 16);
+    for (int n = U16Xlsx(z, fin + 10); n > 0; --n) {
+        const quint16 metodo = U16Xlsx(z, p + 10);
+        const quint32 comprimido = U32Xlsx(z, p + 20), largo = U32Xlsx(z, p + 24);
+        const quint16 ln = U16Xlsx(z, p + 28), le = U16Xlsx(z, p + 30), lc = U16Xlsx(z, p + 32);
+        const quint32 local = U32Xlsx(z, p + 42);
+        const QString nombre = QString::fromUtf8(z.mid(p + 46, ln));
+        p += 46 + ln + le + lc;
+        if (nombre != parte) continue;
+        const qsizetype datos = local + 30 + U16Xlsx(z, local + 26) + U16Xlsx(z, local + 28);
+        const QByteArray crudo = z.mid(datos, comprimido);
+        if (metodo == 0) return crudo;
+        QByteArray salida(qsizetype(largo), Qt::Uninitialized);
+        z_stream s{};
+        inflateInit2(&s, -MAX_WBITS);
+        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(crudo.constData()));
+        s.avail_in = uInt(crudo.size());
+        s.next_out = reinterpret_cast<Bytef*>(salida.data());
+        s.avail_out = uInt(salida.size());
+        inflate(&s, Z_FINISH);
+        inflateEnd(&s);
+        return salida;
+    }
+    return {};
+}
+
+QStringList HojasLibroXlsx(const QString& libro) {
+    QStringList hojas;
+    QXmlStreamReader wb(ParteLibroXlsx(libro, QStringLiteral("xl/workbook.xml")));
+    while (!wb.atEnd())
+        if (wb.readNext() == QXmlStreamReader::StartElement && wb.name() == u"sheet") hojas << wb.attributes().value("name").toString();
+    return hojas;
+}
