@@ -1,6 +1,7 @@
 #include "closing/FrmProyectos.h"
 #include "closing/clsProyectos.h"
 #include "core/abm/clsTablas.h"
+#include "core/base/basError.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"
