@@ -150,7 +150,12 @@ void clsFacturador::Imprimir_Facturas_Electronica(const QString& Tipooo, const Q
     srv.AgregarDatosReporte(QStringLiteral("lblOriginal_966"), QStringLiteral("ORIGINAL"));
     srv.AgregarDatosReporte(QStringLiteral("lblinfo_591"), observaciones);
     srv.AgregarDatosReporte(QStringLiteral("lblinfo_566"), observaciones);
-    paso(QStringLiteral("código de barras"), [&] { srv.AgregarDatosReporte(QStringLiteral("BarcodeAux_591"), DigitosCodigoBarras(rs, codigo, SUCURS)); });
+    // Los dos diseños leen los dígitos de su propio campo.
+    paso(QStringLiteral("código de barras"), [&] {
+        const QString digitos = DigitosCodigoBarras(rs, codigo, SUCURS);
+        srv.AgregarDatosReporte(QStringLiteral("BarcodeAux_591"), digitos);
+        srv.AgregarDatosReporte(QStringLiteral("BarcodeAux_966"), digitos);
+    });
 
     const QString opcion = OpcionDisenoElectronica();
     const qint64 usuario = HaySistema() ? Sistema().UsuarioId : 0;
