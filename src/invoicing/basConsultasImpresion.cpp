@@ -2,6 +2,7 @@
 #include "core/sesion/Opciones.h"
 #include "invoicing/PrecioExacto.h"
 #include "core/base/Formato.h"
+#include "invoicing/basImpresionElectronica.h"
 #include <QMap>
 
 namespace basConsultasImpresion {
@@ -987,6 +988,18 @@ ConsultaImpresion ExportacionGranos(const QString& tipo, const QString& letra, q
     return q;
 }
 
+namespace {
+// La marca y el número de un descuento o recargo de la cotización ("S 5"): el número como texto
+// simple, igual en los dos motores.
+ConsultaImpresion::Calculo ConSigno(const char* marca, const char* numero, bool recortar) {
+    return [marca, numero, recortar](const Recordset& f) {
+        QString m = Formato::Texto(f.Valor(QLatin1String(marca)));
+        if (recortar) m = m.trimmed();
+        return QVariant(m + QLatin1Char(' ') + (HayValor(f, numero) ? basImpresionElectronica::NumeroTexto(ImporteDe(f, numero)) : QString()));
+    };
+}
+} // namespace
+
 ConsultaImpresion CotizacionExportacion(qint64 cotizacionId) {
     ConsultaImpresion q;
     auto dividido = [](const char* n) {
@@ -1009,9 +1022,15 @@ ConsultaImpresion CotizacionExportacion(qint64 cotizacionId) {
         .Auxiliar(QStringLiteral("neto_pesos"), QStringLiteral("pr.neto"))
         .Auxiliar(QStringLiteral("total_pesos"), QStringLiteral("pr.total"))
         .Calculada(QStringLiteral("precio"), dividido("precio_pesos"))
-        .Sql(QStringLiteral("dto"), QStringLiteral("COALESCE(TRIM(pr.sdto), '') || ' ' || ") + NumeroComoTexto(QStringLiteral("pr.dto")))
-        .Sql(QStringLiteral("contraflete"), QStringLiteral("COALESCE(pr.scontraflete, '') || ' ' || ") + NumeroComoTexto(QStringLiteral("pr.contraflete")))
-        .Sql(QStringLiteral("desactivado"), QStringLiteral("COALESCE(pr.sdesactivado, '') || ' ' || ") + NumeroComoTexto(QStringLiteral("pr.desactivado")))
+        .Auxiliar(QStringLiteral("sdto"), QStringLiteral("pr.sdto"))
+        .Auxiliar(QStringLiteral("dto_numero"), QStringLiteral("pr.dto"))
+        .Auxiliar(QStringLiteral("scontraflete"), QStringLiteral("pr.scontraflete"))
+        .Auxiliar(QStringLiteral("contraflete_numero"), QStringLiteral("pr.contraflete"))
+        .Auxiliar(QStringLiteral("sdesactivado"), QStringLiteral("pr.sdesactivado"))
+        .Auxiliar(QStringLiteral("desactivado_numero"), QStringLiteral("pr.desactivado"))
+        .Calculada(QStringLiteral("dto"), ConSigno("sdto", "dto_numero", true), Ado::adVarChar)
+        .Calculada(QStringLiteral("contraflete"), ConSigno("scontraflete", "contraflete_numero", false), Ado::adVarChar)
+        .Calculada(QStringLiteral("desactivado"), ConSigno("sdesactivado", "desactivado_numero", false), Ado::adVarChar)
         .Calculada(QStringLiteral("neto"), dividido("neto_pesos"))
         .Columnas(QStringLiteral("pr"), {"mezcla"})
         .Calculada(QStringLiteral("total"), dividido("total_pesos"))
