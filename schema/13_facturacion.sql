@@ -324,3 +324,13 @@ ALTER TABLE CabFac ADD COLUMN AfipNumero_c INTEGER;
 ALTER TABLE CabFac ADD COLUMN AfipEstado_c VARCHAR(1);
 ALTER TABLE CabFac ADD COLUMN AfipFecha_c {FECHA};
 CREATE INDEX ix_CabFac_AfipEstado_c ON CabFac (AfipEstado_c) WHERE AfipEstado_c IS NOT NULL;
+
+-- paso 9 demostracionsistema
+-- El usuario CONTADOR de la demostración está a cargo de la sección 6 de los comprobantes (ítem 43) y
+-- emite comprobantes electrónicos (ítem 64): la reimpresión de sus comprobantes de la cuenta corriente
+-- es la del comprobante autorizado.
+INSERT INTO configuser (usuarioid, item, nombre, Estado)
+  SELECT u.UsuarioId, o.item, o.nombre, o.Estado FROM Usuarios u,
+    (SELECT 43 AS item, 'seccion_user' AS nombre, '6' AS Estado
+     UNION ALL SELECT 64, 'factura_electronica', 'S') o
+  WHERE u.Nombre = 'CONTADOR';
