@@ -2073,6 +2073,8 @@ INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH
   ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-12-12 00:00:00', 40000001, 11, 210800.00, 1, 170000.00, 21.00,
    '2027-01-11 00:00:00', 'A', 6, 1, 'FAC A 0006-00000001', 210800.00, 0.00, '2026-12-12 00:00:00');
 -- 14/12/2026 FACTURA DE EXPORTACION E 0007-00000001 (asiento 40000002): ACEITERA DEL LITORAL S.A., en dólares.
+INSERT INTO mn_mercaderias (mercaderiaid, Nombre) VALUES (1601, 'MAIZ');
+UPDATE Contratos SET Mercaderia = 1601 WHERE NroContrato = 'C-2026/0101';
 INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c,
   codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, FecHor_c, NroCae_c, VtoCae_c, obscae_c,
   Ex_NroCAECAI, Ex_VtoCAECAI, Contratoid_c)
