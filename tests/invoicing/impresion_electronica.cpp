@@ -298,6 +298,33 @@ TEST_P(ImpresionElectronica, QuienesLlamanPorElNombreLleganAlImpresoAutorizado) 
     EXPECT_EQ(intereses.Numero, 591);
 }
 
+TEST_P(ImpresionElectronica, LosDisenosImpresosContraSusTextosEsperados) {
+    const auto comparar = [&](const PedidoReporte& p, const char* esperado) {
+        EXPECT_EQ(Exportado(p), PruebaReportes::TextoEsperado(QStringLiteral("tests/invoicing/esperados/%1.txt").arg(QLatin1String(esperado))))
+            << esperado;
+    };
+    crearComprobanteVenta(Autorizado(1).cabecera("obscae_c", QStringLiteral("Sin observaciones")).vence(QDate(2026, 3, 31)));
+    comparar(UnPedido([&] { Imprimir("FC", 1); }), "591");
+    crearComprobanteVenta(Autorizado(2, "CR").vence(QDate(2026, 3, 31)));
+    comparar(UnPedido([&] { Imprimir("CR", 2); }), "591_mipyme");
+    comparar(UnPedido([&] { Imprimir("FC", 1, true, 0, 1); }), "966");
+    Opciones::Activar(QStringLiteral("NumeroEsperaFactura"));
+    crearComprobanteVenta(Autorizado(4).fecha(QDate(2026, 3, 2)));
+    comparar(Pedidos([&] { Imprimir("FC", 4); }).front(), "420");
+    Opciones::Apagar(QStringLiteral("NumeroEsperaFactura"));
+    crearComprobanteVenta(Autorizado(3).moneda(2, "1000").totales("100000", "0", "100000"));
+    comparar(UnPedido([&] { clsFacturador().Imprimir_Facturas_Electronica_Exportacion("FC", "A", 5, 3, 2); }), "464");
+    // Los demás diseños del impreso también se arman con sus datos.
+    for (const char* opcion : {"FacturaElectronica461", "FacturaElectronica462", "FacturaElectronica463", "FacturaElectronica491"}) {
+        Opciones::Activar(QString::fromLatin1(opcion));
+        const PedidoReporte p = UnPedido([&] { Imprimir("FC", 1); });
+        EXPECT_TRUE(Exportado(p).join('\n').contains("PEREZ JUAN")) << opcion;
+        Opciones::Apagar(QString::fromLatin1(opcion));
+    }
+    const PedidoReporte ingles = UnPedido([&] { clsFacturador().Imprimir_Facturas_Electronica_Exportacion("FC", "A", 5, 3, 1); });
+    EXPECT_TRUE(Exportado(ingles).join('\n').contains("EXPORT INVOCE")) << Exportado(ingles).join('\n').toStdString();
+}
+
 // Las palabras de la caja de comandos, con los derechos de la base de seguridad de prueba.
 class ImpresosDesdeLaCaja : public SeguridadPrueba {
 protected:
