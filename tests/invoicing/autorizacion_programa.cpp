@@ -27,8 +27,10 @@ TEST(AutorizacionProgramaEntregado, LaPalabraAutorizarAutorizaLaFacturaDeLaDemos
                                        .arg(afip.UrlWsaa(), afip.UrlWsfe(), afip.Autoridad(), afip.Certificado(), afip.Clave())
                                        .toUtf8();
     const QString autorizar = QStringLiteral("mnuHerramientas>Text1=AUTORIZAR>?entrada=FC>?entrada=A>?entrada=1>Command1");
-    QStringList l = AbiertoYPreguntado(CorrerPrograma(dir.path(), {autorizar}, instalacion));
-    EXPECT_EQ(l, (QStringList{"abrir " + autorizar + " FrmUtilerias", "dialogo entrada Tipo del comprobante a autorizar (FC, ND, NC o LP)",
+    // La vista previa del comprobante autorizado es modal: un paso más en ella la deja anotada y la cierra.
+    const QString autorizarYVer = autorizar + QStringLiteral(">tool_Unapágina");
+    QStringList l = AbiertoYPreguntado(CorrerPrograma(dir.path(), {autorizarYVer}, instalacion));
+    EXPECT_EQ(l, (QStringList{"abrir " + autorizarYVer + " FrmVistaPrevia", "dialogo entrada Tipo del comprobante a autorizar (FC, ND, NC o LP)",
                               "dialogo entrada Letra del comprobante", "dialogo entrada Número del comprobante en el punto de venta 9999",
                               "dialogo mensaje La página está en funcionamiento"}));
     ASSERT_EQ(afip.Otorgados().size(), 1u);
