@@ -336,3 +336,13 @@ INSERT INTO configuser (usuarioid, item, nombre, Estado)
      UNION ALL SELECT 28, 'imp_cta_tesoreria', '52', '4'
      UNION ALL SELECT 31, 'cta_vta_cdo', '4', '36') o
   WHERE u.Nombre IN ('ADMIN', 'CAJERO');
+
+-- paso 10 demostracionsistema
+-- El usuario CONTADOR de la demostración está a cargo de la sección 6 de los comprobantes (ítem 43) y
+-- emite comprobantes electrónicos (ítem 64): la reimpresión de sus comprobantes de la cuenta corriente
+-- es la del comprobante autorizado.
+INSERT INTO configuser (usuarioid, item, nombre, Estado)
+  SELECT u.UsuarioId, o.item, o.nombre, o.Estado FROM Usuarios u,
+    (SELECT 43 AS item, 'seccion_user' AS nombre, '6' AS Estado
+     UNION ALL SELECT 64, 'factura_electronica', 'S') o
+  WHERE u.Nombre = 'CONTADOR';

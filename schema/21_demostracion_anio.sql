@@ -2084,3 +2084,118 @@ INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
   SELECT 'PRESTAMO CUOTA 8', PConceptoId, '2027-01-28 00:00:00', -830000.00, 0 FROM PConceptos WHERE Nombre = 'PRESTAMO BANCARIO';
 INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
   SELECT 'PRESTAMO CANCELACION ANTICIPADA', PConceptoId, '2026-12-30 00:00:00', -9000000.00, 1 FROM PConceptos WHERE Nombre = 'PRESTAMO BANCARIO';
+-- paso 16 demostracion
+-- Los comprobantes autorizados y sus variantes, para ver sus impresos:
+-- * la factura electrónica A 0006-00000001 del 12/12/2026 a O'HIGGINS HNOS. S.R.L. (cuenta 3), autorizada
+--   (código, vencimiento y observación del fisco), con una percepción de ingresos brutos, su asiento
+--   40000001, su IVA y su cuenta corriente. Es de la sección 6, a cargo del usuario CONTADOR, que emite
+--   comprobantes electrónicos (paso 9 de 13_facturacion.sql): su fila de "Resúmen de Cuenta" se
+--   reimprime en el comprobante autorizado (591) con el código de barras; la palabra "PERCEPCION" de
+--   Sistema > Herramientas imprime su percepción;
+-- * la factura de exportación E 0007-00000001 del 14/12/2026 a ACEITERA DEL LITORAL S.A. (cuenta 21), en
+--   dólares a 1050, autorizada, del contrato C-2026/0101 (asiento 40000002, su cuenta corriente): las
+--   palabras "EXPORTACION" y "EXPORTACION_CEREAL";
+-- * la factura B 0006-00000002 del 12/12/2026 a FERNANDEZ MARIA LAURA (cuenta 2, la paciente) a cargo de
+--   O'HIGGINS HNOS. S.R.L. (asiento 40000003): la palabra "PACIENTE";
+-- * la cotización de exportación número 1 de 500 toneladas de maíz a ACEITERA DEL LITORAL S.A., FOB: la
+--   palabra "COTIZACION_EXPORTACION" (se pide por su número de registro, 1 en la demostración).
+-- 12/12/2026 FACTURA A 0006-00000001 (asiento 40000001): O'HIGGINS HNOS. S.R.L., autorizada.
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c,
+  codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, FecHor_c, NroCae_c, VtoCae_c, obscae_c, depositoid_c)
+  SELECT 'FC', 'A', 6, 1, '2026-12-12 00:00:00', '2027-01-11 00:00:00', ClienteId, 2, 'S', 'A', 0, 0, 6, 11,
+    'ENTREGA EN DEPOSITO DEL CLIENTE', 1, 1, 40000001, '', '2026-12-12 09:40:00', '76501234567890', '2026-12-22 00:00:00',
+    'Comprobante autorizado por el fisco', 1
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d,
+  canti2_d, pesaje_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d,
+  codimp_d, codund_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d)
+  SELECT 'FC', 'A', 6, 1, '2026-12-12 00:00:00', 1, 1101, a.ArticuloFacId, 1, 1, 2, 0, 'N', 85000.00, 85000.00, 0, 0, 170000.00, 0,
+    35700.00, 0, 0, 205700.00, 3, 0, 0, 0, c.ClienteId, 'A', 'S', '', 0, 0, 0, 0, 0
+  FROM ArticulosFac a, Clientes c WHERE a.Codigo = 1101 AND c.NroCtaCte = 3;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t,
+  saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, iva105_t, iva27_t, basImp21_t, basImp105_t, basImp27_t, total21_t, total105_t,
+  total27_t, percep_t, perpje_t)
+  SELECT 'FC', 'A', 6, 1, '2026-12-12 00:00:00', 170000.00, 0, 35700.00, 0, 0, 210800.00, 210800.00, ClienteId, 0, 'A',
+    35700.00, 0, 0, 170000.00, 0, 0, 205700.00, 0, 0, 5100.00, 3.00
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010210'), '01010210', 'FC-A-0006-00000001', 'O''HIGGINS HNOS. S.R.L.', 210800.00, 0.00, 40000001, '2026-12-12 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FC-A-0006-00000001', 'VENTAS DE MERCADERIAS', 0.00, 170000.00, 40000001, '2026-12-12 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-A-0006-00000001', 'IVA DEBITO FISCAL', 0.00, 35700.00, 40000001, '2026-12-12 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010203'), '02010203', 'FC-A-0006-00000001', 'PERCEPCION INGRESOS BRUTOS', 0.00, 5100.00, 40000001, '2026-12-12 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL);
+INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Letra, Prefijo, Nro, Fecha, DDJJ, Exento, NoGravado, Gravado, IVAInscPje,
+  IVAInsc, IVANoInscPje, IVANoInsc, PercepIB, ImpInterno, Total, NroAsiento, FCarga) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 11, 'A', 6, 1,
+   '2026-12-12 00:00:00', '2026-12-12 00:00:00', 0, 0, 170000.00, 21.00, 35700.00, 0, 0, 5100.00, 0, 210800.00, 40000001, '2026-12-12 00:00:00');
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle,
+  Saldo, Cotizacion, FCarga) VALUES
+  ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-12-12 00:00:00', 40000001, 11, 210800.00, 1, 170000.00, 21.00,
+   '2027-01-11 00:00:00', 'A', 6, 1, 'FAC A 0006-00000001', 210800.00, 0.00, '2026-12-12 00:00:00');
+-- 14/12/2026 FACTURA DE EXPORTACION E 0007-00000001 (asiento 40000002): ACEITERA DEL LITORAL S.A., en dólares.
+INSERT INTO mn_mercaderias (mercaderiaid, Nombre) VALUES (1601, 'MAIZ');
+UPDATE Contratos SET Mercaderia = 1601 WHERE NroContrato = 'C-2026/0101';
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c,
+  codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, FecHor_c, NroCae_c, VtoCae_c, obscae_c,
+  Ex_NroCAECAI, Ex_VtoCAECAI, Contratoid_c)
+  SELECT 'FC', 'E', 7, 1, '2026-12-14 00:00:00', '2027-01-13 00:00:00', c.ClienteId, 2, 'N', 'A', 0, 0, 0, 11,
+    'EMBARQUE PUERTO SAN LORENZO', 2, 1050, 40000002, '', '2026-12-14 11:00:00', '76509876543210', '2026-12-24 00:00:00', '',
+    '76509876543210', '2026-12-24 00:00:00', k.ContratoId
+  FROM Clientes c, Contratos k WHERE c.NroCtaCte = 21 AND k.NroContrato = 'C-2026/0101';
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d,
+  canti2_d, pesaje_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d,
+  codimp_d, codund_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d)
+  SELECT 'FC', 'E', 7, 1, '2026-12-14 00:00:00', 1, 1101, a.ArticuloFacId, 1, 1, 10, 0, 'N', 84000.00, 84000.00, 0, 0, 0, 840000.00,
+    0, 0, 0, 840000.00, 1, 0, 0, 0, c.ClienteId, 'A', 'N', '', 0, 0, 0, 0, 0
+  FROM ArticulosFac a, Clientes c WHERE a.Codigo = 1101 AND c.NroCtaCte = 21;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t,
+  saldoo_t, codcli_t, dtorgo_t, estado_t, percep_t, perpje_t, TotallPesos_t)
+  SELECT 'FC', 'E', 7, 1, '2026-12-14 00:00:00', 0, 840000.00, 0, 0, 0, 840000.00, 840000.00, ClienteId, 0, 'A', 0, 0, 840000.00
+  FROM Clientes WHERE NroCtaCte = 21;
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto, Cotizacion) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010210'), '01010210', 'FC-E-0007-00000001', 'ACEITERA DEL LITORAL S.A.', 840000.00, 0.00, 40000002, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 21), 800.00, 0, NULL, 1050.00),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FC-E-0007-00000001', 'VENTAS DE MERCADERIAS', 0.00, 840000.00, 40000002, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 21), 0, 800.00, NULL, 1050.00);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle,
+  Saldo, Cotizacion, FCarga) VALUES
+  ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 21), '2026-12-14 00:00:00', 40000002, 11, 840000.00, 1, 0, 0,
+   '2027-01-13 00:00:00', 'E', 7, 1, 'FAC E 0007-00000001', 840000.00, 1050.00, '2026-12-14 00:00:00');
+-- 12/12/2026 FACTURA B 0006-00000002 (asiento 40000003): FERNANDEZ MARIA LAURA, a cargo de O'HIGGINS HNOS. S.R.L.
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c,
+  codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, FecHor_c)
+  SELECT 'FC', 'B', 6, 2, '2026-12-12 00:00:00', '2027-01-11 00:00:00', p.ClienteId, 2, 'N', 'A', o.ClienteId, 0, 0, 16,
+    'PRESTACION A CARGO DE LA EMPRESA', 1, 1, 40000003, '', '2026-12-12 10:05:00'
+  FROM Clientes p, Clientes o WHERE p.NroCtaCte = 2 AND o.NroCtaCte = 3;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d,
+  canti2_d, pesaje_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d,
+  codimp_d, codund_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d)
+  SELECT 'FC', 'B', 6, 2, '2026-12-12 00:00:00', 1, 1103, a.ArticuloFacId, 1, 1, 1, 0, 'N', 48000.00, 48000.00, 0, 0, 39669.42, 0,
+    8330.58, 0, 0, 48000.00, 3, 0, 0, o.ClienteId, p.ClienteId, 'A', 'N', '', 0, 0, 0, 0, 0
+  FROM ArticulosFac a, Clientes p, Clientes o WHERE a.Codigo = 1103 AND p.NroCtaCte = 2 AND o.NroCtaCte = 3;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t,
+  saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, basImp21_t, total21_t, percep_t, perpje_t)
+  SELECT 'FC', 'B', 6, 2, '2026-12-12 00:00:00', 39669.42, 0, 8330.58, 0, 0, 48000.00, 48000.00, ClienteId, 0, 'A', 8330.58, 39669.42,
+    48000.00, 0, 0
+  FROM Clientes WHERE NroCtaCte = 2;
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'FC-B-0006-00000002', 'FERNANDEZ MARIA LAURA', 48000.00, 0.00, 40000003, '2026-12-12 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FC-B-0006-00000002', 'VENTAS DE MERCADERIAS', 0.00, 39669.42, 40000003, '2026-12-12 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-B-0006-00000002', 'IVA DEBITO FISCAL', 0.00, 8330.58, 40000003, '2026-12-12 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL);
+INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Letra, Prefijo, Nro, Fecha, DDJJ, Exento, NoGravado, Gravado, IVAInscPje,
+  IVAInsc, IVANoInscPje, IVANoInsc, ImpInterno, Total, NroAsiento, FCarga) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 16, 'B', 6, 2,
+   '2026-12-12 00:00:00', '2026-12-12 00:00:00', 0, 0, 39669.42, 21.00, 8330.58, 0, 0, 0, 48000.00, 40000003, '2026-12-12 00:00:00');
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle,
+  Saldo, Cotizacion, FCarga) VALUES
+  ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), '2026-12-12 00:00:00', 40000003, 16, 48000.00, 1, 39669.42, 21.00,
+   '2027-01-11 00:00:00', 'B', 6, 2, 'FAC B 0006-00000002', 48000.00, 0.00, '2026-12-12 00:00:00');
+-- La cotización de exportación número 1: 500 toneladas de maíz, FOB.
+INSERT INTO Ex_Cotizacion (numero, fecha, compradorid, corredorid, Observacion, cotizacion, fleteinter, pseguro, seguro, pderechos,
+  derechos, utilidad, tipocotizacion, cotizacionfinal, netomercaderia, incoterms)
+  SELECT 1, '2026-12-10 00:00:00', c.ClienteId, k.ClienteId, 'ENTREGA DICIEMBRE 2026 / ENERO 2027', 1050, 9500.00, 0.5, 1050.00, 12,
+    25200.00, 4000.00, 1050, 218.50, 210000.00, 2
+  FROM Clientes c, Clientes k WHERE c.NroCtaCte = 21 AND k.NroCtaCte = 22;
+INSERT INTO ex_mercaderia (CotizacionId, codmerca, nommerca, cantidad)
+  SELECT MAX(CotizacionId), 'MAI', 'MAIZ', 500 FROM Ex_Cotizacion;
+INSERT INTO Ex_CotizacionProductos (CotizacionId, productoid, precio, sdto, dto, scontraflete, contraflete, sdesactivado, desactivado,
+  neto, mezcla, total)
+  SELECT (SELECT MAX(CotizacionId) FROM Ex_Cotizacion), ArticuloFacId, 229425.00, '-', 2, '+', 1.5, '-', 0, 224836.50, 100, 224836.50
+  FROM ArticulosFac WHERE Codigo = 1101;

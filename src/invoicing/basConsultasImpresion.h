@@ -40,4 +40,31 @@ ConsultaImpresion Seccion(const ClaveComprobante& c, qint64 seccionPunto, qint64
 /// renglones.
 ConsultaImpresion Compra(const ClaveComprobante& c, qint64 proveedor, qint64 seccion, int iva);
 
+// ---- los impresos de los comprobantes autorizados y sus variantes (sin fecha en la clave)
+
+/// El impreso electrónico: todas las columnas de CabFac, DetFac y TotFac con su nombre, la parte, la
+/// tercera parte (codemp_c), el depósito, la sección, la línea y la marca del artículo; el rubro de la
+/// parte con ClienteRubro. Renglones por id de artículo (por código con DetalleArticuloPorCodigo), en
+/// orden de renglón (OrdenPorDescuento, OrdenPorSeccion).
+ConsultaImpresion Electronica(const QString& tipo, const QString& letra, qint64 punto, qint64 numero);
+
+/// El impreso en dólares: los importes divididos por la cotización del comprobante (vacíos con
+/// cotización 0), `TotallPesos_t` en pesos. Un renglón sin fila de precios no sale; el comprobante
+/// sin renglones da una fila. `exportacion`: la variante del comprobante de exportación (sin motivo
+/// ni lote, unidad `nombre_uni`, renglones por id, `InfoCaeAfip` y los nombres del tipo en los dos
+/// idiomas).
+ConsultaImpresion Dolar(const QString& tipo, const QString& letra, qint64 punto, qint64 numero, bool exportacion);
+
+/// La percepción de un comprobante como su único renglón "PERCEPCION" (una fila).
+ConsultaImpresion Percepcion(const ClaveComprobante& c);
+
+/// El comprobante de un paciente: la parte que paga (codemp_c) y el paciente (codcli_c).
+ConsultaImpresion Pacientes(const QString& tipo, const QString& letra, qint64 punto, qint64 numero);
+
+/// La factura de exportación de granos: los importes en pesos y en dólares, con el contrato.
+ConsultaImpresion ExportacionGranos(const QString& tipo, const QString& letra, qint64 punto, qint64 numero);
+
+/// La cotización de exportación: una fila por producto.
+ConsultaImpresion CotizacionExportacion(qint64 cotizacionId);
+
 } // namespace basConsultasImpresion

@@ -1,4 +1,5 @@
 #include "invoicing/basImpresionComprobantes.h"
+#include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -100,6 +101,54 @@ QString ImporteEnLetras(const QString& prefijo, const Importe& importe) {
 
 QString FormatoImporte(const Importe& importe, const QString& patron) { return vbo::Format(QVariant::fromValue(importe), patron); }
 
+// ---------------------------------------------------------------- claves escritas en la caja de comandos
+
+namespace {
+// "FC-A-0001-00000123": tipo, letra, punto de venta y número.
+bool LeerClave(const QString& texto, QString& tipo, QString& letra, qint64& punto, qint64& numero, QString& error) {
+    const QStringList partes = texto.trimmed().split(QLatin1Char('-'));
+    if (partes.size() != 4 || partes[0].trimmed().isEmpty() || partes[1].trimmed().isEmpty()) {
+        error = QStringLiteral("Escriba el comprobante como tipo-letra-punto de venta-número, por ejemplo FC-A-0001-00000123");
+        return false;
+    }
+    bool okPunto = false, okNumero = false;
+    punto = partes[2].trimmed().toLongLong(&okPunto);
+    numero = partes[3].trimmed().toLongLong(&okNumero);
+    if (!okPunto || !okNumero || punto < 0 || numero < 0 || punto > 32767 || numero > 2147483647) {
+        error = QStringLiteral("Debe ingresar un valor numerico");
+        return false;
+    }
+    tipo = partes[0].trimmed().toUpper();
+    letra = partes[1].trimmed().toUpper();
+    return true;
+}
+} // namespace
+
+bool PedirClaveComprobante(const QString& palabra, QString& tipo, QString& letra, qint64& punto, qint64& numero) {
+    QString propuesto;
+    for (;;) {
+        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Comprobante (tipo-letra-punto de venta-número)"), palabra, propuesto);
+        if (!r.aceptado) return false;
+        QString error;
+        if (LeerClave(r.texto, tipo, letra, punto, numero, error)) return true;
+        Dialogos::Mensaje(error, Dialogos::Exclamacion, palabra);
+        propuesto = r.texto;
+    }
+}
+
+bool PedirEntero(const QString& palabra, const QString& pregunta, qint64& valor) {
+    QString propuesto;
+    for (;;) {
+        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(pregunta, palabra, propuesto);
+        if (!r.aceptado) return false;
+        bool ok = false;
+        valor = r.texto.trimmed().toLongLong(&ok);
+        if (ok && valor >= 0 && valor <= 2147483647) return true;
+        Dialogos::Mensaje(QStringLiteral("Debe ingresar un valor numerico"), Dialogos::Exclamacion, palabra);
+        propuesto = r.texto;
+    }
+}
+
 // ---------------------------------------------------------------- campos con nombre
 
 void CamposEmpresa(clsReportServer& srv, const QString& sufijo) {
@@ -124,6 +173,16 @@ void MarcasTipo(clsReportServer& srv, const QString& tipo) {
     else if (t == QLatin1String("PR")) srv.AgregarDatosReporte(QStringLiteral("xfc"), QString());
     const QString titulo = TituloTipo(t);
     if (!titulo.isEmpty()) srv.AgregarDatosReporte(QStringLiteral("tipo"), titulo);
+}
+
+void CamposEncabezado(clsReportServer& srv, const Recordset& rs, const QString& tipo) {
+    const QDate fecha = rs.Valor(QStringLiteral("fecemi_c")).toDate();
+    srv.AgregarDatosReporte(QStringLiteral("xd"), QStringLiteral("%1").arg(fecha.day(), 2, 10, QLatin1Char('0')));
+    srv.AgregarDatosReporte(QStringLiteral("xm"), QStringLiteral("%1").arg(fecha.month(), 2, 10, QLatin1Char('0')));
+    srv.AgregarDatosReporte(QStringLiteral("xa"), QStringLiteral("%1").arg(fecha.year() - 2000, 2, 10, QLatin1Char('0')));
+    srv.AgregarDatosReporte(QStringLiteral("lblnumero"),
+                            TextoControl(rs.Valor(QStringLiteral("sucurs_c")).toLongLong(), rs.Valor(QStringLiteral("numero_c")).toLongLong()));
+    MarcasTipo(srv, tipo);
 }
 
 void CamposCuotas(clsReportServer& srv, qint64 asiento, const QDate& emision, const QString& simbolo) {

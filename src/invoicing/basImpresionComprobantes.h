@@ -63,6 +63,12 @@ QString ImporteEnLetras(const QString& prefijo, const Importe& importe);
 /// El importe con un formato de número del sistema ("#######0.00", "######00.00", ...).
 QString FormatoImporte(const Importe& importe, const QString& patron);
 
+/// Pide en la caja de comandos la clave de un comprobante escrita "FC-A-0001-00000123" (tipo, letra,
+/// punto de venta y número), con la palabra como título, hasta que se escriba bien o se cancele (false).
+bool PedirClaveComprobante(const QString& palabra, QString& tipo, QString& letra, qint64& punto, qint64& numero);
+/// Pide un número entero (un id) hasta que se escriba uno o se cancele (false).
+bool PedirEntero(const QString& palabra, const QString& pregunta, qint64& valor);
+
 // ---- campos con nombre
 
 /// Los datos de la empresa de un comprobante con el sufijo del diseño (lblRazon_500, ...), la
@@ -70,6 +76,9 @@ QString FormatoImporte(const Importe& importe, const QString& patron);
 void CamposEmpresa(clsReportServer& srv, const QString& sufijo = QStringLiteral("500"));
 /// Las marcas del tipo (xfc, xnc o xnd en "X") y el título `tipo`; el presupuesto deja `xfc` vacío.
 void MarcasTipo(clsReportServer& srv, const QString& tipo);
+/// El día, el mes y el año de la emisión (`xd`, `xm`, `xa`), el número de control (`lblnumero`) de la
+/// fila actual y las marcas del tipo.
+void CamposEncabezado(clsReportServer& srv, const Recordset& rs, const QString& tipo);
 /// Las cuotas del comprobante: las filas de la cuenta corriente de su asiento y su día, por
 /// vencimiento. Con dos o más: `lblcuotas` y `lblcuota1`, `lblcuota2`, ...; con menos, nada.
 void CamposCuotas(clsReportServer& srv, qint64 asiento, const QDate& emision, const QString& simbolo);

@@ -276,4 +276,42 @@ public:
     /// cada autorización y con la palabra "AUTORIZAR". No lanza: lo que no pudo terminar queda para
     /// la próxima y se informa.
     static void RecuperarAutorizaciones();
+    // ---- Impresión de los comprobantes autorizados por el fisco y de sus variantes
+    // (clsFacturadorElectronica.cpp, ...Dolar.cpp, ...Exportacion.cpp, ...Pacientes.cpp; lo común en
+    // basImpresionElectronica.h). Ninguna graba nada. Sin comprobante: "No se encuentran datos.
+    // Verifique datos ingresados" (título "Advertencia"). Una falla de un paso va al registro de
+    // errores y la impresión sigue, salvo en la factura de exportación de granos y la cotización de
+    // exportación, que la pasan a quien llama.
+
+    /// Comprobante autorizado (FC, NC, ND y los MiPyME CR, CC, CD): código del fisco, código de barras,
+    /// observaciones de la autorización, textos legales; 591 o 966 por `formato` (0 y 3: 591; 1 y 2:
+    /// 966; 22: sin diseño; 222: sin original), o el diseño de la opción de la instalación; las copias
+    /// por `Copies` (sin vista previa) o por la opción 13 del usuario. Los de dólares van al impreso en
+    /// dólares (salvo SinConversionMoneda).
+    void Imprimir_Facturas_Electronica(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, bool Previsualiza,
+                                       qint16 Copies, qint16 formato);
+    /// El comprobante en dólares: los importes divididos por su cotización, "Son U$S: " y la leyenda
+    /// impositiva con el total en pesos. Muestra, pregunta e imprime por su cuenta.
+    void Imprimir_Facturas_Electronica_Dolar(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO);
+    /// Comprobante de exportación: `IdiomaId` 2 en castellano (464), otro en inglés (4630).
+    void Imprimir_Facturas_Electronica_Exportacion(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, qint16 IdiomaId);
+    /// Factura de exportación de granos (583), con los importes en dólares. Una falla sube.
+    void Imprimir_Exportacion(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO);
+    /// Cotización de exportación (562). Una falla sube.
+    void Imprimir_ExFacturas(qint32 CotizacionId);
+    /// La percepción de un comprobante como su único renglón, en el 500 (dos copias, con el correo
+    /// de la parte). COTIZ, Iva, CUOTAS y Previsualiza no cambian el impreso.
+    void Imprimir_FacturasPercepcion(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
+                                     const Importe& COTIZ, qint16 Iva, qint16 CUOTAS, bool Previsualiza);
+    /// Comprobante de un paciente a cargo de la parte que paga (codemp_c), en el 505 (dos copias).
+    void Imprimir_Facturas_Pacientes(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, bool Previsualiza);
+    /// El número de espera: los comprobantes emitidos hoy (del punto de venta `Prefijo` si es mayor
+    /// que 0; `Tipo` no limita la cuenta). 0 ante cualquier falla.
+    qint16 GetNumeroEspera(const QString& Tipo, qint16 Prefijo);
+
+private:
+    /// Agrega al texto de cifras su dígito verificador y lo devuelve (basImpresionElectronica).
+    QString DigitoVerificador(QString& texto);
+    /// El texto del pagaré (vacío fuera de FacturaPagare). El segundo argumento no se usa.
+    QString TextoPagare(qint16 moneda, const QString& sinUso, const QString& emision, const QString& vence, const Importe& total, qint32 numero);
 };

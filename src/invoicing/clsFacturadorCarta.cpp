@@ -153,45 +153,12 @@ void clsFacturador::Imprimir_Carta(const QString& Tipooo, const QString& LETRAA,
     paso(QStringLiteral("ventana"), [&] { basPadron::MostrarVentana(carta); });
 }
 
-namespace {
-
-// La clave que se escribe en la caja: "FC-A-0001-00000123" (tipo, letra, punto de venta y número).
-bool LeerClave(const QString& texto, QString& tipo, QString& letra, qint64& punto, qint64& numero, QString& error) {
-    const QStringList partes = texto.trimmed().split(QLatin1Char('-'));
-    if (partes.size() != 4 || partes[0].trimmed().isEmpty() || partes[1].trimmed().isEmpty()) {
-        error = QStringLiteral("Escriba el comprobante como tipo-letra-punto de venta-número, por ejemplo FC-A-0001-00000123");
-        return false;
-    }
-    bool okPunto = false, okNumero = false;
-    punto = partes[2].trimmed().toLongLong(&okPunto);
-    numero = partes[3].trimmed().toLongLong(&okNumero);
-    if (!okPunto || !okNumero || punto < 0 || numero < 0 || punto > 32767 || numero > 2147483647) {
-        error = QStringLiteral("Debe ingresar un valor numerico");
-        return false;
-    }
-    tipo = partes[0].trimmed().toUpper();
-    letra = partes[1].trimmed().toUpper();
-    return true;
-}
-
-} // namespace
-
 ERP_REGISTRAR {
     // La carta de las cuotas de un comprobante: pide la clave hasta que se escriba bien o se cancele.
     Palabras::Registrar(QStringLiteral("CARTA_CUOTAS"), QStringLiteral("mnuResumenCta"), {}, [](const Palabras::Respuestas&) {
-        QString propuesto;
-        for (;;) {
-            const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Comprobante (tipo-letra-punto de venta-número)"),
-                                                                   QStringLiteral("CARTA_CUOTAS"), propuesto);
-            if (!r.aceptado) return;
-            QString tipo, letra, error;
-            qint64 punto = 0, numero = 0;
-            if (LeerClave(r.texto, tipo, letra, punto, numero, error)) {
-                clsFacturador().Imprimir_Carta(tipo, letra, qint16(punto), qint32(numero));
-                return;
-            }
-            Dialogos::Mensaje(error, Dialogos::Exclamacion, QStringLiteral("CARTA_CUOTAS"));
-            propuesto = r.texto;
-        }
+        QString tipo, letra;
+        qint64 punto = 0, numero = 0;
+        if (PedirClaveComprobante(QStringLiteral("CARTA_CUOTAS"), tipo, letra, punto, numero))
+            clsFacturador().Imprimir_Carta(tipo, letra, qint16(punto), qint32(numero));
     });
 }

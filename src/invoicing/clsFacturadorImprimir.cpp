@@ -158,15 +158,7 @@ void clsFacturador::Imprimir_Facturas(const QString& Tipooo, const QString& LETR
     }
 
     ImpresionVenta v{srv, rs, Tipooo, LETRAA, SUCURS, NUMERO, FecEmi, COTIZ, Iva, CUOTAS, Previsualiza, copias, QString(), false};
-    paso(QStringLiteral("encabezado"), [&] {
-        const QDate fecha = rs.Fields(QStringLiteral("fecemi_c")).toDate();
-        srv.AgregarDatosReporte(QStringLiteral("xd"), QStringLiteral("%1").arg(fecha.day(), 2, 10, QLatin1Char('0')));
-        srv.AgregarDatosReporte(QStringLiteral("xm"), QStringLiteral("%1").arg(fecha.month(), 2, 10, QLatin1Char('0')));
-        srv.AgregarDatosReporte(QStringLiteral("xa"), QStringLiteral("%1").arg(fecha.year() - 2000, 2, 10, QLatin1Char('0')));
-        srv.AgregarDatosReporte(QStringLiteral("lblnumero"),
-                                TextoControl(rs.Valor(QStringLiteral("sucurs_c")).toLongLong(), rs.Valor(QStringLiteral("numero_c")).toLongLong()));
-        MarcasTipo(srv, primerTipo);
-    });
+    paso(QStringLiteral("encabezado"), [&] { CamposEncabezado(srv, rs, primerTipo); });
     paso(QStringLiteral("artículos generados"), [&] {
         v.generados = rs.Valor(QStringLiteral("codart_dd")).toLongLong() >= PrimerArticuloGenerado;
         v.email = Formato::Texto(rs.Valor(QStringLiteral("email")));

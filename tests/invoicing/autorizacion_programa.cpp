@@ -1,6 +1,7 @@
 // El programa que arranca el usuario sobre la empresa de demostración, con la instalación apuntando
 // al fisco de prueba: la palabra "AUTORIZAR" de las utilidades autoriza la factura A que la
-// demostración dejó en el 9999 y la renumera; pedida otra vez, ya no está en el 9999.
+// demostración dejó en el 9999, la renumera y muestra el comprobante autorizado (sin ningún aviso);
+// pedida otra vez, ya no está en el 9999.
 #include "EntornoPrueba.h"
 #include "ProgramaPrueba.h"
 #include "ServidorAfipPrueba.h"
@@ -26,11 +27,12 @@ TEST(AutorizacionProgramaEntregado, LaPalabraAutorizarAutorizaLaFacturaDeLaDemos
                                        .arg(afip.UrlWsaa(), afip.UrlWsfe(), afip.Autoridad(), afip.Certificado(), afip.Clave())
                                        .toUtf8();
     const QString autorizar = QStringLiteral("mnuHerramientas>Text1=AUTORIZAR>?entrada=FC>?entrada=A>?entrada=1>Command1");
-    QStringList l = AbiertoYPreguntado(CorrerPrograma(dir.path(), {autorizar}, instalacion));
-    EXPECT_EQ(l, (QStringList{"abrir " + autorizar + " FrmUtilerias", "dialogo entrada Tipo del comprobante a autorizar (FC, ND, NC o LP)",
+    // La vista previa del comprobante autorizado es modal: un paso más en ella la deja anotada y la cierra.
+    const QString autorizarYVer = autorizar + QStringLiteral(">tool_Unapágina");
+    QStringList l = AbiertoYPreguntado(CorrerPrograma(dir.path(), {autorizarYVer}, instalacion));
+    EXPECT_EQ(l, (QStringList{"abrir " + autorizarYVer + " FrmVistaPrevia", "dialogo entrada Tipo del comprobante a autorizar (FC, ND, NC o LP)",
                               "dialogo entrada Letra del comprobante", "dialogo entrada Número del comprobante en el punto de venta 9999",
-                              "dialogo mensaje La página está en funcionamiento",
-                              "dialogo mensaje La impresión de este comprobante todavía no está disponible"}));
+                              "dialogo mensaje La página está en funcionamiento"}));
     ASSERT_EQ(afip.Otorgados().size(), 1u);
     EXPECT_EQ(afip.Otorgados()[0].punto, 1);
     EXPECT_EQ(afip.Otorgados()[0].tipo, 1);

@@ -1,0 +1,67 @@
+// Los impresos de los comprobantes autorizados por su nombre y las palabras de la caja de comandos de
+// los impresos que ninguna pantalla llama. "clsFacturador.Imprimir_Facturas_Electronica" la buscan
+// la reimpresión de la cuenta corriente (clsCtaCte::RutinasImpresion) y la corrida de intereses y la
+// autorización de un comprobante guardado (clsFacturador::Impresiones), con tipo, letra, punto de
+// venta, número, vista previa, copias y formato. Las palabras "EXPORTACION", "EXPORTACION_CEREAL",
+// "COTIZACION_EXPORTACION", "PERCEPCION" y "PACIENTE" (derecho de mnuResumenCta) piden la clave y
+// muestran el impreso; una clave mal escrita se vuelve a pedir.
+#include "invoicing/clsFacturador.h"
+#include "accounts/clsCtaCte.h"
+#include "core/base/Formato.h"
+#include "core/principal/Palabras.h"
+#include "invoicing/basImpresionComprobantes.h"
+
+using namespace basImpresionComprobantes;
+
+namespace {
+
+QString TextoArgumento(const QVariant& v) { return v.isNull() ? QString() : Formato::Texto(v).trimmed(); }
+
+void Electronica(const QVariantList& a) {
+    clsFacturador().Imprimir_Facturas_Electronica(TextoArgumento(a.value(0)), TextoArgumento(a.value(1)), qint16(a.value(2).toInt()),
+                                                  qint32(a.value(3).toLongLong()), a.value(4, QVariant(true)).toBool(), qint16(a.value(5).toInt()),
+                                                  qint16(a.value(6).toInt()));
+}
+
+const QString ItemImpresos = QStringLiteral("mnuResumenCta");
+
+// Una palabra que pide la clave de un comprobante y llama al impreso con ella.
+void PalabraConClave(const QString& palabra, QList<Palabras::Argumento> argumentos,
+                     std::function<void(const Palabras::Respuestas&, const QString&, const QString&, qint16, qint32)> imprimir) {
+    Palabras::Registrar(palabra, ItemImpresos, std::move(argumentos), [palabra, imprimir](const Palabras::Respuestas& r) {
+        QString tipo, letra;
+        qint64 punto = 0, numero = 0;
+        if (PedirClaveComprobante(palabra, tipo, letra, punto, numero)) imprimir(r, tipo, letra, qint16(punto), qint32(numero));
+    });
+}
+
+} // namespace
+
+ERP_REGISTRAR {
+    const QString nombre = QStringLiteral("clsFacturador.Imprimir_Facturas_Electronica");
+    clsFacturador::Impresiones().Registrar(nombre, Electronica);
+    clsCtaCte::RutinasImpresion().Registrar(nombre, [](const QVariantList& a) {
+        Electronica(a);
+        return QVariant();
+    });
+
+    PalabraConClave(QStringLiteral("EXPORTACION"), {Palabras::Entero(QStringLiteral("Idioma (2 castellano, otro inglés)"))},
+                    [](const Palabras::Respuestas& r, const QString& t, const QString& l, qint16 p, qint32 n) {
+                        clsFacturador().Imprimir_Facturas_Electronica_Exportacion(t, l, p, n, qint16(r.Entero(0)));
+                    });
+    PalabraConClave(QStringLiteral("EXPORTACION_CEREAL"), {}, [](const Palabras::Respuestas&, const QString& t, const QString& l, qint16 p, qint32 n) {
+        clsFacturador().Imprimir_Exportacion(t, l, p, n);
+    });
+    PalabraConClave(QStringLiteral("PERCEPCION"), {Palabras::Fecha(QStringLiteral("Fecha de emisión del comprobante"))},
+                    [](const Palabras::Respuestas& r, const QString& t, const QString& l, qint16 p, qint32 n) {
+                        clsFacturador().Imprimir_FacturasPercepcion(t, l, p, n, Formato::Fecha(r.Fecha(0)), Importe(1), 1, 0, true);
+                    });
+    PalabraConClave(QStringLiteral("PACIENTE"), {}, [](const Palabras::Respuestas&, const QString& t, const QString& l, qint16 p, qint32 n) {
+        clsFacturador().Imprimir_Facturas_Pacientes(t, l, p, n, true);
+    });
+    Palabras::Registrar(QStringLiteral("COTIZACION_EXPORTACION"), ItemImpresos, {}, [](const Palabras::Respuestas&) {
+        qint64 id = 0;
+        if (PedirEntero(QStringLiteral("COTIZACION_EXPORTACION"), QStringLiteral("Número de la cotización de exportación"), id))
+            clsFacturador().Imprimir_ExFacturas(qint32(id));
+    });
+}
