@@ -34,6 +34,12 @@ struct PedidoComprobante {
     QVector<Importe> FPImporte;
     QString LEYENDA;
     qint64 ArqueoId = 0;
+    /// Paso de quien llama que corre dentro de la primera transacción del comprobante, antes de
+    /// numerarlo, y puede completar los renglones (los artículos de intereses). Con la autorización
+    /// electrónica, si el fisco rechaza el comprobante, `DeshacerPasoInicial` corre en la
+    /// transacción que borra el comprobante provisorio.
+    std::function<void(PedidoComprobante&)> PasoInicial;
+    std::function<void(const PedidoComprobante&)> DeshacerPasoInicial;
 };
 
 class clsFacturador {
@@ -73,6 +79,47 @@ public:
     ///   la deshace.
     using GeneraComprobante = std::function<QString(const PedidoComprobante&)>;
     static RegistroNombres<GeneraComprobante>& Generadores();
+    // ---- Creación y anulación de comprobantes de venta (clsFacturadorGenera.cpp,
+    // clsFacturadorAnular.cpp, clsFacturadorCostos.cpp).
+
+    /// Graba el comprobante pedido (FC, ND, PS o RS) con sus renglones, totales, stock, pendientes
+    /// de los comprobantes de origen, cuenta corriente, IVA, asiento y contadores, en una
+    /// transacción (se une a la abierta). Con la opción 64 en "S" las FC y ND se graban en el 9999
+    /// y se autorizan después de confirmar (fuera de toda transacción). Devuelve
+    /// "tipo-letra-punto-número", vacío si no quedó nada grabado (el motivo ya se mostró).
+    QString GenerarComprobante(const PedidoComprobante& p);
+    /// El porcentaje de IVA del artículo; 0 con la opción 11, con la letra "E", con pedidos sin
+    /// IVA (el tipo que se carga es "PD"), sin artículo o ante cualquier falla.
+    Importe GetPocIva(qint64 ArtId, const QString& LetraComp);
+    /// Los diez renglones vigentes más nuevos de facturas de ese artículo a ese cliente (de la
+    /// sección si no es 0), para elegir a qué factura va una nota de crédito.
+    Recordset Aplica_NC(qint64 CODART, qint64 codcli, qint64 SeccionU);
+    /// No hace nada (se conserva por quienes la llaman).
+    void GetImpuestoInterno(const Importe& totall_d, const Importe& impint_d, const Importe& IVAINS);
+    /// Tipo de comprobante que se está cargando ("PD" con los pedidos sin IVA); vacío si ninguno.
+    static QString& TipoEnCarga();
+
+    /// Anula un comprobante guardado, preguntando al usuario (todas las preguntas antes de la
+    /// transacción). El comprobante queda en estado "B" con importes 0; nunca se borra.
+    void AnularComprobante(const QString& tipo, const QString& letra, int sucurs, qint64 numero, const QDate& fecha);
+    /// Dentro de la transacción abierta: anula los renglones del asiento de esa fecha, su IVA y su
+    /// cuenta corriente. `cuotas`: qué hacer con las otras cuotas del mismo comprobante (la
+    /// respuesta de la pregunta, hecha antes por quien llama).
+    void AnularContab(qint64 lngNroASiento, const QDate& FECHA, bool Compras, int Prefijo, bool cuotas = false);
+    /// Cartas de porte y fijaciones de un comprobante: cada una se confirma y se borra en su
+    /// transacción.
+    void DelCartaPorte(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
+    void DelFijacion(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
+    /// El comprobante X que refiere a este en la base principal (cuando se trabaja en la segunda
+    /// base de la empresa): le devuelve el stock y lo anula.
+    void AnulaX(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, qint64 Seccion);
+    /// ¿Hay renglones del asiento en esa fecha? (en la transacción abierta)
+    bool Existe_Asiento(qint64 Nro, const QDate& FECHA);
+    /// ¿Tiene el renglón de asiento su fila de centros de costo?
+    bool Existe_Asiento_Costos(qint64 AtoId);
+    /// El asiento más nuevo del prefijo cuyo concepto termina en el comprobante; 0 si no hay.
+    qint64 BuscaAsiento(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, int Prefijo);
+
     /// Las impresiones, con los argumentos de cada una en orden:
     ///   "clsFacturador.Imprimir_Facturas"              tipo, letra, punto, número, fecha, cotización, iva, cuotas, vista
     ///   "clsFacturador.Imprimir_Facturas_Electronica"  tipo, letra, punto, número, vista, copias, formato
