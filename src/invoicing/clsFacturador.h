@@ -120,6 +120,30 @@ public:
     /// El asiento más nuevo del prefijo cuyo concepto termina en el comprobante; 0 si no hay.
     qint64 BuscaAsiento(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, int Prefijo);
 
+    // ---- Centros de costo y asiento de lácteos (clsFacturadorCostos.cpp; con InstAsientosFabrica).
+    /// Asiento de lácteos de un comprobante guardado (sección 82 por omisión), con una fila de costos
+    /// por renglón; el encabezado toma el asiento y la forma solo si el asiento quedó grabado (si no,
+    /// lo avisa). `NumAsiento`: el número a usar (0 = el próximo).
+    void GenerarContaLacteos(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, qint64& NumAsiento);
+    struct ComprobanteLacteos;
+    /// El asiento del comprobante cargado, en su transacción; false si no se grabó nada.
+    bool GrabarAsientoLacteos(ComprobanteLacteos& c, qint64& NroAsiento);
+    /// Reparte el importe de una nota de crédito de bonificación entre los centros de costo del
+    /// cliente en el mes (o en el anterior que tenga, hasta 100 meses atrás).
+    void NCF3(qint64 asientoId, qint64 cuenta, qint64 parte, qint64 nroAsiento, QDate fecha, const Importe& importe);
+    /// Las filas de costos que faltan en los renglones de asiento de las FC, NC y ND de la sección
+    /// emitidas desde la fecha; una lectura y una transacción.
+    void GeneraContaCostos(const QDate& FECHA, int Seccion);
+    /// Una fila de costos para el último renglón (por AsientoId) del lote dado, después de grabarlo.
+    void CargaContabildadFabrica(Recordset& rsc, int UNegocio, int Producto, int Localizacion, int Iva, int Mercado, int FijoVariable);
+    /// El código de centro de costo de un asiento como lo imprimen las provisiones internas; vacío si no tiene.
+    QString GetNroAsientoFab(qint64 NroAsiento, const QString& TipoComp, const QDate& FECHA);
+    /// La localización de una parte por su número de cuenta (la tabla de la instalación); `anterior` si no hay tramo.
+    static int LocalizacionCostos(qint64 nroCtaCte, int anterior);
+    /// Las cuentas fijas de contado de una empresa y usuario (0 para los demás).
+    static qint64 Imputacion_Contado(int Empresa, int Usuario, int Linea);
+    static qint64 Imputacion_ContadoC(int Empresa, int Usuario, int Linea);
+
     /// Las impresiones, con los argumentos de cada una en orden:
     ///   "clsFacturador.Imprimir_Facturas"              tipo, letra, punto, número, fecha, cotización, iva, cuotas, vista
     ///   "clsFacturador.Imprimir_Facturas_Electronica"  tipo, letra, punto, número, vista, copias, formato

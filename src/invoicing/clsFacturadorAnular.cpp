@@ -83,10 +83,9 @@ bool clsFacturador::Existe_Asiento_Costos(qint64 AtoId) {
 
 qint64 clsFacturador::BuscaAsiento(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, int Prefijo) {
     try {
-        const qint64 desde = qint64(Prefijo) * 1000000;
-        Recordset rs = GetRsT(QStringLiteral("SELECT DISTINCT NroAsiento, Concepto, Fecha FROM Asientos WHERE NroAsiento >= ? AND NroAsiento < ? "
-                                             "ORDER BY NroAsiento DESC"),
-                              {desde, desde + 1000000});
+        Recordset rs = GetRsT(QStringLiteral("SELECT DISTINCT NroAsiento, Concepto, Fecha FROM Asientos WHERE CAST(NroAsiento AS VARCHAR(20)) "
+                                             "LIKE ? ORDER BY NroAsiento DESC"),
+                              {QString::number(Prefijo) + QStringLiteral("%")});
         for (; !rs.Eof(); rs.MoveNext()) {
             const QStringList partes = rs.Valor(1).toString().split(QLatin1Char('-'));
             if (partes.size() < 5) continue;
