@@ -15,6 +15,7 @@
 #include "core/sesion/clsSistema.h"
 #include "invoicing/basComprobantesVenta.h"
 #include "invoicing/clsFacturador.h"
+#include <QSet>
 
 using namespace basConexiones;
 
@@ -64,6 +65,37 @@ CuotasAnular LeerCuotas(qint64 asiento, const QDate& fecha) {
             .toLongLong();
     c.otrasCuotas = restantes > 1;
     return c;
+}
+
+// Una base central nombrada por la instalación o la configuración: tiene que existir (nunca se crea)
+// y se registra como base de la empresa una vez.
+QString BaseCentralAnular(const QString& base) {
+    if (base.trimmed().isEmpty() || !ExisteBase(base.trimmed()))
+        throw ErrorErp::Negocio(QStringLiteral("No se encuentra la base de datos ") + base.trimmed());
+    static QSet<QString> registradas;
+    if (!registradas.contains(base.trimmed().toLower())) {
+        RegistrarBase(base.trimmed(), QStringLiteral("empresa"));
+        registradas.insert(base.trimmed().toLower());
+    }
+    return base.trimmed();
+}
+
+// La provisión en la base central: fuera sus filas de cuenta corriente e IVA y su asiento en 0.
+void AnularEnCentral(const QString& base, qint64 asiento, int sucurs, qint64 numero, const QString& letra, const QVariant& cliente,
+                     const QDateTime& fecha) {
+    const Valores clave{asiento, sucurs, numero, letra, cliente};
+    Ejecutar(QStringLiteral("DELETE FROM %1 WHERE NroAsiento = ? AND Prefijo = ? AND Nro = ? AND Letra = ? AND ClienteId = ?")
+                 .arg(Tabla(base, QStringLiteral("CtaCte"))),
+             clave);
+    Ejecutar(QStringLiteral("DELETE FROM %1 WHERE NroAsiento = ? AND Prefijo = ? AND Nro = ? AND Letra = ? AND ClienteId = ?")
+                 .arg(Tabla(base, QStringLiteral("IVA"))),
+             clave);
+    const QString asientos = Tabla(base, QStringLiteral("Asientos"));
+    Recordset rs = GetRsT(QStringLiteral("SELECT AsientoId, NotaExplicativa FROM %1 WHERE NroAsiento = ? AND ClienteId = ? AND Fecha = ?").arg(asientos),
+                          {asiento, cliente, fecha});
+    for (; !rs.Eof(); rs.MoveNext())
+        Ejecutar(QStringLiteral("UPDATE %1 SET Debe = 0, Haber = 0, DebeEsp = 0, HaberEsp = 0, NotaExplicativa = ? WHERE AsientoId = ?").arg(asientos),
+                 {(rs.Valor(1).toString().trimmed() + QStringLiteral(" Cancelado")).left(50), rs.Valor(0)});
 }
 
 // Condición de la clave de un comprobante en una de sus tres tablas.
@@ -234,7 +266,22 @@ void clsFacturador::AnularComprobante(const QString& tipoDado, const QString& le
     const bool contable = EsDe(tipo, {"FC", "NC", "ND", "PS", "PE", "LP"});
     qint64 asientoAnular = 0;
     bool cuotas = false;
-    if (contable) {
+    // Provisiones contabilizadas en una base central: allá se anulan sus filas.
+    QString baseCentral;
+    if (contable && Opcion(QStringLiteral("OpcionProvisionesCentrales")) && tipo == QLatin1String("PS") &&
+        sucurs == basComprobantesVenta::PuntoVentaProvisorio)
+        baseCentral = ValorOpcion(QStringLiteral("OpcionProvisionesCentrales"), QStringLiteral("Base"));
+    else if (contable && basFunciones::OpcionUsuario(39).trimmed() == QLatin1String("N") && EsDe(tipo, {"PE", "PS"}) &&
+             basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), QStringLiteral("DataBase")).trimmed().compare(Sistema().strBase.trimmed(),
+                                                                                                               Qt::CaseInsensitive) == 0)
+        baseCentral = basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), QStringLiteral("Central2"));
+    if (contable && !baseCentral.isEmpty()) {
+        try {
+            baseCentral = BaseCentralAnular(baseCentral);
+        }
+        ERP_MANEJAR(OrigenAnular)
+        if (!ExisteBase(baseCentral)) return;
+    } else if (contable) {
         if (!GetRs(QStringLiteral("SELECT AsientoId FROM Asientos WHERE NroAsiento = ? AND Fecha = ?"), {asiento, fecha}).Eof()) {
             asientoAnular = asiento;
         } else {
@@ -360,7 +407,9 @@ void clsFacturador::AnularComprobante(const QString& tipoDado, const QString& le
             }
         }
         // 11. Contabilidad.
-        if (contable && asientoAnular != 0) AnularContab(asientoAnular, fechaDada, false, asientoAnular == asiento ? sucurs : 0, cuotas);
+        if (contable && !baseCentral.isEmpty())
+            AnularEnCentral(baseCentral, asiento, sucurs, numero, letra, cab.Valor(QStringLiteral("codcli_c")), fecha);
+        else if (contable && asientoAnular != 0) AnularContab(asientoAnular, fechaDada, false, asientoAnular == asiento ? sucurs : 0, cuotas);
         // 12. El comprobante queda anulado.
         Ejecutar(QStringLiteral("UPDATE CabFac SET estado_c = 'B', leyend_c = 'COMPROBANTE CANCELADO' WHERE ") + ClaveAnular(QLatin1Char('c')), valoresClave);
         Ejecutar(QStringLiteral("UPDATE TotFac SET gravad_t = 0, ivains_t = 0, totall_t = 0, estado_t = 'B' WHERE ") + ClaveAnular(QLatin1Char('t')),
@@ -385,6 +434,15 @@ void clsFacturador::AnularComprobante(const QString& tipoDado, const QString& le
             Ejecutar(QStringLiteral("DELETE FROM CtaCte WHERE Nro = ? AND Prefijo = ? AND TipoComprobanteId = ? AND Letra = ? AND ClienteId = ? AND NroAsiento = ?"),
                      {numero, sucurs, cab.Valor(QStringLiteral("tipcom_c")), letra, cab.Valor(QStringLiteral("codcli_c")), asiento});
             t.Commit();
+            const QString central = ValorOpcion(QStringLiteral("OpcionRemitosValorizados"), QStringLiteral("Central"));
+            if (!central.isEmpty() && !(tipo == QLatin1String("RS") && sucurs == 20)) {
+                const QString base = BaseCentralAnular(central);
+                Transaccion tc;
+                Ejecutar(QStringLiteral("DELETE FROM %1 WHERE Nro = ? AND Prefijo = ? AND TipoComprobanteId = ? AND Fecha = ? AND ClienteId = ?")
+                             .arg(Tabla(base, QStringLiteral("CtaCte"))),
+                         {numero, sucurs, cab.Valor(QStringLiteral("tipcom_c")), fecha, cab.Valor(QStringLiteral("codcli_c"))});
+                tc.Commit();
+            }
         }
         paso = QStringLiteral("las cartas de porte");
         DelCartaPorte(tipo, letra, sucurs, numero);
