@@ -89,14 +89,15 @@ qint64 clsFacturador::Imputacion_ContadoC(int Empresa, int Usuario, int Linea) {
 
 void clsFacturador::GenerarContaLacteos(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, qint64& NumAsiento) {
     const QVariantList clave{tipo, LETRA, SUCURS, NUMERO};
+    const auto falta = [](const char* que) {
+        Dialogos::Mensaje(QStringLiteral("Ha Ocurrido un ERROR de Integridad. La función para generar el asiento no encuentra %1 de la factura "
+                                         "confeccionada")
+                              .arg(QString::fromLatin1(que)));
+    };
     Recordset cab = GetRs(QStringLiteral("SELECT fecemi_c, codcli_c, formaa_c, asient_c FROM CabFac WHERE tipooo_c = ? AND letraa_c = ? AND "
                                          "sucurs_c = ? AND numero_c = ?"),
                           clave);
-    if (cab.Eof()) {
-        Dialogos::Mensaje(QStringLiteral("Ha Ocurrido un ERROR de Integridad. La función para generar el asiento no encuentra la cabecera (cabfac) "
-                                         "de la factura confeccionada"));
-        return;
-    }
+    if (cab.Eof()) return falta("la cabecera (cabfac)");
     ComprobanteLacteos c;
     c.tipo = tipo;
     c.letra = LETRA;
@@ -110,22 +111,14 @@ void clsFacturador::GenerarContaLacteos(const QString& tipo, const QString& LETR
     Recordset tot = GetRs(QStringLiteral("SELECT totall_t, ivains_t, gravad_t FROM TotFac WHERE tipooo_t = ? AND letraa_t = ? AND sucurs_t = ? "
                                          "AND numero_t = ? AND fecemi_t = ?"),
                           claveFecha);
-    if (tot.Eof()) {
-        Dialogos::Mensaje(QStringLiteral("Ha Ocurrido un ERROR de Integridad. La función para generar el asiento no encuentra los totales (totfac) "
-                                         "de la factura confeccionada"));
-        return;
-    }
+    if (tot.Eof()) return falta("los totales (totfac)");
     c.totall = Importe::Desde(tot.Valor(0));
     c.ivains = Importe::Desde(tot.Valor(1));
     c.gravad = Importe::Desde(tot.Valor(2));
     Recordset det = GetRs(QStringLiteral("SELECT codart_d, tgravad_d, texento_d, marca1_d, cantid_d FROM DetFac WHERE tipooo_d = ? AND letraa_d = ? "
                                          "AND sucurs_d = ? AND numero_d = ? AND fecemi_d = ? ORDER BY subnum_d"),
                           claveFecha);
-    if (det.Eof()) {
-        Dialogos::Mensaje(QStringLiteral("Ha Ocurrido un ERROR de Integridad. La función para generar el asiento no encuentra el detalle (detfac) "
-                                         "de la factura confeccionada"));
-        return;
-    }
+    if (det.Eof()) return falta("el detalle (detfac)");
     for (; !det.Eof(); det.MoveNext()) {
         const Importe marca = Importe::Desde(det.Valor(3));
         c.renglones.push_back({det.Valor(0).toLongLong(), Importe::Desde(det.Valor(1)) + Importe::Desde(det.Valor(2)),

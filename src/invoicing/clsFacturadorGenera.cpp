@@ -27,21 +27,6 @@ const QString OrigenGenera = QStringLiteral("clsFacturador.GetGeneraComprobante"
 
 QVariant ImpV(const Importe& i) { return QVariant::fromValue(i); }
 
-// a / b a `decimales` con las mitades al par.
-Importe CocientePar(const Importe& a, const Importe& b, int decimales) {
-    __int128 n = __int128(a.Diezmilesimos()) * DiezALa(decimales);
-    __int128 d = b.Diezmilesimos();
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    __int128 q = n / d;
-    const __int128 r = n % d;
-    const __int128 doble = 2 * (r < 0 ? -r : r);
-    if (doble > d || (doble == d && q % 2 != 0)) q += n < 0 ? -1 : 1;
-    return Importe::DesdeDiezmilesimos(int64_t(q * DiezALa(4 - decimales)));
-}
-
 Importe ProductoPar(const Importe& a, const Importe& b, int decimales) {
     return RedondeoPrecio(ExactoDe(a) * ExactoDe(b), decimales, Mitades::AlPar);
 }
@@ -280,7 +265,7 @@ QString clsFacturador::GenerarComprobante(const PedidoComprobante& pedido) {
             const bool pesa = art.Valor(QStringLiteral("tomapesaje")).toString().trimmed().toUpper() == QLatin1String("SI");
             // 8.2 a 8.7.
             const Importe unitario = pre.EsCero() ? Importe::Desde(art.Valor(QStringLiteral("preunitario")))
-                                                  : CocientePar(pre - impint, Importe(1) + ivains / Importe(100), 3);
+                                                  : CocienteRedondeado(pre - impint, Importe(1) + ivains / Importe(100), 3, Mitades::AlPar);
             Importe aplicado = dto.EsCero() ? unitario : ProductoPar(unitario, dto / Importe(100) + Importe(1), 2);
             if (Opcion(QStringLiteral("OpcionPreciosEnterosVenta"))) aplicado = aplicado.Redondear(0);
             const Importe cantidad = pesa ? peso : cant;
