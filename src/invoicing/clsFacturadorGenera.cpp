@@ -394,8 +394,7 @@ QString clsFacturador::GenerarComprobante(const PedidoComprobante& pedido) {
         qint64 contrapartida = 0;
         if (p.Contado) {
             contrapartida = basFunciones::OpcionUsuario(31).trimmed().toLongLong();
-            const bool conFormas = std::any_of(p.FPCtaCble.begin(), p.FPCtaCble.end(), [](qint64 c) { return c != 0; });
-            if (!conFormas && !ExisteCuentaGenera(contrapartida))
+            if (!ExisteCuentaGenera(contrapartida))
                 throw ErrorErp::Negocio(QStringLiteral("No tiene asignada una cuenta contable de caja. Se cancelará la operación. Consulte con "
                                                        "el proveedor del sistema"));
         } else {
