@@ -17,6 +17,7 @@
 #include "invoicing/clsFacturador.h"
 #include "ledger/clsContabilidad.h"
 #include "treasury/basCtaCte.h"
+#include <QHash>
 
 using namespace basConexiones;
 using namespace basPrecioExacto;
@@ -236,6 +237,13 @@ QString clsFacturador::GenerarComprobante(const PedidoComprobante& pedido) {
                                       QDateTime(p.FechaPerHasta, QTime(0, 0)), p.DepositoId > 0 ? p.DepositoId : 1,
                                       Sistema().UsuarioId, Entorno::Ahora()});
 
+        // Las cuentas se miran una vez cada una (los renglones suelen repetirlas).
+        QHash<qint64, bool> cuentasVistas;
+        const auto existeCuenta = [&cuentasVistas](qint64 cuenta) {
+            auto it = cuentasVistas.constFind(cuenta);
+            if (it == cuentasVistas.constEnd()) it = cuentasVistas.insert(cuenta, ExisteCuentaGenera(cuenta));
+            return *it;
+        };
         // 8. Renglones.
         Importe netoV, ivaV, exentoV, internoV, totalV;
         Importe ivaTasa[3], baseTasa[3], totalTasa[3];
@@ -353,13 +361,13 @@ QString clsFacturador::GenerarComprobante(const PedidoComprobante& pedido) {
             const QString nombreArt = art.Valor(QStringLiteral("Nombre")).toString().trimmed();
             const qint64 impven = art.Valor(QStringLiteral("impvenid")).toLongLong();
             const qint64 impcom = art.Valor(QStringLiteral("impcomid")).toLongLong();
-            if (!ExisteCuentaGenera(impven) || !ExisteCuentaGenera(impcom))
+            if (!existeCuenta(impven) || !existeCuenta(impcom))
                 throw ErrorErp::Negocio(QStringLiteral("El artículos ") + nombreArt + QStringLiteral(" no tiene asociados cuentas contables"));
             if (conIva) {
                 // El renglón exento con impuesto interno acredita el neto más el exento: así el asiento cuadra.
                 asiento.push_back({impven, false, neto + exento, QStringLiteral("Factura ") + letra, vence, false});
                 if (interno > Importe()) {
-                    if (!ExisteCuentaGenera(cuentaInterno))
+                    if (!existeCuenta(cuentaInterno))
                         throw ErrorErp::Negocio(QStringLiteral("El parámetro 'ventasctacontableimpint' no tiene asignada una Cuenta Contable de "
                                                                "Impuestos internos. El sistema cancelará la operación, verifique"));
                     asiento.push_back({cuentaInterno, false, interno, QStringLiteral("Factura -") + letra, hoy, false});
@@ -385,7 +393,7 @@ QString clsFacturador::GenerarComprobante(const PedidoComprobante& pedido) {
 
         // 12. IVA del asiento.
         if (conIva && ivaV > Importe()) {
-            if (!ExisteCuentaGenera(cuentaIva))
+            if (!existeCuenta(cuentaIva))
                 throw ErrorErp::Negocio(QStringLiteral("El parámetro 'ventasctacontableivainsc' no tiene asignada una Cuenta Contable de Iva "
                                                        "Ventas. El sistema cancelará la operación, verifique"));
             asiento.push_back({cuentaIva, false, ivaV, QStringLiteral("Factura -") + letra, vence, false});
@@ -394,7 +402,7 @@ QString clsFacturador::GenerarComprobante(const PedidoComprobante& pedido) {
         qint64 contrapartida = 0;
         if (p.Contado) {
             contrapartida = basFunciones::OpcionUsuario(31).trimmed().toLongLong();
-            if (!ExisteCuentaGenera(contrapartida))
+            if (!existeCuenta(contrapartida))
                 throw ErrorErp::Negocio(QStringLiteral("No tiene asignada una cuenta contable de caja. Se cancelará la operación. Consulte con "
                                                        "el proveedor del sistema"));
         } else {
@@ -403,7 +411,7 @@ QString clsFacturador::GenerarComprobante(const PedidoComprobante& pedido) {
                 throw ErrorErp::Negocio(QStringLiteral("El cliente no tiene asignada una categoría. Se cancelará la operación. Consulte con el "
                                                        "proveedor del sistema"));
             contrapartida = cat.Valor(0).toLongLong();
-            if (!ExisteCuentaGenera(contrapartida))
+            if (!existeCuenta(contrapartida))
                 throw ErrorErp::Negocio(QStringLiteral("La categoria del cliente no tiene asignada una cuenta contable. Se cancelará la "
                                                        "operación. Consulte con el proveedor del sistema"));
         }
