@@ -10,6 +10,7 @@
 #include "MedicionBench.h"
 #include "PadronPrueba.h"
 #include "core/base/Dialogos.h"
+#include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
@@ -53,6 +54,7 @@ std::map<int, std::unique_ptr<EmpresaComprobantes>>& Empresas() {
 // Lo que la creación necesita: numeradores y opciones del usuario 7, 50 artículos con precio y
 // cuentas, una categoría con su cuenta y la cuenta de IVA ventas.
 void PrepararFacturacion(EmpresaComprobantes& e) {
+    Sistema().strBaseSistema = QString::fromLatin1(BasesPrueba::Sistema);
     Sistema().UsuarioId = 7;
     crearNumeradores(NumeradoresPrueba(7).sucurs(6).contador("numfca", 1).contador("NumAsiento", 1));
     for (const auto& [n, v] : std::vector<std::pair<int, QString>>{{7, "S"}, {26, "FACTURA A:11"}, {29, "44"}})
@@ -90,7 +92,12 @@ EmpresaComprobantes& Empresa(Motor m) {
         reloj.start();
         e->empresa = GenerarEmpresa({.renglones = g_renglones});
         Sistema().AbrirRs();
-        PrepararFacturacion(*e);
+        try {
+            PrepararFacturacion(*e);
+        } catch (const ErrorErp& er) {
+            std::fprintf(stderr, "no se pudo preparar la facturación: %s (%s)\n", qPrintable(er.Description), qPrintable(er.Source));
+            throw;
+        }
         std::fprintf(stderr, "empresa generada (%s): %lld renglones de asientos en %.1f s\n", m == Motor::PostgreSQL ? "PostgreSQL" : "SQLite",
                      static_cast<long long>(e->empresa.renglones), reloj.elapsed() / 1000.0);
     }
@@ -162,6 +169,7 @@ void CostosSobreCienMilRenglones(benchmark::State& s) {
         }
         t.Commit();
     }
+    EjecutarDirecto(QStringLiteral("ANALYZE"));
     for (auto _ : s) {
         const auto inicio = std::chrono::steady_clock::now();
         clsFacturador().GeneraContaCostos(fecha.date(), SeccionCostos);
