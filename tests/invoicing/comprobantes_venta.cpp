@@ -2,6 +2,8 @@
 // por clase (exento, pesado, con origen, provisión, remito, contado), los rechazos que no dejan
 // nada y la anulación que devuelve stock, pendientes, IVA, cuenta corriente y asiento.
 #include "ArticulosPrueba.h"
+#include "AutorizacionPrueba.h"
+#include "CerealesPrueba.h"
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
@@ -322,6 +324,104 @@ TEST_P(ComprobantesVenta, AnularUnaFacturaDeUnRemitoLeDevuelveElPendiente) {
     EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac WHERE tipooo_c = 'FC'")).toString(), "B");
     EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT penfac_d FROM DetFac WHERE tipooo_d = 'RS'")).toDouble(), 4.0);
     EXPECT_EQ(filas("SELECT penrem_d FROM DetFac WHERE tipooo_d = 'RS'"), QStringList{"4"}) << "de un remito solo vuelve lo pendiente de facturar";
+}
+
+TEST_P(ComprobantesVenta, LaAnulacionSegunElOrigenYElDeposito) {
+    // Un presupuesto PR (pendientes en 0) del que sale una factura de 3: anularla le devuelve
+    // a facturar y a remitir.
+    EjecutarDirecto(QStringLiteral("INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, codcli_c, estado_c) "
+                                   "VALUES ('PR', 'A', 6, 5, ?, ?, 'A')"),
+                    {QDateTime(DiaVenta, QTime(0, 0)), perez});
+    EjecutarDirecto(QStringLiteral("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, "
+                                   "cantid_d, penfac_d, penrem_d, estado_d) VALUES ('PR', 'A', 6, 5, ?, 1, 101, ?, 3, 3, 0, 'A')"),
+                    {QDateTime(DiaVenta, QTime(0, 0)), art21});
+    PedidoComprobante desdePr = pedido("FC", perez, {{art21, Importe(3), Importe()}});
+    desdePr.remfac = QStringLiteral("PR-A-6-5");
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(desdePr), "FC-A-6-1");
+    EXPECT_EQ(filas("SELECT penfac_d, penrem_d FROM DetFac WHERE tipooo_d = 'PR'"), QStringList{"0|0"});
+    // Una factura del depósito 2 le devuelve el stock solo a ese depósito.
+    PedidoComprobante deposito2 = pedido("FC", perez, {{exento, Importe(4), Importe()}});
+    deposito2.DepositoId = 2;
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(deposito2), "FC-A-6-2");
+    EXPECT_EQ(filas(QStringLiteral("SELECT DepositoId, StkActual FROM StockFac WHERE ArticuloFacId = %1 ORDER BY DepositoId").arg(exento)),
+              (QStringList{"1|100", "2|96"}));
+    for (int numero : {1, 2}) {
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        clsFacturador().AnularComprobante("FC", "A", 6, numero, DiaVenta);
+    }
+    EXPECT_EQ(filas("SELECT penfac_d, penrem_d FROM DetFac WHERE tipooo_d = 'PR'"), QStringList{"3|3"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT DepositoId, StkActual FROM StockFac WHERE ArticuloFacId = %1 ORDER BY DepositoId").arg(exento)),
+              (QStringList{"1|100", "2|100"}));
+
+    // Una nota de crédito que movió stock: lo saca y devuelve lo acreditable a la factura.
+    EjecutarDirecto(QStringLiteral("UPDATE DetFac SET penacr_d = 0 WHERE tipooo_d = 'FC' AND numero_d = 2"));
+    const QDateTime dia(DiaVenta, QTime(0, 0));
+    EjecutarDirecto(QStringLiteral("INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, codcli_c, estado_c, depositoid_c, asient_c) "
+                                   "VALUES ('NC', 'A', 6, 1, ?, ?, 'A', 1, 0)"),
+                    {dia, perez});
+    EjecutarDirecto(QStringLiteral("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, "
+                                   "cantid_d, movstk_d, remfac_d, estado_d) VALUES ('NC', 'A', 6, 1, ?, 1, 102, ?, 2, 'SI', 'FC-A-6-2', 'A')"),
+                    {dia, exento});
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    clsFacturador().AnularComprobante("NC", "A", 6, 1, DiaVenta);
+    EXPECT_EQ(filas("SELECT penacr_d FROM DetFac WHERE tipooo_d = 'FC' AND numero_d = 2"), QStringList{"2"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT StkActual FROM StockFac WHERE ArticuloFacId = %1 AND DepositoId = 1").arg(exento)), QStringList{"98"});
+}
+
+TEST_P(ComprobantesVenta, LaAnulacionPreguntaAntesYNoCambiaNadaConUnNo) {
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(pedido("FC", perez, {{art21, Importe(1), Importe()}})), "FC-A-6-1");
+    // El asiento de la factura ya no es el suyo: se propone el que la nombra; con "No" nada cambia.
+    EjecutarDirecto(QStringLiteral("UPDATE CabFac SET asient_c = 33009999"));
+    EjecutarDirecto(QStringLiteral("UPDATE Asientos SET Concepto = 'VENTA-FC-A-6-1'"));
+    const QStringList asientos = filas("SELECT Debe, Haber FROM Asientos ORDER BY AsientoId");
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    clsFacturador().AnularComprobante("FC", "A", 6, 1, DiaVenta);
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("No coincide el asiento de la factura con la contabilidad (Factura:33009999 - Asiento:33000001). "
+                                                  "El sistema propone anular el asiento:33000001. Verifique en Conciliación")));
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac")).toString(), "A");
+    EXPECT_EQ(filas("SELECT Debe, Haber FROM Asientos ORDER BY AsientoId"), asientos);
+    // Con "Sí" anula ese asiento; las cuotas del mismo comprobante se preguntan y se borran.
+    for (int mes : {1, 2})
+        EjecutarDirecto(QStringLiteral("INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Letra, Prefijo, Nro) "
+                                       "VALUES (?, ?, 33000001, 11, 40, 1, 'A', 6, 1)"),
+                        {perez, QDateTime(QDate(2027, mes, 14), QTime(0, 0))});
+    for (int r : {Dialogos::RespSi, Dialogos::RespSi, Dialogos::RespSi}) dialogos().ResponderMensaje(r);
+    dialogos().Limpiar();
+    clsFacturador().AnularComprobante("FC", "A", 6, 1, DiaVenta);
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Este comprobente se originó en cuotas...?")));
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac")).toString(), "B");
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM CtaCte")).toInt(), 0);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT SUM(Debe) + SUM(Haber) FROM Asientos")).toDouble(), 0.0);
+    for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion) << m.texto.toStdString();
+}
+
+TEST_P(ComprobantesVenta, LaAnulacionDeUnElectronicoSinAutorizarBorraSuIvaYLasCartasSePreguntanUnaPorUna) {
+    opciones({{64, "S"}});
+    crearArticulo(ArticuloPrueba(1, "GENERICO"));   // el artículo de los renglones del constructor
+    crearComprobante9999(Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 4, perez).renglon(3, 100, 21).fechas(DiaVenta, DiaVenta));
+    const QString referencia = QStringLiteral("FC-A-9999-4");
+    for (qint64 nro : {11, 12}) crearCartaPorte(CartaPortePrueba(1, nro).columna(QStringLiteral("Observaciones"), referencia));
+    for (int r : {Dialogos::RespSi, Dialogos::RespSi, Dialogos::RespNo}) dialogos().ResponderMensaje(r);
+    clsFacturador().AnularComprobante("FC", "A", 9999, 4, DiaVenta);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac")).toString(), "B");
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM IVA")).toInt(), 0) << "nunca autorizado: su IVA se borra";
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Esta por eliminar un movimiento de cerales, Remito X - 0001 - 00000011. Confirma...?")));
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Esta por eliminar un movimiento de cerales, Remito X - 0001 - 00000012. Confirma...?")));
+    EXPECT_EQ(filas("SELECT Nro FROM CartasPorte"), QStringList{"12"});
+}
+
+TEST_P(ComprobantesVenta, UnaFallaEnLaAnulacionDeshaceTodo) {
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(pedido("FC", perez, {{art21, Importe(2), Importe()}})), "FC-A-6-1");
+    const QStringList antes = foto();
+    const QStringList asientos = filas("SELECT Debe, Haber, NotaExplicativa FROM Asientos ORDER BY AsientoId");
+    RechazarEnBase(bases().Cadena(), "UPDATE", "TotFac", "NEW.estado_t = 'B'");
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    clsFacturador().AnularComprobante("FC", "A", 6, 1, DiaVenta);
+    EXPECT_FALSE(HayTransaccion());
+    EXPECT_EQ(foto(), antes);
+    EXPECT_EQ(filas("SELECT Debe, Haber, NotaExplicativa FROM Asientos ORDER BY AsientoId"), asientos);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac")).toString(), "A");
 }
 
 TEST_P(ComprobantesVenta, LaPalabraAnularComprobanteSinElDerechoNoPreguntaNada) {
