@@ -49,6 +49,11 @@ int IndiceAlicuota(qint64 afipIvaId) {
     return -1;
 }
 
+// Las columnas leídas de cada artículo (en el orden de la consulta, sin su id).
+enum ColumnaArticuloGenera {
+    ArtCodigo, ArtNombre, ArtImpint, ArtTomaPesaje, ArtUnidad, ArtPreBase, ArtImpVen, ArtImpCom, ArtAfipIva, ArtPreUnitario, ArtIvains
+};
+
 // Un renglón del asiento antes de grabarlo.
 struct RenglonAsientoGenera {
     qint64 cuenta;
@@ -244,7 +249,33 @@ QString clsFacturador::GenerarComprobante(const PedidoComprobante& pedido) {
             if (it == cuentasVistas.constEnd()) it = cuentasVistas.insert(cuenta, ExisteCuentaGenera(cuenta));
             return *it;
         };
-        // 8. Renglones.
+        // 8. Renglones: los artículos con su fila de precios y su IVA, leídos juntos; los renglones,
+        // en un lote.
+        QHash<qint64, QVariantList> articulosLeidos;
+        {
+            QList<qint64> ids;
+            for (qint64 id : p.ArtId)
+                if (!ids.contains(id)) ids << id;
+            for (qsizetype desde = 0; desde < ids.size(); desde += 500) {
+                const QList<qint64> parte = ids.mid(desde, 500);
+                Valores v;
+                for (qint64 id : parte) v << id;
+                v << p.ListaId << p.SubListaId;
+                Recordset rs = GetRsT(QStringLiteral("SELECT a.ArticuloFacId, a.Codigo, a.Nombre, a.IMPINT, a.tomapesaje, a.unidadid, a.PreBase, "
+                                                     "a.impvenid, a.impcomid, a.afipivaid, b.preunitario, c.ivains FROM ArticulosFac a "
+                                                     "INNER JOIN PreciosFac b ON a.ArticuloFacId = b.ArticuloFacId "
+                                                     "INNER JOIN AFIPIVA c ON a.afipivaid = c.afipivaid "
+                                                     "WHERE a.ArticuloFacId IN (%1) AND b.ListaId = ? AND b.SubListaId = ?")
+                                          .arg(QStringList(parte.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                                      v);
+                for (; !rs.Eof(); rs.MoveNext()) {
+                    QVariantList fila;
+                    for (int k = 1; k < rs.FieldCount(); ++k) fila << rs.Valor(k);
+                    articulosLeidos.insert(rs.Valor(0).toLongLong(), fila);
+                }
+            }
+        }
+        Recordset renglones = GetRsT(QStringLiteral("SELECT * FROM DetFac WHERE 1 = 0"));
         Importe netoV, ivaV, exentoV, internoV, totalV;
         Importe ivaTasa[3], baseTasa[3], totalTasa[3];
         std::vector<RenglonAsientoGenera> asiento;
@@ -254,25 +285,21 @@ QString clsFacturador::GenerarComprobante(const PedidoComprobante& pedido) {
         for (int i = 0; i < p.ArtId.size(); ++i) {
             const auto valor = [](const QVector<Importe>& v, int k) { return k < v.size() ? v[k] : Importe(); };
             const Importe cant = valor(p.ArtCant, i), peso = valor(p.ArtPeso, i), pre = valor(p.ArtPre, i), dto = valor(p.ArtDto, i);
-            Recordset art = GetRsT(QStringLiteral("SELECT a.Codigo, a.Nombre, a.IMPINT, a.tomapesaje, a.unidadid, a.PreBase, a.impvenid, "
-                                                  "a.impcomid, a.afipivaid, b.preunitario, c.ivains FROM ArticulosFac a "
-                                                  "INNER JOIN PreciosFac b ON a.ArticuloFacId = b.ArticuloFacId "
-                                                  "INNER JOIN AFIPIVA c ON a.afipivaid = c.afipivaid "
-                                                  "WHERE a.ArticuloFacId = ? AND b.ListaId = ? AND b.SubListaId = ?"),
-                                   {p.ArtId[i], p.ListaId, p.SubListaId});
-            if (art.Eof()) {
+            const auto leido = articulosLeidos.constFind(p.ArtId[i]);
+            if (leido == articulosLeidos.constEnd()) {
                 Recordset nombre = GetRsT(QStringLiteral("SELECT Nombre FROM ArticulosFac WHERE ArticuloFacId = ?"), {p.ArtId[i]});
                 throw ErrorErp::Negocio(QStringLiteral("El artículo %1 no tiene precio en la lista %2 (sublista %3)")
                                             .arg(nombre.Eof() ? QString::number(p.ArtId[i]) : nombre.Valor(0).toString().trimmed())
                                             .arg(p.ListaId)
                                             .arg(p.SubListaId));
             }
-            const Importe impint = Importe::Desde(art.Valor(QStringLiteral("IMPINT")));
-            const Importe ivains = Importe::Desde(art.Valor(QStringLiteral("ivains")));
-            const qint64 afipIva = art.Valor(QStringLiteral("afipivaid")).toLongLong();
-            const bool pesa = art.Valor(QStringLiteral("tomapesaje")).toString().trimmed().toUpper() == QLatin1String("SI");
+            const QVariantList& art = *leido;
+            const Importe impint = Importe::Desde(art[ArtImpint]);
+            const Importe ivains = Importe::Desde(art[ArtIvains]);
+            const qint64 afipIva = art[ArtAfipIva].toLongLong();
+            const bool pesa = art[ArtTomaPesaje].toString().trimmed().toUpper() == QLatin1String("SI");
             // 8.2 a 8.7.
-            const Importe unitario = pre.EsCero() ? Importe::Desde(art.Valor(QStringLiteral("preunitario")))
+            const Importe unitario = pre.EsCero() ? Importe::Desde(art[ArtPreUnitario])
                                                   : CocienteRedondeado(pre - impint, Importe(1) + ivains / Importe(100), 3, Mitades::AlPar);
             Importe aplicado = dto.EsCero() ? unitario : ProductoPar(unitario, dto / Importe(100) + Importe(1), 2);
             if (Opcion(QStringLiteral("OpcionPreciosEnterosVenta"))) aplicado = aplicado.Redondear(0);
@@ -323,44 +350,46 @@ QString clsFacturador::GenerarComprobante(const PedidoComprobante& pedido) {
             }
             const bool lineaMueveStock = p.remfac.isEmpty() && mueveStock;
             // 8.10 Renglón.
-            Ejecutar(QStringLiteral("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, codart_d, codlis_d, codsub_d, "
-                                    "cantid_d, presde_d, totall_d, precde_d, pordes_d, dtorgo_d, estado_d, subnum_d, impint_d, codemp_d, "
-                                    "codund_d, codcli_d, tgravad_d, texento_d, tiva21_d, tiva10_d, codiva_d, codimp_d, movstk_d, "
-                                    "remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d, canti2_d, pesaje_d, ArticuloId_d) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'A', ?, ?, 0, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, ?, ?, ?, "
-                                    "?, 0, ?, ?, ?)"),
-                     clave + QVariantList{emision,
-                                          art.Valor(QStringLiteral("Codigo")),
-                                          p.ListaId,
-                                          p.SubListaId,
-                                          ImpV(cant),
-                                          ImpV(unitario),
-                                          ImpV(total.CentavosPar()),
-                                          ImpV(aplicado),
-                                          ImpV(dto),
-                                          ImpV(dto),
-                                          i + 1,
-                                          ImpV(interno.CentavosPar()),
-                                          art.Valor(QStringLiteral("unidadid")),
-                                          p.Clienteid,
-                                          ImpV(neto.CentavosPar()),
-                                          ImpV(exento.CentavosPar()),
-                                          ImpV(ivaRenglon.CentavosPar()),
-                                          afipIva,
-                                          lineaMueveStock ? QStringLiteral("SI") : QStringLiteral("NO"),
-                                          p.remfac.left(100),
-                                          ImpV(tipo == QLatin1String("FC") || tipo == QLatin1String("PS") ? Importe() : cant),
-                                          ImpV(tipo == QLatin1String("RS") ? Importe() : cant),
-                                          ImpV(cant),
-                                          art.Valor(QStringLiteral("PreBase")),
-                                          ImpV(peso),
-                                          pesa ? QStringLiteral("S") : QStringLiteral("N"),
-                                          p.ArtId[i]});
+            renglones.AddNew();
+            const QStringList nombresClave{QStringLiteral("tipooo_d"), QStringLiteral("letraa_d"), QStringLiteral("sucurs_d"), QStringLiteral("numero_d")};
+            for (int k = 0; k < 4; ++k) renglones(nombresClave[k]) = clave[k];
+            renglones("fecemi_d") = emision;
+            renglones("codart_d") = art[ArtCodigo];
+            renglones("codlis_d") = p.ListaId;
+            renglones("codsub_d") = p.SubListaId;
+            renglones("cantid_d") = ImpV(cant);
+            renglones("presde_d") = ImpV(unitario);
+            renglones("totall_d") = ImpV(total.CentavosPar());
+            renglones("precde_d") = ImpV(aplicado);
+            renglones("pordes_d") = ImpV(dto);
+            renglones("dtorgo_d") = ImpV(dto);
+            renglones("estado_d") = QStringLiteral("A");
+            renglones("subnum_d") = i + 1;
+            renglones("impint_d") = ImpV(interno.CentavosPar());
+            renglones("codemp_d") = 0;
+            renglones("codund_d") = art[ArtUnidad];
+            renglones("codcli_d") = p.Clienteid;
+            renglones("tgravad_d") = ImpV(neto.CentavosPar());
+            renglones("texento_d") = ImpV(exento.CentavosPar());
+            renglones("tiva21_d") = ImpV(ivaRenglon.CentavosPar());
+            renglones("tiva10_d") = ImpV(Importe());
+            renglones("codiva_d") = afipIva;
+            renglones("codimp_d") = 0;
+            renglones("movstk_d") = lineaMueveStock ? QStringLiteral("SI") : QStringLiteral("NO");
+            renglones("remfac_d") = p.remfac.left(100);
+            renglones("penrem_d") = ImpV(tipo == QLatin1String("FC") || tipo == QLatin1String("PS") ? Importe() : cant);
+            renglones("penfac_d") = ImpV(tipo == QLatin1String("RS") ? Importe() : cant);
+            renglones("penacr_d") = ImpV(cant);
+            renglones("prebas_d") = art[ArtPreBase];
+            renglones("marca1_d") = ImpV(Importe());
+            renglones("canti2_d") = ImpV(peso);
+            renglones("pesaje_d") = pesa ? QStringLiteral("S") : QStringLiteral("N");
+            renglones("ArticuloId_d") = p.ArtId[i];
             // 8.11 Cuentas, origen y stock (FC, ND y PS).
             if (tipo == QLatin1String("RS")) continue;
-            const QString nombreArt = art.Valor(QStringLiteral("Nombre")).toString().trimmed();
-            const qint64 impven = art.Valor(QStringLiteral("impvenid")).toLongLong();
-            const qint64 impcom = art.Valor(QStringLiteral("impcomid")).toLongLong();
+            const QString nombreArt = art[ArtNombre].toString().trimmed();
+            const qint64 impven = art[ArtImpVen].toLongLong();
+            const qint64 impcom = art[ArtImpCom].toLongLong();
             if (!existeCuenta(impven) || !existeCuenta(impcom))
                 throw ErrorErp::Negocio(QStringLiteral("El artículos ") + nombreArt + QStringLiteral(" no tiene asociados cuentas contables"));
             if (conIva) {
@@ -390,6 +419,7 @@ QString clsFacturador::GenerarComprobante(const PedidoComprobante& pedido) {
                          {ImpV(cant), p.ArtId[i], deposito});
         }
         p.remfac = remfacLlamador;
+        renglones.UpdateBatch();
 
         // 12. IVA del asiento.
         if (conIva && ivaV > Importe()) {
