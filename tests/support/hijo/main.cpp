@@ -33,6 +33,7 @@
 //                                                      comprobantes (ver ComprobantesVentaPrueba.h)
 #include "ComprobantesVentaPrueba.h"
 //   erp_prueba_hijo cereales <cadena> <veces> <contrato> graba entregas de kilos del contrato (ver CerealesPrueba.h)
+//   erp_prueba_hijo cartasporte <cadena> una|adelanto|corte ...  graba cartas de porte y adelantos (ver CerealesPrueba.h)
 #include "CerealesPrueba.h"
 //   erp_prueba_hijo cobranzaAsientos <cadena> <veces>  toma números de asiento de la cobranza de la
 //                                                      cuenta corriente y los graba, en transacción
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("autorizar")) return HijoAutorizar(a);
         if (a[1] == QLatin1String("generar")) return HijoGenerarComprobantes(a);
         if (a[1] == QLatin1String("cereales")) return HijoCereales(a);
+        if (a[1] == QLatin1String("cartasporte")) return HijoCartasPorte(a);
         if (a[1] == QLatin1String("cobranzaAsientos")) {
             for (int i = 0; i < a.value(3).toInt(); ++i) {
                 Transaccion t;
