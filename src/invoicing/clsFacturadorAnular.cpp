@@ -12,6 +12,7 @@
 #include "core/sesion/OpcionesUsuario.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basGeneral.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "invoicing/basComprobantesVenta.h"
 #include "invoicing/clsFacturador.h"

@@ -11,6 +11,7 @@
 #include "core/principal/Palabras.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basGeneral.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "invoicing/clsFacturador.h"
 #include "ledger/clsContabilidad.h"
