@@ -295,15 +295,21 @@ void clsFacturador::GeneraContaCostos(const QDate& FECHA, int Seccion) {
         // Una sola lectura: cada renglón de asiento de los comprobantes de la sección que todavía no
         // tiene su fila de costos, con el artículo del primer renglón de la sección del comprobante.
         Transaccion t;
+        // v: cada comprobante de la sección con su primer renglón de un artículo de la sección.
         Recordset rs = GetRsT(
-            QStringLiteral("SELECT a.AsientoId, a.NroAsiento, a.Debe, a.Haber, MIN(cl.NroCtaCte) AS nro, MIN(ar.CNegocio) AS cn, MIN(ar.CProducto) AS cp, "
-                           "MIN(ar.CIva) AS ci, MIN(ar.CMercado) AS cm, MIN(ar.CFijoVariable) AS cf "
-                           "FROM CabFac c INNER JOIN DetFac d ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c AND "
-                           "d.numero_d = c.numero_c INNER JOIN ArticulosFac ar ON ar.Codigo = d.codart_d AND ar.seccionid = c.seccio_c "
-                           "INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c "
-                           "INNER JOIN Asientos a ON a.NroAsiento = c.asient_c AND a.Fecha = c.fecemi_c "
-                           "LEFT JOIN AsientosFabrica f ON f.AsientoId = a.AsientoId "
-                           "WHERE c.tipooo_c IN ('FC', 'NC', 'ND') AND c.seccio_c = ? AND c.fecemi_c >= ? AND f.AsientoId IS NULL") +
+            QStringLiteral("SELECT a.AsientoId, a.NroAsiento, a.Debe, a.Haber, MIN(cl.NroCtaCte) AS nro, MIN(ar.CNegocio) AS cn, "
+                           "MIN(ar.CProducto) AS cp, MIN(ar.CIva) AS ci, MIN(ar.CMercado) AS cm, MIN(ar.CFijoVariable) AS cf "
+                           "FROM (SELECT c.tipooo_c, c.letraa_c, c.sucurs_c, c.numero_c, c.fecemi_c, c.asient_c, c.codcli_c, c.seccio_c, "
+                           "MIN(d.subnum_d) AS primero FROM CabFac c INNER JOIN DetFac d ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c "
+                           "AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c INNER JOIN ArticulosFac ar ON ar.Codigo = d.codart_d AND "
+                           "ar.seccionid = c.seccio_c WHERE c.tipooo_c IN ('FC', 'NC', 'ND') AND c.seccio_c = ? AND c.fecemi_c >= ? "
+                           "GROUP BY c.tipooo_c, c.letraa_c, c.sucurs_c, c.numero_c, c.fecemi_c, c.asient_c, c.codcli_c, c.seccio_c) v "
+                           "INNER JOIN DetFac d ON d.tipooo_d = v.tipooo_c AND d.letraa_d = v.letraa_c AND d.sucurs_d = v.sucurs_c AND "
+                           "d.numero_d = v.numero_c AND d.subnum_d = v.primero "
+                           "INNER JOIN ArticulosFac ar ON ar.Codigo = d.codart_d AND ar.seccionid = v.seccio_c "
+                           "INNER JOIN Clientes cl ON cl.ClienteId = v.codcli_c "
+                           "INNER JOIN Asientos a ON a.NroAsiento = v.asient_c AND a.Fecha = v.fecemi_c "
+                           "LEFT JOIN AsientosFabrica f ON f.AsientoId = a.AsientoId WHERE f.AsientoId IS NULL") +
                 fuera + QStringLiteral(" GROUP BY a.AsientoId, a.NroAsiento, a.Debe, a.Haber ORDER BY a.NroAsiento, a.AsientoId"),
             v);
         for (; !rs.Eof(); rs.MoveNext()) {
