@@ -2025,6 +2025,55 @@ INSERT INTO CtaCteProductores (Clienteid, TipoMovimientoId, Prefijo, Nro, Fecha,
   SELECT b.ProductorId, 105, b.Prefijo, b.Nro, b.fecha, b.kilos, b.BoletoId, b.pizarra, 0
   FROM Boletos b WHERE b.Prefijo = 1 AND b.Nro = 87;
 
+-- paso 9 demostracion
+-- La creación de comprobantes de la demostración: la cuenta de IVA ventas de los parámetros, las
+-- cuentas de venta y de compra de los artículos que vende el mostrador (1101 a 1105) y una factura A
+-- 0008-00000001 del 11/12/2026 a O'HIGGINS HNOS. S.R.L. como la deja la creación (dos rollos de
+-- alambre de un usuario que no mueve stock; asiento 33000001, su IVA y su cuenta corriente), para anularla con la palabra "ANULAR_COMPROBANTE" de las utilidades.
+UPDATE Parametros SET VentasCtaContableIVAInsc = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201');
+UPDATE ArticulosFac SET impvenid = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'),
+  impcomid = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05010110')
+  WHERE Codigo IN (1101, 1102, 1103, 1104, 1105);
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c,
+  codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, FechaPerDesde_c, FechaPerHasta_c,
+  depositoid_c, usuarioid_c, FecHor_c)
+  SELECT 'FC', 'A', 8, 1, '2026-12-11 00:00:00', '2027-01-10 00:00:00', ClienteId, 2, 'S', 'A', 0, 0, 0, 11, '', 1, 1, 33000001,
+    '', 0, '2026-12-11 00:00:00', '2026-12-11 00:00:00', 1, 1,
+    '2026-12-11 11:30:00'
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d,
+  canti2_d, pesaje_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d,
+  codimp_d, codund_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d)
+  SELECT 'FC', 'A', 8, 1, '2026-12-11 00:00:00', 1, 1101, a.ArticuloFacId, 1, 1, 2, 0, 'N', 85000.00, 85000.00, 0, 0, 170000.00, 0,
+    35700.00, 0, 0, 205700.00, 3, 0, 0, 0, c.ClienteId, 'A', 'NO', '', 0, 2, 2, 85000.00, 0
+  FROM Clientes c, ArticulosFac a WHERE c.NroCtaCte = 3 AND a.Codigo = 1101;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t,
+  saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, iva105_t, iva27_t, basImp21_t, basImp105_t, basImp27_t, total21_t, total105_t,
+  total27_t)
+  SELECT 'FC', 'A', 8, 1, '2026-12-11 00:00:00', 170000.00, 0, 35700.00, 0, 0, 205700.00, 205700.00, ClienteId, 0, 'A',
+    35700.00, 0, 0, 170000.00, 0, 0, 205700.00, 0, 0
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto)
+  SELECT p.CuentaContableId, p.Codigo, 'FC-A-8-1', 'Factura A', 0.00, 170000.00, 33000001, '2026-12-11 00:00:00', c.ClienteId, 0, 0,
+    '2027-01-10 00:00:00'
+  FROM PlanCuentas p, Clientes c WHERE p.Codigo = '04010113' AND c.NroCtaCte = 3;
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto)
+  SELECT p.CuentaContableId, p.Codigo, 'FC-A-8-1', 'Factura -A', 0.00, 35700.00, 33000001, '2026-12-11 00:00:00', c.ClienteId, 0, 0,
+    '2027-01-10 00:00:00'
+  FROM PlanCuentas p, Clientes c WHERE p.Codigo = '02010201' AND c.NroCtaCte = 3;
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto)
+  SELECT p.CuentaContableId, p.Codigo, 'FC-A-8-1', 'Factura - A', 205700.00, 0.00, 33000001, '2026-12-11 00:00:00', c.ClienteId, 0, 0,
+    '2027-01-10 00:00:00'
+  FROM PlanCuentas p, Clientes c WHERE p.Codigo = '01010210' AND c.NroCtaCte = 3;
+INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Letra, Prefijo, Nro, Fecha, DDJJ, Exento, NoGravado, Gravado,
+  IVAInscPje, IVAInsc, IVANoInscPje, IVANoInsc, ImpInterno, Total, NroAsiento, FCarga)
+  SELECT p.CuentaContableId, c.ClienteId, 11, 'A', 8, 1, '2026-12-11 00:00:00', '2026-12-11 00:00:00', 0, 0, 170000.00, 21, 35700.00,
+    0, 0, 0, 205700.00, 33000001, '2026-12-11 00:00:00'
+  FROM PlanCuentas p, Clientes c WHERE p.Codigo = '02010201' AND c.NroCtaCte = 3;
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro,
+  Cancelado, Cotizacion)
+  SELECT ClienteId, '2026-12-11 00:00:00', 33000001, 11, 205700.00, 1, 170000.00, 21, '2027-01-10 00:00:00', 'A', 8, 1, 0, 1
+  FROM Clientes WHERE NroCtaCte = 3;
 -- paso 12 demostracion
 -- La conciliación del BANCO NACION CUENTA CORRIENTE: cerrada al 30/09/2026 (todos los renglones hasta
 -- esa fecha menos el cheque 10000009, que el banco todavía no debitó), con el saldo del banco a esa

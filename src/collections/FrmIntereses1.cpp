@@ -407,47 +407,55 @@ void FrmIntereses1::Generar() {
         return;
     }
 
-    // Artículos y comprobante en una sola transacción: la creación del comprobante se une a ella.
-    basConexiones::Transaccion t;
-    const QDateTime corte(QDate(1999, 1, 1), QTime(0, 0));
-    for (int r : filas) {
-        Recordset rs = basConexiones::GetRsT(
-            QStringLiteral("SELECT MAX(Codigo) AS cod FROM ArticulosFac WHERE Codigo >= ?"), {PrimerCodigoInteres});
-        const qint64 maximo = rs.Eof() ? 0 : rs.Valor(0).toLongLong();
-        const qint64 codigo = maximo > 0 ? maximo + 1 : PrimerCodigoInteres;
-        if (codigo >= CodigoInteresAgotado) {
-            CerrarEspera();
-            Dialogos::Mensaje(QStringLiteral("No existen mas códigos disponeibles, cierre el facturador. Informe a su Proveedor de Sistema"));
-            return;   // la transacción se deshace al salir
+    // Los artículos de intereses son el primer paso de la transacción del comprobante: si el
+    // comprobante no se graba (o el fisco lo rechaza) no queda ninguno.
+    QStringList nombres;
+    for (int r : filas)
+        nombres << QStringLiteral("Interes %1 %2-%3 %4DV %5%TM")
+                       .arg(fg2_->TextMatrix(r, 5).trimmed(), QString::number(fg2_->TextMatrix(r, 7).toLongLong()),
+                            QString::number(fg2_->TextMatrix(r, 8).toLongLong()), fg2_->TextMatrix(r, 4).trimmed(), tasa);
+    p.PasoInicial = [nombres, afipIva, cuenta](PedidoComprobante& q) {
+        const QDateTime corte(QDate(1999, 1, 1), QTime(0, 0));
+        for (const QString& nombre : nombres) {
+            Recordset rs = basConexiones::GetRsT(
+                QStringLiteral("SELECT MAX(Codigo) AS cod FROM ArticulosFac WHERE Codigo >= ?"), {PrimerCodigoInteres});
+            const qint64 maximo = rs.Eof() ? 0 : rs.Valor(0).toLongLong();
+            const qint64 codigo = maximo > 0 ? maximo + 1 : PrimerCodigoInteres;
+            if (codigo >= CodigoInteresAgotado)
+                throw ErrorErp::Negocio(QStringLiteral("No existen mas códigos disponeibles, cierre el facturador. Informe a su Proveedor de Sistema"));
+            basConexiones::Ejecutar(
+                QStringLiteral("INSERT INTO ArticulosFac (Codigo, Nombre, afipivaid, seccionid, unidadid, impvenid, impcomid, movstock, "
+                               "pideprecio, prebase, estado, formato, impuestointid, pendiente, CatalogoWEB) "
+                               "VALUES (?, ?, ?, 0, 0, ?, ?, 'NO', 'SI', 0, 'N', '######0.00', 0, 0, 0)"),
+                {codigo, nombre.left(100), afipIva, cuenta, cuenta});
+            Recordset art = basConexiones::GetRsT(QStringLiteral("SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = ?"), {codigo});
+            const qint64 id = art.Valor(0).toLongLong();
+            for (Recordset sl = basConexiones::GetRsT(QStringLiteral("SELECT ListaId, SubListaId FROM SubListas")); !sl.Eof(); sl.MoveNext())
+                basConexiones::Ejecutar(QStringLiteral("INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, "
+                                                       "PorUtilidad, PreUnitario) VALUES (?, ?, ?, 0, 0, 0)"),
+                                        {sl.Valor(0), sl.Valor(1), id});
+            for (Recordset dp = basConexiones::GetRsT(QStringLiteral("SELECT DepositoId FROM DEPOSITOS")); !dp.Eof(); dp.MoveNext())
+                basConexiones::Ejecutar(QStringLiteral("INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, "
+                                                       "StkPedido, FechaCorte) VALUES (?, ?, 0, 0, 0, ?)"),
+                                        {id, dp.Valor(0), corte});
+            q.ArtId << id;
+            q.ArtCant << Importe(1);
+            q.ArtPeso << Importe();
+            q.ArtDto << Importe();
+            q.TipoPte << QString();
+            q.LetraPte << QString();
+            q.SucursPte << 0;
+            q.SubNumPte << 0;
+            q.NumeroPte << 0;
         }
-        const QString nombre = QStringLiteral("Interes %1 %2-%3 %4DV %5%TM")
-                                   .arg(fg2_->TextMatrix(r, 5).trimmed(), QString::number(fg2_->TextMatrix(r, 7).toLongLong()),
-                                        QString::number(fg2_->TextMatrix(r, 8).toLongLong()), fg2_->TextMatrix(r, 4).trimmed(), tasa);
-        basConexiones::Ejecutar(
-            QStringLiteral("INSERT INTO ArticulosFac (Codigo, Nombre, afipivaid, seccionid, unidadid, impvenid, impcomid, movstock, "
-                           "pideprecio, prebase, estado, formato, impuestointid, pendiente, CatalogoWEB) "
-                           "VALUES (?, ?, ?, 0, 0, ?, ?, 'NO', 'SI', 0, 'N', '######0.00', 0, 0, 0)"),
-            {codigo, nombre.left(100), afipIva, cuenta, cuenta});
-        Recordset art = basConexiones::GetRsT(QStringLiteral("SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = ?"), {codigo});
-        const qint64 id = art.Valor(0).toLongLong();
-        for (Recordset sl = basConexiones::GetRsT(QStringLiteral("SELECT ListaId, SubListaId FROM SubListas")); !sl.Eof(); sl.MoveNext())
-            basConexiones::Ejecutar(QStringLiteral("INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, "
-                                                   "PorUtilidad, PreUnitario) VALUES (?, ?, ?, 0, 0, 0)"),
-                                    {sl.Valor(0), sl.Valor(1), id});
-        for (Recordset dp = basConexiones::GetRsT(QStringLiteral("SELECT DepositoId FROM DEPOSITOS")); !dp.Eof(); dp.MoveNext())
-            basConexiones::Ejecutar(QStringLiteral("INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, "
-                                                   "StkPedido, FechaCorte) VALUES (?, ?, 0, 0, 0, ?)"),
-                                    {id, dp.Valor(0), corte});
-        p.ArtId << id;
-        p.ArtCant << Importe(1);
-        p.ArtPeso << Importe();
-        p.ArtDto << Importe();
-        p.TipoPte << QString();
-        p.LetraPte << QString();
-        p.SucursPte << 0;
-        p.SubNumPte << 0;
-        p.NumeroPte << 0;
-    }
+    };
+    p.DeshacerPasoInicial = [](const PedidoComprobante& q) {
+        for (qint64 id : q.ArtId) {
+            basConexiones::Ejecutar(QStringLiteral("DELETE FROM StockFac WHERE ArticuloFacId = ?"), {id});
+            basConexiones::Ejecutar(QStringLiteral("DELETE FROM PreciosFac WHERE ArticuloFacId = ?"), {id});
+            basConexiones::Ejecutar(QStringLiteral("DELETE FROM ArticulosFac WHERE ArticuloFacId = ?"), {id});
+        }
+    };
     p.FPCtaCble << 0;
     p.FPCodigo << QString();
     p.FPImporte << Importe();
@@ -457,16 +465,27 @@ void FrmIntereses1::Generar() {
     p.FechaEmision = p.FechaVencimiento = p.FechaPerDesde = p.FechaPerHasta = hoy;
     p.TipoFacturaEmitir = tipo;
     clsFacturador f;
-    const QString resultado = f.GetGeneraComprobante(p);
+    // Con la autorización electrónica el comprobante maneja sus transacciones (la del fisco no
+    // puede quedar dentro de una); si no, artículos y comprobante van en esta.
+    const bool electronica = basFunciones::OpcionUsuario(64).trimmed() == QStringLiteral("S") && tipo != QStringLiteral("PS");
+    QString resultado;
+    QStringList partes;
+    if (electronica) {
+        resultado = f.GetGeneraComprobante(p);
+        partes = resultado.trimmed().split(QLatin1Char('-'));
+    } else {
+        basConexiones::Transaccion t;
+        resultado = f.GetGeneraComprobante(p);
+        partes = resultado.trimmed().split(QLatin1Char('-'));
+        if (partes.size() < 4) t.Rollback();
+        else t.Commit();
+    }
     lblInfo2_->setText(resultado);
-    const QStringList partes = resultado.trimmed().split(QLatin1Char('-'));
     if (partes.size() < 4) {
         // Rechazado: no queda ningún artículo de esta corrida (la creación ya avisó por qué).
-        t.Rollback();
         CerrarEspera();
         return;
     }
-    t.Commit();
     CerrarEspera();
 
     const QString tp = partes[0].trimmed(), letra = partes[1].trimmed();

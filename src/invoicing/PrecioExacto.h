@@ -63,8 +63,8 @@ inline Importe ProductoRedondeado(const Importe& a, const Importe& b, int decima
     return RedondeoPrecio(ExactoDe(a) * ExactoDe(b), decimales, Mitades::LejosDeCero);
 }
 
-/// a / b redondeado una sola vez a `decimales`, las mitades lejos de cero; b no puede ser 0.
-inline Importe CocienteRedondeado(const Importe& a, const Importe& b, int decimales) {
+/// a / b redondeado una sola vez a `decimales`, las mitades lejos de cero (o al par); b no puede ser 0.
+inline Importe CocienteRedondeado(const Importe& a, const Importe& b, int decimales, Mitades m = Mitades::LejosDeCero) {
     decimales = std::clamp(decimales, 0, 4);
     __int128 n = __int128(a.Diezmilesimos()) * DiezALa(decimales);
     __int128 d = b.Diezmilesimos();
@@ -74,7 +74,8 @@ inline Importe CocienteRedondeado(const Importe& a, const Importe& b, int decima
     }
     __int128 q = n / d;
     const __int128 r = n % d;
-    if (2 * (r < 0 ? -r : r) >= d) q += n < 0 ? -1 : 1;
+    const __int128 doble = 2 * (r < 0 ? -r : r);
+    if (doble > d || (doble == d && (m == Mitades::LejosDeCero || q % 2 != 0))) q += n < 0 ? -1 : 1;
     return Importe::DesdeDiezmilesimos(int64_t(q * DiezALa(4 - decimales)));
 }
 

@@ -34,6 +34,12 @@ struct PedidoComprobante {
     QVector<Importe> FPImporte;
     QString LEYENDA;
     qint64 ArqueoId = 0;
+    /// Paso de quien llama que corre dentro de la primera transacción del comprobante, antes de
+    /// numerarlo, y puede completar los renglones (los artículos de intereses). Con la autorización
+    /// electrónica, si el fisco rechaza el comprobante, `DeshacerPasoInicial` corre en la
+    /// transacción que borra el comprobante provisorio.
+    std::function<void(PedidoComprobante&)> PasoInicial;
+    std::function<void(const PedidoComprobante&)> DeshacerPasoInicial;
 };
 
 class clsFacturador {
@@ -73,6 +79,71 @@ public:
     ///   la deshace.
     using GeneraComprobante = std::function<QString(const PedidoComprobante&)>;
     static RegistroNombres<GeneraComprobante>& Generadores();
+    // ---- Creación y anulación de comprobantes de venta (clsFacturadorGenera.cpp,
+    // clsFacturadorAnular.cpp, clsFacturadorCostos.cpp).
+
+    /// Graba el comprobante pedido (FC, ND, PS o RS) con sus renglones, totales, stock, pendientes
+    /// de los comprobantes de origen, cuenta corriente, IVA, asiento y contadores, en una
+    /// transacción (se une a la abierta). Con la opción 64 en "S" las FC y ND se graban en el 9999
+    /// y se autorizan después de confirmar (fuera de toda transacción). Devuelve
+    /// "tipo-letra-punto-número", vacío si no quedó nada grabado (el motivo ya se mostró).
+    QString GenerarComprobante(const PedidoComprobante& p);
+    /// El porcentaje de IVA del artículo; 0 con la opción 11, con la letra "E", con pedidos sin
+    /// IVA (el tipo que se carga es "PD"), sin artículo o ante cualquier falla.
+    Importe GetPocIva(qint64 ArtId, const QString& LetraComp);
+    /// Los diez renglones vigentes más nuevos de facturas de ese artículo a ese cliente (de la
+    /// sección si no es 0), para elegir a qué factura va una nota de crédito.
+    Recordset Aplica_NC(qint64 CODART, qint64 codcli, qint64 SeccionU);
+    /// No hace nada (se conserva por quienes la llaman).
+    void GetImpuestoInterno(const Importe& totall_d, const Importe& impint_d, const Importe& IVAINS);
+    /// Tipo de comprobante que se está cargando ("PD" con los pedidos sin IVA); vacío si ninguno.
+    static QString& TipoEnCarga();
+
+    /// Anula un comprobante guardado, preguntando al usuario (todas las preguntas antes de la
+    /// transacción). El comprobante queda en estado "B" con importes 0; nunca se borra.
+    void AnularComprobante(const QString& tipo, const QString& letra, int sucurs, qint64 numero, const QDate& fecha);
+    /// Dentro de la transacción abierta: anula los renglones del asiento de esa fecha, su IVA y su
+    /// cuenta corriente. `cuotas`: qué hacer con las otras cuotas del mismo comprobante (la
+    /// respuesta de la pregunta, hecha antes por quien llama).
+    void AnularContab(qint64 lngNroASiento, const QDate& FECHA, bool Compras, int Prefijo, bool cuotas = false);
+    /// Cartas de porte y fijaciones de un comprobante: cada una se confirma y se borra en su
+    /// transacción.
+    void DelCartaPorte(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
+    void DelFijacion(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
+    /// El comprobante X que refiere a este en la base principal (cuando se trabaja en la segunda
+    /// base de la empresa): le devuelve el stock y lo anula.
+    void AnulaX(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, qint64 Seccion);
+    /// ¿Hay renglones del asiento en esa fecha? (en la transacción abierta)
+    bool Existe_Asiento(qint64 Nro, const QDate& FECHA);
+    /// ¿Tiene el renglón de asiento su fila de centros de costo?
+    bool Existe_Asiento_Costos(qint64 AtoId);
+    /// El asiento más nuevo del prefijo cuyo concepto termina en el comprobante; 0 si no hay.
+    qint64 BuscaAsiento(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, int Prefijo);
+
+    // ---- Centros de costo y asiento de lácteos (clsFacturadorCostos.cpp; con InstAsientosFabrica).
+    /// Asiento de lácteos de un comprobante guardado (sección 82 por omisión), con una fila de costos
+    /// por renglón; el encabezado toma el asiento y la forma solo si el asiento quedó grabado (si no,
+    /// lo avisa). `NumAsiento`: el número a usar (0 = el próximo).
+    void GenerarContaLacteos(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, qint64& NumAsiento);
+    struct ComprobanteLacteos;
+    /// El asiento del comprobante cargado, en su transacción; false si no se grabó nada.
+    bool GrabarAsientoLacteos(ComprobanteLacteos& c, qint64& NroAsiento);
+    /// Reparte el importe de una nota de crédito de bonificación entre los centros de costo del
+    /// cliente en el mes (o en el anterior que tenga, hasta 100 meses atrás).
+    void NCF3(qint64 asientoId, qint64 cuenta, qint64 parte, qint64 nroAsiento, QDate fecha, const Importe& importe);
+    /// Las filas de costos que faltan en los renglones de asiento de las FC, NC y ND de la sección
+    /// emitidas desde la fecha; una lectura y una transacción.
+    void GeneraContaCostos(const QDate& FECHA, int Seccion);
+    /// Una fila de costos para el último renglón (por AsientoId) del lote dado, después de grabarlo.
+    void CargaContabildadFabrica(Recordset& rsc, int UNegocio, int Producto, int Localizacion, int Iva, int Mercado, int FijoVariable);
+    /// El código de centro de costo de un asiento como lo imprimen las provisiones internas; vacío si no tiene.
+    QString GetNroAsientoFab(qint64 NroAsiento, const QString& TipoComp, const QDate& FECHA);
+    /// La localización de una parte por su número de cuenta (la tabla de la instalación); `anterior` si no hay tramo.
+    static int LocalizacionCostos(qint64 nroCtaCte, int anterior);
+    /// Las cuentas fijas de contado de una empresa y usuario (0 para los demás).
+    static qint64 Imputacion_Contado(int Empresa, int Usuario, int Linea);
+    static qint64 Imputacion_ContadoC(int Empresa, int Usuario, int Linea);
+
     /// Las impresiones, con los argumentos de cada una en orden:
     ///   "clsFacturador.Imprimir_Facturas"              tipo, letra, punto, número, fecha, cotización, iva, cuotas, vista
     ///   "clsFacturador.Imprimir_Facturas_Electronica"  tipo, letra, punto, número, vista, copias, formato

@@ -2,6 +2,8 @@
 // "Cálculo de Intereses" (consulta, totales, tildes, cambio de interés y generación del débito con
 // una creación de comprobantes de prueba).
 #include "EntornoPrueba.h"
+#include "core/base/basError.h"
+#include <optional>
 #include "IvaPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
@@ -40,6 +42,7 @@ class InteresesVencidos : public PruebaConSistema {
 protected:
     void SetUp() override {
         PruebaConSistema::SetUp();
+        if (const auto* f = clsFacturador::Generadores().Buscar(GeneraNombre)) real_ = *f;
         Opciones::Limpiar();
         Entorno::SetReloj([] { return QDateTime(HoyIntereses, QTime(10, 0)); });
         crearTipoComprobante(5, QStringLiteral("FACTURA"));
@@ -49,7 +52,9 @@ protected:
         otros = crearCategoria(CategoriaPrueba("OTROS").tasas(6, 2));
     }
     void TearDown() override {
-        clsFacturador::Generadores().Quitar(GeneraNombre);
+        // La creación del programa vuelve a quedar registrada para las pruebas que siguen.
+        if (real_) clsFacturador::Generadores().Registrar(GeneraNombre, *real_);
+        else clsFacturador::Generadores().Quitar(GeneraNombre);
         clsFacturador::Impresiones().Quitar(QStringLiteral("clsFacturador.Imprimir_ProvInt"));
         Entorno::SetReloj({});
         Opciones::Limpiar();
@@ -70,6 +75,7 @@ protected:
         return crearRenglonCtaCte(r);
     }
     qint64 socios = 0, otros = 0;
+    std::optional<clsFacturador::GeneraComprobante> real_;
 };
 
 // ---------------------------------------------------------------- la consulta
@@ -168,7 +174,15 @@ protected:
     }
     /// Registra una creación de comprobantes que anota el pedido y responde `respuesta`.
     void Generador(const QString& respuesta) {
-        clsFacturador::Generadores().Registrar(GeneraNombre, [this, respuesta](const PedidoComprobante& p) {
+        clsFacturador::Generadores().Registrar(GeneraNombre, [this, respuesta](const PedidoComprobante& pedido) {
+            // Como la creación: el paso de quien llama corre primero, dentro de la transacción.
+            PedidoComprobante p = pedido;
+            try {
+                if (p.PasoInicial) p.PasoInicial(p);
+            } catch (...) {
+                basError::ManejarError(QStringLiteral("prueba"));
+                return QString();
+            }
             pedidos.push_back(p);
             articulosVistos = ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM ArticulosFac")).toInt();
             return respuesta;
@@ -365,6 +379,11 @@ TEST_P(VentanaIntereses, UnClienteDeNumeroAltoSePasaEntero) {
 }
 
 TEST_P(VentanaIntereses, SinCreacionDeComprobantesGeneraQuedaDeshabilitado) {
+    {
+        FrmIntereses1 w;
+        EXPECT_TRUE(w.Command(3)->isEnabled()) << "el programa registra la creación de comprobantes";
+    }
+    clsFacturador::Generadores().Quitar(GeneraNombre);
     FrmIntereses1 w;
     EXPECT_FALSE(w.Command(3)->isEnabled());
 }

@@ -32,6 +32,9 @@
 //   erp_prueba_hijo autorizar <cadena> <usuario> <veces> ...  graba facturas electrónicas y las autoriza
 //                                                      (ver AutorizacionPrueba.h)
 #include "AutorizacionPrueba.h"
+//   erp_prueba_hijo generar <cadena> <usuario> <veces> ...  crea facturas electrónicas por la creación de
+//                                                      comprobantes (ver ComprobantesVentaPrueba.h)
+#include "ComprobantesVentaPrueba.h"
 //   erp_prueba_hijo cereales <cadena> <veces> <contrato> graba entregas de kilos del contrato (ver CerealesPrueba.h)
 //   erp_prueba_hijo cartasporte <cadena> una|adelanto|corte ...  graba cartas de porte y adelantos (ver CerealesPrueba.h)
 #include "CerealesPrueba.h"
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("articulos")) return HijoArticulos(a);
         if (a[1] == QLatin1String("numeracion")) return HijoNumeracion(a);
         if (a[1] == QLatin1String("autorizar")) return HijoAutorizar(a);
+        if (a[1] == QLatin1String("generar")) return HijoGenerarComprobantes(a);
         if (a[1] == QLatin1String("cereales")) return HijoCereales(a);
         if (a[1] == QLatin1String("cartasporte")) return HijoCartasPorte(a);
         if (a[1] == QLatin1String("cobranzaAsientos")) {

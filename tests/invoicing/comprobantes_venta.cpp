@@ -1,0 +1,437 @@
+// Creación y anulación de comprobantes de venta: la nota de débito con todas sus filas, los renglones
+// por clase (exento, pesado, con origen, provisión, remito, contado), los rechazos que no dejan
+// nada y la anulación que devuelve stock, pendientes, IVA, cuenta corriente y asiento.
+#include "ArticulosPrueba.h"
+#include "AutorizacionPrueba.h"
+#include "CerealesPrueba.h"
+#include "EntornoPrueba.h"
+#include "PadronPrueba.h"
+#include "PantallaPrueba.h"
+#include "PlanPrueba.h"
+#include "core/base/Entorno.h"
+#include "core/datos/basConexiones.h"
+#include "core/principal/Palabras.h"
+#include "core/sesion/Opciones.h"
+#include "core/sesion/OpcionesUsuario.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
+#include "invoicing/clsFacturador.h"
+
+using namespace basConexiones;
+using PantallaPrueba::Mostro;
+
+namespace {
+
+const QDate DiaVenta(2026, 12, 14);
+
+class ComprobantesVenta : public PruebaConSistema {
+protected:
+    void SetUp() override {
+        PruebaConSistema::SetUp();
+        Opciones::Limpiar();
+        Entorno::SetReloj([] { return QDateTime(DiaVenta, QTime(10, 0)); });
+        Sistema().UsuarioId = 7;
+        ventas = crearCuenta(CuentaPrueba("41010001", "VENTAS"));
+        compras = crearCuenta(CuentaPrueba("51010001", "COMPRAS"));
+        deudores = crearCuenta(CuentaPrueba("11030001", "DEUDORES"));
+        ivaVentas = crearCuenta(CuentaPrueba("21040001", "IVA DEBITO"));
+        internos = crearCuenta(CuentaPrueba("21040002", "IMPUESTOS INTERNOS"));
+        caja = crearCuenta(CuentaPrueba("11010001", "CAJA"));
+        banco = crearCuenta(CuentaPrueba("11020001", "BANCO"));
+        EjecutarDirecto(QStringLiteral("UPDATE Parametros SET ventasctacontableimpint = ?, ventasctacontableivainsc = ?"), {internos, ivaVentas});
+        Sistema().AbrirRs();
+        opciones({{7, "S"}, {26, "FACTURA A:11"}, {27, "FACTURA B:12"}, {61, "ND A:13"}, {62, "ND B:14"}, {63, "REMITO:15"},
+                  {65, "PROVISION:16"}, {29, "33"}, {31, QString::number(caja)}});
+        crearNumeradores(NumeradoresPrueba(7)
+                             .sucurs(6)
+                             .contador("numfca", 1)
+                             .contador("numfcb", 1)
+                             .contador("numnda", 1)
+                             .contador("numndb", 1)
+                             .contador("numrem", 1)
+                             .contador("numpin", 1)
+                             .contador("NumAsiento", 1));
+        EjecutarDirecto(QStringLiteral("DELETE FROM AFIPIVA"));
+        EjecutarDirecto(QStringLiteral("INSERT INTO AFIPIVA (AfipIvaId, nombre, ivains) VALUES (1, 'EXENTO', 0), (2, '10.5%', 10.5), "
+                                       "(3, '21%', 21), (4, '27%', 27)"));
+        crearLista(1, QStringLiteral("GENERAL"));
+        crearSubLista(1, 1, QStringLiteral("CONTADO"));
+        crearDeposito(1, QStringLiteral("CENTRAL"));
+        crearDeposito(2, QStringLiteral("SUCURSAL"));
+        const qint64 socios = crearCategoria(CategoriaPrueba("SOCIOS").cuenta(deudores));
+        perez = crearCliente(ClientePrueba("PEREZ JUAN").categoria(socios).columna(QStringLiteral("afipresponsableid"), 1));
+        gomez = crearCliente(ClientePrueba("GOMEZ ANA").categoria(socios).columna(QStringLiteral("afipresponsableid"), 5));
+        crearCliente(ClientePrueba("ANULADOS").nro(100000));
+        art21 = articulo(101, "SERVICIO", 3, 100);
+        exento = articulo(102, "EXENTO", 1, 50);
+        pesado = crearArticulo(ArticuloPrueba(103, "QUESO")
+                                   .columna("impvenid", ventas)
+                                   .columna("impcomid", compras)
+                                   .columna("tomapesaje", "SI")
+                                   .precio(1, 1, 10));
+        interno = crearArticulo(ArticuloPrueba(104, "CIGARRILLOS").columna("afipivaid", 1).columna("impvenid", ventas).columna("impcomid", compras)
+                                    .columna("IMPINT", 5)
+                                    .precio(1, 1, 20));
+        for (qint64 a : {art21, exento, pesado, interno})
+            for (int d : {1, 2}) crearStock(a, d, Importe(100));
+    }
+    void TearDown() override {
+        Entorno::SetReloj({});
+        Opciones::Limpiar();
+        limpiarOpcionesUsuario();
+        PruebaConSistema::TearDown();
+    }
+    /// Las opciones del usuario 7 en la base de seguridad (la creación las vuelve a leer).
+    static void opciones(const std::vector<std::pair<int, QString>>& valores) {
+        for (const auto& [n, v] : valores) {
+            EjecutarDirecto(QStringLiteral("DELETE FROM configuser WHERE usuarioid = 7 AND item = ?"), {n}, Sistema().strBaseSistema);
+            EjecutarDirecto(QStringLiteral("INSERT INTO configuser (usuarioid, item, Estado) VALUES (7, ?, ?)"), {n, v}, Sistema().strBaseSistema);
+        }
+        basFunciones::CargarConfigUsuario();
+    }
+    qint64 articulo(qint64 codigo, const char* nombre, int iva, int precio) {
+        return crearArticulo(ArticuloPrueba(codigo, QString::fromLatin1(nombre))
+                                 .columna("afipivaid", iva)
+                                 .columna("impvenid", ventas)
+                                 .columna("impcomid", compras)
+                                 .precio(1, 1, Importe(precio)));
+    }
+    /// Un pedido de un renglón por artículo (cantidad, precio final con IVA; 0 = el de la lista).
+    PedidoComprobante pedido(const QString& tipo, qint64 cliente, const std::vector<std::tuple<qint64, Importe, Importe>>& renglones) {
+        PedidoComprobante p;
+        p.Clienteid = cliente;
+        p.TipoFacturaEmitir = tipo;
+        p.FechaEmision = p.FechaPerDesde = p.FechaPerHasta = DiaVenta;
+        p.FechaVencimiento = DiaVenta.addDays(30);
+        for (const auto& [id, cant, pre] : renglones) {
+            p.ArtId << id;
+            p.ArtCant << cant;
+            p.ArtPeso << Importe();
+            p.ArtPre << pre;
+            p.ArtDto << Importe();
+            p.TipoPte << QString();
+            p.LetraPte << QString();
+            p.SucursPte << 0;
+            p.NumeroPte << 0;
+            p.SubNumPte << 0;
+        }
+        return p;
+    }
+    /// Las filas de una consulta como "a|b|c": los números sin ceros de más (igual en los dos motores).
+    static QStringList filas(const QString& sql) {
+        QStringList r;
+        for (Recordset rs = GetRs(sql); !rs.Eof(); rs.MoveNext()) {
+            QStringList celdas;
+            for (int i = 0; i < rs.FieldCount(); ++i) {
+                const QVariant v = rs.Valor(i);
+                bool numero = false;
+                v.toString().toDouble(&numero);
+                if (v.isNull()) celdas << QString();
+                else if (numero || v.typeId() == QMetaType::Double || v.userType() == qMetaTypeId<Importe>()) {
+                    QString t = Importe::Desde(v).Texto(4);
+                    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+                    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+                    celdas << t;
+                } else celdas << v.toString().trimmed();
+            }
+            r << celdas.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+    /// Todo lo que una creación rechazada no puede tocar.
+    static QStringList foto() {
+        QStringList f;
+        for (const char* t : {"CabFac", "DetFac", "TotFac", "Asientos", "IVA", "CtaCte"})
+            f << QStringLiteral("%1 %2").arg(QString::fromLatin1(t)).arg(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(t))).toLongLong());
+        f << filas(QStringLiteral("SELECT numnda, numfca, numfcb, numpin, numrem, NumAsiento FROM %1 WHERE coduse = 7")
+                       .arg(Tabla(Sistema().strBaseSistema, QStringLiteral("numeros"))));
+        f << filas(QStringLiteral("SELECT ArticuloFacId, DepositoId, StkActual FROM StockFac ORDER BY ArticuloFacId, DepositoId"));
+        return f;
+    }
+    /// Cada asiento cuadra al centavo.
+    static void cuadra(qint64 asiento) {
+        EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT SUM(Debe) - SUM(Haber) FROM Asientos WHERE NroAsiento = ?"), {asiento}).toDouble(), 0.0)
+            << asiento;
+    }
+    qint64 ventas = 0, compras = 0, deudores = 0, ivaVentas = 0, internos = 0, caja = 0, banco = 0;
+    qint64 perez = 0, gomez = 0, art21 = 0, exento = 0, pesado = 0, interno = 0;
+};
+
+TEST_P(ComprobantesVenta, LaNotaDeDebitoDe121GrabaTodasSusFilas) {
+    const QString r = clsFacturador().GetGeneraComprobante(pedido("ND", perez, {{art21, Importe(1), Importe(121)}}));
+    ASSERT_EQ(r, "ND-A-6-1") << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(filas("SELECT tipooo_c, letraa_c, sucurs_c, numero_c, formaa_c, movstk_c, estado_c, tipcom_c, asient_c, depositoid_c, usuarioid_c "
+                    "FROM CabFac"),
+              QStringList{"ND|A|6|1|2|S|A|13|33000001|1|7"});
+    EXPECT_EQ(filas("SELECT codart_d, cantid_d, presde_d, precde_d, totall_d, tgravad_d, texento_d, tiva21_d, movstk_d, penrem_d, penfac_d, "
+                    "penacr_d, subnum_d, pesaje_d FROM DetFac"),
+              QStringList{"101|1|100|100|121|100|0|21|SI|1|1|1|1|N"});
+    EXPECT_EQ(filas("SELECT gravad_t, ivains_t, exento_t, totall_t, saldoo_t, iva21_t, basImp21_t, total21_t, iva105_t, estado_t FROM TotFac"),
+              QStringList{"100|21|0|121|121|21|100|121|0|A"});
+    EXPECT_EQ(filas("SELECT CuentaContableId, Gravado, IVAInsc, Total, IVAInscPje, Exento, TipoComprobanteId, Prefijo, Nro, NroAsiento FROM IVA"),
+              QStringList{QStringLiteral("%1|100|21|121|21|0|13|6|1|33000001").arg(ivaVentas)});
+    EXPECT_EQ(filas("SELECT CuentaContableId, Debe, Haber, Concepto, NotaExplicativa FROM Asientos ORDER BY AsientoId"),
+              (QStringList{QStringLiteral("%1|0|100|ND-A-6-1|Factura A").arg(ventas), QStringLiteral("%1|0|21|ND-A-6-1|Factura -A").arg(ivaVentas),
+                           QStringLiteral("%1|121|0|ND-A-6-1|Factura - A").arg(deudores)}));
+    EXPECT_EQ(filas("SELECT Importe, DH, Gravado, Alicuota, TipoComprobanteId, Letra, Prefijo, Nro, NroAsiento FROM CtaCte"),
+              QStringList{"121|1|100|21|13|A|6|1|33000001"});
+    EXPECT_EQ(contadorUsuario(7, "numnda").toLongLong(), 2);
+    EXPECT_EQ(contadorUsuario(7, "NumAsiento").toLongLong(), 2);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT StkActual FROM StockFac WHERE ArticuloFacId = ? AND DepositoId = 1"), {art21}).toDouble(), 99.0);
+    cuadra(33000001);
+}
+
+TEST_P(ComprobantesVenta, CadaClaseDeRenglonYDeComprobante) {
+    // Exento con impuesto interno y pesado a cuenta de una FC B; una provisión sin "G"; un remito;
+    // una venta de contado con y sin formas de pago.
+    PedidoComprobante fc = pedido("FC", gomez, {{exento, Importe(2), Importe()}, {pesado, Importe(3), Importe()}, {interno, Importe(1), Importe()}});
+    fc.ArtPeso[1] = Importe::DesdeTexto(QStringLiteral("2.5"));
+    fc.DepositoId = 2;
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(fc), "FC-B-6-1");
+    EXPECT_EQ(filas("SELECT codart_d, tgravad_d, texento_d, tiva21_d, impint_d, totall_d FROM DetFac ORDER BY subnum_d"),
+              (QStringList{"102|0|100|0|0|100", "103|25|0|5.25|0|30.25", "104|0|20|0|5|25"}));
+    EXPECT_EQ(filas("SELECT Exento, Gravado, IVAInsc, Total, ImpInterno FROM IVA ORDER BY IvaId"),
+              (QStringList{"0|25|5.25|35.25|5", "120|0|0|120|0"}));
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT totall_t FROM TotFac")).toDouble(), 155.25);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT StkActual FROM StockFac WHERE ArticuloFacId = ? AND DepositoId = 2"), {pesado}).toDouble(), 97.0)
+        << "el stock baja por la cantidad, no por el peso";
+    cuadra(33000001);
+
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(pedido("PS", perez, {{art21, Importe(1), Importe()}})), "PS-A-6-1");
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE NroAsiento = 33000002")).toInt(), 0);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT asient_c FROM CabFac WHERE tipooo_c = 'PS'")).toLongLong(), 33000002) << "el asiento se consume";
+
+    PedidoComprobante rs = pedido("RS", perez, {{art21, Importe(4), Importe()}});
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(rs), "RS-R-6-1");
+    EXPECT_EQ(contadorUsuario(7, "numrem").toLongLong(), 2);
+    EXPECT_EQ(filas("SELECT penrem_d, penfac_d, movstk_d FROM DetFac WHERE tipooo_d = 'RS'"), QStringList{"4|0|SI"});
+    EjecutarDirecto(QStringLiteral("UPDATE DetFac SET penfac_d = 4 WHERE tipooo_d = 'RS'"));
+
+    // Una factura con el remito como origen no mueve stock y baja su pendiente.
+    PedidoComprobante desdeRemito = pedido("FC", perez, {{art21, Importe(3), Importe()}});
+    desdeRemito.TipoPte[0] = QStringLiteral("RS");
+    desdeRemito.LetraPte[0] = QStringLiteral("R");
+    desdeRemito.SucursPte[0] = 6;
+    desdeRemito.NumeroPte[0] = 1;
+    const QString stockAntes = ValorConsulta(QStringLiteral("SELECT StkActual FROM StockFac WHERE ArticuloFacId = ? AND DepositoId = 1"), {art21}).toString();
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(desdeRemito), "FC-A-6-1");
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT penfac_d FROM DetFac WHERE tipooo_d = 'RS'")).toDouble(), 1.0);
+    EXPECT_EQ(filas("SELECT movstk_d, remfac_d FROM DetFac WHERE tipooo_d = 'FC' AND letraa_d = 'A'"), QStringList{"NO|RS-R-6-1"});
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT StkActual FROM StockFac WHERE ArticuloFacId = ? AND DepositoId = 1"), {art21}).toString(), stockAntes);
+
+    // Contado: sin formas, a la caja de la opción 31; con formas, una línea por forma.
+    PedidoComprobante contado = pedido("FC", perez, {{art21, Importe(1), Importe()}});
+    contado.Contado = true;
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(contado), "FC-A-6-2");
+    EXPECT_EQ(filas("SELECT CuentaContableId, Debe FROM Asientos WHERE NroAsiento = 33000005 AND Debe > 0"), QStringList{QStringLiteral("%1|121").arg(caja)});
+    contado.FPCtaCble = {caja, banco};
+    contado.FPCodigo = {QStringLiteral("11010001"), QStringLiteral("11020001")};
+    contado.FPImporte = {Importe(100), Importe(21)};
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(contado), "FC-A-6-3");
+    EXPECT_EQ(filas("SELECT CuentaContableId, Debe FROM Asientos WHERE NroAsiento = 33000006 AND Debe > 0 ORDER BY AsientoId"),
+              (QStringList{QStringLiteral("%1|100").arg(caja), QStringLiteral("%1|21").arg(banco)}));
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM CtaCte WHERE Nro IN (2, 3) AND Letra = 'A'")).toInt(), 0) << "contado: sin cuenta corriente";
+    for (qint64 a = 33000001; a <= 33000006; ++a) cuadra(a);
+}
+
+TEST_P(ComprobantesVenta, LosRechazosNoDejanNada) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(PedidoComprobante&)> preparar;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"cliente", [](PedidoComprobante& p) { p.Clienteid = 999999; }, "No existe cliente"},
+        {"tipo", [](PedidoComprobante& p) { p.TipoFacturaEmitir = "NC"; }, "la Función GetGeneraComprobante no contempla este tipo de comprobante NC"},
+        {"precio", [](PedidoComprobante& p) { p.ListaId = 7; }, "El artículo SERVICIO no tiene precio en la lista 7 (sublista 1)"},
+        {"cuentas", [this](PedidoComprobante&) { EjecutarDirecto(QStringLiteral("UPDATE ArticulosFac SET impcomid = 0 WHERE ArticuloFacId = ?"), {exento}); },
+         "El artículos EXENTO no tiene asociados cuentas contables"},
+        {"iva", [](PedidoComprobante&) { EjecutarDirecto(QStringLiteral("UPDATE Parametros SET ventasctacontableivainsc = 0")); Sistema().AbrirRs(); },
+         "El parámetro 'ventasctacontableivainsc' no tiene asignada una Cuenta Contable de Iva Ventas. El sistema cancelará la operación, verifique"},
+        {"categoría", [](PedidoComprobante&) { EjecutarDirecto(QStringLiteral("UPDATE Clientes SET CategoriaId = 9999")); },
+         "El cliente no tiene asignada una categoría. Se cancelará la operación. Consulte con el proveedor del sistema"},
+        {"caja", [](PedidoComprobante& p) { p.Contado = true; opciones({{31, "0"}}); },
+         "No tiene asignada una cuenta contable de caja. Se cancelará la operación. Consulte con el proveedor del sistema"},
+        {"numeradores", [](PedidoComprobante&) {
+             EjecutarDirecto(QStringLiteral("UPDATE numeros SET coduse = 8 WHERE coduse = 7"), {}, Sistema().strBaseSistema);
+         },
+         "No se encuentran los numeradores para este usuario"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QStringList antes = foto();
+        PedidoComprobante p = pedido("FC", perez, {{art21, Importe(1), Importe()}, {exento, Importe(1), Importe()}});
+        c.preparar(p);
+        dialogos().Limpiar();
+        EXPECT_EQ(clsFacturador().GetGeneraComprobante(p), "");
+        EXPECT_TRUE(Mostro(dialogos(), QString::fromUtf8(c.mensaje))) << dialogos().Textos().join(" | ").toStdString();
+        EXPECT_FALSE(HayTransaccion());
+        if (QString::fromLatin1(c.nombre) != QLatin1String("numeradores")) {
+            EXPECT_EQ(foto(), antes);
+        }
+        // Todo vuelve a como estaba para el caso siguiente.
+        EjecutarDirecto(QStringLiteral("UPDATE numeros SET coduse = 7 WHERE coduse = 8"), {}, Sistema().strBaseSistema);
+        EjecutarDirecto(QStringLiteral("UPDATE ArticulosFac SET impcomid = ? WHERE ArticuloFacId = ?"), {compras, exento});
+        EjecutarDirecto(QStringLiteral("UPDATE Parametros SET ventasctacontableivainsc = ?"), {ivaVentas});
+        Sistema().AbrirRs();
+        EjecutarDirecto(QStringLiteral("UPDATE Clientes SET CategoriaId = (SELECT MIN(CategoriaId) FROM Categorias)"));
+        opciones({{31, QString::number(caja)}});
+    }
+    // Un período cerrado: el asiento se rechaza y nada queda.
+    EjecutarDirecto(QStringLiteral("UPDATE Parametros SET FCierreBalance = ?"), {QDateTime(DiaVenta, QTime(0, 0))});
+    Sistema().AbrirRs();
+    const QStringList antes = foto();
+    EXPECT_EQ(clsFacturador().GetGeneraComprobante(pedido("ND", perez, {{art21, Importe(1), Importe(121)}})), "");
+    EXPECT_EQ(foto(), antes);
+}
+
+TEST_P(ComprobantesVenta, LaAnulacionDevuelveTodoYNoSeRepite) {
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(pedido("ND", perez, {{art21, Importe(2), Importe(121)}})), "ND-A-6-1");
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    clsFacturador().AnularComprobante("ND", "A", 6, 1, DiaVenta);
+    EXPECT_FALSE(HayTransaccion());
+    EXPECT_EQ(filas("SELECT estado_c, leyend_c FROM CabFac"), QStringList{"B|COMPROBANTE CANCELADO"});
+    EXPECT_EQ(filas("SELECT estado_t, totall_t FROM TotFac"), QStringList{"B|0"});
+    EXPECT_EQ(filas("SELECT estado_d, totall_d FROM DetFac"), QStringList{"B|0"});
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT StkActual FROM StockFac WHERE ArticuloFacId = ? AND DepositoId = 1"), {art21}).toDouble(), 100.0);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM CtaCte")).toInt(), 0);
+    EXPECT_EQ(filas("SELECT c.NroCtaCte, i.Total, i.Gravado FROM IVA i INNER JOIN Clientes c ON c.ClienteId = i.ClienteId"), QStringList{"100000|0|0"});
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT SUM(Debe) + SUM(Haber) FROM Asientos")).toDouble(), 0.0);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE NotaExplicativa LIKE '% Cancelado'")).toInt(), 3);
+    for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion) << m.texto.toStdString();
+
+    dialogos().Limpiar();
+    clsFacturador().AnularComprobante("ND", "A", 6, 1, DiaVenta);
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("El Comprobante: ND-A-6-1 ya se encuentra cancelado")));
+    dialogos().Limpiar();
+    clsFacturador().AnularComprobante("ND", "A", 6, 2, DiaVenta);
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("No existe comprobante: ND-A-6-2 con fecha: 14/12/2026")));
+}
+
+TEST_P(ComprobantesVenta, AnularUnaFacturaDeUnRemitoLeDevuelveElPendiente) {
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(pedido("RS", perez, {{art21, Importe(4), Importe()}})), "RS-R-6-1");
+    EjecutarDirecto(QStringLiteral("UPDATE DetFac SET penfac_d = 4 WHERE tipooo_d = 'RS'"));
+    PedidoComprobante fc = pedido("FC", perez, {{art21, Importe(3), Importe()}});
+    fc.remfac = QStringLiteral("RS-R-6-1");
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(fc), "FC-A-6-1");
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT penfac_d FROM DetFac WHERE tipooo_d = 'RS'")).toDouble(), 1.0);
+    // "No" a la confirmación no cambia nada.
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    clsFacturador().AnularComprobante("FC", "A", 6, 1, DiaVenta);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac WHERE tipooo_c = 'FC'")).toString(), "A");
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    clsFacturador().AnularComprobante("FC", "A", 6, 1, DiaVenta);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac WHERE tipooo_c = 'FC'")).toString(), "B");
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT penfac_d FROM DetFac WHERE tipooo_d = 'RS'")).toDouble(), 4.0);
+    EXPECT_EQ(filas("SELECT penrem_d FROM DetFac WHERE tipooo_d = 'RS'"), QStringList{"4"}) << "de un remito solo vuelve lo pendiente de facturar";
+}
+
+TEST_P(ComprobantesVenta, LaAnulacionSegunElOrigenYElDeposito) {
+    // Un presupuesto PR (pendientes en 0) del que sale una factura de 3: anularla le devuelve
+    // a facturar y a remitir.
+    EjecutarDirecto(QStringLiteral("INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, codcli_c, estado_c) "
+                                   "VALUES ('PR', 'A', 6, 5, ?, ?, 'A')"),
+                    {QDateTime(DiaVenta, QTime(0, 0)), perez});
+    EjecutarDirecto(QStringLiteral("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, "
+                                   "cantid_d, penfac_d, penrem_d, estado_d) VALUES ('PR', 'A', 6, 5, ?, 1, 101, ?, 3, 3, 0, 'A')"),
+                    {QDateTime(DiaVenta, QTime(0, 0)), art21});
+    PedidoComprobante desdePr = pedido("FC", perez, {{art21, Importe(3), Importe()}});
+    desdePr.remfac = QStringLiteral("PR-A-6-5");
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(desdePr), "FC-A-6-1");
+    EXPECT_EQ(filas("SELECT penfac_d, penrem_d FROM DetFac WHERE tipooo_d = 'PR'"), QStringList{"0|0"});
+    // Una factura del depósito 2 le devuelve el stock solo a ese depósito.
+    PedidoComprobante deposito2 = pedido("FC", perez, {{exento, Importe(4), Importe()}});
+    deposito2.DepositoId = 2;
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(deposito2), "FC-A-6-2");
+    EXPECT_EQ(filas(QStringLiteral("SELECT DepositoId, StkActual FROM StockFac WHERE ArticuloFacId = %1 ORDER BY DepositoId").arg(exento)),
+              (QStringList{"1|100", "2|96"}));
+    for (int numero : {1, 2}) {
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        clsFacturador().AnularComprobante("FC", "A", 6, numero, DiaVenta);
+    }
+    EXPECT_EQ(filas("SELECT penfac_d, penrem_d FROM DetFac WHERE tipooo_d = 'PR'"), QStringList{"3|3"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT DepositoId, StkActual FROM StockFac WHERE ArticuloFacId = %1 ORDER BY DepositoId").arg(exento)),
+              (QStringList{"1|100", "2|100"}));
+
+    // Una nota de crédito que movió stock: lo saca y devuelve lo acreditable a la factura.
+    EjecutarDirecto(QStringLiteral("UPDATE DetFac SET penacr_d = 0 WHERE tipooo_d = 'FC' AND numero_d = 2"));
+    const QDateTime dia(DiaVenta, QTime(0, 0));
+    EjecutarDirecto(QStringLiteral("INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, codcli_c, estado_c, depositoid_c, asient_c) "
+                                   "VALUES ('NC', 'A', 6, 1, ?, ?, 'A', 1, 0)"),
+                    {dia, perez});
+    EjecutarDirecto(QStringLiteral("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, "
+                                   "cantid_d, movstk_d, remfac_d, estado_d) VALUES ('NC', 'A', 6, 1, ?, 1, 102, ?, 2, 'SI', 'FC-A-6-2', 'A')"),
+                    {dia, exento});
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    clsFacturador().AnularComprobante("NC", "A", 6, 1, DiaVenta);
+    EXPECT_EQ(filas("SELECT penacr_d FROM DetFac WHERE tipooo_d = 'FC' AND numero_d = 2"), QStringList{"2"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT StkActual FROM StockFac WHERE ArticuloFacId = %1 AND DepositoId = 1").arg(exento)), QStringList{"98"});
+}
+
+TEST_P(ComprobantesVenta, LaAnulacionPreguntaAntesYNoCambiaNadaConUnNo) {
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(pedido("FC", perez, {{art21, Importe(1), Importe()}})), "FC-A-6-1");
+    // El asiento de la factura ya no es el suyo: se propone el que la nombra; con "No" nada cambia.
+    EjecutarDirecto(QStringLiteral("UPDATE CabFac SET asient_c = 33009999"));
+    EjecutarDirecto(QStringLiteral("UPDATE Asientos SET Concepto = 'VENTA-FC-A-6-1'"));
+    const QStringList asientos = filas("SELECT Debe, Haber FROM Asientos ORDER BY AsientoId");
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    clsFacturador().AnularComprobante("FC", "A", 6, 1, DiaVenta);
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("No coincide el asiento de la factura con la contabilidad (Factura:33009999 - Asiento:33000001). "
+                                                  "El sistema propone anular el asiento:33000001. Verifique en Conciliación")));
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac")).toString(), "A");
+    EXPECT_EQ(filas("SELECT Debe, Haber FROM Asientos ORDER BY AsientoId"), asientos);
+    // Con "Sí" anula ese asiento; las cuotas del mismo comprobante se preguntan y se borran.
+    for (int mes : {1, 2})
+        EjecutarDirecto(QStringLiteral("INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Letra, Prefijo, Nro) "
+                                       "VALUES (?, ?, 33000001, 11, 40, 1, 'A', 6, 1)"),
+                        {perez, QDateTime(QDate(2027, mes, 14), QTime(0, 0))});
+    for (int r : {Dialogos::RespSi, Dialogos::RespSi, Dialogos::RespSi}) dialogos().ResponderMensaje(r);
+    dialogos().Limpiar();
+    clsFacturador().AnularComprobante("FC", "A", 6, 1, DiaVenta);
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Este comprobente se originó en cuotas...?")));
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac")).toString(), "B");
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM CtaCte")).toInt(), 0);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT SUM(Debe) + SUM(Haber) FROM Asientos")).toDouble(), 0.0);
+    for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion) << m.texto.toStdString();
+}
+
+TEST_P(ComprobantesVenta, LaAnulacionDeUnElectronicoSinAutorizarBorraSuIvaYLasCartasSePreguntanUnaPorUna) {
+    opciones({{64, "S"}});
+    crearArticulo(ArticuloPrueba(1, "GENERICO"));   // el artículo de los renglones del constructor
+    crearComprobante9999(Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 4, perez).renglon(3, 100, 21).fechas(DiaVenta, DiaVenta));
+    const QString referencia = QStringLiteral("FC-A-9999-4");
+    for (qint64 nro : {11, 12}) crearCartaPorte(CartaPortePrueba(1, nro).columna(QStringLiteral("Observaciones"), referencia));
+    for (int r : {Dialogos::RespSi, Dialogos::RespSi, Dialogos::RespNo}) dialogos().ResponderMensaje(r);
+    clsFacturador().AnularComprobante("FC", "A", 9999, 4, DiaVenta);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac")).toString(), "B");
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM IVA")).toInt(), 0) << "nunca autorizado: su IVA se borra";
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Esta por eliminar un movimiento de cerales, Remito X - 0001 - 00000011. Confirma...?")));
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Esta por eliminar un movimiento de cerales, Remito X - 0001 - 00000012. Confirma...?")));
+    EXPECT_EQ(filas("SELECT Nro FROM CartasPorte"), QStringList{"12"});
+}
+
+TEST_P(ComprobantesVenta, UnaFallaEnLaAnulacionDeshaceTodo) {
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(pedido("FC", perez, {{art21, Importe(2), Importe()}})), "FC-A-6-1");
+    const QStringList antes = foto();
+    const QStringList asientos = filas("SELECT Debe, Haber, NotaExplicativa FROM Asientos ORDER BY AsientoId");
+    RechazarEnBase(bases().Cadena(), "UPDATE", "TotFac", "NEW.estado_t = 'B'");
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    clsFacturador().AnularComprobante("FC", "A", 6, 1, DiaVenta);
+    EXPECT_FALSE(HayTransaccion());
+    EXPECT_EQ(foto(), antes);
+    EXPECT_EQ(filas("SELECT Debe, Haber, NotaExplicativa FROM Asientos ORDER BY AsientoId"), asientos);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac")).toString(), "A");
+}
+
+TEST_P(ComprobantesVenta, LaPalabraAnularComprobanteSinElDerechoNoPreguntaNada) {
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(pedido("ND", perez, {{art21, Importe(1), Importe(121)}})), "ND-A-6-1");
+    dialogos().Limpiar();
+    EXPECT_TRUE(Palabras::Correr(QStringLiteral(" anular_comprobante ")));
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El usuario no tiene permiso para ejecutar \"ANULAR_COMPROBANTE\"."});
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac")).toString(), "A");
+}
+
+} // namespace
+
+ERP_INSTANCIAR_MOTORES(ComprobantesVenta);
