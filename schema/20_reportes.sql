@@ -238,3 +238,9 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
   SELECT 10, 'Movimientos de Kilos por Comprador', '10', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 10);
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 22, 'Comprobantes de Corredores', '22', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 22);
+
+-- paso 18 demostracion
+-- Las definiciones del análisis de costos de los artículos compuestos y de las listas de precios y
+-- de stock.
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 5950, 'Análisis de Costos', '5950', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 5950);

@@ -186,6 +186,13 @@ public:
     // 52. El stock actual del artículo en un depósito (el de menor id): nunca la suma. 0 si no tiene
     // stock o si algo falla (nunca lanza).
     Importe GetStock(qint64 lngArticulofacid);
+    // La pantalla de artículos pide que el alta siguiente controle, dentro de su transacción, que
+    // el código no lo tenga otro artículo (de la sección dada si no es 0): otra sesión pudo
+    // tomarlo después del control de la pantalla. Repetido: el mensaje de negocio y nada grabado.
+    void VerificarCodigoAlGrabar(bool verificar, qint64 seccion = 0) {
+        verificarCodigo_ = verificar;
+        seccionCodigo_ = seccion;
+    }
 
 protected:
     basNavegacion::Filtro FiltroActivo() const override;
@@ -201,5 +208,7 @@ private:
     bool sinSeccion_ = false;
     // Estado de una grabación: si es un alta y la base del catálogo espejo (vacía sin la opción).
     bool nuevo_ = false;
+    bool verificarCodigo_ = false;
+    qint64 seccionCodigo_ = 0;
     QString espejo_;
 };

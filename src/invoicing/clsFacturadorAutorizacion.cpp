@@ -15,6 +15,7 @@
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/basError.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/datos/basFunciones.h"
