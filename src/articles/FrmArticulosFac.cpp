@@ -164,8 +164,15 @@ void FrmArticulosFac::Armar() {
         for (int k = 0; k < 5; ++k)
             form_.Agregar({QString::fromUtf8(vehiculo[k]), C::Texto, QStringLiteral("CodBarra%1").arg(k + 1), QString(), 0, 1800,
                            2300 + 400 * k, 3600, 21 + k});
-        form_.Agregar({QStringLiteral("Proveedor Base"), C::Texto, QString(), QString(), 6, 2200, 300, 5000, 26});
-        form_.TxtData[26]->setEnabled(false);
+        // El nombre del propio artículo, sin búsqueda (la ventana lo escribe al mostrar la fila).
+        proveedor2_ = new QLineEdit(form_.FraData[6]);
+        proveedor2_->setObjectName(QStringLiteral("TxtBuscar"));
+        proveedor2_->setProperty("Index", 8);
+        proveedor2_->setEnabled(false);
+        UbicarArt(proveedor2_, 2200, 300, 5000);
+        auto* l = new QLabel(QStringLiteral("Proveedor Base"), form_.FraData[6]);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        UbicarArt(l, 100, 300, 2000);
     } else {
         form_.Agregar({QStringLiteral("Proveedor Base"), C::Busqueda, QStringLiteral("proveedorid"), QStringLiteral("Clientes"), 6, 2200, 300, 5000, 8});
     }
@@ -347,7 +354,7 @@ void FrmArticulosFac::Armar() {
     form_.Conectar(*abm_, [this](int i) { Pulsar(i); });
     connect(abm_.get(), &clsABM::Display, this, [this] {
         try {
-            if (segunda_) form_.TxtData[26]->setText(basFunciones::ValorNoNulo(clase_->Campos(QStringLiteral("Nombre"))).toString());
+            if (proveedor2_) proveedor2_->setText(basFunciones::ValorNoNulo(clase_->Campos(QStringLiteral("Nombre"))).toString());
             CadenaPrecios();
         }
         ERP_MANEJAR(Nombre(QStringLiteral("TxtData_Change")))
@@ -436,7 +443,7 @@ void FrmArticulosFac::Activar() {
     abm_->KeyFieldsName({orden->currentText()});
     clase_->MoveFirst(orden->currentText());
     abm_->DisplayFields();
-    clase_->Cargar_Grilla(*grilla_);
+    CargarGrilla();
     abm_->SetOrden(orden->currentText());
     PosicionarCombos();
     MostrarFotoYAlturas();
@@ -475,7 +482,7 @@ void FrmArticulosFac::Pulsar(int indice) {
             if (form_.TxtBuscar[1]) form_.TxtBuscar[1]->setFocus();
         } else if (indice == 0) {
             agregando_ = 0;
-            clase_->Cargar_Grilla(*grilla_);
+            CargarGrilla();
         }
         if (indice >= 3 && indice <= 7) MostrarFotoYAlturas();
         PosicionarCombos();
@@ -564,7 +571,7 @@ void FrmArticulosFac::GenCod() {
     v << candidato;
     if (porSeccion) v << seccion;
     if (porSeccion) v << seccion;
-    Recordset rs = GetRs(QStringLiteral("SELECT MIN(c) FROM (SELECT CAST(? AS INTEGER) AS c FROM Parametros WHERE NOT EXISTS "
+    Recordset rs = GetRs(QStringLiteral("SELECT MIN(c) FROM (SELECT CAST(? AS INTEGER) AS c WHERE NOT EXISTS "
                                         "(SELECT 1 FROM articulosfac a WHERE a.codigo = ?%1) "
                                         "UNION ALL SELECT a.codigo + 1 AS c FROM articulosfac a WHERE a.codigo >= ? AND a.codigo < 999000000%1 "
                                         "AND NOT EXISTS (SELECT 1 FROM articulosfac b WHERE b.codigo = a.codigo + 1%2)) t")
@@ -655,6 +662,14 @@ void FrmArticulosFac::MostrarFila(int fila) {
     comboQuieto_ = true;
     PosicionarCombos();
     MostrarFotoYAlturas();
+}
+
+void FrmArticulosFac::CargarGrilla() {
+    clase_->Cargar_Grilla(*grilla_);
+    if (grilla_->Cols() < 3) return;
+    grilla_->SetColWidth(0, 900);
+    grilla_->SetColWidth(1, 1300);
+    grilla_->SetColWidth(2, 6600);
 }
 
 void FrmArticulosFac::Solapa(int solapa) {

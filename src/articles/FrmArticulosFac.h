@@ -65,6 +65,8 @@ public:
     QLabel* Foto() const { return foto_; }
     QComboBox* CmbCosto(int i) const { return cmbCosto_[size_t(i)]; }
     QLineEdit* Txtx(int i) const { return txtx_[size_t(i)]; }
+    /// La segunda edición: el cuadro deshabilitado de "Proveedor Base" con el nombre del artículo.
+    QLineEdit* Proveedor2() const { return proveedor2_; }
     /// 1 mientras se agrega un artículo.
     int Agregando() const { return agregando_; }
 
@@ -95,6 +97,7 @@ private:
     void Buscar(int indice, const QString& caracter);
     void AlDejar(const QString& grupo, int indice);
     void Solapa(int solapa);
+    void CargarGrilla();
     void PosicionarCombos();
     void ClickEstado();
     void ClickClase();
@@ -126,6 +129,7 @@ private:
     QProgressBar* progreso_ = nullptr;
     QLabel* foto_ = nullptr;
     QWidget* fraFoto_ = nullptr;
+    QLineEdit* proveedor2_ = nullptr;
     QLineEdit* aux3_ = nullptr;
     QLineEdit* aux4_ = nullptr;
     bool activado_ = false;
