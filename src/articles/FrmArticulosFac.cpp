@@ -302,9 +302,14 @@ void FrmArticulosFac::Armar() {
     form_.Boton(form_.CmdABM, QStringLiteral("CmdABM"), BotonEstructuraArt, QStringLiteral("Ver Estructura"), form_.fraABM, 0, 0, 10, 10);
     form_.Boton(form_.CmdABM, QStringLiteral("CmdABM"), BotonFotoArt, QStringLiteral("Foto"), form_.FraData[0], 5600, 4550, 1200, 315);
     UbicarArt(form_.fraABM, 60, 5900, 9480, 555);
-    for (int i = 0; i < 10; ++i) UbicarArt(form_.CmdABM[size_t(i)], 90 + i * 690, 90, 660, 375);
-    UbicarArt(form_.CmdABM[BotonComboArt], 90 + 10 * 690, 90, 900, 375);
-    UbicarArt(form_.CmdABM[BotonEstructuraArt], 90 + 10 * 690 + 930, 90, 1350, 375);
+    // Los visibles de izquierda a derecha: los de texto más anchos que los de navegación.
+    const struct {
+        int boton;
+        int x;
+        int ancho;
+    } botones[] = {{0, 90, 1000},   {1, 1120, 1000}, {3, 2150, 1000}, {4, 3230, 480},    {5, 3740, 480},
+                   {6, 4250, 480},  {7, 4760, 480},  {8, 5330, 1000}, {10, 6420, 1000},  {11, 7450, 1650}};
+    for (const auto& b : botones) UbicarArt(form_.CmdABM[size_t(b.boton)], b.x, 90, b.ancho, 375);
     form_.CmdABM[2]->setText(QStringLiteral("B&uscar"));
     form_.CmdABM[2]->hide();
     form_.CmdABM[9]->setText(QStringLiteral("&Salir"));

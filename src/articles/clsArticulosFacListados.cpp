@@ -326,7 +326,8 @@ Recordset clsArticulosFac::StockDepositos(const FiltroListados& filtro, QStringL
             titulos << dep.Valor(1).toString().trimmed();
         }
         if (nombres) *nombres = titulos;
-        // El stock de cada depósito es una suma condicional de una sola lectura agrupada.
+        // El stock de cada depósito es una suma condicional de una sola lectura agrupada; la columna
+        // que sigue a la del último depósito repite el total (el título "Total" del reporte).
         QString columnas;
         Valores v;
         for (size_t k = 0; k < ids.size(); ++k) {
@@ -343,14 +344,15 @@ Recordset clsArticulosFac::StockDepositos(const FiltroListados& filtro, QStringL
         Recordset rs = GetRs(
             QStringLiteral("SELECT a.articulofacid AS ARTICULOFACID, a.codbarra, a.codigo, a.nombre, a.prebase AS costo, b.preunitario AS venta, "
                            "a.prebase * (COALESCE(d.ivains, 0) / 100.0 + 1) AS COSTOIVA, %1 AS VENTAIVA, %2%3"
-                           "SUM(c.stkactual) AS SumStock, a.prebase * SUM(c.stkactual) AS vlorizadocosto, "
+                           "SUM(c.stkactual) AS SumStock, SUM(c.stkactual) AS dep%5, a.prebase * SUM(c.stkactual) AS vlorizadocosto, "
                            "b.preunitario * SUM(c.stkactual) AS vlorizadoventa "
                            "FROM articulosfac a INNER JOIN preciosfac b ON a.articulofacid = b.articulofacid "
                            "LEFT JOIN stockfac c ON a.articulofacid = c.articulofacid "
                            "LEFT JOIN afipiva d ON d.afipivaid = a.afipivaid%4 "
                            "GROUP BY a.articulofacid, a.codbarra, a.codigo, a.nombre, a.prebase, d.ivains, b.preunitario "
                            "HAVING SUM(c.stkactual) <> 0 ORDER BY a.nombre")
-                .arg(ventaIva, precde ? QStringLiteral("%1 * 0.925 AS PRECDE, ").arg(ventaIva) : QString(), columnas, w),
+                .arg(ventaIva, precde ? QStringLiteral("%1 * 0.925 AS PRECDE, ").arg(ventaIva) : QString(), columnas, w)
+                .arg(ids.size() + 1),
             v);
         return rs;
     }
