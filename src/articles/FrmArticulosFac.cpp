@@ -4,6 +4,7 @@
 #include "core/abm/clsTablas.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
@@ -228,7 +229,7 @@ void FrmArticulosFac::Armar() {
 
     // Fechas (la ventana las escribe al agregar).
     for (int i = 0; i < 2; ++i) {
-        auto* f = new QDateEdit(QDate::currentDate(), form_.FraData[7]);
+        auto* f = new QDateEdit(Entorno::Ahora().date(), form_.FraData[7]);
         f->setObjectName(QStringLiteral("DTPData"));
         f->setProperty("Index", i);
         f->setDisplayFormat(Formato::FechaCorta);
@@ -509,7 +510,7 @@ void FrmArticulosFac::PrepararAlta() {
     form_.TxtData[TxtClaseArt]->setText(QStringLiteral("0"));
     clase_->SetCampos(QStringLiteral("estado"), QStringLiteral("A"));
     clase_->SetCampos(QStringLiteral("clasefito"), 0);
-    for (QDateEdit* f : fechas_) f->setDate(QDate::currentDate());
+    for (QDateEdit* f : fechas_) f->setDate(Entorno::Ahora().date());
     clase_->SetCampos(QStringLiteral("fecalta"), QDateTime(fechas_[0]->date(), QTime(0, 0)));
     clase_->SetCampos(QStringLiteral("fecmod"), QDateTime(fechas_[1]->date(), QTime(0, 0)));
     cmb_[CmbCargaArt]->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 #include "articles/clsArticulosFac.h"
 #include "core/abm/basFuncionesEdicion.h"
 #include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
@@ -101,7 +102,7 @@ FrmCombo::FrmCombo(QWidget* padre) : QWidget(padre) {
         version_->setObjectName(QStringLiteral("CmbVersion"));
         version_->setGeometry(PxCombo(1020), PxCombo(570), PxCombo(1100), PxCombo(300));
         etiqueta(QStringLiteral("Fecha Versión"), 2300, 570, 1300);
-        fecha_ = new QDateEdit(QDate::currentDate(), this);
+        fecha_ = new QDateEdit(Entorno::Ahora().date(), this);
         fecha_->setObjectName(QStringLiteral("FechaVersion"));
         fecha_->setDisplayFormat(Formato::FechaCorta);
         fecha_->setGeometry(PxCombo(3600), PxCombo(570), PxCombo(1500), PxCombo(300));
@@ -484,7 +485,7 @@ void FrmCombo::AgregarComponente(qint64 componente) {
         Transaccion t;
         Ejecutar(QStringLiteral("INSERT INTO combos (articulofacid, artcomboid, cantidad, FechaVersion, NroVersion, Observacion) "
                                 "VALUES (?, ?, 0, ?, ?, '')"),
-                 {id, componente, QDateTime(QDate::currentDate(), QTime(0, 0)), version});
+                 {id, componente, QDateTime(Entorno::Ahora().date(), QTime(0, 0)), version});
         Ejecutar(QStringLiteral("UPDATE articulosfac SET escombo = 1 WHERE articulofacid = ?"), {id});
         t.Commit();
     }
@@ -537,7 +538,7 @@ void FrmCombo::Grabar() {
         Ejecutar(QStringLiteral("UPDATE preciosfac SET PorBonificacion = ?, PorUtilidad = ?, PreUnitario = ?, Fmodificado = ? "
                                 "WHERE articulofacid = ? AND listaid = 1 AND sublistaid = 1"),
                  {QVariant::fromValue(Valor(Dto)), QVariant::fromValue(Valor(Utilidad)),
-                  QVariant::fromValue(Formato::LeerNumero(precioVenta_->text())), QDateTime(QDate::currentDate(), QTime(0, 0)), id});
+                  QVariant::fromValue(Formato::LeerNumero(precioVenta_->text())), QDateTime(Entorno::Ahora().date(), QTime(0, 0)), id});
         t.Commit();
     }
     Dialogos::Mensaje(QStringLiteral("El precio se guardó Correctamente"), Dialogos::Informacion);

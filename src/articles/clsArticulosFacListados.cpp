@@ -2,6 +2,7 @@
 // de quien llama (valores ligados) y la lee de una vez.
 #include "articles/clsArticulosFac.h"
 #include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
@@ -231,9 +232,9 @@ void clsArticulosFac::Imprimir_Articulos(const FiltroListados& filtro, const Enc
         }
         clsReportServer srv;
         EncabezadoComunListados(srv, e);
-        srv.AgregarDatosReporte(QStringLiteral("lblfecha"), QStringLiteral("Fecha: ") + Formato::Fecha(QDate::currentDate()));
+        srv.AgregarDatosReporte(QStringLiteral("lblfecha"), QStringLiteral("Fecha: ") + Formato::Fecha(Entorno::Ahora().date()));
         srv.AgregarDatosReporte(QStringLiteral("lblemision_515"),
-                                QStringLiteral("Fecha y Hora: ") + Formato::FechaHora(QDateTime::currentDateTime()));
+                                QStringLiteral("Fecha y Hora: ") + Formato::FechaHora(Entorno::Ahora()));
         if (e.rpt == 3) {
             srv.ShowReportRS(521, rs, true);
             return;
@@ -281,7 +282,7 @@ void clsArticulosFac::Imprimir_List_Stock(const FiltroListados& filtro, const En
         }
         clsReportServer srv;
         EncabezadoComunListados(srv, e);
-        srv.AgregarDatosReporte(QStringLiteral("lblfecha"), QStringLiteral("Emisión: ") + Formato::Fecha(QDate::currentDate()));
+        srv.AgregarDatosReporte(QStringLiteral("lblfecha"), QStringLiteral("Emisión: ") + Formato::Fecha(Entorno::Ahora().date()));
         if (e.rpt == 3) {
             srv.ShowReportRS(521, rs, true);
             return;
@@ -310,7 +311,7 @@ void clsArticulosFac::Imprimir_Stock(Recordset movimientos) {
         srv.AgregarDatosReporte(QStringLiteral("debe"), QVariant::fromValue(debe));
         srv.AgregarDatosReporte(QStringLiteral("haber"), QVariant::fromValue(haber));
         srv.AgregarDatosReporte(QStringLiteral("saldo"), QVariant::fromValue(debe - haber.Abs()));
-        srv.AgregarDatosReporte(QStringLiteral("FECHA"), Formato::FechaHora(QDateTime::currentDateTime()));
+        srv.AgregarDatosReporte(QStringLiteral("FECHA"), Formato::FechaHora(Entorno::Ahora()));
         srv.ShowReportRS(515, movimientos, true);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.Imprimir_Stock"))
@@ -442,7 +443,8 @@ void clsArticulosFac::Imprimir_Listas_Quintara(qint64 Lista, const QString& NOMB
         r.Fields(QStringLiteral("PRODUCTO")) = rs.Valor(QStringLiteral("producto"));
         r.Fields(QStringLiteral("CODIGO")) = QVariant::fromValue(Importe::Desde(rs.Valor(QStringLiteral("codigo"))));
         r.Fields(QStringLiteral("UNIDAD")) = rs.Valor(QStringLiteral("unidad"));
-        r.Fields(QStringLiteral("BONIFMAX")) = QVariant::fromValue(Importe::Desde(rs.Valor(QStringLiteral("bonifmax"))));
+        // Sin pedir las bonificaciones la columna queda vacía (Bandera_439 = "1").
+        if (ImprimeBonif) r.Fields(QStringLiteral("BONIFMAX")) = QVariant::fromValue(Importe::Desde(rs.Valor(QStringLiteral("bonifmax"))));
         // Qué columna lleva cada precio según la lista (la 2 los invierte; la 1 muestra la cuenta
         // corriente con IVA), y la columna que la forma deja vacía.
         Importe colContado = cont, colContadoIva = conIva(cont, iva), colCtaCte = cc, colCtaCteIva = conIva(cc, iva);
@@ -468,7 +470,7 @@ void clsArticulosFac::Imprimir_Listas_Quintara(qint64 Lista, const QString& NOMB
     srv.AgregarDatosReporte(QStringLiteral("listaID_439"), Lista);
     srv.AgregarDatosReporte(QStringLiteral("lblLista"), NOMBRE);
     srv.AgregarDatosReporte(QStringLiteral("lblFechaV"), vigencia);
-    srv.AgregarDatosReporte(QStringLiteral("lblFechaE"), Formato::FechaHora(QDateTime::currentDateTime()));
+    srv.AgregarDatosReporte(QStringLiteral("lblFechaE"), Formato::FechaHora(Entorno::Ahora()));
     QString ctdo, pre15d;
     if (Forma == 1) pre15d = Lista == 1 ? QStringLiteral("Precio C/IVA") : QStringLiteral("Contado");
     else if (Forma == 2) ctdo = Lista == 1 ? QStringLiteral("Precio S/IVA") : QStringLiteral("Contado");
