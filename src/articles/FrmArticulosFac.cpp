@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -378,6 +379,7 @@ void FrmArticulosFac::Armar() {
         try { FrmUtilerias::MuestraForma(QStringLiteral("FrmCodBarra"), true, QStringLiteral("F")); }
         ERP_MANEJAR(Nombre(QStringLiteral("Command2_Click")))
     });
+    grilla_->viewport()->installEventFilter(this);
     connect(grilla_, &Grilla::DblClick, this, [this] {
         try { MostrarFila(grilla_->Row()); }
         ERP_MANEJAR(Nombre(QStringLiteral("fgrData_DblClick")))
@@ -775,13 +777,19 @@ void FrmArticulosFac::AlDejar(const QString& grupo, int indice) {
 
 bool FrmArticulosFac::eventFilter(QObject* objeto, QEvent* evento) {
     try {
-        if (objeto == txt_[15]) {
+        if (grilla_ && objeto == grilla_->viewport() && evento->type() == QEvent::MouseButtonPress) {
+            // El botón derecho ordena las filas por la columna que está bajo el puntero.
+            auto* m = static_cast<QMouseEvent*>(evento);
+            if (m->button() == Qt::RightButton) {
+                const int col = grilla_->columnAt(int(m->position().x()));
+                if (col >= 0) grilla_->Sort(col, Grilla::GenericoAscendente);
+                return true;
+            }
+        } else if (objeto == txt_[15]) {
             if (evento->type() == QEvent::KeyPress) {
+                // Enter no hace nada en los precios; la utilidad se calcula al dejar el cuadro.
                 const int k = static_cast<QKeyEvent*>(evento)->key();
-                if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-                    CalcularUtilidad();
-                    return true;
-                }
+                if (k == Qt::Key_Return || k == Qt::Key_Enter) return true;
             } else if (evento->type() == QEvent::FocusOut) {
                 CalcularUtilidad();
             }
@@ -797,7 +805,7 @@ bool FrmArticulosFac::eventFilter(QObject* objeto, QEvent* evento) {
                 if (objeto == txtx_[size_t(i)]) DejarAltura(i);
         }
     }
-    ERP_MANEJAR(Nombre(QStringLiteral("Txt_KeyPress")))
+    ERP_MANEJAR(Nombre(grilla_ && objeto == grilla_->viewport() ? QStringLiteral("FgrData_MouseDown") : QStringLiteral("Txt_KeyPress")))
     return QWidget::eventFilter(objeto, evento);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Grilla.h"
 #include "reports/GrabadorReportes.h"
 #include <QComboBox>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -324,6 +325,29 @@ TEST_P(PantallasArticulos, ListasDePreciosYDeStockEligenSuReporte) {
     nada.seccion = 99;
     clsArticulosFac().Imprimir_Stock_Depositos(nada);
     EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No se encuentran datos. Verifique datos ingresados"));
+}
+
+TEST_P(PantallasArticulos, LaFilaElegidaPosicionaLosCombosYSalirNoDejaUnAltaAMedias) {
+    crearArticulo(ArticuloPrueba(1, "RARO").columna("estado", "X"));
+    art = new FrmArticulosFac();
+    PantallaPrueba::Activar(art);
+    Grilla* g = qobject_cast<Grilla*>(art->Form().fgrData);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->Rows(), 2);
+    // La fila de títulos no hace nada; la del artículo lo muestra en la solapa General.
+    art->Form().SSTData->setCurrentIndex(0);
+    art->MostrarFila(0);
+    EXPECT_EQ(art->Form().SSTData->currentIndex(), 0);
+    art->MostrarFila(1);
+    EXPECT_EQ(art->Form().SSTData->currentIndex(), 1);
+    EXPECT_EQ(art->Cmb(0)->currentText(), "B - Baja");
+    EXPECT_EQ(art->Cmb(5)->currentText(), "0 - SIN CLASIFICAR");
+    // Mientras se agrega, "&Salir" se niega y el alta sigue abierta.
+    art->Form().CmdABM[0]->click();
+    art->Form().CmdABM[8]->click();
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "Debe Grabar o Cancelar los Cambios Antes de Salir"));
+    EXPECT_TRUE(art->isVisible());
+    EXPECT_EQ(art->Form().CmdABM[0]->text(), clsABM::Grabar);
 }
 
 ERP_INSTANCIAR_MOTORES(PantallasArticulos);
