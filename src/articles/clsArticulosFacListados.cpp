@@ -13,7 +13,6 @@
 #include "reports/ExpresionReporte.h"
 #include "reports/clsReportServer.h"
 #include <QDateTime>
-#include <QHash>
 #include <map>
 
 using namespace basConexiones;
@@ -180,21 +179,51 @@ ERP_REGISTRAR {
 
 Recordset clsArticulosFac::ListaCruzada(const FiltroListados& filtro) {
     try {
-        Recordset rs = LeerPreciosListados(filtro);
-        // Las sublistas en orden de lista y sublista, y el precio de cada artículo en cada una.
-        std::map<std::pair<qint64, qint64>, QString> sublistas;
-        std::vector<qint64> orden;
-        QHash<qint64, std::pair<QVariant, QVariant>> articulos;
-        QHash<qint64, QHash<QString, Importe>> precios;
+        // Las columnas: una por nombre de sublista (las de listas que existen, en orden de lista y
+        // sublista; dos sublistas del mismo nombre suman en una).
+        Recordset subs = GetRs(QStringLiteral("SELECT b.listaid, b.sublistaid, b.nombre FROM listas a INNER JOIN sublistas b "
+                                              "ON a.listaid = b.listaid ORDER BY b.listaid, b.sublistaid"));
+        QStringList columnas;
+        std::map<std::pair<qint64, qint64>, int> columnaDe;
+        for (subs.MoveFirst(); subs.RecordCount() > 0 && !subs.Eof(); subs.MoveNext()) {
+            const QString nombre = subs.Valor(2).toString().trimmed();
+            if (!columnas.contains(nombre)) columnas << nombre;
+            columnaDe[{subs.Valor(0).toLongLong(), subs.Valor(1).toLongLong()}] = int(columnas.indexOf(nombre));
+        }
+        // Los precios de cada artículo, seguidos (una lectura ordenada por artículo).
+        Valores v;
+        const bool conStock = filtro.signoStock != 0;
+        QString w = CondicionesListados(filtro, v, conStock);
+        if (filtro.lista) {
+            w += QStringLiteral(" AND p.listaid = ?");
+            v << filtro.lista;
+        }
+        if (filtro.sublista) {
+            w += QStringLiteral(" AND p.sublistaid = ?");
+            v << filtro.sublista;
+        }
+        const QString stock = conStock ? QStringLiteral(" LEFT JOIN (SELECT articulofacid, SUM(stkactual) AS stkactual FROM stockfac "
+                                                         "GROUP BY articulofacid) st ON a.articulofacid = st.articulofacid")
+                                       : QString();
+        Recordset rs = GetRs(QStringLiteral("SELECT a.articulofacid, a.codigo, a.nombre, p.listaid, p.sublistaid, p.preunitario "
+                                            "FROM articulosfac a INNER JOIN preciosfac p ON a.articulofacid = p.articulofacid") +
+                                 stock + w + QStringLiteral(" ORDER BY a.nombre, a.codigo, a.articulofacid"),
+                             v);
+        struct FilaCruzada {
+            QVariant codigo, nombre;
+            std::vector<Importe> precios;
+        };
+        std::vector<FilaCruzada> filas;
+        qint64 ultimo = -1;
         for (rs.MoveFirst(); rs.RecordCount() > 0 && !rs.Eof(); rs.MoveNext()) {
-            const qint64 id = rs.Valor(QStringLiteral("articulofacid")).toLongLong();
-            const QString sub = rs.Valor(QStringLiteral("nombre_sub")).toString().trimmed();
-            sublistas[{rs.Valor(QStringLiteral("listaid")).toLongLong(), rs.Valor(QStringLiteral("sublistaid")).toLongLong()}] = sub;
-            if (!articulos.contains(id)) {
-                articulos.insert(id, {rs.Valor(QStringLiteral("codigo_art")), rs.Valor(QStringLiteral("nombre_art"))});
-                orden.push_back(id);
+            const auto c = columnaDe.find({rs.Valor(3).toLongLong(), rs.Valor(4).toLongLong()});
+            if (c == columnaDe.end()) continue;
+            const qint64 id = rs.Valor(0).toLongLong();
+            if (id != ultimo) {
+                filas.push_back({rs.Valor(1), rs.Valor(2), std::vector<Importe>(size_t(columnas.size()))});
+                ultimo = id;
             }
-            precios[id][sub] += Importe::Desde(rs.Valor(QStringLiteral("preventa")));
+            filas.back().precios[size_t(c->second)] += Importe::Desde(rs.Valor(5));
         }
         Recordset r = Recordset::Nuevo();
         for (const char* c : {"codigo_art", "nombre_art"}) {
@@ -202,22 +231,19 @@ Recordset clsArticulosFac::ListaCruzada(const FiltroListados& filtro) {
             i.Name = QString::fromLatin1(c);
             r.AgregarCampo(i);
         }
-        QStringList columnas;
-        for (const auto& [clave, nombre] : sublistas)
-            if (!columnas.contains(nombre)) columnas << nombre;
         for (const QString& c : columnas) {
             InfoCampo i;
             i.Name = c;
             i.Type = Ado::adCurrency;
             r.AgregarCampo(i);
         }
-        for (qint64 id : orden) {
+        for (const FilaCruzada& f : filas) {
             r.AddNew();
-            r.Fields(0) = articulos[id].first;
-            r.Fields(1) = articulos[id].second;
-            for (int k = 0; k < columnas.size(); ++k) r.Fields(2 + k) = QVariant::fromValue(precios[id].value(columnas[k]));
+            r.Fields(0) = f.codigo;
+            r.Fields(1) = f.nombre;
+            for (size_t k = 0; k < f.precios.size(); ++k) r.Fields(int(2 + k)) = QVariant::fromValue(f.precios[k]);
         }
-        if (!orden.empty()) r.MoveFirst();
+        if (!filas.empty()) r.MoveFirst();
         return r;
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.ListaCruzada"))
