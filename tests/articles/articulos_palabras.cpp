@@ -1,13 +1,17 @@
 // Las palabras de los listados de artículos en la caja de comandos de las utilidades (solo con el
 // derecho de las herramientas) y las ventanas de artículos en el programa entregado.
 #include "ArticulosPrueba.h"
+#include "PrincipalPrueba.h"
 #include "ProgramaPrueba.h"
+#include "articulos_prueba.h"
 #include "SeguridadPrueba.h"
 #include "core/base/Dialogos.h"
 #include "core/principal/FrmUtilerias.h"
 #include "reports/GrabadorReportes.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 
 namespace {
@@ -73,6 +77,27 @@ TEST_P(PalabrasArticulos, LosListadosCorrenSoloConElDerechoDeLasHerramientas) {
 }
 
 ERP_INSTANCIAR_MOTORES(PalabrasArticulos);
+
+class VentanasArticulosPorNombre : public PruebaArticulos {};
+
+TEST_P(VentanasArticulosPorNombre, LaCajaDeComandosAbreLasDosEdicionesYElAnalisisDeCostos) {
+    crearArticulo(ArticuloPrueba(1, "ALFA"));
+    std::unique_ptr<MDIMenu> m = VentanaPrincipalPrueba(dialogos());
+    m->Accion(QStringLiteral("mnuHerramientas"))->trigger();
+    auto* caja = qobject_cast<FrmUtilerias*>(m->Area()->activeSubWindow() ? m->Area()->activeSubWindow()->widget() : nullptr);
+    ASSERT_TRUE(caja);
+    for (const char* v : {"FrmArticulosFac", "frmarticulosfac2", "FrmCombo"}) {
+        caja->Text1->setText(QString::fromLatin1(v));
+        caja->Command1->click();
+        QWidget* abierta = nullptr;
+        for (QWidget* w : FrmUtilerias::VentanasAbiertas())
+            if (w->objectName().compare(QLatin1String(v), Qt::CaseInsensitive) == 0) abierta = w;
+        ASSERT_NE(abierta, nullptr) << v;
+        EXPECT_EQ(abierta->windowTitle(), QString::fromLatin1(v) == QLatin1String("FrmCombo") ? "ANALISIS DE COSTOS" : "Artículos");
+    }
+}
+
+ERP_INSTANCIAR_MOTORES(VentanasArticulosPorNombre);
 
 TEST(ProgramaEntregado, LasVentanasDeArticulosSeAbrenPorSuNombreYLosListadosSonPalabras) {
     QTemporaryDir dir;
