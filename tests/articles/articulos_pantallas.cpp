@@ -350,6 +350,34 @@ TEST_P(PantallasArticulos, LaFilaElegidaPosicionaLosCombosYSalirNoDejaUnAltaAMed
     EXPECT_EQ(art->Form().CmdABM[0]->text(), clsABM::Grabar);
 }
 
+TEST_P(PantallasArticulos, LosTitulosDeLaListaDeContadoSiguenALaListaYALaForma) {
+    while (ValorConsulta("SELECT COALESCE(MAX(SeccionId), 0) FROM Seccion").toLongLong() < 4)
+        EjecutarDirecto("INSERT INTO Seccion (Nombre, Codigo, Estado, borrado) VALUES ('SECCION', 4, 'A', 0)");
+    crearSubLista(2, 2, "MAYORISTA CUENTA CORRIENTE");
+    crearArticulo(ArticuloPrueba(10, "DOS PRECIOS").seccion(4).columna("afipivaid", 3).precio(1, 1, 100).precio(1, 2, 110)
+                      .precio(2, 1, 90).precio(2, 2, 95));
+    const struct {
+        int lista;
+        int forma;
+        const char* ctdo;
+        const char* pre15d;
+        const char* columnas;   // CONTADO y CTACTE (vacía la que la forma deja fuera)
+    } casos[] = {{1, 1, "", "Precio C/IVA", "|133.10"},
+                 {2, 1, "", "Contado", "|90.00"},
+                 {1, 2, "Precio S/IVA", "", "100.00|"},
+                 {2, 2, "Contado", "", "95.00|"}};
+    for (const auto& c : casos) {
+        GrabadorReportes::Guardia g;
+        dialogos().ResponderMensaje(Dialogos::RespNo);
+        clsArticulosFac().Imprimir_Listas_Quintara(c.lista, "LISTA", c.forma, true);
+        ASSERT_EQ(g->Pedidos.size(), 1u) << c.lista << c.forma;
+        EXPECT_EQ(g->Pedidos[0].Valor("ctdo")->toString(), c.ctdo) << c.lista << c.forma;
+        EXPECT_EQ(g->Pedidos[0].Valor("pre15d")->toString(), c.pre15d) << c.lista << c.forma;
+        EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"CONTADO:N", "CTACTE:N"}), QStringList{c.columnas}) << c.lista << c.forma;
+        EXPECT_EQ(g->Pedidos[0].Valor("Bandera_439")->toString(), "0");
+    }
+}
+
 ERP_INSTANCIAR_MOTORES(PantallasArticulos);
 
 } // namespace
