@@ -4,6 +4,7 @@
 #include "articles/FrmArticulosFac.h"
 #include "articles/FrmArticulosFac2.h"
 #include "articles/FrmCombo.h"
+#include "articles/FrmFindArticulosP.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeView>
+#include <QtTest/QTest>
 
 using namespace basConexiones;
 
@@ -376,6 +379,30 @@ TEST_P(PantallasArticulos, LosTitulosDeLaListaDeContadoSiguenALaListaYALaForma) 
         EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"CONTADO:N", "CTACTE:N"}), QStringList{c.columnas}) << c.lista << c.forma;
         EXPECT_EQ(g->Pedidos[0].Valor("Bandera_439")->toString(), "0");
     }
+}
+
+TEST_P(PantallasArticulos, F1EnElArticuloAbreElBuscadorDeProveedoresConLoEscrito) {
+    Porton();
+    // Como todo artículo grabado, con su fila de stock.
+    crearDeposito(1, "CENTRAL");
+    crearStock(porton, 1, 0);
+    delete combo.data();
+    combo = new FrmCombo();
+    PantallaPrueba::Activar(combo);
+    combo->TxtBuscar(1)->setFocus();
+    combo->TxtBuscar(1)->setText("PORT");
+    QString buscado;
+    PantallaPrueba::AlAbrir<FrmFindArticulosP>([&](FrmFindArticulosP& f) {
+        buscado = f.txtFInd()->text();
+        ASSERT_GT(f.Modelo().rowCount(), 0) << dialogos().Textos().join(" | ").toStdString();
+        f.ListArt()->setCurrentIndex(f.Modelo().index(0, 0));
+        f.Cmd(0)->click();
+    });
+    QTest::keyClick(combo->TxtBuscar(1), Qt::Key_F1);
+    EXPECT_EQ(buscado, "PORT");
+    EXPECT_EQ(combo->Articulo(), porton);
+    EXPECT_EQ(combo->TxtBuscar(0)->text(), "1");
+    EXPECT_EQ(combo->TxtBuscar(1)->text(), "PORTON");
 }
 
 ERP_INSTANCIAR_MOTORES(PantallasArticulos);
