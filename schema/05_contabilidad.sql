@@ -285,3 +285,16 @@ UPDATE PlanCuentas SET Presupuesto = 1200000 WHERE Codigo = '05010103';
 -- número) leyendo solo el índice.
 DROP INDEX ix_Asientos_CuentaContableId_Fecha;
 CREATE INDEX ix_Asientos_CuentaContableId_Fecha ON Asientos (CuentaContableId, Fecha, Debe, Haber, Codigo, NroAsiento);
+
+-- paso 13 empresa contabilidad
+-- Los renglones de una cuenta por arqueo: las cifras del arqueo de caja suman los renglones de la
+-- cuenta de caja separando los arqueados de los que no, leyendo solo el índice, y las marcas del
+-- arqueo buscan los renglones sin arquear de la cuenta por él.
+CREATE INDEX ix_Asientos_CuentaContableId_ArqueoId ON Asientos (CuentaContableId, ArqueoId, NroAsiento, NroPlanilla, Debe, Haber);
+
+-- paso 14 demostracion
+-- Las cuentas de los arqueos de caja de la empresa de demostración: las diferencias de caja y la
+-- tesorería que recibe lo retirado de la caja efectivo.
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
+  ('05010105', 'DIFERENCIAS DE CAJA', '04', '05010100', '', NULL, 0, '', '', 6, NULL, 0),
+  ('01010106', 'TESORERIA', '04', '01010100', '', NULL, 0, 'A', '', 1, NULL, 0);

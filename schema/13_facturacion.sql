@@ -324,3 +324,15 @@ ALTER TABLE CabFac ADD COLUMN AfipNumero_c INTEGER;
 ALTER TABLE CabFac ADD COLUMN AfipEstado_c VARCHAR(1);
 ALTER TABLE CabFac ADD COLUMN AfipFecha_c {FECHA};
 CREATE INDEX ix_CabFac_AfipEstado_c ON CabFac (AfipEstado_c) WHERE AfipEstado_c IS NOT NULL;
+
+-- paso 9 demostracionsistema
+-- Cuentas del arqueo de caja de la demostración (ids del plan de la empresa de demostración, que sus
+-- pasos crean siempre en el mismo orden): ADMIN arquea la caja efectivo (31 = 4, 01010101) y retira
+-- a la tesorería (28 = 52, 01010106); CAJERO arquea la caja de la sucursal (31 = 36, 01010104) y
+-- retira a la caja efectivo (28 = 4). La diferencia va a "DIFERENCIAS DE CAJA" (12 = 51, 05010105).
+INSERT INTO configuser (usuarioid, item, nombre, Estado)
+  SELECT u.UsuarioId, o.item, o.nombre, CASE WHEN u.Nombre = 'ADMIN' THEN o.admin ELSE o.cajero END FROM Usuarios u,
+    (SELECT 12 AS item, 'cta_dif_caja' AS nombre, '51' AS admin, '51' AS cajero
+     UNION ALL SELECT 28, 'imp_cta_tesoreria', '52', '4'
+     UNION ALL SELECT 31, 'cta_vta_cdo', '4', '36') o
+  WHERE u.Nombre IN ('ADMIN', 'CAJERO');

@@ -2063,3 +2063,35 @@ UPDATE combos SET costo = (SELECT SUM(ROUND(b.cantidad * r.PreUnitario, 2)) FROM
   WHERE articulofacid = (SELECT MIN(ArticuloFacId) FROM ArticulosFac WHERE Codigo = 1201);
 INSERT INTO CombosManoObra (Articulofacid, NroVersion, CostoMo, CantidadMo, GastosGrales, CargasSociales, Flete, Impuestos, Descuento, Utilidad)
   SELECT ArticuloFacId, 1, 12000, 8, 10, 20, 5, 0, 0, 30 FROM ArticulosFac WHERE Codigo = 1201;
+
+-- paso 12 demostracion
+-- La conciliación del BANCO NACION CUENTA CORRIENTE: cerrada al 30/09/2026 (todos los renglones hasta
+-- esa fecha menos el cheque 10000009, que el banco todavía no debitó), con el saldo del banco a esa
+-- fecha en la cuenta y en los renglones cerrados; los de octubre ya vistos en el extracto, guardados
+-- el 05/11/2026 (salvo el cheque 10000011); los cheques y las transferencias desde octubre en sus
+-- subgrupos.
+UPDATE PlanCuentas SET
+  saldo = (SELECT SUM(COALESCE(d.Debe, 0) - COALESCE(d.Haber, 0)) FROM MovCajaDetalle d INNER JOIN MovCaja m ON m.MovCajaId = d.MovCajaId
+           WHERE d.CuentaContableId = PlanCuentas.CuentaContableId AND m.Fecha < '2026-10-01 00:00:00'
+             AND COALESCE(d.NroCheque, '') <> '10000009'),
+  fechasaldo = '2026-09-30 00:00:00'
+  WHERE Codigo = '01010102';
+UPDATE MovCajaDetalle SET noconciliado = 0, Fcierre = '2026-09-30 00:00:00',
+  Saldo = (SELECT saldo FROM PlanCuentas WHERE Codigo = '01010102')
+  WHERE CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010102')
+    AND MovCajaId IN (SELECT MovCajaId FROM MovCaja WHERE Fecha < '2026-10-01 00:00:00')
+    AND (COALESCE(Debe, 0) <> 0 OR COALESCE(Haber, 0) <> 0)
+    AND COALESCE(NroCheque, '') <> '10000009';
+UPDATE MovCajaDetalle SET noconciliado = 2, Fcierre = '2026-11-05 00:00:00'
+  WHERE CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010102')
+    AND MovCajaId IN (SELECT MovCajaId FROM MovCaja WHERE Fecha >= '2026-10-01 00:00:00' AND Fecha < '2026-11-01 00:00:00')
+    AND (COALESCE(Debe, 0) <> 0 OR COALESCE(Haber, 0) <> 0)
+    AND COALESCE(NroCheque, '') <> '10000011';
+UPDATE MovCajaDetalle SET SubGrupo = 'CHEQUES'
+  WHERE CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010102')
+    AND MovCajaId IN (SELECT MovCajaId FROM MovCaja WHERE Fecha >= '2026-10-01 00:00:00')
+    AND COALESCE(NroCheque, '') <> '';
+UPDATE MovCajaDetalle SET SubGrupo = 'TRANSFERENCIAS'
+  WHERE CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010102')
+    AND MovCajaId IN (SELECT MovCajaId FROM MovCaja WHERE Fecha >= '2026-10-01 00:00:00')
+    AND Detalle = 'TRANSFERENCIA';

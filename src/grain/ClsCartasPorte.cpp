@@ -75,12 +75,6 @@ Recordset ClsCartasPorte::Agregar() {
     ERP_RELANZAR(QStringLiteral("clsCartasPorte.Agregar"))
 }
 
-bool ClsCartasPorte::grabar() {
-    const bool grabada = clsRegistro::grabar();
-    mblnAlta = false;
-    return grabada;
-}
-
 // ---- calidad
 
 QVariant ClsCartasPorte::CamposA(qint64 lngNro, const QString& strCampoNombre) {

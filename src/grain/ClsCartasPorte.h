@@ -20,15 +20,18 @@
 //   ClsCartasPorteBusquedas.cpp     las búsquedas de cartas y de contratos
 //   ClsCartasPorteImagenes.cpp      las imágenes guardadas en columnas de la carta
 //   ClsCartasPorteVales.cpp         los vales de acarreo de un transportista que paga la tesorería
-// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
 //   ClsCartasPorteGrabar.cpp        grabar (la carta con su calidad, las cuentas de kilos y de
-//                                   productores, los adelantos)
-//   ClsCartasPorteContadores.cpp    GrabarValeAcarreo, GrabarTique, ControlNumero
+//                                   productores, y lo que sigue a la grabación)
+//   ClsCartasPorteContadores.cpp    los contadores de documentos: GrabarValeAcarreo, GrabarTique,
+//                                   ControlNumero
+//   ClsCartasPorteAdelantos.cpp     los adelantos al transportista: grabarAdelantoCaja,
+//                                   grabarAdelantolitros, anulaComprobanteGasOil,
+//                                   anulaComprobanteAdelanto
+// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
 //   ClsCartasPorteDerivadas.cpp     SetCertificado, FindCPAsociada, FindRetiros, GrabarCambioDestino,
 //                                   GrabarTransferencia, GetUnidadAlmacenaje
 //   (vales, en ClsCartasPorteVales.cpp) GetTarifa, GetTablaTarifas, GetValeAcarreo, GetPrimerPesada,
-//                                   GetPesadas, getCPaLiquidar, grabarAdelantoCaja,
-//                                   grabarAdelantolitros, anulaComprobanteGasOil, anulaComprobanteAdelanto
+//                                   GetPesadas, getCPaLiquidar
 //   ClsCartasPorteDeclaraciones.cpp GetC14, GetC14Tipos, GetC15, getSaldoLibro, GetPosicionGranos, getC17M
 //   ClsCartasPorteLibros.cpp        GetLibroMovimientos, VerificaRenglon, GetLibroMovimientosEmpresas,
 //                                   GetLibroMovimientosFOX, VerificaRenglonFOX, ExportarSalidasFOX,
@@ -50,7 +53,21 @@
 //   InstBusquedaUltimas      la búsqueda de cartas ofrece las últimas (CantRegCp de los parámetros)
 //                            sin kilos aplicados o sin vale impreso; sin valor vale para todos los
 //                            usuarios, con valor solo para ese usuario (su id o su nombre)
-//   InstCartaPorteReemplazo  el número de la búsqueda lleva la carta reemplazada (basCartasPorte.h)
+//   InstCartaPorteReemplazo  el número de la búsqueda lleva la carta reemplazada (basCartasPorte.h);
+//                            la grabación lleva también la subcuenta propia del productor
+//   InstRemitosNumeroLibre   los remitos X (90 y 91) nuevos no controlan que su número no exista
+//   InstRemitoXEntradaNumeroLibre  ControlNumero no controla los remitos X de entrada (91)
+//   InstTransportistaAdelantos     la carta nueva sin vencimiento toma su emisión, no controla el CEE
+//                            de 14 cifras ni la tarifa ni los kilómetros, y la grabación registra
+//                            los adelantos al transportista
+//   InstKilosOrigen          en una carta de clase 6 con productor se pregunta "Aplica kilos de
+//                            origen?" (antes de abrir la transacción): Sí lleva al productor los
+//                            kilos netos de la carga
+//   InstProductorSinDebeEspecie3   el movimiento del productor de la especie 3 no lleva kilos al
+//                            Debe (al agregarse: 0; al modificarse queda el que tenía)
+//   InstUnidadAlmacenaje     la carta nueva agrega su renglón en UAMovimientos
+//   InstNumeracionSerie1     los contadores de la serie 1 de los parámetros
+//   InstNumeracionPorPlanta  los contadores de la planta de la carta (o de su planta madre)
 #include "core/abm/clsRegistro.h"
 #include "core/datos/Recordset.h"
 #include <QDate>
@@ -86,8 +103,16 @@ public:
     /// Carta nueva vacía y calidad vacía; con InstCartaPorteTipo6 la carta es de la clase 6.
     /// Devuelve la fila de la carta.
     Recordset Agregar() override;
-    /// La fila de la carta como la graba la plantilla; la grabación completa (calidad, cuentas de
-    /// kilos y de productores) llega con su asunto. Al terminar apaga mblnAlta.
+    /// Graba la carta cargada (nueva con mblnAlta, si no modificada) con sus renglones de calidad,
+    /// su movimiento de kilos en el contrato y el de su productor (con InstCartaPorteReemplazo
+    /// también la subcuenta propia), todo en una transacción; antes controla la carta en el orden
+    /// fijo de sus controles (el primero que falla es un error de negocio, número 1, con la columna a
+    /// enfocar como origen). Después, cada paso en su propia transacción: los contadores de una
+    /// carta nueva, la unidad de almacenamiento (InstUnidadAlmacenaje), los kilos del contrato y los
+    /// adelantos al transportista (InstTransportistaAdelantos). Una falla antes del commit deshace
+    /// todo y deja la carta como estaba (nueva si lo era); otra falla que no es de negocio lleva
+    /// " | clsCartasPorte | .Grabar" en el origen. Una falla después del commit deja la carta
+    /// grabada y llega con su mensaje. Devuelve true.
     bool grabar() override;
     // Borrar (borrado = 1), Buscar, MoveFirst, MoveLast, MoveNext, MovePrevious (descendente),
     // GetByKey ("Select ... where CartaPorteId = id", o por la columna dada) y Move: la plantilla
@@ -132,6 +157,43 @@ public:
     /// CartaPorteCalidadId y CartaPorteId, por Nro.
     Recordset MostrarDetalle();
 
+    // ---- contadores de documentos (ClsCartasPorteContadores.cpp)
+
+    /// Guarda el número del vale de acarreo de la carta (NroVale) como el último usado
+    /// (Parametros.ValeAcarreoNro), en su propia transacción, y vuelve a leer los parámetros; con
+    /// `blnNoActualizaParametros` no cambia el contador. Devuelve true.
+    bool GrabarValeAcarreo(bool blnNoActualizaParametros);
+    /// Guarda el número del tique de balanza de la carta (NroTique) como el último usado
+    /// (Parametros.TiqueBalanzaNro), en su propia transacción. Devuelve true.
+    bool GrabarTique();
+    /// true si ya hay un documento de la clase, el punto y el número de la carta cargada (la misma
+    /// carta cuenta una vez grabada). Sin controlar: los remitos X de salida (90) y, con
+    /// InstRemitoXEntradaNumeroLibre, los de entrada (91).
+    bool ControlNumero();
+
+    // ---- adelantos al transportista (ClsCartasPorteAdelantos.cpp)
+
+    /// Lo que distingue un adelanto del otro (las columnas de la carta, la clase de comprobante y
+    /// los textos); los dos están en ClsCartasPorteAdelantos.cpp.
+    struct Adelanto;
+
+    /// El adelanto en efectivo de la carta cargada (AdelantoPesos): una orden de pago (clase 1) del
+    /// transportista pagada con la cuenta de caja (CajaEfectivo), sus dos asientos y la fila al debe
+    /// del transportista en la cuenta corriente (cancelada); la carta queda pagada (PagoPesos) con el
+    /// comprobante en movcaja1id. Todo en una transacción; una falla no deja nada.
+    void grabarAdelantoCaja();
+    /// El adelanto en combustible de la carta cargada (adelantolitros): una minuta contable (clase 3)
+    /// que debita al transportista y acredita al proveedor de combustible, sus dos asientos y las dos
+    /// filas de la cuenta corriente; la carta queda pagada (PagoLitros) con el comprobante en
+    /// movcaja2id. Todo en una transacción.
+    void grabarAdelantolitros();
+    /// Anula el comprobante del adelanto en combustible (movcaja2id): comprobante, renglones y
+    /// asientos en cero (los asientos "ANULADO"), sus filas de la cuenta corriente borradas, y la carta
+    /// cargada sin el adelanto (sin grabarla: la graba quien llama). Sin comprobante no cambia nada.
+    void anulaComprobanteGasOil();
+    /// Lo mismo con el adelanto en efectivo (movcaja1id).
+    void anulaComprobanteAdelanto();
+
     // ---- vales de acarreo (ClsCartasPorteVales.cpp)
 
     /// Estado de los vales que lista la ficha de transportes.
@@ -171,6 +233,20 @@ protected:
     void AltaTerminada() override { mblnAlta = false; }
 
 private:
+    /// Los controles de la carta antes de grabarla (en la transacción de la grabación).
+    void ControlarCarta(bool alta);
+    /// El movimiento de kilos de la carta en su contrato (alta o modificación).
+    void GrabarKilosCarta(bool alta, qint64 id);
+    /// El movimiento del productor de la carta y su subcuenta, o su baja sin productor.
+    void GrabarProductorCarta(bool alta, qint64 id, bool kilosOrigen);
+    /// Una copia de un conjunto con sus filas y su estado (nueva, cambiada): lo que vuelve a ser el
+    /// conjunto si una grabación no termina.
+    static Recordset CopiaFila(const Recordset& r);
+    /// Sube los contadores de la clase de la carta nueva a su número.
+    void SubirContadores();
+    /// Un adelanto (efectivo o combustible) y su anulación.
+    void GrabarAdelanto(const Adelanto& a);
+    void AnularAdelanto(const Adelanto& a);
     /// Controla que `strCampo` sea una columna de imagen de la carta cargada; devuelve su índice.
     int ColumnaImagen(const QString& strCampo, const QString& rutina);
     /// La lista de vales (las filas con el número armado) y su consulta.

@@ -192,6 +192,12 @@ public:
     /// Carta de un comprobante en cuotas: llena los valores de la ventana "Carta" (FrmCartaAdjunta) y la
     /// muestra (no modal), aunque no encuentre el comprobante.
     void Imprimir_Carta(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO);
+
+    // ---- Arqueos de caja (clsFacturadorArqueo.cpp).
+    /// Muestra el arqueo del usuario con ese número y fecha (reporte 585: piezas, estado y los
+    /// asientos de la empresa y de la segunda caja) y, si se pide el detalle, los movimientos de caja
+    /// que cubrió (reporte 952). Sin arqueo: "No se encuentran datos". Las fallas van al llamador.
+    void Imprimir_Arqueo2(qint32 UsuarioId, qint32 Nro, const QDate& FECHA);
     /// El nombre del mes en mayúsculas ("ENERO" ... "DICIEMBRE"); vacío fuera de 1 a 12.
     static QString NombreMes(qint16 mes);
     // ---- Autorización electrónica (clsFacturadorAutorizacion.cpp, clsFacturadorAutorizacionVariantes.cpp,

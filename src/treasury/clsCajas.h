@@ -37,6 +37,8 @@
 //                           parte, kilos) y el proveedor de las formas de pago del reporte
 //   clsCajasImpresion.cpp   el comprobante impreso (o en PDF por correo) con sus certificados de
 //                           retención, cheques propios, nota de envío y copias de las minutas
+//   clsCajasConciliacion.cpp  la conciliación bancaria: los renglones a conciliar, sus marcas y las
+//                           planillas de conciliación (bancos, caja, presupuesto)
 // Las ayudas comunes a todos (ceros a la izquierda, secciones de asiento, escritura de una
 // columna por su tipo) están en basCajas.h; las reglas de la cuenta corriente, en basCtaCte.h.
 //
@@ -455,6 +457,67 @@ public:
     /// la anula en su propia transacción. Una falla antes de grabar deshace todo y llega a quien
     /// llama; una de la aplicación deja la anulación hecha. El objeto queda con el comprobante anulado.
     Anulacion AnulaComprobante(qint64 lngMovCajaId);
+
+    // ---- conciliación bancaria (clsCajasConciliacion.cpp)
+    //
+    // Estado de un renglón de banco (MovCajaDetalle.noconciliado): 1 pendiente (el de todo renglón
+    // nuevo), 2 conciliado sin cerrar (Fcierre = el día de la marca), 0 conciliado y cerrado (Fcierre
+    // = la fecha del cierre y Saldo = el saldo del banco a esa fecha). La cuenta guarda el saldo y la
+    // fecha de su último cierre (PlanCuentas.saldo y fechasaldo). Las listas de ids van ligadas.
+    //
+    // Opciones que leen:
+    //   ConciliacionCereales        la planilla de bancos suma los importes de los comprobantes de
+    //                               corredores de la cuenta (ComprobantesAsiento, "***Cereales")
+    //   ConciliacionPorVencimiento  la planilla de bancos va por vencimiento primero
+
+    /// Los renglones de la conciliación manual de una cuenta: movcajadetalleid, Fecha, Cliente (la nota
+    /// sin parte; si no, número de cuenta "-" nombre), nrocheque, Fvto (la del comprobante si el
+    /// renglón no tiene), Debe, Haber, Saldo (0), NoIngreso (el estado), SubGrupo, NroAsiento. Los de
+    /// importe, posteriores al último cierre `dteFecha` o, hasta él, no cerrados; sin fecha (cuenta
+    /// nunca cerrada), todos. Por fecha y renglón.
+    static Recordset getMovimientosBancarios(qint64 lngCtaContableId, const QDate& dteFecha);
+    /// Los renglones pendientes al Debe de las cobranzas de un medio (MovCaja.rendicion) cuyo
+    /// vencimiento de comprobante está entre las dos fechas: las mismas columnas, Nombre en vez de
+    /// Cliente y NoIngreso 0. Por vencimiento, fecha y renglón.
+    static Recordset getMovimientosBancariosAuto(qint64 lngCtaContableId, int intMetodo, const QDate& dteFecha,
+                                                 const QDate& dteFechaH);
+    /// Guarda las marcas en una transacción (la propia o la abierta): conciliados en 0 (`cerrar`) o 2
+    /// con la fecha y el saldo, pendientes en 1 sin fecha ni saldo, y los importes de corredores en 0/2
+    /// y 1. Listas vacías no escriben nada.
+    static void ActualizaConciliacion(const std::vector<qint64>& strConciliado, const std::vector<qint64>& strnoConciliado,
+                                      bool cerrar, const std::vector<qint64>& strConCereal,
+                                      const std::vector<qint64>& strnoConCereal, const QDate& Fcierre, const Importe& sngSaldo);
+    /// El cierre de una conciliación, en una transacción (la propia o la abierta): la cuenta guarda el
+    /// saldo `sngSaldo` a la fecha `Fcierre` y los renglones sus marcas (ActualizaConciliacion con
+    /// `cerrar`; los conciliados con `sngSaldoRenglones`). Una falla no deja nada escrito.
+    static void CerrarConciliacion(qint64 lngCtaContableId, const QDate& Fcierre, const Importe& sngSaldo,
+                                   const std::vector<qint64>& strConciliado, const std::vector<qint64>& strnoConciliado,
+                                   const std::vector<qint64>& strConCereal, const std::vector<qint64>& strnoConCereal,
+                                   const Importe& sngSaldoRenglones);
+    /// Marca conciliados (2, con la fecha) los renglones de las cobranzas; el saldo no se toca.
+    static void ActualizaConciliacionAuto(const std::vector<qint64>& strConciliado, const QDate& Fcierre);
+    /// Marca las filas del presupuesto (CashFlow.Estado 1 las conciliadas, 0 las otras).
+    static void ActualizaConciliacionCashFlow(const std::vector<qint64>& strConciliado, const std::vector<qint64>& strnoConciliado);
+    /// Planilla de conciliación de una cuenta (reporte 217). Pregunta hasta qué fecha imprimir (una
+    /// respuesta que no es fecha no limita); `solocheque` solo los pendientes; `strSubGrupo` no vacío
+    /// solo los de ese subgrupo. Sin filas no muestra nada.
+    static void getConciliacionBancaria(qint64 lngCtaContableId, const QDate& dteFecha, const Importe& sngSaldoInicial,
+                                        const Importe& sngSaldoContable, const Importe& sngSaldoTecnico, const QString& strBanco,
+                                        bool solocheque, const QString& strSubGrupo);
+    /// Las filas de la planilla 217 (la pregunta de la fecha ya contestada: `hasta` inválida no limita).
+    static Recordset FilasConciliacionBancaria(qint64 lngCtaContableId, const QDate& dteFecha, const QDate& hasta,
+                                               bool solocheque, const QString& strSubGrupo);
+    /// Los renglones marcados el día `dteFecha` (un cierre o un guardado provisorio), reporte 2940.
+    static void getConciliacionBancariaCierre(qint64 lngCtaContableId, const QDate& dteFecha);
+    static Recordset FilasConciliacionBancariaCierre(qint64 lngCtaContableId, const QDate& dteFecha);
+    /// La misma planilla (217, "Conciliación Caja") de las dos cuentas de caja (CajaValoresADepositar y
+    /// CajaEfectivo) en los comprobantes del usuario. `sngSaldoTecnico` no se imprime.
+    static void getConciliacionCaja(qint64 UsuarioId, const QDate& dteFecha, const Importe& sngSaldoInicial,
+                                    const Importe& sngSaldoContable, const Importe& sngSaldoTecnico, const QString& strUsario);
+    static Recordset FilasConciliacionCaja(qint64 UsuarioId, const QDate& dteFecha);
+    /// Totales conciliados y abiertos del presupuesto entre dos fechas (reporte 271).
+    static void getConciliacionCashFlow(const QDate& dteDesde, const QDate& dtehasta);
+    static Recordset FilasConciliacionCashFlow(const QDate& dteDesde, const QDate& dtehasta);
 
 protected:
     QString ColumnaReferida(const QString& strid) const override;

@@ -116,6 +116,16 @@ TEST(ProgramaEntregado, LaCajaSeAbreDesdeSusDosItems) {
     EXPECT_TRUE(s.Tiene("abrir FrmMovCajas FrmMovCajas"));
 }
 
+TEST(ProgramaEntregado, ElArqueoDeCajaSeAbreDesdeSuItemYSuCalculadora) {
+    QTemporaryDir dir;
+    // ADMIN arquea la caja efectivo de la demostración; "C" abre la calculadora sobre el total.
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuArqueo", "mnuArqueo>txtTotal=150>cmdCalculadora>cmdCE"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("menu mnuArqueo 1 1")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuArqueo FrmArqueo2")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuArqueo>txtTotal=150>cmdCalculadora>cmdCE FrmCalculadora")) << s.lineas.join(" | ").toStdString();
+}
+
 TEST(ProgramaEntregado, LaAplicacionDeComprobantesSeAbreDesdeSuItem) {
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"mnuAplicacion"});

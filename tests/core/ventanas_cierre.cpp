@@ -64,6 +64,13 @@ protected:
             if ((salir = BotonDeSalida(w))) salir->click();
             Atender();
         }
+        // Una ventana que pregunta antes de salir ("Está seguro que desea salir", Sí o No): Sí.
+        if (Visibles(m).contains(sub) && !dialogos().Mostrados().empty() &&
+            dialogos().Mostrados().back().codigo % 16 == Dialogos::SiNo) {
+            dialogos().ResponderMensaje(Dialogos::RespSi);
+            salir->click();
+            Atender();
+        }
     }
 };
 

@@ -183,7 +183,7 @@ TEST_P(RegistroCartasPorte, LasBusquedasDeContratosNoMuevenLaCartaYLaGrillaLosLi
 }
 
 TEST_P(RegistroCartasPorte, UnaImagenVuelveIgualYNoDejaArchivos) {
-    const qint64 id = crearCartaPorte(CartaPortePrueba(1, 12));
+    const qint64 id = crearCartaPorte(CartaPortePrueba(1, 12).tipo(3));   // sin productor: una entrada de clase 3
     QImage foto(8, 6, QImage::Format_RGB32);
     foto.fill(Qt::darkGreen);
     const QString origen = basGeneral::RutaLocalParaEscribir(QStringLiteral("c:\\tmp\\Imagen1.jpg"));

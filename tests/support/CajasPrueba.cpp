@@ -1,4 +1,5 @@
 #include "CajasPrueba.h"
+#include "ledger/ClsPlanCuentas.h"
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "core/datos/basConexiones.h"
@@ -156,6 +157,32 @@ int HijoCobranzas(const QStringList& a) {
 
 } // namespace
 
+namespace {
+
+// Cierra la conciliación del banco un día después de la última, sin parar: todos los renglones hasta
+// ese día conciliados y el saldo alcanzado en la cuenta; "ok <fecha>" después de cada cierre.
+int HijoCierresConciliacion(qint64 banco) {
+    ClsPlanCuentas plan;
+    for (;;) {
+        QDateTime ultima;
+        Importe saldo;
+        plan.GetSaldoBanco(ultima, saldo, banco);
+        const QDate cierre = ultima.isValid() ? ultima.date().addDays(1) : QDate(2024, 1, 1);
+        Recordset rs = clsCajas::getMovimientosBancarios(banco, ultima.isValid() ? ultima.date() : QDate());
+        std::vector<qint64> ids;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            if (rs.Valor(1).toDate() > cierre) continue;
+            ids.push_back(rs.Valor(0).toLongLong());
+            saldo += Importe::Desde(rs.Valor(5)) - Importe::Desde(rs.Valor(6));
+        }
+        clsCajas::CerrarConciliacion(banco, cierre, saldo, ids, {}, {}, {}, saldo);
+        std::printf("ok %s\n", qPrintable(cierre.toString(Qt::ISODate)));
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
 int HijoCajas(const QStringList& a) {
     // <programa> cajas <cadena> recibos <veces> <caja> <deudores> <banco> <cliente>
     // <programa> cajas <cadena> corte <caja> <deudores> <banco> <cliente>
@@ -178,6 +205,7 @@ int HijoCajas(const QStringList& a) {
         return 0;
     }
     if (a.value(3) == QLatin1String("cobranzas")) return HijoCobranzas(a);
+    if (a.value(3) == QLatin1String("cierres")) return HijoCierresConciliacion(a.value(4).toLongLong());
     // corteanula: cada recibo lleva además su cheque en cartera y su fila de IVA (como las ventanas de
     // cheques y de IVA), y uno de cada tres se anula enseguida ("anulado <id>").
     const bool anula = a.value(3) == QLatin1String("corteanula");

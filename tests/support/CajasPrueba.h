@@ -119,6 +119,9 @@ Recordset chequesPrueba(const std::vector<ChequePrueba>& cheques);
 ///   cajas <cadena> corte <caja> <deudores> <banco> <cliente>
 ///       graba recibos con su cuenta corriente (grabar y GrabarCtaCte en una transacción) sin parar;
 ///       escribe "ok <MovCajaId>" después de cada Commit (la prueba lo mata en cualquier momento)
+///   cajas <cadena> cierres <banco>
+///       cierra la conciliación del banco día por día sin parar (todos los renglones hasta el día, con el
+///       saldo alcanzado); escribe "ok <fecha>" después de cada cierre (la prueba lo mata en cualquier momento)
 ///   cajas <cadena> certificado <movCajaId> <señal>
 ///       escribe "listo", espera que exista el archivo <señal> y reimprime el comprobante por su id
 ///       (numera sus certificados; los reportes los anota un GrabadorReportes); escribe "ok"

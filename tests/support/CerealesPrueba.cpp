@@ -1,8 +1,16 @@
 #include "CerealesPrueba.h"
 #include "PadronPrueba.h"
 #include "core/datos/basConexiones.h"
+#include "grain/ClsCartasPorte.h"
 #include "grain/clsCtaCteKg.h"
+#include "core/base/Dialogos.h"
+#include "core/base/ErrorErp.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
+#include "core/sesion/clsSistema.h"
+#include <QFileInfo>
 #include <QStringList>
+#include <QThread>
 #include <cstdio>
 
 void crearEspecie(int especieId, const QString& nombre) {
@@ -104,3 +112,85 @@ int HijoCereales(const QStringList& a) {
     return 0;
 }
 
+
+void cargarCartaNueva(ClsCartasPorte& cp, int tipo, qint64 nro, qint64 productor, qint64 contrato) {
+    cp.Agregar();
+    const auto poner = [&](const char* c, const QVariant& v) { cp.GetStructure().Fields(QLatin1String(c)).SetValue(v); };
+    const auto dia = [](int d, int m) { return QDateTime(QDate(2024, m, d), QTime(0, 0)); };
+    poner("TipoCartaPorte", tipo);
+    poner("Prefijo", 1);
+    poner("Nro", nro);
+    poner("FEmision", dia(15, 3));
+    poner("Fvto", dia(30, 4));
+    poner("CEE", QStringLiteral("12345678901234"));
+    poner("ARANCEL", 12);
+    poner("Tarifa", 1500);
+    poner("KMRecorrer", 300);
+    poner("ONCCAEspecieId", 2);
+    poner("Cosecha", QStringLiteral("2023/2024"));
+    poner("ProductorId", productor == 0 ? QVariant() : QVariant(productor));
+    poner("ContratoId", contrato == 0 ? QVariant() : QVariant(contrato));
+    poner("PesoBrutoDescarga", 40000);
+    poner("PesoTaraDescarga", 15000);
+    poner("PesoNetoDescarga", 25000);
+    poner("TotalMermas", 200);
+    poner("Kgnetosaplic", 24800);
+    poner("PesoNetoCarga", 25500);
+    poner("borrado", 0);
+    cp.SetCamposA(1, QStringLiteral("OnccaCalidadId"), 1);
+    cp.SetCamposA(1, QStringLiteral("Pje"), QStringLiteral("1.5"));
+    cp.SetCamposA(2, QStringLiteral("OnccaCalidadId"), 2);
+}
+
+namespace {
+
+void AvisarCP(const QString& texto) {
+    std::printf("%s\n", texto.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void EsperarSenalCP(const QString& senal) {
+    while (!QFileInfo::exists(senal)) QThread::msleep(2);
+}
+
+} // namespace
+
+int HijoCartasPorte(const QStringList& a) {
+    SetSistema(std::make_unique<clsSistema>());
+    Sistema().AbrirRs();
+    Dialogos::Instalar(std::make_shared<Dialogos::Guionado>());
+    const QString modo = a.value(3);
+    if (modo == QLatin1String("una")) {
+        ClsCartasPorte cp;
+        cargarCartaNueva(cp, 2, a.value(4).toLongLong(), a.value(5).toLongLong(), a.value(6).toLongLong());
+        AvisarCP(QStringLiteral("listo"));
+        EsperarSenalCP(a.value(7));
+        try {
+            cp.grabar();
+            AvisarCP(QStringLiteral("grabado"));
+        } catch (const ErrorErp& e) {
+            AvisarCP(QStringLiteral("rechazado %1|%2").arg(e.Source, e.Description));
+        }
+    } else if (modo == QLatin1String("adelanto")) {
+        ClsCartasPorte cp;
+        cp.GetByKey(a.value(4).toLongLong());
+        AvisarCP(QStringLiteral("listo"));
+        EsperarSenalCP(a.value(5));
+        cp.grabarAdelantoCaja();
+        AvisarCP(QStringLiteral("ok %1").arg(cp.Campos(QStringLiteral("movcaja1id")).toLongLong()));
+    } else if (modo == QLatin1String("corte")) {
+        Opciones::Activar(QStringLiteral("InstTransportistaAdelantos"));
+        const qint64 productor = a.value(4).toLongLong(), transportista = a.value(5).toLongLong(), contrato = a.value(6).toLongLong();
+        const qint64 inicio = QDateTime::currentMSecsSinceEpoch() % 100000000 * 10;   // números distintos en cada hijo
+        for (qint64 i = 1;; ++i) {
+            ClsCartasPorte cp;
+            cargarCartaNueva(cp, 2, inicio + i, productor, contrato);
+            cp.SetCampos(QStringLiteral("AdelantoPesos"), 1000 + i);
+            cp.SetCampos(QStringLiteral("TransportistaId"), transportista);
+            cp.grabar();
+            AvisarCP(QStringLiteral("ok %1").arg(cp.Campos(QStringLiteral("CartaPorteId")).toLongLong()));
+        }
+    }
+    SetSistema(nullptr);
+    return 0;
+}

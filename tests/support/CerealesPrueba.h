@@ -193,3 +193,22 @@ void crearMovimientoSubCuenta(qint64 productor, qint64 subCuenta, int clase, qin
 /// entregas del contrato, cada una en su transacción, y escribe "k <CtaCteKgId devuelto>" por cada una.
 int HijoCereales(const QStringList& argumentos);
 
+
+class ClsCartasPorte;
+/// Una carta nueva completa en la clase (Agregar y sus columnas): clase `tipo`, punto 1 y número
+/// `nro`, emitida el 15/03/2024 con vencimiento el 30/04/2024, CEE de 14 cifras, arancel 12,
+/// tarifa 1500 y 300 km, especie 2 (MAIZ) y cosecha 2023/2024, el productor y el contrato dados (0:
+/// sin ellos), descarga de 40000 bruto, 15000 tara y 25000 neto, mermas 200, 24800 kilos aplicados,
+/// carga neta de 25500 y dos renglones de calidad. Quien prueba cambia lo que quiere antes de grabar.
+void cargarCartaNueva(ClsCartasPorte& cp, int tipo, qint64 nro, qint64 productor, qint64 contrato);
+
+/// El proceso hijo de las cartas de porte (erp_prueba_hijo cartasporte <cadena> <modo> ...):
+///   una <nro> <productor> <contrato> <señal>   prepara una carta nueva de clase 2, avisa "listo",
+///                                              espera el archivo <señal> y la graba: "grabado" o
+///                                              "rechazado <origen>|<texto>"
+///   adelanto <cartaPorteId> <señal>           carga la carta, avisa "listo", espera la señal y
+///                                              graba su adelanto en efectivo: "ok <movcaja1id>"
+///   corte <productor> <transportista> <contrato>  graba cartas nuevas con su productor y el adelanto
+///                                              en efectivo a su transportista (InstTransportistaAdelantos)
+///                                              sin parar y escribe "ok <CartaPorteId>" por cada una grabada
+int HijoCartasPorte(const QStringList& argumentos);

@@ -100,18 +100,38 @@ QString Importe::Texto(int decimales) const {
     if (decimales > 4) decimales = 4;
     const Importe r = Redondear(decimales);
     const int64_t a = r.v_ < 0 ? -r.v_ : r.v_;
-    QString s = QString::number(a / Escala);
+    // Armado a mano (sin arg): los listados y las grillas grandes lo llaman por cada importe.
+    QString s;
+    s.reserve(24);
+    if (r.v_ < 0) s += QLatin1Char('-');
+    s += QString::number(a / Escala);
     if (decimales > 0) {
-        QString f = QStringLiteral("%1").arg(a % Escala, 4, 10, QChar('0'));
-        s += '.' + f.left(decimales);
+        s += QLatin1Char('.');
+        int64_t frac = a % Escala;
+        char cifras[4];
+        for (int i = 3; i >= 0; --i) {
+            cifras[i] = char('0' + frac % 10);
+            frac /= 10;
+        }
+        s += QLatin1String(cifras, decimales);
     }
-    return r.v_ < 0 ? '-' + s : s;
+    return s;
 }
 
 QString Importe::Formato() const {
+    // Las cifras de Texto(2) con la coma cada tres, copiadas una vez.
     const QString t = Texto(2);
     const bool neg = t.startsWith('-');
-    QString ent = t.mid(neg ? 1 : 0, t.indexOf('.') - (neg ? 1 : 0));
-    for (qsizetype i = ent.size() - 3; i > 0; i -= 3) ent.insert(i, ',');
-    return (neg ? QStringLiteral("-") : QString()) + ent + t.mid(t.indexOf('.'));
+    const qsizetype punto = t.indexOf('.');
+    const qsizetype desde = neg ? 1 : 0;
+    const qsizetype cifras = punto - desde;
+    QString r;
+    r.reserve(t.size() + cifras / 3);
+    if (neg) r += QLatin1Char('-');
+    for (qsizetype i = 0; i < cifras; ++i) {
+        if (i > 0 && (cifras - i) % 3 == 0) r += QLatin1Char(',');
+        r += t.at(desde + i);
+    }
+    r += QStringView(t).mid(punto);
+    return r;
 }

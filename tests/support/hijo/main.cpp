@@ -11,6 +11,9 @@
 //   erp_prueba_hijo arreglos <cadena> <primer asiento> <cantidad>
 //                                                      corrige asientos sin parar (ver ArreglosPrueba.h)
 #include "ArreglosPrueba.h"
+//   erp_prueba_hijo arqueos <cadena> <usuario> <prefijo> <caja> <diferencia> <retiro> <veces>
+//                                                      arquea la caja del usuario (ver ArqueoPrueba.h)
+#include "ArqueoPrueba.h"
 //   erp_prueba_hijo bienes <cadena> <subrubro> <proveedor>  graba bienes de uso con su factura (ver BienesUsoPrueba.h)
 #include "BienesUsoPrueba.h"
 //   erp_prueba_hijo cheques <cadena> entregar <cheque> <comprobante> <parte> <señal>
@@ -30,6 +33,7 @@
 //                                                      (ver AutorizacionPrueba.h)
 #include "AutorizacionPrueba.h"
 //   erp_prueba_hijo cereales <cadena> <veces> <contrato> graba entregas de kilos del contrato (ver CerealesPrueba.h)
+//   erp_prueba_hijo cartasporte <cadena> una|adelanto|corte ...  graba cartas de porte y adelantos (ver CerealesPrueba.h)
 #include "CerealesPrueba.h"
 //   erp_prueba_hijo cobranzaAsientos <cadena> <veces>  toma números de asiento de la cobranza de la
 //                                                      cuenta corriente y los graba, en transacción
@@ -67,6 +71,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (a[1] == QLatin1String("certificadoIB")) return HijoCertificadosIngBrutos(a);
+        if (a[1] == QLatin1String("arqueos")) return HijoArqueos(a);
         if (a[1] == QLatin1String("asientos")) return HijoAsientos(a);
         if (a[1] == QLatin1String("cajas")) return HijoCajas(a);
         if (a[1] == QLatin1String("arreglos")) return HijoArreglos(a);
@@ -77,6 +82,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("numeracion")) return HijoNumeracion(a);
         if (a[1] == QLatin1String("autorizar")) return HijoAutorizar(a);
         if (a[1] == QLatin1String("cereales")) return HijoCereales(a);
+        if (a[1] == QLatin1String("cartasporte")) return HijoCartasPorte(a);
         if (a[1] == QLatin1String("cobranzaAsientos")) {
             for (int i = 0; i < a.value(3).toInt(); ++i) {
                 Transaccion t;

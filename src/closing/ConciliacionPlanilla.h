@@ -1,0 +1,72 @@
+#pragma once
+// ConciliacionPlanilla: el cruce del extracto del banco (una planilla) con los renglones de la grilla
+// de conciliación, sin ventanas ni base: filas del extracto × renglones -> renglones encontrados y
+// el texto del resultado de cada fila del extracto.
+//
+// Dos clases de extracto:
+//   cheques         columna 2 el importe (sin signo), 3 el número de cheque (sus últimos 8 caracteres
+//                   sin blancos); termina en la primera fila sin número. Se busca el renglón con ese
+//                   número y ese Haber.
+//   transferencias  columna 1 la fecha, 2 el importe (mayor que 0 entra a la cuenta: se compara el
+//                   Debe; si no, el Haber), 5 la referencia (sus primeros 11 caracteres); termina en
+//                   la primera fila sin referencia. Se busca el renglón cuya parte contiene la
+//                   referencia (sin distinguir mayúsculas), con ese importe y esa fecha.
+// Una celda de importe o de fecha vacía deja la de la fila anterior; después de una fila con
+// número (o referencia) e importe, el importe vuelve a 0, así una fila siguiente sin importe no
+// tiene resultado. Cada renglón se encuentra una sola vez en una corrida. Los importes se comparan
+// exactos.
+//
+// Un importe o una fecha que no se pueden leer invalidan todo el extracto (ningún renglón marcado).
+#include "core/base/Importe.h"
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+namespace ConciliacionPlanilla {
+
+/// Un renglón de la grilla tal como lo compara el cruce.
+struct Renglon {
+    QString fecha;       // "dd/MM/yyyy"
+    QString cliente;     // la parte
+    QString nrocheque;
+    Importe debe;
+    Importe haber;
+};
+
+enum class Clase { Cheques, Transferencias };
+
+inline const QString Encontrado = QStringLiteral("VALOR ENCONTRADO");
+inline const QString NoEncontrado = QStringLiteral("VALOR NO ENCONTRADO");
+/// Columna (desde 0) en que va el resultado de cada fila: la quinta.
+constexpr int ColumnaResultado = 4;
+/// Filas que se leen como máximo.
+constexpr int FilasMaximas = 999999;
+
+struct Resultado {
+    /// 0 si el extracto se leyó entero; si no, la fila (desde 1) con el importe o la fecha inválida.
+    int filaInvalida = 0;
+    /// Los renglones encontrados (posición en la lista de renglones), en el orden en que se encontraron.
+    std::vector<int> encontrados;
+    /// El texto del resultado de cada fila del extracto que tuvo uno (fila desde 0).
+    std::map<int, QString> textos;
+    bool Valido() const { return filaInvalida == 0; }
+};
+
+Resultado Conciliar(const QList<QStringList>& extracto, const std::vector<Renglon>& renglones, Clase clase);
+
+/// "La fila N del extracto tiene un importe o una fecha inválida".
+QString MensajeFilaInvalida(int fila);
+
+/// Las filas de la primera hoja de un extracto .xls o .xlsx, cada celda como texto (fechas
+/// "dd/MM/yyyy"). Un libro que no se puede abrir es ErrorXls con el mensaje del lector.
+QList<QStringList> LeerExtracto(const QString& archivo);
+/// Escribe la copia del extracto con el texto del resultado de cada fila en la quinta columna.
+/// Lanza std::runtime_error si no se puede escribir.
+void GuardarCopia(const QList<QStringList>& extracto, const Resultado& r, const QString& archivo);
+
+/// El nombre de la copia con los resultados: el del extracto sin su extensión + "_Conciliado.xlsx".
+QString NombreCopia(const QString& extracto);
+
+} // namespace ConciliacionPlanilla

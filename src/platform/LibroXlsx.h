@@ -1,0 +1,18 @@
+#pragma once
+// LibroXlsx: lectura de la primera hoja de un libro .xlsx (el zip con QuaZip y el XML de la planilla),
+// sin programas de planillas. Al lado de LibroXls, que lee los .xls viejos.
+//
+//   const QList<QStringList> filas = LibroXlsx::LeerPrimeraHoja("/ruta/extracto.xlsx");
+//
+// Cada fila es la lista de los textos de sus celdas desde la columna A: un texto tal cual, un número
+// como lo guarda la planilla ("1500.5", "-3"), una celda con formato de fecha como "dd/MM/yyyy" y una
+// vacía como texto vacío. Las filas van todas, las vacías también, hasta la última con celdas. Las
+// fallas (archivo que no es un .xlsx, libro sin hojas) son ErrorXls con el mensaje en castellano.
+#include "platform/LibroXls.h"
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace LibroXlsx {
+QList<QStringList> LeerPrimeraHoja(const QString& archivo);
+}

@@ -1,0 +1,113 @@
+// La hoja del arqueo (585) y el detalle de sus movimientos (952).
+#include "arqueo_prueba.h"
+#include "ExportadoPrueba.h"
+#include "ReportesPrueba.h"
+#include "invoicing/clsFacturador.h"
+#include "reports/GrabadorReportes.h"
+
+namespace {
+
+class ImpresionArqueo : public PruebaArqueo {
+protected:
+    void SetUp() override {
+        PruebaArqueo::SetUp();
+        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO Usuarios (UsuarioId, Nombre, apellidonombre, Deshabilitado) "
+                                                      "VALUES (7, 'CAJERO', 'GOMEZ, ANA', 0)"),
+                                       {}, S());
+        Sistema().AbrirRs();
+        // Un arqueo: 100 de ventas, 30 de un pago ajeno, 80 contados (2 × 20, 4 × 10), 10 de cambio.
+        renglon(caja, 100, 0, 1000001, 0, 0, QString(), QStringLiteral("FC A 1"));
+        renglon(caja, 0, 30, 2000001, 0, 0, QString(), QStringLiteral("OP 4"));
+        renglon(banco, 25, 0, 1000002, 0, 0, QString(), QStringLiteral("TRANSF"));
+        DatosArqueo d;
+        d.usuarioId = 7;
+        d.usuario = QStringLiteral("CAJERO");
+        d.prefijo = QStringLiteral("1");
+        d.nro = 12;
+        d.fecha = Hoy();
+        d.caja = clsArqueo::LeerCuenta(QString::number(caja));
+        d.diferencia = clsArqueo::LeerCuenta(QString::number(diferencia));
+        d.retiro = clsArqueo::LeerCuenta(QString::number(tesoreria));
+        d.piezas[8] = 2;
+        d.piezas[7] = 4;
+        d.totalCaja = 80;
+        d.cambioCaja = 10;
+        d.retiroCaja = 70;
+        d.retiro1 = 70;
+        d.diferencia1 = 10;
+        d.ventas = 100;
+        d.pagos = -30;
+        d.saldo = 70;
+        d.arqueo = 80;
+        d.dif = 10;
+        d.observacion = QStringLiteral("SIN NOVEDAD");
+        arqueoId = modelo().Grabar(d);
+        // Un quinto renglón del mismo asiento no entra en la hoja.
+        renglon(banco, 1, 1, 1000012);
+        basConexiones::EjecutarDirecto(QStringLiteral("UPDATE Asientos SET Fecha = ? WHERE NroAsiento = 1000012"),
+                                       {QDateTime(Hoy(), QTime(0, 0))});
+    }
+    qint64 arqueoId = 0;
+};
+
+TEST_P(ImpresionArqueo, HojaYDetalleConSusCampos) {
+    GrabadorReportes::Guardia g;
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    clsFacturador().Imprimir_Arqueo2(7, 12, Hoy());
+    ASSERT_EQ(g->Pedidos.size(), 2u);
+    const PedidoReporte& hoja = g->Pedidos[0];
+    EXPECT_EQ(hoja.Numero, 585);
+    EXPECT_TRUE(hoja.Preview);
+    EXPECT_EQ(hoja.Valor("cta1_585")->toString(), "01010110 - TESORERIA");
+    EXPECT_EQ(hoja.Valor("debe1_585")->toString(), "70.00");
+    EXPECT_EQ(hoja.Valor("cta3_585")->toString(), "05010105 - DIFERENCIAS DE CAJA (DIFERENCIA DE CAJA)");
+    EXPECT_EQ(hoja.Valor("haber3_585")->toString(), "10.00");
+    EXPECT_EQ(hoja.Valor("debet4_585")->toString(), "10.00");
+    EXPECT_FALSE(hoja.Valor("cta5_585").has_value());
+    EXPECT_FALSE(hoja.Valor("deben1_585").has_value());
+    EXPECT_EQ(hoja.Valor("nomuser_585")->toString(), "ARQUEO DE CAJA DE: GOMEZ, ANA");
+    EXPECT_EQ(hoja.Valor("user_585")->toString(), "USUARIO: CAJERO");
+    Recordset fila = hoja.Filas;
+    fila.MoveFirst();
+    EXPECT_EQ(fila.Valor(QStringLiteral("estado")).toString(), "PENDIENTE");
+    EXPECT_EQ(Importe::Desde(fila.Valor(QStringLiteral("TotMonBill"))).Texto(), "80.00");
+    const PedidoReporte& detalle = g->Pedidos[1];
+    EXPECT_EQ(detalle.Numero, 952);
+    EXPECT_EQ(detalle.Valor("lbl1_952")->toString(), "DETALLE DE ARQUEO NRO: 12");
+    EXPECT_EQ(FilasTexto(detalle.Filas, {"FORMA", "CONCEPTO", "NOTAEXPL", "IMPORTE:N"}),
+              (QStringList{"EFECTIVO|SALDO INICIAL||0.00", "EFECTIVO|FC A 1||100.00", "EFECTIVO|OP 4||-30.00",
+                           "EFECTIVO|ARQUEO CAJA (CAJERO) N° 12 - 10/03/2025||-70.00",
+                           "EFECTIVO|ARQUEO CAJA (CAJERO) N° 12 - 10/03/2025|NETEO DE DIFERENCIA DE CAJA|10.00",
+                           "OTROS COBROS|TRANSF|BANCO NACION|25.00"}));
+
+    // Sin el arqueo pedido: el aviso; sin detalle, solo la hoja.
+    g->Pedidos.clear();
+    dialogos().Limpiar();
+    clsFacturador().Imprimir_Arqueo2(7, 13, Hoy());
+    EXPECT_EQ(dialogos().Textos(), QStringList{"No se encuentran datos"});
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    clsFacturador().Imprimir_Arqueo2(7, 12, Hoy());
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+}
+
+TEST_P(ImpresionArqueo, LosDisenosExportados) {
+    auto esperado = [](int n) { return PruebaReportes::TextoEsperado(QStringLiteral("tests/closing/esperados/%1.txt").arg(n)); };
+    std::vector<PedidoReporte> pedidos;
+    {
+        GrabadorReportes::Guardia g;
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        clsFacturador().Imprimir_Arqueo2(7, 12, Hoy());
+        pedidos = g->Pedidos;
+    }
+    ASSERT_EQ(pedidos.size(), 2u);
+    for (const PedidoReporte& p : pedidos) {
+        SCOPED_TRACE(p.Numero);
+        Recordset filas = p.Filas;
+        filas.MoveFirst();
+        EXPECT_EQ(ExportadoTxt(carpeta(), p.Numero, filas, p.Valores), esperado(p.Numero));
+    }
+}
+
+ERP_INSTANCIAR_MOTORES(ImpresionArqueo);
+
+} // namespace

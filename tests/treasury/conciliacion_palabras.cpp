@@ -1,0 +1,47 @@
+// Las palabras de la caja de comandos de la conciliación (CONCILIACION_CAJA, CONCILIACION_FLUJO):
+// sin el derecho de "Conciliación Bancaria" se rechazan sin preguntar nada; con él, preguntan y corren.
+#include "SeguridadPrueba.h"
+#include "core/principal/FrmUtilerias.h"
+#include "core/principal/Palabras.h"
+#include "reports/GrabadorReportes.h"
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class PalabrasConciliacion : public SeguridadPrueba {
+protected:
+    void ejecutar(const QString& texto) {
+        caja.Text1->setText(texto);
+        caja.Command1->click();
+    }
+    FrmUtilerias caja;
+};
+
+TEST_P(PalabrasConciliacion, SinElDerechoSeRechazanYConElCorren) {
+    ASSERT_EQ(basUsuarios::VrificaUsuario(QStringLiteral("Perez"), QStringLiteral("Secreta")), 0);   // sin mnuConciliacionBancaria
+    for (const char* p : {"CONCILIACION_CAJA", "conciliacion_flujo"}) {
+        dialogos().Limpiar();
+        ejecutar(QString::fromLatin1(p));
+        EXPECT_EQ(dialogos().Textos(),
+                  QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(QString::fromLatin1(p).toUpper())});
+    }
+    ASSERT_EQ(basUsuarios::VrificaUsuario(QStringLiteral("ADMIN"), QStringLiteral("clave")), 0);
+    basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO CashFlow (Fecha, CuentaContableId, Debe, Haber, Estado) VALUES (?, NULL, 10, 0, 0)"),
+                                   {QDateTime(QDate(2024, 3, 1), QTime(0, 0))});
+    const QVariant id = basConexiones::GetRs(QStringLiteral("SELECT MAX(CfId) FROM CashFlow")).Valor(0);
+    dialogos().Limpiar();
+    for (const QString& r : {QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"), id.toString(), QString()}) dialogos().ResponderEntrada(r);
+    GrabadorReportes::Guardia g;
+    ejecutar(QStringLiteral("CONCILIACION_FLUJO"));
+    EXPECT_EQ(basConexiones::GetRs(QStringLiteral("SELECT Estado FROM CashFlow WHERE CfId = ?"), {id}).Valor(0).toInt(), 1);
+    // Una lista mal escrita no corre nada.
+    dialogos().Limpiar();
+    for (const QString& r : {QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"), QString(), QStringLiteral("1;2")}) dialogos().ResponderEntrada(r);
+    ejecutar(QStringLiteral("CONCILIACION_FLUJO"));
+    EXPECT_EQ(basConexiones::GetRs(QStringLiteral("SELECT Estado FROM CashFlow WHERE CfId = ?"), {id}).Valor(0).toInt(), 1);
+}
+
+} // namespace
+
+ERP_INSTANCIAR_MOTORES(PalabrasConciliacion);

@@ -1,0 +1,252 @@
+// La ventana "Conciliación de Bancos" abierta desde Tesorería › Procesos › "Conciliación Bancaria":
+// carga de la cuenta, marcas y saldo corrido, guardado provisorio con subgrupos, cierre (y su falla
+// sin dejar nada a medias), búsquedas F11/F3, el cierre anterior impreso, el cruce de un extracto y
+// las palabras de la caja de comandos.
+#include "conciliacion_prueba.h"
+#include "PlanillaXlsPrueba.h"
+#include "AplicacionesPrueba.h"
+#include "PrincipalPrueba.h"
+#include "closing/ConciliacionPlanilla.h"
+#include "closing/FrmConciliacionBanco.h"
+#include "core/principal/Palabras.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+
+using namespace basConexiones;
+using namespace PantallaPrueba;
+
+namespace {
+
+const QDate D(2024, 2, 10);
+
+class VentanaConciliacion : public PruebaConciliacion {
+protected:
+    void SetUp() override {
+        PruebaConciliacion::SetUp();
+        cierre(D, 1000);
+        perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(10));
+        a = linea({D.addDays(1), 500, 0, 1, {}, {}, "DEPOSITO"});                  // 11/02
+        b = linea({D.addDays(2), 0, 200, 1, "01234567", {}, "NOTA", perez});    // 12/02
+        c = linea({D.addDays(5), 0, 100, 2, "777"});                              // 15/02
+        e = linea({D.addDays(30), 50, 0, 1});                                     // 11/03
+        principal_ = VentanaPrincipalPrueba(dialogos());
+        principal_->Accion("mnuConciliacionBancaria")->trigger();
+        QApplication::processEvents();
+        v = qobject_cast<FrmConciliacionBanco*>(principal_->VentanaAbierta("FrmConciliacionBanco"));
+        ASSERT_NE(v, nullptr);
+        g = v->Grid();
+        // El foco en la grilla, como quien marca renglones: dejar la lista de cuentas vuelve a cargar.
+        g->setFocus();
+        QApplication::processEvents();
+    }
+    int fila(qint64 id) const {
+        for (int f = 1; f < g->Rows(); ++f)
+            if (g->Id(f) == id) return f;
+        return -1;
+    }
+    QStringList saldos() const {
+        QStringList l;
+        for (int f = 1; f < g->Rows(); ++f) l << g->TextMatrix(f, GrillaConciliacion::ColSaldo);
+        return l;
+    }
+    std::unique_ptr<MDIMenu> principal_;
+    FrmConciliacionBanco* v = nullptr;
+    GrillaConciliacion* g = nullptr;
+    qint64 perez = 0, a = 0, b = 0, c = 0, e = 0;
+};
+
+TEST_P(VentanaConciliacion, CargaMarcaYGuardaConSubgrupos) {
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Conciliación de Bancos"));
+    EXPECT_EQ(v->CmbCuenta()->currentText(), QStringLiteral("BANCO NACION"));
+    EXPECT_EQ(v->TxtFecha()->text(), QStringLiteral("10/02/2024"));
+    EXPECT_EQ(v->TxtSaldo()->text(), QStringLiteral("1000.00"));
+    ASSERT_EQ(g->Rows(), 5);
+    EXPECT_EQ(g->TextMatrix(fila(b), GrillaConciliacion::ColCliente), QStringLiteral("10-PEREZ JUAN"));
+    // Solo el 777 está conciliado: el saldo corrido lo descuenta.
+    EXPECT_EQ(saldos(), (QStringList{"", "", "900.00", ""}));
+    EXPECT_EQ(v->TxtSaldoTecnico()->text(), QStringLiteral("900.00"));
+    // Destildar el depósito (ya está en el extracto) mueve el saldo corrido y el técnico.
+    g->SetTextMatrix(fila(a), GrillaConciliacion::ColMarca, QStringLiteral("0"));
+    g->ClicMarca(fila(a));
+    EXPECT_EQ(saldos(), (QStringList{"1,500.00", "", "1,400.00", ""}));
+    EXPECT_EQ(v->TxtSaldoTecnico()->text(), QStringLiteral("1,400.00"));
+    g->InvertirMarca(fila(e));
+    EXPECT_EQ(v->TxtSaldoTecnico()->text(), QStringLiteral("1,450.00"));
+    g->InvertirMarca(fila(e));
+    // Un importe de la grilla solo toma números.
+    const QModelIndex celda = g->model()->index(fila(a) - 1, GrillaConciliacion::ColDebe);
+    EXPECT_FALSE(g->model()->setData(celda, QStringLiteral("abc"), Qt::EditRole));
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Debe ingresar un valor numerico")));
+    EXPECT_EQ(g->TextMatrix(fila(a), GrillaConciliacion::ColDebe), QStringLiteral("500.00"));
+    // Un subgrupo nuevo con apóstrofo.
+    dialogos().ResponderEntrada(QStringLiteral("Caja O'Neil"));
+    g->SetTextMatrix(fila(b), GrillaConciliacion::ColSubGrupo, QStringLiteral("NUEVO"));
+    g->AfterEditGrilla(fila(b), GrillaConciliacion::ColSubGrupo);
+    EXPECT_EQ(g->TextMatrix(fila(b), GrillaConciliacion::ColSubGrupo), QStringLiteral("Caja O'Neil"));
+    EXPECT_TRUE(g->ListaSubGrupos().contains(QStringLiteral("Caja O'Neil")));
+    Pulsar(v->Cmd(FrmConciliacionBanco::Aceptar));
+    EXPECT_EQ(estado(a), QStringLiteral("2|15/03/2024|0.00"));
+    EXPECT_EQ(estado(b), QStringLiteral("1||"));
+    EXPECT_EQ(estado(c), QStringLiteral("2|15/03/2024|0.00"));
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT SubGrupo FROM MovCajaDetalle WHERE MovCajaDetalleId = ?"), {b}).toString(),
+              QStringLiteral("Caja O'Neil"));
+    EXPECT_EQ(g->ListaSubGrupos(), QStringLiteral("Caja O'Neil|NUEVO|BORRAR"));
+    // "BORRAR" lo quita.
+    g->SetTextMatrix(fila(b), GrillaConciliacion::ColSubGrupo, QStringLiteral("BORRAR"));
+    Pulsar(v->Cmd(FrmConciliacionBanco::Aceptar));
+    EXPECT_TRUE(ValorConsulta(QStringLiteral("SELECT SubGrupo FROM MovCajaDetalle WHERE MovCajaDetalleId = ?"), {b}).isNull());
+    EXPECT_EQ(g->ListaSubGrupos(), QStringLiteral("|NUEVO|BORRAR"));
+}
+
+TEST_P(VentanaConciliacion, CierraHastaLaFechaYSoloEso) {
+    g->SetPendiente(fila(a), false);   // depósito conciliado
+    g->Recalcular();
+    // Fechas rechazadas: nada cambia.
+    for (const char* mala : {"32/02/2024", "10/02/2024", "01/02/2024"}) {
+        SCOPED_TRACE(mala);
+        dialogos().Limpiar();
+        dialogos().ResponderEntrada(QString::fromLatin1(mala));
+        Pulsar(v->Cmd(FrmConciliacionBanco::CerrarConciliacion));
+        EXPECT_TRUE(Mostro(dialogos(), QString::fromLatin1(mala) == QLatin1String("32/02/2024") ? QStringLiteral("Fecha mal ingresada")
+                                                                                               : QStringLiteral("La fecha ingresada es menor a la ultima conciliación")));
+        EXPECT_EQ(estado(a), QStringLiteral("1||"));
+    }
+    // Una falla a mitad del cierre no deja ni la cuenta ni los renglones a medias.
+    rechazarEnBase(QStringLiteral("UPDATE"), QStringLiteral("MovCajaDetalle"), QStringLiteral("NEW.noconciliado = 1"));
+    dialogos().ResponderEntrada(QStringLiteral("20/02/2024"));
+    Pulsar(v->Cmd(FrmConciliacionBanco::CerrarConciliacion));
+    EXPECT_EQ(FilasTexto(GetRs(QStringLiteral("SELECT fechasaldo, saldo FROM PlanCuentas WHERE CuentaContableId = ?"), {banco}),
+                         {"fechasaldo", "saldo:N"}),
+              QStringList{"10/02/2024|1000.00"});
+    EXPECT_EQ(estado(a), QStringLiteral("1||"));
+    EXPECT_EQ(estado(c), QStringLiteral("2||"));
+    QuitarRechazoEnBase(QStringLiteral("UPDATE"), QStringLiteral("MovCajaDetalle"));
+    // El cierre al 20/02: a (500) y c (-100) cerrados con el saldo 1.400 a esa fecha; b pendiente; e (marzo) como estaba.
+    g->SetPendiente(fila(a), false);
+    g->Recalcular();
+    dialogos().ResponderEntrada(QStringLiteral("20/02/2024"));
+    Pulsar(v->Cmd(FrmConciliacionBanco::CerrarConciliacion));
+    EXPECT_EQ(estado(a), QStringLiteral("0|20/02/2024|1400.00"));
+    EXPECT_EQ(estado(c), QStringLiteral("0|20/02/2024|1400.00"));
+    EXPECT_EQ(estado(b), QStringLiteral("1||"));
+    EXPECT_EQ(estado(e), QStringLiteral("1||"));
+    EXPECT_EQ(FilasTexto(GetRs(QStringLiteral("SELECT fechasaldo, saldo FROM PlanCuentas WHERE CuentaContableId = ?"), {banco}),
+                         {"fechasaldo", "saldo:N"}),
+              QStringList{"20/02/2024|1400.00"});
+    // Recargada: el nuevo cierre y los renglones que siguen.
+    EXPECT_EQ(v->TxtFecha()->text(), QStringLiteral("20/02/2024"));
+    EXPECT_EQ(v->TxtSaldo()->text(), QStringLiteral("1400.00"));
+    EXPECT_EQ(g->Rows(), 3);   // b pendiente y e posterior
+    // Todo pendiente: el saldo a la fecha es el del cierre anterior (también 0).
+    dialogos().ResponderEntrada(QStringLiteral("25/02/2024"));
+    Pulsar(v->Cmd(FrmConciliacionBanco::CerrarConciliacion));
+    EXPECT_EQ(FilasTexto(GetRs(QStringLiteral("SELECT fechasaldo, saldo FROM PlanCuentas WHERE CuentaContableId = ?"), {banco}),
+                         {"fechasaldo", "saldo:N"}),
+              QStringList{"25/02/2024|1400.00"});
+}
+
+TEST_P(VentanaConciliacion, PorVencimientoCierraLoQueVenceHastaLaFecha) {
+    Opciones::Activar(QStringLiteral("ConciliacionPorVencimiento"));
+    const qint64 diferido = linea({D.addDays(2), 0, 40, 1, "888", {}, "NOTA", {}, QDate(2024, 2, 25)});
+    v->CargarCuenta();
+    for (int f = 1; f < g->Rows(); ++f) g->SetPendiente(f, false);
+    dialogos().ResponderEntrada(QStringLiteral("20/02/2024"));
+    Pulsar(v->Cmd(FrmConciliacionBanco::CerrarConciliacion));
+    // a, b y c vencen hasta el 20/02 (1000 + 500 - 200 - 100); el diferido vence después y queda como estaba.
+    EXPECT_EQ((QStringList{estado(a), estado(b), estado(c)}),
+              (QStringList{"0|20/02/2024|1200.00", "0|20/02/2024|1200.00", "0|20/02/2024|1200.00"}));
+    EXPECT_EQ(estado(diferido), QStringLiteral("1||"));
+    EXPECT_EQ(estado(e), QStringLiteral("1||"));
+}
+
+TEST_P(VentanaConciliacion, BuscaConF11YSigueConF3DandoLaVuelta) {
+    g->Select(1, GrillaConciliacion::ColCheque);
+    dialogos().ResponderEntrada(QStringLiteral("7"));
+    int tecla = 122;
+    g->KeyDownGrilla(tecla, 0);
+    EXPECT_EQ(g->Row(), fila(b));   // "01234567" es el primero con un 7
+    EXPECT_EQ(dialogos().Mostrados().back().texto, QStringLiteral("Ingrese el valor buscado en Nro Cheque"));
+    tecla = 114;
+    g->KeyDownGrilla(tecla, 0);
+    EXPECT_EQ(g->Row(), fila(c));
+    tecla = 114;
+    g->KeyDownGrilla(tecla, 0);
+    EXPECT_EQ(g->Row(), fila(b));   // da la vuelta
+    // En los importes, sin las comas de los miles.
+    g->Select(1, GrillaConciliacion::ColSaldo);
+    dialogos().ResponderEntrada(QStringLiteral("900"));
+    tecla = 122;
+    g->KeyDownGrilla(tecla, 0);
+    EXPECT_EQ(g->Row(), fila(c));
+    g->Select(1, GrillaConciliacion::ColCliente);
+    dialogos().ResponderEntrada(QStringLiteral("perez"));
+    tecla = 122;
+    g->KeyDownGrilla(tecla, 0);
+    EXPECT_EQ(g->Row(), fila(b));
+    dialogos().ResponderEntrada(QStringLiteral("NADIE"));
+    tecla = 122;
+    g->KeyDownGrilla(tecla, 0);
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("No se encuentra el valor ingresado")));
+    EXPECT_EQ(g->Row(), fila(b));
+}
+
+TEST_P(VentanaConciliacion, ImprimeLaPlanillaYElCierreAnterior) {
+    {
+        GrabadorReportes::Guardia rep;
+        dialogos().ResponderEntrada(QString(), false);        // hasta qué fecha: sin límite
+        dialogos().ResponderMensaje(Dialogos::RespSi);        // solo pendientes
+        Pulsar(v->Cmd(FrmConciliacionBanco::Imprimir));
+        ASSERT_EQ(rep->Pedidos.size(), 1u);
+        EXPECT_EQ(rep->Pedidos[0].Numero, 217);
+        EXPECT_EQ(FilasTexto(rep->Pedidos[0].Filas, {"nrocheque", "NoIngreso"}), (QStringList{"|1", "01234567|1", "|1"}));
+        EXPECT_EQ(rep->Pedidos[0].Valor(QStringLiteral("fldbanco"))->toString(), QStringLiteral("BANCO NACION"));
+    }
+    // El guardado de "Imprimir" dejó c con la fecha de hoy: el cierre anterior de ese día.
+    GrabadorReportes::Guardia rep;
+    const BusquedaVista vista = ContestarBusqueda(1, [&] { Pulsar(v->Cmd(FrmConciliacionBanco::ImprimirCierreAnterior)); });
+    EXPECT_EQ(vista.titulo, QStringLiteral("Cierres"));
+    ASSERT_EQ(rep->Pedidos.size(), 1u);
+    EXPECT_EQ(rep->Pedidos[0].Numero, 2940);
+    EXPECT_EQ(FilasTexto(rep->Pedidos[0].Filas, {"nrocheque"}), QStringList{"777"});
+}
+
+TEST_P(VentanaConciliacion, CruzaUnExtractoDeCheques) {
+    const QString xls = QDir(carpeta()).filePath(QStringLiteral("cheques.xls"));
+    EscribirXlsPrueba(xls, {{QVariant(), 200, QStringLiteral("99001234567")}, {QVariant(), 5, QStringLiteral("1")}});
+    // Un extracto ilegible no marca nada ni escribe la copia.
+    const QString malo = QDir(carpeta()).filePath(QStringLiteral("malo.xls"));
+    EscribirXlsPrueba(malo, {{QVariant(), QStringLiteral("Importe"), QStringLiteral("Cheque")}});
+    dialogos().ResponderArchivo(malo);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderEntrada(QStringLiteral("CH"));
+    v->ConciliarPlanilla();
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("La fila 1 del extracto tiene un importe o una fecha inválida")));
+    EXPECT_FALSE(QFile::exists(QDir(carpeta()).filePath(QStringLiteral("malo_Conciliado.xlsx"))));
+    EXPECT_TRUE(g->Pendiente(fila(b)));
+    // Cancelar el archivo no hace nada.
+    dialogos().Limpiar();
+    dialogos().ResponderArchivo(QString());
+    v->ConciliarPlanilla();
+    EXPECT_EQ(dialogos().Mostrados().size(), 1u);
+
+    dialogos().ResponderArchivo(xls);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderEntrada(QStringLiteral("CH"));
+    v->ConciliarPlanilla();
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Proceso Realizado")));
+    EXPECT_FALSE(g->Pendiente(fila(b)));
+    EXPECT_EQ(g->TextMatrix(fila(b), GrillaConciliacion::ColSubGrupo), QStringLiteral("CH"));
+    EXPECT_EQ(v->TxtSaldoTecnico()->text(), QStringLiteral("700.00"));
+    EXPECT_EQ(ConciliacionPlanilla::LeerExtracto(QDir(carpeta()).filePath(QStringLiteral("cheques_Conciliado.xlsx"))),
+              (QList<QStringList>{{"", "200", "99001234567", "", "VALOR ENCONTRADO"}, {"", "5", "1", "", "VALOR NO ENCONTRADO"}}));
+    // Sin cuenta cargada: el aviso.
+    v->TxtSaldo()->clear();
+    v->ConciliarPlanilla();
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Debe mostrar los movimientos de la cuenta antes")));
+}
+
+} // namespace
+
+ERP_INSTANCIAR_MOTORES(VentanaConciliacion);
