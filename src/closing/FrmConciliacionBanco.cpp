@@ -13,6 +13,7 @@
 #include "core/sesion/basGeneral.h"
 #include "ledger/ClsPlanCuentas.h"
 #include "platform/GrillaPlanilla.h"
+#include "platform/LibroXls.h"
 #include "treasury/clsCajas.h"
 #include <QComboBox>
 #include <QEvent>
