@@ -2074,6 +2074,45 @@ INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH
   Cancelado, Cotizacion)
   SELECT ClienteId, '2026-12-11 00:00:00', 33000001, 11, 205700.00, 1, 170000.00, 21, '2027-01-10 00:00:00', 'A', 8, 1, 0, 1
   FROM Clientes WHERE NroCtaCte = 3;
+-- paso 10 demostracion
+-- Los artículos de la herrería y del vivero (códigos 1201 a 1205, en dos secciones) con sus
+-- precios en las tres sublistas y su stock en los dos depósitos, y el portón compuesto (1201):
+-- su versión 1 con tres componentes y la mano de obra, que "ANALISIS DE COSTOS" muestra.
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, seccionid, lineaartid, rubroartid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, escombo, pendiente, StkMinimo, StkMaximo, Carga, TomaPesaje, borrado, fecalta) VALUES
+  (1201, 'PORTON DE CHAPA 3 M', 'PCH-3', '7790001002016', (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 2), 3, 250000, 'Fabricacion propia', 'A', 'SI', 'NO', '#######0.00', 1, 1, 0, 99999, 'U', 'NO', 0, '2026-03-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, seccionid, lineaartid, rubroartid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, escombo, pendiente, StkMinimo, StkMaximo, Carga, TomaPesaje, borrado, fecalta) VALUES
+  (1202, 'CHAPA LISA N 18 DE 1 X 2 M', 'CL-18', '7790001002023', (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 2), 3, 36000, '', 'A', 'SI', 'NO', '#######0.00', 0, 1, 0, 99999, 'U', 'NO', 0, '2026-03-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, seccionid, lineaartid, rubroartid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, escombo, pendiente, StkMinimo, StkMaximo, Carga, TomaPesaje, borrado, fecalta) VALUES
+  (1203, 'CANO ESTRUCTURAL 40 X 40 X 6 M', 'CE-40', '7790001002030', (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 2), 3, 21000, '', 'A', 'SI', 'NO', '#######0.00', 0, 1, 0, 99999, 'U', 'NO', 0, '2026-03-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, seccionid, lineaartid, rubroartid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, escombo, pendiente, StkMinimo, StkMaximo, Carga, TomaPesaje, borrado, fecalta) VALUES
+  (1204, 'BISAGRA PESADA 3/4', 'BP-34', '7790001002047', (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 2), 3, 4500, '', 'A', 'SI', 'NO', '#######0.00', 0, 1, 0, 99999, 'U', 'NO', 0, '2026-03-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, seccionid, lineaartid, rubroartid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, escombo, pendiente, StkMinimo, StkMaximo, Carga, TomaPesaje, borrado, fecalta) VALUES
+  (1205, 'TELA MEDIA SOMBRA 80 % ROLLO 50 M', 'MS-80', '7791002002011', (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 2), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 21),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 21 AND r.Codigo = 1), 3, 145000, '', 'A', 'SI', 'NO', '#######0.00', 0, 1, 0, 99999, 'U', 'NO', 0, '2026-03-02 00:00:00');
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, Fmodificado, prebase)
+  SELECT s.ListaId, s.SubListaId, a.ArticuloFacId, 0, CASE s.SubListaId WHEN 1 THEN 35 WHEN 2 THEN 40 ELSE 20 END,
+    ROUND(a.prebase * CASE s.SubListaId WHEN 1 THEN 1.35 WHEN 2 THEN 1.40 ELSE 1.20 END, 2), '2026-11-20 00:00:00', a.prebase
+  FROM ArticulosFac a CROSS JOIN SubListas s INNER JOIN listas l ON l.ListaId = s.ListaId
+  WHERE a.Codigo BETWEEN 1201 AND 1205;
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, FechaCorte, StkInicial, FechaStkInicial)
+  SELECT a.ArticuloFacId, d.DepositoId, 0, (a.Codigo % 5) * 3 + d.DepositoId * 2, 0, '1900-01-01 00:00:00', 0, '1900-01-01 00:00:00'
+  FROM ArticulosFac a CROSS JOIN DEPOSITOS d
+  WHERE a.Codigo BETWEEN 1201 AND 1205;
+INSERT INTO combos (articulofacid, artcomboid, cantidad, FechaVersion, NroVersion, Observacion)
+  SELECT p.ArticuloFacId, c.ArticuloFacId, CASE c.Codigo WHEN 1202 THEN 2 WHEN 1203 THEN 6 ELSE 3 END, '2026-03-02 00:00:00', 1,
+    CASE c.Codigo WHEN 1202 THEN 'Hojas del porton' WHEN 1203 THEN 'Marco y refuerzos' ELSE 'Dos hojas' END
+  FROM ArticulosFac p CROSS JOIN ArticulosFac c
+  WHERE p.Codigo = 1201 AND c.Codigo IN (1202, 1203, 1204);
+UPDATE combos SET costo = (SELECT SUM(ROUND(b.cantidad * r.PreUnitario, 2)) FROM combos b INNER JOIN PreciosFac r ON r.ArticuloFacId = b.artcomboid AND r.ListaId = 1 AND r.SubListaId = 1
+                           WHERE b.articulofacid = combos.articulofacid AND b.NroVersion = combos.NroVersion)
+  WHERE articulofacid = (SELECT MIN(ArticuloFacId) FROM ArticulosFac WHERE Codigo = 1201);
+INSERT INTO CombosManoObra (Articulofacid, NroVersion, CostoMo, CantidadMo, GastosGrales, CargasSociales, Flete, Impuestos, Descuento, Utilidad)
+  SELECT ArticuloFacId, 1, 12000, 8, 10, 20, 5, 0, 0, 30 FROM ArticulosFac WHERE Codigo = 1201;
+
 -- paso 12 demostracion
 -- La conciliación del BANCO NACION CUENTA CORRIENTE: cerrada al 30/09/2026 (todos los renglones hasta
 -- esa fecha menos el cheque 10000009, que el banco todavía no debitó), con el saldo del banco a esa

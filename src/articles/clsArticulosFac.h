@@ -41,6 +41,35 @@ struct CondicionArticulos {
     QVariant valor;
 };
 
+/// Lo que eligen los listados de precios y de stock (0 o vacío = todo). Cada listado arma con esto
+/// su propia consulta con los valores ligados.
+struct FiltroListados {
+    qint64 seccion = 0;
+    qint64 linea = 0;
+    qint64 rubro = 0;
+    qint64 codigoDesde = 0;
+    qint64 codigoHasta = 0;
+    qint64 lista = 0;
+    qint64 sublista = 0;
+    /// El stock: 0 todos, 1 positivo, -1 negativo, 2 cero.
+    int signoStock = 0;
+};
+
+/// Los textos y totales del encabezado de los listados de precios y de stock.
+struct EncabezadoListado {
+    QString DesHasC;
+    QString SecLinRub;
+    QString Artic;
+    Importe Valor;
+    Importe TPrecInic;
+    Importe TStkInic;
+    Importe TValTotal;
+    int Hoja = 1;
+    QString Titulo;
+    /// 3 = el listado con totales y número de hoja (reporte 521).
+    int rpt = 0;
+};
+
 class clsArticulosFac : public clsRegistro {
 public:
     clsArticulosFac();
@@ -177,7 +206,35 @@ public:
     // nombre de los artículos del catálogo; con sección, todos los de la sección por nombre; sin
     // sección, los 300 más nuevos por nombre y código (espejo: por CodBarra y nombre). Una consulta.
     void Cargar_Grilla(Grilla& fgrGrilla) override;
-    // 44 a 49. Los listados.
+    // 44 a 49. Los listados (clsArticulosFacListados.cpp), en vista previa. Sin filas: "No se
+    // encuentran datos. Verifique datos ingresados" (título "Advertencia") y nada se imprime.
+    // 44. Lista de precios (515; con rpt 3 el 521; OpcionListaColumnas pregunta dos o cuatro
+    // columnas: "2" el 421 de la lista 1). Columnas: codigo_art, codbarra, nombre_art, nombre_sec,
+    // nombre_lin, nombre_rub, nombre_uni, listaid, nombre_lis, sublistaid, nombre_sub, prebase,
+    // preventa, preventa_iva, stkactual. Con OpcionListaCruzada una fila por artículo con una
+    // columna de precio por sublista (armada en el programa).
+    void Imprimir_Articulos(const FiltroListados& filtro, const EncabezadoListado& e);
+    /// La lista de precios cruzada: una fila por artículo (codigo_art, nombre_art) y una columna de
+    /// precio por sublista, con el nombre de la sublista.
+    Recordset ListaCruzada(const FiltroListados& filtro);
+    // 45. Lista de stock (518; valorizada 523 si se contesta que sí; con rpt 3 el 521).
+    // OpcionStockPorLinea la ordena por línea, rubro y nombre.
+    void Imprimir_List_Stock(const FiltroListados& filtro, const EncabezadoListado& e);
+    // 46. Resumen de movimientos de stock (515) sobre las filas de quien llama (debe, haber): el
+    // haber suma todas menos la última, el debe es el de la última, saldo = debe - |haber|.
+    void Imprimir_Stock(Recordset movimientos);
+    // 47. Planilla de stock por depósito (584): una columna por depósito activo (Dep1, Dep2, ...;
+    // el siguiente "Total"), artículos activos de la lista 1, sublista 1 con stock total distinto
+    // de cero. Una lectura agrupada.
+    void Imprimir_Stock_Depositos(const FiltroListados& filtro = FiltroListados());
+    /// Las filas de la planilla por depósito (lo que imprime Imprimir_Stock_Depositos) y los
+    /// nombres de los depósitos en orden.
+    Recordset StockDepositos(const FiltroListados& filtro, QStringList* depositos = nullptr);
+    // 48. Lista de contado y cuenta corriente (439) de una lista con dos sublistas o más: precios
+    // actuales o futuros, por artículo (0 en la columna de la sublista sin precio).
+    void Imprimir_Listas_Quintara(qint64 Lista, const QString& NOMBRE, int Forma, bool ImprimeBonif);
+    // 49. El stock de los artículos (con las condiciones dadas, ligadas): cuenta las filas, no imprime.
+    qint64 Imprimir_Mov_Stock(const FiltroListados& filtro);
     // 50. Una fila de la tabla de Parametro (líneas o rubros) de una sección: Txt1 el id, Txt2 el
     // nombre; con un conjunto actual abierto y un id elegido, pasa al primer artículo con ese id.
     void FindSecc(QWidget* Txt1, QWidget* Txt2, qint64 Seccion, const QString& strBuscar = QString());
@@ -186,6 +243,13 @@ public:
     // 52. El stock actual del artículo en un depósito (el de menor id): nunca la suma. 0 si no tiene
     // stock o si algo falla (nunca lanza).
     Importe GetStock(qint64 lngArticulofacid);
+    // La pantalla de artículos pide que el alta siguiente controle, dentro de su transacción, que
+    // el código no lo tenga otro artículo (de la sección dada si no es 0): otra sesión pudo
+    // tomarlo después del control de la pantalla. Repetido: el mensaje de negocio y nada grabado.
+    void VerificarCodigoAlGrabar(bool verificar, qint64 seccion = 0) {
+        verificarCodigo_ = verificar;
+        seccionCodigo_ = seccion;
+    }
 
 protected:
     basNavegacion::Filtro FiltroActivo() const override;
@@ -201,5 +265,7 @@ private:
     bool sinSeccion_ = false;
     // Estado de una grabación: si es un alta y la base del catálogo espejo (vacía sin la opción).
     bool nuevo_ = false;
+    bool verificarCodigo_ = false;
+    qint64 seccionCodigo_ = 0;
     QString espejo_;
 };

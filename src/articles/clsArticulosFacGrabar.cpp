@@ -131,6 +131,20 @@ bool clsArticulosFac::grabar() {
 void clsArticulosFac::AntesDeGrabar() {
     // Sin clave (0 o vacía) es un artículo nuevo.
     nuevo_ = rs_.RecordCount() > 0 && !rs_.Eof() && !rs_.Bof() && rs_.Fields(def_.clave).Value().toLongLong() == 0;
+    const bool verificar = verificarCodigo_;
+    verificarCodigo_ = false;
+    if (!nuevo_ || !verificar) return;
+    QString sql = QStringLiteral("SELECT codigo, nombre FROM articulosfac WHERE codigo = ?");
+    Valores v{rs_.Fields(QStringLiteral("Codigo")).Value()};
+    if (seccionCodigo_ != 0) {
+        sql += QStringLiteral(" AND seccionid = ?");
+        v << rs_.Fields(QStringLiteral("seccionid")).Value();
+    }
+    Recordset otro = GetRsT(sql, v);
+    if (otro.RecordCount() > 0)
+        throw ErrorErp::Negocio(QStringLiteral("El Código '") + otro.Valor(0).toString() +
+                                QStringLiteral("' ya lo tiene asignado el artículo ") + otro.Valor(1).toString(),
+                                QStringLiteral("Codigo"));
 }
 
 void clsArticulosFac::DespuesDeMandar() {

@@ -1,0 +1,410 @@
+// El análisis de costos de los artículos compuestos, la pantalla "Artículos" (código libre, código
+// repetido, cadena de precios) y los listados de precios y de stock.
+#include "articulos_prueba.h"
+#include "articles/FrmArticulosFac.h"
+#include "articles/FrmArticulosFac2.h"
+#include "articles/FrmCombo.h"
+#include "articles/FrmFindArticulosP.h"
+#include "core/base/Dialogos.h"
+#include "core/base/Formato.h"
+#include "core/base/Registro.h"
+#include "platform/Grilla.h"
+#include "reports/GrabadorReportes.h"
+#include <QComboBox>
+#include <QTabBar>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeView>
+#include <QtTest/QTest>
+
+using namespace basConexiones;
+
+namespace {
+
+class PantallasArticulos : public PruebaArticulos {
+protected:
+    void TearDown() override {
+        delete combo.data();
+        delete art.data();
+        Opciones::Limpiar();
+        PruebaArticulos::TearDown();
+    }
+    /// El portón (compuesto) y dos componentes con su precio de la lista 1, sublista 1.
+    void Porton() {
+        porton = crearArticulo(ArticuloPrueba(1, "PORTON").columna("afipivaid", 3).precio(1, 1, 0));
+        chapa = crearArticulo(ArticuloPrueba(2, "CHAPA").columna("afipivaid", 3).precio(1, 1, 40));
+        cano = crearArticulo(ArticuloPrueba(3, "CANO").columna("afipivaid", 3).precio(1, 1, 20));
+        combo = new FrmCombo();
+        combo->ElegirArticulo(porton);
+    }
+    void Agregar(qint64 componente) {
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        combo->AgregarComponente(componente);
+    }
+    static QString Valor(const QString& sql, const Valores& v = {}) { return Formato::Texto(ValorConsulta(sql, v)); }
+    void Casilla(FrmCombo::Casilla c, const QString& v) {
+        combo->Dbl(c)->setText(v);
+        combo->DejarCasilla(c);
+    }
+    QPointer<FrmCombo> combo;
+    QPointer<FrmArticulosFac> art;
+    qint64 porton = 0, chapa = 0, cano = 0;
+};
+
+TEST_P(PantallasArticulos, ElAnalisisDeCostosCalculaGrabaEImprime) {
+    Porton();
+    combo->NuevaVersion();
+    ASSERT_EQ(combo->Version(), 1);
+    Agregar(chapa);
+    // El renglón, la fila de mano de obra en cero y el artículo compuesto.
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM combos WHERE articulofacid = ? AND NroVersion = 1", {porton}), "1");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM CombosManoObra WHERE Articulofacid = ? AND NroVersion = 1", {porton}), "1");
+    EXPECT_EQ(Valor("SELECT escombo FROM ArticulosFac WHERE ArticuloFacId = ?", {porton}), "1");
+    Agregar(cano);
+    ASSERT_EQ(combo->Fg1()->Rows(), 3);
+    // Cantidades: 2 chapas (80) y 1 caño (20) = 100 de materiales; 1500 se muestra con miles.
+    combo->Fg1()->SetTextMatrix(1, 4, "2");
+    combo->DespuesDeEditar(1, 4);
+    combo->Fg1()->SetTextMatrix(2, 4, "1500");
+    combo->DespuesDeEditar(2, 4);
+    EXPECT_EQ(combo->Fg1()->TextMatrix(2, 4), "1,500.00");
+    EXPECT_EQ(combo->Fg1()->TextMatrix(2, 6), "30,000.00");
+    EXPECT_EQ(Valor("SELECT cantidad FROM combos WHERE artcomboid = ?", {cano}), "1500");
+    combo->Fg1()->SetTextMatrix(2, 4, "1");
+    combo->DespuesDeEditar(2, 4);
+    EXPECT_EQ(combo->TxtCostoMaterial()->text(), "100.00");
+    // La observación sin apóstrofos y cortada a 50.
+    combo->Fg1()->SetTextMatrix(1, 7, "l'hoja d'" + QString(60, 'x'));
+    combo->DespuesDeEditar(1, 7);
+    EXPECT_EQ(Valor("SELECT Observacion FROM combos WHERE artcomboid = ?", {chapa}), "lhoja d" + QString(41, 'x'));
+
+    Casilla(FrmCombo::PrecioManoObra, "10");
+    Casilla(FrmCombo::CantManoObra, "5");
+    Casilla(FrmCombo::GastosGrales, "10");
+    Casilla(FrmCombo::CargasSociales, "20");
+    Casilla(FrmCombo::Flete, "10");
+    Casilla(FrmCombo::Dto, "10");
+    Casilla(FrmCombo::Utilidad, "20");
+    Casilla(FrmCombo::Impuestos, "3.98");
+    EXPECT_EQ(combo->TxtCostoManoObra()->text(), "50.00");
+    EXPECT_EQ(combo->TxtGastosGrales()->text(), "5.00");
+    EXPECT_EQ(combo->TxtCargasSociales()->text(), "10.00");
+    EXPECT_EQ(combo->TxtCostoFabrica()->text(), "165.00");
+    EXPECT_EQ(combo->TxtCostoFabricaFinal()->text(), "181.50");
+    EXPECT_EQ(combo->TxtPrecioVenta()->text(), "200.00");
+    EXPECT_EQ(Valor("SELECT utilidad FROM CombosManoObra WHERE Articulofacid = ?", {porton}), "20");
+
+    // "Grabar": el costo final al precio base y el precio de venta a la lista 1, sublista 1.
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    combo->Command(7)->click();
+    EXPECT_EQ(Valor("SELECT prebase FROM ArticulosFac WHERE ArticuloFacId = ?", {porton}), "181.5");
+    EXPECT_EQ(Valor("SELECT PreUnitario FROM PreciosFac WHERE ArticuloFacId = ? AND ListaId = 1 AND SubListaId = 1", {porton}), "200");
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "El precio se guardó Correctamente"));
+
+    // El impreso: costo final y precio final sin los impuestos.
+    GrabadorReportes::Guardia g;
+    combo->Command(3)->click();
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_EQ(g->Pedidos[0].Numero, 5950);
+    EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"nommat", "CostoFinal:N", "PrecioFinal:N"}),
+              QStringList({"CHAPA|181.50|196.02", "CANO|181.50|196.02"}));
+}
+
+TEST_P(PantallasArticulos, VersionesAgregarYEliminar) {
+    Porton();
+    // Sin versiones "Nueva Vers." propone la 1; sin versión elegida no se agrega nada.
+    combo->Command(1)->click();
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "Debe seleccionar una versión"));
+    combo->NuevaVersion();
+    EXPECT_EQ(combo->CmbVersion()->count(), 1);
+    EXPECT_EQ(combo->CmbVersion()->itemText(0), "1");
+    Agregar(chapa);
+    combo->NuevaVersion();
+    Agregar(cano);
+    combo->NuevaVersion();
+    QStringList versiones;
+    for (int i = 0; i < combo->CmbVersion()->count(); ++i) versiones << combo->CmbVersion()->itemText(i);
+    EXPECT_EQ(versiones, QStringList({"3", "2", "1"}));
+    EXPECT_EQ(combo->Fg1()->Rows(), 1);
+    // Quitar el renglón de la versión 2 deja el artículo compuesto: la versión 1 tiene renglones.
+    combo->CargarVersiones();
+    ASSERT_EQ(combo->Version(), 2);
+    combo->Fg1()->SetRow(1);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    combo->Command(2)->click();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM combos WHERE articulofacid = ?", {porton}), "1");
+    EXPECT_EQ(Valor("SELECT escombo FROM ArticulosFac WHERE ArticuloFacId = ?", {porton}), "1");
+    // Sin renglones en ninguna versión deja de serlo; imprimir sin renglones avisa.
+    combo->CargarVersiones();
+    combo->Fg1()->SetRow(1);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    combo->Command(2)->click();
+    EXPECT_EQ(Valor("SELECT escombo FROM ArticulosFac WHERE ArticuloFacId = ?", {porton}), "0");
+    combo->Command(3)->click();
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No hay registros para mostrar"));
+    // La alícuota de un id sin fila es 21.
+    EXPECT_EQ(FrmCombo::GetIva(999, 0), Importe(21));
+    EXPECT_EQ(FrmCombo::GetIva(2, 0), Importe::DesdeTexto("10.5"));
+}
+
+TEST_P(PantallasArticulos, CodigoLibreYCodigoRepetido) {
+    for (int c = 1; c <= 5; ++c) crearArticulo(ArticuloPrueba(c, QString("ART %1").arg(c)).seccion(1));
+    crearArticulo(ArticuloPrueba(9, "OTRA SECCION").seccion(2));
+    art = new FrmArticulosFac();
+    PantallaPrueba::Activar(art);
+    QLineEdit* codigo = art->Form().TxtData[1];
+    const struct {
+        const char* escrito;
+        const char* propuesto;
+    } casos[] = {{"0", "6"}, {"1", "6"}, {"7", "7"}, {"9", "10"}};
+    for (const auto& c : casos) {
+        codigo->setText(c.escrito);
+        art->GenCod();
+        EXPECT_EQ(codigo->text(), c.propuesto) << c.escrito;
+    }
+    codigo->setText("");
+    art->GenCod();
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "El Código que ingresó no es numerico"));
+    // Repetido: el mensaje con el artículo que lo tiene; libre: la fila lo toma.
+    codigo->setText("3");
+    EXPECT_FALSE(art->ControlarCodigo());
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "El Código '3' ya lo tiene asignado el artículo ART 3"));
+}
+
+TEST_P(PantallasArticulos, AgregarPreparaElAltaYGrabaConSusPrecios) {
+    crearArticulo(ArticuloPrueba(1, "PRIMERO").seccion(1));
+    art = new FrmArticulosFac();
+    PantallaPrueba::Activar(art);
+    art->Form().CmdABM[0]->click();
+    EXPECT_EQ(art->Agregando(), 1);
+    EXPECT_EQ(art->Form().TxtData[17]->text(), "A");
+    EXPECT_EQ(art->Form().TxtData[6]->text(), "U");
+    EXPECT_EQ(art->Form().TxtData[10]->text(), "99999");
+    EXPECT_EQ(art->Form().TxtData[14]->text(), "#######0.00");
+    EXPECT_TRUE(art->Form().ChkData[0]->isChecked());
+    clsArticulosFac* c = art->Clase();
+    EXPECT_EQ(c->Campos("movstock").toString(), "SI");
+    EXPECT_EQ(c->Campos("TomaPesaje").toString(), "NO");
+    EXPECT_EQ(Importe::Desde(c->Campos("StkMaximo")), Importe(99999));
+    // Otra sesión toma el código antes de grabar: no se graba nada.
+    c->SetCampos("Codigo", 7);
+    c->SetCampos("Nombre", "NUEVO");
+    art->Form().TxtData[11]->setText("150");
+    c->SetCampos("prebase", 150);
+    crearArticulo(ArticuloPrueba(7, "DE OTRA SESION"));
+    art->Form().CmdABM[0]->click();
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "El Código '7' ya lo tiene asignado el artículo DE OTRA SESION"));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM ArticulosFac WHERE Nombre = 'NUEVO'"), "0");
+    c->SetCampos("Codigo", 8);
+    art->Form().CmdABM[0]->click();
+    const QString id = Valor("SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 8");
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(precios(id.toLongLong()).value(0), "1|1|0.00|0.00|150.00");
+}
+
+TEST_P(PantallasArticulos, LaCadenaDePreciosSigueAlPrecioBase) {
+    EjecutarDirecto("INSERT INTO ImpuestoInt (nombre, IMPORTE, Porcentaje) VALUES ('FIJO', 5, 0)");
+    EjecutarDirecto("INSERT INTO ImpuestoInt (nombre, IMPORTE, Porcentaje) VALUES ('OCHO', 0, 8)");
+    EjecutarDirecto("INSERT INTO ImpuestoInt (nombre, IMPORTE, Porcentaje) VALUES ('A NINGUNO', 0, 0)");
+    crearArticulo(ArticuloPrueba(1, "PRIMERO"));
+    art = new FrmArticulosFac();
+    PantallaPrueba::Activar(art);
+    QComboBox* iva = art->Form().CmbData[0];
+    QComboBox* interno = art->Form().CmbData[1];
+    iva->setCurrentIndex(iva->findText("IVA 21 %"));
+    interno->setCurrentIndex(interno->findText("A NINGUNO"));
+    QLineEdit* base = art->Form().TxtData[11];
+    base->setText("100");
+    EXPECT_EQ(art->Txt(13)->text(), "100");
+    EXPECT_EQ(art->Txt(15)->text(), "100");
+    EXPECT_EQ(art->Txt(16)->text(), "121");
+    art->Txt(15)->setText("150");
+    art->CalcularUtilidad();
+    EXPECT_EQ(art->Txt(14)->text(), "50");
+    base->setText("200");
+    EXPECT_EQ(art->Txt(15)->text(), "300");
+    EXPECT_EQ(art->Txt(16)->text(), "363");
+    base->setText("1,234.50");
+    EXPECT_EQ(art->Txt(15)->text(), "1851.75");
+    art->Txt(14)->setText("0");
+    base->setText("100");
+    interno->setCurrentIndex(interno->findText("FIJO"));
+    EXPECT_EQ(art->Txt(16)->text(), "126");
+    interno->setCurrentIndex(interno->findText("OCHO"));
+    EXPECT_EQ(art->Txt(16)->text(), "129");
+}
+
+TEST_P(PantallasArticulos, LasDosEdicionesSeAbrenPorSuNombreConElDerechoDeHerramientas) {
+    for (const char* v : {"FrmArticulosFac", "FrmArticulosFac2", "FrmCombo"}) {
+        ASSERT_NE(Registro::Ventanas().Buscar(v), nullptr) << v;
+        EXPECT_EQ(*Registro::DerechosVentanas().Buscar(v), "mnuHerramientas") << v;
+    }
+    crearArticulo(ArticuloPrueba(1, "PRIMERO"));
+    art = new FrmArticulosFac2();
+    PantallaPrueba::Activar(art);
+    EXPECT_TRUE(art->SegundaEdicion());
+    EXPECT_EQ(art->Form().TxtData[21]->property("dataField").toString(), "CodBarra1");
+    EXPECT_EQ(art->Form().TxtData[25]->property("dataField").toString(), "CodBarra5");
+    ASSERT_NE(art->Proveedor2(), nullptr);
+    EXPECT_EQ(art->Proveedor2()->text(), "PRIMERO");
+    // Una foto solo es un nombre de la carpeta de imágenes.
+    art->MostrarFoto("../x.jpg");
+    EXPECT_TRUE(art->Foto()->pixmap().isNull());
+}
+
+TEST_P(PantallasArticulos, LaPlanillaPorDepositoYLaListaCruzada) {
+    crearDeposito(1, "Central");
+    crearDeposito(2, "Norte");
+    crearDeposito(3, "Sur");
+    crearDeposito(4, "Viejo", "B");
+    const qint64 a = crearArticulo(ArticuloPrueba(1, "ALFA").columna("estado", "A").precio(1, 1, 10).precio(1, 2, 12));
+    const qint64 b = crearArticulo(ArticuloPrueba(2, "BETA").columna("estado", "A").precio(1, 1, 20).precio(1, 2, 25));
+    crearStock(a, 1, 5);
+    crearStock(a, 3, 2);
+    crearStock(a, 4, 100);
+    crearStock(b, 1, 3);
+    crearStock(b, 2, -3);
+    GrabadorReportes::Guardia g;
+    clsArticulosFac().Imprimir_Stock_Depositos();
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_EQ(g->Pedidos[0].Numero, 584);
+    EXPECT_EQ(g->Pedidos[0].Valor("Dep1")->toString(), "Central");
+    EXPECT_EQ(g->Pedidos[0].Valor("Dep3")->toString(), "Sur");
+    EXPECT_EQ(g->Pedidos[0].Valor("Dep4")->toString(), "Total");
+    // BETA suma cero y no sale; el depósito dado de baja no tiene columna pero su stock se suma.
+    EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"nombre", "dep1:N", "dep2:N", "dep3:N", "SumStock:N"}),
+              QStringList({"ALFA|5.00|0.00|2.00|107.00"}));
+
+    const Recordset x = clsArticulosFac().ListaCruzada(FiltroListados());
+    EXPECT_EQ(FilasTexto(x, {"codigo_art", "CONTADO:N", "CUENTA CORRIENTE:N"}), QStringList({"1|10.00|12.00", "2|20.00|25.00"}));
+}
+
+TEST_P(PantallasArticulos, ListaDeContadoYCuentaCorrientePorArticulo) {
+    // La lista es la de la sección 4 (el valor de la instalación por omisión).
+    while (ValorConsulta("SELECT COALESCE(MAX(SeccionId), 0) FROM Seccion").toLongLong() < 4)
+        EjecutarDirecto("INSERT INTO Seccion (Nombre, Codigo, Estado, borrado) VALUES ('SECCION', 4, 'A', 0)");
+    const qint64 s = 4;
+    crearArticulo(ArticuloPrueba(10, "DOS PRECIOS").seccion(s).columna("afipivaid", 3).precio(1, 1, 100).precio(1, 2, 110));
+    crearArticulo(ArticuloPrueba(11, "SOLO CONTADO").seccion(s).columna("afipivaid", 3).precio(1, 1, 50));
+    crearArticulo(ArticuloPrueba(36, "EXCLUIDO").seccion(s).precio(1, 1, 1).precio(1, 2, 1));
+    crearArticulo(ArticuloPrueba(131, "CODIGO ALTO").seccion(s).precio(1, 1, 1).precio(1, 2, 1));
+    GrabadorReportes::Guardia g;
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    clsArticulosFac().Imprimir_Listas_Quintara(3, "GENERAL", 0, false);
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    clsArticulosFac().Imprimir_Listas_Quintara(1, "GENERAL", 0, false);
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_EQ(g->Pedidos[0].Numero, 439);
+    EXPECT_EQ(g->Pedidos[0].Valor("Bandera_439")->toString(), "1");
+    EXPECT_EQ(g->Pedidos[0].Valor("ctdo")->toString(), "Precio S/IVA");
+    EXPECT_EQ(g->Pedidos[0].Valor("lblFechaV")->toString(), "Actual");
+    EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"PRODUCTO", "CONTADO:N", "CTACTE:N"}),
+              QStringList({"DOS PRECIOS|100.00|133.10", "SOLO CONTADO|50.00|0.00"}));
+}
+
+TEST_P(PantallasArticulos, ListasDePreciosYDeStockEligenSuReporte) {
+    crearArticulo(ArticuloPrueba(1, "ALFA").columna("afipivaid", 3).precio(1, 1, 100));
+    GrabadorReportes::Guardia g;
+    EncabezadoListado e;
+    e.rpt = 3;
+    e.Hoja = 4;
+    clsArticulosFac().Imprimir_Articulos(FiltroListados(), e);
+    e.rpt = 0;
+    Opciones::Activar("OpcionListaColumnas");
+    dialogos().ResponderEntrada("1");
+    clsArticulosFac().Imprimir_Articulos(FiltroListados(), e);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    clsArticulosFac().Imprimir_List_Stock(FiltroListados(), e);
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    clsArticulosFac().Imprimir_List_Stock(FiltroListados(), e);
+    ASSERT_EQ(g->Pedidos.size(), 4u);
+    EXPECT_EQ(g->Pedidos[0].Numero, 521);
+    EXPECT_EQ(g->Pedidos[0].Valor("pagee")->toInt(), 3);
+    EXPECT_EQ(g->Pedidos[1].Numero, 515);
+    EXPECT_EQ(g->Pedidos[2].Numero, 523);
+    EXPECT_EQ(g->Pedidos[3].Numero, 518);
+    FiltroListados nada;
+    nada.seccion = 99;
+    clsArticulosFac().Imprimir_Stock_Depositos(nada);
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No se encuentran datos. Verifique datos ingresados"));
+}
+
+TEST_P(PantallasArticulos, LaFilaElegidaPosicionaLosCombosYSalirNoDejaUnAltaAMedias) {
+    crearArticulo(ArticuloPrueba(1, "RARO").columna("estado", "X"));
+    art = new FrmArticulosFac();
+    PantallaPrueba::Activar(art);
+    Grilla* g = qobject_cast<Grilla*>(art->Form().fgrData);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->Rows(), 2);
+    // La fila de títulos no hace nada; la del artículo lo muestra en la solapa General.
+    art->Form().SSTData->setCurrentIndex(0);
+    art->MostrarFila(0);
+    EXPECT_EQ(art->Form().SSTData->currentIndex(), 0);
+    art->MostrarFila(1);
+    EXPECT_EQ(art->Form().SSTData->currentIndex(), 1);
+    EXPECT_EQ(art->Cmb(0)->currentText(), "B - Baja");
+    EXPECT_EQ(art->Cmb(5)->currentText(), "0 - SIN CLASIFICAR");
+    // Mientras se agrega, "&Salir" se niega y el alta sigue abierta.
+    art->Form().CmdABM[0]->click();
+    art->Form().CmdABM[8]->click();
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "Debe Grabar o Cancelar los Cambios Antes de Salir"));
+    EXPECT_TRUE(art->isVisible());
+    EXPECT_EQ(art->Form().CmdABM[0]->text(), clsABM::Grabar);
+}
+
+TEST_P(PantallasArticulos, LosTitulosDeLaListaDeContadoSiguenALaListaYALaForma) {
+    while (ValorConsulta("SELECT COALESCE(MAX(SeccionId), 0) FROM Seccion").toLongLong() < 4)
+        EjecutarDirecto("INSERT INTO Seccion (Nombre, Codigo, Estado, borrado) VALUES ('SECCION', 4, 'A', 0)");
+    crearSubLista(2, 2, "MAYORISTA CUENTA CORRIENTE");
+    crearArticulo(ArticuloPrueba(10, "DOS PRECIOS").seccion(4).columna("afipivaid", 3).precio(1, 1, 100).precio(1, 2, 110)
+                      .precio(2, 1, 90).precio(2, 2, 95));
+    const struct {
+        int lista;
+        int forma;
+        const char* ctdo;
+        const char* pre15d;
+        const char* columnas;   // CONTADO y CTACTE (vacía la que la forma deja fuera)
+    } casos[] = {{1, 1, "", "Precio C/IVA", "|133.10"},
+                 {2, 1, "", "Contado", "|90.00"},
+                 {1, 2, "Precio S/IVA", "", "100.00|"},
+                 {2, 2, "Contado", "", "95.00|"}};
+    for (const auto& c : casos) {
+        GrabadorReportes::Guardia g;
+        dialogos().ResponderMensaje(Dialogos::RespNo);
+        clsArticulosFac().Imprimir_Listas_Quintara(c.lista, "LISTA", c.forma, true);
+        ASSERT_EQ(g->Pedidos.size(), 1u) << c.lista << c.forma;
+        EXPECT_EQ(g->Pedidos[0].Valor("ctdo")->toString(), c.ctdo) << c.lista << c.forma;
+        EXPECT_EQ(g->Pedidos[0].Valor("pre15d")->toString(), c.pre15d) << c.lista << c.forma;
+        EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"CONTADO:N", "CTACTE:N"}), QStringList{c.columnas}) << c.lista << c.forma;
+        EXPECT_EQ(g->Pedidos[0].Valor("Bandera_439")->toString(), "0");
+    }
+}
+
+TEST_P(PantallasArticulos, F1EnElArticuloAbreElBuscadorDeProveedoresConLoEscrito) {
+    Porton();
+    // Como todo artículo grabado, con su fila de stock.
+    crearDeposito(1, "CENTRAL");
+    crearStock(porton, 1, 0);
+    delete combo.data();
+    combo = new FrmCombo();
+    PantallaPrueba::Activar(combo);
+    combo->TxtBuscar(1)->setFocus();
+    combo->TxtBuscar(1)->setText("PORT");
+    QString buscado;
+    PantallaPrueba::AlAbrir<FrmFindArticulosP>([&](FrmFindArticulosP& f) {
+        buscado = f.txtFInd()->text();
+        ASSERT_GT(f.Modelo().rowCount(), 0) << dialogos().Textos().join(" | ").toStdString();
+        f.ListArt()->setCurrentIndex(f.Modelo().index(0, 0));
+        f.Cmd(0)->click();
+    });
+    QTest::keyClick(combo->TxtBuscar(1), Qt::Key_F1);
+    EXPECT_EQ(buscado, "PORT");
+    EXPECT_EQ(combo->Articulo(), porton);
+    EXPECT_EQ(combo->TxtBuscar(0)->text(), "1");
+    EXPECT_EQ(combo->TxtBuscar(1)->text(), "PORTON");
+}
+
+ERP_INSTANCIAR_MOTORES(PantallasArticulos);
+
+} // namespace
