@@ -168,8 +168,7 @@ Lista Diseno20() {
         "Cartas de porte de los entregadores (ClsCartasPorte.GetResumenEntregador): por entregador, un renglón por carta "
         "con su número, su emisión, los kilos netos de la carga, el cereal, el contrato y la factura del entregador que "
         "la cubre (nrofac, con una marca si la tiene), con los totales de kilos del entregador y del reporte. Las cartas "
-        "a la empresa misma no salen. En el encabezado la empresa, la hoja y el período (FLDDESDE, FLDFIN).");
-    l.hoja = true;
+        "a la empresa misma no salen. En el encabezado la empresa y el período (FLDDESDE, FLDFIN).");
     l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1000},
                     {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1000}};
     l.grupos = {{QStringLiteral("Entregador"),
@@ -219,11 +218,8 @@ Lista Diseno87() {
     l.descripcion = QStringLiteral(
         "Pesadas de un período (ClsCartasPorte.GetPesadas): un renglón por carta de porte, por emisión y número, con "
         "la fecha, el número (nrocartaporte), el transportista, el cereal, los dominios del chasis y del acoplado y los "
-        "pesos bruto, tara y neto de la descarga, con el total de kilos netos. En el encabezado la empresa, la hoja y "
-        "la fecha de impresión.");
+        "pesos bruto, tara y neto de la descarga, con el total de kilos netos. En el encabezado la empresa.");
     l.apaisado = true;
-    l.hoja = true;
-    l.fecha = true;
     l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Femision"), 1000, Fecha},
                   {QStringLiteral("Carta de Porte"), QStringLiteral("nrocartaporte"), 1400},
                   {QStringLiteral("Transportista"), QStringLiteral("Transportista"), 3000},
@@ -244,9 +240,7 @@ Lista Diseno112() {
         "Cartas de porte aplicadas a las fijaciones de precio de un contrato (clsCtaCteKg.GetAplicacionesFijacion): por "
         "contrato (con su comprador) y por fijación (con su fecha, sus kilos y su precio), un renglón por carta con su "
         "número (CPNro), su emisión, su procedencia y los kilos aplicados (KgCP), con el total de la fijación y del "
-        "contrato. En el encabezado la empresa, la hoja y la fecha de impresión.");
-    l.hoja = true;
-    l.fecha = true;
+        "contrato. En el encabezado la empresa.");
     l.grupos = {{QStringLiteral("NroContrato"),
                  {{QStringLiteral("Contrato:"), QStringLiteral("fldContrato"), QStringLiteral("NroContrato"), 1700},
                   {QStringLiteral("Comprador:"), QStringLiteral("fldComprador"), QStringLiteral("Comprador"), 3500}},
