@@ -11,6 +11,10 @@
 #include "grain/clsCtaCteKg.h"
 #include "platform/Grilla.h"
 #include "reports/GrabadorReportes.h"
+#include "ProcesoHijo.h"
+#include <QProcess>
+#include <QSet>
+#include <random>
 #include <QApplication>
 #include <QPalette>
 
@@ -365,6 +369,52 @@ TEST_P(CartasDerivadas, ElCoeficienteDeHumedadEsSoloElExacto) {
     EXPECT_EQ(cp.GetCoeficiente(Importe(15), 2), Importe::DesdeTexto("1.9"));
     EXPECT_EQ(cp.GetCoeficiente(Importe::DesdeTexto("14.7"), 2), Importe());
     EXPECT_EQ(cp.GetCoeficiente(Importe(15), 3), Importe());
+}
+
+// ---- un programa matado mientras cambia destinos y transfiere
+
+TEST_P(CartasDerivadas, UnProgramaMatadoNoDejaCambiosNiTransferenciasAMedias) {
+    const qint64 planta = crearCliente(ClientePrueba("PLANTA ROSARIO").nro(50));
+    std::mt19937 azar(20261214);
+    std::uniform_int_distribution<int> espera(0, 400);
+    QSet<qint64> informadas;
+    // Lo que no está entero: un origen sin sus movimientos y sin su copia (o con ellos y con copia); una
+    // copia sin su movimiento de productor, con otros kilos que los suyos, con un saldo que no es lo que
+    // le queda en su contrato, o con kilos en el otro contrato que no son los de sus transferencias vivas.
+    const auto aMedias = [&] {
+        QStringList m;
+        const auto lista = [&](const char* que, const QString& sql, const QVariantList& v = {}) {
+            Recordset r = basConexiones::GetRs(sql, v);
+            for (r.MoveFirst(); !r.Eof(); r.MoveNext()) m << QString("%1 %2").arg(que, r.Valor(0).toString());
+        };
+        lista("origen", "SELECT o.CartaPorteId FROM CartasPorte o WHERE o.TipoCartaPorte = 2 AND "
+                        "((SELECT COUNT(*) FROM CtaCteKg k WHERE k.CartaPorteId = o.CartaPorteId) + "
+                        "(SELECT COUNT(*) FROM CartasPorte c WHERE c.TipoCartaPorte = 1 AND c.Nro = o.Nro)) <> 1");
+        lista("copia", "SELECT c.CartaPorteId FROM CartasPorte c WHERE c.TipoCartaPorte = 1 AND ("
+                       "(SELECT COUNT(*) FROM CtaCteProductores p WHERE p.IdTablaOrigen = c.CartaPorteId) <> 1 OR "
+                       "(SELECT SUM(Debe) FROM CtaCteKg k WHERE k.CartaPorteId = c.CartaPorteId) <> 10000 OR "
+                       "(SELECT SUM(Debe) FROM CtaCteKg k WHERE k.CartaPorteId = c.CartaPorteId AND k.ContratoId = ?) <> c.SaldoKgAplic OR "
+                       "COALESCE((SELECT SUM(Debe) FROM CtaCteKg k WHERE k.CartaPorteId = c.CartaPorteId AND k.ContratoId = ?), 0) <> "
+                       "COALESCE((SELECT SUM(Kg) FROM Transferencias t WHERE t.CartaPorteId = c.CartaPorteId AND t.ContratoDestinoId = ?), 0))",
+              {contrato, destino, destino});
+        return m;
+    };
+    for (int corte = 0; corte < 4; ++corte) {
+        SCOPED_TRACE(corte);
+        std::unique_ptr<QProcess> p = LanzarHijo({"cartasporte", bases().Cadena(), "derivadas", QString::number(productor),
+                                                  QString::number(contrato), QString::number(destino), QString::number(planta)});
+        const QByteArray salida = CortarHijo(*p, static_cast<unsigned long>(espera(azar)));
+        for (const QByteArray& l : salida.split('\n'))
+            if (l.startsWith("ok ")) informadas.insert(l.mid(3).trimmed().toLongLong());
+        basConexiones::CerrarConexiones();   // como un programa que recién arranca
+        for (qint64 id : informadas) EXPECT_EQ(Cuantos("SELECT COUNT(*) FROM CartasPorte WHERE CartaPorteId = ?", {id}), 1) << id;
+        EXPECT_EQ(aMedias(), QStringList());
+    }
+    EXPECT_FALSE(informadas.isEmpty());
+    if (!esPostgres()) {
+        Recordset ic = basConexiones::GetRs(QStringLiteral("PRAGMA integrity_check"));
+        EXPECT_EQ(ic.Fields(0).toString(), QStringLiteral("ok"));
+    }
 }
 
 } // namespace
