@@ -143,6 +143,48 @@ TEST_P(CartasDerivadas, LaCartaAsociadaEsDelMismoCamionYCerealDesdeElDiaAnterior
     EXPECT_EQ(r.Valor("Nro").toString(), "000100000011");
 }
 
+TEST_P(CartasDerivadas, LasCartasDeRetiroSonLasSalidasSinRetiroDeLaCuentaDeRetirosDeLaInstalacion) {
+    const qint64 comun = crearCliente(ClientePrueba("RETIROS").nro(basCartasPorte::CuentaRetirosComun));
+    const qint64 propia = crearCliente(ClientePrueba("RETIROS PROPIOS").nro(basCartasPorte::CuentaRetirosPropia));
+    const qint64 cComun = crearContrato(ContratoPrueba("RET-PROD-1", comun, 2));
+    const qint64 cPropia = crearContrato(ContratoPrueba("RET-PROD-2", propia, 2));
+    const auto salida = [&](qint64 nro, qint64 c) {
+        return crearCartaPorte(CartaPortePrueba(1, nro).tipo(5).emision(Hoy()).especie(2).columna("Cosecha", "2023/2024").columna("ContratoId", c));
+    };
+    const qint64 a = salida(81, cComun), b = salida(82, cPropia);
+    basConexiones::EjecutarDirecto("UPDATE CartasPorte SET RTId = 5 WHERE CartaPorteId = ?", {salida(83, cComun)});
+    salida(84, contrato);
+    EXPECT_EQ(FilasTexto(ClsCartasPorte::CartasDeRetiro(2, "2023/2024"), {"CartaPorteId", "Nro"}),
+              QStringList{QString("%1|0001-00000081").arg(a)});
+    Opciones::Activar("InstCuentaRetiros");
+    EXPECT_EQ(FilasTexto(ClsCartasPorte::CartasDeRetiro(2, "2023/2024"), {"CartaPorteId"}), QStringList{QString::number(b)});
+    EXPECT_EQ(ClsCartasPorte::CartasDeRetiro(2, "2022/2023").RecordCount(), 0);
+
+    // La unidad de almacenamiento de la carta cargada.
+    ClsCartasPorte cp;
+    ASSERT_TRUE(cp.GetByKey(a));
+    EXPECT_EQ(cp.GetUnidadAlmacenaje(), 0);
+    basConexiones::EjecutarDirecto("INSERT INTO UAMovimientos (UnidadAlmacenamientoId, CartaPorteId) VALUES (4, ?)", {a});
+    EXPECT_EQ(cp.GetUnidadAlmacenaje(), 4);
+}
+
+TEST_P(CartasDerivadas, LasCartasALiquidarPendientesSonLasQueLesFaltaAlgunaFactura) {
+    const qint64 t = crearCliente(ClientePrueba("TRANSPORTES DEL SUR").nro(20));
+    const qint64 camion = crearCamion(CamionPrueba(t, "AE512RT"));
+    const auto carta = [&](qint64 nro) {
+        return crearCartaPorte(CartaPortePrueba(1, nro).emision(Hoy()).especie(2).transportista(t).camion(camion).columna("ProductorId", productor));
+    };
+    const qint64 sinNinguna = carta(92), conUna = carta(91), conLasDos = carta(93);
+    crearCartaPorte(CartaPortePrueba(1, 94).emision(Hoy()).especie(2).transportista(t));   // sin productor ni camión: no sale
+    basConexiones::EjecutarDirecto("UPDATE CartasPorte SET FCTNro = 12 WHERE CartaPorteId IN (?, ?)", {conUna, conLasDos});
+    basConexiones::EjecutarDirecto("UPDATE CartasPorte SET FCPNro = 40 WHERE CartaPorteId = ?", {conLasDos});
+    ClsCartasPorte cp;
+    EXPECT_EQ(FilasTexto(cp.getCPaLiquidar(true, t, 0), {"Nro", "CartaPorteId", "Seleccion"}),
+              (QStringList{QString("0001-00000091|%1|0").arg(conUna), QString("0001-00000092|%1|0").arg(sinNinguna)}));
+    EXPECT_EQ(cp.getCPaLiquidar(false, 0, productor).RecordCount(), 3);
+    EXPECT_EQ(cp.getCPaLiquidar(false, productor, 0).RecordCount(), 0);
+}
+
 // ---- vale de acarreo, pesadas y tarifas
 
 TEST_P(CartasDerivadas, ElValeEnFormularioTomaNumerosSeguidosYDescuentaLaCartaAsociada) {
