@@ -3,7 +3,7 @@
 // con dos camiones cada uno y cinco especies, la décima parte ya pagadas: los pendientes de maíz de un
 // transportista en un mes (lo que consulta la ficha al abrirse desde la caja), los de todos en un mes
 // (el transportista vacío) y los cancelados de un transportista por la fecha de pago; con el plan de
-// cada consulta. SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95
+// cada consulta; y las cartas de los entregadores de un año. SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95
 // en ms.
 //
 //   build/bench/bench_cartasporte [--renglones=200000] [opciones de Google Benchmark]
@@ -20,6 +20,7 @@ using namespace basConexiones;
 namespace {
 
 constexpr int Transportistas = 200;
+constexpr int Entregadores = 20;   // los primeros transportistas hacen también de entregadores
 qint64 g_cartas = 200000;
 const QDate Inicio(2023, 1, 1);
 constexpr int Dias = 730;
@@ -48,14 +49,16 @@ void GenerarCartas(qint64 cartas) {
             const int transportista = 1 + int(azar() % Transportistas);
             const QDate emision = Inicio.addDays(int(azar() % Dias));
             const bool pagada = azar() % 10 == 0;
-            filas << QStringLiteral("(2, 1, ?, 0, ?, ?, ?, ?, 30000, ?, ?, ?, ?)");
+            filas << QStringLiteral("(2, 1, ?, 0, ?, ?, ?, ?, 30000, ?, ?, ?, ?, ?, ?, 30100)");
             valores << n << QDateTime(emision, QTime(0, 0)) << transportista << 2 * transportista + int(azar() % 2)
                     << 1 + int(azar() % 5) << qint64(n) << QVariant::fromValue(Importe(1000 + int(azar() % 500)))
                     << (pagada ? QVariant(1) : QVariant())
-                    << (pagada ? QVariant(QDateTime(emision.addDays(7), QTime(0, 0))) : QVariant());
+                    << (pagada ? QVariant(QDateTime(emision.addDays(7), QTime(0, 0))) : QVariant())
+                    << 1 + int(azar() % Entregadores) << 1 + int(azar() % Transportistas);
         }
         Ejecutar(QStringLiteral("INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, FEmision, TransportistaId, "
-                                "ClienteCamionId, ONCCAEspecieId, PesoNetoDescarga, NroVale, ImporteVale, CPAsociadaId, FPagoVale) VALUES ") +
+                                "ClienteCamionId, ONCCAEspecieId, PesoNetoDescarga, NroVale, ImporteVale, CPAsociadaId, FPagoVale, "
+                                "EntregadorId, DestinatarioId, PesoNetoCarga) VALUES ") +
                      filas.join(QLatin1Char(',')),
                  valores);
     }
@@ -115,10 +118,27 @@ void ValesDeUnMes(benchmark::State& s) {
     s.SetLabel(QStringLiteral("%1, %2: %3 vales").arg(MedicionBench::NombreMotor(m), QLatin1String(casos[caso])).arg(filas).toStdString());
 }
 
+// Las cartas de los entregadores de un año (ClsCartasPorte::GetResumenEntregadorAp, la consulta del
+// reporte 20 con los kilos de la descarga): caso 0 todos los entregadores, 1 uno solo.
+void CartasDelEntregador(benchmark::State& s) {
+    const Motor m = MedicionBench::MotorDe(s);
+    const int caso = int(s.range(1));
+    Empresa(m);
+    const QDate desde(2024, 1, 1), hasta(2024, 12, 31);
+    const qint64 entregador = caso == 1 ? 7 : 0;
+    const qint64 filas = MedicionBench::Medir(s, [&] { return ClsCartasPorte().GetResumenEntregadorAp(desde, hasta, entregador, 0, 0).RecordCount(); });
+    s.SetLabel(QStringLiteral("%1, %2: %3 cartas").arg(MedicionBench::NombreMotor(m), caso == 1 ? QStringLiteral("un entregador") : QStringLiteral("todos"))
+                   .arg(filas)
+                   .toStdString());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
-        argc, argv, MedicionBench::Carpeta().path(), g_cartas, [] { MedicionBench::RegistrarPorMotor("ValesDeUnMes", ValesDeUnMes, 3, 20); },
+        argc, argv, MedicionBench::Carpeta().path(), g_cartas, [] {
+            MedicionBench::RegistrarPorMotor("ValesDeUnMes", ValesDeUnMes, 3, 20);
+            MedicionBench::RegistrarPorMotor("CartasDelEntregador", CartasDelEntregador, 2, 5);
+        },
         [] { MedicionBench::EmpresasPorMotor<EmpresaCartas>().clear(); });
 }

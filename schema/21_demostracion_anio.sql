@@ -2287,3 +2287,32 @@ INSERT INTO Ex_CotizacionProductos (CotizacionId, productoid, precio, sdto, dto,
   neto, mezcla, total)
   SELECT (SELECT MAX(CotizacionId) FROM Ex_Cotizacion), ArticuloFacId, 229425.00, '-', 2, '+', 1.5, '-', 0, 224836.50, 100, 224836.50
   FROM ArticulosFac WHERE Codigo = 1101;
+-- paso 17 demostracion
+-- Alrededor de las cartas de porte: la tabla de tarifas de fletes por distancia (chacra - galpón, campo -
+-- exportador y planta), los coeficientes de humedad del maíz, el entregador de las cartas de
+-- diciembre (el corredor de la cuenta 22, que las entregó al comprador de la cuenta 21) con sus pesos de
+-- la carga y su factura en dos de ellas, y dos cartas del contrato de maíz aplicadas a su fijación de 60.000 kg (una entera
+-- y otra en parte). Las palabras GETVALEACARREO (vale 5001), GETPRIMERPESADA (carta 1 - 1201),
+-- GETPESADAS, GETRESUMENENTREGADOR y GETAPLICACIONESFIJACION (contrato C-2026/0101) de Sistema >
+-- Herramientas las muestran. Nada de esto cambia los kilos de los contratos.
+INSERT INTO Tarifas (TarifaId, TIPOTarifa, KM, Localidad, tarifa) VALUES
+  (1, 1, 10, NULL, 21000), (2, 1, 20, NULL, 21000), (3, 1, 30, NULL, 32000), (4, 1, 35, NULL, 38500), (5, 1, 40, NULL, 38500),
+  (6, 2, 100, NULL, 42000), (7, 2, 120, NULL, 45200), (8, 3, 0, 'SAN LORENZO', 15000), (9, 3, 0, 'ROSARIO', 17500);
+INSERT INTO Humedad (ONCCAEspecieId, PjeHumedad, Coef) VALUES
+  (2, 14.5, 0), (2, 15, 0.69), (2, 15.5, 1.38), (2, 16, 2.07), (2, 16.5, 2.76), (2, 17, 3.45);
+UPDATE CartasPorte SET EntregadorId = (SELECT MIN(ClienteId) FROM Clientes WHERE NroCtaCte = 22),
+  DestinatarioId = (SELECT MIN(ClienteId) FROM Clientes WHERE NroCtaCte = 21)
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1201, 1202, 1203, 1204);
+UPDATE CartasPorte SET PesoBrutoCarga = PesoBrutoDescarga + 100, PesoTaraCarga = PesoTaraDescarga,
+  PesoNetoCarga = PesoNetoDescarga + 100 WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1201, 1202, 1203, 1204);
+UPDATE CartasPorte SET NroFac = 'A 0004-00001187' WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1201, 1202);
+INSERT INTO TransferenciasFijacion (Nro, Fecha, ContratoId, FijacionId, Kg, SaldoOrigen, CartaPorteId)
+  SELECT 1, '2026-12-10 00:00:00', f.ContratoId, f.FijacionId, cp.Kgnetosaplic, NULL, cp.CartaPorteId
+  FROM Fijaciones f, CartasPorte cp
+  WHERE f.Observaciones = 'FC-A-0005-00000231' AND cp.TipoCartaPorte = 2 AND cp.Prefijo = 1 AND cp.Nro = 1201;
+INSERT INTO TransferenciasFijacion (Nro, Fecha, ContratoId, FijacionId, Kg, SaldoOrigen, CartaPorteId)
+  SELECT 1, '2026-12-10 00:00:00', f.ContratoId, f.FijacionId, 20000, cp.Kgnetosaplic - 20000, cp.CartaPorteId
+  FROM Fijaciones f, CartasPorte cp
+  WHERE f.Observaciones = 'FC-A-0005-00000231' AND cp.TipoCartaPorte = 2 AND cp.Prefijo = 1 AND cp.Nro = 1202;
+UPDATE CartasPorte SET TurnoNro = Kgnetosaplic - 20000 WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro = 1202;
+

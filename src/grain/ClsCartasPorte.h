@@ -27,11 +27,14 @@
 //   ClsCartasPorteAdelantos.cpp     los adelantos al transportista: grabarAdelantoCaja,
 //                                   grabarAdelantolitros, anulaComprobanteGasOil,
 //                                   anulaComprobanteAdelanto
-// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
 //   ClsCartasPorteDerivadas.cpp     SetCertificado, FindCPAsociada, FindRetiros, GrabarCambioDestino,
 //                                   GrabarTransferencia, GetUnidadAlmacenaje
 //   (vales, en ClsCartasPorteVales.cpp) GetTarifa, GetTablaTarifas, GetValeAcarreo, GetPrimerPesada,
-//                                   GetPesadas, getCPaLiquidar
+//                                   GetPesadas, getCPaLiquidar (reportes 7, 37 y 87)
+//   ClsCartasPorteResumenes.cpp     (por ahora) GetCoeficiente, GetResumenEntregador (reporte 20),
+//                                   GetResumenEntregadorAp, GetKgEntregador, GrabarFacturaEntregador
+//   ClsCartasPorteComandos.cpp      las palabras de la caja de comandos de estos miembros
+// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
 //   ClsCartasPorteDeclaraciones.cpp GetC14, GetC14Tipos, GetC15, getSaldoLibro, GetPosicionGranos, getC17M
 //   ClsCartasPorteLibros.cpp        GetLibroMovimientos, VerificaRenglon, GetLibroMovimientosEmpresas,
 //                                   GetLibroMovimientosFOX, VerificaRenglonFOX, ExportarSalidasFOX,
@@ -40,10 +43,9 @@
 //                                   GetCierreRecibidasAFIP, GetCierreEmitidasAFIPMovGra3,
 //                                   GetCierreRecibidasAFIPMovGra3, ExportarEntradas, ExportarCP, ImportarCP
 //   ClsCartasPorteImpresion.cpp     GetCartaPorte, GetTiqueBalanza, GetTiquePesaje
-//   ClsCartasPorteResumenes.cpp     GetResumenCP, GetResumenCPCompleto, GetCoeficiente,
+//   ClsCartasPorteResumenes.cpp     GetResumenCP, GetResumenCPCompleto,
 //                                   GetResumenProductor, GetProductores, GetResumenTranporte,
-//                                   getResumenOrigenes, GetTransportes, GetResumenEntregador,
-//                                   GetResumenEntregadorAp, GetKgEntregador, GrabarFacturaEntregador,
+//                                   getResumenOrigenes, GetTransportes,
 //                                   GetEntregadores, getCorredores, GetResumenPaleo, GetResumenGremio,
 //                                   GetResumenGremioPropios, GetResumenUnidadAlmacenaje, GetAnulados,
 //                                   GetVencidos, getConsultaAplicaciones
@@ -68,12 +70,21 @@
 //   InstUnidadAlmacenaje     la carta nueva agrega su renglón en UAMovimientos
 //   InstNumeracionSerie1     los contadores de la serie 1 de los parámetros
 //   InstNumeracionPorPlanta  los contadores de la planta de la carta (o de su planta madre)
+//   InstCuentaRetiros        las cartas de retiro son las de los contratos de la cuenta 99998 (si no, 99996)
+//   InstValeFormulario       el vale de acarreo es el de la carta cargada, en formulario numerado
+//                            (NroForm), con lo descargado por su carta asociada descontado
+//   InstValeTresCopias       el vale en formulario sale en 3 copias (si no, 2)
 #include "core/abm/clsRegistro.h"
 #include "core/datos/Recordset.h"
 #include <QDate>
 #include <QString>
 #include <QVariant>
 
+#include "core/base/Importe.h"
+#include <QList>
+#include <vector>
+
+class Grilla;
 class QLabel;
 class QWidget;
 
@@ -218,6 +229,79 @@ public:
     /// Los camiones de una parte con su chofer: ClienteCamionId, ChoferNombre (solo lectura).
     Recordset Getchoferes(qint64 lngClienteid);
 
+    // ---- cartas derivadas y vínculos (ClsCartasPorteDerivadas.cpp)
+
+    /// Una copia de la carta cargada (cada columna menos la clave) de la clase 1, para el
+    /// destinatario y la planta dados y sin productor, pasa a ser la carta cargada y se graba como
+    /// nueva (grabar: sus controles, su movimiento de kilos, sus contadores). Si no se graba, la
+    /// carta cargada vuelve a ser la de origen y llega el error de la grabación. Devuelve true.
+    bool GrabarTransferencia(qint64 lngClienteid, qint64 lngPlantaId);
+    /// Lo mismo con el productor de la carta; en la misma transacción se quitan los movimientos de
+    /// kilos y de productor de la carta de origen: si la copia no se graba (una carta de clase 1
+    /// repite su número: "El numero de la carta de porte ya existe") el origen queda como estaba.
+    bool GrabarCambioDestino(qint64 lngClienteid, qint64 lngPlantaId);
+    /// Incluye las cartas en el certificado de depósito (C1116A), en una transacción: su
+    /// CertificadoDepositoId y, por cada movimiento de productor de las cartas, el mismo movimiento
+    /// con el certificado como segundo movimiento (clase 2) y como origen.
+    void SetCertificado(const QList<qint64>& strcp, qint64 lngCertificado, qint64 intPrefijo, qint64 lngNro, const QDate& dteFechas);
+    /// "Cartas de Porte": las de clase 1 o 2 del mismo camión y cereal que la cargada, emitidas desde
+    /// el día anterior a ella, salvo su número; Txt1 recibe el id y Txt2 el número de 12 cifras.
+    void FindCPAsociada(QWidget* Txt1, QWidget* Txt2);
+    /// "Cartas de Porte": las de salida (clase 5) del cereal y la cosecha en contratos de la cuenta
+    /// de retiros, todavía sin retiro (RTId); id, número, fecha y kilos en los cuatro cuadros.
+    void FindRetiros(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, QWidget* txt4, int onccaespecieid, const QString& strCosecha,
+                     const QString& strTexto = QString());
+    /// La unidad de almacenamiento de la carta cargada (UAMovimientos); 0 si no tiene.
+    qint64 GetUnidadAlmacenaje();
+    /// Las filas de las dos búsquedas (CartaPorteId, Nro, y en los retiros Femision y Kgnetosaplic).
+    Recordset CartasAsociables();
+    static Recordset CartasDeRetiro(int onccaespecieid, const QString& strCosecha);
+
+    // ---- vale de acarreo, pesadas y tarifas (ClsCartasPorteVales.cpp)
+
+    /// Imprime el vale de acarreo (reporte 7). Con InstValeFormulario, el de la carta cargada: toma el
+    /// número de formulario siguiente (NroForm, el mayor + 1 en su transacción), descuenta de los
+    /// kilos lo que descargó la carta que la nombra como asociada, "fldORIGINAL" = "ORIGINAL" y 3
+    /// copias con InstValeTresCopias (si no, 2). Si no, el del número de vale, con "FLDFECHAVALE" =
+    /// hoy. Sin vale, "Nro de Vale no encontrado" (false).
+    bool GetValeAcarreo(qint64 lngNroVale);
+    /// Numera la pesada de la carta cargada si no tiene (el mayor + 1, en su transacción) e imprime
+    /// su tique de pesada (reporte 37) con los pesos de la descarga (`BLNENTRADA`) o de la carga.
+    bool GetPrimerPesada(bool BLNENTRADA);
+    /// Las pesadas del período (reporte 87); 0 no filtra. Sin filas, "No existen registros" (false).
+    bool GetPesadas(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCliente, int intCereal, qint64 lngchofer);
+    /// La tarifa de los kilómetros dados (Tarifas); 0 si no está.
+    Importe GetTarifa(qint64 intKM);
+    /// Llena la grilla con la tabla de tarifas: un encabezado por clase de tarifa y una línea por
+    /// tramo de distancias de igual tarifa ("10-20"). Sin tarifas la grilla queda como estaba.
+    void GetTablaTarifas(Grilla* fgrData);
+    /// Las cartas con sus facturas de transportista y de productor (solo lectura, por número); con
+    /// `blnPendientes` las que todavía no tienen alguna de las dos. 0 no filtra.
+    Recordset getCPaLiquidar(bool blnPendientes, qint64 lngTransportistaId, qint64 lngproductorid);
+
+    // ---- entregadores y humedad (ClsCartasPorteResumenes.cpp)
+
+    /// Un renglón de la grilla de la factura del entregador: la carta, si la cubre la factura y su número.
+    struct FacturaEntregador {
+        qint64 cartaPorteId = 0;
+        bool marcada = false;
+        QString nrofac;
+    };
+    /// Las cartas de los entregadores del período (reporte 20, vista previa con FLDDESDE y FLDFIN):
+    /// Entregador, Nro, FEmision, kilos (netos de la carga), Cereal, NroContrato, nrofac, Seleccion.
+    /// 0 no filtra. Sin filas, "No hay registros para mostrar" (false).
+    bool GetResumenEntregador(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCliente, int intCereal, qint64 Corredorid);
+    /// Las mismas cartas para la grilla de la factura, con los kilos de la descarga y cartaporteid.
+    Recordset GetResumenEntregadorAp(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCliente, int intCereal, qint64 Corredorid);
+    /// Los kilos netos de la carga de las cartas del entregador (0 sin cartas).
+    qint64 GetKgEntregador(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCliente, int intCereal);
+    /// Escribe la factura en cada carta de la lista, en una transacción: la marcada la recibe y la
+    /// desmarcada queda sin factura.
+    void GrabarFacturaEntregador(const std::vector<FacturaEntregador>& fgrData);
+    /// El coeficiente de humedad de la especie (0 = la de la carta cargada) y el porcentaje exacto; 0
+    /// si no está.
+    Importe GetCoeficiente(const Importe& SNGHUMEDAD, int onccaespecieid);
+
     // ---- imágenes (ClsCartasPorteImagenes.cpp)
 
     /// Lee el archivo "<campo>.jpg" de la carpeta "c:\tmp\" de la instalación (basGeneral::RutaLocal) en
@@ -247,6 +331,11 @@ private:
     /// Un adelanto (efectivo o combustible) y su anulación.
     void GrabarAdelanto(const Adelanto& a);
     void AnularAdelanto(const Adelanto& a);
+    /// La copia de la carta cargada para otro destino (cartas derivadas).
+    void CopiarCartaCargada(qint64 lngClienteid, qint64 lngPlantaId, bool sinProductor);
+    /// Las filas de los listados de entregadores.
+    static Recordset LeerEntregador(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCliente, int intCereal, qint64 Corredorid,
+                                    bool paraFactura);
     /// Controla que `strCampo` sea una columna de imagen de la carta cargada; devuelve su índice.
     int ColumnaImagen(const QString& strCampo, const QString& rutina);
     /// La lista de vales (las filas con el número armado) y su consulta.

@@ -120,4 +120,20 @@ void MostrarErrorGrabar(const ErrorErp& e, const QString& rutina) {
         basError::PosicionarCampo(QApplication::activeWindow(), e.Source);
 }
 
+qint64 ParteDeCuenta(qint64 nroCtaCte, const QString& que) {
+    if (nroCtaCte == 0) return 0;
+    const qint64 id = ClienteIdDeCuenta(nroCtaCte);
+    if (id == 0) throw ErrorErp::Negocio(QStringLiteral("No existe el %1 de cuenta %2.").arg(que).arg(nroCtaCte));
+    return id;
+}
+
+qint64 ContratoDeNumero(const QString& nro) {
+    if (nro.trimmed().isEmpty()) return 0;
+    Recordset r = basConexiones::GetRs(QStringLiteral("SELECT ContratoId FROM Contratos WHERE RTRIM(NroContrato) = ? ORDER BY ContratoId") +
+                                           basConexiones::Limite(1),
+                                       {nro.trimmed()});
+    if (r.RecordCount() == 0) throw ErrorErp::Negocio(QStringLiteral("No existe el contrato %1.").arg(nro.trimmed()));
+    return r.Valor(0).toLongLong();
+}
+
 } // namespace basCartasPorte

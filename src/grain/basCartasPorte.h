@@ -85,6 +85,11 @@ constexpr qint64 CuentaComoEmpresa = 1001;
 constexpr qint64 CuentaSinIntermediario = 0;
 /// La cuenta de los retiros de esta instalación (99998 con InstCuentaRetiros, si no 99996).
 qint64 CuentaRetiros();
+/// Lo que pide una palabra de la caja de comandos: el ClienteId de la parte de esa cuenta (0 = sin
+/// filtro); una cuenta que no existe es un error de negocio "No existe el <que> de cuenta N.".
+qint64 ParteDeCuenta(qint64 nroCtaCte, const QString& que);
+/// El ContratoId del número de contrato (vacío = 0); uno que no existe es "No existe el contrato N.".
+qint64 ContratoDeNumero(const QString& nro);
 /// El ClienteId de la parte que tiene ese número de cuenta (la de menor id si hay varias); 0 si no
 /// hay ninguna. Una lectura.
 qint64 ClienteIdDeCuenta(qint64 nroCtaCte);

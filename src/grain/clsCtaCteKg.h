@@ -24,12 +24,12 @@
 //   clsCtaCteKgResumenes.cpp    GetResumenKg, getMovimientosAnteriores, GetResumenKgSeleccion, las
 //                               listas de partes y GetResumenComprobantes (reportes 9, 35, 10 y 22, con
 //                               sus rutinas de sección y las palabras de la caja de comandos)
-// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
 //   clsCtaCteKgTransferencias.cpp   getCartasPorteATransf, getCartasPorteAAplicar,
 //                                   getCartasPorteAplicadas, GrabarTransferencias,
 //                                   GrabarAplicacionFijacion, GetResumenTransferencias,
 //                                   GetResumenTransferenciasImp, AnularTransferencia,
-//                                   GetAplicacionesFijacion
+//                                   GetAplicacionesFijacion (reportes 38 y 112)
+// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
 //   clsCtaCteKgSaldos.cpp           GetResumenContratos, GetResumenFichaComprador, GetSaldoKg,
 //                                   GetSaldoContratos
 //   clsCtaCteKgPosicion.cpp         GetPosicionCereales
@@ -42,6 +42,7 @@
 #include "core/datos/Recordset.h"
 #include <QDate>
 #include <QString>
+#include <vector>
 
 class clsCtaCteKg : public clsRegistro {
 public:
@@ -54,6 +55,18 @@ public:
         qint64 prefijo = 0;
         qint64 nro = 0;
         Importe kilos;               // los kilos netos aplicados de la carta (Debe)
+        qint64 cartaPorteId = 0;
+    };
+
+    /// Una carta de la lista que pasa quien transfiere o aplica: la fecha, el contrato de origen, el
+    /// de destino (en una aplicación, la fijación), los kilos que se mueven, los que quedan en el
+    /// origen (0 = la carta entera) y la carta.
+    struct CartaMovida {
+        QDate fecha;
+        qint64 origen = 0;
+        qint64 destino = 0;
+        Importe kg;
+        Importe saldoOrigen;
         qint64 cartaPorteId = 0;
     };
 
@@ -106,8 +119,29 @@ public:
     Recordset getCorredoresE();
     Recordset getIntermediarios();
     Recordset getResComercial();
-    // getCartasPorteATransf, getCartasPorteAAplicar, getCartasPorteAplicadas, GrabarTransferencias,
-    // GrabarAplicacionFijacion: con las transferencias. GetSaldoKg, GetSaldoContratos: con los saldos.
+
+    // ---- transferencias y aplicaciones (clsCtaCteKgTransferencias.cpp)
+
+    /// Las cartas del contrato que se ofrecen para transferir (solo lectura, por número): CartaPorteId,
+    /// CartaPorte ("0001-00000345"), FEmision, SaldoKgAplic, contratoid; sin InstCartaPorteReemplazo,
+    /// solo las que tienen SaldoKgAplic.
+    Recordset getCartasPorteATransf(qint64 LngContratoId);
+    /// Las cartas del contrato que quedan por aplicar a fijaciones: las mismas columnas con
+    /// KGNetosAplic (lo libre de TurnoNro si la carta se aplicó en parte); no las aplicadas enteras.
+    Recordset getCartasPorteAAplicar(qint64 LngContratoId);
+    /// Las cartas aplicadas a una fijación del contrato, con los kilos aplicados como KGNetosAplic.
+    Recordset getCartasPorteAplicadas(qint64 LngContratoId, qint64 lngFijacionid);
+    /// Transfiere las cartas de la lista, en una transacción y con un solo número (el mayor + 1, leído
+    /// bajo su candado): la carta entera cambia de contrato con sus renglones; una parte deja el saldo
+    /// en la carta (SaldoKgAplic) y en su renglón de origen y agrega en el destino una copia del
+    /// renglón con los kilos movidos. Después recalcula los dos contratos (los que no son 0). Una lista
+    /// vacía es "No hay cartas de porte para procesar" y no graba nada. Devuelve el número.
+    qint64 GrabarTransferencias(const std::vector<CartaMovida>& rsTransf, qint64 lngContratoOridenId, qint64 lngContratoDestino);
+    /// Aplica las cartas de la lista a sus fijaciones (destino), en una transacción y con un solo
+    /// número; una parte deja lo libre de la carta en TurnoNro. No toca la cuenta de kilos ni la
+    /// fijación (los dos ids no se usan: cada carta lleva los suyos). Devuelve el número.
+    qint64 GrabarAplicacionFijacion(const std::vector<CartaMovida>& rsTransf, qint64 lngContratoOridenId, qint64 lngFijacionid);
+    // GetSaldoKg, GetSaldoContratos: con los saldos.
 
     // ---- totales del contrato (clsCtaCteKg.cpp)
 
@@ -128,9 +162,29 @@ public:
     bool GetResumenComprobantes(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCompradorId, qint64 LngContratoId,
                                 int intComprobanteId, int intCereal, const QString& strCosecha, bool blnVtaEjercicio,
                                 bool blnVtaMes);
-    // GetResumenTransferencias, GetResumenTransferenciasImp, AnularTransferencia: con las
-    // transferencias. GetPosicionCereales: la posición. GetAplicacionesFijacion: con las
-    // transferencias.
+
+    // ---- transferencias y aplicaciones (clsCtaCteKgTransferencias.cpp)
+
+    /// Las transferencias del período (solo lectura, por número de carta): TransferenciaId, Nro (de la
+    /// carta), Origen, CerealOrigen, Destino, CerealDestino, Fecha, SaldoOrigen, Kg. 0 no filtra; el
+    /// tercer argumento es el comprador del contrato de origen. Las anuladas no salen (sus contratos
+    /// marcados no se unen con ninguno).
+    Recordset GetResumenTransferencias(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCorredorId, qint64 LngContratoOrigenId,
+                                       qint64 LngContratoDestinoId);
+    /// La misma lista con el corredor del contrato de origen como tercer argumento, impresa: reporte 38,
+    /// vista previa con FLDDES y FLDhas. Sin filas, "No hay registros para mostrar" (false).
+    bool GetResumenTransferenciasImp(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCorredorId, qint64 LngContratoOrigenId,
+                                     qint64 LngContratoDestinoId);
+    /// Anula una transferencia en una transacción: la carta entera vuelve al origen con sus renglones;
+    /// una parte devuelve sus kilos a la carta y al renglón de origen y los quita del renglón de
+    /// destino (que se borra al quedar en 0; otras transferencias de la carta quedan). Los contratos de
+    /// la transferencia quedan marcados con 90000 delante (15 da 9000015). No recalcula los contratos.
+    /// Un id que no existe es "La transferencia no existe" y no cambia nada. Devuelve true.
+    bool AnularTransferencia(qint64 lngTransferenciaId);
+    // GetPosicionCereales: la posición.
+    /// Las aplicaciones de cartas a las fijaciones del contrato (todas con fijación 0), impresas:
+    /// reporte 112, vista previa. Sin filas, "No hay registros para mostrar" (false).
+    bool GetAplicacionesFijacion(qint64 lngCompradorId, qint64 lngFijacionid);
 
 private:
     /// Lo que eligen los argumentos del resumen de kilos.
@@ -143,4 +197,8 @@ private:
                                        QVariantList& valores);
     /// Las filas del resumen de kilos (vacías si no hay contratos).
     Recordset LeerResumenKg(const SeleccionKg& s);
+    /// Las filas de los listados de transferencias (`filtroTercero`: la columna del contrato de origen
+    /// que filtra `tercero`).
+    static Recordset LeerTransferencias(const QDate& dteDesde, const QDate& dtehasta, const QString& filtroTercero, qint64 tercero,
+                                        qint64 origen, qint64 destino);
 };

@@ -417,24 +417,6 @@ void SaldoCorridoKg(const QString& clave) {
     });
 }
 
-// ---- palabras de la caja de comandos
-
-qint64 ParteDeCuentaKg(qint64 nroCtaCte, const QString& que) {
-    if (nroCtaCte == 0) return 0;
-    const qint64 id = basCartasPorte::ClienteIdDeCuenta(nroCtaCte);
-    if (id == 0) throw ErrorErp::Negocio(QStringLiteral("No existe el %1 de cuenta %2.").arg(que).arg(nroCtaCte));
-    return id;
-}
-
-qint64 ContratoDeNumeroKg(const QString& nro) {
-    if (nro.trimmed().isEmpty()) return 0;
-    Recordset r = GetRs(QStringLiteral("SELECT ContratoId FROM Contratos WHERE RTRIM(NroContrato) = ? ORDER BY ContratoId") +
-                            basConexiones::Limite(1),
-                        {nro.trimmed()});
-    if (r.RecordCount() == 0) throw ErrorErp::Negocio(QStringLiteral("No existe el contrato %1.").arg(nro.trimmed()));
-    return r.Valor(0).toLongLong();
-}
-
 } // namespace
 
 ERP_REGISTRAR {
@@ -454,25 +436,25 @@ ERP_REGISTRAR {
                SiNo(QStringLiteral("¿Incluye los contratos recibidos?")), SiNo(QStringLiteral("¿Solo retiros de productores?")),
                SiNo(QStringLiteral("¿Solo contratos de exportación?"))},
               [](const Respuestas& r) {
-                  clsCtaCteKg().GetResumenKg(r.Fecha(0), r.Fecha(1), ParteDeCuentaKg(r.Entero(2), QStringLiteral("comprador")),
-                                             ContratoDeNumeroKg(r.Texto(3)), ParteDeCuentaKg(r.Entero(4), QStringLiteral("corredor")),
+                  clsCtaCteKg().GetResumenKg(r.Fecha(0), r.Fecha(1), basCartasPorte::ParteDeCuenta(r.Entero(2), QStringLiteral("comprador")),
+                                             basCartasPorte::ContratoDeNumero(r.Texto(3)), basCartasPorte::ParteDeCuenta(r.Entero(4), QStringLiteral("corredor")),
                                              int(r.Entero(5)), r.Texto(6), r.SiNo(7), r.SiNo(8), r.SiNo(9), r.SiNo(10), r.SiNo(11));
               });
     Registrar(QStringLiteral("GETRESUMENKGSELECCION"), item,
               {desde, hasta, comprador, contrato, cereal, Entero(QStringLiteral("Clase de movimiento (1 remito, 2 venta, 0 = todas)")),
                SiNo(QStringLiteral("¿Detallado?")), corredor, cosecha},
               [](const Respuestas& r) {
-                  clsCtaCteKg().GetResumenKgSeleccion(r.Fecha(0), r.Fecha(1), ParteDeCuentaKg(r.Entero(2), QStringLiteral("comprador")),
-                                                      ContratoDeNumeroKg(r.Texto(3)), int(r.Entero(4)), int(r.Entero(5)), r.SiNo(6),
-                                                      ParteDeCuentaKg(r.Entero(7), QStringLiteral("corredor")), r.Texto(8));
+                  clsCtaCteKg().GetResumenKgSeleccion(r.Fecha(0), r.Fecha(1), basCartasPorte::ParteDeCuenta(r.Entero(2), QStringLiteral("comprador")),
+                                                      basCartasPorte::ContratoDeNumero(r.Texto(3)), int(r.Entero(4)), int(r.Entero(5)), r.SiNo(6),
+                                                      basCartasPorte::ParteDeCuenta(r.Entero(7), QStringLiteral("corredor")), r.Texto(8));
               });
     Registrar(QStringLiteral("GETRESUMENCOMPROBANTES"), item,
               {desde, hasta, comprador, contrato, Entero(QStringLiteral("Clase del comprobante de corredor (0 = todos)")), cereal,
                cosecha, SiNo(QStringLiteral("¿Por fecha de la fijación y del movimiento?")),
                SiNo(QStringLiteral("¿Por fecha de la fijación?"))},
               [](const Respuestas& r) {
-                  clsCtaCteKg().GetResumenComprobantes(r.Fecha(0), r.Fecha(1), ParteDeCuentaKg(r.Entero(2), QStringLiteral("comprador")),
-                                                       ContratoDeNumeroKg(r.Texto(3)), int(r.Entero(4)), int(r.Entero(5)), r.Texto(6),
+                  clsCtaCteKg().GetResumenComprobantes(r.Fecha(0), r.Fecha(1), basCartasPorte::ParteDeCuenta(r.Entero(2), QStringLiteral("comprador")),
+                                                       basCartasPorte::ContratoDeNumero(r.Texto(3)), int(r.Entero(4)), int(r.Entero(5)), r.Texto(6),
                                                        r.SiNo(7), r.SiNo(8));
               });
 }

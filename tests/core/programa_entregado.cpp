@@ -400,6 +400,31 @@ TEST(ProgramaEntregado, LaCartaDeCuotasSeAbreConLaPalabraDeLaCaja) {
     EXPECT_TRUE(s.Tiene("dialogo mensaje Debe ingresar un valor numerico")) << todo;
 }
 
+TEST(ProgramaEntregado, LosImpresosDeLasCartasDePorteSonPalabrasDeLasUtilidades) {
+    QTemporaryDir dir;
+    // Sobre la demostración: el vale 5001, las cartas del entregador de la cuenta 22, las cartas
+    // aplicadas a la fijación del contrato de maíz, las pesadas del transportista de la cuenta 20 y la
+    // pesada de la carta 1-1201 se ven en la vista previa; las transferencias del período no tienen
+    // nada que mostrar.
+    const QString periodo = QStringLiteral(">?entrada=01/12/2026>?entrada=14/12/2026");
+    // La vista previa es modal: el paso que sigue a Command1 ("Una página") se hace en ella.
+    const QString vista = QStringLiteral(">tool_Unapágina");
+    const QStringList pedidos{"mnuHerramientas>Text1=GETVALEACARREO>?entrada=5001>Command1" + vista,
+                              "mnuHerramientas>Text1=GETRESUMENENTREGADOR" + periodo + ">?entrada=22>?entrada=0>?entrada=0>Command1" + vista,
+                              "mnuHerramientas>Text1=GETAPLICACIONESFIJACION>?entrada=C-2026/0101>?entrada=0>Command1" + vista,
+                              "mnuHerramientas>Text1=GETPESADAS" + periodo + ">?entrada=20>?entrada=0>?entrada=0>Command1" + vista,
+                              "mnuHerramientas>Text1=GETPRIMERPESADA>?entrada=1>?entrada=1201>?mensaje=6>Command1" + vista,
+                              "mnuHerramientas>Text1=GETRESUMENTRANSFERENCIASIMP" + periodo + ">?entrada=0>?entrada=>?entrada=>Command1"};
+    const Sonda s = CorrerPrograma(dir.path(), pedidos);
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    for (const char* p : {"GETVALEACARREO", "GETPRIMERPESADA", "GETPESADAS", "GETRESUMENENTREGADOR", "GETRESUMENTRANSFERENCIASIMP",
+                          "GETAPLICACIONESFIJACION"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(s.Tiene("abrir " + pedidos.at(i) + " FrmVistaPrevia")) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo mensaje No hay registros para mostrar").size(), 1) << todo;
+}
+
 TEST(ProgramaEntregado, LosResumenesDeKilosSonPalabrasDeLasUtilidades) {
     QTemporaryDir dir;
     // Cada palabra pide sus datos en orden (fechas, cuentas, textos, preguntas de Sí o No) y corre el

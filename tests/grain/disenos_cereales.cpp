@@ -1,6 +1,7 @@
 // Los diseños de los listados de cereales que arma la lista común (reports/DisenoLista.h): cada
 // archivo de RPT/ es exactamente lo que arma su descripción. Para cambiar un diseño se cambia su
 // descripción acá y se reescribe el archivo corriendo esta prueba con ERP_ESCRIBIR_DISENOS=1.
+#include "core/base/ErrorErp.h"
 #include "reports/DisenoLista.h"
 #include <QFile>
 #include <QString>
@@ -160,8 +161,107 @@ Lista Diseno22() {
     return l;
 }
 
+Lista Diseno20() {
+    Lista l;
+    l.titulo = QStringLiteral("Cartas de Porte por Entregador");
+    l.descripcion = QStringLiteral(
+        "Cartas de porte de los entregadores (ClsCartasPorte.GetResumenEntregador): por entregador, un renglón por carta "
+        "con su número, su emisión, los kilos netos de la carga, el cereal, el contrato y la factura del entregador que "
+        "la cubre (nrofac, con una marca si la tiene), con los totales de kilos del entregador y del reporte. Las cartas "
+        "a la empresa misma no salen. En el encabezado la empresa y el período (FLDDESDE, FLDFIN).");
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1000}};
+    l.grupos = {{QStringLiteral("Entregador"),
+                 {{QStringLiteral("Entregador:"), QStringLiteral("fldEntregador"), QStringLiteral("Entregador"), 4000}},
+                 QStringLiteral("Total del entregador")}};
+    l.columnas = {{QStringLiteral("Carta de Porte"), QStringLiteral("Nro"), 1400},
+                  {QStringLiteral("Emisión"), QStringLiteral("FEmision"), 1000, Fecha},
+                  Total(QStringLiteral("Kilos"), QStringLiteral("kilos"), 1200, Kilos),
+                  {QStringLiteral("Cereal"), QStringLiteral("Cereal"), 1600},
+                  {QStringLiteral("Contrato"), QStringLiteral("NroContrato"), 1500},
+                  {QStringLiteral("Factura"), QStringLiteral("nrofac"), 1600},
+                  {QStringLiteral("Fact."), QStringLiteral("=IIf([Seleccion] = 1, \"X\", \"\")"), 500, QString(), Alineacion::Centro,
+                   PieColumna::Nada, QStringLiteral("fldSeleccion")}};
+    l.rotuloTotal = QStringLiteral("Total");
+    return l;
+}
+
+Lista Diseno38() {
+    Lista l;
+    l.titulo = QStringLiteral("Transferencias entre Contratos");
+    l.descripcion = QStringLiteral(
+        "Transferencias de kilos de cartas de porte entre contratos (clsCtaCteKg.GetResumenTransferenciasImp): un renglón "
+        "por carta transferida con la transferencia, el número de la carta, el contrato y el cereal de origen y de "
+        "destino, la fecha, los kilos que quedaron en el origen (SaldoOrigen, vacío si pasó la carta entera) y los "
+        "kilos transferidos, con su total. Las anuladas no salen. En el encabezado la empresa, la hoja y el período "
+        "(FLDDES, FLDhas).");
+    l.apaisado = true;
+    l.hoja = true;
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDES"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("FLDhas"), QString(), 1000}};
+    l.columnas = {{QStringLiteral("Transf."), QStringLiteral("TransferenciaId"), 800, QString(), Der},
+                  {QStringLiteral("Carta de Porte"), QStringLiteral("Nro"), 1400},
+                  {QStringLiteral("Contrato origen"), QStringLiteral("Origen"), 1700},
+                  {QStringLiteral("Cereal origen"), QStringLiteral("CerealOrigen"), 1600},
+                  {QStringLiteral("Contrato destino"), QStringLiteral("Destino"), 1700},
+                  {QStringLiteral("Cereal destino"), QStringLiteral("CerealDestino"), 1600},
+                  {QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1000, Fecha},
+                  {QStringLiteral("Saldo origen"), QStringLiteral("SaldoOrigen"), 1300, Kilos, Der},
+                  Total(QStringLiteral("Kilos"), QStringLiteral("Kg"), 1300, Kilos)};
+    l.rotuloTotal = QStringLiteral("Total transferido");
+    return l;
+}
+
+Lista Diseno87() {
+    Lista l;
+    l.titulo = QStringLiteral("Pesadas");
+    l.descripcion = QStringLiteral(
+        "Pesadas de un período (ClsCartasPorte.GetPesadas): un renglón por carta de porte, por emisión y número, con "
+        "la fecha, el número (nrocartaporte), el transportista, el cereal, los dominios del chasis y del acoplado y los "
+        "pesos bruto, tara y neto de la descarga, con el total de kilos netos. En el encabezado la empresa.");
+    l.apaisado = true;
+    l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Femision"), 1000, Fecha},
+                  {QStringLiteral("Carta de Porte"), QStringLiteral("nrocartaporte"), 1400},
+                  {QStringLiteral("Transportista"), QStringLiteral("Transportista"), 3000},
+                  {QStringLiteral("Cereal"), QStringLiteral("especie"), 1600},
+                  {QStringLiteral("Chasis"), QStringLiteral("ChasisDominio"), 1100},
+                  {QStringLiteral("Acoplado"), QStringLiteral("AcopladoDominio"), 1100},
+                  {QStringLiteral("Bruto"), QStringLiteral("PesoBrutoDescarga"), 1200, Kilos, Der},
+                  {QStringLiteral("Tara"), QStringLiteral("PesoTaraDescarga"), 1200, Kilos, Der},
+                  Total(QStringLiteral("Neto"), QStringLiteral("PesoNetoDescarga"), 1200, Kilos)};
+    l.rotuloTotal = QStringLiteral("Total");
+    return l;
+}
+
+Lista Diseno112() {
+    Lista l;
+    l.titulo = QStringLiteral("Aplicaciones de Cartas de Porte a Fijaciones");
+    l.descripcion = QStringLiteral(
+        "Cartas de porte aplicadas a las fijaciones de precio de un contrato (clsCtaCteKg.GetAplicacionesFijacion): por "
+        "contrato (con su comprador) y por fijación (con su fecha, sus kilos y su precio), un renglón por carta con su "
+        "número (CPNro), su emisión, su procedencia y los kilos aplicados (KgCP), con el total de la fijación y del "
+        "contrato. En el encabezado la empresa.");
+    l.grupos = {{QStringLiteral("NroContrato"),
+                 {{QStringLiteral("Contrato:"), QStringLiteral("fldContrato"), QStringLiteral("NroContrato"), 1700},
+                  {QStringLiteral("Comprador:"), QStringLiteral("fldComprador"), QStringLiteral("Comprador"), 3500}},
+                 QStringLiteral("Total del contrato")},
+                {QStringLiteral("Fijacion"),
+                 {{QStringLiteral("Fijación:"), QStringLiteral("fldFijacion"), QStringLiteral("Fijacion"), 700},
+                  {QStringLiteral("Fecha:"), QStringLiteral("fldFOperacion"), QStringLiteral("FOperacion"), 1000, Fecha},
+                  {QStringLiteral("Kilos:"), QStringLiteral("fldKgFijacion"), QStringLiteral("Kg"), 1200, Kilos},
+                  {QStringLiteral("Precio:"), QStringLiteral("fldPrecio"), QStringLiteral("Precio"), 1200, Decimales}},
+                 QStringLiteral("Total de la fijación")}};
+    l.columnas = {{QStringLiteral("Carta de Porte"), QStringLiteral("CPNro"), 1300, QString(), Der},
+                  {QStringLiteral("Emisión"), QStringLiteral("FEmision"), 1100, Fecha},
+                  {QStringLiteral("Procedencia"), QStringLiteral("Procedencia"), 2500},
+                  Total(QStringLiteral("Kilos aplicados"), QStringLiteral("KgCP"), 1500, Kilos)};
+    l.rotuloTotal = QStringLiteral("Total");
+    return l;
+}
+
 std::vector<std::pair<int, Lista>> DisenosCereales() {
-    return {{9, Diseno9()}, {10, Diseno10()}, {22, Diseno22()}, {35, Diseno35()}};
+    return {{9, Diseno9()},   {10, Diseno10()}, {20, Diseno20()}, {22, Diseno22()},
+            {35, Diseno35()}, {38, Diseno38()}, {87, Diseno87()}, {112, Diseno112()}};
 }
 
 TEST(DisenosCereales, CadaArchivoDeRPTEsElQueArmaSuDescripcion) {

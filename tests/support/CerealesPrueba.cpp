@@ -190,6 +190,25 @@ int HijoCartasPorte(const QStringList& a) {
             cp.grabar();
             AvisarCP(QStringLiteral("ok %1").arg(cp.Campos(QStringLiteral("CartaPorteId")).toLongLong()));
         }
+    } else if (modo == QLatin1String("derivadas")) {
+        // Sin parar: una carta de clase 2 de 10.000 kg, su cambio de destino, una transferencia de
+        // 4.000 kg de la copia al otro contrato y su anulación; "ok <copia>" por cada vuelta entera.
+        const qint64 productor = a.value(4).toLongLong(), contrato = a.value(5).toLongLong(), destino = a.value(6).toLongLong(),
+                     planta = a.value(7).toLongLong();
+        const qint64 inicio = QDateTime::currentMSecsSinceEpoch() % 100000000 * 10;
+        for (qint64 i = 1;; ++i) {
+            ClsCartasPorte cp;
+            cargarCartaNueva(cp, 2, inicio + i, productor, contrato);
+            cp.SetCampos(QStringLiteral("Kgnetosaplic"), 10000);
+            cp.grabar();
+            cp.GrabarCambioDestino(planta, 1);
+            const qint64 copia = cp.Campos(QStringLiteral("CartaPorteId")).toLongLong();
+            clsCtaCteKg kg;
+            kg.GrabarTransferencias({{QDate(2024, 3, 15), contrato, destino, Importe(4000), Importe(6000), copia}}, contrato, destino);
+            Recordset t = basConexiones::GetRs(QStringLiteral("SELECT MAX(TransferenciaId) FROM Transferencias WHERE CartaPorteId = ?"), {copia});
+            kg.AnularTransferencia(t.Valor(0).toLongLong());
+            AvisarCP(QStringLiteral("ok %1").arg(copia));
+        }
     }
     SetSistema(nullptr);
     return 0;

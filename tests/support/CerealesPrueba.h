@@ -211,4 +211,7 @@ void cargarCartaNueva(ClsCartasPorte& cp, int tipo, qint64 nro, qint64 productor
 ///   corte <productor> <transportista> <contrato>  graba cartas nuevas con su productor y el adelanto
 ///                                              en efectivo a su transportista (InstTransportistaAdelantos)
 ///                                              sin parar y escribe "ok <CartaPorteId>" por cada una grabada
+///   derivadas <productor> <contrato> <destino> <planta>  sin parar: graba una carta, cambia su destino,
+///                                              transfiere 4.000 kg de la copia a <destino> y anula la
+///                                              transferencia; "ok <copia>" por cada vuelta entera
 int HijoCartasPorte(const QStringList& argumentos);

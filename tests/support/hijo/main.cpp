@@ -36,7 +36,8 @@
 //                                                      comprobantes (ver ComprobantesVentaPrueba.h)
 #include "ComprobantesVentaPrueba.h"
 //   erp_prueba_hijo cereales <cadena> <veces> <contrato> graba entregas de kilos del contrato (ver CerealesPrueba.h)
-//   erp_prueba_hijo cartasporte <cadena> una|adelanto|corte ...  graba cartas de porte y adelantos (ver CerealesPrueba.h)
+//   erp_prueba_hijo cartasporte <cadena> una|adelanto|corte|derivadas ...  graba cartas de porte, adelantos y
+//                                                      cartas derivadas (ver CerealesPrueba.h)
 #include "CerealesPrueba.h"
 //   erp_prueba_hijo cobranzaAsientos <cadena> <veces>  toma números de asiento de la cobranza de la
 //                                                      cuenta corriente y los graba, en transacción

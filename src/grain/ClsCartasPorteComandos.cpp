@@ -1,0 +1,81 @@
+// Las palabras de la caja de comandos (ítem mnuHerramientas) de los impresos de las cartas de porte y
+// de las transferencias de kilos: ninguna ventana los llama. Las partes se piden por su número de
+// cuenta y los contratos por su número.
+#include "grain/ClsCartasPorte.h"
+#include "grain/basCartasPorte.h"
+#include "grain/clsCtaCteKg.h"
+#include "core/base/Dialogos.h"
+#include "core/base/ErrorErp.h"
+#include "core/base/Registro.h"
+#include "core/datos/basConexiones.h"
+#include "core/principal/Palabras.h"
+#include "core/sesion/Opciones.h"
+
+namespace {
+
+// Carga en `cp` la carta del punto y el número dados (la de menor id si hay varias); false si no está.
+bool CargarCartaCmd(ClsCartasPorte& cp, qint64 prefijo, qint64 nro) {
+    Recordset r = basConexiones::GetRs(QStringLiteral("SELECT CartaPorteId FROM CartasPorte WHERE Prefijo = ? AND Nro = ? ORDER BY CartaPorteId"),
+                                       {prefijo, nro});
+    if (r.RecordCount() == 0) {
+        Dialogos::Mensaje(QStringLiteral("No existe la carta de porte %1.").arg(basCartasPorte::NumeroTexto(prefijo, nro)), Dialogos::Informacion);
+        return false;
+    }
+    return cp.GetByKey(r.Valor(0));
+}
+
+} // namespace
+
+ERP_REGISTRAR {
+    using namespace Palabras;
+    const QString item = QStringLiteral("mnuHerramientas");
+    const auto desde = Fecha(QStringLiteral("Desde")), hasta = Fecha(QStringLiteral("Hasta"));
+    const auto cereal = Entero(QStringLiteral("Especie (0 = todas)"));
+
+    Registrar(QStringLiteral("GETVALEACARREO"), item, {Entero(QStringLiteral("Número de vale de acarreo"))}, [](const Respuestas& r) {
+        ClsCartasPorte cp;
+        // En formulario se imprime la carta del vale: se carga primero.
+        if (Opcion(QStringLiteral("InstValeFormulario")) && !cp.GetByKey(r.Entero(0), QStringLiteral("NroVale"))) {
+            Dialogos::Mensaje(QStringLiteral("Nro de Vale no encontrado"), Dialogos::Informacion);
+            return;
+        }
+        cp.GetValeAcarreo(r.Entero(0));
+    });
+    Registrar(QStringLiteral("GETPRIMERPESADA"), item,
+              {Entero(QStringLiteral("Punto de emisión de la carta")), Entero(QStringLiteral("Número de la carta")),
+               SiNo(QStringLiteral("¿Pesos de la descarga (No = los de la carga)?"))},
+              [](const Respuestas& r) {
+                  ClsCartasPorte cp;
+                  if (CargarCartaCmd(cp, r.Entero(0), r.Entero(1))) cp.GetPrimerPesada(r.SiNo(2));
+              });
+    Registrar(QStringLiteral("GETPESADAS"), item,
+              {desde, hasta, Entero(QStringLiteral("Cuenta del transportista (0 = todos)")), cereal,
+               Entero(QStringLiteral("Camión (id, 0 = todos)"))},
+              [](const Respuestas& r) {
+                  ClsCartasPorte().GetPesadas(r.Fecha(0), r.Fecha(1), basCartasPorte::ParteDeCuenta(r.Entero(2), QStringLiteral("transportista")),
+                                              int(r.Entero(3)), r.Entero(4));
+              });
+    Registrar(QStringLiteral("GETRESUMENENTREGADOR"), item,
+              {desde, hasta, Entero(QStringLiteral("Cuenta del entregador (0 = todos)")), cereal,
+               Entero(QStringLiteral("Cuenta del corredor (0 = todos)"))},
+              [](const Respuestas& r) {
+                  ClsCartasPorte().GetResumenEntregador(r.Fecha(0), r.Fecha(1),
+                                                        basCartasPorte::ParteDeCuenta(r.Entero(2), QStringLiteral("entregador")), int(r.Entero(3)),
+                                                        basCartasPorte::ParteDeCuenta(r.Entero(4), QStringLiteral("corredor")));
+              });
+    Registrar(QStringLiteral("GETRESUMENTRANSFERENCIASIMP"), item,
+              {desde, hasta, Entero(QStringLiteral("Cuenta del corredor (0 = todos)")),
+               Texto(QStringLiteral("Contrato de origen (vacío = todos)")), Texto(QStringLiteral("Contrato de destino (vacío = todos)"))},
+              [](const Respuestas& r) {
+                  clsCtaCteKg().GetResumenTransferenciasImp(r.Fecha(0), r.Fecha(1),
+                                                            basCartasPorte::ParteDeCuenta(r.Entero(2), QStringLiteral("corredor")),
+                                                            basCartasPorte::ContratoDeNumero(r.Texto(3)),
+                                                            basCartasPorte::ContratoDeNumero(r.Texto(4)));
+              });
+    Registrar(QStringLiteral("GETAPLICACIONESFIJACION"), item,
+              {Texto(QStringLiteral("Número de contrato")), Entero(QStringLiteral("Fijación (0 = todas)"))}, [](const Respuestas& r) {
+                  const qint64 contrato = basCartasPorte::ContratoDeNumero(r.Texto(0));
+                  if (contrato == 0) throw ErrorErp::Negocio(QStringLiteral("Debe ingresar el número de contrato"));
+                  clsCtaCteKg().GetAplicacionesFijacion(contrato, r.Entero(1));
+              });
+}
