@@ -317,6 +317,9 @@ protected:
     void AltaTerminada() override { mblnAlta = false; }
 
 private:
+    /// true mientras se graba la copia de una transferencia: va sin productor (0) y no mueve la cuenta
+    /// de productores, sin que falte el productor.
+    bool copiaTransferencia_ = false;
     /// Los controles de la carta antes de grabarla (en la transacción de la grabación).
     void ControlarCarta(bool alta);
     /// El movimiento de kilos de la carta en su contrato (alta o modificación).

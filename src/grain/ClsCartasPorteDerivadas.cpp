@@ -43,8 +43,12 @@ bool ClsCartasPorte::GrabarTransferencia(qint64 lngClienteid, qint64 lngPlantaId
     const bool alta = mblnAlta;
     try {
         CopiarCartaCargada(lngClienteid, lngPlantaId, true);
-        return grabar();
+        copiaTransferencia_ = true;
+        const bool ok = grabar();
+        copiaTransferencia_ = false;
+        return ok;
     } catch (...) {
+        copiaTransferencia_ = false;
         // La copia no se grabó: la carta cargada vuelve a ser la de origen.
         rs_ = antes;
         rsCalidad_ = calidadAntes;

@@ -146,7 +146,7 @@ void ClsCartasPorte::ControlarCarta(bool alta) {
         if (!adelantos && valor("CEE").toString().trimmed().size() != 14)
             throw ErrorErp::Negocio(QStringLiteral("El CEE de la carta de porte debe tener 14 digitos"), QStringLiteral("CEE"));
         if (tipo == basCartasPorte::CPSalida) poner("ProductorId", QVariant());
-        if (ConProductorCP(tipo) && productor == 0)
+        if (ConProductorCP(tipo) && productor == 0 && !copiaTransferencia_)
             throw ErrorErp::Negocio(QStringLiteral("Falta asignar un productor"), QStringLiteral("Falta Productor"));
         if (!adelantos) {
             if (KilosCP(valor("Tarifa")).EsCero())
@@ -165,7 +165,7 @@ void ClsCartasPorte::ControlarCarta(bool alta) {
     if (hayAnulados && EnteroCP(valor("CertificadoDepositoId")) != 0 && EnteroCP(valor("RemitenteId")) == anulado)
         throw ErrorErp::Negocio(QStringLiteral("No se puede anula la cartaporte porque ya fomrma parte de un C1116A"),
                                 QStringLiteral("Imposible Anular"));
-    if (ConProductorCP(tipo) && productor == 0)
+    if (ConProductorCP(tipo) && productor == 0 && !copiaTransferencia_)
         throw ErrorErp::Negocio(QStringLiteral("Falta asignar un productor"), QStringLiteral("Falta Productor"));
     if (tipo == basCartasPorte::CPSalida && productor != 0 && productor != anulado)
         throw ErrorErp::Negocio(QStringLiteral("No se puede asignar un productor a una carta de porte de salida"),

@@ -91,22 +91,20 @@ TEST_P(CartasDerivadas, ElCambioDeDestinoPasaLosMovimientosALaCopiaYUnaCopiaRech
     EXPECT_EQ(otra.Campos("CartaPorteId").toLongLong(), copia);   // la cargada vuelve a ser el origen
 }
 
-TEST_P(CartasDerivadas, LaTransferenciaSeGrabaPorLaGrabacionYSusControles) {
-    // La copia es de clase 1 y sin productor: la grabación la controla como a cualquier carta de
-    // clase 1 y la rechaza sin escribir nada; la carta cargada vuelve a ser la de origen.
+TEST_P(CartasDerivadas, LaTransferenciaSeGrabaComoCartaDeClaseUnoSinMovimientoDelProductor) {
+    // La copia es de clase 1 con el productor 0: la grabación la controla como a cualquier carta de
+    // clase 1, escribe su movimiento de kilos y ninguno en la cuenta de productores; el origen queda.
     const qint64 receptor = crearCliente(ClientePrueba("RECEPTOR SA").nro(51));
     const qint64 origen = Grabada(2, 400, 8000, contrato);
     const qint64 cartas = Cuantos("SELECT COUNT(*) FROM CartasPorte");
     ClsCartasPorte cp;
     ASSERT_TRUE(cp.GetByKey(origen));
-    try {
-        cp.GrabarTransferencia(receptor, 9);
-        FAIL() << "se grabó una carta de clase 1 sin productor";
-    } catch (const ErrorErp& e) {
-        EXPECT_EQ(e.Source, "Falta Productor");
-    }
-    EXPECT_EQ(Cuantos("SELECT COUNT(*) FROM CartasPorte"), cartas);
-    EXPECT_EQ(cp.Campos("CartaPorteId").toLongLong(), origen);
+    EXPECT_TRUE(cp.GrabarTransferencia(receptor, 9));
+    const qint64 copia = cp.Campos("CartaPorteId").toLongLong();
+    EXPECT_NE(copia, origen);
+    EXPECT_EQ(Cuantos("SELECT COUNT(*) FROM CartasPorte"), cartas + 1);
+    EXPECT_EQ(Columna(copia, "TipoCartaPorte").toInt(), 1);
+    EXPECT_EQ(Cuantos("SELECT COUNT(*) FROM CtaCteProductores WHERE TipoMovimientoId = 1 AND IdTablaOrigen = ?", {copia}), 0);
     EXPECT_EQ(DebeEn(origen, contrato), Importe(8000));
 }
 
