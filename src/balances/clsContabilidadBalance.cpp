@@ -58,12 +58,12 @@ Recordset clsContabilidad::FilasBalance(const Pedido& p, Progreso* progreso) {
                 }));
         } else {
             const Lectura l = LecturaDe(p);
-            const basLibros::Sql s = SumasBalance::SqlRenglones(l);
+            const basLibros::Sql s = SumasBalance::SqlCuentas(l);
             strSQL = s.texto;
             valoresSQL = s.valores;
-            Recordset plan = leer([d] { return SumasBalance::LeerPlan(d); });
-            Recordset renglones = leer([l] { return SumasBalance::LeerRenglones(l); });
-            const SumasBalance sumas(d, plan, renglones);
+            const SumasBalance sumas = SumasBalance::Leer(d, l, [&leer](const basLibros::Sql& q) {
+                return leer([q] { return basConexiones::GetRs(q.texto, q.valores); });
+            });
             for (int n = 1; n <= d.Consultas(); ++n) armado.Agregar(n, sumas.Consulta(n));
         }
         return armado.Resultado(p.presupuesto && p.moneda == Moneda::Pesos && d.diseno == Diseno::General);
