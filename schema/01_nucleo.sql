@@ -123,3 +123,8 @@ CREATE TABLE Id (
 CREATE INDEX ix_Id_IdCentral ON Id (IdCentral);
 CREATE INDEX ix_Id_IdSueldos ON Id (IdSueldos);
 CREATE INDEX ix_Id_IdTribexa ON Id (IdTribexa);
+
+-- paso 4 empresa
+-- Los tickets de acceso a los servicios de la AFIP (uno por CUIT, servicio y entorno), sellados:
+-- los comparten todos los equipos de la empresa.
+ALTER TABLE Parametros ADD COLUMN AfipTickets {TEXTO};

@@ -122,3 +122,8 @@ ALTER TABLE Usuarios ADD COLUMN fechasaldo {FECHA};
 ALTER TABLE Usuarios ADD COLUMN apellidonombre VARCHAR(100);
 ALTER TABLE PerfilesFunciones ADD COLUMN sistemaid INTEGER;
 ALTER TABLE PerfilesFunciones ADD COLUMN Categorias VARCHAR(255);
+
+-- paso 8 demostracionsistema
+-- El perfil de consultas de la demostración consulta el padrón sin agregar ni editar partes.
+INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId, sistemaid)
+  SELECT p.PerfilId, m.MenuId, 0, 4 FROM Perfiles p, Menu m WHERE p.Nombre = 'Consultas' AND m.Nombre = 'mnuPadron';

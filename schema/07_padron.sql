@@ -411,3 +411,9 @@ INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisM
   borrado, ChoferNacionalidad)
   SELECT ClienteId, 'AD870KL', '', 3, 'G 410', 'GOMEZ JUAN CARLOS', '20-12345678-6', '20-12345678-6', 0, 'ARGENTINA'
   FROM Clientes WHERE NroCtaCte = 1;
+
+-- paso 7 empresa
+-- La condición frente al IVA del comprador como la codifica la factura electrónica de la AFIP.
+-- Las condiciones que llevan el mismo número que su código en la AFIP lo toman de entrada.
+ALTER TABLE AFIPResponsables ADD COLUMN CondicionIVAReceptorId INTEGER;
+UPDATE AFIPResponsables SET CondicionIVAReceptorId = AFIPResponsableId WHERE AFIPResponsableId IN (1, 4, 5, 6, 7, 8, 9, 10, 13, 15, 16);

@@ -207,3 +207,11 @@ CREATE TABLE LiquidacionesSSDetalle (
   nrofac INTEGER
 );
 CREATE INDEX ix_LiquidacionesSSDetalle_nroasiento ON LiquidacionesSSDetalle (nroasiento);
+
+-- paso 4 empresa
+-- El pedido de autorización electrónica de la factura de un renglón: el número pedido, su estado
+-- ("E" enviado, "C" concedido sin renumerar, "R" rechazado) y la hora del envío.
+ALTER TABLE LiquidacionesTelefonoDetalle ADD COLUMN AfipNumero INTEGER;
+ALTER TABLE LiquidacionesTelefonoDetalle ADD COLUMN AfipEstado VARCHAR(1);
+ALTER TABLE LiquidacionesTelefonoDetalle ADD COLUMN AfipFecha {FECHA};
+CREATE INDEX ix_LiquidacionesTelefonoDetalle_AfipEstado ON LiquidacionesTelefonoDetalle (AfipEstado) WHERE AfipEstado IS NOT NULL;

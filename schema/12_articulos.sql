@@ -348,3 +348,9 @@ CREATE INDEX ix_StockFac_FechaStkInicial ON StockFac (FechaStkInicial);
 -- Depósitos de la empresa de demostración: cada artículo nuevo tiene su stock en los dos.
 INSERT INTO DEPOSITOS (DepositoId, codigo, nombre, estado) VALUES (1, '1', 'DEPOSITO CENTRAL', 'A');
 INSERT INTO DEPOSITOS (DepositoId, codigo, nombre, estado) VALUES (2, '2', 'DEPOSITO CASILDA', 'A');
+
+-- paso 6 empresa
+-- La búsqueda por el código de búsqueda (codbarra1) de los artículos; el stock de cada depósito de
+-- los buscadores se suma leyendo solo el índice.
+CREATE INDEX ix_ArticulosFac_codbarra1 ON ArticulosFac (codbarra1);
+CREATE INDEX ix_StockFac_ArticuloFacId_DepositoId_StkActual ON StockFac (ArticuloFacId, DepositoId, StkActual);

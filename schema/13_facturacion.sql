@@ -312,3 +312,15 @@ INSERT INTO configuser (usuarioid, item, nombre, Estado)
 INSERT INTO configuser (usuarioid, item, nombre, Estado)
   SELECT u.UsuarioId, c.item, c.nombre, CASE WHEN c.item = 29 THEN '31' ELSE c.Estado END FROM Usuarios u, configuser c, Usuarios a
   WHERE u.Nombre = 'CAJERO' AND a.Nombre = 'ADMIN' AND c.usuarioid = a.UsuarioId;
+
+-- paso 8 empresa
+-- El pedido de autorización electrónica de un comprobante: código de la AFIP, punto de venta y
+-- número pedidos, estado ("E" enviado, "C" concedido sin renumerar, "R" rechazado) y hora del envío.
+-- La recuperación lee solo los comprobantes con estado: el índice lleva solo esos (la gran mayoría no
+-- tiene ninguno y, contados, harían creer al motor que el índice no sirve).
+ALTER TABLE CabFac ADD COLUMN AfipCodigo_c INTEGER;
+ALTER TABLE CabFac ADD COLUMN AfipPtoVta_c INTEGER;
+ALTER TABLE CabFac ADD COLUMN AfipNumero_c INTEGER;
+ALTER TABLE CabFac ADD COLUMN AfipEstado_c VARCHAR(1);
+ALTER TABLE CabFac ADD COLUMN AfipFecha_c {FECHA};
+CREATE INDEX ix_CabFac_AfipEstado_c ON CabFac (AfipEstado_c) WHERE AfipEstado_c IS NOT NULL;

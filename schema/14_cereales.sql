@@ -568,3 +568,22 @@ CREATE TABLE c_comprobdeducciones (
   deducir INTEGER
 );
 CREATE INDEX ix_c_comprobdeducciones_comprobanteid ON c_comprobdeducciones (comprobanteid);
+
+-- paso 7 empresa
+-- Las imágenes de una carta de porte (la clase de las cartas las guarda y las muestra), al final de la
+-- tabla, que copia sus columnas por posición.
+ALTER TABLE CartasPorte ADD COLUMN Imagen1 {BLOB};
+ALTER TABLE CartasPorte ADD COLUMN Imagen2 {BLOB};
+
+-- paso 8 empresa
+-- Los vales de acarreo que paga la tesorería se buscan por transportista, por camión y, los
+-- cancelados, por su fecha de pago.
+CREATE INDEX ix_CartasPorte_TransportistaId ON CartasPorte (TransportistaId);
+CREATE INDEX ix_CartasPorte_FPagoVale ON CartasPorte (FPagoVale);
+CREATE INDEX ix_CartasPorte_ClienteCamionId ON CartasPorte (ClienteCamionId);
+
+-- paso 9 empresa
+-- Los resúmenes de kilos leen la cuenta de cada contrato por período, y los saldos de los productores
+-- los renglones de cada productor hasta una fecha.
+CREATE INDEX ix_CtaCteKg_ContratoId_FMovimiento ON CtaCteKg (ContratoId, FMovimiento);
+CREATE INDEX ix_CtaCteProductores_Clienteid_Fecha ON CtaCteProductores (Clienteid, Fecha);

@@ -129,3 +129,7 @@ UPDATE Secciones SET OficinaId = 1 WHERE Codigo = 1;
 UPDATE Secciones SET OficinaId = 2 WHERE Codigo = 2;
 INSERT INTO Rangos (RangoId, ZonaId, Nombre, Desde, Hasta) VALUES (1, 1, 'ZONA ROSARIO', 1, 2);
 INSERT INTO Rangos (RangoId, ZonaId, Nombre, Desde, Hasta) VALUES (2, 2, 'ZONA CASILDA', 3, 5);
+
+-- paso 5 demostracion
+-- Las condiciones frente al IVA de la demostración con su código de la factura electrónica.
+UPDATE AFIPResponsables SET CondicionIVAReceptorId = AFIPResponsableId WHERE AFIPResponsableId IN (1, 4, 5, 6, 8, 9);

@@ -931,7 +931,7 @@ INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH
 INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
   ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010110'), '04010110', 'INTERES S/SALDO DEUDOR 1', 'INTERES S/SALDO DEUDOR 1', 0.00, 1987.40, 62000001, '2026-06-30 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 0, 0, NULL),
   ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'INTERES S/SALDO DEUDOR 1', 'INTERES S/SALDO DEUDOR 1', 1987.40, 0.00, 62000001, '2026-06-30 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 0, 0, NULL);
-INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Prefijo, Nro, Detalle) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), '2026-06-30 00:00:00', 62000001, 3, 1987.40, 1, 1987.40, 0.00, '2026-06-30 00:00:00', 1, 1, 'INTERES S/SALDO DEUDOR');
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), '2026-06-30 00:00:00', 62000001, 3, 1987.40, 1, 1987.40, 0.00, '2026-06-30 00:00:00', '', 1, 1, 'INTERES S/SALDO DEUDOR');
 -- 05/07/2026 MINUTA 0001-00000034 (asiento 12000046): CUOTAS SOCIALES
 INSERT INTO MovCaja (TipoComprobanteId, Prefijo, Nro, NroFormulario, AsientoId, Fecha, Fvto, CuentaContableId, Debe, Haber, Cotizacion, Nota) VALUES (3, 1, 34, 47, 12000046, '2026-07-05 00:00:00', '2026-07-05 00:00:00', NULL, 30000.00, 30000.00, 0, 'CUOTAS SOCIALES');
 INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
@@ -1662,3 +1662,365 @@ INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH
 UPDATE PlanCuentas SET NroCheque = 10000014 WHERE Codigo = '01010102';
 UPDATE SV_Servicios SET Prefijo = 12, nrofacb = 7 WHERE ServicioId = 1;
 UPDATE Parametros SET NDAInteres = 1;
+
+-- paso 4 demostracion
+-- Los fletes de granos: las especies, una cuenta de fletes de maíz que trabaja con cartas de porte
+-- ("F02", la especie 2), un transportista (cuenta 20) con dos camiones, dos establecimientos de origen
+-- y los vales de acarreo de sus cartas de porte: cuatro de diciembre sin pagar (tres de maíz y uno de
+-- soja) y uno de noviembre ya pagado. Tesorería > Carga de Movimientos, una orden de pago al
+-- transportista con la cuenta de fletes en la imputación, los lista.
+INSERT INTO ONCCAEspecies (ONCCAEspecieId, Nombre, SaldoLibroMov) VALUES
+  (1, 'TRIGO PAN', 0), (2, 'MAIZ', 0), (3, 'SOJA', 0), (4, 'GIRASOL', 0), (5, 'SORGO GRANIFERO', 0);
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
+  ('05010120', 'FLETES DE MAIZ', '04', '05010100', 'F02', '0050', 0, '', '', 6, NULL, 0);
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado, AFIPProvinciaId, AFIPPaisId, ListaPrecioId,
+  SubListaPrecioId, FormaPagoId, AFIPResponsableId, RubroID, IngBrutosCondicionId, IngBrutosNro, IngBrutosJurisdiccionId,
+  GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, NombreFantasia)
+  SELECT 20, 'TRANSPORTES DEL SUR S.R.L.', CategoriaId, 'RUTA 33 KM 7', 0, '2170', 'CASILDA', 80, '', '30-71234567-1',
+    '(03464) 42-2210', 'fletes@example.com', '2021-04-12 00:00:00', '2021-04-12 00:00:00', 0, 3, 0, 0, 13, 200, 1, 1, 1, 1, 3, 1,
+    '921-734512-6', 921, 1, 217, 94, 1, 'TDS'
+  FROM Categorias WHERE Nombre = 'PROVEEDORES';
+UPDATE Clientes SET SeccionId = (SELECT MIN(SeccionId) FROM Secciones WHERE Codigo = 2),
+  VendedorId = (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2) WHERE NroCtaCte = 20;
+INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisMarca, modelo, ChoferNombre, CUIL, cuit,
+  borrado, ChoferNacionalidad)
+  SELECT ClienteId, 'AE512RT', 'AE513RT', 3, 'R 450', 'SOSA RAMON ALBERTO', '20-25987654-1', '30-71234567-1', 0, 'ARGENTINA'
+  FROM Clientes WHERE NroCtaCte = 20;
+INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisMarca, modelo, ChoferNombre, CUIL, cuit,
+  borrado, ChoferNacionalidad)
+  SELECT ClienteId, 'AF077PK', 'AF078PK', 1, 'ACTROS 2042', 'LEDESMA CARLOS DANIEL', '20-30456788-1', '30-71234567-1', 0, 'ARGENTINA'
+  FROM Clientes WHERE NroCtaCte = 20;
+INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta, cuit,
+  EsDomicilioFiscal, baja, borrado)
+  SELECT ClienteId, 'ESTABLECIMIENTO LA ESPERANZA', 'RUTA 33 KM 21', 0, '2170', 21405, '821405001', 35, '30-70123456-8', 0, 0, 0
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta, cuit,
+  EsDomicilioFiscal, baja, borrado)
+  SELECT ClienteId, 'CAMPO EL CARDAL', 'RUTA 9 KM 443', 0, '2580', 30410, '330410007', 120, '20-12345678-6', 0, 0, 0
+  FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga, FVale, FPagoVale,
+  RemitenteId, ProductorId, TransportistaId, ProcedCampoId, ClienteCamionId, KM, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, Tarifa, TarifaVale, NroVale, ImporteVale, valeimpreso, CPAsociadaId, NroFacVale)
+  SELECT 2, 1, 1188, 0, '2025/2026', 2, '2026-11-18 00:00:00', '2026-11-18 00:00:00', '2026-11-18 00:00:00', '2026-11-25 00:00:00',
+    p.ClienteId, p.ClienteId, t.ClienteId, cc.ClienteCampoId, cm.ClienteCamionId, 35, 44400, 15000, 29400, 29400, 29400,
+    38500, 38500, 4987, 1131900.00, 1, 1, 'A 0003-00000415'
+  FROM Clientes p, Clientes t, ClientesCampos cc, ClientesCamiones cm
+  WHERE p.NroCtaCte = 3 AND t.NroCtaCte = 20 AND cc.Nombre = 'ESTABLECIMIENTO LA ESPERANZA' AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga, FVale,
+  RemitenteId, ProductorId, TransportistaId, ProcedCampoId, ClienteCamionId, KM, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, Tarifa, TarifaVale, NroVale, ImporteVale, valeimpreso)
+  SELECT 2, 1, 1201, 0, '2025/2026', 2, '2026-12-02 00:00:00', '2026-12-02 00:00:00', '2026-12-02 00:00:00',
+    p.ClienteId, p.ClienteId, t.ClienteId, cc.ClienteCampoId, cm.ClienteCamionId, 35, 44850, 15000, 29850, 29850, 29850,
+    38500, 38500, 5001, 1149225.00, 1
+  FROM Clientes p, Clientes t, ClientesCampos cc, ClientesCamiones cm
+  WHERE p.NroCtaCte = 3 AND t.NroCtaCte = 20 AND cc.Nombre = 'ESTABLECIMIENTO LA ESPERANZA' AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga, FVale,
+  RemitenteId, ProductorId, TransportistaId, ProcedCampoId, ClienteCamionId, KM, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, Tarifa, TarifaVale, NroVale, ImporteVale, valeimpreso)
+  SELECT 2, 1, 1202, 0, '2025/2026', 2, '2026-12-04 00:00:00', '2026-12-04 00:00:00', '2026-12-04 00:00:00',
+    p.ClienteId, p.ClienteId, t.ClienteId, cc.ClienteCampoId, cm.ClienteCamionId, 35, 45320, 15200, 30120, 30120, 30120,
+    38500, 38500, 5002, 1159620.00, 1
+  FROM Clientes p, Clientes t, ClientesCampos cc, ClientesCamiones cm
+  WHERE p.NroCtaCte = 3 AND t.NroCtaCte = 20 AND cc.Nombre = 'ESTABLECIMIENTO LA ESPERANZA' AND cm.ChasisDominio = 'AF077PK';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga, FVale,
+  RemitenteId, ProductorId, TransportistaId, ProcedCampoId, ClienteCamionId, KM, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, Tarifa, TarifaVale, NroVale, ImporteVale, valeimpreso)
+  SELECT 2, 1, 1203, 0, '2025/2026', 2, '2026-12-09 00:00:00', '2026-12-09 00:00:00', '2026-12-09 00:00:00',
+    p.ClienteId, p.ClienteId, t.ClienteId, cc.ClienteCampoId, cm.ClienteCamionId, 120, 43760, 15000, 28760, 28760, 28760,
+    45200, 45200, 5003, 1299952.00, 1
+  FROM Clientes p, Clientes t, ClientesCampos cc, ClientesCamiones cm
+  WHERE p.NroCtaCte = 1 AND t.NroCtaCte = 20 AND cc.Nombre = 'CAMPO EL CARDAL' AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga, FVale,
+  RemitenteId, ProductorId, TransportistaId, ProcedCampoId, ClienteCamionId, KM, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, Tarifa, TarifaVale, NroVale, ImporteVale, valeimpreso)
+  SELECT 2, 1, 1204, 0, '2025/2026', 3, '2026-12-11 00:00:00', '2026-12-11 00:00:00', '2026-12-11 00:00:00',
+    p.ClienteId, p.ClienteId, t.ClienteId, cc.ClienteCampoId, cm.ClienteCamionId, 35, 46240, 15200, 31040, 31040, 31040,
+    38500, 38500, 5004, 1195040.00, 1
+  FROM Clientes p, Clientes t, ClientesCampos cc, ClientesCamiones cm
+  WHERE p.NroCtaCte = 3 AND t.NroCtaCte = 20 AND cc.Nombre = 'ESTABLECIMIENTO LA ESPERANZA' AND cm.ChasisDominio = 'AF077PK';
+
+-- paso 5 demostracion
+-- El catálogo de artículos: veinticuatro artículos de las cuatro secciones (la de repuestos, en
+-- dólares a 1050 pesos) con sus códigos del proveedor y de barras, sus precios en las tres
+-- sublistas y su stock en los dos depósitos; uno dado de baja y uno reemplazado por otro ("USE").
+-- Los códigos de artículo van del 1001 al 1024.
+UPDATE monedas SET cotizacion = 1050 WHERE monedaid = 2;
+INSERT INTO Seccion (Nombre, Codigo, Estado, SeccionMonedaId, borrado) VALUES ('REPUESTOS', 4, 'A', 2, 0);
+INSERT INTO LineaArt (Nombre, seccionid, Codigo, Estado, Comision, borrado) SELECT 'REPUESTOS DE TRACTOR', Seccionid, 40, 'A', 2, 0 FROM Seccion WHERE Codigo = 4;
+INSERT INTO RubroArt (Nombre, LineaArtId, seccionid, Codigo, borrado) SELECT 'FILTROS', LineaArtid, seccionid, 1, 0 FROM LineaArt WHERE Codigo = 40;
+INSERT INTO RubroArt (Nombre, LineaArtId, seccionid, Codigo, borrado) SELECT 'CORREAS', LineaArtid, seccionid, 2, 0 FROM LineaArt WHERE Codigo = 40;
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1001, 'MARTILLO CARPINTERO 500 GR', 'HM-500', '7790001000012', '7790001000111', NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 1), NULL, NULL, NULL, 3, 8500, 'Mango de madera', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1002, 'DESTORNILLADOR PHILLIPS 6 X 150', 'DP-6150', '7790001000029', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 1), NULL, NULL, NULL, 3, 2300, '', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1003, 'PINZA UNIVERSAL 8 PULGADAS', 'PU-8', '7790001000036', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 1), NULL, NULL, NULL, 3, 3900, '', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1004, 'LLAVE COMBINADA 13 MM', 'LC-13', '7790001000043', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 1), NULL, NULL, NULL, 3, 2100, '', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1005, 'TALADRO PERCUTOR 650 W', 'TP-650', '7790001000050', '7790001000500', '7790001000517', '7790001000524', (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 2), NULL, NULL, NULL, 3, 65000, 'Garantia 12 meses', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1006, 'AMOLADORA ANGULAR 115 MM 850 W', 'AA-115', '7790001000067', '7790001000609', NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 2), NULL, NULL, NULL, 3, 72000, 'Garantia 12 meses', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1007, 'BULON CABEZA HEXAGONAL 1/2 X 2', 'BH-12-2', '7790001000074', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 11),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 11 AND r.Codigo = 1), NULL, NULL, NULL, 3, 180, 'Venta por unidad', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1008, 'BULON CABEZA HEXAGONAL 3/8 X 1 1/2', 'BH-38-112', '7790001000081', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 11),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 11 AND r.Codigo = 1), NULL, NULL, NULL, 3, 120, 'Venta por unidad', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1009, 'TUERCA HEXAGONAL 1/2', 'TH-12', '7790001000098', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 11),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 11 AND r.Codigo = 2), NULL, NULL, NULL, 3, 45, '', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1010, 'ARANDELA PLANA 1/2', 'AP-12', '7790001000104', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 11),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 11 AND r.Codigo = 2), NULL, NULL, NULL, 3, 20, '', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1011, 'GLIFOSATO 48 % BIDON 20 LT', 'GLI-48-20', '7791002000019', '7791002000118', NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 2), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 20),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 20 AND r.Codigo = 1), NULL, NULL, (SELECT MIN(ClienteId) FROM Clientes WHERE NroCtaCte = 4), 3, 98000, 'Banda verde', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1012, 'GLIFOSATO 66,2 % BIDON 20 LT', 'GLI-66-20', '7791002000026', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 2), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 20),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 20 AND r.Codigo = 1), NULL, NULL, (SELECT MIN(ClienteId) FROM Clientes WHERE NroCtaCte = 4), 3, 125000, 'Banda verde', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1013, '2,4-D AMINA 60 % BIDON 20 LT', '24D-60-20', '7791002000033', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 2), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 20),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 20 AND r.Codigo = 2), NULL, NULL, (SELECT MIN(ClienteId) FROM Clientes WHERE NroCtaCte = 4), 3, 76000, 'Banda amarilla', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1014, 'UREA GRANULADA BOLSA 50 KG', 'UR-50', '7791002000040', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 2), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 21),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 21 AND r.Codigo = 1), NULL, NULL, (SELECT MIN(ClienteId) FROM Clientes WHERE NroCtaCte = 4), 2, 42000, '46 % de nitrogeno', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1015, 'FOSFATO MONOAMONICO BOLSA 50 KG', 'MAP-50', '7791002000057', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 2), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 21),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 21 AND r.Codigo = 2), NULL, NULL, (SELECT MIN(ClienteId) FROM Clientes WHERE NroCtaCte = 4), 2, 61000, '', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1016, 'ACEITE MOTOR 15W40 BIDON 4 LT', 'AM-1540-4', '7792003000018', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 3), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 30),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 30 AND r.Codigo = 1), NULL, NULL, NULL, 3, 23000, '', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1017, 'ACEITE MOTOR 15W40 TAMBOR 205 LT', 'AM-1540-205', '7792003000025', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 3), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 30),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 30 AND r.Codigo = 1), NULL, NULL, NULL, 3, 980000, '', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1018, 'ACEITE HIDRAULICO 68 BIDON 20 LT', 'AH-68-20', '7792003000032', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 3), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 30),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 30 AND r.Codigo = 2), NULL, NULL, NULL, 3, 88000, '', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1019, 'FILTRO DE ACEITE MOTOR 5090E', 'RE504836', '7793004000017', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 4), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 40),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 40 AND r.Codigo = 1), (SELECT MIN(MarcaId) FROM OT_Marcas WHERE Codigo = 1), (SELECT MIN(m.ModeloId) FROM OT_Modelos m INNER JOIN OT_Marcas k ON m.marcaid = k.MarcaId WHERE k.Codigo = 1 AND m.Codigo = 1), NULL, 3, 28, 'Precio en dolares', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1020, 'FILTRO DE COMBUSTIBLE TD5.90', '84565867', '7793004000024', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 4), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 40),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 40 AND r.Codigo = 1), (SELECT MIN(MarcaId) FROM OT_Marcas WHERE Codigo = 2), (SELECT MIN(m.ModeloId) FROM OT_Modelos m INNER JOIN OT_Marcas k ON m.marcaid = k.MarcaId WHERE k.Codigo = 2 AND m.Codigo = 1), NULL, 3, 35, 'Precio en dolares', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1021, 'CORREA DE ALTERNADOR MF 4283', '3712419M1', '7793004000031', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 4), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 40),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 40 AND r.Codigo = 2), (SELECT MIN(MarcaId) FROM OT_Marcas WHERE Codigo = 3), (SELECT MIN(m.ModeloId) FROM OT_Modelos m INNER JOIN OT_Marcas k ON m.marcaid = k.MarcaId WHERE k.Codigo = 3 AND m.Codigo = 1), NULL, 3, 22, 'Precio en dolares', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1022, 'PINZA PICO DE LORO 10 PULGADAS', 'PL-10', '7790001000142', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 1), NULL, NULL, NULL, 3, 5200, 'Discontinuado', 'B', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1023, 'LLAVE COMBINADA 17 MM USE LC-17N', 'LC-17', '7790001000128', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 1), NULL, NULL, NULL, 3, 2600, 'Reemplazada por la cromada', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, CodBarra, codbarra1, codbarra2, codbarra3, seccionid, lineaartid, rubroartid, marcaid, modeloid, proveedorid, afipivaid, prebase, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (1024, 'LLAVE COMBINADA CROMADA 17 MM', 'LC-17N', '7790001000135', NULL, NULL, NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 10),
+   (SELECT MIN(r.RubroArtid) FROM RubroArt r INNER JOIN LineaArt l ON r.LineaArtId = l.LineaArtid WHERE l.Codigo = 10 AND r.Codigo = 1), NULL, NULL, NULL, 3, 3400, '', 'A', 'SI', 'NO', '######0.00', 0, '2026-02-02 00:00:00');
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, Fmodificado, prebase)
+  SELECT s.ListaId, s.SubListaId, a.ArticuloFacId, CASE WHEN a.proveedorid IS NULL THEN 0 ELSE 10 END,
+    CASE s.SubListaId WHEN 1 THEN 35 WHEN 2 THEN 40 ELSE 20 END,
+    ROUND(a.prebase * CASE s.SubListaId WHEN 1 THEN 1.35 WHEN 2 THEN 1.40 ELSE 1.20 END, 2), '2026-11-20 00:00:00', a.prebase
+  FROM ArticulosFac a CROSS JOIN SubListas s INNER JOIN listas l ON l.ListaId = s.ListaId
+  WHERE a.Codigo BETWEEN 1001 AND 1024;
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, FechaCorte, StkInicial, FechaStkInicial)
+  SELECT a.ArticuloFacId, d.DepositoId, 0, (a.Codigo % 7) * 6 + d.DepositoId * 4, 0, '1900-01-01 00:00:00', 0, '1900-01-01 00:00:00'
+  FROM ArticulosFac a CROSS JOIN DEPOSITOS d
+  WHERE a.Codigo BETWEEN 1001 AND 1024;
+
+-- paso 6 demostracion
+-- Los comprobantes de venta y de compra guardados por la facturación en diciembre (punto de venta 5 del
+-- mostrador de ventas, asientos de la sección 35): cada uno con sus renglones y totales, su asiento, su
+-- fila del libro de IVA y sus filas de la cuenta corriente (la factura a O'HIGGINS en tres cuotas, una
+-- factura B a un asociado y una en dólares), y la factura de compra de insumos de INFORMATICA DEL
+-- LITORAL. Los artículos que venden (códigos 1101 a 1105), con sus precios en cada sublista y su stock en los dos depósitos.
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
+  ('04010113', 'VENTAS DE MERCADERIAS', '04', '04010100', '', '0046', 0, '', '', 4, NULL, 0);
+INSERT INTO PrefijosSecciones (PrefijoSeccionId, Nombre, SeccionId) VALUES (35, 'VENTAS DEL MOSTRADOR', 35);
+INSERT INTO ArticulosFac (Codigo, Nombre, seccionid, afipivaid, impint, coeficiente1, coeficiente2, CantBulto, estado, borrado, fecalta, fecmod) VALUES (1101, 'ALAMBRE GALVANIZADO 17/15 X 1000 M', 1, 3, 0, 0, 0, 1, 'A', 0, '2026-11-02 00:00:00', '2026-11-02 00:00:00');
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado) SELECT 1, 1, ArticuloFacId, 0, 0, 85000.00, 85000.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1101;
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado) SELECT 1, 2, ArticuloFacId, 0, 0, 89000.00, 85000.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1101;
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado) SELECT 2, 3, ArticuloFacId, 0, 0, 80000.00, 85000.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1101;
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial) SELECT ArticuloFacId, 1, 0, 40, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1101;
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial) SELECT ArticuloFacId, 2, 0, 0, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1101;
+INSERT INTO ArticulosFac (Codigo, Nombre, seccionid, afipivaid, impint, coeficiente1, coeficiente2, CantBulto, estado, borrado, fecalta, fecmod) VALUES (1102, 'GLIFOSATO 48% X 20 L', 2, 3, 0, 0, 0, 1, 'A', 0, '2026-11-02 00:00:00', '2026-11-02 00:00:00');
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado) SELECT 1, 1, ArticuloFacId, 0, 0, 62000.00, 62000.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1102;
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado) SELECT 1, 2, ArticuloFacId, 0, 0, 65000.00, 62000.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1102;
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado) SELECT 2, 3, ArticuloFacId, 0, 0, 59000.00, 62000.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1102;
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial) SELECT ArticuloFacId, 1, 0, 60, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1102;
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial) SELECT ArticuloFacId, 2, 0, 0, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1102;
+INSERT INTO ArticulosFac (Codigo, Nombre, seccionid, afipivaid, impint, coeficiente1, coeficiente2, CantBulto, estado, borrado, fecalta, fecmod) VALUES (1103, 'ACEITE HIDRAULICO X 20 L', 3, 3, 0, 0, 0, 1, 'A', 0, '2026-11-02 00:00:00', '2026-11-02 00:00:00');
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado) SELECT 1, 1, ArticuloFacId, 0, 0, 48000.00, 48000.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1103;
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado) SELECT 1, 2, ArticuloFacId, 0, 0, 50000.00, 48000.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1103;
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado) SELECT 2, 3, ArticuloFacId, 0, 0, 45000.00, 48000.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1103;
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial) SELECT ArticuloFacId, 1, 0, 30, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1103;
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial) SELECT ArticuloFacId, 2, 0, 0, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1103;
+INSERT INTO ArticulosFac (Codigo, Nombre, seccionid, afipivaid, impint, coeficiente1, coeficiente2, CantBulto, estado, borrado, fecalta, fecmod) VALUES (1105, 'TONER PARA IMPRESORA LASER', 1, 3, 0, 0, 0, 1, 'A', 0, '2026-11-02 00:00:00', '2026-11-02 00:00:00');
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado) SELECT 1, 1, ArticuloFacId, 0, 0, 95000.00, 95000.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1105;
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado) SELECT 1, 2, ArticuloFacId, 0, 0, 99000.00, 95000.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1105;
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado) SELECT 2, 3, ArticuloFacId, 0, 0, 90000.00, 95000.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1105;
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial) SELECT ArticuloFacId, 1, 0, 4, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1105;
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial) SELECT ArticuloFacId, 2, 0, 0, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1105;
+-- 03/12/2026 FACTURA A 0005-00000001 (asiento 35000001): O'HIGGINS HNOS. S.R.L.
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, depositoid_c, usuarioid_c, FecHor_c, transporteid_c, camionid_c) VALUES ('FC', 'A', 5, 1, '2026-12-03 00:00:00', '2027-03-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2, 'S', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1, 11, 'EN TRES CUOTAS MENSUALES', 1, 1, 35000001, '', 0, 1, 1, '2026-12-03 10:00:00', 0, 0);
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d) VALUES ('FC', 'A', 5, 1, '2026-12-03 00:00:00', 1, 1101, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1101), 1, 3, 10, 85000.00, 85000.00, 0, 0, 850000.00, 0, 178500.00, 0, 0, 1028500.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'A', 'S', '');
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d) VALUES ('FC', 'A', 5, 1, '2026-12-03 00:00:00', 2, 1103, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1103), 1, 3, 5, 48000.00, 48000.00, 0, 0, 240000.00, 0, 50400.00, 0, 0, 290400.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'A', 'S', '');
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, basImp21_t, total21_t, percep_t, perpje_t, codemp_t, ivadif_t, PercepIIBBPje_t) VALUES ('FC', 'A', 5, 1, '2026-12-03 00:00:00', 1090000.00, 0, 228900.00, 0, 0, 1318900.00, 1318900.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 'A', 228900.00, 1090000.00, 1318900.00, 0, 0, 1, 0, 0);
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto, Cotizacion) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010210'), '01010210', 'FAC A 0005-00000001', 'O''HIGGINS HNOS. S.R.L.', 1318900.00, 0.00, 35000001, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FAC A 0005-00000001', 'VENTAS DE MERCADERIAS', 0.00, 1090000.00, 35000001, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FAC A 0005-00000001', 'IVA DEBITO FISCAL', 0.00, 228900.00, 35000001, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL, NULL);
+INSERT INTO IVA (CuentaContableId, ClienteId, Nombre, CUIT, IngBrutos, TipoComprobanteId, Letra, Prefijo, Nro, Fecha, DDJJ, Exento, NoGravado, Gravado, IVAInscPje, IVAInsc, IVANoInscPje, IVANoInsc, RIVA, RGanancias, RIngBrutos, PercepIVA, PercepIB, ImpInterno, Total, BienUso, NroAsiento, FCarga) VALUES ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'O''HIGGINS HNOS. S.R.L.', '30-70123456-8', '921-700123-4', 11, 'A', 5, 1, '2026-12-03 00:00:00', '2026-12-01 00:00:00', 0, 0, 1090000.00, 21.00, 228900.00, 0, 0, 0, 0, 0, 0, 0, 0, 1318900.00, 0, 35000001, '2026-12-03 00:00:00');
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Cuota, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-12-03 00:00:00', 35000001, 11, 439633.34, 1, 363333.34, 21.00, '2027-01-02 00:00:00', 1, 'A', 5, 1, 'FACTURA A 0005-00000001 CUOTA 1/3', 439633.34, 0, 0, '2026-12-03 00:00:00');
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Cuota, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-12-03 00:00:00', 35000001, 11, 439633.33, 1, 363333.33, 21.00, '2027-02-02 00:00:00', 2, 'A', 5, 1, 'FACTURA A 0005-00000001 CUOTA 2/3', 439633.33, 0, 0, '2026-12-03 00:00:00');
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Cuota, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-12-03 00:00:00', 35000001, 11, 439633.33, 1, 363333.33, 21.00, '2027-03-02 00:00:00', 3, 'A', 5, 1, 'FACTURA A 0005-00000001 CUOTA 3/3', 439633.33, 0, 0, '2026-12-03 00:00:00');
+-- 07/12/2026 FACTURA B 0005-00000001 (asiento 35000002): FERNANDEZ MARIA LAURA
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, depositoid_c, usuarioid_c, FecHor_c, transporteid_c, camionid_c) VALUES ('FC', 'B', 5, 1, '2026-12-07 00:00:00', '2027-01-07 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2, 'S', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1, 16, '', 1, 1, 35000002, '', 0, 1, 1, '2026-12-07 10:00:00', 0, 0);
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d) VALUES ('FC', 'B', 5, 1, '2026-12-07 00:00:00', 1, 1102, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1102), 1, 2, 2, 62000.00, 62000.00, 0, 0, 124000.00, 0, 26040.00, 0, 0, 150040.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 'A', 'S', '');
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, basImp21_t, total21_t, percep_t, perpje_t, codemp_t, ivadif_t, PercepIIBBPje_t) VALUES ('FC', 'B', 5, 1, '2026-12-07 00:00:00', 124000.00, 0, 26040.00, 0, 0, 150040.00, 150040.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 'A', 26040.00, 124000.00, 150040.00, 0, 0, 1, 0, 0);
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto, Cotizacion) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'FAC B 0005-00000001', 'FERNANDEZ MARIA LAURA', 150040.00, 0.00, 35000002, '2026-12-07 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FAC B 0005-00000001', 'VENTAS DE MERCADERIAS', 0.00, 124000.00, 35000002, '2026-12-07 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FAC B 0005-00000001', 'IVA DEBITO FISCAL', 0.00, 26040.00, 35000002, '2026-12-07 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL, NULL);
+INSERT INTO IVA (CuentaContableId, ClienteId, Nombre, CUIT, IngBrutos, TipoComprobanteId, Letra, Prefijo, Nro, Fecha, DDJJ, Exento, NoGravado, Gravado, IVAInscPje, IVAInsc, IVANoInscPje, IVANoInsc, RIVA, RGanancias, RIngBrutos, PercepIVA, PercepIB, ImpInterno, Total, BienUso, NroAsiento, FCarga) VALUES ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 'FERNANDEZ MARIA LAURA', '', '', 16, 'B', 5, 1, '2026-12-07 00:00:00', '2026-12-01 00:00:00', 0, 0, 124000.00, 21.00, 26040.00, 0, 0, 0, 0, 0, 0, 0, 0, 150040.00, 0, 35000002, '2026-12-07 00:00:00');
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Cuota, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), '2026-12-07 00:00:00', 35000002, 16, 150040.00, 1, 124000.00, 21.00, '2027-01-07 00:00:00', 1, 'B', 5, 1, 'FACTURA B 0005-00000001', 150040.00, 0, 0, '2026-12-07 00:00:00');
+-- 10/12/2026 FACTURA A 0005-00000002 (asiento 35000003): O'HIGGINS HNOS. S.R.L.
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, depositoid_c, usuarioid_c, FecHor_c, transporteid_c, camionid_c) VALUES ('FC', 'A', 5, 2, '2026-12-10 00:00:00', '2027-01-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2, 'S', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), 1, 11, 'PRECIOS EN DOLARES AL TIPO DE CAMBIO DEL DIA', 2, 1050.00, 35000003, '', 0, 1, 1, '2026-12-10 10:00:00', 0, 0);
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d) VALUES ('FC', 'A', 5, 2, '2026-12-10 00:00:00', 1, 1103, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1103), 1, 3, 4, 48000.00, 48000.00, 0, 0, 192000.00, 0, 40320.00, 0, 0, 232320.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'A', 'S', '');
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, basImp21_t, total21_t, percep_t, perpje_t, codemp_t, ivadif_t, PercepIIBBPje_t) VALUES ('FC', 'A', 5, 2, '2026-12-10 00:00:00', 192000.00, 0, 40320.00, 0, 0, 232320.00, 232320.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 'A', 40320.00, 192000.00, 232320.00, 0, 0, 1, 0, 0);
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto, Cotizacion) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010210'), '01010210', 'FAC A 0005-00000002', 'O''HIGGINS HNOS. S.R.L.', 232320.00, 0.00, 35000003, '2026-12-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL, 1050.00),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FAC A 0005-00000002', 'VENTAS DE MERCADERIAS', 0.00, 192000.00, 35000003, '2026-12-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL, 1050.00),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FAC A 0005-00000002', 'IVA DEBITO FISCAL', 0.00, 40320.00, 35000003, '2026-12-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL, 1050.00);
+INSERT INTO IVA (CuentaContableId, ClienteId, Nombre, CUIT, IngBrutos, TipoComprobanteId, Letra, Prefijo, Nro, Fecha, DDJJ, Exento, NoGravado, Gravado, IVAInscPje, IVAInsc, IVANoInscPje, IVANoInsc, RIVA, RGanancias, RIngBrutos, PercepIVA, PercepIB, ImpInterno, Total, BienUso, NroAsiento, FCarga) VALUES ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'O''HIGGINS HNOS. S.R.L.', '30-70123456-8', '921-700123-4', 11, 'A', 5, 2, '2026-12-10 00:00:00', '2026-12-01 00:00:00', 0, 0, 192000.00, 21.00, 40320.00, 0, 0, 0, 0, 0, 0, 0, 0, 232320.00, 0, 35000003, '2026-12-10 00:00:00');
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Cuota, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-12-10 00:00:00', 35000003, 11, 232320.00, 1, 192000.00, 21.00, '2027-01-09 00:00:00', 1, 'A', 5, 2, 'FACTURA A 0005-00000002', 232320.00, 0, 1050.00, '2026-12-10 00:00:00');
+-- 09/12/2026 FACTURA DE COMPRA A 0003-00001520 (asiento 35000004): INFORMATICA DEL LITORAL S.R.L. - TONER
+INSERT INTO cabfacp (tipooo_cp, letraa_cp, sucurs_cp, numero_cp, codcli_cp, fecemi_cp, feciva_cp, fecimp_cp, fecvto_cp, tipcom_cp, formaa_cp, estado_cp, seccio_cp, depositoid_cp, cotiza_cp, codven_cp, moneda_cp, leyend_cp, asient_cp) VALUES ('FC', 'A', 3, 1520, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 7), '2026-12-09 00:00:00', '2026-12-09 00:00:00', '2026-12-09 00:00:00', '2027-01-08 00:00:00', 11, 2, 'A', 1, 1, 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), 1, 'TONER PARA LAS IMPRESORAS DE ADMINISTRACION', 35000004);
+INSERT INTO detfacp (tipooo_dp, letraa_dp, sucurs_dp, numero_dp, fecemi_dp, codcli_dp, subnum_dp, codart_dp, articuloid_dp, cantid_dp, canti2_dp, precde_dp, presde_dp, impint_dp, dtorgo_dp, totall_dp, tgravad_dp, texento_dp, tiva21_dp, tiva10_dp, movstk_dp, remfac_dp) VALUES ('FC', 'A', 3, 1520, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 7), 1, 1105, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1105), 2, 0, 90000.00, 90000.00, 0, 0, 217800.00, 180000.00, 0, 37800.00, 0, 'S', '');
+INSERT INTO totfacp (tipooo_tp, letraa_tp, sucurs_tp, numero_tp, fecemi_tp, codcli_tp, gravad_tp, exento_tp, ivains_tp, ivanin_tp, impint_tp, dtorgo_tp, totall_tp, percep_tp, perpje_tp) VALUES ('FC', 'A', 3, 1520, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 7), 180000.00, 0, 37800.00, 0, 0, 0, 217800.00, 0, 0);
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05010110'), '05010110', 'FAC. COMPRA A 0003-00001520', 'TONER PARA IMPRESORA LASER', 180000.00, 0.00, 35000004, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 7), 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010202'), '01010202', 'FAC. COMPRA A 0003-00001520', 'IVA CREDITO FISCAL', 37800.00, 0.00, 35000004, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 7), 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010101'), '02010101', 'FAC. COMPRA A 0003-00001520', 'INFORMATICA DEL LITORAL S.R.L.', 0.00, 217800.00, 35000004, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 7), 0, 0, NULL);
+INSERT INTO IVA (CuentaContableId, ClienteId, Nombre, CUIT, IngBrutos, TipoComprobanteId, Letra, Prefijo, Nro, Fecha, DDJJ, Exento, NoGravado, Gravado, IVAInscPje, IVAInsc, IVANoInscPje, IVANoInsc, RIVA, RGanancias, RIngBrutos, PercepIVA, PercepIB, ImpInterno, Total, BienUso, NroAsiento, FCarga) VALUES ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010202'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 7), 'INFORMATICA DEL LITORAL S.R.L.', '30-71888999-1', '921-811345-9', 11, 'A', 3, 1520, '2026-12-09 00:00:00', '2026-12-01 00:00:00', 0, 0, 180000.00, 21.00, 37800.00, 0, 0, 0, 0, 0, 0, 0, 0, 217800.00, 0, 35000004, '2026-12-09 00:00:00');
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 7), '2026-12-09 00:00:00', 35000004, 11, 217800.00, 0, 180000.00, 21.00, '2027-01-08 00:00:00', 'A', 3, 1520, 'FACTURA A 0003-00001520', 217800.00, 0, 0, '2026-12-09 00:00:00');
+
+-- paso 7 demostracion
+-- Una factura electrónica A del 11/12/2026 a O'HIGGINS HNOS. S.R.L. grabada en el punto de venta 9999,
+-- a la espera de su autorización (la palabra "AUTORIZAR" de las utilidades la autoriza y la renumera):
+-- encabezado, renglón y totales, su asiento 32000001 (fuera de los contadores de ADMIN y CAJERO), su
+-- IVA de diciembre y su cuenta corriente.
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c,
+  codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, FecHor_c)
+  SELECT 'FC', 'A', 9999, 1, '2026-12-11 00:00:00', '2027-01-10 00:00:00', ClienteId, 2, 'S', 'A', 0, 0, 0, 11,
+    'SERVICIO DE ALMACENAJE DICIEMBRE 2026', 1, 1, 32000001, '', '2026-12-11 10:15:00'
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d,
+  canti2_d, pesaje_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d,
+  codimp_d, codund_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d)
+  SELECT 'FC', 'A', 9999, 1, '2026-12-11 00:00:00', 1, 0, 0, 1, 1, 1, 0, 'N', 2500000.00, 2500000.00, 0, 0, 2500000.00, 0, 525000.00,
+    0, 0, 3025000.00, 3, 0, 0, 0, ClienteId, 'A', 'NO', '', 0, 1, 1, 0, 0
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t,
+  saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, iva105_t, iva27_t, basImp21_t, basImp105_t, basImp27_t, total21_t, total105_t,
+  total27_t)
+  SELECT 'FC', 'A', 9999, 1, '2026-12-11 00:00:00', 2500000.00, 0, 525000.00, 0, 0, 3025000.00, 3025000.00, ClienteId, 0, 'A',
+    525000.00, 0, 0, 2500000.00, 0, 0, 3025000.00, 0, 0
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010210'), '01010210', 'FC-A-9999-1', 'Factura - A', 3025000.00, 0.00, 32000001, '2026-12-11 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, '2027-01-10 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010102'), '04010102', 'FC-A-9999-1', 'Factura A', 0.00, 2500000.00, 32000001, '2026-12-11 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, '2027-01-10 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-A-9999-1', 'Factura -A', 0.00, 525000.00, 32000001, '2026-12-11 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, '2027-01-10 00:00:00');
+INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Letra, Prefijo, Nro, Fecha, DDJJ, Exento, NoGravado, Gravado, IVAInscPje,
+  IVAInsc, IVANoInscPje, IVANoInsc, ImpInterno, Total, NroAsiento, FCarga) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 11, 'A', 9999, 1,
+   '2026-12-11 00:00:00', '2026-12-11 00:00:00', 0, 0, 2500000.00, 21.00, 525000.00, 0, 0, 0, 3025000.00, 32000001, '2026-12-11 00:00:00');
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle,
+  Cotizacion, FCarga) VALUES
+  ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-12-11 00:00:00', 32000001, 11, 3025000.00, 1, 2500000.00, 21.00,
+   '2027-01-10 00:00:00', 'A', 9999, 1, 'SERVICIO DE ALMACENAJE DICIEMBRE 2026', 0.00, '2026-12-11 00:00:00');
+
+-- paso 8 demostracion
+-- Las cuentas de kilos y de productores: un comprador de granos (cuenta 21) y un corredor (cuenta 22),
+-- un contrato de maíz y uno de soja de la cosecha 2025/2026 con las cartas de porte del paso 4
+-- entregadas a cuenta (su renglón de entrega y el movimiento de su productor, como los deja la
+-- grabación de la carta), una fijación de 60.000 kg del contrato de maíz con su venta y la liquidación
+-- primaria del corredor, y un boleto de venta de maíz del productor de la cuenta 3. Los totales y los
+-- saldos de los contratos son los que calcula la cuenta de kilos. Los resúmenes de kilos (palabras
+-- GETRESUMENKG, GETRESUMENKGSELECCION y GETRESUMENCOMPROBANTES de Sistema > Herramientas) los muestran.
+INSERT INTO TiposMovimientos (TipoMovimientoId, Nombre) VALUES (8, 'LIQUIDACION PRIMARIA');
+INSERT INTO TipoMovEntradas (TipoMovEntradaId, Nombre) VALUES
+  (1, 'CARTA DE PORTE'), (2, 'CERTIFICADO C1116A'), (3, 'TRANSFERENCIA C1116RT'), (105, 'BOLETO DE COMPRAVENTA'),
+  (106, 'BOLETO A FIJAR'), (900, 'TRANSFERENCIA ENTRE SUBCUENTAS');
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado, AFIPProvinciaId, AFIPPaisId, ListaPrecioId,
+  SubListaPrecioId, FormaPagoId, AFIPResponsableId, RubroID, IngBrutosCondicionId, IngBrutosNro, IngBrutosJurisdiccionId,
+  GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, NombreFantasia)
+  SELECT 21, 'ACEITERA DEL LITORAL S.A.', CategoriaId, 'AV. COSTANERA SUR 1450', 0, '2200', 'SAN LORENZO', 80, '', '30-70654321-6',
+    '(0341) 427-5500', 'granos@example.com', '2019-03-01 00:00:00', '2019-03-01 00:00:00', 0, 3, 0, 0, 13, 200, 1, 1, 1, 1, 3, 1,
+    '921-605432-1', 921, 1, 217, 94, 1, 'ADL'
+  FROM Categorias WHERE Nombre = 'CLIENTES';
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado, AFIPProvinciaId, AFIPPaisId, ListaPrecioId,
+  SubListaPrecioId, FormaPagoId, AFIPResponsableId, RubroID, IngBrutosCondicionId, IngBrutosNro, IngBrutosJurisdiccionId,
+  GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, NombreFantasia)
+  SELECT 22, 'CORREDORES DEL ROSARIO S.A.', CategoriaId, 'CORDOBA 1402 PISO 3', 0, '2000', 'ROSARIO', 80, '', '30-69876543-3',
+    '(0341) 421-0880', 'corretaje@example.com', '2018-07-16 00:00:00', '2018-07-16 00:00:00', 0, 3, 0, 0, 13, 200, 1, 1, 1, 1, 3, 1,
+    '921-698765-4', 921, 1, 217, 94, 1, 'CDR'
+  FROM Categorias WHERE Nombre = 'PROVEEDORES';
+UPDATE Clientes SET SeccionId = (SELECT MIN(SeccionId) FROM Secciones WHERE Codigo = 2),
+  VendedorId = (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2) WHERE NroCtaCte IN (21, 22);
+INSERT INTO Contratos (NroContrato, CompradorId, CorredorId, ONCCAEspecieId, Cosecha, KgPactados, KgEntregadosConf, KgFijados,
+  KgAmpliados, KgAnulados, SaldoContrato, SaldoFijar, LibreCpoExtranos, FConcertacion, FEntregaH, Kgs, ffijacion1, ObservFij,
+  Cumplido, Recibido, Exportacion, FOperacion, Kg)
+  SELECT 'C-2026/0101', c.ClienteId, k.ClienteId, 2, '2025/2026', 150000, 118130, 60000, 0, 0, 31870, 90000, 0,
+    '2026-10-20 00:00:00', '2026-12-31 00:00:00', 150000, '2027-01-31 00:00:00', 'A FIJAR HASTA EL 31/01/2027', 0, 0, 0,
+    '2026-10-20 00:00:00', 150000
+  FROM Clientes c, Clientes k WHERE c.NroCtaCte = 21 AND k.NroCtaCte = 22;
+INSERT INTO Contratos (NroContrato, CompradorId, CorredorId, ONCCAEspecieId, Cosecha, KgPactados, KgEntregadosConf, KgFijados,
+  KgAmpliados, KgAnulados, SaldoContrato, SaldoFijar, LibreCpoExtranos, FConcertacion, FEntregaH, Kgs, ffijacion1, ObservFij,
+  Cumplido, Recibido, Exportacion, FOperacion, Kg)
+  SELECT 'C-2026/0102', c.ClienteId, k.ClienteId, 3, '2025/2026', 60000, 31040, 0, 0, 0, 28960, 60000, 0,
+    '2026-11-15 00:00:00', '2027-01-31 00:00:00', 60000, '2027-02-28 00:00:00', 'A FIJAR HASTA EL 28/02/2027', 0, 0, 0,
+    '2026-11-15 00:00:00', 60000
+  FROM Clientes c, Clientes k WHERE c.NroCtaCte = 21 AND k.NroCtaCte = 22;
+-- Las cartas del paso 4 entregadas a los contratos, con su renglón de entrega y el movimiento de su productor.
+UPDATE CartasPorte SET ContratoId = (SELECT MIN(ContratoId) FROM Contratos WHERE NroContrato = 'C-2026/0101')
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1188, 1201, 1202, 1203);
+UPDATE CartasPorte SET ContratoId = (SELECT MIN(ContratoId) FROM Contratos WHERE NroContrato = 'C-2026/0102')
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro = 1204;
+INSERT INTO CtaCteKg (ContratoId, FMovimiento, TipoMovimientoId, Prefijo, Nro, Debe, Haber, confirmado, CartaPorteId, borrado)
+  SELECT ContratoId, FEmision, 1, Prefijo, Nro, Kgnetosaplic, 0, 0, CartaPorteId, 0 FROM CartasPorte
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1188, 1201, 1202, 1203, 1204);
+INSERT INTO CtaCteProductores (Clienteid, TipoMovimientoId, Prefijo, Nro, Fecha, Bruto, Tara, Neto, Mermas, Debe, IdTablaOrigen, borrado)
+  SELECT ProductorId, 1, Prefijo, Nro, FEmision, PesoBrutoDescarga, PesoTaraDescarga, PesoNetoDescarga, COALESCE(TotalMermas, 0),
+    Kgnetosaplic, CartaPorteId, 0 FROM CartasPorte
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1188, 1201, 1202, 1203, 1204);
+-- La fijación de 60.000 kg del contrato de maíz, su venta y la liquidación primaria del corredor.
+INSERT INTO Fijaciones (ContratoId, FOperacion, Kg, Precio, Observaciones, CondicionVenta)
+  SELECT ContratoId, '2026-12-10 00:00:00', 60000, 24500, 'FC-A-0005-00000231', 'CONTADO CONTRA ENTREGA'
+  FROM Contratos WHERE NroContrato = 'C-2026/0101';
+INSERT INTO CtaCteKg (ContratoId, FMovimiento, TipoMovimientoId, Prefijo, Nro, Debe, Haber, confirmado, FijacionId, borrado)
+  SELECT f.ContratoId, f.FOperacion, 2, 5, 231, 0, 60000, 0, f.FijacionId, 0
+  FROM Fijaciones f WHERE f.Observaciones = 'FC-A-0005-00000231';
+INSERT INTO ComprobantesCorredor (ContratoId, TipoMovimientoId, Fecha, Kilos, Total, FijacionId, Observaciones)
+  SELECT f.ContratoId, 8, '2026-12-12 00:00:00', 60000, 14700000.00, f.FijacionId, 'LPG 3301-00004512'
+  FROM Fijaciones f WHERE f.Observaciones = 'FC-A-0005-00000231';
+INSERT INTO CtaCteKg (ContratoId, FMovimiento, TipoMovimientoId, Nro, Debe, Haber, confirmado, ComprobSecId, FComprobSec,
+  PrefijoSec, NroSec, Kilos, PrecioQuintal, MontoTotal, BonifDto, FijacionId, ComprobanteCorredorId, borrado)
+  SELECT cc.ContratoId, cc.Fecha, 2, cc.FijacionId, 0, 0, 0, 8, cc.Fecha, 3301, 4512, 60000, 24500, 14700000.00, -73500.00,
+    cc.FijacionId, cc.ComprobanteCorredorId, 0
+  FROM ComprobantesCorredor cc WHERE cc.Observaciones = 'LPG 3301-00004512';
+-- El boleto de venta de maíz del productor de la cuenta 3 y su salida de la cuenta de granos.
+INSERT INTO Boletos (ProductorId, Prefijo, Nro, fecha, FVenta, onccaespecieid, cosecha, kilos, pizarra, BOLETOESTADOID, Observaciones)
+  SELECT ClienteId, 1, 87, '2026-12-12 00:00:00', '2026-12-12 00:00:00', 2, '2025/2026', 50000, 24500, 1,
+    'VENTA A ACEITERA DEL LITORAL S.A.'
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO CtaCteProductores (Clienteid, TipoMovimientoId, Prefijo, Nro, Fecha, Haber, IdTablaOrigen, Pizarra, borrado)
+  SELECT b.ProductorId, 105, b.Prefijo, b.Nro, b.fecha, b.kilos, b.BoletoId, b.pizarra, 0
+  FROM Boletos b WHERE b.Prefijo = 1 AND b.Nro = 87;

@@ -4,59 +4,80 @@
 #   dentro de core: base < datos < sesion < ayudas < abm < principal
 # Una inclusión hacia arriba se lista con archivo y línea y el script termina con código 1.
 # Argumento opcional: la raíz de los fuentes (por omisión src/ de esta copia).
+# Una sola pasada: un grep sobre todos los fuentes y un awk que resuelve cada inclusión contra la
+# lista de archivos (sin un proceso por archivo ni por línea).
 set -euo pipefail
 SRC="${1:-$(cd "$(dirname "$0")/../src" && pwd)}"
 cd "$SRC"
 
-SALAS=(base datos sesion ayudas abm principal)
-
-# Nivel de un archivo (ruta relativa a src/): bibliotecas de 10 en 10, salas del núcleo en medio.
-nivel() {
-    local ruta="$1" primera resto sala i
-    primera="${ruta%%/*}"
-    case "$primera" in
-        platform) echo 0 ;;
-        core)
-            resto="${ruta#core/}"
-            sala="${resto%%/*}"
-            for i in "${!SALAS[@]}"; do
-                if [ "${SALAS[$i]}" = "$sala" ]; then echo $((11 + i)); return; fi
-            done
-            echo 10 ;;   # un archivo suelto en core/ (no debería haber): el piso del núcleo
-        reports) echo 20 ;;
-        app) echo 40 ;;
-        *.h | *.cpp) echo -1 ;;   # pch.h y otros de la raíz: fuera del control
-        *) echo 30 ;;   # módulos de negocio: se llaman entre sí en los dos sentidos
-    esac
-}
-
-fallas=0
-while IFS= read -r -d '' archivo; do
-    rel="${archivo#./}"
-    propio=$(nivel "$rel")
-    [ "$propio" -lt 0 ] && continue
-    dir=$(dirname "$rel")
-    while IFS=: read -r linea inc; do
-        inc="${inc#*\"}"; inc="${inc%%\"*}"
-        if [ -f "$dir/$inc" ]; then
-            destino=$(realpath -m --relative-to=. "$dir/$inc")
-        elif [ -f "$inc" ]; then
-            destino="$inc"
-        else
-            continue   # Qt, sistema o generado
-        fi
-        otro=$(nivel "$destino")
-        [ "$otro" -lt 0 ] && continue
+# La lista de todos los archivos (para saber si una inclusión nombra uno de los nuestros), una
+# línea vacía y después las inclusiones entre comillas de los fuentes ("archivo:línea:texto").
+{
+    find . -type f | sed 's|^\./||'
+    echo
+    find . \( -name '*.h' -o -name '*.cpp' \) -print0 | sed -z 's|^\./||' |
+        xargs -0 -r grep -H -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' || true
+} | awk '
+    BEGIN {
+        split("base datos sesion ayudas abm principal", SALAS, " ")
+        for (i = 1; i in SALAS; i++) NIVEL_SALA[SALAS[i]] = 10 + i
+        lista = 1
+    }
+    # Nivel de un archivo (ruta relativa a src/): bibliotecas de 10 en 10, salas del núcleo en medio.
+    function nivel(ruta,    n, partes, sala) {
+        n = split(ruta, partes, "/")
+        if (n == 1) return (ruta ~ /\.(h|cpp)$/) ? -1 : 30   # pch.h y otros de la raíz: fuera del control
+        if (partes[1] == "platform") return 0
+        if (partes[1] == "core") {
+            sala = (n > 2) ? partes[2] : ""
+            return (sala in NIVEL_SALA) ? NIVEL_SALA[sala] : 10   # un archivo suelto en core/: el piso del núcleo
+        }
+        if (partes[1] == "reports") return 20
+        if (partes[1] == "app") return 40
+        return 30   # módulos de negocio: se llaman entre sí en los dos sentidos
+    }
+    # "a/b/../c/./d.h" -> "a/c/d.h"
+    function normalizar(ruta,    n, partes, pila, k, i, r) {
+        n = split(ruta, partes, "/")
+        k = 0
+        for (i = 1; i <= n; i++) {
+            if (partes[i] == "" || partes[i] == ".") continue
+            if (partes[i] == ".." && k > 0 && pila[k] != "..") { k--; continue }
+            pila[++k] = partes[i]
+        }
+        r = ""
+        for (i = 1; i <= k; i++) r = r (i > 1 ? "/" : "") pila[i]
+        return r
+    }
+    lista && $0 == "" { lista = 0; next }
+    lista { EXISTE[$0] = 1; next }
+    {
+        archivo = $0; sub(/:.*/, "", archivo)
+        resto = substr($0, length(archivo) + 2)
+        linea = resto; sub(/:.*/, "", linea)
+        inc = substr(resto, length(linea) + 2)
+        sub(/^[^"]*"/, "", inc); sub(/".*/, "", inc)
+        propio = nivel(archivo)
+        if (propio < 0) next
+        dir = archivo; if (!sub(/\/[^\/]*$/, "", dir)) dir = "."
+        destino = normalizar(dir "/" inc)
+        if (!(destino in EXISTE)) {
+            if (inc in EXISTE) destino = inc
+            else next   # Qt, sistema o generado
+        }
+        otro = nivel(destino)
+        if (otro < 0) next
         # Los módulos de negocio comparten nivel; entre salas o bibliotecas, solo hacia abajo.
-        if [ "$otro" -gt "$propio" ]; then
-            echo "inclusión hacia arriba: $rel:$linea incluye $destino"
-            fallas=$((fallas + 1))
-        fi
-    done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$archivo" || true)
-done < <(find . \( -name '*.h' -o -name '*.cpp' \) -print0)
-
-if [ "$fallas" -gt 0 ]; then
-    echo "$fallas inclusiones contra la dirección de las capas (ver docs/ARCHITECTURE.md)"
-    exit 1
-fi
-echo "dirección de los #include: correcta"
+        if (otro > propio) {
+            print "inclusión hacia arriba: " archivo ":" linea " incluye " destino
+            fallas++
+        }
+    }
+    END {
+        if (fallas > 0) {
+            print fallas " inclusiones contra la dirección de las capas (ver docs/ARCHITECTURE.md)"
+            exit 1
+        }
+        print "dirección de los #include: correcta"
+    }
+'

@@ -12,7 +12,7 @@ PAQUETES=(
   libquazip1-qt6-dev libfreexl-dev libzint-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   postgresql postgresql-client
-  fonts-dejavu-core
+  fonts-dejavu-core qt6-translations-l10n
   poppler-utils zbar-tools
   xvfb xauth
 )

@@ -2,6 +2,7 @@
 # PostgreSQL temporal para las pruebas: escucha solo en 127.0.0.1, en un puerto libre.
 #   pg-local.sh start <carpeta>   -> imprime "127.0.0.1:<puerto>"
 #   pg-local.sh stop <carpeta>
+#   pg-local.sh cpu <carpeta>     -> segundos de procesador del servidor hasta ahora (todos sus procesos)
 # PostgreSQL no corre como root: initdb y pg_ctl van con runuser -u postgres.
 set -euo pipefail
 accion="$1"; dir="$2"
@@ -20,9 +21,21 @@ case "$accion" in
       start >/dev/null
     echo "127.0.0.1:$puerto"
     ;;
+  cpu)
+    # El servidor no es hijo de quien lo arrancó: su tiempo no entra en el de ese shell. Se suma
+    # el del postmaster, el de sus procesos terminados (las sesiones) y el de los que siguen vivos.
+    pm="$(head -n1 "$dir/data/postmaster.pid" 2>/dev/null || true)"
+    if [ -z "$pm" ] || [ ! -r "/proc/$pm/stat" ]; then echo 0; exit 0; fi
+    for p in $pm $(pgrep -P "$pm" || true); do
+      # Campos 14 a 17 de stat: usuario, sistema, hijos terminados (usuario, sistema). El nombre
+      # del proceso va entre paréntesis y puede tener espacios: se cuenta desde el último ")".
+      sed -E 's/^.*\) //' "/proc/$p/stat" 2>/dev/null | awk -v pm="$([ "$p" = "$pm" ] && echo 1 || echo 0)" \
+        '{ t = $12 + $13; if (pm) t += $14 + $15; print t }'
+    done | awk -v hz="$(getconf CLK_TCK)" '{ s += $1 } END { printf "%.1f\n", s / hz }'
+    ;;
   stop)
     como_pg "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
     rm -rf "$dir"
     ;;
-  *) echo "uso: $0 start|stop <carpeta>" >&2; exit 2 ;;
+  *) echo "uso: $0 start|stop|cpu <carpeta>" >&2; exit 2 ;;
 esac

@@ -1,21 +1,82 @@
 #!/usr/bin/env bash
 # Instala lo que falte, compila y corre todas las pruebas: las de base de datos en SQLite y
-# en un PostgreSQL temporal que este mismo script arranca y detiene.
+# en un PostgreSQL temporal que este mismo script arranca y detiene. Al final muestra el tiempo
+# de pared y de procesador de la compilación y de las pruebas (con el del servidor PostgreSQL).
 set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$RAIZ"
-bash scripts/build.sh
 BUILD_DIR="${ERP_BUILD_DIR:-build}"
 
-pgdir="$(mktemp -d /tmp/erp-pg.XXXXXX)"
-detener() { bash "$RAIZ/scripts/pg-local.sh" stop "$pgdir"; }
+# Segundos de procesador de los procesos hijos terminados de este shell (usuario + sistema), en la
+# variable nombrada. `times` tiene que correr en este shell: en una sustitución $(...) los hijos
+# serían los de otro proceso.
+procesador() {
+  local f
+  f="$(mktemp)"
+  times >"$f"
+  printf -v "$1" '%s' "$(awk 'NR == 2 { s = 0; for (i = 1; i <= 2; i++) { split($i, a, /[ms]/); s += a[1] * 60 + a[2] } printf "%.1f", s }' "$f")"
+  rm -f "$f"
+}
+resta() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a - b }'; }
+suma() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a + b }'; }
+
+t0="$EPOCHREALTIME"; procesador c0
+bash scripts/build.sh
+t1="$EPOCHREALTIME"; procesador c1
+
+# Carpeta temporal de la corrida: en memoria (/dev/shm) cuando hay lugar, si no en /tmp. Las
+# pruebas, los procesos que lanzan y el servidor PostgreSQL escriben ahí; al terminar se borra
+# entera, así no queda nada en la carpeta temporal del sistema.
+elegir_base() {
+  local b libre
+  for b in ${ERP_TMP_PRUEBAS:-} /dev/shm "${TMPDIR:-/tmp}" /tmp; do
+    [ -d "$b" ] && [ -w "$b" ] || continue
+    libre="$(df -Pk "$b" 2>/dev/null | awk 'NR == 2 { print $4 }')"
+    if [ -n "$libre" ] && [ "$libre" -ge $((2 * 1024 * 1024)) ]; then echo "$b"; return; fi
+  done
+  echo /tmp
+}
+base="$(elegir_base)"
+tmp="$(mktemp -d "$base/erp-pruebas.XXXXXX")"
+pgdir="$(mktemp -d "$base/erp-pg.XXXXXX")"
+pg_cpu=0
+detener() {
+  bash "$RAIZ/scripts/pg-local.sh" stop "$pgdir"
+  rm -rf "$tmp"
+}
 trap detener EXIT
+mkdir -m 700 "$tmp/runtime"
+export TMPDIR="$tmp" XDG_RUNTIME_DIR="$tmp/runtime"
+
 ERP_TEST_PG="$(bash "$RAIZ/scripts/pg-local.sh" start "$pgdir")"
 export ERP_TEST_PG
-echo "PostgreSQL de prueba en $ERP_TEST_PG"
+echo "PostgreSQL de prueba en $ERP_TEST_PG (carpeta temporal $base)"
 
-# La lista de pruebas se arma al correr ctest con el entorno de ahora (con ERP_TEST_PG aparecen
-# los casos de PostgreSQL): se descarta la lista que haya quedado de una corrida sin servidor.
-find "$BUILD_DIR/tests" -maxdepth 1 -name '*_tests.cmake' -delete 2>/dev/null || true
 cd "$BUILD_DIR"
+set +e
 ctest --output-on-failure --timeout 600 -j "${ERP_JOBS:-$(nproc)}" "$@"
+codigo=$?
+set -e
+pg_cpu="$(bash "$RAIZ/scripts/pg-local.sh" cpu "$pgdir")"
+t2="$EPOCHREALTIME"; procesador c2
+
+if [ "$codigo" -ne 0 ] && [ -f Testing/Temporary/LastTest.log ]; then
+  echo
+  echo "Casos que fallaron:"
+  grep -a -h '^\[  FAILED  \] [^0-9]' Testing/Temporary/LastTest.log | sed -E 's/^\[  FAILED  \] //; s/ \([0-9]+ ms.*\)$//' | sort -u | sed 's/^/  /'
+fi
+if [ -f Testing/Temporary/LastTest.log ]; then
+  omitidos="$(grep -a -h '^\[  SKIPPED \] [^0-9]' Testing/Temporary/LastTest.log | grep -v 'todos los casos omitidos' |
+              sed -E 's/^\[  SKIPPED \] //; s/ \([0-9]+ ms.*\)$//' | sort -u)"
+  if [ -n "$omitidos" ]; then
+    echo
+    echo "Casos omitidos (GTEST_SKIP):"
+    sed 's/^/  /' <<<"$omitidos"
+  fi
+fi
+echo
+echo "Tiempos (segundos):"
+echo "  compilación: pared $(resta "$t1" "$t0"), procesador $(resta "$c1" "$c0")"
+echo "  pruebas:     pared $(resta "$t2" "$t1"), procesador $(suma "$(resta "$c2" "$c1")" "$pg_cpu")" \
+     "(de ellos $pg_cpu del servidor PostgreSQL)"
+exit "$codigo"

@@ -92,7 +92,7 @@ QVariant clsCtaCte::Campos(const QString& columna) const {
 
 Recordset clsCtaCte::GetResumenCtaFP(qint64 lngClienteId1, const QDate& dtehasta) {
     try {
-        const QString abierto = basCtaCte::SqlAbierto(QStringLiteral("CtaCte"));
+        const QString abierto = basCtaCte::SqlAbierto(QStringLiteral("CtaCte"), basCtaCte::SaldoCero::Cero);
         Sql s;
         s(QStringLiteral("SELECT CtaCte.Fecha AS Fecha, %1 AS Detalle, CtaCte.Letra AS L, CtaCte.Prefijo AS Suc, "
                          "CtaCte.Nro AS Numero, CASE WHEN COALESCE(CtaCte.DH, 0) <> 0 THEN %2 END AS Debe, "

@@ -279,7 +279,7 @@ void clsCtaCte::GrabarInterese(const Grilla& g, const QDate& dtehasta, Progreso*
 
             struct Linea { qint64 cuenta; bool debe; Importe importe; };
             std::vector<Linea> lineas;
-            QString nota, columna, letra;
+            QString nota, columna, letra = QStringLiteral("");   // sin la opción, la letra vacía (no Null)
             int tipo = TipoInteresSaldo;
             bool debito = true;
             Importe neto = x.Centavos(), iva, total = x.Centavos();
@@ -344,7 +344,7 @@ void clsCtaCte::GrabarInterese(const Grilla& g, const QDate& dtehasta, Progreso*
                                "Letra, Prefijo, Nro, Detalle) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {f.clienteId, fecha, fecha, asiento, tipo, QVariant::fromValue(total), debito ? 1 : 0, QVariant::fromValue(neto),
                  QVariant::fromValue(conIva ? alicuota : Importe()), letra, conIva ? PrefijoNotasInteres : 1, n,
-                 conIva ? QString() : DetalleInteresSaldo});
+                 conIva ? QStringLiteral("") : DetalleInteresSaldo});
             if (conIva) {
                 basConexiones::Ejecutar(
                     QStringLiteral("INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Fecha, DDJJ, FCarga, Letra, Prefijo, Nro, "

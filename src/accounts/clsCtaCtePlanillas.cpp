@@ -66,7 +66,7 @@ Sql ColumnasPlanillas(const QDate& hasta, bool companera, bool conN) {
         nro += QStringLiteral(" || '*'");
         if (Opcion(QStringLiteral("optCompanionNumberLeadingSpace"))) nro = QStringLiteral("' ' || ") + nro;
     }
-    const QString abierto = basCtaCte::SqlAbierto(QStringLiteral("cc"));
+    const QString abierto = basCtaCte::SqlAbierto(QStringLiteral("cc"), basCtaCte::SaldoCero::Cero);
     const QString cero = QStringLiteral("CAST(0 AS NUMERIC(18,2))");
     Sql s;
     s(QStringLiteral("SELECT Clientes.ClienteId AS Clienteid, Clientes.NroCtaCte AS NroCtaCte, Clientes.Nombre AS Cliente, cc.CtaCteId AS "

@@ -83,7 +83,7 @@ Recordset clsCtaCte::GetResumenCtaCancela(qint64 lngClienteId1, const QDate& dte
                                           bool blnDolar, bool blnNoCancelados) {
     try {
         const QString ct = QStringLiteral("CtaCte");
-        const QString abierto = basCtaCte::SqlAbierto(ct);
+        const QString abierto = basCtaCte::SqlAbierto(ct, basCtaCte::SaldoCero::Cero);
         const Sql tipo = FiltroTipo(strFiltro, ct);
         Sql s;
         s(QStringLiteral("SELECT CtaCte.Fecha AS Fecha, %1 AS Detalle, CtaCte.Letra AS L, CtaCte.Prefijo AS Suc, CtaCte.Nro AS Numero, "

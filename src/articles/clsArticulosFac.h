@@ -29,8 +29,17 @@
 // Los artículos del catálogo tienen códigos menores que 999000000 (las listas y la grilla filtran
 // por eso); desde 999000000 son los que genera el sistema (los de intereses, desde 999100000).
 #include "core/abm/clsRegistro.h"
+#include "core/base/Importe.h"
+#include <QList>
 #include <QString>
 #include <QVariant>
+
+/// Condición de quien abre el buscador de artículos (FindNew): la columna de ArticulosFac (se
+/// verifica contra la tabla) igual al valor, ligado. Nunca texto SQL.
+struct CondicionArticulos {
+    QString columna;
+    QVariant valor;
+};
 
 class clsArticulosFac : public clsRegistro {
 public:
@@ -48,7 +57,10 @@ public:
     // en una transacción; la clave nueva queda en la fila. Una falla deshace todo y llega con
     // " | clsArticulosFac | .Grabar" en el origen (un mensaje de negocio, tal cual).
     bool grabar() override;
-    // 5. Borrar (borrado = 1) y 6. Buscar: la plantilla.
+    // 5. Borrar (borrado = 1): la plantilla.
+    // 6. Buscar: el conjunto actual (editable) pasa a ser los artículos cuya columna (verificada
+    // contra la tabla) es igual al valor, dentro de la sección del usuario (opción 43).
+    Recordset Buscar(const QVariant& vntcampovalor, const QString& vntCampoId) override;
     // 7 a 10. MoveFirst, MoveLast, MoveNext, MovePrevious: la plantilla (valor exacto de la columna de
     // orden, la clave desempata: "TORNILLO" y "TORNILLO 1/2" se recorren los dos), dentro de la
     // sección del usuario. En los extremos vuelve a leer el artículo actual; MoveLast sin artículos
@@ -61,7 +73,88 @@ public:
     bool GetByKeyPrecios(qint64 lngId, qint64 ListaId, qint64 SubListaId);
     // 14. Move(columna, valor): la plantilla, sin la sección del usuario.
     void Move(const QString& strorden, const QVariant& vntcampovalor) override;
-    // 15 a 35. Find y las búsquedas.
+    // 15 a 35. Las búsquedas (clsArticulosFacBusquedas.cpp). Cada una lista en la ventana de
+    // búsqueda ("Artículos") y, al aceptar, la ventana escribe las columnas de la fila en los
+    // cuadros de quien llama (Txt1 la clave, Txt2 y Txt3 las dos siguientes); al cancelar no escribe
+    // nada. Después, con Txt1 no vacío, la mayoría carga el artículo (GetByKey). Sin filas, el aviso
+    // "No existen registros para buscar" y los cuadros quedan como estaban. Los textos tipeados van
+    // ligados (el comodín "%" sigue siéndolo). Las listas con precios leen la fila de la lista y
+    // sublista: un artículo sin esa fila no sale, y sale una vez por depósito con su stock.
+    //   EmpresaId: el número de instalación de quien llama; decide las opciones "por argumento"
+    //   (las de búsqueda por código de barras y el catálogo espejo): una opción encendida vale para
+    //   los números de su valor "empresas" o, sin él, para la instalación en uso.
+    // 15. Cualquier artículo del catálogo por nombre o código (sin mirar el estado), en la sección
+    // del usuario (vuelve a leer sus opciones). Txt1 la clave, Txt2 el nombre.
+    void Find(QWidget* Txt1, QWidget* Txt2, const QString& strBuscar = QString(),
+              const QVariant& extra = QVariant()) override;
+    // 16, 17. Activos con sus precios en una lista (0 = todas las listas y sublistas), por código o
+    // por nombre (con el código del proveedor). Sin tope de código ni sección.
+    void FindCod(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, const QString& strTexto = QString());
+    void FindNom(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, const QString& strTexto = QString());
+    // 18, 19. No dados de baja con precio en la lista y sublista, por código o por nombre (Seccion 0
+    // = todas; sin sección, con OpcionBusquedaPrimerDeposito solo el stock del primer depósito).
+    void FindCod1(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                  const QString& strTexto = QString());
+    void FindNom1(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                  const QString& strTexto = QString());
+    // 20, 21. Activos con precio cuyo código (o código de barras o del proveedor, según las
+    // opciones y la opción 32 del usuario) o cuyo nombre coincide con `Cadena` (Tipo 0: empieza
+    // con; otro: contiene). En FindNom2 "ace+gir" busca "ace", después "gir". Si `Frm` es la
+    // pantalla de facturación ("FrmFacturador1"/"FrmFacturador1p") le llena TxtBuscar(8) y (9).
+    // FindNom2 devuelve en `Tipo` el que usó (el catálogo espejo busca siempre "contiene").
+    void FindCod2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                  int Tipo, const QString& Cadena, qint64 EmpresaId, const QString& strTexto = QString(),
+                  QWidget* Frm = nullptr);
+    void FindNom2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                  int& Tipo, const QString& Cadena, qint64 EmpresaId, const QString& strTexto = QString(),
+                  QWidget* Frm = nullptr);
+    // 22, 23. El stock de cada artículo con lo comprometido y lo pedido (clsFacturador::FindStock),
+    // por código o por nombre; lista, sublista y sección no se usan.
+    void FindCod3(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                  const QString& strTexto = QString());
+    void FindNom3(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                  const QString& strTexto = QString());
+    // 24. Como FindCod2 sobre el código de búsqueda codbarra1 (sin opciones).
+    void FindCod4(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                  int Tipo, const QString& Cadena, qint64 EmpresaId, const QString& strTexto = QString(),
+                  QWidget* Frm = nullptr);
+    // 25. Como FindCod1 con el stock de un solo depósito (el artículo sale una vez).
+    void FindCod5(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                  qint64 deposito, const QString& strTexto = QString());
+    // 26, 27. Por código del proveedor ("+" es un comodín); sin sección FindCodPro busca por código
+    // de barras, y las dos muestran los precios con IVA. No cargan el artículo.
+    void FindCodPro(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                    int Tipo, const QString& Cadena, qint64 EmpresaId, const QString& strTexto = QString(),
+                    QWidget* Frm = nullptr);
+    void FindCodPro2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                     int Tipo, const QString& Cadena, qint64 EmpresaId, const QString& strTexto = QString(),
+                     QWidget* Frm = nullptr);
+    // 28, 29. Activos con precio mostrados con código de barras y código; Txt3 recibe el nombre.
+    void FindCodProv(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                     const QString& strTexto = QString());
+    void FindCodProvP(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                      const QString& strTexto = QString());
+    // 30. Con código de barras y nombre; no carga el artículo.
+    void FindCodProv1(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                      const QString& strTexto = QString());
+    // 31, 32. Como FindCod2 y FindNom2 para las pantallas que no son la de facturación (sin llenarla,
+    // sin cargar el artículo; FindNomPI2 sin partir por "+").
+    void FindCodPI2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                    int Tipo, const QString& Cadena, qint64 EmpresaId, const QString& strTexto = QString());
+    void FindNomPI2(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 ListaId, qint64 SubListaId, qint64 Seccion,
+                    int Tipo, const QString& Cadena, qint64 EmpresaId, const QString& strTexto = QString());
+    // 33. Activos de una sección y una línea.
+    void FindEstacion(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, qint64 Seccionid, qint64 LineaId,
+                      const QString& strTexto = QString());
+    // 34. Abre "Buscador de Artículos" (modal) con el texto, el campo (nombre; si no, código del
+    // proveedor; si no, código interno), el modo (0 normal, 1 avanzada, 2 "No lo Encuetro"), la
+    // lista, la sublista, el margen y la condición de quien lo abre (con su nombre; las dos o
+    // ninguna). Devuelve la clave del artículo aceptado, 0 si no se aceptó ninguno.
+    qint64 FindNew(const QString& Cadena, bool Codigo0Nombre1, bool CodigoProveedor, int TipoBusqueda, qint64 ListaId,
+                   qint64 SubListaId, const Importe& UtilidadMovil = Importe(),
+                   const QList<CondicionArticulos>& SqlFiltro = {}, const QString& NombreFiltro = QString());
+    // 35. Lo mismo con "Buscador de Artículos de Proveedores" (lista 1, sublista 1).
+    qint64 FindNewP(const QString& Cadena, bool Codigo0Nombre1, bool CodigoProveedor, int TipoBusqueda);
     // 36 a 38. CampoNombre, campoid, rsEOF: la plantilla (la segunda y la primera columna de
     // ArticulosFac; rsEOF: la tabla no tiene ningún artículo).
     // 39, 40. ModuloName "clsArticulosFac", TablaName "ArticulosFac".
@@ -85,7 +178,11 @@ public:
     // sección, los 300 más nuevos por nombre y código (espejo: por CodBarra y nombre). Una consulta.
     void Cargar_Grilla(Grilla& fgrGrilla) override;
     // 44 a 49. Los listados.
-    // 50, 51. FindSecc, FindRubro.
+    // 50. Una fila de la tabla de Parametro (líneas o rubros) de una sección: Txt1 el id, Txt2 el
+    // nombre; con un conjunto actual abierto y un id elegido, pasa al primer artículo con ese id.
+    void FindSecc(QWidget* Txt1, QWidget* Txt2, qint64 Seccion, const QString& strBuscar = QString());
+    // 51. Un rubro de una sección y una línea, con el mismo final que FindSecc.
+    void FindRubro(QWidget* Txt1, QWidget* Txt2, qint64 Seccion, qint64 Linea, const QString& strBuscar = QString());
     // 52. El stock actual del artículo en un depósito (el de menor id): nunca la suma. 0 si no tiene
     // stock o si algo falla (nunca lanza).
     Importe GetStock(qint64 lngArticulofacid);

@@ -1,6 +1,7 @@
 // Los listados de la cartera de ClsCheques: el de cheques recibidos (y su variante
 // por recibo, optChequeListingByReceipt).
 #include "cheques/ClsCheques.h"
+#include "ledger/basLibros.h"
 #include "core/abm/clsABM.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
@@ -27,16 +28,14 @@ QString MesAnio() {
     return str10(QStringLiteral("mes")) + QStringLiteral(" || ") + str10(QStringLiteral("anio"));
 }
 
-// El 209 con la rendición y la fecha de hoy, o el 206; false sin filas (no abre nada).
+// El 209 con la rendición y la fecha de hoy, o el 206; sin filas, "No hay registros para mostrar" y
+// false (no abre nada).
 bool Mostrar(const Recordset& rs, bool cierre) {
-    if (rs.RecordCount() == 0) return false;
-    clsReportServer srv;
-    if (cierre) {
-        srv.AgregarDatosReporte(QStringLiteral("FldRendicion"), Sistema().Campos(QStringLiteral("CajaRendicion")));
-        srv.AgregarDatosReporte(QStringLiteral("FldFechaRendicion"), Formato::Fecha(Entorno::Ahora().date()));
-    }
-    srv.ShowReportRS(cierre ? 209 : 206, rs, true);
-    return true;
+    basLibros::Campos campos;
+    if (cierre)
+        campos = {{QStringLiteral("FldRendicion"), Sistema().Campos(QStringLiteral("CajaRendicion"))},
+                  {QStringLiteral("FldFechaRendicion"), Formato::Fecha(Entorno::Ahora().date())}};
+    return basLibros::Vista(cierre ? 209 : 206, rs, campos);
 }
 
 // Variante por recibo (optChequeListingByReceipt): cada cheque con el renglón del recibo que lo

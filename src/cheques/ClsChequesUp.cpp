@@ -1,6 +1,7 @@
 // El mantenimiento de un cheque de la cartera: grabar con el renglón de su comprobante, el cambio de
 // estado, la grilla de cheques recientes y las búsquedas.
 #include "cheques/ClsChequesUp.h"
+#include "ledger/basLibros.h"
 #include "cheques/ClsCheques.h"
 #include "core/ayudas/basUsuariosAyudas.h"
 #include "core/ayudas/basFuncionesGrilla.h"
@@ -271,13 +272,10 @@ bool ClsChequesUp::GetListadoChequesRuta(const QDate& dtpdesde, const QDate& dte
             valores << nroCheque.trimmed();
         }
         sql += QStringLiteral(" ORDER BY CarteraCheques.FVto, CarteraCheques.CarteraChequeId");
-        Recordset rs = GetRs(sql, valores);
-        if (rs.RecordCount() == 0) return false;
-        clsReportServer srv;
-        srv.AgregarDatosReporte(QStringLiteral("fldincio"), dtpdesde.isValid() ? QVariant(Formato::Fecha(dtpdesde)) : QVariant());
-        srv.AgregarDatosReporte(QStringLiteral("fldfin"), dtehasta.isValid() ? QVariant(Formato::Fecha(dtehasta)) : QVariant());
-        srv.ShowReportRS(216, rs, true);
-        return true;
+        // Sin filas: "No hay registros para mostrar", como los demás listados.
+        return basLibros::Vista(216, GetRs(sql, valores),
+                                {{QStringLiteral("fldincio"), dtpdesde.isValid() ? QVariant(Formato::Fecha(dtpdesde)) : QVariant()},
+                                 {QStringLiteral("fldfin"), dtehasta.isValid() ? QVariant(Formato::Fecha(dtehasta)) : QVariant()}});
     }
     ERP_RELANZAR(QStringLiteral("clsChequesUp | .GetListadoChequesRuta"))
 }

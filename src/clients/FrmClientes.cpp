@@ -355,7 +355,9 @@ void FrmClientes::AplicarOpciones() {
 void FrmClientes::AplicarAcceso() {
     form_.CmdABM[0]->setVisible(mblnAcceso);
     form_.CmdABM[1]->setVisible(mblnAcceso);
-    for (QPushButton* b : cmdTabAux_) b->setVisible(mblnAcceso);
+    // Los botones de los domicilios quedan también sin derecho de edición.
+    for (size_t i = 0; i < cmdTabAux_.size(); ++i)
+        if (cmdTabAux_[i]) cmdTabAux_[i]->setVisible(mblnAcceso || int(i) >= BotonesDomicilios);
 }
 
 void FrmClientes::AplicarMarcos() {
@@ -363,13 +365,18 @@ void FrmClientes::AplicarMarcos() {
     const bool editando = Editando();
     for (const MarcoDef& m : d.marcos) {
         QGroupBox* f = Marco(m.indice);
-        bool grilla = false;
-        for (const GrillaDef& g : d.grillas) grilla = grilla || g.marco == m.indice;
-        if (grilla) f->setEnabled(true);
-        else if (m.padre >= 0) f->setEnabled(editando);
-        else f->setEnabled(m.indice == 14 || editando || marcosAbiertos_);
+        const GrillaDef* grilla = nullptr;
+        for (const GrillaDef& g : d.grillas)
+            if (g.marco == m.indice) grilla = &g;
+        // La solapa queda habilitada: sus datos están en marcos que se habilitan al editar, y sus
+        // grillas se usan consultando (después de grabar o cancelar, solo la de los domicilios).
+        if (m.padre < 0) f->setEnabled(true);
+        else if (grilla) f->setEnabled(EsDeDomicilios(*grilla) || editando || marcosAbiertos_);
+        else f->setEnabled(editando);
     }
 }
+
+bool FrmClientes::EsDeDomicilios(const GrillaDef& g) { return g.agregar >= BotonesDomicilios && g.editar >= BotonesDomicilios; }
 
 void FrmClientes::AplicarBotones() {
     for (const AccionClientes& a : AccionesClientes) {

@@ -75,6 +75,9 @@ public:
     QLineEdit* TxtUsuario(int indice) const { return txtUsuario_.at(size_t(indice)); }
     /// FraData(indice): las solapas 0, 1, 2, 3 y 14 y los marcos que contienen.
     QGroupBox* Marco(int indice) const;
+    /// CmdTabAux de los domicilios (10 editar, 11 agregar): a la vista sin derecho de edición y
+    /// habilitados también después de grabar o cancelar.
+    static constexpr int BotonesDomicilios = 10;
     /// La etiqueta de un control (o nullptr).
     QLabel* EtiquetaDe(const QWidget* control) const;
 
@@ -130,9 +133,10 @@ private:
     void Activacion();
     void AplicarOpciones();
     void AplicarAcceso();
-    /// Habilita los marcos según el estado: los datos solo editando, las grillas siempre, las
-    /// solapas 0 a 3 editando o cuando están abiertas (después de buscar o navegar).
+    /// Habilita los marcos según el estado: los datos solo editando; las grillas editando o cuando
+    /// están abiertas (después de buscar o navegar), la de los domicilios siempre.
     void AplicarMarcos();
+    static bool EsDeDomicilios(const GrillaDef& g);
     /// Botones de ventanas y rutinas: deshabilitados mientras no estén registradas.
     void AplicarBotones();
     void LlenarCombos();
@@ -179,5 +183,5 @@ private:
     QLabel* etiquetaCalculaInt_ = nullptr;
     QLabel* etiquetaSocios_ = nullptr;
     bool activado_ = false;          // la primera activación ya ligó la ventana
-    bool marcosAbiertos_ = true;     // solapas 0 a 3 habilitadas consultando
+    bool marcosAbiertos_ = true;     // grillas habilitadas consultando
 };

@@ -20,11 +20,19 @@ FrmImportarPadron::ImportacionFacturacion& FacturacionImportarPadron() {
 
 ERP_REGISTRAR {
     basPadron::RegistrarHerramienta(QStringLiteral("FrmImportarPadron"), true, [] { return new FrmImportarPadron(); });
+    // La misma ventana para las cuotas de la aseguradora, con su título: se abre por su nombre desde
+    // la caja de comandos de las herramientas, con los derechos de la importación del padrón.
+    basPadron::RegistrarHerramienta(QStringLiteral("FrmImportarCuotas"), true, []() -> QWidget* {
+        auto* f = new FrmImportarPadron();
+        f->setWindowTitle(FrmImportarPadron::TituloCuotas);
+        return f;
+    });
 }
 
 const QString FrmImportarPadron::TituloPadron = QStringLiteral("Importar Padron Clientes");
 const QString FrmImportarPadron::TituloFacturacion = QStringLiteral("Importar facturación");
 const QString FrmImportarPadron::TituloSancor = QStringLiteral("Importe facturación Sancor");
+const QString FrmImportarPadron::TituloCuotas = QStringLiteral("Importar cuotas de la aseguradora");
 
 void FrmImportarPadron::SetImportarFacturacion(ImportacionFacturacion f) { FacturacionImportarPadron() = std::move(f); }
 
@@ -54,8 +62,8 @@ void FrmImportarPadron::Importar() {
                     clientes_->Avance);
         return;
     }
-    const bool hecho = titulo == TituloSancor ? clientes_->ImportarPadronClientesSancor(archivo)
-                                              : clientes_->ImportarPadronClientes(archivo);
+    const bool cuotas = titulo == TituloSancor || titulo == TituloCuotas;
+    const bool hecho = cuotas ? clientes_->ImportarPadronClientesSancor(archivo) : clientes_->ImportarPadronClientes(archivo);
     if (!hecho) return;
     basUsuarios::MostrarMensaje(QStringLiteral("Proceso realizado"), Dialogos::Informacion);
     close();

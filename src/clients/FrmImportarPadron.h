@@ -11,6 +11,8 @@
 //                                 (SetImportarFacturacion) y avisa ella misma cómo terminó; sin
 //                                 ella, "Esta opción todavía no está disponible".
 //   "Importe facturación Sancor"  las cuotas de la aseguradora (clsClientes::ImportarPadronClientesSancor).
+//   "Importar cuotas de la aseguradora"  lo mismo: el título con que la abre su segundo nombre,
+//                                 FrmImportarCuotas (caja de comandos, los derechos de esta ventana).
 //   cualquier otro (el suyo)      el padrón (clsClientes::ImportarPadronClientes).
 // Cuando el padrón o las cuotas quedaron grabados: "Proceso realizado" y la ventana se cierra. Una
 // falla se informa y la ventana queda abierta.
@@ -29,6 +31,7 @@ public:
     static const QString TituloPadron;        // "Importar Padron Clientes"
     static const QString TituloFacturacion;   // "Importar facturación"
     static const QString TituloSancor;        // "Importe facturación Sancor"
+    static const QString TituloCuotas;        // "Importar cuotas de la aseguradora" (FrmImportarCuotas)
 
     /// La importación de la facturación de energía: la carpeta de los archivos (terminada en el
     /// separador), la fecha de la importación y el avance de la barra (0 a 100).

@@ -326,17 +326,18 @@ void clsClientes::SeguirAlTitular() {
         basConexiones::Transaccion tr;
         if (accion == Integrantes::DarDeBaja) {
             const QDateTime fbaja = rs_.Valor(QStringLiteral("FBaja")).toDateTime();
-            // Los que se van ahora con el titular (los que ya estaban de baja no cambian ni se anotan).
+            // Los que se van ahora con el titular: los de alta marcada (los que ya estaban de baja
+            // no cambian ni se anotan, y los de BajAfi vacío quedan como están).
             QList<qint64> socios;
             intentar([&] {
                 Recordset r = GetRsT(QStringLiteral("SELECT ClienteSocioId FROM ClientesSocios WHERE ClienteId = ? "
-                                                    "AND COALESCE(BajAfi, 0) <> 1 ORDER BY ClienteSocioId"),
+                                                    "AND BajAfi <> 1 ORDER BY ClienteSocioId"),
                                      {clave});
                 for (; !r.Eof(); r.MoveNext()) socios << r.Valor(0).toLongLong();
             });
             const bool dados = intentar([&] {
                 basConexiones::Ejecutar(QStringLiteral("UPDATE ClientesSocios SET BajAfi = 1, fegafi = ? WHERE ClienteId = ? "
-                                                       "AND COALESCE(BajAfi, 0) <> 1"),
+                                                       "AND BajAfi <> 1"),
                                         {fbaja, clave});
             });
             if (dados)

@@ -78,8 +78,12 @@ public:
 
     /// Pide al fisco la autorización de las facturas provisorias de la liquidación, renglón por
     /// renglón en orden de cuenta, con la ventana de progreso ("Cancelar" para antes del renglón
-    /// siguiente; los ya autorizados quedan). Sin componente registrado: "El servicio de
-    /// autorización electrónica no está configurado". Los mensajes dicen el resultado; devuelve false.
+    /// siguiente; los ya autorizados quedan). Cada renglón queda anotado antes del pedido
+    /// (AfipNumero, AfipEstado "E"), la respuesta se guarda primero ("C" con el código, o "R") y
+    /// después se renumeran el renglón, su asiento, su IVA y su cuenta corriente: lo que quedó a
+    /// medias lo termina la recuperación de las autorizaciones (basAutorizacionElectronica). Sin
+    /// componente registrado: "El servicio de autorización electrónica no está configurado". Los
+    /// mensajes dicen el resultado; devuelve false.
     bool autorizarfacturas(qint64 lngLiquidacionId);
 
     /// Vista previa del reporte 500 con las facturas de esa letra y punto de venta cuyo número de

@@ -242,6 +242,8 @@ void FrmIntereses1::Consultar() {
     clsFacturador f;
     f.getintereses(dtp_[0]->date(), dtp_[1]->date(), true, cmbIva_->currentData().toLongLong(), chkMisma_->isChecked(),
                    cliente, categoria, *fg1_, false);
+    if (fg1_->Rows() <= fg1_->FixedRows())
+        Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Informacion);
 }
 
 void FrmIntereses1::FG1_Click() {

@@ -5,6 +5,7 @@
 #include "core/base/Importe.h"
 #include <QDate>
 #include "core/base/Registro.h"
+#include "core/datos/Recordset.h"
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -77,6 +78,11 @@ public:
     ///   "clsFacturador.Imprimir_Facturas_Electronica"  tipo, letra, punto, número, vista, copias, formato
     ///   "clsFacturador.Imprimir_ProvInt"               tipo, punto, número, fecha, vista, copias, formato
     ///   "clsFacturador.Imprimir_Remitos"               tipo, letra, punto, número, fecha, retira, vista
+    ///   "clsFacturador.Imprimir_LiquidoProducto"       los nueve de Imprimir_Facturas
+    ///   "clsFacturador.Imprimir012"                    tipo, letra, punto, número, fecha
+    ///   "clsFacturador.Imprimir_GuiaCarga"             tipo, letra, punto, número
+    ///   "clsFacturador.Imprimir_OT"                    id de la orden de trabajo, 0
+    /// (la fecha como texto "dd/MM/yyyy" o como fecha, la cotización como Importe o número).
     using RutinaImpresion = std::function<void(const QVariantList&)>;
     static RegistroNombres<RutinaImpresion>& Impresiones();
     /// ¿Hay creación de comprobantes registrada?
@@ -146,6 +152,122 @@ public:
     /// de granos; también con la grilla sin renglones.
     bool NoHayOnccaEspecie(Grilla& Grid);
 
+    /// El stock de cada fila de StockFac de los artículos no dados de baja con código menor que
+    /// 999100000 (de la sección del usuario si tiene una; con `lngArticulofacid` distinto de 0, del
+    /// artículo de ese CÓDIGO), con lo comprometido y lo pedido (clsFacturadorStock.cpp). Columnas:
+    /// articulofacid, codigo y nombre_art (Orden 1, por código; otro: nombre_art y codigo, por
+    /// nombre), stock_actual, stock_comprometido_clientes (menos lo facturado sin entregar),
+    /// stock_comprometido_proveedores (lo facturado por proveedores sin recibir),
+    /// stock_pedido_clientes (menos los pedidos que vencen desde hoy), stock_pedido_proveedores
+    /// (las órdenes de compra sin recibir) y stock_Disponible (la suma de las cinco). Los
+    /// comprobantes anulados no cuentan; lo comprometido es por artículo (igual en cada depósito).
+    /// Una consulta.
+    Recordset FindStock(int Orden, qint64 lngArticulofacid);
+
     Importe getintereses(const QDate& dteDesde, const QDate& dtehasta, bool Resumido, qint64 IvaId, bool MismaFecha,
                          qint64 Clienteid, qint64 categoriaid, Grilla& FG1, bool TildaCasilla);
+
+    // ---- Impresión de los comprobantes guardados (clsFacturadorImprimir.cpp y los archivos de cada
+    // impresión; lo común en basImpresionComprobantes.h). Cada una lee el comprobante en una consulta,
+    // le da al diseño sus campos con nombre y muestra la vista previa del diseño que le toca. La fecha
+    // de emisión va como texto "dd/MM/yyyy" (parte de la clave: otra fecha no encuentra nada). Ninguna
+    // graba nada. Sin comprobante: "No se encuentran datos. Verifique datos ingresados".
+
+    /// Factura, nota, presupuesto, pedido o remito guardado sin autorización electrónica (500 y sus
+    /// variantes por moneda, artículos generados e instalación). Un comprobante en dólares deja su
+    /// cotización en COTIZ. Una falla de un paso va al registro de errores y la impresión sigue.
+    void Imprimir_Facturas(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
+                           Importe& COTIZ, qint16 Iva, qint16 CUOTAS, bool Previsualiza);
+    /// Los renglones de una sección de artículos (9999: la del punto de venta) en los diseños por sección
+    /// (500, 505, 5001 a 5004). Una falla sube a quien llama.
+    void Imprimir_Financiera(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
+                             const Importe& COTIZ, qint32 Seccion);
+    /// Comprobante de compra con su asiento (507 facturas y notas, 5060 órdenes y pedidos, 508 remitos).
+    /// Clienteid 0: cualquier proveedor. Una falla de un paso va al registro de errores.
+    void Imprimir_Compras(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
+                          qint32 Clienteid, const Importe& COTIZ, const QString& Aprueba, const QString& retira, qint16 Iva);
+    /// Talón de pago de una fila de la cuenta corriente (5470). Sin la parte: "No existen datos". Una
+    /// falla sube a quien llama.
+    void Imprimir_Talon(qint32 CtacteId, const QString& FECHA);
+    /// Carta de un comprobante en cuotas: llena los valores de la ventana "Carta" (FrmCartaAdjunta) y la
+    /// muestra (no modal), aunque no encuentre el comprobante.
+    void Imprimir_Carta(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO);
+    /// El nombre del mes en mayúsculas ("ENERO" ... "DICIEMBRE"); vacío fuera de 1 a 12.
+    static QString NombreMes(qint16 mes);
+    // ---- Autorización electrónica (clsFacturadorAutorizacion.cpp, clsFacturadorAutorizacionVariantes.cpp,
+    // clsFacturadorRecuperacion.cpp). Un comprobante grabado en el punto de venta 9999 se autoriza
+    // siempre fuera de toda transacción: antes de pedir el número se anota el pedido en el
+    // comprobante (estado "E", con el código, el punto de venta, el número y la hora), la respuesta
+    // se guarda primero ("C" con el código de autorización, o "R") y después una transacción lo
+    // renumera en sus seis tablas y borra el estado. Así un comprobante autorizado nunca se pierde ni
+    // se pide dos veces: lo pendiente lo termina RecuperarAutorizaciones.
+
+    /// Las preguntas y los controles de una autorización que no necesitan el número: se hacen antes
+    /// de grabar el comprobante (la creación la llama antes de su transacción) o, si nadie los hizo,
+    /// al empezar la autorización. Entrada: tipo, letra, cliente y total del comprobante; las
+    /// respuestas de las notas (punto de venta, número y fecha del comprobante asociado) se pueden
+    /// traer dadas.
+    struct PreparacionAutorizacion {
+        QString tipo, letra;
+        qint64 clienteId = 0;
+        Importe total;
+        // Lo que se preguntó o se trajo:
+        int asociadoPuntoVenta = 0;
+        qint64 asociadoNumero = 0;
+        QString asociadoFecha;        // "dd/MM/yyyy"
+        QString opcionTransferencia;  // "SCA" o "ADC" (facturas de crédito MiPyME)
+        QString anulacion;            // "S" o "N" (notas MiPyME)
+        int puntoVenta = 0;           // el electrónico elegido (0: el del usuario)
+        // Lo que resultó:
+        int codigo = 0;               // código del comprobante en la AFIP
+        QString descripcion;
+        bool lista = false;
+    };
+    /// true si se puede pedir la autorización (cada rechazo con su mensaje; nada se graba).
+    bool PrepararAutorizacion(PreparacionAutorizacion& p);
+
+    enum class EstadoAutorizacion {
+        Autorizado,   // autorizado y renumerado
+        Rechazado,    // no se autorizó: el comprobante sigue en el 9999 y el número no se usó
+        Pendiente     // se pidió y no se sabe, o se autorizó y falta renumerarlo: lo termina la recuperación
+    };
+    /// El resultado con los tres valores que también quedan en Globales (TipoAutorizado,
+    /// PuntoVentaAutorizado, NumeroAutorizado).
+    struct ResultadoAutorizacion {
+        EstadoAutorizacion estado = EstadoAutorizacion::Rechazado;
+        QString TipoAutorizado;
+        int PuntoVentaAutorizado = 0;
+        qint64 NumeroAutorizado = 0;
+        explicit operator bool() const { return estado == EstadoAutorizacion::Autorizado; }
+    };
+    /// Autoriza un FC, ND o NC grabado en el 9999 y lo renumera. `Trans`: lo llama la creación
+    /// del comprobante después de confirmar su transacción: no imprime y deja el rechazo a quien
+    /// llama; si no, imprime el comprobante autorizado. El período se usa cuando los dos son fechas
+    /// ("dd/MM/yyyy"). Los datos de la nota asociada que se preguntan vuelven escritos.
+    ResultadoAutorizacion GenerarFacturaElectronica_WsFactElecV1_Trans(const QString& Tipooo, const QString& LETRAA, int SUCURS,
+                                                                       qint64 NUMERO, bool Trans, const QString& FecPerDes,
+                                                                       const QString& FecPerHas, qint64& CompAsocNumero,
+                                                                       int& CompAsocPV, const QString& CompAsocCuit,
+                                                                       QString& CompAsocFecha,
+                                                                       const PreparacionAutorizacion* preparada = nullptr);
+    /// Un FC, ND o NC ya grabado en el 9999: con `CheckFuncionamientos` pregunta antes si el
+    /// servicio responde; el período es el del comprobante; con OpcionPuntoVentaElectronicoElegido
+    /// se elige el punto de venta; los rechazos 10192 y 10180 se explican. Imprime.
+    bool GenerarFacturaElectronica_WsFactElecV1(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO,
+                                                bool CheckFuncionamientos, qint64& CompAsocNumero, int& CompAsocPV,
+                                                const QString& CompAsocCuit, QString& CompAsocFecha);
+    /// Una liquidación de producto ("LP") grabada en el 9999 (códigos 60 y 61). Imprime.
+    bool GenerarFacturaElectronica_WsFactElecV1_LP(const QString& Tipooo, const QString& LETRAA, int SUCURS, qint64 NUMERO);
+    /// La forma anterior: el comprobante queda con la fecha del día en que se autoriza. Imprime.
+    bool GenerarFacturaElectronica_ZENTRIPO(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
+    /// Sin uso: devuelve false.
+    bool GenerarFacturaElectronica_WsFactElecMTXCA(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
+    /// Sin uso: "En construcción" y false.
+    bool ConsultaFacturaElectronica(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
+    /// Termina lo pendiente de autorizaciones anteriores (comprobantes y renglones de las
+    /// liquidaciones de teléfonos): renumera los autorizados ("C") y pregunta al fisco por los
+    /// pedidos sin respuesta ("E") que no están en curso en otro equipo. Corre al ingresar, antes de
+    /// cada autorización y con la palabra "AUTORIZAR". No lanza: lo que no pudo terminar queda para
+    /// la próxima y se informa.
+    static void RecuperarAutorizaciones();
 };

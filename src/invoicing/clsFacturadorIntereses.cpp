@@ -22,7 +22,7 @@ QString TextoInteres(const Importe& i) {
 struct ClienteInteres {
     qint64 id = 0;
     QString cuenta, nombre;
-    Importe tasaDebito, tasaCredito, abierto, interesIva;
+    Importe tasaDebito, tasaCredito, abierto, interes;
     qint64 dias = 0;
 };
 
@@ -72,8 +72,9 @@ Importe clsFacturador::getintereses(const QDate& dteDesde, const QDate& dtehasta
             const Importe importe = Importe::Desde(rs.Valor(QStringLiteral("Importe")));
             const Importe abierto = saldo > Importe() ? saldo : importe;
             const Importe tasa = Importe::Desde(rs.Valor(QStringLiteral("TasaDebito")));
+            // Solo el interés va a centavos; con IVA es ese interés por el factor, sin redondear otra vez.
             const Importe interes = (tasa * abierto * Importe(dias) / Importe(3000)).Centavos();
-            const Importe conIva = (interes * factor).Centavos();
+            const Importe conIva = interes * factor;
             const qint64 cliente = rs.Valor(QStringLiteral("ClienteId")).toLongLong();
             if (Resumido) {
                 if (clientes.empty() || clientes.back().id != cliente) {
@@ -88,7 +89,7 @@ Importe clsFacturador::getintereses(const QDate& dteDesde, const QDate& dtehasta
                 ClienteInteres& c = clientes.back();
                 c.abierto += abierto;
                 c.dias += dias;
-                c.interesIva += conIva;
+                c.interes += interes;
                 continue;
             }
             totalSinIva += interes;
@@ -104,11 +105,13 @@ Importe clsFacturador::getintereses(const QDate& dteDesde, const QDate& dtehasta
                              TextoInteres(abierto + conIva), Formato::Texto(rs.Valor(QStringLiteral("NroAsiento")))});
         }
         if (!Resumido) return totalSinIva;
+        // El resumen: la suma de los intereses redondeados de los ítems, por el factor de IVA.
         for (const ClienteInteres& c : clientes)
             FG1.AgregarFila({QString::number(c.id), tilde, c.cuenta, c.nombre, c.tasaDebito.Texto(2), c.tasaCredito.Texto(2),
                              TextoInteres(c.abierto), TextoInteres(Importe()), QString::number(c.dias),
-                             TextoInteres(c.interesIva), TextoInteres(Importe())});
-        return clientes.size() == 1 ? clientes.front().interesIva : Importe();
+                             TextoInteres(c.interes * factor), TextoInteres(Importe())});
+        // Un solo cliente: el interés con IVA tal como lo muestra el formato.
+        return clientes.size() == 1 ? Formato::LeerNumero(TextoInteres(clientes.front().interes * factor)) : Importe();
     }
     ERP_RELANZAR(QStringLiteral("clsFacturador | .GetIntereses"))
 }

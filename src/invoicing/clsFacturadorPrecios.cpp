@@ -2,6 +2,7 @@
 // cifras de la fila de precios, precios futuros, bonificación máxima, costo en letras y especies
 // de granos.
 #include "invoicing/clsFacturador.h"
+#include "invoicing/PrecioExacto.h"
 #include "core/ayudas/basUsuariosAyudas.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
@@ -20,57 +21,9 @@ namespace {
 
 using namespace basConexiones;
 
-// ---- cuentas exactas: un precio se redondea una sola vez, al final
+// ---- cuentas exactas (invoicing/PrecioExacto.h): un precio se redondea una sola vez, al final
 
-// Un valor exacto: v / 10^e.
-struct PrecioExacto {
-    __int128 v = 0;
-    int e = 4;
-};
-
-__int128 DiezALa(int n) {
-    __int128 r = 1;
-    while (n-- > 0) r *= 10;
-    return r;
-}
-
-PrecioExacto ExactoDe(const Importe& i) { return {i.Diezmilesimos(), 4}; }
-
-PrecioExacto operator+(PrecioExacto a, PrecioExacto b) {
-    if (a.e < b.e) std::swap(a, b);
-    return {a.v + b.v * DiezALa(a.e - b.e), a.e};
-}
-
-PrecioExacto operator*(PrecioExacto a, PrecioExacto b) { return {a.v * b.v, a.e + b.e}; }
-
-// a × (1 + tasa / 100).
-PrecioExacto ConIvaExacto(const Importe& a, const Importe& tasa) {
-    return ExactoDe(a) * PrecioExacto{__int128(1000000) + tasa.Diezmilesimos(), 6};
-}
-
-// a × porcentaje / 100.
-PrecioExacto PorcentajeExacto(const Importe& a, const Importe& porcentaje) {
-    return ExactoDe(a) * PrecioExacto{porcentaje.Diezmilesimos(), 6};
-}
-
-enum class Mitades { AlPar, LejosDeCero };
-
-// Redondeo a `decimales` (0 a 4): las mitades al par (la conversión a moneda) o lejos de cero (el
-// formato "#######0.0000").
-Importe RedondeoPrecio(const PrecioExacto& x, int decimales, Mitades m) {
-    decimales = std::clamp(decimales, 0, 4);
-    if (x.e <= decimales) return Importe::DesdeDiezmilesimos(int64_t(x.v * DiezALa(4 - x.e)));
-    const __int128 paso = DiezALa(x.e - decimales);
-    __int128 q = x.v / paso;
-    const __int128 r = x.v % paso;
-    const __int128 doble = 2 * (r < 0 ? -r : r);
-    const bool sube = doble > paso || (doble == paso && (m == Mitades::LejosDeCero || q % 2 != 0));
-    if (sube) q += x.v < 0 ? -1 : 1;
-    return Importe::DesdeDiezmilesimos(int64_t(q * DiezALa(4 - decimales)));
-}
-
-Importe MonedaPrecio(const PrecioExacto& x) { return RedondeoPrecio(x, 4, Mitades::AlPar); }
-Importe CuatroDecimalesPrecio(const PrecioExacto& x) { return RedondeoPrecio(x, 4, Mitades::LejosDeCero); }
+using namespace basPrecioExacto;
 
 // El redondeo del formato de precios del usuario (opción 30, "#######0.0000"): tantos decimales
 // como marcas tiene después del punto, mitades lejos de cero. Vacío: la moneda (cuatro decimales).

@@ -102,7 +102,9 @@ ClsPlanCuentas::ClsPlanCuentas()
                    .tabla = QStringLiteral("PlanCuentas"),
                    .clave = QStringLiteral("CuentaContableId"),
                    .tituloBusqueda = QStringLiteral("Plan de Cuentas"),
-                   .sqlGrilla = QStringLiteral("SELECT CuentaContableId, Codigo, Nombre, ImpCaja FROM PlanCuentas ORDER BY Codigo")}) {}
+                   .sqlGrilla = QStringLiteral("SELECT CuentaContableId, Codigo, Nombre, ImpCaja FROM PlanCuentas ORDER BY Codigo"),
+                   .titulosGrilla = {QStringLiteral("Nº"), QStringLiteral("Código"), QStringLiteral("Nombre"),
+                                     QStringLiteral("Imputa en Caja")}}) {}
 
 QString ClsPlanCuentas::ImpCajaComoNumero(bool vaciaEsCero) {
     return QStringLiteral("CASE WHEN ImpCaja IS NULL OR TRIM(ImpCaja) = '' THEN %1 ELSE CAST(TRIM(ImpCaja) AS INTEGER) END")

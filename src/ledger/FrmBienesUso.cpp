@@ -101,7 +101,7 @@ FrmBienesUso::FrmBienesUso(QWidget* padre) : FrmMantenimiento(Definicion(), padr
 
         // Las fechas empiezan vacías; el mes de IVA se elige como año y mes.
         for (int i = 0; i < 3; ++i) form_.DTPData[size_t(i)]->setDate(clsABM::FechaNula);
-        form_.DTPData[2]->setDisplayFormat(QStringLiteral("yyyyMM"));
+        form_.DTPData[2]->setDisplayFormat(Formato::MesAnio);
 
         // Los botones propios, en la fila de botones entre las flechas y "&Salir".
         const struct {

@@ -70,6 +70,8 @@ const DefinicionMantenimiento& clsBienesUso::Definicion() {
             "ValorOrigen FROM BienesUso BU LEFT JOIN BUSubrubros SR ON BU.SubRubroId = SR.SubRubroId "
             "LEFT JOIN BURubros R ON SR.RubroId = R.RubroId "
             "ORDER BY COALESCE(R.Nombre, ''), COALESCE(SR.Nombre, ''), BU.Nombre, BienUsoId"),
+        .titulosGrilla = {QStringLiteral("Código"), QStringLiteral("Bien de Uso"), QStringLiteral("Subrubro"), QStringLiteral("Rubro"),
+                          QStringLiteral("Fecha Compra"), QStringLiteral("Años"), QStringLiteral("Valor Origen")},
         .titulo = QStringLiteral("Bienes de Uso"),
     };
     return d;

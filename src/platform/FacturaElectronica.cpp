@@ -20,6 +20,11 @@ void Registrar(Fabrica fabrica) {
     FabricaFe() = std::move(fabrica);
 }
 
+Fabrica Registrada() {
+    QMutexLocker l(&CerrojoFe());
+    return FabricaFe();
+}
+
 std::unique_ptr<Componente> Crear() {
     Fabrica f;
     {

@@ -640,6 +640,8 @@ std::vector<DisenadorReporte::Prop> DisenadorReporte::PropsDe() const {
     texto(QStringLiteral("Subdiseño"), [ctl]() -> QString& { return ctl().Subdiseno; });
     entero(QStringLiteral("Valor"), [ctl]() -> int& { return ctl().Value; });
     entero(QStringLiteral("Tipo de gráfico"), [ctl]() -> int& { return ctl().TipoGrafico; });
+    texto(QStringLiteral("Rótulo de la columna"), [ctl]() -> QString& { return ctl().ColumnaGrafico; });
+    logico(QStringLiteral("Leyenda"), [ctl]() -> bool& { return ctl().LeyendaGrafico; });
     r.push_back({QStringLiteral("Filas del gráfico"), Prop::Texto, {},
                  [ctl] {
                      QStringList l;

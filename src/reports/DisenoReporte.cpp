@@ -178,6 +178,8 @@ Diseno Diseno::DesdeXml(const QByteArray& xml, const QString& origen) {
                 c.Subdiseno = a.value(QLatin1String("diseno")).toString();
                 c.Value = Entero(a, "valor", 0);
                 c.TipoGrafico = Entero(a, "tipoGrafico", 1);
+                c.ColumnaGrafico = a.value(QLatin1String("columna")).toString();
+                c.LeyendaGrafico = Entero(a, "leyenda", 0) != 0;
                 sec->Controles.push_back(std::move(c));
                 ctl = &sec->Controles.back();
                 if (ctl->Tipo == TipoControl::Etiqueta || ctl->Tipo == TipoControl::CodigoBarras ||
@@ -257,6 +259,8 @@ QByteArray Diseno::AXml() const {
             if (c.Tipo == TipoControl::Casilla && c.Value) w.writeAttribute(QStringLiteral("valor"), QString::number(c.Value));
             if (c.Tipo == TipoControl::Grafico) {
                 w.writeAttribute(QStringLiteral("tipoGrafico"), QString::number(c.TipoGrafico));
+                if (!c.ColumnaGrafico.isEmpty()) w.writeAttribute(QStringLiteral("columna"), c.ColumnaGrafico);
+                if (c.LeyendaGrafico) w.writeAttribute(QStringLiteral("leyenda"), QStringLiteral("1"));
                 for (const auto& f : c.Grafico) {
                     w.writeEmptyElement(QStringLiteral("Fila"));
                     w.writeAttribute(QStringLiteral("etiqueta"), f.etiqueta);

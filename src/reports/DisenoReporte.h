@@ -77,6 +77,8 @@ struct Control {
     std::shared_ptr<rptReporte> Reporte;   // subreportes: el reporte que muestra
     std::vector<FilaGrafico> Grafico;
     int TipoGrafico = 1;
+    QString ColumnaGrafico;       // gráficos: el rótulo de su columna de valores (el de la leyenda)
+    bool LeyendaGrafico = false;  // gráficos: muestra la leyenda (la muestra de la barra y el rótulo)
 
     bool EsEtiqueta() const { return Tipo == TipoControl::Etiqueta; }
     bool EsCampo() const { return Tipo == TipoControl::Campo; }

@@ -20,6 +20,9 @@ FrmVistaPrevia::FrmVistaPrevia(rptReporte& reporte, QWidget* padre) : QDialog(pa
     visor_->AgregarNavegacion();
     visor_->Barra()->addSeparator();
     visor_->Herramienta(QStringLiteral("Guardar"));
+    // "Exportar Reporte": las páginas a la vista a un archivo, con el formato y las opciones que el
+    // usuario elige (el diálogo de exportación del servidor de reportes).
+    visor_->Herramienta(QStringLiteral("Exportar"), QStringLiteral("Exportar Reporte"));
     visor_->Herramienta(QStringLiteral("Salir"), QStringLiteral("Salir"));
     visor_->AlPulsar = [this](const QString& t) { Click(t); };
     rpt_.CerrarVista = [this] { reject(); };

@@ -1,6 +1,7 @@
 #pragma once
 // Vista previa de un reporte: las páginas armadas en el visor de páginas, con la barra de
-// herramientas en castellano (imprimir y configurar la impresora, las del visor, guardar y salir).
+// herramientas en castellano (imprimir y configurar la impresora, las del visor, guardar, exportar
+// con el diálogo "Exportar Reporte" y salir).
 #include <QDialog>
 
 class QToolBar;

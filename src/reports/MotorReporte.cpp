@@ -305,8 +305,23 @@ void MotorReporte::Emitir(Seccion& sec, int y) {
             for (const auto& f : c.Grafico) maximo = std::max(maximo, f.valor.Abs());
             const int n = int(c.Grafico.size());
             if (n == 0) break;
-            const int alto = std::max(1, r.height() / n);
+            // La leyenda ocupa un renglón al pie: la muestra de la barra y el rótulo de la columna.
+            const int filas = c.LeyendaGrafico ? n + 1 : n;
+            const int alto = std::max(1, r.height() / filas);
             const int etiqueta = r.width() / 3;
+            if (c.LeyendaGrafico) {
+                const int y = r.top() + n * alto;
+                Elemento muestra = e;
+                muestra.tipo = Elemento::Caja;
+                muestra.grosor = 10;
+                muestra.rect = QRect(r.left() + etiqueta, y + alto / 4, std::max(1, alto / 2), std::max(1, alto / 2));
+                pg.elementos.push_back(muestra);
+                Elemento rotulo = e;
+                rotulo.tipo = Elemento::Texto;
+                rotulo.rect = QRect(muestra.rect.right() + 60, y, r.width() / 3, alto);
+                rotulo.texto = c.ColumnaGrafico;
+                pg.elementos.push_back(rotulo);
+            }
             for (int i = 0; i < n; ++i) {
                 const auto& f = c.Grafico[size_t(i)];
                 Elemento t = e;

@@ -164,6 +164,8 @@ void SubReporte::GroupFooter1_Format() {
 
     Control& graf = Ctl(GroupFooter1, QStringLiteral("graf"));
     graf.TipoGrafico = 1;
+    graf.ColumnaGrafico = QStringLiteral("%");   // una sola columna, la del porcentaje, con su leyenda
+    graf.LeyendaGrafico = true;
     graf.Grafico.clear();
     const Importe ingresoTotal = TagEncabezado(QStringLiteral("Label1"));
     if (DataSource.RecordCount() == 0) return;

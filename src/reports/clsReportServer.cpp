@@ -180,8 +180,12 @@ std::shared_ptr<rptReporte> clsReportServer::CrearReporte(int CodigoReporte, boo
             }
         } catch (...) {}
         CargarValoresComponentes(*rpt);
-        rpt->Tag = definicion_.Valor(QStringLiteral("Nombre")).toString() + QLatin1Char('(') +
-                   QString::number(CodigoReporte) + QLatin1Char(')');
+        // Una definición que todavía no tiene nombre propio (la que el servidor crea con asteriscos)
+        // se titula con el nombre de su diseño.
+        QString nombre = definicion_.Valor(QStringLiteral("Nombre")).toString().trimmed();
+        if ((nombre.isEmpty() || nombre == QLatin1String("*************")) && !rpt->Layout().Nombre.trimmed().isEmpty())
+            nombre = rpt->Layout().Nombre.trimmed();
+        rpt->Tag = nombre + QLatin1Char('(') + QString::number(CodigoReporte) + QLatin1Char(')');
         rpt->ArchivoReporte = archivo;
         return rpt;
     }

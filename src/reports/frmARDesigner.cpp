@@ -59,7 +59,7 @@ frmARDesigner::frmARDesigner(QWidget* padre) : QWidget(padre, Qt::Window) {
     pt.setColor(QPalette::WindowText, Qt::white);
     lblTitle->setPalette(pt);
     for (int i = 0; i < 2; ++i) {
-        auto* l = new QLabel(i == 0 ? QStringLiteral("Design") : QStringLiteral("Preview"), picBanner);
+        auto* l = new QLabel(i == 0 ? QStringLiteral("Diseño") : QStringLiteral("Vista previa"), picBanner);
         l->setObjectName(QStringLiteral("lblTab"));
         l->setProperty("Index", i);
         l->setAlignment(Qt::AlignCenter);

@@ -4,11 +4,11 @@
 // esperar, el botón "Diseñador de Reportes" de la pantalla de reportes, y se abre también por su
 // nombre con el derecho del ítem "Reportes".
 //
-// Arriba el rótulo con el título y las dos solapas "Design" y "Preview"; debajo, una sola a la
+// Arriba el rótulo con el título y las dos solapas "Diseño" y "Vista previa"; debajo, una sola a la
 // vista, el control de diseño (ard, DisenadorReporte) y el visor de páginas (arv, VisorPaginas);
-// abajo la barra de estado. "Preview" copia el diseño al reporte de prueba y lo corre (sin datos,
+// abajo la barra de estado. "Vista previa" copia el diseño al reporte de prueba y lo corre (sin datos,
 // como un reporte sin origen de datos: el detalle una vez, sin columnas; el reporte de prueba no
-// corre las reglas de sección de ningún reporte) y muestra sus páginas; "Design" descarta la corrida. La barra del visor empieza con
+// corre las reglas de sección de ningún reporte) y muestra sus páginas; "Diseño" descarta la corrida. La barra del visor empieza con
 // tres herramientas propias: 5001 "Open" (abre un documento de reporte .rdf), 5002 "Save"
 // (frmSaveRDF) y 5003 "Export" (frmExport), seguidas de las del visor.
 //
@@ -35,7 +35,7 @@ public:
 
     /// Carga un diseño en el control de diseño si el archivo existe; si no, nada.
     void LoadReport(const QString& ruta);
-    /// Elige la solapa: 0 "Design", 1 "Preview".
+    /// Elige la solapa: 0 "Diseño", 1 "Vista previa".
     void ElegirSolapa(int indice);
     int Solapa() const { return solapa_; }
     /// Herramienta de la barra del visor (5001, 5002, 5003).

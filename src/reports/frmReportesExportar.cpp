@@ -86,7 +86,9 @@ frmReportesExportar::frmReportesExportar(QWidget* padre) : DialogoExportacion(Te
 }
 
 void frmReportesExportar::Preparar(rptReporte& Report) {
-    SetPaginas(Report.Run());
+    // Desde la vista previa el reporte ya corrió: se exportan las páginas que el usuario ve (correrlo
+    // otra vez volvería a sumar los acumulados de sus secciones).
+    SetPaginas(Report.Corrido() ? Report.Pages() : Report.Run());
     txtHTMLTitle->setText(Report.Tag);
     cboExportFormat->setCurrentIndex(0);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // frmReportesExportar ("Exportar Reporte"): el diálogo con que el servidor de reportes exporta
 // cuando quien pide la exportación no nombra el formato (clsReportServer::ExportReport con el
-// tipo vacío; lo instala basReportes::SetDialogoExportar al cargarse la biblioteca). Corre el
-// reporte, propone su Tag como título del HTML y empieza en el formato RTF.
+// tipo vacío; lo instala basReportes::SetDialogoExportar al cargarse la biblioteca) y el que abre
+// la herramienta "Exportar" de la vista previa de cualquier reporte. Corre el reporte (desde la
+// vista previa toma las páginas ya armadas), propone su Tag como título del HTML y empieza en el
+// formato RTF.
 //
 // Lo propio frente a frmExport: los textos en castellano y la imagen del formato; las versiones
 // PDF "1", HTML "1", calidad "75", índice "0" y planilla "8.x" elegidas de entrada; el nombre del

@@ -422,5 +422,8 @@ void rptReporte::ToolbarClick(const QString& titulo) {
         if (CerrarVista) CerrarVista();
     } else if (titulo == QLatin1String("Guardar")) {
         diseno_.Guardar(QDir(Entorno::CarpetaDatos()).filePath(QStringLiteral("Prueba.RPX")));
+    } else if (titulo == QLatin1String("Exportar")) {
+        // El diálogo de exportación sobre este reporte: escribe las páginas ya armadas.
+        if (basReportes::DialogoExportacion()) basReportes::DialogoExportacion()(*this);
     }
 }

@@ -88,6 +88,8 @@ void FrmParametros::Cargar() {
     grilla_->SetColWidth(1, 3000);
     for (int i = 0; i < rs.FieldCount(); ++i) {
         Campo f = rs.Fields(i);
+        // Los tickets de acceso de la AFIP son del programa (sellados): ni se ven ni se editan.
+        if (f.Name().compare(QLatin1String("AfipTickets"), Qt::CaseInsensitive) == 0) continue;
         const QString valor = rs.Eof() || rs.Bof() ? QString() : basFunciones::ValorNoNulo(f).toString();
         grilla_->AgregarFila({f.Name(), valor});
     }

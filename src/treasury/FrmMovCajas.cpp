@@ -345,7 +345,8 @@ void FrmMovCajas::PrimeraActivacion() {
     caja_->MoveLast(orden->currentText());
     if (devengamiento_) return;
     abm_->DisplayFields();
-    MostrarDetalle();
+    // El comprobante grabado a la vista queda como al recorrerlos: su encabezado y su detalle no se editan.
+    PasosDeCierre();
     Rellenar();
     PintarNumeros(ColorAlMostrar(), false);
 }

@@ -33,6 +33,11 @@ QString CondicionParte(const QVariant& v, const QString& falta) {
 
 void FrmMovCajas::txt_KeyPresss(int Index, int& KeyAscii) {
     if (KeyAscii == 27) return;
+    // Un comprobante grabado a la vista no cambia de parte ni de cuenta: se anula o se carga otro.
+    if (abm_->Consultando()) {
+        if (KeyAscii != 13) KeyAscii = 0;
+        return;
+    }
     if (KeyAscii == 13) KeyAscii = 0;
     const QString inicial = KeyAscii == 0 ? QString() : QString(QChar(KeyAscii));
     const auto& B = form_.TxtBuscar;

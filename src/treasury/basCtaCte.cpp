@@ -68,15 +68,18 @@ Importe Saldo(qint64 clienteId, const QDate& hasta) {
 
 // ---- abierto
 
-Importe Abierto(const QVariant& cancelado, const QVariant& saldo, const QVariant& importe) {
+Importe Abierto(const QVariant& cancelado, const QVariant& saldo, const QVariant& importe, SaldoCero cero) {
     if (EnteroCtaCte(cancelado) == 1) return Importe();
+    if (saldo.isNull()) return Importe::Desde(importe);
     const Importe s = Importe::Desde(saldo);
-    return s.EsCero() ? Importe::Desde(importe) : s;
+    return s.EsCero() && cero == SaldoCero::TodoElImporte ? Importe::Desde(importe) : s;
 }
 
-QString SqlAbierto(const QString& alias) {
-    return QStringLiteral("CASE WHEN COALESCE(%1, 0) = 1 THEN 0 WHEN COALESCE(%2, 0) = 0 THEN COALESCE(%3, 0) ELSE %2 END")
-        .arg(ColCtaCte(alias, "Cancelado"), ColCtaCte(alias, "Saldo"), ColCtaCte(alias, "Importe"));
+QString SqlAbierto(const QString& alias, SaldoCero cero) {
+    const QString saldo = ColCtaCte(alias, "Saldo");
+    const QString sinAplicar = (cero == SaldoCero::TodoElImporte ? QStringLiteral("COALESCE(%1, 0) = 0") : QStringLiteral("%1 IS NULL")).arg(saldo);
+    return QStringLiteral("CASE WHEN COALESCE(%1, 0) = 1 THEN 0 WHEN %4 THEN COALESCE(%3, 0) ELSE %2 END")
+        .arg(ColCtaCte(alias, "Cancelado"), saldo, ColCtaCte(alias, "Importe"), sinAplicar);
 }
 
 QString SqlPendiente(const QString& alias) { return QStringLiteral("COALESCE(%1, 0) = 0").arg(ColCtaCte(alias, "Cancelado")); }

@@ -69,10 +69,15 @@ Importe Saldo(qint64 clienteId, const QDate& hasta = QDate());
 
 // ---- abierto
 
+/// Cómo se lee un Saldo 0 de una fila sin cancelar. Las listas de pendientes de la tesorería lo
+/// toman como una fila que ninguna aplicación tocó (abierta por todo su Importe); los resúmenes y
+/// las planillas de la cuenta corriente, como un resto de 0 (solo el Saldo vacío es "sin aplicar").
+enum class SaldoCero { TodoElImporte, Cero };
 /// Lo que la fila tiene abierto (0 si está cancelada).
-Importe Abierto(const QVariant& cancelado, const QVariant& saldo, const QVariant& importe);
+Importe Abierto(const QVariant& cancelado, const QVariant& saldo, const QVariant& importe,
+                SaldoCero cero = SaldoCero::TodoElImporte);
 /// Expresión SQL de lo abierto de una fila.
-QString SqlAbierto(const QString& alias = QString());
+QString SqlAbierto(const QString& alias = QString(), SaldoCero cero = SaldoCero::TodoElImporte);
 /// Condición SQL de una fila pendiente (Cancelado 0 o vacío).
 QString SqlPendiente(const QString& alias = QString());
 

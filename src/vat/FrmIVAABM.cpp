@@ -64,14 +64,22 @@ void FrmIVAABM::Agregar() {
         r.SetCampos(QStringLiteral("CuentaContableId"), cuenta);
         MostrarCuenta(cuenta);
         const QDate ddjj = clsIVA::FechaDe(r.CamposUltimo(QStringLiteral("DDJJ")));
-        r.SetCampos(QStringLiteral("DDJJ"), ddjj.isValid() ? QVariant(ddjj) : QVariant());
-        DtpMes()->setDate(ddjj.isValid() ? ddjj : clsABM::FechaNula);
+        if (ddjj.isValid()) {
+            r.SetCampos(QStringLiteral("DDJJ"), ddjj);
+            DtpMes()->setDate(ddjj);
+        }
         const Importe pje = Importe::Desde(r.CamposUltimo(QStringLiteral("IVAInscPje")));
         r.SetCampos(QStringLiteral("IVAInscPje"), QVariant::fromValue(pje));
         Txt(TxtIVAInscPje)->setText(pje.Texto(2));
     }
     r.SetCampos(QStringLiteral("Fecha"), hoy);
     r.SetCampos(QStringLiteral("FCarga"), hoy);
+    // Sin mes de IVA propuesto, el del comprobante (nunca 190001).
+    if (!clsIVA::FechaDe(r.Campos(QStringLiteral("DDJJ"))).isValid()) {
+        const QDate mes(hoy.year(), hoy.month(), 1);
+        r.SetCampos(QStringLiteral("DDJJ"), mes);
+        DtpMes()->setDate(mes);
+    }
     DtpFecha()->setDate(hoy);
     form_.DTPData.at(2)->setDate(hoy);
 }

@@ -101,7 +101,7 @@ FrmIVAComun::FrmIVAComun(bool menu, QWidget* padre)
     });
     busqueda(BusCuentaCodigo, enc, QStringLiteral("Cuenta"), 1500, 1500, 1500);
     busqueda(BusCuentaNombre, enc, QString(), 3080, 1500, 4400);
-    DtpMes()->setDisplayFormat(QStringLiteral("yyyyMM"));
+    DtpMes()->setDisplayFormat(Formato::MesAnio);
     if (menu) {
         busqueda(BusComprobanteCaja, enc, QStringLiteral("Comprobante Afectado"), 2300, 1900, 3600);
         form_.Agregar({
@@ -364,7 +364,9 @@ bool FrmIVAComun::ControlarComprobante(bool conTipo) {
 }
 
 bool FrmIVAComun::ControlarCuit() {
-    if (clsIVA::EnteroDe(mobjRecurso->Campos(QStringLiteral("ClienteId"))) != 0 || basFunciones::ValidarCuit(Txt(TxtCuit)->text().trimmed()))
+    // Solo sin parte elegida (ClienteId vacío) el CUIT escrito es el del comprobante; la parte 0
+    // escrita a mano es el comprobante sin parte del padrón, que se graba con lo que tenga.
+    if (!mobjRecurso->Campos(QStringLiteral("ClienteId")).isNull() || basFunciones::ValidarCuit(Txt(TxtCuit)->text().trimmed()))
         return true;
     Dialogos::Mensaje(QStringLiteral("CUIT mal ingresado"), Dialogos::Informacion);
     return false;
@@ -575,4 +577,12 @@ void FrmIVAComun::Mostrada() {
         txtComprobante_->setText(mobjRecurso->Campos(QStringLiteral("Comprobante")).toString().trimmed());
     else
         txtComprobante_->setText(Importe::Desde(mobjRecurso->Campos(QStringLiteral("PrecioComb"))).Texto(2));
+    // Los importes de la fila a la vista, con el formato de importes (como los escribe la carga).
+    if (mobjRecurso->Filas() == 0) return;
+    for (int i : {TxtRIngBrutos, TxtRGanancias, TxtExento, TxtNoGravado, TxtMonotributo, TxtGravado, TxtRIVA, TxtIVAInsc,
+                  TxtIVANoInsc, TxtPercepIVA, TxtImpInterno, TxtPercepIB, TxtTotal, TxtIVADif}) {
+        QLineEdit* t = Txt(i);
+        const QVariant v = mobjRecurso->Campos(t->property("dataField").toString());
+        if (!v.isNull() && !t->text().trimmed().isEmpty()) t->setText(Importe::Desde(v).Redondear(2).Formato());
+    }
 }

@@ -82,8 +82,7 @@ FilaRegimen LeerFilaRegimen(const Recordset& rs, bool ventas) {
 
 struct GrupoAlicuota {
     QVariant pje;          // la alícuota de la primera fila (Null: sin alícuota)
-    Importe ivaPrimera;    // el IVA de la primera fila
-    Importe tasa;          // la alícuota con que se juntan las filas siguientes
+    Importe tasa;          // la alícuota del grupo: con ella se juntan las filas siguientes
     Importe gravado, iva;  // sumas con signo, sin redondear
     int filas = 0;
 };
@@ -127,9 +126,11 @@ public:
     virtual Importe Monto(const Importe& i) const = 0;
     /// La identificación del comprobante, de su primera fila.
     virtual QString Identificacion(const FilaRegimen& f) const = 0;
-    /// La alícuota con que se junta un grupo nuevo (una fila sin alícuota en ventas detiene todo).
+    /// La alícuota de un grupo nuevo, con la que se juntan las filas siguientes (una fila sin
+    /// alícuota en ventas detiene todo).
     virtual Importe TasaGrupo(const FilaRegimen& f) const = 0;
-    virtual bool SeJunta(const FilaRegimen& f, const GrupoAlicuota& g) const = 0;
+    /// Una fila se junta al grupo abierto cuando trae alícuota y es la del grupo.
+    static bool SeJunta(const FilaRegimen& f, const GrupoAlicuota& g) { return !f.pje.isNull() && Importe::Desde(f.pje) == g.tasa; }
     /// La alícuota que da el código del grupo (`seguida`: la primera fila del grupo tiene otra
     /// fila del comprobante detrás).
     virtual Importe TasaCodigo(const GrupoAlicuota& g, bool seguida) const = 0;
@@ -190,7 +191,6 @@ public:
         return t.size() < 6 ? QString() : t;
     }
     Importe TasaGrupo(const FilaRegimen& f) const override { return f.iva.EsCero() ? Importe() : Importe::Desde(f.pje); }
-    bool SeJunta(const FilaRegimen& f, const GrupoAlicuota& g) const override { return !f.pje.isNull() && Importe::Desde(f.pje) == g.tasa; }
     Importe TasaCodigo(const GrupoAlicuota& g, bool) const override { return g.iva.EsCero() ? Importe() : g.tasa; }
     bool LlevaAlicuotas(int tipo) const override { return tipo != 11 && tipo != 83; }
 
@@ -270,15 +270,15 @@ public:
         }
         return t.size() < 6 ? QString() : t;
     }
+    // Una primera fila con alícuota y sin IVA hace un grupo de alícuota 0 cuando la sigue otra fila
+    // del comprobante: solo se le juntan las de alícuota 0, y el grupo lleva el código de 0. Sola en
+    // su comprobante conserva el código de su alícuota.
     Importe TasaGrupo(const FilaRegimen& f) const override {
         if (f.pje.isNull())
             throw ArchivoFijo::Error(QStringLiteral("Falta la alícuota de IVA en el comprobante %1").arg(f.descripcion));
-        return Importe::Desde(f.pje);
+        return f.iva.EsCero() ? Importe() : Importe::Desde(f.pje);
     }
-    bool SeJunta(const FilaRegimen& f, const GrupoAlicuota& g) const override { return Importe::Desde(f.pje) == g.tasa; }
-    Importe TasaCodigo(const GrupoAlicuota& g, bool seguida) const override {
-        return seguida && !g.tasa.EsCero() && g.ivaPrimera.EsCero() ? Importe() : g.tasa;
-    }
+    Importe TasaCodigo(const GrupoAlicuota& g, bool seguida) const override { return seguida ? g.tasa : Importe::Desde(g.pje); }
     bool LlevaAlicuotas(int) const override { return true; }
     QStringList CamposAlicuota(const ComprobanteRegimen& c, const GrupoAlicuota& g, const QString& codigo) const override {
         return NumeracionRegimen(c) + QStringList{Monto15(g.gravado, QStringLiteral("Neto gravado")), codigo, Monto15(g.iva, QStringLiteral("IVA"))};
@@ -371,11 +371,10 @@ public:
         if (!pol_.Ventas()) suma(c.ingBrutos, f.retIb);
         suma(c.internos, f.internos);
         suma(c.iva, f.iva);
-        if (c.grupos.empty() || !pol_.SeJunta(f, c.grupos.back())) {
+        if (c.grupos.empty() || !PoliticaRegimen::SeJunta(f, c.grupos.back())) {
             GrupoAlicuota g;
             g.tasa = pol_.TasaGrupo(f);
             g.pje = f.pje;
-            g.ivaPrimera = f.iva;
             c.grupos.push_back(g);
         }
         GrupoAlicuota& g = c.grupos.back();

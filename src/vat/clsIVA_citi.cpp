@@ -19,6 +19,7 @@
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
@@ -238,7 +239,7 @@ void clsIVA::GetCitiVentas(const QDate& dteDesde, const QString& strcuenta) {
         if (!completo) return;
         exp.Confirmar();
         MostrarVistaCiti(QStringLiteral("CITI Ventas Detalle"), CamposVentasCiti(), vista);
-        Dialogos::Mensaje(total.Centavos().Texto(2), Dialogos::Aceptar);
+        Dialogos::Mensaje(QStringLiteral("Total de IVA de las ventas del período: ") + total.Centavos().Texto(2), Dialogos::Informacion);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA.GetCitiVentas"))
 }
@@ -339,7 +340,10 @@ void clsIVA::GetCitiCompras(const QDate& dteDesde, const QString& strcuenta) {
         if (!completo) return;
         exp.Confirmar();
         MostrarVistaCiti(QStringLiteral("CITI Compras Detalle"), CamposComprasCiti(), vista);
-        Dialogos::Mensaje((fijas ? total : total.Centavos()).Texto(2), Dialogos::Aceptar);
+        // Con las cuentas fijas el total va tal como se sumó, sin redondear: un número llano.
+        Dialogos::Mensaje(QStringLiteral("Total de IVA de las compras del período: ") +
+                              (fijas ? Formato::Texto(QVariant::fromValue(total)) : total.Centavos().Texto(2)),
+                          Dialogos::Informacion);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA.GetCitiCompras"))
 }

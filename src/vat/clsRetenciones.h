@@ -114,8 +114,8 @@ public:
     // ---- Archivos para la AFIP y la provincia (clsRetenciones_archivos.cpp)
     /// "SICGAN1.TXT" (una línea de 145 por retención de ganancias con certificado y aplicación,
     /// `fpago` entre las dos fechas incluidas) y "SICGAN2.TXT" (la parte retenida), reemplazados
-    /// juntos. Sin filas: "No existen registros para exportar" y los dos archivos vacíos. Una parte
-    /// sin CUIT lo avisa y no escribe nada: devuelve false (también si se canceló).
+    /// juntos. Sin filas: "No existen registros para exportar", no escribe nada y devuelve false. Una
+    /// parte sin CUIT lo avisa y no escribe nada: devuelve false (también si se canceló).
     bool GenerarArchivoSICORE(const QDate& dteDesde, const QDate& dtehasta, const QString& strArchivo1,
                               const QString& strArchivo2);
     /// "Padron.txt" y "RetDGR.txt" en `strRuta` de las retenciones de ingresos brutos con certificado

@@ -204,14 +204,14 @@ bool clsRetenciones::GenerarArchivoSICORE(const QDate& dteDesde, const QDate& dt
             return a.texto("NroComprobante") < b.texto("NroComprobante");
         });
 
+        // Sin retenciones no hay nada que exportar: los archivos de antes quedan como estaban.
+        if (filas.empty()) {
+            Dialogos::Mensaje(SinRegistrosArchivos, Dialogos::Informacion);
+            return false;
+        }
         ArchivoFijo::Exportacion exp;
         const int uno = exp.Archivo(basGeneral::RutaLocal(strArchivo1), 145);
         const int dos = exp.Archivo(basGeneral::RutaLocal(strArchivo2), 83);
-        if (filas.empty()) {
-            Dialogos::Mensaje(SinRegistrosArchivos);
-            exp.Confirmar();
-            return true;
-        }
         // Ninguna línea se escribe si a una parte le falta el CUIT.
         for (const FilaArchivo& f : filas) {
             if (f.texto("CuitParte").trimmed().isEmpty()) {
@@ -394,6 +394,8 @@ void clsRetenciones::GenerarArchivoIngBrutosOld(const QDate& dteDesde, const QDa
             for (const FilaArchivo& f : filas) {
                 const qint64 r = t.Agregar();
                 const qint64 certificado = f["NroRetencion"].toLongLong();
+                // El certificado con ceros a la izquierda hasta cinco cifras; uno más largo va entero.
+                const QString nroCertificado = QString::number(certificado).rightJustified(5, QLatin1Char('0'));
                 QString nroIB = f.texto("IngBrutosNro").remove(QLatin1Char('-')).trimmed();
                 nroIB = nroIB.size() > 10 ? QString(10, QLatin1Char('0')) : Ceros(nroIB, 10, QStringLiteral("nrocontri"));
                 Importe operacion = f.monto("MontoGravado") * Importe(100) / Importe(80);
@@ -404,7 +406,7 @@ void clsRetenciones::GenerarArchivoIngBrutosOld(const QDate& dteDesde, const QDa
                     {"mesdecla", dteAcreditacion.toString(QStringLiteral("MM"))},
                     {"aniodecla", dteAcreditacion.toString(QStringLiteral("yyyy"))},
                     {"diaprese", QString()}, {"mesprese", QString()}, {"anioprese", QString()},
-                    {"NROREG", Ceros(certificado, 5, QStringLiteral("NROREG"))},
+                    {"NROREG", nroCertificado},
                     {"tipoprese", QStringLiteral("01")},
                     {"concepope", QStringLiteral("04")},
                     {"quincena", QStringLiteral("0") + QString::number(intquincena)},
@@ -413,7 +415,7 @@ void clsRetenciones::GenerarArchivoIngBrutosOld(const QDate& dteDesde, const QDa
                     {"domicontri", f.texto("Calle").trimmed().left(30) + QStringLiteral(" ") + QString::number(f["NroCalle"].toLongLong())},
                     {"cuitcontri", f.texto("CuitParte").remove(QLatin1Char('-')).remove(QLatin1Char('.'))},
                     {"acticontri", QStringLiteral("00000")},
-                    {"constancia", QStringLiteral("01") + QString::number(dtehasta.year() % 10) + Ceros(certificado, 5, QStringLiteral("constancia"))},
+                    {"constancia", QStringLiteral("01") + QString::number(dtehasta.year() % 10) + nroCertificado},
                     {"baseimpo", f.monto("MontoGravado").Centavos().Formato()},
                     {"Alicuota", f.monto("pjeregimen").Texto(4)},
                     {"imprete", f.monto("MontoRetPracticada").Centavos().Formato()},

@@ -283,6 +283,39 @@ TEST_P(ImpresoCtaCte, ElDetalleDeAplicacion) {
     EXPECT_EQ(pedidos[0].Valor("fldfin1")->toString(), "31/03/2024");
 }
 
+// El resumen del detalle de artículos (150) sobre CtaCte1: las filas de la parte del período y las
+// anteriores que vencen desde su comienzo, el detalle recortado o el nombre del tipo, y el saldo
+// inicial de CtaCte99. Sin filas no muestra nada.
+TEST_P(ImpresoCtaCte, ElResumenDelDetalleDeArticulosLeeCtaCte1YElSaldoDeCtaCte99) {
+    auto uno = [&](const char* tabla, qint64 parte, const char* fecha, const char* vence, int dh, int importe, int tipo,
+                   const QVariant& detalle, int nro) {
+        QMap<QString, QVariant> m{{"ClienteId", parte}, {"Fecha", QDateTime(Dia(fecha), QTime(0, 0))}, {"DH", dh},
+                                  {"Importe", QVariant::fromValue(Importe(importe))}, {"TipoComprobanteId", tipo}, {"Detalle", detalle},
+                                  {"Letra", "A"}, {"Prefijo", 3}, {"Nro", nro}, {"Cancelado", 0}};
+        if (vence) m["Fvto"] = QDateTime(Dia(vence), QTime(0, 0));
+        crearFila(QString::fromLatin1(tabla), QStringLiteral("CtaCteId"), m);
+    };
+    uno("CtaCte1", perez, "10/03/2024", nullptr, 1, 100, 5, QStringLiteral("ALAMBRE 5 KG   "), 7);
+    uno("CtaCte1", perez, "20/02/2024", "15/04/2024", 0, 40, 12, QVariant(), 6);   // anterior que vence después: entra
+    uno("CtaCte1", perez, "20/02/2024", "28/02/2024", 1, 70, 5, QVariant(), 5);     // anterior vencida: no
+    uno("CtaCte1", perez, "02/04/2024", nullptr, 1, 80, 5, QVariant(), 8);          // después del período: no
+    uno("CtaCte1", gomez, "10/03/2024", nullptr, 1, 90, 5, QVariant(), 9);          // otra parte: no
+    uno("CtaCte99", perez, "10/02/2024", nullptr, 1, 500, 5, QVariant(), 1);        // saldo inicial
+    uno("CtaCte99", perez, "12/02/2024", nullptr, 0, 120, 12, QVariant(), 2);       // saldo inicial (crédito)
+    uno("CtaCte99", perez, "11/02/2024", "10/03/2024", 1, 300, 5, QVariant(), 3);   // vence en el período: no
+    uno("CtaCte99", perez, "05/03/2024", nullptr, 1, 200, 5, QVariant(), 4);        // del período: no
+    clsCtaCte cc;
+    const auto pedidos = Pedidos([&] { EXPECT_TRUE(cc.GetResumenCtaFecha99(perez, D, H)); });
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].Numero, 150);
+    EXPECT_TRUE(pedidos[0].Preview);
+    EXPECT_TRUE(pedidos[0].Valores.empty()) << "sin datos de encabezado";
+    EXPECT_EQ(Filas(pedidos[0].Filas, {"NroCtaCte", "Cliente", "Comprobante", "Articulo", "Debe:N", "Haber:N", "AVencer", "SaldoIni:N"}),
+              (QStringList{"15|PEREZ JUAN|3-6|NOTA DE CREDITO||40.00|1|380.00", "15|PEREZ JUAN|3-7|ALAMBRE 5 KG|100.00||1|380.00"}));
+    // Sin filas en el período: nada.
+    EXPECT_TRUE(Pedidos([&] { EXPECT_FALSE(cc.GetResumenCtaFecha99(ruiz, D, H)); }).empty());
+}
+
 TEST_P(ImpresoCtaCte, LosComprobantesDeCanjeFueraDeLosConveniosVienenVacios) {
     clsCtaCte cc;
     Recordset rs = cc.getResumenComprobanteCanje(perez, D, H, 0);

@@ -153,6 +153,7 @@ TEST_P(LecturasCtaCte, LosPendientesDeUnaParteMuestranLoAbiertoEnSuLado) {
     fila(perez, "10/02/2024").vence("10/03/2024").debe(1000).saldo(400).numero("A", 3, 45);
     fila(perez, "12/02/2024").haber(250).tipo(12).detalle("  ");
     fila(perez, "13/02/2024").debe(70).cancelado();
+    fila(perez, "15/02/2024").debe(60).saldo(0).detalle("APLICADA");      // sin cancelar con Saldo 0: 0 abierto
     fila(perez, "20/03/2024").vence("20/04/2024").debe(90).detalle("CUOTA 1   ");
     fila(perez, "01/04/2024").debe(9);                                    // posterior
     clsCtaCte cc;
@@ -163,6 +164,7 @@ TEST_P(LecturasCtaCte, LosPendientesDeUnaParteMuestranLoAbiertoEnSuLado) {
                          "SaldoIni:N", "Cancelado"}),
               (QStringList{"10/02/2024|FACTURA|A|3|45|400.00||1000.00||0|0.00|0",
                            "12/02/2024|NOTA DE CREDITO|||||250.00|-250.00||1|0.00|0",
+                           "15/02/2024|APLICADA||||0.00||60.00||1|0.00|0",
                            "20/03/2024|CUOTA 1||||90.00||90.00|20/04/2024|1|0.00|0"}));
 }
 

@@ -56,6 +56,7 @@ TEST_P(PlanillasCtaCte, LoAbiertoConSuSignoSinLoQueEstaEnUnaPlanillaPendiente) {
     qint64 credito = 0, conMonto = 0, tildada = 0, confirmada = 0;
     fila(perez, "05/03/2024", &credito).haber(80).saldo(50).tipo(12).numero("A", 2, 10);   // crédito con 50 abiertos
     fila(perez, "01/03/2024").debe(200).numero("A", 2, 11);                                 // débito nunca aplicado
+    fila(perez, "01/03/2024").debe(90).saldo(0).numero("A", 2, 18);                         // sin cancelar con Saldo 0: 0 abierto
     fila(perez, "02/03/2024").debe(300).numero("A", 2, 12).cancelado();
     fila(perez, "03/03/2024").debe(0).numero("A", 2, 13);                                   // sin importe
     fila(perez, "02/04/2024").debe(400).numero("A", 2, 14);                                 // después del día
@@ -73,6 +74,7 @@ TEST_P(PlanillasCtaCte, LoAbiertoConSuSignoSinLoQueEstaEnUnaPlanillaPendiente) {
     EXPECT_EQ(g.TextMatrix(0, 4), "Nro");
     EXPECT_EQ(FilasGrilla(g, {1, 2, 4, 5, 6, 7, 8, 9, 10}),
               (QStringList{"15|PEREZ JUAN|A 0002-00000011|01/03/2024|31/03/2024|30|200.00|0|0.00",
+                           "15|PEREZ JUAN|A 0002-00000018|01/03/2024|31/03/2024|30|0.00|0|0.00",
                            "15|PEREZ JUAN|A 0002-00000016|04/03/2024|03/04/2024|27|21.00|0|0.00",
                            "15|PEREZ JUAN|A 0002-00000017|04/03/2024|03/04/2024|27|22.00|0|0.00",
                            "15|PEREZ JUAN|A 0002-00000010|05/03/2024|04/04/2024|26|-50.00|0|0.00",
@@ -92,7 +94,7 @@ TEST_P(PlanillasCtaCte, LoAbiertoConSuSignoSinLoQueEstaEnUnaPlanillaPendiente) {
     // La otra planilla deja afuera solo lo tildado en una pendiente.
     Grilla o;
     cc.GetPlanillaCobranzaOstrela(H, 0, 0, o, perez, 0, 0, 0);
-    EXPECT_EQ(FilasGrilla(o, {4, 8}), (QStringList{"A 0002-00000011|200.00", "A 0002-00000015|20.00", "A 0002-00000017|22.00",
+    EXPECT_EQ(FilasGrilla(o, {4, 8}), (QStringList{"A 0002-00000011|200.00", "A 0002-00000018|0.00", "A 0002-00000015|20.00", "A 0002-00000017|22.00",
                                                     "A 0002-00000010|-50.00", "B 0001-00000009*|70.00"}));
 }
 

@@ -93,6 +93,7 @@ TEST_P(UnificadoCtaCte, LosComprobantesConLoQueTienenAbierto) {
     fila(perez, "12/02/2024").haber(250).tipo(12);
     fila(perez, "13/02/2024").debe(70).cancelado().detalle("PAGADA");
     fila(perez, "14/02/2024").debe(80).cotizacion(Importe::DesdeDiezmilesimos(9500000)).detalle("EN DOLARES");
+    fila(perez, "15/02/2024").debe(60).saldo(0).detalle("APLICADA");       // sin cancelar con Saldo 0: 0 abierto
     fila(perez, "01/04/2024").debe(9);                                     // posterior
     clsCtaCte cc;
     auto cancela = [&](const QString& tipo, bool dolar, bool noCancelados) {
@@ -104,10 +105,10 @@ TEST_P(UnificadoCtaCte, LosComprobantesConLoQueTienenAbierto) {
                                         "ctacteid", "TipoComprobanteId", "SaldoIni", "Cancelado"}));
     EXPECT_EQ(Filas(rs, {"Fecha", "Detalle", "L", "Numero", "Debe:N", "Haber:N", "Importe:N", "AVencer", "SaldoIni:N"}),
               (QStringList{"10/02/2024|FACTURA|A|45|400.00||400.00|0|0.00", "12/02/2024|NOTA DE CREDITO||||250.00|-250.00|1|0.00",
-                           "14/02/2024|EN DOLARES|||80.00||80.00|1|0.00"}));
+                           "14/02/2024|EN DOLARES|||80.00||80.00|1|0.00", "15/02/2024|APLICADA|||0.00||0.00|1|0.00"}));
     // Con los cancelados, el cancelado no tiene nada abierto; en dólares, solo los de otra moneda (en pesos).
     EXPECT_EQ(Filas(cancela(" 0", false, false), {"Detalle", "Debe:N"}),
-              (QStringList{"FACTURA|400.00", "NOTA DE CREDITO|", "PAGADA|0.00", "EN DOLARES|80.00"}));
+              (QStringList{"FACTURA|400.00", "NOTA DE CREDITO|", "PAGADA|0.00", "EN DOLARES|80.00", "APLICADA|0.00"}));
     EXPECT_EQ(Filas(cancela(" 0", true, true), {"Detalle", "Importe:N"}), (QStringList{"EN DOLARES|80.00"}));
     EXPECT_EQ(Filas(cancela(" 12", false, true), {"Detalle"}), (QStringList{"NOTA DE CREDITO"}));
     // Nada abierto: una lista vacía, sin fila de relleno.

@@ -1,6 +1,7 @@
 // La ventana "Cuenta Corriente": "Imprimir" según la solapa y las casillas, la nota de débito de
 // intereses, "..." e "Imprimir Recibo".
 #include "ventana_prueba.h"
+#include "PlanPrueba.h"
 #include "core/base/Dialogos.h"
 
 namespace {
@@ -35,7 +36,20 @@ TEST_P(ImpresionVentanaCtaCte, ImprimirEligeElResumenPorSolapaYCasillas) {
         {"estado de cuenta", 0, [] {}, {150}, "ShowReportRS"},
         {"para planilla", 0, [&] { w.ChkData(6)->setChecked(true); }, {194}, "ShowReportRS"},
         {"pesos y dólares", 0, [&] { w.ChkData(6)->setChecked(false); w.ChkData(8)->setChecked(true); }, {199}, "ShowReportRS"},
-        {"detalle de aplicación (la factura no aplicada)", 0, [&] { w.ChkData(8)->setChecked(false); w.ChkData(7)->setChecked(true); }, {197}, "ShowReportRS"},
+        {"detalle de artículos de la segunda tabla", 0,
+         [&] {
+             Opciones::Activar("optSecondAccountTables");
+             crearFila("CtaCte1", "CtaCteId", {{"ClienteId", perez}, {"Fecha", QDateTime(Dia("12/03/2024"), QTime(0, 0))}, {"DH", 1},
+                                               {"Importe", 40}, {"TipoComprobanteId", 5}, {"Cancelado", 0}});
+         },
+         {150}, "ShowReportRS"},
+        {"detalle de aplicación (la factura no aplicada)", 0,
+         [&] {
+             Opciones::Limpiar();
+             w.ChkData(8)->setChecked(false);
+             w.ChkData(7)->setChecked(true);
+         },
+         {197}, "ShowReportRS"},
         {"cobranzas y pagos: nada", 5, [&] { w.ChkData(7)->setChecked(false); }, {}, ""},
     };
     for (const Caso& c : casos) {
@@ -54,6 +68,48 @@ TEST_P(ImpresionVentanaCtaCte, ImprimirEligeElResumenPorSolapaYCasillas) {
     EXPECT_EQ(pedidos[0].Emails, "perez@correo.com");
     EXPECT_EQ(pedidos[0].Valor("FLDDESDE1")->toString(), "01/03/2024");
     EXPECT_EQ(pedidos[0].Filas.RecordCount(), 1);
+}
+
+// "Imprimir" en las solapas de cheques: los recibidos, los entregados, y en la de rechazados primero
+// los entregados y después los recibidos; todos el 169 con el título de lo que lista y el correo de
+// la parte.
+TEST_P(ImpresionVentanaCtaCte, ImprimirEnLasSolapasDeChequesListaLosDeLaParte) {
+    const qint64 cuentaBanco = crearCuenta(CuentaPrueba("11020001", "BANCO NACION CTA CTE").trabajaCon("BCO"));
+    crearFila("Bancos", "BancoId", {{"BancoId", "011"}, {"Nombre", "BANCO DE LA NACION"}});
+    const qint64 recibo = Caja(2, perez, "05/03/2024", 1, 45);
+    Alta({.movCaja = recibo, .nro = "1001", .fecha = "05/03/2024", .vence = "10/04/2024", .importe = 1000, .banco = "011"});
+    Alta({.movCaja = recibo, .nro = "1002", .fecha = "05/03/2024", .vence = "12/03/2024", .importe = 50, .banco = "011", .estado = 6});
+    const qint64 orden = Caja(1, perez, "12/03/2024", 1, 12);
+    Alta({.movCaja = orden, .nro = "5001", .fecha = "12/03/2024", .vence = "15/04/2024", .importe = 700, .cuenta = cuentaBanco});
+    Alta({.movCaja = orden, .nro = "777", .fecha = "12/03/2024", .vence = "15/03/2024", .importe = 9, .cuenta = cuentaBanco, .estado = 6});
+    const qint64 minuta = Caja(3, perez, "20/03/2024", 2, 88);
+    RenglonCheque(minuta, "777");
+    Abrir();
+    Parte(perez, 15);
+    Consultar();
+    const QString recibidos = "R E S U M E N    D E   C H E Q U E S   R E C I B I D O S";
+    const QString entregados = "R E S U M E N    D E   C H E Q U E S   E N T R E G A D O S";
+    const QString rechazados = "R E S U M E N    D E   C H E Q U E S   R E C H A Z A D O S";
+    struct Caso {
+        int solapa;
+        std::vector<std::pair<QString, qsizetype>> impresos;   // título y filas
+    };
+    for (const Caso& c : std::vector<Caso>{{1, {{recibidos, 2}}}, {2, {{entregados, 2}}}, {3, {{rechazados, 1}, {rechazados, 1}}}}) {
+        // Los rechazados: primero el entregado (777), después el recibido (1002).
+        SCOPED_TRACE(c.solapa);
+        const auto pedidos = Imprimir(c.solapa);
+        ASSERT_EQ(pedidos.size(), c.impresos.size());
+        for (size_t i = 0; i < pedidos.size(); ++i) {
+            EXPECT_EQ(pedidos[i].Numero, 169);
+            EXPECT_EQ(pedidos[i].Valor("label46").value_or(QVariant()).toString(), c.impresos[i].first);
+            EXPECT_EQ(pedidos[i].Filas.RecordCount(), c.impresos[i].second);
+            EXPECT_EQ(pedidos[i].Emails, "perez@correo.com");
+            EXPECT_EQ(pedidos[i].Valor("FldInicio").value_or(QVariant()).toString(), "31-03-2024");
+            if (c.solapa == 3) {
+                EXPECT_EQ(FilasTexto(pedidos[i].Filas, {"NroCheque"}), QStringList{i == 0 ? "777" : "1002"});
+            }
+        }
+    }
 }
 
 TEST_P(ImpresionVentanaCtaCte, LaRotacionDeCreditoImprimeUnaFilaConSusCifras) {

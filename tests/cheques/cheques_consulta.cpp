@@ -295,7 +295,8 @@ TEST_P(ConsultaCheques, LaRutaListaPorFechasOPorEstadoYSinFilasNoMuestraNada) {
         EXPECT_FALSE(ch.GetListadoChequesRuta(QDate(2024, 3, 1), QDate(2024, 3, 31), 0, QStringLiteral("1' OR '1'='1")));
         EXPECT_FALSE(ch.GetListadoChequesRuta(QDate(2023, 1, 1), QDate(2023, 1, 31), 0, QString()));
         EXPECT_TRUE(g->Pedidos.empty());
-        EXPECT_TRUE(dialogos().Mostrados().empty());
+        // Sin filas lo dice, como los demás listados.
+        EXPECT_EQ(dialogos().Textos(), (QStringList{"No hay registros para mostrar", "No hay registros para mostrar"}));
     }
 }
 
@@ -351,12 +352,14 @@ TEST_P(ConsultaCheques, ElListadoDeRecibidosFiltraPorEstadoFechasYCartera) {
         EXPECT_TRUE(sinCorte);
         if (c.numeros.isEmpty()) {
             EXPECT_TRUE(g->Pedidos.empty());
+            EXPECT_TRUE(dialogos().Textos().contains("No hay registros para mostrar"));
             continue;
         }
         ASSERT_EQ(g->Pedidos.size(), 1u);
         EXPECT_EQ(g->Pedidos[0].Numero, 209);
         EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"NroCheque"}), c.numeros);
     }
+    dialogos().Limpiar();
     GrabadorReportes::Guardia g;
     bool sinCorte = false;
     ASSERT_TRUE(ch.GetListadoCheques(2, sinCorte, QDate(2024, 4, 30), QDate(2024, 3, 10), nada, 0));

@@ -376,7 +376,9 @@ TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraePartesDeCadaCategoria) {
     EXPECT_EQ(partes, (QStringList{"1 GOMEZ JUAN CARLOS (ASOCIADOS)", "2 FERNANDEZ MARIA LAURA (ASOCIADOS)",
                                    "3 O'HIGGINS HNOS. S.R.L. (CLIENTES)", "4 AGROINSUMOS DEL SUR S.A. (PROVEEDORES)",
                                    "5 PEREZ ROBERTO (ASOCIADOS) de baja", "6 EMPRESA PROVINCIAL DE LA ENERGIA (PROVEEDORES)",
-                                   "7 INFORMATICA DEL LITORAL S.R.L. (PROVEEDORES)"}));
+                                   "7 INFORMATICA DEL LITORAL S.R.L. (PROVEEDORES)",
+                                  "20 TRANSPORTES DEL SUR S.R.L. (PROVEEDORES)", "21 ACEITERA DEL LITORAL S.A. (CLIENTES)",
+                                   "22 CORREDORES DEL ROSARIO S.A. (PROVEEDORES)"}));
 }
 
 TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraeCamionesConMarcaYChofer) {
@@ -396,7 +398,9 @@ TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraeCamionesConMarcaYChofer) {
     }
     EXPECT_EQ(camiones, (QStringList{"GOMEZ JUAN CARLOS: AD870KL-SCANIA G 410 (GOMEZ JUAN CARLOS)",
                                      "O'HIGGINS HNOS. S.R.L.: AB123CD-IVECO STRALIS 410 (RIVAS HECTOR OMAR)",
-                                     "O'HIGGINS HNOS. S.R.L.: OKR512-MERCEDES BENZ 1634 ATEGO (MOLINA DARIO)"}));
+                                     "O'HIGGINS HNOS. S.R.L.: OKR512-MERCEDES BENZ 1634 ATEGO (MOLINA DARIO)",
+                                     "TRANSPORTES DEL SUR S.R.L.: AE512RT-SCANIA R 450 (SOSA RAMON ALBERTO)",
+                                     "TRANSPORTES DEL SUR S.R.L.: AF077PK-MERCEDES BENZ ACTROS 2042 (LEDESMA CARLOS DANIEL)"}));
 }
 
 ERP_INSTANCIAR_MOTORES(DemostracionPadron);

@@ -222,6 +222,8 @@ TEST_P(GrabarCliente, PadronAfiliadosLosIntegrantesSiguenLaBajaYLaRehabilitacion
     const qint64 esposa = crearSocio(SocioPrueba(titular, "ESPOSA"));
     const qint64 yaIdo = crearSocio(SocioPrueba(titular, "YA IDO").baja(antes.date()));
     const qint64 ajeno = crearSocio(SocioPrueba(otro, "AJENO"));
+    const qint64 sinMarca = crearSocio(SocioPrueba(titular, "SIN MARCA"));   // BajAfi vacío: queda
+    EjecutarDirecto("UPDATE ClientesSocios SET BajAfi = NULL WHERE ClienteSocioId = ?", {sinMarca});
     auto socio = [](qint64 id, const char* col) { return uno(QStringLiteral("SELECT %1 FROM ClientesSocios WHERE ClienteSocioId = ?").arg(col), {id}); };
     auto movimientos = [] { return uno("SELECT COUNT(*) FROM clientesmovimiento").toLongLong(); };
 
@@ -241,6 +243,8 @@ TEST_P(GrabarCliente, PadronAfiliadosLosIntegrantesSiguenLaBajaYLaRehabilitacion
     }
     EXPECT_EQ(socio(yaIdo, "fegafi").toDate(), antes.date()) << "el que ya se había ido no cambia";
     EXPECT_EQ(socio(ajeno, "BajAfi").toInt(), 0);
+    EXPECT_TRUE(socio(sinMarca, "BajAfi").isNull()) << "un integrante con BajAfi vacío no se da de baja";
+    EXPECT_NE(socio(sinMarca, "fegafi").toDate(), hoy());
     EXPECT_EQ(movimientos(), 2);
 
     // Grabar otra vez al titular deshabilitado no anota de nuevo a los que ya se fueron.

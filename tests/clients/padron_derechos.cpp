@@ -67,7 +67,8 @@ protected:
 };
 
 TEST_P(DerechosPadron, ElDerechoDeEdicionPorLaBarraYPorElArbol) {
-    const QString todos = QStringLiteral("AEssssssssssss"), ninguno = QStringLiteral("--------------");
+    // Sin derecho de edición quedan solo los botones de los domicilios (10 y 11).
+    const QString todos = QStringLiteral("AEssssssssssss"), ninguno = QStringLiteral("------------ss");
     struct Caso {
         const char* usuario;
         const char* clave;
@@ -114,7 +115,7 @@ TEST_P(DerechosPadron, DespuesDeCerrarCesionElOtroUsuarioTieneSuDerecho) {
     m.Accion(QStringLiteral("mnuCerrarCesion"))->trigger();
     AbrirPadron(m, true);
     ASSERT_EQ(Padron(m), w);
-    EXPECT_EQ(BotonesDeEdicion(w), "--------------");
+    EXPECT_EQ(BotonesDeEdicion(w), "------------ss");
     MDIMenu::SetIngreso([](MDIMenu*) { ASSERT_EQ(basUsuarios::VrificaUsuario("PADRON", "padron"), 0); });
     m.Accion(QStringLiteral("mnuCerrarCesion"))->trigger();
     AbrirPadron(m, false);

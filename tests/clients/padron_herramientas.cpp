@@ -188,6 +188,33 @@ TEST_P(HerramientasPadron, ImportarElPadronYLasCuotasPorElTituloDeLaVentana) {
     EXPECT_EQ(ValorConsulta("SELECT Detalle FROM CtaCte").toString(), "CUOTA SANCOR mar/24");
 }
 
+// Las cuotas de la aseguradora tienen su propio nombre en la caja de comandos: la misma ventana con
+// un título propio, gobernada como la importación del padrón.
+TEST_P(HerramientasPadron, LasCuotasDeLaAseguradoraSeAbrenPorSuNombreEImportan) {
+    MDIMenu& ventas = Cargar("VENTAS", "ventas");
+    PorHerramientas(ventas, "FrmImportarCuotas");
+    EXPECT_EQ(ventas.VentanaAbierta("FrmImportarPadron"), nullptr);
+    EXPECT_EQ(dialogos().Textos(), QStringList{"No tiene permiso para modificar el Padrón de Clientes"});
+
+    MDIMenu& m = Cargar("PADRON", "padron");
+    PorHerramientas(m, "FrmImportarCuotas");
+    QPointer<FrmImportarPadron> w = qobject_cast<FrmImportarPadron*>(m.VentanaAbierta("FrmImportarPadron"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Importar cuotas de la aseguradora");
+    dialogos().Limpiar();
+    dialogos().ResponderArchivo(Archivo("cuotas.txt", "A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\tK\tL\tM\tN\r\n"
+                                                      "0\t0\t0\t0\t777\tPEREZ\t0\t0\t0\t0\t3\t1234567\t20240305\t10.5\r\n"));
+    Pulsar(w->CmdData[1]);
+    EXPECT_EQ(Mensajes(), QStringList{"Proceso realizado"});
+    Recordset r = basConexiones::GetRs("SELECT c.NroCtaCte, t.TipoComprobanteId, t.Nro, t.NroAsiento, t.Importe FROM CtaCte t "
+                                       "JOIN Clientes c ON c.ClienteId = t.ClienteId");
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.Valor("NroCtaCte").toLongLong(), 10);
+    EXPECT_EQ(r.Valor("TipoComprobanteId").toInt(), 15);
+    EXPECT_EQ(r.Valor("NroAsiento").toLongLong(), 99234567);
+    EXPECT_EQ(Importe::Desde(r.Valor("Importe")), Importe::DesdeTexto("10.5"));
+}
+
 TEST_P(HerramientasPadron, LaFacturacionDeEnergiaPorSuEnganche) {
     auto* w = new FrmImportarPadron();
     w->setWindowTitle(FrmImportarPadron::TituloFacturacion);

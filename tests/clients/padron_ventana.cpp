@@ -32,12 +32,14 @@ TEST_P(VentanaPadron, UnPadronVacioEmpiezaUnaParteQueSeGrabaYSeNavega) {
     Pulsar(f.CmdABM[0]);
     EXPECT_EQ(ValorConsulta("SELECT Nombre FROM Clientes WHERE NroCtaCte = 1").toString(), "GOMEZ JUAN");
     EXPECT_EQ(f.CmdABM[0]->text(), "&Agregar");
-    for (int m : {0, 1, 2, 3}) EXPECT_FALSE(w->Marco(m)->isEnabled()) << m;
+    // Grabada: las grillas de los subregistros se miran sin usarse, salvo la de los domicilios.
+    for (int m : {8, 9, 10, 11, 15}) EXPECT_FALSE(w->Marco(m)->isEnabled()) << m;
+    EXPECT_TRUE(w->CmdTabAux(11)->isEnabled() && w->CmdTabAux(10)->isEnabled()) << "Agregar y Editar de los domicilios";
     EXPECT_EQ(grillas.cargas.size(), 6) << "las seis grillas se recargan";
 
     // Una navegación habilita los marcos y el encabezado muestra la parte.
     Pulsar(f.CmdABM[4]);
-    for (int m : {0, 1, 2, 3}) EXPECT_TRUE(w->Marco(m)->isEnabled()) << m;
+    for (int m : {8, 9, 10, 11, 15, 21}) EXPECT_TRUE(w->Marco(m)->isEnabled()) << m;
     EXPECT_EQ(w->Encabezado()->text(), "GOMEZ JUAN - 1");
     EXPECT_FALSE(w->Marco(7)->isEnabled()) << "consultando no se tipea";
 
@@ -81,7 +83,8 @@ TEST_P(VentanaPadron, AgregarProponeElNumeroSiguienteYVaciaLasGrillasCancelarVue
     EXPECT_TRUE(Mostro(dialogos(), 8));
     EXPECT_EQ(f.lblEstado->text(), "Consultando...");
     EXPECT_EQ(w->Encabezado()->text(), "ALVAREZ - 1");
-    for (int m : {0, 1, 2, 3}) EXPECT_FALSE(w->Marco(m)->isEnabled()) << m;
+    for (int m : {8, 9, 10, 11, 15}) EXPECT_FALSE(w->Marco(m)->isEnabled()) << m;
+    EXPECT_TRUE(w->Marco(21)->isEnabled()) << "domicilios";
     for (int g = 0; g < 6; ++g) EXPECT_EQ(w->FgrData(g)->Rows(), 3) << g;
     Pulsar(f.CmdABM[6]);
     EXPECT_EQ(w->Encabezado()->text(), "BENITEZ - 57");

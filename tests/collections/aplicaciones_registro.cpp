@@ -217,6 +217,34 @@ TEST_P(AplicacionRegistro, AnularDevuelveNoMasQueElImporteYQuitaRetenciones) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AplicacionesPagoDetalle"), 0);
 }
 
+// Anular una aplicación en otra moneda desde la tesorería (un objeto nuevo, sin la cotización del
+// módulo): lo aplicado vuelve al ítem convertido por la cotización guardada en el encabezado y la
+// del ítem (200 aplicados a 100 son 400 pesos a 200), no tal cual.
+TEST_P(AplicacionRegistro, AnularEnOtraMonedaDevuelveConLaCotizacionDelEncabezado) {
+    const qint64 f = item(perez, QDate(2024, 3, 1), Importe(1000), 1, {{"Cotizacion", 200}, {"Gravado", 1000}});
+    a.Agregar();
+    a.SetCampos(QStringLiteral("ClienteId"), perez);
+    Recordset p = a.GetComprobantesPendientes(15, Importe(100));
+    ASSERT_EQ(p.RecordCount(), 1);
+    QStringList campos = FilaComoGrilla(p, 1).split('\t');
+    ASSERT_EQ(campos[5], "500.00");   // 1000 × 100 ÷ 200
+    campos[5] = "200.00";             // se aplican 200 de los 500: quedan 300
+    campos[15] = "300.00";
+    a.SETRenglon(1, campos.join('\t'), false);
+    ASSERT_TRUE(a.grabar(QDate(2024, 4, 10)));
+    EXPECT_EQ(Importe::Desde(enItem(f, "Saldo")), Importe(600)) << "el resto de 300 a 100, en la moneda del ítem";
+    EXPECT_EQ(enItem(f, "Cancelado").toInt(), 0);
+
+    ClsAplicacionesPagoSQL b;
+    ASSERT_TRUE(b.GetByKey(a.Campos("AplicacionPagoId")));
+    EXPECT_EQ(b.MSNGCOTIZACION, Importe());
+    b.SetCampos("Tomado", 0);
+    b.AnulaAplicacion();
+    EXPECT_EQ(Importe::Desde(enItem(f, "Saldo")), Importe(1000));
+    EXPECT_EQ(enItem(f, "Cancelado").toInt(), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AplicacionesPago"), 0);
+}
+
 // Un comprobante con comilla se borra como cualquier otro; con la opción, las de ganancias quedan en
 // 0 y pasan a la parte que da la opción.
 TEST_P(AplicacionRegistro, AnularConComillaYConservandoRetenciones) {

@@ -158,6 +158,31 @@ TEST_P(CobranzaCtaCteVentana, F1BuscaUnChequeDeCarteraSoloEnUnaOrdenDePago) {
     EXPECT_EQ(w_->TxtData(14)->text(), "-650.00");
 }
 
+// Dejar otra vez la celda de la forma de pago sin cambiarla no borra la cuenta elegida; otra forma
+// la borra y ofrece sus cuentas.
+TEST_P(CobranzaCtaCteVentana, VolverAPasarPorLaFormaSinCambiarlaConservaLaCuenta) {
+    fila(perez, "01/03/2024").debe(1000);
+    CobranzaCtaCte& c = Cobranza();
+    ASSERT_TRUE(CargarCon(c, {"1,000.00"}));
+    Grilla& g = *w_->fgFP;
+    const int f = 1;
+    g.SetTextMatrix(f, CobranzaCtaCte::fpForma, "EFECTIVO");
+    c.fgFP_LeaveCell(f, CobranzaCtaCte::fpForma);
+    EXPECT_EQ(g.TextMatrix(f, CobranzaCtaCte::fpClase), "EFE");
+    g.SetTextMatrix(f, CobranzaCtaCte::fpCuenta, "CAJA 7@01010101");
+    c.fgFP_LeaveCell(f, CobranzaCtaCte::fpCuenta);
+    ASSERT_EQ(g.TextMatrix(f, CobranzaCtaCte::fpCuentaId), QString::number(caja7));
+    for (int vez = 0; vez < 2; ++vez) {
+        c.fgFP_LeaveCell(f, CobranzaCtaCte::fpForma);
+        EXPECT_EQ(g.TextMatrix(f, CobranzaCtaCte::fpCuenta), "CAJA 7@01010101") << vez;
+        EXPECT_EQ(g.TextMatrix(f, CobranzaCtaCte::fpCuentaId), QString::number(caja7)) << vez;
+    }
+    g.SetTextMatrix(f, CobranzaCtaCte::fpForma, "TRANSFERENCIA");
+    c.fgFP_LeaveCell(f, CobranzaCtaCte::fpForma);
+    EXPECT_EQ(g.TextMatrix(f, CobranzaCtaCte::fpCuenta), "");
+    EXPECT_EQ(g.TextMatrix(f, CobranzaCtaCte::fpClase), "BCO");
+}
+
 TEST_P(CobranzaCtaCteVentana, CargarFormaPagoPoneLasRetencionesDeUnPagoYElEfectivo) {
     crearRegimen({.id = 78, .codigo = 78, .base = "0", .pjeInscripto = "2"});
     crearCondicionIB(3, "0", "2.5");
@@ -195,8 +220,10 @@ TEST_P(CobranzaCtaCteVentana, CargarFormaPagoPoneLasRetencionesDeUnPagoYElEfecti
     Grilla& g = *w_->fgFP;
     ClsAplicacionesPagoSQL& ap = *c.Aplicacion();
     const Importe rg = Importe::Desde(ap.Campos("MontoRG")), rib = Importe::Desde(ap.Campos("MontoRIB"));
-    EXPECT_GT(rg, Importe());
-    EXPECT_GT(rib, Importe());
+    // Ganancias: 2 % de la base de 10,000 sin mínimo no imponible; ingresos brutos: 2.5 % de la base
+    // imponible, el 80 % de lo pagado (8,000).
+    EXPECT_EQ(rg, Importe(200));
+    EXPECT_EQ(rib, Importe(200));
     EXPECT_EQ((QStringList{g.TextMatrix(1, 0), g.TextMatrix(1, 2), g.TextMatrix(1, 1), g.TextMatrix(1, CobranzaCtaCte::fpClase)}),
               (QStringList{"RET. GANANCIAS", rg.Formato(), "", "RG"}));
     EXPECT_EQ((QStringList{g.TextMatrix(2, 0), g.TextMatrix(2, 2)}), (QStringList{"RET. ING. BRUTOS", rib.Formato()}));

@@ -1,13 +1,15 @@
-// F8 en el resumen de la cuenta corriente: el presupuesto a precios de hoy de una factura.
+// F8 en el resumen de la cuenta corriente: el presupuesto a precios de hoy de una factura, que se muestra
+// con la impresión de los comprobantes guardados.
 #include "cobranza_ctacte_prueba.h"
 #include "invoicing/clsFacturador.h"
+#include "reports/GrabadorReportes.h"
 
 namespace {
 
 class PresupuestoCtaCte : public PruebaCobranzaCtaCte {
 protected:
     qint64 factura = 0, recibo = 0;
-    QList<QVariantList> vistas;
+    std::unique_ptr<GrabadorReportes::Guardia> impresos;
 
     void SetUp() override {
         PruebaCobranzaCtaCte::SetUp();
@@ -43,12 +45,13 @@ protected:
         fila(perez, "01/03/2024", &factura).debe(Importe::DesdeTexto("320.65")).columna("NroAsiento", 555);
         fila(perez, "05/03/2024", &recibo).haber(100).tipo(2).columna("NroAsiento", 10000001);
         basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO %1 (coduse, numpre) VALUES (7, 20)").arg(basConexiones::Tabla(Sistema().strBaseSistema, "numeros")));
-        clsFacturador::Impresiones().Registrar("clsFacturador.Imprimir_Facturas", [this](const QVariantList& a) { vistas << a; });
+        impresos = std::make_unique<GrabadorReportes::Guardia>();
     }
     void TearDown() override {
-        clsFacturador::Impresiones().Quitar("clsFacturador.Imprimir_Facturas");
+        impresos.reset();
         PruebaCobranzaCtaCte::TearDown();
     }
+    const std::vector<PedidoReporte>& Vistas() const { return (*impresos)->Pedidos; }
     void F8(qint64 ctacteId) {
         Cobranza();
         w_->CompletarGrilla();
@@ -85,8 +88,14 @@ TEST_P(PresupuestoCtaCte, F8EnUnaFacturaGrabaElPresupuestoAPreciosDeHoy) {
                     {"letraa_t", "numero_t", "ivains_t:N", "gravad_t:N", "totall_t:N", "codcli_t"}),
               QStringList{QString("A|20|1948.80|9280.00|11228.80|%1").arg(perez)});
     EXPECT_EQ(Contador(), 21);
-    ASSERT_EQ(vistas.size(), 1);
-    EXPECT_EQ(vistas[0], (QVariantList{"PR", "A", 3, 20, "15/04/2024", 0, 0, 0, true}));
+    // El presupuesto se muestra (sin la opción que pregunta por los precios, en el 500), con sus renglones
+    // sin IVA (letra A).
+    ASSERT_EQ(Vistas().size(), 1u);
+    EXPECT_EQ(Vistas()[0].Numero, 500);
+    EXPECT_TRUE(Vistas()[0].Preview);
+    EXPECT_EQ(FilasTexto(Vistas()[0].Filas, {"tipooo_c", "numero_c", "codart_d", "presiv:N", "tipooo1_c"}),
+              (QStringList{"PR|20|10|200.00|Presupuesto", "PR|20|11|9000.00|Presupuesto", "PR|20|12|50.00|Presupuesto",
+                           "PR|20|14|30.00|Presupuesto"}));
 }
 
 TEST_P(PresupuestoCtaCte, SinCotizacionNumericaOSinFacturaNoSeGrabaNada) {
@@ -105,7 +114,7 @@ TEST_P(PresupuestoCtaCte, SinCotizacionNumericaOSinFacturaNoSeGrabaNada) {
     EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CabFac WHERE tipooo_c = 'PR'").toLongLong(), 0);
     EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM DetFac WHERE tipooo_d = 'PR'").toLongLong(), 0);
     EXPECT_EQ(Contador(), 20);
-    EXPECT_TRUE(vistas.isEmpty());
+    EXPECT_TRUE(Vistas().empty());
 }
 
 } // namespace

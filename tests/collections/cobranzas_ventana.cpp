@@ -2,6 +2,8 @@
 // del tipo (fecha, números provisorios, cuadros azules, el recibo contado) y la pregunta del tipo de
 // cobranza.
 #include "cobranzas_prueba.h"
+#include "ledger/FrmSufijos.h"
+#include <QTimer>
 #include "core/principal/FrmUtilerias.h"
 
 using namespace PantallaPrueba;
@@ -134,6 +136,44 @@ TEST_P(VentanaCobranzas, DisposicionReducidaYComprobanteGrabadoEnAzul) {
     Pulsar(w->Boton(13));
     EXPECT_TRUE(dialogos().Mostrados().empty());
     EXPECT_TRUE(w->Controlador()->Consultando());
+}
+
+// Con los sufijos de cobranza, una cuenta de egresos ("E") o de ingresos ("Q") elegida en las
+// columnas de la cuenta abre la carga de sufijos de su sección (1 o 2); sin la opción no se abre.
+TEST_P(VentanaCobranzas, UnaCuentaDeResultadoAbreLaCargaDeSufijos) {
+    crearCuenta(CuentaPrueba("05010109", "ZETA EGRESOS").columna("Tipo", "E"));
+    crearCuenta(CuentaPrueba("04010109", "YACARE INGRESOS").columna("Tipo", "Q"));
+    const struct {
+        const char* nombre;
+        bool opcion;
+        char tecla;
+        const char* cuenta;
+        int seccion;   // 0: no se abre
+    } casos[] = {{"egresos", true, 'Z', "ZETA", 1}, {"ingresos", true, 'Y', "YACARE", 2}, {"sin la opción", false, 'Z', "ZETA", 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Opciones::Limpiar();
+        if (c.opcion) Opciones::Activar("InstSufijosCobranza");
+        FrmMovCajasAplicacion* w = ReciboDePerez();
+        ASSERT_NE(w, nullptr);
+        int seccion = 0;
+        QTimer mirar;
+        mirar.setInterval(5);
+        QObject::connect(&mirar, &QTimer::timeout, [&] {
+            if (auto* s = qobject_cast<FrmSufijos*>(QApplication::activeModalWidget()); s && s->isVisible()) {
+                mirar.stop();
+                seccion = s->intSeccion;
+                s->reject();
+            }
+        });
+        mirar.start();
+        Elegir(w, 3, 2, c.tecla, QString::fromLatin1(c.cuenta));
+        mirar.stop();
+        EXPECT_FALSE(w->Caja()->CamposA(3, "CuentaContableId").isNull());
+        EXPECT_EQ(seccion, c.seccion);
+        Cerrar();
+    }
+    Opciones::Limpiar();
 }
 
 TEST_P(VentanaCobranzas, ConGrillaDeDeudaLaVentanaCreceYConSeccionesMuestraOficina) {

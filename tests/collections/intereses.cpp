@@ -8,6 +8,7 @@
 #include "collections/FrmIntereses1.h"
 #include "core/base/Entorno.h"
 #include "core/datos/basConexiones.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "invoicing/clsFacturador.h"
 #include "platform/Grilla.h"
@@ -105,6 +106,27 @@ TEST_P(InteresesVencidos, CadaComprobanteLlevaSuInteresConIva) {
     // Sin fila de alícuota el factor es 1.
     f.getintereses(desde, hasta, false, 99, false, perez, 0, g, false);
     EXPECT_EQ(FilasGrilla(g, {13}), (QStringList{"30.00", "6.00"}));
+}
+
+// Solo el interés va a centavos: con IVA es ese interés por el factor, y el formato de números del
+// usuario (su opción 30) lo muestra con sus decimales. El resumen lleva la suma de los intereses por
+// el factor, y el total del único cliente se lee de lo que muestra.
+TEST_P(InteresesVencidos, ElInteresConIvaNoSeRedondeaOtraVez) {
+    const qint64 perez = cliente("PEREZ", socios);
+    debito(perez, QDate(2024, 2, 1), QDate(2024, 3, 16), 1000, 400, 3, 46);   // 14 días sobre 400: 5.60; con 21 %: 6.776
+    debito(perez, QDate(2024, 2, 1), QDate(2024, 3, 29), 1000, 370, 3, 47);   // 1 día sobre 370: 0.37; con 21 %: 0.4477
+    Globales::OpcionesUsuario[30] = QStringLiteral("#,##0.0000");
+    Grilla g;
+    g.SetCols(17);
+    g.SetRows(1);
+    clsFacturador f;
+    const QDate desde(2024, 1, 1), hasta(2024, 3, 30);
+    f.getintereses(desde, hasta, false, 5, false, perez, 0, g, true);
+    EXPECT_EQ(FilasGrilla(g, {10, 13, 15}), (QStringList{"400.0000|6.7760|406.7760", "370.0000|0.4477|370.4477"}));
+    g.SetCols(11);
+    EXPECT_EQ(f.getintereses(desde, hasta, true, 5, false, perez, 0, g, false).Texto(4), "7.2237");
+    EXPECT_EQ(FilasGrilla(g, {9}), (QStringList{"7.2237"}));
+    Globales::OpcionesUsuario[30].clear();
 }
 
 // Resumido: una fila por cliente, con el total del único cliente devuelto; el filtro de categoría.

@@ -167,6 +167,7 @@ TEST_P(InteresesSaldos, PorOmisionUnAsientoDeDosRenglonesYUnaNotaPorCliente) {
     EXPECT_EQ(filasCtaCte(), (QStringList{"10|3|3.00|1|3.00|0.00||1|101|INTERES S/SALDO DEUDOR",
                                           "30|3|1234.50|1|1234.50|0.00||1|102|INTERES S/SALDO DEUDOR"}));
     EXPECT_EQ(ValorConsulta("SELECT NDAInteres FROM Parametros").toLongLong(), 102);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCte WHERE Letra = ''").toInt(), 2) << "la letra vacía, no Null";
     EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM IVA").toInt(), 0);
     const qint64 asiento = ValorConsulta("SELECT NroAsiento FROM CtaCte WHERE Nro = 101").toLongLong();
     EXPECT_EQ(asiento / 1000000, 62);
@@ -221,6 +222,7 @@ TEST_P(InteresesSaldos, ConNotasConIvaSociosYNoSociosDebitosYCreditos) {
 
     EXPECT_EQ(filasCtaCte(), (QStringList{"5999|994|100.00|1|100.00|21.00|A|12|101|", "7000|993|12.10|1|10.00|21.00|B|12|201|",
                                           "6000|996|60.50|0|50.00|21.00|A|12|301|", "5998|995|20.00|0|20.00|21.00|B|12|401|"}));
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCte WHERE Detalle = ''").toInt(), 4) << "el detalle vacío, no Null";
     EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT NDAInteres, NDBInteres, NCAInteres, NCBInteres FROM Parametros")),
                          {"NDAInteres", "NDBInteres", "NCAInteres", "NCBInteres"}),
               QStringList{"101|201|301|401"});

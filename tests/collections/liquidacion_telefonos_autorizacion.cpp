@@ -1,4 +1,5 @@
 // Autorización electrónica de las facturas de una liquidación telefónica, con el componente guionado.
+#include "../support/AplicacionesPrueba.h"
 #include "../support/ContabilidadPrueba.h"
 #include "../support/EntornoPrueba.h"
 #include "../support/FacturaElectronicaPrueba.h"
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         PruebaConSistema::SetUp();
         instalado = std::make_unique<InstalarFacturaElectronica>(guion);
+        FijarInstalacion(QStringLiteral("AfipEntorno"), QStringLiteral("PRODUCCION"));
         Sistema().cuit = QStringLiteral("30-71111111-2");
         const qint64 deudores = crearCuenta(CuentaPrueba("11030001", "DEUDORES TELEFONIA"));
         const qint64 iva = crearCuenta(CuentaPrueba("21040001", "IVA DEBITO FISCAL"));
@@ -160,21 +162,64 @@ TEST_P(PruebaAutorizacionTelefonos, RechazosYFallasDelServicio) {
     EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM LiquidacionesTelefonoDetalle WHERE Prefijo = 9999").toInt(), 1);
 }
 
-TEST_P(PruebaAutorizacionTelefonos, FallaAlGrabarDespuesDeAutorizarNombraElNumeroYElCodigo) {
+TEST_P(PruebaAutorizacionTelefonos, FallaAlGrabarDespuesDeAutorizarQuedaConcedidaYSeTerminaDespues) {
     const qint64 id = contabilizada({2});
     RechazarEnBase(bases().Cadena(), QStringLiteral("UPDATE"), QStringLiteral("CtaCte"), QStringLiteral("NEW.Prefijo = 12"));
-    QString texto;
-    EXPECT_NE(NumeroDeError([&] { ClsLiquidacionTelefonos().autorizarfacturas(id); }, nullptr, &texto), 0);
-    EXPECT_TRUE(texto.contains(QStringLiteral("fue autorizada con el número 1 y el CAE 74123456789011"))) << texto.toStdString();
-    EXPECT_EQ(ValorConsulta("SELECT Prefijo FROM LiquidacionesTelefonoDetalle").toInt(), 9999);
+    ClsLiquidacionTelefonos().autorizarfacturas(id);
+    ASSERT_EQ(dialogos().Textos().size(), 1);
+    EXPECT_TRUE(dialogos().Textos().first().contains(QStringLiteral("fue autorizada con el número 1 y el CAE 74123456789011")))
+        << dialogos().Textos().first().toStdString();
+    // El código quedó guardado con el renglón todavía en el 9999.
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT Prefijo, AfipEstado, AfipNumero, CAE FROM LiquidacionesTelefonoDetalle")),
+                         {"Prefijo", "AfipEstado", "AfipNumero", "CAE"}),
+              QStringList{"9999|C|1|74123456789011"});
+    // Sin el rechazo, la próxima vez se termina sin pedirla otra vez.
+    QuitarRechazoEnBase(QStringLiteral("UPDATE"), QStringLiteral("CtaCte"));
+    guion->llamadas.clear();
+    dialogos().Limpiar();
+    ClsLiquidacionTelefonos().autorizarfacturas(id);
+    EXPECT_FALSE(guion->llamadas.contains("Autorizar"));
+    EXPECT_EQ(dialogos().Textos(), QStringList{"Proceso Realizado"});
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT Prefijo, NroFac, AfipEstado FROM LiquidacionesTelefonoDetalle")),
+                         {"Prefijo", "NroFac", "AfipEstado"}),
+              QStringList{"12|1|"});
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCte WHERE Prefijo = 12 AND Nro = 1").toInt(), 1);
 }
 
-TEST_P(PruebaAutorizacionTelefonos, SinServicioConfiguradoNoAutorizaNada) {
+TEST_P(PruebaAutorizacionTelefonos, UnaRespuestaPerdidaSeRecuperaSinPedirlaDosVeces) {
     const qint64 id = contabilizada({2});
-    instalado.reset();
+    guion->desconocida = true;
     ClsLiquidacionTelefonos().autorizarfacturas(id);
-    EXPECT_EQ(dialogos().Textos(), QStringList{"El servicio de autorización electrónica no está configurado"});
+    EXPECT_EQ(dialogos().Textos(), QStringList{"La autorización de la factura de GOMEZ ANA quedó pendiente de verificación: sin respuesta"});
+    EXPECT_EQ(ValorConsulta("SELECT AfipEstado FROM LiquidacionesTelefonoDetalle").toString(), "E");
+    EXPECT_EQ(guion->autorizadas, 1);
+    // La próxima corrida pregunta al fisco por ese número y toma su código.
+    guion->desconocida = false;
+    guion->llamadas.clear();
+    dialogos().Limpiar();
+    ClsLiquidacionTelefonos().autorizarfacturas(id);
+    EXPECT_TRUE(guion->llamadas.contains("ConsultarComprobante(6,12,1)"));
+    EXPECT_FALSE(guion->llamadas.contains("Autorizar"));
+    EXPECT_EQ(guion->autorizadas, 1);
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT Prefijo, NroFac, CAE, AfipEstado FROM LiquidacionesTelefonoDetalle")),
+                         {"Prefijo", "NroFac", "CAE", "AfipEstado"}),
+              QStringList{"12|1|74123456789011|"});
+}
+
+TEST_P(PruebaAutorizacionTelefonos, SinCertificadoNombraElValorDeLaInstalacionYNoAutorizaNada) {
+    const qint64 id = contabilizada({2});
+    instalado.reset();   // el cliente del programa, sin certificado configurado
+    ClsLiquidacionTelefonos().autorizarfacturas(id);
+    EXPECT_EQ(dialogos().Textos(),
+              QStringList{"Falta el certificado de la AFIP: el valor de la instalación AfipCertificado no está configurado"});
     EXPECT_EQ(ValorConsulta("SELECT Prefijo FROM LiquidacionesTelefonoDetalle").toInt(), 9999);
+    // Sin ningún componente, el aviso de siempre.
+    const FacturaElectronica::Fabrica cliente = FacturaElectronica::Registrada();
+    FacturaElectronica::Registrar({});
+    dialogos().Limpiar();
+    ClsLiquidacionTelefonos().autorizarfacturas(id);
+    FacturaElectronica::Registrar(cliente);
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El servicio de autorización electrónica no está configurado"});
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // La pantalla de la liquidación de líneas telefónicas, sin ventanas a la vista: abierta por su
 // nombre, una liquidación de dos líneas cargada, escrita, calculada, grabada, contabilizada e impresa.
 #include "liquidacion_telefonos_prueba.h"
-#include "../support/FacturaElectronicaPrueba.h"
+#include "../support/ServidorAfipPrueba.h"
 #include "../support/ReportesPrueba.h"
 #include "PantallaPrueba.h"
 #include "collections/FrmLiquidacionTelefonos.h"
@@ -155,8 +155,9 @@ TEST_P(VentanaLiquidacionTelefonos, ReabrirCorregirYQuitarLineas) {
     EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM LiquidacionesTelefonoDetalle").toInt(), 2);
 }
 
-// "Autorizar" desde la pantalla: sin el servicio, el aviso; con el componente guionado, cada
-// factura provisoria pasa al punto de venta autorizado con su número y la grilla lo muestra.
+// "Autorizar" desde la pantalla: sin certificado, el aviso que nombra el valor de la instalación;
+// con el fisco de prueba en el loopback, cada factura provisoria pasa al punto de venta autorizado
+// con su número y la grilla lo muestra.
 TEST_P(VentanaLiquidacionTelefonos, AutorizarDesdeLaPantalla) {
     using F = FrmLiquidacionTelefonos;
     basConexiones::EjecutarDirecto(QStringLiteral("DELETE FROM ClientesTelefonos WHERE ClienteTelefonoId = 3"));
@@ -181,16 +182,20 @@ TEST_P(VentanaLiquidacionTelefonos, AutorizarDesdeLaPantalla) {
 
     dialogos().Limpiar();
     Pulsar(w->Command(F::BtnAutorizar));
-    EXPECT_EQ(dialogos().Textos(), QStringList{"El servicio de autorización electrónica no está configurado"});
+    EXPECT_EQ(dialogos().Textos(),
+              QStringList{"Falta el certificado de la AFIP: el valor de la instalación AfipCertificado no está configurado"});
     EXPECT_EQ(fg->TextMatrix(1, F::ColPrefijo), "9999");
 
-    auto guion = std::make_shared<GuionFacturaElectronica>();
-    guion->ultimos = {{1, 7}, {6, 20}};
-    InstalarFacturaElectronica instalado(guion);
+    ServidorAfipPrueba afip(carpeta());
+    ASSERT_TRUE(afip.Listo());
+    afip.Configurar();
+    afip.Ultimo(1, 12, 7);
+    afip.Ultimo(6, 12, 20);
     dialogos().Limpiar();
     Pulsar(w->Command(F::BtnAutorizar));
     EXPECT_EQ(dialogos().Textos(), QStringList{"Proceso Realizado"});
-    EXPECT_EQ(guion->autorizadas, 2);
+    ASSERT_EQ(afip.Otorgados().size(), 2u);
+    EXPECT_EQ(afip.Ingresos(), 1);
     // PEREZ "A" (tipo 1) sigue al 7; GOMEZ "B" (tipo 6) al 20.
     EXPECT_EQ(fg->TextMatrix(1, F::ColPrefijo), "12");
     EXPECT_EQ(fg->TextMatrix(1, F::ColNroFac), "8");

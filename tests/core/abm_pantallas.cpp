@@ -254,3 +254,12 @@ TEST_P(ControladorABM, AltaCambiaElIndiceYGuardarSinNombreQuedaAgregando) {
 }
 
 ERP_INSTANCIAR_MOTORES(ControladorABM);
+
+TEST(LeyendaOrden, ElComboDeOrdenMuestraLeyendasLegibles) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"CuentaContableId", "Nº de Cuenta Contable"}, {"Codigo", "Código"}, {"Nombre", "Nombre"},
+        {"nombre", "Nombre"}, {"NroCtaCte", "Nro Cta Cte"}, {"IvaId", "Nº de Iva"}, {"", ""},
+    };
+    for (const auto& [campo, leyenda] : casos)
+        EXPECT_EQ(FormularioABM::LeyendaOrden(QString::fromUtf8(campo)), QString::fromUtf8(leyenda)) << campo;
+}

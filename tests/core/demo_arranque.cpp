@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 
 namespace {
@@ -98,6 +100,29 @@ TEST_F(Demostracion, LosUsuariosDeEjemploVenLoQueDanSusPerfiles) {
         ASSERT_EQ(basUsuarios::VrificaUsuario("CONTADOR", "contador"), 0);
         EXPECT_TRUE(m.Accion("mnuContabilidad")->isVisible());
         EXPECT_FALSE(m.Accion("MNUServiciosmEdicos")->isVisible());
+        EXPECT_TRUE(Sistema().TieneAcceso("mnuPadron"));
+    });
+}
+
+TEST_F(Demostracion, ConsultaAbreElPadronSinAgregarNiEditar) {
+    Arrancar([&](MDIMenu& m) {
+        ASSERT_EQ(basUsuarios::VrificaUsuario("CONSULTA", "consulta"), 0);
+        ASSERT_TRUE(m.Accion("mnuPadron")->isVisible());
+        EXPECT_FALSE(Sistema().TieneAcceso("mnuPadron"));
+        m.show();
+        m.Accion("mnuPadron")->trigger();
+        QWidget* padron = m.VentanaAbierta("FrmClientes");
+        ASSERT_NE(padron, nullptr);
+        // Consulta: "&Agregar" y "&Editar" de la parte no están; "B&uscar" sí.
+        int agregarEditar = 0, buscar = 0;
+        for (QPushButton* b : padron->findChildren<QPushButton*>(QStringLiteral("CmdABM"))) {
+            if (!b->isVisible()) continue;
+            if (b->text() == QLatin1String("&Agregar") || b->text() == QLatin1String("&Editar")) ++agregarEditar;
+            if (b->text() == QLatin1String("B&uscar")) ++buscar;
+        }
+        EXPECT_EQ(agregarEditar, 0);
+        EXPECT_EQ(buscar, 1);
+        m.Area()->closeAllSubWindows();
     });
 }
 

@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -195,6 +197,49 @@ TEST_F(Reporte, DisposicionDeLaVentanaDeMensajes) {
     EXPECT_EQ(FrmMsg::Mostrar(QStringLiteral("¿Cuál?"), 100, QString(), QStringLiteral("sin coma")), 0);
     ASSERT_EQ(dialogos().Mostrados().size(), 1u);
     EXPECT_TRUE(dialogos().Mostrados()[0].texto.contains(QStringLiteral("frmMsg.mostrar")));
+}
+
+TEST_F(Reporte, NingunMensajeQuedaSinBotonYEnterPulsaElPrimero) {
+    // Sin ícono (el código por omisión de Dialogos::Mensaje) o fuera de la tabla: al menos "Aceptar".
+    const std::pair<int, QStringList> casos[] = {
+        {0, {"&Aceptar"}}, {1, {"&Aceptar", "&Cancelar"}}, {4, {"&Si", "&No"}}, {5, {"&Reintentar", "&Cancelar"}},
+        {7, {"&Aceptar"}}, {64, {"&Aceptar"}}, {70, {"&Aceptar"}},
+    };
+    for (const auto& [codigo, botones] : casos) {
+        SCOPED_TRACE(codigo);
+        QStringList vistos;
+        for (const auto& b : FrmMsg::Disponer(QStringLiteral("No hay registros para mostrar"), codigo, QString()).botones)
+            if (b.visible) vistos << b.caption;
+        EXPECT_EQ(vistos, botones);
+    }
+    for (const auto& [codigo, respuesta] : {std::pair{0, 1}, std::pair{36, 6}, std::pair{1, 1}}) {
+        SCOPED_TRACE(codigo);
+        FrmMsg w;
+        w.mostrar(QStringLiteral("No hay registros para mostrar"), codigo, QString(), QString());
+        w.show();
+        QTest::keyClick(&w, Qt::Key_Return);
+        EXPECT_EQ(w.respuesta, respuesta);
+        EXPECT_FALSE(w.isVisible());
+    }
+}
+
+TEST_F(Reporte, LosDialogosDeArchivoNoAbrenEnLaCarpetaDelPrograma) {
+    QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documentos.isEmpty() || !QFileInfo(documentos).isDir()) documentos = QDir::homePath();
+    // Un nombre solo, nada o la carpeta en que corre el programa: la de documentos del usuario.
+    EXPECT_EQ(Dialogos::CarpetaDeInicio(QStringLiteral("SICGAN1.TXT")), QDir(documentos).filePath("SICGAN1.TXT"));
+    EXPECT_EQ(Dialogos::CarpetaDeInicio(QString()), documentos);
+    EXPECT_EQ(Dialogos::CarpetaDeInicio(QDir::currentPath()), documentos);
+    EXPECT_EQ(Dialogos::CarpetaDeInicio(QDir::current().filePath("Libro.xlsx")), QDir(documentos).filePath("Libro.xlsx"));
+    // Una ruta completa de otra carpeta se respeta.
+    const QString otra = QDir(carpeta()).filePath(QStringLiteral("salida.txt"));
+    EXPECT_EQ(Dialogos::CarpetaDeInicio(otra), otra);
+}
+
+TEST_F(Reporte, LosDialogosYMenusDeQtEstanEnCastellano) {
+    // El programa (y el main de las pruebas) arranca con las traducciones de Qt instaladas.
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copiar"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Ver en:"));
 }
 
 TEST_F(Reporte, LaVentanaDeMensajesDevuelveElTagDelBotonPulsado) {

@@ -151,6 +151,25 @@ TEST_P(Busqueda, TextoInicialPosicionaPorLaColumnaUnoYQuedaEnElCuadro) {
     EXPECT_EQ(txt1.text(), "previo1");              // cancelar no toca los destinos
 }
 
+TEST_P(Busqueda, AbiertaPorUnaTeclaYFiltradaAlEscribirAceptarTomaLoEscrito) {
+    // Abierta con "j" (queda en JUAREZ LUIS); se escribe "ez ju" y se pulsa "Aceptar" sin Enter:
+    // se elige lo que el texto escrito muestra, como con Enter.
+    basUsuarios::FijarObjetos({&txt1, &txt2});
+    AlAbrir<Ayudas_Gral>([&](Ayudas_Gral& v) {
+        Grilla& g = *v.grilla();
+        EXPECT_EQ(g.TextMatrix(g.Row(), 1), "JUAREZ LUIS");
+        v.txt()->setText("perez");
+        QTest::mouseClick(v.botonAceptar(), Qt::LeftButton);
+    });
+    basUsuarios::PG_Ayudas("SELECT Id, Nombre FROM Comprobantes", "Socios", "Id#,Nombre*", "Id,Nombre", false, "j");
+    EXPECT_EQ(txt2.text(), "PEREZ JUAN");
+    // Sin escribir nada, "Aceptar" toma la fila en que la abrió la tecla.
+    basUsuarios::FijarObjetos({&txt1, &txt2});
+    AlAbrir<Ayudas_Gral>([&](Ayudas_Gral& v) { QTest::mouseClick(v.botonAceptar(), Qt::LeftButton); });
+    basUsuarios::PG_Ayudas("SELECT Id, Nombre FROM Comprobantes", "Socios", "Id#,Nombre*", "Id,Nombre", false, "j");
+    EXPECT_EQ(txt2.text(), "JUAREZ LUIS");
+}
+
 TEST_P(Busqueda, AnchosOrdenPorEncabezadoYDestinosDeMasODeMenos) {
     // Más destinos que columnas: los de más quedan como estaban.
     basUsuarios::FijarObjetos({&txt1, &txt2, &txt3, &txt4});

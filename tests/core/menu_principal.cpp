@@ -120,8 +120,7 @@ TEST_P(MenuPrincipal, ProgramaHermanoFaltanteSeInformaYLiquidadoresSinComandoTam
     auto m = Cargar("admin", "clave");
     dialogos().Limpiar();
     m->EjecutarMenu("mnuPracticas");
-    ASSERT_EQ(dialogos().Textos().size(), 1);
-    EXPECT_TRUE(dialogos().Textos().first().contains("No se encontró el programa")) << dialogos().Textos().first().toStdString();
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El programa \"Practicas Medicas\" no está instalado en este equipo."});
     dialogos().Limpiar();
     m->EjecutarMenu("mnuLiquidadoresVs");
     EXPECT_EQ(dialogos().Textos(), QStringList{"No está configurado el comando de los liquidadores de la empresa"});

@@ -1,6 +1,8 @@
 // El programa que arranca el usuario (el mismo ejecutable de scripts/run.sh), no un ejecutable de
 // pruebas: sobre una empresa de demostración nueva, las ventanas de los módulos se ven y se abren.
 #include "EntornoPrueba.h"
+#include "reports/PaginasReporte.h"
+#include "ProgramaPrueba.h"
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,47 +12,6 @@
 
 namespace {
 
-struct Sonda {
-    QStringList lineas;
-    int codigo = -1;
-    QString salida;
-    bool Tiene(const QString& l) const { return lineas.contains(l); }
-};
-
-/// Prepara la configuración de demostración con el script de los usuarios y corre el programa
-/// con la sonda, que abre lo pedido y termina.
-Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, const QByteArray& instalacion = QByteArray()) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("ERP_CONFIG", carpeta + "/config/ERP.ini");
-    env.insert("ERP_DATOS", carpeta + "/datos");
-    env.insert("ERP_CONFIG_SISTEMA", carpeta + "/sistema.ini");
-    env.insert("ERP_CLAVES_RAPIDAS", "1");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("ERP_SONDA", carpeta + "/sonda.txt");
-    env.insert("ERP_SONDA_ABRIR", abrir.join(','));
-    {
-        QFile s(carpeta + "/sistema.ini");
-        EXPECT_TRUE(s.open(QIODevice::WriteOnly));
-        s.write("[Instalacion]\nMotor=SQLite\n" + instalacion);
-    }
-    QProcess preparar;
-    preparar.setProcessEnvironment(env);
-    preparar.start("bash", {QStringLiteral(ERP_FUENTES) + "/scripts/preparar-demostracion.sh"});
-    EXPECT_TRUE(preparar.waitForFinished(30000));
-    EXPECT_EQ(preparar.exitCode(), 0) << preparar.readAllStandardError().toStdString();
-
-    QProcess erp;
-    erp.setProcessEnvironment(env);
-    erp.setProcessChannelMode(QProcess::MergedChannels);
-    erp.start(QStringLiteral(ERP_PROGRAMA), {});
-    Sonda r;
-    if (!erp.waitForFinished(120000)) erp.kill();
-    r.codigo = erp.exitStatus() == QProcess::NormalExit ? erp.exitCode() : -1;
-    r.salida = QString::fromUtf8(erp.readAll());
-    QFile f(carpeta + "/sonda.txt");
-    if (f.open(QIODevice::ReadOnly)) r.lineas = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    return r;
-}
 
 TEST(ProgramaEntregado, LosModulosSeVenYSusVentanasSeAbrenDesdeElMenuYPorNombre) {
     QTemporaryDir dir;
@@ -174,6 +135,17 @@ TEST(ProgramaEntregado, LaCargaDeChequesSeAbrePorSuNombre) {
     }
 }
 
+TEST(ProgramaEntregado, LaFichaDeTransportesSeAbrePorSuNombre) {
+    QTemporaryDir dir;
+    // La abre la caja en una cuenta de fletes; por su nombre, con el derecho de "Carga de Movimientos".
+    // "Consultar" sin transportista lista los vales de todos; "Salir" la cierra.
+    const Sonda s = CorrerPrograma(dir.path(), {"FrmFTransporteOrigen", "FrmFTransporteOrigen>CmdData(0)", "FrmFTransporteOrigen>CmdData(2)"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmFTransporteOrigen FrmFTransporteOrigen")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmFTransporteOrigen>CmdData(0) FrmFTransporteOrigen")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmFTransporteOrigen>CmdData(2) -")) << s.lineas.join(" | ").toStdString();
+}
+
 TEST(ProgramaEntregado, LaConsultaDeChequesSeAbreDesdeSuItem) {
     QTemporaryDir dir;
     // "Consulta de Cheques" abre "Modicar Cheques"; su botón "Chequeras" abre las chequeras.
@@ -240,6 +212,43 @@ TEST(ProgramaEntregado, LaImportacionDeLaFacturacionDeEnergiaSeAbrePorSuNombre) 
     const Sonda s = CorrerPrograma(dir.path(), {"FrmImportarFacturacion"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("abrir FrmImportarFacturacion FrmImportarPadron")) << s.lineas.join(" | ").toStdString();
+}
+
+// Las cuotas de la aseguradora por su nombre en la caja de comandos; la herramienta "Exportar" de la
+// vista previa del libro diario abre "Exportar Reporte" y escribe el archivo; el diseñador muestra en
+// su vista previa un gráfico con el rótulo de su columna y la leyenda (guardada como documento).
+TEST(ProgramaEntregado, CuotasExportarDesdeLaVistaPreviaYLeyendaDelGrafico) {
+    QTemporaryDir dir;
+    const QString rtf = dir.filePath("diario.rtf"), rdf = dir.filePath("grafico.rdf"), diseno = dir.filePath("grafico.rpx");
+    {
+        QFile f(diseno);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<Reporte nombre=\"Ingreso a planta\" ancho=\"11906\" alto=\"16838\" margenIzq=\"567\" margenDer=\"567\" "
+                "margenSup=\"567\" margenInf=\"567\"><Seccion nombre=\"Detail\" alto=\"2400\">"
+                "<Grafico nombre=\"graf\" x=\"0\" y=\"100\" ancho=\"8000\" alto=\"2000\" tipoGrafico=\"1\" columna=\"%\" leyenda=\"1\">"
+                "<Fila etiqueta=\"Soja\" valor=\"20\"/><Fila etiqueta=\"Girasol\" valor=\"30\"/></Grafico></Seccion></Reporte>\n");
+    }
+    const Sonda s = CorrerPrograma(dir.path(),
+                                   {"mnuHerramientas>Text1=FrmImportarCuotas>Command1",
+                                    "mnuLibroDiario>CmdData(1)>tool_Exportar>txtFilename=" + rtf + ">btnOk",
+                                    "frmARDesigner>lblTab(1)>tool_5002>txtFilename=" + rdf + ">btnOK"},
+                                   {}, {diseno});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmImportarCuotas>Command1 FrmImportarPadron")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuLibroDiario>CmdData(1)>tool_Exportar>txtFilename=" + rtf + ">btnOk frmReportesExportar"))
+        << s.lineas.join(" | ").toStdString();
+    QFile f(rtf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray escrito = f.readAll();
+    EXPECT_TRUE(escrito.startsWith("{\\rtf1"));
+    EXPECT_TRUE(escrito.contains("Cooperativa de Demostraci")) << escrito.left(300).toStdString();
+    EXPECT_TRUE(s.Tiene("abrir frmARDesigner>lblTab(1)>tool_5002>txtFilename=" + rdf + ">btnOK frmSaveRDF")) << s.lineas.join(" | ").toStdString();
+    const Reportes::DocumentoPaginas d = Reportes::DocumentoPaginas::Abrir(rdf);
+    ASSERT_EQ(d.Cantidad(), 1);
+    const QStringList renglones = d.TextoPagina(0).split('\n');
+    EXPECT_TRUE(renglones.contains("Soja;20.00")) << d.TextoPagina(0).toStdString();
+    EXPECT_TRUE(renglones.contains("%")) << d.TextoPagina(0).toStdString();
 }
 
 TEST(ProgramaEntregado, LaAnulacionDeCajaSeAbreDesdeSuItem) {
@@ -356,4 +365,50 @@ TEST(ProgramaEntregado, LasPalabrasYLasHerramientasDeLasUtilidadesAndanEnElProgr
     // La actualización desde el archivo corre una vez; la segunda, no.
     EXPECT_TRUE(s.Tiene("dialogo mensaje Se realizaron 1 actualizaciones de 1")) << todo;
     EXPECT_EQ(s.lineas.filter("no es más nueva que la última aplicada (1)").size(), 1) << todo;
+}
+
+TEST(ProgramaEntregado, LosCodigosDeBarraSeAbrenDesdeLasHerramientas) {
+    QTemporaryDir dir;
+    // Sin ítem del menú: la caja de comandos de las utilidades la abre (derecho de "Herramientas").
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuHerramientas>Text1=FrmCodBarra>Command1", "FrmCodBarra"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmCodBarra>Command1 FrmCodBarra")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmCodBarra FrmCodBarra")) << s.lineas.join(" | ").toStdString();
+}
+
+TEST(ProgramaEntregado, LaCartaDeCuotasSeAbreConLaPalabraDeLaCaja) {
+    QTemporaryDir dir;
+    // La palabra de la caja de comandos pide la clave del comprobante (otra vez si no es numérica) y abre
+    // la carta con los valores de la factura en cuotas de la demostración.
+    const QString pedido = "mnuHerramientas>Text1=CARTA_CUOTAS>?entrada=FC-A-x-1>?entrada=FC-A-0005-00000001>Command1";
+    const Sonda s = CorrerPrograma(dir.path(), {pedido});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("palabra CARTA_CUOTAS mnuResumenCta")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + pedido + " FrmCartaAdjunta")) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo entrada Comprobante (tipo-letra-punto de venta-número)").size(), 2) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Debe ingresar un valor numerico")) << todo;
+}
+
+TEST(ProgramaEntregado, LosResumenesDeKilosSonPalabrasDeLasUtilidades) {
+    QTemporaryDir dir;
+    // Cada palabra pide sus datos en orden (fechas, cuentas, textos, preguntas de Sí o No) y corre el
+    // resumen; sobre una selección sin datos dice que no hay nada que mostrar y no imprime.
+    const QString periodo = QStringLiteral(">?entrada=01/12/2026>?entrada=14/12/2026");
+    const QString no = QStringLiteral(">?mensaje=7");
+    const QStringList pedidos{
+        "mnuHerramientas>Text1=GETRESUMENKG" + periodo + ">?entrada=22>?entrada=>?entrada=0>?entrada=0>?entrada=" + no + no + no + no + no +
+            ">Command1",
+        "mnuHerramientas>Text1=GETRESUMENKGSELECCION" + periodo + ">?entrada=21>?entrada=>?entrada=4>?entrada=0" + no +
+            ">?entrada=0>?entrada=>Command1",
+        "mnuHerramientas>Text1=GETRESUMENCOMPROBANTES" + periodo + ">?entrada=21>?entrada=C-2026/0102>?entrada=0>?entrada=0>?entrada=" +
+            no + no + ">Command1"};
+    const Sonda s = CorrerPrograma(dir.path(), pedidos);
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    for (const char* p : {"GETRESUMENKG", "GETRESUMENKGSELECCION", "GETRESUMENCOMPROBANTES"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo mensaje No existen datos para mostrar").size(), 1) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo mensaje No hay registros para mostrar").size(), 2) << todo;
+    EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo entrada .*Cuenta del comprador")).size() >= 3) << todo;
 }

@@ -161,6 +161,24 @@ TEST_P(LibroMayor, ElReporteQueCorrespondeACadaPedido) {
     EXPECT_EQ(resumen.Filas.Info(1).Name, "Lote");
     // Sin unidad primero (Null antes en los dos motores), después CAMPO NORTE / LOTE 7.
     EXPECT_EQ(Filas(resumen.Filas, {"Unidad", "Lote", "NroAsiento"}).last(), "CAMPO NORTE|LOTE 7|12000007");
+    auto ordenadas = [](QStringList l) {
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    const QStringList codigos = Filas(resumen.Filas, {"codigo"});
+    EXPECT_NE(codigos, ordenadas(codigos)) << "la unidad y el lote van antes que la cuenta";
+    // Con la cuenta primero: por cuenta y, dentro de ella, la unidad y el lote.
+    Opciones::Activar("InstMayorLoteCuentaPrimero");
+    const PedidoReporte porCuenta = Mayor([](clsContabilidad::PedidoMayor& m) { m.lbnResumenLote = true; });
+    EXPECT_EQ(porCuenta.Numero, 243);
+    const QStringList codigosPorCuenta = Filas(porCuenta.Filas, {"codigo"});
+    EXPECT_EQ(codigosPorCuenta, ordenadas(codigos));
+    QStringList deCaja;
+    for (const QString& f : Filas(porCuenta.Filas, {"codigo", "Unidad", "NroAsiento"}))
+        if (f.startsWith(QStringLiteral("11010001|"))) deCaja << f;
+    ASSERT_FALSE(deCaja.isEmpty());
+    EXPECT_EQ(deCaja.last(), "11010001|CAMPO NORTE|12000007");
+    Opciones::Limpiar();
 
     // Ampliado: el 67; por tipo de cuenta, el 67 solo si la primera fila es de kilos o de un contrato.
     EXPECT_EQ(Mayor([](clsContabilidad::PedidoMayor& m) { m.blnampliado = true; }).Numero, 67);

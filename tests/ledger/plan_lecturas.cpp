@@ -160,7 +160,7 @@ TEST_P(LecturasPlan, LaGrillaDeTodasLasCuentasPorCodigo) {
     QStringList titulos, codigos;
     for (int c = 0; c < g.Cols(); ++c) titulos << g.TextMatrix(0, c);
     for (int r = 1; r < g.Rows(); ++r) codigos << g.TextMatrix(r, 1);
-    EXPECT_EQ(titulos.join(',').toLower(), "cuentacontableid,codigo,nombre,impcaja");
+    EXPECT_EQ(titulos.join(QLatin1Char(',')), QStringLiteral("Nº,Código,Nombre,Imputa en Caja"));
     EXPECT_EQ(codigos, (QStringList{"00900000", "01000000", "01010000", "01010100", "01010101"}));
     EXPECT_EQ(g.TextMatrix(5, 3), "0001");
     EXPECT_EQ(plan.CampoNombre(), "Codigo");

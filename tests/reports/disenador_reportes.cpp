@@ -9,6 +9,7 @@
 #include "reports/frmARDesigner.h"
 #include "reports/frmExport.h"
 #include "reports/frmReportesExportar.h"
+#include "reports/FrmVistaPrevia.h"
 #include "reports/frmSaveRDF.h"
 #include <QAbstractButton>
 #include <QAction>
@@ -84,8 +85,8 @@ TEST_F(Disenador, VistaPreviaDocumentosDePaginasYExportacion) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Diseñador de Reportes"));
     EXPECT_EQ(w.lblTitle->text(), QStringLiteral("Diseñador de Reportes"));
     EXPECT_TRUE(w.isWindow());
-    EXPECT_EQ(w.lblTab[0]->text(), QStringLiteral("Design"));
-    EXPECT_EQ(w.lblTab[1]->text(), QStringLiteral("Preview"));
+    EXPECT_EQ(w.lblTab[0]->text(), QStringLiteral("Diseño"));
+    EXPECT_EQ(w.lblTab[1]->text(), QStringLiteral("Vista previa"));
     // La barra del visor empieza con Open, Save y Export, y un separador.
     const auto acciones = w.arv->Barra()->actions();
     ASSERT_GE(acciones.size(), 4);
@@ -103,7 +104,7 @@ TEST_F(Disenador, VistaPreviaDocumentosDePaginasYExportacion) {
     EXPECT_TRUE(w.arv->isVisible());
     EXPECT_FALSE(w.ard->isVisible());
     EXPECT_TRUE(w.PaginasVisor()->TextoPagina(3).contains(QStringLiteral("Fin")));
-    // "Design" descarta la corrida: el visor queda sin páginas.
+    // "Diseño" descarta la corrida: el visor queda sin páginas.
     QTest::mouseClick(w.lblTab[0], Qt::LeftButton);
     EXPECT_EQ(w.PaginasVisor(), nullptr);
     EXPECT_TRUE(w.ard->isVisible());
@@ -402,6 +403,48 @@ TEST_P(DisenadorYServidor, ExportarSinTipoAbreElDialogoConElTagComoTituloDelHtml
     QFile f(txt);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("Socio Dos"));
+}
+
+// La vista previa de cualquier reporte lleva "Exportar" antes de "Salir": abre "Exportar Reporte"
+// con las páginas a la vista (el reporte no corre otra vez) y escribe el archivo elegido.
+TEST_P(DisenadorYServidor, LaVistaPreviaExportaSusPaginasConElDialogo) {
+    Diseno d = DisenoConEmpresa(1300);
+    d.Sec(Detail).Height = 250;
+    d.Sec(Detail).Controles.push_back(CampoRep(QStringLiteral("fldNombre"), 0, QStringLiteral("Nombre")));
+    d.Guardar(QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("ventas.rpx")));
+    basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO Reportes (ReporteId, Nombre, Archivo) VALUES (600, 'Ventas', 'ventas')"));
+    const QString txt = Ruta(QStringLiteral("desde-la-vista.txt"));
+    bool exportar = false, vista = false;
+    QStringList herramientas;
+    PantallaPrueba::AlAbrir<FrmVistaPrevia>([&](FrmVistaPrevia& v) {
+        vista = true;
+        for (QAction* a : v.Barra()->actions())
+            if (!a->text().isEmpty()) herramientas << a->text();
+        PantallaPrueba::AlAbrir<frmReportesExportar>([&](frmReportesExportar& f) {
+            exportar = true;
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Exportar Reporte"));
+            EXPECT_EQ(f.txtHTMLTitle->text(), QStringLiteral("Ventas(600)"));
+            EXPECT_EQ(f.Paginas().Cantidad(), 1);
+            f.cboExportFormat->setCurrentIndex(5);
+            f.txtFilename[5]->setText(txt);
+            f.btnOk->click();
+        });
+        for (QAction* a : v.Barra()->actions())
+            if (a->text() == QLatin1String("Exportar")) a->trigger();
+        for (QAction* a : v.Barra()->actions())
+            if (a->text() == QLatin1String("Salir")) a->trigger();
+    });
+    clsReportServer srv;
+    srv.ShowReportRS(600, Ventas(), true);
+    EXPECT_TRUE(vista);
+    EXPECT_TRUE(exportar);
+    ASSERT_GE(herramientas.size(), 2);
+    EXPECT_EQ(herramientas.mid(herramientas.size() - 2), (QStringList{QStringLiteral("Exportar"), QStringLiteral("Salir")}));
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray escrito = f.readAll();
+    EXPECT_TRUE(escrito.contains("Socio Uno"));
+    EXPECT_TRUE(escrito.contains("Socio Dos"));
 }
 
 ERP_INSTANCIAR_MOTORES(DisenadorYServidor);

@@ -152,7 +152,7 @@ TEST_F(Exportar, BarraDeLaVistaPreviaEnOrdenImprimirDirectoYSalir) {
                                        QStringLiteral("Una página"), QStringLiteral("Varias páginas"), QStringLiteral("Zoom -"),
                                        QStringLiteral("Zoom +"), QStringLiteral("Página anterior"),
                                        QStringLiteral("Página siguiente"), QStringLiteral("Atrás"), QStringLiteral("Adelante"),
-                                       QStringLiteral("Guardar"), QStringLiteral("Salir")}));
+                                       QStringLiteral("Guardar"), QStringLiteral("Exportar"), QStringLiteral("Salir")}));
         // Navegación: siguiente, atrás y adelante.
         auto accion = [&v](const QString& t) {
             for (QAction* a : v.Barra()->actions()) if (a->text() == t) return a;

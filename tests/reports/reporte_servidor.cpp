@@ -106,6 +106,14 @@ TEST_P(Servidor, NumeroSinDefinicionCreaLaFilaYAvisaQueFaltaElDiseno) {
     ASSERT_EQ(dialogos().Mostrados().size(), 1u);
     EXPECT_EQ(dialogos().Mostrados()[0].texto, QStringLiteral("Falta el archivo del reporte (777)"));
     EXPECT_EQ(dialogos().Mostrados()[0].codigo & 0xF0, int(Dialogos::Critico));
+    // Con su diseño, la definición sin nombre propio se titula con el nombre del diseño.
+    Diseno conNombre = DisenoConEmpresa(1500);
+    conNombre.Nombre = QStringLiteral("Resumen de Cuenta");
+    conNombre.Guardar(QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("779.rpx")));
+    dialogos().Limpiar();
+    EXPECT_FALSE(srv.ExportReport(779, Socios(0), QStringLiteral("PDF"), Ruta(QStringLiteral("779.pdf"))));
+    ASSERT_EQ(dialogos().Mostrados().size(), 1u);
+    EXPECT_EQ(dialogos().Mostrados()[0].titulo, QStringLiteral("Reporte: Resumen de Cuenta(779)"));
     // Una definición con Archivo vacío busca ".rpx" y da el mismo aviso.
     Definir(778, QStringLiteral("Vacio"), QString());
     dialogos().Limpiar();

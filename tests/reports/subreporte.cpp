@@ -135,6 +135,10 @@ TEST_F(SubReportes, IngresoAPlantaConPorcentajesKilosPorHoraYGrafico) {
                                                                  {QStringLiteral("Girasol"), QStringLiteral("30.00")},
                                                                  {QStringLiteral("Sorgo"), QStringLiteral("10.00")},
                                                                  {QStringLiteral("Maiz"), QStringLiteral("40.00")}}));
+    // Una sola columna, "%", con su leyenda al pie del gráfico (la muestra y el rótulo).
+    EXPECT_EQ(graf->ColumnaGrafico, QStringLiteral("%"));
+    EXPECT_TRUE(graf->LeyendaGrafico);
+    EXPECT_EQ(Renglon(t, QStringLiteral("%")), QStringLiteral("%")) << t.toStdString();
 
     // Salida 0 e ingreso total 0: las cifras que dividen por ellos muestran 0 y el reporte termina.
     std::vector<QVariantList> sinSalida = filas;

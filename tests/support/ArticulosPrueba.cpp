@@ -35,6 +35,20 @@ qint64 crearArticulo(const ArticuloPrueba& a) {
     return id;
 }
 
+void crearStock(qint64 articulo, qint64 deposito, const Importe& cantidad) {
+    EjecutarDirecto(QStringLiteral("INSERT INTO StockFac (ArticuloFacId, DepositoId, StkActual) VALUES (?, ?, ?)"),
+                    {articulo, deposito, QVariant::fromValue(cantidad)});
+}
+
+qint64 crearSeccionEnMoneda(const QString& nombre, qint64 monedaId, const QVariant& cotizacion) {
+    EjecutarDirecto(QStringLiteral("DELETE FROM monedas WHERE monedaid = ?"), {monedaId});
+    EjecutarDirecto(QStringLiteral("INSERT INTO monedas (monedaid, nombre, simbolo, cotizacion) VALUES (?, ?, ?, ?)"),
+                    {monedaId, QStringLiteral("MONEDA %1").arg(monedaId), QStringLiteral("U$S"), cotizacion});
+    return crearFila(QStringLiteral("Seccion"), QStringLiteral("Seccionid"),
+                     {{QStringLiteral("Nombre"), nombre}, {QStringLiteral("Codigo"), 90 + monedaId}, {QStringLiteral("Estado"), QStringLiteral("A")},
+                      {QStringLiteral("SeccionMonedaId"), monedaId}});
+}
+
 QStringList articulosIncompletos() {
     QStringList problemas;
     const qint64 sublistas =

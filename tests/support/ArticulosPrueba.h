@@ -39,6 +39,10 @@ struct ArticuloPrueba {
     std::vector<std::tuple<qint64, qint64, Importe, Importe>> precios;
 };
 qint64 crearArticulo(const ArticuloPrueba& a);
+/// La fila de stock de un artículo en un depósito.
+void crearStock(qint64 articulo, qint64 deposito, const Importe& cantidad);
+/// Una moneda con su cotización (Null sin cotización) y una sección en esa moneda; devuelve la sección.
+qint64 crearSeccionEnMoneda(const QString& nombre, qint64 monedaId, const QVariant& cotizacion);
 
 /// Los artículos a medias: los que no tienen exactamente una fila de precios por sublista con lista
 /// y una de stock por depósito (o la del depósito 0), y las filas de precios o stock sin artículo.

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <atomic>
+#include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
 
@@ -161,6 +162,10 @@ QString plantillaPg() {
                         Esquema::Aplicar(db, true, QString::fromLatin1(base).toLower(), {QString::fromLatin1(clase)});
                 });
                 adminPg(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(armando, destino));
+                // Una sesión en la plantilla ya terminada deja escrito su caché de relaciones
+                // (pg_internal.init), que cada copia trae: la primera sesión de cada prueba no lo
+                // arma de nuevo leyendo el catálogo. Va con el candado tomado: nadie copia todavía.
+                conBasePg(destino, [](QSqlDatabase& db) { QSqlQuery(db).exec(QStringLiteral("SELECT 1")); });
             } catch (...) {
                 adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(armando));
                 throw;
@@ -180,6 +185,12 @@ std::vector<MotorPrueba> MotoresDePrueba() {
 }
 
 std::string NombreMotor(const ::testing::TestParamInfo<MotorPrueba>& info) { return info.param.nombre.toStdString(); }
+
+void PrepararPlantillas() {
+    if (sinPlantilla()) return;
+    (void)plantillaSqlite();
+    if (!servidorPg().isEmpty()) (void)plantillaPg();
+}
 
 void PrepararEntornoPrueba(const QString& carpeta) {
     Entorno::SetCarpetaDatos(carpeta);
@@ -213,17 +224,110 @@ void PruebaBase::TearDown() {
     dir_.reset();
 }
 
+namespace {
+
+QString nombreBasePrueba() {
+    static std::atomic<int> n{0};
+    return QStringLiteral("erp_t_%1_%2_%3")
+        .arg(QCoreApplication::applicationPid())
+        .arg(n++)
+        .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
+}
+
+// La base nueva: copia de la plantilla archivo por archivo (FILE_COPY, desde PostgreSQL 15), que
+// además trae el caché de relaciones de la plantilla; la copia por el registro de cambios
+// (WAL_LOG, la de omisión) cuesta el doble al servidor con las cientos de tablas del esquema.
+QString sentenciaCrearBase(const QString& nombre, int versionServidor) {
+    if (sinPlantilla()) return QStringLiteral("CREATE DATABASE %1").arg(nombre);
+    return QStringLiteral("CREATE DATABASE %1 TEMPLATE %2%3")
+        .arg(nombre, plantillaPg(), versionServidor >= 150000 ? QStringLiteral(" STRATEGY FILE_COPY") : QString());
+}
+
+int versionDelServidor(QSqlDatabase& db) {
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SHOW server_version_num")) && q.next() ? q.value(0).toInt() : 0;
+}
+
+const QString ConexionEjecutor = QStringLiteral("erp_admin_ejecutor");
+
+QSqlDatabase conexionEjecutor() {
+    QSqlDatabase db = QSqlDatabase::database(ConexionEjecutor, false);
+    if (db.isValid() && db.isOpen()) return db;
+    if (!db.isValid()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ConexionEjecutor);
+        db.setHostName(servidorPg().section(':', 0, 0));
+        db.setPort(servidorPg().section(':', 1, 1).toInt());
+        db.setDatabaseName(QStringLiteral("postgres"));
+        db.setUserName(usuarioPg());
+    }
+    db.open();
+    return db;
+}
+
+} // namespace
+
+namespace BasesDelEjecutor {
+
+namespace {
+// Corre una sentencia por la conexión de administración; si falla, la abre de nuevo y prueba otra
+// vez (un caso que terminó mal pudo cortarle la sesión).
+bool administrar(const std::function<QString(QSqlDatabase&)>& sentencia) {
+    QString error;
+    for (int intento = 0; intento < 2; ++intento) {
+        QSqlDatabase db = conexionEjecutor();
+        if (db.isOpen()) {
+            QSqlQuery q(db);
+            if (q.exec(sentencia(db))) return true;
+            error = q.lastError().text();
+            db.close();
+        } else {
+            error = db.lastError().text();
+        }
+    }
+    std::fprintf(stderr, "PostgreSQL de prueba: %s\n", qPrintable(error));
+    return false;
+}
+} // namespace
+
+QString Crear() {
+    const QString nombre = nombreBasePrueba();
+    const bool hecha = administrar([&](QSqlDatabase& db) {
+        static const int version = versionDelServidor(db);
+        return sentenciaCrearBase(nombre, version);
+    });
+    return hecha ? nombre : QString();
+}
+
+void Borrar(const QString& nombre) {
+    administrar([&](QSqlDatabase&) { return QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nombre); });
+}
+
+void Cerrar() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(ConexionEjecutor, false);
+        if (db.isValid()) db.close();
+    }
+    QSqlDatabase::removeDatabase(ConexionEjecutor);
+}
+
+} // namespace BasesDelEjecutor
+
 JuegoDeBases::JuegoDeBases(basConexiones::Motor motor, const QString& carpeta) : motor_(motor) {
     using namespace basConexiones;
     registrarBases();
     if (motor == Motor::PostgreSQL) {
-        static std::atomic<int> n{0};
-        baseServidor_ = QStringLiteral("erp_t_%1_%2_%3")
-                            .arg(QCoreApplication::applicationPid())
-                            .arg(n++)
-                            .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
-        if (sinPlantilla()) adminPg(QStringLiteral("CREATE DATABASE %1").arg(baseServidor_));
-        else adminPg(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(baseServidor_, plantillaPg()));
+        // La base que el ejecutable ya armó para este caso (una sola vez: un segundo juego arma la suya).
+        baseServidor_ = qEnvironmentVariable("ERP_PRUEBA_BASE_PG");
+        baseDelEjecutor_ = !baseServidor_.isEmpty();
+        qunsetenv("ERP_PRUEBA_BASE_PG");
+        if (!baseDelEjecutor_) {
+            baseServidor_ = nombreBasePrueba();
+            conBasePg(QStringLiteral("postgres"), [&](QSqlDatabase& db) {
+                QSqlQuery q(db);
+                if (!q.exec(sentenciaCrearBase(baseServidor_, versionDelServidor(db))))
+                    throw std::runtime_error(q.lastError().text().toStdString());
+            });
+        }
         cadena_ = ArmarCadena(QStringLiteral("PostgreSQL"), servidorPg() + '/' + baseServidor_, usuarioPg(), QString(),
                               BasesPrueba::Empresa);
     } else {
@@ -246,7 +350,7 @@ JuegoDeBases::JuegoDeBases(basConexiones::Motor motor, const QString& carpeta) :
 
 JuegoDeBases::~JuegoDeBases() {
     basConexiones::CerrarConexiones();
-    if (motor_ == basConexiones::Motor::PostgreSQL && !baseServidor_.isEmpty()) {
+    if (motor_ == basConexiones::Motor::PostgreSQL && !baseServidor_.isEmpty() && !baseDelEjecutor_) {
         try {
             adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(baseServidor_));
         } catch (...) {

@@ -79,7 +79,24 @@ private:
     basConexiones::Motor motor_;
     QString baseServidor_;
     QString cadena_;
+    bool baseDelEjecutor_ = false;   // la borra el ejecutable, no este juego
 };
+/// Arma (o encuentra) las plantillas de las bases de prueba de los motores de esta corrida. Las
+/// pruebas no la necesitan (el juego de bases la pide); el ejecutable la llama una vez antes de
+/// repartir los casos en procesos, así cada caso la hereda hecha.
+void PrepararPlantillas();
+
+/// Las bases de PostgreSQL que el ejecutable arma para sus casos (ProcesoPorCaso): una base nueva
+/// desde la plantilla antes de cada caso de ese motor y borrada al terminar, por una sola conexión
+/// de administración que queda abierta toda la corrida (dos conexiones menos por caso). El caso la
+/// recibe en ERP_PRUEBA_BASE_PG y su primer juego de bases la usa en vez de crear otra.
+namespace BasesDelEjecutor {
+/// Crea la base y devuelve su nombre (vacío si el servidor la rechaza: el caso arma la suya).
+QString Crear();
+void Borrar(const QString& nombre);
+/// Cierra la conexión de administración (al final de la corrida).
+void Cerrar();
+}
 /// Conecta a una cadena existente (proceso hijo): registra las bases de prueba y fija strConexion.
 void UsarCadena(const QString& cadena);
 /// Una conexión de Qt directa a la base de la empresa de la cadena, sin el acceso a datos del

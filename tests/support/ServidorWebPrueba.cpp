@@ -51,6 +51,11 @@ void ServidorWebPrueba::Responder(const QByteArray& ruta, Respuesta r) {
     respuestas_[ruta] = std::move(r);
 }
 
+void ServidorWebPrueba::Atender(std::function<Respuesta(const Pedido&)> atencion) {
+    std::lock_guard<std::mutex> l(m_);
+    atencion_ = std::move(atencion);
+}
+
 std::vector<ServidorWebPrueba::Pedido> ServidorWebPrueba::Pedidos() const {
     std::lock_guard<std::mutex> l(m_);
     return pedidos_;
@@ -101,11 +106,18 @@ void ServidorWebPrueba::conversar(int fd) {
             p.cuerpo.append(b, n);
         }
         Respuesta r{404, "no encontrado", "text/plain"};
+        std::function<Respuesta(const Pedido&)> atencion;
         {
             std::lock_guard<std::mutex> l(m_);
             pedidos_.push_back(p);
             auto it = respuestas_.find(p.ruta);
             if (it != respuestas_.end()) r = it->second;
+            atencion = atencion_;
+        }
+        if (atencion) r = atencion(p);
+        if (r.cortar) {
+            if (ssl) SSL_free(ssl);
+            return;
         }
         QByteArray salida = "HTTP/1.1 " + QByteArray::number(r.codigo) + (r.codigo == 200 ? " OK" : " Error") + "\r\n";
         salida += "Content-Type: " + r.tipo + "\r\nContent-Length: " + QByteArray::number(r.cuerpo.size()) +

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -20,6 +21,8 @@ public:
         int codigo = 200;
         QByteArray cuerpo;
         QByteArray tipo = "text/xml; charset=utf-8";
+        /// Cierra la conexión sin contestar (después de leer el pedido).
+        bool cortar = false;
     };
     struct Pedido {
         QByteArray metodo, ruta, cuerpo;
@@ -38,6 +41,9 @@ public:
     /// Respuesta para una ruta (sin cargar: 404).
     void Responder(const QByteArray& ruta, Respuesta r);
     std::vector<Pedido> Pedidos() const;
+    /// Contesta cada pedido con lo que devuelva `atencion` (en el hilo del servidor), en lugar de
+    /// las respuestas cargadas por ruta.
+    void Atender(std::function<Respuesta(const Pedido&)> atencion);
 
 private:
     void conversar(int fd);
@@ -47,4 +53,5 @@ private:
     mutable std::mutex m_;
     std::map<QByteArray, Respuesta> respuestas_;
     std::vector<Pedido> pedidos_;
+    std::function<Respuesta(const Pedido&)> atencion_;
 };

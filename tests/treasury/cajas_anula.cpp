@@ -251,6 +251,54 @@ TEST_P(AnulaCajas, PorLaNotaSoloEncuentraLasFilasDeSuAsiento) {
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM CtaCte WHERE CtaCteId = ?"), {filas[1]}), 1);
 }
 
+// Con la opción de la retención de ganancias la anulación de una orden de pago borra la fila
+// "Ret.Ganancias" del comprobante (la de su asiento y su día, no la de otro asiento) y la del
+// certificado de su aplicación; sin la opción las dos quedan.
+TEST_P(AnulaCajas, ConLaRetencionDeGananciasBorraSusFilasDeCuentaCorriente) {
+    const qint64 retGanancias = crearCuenta(CuentaPrueba("02010101", "RETENCION GANANCIAS"));
+    EjecutarDirecto(QStringLiteral("UPDATE Parametros SET CajaCtaContableRGanancias = ?"), {retGanancias});
+    Sistema().AbrirRs();
+    for (const bool opcion : {false, true}) {
+        SCOPED_TRACE(opcion);
+        Opciones::Limpiar();
+        if (opcion) Opciones::Activar(QStringLiteral("InstAnulaRetencionGanancias"));
+        const qint64 ap = crearFila(QStringLiteral("AplicacionesPago"), QStringLiteral("AplicacionPagoId"),
+                                    {{"Nro", 1}, {"ClienteId", perez}, {"Tomado", 1}});
+        clsCajas cajas;
+        const qint64 id = grabarComprobanteCaja(ComprobanteCajaPrueba(1)
+                                                    .cliente(perez)
+                                                    .cuenta(deudores)
+                                                    .nota(QStringLiteral("PAGO"))
+                                                    .aplicacion(ap)
+                                                    .renglon(deudores, 1000, 0, QVariant(), QString(), perez)
+                                                    .renglon(retGanancias, 0, 30)
+                                                    .renglon(banco, 0, 970),
+                                                &cajas);
+        ASSERT_NE(id, 0);
+        const qint64 asiento = cajas.Campos("AsientoId").toLongLong();
+        const QDateTime fecha(cajas.Campos("Fecha").toDate(), QTime(0, 0));
+        auto fila = [&](const QMap<QString, QVariant>& extra) {
+            QMap<QString, QVariant> m{{"ClienteId", perez}, {"Fecha", fecha}, {"Importe", QVariant::fromValue(Importe(30))}, {"DH", 0}};
+            for (auto it = extra.begin(); it != extra.end(); ++it) m[it.key()] = it.value();
+            return crearFila(QStringLiteral("CtaCte"), QStringLiteral("CtaCteId"), m);
+        };
+        const qint64 retencion = fila({{"TipoComprobanteId", 40}, {"Detalle", QStringLiteral("Ret.Ganancias")}, {"NroAsiento", asiento}});
+        const qint64 deOtroAsiento = fila({{"TipoComprobanteId", 40}, {"Detalle", QStringLiteral("Ret.Ganancias")}, {"NroAsiento", 99000001}});
+        crearFila(QStringLiteral("RGCtaCte"), QStringLiteral("RgCtaCteId"),
+                  {{"ClienteId", perez}, {"NroRetencion", opcion ? 78 : 77}, {"AplicacionPagoId", ap},
+                   {"MontoRetPracticada", QVariant::fromValue(Importe(30))}});
+        const qint64 certificado = fila({{"TipoComprobanteId", 1}, {"Nro", opcion ? 78 : 77}});
+        dialogos().Limpiar();
+        dialogos().ResponderMensaje(Dialogos::RespNo);   // la aplicación queda
+        EXPECT_EQ(cajas.AnulaComprobante(id), clsCajas::Anulacion::Anulado);
+        auto existe = [](qint64 ctacte) { return cuantos(QStringLiteral("SELECT COUNT(*) FROM CtaCte WHERE CtaCteId = ?"), {ctacte}) == 1; };
+        EXPECT_EQ(existe(retencion), !opcion);
+        EXPECT_EQ(existe(certificado), !opcion);
+        EXPECT_TRUE(existe(deOtroAsiento));
+    }
+    Opciones::Limpiar();
+}
+
 ERP_INSTANCIAR_MOTORES(AnulaCajas);
 
 } // namespace

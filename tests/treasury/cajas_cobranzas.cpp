@@ -178,7 +178,9 @@ TEST_P(CobranzasCajas, LasFormasDePagoDeCadaComprobante) {
     const qint64 retencion = crearCuenta(CuentaPrueba("02010101", "RETENCION GANANCIAS"));
     const qint64 tarjeta = crearCuenta(CuentaPrueba("01010105", "TARJETA VISA").trabajaCon("TAR"));
     crearCodigoDetalle(147, "01", "EFECTIVO CAJA");
-    EjecutarDirecto(QStringLiteral("UPDATE Parametros SET CajaEfectivo = ?, CajaCtaContableRGanancias = ?"), {caja, retencion});
+    const qint64 contPatronal = crearCuenta(CuentaPrueba("02010109", "CONTRIBUCION PATRONAL"));
+    EjecutarDirecto(QStringLiteral("UPDATE Parametros SET CajaEfectivo = ?, CajaCtaContableRGanancias = ?, CajaCtaContableRContPatS = ?"),
+                    {caja, retencion, contPatronal});
     Sistema().AbrirRs();
     const QDateTime vence(QDate(2024, 4, 10), QTime(0, 0));
     // Orden de pago: la retención sin cheque, una transferencia (banco sin vencimiento) y un cheque
@@ -204,6 +206,14 @@ TEST_P(CobranzasCajas, LasFormasDePagoDeCadaComprobante) {
                                                    .renglon(tarjeta, 300, 0)
                                                    .enRenglon(QStringLiteral("NroCheque"), QStringLiteral("C-9"))
                                                    .renglon(deudores, 0, 1000, QVariant(), QString(), perez));
+    // Orden de pago con un renglón en la cuenta de la contribución patronal.
+    const qint64 ordenPatronal = crearComprobanteCaja(ComprobanteCajaPrueba(1)
+                                                          .nro(48)
+                                                          .fecha(Hoy())
+                                                          .cliente(perez)
+                                                          .renglon(deudores, 1000, 0, QVariant(), QString(), perez)
+                                                          .renglon(contPatronal, 0, 40)
+                                                          .renglon(retencion, 0, 960));
     const qint64 minuta = crearComprobanteCaja(ComprobanteCajaPrueba(3)
                                                    .nro(47)
                                                    .fecha(Hoy())
@@ -225,6 +235,10 @@ TEST_P(CobranzasCajas, LasFormasDePagoDeCadaComprobante) {
         {"sin numeros", "InstConceptoSinNumero", orden, 1,
          {{QStringLiteral("Retención Ganancias"), 100}, {QStringLiteral("Mov.Bancario - BANCO NACION"), 300}}},
         {"minuta: todos los renglones", nullptr, minuta, 3, {{QStringLiteral("Efectivo  -"), 50}, {QString(), 50}}},
+        {"contribucion patronal", nullptr, ordenPatronal, 1,
+         {{QStringLiteral("Retención Cont.Patronal"), 40}, {QStringLiteral("Retención Ganancias"), 960}}},
+        {"descuento por pronto pago", "InstDescuentoProntoPago", ordenPatronal, 1,
+         {{QStringLiteral("Descuento pronto pago"), 40}, {QStringLiteral("Retención Ganancias"), 960}}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);

@@ -192,6 +192,35 @@ TEST_P(CtaCteCajas, CadaComprobanteEscribeSusFilasDeCuentaCorriente) {
                  .renglon(t.ventas, 0, 400);
          },
          {}, {}, {}, {{P, 1000, 0, QDate(2024, 3, 30)}}},
+        {"seccion por imputacion: la del encabezado en todas las filas",
+         [](CtaCteCajas&) { Opciones::Activar(QStringLiteral("InstSeccionPorImputacion")); },
+         [](const CtaCteCajas& t) { return t.Recibo().columna("imputacionid", 4); }, {{300, abr10}}, {}, {},
+         {{P, 300, 0, abr10, "", 0, "COBRO", 0, QVariant(), QVariant(), 4}, {P, 700, 0, QDate(2024, 3, 30), "", 0, "COBRO", 0, QVariant(), QVariant(), 4}}},
+        {"cuenta corriente basica: el renglon de otra parte y el comprobante con la fecha dada y la nota corta",
+         [](CtaCteCajas&) { Opciones::Activar(QStringLiteral("InstCtaCteBasica")); },
+         [](const CtaCteCajas& t) {
+             return t.Recibo().renglon(t.caja, 10, 0).renglon(t.ventas, 0, 10, QVariant(), QStringLiteral("FLETE"), G(t));
+         },
+         {{300, abr10}}, {}, {},
+         {{G, 10, 0, QDate(2024, 3, 30), " ", 0, "COBRO", 0, QVariant(), QVariant(), QVariant(), false, dada, QDate()},
+          {P, 300, 0, abr10, "", 0, "COBRO"},
+          {P, 700, 0, QDate(2024, 3, 30), "", 0, "COBRO", 0, QVariant(), QVariant(), QVariant(), false, dada, QDate()}},
+         0, dada},
+        {"importe del renglon sin parte: el primero, con el neto en 0, se suma al neto (y el recibo no lleva cheques)",
+         [](CtaCteCajas&) { Opciones::Activar(QStringLiteral("InstImporteRenglonSinCliente")); },
+         [](const CtaCteCajas& t) { return t.Recibo(); }, {{300, abr10}}, {}, {}, {}},
+        {"importe del renglon sin parte: despues de un neto que no es 0 no cuenta",
+         [](CtaCteCajas&) { Opciones::Activar(QStringLiteral("InstImporteRenglonSinCliente")); },
+         [](const CtaCteCajas& t) {
+             return ComprobanteCajaPrueba(2)
+                 .cliente(P(t))
+                 .cuenta(t.deudores)
+                 .nota(QStringLiteral("COBRO"))
+                 .columna(QStringLiteral("Fvto"), QDateTime(Vence(), QTime(0, 0)))
+                 .renglon(t.deudores, 0, 1000, QVariant(), QStringLiteral("CUOTA"), P(t))
+                 .renglon(t.caja, 1000, 0);
+         },
+         {{300, abr10}}, {}, {}, {{P, 300, 0, abr10}, {P, 700, 0, QDate(2024, 3, 30)}}},
         {"fechas dadas: la minuta con la fecha de la ventana; la carga con la fecha dada",
          [](CtaCteCajas&) {
              Opciones::Activar(QStringLiteral("InstFechaDadaEnCtaCte"));
@@ -373,6 +402,68 @@ TEST_P(CtaCteCajas, ConComprobanteDeIvaLasFilasLlevanSuIdentidad) {
         EXPECT_LE(r("Detalle").toString().size(), 100);
         r.MoveNext();
     }
+}
+
+// Las opciones de la cuenta corriente con comprobante de IVA: la cuenta corriente básica (nota corta,
+// sin forma de pago, la fecha dada en el comprobante), el renglón sin parte que se suma al neto y la
+// orden de pago cancelada.
+TEST_P(CtaCteCajas, LasOpcionesDeLaCuentaCorrienteConComprobanteDeIva) {
+    const QDate dada(2024, 3, 20);
+    auto minuta = [this] {
+        return ComprobanteCajaPrueba(3)
+            .cliente(perez)
+            .cuenta(deudores)
+            .nota(QStringLiteral("FACTURA"))
+            .renglon(gastos, 1000, 0)
+            .renglon(iva, 210, 0)
+            .renglon(gastos, 50, 0)
+            .renglon(ventas, 0, 50, QVariant(), QStringLiteral("FLETE"), gomez)
+            .renglon(deudores, 0, 1210, QVariant(), QStringLiteral("PROVEEDOR"), perez);
+    };
+    auto orden = [this] {
+        return ComprobanteCajaPrueba(1).cliente(perez).cuenta(deudores).nota(QStringLiteral("PAGO"))
+            .renglon(deudores, 1210, 0, QVariant(), QString(), perez).renglon(banco, 0, 1210);
+    };
+    struct Caso {
+        const char* nombre;
+        const char* opcion;
+        std::function<ComprobanteCajaPrueba()> comprobante;
+        QStringList filas;   // parte|importe|DH|detalle|cancelado|forma de pago|fecha
+    };
+    const QString hoy = Hoy().toString(QStringLiteral("dd/MM/yyyy")), d = dada.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString G = QString::number(gomez), P = QString::number(perez);
+    const std::vector<Caso> casos = {
+        {"minuta sin opciones", nullptr, minuta,
+         {G + "|50.00|0|FACTURA-FLETE|0|4|" + hoy, P + "|1210.00|0|FACTURA|0|4|" + hoy}},
+        {"cuenta corriente basica", "InstCtaCteBasica", minuta,
+         {G + "|50.00|0|FACTURA|0||" + hoy, P + "|1210.00|0|FACTURA|0||" + d}},
+        {"el primer renglon sin parte se suma al neto", "InstImporteRenglonSinCliente", minuta,
+         {G + "|50.00|0|FACTURA-FLETE|0|4|" + hoy, P + "|210.00|0|FACTURA|0|4|" + hoy}},
+        {"orden de pago sin opciones", nullptr, orden, {P + "|1210.00|1|PAGO|0||" + hoy}},
+        {"orden de pago cancelada", "InstOrdenReciboCancelado", orden, {P + "|1210.00|1|PAGO|1||" + hoy}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Opciones::Limpiar();
+        if (caso.opcion) Opciones::Activar(QLatin1String(caso.opcion));
+        clsCajas cajas;
+        ASSERT_NE(grabarComprobanteCaja(caso.comprobante(), &cajas), 0);
+        cajas.SetFormaPago(4);
+        const qint64 antes = cuantos(QStringLiteral("SELECT COALESCE(MAX(CtaCteId), 0) FROM CtaCte"));
+        QDateTime fecha(dada, QTime(0, 0));
+        cajas.GrabarCtaCteIVA(Importe(1000), Importe(21), 502, QStringLiteral("A"), 1, 123, Importe(350), fecha);
+        QStringList filas;
+        for (Recordset r = GetRs(QStringLiteral("SELECT * FROM CtaCte WHERE CtaCteId > ? ORDER BY CtaCteId"), {antes}); !r.Eof(); r.MoveNext())
+            filas << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                         .arg(r("ClienteId").toLongLong())
+                         .arg(r("Importe").toImporte().Texto(2))
+                         .arg(r("DH").toInt())
+                         .arg(r("Detalle").toString(), QString::number(r("Cancelado").toInt()),
+                              r("FormaPagoId").IsNull() ? QString() : QString::number(r("FormaPagoId").toInt()),
+                              r("Fecha").toDate().toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(filas, caso.filas);
+    }
+    Opciones::Limpiar();
 }
 
 TEST_P(CtaCteCajas, ElDocumentoAdjuntoSeCopiaAntesDeLasFilas) {

@@ -324,6 +324,10 @@ TEST_P(ImpresionCajas, LosChequesPropiosVanAlFormularioDeSuBanco) {
         {"no imprime", "InstChequesMacroCbaNacion", 0, false, Dialogos::RespNo, true, {}},
         {"por id no se ofrecen", "InstChequesMacroCbaNacion", id, false, Dialogos::RespSi, false, {}},
         {"en modo correo no se ofrecen", "InstChequesMacroCbaNacion", 0, true, Dialogos::RespSi, false, {}},
+        {"por banco: CBA al 210 (SUPER al 288)", "InstChequesSuperCba", 0, false, Dialogos::RespSi, true,
+         {{210, {QStringLiteral("3001")}}}},
+        {"por banco: MACRO al 289 (NACION al 210)", "InstChequesNacionMacro", 0, false, Dialogos::RespSi, true,
+         {{210, {QStringLiteral("7001")}}, {289, {QStringLiteral("1001"), QStringLiteral("1002")}}}},
         {"directo por el banco de la primera cuenta", "InstChequesPorBancoDirecto", 0, false, Dialogos::RespSi, true,
          {{210, {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("3001"), QStringLiteral("7001")}}}},
     };
@@ -441,6 +445,76 @@ TEST_P(ImpresionCajas, ElComprobanteSegunLaInstalacion) {
         ASSERT_FALSE(g->Pedidos.empty());
         EXPECT_EQ(g->Pedidos[0].Numero, 200);
         caso.controlar(*g);
+    }
+}
+
+// Las copias y la salida del certificado de ganancias y de las minutas según la instalación, y los
+// parámetros de caja de la imputación del comprobante.
+TEST_P(ImpresionCajas, CopiasDelCertificadoYDeLasMinutasYCajaPorImputacion) {
+    const qint64 id = orden(Orden());
+    const qint64 minuta3 = crearComprobanteCaja(ComprobanteCajaPrueba(3).nro(7).asiento(13000007).fecha(Hoy()).renglon(caja, 10, 0).renglon(ventas, 0, 10));
+    const qint64 minuta4 = crearComprobanteCaja(ComprobanteCajaPrueba(4).nro(8).asiento(13000008).fecha(Hoy()).renglon(caja, 10, 0).renglon(ventas, 0, 10));
+    const qint64 otraCaja = crearCuenta(CuentaPrueba("01010109", "CAJA SUCURSAL").trabajaCon("EFE"));
+    EjecutarDirecto(QStringLiteral("INSERT INTO ParametrosCaja (SeccionId, Nombre, CajaEfectivo, CajaValoresADepositar) VALUES (4, 'SUCURSAL', ?, ?)"),
+                    {otraCaja, otraCaja});
+    EjecutarDirecto(QStringLiteral("UPDATE MovCaja SET imputacionid = 4 WHERE MovCajaId = ?"), {id});
+    struct Salida {
+        int numero;
+        bool vista;
+        int copias;
+    };
+    struct Caso {
+        const char* nombre;
+        const char* opcion;
+        qint64 comprobante;
+        Salida salida;   // la del certificado (203) o de la minuta (205)
+        std::function<void(const GrabadorReportes&)> controlar;
+    };
+    auto del = [](const GrabadorReportes& g, int numero) -> const PedidoReporte* {
+        for (const PedidoReporte& p : g.Pedidos)
+            if (p.Numero == numero) return &p;
+        return nullptr;
+    };
+    const std::vector<Caso> casos = {
+        {"certificado: dos copias a la vista", nullptr, id, {203, true, 2},
+         [&](const GrabadorReportes& g) {
+             EXPECT_EQ(del(g, 203)->Valor(QStringLiteral("FLdMontoBase")).value_or(QVariant()).toString(), QStringLiteral("5,000.00"));
+             EXPECT_FALSE(del(g, 203)->Valor(QStringLiteral("FLdMontoOP")).has_value());
+         }},
+        {"certificado: una copia a la vista", "InstCertificadoUnaCopia", id, {203, true, 1}, {}},
+        {"certificado: una copia a la impresora", "InstCertificadoImpresionDirecta", id, {203, false, 1}, {}},
+        {"certificado: la base, el monto y el número de la orden", "InstCertificadoMontoOrden", id, {203, true, 2},
+         [&](const GrabadorReportes& g) {
+             const PedidoReporte& p = *del(g, 203);
+             EXPECT_EQ(p.Valor(QStringLiteral("FLdMontoBase")).value_or(QVariant()).toString(), QStringLiteral("4,000.00"));
+             EXPECT_EQ(p.Valor(QStringLiteral("FLdMontoOP")).value_or(QVariant()).toString(), QStringLiteral("1,000.00"));
+             EXPECT_EQ(p.Valor(QStringLiteral("Field36_203")).value_or(QVariant()).toString(), QStringLiteral("OP 3-45"));
+         }},
+        {"caja por imputación: los parámetros de caja de la sección del comprobante", "InstCajaPorImputacion", id, {203, true, 2},
+         [&](const GrabadorReportes&) {
+             EXPECT_EQ(ValorConsulta("SELECT CajaEfectivo FROM Parametros").toLongLong(), otraCaja);
+         }},
+        {"minuta: a la vista", nullptr, minuta3, {205, true, 1}, {}},
+        {"minuta: dos copias a la impresora", "InstMinutaDosCopias", minuta3, {205, false, 2}, {}},
+        {"minuta: una copia a la impresora", "InstMinutaUnaCopia", minuta3, {205, false, 1}, {}},
+        {"minuta del mes anterior: dos copias a la impresora", "InstMinutaDosCopias", minuta4, {205, false, 2}, {}},
+        {"minuta del mes anterior: su copia a la vista", "InstMinutaUnaCopia", minuta4, {205, true, 1}, {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Opciones::Limpiar();
+        if (caso.opcion) Opciones::Activar(QLatin1String(caso.opcion));
+        EjecutarDirecto(QStringLiteral("UPDATE RGCtaCte SET NroRetencion = 1"));
+        dialogos().Limpiar();
+        GrabadorReportes::Guardia g;
+        clsCajas c;
+        ASSERT_TRUE(c.GetByKey(caso.comprobante));
+        c.GetComprobante(0, false, false, false);
+        const PedidoReporte* p = del(*g, caso.salida.numero);
+        ASSERT_NE(p, nullptr) << Numeros(*g).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(p->Preview, caso.salida.vista);
+        EXPECT_EQ(p->Copias, caso.salida.copias);
+        if (caso.controlar) caso.controlar(*g);
     }
 }
 

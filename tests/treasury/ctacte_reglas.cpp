@@ -51,25 +51,30 @@ TEST_P(ReglasCtaCte, ElSaldoEsElDebeMenosElHaber) {
     EXPECT_EQ(basCtaCte::LadoDe(2), basCtaCte::Debe);
 }
 
+// Lo abierto de una fila por las dos lecturas de un Saldo 0 sin cancelar: las listas de la tesorería
+// (todo el importe) y los resúmenes de la cuenta corriente (un resto de 0).
 TEST_P(ReglasCtaCte, LoAbiertoEsElSaldoOTodoElImporte) {
     const struct {
         const char* nombre;
         QVariant saldo;
         int cancelado;
-        Importe abierto;
-    } casos[] = {{"sin aplicar (Saldo vacío)", QVariant(), 0, 100},
-                 {"Saldo 0 sin cancelar", 0, 0, 100},
-                 {"aplicada en parte", 40, 0, 40},
-                 {"cancelada", 0, 1, 0},
-                 {"cancelada con Saldo", 40, 1, 0}};
+        Importe abierto, abiertoResumen;
+    } casos[] = {{"sin aplicar (Saldo vacío)", QVariant(), 0, 100, 100},
+                 {"Saldo 0 sin cancelar", 0, 0, 100, 0},
+                 {"aplicada en parte", 40, 0, 40, 40},
+                 {"cancelada", 0, 1, 0, 0},
+                 {"cancelada con Saldo", 40, 1, 0, 0}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         const qint64 id = fila(100, 1, c.saldo, c.cancelado);
         Recordset r = GetRs(QStringLiteral("SELECT Cancelado, Saldo, Importe, ") + basCtaCte::SqlAbierto(QStringLiteral("c")) +
-                                QStringLiteral(" AS Abierto, CASE WHEN ") + basCtaCte::SqlPendiente(QStringLiteral("c")) +
+                                QStringLiteral(" AS Abierto, ") + basCtaCte::SqlAbierto(QStringLiteral("c"), basCtaCte::SaldoCero::Cero) +
+                                QStringLiteral(" AS AbiertoResumen, CASE WHEN ") + basCtaCte::SqlPendiente(QStringLiteral("c")) +
                                 QStringLiteral(" THEN 1 ELSE 0 END AS Pendiente FROM CtaCte c WHERE CtaCteId = ?"),
                             {id});
         EXPECT_EQ(basCtaCte::Abierto(r("Cancelado"), r("Saldo"), r("Importe")), c.abierto);
+        EXPECT_EQ(basCtaCte::Abierto(r("Cancelado"), r("Saldo"), r("Importe"), basCtaCte::SaldoCero::Cero), c.abiertoResumen);
+        EXPECT_EQ(r("AbiertoResumen").toImporte(), c.abiertoResumen);
         EXPECT_EQ(r("Abierto").toImporte(), c.abierto);
         EXPECT_EQ(r("Pendiente").toInt(), c.cancelado == 0 ? 1 : 0);
     }

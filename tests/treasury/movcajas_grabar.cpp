@@ -41,6 +41,7 @@ public:
         if (c == "prefijo") return 3;
         if (c == "nro") return 77;
         if (c == "gravado") return QVariant::fromValue(Importe(826));
+        if (c == "fecha") return QDateTime(QDate(2024, 3, 5), QTime(0, 0));
         return QVariant();
     }
     void grabar(qint64 lngCajaId, qint64 lngNroAsiento, const QDateTime& dteFecha) override {
@@ -249,6 +250,137 @@ TEST_P(GrabarCaja, LasMinutasEscribenSuMovimientoDeFondosConLaFechaConfirmada) {
         for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion) << m.texto.toStdString();
     }
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CashFlow"), 3);
+}
+
+// Las opciones de la grabación, un caso por opción sobre la misma ventana: la cotización obligatoria,
+// la nota con el tipo del comprobante de la parte, la fecha del comprobante de IVA en la cuenta
+// corriente, sin impresión al grabar (y el correo de la orden de pago), sin impresión de la minuta y
+// el movimiento de fondos que el usuario no incluye en el presupuesto.
+TEST_P(GrabarCaja, LasOpcionesDeLaGrabacion) {
+    const qint64 proveedores = crearCategoria(CategoriaPrueba("PROVEEDORES").cuenta(deudores).columna("CategoriaId", 2));
+    perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(1234).categoria(proveedores).columna("Email", "perez@correo.com")
+                             .columna("EnviaMail", 1));
+    FrmMovCajas* w = Abrir();
+    ASSERT_NE(w, nullptr);
+    bool conIva = false;
+    // Un comprobante nuevo del tipo dado por 1000 (recibo u orden de pago de PEREZ, o minuta).
+    auto nuevo = [&](int tipo) {
+        if (w->Controlador()->Consultando()) Pulsar(w->Boton(0));
+        ElegirTipo(w, tipo);
+        Grilla* g = w->FgrData();
+        if (tipo <= 2) {
+            QLineEdit* cuenta = TxtBuscar(w, 0);
+            cuenta->setFocus();
+            EXPECT_TRUE(ContestarBusqueda(1, [&] { QTest::keyClick(cuenta, '1'); }).abrio);
+            Activar(w);
+            TipearCelda(g, 1, tipo == 2 ? 6 : 5, "1000");
+            TipearCelda(g, 2, tipo == 2 ? 5 : 6, "1000");
+            g->SetTextMatrix(2, 1, "01010101");
+            g->SetRowData(2, caja);
+            w->Caja()->SetCamposA(2, "CuentaContableId", caja);
+        } else {
+            const std::vector<std::pair<qint64, QString>> cuentas = {{caja, "01010101"}, {ventas, "04010101"}};
+            for (int f = 1; f <= 2; ++f) {
+                g->SetTextMatrix(f, 1, cuentas[size_t(f - 1)].second);
+                g->SetRowData(f, cuentas[size_t(f - 1)].first);
+                w->Caja()->SetCamposA(f, "CuentaContableId", cuentas[size_t(f - 1)].first);
+            }
+            TipearCelda(g, 1, 5, "1000");
+            TipearCelda(g, 2, 6, "1000");
+            TxtData(w, 3)->setText("ALQUILER");
+            Dejar(TxtData(w, 4));
+        }
+        w->Caja()->SetCampos("Nota", "ALQUILER");
+        if (conIva) {
+            w->Cmb(0)->setCurrentIndex(0);   // el tipo del comprobante de la parte
+            auto* iva = new IvaSuplente(&fallaIva);
+            iva->setAttribute(Qt::WA_DeleteOnClose);
+            w->frmIVA = iva;
+        }
+        Activar(w);
+    };
+    auto ultimo = [](const char* columna) {
+        return ValorConsulta(QStringLiteral("SELECT %1 FROM MovCaja WHERE MovCajaId = (SELECT MAX(MovCajaId) FROM MovCaja)").arg(columna));
+    };
+    struct Caso {
+        const char* nombre;
+        QStringList opciones;
+        int tipo;
+        bool iva;
+        std::function<void(GrabadorReportes::Guardia&)> controlar;
+    };
+    const std::vector<Caso> casos = {
+        {"cotización obligatoria", {"InstCotizacionObligatoria"}, 2, false,
+         [&](GrabadorReportes::Guardia& r) {
+             EXPECT_TRUE(Mostro(dialogos(), "Debe ingresar una cotizacion"));
+             EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+             EXPECT_EQ(cuantos("SELECT COUNT(*) FROM MovCaja"), 0);
+             EXPECT_TRUE(r->Pedidos.empty());
+             // Con su cotización se graba.
+             w->Caja()->SetCampos("Cotizacion", 1);
+             dialogos().Limpiar();
+             Pulsar(w->Boton(0));
+             EXPECT_TRUE(w->Controlador()->Consultando()) << dialogos().Textos().join(" | ").toStdString();
+             EXPECT_EQ(cuantos("SELECT COUNT(*) FROM MovCaja"), 1);
+         }},
+        {"sin impresión al grabar", {"InstSinImpresionAlGrabar"}, 2, false,
+         [&](GrabadorReportes::Guardia& r) { EXPECT_TRUE(r->Pedidos.empty()); }},
+        {"sin impresión al grabar, la orden de pago va por correo", {"InstSinImpresionAlGrabar", "InstMailOrdenPago"}, 1, false,
+         [&](GrabadorReportes::Guardia& r) {
+             ASSERT_FALSE(r->Pedidos.empty());
+             EXPECT_EQ(r->Pedidos.front().Numero, 200);
+             EXPECT_EQ(r->Pedidos.front().Llamada, "ExportReport");
+         }},
+        {"sin impresión al grabar, el recibo no va por correo", {"InstSinImpresionAlGrabar", "InstMailOrdenPago"}, 2, false,
+         [&](GrabadorReportes::Guardia& r) { EXPECT_TRUE(r->Pedidos.empty()); }},
+        {"la minuta se imprime", {}, 3, false,
+         [&](GrabadorReportes::Guardia& r) {
+             ASSERT_EQ(r->Pedidos.size(), 1u);
+             EXPECT_EQ(r->Pedidos.front().Llamada, "ShowReportRS");
+         }},
+        {"sin impresión de la minuta", {"InstSinImpresionMinuta"}, 3, false,
+         [&](GrabadorReportes::Guardia& r) { EXPECT_TRUE(r->Pedidos.empty()); }},
+        {"el recibo se imprime con la opción de la minuta", {"InstSinImpresionMinuta"}, 2, false,
+         [&](GrabadorReportes::Guardia& r) { EXPECT_EQ(r->Pedidos.size(), 1u); }},
+        {"nota con el tipo del comprobante de la parte", {"InstNotaConTipoIva"}, 3, true,
+         [&](GrabadorReportes::Guardia&) {
+             ASSERT_FALSE(w->Cmb(0)->itemText(0).trimmed().isEmpty());
+             EXPECT_EQ(ultimo("Nota").toString().trimmed(), QStringLiteral("ALQUILER") + w->Cmb(0)->itemText(0).trimmed());
+         }},
+        {"nota sin el tipo: sin comprobante de IVA", {"InstNotaConTipoIva"}, 3, false,
+         [&](GrabadorReportes::Guardia&) { EXPECT_EQ(ultimo("Nota").toString().trimmed(), "ALQUILER"); }},
+        {"fecha de carga: la del comprobante de IVA", {"InstFechaIvaEnCtaCte", "InstFechaCargaDada"}, 2, true,
+         [&](GrabadorReportes::Guardia&) {
+             EXPECT_EQ(ValorConsulta("SELECT MIN(FCarga) FROM CtaCte WHERE NroAsiento = ?", {ultimo("AsientoId")}).toDate(), QDate(2024, 3, 5));
+         }},
+        {"fecha de carga: la de la ventana", {"InstFechaCargaDada"}, 2, true,
+         [&](GrabadorReportes::Guardia&) {
+             EXPECT_EQ(ValorConsulta("SELECT MIN(FCarga) FROM CtaCte WHERE NroAsiento = ?", {ultimo("AsientoId")}).toDate(),
+                       ultimo("Fecha").toDate());
+         }},
+        {"el presupuesto no incluye la minuta", {"InstCashFlowMinutas"}, 3, false,
+         [&](GrabadorReportes::Guardia&) {
+             EXPECT_TRUE(Mostro(dialogos(), "Incluye los datos ingresados en el presupuesto?"));
+             EXPECT_FALSE(Mostro(dialogos(), "La fecha de pago es correcta?"));
+             EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CashFlow"), 0);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Opciones::Limpiar();
+        for (const QString& o : c.opciones) Opciones::Activar(o);
+        conIva = c.iva;
+        nuevo(c.tipo);
+        GrabadorReportes::Guardia reportes;
+        dialogos().Limpiar();
+        dialogos().ResponderMensaje(Dialogos::RespNo);   // el presupuesto y el correo: no
+        Pulsar(w->Boton(0));
+        if (QLatin1String(c.nombre) != QLatin1String("cotización obligatoria")) {
+            ASSERT_TRUE(w->Controlador()->Consultando()) << dialogos().Textos().join(" | ").toStdString();
+        }
+        c.controlar(reportes);
+    }
+    Opciones::Limpiar();
 }
 
 ERP_INSTANCIAR_MOTORES(GrabarCaja);

@@ -1,6 +1,8 @@
 // La grilla de detalle de "Caja y Bancos" más allá de la liga: las búsquedas por tecla, las reglas de
 // kilos y cotización, la carga de un comprobante de IVA en renglones y los cargadores de cheques.
 #include "movcajas_prueba.h"
+#include "ledger/FrmSufijos.h"
+#include <QTimer>
 #include "treasury/VentanasDeCaja.h"
 #include "treasury/basGrillaCaja.h"
 #include <QPushButton>
@@ -204,6 +206,13 @@ TEST_P(GrillaCaja, TablaDeCuentasLadosYTiposDeCadaCargador) {
         {"rechazados: al haber, sin vencimiento ni código", basMovCajas::OrdenDePago,
          [](FrmMovCajas* w) { w->CargarChequesRechazados(Cheques({{"80"}})); },
          [&] { return std::vector<Linea>{{rechazados, QVariant(), "", "80.00"}}; }, QVariant()},
+        {"recibidos con la cartera de valores a depositar: al debe", basMovCajas::Recibo,
+         [](FrmMovCajas* w) {
+             Opciones::Activar("InstCarteraValoresADepositar");
+             w->CargarCheques(Cheques({{"90"}}));
+             Opciones::Limpiar();
+         },
+         [&] { return std::vector<Linea>{{aDepositar, 150LL, "90.00", ""}}; }, QDate(2024, 4, 10)},
         {"recibidos en una orden de pago: fuera de sus tipos", basMovCajas::OrdenDePago,
          [](FrmMovCajas* w) { w->CargarCheques(Cheques({{"90"}})); }, [] { return std::vector<Linea>{}; }, QVariant()},
         {"cartera en un recibo: fuera de sus tipos", basMovCajas::Recibo,
@@ -263,6 +272,50 @@ TEST_P(GrillaCaja, UnaTeclaEnUnaColumnaDeBusquedaAbreLaBusquedaYLlenaElRenglon) 
     EXPECT_EQ(w->Caja()->CamposA(5, "Clienteid").toLongLong(), perez);
     EXPECT_EQ(w->Caja()->CamposA(5, "CuentaContableId").toLongLong(), deudores);
     EXPECT_EQ(g->TextMatrix(5, 1), "01010201");
+}
+
+// Con los asientos de fábrica, una cuenta de egresos ("E") o de ingresos ("Q") elegida en la grilla
+// abre la carga de sufijos de su sección (1 o 2) sobre el renglón elegido; sin la opción no se abre.
+TEST_P(GrillaCaja, UnaCuentaDeResultadoAbreLaCargaDeSufijosConLosAsientosDeFabrica) {
+    crearCuenta(CuentaPrueba("05010109", "ZETA EGRESOS").columna("Tipo", "E"));
+    crearCuenta(CuentaPrueba("04010109", "YACARE INGRESOS").columna("Tipo", "Q"));
+    const struct {
+        const char* nombre;
+        bool opcion;
+        char tecla;
+        int seccion;   // 0: no se abre
+    } casos[] = {{"egresos", true, 'Z', 1}, {"ingresos", true, 'Y', 2}, {"sin la opción", false, 'Z', 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Opciones::Limpiar();
+        if (c.opcion) Opciones::Activar("InstAsientosFabrica");
+        FrmMovCajas* w = Nuevo(basMovCajas::OrdenDePago);
+        ASSERT_NE(w, nullptr);
+        Grilla* g = w->FgrData();
+        int seccion = 0, renglon = 0;
+        QTimer mirar;
+        mirar.setInterval(5);
+        QObject::connect(&mirar, &QTimer::timeout, [&] {
+            if (auto* s = qobject_cast<FrmSufijos*>(QApplication::activeModalWidget()); s && s->isVisible()) {
+                mirar.stop();
+                seccion = s->intSeccion;
+                renglon = w->RenglonParaSufijos().renglon;
+                s->reject();
+            }
+        });
+        mirar.start();
+        g->setFocus();
+        g->SetRow(3);
+        g->SetCol(2);
+        const BusquedaVista v = ContestarBusqueda(-1, [&] { QTest::keyClick(g, c.tecla); });
+        mirar.stop();
+        ASSERT_TRUE(v.abrio);
+        EXPECT_EQ(seccion, c.seccion);
+        if (c.seccion) {
+            EXPECT_EQ(renglon, 3);
+        }
+    }
+    Opciones::Limpiar();
 }
 
 TEST_P(GrillaCaja, KilosDelLadoEquivocadoYCotizacionPorKilo) {

@@ -69,6 +69,52 @@ TEST_P(OpcionesCaja, LaInstalacionCambiaLaDisposicion) {
     }
 }
 
+// "Carga de Archivo" (el documento del comprobante) y el recibo de mercadería en consignación, con
+// y sin sus opciones.
+TEST_P(OpcionesCaja, ElDocumentoElegidoYElReciboEnConsignacion) {
+    const QString archivo = carpeta() + QStringLiteral("/facturas/factura 12.pdf");
+    struct Caso {
+        const char* nombre;
+        const char* opcion;
+        int respuesta;   // a la pregunta de la consignación (0: no se pregunta)
+        std::function<void(FrmMovCajas*)> controlar;
+    };
+    const std::vector<Caso> casos = {
+        {"sin opciones", nullptr, 0,
+         [&](FrmMovCajas* w) {
+             EXPECT_FALSE(w->Boton(13)->isEnabled());
+             EXPECT_TRUE(w->Caja()->strDocumento.isEmpty());
+             EXPECT_TRUE(w->Caja()->Campos("MonedaId").isNull());
+         }},
+        {"el documento elegido", "InstElegirDocumento", 0,
+         [&](FrmMovCajas* w) {
+             EXPECT_TRUE(w->Boton(13)->isEnabled());
+             EXPECT_EQ(w->Caja()->strDocumento, "factura 12.pdf");
+             EXPECT_EQ(w->Caja()->strRutaDoc, carpeta() + QStringLiteral("/facturas"));
+         }},
+        {"recibo en consignación", "InstReciboConsignacion", Dialogos::RespSi,
+         [](FrmMovCajas* w) { EXPECT_EQ(w->Caja()->Campos("MonedaId").toInt(), 1); }},
+        {"recibo que no es en consignación", "InstReciboConsignacion", Dialogos::RespNo,
+         [](FrmMovCajas* w) { EXPECT_EQ(w->Caja()->Campos("MonedaId").toInt(), 2); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Opciones::Limpiar();
+        if (c.opcion) Opciones::Activar(QLatin1String(c.opcion));
+        FrmMovCajas* w = Reabrir();
+        ASSERT_NE(w, nullptr);
+        if (w->Controlador()->Consultando()) Pulsar(w->Boton(0));
+        dialogos().Limpiar();
+        if (c.respuesta) dialogos().ResponderMensaje(c.respuesta);
+        ElegirTipo(w, 2);
+        EXPECT_EQ(Mostro(dialogos(), "Es un recibo para cancelar mercaderia en cosignacion?"), c.respuesta != 0);
+        dialogos().ResponderArchivo(archivo);
+        if (w->Boton(13)->isEnabled()) Pulsar(w->Boton(13));
+        c.controlar(w);
+    }
+    Opciones::Limpiar();
+}
+
 TEST_P(OpcionesCaja, LaListaDeCajaAplicaSuSeccionOSuFormaDePagoYLaCotizacionEsDeLaEmpresa) {
     const qint64 efectivo2 = crearCuenta(CuentaPrueba("01010103", "CAJA SUCURSAL").caja("0003"));
     crearSeccionCaja(2, "SUCURSAL", efectivo2, banco);

@@ -86,6 +86,27 @@ TEST_P(ParteCaja, LaParteElegidaPorNumeroDeCuentaTraeLetraCuentaYSaldo) {
     }
 }
 
+TEST_P(ParteCaja, UnComprobanteGrabadoALaVistaNoCambiaDeParte) {
+    crearCliente(ClientePrueba("PEREZ JUAN").nro(1234).categoria(asociados));
+    FrmMovCajas* w = Abrir();
+    ASSERT_NE(w, nullptr);
+    Activar(w);
+    ASSERT_EQ(w->Controlador()->Estado(), EstadoABM::Consultando);
+    const QVariant parte = w->Caja()->Campos("ClienteId");
+    const QString renglon = w->FgrData()->TextMatrix(1, 1);
+    const QString encabezado = TxtBuscar(w, 1)->text();
+    for (int cuadro : {0, 1}) {
+        QLineEdit* t = TxtBuscar(w, cuadro);
+        t->setFocus();
+        const BusquedaVista v = ContestarBusqueda(1, [&] { QTest::keyClick(t, cuadro == 0 ? '1' : 'P'); });
+        Activar(w);
+        EXPECT_FALSE(v.abrio) << cuadro;
+    }
+    EXPECT_EQ(w->Caja()->Campos("ClienteId"), parte);
+    EXPECT_EQ(w->FgrData()->TextMatrix(1, 1), renglon);
+    EXPECT_EQ(TxtBuscar(w, 1)->text(), encabezado);
+}
+
 TEST_P(ParteCaja, UnCeroYUnNombreEsUnaParteOcasionalYLaCondicionFiscalSeMuestra) {
     FrmMovCajas* w = Nuevo();
     ASSERT_NE(w, nullptr);
@@ -193,6 +214,63 @@ TEST_P(ParteCaja, UnaAplicacionDePagosSeConvierteEnLosRenglones) {
         }
         EXPECT_EQ(TxtData(w, 1)->text(), TxtData(w, 2)->text()) << "el comprobante cuadra";
     }
+}
+
+// Una cobranza de servicios de una parte sin cuenta de categoría: con la opción, un renglón por ítem
+// aplicado en la cuenta de su servicio (con la parte del ítem a la vista) y el efectivo después; sin
+// ella, la parte al Haber por todo.
+TEST_P(ParteCaja, UnaCobranzaDeServiciosDaUnRenglonPorItemAplicado) {
+    const qint64 agua = crearCuenta(CuentaPrueba("04010201", "SERVICIO DE AGUA").caja("0051"));
+    const qint64 luz = crearCuenta(CuentaPrueba("04010202", "SERVICIO DE LUZ").caja("0052"));
+    crearFila("SV_Servicios", "ServicioId", {{"ServicioId", 1}, {"Codigo", "AG"}, {"Nombre", "AGUA"}, {"CuentaContableId", agua}});
+    crearFila("SV_Servicios", "ServicioId", {{"ServicioId", 2}, {"Codigo", "LZ"}, {"Nombre", "LUZ"}, {"CuentaContableId", luz}});
+    crearFila("TiposComprobantes", "TipoComprobanteId", {{"TipoComprobanteId", 601}, {"Nombre", "FACTURA AGUA"}, {"ServicioId", 1}});
+    crearFila("TiposComprobantes", "TipoComprobanteId", {{"TipoComprobanteId", 602}, {"Nombre", "FACTURA LUZ"}, {"ServicioId", 2}});
+    const qint64 sinCuenta = crearCategoria(CategoriaPrueba("SIN CUENTA"));
+    const qint64 gomez = crearCliente(ClientePrueba("GOMEZ ANA").nro(77).categoria(sinCuenta));
+    const qint64 vecino = crearCliente(ClientePrueba("VECINO").nro(78).categoria(sinCuenta));
+    const qint64 ap = crearFila("AplicacionesPago", "AplicacionPagoId",
+                                {{"Nro", 1}, {"ClienteId", gomez}, {"MontoPago", 500}, {"MontoEfectivo", -500}, {"MontoRG", 0},
+                                 {"MontoRIB", 0}, {"MontoRIVA", 0}, {"Tomado", 0}});
+    const struct { int tipo; qint64 parte; int importe; } items[] = {{601, gomez, 200}, {602, vecino, 300}};
+    for (const auto& i : items) {
+        const qint64 ctacte = crearRenglonCtaCte(RenglonCtaCtePrueba(i.parte).tipo(i.tipo).importe(i.importe));
+        crearFila("AplicacionesPagoDetalle", "AplicacionPagoDetalleId",
+                  {{"AplicacionPagoId", ap}, {"MoNumero", ctacte}, {"Debe", i.importe}, {"Haber", 0}});
+    }
+    struct Caso {
+        const char* nombre;
+        bool opcion;
+        QList<QStringList> filas;   // columnas 0, 5, 6 y 7 de las filas 1 a 3
+        QList<QVariant> cuentas;
+    };
+    const std::vector<Caso> casos = {
+        {"sin la opción: la parte al Haber", false,
+         {{"", "", "500.00", "GOMEZ ANA"}, {"", "500.00", "", ""}, {"", "", "", ""}}, {QVariant(), QVariant(), QVariant()}},
+        {"un renglón por servicio aplicado", true,
+         {{"0051", "", "200.00", "GOMEZ ANA"}, {"0052", "", "300.00", "VECINO"}, {"", "500.00", "", ""}}, {agua, luz, QVariant()}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Opciones::Limpiar();
+        if (c.opcion) Opciones::Activar("InstServiciosPorAplicacion");
+        FrmMovCajas* w = Nuevo(2);
+        ASSERT_NE(w, nullptr);
+        w->mobjAplicacionSQL = std::make_unique<ClsAplicacionesPagoSQL>();
+        ASSERT_TRUE(w->mobjAplicacionSQL->GetByKey(ap));
+        w->Form_Activate();
+        Grilla* g = w->FgrData();
+        for (int f = 1; f <= 3; ++f) {
+            EXPECT_EQ((QStringList{g->TextMatrix(f, 0), g->TextMatrix(f, 5), g->TextMatrix(f, 6), g->TextMatrix(f, 7)}), c.filas[f - 1])
+                << "fila " << f;
+            EXPECT_EQ(w->Caja()->CamposA(f, "CuentaContableId").toLongLong(), c.cuentas[f - 1].toLongLong()) << "fila " << f;
+        }
+        if (c.opcion) {
+            EXPECT_EQ(w->Caja()->Campos("CuentaContableid").toLongLong(), luz) << "la cuenta del último ítem";
+            EXPECT_EQ(w->Caja()->CamposA(2, "Clienteid").toLongLong(), gomez) << "los renglones son de la parte del comprobante";
+        }
+    }
+    Opciones::Limpiar();
 }
 
 ERP_INSTANCIAR_MOTORES(ParteCaja);

@@ -132,7 +132,7 @@ TEST_P(Citi, VentasCodigosDocumentoNetoAlicuotaYTotalDeIva) {
     EXPECT_EQ(vista.filas[5][tipComp], QStringLiteral("39"));
     EXPECT_EQ(vista.filas[0][vista.Columna(QStringLiteral("CUIT"))], QStringLiteral("20123456786"));
     // 210 - 10,50 (03) - 5 (08) - 21 (03) + 21 + 42.
-    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("236.50"))) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Total de IVA de las ventas del período: 236.50"))) << dialogos().Textos().join(" | ").toStdString();
 }
 
 TEST_P(Citi, UnNombreConSaltoTabuladorYEmojiDejaCadaRegistroConSuAncho) {
@@ -292,7 +292,7 @@ TEST_P(Citi, ComprasPorNombreDelTipoYConCuentasFijas) {
                          // Sin nombre: blancos y el CUIT de la fila; el IVA negativo sin signo.
                          QStringLiteral("02" "0003" "00000000000000000003" "03032024" "30111111118" "                         "
                                         "0000000005" "00") + campos}));
-    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("37.00"))) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Total de IVA de las compras del período: 37.00"))) << dialogos().Textos().join(" | ").toStdString();
 
     Opciones::Limpiar();
     dialogos().Limpiar();
@@ -306,7 +306,8 @@ TEST_P(Citi, ComprasPorNombreDelTipoYConCuentasFijas) {
                                         "0000000021" "00") + campos,
                          QStringLiteral("03" "0003" "00000000000000000008" "08032024" "30999999997" "COOPERATIVA DE PRUEBA    "
                                         "0000000042" "00") + campos}));
-    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("63.00"))) << dialogos().Textos().join(" | ").toStdString();
+    // El total de las cuentas fijas va tal como se sumó, como número llano (sin los dos decimales).
+    EXPECT_TRUE(dialogos().Textos().contains(QStringLiteral("Total de IVA de las compras del período: 63"))) << dialogos().Textos().join(" | ").toStdString();
 }
 
 TEST_P(Citi, LaVentanaProponeLaCuentaDelLibroElegidoYExporta) {

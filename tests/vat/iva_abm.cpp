@@ -96,7 +96,8 @@ TEST_P(VentanaIvaMenu, GrabarUnaFilaNuevaNiegaEnOrdenYNoGrabaNada) {
         r.SetCampos("Fecha", caso <= 2 ? QVariant() : QVariant(QDate(2024, 3, 10)));
         r.SetCampos("DDJJ", caso <= 3 ? QVariant() : QVariant(caso == 4 ? QDate(2024, 2, 1) : QDate(2024, 3, 1)));
         r.SetCampos("CuentaContableId", caso <= 5 ? QVariant() : QVariant(credito));
-        r.SetCampos("ClienteId", 0);
+        // Sin parte elegida (la fila nueva no tiene ClienteId) el CUIT escrito se controla.
+        ASSERT_TRUE(r.Campos("ClienteId").isNull());
         w->Txt(FrmIVAABM::TxtCuit)->setText("20-12345678-5");
         Pulsar(w->Boton(0));
         ASSERT_FALSE(dialogos().Mostrados().empty());
@@ -126,6 +127,26 @@ TEST_P(VentanaIvaMenu, GrabarUnaFilaNuevaNiegaEnOrdenYNoGrabaNada) {
     EXPECT_EQ(filasIva({"ClienteId", "Nombre", "CUIT", "TipoComprobanteId", "Nro", "Gravado:N", "IVAInsc:N", "Total:N", "DDJJ"}),
               QStringList{"0|KIOSCO O'HIGGINS|20-12345678-6|11|1542|1000.00|210.00|1210.00|01/03/2024"});
     EXPECT_EQ(w->Buscar(FrmIVAABM::BusParteNombre)->text(), "KIOSCO O'HIGGINS");
+}
+
+// La parte 0 escrita es el comprobante sin parte del padrón: se graba sin controlar el CUIT.
+TEST_P(VentanaIvaMenu, GrabarConLaParteCeroNoControlaElCuit) {
+    FrmIVAABM* w = Abrir();
+    Pulsar(w->Boton(0));
+    ASSERT_EQ(Estado(w), EstadoABM::Agregando);
+    clsIVA& r = *w->mobjRecurso;
+    r.SetCampos("Nro", 1542);
+    r.SetCampos("TipoComprobanteId", Factura);
+    r.SetCampos("Fecha", QDate(2024, 3, 10));
+    r.SetCampos("DDJJ", QDate(2024, 3, 1));
+    r.SetCampos("CuentaContableId", credito);
+    r.SetCampos("ClienteId", 0);
+    w->Txt(FrmIVAABM::TxtCuit)->setText("20-12345678-5");
+    dialogos().Limpiar();
+    Pulsar(w->Boton(0));
+    EXPECT_FALSE(Mostro(dialogos(), "CUIT mal ingresado"));
+    EXPECT_EQ(Estado(w), EstadoABM::Consultando);
+    EXPECT_EQ(filasIva({"ClienteId", "Nro"}), QStringList{"0|1542"});
 }
 
 TEST_P(VentanaIvaMenu, UnComprobanteRepetidoPreguntaYNoNoGraba) {
@@ -206,6 +227,67 @@ TEST_P(VentanaIvaMenu, ElComprobanteDeCajaElegidoDaElAsientoYLaFechaDeCarga) {
     EXPECT_EQ(w->mobjRecurso->Campos("NroAsiento").toLongLong(), 12000021);
     EXPECT_EQ(w->Form().DTPData.at(2)->date(), QDate(2024, 3, 12));
     EXPECT_EQ(clsIVA::FechaDe(w->mobjRecurso->Campos("FCarga")), QDate(2024, 3, 12));
+}
+
+TEST_P(VentanaIvaMenu, CancelarUnaFilaNuevaSinGrabarSoloLaLimpia) {
+    // Libro vacío: la ventana abre agregando; "Cancelar" limpia sin grabar ni errores y "Salir" cierra.
+    FrmIVAABM* w = Abrir();
+    ASSERT_EQ(Estado(w), EstadoABM::Agregando);
+    w->Txt(FrmIVAABM::TxtNro)->setText("1542");
+    dialogos().Limpiar();
+    Pulsar(w->Boton(1));
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(Estado(w), EstadoABM::Consultando);
+    EXPECT_EQ(w->Txt(FrmIVAABM::TxtNro)->text(), "");
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA"), 0);
+    Pulsar(w->Boton(8));
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_FALSE(ventana && ventana->isVisible());
+    if (ventana) delete ventana.data();
+
+    // Con filas: vuelve a la fila que se veía antes de agregar, sin errores (y sus importes con formato).
+    crearComprobanteIva(ComprobanteIvaPrueba(credito).tipo(Factura).ddjj(QDate(2024, 3, 1)).nombre("PRIMERA").columna("Gravado", "1234.5"));
+    w = Abrir();
+    Pulsar(w->Boton(0));
+    ASSERT_EQ(Estado(w), EstadoABM::Agregando);
+    dialogos().Limpiar();
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    Pulsar(w->Boton(1));
+    EXPECT_EQ(dialogos().Textos(), QStringList{"Seguro de Cancelar?"});
+    EXPECT_EQ(Estado(w), EstadoABM::Consultando);
+    EXPECT_EQ(w->Buscar(FrmIVAABM::BusParteNombre)->text(), "PRIMERA");
+    EXPECT_EQ(w->Txt(FrmIVAABM::TxtGravado)->text(), "1,234.50");
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA"), 1);
+}
+
+TEST_P(VentanaIvaMenu, ElMesDeIvaEmpiezaEnElDelComprobanteYTomaLoQueSeEscribe) {
+    FrmIVAABM* w = Abrir();
+    QDateEdit* mes = w->DtpMes();
+    const QDate inicio(Hoy().year(), Hoy().month(), 1);
+    EXPECT_EQ(mes->date(), inicio) << "no 190001";
+    EXPECT_EQ(clsIVA::FechaDe(w->mobjRecurso->Campos("DDJJ")), inicio);
+    // Un año y un mes escritos (el año cambia entero, sin pasar dígitos al mes), y al dejarlo la fila lo toma.
+    struct Caso {
+        QDate antes;
+        QDateTimeEdit::Section seccion;
+        const char* escrito;
+        QDate despues;
+    } casos[] = {
+        {QDate(2023, 5, 1), QDateTimeEdit::YearSection, "2024", QDate(2024, 5, 1)},
+        {QDate(2024, 5, 1), QDateTimeEdit::MonthSection, "3", QDate(2024, 3, 1)},
+        {clsABM::FechaNula, QDateTimeEdit::YearSection, "2025", QDate(2025, 1, 1)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escrito);
+        mes->setDate(c.antes);
+        mes->setFocus();
+        mes->setSelectedSection(c.seccion);
+        QTest::keyClicks(mes, c.escrito);
+        EXPECT_EQ(mes->date(), c.despues);
+        w->CmbTipo()->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(clsIVA::FechaDe(w->mobjRecurso->Campos("DDJJ")), c.despues);
+    }
 }
 
 ERP_INSTANCIAR_MOTORES(VentanaIvaMenu);

@@ -344,6 +344,31 @@ TEST_P(RegimenIva, UnNombreConSaltoTabuladorYEmojiDejaCadaRegistroConSuAncho) {
     }
 }
 
+// En ventas, una primera fila con alícuota y sin IVA seguida de otra del mismo comprobante hace un
+// grupo de alícuota 0: la fila de 21 % que la sigue abre su propio grupo (no le pasa su IVA) y el
+// comprobante cuenta dos alícuotas. Las dos cuentas ordenan las filas de igual alícuota.
+TEST_P(RegimenIva, EnVentasElGrupoSinIvaSoloJuntaLasFilasDeAlicuotaCero) {
+    const qint64 primera = std::min(debito, credito), segunda = std::max(debito, credito);
+    auto venta = [&](qint64 cuenta, int nro, const char* pje, const char* gravado, const char* iva, const char* total) {
+        crearComprobanteIva(Fila(cuenta, FA, 2, nro, 4, {{"IVAInscPje", pje}, {"Gravado", gravado}, {"IVAInsc", iva}, {"Total", total}})
+                                .cliente(proveedor));
+    };
+    venta(primera, 1, "21", "100", "0", "100");
+    venta(segunda, 1, "21", "100", "21", "121");
+    clsIVA::PedidoLibro p = Pedido(primera);
+    p.lngCtaContableId = QStringLiteral("%1,%2").arg(primera).arg(segunda);
+    p.blnventas = true;
+    Correr(p);
+    CompararArchivo(Ruta("VentasAlicuotas.txt"), Esperado({"001" "00002" + N20(1) + "000000000010000" "0003" + Z15,
+                                                           "001" "00002" + N20(1) + "000000000010000" "0005" "000000000002100"},
+                                                          62));
+    const QString comprobantes = QString::fromLatin1(ContenidoArchivo(Ruta("Ventas.txt")));
+    const QStringList renglones = comprobantes.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(renglones.size(), 1);
+    EXPECT_EQ(renglones[0].mid(108, 15), "000000000022100");
+    EXPECT_EQ(renglones[0].mid(241, 2), "20") << "dos alícuotas, con IVA";
+}
+
 TEST_P(RegimenIva, UnMesVacioDaArchivosVaciosYLaGrillaConTitulos) {
     for (const bool compras : {true, false}) {
         clsIVA::PedidoLibro p = Pedido(compras ? credito : debito);

@@ -55,6 +55,14 @@ protected:
         Activar(w);
         return w;
     }
+    /// Un gasto de una parte que no está en el padrón (sin ClienteId), desde un renglón de caja.
+    FrmIVA* Gasto() {
+        FrmIVA* w = Abrir();
+        w->CargarDatosGasto("kiosco la esquina", credito, Importe(1210), "A", "0003", "00001542", "21", PruebaIva::Factura,
+                            QDate(2024, 3, 10), QDate(2024, 3, 15));
+        Activar(w);
+        return w;
+    }
     /// Escribe en un cuadro como el usuario y lo deja (el foco pasa al combo de tipo).
     static void Escribir(FrmIVA* w, QLineEdit* t, const QString& texto) {
         t->setFocus(Qt::TabFocusReason);
@@ -189,16 +197,14 @@ TEST_P(VentanaIva, AceptarNiegaEnOrdenYDejaLaVentanaComoEstaba) {
     for (int caso = 0; caso < mensajes.size(); ++caso) {
         SCOPED_TRACE(caso);
         dialogos().Limpiar();
-        FrmIVA* w = Factura(credito, 1210);
+        // Un gasto: sin parte elegida (ClienteId vacío), el CUIT escrito se controla.
+        FrmIVA* w = Gasto();
         clsIVA& r = *w->mobjRecurso;
         if (caso <= 0) r.SetCampos("Nro", 0);
-        if (caso <= 1) r.SetCampos("Fecha", QVariant());
+        if (caso > 1) r.SetCampos("Fecha", QDate(2024, 3, 10));
         if (caso <= 2) r.SetCampos("DDJJ", QVariant());
         if (caso == 3) r.SetCampos("DDJJ", QDate(2024, 2, 29));
-        if (caso <= 4) {
-            r.SetCampos("ClienteId", 0);
-            w->Txt(FrmIVA::TxtCuit)->setText("20-12345678-5");
-        }
+        w->Txt(FrmIVA::TxtCuit)->setText(caso <= 4 ? "20-12345678-5" : "20-12345678-6");
         r.SetCampos("IVADif", 50);
         Pulsar(w->Boton(10));
         ASSERT_FALSE(dialogos().Mostrados().empty());
@@ -210,6 +216,65 @@ TEST_P(VentanaIva, AceptarNiegaEnOrdenYDejaLaVentanaComoEstaba) {
         delete w;
     }
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA"), 0);
+}
+
+// El CUIT se controla sin parte elegida; la parte 0 escrita a mano es el comprobante sin parte del
+// padrón, que se acepta con el CUIT que tenga.
+TEST_P(VentanaIva, AceptarConLaParteCeroNoControlaElCuit) {
+    for (const bool cero : {false, true}) {
+        SCOPED_TRACE(cero);
+        dialogos().Limpiar();
+        destino.llamadas.clear();
+        FrmIVA* w = Gasto();
+        w->mobjRecurso->SetCampos("Fecha", QDate(2024, 3, 10));
+        if (cero) {
+            QLineEdit* nro = w->Buscar(FrmIVA::BusParteNro);
+            nro->setFocus();
+            QTest::keyClick(nro, '0');
+            ASSERT_EQ(w->Campos("ClienteId").toLongLong(), 0);
+            ASSERT_FALSE(w->Campos("ClienteId").isNull());
+        } else {
+            ASSERT_TRUE(w->Campos("ClienteId").isNull());
+        }
+        w->Txt(FrmIVA::TxtCuit)->setText("20-12345678-5");
+        Pulsar(w->Boton(10));
+        EXPECT_EQ(Mostro(dialogos(), "CUIT mal ingresado"), !cero);
+        EXPECT_EQ(w->isVisible(), !cero);
+        EXPECT_EQ(destino.llamadas, cero ? QStringList{"210.00|1000.00|0|0|0.00"} : QStringList{});
+        delete w;
+    }
+}
+
+// Con la ficha de bienes de uso, aceptar un comprobante con "Bienes de Uso" tildado abre la ventana de
+// bienes de uso; sin la opción o sin la casilla, no.
+TEST_P(VentanaIva, ConLaFichaDeBienesDeUsoAceptarAbreSuVentana) {
+    auto abiertas = [] {
+        QList<QWidget*> l;
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (v->objectName() == QLatin1String("FrmBienesUso") && v->isVisible()) l << v;
+        return l;
+    };
+    const struct {
+        const char* nombre;
+        bool opcion, tildado, abre;
+    } casos[] = {{"con la opción y la casilla", true, true, true},
+                 {"sin la casilla", true, false, false},
+                 {"sin la opción", false, true, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Opciones::Limpiar();
+        if (c.opcion) Opciones::Activar("OpcionIVAFichaBienesUso");
+        FrmIVA* w = Factura(credito, 1210);
+        w->ChkBienUso()->setChecked(c.tildado);
+        Pulsar(w->Boton(10));
+        const QList<QWidget*> bienes = abiertas();
+        EXPECT_EQ(bienes.size(), c.abre ? 1 : 0);
+        qDeleteAll(bienes);
+        EXPECT_EQ(destino.llamadas.size(), 1) << "el comprobante se acepta igual";
+        destino.llamadas.clear();
+        delete w;
+    }
+    Opciones::Limpiar();
 }
 
 TEST_P(VentanaIva, AceptarConElMesDeLaDeclaracionCerradaAbiertoYDevuelveLosImportes) {

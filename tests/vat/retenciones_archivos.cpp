@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <functional>
 
@@ -125,7 +126,7 @@ TEST_P(ArchivosRetenciones, UnaParteSinCuitNoEscribeNadaYLaVentanaNoDiceProcesoR
     EXPECT_EQ(ContenidoArchivo(Sicgan(2)), QByteArray("ANTERIOR 2\r\n"));
 }
 
-TEST_P(ArchivosRetenciones, LaVentanaSinCertificadosDejaDosArchivosVaciosYAvisa) {
+TEST_P(ArchivosRetenciones, LaVentanaSinCertificadosAvisaYNoEscribeNada) {
     EscribirRet(Sicgan(1), "ANTERIOR 1\r\n");
     FrmExportarSICORECaja frm;
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Exportar Datos SICORE"));
@@ -135,9 +136,9 @@ TEST_P(ArchivosRetenciones, LaVentanaSinCertificadosDejaDosArchivosVaciosYAvisa)
     dialogos().ResponderArchivo(salida + QStringLiteral("/otro.txt"));
     frm.Exportar();
     EXPECT_EQ(dialogos().Textos().filter(QStringLiteral("No existen registros para exportar")).size(), 1);
-    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Proceso Realizado")));
-    EXPECT_EQ(ContenidoArchivo(Sicgan(1)), QByteArray());
-    EXPECT_EQ(ContenidoArchivo(Sicgan(2)), QByteArray());
+    EXPECT_FALSE(Mostro(dialogos(), QStringLiteral("Proceso Realizado")));
+    EXPECT_EQ(ContenidoArchivo(Sicgan(1)), QByteArray("ANTERIOR 1\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(Sicgan(2)));
 }
 
 TEST_P(ArchivosRetenciones, SicoreConUnNombreConSaltoTabuladorYEmojiDejaCadaRegistroConSuAncho) {
@@ -381,6 +382,29 @@ TEST_P(ArchivosIngBrutos, M844cajSeLlenaDeNuevoYUnaFallaLaDejaComoEstaba) {
                  ErrorErp);
     EXPECT_EQ(ContenidoArchivo(tabla), antes);
     EXPECT_EQ(QDir(salida).entryList(QDir::Files), QStringList{QStringLiteral("M844CAJ.DBF")});
+}
+
+// Un certificado de más de cinco cifras no detiene la exportación: va entero en NROREG y en la
+// constancia (la tabla de la provincia con campos que lo admiten).
+TEST_P(ArchivosIngBrutos, UnCertificadoDeSeisCifrasVaEnteroEnM844caj) {
+    const QString tabla = salida + QStringLiteral("/M844CAJ.DBF");
+    {
+        QList<TablaDbf::Campo> c = CamposM844caj('N', 4, 1);
+        for (TablaDbf::Campo& k : c) {
+            if (k.nombre == QLatin1String("NROREG")) k.largo = 8;
+            if (k.nombre == QLatin1String("constancia")) k.largo = 12;
+        }
+        TablaDbf::Crear(tabla, c).Grabar();
+    }
+    Retencion(agro, QStringLiteral("A 1-2"), 123456, QDate(2025, 3, 19), "25", "2.5", "1000");
+    Retencion(convenio, QStringLiteral("C 1-1"), 42, QDate(2025, 3, 18), "10", "2.5", "400");
+    clsRetenciones r;
+    r.GenerarArchivoIngBrutosOld(QDate(2025, 3, 16), QDate(2025, 3, 31), QDate(2025, 3, 31), 2, QDate(2025, 4, 10), salida);
+    const TablaDbf t = TablaDbf::Abrir(tabla);
+    ASSERT_EQ(t.Registros(), 2);
+    auto v = [&t](qint64 r, const char* c) { return t.Valor(r, QString::fromLatin1(c)).toString(); };
+    EXPECT_EQ(v(0, "NROREG") + "|" + v(0, "constancia"), QStringLiteral("00042|01500042"));
+    EXPECT_EQ(v(1, "NROREG") + "|" + v(1, "constancia"), QStringLiteral("123456|015123456"));
 }
 
 // ------------------------------------------------------------------ desde m844

@@ -3,6 +3,7 @@
 // certificado de ingresos brutos que dos programas a la vez no repiten.
 #include "ConstructoresRetenciones.h"
 #include "EntornoPrueba.h"
+#include "PadronPrueba.h"
 #include "ProcesoHijo.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
@@ -223,6 +224,38 @@ TEST_P(RetencionesGrabacion, ColumnasYMovimientosFueraDeLasFilas) {
     // El de ingresos brutos no se abrió: leerlo o grabarlo falla.
     EXPECT_EQ(NumeroDeError([&] { r.CamposIngBrutos(QStringLiteral("MontoRetPracticada")); }), Err::ObjetoNoEstablecido);
     EXPECT_EQ(NumeroDeError([&] { r.GrabarIngBrutos(1); }), Err::ObjetoNoEstablecido);
+}
+
+// Las dos consultas del período: las filas de la parte con fecha de pago entre las dos fechas (las dos
+// incluidas, con hora), en el orden de su clave, que pasan a ser el conjunto de la clase.
+TEST_P(RetencionesGrabacion, LasConsultasDelPeriodoListanLasFilasDeLaParteYQuedanComoConjunto) {
+    for (const auto& [tabla, clave] : {std::pair{"RGCtaCte", "RGCtaCteId"}, std::pair{"RIBCtaCte", "RIBCtaCteId"}}) {
+        SCOPED_TRACE(tabla);
+        auto fila = [&](qint64 parte, const QDateTime& fpago, const char* comprobante) {
+            crearFila(QString::fromLatin1(tabla), QString::fromLatin1(clave),
+                      {{"ClienteId", parte}, {"fpago", fpago}, {"NroComprobante", QString::fromLatin1(comprobante)}, {"MontoRetencion", 10}});
+        };
+        fila(3, QDateTime(QDate(2025, 3, 31), QTime(18, 0)), "ULTIMO DIA");
+        fila(3, QDateTime(QDate(2025, 3, 1), QTime(0, 0)), "PRIMER DIA");
+        fila(3, QDateTime(QDate(2025, 2, 28), QTime(23, 0)), "ANTES");
+        fila(3, QDateTime(QDate(2025, 4, 1), QTime(0, 0)), "DESPUES");
+        fila(4, QDateTime(QDate(2025, 3, 10), QTime(0, 0)), "OTRA PARTE");
+        clsRetenciones r;
+        const bool ganancias = QLatin1String(tabla) == QLatin1String("RGCtaCte");
+        Recordset rs = ganancias ? r.getRetencionGananciasConsulta(3, QDate(2025, 3, 1), QDate(2025, 3, 31))
+                                 : r.getRetencionIngBrutosConsulta(3, QDate(2025, 3, 1), QDate(2025, 3, 31));
+        QStringList leidas;
+        for (; !rs.Eof(); rs.MoveNext()) leidas << rs.Valor("NroComprobante").toString();
+        EXPECT_EQ(leidas, (QStringList{"ULTIMO DIA", "PRIMER DIA"}));
+        // El conjunto de la clase es la consulta: sus columnas se leen por la clase.
+        r.Move(ganancias ? 1 : 2, 2);
+        const QVariant ultima = ganancias ? r.CamposGanancias(QStringLiteral("NroComprobante")) : r.CamposIngBrutos(QStringLiteral("NroComprobante"));
+        EXPECT_EQ(ultima.toString(), "PRIMER DIA");
+        // Sin filas: una lista vacía.
+        Recordset vacia = ganancias ? r.getRetencionGananciasConsulta(5, QDate(2025, 3, 1), QDate(2025, 3, 31))
+                                    : r.getRetencionIngBrutosConsulta(5, QDate(2025, 3, 1), QDate(2025, 3, 31));
+        EXPECT_EQ(vacia.RecordCount(), 0);
+    }
 }
 
 TEST_P(RetencionesGrabacion, DosProgramasALaVezNoRepitenElCertificadoDeIngresosBrutos) {

@@ -20,6 +20,7 @@ struct DefinicionMantenimiento {
     QString titulosBusqueda{};  // "Id#,Categoria"
     QString camposBusqueda{};   // "CategoriaId,Nombre"
     QString sqlGrilla{};        // consulta de Cargar_Grilla (solo lectura)
+    QStringList titulosGrilla{};   // títulos de las columnas de la grilla; vacío = los de la consulta
     // ---- la pantalla
     QString nombre{};           // para los errores ("frmCategorias"); vacío = el objeto con minúscula
     QString objeto{};           // nombre del objeto y de la ventana registrada: "FrmCategorias"

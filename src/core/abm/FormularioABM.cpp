@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QPointer>
 #include <QTabBar>
 
@@ -109,6 +112,38 @@ int Lugar(std::vector<T*>& grupo, T* w, int indice) {
     grupo[size_t(indice)] = w;
     return indice;
 }
+
+// El combo de orden: cada elemento es el nombre de la columna (lo que leen el controlador y las
+// ventanas); a la vista, su leyenda legible.
+class LeyendasOrden : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& valor, const QLocale&) const override {
+        return FormularioABM::LeyendaOrden(valor.toString());
+    }
+};
+
+class ComboOrden : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    // La lista se arma recién al desplegarse (antes no hay ventana de la lista que crear).
+    void showPopup() override {
+        if (!dynamic_cast<LeyendasOrden*>(itemDelegate())) setItemDelegate(new LeyendasOrden(this));
+        QComboBox::showPopup();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        p.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.currentText = FormularioABM::LeyendaOrden(opt.currentText);
+        p.drawComplexControl(QStyle::CC_ComboBox, opt);
+        p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+    }
+};
 
 template <typename T>
 void Ubicar(T* w, const QString& nombre, int indice, const QString& campo, const QString& tag) {
@@ -263,6 +298,23 @@ void FormularioABM::AjustarEtiquetas() {
     }
 }
 
+QString FormularioABM::LeyendaOrden(const QString& campo) {
+    QString c = campo.trimmed();
+    if (c.isEmpty()) return c;
+    // "CuentaContableId" -> "Nº de Cuenta Contable"; "Codigo" -> "Código"; "NroCtaCte" -> "Nro Cta Cte".
+    const bool id = c.size() > 2 && c.endsWith(QLatin1String("Id")) && c.at(c.size() - 3).isLower();
+    if (id) c.chop(2);
+    QString r;
+    for (qsizetype i = 0; i < c.size(); ++i) {
+        if (i > 0 && c.at(i).isUpper() && c.at(i - 1).isLower()) r += QLatin1Char(' ');
+        r += c.at(i);
+    }
+    r[0] = r.at(0).toUpper();
+    r.replace(QStringLiteral("Codigo"), QStringLiteral("Código"));
+    r.replace(QStringLiteral("Numero"), QStringLiteral("Número"));
+    return id ? QStringLiteral("Nº de ") + r : r;
+}
+
 void FormularioABM::Estado(int izq, int arriba, int ancho) {
     auto* f = new QGroupBox(ventana);
     f->setObjectName(QStringLiteral("fraOrden"));
@@ -277,7 +329,7 @@ void FormularioABM::Estado(int izq, int arriba, int ancho) {
     l->setProperty("Index", 2);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setGeometry(Px(ancho - 4200), Px(120), Px(1000), Px(300));
-    cmbOrden = new QComboBox(f);
+    cmbOrden = new ComboOrden(f);
     cmbOrden->setObjectName(QStringLiteral("cmbOrden"));
     cmbOrden->setToolTip(QStringLiteral("Seleccione Tipo de Orden de Navegación"));
     cmbOrden->setProperty(Grupo, QStringLiteral("orden"));

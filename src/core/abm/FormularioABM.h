@@ -65,8 +65,11 @@ public:
     /// Un botón del grupo `grupo` (objeto `nombre`) en el lugar `indice`, dentro de `padre`.
     QPushButton* Boton(std::vector<QPushButton*>& grupo, const QString& nombre, int indice, const QString& titulo,
                        QWidget* padre, int izq, int arriba, int ancho, int alto);
-    /// Marco superior con la etiqueta de estado y el combo de orden de navegación.
+    /// Marco superior con la etiqueta de estado y el combo de orden de navegación. Los elementos del
+    /// combo son nombres de columna (los lee el controlador); se ven con su leyenda (LeyendaOrden).
     void Estado(int izq, int arriba, int ancho);
+    /// La leyenda legible de una columna de orden: "CuentaContableId" -> "Nº de Cuenta Contable".
+    static QString LeyendaOrden(const QString& campo);
     /// Solapas (con grilla: "Selección" la lista, "Datos" el registro).
     QTabBar* Solapas(const QStringList& titulos, int izq, int arriba, int ancho, int alto);
     /// Pone la grilla de la lista en FraData(marco), ocupándolo.

@@ -80,7 +80,9 @@ void clsABM::Solapa(int k) {
 }
 void clsABM::MascaraBotones(const QString& m) { basFunciones::Sn_CtrlEnabled(c_.CmdABM, m); }
 void clsABM::MascaraMarcos(const QString& m) {
-    if (!c_.FraData.empty()) basFunciones::Sn_CtrlEnabled(c_.FraData, m);
+    // Una máscara más larga que los marcos de la ventana ("001" con dos marcos) rige solo los que hay.
+    QString mascara = m.left(qsizetype(c_.FraData.size()));
+    if (!c_.FraData.empty()) basFunciones::Sn_CtrlEnabled(c_.FraData, mascara);
 }
 
 void clsABM::Parameters(QWidget* frmTemp, IRegistro* objRecurso, const QString& NameObjRecursos,
@@ -175,8 +177,17 @@ bool clsABM::cmdABMClick(int& Index) {
                     EnableFrame(false);
                     if (c_.cmbOrden) c_.cmbOrden->setEnabled(true);
                 }
-                DisplayFields();
+                // Lo que se agregaba o editaba quedó descartado. Si no queda ninguna fila que mostrar (un
+                // alta sin grabar en una tabla que la clase daba por no vacía), la pantalla solo se limpia:
+                // mostrar empezaría otra alta y, en el estado de alta, grabaría la fila descartada.
                 Fijar(EstadoABM::Consultando);
+                if (rec_->rsEOF()) {
+                    ClearFields();
+                    EnableFrame(false);
+                    if (c_.cmbOrden) c_.cmbOrden->setEnabled(true);
+                } else {
+                    DisplayFields();
+                }
                 MascaraMarcos(conGrilla ? QStringLiteral("01") : QStringLiteral("001"));
                 Solapa(conGrilla ? 2 : 1);
             }

@@ -349,6 +349,9 @@ void clsRegistro::Cargar_Grilla(Grilla& fgrGrilla) {
     try {
         rsAux_ = basConexiones::GetRs(def_.sqlGrilla);
         basFunciones::Sn_CargarGrilla(fgrGrilla, rsAux_, QString(), QString(), 0, true, false, false);
+        // Los títulos legibles de la definición en lugar de los nombres de columna.
+        for (int c = 0; c < def_.titulosGrilla.size() && c < fgrGrilla.Cols(); ++c)
+            fgrGrilla.SetTextMatrix(0, c, def_.titulosGrilla.at(c));
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Cargar_Grilla"))
 }

@@ -50,7 +50,11 @@ Ayudas_Gral::Ayudas_Gral(QWidget* padre) : QDialog(padre) {
 
     Txt->installEventFilter(this);
     connect(Aceptar, &QPushButton::clicked, this, [this] {
-        try { ActuBusca(); } ERP_MANEJAR("Ayudas_Gral.ActuBusca")
+        try {
+            // Un texto escrito y no buscado todavía se busca primero: se elige la fila que muestra.
+            if (Txt->text() != filtroAplicado_) Buscar();
+            ActuBusca();
+        } ERP_MANEJAR("Ayudas_Gral.ActuBusca")
     });
     connect(cmd_Salir, &QPushButton::clicked, this, [this] {
         try { Cancelar(); } ERP_MANEJAR("Ayudas_Gral.cmd_Salir_Click")
@@ -210,6 +214,7 @@ void Ayudas_Gral::FormActivate() {
             Txt->setText(strTexto);
             Txt->setCursorPosition(int(strTexto.size()));
         }
+        filtroAplicado_ = Txt->text();
         Txt->setFocus();
         lbl->setText(g.TextMatrix(0, 1));
     }
@@ -230,6 +235,7 @@ bool Ayudas_Gral::eventFilter(QObject* obj, QEvent* e) {
 void Ayudas_Gral::Buscar() {
     Grilla& g = *Grilla_;
     const QString texto = Txt->text();
+    filtroAplicado_ = texto;
     const int col = g.Col();
     int primera = -1;
     g.SetRedraw(false);

@@ -65,4 +65,7 @@ private:
     QPushButton* cmd_Salir;
     int colBusqueda_ = 0;
     bool activada_ = false;
+    /// El texto con que está filtrada (o posicionada, el inicial) la grilla: "Aceptar" con otro
+    /// texto escrito filtra antes, como Enter.
+    QString filtroAplicado_;
 };

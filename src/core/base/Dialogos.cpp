@@ -1,8 +1,11 @@
 #include "core/base/Dialogos.h"
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 namespace Dialogos {
 namespace {
@@ -27,6 +30,17 @@ QString FiltroDeDialogo(const QString& filtro) {
     return r.join(QStringLiteral(";;"));
 }
 
+/// La última carpeta elegida en un diálogo de archivo o de carpeta (en esta sesión).
+QString& ultimaCarpeta() {
+    static QString c;
+    return c;
+}
+
+void RecordarCarpeta(const QString& ruta, bool esCarpeta) {
+    if (ruta.isEmpty()) return;
+    ultimaCarpeta() = esCarpeta ? QFileInfo(ruta).absoluteFilePath() : QFileInfo(ruta).absolutePath();
+}
+
 /// El proveedor de ventanas reales: la ventana de mensajes del programa y los diálogos de Qt.
 class Ventanas : public Proveedor {
 public:
@@ -47,11 +61,16 @@ public:
     }
     QString Archivo(const QString& titulo, const QString& carpeta, const QString& filtro, bool guardar) override {
         const QString f = FiltroDeDialogo(filtro);
-        return guardar ? QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, carpeta, f)
-                       : QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, carpeta, f);
+        const QString inicial = CarpetaDeInicio(carpeta);
+        const QString r = guardar ? QFileDialog::getSaveFileName(QApplication::activeWindow(), titulo, inicial, f)
+                                  : QFileDialog::getOpenFileName(QApplication::activeWindow(), titulo, inicial, f);
+        RecordarCarpeta(r, false);
+        return r;
     }
     QString Carpeta(const QString& titulo, const QString& carpetaInicial) override {
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, carpetaInicial);
+        const QString r = QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, CarpetaDeInicio(carpetaInicial));
+        RecordarCarpeta(r, true);
+        return r;
     }
 };
 
@@ -60,6 +79,19 @@ std::shared_ptr<Proveedor>& actual() {
     return p;
 }
 } // namespace
+
+QString CarpetaDeInicio(const QString& carpeta) {
+    const QString pedida = carpeta.trimmed();
+    // Una ruta completa fuera de la carpeta en que corre el programa se respeta.
+    const QFileInfo fi(pedida);
+    if (!pedida.isEmpty() && fi.isAbsolute() && QDir(fi.isDir() ? pedida : fi.absolutePath()) != QDir::current()) return pedida;
+    QString base = ultimaCarpeta();
+    if (base.isEmpty() || !QFileInfo(base).isDir()) base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (base.isEmpty() || !QFileInfo(base).isDir()) base = QDir::homePath();
+    // Solo el nombre del archivo propuesto (sin la carpeta que trajera) va a la carpeta elegida.
+    const QString nombre = pedida.isEmpty() || fi.isDir() ? QString() : fi.fileName();
+    return nombre.isEmpty() ? base : QDir(base).filePath(nombre);
+}
 
 void SetVentanaMensajes(VentanaMensajes f) { g_ventanaMensajes = f; }
 

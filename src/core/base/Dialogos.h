@@ -59,6 +59,12 @@ void SetConsultaTransaccion(ConsultaTransaccion f);
 /// ¿Hay una transacción abierta en este momento? (Lo anota el guionado en cada diálogo.)
 bool HayTransaccionAbierta();
 
+/// Carpeta en que abre un diálogo de archivo o de carpeta de ventanas reales: la ruta completa
+/// pedida; si no la hay (vacía, un nombre de archivo solo o la carpeta en que corre el programa),
+/// la última carpeta elegida en esta sesión o, antes de la primera, la de documentos del usuario,
+/// con el nombre de archivo propuesto.
+QString CarpetaDeInicio(const QString& carpeta);
+
 /// Instala el proveedor (nullptr = el de ventanas reales).
 void Instalar(std::shared_ptr<Proveedor> p);
 Proveedor& Actual();

@@ -12,6 +12,9 @@
 namespace Formato {
 
 inline const QString FechaCorta = QStringLiteral("dd/MM/yyyy");
+/// Un mes (año y mes) en un selector de fecha: con separador, así lo que se escribe en el año no
+/// pasa al mes (con "yyyyMM" los dígitos de más del año caían en el mes).
+inline const QString MesAnio = QStringLiteral("yyyy/MM");
 inline const QString FechaVacia = QStringLiteral("01/01/1900");
 inline const QString FechaHoraLarga = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 

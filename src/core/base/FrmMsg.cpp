@@ -39,6 +39,8 @@ FrmMsg::Disposicion FrmMsg::Disponer(const QString& mensaje, int codigo, const Q
         d.botones[i].caption = QString::fromUtf8(cap);
         d.botones[i].tag = tag;
     };
+    // Un código sin ícono (0 a 5, el de Dialogos::Mensaje por omisión) lleva los botones de su
+    // juego; uno que no está en la tabla, "Aceptar": ningún mensaje queda sin botón.
     const int icono = (codigo >= 16 && codigo <= 69) ? (codigo / 16) * 16 : 0;
     const int juego = codigo == 100 ? -1 : codigo - icono;
     if (codigo == 100) {
@@ -52,15 +54,14 @@ FrmMsg::Disposicion FrmMsg::Disponer(const QString& mensaje, int codigo, const Q
             c.visible = true;
             c.width = 100 * int(c.caption.size()) + 150;
         }
-    } else if (icono != 0) {
+    } else {
         switch (juego) {
-        case 0: pon(1, "&Aceptar", 1); break;
         case 1: pon(0, "&Aceptar", 1); pon(1, "&Cancelar", 2); break;
         case 2: pon(0, "&Abortar", 3); pon(1, "&Reintentar", 4); pon(2, "&Ignorar", 5); break;
         case 3: pon(0, "&Si", 6); pon(1, "&No", 7); pon(2, "&Cancelar", 2); break;
         case 4: pon(0, "&Si", 6); pon(1, "&No", 7); break;
         case 5: pon(0, "&Reintentar", 4); pon(1, "&Cancelar", 2); break;
-        default: break;
+        default: pon(1, "&Aceptar", 1); break;
         }
         if (juego == 1 || juego == 4 || juego == 5)
             for (auto& b : d.botones) b.left += AnchoBoton / 2;
@@ -115,6 +116,11 @@ void FrmMsg::mostrar(const QString& mensaje, int codigo, const QString& titulo, 
         b->setProperty("Tag", d.botones[i].tag);
         b->setVisible(d.botones[i].visible);
     }
+    // Enter pulsa el primer botón a la vista (el que toma el foco al mostrarse).
+    int primero = -1;
+    for (int i = 0; i < 3 && primero < 0; ++i)
+        if (d.botones[i].visible) primero = i;
+    for (int i = 0; i < 3; ++i) CmdDatos_[i]->setDefault(i == primero);
     int left = 720;
     for (int i = 0; i < 2; ++i) {
         auto* c = Chk_[i];
@@ -134,7 +140,8 @@ void FrmMsg::mostrar(const QString& mensaje, int codigo, const QString& titulo, 
 void FrmMsg::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (CmdDatos_[0]->isVisible()) CmdDatos_[0]->setFocus();
-    else if (!CmdDatos_[1]->isVisible() && Chk_[0]->isVisible()) Chk_[0]->setFocus();
+    else if (CmdDatos_[1]->isVisible()) CmdDatos_[1]->setFocus();
+    else if (Chk_[0]->isVisible()) Chk_[0]->setFocus();
 }
 
 int FrmMsg::Mostrar(const QString& mensaje, int codigo, const QString& titulo, const QString& opciones) {

@@ -39,6 +39,10 @@ RegistroNombres<QString>& DerechosVentanas();
 /// Trabajo desatendido de una palabra de la línea de comandos; recibe la línea completa.
 using Trabajo = std::function<int(const QString& linea)>;
 RegistroNombres<Trabajo>& Trabajos();
+/// Lo que un módulo termina cada vez que un usuario completa su ingreso (ya con sus derechos),
+/// por nombre. La tarea no lanza: lo que no pudo hacer lo informa ella misma.
+using TareaIngreso = std::function<void()>;
+RegistroNombres<TareaIngreso>& TareasIngreso();
 }
 
 #define ERP_CONCAT2(a, b) a##b

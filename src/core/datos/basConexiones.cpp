@@ -1419,6 +1419,11 @@ QString DiasEntre(const QString& desde, const QString& hasta) {
                         : QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(desde, hasta);
 }
 
+QString Posicion(const QString& buscado, const QString& expresion) {
+    return EsPostgres() ? QStringLiteral("STRPOS(%1, CAST(%2 AS VARCHAR))").arg(expresion, buscado)
+                        : QStringLiteral("INSTR(%1, %2)").arg(expresion, buscado);
+}
+
 QString ArchivoSQLite(const QString& base) {
     const Cadena c = Cadena::Leer(strConexion);
     return carpetaSQLite(c) + '/' + (base.isEmpty() ? c.database.trimmed() : base).toLower() + QStringLiteral(".db");

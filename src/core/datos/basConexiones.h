@@ -165,6 +165,9 @@ QString TextoNumero(const QString& expresion);
 /// Días enteros de la fecha `desde` a la fecha `hasta` (negativo si `hasta` es anterior), sin mirar
 /// la hora: un entero en los dos motores. Cada expresión puede ser una columna o un "?".
 QString DiasEntre(const QString& desde, const QString& hasta);
+/// Posición (desde 1) de la primera aparición del texto `buscado` en el texto `expresion`; 0 si no
+/// está, Null si alguno es Null. Cada una puede ser una columna o un "?".
+QString Posicion(const QString& buscado, const QString& expresion);
 
 /// Ruta del archivo SQLite de una base lógica (para la copia de seguridad y las pruebas).
 QString ArchivoSQLite(const QString& base);

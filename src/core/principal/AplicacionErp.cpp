@@ -4,11 +4,27 @@
 #include "core/base/Formato.h"
 #include "core/base/Importe.h"
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <ctime>
 
 AplicacionErp::AplicacionErp(int& argc, char** argv) : QApplication(argc, argv) {
     PrepararEntorno();
+    CargarTraducciones();
+}
+
+bool AplicacionErp::CargarTraducciones() {
+    // Los diálogos y menús propios de Qt (elegir archivo, el menú del botón derecho de un cuadro de
+    // texto, los botones estándar) en castellano: las traducciones de Qt que instala el sistema.
+    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* t = new QTranslator(qApp);
+    if (!t->load(QLocale(QLocale::Spanish, QLocale::Argentina), QStringLiteral("qtbase"), QStringLiteral("_"), carpeta)) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    return true;
 }
 
 void AplicacionErp::PrepararEntorno() {

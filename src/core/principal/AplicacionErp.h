@@ -12,6 +12,9 @@ public:
     /// Prepara el entorno común a la aplicación de ventanas y a los trabajos desatendidos
     /// (nombre de la aplicación, formatos, tipos registrados).
     static void PrepararEntorno();
+    /// Instala las traducciones al castellano de los diálogos y menús propios de Qt (paquete
+    /// qt6-translations-l10n); false si no están en el equipo (quedan en inglés).
+    static bool CargarTraducciones();
 private:
     int profundidad_ = 0;
 };

@@ -628,14 +628,21 @@ bool FrmUtilerias::ConectarUsuarioFijo() {
 
 // ---------------------------------------------------------------- AFIP
 
+bool FrmUtilerias::AfipProduccion() {
+    return basGeneral::OpcionInstalacion(QStringLiteral("AfipEntorno")).trimmed().toUpper() == QLatin1String("PRODUCCION");
+}
+
+QString FrmUtilerias::UrlServicioAfip(bool produccion) {
+    const QString url = (produccion ? basGeneral::OpcionInstalacion(QStringLiteral("AfipUrlProduccion"), UrlAfipProduccion)
+                                    : basGeneral::OpcionInstalacion(QStringLiteral("AfipUrlHomologacion"), UrlAfipHomologacion))
+                            .trimmed();
+    return url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) ? url : QString();
+}
+
 bool FrmUtilerias::ServidorAfipActivo() {
     try {
-        const bool produccion = basGeneral::OpcionInstalacion(QStringLiteral("AfipEntorno")).trimmed().toUpper() ==
-                                QLatin1String("PRODUCCION");
-        const QString url = produccion
-                                ? basGeneral::OpcionInstalacion(QStringLiteral("AfipUrlProduccion"), UrlAfipProduccion)
-                                : basGeneral::OpcionInstalacion(QStringLiteral("AfipUrlHomologacion"), UrlAfipHomologacion);
-        if (!url.trimmed().startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) return false;
+        const QString url = UrlServicioAfip(AfipProduccion());
+        if (url.isEmpty()) return false;
         basWeb::Pedido p;
         p.url = url.trimmed();
         p.soloHttps = true;

@@ -111,6 +111,12 @@ public:
     /// ¿Responde el servicio de factura electrónica de la AFIP? (FEDummy en la dirección de
     /// homologación o de producción que elige la instalación).
     static bool ServidorAfipActivo();
+    /// La dirección de la factura electrónica de la AFIP: la de homologación o la de producción
+    /// (`produccion`), de la instalación o la publicada. Sin https, vacía.
+    static QString UrlServicioAfip(bool produccion);
+    /// ¿La instalación trabaja con el servicio de producción? (AfipEntorno "PRODUCCION"; cualquier
+    /// otro valor, homologación.)
+    static bool AfipProduccion();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;

@@ -1,4 +1,5 @@
 #include "core/principal/MDIMenu.h"
+#include "core/base/AjusteTextos.h"
 #include "core/principal/FrmUtilerias.h"
 #include "core/principal/Palabras.h"
 #include <QPointer>
@@ -36,11 +37,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVariant>
+#include <functional>
 
 #ifndef ERP_REVISION
 #define ERP_REVISION "1"
@@ -290,50 +293,106 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
         // "ítem o ventana>Boton(indice)>...": después de abrir, pulsa esos botones de la ventana
         // que quedó activa (los que abren otra ventana desde ella); "Cuadro=texto" escribe en un
         // cuadro de esa ventana (la caja de comandos de las utilidades) o elige ese texto de una
-        // lista (la de herramientas).
+        // lista (la de herramientas). Un paso nombra un botón, una herramienta (QAction por su
+        // nombre) o un rótulo que se pulsa. Cuando un paso abre una ventana modal, los pasos que
+        // siguen se hacen en ella; la última modal abierta es la que se anota (y se captura), y
+        // después se cierra.
         const QStringList pasos = p.split(QLatin1Char('>'), Qt::SkipEmptyParts);
         if (QAction* a = Accion(pasos.value(0))) a->trigger();
         else AbrirPorNombre(pasos.value(0));
         QCoreApplication::processEvents();
-        for (qsizetype k = 1; k < pasos.size(); ++k) {
-            QMdiSubWindow* sub = area_->activeSubWindow();
-            QWidget* ventana = sub && sub->widget() ? sub->widget() : QApplication::activeWindow();
-            if (pasos[k].startsWith(QLatin1Char('?'))) {
-                if (!respuestas) {
-                    respuestas = std::make_shared<Dialogos::Guionado>();
-                    Dialogos::Instalar(respuestas);
+        QString modal;
+        std::function<void(qsizetype, QWidget*)> correr = [&](qsizetype desde, QWidget* dentro) {
+            for (qsizetype k = desde; k < pasos.size(); ++k) {
+                QMdiSubWindow* sub = area_->activeSubWindow();
+                QWidget* ventana = dentro ? dentro : sub && sub->widget() ? sub->widget() : QApplication::activeWindow();
+                if (pasos[k].startsWith(QLatin1Char('?'))) {
+                    if (!respuestas) {
+                        respuestas = std::make_shared<Dialogos::Guionado>();
+                        Dialogos::Instalar(respuestas);
+                    }
+                    const QString clase = pasos[k].mid(1).section(QLatin1Char('='), 0, 0).trimmed();
+                    const QString valor = pasos[k].section(QLatin1Char('='), 1);
+                    if (clase == QLatin1String("entrada")) respuestas->ResponderEntrada(valor);
+                    else if (clase == QLatin1String("archivo")) respuestas->ResponderArchivo(valor);
+                    else if (clase == QLatin1String("mensaje")) respuestas->ResponderMensaje(valor.toInt());
+                    continue;
                 }
-                const QString clase = pasos[k].mid(1).section(QLatin1Char('='), 0, 0).trimmed();
-                const QString valor = pasos[k].section(QLatin1Char('='), 1);
-                if (clase == QLatin1String("entrada")) respuestas->ResponderEntrada(valor);
-                else if (clase == QLatin1String("archivo")) respuestas->ResponderArchivo(valor);
-                else if (clase == QLatin1String("mensaje")) respuestas->ResponderMensaje(valor.toInt());
-                continue;
-            }
-            if (pasos[k].contains(QLatin1Char('='))) {
-                const QString cuadro = pasos[k].section(QLatin1Char('='), 0, 0).trimmed();
-                const QString valor = pasos[k].section(QLatin1Char('='), 1);
-                if (ventana) {
+                if (!ventana) return;
+                if (pasos[k].contains(QLatin1Char('='))) {
+                    const QString cuadro = pasos[k].section(QLatin1Char('='), 0, 0).trimmed();
+                    const QString valor = pasos[k].section(QLatin1Char('='), 1);
                     if (QLineEdit* t = ventana->findChild<QLineEdit*>(cuadro)) t->setText(valor);
                     else if (QComboBox* c = ventana->findChild<QComboBox*>(cuadro)) c->setCurrentText(valor);
+                    continue;
                 }
-                continue;
-            }
-            const QString boton = pasos[k].section(QLatin1Char('('), 0, 0).trimmed();
-            const QString indice = pasos[k].section(QLatin1Char('('), 1).remove(QLatin1Char(')')).trimmed();
-            if (ventana)
+                const QString boton = pasos[k].section(QLatin1Char('('), 0, 0).trimmed();
+                const QString indice = pasos[k].section(QLatin1Char('('), 1).remove(QLatin1Char(')')).trimmed();
+                std::function<void()> pulsar;
                 for (QPushButton* b : ventana->findChildren<QPushButton*>(boton))
                     if (indice.isEmpty() || b->property("Index").toString() == indice) {
-                        b->click();
+                        pulsar = [b] { b->click(); };
                         break;
                     }
-            QCoreApplication::processEvents();
-        }
+                if (!pulsar)
+                    if (QAction* a = ventana->findChild<QAction*>(boton)) pulsar = [a] { a->trigger(); };
+                if (!pulsar)
+                    for (QWidget* w : ventana->findChildren<QWidget*>(boton))
+                        if (indice.isEmpty() || w->property("Index").toString() == indice) {
+                            pulsar = [w] {
+                                const QPointF centro(w->width() / 2.0, w->height() / 2.0);
+                                QMouseEvent apreta(QEvent::MouseButtonPress, centro, w->mapToGlobal(centro), Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier);
+                                QMouseEvent suelta(QEvent::MouseButtonRelease, centro, w->mapToGlobal(centro), Qt::LeftButton,
+                                                   Qt::NoButton, Qt::NoModifier);
+                                QApplication::sendEvent(w, &apreta);
+                                QApplication::sendEvent(w, &suelta);
+                            };
+                            break;
+                        }
+                if (!pulsar) continue;
+                if (k + 1 == pasos.size()) {
+                    pulsar();
+                    QCoreApplication::processEvents();
+                    return;
+                }
+                // Una modal que se abre al pulsar corre los pasos que quedan dentro de su propio bucle
+                // (la ventana de progreso no: es la del proceso, que sigue solo).
+                QWidget* modalAntes = QApplication::activeModalWidget();
+                bool siguioEnModal = false;
+                QTimer espera;
+                espera.setInterval(20);
+                int vueltas = 0;
+                QObject::connect(&espera, &QTimer::timeout, &espera, [&] {
+                    QWidget* m = QApplication::activeModalWidget();
+                    if (!m || m == modalAntes || m->objectName() == QLatin1String("FrmProgreso")) {
+                        if (++vueltas > 250) espera.stop();
+                        return;
+                    }
+                    espera.stop();
+                    siguioEnModal = true;
+                    QCoreApplication::processEvents();
+                    correr(k + 1, m);
+                    if (modal.isEmpty()) {
+                        modal = m->objectName();
+                        if (!captura.isEmpty()) m->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
+                    }
+                    m->close();
+                });
+                espera.start();
+                pulsar();
+                espera.stop();
+                QCoreApplication::processEvents();
+                if (siguioEnModal) return;
+            }
+        };
+        correr(1, nullptr);
         QWidget* suelta = nullptr;
         for (QWidget* w : sueltas())
             if (!antes.contains(w)) suelta = w;
         QMdiSubWindow* activa = area_->activeSubWindow();
-        const QString nombre = suelta ? suelta->objectName()
+        const QString nombre = !modal.isEmpty() ? modal
+                             : suelta ? suelta->objectName()
                              : activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
         lineas << QStringLiteral("abrir %1 %2").arg(p, nombre);
         if (respuestas) {
@@ -341,7 +400,8 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                 lineas << QStringLiteral("dialogo %1 %2").arg(d.tipo, d.texto.split(QRegularExpression(QStringLiteral("[\r\n]+"))).join(QStringLiteral(" / ")));
             respuestas->Limpiar();
         }
-        if (!captura.isEmpty()) (suelta ? suelta : static_cast<QWidget*>(this))->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
+        if (!captura.isEmpty() && modal.isEmpty())
+            (suelta ? suelta : static_cast<QWidget*>(this))->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
         // La sonda no cierra como el usuario: una ventana que se está editando se negaría con un
         // mensaje que nadie contesta. Se quitan sin preguntar antes de la próxima apertura.
         for (QMdiSubWindow* sub : area_->subWindowList()) {
@@ -447,6 +507,22 @@ void MDIMenu::AplicarSkin(QWidget* ventana) const {
 }
 
 bool MDIMenu::eventFilter(QObject* objeto, QEvent* e) {
+    // Una ventana del área que se ocultó (se cerró) deja de mostrar su marco enseguida, sin esperar
+    // a borrarse; no cuando el marco la oculta al minimizarse o plegarse.
+    if (e->type() == QEvent::Hide && objeto->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(objeto);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->mdiArea() == area_) {
+            QPointer<QWidget> ventana(w);
+            QPointer<QMdiSubWindow> marco(sub);
+            QMetaObject::invokeMethod(
+                this,
+                [ventana, marco] {
+                    if (marco && ventana && ventana->isHidden() && marco->isVisible() && !marco->isMinimized() && !marco->isShaded())
+                        marco->hide();
+                },
+                Qt::QueuedConnection);
+        }
+    }
     // El aspecto se fija una vez para todo el programa: cada ventana nueva lo toma al crearse.
     if (e->type() == QEvent::Create && objeto != this && objeto->isWidgetType() && Principal() == this) {
         auto* w = static_cast<QWidget*>(objeto);
@@ -615,14 +691,42 @@ QWidget* MDIMenu::AbrirVentana(const QString& nombreVentana) {
     if (!w->minimumSize().isEmpty() && w->minimumSize() == w->maximumSize())
         marco = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                 Qt::WindowCloseButtonHint;
-    area_->addSubWindow(w, marco);
+    Alojar(w, marco);
     return w;
+}
+
+QMdiSubWindow* MDIMenu::Alojar(QWidget* w, Qt::WindowFlags marco) {
+    // El tamaño de diseño se toma antes de entrar al área (el marco lo cambia al recibirla).
+    // Sin tamaño dado ni disposición que lo pida, el de toda ventana nueva (nunca solo el título).
+    QSize disenada = w->testAttribute(Qt::WA_Resized) || !w->sizeHint().isValid() ? w->size() : w->sizeHint();
+    if (w->minimumSizeHint().isValid()) disenada = disenada.expandedTo(w->minimumSizeHint());
+    QMdiSubWindow* sub = area_->addSubWindow(w, marco);
+    // "Salir" cierra la ventana (que se borra al cerrarse): su marco se cierra con ella, sin quedar
+    // vacío en el área. Encolado: cuando es el marco el que se cierra, ya no existe al llegar.
+    connect(w, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
+    w->installEventFilter(this);
+    // Los textos de la ventana, enteros con la letra del aspecto al mostrarse.
+    AjusteTextos::AlMostrar(w);
+    sub->ensurePolished();
+    const QMargins m = sub->contentsMargins();
+    sub->resize(disenada + QSize(m.left() + m.right(), m.top() + m.bottom()));
+    return sub;
+}
+
+void MDIMenu::Ubicar(QMdiSubWindow* sub) {
+    // Una vez, al mostrarse por primera vez (el área ya tiene su tamaño): dentro del área de trabajo,
+    // nunca más grande que ella (ni debajo de la barra de estado), y centrada.
+    if (sub->property("Ubicada").toBool() || !area_->isVisible()) return;
+    sub->setProperty("Ubicada", true);
+    sub->resize(sub->size().boundedTo(area_->viewport()->size()));
+    basGeneral::CentrarFormulario(sub);
 }
 
 QWidget* MDIMenu::MostrarVentana(const QString& nombreVentana) {
     QWidget* w = AbrirVentana(nombreVentana);
     if (!w) return nullptr;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        Ubicar(sub);
         sub->show();
         area_->setActiveSubWindow(sub);
     }
@@ -718,9 +822,7 @@ void MDIMenu::Ejecutar(const ItemMenu& it) {
         if (!w) {
             auto* f = new FrmCambioClave;
             f->setAttribute(Qt::WA_DeleteOnClose);
-            QMdiSubWindow* sub = area_->addSubWindow(f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                            Qt::WindowCloseButtonHint);
-            sub->adjustSize();
+            Alojar(f, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
             w = f;
         }
         MostrarVentana(QStringLiteral("FrmCambioClave"));
@@ -742,10 +844,12 @@ void MDIMenu::ArrancarHermano(const ItemMenu& it) {
     const QString archivo = basGeneral::OpcionInstalacion(clave, clave.mid(8));
     const QString ruta = QFileInfo(archivo).isAbsolute() ? archivo
                                                          : QCoreApplication::applicationDirPath() + QLatin1Char('/') + archivo;
+    // Lo que ve el usuario nombra el ítem, sin rutas ni números internos.
+    const QString titulo = QString::fromUtf8(it.titulo).trimmed();
     if (!QFileInfo(ruta).isFile())
-        throw ErrorErp(53, QStringLiteral("No se encontró el programa ") + ruta);
+        throw ErrorErp::Negocio(QStringLiteral("El programa \"%1\" no está instalado en este equipo.").arg(titulo));
     if (!QProcess::startDetached(ruta, {QString::number(Sistema().UsuarioId)}, QFileInfo(ruta).absolutePath()))
-        throw ErrorErp(Err::FallaGeneral, QStringLiteral("No se pudo arrancar el programa ") + ruta);
+        throw ErrorErp::Negocio(QStringLiteral("No se pudo abrir el programa \"%1\" en este equipo.").arg(titulo));
 }
 
 void MDIMenu::ArrancarLiquidadores() {

@@ -140,6 +140,12 @@ private:
     void Ejecutar(const ItemMenu& item);
     void ArrancarHermano(const ItemMenu& item);
     void ArrancarLiquidadores();
+    /// Pone una ventana en el área: su marco toma el tamaño de diseño de la ventana (el que se dio
+    /// con resize o, si no se dio ninguno, el que pide su disposición). Cerrar la ventana (su
+    /// "Salir" o "Cancelar") cierra también el marco; sus textos se ajustan al mostrarse.
+    QMdiSubWindow* Alojar(QWidget* w, Qt::WindowFlags marco);
+    /// Al mostrarse por primera vez: el marco dentro del área de trabajo y centrado en ella.
+    void Ubicar(QMdiSubWindow* sub);
     QMdiArea* area_;
     QLabel* panel1_;
     QLabel* panel2_;

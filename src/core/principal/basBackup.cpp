@@ -108,6 +108,9 @@ void copiarPostgres(const basConexiones::Cadena& c, const QString& base, const Q
             reloj.start();
             while (!(termino = p.waitForFinished(100)) && p.state() != QProcess::NotRunning && reloj.elapsed() < 30 * 60 * 1000)
                 progreso->Avanzar();
+            // El programa pudo terminar entre la espera y la pregunta por su estado: eso es haber
+            // terminado, no una falla (salvo que no haya arrancado).
+            if (!termino && p.state() == QProcess::NotRunning && p.error() != QProcess::FailedToStart) termino = true;
             if (termino) progreso->Avanzar();   // la base entera es un paso más
         } else {
             termino = p.waitForFinished(30 * 60 * 1000);

@@ -30,4 +30,7 @@ Importe ImporteFletes;
 bool blnChequesAdjuntos = false;
 qint64 lngArticuloElegido = 0;
 bool blnOfertaElegida = false;
+QString TipoAutorizado;
+int PuntoVentaAutorizado = 0;
+qint64 NumeroAutorizado = 0;
 }

@@ -62,5 +62,12 @@ extern qint64 lngArticuloElegido;
 /// cuando la fila aceptada es una oferta y la apaga con cualquier otra; el precio de venta con
 /// ofertas (clsFacturador::PrecioVenta2) la lee. Queda como está hasta la próxima elección.
 extern bool blnOfertaElegida;
+/// Lo que dio la última autorización electrónica de un comprobante recién grabado (la que corre
+/// después de grabarlo, sin imprimir): el tipo con que quedó ("FC", "ND", "NC" o, los de crédito
+/// MiPyME, "CR", "CD", "CC"), su punto de venta y su número. Los fija la autorización al
+/// renumerar el comprobante; quien lo creó los lee para armar su clave.
+extern QString TipoAutorizado;
+extern int PuntoVentaAutorizado;
+extern qint64 NumeroAutorizado;
 
 } // namespace Globales

@@ -398,10 +398,11 @@ void CentrarFormulario(QWidget* frm, int ancho, int alto) {
         const QSize tam = w->frameGeometry().size();
         int izq = (area.width() - tam.width()) / 2;
         int arriba = ((area.height() - tam.height()) * TwipsPorPixel / 2 - 1100) / TwipsPorPixel;
-        // Dentro de la ventana principal el título queda siempre a la vista.
+        // Dentro de la ventana principal queda entera en el área (el título a la vista, nada debajo
+        // de la barra de estado) cuando entra en ella.
         if (!w->isWindow()) {
-            izq = std::max(0, izq);
-            arriba = std::max(0, arriba);
+            izq = std::max(0, std::min(izq, area.width() - tam.width()));
+            arriba = std::max(0, std::min(arriba, area.height() - tam.height()));
         }
         w->move(izq, arriba);
     }

@@ -268,6 +268,14 @@ qint16 VrificaUsuario(const QString& usuario, const QString& clave) {
             Instalar(anterior);
             throw;
         }
+        // Lo que los módulos terminan al ingresar (una falla no deshace el ingreso).
+        for (const QString& tarea : Registro::TareasIngreso().Nombres()) {
+            try {
+                if (const Registro::TareaIngreso* f = Registro::TareasIngreso().Buscar(tarea)) (*f)();
+            } catch (...) {
+                basError::GrabarErrores(QStringLiteral("Falló la tarea de ingreso ") + tarea, 0, QStringLiteral("basUsuarios.VrificaUsuario"), 0);
+            }
+        }
         return resultado;
     } catch (...) {
         if (esAdmin) Err::Relanzar(QStringLiteral("basUsuarios.VrificaUsuario"));

@@ -26,6 +26,11 @@
 //   erp_prueba_hijo articulos <cadena>                 graba artículos nuevos sin parar (ver ArticulosPrueba.h)
 //   erp_prueba_hijo numeracion <cadena> <usuario> <veces> <S/N>  toma números de facturas A (ver ArticulosPrueba.h)
 #include "ArticulosPrueba.h"
+//   erp_prueba_hijo autorizar <cadena> <usuario> <veces> ...  graba facturas electrónicas y las autoriza
+//                                                      (ver AutorizacionPrueba.h)
+#include "AutorizacionPrueba.h"
+//   erp_prueba_hijo cereales <cadena> <veces> <contrato> graba entregas de kilos del contrato (ver CerealesPrueba.h)
+#include "CerealesPrueba.h"
 //   erp_prueba_hijo cobranzaAsientos <cadena> <veces>  toma números de asiento de la cobranza de la
 //                                                      cuenta corriente y los graba, en transacción
 #include "collections/CobranzaCtaCte.h"
@@ -70,6 +75,8 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("aplicaciones")) return HijoAplicaciones(a);
         if (a[1] == QLatin1String("articulos")) return HijoArticulos(a);
         if (a[1] == QLatin1String("numeracion")) return HijoNumeracion(a);
+        if (a[1] == QLatin1String("autorizar")) return HijoAutorizar(a);
+        if (a[1] == QLatin1String("cereales")) return HijoCereales(a);
         if (a[1] == QLatin1String("cobranzaAsientos")) {
             for (int i = 0; i < a.value(3).toInt(); ++i) {
                 Transaccion t;

@@ -1,0 +1,60 @@
+# Corre dentro de ctest, antes de las pruebas (TEST_INCLUDE_FILES, ver tests/CMakeLists.txt):
+# registra una prueba de ctest por grupo de casos (TEST_SUITE de gtest) de un ejecutable. El grupo
+# corre en un solo ejecutable, que da a cada caso su propio proceso (tests/support/ProcesoPorCaso.h)
+# y nombra los casos que fallan.
+#
+# Recibe ERP_EJECUTABLE, ERP_MODULO y ERP_LISTA (la lista de casos guardada, sin la extensión).
+# La lista se vuelve a leer del ejecutable cuando este cambia y según haya o no servidor de
+# PostgreSQL de prueba (ERP_TEST_PG agrega los casos de ese motor).
+
+if("$ENV{ERP_TEST_PG}" STREQUAL "")
+  set(_motores sqlite)
+else()
+  set(_motores sqlite_pg)
+endif()
+set(_lista "${ERP_LISTA}_${_motores}.cmake")
+
+if(NOT EXISTS "${ERP_EJECUTABLE}")
+  add_test("${ERP_MODULO}/SIN_COMPILAR" "${ERP_EJECUTABLE}")
+  return()
+endif()
+
+if(NOT EXISTS "${_lista}" OR "${ERP_EJECUTABLE}" IS_NEWER_THAN "${_lista}" OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${_lista}")
+  execute_process(COMMAND "${ERP_EJECUTABLE}" --gtest_list_tests
+                  OUTPUT_VARIABLE _salida ERROR_VARIABLE _errores RESULT_VARIABLE _codigo)
+  if(NOT _codigo EQUAL 0)
+    # Un ejecutable que no arranca queda como una prueba que falla con su mensaje.
+    string(REPLACE "\n" " " _errores "${_errores}")
+    file(WRITE "${_lista}" "add_test([==[${ERP_MODULO}/NO_LISTA_SUS_CASOS]==] \"${ERP_EJECUTABLE}\" --gtest_list_tests)\n")
+  else()
+    string(REPLACE ";" "\\;" _salida "${_salida}")
+    string(REPLACE "\n" ";" _renglones "${_salida}")
+    set(_grupos "")
+    set(_grupo "")
+    foreach(_r IN LISTS _renglones)
+      if(_r MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+        set(_grupo "${CMAKE_MATCH_1}")
+        list(APPEND _grupos "${_grupo}")
+        set(_n_${_grupo} 0)
+      elseif(_r MATCHES "^  [^ ]" AND NOT _grupo STREQUAL "")
+        math(EXPR _n_${_grupo} "${_n_${_grupo}} + 1")
+      endif()
+    endforeach()
+    set(_texto "")
+    foreach(_g IN LISTS _grupos)
+      if(_n_${_g} EQUAL 0)
+        continue()
+      endif()
+      set(_nombre "${ERP_MODULO}/${_g}")
+      # Cada caso tiene su propio límite (ERP_PRUEBA_TIEMPO, 300 s); el grupo, la suma.
+      math(EXPR _limite "60 + 300 * ${_n_${_g}}")
+      string(APPEND _texto
+        "add_test([==[${_nombre}]==] \"${ERP_EJECUTABLE}\" [==[--gtest_filter=${_g}.*]==])\n"
+        "set_tests_properties([==[${_nombre}]==] PROPERTIES ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;ERP_PRUEBAS_POR_PROCESO=1]==] "
+        "TIMEOUT ${_limite} LABELS ${ERP_MODULO} "
+        "SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\] todos los casos omitidos]==])\n")
+    endforeach()
+    file(WRITE "${_lista}" "${_texto}")
+  endif()
+endif()
+include("${_lista}")

@@ -1,0 +1,194 @@
+// Los diseños de los listados de cereales que arma la lista común (reports/DisenoLista.h): cada
+// archivo de RPT/ es exactamente lo que arma su descripción. Para cambiar un diseño se cambia su
+// descripción acá y se reescribe el archivo corriendo esta prueba con ERP_ESCRIBIR_DISENOS=1.
+#include "reports/DisenoLista.h"
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+using namespace Reportes;
+
+namespace {
+
+const QString Kilos = QStringLiteral("##,###,##0");
+const QString Decimales = QStringLiteral("##,###,##0.00");
+const QString Fecha = QStringLiteral("dd/MM/yyyy");
+constexpr auto Der = Alineacion::Derecha;
+constexpr auto Izq = Alineacion::Izquierda;
+
+// Los datos del pedido de los resúmenes de kilos de los contratos (9 y 35).
+std::vector<DatoLista> PedidoResumenKg() {
+    return {{QStringLiteral("Desde:"), QStringLiteral("FLD3"), QString(), 1000},
+            {QStringLiteral("Hasta:"), QStringLiteral("FLD4"), QString(), 1000},
+            {QStringLiteral("Comprador:"), QStringLiteral("fldComprador"), QStringLiteral("Comprador"), 3500},
+            {QStringLiteral("Cosecha:"), QStringLiteral("fldCosecha"), QStringLiteral("=IIf([Cosecha] = \"\", \"Todas\", [Cosecha])"), 1100}};
+}
+
+GrupoLista CerealConSaldoAnterior(const QString& columnaSaldo) {
+    return {QStringLiteral("Cereal"),
+            {{QStringLiteral("Cereal:"), QStringLiteral("fldCereal"), QStringLiteral("Cereal"), 2500},
+             {QStringLiteral("Saldo anterior:"), QStringLiteral("fldSaldoAnt"), columnaSaldo, 1300, Kilos}},
+            QStringLiteral("Totales del cereal")};
+}
+
+// El movimiento: el del renglón, o "SIN MOVIMIENTOS" en un contrato que no tuvo en el período.
+ColumnaLista Movimiento(int ancho) {
+    return {QStringLiteral("Movimiento"), QStringLiteral("=IIf([NombreP] = \"SIN MOVIMIENTOS\", [NombreP], [Movimiento])"), ancho,
+            QString(), Izq, PieColumna::Nada, QStringLiteral("fldMovimiento")};
+}
+
+ColumnaLista Total(const QString& titulo, const QString& campo, int ancho, const QString& formato) {
+    return {titulo, campo, ancho, formato, Der, PieColumna::Total};
+}
+
+ColumnaLista SaldoCorrido() {
+    return {QStringLiteral("Saldo"), QString(), 1200, Kilos, Der, PieColumna::Rutina, QStringLiteral("fldSaldo")};
+}
+
+Lista Diseno9() {
+    Lista l;
+    l.titulo = QStringLiteral("Cuenta Corriente de Kilos por Contrato");
+    l.descripcion = QStringLiteral(
+        "Resumen de la cuenta de kilos de los contratos elegidos (clsCtaCteKg.GetResumenKg): por cereal, con su saldo "
+        "anterior (SaldoAnt), y por contrato, un renglón por movimiento del período con el saldo corrido del cereal "
+        "(fldSaldo, lo lleva la rutina de la clave 9). Un contrato sin movimientos en el período sale como SIN "
+        "MOVIMIENTOS. En el encabezado la empresa, la hoja, el período (FLD3, FLD4), el comprador y la cosecha.");
+    l.apaisado = true;
+    l.hoja = true;
+    l.encabezado = PedidoResumenKg();
+    l.grupos = {CerealConSaldoAnterior(QStringLiteral("SaldoAnt")),
+                {QStringLiteral("ContratoId"),
+                 {{QStringLiteral("Contrato:"), QStringLiteral("fldNroContrato"), QStringLiteral("NroContrato"), 1500},
+                  {QStringLiteral("Corredor:"), QStringLiteral("fldCorredor"), QStringLiteral("Corredor"), 3000},
+                  {QStringLiteral("Pactados:"), QStringLiteral("fldKgPactados"), QStringLiteral("KgPactados"), 1100, Kilos},
+                  {QStringLiteral("Cosecha:"), QStringLiteral("fldCOCECHAS"), QStringLiteral("COCECHAS"), 900}},
+                 QStringLiteral("Totales del contrato")}};
+    l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("FMovimiento"), 850, Fecha},
+                  Movimiento(1900),
+                  {QStringLiteral("Número"), QStringLiteral("NRO"), 1250},
+                  {QStringLiteral("Kilos"), QStringLiteral("kilos"), 1000, Kilos, Der},
+                  {QStringLiteral("Neto Carga / Precio qq"), QStringLiteral("precioquintal"), 1100, Decimales, Der},
+                  {QStringLiteral("Neto Desc. / Monto"), QStringLiteral("montototal"), 1300, Decimales, Der},
+                  Total(QStringLiteral("Debe"), QStringLiteral("Debe"), 1100, Kilos),
+                  Total(QStringLiteral("Haber"), QStringLiteral("Haber"), 1100, Kilos),
+                  SaldoCorrido(),
+                  {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 3500}};
+    return l;
+}
+
+Lista Diseno35() {
+    Lista l;
+    l.titulo = QStringLiteral("Cuenta Corriente de Kilos por Fecha");
+    l.descripcion = QStringLiteral(
+        "Resumen de la cuenta de kilos de los contratos elegidos por fecha (clsCtaCteKg.GetResumenKg con blnFecha): por "
+        "cereal, con su saldo anterior (SaldoAnt), un renglón por movimiento del período con su contrato y su corredor y "
+        "el saldo corrido del cereal (fldSaldo, lo lleva la rutina de la clave 35). En el encabezado la empresa, el "
+        "período (FLD3, FLD4), el comprador y la cosecha.");
+    l.apaisado = true;
+    l.encabezado = PedidoResumenKg();
+    l.grupos = {CerealConSaldoAnterior(QStringLiteral("SaldoAnt"))};
+    l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("FMovimiento"), 850, Fecha},
+                  {QStringLiteral("Contrato"), QStringLiteral("NroContrato"), 1300},
+                  {QStringLiteral("Corredor"), QStringLiteral("Corredor"), 2000},
+                  Movimiento(1700),
+                  {QStringLiteral("Número"), QStringLiteral("NRO"), 1250},
+                  {QStringLiteral("Kilos"), QStringLiteral("kilos"), 900, Kilos, Der},
+                  Total(QStringLiteral("Debe"), QStringLiteral("Debe"), 1100, Kilos),
+                  Total(QStringLiteral("Haber"), QStringLiteral("Haber"), 1100, Kilos),
+                  SaldoCorrido(),
+                  {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 2800}};
+    return l;
+}
+
+Lista Diseno10() {
+    Lista l;
+    l.titulo = QStringLiteral("Movimientos de Kilos por Comprador");
+    l.descripcion = QStringLiteral(
+        "Movimientos de la cuenta de kilos de una selección (clsCtaCteKg.GetResumenKgSeleccion): por comprador, con el "
+        "saldo anterior del comprador pedido (saldoAnt), un renglón por movimiento con el saldo corrido (fldSaldo, lo "
+        "lleva la rutina de la clave 10, que con ALTA = 1 deja solo los encabezados y los totales). En el encabezado la "
+        "empresa, el período (FLDDESDE, FLDFIN) y la cosecha (FLDCosecha).");
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1000},
+                    {QStringLiteral("Cosecha:"), QStringLiteral("FLDCosecha"), QString(), 1100},
+                    {QString(), QStringLiteral("ALTA"), QString(), 300, QString(), false}};
+    l.grupos = {{QStringLiteral("Comprador"),
+                 {{QStringLiteral("Comprador:"), QStringLiteral("fldComprador"), QStringLiteral("Comprador"), 4000},
+                  {QStringLiteral("Saldo anterior:"), QStringLiteral("fldSaldoAnt"), QStringLiteral("saldoAnt"), 1300, Kilos}},
+                 QStringLiteral("Totales del comprador")}};
+    l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("FMovimiento"), 850, Fecha},
+                  {QStringLiteral("Contrato"), QStringLiteral("NroContrato"), 1400},
+                  {QStringLiteral("Cereal"), QStringLiteral("Cereal"), 1300},
+                  {QStringLiteral("Movimiento"), QStringLiteral("Movimiento"), 1500},
+                  {QStringLiteral("Número"), QStringLiteral("NRO"), 1250},
+                  Total(QStringLiteral("Debe"), QStringLiteral("Debe"), 1100, Kilos),
+                  Total(QStringLiteral("Haber"), QStringLiteral("Haber"), 1100, Kilos),
+                  SaldoCorrido()};
+    return l;
+}
+
+Lista Diseno22() {
+    Lista l;
+    l.titulo = QStringLiteral("Comprobantes de Corredores");
+    l.descripcion = QStringLiteral(
+        "Comprobantes de corredores de la cuenta de kilos (clsCtaCteKg.GetResumenComprobantes): por cereal, un renglón "
+        "por comprobante con su comprador, su contrato, su clase, su número (NROSEC), su fecha, los kilos, el precio por "
+        "quintal, el monto, la bonificación y el total, con los totales del cereal y del reporte. En el encabezado la "
+        "empresa, la fecha de impresión, el período (FLDDESDE, FLDFIN111), el comprobante (FLDTIPO) y la cosecha.");
+    l.apaisado = true;
+    l.fecha = true;
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN111"), QString(), 1000},
+                    {QStringLiteral("Comprobante:"), QStringLiteral("FLDTIPO"), QString(), 2500},
+                    {QStringLiteral("Cosecha:"), QStringLiteral("fldCosecha"), QStringLiteral("=IIf([Cosecha] = \"\", \"Todas\", [Cosecha])"), 1100}};
+    l.grupos = {{QStringLiteral("Cereal"), {{QStringLiteral("Cereal:"), QStringLiteral("fldCereal"), QStringLiteral("Cereal"), 2500}},
+                 QStringLiteral("Totales del cereal")}};
+    l.columnas = {{QStringLiteral("Comprador"), QStringLiteral("Comprador"), 2600},
+                  {QStringLiteral("Contrato"), QStringLiteral("NroContrato"), 1300},
+                  {QStringLiteral("Nro"), QStringLiteral("Nro"), 800, QString(), Der},
+                  {QStringLiteral("Comprobante"), QStringLiteral("Comprobante"), 1800},
+                  {QStringLiteral("Número"), QStringLiteral("NROSEC"), 1250},
+                  {QStringLiteral("Fecha"), QStringLiteral("FComprobSec"), 850, Fecha},
+                  Total(QStringLiteral("Kilos"), QStringLiteral("Kilos"), 1000, Kilos),
+                  {QStringLiteral("Precio qq"), QStringLiteral("PrecioQuintal"), 1100, Decimales, Der},
+                  Total(QStringLiteral("Monto"), QStringLiteral("MontoTotal"), 1300, Decimales),
+                  Total(QStringLiteral("Bonif./Dto."), QStringLiteral("BonifDto"), 1100, Decimales),
+                  Total(QStringLiteral("Total"), QStringLiteral("Total"), 1300, Decimales)};
+    l.rotuloTotal = QStringLiteral("Totales");
+    return l;
+}
+
+std::vector<std::pair<int, Lista>> DisenosCereales() {
+    return {{9, Diseno9()}, {10, Diseno10()}, {22, Diseno22()}, {35, Diseno35()}};
+}
+
+TEST(DisenosCereales, CadaArchivoDeRPTEsElQueArmaSuDescripcion) {
+    const bool escribir = qEnvironmentVariableIsSet("ERP_ESCRIBIR_DISENOS");
+    for (const auto& [numero, lista] : DisenosCereales()) {
+        const QString ruta = QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(numero);
+        const QByteArray armado = lista.Xml();
+        if (escribir) {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
+            f.write(armado);
+            continue;
+        }
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
+        EXPECT_EQ(f.readAll(), armado) << "RPT/" << numero << ".rpx no es el que arma su descripción";
+        // Y el programa lo lee.
+        EXPECT_EQ(Diseno::Cargar(ruta).Nombre, lista.titulo);
+    }
+}
+
+TEST(DisenosCereales, UnaColumnaQueNoEntraEnElPapelEsUnError) {
+    Lista l = Diseno10();
+    l.columnas.push_back({QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 4000});
+    EXPECT_THROW(l.Armar(), ErrorErp);
+    l.apaisado = true;
+    EXPECT_NO_THROW(l.Armar());
+}
+
+} // namespace

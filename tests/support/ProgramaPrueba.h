@@ -1,0 +1,56 @@
+#pragma once
+// El programa que arranca el usuario (el mismo ejecutable de scripts/run.sh) corrido desde una
+// prueba sobre una empresa de demostración nueva, con la sonda del programa entregado: abre lo
+// pedido, contesta los diálogos y escribe lo que vio.
+//
+//   const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "mnuHerramientas>Text1=AUTORIZAR>Command1"});
+//   EXPECT_TRUE(s.Tiene("abrir mnuCategorias FrmCategorias"));
+#include "EntornoPrueba.h"
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+struct Sonda {
+    QStringList lineas;
+    int codigo = -1;
+    QString salida;
+    bool Tiene(const QString& l) const { return lineas.contains(l); }
+};
+
+/// Prepara la configuración de demostración con el script de los usuarios y corre el programa
+/// con la sonda, que abre lo pedido y termina.
+inline Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, const QByteArray& instalacion = QByteArray(),
+                            const QStringList& argumentos = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ERP_CONFIG", carpeta + "/config/ERP.ini");
+    env.insert("ERP_DATOS", carpeta + "/datos");
+    env.insert("ERP_CONFIG_SISTEMA", carpeta + "/sistema.ini");
+    env.insert("ERP_CLAVES_RAPIDAS", "1");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ERP_SONDA", carpeta + "/sonda.txt");
+    env.insert("ERP_SONDA_ABRIR", abrir.join(','));
+    {
+        QFile s(carpeta + "/sistema.ini");
+        EXPECT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write("[Instalacion]\nMotor=SQLite\n" + instalacion);
+    }
+    QProcess preparar;
+    preparar.setProcessEnvironment(env);
+    preparar.start("bash", {QStringLiteral(ERP_FUENTES) + "/scripts/preparar-demostracion.sh"});
+    EXPECT_TRUE(preparar.waitForFinished(30000));
+    EXPECT_EQ(preparar.exitCode(), 0) << preparar.readAllStandardError().toStdString();
+
+    QProcess erp;
+    erp.setProcessEnvironment(env);
+    erp.setProcessChannelMode(QProcess::MergedChannels);
+    erp.start(QStringLiteral(ERP_PROGRAMA), argumentos);
+    Sonda r;
+    if (!erp.waitForFinished(120000)) erp.kill();
+    r.codigo = erp.exitStatus() == QProcess::NormalExit ? erp.exitCode() : -1;
+    r.salida = QString::fromUtf8(erp.readAll());
+    QFile f(carpeta + "/sonda.txt");
+    if (f.open(QIODevice::ReadOnly)) r.lineas = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    return r;
+}
+
