@@ -137,10 +137,10 @@ basLibros::Sql SumasBalance::SqlPlan(const Disposicion& d) {
 
 namespace {
 
-// Un importe del renglón en la moneda pedida; en dólares dividido por la cotización de su día
-// ("* 1.0": nunca una división entera).
+// Un importe del renglón en la moneda pedida; en dólares dividido por la cotización de su día (que
+// ya viene como número con decimales y Null si es 0: nunca una división entera ni por cero).
 QString ImporteRenglonSumas(const Lectura& l, const char* columna) {
-    return l.moneda == Moneda::Dolares ? QStringLiteral("Asientos.%1 * 1.0 / NULLIF(C.Venta, 0)").arg(QLatin1String(columna))
+    return l.moneda == Moneda::Dolares ? QStringLiteral("Asientos.%1 / C.Venta").arg(QLatin1String(columna))
                                        : QStringLiteral("Asientos.%1").arg(QLatin1String(columna));
 }
 
@@ -168,15 +168,16 @@ basLibros::Sql DebeHaberSumas(const Lectura& l, const char* sufijo, const QDateT
 // Los renglones que se suman: hasta el tope (desde `desde`, si vale), sin las secciones excluidas;
 // en dólares, con las cotizaciones de su día (una guardada con hora sirve para todo su día; dos del
 // mismo día lo cuentan dos veces). Las cotizaciones van agrupadas por su clave, una fila por
-// cotización: así el motor las junta una sola vez con su día y cada renglón busca las suyas por
-// igualdad, sin calcular un rango de fechas por renglón.
+// cotización: así el motor las junta una sola vez con su día (y les quita el 0 y les da decimales
+// una vez por día) y cada renglón busca las suyas por igualdad, sin calcular un rango de fechas por
+// renglón.
 basLibros::Sql OrigenSumas(const Lectura& l, const QDateTime& desde = {}) {
-    using basConexiones::SoloFecha;
+    using basConexiones::ClaveDia;
     basLibros::Sql s;
     s(QStringLiteral(" FROM Asientos"));
     if (l.moneda == Moneda::Dolares)
-        s(QStringLiteral(" LEFT JOIN (SELECT %1 AS Dia, MIN(Venta) AS Venta FROM Cotizaciones GROUP BY Fecha) C ON C.Dia = %2")
-              .arg(SoloFecha(QStringLiteral("Fecha")), SoloFecha(QStringLiteral("Asientos.Fecha"))));
+        s(QStringLiteral(" LEFT JOIN (SELECT %1 AS Dia, NULLIF(MIN(Venta), 0) * 1.0 AS Venta FROM Cotizaciones GROUP BY Fecha) C ON C.Dia = %2")
+              .arg(ClaveDia(QStringLiteral("Fecha")), ClaveDia(QStringLiteral("Asientos.Fecha"))));
     s(QStringLiteral(" WHERE Asientos.Fecha <= ?"), {l.tope});
     if (desde.isValid()) s(QStringLiteral(" AND Asientos.Fecha >= ?"), {desde});
     for (const Excluidos& e : l.excluidos) s(QStringLiteral(" AND (Asientos.NroAsiento < ? OR Asientos.NroAsiento > ?)"), {e.desde, e.hasta});
@@ -197,7 +198,7 @@ basLibros::Sql SumasBalance::SqlCuentas(const Lectura& l) {
     s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, MIN(Asientos.Codigo) AS CodigoMenor, MAX(Asientos.Codigo) AS CodigoMayor, "
                      "COUNT(Asientos.Codigo) AS ConCodigo, COUNT(*) AS Renglones"));
     s(DebeHaberSumas(l, "A"));
-    if (l.moneda == Moneda::Dolares) s(QStringLiteral(", MIN(CASE WHEN C.Venta IS NULL OR C.Venta = 0 THEN Asientos.Fecha END) AS SinCotizacion"));
+    if (l.moneda == Moneda::Dolares) s(QStringLiteral(", MIN(CASE WHEN C.Venta IS NULL THEN Asientos.Fecha END) AS SinCotizacion"));
     s(OrigenSumas(l));
     s(QStringLiteral(" GROUP BY Asientos.CuentaContableId"));
     return s;
