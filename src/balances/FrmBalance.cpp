@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <functional>
 
 FrmBalance::FrmBalance(QWidget* padre)
     : FrmLibro(QStringLiteral("FrmBalance"), QStringLiteral("FrmBalance"), QStringLiteral("Balance de Sumas y Saldos"), padre) {
@@ -52,19 +53,30 @@ bool FrmBalance::OtroBalance() {
     const bool desde = Chk(ConFechaDesde)->isChecked();
     const bool unificado = Chk(Unificado)->isChecked();
     const bool costos = Opcion(QStringLiteral("instBalanceCentroCostos"));
-    // Las ramas en su orden; la primera que corresponde imprime su balance.
+    // Las ramas en su orden; la primera que corresponde imprime su balance (las que no tienen con qué,
+    // lo dicen).
     const struct {
         bool corresponde;
         const char* balance;
-    } ramas[] = {{desde && unificado && costos, "por centros de costos"},
-                 {desde && unificado, "unificado entre fechas"},
-                 {desde, "entre fechas"},
-                 {unificado && costos, "por centros de costos"},
-                 {unificado, "unificado"},
-                 {Chk(BalanceContador)->isChecked(), "del contador"}};
-    for (const auto& r : ramas)
-        if (r.corresponde)
+        std::function<void()> imprimir;
+    } ramas[] = {{desde && unificado && costos, "por centros de costos", {}},
+                 {desde && unificado, "unificado entre fechas", {}},
+                 // Entre fechas: las casillas del contador, de dólares, de ajustes y del presupuesto no cuentan.
+                 {desde, "entre fechas",
+                  [this] {
+                      conta_.GetBalanceEntreFechas(Desde()->date(), Hasta()->date(), Chk(CuentasEnCero)->isChecked(),
+                                                   Chk(NoMostrarAcumulado)->isChecked(), Chk(AsientoCierre)->isChecked());
+                  }},
+                 {unificado && costos, "por centros de costos", {}},
+                 {unificado, "unificado", {}},
+                 {Chk(BalanceContador)->isChecked(), "del contador", {}}};
+    for (const auto& r : ramas) {
+        if (!r.corresponde) continue;
+        if (!r.imprimir)
             throw ErrorErp::Negocio(QStringLiteral("El balance %1 todavía no se imprime desde esta ventana").arg(QLatin1String(r.balance)));
+        r.imprimir();
+        return true;
+    }
     return false;
 }
 

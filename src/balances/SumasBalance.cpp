@@ -13,7 +13,11 @@ using basLecturasCtaCte::CampoEnMemoria;
 namespace basBalance {
 
 Lectura LecturaDe(const Pedido& p) {
-    return Lectura{.tope = p.Tope(), .inicioPeriodo = p.InicioPeriodo(), .excluidos = SeccionesExcluidas(p), .moneda = p.moneda};
+    return Lectura{.tope = p.Tope(),
+                   .inicioPeriodo = p.InicioPeriodo(),
+                   .desdeAcumulado = p.EntreFechas() ? QDateTime(p.desde, QTime(0, 0)) : QDateTime(),
+                   .excluidos = SeccionesExcluidas(p),
+                   .moneda = p.moneda};
 }
 
 } // namespace basBalance
@@ -184,6 +188,27 @@ basLibros::Sql OrigenSumas(const Lectura& l, const QDateTime& desde = {}) {
     return s;
 }
 
+// Entre fechas, en la misma pasada: debe y haber desde la fecha desde y cuántos renglones caen ahí.
+basLibros::Sql DesdeAcumuladoSumas(const Lectura& l) {
+    basLibros::Sql s;
+    if (!l.desdeAcumulado.isValid()) return s;
+    s(DebeHaberSumas(l, "R", l.desdeAcumulado));
+    s(QStringLiteral(", COUNT(CASE WHEN Asientos.Fecha >= ? THEN 1 END) AS RenglonesR"), {l.desdeAcumulado});
+    return s;
+}
+
+// El acumulado de las cuentas de un grupo: entre fechas, el de sus columnas desde la fecha desde;
+// si no, todo hasta el tope.
+void AcumuladoSumas(SumasBalance::Grupo& g, const Recordset& r) {
+    const int iDebe = r.Indice(QStringLiteral("DebeR"));
+    if (iDebe < 0) {
+        g.acumulado = g.total;
+        return;
+    }
+    g.acumulado = SumasBalance::Tramo{SumasBalance::Suma::Desde(r.Valor(iDebe)), SumasBalance::Suma::Desde(r.Valor(QStringLiteral("HaberR")))};
+    g.conAcumulado = r.Valor(QStringLiteral("RenglonesR")).toLongLong() > 0;
+}
+
 // La clave de una cuenta (sin cuenta, una que ningún id usa).
 qint64 ClaveSumas(const QVariant& cuenta) { return cuenta.isNull() ? std::numeric_limits<qint64>::min() : cuenta.toLongLong(); }
 
@@ -198,6 +223,7 @@ basLibros::Sql SumasBalance::SqlCuentas(const Lectura& l) {
     s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, MIN(Asientos.Codigo) AS CodigoMenor, MAX(Asientos.Codigo) AS CodigoMayor, "
                      "COUNT(Asientos.Codigo) AS ConCodigo, COUNT(*) AS Renglones"));
     s(DebeHaberSumas(l, "A"));
+    s(DesdeAcumuladoSumas(l));
     if (l.moneda == Moneda::Dolares) s(QStringLiteral(", MIN(CASE WHEN C.Venta IS NULL THEN Asientos.Fecha END) AS SinCotizacion"));
     s(OrigenSumas(l));
     s(QStringLiteral(" GROUP BY Asientos.CuentaContableId"));
@@ -218,6 +244,7 @@ basLibros::Sql SumasBalance::SqlPorCodigo(const Lectura& l, const QVariantList& 
     s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, Asientos.Codigo AS Codigo"));
     if (l.inicioPeriodo.isValid()) s(DebeHaberSumas(l, "P", l.inicioPeriodo));
     s(DebeHaberSumas(l, "A"));
+    s(DesdeAcumuladoSumas(l));
     s(OrigenSumas(l));
     if (!todas) {
         QStringList condiciones;
@@ -269,8 +296,9 @@ std::vector<SumasBalance::Grupo> SumasBalance::LeerGrupos(const Lectura& l, cons
         Grupo g;
         g.cuenta = cuenta;
         if (conCodigo != 0) g.codigo = menor;
-        g.acumulado = TramoSumas(cuentas, iDebe, iHaber);
-        if (!conPeriodo) g.periodo = g.acumulado;
+        g.total = TramoSumas(cuentas, iDebe, iHaber);
+        AcumuladoSumas(g, cuentas);
+        if (!conPeriodo) g.periodo = g.total;
         porCuenta.insert(ClaveSumas(cuenta), grupos.size());
         grupos.push_back(std::move(g));
     }
@@ -297,8 +325,9 @@ std::vector<SumasBalance::Grupo> SumasBalance::LeerGrupos(const Lectura& l, cons
             Grupo g;
             g.cuenta = porCodigo.Valor(iCuentaC);
             g.codigo = porCodigo.Valor(iCodigo);
-            g.acumulado = TramoSumas(porCodigo, iDebeA, iHaberA);
-            g.periodo = conPeriodo ? TramoSumas(porCodigo, iDebeP, iHaberP) : g.acumulado;
+            g.total = TramoSumas(porCodigo, iDebeA, iHaberA);
+            AcumuladoSumas(g, porCodigo);
+            g.periodo = conPeriodo ? TramoSumas(porCodigo, iDebeP, iHaberP) : g.total;
             grupos.push_back(std::move(g));
         }
     }
@@ -342,7 +371,7 @@ SumasBalance::SumasBalance(const Disposicion& d, Recordset plan, const std::vect
 
     for (const Grupo& g : grupos) {
         totalPeriodo_ += g.periodo;
-        totalAcumulado_ += g.acumulado;
+        totalAcumulado_ += g.total;
         if (!g.cuenta.isNull()) {
             auto it = porId.find(g.cuenta.toLongLong());
             if (it != porId.end()) cuentas_[0][*it].periodo += g.periodo;
@@ -357,6 +386,7 @@ SumasBalance::SumasBalance(const Disposicion& d, Recordset plan, const std::vect
                 auto it = indice.find(CortadoSumas(codigo, n.prefijoPeriodo, n.cerosPeriodo));
                 if (it != indice.end()) lista[*it].periodo += g.periodo;
             }
+            if (!g.conAcumulado) continue;
             auto it = indice.find(n.Imputable() ? codigo : CortadoSumas(codigo, n.prefijoAcumulado, n.cerosAcumulado));
             if (it != indice.end()) {
                 lista[*it].acumulado += g.acumulado;

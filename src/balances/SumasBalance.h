@@ -19,7 +19,8 @@
 //    la cuenta (Cosecha o Presupuesto), ImpCaja, Debe, Haber y Saldo (sin Saldo en la de debe y
 //    haber acumulados); todas las cuentas del nivel;
 //  - acumulado: CODIGO, Cuenta, la columna de la cuenta, IMPCAJA y SaldoAcum (Saldo, saldoacumd y
-//    saldoacumh en la de debe y haber acumulados); solo las cuentas con renglones hasta el tope;
+//    saldoacumh en la de debe y haber acumulados); solo las cuentas con renglones hasta el tope
+//    (entre fechas, con renglones desde la fecha desde);
 //  - TOTAL: una fila, codigo "TOTAL", Cuenta " ", Debe, Haber, Saldo del período y SaldoAcum (Debe,
 //    Haber, Saldo, Saldoacumd, Saldoacumh) de todos los renglones, tengan o no cuenta en el plan.
 // En dólares cada cifra es la suma de los cocientes sin redondear (llevada con doce decimales) y se
@@ -40,6 +41,8 @@ namespace basBalance {
 struct Lectura {
     QDateTime tope;
     QDateTime inicioPeriodo;
+    /// Entre fechas: el acumulado de las cuentas desde aquí (el del TOTAL, siempre desde el primero).
+    QDateTime desdeAcumulado;
     std::vector<Excluidos> excluidos;
     Moneda moneda = Moneda::Pesos;
     /// Cuántas cuentas con varios códigos se vuelven a leer nombrándolas; con más, se leen todas
@@ -72,10 +75,13 @@ public:
             return *this;
         }
     };
-    /// Los renglones de una cuenta (su id; Null sin cuenta) con un código (Null sin código), sumados.
+    /// Los renglones de una cuenta (su id; Null sin cuenta) con un código (Null sin código), sumados:
+    /// el período, el acumulado de las cuentas (entre fechas, desde la fecha desde; `conAcumulado`
+    /// si algún renglón cae en él) y todos hasta el tope (el TOTAL).
     struct Grupo {
         QVariant cuenta, codigo;
-        Tramo periodo, acumulado;
+        Tramo periodo, acumulado, total;
+        bool conAcumulado = true;
     };
     /// Corre una lectura (la ventana de progreso la corre fuera de su hilo y la puede cortar).
     using Lector = std::function<Recordset(const basLibros::Sql&)>;

@@ -44,7 +44,8 @@ bool BaseEnNueveCifras(const QString& clave, const char* porOmision) {
 } // namespace
 
 QString Disposicion::Extra() const {
-    return diseno == Diseno::General && moneda == Moneda::Pesos ? QStringLiteral("Presupuesto") : QStringLiteral("Cosecha");
+    return diseno == Diseno::General && moneda == Moneda::Pesos && conPresupuesto ? QStringLiteral("Presupuesto")
+                                                                                   : QStringLiteral("Cosecha");
 }
 
 Consulta Disposicion::ConsultaNumero(int n) const {
@@ -110,7 +111,7 @@ QString Pedido::TextoHasta() const { return Formato::Fecha(hasta) + (cierre ? QS
 
 std::vector<Excluidos> SeccionesExcluidas(const Pedido& p) {
     std::vector<Excluidos> r;
-    if (p.moneda == Moneda::Dolares || Opcion(QStringLiteral("instAjustesIncluidos"))) return r;
+    if (p.moneda == Moneda::Dolares || p.EntreFechas() || Opcion(QStringLiteral("instAjustesIncluidos"))) return r;
     auto excluir = [&r](const char* campo) {
         // El prefijo es la sección (dos cifras) de los números de asiento de esos ajustes.
         QString prefijo;

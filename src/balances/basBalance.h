@@ -55,6 +55,7 @@ struct Disposicion {
     Moneda moneda = Moneda::Pesos;
     std::vector<Nivel> niveles;   // del imputable hacia arriba, en el orden en que se arman
     bool codigoConCaja = false;   // el código con "-" y la imputación de caja (general)
+    bool conPresupuesto = true;   // la general en pesos lleva el presupuesto (entre fechas, la cosecha)
     /// La columna de la cuenta que acompaña al nombre: "Cosecha" o "Presupuesto".
     QString Extra() const;
     /// Saldo, debe y haber acumulados en lugar del saldo acumulado solo.
@@ -76,6 +77,7 @@ bool PorServidor(Diseno d);
 /// Lo que se pide imprimir.
 struct Pedido {
     QDate hasta;
+    QDate desde;                 // "Con fecha desde": el acumulado solo desde este día (entre fechas)
     bool todas = false;          // "Imprimir cuentas en cero"
     bool noAcumulado = false;    // "No Mostrar Acumulado": el período desde el primer asiento
     bool cierre = false;         // "Incluir asiento de cierre": hasta las 12:00:00
@@ -90,6 +92,10 @@ struct Pedido {
     QDateTime InicioPeriodo() const;
     /// "dd/MM/yyyy" y, con el cierre, " 12:00:00" (el campo "flddesde").
     QString TextoHasta() const;
+    /// Entre fechas: el acumulado de las cuentas desde `desde` a las 00:00 (el período y el acumulado
+    /// del TOTAL no cambian), sin procedimiento del servidor, sin dejar afuera ningún ajuste y sin
+    /// presupuesto.
+    bool EntreFechas() const { return desde.isValid(); }
 };
 
 /// Números de asiento que un pedido deja afuera (las secciones de ajuste).
@@ -97,8 +103,8 @@ struct Excluidos {
     qint64 desde = 0, hasta = 0;
 };
 /// Las secciones de ajuste que no entran: la de PrefAjInflacion si no se incluyen los de ajuste por
-/// inflación y la de PrefAjImpositivo si no se incluyen los impositivos; ninguna en dólares, con
-/// instAjustesIncluidos o con el prefijo vacío (o que no es una sección).
+/// inflación y la de PrefAjImpositivo si no se incluyen los impositivos; ninguna en dólares, entre
+/// fechas, con instAjustesIncluidos o con el prefijo vacío (o que no es una sección).
 std::vector<Excluidos> SeccionesExcluidas(const Pedido& p);
 
 /// "alta" del reporte: 0 con todas las cuentas y el acumulado, 1 sin las cuentas en cero, 2 todas

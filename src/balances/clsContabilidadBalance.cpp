@@ -1,5 +1,5 @@
 // Los balances de sumas y saldos de la clase de la contabilidad: el balance a una fecha en pesos y en
-// dólares. Las filas salen de una sola pasada agrupada por el diario (SumasBalance) o, con
+// dólares y el balance entre fechas. Las filas salen de una sola pasada agrupada por el diario (SumasBalance) o, con
 // instBalanceServidor, del procedimiento "Balance1" consulta por consulta; las arma ArmadoBalance y
 // las muestra el 62 (el 1060 con presupuesto).
 #include "ledger/clsContabilidad.h"
@@ -40,10 +40,11 @@ void ImprimirBalance(clsContabilidad& conta, const Pedido& p) {
 
 Recordset clsContabilidad::FilasBalance(const Pedido& p, Progreso* progreso) {
     try {
-        const Disposicion d = DisposicionVigente(p.moneda);
+        Disposicion d = DisposicionVigente(p.moneda);
+        d.conPresupuesto = !p.EntreFechas();
         auto leer = [progreso](const std::function<Recordset()>& f) { return progreso ? progreso->Leer(f) : f(); };
         ArmadoBalance armado(d);
-        if (PorServidor(d.diseno)) {
+        if (PorServidor(d.diseno) && !p.EntreFechas()) {
             // Una llamada por consulta, en su orden; el procedimiento no deja afuera ningún ajuste.
             const QDateTime desde(QDate(p.hasta.year(), p.hasta.month(), 1), QTime(0, 0));
             const QDate inicio = InicioEjercicio(basLibros::FechaParametro(QStringLiteral("FIniBalance")), p.hasta);
@@ -102,4 +103,18 @@ void clsContabilidad::GetBalanceDolar(const QDate& dtehasta, bool blnTodas, bool
         ImprimirBalance(*this, p);
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.GetBalanceDolar"))
+}
+
+void clsContabilidad::GetBalanceEntreFechas(const QDate& dteDesde, const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado,
+                                            bool blnAsientoCierre) {
+    try {
+        Pedido p;
+        p.desde = dteDesde;
+        p.hasta = dtehasta;
+        p.todas = blnTodas;
+        p.noAcumulado = blnNoAcumulado;
+        p.cierre = blnAsientoCierre;
+        ImprimirBalance(*this, p);
+    }
+    ERP_RELANZAR(QStringLiteral("clsContabilidad.GetBalanceEntreFechas"))
 }

@@ -295,6 +295,12 @@ public:
     /// Un renglón hasta la fecha de un día sin cotización (o en 0) es el mensaje "No hay cotización
     /// del dólar para el día dd/MM/yyyy" y no se imprime nada.
     void GetBalanceDolar(const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado, bool blnAsientoCierre);
+    /// El balance entre fechas: el período como el de GetBalance, el saldo acumulado de cada cuenta
+    /// con los renglones desde dteDesde (a las 00:00) hasta el tope y el del TOTAL con todos hasta el
+    /// tope. Cuentan todos los asientos de ajuste; sin procedimiento del servidor ni presupuesto (en
+    /// la disposición general, la cosecha); vista previa del 62.
+    void GetBalanceEntreFechas(const QDate& dteDesde, const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado,
+                               bool blnAsientoCierre);
     /// Las filas del balance listas para el reporte, sin mostrar nada; con `progreso`, cada lectura
     /// corre en su ventana (y se corta con su "Cancelar").
     Recordset FilasBalance(const basBalance::Pedido& p, Progreso* progreso = nullptr);

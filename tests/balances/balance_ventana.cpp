@@ -97,13 +97,29 @@ TEST_P(VentanaBalance, DesdeSuItemConSuEstadoInicialYLoQuePideCadaCasilla) {
     w->Chk(FrmBalance::Presupuestado)->click();
     EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join('|').toStdString();
 
+    // Con fecha desde, el balance entre fechas: las casillas del contador, de dólares, de exclusión y
+    // del presupuesto no cuentan (los ajustes entran siempre).
+    const int ignoradas[] = {FrmBalance::BalanceContador, FrmBalance::Dolares, FrmBalance::ExcluirAjusteInflacion,
+                             FrmBalance::ExcluirAjusteImpositivo, FrmBalance::Presupuestado};
+    w->Chk(FrmBalance::ConFechaDesde)->click();
+    for (int i : ignoradas) w->Chk(i)->click();
+    const auto entreFechas = Pedidos([w] { w->CmdData[1]->click(); });
+    ASSERT_EQ(entreFechas.size(), 1u) << dialogos().Textos().join('|').toStdString();
+    EXPECT_EQ(entreFechas[0].Numero, 62);
+    EXPECT_EQ(FilaDe(entreFechas[0].Filas, "01010101").section('|', 2), "1030.00|0.00|1030.00|1030.00|4");
+    // La fecha desde acota el acumulado (el día 6 en adelante: los dos ajustes).
+    w->Desde()->setDate(QDate(2024, 3, 6));
+    EXPECT_EQ(FilaDe(Pedidos([w] { w->CmdData[1]->click(); })[0].Filas, "01010101").section('|', 2), "1030.00|0.00|1030.00|30.00|4");
+    for (int i : ignoradas) w->Chk(i)->click();
+    w->Chk(FrmBalance::ConFechaDesde)->click();
+    EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join('|').toStdString();
+
     // Los otros balances van antes que el balance a la fecha; todavía no se imprimen desde acá.
     struct Rama {
         std::vector<int> casillas;
         const char* mensaje;
     };
-    const Rama ramas[] = {{{FrmBalance::ConFechaDesde}, "El balance entre fechas todavía no se imprime desde esta ventana"},
-                          {{FrmBalance::Unificado, FrmBalance::BalanceContador}, "El balance unificado todavía no se imprime desde esta ventana"},
+    const Rama ramas[] = {{{FrmBalance::Unificado, FrmBalance::BalanceContador}, "El balance unificado todavía no se imprime desde esta ventana"},
                           {{FrmBalance::BalanceContador, FrmBalance::Dolares}, "El balance del contador todavía no se imprime desde esta ventana"}};
     for (const Rama& r : ramas) {
         for (int i : r.casillas) w->Chk(i)->click();
