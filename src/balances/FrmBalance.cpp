@@ -49,6 +49,12 @@ FrmBalance::FrmBalance(QWidget* padre)
     ERP_MANEJAR(QStringLiteral("FrmBalance.Form_Load"))
 }
 
+QString FrmBalance::SegundaBaseEntreFechas() {
+    // La base propia de la instalación es solo para el unificado a una fecha: entre fechas, la general.
+    if (Opcion(QStringLiteral("instBaseUnificadaPropia"))) return QStringLiteral("durirodoriruv");
+    return clsContabilidad::SegundaBase();
+}
+
 bool FrmBalance::OtroBalance() {
     const bool desde = Chk(ConFechaDesde)->isChecked();
     const bool unificado = Chk(Unificado)->isChecked();
@@ -60,7 +66,12 @@ bool FrmBalance::OtroBalance() {
         const char* balance;
         std::function<void()> imprimir;
     } ramas[] = {{desde && unificado && costos, "por centros de costos", {}},
-                 {desde && unificado, "unificado entre fechas", {}},
+                 {desde && unificado, "unificado entre fechas",
+                  [this] {
+                      conta_.baseNegro = SegundaBaseEntreFechas();
+                      conta_.GetBalanceUnificadoFechas(Desde()->date(), Hasta()->date(), Chk(CuentasEnCero)->isChecked(),
+                                                       Chk(NoMostrarAcumulado)->isChecked(), Chk(AsientoCierre)->isChecked());
+                  }},
                  // Entre fechas: las casillas del contador, de dólares, de ajustes y del presupuesto no cuentan.
                  {desde, "entre fechas",
                   [this] {
@@ -68,7 +79,12 @@ bool FrmBalance::OtroBalance() {
                                                    Chk(NoMostrarAcumulado)->isChecked(), Chk(AsientoCierre)->isChecked());
                   }},
                  {unificado && costos, "por centros de costos", {}},
-                 {unificado, "unificado", {}},
+                 {unificado, "unificado",
+                  [this] {
+                      conta_.baseNegro = clsContabilidad::SegundaBase();
+                      conta_.GetBalanceUnificado(Hasta()->date(), Chk(CuentasEnCero)->isChecked(), Chk(NoMostrarAcumulado)->isChecked(),
+                                                 Chk(AsientoCierre)->isChecked());
+                  }},
                  {Chk(BalanceContador)->isChecked(), "del contador", {}}};
     for (const auto& r : ramas) {
         if (!r.corresponde) continue;

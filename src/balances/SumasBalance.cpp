@@ -17,7 +17,8 @@ Lectura LecturaDe(const Pedido& p) {
                    .inicioPeriodo = p.InicioPeriodo(),
                    .desdeAcumulado = p.EntreFechas() ? QDateTime(p.desde, QTime(0, 0)) : QDateTime(),
                    .excluidos = SeccionesExcluidas(p),
-                   .moneda = p.moneda};
+                   .moneda = p.moneda,
+                   .segundaBase = p.segundaBase};
 }
 
 } // namespace basBalance
@@ -178,7 +179,9 @@ basLibros::Sql DebeHaberSumas(const Lectura& l, const char* sufijo, const QDateT
 basLibros::Sql OrigenSumas(const Lectura& l, const QDateTime& desde = {}) {
     using basConexiones::ClaveDia;
     basLibros::Sql s;
-    s(QStringLiteral(" FROM Asientos"));
+    // El diario de la segunda base con el nombre del de la empresa: el resto de la consulta no cambia.
+    s(l.segundaBase.isEmpty() ? QStringLiteral(" FROM Asientos")
+                              : QStringLiteral(" FROM %1 Asientos").arg(basConexiones::Tabla(l.segundaBase, QStringLiteral("Asientos"))));
     if (l.moneda == Moneda::Dolares)
         s(QStringLiteral(" LEFT JOIN (SELECT %1 AS Dia, NULLIF(MIN(Venta), 0) * 1.0 AS Venta FROM Cotizaciones GROUP BY Fecha) C ON C.Dia = %2")
               .arg(ClaveDia(QStringLiteral("Fecha")), ClaveDia(QStringLiteral("Asientos.Fecha"))));
@@ -267,6 +270,17 @@ Recordset SumasBalance::LeerPlan(const Disposicion& d) {
 
 std::vector<SumasBalance::Grupo> SumasBalance::LeerGrupos(const Lectura& l, const Lector& leer) {
     const Lector correr = leer ? leer : [](const basLibros::Sql& s) { return basConexiones::GetRs(s.texto, s.valores); };
+    if (l.segundaBase.isEmpty()) return LeerDiario(l, correr);
+    // Unificado: los grupos de cada diario, uno detrás del otro (se suman al repartirlos).
+    Lectura empresa = l;
+    empresa.segundaBase.clear();
+    std::vector<Grupo> grupos = LeerDiario(empresa, correr);
+    std::vector<Grupo> segunda = LeerDiario(l, correr);
+    grupos.insert(grupos.end(), std::make_move_iterator(segunda.begin()), std::make_move_iterator(segunda.end()));
+    return grupos;
+}
+
+std::vector<SumasBalance::Grupo> SumasBalance::LeerDiario(const Lectura& l, const Lector& correr) {
     const bool conPeriodo = l.inicioPeriodo.isValid();
     std::vector<Grupo> grupos;
 

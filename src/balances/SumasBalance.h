@@ -45,6 +45,9 @@ struct Lectura {
     QDateTime desdeAcumulado;
     std::vector<Excluidos> excluidos;
     Moneda moneda = Moneda::Pesos;
+    /// Unificado: los renglones de esta base (registrada) se leen igual y se suman a los de la empresa
+    /// (las consultas de SumasBalance con ella leen su diario).
+    QString segundaBase;
     /// Cuántas cuentas con varios códigos se vuelven a leer nombrándolas; con más, se leen todas
     /// por cuenta y código.
     int cuentasPorCodigo = 500;
@@ -110,6 +113,9 @@ public:
     Recordset Consulta(int n) const;
 
 private:
+    /// Los grupos de un solo diario: el de la segunda base de la lectura o, sin ella, el de la empresa.
+    static std::vector<Grupo> LeerDiario(const basBalance::Lectura& l, const Lector& correr);
+
     struct Cuenta {
         QString codigo;
         QVariant nombre, tipCta, cosecha, impCaja, presupuesto;

@@ -194,6 +194,9 @@ public:
     /// ("centralgarvo") o de InstSegundaBaseDerivada ("rodevizurezuru2") si una está encendida; si
     /// no, "durirodoriruv". Tiene que existir: si no, "No se encuentra la base de datos " y su nombre.
     static QString SegundaBase();
+    /// La segunda base tiene que existir (no se crea una base para leerla): si no, "No se encuentra
+    /// la base de datos " y su nombre; si existe, queda registrada como base de empresa.
+    static void ExigirSegundaBase(const QString& base);
 
     // ---- Libro diario (clsContabilidadDiario.cpp)
 
@@ -301,6 +304,15 @@ public:
     /// la disposición general, la cosecha); vista previa del 62.
     void GetBalanceEntreFechas(const QDate& dteDesde, const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado,
                                bool blnAsientoCierre);
+    /// El balance a la fecha de la empresa y de su segunda base (baseNegro, que tiene que existir:
+    /// si no, "No se encuentra la base de datos " y su nombre) juntas: el diario de la segunda se lee
+    /// con el plan de la empresa (sus ids y códigos como los de la empresa) y se suma. Todos los
+    /// ajustes cuentan; sin procedimiento ni presupuesto; en la disposición de DisposicionUnificada
+    /// (la de cinco niveles da el balance de la empresa sola); vista previa del 62.
+    void GetBalanceUnificado(const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado, bool blnAsientoCierre);
+    /// El unificado con el acumulado de las cuentas desde dteDesde, como GetBalanceEntreFechas.
+    void GetBalanceUnificadoFechas(const QDate& dteDesde, const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado,
+                                   bool blnAsientoCierre);
     /// Las filas del balance listas para el reporte, sin mostrar nada; con `progreso`, cada lectura
     /// corre en su ventana (y se corta con su "Cancelar").
     Recordset FilasBalance(const basBalance::Pedido& p, Progreso* progreso = nullptr);

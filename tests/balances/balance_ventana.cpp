@@ -114,12 +114,13 @@ TEST_P(VentanaBalance, DesdeSuItemConSuEstadoInicialYLoQuePideCadaCasilla) {
     w->Chk(FrmBalance::ConFechaDesde)->click();
     EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join('|').toStdString();
 
-    // Los otros balances van antes que el balance a la fecha; todavía no se imprimen desde acá.
+    // Los otros balances van antes que el balance a la fecha.
     struct Rama {
         std::vector<int> casillas;
         const char* mensaje;
     };
-    const Rama ramas[] = {{{FrmBalance::Unificado, FrmBalance::BalanceContador}, "El balance unificado todavía no se imprime desde esta ventana"},
+    // (El unificado va antes que el del contador; esta empresa no tiene segunda base.)
+    const Rama ramas[] = {{{FrmBalance::Unificado, FrmBalance::BalanceContador}, "No se encuentra la base de datos durirodoriruv"},
                           {{FrmBalance::BalanceContador, FrmBalance::Dolares}, "El balance del contador todavía no se imprime desde esta ventana"}};
     for (const Rama& r : ramas) {
         for (int i : r.casillas) w->Chk(i)->click();
