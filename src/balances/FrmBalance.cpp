@@ -85,7 +85,8 @@ bool FrmBalance::OtroBalance() {
                       conta_.GetBalanceUnificado(Hasta()->date(), Chk(CuentasEnCero)->isChecked(), Chk(NoMostrarAcumulado)->isChecked(),
                                                  Chk(AsientoCierre)->isChecked());
                   }},
-                 {Chk(BalanceContador)->isChecked(), "del contador", {}}};
+                 {Chk(BalanceContador)->isChecked(), "del contador",
+                  [this] { conta_.GetBalanceContador(Hasta()->date(), Chk(CuentasEnCero)->isChecked()); }}};
     for (const auto& r : ramas) {
         if (!r.corresponde) continue;
         if (!r.imprimir)

@@ -310,6 +310,22 @@ public:
     /// ajustes cuentan; sin procedimiento ni presupuesto; en la disposición de DisposicionUnificada
     /// (la de cinco niveles da el balance de la empresa sola); vista previa del 62.
     void GetBalanceUnificado(const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado, bool blnAsientoCierre);
+    /// Los totales del balance del contador: los saldos propios de las cuentas con movimientos, por
+    /// categoría (lo que sube de los hijos no entra).
+    struct TotalesContador {
+        Importe activo, pasivo, quebranto, excedente;
+    };
+    /// El balance del contador a la fecha (src/balances/clsContabilidadContador.cpp): cada cuenta del
+    /// plan con su saldo hasta dtehasta (todos los asientos) en la columna de su categoría (Tipo A, P,
+    /// Q o E; otra es el mensaje "Hay cuentas sin asignar categoria (A,P,Q,E)" por cuenta y su saldo
+    /// no cuenta) y, nivel 04, 03 y 02, la suma de cada tramo seguido de cuentas del nivel con el mismo
+    /// Imputa sumada a esa cuenta (en Activo o Pasivo si es de esa categoría; si no, en Quebranto o
+    /// Ecxedente según su signo, neteados). Un código sin cuenta: "La cuenta contable N no existe en
+    /// el plan de cuentas."; un Imputa sin cuenta: "La cuenta N no tiene cuenta integradora en el plan
+    /// de cuentas". Sin blnCero, solo las cuentas con alguna columna distinta de 0. Vista previa del
+    /// 69 ("No hay registros para mostrar" sin filas).
+    void GetBalanceContador(const QDate& dtehasta, bool blnCero);
+    Recordset FilasBalanceContador(const QDate& dtehasta, bool blnCero, TotalesContador& totales);
     /// El unificado con el acumulado de las cuentas desde dteDesde, como GetBalanceEntreFechas.
     void GetBalanceUnificadoFechas(const QDate& dteDesde, const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado,
                                    bool blnAsientoCierre);

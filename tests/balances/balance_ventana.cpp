@@ -120,8 +120,11 @@ TEST_P(VentanaBalance, DesdeSuItemConSuEstadoInicialYLoQuePideCadaCasilla) {
         const char* mensaje;
     };
     // (El unificado va antes que el del contador; esta empresa no tiene segunda base.)
+    // El del contador (con "Dolares", que no cuenta) sobre este plan sin categorías ni cuentas integradoras.
     const Rama ramas[] = {{{FrmBalance::Unificado, FrmBalance::BalanceContador}, "No se encuentra la base de datos durirodoriruv"},
-                          {{FrmBalance::BalanceContador, FrmBalance::Dolares}, "El balance del contador todavía no se imprime desde esta ventana"}};
+                          {{FrmBalance::BalanceContador, FrmBalance::Dolares},
+                           "Hay cuentas sin asignar categoria (A,P,Q,E)|Hay cuentas sin asignar categoria (A,P,Q,E)|"
+                           "La cuenta 01010101 no tiene cuenta integradora en el plan de cuentas"}};
     for (const Rama& r : ramas) {
         for (int i : r.casillas) w->Chk(i)->click();
         dialogos().Limpiar();
