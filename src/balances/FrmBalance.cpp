@@ -55,42 +55,39 @@ QString FrmBalance::SegundaBaseEntreFechas() {
     return clsContabilidad::SegundaBase();
 }
 
+void FrmBalance::ImprimirCentroCostos() {
+    // Con la fecha desde aunque su casilla no esté tildada.
+    conta_.GetBalanceCentroCostos(Hasta()->date(), Desde()->date(), false, false);
+}
+
 bool FrmBalance::OtroBalance() {
     const bool desde = Chk(ConFechaDesde)->isChecked();
     const bool unificado = Chk(Unificado)->isChecked();
     const bool costos = Opcion(QStringLiteral("instBalanceCentroCostos"));
-    // Las ramas en su orden; la primera que corresponde imprime su balance (las que no tienen con qué,
-    // lo dicen).
+    // Las ramas en su orden; la primera que corresponde imprime su balance.
     const struct {
         bool corresponde;
-        const char* balance;
         std::function<void()> imprimir;
-    } ramas[] = {{desde && unificado && costos, "por centros de costos", {}},
-                 {desde && unificado, "unificado entre fechas",
-                  [this] {
+    } ramas[] = {{desde && unificado && costos, [this] { ImprimirCentroCostos(); }},
+                 {desde && unificado, [this] {
                       conta_.baseNegro = SegundaBaseEntreFechas();
                       conta_.GetBalanceUnificadoFechas(Desde()->date(), Hasta()->date(), Chk(CuentasEnCero)->isChecked(),
                                                        Chk(NoMostrarAcumulado)->isChecked(), Chk(AsientoCierre)->isChecked());
                   }},
                  // Entre fechas: las casillas del contador, de dólares, de ajustes y del presupuesto no cuentan.
-                 {desde, "entre fechas",
-                  [this] {
+                 {desde, [this] {
                       conta_.GetBalanceEntreFechas(Desde()->date(), Hasta()->date(), Chk(CuentasEnCero)->isChecked(),
                                                    Chk(NoMostrarAcumulado)->isChecked(), Chk(AsientoCierre)->isChecked());
                   }},
-                 {unificado && costos, "por centros de costos", {}},
-                 {unificado, "unificado",
-                  [this] {
+                 {unificado && costos, [this] { ImprimirCentroCostos(); }},
+                 {unificado, [this] {
                       conta_.baseNegro = clsContabilidad::SegundaBase();
                       conta_.GetBalanceUnificado(Hasta()->date(), Chk(CuentasEnCero)->isChecked(), Chk(NoMostrarAcumulado)->isChecked(),
                                                  Chk(AsientoCierre)->isChecked());
                   }},
-                 {Chk(BalanceContador)->isChecked(), "del contador",
-                  [this] { conta_.GetBalanceContador(Hasta()->date(), Chk(CuentasEnCero)->isChecked()); }}};
+                 {Chk(BalanceContador)->isChecked(), [this] { conta_.GetBalanceContador(Hasta()->date(), Chk(CuentasEnCero)->isChecked()); }}};
     for (const auto& r : ramas) {
         if (!r.corresponde) continue;
-        if (!r.imprimir)
-            throw ErrorErp::Negocio(QStringLiteral("El balance %1 todavía no se imprime desde esta ventana").arg(QLatin1String(r.balance)));
         r.imprimir();
         return true;
     }

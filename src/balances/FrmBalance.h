@@ -47,4 +47,6 @@ private:
     /// La segunda base del unificado entre fechas: la de la instalación (SegundaBase), salvo la base
     /// propia de instBaseUnificadaPropia, que es solo del unificado a una fecha ("durirodoriruv").
     static QString SegundaBaseEntreFechas();
+    /// El balance por centros de costos ("Costos" con instBalanceCentroCostos).
+    void ImprimirCentroCostos();
 };

@@ -326,6 +326,14 @@ public:
     /// 69 ("No hay registros para mostrar" sin filas).
     void GetBalanceContador(const QDate& dtehasta, bool blnCero);
     Recordset FilasBalanceContador(const QDate& dtehasta, bool blnCero, TotalesContador& totales);
+    /// El balance por centros de costos (src/balances/clsContabilidadCentroCostos.cpp): cada cuenta
+    /// del nivel 04 cuyo código empieza después del 03 con su movimiento (debe menos haber) de
+    /// dteDesde a dtehasta, sin las que dan 0, por TIPO ("1-INGRESOS" COD_TAB 4, "2-COMPRAS" 5,
+    /// "3-EGRESOS" los demás) y código, repartido en Combustibles, Lubricantes, Agroquimicos y Cereales
+    /// por PJEC, PJEL, PJEA y PJECE. Vista previa del 132; sin filas, nada. blnNoAcumulado y
+    /// blnAsientoCierre no se usan.
+    void GetBalanceCentroCostos(const QDate& dtehasta, const QDate& dteDesde, bool blnNoAcumulado, bool blnAsientoCierre);
+    Recordset FilasBalanceCentroCostos(const QDate& dtehasta, const QDate& dteDesde);
     /// El unificado con el acumulado de las cuentas desde dteDesde, como GetBalanceEntreFechas.
     void GetBalanceUnificadoFechas(const QDate& dteDesde, const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado,
                                    bool blnAsientoCierre);

@@ -152,8 +152,18 @@ TEST_P(VentanaBalance, ConCentroDeCostosLaCasillaUnificadoEsCostos) {
     FrmBalance w;
     EXPECT_EQ(w.Chk(FrmBalance::Unificado)->text(), "Costos");
     w.Chk(FrmBalance::Unificado)->setChecked(true);
-    EXPECT_EQ(Imprimir(&w), "nada");
-    EXPECT_EQ(dialogos().Textos().join('|'), "El balance por centros de costos todavía no se imprime desde esta ventana");
+    // "Costos" imprime el balance por centros de costos con la fecha desde aunque su casilla no esté
+    // tildada (y también con ella), en lugar del unificado.
+    for (bool conDesde : {false, true}) {
+        SCOPED_TRACE(conDesde);
+        w.Chk(FrmBalance::ConFechaDesde)->setChecked(conDesde);
+        w.Desde()->setDate(QDate(2024, 3, 6));
+        const auto pedidos = Pedidos([&w] { w.CmdData[1]->click(); });
+        ASSERT_EQ(pedidos.size(), 1u) << dialogos().Textos().join('|').toStdString();
+        EXPECT_EQ(pedidos[0].Numero, 132);
+        EXPECT_EQ(pedidos[0].Valor("flddesde").value_or(QVariant()).toString(), "06/03/2024");
+        EXPECT_EQ(FilasTexto(pedidos[0].Filas, {"CODIGO", "Total:N"}), QStringList({"04010101|-30.00"}));
+    }
 }
 
 } // namespace
