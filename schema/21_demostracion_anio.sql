@@ -2024,3 +2024,13 @@ INSERT INTO Boletos (ProductorId, Prefijo, Nro, fecha, FVenta, onccaespecieid, c
 INSERT INTO CtaCteProductores (Clienteid, TipoMovimientoId, Prefijo, Nro, Fecha, Haber, IdTablaOrigen, Pizarra, borrado)
   SELECT b.ProductorId, 105, b.Prefijo, b.Nro, b.fecha, b.kilos, b.BoletoId, b.pizarra, 0
   FROM Boletos b WHERE b.Prefijo = 1 AND b.Nro = 87;
+
+-- paso 14 demostracion
+-- Las categorías de las cuentas imputables de patrimonio, ingresos y egresos (el balance del
+-- contador las pone en Pasivo, Excedente y Quebranto) y los porcentajes de los centros de costos de
+-- las de resultado (combustibles, lubricantes, agroquímicos y cereales), para el balance por centros
+-- de costos de las instalaciones que lo usan.
+UPDATE PlanCuentas SET Tipo = 'P' WHERE Tip_Cta = '04' AND (Tipo IS NULL OR Tipo = '') AND Codigo LIKE '03%';
+UPDATE PlanCuentas SET Tipo = 'E' WHERE Tip_Cta = '04' AND (Tipo IS NULL OR Tipo = '') AND Codigo LIKE '04%';
+UPDATE PlanCuentas SET Tipo = 'Q' WHERE Tip_Cta = '04' AND (Tipo IS NULL OR Tipo = '') AND Codigo LIKE '05%';
+UPDATE PlanCuentas SET PJEC = 40, PJEL = 20, PJEA = 25, PJECE = 15 WHERE Tip_Cta = '04' AND (Codigo LIKE '04%' OR Codigo LIKE '05%');
