@@ -147,6 +147,32 @@ TEST_P(VentanaBalance, DesdeSuItemConSuEstadoInicialYLoQuePideCadaCasilla) {
     EXPECT_TRUE(m.Area()->subWindowList().isEmpty());
 }
 
+TEST_P(VentanaBalance, CadaUnificadoNombraLaSegundaBaseDeLaInstalacion) {
+    // Ninguna de estas bases existe: el mensaje dice qué base nombró la ventana en cada impresión.
+    struct Caso {
+        const char* opcion;
+        const char* aLaFecha;
+        const char* entreFechas;
+    };
+    const Caso casos[] = {{"", "durirodoriruv", "durirodoriruv"},
+                          {"instBaseUnificadaPropia", "centralgarvo", "durirodoriruv"},
+                          {"instBaseUnificadaGemela", "rodevizurezuru2", "rodevizurezuru2"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        Opciones::Limpiar();
+        if (*c.opcion) Opciones::Activar(QLatin1String(c.opcion));
+        FrmBalance w;
+        w.Chk(FrmBalance::Unificado)->setChecked(true);
+        // Dos impresiones seguidas: cada una nombra su base.
+        for (bool desde : {false, true, false}) {
+            w.Chk(FrmBalance::ConFechaDesde)->setChecked(desde);
+            dialogos().Limpiar();
+            EXPECT_EQ(Imprimir(&w), "nada");
+            EXPECT_EQ(dialogos().Textos().join('|'), QStringLiteral("No se encuentra la base de datos ") + (desde ? c.entreFechas : c.aLaFecha));
+        }
+    }
+}
+
 TEST_P(VentanaBalance, ConCentroDeCostosLaCasillaUnificadoEsCostos) {
     Opciones::Activar(QStringLiteral("instBalanceCentroCostos"));
     FrmBalance w;
