@@ -110,11 +110,14 @@ void AsientoDeCincuentaRenglones(benchmark::State& s) {
     std::vector<double> ms;
     for (auto _ : s) {
         std::vector<RenglonAsientoPrueba> renglones;
+        // La mitad al debe y la otra mitad al haber con los mismos importes: el asiento balancea.
+        // Importes con milésimos: el redondeo y el cuadre del último renglón trabajan.
+        std::vector<Importe> importes;
+        for (int i = 0; i < RenglonesAsiento / 2; ++i) importes.push_back(Importe::DesdeDiezmilesimos(qint64(1 + azar() % 9999999) * 10));
         for (int i = 0; i < RenglonesAsiento; ++i) {
             const qint64 cuenta = e.empresa.imputables[size_t(azar() % e.empresa.imputables.size())];
             const qint64 parte = e.empresa.partes[size_t(azar() % e.empresa.partes.size())];
-            // importes con milésimos: el redondeo y el cuadre del último renglón trabajan
-            renglones.push_back({cuenta, i < RenglonesAsiento / 2, Importe::DesdeDiezmilesimos(qint64(1 + azar() % 9999999) * 10),
+            renglones.push_back({cuenta, i < RenglonesAsiento / 2, importes[size_t(i % (RenglonesAsiento / 2))],
                                  QStringLiteral("RECIBO 0001-00012345-COBRANZA DE CUOTAS"), parte});
         }
         const auto inicio = std::chrono::steady_clock::now();

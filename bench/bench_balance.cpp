@@ -69,6 +69,8 @@ EmpresaBalance& EmpresaDe(Motor m) {
             Ejecutar(QStringLiteral("INSERT INTO Cotizaciones (Fecha, Venta) VALUES (?, ?)"),
                      {d, QVariant::fromValue(Importe::DesdeDiezmilesimos(8000000 + d.dayOfYear() * 12345))});
         CommitT();
+        // Con sus estadísticas, como las tiene una base en uso.
+        EjecutarDirecto(EsPostgres() ? QStringLiteral("ANALYZE Cotizaciones") : QStringLiteral("ANALYZE"));
         std::fprintf(stderr, "empresa generada (%s): %lld renglones, %zu imputables en %.1f s\n", qPrintable(motor),
                      static_cast<long long>(e->empresa.renglones), e->empresa.imputables.size(), reloj.elapsed() / 1000.0);
         strConexion = e->bases->Cadena();
@@ -76,8 +78,11 @@ EmpresaBalance& EmpresaDe(Motor m) {
         MedicionBench::MostrarPlan(motor + QStringLiteral(", suma pelada por cuenta"), QLatin1String(SqlPelada),
                                    {QDateTime(HastaBalance, QTime(0, 0))});
         for (CasoBalance caso : {Pesos, Dolares}) {
-            const basLibros::Sql s = SumasBalance::SqlRenglones(basBalance::LecturaDe(PedidoBalance(caso)));
-            MedicionBench::MostrarPlan(motor + QStringLiteral(", ") + QString::fromUtf8(NombresCaso[caso]), s.texto, s.valores);
+            const basBalance::Lectura l = basBalance::LecturaDe(PedidoBalance(caso));
+            const QString nombre = motor + QStringLiteral(", ") + QString::fromUtf8(NombresCaso[caso]);
+            const basLibros::Sql cuentas = SumasBalance::SqlCuentas(l), periodo = SumasBalance::SqlPeriodo(l);
+            MedicionBench::MostrarPlan(nombre + QStringLiteral(", por cuenta"), cuentas.texto, cuentas.valores);
+            MedicionBench::MostrarPlan(nombre + QStringLiteral(", el período"), periodo.texto, periodo.valores);
         }
     }
     strConexion = e->bases->Cadena();

@@ -258,12 +258,14 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
   SELECT 523, 'Listado de Stock Valorizado', '523', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 523);
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 584, 'Stock por Depósito', '584', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 584);
+
 -- paso 19 demostracion
 -- Las definiciones de la hoja del arqueo de caja y del detalle de sus movimientos.
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 585, 'Arqueo de Caja', '585', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 585);
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 952, 'Detalle de Arqueo de Caja', '952', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 952);
+
 -- paso 20 demostracion
 -- Las definiciones de la conciliación bancaria: la planilla de conciliación (bancos y caja), el cierre
 -- anterior y la conciliación del flujo de fondos.
@@ -273,6 +275,14 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
   SELECT 2940, 'Cierre de Conciliación Bancaria', '2940', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 2940);
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 271, 'Conciliación de Flujo de Fondos', '271', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 271);
+
+-- paso 22 demostracion
+-- Las definiciones del balance del contador y del balance por centros de costos.
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 69, 'Balance del Contador', '69', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 69);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 132, 'Balance por Centros de Costos', '132', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 132);
+
 -- paso 23 demostracion
 -- Las definiciones de los listados de tesorería: planilla de caja, resumen de pagos y cobranzas (y de
 -- códigos financieros), pagos a proveedores, cancelaciones del día y detalle de pagos y cobranzas.
@@ -286,6 +296,7 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
   SELECT 221, 'Cancelaciones del Día', '221', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 221);
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 279, 'Detalle de Pagos y Cobranzas', '279', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 279);
+
 -- paso 24 demostracion
 -- Las definiciones de los impresos de los comprobantes autorizados (hoja completa, compacto y sus
 -- variantes por instalación), el número de espera, los comprobantes de exportación, la factura de
@@ -312,6 +323,7 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
   SELECT 583, 'Factura de Exportación de Granos', '583', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 583);
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 562, 'Cotización de Exportación', '562', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 562);
+
 -- paso 25 demostracion
 -- Las definiciones del vale de acarreo, el tique de pesada, las pesadas, las cartas por entregador,
 -- las transferencias entre contratos y las aplicaciones a fijaciones.

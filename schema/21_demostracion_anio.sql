@@ -2074,6 +2074,7 @@ INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH
   Cancelado, Cotizacion)
   SELECT ClienteId, '2026-12-11 00:00:00', 33000001, 11, 205700.00, 1, 170000.00, 21, '2027-01-10 00:00:00', 'A', 8, 1, 0, 1
   FROM Clientes WHERE NroCtaCte = 3;
+
 -- paso 10 demostracion
 -- Los artículos de la herrería y del vivero (códigos 1201 a 1205, en dos secciones) con sus
 -- precios en las tres sublistas y su stock en los dos depósitos, y el portón compuesto (1201):
@@ -2144,6 +2145,17 @@ UPDATE MovCajaDetalle SET SubGrupo = 'TRANSFERENCIAS'
   WHERE CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010102')
     AND MovCajaId IN (SELECT MovCajaId FROM MovCaja WHERE Fecha >= '2026-10-01 00:00:00')
     AND Detalle = 'TRANSFERENCIA';
+
+-- paso 14 demostracion
+-- Las categorías de las cuentas imputables de patrimonio, ingresos y egresos (el balance del
+-- contador las pone en Pasivo, Excedente y Quebranto) y los porcentajes de los centros de costos de
+-- las de resultado (combustibles, lubricantes, agroquímicos y cereales), para el balance por centros
+-- de costos de las instalaciones que lo usan.
+UPDATE PlanCuentas SET Tipo = 'P' WHERE Tip_Cta = '04' AND (Tipo IS NULL OR Tipo = '') AND Codigo LIKE '03%';
+UPDATE PlanCuentas SET Tipo = 'E' WHERE Tip_Cta = '04' AND (Tipo IS NULL OR Tipo = '') AND Codigo LIKE '04%';
+UPDATE PlanCuentas SET Tipo = 'Q' WHERE Tip_Cta = '04' AND (Tipo IS NULL OR Tipo = '') AND Codigo LIKE '05%';
+UPDATE PlanCuentas SET PJEC = 40, PJEL = 20, PJEA = 25, PJECE = 15 WHERE Tip_Cta = '04' AND (Codigo LIKE '04%' OR Codigo LIKE '05%');
+
 -- paso 15 demostracion
 -- La proyección financiera: los grupos de los ítems proyectados y lo que el tesorero espera sin
 -- comprobante todavía, de diciembre de 2026 a marzo de 2027 (los gastos en negativo). Uno quedó
@@ -2172,6 +2184,7 @@ INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
   SELECT 'PRESTAMO CUOTA 8', PConceptoId, '2027-01-28 00:00:00', -830000.00, 0 FROM PConceptos WHERE Nombre = 'PRESTAMO BANCARIO';
 INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
   SELECT 'PRESTAMO CANCELACION ANTICIPADA', PConceptoId, '2026-12-30 00:00:00', -9000000.00, 1 FROM PConceptos WHERE Nombre = 'PRESTAMO BANCARIO';
+
 -- paso 16 demostracion
 -- Los comprobantes autorizados y sus variantes, para ver sus impresos:
 -- * la factura electrónica A 0006-00000001 del 12/12/2026 a O'HIGGINS HNOS. S.R.L. (cuenta 3), autorizada
@@ -2287,6 +2300,7 @@ INSERT INTO Ex_CotizacionProductos (CotizacionId, productoid, precio, sdto, dto,
   neto, mezcla, total)
   SELECT (SELECT MAX(CotizacionId) FROM Ex_Cotizacion), ArticuloFacId, 229425.00, '-', 2, '+', 1.5, '-', 0, 224836.50, 100, 224836.50
   FROM ArticulosFac WHERE Codigo = 1101;
+
 -- paso 17 demostracion
 -- Alrededor de las cartas de porte: la tabla de tarifas de fletes por distancia (chacra - galpón, campo -
 -- exportador y planta), los coeficientes de humedad del maíz, el entregador de las cartas de
@@ -2315,4 +2329,3 @@ INSERT INTO TransferenciasFijacion (Nro, Fecha, ContratoId, FijacionId, Kg, Sald
   FROM Fijaciones f, CartasPorte cp
   WHERE f.Observaciones = 'FC-A-0005-00000231' AND cp.TipoCartaPorte = 2 AND cp.Prefijo = 1 AND cp.Nro = 1202;
 UPDATE CartasPorte SET TurnoNro = Kgnetosaplic - 20000 WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro = 1202;
-

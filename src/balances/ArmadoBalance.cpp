@@ -14,20 +14,17 @@ constexpr int AnchoCodigoArmado = 31;
 constexpr int AnchoCuentaArmado = 122;
 constexpr int AnchoCosechaArmado = 100;
 
-Importe ImporteArmado(Recordset& r, const char* columna) {
-    const int i = r.Indice(QLatin1String(columna));
-    return i < 0 ? Importe() : Importe::Desde(r.Valor(i));
-}
+// Un importe de la fila actual (columna -1: la consulta no la trae, 0).
+Importe ImporteArmado(const Recordset& r, int columna) { return columna < 0 ? Importe() : Importe::Desde(r.Valor(columna)); }
 
 } // namespace
 
 ArmadoBalance::ArmadoBalance(const Disposicion& d) : d_(d) {}
 
-ArmadoBalance::Fila& ArmadoBalance::FilaNueva(const QString& codigo, Recordset& r) {
+ArmadoBalance::Fila& ArmadoBalance::FilaNueva(const QString& codigo, const Recordset& r, int cuenta, int extra) {
     Fila f;
     f.codigo = codigo;
-    f.cuenta = r.Valor(QStringLiteral("Cuenta"));
-    const int extra = r.Indice(d_.Extra());
+    f.cuenta = r.Valor(cuenta);
     f.extra = basFunciones::ValorNoNulo(extra < 0 ? QVariant() : r.Valor(extra),
                                         d_.Extra() == QLatin1String("Cosecha") ? QString() : QStringLiteral("0"));
     if (d_.Extra() != QLatin1String("Cosecha")) f.extra = QVariant::fromValue(Importe::Desde(f.extra));
@@ -37,46 +34,58 @@ ArmadoBalance::Fila& ArmadoBalance::FilaNueva(const QString& codigo, Recordset& 
 }
 
 void ArmadoBalance::Agregar(int n, Recordset filas) {
-    if (filas.IsNothing()) return;
+    if (filas.IsNothing() || filas.RecordCount() == 0) return;
     const bool debeHaber = d_.DebeHaberAcumulados();
-    if (n == d_.Consultas()) {
+    const bool total = n == d_.Consultas();
+    // Las columnas se buscan una vez por consulta; sin una de las que no pueden faltar, el error del
+    // campo que no está.
+    auto exigida = [&filas](const QString& nombre) {
+        const int i = filas.Indice(nombre);
+        if (i < 0) filas.Valor(nombre);
+        return i;
+    };
+    const int iCuenta = exigida(QStringLiteral("Cuenta")), iCodigo = total ? -1 : exigida(QStringLiteral("CODIGO")),
+              iCaja = total ? -1 : exigida(QStringLiteral("ImpCaja")), iExtra = filas.Indice(d_.Extra()),
+              iTip = filas.Indice(QStringLiteral("Tip_Cta")), iDebe = filas.Indice(QStringLiteral("Debe")),
+              iHaber = filas.Indice(QStringLiteral("Haber")), iSaldo = filas.Indice(QStringLiteral("Saldo")),
+              iSaldoAcum = filas.Indice(QStringLiteral("SaldoAcum")), iAcumDebe = filas.Indice(QStringLiteral("saldoacumd")),
+              iAcumHaber = filas.Indice(QStringLiteral("saldoacumh"));
+    if (total) {
         for (filas.MoveFirst(); !filas.Eof(); filas.MoveNext()) {
-            Fila& f = FilaNueva(QStringLiteral("TOTAL"), filas);
+            Fila& f = FilaNueva(QStringLiteral("TOTAL"), filas, iCuenta, -1);
             f.cuenta = QStringLiteral(" ");
             f.extra = QVariant();
-            f.debe = ImporteArmado(filas, "Debe");
-            f.haber = ImporteArmado(filas, "Haber");
-            f.saldo = ImporteArmado(filas, "Saldo");
+            f.debe = ImporteArmado(filas, iDebe);
+            f.haber = ImporteArmado(filas, iHaber);
+            f.saldo = ImporteArmado(filas, iSaldo);
             if (debeHaber) {
-                f.acumDebe = ImporteArmado(filas, "Saldoacumd");
-                f.acumHaber = ImporteArmado(filas, "Saldoacumh");
+                f.acumDebe = ImporteArmado(filas, iAcumDebe);
+                f.acumHaber = ImporteArmado(filas, iAcumHaber);
             } else {
-                f.saldoAcum = ImporteArmado(filas, "SaldoAcum");
+                f.saldoAcum = ImporteArmado(filas, iSaldoAcum);
             }
         }
         return;
     }
     const Consulta c = d_.ConsultaNumero(n);
     for (filas.MoveFirst(); !filas.Eof(); filas.MoveNext()) {
-        const QString codigo = CodigoFila(d_, filas.Valor(QStringLiteral("CODIGO")).toString(),
-                                          basFunciones::ValorNoNulo(filas.Valor(QStringLiteral("ImpCaja")), QString()).toString());
+        const QString codigo = CodigoFila(d_, filas.Valor(iCodigo).toString(), basFunciones::ValorNoNulo(filas.Valor(iCaja), QString()).toString());
         if (c.clase == Clase::Periodo) {
-            Fila& f = FilaNueva(codigo, filas);
-            f.debe = ImporteArmado(filas, "Debe");
-            f.haber = ImporteArmado(filas, "Haber");
-            if (!debeHaber) f.saldo = ImporteArmado(filas, "Saldo");
-            const int tip = filas.Indice(QStringLiteral("Tip_Cta"));
-            if (tip >= 0 && !filas.Valor(tip).isNull()) f.tipCta = filas.Valor(tip).toString().trimmed().toInt();
+            Fila& f = FilaNueva(codigo, filas, iCuenta, iExtra);
+            f.debe = ImporteArmado(filas, iDebe);
+            f.haber = ImporteArmado(filas, iHaber);
+            if (!debeHaber) f.saldo = ImporteArmado(filas, iSaldo);
+            if (iTip >= 0 && !filas.Valor(iTip).isNull()) f.tipCta = filas.Valor(iTip).toString().trimmed().toInt();
             continue;
         }
         auto it = primera_.find(codigo);
-        Fila& f = it != primera_.end() ? filas_[*it] : FilaNueva(codigo, filas);
+        Fila& f = it != primera_.end() ? filas_[*it] : FilaNueva(codigo, filas, iCuenta, iExtra);
         if (debeHaber) {
-            f.saldo = ImporteArmado(filas, "Saldo");
-            f.acumDebe = ImporteArmado(filas, "saldoacumd");
-            f.acumHaber = ImporteArmado(filas, "saldoacumh");
+            f.saldo = ImporteArmado(filas, iSaldo);
+            f.acumDebe = ImporteArmado(filas, iAcumDebe);
+            f.acumHaber = ImporteArmado(filas, iAcumHaber);
         } else {
-            f.saldoAcum = ImporteArmado(filas, "SaldoAcum");
+            f.saldoAcum = ImporteArmado(filas, iSaldoAcum);
         }
     }
 }

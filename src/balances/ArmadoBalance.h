@@ -42,7 +42,7 @@ private:
         QVariant cuenta, extra, tipCta;
         Importe debe, haber, saldo, saldoAcum, acumDebe, acumHaber;
     };
-    Fila& FilaNueva(const QString& codigo, Recordset& r);
+    Fila& FilaNueva(const QString& codigo, const Recordset& r, int cuenta, int extra);
 
     basBalance::Disposicion d_;
     std::vector<Fila> filas_;

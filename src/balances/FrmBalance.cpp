@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <functional>
 
 FrmBalance::FrmBalance(QWidget* padre)
     : FrmLibro(QStringLiteral("FrmBalance"), QStringLiteral("FrmBalance"), QStringLiteral("Balance de Sumas y Saldos"), padre) {
@@ -48,6 +49,17 @@ FrmBalance::FrmBalance(QWidget* padre)
     ERP_MANEJAR(QStringLiteral("FrmBalance.Form_Load"))
 }
 
+QString FrmBalance::SegundaBaseEntreFechas() {
+    // La base propia de la instalación es solo para el unificado a una fecha: entre fechas, la general.
+    if (Opcion(QStringLiteral("instBaseUnificadaPropia"))) return QStringLiteral("durirodoriruv");
+    return clsContabilidad::SegundaBase();
+}
+
+void FrmBalance::ImprimirCentroCostos() {
+    // Con la fecha desde aunque su casilla no esté tildada.
+    conta_.GetBalanceCentroCostos(Hasta()->date(), Desde()->date(), false, false);
+}
+
 bool FrmBalance::OtroBalance() {
     const bool desde = Chk(ConFechaDesde)->isChecked();
     const bool unificado = Chk(Unificado)->isChecked();
@@ -55,16 +67,30 @@ bool FrmBalance::OtroBalance() {
     // Las ramas en su orden; la primera que corresponde imprime su balance.
     const struct {
         bool corresponde;
-        const char* balance;
-    } ramas[] = {{desde && unificado && costos, "por centros de costos"},
-                 {desde && unificado, "unificado entre fechas"},
-                 {desde, "entre fechas"},
-                 {unificado && costos, "por centros de costos"},
-                 {unificado, "unificado"},
-                 {Chk(BalanceContador)->isChecked(), "del contador"}};
-    for (const auto& r : ramas)
-        if (r.corresponde)
-            throw ErrorErp::Negocio(QStringLiteral("El balance %1 todavía no se imprime desde esta ventana").arg(QLatin1String(r.balance)));
+        std::function<void()> imprimir;
+    } ramas[] = {{desde && unificado && costos, [this] { ImprimirCentroCostos(); }},
+                 {desde && unificado, [this] {
+                      conta_.baseNegro = SegundaBaseEntreFechas();
+                      conta_.GetBalanceUnificadoFechas(Desde()->date(), Hasta()->date(), Chk(CuentasEnCero)->isChecked(),
+                                                       Chk(NoMostrarAcumulado)->isChecked(), Chk(AsientoCierre)->isChecked());
+                  }},
+                 // Entre fechas: las casillas del contador, de dólares, de ajustes y del presupuesto no cuentan.
+                 {desde, [this] {
+                      conta_.GetBalanceEntreFechas(Desde()->date(), Hasta()->date(), Chk(CuentasEnCero)->isChecked(),
+                                                   Chk(NoMostrarAcumulado)->isChecked(), Chk(AsientoCierre)->isChecked());
+                  }},
+                 {unificado && costos, [this] { ImprimirCentroCostos(); }},
+                 {unificado, [this] {
+                      conta_.baseNegro = clsContabilidad::SegundaBase();
+                      conta_.GetBalanceUnificado(Hasta()->date(), Chk(CuentasEnCero)->isChecked(), Chk(NoMostrarAcumulado)->isChecked(),
+                                                 Chk(AsientoCierre)->isChecked());
+                  }},
+                 {Chk(BalanceContador)->isChecked(), [this] { conta_.GetBalanceContador(Hasta()->date(), Chk(CuentasEnCero)->isChecked()); }}};
+    for (const auto& r : ramas) {
+        if (!r.corresponde) continue;
+        r.imprimir();
+        return true;
+    }
     return false;
 }
 

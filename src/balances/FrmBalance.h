@@ -12,7 +12,7 @@
 //
 // "Imprimir" lee las casillas de nuevo y toma la primera rama que corresponde: las de los otros
 // balances (entre fechas, unificados, del contador, por centros de costos) van primero
-// (OtroBalance); si ninguna, el balance a la fecha (clsContabilidad::GetBalance con las casillas;
+// (OtroBalance; antes de cada unificado nombra la segunda base en baseNegro); si ninguna, el balance a la fecha (clsContabilidad::GetBalance con las casillas;
 // las de exclusión van invertidas: tildada = no se incluyen esos asientos).
 #include "ledger/FrmLibro.h"
 
@@ -44,4 +44,9 @@ private:
     /// Las ramas que imprimen otro balance en lugar del balance a la fecha, en su orden; true si
     /// alguna corresponde (y la atendió).
     bool OtroBalance();
+    /// La segunda base del unificado entre fechas: la de la instalación (SegundaBase), salvo la base
+    /// propia de instBaseUnificadaPropia, que es solo del unificado a una fecha ("durirodoriruv").
+    static QString SegundaBaseEntreFechas();
+    /// El balance por centros de costos ("Costos" con instBalanceCentroCostos).
+    void ImprimirCentroCostos();
 };

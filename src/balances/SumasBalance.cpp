@@ -5,6 +5,7 @@
 #include "core/datos/basConexiones.h"
 #include "ledger/clsContabilidad.h"
 #include <QStringList>
+#include <limits>
 
 using namespace basBalance;
 using basLecturasCtaCte::CampoEnMemoria;
@@ -12,7 +13,12 @@ using basLecturasCtaCte::CampoEnMemoria;
 namespace basBalance {
 
 Lectura LecturaDe(const Pedido& p) {
-    return Lectura{p.Tope(), p.InicioPeriodo(), SeccionesExcluidas(p), p.moneda};
+    return Lectura{.tope = p.Tope(),
+                   .inicioPeriodo = p.InicioPeriodo(),
+                   .desdeAcumulado = p.EntreFechas() ? QDateTime(p.desde, QTime(0, 0)) : QDateTime(),
+                   .excluidos = SeccionesExcluidas(p),
+                   .moneda = p.moneda,
+                   .segundaBase = p.segundaBase};
 }
 
 } // namespace basBalance
@@ -134,38 +140,125 @@ basLibros::Sql SumasBalance::SqlPlan(const Disposicion& d) {
     return s;
 }
 
-basLibros::Sql SumasBalance::SqlRenglones(const Lectura& l) {
-    using basConexiones::SoloFecha;
-    const bool dolares = l.moneda == Moneda::Dolares;
-    // Cada importe del renglón en la moneda pedida; en dólares dividido por la cotización de su día
-    // ("* 1.0": nunca una división entera).
-    auto importe = [dolares](const char* columna) {
-        return dolares ? QStringLiteral("Asientos.%1 * 1.0 / NULLIF(C.Venta, 0)").arg(QLatin1String(columna))
-                       : QStringLiteral("Asientos.%1").arg(QLatin1String(columna));
-    };
-    const QString importes[] = {importe("Debe"), importe("Haber"), importe("Debe") + QStringLiteral(" - ") + importe("Haber")};
-    const char* const nombres[] = {"Debe", "Haber", "Saldo"};
-    auto suma = [dolares](const QString& e) {
-        const QString s = QStringLiteral("SUM(%1)").arg(e);
-        return dolares ? basConexiones::TextoNumero(s) : s;
-    };
+namespace {
+
+// Un importe del renglón en la moneda pedida; en dólares dividido por la cotización de su día (que
+// ya viene como número con decimales y Null si es 0: nunca una división entera ni por cero).
+QString ImporteRenglonSumas(const Lectura& l, const char* columna) {
+    return l.moneda == Moneda::Dolares ? QStringLiteral("Asientos.%1 / C.Venta").arg(QLatin1String(columna))
+                                       : QStringLiteral("Asientos.%1").arg(QLatin1String(columna));
+}
+
+// La suma de una expresión; en dólares como texto, con todas sus cifras.
+QString SumaSumas(const Lectura& l, const QString& e) {
+    const QString s = QStringLiteral("SUM(%1)").arg(e);
+    return l.moneda == Moneda::Dolares ? basConexiones::TextoNumero(s) : s;
+}
+
+// Debe y haber sumados (del período con `desdeSuma`: la suma solo desde esa fecha).
+basLibros::Sql DebeHaberSumas(const Lectura& l, const char* sufijo, const QDateTime& desdeSuma = {}) {
+    basLibros::Sql s;
+    for (const char* col : {"Debe", "Haber"}) {
+        const QString e = ImporteRenglonSumas(l, col);
+        if (desdeSuma.isValid())
+            s(QStringLiteral(", %1 AS %2%3").arg(SumaSumas(l, QStringLiteral("CASE WHEN Asientos.Fecha >= ? THEN %1 END").arg(e)),
+                                                 QLatin1String(col), QLatin1String(sufijo)),
+              {desdeSuma});
+        else
+            s(QStringLiteral(", %1 AS %2%3").arg(SumaSumas(l, e), QLatin1String(col), QLatin1String(sufijo)));
+    }
+    return s;
+}
+
+// Los renglones que se suman: hasta el tope (desde `desde`, si vale), sin las secciones excluidas;
+// en dólares, con las cotizaciones de su día (una guardada con hora sirve para todo su día; dos del
+// mismo día lo cuentan dos veces). Las cotizaciones van agrupadas por su clave, una fila por
+// cotización: así el motor las junta una sola vez con su día (y les quita el 0 y les da decimales
+// una vez por día) y cada renglón busca las suyas por igualdad, sin calcular un rango de fechas por
+// renglón.
+basLibros::Sql OrigenSumas(const Lectura& l, const QDateTime& desde = {}) {
+    using basConexiones::ClaveDia;
+    basLibros::Sql s;
+    // El diario de la segunda base con el nombre del de la empresa: el resto de la consulta no cambia.
+    s(l.segundaBase.isEmpty() ? QStringLiteral(" FROM Asientos")
+                              : QStringLiteral(" FROM %1 Asientos").arg(basConexiones::Tabla(l.segundaBase, QStringLiteral("Asientos"))));
+    if (l.moneda == Moneda::Dolares)
+        s(QStringLiteral(" LEFT JOIN (SELECT %1 AS Dia, NULLIF(MIN(Venta), 0) * 1.0 AS Venta FROM Cotizaciones GROUP BY Fecha) C ON C.Dia = %2")
+              .arg(ClaveDia(QStringLiteral("Fecha")), ClaveDia(QStringLiteral("Asientos.Fecha"))));
+    s(QStringLiteral(" WHERE Asientos.Fecha <= ?"), {l.tope});
+    if (desde.isValid()) s(QStringLiteral(" AND Asientos.Fecha >= ?"), {desde});
+    for (const Excluidos& e : l.excluidos) s(QStringLiteral(" AND (Asientos.NroAsiento < ? OR Asientos.NroAsiento > ?)"), {e.desde, e.hasta});
+    return s;
+}
+
+// Entre fechas, en la misma pasada: debe y haber desde la fecha desde y cuántos renglones caen ahí.
+basLibros::Sql DesdeAcumuladoSumas(const Lectura& l) {
+    basLibros::Sql s;
+    if (!l.desdeAcumulado.isValid()) return s;
+    s(DebeHaberSumas(l, "R", l.desdeAcumulado));
+    s(QStringLiteral(", COUNT(CASE WHEN Asientos.Fecha >= ? THEN 1 END) AS RenglonesR"), {l.desdeAcumulado});
+    return s;
+}
+
+// El acumulado de las cuentas de un grupo: entre fechas, el de sus columnas desde la fecha desde;
+// si no, todo hasta el tope.
+void AcumuladoSumas(SumasBalance::Grupo& g, const Recordset& r) {
+    const int iDebe = r.Indice(QStringLiteral("DebeR"));
+    if (iDebe < 0) {
+        g.acumulado = g.total;
+        return;
+    }
+    g.acumulado = SumasBalance::Tramo{SumasBalance::Suma::Desde(r.Valor(iDebe)), SumasBalance::Suma::Desde(r.Valor(QStringLiteral("HaberR")))};
+    g.conAcumulado = r.Valor(QStringLiteral("RenglonesR")).toLongLong() > 0;
+}
+
+// La clave de una cuenta (sin cuenta, una que ningún id usa).
+qint64 ClaveSumas(const QVariant& cuenta) { return cuenta.isNull() ? std::numeric_limits<qint64>::min() : cuenta.toLongLong(); }
+
+SumasBalance::Tramo TramoSumas(const Recordset& r, int debe, int haber) {
+    return SumasBalance::Tramo{SumasBalance::Suma::Desde(r.Valor(debe)), SumasBalance::Suma::Desde(r.Valor(haber))};
+}
+
+} // namespace
+
+basLibros::Sql SumasBalance::SqlCuentas(const Lectura& l) {
+    basLibros::Sql s;
+    s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, MIN(Asientos.Codigo) AS CodigoMenor, MAX(Asientos.Codigo) AS CodigoMayor, "
+                     "COUNT(Asientos.Codigo) AS ConCodigo, COUNT(*) AS Renglones"));
+    s(DebeHaberSumas(l, "A"));
+    s(DesdeAcumuladoSumas(l));
+    if (l.moneda == Moneda::Dolares) s(QStringLiteral(", MIN(CASE WHEN C.Venta IS NULL THEN Asientos.Fecha END) AS SinCotizacion"));
+    s(OrigenSumas(l));
+    s(QStringLiteral(" GROUP BY Asientos.CuentaContableId"));
+    return s;
+}
+
+basLibros::Sql SumasBalance::SqlPeriodo(const Lectura& l) {
+    basLibros::Sql s;
+    s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta"));
+    s(DebeHaberSumas(l, "P"));
+    s(OrigenSumas(l, l.inicioPeriodo));
+    s(QStringLiteral(" GROUP BY Asientos.CuentaContableId"));
+    return s;
+}
+
+basLibros::Sql SumasBalance::SqlPorCodigo(const Lectura& l, const QVariantList& cuentas, bool sinCuenta, bool todas) {
     basLibros::Sql s;
     s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, Asientos.Codigo AS Codigo"));
-    if (l.inicioPeriodo.isValid())
-        for (int i = 0; i < 3; ++i)
-            s(QStringLiteral(", %1 AS %2P").arg(suma(QStringLiteral("CASE WHEN Asientos.Fecha >= ? THEN %1 END").arg(importes[i])),
-                                                QLatin1String(nombres[i])),
-              {l.inicioPeriodo});
-    for (int i = 0; i < 3; ++i) s(QStringLiteral(", %1 AS %2A").arg(suma(importes[i]), QLatin1String(nombres[i])));
-    if (dolares) s(QStringLiteral(", MIN(CASE WHEN C.Venta IS NULL OR C.Venta = 0 THEN Asientos.Fecha END) AS SinCotizacion"));
-    s(QStringLiteral(" FROM Asientos"));
-    // La cotización del día del renglón (una guardada con hora sirve para todo su día).
-    if (dolares)
-        s(QStringLiteral(" LEFT JOIN Cotizaciones C ON C.Fecha >= %1 AND C.Fecha < %2")
-              .arg(SoloFecha(QStringLiteral("Asientos.Fecha")),
-                   basConexiones::SumarDias(SoloFecha(QStringLiteral("Asientos.Fecha")), 1)));
-    s(QStringLiteral(" WHERE Asientos.Fecha <= ?"), {l.tope});
-    for (const Excluidos& e : l.excluidos) s(QStringLiteral(" AND (Asientos.NroAsiento < ? OR Asientos.NroAsiento > ?)"), {e.desde, e.hasta});
+    if (l.inicioPeriodo.isValid()) s(DebeHaberSumas(l, "P", l.inicioPeriodo));
+    s(DebeHaberSumas(l, "A"));
+    s(DesdeAcumuladoSumas(l));
+    s(OrigenSumas(l));
+    if (!todas) {
+        QStringList condiciones;
+        if (!cuentas.isEmpty()) {
+            QStringList marcas;
+            for (qsizetype i = 0; i < cuentas.size(); ++i) marcas << QStringLiteral("?");
+            condiciones << QStringLiteral("Asientos.CuentaContableId IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+        }
+        if (sinCuenta) condiciones << QStringLiteral("Asientos.CuentaContableId IS NULL");
+        s(QStringLiteral(" AND (%1)").arg(condiciones.isEmpty() ? QStringLiteral("1 = 0") : condiciones.join(QStringLiteral(" OR "))), cuentas);
+    }
     s(QStringLiteral(" GROUP BY Asientos.CuentaContableId, Asientos.Codigo"));
     return s;
 }
@@ -175,78 +268,146 @@ Recordset SumasBalance::LeerPlan(const Disposicion& d) {
     return basConexiones::GetRs(s.texto, s.valores);
 }
 
-Recordset SumasBalance::LeerRenglones(const Lectura& l) {
-    const basLibros::Sql s = SqlRenglones(l);
-    return basConexiones::GetRs(s.texto, s.valores);
+std::vector<SumasBalance::Grupo> SumasBalance::LeerGrupos(const Lectura& l, const Lector& leer) {
+    const Lector correr = leer ? leer : [](const basLibros::Sql& s) { return basConexiones::GetRs(s.texto, s.valores); };
+    if (l.segundaBase.isEmpty()) return LeerDiario(l, correr);
+    // Unificado: los grupos de cada diario, uno detrás del otro (se suman al repartirlos).
+    Lectura empresa = l;
+    empresa.segundaBase.clear();
+    std::vector<Grupo> grupos = LeerDiario(empresa, correr);
+    std::vector<Grupo> segunda = LeerDiario(l, correr);
+    grupos.insert(grupos.end(), std::make_move_iterator(segunda.begin()), std::make_move_iterator(segunda.end()));
+    return grupos;
 }
 
-SumasBalance::SumasBalance(const Disposicion& d, Recordset plan, Recordset renglones) : d_(d) {
+std::vector<SumasBalance::Grupo> SumasBalance::LeerDiario(const Lectura& l, const Lector& correr) {
+    const bool conPeriodo = l.inicioPeriodo.isValid();
+    std::vector<Grupo> grupos;
+
+    // Por cuenta: la de un solo código (o sin ninguno) ya es su grupo; las demás se leen por código.
+    Recordset cuentas = correr(SqlCuentas(l));
+    const int iCuenta = cuentas.Indice(QStringLiteral("Cuenta")), iMenor = cuentas.Indice(QStringLiteral("CodigoMenor")),
+              iMayor = cuentas.Indice(QStringLiteral("CodigoMayor")), iConCodigo = cuentas.Indice(QStringLiteral("ConCodigo")),
+              iRenglones = cuentas.Indice(QStringLiteral("Renglones")), iDebe = cuentas.Indice(QStringLiteral("DebeA")),
+              iHaber = cuentas.Indice(QStringLiteral("HaberA")), iSinCotizacion = cuentas.Indice(QStringLiteral("SinCotizacion"));
+    QHash<qint64, size_t> porCuenta;
+    QVariantList mezcladas;
+    bool sinCuentaMezclada = false;
+    QDate sinCotizacion;
+    for (cuentas.MoveFirst(); !cuentas.Eof(); cuentas.MoveNext()) {
+        if (iSinCotizacion >= 0) {
+            const QDate dia = clsContabilidad::FechaDe(cuentas.Valor(iSinCotizacion));
+            if (dia.isValid() && (!sinCotizacion.isValid() || dia < sinCotizacion)) sinCotizacion = dia;
+        }
+        const QVariant cuenta = cuentas.Valor(iCuenta);
+        const qint64 conCodigo = cuentas.Valor(iConCodigo).toLongLong();
+        const QVariant menor = cuentas.Valor(iMenor);
+        if (conCodigo != 0 && (conCodigo != cuentas.Valor(iRenglones).toLongLong() || menor.toString() != cuentas.Valor(iMayor).toString())) {
+            if (cuenta.isNull()) sinCuentaMezclada = true;
+            else mezcladas << cuenta;
+            continue;
+        }
+        Grupo g;
+        g.cuenta = cuenta;
+        if (conCodigo != 0) g.codigo = menor;
+        g.total = TramoSumas(cuentas, iDebe, iHaber);
+        AcumuladoSumas(g, cuentas);
+        if (!conPeriodo) g.periodo = g.total;
+        porCuenta.insert(ClaveSumas(cuenta), grupos.size());
+        grupos.push_back(std::move(g));
+    }
+    if (sinCotizacion.isValid())
+        throw ErrorErp::Negocio(QStringLiteral("No hay cotización del dólar para el día ") + Formato::Fecha(sinCotizacion));
+
+    const bool todas = mezcladas.size() > l.cuentasPorCodigo;
+    if (todas) grupos.clear();
+    if (conPeriodo && !grupos.empty()) {
+        Recordset periodo = correr(SqlPeriodo(l));
+        const int iCuentaP = periodo.Indice(QStringLiteral("Cuenta")), iDebeP = periodo.Indice(QStringLiteral("DebeP")),
+                  iHaberP = periodo.Indice(QStringLiteral("HaberP"));
+        for (periodo.MoveFirst(); !periodo.Eof(); periodo.MoveNext()) {
+            auto it = porCuenta.find(ClaveSumas(periodo.Valor(iCuentaP)));
+            if (it != porCuenta.end()) grupos[*it].periodo = TramoSumas(periodo, iDebeP, iHaberP);
+        }
+    }
+    if (todas || !mezcladas.isEmpty() || sinCuentaMezclada) {
+        Recordset porCodigo = correr(SqlPorCodigo(l, mezcladas, sinCuentaMezclada, todas));
+        const int iCuentaC = porCodigo.Indice(QStringLiteral("Cuenta")), iCodigo = porCodigo.Indice(QStringLiteral("Codigo")),
+                  iDebeA = porCodigo.Indice(QStringLiteral("DebeA")), iHaberA = porCodigo.Indice(QStringLiteral("HaberA")),
+                  iDebeP = porCodigo.Indice(QStringLiteral("DebeP")), iHaberP = porCodigo.Indice(QStringLiteral("HaberP"));
+        for (porCodigo.MoveFirst(); !porCodigo.Eof(); porCodigo.MoveNext()) {
+            Grupo g;
+            g.cuenta = porCodigo.Valor(iCuentaC);
+            g.codigo = porCodigo.Valor(iCodigo);
+            g.total = TramoSumas(porCodigo, iDebeA, iHaberA);
+            AcumuladoSumas(g, porCodigo);
+            g.periodo = conPeriodo ? TramoSumas(porCodigo, iDebeP, iHaberP) : g.total;
+            grupos.push_back(std::move(g));
+        }
+    }
+    return grupos;
+}
+
+SumasBalance SumasBalance::Leer(const Disposicion& d, const Lectura& l, const Lector& leer) {
+    Recordset plan = leer ? leer(SqlPlan(d)) : LeerPlan(d);
+    return SumasBalance(d, plan, LeerGrupos(l, leer));
+}
+
+SumasBalance::SumasBalance(const Disposicion& d, Recordset plan, const std::vector<Grupo>& grupos) : d_(d) {
     // Las cuentas de cada nivel y cómo se las encuentra: por id (el período del imputable) y por
     // código (todo lo demás).
     const int niveles = int(d_.niveles.size());
     cuentas_.resize(size_t(niveles));
     std::vector<QHash<QString, size_t>> porCodigo(static_cast<size_t>(niveles));
     QHash<qint64, size_t> porId;
+    const int iId = plan.Indice(QStringLiteral("CuentaContableId")), iCodigo = plan.Indice(QStringLiteral("Codigo")),
+              iNombre = plan.Indice(QStringLiteral("Nombre")), iTip = plan.Indice(QStringLiteral("Tip_Cta")),
+              iCosecha = plan.Indice(QStringLiteral("Cosecha")), iCaja = plan.Indice(QStringLiteral("ImpCaja")),
+              iPresupuesto = plan.Indice(QStringLiteral("Presupuesto"));
     for (plan.MoveFirst(); !plan.Eof(); plan.MoveNext()) {
-        const QString tip = plan.Valor(QStringLiteral("Tip_Cta")).toString();
+        const QVariant tip = plan.Valor(iTip);
+        const QString textoTip = tip.toString();
         for (int i = 0; i < niveles; ++i) {
-            if (tip != d_.niveles[size_t(i)].tipCta) continue;
+            if (textoTip != d_.niveles[size_t(i)].tipCta) continue;
             Cuenta c;
-            c.codigo = plan.Valor(QStringLiteral("Codigo")).toString();
-            c.nombre = plan.Valor(QStringLiteral("Nombre"));
-            c.tipCta = plan.Valor(QStringLiteral("Tip_Cta"));
-            c.cosecha = plan.Valor(QStringLiteral("Cosecha"));
-            c.impCaja = plan.Valor(QStringLiteral("ImpCaja"));
-            c.presupuesto = plan.Valor(QStringLiteral("Presupuesto"));
+            c.codigo = plan.Valor(iCodigo).toString();
+            c.nombre = plan.Valor(iNombre);
+            c.tipCta = tip;
+            c.cosecha = plan.Valor(iCosecha);
+            c.impCaja = plan.Valor(iCaja);
+            c.presupuesto = plan.Valor(iPresupuesto);
             auto& lista = cuentas_[size_t(i)];
             porCodigo[size_t(i)].insert(c.codigo, lista.size());
-            if (i == 0) porId.insert(plan.Valor(QStringLiteral("CuentaContableId")).toLongLong(), lista.size());
+            if (i == 0) porId.insert(plan.Valor(iId).toLongLong(), lista.size());
             lista.push_back(std::move(c));
         }
     }
 
-    const bool conPeriodo = renglones.Indice(QStringLiteral("DebeP")) >= 0;
-    const bool dolares = d_.moneda == Moneda::Dolares;
-    QDate sinCotizacion;
-    for (renglones.MoveFirst(); !renglones.Eof(); renglones.MoveNext()) {
-        Tramo acumulado{Suma::Desde(renglones.Valor(QStringLiteral("DebeA"))), Suma::Desde(renglones.Valor(QStringLiteral("HaberA"))),
-                        Suma::Desde(renglones.Valor(QStringLiteral("SaldoA")))};
-        Tramo periodo = acumulado;
-        if (conPeriodo)
-            periodo = Tramo{Suma::Desde(renglones.Valor(QStringLiteral("DebeP"))), Suma::Desde(renglones.Valor(QStringLiteral("HaberP"))),
-                            Suma::Desde(renglones.Valor(QStringLiteral("SaldoP")))};
-        if (dolares) {
-            const QDate dia = clsContabilidad::FechaDe(renglones.Valor(QStringLiteral("SinCotizacion")));
-            if (dia.isValid() && (!sinCotizacion.isValid() || dia < sinCotizacion)) sinCotizacion = dia;
+    for (const Grupo& g : grupos) {
+        totalPeriodo_ += g.periodo;
+        totalAcumulado_ += g.total;
+        if (!g.cuenta.isNull()) {
+            auto it = porId.find(g.cuenta.toLongLong());
+            if (it != porId.end()) cuentas_[0][*it].periodo += g.periodo;
         }
-        totalPeriodo_ += periodo;
-        totalAcumulado_ += acumulado;
-
-        const QVariant id = renglones.Valor(QStringLiteral("Cuenta"));
-        const QVariant codigoRenglon = renglones.Valor(QStringLiteral("Codigo"));
-        if (!id.isNull()) {
-            auto it = porId.find(id.toLongLong());
-            if (it != porId.end()) cuentas_[0][*it].periodo += periodo;
-        }
-        if (codigoRenglon.isNull()) continue;
-        const QString codigo = codigoRenglon.toString();
+        if (g.codigo.isNull()) continue;
+        const QString codigo = g.codigo.toString();
         for (int i = 0; i < niveles; ++i) {
             const Nivel& n = d_.niveles[size_t(i)];
             auto& lista = cuentas_[size_t(i)];
             const auto& indice = porCodigo[size_t(i)];
             if (!n.Imputable()) {
                 auto it = indice.find(CortadoSumas(codigo, n.prefijoPeriodo, n.cerosPeriodo));
-                if (it != indice.end()) lista[*it].periodo += periodo;
+                if (it != indice.end()) lista[*it].periodo += g.periodo;
             }
+            if (!g.conAcumulado) continue;
             auto it = indice.find(n.Imputable() ? codigo : CortadoSumas(codigo, n.prefijoAcumulado, n.cerosAcumulado));
             if (it != indice.end()) {
-                lista[*it].acumulado += acumulado;
+                lista[*it].acumulado += g.acumulado;
                 lista[*it].conRenglones = true;
             }
         }
     }
-    if (sinCotizacion.isValid())
-        throw ErrorErp::Negocio(QStringLiteral("No hay cotización del dólar para el día ") + Formato::Fecha(sinCotizacion));
 }
 
 Recordset SumasBalance::Consulta(int n) const {
@@ -277,7 +438,7 @@ Recordset SumasBalance::FilasPeriodo(int nivel) const {
         r.Fields(i++).SetValue(c.impCaja);
         r.Fields(i++).SetValue(ImporteSumas(c.periodo.debe));
         r.Fields(i++).SetValue(ImporteSumas(c.periodo.haber));
-        if (conSaldo) r.Fields(i++).SetValue(ImporteSumas(c.periodo.saldo));
+        if (conSaldo) r.Fields(i++).SetValue(ImporteSumas(c.periodo.Saldo()));
     }
     if (r.RecordCount() > 0) r.MoveFirst();
     return r;
@@ -304,7 +465,7 @@ Recordset SumasBalance::FilasAcumulado(int nivel) const {
         r.Fields(i++).SetValue(CuentaSumas(n.sangriaAcumulado, c.nombre));
         r.Fields(i++).SetValue(cosecha ? c.cosecha : c.presupuesto);
         r.Fields(i++).SetValue(c.impCaja);
-        r.Fields(i++).SetValue(ImporteSumas(c.acumulado.saldo));
+        r.Fields(i++).SetValue(ImporteSumas(c.acumulado.Saldo()));
         if (debeHaber) {
             r.Fields(i++).SetValue(ImporteSumas(c.acumulado.debe));
             r.Fields(i++).SetValue(ImporteSumas(c.acumulado.haber));
@@ -330,12 +491,12 @@ Recordset SumasBalance::FilaTotal() const {
     r.Fields(2).SetValue(ImporteSumas(totalPeriodo_.debe));
     r.Fields(3).SetValue(ImporteSumas(totalPeriodo_.haber));
     if (debeHaber) {
-        r.Fields(4).SetValue(ImporteSumas(totalAcumulado_.saldo));
+        r.Fields(4).SetValue(ImporteSumas(totalAcumulado_.Saldo()));
         r.Fields(5).SetValue(ImporteSumas(totalAcumulado_.debe));
         r.Fields(6).SetValue(ImporteSumas(totalAcumulado_.haber));
     } else {
-        r.Fields(4).SetValue(ImporteSumas(totalPeriodo_.saldo));
-        r.Fields(5).SetValue(ImporteSumas(totalAcumulado_.saldo));
+        r.Fields(4).SetValue(ImporteSumas(totalPeriodo_.Saldo()));
+        r.Fields(5).SetValue(ImporteSumas(totalAcumulado_.Saldo()));
     }
     r.MoveFirst();
     return r;

@@ -1,11 +1,17 @@
 #pragma once
-// Las sumas del balance de sumas y saldos en una sola pasada por el diario: los renglones hasta el
-// tope agrupados por cuenta y código (debe, haber y saldo del período y del acumulado; en dólares,
-// cada renglón dividido por la cotización de su día), repartidos después en el programa nivel por
-// nivel con las reglas de la disposición. Nunca una subconsulta por cuenta.
+// Las sumas del balance de sumas y saldos leídas del diario de una vez, repartidas después en el
+// programa nivel por nivel con las reglas de la disposición. Nunca una subconsulta por cuenta.
 //
-//   const basBalance::Lectura l = basBalance... ;
-//   SumasBalance s(disposicion, SumasBalance::LeerPlan(disposicion), SumasBalance::LeerRenglones(l));
+// Las lecturas (todas sobre el índice de la cuenta y la fecha, sin ordenar nada aparte):
+//  - por cuenta: los renglones hasta el tope agrupados por CuentaContableId, con debe y haber, el
+//    menor y el mayor código y cuántos renglones lo traen (en dólares, cada renglón dividido por la
+//    cotización de su día y el primer día sin cotización);
+//  - el período: lo mismo desde el inicio del mes (sin esta lectura con el período desde el primero);
+//  - por cuenta y código: solo las cuentas cuyos renglones traen más de un código (o alguno sin
+//    código), con el período y el acumulado de cada código; si son muchas, todas las cuentas.
+// El saldo es el debe menos el haber de las mismas sumas.
+//
+//   const SumasBalance s = SumasBalance::Leer(disposicion, basBalance::LecturaDe(pedido));
 //   Recordset periodo = s.Consulta(1);   // las cuentas imputables con su período
 //
 // Consulta(n) da las filas de la consulta número n con las columnas de la consulta que reemplaza:
@@ -13,7 +19,8 @@
 //    la cuenta (Cosecha o Presupuesto), ImpCaja, Debe, Haber y Saldo (sin Saldo en la de debe y
 //    haber acumulados); todas las cuentas del nivel;
 //  - acumulado: CODIGO, Cuenta, la columna de la cuenta, IMPCAJA y SaldoAcum (Saldo, saldoacumd y
-//    saldoacumh en la de debe y haber acumulados); solo las cuentas con renglones hasta el tope;
+//    saldoacumh en la de debe y haber acumulados); solo las cuentas con renglones hasta el tope
+//    (entre fechas, con renglones desde la fecha desde);
 //  - TOTAL: una fila, codigo "TOTAL", Cuenta " ", Debe, Haber, Saldo del período y SaldoAcum (Debe,
 //    Haber, Saldo, Saldoacumd, Saldoacumh) de todos los renglones, tengan o no cuenta en el plan.
 // En dólares cada cifra es la suma de los cocientes sin redondear (llevada con doce decimales) y se
@@ -24,6 +31,7 @@
 #include "ledger/basLibros.h"
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace basBalance {
@@ -33,8 +41,16 @@ namespace basBalance {
 struct Lectura {
     QDateTime tope;
     QDateTime inicioPeriodo;
+    /// Entre fechas: el acumulado de las cuentas desde aquí (el del TOTAL, siempre desde el primero).
+    QDateTime desdeAcumulado;
     std::vector<Excluidos> excluidos;
     Moneda moneda = Moneda::Pesos;
+    /// Unificado: los renglones de esta base (registrada) se leen igual y se suman a los de la empresa
+    /// (las consultas de SumasBalance con ella leen su diario).
+    QString segundaBase;
+    /// Cuántas cuentas con varios códigos se vuelven a leer nombrándolas; con más, se leen todas
+    /// por cuenta y código.
+    int cuentasPorCodigo = 500;
 };
 /// La lectura de un pedido.
 Lectura LecturaDe(const Pedido& p);
@@ -43,41 +59,63 @@ Lectura LecturaDe(const Pedido& p);
 
 class SumasBalance {
 public:
-    /// Las cuentas de los niveles de la disposición (id, código, nombre, nivel, cosecha, caja,
-    /// presupuesto).
-    static basLibros::Sql SqlPlan(const basBalance::Disposicion& d);
-    /// Los renglones agrupados por cuenta y código; en dólares, con el primer día sin cotización.
-    static basLibros::Sql SqlRenglones(const basBalance::Lectura& l);
-    static Recordset LeerPlan(const basBalance::Disposicion& d);
-    static Recordset LeerRenglones(const basBalance::Lectura& l);
-
-    /// Reparte los renglones en las cuentas. En dólares, un renglón hasta el tope de un día sin
-    /// cotización (o en 0) es el mensaje "No hay cotización del dólar para el día dd/MM/yyyy".
-    SumasBalance(const basBalance::Disposicion& d, Recordset plan, Recordset renglones);
-
-    /// Las filas de la consulta número n (1 a Consultas() de la disposición).
-    Recordset Consulta(int n) const;
-
     /// Una suma con doce decimales (los cocientes en dólares no se redondean).
     struct Suma {
         __int128 v = 0;   // billonésimos
         static Suma Desde(const QVariant& valor);
         Suma& operator+=(const Suma& o) { v += o.v; return *this; }
+        Suma operator-(const Suma& o) const { return Suma{v - o.v}; }
         /// Redondeada a centavos, mitad lejos de cero.
         Importe Centavos() const;
     };
-    /// Debe, haber y saldo de un tramo (el saldo sumado renglón por renglón).
+    /// Debe y haber de un tramo; el saldo, su diferencia.
     struct Tramo {
-        Suma debe, haber, saldo;
+        Suma debe, haber;
+        Suma Saldo() const { return debe - haber; }
         Tramo& operator+=(const Tramo& o) {
             debe += o.debe;
             haber += o.haber;
-            saldo += o.saldo;
             return *this;
         }
     };
+    /// Los renglones de una cuenta (su id; Null sin cuenta) con un código (Null sin código), sumados:
+    /// el período, el acumulado de las cuentas (entre fechas, desde la fecha desde; `conAcumulado`
+    /// si algún renglón cae en él) y todos hasta el tope (el TOTAL).
+    struct Grupo {
+        QVariant cuenta, codigo;
+        Tramo periodo, acumulado, total;
+        bool conAcumulado = true;
+    };
+    /// Corre una lectura (la ventana de progreso la corre fuera de su hilo y la puede cortar).
+    using Lector = std::function<Recordset(const basLibros::Sql&)>;
+
+    /// Las cuentas de los niveles de la disposición (id, código, nombre, nivel, cosecha, caja,
+    /// presupuesto).
+    static basLibros::Sql SqlPlan(const basBalance::Disposicion& d);
+    /// Los renglones agrupados por cuenta, con sus códigos (la lectura principal).
+    static basLibros::Sql SqlCuentas(const basBalance::Lectura& l);
+    /// El período agrupado por cuenta.
+    static basLibros::Sql SqlPeriodo(const basBalance::Lectura& l);
+    /// Período y acumulado agrupados por cuenta y código, de las cuentas dadas (y de los renglones
+    /// sin cuenta con `sinCuenta`); todas las cuentas con `todas`.
+    static basLibros::Sql SqlPorCodigo(const basBalance::Lectura& l, const QVariantList& cuentas, bool sinCuenta, bool todas);
+    static Recordset LeerPlan(const basBalance::Disposicion& d);
+    /// Los grupos de la lectura. En dólares, un renglón hasta el tope de un día sin cotización (o en
+    /// 0) es el mensaje "No hay cotización del dólar para el día dd/MM/yyyy".
+    static std::vector<Grupo> LeerGrupos(const basBalance::Lectura& l, const Lector& leer = {});
+    /// El plan y los grupos leídos y repartidos.
+    static SumasBalance Leer(const basBalance::Disposicion& d, const basBalance::Lectura& l, const Lector& leer = {});
+
+    /// Reparte los grupos en las cuentas del plan.
+    SumasBalance(const basBalance::Disposicion& d, Recordset plan, const std::vector<Grupo>& grupos);
+
+    /// Las filas de la consulta número n (1 a Consultas() de la disposición).
+    Recordset Consulta(int n) const;
 
 private:
+    /// Los grupos de un solo diario: el de la segunda base de la lectura o, sin ella, el de la empresa.
+    static std::vector<Grupo> LeerDiario(const basBalance::Lectura& l, const Lector& correr);
+
     struct Cuenta {
         QString codigo;
         QVariant nombre, tipCta, cosecha, impCaja, presupuesto;

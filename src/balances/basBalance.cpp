@@ -44,7 +44,8 @@ bool BaseEnNueveCifras(const QString& clave, const char* porOmision) {
 } // namespace
 
 QString Disposicion::Extra() const {
-    return diseno == Diseno::General && moneda == Moneda::Pesos ? QStringLiteral("Presupuesto") : QStringLiteral("Cosecha");
+    return diseno == Diseno::General && moneda == Moneda::Pesos && conPresupuesto ? QStringLiteral("Presupuesto")
+                                                                                   : QStringLiteral("Cosecha");
 }
 
 Consulta Disposicion::ConsultaNumero(int n) const {
@@ -95,6 +96,20 @@ Disposicion DisposicionVigente(Moneda moneda) {
     return d;
 }
 
+Disposicion DisposicionUnificada() {
+    Disposicion d;
+    d.conPresupuesto = false;
+    if (Opcion(QStringLiteral("instPlanSeisNiveles")) || Opcion(QStringLiteral("instPlanCincoNiveles"))) {
+        d = DisposicionVigente(Moneda::Pesos);
+        d.conPresupuesto = false;
+        return d;
+    }
+    d.diseno = Diseno::General;
+    d.niveles = {NivelBalance("04", 4, 11, 5, 0, 0), NivelBalance("03", 3, 10, 10, 6, 2), NivelBalance("02", 2, 11, 11, 4, 4),
+                 NivelBalance("01", 1, 12, 12, 2, 6)};
+    return d;
+}
+
 bool PorServidor(Diseno d) {
     return (d == Diseno::CincoNiveles || d == Diseno::General) && Opcion(QStringLiteral("instBalanceServidor"));
 }
@@ -110,7 +125,7 @@ QString Pedido::TextoHasta() const { return Formato::Fecha(hasta) + (cierre ? QS
 
 std::vector<Excluidos> SeccionesExcluidas(const Pedido& p) {
     std::vector<Excluidos> r;
-    if (p.moneda == Moneda::Dolares || Opcion(QStringLiteral("instAjustesIncluidos"))) return r;
+    if (p.moneda == Moneda::Dolares || p.EntreFechas() || p.Unificado() || Opcion(QStringLiteral("instAjustesIncluidos"))) return r;
     auto excluir = [&r](const char* campo) {
         // El prefijo es la sección (dos cifras) de los números de asiento de esos ajustes.
         QString prefijo;

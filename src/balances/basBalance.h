@@ -55,6 +55,7 @@ struct Disposicion {
     Moneda moneda = Moneda::Pesos;
     std::vector<Nivel> niveles;   // del imputable hacia arriba, en el orden en que se arman
     bool codigoConCaja = false;   // el código con "-" y la imputación de caja (general)
+    bool conPresupuesto = true;   // la general en pesos lleva el presupuesto (entre fechas, la cosecha)
     /// La columna de la cuenta que acompaña al nombre: "Cosecha" o "Presupuesto".
     QString Extra() const;
     /// Saldo, debe y haber acumulados en lugar del saldo acumulado solo.
@@ -69,6 +70,10 @@ struct Disposicion {
 /// instBalanceAcumuladoDebeHaber, si no la general (con instPlanNueveDigitos e instCodigoConCaja).
 Diseno DisenoVigente();
 Disposicion DisposicionVigente(Moneda moneda);
+/// La disposición del balance unificado: seis niveles con instPlanSeisNiveles, cinco con
+/// instPlanCincoNiveles (que no lee la segunda base), si no la general de ocho cifras sin la caja en
+/// el código, con sus propias marcas y la cosecha.
+Disposicion DisposicionUnificada();
 /// Con instBalanceServidor, el procedimiento "Balance1" da las filas en lugar de las consultas
 /// (solo en las disposiciones de cinco niveles y general, las que tienen sus números).
 bool PorServidor(Diseno d);
@@ -76,6 +81,8 @@ bool PorServidor(Diseno d);
 /// Lo que se pide imprimir.
 struct Pedido {
     QDate hasta;
+    QDate desde;                 // "Con fecha desde": el acumulado solo desde este día (entre fechas)
+    QString segundaBase;         // unificado: los renglones de esta base se suman a los de la empresa
     bool todas = false;          // "Imprimir cuentas en cero"
     bool noAcumulado = false;    // "No Mostrar Acumulado": el período desde el primer asiento
     bool cierre = false;         // "Incluir asiento de cierre": hasta las 12:00:00
@@ -90,6 +97,13 @@ struct Pedido {
     QDateTime InicioPeriodo() const;
     /// "dd/MM/yyyy" y, con el cierre, " 12:00:00" (el campo "flddesde").
     QString TextoHasta() const;
+    /// Entre fechas: el acumulado de las cuentas desde `desde` a las 00:00 (el período y el acumulado
+    /// del TOTAL no cambian), sin procedimiento del servidor, sin dejar afuera ningún ajuste y sin
+    /// presupuesto.
+    bool EntreFechas() const { return desde.isValid(); }
+    /// Unificado: el diario de la segunda base se suma al de la empresa (con el plan de la empresa),
+    /// en la disposición de DisposicionUnificada, sin procedimiento, ajustes excluidos ni presupuesto.
+    bool Unificado() const { return !segundaBase.isEmpty(); }
 };
 
 /// Números de asiento que un pedido deja afuera (las secciones de ajuste).
@@ -97,8 +111,8 @@ struct Excluidos {
     qint64 desde = 0, hasta = 0;
 };
 /// Las secciones de ajuste que no entran: la de PrefAjInflacion si no se incluyen los de ajuste por
-/// inflación y la de PrefAjImpositivo si no se incluyen los impositivos; ninguna en dólares, con
-/// instAjustesIncluidos o con el prefijo vacío (o que no es una sección).
+/// inflación y la de PrefAjImpositivo si no se incluyen los impositivos; ninguna en dólares, entre
+/// fechas, en el unificado, con instAjustesIncluidos o con el prefijo vacío (o que no es una sección).
 std::vector<Excluidos> SeccionesExcluidas(const Pedido& p);
 
 /// "alta" del reporte: 0 con todas las cuentas y el acumulado, 1 sin las cuentas en cero, 2 todas

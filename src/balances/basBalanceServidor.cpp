@@ -21,8 +21,7 @@ Recordset Balance1(const basConexiones::ParametrosProcedimiento& p) {
     l.tope = p.dteHasta;
     l.inicioPeriodo = p.blnNoAcumulado ? QDateTime() : p.dtedesde;
     l.moneda = moneda;
-    SumasBalance sumas(d, SumasBalance::LeerPlan(d), SumasBalance::LeerRenglones(l));
-    return sumas.Consulta(p.intConsulta);
+    return SumasBalance::Leer(d, l).Consulta(p.intConsulta);
 }
 
 } // namespace basBalanceServidor

@@ -1,5 +1,5 @@
 // Los balances de sumas y saldos de la clase de la contabilidad: el balance a una fecha en pesos y en
-// dólares. Las filas salen de una sola pasada agrupada por el diario (SumasBalance) o, con
+// dólares, el balance entre fechas y los unificados con la segunda base (a una fecha y entre fechas). Las filas salen de una sola pasada agrupada por el diario (SumasBalance) o, con
 // instBalanceServidor, del procedimiento "Balance1" consulta por consulta; las arma ArmadoBalance y
 // las muestra el 62 (el 1060 con presupuesto).
 #include "ledger/clsContabilidad.h"
@@ -40,10 +40,11 @@ void ImprimirBalance(clsContabilidad& conta, const Pedido& p) {
 
 Recordset clsContabilidad::FilasBalance(const Pedido& p, Progreso* progreso) {
     try {
-        const Disposicion d = DisposicionVigente(p.moneda);
+        Disposicion d = p.Unificado() ? DisposicionUnificada() : DisposicionVigente(p.moneda);
+        d.conPresupuesto = !p.EntreFechas() && !p.Unificado();
         auto leer = [progreso](const std::function<Recordset()>& f) { return progreso ? progreso->Leer(f) : f(); };
         ArmadoBalance armado(d);
-        if (PorServidor(d.diseno)) {
+        if (PorServidor(d.diseno) && !p.EntreFechas() && !p.Unificado()) {
             // Una llamada por consulta, en su orden; el procedimiento no deja afuera ningún ajuste.
             const QDateTime desde(QDate(p.hasta.year(), p.hasta.month(), 1), QTime(0, 0));
             const QDate inicio = InicioEjercicio(basLibros::FechaParametro(QStringLiteral("FIniBalance")), p.hasta);
@@ -57,13 +58,16 @@ Recordset clsContabilidad::FilasBalance(const Pedido& p, Progreso* progreso) {
                     return basConexiones::GetRsProcedimiento(QStringLiteral("Balance1"), false, QString(), noAcumulado, desde, tope, ini, n);
                 }));
         } else {
-            const Lectura l = LecturaDe(p);
-            const basLibros::Sql s = SumasBalance::SqlRenglones(l);
+            Lectura l = LecturaDe(p);
+            // La disposición de cinco niveles no lee la segunda base; las demás la exigen.
+            if (d.diseno == Diseno::CincoNiveles) l.segundaBase.clear();
+            if (!l.segundaBase.isEmpty()) ExigirSegundaBase(l.segundaBase);
+            const basLibros::Sql s = SumasBalance::SqlCuentas(l);
             strSQL = s.texto;
             valoresSQL = s.valores;
-            Recordset plan = leer([d] { return SumasBalance::LeerPlan(d); });
-            Recordset renglones = leer([l] { return SumasBalance::LeerRenglones(l); });
-            const SumasBalance sumas(d, plan, renglones);
+            const SumasBalance sumas = SumasBalance::Leer(d, l, [&leer](const basLibros::Sql& q) {
+                return leer([q] { return basConexiones::GetRs(q.texto, q.valores); });
+            });
             for (int n = 1; n <= d.Consultas(); ++n) armado.Agregar(n, sumas.Consulta(n));
         }
         return armado.Resultado(p.presupuesto && p.moneda == Moneda::Pesos && d.diseno == Diseno::General);
@@ -102,4 +106,46 @@ void clsContabilidad::GetBalanceDolar(const QDate& dtehasta, bool blnTodas, bool
         ImprimirBalance(*this, p);
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.GetBalanceDolar"))
+}
+
+void clsContabilidad::GetBalanceEntreFechas(const QDate& dteDesde, const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado,
+                                            bool blnAsientoCierre) {
+    try {
+        Pedido p;
+        p.desde = dteDesde;
+        p.hasta = dtehasta;
+        p.todas = blnTodas;
+        p.noAcumulado = blnNoAcumulado;
+        p.cierre = blnAsientoCierre;
+        ImprimirBalance(*this, p);
+    }
+    ERP_RELANZAR(QStringLiteral("clsContabilidad.GetBalanceEntreFechas"))
+}
+
+void clsContabilidad::GetBalanceUnificado(const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado, bool blnAsientoCierre) {
+    try {
+        Pedido p;
+        p.hasta = dtehasta;
+        p.todas = blnTodas;
+        p.noAcumulado = blnNoAcumulado;
+        p.cierre = blnAsientoCierre;
+        p.segundaBase = baseNegro.trimmed();
+        ImprimirBalance(*this, p);
+    }
+    ERP_RELANZAR(QStringLiteral("clsContabilidad.GetBalanceUnificado"))
+}
+
+void clsContabilidad::GetBalanceUnificadoFechas(const QDate& dteDesde, const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado,
+                                                bool blnAsientoCierre) {
+    try {
+        Pedido p;
+        p.desde = dteDesde;
+        p.hasta = dtehasta;
+        p.todas = blnTodas;
+        p.noAcumulado = blnNoAcumulado;
+        p.cierre = blnAsientoCierre;
+        p.segundaBase = baseNegro.trimmed();
+        ImprimirBalance(*this, p);
+    }
+    ERP_RELANZAR(QStringLiteral("clsContabilidad.GetBalanceUnificadoFechas"))
 }

@@ -194,6 +194,9 @@ public:
     /// ("centralgarvo") o de InstSegundaBaseDerivada ("rodevizurezuru2") si una está encendida; si
     /// no, "durirodoriruv". Tiene que existir: si no, "No se encuentra la base de datos " y su nombre.
     static QString SegundaBase();
+    /// La segunda base tiene que existir (no se crea una base para leerla): si no, "No se encuentra
+    /// la base de datos " y su nombre; si existe, queda registrada como base de empresa.
+    static void ExigirSegundaBase(const QString& base);
 
     // ---- Libro diario (clsContabilidadDiario.cpp)
 
@@ -295,6 +298,45 @@ public:
     /// Un renglón hasta la fecha de un día sin cotización (o en 0) es el mensaje "No hay cotización
     /// del dólar para el día dd/MM/yyyy" y no se imprime nada.
     void GetBalanceDolar(const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado, bool blnAsientoCierre);
+    /// El balance entre fechas: el período como el de GetBalance, el saldo acumulado de cada cuenta
+    /// con los renglones desde dteDesde (a las 00:00) hasta el tope y el del TOTAL con todos hasta el
+    /// tope. Cuentan todos los asientos de ajuste; sin procedimiento del servidor ni presupuesto (en
+    /// la disposición general, la cosecha); vista previa del 62.
+    void GetBalanceEntreFechas(const QDate& dteDesde, const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado,
+                               bool blnAsientoCierre);
+    /// El balance a la fecha de la empresa y de su segunda base (baseNegro, que tiene que existir:
+    /// si no, "No se encuentra la base de datos " y su nombre) juntas: el diario de la segunda se lee
+    /// con el plan de la empresa (sus ids y códigos como los de la empresa) y se suma. Todos los
+    /// ajustes cuentan; sin procedimiento ni presupuesto; en la disposición de DisposicionUnificada
+    /// (la de cinco niveles da el balance de la empresa sola); vista previa del 62.
+    void GetBalanceUnificado(const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado, bool blnAsientoCierre);
+    /// Los totales del balance del contador: los saldos propios de las cuentas con movimientos, por
+    /// categoría (lo que sube de los hijos no entra).
+    struct TotalesContador {
+        Importe activo, pasivo, quebranto, excedente;
+    };
+    /// El balance del contador a la fecha (src/balances/clsContabilidadContador.cpp): cada cuenta del
+    /// plan con su saldo hasta dtehasta (todos los asientos) en la columna de su categoría (Tipo A, P,
+    /// Q o E; otra es el mensaje "Hay cuentas sin asignar categoria (A,P,Q,E)" por cuenta y su saldo
+    /// no cuenta) y, nivel 04, 03 y 02, la suma de cada tramo seguido de cuentas del nivel con el mismo
+    /// Imputa sumada a esa cuenta (en Activo o Pasivo si es de esa categoría; si no, en Quebranto o
+    /// Ecxedente según su signo, neteados). Un código sin cuenta: "La cuenta contable N no existe en
+    /// el plan de cuentas."; un Imputa sin cuenta: "La cuenta N no tiene cuenta integradora en el plan
+    /// de cuentas". Sin blnCero, solo las cuentas con alguna columna distinta de 0. Vista previa del
+    /// 69 ("No hay registros para mostrar" sin filas).
+    void GetBalanceContador(const QDate& dtehasta, bool blnCero);
+    Recordset FilasBalanceContador(const QDate& dtehasta, bool blnCero, TotalesContador& totales);
+    /// El balance por centros de costos (src/balances/clsContabilidadCentroCostos.cpp): cada cuenta
+    /// del nivel 04 cuyo código empieza después del 03 con su movimiento (debe menos haber) de
+    /// dteDesde a dtehasta, sin las que dan 0, por TIPO ("1-INGRESOS" COD_TAB 4, "2-COMPRAS" 5,
+    /// "3-EGRESOS" los demás) y código, repartido en Combustibles, Lubricantes, Agroquimicos y Cereales
+    /// por PJEC, PJEL, PJEA y PJECE. Vista previa del 132; sin filas, nada. blnNoAcumulado y
+    /// blnAsientoCierre no se usan.
+    void GetBalanceCentroCostos(const QDate& dtehasta, const QDate& dteDesde, bool blnNoAcumulado, bool blnAsientoCierre);
+    Recordset FilasBalanceCentroCostos(const QDate& dtehasta, const QDate& dteDesde);
+    /// El unificado con el acumulado de las cuentas desde dteDesde, como GetBalanceEntreFechas.
+    void GetBalanceUnificadoFechas(const QDate& dteDesde, const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado,
+                                   bool blnAsientoCierre);
     /// Las filas del balance listas para el reporte, sin mostrar nada; con `progreso`, cada lectura
     /// corre en su ventana (y se corta con su "Cancelar").
     Recordset FilasBalance(const basBalance::Pedido& p, Progreso* progreso = nullptr);

@@ -238,8 +238,7 @@ void clsContabilidad::GetLibroDiarioResumido(const QDate& dteDesde, const QDate&
 
 Recordset clsContabilidad::FilasDiarioResumidoUni(const QDate& dteDesde, const QDate& dtehasta) {
     try {
-        if (!ExisteBase(baseNegro)) throw ErrorErp::Negocio(QStringLiteral("No se encuentra la base de datos ") + baseNegro);
-        RegistrarBase(baseNegro, QStringLiteral("empresa"));
+        ExigirSegundaBase(baseNegro);
         const QString anio = ParteFecha(QStringLiteral("anio"), QStringLiteral("Asientos.Fecha"));
         const QString mes = ParteFecha(QStringLiteral("mes"), QStringLiteral("Asientos.Fecha"));
         SqlDiario s;

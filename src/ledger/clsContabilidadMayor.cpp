@@ -378,13 +378,12 @@ FormaMayor ElegirFormaMayor(const clsContabilidad::PedidoMayor& p, bool unificad
     return f;
 }
 
-// La segunda base tiene que existir (no se crea una base para leerla) y quedar registrada.
-void ExigirSegundaBaseMayor(const QString& base) {
+} // namespace
+
+void clsContabilidad::ExigirSegundaBase(const QString& base) {
     if (!ExisteBase(base)) throw ErrorErp::Negocio(QStringLiteral("No se encuentra la base de datos ") + base);
     RegistrarBase(base, QStringLiteral("empresa"));
 }
-
-} // namespace
 
 QString clsContabilidad::SegundaBase() {
     QString base;
@@ -413,7 +412,7 @@ Recordset clsContabilidad::FilasMayor(const PedidoMayor& p, bool unificado) {
         } else if (!unificado) {
             s = DetalleMayor(p, f, cuentas, BaseMayor(), LadoMayor::Empresa);
         } else {
-            ExigirSegundaBaseMayor(baseNegro);
+            ExigirSegundaBase(baseNegro);
             s(DetalleMayor(p, f, cuentas, BaseMayor(), LadoMayor::Unificado1));
             s(QStringLiteral(" UNION ALL "));
             s(DetalleMayor(p, f, cuentas, BaseMayor{baseNegro}, LadoMayor::Unificado2));

@@ -102,6 +102,29 @@ TEST_P(BalanceGeneral, LosAsientosDeAjusteSiguenLasCasillasYLaOpcionDeLaInstalac
     EXPECT_EQ(caja[2] + "|" + caja[5], "30.00|270.00");
 }
 
+TEST_P(BalanceGeneral, LosRenglonesSinCuentaOSinCodigoVanAlTotalYSoloADondeLosLlevaLoQueTienen) {
+    // Renglones escritos a mano (una importación): sin cuenta con dos códigos, de la caja sin código
+    // junto a los que lo traen, y de seguros solo sin código.
+    struct Sin {
+        QVariant cuenta, codigo;
+        int debe, haber;
+    };
+    const Sin renglones[] = {{QVariant(), "01010102", 40, 0}, {QVariant(), "02010101", 0, 40}, {ids.value("01010101"), QVariant(), 7, 0},
+                             {ids.value("05010102"), QVariant(), 0, 7}};
+    for (const Sin& r : renglones)
+        basConexiones::EjecutarDirecto("INSERT INTO Asientos (CuentaContableId, Codigo, Debe, Haber, NroAsiento, Fecha) VALUES (?, ?, ?, ?, ?, ?)",
+                                       {r.cuenta, r.codigo, QVariant::fromValue(Importe(r.debe)), QVariant::fromValue(Importe(r.haber)),
+                                        12000009, Dia(2024, 3, 10)});
+    const Recordset filas = Filas(Pedido(QDate(2024, 3, 31)));
+    // El período del imputable va por la cuenta del renglón; el acumulado y los padres, por su código.
+    const std::pair<const char*, const char*> esperado[] = {
+        {"01010101", "7.00|800.00|-793.00|200.00"},   {"01010102", "500.00|0.00|500.00|540.00"},
+        {"01010100", "540.00|800.00|-260.00|740.00"}, {"02010101", "0.00|0.00|0.00|-40.00"},
+        {"02010100", "0.00|40.00|-40.00|-40.00"},     {"05010102", "0.00|7.00|-7.00|0.00"},
+        {"TOTAL", "847.00|847.00|0.00|0.00"}};
+    for (const auto& [codigo, importes] : esperado) EXPECT_EQ(FilaDe(filas, codigo).section('|', 2, 5), importes) << codigo;
+}
+
 TEST_P(BalanceGeneral, CadaPadreEsLaSumaDeSusHijosYElTotalBalancea) {
     Asiento("02010101", "01010102", Dia(2024, 1, 15), Importe::DesdeTexto("123.45"), 13000001);
     Asiento("01010101", "02010101", Dia(2024, 3, 31), Importe::DesdeTexto("99.99"), 13000002);

@@ -97,14 +97,34 @@ TEST_P(VentanaBalance, DesdeSuItemConSuEstadoInicialYLoQuePideCadaCasilla) {
     w->Chk(FrmBalance::Presupuestado)->click();
     EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join('|').toStdString();
 
-    // Los otros balances van antes que el balance a la fecha; todavía no se imprimen desde acá.
+    // Con fecha desde, el balance entre fechas: las casillas del contador, de dólares, de exclusión y
+    // del presupuesto no cuentan (los ajustes entran siempre).
+    const int ignoradas[] = {FrmBalance::BalanceContador, FrmBalance::Dolares, FrmBalance::ExcluirAjusteInflacion,
+                             FrmBalance::ExcluirAjusteImpositivo, FrmBalance::Presupuestado};
+    w->Chk(FrmBalance::ConFechaDesde)->click();
+    for (int i : ignoradas) w->Chk(i)->click();
+    const auto entreFechas = Pedidos([w] { w->CmdData[1]->click(); });
+    ASSERT_EQ(entreFechas.size(), 1u) << dialogos().Textos().join('|').toStdString();
+    EXPECT_EQ(entreFechas[0].Numero, 62);
+    EXPECT_EQ(FilaDe(entreFechas[0].Filas, "01010101").section('|', 2), "1030.00|0.00|1030.00|1030.00|4");
+    // La fecha desde acota el acumulado (el día 6 en adelante: los dos ajustes).
+    w->Desde()->setDate(QDate(2024, 3, 6));
+    EXPECT_EQ(FilaDe(Pedidos([w] { w->CmdData[1]->click(); })[0].Filas, "01010101").section('|', 2), "1030.00|0.00|1030.00|30.00|4");
+    for (int i : ignoradas) w->Chk(i)->click();
+    w->Chk(FrmBalance::ConFechaDesde)->click();
+    EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join('|').toStdString();
+
+    // Los otros balances van antes que el balance a la fecha.
     struct Rama {
         std::vector<int> casillas;
         const char* mensaje;
     };
-    const Rama ramas[] = {{{FrmBalance::ConFechaDesde}, "El balance entre fechas todavía no se imprime desde esta ventana"},
-                          {{FrmBalance::Unificado, FrmBalance::BalanceContador}, "El balance unificado todavía no se imprime desde esta ventana"},
-                          {{FrmBalance::BalanceContador, FrmBalance::Dolares}, "El balance del contador todavía no se imprime desde esta ventana"}};
+    // (El unificado va antes que el del contador; esta empresa no tiene segunda base.)
+    // El del contador (con "Dolares", que no cuenta) sobre este plan sin categorías ni cuentas integradoras.
+    const Rama ramas[] = {{{FrmBalance::Unificado, FrmBalance::BalanceContador}, "No se encuentra la base de datos durirodoriruv"},
+                          {{FrmBalance::BalanceContador, FrmBalance::Dolares},
+                           "Hay cuentas sin asignar categoria (A,P,Q,E)|Hay cuentas sin asignar categoria (A,P,Q,E)|"
+                           "La cuenta 01010101 no tiene cuenta integradora en el plan de cuentas"}};
     for (const Rama& r : ramas) {
         for (int i : r.casillas) w->Chk(i)->click();
         dialogos().Limpiar();
@@ -127,13 +147,49 @@ TEST_P(VentanaBalance, DesdeSuItemConSuEstadoInicialYLoQuePideCadaCasilla) {
     EXPECT_TRUE(m.Area()->subWindowList().isEmpty());
 }
 
+TEST_P(VentanaBalance, CadaUnificadoNombraLaSegundaBaseDeLaInstalacion) {
+    // Ninguna de estas bases existe: el mensaje dice qué base nombró la ventana en cada impresión.
+    struct Caso {
+        const char* opcion;
+        const char* aLaFecha;
+        const char* entreFechas;
+    };
+    const Caso casos[] = {{"", "durirodoriruv", "durirodoriruv"},
+                          {"instBaseUnificadaPropia", "centralgarvo", "durirodoriruv"},
+                          {"instBaseUnificadaGemela", "rodevizurezuru2", "rodevizurezuru2"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        Opciones::Limpiar();
+        if (*c.opcion) Opciones::Activar(QLatin1String(c.opcion));
+        FrmBalance w;
+        w.Chk(FrmBalance::Unificado)->setChecked(true);
+        // Dos impresiones seguidas: cada una nombra su base.
+        for (bool desde : {false, true, false}) {
+            w.Chk(FrmBalance::ConFechaDesde)->setChecked(desde);
+            dialogos().Limpiar();
+            EXPECT_EQ(Imprimir(&w), "nada");
+            EXPECT_EQ(dialogos().Textos().join('|'), QStringLiteral("No se encuentra la base de datos ") + (desde ? c.entreFechas : c.aLaFecha));
+        }
+    }
+}
+
 TEST_P(VentanaBalance, ConCentroDeCostosLaCasillaUnificadoEsCostos) {
     Opciones::Activar(QStringLiteral("instBalanceCentroCostos"));
     FrmBalance w;
     EXPECT_EQ(w.Chk(FrmBalance::Unificado)->text(), "Costos");
     w.Chk(FrmBalance::Unificado)->setChecked(true);
-    EXPECT_EQ(Imprimir(&w), "nada");
-    EXPECT_EQ(dialogos().Textos().join('|'), "El balance por centros de costos todavía no se imprime desde esta ventana");
+    // "Costos" imprime el balance por centros de costos con la fecha desde aunque su casilla no esté
+    // tildada (y también con ella), en lugar del unificado.
+    for (bool conDesde : {false, true}) {
+        SCOPED_TRACE(conDesde);
+        w.Chk(FrmBalance::ConFechaDesde)->setChecked(conDesde);
+        w.Desde()->setDate(QDate(2024, 3, 6));
+        const auto pedidos = Pedidos([&w] { w.CmdData[1]->click(); });
+        ASSERT_EQ(pedidos.size(), 1u) << dialogos().Textos().join('|').toStdString();
+        EXPECT_EQ(pedidos[0].Numero, 132);
+        EXPECT_EQ(pedidos[0].Valor("flddesde").value_or(QVariant()).toString(), "06/03/2024");
+        EXPECT_EQ(FilasTexto(pedidos[0].Filas, {"CODIGO", "Total:N"}), QStringList({"04010101|-30.00"}));
+    }
 }
 
 } // namespace

@@ -1387,6 +1387,10 @@ QString SoloFecha(const QString& e) {
                         : QStringLiteral("(date(%1) || ' 00:00:00')").arg(e);
 }
 
+QString ClaveDia(const QString& e) {
+    return EsPostgres() ? QStringLiteral("CAST(%1 AS DATE)").arg(e) : QStringLiteral("date(%1)").arg(e);
+}
+
 QString InicioMes(const QString& e) {
     return EsPostgres() ? QStringLiteral("CAST(DATE_TRUNC('month', %1) AS TIMESTAMP)").arg(e)
                         : QStringLiteral("(strftime('%Y-%m-01', %1) || ' 00:00:00')").arg(e);

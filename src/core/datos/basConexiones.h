@@ -144,6 +144,9 @@ QString EscaparLike(const QString& texto);
 QString ParteFecha(const QString& parte, const QString& expresion);
 /// Solo la fecha (sin hora) de una expresión de fecha y hora, comparable con un QDate ligado.
 QString SoloFecha(const QString& expresion);
+/// El día de una expresión de fecha y hora como clave de igualdad entre dos expresiones de fecha
+/// (no para comparar con un valor ligado): más barato que SoloFecha en SQLite.
+QString ClaveDia(const QString& expresion);
 /// El primer día del mes de una expresión de fecha (a las 0 horas), una fecha en los dos motores.
 QString InicioMes(const QString& expresion);
 /// La fecha de una expresión más `dias` días enteros (la hora queda), una fecha en los dos motores.
