@@ -2084,3 +2084,30 @@ INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
   SELECT 'PRESTAMO CUOTA 8', PConceptoId, '2027-01-28 00:00:00', -830000.00, 0 FROM PConceptos WHERE Nombre = 'PRESTAMO BANCARIO';
 INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
   SELECT 'PRESTAMO CANCELACION ANTICIPADA', PConceptoId, '2026-12-30 00:00:00', -9000000.00, 1 FROM PConceptos WHERE Nombre = 'PRESTAMO BANCARIO';
+
+-- paso 19 demostracion
+-- Las declaraciones mensuales de granos: la planta de acopio de la cooperativa (la parte "empresa",
+-- cuenta 99999, con su establecimiento fiscal 214050) y los saldos mensuales de maíz y soja de la
+-- cosecha 2025/2026: noviembre cerrado y diciembre abierto con la apertura que dejó el cierre. Sistema
+-- > Herramientas, "GETC14" del 01/12/2026 al 31/12/2026 suma las cartas de diciembre; "GETC15" del mes
+-- y "GETPOSICIONGRANOS" al 31/12/2026 también las muestran.
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado, AFIPProvinciaId, AFIPPaisId, ListaPrecioId,
+  SubListaPrecioId, FormaPagoId, AFIPResponsableId, RubroID, IngBrutosCondicionId, IngBrutosNro, IngBrutosJurisdiccionId,
+  GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, NombreFantasia)
+  SELECT 99999, 'PLANTA DE ACOPIO DE LA COOPERATIVA', CategoriaId, 'RUTA 33 KM 3', 0, '2170', 'CASILDA', 80, '', '30-70123456-8',
+    '(03464) 42-1000', 'acopio@example.com', '2021-04-12 00:00:00', '2021-04-12 00:00:00', 0, 3, 0, 0, 13, 200, 1, 1, 1, 1, 3, 1,
+    '921-700001-2', 921, 1, 217, 94, 1, 'ACOPIO'
+  FROM Categorias WHERE Nombre = 'PROVEEDORES';
+INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta, cuit,
+  EsDomicilioFiscal, baja, borrado)
+  SELECT ClienteId, 'PLANTA CASILDA', 'RUTA 33 KM 3', 0, '2170', 21405, '214050', 0, '30-70123456-8', 1, 0, 0
+  FROM Clientes WHERE NroCtaCte = 99999;
+INSERT INTO Plantas (ClienteCampoId, Nombre, transitoria)
+  SELECT ClienteCampoId, 'PLANTA CASILDA', 0 FROM ClientesCampos WHERE Nombre = 'PLANTA CASILDA';
+INSERT INTO ONCCASaldos (ONCCAEspecieId, Cosecha, Periodo, SaldoIni, SaldoIniTn, SaldoFin, SaldoFinTn) VALUES
+  (2, '2025/2026', '2026-11-01 00:00:00', 410000, 410.00, 439400, 439.40),
+  (3, '2025/2026', '2026-11-01 00:00:00', 185000, 185.00, 185000, 185.00);
+INSERT INTO ONCCASaldos (ONCCAEspecieId, Cosecha, Periodo, SaldoIni, SaldoIniTn) VALUES
+  (2, '2025/2026', '2026-12-01 00:00:00', 439400, 439.40),
+  (3, '2025/2026', '2026-12-01 00:00:00', 185000, 185.00);

@@ -1,6 +1,7 @@
 // Los diseños de los listados de cereales que arma la lista común (reports/DisenoLista.h): cada
 // archivo de RPT/ es exactamente lo que arma su descripción. Para cambiar un diseño se cambia su
 // descripción acá y se reescribe el archivo corriendo esta prueba con ERP_ESCRIBIR_DISENOS=1.
+#include "core/base/ErrorErp.h"
 #include "reports/DisenoLista.h"
 #include <QFile>
 #include <QString>
