@@ -6,6 +6,7 @@
 #include "clients/basListaIds.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
+#include "core/ayudas/Progreso.h"
 #include "core/datos/basConexiones.h"
 #include "platform/ArchivoFijo.h"
 #include "reports/clsReportServer.h"
@@ -327,7 +328,14 @@ Resultado Correr(Pedido& p) {
     sql += QStringLiteral("WHERE s.Periodo >= ? AND s.Periodo < ?");
     v << DiaDecl(p.desde) << DiaDecl(p.hasta.addDays(1));
     if (f.clase == Clase::C14) sql += QStringLiteral(" AND s.ONCCAEspecieId <= 50");
-    Recordset q = GetRs(sql, v);
+    // La consulta larga corre en la ventana de progreso: "Cancelar" no escribe, no inserta ni cierra nada.
+    Recordset q;
+    const QString titulo = f.c15() ? QStringLiteral("Declaración C15") : QStringLiteral("Declaración C14");
+    if (!Progreso::Correr(titulo, [&](Progreso& pr) {
+            pr.Texto(QStringLiteral("Leyendo los saldos y las cartas de porte..."));
+            q = pr.Leer(sql, v);
+        }))
+        return res;
 
     std::map<qint64, Planta> porCampo;
     for (const Planta& pl : plantas) porCampo[pl.campoId] = pl;

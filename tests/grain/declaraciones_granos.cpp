@@ -2,6 +2,7 @@
 // posición de granos y el saldo inicial de libro, sobre dos plantas (una transitoria) en marzo.
 #include "cereales_prueba.h"
 #include "grain/DeclaracionGranos.h"
+#include "core/ayudas/Progreso.h"
 #include "reports/GrabadorReportes.h"
 #include <QFile>
 
@@ -87,6 +88,26 @@ TEST_P(DeclaracionesGranos, C14EscribeLosDosArchivosYPideElReporteDosVeces) {
     k.sinPantalla = true;
     k.archivo.clear();
     EXPECT_EQ(FilasTexto(DeclaracionGranos::Correr(k).filas, {"Entradas:N"}), QStringList({"30000.00", "0.00"}));
+}
+
+TEST_P(DeclaracionesGranos, PorTipoCuentaSoloLasCartasDeSuTipoYLoEscribeEntreComillas) {
+    basConexiones::EjecutarDirecto("UPDATE CartasPorte SET Tipo = '  GRADO 1' WHERE Nro = 1");
+    basConexiones::EjecutarDirecto("INSERT INTO OnccaSaldosTipo (ONCCAEspecieId, Cosecha, Periodo, EstablecimientoId, SaldoIni, SaldoIniTn, "
+                                   "Tipo) VALUES (2, '23/24', ?, ?, 1000, 1, 'GRADO 1'), (2, '23/24', ?, ?, 500, 0.5, 'GRADO 2')",
+                                   {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), planta, QDateTime(QDate(2024, 3, 1), QTime(0, 0)), planta});
+    GrabadorReportes::Guardia g;
+    auto p = Marzo(DeclaracionGranos::Clase::C14Tipos);
+    const auto r = DeclaracionGranos::Correr(p);
+    // La carta de la planta transitoria no tiene tipo: su combinación recibe su saldo en cero (sin movimiento
+    // en la planta propia no sale en el archivo principal).
+    EXPECT_EQ(ContenidoArchivo(carpeta() + "/C14.txt"),
+              RenglonesCrLf({"012345;002;\"23/24\";\"GRADO 1             \";00000001.00;00000000.00;00030100.00;00031100.00",
+                             "012345;002;\"23/24\";\"GRADO 2             \";00000000.50;00000000.00;00000000.00;00000500.00"}));
+    ASSERT_EQ(g->Pedidos.size(), 2u);
+    EXPECT_EQ(g->Pedidos[0].Numero, 642);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM OnccaSaldosTipo WHERE EstablecimientoId = ? AND Tipo = ''", {transitoria}).toInt()
+                  + ValorConsulta("SELECT COUNT(*) FROM OnccaSaldosTipo WHERE EstablecimientoId = ? AND Tipo IS NULL", {transitoria}).toInt(),
+              1);
 }
 
 TEST_P(DeclaracionesGranos, ElCierreEnKilosLlevaElSaldoAlMesSiguienteYEnToneladasNoGuardaNada) {
@@ -198,6 +219,23 @@ TEST_P(DeclaracionesGranos, UnCampoQueNoCabeDetieneElArchivoSinTocarLosAnteriore
                                           "Los archivos quedaron como estaban."));
     EXPECT_EQ(ContenidoArchivo(carpeta() + "/C14.txt"), antes);
     EXPECT_EQ(ContenidoArchivo(carpeta() + "/C14T.txt"), antesT);
+}
+
+TEST_P(DeclaracionesGranos, CancelarEnLaVentanaDeProgresoNoEscribeNiCierra) {
+    GrabadorReportes::Guardia g;
+    Progreso::Guion guion;
+    guion.demorarLecturaMs = 2000;
+    guion.cancelarEnLecturaTrasMs = 20;
+    Progreso::Guionar(&guion);
+    auto p = Marzo();
+    p.cierra = true;
+    const auto r = DeclaracionGranos::Correr(p);
+    Progreso::Guionar(nullptr);
+    EXPECT_TRUE(guion.cancelado);
+    EXPECT_FALSE(r.hecho);
+    EXPECT_FALSE(QFile::exists(carpeta() + "/C14.txt"));
+    EXPECT_TRUE(Saldo(planta, 2, QDate(2024, 3, 1), "SaldoFin").isNull());
+    EXPECT_TRUE(g->Pedidos.empty());
 }
 
 TEST_P(DeclaracionesGranos, PosicionYSaldoDeLibro) {
