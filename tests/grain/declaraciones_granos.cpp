@@ -141,6 +141,30 @@ TEST_P(DeclaracionesGranos, ElCierreEnKilosLlevaElSaldoAlMesSiguienteYEnTonelada
     EXPECT_EQ(FilasTexto(DeclaracionGranos::Correr(p).filas, {"SaldoFin:N"}).first(), QStringLiteral("131000.00"));
 }
 
+TEST_P(DeclaracionesGranos, UnaPlantaCuentaLosKilosAplicadosYCierraConElAjuste) {
+    basConexiones::EjecutarDirecto("DELETE FROM Plantas WHERE ClienteCampoId = ?", {transitoria});
+    basConexiones::EjecutarDirecto("UPDATE ClientesCampos SET EsDomicilioFiscal = 1 WHERE ClienteCampoId = ?", {planta});
+    basConexiones::EjecutarDirecto("DELETE FROM ONCCASaldos");
+    basConexiones::EjecutarDirecto("INSERT INTO ONCCASaldos (ONCCAEspecieId, Cosecha, Periodo, SaldoIni, SaldoIniTn, Ajuste) "
+                                   "VALUES (2, '23/24', ?, 100000, 100, 0.5)",
+                                   {QDateTime(QDate(2024, 3, 1), QTime(0, 0))});
+    carta(9, 2, planta, 2).remitente(productor).columna("ProductorId", productor).kilos(500);   // sin kilos aplicados
+    crearCartaPorte(ultima);
+    GrabadorReportes::Guardia g;
+    auto p = Marzo();
+    p.cierra = true;
+    const auto r = DeclaracionGranos::Correr(p);
+    EXPECT_EQ(FilasTexto(r.filas, {"NroEstablecimiento", "Entradas:N", "Salidas:N", "SaldoFin:N"}),
+              QStringList({"12345|30000.00|1234.00|128766.00"}));
+    EXPECT_EQ(ContenidoArchivo(carpeta() + "/C14.txt"),
+              RenglonesCrLf({"012345;002;\"23/24\";00000100.00;00001234.00;00030000.00;00128766.00"}));
+    EXPECT_FALSE(QFile::exists(carpeta() + "/C14T.txt"));
+    const auto mes = [](int m) { return QDateTime(QDate(2024, m, 1), QTime(0, 0)); };
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT SaldoFin FROM ONCCASaldos WHERE Periodo = ?", {mes(3)})), Importe(129266));
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT SaldoIni FROM ONCCASaldos WHERE Periodo = ?", {mes(4)})), Importe(128766));
+    EXPECT_TRUE(ValorConsulta("SELECT EstablecimientoId FROM ONCCASaldos WHERE Periodo = ?", {mes(4)}).isNull());
+}
+
 TEST_P(DeclaracionesGranos, UnMesSinSaldosVuelveAlAnteriorSinArchivoNiCierre) {
     GrabadorReportes::Guardia g;
     auto p = Marzo();
