@@ -587,3 +587,10 @@ CREATE INDEX ix_CartasPorte_ClienteCamionId ON CartasPorte (ClienteCamionId);
 -- los renglones de cada productor hasta una fecha.
 CREATE INDEX ix_CtaCteKg_ContratoId_FMovimiento ON CtaCteKg (ContratoId, FMovimiento);
 CREATE INDEX ix_CtaCteProductores_Clienteid_Fecha ON CtaCteProductores (Clienteid, Fecha);
+
+-- paso 10 empresa
+-- Las declaraciones mensuales suman las cartas de cada especie y cosecha por fecha de emisión o de
+-- descarga, y por planta.
+CREATE INDEX ix_CartasPorte_Especie_Cosecha_FEmision ON CartasPorte (ONCCAEspecieId, Cosecha, FEmision);
+CREATE INDEX ix_CartasPorte_Especie_Cosecha_FDescarga ON CartasPorte (ONCCAEspecieId, Cosecha, FDescarga);
+CREATE INDEX ix_CartasPorte_PlantaId ON CartasPorte (PlantaId);

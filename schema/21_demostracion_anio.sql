@@ -2329,3 +2329,29 @@ INSERT INTO TransferenciasFijacion (Nro, Fecha, ContratoId, FijacionId, Kg, Sald
   FROM Fijaciones f, CartasPorte cp
   WHERE f.Observaciones = 'FC-A-0005-00000231' AND cp.TipoCartaPorte = 2 AND cp.Prefijo = 1 AND cp.Nro = 1202;
 UPDATE CartasPorte SET TurnoNro = Kgnetosaplic - 20000 WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro = 1202;
+-- paso 19 demostracion
+-- Las declaraciones mensuales de granos: la planta de acopio de la cooperativa (la parte "empresa",
+-- cuenta 99999, con su establecimiento fiscal 214050) y los saldos mensuales de maíz y soja de la
+-- cosecha 2025/2026: noviembre cerrado y diciembre abierto con la apertura que dejó el cierre. Sistema
+-- > Herramientas, "GETC14" del 01/12/2026 al 31/12/2026 suma las cartas de diciembre; "GETC15" del mes
+-- y "GETPOSICIONGRANOS" al 31/12/2026 también las muestran.
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado, AFIPProvinciaId, AFIPPaisId, ListaPrecioId,
+  SubListaPrecioId, FormaPagoId, AFIPResponsableId, RubroID, IngBrutosCondicionId, IngBrutosNro, IngBrutosJurisdiccionId,
+  GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, NombreFantasia)
+  SELECT 99999, 'PLANTA DE ACOPIO DE LA COOPERATIVA', CategoriaId, 'RUTA 33 KM 3', 0, '2170', 'CASILDA', 80, '', '30-70123456-8',
+    '(03464) 42-1000', 'acopio@example.com', '2021-04-12 00:00:00', '2021-04-12 00:00:00', 0, 3, 0, 0, 13, 200, 1, 1, 1, 1, 3, 1,
+    '921-700001-2', 921, 1, 217, 94, 1, 'ACOPIO'
+  FROM Categorias WHERE Nombre = 'PROVEEDORES';
+INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta, cuit,
+  EsDomicilioFiscal, baja, borrado)
+  SELECT ClienteId, 'PLANTA CASILDA', 'RUTA 33 KM 3', 0, '2170', 21405, '214050', 0, '30-70123456-8', 1, 0, 0
+  FROM Clientes WHERE NroCtaCte = 99999;
+INSERT INTO Plantas (ClienteCampoId, Nombre, transitoria)
+  SELECT ClienteCampoId, 'PLANTA CASILDA', 0 FROM ClientesCampos WHERE Nombre = 'PLANTA CASILDA';
+INSERT INTO ONCCASaldos (ONCCAEspecieId, Cosecha, Periodo, SaldoIni, SaldoIniTn, SaldoFin, SaldoFinTn) VALUES
+  (2, '2025/2026', '2026-11-01 00:00:00', 410000, 410.00, 439400, 439.40),
+  (3, '2025/2026', '2026-11-01 00:00:00', 185000, 185.00, 185000, 185.00);
+INSERT INTO ONCCASaldos (ONCCAEspecieId, Cosecha, Periodo, SaldoIni, SaldoIniTn) VALUES
+  (2, '2025/2026', '2026-12-01 00:00:00', 439400, 439.40),
+  (3, '2025/2026', '2026-12-01 00:00:00', 185000, 185.00);

@@ -75,6 +75,7 @@
 //                            (NroForm), con lo descargado por su carta asociada descontado
 //   InstValeTresCopias       el vale en formulario sale en 3 copias (si no, 2)
 #include "core/abm/clsRegistro.h"
+#include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include <QDate>
 #include <QString>
@@ -301,6 +302,28 @@ public:
     /// El coeficiente de humedad de la especie (0 = la de la carta cargada) y el porcentaje exacto; 0
     /// si no está.
     Importe GetCoeficiente(const Importe& SNGHUMEDAD, int onccaespecieid);
+    // ---- declaraciones mensuales de granos (ClsCartasPorteDeclaraciones.cpp, motor DeclaracionGranos)
+
+    /// Declaración C14 del período (saldos faltantes con apertura 0, archivo y su compañero de
+    /// plantas transitorias, cierre al mes siguiente, reporte 615 dos veces). Sin saldos del mes
+    /// vuelve al mes anterior: `dtePeriodo` queda movido y no hay archivo ni cierre. Con `BLNRS` las
+    /// filas vuelven en `rsExterno` sin vista previa.
+    void GetC14(QDate& dtePeriodo, QDate& dtePeriodoH, bool KgAplicados, bool blnCierraC14, bool blnToneladas,
+                const QString& strarchivo, bool blnPantalla, bool blnFDescarga, bool blnNoSaldoFin, Recordset& rsExterno,
+                bool BLNRS);
+    /// La misma declaración por tipo de grano (OnccaSaldosTipo, reporte 642).
+    void GetC14Tipos(QDate& dtePeriodo, QDate& dtePeriodoH, bool KgAplicados, bool blnCierraC14, bool blnToneladas,
+                     const QString& strarchivo, bool blnPantalla, bool blnFDescarga, bool blnNoSaldoFin, Recordset& rsExterno,
+                     bool BLNRS);
+    /// Declaración C15 de un mes calendario (salidas de producción aparte, reporte 640; nunca cierra).
+    void GetC15(QDate& dtePeriodo, bool KgAplicados, bool blnCierraC14, bool blnToneladas, const QString& strarchivo,
+                bool blnPantalla, bool blnFDescarga);
+    /// Posición física de granos contra las cuentas de productores al día (reporte 635).
+    void GetPosicionGranos(QDate& dtehasta);
+    /// Saldo inicial de libro de la especie en el mes (lista de establecimientos separados por ",").
+    Importe getSaldoLibro(int intCereal, const QDate& dtePeriodo, const QString& intEstablecimiento);
+    /// Consulta mensual C17: no hace nada.
+    void getC17M(const QDate& dtePeriodo);
 
     // ---- imágenes (ClsCartasPorteImagenes.cpp)
 

@@ -468,3 +468,27 @@ TEST(ProgramaEntregado, LaProyeccionFinancieraYLosListadosDeTesoreria) {
                           "CANCELACION_DIARIA"})
         EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuMovCaja").arg(QLatin1String(p)))) << todo;
 }
+
+TEST(ProgramaEntregado, LasDeclaracionesDeGranosSonPalabrasDeLasUtilidades) {
+    QTemporaryDir dir;
+    // Diciembre de la demostración: la planta de acopio con los saldos de maíz y soja y las cartas del
+    // mes. El C14 y el C15 muestran su vista previa (dos veces, la segunda por establecimiento) y la
+    // posición de granos la suya; un mes sin saldos dice que el período no sirve.
+    const QString no = QStringLiteral(">?mensaje=7");
+    const QStringList pedidos{
+        "mnuHerramientas>Text1=GETC14>?entrada=01/12/2026>?entrada=31/12/2026" + no + no + no + ">?entrada=" + no + no + ">Command1>Vista",
+        "mnuHerramientas>Text1=GETC14TIPOS>?entrada=01/12/2026>?entrada=31/12/2026" + no + no + no + ">?entrada=" + no + no + ">Command1",
+        "mnuHerramientas>Text1=GETC15>?entrada=15/12/2026" + no + no + ">?entrada=" + no + ">Command1>Vista",
+        "mnuHerramientas>Text1=GETPOSICIONGRANOS>?entrada=31/12/2026>Command1>Vista",
+        "mnuHerramientas>Text1=GETC14>?entrada=01/06/2026>?entrada=30/06/2026" + no + no + no + ">?entrada=" + no + no + ">Command1"};
+    const Sonda s = CorrerPrograma(dir.path(), pedidos);
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    for (const char* p : {"GETC14", "GETC14TIPOS", "GETC15", "GETPOSICIONGRANOS"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Periodo incorrecto")) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo mensaje Periodo incorrecto").size(), 2) << todo;   // sin saldos por tipo ni en junio
+    EXPECT_TRUE(s.Tiene("abrir " + pedidos[0] + " FrmVistaPrevia")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + pedidos[2] + " FrmVistaPrevia")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + pedidos[3] + " FrmVistaPrevia")) << todo;
+}

@@ -360,6 +360,7 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                 // (la ventana de progreso no: es la del proceso, que sigue solo).
                 QWidget* modalAntes = QApplication::activeModalWidget();
                 bool siguioEnModal = false;
+                int siguientes = 0;
                 QTimer espera;
                 espera.setInterval(20);
                 int vueltas = 0;
@@ -376,8 +377,14 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                     if (modal.isEmpty()) {
                         modal = m->objectName();
                         if (!captura.isEmpty()) m->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
+                    } else if (!captura.isEmpty()) {
+                        m->grab().save(QDir(captura).filePath(p + QStringLiteral(" (%1).png").arg(++siguientes + 1)));
                     }
                     m->close();
+                    // Un proceso que al cerrarse una modal abre otra (dos vistas previas seguidas)
+                    // sigue en la próxima.
+                    vueltas = 0;
+                    espera.start();
                 });
                 espera.start();
                 pulsar();
