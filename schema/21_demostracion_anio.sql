@@ -2343,6 +2343,8 @@ INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Loc
     '(03464) 42-1000', 'acopio@example.com', '2021-04-12 00:00:00', '2021-04-12 00:00:00', 0, 3, 0, 0, 13, 200, 1, 1, 1, 1, 3, 1,
     '921-700001-2', 921, 1, 217, 94, 1, 'ACOPIO'
   FROM Categorias WHERE Nombre = 'PROVEEDORES';
+UPDATE Clientes SET SeccionId = (SELECT MIN(SeccionId) FROM Secciones WHERE Codigo = 2),
+  VendedorId = (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2) WHERE NroCtaCte = 99999;
 INSERT INTO ClientesCampos (ClienteId, Nombre, CalleRuta, Nro, CodPostal, ONCCALocalidadId, NroEstablecimiento, KmaPlanta, cuit,
   EsDomicilioFiscal, baja, borrado)
   SELECT ClienteId, 'PLANTA CASILDA', 'RUTA 33 KM 3', 0, '2170', 21405, '214050', 0, '30-70123456-8', 1, 0, 0
