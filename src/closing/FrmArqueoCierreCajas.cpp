@@ -26,8 +26,14 @@ constexpr int PxCierre(int twips) { return twips / 15; }
 QString TextoCierre(const Importe& i) { return i.Centavos().Texto(2); }
 
 // La cuenta del ítem `item` de un usuario (el cajero, no quien ingresó).
+// Un ítem que el cajero no tiene configurado es una cuenta que falta.
 CuentaArqueo CuentaItem(qint64 usuarioId, int item) {
-    return clsArqueo::LeerCuenta(basFunciones::EstadoItemUsuario(usuarioId, item).toString().trimmed());
+    try {
+        return clsArqueo::LeerCuenta(basFunciones::EstadoItemUsuario(usuarioId, item).toString().trimmed());
+    } catch (const ErrorErp& e) {
+        if (e.Number != 3021) throw;
+        return CuentaArqueo();
+    }
 }
 } // namespace
 
