@@ -336,3 +336,10 @@ INSERT INTO configuser (usuarioid, item, nombre, Estado)
      UNION ALL SELECT 28, 'imp_cta_tesoreria', '52', '4'
      UNION ALL SELECT 31, 'cta_vta_cdo', '4', '36') o
   WHERE u.Nombre IN ('ADMIN', 'CAJERO');
+
+-- paso 10 demostracionsistema
+-- Cuenta de tesorería del cierre supervisado (25): ADMIN supervisa su retiro depositándolo en BANCO
+-- NACION (5, 01010102); CAJERO lo pasa a la tesorería (52, 01010106).
+INSERT INTO configuser (usuarioid, item, nombre, Estado)
+  SELECT u.UsuarioId, 25, 'imp_cpra_cdo', CASE WHEN u.Nombre = 'ADMIN' THEN '5' ELSE '52' END FROM Usuarios u
+  WHERE u.Nombre IN ('ADMIN', 'CAJERO');
