@@ -23,6 +23,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 ERP_REGISTRAR {
     basUsuarios::RegistrarVentanaGobernada(QStringLiteral("FrmArqueoCajas"), QStringLiteral("mnuArqueo"),
@@ -64,7 +65,8 @@ void FrmArqueoCajas::Construir() {
     cmbResponsables = new QComboBox(this);
     cmbResponsables->setObjectName(QStringLiteral("cmbResponsables"));
     cmbResponsables->setGeometry(PxCajas(5700), PxCajas(100), PxCajas(3200), PxCajas(315));
-    cmdDesbloquear = new QPushButton(QStringLiteral("🔒"), this);
+    cmdDesbloquear = new QPushButton(this);
+    cmdDesbloquear->setIcon(style()->standardIcon(QStyle::SP_DialogYesButton));
     cmdDesbloquear->setObjectName(QStringLiteral("cmdDesbloquear"));
     cmdDesbloquear->setToolTip(QStringLiteral("Clave del supervisor"));
     cmdDesbloquear->setGeometry(PxCajas(8950), PxCajas(100), PxCajas(400), PxCajas(315));

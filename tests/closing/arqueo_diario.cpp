@@ -1,6 +1,8 @@
 // El arqueo diario de un punto de venta: ventas de contado, totales, reimpresión y cierres fiscales.
 #include "arqueo_prueba.h"
 #include "ComprobantesPrueba.h"
+#include "ExportadoPrueba.h"
+#include "ReportesPrueba.h"
 #include "PadronPrueba.h"
 #include "closing/FrmArqueo.h"
 #include "closing/clsArqueoDiario.h"
@@ -78,10 +80,13 @@ TEST_P(ArqueoDelDia, ListadoYTotales) {
 
 TEST_P(ArqueoDelDia, ImprimirElListado) {
     std::unique_ptr<FrmArqueo> f(ventana());
-    GrabadorReportes::Guardia g;
-    f->Listar(true);
-    ASSERT_EQ(g->Pedidos.size(), 1u);
-    const PedidoReporte& r = g->Pedidos.front();
+    PedidoReporte r;
+    {
+        GrabadorReportes::Guardia g;
+        f->Listar(true);
+        ASSERT_EQ(g->Pedidos.size(), 1u);
+        r = g->Pedidos.front();
+    }
     EXPECT_EQ(r.Numero, 520);
     EXPECT_TRUE(r.Preview);
     EXPECT_EQ(r.Valor("FECHA")->toString(), Formato::Fecha(Hoy()));
@@ -90,6 +95,10 @@ TEST_P(ArqueoDelDia, ImprimirElListado) {
     EXPECT_EQ(r.Valor("TOTAL")->toString(), "130.00");
     EXPECT_EQ(r.Valor("CANT")->toString(), "3 Comprobantes");
     EXPECT_EQ(r.Filas.RecordCount(), 3);
+    // El diseño exportado a texto.
+    Recordset filas = r.Filas;
+    filas.MoveFirst();
+    EXPECT_EQ(ExportadoTxt(carpeta(), 520, filas, r.Valores), PruebaReportes::TextoEsperado(QStringLiteral("tests/closing/esperados/520.txt")));
 }
 
 TEST_P(ArqueoDelDia, ComprobanteQueYaNoEsta) {
