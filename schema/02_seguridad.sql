@@ -127,3 +127,10 @@ ALTER TABLE PerfilesFunciones ADD COLUMN Categorias VARCHAR(255);
 -- El perfil de consultas de la demostración consulta el padrón sin agregar ni editar partes.
 INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId, sistemaid)
   SELECT p.PerfilId, m.MenuId, 0, 4 FROM Perfiles p, Menu m WHERE p.Nombre = 'Consultas' AND m.Nombre = 'mnuPadron';
+
+-- paso 9 demostracionsistema
+-- Nombres completos de los usuarios de la demostración (los listan la consulta de cajas y el cierre).
+UPDATE Usuarios SET apellidonombre = 'ADMINISTRADOR DEL SISTEMA' WHERE Nombre = 'ADMIN' AND apellidonombre IS NULL;
+UPDATE Usuarios SET apellidonombre = 'CAJERO DE MOSTRADOR' WHERE Nombre = 'CAJERO' AND apellidonombre IS NULL;
+UPDATE Usuarios SET apellidonombre = 'CONSULTAS' WHERE Nombre = 'CONSULTA' AND apellidonombre IS NULL;
+UPDATE Usuarios SET apellidonombre = 'CONTADOR' WHERE Nombre = 'CONTADOR' AND apellidonombre IS NULL;

@@ -346,3 +346,10 @@ INSERT INTO configuser (usuarioid, item, nombre, Estado)
     (SELECT 43 AS item, 'seccion_user' AS nombre, '6' AS Estado
      UNION ALL SELECT 64, 'factura_electronica', 'S') o
   WHERE u.Nombre = 'CONTADOR';
+
+-- paso 11 demostracionsistema
+-- Cuenta de tesorería del cierre supervisado (25): ADMIN supervisa su retiro depositándolo en BANCO
+-- NACION (5, 01010102); CAJERO lo pasa a la tesorería (52, 01010106).
+INSERT INTO configuser (usuarioid, item, nombre, Estado)
+  SELECT u.UsuarioId, 25, 'imp_cpra_cdo', CASE WHEN u.Nombre = 'ADMIN' THEN '5' ELSE '52' END FROM Usuarios u
+  WHERE u.Nombre IN ('ADMIN', 'CAJERO');

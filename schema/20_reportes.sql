@@ -296,7 +296,6 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
   SELECT 221, 'Cancelaciones del Día', '221', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 221);
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 279, 'Detalle de Pagos y Cobranzas', '279', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 279);
-
 -- paso 24 demostracion
 -- Las definiciones de los impresos de los comprobantes autorizados (hoja completa, compacto y sus
 -- variantes por instalación), el número de espera, los comprobantes de exportación, la factura de
@@ -339,6 +338,12 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
   SELECT 38, 'Transferencias entre Contratos', '38', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 38);
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 112, 'Aplicaciones a Fijaciones', '112', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 112);
+
+-- paso 26 demostracion
+-- La definición de las ventas de contado del día (arqueo diario de un punto de venta).
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 520, 'Arqueo Diario de Ventas de Contado', '520', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 520);
+
 -- paso 27 demostracion
 -- Las definiciones de las declaraciones mensuales de granos (C14, C14 por tipo y C15) y de la
 -- posición de granos contra las cuentas de los productores.

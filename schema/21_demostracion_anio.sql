@@ -2184,7 +2184,6 @@ INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
   SELECT 'PRESTAMO CUOTA 8', PConceptoId, '2027-01-28 00:00:00', -830000.00, 0 FROM PConceptos WHERE Nombre = 'PRESTAMO BANCARIO';
 INSERT INTO Proyectos (Nombre, PConceptoId, Fecha, Importe, borrado)
   SELECT 'PRESTAMO CANCELACION ANTICIPADA', PConceptoId, '2026-12-30 00:00:00', -9000000.00, 1 FROM PConceptos WHERE Nombre = 'PRESTAMO BANCARIO';
-
 -- paso 16 demostracion
 -- Los comprobantes autorizados y sus variantes, para ver sus impresos:
 -- * la factura electrónica A 0006-00000001 del 12/12/2026 a O'HIGGINS HNOS. S.R.L. (cuenta 3), autorizada
@@ -2329,6 +2328,44 @@ INSERT INTO TransferenciasFijacion (Nro, Fecha, ContratoId, FijacionId, Kg, Sald
   FROM Fijaciones f, CartasPorte cp
   WHERE f.Observaciones = 'FC-A-0005-00000231' AND cp.TipoCartaPorte = 2 AND cp.Prefijo = 1 AND cp.Nro = 1202;
 UPDATE CartasPorte SET TurnoNro = Kgnetosaplic - 20000 WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro = 1202;
+
+-- paso 18 demostracion
+-- Arqueos grabados de ADMIN (usuario 1, prefijo de asientos 30): el del 11/12/2026 ya supervisado, el
+-- del 12/12/2026 anulado (su asiento quedó en cero) y el del 13/12/2026 esperando la supervisión,
+-- con su responsable. Y las ventas del 14/12/2026 en el punto de venta 7: dos facturas y una nota de
+-- crédito de contado y una factura en cuenta corriente (el arqueo diario y su cierre fiscal).
+INSERT INTO Es_Responsables (nombre, Estado) SELECT 'GOMEZ ANALIA', 'A' WHERE NOT EXISTS (SELECT 1 FROM Es_Responsables WHERE nombre = 'GOMEZ ANALIA');
+INSERT INTO ArqueoCaja (Nro, UsuarioId, Fecha, bill100, bill1000, ImpTotCaja, ImpCambioCaja, ImpRetiroCaja, Inicial, Caja, Cobro, Pago,
+  Saldo, Arqueo, Diferencia, Asiento, Asiento2, Observacion, FechaHora, ResponsableId, Anulado, Pendiente) VALUES
+  (1, 1, '2026-12-11 00:00:00', 5, 80, 80500.00, 5000.00, 75500.00, 0, 80500.00, 0, 0, 80500.00, 80500.00, 0, 42000001, 0,
+   'CAJA DEL JUEVES', '2026-12-11 19:05:00', 0, 0, 1),
+  (2, 1, '2026-12-12 00:00:00', 0, 10, 10000.00, 0, 10000.00, 5000.00, 5000.00, 0, 0, 10000.00, 10000.00, 0, 42000002, 0,
+   'CARGADO POR ERROR', '2026-12-12 18:40:00', 0, 1, 0),
+  (3, 1, '2026-12-13 00:00:00', 10, 120, 121000.00, 5000.00, 116000.00, 5000.00, 117500.00, 0, 0, 122500.00, 121000.00, -1500.00,
+   42000003, 0, 'FALTANTE DE 1500', '2026-12-13 19:15:00', (SELECT MIN(Responsableid) FROM Es_Responsables WHERE nombre = 'GOMEZ ANALIA'), 0, 0);
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto, NroPlanilla) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010106'), '01010106', 'ARQUEO CAJA (ADMIN) N° 1 - 11/12/2026', '', 75500.00, 0, 42000001, '2026-12-11 00:00:00', 0, 0, 0, '2026-12-11 00:00:00', 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101'), '01010101', 'ARQUEO CAJA (ADMIN) N° 1 - 11/12/2026', '', 0, 75500.00, 42000001, '2026-12-11 00:00:00', 0, 0, 0, '2026-12-11 00:00:00', 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010106'), '01010106', 'ARQUEO CAJA (ADMIN) N° 2 - 12/12/2026', '', 0, 0, 42000002, '2026-12-12 00:00:00', 0, 0, 0, '2026-12-12 00:00:00', 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101'), '01010101', 'ARQUEO CAJA (ADMIN) N° 2 - 12/12/2026', '', 0, 0, 42000002, '2026-12-12 00:00:00', 0, 0, 0, '2026-12-12 00:00:00', 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010106'), '01010106', 'ARQUEO CAJA (ADMIN) N° 3 - 13/12/2026', '', 116000.00, 0, 42000003, '2026-12-13 00:00:00', 0, 0, 0, '2026-12-13 00:00:00', 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101'), '01010101', 'ARQUEO CAJA (ADMIN) N° 3 - 13/12/2026', '', 0, 116000.00, 42000003, '2026-12-13 00:00:00', 0, 0, 0, '2026-12-13 00:00:00', 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05010105'), '05010105', 'ARQUEO CAJA (ADMIN) N° 3 - 13/12/2026', 'DIFERENCIA DE CAJA', 1500.00, 0, 42000003, '2026-12-13 00:00:00', 0, 0, 0, '2026-12-13 00:00:00', 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101'), '01010101', 'ARQUEO CAJA (ADMIN) N° 3 - 13/12/2026', 'NETEO DE DIFERENCIA DE CAJA', 0, 1500.00, 42000003, '2026-12-13 00:00:00', 0, 0, 0, '2026-12-13 00:00:00', 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010106'), '01010106', 'SUPERVISION DE CAJA (ADMIN) N° Planilla: 00000001', '', 0, 75500.00, 42000004, '2026-12-11 00:00:00', 0, 0, 0, '2026-12-11 00:00:00', 1),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05010105'), '05010105', 'SUPERVISION DE CAJA (ADMIN) N° Planilla: 00000001', '', 0, 0, 42000004, '2026-12-11 00:00:00', 0, 0, 0, '2026-12-11 00:00:00', 1),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010102'), '01010102', 'SUPERVISION DE CAJA (ADMIN) N° Planilla: 00000001', '', 75500.00, 0, 42000004, '2026-12-11 00:00:00', 0, 0, 0, '2026-12-11 00:00:00', 1);
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, depositoid_c, usuarioid_c, FecHor_c, transporteid_c, camionid_c) VALUES
+  ('FC', 'B', 7, 1, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'N', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1, 16, 'CONTADO', 1, 1, 0, '', 0, 1, 1, '2026-12-14 09:30:00', 0, 0),
+  ('FC', 'B', 7, 2, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 1, 'N', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1, 16, 'CONTADO', 1, 1, 0, '', 0, 1, 1, '2026-12-14 11:10:00', 0, 0),
+  ('NC', 'B', 7, 1, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'N', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1, 18, 'DEVOLUCION', 1, 1, 0, '', 0, 1, 1, '2026-12-14 12:00:00', 0, 0),
+  ('FC', 'B', 7, 3, '2026-12-14 00:00:00', '2027-01-13 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2, 'N', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1, 16, '', 1, 1, 0, '', 0, 1, 1, '2026-12-14 16:45:00', 0, 0);
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, basImp21_t, total21_t, percep_t, perpje_t, codemp_t, ivadif_t, PercepIIBBPje_t) VALUES
+  ('FC', 'B', 7, 1, '2026-12-14 00:00:00', 50000.00, 0, 10500.00, 0, 0, 60500.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 'A', 10500.00, 50000.00, 60500.00, 0, 0, 1, 0, 0),
+  ('FC', 'B', 7, 2, '2026-12-14 00:00:00', 20000.00, 0, 4200.00, 0, 0, 24200.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 'A', 4200.00, 20000.00, 24200.00, 0, 0, 1, 0, 0),
+  ('NC', 'B', 7, 1, '2026-12-14 00:00:00', 5000.00, 0, 1050.00, 0, 0, 6050.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 'A', 1050.00, 5000.00, 6050.00, 0, 0, 1, 0, 0),
+  ('FC', 'B', 7, 3, '2026-12-14 00:00:00', 100000.00, 0, 21000.00, 0, 0, 121000.00, 121000.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 'A', 21000.00, 100000.00, 121000.00, 0, 0, 1, 0, 0);
+
 -- paso 19 demostracion
 -- Las declaraciones mensuales de granos: la planta de acopio de la cooperativa (la parte "empresa",
 -- cuenta 99999, con su establecimiento fiscal 214050) y los saldos mensuales de maíz y soja de la

@@ -269,6 +269,18 @@ public:
     /// asientos de la empresa y de la segunda caja) y, si se pide el detalle, los movimientos de caja
     /// que cubrió (reporte 952). Sin arqueo: "No se encuentran datos". Las fallas van al llamador.
     void Imprimir_Arqueo2(qint32 UsuarioId, qint32 Nro, const QDate& FECHA);
+    /// Las ventas de contado de un día (reporte 520) con la consulta dada y sus valores ligados, y los
+    /// campos FECHA, CONTADO, CTACTE, TOTAL y CANT. Sin filas: "No se encuentran datos". Las fallas van
+    /// al llamador.
+    void Imprimir_Arqueo(const QString& sql, const QVariantList& valores, const QString& FECHA, const Importe& Contado,
+                         const Importe& ctacte, const Importe& Total, const QString& CANT);
+    // ---- Cajón de dinero y cierres de la impresora fiscal (clsFacturadorCajon.cpp, por SpoolerFiscal).
+    /// Pide al spooler que abra el cajón; no espera respuesta.
+    void AbreCajonDinero();
+    /// Pide el estado y espera la respuesta (diez miradas, una por segundo): true si el cajón está cerrado.
+    bool CajonCerrado();
+    /// Espera `Valor` segundos (reloj monótono) con las ventanas dibujándose y sin tomar entrada.
+    static void DELAY(double Valor);
     /// El nombre del mes en mayúsculas ("ENERO" ... "DICIEMBRE"); vacío fuera de 1 a 12.
     static QString NombreMes(qint16 mes);
     // ---- Autorización electrónica (clsFacturadorAutorizacion.cpp, clsFacturadorAutorizacionVariantes.cpp,

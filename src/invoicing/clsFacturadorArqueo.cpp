@@ -164,3 +164,22 @@ void clsFacturador::Imprimir_Arqueo2(qint32 UsuarioId, qint32 Nro, const QDate& 
     }
     ERP_RELANZAR(QStringLiteral("clsFacturador.Imprimir_Arqueo2"))
 }
+
+void clsFacturador::Imprimir_Arqueo(const QString& sql, const QVariantList& valores, const QString& FECHA, const Importe& Contado,
+                                    const Importe& ctacte, const Importe& Total, const QString& CANT) {
+    try {
+        Recordset rs = GetRs(sql, valores);
+        if (rs.Eof()) {
+            Dialogos::Mensaje(QStringLiteral("No se encuentran datos"), Dialogos::Informacion, QStringLiteral("Advertencia"));
+            return;
+        }
+        clsReportServer srv;
+        srv.AgregarDatosReporte(QStringLiteral("FECHA"), FECHA);
+        srv.AgregarDatosReporte(QStringLiteral("CONTADO"), ImporteHojaArqueo(Contado));
+        srv.AgregarDatosReporte(QStringLiteral("CTACTE"), ImporteHojaArqueo(ctacte));
+        srv.AgregarDatosReporte(QStringLiteral("TOTAL"), ImporteHojaArqueo(Total));
+        srv.AgregarDatosReporte(QStringLiteral("CANT"), CANT);
+        srv.ShowReportRS(520, rs, true);
+    }
+    ERP_RELANZAR(QStringLiteral("clsFacturador.Imprimir_Arqueo"))
+}
