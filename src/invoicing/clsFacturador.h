@@ -12,6 +12,7 @@
 #include <functional>
 
 class Grilla;
+class Progreso;
 
 /// Pedido de un comprobante de venta de un cliente a la creación de comprobantes: encabezado y
 /// renglones (un elemento por renglón; sin el de sobra del arreglo original).
@@ -163,6 +164,35 @@ public:
     /// comprobantes anulados no cuentan; lo comprometido es por artículo (igual en cada depósito).
     /// Una consulta.
     Recordset FindStock(int Orden, qint64 lngArticulofacid);
+
+    // ---- Stock por movimientos y stock de los tanques (clsFacturadorStockMovimientos.cpp).
+    /// El stock de los artículos de `sqlArticulos` (texto del programa, con una columna
+    /// articulofacid; un renglón por fila, en su orden) rehecho desde el stock inicial: el saldo al
+    /// comienzo del período (el inicial más lo movido después de su fecha y antes del comienzo), las
+    /// entradas y salidas del período, el stock actual, el precio (base, o de venta con
+    /// instStockPrecioVenta, de la primera lista y sublista) y el valor. El período de un artículo
+    /// empieza en la fecha de su stock inicial cuando es posterior a `dteFechaDesde`. Con la opción 7
+    /// del usuario en "S" también mueven las facturas y notas de crédito; la opción 43 limita los
+    /// comprobantes a su sección. Muestra el reporte 540. Una lectura por origen para todos.
+    void StockPorMovimientos(const QDate& dteFechaDesde, const QDate& dteFechaHasta, const QString& sqlArticulos,
+                             Progreso* PB1 = nullptr);
+    /// Las filas del listado anterior sin mostrarlo (ARTICULOID, CODIGO, NOMBRE, STKSALDO,
+    /// STKENTRADA, STKSALIDA, STKACTUAL, PRECIO, VALOR).
+    Recordset StockMovimientos(const QDate& dteFechaDesde, const QDate& dteFechaHasta, const QString& sqlArticulos,
+                               Progreso* PB1 = nullptr);
+    /// Lo que dejó el último StockTanques: los pares (artículo combustible, cantidad como texto) de
+    /// los renglones de combustible, cerrados por el par ("0", "0"), y los tanques que guardan esos
+    /// combustibles (tanqueid, codigo_tanque, nombre_tanque, stock, articulofacid, codigo_art,
+    /// nombre_art).
+    struct EstadoTanques {
+        QVector<QPair<QString, QString>> pares;
+        Recordset tanques;
+    };
+    static EstadoTanques& TanquesCargados();
+    /// Toma de la grilla de renglones (fila 0 = títulos) los de combustible (línea de la opción 16
+    /// del usuario; 0 = no hace nada): el código en la columna `Ccod`, la cantidad en `Ccan`. Sin
+    /// renglones de combustible los tanques quedan vacíos.
+    void StockTanques(Grilla& FG, int Ccod, int Ccan);
 
     Importe getintereses(const QDate& dteDesde, const QDate& dtehasta, bool Resumido, qint64 IvaId, bool MismaFecha,
                          qint64 Clienteid, qint64 categoriaid, Grilla& FG1, bool TildaCasilla);
