@@ -9,6 +9,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
+#include "core/sesion/clsSistema.h"
 #include "invoicing/clsFacturador.h"
 #include "platform/Grilla.h"
 #include "reports/GrabadorReportes.h"
