@@ -165,7 +165,7 @@ public:
     /// Una consulta.
     Recordset FindStock(int Orden, qint64 lngArticulofacid);
 
-    // ---- Stock por movimientos y stock de los tanques (clsFacturadorStockMovimientos.cpp).
+    // ---- Stock por movimientos (clsFacturadorStockMovimientos.cpp; los tanques en clsFacturadorCombustible.cpp).
     /// El stock de los artículos de `sqlArticulos` (texto del programa, con una columna
     /// articulofacid; un renglón por fila, en su orden) rehecho desde el stock inicial: el saldo al
     /// comienzo del período (el inicial más lo movido después de su fecha y antes del comienzo), las
@@ -193,6 +193,25 @@ public:
     /// del usuario; 0 = no hace nada): el código en la columna `Ccod`, la cantidad en `Ccan`. Sin
     /// renglones de combustible los tanques quedan vacíos.
     void StockTanques(Grilla& FG, int Ccod, int Ccan);
+
+    // ---- Estación de servicio (clsFacturadorCombustible.cpp). Los números fijos (usuario de las
+    // planillas 27, línea de combustibles 281, planilla excluida 3153, sección 12) son valores de
+    // instEstacionServicio ("usuario", "linea", "planillaExcluida", "seccion").
+    /// Los litros, neto, internos, IVA y total vendidos por combustible (FC menos NC) de la sección
+    /// (opción 43) y la línea (opción 16) del usuario entre dos fechas que pregunta; reporte 533.
+    /// Cancelar una fecha termina sin listar.
+    void Imprimir_Combustible();
+    /// Lo que salió de los surtidores en las planillas cerradas del período (lector inicial de la
+    /// primera menos final de la última) contra lo facturado, lo salido por stock y lo remitido;
+    /// reporte 543.
+    void Imprimir_Salidas_Combustible(const QDate& Fdes, const QDate& Fhas);
+    /// Lo mismo con los lectores de cada planilla del rango (sin la planilla excluida).
+    void Imprimir_Salidas_Combustible1(const QDate& Fdes, const QDate& Fhas);
+    /// Las filas de salidas de combustible sin mostrarlas (CODIGO, NOMBRE, SALIDAS, LITROSFAC,
+    /// LITROSPRO, LITROSREM, SALDO); `cadaPlanilla` elige la segunda forma.
+    Recordset SalidasCombustible(const QDate& Fdes, const QDate& Fhas, bool cadaPlanilla);
+    /// El estado de los surtidores de la consulta del programa `strsql`; reporte 528.
+    void Imprimir_EstadoSurtidor(const QString& strsql);
 
     Importe getintereses(const QDate& dteDesde, const QDate& dtehasta, bool Resumido, qint64 IvaId, bool MismaFecha,
                          qint64 Clienteid, qint64 categoriaid, Grilla& FG1, bool TildaCasilla);

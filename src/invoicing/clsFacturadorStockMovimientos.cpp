@@ -1,5 +1,5 @@
 // clsFacturador: el stock rehecho desde el stock inicial con los movimientos de ventas y compras
-// (reporte 540) y el stock de los tanques de los combustibles de una grilla de renglones.
+// (reporte 540).
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "core/base/basError.h"
@@ -9,7 +9,6 @@
 #include "core/sesion/Opciones.h"
 #include "core/sesion/OpcionesUsuario.h"
 #include "invoicing/clsFacturador.h"
-#include "platform/Grilla.h"
 #include "reports/clsReportServer.h"
 #include <QHash>
 
@@ -61,15 +60,6 @@ void SumarOrigen(QHash<qint64, MovimientosArticulo>& cifras, const QString& desd
         m.entradas += Importe::Desde(r.Valor(2));
         m.salidas += Importe::Desde(r.Valor(3));
     }
-}
-
-// El valor entero con que empieza un texto (una opción, una celda); 0 si no empieza con un número.
-qint64 Entero(const QString& texto) { return Formato::NumeroInicial(texto).Diezmilesimos() / Importe::Escala; }
-
-// La sección de los artículos combustibles de la estación de servicio.
-qint64 SeccionCombustibles() {
-    const qint64 s = Entero(ValorOpcion(QStringLiteral("instEstacionServicio"), QStringLiteral("seccion")));
-    return s != 0 ? s : 12;
 }
 
 Recordset ResultadoVacio() {
@@ -202,51 +192,5 @@ void clsFacturador::StockPorMovimientos(const QDate& dteFechaDesde, const QDate&
         srv.ShowReportRS(540, res, true);
     } catch (...) {
         basError::ManejarError(QStringLiteral("clsFacturador | StockPorMovimientos"), 0);
-    }
-}
-
-clsFacturador::EstadoTanques& clsFacturador::TanquesCargados() {
-    static EstadoTanques estado;
-    return estado;
-}
-
-void clsFacturador::StockTanques(Grilla& FG, int Ccod, int Ccan) {
-    try {
-        basFunciones::CargarConfigUsuario();
-        const qint64 linea = Entero(basFunciones::OpcionUsuario(16));
-        if (linea == 0) return;
-        Recordset combustibles = GetRs(QStringLiteral("SELECT ArticuloFacId FROM ArticulosFac WHERE LineaArtId = ?"), {linea});
-        QList<qint64> ids;
-        for (; !combustibles.Eof(); combustibles.MoveNext()) ids << combustibles.Valor(0).toLongLong();
-        const qint64 seccion = basFunciones::NumeroSeccionUsuario();
-
-        EstadoTanques nuevo;
-        Valores enTanques;
-        for (int fila = 1; fila < FG.Rows(); ++fila) {
-            const qint64 codigo = Entero(FG.TextMatrix(fila, Ccod));
-            const qint64 id = ids.isEmpty() ? 0 : GetArtId(codigo, seccion);
-            for (const qint64 c : ids) {
-                if (id != c) continue;
-                nuevo.pares.push_back({QString::number(c), FG.TextMatrix(fila, Ccan)});
-                enTanques << c;
-            }
-        }
-        nuevo.pares.push_back({QStringLiteral("0"), QStringLiteral("0")});
-        // Sin renglones de combustible no hay tanques que leer.
-        if (enTanques.isEmpty()) {
-            nuevo.tanques = Recordset::Nuevo();
-        } else {
-            nuevo.tanques = GetRs(
-                QStringLiteral("SELECT DISTINCT A.tanqueid, A.codigo AS codigo_tanque, A.nombre AS nombre_tanque, A.stock, C.articulofacid, "
-                               "C.codigo AS codigo_art, C.nombre AS nombre_art FROM es_tanques A "
-                               "INNER JOIN es_surtidores B ON A.tanqueid = B.tanqueid "
-                               "INNER JOIN ArticulosFac C ON B.articulofacid = C.ArticuloFacId "
-                               "WHERE A.estado <> 'B' AND B.estado <> 'B' AND C.estado <> 'B' AND C.seccionid = ? AND C.ArticuloFacId IN (%1)")
-                    .arg(QStringList(enTanques.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-                Valores{SeccionCombustibles()} + enTanques);
-        }
-        TanquesCargados() = nuevo;
-    } catch (...) {
-        basError::ManejarError(QStringLiteral("ClsFacturador - StockTanques"), 0);
     }
 }
