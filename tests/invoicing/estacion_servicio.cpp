@@ -3,6 +3,8 @@
 #include "ArticulosPrueba.h"
 #include "ComprobantesPrueba.h"
 #include "EntornoPrueba.h"
+#include "ExportadoPrueba.h"
+#include "ReportesPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
 #include "core/datos/basConexiones.h"
@@ -90,6 +92,13 @@ TEST_P(EstacionServicio, SalidasDeLosSurtidoresContraLoFacturado) {
     clsFacturador().Imprimir_Salidas_Combustible(QDate(2026, 4, 1), QDate(2026, 4, 30));
     EXPECT_EQ(g->Pedidos.size(), 1u);
     EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No existen datos para mostrar"));
+}
+
+TEST_P(EstacionServicio, TextoDeLasSalidas) {
+    const QStringList texto = ExportadoTxt(carpeta(), 543, clsFacturador().SalidasCombustible(QDate(2026, 3, 1), QDate(2026, 3, 4), true),
+                                           {{"lblfechahora_543", "Fecha y Hora de Emisión: 05/03/2026 10:30:00"},
+                                            {"label2_543", "Movimientos comprendidos entre el 01/03/2026 al 04/03/2026"}});
+    EXPECT_EQ(texto, PruebaReportes::TextoEsperado("tests/invoicing/esperados/543.txt")) << texto.join('\n').toStdString();
 }
 
 TEST_P(EstacionServicio, CombustibleVendidoConLasNotasDeCreditoRestando) {

@@ -2,6 +2,7 @@
 // de los combustibles de una grilla de renglones.
 #include "ArticulosPrueba.h"
 #include "ComprobantesPrueba.h"
+#include "ExportadoPrueba.h"
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
@@ -112,6 +113,12 @@ TEST_P(StockMovimientos, VistaPreviaDel540YSinArticulos) {
                                         QStringLiteral("SELECT ArticuloFacId AS articulofacid FROM ArticulosFac WHERE Codigo = 999"));
     EXPECT_EQ(g->Pedidos.size(), 1u);
     EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No existen artículos"));
+}
+
+TEST_P(StockMovimientos, TextoDelListado) {
+    const QStringList texto = ExportadoTxt(carpeta(), 540, clsFacturador().StockMovimientos(QDate(2026, 3, 1), QDate(2026, 3, 31), sqlArticulos),
+                                           {{"Fdesde_540", "01/03/2026"}, {"Fhasta_540", "31/03/2026"}});
+    EXPECT_EQ(texto, PruebaReportes::TextoEsperado("tests/invoicing/esperados/540.txt")) << texto.join('\n').toStdString();
 }
 
 TEST_P(StockMovimientos, TanquesDeLosCombustiblesDeLaGrilla) {
