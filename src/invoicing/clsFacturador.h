@@ -212,6 +212,14 @@ public:
     Recordset SalidasCombustible(const QDate& Fdes, const QDate& Fhas, bool cadaPlanilla);
     /// El estado de los surtidores de la consulta del programa `strsql`; reporte 528.
     void Imprimir_EstadoSurtidor(const QString& strsql);
+    /// El consumo de energía del mes que pregunta por categoría de tarifa y concepto: de las lecturas
+    /// (567, un renglón por suministro, "**" desde 2000) o de lo facturado (566). La condición de cada
+    /// concepto (Formulalistado, o Formula) la escribe la instalación: corre en una transacción que se
+    /// deshace al terminar, una sola sentencia.
+    void ImprimirConsumoEnergia();
+    /// Las filas del listado anterior sin mostrarlo (CATEGORIA, CONCEPTO, NOMBRE, MARCA, CONSUMO,
+    /// SUMINISTROS), solo las de consumo mayor que 0.
+    Recordset ConsumoEnergia(bool lecturas, const QDate& mes);
 
     Importe getintereses(const QDate& dteDesde, const QDate& dtehasta, bool Resumido, qint64 IvaId, bool MismaFecha,
                          qint64 Clienteid, qint64 categoriaid, Grilla& FG1, bool TildaCasilla);

@@ -14,6 +14,7 @@
 #include "platform/Grilla.h"
 #include "invoicing/clsFacturador.h"
 #include "reports/clsReportServer.h"
+#include <QLocale>
 #include <QMap>
 #include <optional>
 
@@ -275,7 +276,117 @@ void clsFacturador::Imprimir_EstadoSurtidor(const QString& strsql) {
     ERP_RELANZAR(QStringLiteral("clsFacturador | Imprimir_EstadoSurtidor"))
 }
 
+namespace {
+
+Recordset ConsumoVacio() {
+    Recordset d = Recordset::Nuevo();
+    const auto campo = [&d](const char* nombre, int tipo, int largo) {
+        InfoCampo i;
+        i.Name = QString::fromLatin1(nombre);
+        i.Type = tipo;
+        i.DefinedSize = largo;
+        d.AgregarCampo(i);
+    };
+    campo("CATEGORIA", Ado::adWChar, 100);
+    campo("CONCEPTO", Ado::adWChar, 100);
+    campo("NOMBRE", Ado::adWChar, 200);
+    campo("MARCA", Ado::adWChar, 10);
+    campo("CONSUMO", Ado::adCurrency, 8);
+    campo("SUMINISTROS", Ado::adCurrency, 8);
+    return d;
+}
+
+void AgregarConsumo(Recordset& res, const QString& categoria, const QString& concepto, const QString& nombre, const QString& marca,
+                    const Importe& consumo, const Importe& suministros) {
+    // Solo lo que tiene consumo.
+    if (!(consumo > Importe())) return;
+    res.AddNew();
+    res.Fields(0).SetValue(categoria);
+    res.Fields(1).SetValue(concepto);
+    res.Fields(2).SetValue(nombre);
+    res.Fields(3).SetValue(marca);
+    res.Fields(4).SetValue(QVariant::fromValue(consumo));
+    res.Fields(5).SetValue(QVariant::fromValue(suministros));
+}
+
+} // namespace
+
+Recordset clsFacturador::ConsumoEnergia(bool lecturas, const QDate& mes) {
+    const QDate desde(mes.year(), mes.month(), 1);
+    const QDate hasta = desde.addMonths(1);
+    Recordset res = ConsumoVacio();
+    // Las condiciones de los conceptos son de la instalación: todo corre en una transacción que se
+    // deshace al terminar (lo que una condición intentara cambiar no queda).
+    Transaccion t;
+    Recordset categorias = GetRs(QStringLiteral("SELECT categoriaid, nombre FROM sv_categorias WHERE servicioid = 2 AND codigo < 30 ORDER BY codigo"));
+    for (; !categorias.Eof(); categorias.MoveNext()) {
+        const qint64 categoria = categorias.Valor(0).toLongLong();
+        const QString nombreCategoria = categorias.Valor(1).toString().trimmed();
+        Recordset conceptos = GetRs(QStringLiteral("SELECT nombre, Formula, Formulalistado FROM sv_conceptos WHERE categoriaid = ?"), {categoria});
+        for (; !conceptos.Eof(); conceptos.MoveNext()) {
+            const QString concepto = conceptos.Valor(0).toString().trimmed();
+            QString condicion = conceptos.Valor(2).toString().trimmed();
+            if (condicion.isEmpty()) condicion = conceptos.Valor(1).toString().trimmed();
+            if (condicion.isEmpty()) condicion = QStringLiteral("1 = 1");
+            if (lecturas) {
+                // Las condiciones nombran las tablas por su nombre: sin alias.
+                Recordset r = GetRs(QStringLiteral("SELECT SV_Suministros.suministroid, Clientes.Nombre, SUM(sv_lecturas.consumo * SV_Suministros.CoeficienteM), "
+                                                   "COUNT(SV_Suministros.suministroid) FROM sv_lecturas "
+                                                   "INNER JOIN SV_Suministros ON sv_lecturas.suministroid = SV_Suministros.suministroid "
+                                                   "INNER JOIN Clientes ON Clientes.ClienteId = SV_Suministros.clienteid "
+                                                   "WHERE sv_lecturas.FECHA >= ? AND sv_lecturas.FECHA < ? AND (%1) AND SV_Suministros.categoriaid = ? "
+                                                   "GROUP BY SV_Suministros.suministroid, Clientes.Nombre ORDER BY SV_Suministros.suministroid")
+                                        .arg(condicion),
+                                    {desde, hasta, categoria});
+                for (; !r.Eof(); r.MoveNext()) {
+                    const Importe consumo = Importe::Desde(r.Valor(2));
+                    AgregarConsumo(res, nombreCategoria, concepto, r.Valor(1).toString().trimmed(),
+                                   consumo >= Importe(2000) ? QStringLiteral("**") : QString(), consumo, Importe::Desde(r.Valor(3)));
+                }
+            } else {
+                Recordset r = GetRs(QStringLiteral("SELECT SUM(sv_lecturas.consumo * SV_Suministros.CoeficienteM), COUNT(CtaCte.suministroid) FROM CtaCte "
+                                                   "INNER JOIN SV_Suministros ON CtaCte.suministroid = SV_Suministros.suministroid "
+                                                   "INNER JOIN sv_lecturas ON sv_lecturas.suministroid = SV_Suministros.suministroid "
+                                                   "WHERE sv_lecturas.consumo > 0 AND %1 LIKE '20%' AND CtaCte.Fecha >= ? AND CtaCte.Fecha < ? "
+                                                   "AND sv_lecturas.FECHA >= ? AND sv_lecturas.FECHA < ? AND (%2) AND SV_Suministros.categoriaid = ?")
+                                        .arg(TextoNumero(QStringLiteral("CtaCte.NroAsiento")), condicion),
+                                    {desde, hasta, desde, hasta, categoria});
+                AgregarConsumo(res, nombreCategoria, concepto, QString(), QString(), Importe::Desde(r.Valor(0)), Importe::Desde(r.Valor(1)));
+            }
+        }
+    }
+    t.Rollback();
+    if (res.RecordCount() > 0) res.MoveFirst();
+    return res;
+}
+
+void clsFacturador::ImprimirConsumoEnergia() {
+    const bool lecturas = Dialogos::Mensaje(QStringLiteral("Desde imprimir el listado sobre las lecturas"), Dialogos::Pregunta | Dialogos::SiNo) ==
+                          Dialogos::RespSi;
+    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese fecha del listado con formato dd/mm/yyyy"));
+    if (!r.aceptado) return;
+    bool ok = false;
+    const QDate fecha = Formato::LeerFecha(r.texto.trimmed(), &ok);
+    if (!ok || !fecha.isValid()) {
+        Dialogos::Mensaje(QStringLiteral("Fecha no válida."), Dialogos::Critico);
+        return;
+    }
+    Recordset res = ConsumoEnergia(lecturas, fecha);
+    if (res.RecordCount() == 0) {
+        Dialogos::Mensaje(QStringLiteral("No se encuentran datos. Verifique datos ingresados"), Dialogos::Informacion, QStringLiteral("Advertencia"));
+        return;
+    }
+    const int numero = lecturas ? 567 : 566;
+    clsReportServer srv;
+    srv.AgregarDatosReporte(QStringLiteral("Label340_%1").arg(numero), QStringLiteral("Período : ") +
+                                                                          QLocale(QLocale::Spanish).monthName(fecha.month()) +
+                                                                          QStringLiteral(" de ") + QString::number(fecha.year()));
+    srv.ShowReportRS(numero, res, true);
+}
+
 ERP_REGISTRAR {
+    Palabras::Registrar(QStringLiteral("CONSUMO_ENERGIA"), QStringLiteral("mnuHerramientas"), {},
+                        [](const Palabras::Respuestas&) { clsFacturador().ImprimirConsumoEnergia(); });
     Palabras::Registrar(QStringLiteral("COMBUSTIBLE"), QStringLiteral("mnuHerramientas"), {},
                         [](const Palabras::Respuestas&) { clsFacturador().Imprimir_Combustible(); });
     Palabras::Registrar(QStringLiteral("SALIDAS_COMBUSTIBLE"), QStringLiteral("mnuHerramientas"),

@@ -8,6 +8,7 @@
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
 #include "core/datos/basConexiones.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "invoicing/clsFacturador.h"
 #include "reports/GrabadorReportes.h"
