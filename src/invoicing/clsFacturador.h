@@ -221,6 +221,15 @@ public:
     /// SUMINISTROS), solo las de consumo mayor que 0.
     Recordset ConsumoEnergia(bool lecturas, const QDate& mes);
 
+    // ---- Rutas de visita y embalajes (clsFacturadorRutas.cpp).
+    /// Las rutas de visita por vendedor de una zona (0 o menos = todas) y un día de la semana (1 lunes a
+    /// 7 domingo; 8 o más = todos), de los clientes que no están de baja; reporte 419. `OrdenaOrden`
+    /// no cambia nada.
+    void Imprimir_Rutas(qint32 zonaid, qint16 DiaId, qint16 OrdenaOrden = 0);
+    /// El resumen de un embalaje: `Forma` 1 por artículo y vendedor, 2 además por comprobante, otra
+    /// caja por caja; reporte 401.
+    void Imprimir_ResumenEmbalaje(qint32 NroEmbalaje, qint16 Forma);
+
     Importe getintereses(const QDate& dteDesde, const QDate& dtehasta, bool Resumido, qint64 IvaId, bool MismaFecha,
                          qint64 Clienteid, qint64 categoriaid, Grilla& FG1, bool TildaCasilla);
 

@@ -454,7 +454,8 @@ TEST(ProgramaEntregado, LosListadosDeLaEstacionDeServicioSonPalabrasDeLasUtilida
                                                 "mnuHerramientas>Text1=COMBUSTIBLE>?entrada=01/12/2026>Command1"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     const std::string todo = s.lineas.join(" | ").toStdString();
-    for (const char* p : {"COMBUSTIBLE", "SALIDAS_COMBUSTIBLE", "SALIDAS_COMBUSTIBLE1", "CONSUMO_ENERGIA"})
+    for (const char* p : {"COMBUSTIBLE", "SALIDAS_COMBUSTIBLE", "SALIDAS_COMBUSTIBLE1", "CONSUMO_ENERGIA", "LISTADO_RUTAS",
+                          "RESUMEN_EMBALAJE"})
         EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
     EXPECT_FALSE(s.Tiene("dialogo mensaje No existen datos para mostrar")) << todo;
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=SALIDAS_COMBUSTIBLE" + periodo + ">Command1>Vista FrmVistaPrevia")) << todo;
