@@ -229,6 +229,9 @@ public:
     /// El resumen de un embalaje: `Forma` 1 por artículo y vendedor, 2 además por comprobante, otra
     /// caja por caja; reporte 401.
     void Imprimir_ResumenEmbalaje(qint32 NroEmbalaje, qint16 Forma);
+    /// El listado para pesaje de la consulta del programa `strsql` (nroctacte, nomcli, Codigo,
+    /// nomart, cantidad, kilos, bultos); reporte 4260.
+    void Imprimir_ListadoParaPesaje(const QString& strsql);
 
     Importe getintereses(const QDate& dteDesde, const QDate& dtehasta, bool Resumido, qint64 IvaId, bool MismaFecha,
                          qint64 Clienteid, qint64 categoriaid, Grilla& FG1, bool TildaCasilla);

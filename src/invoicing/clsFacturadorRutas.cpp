@@ -1,4 +1,5 @@
-// clsFacturador: las rutas de visita por vendedor (419) y el resumen de un embalaje (401).
+// clsFacturador: las rutas de visita por vendedor (419), el resumen de un embalaje (401) y el listado
+// para pesaje de una consulta (4260).
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
@@ -84,6 +85,20 @@ void clsFacturador::Imprimir_ResumenEmbalaje(qint32 NroEmbalaje, qint16 Forma) {
     clsReportServer srv;
     srv.AgregarDatosReporte(QStringLiteral("lblfecha_401"), Entorno::Ahora().toString(Formato::FechaHoraLarga));
     srv.ShowReportRS(401, rs, true);
+}
+
+void clsFacturador::Imprimir_ListadoParaPesaje(const QString& strsql) {
+    try {
+        Recordset rs = GetRs(strsql);
+        if (rs.Eof()) {
+            Dialogos::Mensaje(QStringLiteral("No se encuentran datos"), Dialogos::Informacion, QStringLiteral("Advertencia"));
+            return;
+        }
+        clsReportServer srv;
+        srv.AgregarDatosReporte(QStringLiteral("lblfecemi_4260"), QStringLiteral("Fecha Emisión: ") + Entorno::Ahora().toString(Formato::FechaHoraLarga));
+        srv.ShowReportRS(4260, rs, true);
+    }
+    ERP_RELANZAR(QStringLiteral("clsFacturador | Imprimir_ListadoParaPesaje"))
 }
 
 ERP_REGISTRAR {

@@ -73,6 +73,18 @@ TEST_P(RutasEmbalajes, LasTresFormasDelEmbalaje) {
     EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No existen datos"));
 }
 
+TEST_P(RutasEmbalajes, ListadoParaPesajeDeUnaConsulta) {
+    GrabadorReportes::Guardia g;
+    clsFacturador().Imprimir_ListadoParaPesaje(
+        "SELECT 1 AS nroctacte, 'GOMEZ' AS nomcli, Codigo, Nombre AS nomart, 2 AS cantidad, 3 AS kilos, 1 AS bultos FROM ArticulosFac ORDER BY Codigo");
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_EQ(g->Pedidos[0].Numero, 4260);
+    EXPECT_TRUE(g->Pedidos[0].Valor("lblfecemi_4260")->toString().startsWith("Fecha Emisión: "));
+    clsFacturador().Imprimir_ListadoParaPesaje("SELECT Codigo FROM ArticulosFac WHERE Codigo = 0");
+    EXPECT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No se encuentran datos"));
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(RutasEmbalajes);
