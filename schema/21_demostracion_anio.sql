@@ -2394,3 +2394,52 @@ INSERT INTO ONCCASaldos (ONCCAEspecieId, Cosecha, Periodo, SaldoIni, SaldoIniTn,
 INSERT INTO ONCCASaldos (ONCCAEspecieId, Cosecha, Periodo, SaldoIni, SaldoIniTn) VALUES
   (2, '2025/2026', '2026-12-01 00:00:00', 439400, 439.40),
   (3, '2025/2026', '2026-12-01 00:00:00', 185000, 185.00);
+
+-- paso 20 demostracion
+-- La estación de servicio: la sección de combustibles (código 12) con su línea (código 281), nafta y
+-- gasoil (códigos 2810 y 2811), un tanque por combustible con sus surtidores (dos de nafta), tres
+-- planillas de turno cerradas del 1 al 3 de diciembre con los lectores de cada surtidor y las ventas
+-- de esas planillas (facturas, una nota de crédito, una salida por stock y un remito del punto 77).
+-- La instalación nombra la sección y la línea de los combustibles.
+INSERT INTO Seccion (Nombre, Codigo, Estado, SeccionMonedaId, borrado) VALUES ('COMBUSTIBLES', 12, 'A', 1, 0);
+INSERT INTO LineaArt (Nombre, seccionid, Codigo, Estado, Comision, borrado) SELECT 'COMBUSTIBLES LIQUIDOS', Seccionid, 281, 'A', 0, 0 FROM Seccion WHERE Codigo = 12;
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) SELECT 'instEstacionServicio', 'SECCION', CAST(MIN(Seccionid) AS VARCHAR(20)) FROM Seccion WHERE Codigo = 12;
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) SELECT 'instEstacionServicio', 'LINEA', CAST(MIN(LineaArtid) AS VARCHAR(20)) FROM LineaArt WHERE Codigo = 281;
+INSERT INTO ArticulosFac (Codigo, Nombre, seccionid, lineaartid, afipivaid, prebase, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (2810, 'NAFTA SUPER', (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 12), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 281), 3, 1100, 'A', 'SI', 'NO', '######0.00', 0, '2026-11-30 00:00:00');
+INSERT INTO ArticulosFac (Codigo, Nombre, seccionid, lineaartid, afipivaid, prebase, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (2811, 'GASOIL GRADO 2', (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 12), (SELECT MIN(LineaArtid) FROM LineaArt WHERE Codigo = 281), 3, 1050, 'A', 'SI', 'NO', '######0.00', 0, '2026-11-30 00:00:00');
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, Fmodificado, prebase)
+  SELECT s.ListaId, s.SubListaId, a.ArticuloFacId, 0, 0, a.prebase, '2026-11-30 00:00:00', a.prebase
+  FROM ArticulosFac a CROSS JOIN SubListas s INNER JOIN listas l ON l.ListaId = s.ListaId WHERE a.Codigo IN (2810, 2811);
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial)
+  SELECT a.ArticuloFacId, d.DepositoId, 0, 0, 0, 0, '2026-11-30 00:00:00' FROM ArticulosFac a CROSS JOIN DEPOSITOS d WHERE a.Codigo IN (2810, 2811);
+INSERT INTO es_tanques (tanqueid, codigo, nombre, stock, estado) VALUES (2001, 'T1', 'TANQUE NAFTA', 18500, 'A');
+INSERT INTO es_tanques (tanqueid, codigo, nombre, stock, estado) VALUES (2002, 'T2', 'TANQUE GASOIL', 24000, 'A');
+INSERT INTO es_surtidores (surtidorid, tanqueid, articulofacid, estado) SELECT 2001, 2001, ArticuloFacId, 'A' FROM ArticulosFac WHERE Codigo = 2810;
+INSERT INTO es_surtidores (surtidorid, tanqueid, articulofacid, estado) SELECT 2002, 2001, ArticuloFacId, 'A' FROM ArticulosFac WHERE Codigo = 2810;
+INSERT INTO es_surtidores (surtidorid, tanqueid, articulofacid, estado) SELECT 2003, 2002, ArticuloFacId, 'A' FROM ArticulosFac WHERE Codigo = 2811;
+INSERT INTO es_planillas (nroplanilla, nombre, estado, fechaini, fechafin, usuarioid) VALUES (501, 'TURNO 1/12', 'C', '2026-12-01 06:00:00', '2026-12-01 22:00:00', 27);
+INSERT INTO es_planillas (nroplanilla, nombre, estado, fechaini, fechafin, usuarioid) VALUES (502, 'TURNO 2/12', 'C', '2026-12-02 06:00:00', '2026-12-02 22:00:00', 27);
+INSERT INTO es_planillas (nroplanilla, nombre, estado, fechaini, fechafin, usuarioid) VALUES (503, 'TURNO 3/12', 'C', '2026-12-03 06:00:00', '2026-12-03 22:00:00', 27);
+INSERT INTO es_estados (planillaid, surtidorid, estadoi, estadof) SELECT planillaid, 2001, 120000 + (nroplanilla - 501) * 400, 120400 + (nroplanilla - 501) * 400 FROM es_planillas WHERE nroplanilla BETWEEN 501 AND 503;
+INSERT INTO es_estados (planillaid, surtidorid, estadoi, estadof) SELECT planillaid, 2002, 98000 + (nroplanilla - 501) * 350, 98350 + (nroplanilla - 501) * 350 FROM es_planillas WHERE nroplanilla BETWEEN 501 AND 503;
+INSERT INTO es_estados (planillaid, surtidorid, estadoi, estadof) SELECT planillaid, 2003, 54000 + (nroplanilla - 501) * 900, 54900 + (nroplanilla - 501) * 900 FROM es_planillas WHERE nroplanilla BETWEEN 501 AND 503;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c)
+  SELECT 'FC', 'B', 77, 1, '2026-12-01 00:00:00', '2026-12-01 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'S', 'A', MIN(Seccionid), 1, 1, 501, 1, 1 FROM Seccion WHERE Codigo = 12;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c)
+  SELECT 'FC', 'B', 77, 2, '2026-12-02 00:00:00', '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'S', 'A', MIN(Seccionid), 1, 1, 502, 1, 1 FROM Seccion WHERE Codigo = 12;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c)
+  SELECT 'NC', 'B', 77, 1, '2026-12-02 00:00:00', '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'S', 'A', MIN(Seccionid), 1, 1, 502, 1, 1 FROM Seccion WHERE Codigo = 12;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c)
+  SELECT 'PS', 'X', 77, 1, '2026-12-03 00:00:00', '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'S', 'A', MIN(Seccionid), 1, 1, 503, 1, 1 FROM Seccion WHERE Codigo = 12;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c)
+  SELECT 'RS', 'X', 77, 1, '2026-12-03 00:00:00', '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 1, 'S', 'A', MIN(Seccionid), 1, 1, 503, 1, 1 FROM Seccion WHERE Codigo = 12;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t) SELECT tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c FROM CabFac WHERE sucurs_c = 77 AND PlanillaId_C BETWEEN 501 AND 503;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, codcli_d, codart_d, cantid_d, presde_d, precde_d, impint_d, tgravad_d, tiva21_d, totall_d) VALUES
+  ('FC', 'B', 77, 1, 1, '2026-12-01 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2810, 700, 1100, 1100, 42000, 770000, 161700, 973700),
+  ('FC', 'B', 77, 1, 2, '2026-12-01 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2811, 850, 1050, 1050, 51000, 892500, 187425, 1130925),
+  ('FC', 'B', 77, 2, 1, '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2810, 640, 1100, 1100, 38400, 704000, 147840, 890240),
+  ('NC', 'B', 77, 1, 1, '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2810, 20, 1100, 1100, 1200, 22000, 4620, 27820),
+  ('PS', 'X', 77, 1, 1, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2811, 60, 1050, 1050, 0, 0, 0, 0),
+  ('RS', 'X', 77, 1, 1, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2811, 1800, 1050, 1050, 0, 0, 0, 0);

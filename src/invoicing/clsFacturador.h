@@ -12,6 +12,7 @@
 #include <functional>
 
 class Grilla;
+class Progreso;
 
 /// Pedido de un comprobante de venta de un cliente a la creación de comprobantes: encabezado y
 /// renglones (un elemento por renglón; sin el de sobra del arreglo original).
@@ -234,6 +235,74 @@ public:
     /// comprobantes anulados no cuentan; lo comprometido es por artículo (igual en cada depósito).
     /// Una consulta.
     Recordset FindStock(int Orden, qint64 lngArticulofacid);
+
+    // ---- Stock por movimientos (clsFacturadorStockMovimientos.cpp; los tanques en clsFacturadorCombustible.cpp).
+    /// El stock de los artículos de `sqlArticulos` (texto del programa, con una columna
+    /// articulofacid; un renglón por fila, en su orden) rehecho desde el stock inicial: el saldo al
+    /// comienzo del período (el inicial más lo movido después de su fecha y antes del comienzo), las
+    /// entradas y salidas del período, el stock actual, el precio (base, o de venta con
+    /// instStockPrecioVenta, de la primera lista y sublista) y el valor. El período de un artículo
+    /// empieza en la fecha de su stock inicial cuando es posterior a `dteFechaDesde`. Con la opción 7
+    /// del usuario en "S" también mueven las facturas y notas de crédito; la opción 43 limita los
+    /// comprobantes a su sección. Muestra el reporte 540. Una lectura por origen para todos.
+    void StockPorMovimientos(const QDate& dteFechaDesde, const QDate& dteFechaHasta, const QString& sqlArticulos,
+                             Progreso* PB1 = nullptr);
+    /// Las filas del listado anterior sin mostrarlo (ARTICULOID, CODIGO, NOMBRE, STKSALDO,
+    /// STKENTRADA, STKSALIDA, STKACTUAL, PRECIO, VALOR).
+    Recordset StockMovimientos(const QDate& dteFechaDesde, const QDate& dteFechaHasta, const QString& sqlArticulos,
+                               Progreso* PB1 = nullptr);
+    /// Lo que dejó el último StockTanques: los pares (artículo combustible, cantidad como texto) de
+    /// los renglones de combustible, cerrados por el par ("0", "0"), y los tanques que guardan esos
+    /// combustibles (tanqueid, codigo_tanque, nombre_tanque, stock, articulofacid, codigo_art,
+    /// nombre_art).
+    struct EstadoTanques {
+        QVector<QPair<QString, QString>> pares;
+        Recordset tanques;
+    };
+    static EstadoTanques& TanquesCargados();
+    /// Toma de la grilla de renglones (fila 0 = títulos) los de combustible (línea de la opción 16
+    /// del usuario; 0 = no hace nada): el código en la columna `Ccod`, la cantidad en `Ccan`. Sin
+    /// renglones de combustible los tanques quedan vacíos.
+    void StockTanques(Grilla& FG, int Ccod, int Ccan);
+
+    // ---- Estación de servicio (clsFacturadorCombustible.cpp). Los números fijos (usuario de las
+    // planillas 27, línea de combustibles 281, planilla excluida 3153, sección 12) son valores de
+    // instEstacionServicio ("usuario", "linea", "planillaExcluida", "seccion").
+    /// Los litros, neto, internos, IVA y total vendidos por combustible (FC menos NC) de la sección
+    /// (opción 43) y la línea (opción 16) del usuario entre dos fechas que pregunta; reporte 533.
+    /// Cancelar una fecha termina sin listar.
+    void Imprimir_Combustible();
+    /// Lo que salió de los surtidores en las planillas cerradas del período (lector inicial de la
+    /// primera menos final de la última) contra lo facturado, lo salido por stock y lo remitido;
+    /// reporte 543.
+    void Imprimir_Salidas_Combustible(const QDate& Fdes, const QDate& Fhas);
+    /// Lo mismo con los lectores de cada planilla del rango (sin la planilla excluida).
+    void Imprimir_Salidas_Combustible1(const QDate& Fdes, const QDate& Fhas);
+    /// Las filas de salidas de combustible sin mostrarlas (CODIGO, NOMBRE, SALIDAS, LITROSFAC,
+    /// LITROSPRO, LITROSREM, SALDO); `cadaPlanilla` elige la segunda forma.
+    Recordset SalidasCombustible(const QDate& Fdes, const QDate& Fhas, bool cadaPlanilla);
+    /// El estado de los surtidores de la consulta del programa `strsql`; reporte 528.
+    void Imprimir_EstadoSurtidor(const QString& strsql);
+    /// El consumo de energía del mes que pregunta por categoría de tarifa y concepto: de las lecturas
+    /// (567, un renglón por suministro, "**" desde 2000) o de lo facturado (566). La condición de cada
+    /// concepto (Formulalistado, o Formula) la escribe la instalación: corre en una transacción que se
+    /// deshace al terminar, una sola sentencia.
+    void ImprimirConsumoEnergia();
+    /// Las filas del listado anterior sin mostrarlo (CATEGORIA, CONCEPTO, NOMBRE, MARCA, CONSUMO,
+    /// SUMINISTROS), solo las de consumo mayor que 0.
+    Recordset ConsumoEnergia(bool lecturas, const QDate& mes);
+
+    // ---- Rutas de visita y embalajes (clsFacturadorRutas.cpp).
+    /// Las rutas de visita por vendedor de una zona (0 o menos = todas) y un día de la semana (1 lunes a
+    /// 7 domingo; 8 o más = todos), de los clientes que no están de baja; reporte 419. `OrdenaOrden`
+    /// no cambia nada.
+    void Imprimir_Rutas(qint32 zonaid, qint16 DiaId, qint16 OrdenaOrden = 0);
+    /// El resumen de un embalaje: `Forma` 1 por artículo y vendedor, 2 además por comprobante, otra
+    /// caja por caja; reporte 401.
+    void Imprimir_ResumenEmbalaje(qint32 NroEmbalaje, qint16 Forma);
+    /// El listado para pesaje de la consulta del programa `strsql` (nroctacte, nomcli, Codigo,
+    /// nomart, cantidad, kilos, bultos); reporte 4260.
+    void Imprimir_ListadoParaPesaje(const QString& strsql);
 
     Importe getintereses(const QDate& dteDesde, const QDate& dtehasta, bool Resumido, qint64 IvaId, bool MismaFecha,
                          qint64 Clienteid, qint64 categoriaid, Grilla& FG1, bool TildaCasilla);

@@ -509,3 +509,21 @@ TEST(ProgramaEntregado, LasDeclaracionesDeGranosSonPalabrasDeLasUtilidades) {
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[2] + " FrmVistaPrevia")) << todo;
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[3] + " FrmVistaPrevia")) << todo;
 }
+
+TEST(ProgramaEntregado, LosListadosDeLaEstacionDeServicioSonPalabrasDeLasUtilidades) {
+    QTemporaryDir dir;
+    // Las salidas de los surtidores de las planillas de diciembre de la demostración se ven en la vista
+    // previa; el combustible vendido pide sus fechas (cancelar termina sin listar).
+    const QString periodo = QStringLiteral(">?entrada=01/12/2026>?entrada=03/12/2026");
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuHerramientas>Text1=SALIDAS_COMBUSTIBLE" + periodo + ">Command1>Vista",
+                                                "mnuHerramientas>Text1=SALIDAS_COMBUSTIBLE1" + periodo + ">Command1>Vista",
+                                                "mnuHerramientas>Text1=COMBUSTIBLE>?entrada=01/12/2026>Command1"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    for (const char* p : {"COMBUSTIBLE", "SALIDAS_COMBUSTIBLE", "SALIDAS_COMBUSTIBLE1", "CONSUMO_ENERGIA", "LISTADO_RUTAS",
+                          "RESUMEN_EMBALAJE"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
+    EXPECT_FALSE(s.Tiene("dialogo mensaje No existen datos para mostrar")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=SALIDAS_COMBUSTIBLE" + periodo + ">Command1>Vista FrmVistaPrevia")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=SALIDAS_COMBUSTIBLE1" + periodo + ">Command1>Vista FrmVistaPrevia")) << todo;
+}
