@@ -44,8 +44,9 @@ TEST_P(DemostracionCierreArqueo, ArqueosYVentasDelDia) {
     const ArqueoDiario d = clsArqueoDiario::Listar(QDate(2026, 12, 14), 7);
     EXPECT_EQ(d.cantidad, 3);
     EXPECT_EQ(d.contado.Texto(2), "78650.00");
-    EXPECT_EQ(d.ctacte.Texto(2), "121000.00");
-    EXPECT_EQ(d.Total().Texto(2), "199650.00");
+    // La cuenta corriente del día suma también la factura de exportación E 0007-00000001 (840000.00).
+    EXPECT_EQ(d.ctacte.Texto(2), "961000.00");
+    EXPECT_EQ(d.Total().Texto(2), "1039650.00");
 }
 
 ERP_INSTANCIAR_MOTORES(DemostracionCierreArqueo);
