@@ -105,11 +105,9 @@ void Balance(benchmark::State& s) {
     const EmpresaUnificada& e = EmpresaDe(m);
     const qint64 filas = MedicionBench::Medir(s, [caso] { return Correr(caso); });
     s.counters["filas"] = double(filas);
-    s.SetLabel(QStringLiteral("%1, %2, %3 renglones + %4 en la segunda base")
-                   .arg(MedicionBench::NombreMotor(m), QString::fromUtf8(NombresCaso[caso]))
-                   .arg(g_renglones)
-                   .arg(caso == Unificado ? e.renglonesSegunda : 0)
-                   .toStdString());
+    QString etiqueta = QStringLiteral("%1, %2, %3 renglones").arg(MedicionBench::NombreMotor(m), QString::fromUtf8(NombresCaso[caso])).arg(g_renglones);
+    if (caso == Unificado) etiqueta += QStringLiteral(" + %1 en la segunda base").arg(e.renglonesSegunda);
+    s.SetLabel(etiqueta.toStdString());
 }
 
 } // namespace
