@@ -1,5 +1,11 @@
 #include "GeneradorCatalogo.h"
+#include "EntornoPrueba.h"
 #include "core/datos/basConexiones.h"
+#include <QDir>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <map>
+#include <memory>
 #include <QStringList>
 #include <algorithm>
 #include <random>
@@ -58,3 +64,27 @@ void GenerarCatalogoArticulos(qint64 articulos) {
     EjecutarDirecto(QStringLiteral("ANALYZE"));
 }
 
+
+namespace {
+std::map<int, std::unique_ptr<JuegoDeBases>>& EmpresasCatalogo() {
+    static std::map<int, std::unique_ptr<JuegoDeBases>> empresas;
+    return empresas;
+}
+} // namespace
+
+void CerrarEmpresasCatalogo() { EmpresasCatalogo().clear(); }
+
+void AbrirEmpresaCatalogo(Motor m, const QString& carpeta, qint64 articulos) {
+    auto& e = EmpresasCatalogo()[int(m)];
+    if (!e) {
+        const QString dir = carpeta + QStringLiteral("/%1").arg(int(m));
+        QDir().mkpath(dir);
+        e = std::make_unique<JuegoDeBases>(m, dir);
+        QElapsedTimer reloj;
+        reloj.start();
+        GenerarCatalogoArticulos(articulos);
+        std::fprintf(stderr, "catálogo generado (%s): %lld artículos en %.1f s\n", m == Motor::PostgreSQL ? "PostgreSQL" : "SQLite",
+                     static_cast<long long>(articulos), reloj.elapsed() / 1000.0);
+    }
+    strConexion = e->Cadena();
+}

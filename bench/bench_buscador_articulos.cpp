@@ -38,25 +38,7 @@ QTemporaryDir& CarpetaBuscador() {
     return dir;
 }
 
-std::map<int, std::unique_ptr<JuegoDeBases>>& EmpresasBuscador() {
-    static std::map<int, std::unique_ptr<JuegoDeBases>> empresas;
-    return empresas;
-}
-
-void EmpresaBuscador(Motor m) {
-    auto& e = EmpresasBuscador()[int(m)];
-    if (!e) {
-        const QString carpeta = CarpetaBuscador().path() + QStringLiteral("/%1").arg(int(m));
-        QDir().mkpath(carpeta);
-        e = std::make_unique<JuegoDeBases>(m, carpeta);
-        QElapsedTimer reloj;
-        reloj.start();
-        GenerarCatalogoArticulos(g_articulos);
-        std::fprintf(stderr, "catálogo generado (%s): %lld artículos en %.1f s\n", m == Motor::PostgreSQL ? "PostgreSQL" : "SQLite",
-                     static_cast<long long>(g_articulos), reloj.elapsed() / 1000.0);
-    }
-    strConexion = e->Cadena();
-}
+void EmpresaBuscador(Motor m) { AbrirEmpresaCatalogo(m, CarpetaBuscador().path(), g_articulos); }
 
 // Caso 0: "Busca todos los artículos" (búsqueda avanzada, sin texto, "Sí"); caso 1: el nombre
 // contiene "TORN".
@@ -144,5 +126,5 @@ int main(int argc, char** argv) {
                 }
             }
         },
-        [] { EmpresasBuscador().clear(); }, true);
+        [] { CerrarEmpresasCatalogo(); }, true);
 }

@@ -27,25 +27,7 @@ QTemporaryDir& CarpetaListados() {
     return dir;
 }
 
-std::map<int, std::unique_ptr<JuegoDeBases>>& EmpresasListados() {
-    static std::map<int, std::unique_ptr<JuegoDeBases>> empresas;
-    return empresas;
-}
-
-void EmpresaListados(Motor m) {
-    auto& e = EmpresasListados()[int(m)];
-    if (!e) {
-        const QString carpeta = CarpetaListados().path() + QStringLiteral("/%1").arg(int(m));
-        QDir().mkpath(carpeta);
-        e = std::make_unique<JuegoDeBases>(m, carpeta);
-        QElapsedTimer reloj;
-        reloj.start();
-        GenerarCatalogoArticulos(g_articulos);
-        std::fprintf(stderr, "catálogo generado (%s): %lld artículos en %.1f s\n", m == Motor::PostgreSQL ? "PostgreSQL" : "SQLite",
-                     static_cast<long long>(g_articulos), reloj.elapsed() / 1000.0);
-    }
-    strConexion = e->Cadena();
-}
+void EmpresaListados(Motor m) { AbrirEmpresaCatalogo(m, CarpetaListados().path(), g_articulos); }
 
 // Caso 0: la planilla por depósito; caso 1: la lista cruzada.
 void Listado(benchmark::State& s) {
@@ -68,5 +50,5 @@ void Listado(benchmark::State& s) {
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
         argc, argv, CarpetaListados().path(), g_articulos, [] { MedicionBench::RegistrarPorMotor("Listado", Listado, 2, 5); },
-        [] { EmpresasListados().clear(); });
+        [] { CerrarEmpresasCatalogo(); });
 }

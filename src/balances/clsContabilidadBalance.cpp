@@ -20,6 +20,16 @@ using namespace basBalance;
 
 namespace {
 
+// El pedido común de los balances: hasta, todas las cuentas, sin acumulado y con el asiento de cierre.
+Pedido PedidoBalance(const QDate& hasta, bool todas, bool noAcumulado, bool cierre) {
+    Pedido p;
+    p.hasta = hasta;
+    p.todas = todas;
+    p.noAcumulado = noAcumulado;
+    p.cierre = cierre;
+    return p;
+}
+
 // Las filas del balance del pedido en la ventana de progreso y, si nadie canceló, su vista previa.
 void ImprimirBalance(clsContabilidad& conta, const Pedido& p) {
     Recordset filas;
@@ -82,11 +92,7 @@ void clsContabilidad::GetBalance(const QDate& dtehasta, bool blnTodas, bool blnN
             GetBalanceDolar(dtehasta, blnTodas, blnNoAcumulado, blnAsientoCierre);
             return;
         }
-        Pedido p;
-        p.hasta = dtehasta;
-        p.todas = blnTodas;
-        p.noAcumulado = blnNoAcumulado;
-        p.cierre = blnAsientoCierre;
+        Pedido p = PedidoBalance(dtehasta, blnTodas, blnNoAcumulado, blnAsientoCierre);
         p.ajInf = blnAjInf;
         p.ajImpo = blnAjImpo;
         p.presupuesto = Presupuesto;
@@ -97,11 +103,7 @@ void clsContabilidad::GetBalance(const QDate& dtehasta, bool blnTodas, bool blnN
 
 void clsContabilidad::GetBalanceDolar(const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado, bool blnAsientoCierre) {
     try {
-        Pedido p;
-        p.hasta = dtehasta;
-        p.todas = blnTodas;
-        p.noAcumulado = blnNoAcumulado;
-        p.cierre = blnAsientoCierre;
+        Pedido p = PedidoBalance(dtehasta, blnTodas, blnNoAcumulado, blnAsientoCierre);
         p.moneda = Moneda::Dolares;
         ImprimirBalance(*this, p);
     }
@@ -111,12 +113,8 @@ void clsContabilidad::GetBalanceDolar(const QDate& dtehasta, bool blnTodas, bool
 void clsContabilidad::GetBalanceEntreFechas(const QDate& dteDesde, const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado,
                                             bool blnAsientoCierre) {
     try {
-        Pedido p;
+        Pedido p = PedidoBalance(dtehasta, blnTodas, blnNoAcumulado, blnAsientoCierre);
         p.desde = dteDesde;
-        p.hasta = dtehasta;
-        p.todas = blnTodas;
-        p.noAcumulado = blnNoAcumulado;
-        p.cierre = blnAsientoCierre;
         ImprimirBalance(*this, p);
     }
     ERP_RELANZAR(QStringLiteral("clsContabilidad.GetBalanceEntreFechas"))
@@ -124,11 +122,7 @@ void clsContabilidad::GetBalanceEntreFechas(const QDate& dteDesde, const QDate& 
 
 void clsContabilidad::GetBalanceUnificado(const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado, bool blnAsientoCierre) {
     try {
-        Pedido p;
-        p.hasta = dtehasta;
-        p.todas = blnTodas;
-        p.noAcumulado = blnNoAcumulado;
-        p.cierre = blnAsientoCierre;
+        Pedido p = PedidoBalance(dtehasta, blnTodas, blnNoAcumulado, blnAsientoCierre);
         p.segundaBase = baseNegro.trimmed();
         ImprimirBalance(*this, p);
     }
@@ -138,12 +132,8 @@ void clsContabilidad::GetBalanceUnificado(const QDate& dtehasta, bool blnTodas, 
 void clsContabilidad::GetBalanceUnificadoFechas(const QDate& dteDesde, const QDate& dtehasta, bool blnTodas, bool blnNoAcumulado,
                                                 bool blnAsientoCierre) {
     try {
-        Pedido p;
+        Pedido p = PedidoBalance(dtehasta, blnTodas, blnNoAcumulado, blnAsientoCierre);
         p.desde = dteDesde;
-        p.hasta = dtehasta;
-        p.todas = blnTodas;
-        p.noAcumulado = blnNoAcumulado;
-        p.cierre = blnAsientoCierre;
         p.segundaBase = baseNegro.trimmed();
         ImprimirBalance(*this, p);
     }

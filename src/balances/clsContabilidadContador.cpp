@@ -10,6 +10,7 @@
 #include "core/datos/basFunciones.h"
 #include "ledger/basLibros.h"
 #include <QHash>
+#include <QSet>
 #include <vector>
 
 namespace {
@@ -58,9 +59,13 @@ Recordset clsContabilidad::FilasBalanceContador(const QDate& dtehasta, bool blnC
         }
 
         // Los saldos de cada código hasta la fecha (todos los asientos), en la columna de su categoría.
+        // Agrupados por cuenta y código, el diario se recorre por el índice que cubre la cuenta, la
+        // fecha, los importes y el código; los tramos de un mismo código se suman abajo.
         Recordset saldos = basConexiones::GetRs(
-            QStringLiteral("SELECT Codigo, SUM(Debe - Haber) AS Saldo FROM Asientos WHERE Fecha <= ? GROUP BY Codigo ORDER BY Codigo"),
+            QStringLiteral("SELECT Codigo, SUM(Debe - Haber) AS Saldo FROM Asientos WHERE Fecha <= ? GROUP BY CuentaContableId, Codigo "
+                           "ORDER BY Codigo"),
             {QDateTime(dtehasta, QTime(0, 0))});
+        QSet<QString> sinCategoria;
         for (saldos.MoveFirst(); !saldos.Eof(); saldos.MoveNext()) {
             const QString codigo = TextoContador(saldos.Valor(0)).trimmed();
             const Importe saldo = Importe::Desde(saldos.Valor(1));
@@ -80,7 +85,9 @@ Recordset clsContabilidad::FilasBalanceContador(const QDate& dtehasta, bool blnC
             } else if (c.tipo == QLatin1String("E")) {
                 c.excedente += saldo;
                 totales.excedente += saldo;
-            } else {
+            } else if (!sinCategoria.contains(codigo)) {
+                // Una vez por código, aunque lo lleven renglones de varias cuentas.
+                sinCategoria.insert(codigo);
                 Dialogos::Mensaje(QStringLiteral("Hay cuentas sin asignar categoria (A,P,Q,E)"));
             }
         }

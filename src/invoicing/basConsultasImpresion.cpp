@@ -119,6 +119,18 @@ void ColumnasContacto(ConsultaImpresion& q) {
         .Sql(QStringLiteral("web"), QStringLiteral("k.WEB"))
         .Sql(QStringLiteral("Observaciones"), QStringLiteral("k.Observaciones"));
 }
+
+// La alícuota del renglón (21 si no tiene), el artículo, sus coeficientes, la unidad y el contacto.
+void ColumnasAlicuotaArticuloYContacto(ConsultaImpresion& q) {
+    q.Sql(QStringLiteral("ivains"), QStringLiteral("CASE WHEN COALESCE(ai.ivains, 0) = 0 THEN 21 ELSE ai.ivains END"))
+        .Sql(QStringLiteral("alicuota"), QStringLiteral("ai.alicuota"))
+        .Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"))
+        .Sql(QStringLiteral("articulofacid"), QStringLiteral("a.ArticuloFacId"));
+    ColumnasCoeficientes(q);
+    q.Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
+    ColumnasContacto(q);
+}
+
 // Nombre, símbolo, leyenda y cotización de la moneda.
 void ColumnasMoneda(ConsultaImpresion& q) {
     q.Sql(QStringLiteral("nombre_mon"), QStringLiteral("m.nombre"))
@@ -181,13 +193,7 @@ ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva) {
         q.Sql(QLatin1String(n), QStringLiteral("COALESCE(t.%1, 0)").arg(QLatin1String(n)));
     q.Columnas(QStringLiteral("t"), {"totall_t"});
     ColumnasImpuestoInterno(q);
-    q.Sql(QStringLiteral("ivains"), QStringLiteral("CASE WHEN COALESCE(ai.ivains, 0) = 0 THEN 21 ELSE ai.ivains END"))
-        .Sql(QStringLiteral("alicuota"), QStringLiteral("ai.alicuota"))
-        .Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"))
-        .Sql(QStringLiteral("articulofacid"), QStringLiteral("a.ArticuloFacId"));
-    ColumnasCoeficientes(q);
-    q.Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
-    ColumnasContacto(q);
+    ColumnasAlicuotaArticuloYContacto(q);
     q.Columnas(QStringLiteral("d"), {"subnum_d"})
         .Columnas(QStringLiteral("c"), {"formaa_c", "codven_c"})
         .Columnas(QStringLiteral("d"), {"tgravad_d", "tiva21_d", "remfac_d", "tiva10_d"})
@@ -498,13 +504,7 @@ ConsultaImpresion Electronica(const QString& tipo, const QString& letra, qint64 
     ColumnasImpositivasParte(q);
     q.Sql(QStringLiteral("codbarra"), QStringLiteral("a.CodBarra")).Sql(QStringLiteral("nombre_art"), QStringLiteral("a.Nombre"));
     ColumnasImpuestoInterno(q);
-    q.Sql(QStringLiteral("ivains"), QStringLiteral("CASE WHEN COALESCE(ai.ivains, 0) = 0 THEN 21 ELSE ai.ivains END"))
-        .Sql(QStringLiteral("alicuota"), QStringLiteral("ai.alicuota"))
-        .Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"))
-        .Sql(QStringLiteral("articulofacid"), QStringLiteral("a.ArticuloFacId"));
-    ColumnasCoeficientes(q);
-    q.Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
-    ColumnasContacto(q);
+    ColumnasAlicuotaArticuloYContacto(q);
     q.Sql(QStringLiteral("cantbulto"), QStringLiteral("a.CantBulto"))
         .Sql(QStringLiteral("preunitario"), QStringLiteral("p.PreUnitario"))
         .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"));
@@ -886,13 +886,7 @@ ConsultaImpresion Pacientes(const QString& tipo, const QString& letra, qint64 pu
         .Sql(QStringLiteral("perpje_t"), QStringLiteral("COALESCE(t.perpje_t, 0)"))
         .Columnas(QStringLiteral("t"), {"totall_t"});
     ColumnasImpuestoInterno(q);
-    q.Sql(QStringLiteral("ivains"), QStringLiteral("CASE WHEN COALESCE(ai.ivains, 0) = 0 THEN 21 ELSE ai.ivains END"))
-        .Sql(QStringLiteral("alicuota"), QStringLiteral("ai.alicuota"))
-        .Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"))
-        .Sql(QStringLiteral("articulofacid"), QStringLiteral("a.ArticuloFacId"));
-    ColumnasCoeficientes(q);
-    q.Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
-    ColumnasContacto(q);
+    ColumnasAlicuotaArticuloYContacto(q);
     q.Columnas(QStringLiteral("d"), {"subnum_d"})
         .Columnas(QStringLiteral("c"), {"formaa_c", "codven_c"})
         .Columnas(QStringLiteral("d"), {"tgravad_d", "tiva21_d", "remfac_d", "tiva10_d"})

@@ -96,6 +96,17 @@ TEST_P(BalanceContador, CadaSaldoEnSuCategoriaYLosTramosSubenASuCuentaIntegrador
     EXPECT_TRUE(todas.contains("02010102|         SIN CATEGORIA|0.00|0.00|0.00|0.00"));
 }
 
+TEST_P(BalanceContador, UnCodigoConRenglonesDeVariasCuentasEsUnSoloSaldo) {
+    // Renglones con el código de VENTAS y con el de la cuenta sin categoría, bajo el id de la caja.
+    Renglon("04010101", Dia(2024, 3, 20), Importe(), Importe(40), 12000010, ids.value("01010101"));
+    Renglon("02010102", Dia(2024, 3, 21), Importe(2), Importe(), 12000011, ids.value("01010101"));
+    clsContabilidad::TotalesContador t;
+    const QStringList filas = Texto(clsContabilidad().FilasBalanceContador(QDate(2024, 3, 31), false, t));
+    EXPECT_TRUE(filas.contains("04010101|         VENTAS|0.00|0.00|0.00|-1040.00")) << filas.join('\n').toStdString();
+    EXPECT_EQ(t.excedente, Importe(-1060));
+    EXPECT_EQ(dialogos().Textos(), QStringList({"Hay cuentas sin asignar categoria (A,P,Q,E)"}));
+}
+
 TEST_P(BalanceContador, UnaCuentaQueFaltaEnElPlanDetieneElBalance) {
     struct Caso {
         const char* nombre;
