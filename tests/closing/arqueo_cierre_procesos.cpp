@@ -97,7 +97,8 @@ TEST_P(ProcesosCierreArqueo, CortadoAMitadCadaArqueoQuedaEnteroOComoEstaba) {
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
         auto hijo = LanzarHijo(argumentos());
         const QByteArray salida = CortarHijo(*hijo, static_cast<unsigned long>(azar.bounded(5, 80)));
-        EXPECT_TRUE(salida.contains("ok ")) << hijo->readAllStandardError().toStdString();
+        // En una máquina cargada el hijo puede terminar todo antes del corte: entonces avisa "fin".
+        EXPECT_TRUE(salida.contains("ok ") || salida.contains("fin")) << hijo->readAllStandardError().toStdString();
         const auto e = cadaArqueoEntero();
         // Lo que el hijo dio por hecho quedó hecho.
         for (const QByteArray& l : salida.split('\n')) {
@@ -106,6 +107,7 @@ TEST_P(ProcesosCierreArqueo, CortadoAMitadCadaArqueoQuedaEnteroOComoEstaba) {
             ASSERT_TRUE(e.count(id)) << id;
             EXPECT_EQ(e.at(id), id % 2 == 1 ? "1|0" : "0|1") << id;
         }
+        if (salida.contains("fin")) break;
     }
     // Después de los cortes otro supervisor sigue con los que quedaron, sin trabas.
     auto hijo = LanzarHijo(argumentos());

@@ -59,7 +59,12 @@ int HijoCierresArqueo(const QStringList& a) {
         Recordset r = GetRs(QStringLiteral("SELECT arqueocajaid, Nro, ImpRetiroCaja FROM ArqueoCaja WHERE COALESCE(Pendiente, 0) = 0 AND "
                                            "COALESCE(Anulado, 0) = 0 ORDER BY arqueocajaid") +
                             Limite(1));
-        if (r.Eof()) return 0;
+        if (r.Eof()) {
+            // Sin arqueos por cerrar: lo dice, para que quien lo cortó no lo tome por una caída.
+            std::printf("fin\n");
+            std::fflush(stdout);
+            return 0;
+        }
         const qint64 id = r.Valor(0).toLongLong();
         if (id % 2 == 1) {
             DatosSupervision d;
