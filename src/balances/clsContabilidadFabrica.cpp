@@ -38,49 +38,58 @@ struct LecturaFabrica {
     basConexiones::Valores valores;
 };
 
-// Las columnas del mes (desde su primer día) y las acumuladas; con `kilosMes`, también los kilos del mes.
-QString ColumnasMes(basConexiones::Valores& v, const QDateTime& mes, bool kilosMes, const QString& kilos = QStringLiteral("Kilos"),
-                    const QString& importe = QStringLiteral("importe")) {
-    QString s = QStringLiteral(
-        "SUM(CASE WHEN Asientos.Fecha >= ? THEN AsientosFabrica.Debe ELSE 0 END) AS Debe, "
-        "SUM(CASE WHEN Asientos.Fecha >= ? THEN AsientosFabrica.Haber ELSE 0 END) AS haber, "
-        "SUM(CASE WHEN Asientos.Fecha >= ? THEN AsientosFabrica.Debe - AsientosFabrica.Haber ELSE 0 END) AS saldo, ");
-    v << mes << mes << mes;
-    if (kilosMes) {
-        s += QStringLiteral(
-            "SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.DebeEsp, 0) ELSE 0 END) AS DebeEsp, "
-            "SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.HaberEsp, 0) ELSE 0 END) AS haberEsp, "
-            "SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.DebeEsp, 0) - COALESCE(Asientos.HaberEsp, 0) ELSE 0 END) AS saldoesp, ");
-        v << mes << mes << mes;
-    }
-    return s + QStringLiteral("SUM(AsientosFabrica.Debe - AsientosFabrica.Haber) AS %1, SUM(Asientos.DebeEsp - Asientos.HaberEsp) AS %2")
-                   .arg(importe, kilos);
+// Los repartos hasta la fecha sumados por sus códigos (las dos clases, la cuenta del reparto y la del
+// renglón, los cuatro códigos de análisis), con el mes (desde su primer día) en columnas aparte: una
+// sola pasada por el diario agrupada por números, y el resto de la lectura junta pocas filas. Los kilos
+// son los del renglón, una vez por fila de reparto. Toma el nombre AsientosFabrica.
+QString RepartosSumados(basConexiones::Valores& v, const QDate& hasta) {
+    const QDateTime mes(QDate(hasta.year(), hasta.month(), 1), QTime(0, 0));
+    for (int i = 0; i < 6; ++i) v << mes;
+    v << QDateTime(hasta, QTime(0, 0));
+    return QStringLiteral(
+        " FROM (SELECT AsientosFabrica.SufijoIngEgr1Id, AsientosFabrica.SufijoIngEgr2Id, AsientosFabrica.CuentaContableId, "
+        "Asientos.CuentaContableId AS CuentaRenglon, AsientosFabrica.Sufijo1Id, AsientosFabrica.Sufijo2Id, AsientosFabrica.Sufijo3Id, "
+        "AsientosFabrica.Sufijo4Id, "
+        "SUM(CASE WHEN Asientos.Fecha >= ? THEN AsientosFabrica.Debe ELSE 0 END) AS DebeMes, "
+        "SUM(CASE WHEN Asientos.Fecha >= ? THEN AsientosFabrica.Haber ELSE 0 END) AS HaberMes, "
+        "SUM(CASE WHEN Asientos.Fecha >= ? THEN AsientosFabrica.Debe - AsientosFabrica.Haber ELSE 0 END) AS SaldoMes, "
+        "SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.DebeEsp, 0) ELSE 0 END) AS DebeEspMes, "
+        "SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.HaberEsp, 0) ELSE 0 END) AS HaberEspMes, "
+        "SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.DebeEsp, 0) - COALESCE(Asientos.HaberEsp, 0) ELSE 0 END) AS SaldoEspMes, "
+        "SUM(AsientosFabrica.Debe - AsientosFabrica.Haber) AS Importe, SUM(Asientos.DebeEsp - Asientos.HaberEsp) AS Kilos "
+        "FROM AsientosFabrica INNER JOIN Asientos ON AsientosFabrica.AsientoId = Asientos.AsientoId WHERE Asientos.Fecha <= ? "
+        "GROUP BY AsientosFabrica.SufijoIngEgr1Id, AsientosFabrica.SufijoIngEgr2Id, AsientosFabrica.CuentaContableId, "
+        "Asientos.CuentaContableId, AsientosFabrica.Sufijo1Id, AsientosFabrica.Sufijo2Id, AsientosFabrica.Sufijo3Id, "
+        "AsientosFabrica.Sufijo4Id) AsientosFabrica");
 }
 
-// El reparto con su clase, su cuenta, la unidad y el renglón del diario; con `productoYRubro`, el
+// Las columnas del mes y las acumuladas sobre los repartos sumados; con `kilosMes`, también los kilos del mes.
+QString ColumnasMes(bool kilosMes, const QString& kilos = QStringLiteral("Kilos"), const QString& importe = QStringLiteral("importe")) {
+    QString s = QStringLiteral("SUM(AsientosFabrica.DebeMes) AS Debe, SUM(AsientosFabrica.HaberMes) AS haber, SUM(AsientosFabrica.SaldoMes) AS saldo, ");
+    if (kilosMes)
+        s += QStringLiteral("SUM(AsientosFabrica.DebeEspMes) AS DebeEsp, SUM(AsientosFabrica.HaberEspMes) AS haberEsp, "
+                            "SUM(AsientosFabrica.SaldoEspMes) AS saldoesp, ");
+    return s + QStringLiteral("SUM(AsientosFabrica.Importe) AS %1, SUM(AsientosFabrica.Kilos) AS %2").arg(importe, kilos);
+}
+
+// Los repartos sumados hasta la fecha con su clase, su cuenta y la unidad; con `productoYRubro`, el
 // producto (SIE) y la cuenta que imputa (p1).
-QString UnionesFabrica(bool productoYRubro) {
-    QString s = QStringLiteral(
-        " FROM AsientosFabrica"
+QString UnionesFabrica(basConexiones::Valores& v, const QDate& hasta, bool productoYRubro) {
+    QString s = RepartosSumados(v, hasta) + QStringLiteral(
         " INNER JOIN SufijosIngEgr ON AsientosFabrica.SufijoIngEgr1Id = SufijosIngEgr.SufijoIngEgrId"
         " INNER JOIN PlanCuentas ON AsientosFabrica.CuentaContableId = PlanCuentas.CuentaContableId"
-        " INNER JOIN UnidadesNegocio ON SufijosIngEgr.UnidadNegocio = UnidadesNegocio.UnidadNegocioId"
-        " INNER JOIN Asientos ON AsientosFabrica.AsientoId = Asientos.AsientoId");
+        " INNER JOIN UnidadesNegocio ON SufijosIngEgr.UnidadNegocio = UnidadesNegocio.UnidadNegocioId");
     if (productoYRubro)
         s += QStringLiteral(" INNER JOIN SufijosIngEgr SIE ON AsientosFabrica.SufijoIngEgr2Id = SIE.SufijoIngEgrId"
                             " INNER JOIN PlanCuentas p1 ON PlanCuentas.Imputa = p1.Codigo");
     return s;
 }
 
-// La fecha tope y la unidad (0 = todas).
-QString FiltroFabrica(basConexiones::Valores& v, const QDate& hasta, int un) {
-    v << QDateTime(hasta, QTime(0, 0));
-    QString s = QStringLiteral(" WHERE Asientos.Fecha <= ?");
-    if (un != 0) {
-        s += QStringLiteral(" AND SufijosIngEgr.UnidadNegocio = ?");
-        v << un;
-    }
-    return s;
+// La unidad (0 = todas); la fecha tope ya está en los repartos sumados.
+QString FiltroFabrica(basConexiones::Valores& v, int un) {
+    if (un == 0) return QStringLiteral(" WHERE 1 = 1");
+    v << un;
+    return QStringLiteral(" WHERE SufijosIngEgr.UnidadNegocio = ?");
 }
 
 QString CuentasEn(basConexiones::Valores& v, const QList<qint64>& cuentas) {
@@ -88,8 +97,6 @@ QString CuentasEn(basConexiones::Valores& v, const QList<qint64>& cuentas) {
     v << c.valores;
     return QStringLiteral(" AND ") + c.sql;
 }
-
-QDateTime PrimeroDelMes(const QDate& d) { return QDateTime(QDate(d.year(), d.month(), 1), QTime(0, 0)); }
 
 void VistaFabrica(int reporte, const LecturaFabrica& l, const QDate& hasta, basLibros::Campos campos = {}) {
     campos.insert(campos.begin(), {QStringLiteral("flddesde"), hasta});
@@ -106,14 +113,12 @@ void clsContabilidad::GetBalanceFabricaPrducto(const QDate& dtehasta, int un, bo
         l.sql = QStringLiteral("SELECT %1 AS UN, p1.Codigo AS rubroc, p1.Nombre AS rubro, %2 AS Producto, %3 AS cuenta, "
                                "'     ' || PlanCuentas.Nombre AS Concepto, ")
                     .arg(unidad, ExpresionProducto, ExpresionCuenta);
-        l.sql += ColumnasMes(l.valores, PrimeroDelMes(dtehasta), false);
+        l.sql += ColumnasMes(false);
         // Los kilos del mes van después del importe y los kilos acumulados.
-        l.sql += QStringLiteral(", SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.DebeEsp, 0) ELSE 0 END) AS DebeEsp"
-                                ", SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.HaberEsp, 0) ELSE 0 END) AS haberEsp"
-                                ", SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.DebeEsp, 0) - COALESCE(Asientos.HaberEsp, 0) ELSE 0 END)"
-                                " AS saldoesp");
-        for (int i = 0; i < 3; ++i) l.valores << PrimeroDelMes(dtehasta);
-        l.sql += UnionesFabrica(true) + FiltroFabrica(l.valores, dtehasta, un);
+        l.sql += QStringLiteral(", SUM(AsientosFabrica.DebeEspMes) AS DebeEsp, SUM(AsientosFabrica.HaberEspMes) AS haberEsp, "
+                                "SUM(AsientosFabrica.SaldoEspMes) AS saldoesp");
+        l.sql += UnionesFabrica(l.valores, dtehasta, true);
+        l.sql += FiltroFabrica(l.valores, un);
         if (Transitorios) l.sql += QStringLiteral(" AND SIE.Nombre LIKE 'Transitorio%'");
         if (NoTransitorios) l.sql += QStringLiteral(" AND SIE.Nombre NOT LIKE 'Transitorio%'");
         if (!strRubro.isEmpty()) {
@@ -138,8 +143,9 @@ void clsContabilidad::GetBalanceFabrica(const QDate& dtehasta, int un, bool Vent
                                               "SufijosIngEgr.SufijoIngEgrId AS Codigo, %1 AS UnidadNegocio, ")
                                    .arg(ingreso);
         l.sql = cabeza + ExpresionCuenta + QStringLiteral(" AS cuenta, '     ' || PlanCuentas.Nombre AS Concepto, ") +
-                ColumnasMes(l.valores, PrimeroDelMes(dtehasta), false, QStringLiteral("importekg"), QStringLiteral("Importe"));
-        l.sql += UnionesFabrica(false) + FiltroFabrica(l.valores, dtehasta, un);
+                ColumnasMes(false, QStringLiteral("importekg"), QStringLiteral("Importe"));
+        l.sql += UnionesFabrica(l.valores, dtehasta, false);
+        l.sql += FiltroFabrica(l.valores, un);
         if (Ventas) l.sql += CuentasEn(l.valores, CuentasVentas());
         if (Compras) l.sql += CuentasEn(l.valores, CuentasCompras());
         const QString grupo = QStringLiteral(" GROUP BY SufijosIngEgr.UnidadNegocio, UnidadesNegocio.Nombre, SufijosIngEgr.SufijoIngEgrId, "
@@ -147,10 +153,9 @@ void clsContabilidad::GetBalanceFabrica(const QDate& dtehasta, int un, bool Vent
         l.sql += grupo + ExpresionCuenta + QStringLiteral(", PlanCuentas.Nombre");
         if (!Ventas && !Compras) {
             // Una fila más por cuenta que agrupa (la que imputan), con su nombre sin sangría.
-            l.sql += QStringLiteral(" UNION ALL ") + cabeza + QStringLiteral("p1.Codigo AS cuenta, p1.Nombre AS Concepto, ") +
-                     ColumnasMes(l.valores, PrimeroDelMes(dtehasta), false);
-            l.sql += UnionesFabrica(false) + QStringLiteral(" INNER JOIN PlanCuentas p1 ON PlanCuentas.Imputa = p1.Codigo") +
-                     FiltroFabrica(l.valores, dtehasta, un);
+            l.sql += QStringLiteral(" UNION ALL ") + cabeza + QStringLiteral("p1.Codigo AS cuenta, p1.Nombre AS Concepto, ") + ColumnasMes(false);
+            l.sql += UnionesFabrica(l.valores, dtehasta, false) + QStringLiteral(" INNER JOIN PlanCuentas p1 ON PlanCuentas.Imputa = p1.Codigo");
+            l.sql += FiltroFabrica(l.valores, un);
             l.sql += grupo + QStringLiteral("p1.Codigo, p1.Nombre");
         }
         l.sql += QStringLiteral(" ORDER BY 1, 3, 5");
@@ -171,9 +176,10 @@ void clsContabilidad::GetBalanceFabricaLocalizacionGeneral(const QDate& dtehasta
                                                                                                                   : QStringLiteral("Localización");
         LecturaFabrica l;
         l.sql = QStringLiteral("SELECT UnidadesNegocio.UnidadNegocioId, UnidadesNegocio.Nombre AS UN, Sufijos.Nombre AS Localizacion, ") +
-                ColumnasMes(l.valores, PrimeroDelMes(dtehasta), false);
-        l.sql += UnionesFabrica(true) + QStringLiteral(" INNER JOIN Sufijos ON AsientosFabrica.%1 = Sufijos.SufijoId").arg(QLatin1String(columna));
-        l.sql += FiltroFabrica(l.valores, dtehasta, un);
+                ColumnasMes(false);
+        l.sql += UnionesFabrica(l.valores, dtehasta, true) +
+                 QStringLiteral(" INNER JOIN Sufijos ON AsientosFabrica.%1 = Sufijos.SufijoId").arg(QLatin1String(columna));
+        l.sql += FiltroFabrica(l.valores, un);
         l.sql += CuentasEn(l.valores, Compras ? CuentasCompras() : CuentasVentas());
         l.sql += QStringLiteral(" GROUP BY UnidadesNegocio.UnidadNegocioId, UnidadesNegocio.Nombre, Sufijos.Nombre ORDER BY 1, 2, 3");
         basLibros::Campos campos;
@@ -195,9 +201,9 @@ void clsContabilidad::GetBalanceFabricaLocalizacion(const QDate& dtehasta, int u
         l.sql = QStringLiteral("SELECT UnidadesNegocio.UnidadNegocioId, %1 AS Un, %2 AS Producto, Sufijos.Nombre AS Localizacion, %3 AS cuenta, "
                                "PlanCuentas.Nombre AS Concepto, ")
                     .arg(unidad, ExpresionProducto, ExpresionCuenta) +
-                ColumnasMes(l.valores, PrimeroDelMes(dtehasta), true);
-        l.sql += UnionesFabrica(true) + QStringLiteral(" INNER JOIN Sufijos ON AsientosFabrica.Sufijo1Id = Sufijos.SufijoId");
-        l.sql += FiltroFabrica(l.valores, dtehasta, un);
+                ColumnasMes(true);
+        l.sql += UnionesFabrica(l.valores, dtehasta, true) + QStringLiteral(" INNER JOIN Sufijos ON AsientosFabrica.Sufijo1Id = Sufijos.SufijoId");
+        l.sql += FiltroFabrica(l.valores, un);
         l.sql += QStringLiteral(" GROUP BY UnidadesNegocio.UnidadNegocioId, %1, %2, Sufijos.Nombre, %3, PlanCuentas.Nombre ORDER BY 1, 2, 3, 4, 5, 6")
                      .arg(unidad, ExpresionProducto, ExpresionCuenta);
         VistaFabrica(82, l, dtehasta);
@@ -218,13 +224,13 @@ void clsContabilidad::GetBalanceIngEgrProducto(const QDate& dtehasta, int un, bo
         l.sql = QStringLiteral("SELECT UnidadesNegocio.UnidadNegocioId AS UNID, UnidadesNegocio.Nombre AS UN, %1, PlanCuentas.Codigo AS Cuenta, "
                                "PlanCuentas.Nombre AS Concepto, ")
                     .arg(columnas) +
-                ColumnasMes(l.valores, PrimeroDelMes(dtehasta), false);
-        l.sql += QStringLiteral(" FROM UnidadesNegocio"
-                                " INNER JOIN SufijosIngEgr ON UnidadesNegocio.UnidadNegocioId = SufijosIngEgr.UnidadNegocio"
-                                " INNER JOIN AsientosFabrica ON AsientosFabrica.SufijoIngEgr2Id = SufijosIngEgr.SufijoIngEgrId"
-                                " INNER JOIN Asientos ON AsientosFabrica.AsientoId = Asientos.AsientoId"
-                                " INNER JOIN PlanCuentas ON Asientos.CuentaContableId = PlanCuentas.CuentaContableId");
-        l.sql += FiltroFabrica(l.valores, dtehasta, un);
+                ColumnasMes(false);
+        // La clase es el producto del reparto y la cuenta, la del renglón del diario.
+        l.sql += RepartosSumados(l.valores, dtehasta) +
+                 QStringLiteral(" INNER JOIN SufijosIngEgr ON AsientosFabrica.SufijoIngEgr2Id = SufijosIngEgr.SufijoIngEgrId"
+                                " INNER JOIN UnidadesNegocio ON UnidadesNegocio.UnidadNegocioId = SufijosIngEgr.UnidadNegocio"
+                                " INNER JOIN PlanCuentas ON AsientosFabrica.CuentaRenglon = PlanCuentas.CuentaContableId");
+        l.sql += FiltroFabrica(l.valores, un);
         l.sql += QStringLiteral(" GROUP BY UnidadesNegocio.UnidadNegocioId, UnidadesNegocio.Nombre, %1, PlanCuentas.Codigo, PlanCuentas.Nombre"
                                 " ORDER BY 1, 2, 3, 4, 5, 6")
                      .arg(grupo);
