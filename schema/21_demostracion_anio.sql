@@ -2483,7 +2483,8 @@ INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe,
   ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101'), '01010101', 'VENTA SOJA', 'VENTA DE SOJA A EXPORTADOR', 2800000.00, 0.00, 53000002, '2026-12-09 00:00:00', 0, 0, 0, NULL),
   ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04020101'), '04020101', 'VENTA SOJA', 'VENTA DE SOJA A EXPORTADOR', 0.00, 2800000.00, 53000002, '2026-12-09 00:00:00', 0, 0, 7000, NULL),
   ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01030101'), '01030101', 'SALIDA SOJA', 'SALIDA DE SOJA VENDIDA', 0.00, 0.00, 53000002, '2026-12-09 00:00:00', 0, 0, 7000, NULL),
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01030103'), '01030103', 'TRIGO DEPOSITADO', 'TRIGO DE LA COSECHA NUEVA EN DEPOSITO', 0.00, 0.00, 53000003, '2026-12-14 00:00:00', 0, 4000, 0, NULL);
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01030103'), '01030103', 'TRIGO DEPOSITADO', 'TRIGO DE LA COSECHA NUEVA EN DEPOSITO', 0.00, 0.00, 53000003, '2026-12-14 00:00:00', 0, 4000, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05020101'), '05020101', 'TRIGO DEPOSITADO', 'TRIGO DE LA COSECHA NUEVA EN DEPOSITO', 0.00, 0.00, 53000003, '2026-12-14 00:00:00', 0, 0, 0, NULL);
 INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, Codigo1, SufijoIngEgr2Id, Codigo2, Sufijo1Id, Codigo3, Sufijo2Id, Codigo4, Sufijo3Id, Codigo5, Sufijo4Id, Codigo6, Debe, Haber)
   SELECT AsientoId, NroAsiento, CuentaContableId, 1, 0, 3, 0, 1, 0, 3, 0, 5, 0, 6, 0, 0, 2000000.00 FROM Asientos WHERE NroAsiento = 53000002 AND Codigo = '04020101';
 INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, Codigo1, SufijoIngEgr2Id, Codigo2, Sufijo1Id, Codigo3, Sufijo2Id, Codigo4, Sufijo3Id, Codigo5, Sufijo4Id, Codigo6, Debe, Haber)

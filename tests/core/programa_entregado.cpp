@@ -132,13 +132,13 @@ TEST(ProgramaEntregado, LosArqueosGrabadosYElArqueoDiarioSeAbrenDesdeElArqueoYPo
     // por su nombre, toma el último arqueo sin supervisar; el arqueo diario imprime el punto de venta 7.
     const Sonda s = CorrerPrograma(dir.path(), {"mnuArqueo>cmdCtrlCajas", "mnuArqueo>cmdCierreZ", "FrmArqueoCajas>chkTodas>Command3",
                                                 "FrmArqueoCierreCajas>txtControlado=110000",
-                                                "FrmArqueo>txtPunto=7>cmdImprimir>tool_Exportar>txtFilename=" + dir.path() + "/520.rtf>btnOk"});
+                                                "FrmArqueo>dtFecha=14/12/2026>txtPunto=7>cmdImprimir>tool_Exportar>txtFilename=" + dir.path() + "/520.rtf>btnOk"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuArqueo>cmdCtrlCajas FrmArqueoCajas")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuArqueo>cmdCierreZ FrmArqueo")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir FrmArqueoCajas>chkTodas>Command3 FrmArqueoCajas")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir FrmArqueoCierreCajas>txtControlado=110000 FrmArqueoCierreCajas")) << s.lineas.join(" | ").toStdString();
-    EXPECT_TRUE(s.Tiene("abrir FrmArqueo>txtPunto=7>cmdImprimir>tool_Exportar>txtFilename=" + dir.path() + "/520.rtf>btnOk frmReportesExportar"))
+    EXPECT_TRUE(s.Tiene("abrir FrmArqueo>dtFecha=14/12/2026>txtPunto=7>cmdImprimir>tool_Exportar>txtFilename=" + dir.path() + "/520.rtf>btnOk frmReportesExportar"))
         << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(QFile::exists(dir.path() + "/520.rtf"));
 }

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
@@ -324,6 +325,8 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                     const QString valor = pasos[k].section(QLatin1Char('='), 1);
                     if (QLineEdit* t = ventana->findChild<QLineEdit*>(cuadro)) t->setText(valor);
                     else if (QComboBox* c = ventana->findChild<QComboBox*>(cuadro)) c->setCurrentText(valor);
+                    else if (QDateEdit* f = ventana->findChild<QDateEdit*>(cuadro))
+                        f->setDate(QDate::fromString(valor, QStringLiteral("dd/MM/yyyy")));
                     continue;
                 }
                 const QString boton = pasos[k].section(QLatin1Char('('), 0, 0).trimmed();
