@@ -10,7 +10,7 @@ using namespace ArchivosCobranza;
 
 namespace {
 
-QString T(const Pago& p) {
+QString TextoPago(const Pago& p) {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
         .arg(p.fila)
         .arg(p.cuentaArchivo)
@@ -20,22 +20,20 @@ QString T(const Pago& p) {
 }
 QStringList Todos(const Lectura& l) {
     QStringList r;
-    for (const auto& p : l.pagos) r << T(p);
+    for (const auto& p : l.pagos) r << TextoPago(p);
     return r;
 }
 
-const QDate P(2024, 3, 10), V(2024, 3, 15);
-
 QByteArray ArchivoRoela() {
-    return Lineas({"ABC" + Roela(P, V, 12345, 1234, "REF-UNO") + QByteArray(1200, 'Z'), Roela(P, V, 0, 1234, "REF-CERO"),
-                   Roela(P.addDays(1), V, 100, 56, "REF-TRES")});
+    return Lineas({"ABC" + LineaRoela(PagoCob, VenceCob, 12345, 1234, "REF-UNO") + QByteArray(1200, 'Z'), LineaRoela(PagoCob, VenceCob, 0, 1234, "REF-CERO"),
+                   LineaRoela(PagoCob.addDays(1), VenceCob, 100, 56, "REF-TRES")});
 }
 QByteArray ArchivoLink() {
-    return Lineas({LinkCabecera(QDate(2024, 3, 5)), Link("LNK001", 1234, 15050, QDate(2024, 3, 4), "A"), "2 TOTALES 000000015050",
-                   Link("LNK002", 56, 100, QDate(2024, 3, 3), "B")});
+    return Lineas({LinkCabecera(QDate(2024, 3, 5)), LineaLink("LNK001", 1234, 15050, QDate(2024, 3, 4), "A"), "2 TOTALES 000000015050",
+                   LineaLink("LNK002", 56, 100, QDate(2024, 3, 3), "B")});
 }
 QByteArray ArchivoConvenio() {
-    return Lineas({ConvenioCabecera(QDate(2024, 3, 1)), Convenio(42, 10000, QDate(2024, 2, 28)), "3 TOTALES", Convenio(7, 1, QDate(2024, 2, 29))});
+    return Lineas({ConvenioCabecera(QDate(2024, 3, 1)), LineaConvenio(42, 10000, QDate(2024, 2, 28)), "3 TOTALES", LineaConvenio(7, 1, QDate(2024, 2, 29))});
 }
 
 TEST(ArchivosCobranza, LeeLosTresEntes) {
@@ -48,14 +46,14 @@ TEST(ArchivosCobranza, LeeLosTresEntes) {
     const Lectura l = Leer(Bancor, ArchivoLink());
     ASSERT_TRUE(l.Ok());
     // El encabezado es el vencimiento; el renglón "2" no cuenta.
-    EXPECT_EQ(Todos(l), (QStringList{"1|00001234|1234|04/03/2024|05/03/2024|150.50|" + QString::fromLatin1(Link("LNK001", 1234, 15050, QDate(2024, 3, 4), "A").left(67)).trimmed(),
-                                     "2|00000056|56|03/03/2024|05/03/2024|1.00|" + QString::fromLatin1(Link("LNK002", 56, 100, QDate(2024, 3, 3), "B").left(67)).trimmed()}));
+    EXPECT_EQ(Todos(l), (QStringList{"1|00001234|1234|04/03/2024|05/03/2024|150.50|" + QString::fromLatin1(LineaLink("LNK001", 1234, 15050, QDate(2024, 3, 4), "A").left(67)).trimmed(),
+                                     "2|00000056|56|03/03/2024|05/03/2024|1.00|" + QString::fromLatin1(LineaLink("LNK002", 56, 100, QDate(2024, 3, 3), "B").left(67)).trimmed()}));
 
     const Lectura c = Leer(Convenio, ArchivoConvenio());
     ASSERT_TRUE(c.Ok());
     // El afiliado 0042 es la cuenta 420000; el año de dos cifras es del 2000; la referencia es el renglón.
-    EXPECT_EQ(Todos(c), (QStringList{"1|00420000|420000|28/02/2024|01/03/2024|100.00|" + QString::fromLatin1(Convenio(42, 10000, QDate(2024, 2, 28))),
-                                     "2|00070000|70000|29/02/2024|01/03/2024|0.01|" + QString::fromLatin1(Convenio(7, 1, QDate(2024, 2, 29)))}));
+    EXPECT_EQ(Todos(c), (QStringList{"1|00420000|420000|28/02/2024|01/03/2024|100.00|" + QString::fromLatin1(LineaConvenio(42, 10000, QDate(2024, 2, 28))),
+                                     "2|00070000|70000|29/02/2024|01/03/2024|0.01|" + QString::fromLatin1(LineaConvenio(7, 1, QDate(2024, 2, 29)))}));
 }
 
 TEST(ArchivosCobranza, FinesDeRenglonYRenglonesMalFormados) {
@@ -72,13 +70,13 @@ TEST(ArchivosCobranza, FinesDeRenglonYRenglonesMalFormados) {
         const char* campo;
     };
     const Caso casos[] = {
-        {Roela, Lineas({"ABC" + Roela(P, V, 100, 1, "A"), Roela(P, V, 100, 1, "B").replace(4, 4, "0230")}), 2, "fecha"},
-        {Roela, Lineas({"ABC" + Roela(P, V, 100, 1, "A").replace(27, 2, "1O")}), 1, "importe"},
-        {Roela, Lineas({"ABC" + Roela(P, V, 100, 1, "A").left(40)}), 1, "afiliado"},
-        {Bancor, Lineas({"HDR02024131", Link("L", 1, 1, P, "")}), 1, "fecha"},
-        {Bancor, Lineas({LinkCabecera(V), Link("L", 1, 1, P, ""), Link("L", 1, 1, P, "").replace(8, 1, "x")}), 3, "afiliado"},
-        {Convenio, Lineas({ConvenioCabecera(V), Convenio(1, 5, QDate(2024, 2, 28)).replace(26, 6, "240231")}), 2, "fecha"},
-        {Convenio, Lineas({ConvenioCabecera(V), Convenio(1, 5, P).left(20)}), 2, "importe"},
+        {Roela, Lineas({"ABC" + LineaRoela(PagoCob, VenceCob, 100, 1, "A"), LineaRoela(PagoCob, VenceCob, 100, 1, "B").replace(4, 4, "0230")}), 2, "fecha"},
+        {Roela, Lineas({"ABC" + LineaRoela(PagoCob, VenceCob, 100, 1, "A").replace(27, 2, "1O")}), 1, "importe"},
+        {Roela, Lineas({"ABC" + LineaRoela(PagoCob, VenceCob, 100, 1, "A").left(40)}), 1, "afiliado"},
+        {Bancor, Lineas({"HDR02024131", LineaLink("L", 1, 1, PagoCob, "")}), 1, "fecha"},
+        {Bancor, Lineas({LinkCabecera(VenceCob), LineaLink("L", 1, 1, PagoCob, ""), LineaLink("L", 1, 1, PagoCob, "").replace(8, 1, "x")}), 3, "afiliado"},
+        {Convenio, Lineas({ConvenioCabecera(VenceCob), LineaConvenio(1, 5, QDate(2024, 2, 28)).replace(26, 6, "240231")}), 2, "fecha"},
+        {Convenio, Lineas({ConvenioCabecera(VenceCob), LineaConvenio(1, 5, PagoCob).left(20)}), 2, "importe"},
         {Bancor, QByteArray(), 1, "fecha"},
     };
     for (const Caso& c : casos) {

@@ -16,9 +16,7 @@ using namespace ArchivosCobranza;
 
 namespace {
 
-const QDate P(2024, 3, 10), V(2024, 3, 15);
-
-class Cobranzas : public PruebaCobranzas {
+class CobranzasEntes : public PruebaCobranzas {
 protected:
     void SetUp() override {
         PruebaCobranzas::SetUp();
@@ -31,7 +29,7 @@ protected:
         PruebaCobranzas::TearDown();
     }
     QByteArray roela() {
-        return Lineas({"ABC" + Roela(P, V, 12345, 1234, "REF-UNO"), Roela(P, V, 5000, 56, "REF-DOS"), Roela(P, V, 700, 1234, "REF-TRES")});
+        return Lineas({"ABC" + LineaRoela(PagoCob, VenceCob, 12345, 1234, "REF-UNO"), LineaRoela(PagoCob, VenceCob, 5000, 56, "REF-DOS"), LineaRoela(PagoCob, VenceCob, 700, 1234, "REF-TRES")});
     }
     bool importar(int medio, const QByteArray& contenido) { return clsCobranzasBancarias::Importar(medio, archivo(contenido)); }
     // La base de declaraciones y la de sueldos (como en el trabajo TRIBEXAP).
@@ -56,7 +54,7 @@ protected:
     qint64 perez = 0, gomez = 0, ruiz = 0;
 };
 
-TEST_P(Cobranzas, ImportaReemplazaLoNoTomadoYAvisaRepetidosYDesconocidos) {
+TEST_P(CobranzasEntes, ImportaReemplazaLoNoTomadoYAvisaRepetidosYDesconocidos) {
     ASSERT_TRUE(importar(Roela, roela()));
     const QStringList primera = tabla(Roela);
     EXPECT_EQ(primera, (QStringList{QStringLiteral("%1|10/03/2024|15/03/2024|123.45|").arg(perez) + QString::fromLatin1(Ancho("REF-UNO", 59)) + "||",
@@ -82,19 +80,19 @@ TEST_P(Cobranzas, ImportaReemplazaLoNoTomadoYAvisaRepetidosYDesconocidos) {
 
     // "RED LINK" sin el espacio; un afiliado desconocido con la cuenta como viene; "CONVENIO" 0042 es 420000.
     dialogos().Limpiar();
-    ASSERT_TRUE(importar(Bancor, Lineas({LinkCabecera(V), Link("L1", 1234, 100, P, "X"), Link("L2", 999, 100, P, "Y"), Link("L1", 1234, 100, P, "X")})));
+    ASSERT_TRUE(importar(Bancor, Lineas({LinkCabecera(VenceCob), LineaLink("L1", 1234, 100, PagoCob, "X"), LineaLink("L2", 999, 100, PagoCob, "Y"), LineaLink("L1", 1234, 100, PagoCob, "X")})));
     EXPECT_EQ(dialogos().Textos(), (QStringList{"En la fila N°2 viene informado un movimiento para el afiliado 00000999 que no se corresponde con un afiliado "
                                                 "de la base de datos",
                                                 "Archivo ya importado.Afiliado 1234 Importe 1.00"}));
     EXPECT_EQ(tabla(Bancor).size(), 1);
     dialogos().Limpiar();
-    ASSERT_TRUE(importar(Convenio, Lineas({ConvenioCabecera(V), Convenio(42, 100, P), Convenio(43, 100, P)})));
+    ASSERT_TRUE(importar(Convenio, Lineas({ConvenioCabecera(VenceCob), LineaConvenio(42, 100, PagoCob), LineaConvenio(43, 100, PagoCob)})));
     EXPECT_EQ(dialogos().Textos(), (QStringList{"En la fila N°2 viene informado un movimiento para el afiliado 00430000 que no se corresponde con un "
                                                 "afiliado de la base de datos"}));
     EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT idAfiliado FROM ArchivoConvenio")).toLongLong(), ruiz);
 }
 
-TEST_P(Cobranzas, UnArchivoMalFormadoOMutadoNoTocaLaTabla) {
+TEST_P(CobranzasEntes, UnArchivoMalFormadoOMutadoNoTocaLaTabla) {
     ASSERT_TRUE(importar(Roela, roela()));
     const QStringList antes = tabla(Roela);
     QByteArray malo = roela();
@@ -118,12 +116,12 @@ TEST_P(Cobranzas, UnArchivoMalFormadoOMutadoNoTocaLaTabla) {
     }
 }
 
-TEST_P(Cobranzas, VerificarDaElItemAlDebeMasAntiguoUnaSolaVez) {
+TEST_P(CobranzasEntes, VerificarDaElItemAlDebeMasAntiguoUnaSolaVez) {
     const qint64 viejo = item(perez, "123.45", 18000001);
     item(perez, "123.45", 18000002);
     item(gomez, "50", 18000003, 0);   // al haber: nunca se ofrece
-    ASSERT_TRUE(importar(Roela, Lineas({"ABC" + Roela(P, V, 12345, 1234, "A"), Roela(P, V, 12345, 1234, "B"), Roela(P, V, 12345, 1234, "C"),
-                                        Roela(P, V, 5000, 56, "D")})));
+    ASSERT_TRUE(importar(Roela, Lineas({"ABC" + LineaRoela(PagoCob, VenceCob, 12345, 1234, "A"), LineaRoela(PagoCob, VenceCob, 12345, 1234, "B"), LineaRoela(PagoCob, VenceCob, 12345, 1234, "C"),
+                                        LineaRoela(PagoCob, VenceCob, 5000, 56, "D")})));
     auto filas = clsCobranzasBancarias::Planilla(Roela);
     ASSERT_EQ(filas.size(), 4u);
     clsCobranzasBancarias::Verificar(filas);
@@ -137,7 +135,7 @@ TEST_P(Cobranzas, VerificarDaElItemAlDebeMasAntiguoUnaSolaVez) {
     EXPECT_TRUE(vacia.empty());
 }
 
-TEST_P(Cobranzas, GrabaLaPlanillaEntera) {
+TEST_P(CobranzasEntes, GrabaLaPlanillaEntera) {
     const qint64 it = item(perez, "123.45", 18000001);
     ASSERT_TRUE(importar(Roela, roela()));
     auto filas = clsCobranzasBancarias::Planilla(Roela);
@@ -177,14 +175,14 @@ TEST_P(Cobranzas, GrabaLaPlanillaEntera) {
               (QStringList{QStringLiteral("-1|-1|15/03/2024|%1").arg(banco), QStringLiteral("-1|0|15/03/2024|%1").arg(banco),
                            QStringLiteral("-1|0|15/03/2024|%1").arg(banco)}));
     // La reconciliación del medio los encuentra por su vencimiento.
-    EXPECT_EQ(clsCajas::getMovimientosBancariosAuto(banco, Roela, V, V).RecordCount(), 3);
-    EXPECT_EQ(clsCajas::getMovimientosBancariosAuto(banco, Bancor, V, V).RecordCount(), 0);
+    EXPECT_EQ(clsCajas::getMovimientosBancariosAuto(banco, Roela, VenceCob, VenceCob).RecordCount(), 3);
+    EXPECT_EQ(clsCajas::getMovimientosBancariosAuto(banco, Bancor, VenceCob, VenceCob).RecordCount(), 0);
     // La misma planilla otra vez (ya tomada) no graba nada.
     EXPECT_NE(NumeroDeError([&] { clsCobranzasBancarias::Grabar(Roela, banco, filas); }), 0);
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MovCaja")), 3);
 }
 
-TEST_P(Cobranzas, UnaFallaEnLaTerceraFilaNoGrabaNada) {
+TEST_P(CobranzasEntes, UnaFallaEnLaTerceraFilaNoGrabaNada) {
     item(perez, "123.45", 18000001);
     ASSERT_TRUE(importar(Roela, roela()));
     auto filas = clsCobranzasBancarias::Planilla(Roela);
@@ -202,7 +200,7 @@ TEST_P(Cobranzas, UnaFallaEnLaTerceraFilaNoGrabaNada) {
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MovCaja")), 0);
 }
 
-TEST_P(Cobranzas, CancelarLaVentanaDeProgresoNoGrabaNada) {
+TEST_P(CobranzasEntes, CancelarLaVentanaDeProgresoNoGrabaNada) {
     ASSERT_TRUE(importar(Roela, roela()));
     const QStringList antes = tabla(Roela);
     auto filas = clsCobranzasBancarias::Planilla(Roela);
@@ -222,13 +220,13 @@ TEST_P(Cobranzas, CancelarLaVentanaDeProgresoNoGrabaNada) {
     l.cancelarEnLecturaTrasMs = 0;
     l.demorarLecturaMs = 2000;
     Progreso::Guionar(&l);
-    EXPECT_FALSE(importar(Roela, Lineas({"ABC" + Roela(P, V, 100, 56, "OTRA")})));
+    EXPECT_FALSE(importar(Roela, Lineas({"ABC" + LineaRoela(PagoCob, VenceCob, 100, 56, "OTRA")})));
     Progreso::Guionar(nullptr);
     EXPECT_TRUE(l.cancelado);
     EXPECT_EQ(tabla(Roela), antes);
 }
 
-TEST_P(Cobranzas, PasaLaCancelacionAlSistemaHermano) {
+TEST_P(CobranzasEntes, PasaLaCancelacionAlSistemaHermano) {
     hermanos();
     const qint64 dj = item(perez, "123.45", 81000001);
     item(gomez, "50", 66000005);
@@ -256,7 +254,7 @@ TEST_P(Cobranzas, PasaLaCancelacionAlSistemaHermano) {
               (QStringList{"50.00|1"}));
 }
 
-TEST_P(Cobranzas, PasaLaLiquidacionDeSueldosCobrada) {
+TEST_P(CobranzasEntes, PasaLaLiquidacionDeSueldosCobrada) {
     hermanos();
     item(gomez, "50", 66000005);
     EjecutarDirecto(QStringLiteral("INSERT INTO ") + Tabla(QStringLiteral("Sueldos"), QStringLiteral("Liquidaciones")) +
@@ -273,7 +271,7 @@ TEST_P(Cobranzas, PasaLaLiquidacionDeSueldosCobrada) {
               (QStringList{QStringLiteral("900|0.00|3|%1").arg(idFila), "901|70.00|1|"}));
 }
 
-TEST_P(Cobranzas, ListadosDePagosYResumen) {
+TEST_P(CobranzasEntes, ListadosDePagosYResumen) {
     item(perez, "123.45", 18000001);
     afiliado(77, QStringLiteral("SIN ID"), false);
     ASSERT_TRUE(importar(Roela, roela()));
@@ -282,26 +280,26 @@ TEST_P(Cobranzas, ListadosDePagosYResumen) {
     clsCobranzasBancarias::Grabar(Roela, banco, filas);
     // Un pago anterior al 1/5/2023 no suma en el resumen.
     EjecutarDirecto(QStringLiteral("INSERT INTO ArchivoRoela (idAfiliado, FechaPago, FechaVcto, Importe, tomado, Encontrado) VALUES (?, ?, ?, 99, -1, 0)"),
-                    {perez, QDateTime(QDate(2023, 4, 30), QTime(0, 0)), QDateTime(V, QTime(0, 0))});
+                    {perez, QDateTime(QDate(2023, 4, 30), QTime(0, 0)), QDateTime(VenceCob, QTime(0, 0))});
     const QStringList cols{"numafiliado", "nomafiliado", "FechaPago", "FechaVcto", "Importe:N", "ReferenciaLink"};
     auto recortar = [](QStringList l) {
         for (auto& x : l) x = x.trimmed();
         return l;
     };
-    EXPECT_EQ(recortar(FilasTexto(clsCobranzasBancarias::Pagos(Roela, banco, V, V, true), cols)),
+    EXPECT_EQ(recortar(FilasTexto(clsCobranzasBancarias::Pagos(Roela, banco, VenceCob, VenceCob, true), cols)),
               (QStringList{"1234|PEREZ JUAN|10/03/2024|15/03/2024|123.45|REF-UNO"}));
-    EXPECT_EQ(recortar(FilasTexto(clsCobranzasBancarias::Pagos(Roela, banco, V, V, false), cols)),
+    EXPECT_EQ(recortar(FilasTexto(clsCobranzasBancarias::Pagos(Roela, banco, VenceCob, VenceCob, false), cols)),
               (QStringList{"56|GOMEZ ANA|10/03/2024|15/03/2024|50.00|REF-DOS", "1234|PEREZ JUAN|10/03/2024|15/03/2024|7.00|REF-TRES"}));
     // Otra cuenta: nada; fuera del rango: nada.
-    EXPECT_EQ(clsCobranzasBancarias::Pagos(Roela, caja, V, V, true).RecordCount(), 0);
-    EXPECT_EQ(clsCobranzasBancarias::Pagos(Roela, banco, V.addDays(1), V.addDays(9), false).RecordCount(), 0);
+    EXPECT_EQ(clsCobranzasBancarias::Pagos(Roela, caja, VenceCob, VenceCob, true).RecordCount(), 0);
+    EXPECT_EQ(clsCobranzasBancarias::Pagos(Roela, banco, VenceCob.addDays(1), VenceCob.addDays(9), false).RecordCount(), 0);
     EXPECT_EQ(FilasTexto(clsCobranzasBancarias::Resumen(Roela), {"FechaVcto", "Importe:N", "Operaciones"}), (QStringList{"15/03/2024|180.45|3"}));
     {
         GrabadorReportes::Guardia g;
-        clsCobranzasBancarias::ListarPagos(Roela, banco, V, V, false);
-        clsCobranzasBancarias::ListarPagos(Roela, banco, V, V, true);
+        clsCobranzasBancarias::ListarPagos(Roela, banco, VenceCob, VenceCob, false);
+        clsCobranzasBancarias::ListarPagos(Roela, banco, VenceCob, VenceCob, true);
         clsCobranzasBancarias::ListarResumen(Roela);
-        clsCobranzasBancarias::ListarPagos(Roela, banco, V.addDays(1), V.addDays(1), true);   // sin filas: nada
+        clsCobranzasBancarias::ListarPagos(Roela, banco, VenceCob.addDays(1), VenceCob.addDays(1), true);   // sin filas: nada
         ASSERT_EQ(g->Pedidos.size(), 3u);
         EXPECT_EQ(g->Pedidos.at(0).Numero, 2000);
         EXPECT_EQ(g->Pedidos.at(0).Valor("lblTit")->toString(), QStringLiteral("Listado de Comprobantes sin Aplicar"));
@@ -309,11 +307,11 @@ TEST_P(Cobranzas, ListadosDePagosYResumen) {
         EXPECT_EQ(g->Pedidos.at(2).Numero, 2001);
     }
     // "RED LINK" no mira la cuenta.
-    ASSERT_TRUE(importar(Bancor, Lineas({LinkCabecera(V), Link("L1", 1234, 100, P, "X")})));
+    ASSERT_TRUE(importar(Bancor, Lineas({LinkCabecera(VenceCob), LineaLink("L1", 1234, 100, PagoCob, "X")})));
     clsCobranzasBancarias::Grabar(Bancor, banco, clsCobranzasBancarias::Planilla(Bancor));
-    EXPECT_EQ(clsCobranzasBancarias::Pagos(Bancor, caja, V, V, false).RecordCount(), 1);
+    EXPECT_EQ(clsCobranzasBancarias::Pagos(Bancor, caja, VenceCob, VenceCob, false).RecordCount(), 1);
 }
 
-ERP_INSTANCIAR_MOTORES(Cobranzas);
+ERP_INSTANCIAR_MOTORES(CobranzasEntes);
 
 } // namespace

@@ -9,6 +9,9 @@
 
 namespace CobranzasPrueba {
 
+/// El pago y el vencimiento de los archivos de las pruebas.
+inline const QDate PagoCob(2024, 3, 10), VenceCob(2024, 3, 15);
+
 inline QByteArray Ancho(const QByteArray& b, int n, char relleno = ' ') { return b.leftJustified(n, relleno, true); }
 inline QByteArray Cifras(qint64 v, int n) { return QByteArray::number(v).rightJustified(n, '0'); }
 inline QByteArray Dia(const QDate& d, bool dosCifras = false) {
@@ -16,17 +19,17 @@ inline QByteArray Dia(const QDate& d, bool dosCifras = false) {
 }
 
 /// "BANCO ROELA": pago, vencimiento, relleno, centavos, cuenta, relleno y referencia de 59.
-inline QByteArray Roela(const QDate& pago, const QDate& vence, qint64 centavos, qint64 cuenta, const QByteArray& ref) {
+inline QByteArray LineaRoela(const QDate& pago, const QDate& vence, qint64 centavos, qint64 cuenta, const QByteArray& ref) {
     return Dia(pago) + Dia(vence) + "00000000" + Cifras(centavos, 11) + Cifras(cuenta, 8) + " " + Ancho(ref, 59);
 }
 /// "RED LINK": encabezado con la fecha en 5-12; pago con la referencia en 1-67.
 inline QByteArray LinkCabecera(const QDate& d) { return "HDR0" + Dia(d) + "CABECERA"; }
-inline QByteArray Link(const QByteArray& pre, qint64 cuenta, qint64 centavos, const QDate& pago, const QByteArray& resto) {
+inline QByteArray LineaLink(const QByteArray& pre, qint64 cuenta, qint64 centavos, const QDate& pago, const QByteArray& resto) {
     return Ancho(pre, 6) + Cifras(cuenta, 8) + "XXXXXXXXX" + Cifras(centavos, 12) + Dia(pago) + Ancho(resto, 24);
 }
 /// "CONVENIO": encabezado con la fecha en 12-17 (AAMMDD); pago con el afiliado en 8-11.
 inline QByteArray ConvenioCabecera(const QDate& d) { return "CONVENIO001" + Dia(d, true) + "CAB"; }
-inline QByteArray Convenio(qint64 afiliado, qint64 centavos, const QDate& pago, const QByteArray& resto = "FIN") {
+inline QByteArray LineaConvenio(qint64 afiliado, qint64 centavos, const QDate& pago, const QByteArray& resto = "FIN") {
     return "1000000" + Cifras(afiliado, 4) + "XXXXXX" + Cifras(centavos, 9) + Dia(pago, true) + resto;
 }
 inline QByteArray Lineas(const QList<QByteArray>& l, const QByteArray& fin = "\r\n") { return l.join(fin) + fin; }

@@ -10,6 +10,7 @@
 #include "reports/GrabadorReportes.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -18,8 +19,6 @@ using namespace CobranzasPrueba;
 using namespace PantallaPrueba;
 
 namespace {
-
-const QDate P(2024, 3, 10), V(2024, 3, 15);
 
 class VentanasCobranzas : public PruebaCobranzas {
 protected:
@@ -36,7 +35,7 @@ protected:
         return qobject_cast<T*>(principal_->VentanaAbierta(QLatin1String(ventana)));
     }
     QByteArray roela() {
-        return Lineas({"ABC" + Roela(P, V, 12345, 1234, "REF-UNO"), Roela(P, V, 5000, 56, "REF-DOS"), Roela(P, V, 700, 1234, "REF-TRES")});
+        return Lineas({"ABC" + LineaRoela(PagoCob, VenceCob, 12345, 1234, "REF-UNO"), LineaRoela(PagoCob, VenceCob, 5000, 56, "REF-DOS"), LineaRoela(PagoCob, VenceCob, 700, 1234, "REF-TRES")});
     }
     std::unique_ptr<MDIMenu> principal_;
     qint64 perez = 0, gomez = 0;
@@ -91,9 +90,11 @@ TEST_P(VentanasCobranzas, ImportaVerificaYConfirmaUnaVez) {
         EXPECT_EQ(g->Pedidos.at(0).Numero, 2000);
         EXPECT_EQ(g->Pedidos.at(1).Numero, 2001);
     }
+    QPointer<FrmPlanillaCobranza> vivo(v);
     Pulsar(v->Cmd(FrmPlanillaCobranza::Salir));
     QApplication::processEvents();
-    EXPECT_EQ(principal_->VentanaAbierta(QStringLiteral("FrmPlanillaCobranza")), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vivo.isNull());
 }
 
 TEST_P(VentanasCobranzas, ConciliaLosRecibosDelMedio) {
