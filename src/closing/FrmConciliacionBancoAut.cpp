@@ -134,8 +134,9 @@ FrmConciliacionBancoAut::FrmConciliacionBancoAut(QWidget* padre) : QWidget(padre
         fila->addWidget(botones_[Salir]);
         raiz->addLayout(fila);
 
+        // Elegir en una lista también carga (además de dejarla).
         for (QComboBox* c : {cuenta_, medio_})
-            connect(c, &QComboBox::activated, this, [this] {
+            connect(c, &QComboBox::currentIndexChanged, this, [this] {
                 try { Cargar(); }
                 ERP_MANEJAR(NombreConcAut + QStringLiteral(".cmb_Click"))
             });

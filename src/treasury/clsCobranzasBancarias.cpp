@@ -379,7 +379,8 @@ QStringList Grabar(int medio, qint64 cuentaBanco, const std::vector<Fila>& filas
             det("AplicacionPagoId") = aplicaciones[i];
             det("Nro") = 1;
             det("MoCliente") = f.clienteId;
-            det("MoNumero") = f.nroAsiento;
+            // El ítem aplicado va por su id, como lo leen los resúmenes, las comisiones y la anulación.
+            det("MoNumero") = f.ctaCteId;
             det("MoComprobante") = f.ctaCteId;
             det("NroComprob") = QString::number(f.ctaCteId);
             det("Detalle") = QString();
@@ -457,12 +458,9 @@ QStringList Grabar(int medio, qint64 cuentaBanco, const std::vector<Fila>& filas
                 lin("MovCajaId") = movimientos[i];
                 lin("CuentaContableId") = lado == 0 ? cuentas[f.clienteId].id : cuentaBanco;
                 lin("Nro") = lado + 1;
-                if (lado == 0) {
-                    lin("Haber") = ImporteCobranza(f.importe);
-                } else {
-                    lin("Debe") = ImporteCobranza(f.importe);
-                    lin("Fvto") = DiaCobranza(f.fechaVcto);
-                }
+                lin("Debe") = ImporteCobranza(lado == 0 ? Importe() : f.importe);
+                lin("Haber") = ImporteCobranza(lado == 0 ? f.importe : Importe());
+                if (lado == 1) lin("Fvto") = DiaCobranza(f.fechaVcto);
                 lin("AsientoId") = renglonesAsiento[2 * i + size_t(lado)];
             }
             cta.AddNew();

@@ -4,6 +4,8 @@
 // a los sistemas hermanos y los listados 2000 y 2001.
 #include "cobranzas_prueba.h"
 #include "AplicacionesPrueba.h"
+#include "ExportadoPrueba.h"
+#include "ReportesPrueba.h"
 #include "core/ayudas/Progreso.h"
 #include "core/principal/Actualizador.h"
 #include "reports/GrabadorReportes.h"
@@ -148,6 +150,7 @@ TEST_P(CobranzasEntes, GrabaLaPlanillaEntera) {
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MovCaja WHERE TipoComprobanteId = 2 AND Rendicion = 1")), 3);
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AplicacionesPago")), 3);
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AplicacionesPagoDetalle")), 1);
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT MoNumero FROM AplicacionesPagoDetalle")), it);
     EXPECT_EQ(FilasTexto(GetRs(QStringLiteral("SELECT Cancelado, Saldo, FPago FROM CtaCte WHERE CtaCteId = ?"), {it}), {"Cancelado", "Saldo:N", "FPago"}),
               (QStringList{"1|0.00|15/03/2024"}));
     EXPECT_EQ(FilasTexto(GetRs(QStringLiteral("SELECT ClienteId, Importe, Cancelado, NroAsiento, Nro FROM CtaCte WHERE DH = 0 ORDER BY Nro")),
@@ -306,6 +309,12 @@ TEST_P(CobranzasEntes, ListadosDePagosYResumen) {
         EXPECT_FALSE(g->Pedidos.at(1).Valor("lblTit").has_value());
         EXPECT_EQ(g->Pedidos.at(2).Numero, 2001);
     }
+    // Los textos exportados de los dos diseños.
+    EXPECT_EQ(ExportadoTxt(carpeta(), 2000, clsCobranzasBancarias::Pagos(Roela, banco, VenceCob, VenceCob, false),
+                           {{QStringLiteral("lblTit"), QStringLiteral("Listado de Comprobantes sin Aplicar")}}),
+              PruebaReportes::TextoEsperado(QStringLiteral("tests/treasury/esperados/2000.txt")));
+    EXPECT_EQ(ExportadoTxt(carpeta(), 2001, clsCobranzasBancarias::Resumen(Roela), {}),
+              PruebaReportes::TextoEsperado(QStringLiteral("tests/treasury/esperados/2001.txt")));
     // "RED LINK" no mira la cuenta.
     ASSERT_TRUE(importar(Bancor, Lineas({LinkCabecera(VenceCob), LineaLink("L1", 1234, 100, PagoCob, "X")})));
     clsCobranzasBancarias::Grabar(Bancor, banco, clsCobranzasBancarias::Planilla(Bancor));
