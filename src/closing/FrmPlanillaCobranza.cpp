@@ -53,10 +53,10 @@ FrmPlanillaCobranza::FrmPlanillaCobranza(QWidget* padre) : QWidget(padre) {
         ente_ = new QComboBox(this);
         ente_->setObjectName(QStringLiteral("cmbEnte"));
         ente_->addItems({QString(), ArchivosCobranza::Nombre(1), ArchivosCobranza::Nombre(2), ArchivosCobranza::Nombre(3)});
-        ente_->setMinimumWidth(200);
+        ente_->setMinimumWidth(150);
         cuenta_ = new QComboBox(this);
         cuenta_->setObjectName(QStringLiteral("cmbCuenta"));
-        cuenta_->setMinimumWidth(300);
+        cuenta_->setMinimumWidth(220);
         fecha_ = new QLineEdit(this);
         fecha_->setObjectName(QStringLiteral("txtFecha"));
         fecha_->setMaximumWidth(110);
@@ -123,7 +123,7 @@ FrmPlanillaCobranza::FrmPlanillaCobranza(QWidget* padre) : QWidget(padre) {
             try { ElegirEnte(i); }
             ERP_MANEJAR(NombrePlanillaCobranza + QStringLiteral(".cmbEnte_Click"))
         });
-        resize(1100, 600);
+        resize(1000, 600);
     }
     ERP_MANEJAR(NombrePlanillaCobranza + QStringLiteral(".Form_Load"))
 }
