@@ -323,188 +323,181 @@ void PasarAHermano(const Fila& f, const QVariant& nroAsiento, const QVariant& im
     }
 }
 
-} // namespace
-
-QStringList Grabar(int medio, qint64 cuentaBanco, const std::vector<Fila>& filas, bool* cancelado) {
+// La planilla entera en una transacción: aplicaciones, detalles e ítems cancelados, asientos, recibos
+// con sus renglones, créditos y marcas de las filas del medio. Un paso por fila en la ventana de
+// progreso; "Cancelar" o cualquier falla deshacen todo.
+void EscribirPlanilla(int medio, qint64 cuentaBanco, const std::vector<Fila>& filas, Progreso& p) {
     const QString tabla = TablaMedio(medio);
     const QString columnaId = ArchivosCobranza::ColumnaId(medio);
-    if (cancelado) *cancelado = false;
-    try {
-        if (cuentaBanco == 0) throw ErrorErp::Negocio(QStringLiteral("Elija la Cuenta Contable"));
-        const bool completo = Progreso::Correr(QStringLiteral("Grabando la planilla de ") + Nombre(medio), [&](Progreso& p) {
-        Transaccion t;
-        const qint64 prefijo = EnteroCobranza(Sistema().Campos(QStringLiteral("CajaPrefijo")));
-        Recordset banco = GetRsT(QStringLiteral("SELECT Codigo FROM PlanCuentas WHERE CuentaContableId = ?"), {cuentaBanco});
-        if (banco.Eof()) throw ErrorErp::Negocio(QStringLiteral("La cuenta contable elegida no existe"));
-        const QString codigoBanco = banco.Valor(0).toString();
-        const QHash<qint64, CuentaCobranza> cuentas = CuentasAfiliados(filas);
-        for (size_t i = 0; i < filas.size(); ++i)
-            if (!cuentas.contains(filas[i].clienteId))
-                throw ErrorErp::Negocio(QStringLiteral("El afiliado %1 de la fila %2 no tiene cuenta contable en su categoría. No se grabó la planilla.")
-                                            .arg(filas[i].nroCtaCte)
-                                            .arg(i + 1));
-        // Los números, leídos con el candado de escritura de la transacción.
-        qint64 aplicacion = basNumeracion::SiguienteEnRango(QStringLiteral("AplicacionesPago"), QStringLiteral("Nro"), 0,
-                                                            std::numeric_limits<qint32>::max());
-        qint64 recibo = basNumeracion::SiguienteEnRango(QStringLiteral("MovCaja"), QStringLiteral("Nro"), 0,
-                                                        std::numeric_limits<qint32>::max(), QStringLiteral("TipoComprobanteId = 2"));
-        qint64 asiento = basNumeracion::SiguienteEnRango(QStringLiteral("MovCaja"), QStringLiteral("AsientoId"), SeccionRecibosDesde,
-                                                         SeccionRecibosHasta, QStringLiteral("TipoComprobanteId IN (1, 2, 3)"));
-        const QDateTime hoy = DiaCobranza(Entorno::Ahora().date());
+    Transaccion t;
+    const qint64 prefijo = EnteroCobranza(Sistema().Campos(QStringLiteral("CajaPrefijo")));
+    Recordset banco = GetRsT(QStringLiteral("SELECT Codigo FROM PlanCuentas WHERE CuentaContableId = ?"), {cuentaBanco});
+    if (banco.Eof()) throw ErrorErp::Negocio(QStringLiteral("La cuenta contable elegida no existe"));
+    const QString codigoBanco = banco.Valor(0).toString();
+    const QHash<qint64, CuentaCobranza> cuentas = CuentasAfiliados(filas);
+    for (size_t i = 0; i < filas.size(); ++i)
+        if (!cuentas.contains(filas[i].clienteId))
+            throw ErrorErp::Negocio(QStringLiteral("El afiliado %1 de la fila %2 no tiene cuenta contable en su categoría. No se grabó la planilla.")
+                                        .arg(filas[i].nroCtaCte)
+                                        .arg(i + 1));
+    // Los números, leídos con el candado de escritura de la transacción.
+    qint64 aplicacion = basNumeracion::SiguienteEnRango(QStringLiteral("AplicacionesPago"), QStringLiteral("Nro"), 0,
+                                                        std::numeric_limits<qint32>::max());
+    qint64 recibo = basNumeracion::SiguienteEnRango(QStringLiteral("MovCaja"), QStringLiteral("Nro"), 0,
+                                                    std::numeric_limits<qint32>::max(), QStringLiteral("TipoComprobanteId = 2"));
+    qint64 asiento = basNumeracion::SiguienteEnRango(QStringLiteral("MovCaja"), QStringLiteral("AsientoId"), SeccionRecibosDesde,
+                                                     SeccionRecibosHasta, QStringLiteral("TipoComprobanteId IN (1, 2, 3)"));
+    const QDateTime hoy = DiaCobranza(Entorno::Ahora().date());
 
-        // Las aplicaciones.
-        Recordset apl = GetRsT(QStringLiteral("SELECT * FROM AplicacionesPago WHERE 1 = 0"));
-        for (const auto& f : filas) {
-            apl.AddNew();
-            apl("Nro") = aplicacion++;
-            apl("ClienteId") = f.clienteId;
-            apl("Fecha") = DiaCobranza(f.fechaPago);
-            apl("MontoPago") = ImporteCobranza(f.importe);
-            for (const char* c : {"MontoGravado", "MontoRG", "MontoRIB", "MontoRIVA"}) apl(QLatin1String(c)) = ImporteCobranza(Importe());
-            apl("Tomado") = 1;
-            apl("MontoEfectivo") = ImporteCobranza(f.importe);
-        }
-        if (!filas.empty()) apl.UpdateBatch();
-        std::vector<qint64> aplicaciones;
-        for (apl.MoveFirst(); !apl.Eof(); apl.MoveNext()) aplicaciones.push_back(apl.Valor(QStringLiteral("AplicacionPagoId")).toLongLong());
+    // Las aplicaciones.
+    Recordset apl = GetRsT(QStringLiteral("SELECT * FROM AplicacionesPago WHERE 1 = 0"));
+    for (const auto& f : filas) {
+        apl.AddNew();
+        apl("Nro") = aplicacion++;
+        apl("ClienteId") = f.clienteId;
+        apl("Fecha") = DiaCobranza(f.fechaPago);
+        apl("MontoPago") = ImporteCobranza(f.importe);
+        for (const char* c : {"MontoGravado", "MontoRG", "MontoRIB", "MontoRIVA"}) apl(QLatin1String(c)) = ImporteCobranza(Importe());
+        apl("Tomado") = 1;
+        apl("MontoEfectivo") = ImporteCobranza(f.importe);
+    }
+    if (!filas.empty()) apl.UpdateBatch();
+    std::vector<qint64> aplicaciones;
+    for (apl.MoveFirst(); !apl.Eof(); apl.MoveNext()) aplicaciones.push_back(apl.Valor(QStringLiteral("AplicacionPagoId")).toLongLong());
 
-        // El detalle y el ítem cancelado de las filas encontradas.
-        Recordset det = GetRsT(QStringLiteral("SELECT * FROM AplicacionesPagoDetalle WHERE 1 = 0"));
-        bool hayDetalle = false;
-        for (size_t i = 0; i < filas.size(); ++i) {
-            const Fila& f = filas[i];
-            if (!f.Encontrada()) continue;
-            hayDetalle = true;
-            det.AddNew();
-            det("AplicacionPagoId") = aplicaciones[i];
-            det("Nro") = 1;
-            det("MoCliente") = f.clienteId;
-            // El ítem aplicado va por su id, como lo leen los resúmenes, las comisiones y la anulación.
-            det("MoNumero") = f.ctaCteId;
-            det("MoComprobante") = f.ctaCteId;
-            det("NroComprob") = QString::number(f.ctaCteId);
-            det("Detalle") = QString();
-            det("Fecha") = DiaCobranza(f.fechaPago);
-            det("FVto") = DiaCobranza(f.fechaVcto);
-            det("Debe") = ImporteCobranza(f.importe);
-            for (const char* c : {"Haber", "Gravado", "Alicuota", "Saldo"}) det(QLatin1String(c)) = ImporteCobranza(Importe());
-            const qint64 n = Ejecutar(QStringLiteral("UPDATE CtaCte SET Cancelado = 1, Saldo = 0, FPago = ? WHERE CtaCteId = ? AND Cancelado = 0"),
-                                      {DiaCobranza(f.fechaVcto), f.ctaCteId});
-            if (n != 1)
-                throw ErrorErp::Negocio(QStringLiteral("El ítem encontrado para la fila %1 ya no está pendiente. Vuelva a verificar la planilla.")
-                                            .arg(i + 1));
-        }
-        if (hayDetalle) det.UpdateBatch();
+    // El detalle y el ítem cancelado de las filas encontradas.
+    Recordset det = GetRsT(QStringLiteral("SELECT * FROM AplicacionesPagoDetalle WHERE 1 = 0"));
+    bool hayDetalle = false;
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const Fila& f = filas[i];
+        if (!f.Encontrada()) continue;
+        hayDetalle = true;
+        det.AddNew();
+        det("AplicacionPagoId") = aplicaciones[i];
+        det("Nro") = 1;
+        det("MoCliente") = f.clienteId;
+        // El ítem aplicado va por su id, como lo leen los resúmenes, las comisiones y la anulación.
+        det("MoNumero") = f.ctaCteId;
+        det("MoComprobante") = f.ctaCteId;
+        det("NroComprob") = QString::number(f.ctaCteId);
+        det("Detalle") = QString();
+        det("Fecha") = DiaCobranza(f.fechaPago);
+        det("FVto") = DiaCobranza(f.fechaVcto);
+        det("Debe") = ImporteCobranza(f.importe);
+        for (const char* c : {"Haber", "Gravado", "Alicuota", "Saldo"}) det(QLatin1String(c)) = ImporteCobranza(Importe());
+        const qint64 n = Ejecutar(QStringLiteral("UPDATE CtaCte SET Cancelado = 1, Saldo = 0, FPago = ? WHERE CtaCteId = ? AND Cancelado = 0"),
+                                  {DiaCobranza(f.fechaVcto), f.ctaCteId});
+        if (n != 1)
+            throw ErrorErp::Negocio(QStringLiteral("El ítem encontrado para la fila %1 ya no está pendiente. Vuelva a verificar la planilla.")
+                                        .arg(i + 1));
+    }
+    if (hayDetalle) det.UpdateBatch();
 
-        // Los asientos: dos renglones por recibo (haber del afiliado, debe del banco).
-        std::vector<qint64> nros(filas.size()), asientos(filas.size());
-        Recordset asi = GetRsT(QStringLiteral("SELECT * FROM Asientos WHERE 1 = 0"));
-        for (size_t i = 0; i < filas.size(); ++i) {
-            const Fila& f = filas[i];
-            nros[i] = recibo++;
-            asientos[i] = asiento++;
-            const QString concepto = QStringLiteral("RECIBO N°%1-%2").arg(prefijo).arg(nros[i]);
-            const CuentaCobranza& c = cuentas[f.clienteId];
-            for (int lado = 0; lado < 2; ++lado) {
-                asi.AddNew();
-                asi("CuentaContableId") = lado == 0 ? c.id : cuentaBanco;
-                asi("Codigo") = lado == 0 ? c.codigo : codigoBanco;
-                asi("Concepto") = concepto;
-                asi("NotaExplicativa") = QString();
-                asi("Debe") = ImporteCobranza(lado == 0 ? Importe() : f.importe);
-                asi("Haber") = ImporteCobranza(lado == 0 ? f.importe : Importe());
-                asi("NroAsiento") = asientos[i];
-                asi("Fecha") = DiaCobranza(f.fechaPago);
-                asi("ClienteId") = f.clienteId;
-                asi("DebeEsp") = ImporteCobranza(Importe());
-                asi("HaberEsp") = ImporteCobranza(Importe());
-            }
-        }
-        std::vector<qint64> renglonesAsiento;
-        if (!filas.empty()) {
-            asi.UpdateBatch();
-            for (asi.MoveFirst(); !asi.Eof(); asi.MoveNext()) renglonesAsiento.push_back(asi.Valor(QStringLiteral("AsientoId")).toLongLong());
-        }
-
-        // Los recibos.
-        Recordset cab = GetRsT(QStringLiteral("SELECT * FROM MovCaja WHERE 1 = 0"));
-        for (size_t i = 0; i < filas.size(); ++i) {
-            const Fila& f = filas[i];
-            cab.AddNew();
-            cab("Fecha") = DiaCobranza(f.fechaPago);
-            cab("TipoComprobanteId") = 2;
-            cab("Prefijo") = prefijo;
-            cab("Nro") = nros[i];
-            cab("NroFormulario") = nros[i];
-            cab("AsientoId") = asientos[i];
-            cab("ClienteId") = f.clienteId;
-            cab("Debe") = ImporteCobranza(f.importe);
-            cab("Haber") = ImporteCobranza(f.importe);
-            cab("Fvto") = DiaCobranza(f.fechaVcto);
-            cab("AplicacionPagoId") = aplicaciones[i];
-            cab("Rendicion") = medio;
-        }
-        std::vector<qint64> movimientos;
-        if (!filas.empty()) {
-            cab.UpdateBatch();
-            for (cab.MoveFirst(); !cab.Eof(); cab.MoveNext()) movimientos.push_back(cab.Valor(QStringLiteral("MovCajaId")).toLongLong());
-        }
-        Recordset lin = GetRsT(QStringLiteral("SELECT * FROM MovCajaDetalle WHERE 1 = 0"));
-        Recordset cta = GetRsT(QStringLiteral("SELECT * FROM CtaCte WHERE 1 = 0"));
-        for (size_t i = 0; i < filas.size(); ++i) {
-            const Fila& f = filas[i];
-            for (int lado = 0; lado < 2; ++lado) {
-                lin.AddNew();
-                lin("MovCajaId") = movimientos[i];
-                lin("CuentaContableId") = lado == 0 ? cuentas[f.clienteId].id : cuentaBanco;
-                lin("Nro") = lado + 1;
-                lin("Debe") = ImporteCobranza(lado == 0 ? Importe() : f.importe);
-                lin("Haber") = ImporteCobranza(lado == 0 ? f.importe : Importe());
-                if (lado == 1) lin("Fvto") = DiaCobranza(f.fechaVcto);
-                lin("AsientoId") = renglonesAsiento[2 * i + size_t(lado)];
-            }
-            cta.AddNew();
-            cta("ClienteId") = f.clienteId;
-            cta("Fecha") = DiaCobranza(f.fechaPago);
-            cta("NroAsiento") = asientos[i];
-            cta("TipoComprobanteId") = 2;
-            cta("Importe") = ImporteCobranza(f.importe);
-            cta("DH") = 0;
-            cta("Gravado") = ImporteCobranza(Importe());
-            cta("Alicuota") = ImporteCobranza(Importe());
-            cta("Fvto") = DiaCobranza(f.fechaPago);
-            cta("Letra") = QString();
-            cta("Prefijo") = prefijo;
-            cta("Nro") = nros[i];
-            cta("Cancelado") = f.Encontrada() ? 1 : 0;
-        }
-        if (!filas.empty()) {
-            lin.UpdateBatch();
-            cta.UpdateBatch();
-        }
-
-        // Las filas del ente quedan tomadas.
-        for (const auto& f : filas) {
-            const qint64 n = Ejecutar(QStringLiteral("UPDATE %1 SET Tomado = -1, Encontrado = ?, FechaProceso = ?, CuentaContableid = ? "
-                                                     "WHERE %2 = ? AND tomado IS NULL")
-                                          .arg(tabla, columnaId),
-                                      {f.Encontrada() ? -1 : 0, hoy, cuentaBanco, f.idFila});
-            if (n != 1)
-                throw ErrorErp::Negocio(QStringLiteral("El pago del afiliado %1 ya fue tomado por otra planilla. No se grabó la planilla.")
-                                            .arg(f.nroCtaCte));
-            p.Avanzar();
-        }
-        p.Verificar();
-        t.Commit();
-        }, int(filas.size()));
-        if (!completo) {
-            if (cancelado) *cancelado = true;
-            return {};
+    // Los asientos: dos renglones por recibo (haber del afiliado, debe del banco).
+    std::vector<qint64> nros(filas.size()), asientos(filas.size());
+    Recordset asi = GetRsT(QStringLiteral("SELECT * FROM Asientos WHERE 1 = 0"));
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const Fila& f = filas[i];
+        nros[i] = recibo++;
+        asientos[i] = asiento++;
+        const QString concepto = QStringLiteral("RECIBO N°%1-%2").arg(prefijo).arg(nros[i]);
+        const CuentaCobranza& c = cuentas[f.clienteId];
+        for (int lado = 0; lado < 2; ++lado) {
+            asi.AddNew();
+            asi("CuentaContableId") = lado == 0 ? c.id : cuentaBanco;
+            asi("Codigo") = lado == 0 ? c.codigo : codigoBanco;
+            asi("Concepto") = concepto;
+            asi("NotaExplicativa") = QString();
+            asi("Debe") = ImporteCobranza(lado == 0 ? Importe() : f.importe);
+            asi("Haber") = ImporteCobranza(lado == 0 ? f.importe : Importe());
+            asi("NroAsiento") = asientos[i];
+            asi("Fecha") = DiaCobranza(f.fechaPago);
+            asi("ClienteId") = f.clienteId;
+            asi("DebeEsp") = ImporteCobranza(Importe());
+            asi("HaberEsp") = ImporteCobranza(Importe());
         }
     }
-    ERP_RELANZAR(QStringLiteral("clsCobranzasBancarias.Grabar"))
+    std::vector<qint64> renglonesAsiento;
+    if (!filas.empty()) {
+        asi.UpdateBatch();
+        for (asi.MoveFirst(); !asi.Eof(); asi.MoveNext()) renglonesAsiento.push_back(asi.Valor(QStringLiteral("AsientoId")).toLongLong());
+    }
 
-    // El paso a los sistemas hermanos, después de grabar: cada fila en su transacción.
+    // Los recibos.
+    Recordset cab = GetRsT(QStringLiteral("SELECT * FROM MovCaja WHERE 1 = 0"));
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const Fila& f = filas[i];
+        cab.AddNew();
+        cab("Fecha") = DiaCobranza(f.fechaPago);
+        cab("TipoComprobanteId") = 2;
+        cab("Prefijo") = prefijo;
+        cab("Nro") = nros[i];
+        cab("NroFormulario") = nros[i];
+        cab("AsientoId") = asientos[i];
+        cab("ClienteId") = f.clienteId;
+        cab("Debe") = ImporteCobranza(f.importe);
+        cab("Haber") = ImporteCobranza(f.importe);
+        cab("Fvto") = DiaCobranza(f.fechaVcto);
+        cab("AplicacionPagoId") = aplicaciones[i];
+        cab("Rendicion") = medio;
+    }
+    std::vector<qint64> movimientos;
+    if (!filas.empty()) {
+        cab.UpdateBatch();
+        for (cab.MoveFirst(); !cab.Eof(); cab.MoveNext()) movimientos.push_back(cab.Valor(QStringLiteral("MovCajaId")).toLongLong());
+    }
+    Recordset lin = GetRsT(QStringLiteral("SELECT * FROM MovCajaDetalle WHERE 1 = 0"));
+    Recordset cta = GetRsT(QStringLiteral("SELECT * FROM CtaCte WHERE 1 = 0"));
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const Fila& f = filas[i];
+        for (int lado = 0; lado < 2; ++lado) {
+            lin.AddNew();
+            lin("MovCajaId") = movimientos[i];
+            lin("CuentaContableId") = lado == 0 ? cuentas[f.clienteId].id : cuentaBanco;
+            lin("Nro") = lado + 1;
+            lin("Debe") = ImporteCobranza(lado == 0 ? Importe() : f.importe);
+            lin("Haber") = ImporteCobranza(lado == 0 ? f.importe : Importe());
+            if (lado == 1) lin("Fvto") = DiaCobranza(f.fechaVcto);
+            lin("AsientoId") = renglonesAsiento[2 * i + size_t(lado)];
+        }
+        cta.AddNew();
+        cta("ClienteId") = f.clienteId;
+        cta("Fecha") = DiaCobranza(f.fechaPago);
+        cta("NroAsiento") = asientos[i];
+        cta("TipoComprobanteId") = 2;
+        cta("Importe") = ImporteCobranza(f.importe);
+        cta("DH") = 0;
+        cta("Gravado") = ImporteCobranza(Importe());
+        cta("Alicuota") = ImporteCobranza(Importe());
+        cta("Fvto") = DiaCobranza(f.fechaPago);
+        cta("Letra") = QString();
+        cta("Prefijo") = prefijo;
+        cta("Nro") = nros[i];
+        cta("Cancelado") = f.Encontrada() ? 1 : 0;
+    }
+    if (!filas.empty()) {
+        lin.UpdateBatch();
+        cta.UpdateBatch();
+    }
+
+    // Las filas del ente quedan tomadas.
+    for (const auto& f : filas) {
+        const qint64 n = Ejecutar(QStringLiteral("UPDATE %1 SET Tomado = -1, Encontrado = ?, FechaProceso = ?, CuentaContableid = ? "
+                                                 "WHERE %2 = ? AND tomado IS NULL")
+                                      .arg(tabla, columnaId),
+                                  {f.Encontrada() ? -1 : 0, hoy, cuentaBanco, f.idFila});
+        if (n != 1)
+            throw ErrorErp::Negocio(QStringLiteral("El pago del afiliado %1 ya fue tomado por otra planilla. No se grabó la planilla.")
+                                        .arg(f.nroCtaCte));
+        p.Avanzar();
+    }
+    p.Verificar();
+    t.Commit();
+}
+
+// El paso a los sistemas hermanos de las filas encontradas de una planilla ya grabada: cada una en
+// su transacción en la base de declaraciones; los avisos de las que fallaron, con su fila.
+QStringList PasarAHermanos(const std::vector<Fila>& filas) {
     QStringList avisos;
     std::vector<QVariant> items;
     for (const auto& f : filas)
@@ -538,6 +531,26 @@ QStringList Grabar(int medio, qint64 cuentaBanco, const std::vector<Fila>& filas
         }
     }
     return avisos;
+}
+
+} // namespace
+
+QStringList Grabar(int medio, qint64 cuentaBanco, const std::vector<Fila>& filas, bool* cancelado) {
+    if (cancelado) *cancelado = false;
+    try {
+        TablaMedio(medio);
+        if (cuentaBanco == 0) throw ErrorErp::Negocio(QStringLiteral("Elija la Cuenta Contable"));
+        const bool completo = Progreso::Correr(QStringLiteral("Grabando la planilla de ") + Nombre(medio),
+                                               [&](Progreso& p) { EscribirPlanilla(medio, cuentaBanco, filas, p); }, int(filas.size()));
+        if (!completo) {
+            if (cancelado) *cancelado = true;
+            return {};
+        }
+    }
+    ERP_RELANZAR(QStringLiteral("clsCobranzasBancarias.Grabar"))
+
+    // El paso a los sistemas hermanos, después de grabar.
+    return PasarAHermanos(filas);
 }
 
 Recordset Pagos(int medio, qint64 cuentaBanco, const QDate& desde, const QDate& hasta, bool aplicados) {
