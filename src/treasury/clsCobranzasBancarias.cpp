@@ -53,6 +53,20 @@ void PorTandasCobranza(const std::vector<QVariant>& valores, const F& consulta) 
     }
 }
 
+// Los valores distintos de `clave` sobre `filas`, en el orden en que aparecen.
+template <typename T, typename F>
+std::vector<QVariant> Distintos(const std::vector<T>& filas, const F& clave) {
+    std::vector<QVariant> r;
+    QSet<decltype(clave(filas.front()))> vistos;
+    for (const T& f : filas) {
+        const auto c = clave(f);
+        if (vistos.contains(c)) continue;
+        vistos.insert(c);
+        r.push_back(c);
+    }
+    return r;
+}
+
 // La clave de repetición de un pago en el ente.
 QString ClaveRepetido(int medio, const QString& referencia, const Importe& importe, const QDate& pago, const QDate& vence) {
     switch (medio) {
@@ -93,13 +107,7 @@ Revision Revisar(int medio, const std::vector<ArchivosCobranza::Pago>& pagos, Pr
         // Afiliados: todas las cuentas del archivo de una vez.
         QHash<qint64, qint64> clientes;
         {
-            std::vector<QVariant> cuentas;
-            QSet<qint64> vistas;
-            for (const auto& p : pagos)
-                if (!vistas.contains(p.nroCtaCte)) {
-                    vistas.insert(p.nroCtaCte);
-                    cuentas.push_back(p.nroCtaCte);
-                }
+            const auto cuentas = Distintos(pagos, [](const ArchivosCobranza::Pago& p) { return p.nroCtaCte; });
             PorTandasCobranza(cuentas, [&](const QString& in, const Valores& v) {
                 Recordset rs = LeerCobranza(progreso, QStringLiteral("SELECT NroCtaCte, MIN(ClienteId) FROM Clientes WHERE NroCtaCte IN (%1) GROUP BY NroCtaCte").arg(in), v);
                 for (; !rs.Eof(); rs.MoveNext()) clientes.insert(rs.Valor(0).toLongLong(), rs.Valor(1).toLongLong());
@@ -108,13 +116,7 @@ Revision Revisar(int medio, const std::vector<ArchivosCobranza::Pago>& pagos, Pr
         // Repetidos: los ya tomados con las referencias del archivo (las filas sin tomar se reemplazan).
         QSet<QString> claves;
         {
-            std::vector<QVariant> referencias;
-            QSet<QString> vistas;
-            for (const auto& p : pagos)
-                if (!vistas.contains(p.referencia)) {
-                    vistas.insert(p.referencia);
-                    referencias.push_back(p.referencia);
-                }
+            const auto referencias = Distintos(pagos, [](const ArchivosCobranza::Pago& p) { return p.referencia; });
             PorTandasCobranza(referencias, [&](const QString& in, const Valores& v) {
                 Recordset rs = LeerCobranza(progreso, QStringLiteral("SELECT ReferenciaLink, Importe, FechaPago, FechaVcto FROM %1 WHERE tomado IS NOT NULL "
                                                                    "AND ReferenciaLink IN (%2)")
@@ -229,13 +231,7 @@ std::vector<Fila> Planilla(int medio) {
 
 void Verificar(std::vector<Fila>& filas) {
     try {
-        std::vector<QVariant> clientes;
-        QSet<qint64> vistos;
-        for (const auto& f : filas)
-            if (!vistos.contains(f.clienteId)) {
-                vistos.insert(f.clienteId);
-                clientes.push_back(f.clienteId);
-            }
+        const auto clientes = Distintos(filas, [](const Fila& f) { return f.clienteId; });
         // Los ítems al debe abiertos de los afiliados, del más antiguo al más nuevo, por afiliado e importe.
         struct Item {
             qint64 id;
@@ -273,13 +269,7 @@ struct CuentaCobranza {
 
 // La cuenta de la categoría de cada afiliado.
 QHash<qint64, CuentaCobranza> CuentasAfiliados(const std::vector<Fila>& filas) {
-    std::vector<QVariant> clientes;
-    QSet<qint64> vistos;
-    for (const auto& f : filas)
-        if (!vistos.contains(f.clienteId)) {
-            vistos.insert(f.clienteId);
-            clientes.push_back(f.clienteId);
-        }
+    const auto clientes = Distintos(filas, [](const Fila& f) { return f.clienteId; });
     QHash<qint64, CuentaCobranza> r;
     PorTandasCobranza(clientes, [&](const QString& in, const Valores& v) {
         Recordset rs = GetRsT(QStringLiteral("SELECT c.ClienteId, p.CuentaContableId, p.Codigo FROM Clientes c "
