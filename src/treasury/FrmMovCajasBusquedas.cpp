@@ -15,6 +15,7 @@
 #include "clients/clsClientes.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Formato.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/clsSistema.h"
 #include "ledger/ClsPlanCuentas.h"

@@ -8,6 +8,7 @@
 #include "core/base/Dialogos.h"
 #include "reports/GrabadorReportes.h"
 #include "treasury/clsCajas.h"
+#include "treasury/clsCobranzasBancarias.h"
 #include <QFileInfo>
 #include <QThread>
 #include <cstdio>
@@ -181,6 +182,31 @@ int HijoCierresConciliacion(qint64 banco) {
     }
 }
 
+// Planillas de cobranzas de "BANCO ROELA" sin parar: cada vuelta deja 20 pagos sin tomar de los
+// afiliados dados y graba la planilla al banco.
+int HijoPlanillasCobranza(const QStringList& a) {
+    const qint64 banco = a.value(4).toLongLong();
+    std::vector<qint64> clientes;
+    for (int i = 5; i < a.size(); ++i) clientes.push_back(a.value(i).toLongLong());
+    for (int vuelta = 0;; ++vuelta) {
+        clsCobranzasBancarias::Revision r;
+        for (int k = 0; k < 20; ++k) {
+            ArchivosCobranza::Pago p;
+            p.fila = k + 1;
+            p.fechaPago = QDate(2024, 3, 10);
+            p.fechaVcto = QDate(2024, 3, 15);
+            p.importe = Importe(100 + k);
+            p.referencia = QStringLiteral("V%1-%2").arg(vuelta).arg(k);
+            r.pagos.push_back(p);
+            r.clientes.push_back(clientes[size_t(k) % clientes.size()]);
+        }
+        clsCobranzasBancarias::Guardar(ArchivosCobranza::Roela, r);
+        clsCobranzasBancarias::Grabar(ArchivosCobranza::Roela, banco, clsCobranzasBancarias::Planilla(ArchivosCobranza::Roela));
+        std::printf("ok %d\n", vuelta);
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
 int HijoCajas(const QStringList& a) {
@@ -188,6 +214,7 @@ int HijoCajas(const QStringList& a) {
     // <programa> cajas <cadena> corte <caja> <deudores> <banco> <cliente>
     // <programa> cajas <cadena> corteanula <caja> <deudores> <banco> <cliente>
     // <programa> cajas <cadena> certificado <movCajaId> <señal>
+    // <programa> cajas <cadena> planillas <banco> <cliente>...   (planillas de cobranzas sin parar)
     SetSistema(std::make_unique<clsSistema>());
     Sistema().AbrirRs();
     if (a.value(3) == QLatin1String("certificado")) {
@@ -206,6 +233,7 @@ int HijoCajas(const QStringList& a) {
     }
     if (a.value(3) == QLatin1String("cobranzas")) return HijoCobranzas(a);
     if (a.value(3) == QLatin1String("cierres")) return HijoCierresConciliacion(a.value(4).toLongLong());
+    if (a.value(3) == QLatin1String("planillas")) return HijoPlanillasCobranza(a);
     // corteanula: cada recibo lleva además su cheque en cartera y su fila de IVA (como las ventanas de
     // cheques y de IVA), y uno de cada tres se anula enseguida ("anulado <id>").
     const bool anula = a.value(3) == QLatin1String("corteanula");

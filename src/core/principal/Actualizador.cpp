@@ -79,25 +79,31 @@ void MarcarDeclaraciones() {
                        "ORDER BY dj.idddjjcab"),
         {}, false, QString(), true);
     const QDate hoy = Entorno::Ahora().date();
-    for (; !abiertas.Eof(); abiertas.MoveNext()) {
-        const QVariant cabecera = Valor(abiertas, QStringLiteral("idddjjcab"));
-        Transaccion t(QString(), true);
-        // El número del pago se toma dentro de la transacción (con el candado de escritura):
-        // el máximo más uno, y 1 cuando la tabla de pagos está vacía.
-        Recordset maximo = basConexiones::GetRsT(QStringLiteral("SELECT MAX(IDDDJJPago) AS Maximo FROM DDJJPago"));
-        const qint64 proximo = maximo.Valor(0).isNull() ? 1 : maximo.Valor(0).toLongLong() + 1;
-        basConexiones::Ejecutar(
-            QStringLiteral("INSERT INTO DDJJPago (IDDDJJPago, IDDDJJCab, NumeroBoleta, FechaPago, IDTipoPago, Importe, "
-                           "IDLugarPago, Fecha, IDUsuario) VALUES (?, ?, ?, ?, 1, ?, 1, ?, 99)"),
-            {proximo, cabecera, cabecera, hoy, Valor(abiertas, QStringLiteral("liq")), hoy});
-        basConexiones::Ejecutar(QStringLiteral("UPDATE DDJJCab SET IDEstado = 3 WHERE idddjjcab = ?"), {cabecera});
-        t.Commit();
-    }
+    for (; !abiertas.Eof(); abiertas.MoveNext())
+        PagarDeclaracion({Valor(abiertas, QStringLiteral("idddjjcab")), Valor(abiertas, QStringLiteral("liq")), hoy, hoy, 1, 99, QVariant()});
 }
 
 } // namespace
 
 QDate FechaDesde() { return QDate(2023, 4, 1); }
+
+void PagarDeclaracion(const PagoDeclaracion& p) {
+    Transaccion t(QString(), true);
+    // El número del pago se toma dentro de la transacción (con el candado de escritura):
+    // el máximo más uno, y 1 cuando la tabla de pagos está vacía.
+    Recordset maximo = basConexiones::GetRsT(QStringLiteral("SELECT MAX(IDDDJJPago) AS Maximo FROM DDJJPago"));
+    const qint64 proximo = maximo.Valor(0).isNull() ? 1 : maximo.Valor(0).toLongLong() + 1;
+    basConexiones::Ejecutar(
+        QStringLiteral("INSERT INTO DDJJPago (IDDDJJPago, IDDDJJCab, NumeroBoleta, FechaPago, IDTipoPago, Importe, "
+                       "IDLugarPago, Fecha, IDUsuario) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?)"),
+        {proximo, p.cabecera, p.cabecera.toString(), p.fechaPago, p.importe, p.lugar, p.fecha, p.usuario});
+    if (p.archivo.isNull())
+        basConexiones::Ejecutar(QStringLiteral("UPDATE DDJJCab SET IDEstado = 3 WHERE idddjjcab = ?"), {p.cabecera});
+    else
+        basConexiones::Ejecutar(QStringLiteral("UPDATE DDJJCab SET IDEstado = 3, IDARCHIVOBANCOR = ? WHERE idddjjcab = ?"),
+                                {p.archivo, p.cabecera});
+    t.Commit();
+}
 
 void RegistrarBases() {
     if (basConexiones::strConexionDeclaraciones.isEmpty()) basMain::ArmarConexionDeclaraciones();

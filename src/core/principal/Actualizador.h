@@ -11,6 +11,7 @@
 // arranque; lo ya grabado queda.
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace Actualizador {
 
@@ -25,5 +26,20 @@ void RegistrarBases();
 
 /// El trabajo completo: liquidaciones de sueldos y declaraciones juradas.
 void MarcarCancelaciones();
+
+/// El pago de una declaración jurada en la base de declaraciones, en una transacción propia: el
+/// pago siguiente (el mayor más uno, 1 sin ninguno, leído con el candado de escritura) con el número
+/// de boleta = la declaración, y la declaración pagada (estado 3). `archivo` no nulo queda en
+/// IDARCHIVOBANCOR de la declaración (la fila del archivo del ente que la cobró).
+struct PagoDeclaracion {
+    QVariant cabecera;
+    QVariant importe;
+    QDate fechaPago;
+    QDate fecha;
+    int lugar = 1;
+    int usuario = 99;
+    QVariant archivo;
+};
+void PagarDeclaracion(const PagoDeclaracion& p);
 
 } // namespace Actualizador
