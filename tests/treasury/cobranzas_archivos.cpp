@@ -58,7 +58,7 @@ TEST(ArchivosCobranza, LeeLosTresEntes) {
 
 TEST(ArchivosCobranza, FinesDeRenglonYRenglonesMalFormados) {
     // CR solo y LF solo leen lo mismo que CR LF.
-    for (const QByteArray fin : {QByteArray("\r"), QByteArray("\n")}) {
+    for (const QByteArray& fin : {QByteArray("\r"), QByteArray("\n")}) {
         QByteArray b = ArchivoLink();
         b.replace("\r\n", fin);
         EXPECT_EQ(Todos(Leer(Bancor, b)), Todos(Leer(Bancor, ArchivoLink())));
