@@ -2443,3 +2443,38 @@ INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, 
   ('NC', 'B', 77, 1, 1, '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2810, 20, 1100, 1100, 1200, 22000, 4620, 27820),
   ('PS', 'X', 77, 1, 1, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2811, 60, 1050, 1050, 0, 0, 0, 0),
   ('RS', 'X', 77, 1, 1, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2811, 1800, 1050, 1050, 0, 0, 0, 0);
+
+-- paso 26 demostracion
+-- Los libros de granos: el girasol de octubre de 2026 en la planta de acopio (la parte "empresa",
+-- cuenta 99999), con su saldo de libro de 250.000 kg: cuatro entradas de productores (la última el
+-- 31, que cierra el mes una vez) y una salida al comprador de cuenta 21 por el corredor de cuenta 22,
+-- cada una con su tique de la balanza 1, y una pesada anulada (sin número). Sistema > Herramientas:
+-- "GETLIBROMOVIMIENTOS" del 01/10/2026 al 31/10/2026 de la especie 4 con saldo 250000 muestra el
+-- libro (reporte 19); "GETLIBROPESAJE" del mismo mes, el libro de pesaje (reporte 89).
+UPDATE ONCCAEspecies SET SaldoLibroMov = 250000 WHERE ONCCAEspecieId = 4;
+INSERT INTO balanzas (balanzaid, Direccion) VALUES (1, 'BALANZA PLANTA CASILDA - RUTA 33 KM 3 - CASILDA');
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga,
+  RemitenteId, ProductorId, DestinatarioId, TransportistaId, ClienteCamionId, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, NroTique, Observaciones)
+  SELECT 2, 1, v.nro, 0, '2025/2026', 4, v.fecha, v.fecha, p.ClienteId, p.ClienteId, e.ClienteId, t.ClienteId, cm.ClienteCamionId,
+    v.neto + 15000, 15000, v.neto, v.aplic, v.aplic, v.tique, v.obs
+  FROM (SELECT 1301 AS nro, '2026-10-05 00:00:00' AS fecha, 3 AS cta, 30500 AS neto, 30200 AS aplic, 7001 AS tique, 'HUMEDAD 9,5%' AS obs
+        UNION ALL SELECT 1302, '2026-10-05 00:00:00', 1, 28900, 28750, 7002, ''
+        UNION ALL SELECT 1303, '2026-10-14 00:00:00', 3, 31200, 31000, 7003, ''
+        UNION ALL SELECT 1304, '2026-10-31 00:00:00', 1, 27600, 27500, 7005, 'ULTIMA DEL MES') v,
+    Clientes p, Clientes e, Clientes t, ClientesCamiones cm
+  WHERE p.NroCtaCte = v.cta AND e.NroCtaCte = 99999 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga,
+  RemitenteId, DestinatarioId, CtaOrden1Id, CtaOrden2Id, TransportistaId, ClienteCamionId, PesoBrutoCarga, PesoTaraCarga,
+  PesoNetoCarga, Kgnetosaplic, NroTique)
+  SELECT 5, 1, 2101, 0, '2025/2026', 4, '2026-10-21 00:00:00', '2026-10-21 00:00:00', e.ClienteId, c.ClienteId, k.ClienteId,
+    c.ClienteId, t.ClienteId, cm.ClienteCamionId, 44000, 15000, 29000, 29000, 7004
+  FROM Clientes e, Clientes c, Clientes k, Clientes t, ClientesCamiones cm
+  WHERE e.NroCtaCte = 99999 AND c.NroCtaCte = 21 AND k.NroCtaCte = 22 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AF077PK';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, borrado, ONCCAEspecieId, FEmision, TransportistaId, ClienteCamionId,
+  PesoBrutoDescarga, PesoTaraDescarga, PesoNetoDescarga, Observaciones)
+  SELECT 100, 1, 0, 4, '2026-10-14 00:00:00', t.ClienteId, cm.ClienteCamionId, 41000, 15000, 26000, 'PESADA ANULADA'
+  FROM Clientes t, ClientesCamiones cm WHERE t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPortePesaje (Fecha, CartaPorteId, balanzaid, Nro)
+  SELECT FEmision, CartaPorteId, 1, COALESCE(NroTique, 7006) FROM CartasPorte
+  WHERE ONCCAEspecieId = 4 AND FEmision >= '2026-10-01 00:00:00' AND FEmision < '2026-11-01 00:00:00';
