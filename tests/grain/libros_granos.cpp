@@ -58,7 +58,8 @@ LM::Movimiento Entrada(const QDate& d, int kilos, const QString& nombre = QStrin
 }
 
 struct Armado {
-    QStringList lineas;
+    QStringList lineas;        // sin el par "TRANSPORTE" de los cortes de hoja
+    QStringList todas;
     int renglon;
     Importe saldo;
 };
@@ -74,7 +75,11 @@ Armado Armar(const QDate& desde, const QDate& hasta, std::vector<LM::Movimiento>
     movimientos.insert(movimientos.begin(), Apertura(desde, saldo));
     LM libro(p);
     libro.Armar(movimientos);
-    return {Texto(libro.Lineas()), libro.Renglon(), libro.Saldo()};
+    const QStringList todas = Texto(libro.Lineas());
+    QStringList lineas;
+    for (const QString& l : todas)
+        if (!l.contains(QStringLiteral("TRANSPORTE"))) lineas << l;
+    return {lineas, todas, libro.Renglon(), libro.Saldo()};
 }
 
 int Cuantas(const QStringList& l, const QString& parte) {
@@ -84,12 +89,15 @@ int Cuantas(const QStringList& l, const QString& parte) {
 TEST(LibroMovimientosLineas, UnPeriodoSinCartasMuestraLaAperturaLosDiasYElCierreDelMes) {
     const Armado a = Armar(QDate(2026, 2, 1), QDate(2026, 2, 28), {});
     ASSERT_EQ(a.lineas.size(), 30);
-    EXPECT_EQ(a.lineas.at(0), "31/01||||||1000|SALDO ANTERIOR");
+    EXPECT_EQ(a.lineas.at(0), "31/01|||||||1000|SALDO ANTERIOR");
     EXPECT_EQ(a.lineas.at(1), "01/02|||CIERRE DIARIO|0|0|0|1000|");
     EXPECT_EQ(a.lineas.at(2), "02/02|||CIERRE DIARIO||||1000|SIN MOVIMIENTOS");
     EXPECT_EQ(a.lineas.at(28), "28/02|||CIERRE DIARIO||||1000|SIN MOVIMIENTOS");
     EXPECT_EQ(a.lineas.at(29), "28/02|||CIERRE MENSUAL|0|0|0|1000|");
-    EXPECT_EQ(a.renglon, 30);
+    // El par del corte de hoja va después de la línea 24 (el contador en 23).
+    EXPECT_EQ(a.todas.at(24), "|||TRANSPORTE||||1000|");
+    EXPECT_EQ(a.todas.at(25), "|||TRANSPORTE||||1000|");
+    EXPECT_EQ(a.renglon, 7);
 }
 
 TEST(LibroMovimientosLineas, ElRenglonDeLaHojaYElTransporte) {
@@ -97,13 +105,13 @@ TEST(LibroMovimientosLineas, ElRenglonDeLaHojaYElTransporte) {
     for (const auto& [renglon, relleno] : std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {5, 4}}) {
         const Armado a = Armar(QDate(2026, 2, 10), QDate(2026, 2, 10), {}, renglon, true);
         for (int i = 0; i < relleno; ++i) EXPECT_EQ(a.lineas.at(i), "||||||||") << renglon;
-        EXPECT_EQ(a.lineas.at(relleno), "09/02||||||1000|SALDO ANTERIOR") << renglon;
+        EXPECT_EQ(a.lineas.at(relleno), "09/02|||||||1000|SALDO ANTERIOR") << renglon;
         EXPECT_EQ(a.renglon, std::max(renglon - 1, 0) + 2) << renglon;
     }
     // La línea escrita con el contador en 23 lleva detrás el par "TRANSPORTE" con los totales del
     // día que no son 0, y la siguiente cuenta como la 2.
     const Armado a = Armar(QDate(2026, 2, 10), QDate(2026, 2, 11), {Entrada(QDate(2026, 2, 10), 500)}, 23, true);
-    EXPECT_EQ(a.lineas.mid(22), (QStringList{"09/02||||||1000|SALDO ANTERIOR", "10/02|01|0001-00000001|GOMEZ JUAN|500|500||1500|SECO",
+    EXPECT_EQ(a.todas.mid(22), (QStringList{"09/02|||||||1000|SALDO ANTERIOR", "10/02|01|0001-00000001|GOMEZ JUAN|500|500||1500|SECO",
                                              "|||TRANSPORTE|500|500||1500|", "|||TRANSPORTE|500|500||1500|",
                                              "10/02|||CIERRE DIARIO|500|500|0|1500|", "11/02|||CIERRE DIARIO||||1500|SIN MOVIMIENTOS"}));
     EXPECT_EQ(a.renglon, 3);
@@ -118,7 +126,7 @@ TEST(LibroMovimientosLineas, AjustesMesesYElUltimoDia) {
     ajuste.nro = QStringLiteral("A-1");
     ajuste.netoS = Importe(-300);
     Armado a = Armar(QDate(2026, 2, 1), QDate(2026, 2, 28), {ajuste});
-    EXPECT_TRUE(a.lineas.contains("28/02|04|A-1|||||-300|1300|AJUSTE POR EXCEDENTE")) << a.lineas.join('\n').toStdString();
+    EXPECT_TRUE(a.lineas.contains("28/02|04|A-1||||-300|1300|AJUSTE POR EXCEDENTE")) << a.lineas.join('\n').toStdString();
     EXPECT_EQ(a.lineas.last(), "28/02|||CIERRE MENSUAL|0|0|-300|1300|");
     EXPECT_EQ(a.saldo, Importe(1300));
 
@@ -197,15 +205,19 @@ protected:
         corredor = crearCliente(ClientePrueba("CORREDORES UNIDOS").nro(42).cuit("30-72222222-2"));
         transportista = crearCliente(ClientePrueba("TRANSPORTES DEL SUR").nro(20).cuit("30-71234567-1"));
         camion = crearCamion(CamionPrueba(transportista, "AE512RT").chofer("RIVAS HECTOR"));
+        nadie = crearCliente(ClientePrueba("SIN INTERMEDIARIO"));
+        basConexiones::EjecutarDirecto("UPDATE Clientes SET NroCtaCte = 0 WHERE ClienteId = ?", {nadie});
     }
     void TearDown() override {
         basReportes::SetProveedorEmpresa(nullptr);
         Progreso::Guionar(nullptr);
         PruebaCartasPorte::TearDown();
     }
-    static CartaPortePrueba Carta(int tipo, qint64 nro, const QDate& d, qint64 remitente, qint64 destinatario) {
+    /// Una carta con las cuentas de orden "sin intermediario" (la parte de cuenta 0), como las graba el programa.
+    CartaPortePrueba Carta(int tipo, qint64 nro, const QDate& d, qint64 remitente, qint64 destinatario) const {
         CartaPortePrueba c(1, nro);
         c.tipo(tipo).emision(d).especie(2).remitente(remitente).columna("DestinatarioId", destinatario).fecha("FDescarga", d);
+        c.columna("CtaOrden1Id", nadie).columna("CtaOrden2Id", nadie);
         return c;
     }
     /// El libro como texto (un pedido del reporte 19): "dd/MM|tipo|nro|cuit|remitente|bruto|E|S|saldo|obs".
@@ -255,7 +267,7 @@ protected:
         f.open(QIODevice::ReadOnly);
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
     }
-    qint64 empresa = 0, productor = 0, comprador = 0, corredor = 0, transportista = 0, camion = 0;
+    qint64 nadie = 0, empresa = 0, productor = 0, comprador = 0, corredor = 0, transportista = 0, camion = 0;
 };
 
 TEST_P(LibrosGranos, ElLibroDeLasCartasEligeKilosYContraparte) {
@@ -281,25 +293,26 @@ TEST_P(LibrosGranos, ElLibroDeLasCartasEligeKilosYContraparte) {
               (QStringList{"01/03||||||||100000|SALDO ANTERIOR",
                            "02/03|01|0001-00000011|20-12345678-6|GOMEZ JUAN|30000|29800||129800|HUMEDAD 14",
                            "03/03|01|0001-00000013|20-12345678-6|GOMEZ JUAN|10000|10000||139800|",
-                           "03/03|01|0001-00000012|30-71111111-1|ACOPIO NORTE SA||||139800|",
-                           "03/03|01|0001-00000013|30-71111111-1|ACOPIO NORTE SA|||10050|129750|"}))
+                           "03/03|01|0001-00000012|30-71111111-1|ACOPIO NORTE SA|||25000|114800|",
+                           "03/03|01|0001-00000013|30-71111111-1|ACOPIO NORTE SA|||10050|104750|"}))
         << libro.join('\n').toStdString();
-    EXPECT_EQ(saldo, Importe(129750));
+    EXPECT_EQ(saldo, Importe(104750));
     EXPECT_EQ(renglon, int(libro.size()));
     EXPECT_EQ(p.Valor("OnccaEspecieId")->toInt(), 2);
-    EXPECT_EQ(Importe::Desde(*p.Valor("SaldoLibroMov")), Importe(129750));
+    EXPECT_EQ(Importe::Desde(*p.Valor("SaldoLibroMov")), Importe(104750));
 
-    // La salida de clase 5 sin segunda cuenta de orden no sale; con los kilos aplicados, y con la
-    // opción sin observaciones.
+    // Sin la primera cuenta de orden la salida de clase 5 no lleva kilos ni contraparte (ninguna regla
+    // se cumple); las salidas por los kilos aplicados, y sin observaciones por la opción.
     basConexiones::EjecutarDirecto("UPDATE CartasPorte SET CtaOrden1Id = ? WHERE Nro = 12", {QVariant::fromValue(QVariant())});
     Opciones::Activar("InstLibroSinObservaciones");
     saldo = Importe(100000);
+    renglon = 0;
     const QStringList aplicados = Movimientos(Libro([&] {
         ClsCartasPorte().GetLibroMovimientos(QDate(2026, 3, 2), QDate(2026, 3, 4), 2, saldo, true, renglon, true, Importe(), "MAIZ", QString(),
                                              true, 0, false);
     }));
     EXPECT_EQ(aplicados.at(0), "02/03|01|0001-00000011|20-12345678-6|GOMEZ JUAN|30000|29800||129800|");
-    EXPECT_EQ(aplicados.at(2), "03/03|01|0001-00000012|30-71111111-1|ACOPIO NORTE SA||||139800|");
+    EXPECT_EQ(aplicados.at(2), "03/03|01|0001-00000012||||||139800|");
     EXPECT_EQ(aplicados.at(3), "03/03|01|0001-00000013|30-71111111-1|ACOPIO NORTE SA|||10000|129800|");
 }
 
@@ -346,7 +359,7 @@ TEST_P(LibrosGranos, ElLibroDeVariasEmpresas) {
                                                "20/03|01|0001-00000031|20-12345678-6|GOMEZ JUAN|500|500||2500|"}))
         << libro.join('\n').toStdString();
     // Termina en el cierre del mes del último día, no en `hasta`.
-    EXPECT_EQ(libro.last(), "31/03|||CIERRE MENSUAL|2500|2500|0|2500|");
+    EXPECT_EQ(libro.last(), "31/03||||CIERRE MENSUAL|2500|2500|0|2500|");
     // Una base que no es de la instalación no llega al SQL.
     EXPECT_THROW(ClsCartasPorte().GetLibroMovimientosEmpresas(QDate(2026, 3, 1), QDate(2026, 3, 31), 2, saldo, false, renglon, true, Importe(),
                                                               "MAIZ", QString(), false, 0, false, "otra; DROP TABLE x", QString(), QString(),
@@ -358,12 +371,19 @@ TEST_P(LibrosGranos, ElReporteDelLibroArrastraElSaldoFinalSiSeContestaQueSi) {
     rptReporte::SetSalidaImpresion(QDir(carpeta()).filePath(QStringLiteral("libro.pdf")));
     crearCartaPorte(Carta(2, 11, QDate(2026, 3, 2), productor, empresa).kilos(300).columna("Kgnetosaplic", 300));
     for (const int respuesta : {int(Dialogos::RespNo), int(Dialogos::RespSi)}) {
-        dialogos().Limpiar();
-        dialogos().ResponderMensaje(respuesta);
         Importe saldo(1000);
         int renglon = 0;
-        ClsCartasPorte().GetLibroMovimientos(QDate(2026, 3, 1), QDate(2026, 3, 31), 2, saldo, false, renglon, false, Importe(), "MAIZ",
-                                             QString(), false, 0, false);
+        PedidoReporte p;
+        Libro([&] {
+            ClsCartasPorte().GetLibroMovimientos(QDate(2026, 3, 1), QDate(2026, 3, 31), 2, saldo, false, renglon, false, Importe(), "MAIZ",
+                                                 QString(), false, 0, false);
+        }, &p);
+        // Lo mismo que recibió la vista previa, impreso por el servidor de verdad.
+        dialogos().Limpiar();
+        dialogos().ResponderMensaje(respuesta);
+        clsReportServer srv;
+        for (const auto& [nombre, valor] : p.Valores) srv.AgregarDatosReporte(nombre, valor);
+        ASSERT_TRUE(srv.ShowReportRS(19, p.Filas, false));
         EXPECT_EQ(dialogos().Textos(),
                   QStringList{QStringLiteral("Actualiza el Saldo Final para ser tomando como saldo inicial para la próxima impresión?")});
         EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT SaldoLibroMov FROM ONCCAEspecies WHERE ONCCAEspecieId = 2")),
@@ -395,7 +415,7 @@ TEST_P(LibrosGranos, LaTablaDeSalidasDbfYSuLibro) {
     EXPECT_TRUE(dialogos().Mostrados().empty());
 
     basConexiones::EjecutarDirecto("UPDATE ONCCAEspecies SET Nombre = 'MAIZ COLORADO DURO FLINT DE EXPORTACION' WHERE ONCCAEspecieId = 2");
-    basConexiones::EjecutarDirecto("UPDATE Clientes SET Nombre = 'ACOPIO NORTE SOCIEDAD ANONIMA COMERCIAL E INDUSTRIAL' WHERE ClienteId = ?",
+    basConexiones::EjecutarDirecto("UPDATE Clientes SET Nombre = 'ACOPIO NORTE SOCIEDAD ANONIMAS COMERCIAL E INDUSTRIAL' WHERE ClienteId = ?",
                                    {comprador});
     for (const bool aplicados : {false, true}) {
         if (aplicados) Opciones::Activar("InstSalidasDbfKgAplicados");
@@ -409,7 +429,7 @@ TEST_P(LibrosGranos, LaTablaDeSalidasDbfYSuLibro) {
         EXPECT_FALSE(t.Borrado(r));
         EXPECT_EQ(t.Valor(r, "CODIGO").toString(), "2");
         EXPECT_EQ(t.Valor(r, "NOMGRANO").toString(), "MAIZ COLORADO DURO FLINT DE EX");
-        EXPECT_EQ(t.Valor(r, "NOMBREMI").toString(), "ACOPIO NORTE SOCIEDAD ANONIMA ");
+        EXPECT_EQ(t.Valor(r, "NOMBREMI").toString(), "ACOPIO NORTE SOCIEDAD ANONIMAS");
         EXPECT_EQ(t.Valor(r, "NOMBREMI").toString().size(), 30);
         EXPECT_EQ(t.Valor(r, "NROCPORTE").toString(), "0001-00000001");
         EXPECT_EQ(t.Valor(r, "TIPO").toString(), "01");
@@ -438,19 +458,20 @@ TEST_P(LibrosGranos, LaTablaDeSalidasDbfYSuLibro) {
                                                 QString());
     });
     EXPECT_EQ(libro.at(0), "28/02||||||||30000|STOCK LIBRO ANTERIOR");
-    EXPECT_EQ(libro.at(1), "01/03|||CIERRE DIARIO||||30000|SIN MOVIMIENTOS");
-    EXPECT_EQ(libro.at(2), "02/03|01|0001-00000001|30-71111111-1|ACOPIO NORTE SOCIEDAD ANONIMA|0|0|24900|5100|");
-    EXPECT_EQ(libro.mid(libro.size() - 2), (QStringList{"31/03|||AJUSTE POR MERMAS|0|0|500|4600|", "31/03|||CIERRE MENSUAL|0|0|25400|4600|"}));
+    EXPECT_EQ(libro.at(1), "01/03||||CIERRE DIARIO||||30000|SIN MOVIMIENTOS");
+    EXPECT_EQ(libro.at(2), "02/03|01|0001-00000001|30-71111111-1|ACOPIO NORTE SOCIEDAD ANONIMAS|0|0|24900|5100|");
+    EXPECT_EQ(libro.mid(libro.size() - 2), (QStringList{"31/03||||AJUSTE POR MERMAS|0|0|500|4600|", "31/03||||CIERRE MENSUAL|0|0|25400|4600|"}));
     EXPECT_EQ(saldo, Importe(4600));
     // Un cereal que la tabla no tiene: la apertura, el día de `desde` en cero y el mes.
     saldo = Importe(700);
+    renglon = 0;
     const QStringList vacio = Libro([&] {
         ClsCartasPorte().GetLibroMovimientosDbf(QDate(2026, 3, 1), QDate(2026, 3, 31), 3, saldo, false, renglon, false, Importe(), "SOJA",
                                                 QString());
     });
-    EXPECT_EQ(vacio.at(1), "01/03|||CIERRE DIARIO|0|0|0|700|");
-    EXPECT_EQ(vacio.last(), "31/03|||CIERRE MENSUAL|0|0|0|700|");
-    EXPECT_EQ(vacio.size(), 33);
+    EXPECT_EQ(vacio.at(1), "01/03||||CIERRE DIARIO|0|0|0|700|");
+    EXPECT_EQ(vacio.last(), "31/03||||CIERRE MENSUAL|0|0|0|700|");
+    EXPECT_EQ(vacio.size(), 34);
 }
 
 TEST_P(LibrosGranos, ElLibroDePesaje) {
