@@ -19,6 +19,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QPair>
 #include <QSet>
 #include <algorithm>
 
@@ -57,26 +59,27 @@ struct PedidoCartas {
     bool fechaDescarga = false;
 };
 
-// Las columnas de las partes, en el orden de LM::Parte (sin Ninguna).
-const char* const PartesLibro[] = {"r", "d", "o1", "o2"};
+// Las columnas de las partes de la carta, en el orden de LM::Parte (sin Ninguna).
+const char* const PartesLibro[] = {"RemitenteId", "DestinatarioId", "CtaOrden1Id", "CtaOrden2Id"};
 
 // La consulta de las cartas de una base (vacía = la de la empresa): la fecha del libro como FechaD,
-// las cuatro partes por su cuenta, su CUIT y su nombre, y el número de la base.
+// el número de la base y las cuatro partes por su id (sus cuentas, CUIT y nombres se leen aparte,
+// una vez cada parte).
 QString SelectCartasLibro(const QString& base, const QString& columnaFecha, int nroBase) {
-    const auto t = [&](const char* tabla) { return basConexiones::Tabla(base, QString::fromLatin1(tabla)); };
-    QString sql = QStringLiteral(
-                      "SELECT c.ONCCAEspecieId, e.Nombre AS Cereal, c.%1 AS FechaD, c.FSalidaDiferida, c.TipoCartaPorte, c.Prefijo, c.Nro, "
-                      "c.PesoNetoDescarga, c.PesoNetoCarga, c.Kgnetosaplic, c.ProcedObserv, c.Observaciones, %2 AS NroBase")
-                      .arg(columnaFecha)
-                      .arg(nroBase);
-    for (const char* p : PartesLibro)
-        sql += QStringLiteral(", %1.NroCtaCte AS %1Cta, %1.CUIT AS %1Cuit, %1.Nombre AS %1Nombre").arg(QString::fromLatin1(p));
-    sql += QStringLiteral(" FROM %1 c INNER JOIN %2 e ON e.OnccaEspecieId = c.ONCCAEspecieId"
-                          " LEFT JOIN %3 r ON r.ClienteId = c.RemitenteId LEFT JOIN %3 d ON d.ClienteId = c.DestinatarioId"
-                          " LEFT JOIN %3 o1 ON o1.ClienteId = c.CtaOrden1Id LEFT JOIN %3 o2 ON o2.ClienteId = c.CtaOrden2Id")
-               .arg(t("CartasPorte"), t("ONCCAEspecies"), t("Clientes"));
-    return sql;
+    return QStringLiteral("SELECT c.ONCCAEspecieId, c.ONCCAEspecieId AS Cereal, c.%1 AS FechaD, c.FSalidaDiferida, c.TipoCartaPorte, c.Prefijo, c.Nro, "
+                          "c.PesoNetoDescarga, c.PesoNetoCarga, c.Kgnetosaplic, c.ProcedObserv, c.Observaciones, %2 AS NroBase, "
+                          "c.RemitenteId, c.DestinatarioId, c.CtaOrden1Id, c.CtaOrden2Id FROM %3 c")
+        .arg(columnaFecha)
+        .arg(nroBase)
+        .arg(basConexiones::Tabla(base, QStringLiteral("CartasPorte")));
 }
+
+// Una parte de las cartas del libro: su cuenta, su CUIT y su nombre.
+struct ParteLibro {
+    qint64 cuenta = 0;
+    QString cuit, nombre;
+};
+using PartesDelLibro = QHash<QPair<int, qint64>, ParteLibro>;   // (número de base, ClienteId)
 
 // El filtro de la planta: las plantas transitorias de la planta o, sin ellas, su campo.
 basListaIds::Condicion FiltroPlantaLibro(qint64 plantaId) {
@@ -101,39 +104,69 @@ struct CartaLeida {
     QString procedObserv, observaciones;
     int base = 0;
     LM::Cuentas cuentas;
-    QString cuit[4], nombre[4];
+    const ParteLibro* partes[4] = {};   // las partes leídas (nullptr = la carta no la tiene)
 
     void Parte(LM::Parte p, LM::Movimiento& m) const {
-        if (p == LM::Parte::Ninguna) return;
-        const int i = int(p) - 1;
-        m.cuit = cuit[i];
-        m.nombre = nombre[i];
+        if (p == LM::Parte::Ninguna || !partes[int(p) - 1]) return;
+        m.cuit = partes[int(p) - 1]->cuit;
+        m.nombre = partes[int(p) - 1]->nombre;
     }
 };
 
-std::vector<CartaLeida> LeerCartasLibro(Recordset& q) {
+// Las columnas numéricas y de fecha se leen sin armar su QVariant (un libro de un año son cien mil
+// cartas); lo que no se guarda así (textos, reales) va por Valor.
+struct LectorLibro {
+    Recordset& q;
+    qint64 v = 0;
+    bool nulo = false;
+    bool Comparable(int i) { return q.ValorComparable(i, v, nulo); }
+    std::optional<Importe> Kilos(int i) {
+        if (!Comparable(i)) return KilosLibro(q.Valor(i));
+        if (nulo) return std::nullopt;
+        return Importe::DesdeDiezmilesimos(v);
+    }
+    std::optional<qint64> Cuenta(int i) {
+        if (!Comparable(i)) return CuentaLibro(q.Valor(i));
+        if (nulo) return std::nullopt;
+        return v / 10000;
+    }
+    qint64 Entero(int i) {
+        if (!Comparable(i)) return q.Valor(i).toLongLong();
+        return nulo ? 0 : v / 10000;
+    }
+    QDate Fecha(int i) {
+        if (!Comparable(i)) return FechaLibro(q.Valor(i));
+        if (nulo) return QDate();
+        return QDate::fromJulianDay(v / 86400000);
+    }
+};
+
+std::vector<CartaLeida> LeerCartasLibro(Recordset& q, const PartesDelLibro& partes) {
     std::vector<CartaLeida> filas;
     if (q.RecordCount() == 0) return filas;
     filas.reserve(size_t(q.RecordCount()));
+    LectorLibro l{q};
     for (q.MoveFirst(); !q.Eof(); q.MoveNext()) {
         CartaLeida c;
-        c.especie = q.Valor(0).toInt();
-        c.cereal = q.Valor(1).toString().trimmed();
-        c.fecha = FechaLibro(q.Valor(2));
-        c.salidaDiferida = FechaLibro(q.Valor(3));
-        c.tipo = q.Valor(4).toInt();
-        c.nro = basCartasPorte::NumeroTexto(q.Valor(5), q.Valor(6));
-        c.netoDescarga = KilosLibro(q.Valor(7));
-        c.netoCarga = KilosLibro(q.Valor(8));
-        c.aplicados = KilosLibro(q.Valor(9));
+        c.especie = int(l.Entero(0));
+        c.fecha = l.Fecha(2);
+        c.salidaDiferida = l.Fecha(3);
+        c.tipo = int(l.Entero(4));
+        c.nro = basCartasPorte::NumeroTexto(l.Entero(5), l.Entero(6));
+        c.netoDescarga = l.Kilos(7);
+        c.netoCarga = l.Kilos(8);
+        c.aplicados = l.Kilos(9);
         c.procedObserv = q.Valor(10).toString();
         c.observaciones = q.Valor(11).toString();
-        c.base = q.Valor(12).toInt();
+        c.base = int(l.Entero(12));
         std::optional<qint64>* cuentas[] = {&c.cuentas.remitente, &c.cuentas.destinatario, &c.cuentas.orden1, &c.cuentas.orden2};
         for (int i = 0; i < 4; ++i) {
-            *cuentas[i] = CuentaLibro(q.Valor(13 + i * 3));
-            c.cuit[i] = q.Valor(14 + i * 3).toString();
-            c.nombre[i] = q.Valor(15 + i * 3).toString();
+            const std::optional<qint64> id = l.Cuenta(13 + i);
+            if (!id) continue;
+            const auto it = partes.constFind({c.base, *id});
+            if (it == partes.constEnd()) continue;   // una parte que no existe es como ninguna
+            c.partes[i] = &it.value();
+            *cuentas[i] = it->cuenta;
         }
         filas.push_back(std::move(c));
     }
@@ -168,7 +201,11 @@ void FilasDeCarta(const CartaLeida& c, const PedidoCartas& p, const FormaLibro& 
         c.Parte(parte, m);
         if (c.base > 0) m.observacion = observacionCruda;
         else if (f.observaciones) m.observacion = m.tipo == QLatin1String("03") ? c.procedObserv : c.observaciones;
-        // Las filas repetidas de la unión salen una vez (dos empresas con la misma carta).
+        // Las filas repetidas de la unión de varias empresas salen una vez (la misma carta en dos bases).
+        if (!f.empresas) {
+            out.push_back(std::move(m));
+            return;
+        }
         const QString clave = QStringList{QString::number(m.especie), m.fecha.toString(Qt::ISODate), m.tipo, m.nro, m.cuit, m.nombre,
                                           m.bruto ? m.bruto->Texto(4) : QStringLiteral("-"), m.netoE ? m.netoE->Texto(4) : QStringLiteral("-"),
                                           m.netoS ? m.netoS->Texto(4) : QStringLiteral("-"), c.procedObserv,
@@ -241,7 +278,8 @@ std::vector<LM::Movimiento> FilasLibroCartas(const std::vector<CartaLeida>& cart
         if (a.especie != b.especie) return a.especie < b.especie;
         if (a.fecha != b.fecha) return a.fecha < b.fecha;
         if (a.bruto.has_value() != b.bruto.has_value()) return a.bruto.has_value();
-        return a.bruto && *a.bruto > *b.bruto;
+        if (a.bruto && *a.bruto != *b.bruto) return *a.bruto > *b.bruto;
+        return a.nro < b.nro;   // a igual bruto, por el número (la carta y su salida, en ese orden)
     });
     LM::Movimiento apertura;
     apertura.especie = p.cereal;
@@ -274,40 +312,67 @@ bool LibroCartas(PedidoCartas& p, const QStringList& bases, bool empresas) {
     const QString columnaFecha = descarga ? QStringLiteral("FDescarga") : QStringLiteral("FEmision");
     const QVariant desde = DiaLibro(p.desde), hasta = DiaLibro(p.hasta.addDays(1));
 
-    QString sql;
+    // Una consulta de las cartas (todas las bases) y una del padrón de sus partes.
+    QString sql, sqlPartes;
     basConexiones::Valores v;
     for (int i = 0; i <= bases.size(); ++i) {
         const QString base = i == 0 ? QString() : bases.at(i - 1).trimmed();
-        if (i > 0) sql += QStringLiteral(" UNION ALL ");
-        sql += SelectCartasLibro(base, columnaFecha, i);
-        sql += QStringLiteral(" WHERE c.ONCCAEspecieId = ? AND ((c.%1 >= ? AND c.%1 < ?)").arg(columnaFecha);
-        v << p.cereal << desde << hasta;
+        QString filtro = QStringLiteral(" WHERE c.ONCCAEspecieId = ? AND ((c.%1 >= ? AND c.%1 < ?)").arg(columnaFecha);
+        basConexiones::Valores vf{p.cereal, desde, hasta};
         if (empresas) {
-            sql += QStringLiteral(" OR (c.FSalidaDiferida >= ? AND c.FSalidaDiferida < ?)");
-            v << desde << hasta;
+            filtro += QStringLiteral(" OR (c.FSalidaDiferida >= ? AND c.FSalidaDiferida < ?)");
+            vf << desde << hasta;
         }
-        sql += QStringLiteral(")");
-        if (!empresas) sql += QStringLiteral(" AND c.TipoCartaPorte NOT IN (6, 100, 81, 50)");
+        filtro += QStringLiteral(")");
+        if (!empresas) filtro += QStringLiteral(" AND c.TipoCartaPorte NOT IN (6, 100, 81, 50)");
         if (i == 0 && p.planta != 0) {
             const basListaIds::Condicion pl = FiltroPlantaLibro(p.planta);
-            sql += QStringLiteral(" AND ") + pl.sql;
-            v += pl.valores;
+            filtro += QStringLiteral(" AND ") + pl.sql;
+            vf += pl.valores;
         }
+        if (i > 0) {
+            sql += QStringLiteral(" UNION ALL ");
+            sqlPartes += QStringLiteral(" UNION ALL ");
+        }
+        // Las cartas de un cereal que la base tiene (el nombre es el de la especie en esa base).
+        sql += SelectCartasLibro(base, columnaFecha, i) + filtro +
+               QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 e WHERE e.OnccaEspecieId = c.ONCCAEspecieId)")
+                   .arg(basConexiones::Tabla(base, QStringLiteral("ONCCAEspecies")));
+        v += vf;
+        // Las partes: todo el padrón de la base (una lectura corta; cruzar las cuatro columnas de las
+        // cartas con él en la consulta cuesta más que leerlo).
+        sqlPartes += QStringLiteral("SELECT %1 AS NroBase, ClienteId, NroCtaCte, CUIT, Nombre FROM %2")
+                         .arg(i)
+                         .arg(basConexiones::Tabla(base, QStringLiteral("Clientes")));
     }
-    sql += QStringLiteral(" ORDER BY 3, 6, 7");
 
-    Recordset q;
+    Recordset q, qp, qe;
     if (!Progreso::Correr(QStringLiteral("Libro de movimientos de granos"), [&](Progreso& pr) {
             pr.Texto(QStringLiteral("Leyendo las cartas de porte..."));
-            q = pr.Leer(sql, v);
+            q = pr.Leer([&] {
+                qp = GetRs(sqlPartes);
+                qe = GetRs(QStringLiteral("SELECT Nombre FROM ONCCAEspecies WHERE OnccaEspecieId = ?"), {p.cereal});
+                return GetRs(sql, v);
+            });
         }))
         return false;
+    PartesDelLibro partes;
+    if (qp.RecordCount() > 0)
+        for (qp.MoveFirst(); !qp.Eof(); qp.MoveNext())
+            partes.insert({qp.Valor(0).toInt(), qp.Valor(1).toLongLong()},
+                      {CuentaLibro(qp.Valor(2)).value_or(0), qp.Valor(3).toString(), qp.Valor(4).toString()});
 
     FormaLibro f;
     f.empresas = empresas;
     f.observaciones = empresas ? Opcion(QStringLiteral("InstLibroEmpresasObservaciones")) : !Opcion(QStringLiteral("InstLibroSinObservaciones"));
     for (const QString& b : bases) f.etiquetas << ValorOpcion(QStringLiteral("InstLibroEmpresasEtiquetas"), b.trimmed());
-    const std::vector<LM::Movimiento> filas = FilasLibroCartas(LeerCartasLibro(q), p, f);
+    auto leidas = LeerCartasLibro(q, partes);
+    if (qe.RecordCount() > 0) {
+        qe.MoveFirst();
+        const QString cereal = qe.Valor(0).toString().trimmed();
+        for (CartaLeida& c : leidas) c.cereal = cereal;
+    }
+    const std::vector<LM::Movimiento> filas = FilasLibroCartas(leidas, p, f);
 
     LM::Pedido lp;
     lp.desde = p.desde;

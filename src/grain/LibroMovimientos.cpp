@@ -247,20 +247,21 @@ Recordset LibroMovimientos::Filas(const std::vector<Linea>& lineas) {
     for (const char* n : {"Bruto", "NetoE", "NetoS", "Saldo"}) kilos(n);
     texto("Observaciones", 100);
     const auto importe = [](const std::optional<Importe>& i) { return i ? QVariant::fromValue(*i) : QVariant(); };
+    // Por el índice del campo, en el orden de arriba (un libro de un año son cien mil líneas).
     for (const Linea& l : lineas) {
         rs.AddNew();
-        rs[QStringLiteral("ONCCAEspecieId")] = l.especie;
-        rs[QStringLiteral("Cereal")] = l.cereal.left(50);
-        if (l.fecha.isValid()) rs[QStringLiteral("FEmision")] = QDateTime(l.fecha, QTime(0, 0));
-        rs[QStringLiteral("Tipo")] = l.tipo.left(2);
-        rs[QStringLiteral("Nro")] = l.nro.left(13);
-        rs[QStringLiteral("CUIT")] = l.cuit.left(13);
-        rs[QStringLiteral("Remitente")] = l.remitente.left(100);
-        rs[QStringLiteral("Bruto")] = importe(l.bruto);
-        rs[QStringLiteral("NetoE")] = importe(l.netoE);
-        rs[QStringLiteral("NetoS")] = importe(l.netoS);
-        rs[QStringLiteral("Saldo")] = importe(l.saldo);
-        rs[QStringLiteral("Observaciones")] = l.observaciones.left(100);
+        rs.Fields(0).SetValue(l.especie);
+        rs.Fields(1).SetValue(l.cereal.left(50));
+        if (l.fecha.isValid()) rs.Fields(2).SetValue(QDateTime(l.fecha, QTime(0, 0)));
+        rs.Fields(3).SetValue(l.tipo.left(2));
+        rs.Fields(4).SetValue(l.nro.left(13));
+        rs.Fields(5).SetValue(l.cuit.left(13));
+        rs.Fields(6).SetValue(l.remitente.left(100));
+        rs.Fields(7).SetValue(importe(l.bruto));
+        rs.Fields(8).SetValue(importe(l.netoE));
+        rs.Fields(9).SetValue(importe(l.netoS));
+        rs.Fields(10).SetValue(importe(l.saldo));
+        rs.Fields(11).SetValue(l.observaciones.left(100));
     }
     if (rs.RecordCount() > 0) rs.MoveFirst();
     return rs;
