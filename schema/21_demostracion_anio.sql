@@ -2456,14 +2456,31 @@ INSERT INTO balanzas (balanzaid, Direccion) VALUES (1, 'BALANZA PLANTA CASILDA -
 INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga,
   RemitenteId, ProductorId, DestinatarioId, TransportistaId, ClienteCamionId, PesoBrutoDescarga, PesoTaraDescarga,
   PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, NroTique, Observaciones)
-  SELECT 2, 1, v.nro, 0, '2025/2026', 4, v.fecha, v.fecha, p.ClienteId, p.ClienteId, e.ClienteId, t.ClienteId, cm.ClienteCamionId,
-    v.neto + 15000, 15000, v.neto, v.aplic, v.aplic, v.tique, v.obs
-  FROM (SELECT 1301 AS nro, '2026-10-05 00:00:00' AS fecha, 3 AS cta, 30500 AS neto, 30200 AS aplic, 7001 AS tique, 'HUMEDAD 9,5%' AS obs
-        UNION ALL SELECT 1302, '2026-10-05 00:00:00', 1, 28900, 28750, 7002, ''
-        UNION ALL SELECT 1303, '2026-10-14 00:00:00', 3, 31200, 31000, 7003, ''
-        UNION ALL SELECT 1304, '2026-10-31 00:00:00', 1, 27600, 27500, 7005, 'ULTIMA DEL MES') v,
-    Clientes p, Clientes e, Clientes t, ClientesCamiones cm
-  WHERE p.NroCtaCte = v.cta AND e.NroCtaCte = 99999 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT';
+  SELECT 2, 1, 1301, 0, '2025/2026', 4, '2026-10-05 00:00:00', '2026-10-05 00:00:00', p.ClienteId, p.ClienteId, e.ClienteId, t.ClienteId,
+    cm.ClienteCamionId, 45500, 15000, 30500, 30200, 30200, 7001, 'HUMEDAD 9,5%'
+  FROM Clientes p, Clientes e, Clientes t, ClientesCamiones cm
+  WHERE p.NroCtaCte = 3 AND e.NroCtaCte = 99999 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga,
+  RemitenteId, ProductorId, DestinatarioId, TransportistaId, ClienteCamionId, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, NroTique, Observaciones)
+  SELECT 2, 1, 1302, 0, '2025/2026', 4, '2026-10-05 00:00:00', '2026-10-05 00:00:00', p.ClienteId, p.ClienteId, e.ClienteId, t.ClienteId,
+    cm.ClienteCamionId, 43900, 15000, 28900, 28750, 28750, 7002, ''
+  FROM Clientes p, Clientes e, Clientes t, ClientesCamiones cm
+  WHERE p.NroCtaCte = 1 AND e.NroCtaCte = 99999 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga,
+  RemitenteId, ProductorId, DestinatarioId, TransportistaId, ClienteCamionId, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, NroTique, Observaciones)
+  SELECT 2, 1, 1303, 0, '2025/2026', 4, '2026-10-14 00:00:00', '2026-10-14 00:00:00', p.ClienteId, p.ClienteId, e.ClienteId, t.ClienteId,
+    cm.ClienteCamionId, 46200, 15000, 31200, 31000, 31000, 7003, ''
+  FROM Clientes p, Clientes e, Clientes t, ClientesCamiones cm
+  WHERE p.NroCtaCte = 3 AND e.NroCtaCte = 99999 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga,
+  RemitenteId, ProductorId, DestinatarioId, TransportistaId, ClienteCamionId, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, NroTique, Observaciones)
+  SELECT 2, 1, 1304, 0, '2025/2026', 4, '2026-10-31 00:00:00', '2026-10-31 00:00:00', p.ClienteId, p.ClienteId, e.ClienteId, t.ClienteId,
+    cm.ClienteCamionId, 42600, 15000, 27600, 27500, 27500, 7005, 'ULTIMA DEL MES'
+  FROM Clientes p, Clientes e, Clientes t, ClientesCamiones cm
+  WHERE p.NroCtaCte = 1 AND e.NroCtaCte = 99999 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT';
 INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga,
   RemitenteId, DestinatarioId, CtaOrden1Id, CtaOrden2Id, TransportistaId, ClienteCamionId, PesoBrutoCarga, PesoTaraCarga,
   PesoNetoCarga, Kgnetosaplic, NroTique)
