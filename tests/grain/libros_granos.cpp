@@ -316,6 +316,33 @@ TEST_P(LibrosGranos, ElLibroDeLasCartasEligeKilosYContraparte) {
     EXPECT_EQ(aplicados.at(3), "03/03|01|0001-00000013|30-71111111-1|ACOPIO NORTE SA|||10000|129800|");
 }
 
+TEST_P(LibrosGranos, LaPlantaYLaFechaDeDescarga) {
+    // Las cartas de las plantas 7 y 8; una descargada al día siguiente de emitida.
+    crearCartaPorte(Carta(2, 51, QDate(2026, 3, 2), productor, empresa).kilos(100).columna("Kgnetosaplic", 100).columna("PlantaId", 7));
+    crearCartaPorte(Carta(2, 52, QDate(2026, 3, 2), productor, empresa).kilos(200).columna("Kgnetosaplic", 200).columna("PlantaId", 8)
+                        .fecha("FDescarga", QDate(2026, 3, 3)));
+    // Una planta con sus plantas transitorias y otra sin ellas (filtra por su campo).
+    const qint64 conTransitorias = crearFila("Plantas", "PlantaId", {{"ClienteCampoId", 99}, {"Nombre", "A"}, {"plantastransitorias", "7, 9"}});
+    const qint64 sinTransitorias = crearFila("Plantas", "PlantaId", {{"ClienteCampoId", 8}, {"Nombre", "B"}});
+    const auto nros = [&](qint64 planta, bool descarga) {
+        Importe saldo;
+        int renglon = 0;
+        QStringList n;
+        for (const QString& l : Movimientos(Libro([&] {
+                 ClsCartasPorte().GetLibroMovimientos(QDate(2026, 3, 2), QDate(2026, 3, 3), 2, saldo, true, renglon, true, Importe(), "MAIZ",
+                                                      QString(), false, planta, descarga);
+             })))
+            n << l.section('|', 0, 0) + ' ' + l.section('|', 2, 2);
+        return n;
+    };
+    EXPECT_EQ(nros(0, false), (QStringList{"02/03 0001-00000052", "02/03 0001-00000051"}));
+    EXPECT_EQ(nros(conTransitorias, false), QStringList{"02/03 0001-00000051"});
+    EXPECT_EQ(nros(sinTransitorias, false), QStringList{"02/03 0001-00000052"});
+    EXPECT_EQ(nros(0, true), (QStringList{"02/03 0001-00000051", "03/03 0001-00000052"}));
+    Opciones::Activar("InstLibroFechaDescarga");
+    EXPECT_EQ(nros(0, false), (QStringList{"02/03 0001-00000051", "03/03 0001-00000052"}));
+}
+
 TEST_P(LibrosGranos, CancelarLaLecturaNoMuestraNada) {
     Progreso::Guion g;
     g.cancelarEnLecturaTrasMs = 0;
