@@ -2495,3 +2495,52 @@ INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, borrado, ONCCAEspecieId, FEmis
 INSERT INTO CartasPortePesaje (Fecha, CartaPorteId, balanzaid, Nro)
   SELECT FEmision, CartaPorteId, 1, COALESCE(NroTique, 7006) FROM CartasPorte
   WHERE ONCCAEspecieId = 4 AND FEmision >= '2026-10-01 00:00:00' AND FEmision < '2026-11-01 00:00:00';
+
+-- paso 29 demostracion
+-- Los granos de la cooperativa en cantidades y su reparto de fábrica: las existencias de soja y maíz
+-- (kilos y pesos) y de trigo (conceptos) que imputan a "CEREALES EN PLANTA", la venta de cereales y
+-- las compras de cereales; la compra de soja y de maíz y la venta de soja de diciembre con sus kilos,
+-- y el reparto de cada renglón de venta y de compra por unidad de negocio (acopio e insumos), clase
+-- (ingresos o egresos), producto y localización. Las cuentas fijas de ventas y de compras de los
+-- balances de fábrica son las de esta venta y esta compra.
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, Cosecha, borrado) VALUES
+  ('01030000', 'BIENES DE CAMBIO', '02', '01000000', '', NULL, 0, '', '', 1, NULL, NULL, 0),
+  ('01030100', 'CEREALES EN PLANTA', '03', '01030000', '', NULL, 0, '', '', 1, NULL, '2025/26', 0),
+  ('01030101', 'SOJA EN PLANTA', '04', '01030100', 'KL$', '0101', 0, 'A', '', 1, NULL, '2025/26', 0),
+  ('01030102', 'MAIZ EN PLANTA', '04', '01030100', 'KL$', '0102', 0, 'A', '', 1, NULL, '2025/26', 0),
+  ('01030103', 'TRIGO EN DEPOSITO DE TERCEROS', '04', '01030100', 'CON', '0103', 0, 'A', '', 1, NULL, '2026/27', 0),
+  ('04020000', 'INGRESOS POR ACOPIO', '02', '04000000', '', NULL, 0, '', '', 4, NULL, NULL, 0),
+  ('04020100', 'VENTAS DE CEREALES', '03', '04020000', '', NULL, 0, '', '', 4, NULL, NULL, 0),
+  ('04020101', 'VENTA DE SOJA', '04', '04020100', '', '0104', 0, '', '', 4, NULL, NULL, 0),
+  ('05020000', 'COSTOS DE ACOPIO', '02', '05000000', '', NULL, 0, '', '', 6, NULL, NULL, 0),
+  ('05020100', 'COMPRAS DE CEREALES', '03', '05020000', '', NULL, 0, '', '', 6, NULL, NULL, 0),
+  ('05020101', 'COMPRA DE CEREALES A PRODUCTORES', '04', '05020100', '', '0105', 0, '', '', 6, NULL, NULL, 0);
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) SELECT 'instCuentasFabrica', 'Ventas', CAST(CuentaContableId AS VARCHAR(20)) FROM PlanCuentas WHERE Codigo = '04020101';
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) SELECT 'instCuentasFabrica', 'Compras', CAST(CuentaContableId AS VARCHAR(20)) FROM PlanCuentas WHERE Codigo = '05020101';
+INSERT INTO UnidadesNegocio (UnidadNegocioId, Nombre) VALUES (1, 'ACOPIO'), (2, 'INSUMOS');
+INSERT INTO SufijosIngEgr (SufijoIngEgrId, Codigo, Nombre, Integracion, Seccion, UnidadNegocio, Agrupa, Producto, linea) VALUES
+  (1, 'VAI', 'VENTAS DE ACOPIO I', 0, 0, 1, 'OTROS', 'ACOPIO', 0),
+  (2, 'CAE', 'COMPRAS DE ACOPIO E', 0, 0, 1, 'OTROS', 'ACOPIO', 0),
+  (3, 'SJ', 'SOJA', 0, 0, 1, 'OLEAGINOSAS', 'SOJA', 0),
+  (4, 'MZ', 'MAIZ', 0, 0, 1, 'OTROS', 'MAIZ', 0),
+  (5, 'TRS', 'Transitorio de acopio', 0, 0, 1, 'OTROS', 'TRANSITORIO', 0),
+  (6, 'VII', 'VENTAS DE INSUMOS I', 0, 0, 2, 'OTROS', 'INSUMOS', 0);
+INSERT INTO Sufijos (SufijoId, Codigo, Nombre, Rubro, Seccion) VALUES
+  (1, '01', 'PLANTA CENTRAL', 0, 0), (2, '02', 'PLANTA NORTE', 0, 0), (3, '21', 'GRAVADO 10,5%', 0, 0),
+  (4, 'MI', 'MERCADO INTERNO', 0, 0), (5, 'ME', 'MERCADO EXTERNO', 0, 0), (6, 'VA', 'VARIABLE', 0, 0);
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01030101'), '01030101', 'COMPRA SOJA PRODUCTORES', 'INGRESO DE SOJA A PLANTA', 4200000.00, 0.00, 53000001, '2026-12-02 00:00:00', 0, 12000, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01030102'), '01030102', 'COMPRA MAIZ PRODUCTORES', 'INGRESO DE MAIZ A PLANTA', 1800000.00, 0.00, 53000001, '2026-12-02 00:00:00', 0, 9000, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05020101'), '05020101', 'COMPRA DE CEREALES', 'INGRESO DE CEREALES A PLANTA', 0.00, 6000000.00, 53000001, '2026-12-02 00:00:00', 0, 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101'), '01010101', 'VENTA SOJA', 'VENTA DE SOJA A EXPORTADOR', 2800000.00, 0.00, 53000002, '2026-12-09 00:00:00', 0, 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04020101'), '04020101', 'VENTA SOJA', 'VENTA DE SOJA A EXPORTADOR', 0.00, 2800000.00, 53000002, '2026-12-09 00:00:00', 0, 0, 7000, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01030101'), '01030101', 'SALIDA SOJA', 'SALIDA DE SOJA VENDIDA', 0.00, 0.00, 53000002, '2026-12-09 00:00:00', 0, 0, 7000, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01030103'), '01030103', 'TRIGO DEPOSITADO', 'TRIGO DE LA COSECHA NUEVA EN DEPOSITO', 0.00, 0.00, 53000003, '2026-12-14 00:00:00', 0, 4000, 0, NULL);
+INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, Codigo1, SufijoIngEgr2Id, Codigo2, Sufijo1Id, Codigo3, Sufijo2Id, Codigo4, Sufijo3Id, Codigo5, Sufijo4Id, Codigo6, Debe, Haber)
+  SELECT AsientoId, NroAsiento, CuentaContableId, 1, 0, 3, 0, 1, 0, 3, 0, 5, 0, 6, 0, 0, 2000000.00 FROM Asientos WHERE NroAsiento = 53000002 AND Codigo = '04020101';
+INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, Codigo1, SufijoIngEgr2Id, Codigo2, Sufijo1Id, Codigo3, Sufijo2Id, Codigo4, Sufijo3Id, Codigo5, Sufijo4Id, Codigo6, Debe, Haber)
+  SELECT AsientoId, NroAsiento, CuentaContableId, 1, 0, 3, 0, 2, 0, 3, 0, 4, 0, 6, 0, 0, 800000.00 FROM Asientos WHERE NroAsiento = 53000002 AND Codigo = '04020101';
+INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, Codigo1, SufijoIngEgr2Id, Codigo2, Sufijo1Id, Codigo3, Sufijo2Id, Codigo4, Sufijo3Id, Codigo5, Sufijo4Id, Codigo6, Debe, Haber)
+  SELECT AsientoId, NroAsiento, CuentaContableId, 2, 0, 3, 0, 1, 0, 3, 0, 4, 0, 6, 0, 4200000.00, 0 FROM Asientos WHERE NroAsiento = 53000001 AND Codigo = '05020101';
+INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, Codigo1, SufijoIngEgr2Id, Codigo2, Sufijo1Id, Codigo3, Sufijo2Id, Codigo4, Sufijo3Id, Codigo5, Sufijo4Id, Codigo6, Debe, Haber)
+  SELECT AsientoId, NroAsiento, CuentaContableId, 2, 0, 4, 0, 2, 0, 3, 0, 4, 0, 6, 0, 1800000.00, 0 FROM Asientos WHERE NroAsiento = 53000001 AND Codigo = '05020101';

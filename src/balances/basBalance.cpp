@@ -30,8 +30,8 @@ Nivel NivelBalance(const char* tipCta, int estrellas, int blancosPeriodo, int bl
     return n;
 }
 
-// ¿La base de la empresa está entre las que la opción de nueve cifras nombra para ese nivel?
-// (Nombres separados por comas en el valor de la opción con esa clave; sin valor, los de siempre.)
+} // namespace
+
 bool BaseEnNueveCifras(const QString& clave, const char* porOmision) {
     QString nombres = ValorOpcion(QStringLiteral("instPlanNueveDigitos"), clave).trimmed();
     if (nombres.isEmpty()) nombres = QLatin1String(porOmision);
@@ -40,8 +40,6 @@ bool BaseEnNueveCifras(const QString& clave, const char* porOmision) {
         if (n.trimmed().toUpper() == base) return true;
     return false;
 }
-
-} // namespace
 
 QString Disposicion::Extra() const {
     return diseno == Diseno::General && moneda == Moneda::Pesos && conPresupuesto ? QStringLiteral("Presupuesto")

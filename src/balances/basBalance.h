@@ -69,6 +69,9 @@ struct Disposicion {
 /// La disposición de la instalación: instPlanSeisNiveles, si no instPlanCincoNiveles, si no
 /// instBalanceAcumuladoDebeHaber, si no la general (con instPlanNueveDigitos e instCodigoConCaja).
 Diseno DisenoVigente();
+/// ¿La base de la empresa está entre las que instPlanNueveDigitos nombra con esa clave? (Nombres
+/// separados por comas en el valor de la opción con esa clave; sin valor, los de `porOmision`.)
+bool BaseEnNueveCifras(const QString& clave, const char* porOmision);
 Disposicion DisposicionVigente(Moneda moneda);
 /// La disposición del balance unificado: seis niveles con instPlanSeisNiveles, cinco con
 /// instPlanCincoNiveles (que no lee la segunda base), si no la general de ocho cifras sin la caja en

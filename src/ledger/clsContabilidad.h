@@ -31,6 +31,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -340,6 +341,46 @@ public:
     /// Las filas del balance listas para el reporte, sin mostrar nada; con `progreso`, cada lectura
     /// corre en su ventana (y se corta con su "Cancelar").
     Recordset FilasBalance(const basBalance::Pedido& p, Progreso* progreso = nullptr);
+
+    // ---- Balance de conceptos y saldos por períodos (src/balances/clsContabilidadConceptos.cpp)
+
+    /// El balance de conceptos al dtehasta (basBalanceConceptos): las cuentas del nivel 04 de
+    /// kilos y pesos o de conceptos con sus cantidades del mes y acumuladas, las del nivel 03 y 02
+    /// que esas imputan y el TOTAL, ordenadas por código; vista previa del 62 ("alta" 0 con
+    /// blnTodas, si no 1; "lblBalance" "Balance de Conceptos"). Las lecturas corren en la ventana de
+    /// progreso (15 ... 90 y 100).
+    void GetBalanceConceptos(const QDate& dtehasta, bool blnTodas);
+    /// Las filas del balance de conceptos sin mostrar nada. `avance` recibe cada marca (15, 30, ...,
+    /// 100) y `leer` corre cada lectura (la ventana de progreso la pasa a otro hilo).
+    Recordset FilasBalanceConceptos(const QDate& dtehasta, const std::function<void(int)>& avance = {},
+                                    const std::function<Recordset(const std::function<Recordset()>&)>& leer = {});
+    /// El debe y el haber de las cuentas de la lista (ids separados por comas) en períodos seguidos
+    /// de intCantidad días (intPeriodo 0), semanas (1), meses (2) o años (3) desde dteDesde hasta
+    /// dtehasta: una fila por cuenta con renglones en el rango, columnas "D" + primer día y "H" +
+    /// último día (ddMMyy) por período. Deja en dteDesde el primer día después del último período.
+    Recordset GetSaldosPeriodos(QDate& dteDesde, const QDate& dtehasta, int intPeriodo, int intCantidad,
+                                const QString& strCuentaContableid);
+
+    // ---- Balances de fábrica (src/balances/clsContabilidadFabrica.cpp)
+    //
+    // El reparto de los renglones del diario en AsientosFabrica por unidad de negocio, clase de
+    // ingreso o egreso, producto y localización: columnas del mes de dtehasta (Debe, haber, saldo) y
+    // acumuladas hasta dtehasta (importe y kilos, los kilos una vez por fila de reparto). `un` 0 =
+    // todas las unidades. Una sola lectura agrupada; sin filas, "No hay registros para mostrar".
+
+    /// Por unidad, clase, rubro (la cuenta que imputa) y producto: 81 con AgrupaProducto, si no 80.
+    void GetBalanceFabricaPrducto(const QDate& dtehasta, int un, bool AgrupaProducto, bool Transitorios, bool NoTransitorios,
+                                  const QString& strRubro);
+    /// Por unidad y clase, con una fila por rubro: 75; con Ventas o Compras (las cuentas de
+    /// instCuentasFabrica), 84 con su título.
+    void GetBalanceFabrica(const QDate& dtehasta, int un, bool Ventas, bool Compras);
+    /// Las compras o las ventas por unidad según IVA, mercado, fijo/variable o localización: 85.
+    void GetBalanceFabricaLocalizacionGeneral(const QDate& dtehasta, int un, bool blnIva, bool blnIntExt, bool blnFijoVar,
+                                              bool Compras);
+    /// Por unidad, rubro, producto y localización: 82.
+    void GetBalanceFabricaLocalizacion(const QDate& dtehasta, int un, bool AgrupaProducto);
+    /// Por unidad y producto (la segunda clase del reparto) y cuenta: 83.
+    void GetBalanceIngEgrProducto(const QDate& dtehasta, int un, bool AgrupaProducto);
 
 private:
     qint64 GetCuentaContable(const QString& strTabla, const QString& strCampoId, qint64 lngCampoId,

@@ -4,6 +4,7 @@
 #include "closing/FrmArqueoCierreCajas.h"
 #include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
+#include "core/sesion/Opciones.h"
 #include "platform/Grilla.h"
 #include "reports/GrabadorReportes.h"
 #include <QApplication>
@@ -51,6 +52,22 @@ TEST_P(VentanasCajas, PorSuNombreSoloConElDerechoDelArqueo) {
         EXPECT_EQ((*fabrica)(), nullptr) << nombre;
         EXPECT_FALSE(dialogos().Mostrados().empty()) << nombre;
     }
+}
+
+TEST_P(VentanasCajas, ResponsablesEnElOrdenDeLaTablaOPorNombre) {
+    for (const char* nombre : {"ZAPATA", "ALVAREZ", "MENDEZ"})
+        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO Es_Responsables (nombre) VALUES (?)"), {QString::fromLatin1(nombre)});
+    const auto responsables = [] {
+        std::unique_ptr<FrmArqueoCajas> f(new FrmArqueoCajas());
+        QStringList v;
+        for (int i = 0; i < f->cmbResponsables->count(); ++i) v << f->cmbResponsables->itemText(i);
+        EXPECT_EQ(f->cmbResponsables->currentIndex(), 0);
+        return v;
+    };
+    EXPECT_EQ(responsables(), (QStringList{"-- T O D O S --", "ZAPATA", "ALVAREZ", "MENDEZ"}));
+    Opciones::Activar(QStringLiteral("ArqueoResponsablesPorNombre"));
+    EXPECT_EQ(responsables(), (QStringList{"-- T O D O S --", "ALVAREZ", "MENDEZ", "ZAPATA"}));
+    Opciones::Apagar(QStringLiteral("ArqueoResponsablesPorNombre"));
 }
 
 TEST_P(VentanasCajas, ConsultaColoresYSoloLasPropias) {

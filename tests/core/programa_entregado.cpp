@@ -553,3 +553,27 @@ TEST(ProgramaEntregado, LosListadosDeLaEstacionDeServicioSonPalabrasDeLasUtilida
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=SALIDAS_COMBUSTIBLE" + periodo + ">Command1>Vista FrmVistaPrevia")) << todo;
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=SALIDAS_COMBUSTIBLE1" + periodo + ">Command1>Vista FrmVistaPrevia")) << todo;
 }
+
+TEST(ProgramaEntregado, ElBalanceDeConceptosYLosBalancesDeFabricaDesdeLasUtilidades) {
+    QTemporaryDir dir;
+    // Diciembre de la demostración: la soja, el maíz y el trigo en cantidades, y la venta y la compra de
+    // cereales repartidas por unidad de negocio, producto y planta.
+    const QString no = QStringLiteral(">?mensaje=7");
+    const QStringList pedidos{"mnuHerramientas>Text1=FrmBalanceConceptos>Command1",
+                              "mnuHerramientas>Text1=FrmBalanceConceptos>Command1>CmdData(1)>Vista",
+                              "FrmBalanceConceptos>CmdData(2)",
+                              "mnuHerramientas>Text1=GETBALANCEFABRICA>?entrada=31/12/2026>?entrada=0" + no + no + ">Command1>Vista",
+                              "mnuHerramientas>Text1=GETBALANCEFABRICALOCALIZACION>?entrada=31/12/2026>?entrada=1>Command1>Vista"};
+    const Sonda s = CorrerPrograma(dir.path(), pedidos);
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir " + pedidos[0] + " FrmBalanceConceptos")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + pedidos[1] + " FrmVistaPrevia")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + pedidos[2] + " -")) << todo;
+    for (const char* p : {"GETBALANCEFABRICA", "GETBALANCEFABRICAPRDUCTO", "GETBALANCEFABRICALOCALIZACIONGENERAL", "GETBALANCEFABRICALOCALIZACION",
+                          "GETBALANCEINGEGRPRODUCTO"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuBalance").arg(QLatin1String(p)))) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + pedidos[3] + " FrmVistaPrevia")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + pedidos[4] + " FrmVistaPrevia")) << todo;
+    EXPECT_FALSE(s.Tiene("dialogo mensaje No hay registros para mostrar")) << todo;
+}

@@ -1,6 +1,7 @@
 #include "ArqueoPrueba.h"
 #include "EntornoPrueba.h"
 #include "closing/clsArqueo.h"
+#include "closing/clsArqueoCierre.h"
 #include "core/base/Entorno.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
@@ -44,4 +45,42 @@ int HijoArqueos(const QStringList& a) {
         std::fflush(stdout);
     }
     return 0;
+}
+
+int HijoCierresArqueo(const QStringList& a) {
+    using namespace basConexiones;
+    SistemaDePrueba sistema;
+    clsArqueo::RegistrarBaseSegunda(a.value(3), QStringLiteral("empresa"));
+    clsArqueoCierre cierre;
+    cierre.Base2 = a.value(3);
+    const qint64 supervisor = a.value(4).toLongLong();
+    Sistema().UsuarioId = qint16(supervisor);
+    for (;;) {
+        Recordset r = GetRs(QStringLiteral("SELECT arqueocajaid, Nro, ImpRetiroCaja FROM ArqueoCaja WHERE COALESCE(Pendiente, 0) = 0 AND "
+                                           "COALESCE(Anulado, 0) = 0 ORDER BY arqueocajaid") +
+                            Limite(1));
+        if (r.Eof()) {
+            // Sin arqueos por cerrar: lo dice, para que quien lo cortó no lo tome por una caída.
+            std::printf("fin\n");
+            std::fflush(stdout);
+            return 0;
+        }
+        const qint64 id = r.Valor(0).toLongLong();
+        if (id % 2 == 1) {
+            DatosSupervision d;
+            d.arqueoId = id;
+            d.nro = r.Valor(1).toLongLong();
+            d.supervisorId = supervisor;
+            d.supervisor = QStringLiteral("SUPER");
+            d.prefijo = a.value(5);
+            const Importe rendido = Importe::Desde(r.Valor(2));
+            d.renglones = clsArqueoCierre::Renglones(rendido, rendido - Importe(1), clsArqueo::LeerCuenta(a.value(6)),
+                                                     clsArqueo::LeerCuenta(a.value(7)), clsArqueo::LeerCuenta(a.value(8)));
+            clsArqueoCierre::Supervisar(d);
+        } else {
+            cierre.Anular(id);
+        }
+        std::printf("ok %lld\n", static_cast<long long>(id));
+        std::fflush(stdout);
+    }
 }

@@ -5,3 +5,10 @@
 #include <QStringList>
 
 int HijoArqueos(const QStringList& a);
+
+// Un supervisor que cierra y anula arqueos ya grabados sin parar:
+//   erp_prueba_hijo cierresArqueo <cadena> <segunda caja> <supervisor> <prefijo> <intermedia> <diferencias> <tesorería>
+// Toma el arqueo abierto de menor id: si el id es impar lo supervisa con lo rendido contado entero
+// menos 1 (tres renglones), si es par lo anula en las dos cajas; después escribe "ok <id>".
+// Termina con 0 cuando no quedan arqueos abiertos.
+int HijoCierresArqueo(const QStringList& a);

@@ -13,6 +13,8 @@
 #include "ArreglosPrueba.h"
 //   erp_prueba_hijo arqueos <cadena> <usuario> <prefijo> <caja> <diferencia> <retiro> <veces>
 //                                                      arquea la caja del usuario (ver ArqueoPrueba.h)
+//   erp_prueba_hijo cierresArqueo <cadena> <segunda caja> <supervisor> <prefijo> <cuentas...>
+//                                                      supervisa y anula arqueos sin parar (ver ArqueoPrueba.h)
 #include "ArqueoPrueba.h"
 //   erp_prueba_hijo bienes <cadena> <subrubro> <proveedor>  graba bienes de uso con su factura (ver BienesUsoPrueba.h)
 #include "BienesUsoPrueba.h"
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
         }
         if (a[1] == QLatin1String("certificadoIB")) return HijoCertificadosIngBrutos(a);
         if (a[1] == QLatin1String("arqueos")) return HijoArqueos(a);
+        if (a[1] == QLatin1String("cierresArqueo")) return HijoCierresArqueo(a);
         if (a[1] == QLatin1String("asientos")) return HijoAsientos(a);
         if (a[1] == QLatin1String("cajas")) return HijoCajas(a);
         if (a[1] == QLatin1String("arreglos")) return HijoArreglos(a);
