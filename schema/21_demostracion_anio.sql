@@ -2444,6 +2444,58 @@ INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, 
   ('PS', 'X', 77, 1, 1, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2811, 60, 1050, 1050, 0, 0, 0, 0),
   ('RS', 'X', 77, 1, 1, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2811, 1800, 1050, 1050, 0, 0, 0, 0);
 
+-- paso 26 demostracion
+-- Los libros de granos: el girasol de octubre de 2026 en la planta de acopio (la parte "empresa",
+-- cuenta 99999), con su saldo de libro de 250.000 kg: cuatro entradas de productores (la última el
+-- 31, que cierra el mes una vez) y una salida al comprador de cuenta 21 por el corredor de cuenta 22,
+-- cada una con su tique de la balanza 1, y una pesada anulada (sin número). Sistema > Herramientas:
+-- "GETLIBROMOVIMIENTOS" del 01/10/2026 al 31/10/2026 de la especie 4 con saldo 250000 muestra el
+-- libro (reporte 19); "GETLIBROPESAJE" del mismo mes, el libro de pesaje (reporte 89).
+UPDATE ONCCAEspecies SET SaldoLibroMov = 250000 WHERE ONCCAEspecieId = 4;
+INSERT INTO balanzas (balanzaid, Direccion) VALUES (1, 'BALANZA PLANTA CASILDA - RUTA 33 KM 3 - CASILDA');
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga,
+  RemitenteId, ProductorId, DestinatarioId, TransportistaId, ClienteCamionId, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, NroTique, Observaciones)
+  SELECT 2, 1, 1301, 0, '2025/2026', 4, '2026-10-05 00:00:00', '2026-10-05 00:00:00', p.ClienteId, p.ClienteId, e.ClienteId, t.ClienteId,
+    cm.ClienteCamionId, 45500, 15000, 30500, 30200, 30200, 7001, 'HUMEDAD 9,5%'
+  FROM Clientes p, Clientes e, Clientes t, ClientesCamiones cm
+  WHERE p.NroCtaCte = 3 AND e.NroCtaCte = 99999 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga,
+  RemitenteId, ProductorId, DestinatarioId, TransportistaId, ClienteCamionId, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, NroTique, Observaciones)
+  SELECT 2, 1, 1302, 0, '2025/2026', 4, '2026-10-05 00:00:00', '2026-10-05 00:00:00', p.ClienteId, p.ClienteId, e.ClienteId, t.ClienteId,
+    cm.ClienteCamionId, 43900, 15000, 28900, 28750, 28750, 7002, ''
+  FROM Clientes p, Clientes e, Clientes t, ClientesCamiones cm
+  WHERE p.NroCtaCte = 1 AND e.NroCtaCte = 99999 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga,
+  RemitenteId, ProductorId, DestinatarioId, TransportistaId, ClienteCamionId, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, NroTique, Observaciones)
+  SELECT 2, 1, 1303, 0, '2025/2026', 4, '2026-10-14 00:00:00', '2026-10-14 00:00:00', p.ClienteId, p.ClienteId, e.ClienteId, t.ClienteId,
+    cm.ClienteCamionId, 46200, 15000, 31200, 31000, 31000, 7003, ''
+  FROM Clientes p, Clientes e, Clientes t, ClientesCamiones cm
+  WHERE p.NroCtaCte = 3 AND e.NroCtaCte = 99999 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga,
+  RemitenteId, ProductorId, DestinatarioId, TransportistaId, ClienteCamionId, PesoBrutoDescarga, PesoTaraDescarga,
+  PesoNetoDescarga, Kgnetosaplic, SaldoKgAplic, NroTique, Observaciones)
+  SELECT 2, 1, 1304, 0, '2025/2026', 4, '2026-10-31 00:00:00', '2026-10-31 00:00:00', p.ClienteId, p.ClienteId, e.ClienteId, t.ClienteId,
+    cm.ClienteCamionId, 42600, 15000, 27600, 27500, 27500, 7005, 'ULTIMA DEL MES'
+  FROM Clientes p, Clientes e, Clientes t, ClientesCamiones cm
+  WHERE p.NroCtaCte = 1 AND e.NroCtaCte = 99999 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga,
+  RemitenteId, DestinatarioId, CtaOrden1Id, CtaOrden2Id, TransportistaId, ClienteCamionId, PesoBrutoCarga, PesoTaraCarga,
+  PesoNetoCarga, Kgnetosaplic, NroTique)
+  SELECT 5, 1, 2101, 0, '2025/2026', 4, '2026-10-21 00:00:00', '2026-10-21 00:00:00', e.ClienteId, c.ClienteId, k.ClienteId,
+    c.ClienteId, t.ClienteId, cm.ClienteCamionId, 44000, 15000, 29000, 29000, 7004
+  FROM Clientes e, Clientes c, Clientes k, Clientes t, ClientesCamiones cm
+  WHERE e.NroCtaCte = 99999 AND c.NroCtaCte = 21 AND k.NroCtaCte = 22 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AF077PK';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, borrado, ONCCAEspecieId, FEmision, TransportistaId, ClienteCamionId,
+  PesoBrutoDescarga, PesoTaraDescarga, PesoNetoDescarga, Observaciones)
+  SELECT 100, 1, 0, 4, '2026-10-14 00:00:00', t.ClienteId, cm.ClienteCamionId, 41000, 15000, 26000, 'PESADA ANULADA'
+  FROM Clientes t, ClientesCamiones cm WHERE t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT';
+INSERT INTO CartasPortePesaje (Fecha, CartaPorteId, balanzaid, Nro)
+  SELECT FEmision, CartaPorteId, 1, COALESCE(NroTique, 7006) FROM CartasPorte
+  WHERE ONCCAEspecieId = 4 AND FEmision >= '2026-10-01 00:00:00' AND FEmision < '2026-11-01 00:00:00';
+
 -- paso 29 demostracion
 -- Los granos de la cooperativa en cantidades y su reparto de fábrica: las existencias de soja y maíz
 -- (kilos y pesos) y de trigo (conceptos) que imputan a "CEREALES EN PLANTA", la venta de cereales y

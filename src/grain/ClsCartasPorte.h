@@ -33,12 +33,12 @@
 //                                   GetPesadas, getCPaLiquidar (reportes 7, 37 y 87)
 //   ClsCartasPorteResumenes.cpp     (por ahora) GetCoeficiente, GetResumenEntregador (reporte 20),
 //                                   GetResumenEntregadorAp, GetKgEntregador, GrabarFacturaEntregador
+//   ClsCartasPorteLibros.cpp        GetLibroMovimientos, GetLibroMovimientosEmpresas, ExportarSalidasDbf,
+//                                   GetLibroMovimientosDbf, GetLibroPesaje (las líneas del libro y su
+//                                   contador de renglones, VerificaRenglon, en LibroMovimientos)
 //   ClsCartasPorteComandos.cpp      las palabras de la caja de comandos de estos miembros
 // Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
 //   ClsCartasPorteDeclaraciones.cpp GetC14, GetC14Tipos, GetC15, getSaldoLibro, GetPosicionGranos, getC17M
-//   ClsCartasPorteLibros.cpp        GetLibroMovimientos, VerificaRenglon, GetLibroMovimientosEmpresas,
-//                                   GetLibroMovimientosFOX, VerificaRenglonFOX, ExportarSalidasFOX,
-//                                   GetLibroPesaje
 //   ClsCartasPorteArchivos.cpp      GetCierreEmitidas, GetCierreRecibidas, GetCierreEmitidasAFIP,
 //                                   GetCierreRecibidasAFIP, GetCierreEmitidasAFIPMovGra3,
 //                                   GetCierreRecibidasAFIPMovGra3, ExportarEntradas, ExportarCP, ImportarCP
@@ -74,6 +74,13 @@
 //   InstValeFormulario       el vale de acarreo es el de la carta cargada, en formulario numerado
 //                            (NroForm), con lo descargado por su carta asociada descontado
 //   InstValeTresCopias       el vale en formulario sale en 3 copias (si no, 2)
+//   InstLibroFechaDescarga   el libro de movimientos fecha las cartas por la descarga
+//   InstLibroSinObservaciones      el libro de movimientos no lleva la observación de la carta
+//   InstLibroEmpresasObservaciones el libro de varias empresas lleva la observación de las cartas de la empresa
+//   InstLibroEmpresasEtiquetas     el rótulo de cada base adicional del libro de varias empresas (clave:
+//                            el nombre de la base); sin rótulo va vacío
+//   InstSalidasDbfKgAplicados      la tabla de salidas lleva los kilos aplicados (si no, los netos de la carga)
+//   InstLibroPesajeTiqueCP   el libro de pesaje sale de las cartas con tique en lugar de las pesadas
 #include "core/abm/clsRegistro.h"
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
@@ -324,6 +331,44 @@ public:
     Importe getSaldoLibro(int intCereal, const QDate& dtePeriodo, const QString& intEstablecimiento);
     /// Consulta mensual C17: no hace nada.
     void getC17M(const QDate& dtePeriodo);
+
+    // ---- libros de granos (ClsCartasPorteLibros.cpp, líneas en LibroMovimientos)
+
+    /// El libro de movimientos del cereal en el período (reporte 19, vista previa con la especie y el
+    /// saldo final que el reporte ofrece arrastrar): las cartas de la empresa con la fecha de emisión
+    /// (la de descarga con `blnFDescarga` o InstLibroFechaDescarga), sin las clases 6, 100, 81 y 50,
+    /// de la planta (0 = todas; sus plantas transitorias o su campo); las salidas de clase 1 a otros
+    /// una vez más como salida; el ajuste `sngMermas` (0 = ninguno) con el número `strComprob`; las
+    /// salidas por los kilos aplicados con `blnAplicados`. La lectura corre en la ventana de progreso
+    /// ("Cancelar" no muestra nada ni cambia los argumentos). Devuelve el saldo final en
+    /// `sngSaldoAnterior` y el renglón de la hoja alcanzado en `intRenglon`.
+    void GetLibroMovimientos(const QDate& dteDesde, const QDate& dtehasta, int intCereal, Importe& sngSaldoAnterior, bool blnNoCierraMes,
+                             int& intRenglon, bool blnNoSaldoAnterior, const Importe& sngMermas, const QString& strcereal,
+                             const QString& strComprob, bool blnAplicados, qint64 plantaid, bool blnFDescarga);
+    /// El mismo libro sobre la empresa y las primeras `intCantEmpresas` (0 a 4) bases de empresa
+    /// configuradas que se nombran (otra base es un error antes de leer): sin excluir clases, las
+    /// salidas diferidas por su fecha, el rótulo de cada base (InstLibroEmpresasEtiquetas) en la
+    /// observación de sus líneas, las líneas repetidas una vez; termina en el cierre del mes del
+    /// último día.
+    void GetLibroMovimientosEmpresas(const QDate& dteDesde, const QDate& dtehasta, int intCereal, Importe& sngSaldoAnterior,
+                                     bool blnNoCierraMes, int& intRenglon, bool blnNoSaldoAnterior, const Importe& sngMermas,
+                                     const QString& strcereal, const QString& strComprob, bool blnAplicados, qint64 plantaid,
+                                     bool blnFDescarga, const QString& StrBase1, const QString& strBase2, const QString& strBase3,
+                                     const QString& strBase4, int intCantEmpresas);
+    /// Las cartas emitidas en el período (con cereal y destinatario) como salidas en la tabla MFORLIB
+    /// de la carpeta RutaFox + "FORC14": una copia de la tabla con los registros anteriores borrados y
+    /// uno por carta toma su lugar solo completa (una falla deja la tabla como estaba). Sin cartas no
+    /// hace nada; si no, "Proceso Realizado".
+    void ExportarSalidasDbf(const QDate& dteDesde, const QDate& dtehasta);
+    /// El libro de movimientos leído de la tabla MFORLIB (reporte 19): "STOCK LIBRO ANTERIOR" y, al
+    /// cierre del último mes, el ajuste `sngMermas`.
+    void GetLibroMovimientosDbf(const QDate& dteDesde, const QDate& dtehasta, int intCereal, Importe& sngSaldoAnterior,
+                                bool blnNoCierraMes, int& intRenglon, bool blnNoSaldoAnterior, const Importe& sngMermas,
+                                const QString& strcereal, const QString& strComprob);
+    /// El libro de pesaje del período (reporte 89): las pesadas de todas las balanzas (con
+    /// InstLibroPesajeTiqueCP, las cartas con tique) con el libro `lngNro` y la dirección de la balanza
+    /// `balanza` en el encabezado. Sin pesadas no muestra nada.
+    void GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNro, qint64 balanza);
 
     // ---- imágenes (ClsCartasPorteImagenes.cpp)
 

@@ -24,6 +24,14 @@ bool CargarCartaCmd(ClsCartasPorte& cp, qint64 prefijo, qint64 nro) {
     return cp.GetByKey(r.Valor(0));
 }
 
+// El nombre de la especie (vacío si no está).
+QString NombreEspecieCmd(qint64 especie) {
+    Recordset r = basConexiones::GetRs(QStringLiteral("SELECT Nombre FROM ONCCAEspecies WHERE OnccaEspecieId = ?"), {especie});
+    if (r.RecordCount() == 0) return QString();
+    r.MoveFirst();
+    return r.Valor(0).toString().trimmed();
+}
+
 } // namespace
 
 ERP_REGISTRAR {
@@ -78,4 +86,50 @@ ERP_REGISTRAR {
                   if (contrato == 0) throw ErrorErp::Negocio(QStringLiteral("Debe ingresar el número de contrato"));
                   clsCtaCteKg().GetAplicacionesFijacion(contrato, r.Entero(1));
               });
+    // Los libros de granos: el saldo anterior y el renglón de la hoja que se piden; el libro
+    // devuelve el saldo final y el renglón alcanzado (el reporte ofrece arrastrar el saldo).
+    const auto especie = Entero(QStringLiteral("Especie"));
+    const QList<Argumento> libro{desde,
+                                 hasta,
+                                 especie,
+                                 Numero(QStringLiteral("Saldo anterior (kg)")),
+                                 SiNo(QStringLiteral("¿Sin cerrar el último mes?")),
+                                 Entero(QStringLiteral("Renglón de la hoja en que sigue (0 = hoja nueva)")),
+                                 SiNo(QStringLiteral("¿Sin la línea del saldo anterior?")),
+                                 Numero(QStringLiteral("Ajuste por mermas (kg, 0 = ninguno)")),
+                                 Texto(QStringLiteral("Comprobante del ajuste"))};
+    QList<Argumento> cartas = libro;
+    cartas << SiNo(QStringLiteral("¿Salidas por los kilos aplicados?")) << Entero(QStringLiteral("Planta (0 = todas)"))
+           << SiNo(QStringLiteral("¿Por la fecha de descarga?"));
+    Registrar(QStringLiteral("GETLIBROMOVIMIENTOS"), item, cartas, [](const Respuestas& r) {
+        Importe saldo = r.Numero(3);
+        int renglon = int(r.Entero(5));
+        ClsCartasPorte().GetLibroMovimientos(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), saldo, r.SiNo(4), renglon, r.SiNo(6), r.Numero(7),
+                                             NombreEspecieCmd(r.Entero(2)), r.Texto(8), r.SiNo(9), r.Entero(10), r.SiNo(11));
+    });
+    QList<Argumento> empresas = cartas;
+    for (int i = 1; i <= 4; ++i) empresas << Texto(QStringLiteral("Base de la empresa %1 (vacío = ninguna)").arg(i));
+    Registrar(QStringLiteral("GETLIBROMOVIMIENTOSEMPRESAS"), item, empresas, [](const Respuestas& r) {
+        Importe saldo = r.Numero(3);
+        int renglon = int(r.Entero(5));
+        QStringList bases;
+        for (int i = 12; i < 16; ++i)
+            if (!r.Texto(i).trimmed().isEmpty()) bases << r.Texto(i).trimmed();
+        const int cantidad = int(bases.size());
+        while (bases.size() < 4) bases << QString();
+        ClsCartasPorte().GetLibroMovimientosEmpresas(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), saldo, r.SiNo(4), renglon, r.SiNo(6),
+                                                     r.Numero(7), NombreEspecieCmd(r.Entero(2)), r.Texto(8), r.SiNo(9), r.Entero(10),
+                                                     r.SiNo(11), bases[0], bases[1], bases[2], bases[3], cantidad);
+    });
+    Registrar(QStringLiteral("GETLIBROMOVIMIENTOSDBF"), item, libro, [](const Respuestas& r) {
+        Importe saldo = r.Numero(3);
+        int renglon = int(r.Entero(5));
+        ClsCartasPorte().GetLibroMovimientosDbf(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), saldo, r.SiNo(4), renglon, r.SiNo(6), r.Numero(7),
+                                                NombreEspecieCmd(r.Entero(2)), r.Texto(8));
+    });
+    Registrar(QStringLiteral("EXPORTARSALIDASDBF"), item, {desde, hasta},
+              [](const Respuestas& r) { ClsCartasPorte().ExportarSalidasDbf(r.Fecha(0), r.Fecha(1)); });
+    Registrar(QStringLiteral("GETLIBROPESAJE"), item,
+              {desde, hasta, Entero(QStringLiteral("Número del libro")), Entero(QStringLiteral("Balanza (su id)"))},
+              [](const Respuestas& r) { ClsCartasPorte().GetLibroPesaje(r.Fecha(0), r.Fecha(1), r.Entero(2), r.Entero(3)); });
 }

@@ -510,6 +510,32 @@ TEST(ProgramaEntregado, LasDeclaracionesDeGranosSonPalabrasDeLasUtilidades) {
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[3] + " FrmVistaPrevia")) << todo;
 }
 
+TEST(ProgramaEntregado, LosLibrosDeGranosSonPalabrasDeLasUtilidades) {
+    QTemporaryDir dir;
+    // El girasol de octubre de la demostración: el libro de movimientos (al cerrar la vista previa
+    // pregunta si arrastra el saldo: No) y el libro de pesaje de la balanza 1; sin pesadas en junio,
+    // nada. La tabla de salidas no está en la demostración: su mensaje.
+    const QString no = QStringLiteral(">?mensaje=7");
+    const QString octubre = QStringLiteral(">?entrada=01/10/2026>?entrada=31/10/2026");
+    const QStringList pedidos{
+        "mnuHerramientas>Text1=GETLIBROMOVIMIENTOS" + octubre + ">?entrada=4>?entrada=250000" + no + ">?entrada=0" + no +
+            ">?entrada=0>?entrada=" + no + ">?entrada=0" + no + no + ">Command1>Vista",
+        "mnuHerramientas>Text1=GETLIBROPESAJE" + octubre + ">?entrada=1>?entrada=1>Command1>Vista",
+        "mnuHerramientas>Text1=GETLIBROPESAJE>?entrada=01/06/2026>?entrada=30/06/2026>?entrada=1>?entrada=1>Command1",
+        "mnuHerramientas>Text1=EXPORTARSALIDASDBF" + octubre + ">?mensaje=1>Command1"};
+    const Sonda s = CorrerPrograma(dir.path(), pedidos);
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    for (const char* p : {"GETLIBROMOVIMIENTOS", "GETLIBROMOVIMIENTOSEMPRESAS", "GETLIBROMOVIMIENTOSDBF", "EXPORTARSALIDASDBF",
+                          "GETLIBROPESAJE"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + pedidos[0] + " FrmVistaPrevia")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + pedidos[1] + " FrmVistaPrevia")) << todo;
+    EXPECT_FALSE(s.Tiene("abrir " + pedidos[2] + " FrmVistaPrevia")) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Actualiza el Saldo Final para ser tomando como saldo inicial para la próxima impresión?")) << todo;
+    EXPECT_EQ(s.lineas.filter(QRegularExpression("^dialogo mensaje No se encuentra la tabla .*MFORLIB")).size(), 1) << todo;
+}
+
 TEST(ProgramaEntregado, LosListadosDeLaEstacionDeServicioSonPalabrasDeLasUtilidades) {
     QTemporaryDir dir;
     // Las salidas de los surtidores de las planillas de diciembre de la demostración se ven en la vista

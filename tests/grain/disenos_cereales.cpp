@@ -259,9 +259,71 @@ Lista Diseno112() {
     return l;
 }
 
+Lista Diseno19() {
+    Lista l;
+    l.titulo = QStringLiteral("Libro de Movimientos de Granos");
+    l.descripcion = QStringLiteral(
+        "Libro de movimientos de un cereal (ClsCartasPorte.GetLibroMovimientos, GetLibroMovimientosEmpresas y "
+        "GetLibroMovimientosDbf; las líneas las arma LibroMovimientos): un renglón por línea del libro con la fecha, la "
+        "clase, el número, el CUIT y el nombre de la contraparte (o el rótulo de la línea: CIERRE DIARIO, CIERRE MENSUAL, "
+        "TRANSPORTE), los kilos brutos, las entradas y salidas netas, el saldo corrido y la observación (SALDO ANTERIOR, "
+        "SIN MOVIMIENTOS, los ajustes). Los cierres y los transportes ya vienen en las filas: el reporte no suma. En el "
+        "encabezado la empresa, la hoja, el período (FLDDESDE, FLDFIN) y el cereal.");
+    l.apaisado = true;
+    l.hoja = true;
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1000},
+                    {QStringLiteral("Cereal:"), QStringLiteral("fldCereal"), QStringLiteral("Cereal"), 2500}};
+    l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("FEmision"), 850, Fecha},
+                  {QStringLiteral("Tipo"), QStringLiteral("Tipo"), 400},
+                  {QStringLiteral("Número"), QStringLiteral("Nro"), 1250},
+                  {QStringLiteral("CUIT"), QStringLiteral("CUIT"), 1150},
+                  {QStringLiteral("Remitente / Destinatario"), QStringLiteral("Remitente"), 2900},
+                  {QStringLiteral("Bruto"), QStringLiteral("Bruto"), 1000, Kilos, Der},
+                  {QStringLiteral("Entradas"), QStringLiteral("NetoE"), 1000, Kilos, Der},
+                  {QStringLiteral("Salidas"), QStringLiteral("NetoS"), 1000, Kilos, Der},
+                  {QStringLiteral("Saldo"), QStringLiteral("Saldo"), 1100, Kilos, Der},
+                  {QStringLiteral("Observaciones"), QStringLiteral("Observaciones"), 3000}};
+    return l;
+}
+
+Lista Diseno89() {
+    Lista l;
+    l.titulo = QStringLiteral("Libro de Pesaje");
+    l.descripcion = QStringLiteral(
+        "Libro de pesaje (ClsCartasPorte.GetLibroPesaje): un renglón por pesada con la fecha, el tique (balanza y número), "
+        "el remitente (COMPROBATE ANULADO si la carta no tiene número), el transportista, los dominios del chasis y del "
+        "acoplado, el destinatario, con sus CUIT, los tres pesos, la especie, la carta de porte y el chofer. En el "
+        "encabezado la empresa, la hoja, el período (FLDINICIO, FLDFIN), el número del libro (FLDNRO) y la dirección de "
+        "la balanza (lbld).");
+    l.apaisado = true;
+    l.hoja = true;
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDINICIO"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1000},
+                    {QStringLiteral("Libro Nro:"), QStringLiteral("FLDNRO"), QString(), 800},
+                    {QStringLiteral("Balanza:"), QStringLiteral("lbld"), QString(), 4000}};
+    l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 800, Fecha},
+                  {QStringLiteral("Tique"), QStringLiteral("NROTIQUE"), 1150},
+                  {QStringLiteral("Remitente"), QStringLiteral("Remitente"), 1250},
+                  {QStringLiteral("CUIT"), QStringLiteral("RemitenteCUIT"), 950},
+                  {QStringLiteral("Transportista"), QStringLiteral("Transportista"), 1150},
+                  {QStringLiteral("CUIT"), QStringLiteral("TransportistaCUIT"), 950},
+                  {QStringLiteral("Chasis"), QStringLiteral("ChasisDominio"), 650},
+                  {QStringLiteral("Acoplado"), QStringLiteral("AcopladoDominio"), 650},
+                  {QStringLiteral("Destinatario"), QStringLiteral("Destinatario"), 1150},
+                  {QStringLiteral("CUIT"), QStringLiteral("DestinatarioCUIT"), 950},
+                  {QStringLiteral("Bruto"), QStringLiteral("PesoBrutoDescarga"), 700, Kilos, Der},
+                  {QStringLiteral("Tara"), QStringLiteral("PesoTaraDescarga"), 700, Kilos, Der},
+                  {QStringLiteral("Neto"), QStringLiteral("PesoNetoDescarga"), 700, Kilos, Der},
+                  {QStringLiteral("Especie"), QStringLiteral("Especie"), 650},
+                  {QStringLiteral("Carta de porte"), QStringLiteral("nrocartaporte"), 1150},
+                  {QStringLiteral("Chofer"), QStringLiteral("Chofer"), 900}};
+    return l;
+}
+
 std::vector<std::pair<int, Lista>> DisenosCereales() {
-    return {{9, Diseno9()},   {10, Diseno10()}, {20, Diseno20()}, {22, Diseno22()},
-            {35, Diseno35()}, {38, Diseno38()}, {87, Diseno87()}, {112, Diseno112()}};
+    return {{9, Diseno9()},   {10, Diseno10()}, {19, Diseno19()}, {20, Diseno20()}, {22, Diseno22()},
+            {35, Diseno35()}, {38, Diseno38()}, {87, Diseno87()}, {89, Diseno89()}, {112, Diseno112()}};
 }
 
 TEST(DisenosCereales, CadaArchivoDeRPTEsElQueArmaSuDescripcion) {
