@@ -2443,3 +2443,69 @@ INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, 
   ('NC', 'B', 77, 1, 1, '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2810, 20, 1100, 1100, 1200, 22000, 4620, 27820),
   ('PS', 'X', 77, 1, 1, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2811, 60, 1050, 1050, 0, 0, 0, 0),
   ('RS', 'X', 77, 1, 1, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2811, 1800, 1050, 1050, 0, 0, 0, 0);
+
+-- paso 24 demostracion
+-- 09/12/2026 PROVISION INTERNA DE SALIDA X 0009-00000001 (asiento 48000001): FERNANDEZ MARIA LAURA, en
+-- cuenta corriente, con el período de servicio de noviembre; se reimprime desde "Cuenta Corriente".
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, FechaPerDesde_c, FechaPerHasta_c, depositoid_c, usuarioid_c, FecHor_c, transporteid_c, camionid_c) VALUES ('PS', 'X', 9, 1, '2026-12-09 00:00:00', '2027-01-08 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2, 'S', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1, 61, 'MANTENIMIENTO DEL MES DE NOVIEMBRE', 1, 1, 48000001, '', 0, '2026-11-01 00:00:00', '2026-11-30 00:00:00', 1, 1, '2026-12-09 10:00:00', 0, 0);
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d) VALUES ('PS', 'X', 9, 1, '2026-12-09 00:00:00', 1, 1001, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1001), 1, 1, 2, 85000.00, 85000.00, 0, 0, 170000.00, 0, 35700.00, 0, 0, 205700.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 'A', 'S', '');
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d) VALUES ('PS', 'X', 9, 1, '2026-12-09 00:00:00', 2, 1005, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1005), 1, 1, 1, 48000.00, 48000.00, 0, 0, 48000.00, 0, 10080.00, 0, 0, 58080.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 'A', 'S', '');
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, basImp21_t, total21_t, percep_t, perpje_t, codemp_t, ivadif_t, PercepIIBBPje_t) VALUES ('PS', 'X', 9, 1, '2026-12-09 00:00:00', 218000.00, 0, 45780.00, 0, 0, 263780.00, 263780.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 'A', 45780.00, 218000.00, 263780.00, 0, 0, 1, 0, 0);
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto, Cotizacion) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010210'), '01010210', 'PS X 0009-00000001', 'FERNANDEZ MARIA LAURA', 263780.00, 0.00, 48000001, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'PS X 0009-00000001', 'VENTAS DE MERCADERIAS', 0.00, 218000.00, 48000001, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'PS X 0009-00000001', 'IVA DEBITO FISCAL', 0.00, 45780.00, 48000001, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Cuota, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), '2026-12-09 00:00:00', 48000001, 61, 263780.00, 1, 218000.00, 21.00, '2027-01-08 00:00:00', 1, 'X', 9, 1, 'PROVISION INTERNA X 0009-00000001', 263780.00, 0, 0, '2026-12-09 00:00:00');
+-- Taller: la orden 12 (sin artículos, una motobomba descartada) y la orden 13 (con artículos, terminada).
+INSERT INTO OT_TipoOrdenes (tipoordenid, nombre) VALUES (1, 'REPARACION'), (2, 'SERVICE');
+INSERT INTO OT_EstadosOrdenes (estadoordenid, nombre) VALUES (1, 'EN REVISION'), (2, 'TERMINADA');
+INSERT INTO OT_Artefactos (nombre, marcaid, modeloid)
+  SELECT 'MOTOBOMBA 2 HP', m.marcaid, m.ModeloId FROM OT_Modelos m INNER JOIN OT_Marcas k ON m.marcaid = k.MarcaId WHERE k.Codigo = 1 AND m.Codigo = 1;
+INSERT INTO OT_Artefactos (nombre, marcaid, modeloid)
+  SELECT 'GRUPO ELECTROGENO 5 KVA', m.marcaid, m.ModeloId FROM OT_Modelos m INNER JOIN OT_Marcas k ON m.marcaid = k.MarcaId WHERE k.Codigo = 2 AND m.Codigo = 1;
+INSERT INTO OT_OrdenesTrabajo (CODIGO, fechaingreso, clienteid, proveedorid, artefactoid, tipoordenid, estadoordenid, responsableid, tecnicoid,
+  estado, descarte, Final, Pactado, Garantia, FechaPactado, SegunCliente, SegunTecnico, NroSerie, Total, Prioridad, facturanro, remitonro)
+  SELECT 12, '2026-12-04 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), NULL, (SELECT MIN(artefactoid) FROM OT_Artefactos WHERE nombre = 'MOTOBOMBA 2 HP'),
+    1, 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2),
+    'A', 1, 0, 0, 0, NULL, 'NO ARRANCA', 'BOBINADO QUEMADO, NO CONVIENE REPARAR', 'MB-2026-0412', 0, 2, '', '';
+INSERT INTO OT_OrdenesTrabajo (CODIGO, fechaingreso, clienteid, proveedorid, artefactoid, tipoordenid, estadoordenid, responsableid, tecnicoid,
+  estado, descarte, Final, Pactado, Garantia, FechaPactado, SegunCliente, SegunTecnico, NroSerie, Total, Prioridad, facturanro, remitonro)
+  SELECT 13, '2026-12-05 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), NULL, (SELECT MIN(artefactoid) FROM OT_Artefactos WHERE nombre = 'GRUPO ELECTROGENO 5 KVA'),
+    2, 2, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2),
+    'A', 0, 1, 1, 1, '2026-12-11 00:00:00', 'SERVICE DE LAS 200 HORAS', 'CAMBIO DE ACEITE Y BUJIA, PROBADO CON CARGA', 'GE-5-88017', 133000.00, 1, '', '';
+INSERT INTO OT_detalle (ordentrabajoid, articuloid, precio, cantidad)
+  SELECT o.ordentrabajoid, a.ArticuloFacId, 85000.00, 1 FROM OT_OrdenesTrabajo o, ArticulosFac a WHERE o.CODIGO = 13 AND a.Codigo = 1001;
+INSERT INTO OT_detalle (ordentrabajoid, articuloid, precio, cantidad)
+  SELECT o.ordentrabajoid, a.ArticuloFacId, 48000.00, 1 FROM OT_OrdenesTrabajo o, ArticulosFac a WHERE o.CODIGO = 13 AND a.Codigo = 1005;
+-- Eventos: un casamiento en el salón principal con artículos de dos secciones y tres invitados.
+INSERT INTO Ev_TiposEventos (TipoEventoId, nombre) VALUES (1, 'CASAMIENTO'), (2, 'CUMPLEAÑOS');
+INSERT INTO Ev_EstadosEventos (EstadoEventoId, nombre) VALUES (1, 'PRESUPUESTADO'), (2, 'CONFIRMADO');
+INSERT INTO Ev_Salones (SalonId, nombre) VALUES (1, 'SALON PRINCIPAL'), (2, 'QUINCHO');
+INSERT INTO Ev_eventos (nombre, ClienteId, SalonId, TipoEventoId, EstadoEventoId)
+  SELECT 'CASAMIENTO FERNANDEZ - LOPEZ', ClienteId, 1, 1, 2 FROM Clientes WHERE NroCtaCte = 2;
+INSERT INTO Ev_EventoDetalles (EventoId, ArticuloId, cantidad, precio)
+  SELECT e.EventoId, a.ArticuloFacId, 4, 85000.00 FROM Ev_eventos e, ArticulosFac a WHERE e.nombre = 'CASAMIENTO FERNANDEZ - LOPEZ' AND a.Codigo = 1001;
+INSERT INTO Ev_EventoDetalles (EventoId, ArticuloId, cantidad, precio)
+  SELECT e.EventoId, a.ArticuloFacId, 2, 48000.00 FROM Ev_eventos e, ArticulosFac a WHERE e.nombre = 'CASAMIENTO FERNANDEZ - LOPEZ' AND a.Codigo = 1005;
+INSERT INTO Ev_EventoDetalles (EventoId, ArticuloId, cantidad, precio)
+  SELECT e.EventoId, a.ArticuloFacId, 1, 62000.00 FROM Ev_eventos e, ArticulosFac a WHERE e.nombre = 'CASAMIENTO FERNANDEZ - LOPEZ' AND a.Codigo = 1011;
+INSERT INTO ev_invitados (EventoId, Nombre, pago)
+  SELECT EventoId, 'ACOSTA PABLO', 15000.00 FROM Ev_eventos WHERE nombre = 'CASAMIENTO FERNANDEZ - LOPEZ';
+INSERT INTO ev_invitados (EventoId, Nombre, pago)
+  SELECT EventoId, 'BENITEZ CAROLINA', NULL FROM Ev_eventos WHERE nombre = 'CASAMIENTO FERNANDEZ - LOPEZ';
+INSERT INTO ev_invitados (EventoId, Nombre, pago)
+  SELECT EventoId, 'CASTRO DIEGO', 0 FROM Ev_eventos WHERE nombre = 'CASAMIENTO FERNANDEZ - LOPEZ';
+-- El pedido PD X 0009-00000001 de O'HIGGINS HNOS. S.R.L.
+INSERT INTO cabped (tipooo_cp, letraa_cp, sucurs_cp, numero_cp, fecemi_cp, fecvto_cp, codcli_cp, formaa_cp, codven_cp, leyend_cp, estado_cp, contro_cp, factur_cp, pesado_cp)
+  SELECT 'PD', 'X', 9, 1, '2026-12-11 00:00:00', '2026-12-18 00:00:00', ClienteId, 2, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 'ENTREGA EN OBRA', 'A', 0, 0, 0
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO detped (tipooo_dp, letraa_dp, sucurs_dp, numero_dp, fecemi_dp, subnum_dp, codart_dp, codlis_dp, codsub_dp, codund_dp, cantid_dp, presde_dp, precde_dp, pordes_dp, impint_dp, dtorgo_dp, totall_dp, tgravad_dp, tiva21_dp, tiva10_dp, peso_dp) VALUES
+  ('PD', 'X', 9, 1, '2026-12-11 00:00:00', 1, 1001, 1, 1, 1, 3, 85000.00, 85000.00, 0, 0, 0, 308550.00, 255000.00, 53550.00, 0, 0),
+  ('PD', 'X', 9, 1, '2026-12-11 00:00:00', 2, 1005, 1, 1, 1, 2, 48000.00, 48000.00, 0, 0, 0, 116160.00, 96000.00, 20160.00, 0, 0);
+INSERT INTO totped (tipooo_tp, letraa_tp, sucurs_tp, numero_tp, ivains_tp, ivanin_tp, gravad_tp, exento_tp, impint_tp, dtorgo_tp, totall_tp) VALUES
+  ('PD', 'X', 9, 1, 73710.00, 0, 351000.00, 0, 0, 0, 424710.00);
+-- Los gastos de la cotización de exportación número 1 y su contrato número 1.
+INSERT INTO Ex_Gastos (gastoid) VALUES (1), (2);
+INSERT INTO Ex_CotizacionGastos (CotizacionId, gastoid) SELECT CotizacionId, 1 FROM Ex_Cotizacion WHERE numero = 1;
+INSERT INTO Ex_CotizacionGastos (CotizacionId, gastoid) SELECT CotizacionId, 2 FROM Ex_Cotizacion WHERE numero = 1;
+INSERT INTO Ex_CONTRATOS (numero, CotizacionId, compradorid, corredorid) SELECT 1, CotizacionId, compradorid, corredorid FROM Ex_Cotizacion WHERE numero = 1;
