@@ -214,6 +214,10 @@ TEST_P(DocumentosTaller, LaOrdenDeTrabajoEligeSuDisenoSuPrioridadYPreguntaSoloCo
         EXPECT_EQ(p.Numero, c.diseno);
         EXPECT_EQ(Campo(p, "lblprioridad"), QString::fromLatin1(c.texto));
         EXPECT_EQ(p.Copias, 1);
+        if (c.diseno == 576 && c.prioridad == 2) {
+            const QStringList texto = Exportado(p);
+            EXPECT_TRUE(texto.contains(QStringLiteral("10;TORNILLO;3.00;500.00;1,500.00"))) << texto.join('|').toStdString();
+        }
     }
     EXPECT_TRUE(dialogos().Mostrados().empty()) << "sin la marca no pregunta";
 
