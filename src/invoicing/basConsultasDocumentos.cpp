@@ -1,34 +1,17 @@
 #include "invoicing/basConsultasDocumentos.h"
+#include "invoicing/basConsultasImpresion.h"
 #include "core/sesion/Opciones.h"
 #include "invoicing/PrecioExacto.h"
 
 namespace basConsultasDocumentos {
 
 using namespace basImpresionComprobantes;
+using namespace basConsultasImpresion;
 using namespace basPrecioExacto;
 
 namespace {
 
 QVariant V(const Importe& i) { return QVariant::fromValue(i); }
-
-QString NumeroComoTexto(const QString& columna) { return QStringLiteral("COALESCE(TRIM(CAST(%1 AS VARCHAR(20))), '')").arg(columna); }
-// Calle, un blanco y el número recortado (nada cuando no tiene).
-QString CalleNumero(const QString& parte) {
-    return QStringLiteral("COALESCE(%1.Calle, '') || ' ' || %2").arg(parte, NumeroComoTexto(parte + QStringLiteral(".Nro")));
-}
-QString PisoDepto(const QString& parte) { return QStringLiteral("COALESCE(%1.Piso, '') || ' ' || COALESCE(%1.Dpto, '')").arg(parte); }
-QString CasoForma(const QString& columna) {
-    return QStringLiteral("CASE %1 WHEN 1 THEN '%2' WHEN 2 THEN '%3' END").arg(columna, NombreForma(1), NombreForma(2));
-}
-
-// El factor del IVA del renglón: 1.105 (código 2), 1.21 (código 3), 1.
-Importe FactorIva(const Recordset& f, const char* codigo) {
-    switch (f.Valor(QLatin1String(codigo)).toInt()) {
-    case 2: return Importe::DesdeDiezmilesimos(11050);
-    case 3: return Importe::DesdeDiezmilesimos(12100);
-    default: return Importe(1);
-    }
-}
 
 } // namespace
 

@@ -10,8 +10,6 @@ namespace basConsultasImpresion {
 using namespace basImpresionComprobantes;
 using namespace basPrecioExacto;
 
-namespace {
-
 // ---- textos armados en la consulta (iguales en los dos motores)
 
 QString NumeroComoTexto(const QString& columna) {
@@ -49,6 +47,8 @@ Importe FactorIva(const Recordset& f, const char* codigo) {
     default: return Importe(1);
     }
 }
+
+namespace {
 
 // ¿Parte inscripta (los precios sin IVA)? Condición frente al IVA 1 o 6.
 bool ParteA(const Recordset& f) {

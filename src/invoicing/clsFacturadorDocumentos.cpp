@@ -36,6 +36,14 @@ QString Texto(const Recordset& rs, const char* columna) {
     return v.isNull() ? QString() : Formato::Texto(v).trimmed();
 }
 
+// Sin filas, el aviso; si no, la vista previa del diseño (con el correo de la parte si se nombra su columna).
+void Mostrar(Recordset rs, const QString& sinDatos, int diseno, const char* columnaEmail = nullptr) {
+    if (SinFilas(rs, sinDatos)) return;
+    rs.MoveFirst();
+    clsReportServer srv;
+    srv.ShowReportRS(diseno, rs, true, 1, false, columnaEmail ? Texto(rs, columnaEmail) : QString());
+}
+
 } // namespace
 
 void clsFacturador::Imprimir_OT(qint32 ordentrabajoid, bool mensaje) {
@@ -74,55 +82,35 @@ void clsFacturador::Imprimir_OT(qint32 ordentrabajoid, bool mensaje) {
 void clsFacturador::Imprimir_Eventos(qint32 EventoId) {
     try {
         const basLibros::Sql s = basConsultasDocumentos::Evento(EventoId);
-        Recordset rs = basConexiones::GetRs(s.texto, s.valores);
-        if (SinFilas(rs, SinDatos)) return;
-        rs.MoveFirst();
-        clsReportServer srv;
-        srv.ShowReportRS(588, rs, true, 1);
+        Mostrar(basConexiones::GetRs(s.texto, s.valores), SinDatos, 588);
     }
     ERP_RELANZAR(QStringLiteral("clsFacturador.Imprimir_Eventos"))
 }
 
 void clsFacturador::Imprimir_Invitados_Eventos(qint32 EventoId) {
     try {
-        Recordset rs = basConsultasDocumentos::Invitados(EventoId).Leer();
-        if (SinFilas(rs, SinDatos)) return;
-        rs.MoveFirst();
-        clsReportServer srv;
-        srv.ShowReportRS(590, rs, true, 1);
+        Mostrar(basConsultasDocumentos::Invitados(EventoId).Leer(), SinDatos, 590);
     }
     ERP_RELANZAR(QStringLiteral("clsFacturador.Imprimir_Invitados_Eventos"))
 }
 
 void clsFacturador::Imprimir_Pedidos(const QString& Tipooo, qint16 SUCURS, qint32 NUMERO) {
     try {
-        Recordset rs = basConsultasDocumentos::Pedido(Tipooo, SUCURS, NUMERO).Leer();
-        if (SinFilas(rs, SinDatosVerifique)) return;
-        rs.MoveFirst();
-        clsReportServer srv;
-        srv.ShowReportRS(426, rs, true, 1, false, Texto(rs, "email"));
+        Mostrar(basConsultasDocumentos::Pedido(Tipooo, SUCURS, NUMERO).Leer(), SinDatosVerifique, 426, "email");
     }
     ERP_RELANZAR(QStringLiteral("clsFacturador.Imprimir_Pedidos"))
 }
 
 void clsFacturador::Imprimir_Cotizacion(qint32 CotizacionId) {
     try {
-        Recordset rs = basConsultasDocumentos::Exportacion(CotizacionId, false).Leer();
-        if (SinFilas(rs, SinDatosVerifique)) return;
-        rs.MoveFirst();
-        clsReportServer srv;
-        srv.ShowReportRS(542, rs, true);
+        Mostrar(basConsultasDocumentos::Exportacion(CotizacionId, false).Leer(), SinDatosVerifique, 542);
     }
     ERP_RELANZAR(QStringLiteral("clsFacturador.Imprimir_Cotizacion"))
 }
 
 void clsFacturador::Imprimir_ExContratos(qint32 NUMERO) {
     try {
-        Recordset rs = basConsultasDocumentos::Exportacion(NUMERO, true).Leer();
-        if (SinFilas(rs, SinDatosVerifique)) return;
-        rs.MoveFirst();
-        clsReportServer srv;
-        srv.ShowReportRS(546, rs, true);
+        Mostrar(basConsultasDocumentos::Exportacion(NUMERO, true).Leer(), SinDatosVerifique, 546);
     }
     ERP_RELANZAR(QStringLiteral("clsFacturador.Imprimir_ExContratos"))
 }

@@ -109,12 +109,15 @@ void transferir(Transferencia& t) {
     t.codigo = CorrerCurl(c, t.respuesta, enc);
 }
 
-QString describir(const Transferencia& t) {
-    if (t.excedido) return QStringLiteral("La respuesta del servidor es demasiado grande");
-    switch (t.codigo) {
+// La falla de una transferencia en castellano; `protocolos` los permitidos, para el aviso.
+QString describirCodigo(CURLcode codigo, const char* detalle, const char* protocolos) {
+    switch (codigo) {
     case CURLE_OK: return QString();
     case CURLE_UNSUPPORTED_PROTOCOL:
-        return QStringLiteral("La dirección no usa un protocolo permitido (solo https)");
+        return QStringLiteral("La dirección no usa un protocolo permitido (solo %1)").arg(QLatin1String(protocolos));
+    case CURLE_LOGIN_DENIED: return QStringLiteral("El servidor no aceptó el usuario y la contraseña");
+    case CURLE_REMOTE_ACCESS_DENIED: return QStringLiteral("El servidor no permitió el acceso a la carpeta");
+    case CURLE_UPLOAD_FAILED: return QStringLiteral("El servidor no aceptó el archivo");
     case CURLE_URL_MALFORMAT: return QStringLiteral("La dirección del servidor no es válida");
     case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("No se encontró el servidor");
     case CURLE_COULDNT_CONNECT: return QStringLiteral("No se pudo conectar con el servidor");
@@ -124,8 +127,13 @@ QString describir(const Transferencia& t) {
     case CURLE_SSL_CONNECT_ERROR: return QStringLiteral("No se pudo establecer la conexión segura con el servidor");
     default: break;
     }
-    const QString d = QString::fromUtf8(t.detalle).trimmed();
+    const QString d = QString::fromUtf8(detalle).trimmed();
     return QStringLiteral("Falló la comunicación con el servidor") + (d.isEmpty() ? QString() : QStringLiteral(" (") + d + ')');
+}
+
+QString describir(const Transferencia& t) {
+    if (t.excedido) return QStringLiteral("La respuesta del servidor es demasiado grande");
+    return describirCodigo(t.codigo, t.detalle, "https");
 }
 
 } // namespace
@@ -260,21 +268,7 @@ Respuesta SubirFtp(const SubidaFtp& subida) {
     std::fill(s.password.begin(), s.password.end(), '\0');
     r.codigo = s.respuesta;
     r.completa = s.codigo == CURLE_OK && s.enviado == s.datos.size();
-    if (!r.completa) {
-        switch (s.codigo) {
-        case CURLE_URL_MALFORMAT: r.error = QStringLiteral("La dirección del servidor no es válida"); break;
-        case CURLE_COULDNT_RESOLVE_HOST: r.error = QStringLiteral("No se encontró el servidor"); break;
-        case CURLE_COULDNT_CONNECT: r.error = QStringLiteral("No se pudo conectar con el servidor"); break;
-        case CURLE_OPERATION_TIMEDOUT: r.error = QStringLiteral("El servidor no respondió a tiempo"); break;
-        case CURLE_LOGIN_DENIED: r.error = QStringLiteral("El servidor no aceptó el usuario y la contraseña"); break;
-        case CURLE_REMOTE_ACCESS_DENIED: r.error = QStringLiteral("El servidor no permitió entrar en la carpeta ") + subida.carpeta; break;
-        case CURLE_UPLOAD_FAILED: r.error = QStringLiteral("El servidor no aceptó el archivo"); break;
-        default: {
-            const QString d = QString::fromUtf8(s.detalle).trimmed();
-            r.error = QStringLiteral("Falló la comunicación con el servidor") + (d.isEmpty() ? QString() : QStringLiteral(" (") + d + ')');
-        }
-        }
-    }
+    if (!r.completa) r.error = s.codigo == CURLE_OK ? QStringLiteral("El servidor no recibió el archivo entero") : describirCodigo(s.codigo, s.detalle, "ftp");
     return r;
 }
 
