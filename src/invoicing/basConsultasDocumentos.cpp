@@ -30,11 +30,9 @@ ConsultaImpresion Provision(const QString& tipo, qint64 punto, qint64 numero, co
         .Sql(QStringLiteral("piso"), PisoDepto(QStringLiteral("k")))
         .Sql(QStringLiteral("nombrefantasia"), QStringLiteral("k.NombreFantasia"))
         .Sql(QStringLiteral("Localidad"), QStringLiteral("k.Localidad"))
-        .Sql(QStringLiteral("Zona"), QStringLiteral("se.Nombre"))
-        .Sql(QStringLiteral("nombre_iva"), QStringLiteral("r.Nombre"))
-        .Sql(QStringLiteral("cuit"), QStringLiteral("k.CUIT"))
-        .Sql(QStringLiteral("ingbrutosnro"), QStringLiteral("k.IngBrutosNro"))
-        .Columnas(QStringLiteral("d"), {"codart_d"})
+        .Sql(QStringLiteral("Zona"), QStringLiteral("se.Nombre"));
+    ColumnasImpositivasParte(q);
+    q.Columnas(QStringLiteral("d"), {"codart_d"})
         .Sql(QStringLiteral("nombre_art"), QStringLiteral("a.Nombre"))
         .Columnas(QStringLiteral("d"), {"cantid_d", "canti2_d", "presde_d", "precde_d", "pordes_d", "impint_d", "dtorgo_d", "codund_d"})
         .Auxiliar(QStringLiteral("ivains_articulo"), QStringLiteral("ai.ivains"))
@@ -44,19 +42,13 @@ ConsultaImpresion Provision(const QString& tipo, qint64 punto, qint64 numero, co
                        return V(ProductoRedondeado(ImporteDe(f, "precde_d"), Importe(1) + ImporteDe(f, "ivains_articulo") / Importe(100), 4));
                    })
         .Columnas(QStringLiteral("d"), {"totall_d"})
-        .Columnas(QStringLiteral("t"), {"ivains_t", "ivanin_t", "gravad_t", "exento_t", "impint_t", "dtorgo_t", "totall_t"})
-        .Sql(QStringLiteral("porcentaje"), QStringLiteral("ii.Porcentaje"))
-        .Sql(QStringLiteral("importe"), QStringLiteral("ii.IMPORTE"))
-        .Sql(QStringLiteral("ivains"), QStringLiteral("ai.ivains"))
-        .Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"))
-        .Columnas(QStringLiteral("a"), {"coeficiente1", "coeficiente2"})
-        .Sql(QStringLiteral("codbarra"), QStringLiteral("a.CodBarra"))
-        .Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"))
-        .Sql(QStringLiteral("fax"), QStringLiteral("k.Fax"))
-        .Sql(QStringLiteral("email"), QStringLiteral("k.Email"))
-        .Sql(QStringLiteral("web"), QStringLiteral("k.WEB"))
-        .Sql(QStringLiteral("Observaciones"), QStringLiteral("k.Observaciones"))
-        .Sql(QStringLiteral("articuloseccion"), QStringLiteral("sa.Nombre"))
+        .Columnas(QStringLiteral("t"), {"ivains_t", "ivanin_t", "gravad_t", "exento_t", "impint_t", "dtorgo_t", "totall_t"});
+    ColumnasImpuestoInterno(q);
+    q.Sql(QStringLiteral("ivains"), QStringLiteral("ai.ivains")).Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"));
+    ColumnasCoeficientes(q);
+    q.Sql(QStringLiteral("codbarra"), QStringLiteral("a.CodBarra")).Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
+    ColumnasContacto(q);
+    q.Sql(QStringLiteral("articuloseccion"), QStringLiteral("sa.Nombre"))
         .Sql(QStringLiteral("articuloseccioncod"), QStringLiteral("sa.Codigo"))
         .Sql(QStringLiteral("articulolinea"), QStringLiteral("la.Nombre"))
         .Sql(QStringLiteral("articulolineacod"), QStringLiteral("la.Codigo"))
@@ -97,12 +89,10 @@ ConsultaImpresion Provision(const QString& tipo, qint64 punto, qint64 numero, co
         .Calculada(QStringLiteral("impint"), [](const Recordset& f) { return Cociente(f, "impint_d", "cantid_d"); });
 
     q.Desde(QStringLiteral(
-        "CabFac c INNER JOIN TotFac t ON t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c "
-        "AND t.numero_t = c.numero_c AND t.fecemi_t = c.fecemi_c "
-        "INNER JOIN Clientes k ON k.ClienteId = c.codcli_c "
-        "LEFT JOIN (DetFac d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d) ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c "
-        "AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c AND d.fecemi_d = c.fecemi_c "
-        "LEFT JOIN PreciosFac p ON p.ArticuloFacId = a.ArticuloFacId AND p.ListaId = d.codlis_d AND p.SubListaId = d.codsub_d "
+        "CabFac c INNER JOIN TotFac t ON ") + QLatin1String(UnionTotalesVenta) + QStringLiteral(
+        " INNER JOIN Clientes k ON k.ClienteId = c.codcli_c "
+        "LEFT JOIN (DetFac d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d) ON ") + QLatin1String(UnionRenglonesVenta) + QStringLiteral(
+        " LEFT JOIN PreciosFac p ON p.ArticuloFacId = a.ArticuloFacId AND p.ListaId = d.codlis_d AND p.SubListaId = d.codsub_d "
         "LEFT JOIN Unidades u ON u.UnidadId = d.codund_d "
         "LEFT JOIN AFIPIVA ai ON ai.AfipIvaId = a.afipivaid "
         "LEFT JOIN ImpuestoInt ii ON ii.ImpuestoIntId = a.impuestointid "
@@ -227,25 +217,18 @@ ConsultaImpresion Pedido(const QString& tipo, qint64 punto, qint64 numero) {
                                           QStringLiteral(" || ' - ' || COALESCE(k.Localidad, '') END"))
         .Sql(QStringLiteral("codpostal"), QStringLiteral("k.CodPostal"))
         .Sql(QStringLiteral("piso"), PisoDepto(QStringLiteral("k")))
-        .Sql(QStringLiteral("tel1"), QStringLiteral("k.Tel1"))
-        .Sql(QStringLiteral("nombre_iva"), QStringLiteral("r.Nombre"))
-        .Sql(QStringLiteral("cuit"), QStringLiteral("k.CUIT"))
-        .Sql(QStringLiteral("ingbrutosnro"), QStringLiteral("k.IngBrutosNro"))
-        .Columnas(QStringLiteral("d"), {"codart_dp"})
+        .Sql(QStringLiteral("tel1"), QStringLiteral("k.Tel1"));
+    ColumnasImpositivasParte(q);
+    q.Columnas(QStringLiteral("d"), {"codart_dp"})
         .Sql(QStringLiteral("nombre_art"), QStringLiteral("a.Nombre"))
         .Columnas(QStringLiteral("d"), {"cantid_dp", "presde_dp", "precde_dp", "pordes_dp", "impint_dp", "dtorgo_dp", "codund_dp", "totall_dp"})
-        .Columnas(QStringLiteral("t"), {"ivains_tp", "ivanin_tp", "gravad_tp", "exento_tp", "impint_tp", "dtorgo_tp", "totall_tp"})
-        .Sql(QStringLiteral("porcentaje"), QStringLiteral("ii.Porcentaje"))
-        .Sql(QStringLiteral("importe"), QStringLiteral("ii.IMPORTE"))
-        .Sql(QStringLiteral("ivains"), QStringLiteral("ai.ivains"))
-        .Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"))
-        .Columnas(QStringLiteral("a"), {"coeficiente1", "coeficiente2"})
-        .Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"))
-        .Sql(QStringLiteral("fax"), QStringLiteral("k.Fax"))
-        .Sql(QStringLiteral("email"), QStringLiteral("k.Email"))
-        .Sql(QStringLiteral("web"), QStringLiteral("k.WEB"))
-        .Sql(QStringLiteral("Observaciones"), QStringLiteral("k.Observaciones"))
-        .Columnas(QStringLiteral("d"), {"subnum_dp"})
+        .Columnas(QStringLiteral("t"), {"ivains_tp", "ivanin_tp", "gravad_tp", "exento_tp", "impint_tp", "dtorgo_tp", "totall_tp"});
+    ColumnasImpuestoInterno(q);
+    q.Sql(QStringLiteral("ivains"), QStringLiteral("ai.ivains")).Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"));
+    ColumnasCoeficientes(q);
+    q.Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
+    ColumnasContacto(q);
+    q.Columnas(QStringLiteral("d"), {"subnum_dp"})
         .Columnas(QStringLiteral("c"), {"formaa_cp", "codven_cp"})
         .Columnas(QStringLiteral("d"), {"tgravad_dp", "tiva21_dp", "tiva10_dp"})
         .Sql(QStringLiteral("cantbulto"), QStringLiteral("a.CantBulto"))

@@ -34,6 +34,23 @@ QString CasoForma(const QString& columna);
 /// El factor del IVA del renglón por la columna del código: 1.105 (2), 1.21 (3), 1.
 Importe FactorIva(const Recordset& f, const char* codigo);
 
+// ---- grupos de columnas y uniones que comparten los impresos (alias k la parte, a el artículo,
+// r su condición frente al IVA, ii el impuesto interno; c, d y t el comprobante de venta)
+
+/// La parte: cuenta, documento y nombre.
+void ColumnasParte(ConsultaImpresion& q);
+/// La condición frente al IVA, el CUIT y los ingresos brutos de la parte.
+void ColumnasImpositivasParte(ConsultaImpresion& q);
+/// El impuesto interno del artículo (porcentaje e importe).
+void ColumnasImpuestoInterno(ConsultaImpresion& q);
+/// Los coeficientes del artículo.
+void ColumnasCoeficientes(ConsultaImpresion& q);
+/// Fax, correo, web y observaciones de la parte.
+void ColumnasContacto(ConsultaImpresion& q);
+/// Los renglones (d) y los totales (t) con el encabezado (c) de un comprobante de venta.
+extern const char* const UnionRenglonesVenta;
+extern const char* const UnionTotalesVenta;
+
 /// La clave de un comprobante con su fecha de emisión (inválida: no encuentra nada).
 struct ClaveComprobante {
     QString tipo, letra;
