@@ -10,8 +10,6 @@ namespace basConsultasImpresion {
 using namespace basImpresionComprobantes;
 using namespace basPrecioExacto;
 
-namespace {
-
 // ---- textos armados en la consulta (iguales en los dos motores)
 
 QString NumeroComoTexto(const QString& columna) {
@@ -49,6 +47,8 @@ Importe FactorIva(const Recordset& f, const char* codigo) {
     default: return Importe(1);
     }
 }
+
+namespace {
 
 // ¿Parte inscripta (los precios sin IVA)? Condición frente al IVA 1 o 6.
 bool ParteA(const Recordset& f) {
@@ -92,6 +92,8 @@ void CondicionClave(ConsultaImpresion& q, const QString& sufijo, const ClaveComp
             {c.tipo, c.letra, c.punto, c.numero, c.emision, c.emision.isValid() ? c.emision.addDays(1) : QDate()});
 }
 
+} // namespace
+
 // ---- grupos de columnas que comparten los impresos
 
 // La parte: cuenta, documento y nombre.
@@ -120,6 +122,13 @@ void ColumnasContacto(ConsultaImpresion& q) {
         .Sql(QStringLiteral("Observaciones"), QStringLiteral("k.Observaciones"));
 }
 
+const char* const UnionRenglonesVenta = "d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c "
+                                        "AND d.numero_d = c.numero_c AND d.fecemi_d = c.fecemi_c";
+const char* const UnionTotalesVenta = "t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c "
+                                      "AND t.numero_t = c.numero_c AND t.fecemi_t = c.fecemi_c";
+
+namespace {
+
 // La alícuota del renglón (21 si no tiene), el artículo, sus coeficientes, la unidad y el contacto.
 void ColumnasAlicuotaArticuloYContacto(ConsultaImpresion& q) {
     q.Sql(QStringLiteral("ivains"), QStringLiteral("CASE WHEN COALESCE(ai.ivains, 0) = 0 THEN 21 ELSE ai.ivains END"))
@@ -138,11 +147,6 @@ void ColumnasMoneda(ConsultaImpresion& q) {
         .Sql(QStringLiteral("leyenda"), QStringLiteral("m.leyenda"))
         .Sql(QStringLiteral("cotizacion"), QStringLiteral("m.cotizacion"));
 }
-
-const char* const UnionRenglonesVenta = "d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c "
-                                        "AND d.numero_d = c.numero_c AND d.fecemi_d = c.fecemi_c";
-const char* const UnionTotalesVenta = "t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c "
-                                      "AND t.numero_t = c.numero_c AND t.fecemi_t = c.fecemi_c";
 
 } // namespace
 

@@ -10,10 +10,46 @@
 #include "invoicing/basImpresionComprobantes.h"
 #include <QDate>
 #include <QString>
+#include <functional>
+#include <initializer_list>
 
 namespace basConsultasImpresion {
 
 using basImpresionComprobantes::ConsultaImpresion;
+
+// ---- textos armados en la consulta (iguales en los dos motores) y cuentas de un renglón
+
+/// El número de la columna como texto recortado (vacío si es Null).
+QString NumeroComoTexto(const QString& columna);
+/// Calle, un blanco y el número de la parte (alias `parte`; nada si no tiene).
+QString CalleNumero(const QString& parte);
+/// Calle, número, " - " y localidad.
+QString Direccion(const QString& parte);
+/// Piso, un blanco y departamento.
+QString PisoDepto(const QString& parte);
+/// El nombre de cada tipo de la lista por `nombre` (un CASE con constantes del código).
+QString CasoTipo(const QString& columna, const std::function<QString(const QString&)>& nombre, std::initializer_list<const char*> tipos);
+/// "Contado" (1), "Cta. Cte." (2).
+QString CasoForma(const QString& columna);
+/// El factor del IVA del renglón por la columna del código: 1.105 (2), 1.21 (3), 1.
+Importe FactorIva(const Recordset& f, const char* codigo);
+
+// ---- grupos de columnas y uniones que comparten los impresos (alias k la parte, a el artículo,
+// r su condición frente al IVA, ii el impuesto interno; c, d y t el comprobante de venta)
+
+/// La parte: cuenta, documento y nombre.
+void ColumnasParte(ConsultaImpresion& q);
+/// La condición frente al IVA, el CUIT y los ingresos brutos de la parte.
+void ColumnasImpositivasParte(ConsultaImpresion& q);
+/// El impuesto interno del artículo (porcentaje e importe).
+void ColumnasImpuestoInterno(ConsultaImpresion& q);
+/// Los coeficientes del artículo.
+void ColumnasCoeficientes(ConsultaImpresion& q);
+/// Fax, correo, web y observaciones de la parte.
+void ColumnasContacto(ConsultaImpresion& q);
+/// Los renglones (d) y los totales (t) con el encabezado (c) de un comprobante de venta.
+extern const char* const UnionRenglonesVenta;
+extern const char* const UnionTotalesVenta;
 
 /// La clave de un comprobante con su fecha de emisión (inválida: no encuentra nada).
 struct ClaveComprobante {

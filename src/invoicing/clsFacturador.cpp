@@ -10,8 +10,6 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/clsSistema.h"
 #include "core/base/basError.h"
-#include "reports/ConfigCorreo.h"
-#include "reports/CorreoReporte.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -130,26 +128,4 @@ ERP_REGISTRAR {
     FrmUtilerias::Comandos().Registrar(QStringLiteral("SQL_"), [](const QString& texto) {
         return clsFacturador().EjecutarSQL_(texto);
     });
-}
-
-bool clsFacturador::Enviar_Mail(const QString& Destino, const QString& Asunto, const QString& Mensaje, const QString& Adjunto,
-                                bool blnNoConfirmar, const QString& EmailOrigen) {
-    try {
-        if (Destino.trimmed().size() <= 7) return false;
-        const ConfigCorreo config = ConfigCorreo::Leer(Sistema().strBaseSistema);
-        if (!config.leida || !config.Completa()) {
-            if (!blnNoConfirmar)
-                Dialogos::Mensaje(QStringLiteral("Existen datos incompletos completar el envío de mail"), Dialogos::Informacion);
-            else
-                basError::GrabarErrores(QStringLiteral("Faltan los datos de la cuenta de correo"), 0,
-                                        QStringLiteral("clsFacturador.Enviar_Mail"), 0);
-            return false;
-        }
-        return CorreoReporte::EnviarConDatos(config, Destino.trimmed(), Asunto, Mensaje, Adjunto, !blnNoConfirmar,
-                                             EmailOrigen.trimmed());
-    } catch (...) {
-        const ErrorErp e = Err::Actual();
-        basError::GrabarErrores(e.Description, e.Number, e.Source + QStringLiteral(" | clsFacturador.Enviar_Mail"), 0);
-        return false;
-    }
 }

@@ -10,9 +10,13 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class Grilla;
 class Progreso;
+class clsCDOmail;
+class ConfigCorreo;
+namespace Reportes { struct DocumentoPaginas; }
 
 /// Pedido de un comprobante de venta de un cliente a la creación de comprobantes: encabezado y
 /// renglones (un elemento por renglón; sin el de sobra del arreglo original).
@@ -55,13 +59,68 @@ public:
     ///   "SQL_IniciaStock"        pide la fecha de inicio del stock y reinicia el stock desde ella.
     /// true cuando el comando corrió; otro texto, o una fecha inválida, da false.
     bool EjecutarSQL_(const QString& Comando);
-    /// Envía un mensaje con un adjunto por la cuenta de correo de la empresa (ConfigCorreo de la base
-    /// de seguridad), con la firma de la cuenta al final. Nada si el destino recortado tiene 7
-    /// caracteres o menos. Sin contraseña guardada la pide (enmascarada). `blnNoConfirmar`: sin avisos.
-    /// `EmailOrigen` vacío = la cuenta de la configuración. Ninguna falla sale de acá (queda en el
-    /// registro de errores). Devuelve si el servidor aceptó el mensaje.
+    // ---- Envío de comprobantes por correo, PDF y enlace por mensaje (clsFacturadorCorreo.cpp,
+    // clsFacturadorEnvios.cpp; los valores de la instalación en basEnviosComprobantes.h).
+
+    /// Envía un mensaje con sus adjuntos (rutas separadas por ";") por la cuenta de correo de la
+    /// empresa (ConfigCorreo de la base de seguridad). Lo que falta en los datos de correo toma su
+    /// valor de reserva: el servidor de la instalación, el puerto "465", la cuenta del proveedor del
+    /// sistema. `EmailOrigen` no vacío = sale por la cuenta del proveedor. Detrás del texto, la firma
+    /// de la cuenta y, por la cuenta del proveedor, su pie. Nada si el destino recortado tiene 7
+    /// caracteres o menos, si no es una lista de direcciones o si el asunto tiene un salto de línea.
+    /// Sin contraseña guardada la pide (enmascarada); con `blnNoConfirmar` no pregunta ni avisa nada:
+    /// sin contraseña no envía y lo anota en el registro de errores. Ninguna falla sale de acá.
+    /// Devuelve si el servidor aceptó el mensaje.
     bool Enviar_Mail(const QString& Destino, const QString& Asunto, const QString& Mensaje, const QString& Adjunto,
                      bool blnNoConfirmar, const QString& EmailOrigen);
+    /// Llena el mensaje como lo envía Enviar_Mail (sin enviarlo); false si no se debe enviar (el
+    /// motivo ya se avisó o se anotó).
+    bool ArmarMail(clsCDOmail& m, const ConfigCorreo& config, const QString& Destino, const QString& Asunto, const QString& Mensaje,
+                   const QString& Adjunto, bool blnNoConfirmar, const QString& EmailOrigen);
+    /// Avisa por correo al cliente el estado de una orden de trabajo, por la cuenta de la empresa (sin
+    /// valores de reserva: con datos de correo incompletos, "Existen datos incompletos para esta
+    /// operación"). Sin correo del cliente no hace nada.
+    void Enviar_OT_Mail(qint32 ordentrabajoid);
+    /// Los avisos del envío: el error con su número como título, y "Mensaje enviado".
+    void oMail_Error(const QString& Descripcion, const QVariant& NUMERO);
+    void oMail_EnvioCompleto();
+    /// Escribe las páginas de un reporte armado como PDF en la carpeta `Destino` (terminada en "/")
+    /// con el nombre dado. Sin la carpeta: "Rcuerde crear la carpeta FacturasPDF" y false. false
+    /// también si no quedó escrito ningún archivo.
+    bool ExportarPDF(const Reportes::DocumentoPaginas& Report, const QString& Destino, const QString& NombreArchivo);
+    /// Entrega un PDF a un celular: lo sube al servidor de documentos con su nombre y, confirmada la
+    /// subida, abre el enlace del servicio de mensajes con el texto (y el enlace de descarga si el
+    /// nombre empieza con "Ftp_"). Nada si el número no tiene 10 caracteres. Si la subida falla: "No
+    /// se pudo enviar el archivo: " + el motivo, y no se abre nada. Devuelve si se abrió el enlace.
+    bool EnviarEnlaceMensaje(const QString& NombreArchivo, const QString& RutaArchivo, const QString& NroCelu,
+                             const QString& NombreReporte);
+
+    // ---- Provisiones internas y documentos fuera de los comprobantes (clsFacturadorProvision.cpp,
+    // clsFacturadorDocumentos.cpp). Las fallas suben a quien llama.
+
+    /// Provisión interna PS o PE (509): período de servicio (ProvisionPeriodoServicio), número de
+    /// espera, saldo anterior, distribución; `Copies` menor que 2 = 1; `formato` 2 = PDF por enlace
+    /// de mensaje en lugar de imprimir. La clave no lleva la letra.
+    void Imprimir_ProvInt(const QString& Tipooo, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi, bool Previsualiza, qint16 Copies,
+                          qint16 formato);
+    /// Orden de trabajo: 586 sin renglones, 576 con; con `mensaje` y un celular de 10 caracteres
+    /// ofrece avisarle al cliente por mensaje.
+    void Imprimir_OT(qint32 ordentrabajoid, bool mensaje);
+    /// Presupuesto de un evento (588): cada sección con su título antes de sus artículos.
+    void Imprimir_Eventos(qint32 EventoId);
+    /// Invitados de un evento con la marca de pago (590).
+    void Imprimir_Invitados_Eventos(qint32 EventoId);
+    /// Pedido de las tablas de pedidos (426), cualquiera sea su letra.
+    void Imprimir_Pedidos(const QString& Tipooo, qint16 SUCURS, qint32 NUMERO);
+    /// Cotización de exportación con sus gastos y productos (542).
+    void Imprimir_Cotizacion(qint32 CotizacionId);
+    /// Contrato de exportación con los gastos y productos de su cotización (546).
+    void Imprimir_ExContratos(qint32 NUMERO);
+    /// El número de la próxima cotización de exportación (1 si no hay ninguna).
+    qint32 UltimoNroCotizacion();
+
+    /// El mensaje en curso (vacío entre envíos).
+    std::shared_ptr<clsCDOmail> oMail;
 
     /// Intereses de los débitos vencidos y abiertos de la cuenta corriente (Cancelado 0 o vacío,
     /// DH distinto de 0) que vencen entre `dteDesde` y `dtehasta` y se emitieron antes del

@@ -1,11 +1,14 @@
 #include "core/base/basWeb.h"
 #include "core/base/Curl.h"
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QThread>
 #include <curl/curl.h>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -106,12 +109,15 @@ void transferir(Transferencia& t) {
     t.codigo = CorrerCurl(c, t.respuesta, enc);
 }
 
-QString describir(const Transferencia& t) {
-    if (t.excedido) return QStringLiteral("La respuesta del servidor es demasiado grande");
-    switch (t.codigo) {
+// La falla de una transferencia en castellano; `protocolos` los permitidos, para el aviso.
+QString describirCodigo(CURLcode codigo, const char* detalle, const char* protocolos) {
+    switch (codigo) {
     case CURLE_OK: return QString();
     case CURLE_UNSUPPORTED_PROTOCOL:
-        return QStringLiteral("La dirección no usa un protocolo permitido (solo https)");
+        return QStringLiteral("La dirección no usa un protocolo permitido (solo %1)").arg(QLatin1String(protocolos));
+    case CURLE_LOGIN_DENIED: return QStringLiteral("El servidor no aceptó el usuario y la contraseña");
+    case CURLE_REMOTE_ACCESS_DENIED: return QStringLiteral("El servidor no permitió el acceso a la carpeta");
+    case CURLE_UPLOAD_FAILED: return QStringLiteral("El servidor no aceptó el archivo");
     case CURLE_URL_MALFORMAT: return QStringLiteral("La dirección del servidor no es válida");
     case CURLE_COULDNT_RESOLVE_HOST: return QStringLiteral("No se encontró el servidor");
     case CURLE_COULDNT_CONNECT: return QStringLiteral("No se pudo conectar con el servidor");
@@ -121,8 +127,13 @@ QString describir(const Transferencia& t) {
     case CURLE_SSL_CONNECT_ERROR: return QStringLiteral("No se pudo establecer la conexión segura con el servidor");
     default: break;
     }
-    const QString d = QString::fromUtf8(t.detalle).trimmed();
+    const QString d = QString::fromUtf8(detalle).trimmed();
     return QStringLiteral("Falló la comunicación con el servidor") + (d.isEmpty() ? QString() : QStringLiteral(" (") + d + ')');
+}
+
+QString describir(const Transferencia& t) {
+    if (t.excedido) return QStringLiteral("La respuesta del servidor es demasiado grande");
+    return describirCodigo(t.codigo, t.detalle, "https");
 }
 
 } // namespace
@@ -173,6 +184,99 @@ Respuesta Transferir(const Pedido& pedido) {
     r.error = describir(t);
     if (r.completa && !r.Ok()) r.error = QStringLiteral("El servidor respondió con el código %1").arg(r.codigo);
     return r;
+}
+
+namespace {
+
+struct Subida {
+    std::string url, usuario, password;
+    QByteArray datos;
+    qint64 enviado = 0;
+    long segundos = 60;
+    CURLcode codigo = CURLE_OK;
+    long respuesta = 0;
+    char detalle[CURL_ERROR_SIZE] = {};
+};
+
+size_t leerSubida(char* destino, size_t tam, size_t n, void* usuario) {
+    auto* s = static_cast<Subida*>(usuario);
+    const qint64 resto = s->datos.size() - s->enviado;
+    const size_t cuanto = std::min(tam * n, size_t(std::max<qint64>(0, resto)));
+    std::memcpy(destino, s->datos.constData() + s->enviado, cuanto);
+    s->enviado += qint64(cuanto);
+    return cuanto;
+}
+
+void subir(Subida& s) {
+    CURL* c = IniciarCurl(s.url, "ftp", s.detalle, std::min(10L, s.segundos), std::string());
+    if (!c) {
+        s.codigo = CURLE_FAILED_INIT;
+        return;
+    }
+    curl_easy_setopt(c, CURLOPT_USERNAME, s.usuario.c_str());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, s.password.c_str());
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, &leerSubida);
+    curl_easy_setopt(c, CURLOPT_READDATA, &s);
+    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(s.datos.size()));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, s.segundos);
+    s.codigo = CorrerCurl(c, s.respuesta, nullptr);
+}
+
+std::function<bool(const QString&)>& abridorEnlaces() {
+    static std::function<bool(const QString&)> f;
+    return f;
+}
+
+} // namespace
+
+Respuesta SubirFtp(const SubidaFtp& subida) {
+    Respuesta r;
+    QString host = subida.servidor.trimmed();
+    const qsizetype p = host.indexOf(QStringLiteral("://"));
+    if (p >= 0) {
+        if (host.left(p).compare(QStringLiteral("ftp"), Qt::CaseInsensitive) != 0) {
+            r.error = QStringLiteral("La dirección no usa un protocolo permitido (solo ftp)");
+            return r;
+        }
+        host = host.mid(p + 3);
+    }
+    while (host.endsWith(QLatin1Char('/'))) host.chop(1);
+    if (host.isEmpty() || host.contains(QLatin1Char('/')) || host.contains(QLatin1Char('@'))) {
+        r.error = QStringLiteral("La dirección del servidor no es válida");
+        return r;
+    }
+    QFile f(subida.archivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.error = QStringLiteral("No se puede leer el archivo ") + subida.archivo;
+        return r;
+    }
+    IniciarCurl();
+    Subida s;
+    // La carpeta, desde la raíz del servidor ("%2F"), y el nombre, cada parte codificada.
+    QString ruta = QStringLiteral("/%2F");
+    for (const QString& parte : subida.carpeta.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        ruta += QString::fromLatin1(QUrl::toPercentEncoding(parte)) + QLatin1Char('/');
+    ruta += QString::fromLatin1(QUrl::toPercentEncoding(subida.nombre));
+    s.url = (QStringLiteral("ftp://") + host + ruta).toStdString();
+    s.usuario = subida.usuario.toStdString();
+    s.password = subida.password.toStdString();
+    s.datos = f.readAll();
+    s.segundos = std::max(1, subida.segundos);
+    SinCongelar([&s] { subir(s); });
+    std::fill(s.password.begin(), s.password.end(), '\0');
+    r.codigo = s.respuesta;
+    r.completa = s.codigo == CURLE_OK && s.enviado == s.datos.size();
+    if (!r.completa) r.error = s.codigo == CURLE_OK ? QStringLiteral("El servidor no recibió el archivo entero") : describirCodigo(s.codigo, s.detalle, "ftp");
+    return r;
+}
+
+void SetAbridorEnlaces(std::function<bool(const QString& url)> abridor) { abridorEnlaces() = std::move(abridor); }
+
+bool AbrirEnlace(const QString& url) {
+    if (abridorEnlaces()) return abridorEnlaces()(url);
+    return QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
 
 QString UrlHttps(const QString& servidor, const QString& ruta) {

@@ -50,6 +50,24 @@ void IniciarCurl();
 void SinCongelar(const std::function<void()>& trabajo);
 Respuesta Transferir(const Pedido& pedido);
 
+/// Una subida de un archivo por FTP (solo "ftp"): el archivo local `archivo` queda como `nombre` en la
+/// carpeta `carpeta` del servidor (un solo cambio de carpeta, desde la raíz). Corre en otro hilo con
+/// tiempo máximo, como Transferir, y se espera su fin: completa es que el servidor confirmó el archivo.
+struct SubidaFtp {
+    QString servidor;   // "host", "host:puerto" o "ftp://host[:puerto]"
+    QString usuario, password;
+    QString carpeta;    // "/public_html/DocsPDF"
+    QString archivo;    // ruta local
+    QString nombre;     // nombre en el servidor
+    int segundos = 60;
+};
+Respuesta SubirFtp(const SubidaFtp& subida);
+
+/// Abre una dirección con el programa del escritorio (el navegador). Las pruebas ponen uno propio
+/// con SetAbridorEnlaces (vacío = el del escritorio). Devuelve si se pudo abrir.
+bool AbrirEnlace(const QString& url);
+void SetAbridorEnlaces(std::function<bool(const QString& url)> abridor);
+
 /// "https://" + host (si no trae protocolo) + ruta. Vacío cuando el servidor trae un
 /// protocolo distinto de https.
 QString UrlHttps(const QString& servidor, const QString& ruta);
