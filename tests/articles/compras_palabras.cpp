@@ -3,6 +3,7 @@
 #include "ArticulosPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
+#include "ProgramaPrueba.h"
 #include "SeguridadPrueba.h"
 #include "articles/ClsCompras.h"
 #include "core/base/Dialogos.h"
@@ -11,6 +12,7 @@
 #include "reports/GrabadorReportes.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -67,6 +69,25 @@ TEST_P(PalabrasCompras, SoloConElDerechoDeLaCajaYConElImprimen) {
     ejecutar(QStringLiteral("FICHA_STOCK"));
     EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No existe el artículo de código 999"));
     EXPECT_EQ(g->Pedidos.size(), 2u);
+}
+
+// En el programa entregado, sobre la demostración: "Compras" de una orden de pago nueva abre la carga
+// de la compra; el resumen de compras y la ficha de stock de la chapa lisa se ven.
+TEST(ProgramaEntregado, LaCompraDeUnaOrdenDePagoYLosResumenesDeCompras) {
+    QTemporaryDir dir;
+    const QString orden = QStringLiteral("mnuMovCaja>CmdABM(0)>OptData(0)>CmdABM(15)");
+    const QString resumen = QStringLiteral("mnuHerramientas>Text1=RESUMEN_COMPRAS>?entrada=01/12/2026>?entrada=31/12/2026>?entrada=0>"
+                                           "?entrada=0>?mensaje=6>Command1>tool_Zoom+");
+    const QString ficha = QStringLiteral("mnuHerramientas>Text1=FICHA_STOCK>?entrada=01/12/2026>?entrada=31/12/2026>?entrada=1202>"
+                                         "?entrada=0>?entrada=0>?mensaje=7>Command1>tool_Zoom+");
+    const Sonda s = CorrerPrograma(dir.path(), {orden, resumen, ficha});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir " + orden + " FrmArticulosCompras")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + resumen + " FrmVistaPrevia")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + ficha + " FrmVistaPrevia")) << todo;
+    for (const char* p : {"RESUMEN_COMPRAS", "RESUMEN_COMBUSTIBLE", "FICHA_STOCK"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuMovCaja").arg(QLatin1String(p)))) << todo;
 }
 
 } // namespace
