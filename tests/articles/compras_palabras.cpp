@@ -71,6 +71,18 @@ TEST_P(PalabrasCompras, SoloConElDerechoDeLaCajaYConElImprimen) {
     EXPECT_EQ(g->Pedidos.size(), 2u);
 }
 
+TEST_P(PalabrasCompras, ElRemitoDeUnComprobanteSoloConElDerechoDeLosComprobantes) {
+    ingresar("Perez", "Secreta");   // tesorería: sin mnuIntereses
+    ejecutar(QStringLiteral("generar_remito"));
+    EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"GENERAR_REMITO\".")});
+    ingresar("ADMIN", "clave");
+    for (const char* r : {"FC", "A", "1", "99"}) dialogos().ResponderEntrada(QString::fromLatin1(r));
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    ejecutar(QStringLiteral("GENERAR_REMITO"));
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "Error al grabar en cabfac")) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_FALSE(PantallaPrueba::Mostro(dialogos(), "Proceso Finalizado"));
+}
+
 // En el programa entregado, sobre la demostración: "Compras" de una orden de pago nueva abre la carga
 // de la compra; el resumen de compras y la ficha de stock de la chapa lisa se ven.
 TEST(ProgramaEntregado, LaCompraDeUnaOrdenDePagoYLosResumenesDeCompras) {
