@@ -178,6 +178,12 @@ public:
     /// de los artículos compuestos del comprobante, cada uno por la cantidad vendida, que mueve su
     /// stock en el depósito del comprobante. Sin compuestos no escribe nada.
     void GeneraXCombo(const QString& tipo, const QString& LETRA, qint16 SUCURS, qint32 NUMERO, const QDate& FecEmi, qint16 Transac = 1);
+    /// Los renglones de un comprobante grabado como un comprobante nuevo de otro tipo (GetGeneraComprobante),
+    /// a su precio (el total del renglón por la cantidad, o por el peso de un pesado), con la parte
+    /// `OtroClienteId` (0 = la del origen); después lo imprime y, con `AnulaMovAnterior`, anula el
+    /// origen. Un pesado sin peso o un renglón sin cantidad lo detienen antes de escribir nada.
+    void Factura_Movimientos(const QString& tipo, const QString& LETRA, qint16 SUCURS, qint32 NUMERO, const QDate& FechaNueva,
+                             const QString& TipoNuevo, bool AnulaMovAnterior, qint64 OtroClienteId);
     /// Llama a la impresión registrada con ese nombre; sin ella no hace nada y devuelve false.
     static bool Imprimir(const QString& rutina, const QVariantList& argumentos);
 

@@ -273,3 +273,113 @@ ERP_REGISTRAR {
                                 Dialogos::Mensaje(QStringLiteral("Proceso Finalizado"), Dialogos::Informacion);
                         });
 }
+
+// ---- un comprobante grabado vuelto a emitir como otro tipo
+
+void clsFacturador::Factura_Movimientos(const QString& tipo, const QString& LETRA, qint16 SUCURS, qint32 NUMERO, const QDate& FechaNueva,
+                                        const QString& TipoNuevo, bool AnulaMovAnterior, qint64 OtroClienteId) {
+    Recordset r = GetRs(QStringLiteral("SELECT d.ArticuloId_d, d.cantid_d, d.canti2_d, d.pesaje_d, d.totall_d, d.codlis_d, d.codsub_d, "
+                                       "c.codcli_c, c.formaa_c, c.depositoid_c, c.PlanillaId_C, c.leyend_c, c.asient_c, c.fecemi_c "
+                                       "FROM DetFac d INNER JOIN CabFac c ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c "
+                                       "AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c "
+                                       "WHERE c.tipooo_c = ? AND c.letraa_c = ? AND c.sucurs_c = ? AND c.numero_c = ? ORDER BY d.subnum_d"),
+                        {tipo, LETRA, SUCURS, NUMERO});
+    if (r.RecordCount() == 0) {
+        Dialogos::Mensaje(QStringLiteral("No existen datos a liquidar"), Dialogos::Informacion);
+        return;
+    }
+    const QDateTime fechaOrigen = r.Valor(QStringLiteral("fecemi_c")).toDateTime();
+    const qint64 parteOrigen = EnteroRemito(r.Valor(QStringLiteral("codcli_c")));
+    // El arqueo del comprobante: el de su asiento.
+    Recordset arq = GetRs(QStringLiteral("SELECT ArqueoId FROM Asientos WHERE NroAsiento = ? AND %1 = ? AND ClienteId = ? AND ArqueoId > 0 "
+                                         "ORDER BY AsientoId")
+                              .arg(SoloFecha(QStringLiteral("Fecha"))),
+                          {EnteroRemito(r.Valor(QStringLiteral("asient_c"))), fechaOrigen.date(), parteOrigen});
+
+    PedidoComprobante p;
+    p.Clienteid = OtroClienteId > 0 ? OtroClienteId : parteOrigen;
+    p.Contado = EnteroRemito(r.Valor(QStringLiteral("formaa_c"))) != 2;
+    p.FechaEmision = p.FechaVencimiento = p.FechaPerDesde = p.FechaPerHasta = FechaNueva;
+    p.TipoFacturaEmitir = TipoNuevo;
+    p.ListaId = int(EnteroRemito(r.Valor(QStringLiteral("codlis_d"))));
+    p.SubListaId = int(EnteroRemito(r.Valor(QStringLiteral("codsub_d"))));
+    p.DepositoId = int(EnteroRemito(r.Valor(QStringLiteral("depositoid_c"))));
+    p.PlanillaId = EnteroRemito(r.Valor(QStringLiteral("PlanillaId_C")));
+    p.LEYENDA = r.Valor(QStringLiteral("leyend_c")).toString();
+    p.ArqueoId = arq.RecordCount() > 0 ? EnteroRemito(arq.Valor(0)) : 0;
+    // Los renglones, todos antes de escribir nada: un pesado sin peso o un renglón sin cantidad lo detienen.
+    for (; !r.Eof(); r.MoveNext()) {
+        const Importe cantidad = ImporteRemito(r.Valor(QStringLiteral("cantid_d")));
+        const Importe peso = ImporteRemito(r.Valor(QStringLiteral("canti2_d")));
+        const Importe total = ImporteRemito(r.Valor(QStringLiteral("totall_d")));
+        Importe precio;
+        if (r.Valor(QStringLiteral("pesaje_d")).toString().trimmed() == QLatin1String("S")) {
+            if (peso <= Importe()) {
+                Dialogos::Mensaje(QStringLiteral("No se puede realizar el proceso porque un articulo con pesaje tiene cantidad cero"), Dialogos::Critico);
+                return;
+            }
+            precio = total / peso;
+        } else {
+            if (cantidad.EsCero()) {
+                Dialogos::Mensaje(QStringLiteral("No se puede realizar el proceso porque un articulo tiene cantidad cero"), Dialogos::Critico);
+                return;
+            }
+            precio = total / cantidad;
+        }
+        p.ArtId << EnteroRemito(r.Valor(QStringLiteral("ArticuloId_d")));
+        p.ArtCant << cantidad;
+        p.ArtPeso << peso;
+        p.ArtPre << precio;
+        p.ArtDto << Importe();
+        p.TipoPte << QString();
+        p.LetraPte << QString();
+        p.SucursPte << 0;
+        p.SubNumPte << 0;
+        p.NumeroPte << 0;
+    }
+    p.FPCtaCble << 0;
+    p.FPCodigo << QString();
+    p.FPImporte << Importe();
+
+    QString resultado;
+    try {
+        resultado = GetGeneraComprobante(p);
+    } catch (...) {
+        basError::ManejarError(QStringLiteral("clsFacturador | Factura_Movimientos"), 0);
+        return;
+    }
+    const QStringList partes = resultado.trimmed().split(QLatin1Char('-'));
+    if (partes.size() == 4) {
+        const QString t = partes.at(0), l = partes.at(1);
+        const qint64 punto = partes.at(2).toLongLong(), numero = partes.at(3).toLongLong();
+        try {
+            if (t == QLatin1String("PS"))
+                Imprimir(QStringLiteral("clsFacturador.Imprimir_ProvInt"), {t, punto, numero, FechaNueva, true, 1, 0});
+            else if (t == QLatin1String("RS"))
+                Imprimir(QStringLiteral("clsFacturador.Imprimir_Remitos"), {t, l, punto, numero, FechaNueva, QString(), true});
+            else if (t == QLatin1String("FC") || t == QLatin1String("NC") || t == QLatin1String("ND")) {
+                if (basFunciones::OpcionUsuario(64).trimmed() == QLatin1String("S"))
+                    Imprimir(QStringLiteral("clsFacturador.Imprimir_Facturas_Electronica"), {t, l, punto, numero, true, 1, 0});
+                else
+                    Imprimir(QStringLiteral("clsFacturador.Imprimir_Facturas"), {t, l, punto, numero, FechaNueva, QVariant::fromValue(Importe(1)), 0, 1, true});
+            }
+        } catch (...) {
+            basError::ManejarError(QStringLiteral("clsFacturador | Factura_Movimientos"), 0);
+        }
+        if (AnulaMovAnterior) AnularComprobante(tipo, LETRA, SUCURS, NUMERO, fechaOrigen.date());
+    }
+    Dialogos::Mensaje(QStringLiteral("Proceso Finalizado"), Dialogos::Informacion);
+}
+
+ERP_REGISTRAR {
+    Palabras::Registrar(QStringLiteral("REFACTURAR"), QStringLiteral("mnuIntereses"),
+                        {Palabras::Texto(QStringLiteral("Tipo del comprobante de origen")), Palabras::Texto(QStringLiteral("Letra")),
+                         Palabras::Entero(QStringLiteral("Punto de venta")), Palabras::Entero(QStringLiteral("Número")),
+                         Palabras::Fecha(QStringLiteral("Fecha del comprobante nuevo")),
+                         Palabras::Texto(QStringLiteral("Tipo del comprobante nuevo (FC, ND, PS, RS)")),
+                         Palabras::Entero(QStringLiteral("Otra parte (0, la del origen)")), Palabras::SiNo(QStringLiteral("¿Anula el comprobante de origen?"))},
+                        [](const Palabras::Respuestas& r) {
+                            clsFacturador().Factura_Movimientos(r.Texto(0).toUpper(), r.Texto(1).toUpper(), qint16(r.Entero(2)), qint32(r.Entero(3)),
+                                                                r.Fecha(4), r.Texto(5).toUpper(), r.SiNo(7), r.Entero(6));
+                        });
+}
