@@ -2444,6 +2444,48 @@ INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, 
   ('PS', 'X', 77, 1, 1, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2811, 60, 1050, 1050, 0, 0, 0, 0),
   ('RS', 'X', 77, 1, 1, '2026-12-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2811, 1800, 1050, 1050, 0, 0, 0, 0);
 
+-- paso 21 demostracion
+-- Las compras de la herrería: el proveedor de chapas y caños (copiado del proveedor 7), una factura
+-- del 05/12/2026 de chapas y caños y una nota de crédito del 09/12/2026 por dos chapas devueltas. El
+-- stock del depósito más bajo de cada artículo lleva lo que movieron y el costo, el de la factura.
+-- Con ellas se ven el resumen de compras ("RESUMEN_COMPRAS") y la ficha de stock ("FICHA_STOCK").
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado, AFIPProvinciaId, AFIPPaisId, ListaPrecioId,
+  SubListaPrecioId, FormaPagoId, AFIPResponsableId, RubroID, IngBrutosCondicionId, IngBrutosNro, IngBrutosJurisdiccionId,
+  GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, NombreFantasia)
+  SELECT 5101, 'METALURGICA SAN LORENZO S.A.', CategoriaId, 'SAN MARTIN', 880, '2200', 'SAN LORENZO', AFIPDocumentoId, '', '30-71555123-4',
+    '(03476) 42-1180', 'ventas-metalurgica@example.com', '2024-02-01 00:00:00', '2024-02-01 00:00:00', calculaint, InscriptoRFOGL,
+    0, 0, AFIPProvinciaId, AFIPPaisId, ListaPrecioId, SubListaPrecioId, FormaPagoId, AFIPResponsableId, RubroID,
+    IngBrutosCondicionId, '921-733201-5', IngBrutosJurisdiccionId, GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, 'METALSL'
+  FROM Clientes WHERE NroCtaCte = 7;
+INSERT INTO Compras (TipoComprobanteId, Letra, Prefijo, Nro, ProveedorId, FComprobante, Fvto, FCarga, MontoGravado, MontoExento,
+  MontoDto, MontoInscripto, MontoNoInscripto, MontoImpInterno, MontoNeto, borrado)
+  SELECT 1, 'A', 12, 4471, ClienteId, '2026-12-05 00:00:00', '2027-01-04 00:00:00', '2026-12-05 00:00:00', 576000, 0, 0, 120960, 0, 0,
+    696960, 0 FROM Clientes WHERE NroCtaCte = 5101;
+INSERT INTO Compras (TipoComprobanteId, Letra, Prefijo, Nro, ProveedorId, FComprobante, Fvto, FCarga, MontoGravado, MontoExento,
+  MontoDto, MontoInscripto, MontoNoInscripto, MontoImpInterno, MontoNeto, borrado)
+  SELECT 3, 'A', 12, 118, ClienteId, '2026-12-09 00:00:00', '2026-12-09 00:00:00', '2026-12-09 00:00:00', 64000, 0, 0, 13440, 0, 0,
+    77440, 0 FROM Clientes WHERE NroCtaCte = 5101;
+INSERT INTO ComprasDetalle (CompraId, Nro, ArticuloId, Cantidad, Dto1, Dto2, Dto3, Dto4, Dto5, PrecioCompra, Margen, PrecioVenta)
+  SELECT c.CompraId, 1, a.ArticuloFacId, 12, 0, 0, 0, 0, 0, 32000, 0, 0
+  FROM Compras c CROSS JOIN ArticulosFac a WHERE c.Prefijo = 12 AND c.Nro = 4471 AND a.Codigo = 1202;
+INSERT INTO ComprasDetalle (CompraId, Nro, ArticuloId, Cantidad, Dto1, Dto2, Dto3, Dto4, Dto5, PrecioCompra, Margen, PrecioVenta)
+  SELECT c.CompraId, 2, a.ArticuloFacId, 10, 0, 0, 0, 0, 0, 19200, 0, 0
+  FROM Compras c CROSS JOIN ArticulosFac a WHERE c.Prefijo = 12 AND c.Nro = 4471 AND a.Codigo = 1203;
+INSERT INTO ComprasDetalle (CompraId, Nro, ArticuloId, Cantidad, Dto1, Dto2, Dto3, Dto4, Dto5, PrecioCompra, Margen, PrecioVenta)
+  SELECT c.CompraId, 1, a.ArticuloFacId, 2, 0, 0, 0, 0, 0, 32000, 0, 0
+  FROM Compras c CROSS JOIN ArticulosFac a WHERE c.Prefijo = 12 AND c.Nro = 118 AND a.Codigo = 1202;
+UPDATE StockFac SET StkActual = COALESCE(StkActual, 0) + 10
+  WHERE ArticuloFacId = (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1202)
+    AND DepositoId = (SELECT MIN(s.DepositoId) FROM StockFac s INNER JOIN ArticulosFac a ON a.ArticuloFacId = s.ArticuloFacId WHERE a.Codigo = 1202);
+UPDATE StockFac SET StkActual = COALESCE(StkActual, 0) + 10
+  WHERE ArticuloFacId = (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1203)
+    AND DepositoId = (SELECT MIN(s.DepositoId) FROM StockFac s INNER JOIN ArticulosFac a ON a.ArticuloFacId = s.ArticuloFacId WHERE a.Codigo = 1203);
+UPDATE ArticulosFac SET prebase = 32000, ProveedorId = (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5101), FecMod = '2026-12-05 00:00:00'
+  WHERE Codigo = 1202;
+UPDATE ArticulosFac SET prebase = 19200, ProveedorId = (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5101), FecMod = '2026-12-05 00:00:00'
+  WHERE Codigo = 1203;
+
 -- paso 22 demostracion
 -- Las cobranzas de los entes recaudadores: la minuta de las cuotas sociales de diciembre (asiento
 -- 46000001, minuta 63) y las planillas de "BANCO ROELA" (10/12, una fila cancela la cuota del asociado 1 y la otra

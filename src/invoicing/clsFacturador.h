@@ -220,6 +220,29 @@ public:
     static bool HayGeneraComprobante();
     /// Crea el comprobante por la rutina registrada; sin ella, error de negocio.
     QString GetGeneraComprobante(const PedidoComprobante& p);
+
+    // ---- Remitos y comprobantes internos X (clsFacturadorRemitos.cpp). Un remito o un X no tiene
+    // asiento, cuenta corriente ni IVA: solo mueve stock.
+    /// El remito (RS de FC, ND y PS; RE de NC y PE) de los renglones del comprobante que no tienen
+    /// remito, con el número de remitos del usuario, en una transacción propia. El stock se mueve en
+    /// el depósito del comprobante, salvo en los renglones que ya lo movieron (movstk_d "SI"); los
+    /// totales son los de los renglones escritos. Otro tipo: true sin escribir. Un comprobante que
+    /// falta o ya remitido entero: el mensaje, nada grabado y false.
+    bool GeneraRemito(const QString& tipo, const QString& LETRA, qint16 SUCURS, qint32 NUMERO, bool ImprimeRemito);
+    /// Dentro de la transacción de quien llama: un X de un renglón (XS con SALIDA, si no XE) del
+    /// artículo, que mueve su stock en todos sus depósitos. Un artículo que no existe no escribe
+    /// nada; la primera sentencia que falla llega a quien llama (que deshace todo).
+    void GeneraXArticulo(qint64 ArtId, const Importe& CANT, bool SALIDA, const QString& LEYENDA);
+    /// Dentro de la transacción de quien llama: un X con los componentes (de la versión más nueva)
+    /// de los artículos compuestos del comprobante, cada uno por la cantidad vendida, que mueve su
+    /// stock en el depósito del comprobante. Sin compuestos no escribe nada.
+    void GeneraXCombo(const QString& tipo, const QString& LETRA, qint16 SUCURS, qint32 NUMERO, const QDate& FecEmi, qint16 Transac = 1);
+    /// Los renglones de un comprobante grabado como un comprobante nuevo de otro tipo (GetGeneraComprobante),
+    /// a su precio (el total del renglón por la cantidad, o por el peso de un pesado), con la parte
+    /// `OtroClienteId` (0 = la del origen); después lo imprime y, con `AnulaMovAnterior`, anula el
+    /// origen. Un pesado sin peso o un renglón sin cantidad lo detienen antes de escribir nada.
+    void Factura_Movimientos(const QString& tipo, const QString& LETRA, qint16 SUCURS, qint32 NUMERO, const QDate& FechaNueva,
+                             const QString& TipoNuevo, bool AnulaMovAnterior, qint64 OtroClienteId);
     /// Llama a la impresión registrada con ese nombre; sin ella no hace nada y devuelve false.
     static bool Imprimir(const QString& rutina, const QVariantList& argumentos);
 

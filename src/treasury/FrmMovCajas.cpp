@@ -19,6 +19,7 @@
 #include "core/sesion/clsSistema.h"
 #include "ledger/clsContabilidad.h"
 #include "platform/Grilla.h"
+#include "treasury/VentanasDeCaja.h"
 #include "treasury/basCajas.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -50,6 +51,7 @@ QPointer<FrmMovCajas> g_cajaAbierta;
 const QString VentanaAplicaciones = QStringLiteral("FrmAplicacionPagosSQL");
 const QString VentanaChequesRecibidos = QStringLiteral("FrmCheques");
 const QString VentanaChequesPropios = QStringLiteral("FrmChequesPropios");
+const QString VentanaCompras = QStringLiteral("FrmArticulosCompras");
 const QString VentanaChequesBusqueda = QStringLiteral("FrmChequesBusqueda");
 
 QDate FechaDeCaja(const QVariant& v) {
@@ -389,6 +391,8 @@ void FrmMovCajas::PasosDeCierre() {
         Boton(1)->hide();
     }
     form_.TxtData[0]->setEnabled(false);
+    // "Compras": solo para el comprobante que se está agregando (una orden de pago).
+    if (form_.CmdABM.size() > 15 && Boton(15)) Boton(15)->setEnabled(!abm_->Consultando() && !cobranza_);
 }
 
 void FrmMovCajas::Rellenar() {
@@ -477,6 +481,7 @@ void FrmMovCajas::Pulsar(int indice) {
     case 12: ChequesPropios(); return;
     case 13: CargaArchivo(); return;
     case 14: caja_->GetComprobante(0, false, true, false); return;
+    case 15: Compras(); return;
     default: break;
     }
     const bool nuevo = !abm_->Consultando();
@@ -522,6 +527,7 @@ void FrmMovCajas::Agregar() {
     int i = 0;
     abm_->cmdABMClick(i);
     if (abm_->Consultando()) return;
+    DescartarCompras();
     // El encabezado se habilita al elegir el tipo.
     form_.FraData[1]->setEnabled(false);
     OlvidarEntregas();
@@ -565,6 +571,32 @@ void FrmMovCajas::DescargarVentanas() {
         if (TieneMetodoCaja(iva, "Cancelar()")) QMetaObject::invokeMethod(iva, "Cancelar");
         else iva->close();
     }
+    DescartarCompras();
+}
+
+void FrmMovCajas::DescartarCompras() {
+    QWidget* w = frmCompras.data();
+    frmCompras = nullptr;
+    if (!w) return;
+    if (auto* c = dynamic_cast<ComprasDeCaja*>(w)) c->Cancelar();
+    else w->close();
+}
+
+void FrmMovCajas::Compras() {
+    if (abm_->Consultando() || Tipo() != basMovCajas::OrdenDePago) {
+        Dialogos::Mensaje(QStringLiteral("Las compras se cargan con una orden de pago nueva"), Dialogos::Informacion);
+        return;
+    }
+    if (QWidget* w = frmCompras.data()) {
+        MostrarVentanaCaja(w);
+        return;
+    }
+    QWidget* w = AbrirVentanaCaja(VentanaCompras);
+    auto* c = dynamic_cast<ComprasDeCaja*>(w);
+    if (!c) return;
+    c->controles(true);
+    frmCompras = w;
+    MostrarVentanaCaja(w);
 }
 
 QWidget* FrmMovCajas::VentanaCheques(const QString& nombre) const {

@@ -98,6 +98,8 @@ public:
     Recordset rsCheques, rsChequesProp, rsChequesCartera, rsChequesDevueltos;
     /// La ventana de IVA del comprobante (nullptr: el comprobante no lleva comprobante de IVA).
     QPointer<QWidget> frmIVA;
+    // La ventana de compras de la orden de pago que se está agregando (botón "Compras").
+    QPointer<QWidget> frmCompras;
 
     // ---- miembros públicos de la ventana
 
@@ -238,6 +240,10 @@ protected:
     void AplicarBotones();
     void CmdABM_Click(int indice);
     void Cancelar();
+    /// "Compras": abre (o vuelve a mostrar) la carga de la compra de la orden de pago nueva.
+    void Compras();
+    /// Cierra la ventana de compras descartando lo cargado.
+    void DescartarCompras();
     void Aplicacion();
     void ChequesTerceros();
     void ChequesPropios();

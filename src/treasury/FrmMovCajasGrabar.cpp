@@ -163,6 +163,12 @@ void FrmMovCajas::Grabar() {
                 iva->grabar(movCajaId, asientoId, fecha);
             }
             GrabarCheques(true);
+            // La compra de la orden de pago, con el comprobante.
+            if (QWidget* w = frmCompras.data()) {
+                auto* compras = dynamic_cast<ComprasDeCaja*>(w);
+                if (!compras) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("La ventana de compras no se puede grabar."));
+                compras->grabar(movCajaId);
+            }
             for (const FilaCashFlow& f : cashFlow)
                 basConexiones::Ejecutar(
                     QStringLiteral("INSERT INTO CashFlow (Fecha, CuentaContableId, Cliente, Concepto, Debe, Haber, Estado, "
@@ -218,13 +224,18 @@ void FrmMovCajas::GrabarEnTransaccion(const std::function<bool()>& pasos, const 
         frmIVA = nullptr;
         v->close();
     }
+    // La compra ya grabada no se descarta: se muestra después del comprobante y se cierra.
+    QPointer<QWidget> compras = frmCompras;
+    frmCompras = nullptr;
     DescargarVentanas();
     OlvidarEntregas();
     try {
         if (despues) despues();
+        if (auto* c = dynamic_cast<ComprasDeCaja*>(compras.data())) c->Imprimir();
     } catch (...) {
         basError::ManejarError(origen, __LINE__);
     }
+    if (compras) compras->close();
     PasosDeCierre();
     Rellenar();
     PintarNumeros(ColorAlMostrar(), false);

@@ -122,3 +122,22 @@ public:
     /// Graba las filas de IVA con el comprobante, su asiento y su fecha.
     virtual void grabar(qint64 lngCajaId, qint64 lngNroAsiento, const QDateTime& dteFecha) = 0;
 };
+
+/// La ventana de compras de una orden de pago ("FrmArticulosCompras", botón "Compras"). La caja la
+/// abre al pedirla, la suelta al cancelar el comprobante (Cancelar) y, al grabar, le pide grabar la
+/// compra con el comprobante: escribe dentro de la transacción abierta y lanza su falla; después del
+/// Commit la caja le pide Imprimir y la suelta.
+class ComprasDeCaja {
+public:
+    virtual ~ComprasDeCaja() = default;
+    /// true para cargar (marcos y grilla habilitados, cuadros vacíos), false para consultar.
+    virtual void controles(bool blnEstado) = 0;
+    /// ¿Hay una compra cargada (algún renglón con artículo)?
+    virtual bool TieneCompra() const = 0;
+    /// Graba la compra que muestra con el movimiento de caja.
+    virtual void grabar(qint64 lngMovCajaId) = 0;
+    /// Descarta lo cargado y se cierra.
+    virtual void Cancelar() = 0;
+    /// Muestra la compra grabada (después del Commit de quien la grabó).
+    virtual void Imprimir() = 0;
+};

@@ -3,6 +3,7 @@
 #include "treasury/clsCajas.h"
 #include "treasury/basCajas.h"
 #include "treasury/basCtaCte.h"
+#include "articles/ClsCompras.h"
 #include "clients/basListaIds.h"
 #include "collections/ClsAplicacionesPagoSQL.h"
 #include "core/base/Dialogos.h"
@@ -180,7 +181,10 @@ clsCajas::Anulacion clsCajas::AnulaComprobante(qint64 lngMovCajaId) {
         if (Opcion(QStringLiteral("InstCtaCtePorRenglon")))
             Ejecutar(QStringLiteral("UPDATE CtaCte SET Cancelado = 0, FPago = NULL, MovCajaId = NULL WHERE MovCajaId = ?"), {id});
 
-        Ejecutar(QStringLiteral("DELETE FROM Compras WHERE MovCajaId = ?"), {id});
+        // Las compras que pagó: su stock vuelve y se borran con sus renglones.
+        Recordset compras = GetRsT(QStringLiteral("SELECT CompraId FROM Compras WHERE MovCajaId = ?"), {id});
+        for (; compras.RecordCount() > 0 && !compras.Eof(); compras.MoveNext())
+            ClsCompras::AnularEnTransaccion(compras.Valor(0).toLongLong());
 
         if (aplicacion != 0) Ejecutar(QStringLiteral("UPDATE AplicacionesPago SET Tomado = 0 WHERE AplicacionPagoId = ?"), {aplicacion});
 

@@ -432,6 +432,41 @@ TEST_P(ComprobantesVenta, LaPalabraAnularComprobanteSinElDerechoNoPreguntaNada) 
     EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac")).toString(), "A");
 }
 
+// Un remito vuelto a emitir como factura: sus renglones a su precio, para la parte del origen o
+// para otra, la factura impresa y el remito anulado; un pesado sin peso no deja nada.
+TEST_P(ComprobantesVenta, UnRemitoSeVuelveAEmitirComoFactura) {
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(pedido("RS", perez, {{art21, Importe(2), Importe(121)}})), "RS-R-6-1");
+    ASSERT_EQ(clsFacturador().GetGeneraComprobante(pedido("RS", perez, {{art21, Importe(1), Importe(121)}})), "RS-R-6-2");
+    std::vector<QVariantList> impresas;
+    clsFacturador::Impresiones().Registrar(QStringLiteral("clsFacturador.Imprimir_Facturas"), [&](const QVariantList& a) { impresas.push_back(a); });
+    struct Quitar {
+        ~Quitar() { clsFacturador::Impresiones().Registrar(QStringLiteral("clsFacturador.Imprimir_Facturas"), {}); }
+    } quitar;
+
+    // Un pesado sin peso: el mensaje y nada escrito.
+    EjecutarDirecto(QStringLiteral("UPDATE DetFac SET pesaje_d = 'S', canti2_d = 0 WHERE numero_d = 2 AND tipooo_d = 'RS'"));
+    dialogos().Limpiar();
+    clsFacturador().Factura_Movimientos("RS", "R", 6, 2, DiaVenta, "FC", true, 0);
+    EXPECT_TRUE(Mostro(dialogos(), "No se puede realizar el proceso porque un articulo con pesaje tiene cantidad cero"));
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM CabFac WHERE tipooo_c = 'FC'")).toLongLong(), 0);
+    // Un comprobante sin renglones.
+    clsFacturador().Factura_Movimientos("RS", "R", 6, 9, DiaVenta, "FC", true, 0);
+    EXPECT_TRUE(Mostro(dialogos(), "No existen datos a liquidar"));
+
+    dialogos().Limpiar();
+    dialogos().ResponderMensaje(Dialogos::RespSi);   // la confirmación de la anulación del origen
+    clsFacturador().Factura_Movimientos("RS", "R", 6, 1, DiaVenta, "FC", true, 0);
+    EXPECT_TRUE(Mostro(dialogos(), "Proceso Finalizado")) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(filas("SELECT tipooo_c, letraa_c, codcli_c FROM CabFac WHERE tipooo_c = 'FC'"), QStringList{QString("FC|A|%1").arg(perez)});
+    EXPECT_EQ(filas("SELECT codart_d, cantid_d, totall_d FROM DetFac WHERE tipooo_d = 'FC'"), QStringList{"101|2|242"});
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac WHERE tipooo_c = 'RS' AND numero_c = 1")).toString(), "B");
+    ASSERT_EQ(impresas.size(), 1u);
+    EXPECT_EQ(impresas[0].at(0).toString(), "FC");
+    // Para otra parte, sin anular el origen.
+    clsFacturador().Factura_Movimientos("RS", "R", 6, 1, DiaVenta, "FC", false, gomez);
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM CabFac WHERE tipooo_c = 'FC' AND codcli_c = ?"), {gomez}).toLongLong(), 1);
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(ComprobantesVenta);

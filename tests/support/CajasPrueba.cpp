@@ -9,6 +9,7 @@
 #include "reports/GrabadorReportes.h"
 #include "treasury/clsCajas.h"
 #include "treasury/clsCobranzasBancarias.h"
+#include "articles/ClsCompras.h"
 #include <QFileInfo>
 #include <QThread>
 #include <cstdio>
@@ -209,6 +210,40 @@ int HijoPlanillasCobranza(const QStringList& a) {
 
 } // namespace
 
+// cortecompras: cada recibo con su compra de 2 unidades del artículo (la compra con su MovCajaId, en
+// la misma transacción); uno de cada tres se anula enseguida con su compra ("anulado <id>").
+static int HijoComprasDeCaja(const QStringList& a) {
+    Dialogos::Instalar(std::make_shared<Dialogos::Guionado>());
+    const qint64 articulo = a.value(4).toLongLong();
+    const ComprobanteCajaPrueba recibo = reciboDelHijo(a.value(5).toLongLong(), a.value(6).toLongLong(), a.value(7).toLongLong(),
+                                                       a.value(8).toLongLong());
+    for (int i = 0;; ++i) {
+        clsCajas caja;
+        qint64 id = 0;
+        {
+            basConexiones::Transaccion t;
+            id = grabarComprobanteCaja(recibo, &caja);
+            ClsCompras compra;
+            compra.Agregar();
+            compra.SetCampos(QStringLiteral("ProveedorId"), a.value(8).toLongLong());
+            compra.SetCampos(QStringLiteral("TipoComprobanteId"), 1);
+            compra.SetCampos(QStringLiteral("Letra"), QStringLiteral("A"));
+            compra.SetCampos(QStringLiteral("MovCajaId"), id);
+            compra.SetCamposA(1, QStringLiteral("ArticuloId"), articulo);
+            compra.SetCamposA(1, QStringLiteral("Cantidad"), QStringLiteral("2"));
+            compra.SetCamposA(1, QStringLiteral("PrecioCompra"), QStringLiteral("10"));
+            compra.grabar();
+            t.Commit();
+        }
+        std::printf("ok %lld\n", static_cast<long long>(id));
+        std::fflush(stdout);
+        if (i % 3 == 2 && caja.AnulaComprobante(id) == clsCajas::Anulacion::Anulado) {
+            std::printf("anulado %lld\n", static_cast<long long>(id));
+            std::fflush(stdout);
+        }
+    }
+}
+
 int HijoCajas(const QStringList& a) {
     // <programa> cajas <cadena> recibos <veces> <caja> <deudores> <banco> <cliente>
     // <programa> cajas <cadena> corte <caja> <deudores> <banco> <cliente>
@@ -232,6 +267,7 @@ int HijoCajas(const QStringList& a) {
         return 0;
     }
     if (a.value(3) == QLatin1String("cobranzas")) return HijoCobranzas(a);
+    if (a.value(3) == QLatin1String("cortecompras")) return HijoComprasDeCaja(a);
     if (a.value(3) == QLatin1String("cierres")) return HijoCierresConciliacion(a.value(4).toLongLong());
     if (a.value(3) == QLatin1String("planillas")) return HijoPlanillasCobranza(a);
     // corteanula: cada recibo lleva además su cheque en cartera y su fila de IVA (como las ventanas de
@@ -334,4 +370,25 @@ FilaSufijos repartoFabricaPrueba(qint64 cuenta, int renglon, const QString& debe
     f.haber = QStringLiteral("0");
     f.renglon = renglon;
     return f;
+}
+
+QStringList comprasDeCajaIncompletas(qint64 articulo, const Importe& stockInicial, const Importe& cantidad) {
+    QStringList problemas;
+    auto contar = [](const QString& sql, const QVariantList& v = {}) { return GetRs(sql, v).Valor(0).toLongLong(); };
+    for (Recordset m = GetRs(QStringLiteral("SELECT MovCajaId, Debe FROM MovCaja ORDER BY MovCajaId")); !m.Eof(); m.MoveNext()) {
+        const qint64 id = m.Valor(0).toLongLong();
+        const bool anulado = Importe::Desde(m.Valor(1)).EsCero();
+        const qint64 compras = contar(QStringLiteral("SELECT COUNT(*) FROM Compras WHERE MovCajaId = ?"), {id});
+        if (compras != (anulado ? 0 : 1)) problemas << QStringLiteral("comprobante %1: %2 compras").arg(id).arg(compras);
+    }
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM Compras WHERE MovCajaId NOT IN (SELECT MovCajaId FROM MovCaja)")) != 0)
+        problemas << QStringLiteral("compras sin comprobante");
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM ComprasDetalle WHERE CompraId NOT IN (SELECT CompraId FROM Compras)")) != 0)
+        problemas << QStringLiteral("renglones de compras sueltos");
+    if (contar(QStringLiteral("SELECT COUNT(*) FROM Compras c WHERE (SELECT COUNT(*) FROM ComprasDetalle d WHERE d.CompraId = c.CompraId) <> 1")) != 0)
+        problemas << QStringLiteral("compras sin su renglón");
+    const qint64 vigentes = contar(QStringLiteral("SELECT COUNT(*) FROM Compras"));
+    const Importe stock = Importe::Desde(GetRs(QStringLiteral("SELECT SUM(StkActual) FROM StockFac WHERE ArticuloFacId = ?"), {articulo}).Valor(0));
+    if (stock != stockInicial + cantidad * vigentes) problemas << QStringLiteral("stock %1 con %2 compras").arg(stock.Texto(2)).arg(vigentes);
+    return problemas;
 }

@@ -125,6 +125,9 @@ Recordset chequesPrueba(const std::vector<ChequePrueba>& cheques);
 ///   cajas <cadena> certificado <movCajaId> <señal>
 ///       escribe "listo", espera que exista el archivo <señal> y reimprime el comprobante por su id
 ///       (numera sus certificados; los reportes los anota un GrabadorReportes); escribe "ok"
+///   cajas <cadena> cortecompras <artículo> <caja> <deudores> <banco> <cliente>
+///       como corteanula (sin cheque ni IVA), cada recibo con su compra de 2 unidades del artículo en la
+///       misma transacción; uno de cada tres se anula con su compra
 int HijoCajas(const QStringList& argumentos);
 /// Lo que falta o sobra en los comprobantes de caja grabados (vacía: todo entero): cada comprobante
 /// con sus `renglones` renglones, cada uno apuntando a un renglón de su asiento; su asiento con esos
@@ -133,6 +136,10 @@ int HijoCajas(const QStringList& argumentos);
 /// ni saltear. La prueba de corte y la de programas a la vez lo usan (y las que agreguen pasos a la
 /// cadena de grabación del hijo, con sus cuentas).
 QStringList comprobantesCajaIncompletos(int renglones, int planilla, int ctacte);
+/// Lo que falta o sobra en las compras de los comprobantes del hijo "cortecompras" (vacía: todo
+/// entero): una compra con su renglón por comprobante vigente y ninguna del anulado, nada suelto y el
+/// stock del artículo igual al inicial más `cantidad` por compra vigente.
+QStringList comprasDeCajaIncompletas(qint64 articulo, const Importe& stockInicial, const Importe& cantidad);
 
 /// Los recibos que graba el proceso hijo: caja 600 en efectivo, 400 al banco con transferencia y
 /// 1.000 al haber de la parte, con un cheque recibido de 250 (su cuenta corriente: el cheque y 750).

@@ -1,0 +1,331 @@
+// Compras: grabar (stock en un depósito, precio de lista, costo, órdenes de compra, otra grabación
+// por la diferencia), anular, una falla que no deja nada, y los resúmenes: compras, las dos
+// planillas de combustible y la ficha de stock, con el texto de cada diseño.
+#include "articulos_prueba.h"
+#include "ComprobantesPrueba.h"
+#include "ExportadoPrueba.h"
+#include "ReportesPrueba.h"
+#include "articles/ClsCompras.h"
+#include "core/sesion/basGeneral.h"
+#include "core/sesion/clsSistema.h"
+#include "reports/GrabadorReportes.h"
+#include <QSettings>
+#include <optional>
+
+using namespace basConexiones;
+using PantallaPrueba::Mostro;
+
+namespace {
+
+QDateTime DiaCompra(int d, int m) { return QDateTime(QDate(2026, m, d), QTime(0, 0)); }
+
+class Compras : public PruebaArticulos {
+protected:
+    void SetUp() override {
+        PruebaArticulos::SetUp();
+        crearDeposito(1, "CENTRAL");
+        crearDeposito(2, "SUCURSAL");
+        proveedor = crearCliente(ClientePrueba("FERRETERIA NORTE"));
+        martillo = articulo(10, "MARTILLO");
+        pinza = articulo(20, "PINZA");
+    }
+    void TearDown() override {
+        QSettings(qEnvironmentVariable(basGeneral::VariableConfiguracionSistema), QSettings::IniFormat).remove("Instalacion");
+        PruebaArticulos::TearDown();
+    }
+    static qint64 articulo(qint64 codigo, const char* nombre) {
+        const qint64 id = crearArticulo(ArticuloPrueba(codigo, nombre).columna("estado", "A").columna("prebase", 5).precio(1, 1, Importe(50)).precio(2, 1, Importe(70)));
+        crearStock(id, 1, Importe(10));
+        crearStock(id, 2, Importe(10));
+        return id;
+    }
+    static void instalacion(const char* clave, const char* valor) {
+        QSettings(qEnvironmentVariable(basGeneral::VariableConfiguracionSistema), QSettings::IniFormat)
+            .setValue(QStringLiteral("Instalacion/") + clave, valor);
+    }
+    struct Renglon {
+        qint64 articulo;
+        const char *cantidad, *compra, *venta;
+    };
+    qint64 grabar(int tipo, const char* letra, const std::vector<Renglon>& renglones, const QDateTime& fecha = DiaCompra(2, 3)) {
+        ClsCompras c;
+        c.Agregar();
+        c.SetCampos("ProveedorId", proveedor);
+        c.SetCampos("TipoComprobanteId", tipo);
+        c.SetCampos("Letra", letra);
+        c.SetCampos("Prefijo", 3);
+        c.SetCampos("Nro", 77);
+        c.SetCampos("FComprobante", fecha);
+        int nro = 0;
+        for (const Renglon& r : renglones) {
+            ++nro;
+            c.SetCamposA(nro, "ArticuloId", r.articulo);
+            c.SetCamposA(nro, "Cantidad", r.cantidad);
+            c.SetCamposA(nro, "PrecioCompra", r.compra ? QVariant(r.compra) : QVariant());
+            c.SetCamposA(nro, "PrecioVenta", r.venta ? QVariant(r.venta) : QVariant());
+        }
+        EXPECT_TRUE(c.grabar());
+        return c.Campos("CompraId").toLongLong();
+    }
+    static QString stockDe(qint64 id) {
+        return FilasTexto(GetRs("SELECT DepositoId, StkActual FROM StockFac WHERE ArticuloFacId = ? ORDER BY DepositoId", {id}),
+                          {"DepositoId", "StkActual:N"})
+            .join(' ');
+    }
+    static QString costoYLista(qint64 id) {
+        return FilasTexto(GetRs("SELECT a.prebase, a.proveedorid, p.PreUnitario FROM ArticulosFac a INNER JOIN PreciosFac p "
+                                "ON p.ArticuloFacId = a.ArticuloFacId AND p.ListaId = 1 AND p.SubListaId = 1 WHERE a.ArticuloFacId = ?",
+                                {id}),
+                          {"prebase:N", "proveedorid", "PreUnitario:N"})
+            .join(' ');
+    }
+    static QString renglones(qint64 compra) {
+        return FilasTexto(GetRs("SELECT Nro, ArticuloId, Cantidad, PrecioCompra, PrecioVenta FROM ComprasDetalle WHERE CompraId = ? ORDER BY Nro",
+                                {compra}),
+                          {"Nro", "ArticuloId", "Cantidad:N", "PrecioCompra:N", "PrecioVenta:N"})
+            .join(' ');
+    }
+    qint64 proveedor = 0, martillo = 0, pinza = 0;
+    // Las vistas previas quedan anotadas (la grabación muestra la compra).
+    std::optional<GrabadorReportes::Guardia> guardia{std::in_place};
+    GrabadorReportes& g() { return **guardia; }
+    /// El texto exportado de un diseño (sin la guardia, que anota en vez de exportar).
+    QStringList exportado(int numero, Recordset filas, const std::vector<std::pair<QString, QVariant>>& campos) {
+        guardia.reset();
+        QStringList t = ExportadoTxt(carpeta(), numero, std::move(filas), campos);
+        guardia.emplace();
+        return t;
+    }
+};
+
+TEST_P(Compras, CadaTipoMueveStockPreciosYCostoComoCorresponde) {
+    const QString p = QString::number(proveedor);
+    const QString m = QString::number(martillo), z = QString::number(pinza);
+    // Factura: entra en el depósito más bajo de cada artículo; la venta distinta de la compra va a
+    // la lista 1/1; la igual queda en 0 sin tocar la lista.
+    const qint64 fc = grabar(1, "A", {{martillo, "4", "100", "180"}, {pinza, "2", "60", "60"}});
+    EXPECT_EQ(stockDe(martillo), "1|14.00 2|10.00");
+    EXPECT_EQ(stockDe(pinza), "1|12.00 2|10.00");
+    EXPECT_EQ(costoYLista(martillo), "100.00|" + p + "|180.00");
+    EXPECT_EQ(costoYLista(pinza), "60.00|" + p + "|50.00");
+    EXPECT_EQ(renglones(fc), "1|" + m + "|4.00|100.00|180.00 2|" + z + "|2.00|60.00|0.00");
+    ASSERT_EQ(g().Pedidos.size(), 1u);
+    EXPECT_EQ(g().Pedidos[0].Numero, 95);
+
+    // Nota de crédito: sale; el costo cambia, la lista no, la venta se guarda en 0.
+    const qint64 nc = grabar(3, "A", {{martillo, "1", "90", "200"}});
+    EXPECT_EQ(stockDe(martillo), "1|13.00 2|10.00");
+    EXPECT_EQ(costoYLista(martillo), "90.00|" + p + "|180.00");
+    EXPECT_EQ(renglones(nc), "1|" + m + "|1.00|90.00|0.00");
+
+    // Sin precios: 0 y 0, sin cambiar costo ni lista.
+    const qint64 sin = grabar(1, "B", {{pinza, "1", nullptr, nullptr}});
+    EXPECT_EQ(renglones(sin), "1|" + z + "|1.00|0.00|0.00");
+    EXPECT_EQ(costoYLista(pinza), "60.00|" + p + "|50.00");
+    EXPECT_EQ(stockDe(pinza), "1|13.00 2|10.00");
+
+    // Orden de compra: guarda sus precios, no mueve nada y se muestra con el 550.
+    const qint64 oc = grabar(1, "OC", {{pinza, "5", "70", "90"}});
+    EXPECT_EQ(renglones(oc), "1|" + z + "|5.00|70.00|90.00");
+    EXPECT_EQ(stockDe(pinza), "1|13.00 2|10.00");
+    EXPECT_EQ(costoYLista(pinza), "60.00|" + p + "|50.00");
+    EXPECT_EQ(g().Pedidos.back().Numero, 550);
+
+    // Con el depósito de compras de la instalación, entra allí.
+    instalacion("DepositoCompras", "2");
+    grabar(1, "A", {{pinza, "3", nullptr, nullptr}});
+    EXPECT_EQ(stockDe(pinza), "1|13.00 2|13.00");
+}
+
+TEST_P(Compras, OtraGrabacionMueveLaDiferenciaYAnularDevuelveElStock) {
+    const qint64 fc = grabar(1, "A", {{martillo, "4", nullptr, nullptr}, {pinza, "2", nullptr, nullptr}});
+    EXPECT_EQ(stockDe(martillo), "1|14.00 2|10.00");
+    // Cargada de nuevo: el martillo pasa a 6 y la pinza se quita.
+    ClsCompras c;
+    ASSERT_TRUE(c.GetByKey(fc));
+    ASSERT_TRUE(c.FindDetalle());
+    EXPECT_EQ(c.CamposA(1, "Cantidad").toString().toDouble(), 4.0);
+    EXPECT_TRUE(c.CamposA(9, "Cantidad").isNull());
+    c.SetCamposA(1, "Cantidad", "6");
+    c.QuitarRenglon(2);
+    ASSERT_TRUE(c.grabar());
+    EXPECT_EQ(stockDe(martillo), "1|16.00 2|10.00");
+    EXPECT_EQ(stockDe(pinza), "1|10.00 2|10.00");
+    // Grabar otra vez sin cambios no mueve nada.
+    ASSERT_TRUE(c.grabar());
+    EXPECT_EQ(stockDe(martillo), "1|16.00 2|10.00");
+
+    ClsCompras().AnulaCompras(fc);
+    EXPECT_EQ(stockDe(martillo), "1|10.00 2|10.00");
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM Compras").toLongLong(), 0);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM ComprasDetalle").toLongLong(), 0);
+
+    // Una orden de compra se borra sin tocar el stock.
+    const qint64 oc = grabar(1, "OC", {{martillo, "5", nullptr, nullptr}});
+    ClsCompras().AnulaCompras(oc);
+    EXPECT_EQ(stockDe(martillo), "1|10.00 2|10.00");
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM ComprasDetalle").toLongLong(), 0);
+}
+
+TEST_P(Compras, UnaFallaNoDejaNadaYLosValoresMalosSeRechazan) {
+    RechazarEnBase(bases().Cadena(), "INSERT", "ComprasDetalle", "1 = 1");
+    ClsCompras c;
+    c.Agregar();
+    c.SetCampos("ProveedorId", proveedor);
+    c.SetCampos("TipoComprobanteId", 1);
+    c.SetCamposA(1, "ArticuloId", martillo);
+    c.SetCamposA(1, "Cantidad", "3");
+    QString origen;
+    EXPECT_NE(NumeroDeError([&] { c.grabar(); }, &origen), 0);
+    EXPECT_TRUE(origen.startsWith("clsCompras | .Grabar | ")) << origen.toStdString();
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM Compras").toLongLong(), 0);
+    EXPECT_EQ(stockDe(martillo), "1|10.00 2|10.00");
+
+    // Un número que no es número, un texto más largo que la columna y un error de negocio sin origen agregado.
+    ClsCompras d;
+    d.Agregar();
+    EXPECT_EQ(NumeroDeError([&] { d.SetCamposA(1, "Cantidad", "tres"); }), Err::Negocio);
+    d.SetCampos("TipoComprobanteId", 1);
+    EXPECT_EQ(NumeroDeError([&] { d.grabar(); }, &origen), Err::Negocio);
+    EXPECT_FALSE(origen.contains("clsCompras | .Grabar")) << origen.toStdString();
+}
+
+// ---- resúmenes
+
+TEST_P(Compras, ResumenPorProveedorYArticuloConLasNotasDeCreditoAparte) {
+    grabar(1, "A", {{martillo, "4", "100", nullptr}, {martillo, "2", "80", nullptr}});
+    grabar(3, "A", {{martillo, "1", "90", nullptr}});
+    ClsCompras c;
+    Recordset r = c.ResumenCompras(QDate(2026, 3, 1), QDate(2026, 3, 31), 0, 0, 0, true);
+    EXPECT_EQ(FilasTexto(r, {"Cliente", "Articulo", "Cantidad:N", "Monto:N", "PrecioPromedio:N"}),
+              (QStringList{"FERRETERIA NORTE|MARTILLO|6.00|560.00|90.00", "FERRETERIA NORTE|MARTILLO|-1.00|-90.00|90.00"}));
+    Recordset d = c.ResumenCompras(QDate(2026, 3, 1), QDate(2026, 3, 31), martillo, proveedor, 0, false);
+    EXPECT_EQ(FilasTexto(d, {"NroComprobante", "Cantidad:N"}), (QStringList{"A3-77|4.00", "A3-77|2.00", "A3-77|-1.00"}));
+    // Fuera del período: el mensaje y nada impreso.
+    c.GetResumenCompras(QDate(2026, 4, 1), QDate(2026, 4, 30), 0, 0, 0, true);
+    EXPECT_EQ(g().Pedidos.size(), 2u);   // las dos de la grabación
+    EXPECT_TRUE(Mostro(dialogos(), "No hay registros para mostrar"));
+    c.GetResumenCompras(QDate(2026, 3, 1), QDate(2026, 3, 31), 0, 0, 0, true);
+    ASSERT_EQ(g().Pedidos.size(), 3u);
+    EXPECT_EQ(g().Pedidos[2].Numero, 5510);
+    EXPECT_EQ(g().Pedidos[2].Valor("FLdDesde")->toString(), "01/03/2026");
+
+    const QStringList texto = exportado(5510, r, {{"FLdDesde", "01/03/2026"}, {"FLdHasta", "31/03/2026"}});
+    EXPECT_EQ(texto, PruebaReportes::TextoEsperado("tests/articles/esperados/5510.txt")) << texto.join('\n').toStdString();
+    const QStringList texto95 = exportado(95, d, {{"FLdDesde", "01/03/2026"}, {"FLdHasta", "31/03/2026"}});
+    EXPECT_EQ(texto95, PruebaReportes::TextoEsperado("tests/articles/esperados/95.txt")) << texto95.join('\n').toStdString();
+}
+
+class ComprasCombustible : public Compras {
+protected:
+    void SetUp() override {
+        Compras::SetUp();
+        litros = crearArticulo(ArticuloPrueba(100, "GASOIL").columna("estado", "A"));
+        km = crearArticulo(ArticuloPrueba(101, "ODOMETRO").columna("estado", "A"));
+        lleno = crearArticulo(ArticuloPrueba(102, "TANQUE LLENO").columna("estado", "A"));
+        instalacion("CombustibleArticulos", QString("%1,%2,%3").arg(litros).arg(km).arg(lleno).toLatin1().constData());
+    }
+    qint64 litros = 0, km = 0, lleno = 0;
+};
+
+TEST_P(ComprasCombustible, PrimeraFormaPorPeriodosDeTanqueLleno) {
+    grabar(1, "B", {{lleno, "1", nullptr, nullptr}, {km, "10000", nullptr, nullptr}}, DiaCompra(1, 3));
+    grabar(1, "B", {{litros, "40", "1000", nullptr}}, DiaCompra(5, 3));
+    grabar(1, "B", {{lleno, "1", nullptr, nullptr}, {km, "10500", nullptr, nullptr}}, DiaCompra(10, 3));
+    Recordset h = ClsCompras().ResumenCombustible(QDate(2026, 3, 1), QDate(2026, 3, 31), 0, 0);
+    EXPECT_EQ(FilasTexto(h, {"ARTICULO", "CANTIDAD:N", "FECHA"}),
+              (QStringList{"TANQUE LLENO||01/03/2026", " * ODOMETRO|10000.00|01/03/2026", " * * GASOIL|40.00|05/03/2026",
+                           " * * * Total de Consumo|40.00|", " * * * Total Kilómetros|500.00|", " * * * Consumo Promedio|0.08|",
+                           "TANQUE LLENO||10/03/2026", " * ODOMETRO|10500.00|10/03/2026"}));
+    const QStringList texto = exportado(556, h, {{"FLdDesde", "01/03/2026"}, {"FLdHasta", "31/03/2026"}});
+    EXPECT_EQ(texto, PruebaReportes::TextoEsperado("tests/articles/esperados/556.txt")) << texto.join('\n').toStdString();
+    // Una distancia 0 no divide: sin promedio.
+    grabar(1, "B", {{litros, "10", "1000", nullptr}}, DiaCompra(11, 3));
+    grabar(1, "B", {{lleno, "1", nullptr, nullptr}, {km, "10500", nullptr, nullptr}}, DiaCompra(12, 3));
+    Recordset h2 = ClsCompras().ResumenCombustible(QDate(2026, 3, 1), QDate(2026, 3, 31), 0, 0);
+    const QStringList filas = FilasTexto(h2, {"ARTICULO", "CANTIDAD:N"});
+    EXPECT_EQ(filas.count(" * * * Consumo Promedio|0.08"), 1);
+    EXPECT_TRUE(filas.contains(" * * * Total Kilómetros|0.00"));
+}
+
+TEST_P(ComprasCombustible, SegundaFormaUnRenglonPorComprobante) {
+    grabar(1, "B", {{km, "10000", nullptr, nullptr}, {lleno, "1", nullptr, nullptr}}, DiaCompra(1, 3));
+    // Dos renglones de combustible: cada uno su precio por sus litros.
+    grabar(1, "B", {{km, "10500", nullptr, nullptr}, {litros, "30", "1000", nullptr}, {litros, "10", "1200", nullptr}}, DiaCompra(5, 3));
+    grabar(1, "B", {{km, "11000", nullptr, nullptr}}, DiaCompra(10, 3));
+    ClsCompras::PlanillaCombustible p = ClsCompras().ResumenCombustibleII(QDate(2026, 3, 1), QDate(2026, 3, 31), 0, 0);
+    EXPECT_EQ(FilasTexto(p.filas, {"FECHA", "TANQUELLENO", "KMTOMADO:N", "KM:N", "LITROS:N", "PRECIO:N", "TOTAL:N", "CONSUMO:N"}),
+              (QStringList{"01/03/2026|X|10000.00||0.00|0.00|0.00|", "05/03/2026||10500.00|500.00|40.00|1200.00|42000.00|8.00",
+                           "10/03/2026||11000.00|500.00||||"}));
+    EXPECT_EQ(p.consumoPromedio, "8.00");
+    EXPECT_EQ(p.precioPromedio, "600.0000");
+}
+
+class FichaStock : public Compras {
+protected:
+    void SetUp() override {
+        Compras::SetUp();
+        cliente = crearCliente(ClientePrueba("PEREZ JUAN"));
+        EjecutarDirecto("UPDATE StockFac SET StkInicial = 100, FechaStkInicial = ? WHERE ArticuloFacId = ?", {DiaCompra(1, 1), martillo});
+    }
+    void venta(const char* tipo, qint64 numero, const QDate& fecha, const char* cantidad, const QVariant& deposito = 1) {
+        crearComprobanteVenta(ComprobanteVentaPrueba(tipo, "X", 1, numero).fecha(fecha).cliente(cliente).cabecera("estado_c", "A")
+                                  .cabecera("depositoid_c", deposito).renglon(RenglonVentaPrueba(1, 10).cantidad(cantidad)));
+    }
+    Importe saldoFinal(QDate desde, qint64 deposito, int historial = 0) {
+        Importe s = Importe(1);
+        ClsCompras().GetMovimientosStock(desde, QDate(2026, 3, 31), martillo, 0, deposito, historial, s);
+        return s;
+    }
+    qint64 cliente = 0;
+};
+
+TEST_P(FichaStock, SaldoAnteriorMovimientosYSaldoFinal) {
+    // En el período: entra una compra de 10 y sale un remito de 4, después de un saldo de 100.
+    grabar(1, "A", {{martillo, "10", nullptr, nullptr}}, DiaCompra(5, 3));
+    venta("RS", 1, QDate(2026, 3, 6), "4");
+    EXPECT_EQ(saldoFinal(QDate(2026, 3, 1), 1).Texto(2), "106.00");
+    Importe nada;
+    QDate desde(2026, 3, 1);
+    ClsCompras().GetMovimientosStock(desde, QDate(2026, 3, 31), martillo, 0, 1, 0, nada);
+    EXPECT_TRUE(nada.EsCero());
+    ASSERT_EQ(g().Pedidos.size(), 2u);
+    EXPECT_EQ(g().Pedidos[1].Numero, 513);
+    EXPECT_EQ(g().Pedidos[1].Valor("FLdInicio1")->toString(), "01/03/2026");
+
+    QDate d2(2026, 3, 1);
+    Recordset r = ClsCompras().MovimientosStock(d2, QDate(2026, 3, 31), martillo, 0, 1, 0);
+    EXPECT_EQ(FilasTexto(r, {"ORDEN", "nro", "Fecha", "Cliente", "Entrada:N", "Salida:N", "SaldoAnt:N"}),
+              (QStringList{"A|RE 3-77|05/03/2026|FERRETERIA NORTE|10.00|0.00|100.00", "S|RS Vta. 1-1|06/03/2026|PEREZ JUAN|0.00|4.00|100.00"}));
+    const QStringList texto = exportado(513, r, {{"FLdInicio1", "01/03/2026"}, {"FLdfin1", "31/03/2026"}});
+    EXPECT_EQ(texto, PruebaReportes::TextoEsperado("tests/articles/esperados/513.txt")) << texto.join('\n').toStdString();
+}
+
+TEST_P(FichaStock, HistorialFechaDelStockInicialYComprobantesSinDeposito) {
+    // Antes del stock inicial: no cuenta salvo con el historial.
+    venta("RS", 1, QDate(2025, 12, 20), "5");
+    venta("RS", 2, QDate(2026, 2, 10), "3");
+    EXPECT_EQ(saldoFinal(QDate(2026, 3, 1), 1).Texto(2), "97.00");
+    EXPECT_EQ(saldoFinal(QDate(2026, 3, 1), 1, 1).Texto(2), "92.00");
+    // Un stock inicial posterior al primer día corre el primer día de quien llama.
+    EjecutarDirecto("UPDATE StockFac SET FechaStkInicial = ? WHERE ArticuloFacId = ?", {DiaCompra(10, 3), martillo});
+    QDate desde(2026, 3, 1);
+    ClsCompras().MovimientosStock(desde, QDate(2026, 3, 31), martillo, 0, 1, 0);
+    EXPECT_EQ(desde, QDate(2026, 3, 10));
+    // Un comprobante sin depósito sale en la ficha de cada depósito pero no en el saldo anterior.
+    EjecutarDirecto("UPDATE StockFac SET FechaStkInicial = ? WHERE ArticuloFacId = ?", {DiaCompra(1, 1), martillo});
+    venta("RS", 3, QDate(2026, 2, 15), "7", QVariant());
+    venta("RS", 4, QDate(2026, 3, 15), "2", QVariant());
+    for (qint64 dep : {1, 2}) {
+        QDate d(2026, 3, 1);
+        Recordset r = ClsCompras().MovimientosStock(d, QDate(2026, 3, 31), martillo, 0, dep, 0);
+        EXPECT_EQ(FilasTexto(r, {"nro", "Salida:N"}), QStringList{"RS Vta. 1-4|2.00"}) << dep;
+    }
+    EXPECT_EQ(saldoFinal(QDate(2026, 3, 1), 2).Texto(2), "98.00");
+}
+
+} // namespace
+
+ERP_INSTANCIAR_MOTORES(Compras);
+ERP_INSTANCIAR_MOTORES(ComprasCombustible);
+ERP_INSTANCIAR_MOTORES(FichaStock);
