@@ -4,6 +4,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/principal/FrmUtilerias.h"
+#include "core/principal/MDIMenu.h"
 #include "core/principal/Palabras.h"
 #include "core/sesion/Globales.h"
 #include "core/base/Registro.h"
@@ -73,7 +74,8 @@ QString TextoSoporte(bool conVersion, QString* titulo) {
         Regla,
     };
     if (conVersion) {
-        const QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+        // La versión del programa, la misma que muestra el título de la ventana principal.
+        const QVersionNumber v = QVersionNumber::fromString(MDIMenu::Revision());
         lineas << QStringLiteral("Versión ERP: %1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
     } else {
         lineas << QStringLiteral("Fecha Enviada la Cls: 10/09/2019") << QStringLiteral("Fecha Enviada el Frm: 10/09/2019");
