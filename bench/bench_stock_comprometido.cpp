@@ -40,14 +40,18 @@ void EmpresaStock(Motor m) {
     EjecutarDirecto(QStringLiteral("INSERT INTO DEPOSITOS (DepositoId, codigo, nombre, estado) VALUES (6, '6', 'DEPOSITO 6', 'A')"));
     EjecutarDirecto(QStringLiteral("INSERT INTO StockFac (ArticuloFacId, DepositoId, StkActual) SELECT ArticuloFacId, 6, 7 FROM ArticulosFac"));
     // Ventas: facturas y pedidos alternados (la mitad de los pedidos ya vencidos, uno de cada 50 anulado).
+    const auto fecha = [](const char* f) {
+        return EsPostgres() ? QStringLiteral("TIMESTAMP '%1'").arg(QString::fromLatin1(f)) : QStringLiteral("'%1'").arg(QString::fromLatin1(f));
+    };
     EjecutarDirecto(Numeros(Comprobantes) +
                     QStringLiteral("INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, estado_c, fecvto_c, seccio_c) "
                                    "SELECT CASE WHEN i % 2 = 0 THEN 'FC' ELSE 'PD' END, 'A', 1, i, CASE WHEN i % 50 = 0 THEN 'B' ELSE 'A' END, "
-                                   "CASE WHEN i % 4 < 2 THEN '2020-01-01 00:00:00' ELSE '2099-01-01 00:00:00' END, 1 + i % 5 FROM n"));
+                                   "CASE WHEN i % 4 < 2 THEN %1 ELSE %2 END, 1 + i % 5 FROM n")
+                        .arg(fecha("2020-01-01 00:00:00"), fecha("2099-01-01 00:00:00")));
     EjecutarDirecto(Numeros(Comprobantes * 5) +
                     QStringLiteral("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, codart_d, penrem_d) "
                                    "SELECT CASE WHEN ((i - 1) / 5 + 1) % 2 = 0 THEN 'FC' ELSE 'PD' END, 'A', 1, (i - 1) / 5 + 1, 1 + (i - 1) % 5, "
-                                   "1 + (i * 7919) % %1, 1 + i % 3 FROM n")
+                                   "1 + (CAST(i AS BIGINT) * 7919) % %1, 1 + i % 3 FROM n")
                         .arg(g_articulos));
     // Compras: facturas y órdenes de compra alternadas, de diez proveedores.
     EjecutarDirecto(Numeros(Comprobantes) +
@@ -57,7 +61,7 @@ void EmpresaStock(Motor m) {
     EjecutarDirecto(Numeros(Comprobantes * 5) +
                     QStringLiteral("INSERT INTO detfacp (tipooo_dp, letraa_dp, sucurs_dp, numero_dp, codcli_dp, subnum_dp, codart_dp, penrem_dp) "
                                    "SELECT CASE WHEN ((i - 1) / 5 + 1) % 2 = 0 THEN 'FC' ELSE 'OC' END, 'A', 1, (i - 1) / 5 + 1, "
-                                   "1 + ((i - 1) / 5 + 1) % 10, 1 + (i - 1) % 5, 1 + (i * 104729) % %1, 1 + i % 4 FROM n")
+                                   "1 + ((i - 1) / 5 + 1) % 10, 1 + (i - 1) % 5, 1 + (CAST(i AS BIGINT) * 104729) % %1, 1 + i % 4 FROM n")
                         .arg(g_articulos));
     EjecutarDirecto(QStringLiteral("ANALYZE"));
     std::fprintf(stderr, "comprobantes generados (%s): %lld renglones en %.1f s\n", m == Motor::PostgreSQL ? "PostgreSQL" : "SQLite",
