@@ -353,3 +353,12 @@ INSERT INTO configuser (usuarioid, item, nombre, Estado)
 INSERT INTO configuser (usuarioid, item, nombre, Estado)
   SELECT u.UsuarioId, 25, 'imp_cpra_cdo', CASE WHEN u.Nombre = 'ADMIN' THEN '5' ELSE '52' END FROM Usuarios u
   WHERE u.Nombre IN ('ADMIN', 'CAJERO');
+
+-- paso 12 empresa
+-- Los renglones de venta que llevan la tasa vial: una vista de la instalación (qué artículos la
+-- llevan y con qué tasa es suyo). Esta, la de omisión, tiene sus columnas y no lista ningún
+-- renglón; la instalación la reemplaza por la suya.
+CREATE VIEW ViewTasaVial AS SELECT CAST(NULL AS VARCHAR(2)) AS tipooo_c, CAST(NULL AS VARCHAR(1)) AS letraa_c,
+  CAST(NULL AS INTEGER) AS sucurs_c, CAST(NULL AS INTEGER) AS numero_c, CAST(NULL AS {FECHA}) AS fecemi_c,
+  CAST(NULL AS VARCHAR(100)) AS nombre, CAST(NULL AS NUMERIC(18,4)) AS cantid_d, CAST(NULL AS NUMERIC(18,4)) AS tasa,
+  CAST(NULL AS NUMERIC(18,4)) AS Ttasa WHERE 1 = 0;

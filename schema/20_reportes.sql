@@ -423,6 +423,14 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 546, 'Contrato de Exportación', '546', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 546);
 
+-- paso 33 demostracion
+-- Las definiciones del listado de tasa vial (la 416 es la guía de carga) y del resumen de arqueo por
+-- planillas de turno.
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 4160, 'Listado de Tasa Vial', '4160', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 4160);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 973, 'Resumen de Arqueo por Planillas', '973', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 973);
+
 -- paso 34 demostracion
 -- Las definiciones del libro de movimientos de granos y del libro de pesaje.
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)

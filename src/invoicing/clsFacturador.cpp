@@ -4,6 +4,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/principal/FrmUtilerias.h"
+#include "core/principal/MDIMenu.h"
 #include "core/principal/Palabras.h"
 #include "core/sesion/Globales.h"
 #include "core/base/Registro.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QThread>
+#include <QVersionNumber>
 
 namespace {
 
@@ -34,12 +36,26 @@ QString Ambiente(const char* nombre) {
 
 QString FechaArchivo(const QDateTime& d) { return d.isValid() ? Formato::FechaHora(d) : QString(); }
 
-} // namespace
+enum class FechaDeArchivo { Creacion, Modificacion, Acceso };
 
-QString clsFacturador::TextoVersion(QString* titulo) {
+// Una fecha del archivo según el sistema de archivos; la creación, donde el sistema no la guarda,
+// es la del último cambio de sus datos de archivo. Un archivo que no existe es un error.
+QDateTime LeerFechaArchivo(const QString& ruta, FechaDeArchivo cual) {
+    const QFileInfo f(ruta);
+    if (!f.exists())
+        throw ErrorErp(53, QStringLiteral("No se encontró el archivo %1").arg(ruta), QStringLiteral("clsFacturador"));
+    switch (cual) {
+    case FechaDeArchivo::Creacion: return f.birthTime().isValid() ? f.birthTime() : f.metadataChangeTime();
+    case FechaDeArchivo::Modificacion: return f.lastModified();
+    case FechaDeArchivo::Acceso: return f.lastRead();
+    }
+    return QDateTime();
+}
+
+// El texto de soporte: `conVersion` da el de GetVersionClsStr (la versión en lugar de las fechas de
+// envío, una regla antes de "Terminal Server" y sin la cantidad de procesadores).
+QString TextoSoporte(bool conVersion, QString* titulo) {
     const QString programa = QCoreApplication::applicationFilePath();
-    const QFileInfo f(programa);
-    const QDateTime creado = f.birthTime().isValid() ? f.birthTime() : f.metadataChangeTime();
     QString base, sistema, servidor, usuario;
     if (HaySistema()) {
         const clsSistema& s = Sistema();
@@ -48,34 +64,50 @@ QString clsFacturador::TextoVersion(QString* titulo) {
         servidor = s.StrServer;
         usuario = s.Usuario.isEmpty() ? s.StrUser : s.Usuario;
     }
-    const QStringList lineas{
-        QStringLiteral("Creación del EXE: ") + FechaArchivo(creado),
-        QStringLiteral("Modificación del EXE: ") + FechaArchivo(f.lastModified()),
-        QStringLiteral("Ultimo Acceso al EXE: ") + FechaArchivo(f.lastRead()),
+    QStringList lineas{
+        QStringLiteral("Creación del EXE: ") + FechaArchivo(LeerFechaArchivo(programa, FechaDeArchivo::Creacion)),
+        QStringLiteral("Modificación del EXE: ") + FechaArchivo(LeerFechaArchivo(programa, FechaDeArchivo::Modificacion)),
+        QStringLiteral("Ultimo Acceso al EXE: ") + FechaArchivo(LeerFechaArchivo(programa, FechaDeArchivo::Acceso)),
         QStringLiteral("Raiz de EXE: ") + programa,
         Regla,
-        QStringLiteral("Fecha Enviada la Cls: 10/09/2019"),
-        QStringLiteral("Fecha Enviada el Frm: 10/09/2019"),
-        Regla,
-        QStringLiteral("Base Central: ") + base,
-        QStringLiteral("Base Sistemas: ") + sistema,
-        Regla,
-        QStringLiteral("Nombre Server ERP: ") + servidor,
-        QStringLiteral("Nombre Usuario ERP: ") + usuario,
-        Regla,
-        QStringLiteral("Sistema Operativo: ") + Ambiente("OS"),
-        QStringLiteral("Arquitectura Chip: ") + Ambiente("PROCESSOR_ARCHITECTURE"),
-        QStringLiteral("Procesador: ") + Ambiente("PROCESSOR_ARCHITEW6432") + QStringLiteral(". Modelo: ") +
-            Ambiente("PROCESSOR_IDENTIFIER"),
-        QStringLiteral("Nombre PC : ") + Ambiente("COMPUTERNAME"),
-        QStringLiteral("Nombre Usuario WIN: ") + Ambiente("USERNAME"),
-        QStringLiteral("Dominio Usuario WIN: ") + Ambiente("USERDOMAIN"),
-        QStringLiteral("Terminal Server: ") + Ambiente("ClientName"),
-        QStringLiteral("Procesos instalados en su PC: ") + Ambiente("NUMBER_OF_PROCESSORS"),
     };
+    if (conVersion) {
+        // La versión del programa, la misma que muestra el título de la ventana principal.
+        const QVersionNumber v = QVersionNumber::fromString(MDIMenu::Revision());
+        lineas << QStringLiteral("Versión ERP: %1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
+    } else {
+        lineas << QStringLiteral("Fecha Enviada la Cls: 10/09/2019") << QStringLiteral("Fecha Enviada el Frm: 10/09/2019");
+    }
+    lineas << Regla << QStringLiteral("Base Central: ") + base << QStringLiteral("Base Sistemas: ") + sistema << Regla
+           << QStringLiteral("Nombre Server ERP: ") + servidor << QStringLiteral("Nombre Usuario ERP: ") + usuario << Regla
+           << QStringLiteral("Sistema Operativo: ") + Ambiente("OS")
+           << QStringLiteral("Arquitectura Chip: ") + Ambiente("PROCESSOR_ARCHITECTURE")
+           << QStringLiteral("Procesador: ") + Ambiente("PROCESSOR_ARCHITEW6432") + QStringLiteral(". Modelo: ") +
+                  Ambiente("PROCESSOR_IDENTIFIER")
+           << QStringLiteral("Nombre PC : ") + Ambiente("COMPUTERNAME") << QStringLiteral("Nombre Usuario WIN: ") + Ambiente("USERNAME")
+           << QStringLiteral("Dominio Usuario WIN: ") + Ambiente("USERDOMAIN");
+    if (conVersion) lineas << Regla;
+    lineas << QStringLiteral("Terminal Server: ") + Ambiente("ClientName");
+    if (!conVersion) lineas << QStringLiteral("Procesos instalados en su PC: ") + Ambiente("NUMBER_OF_PROCESSORS");
     if (titulo) *titulo = programa + QStringLiteral("\n");
     return lineas.join(QStringLiteral("\r\n"));
 }
+
+} // namespace
+
+QString clsFacturador::TextoVersion(QString* titulo) { return TextoSoporte(false, titulo); }
+
+QString clsFacturador::GetVersionClsStr() {
+    try {
+        return TextoSoporte(true, nullptr);
+    } catch (...) {
+        return QString();
+    }
+}
+
+QDateTime clsFacturador::FechaCreacionEXE(const QString& strRuta) { return LeerFechaArchivo(strRuta, FechaDeArchivo::Creacion); }
+QDateTime clsFacturador::FechaModificacionEXE(const QString& strRuta) { return LeerFechaArchivo(strRuta, FechaDeArchivo::Modificacion); }
+QDateTime clsFacturador::FechaUltimoAccesoEXE(const QString& strRuta) { return LeerFechaArchivo(strRuta, FechaDeArchivo::Acceso); }
 
 int clsFacturador::GetVersionCls() {
     try {
@@ -119,12 +151,8 @@ bool clsFacturador::EjecutarSQL_(const QString& Comando) {
 ERP_REGISTRAR {
     Palabras::Registrar(QStringLiteral("VERSION"), QStringLiteral("mnuHerramientas"), {},
                         [](const Palabras::Respuestas&) { clsFacturador().GetVersionCls(); });
-    // El listado de tasa vial llega con las consultas de la facturación.
-    Palabras::Registrar(QStringLiteral("TASAVIAL"), QStringLiteral("mnuHerramientas"), {}, [](const Palabras::Respuestas&) {
-        Dialogos::Mensaje(QStringLiteral("El listado de Tasa Vial llega con el módulo de consultas de facturación: "
-                                         "todavía no está disponible en esta versión del sistema."),
-                          Dialogos::Informacion);
-    });
+    Palabras::Registrar(QStringLiteral("TASAVIAL"), QStringLiteral("mnuHerramientas"), {},
+                        [](const Palabras::Respuestas&) { clsFacturador().Imprimir_TasaVial(); });
     FrmUtilerias::Comandos().Registrar(QStringLiteral("SQL_"), [](const QString& texto) {
         return clsFacturador().EjecutarSQL_(texto);
     });

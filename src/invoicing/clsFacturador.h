@@ -4,6 +4,7 @@
 // ("VERSION") y los comandos de mantenimiento ("SQL_...").
 #include "core/base/Importe.h"
 #include <QDate>
+#include <QDateTime>
 #include "core/base/Registro.h"
 #include "core/datos/Recordset.h"
 #include <QString>
@@ -17,6 +18,8 @@ class Progreso;
 class clsCDOmail;
 class ConfigCorreo;
 namespace Reportes { struct DocumentoPaginas; }
+class QComboBox;
+class QWidget;
 
 /// Pedido de un comprobante de venta de un cliente a la creación de comprobantes: encabezado y
 /// renglones (un elemento por renglón; sin el de sobra del arreglo original).
@@ -54,6 +57,37 @@ public:
     int GetVersionCls();
     /// El texto de GetVersionCls (sin mostrarlo) y el título que lleva el mensaje.
     static QString TextoVersion(QString* titulo = nullptr);
+    /// El texto de soporte sin mensaje: como el de GetVersionCls con la versión del programa en
+    /// lugar de las dos fechas de envío, una regla antes de "Terminal Server" y sin la cantidad de
+    /// procesadores. Vacío si algo falla.
+    QString GetVersionClsStr();
+    /// Las fechas del archivo (creación, última modificación y último acceso) según el sistema de
+    /// archivos; vacías (fecha inválida) si el sistema no guarda esa fecha. Un archivo que no
+    /// existe es un error para quien llama.
+    QDateTime FechaCreacionEXE(const QString& strRuta);
+    QDateTime FechaModificacionEXE(const QString& strRuta);
+    QDateTime FechaUltimoAccesoEXE(const QString& strRuta);
+    /// Las novedades del programa: "tipo|dd/MM/yyyy|texto", cada una cerrada por "#" salvo la
+    /// última (tipo 0 corrección, 1 agregado o cambio, 2 nota). Primero las notas, después de la
+    /// más nueva a la más vieja.
+    QString GetActualizacionesSistema();
+    /// Recorre las variables del entorno del proceso; no guarda ni muestra nada.
+    void ListEnvironVariables();
+    /// No hace nada (se conserva por quienes la llaman).
+    QVariant Exportador(const QString& Tabla, const QString& ruta);
+    /// ¿Hay una fila (desde la 1; la 0 son los títulos) cuyo texto en la columna es `Valor`? La
+    /// primera que está queda elegida. Una columna que no se puede leer no coincide.
+    bool ExisteEnGrilla(Grilla& Grilla, qint16 Columna, const QVariant& Valor);
+    /// Pasa los códigos de barra de codbarratemp a los artículos de la sección 12 (CodBarra,
+    /// CodBarra1 a CodBarra10, los once primeros de cada artículo, como texto), en una transacción.
+    void pasajecodbarra();
+    /// Llena el combo con las secciones de los usuarios (ítem "seccion_user"): sin ninguna,
+    /// "ADMINISTRADOR" (0); al usuario de instUsuarioTodasSecciones (4 por omisión) "<< Todos >>" y
+    /// todas; a otro, la suya (combo deshabilitado).
+    void ObtieneSecciones(QComboBox& combo, qint16 UsuarioId);
+    /// El listado de tasa vial: pide las dos fechas, los renglones de ViewTasaVial entre ellas por
+    /// parte y el resumen por parte (de la tasa promedio más baja a la más alta); reporte 4160.
+    void Imprimir_TasaVial();
     /// Comandos de mantenimiento, comparados exactos (con mayúsculas):
     ///   "SQL_FormaPagoClientes"  todas las partes quedan sin forma de pago;
     ///   "SQL_IniciaStock"        pide la fecha de inicio del stock y reinicia el stock desde ella.
@@ -317,6 +351,12 @@ public:
     /// comprobantes anulados no cuentan; lo comprometido es por artículo (igual en cada depósito).
     /// Una consulta.
     Recordset FindStock(int Orden, qint64 lngArticulofacid);
+    /// Búsqueda sobre una tabla cualquiera: abre la ventana de búsqueda sobre `Campos` ("nombre"
+    /// si viene vacío) de `TablaName`, ordenada por la primera columna, con `strBuscar` ya escrito,
+    /// y deja la fila elegida en `Txt1` y `Txt2`. La tabla tiene que ser una que crea el esquema y
+    /// cada columna una de esa tabla; si no, error de negocio y no se abre nada.
+    QVariant FindGenerico(QWidget* Txt1, QWidget* Txt2, const QString& TablaName, const QString& Campos,
+                          const QString& strBuscar);
 
     // ---- Stock por movimientos (clsFacturadorStockMovimientos.cpp; los tanques en clsFacturadorCombustible.cpp).
     /// El stock de los artículos de `sqlArticulos` (texto del programa, con una columna
@@ -386,6 +426,9 @@ public:
     /// nomart, cantidad, kilos, bultos); reporte 4260.
     void Imprimir_ListadoParaPesaje(const QString& strsql);
 
+    /// Imprime las filas de intereses dadas en el 500 (vista previa, dos copias); sin filas, "No se
+    /// encuentran datos". Los dos números no cambian nada.
+    void Imprimir_Intereses(Recordset rs, qint32 sinUso, qint16 intSeccion);
     Importe getintereses(const QDate& dteDesde, const QDate& dtehasta, bool Resumido, qint64 IvaId, bool MismaFecha,
                          qint64 Clienteid, qint64 categoriaid, Grilla& FG1, bool TildaCasilla);
 

@@ -4,6 +4,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
 #include "core/sesion/OpcionesUsuario.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
@@ -57,11 +58,72 @@ void MovimientosCajaArqueo(Recordset& detalle, const QString& base, qint64 cuent
                                   r.Valor(3), Importe::Desde(r.Valor(0)));
 }
 
+// La cuenta de caja del usuario (ítem 31 de su configuración); 0 si no tiene el ítem o está vacío.
+qint64 CuentaCajaArqueo(qint32 UsuarioId) {
+    Recordset r = GetRs(QStringLiteral("SELECT Estado FROM %1 WHERE UsuarioId = ? AND item = 31")
+                            .arg(Tabla(Sistema().strBaseSistema, QStringLiteral("ConfigUser"))),
+                        {UsuarioId});
+    return r.Eof() ? 0 : r.Valor(0).toString().trimmed().toLongLong();
+}
+
+// El detalle de los movimientos que cubrió el arqueo (952): el efectivo de la cuenta de caja del
+// usuario (ítem 31) en la empresa y, con segunda caja, el suyo marcado "* "; los otros cobros
+// (bancos y valores a depositar) de los asientos que empiezan como el de la segunda caja (todos
+// cuando no tiene). Sin cuenta de caja asignada, el aviso y ningún detalle.
+void DetalleArqueo(Recordset& detalle, qint32 UsuarioId, qint32 Nro, qint64 arqueoId, const QString& central, const QVariant& asiento2) {
+    const qint64 cuenta = CuentaCajaArqueo(UsuarioId);
+    if (cuenta == 0) {
+        Dialogos::Mensaje(QStringLiteral("El usuario no tiene cuenta de caja asignada"), Dialogos::Exclamacion);
+        return;
+    }
+    MovimientosCajaArqueo(detalle, QString(), cuenta, arqueoId, QString());
+    if (!central.isEmpty()) MovimientosCajaArqueo(detalle, central, cuenta, arqueoId, QStringLiteral("* "));
+
+    const qint64 segundo = asiento2.toLongLong();
+    QString sql = QStringLiteral("SELECT a.Debe - a.Haber, a.Concepto, p.Nombre, a.Fecha, c.NroCtaCte, c.Nombre FROM Asientos a "
+                                 "INNER JOIN PlanCuentas p ON a.CuentaContableId = p.CuentaContableId "
+                                 "LEFT JOIN Clientes c ON a.ClienteId = c.ClienteId "
+                                 "WHERE (p.TrabajaCon LIKE 'BCO' OR p.CuentaContableId = ?) AND a.ArqueoId = ?");
+    Valores v{Sistema().Campos(QStringLiteral("CajaValoresADepositar")).toLongLong(), arqueoId};
+    if (segundo != 0) {
+        sql += QStringLiteral(" AND CAST(a.NroAsiento AS VARCHAR(20)) LIKE ?");
+        v << QString::number(segundo).left(2) + QLatin1Char('%');
+    }
+    Recordset o = GetRs(sql + QStringLiteral(" ORDER BY a.Fecha, a.AsientoId"), v);
+    for (; !o.Eof(); o.MoveNext())
+        clsArqueo::AgregarDetalle(detalle, QStringLiteral("OTROS COBROS"), o.Valor(1).toString().trimmed(), o.Valor(2).toString().trimmed(),
+                                  o.Valor(5).toString().trimmed(), o.Valor(4).toString().trimmed(), o.Valor(3), Importe::Desde(o.Valor(0)));
+    detalle.SetSort(QStringLiteral("FORMA"));
+    detalle.MoveFirst();
+    clsReportServer srv;
+    srv.AgregarDatosReporte(QStringLiteral("lbl1_952"), QStringLiteral("DETALLE DE ARQUEO NRO: ") + QString::number(Nro));
+    srv.ShowReportRS(952, detalle, true);
+}
+
+// El resumen del arqueo por planillas de turno (973): cada efectivo del resumen con la planilla, el
+// responsable y el usuario de la caja.
+void ResumenArqueoPlanillas(qint32 UsuarioId, qint32 Nro, const QDate& FECHA) {
+    Recordset r = GetRs(QStringLiteral("SELECT a.*, r.arqueocajaresumenid, r.efectivo, u.apellidonombre, p.fechaini, p.fechafin, "
+                                       "v.Nombre AS nombre_ven FROM ArqueoCaja a "
+                                       "INNER JOIN arqueocajaresumen r ON a.arqueocajaid = r.arqueocajaid "
+                                       "INNER JOIN %1 u ON a.UsuarioId = u.UsuarioId "
+                                       "INNER JOIN es_planillas p ON a.Nro = p.nroplanilla "
+                                       "INNER JOIN Vendedores v ON v.Vendedorid = a.ResponsableId "
+                                       "WHERE a.UsuarioId = ? AND a.Nro = ? AND %2 = ? ORDER BY r.arqueocajaresumenid")
+                            .arg(Tabla(Sistema().strBaseSistema, QStringLiteral("Usuarios")), SoloFecha(QStringLiteral("a.Fecha"))),
+                        {UsuarioId, Nro, FECHA});
+    if (r.Eof()) return;
+    clsReportServer srv;
+    srv.ShowReportRS(973, r, true);
+}
+
 } // namespace
 
 void clsFacturador::Imprimir_Arqueo2(qint32 UsuarioId, qint32 Nro, const QDate& FECHA) {
     try {
-        const QString central = basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), QStringLiteral("Central2")).trimmed();
+        // La base central ("Central2" de "Rutas"): solo si existe; si no, como si no hubiera.
+        QString central = basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), QStringLiteral("Central2")).trimmed();
+        if (!central.isEmpty() && !ExisteBase(central)) central.clear();
         clsArqueo::RegistrarBaseSegunda(central, QStringLiteral("empresa"));
 
         QString piezas, total;
@@ -138,29 +200,9 @@ void clsFacturador::Imprimir_Arqueo2(qint32 UsuarioId, qint32 Nro, const QDate& 
         }
         srv.ShowReportRS(585, arqueo, true);
 
-        if (Dialogos::Mensaje(QStringLiteral("Desea imprimir el detalle"), Dialogos::Pregunta + Dialogos::SiNo) != Dialogos::RespSi) return;
-        const QVariant item31 = basFunciones::EstadoItemUsuario(UsuarioId, 31);
-        const qint64 cuenta = item31.toString().trimmed().toLongLong();
-        MovimientosCajaArqueo(detalle, QString(), cuenta, arqueoId, QString());
-        if (!central.isEmpty()) MovimientosCajaArqueo(detalle, central, cuenta, arqueoId, QStringLiteral("* "));
-
-        // Otros cobros: bancos y valores a depositar de la sección del asiento del arqueo.
-        const auto rango = clsArqueo::RangoSeccion(QString::number(asiento / 1000000));
-        Recordset o = GetRs(QStringLiteral("SELECT a.Debe - a.Haber, a.Concepto, p.Nombre, a.Fecha, c.NroCtaCte, c.Nombre FROM Asientos a "
-                                           "INNER JOIN PlanCuentas p ON a.CuentaContableId = p.CuentaContableId "
-                                           "LEFT JOIN Clientes c ON a.ClienteId = c.ClienteId "
-                                           "WHERE (p.TrabajaCon LIKE 'BCO' OR p.CuentaContableId = ?) AND a.ArqueoId = ? "
-                                           "AND a.NroAsiento >= ? AND a.NroAsiento < ? ORDER BY a.Fecha, a.AsientoId"),
-                            {Sistema().Campos(QStringLiteral("CajaValoresADepositar")).toLongLong(), arqueoId, rango.first, rango.second});
-        for (; !o.Eof(); o.MoveNext())
-            clsArqueo::AgregarDetalle(detalle, QStringLiteral("OTROS COBROS"), o.Valor(1).toString().trimmed(), o.Valor(2).toString().trimmed(),
-                                      o.Valor(5).toString().trimmed(), o.Valor(4).toString().trimmed(), o.Valor(3),
-                                      Importe::Desde(o.Valor(0)));
-        detalle.SetSort(QStringLiteral("FORMA"));
-        detalle.MoveFirst();
-        clsReportServer srv2;
-        srv2.AgregarDatosReporte(QStringLiteral("lbl1_952"), QStringLiteral("DETALLE DE ARQUEO NRO: ") + QString::number(Nro));
-        srv2.ShowReportRS(952, detalle, true);
+        if (Dialogos::Mensaje(QStringLiteral("Desea imprimir el detalle"), Dialogos::Pregunta + Dialogos::SiNo) == Dialogos::RespSi)
+            DetalleArqueo(detalle, UsuarioId, Nro, arqueoId, central, arqueo.Valor(QStringLiteral("Asiento2")));
+        if (Opcion(QStringLiteral("instResumenArqueoPlanillas"))) ResumenArqueoPlanillas(UsuarioId, Nro, FECHA);
     }
     ERP_RELANZAR(QStringLiteral("clsFacturador.Imprimir_Arqueo2"))
 }

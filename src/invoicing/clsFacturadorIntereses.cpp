@@ -1,11 +1,13 @@
 // Intereses de los débitos vencidos de la cuenta corriente: la consulta que llena las grillas de la
 // generación de débitos por intereses (una fila por cliente o una por comprobante).
 #include "invoicing/clsFacturador.h"
+#include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/OpcionesUsuario.h"
 #include "platform/Grilla.h"
+#include "reports/clsReportServer.h"
 #include <QDateTime>
 #include <vector>
 
@@ -44,7 +46,7 @@ Importe clsFacturador::getintereses(const QDate& dteDesde, const QDate& dtehasta
             "SELECT c.CtaCteId, c.ClienteId, c.Fecha, c.Fvto, c.Importe, c.Saldo, c.DH, c.Letra, c.Prefijo, c.Nro, "
             "c.NroAsiento, t.Nombre AS TipoNombre, cl.NroCtaCte, cl.Nombre AS ClienteNombre, cat.TasaDebito, "
             "cat.TasaCredito FROM CtaCte c INNER JOIN Clientes cl ON cl.ClienteId = c.ClienteId "
-            "LEFT JOIN Categorias cat ON cat.CategoriaId = cl.CategoriaId "
+            "INNER JOIN Categorias cat ON cat.CategoriaId = cl.CategoriaId "
             "LEFT JOIN TiposComprobantes t ON t.TipoComprobanteId = c.TipoComprobanteId "
             "WHERE COALESCE(c.Cancelado, 0) = 0 AND COALESCE(c.DH, 0) <> 0 AND c.Fvto >= ? AND c.Fvto < ?");
         basConexiones::Valores v{QDateTime(dteDesde, QTime(0, 0)), QDateTime(dtehasta.addDays(1), QTime(0, 0))};
@@ -100,8 +102,8 @@ Importe clsFacturador::getintereses(const QDate& dteDesde, const QDate& dtehasta
                              Formato::Texto(rs.Valor(QStringLiteral("Letra"))),
                              Formato::Texto(rs.Valor(QStringLiteral("Prefijo"))),
                              Formato::Texto(rs.Valor(QStringLiteral("Nro"))), TextoInteres(importe),
-                             TextoInteres(abierto), TextoInteres(debe ? importe : Importe()),
-                             TextoInteres(debe ? Importe() : importe), TextoInteres(conIva), TextoInteres(Importe()),
+                             TextoInteres(abierto), TextoInteres(debe ? abierto : Importe()),
+                             TextoInteres(debe ? Importe() : abierto), TextoInteres(conIva), TextoInteres(Importe()),
                              TextoInteres(abierto + conIva), Formato::Texto(rs.Valor(QStringLiteral("NroAsiento")))});
         }
         if (!Resumido) return totalSinIva;
@@ -114,6 +116,19 @@ Importe clsFacturador::getintereses(const QDate& dteDesde, const QDate& dtehasta
         return clientes.size() == 1 ? Formato::LeerNumero(TextoInteres(clientes.front().interes * factor)) : Importe();
     }
     ERP_RELANZAR(QStringLiteral("clsFacturador | .GetIntereses"))
+}
+
+void clsFacturador::Imprimir_Intereses(Recordset rs, qint32, qint16) {
+    try {
+        if (rs.IsNothing() || rs.RecordCount() == 0) {
+            Dialogos::Mensaje(QStringLiteral("No se encuentran datos"), Dialogos::Informacion, QStringLiteral("Advertencia"));
+            return;
+        }
+        rs.MoveFirst();
+        clsReportServer srv;
+        srv.ShowReportRS(500, rs, true, 2);
+    }
+    ERP_RELANZAR(QStringLiteral("clsFacturador.Imprimir_Intereses"))
 }
 
 // ---------------------------------------------------------------- servicios por nombre

@@ -2,6 +2,8 @@
 #include "arqueo_prueba.h"
 #include "ExportadoPrueba.h"
 #include "ReportesPrueba.h"
+#include "PadronPrueba.h"
+#include "core/sesion/Opciones.h"
 #include "invoicing/clsFacturador.h"
 #include "reports/GrabadorReportes.h"
 
@@ -105,6 +107,60 @@ TEST_P(ImpresionArqueo, LosDisenosExportados) {
         Recordset filas = p.Filas;
         filas.MoveFirst();
         EXPECT_EQ(ExportadoTxt(carpeta(), p.Numero, filas, p.Valores), esperado(p.Numero));
+    }
+}
+
+TEST_P(ImpresionArqueo, SinCuentaDeCajaOtrosCobrosYResumenPorPlanillas) {
+    // El resumen por planillas de turno: la planilla del número del arqueo, su responsable y dos efectivos.
+    Opciones::Activar(QStringLiteral("instResumenArqueoPlanillas"));
+    const qint64 vendedor = crearVendedor(QStringLiteral("LOPEZ"), 1);
+    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE ArqueoCaja SET ResponsableId = ? WHERE arqueocajaid = ?"), {vendedor, arqueoId});
+    basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO es_planillas (nroplanilla, nombre, fechaini, fechafin) VALUES (12, 'TURNO', ?, ?)"),
+                                   {QDateTime(Hoy(), QTime(0, 0)), QDateTime(Hoy().addDays(1), QTime(0, 0))});
+    for (const char* efectivo : {"120.50", "80"})
+        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO arqueocajaresumen (arqueocajaid, efectivo) VALUES (?, ?)"),
+                                       {arqueoId, QString::fromLatin1(efectivo)});
+    basConexiones::EjecutarDirecto(QStringLiteral("DELETE FROM configuser WHERE usuarioid = 7 AND item = 31"), {}, S());
+    Recordset resumen973;
+    {
+        GrabadorReportes::Guardia g;
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        clsFacturador().Imprimir_Arqueo2(7, 12, Hoy());
+        EXPECT_EQ(dialogos().Textos().last(), "El usuario no tiene cuenta de caja asignada");
+        ASSERT_EQ(g->Pedidos.size(), 2u) << "la hoja y el resumen, sin detalle";
+        EXPECT_EQ(g->Pedidos[0].Numero, 585);
+        const PedidoReporte& resumen = g->Pedidos[1];
+        EXPECT_EQ(resumen.Numero, 973);
+        EXPECT_EQ(FilasTexto(resumen.Filas, {"Nro", "apellidonombre", "nombre_ven", "efectivo:N"}),
+                  (QStringList{"12|GOMEZ, ANA|LOPEZ|120.50", "12|GOMEZ, ANA|LOPEZ|80.00"}));
+        resumen973 = resumen.Filas;
+        // No al detalle: el resumen igual.
+        g->Pedidos.clear();
+        dialogos().ResponderMensaje(Dialogos::RespNo);
+        clsFacturador().Imprimir_Arqueo2(7, 12, Hoy());
+        ASSERT_EQ(g->Pedidos.size(), 2u);
+        EXPECT_EQ(g->Pedidos[1].Numero, 973);
+    }
+    resumen973.MoveFirst();
+    EXPECT_EQ(ExportadoTxt(carpeta(), 973, resumen973, {}), PruebaReportes::TextoEsperado(QStringLiteral("tests/closing/esperados/973.txt")));
+    // Con asiento de la segunda caja, los otros cobros son los de asientos que empiezan como el suyo.
+    opcion(31, QString::number(caja));
+    Opciones::Apagar(QStringLiteral("instResumenArqueoPlanillas"));
+    renglon(banco, 40, 0, 2000003, arqueoId, 0, QString(), QStringLiteral("DEPOSITO"));
+    for (const auto& [asiento2, cobros] : std::vector<std::pair<qint64, QStringList>>{
+             {0, {"TRANSF|25.00", "DEPOSITO|40.00"}}, {2000007, {"DEPOSITO|40.00"}}, {1000020, {"TRANSF|25.00"}}}) {
+        SCOPED_TRACE(asiento2);
+        basConexiones::EjecutarDirecto(QStringLiteral("UPDATE ArqueoCaja SET Asiento2 = ? WHERE arqueocajaid = ?"), {asiento2, arqueoId});
+        GrabadorReportes::Guardia g;
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        clsFacturador().Imprimir_Arqueo2(7, 12, Hoy());
+        ASSERT_EQ(g->Pedidos.size(), 2u);
+        QStringList otros;
+        Recordset d = g->Pedidos[1].Filas;
+        for (d.MoveFirst(); !d.Eof(); d.MoveNext())
+            if (d.Valor(QStringLiteral("FORMA")).toString().trimmed() == QLatin1String("OTROS COBROS"))
+                otros << d.Valor(QStringLiteral("CONCEPTO")).toString().trimmed() + "|" + Importe::Desde(d.Valor(QStringLiteral("IMPORTE"))).Texto(2);
+        EXPECT_EQ(otros, cobros);
     }
 }
 

@@ -229,9 +229,11 @@ TEST_P(PalabrasCaja, VersionYTasaVialSonPalabrasDeHerramientasQueDicenLoDeSiempr
     EXPECT_EQ(lineas[11], QStringLiteral("Nombre Server ERP: servidor1"));
     EXPECT_EQ(lineas[12], QStringLiteral("Nombre Usuario ERP: ADMIN"));
 
+    // El listado de tasa vial pide las dos fechas; la vista de omisión no tiene renglones.
+    dialogos().ResponderEntrada(QStringLiteral("01/01/2026"));
+    dialogos().ResponderEntrada(QStringLiteral("31/12/2026"));
     ejecutar(QStringLiteral("tasavial"));
-    EXPECT_EQ(dialogos().Textos().last(), QStringLiteral("El listado de Tasa Vial llega con el módulo de consultas de "
-                                                         "facturación: todavía no está disponible en esta versión del sistema."));
+    EXPECT_EQ(dialogos().Textos().last(), QStringLiteral("No se encuentran datos"));
     for (const char* p : {"VERSION", "TASAVIAL"}) {
         const Palabras::Palabra* w = Palabras::Buscar(QString::fromLatin1(p));
         ASSERT_NE(w, nullptr) << p;

@@ -373,6 +373,7 @@ TEST(ProgramaEntregado, LasPalabrasYLasHerramientasDeLasUtilidadesAndanEnElProgr
         dir.path(),
         {"mnuHerramientas>CmbForms=Comandos para Ejecutar>Command1", "mnuHerramientas>CmbForms=Parametros Facturador>Command1",
          "mnuHerramientas>Text1=version>?mensaje=1>Command1",
+         "mnuHerramientas>Text1=TASAVIAL>?entrada=01/01/2026>?entrada=31/12/2026>Command1",
          "mnuHerramientas>CmbForms=Copia de Seguridad (BackUp)>?archivo=" + copias + ">Command1", actualizar, actualizar},
         "ClavePublicaActualizacion=" + QByteArray(reinterpret_cast<const char*>(publica), sizeof publica).toBase64() + "\n");
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
@@ -383,6 +384,10 @@ TEST(ProgramaEntregado, LasPalabrasYLasHerramientasDeLasUtilidadesAndanEnElProgr
     // "Comandos para Ejecutar" y "Parametros Facturador", desde la lista de herramientas.
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>CmbForms=Comandos para Ejecutar>Command1 FrmComandos")) << todo;
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>CmbForms=Parametros Facturador>Command1 FrmParametros")) << todo;
+    // La palabra TASAVIAL: las dos fechas y, sobre la vista de omisión, el aviso.
+    EXPECT_TRUE(s.Tiene("dialogo entrada Ingrese Fecha desde (dd/MM/yyyy)")) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo entrada Ingrese Fecha hasta (dd/MM/yyyy)")) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje No se encuentran datos")) << todo;
     // La palabra VERSION desde la caja.
     EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo mensaje Creación del EXE: .* / Base Central: DEMO")).size() == 1) << todo;
     // La copia de seguridad de la demostración, en la carpeta elegida.
