@@ -6,6 +6,7 @@
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "invoicing/basConsultasImpresion.h"
 #include "invoicing/basImpresionComprobantes.h"
