@@ -2449,8 +2449,8 @@ INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, 
 -- (códigos 130 y 131) y la marca "GRANJA DEL SUR" (código 13); pollo y milanesas congelados que se
 -- pesan al cargar, huevos, harina (seco) y fideos sin bulto (códigos 2901 a 2905). Las planillas de
 -- carga del 9 de diciembre: la 601 de los pollos (remitos del punto de venta 20) y la 602 de la
--- preventa (salidas y una devolución del punto 21), para los repartos de Rosario y Casilda, un
--- renglón entregado al 100 % y un cliente sin reparto. Las rutas de visita de los dos vendedores
+-- preventa (salidas y una devolución del punto 21), para los repartos de Rosario y Casilda, con un
+-- renglón entregado al 100 %. Las rutas de visita de los dos vendedores
 -- (zonas 1 y 2), el embalaje 1 en dos cajas y el consumo de energía de diciembre de tres suministros
 -- en dos categorías del servicio 2.
 INSERT INTO Seccion (Nombre, Codigo, Estado, SeccionMonedaId, borrado) VALUES ('ALIMENTOS', 13, 'A', 1, 0);

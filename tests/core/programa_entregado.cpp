@@ -547,10 +547,8 @@ TEST(ProgramaEntregado, LaCargaDeCamionesLasRutasElEmbalajeYLaEnergiaSonPalabras
     const std::string todo = s.lineas.join(" | ").toStdString();
     for (const char* p : {"RESUMEN_CAMION", "CAMION_PLANILLAS", "CAMION_PLANILLAS2"})
         EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
-    // El cliente sin reparto de la planilla de pollos se avisa.
-    EXPECT_EQ(s.lineas.filter(QStringLiteral("dialogo mensaje Los siguientes clientes no tienen asignada una ruta, puede que su carga de "
-                                             "camión esté incompleta / 21 - ACEITERA DEL LITORAL S.A.")).size(), 1)
-        << todo;
+    // Todos los clientes de la demostración tienen reparto: nada que avisar.
+    EXPECT_TRUE(s.lineas.filter(QStringLiteral("dialogo mensaje Los siguientes clientes no tienen asignada una ruta")).isEmpty()) << todo;
     for (const QString& p : pedidos) EXPECT_TRUE(s.Tiene("abrir " + p + " FrmVistaPrevia")) << p.toStdString() << "\n" << todo;
     EXPECT_FALSE(s.Tiene("dialogo mensaje No se encuentran datos")) << todo;
     EXPECT_FALSE(s.Tiene("dialogo mensaje No existen datos")) << todo;
