@@ -45,36 +45,23 @@ void GenerarMovimientos(qint64 renglones) {
             const QString tipo = QString::fromLatin1(ventas ? tiposVenta[azar() % 6] : tiposCompra[azar() % 4]);
             const QDateTime fecha(inicio.addDays(qint64(azar() % 730)), QTime(0, 0));
             const qint64 numero = n + 1;
-            if (ventas) {
-                cab << QStringLiteral("(?, 'X', 1, ?, ?, ?, 'A')");
-                vc << tipo << numero << fecha << cliente;
-            } else {
-                cab << QStringLiteral("(?, 'X', 1, ?, ?, ?, 'A')");
-                vc << tipo << numero << fecha << proveedor;
-            }
+            cab << QStringLiteral("(?, 'X', 1, ?, ?, ?, 'A')");
+            vc << tipo << numero << fecha << (ventas ? cliente : proveedor);
             for (int r = 1; r <= PorComprobante; ++r) {
                 det << QStringLiteral("(?, 'X', 1, ?, ?, ?, ?, ?, ?)");
                 vd << tipo << numero << r << fecha << (ventas ? cliente : proveedor) << qint64(1 + azar() % Articulos)
                    << qint64(1 + azar() % 20);
             }
         }
-        if (ventas) {
-            Ejecutar(QStringLiteral("INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, codcli_c, estado_c) VALUES ") +
-                         cab.join(QLatin1Char(',')),
-                     vc);
-            Ejecutar(QStringLiteral("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, codcli_d, codart_d, "
-                                    "cantid_d) VALUES ") +
-                         det.join(QLatin1Char(',')),
-                     vd);
-        } else {
-            Ejecutar(QStringLiteral("INSERT INTO cabfacp (tipooo_cp, letraa_cp, sucurs_cp, numero_cp, fecemi_cp, codcli_cp, estado_cp) VALUES ") +
-                         cab.join(QLatin1Char(',')),
-                     vc);
-            Ejecutar(QStringLiteral("INSERT INTO detfacp (tipooo_dp, letraa_dp, sucurs_dp, numero_dp, subnum_dp, fecemi_dp, codcli_dp, "
-                                    "codart_dp, cantid_dp) VALUES ") +
-                         det.join(QLatin1Char(',')),
-                     vd);
-        }
+        // Las mismas columnas en las tablas de ventas y en las de proveedores.
+        const char* cabecera = ventas ? "INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, codcli_c, estado_c) VALUES "
+                                      : "INSERT INTO cabfacp (tipooo_cp, letraa_cp, sucurs_cp, numero_cp, fecemi_cp, codcli_cp, estado_cp) VALUES ";
+        const char* renglones = ventas ? "INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, codcli_d, codart_d, "
+                                         "cantid_d) VALUES "
+                                       : "INSERT INTO detfacp (tipooo_dp, letraa_dp, sucurs_dp, numero_dp, subnum_dp, fecemi_dp, codcli_dp, "
+                                         "codart_dp, cantid_dp) VALUES ";
+        Ejecutar(QString::fromLatin1(cabecera) + cab.join(QLatin1Char(',')), vc);
+        Ejecutar(QString::fromLatin1(renglones) + det.join(QLatin1Char(',')), vd);
     }
     // El stock inicial del depósito más bajo al comienzo de 2025.
     Ejecutar(QStringLiteral("UPDATE StockFac SET StkInicial = StkActual, FechaStkInicial = ? WHERE DepositoId = 1"),
