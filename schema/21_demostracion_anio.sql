@@ -2475,7 +2475,7 @@ INSERT INTO ArticulosFac (Codigo, Nombre, CodBarra, seccionid, lineaartid, marca
 INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c, leyend_c)
   SELECT 'RS', 'X', 20, 1, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), MIN(Seccionid), 1, 1, 601, 1, 1, 'ENTREGAR ANTES DE LAS 10' FROM Seccion WHERE Codigo = 13;
 INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c, leyend_c)
-  SELECT 'RS', 'X', 20, 2, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), MIN(Seccionid), 1, 1, 601, 1, 1, '' FROM Seccion WHERE Codigo = 13;
+  SELECT 'RS', 'X', 20, 2, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), MIN(Seccionid), 1, 1, 601, 1, 1, '' FROM Seccion WHERE Codigo = 13;
 INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c, leyend_c)
   SELECT 'RS', 'X', 20, 3, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 21), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), MIN(Seccionid), 1, 1, 601, 1, 1, '' FROM Seccion WHERE Codigo = 13;
 INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c, leyend_c)
@@ -2483,20 +2483,20 @@ INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, 
 INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c, leyend_c)
   SELECT 'PE', 'X', 21, 1, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), MIN(Seccionid), 1, 1, 602, 1, 1, 'DEVOLUCION' FROM Seccion WHERE Codigo = 13;
 INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c, leyend_c)
-  SELECT 'PS', 'X', 21, 2, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), MIN(Seccionid), 1, 1, 602, 1, 1, '' FROM Seccion WHERE Codigo = 13;
+  SELECT 'PS', 'X', 21, 2, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), MIN(Seccionid), 1, 1, 602, 1, 1, '' FROM Seccion WHERE Codigo = 13;
 INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, codcli_d, codart_d, cantid_d, canti2_d, presde_d, precde_d, dtorgo_d, totall_d) VALUES
   ('RS', 'X', 20, 1, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 2901, 12, 30.4, 4200, 4200, 0, 50400),
   ('RS', 'X', 20, 1, 2, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 2902, 20, 20.6, 6100, 6100, 0, 122000),
   ('RS', 'X', 20, 1, 3, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 2903, 4, 7.2, 5400, 5400, 0, 21600),
-  ('RS', 'X', 20, 2, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 2901, 6, 15.1, 4200, 4200, 0, 25200),
-  ('RS', 'X', 20, 2, 2, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 2904, 20, 20, 950, 950, 0, 19000),
+  ('RS', 'X', 20, 2, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2901, 6, 15.1, 4200, 4200, 0, 25200),
+  ('RS', 'X', 20, 2, 2, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2904, 20, 20, 950, 950, 0, 19000),
   ('RS', 'X', 20, 3, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 21), 2901, 30, 75.3, 4200, 4200, 0, 126000),
   ('PS', 'X', 21, 1, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2903, 24, 43.2, 5400, 5400, 0, 129600),
   ('PS', 'X', 21, 1, 2, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2904, 30, 30, 950, 950, 0, 28500),
   ('PS', 'X', 21, 1, 3, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2905, 10, 5, 1300, 1300, -100, 0),
   ('PE', 'X', 21, 1, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2904, 5, 5, 950, 950, 0, 4750),
-  ('PS', 'X', 21, 2, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 2901, 6, 14.8, 4200, 4200, 0, 25200),
-  ('PS', 'X', 21, 2, 2, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 2904, 10, 10, 950, 950, 0, 9500);
+  ('PS', 'X', 21, 2, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2901, 6, 14.8, 4200, 4200, 0, 25200),
+  ('PS', 'X', 21, 2, 2, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2904, 10, 10, 950, 950, 0, 9500);
 INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, totall_t)
   SELECT tipooo_d, letraa_d, sucurs_d, numero_d, MIN(fecemi_d), SUM(totall_d) FROM DetFac
   WHERE (sucurs_d = 20 AND tipooo_d = 'RS' AND letraa_d = 'X') OR (sucurs_d = 21 AND tipooo_d IN ('PS', 'PE') AND letraa_d = 'X')
@@ -2508,7 +2508,7 @@ UPDATE Vendedores SET zonaid = 2 WHERE Codigo = 2;
 INSERT INTO rutas (clienteid, zonaid, diasemana, orden) SELECT ClienteId, 1, 1, 1 FROM Clientes WHERE NroCtaCte = 1;
 INSERT INTO rutas (clienteid, zonaid, diasemana, orden) SELECT ClienteId, 1, 1, 2 FROM Clientes WHERE NroCtaCte = 2;
 INSERT INTO rutas (clienteid, zonaid, diasemana, orden) SELECT ClienteId, 1, 4, 1 FROM Clientes WHERE NroCtaCte = 4;
-INSERT INTO rutas (clienteid, zonaid, diasemana, orden) SELECT ClienteId, 2, 3, 1 FROM Clientes WHERE NroCtaCte = 5;
+INSERT INTO rutas (clienteid, zonaid, diasemana, orden) SELECT ClienteId, 2, 3, 1 FROM Clientes WHERE NroCtaCte = 3;
 INSERT INTO rutas (clienteid, zonaid, diasemana, orden) SELECT ClienteId, 2, 3, 2 FROM Clientes WHERE NroCtaCte = 21;
 INSERT INTO embalajes (NroEmbalaje, clienteid, vendedorid, nrocaja, peso, articuloid, cantidad, comprobante)
   SELECT 1, c.ClienteId, v.Vendedorid, 1, 30.4, a.ArticuloFacId, 12, 'RS X 0020-00000001' FROM Clientes c, Vendedores v, ArticulosFac a
