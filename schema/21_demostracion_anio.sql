@@ -2658,6 +2658,97 @@ INSERT INTO CartasPortePesaje (Fecha, CartaPorteId, balanzaid, Nro)
   SELECT FEmision, CartaPorteId, 1, COALESCE(NroTique, 7006) FROM CartasPorte
   WHERE ONCCAEspecieId = 4 AND FEmision >= '2026-10-01 00:00:00' AND FEmision < '2026-11-01 00:00:00';
 
+-- paso 28 demostracion
+-- La distribución con camiones: la sección de alimentos (código 13) con sus líneas avícola y almacén
+-- (códigos 130 y 131) y la marca "GRANJA DEL SUR" (código 13); pollo y milanesas congelados que se
+-- pesan al cargar, huevos, harina (seco) y fideos sin bulto (códigos 2901 a 2905). Las planillas de
+-- carga del 9 de diciembre: la 601 de los pollos (remitos del punto de venta 20) y la 602 de la
+-- preventa (salidas y una devolución del punto 21), para los repartos de Rosario y Casilda, con un
+-- renglón entregado al 100 %. Las rutas de visita de los dos vendedores
+-- (zonas 1 y 2), el embalaje 1 en dos cajas y el consumo de energía de diciembre de tres suministros
+-- en dos categorías del servicio 2.
+INSERT INTO Seccion (Nombre, Codigo, Estado, SeccionMonedaId, borrado) VALUES ('ALIMENTOS', 13, 'A', 1, 0);
+INSERT INTO LineaArt (Nombre, seccionid, Codigo, Estado, Comision, borrado) SELECT 'AVICOLA', Seccionid, 130, 'A', 0, 0 FROM Seccion WHERE Codigo = 13;
+INSERT INTO LineaArt (Nombre, seccionid, Codigo, Estado, Comision, borrado) SELECT 'ALMACEN', Seccionid, 131, 'A', 0, 0 FROM Seccion WHERE Codigo = 13;
+INSERT INTO OT_Marcas (Nombre, Codigo, estado, borrado) VALUES ('GRANJA DEL SUR', 13, 'A', 0);
+INSERT INTO ArticulosFac (Codigo, Nombre, CodBarra, seccionid, lineaartid, marcaid, afipivaid, prebase, estado, movstock, pideprecio, formato, borrado, fecalta, cereal, artvence, CantBulto, Peso, TomaPesaje)
+  SELECT 2901, 'POLLO ENTERO CONGELADO', '7790013029010', s.Seccionid, l.LineaArtid, m.MarcaId, 3, 4200, 'A', 'SI', 'NO', '######0.00', 0, '2026-12-01 00:00:00', 1, 0, 6, 2.5, 'SI'
+  FROM Seccion s, LineaArt l, OT_Marcas m WHERE s.Codigo = 13 AND l.Codigo = 130 AND m.Codigo = 13;
+INSERT INTO ArticulosFac (Codigo, Nombre, CodBarra, seccionid, lineaartid, marcaid, afipivaid, prebase, estado, movstock, pideprecio, formato, borrado, fecalta, cereal, artvence, CantBulto, Peso, TomaPesaje)
+  SELECT 2902, 'MILANESA DE POLLO X KG', '7790013029027', s.Seccionid, l.LineaArtid, m.MarcaId, 3, 6100, 'A', 'SI', 'NO', '######0.00', 0, '2026-12-01 00:00:00', 1, 0, 10, 1, 'SI'
+  FROM Seccion s, LineaArt l, OT_Marcas m WHERE s.Codigo = 13 AND l.Codigo = 130 AND m.Codigo = 13;
+INSERT INTO ArticulosFac (Codigo, Nombre, CodBarra, seccionid, lineaartid, marcaid, afipivaid, prebase, estado, movstock, pideprecio, formato, borrado, fecalta, cereal, artvence, CantBulto, Peso, TomaPesaje)
+  SELECT 2903, 'HUEVOS BLANCOS MAPLE X 30', '7790013029034', s.Seccionid, l.LineaArtid, m.MarcaId, 3, 5400, 'A', 'SI', 'NO', '######0.00', 0, '2026-12-01 00:00:00', 0, 0, 12, 1.8, 'NO'
+  FROM Seccion s, LineaArt l, OT_Marcas m WHERE s.Codigo = 13 AND l.Codigo = 130 AND m.Codigo = 13;
+INSERT INTO ArticulosFac (Codigo, Nombre, CodBarra, seccionid, lineaartid, marcaid, afipivaid, prebase, estado, movstock, pideprecio, formato, borrado, fecalta, cereal, artvence, CantBulto, Peso, TomaPesaje)
+  SELECT 2904, 'HARINA 000 X 1 KG', '7790013029041', s.Seccionid, l.LineaArtid, NULL, 3, 950, 'A', 'SI', 'NO', '######0.00', 0, '2026-12-01 00:00:00', 0, 1, 10, 1, 'NO'
+  FROM Seccion s, LineaArt l WHERE s.Codigo = 13 AND l.Codigo = 131;
+INSERT INTO ArticulosFac (Codigo, Nombre, CodBarra, seccionid, lineaartid, marcaid, afipivaid, prebase, estado, movstock, pideprecio, formato, borrado, fecalta, cereal, artvence, CantBulto, Peso, TomaPesaje)
+  SELECT 2905, 'FIDEOS TALLARIN X 500 GR', '7790013029058', s.Seccionid, l.LineaArtid, NULL, 3, 1300, 'A', 'SI', 'NO', '######0.00', 0, '2026-12-01 00:00:00', 0, 1, 0, 0.5, 'NO'
+  FROM Seccion s, LineaArt l WHERE s.Codigo = 13 AND l.Codigo = 131;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c, leyend_c)
+  SELECT 'RS', 'X', 20, 1, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), MIN(Seccionid), 1, 1, 601, 1, 1, 'ENTREGAR ANTES DE LAS 10' FROM Seccion WHERE Codigo = 13;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c, leyend_c)
+  SELECT 'RS', 'X', 20, 2, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), MIN(Seccionid), 1, 1, 601, 1, 1, '' FROM Seccion WHERE Codigo = 13;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c, leyend_c)
+  SELECT 'RS', 'X', 20, 3, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 21), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), MIN(Seccionid), 1, 1, 601, 1, 1, '' FROM Seccion WHERE Codigo = 13;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c, leyend_c)
+  SELECT 'PS', 'X', 21, 1, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), MIN(Seccionid), 1, 1, 602, 1, 1, '' FROM Seccion WHERE Codigo = 13;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c, leyend_c)
+  SELECT 'PE', 'X', 21, 1, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), MIN(Seccionid), 1, 1, 602, 1, 1, 'DEVOLUCION' FROM Seccion WHERE Codigo = 13;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c, leyend_c)
+  SELECT 'PS', 'X', 21, 2, '2026-12-09 00:00:00', '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 1, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), MIN(Seccionid), 1, 1, 602, 1, 1, '' FROM Seccion WHERE Codigo = 13;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, codcli_d, codart_d, cantid_d, canti2_d, presde_d, precde_d, dtorgo_d, totall_d) VALUES
+  ('RS', 'X', 20, 1, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 2901, 12, 30.4, 4200, 4200, 0, 50400),
+  ('RS', 'X', 20, 1, 2, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 2902, 20, 20.6, 6100, 6100, 0, 122000),
+  ('RS', 'X', 20, 1, 3, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 2903, 4, 7.2, 5400, 5400, 0, 21600),
+  ('RS', 'X', 20, 2, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2901, 6, 15.1, 4200, 4200, 0, 25200),
+  ('RS', 'X', 20, 2, 2, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2904, 20, 20, 950, 950, 0, 19000),
+  ('RS', 'X', 20, 3, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 21), 2901, 30, 75.3, 4200, 4200, 0, 126000),
+  ('PS', 'X', 21, 1, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2903, 24, 43.2, 5400, 5400, 0, 129600),
+  ('PS', 'X', 21, 1, 2, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2904, 30, 30, 950, 950, 0, 28500),
+  ('PS', 'X', 21, 1, 3, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2905, 10, 5, 1300, 1300, -100, 0),
+  ('PE', 'X', 21, 1, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2904, 5, 5, 950, 950, 0, 4750),
+  ('PS', 'X', 21, 2, 1, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2901, 6, 14.8, 4200, 4200, 0, 25200),
+  ('PS', 'X', 21, 2, 2, '2026-12-09 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2904, 10, 10, 950, 950, 0, 9500);
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, totall_t)
+  SELECT tipooo_d, letraa_d, sucurs_d, numero_d, MIN(fecemi_d), SUM(totall_d) FROM DetFac
+  WHERE (sucurs_d = 20 AND tipooo_d = 'RS' AND letraa_d = 'X') OR (sucurs_d = 21 AND tipooo_d IN ('PS', 'PE') AND letraa_d = 'X')
+  GROUP BY tipooo_d, letraa_d, sucurs_d, numero_d;
+INSERT INTO Zonas (ZonaId, Nombre) VALUES (1, 'ZONA NORTE');
+INSERT INTO Zonas (ZonaId, Nombre) VALUES (2, 'ZONA SUR');
+UPDATE Vendedores SET zonaid = 1 WHERE Codigo = 1;
+UPDATE Vendedores SET zonaid = 2 WHERE Codigo = 2;
+INSERT INTO rutas (clienteid, zonaid, diasemana, orden) SELECT ClienteId, 1, 1, 1 FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO rutas (clienteid, zonaid, diasemana, orden) SELECT ClienteId, 1, 1, 2 FROM Clientes WHERE NroCtaCte = 2;
+INSERT INTO rutas (clienteid, zonaid, diasemana, orden) SELECT ClienteId, 1, 4, 1 FROM Clientes WHERE NroCtaCte = 4;
+INSERT INTO rutas (clienteid, zonaid, diasemana, orden) SELECT ClienteId, 2, 3, 1 FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO rutas (clienteid, zonaid, diasemana, orden) SELECT ClienteId, 2, 3, 2 FROM Clientes WHERE NroCtaCte = 21;
+INSERT INTO embalajes (NroEmbalaje, clienteid, vendedorid, nrocaja, peso, articuloid, cantidad, comprobante)
+  SELECT 1, c.ClienteId, v.Vendedorid, 1, 30.4, a.ArticuloFacId, 12, 'RS X 0020-00000001' FROM Clientes c, Vendedores v, ArticulosFac a
+  WHERE c.NroCtaCte = 1 AND v.Codigo = 1 AND a.Codigo = 2901;
+INSERT INTO embalajes (NroEmbalaje, clienteid, vendedorid, nrocaja, peso, articuloid, cantidad, comprobante)
+  SELECT 1, c.ClienteId, v.Vendedorid, 2, 20.6, a.ArticuloFacId, 20, 'RS X 0020-00000001' FROM Clientes c, Vendedores v, ArticulosFac a
+  WHERE c.NroCtaCte = 1 AND v.Codigo = 1 AND a.Codigo = 2902;
+INSERT INTO embalajes (NroEmbalaje, clienteid, vendedorid, nrocaja, peso, articuloid, cantidad, comprobante)
+  SELECT 1, c.ClienteId, v.Vendedorid, 2, 7.2, a.ArticuloFacId, 4, 'RS X 0020-00000001' FROM Clientes c, Vendedores v, ArticulosFac a
+  WHERE c.NroCtaCte = 1 AND v.Codigo = 1 AND a.Codigo = 2903;
+INSERT INTO sv_categorias (categoriaid, codigo, nombre, servicioid, ConsumoMinimo, KWHBonificados) VALUES (201, 1, 'RESIDENCIAL', 2, 50, 0);
+INSERT INTO sv_categorias (categoriaid, codigo, nombre, servicioid, ConsumoMinimo, KWHBonificados) VALUES (202, 2, 'COMERCIAL', 2, 100, 0);
+INSERT INTO sv_conceptos (categoriaid, nombre, Formula, Formulalistado) VALUES (201, 'HASTA 300 KWH', '', 'sv_lecturas.consumo <= 300');
+INSERT INTO sv_conceptos (categoriaid, nombre, Formula, Formulalistado) VALUES (201, 'MAS DE 300 KWH', '', 'sv_lecturas.consumo > 300');
+INSERT INTO sv_conceptos (categoriaid, nombre, Formula, Formulalistado) VALUES (202, 'GENERAL', 'sv_lecturas.consumo > 0', '');
+INSERT INTO SV_Suministros (suministroid, clienteid, categoriaid, afipletra, direccion, ruta, codigo, orden, medidorid, coeficientem)
+  SELECT 901, ClienteId, 201, 'B', 'BELGRANO 450', '1', '0901', 1, 'M-55120', 1 FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO SV_Suministros (suministroid, clienteid, categoriaid, afipletra, direccion, ruta, codigo, orden, medidorid, coeficientem)
+  SELECT 902, ClienteId, 201, 'B', 'SAN LORENZO 1280', '1', '0902', 2, 'M-55121', 1 FROM Clientes WHERE NroCtaCte = 2;
+INSERT INTO SV_Suministros (suministroid, clienteid, categoriaid, afipletra, direccion, ruta, codigo, orden, medidorid, coeficientem)
+  SELECT 903, ClienteId, 202, 'A', 'PELLEGRINI 2300', '1', '0903', 3, 'M-80400', 1 FROM Clientes WHERE NroCtaCte = 4;
+INSERT INTO sv_lecturas (suministroid, FECHA, consumo, lecanterior, lecactual, fechalectura, fechalecturaanterior) VALUES
+  (901, '2026-12-01 00:00:00', 245, 10230, 10475, '2026-12-01 00:00:00', '2026-11-01 00:00:00'),
+  (902, '2026-12-01 00:00:00', 412, 8800, 9212, '2026-12-01 00:00:00', '2026-11-01 00:00:00'),
+  (903, '2026-12-01 00:00:00', 2350, 40100, 42450, '2026-12-01 00:00:00', '2026-11-01 00:00:00');
+
 -- paso 29 demostracion
 -- Los granos de la cooperativa en cantidades y su reparto de fábrica: las existencias de soja y maíz
 -- (kilos y pesos) y de trigo (conceptos) que imputan a "CEREALES EN PLANTA", la venta de cereales y

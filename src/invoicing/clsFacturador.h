@@ -429,6 +429,22 @@ public:
     /// Imprime las filas de intereses dadas en el 500 (vista previa, dos copias); sin filas, "No se
     /// encuentran datos". Los dos números no cambian nada.
     void Imprimir_Intereses(Recordset rs, qint32 sinUso, qint16 intSeccion);
+    // ---- Carga de camiones (clsFacturadorCamion.cpp). Las listas de repartos y de planillas son
+    // números separados por comas ("0" = todos).
+    /// Lo que hay que cargar por artículo entre dos fechas de los repartos `Zona` (facturas y salidas
+    /// con `ListaFacturas`, si no remitos); reporte 4201. Las opciones instCamionPuntosVentaFijos y
+    /// instCamionRestaNotasCredito cambian la consulta.
+    void GetResumenCamionFC(const QDate& dteDesde, const QDate& dtehasta, const QString& Zona, const QString& strzona,
+                            bool ListaFacturas);
+    /// Las hojas de carga de las planillas `Zona` por reparto: artículos por familia (4201), por
+    /// vendedor en los pollos (`Seccionid` 1), comprobantes (4210) y pesaje (424).
+    void GetResumenCamionPlanilla(const QString& Zona, const QString& strzona, qint16 Seccionid);
+    /// Las hojas de carga de las planillas `Zona` de un vendedor y un reparto (0 = todos): artículos
+    /// (4201, por marca con `Orden` 1), los entregados al 100 % (4201 y 423), comprobantes (4210) y
+    /// pesaje (424).
+    void GetResumenCamionPlanilla2(const QString& Zona, const QString& strzona, qint16 Orden, qint16 VendId, qint16 SeccId,
+                                   bool SeparaCongelado, bool Dto100);
+
     Importe getintereses(const QDate& dteDesde, const QDate& dtehasta, bool Resumido, qint64 IvaId, bool MismaFecha,
                          qint64 Clienteid, qint64 categoriaid, Grilla& FG1, bool TildaCasilla);
 

@@ -24,34 +24,42 @@ struct MovimientosArticulo {
 
 // La fila de stock de cada artículo (la del depósito más bajo), con la fecha del stock inicial sin hora.
 QString StockInicialArticulos() {
-    return QStringLiteral("(SELECT s.ArticuloFacId, s.StkInicial, %1 AS fi FROM StockFac s WHERE s.DepositoId = "
+    return QStringLiteral("(SELECT s.ArticuloFacId, s.StkInicial, %1 AS fi, %2 AS fs FROM StockFac s WHERE s.DepositoId = "
                           "(SELECT MIN(x.DepositoId) FROM StockFac x WHERE x.ArticuloFacId = s.ArticuloFacId))")
-        .arg(SoloFecha(QStringLiteral("s.FechaStkInicial")));
+        .arg(SoloFecha(QStringLiteral("s.FechaStkInicial")), SumarDias(SoloFecha(QStringLiteral("s.FechaStkInicial")), 1));
 }
 
-// Suma a `cifras` lo de un origen. `desde`: el FROM con el artículo `a`; `dia` y `diaPeriodo`: la
-// fecha del renglón (para lo anterior) y la del comprobante (para el período); `firmada` la cantidad
-// con su signo para lo anterior; `entrada` y `salida` las condiciones del período. Un artículo cuya
-// fecha de stock inicial es posterior al comienzo empieza ese día: lo anterior queda entre las dos
-// fechas (nada) y el período desde esa fecha inclusive.
+// Los artículos pedidos con el día de su stock inicial (`fi`) y el siguiente (`fs`): una tabla chica
+// que cada renglón busca por código o por id, armada una vez (DISTINCT la deja aparte de la lectura
+// de los renglones en los dos motores).
+QString ArticulosConInicio(const QString& articulos) {
+    return QStringLiteral("(SELECT DISTINCT a.ArticuloFacId, a.Codigo, st.fi, st.fs FROM ArticulosFac a LEFT JOIN %1 st "
+                          "ON st.ArticuloFacId = a.ArticuloFacId WHERE a.ArticuloFacId IN (SELECT q.articulofacid FROM (%2) q))")
+        .arg(StockInicialArticulos(), articulos);
+}
+
+// Suma a `cifras` lo de un origen. `desde`: el FROM con los artículos `art` (%1 = ArticulosConInicio);
+// `dia` y `diaPeriodo`: la fecha del renglón (para lo anterior) y la del comprobante (para el
+// período); `firmada` la cantidad con su signo para lo anterior; `entrada` y `salida` las condiciones
+// del período. Las fechas se comparan tal como están contra el comienzo de los días (un día entero es
+// ">= día" y "< día siguiente"), sin cortarles la hora renglón por renglón. Un artículo cuya fecha de
+// stock inicial es posterior al comienzo empieza ese día: lo anterior queda entre las dos fechas
+// (nada) y el período desde esa fecha inclusive.
 void SumarOrigen(QHash<qint64, MovimientosArticulo>& cifras, const QString& desde, const QString& dia, const QString& diaPeriodo,
                  const QString& cantidad, const QString& firmada, const QString& entrada, const QString& salida,
                  const QString& condiciones, const Valores& valoresCondiciones, const QString& articulos, const QDate& fdesde,
                  const QDate& fhasta, Progreso* pb) {
-    const QString d = SoloFecha(dia), dp = SoloFecha(diaPeriodo);
-    const QString enPeriodo = QStringLiteral("%1 >= ? AND %1 <= ? AND (st.fi IS NULL OR %1 >= st.fi)").arg(dp);
+    const QString enPeriodo = QStringLiteral("%1 >= ? AND %1 < ? AND (art.fi IS NULL OR %1 >= art.fi)").arg(diaPeriodo);
     const QString sql =
-        QStringLiteral("SELECT a.ArticuloFacId, "
-                       "SUM(CASE WHEN %1 < ? AND (st.fi IS NULL OR %1 > st.fi) THEN %2 ELSE 0 END), "
+        QStringLiteral("SELECT art.ArticuloFacId, "
+                       "SUM(CASE WHEN %1 < ? AND (art.fs IS NULL OR %1 >= art.fs) THEN %2 ELSE 0 END), "
                        "SUM(CASE WHEN %3 AND %4 THEN ABS(%5) ELSE 0 END), "
                        "SUM(CASE WHEN %3 AND %6 THEN ABS(%5) ELSE 0 END) "
-                       "%7 LEFT JOIN %8 st ON st.ArticuloFacId = a.ArticuloFacId "
-                       "WHERE a.ArticuloFacId IN (SELECT q.articulofacid FROM (%9) q) AND %10 <= ?%11 "
-                       "GROUP BY a.ArticuloFacId")
-            .arg(d, firmada, enPeriodo, entrada, cantidad, salida, desde, StockInicialArticulos(), articulos)
-            .arg(d, condiciones);
-    Valores v{fdesde, fdesde, fhasta, fdesde, fhasta};
-    v << fhasta;
+                       "%7 WHERE %8 < ?%9 GROUP BY art.ArticuloFacId")
+            .arg(dia, firmada, enPeriodo, entrada, cantidad, salida, desde.arg(ArticulosConInicio(articulos)), dia, condiciones);
+    const QDate finDelPeriodo = fhasta.addDays(1);
+    Valores v{fdesde, fdesde, finDelPeriodo, fdesde, finDelPeriodo};
+    v << finDelPeriodo;
     v += valoresCondiciones;
     Recordset r = pb ? pb->Leer(sql, v) : GetRs(sql, v);
     for (; !r.Eof(); r.MoveNext()) {
@@ -106,7 +114,7 @@ Recordset clsFacturador::StockMovimientos(const QDate& dteFechaDesde, const QDat
                     QStringLiteral("FROM DetFac d INNER JOIN CabFac c ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c "
                                    "AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c "
                                    "INNER JOIN Clientes cl ON c.codcli_c = cl.ClienteId "
-                                   "INNER JOIN ArticulosFac a ON d.codart_d = a.Codigo"),
+                                   "INNER JOIN %1 art ON d.codart_d = art.Codigo"),
                     QStringLiteral("d.fecemi_d"), QStringLiteral("c.fecemi_c"), QStringLiteral("d.cantid_d"),
                     QStringLiteral("CASE WHEN d.tipooo_d IN ('RE','PE','NC','XE') THEN d.cantid_d ELSE -d.cantid_d END"),
                     QStringLiteral("c.tipooo_c IN ('RE','NC','PE','XE')"), QStringLiteral("c.tipooo_c IN ('RS','FC','PS','XS')"),
@@ -116,7 +124,7 @@ Recordset clsFacturador::StockMovimientos(const QDate& dteFechaDesde, const QDat
                     QStringLiteral("FROM detfacp d INNER JOIN cabfacp c ON d.tipooo_dp = c.tipooo_cp AND d.letraa_dp = c.letraa_cp "
                                    "AND d.sucurs_dp = c.sucurs_cp AND d.numero_dp = c.numero_cp AND c.codcli_cp = d.codcli_dp "
                                    "INNER JOIN Clientes cl ON c.codcli_cp = cl.ClienteId "
-                                   "INNER JOIN ArticulosFac a ON d.codart_dp = a.Codigo"),
+                                   "INNER JOIN %1 art ON d.codart_dp = art.Codigo"),
                     QStringLiteral("d.fecemi_dp"), QStringLiteral("c.fecemi_cp"), QStringLiteral("d.cantid_dp"),
                     QStringLiteral("CASE WHEN d.tipooo_dp IN ('RE','FC') THEN d.cantid_dp ELSE -d.cantid_dp END"),
                     QStringLiteral("c.tipooo_cp IN ('RE','FC')"), QStringLiteral("c.tipooo_cp IN ('RS','NC')"),
@@ -125,7 +133,7 @@ Recordset clsFacturador::StockMovimientos(const QDate& dteFechaDesde, const QDat
         // Las compras no se limitan a la sección del usuario.
         SumarOrigen(cifras,
                     QStringLiteral("FROM Compras c INNER JOIN ComprasDetalle d ON c.CompraId = d.CompraId "
-                                   "INNER JOIN ArticulosFac a ON d.ArticuloId = a.ArticuloFacId"),
+                                   "INNER JOIN %1 art ON d.ArticuloId = art.ArticuloFacId"),
                     QStringLiteral("c.fcomprobante"), QStringLiteral("c.fcomprobante"), QStringLiteral("d.cantidad"),
                     QStringLiteral("CASE WHEN c.TipoComprobanteId = 1 THEN d.cantidad ELSE -d.cantidad END"),
                     QStringLiteral("c.TipoComprobanteId = 1"), QStringLiteral("c.TipoComprobanteId = 3"), QString(), {}, sqlArticulos,

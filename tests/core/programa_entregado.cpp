@@ -581,4 +581,28 @@ TEST(ProgramaEntregado, ElBalanceDeConceptosYLosBalancesDeFabricaDesdeLasUtilida
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[3] + " FrmVistaPrevia")) << todo;
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[4] + " FrmVistaPrevia")) << todo;
     EXPECT_FALSE(s.Tiene("dialogo mensaje No hay registros para mostrar")) << todo;
+TEST(ProgramaEntregado, LaCargaDeCamionesLasRutasElEmbalajeYLaEnergiaSonPalabrasDeLasUtilidades) {
+    QTemporaryDir dir;
+    // Las planillas de carga del 9 de diciembre de la demostración (601 de pollos, 602 de preventa), el
+    // resumen por artículo de los remitos del mes, las rutas de visita de todas las zonas, el embalaje 1
+    // y el consumo de energía de diciembre por lecturas se ven en su vista previa.
+    const QString si = QStringLiteral(">?mensaje=6"), no = QStringLiteral(">?mensaje=7");
+    const QStringList pedidos{
+        "mnuHerramientas>Text1=CAMION_PLANILLAS>?entrada=601>?entrada=PLANILLA 601>?entrada=1>Command1>Vista",
+        "mnuHerramientas>Text1=CAMION_PLANILLAS2>?entrada=602>?entrada=PLANILLA 602>?entrada=1>?entrada=0>?entrada=0" + si + si +
+            ">Command1>Vista",
+        "mnuHerramientas>Text1=RESUMEN_CAMION>?entrada=01/12/2026>?entrada=14/12/2026>?entrada=0>?entrada=TODOS" + no + ">Command1>Vista",
+        "mnuHerramientas>Text1=LISTADO_RUTAS>?entrada=0>?entrada=8>Command1>Vista",
+        "mnuHerramientas>Text1=RESUMEN_EMBALAJE>?entrada=1>?entrada=3>Command1>Vista",
+        "mnuHerramientas>Text1=CONSUMO_ENERGIA" + si + ">?entrada=01/12/2026>Command1>Vista"};
+    const Sonda s = CorrerPrograma(dir.path(), pedidos);
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    for (const char* p : {"RESUMEN_CAMION", "CAMION_PLANILLAS", "CAMION_PLANILLAS2"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
+    // Todos los clientes de la demostración tienen reparto: nada que avisar.
+    EXPECT_TRUE(s.lineas.filter(QStringLiteral("dialogo mensaje Los siguientes clientes no tienen asignada una ruta")).isEmpty()) << todo;
+    for (const QString& p : pedidos) EXPECT_TRUE(s.Tiene("abrir " + p + " FrmVistaPrevia")) << p.toStdString() << "\n" << todo;
+    EXPECT_FALSE(s.Tiene("dialogo mensaje No se encuentran datos")) << todo;
+    EXPECT_FALSE(s.Tiene("dialogo mensaje No existen datos")) << todo;
 }

@@ -4,6 +4,8 @@
 #include "grain/DeclaracionGranos.h"
 #include "core/ayudas/Progreso.h"
 #include "reports/GrabadorReportes.h"
+#include "ExportadoPrueba.h"
+#include "ReportesPrueba.h"
 #include <QFile>
 
 namespace {
@@ -281,6 +283,36 @@ TEST_P(DeclaracionesGranos, PosicionYSaldoDeLibro) {
     EXPECT_EQ(DeclaracionGranos::SaldoLibro(2, QDate(2024, 3, 20), QString::number(transitoria)), Importe(0));
     EXPECT_EQ(DeclaracionGranos::SaldoLibro(2, QDate(2024, 5, 1), QString()), Importe(0));
     EXPECT_TRUE(DeclaracionGranos::PosicionGranos(QDate(2025, 1, 5)).IsNothing());
+}
+
+TEST_P(DeclaracionesGranos, TextoDeLasDeclaracionesYDeLaPosicion) {
+    // El texto exportado del primer pedido de cada reporte (el C14, el C14 por tipo, el C15 y la posición).
+    basConexiones::EjecutarDirecto("UPDATE CartasPorte SET Tipo = 'GRADO 1' WHERE Nro = 1");
+    basConexiones::EjecutarDirecto("INSERT INTO OnccaSaldosTipo (ONCCAEspecieId, Cosecha, Periodo, EstablecimientoId, SaldoIni, SaldoIniTn, "
+                                   "Tipo) VALUES (2, '23/24', ?, ?, 1000, 1, 'GRADO 1')",
+                                   {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), planta});
+    std::vector<PedidoReporte> pedidos;
+    {
+        GrabadorReportes::Guardia g;   // los pedidos grabados se exportan después, con el servidor real
+        for (const auto clase : {DeclaracionGranos::Clase::C14, DeclaracionGranos::Clase::C14Tipos, DeclaracionGranos::Clase::C15}) {
+            auto p = Marzo(clase);
+            p.archivo = carpeta() + QStringLiteral("/D%1.txt").arg(int(clase));
+            ASSERT_TRUE(DeclaracionGranos::Correr(p).hecho);
+        }
+        // La posición suma las entradas y salidas de la cosecha a cada fila de saldo del mes: con la fila
+        // de la planta transitoria también contarían dos veces; la posición va solo con la propia.
+        basConexiones::EjecutarDirecto("DELETE FROM ONCCASaldos WHERE EstablecimientoId = ?", {transitoria});
+        DeclaracionGranos::PosicionGranos(QDate(2024, 3, 31));
+        pedidos = g->Pedidos;
+    }
+    ASSERT_EQ(pedidos.size(), 7u);
+    for (const size_t i : {size_t(0), size_t(2), size_t(4), size_t(6)}) {
+        const PedidoReporte& p = pedidos[i];
+        SCOPED_TRACE(p.Numero);
+        const QStringList texto = ExportadoTxt(carpeta(), p.Numero, p.Filas, p.Valores);
+        EXPECT_EQ(texto, PruebaReportes::TextoEsperado(QStringLiteral("tests/grain/esperados/%1.txt").arg(p.Numero)))
+            << texto.join('\n').toStdString();
+    }
 }
 
 ERP_INSTANCIAR_MOTORES(DeclaracionesGranos);

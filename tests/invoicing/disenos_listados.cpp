@@ -1,5 +1,5 @@
-// Cada diseño de los listados de stock, estación de servicio, energía, rutas y embalajes se carga de
-// RPT/ y encuentra sus campos en las filas que le dan sus listados.
+// Cada diseño de los listados de stock, estación de servicio, energía, rutas, embalajes y carga de
+// camiones se carga de RPT/ y encuentra sus campos en las filas que le dan sus listados.
 #include "EntornoPrueba.h"
 #include "ExportadoPrueba.h"
 #include "ReportesPrueba.h"
@@ -30,6 +30,16 @@ TEST_P(DisenosListados, CadaDisenoMuestraLosCamposDeSusFilas) {
          {7, 10, "7790001000012", "YERBA", "LOPEZ", 8, 2}, {"7790001000012", "YERBA", "LOPEZ", "8.00"}},
         {4260, {"nroctacte:I", "nomcli", "Codigo:I", "nomart", "cantidad:N", "kilos:N", "bultos:N"}, {17, "GOMEZ", 10, "YERBA", 6, 3, 0.5},
          {"GOMEZ", "YERBA", "6.00", "3.00", "0.5"}},
+        {4201, {"Codigo:I", "Articulo", "Cereal:I", "Cantidad:N", "bultos:N", "Kilos:N", "nommarc", "nomsecion"},
+         {10, "POLLO", 1, 12, 2, 24.5, "GRANJA", "ALIMENTOS"}, {"POLLO", "GRANJA", "ALIMENTOS", "12.00", "2.0", "24.50"}},
+        {4210, {"nroctacte:I", "nomcli", "direntr", "tipooo_c", "letraa_c", "sucurs_c:I", "numero_c:I", "cantidad:N", "kilos:N", "bultos:N",
+                "importe:N", "nomven"},
+         {11, "GOMEZ", "ALMACEN", "FC", "A", 1, 7, 17, 33.5, 2.8, 1000, "LOPEZ"},
+         {"GOMEZ", "ALMACEN", "FC", "0001", "00000007", "17.00", "33.50", "2.8", "1000.00", "LOPEZ"}},
+        {423, {"nomcli", "comprobante", "Codigo:I", "Articulo", "Cantidad:N", "bultos:N", "Kilos:N"},
+         {"RUIZ", "FC-A-0001-00000002", 10, "POLLO", 1, 1, 2}, {"RUIZ", "FC-A-0001-00000002", "POLLO", "1.00", "2.00"}},
+        {424, {"nroctacte:I", "nomcli", "Codigo:I", "nomart", "cantidad:N", "kilos:N", "bultos:N"}, {11, "GOMEZ", 10, "POLLO", 12, 24.5, 2},
+         {"GOMEZ", "POLLO", "12.00", "24.50", "2.0"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);

@@ -1,0 +1,115 @@
+// La declaración mensual de granos (C14) de un mes sobre N cartas de porte (por omisión 300.000;
+// --renglones=N) de dos años, en 5 plantas (una transitoria), 8 especies y 3 cosechas, con los saldos
+// del mes de cada combinación: desde el pedido hasta las filas listas (sin archivo ni vista previa).
+// SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms.
+//
+//   build/bench/bench_declaraciones_granos [--renglones=300000] [opciones de Google Benchmark]
+#include "MedicionBench.h"
+#include "core/datos/basConexiones.h"
+#include "grain/DeclaracionGranos.h"
+#include <benchmark/benchmark.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <random>
+
+using namespace basConexiones;
+
+namespace {
+
+constexpr int Plantas = 5, Especies = 8;
+const char* const Cosechas[] = {"23/24", "24/25", "25/26"};
+const QDate Inicio(2024, 1, 1);
+constexpr int Dias = 730;
+const QDate Mes(2025, 6, 1);
+qint64 g_cartas = 300000;
+
+// La empresa (cuenta 99999), sus plantas con sus establecimientos, productores y compradores, y N
+// cartas al azar (semilla fija): entradas de productores a las plantas y salidas de las plantas.
+void GenerarDeclaraciones(qint64 cartas) {
+    std::mt19937 azar(31);
+    Transaccion t;
+    Ejecutar(QStringLiteral("INSERT INTO Clientes (ClienteId, NroCtaCte, Nombre, Baja, borrado) VALUES (1, 99999, 'COOPERATIVA', 0, 0)"));
+    for (int i = 2; i <= 41; ++i)
+        Ejecutar(QStringLiteral("INSERT INTO Clientes (ClienteId, NroCtaCte, Nombre, Baja, borrado) VALUES (?, ?, ?, 0, 0)"),
+                 {i, 1000 + i, QStringLiteral("PRODUCTOR %1").arg(i)});
+    for (int p = 1; p <= Plantas; ++p) {
+        const bool transitoria = p == Plantas;
+        Ejecutar(QStringLiteral("INSERT INTO ClientesCampos (ClienteCampoId, ClienteId, Nombre, NroEstablecimiento, EsDomicilioFiscal) "
+                                "VALUES (?, 1, ?, ?, 0)"),
+                 {p, QStringLiteral("PLANTA %1").arg(p), transitoria ? QStringLiteral("543217") : QStringLiteral("1234%1").arg(p)});
+        Ejecutar(QStringLiteral("INSERT INTO Plantas (ClienteCampoId, Nombre, transitoria) VALUES (?, ?, ?)"),
+                 {p, QStringLiteral("PLANTA %1").arg(p), transitoria ? 1 : 0});
+    }
+    for (int e = 1; e <= Especies; ++e) {
+        Ejecutar(QStringLiteral("INSERT INTO ONCCAEspecies (ONCCAEspecieId, Nombre) VALUES (?, ?)"), {e, QStringLiteral("ESPECIE %1").arg(e)});
+        for (int p = 1; p <= Plantas; ++p)
+            for (const char* c : Cosechas)
+                Ejecutar(QStringLiteral("INSERT INTO ONCCASaldos (ONCCAEspecieId, Cosecha, Periodo, EstablecimientoId, SaldoIni, SaldoIniTn) "
+                                        "VALUES (?, ?, ?, ?, 500000, 500)"),
+                         {e, QString::fromLatin1(c), QDateTime(Mes, QTime(0, 0)), p});
+    }
+    constexpr int Lote = 400;
+    for (qint64 desde = 1; desde <= cartas; desde += Lote) {
+        const qint64 hasta = std::min(cartas, desde + Lote - 1);
+        QStringList filas;
+        QVariantList v;
+        for (qint64 n = desde; n <= hasta; ++n) {
+            const bool entrada = azar() % 3 != 0;
+            const int productor = 2 + int(azar() % 40);
+            const QDateTime emision(Inicio.addDays(int(azar() % Dias)), QTime(0, 0));
+            const int kilos = 25000 + int(azar() % 10000);
+            filas << QStringLiteral("(?, 1, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            v << (entrada ? 2 : 1) << n << emision << emision << 1 + int(azar() % Especies) << QString::fromLatin1(Cosechas[azar() % 3])
+              << 1 + int(azar() % Plantas) << (entrada ? productor : 1) << (entrada ? QVariant(productor) : QVariant())
+              << (entrada ? 1 : productor) << kilos << (entrada ? QVariant(kilos) : QVariant()) << kilos - 100;
+        }
+        Ejecutar(QStringLiteral("INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, FEmision, FDescarga, ONCCAEspecieId, Cosecha, "
+                                "PlantaId, RemitenteId, ProductorId, DestinatarioId, PesoNetoDescarga, KgNetosAplic, PesoNetoCarga) VALUES ") +
+                     filas.join(QLatin1Char(',')),
+                 v);
+    }
+    t.Commit();
+    EjecutarDirecto(QStringLiteral("ANALYZE"));
+}
+
+struct Empresa {
+    std::unique_ptr<JuegoDeBases> bases;
+};
+
+void AbrirEmpresa(Motor m) {
+    auto& e = MedicionBench::EmpresasPorMotor<Empresa>()[int(m)];
+    if (!e) {
+        e = std::make_unique<Empresa>();
+        const QString dir = MedicionBench::Carpeta().path() + QStringLiteral("/%1").arg(int(m));
+        QDir().mkpath(dir);
+        e->bases = std::make_unique<JuegoDeBases>(m, dir);
+        QElapsedTimer reloj;
+        reloj.start();
+        GenerarDeclaraciones(g_cartas);
+        std::fprintf(stderr, "cartas generadas (%s): %lld en %.1f s\n", qPrintable(MedicionBench::NombreMotor(m)),
+                     static_cast<long long>(g_cartas), reloj.elapsed() / 1000.0);
+    }
+    strConexion = e->bases->Cadena();
+}
+
+void C14DelMes(benchmark::State& s) {
+    const Motor m = MedicionBench::MotorDe(s);
+    AbrirEmpresa(m);
+    const qint64 filas = MedicionBench::Medir(s, [] {
+        DeclaracionGranos::Pedido p;
+        p.desde = Mes;
+        p.hasta = Mes.addMonths(1).addDays(-1);
+        p.sinPantalla = true;
+        return qint64(DeclaracionGranos::Correr(p).renglones.size());
+    });
+    s.SetLabel(QStringLiteral("%1: %2 renglones de %3 cartas").arg(MedicionBench::NombreMotor(m)).arg(filas).arg(g_cartas).toStdString());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return MedicionBench::Principal(
+        argc, argv, MedicionBench::Carpeta().path(), g_cartas, [] { MedicionBench::RegistrarPorMotor("C14", C14DelMes, 0, 5); },
+        [] { MedicionBench::EmpresasPorMotor<Empresa>().clear(); });
+}
