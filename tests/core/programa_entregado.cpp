@@ -581,6 +581,8 @@ TEST(ProgramaEntregado, ElBalanceDeConceptosYLosBalancesDeFabricaDesdeLasUtilida
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[3] + " FrmVistaPrevia")) << todo;
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[4] + " FrmVistaPrevia")) << todo;
     EXPECT_FALSE(s.Tiene("dialogo mensaje No hay registros para mostrar")) << todo;
+}
+
 TEST(ProgramaEntregado, LaCargaDeCamionesLasRutasElEmbalajeYLaEnergiaSonPalabrasDeLasUtilidades) {
     QTemporaryDir dir;
     // Las planillas de carga del 9 de diciembre de la demostración (601 de pollos, 602 de preventa), el
