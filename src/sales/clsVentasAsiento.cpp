@@ -18,6 +18,11 @@ namespace {
 
 bool EsProvision(int tipo) { return tipo == 98 || tipo == 99; }
 qint64 Parametro(const char* columna) { return Sistema().Campos(QLatin1String(columna)).toLongLong(); }
+/// La primera columna de la primera fila (Null sin filas).
+QVariant Primero(const QString& sql, const basConexiones::Valores& valores) {
+    Recordset r = GetRs(sql, valores);
+    return r.Eof() ? QVariant() : r.Valor(0);
+}
 
 /// Cuenta y parte de las ventas de contado: valores de la instalación (InstVentasContado, claves
 /// "Cuenta" y "Cliente"); sin ellos, la cuenta 850 y la parte 5397.
@@ -75,17 +80,16 @@ clsVentas::CuentasAsiento clsVentas::CuentasDe(Recordset& cab) {
     if (EsProvision(tipo)) {
         const qint64 seccion = cab.Valor(QStringLiteral("SeccionGastoId")).toLongLong();
         c.primera = unida ? cab.Valor(QStringLiteral("CtaSeccion")).toLongLong()
-                          : GetRs(QStringLiteral("Select CuentaContableId from SeccionesGastos Where SeccionGastoId = ?"), {seccion}).Valor(0).toLongLong();
+                          : Primero(QStringLiteral("Select CuentaContableId from SeccionesGastos Where SeccionGastoId = ?"), {seccion}).toLongLong();
         if (c.primera == 0)
             throw ErrorErp::Negocio(QStringLiteral("La sección de gastos %1 no tiene cuenta contable.").arg(seccion));
         return c;
     }
     if (cab.Valor(QStringLiteral("ctacte")).toBool()) {
         c.primera = unida ? cab.Valor(QStringLiteral("CtaCategoria")).toLongLong()
-                          : GetRs(QStringLiteral("Select Categorias.CuentaContableId from Categorias inner join Clientes on "
-                                                 "Categorias.CategoriaId = Clientes.CategoriaId Where Clientes.ClienteId = ?"),
-                                  {cliente})
-                                .Valor(0)
+                          : Primero(QStringLiteral("Select Categorias.CuentaContableId from Categorias inner join Clientes on "
+                                                   "Categorias.CategoriaId = Clientes.CategoriaId Where Clientes.ClienteId = ?"),
+                                    {cliente})
                                 .toLongLong();
         if (c.primera == 0)
             throw ErrorErp::Negocio(QStringLiteral("El cliente %1 no tiene una categoría con cuenta contable.").arg(cliente));
@@ -94,10 +98,9 @@ clsVentas::CuentasAsiento clsVentas::CuentasDe(Recordset& cab) {
     }
     if (cliente != 0) {
         const QVariant letra = unida ? cab.Valor(QStringLiteral("LetraFiscalCliente"))
-                                     : GetRs(QStringLiteral("Select LetraFiscal from AFIPResponsables inner join Clientes on "
-                                                            "AFIPResponsables.AFIPResponsableId = Clientes.AFIPResponsableId Where Clientes.ClienteId = ?"),
-                                             {cliente})
-                                           .Valor(0);
+                                     : Primero(QStringLiteral("Select LetraFiscal from AFIPResponsables inner join Clientes on "
+                                                              "AFIPResponsables.AFIPResponsableId = Clientes.AFIPResponsableId Where Clientes.ClienteId = ?"),
+                                               {cliente});
         if (!letra.isNull() && !letra.toString().trimmed().isEmpty()) c.letraFiscal = letra.toString().trimmed().toUpper();
     }
     return c;

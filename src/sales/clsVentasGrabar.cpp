@@ -318,7 +318,7 @@ void clsVentas::GrabarAnulado(const QString& strLetra, int intSucursal, qint64 l
             Dialogos::Mensaje(QStringLiteral("Imposible cargar el comprobate"), Dialogos::Aceptar);
             return;
         }
-        const QVariant fecha = anterior.Valor(0);
+        const QDateTime fecha = Dia(anterior.Valor(0));   // el día, sin la hora
         rsN_ = Recordset();
         {
             basConexiones::Transaccion t;

@@ -60,9 +60,19 @@ bool clsVentasImpresion::Impresion(qint64 lngVentaId, bool blnClienteOcacional, 
     return impreso;
 }
 
-bool clsVentasImpresion::Imprimir(bool) {
-    // Este puesto no tiene impresora de tickets: nada sale y la grabación pregunta qué pasó.
-    return false;
+namespace {
+clsVentasImpresion::Ticketera& TicketeraActual() {
+    static clsVentasImpresion::Ticketera t;
+    return t;
+}
+} // namespace
+
+void clsVentasImpresion::InstalarTicketera(Ticketera t) { TicketeraActual() = std::move(t); }
+
+bool clsVentasImpresion::Imprimir(bool blnCtaCte) {
+    // Sin impresora de tickets nada sale y la grabación pregunta qué pasó.
+    const Ticketera& t = TicketeraActual();
+    return t ? t(*this, blnCtaCte) : false;
 }
 
 bool clsVentasImpresion::ImprimirDetalle() { return false; }

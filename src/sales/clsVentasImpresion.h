@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class clsVentasImpresion : public RegistroVentas {
 public:
@@ -24,9 +25,14 @@ public:
     /// Imprime el comprobante grabado con los datos del comprador; true si salió el ticket. Nunca
     /// lanza: una falla es false.
     bool Impresion(qint64 lngVentaId, bool blnClienteOcacional, bool blnCtaCte);
-    /// La rutina del ticket del comprobante cargado: no imprime nada y devuelve false (la grabación
-    /// pregunta entonces si el comprobante se canceló).
+    /// La rutina del ticket del comprobante cargado. Sin impresora de tickets instalada no imprime
+    /// nada y devuelve false (la grabación pregunta entonces si el comprobante se canceló); con una,
+    /// devuelve lo que ella: true si el ticket salió, con su total en SNGMONTOTIQUET.
     bool Imprimir(bool blnCtaCte);
+    /// La impresora de tickets del puesto: recibe la impresión (encabezado cargado con los datos del
+    /// comprador) y la forma de pago. Vacía = ninguna.
+    using Ticketera = std::function<bool(clsVentasImpresion&, bool blnCtaCte)>;
+    static void InstalarTicketera(Ticketera t);
     /// No hace nada; false.
     bool ImprimirDetalle();
     /// Vista previa de la provisión interna del comprobante (90; 24 en dos copias con InstVentasCereal).
