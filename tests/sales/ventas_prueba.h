@@ -7,6 +7,7 @@
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "PlanPrueba.h"
+#include "VentasPrueba.h"
 #include "core/base/Entorno.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
@@ -20,12 +21,7 @@
 
 class PruebaVentas : public PruebaConSistema {
 protected:
-    struct Renglon {
-        qint64 articulo;
-        Importe cantidad, precio;
-        Importe iva = Importe(21);
-        Importe dto = Importe();
-    };
+    using Renglon = RenglonVentaPrueba;
 
     void SetUp() override {
         PruebaConSistema::SetUp();
@@ -69,25 +65,8 @@ protected:
                           {QStringLiteral("CtaContableVtaId"), ventas}, {QStringLiteral("CtaContableCpraId"), compras}});
     }
 
-    /// Un comprobante nuevo del punto de venta 5 con sus renglones y sus montos calculados.
     static void Cargar(clsVentas& v, qint64 clienteId, bool ctacte, const std::vector<Renglon>& renglones) {
-        v.Inicializar();
-        v.Campos(QStringLiteral("ClienteId"), clienteId);
-        v.Campos(QStringLiteral("ctacte"), ctacte ? 1 : 0);
-        v.Campos(QStringLiteral("Sucursal"), 5);   // el punto de venta del puesto
-        int n = 0;
-        for (const Renglon& r : renglones) {
-            v.GetRenglon(++n);
-            v.CamposR(QStringLiteral("Numero"), n);
-            v.CamposR(QStringLiteral("ArticuloId"), r.articulo);
-            v.CamposR(QStringLiteral("Cantidad"), QVariant::fromValue(r.cantidad));
-            v.CamposR(QStringLiteral("Precio"), QVariant::fromValue(r.precio));
-            v.CamposR(QStringLiteral("PjeDtoFac"), QVariant::fromValue(r.dto));
-            v.CamposR(QStringLiteral("PjeIVAInscripto"), QVariant::fromValue(r.iva));
-            v.CamposR(QStringLiteral("PjeImpuestoInt"), 0);
-        }
-        v.BorrarMontos();
-        for (int i = 1; i <= n; ++i) v.CalcularImporte(i);
+        cargarVenta(v, clienteId, ctacte, renglones);
     }
 
     /// Los renglones del diario: código de cuenta, debe, haber, concepto, parte y número de asiento.
