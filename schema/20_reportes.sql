@@ -381,3 +381,13 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
 -- La definición del listado para pesaje (la 426 es la impresión de pedidos).
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 4260, 'Listado para Pesaje', '4260', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 4260);
+
+-- paso 35 demostracion
+-- Las definiciones de los impresos de las ventas del módulo anterior: la provisión interna (en una
+-- copia y en dos) y el remito interno.
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 90, 'Provisión Interna', '90', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 90);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 24, 'Provisión Interna (dos copias)', '24', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 24);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 519, 'Remito Interno', '519', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 519);
