@@ -47,7 +47,7 @@ Lista Diseno90() {
     l.grupos = {ComprobanteProvision(),
                 {QStringLiteral("nrof"),
                  {{QStringLiteral("Cliente:"), QStringLiteral("fldCliente"), QStringLiteral("Cliente"), 3000},
-                  {QStringLiteral("IVA:"), QStringLiteral("fldTipoResp"), QStringLiteral("TipoResp"), 2200},
+                  {QStringLiteral("IVA:"), QStringLiteral("fldTipoResp"), QStringLiteral("TipoResp"), 2600},
                   {QStringLiteral("Pago:"), QStringLiteral("fldESTADO"), QStringLiteral("ESTADO"), 1600}},
                  QString()}};
     l.columnas = RenglonesProvision();
@@ -83,10 +83,10 @@ Lista Diseno519() {
                   {QStringLiteral("Cliente:"), QStringLiteral("fldnombre_cli"), QStringLiteral("nombre_cli"), 2800}},
                  QStringLiteral("Total del remito")},
                 {QStringLiteral("numero_c"),
-                 {{QStringLiteral("Dirección:"), QStringLiteral("flddirecc"), QStringLiteral("direcc"), 2400},
-                  {QStringLiteral("Localidad:"), QStringLiteral("fldLocalidad"), QStringLiteral("Localidad"), 1600},
-                  {QStringLiteral("CUIT:"), QStringLiteral("fldcuit"), QStringLiteral("cuit"), 1300},
-                  {QStringLiteral("IVA:"), QStringLiteral("fldnombre_iva"), QStringLiteral("nombre_iva"), 1800}},
+                 {{QStringLiteral("Dirección:"), QStringLiteral("flddirecc"), QStringLiteral("direcc"), 2000},
+                  {QStringLiteral("Localidad:"), QStringLiteral("fldLocalidad"), QStringLiteral("Localidad"), 1400},
+                  {QStringLiteral("CUIT:"), QStringLiteral("fldcuit"), QStringLiteral("cuit"), 1500},
+                  {QStringLiteral("IVA:"), QStringLiteral("fldnombre_iva"), QStringLiteral("nombre_iva"), 2400}},
                  QString()}};
     l.columnas = {{QStringLiteral("Código"), QStringLiteral("codart_d"), 1000},
                   {QStringLiteral("Artículo"), QStringLiteral("nombre_art"), 4200},

@@ -24,6 +24,7 @@ protected:
         const PedidoReporte p = (*reportes)->Pedidos.at(i);
         GrabadorReportes::Instalar(nullptr);
         const QStringList t = ExportadoTxt(carpeta(), p.Numero, p.Filas, p.Valores);
+
         reportes = std::make_unique<GrabadorReportes::Guardia>();
         return t;
     }
