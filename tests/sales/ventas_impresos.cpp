@@ -94,11 +94,29 @@ TEST_P(ImpresosVentas, ImpresionDeUnComprobanteQueNoExisteNoImprime) {
     clsVentasImpresion imp;
     EXPECT_FALSE(imp.Impresion(999, false, true));
     EXPECT_FALSE(llamada);
-    // La serie de un formulario empieza en 1 y sigue a su mayor, sin los suspendidos.
-    clsVentas v;
-    v.Inicializar();
     EXPECT_FALSE(imp.ImprimirDetalle());
     EXPECT_TRUE(imp.ImprimirNotaCredito(1).isNull());
+}
+
+TEST_P(ImpresosVentas, LaSerieDelFormularioEmpiezaEnUnoYSigueASuMayor) {
+    // El ticket numera su formulario con el comprobante cargado para imprimirlo: por formulario y
+    // punto de venta, sin los suspendidos.
+    std::vector<qint64> numeros;
+    clsVentasImpresion::InstalarTicketera([&](clsVentasImpresion& i, bool) {
+        i.GetNroComprobante();
+        numeros.push_back(i.Campos("NroComprobante").toLongLong());
+        i.SNGMONTOTIQUET = Importe::Desde(i.Campos("MontoCliente"));
+        return true;
+    });
+    clsVentasImpresion imp;
+    const qint64 primero = crearFila("Ventas", "VentaId", {{"ComprobanteTipoId", 1}, {"Formulario", "T-0001"}, {"Sucursal", 5}, {"Suspendida", 0},
+                                                           {"NroComprobante", 0}, {"MontoCliente", 10}});
+    ASSERT_TRUE(imp.Impresion(primero, true, false));
+    basConexiones::EjecutarDirecto("UPDATE Ventas SET NroComprobante = 1");
+    crearFila("Ventas", "VentaId", {{"ComprobanteTipoId", 1}, {"Formulario", "T-0001"}, {"Sucursal", 5}, {"Suspendida", 1}, {"NroComprobante", 40}});
+    crearFila("Ventas", "VentaId", {{"ComprobanteTipoId", 1}, {"Formulario", "T-0002"}, {"Sucursal", 5}, {"Suspendida", 0}, {"NroComprobante", 70}});
+    ASSERT_TRUE(imp.Impresion(primero, true, false));
+    EXPECT_EQ(numeros, std::vector<qint64>({1, 2}));
 }
 
 } // namespace
