@@ -49,6 +49,33 @@ TEST_P(AsientoVentas, LaFacturaDeCombustibleSeAsientaEnLaSeccion57) {
     }
 }
 
+TEST_P(AsientoVentas, ConLaBaseDeContabilidadDelSistemaElAsientoDeCombustibleVaAElla) {
+    // La transacción del asiento se abre en la base de contabilidad; las tablas de la empresa se
+    // nombran desde ella.
+    Opciones::Activar("InstVentasCombustible");
+    const QString conta = QString::fromLatin1(BasesPrueba::Contabilidad);
+    ASSERT_EQ(Sistema().strBaseContabilidad, conta);
+    const auto enConta = [&](const char* sql) { return basConexiones::GetRs(QString::fromLatin1(sql), {}, false, conta).Valor(0); };
+    EXPECT_EQ(enConta("SELECT COUNT(*) FROM Asientos").toLongLong(), 0);   // la base de contabilidad ya existe
+    // El plan de cuentas de la contabilidad (en SQLite la base de la empresa, adjunta, ya lo muestra).
+    if (esPostgres())
+        basConexiones::EjecutarDirecto(QStringLiteral("CREATE TABLE PlanCuentas AS SELECT * FROM %1").arg(basConexiones::Tabla(Sistema().strBase, "PlanCuentas")),
+                                       {}, conta);
+    clsVentas v;
+    Cargar(v, cliente, true, {{gasoil, 10, 100}});
+    QString origen, texto;
+    ASSERT_EQ(NumeroDeError([&] { EXPECT_TRUE(v.grabar(1, 2, false)); }, &origen, &texto), 0) << origen.toStdString() << " " << texto.toStdString();
+    const qint64 asiento = v.Campos("NroAsiento").toLongLong();
+    EXPECT_EQ(asiento, 57000001);
+    EXPECT_EQ(enConta("SELECT COUNT(*) FROM Asientos WHERE NroAsiento = 57000001").toLongLong(), 3);
+    EXPECT_EQ(Stock(gasoil), Importe(990));
+    // La anulación deja el comprobante vacío, el stock devuelto y el asiento de la contabilidad en cero.
+    v.ActualizarAnulado();
+    EXPECT_EQ(Stock(gasoil), Importe(1000));
+    EXPECT_EQ(Importe::Desde(enConta("SELECT SUM(Debe) + SUM(Haber) FROM Asientos")), Importe());
+    EXPECT_EQ(Cuantos("SELECT COUNT(*) FROM Ventas WHERE MontoCliente = 0"), 1);
+}
+
 TEST_P(AsientoVentas, ElIvaVaALaCuentaDeLaLetraFiscalDelComprador) {
     // Sin opción de combustible ni de cereales la cuenta también sale de la letra del comprador.
     const qint64 mono = crearCliente(ClientePrueba("KIOSCO").nro(11).categoria(ValorConsulta("SELECT CategoriaId FROM Clientes WHERE ClienteId = ?", {cliente}))
