@@ -199,6 +199,17 @@ TEST_P(GrabarVentas, CuentaCorrientePorRenglon) {
     v.ActualizarAnulado();
     EXPECT_EQ(Cuantos("SELECT COUNT(*) FROM CtaCte"), 0);
     EXPECT_EQ(Stock(gasoil), Importe(1000));
+    // El tipo 5 guarda el número del encabezado como 110, devuelve stock y no avanza contadores.
+    clsVentas d;
+    Cargar(d, cliente, true, {{gasoil, 3, 100}});
+    d.Campos("NroComprobante", 77);
+    d.Campos("Letra", "A");
+    ASSERT_TRUE(d.grabar(1, 5, false));
+    EXPECT_EQ(d.Campos("ComprobanteTipoId").toInt(), 110);
+    EXPECT_EQ(d.Campos("NroComprobante").toLongLong(), 77);
+    EXPECT_EQ(Contador("VentasNroFacA"), 1532);
+    EXPECT_EQ(Stock(gasoil), Importe(1003));
+    EXPECT_EQ(Cuantos("SELECT DH FROM CtaCte WHERE Nro = 77"), 0);
 }
 
 } // namespace

@@ -112,6 +112,16 @@ TEST_P(ModeloVentas, LosMontosDelComprobante) {
     v.CamposR("PjeIVAInscripto", 21);
     v.CamposR("PjeImpuestoInt", 5);
     EXPECT_EQ(v.GetPrecioUnitario(4), Importe::DesdeTexto("113.4"));
+
+    // Cargado por su importe: el total es gravado más IVA y la cantidad del primer renglón sale del precio.
+    clsVentas m;
+    Cargar(m, cliente, true, {{gasoil, 1, 125}});
+    m.Campos("MontoGravado", 1000);
+    m.Campos("montoinscripto", 210);
+    m.CalcularImporteManual();
+    EXPECT_EQ(Importe::Desde(m.Campos("montocliente")), Importe(1210));
+    m.GetRenglon(1);
+    EXPECT_EQ(Importe::Desde(m.CamposR("Cantidad")), Importe(8));
 }
 
 TEST_P(ModeloVentas, RecalcularLlevaElComprobanteAlTotalDelTicket) {
