@@ -438,6 +438,16 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 89, 'Libro de Pesaje', '89', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 89);
 
+-- paso 35 demostracion
+-- Las definiciones de los impresos de las ventas del módulo anterior: la provisión interna (en una
+-- copia y en dos) y el remito interno.
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 90, 'Provisión Interna', '90', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 90);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 24, 'Provisión Interna (dos copias)', '24', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 24);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 519, 'Remito Interno', '519', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 519);
+
 -- paso 36 demostracion
 -- Las definiciones de la carga de camiones: artículos a cargar, comprobantes de la carga, lo
 -- entregado al 100 % y el pesaje de la carga (la 420 y la 421 son el número de espera y la lista de

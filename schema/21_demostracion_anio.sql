@@ -2658,6 +2658,51 @@ INSERT INTO CartasPortePesaje (Fecha, CartaPorteId, balanzaid, Nro)
   SELECT FEmision, CartaPorteId, 1, COALESCE(NroTique, 7006) FROM CartasPorte
   WHERE ONCCAEspecieId = 4 AND FEmision >= '2026-10-01 00:00:00' AND FEmision < '2026-11-01 00:00:00';
 
+-- paso 27 demostracion
+-- Las ventas del módulo anterior: gasoil y nafta con su cuenta de ventas (VENTAS DE MERCADERIAS) y de
+-- compras (INSUMOS Y MATERIALES), la sección de gastos del transporte de cereales (FLETES DE MAIZ) y
+-- tres provisiones internas de combustible a esa sección (letra I, punto de venta 1): las del 3 y el
+-- 7 de diciembre contabilizadas (asientos 51000001 y 51000002), la del 10 todavía sin asiento (la
+-- contabiliza la palabra GENERARCONTAVENTAS). El stock ya descuenta las tres.
+INSERT INTO Articulos (Codigo, Nombre, Stock, CtaContableVtaId, CtaContableCpraId, articulolineaid)
+  SELECT 'GO', 'GASOIL GRADO 2', 19500, v.CuentaContableId, c.CuentaContableId, '000' FROM PlanCuentas v, PlanCuentas c
+  WHERE v.Codigo = '04010113' AND c.Codigo = '05010110';
+INSERT INTO Articulos (Codigo, Nombre, Stock, CtaContableVtaId, CtaContableCpraId, articulolineaid)
+  SELECT 'NS', 'NAFTA SUPER', 7880, v.CuentaContableId, c.CuentaContableId, '000' FROM PlanCuentas v, PlanCuentas c
+  WHERE v.Codigo = '04010113' AND c.Codigo = '05010110';
+INSERT INTO SeccionesGastos (Nombre, CuentaContableId, ClienteId)
+  SELECT 'TRANSPORTE DE CEREALES', CuentaContableId, 0 FROM PlanCuentas WHERE Codigo = '05010120';
+INSERT INTO Ventas (ComprobanteTipoId, Letra, Sucursal, NroComprobante, FComprobante, Fvto, UsuarioId, ClienteId, SeccionGastoId, ctacte,
+                    MontoGravado, MontoExcento, MontoInscripto, MontoNoInscripto, MontoImpuestoInt, MontoDtoRecXitem, MontoDtoRecGral, PjeDtoRecGral,
+                    MontoCliente, MontoFinal, Integrado, NroAsiento, Observacion, Suspendida)
+  SELECT 99, 'I', 1, 1, '2026-12-03 08:15:00', '2026-12-03 08:15:00', 1, 0, SeccionGastoId, 0, 0, 285000, 0, 0, 0, 0, 0, 0, 285000, 0, 0, 51000001,
+         'CAMION SCANIA AB123CD', 0 FROM SeccionesGastos WHERE Nombre = 'TRANSPORTE DE CEREALES';
+INSERT INTO Ventas (ComprobanteTipoId, Letra, Sucursal, NroComprobante, FComprobante, Fvto, UsuarioId, ClienteId, SeccionGastoId, ctacte,
+                    MontoGravado, MontoExcento, MontoInscripto, MontoNoInscripto, MontoImpuestoInt, MontoDtoRecXitem, MontoDtoRecGral, PjeDtoRecGral,
+                    MontoCliente, MontoFinal, Integrado, NroAsiento, Observacion, Suspendida)
+  SELECT 99, 'I', 1, 2, '2026-12-07 17:40:00', '2026-12-07 17:40:00', 1, 0, SeccionGastoId, 0, 0, 120000, 0, 0, 0, 0, 0, 0, 120000, 0, 0, 51000002,
+         'CAMIONETA DE RECORRIDA', 0 FROM SeccionesGastos WHERE Nombre = 'TRANSPORTE DE CEREALES';
+INSERT INTO Ventas (ComprobanteTipoId, Letra, Sucursal, NroComprobante, FComprobante, Fvto, UsuarioId, ClienteId, SeccionGastoId, ctacte,
+                    MontoGravado, MontoExcento, MontoInscripto, MontoNoInscripto, MontoImpuestoInt, MontoDtoRecXitem, MontoDtoRecGral, PjeDtoRecGral,
+                    MontoCliente, MontoFinal, Integrado, NroAsiento, Observacion, Suspendida)
+  SELECT 99, 'I', 1, 3, '2026-12-10 09:05:00', '2026-12-10 09:05:00', 1, 0, SeccionGastoId, 0, 0, 190000, 0, 0, 0, 0, 0, 0, 190000, 0, 0, NULL,
+         'CAMION SCANIA AB123CD', 0 FROM SeccionesGastos WHERE Nombre = 'TRANSPORTE DE CEREALES';
+INSERT INTO VentasRenglones (VentaId, Numero, ArticuloId, Cantidad, Saldo, Precio, DtoPublico, PjeDtoFac, PjeIVAInscripto, PjeIVANoInscripto, PjeImpuestoInt)
+  SELECT v.VentaId, 1, a.ArticuloId, 300, 300, 950, 0, 0, 0, 0, 0 FROM Ventas v, Articulos a
+  WHERE v.Letra = 'I' AND v.Sucursal = 1 AND v.NroComprobante = 1 AND a.Codigo = 'GO';
+INSERT INTO VentasRenglones (VentaId, Numero, ArticuloId, Cantidad, Saldo, Precio, DtoPublico, PjeDtoFac, PjeIVAInscripto, PjeIVANoInscripto, PjeImpuestoInt)
+  SELECT v.VentaId, 1, a.ArticuloId, 120, 120, 1000, 0, 0, 0, 0, 0 FROM Ventas v, Articulos a
+  WHERE v.Letra = 'I' AND v.Sucursal = 1 AND v.NroComprobante = 2 AND a.Codigo = 'NS';
+INSERT INTO VentasRenglones (VentaId, Numero, ArticuloId, Cantidad, Saldo, Precio, DtoPublico, PjeDtoFac, PjeIVAInscripto, PjeIVANoInscripto, PjeImpuestoInt)
+  SELECT v.VentaId, 1, a.ArticuloId, 200, 200, 950, 0, 0, 0, 0, 0 FROM Ventas v, Articulos a
+  WHERE v.Letra = 'I' AND v.Sucursal = 1 AND v.NroComprobante = 3 AND a.Codigo = 'GO';
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05010120'), '05010120', 'PROV.INTERNA I1-1', '', 285000.00, 0.00, 51000001, '2026-12-03 00:00:00', 5397, 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05010110'), '05010110', 'PROV.INTERNA I1-1', 'CAMION SCANIA AB123CD', 0.00, 285000.00, 51000001, '2026-12-03 00:00:00', 5397, 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05010120'), '05010120', 'PROV.INTERNA I1-2', '', 120000.00, 0.00, 51000002, '2026-12-07 00:00:00', 5397, 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05010110'), '05010110', 'PROV.INTERNA I1-2', 'CAMIONETA DE RECORRIDA', 0.00, 120000.00, 51000002, '2026-12-07 00:00:00', 5397, 0, 0, NULL);
+UPDATE Parametros SET VentasNroProvInt = 3;
+
 -- paso 28 demostracion
 -- La distribución con camiones: la sección de alimentos (código 13) con sus líneas avícola y almacén
 -- (códigos 130 y 131) y la marca "GRANJA DEL SUR" (código 13); pollo y milanesas congelados que se

@@ -41,6 +41,8 @@
 //   erp_prueba_hijo cartasporte <cadena> una|adelanto|corte|derivadas ...  graba cartas de porte, adelantos y
 //                                                      cartas derivadas (ver CerealesPrueba.h)
 #include "CerealesPrueba.h"
+//   erp_prueba_hijo ventas <cadena> numerar|corte ...  graba comprobantes de ventas (ver VentasPrueba.h)
+#include "VentasPrueba.h"
 //   erp_prueba_hijo cobranzaAsientos <cadena> <veces>  toma números de asiento de la cobranza de la
 //                                                      cuenta corriente y los graba, en transacción
 #include "collections/CobranzaCtaCte.h"
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("generar")) return HijoGenerarComprobantes(a);
         if (a[1] == QLatin1String("cereales")) return HijoCereales(a);
         if (a[1] == QLatin1String("cartasporte")) return HijoCartasPorte(a);
+        if (a[1] == QLatin1String("ventas")) return HijoVentas(a);
         if (a[1] == QLatin1String("cobranzaAsientos")) {
             for (int i = 0; i < a.value(3).toInt(); ++i) {
                 Transaccion t;

@@ -1,0 +1,118 @@
+// Los diseños de los impresos del módulo anterior de ventas (la provisión interna, en una copia y
+// en dos, y el remito interno), armados por la lista común (reports/DisenoLista.h): cada archivo de
+// RPT/ es exactamente lo que arma su descripción. Para cambiar un diseño se cambia su descripción
+// acá y se reescribe el archivo corriendo esta prueba con ERP_ESCRIBIR_DISENOS=1.
+#include "reports/DisenoLista.h"
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+using namespace Reportes;
+
+namespace {
+
+const QString Decimales = QStringLiteral("##,###,##0.00");
+const QString Cantidad = QStringLiteral("##,###,##0.00##");
+const QString Fecha = QStringLiteral("dd/MM/yyyy");
+constexpr auto Der = Alineacion::Derecha;
+
+// Los renglones de la provisión: cantidad, código, artículo, precio e importe (con IVA en la letra B).
+std::vector<ColumnaLista> RenglonesProvision() {
+    return {{QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 1200, Cantidad, Der},
+            {QStringLiteral("Código"), QStringLiteral("Codigo"), 1000},
+            {QStringLiteral("Artículo"), QStringLiteral("Articulo"), 3600},
+            {QStringLiteral("Precio"), QStringLiteral("Precio"), 1300, Cantidad, Der},
+            {QStringLiteral("Importe"), QStringLiteral("Importe"), 1500, Decimales, Der, PieColumna::Total}};
+}
+
+GrupoLista ComprobanteProvision() {
+    return {QStringLiteral("nrof"),
+            {{QStringLiteral("Comprobante:"), QStringLiteral("fldnrof"), QStringLiteral("nrof"), 1700},
+             {QStringLiteral("Fecha:"), QStringLiteral("fldFComprobante"), QStringLiteral("FComprobante"), 1000, Fecha},
+             {QStringLiteral("Tipo:"), QStringLiteral("fldTipoComprobante"), QStringLiteral("TipoComprobante"), 1900},
+             {QStringLiteral("Sección:"), QStringLiteral("fldSeccion"), QStringLiteral("Seccion"), 1900}},
+            QStringLiteral("Total del comprobante")};
+}
+
+Lista Diseno90() {
+    Lista l;
+    l.titulo = QStringLiteral("Provisión Interna");
+    l.descripcion = QStringLiteral(
+        "Provisión interna de un comprobante de ventas del módulo anterior (clsVentasImpresion.ImprimirProvicionInterna): "
+        "el comprobante (letra, punto de venta y número en nrof), su fecha, su tipo y la sección que recibe; el cliente "
+        "con su condición de IVA y la forma de pago (ESTADO); un renglón por artículo con la cantidad, el código, el "
+        "nombre, el precio y el importe (con IVA en la letra B), con el total. En el encabezado la empresa.");
+    l.grupos = {ComprobanteProvision(),
+                {QStringLiteral("nrof"),
+                 {{QStringLiteral("Cliente:"), QStringLiteral("fldCliente"), QStringLiteral("Cliente"), 3000},
+                  {QStringLiteral("IVA:"), QStringLiteral("fldTipoResp"), QStringLiteral("TipoResp"), 2600},
+                  {QStringLiteral("Pago:"), QStringLiteral("fldESTADO"), QStringLiteral("ESTADO"), 1600}},
+                 QString()}};
+    l.columnas = RenglonesProvision();
+    return l;
+}
+
+Lista Diseno24() {
+    Lista l;
+    l.titulo = QStringLiteral("Provisión Interna");
+    l.descripcion = QStringLiteral(
+        "Provisión interna en dos copias de las ventas de cereales (clsVentasImpresion.ImprimirProvicionInterna con "
+        "InstVentasCereal): cada copia (Copia 1 y 2) con el comprobante (nrof), su fecha, su tipo y la sección, y un "
+        "renglón por artículo con la cantidad, el código, el nombre, el precio y el importe (con IVA en la letra B), con "
+        "el total de la copia. En el encabezado la empresa.");
+    l.grupos = {{QStringLiteral("Copia"), {{QStringLiteral("Copia:"), QStringLiteral("fldCopia"), QStringLiteral("Copia"), 400}}, QString()},
+                ComprobanteProvision()};
+    l.columnas = RenglonesProvision();
+    return l;
+}
+
+Lista Diseno519() {
+    Lista l;
+    l.titulo = QStringLiteral("Remito Interno");
+    l.descripcion = QStringLiteral(
+        "Remito interno de un comprobante de facturación (clsVentasImpresion.ImprimirRemitoInterno): el número de control "
+        "(lblnumero, \"Control: 0033 - 00001234\", lo da quien imprime), la fecha de emisión y el cliente con su cuenta, su "
+        "dirección, su localidad, su CUIT y su condición de IVA; un renglón por artículo con el código, el nombre, la "
+        "cantidad y los kilos (marca1_d), con el total de la cantidad. En el encabezado la empresa.");
+    l.grupos = {{QStringLiteral("numero_c"),
+                 {{QString(), QStringLiteral("lblnumero"), QString(), 2600},
+                  {QStringLiteral("Fecha:"), QStringLiteral("fldfecemi_c"), QStringLiteral("fecemi_c"), 1000, Fecha},
+                  {QStringLiteral("Cuenta:"), QStringLiteral("fldnroctacte"), QStringLiteral("nroctacte"), 800},
+                  {QStringLiteral("Cliente:"), QStringLiteral("fldnombre_cli"), QStringLiteral("nombre_cli"), 2800}},
+                 QStringLiteral("Total del remito")},
+                {QStringLiteral("numero_c"),
+                 {{QStringLiteral("Dirección:"), QStringLiteral("flddirecc"), QStringLiteral("direcc"), 2000},
+                  {QStringLiteral("Localidad:"), QStringLiteral("fldLocalidad"), QStringLiteral("Localidad"), 1400},
+                  {QStringLiteral("CUIT:"), QStringLiteral("fldcuit"), QStringLiteral("cuit"), 1500},
+                  {QStringLiteral("IVA:"), QStringLiteral("fldnombre_iva"), QStringLiteral("nombre_iva"), 2400}},
+                 QString()}};
+    l.columnas = {{QStringLiteral("Código"), QStringLiteral("codart_d"), 1000},
+                  {QStringLiteral("Artículo"), QStringLiteral("nombre_art"), 4200},
+                  {QStringLiteral("Cantidad"), QStringLiteral("cantid_d"), 1400, Cantidad, Der, PieColumna::Total},
+                  {QStringLiteral("Kilos"), QStringLiteral("marca1_d"), 1400, QString(), Der}};
+    return l;
+}
+
+std::vector<std::pair<int, Lista>> DisenosVentas() { return {{24, Diseno24()}, {90, Diseno90()}, {519, Diseno519()}}; }
+
+TEST(DisenosVentas, CadaArchivoDeRPTEsElQueArmaSuDescripcion) {
+    const bool escribir = qEnvironmentVariableIsSet("ERP_ESCRIBIR_DISENOS");
+    for (const auto& [numero, lista] : DisenosVentas()) {
+        const QString ruta = QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(numero);
+        const QByteArray armado = lista.Xml();
+        if (escribir) {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
+            f.write(armado);
+            continue;
+        }
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
+        EXPECT_EQ(f.readAll(), armado) << "RPT/" << numero << ".rpx no es el que arma su descripción";
+        EXPECT_EQ(Diseno::Cargar(ruta).Nombre, lista.titulo);
+    }
+}
+
+} // namespace
