@@ -2452,11 +2452,12 @@ INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, 
 INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
   Tel1, Email, FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado, AFIPProvinciaId, AFIPPaisId, ListaPrecioId,
   SubListaPrecioId, FormaPagoId, AFIPResponsableId, RubroID, IngBrutosCondicionId, IngBrutosNro, IngBrutosJurisdiccionId,
-  GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, NombreFantasia)
-  SELECT 5101, 'METALURGICA SAN LORENZO S.A.', CategoriaId, 'SAN MARTIN', 880, '2200', 'SAN LORENZO', AFIPDocumentoId, '', '30-71555123-4',
+  GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, NombreFantasia, SeccionId)
+  SELECT 5101, 'METALURGICA SAN LORENZO S.A.', CategoriaId, 'SAN MARTIN', 880, '2200', 'SAN LORENZO', AFIPDocumentoId, '', '30-71555124-8',
     '(03476) 42-1180', 'ventas-metalurgica@example.com', '2024-02-01 00:00:00', '2024-02-01 00:00:00', calculaint, InscriptoRFOGL,
     0, 0, AFIPProvinciaId, AFIPPaisId, ListaPrecioId, SubListaPrecioId, FormaPagoId, AFIPResponsableId, RubroID,
-    IngBrutosCondicionId, '921-733201-5', IngBrutosJurisdiccionId, GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, 'METALSL'
+    IngBrutosCondicionId, '921-733201-5', IngBrutosJurisdiccionId, GanaciasCondicionId, CodImpuestoId, rgRegimenId, PersonaJuridica, 'METALSL',
+    SeccionId
   FROM Clientes WHERE NroCtaCte = 7;
 INSERT INTO Compras (TipoComprobanteId, Letra, Prefijo, Nro, ProveedorId, FComprobante, Fvto, FCarga, MontoGravado, MontoExento,
   MontoDto, MontoInscripto, MontoNoInscripto, MontoImpInterno, MontoNeto, borrado)
