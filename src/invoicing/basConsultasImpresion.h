@@ -67,4 +67,16 @@ ConsultaImpresion ExportacionGranos(const QString& tipo, const QString& letra, q
 /// La cotización de exportación: una fila por producto.
 ConsultaImpresion CotizacionExportacion(qint64 cotizacionId);
 
+// ---- el remito, el ticket de balanza y los demás documentos de un comprobante
+
+/// El nombre del tipo en los remitos: el de las ventas y "Orden de Devolución" (OD).
+QString NombreTipoRemito(const QString& tipo);
+
+/// El remito (con `conFecha`, la fecha de emisión es parte de la clave) o el ticket de balanza (sin
+/// fecha; con la nacionalidad del chofer): el encabezado, la parte y su rubro, los renglones, el
+/// depósito, el transporte y el camión, el campo de la parte, los pesos y quien lo grabó.
+/// `seccion` distinta de 0: solo los renglones de artículos de esa sección. Sin `conFantasia`, sin
+/// nombre de fantasía ni antigüedad de la firma. La letra "A" da `presiv` sin el IVA.
+ConsultaImpresion Remito(const ClaveComprobante& c, bool conFecha, qint64 seccion, bool conFantasia);
+
 } // namespace basConsultasImpresion
