@@ -3,6 +3,7 @@
 #include "invoicing/PrecioExacto.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "invoicing/basImpresionElectronica.h"
 #include <QMap>
