@@ -153,7 +153,7 @@ bool ExportarPedidoPlanilla(Recordset& rs) {
         if (renglon >= 0 && renglon < 1000000) libro.Escribir(hoja, int(renglon) + 4, 0, texto("Observacion"));
     }
     rs.MoveFirst();
-    const QString carpeta = basGeneral::OpcionInstalacion(QStringLiteral("CarpetaPedidos"), QStringLiteral("Pedidos"));
+    const QString carpeta = basGeneral::OpcionInstalacion(QStringLiteral("CarpetaPedidos"), Entorno::CarpetaDatos() + QStringLiteral("/pedidos"));
     try {
         const QString ruta = basGeneral::RutaLocalParaEscribir(QDir(carpeta).filePath(nombre));
         QDir().mkpath(QFileInfo(ruta).absolutePath());
