@@ -190,7 +190,8 @@ void clsFacturador::Imprimir_PedidosFac(const QString& Tipooo, const QString& LE
             .Sql(QStringLiteral("articuloseccion"), QStringLiteral("sa.Nombre"))
             .Sql(QStringLiteral("articuloseccioncod"), QStringLiteral("sa.Codigo"));
         ColumnasExtras(q);
-        q.Columnas(QStringLiteral("d"), {"penfac_d", "penrem_d", "penacr_d", "estado_d"});
+        q.Columnas(QStringLiteral("d"), {"penfac_d", "penrem_d", "penacr_d", "estado_d"})
+            .Sql(QStringLiteral("presiv"), QStringLiteral("d.totall_d"));   // la columna de importe del 505
         ColumnasTransporte(q);
         ColumnasTextos(q);
         q.Desde(UnionComprobante() + QStringLiteral("LEFT JOIN Seccion sa ON sa.Seccionid = a.seccionid "
