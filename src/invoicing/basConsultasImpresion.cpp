@@ -142,6 +142,59 @@ void ColumnasMoneda(ConsultaImpresion& q) {
         .Sql(QStringLiteral("cotizacion"), QStringLiteral("m.cotizacion"));
 }
 
+// El transporte (la parte que lleva) y el camión con su chofer.
+void ColumnasTransporte(ConsultaImpresion& q, bool nacionalidad) {
+    q.Sql(QStringLiteral("transporte"), QStringLiteral("tr.Nombre"))
+        .Sql(QStringLiteral("direcctrans"), CalleNumero(QStringLiteral("tr")))
+        .Sql(QStringLiteral("localtrans"), QStringLiteral("tr.Localidad"))
+        .Sql(QStringLiteral("cuittrans"), QStringLiteral("tr.CUIT"))
+        .Sql(QStringLiteral("chofernombre"), QStringLiteral("cc.ChoferNombre"));
+    if (nacionalidad) q.Sql(QStringLiteral("ChoferNacionalidad"), QStringLiteral("cc.ChoferNacionalidad"));
+    q.Sql(QStringLiteral("cuilcamion"), QStringLiteral("cc.CUIL"))
+        .Sql(QStringLiteral("cuitcamion"), QStringLiteral("cc.cuit"))
+        .Sql(QStringLiteral("chasisdominio"), QStringLiteral("cc.ChasisDominio"))
+        .Sql(QStringLiteral("acopladodominio"), QStringLiteral("cc.AcopladoDominio"));
+}
+
+// El total del renglón sin descuento, con IVA si la parte no es inscripta, a dos decimales.
+QVariant TotalSinDtoPorParte(const Recordset& f) {
+    if (!HayValor(f, "presde_d")) return QVariant();
+    PrecioExacto x = ExactoDe(ImporteDe(f, "presde_d")) * ExactoDe(ImporteDe(f, "cantid_d"));
+    if (!ParteA(f)) x = x * ExactoDe(FactorIva(f, "codiva_d"));
+    return V(RedondeoPrecio(x, 2, Mitades::LejosDeCero));
+}
+
+// El precio de lista con o sin IVA según la parte y el total sin descuento.
+void ColumnasPreciosConIva(ConsultaImpresion& q) {
+    q.Calculada(QStringLiteral("PrecioSinDto"), [](const Recordset& f) { return PrecioPorParte(f, "presde_d"); })
+        .Calculada(QStringLiteral("TotalSinDto"), TotalSinDtoPorParte);
+}
+
+// Lo que la venta sin descuento y el descuento de un renglón.
+void ColumnasDescuento(ConsultaImpresion& q) {
+    q.Calculada(QStringLiteral("SinDto"),
+                [](const Recordset& f) {
+                    return HayValor(f, "presde_d") ? V(ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4)) : QVariant();
+                })
+        .Calculada(QStringLiteral("descuento"), [](const Recordset& f) {
+            if (!HayValor(f, "presde_d")) return QVariant();
+            return V(ImporteDe(f, "tgravad_d") - ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4));
+        });
+}
+
+// El rubro de la parte (el transporte de los embalajes, la dirección del rubro en los remitos).
+void ColumnasRubro(ConsultaImpresion& q) {
+    q.Sql(QStringLiteral("CodigoRubro"), QStringLiteral("ru.Codigo"))
+        .Sql(QStringLiteral("NombreRubro"), QStringLiteral("ru.Nombre"))
+        .Sql(QStringLiteral("CalleRubro"), QStringLiteral("ru.calle"))
+        .Sql(QStringLiteral("NroRubro"), QStringLiteral("ru.nro"))
+        .Sql(QStringLiteral("LocalidadRubro"), QStringLiteral("ru.Localidad"))
+        .Sql(QStringLiteral("provinciaRubro"), QStringLiteral("ru.provincia"))
+        .Sql(QStringLiteral("codpostalrubro"), QStringLiteral("ru.codpostal"))
+        .Sql(QStringLiteral("telrubro"), QStringLiteral("ru.Tel"))
+        .Sql(QStringLiteral("mailrubro"), QStringLiteral("ru.mail"));
+}
+
 const char* const UnionRenglonesVenta = "d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c "
                                         "AND d.numero_d = c.numero_c AND d.fecemi_d = c.fecemi_c";
 const char* const UnionTotalesVenta = "t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c "
@@ -167,18 +220,9 @@ ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva) {
         .Sql(QStringLiteral("tel1"), QStringLiteral("k.Tel1"))
         .Sql(QStringLiteral("movil"), QStringLiteral("k.MOVIL"))
         .Sql(QStringLiteral("estado_c"), QStringLiteral("c.estado_c"))
-        .Sql(QStringLiteral("codpro"), QStringLiteral("a.codpro"))
-        .Calculada(QStringLiteral("SinDto"),
-                   [](const Recordset& f) {
-                       return HayValor(f, "presde_d") ? V(ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4))
-                                                      : QVariant();
-                   })
-        .Calculada(QStringLiteral("descuento"),
-                   [](const Recordset& f) {
-                       if (!HayValor(f, "presde_d")) return QVariant();
-                       return V(ImporteDe(f, "tgravad_d") - ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4));
-                   })
-        .Columnas(QStringLiteral("d"), {"pordes_d"});
+        .Sql(QStringLiteral("codpro"), QStringLiteral("a.codpro"));
+    ColumnasDescuento(q);
+    q.Columnas(QStringLiteral("d"), {"pordes_d"});
     ColumnasImpositivasParte(q);
     q.Sql(QStringLiteral("codart_d"), Opcion(QStringLiteral("CodigoBarraComoCodigo")) ? QStringLiteral("a.CodBarra") : QStringLiteral("d.codart_d"))
         .Sql(QStringLiteral("codbarra"), QStringLiteral("a.CodBarra"))
@@ -216,13 +260,7 @@ ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva) {
         .Calculada(QStringLiteral("PrecioConDto"), [](const Recordset& f) { return PrecioPorParte(f, "precde_d"); })
         .Calculada(QStringLiteral("PrecioSinDtoFinal"), [](const Recordset& f) { return PrecioFinal(f, "presde_d"); })
         .Calculada(QStringLiteral("PrecioConDtoFinal"), [](const Recordset& f) { return PrecioFinal(f, "precde_d"); })
-        .Calculada(QStringLiteral("TotalSinDto"),
-                   [](const Recordset& f) {
-                       if (!HayValor(f, "presde_d")) return QVariant();
-                       PrecioExacto x = ExactoDe(ImporteDe(f, "presde_d")) * ExactoDe(ImporteDe(f, "cantid_d"));
-                       if (!ParteA(f)) x = x * ExactoDe(FactorIva(f, "codiva_d"));
-                       return V(RedondeoPrecio(x, 2, Mitades::LejosDeCero));
-                   })
+        .Calculada(QStringLiteral("TotalSinDto"), TotalSinDtoPorParte)
         .Sql(QStringLiteral("nombre_mot"), QStringLiteral("mo.nombre"))
         .Sql(QStringLiteral("nombre_opc"), QStringLiteral("op.Nombre"))
         .Sql(QStringLiteral("nomlista"), QStringLiteral("li.nombre"))
@@ -294,16 +332,8 @@ ConsultaImpresion Seccion(const ClaveComprobante& c, qint64 seccionPunto, qint64
         .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"))
         .Columnas(QStringLiteral("c"), {"moneda_c"});
     ColumnasMoneda(q);
-    q.Sql(QStringLiteral("transporte"), QStringLiteral("tr.Nombre"))
-        .Sql(QStringLiteral("direcctrans"), CalleNumero(QStringLiteral("tr")))
-        .Sql(QStringLiteral("localtrans"), QStringLiteral("tr.Localidad"))
-        .Sql(QStringLiteral("cuittrans"), QStringLiteral("tr.CUIT"))
-        .Sql(QStringLiteral("chofernombre"), QStringLiteral("cc.ChoferNombre"))
-        .Sql(QStringLiteral("cuilcamion"), QStringLiteral("cc.CUIL"))
-        .Sql(QStringLiteral("cuitcamion"), QStringLiteral("cc.cuit"))
-        .Sql(QStringLiteral("chasisdominio"), QStringLiteral("cc.ChasisDominio"))
-        .Sql(QStringLiteral("acopladodominio"), QStringLiteral("cc.AcopladoDominio"))
-        .Sql(QStringLiteral("tipooo1_c"), CasoTipo(QStringLiteral("c.tipooo_c"), NombreTipoVenta, {"FC", "NC", "ND", "PD", "RE", "RS", "PR"}))
+    ColumnasTransporte(q, false);
+    q.Sql(QStringLiteral("tipooo1_c"), CasoTipo(QStringLiteral("c.tipooo_c"), NombreTipoVenta, {"FC", "NC", "ND", "PD", "RE", "RS", "PR"}))
         .Sql(QStringLiteral("formaa1_c"), CasoForma(QStringLiteral("c.formaa_c")))
         .Calculada(QStringLiteral("presiv"), [](const Recordset& f) { return TotalSinIva(f, "totall_d", "tiva21_d", "tiva10_d"); });
 
@@ -534,26 +564,9 @@ ConsultaImpresion Electronica(const QString& tipo, const QString& letra, qint64 
         .Sql(QStringLiteral("AntigFirma_Ter"), QStringLiteral("te.AntigFirma"))
         .Sql(QStringLiteral("nroctacte_Ter"), QStringLiteral("te.NroCtaCte"));
     const bool rubro = Opcion(QStringLiteral("ClienteRubro"));
-    if (rubro)
-        q.Sql(QStringLiteral("CodigoRubro"), QStringLiteral("ru.Codigo"))
-            .Sql(QStringLiteral("NombreRubro"), QStringLiteral("ru.Nombre"))
-            .Sql(QStringLiteral("CalleRubro"), QStringLiteral("ru.calle"))
-            .Sql(QStringLiteral("NroRubro"), QStringLiteral("ru.nro"))
-            .Sql(QStringLiteral("LocalidadRubro"), QStringLiteral("ru.Localidad"))
-            .Sql(QStringLiteral("provinciaRubro"), QStringLiteral("ru.provincia"))
-            .Sql(QStringLiteral("codpostalrubro"), QStringLiteral("ru.codpostal"))
-            .Sql(QStringLiteral("telrubro"), QStringLiteral("ru.Tel"))
-            .Sql(QStringLiteral("mailrubro"), QStringLiteral("ru.mail"));
-    q.Calculada(QStringLiteral("SinDto"),
-                [](const Recordset& f) {
-                    return HayValor(f, "presde_d") ? V(ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4)) : QVariant();
-                })
-        .Calculada(QStringLiteral("descuento"),
-                   [](const Recordset& f) {
-                       if (!HayValor(f, "presde_d")) return QVariant();
-                       return V(ImporteDe(f, "tgravad_d") - ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4));
-                   })
-        .Calculada(QStringLiteral("precde1_d"), [](const Recordset& f) { return ConImpuestoInterno(f, "precde_d"); })
+    if (rubro) ColumnasRubro(q);
+    ColumnasDescuento(q);
+    q.Calculada(QStringLiteral("precde1_d"), [](const Recordset& f) { return ConImpuestoInterno(f, "precde_d"); })
         .Calculada(QStringLiteral("preventa"), [](const Recordset& f) { return Cociente(f, "totall_d", "cantid_d"); })
         .Calculada(QStringLiteral("impint"), [](const Recordset& f) { return Cociente(f, "impint_d", "cantid_d"); })
         .Calculada(QStringLiteral("Subtotal"),
@@ -1054,63 +1067,6 @@ void CondicionClaveSinFecha(ConsultaImpresion& q, const QString& tipo, const QSt
     q.Donde(QStringLiteral("c.tipooo_c = ? AND c.letraa_c = ? AND c.sucurs_c = ? AND c.numero_c = ?"), {tipo, letra, punto, numero});
 }
 
-// El transporte (la parte que lleva) y el camión con su chofer.
-void ColumnasTransporte(ConsultaImpresion& q, bool nacionalidad) {
-    q.Sql(QStringLiteral("transporte"), QStringLiteral("tr.Nombre"))
-        .Sql(QStringLiteral("direcctrans"), CalleNumero(QStringLiteral("tr")))
-        .Sql(QStringLiteral("localtrans"), QStringLiteral("tr.Localidad"))
-        .Sql(QStringLiteral("cuittrans"), QStringLiteral("tr.CUIT"))
-        .Sql(QStringLiteral("chofernombre"), QStringLiteral("cc.ChoferNombre"));
-    if (nacionalidad) q.Sql(QStringLiteral("ChoferNacionalidad"), QStringLiteral("cc.ChoferNacionalidad"));
-    q.Sql(QStringLiteral("cuilcamion"), QStringLiteral("cc.CUIL"))
-        .Sql(QStringLiteral("cuitcamion"), QStringLiteral("cc.cuit"))
-        .Sql(QStringLiteral("chasisdominio"), QStringLiteral("cc.ChasisDominio"))
-        .Sql(QStringLiteral("acopladodominio"), QStringLiteral("cc.AcopladoDominio"));
-}
-
-// El rubro de la parte (el transporte de los embalajes, la dirección del rubro en los remitos).
-void ColumnasRubro(ConsultaImpresion& q) {
-    q.Sql(QStringLiteral("CodigoRubro"), QStringLiteral("ru.Codigo"))
-        .Sql(QStringLiteral("NombreRubro"), QStringLiteral("ru.Nombre"))
-        .Sql(QStringLiteral("CalleRubro"), QStringLiteral("ru.calle"))
-        .Sql(QStringLiteral("NroRubro"), QStringLiteral("ru.nro"))
-        .Sql(QStringLiteral("LocalidadRubro"), QStringLiteral("ru.Localidad"))
-        .Sql(QStringLiteral("provinciaRubro"), QStringLiteral("ru.provincia"))
-        .Sql(QStringLiteral("codpostalrubro"), QStringLiteral("ru.codpostal"))
-        .Sql(QStringLiteral("telrubro"), QStringLiteral("ru.Tel"))
-        .Sql(QStringLiteral("mailrubro"), QStringLiteral("ru.mail"));
-}
-
-// El precio de lista con o sin IVA según la parte y el total sin descuento.
-void ColumnasPreciosConIva(ConsultaImpresion& q) {
-    q.Calculada(QStringLiteral("PrecioSinDto"), [](const Recordset& f) { return PrecioPorParte(f, "presde_d"); })
-        .Calculada(QStringLiteral("TotalSinDto"), [](const Recordset& f) {
-            if (!HayValor(f, "presde_d")) return QVariant();
-            PrecioExacto x = ExactoDe(ImporteDe(f, "presde_d")) * ExactoDe(ImporteDe(f, "cantid_d"));
-            if (!ParteA(f)) x = x * ExactoDe(FactorIva(f, "codiva_d"));
-            return V(RedondeoPrecio(x, 2, Mitades::LejosDeCero));
-        });
-}
-
-// Lo que la venta sin descuento y el descuento de un renglón.
-void ColumnasDescuento(ConsultaImpresion& q) {
-    q.Calculada(QStringLiteral("SinDto"),
-                [](const Recordset& f) {
-                    return HayValor(f, "presde_d") ? V(ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4)) : QVariant();
-                })
-        .Calculada(QStringLiteral("descuento"), [](const Recordset& f) {
-            if (!HayValor(f, "presde_d")) return QVariant();
-            return V(ImporteDe(f, "tgravad_d") - ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4));
-        });
-}
-
-const char* const TiposRemito[] = {"FC", "NC", "ND", "PD", "RE", "RS", "OD", "PR"};
-
-QString CasoTipoRemito() {
-    QString s = QStringLiteral("CASE c.tipooo_c");
-    for (const char* t : TiposRemito) s += QStringLiteral(" WHEN '%1' THEN '%2'").arg(QLatin1String(t), NombreTipoRemito(QLatin1String(t)));
-    return s + QStringLiteral(" END");
-}
 
 } // namespace
 
@@ -1172,7 +1128,7 @@ ConsultaImpresion Remito(const ClaveComprobante& c, bool conFecha, qint64 seccio
             if (!HayValor(f, "presde_d")) return QVariant();
             return V(ProductoRedondeado(ImporteDe(f, "presde_d"), FactorIva(f, "codiva_d"), 2));
         })
-        .Sql(QStringLiteral("tipooo1_c"), CasoTipoRemito())
+        .Sql(QStringLiteral("tipooo1_c"), CasoTipo(QStringLiteral("c.tipooo_c"), NombreTipoRemito, {"FC", "NC", "ND", "PD", "RE", "RS", "OD", "PR"}))
         .Sql(QStringLiteral("formaa1_c"), CasoForma(QStringLiteral("c.formaa_c")))
         .Calculada(QStringLiteral("preven"), [](const Recordset& f) { return Cociente(f, "totall_d", "cantid_d"); })
         .Sql(QStringLiteral("NomCliCam"), QStringLiteral("cp.Nombre"))
@@ -1185,17 +1141,8 @@ ConsultaImpresion Remito(const ClaveComprobante& c, bool conFecha, qint64 seccio
     ColumnasRubro(q);
     q.Auxiliar(QStringLiteral("codiva_d"), QStringLiteral("d.codiva_d")).Auxiliar(QStringLiteral("afipresponsableid"), QStringLiteral("k.AFIPResponsableId"));
 
-    q.Desde(QStringLiteral("CabFac c INNER JOIN TotFac t ON ") + QLatin1String(UnionTotalesVenta) +
-            QStringLiteral(" INNER JOIN Clientes k ON k.ClienteId = c.codcli_c "
-                           "LEFT JOIN (DetFac d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d) ON ") +
-            QLatin1String(UnionRenglonesVenta) +
-            QStringLiteral(" LEFT JOIN PreciosFac p ON p.ArticuloFacId = a.ArticuloFacId AND p.ListaId = d.codlis_d AND p.SubListaId = d.codsub_d "
-                           "LEFT JOIN Unidades u ON u.UnidadId = a.unidadid "
-                           "LEFT JOIN AFIPIVA ai ON ai.AfipIvaId = a.afipivaid "
-                           "LEFT JOIN ImpuestoInt ii ON ii.ImpuestoIntId = a.impuestointid "
-                           "LEFT JOIN AFIPResponsables r ON r.AFIPResponsableId = k.AFIPResponsableId "
-                           "LEFT JOIN AFIPProvincias pv ON pv.AFIPProvinciaId = k.AFIPProvinciaId "
-                           "LEFT JOIN Vendedores v ON v.Vendedorid = c.codven_c "
+    q.Desde(Grupos::Desde() +
+            QStringLiteral("LEFT JOIN AFIPProvincias pv ON pv.AFIPProvinciaId = k.AFIPProvinciaId "
                            "LEFT JOIN Secciones se ON se.SeccionId = k.SeccionId "
                            "LEFT JOIN Seccion sa ON sa.Seccionid = a.seccionid "
                            "LEFT JOIN ClientesCampos cp ON cp.ClienteCampoId = c.clientecampoid_c "
@@ -1209,11 +1156,86 @@ ConsultaImpresion Remito(const ClaveComprobante& c, bool conFecha, qint64 seccio
                            "LEFT JOIN ClientesCamiones cc ON cc.ClienteCamionId = c.camionid_c "
                            "LEFT JOIN ") +
             basConexiones::Tabla(Sistema().strBaseSistema, QStringLiteral("Usuarios")) + QStringLiteral(" us ON us.UsuarioId = c.usuarioid_c"));
-    if (conFecha) CondicionClave(q, QStringLiteral("c"), c);
-    else CondicionClaveSinFecha(q, c.tipo, c.letra, c.punto, c.numero);
+    Grupos::Clave(q, c.tipo, c.letra, c.punto, c.numero, conFecha ? &c.emision : nullptr);
     if (seccion != 0) q.Donde(QStringLiteral(" AND a.seccionid = ?"), {seccion});
     q.Orden(QStringLiteral("d.subnum_d"));
     return q;
 }
+
+// ---- los grupos de columnas de los demás documentos de un comprobante
+
+namespace Grupos {
+
+QString UnionRenglones() { return QLatin1String(UnionRenglonesVenta); }
+QString UnionTotales() { return QLatin1String(UnionTotalesVenta); }
+
+QString Desde(const QString& unidad) {
+    return QStringLiteral("CabFac c INNER JOIN TotFac t ON ") + UnionTotales() +
+           QStringLiteral(" INNER JOIN Clientes k ON k.ClienteId = c.codcli_c "
+                          "LEFT JOIN (DetFac d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d) ON ") +
+           UnionRenglones() +
+           QStringLiteral(" LEFT JOIN PreciosFac p ON p.ArticuloFacId = a.ArticuloFacId AND p.ListaId = d.codlis_d AND p.SubListaId = d.codsub_d "
+                          "LEFT JOIN Unidades u ON u.UnidadId = ") +
+           unidad +
+           QStringLiteral(" LEFT JOIN AFIPIVA ai ON ai.AfipIvaId = a.afipivaid "
+                          "LEFT JOIN ImpuestoInt ii ON ii.ImpuestoIntId = a.impuestointid "
+                          "LEFT JOIN AFIPResponsables r ON r.AFIPResponsableId = k.AFIPResponsableId "
+                          "LEFT JOIN Vendedores v ON v.Vendedorid = c.codven_c ");
+}
+
+QString Domicilio(const QString& parte) { return CalleNumero(parte); }
+
+void Parte(ConsultaImpresion& q) {
+    q.Sql(QStringLiteral("nroctacte"), QStringLiteral("k.NroCtaCte"))
+        .Sql(QStringLiteral("nombre_cli"), QStringLiteral("k.Nombre"))
+        .Sql(QStringLiteral("direcc"), Direccion(QStringLiteral("k")))
+        .Sql(QStringLiteral("codpostal"), QStringLiteral("k.CodPostal"))
+        .Sql(QStringLiteral("piso"), PisoDepto(QStringLiteral("k")))
+        .Sql(QStringLiteral("tel1"), QStringLiteral("k.Tel1"));
+    ColumnasImpositivasParte(q);
+}
+
+void Importes(ConsultaImpresion& q) {
+    q.Columnas(QStringLiteral("d"), {"presde_d", "precde_d", "pordes_d", "impint_d", "dtorgo_d", "codund_d", "totall_d", "marca1_d"})
+        .Columnas(QStringLiteral("t"), {"ivains_t", "ivanin_t", "gravad_t", "exento_t", "impint_t", "dtorgo_t", "totall_t"});
+    ColumnasImpuestoInterno(q);
+    q.Sql(QStringLiteral("ivains"), QStringLiteral("ai.ivains")).Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"));
+}
+
+void Extras(ConsultaImpresion& q) {
+    ColumnasCoeficientes(q);
+    q.Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
+    ColumnasContacto(q);
+    q.Columnas(QStringLiteral("d"), {"subnum_d"})
+        .Columnas(QStringLiteral("c"), {"formaa_c", "codven_c"})
+        .Columnas(QStringLiteral("d"), {"tgravad_d", "tiva21_d", "tiva10_d", "remfac_d"})
+        .Sql(QStringLiteral("cantbulto"), QStringLiteral("a.CantBulto"))
+        .Sql(QStringLiteral("preunitario"), QStringLiteral("p.PreUnitario"))
+        .Columnas(QStringLiteral("c"), {"leyend_c"})
+        .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"));
+}
+
+void Textos(ConsultaImpresion& q, bool provisiones) {
+    q.Sql(QStringLiteral("formaa1_c"), CasoForma(QStringLiteral("c.formaa_c")));
+    if (!provisiones) {
+        q.Sql(QStringLiteral("tipooo1_c"), CasoTipo(QStringLiteral("c.tipooo_c"), NombreTipoVenta, {"FC", "NC", "ND", "PD", "RE", "RS", "PR"}));
+        return;
+    }
+    const auto nombre = [](const QString& t) {
+        if (t == QLatin1String("PE")) return QStringLiteral("Provisión Interna de Entrada");
+        if (t == QLatin1String("PS")) return QStringLiteral("Provisión Interna de Salida");
+        return NombreTipoVenta(t);
+    };
+    q.Sql(QStringLiteral("tipooo1_c"), CasoTipo(QStringLiteral("c.tipooo_c"), nombre, {"FC", "NC", "ND", "PD", "RE", "RS", "PR", "PE", "PS"}));
+}
+
+void Transporte(ConsultaImpresion& q, bool nacionalidad) { ColumnasTransporte(q, nacionalidad); }
+
+void Clave(ConsultaImpresion& q, const QString& tipo, const QString& letra, qint64 punto, qint64 numero, const QDate* emision) {
+    if (emision) CondicionClave(q, QStringLiteral("c"), ClaveComprobante{tipo, letra, punto, numero, *emision});
+    else CondicionClaveSinFecha(q, tipo, letra, punto, numero);
+}
+
+} // namespace Grupos
 
 } // namespace basConsultasImpresion

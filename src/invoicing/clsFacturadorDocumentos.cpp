@@ -15,6 +15,7 @@
 #include "core/sesion/OpcionesUsuario.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
+#include "invoicing/basConsultasImpresion.h"
 #include "invoicing/basImpresionComprobantes.h"
 #include "invoicing/basImpresionDocumentos.h"
 #include "invoicing/clsFacturador.h"
@@ -29,103 +30,8 @@ namespace {
 
 QString SinDatos() { return QStringLiteral("No se encuentran datos. Verifique datos ingresados"); }
 
-const char* const UnionRenglones = "d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c "
-                                   "AND d.fecemi_d = c.fecemi_c";
-const char* const UnionTotales = "t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c AND t.numero_t = c.numero_c "
-                                 "AND t.fecemi_t = c.fecemi_c";
+using namespace basConsultasImpresion::Grupos;
 
-// La unión de siempre: encabezado, totales, parte y renglones con su artículo, su precio, su unidad y
-// sus impuestos; el resto lo agrega cada documento.
-QString UnionComprobante(const QString& unidad = QStringLiteral("a.unidadid")) {
-    return QStringLiteral("CabFac c INNER JOIN TotFac t ON ") + QLatin1String(UnionTotales) +
-           QStringLiteral(" INNER JOIN Clientes k ON k.ClienteId = c.codcli_c "
-                          "LEFT JOIN (DetFac d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d) ON ") +
-           QLatin1String(UnionRenglones) +
-           QStringLiteral(" LEFT JOIN PreciosFac p ON p.ArticuloFacId = a.ArticuloFacId AND p.ListaId = d.codlis_d AND p.SubListaId = d.codsub_d "
-                          "LEFT JOIN Unidades u ON u.UnidadId = ") +
-           unidad +
-           QStringLiteral(" LEFT JOIN AFIPIVA ai ON ai.AfipIvaId = a.afipivaid "
-                          "LEFT JOIN ImpuestoInt ii ON ii.ImpuestoIntId = a.impuestointid "
-                          "LEFT JOIN AFIPResponsables r ON r.AFIPResponsableId = k.AFIPResponsableId "
-                          "LEFT JOIN Vendedores v ON v.Vendedorid = c.codven_c ");
-}
-
-QString CalleNumero(const QString& parte) {
-    return QStringLiteral("COALESCE(%1.Calle, '') || ' ' || COALESCE(TRIM(CAST(%1.Nro AS VARCHAR(20))), '')").arg(parte);
-}
-
-// La parte: cuenta, nombre, dirección, código postal, piso y teléfono; la condición frente al IVA.
-void ColumnasParte(ConsultaImpresion& q) {
-    q.Sql(QStringLiteral("nroctacte"), QStringLiteral("k.NroCtaCte"))
-        .Sql(QStringLiteral("nombre_cli"), QStringLiteral("k.Nombre"))
-        .Sql(QStringLiteral("direcc"), CalleNumero(QStringLiteral("k")) + QStringLiteral(" || ' - ' || COALESCE(k.Localidad, '')"))
-        .Sql(QStringLiteral("codpostal"), QStringLiteral("k.CodPostal"))
-        .Sql(QStringLiteral("piso"), QStringLiteral("COALESCE(k.Piso, '') || ' ' || COALESCE(k.Dpto, '')"))
-        .Sql(QStringLiteral("tel1"), QStringLiteral("k.Tel1"))
-        .Sql(QStringLiteral("nombre_iva"), QStringLiteral("r.Nombre"))
-        .Sql(QStringLiteral("cuit"), QStringLiteral("k.CUIT"))
-        .Sql(QStringLiteral("ingbrutosnro"), QStringLiteral("k.IngBrutosNro"));
-}
-
-// Los importes del renglón y del comprobante, las alícuotas y el impuesto interno del artículo.
-void ColumnasImportes(ConsultaImpresion& q) {
-    q.Columnas(QStringLiteral("d"), {"presde_d", "precde_d", "pordes_d", "impint_d", "dtorgo_d", "codund_d", "totall_d", "marca1_d"})
-        .Columnas(QStringLiteral("t"), {"ivains_t", "ivanin_t", "gravad_t", "exento_t", "impint_t", "dtorgo_t", "totall_t"})
-        .Sql(QStringLiteral("porcentaje"), QStringLiteral("ii.Porcentaje"))
-        .Sql(QStringLiteral("importe"), QStringLiteral("ii.IMPORTE"))
-        .Sql(QStringLiteral("ivains"), QStringLiteral("ai.ivains"))
-        .Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"));
-}
-
-// Coeficientes, unidad, contacto de la parte, renglón, forma, vendedor y leyenda.
-void ColumnasExtras(ConsultaImpresion& q) {
-    q.Columnas(QStringLiteral("a"), {"coeficiente1", "coeficiente2"})
-        .Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"))
-        .Sql(QStringLiteral("fax"), QStringLiteral("k.Fax"))
-        .Sql(QStringLiteral("email"), QStringLiteral("k.Email"))
-        .Sql(QStringLiteral("web"), QStringLiteral("k.WEB"))
-        .Sql(QStringLiteral("Observaciones"), QStringLiteral("k.Observaciones"))
-        .Columnas(QStringLiteral("d"), {"subnum_d"})
-        .Columnas(QStringLiteral("c"), {"formaa_c", "codven_c"})
-        .Columnas(QStringLiteral("d"), {"tgravad_d", "tiva21_d", "tiva10_d", "remfac_d"})
-        .Sql(QStringLiteral("cantbulto"), QStringLiteral("a.CantBulto"))
-        .Sql(QStringLiteral("preunitario"), QStringLiteral("p.PreUnitario"))
-        .Columnas(QStringLiteral("c"), {"leyend_c"})
-        .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"));
-}
-
-QString CasoTipo(std::initializer_list<std::pair<const char*, const char*>> extra = {}) {
-    QString s = QStringLiteral("CASE c.tipooo_c");
-    for (const char* t : {"FC", "NC", "ND", "PD", "RE", "RS", "PR"})
-        s += QStringLiteral(" WHEN '%1' THEN '%2'").arg(QLatin1String(t), NombreTipoVenta(QLatin1String(t)));
-    for (const auto& [t, n] : extra) s += QStringLiteral(" WHEN '%1' THEN '%2'").arg(QLatin1String(t), QString::fromUtf8(n));
-    return s + QStringLiteral(" END");
-}
-QString CasoForma() {
-    return QStringLiteral("CASE c.formaa_c WHEN 1 THEN '%1' WHEN 2 THEN '%2' END").arg(NombreForma(1), NombreForma(2));
-}
-
-void ColumnasTextos(ConsultaImpresion& q, std::initializer_list<std::pair<const char*, const char*>> extra = {}) {
-    q.Sql(QStringLiteral("formaa1_c"), CasoForma()).Sql(QStringLiteral("tipooo1_c"), CasoTipo(extra));
-}
-
-void ColumnasTransporte(ConsultaImpresion& q) {
-    q.Sql(QStringLiteral("transporte"), QStringLiteral("tr.Nombre"))
-        .Sql(QStringLiteral("direcctrans"), CalleNumero(QStringLiteral("tr")))
-        .Sql(QStringLiteral("localtrans"), QStringLiteral("tr.Localidad"))
-        .Sql(QStringLiteral("cuittrans"), QStringLiteral("tr.CUIT"))
-        .Sql(QStringLiteral("chofernombre"), QStringLiteral("cc.ChoferNombre"))
-        .Sql(QStringLiteral("cuilcamion"), QStringLiteral("cc.CUIL"))
-        .Sql(QStringLiteral("cuitcamion"), QStringLiteral("cc.cuit"))
-        .Sql(QStringLiteral("chasisdominio"), QStringLiteral("cc.ChasisDominio"))
-        .Sql(QStringLiteral("acopladodominio"), QStringLiteral("cc.AcopladoDominio"));
-}
-
-// La clave sin fecha o con la fecha como día.
-void Clave(ConsultaImpresion& q, const QString& tipo, const QString& letra, qint64 punto, qint64 numero, const QDate* fecha = nullptr) {
-    q.Donde(QStringLiteral("c.tipooo_c = ? AND c.letraa_c = ? AND c.sucurs_c = ? AND c.numero_c = ?"), {tipo, letra, punto, numero});
-    if (fecha) q.Donde(QStringLiteral(" AND c.fecemi_c >= ? AND c.fecemi_c < ?"), {*fecha, fecha->isValid() ? fecha->addDays(1) : QDate()});
-}
 void FiltroSeccion(ConsultaImpresion& q) {
     const qint64 s = basFunciones::NumeroSeccionUsuario();
     if (s != 0) q.Donde(QStringLiteral(" AND a.seccionid = ?"), {s});
@@ -176,7 +82,7 @@ void clsFacturador::Imprimir_PedidosFac(const QString& Tipooo, const QString& LE
             .Calculada(QStringLiteral("precde_dd"), [](const Recordset& f) { return Cociente(f, "precde_d", "cotiza_c"); })
             .Calculada(QStringLiteral("totall_tt"), [](const Recordset& f) { return Cociente(f, "totall_t", "cotiza_c"); })
             .Calculada(QStringLiteral("preven"), Preven);
-        ColumnasParte(q);
+        Parte(q);
         q.Sql(QStringLiteral("nombrefantasia"), QStringLiteral("k.NombreFantasia"))
             .Sql(QStringLiteral("antigfirma"), QStringLiteral("k.AntigFirma"))
             .Sql(QStringLiteral("articulofacid"), QStringLiteral("a.ArticuloFacId"))
@@ -185,16 +91,16 @@ void clsFacturador::Imprimir_PedidosFac(const QString& Tipooo, const QString& LE
             .Sql(QStringLiteral("codbarra"), QStringLiteral("a.CodBarra"))
             .Sql(QStringLiteral("codpro"), QStringLiteral("a.codpro"))
             .Columnas(QStringLiteral("d"), {"cantid_d"});
-        ColumnasImportes(q);
+        Importes(q);
         q.Sql(QStringLiteral("Observacion"), QStringLiteral("a.Observacion"))
             .Sql(QStringLiteral("articuloseccion"), QStringLiteral("sa.Nombre"))
             .Sql(QStringLiteral("articuloseccioncod"), QStringLiteral("sa.Codigo"));
-        ColumnasExtras(q);
+        Extras(q);
         q.Columnas(QStringLiteral("d"), {"penfac_d", "penrem_d", "penacr_d", "estado_d"})
             .Sql(QStringLiteral("presiv"), QStringLiteral("d.totall_d"));   // la columna de importe del 505
-        ColumnasTransporte(q);
-        ColumnasTextos(q);
-        q.Desde(UnionComprobante() + QStringLiteral("LEFT JOIN Seccion sa ON sa.Seccionid = a.seccionid "
+        Transporte(q, false);
+        Textos(q, false);
+        q.Desde(Desde() + QStringLiteral("LEFT JOIN Seccion sa ON sa.Seccionid = a.seccionid "
                                                     "LEFT JOIN Clientes tr ON tr.ClienteId = c.transporteid_c "
                                                     "LEFT JOIN ClientesCamiones cc ON cc.ClienteCamionId = c.camionid_c"));
         Clave(q, Tipooo, LETRAA, SUCURS, NUMERO);
@@ -232,7 +138,7 @@ void clsFacturador::Imprimir_GuiaCarga(const QString& Tipooo, const QString& LET
         q.Columnas(QStringLiteral("c"), {"tipooo_c", "letraa_c", "sucurs_c", "numero_c", "fecemi_c", "fecvto_c", "asient_c", "cotiza_c"})
             .Sql(QStringLiteral("nroctacte"), QStringLiteral("k.NroCtaCte"))
             .Sql(QStringLiteral("nombre_cli"), QStringLiteral("k.Nombre"))
-            .Sql(QStringLiteral("direcc"), CalleNumero(QStringLiteral("k")))
+            .Sql(QStringLiteral("direcc"), Domicilio(QStringLiteral("k")))
             .Sql(QStringLiteral("codpostal"), QStringLiteral("k.CodPostal"))
             .Sql(QStringLiteral("cpa"), QStringLiteral("k.CPA"))
             .Sql(QStringLiteral("tel1"), QStringLiteral("k.Tel1"))
@@ -252,16 +158,16 @@ void clsFacturador::Imprimir_GuiaCarga(const QString& Tipooo, const QString& LET
                 return QVariant::fromValue(ImporteDe(f, "peso") * ImporteDe(f, "cantid_d"));
             })
             .Columnas(QStringLiteral("d"), {"canti2_d"});
-        ColumnasImportes(q);
-        ColumnasExtras(q);
+        Importes(q);
+        Extras(q);
         q.Sql(QStringLiteral("reparto"), QStringLiteral("k.SeccionId")).Sql(QStringLiteral("codigo_ven"), QStringLiteral("v.Codigo"));
         if (Opcion(QStringLiteral("GuiaCargaPlanilla"))) q.Sql(QStringLiteral("nomplanillas"), QStringLiteral("pl.nombre"));
-        ColumnasTextos(q, {{"PE", "Provisión Interna de Entrada"}, {"PS", "Provisión Interna de Salida"}});
+        Textos(q, true);
         q.Calculada(QStringLiteral("preven"), Preven)
             .Calculada(QStringLiteral("impint"), [](const Recordset& f) { return Cociente(f, "impint_d", "cantid_d"); })
             .Sql(QStringLiteral("nomsec"), QStringLiteral("COALESCE(sa.Nombre, '')"))
             .Sql(QStringLiteral("nomlin"), QStringLiteral("COALESCE(li.Nombre, 'SIN LINEA')"));
-        q.Desde(UnionComprobante(QStringLiteral("d.codund_d")) + QStringLiteral("LEFT JOIN es_planillas pl ON pl.planillaid = c.PlanillaId_C "
+        q.Desde(Desde(QStringLiteral("d.codund_d")) + QStringLiteral("LEFT JOIN es_planillas pl ON pl.planillaid = c.PlanillaId_C "
                                                                                 "LEFT JOIN Secciones se ON se.SeccionId = k.SeccionId "
                                                                                 "LEFT JOIN Seccion sa ON sa.Seccionid = a.seccionid "
                                                                                 "LEFT JOIN LineaArt li ON li.LineaArtid = a.lineaartid"));
@@ -292,7 +198,7 @@ void clsFacturador::Imprimir012(const QString& Tipooo, const QString& LETRAA, qi
                            "pv.Nombre AS provincia, pa.Nombre AS Pais, c.letraa_c AS letraa_c, c.sucurs_c AS sucurs_c, c.numero_c AS numero_c, "
                            "k.NombreFantasia AS conyuge "
                            "FROM CabFac c INNER JOIN DetFac d ON ") +
-                QLatin1String(UnionRenglones) + QStringLiteral(" INNER JOIN TotFac t ON ") + QLatin1String(UnionTotales) +
+                UnionRenglones() + QStringLiteral(" INNER JOIN TotFac t ON ") + UnionTotales() +
                 QStringLiteral(" INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d INNER JOIN Clientes k ON k.ClienteId = c.codcli_c "
                                "LEFT JOIN AFIPDocumentos dc ON dc.AFIPDocumentoId = k.AFIPDocumentoId "
                                "LEFT JOIN Seccion sa ON sa.Seccionid = a.seccionid LEFT JOIN LineaArt li ON li.LineaArtid = a.lineaartid "
@@ -375,7 +281,7 @@ void clsFacturador::Imprimir_LiquidoProducto(const QString& Tipooo, const QStrin
                 .Sql(QStringLiteral("tipodoc"), QStringLiteral("dc.Nombre"))
                 .Sql(QStringLiteral("nrodoc"), QStringLiteral("k.NroDoc"))
                 .Sql(QStringLiteral("localidad"), QStringLiteral("k.Localidad"));
-            ColumnasParte(q);
+            Parte(q);
             q.Sql(QStringLiteral("codart_d"), Opcion(QStringLiteral("CodigoBarraComoCodigo")) ? QStringLiteral("a.CodBarra") : QStringLiteral("d.codart_d"))
                 .Sql(QStringLiteral("codbarra"), QStringLiteral("a.CodBarra"))
                 .Sql(QStringLiteral("nombre_art"), QStringLiteral("a.Nombre"))
@@ -390,8 +296,8 @@ void clsFacturador::Imprimir_LiquidoProducto(const QString& Tipooo, const QStrin
                     if (!HayValor(f, "presde_d")) return QVariant();
                     return QVariant::fromValue((ImporteDe(f, "presde_d") - ImporteDe(f, "prebas_d")).Redondear(3));
                 });
-            ColumnasImportes(q);
-            ColumnasExtras(q);
+            Importes(q);
+            Extras(q);
             q.Columnas(QStringLiteral("c"), {"FechaPerDesde_c", "FechaPerHasta_c", "moneda_c", "cotiza_c", "asient_c"})
                 .Columnas(QStringLiteral("t"), {"saldoo_t"})
                 .Sql(QStringLiteral("nombre_mon"), QStringLiteral("m.nombre"))
@@ -406,7 +312,7 @@ void clsFacturador::Imprimir_LiquidoProducto(const QString& Tipooo, const QStrin
                     const Importe i21 = ImporteDe(f, "tiva21_d");
                     return QVariant::fromValue(ImporteDe(f, "totall_d") - (i21.EsCero() ? ImporteDe(f, "tiva10_d") : i21));
                 });
-            q.Desde(UnionComprobante() + QStringLiteral("LEFT JOIN AFIPProvincias pv ON pv.AFIPProvinciaId = k.AFIPProvinciaId "
+            q.Desde(Desde() + QStringLiteral("LEFT JOIN AFIPProvincias pv ON pv.AFIPProvinciaId = k.AFIPProvinciaId "
                                                         "LEFT JOIN monedas m ON m.monedaid = c.moneda_c "
                                                         "LEFT JOIN Secciones se ON se.SeccionId = k.SeccionId "
                                                         "LEFT JOIN AFIPDocumentos dc ON dc.AFIPDocumentoId = k.AFIPDocumentoId"));
@@ -434,7 +340,7 @@ void clsFacturador::Imprimir_Trasvase(qint32 NUMERO) {
                                             "d.codart_d, d.cantid_d, d.totall_d, a.Nombre AS nombre_art, t.totall_t, "
                                             "CASE c.tipooo_c WHEN 'XS' THEN 'Sale' WHEN 'XE' THEN 'Entra' END AS txt "
                                             "FROM CabFac c INNER JOIN DetFac d ON ") +
-                                 QLatin1String(UnionRenglones) + QStringLiteral(" INNER JOIN TotFac t ON ") + QLatin1String(UnionTotales) +
+                                 UnionRenglones() + QStringLiteral(" INNER JOIN TotFac t ON ") + UnionTotales() +
                                  QStringLiteral(" INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d AND a.seccionid = c.seccio_c "
                                                 "WHERE c.tipooo_c IN ('XS', 'XE') AND c.numero_c = ? ORDER BY d.subnum_d, c.tipooo_c DESC"),
                              {NUMERO});
@@ -455,10 +361,10 @@ void clsFacturador::Imprimir_Origen(const QDate& Desde, const QDate& Hasta, cons
         q.Sql(QStringLiteral("factura"), QStringLiteral("c.tipooo_c || '-' || c.letraa_c || '-' || %1 || '-' || %2")
                                              .arg(texto.arg(QStringLiteral("c.sucurs_c")), texto.arg(QStringLiteral("c.numero_c"))))
             .Columnas(QStringLiteral("c"), {"fecemi_c", "fecvto_c"});
-        ColumnasParte(q);
+        Parte(q);
         q.Columnas(QStringLiteral("d"), {"codart_d"}).Sql(QStringLiteral("nombre_art"), QStringLiteral("a.Nombre")).Columnas(QStringLiteral("d"), {"cantid_d"});
-        ColumnasImportes(q);
-        ColumnasExtras(q);
+        Importes(q);
+        Extras(q);
         q.Columnas(QStringLiteral("c"), {"moneda_c"})
             .Sql(QStringLiteral("nombre_mon"), QStringLiteral("m.nombre"))
             .Sql(QStringLiteral("simbolo"), QStringLiteral("m.simbolo"))
@@ -466,7 +372,7 @@ void clsFacturador::Imprimir_Origen(const QDate& Desde, const QDate& Hasta, cons
             .Sql(QStringLiteral("cotizacion"), QStringLiteral("m.cotizacion"))
             .Sql(QStringLiteral("codorigen"), QStringLiteral("o.AFIPProvinciaId"))
             .Sql(QStringLiteral("nomorigen"), QStringLiteral("o.Nombre"));
-        q.Desde(UnionComprobante(QStringLiteral("d.codund_d")) +
+        q.Desde(basConsultasImpresion::Grupos::Desde(QStringLiteral("d.codund_d")) +
                 QStringLiteral("LEFT JOIN monedas m ON m.monedaid = c.moneda_c LEFT JOIN AFIPProvincias o ON o.AFIPProvinciaId = c.codemp_c"));
         q.Donde(QStringLiteral("c.tipooo_c = 'FC' AND c.fecemi_c >= ? AND c.fecemi_c < ?"), {Desde, Hasta.addDays(1)});
         if (!Filtra.trimmed().isEmpty()) q.Donde(QStringLiteral(" AND o.Nombre = ?"), {Filtra.trimmed()});
@@ -504,7 +410,7 @@ void clsFacturador::Imprimir_Turismo(const QString& Tipooo, const QString& LETRA
                   direccion +
                   QStringLiteral(" AS direccion, x.Detalle AS detalle, COALESCE(x.Cuota, 0) AS cuota "
                                  "FROM CabFac c INNER JOIN TotFac t ON ") +
-                  QLatin1String(UnionTotales) +
+                  UnionTotales() +
                   QStringLiteral(" INNER JOIN CtaCte x ON x.NroAsiento = c.asient_c INNER JOIN Clientes k ON k.ClienteId = x.ClienteId "
                                  "LEFT JOIN Vendedores v ON v.Vendedorid = c.codven_c "
                                  "WHERE c.tipooo_c = ? AND c.letraa_c = ? AND c.sucurs_c = ? AND c.numero_c = ? AND c.fecemi_c >= ? AND c.fecemi_c < ? "
@@ -518,10 +424,10 @@ void clsFacturador::Imprimir_Turismo(const QString& Tipooo, const QString& LETRA
                   direccion +
                   QStringLiteral(" AS direccion, x.Detalle AS detalle, x.Cuota AS cuota "
                                  "FROM CabFac c INNER JOIN TotFac t ON ") +
-                  QLatin1String(UnionTotales) +
+                  UnionTotales() +
                   QStringLiteral(" INNER JOIN CtaCte x ON x.NroAsiento = c.asient_c AND x.TipoComprobanteId = c.tipcom_c "
                                  "INNER JOIN DetFac d ON ") +
-                  QLatin1String(UnionRenglones) +
+                  UnionRenglones() +
                   QStringLiteral(" INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d INNER JOIN Clientes k ON k.ClienteId = x.ClienteId "
                                  "LEFT JOIN Vendedores v ON v.Vendedorid = c.codven_c LEFT JOIN Seccion sa ON sa.Seccionid = a.seccionid "
                                  "LEFT JOIN LineaArt li ON li.LineaArtid = a.lineaartid LEFT JOIN RubroArt ra ON ra.RubroArtid = a.rubroartid "
@@ -581,16 +487,6 @@ QString FechaDe(const QVariant& v) {
 
 const QString ItemDocumentos = QStringLiteral("mnuResumenCta");
 
-// Una palabra de la caja de comandos que pide la clave de un comprobante y corre el documento.
-void PalabraDocumento(const QString& palabra, QList<Palabras::Argumento> argumentos,
-                      std::function<void(const Palabras::Respuestas&, const QString&, const QString&, qint16, qint32)> imprimir) {
-    Palabras::Registrar(palabra, ItemDocumentos, std::move(argumentos), [palabra, imprimir](const Palabras::Respuestas& r) {
-        QString tipo, letra;
-        qint64 punto = 0, numero = 0;
-        if (PedirClaveComprobante(palabra, tipo, letra, punto, numero)) imprimir(r, tipo, letra, qint16(punto), qint32(numero));
-    });
-}
-
 } // namespace
 
 ERP_REGISTRAR {
@@ -612,18 +508,18 @@ ERP_REGISTRAR {
         clsFacturador().Imprimir_GuiaCarga(TextoDe(a.value(0)), TextoDe(a.value(1)), qint16(a.value(2).toInt()), qint32(a.value(3).toLongLong()));
     });
 
-    PalabraDocumento(QStringLiteral("PEDIDO"), {}, [](const Palabras::Respuestas&, const QString& t, const QString& l, qint16 p, qint32 n) {
+    PalabraConClave(QStringLiteral("PEDIDO"), ItemDocumentos, {}, [](const Palabras::Respuestas&, const QString& t, const QString& l, qint16 p, qint32 n) {
         clsFacturador().Imprimir_PedidosFac(t, l, p, n, QString());
     });
-    PalabraDocumento(QStringLiteral("REMITO_X"), {}, [](const Palabras::Respuestas&, const QString& t, const QString& l, qint16 p, qint32 n) {
+    PalabraConClave(QStringLiteral("REMITO_X"), ItemDocumentos, {}, [](const Palabras::Respuestas&, const QString& t, const QString& l, qint16 p, qint32 n) {
         clsFacturador().Imprimir_Remitos_X(t, l, p, n);
     });
-    PalabraDocumento(QStringLiteral("RECETA"),
+    PalabraConClave(QStringLiteral("RECETA"), ItemDocumentos,
                      {Palabras::Fecha(QStringLiteral("Fecha de emisión del remito")), Palabras::SiNo(QStringLiteral("¿Es una reimpresión?"))},
                      [](const Palabras::Respuestas& r, const QString& t, const QString& l, qint16 p, qint32 n) {
                          clsFacturador().Imprimir_RecetaFito(t, l, p, n, Formato::Fecha(r.Fecha(0)), r.SiNo(1));
                      });
-    PalabraDocumento(QStringLiteral("TURISMO"),
+    PalabraConClave(QStringLiteral("TURISMO"), ItemDocumentos,
                      {Palabras::Fecha(QStringLiteral("Fecha de emisión del comprobante")),
                       Palabras::Entero(QStringLiteral("Tipo de comprobante de las cuotas"))},
                      [](const Palabras::Respuestas& r, const QString& t, const QString& l, qint16 p, qint32 n) {
