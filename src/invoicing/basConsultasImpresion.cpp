@@ -195,6 +195,18 @@ void ColumnasRubro(ConsultaImpresion& q) {
         .Sql(QStringLiteral("mailrubro"), QStringLiteral("ru.mail"));
 }
 
+// El renglón, la forma de pago, el vendedor, los bultos, el lote (si se pide), el precio de lista y la leyenda.
+void ColumnasRenglonYVendedor(ConsultaImpresion& q, bool lote) {
+    q.Columnas(QStringLiteral("d"), {"subnum_d"})
+        .Columnas(QStringLiteral("c"), {"formaa_c", "codven_c"})
+        .Columnas(QStringLiteral("d"), {"tgravad_d", "tiva21_d", "remfac_d", "tiva10_d"})
+        .Sql(QStringLiteral("cantbulto"), QStringLiteral("a.CantBulto"));
+    if (lote) q.Sql(QStringLiteral("nombre_lot"), QStringLiteral("lo.lote"));
+    q.Sql(QStringLiteral("preunitario"), QStringLiteral("p.PreUnitario"))
+        .Columnas(QStringLiteral("c"), {"leyend_c"})
+        .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"));
+}
+
 const char* const UnionRenglonesVenta = "d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c "
                                         "AND d.numero_d = c.numero_c AND d.fecemi_d = c.fecemi_c";
 const char* const UnionTotalesVenta = "t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c "
@@ -241,15 +253,8 @@ ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva) {
     q.Columnas(QStringLiteral("t"), {"totall_t"});
     ColumnasImpuestoInterno(q);
     ColumnasAlicuotaArticuloYContacto(q);
-    q.Columnas(QStringLiteral("d"), {"subnum_d"})
-        .Columnas(QStringLiteral("c"), {"formaa_c", "codven_c"})
-        .Columnas(QStringLiteral("d"), {"tgravad_d", "tiva21_d", "remfac_d", "tiva10_d"})
-        .Sql(QStringLiteral("cantbulto"), QStringLiteral("a.CantBulto"))
-        .Sql(QStringLiteral("nombre_lot"), QStringLiteral("lo.lote"))
-        .Sql(QStringLiteral("preunitario"), QStringLiteral("p.PreUnitario"))
-        .Columnas(QStringLiteral("c"), {"leyend_c"})
-        .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"))
-        .Columnas(QStringLiteral("c"), {"moneda_c", "cotiza_c"});
+    ColumnasRenglonYVendedor(q, true);
+    q.Columnas(QStringLiteral("c"), {"moneda_c", "cotiza_c"});
     ColumnasMoneda(q);
     q.Columnas(QStringLiteral("c"), {"asient_c"})
         .Sql(QStringLiteral("provincia"), QStringLiteral("pv.Nombre"))
@@ -1108,15 +1113,8 @@ ConsultaImpresion Remito(const ClaveComprobante& c, bool conFecha, qint64 seccio
     ColumnasCoeficientes(q);
     q.Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
     ColumnasContacto(q);
-    q.Columnas(QStringLiteral("d"), {"subnum_d"})
-        .Columnas(QStringLiteral("c"), {"formaa_c", "codven_c"})
-        .Columnas(QStringLiteral("d"), {"tgravad_d", "tiva21_d", "remfac_d", "tiva10_d"})
-        .Sql(QStringLiteral("cantbulto"), QStringLiteral("a.CantBulto"))
-        .Sql(QStringLiteral("nombre_lot"), QStringLiteral("lo.lote"))
-        .Sql(QStringLiteral("preunitario"), QStringLiteral("p.PreUnitario"))
-        .Columnas(QStringLiteral("c"), {"leyend_c"})
-        .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"))
-        .Sql(QStringLiteral("planillaid_c"), QStringLiteral("pl.nroplanilla"))
+    ColumnasRenglonYVendedor(q, true);
+    q.Sql(QStringLiteral("planillaid_c"), QStringLiteral("pl.nroplanilla"))
         .Sql(QStringLiteral("coddeposito"), QStringLiteral("dp.codigo"))
         .Sql(QStringLiteral("nomdeposito"), QStringLiteral("dp.nombre"));
     ColumnasTransporte(q, !conFecha);
@@ -1206,13 +1204,7 @@ void Extras(ConsultaImpresion& q) {
     ColumnasCoeficientes(q);
     q.Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
     ColumnasContacto(q);
-    q.Columnas(QStringLiteral("d"), {"subnum_d"})
-        .Columnas(QStringLiteral("c"), {"formaa_c", "codven_c"})
-        .Columnas(QStringLiteral("d"), {"tgravad_d", "tiva21_d", "tiva10_d", "remfac_d"})
-        .Sql(QStringLiteral("cantbulto"), QStringLiteral("a.CantBulto"))
-        .Sql(QStringLiteral("preunitario"), QStringLiteral("p.PreUnitario"))
-        .Columnas(QStringLiteral("c"), {"leyend_c"})
-        .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"));
+    ColumnasRenglonYVendedor(q, false);
 }
 
 void Textos(ConsultaImpresion& q, bool provisiones) {
