@@ -1,5 +1,4 @@
 #include "invoicing/basImpresionComprobantes.h"
-#include <algorithm>
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
@@ -340,12 +339,6 @@ basLibros::Sql ConsultaImpresion::Texto() const {
 Recordset ConsultaImpresion::Leer(const QString& columnaCopia, int veces) const {
     const basLibros::Sql s = Texto();
     Recordset leido = basConexiones::GetRs(s.texto, s.valores);
-    // Sin columnas calculadas ni auxiliares y sin copias, las filas leídas ya son las del impreso.
-    const bool soloSql = std::all_of(columnas_.begin(), columnas_.end(), [](const Columna& c) { return c.sale && !c.expresion.isEmpty(); });
-    if (soloSql && columnaCopia.isEmpty() && veces <= 1) {
-        if (leido.RecordCount() > 0) leido.MoveFirst();
-        return leido;
-    }
     Recordset rs = Recordset::Nuevo();
     if (!columnaCopia.isEmpty()) {
         InfoCampo copia;
