@@ -2541,6 +2541,61 @@ INSERT INTO MovCajaDetalle (MovCajaId, CuentaContableId, Nro, Debe, Haber, Fvto,
   ((SELECT MovCajaId FROM MovCaja WHERE TipoComprobanteId = 2 AND Prefijo = 1 AND Nro = 29), (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010102'), 2, 4000.00, 0.00, '2026-12-12 00:00:00', (SELECT AsientoId FROM Asientos WHERE NroAsiento = 46000004 AND CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010102') AND Debe = 4000.00 AND Haber = 0.00 AND ClienteId = (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2)));
 INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Cancelado) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), '2026-12-11 00:00:00', 46000004, 2, 4000.00, 0, 0.00, 0.00, '2026-12-11 00:00:00', '', 1, 29, 0);
 
+-- paso 23 demostracion
+-- El remito y lo que viaja con él, y los demás documentos de un comprobante: dos agroquímicos (6601 y 6602, de
+-- clase toxicológica 4 y 2) con su modo de uso, el remito de salida R 0041-00000001 que los lleva en
+-- el camión AE512RT con sus pesos de balanza, el pedido A 0041-00000001 controlado y sin facturar, el
+-- embalaje 4101 de dos cajas y el trasvase 4101 entre la salida y la entrada de la sección 1.
+INSERT INTO RubroArt (Nombre, seccionid, Codigo, leyenda, borrado)
+  VALUES ('HERBICIDAS E INSECTICIDAS', 1, 6601, 'Aplicar con equipo de protección personal; no aplicar con viento mayor a 15 km/h.', 0);
+INSERT INTO ArticulosFac (Codigo, Nombre, seccionid, rubroartid, afipivaid, prebase, clasefito, Observacion, estado, movstock, pideprecio, formato, borrado, fecalta) VALUES
+  (6601, 'GLIFOSATO 66% X 20 L', 1, (SELECT MIN(RubroArtid) FROM RubroArt WHERE Codigo = 6601), 3, 52000, 4, 'ENTREGAR CON HOJA DE SEGURIDAD', 'A', 'SI', 'NO', '######0.00', 0, '2026-12-01 00:00:00'),
+  (6602, 'CLORPIRIFOS 48% X 5 L', 1, (SELECT MIN(RubroArtid) FROM RubroArt WHERE Codigo = 6601), 3, 31000, 2, 'MANTENER EN ENVASE ORIGINAL', 'A', 'SI', 'NO', '######0.00', 0, '2026-12-01 00:00:00');
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado)
+  SELECT 1, 1, ArticuloFacId, 0, 0, prebase, prebase, '2026-12-01 00:00:00' FROM ArticulosFac WHERE Codigo IN (6601, 6602);
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c,
+  leyend_c, moneda_c, cotiza_c, depositoid_c, usuarioid_c, transporteid_c, camionid_c, bruto_c, tara_c, neto_c)
+  SELECT 'RS', 'R', 41, 1, '2026-12-14 00:00:00', '2026-12-14 00:00:00', c.ClienteId, 2, 'S', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1,
+    'ENTREGA EN ESTABLECIMIENTO LA ESPERANZA', 1, 1, 1, 1, c.ClienteId, (SELECT MIN(ClienteCamionId) FROM ClientesCamiones WHERE ChasisDominio = 'AE512RT'),
+    16450, 15760, 690
+  FROM Clientes c WHERE c.NroCtaCte = 20;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codven_c, seccio_c,
+  leyend_c, moneda_c, cotiza_c, depositoid_c, usuarioid_c, contro_c, facturado_c)
+  SELECT 'PD', 'A', 41, 1, '2026-12-14 00:00:00', '2026-12-21 00:00:00', ClienteId, 2, 'N', 'A', (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1,
+    'RETIRA EL CLIENTE', 1, 1, 1, 1, 1, 0
+  FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c,
+  depositoid_c, usuarioid_c)
+  SELECT t.tipo, 'X', 41, 4101, '2026-12-14 00:00:00', '2026-12-14 00:00:00', c.ClienteId, 1, 'S', 'A', 1, 1, 1, 1, 1
+  FROM Clientes c CROSS JOIN (SELECT 'XS' AS tipo UNION ALL SELECT 'XE') t WHERE c.NroCtaCte = 1;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t,
+  dtorgo_t, estado_t, percep_t, perpje_t, ivadif_t, PercepIIBBPje_t)
+  SELECT tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c,
+    CASE tipooo_c WHEN 'RS' THEN 644000 WHEN 'PD' THEN 166000 ELSE 0 END, 0,
+    CASE tipooo_c WHEN 'RS' THEN 135240 WHEN 'PD' THEN 34860 ELSE 0 END, 0, 0,
+    CASE tipooo_c WHEN 'RS' THEN 779240 WHEN 'PD' THEN 200860 ELSE 0 END, 0, codcli_c, 0, 'A', 0, 0, 0, 0
+  FROM CabFac WHERE sucurs_c = 41;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d,
+  pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codcli_d, estado_d, movstk_d, remfac_d)
+  SELECT c.tipooo_c, c.letraa_c, c.sucurs_c, c.numero_c, c.fecemi_c, r.subnum, r.codigo, a.ArticuloFacId, 1, 1, r.cantidad, a.prebase, a.prebase, 0, 0,
+    r.cantidad * a.prebase, 0, r.cantidad * a.prebase * 0.21, 0, 0, r.cantidad * a.prebase * 1.21, 3, c.codcli_c, 'A', 'S', ''
+  FROM CabFac c INNER JOIN (SELECT 'RS' AS tipo, 1 AS subnum, 6601 AS codigo, 10 AS cantidad UNION ALL SELECT 'RS', 2, 6602, 4
+    UNION ALL SELECT 'PD', 1, 6601, 2 UNION ALL SELECT 'PD', 2, 6602, 2) r ON r.tipo = c.tipooo_c
+  INNER JOIN ArticulosFac a ON a.Codigo = r.codigo
+  WHERE c.sucurs_c = 41 AND c.numero_c = 1;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d,
+  pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codcli_d, estado_d, movstk_d, remfac_d)
+  SELECT c.tipooo_c, c.letraa_c, c.sucurs_c, c.numero_c, c.fecemi_c, r.subnum, r.codigo, a.ArticuloFacId, 1, 1, r.cantidad, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3,
+    c.codcli_c, 'A', 'S', ''
+  FROM CabFac c CROSS JOIN (SELECT 1 AS subnum, 1101 AS codigo, 3 AS cantidad UNION ALL SELECT 2, 6601, 5) r
+  INNER JOIN ArticulosFac a ON a.Codigo = r.codigo
+  WHERE c.sucurs_c = 41 AND c.numero_c = 4101;
+INSERT INTO embalajes (NroEmbalaje, clienteid, vendedorid, nrocaja, peso, articuloid, cantidad, comprobante)
+  SELECT 4101, c.ClienteId, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), b.caja, b.peso, a.ArticuloFacId, b.cantidad, 'RS-R-0041-00000001'
+  FROM Clientes c CROSS JOIN (SELECT 1 AS caja, 6601 AS codigo, 210 AS peso, 10 AS cantidad UNION ALL SELECT 2, 6602, 24, 4) b
+  INNER JOIN ArticulosFac a ON a.Codigo = b.codigo
+  WHERE c.NroCtaCte = 20;
+
 -- paso 24 demostracion
 -- 09/12/2026 PROVISION INTERNA DE SALIDA X 0009-00000001 (asiento 48000001): FERNANDEZ MARIA LAURA, en
 -- cuenta corriente, con el período de servicio de noviembre (sin IVA: mercadería en consignación); se

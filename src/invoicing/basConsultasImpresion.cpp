@@ -2,6 +2,9 @@
 #include "core/sesion/Opciones.h"
 #include "invoicing/PrecioExacto.h"
 #include "core/base/Formato.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Globales.h"
+#include "core/sesion/clsSistema.h"
 #include "invoicing/basImpresionElectronica.h"
 #include <QMap>
 
@@ -148,6 +151,72 @@ void ColumnasMoneda(ConsultaImpresion& q) {
         .Sql(QStringLiteral("cotizacion"), QStringLiteral("m.cotizacion"));
 }
 
+// El transporte (la parte que lleva) y el camión con su chofer.
+void ColumnasTransporte(ConsultaImpresion& q, bool nacionalidad) {
+    q.Sql(QStringLiteral("transporte"), QStringLiteral("tr.Nombre"))
+        .Sql(QStringLiteral("direcctrans"), CalleNumero(QStringLiteral("tr")))
+        .Sql(QStringLiteral("localtrans"), QStringLiteral("tr.Localidad"))
+        .Sql(QStringLiteral("cuittrans"), QStringLiteral("tr.CUIT"))
+        .Sql(QStringLiteral("chofernombre"), QStringLiteral("cc.ChoferNombre"));
+    if (nacionalidad) q.Sql(QStringLiteral("ChoferNacionalidad"), QStringLiteral("cc.ChoferNacionalidad"));
+    q.Sql(QStringLiteral("cuilcamion"), QStringLiteral("cc.CUIL"))
+        .Sql(QStringLiteral("cuitcamion"), QStringLiteral("cc.cuit"))
+        .Sql(QStringLiteral("chasisdominio"), QStringLiteral("cc.ChasisDominio"))
+        .Sql(QStringLiteral("acopladodominio"), QStringLiteral("cc.AcopladoDominio"));
+}
+
+// El total del renglón sin descuento, con IVA si la parte no es inscripta, a dos decimales.
+QVariant TotalSinDtoPorParte(const Recordset& f) {
+    if (!HayValor(f, "presde_d")) return QVariant();
+    PrecioExacto x = ExactoDe(ImporteDe(f, "presde_d")) * ExactoDe(ImporteDe(f, "cantid_d"));
+    if (!ParteA(f)) x = x * ExactoDe(FactorIva(f, "codiva_d"));
+    return V(RedondeoPrecio(x, 2, Mitades::LejosDeCero));
+}
+
+// El precio de lista con o sin IVA según la parte y el total sin descuento.
+void ColumnasPreciosConIva(ConsultaImpresion& q) {
+    q.Calculada(QStringLiteral("PrecioSinDto"), [](const Recordset& f) { return PrecioPorParte(f, "presde_d"); })
+        .Calculada(QStringLiteral("TotalSinDto"), TotalSinDtoPorParte);
+}
+
+// Lo que la venta sin descuento y el descuento de un renglón.
+void ColumnasDescuento(ConsultaImpresion& q) {
+    q.Calculada(QStringLiteral("SinDto"),
+                [](const Recordset& f) {
+                    return HayValor(f, "presde_d") ? V(ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4)) : QVariant();
+                })
+        .Calculada(QStringLiteral("descuento"), [](const Recordset& f) {
+            if (!HayValor(f, "presde_d")) return QVariant();
+            return V(ImporteDe(f, "tgravad_d") - ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4));
+        });
+}
+
+// El rubro de la parte (el transporte de los embalajes, la dirección del rubro en los remitos).
+void ColumnasRubro(ConsultaImpresion& q) {
+    q.Sql(QStringLiteral("CodigoRubro"), QStringLiteral("ru.Codigo"))
+        .Sql(QStringLiteral("NombreRubro"), QStringLiteral("ru.Nombre"))
+        .Sql(QStringLiteral("CalleRubro"), QStringLiteral("ru.calle"))
+        .Sql(QStringLiteral("NroRubro"), QStringLiteral("ru.nro"))
+        .Sql(QStringLiteral("LocalidadRubro"), QStringLiteral("ru.Localidad"))
+        .Sql(QStringLiteral("provinciaRubro"), QStringLiteral("ru.provincia"))
+        .Sql(QStringLiteral("codpostalrubro"), QStringLiteral("ru.codpostal"))
+        .Sql(QStringLiteral("telrubro"), QStringLiteral("ru.Tel"))
+        .Sql(QStringLiteral("mailrubro"), QStringLiteral("ru.mail"));
+}
+
+// El renglón, la forma de pago, el vendedor, los bultos, el lote (si se pide), el precio de lista y la leyenda.
+void ColumnasRenglonYVendedor(ConsultaImpresion& q, bool lote) {
+    q.Columnas(QStringLiteral("d"), {"subnum_d"})
+        .Columnas(QStringLiteral("c"), {"formaa_c", "codven_c"})
+        .Columnas(QStringLiteral("d"), {"tgravad_d", "tiva21_d", "remfac_d", "tiva10_d"})
+        .Sql(QStringLiteral("cantbulto"), QStringLiteral("a.CantBulto"));
+    if (lote) q.Sql(QStringLiteral("nombre_lot"), QStringLiteral("lo.lote"));
+    q.Sql(QStringLiteral("preunitario"), QStringLiteral("p.PreUnitario"))
+        .Columnas(QStringLiteral("c"), {"leyend_c"})
+        .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"));
+}
+
+
 } // namespace
 
 ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva) {
@@ -168,18 +237,9 @@ ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva) {
         .Sql(QStringLiteral("tel1"), QStringLiteral("k.Tel1"))
         .Sql(QStringLiteral("movil"), QStringLiteral("k.MOVIL"))
         .Sql(QStringLiteral("estado_c"), QStringLiteral("c.estado_c"))
-        .Sql(QStringLiteral("codpro"), QStringLiteral("a.codpro"))
-        .Calculada(QStringLiteral("SinDto"),
-                   [](const Recordset& f) {
-                       return HayValor(f, "presde_d") ? V(ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4))
-                                                      : QVariant();
-                   })
-        .Calculada(QStringLiteral("descuento"),
-                   [](const Recordset& f) {
-                       if (!HayValor(f, "presde_d")) return QVariant();
-                       return V(ImporteDe(f, "tgravad_d") - ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4));
-                   })
-        .Columnas(QStringLiteral("d"), {"pordes_d"});
+        .Sql(QStringLiteral("codpro"), QStringLiteral("a.codpro"));
+    ColumnasDescuento(q);
+    q.Columnas(QStringLiteral("d"), {"pordes_d"});
     ColumnasImpositivasParte(q);
     q.Sql(QStringLiteral("codart_d"), Opcion(QStringLiteral("CodigoBarraComoCodigo")) ? QStringLiteral("a.CodBarra") : QStringLiteral("d.codart_d"))
         .Sql(QStringLiteral("codbarra"), QStringLiteral("a.CodBarra"))
@@ -198,15 +258,8 @@ ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva) {
     q.Columnas(QStringLiteral("t"), {"totall_t"});
     ColumnasImpuestoInterno(q);
     ColumnasAlicuotaArticuloYContacto(q);
-    q.Columnas(QStringLiteral("d"), {"subnum_d"})
-        .Columnas(QStringLiteral("c"), {"formaa_c", "codven_c"})
-        .Columnas(QStringLiteral("d"), {"tgravad_d", "tiva21_d", "remfac_d", "tiva10_d"})
-        .Sql(QStringLiteral("cantbulto"), QStringLiteral("a.CantBulto"))
-        .Sql(QStringLiteral("nombre_lot"), QStringLiteral("lo.lote"))
-        .Sql(QStringLiteral("preunitario"), QStringLiteral("p.PreUnitario"))
-        .Columnas(QStringLiteral("c"), {"leyend_c"})
-        .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"))
-        .Columnas(QStringLiteral("c"), {"moneda_c", "cotiza_c"});
+    ColumnasRenglonYVendedor(q, true);
+    q.Columnas(QStringLiteral("c"), {"moneda_c", "cotiza_c"});
     ColumnasMoneda(q);
     q.Columnas(QStringLiteral("c"), {"asient_c"})
         .Sql(QStringLiteral("provincia"), QStringLiteral("pv.Nombre"))
@@ -217,13 +270,7 @@ ConsultaImpresion Venta(const ClaveComprobante& c, qint64 seccion, int iva) {
         .Calculada(QStringLiteral("PrecioConDto"), [](const Recordset& f) { return PrecioPorParte(f, "precde_d"); })
         .Calculada(QStringLiteral("PrecioSinDtoFinal"), [](const Recordset& f) { return PrecioFinal(f, "presde_d"); })
         .Calculada(QStringLiteral("PrecioConDtoFinal"), [](const Recordset& f) { return PrecioFinal(f, "precde_d"); })
-        .Calculada(QStringLiteral("TotalSinDto"),
-                   [](const Recordset& f) {
-                       if (!HayValor(f, "presde_d")) return QVariant();
-                       PrecioExacto x = ExactoDe(ImporteDe(f, "presde_d")) * ExactoDe(ImporteDe(f, "cantid_d"));
-                       if (!ParteA(f)) x = x * ExactoDe(FactorIva(f, "codiva_d"));
-                       return V(RedondeoPrecio(x, 2, Mitades::LejosDeCero));
-                   })
+        .Calculada(QStringLiteral("TotalSinDto"), TotalSinDtoPorParte)
         .Sql(QStringLiteral("nombre_mot"), QStringLiteral("mo.nombre"))
         .Sql(QStringLiteral("nombre_opc"), QStringLiteral("op.Nombre"))
         .Sql(QStringLiteral("nomlista"), QStringLiteral("li.nombre"))
@@ -295,16 +342,8 @@ ConsultaImpresion Seccion(const ClaveComprobante& c, qint64 seccionPunto, qint64
         .Sql(QStringLiteral("nombre_ven"), QStringLiteral("v.Nombre"))
         .Columnas(QStringLiteral("c"), {"moneda_c"});
     ColumnasMoneda(q);
-    q.Sql(QStringLiteral("transporte"), QStringLiteral("tr.Nombre"))
-        .Sql(QStringLiteral("direcctrans"), CalleNumero(QStringLiteral("tr")))
-        .Sql(QStringLiteral("localtrans"), QStringLiteral("tr.Localidad"))
-        .Sql(QStringLiteral("cuittrans"), QStringLiteral("tr.CUIT"))
-        .Sql(QStringLiteral("chofernombre"), QStringLiteral("cc.ChoferNombre"))
-        .Sql(QStringLiteral("cuilcamion"), QStringLiteral("cc.CUIL"))
-        .Sql(QStringLiteral("cuitcamion"), QStringLiteral("cc.cuit"))
-        .Sql(QStringLiteral("chasisdominio"), QStringLiteral("cc.ChasisDominio"))
-        .Sql(QStringLiteral("acopladodominio"), QStringLiteral("cc.AcopladoDominio"))
-        .Sql(QStringLiteral("tipooo1_c"), CasoTipo(QStringLiteral("c.tipooo_c"), NombreTipoVenta, {"FC", "NC", "ND", "PD", "RE", "RS", "PR"}))
+    ColumnasTransporte(q, false);
+    q.Sql(QStringLiteral("tipooo1_c"), CasoTipo(QStringLiteral("c.tipooo_c"), NombreTipoVenta, {"FC", "NC", "ND", "PD", "RE", "RS", "PR"}))
         .Sql(QStringLiteral("formaa1_c"), CasoForma(QStringLiteral("c.formaa_c")))
         .Calculada(QStringLiteral("presiv"), [](const Recordset& f) { return TotalSinIva(f, "totall_d", "tiva21_d", "tiva10_d"); });
 
@@ -535,26 +574,9 @@ ConsultaImpresion Electronica(const QString& tipo, const QString& letra, qint64 
         .Sql(QStringLiteral("AntigFirma_Ter"), QStringLiteral("te.AntigFirma"))
         .Sql(QStringLiteral("nroctacte_Ter"), QStringLiteral("te.NroCtaCte"));
     const bool rubro = Opcion(QStringLiteral("ClienteRubro"));
-    if (rubro)
-        q.Sql(QStringLiteral("CodigoRubro"), QStringLiteral("ru.Codigo"))
-            .Sql(QStringLiteral("NombreRubro"), QStringLiteral("ru.Nombre"))
-            .Sql(QStringLiteral("CalleRubro"), QStringLiteral("ru.calle"))
-            .Sql(QStringLiteral("NroRubro"), QStringLiteral("ru.nro"))
-            .Sql(QStringLiteral("LocalidadRubro"), QStringLiteral("ru.Localidad"))
-            .Sql(QStringLiteral("provinciaRubro"), QStringLiteral("ru.provincia"))
-            .Sql(QStringLiteral("codpostalrubro"), QStringLiteral("ru.codpostal"))
-            .Sql(QStringLiteral("telrubro"), QStringLiteral("ru.Tel"))
-            .Sql(QStringLiteral("mailrubro"), QStringLiteral("ru.mail"));
-    q.Calculada(QStringLiteral("SinDto"),
-                [](const Recordset& f) {
-                    return HayValor(f, "presde_d") ? V(ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4)) : QVariant();
-                })
-        .Calculada(QStringLiteral("descuento"),
-                   [](const Recordset& f) {
-                       if (!HayValor(f, "presde_d")) return QVariant();
-                       return V(ImporteDe(f, "tgravad_d") - ProductoRedondeado(ImporteDe(f, "presde_d"), ImporteDe(f, "cantid_d"), 4));
-                   })
-        .Calculada(QStringLiteral("precde1_d"), [](const Recordset& f) { return ConImpuestoInterno(f, "precde_d"); })
+    if (rubro) ColumnasRubro(q);
+    ColumnasDescuento(q);
+    q.Calculada(QStringLiteral("precde1_d"), [](const Recordset& f) { return ConImpuestoInterno(f, "precde_d"); })
         .Calculada(QStringLiteral("preventa"), [](const Recordset& f) { return Cociente(f, "totall_d", "cantid_d"); })
         .Calculada(QStringLiteral("impint"), [](const Recordset& f) { return Cociente(f, "impint_d", "cantid_d"); })
         .Calculada(QStringLiteral("Subtotal"),
@@ -1045,5 +1067,172 @@ ConsultaImpresion CotizacionExportacion(qint64 cotizacionId) {
     q.Orden(QStringLiteral("a.Codigo"));
     return q;
 }
+
+// ---- el remito, el ticket de balanza y los demás documentos de un comprobante
+
+namespace {
+
+// La clave sin fecha (tipo, letra, punto de venta y número).
+void CondicionClaveSinFecha(ConsultaImpresion& q, const QString& tipo, const QString& letra, qint64 punto, qint64 numero) {
+    q.Donde(QStringLiteral("c.tipooo_c = ? AND c.letraa_c = ? AND c.sucurs_c = ? AND c.numero_c = ?"), {tipo, letra, punto, numero});
+}
+
+
+} // namespace
+
+QString NombreTipoRemito(const QString& tipo) {
+    if (tipo.trimmed().toUpper() == QLatin1String("OD")) return QStringLiteral("Orden de Devolución");
+    return NombreTipoVenta(tipo);
+}
+
+ConsultaImpresion Remito(const ClaveComprobante& c, bool conFecha, qint64 seccion, bool conFantasia) {
+    const bool letraA = c.letra.trimmed().toUpper() == QLatin1String("A");
+    ConsultaImpresion q;
+    q.Columnas(QStringLiteral("c"), {"tipooo_c", "letraa_c", "sucurs_c", "numero_c", "fecemi_c", "fecvto_c"})
+        .Sql(QStringLiteral("ClienteSeccion"), QStringLiteral("se.Nombre"))
+        .Sql(QStringLiteral("nroctacte"), QStringLiteral("k.NroCtaCte"))
+        .Sql(QStringLiteral("VendF"), QStringLiteral("v.Codigo"))
+        .Sql(QStringLiteral("nrodoc"), QStringLiteral("k.NroDoc"))
+        .Sql(QStringLiteral("nombre_cli"), QStringLiteral("k.Nombre"))
+        .Sql(QStringLiteral("direcc"), CalleNumero(QStringLiteral("k")) + QStringLiteral(" || '  -  ' || COALESCE(k.Localidad, '')"))
+        .Sql(QStringLiteral("codpostal"), QStringLiteral("k.CodPostal"));
+    if (conFantasia)
+        q.Sql(QStringLiteral("nombrefantasia"), QStringLiteral("k.NombreFantasia")).Sql(QStringLiteral("antigfirma"), QStringLiteral("k.AntigFirma"));
+    q.Sql(QStringLiteral("piso"), PisoDepto(QStringLiteral("k")))
+        .Sql(QStringLiteral("tel1"), QStringLiteral("k.Tel1"))
+        .Sql(QStringLiteral("movil"), QStringLiteral("k.MOVIL"))
+        .Sql(QStringLiteral("nombre_provincia"), QStringLiteral("pv.Nombre"))
+        .Sql(QStringLiteral("articulofacid"), QStringLiteral("a.ArticuloFacId"));
+    ColumnasImpositivasParte(q);
+    q.Columnas(QStringLiteral("d"), {"codart_d"})
+        .Sql(QStringLiteral("nombre_art"), QStringLiteral("a.Nombre"))
+        .Sql(QStringLiteral("codbarra"), QStringLiteral("a.CodBarra"))
+        .Columnas(QStringLiteral("d"), {"cantid_d", "canti2_d", "presde_d", "precde_d", "marca1_d", "marca2_d", "pordes_d", "impint_d",
+                                        "dtorgo_d", "codund_d", "totall_d"})
+        .Columnas(QStringLiteral("t"), {"ivains_t", "ivanin_t", "gravad_t", "exento_t", "impint_t"})
+        .Sql(QStringLiteral("codpro"), QStringLiteral("a.codpro"));
+    ColumnasDescuento(q);
+    q.Columnas(QStringLiteral("t"), {"dtorgo_t", "totall_t"});
+    ColumnasImpuestoInterno(q);
+    q.Sql(QStringLiteral("ivains"), QStringLiteral("ai.ivains")).Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"));
+    ColumnasCoeficientes(q);
+    q.Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
+    ColumnasContacto(q);
+    ColumnasRenglonYVendedor(q, true);
+    q.Sql(QStringLiteral("planillaid_c"), QStringLiteral("pl.nroplanilla"))
+        .Sql(QStringLiteral("coddeposito"), QStringLiteral("dp.codigo"))
+        .Sql(QStringLiteral("nomdeposito"), QStringLiteral("dp.nombre"));
+    ColumnasTransporte(q, !conFecha);
+    ColumnasPreciosConIva(q);
+    q.Sql(QStringLiteral("articuloseccion"), QStringLiteral("sa.Nombre"))
+        .Sql(QStringLiteral("nombre_mot"), QStringLiteral("mo.nombre"))
+        .Sql(QStringLiteral("nombre_opc"), QStringLiteral("op.Nombre"))
+        .Calculada(QStringLiteral("PreUniIVA"), [](const Recordset& f) {
+            if (!HayValor(f, "presde_d")) return QVariant();
+            return V(ProductoRedondeado(ImporteDe(f, "presde_d"), FactorIva(f, "codiva_d"), 2));
+        })
+        .Sql(QStringLiteral("tipooo1_c"), CasoTipo(QStringLiteral("c.tipooo_c"), NombreTipoRemito, {"FC", "NC", "ND", "PD", "RE", "RS", "OD", "PR"}))
+        .Sql(QStringLiteral("formaa1_c"), CasoForma(QStringLiteral("c.formaa_c")))
+        .Calculada(QStringLiteral("preven"), [](const Recordset& f) { return Cociente(f, "totall_d", "cantid_d"); })
+        .Sql(QStringLiteral("NomCliCam"), QStringLiteral("cp.Nombre"))
+        .Columnas(QStringLiteral("c"), {"bruto_c", "tara_c", "neto_c"})
+        .Sql(QStringLiteral("usuario_nom"), QStringLiteral("us.Nombre"))
+        .Calculada(QStringLiteral("presiv"), [letraA](const Recordset& f) {
+            if (letraA) return TotalSinIva(f, "totall_d", "tiva21_d", "tiva10_d");
+            return f.Valor(QStringLiteral("totall_d"));
+        });
+    ColumnasRubro(q);
+    q.Auxiliar(QStringLiteral("codiva_d"), QStringLiteral("d.codiva_d")).Auxiliar(QStringLiteral("afipresponsableid"), QStringLiteral("k.AFIPResponsableId"));
+
+    q.Desde(Grupos::Desde() +
+            QStringLiteral("LEFT JOIN AFIPProvincias pv ON pv.AFIPProvinciaId = k.AFIPProvinciaId "
+                           "LEFT JOIN Secciones se ON se.SeccionId = k.SeccionId "
+                           "LEFT JOIN Seccion sa ON sa.Seccionid = a.seccionid "
+                           "LEFT JOIN ClientesCampos cp ON cp.ClienteCampoId = c.clientecampoid_c "
+                           "LEFT JOIN Rubros ru ON ru.RubroId = k.RubroID "
+                           "LEFT JOIN DEPOSITOS dp ON dp.DepositoId = c.depositoid_c "
+                           "LEFT JOIN MotivosNC mo ON mo.motivoncid = c.motivoncid_c "
+                           "LEFT JOIN OpcionalFAC op ON op.OpcionalFacId = c.OpcFac_c "
+                           "LEFT JOIN StockFacLotes lo ON lo.StockFacLoteId = d.LoteId_d "
+                           "LEFT JOIN es_planillas pl ON pl.planillaid = c.PlanillaId_C "
+                           "LEFT JOIN Clientes tr ON tr.ClienteId = c.transporteid_c "
+                           "LEFT JOIN ClientesCamiones cc ON cc.ClienteCamionId = c.camionid_c "
+                           "LEFT JOIN ") +
+            basConexiones::Tabla(Sistema().strBaseSistema, QStringLiteral("Usuarios")) + QStringLiteral(" us ON us.UsuarioId = c.usuarioid_c"));
+    Grupos::Clave(q, c.tipo, c.letra, c.punto, c.numero, conFecha ? &c.emision : nullptr);
+    if (seccion != 0) q.Donde(QStringLiteral(" AND a.seccionid = ?"), {seccion});
+    q.Orden(QStringLiteral("d.subnum_d"));
+    return q;
+}
+
+// ---- los grupos de columnas de los demás documentos de un comprobante
+
+namespace Grupos {
+
+QString UnionRenglones() { return QLatin1String(UnionRenglonesVenta); }
+QString UnionTotales() { return QLatin1String(UnionTotalesVenta); }
+
+QString Desde(const QString& unidad) {
+    return QStringLiteral("CabFac c INNER JOIN TotFac t ON ") + UnionTotales() +
+           QStringLiteral(" INNER JOIN Clientes k ON k.ClienteId = c.codcli_c "
+                          "LEFT JOIN (DetFac d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d) ON ") +
+           UnionRenglones() +
+           QStringLiteral(" LEFT JOIN PreciosFac p ON p.ArticuloFacId = a.ArticuloFacId AND p.ListaId = d.codlis_d AND p.SubListaId = d.codsub_d "
+                          "LEFT JOIN Unidades u ON u.UnidadId = ") +
+           unidad +
+           QStringLiteral(" LEFT JOIN AFIPIVA ai ON ai.AfipIvaId = a.afipivaid "
+                          "LEFT JOIN ImpuestoInt ii ON ii.ImpuestoIntId = a.impuestointid "
+                          "LEFT JOIN AFIPResponsables r ON r.AFIPResponsableId = k.AFIPResponsableId "
+                          "LEFT JOIN Vendedores v ON v.Vendedorid = c.codven_c ");
+}
+
+QString Domicilio(const QString& parte) { return CalleNumero(parte); }
+
+void Parte(ConsultaImpresion& q) {
+    q.Sql(QStringLiteral("nroctacte"), QStringLiteral("k.NroCtaCte"))
+        .Sql(QStringLiteral("nombre_cli"), QStringLiteral("k.Nombre"))
+        .Sql(QStringLiteral("direcc"), Direccion(QStringLiteral("k")))
+        .Sql(QStringLiteral("codpostal"), QStringLiteral("k.CodPostal"))
+        .Sql(QStringLiteral("piso"), PisoDepto(QStringLiteral("k")))
+        .Sql(QStringLiteral("tel1"), QStringLiteral("k.Tel1"));
+    ColumnasImpositivasParte(q);
+}
+
+void Importes(ConsultaImpresion& q) {
+    q.Columnas(QStringLiteral("d"), {"presde_d", "precde_d", "pordes_d", "impint_d", "dtorgo_d", "codund_d", "totall_d", "marca1_d"})
+        .Columnas(QStringLiteral("t"), {"ivains_t", "ivanin_t", "gravad_t", "exento_t", "impint_t", "dtorgo_t", "totall_t"});
+    ColumnasImpuestoInterno(q);
+    q.Sql(QStringLiteral("ivains"), QStringLiteral("ai.ivains")).Sql(QStringLiteral("ivanoins"), QStringLiteral("ai.ivanoins"));
+}
+
+void Extras(ConsultaImpresion& q) {
+    ColumnasCoeficientes(q);
+    q.Sql(QStringLiteral("nombre"), QStringLiteral("u.nombre"));
+    ColumnasContacto(q);
+    ColumnasRenglonYVendedor(q, false);
+}
+
+void Textos(ConsultaImpresion& q, bool provisiones) {
+    q.Sql(QStringLiteral("formaa1_c"), CasoForma(QStringLiteral("c.formaa_c")));
+    if (!provisiones) {
+        q.Sql(QStringLiteral("tipooo1_c"), CasoTipo(QStringLiteral("c.tipooo_c"), NombreTipoVenta, {"FC", "NC", "ND", "PD", "RE", "RS", "PR"}));
+        return;
+    }
+    const auto nombre = [](const QString& t) {
+        if (t == QLatin1String("PE")) return QStringLiteral("Provisión Interna de Entrada");
+        if (t == QLatin1String("PS")) return QStringLiteral("Provisión Interna de Salida");
+        return NombreTipoVenta(t);
+    };
+    q.Sql(QStringLiteral("tipooo1_c"), CasoTipo(QStringLiteral("c.tipooo_c"), nombre, {"FC", "NC", "ND", "PD", "RE", "RS", "PR", "PE", "PS"}));
+}
+
+void Transporte(ConsultaImpresion& q, bool nacionalidad) { ColumnasTransporte(q, nacionalidad); }
+
+void Clave(ConsultaImpresion& q, const QString& tipo, const QString& letra, qint64 punto, qint64 numero, const QDate* emision) {
+    if (emision) CondicionClave(q, QStringLiteral("c"), ClaveComprobante{tipo, letra, punto, numero, *emision});
+    else CondicionClaveSinFecha(q, tipo, letra, punto, numero);
+}
+
+} // namespace Grupos
 
 } // namespace basConsultasImpresion

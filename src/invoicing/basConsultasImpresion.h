@@ -103,4 +103,40 @@ ConsultaImpresion ExportacionGranos(const QString& tipo, const QString& letra, q
 /// La cotización de exportación: una fila por producto.
 ConsultaImpresion CotizacionExportacion(qint64 cotizacionId);
 
+// ---- el remito, el ticket de balanza y los demás documentos de un comprobante
+
+/// El nombre del tipo en los remitos: el de las ventas y "Orden de Devolución" (OD).
+QString NombreTipoRemito(const QString& tipo);
+
+/// El remito (con `conFecha`, la fecha de emisión es parte de la clave) o el ticket de balanza (sin
+/// fecha; con la nacionalidad del chofer): el encabezado, la parte y su rubro, los renglones, el
+/// depósito, el transporte y el camión, el campo de la parte, los pesos y quien lo grabó.
+/// `seccion` distinta de 0: solo los renglones de artículos de esa sección. Sin `conFantasia`, sin
+/// nombre de fantasía ni antigüedad de la firma. La letra "A" da `presiv` sin el IVA.
+ConsultaImpresion Remito(const ClaveComprobante& c, bool conFecha, qint64 seccion, bool conFantasia);
+
+/// Los grupos de columnas y la unión de siempre de los demás documentos de un comprobante (encabezado
+/// c, totales t, parte k, renglones d con su artículo a, precio p, unidad u, IVA ai, impuesto interno
+/// ii, condición r y vendedor v).
+namespace Grupos {
+QString UnionRenglones();
+QString UnionTotales();
+/// La unión de siempre; `unidad` es la columna que elige la unidad ("a.unidadid" o "d.codund_d").
+QString Desde(const QString& unidad = QStringLiteral("a.unidadid"));
+/// Calle, un blanco y el número (nada si no tiene) de la parte con ese alias.
+QString Domicilio(const QString& parte);
+/// Cuenta, nombre, dirección, código postal, piso y teléfono; condición frente al IVA, CUIT e IIBB.
+void Parte(ConsultaImpresion& q);
+/// Los importes del renglón y del comprobante, el impuesto interno y las alícuotas del artículo.
+void Importes(ConsultaImpresion& q);
+/// Coeficientes, unidad, contacto de la parte, renglón, forma, vendedor y leyenda.
+void Extras(ConsultaImpresion& q);
+/// `formaa1_c` y `tipooo1_c` (con `provisiones`, también las provisiones internas PE y PS).
+void Textos(ConsultaImpresion& q, bool provisiones);
+/// El transporte (la parte tr) y el camión cc con su chofer (con su nacionalidad si se pide).
+void Transporte(ConsultaImpresion& q, bool nacionalidad);
+/// La clave del comprobante; con `emision`, también el día de emisión.
+void Clave(ConsultaImpresion& q, const QString& tipo, const QString& letra, qint64 punto, qint64 numero, const QDate* emision = nullptr);
+} // namespace Grupos
+
 } // namespace basConsultasImpresion

@@ -149,6 +149,14 @@ bool PedirEntero(const QString& palabra, const QString& pregunta, qint64& valor)
     }
 }
 
+void PalabraConClave(const QString& palabra, const QString& item, const QList<Palabras::Argumento>& argumentos, ImpresoConClave imprimir) {
+    Palabras::Registrar(palabra, item, argumentos, [palabra, imprimir](const Palabras::Respuestas& r) {
+        QString tipo, letra;
+        qint64 punto = 0, numero = 0;
+        if (PedirClaveComprobante(palabra, tipo, letra, punto, numero)) imprimir(r, tipo, letra, qint16(punto), qint32(numero));
+    });
+}
+
 // ---------------------------------------------------------------- campos con nombre
 
 void CamposEmpresa(clsReportServer& srv, const QString& sufijo) {

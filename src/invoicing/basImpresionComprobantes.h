@@ -17,6 +17,7 @@
 // cotización 0 da un valor vacío.
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
+#include "core/principal/Palabras.h"
 #include "ledger/basLibros.h"
 #include <QDate>
 #include <QString>
@@ -68,6 +69,10 @@ QString FormatoImporte(const Importe& importe, const QString& patron);
 bool PedirClaveComprobante(const QString& palabra, QString& tipo, QString& letra, qint64& punto, qint64& numero);
 /// Pide un número entero (un id) hasta que se escriba uno o se cancele (false).
 bool PedirEntero(const QString& palabra, const QString& pregunta, qint64& valor);
+/// Registra una palabra de la caja de comandos (con el derecho de `item`) que, después de sus
+/// argumentos, pide la clave del comprobante (PedirClaveComprobante) y llama al impreso con ella.
+using ImpresoConClave = std::function<void(const Palabras::Respuestas& r, const QString& tipo, const QString& letra, qint16 punto, qint32 numero)>;
+void PalabraConClave(const QString& palabra, const QString& item, const QList<Palabras::Argumento>& argumentos, ImpresoConClave imprimir);
 
 // ---- campos con nombre
 

@@ -474,6 +474,42 @@ public:
     /// muestra (no modal), aunque no encuentre el comprobante.
     void Imprimir_Carta(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO);
 
+    // ---- El remito y lo que viaja con él; los demás documentos de un comprobante guardado
+    // (clsFacturadorRemitos.cpp, clsFacturadorDocumentos.cpp).
+    /// Ticket de cada caja de un embalaje (402), con la cantidad de cajas. Sin embalaje: "No existen
+    /// datos". Una falla sube a quien llama.
+    void Imprimir_TicketCaja(qint32 NroEmbalaje);
+    /// Ticket de balanza de un comprobante (4200) por su clave, sea cual sea su fecha. Una falla sube.
+    void Imprimir_TicketBalanza(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO);
+    /// Remito (502 o el diseño del puesto de la instalación) con "Recibió: " y las copias de
+    /// CopiasRemito; el ticket de balanza si se pide. Una falla de un paso va al registro de errores.
+    void Imprimir_Remitos(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
+                          const QString& retira, bool Previsualiza);
+    /// Remito que viaja como carta de porte (618). Una falla sube a quien llama.
+    void Imprimir_Remitos_X(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO);
+    /// Receta fitosanitaria de un remito con agroquímicos (516, tres copias o una con el número
+    /// escrito a mano); el número se toma y avanza en una sola transacción. `Previsualiza`: reimpresión.
+    void Imprimir_RecetaFito(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
+                             bool Previsualiza);
+    /// Pedido con su estado de control (505) y, con PedidoPlanilla, su planilla de observaciones.
+    void Imprimir_PedidosFac(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& retira);
+    /// Guía de carga: los renglones por sección y línea del artículo, con sus pesos (416).
+    void Imprimir_GuiaCarga(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO);
+    /// Las dos hojas del formulario de inscripción del vehículo vendido (451 y 452).
+    void Imprimir012(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi);
+    /// Factura líquido producto (582). Una falla de un paso va al registro de errores.
+    void Imprimir_LiquidoProducto(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
+                                  const Importe& COTIZ, qint16 Iva, qint16 CUOTAS, bool Previsualiza);
+    /// Trasvase entre secciones: los remitos XS y XE de un número, renglón por renglón (425).
+    void Imprimir_Trasvase(qint32 NUMERO);
+    /// Facturas entre dos fechas por provincia de origen (522); `Filtra` vacío: todas.
+    void Imprimir_Origen(const QDate& Desde, const QDate& Hasta, const QString& Filtra);
+    /// Comprobante de turismo con un cupón por cuota (560). Una falla va al informe central de errores.
+    void Imprimir_Turismo(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
+                          qint32 tipocomprobante);
+    /// Los renglones de un comprobante (cantidad, artículo, total y precio), sin imprimir.
+    Recordset Imprimir_Detalle_Clientes_Liquidacion(const QString& Tipo, const QString& LETRA, qint16 SUCURS, qint32 NUMERO);
+
     // ---- Arqueos de caja (clsFacturadorArqueo.cpp).
     /// Muestra el arqueo del usuario con ese número y fecha (reporte 585: piezas, estado y los
     /// asientos de la empresa y de la segunda caja) y, si se pide el detalle, los movimientos de caja

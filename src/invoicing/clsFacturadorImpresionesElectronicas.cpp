@@ -25,16 +25,6 @@ void Electronica(const QVariantList& a) {
 
 const QString ItemImpresos = QStringLiteral("mnuResumenCta");
 
-// Una palabra que pide la clave de un comprobante y llama al impreso con ella.
-void PalabraConClave(const QString& palabra, QList<Palabras::Argumento> argumentos,
-                     std::function<void(const Palabras::Respuestas&, const QString&, const QString&, qint16, qint32)> imprimir) {
-    Palabras::Registrar(palabra, ItemImpresos, std::move(argumentos), [palabra, imprimir](const Palabras::Respuestas& r) {
-        QString tipo, letra;
-        qint64 punto = 0, numero = 0;
-        if (PedirClaveComprobante(palabra, tipo, letra, punto, numero)) imprimir(r, tipo, letra, qint16(punto), qint32(numero));
-    });
-}
-
 } // namespace
 
 ERP_REGISTRAR {
@@ -45,18 +35,18 @@ ERP_REGISTRAR {
         return QVariant();
     });
 
-    PalabraConClave(QStringLiteral("EXPORTACION"), {Palabras::Entero(QStringLiteral("Idioma (2 castellano, otro inglés)"))},
+    PalabraConClave(QStringLiteral("EXPORTACION"), ItemImpresos, {Palabras::Entero(QStringLiteral("Idioma (2 castellano, otro inglés)"))},
                     [](const Palabras::Respuestas& r, const QString& t, const QString& l, qint16 p, qint32 n) {
                         clsFacturador().Imprimir_Facturas_Electronica_Exportacion(t, l, p, n, qint16(r.Entero(0)));
                     });
-    PalabraConClave(QStringLiteral("EXPORTACION_CEREAL"), {}, [](const Palabras::Respuestas&, const QString& t, const QString& l, qint16 p, qint32 n) {
+    PalabraConClave(QStringLiteral("EXPORTACION_CEREAL"), ItemImpresos, {}, [](const Palabras::Respuestas&, const QString& t, const QString& l, qint16 p, qint32 n) {
         clsFacturador().Imprimir_Exportacion(t, l, p, n);
     });
-    PalabraConClave(QStringLiteral("PERCEPCION"), {Palabras::Fecha(QStringLiteral("Fecha de emisión del comprobante"))},
+    PalabraConClave(QStringLiteral("PERCEPCION"), ItemImpresos, {Palabras::Fecha(QStringLiteral("Fecha de emisión del comprobante"))},
                     [](const Palabras::Respuestas& r, const QString& t, const QString& l, qint16 p, qint32 n) {
                         clsFacturador().Imprimir_FacturasPercepcion(t, l, p, n, Formato::Fecha(r.Fecha(0)), Importe(1), 1, 0, true);
                     });
-    PalabraConClave(QStringLiteral("PACIENTE"), {}, [](const Palabras::Respuestas&, const QString& t, const QString& l, qint16 p, qint32 n) {
+    PalabraConClave(QStringLiteral("PACIENTE"), ItemImpresos, {}, [](const Palabras::Respuestas&, const QString& t, const QString& l, qint16 p, qint32 n) {
         clsFacturador().Imprimir_Facturas_Pacientes(t, l, p, n, true);
     });
     Palabras::Registrar(QStringLiteral("COTIZACION_EXPORTACION"), ItemImpresos, {}, [](const Palabras::Respuestas&) {

@@ -12,10 +12,17 @@ namespace {
 
 class ImpresionFacturas : public PruebaImpresion {
 protected:
-    void TearDown() override {
+    // Las filas de diseño instaladas por el programa vuelven al terminar cada prueba.
+    void SetUp() override {
+        PruebaImpresion::SetUp();
+        instaladas = basImpresionComprobantes::FilasDeInstalacion();
         basImpresionComprobantes::SetFilasInstalacion({});
+    }
+    void TearDown() override {
+        basImpresionComprobantes::SetFilasInstalacion(instaladas);
         PruebaImpresion::TearDown();
     }
+    basImpresionComprobantes::FilasInstalacion instaladas;
     static QString Letras(const char* prefijo, const char* importe) {
         return QString::fromUtf8(prefijo) + basGeneral::BuscarNumeros(Importe::DesdeTexto(QString::fromLatin1(importe)), QStringLiteral("pesos"));
     }

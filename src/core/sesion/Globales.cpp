@@ -25,6 +25,7 @@ QString strSeccionUsuario;
 std::vector<QPointer<QWidget>> ObjetosDestino;
 QVariant CantidadCuotas;
 QVariant SaldoCuotas;
+QVariant PrimerCupon;
 QVariant ValorCalculadora;
 Importe ImporteFletes;
 bool blnChequesAdjuntos = false;

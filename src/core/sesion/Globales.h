@@ -43,6 +43,8 @@ extern std::vector<QPointer<QWidget>> ObjetosDestino;
 /// baja cupón por cupón.
 extern QVariant CantidadCuotas;
 extern QVariant SaldoCuotas;
+/// El número del primer cupón del plan (las dos últimas cifras de su número).
+extern QVariant PrimerCupon;
 /// Resultado de la calculadora: la ventana lo vacía al abrirse y pone el número de la pantalla
 /// (un double) cuando el usuario lo lleva con Insert; quien la abrió lo lee al cerrarse. Vacío
 /// (nulo) si se cerró de cualquier otra forma.
