@@ -76,9 +76,11 @@ void clsFacturador::CambiaBaseDatos() {
     if (EligeEmpresaAlEntrar()) return;
     if (HayTransaccion()) throw ErrorErp::Negocio(QStringLiteral("No se puede cambiar de base de datos con una grabación en curso"));
     const ParBases otro = OtroParDeBases();
-    if (otro.empresa.isEmpty() || !ExisteBase(otro.empresa))
+    if (otro.empresa.isEmpty() || otro.sistema.isEmpty())
+        throw ErrorErp::Negocio(QStringLiteral("La instalación no tiene configurada la otra base de la empresa (\"Central2\" y \"Sistemas2\" de \"Rutas\")"));
+    if (!ExisteBase(otro.empresa))
         throw ErrorErp::Negocio(QStringLiteral("No se encuentra la base de datos ") + otro.empresa);
-    if (otro.sistema.isEmpty() || !ExisteBase(otro.sistema))
+    if (!ExisteBase(otro.sistema))
         throw ErrorErp::Negocio(QStringLiteral("No se encuentra la base de datos ") + otro.sistema);
 
     const EstadoDeTrabajo antes = EstadoDeTrabajo::Actual();

@@ -5,6 +5,7 @@
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
+#include "ProgramaPrueba.h"
 #include "SeguridadPrueba.h"
 #include "core/datos/basConexiones.h"
 #include "core/principal/FrmUtilerias.h"
@@ -15,6 +16,7 @@
 #include "invoicing/clsFacturador.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace basConexiones;
 
@@ -270,6 +272,23 @@ TEST_P(PalabrasSegundaBase, SoloConSuDerechoYConElCambianDeBase) {
     ejecutar("CAMBIABASE");
     EXPECT_EQ(Sistema().strBase, "Empresa");
     EXPECT_EQ(aspectos, (QStringList{"segunda.skn", "principal.skn"}));
+}
+
+// En el programa entregado, sobre la demostración (que trabaja en su base principal y no tiene
+// segunda): la copia X no tiene nada que copiar y el cambio de base avisa que no hay otra base.
+TEST(ProgramaEntregado, LasPalabrasDeLaSegundaBase) {
+    QTemporaryDir dir;
+    const QString copia = QStringLiteral("mnuHerramientas>Text1=GENERAR_X>?entrada=RS>?entrada=R>?entrada=1>?entrada=1>Command1");
+    const QString cambio = QStringLiteral("mnuHerramientas>Text1=CAMBIABASE>Command1");
+    const Sonda s = CorrerPrograma(dir.path(), {copia, cambio});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("palabra GENERAR_X mnuIntereses")) << todo;
+    EXPECT_TRUE(s.Tiene("palabra CONTABILIZAR_SEGUNDA_BASE mnuIntereses")) << todo;
+    EXPECT_TRUE(s.Tiene("palabra CAMBIABASE mnuHerramientas")) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Proceso Finalizado")) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje La instalación no tiene configurada la otra base de la empresa (\"Central2\" y \"Sistemas2\" de \"Rutas\")"))
+        << todo;
 }
 
 ERP_INSTANCIAR_MOTORES(SegundaBase);
