@@ -271,6 +271,28 @@ public:
     /// de los artículos compuestos del comprobante, cada uno por la cantidad vendida, que mueve su
     /// stock en el depósito del comprobante. Sin compuestos no escribe nada.
     void GeneraXCombo(const QString& tipo, const QString& LETRA, qint16 SUCURS, qint32 NUMERO, const QDate& FecEmi, qint16 Transac = 1);
+    /// La copia X en la base principal ("DataBase" de "Rutas") de un comprobante grabado en la base
+    /// en uso (la segunda de la empresa): XS de FC, ND, RS, PS y XS; XE de NC, RE, PE y XE; con el
+    /// número X de la base principal (leído en la transacción) y el stock de la base principal en un
+    /// solo depósito (el 1 con OpcionCopiaXDepositoUno, si no el del comprobante). En una transacción
+    /// propia. Trabajando en la base principal, con "Empresas" o con otro tipo: true sin escribir. Un
+    /// comprobante incompleto: el mensaje, nada grabado y false.
+    bool GeneraX(const QString& tipo, const QString& LETRA, qint16 SUCURS, qint32 NUMERO);
+
+    // ---- La segunda base de la empresa (clsFacturadorSegundaBase.cpp). "DataBase"/"DataBaseSistema"
+    // de "Rutas" son el par principal y "Central2"/"Sistemas2" el segundo; "Skin" y "Skin2" sus aspectos.
+    /// Pasa el programa al otro par de bases: cierra las conexiones, arma la cadena con la clave de la
+    /// instalación (ClaveConexion), vuelve a leer los parámetros y las opciones del usuario y aplica el
+    /// aspecto del par. Con "DataBase" = "Empresas" no hace nada. Con una transacción abierta, o si la
+    /// otra base no existe o no abre, es un error de negocio y el programa queda en su par.
+    void CambiaBaseDatos();
+    /// Solo los nombres de las dos bases al otro par (nada con la opción 39 del usuario en "G"); true.
+    bool CambioLaBase();
+    /// El complemento de los renglones de ventas y compras de un asiento de la base en uso en la otra
+    /// base de la empresa, con el número del asiento y su renglón de cuenta corriente, en una sola
+    /// transacción allá; vuelve siempre al par en que estaba (también si algo falla). Un renglón
+    /// cuyo porcentaje no es mayor que 0 y a lo sumo 100 no lleva complemento.
+    void CargaContabilidad2(qint64 NroAsiento, const QDate& FECHA, qint16 TipoComp, const QString& LETRA, qint16 SUCURS, qint32 NUMERO);
     /// Los renglones de un comprobante grabado como un comprobante nuevo de otro tipo (GetGeneraComprobante),
     /// a su precio (el total del renglón por la cantidad, o por el peso de un pesado), con la parte
     /// `OtroClienteId` (0 = la del origen); después lo imprime y, con `AnulaMovAnterior`, anula el

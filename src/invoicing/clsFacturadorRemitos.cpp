@@ -1,6 +1,6 @@
-// clsFacturador: el remito de un comprobante (GeneraRemito) y los comprobantes internos X de un
+// clsFacturador: el remito de un comprobante (GeneraRemito), los comprobantes internos X de un
 // artículo (GeneraXArticulo) y de los componentes de los artículos compuestos de un comprobante
-// (GeneraXCombo). Un comprobante X o un remito no tiene asiento, cuenta corriente ni IVA: solo mueve
+// (GeneraXCombo), y la copia X en la base principal de un comprobante de la segunda base (GeneraX). Un comprobante X o un remito no tiene asiento, cuenta corriente ni IVA: solo mueve
 // stock.
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
@@ -12,6 +12,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/OpcionesUsuario.h"
+#include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
 #include "invoicing/basComprobantesVenta.h"
 #include "invoicing/basNumeracionVentas.h"
@@ -35,12 +36,13 @@ qint64 PuntoDelUsuario() {
 
 // El número de un comprobante X: el mayor de los XS y XE (de la sección del usuario si tiene) más
 // uno, leído en la transacción con el candado de escritura.
-qint64 NumeroX() {
+// `cabecera` es la tabla de cabeceras donde se numera (la de otra base, calificada).
+qint64 NumeroX(const QString& cabecera = QStringLiteral("CabFac")) {
     const qint64 seccion = basFunciones::NumeroSeccionUsuario();
     if (seccion != 0)
-        return basNumeracion::SiguienteEnRango(QStringLiteral("CabFac"), QStringLiteral("numero_c"), 0, 999999999,
+        return basNumeracion::SiguienteEnRango(cabecera, QStringLiteral("numero_c"), 0, 999999999,
                                                QStringLiteral("tipooo_c IN ('XS', 'XE') AND seccio_c = ?"), {seccion});
-    return basNumeracion::SiguienteEnRango(QStringLiteral("CabFac"), QStringLiteral("numero_c"), 0, 999999999,
+    return basNumeracion::SiguienteEnRango(cabecera, QStringLiteral("numero_c"), 0, 999999999,
                                            QStringLiteral("tipooo_c IN ('XS', 'XE')"));
 }
 
@@ -270,6 +272,106 @@ ERP_REGISTRAR {
                         [](const Palabras::Respuestas& r) {
                             const QString tipo = r.Texto(0).toUpper();
                             if (clsFacturador().GeneraRemito(tipo, r.Texto(1).toUpper(), qint16(r.Entero(2)), qint32(r.Entero(3)), r.SiNo(4)))
+                                Dialogos::Mensaje(QStringLiteral("Proceso Finalizado"), Dialogos::Informacion);
+                        });
+}
+
+// ---- la copia X en la base principal
+
+bool clsFacturador::GeneraX(const QString& tipo, const QString& LETRA, qint16 SUCURS, qint32 NUMERO) {
+    // Trabajando en la base principal (o eligiendo empresa al entrar) no hay nada que copiar.
+    const QString principal = basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), QStringLiteral("DataBase")).trimmed();
+    if (principal.isEmpty() || principal.compare(QLatin1String("Empresas"), Qt::CaseInsensitive) == 0 ||
+        principal.compare(Sistema().strBase.trimmed(), Qt::CaseInsensitive) == 0)
+        return true;
+    QString clase;
+    for (const char* t : {"FC", "ND", "RS", "PS", "XS"})
+        if (tipo == QLatin1String(t)) clase = QStringLiteral("XS");
+    for (const char* t : {"NC", "RE", "PE", "XE"})
+        if (tipo == QLatin1String(t)) clase = QStringLiteral("XE");
+    if (clase.isEmpty()) return true;
+
+    try {
+        if (!ExisteBase(principal)) throw ErrorErp::Negocio(QStringLiteral("No se encuentra la base de datos ") + principal);
+        RegistrarBase(principal, QStringLiteral("empresa"));
+        const auto alla = [&principal](const char* tabla) { return Tabla(principal, QLatin1String(tabla)); };
+        Transaccion t;
+        const Valores clave{tipo, LETRA, SUCURS, NUMERO};
+        Recordset cab = GetRsT(QStringLiteral("SELECT * FROM CabFac WHERE ") + ClaveCabecera, clave);
+        Recordset renglones = GetRsT(QStringLiteral("SELECT * FROM DetFac WHERE tipooo_d = ? AND letraa_d = ? AND sucurs_d = ? AND numero_d = ? "
+                                                    "ORDER BY subnum_d"),
+                                     clave);
+        Recordset tot = GetRsT(QStringLiteral("SELECT * FROM TotFac WHERE tipooo_t = ? AND letraa_t = ? AND sucurs_t = ? AND numero_t = ?"), clave);
+        QString mensaje;
+        if (cab.RecordCount() == 0) mensaje = QStringLiteral("Error al grabar en %1..cabfac").arg(principal);
+        if (renglones.RecordCount() == 0) mensaje += QStringLiteral(" - Error al grabar en %1..detfac").arg(principal);
+        if (tot.RecordCount() == 0) mensaje += QStringLiteral(" - Error al grabar en %1..totfac").arg(principal);
+        if (!mensaje.isEmpty()) throw ErrorErp::Negocio(mensaje);
+
+        // El número X de la base principal, leído con el candado de escritura de esta transacción.
+        const qint64 numero = NumeroX(alla("CabFac"));
+        const qint64 punto = PuntoDelUsuario();
+        const qint64 seccion = basFunciones::NumeroSeccionUsuario();
+        const QVariant fecha = cab.Valor(QStringLiteral("fecemi_c"));
+        Ejecutar(QStringLiteral("INSERT INTO %1 (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, "
+                                "codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c) "
+                                "VALUES (?, 'B', ?, ?, ?, ?, ?, 1, 'S', 'A', 0, ?, 99, ?, 1, 1, 0, ?)")
+                     .arg(alla("CabFac")),
+                 {clase, punto, numero, fecha, fecha, EnteroRemito(cab.Valor(QStringLiteral("codcli_c"))), seccion,
+                  QStringLiteral("Movimiento %1%2%3%4").arg(tipo, LETRA).arg(SUCURS).arg(NUMERO),
+                  basComprobantesVenta::Referencia(tipo, LETRA, SUCURS, NUMERO)});
+
+        // Un solo depósito: el 1 con la opción o sin depósito en el comprobante, si no el del comprobante.
+        qint64 deposito = EnteroRemito(cab.Valor(QStringLiteral("depositoid_c")));
+        if (deposito <= 0 || Opcion(QStringLiteral("OpcionCopiaXDepositoUno"))) deposito = 1;
+        QString stock = QStringLiteral("UPDATE %1 SET StkActual = COALESCE(StkActual, 0) + ? WHERE DepositoId = ? AND ArticuloFacId IN "
+                                       "(SELECT a.ArticuloFacId FROM %2 a WHERE a.Codigo = ?")
+                            .arg(alla("StockFac"), alla("ArticulosFac"));
+        stock += seccion != 0 ? QStringLiteral(" AND a.SeccionId = ?)") : QStringLiteral(")");
+        for (; !renglones.Eof(); renglones.MoveNext()) {
+            const auto v = [&renglones](const char* c) { return renglones.Valor(QLatin1String(c)); };
+            Ejecutar(QStringLiteral("INSERT INTO %1 (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, codart_d, cantid_d, presde_d, totall_d, "
+                                    "precde_d, subnum_d, impint_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, codiva_d, codimp_d, movstk_d, "
+                                    "pordes_d, codlis_d, codsub_d, estado_d, codcli_d) "
+                                    "VALUES (?, 'B', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                         .arg(alla("DetFac")),
+                     {clase, punto, numero, v("fecemi_d"), v("codart_d"), v("cantid_d"), v("presde_d"), v("totall_d"), v("precde_d"),
+                      v("subnum_d"), v("impint_d"), v("dtorgo_d"), v("tgravad_d"), v("texento_d"), v("tiva21_d"), v("codiva_d"),
+                      v("codimp_d"), v("movstk_d"), v("pordes_d"), v("codlis_d"), v("codsub_d"), v("estado_d"), v("codcli_d")});
+            const Importe cantidad = ImporteRemito(v("cantid_d"));
+            Valores sv{Monto(clase == QLatin1String("XS") ? -cantidad : cantidad), deposito, EnteroRemito(v("codart_d"))};
+            if (seccion != 0) sv << seccion;
+            Ejecutar(stock, sv);
+        }
+        const auto w = [&tot](const char* c) { return tot.Valor(QLatin1String(c)); };
+        Ejecutar(QStringLiteral("INSERT INTO %1 (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, ivains_t, ivanin_t, exento_t, totall_t, "
+                                "gravad_t, impint_t, codcli_t, dtorgo_t, estado_t) VALUES (?, 'B', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                     .arg(alla("TotFac")),
+                 {clase, punto, numero, w("fecemi_t"), w("ivains_t"), w("ivanin_t"), w("exento_t"), w("totall_t"), w("gravad_t"),
+                  w("impint_t"), w("codcli_t"), w("dtorgo_t"), w("estado_t")});
+        t.Commit();
+    } catch (const ErrorErp& e) {
+        if (e.Number != Err::Negocio) {
+            basError::ManejarError(QStringLiteral("clsFacturador | GeneraX"), 0);
+            return false;
+        }
+        Dialogos::Mensaje(e.Description, Dialogos::Critico);
+        return false;
+    } catch (...) {
+        basError::ManejarError(QStringLiteral("clsFacturador | GeneraX"), 0);
+        return false;
+    }
+    return true;
+}
+
+// La copia X de un comprobante de la segunda base, desde la caja de comandos.
+ERP_REGISTRAR {
+    Palabras::Registrar(QStringLiteral("GENERAR_X"), QStringLiteral("mnuIntereses"),
+                        {Palabras::Texto(QStringLiteral("Tipo del comprobante (FC, ND, NC, RS, RE, PS, PE, XS, XE)")),
+                         Palabras::Texto(QStringLiteral("Letra")), Palabras::Entero(QStringLiteral("Punto de venta")),
+                         Palabras::Entero(QStringLiteral("Número"))},
+                        [](const Palabras::Respuestas& r) {
+                            if (clsFacturador().GeneraX(r.Texto(0).toUpper(), r.Texto(1).toUpper(), qint16(r.Entero(2)), qint32(r.Entero(3))))
                                 Dialogos::Mensaje(QStringLiteral("Proceso Finalizado"), Dialogos::Informacion);
                         });
 }

@@ -8,7 +8,8 @@ namespace {
 constexpr int FilasPrimeraLecturaNumeracion = 100;
 
 void exigirNombreNumeracion(const QString& nombre) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    // Un nombre simple o calificado con su base ("base.tabla", el de basConexiones::Tabla).
+    static const QRegularExpression re(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]{0,62}\\.)?[A-Za-z_][A-Za-z0-9_]{0,62}$"));
     if (!re.match(nombre).hasMatch())
         throw ErrorErp(Err::FallaGeneral, QStringLiteral("Nombre inválido para numerar: \"%1\"").arg(nombre));
 }

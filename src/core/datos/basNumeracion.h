@@ -19,7 +19,8 @@ namespace basNumeracion {
 
 /// El mayor valor de `columna` de `tabla` entre `desde` y `hasta` (inclusive) entre las filas que
 /// cumplen `condicion` (texto del programa con "?" y sus `valores`; vacía = todas). Sin ninguna,
-/// nullopt. Tabla y columna son nombres simples que da el código.
+/// nullopt. Tabla y columna son nombres simples que da el código (la tabla puede venir calificada
+/// con su base, como la devuelve basConexiones::Tabla).
 /// Lee primero las filas más altas del rango por el índice de la columna; si ninguna de ellas
 /// cumple la condición, la busca por la condición misma, que tiene que poder leerse por un índice
 /// propio (una fecha: "Fecha > ?"). Así el costo no crece con las filas de períodos cerrados que

@@ -98,6 +98,9 @@ void ProbarConexion() {
 
 void FrmUtilerias::SetAbrirVentanaAutorizada(AbrirVentanaAutorizada f) { g_abrirVentana = std::move(f); }
 void FrmUtilerias::SetCambiarAspecto(CambiarAspecto f) { g_cambiarAspecto = std::move(f); }
+void FrmUtilerias::AplicarAspecto(const QString& archivo) {
+    if (g_cambiarAspecto) g_cambiarAspecto(archivo);
+}
 
 RegistroNombres<FrmUtilerias::Comando>& FrmUtilerias::Comandos() {
     static RegistroNombres<Comando> r;

@@ -43,6 +43,9 @@ public:
     /// la ventana principal directamente.
     using CambiarAspecto = std::function<void(const QString& archivo)>;
     static void SetCambiarAspecto(CambiarAspecto f);
+    /// Carga y aplica ese archivo de aspecto a la ventana principal por el enlace fijado (vacío = vuelve
+    /// a aplicar el actual); sin enlace no hace nada.
+    static void AplicarAspecto(const QString& archivo);
 
     /// Los comandos del cuadro que empiezan con "SQL_" (los registra el facturador bajo "SQL_"):
     /// reciben el texto del cuadro sin blancos alrededor y devuelven true cuando el comando se
