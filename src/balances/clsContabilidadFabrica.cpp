@@ -38,30 +38,37 @@ struct LecturaFabrica {
     basConexiones::Valores valores;
 };
 
-// Los repartos hasta la fecha sumados por sus códigos (las dos clases, la cuenta del reparto y la del
-// renglón, los cuatro códigos de análisis), con el mes (desde su primer día) en columnas aparte: una
-// sola pasada por el diario agrupada por números, y el resto de la lectura junta pocas filas. Los kilos
-// son los del renglón, una vez por fila de reparto. Toma el nombre AsientosFabrica.
-QString RepartosSumados(basConexiones::Valores& v, const QDate& hasta) {
+// Los repartos hasta la fecha sumados por los códigos que usa la lectura (columnas de AsientosFabrica;
+// "CuentaRenglon" es la cuenta del renglón del diario), con el mes (desde su primer día) en columnas
+// aparte: una sola pasada por el diario agrupada por números, y el resto de la lectura junta pocas
+// filas. Los kilos son los del renglón, una vez por fila de reparto. Va al principio de la lectura
+// (sus valores, los primeros) y las uniones lo toman con el nombre AsientosFabrica.
+QString RepartosSumados(basConexiones::Valores& v, const QDate& hasta, const QStringList& codigos) {
     const QDateTime mes(QDate(hasta.year(), hasta.month(), 1), QTime(0, 0));
     for (int i = 0; i < 6; ++i) v << mes;
     v << QDateTime(hasta, QTime(0, 0));
+    QStringList columnas, grupo;
+    for (const QString& c : codigos) {
+        const QString columna = c == QLatin1String("CuentaRenglon") ? QStringLiteral("Asientos.CuentaContableId") : QStringLiteral("AsientosFabrica.") + c;
+        columnas << columna + QStringLiteral(" AS ") + c;
+        grupo << columna;
+    }
     return QStringLiteral(
-        " FROM (SELECT AsientosFabrica.SufijoIngEgr1Id, AsientosFabrica.SufijoIngEgr2Id, AsientosFabrica.CuentaContableId, "
-        "Asientos.CuentaContableId AS CuentaRenglon, AsientosFabrica.Sufijo1Id, AsientosFabrica.Sufijo2Id, AsientosFabrica.Sufijo3Id, "
-        "AsientosFabrica.Sufijo4Id, "
-        "SUM(CASE WHEN Asientos.Fecha >= ? THEN AsientosFabrica.Debe ELSE 0 END) AS DebeMes, "
-        "SUM(CASE WHEN Asientos.Fecha >= ? THEN AsientosFabrica.Haber ELSE 0 END) AS HaberMes, "
-        "SUM(CASE WHEN Asientos.Fecha >= ? THEN AsientosFabrica.Debe - AsientosFabrica.Haber ELSE 0 END) AS SaldoMes, "
-        "SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.DebeEsp, 0) ELSE 0 END) AS DebeEspMes, "
-        "SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.HaberEsp, 0) ELSE 0 END) AS HaberEspMes, "
-        "SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.DebeEsp, 0) - COALESCE(Asientos.HaberEsp, 0) ELSE 0 END) AS SaldoEspMes, "
-        "SUM(AsientosFabrica.Debe - AsientosFabrica.Haber) AS Importe, SUM(Asientos.DebeEsp - Asientos.HaberEsp) AS Kilos "
-        "FROM AsientosFabrica INNER JOIN Asientos ON AsientosFabrica.AsientoId = Asientos.AsientoId WHERE Asientos.Fecha <= ? "
-        "GROUP BY AsientosFabrica.SufijoIngEgr1Id, AsientosFabrica.SufijoIngEgr2Id, AsientosFabrica.CuentaContableId, "
-        "Asientos.CuentaContableId, AsientosFabrica.Sufijo1Id, AsientosFabrica.Sufijo2Id, AsientosFabrica.Sufijo3Id, "
-        "AsientosFabrica.Sufijo4Id) AsientosFabrica");
+               "WITH Repartos AS (SELECT %1, "
+               "SUM(CASE WHEN Asientos.Fecha >= ? THEN AsientosFabrica.Debe ELSE 0 END) AS DebeMes, "
+               "SUM(CASE WHEN Asientos.Fecha >= ? THEN AsientosFabrica.Haber ELSE 0 END) AS HaberMes, "
+               "SUM(CASE WHEN Asientos.Fecha >= ? THEN AsientosFabrica.Debe - AsientosFabrica.Haber ELSE 0 END) AS SaldoMes, "
+               "SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.DebeEsp, 0) ELSE 0 END) AS DebeEspMes, "
+               "SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.HaberEsp, 0) ELSE 0 END) AS HaberEspMes, "
+               "SUM(CASE WHEN Asientos.Fecha >= ? THEN COALESCE(Asientos.DebeEsp, 0) - COALESCE(Asientos.HaberEsp, 0) ELSE 0 END) AS SaldoEspMes, "
+               "SUM(AsientosFabrica.Debe - AsientosFabrica.Haber) AS Importe, SUM(Asientos.DebeEsp - Asientos.HaberEsp) AS Kilos "
+               "FROM AsientosFabrica INNER JOIN Asientos ON AsientosFabrica.AsientoId = Asientos.AsientoId WHERE Asientos.Fecha <= ? "
+               "GROUP BY %2) ")
+        .arg(columnas.join(QStringLiteral(", ")), grupo.join(QStringLiteral(", ")));
 }
+
+// Los repartos sumados de la lectura.
+const QString DeRepartos = QStringLiteral(" FROM Repartos AsientosFabrica");
 
 // Las columnas del mes y las acumuladas sobre los repartos sumados; con `kilosMes`, también los kilos del mes.
 QString ColumnasMes(bool kilosMes, const QString& kilos = QStringLiteral("Kilos"), const QString& importe = QStringLiteral("importe")) {
@@ -72,10 +79,18 @@ QString ColumnasMes(bool kilosMes, const QString& kilos = QStringLiteral("Kilos"
     return s + QStringLiteral("SUM(AsientosFabrica.Importe) AS %1, SUM(AsientosFabrica.Kilos) AS %2").arg(importe, kilos);
 }
 
-// Los repartos sumados hasta la fecha con su clase, su cuenta y la unidad; con `productoYRubro`, el
-// producto (SIE) y la cuenta que imputa (p1).
-QString UnionesFabrica(basConexiones::Valores& v, const QDate& hasta, bool productoYRubro) {
-    QString s = RepartosSumados(v, hasta) + QStringLiteral(
+// Los códigos de reparto de las uniones de fábrica: la clase y la cuenta; con `productoYRubro`, también
+// el producto.
+QStringList CodigosFabrica(bool productoYRubro) {
+    QStringList c{QStringLiteral("SufijoIngEgr1Id"), QStringLiteral("CuentaContableId")};
+    if (productoYRubro) c << QStringLiteral("SufijoIngEgr2Id");
+    return c;
+}
+
+// Los repartos sumados con su clase, su cuenta y la unidad; con `productoYRubro`, el producto (SIE) y
+// la cuenta que imputa (p1).
+QString UnionesFabrica(bool productoYRubro) {
+    QString s = DeRepartos + QStringLiteral(
         " INNER JOIN SufijosIngEgr ON AsientosFabrica.SufijoIngEgr1Id = SufijosIngEgr.SufijoIngEgrId"
         " INNER JOIN PlanCuentas ON AsientosFabrica.CuentaContableId = PlanCuentas.CuentaContableId"
         " INNER JOIN UnidadesNegocio ON SufijosIngEgr.UnidadNegocio = UnidadesNegocio.UnidadNegocioId");
@@ -110,14 +125,15 @@ void clsContabilidad::GetBalanceFabricaPrducto(const QDate& dtehasta, int un, bo
     try {
         LecturaFabrica l;
         const QString unidad = QStringLiteral("CASE WHEN %1 = 'I' THEN 'Ingresos-' ELSE 'Egresos-' END || UnidadesNegocio.Nombre").arg(UltimaLetraClase);
-        l.sql = QStringLiteral("SELECT %1 AS UN, p1.Codigo AS rubroc, p1.Nombre AS rubro, %2 AS Producto, %3 AS cuenta, "
+        l.sql = RepartosSumados(l.valores, dtehasta, CodigosFabrica(true));
+        l.sql += QStringLiteral("SELECT %1 AS UN, p1.Codigo AS rubroc, p1.Nombre AS rubro, %2 AS Producto, %3 AS cuenta, "
                                "'     ' || PlanCuentas.Nombre AS Concepto, ")
                     .arg(unidad, ExpresionProducto, ExpresionCuenta);
         l.sql += ColumnasMes(false);
         // Los kilos del mes van después del importe y los kilos acumulados.
         l.sql += QStringLiteral(", SUM(AsientosFabrica.DebeEspMes) AS DebeEsp, SUM(AsientosFabrica.HaberEspMes) AS haberEsp, "
                                 "SUM(AsientosFabrica.SaldoEspMes) AS saldoesp");
-        l.sql += UnionesFabrica(l.valores, dtehasta, true);
+        l.sql += UnionesFabrica(true);
         l.sql += FiltroFabrica(l.valores, un);
         if (Transitorios) l.sql += QStringLiteral(" AND SIE.Nombre LIKE 'Transitorio%'");
         if (NoTransitorios) l.sql += QStringLiteral(" AND SIE.Nombre NOT LIKE 'Transitorio%'");
@@ -142,9 +158,10 @@ void clsContabilidad::GetBalanceFabrica(const QDate& dtehasta, int un, bool Vent
         const QString cabeza = QStringLiteral("SELECT SufijosIngEgr.UnidadNegocio AS UNID, UnidadesNegocio.Nombre AS UN, "
                                               "SufijosIngEgr.SufijoIngEgrId AS Codigo, %1 AS UnidadNegocio, ")
                                    .arg(ingreso);
-        l.sql = cabeza + ExpresionCuenta + QStringLiteral(" AS cuenta, '     ' || PlanCuentas.Nombre AS Concepto, ") +
+        l.sql = RepartosSumados(l.valores, dtehasta, CodigosFabrica(false));
+        l.sql += cabeza + ExpresionCuenta + QStringLiteral(" AS cuenta, '     ' || PlanCuentas.Nombre AS Concepto, ") +
                 ColumnasMes(false, QStringLiteral("importekg"), QStringLiteral("Importe"));
-        l.sql += UnionesFabrica(l.valores, dtehasta, false);
+        l.sql += UnionesFabrica(false);
         l.sql += FiltroFabrica(l.valores, un);
         if (Ventas) l.sql += CuentasEn(l.valores, CuentasVentas());
         if (Compras) l.sql += CuentasEn(l.valores, CuentasCompras());
@@ -154,7 +171,7 @@ void clsContabilidad::GetBalanceFabrica(const QDate& dtehasta, int un, bool Vent
         if (!Ventas && !Compras) {
             // Una fila más por cuenta que agrupa (la que imputan), con su nombre sin sangría.
             l.sql += QStringLiteral(" UNION ALL ") + cabeza + QStringLiteral("p1.Codigo AS cuenta, p1.Nombre AS Concepto, ") + ColumnasMes(false);
-            l.sql += UnionesFabrica(l.valores, dtehasta, false) + QStringLiteral(" INNER JOIN PlanCuentas p1 ON PlanCuentas.Imputa = p1.Codigo");
+            l.sql += UnionesFabrica(false) + QStringLiteral(" INNER JOIN PlanCuentas p1 ON PlanCuentas.Imputa = p1.Codigo");
             l.sql += FiltroFabrica(l.valores, un);
             l.sql += grupo + QStringLiteral("p1.Codigo, p1.Nombre");
         }
@@ -175,10 +192,10 @@ void clsContabilidad::GetBalanceFabricaLocalizacionGeneral(const QDate& dtehasta
         const QString segun = blnIva ? QStringLiteral("IVA") : blnIntExt ? QStringLiteral("Mercado") : blnFijoVar ? QStringLiteral("Fijo/Variable")
                                                                                                                   : QStringLiteral("Localización");
         LecturaFabrica l;
-        l.sql = QStringLiteral("SELECT UnidadesNegocio.UnidadNegocioId, UnidadesNegocio.Nombre AS UN, Sufijos.Nombre AS Localizacion, ") +
+        l.sql = RepartosSumados(l.valores, dtehasta, CodigosFabrica(true) << QString::fromLatin1(columna));
+        l.sql += QStringLiteral("SELECT UnidadesNegocio.UnidadNegocioId, UnidadesNegocio.Nombre AS UN, Sufijos.Nombre AS Localizacion, ") +
                 ColumnasMes(false);
-        l.sql += UnionesFabrica(l.valores, dtehasta, true) +
-                 QStringLiteral(" INNER JOIN Sufijos ON AsientosFabrica.%1 = Sufijos.SufijoId").arg(QLatin1String(columna));
+        l.sql += UnionesFabrica(true) + QStringLiteral(" INNER JOIN Sufijos ON AsientosFabrica.%1 = Sufijos.SufijoId").arg(QLatin1String(columna));
         l.sql += FiltroFabrica(l.valores, un);
         l.sql += CuentasEn(l.valores, Compras ? CuentasCompras() : CuentasVentas());
         l.sql += QStringLiteral(" GROUP BY UnidadesNegocio.UnidadNegocioId, UnidadesNegocio.Nombre, Sufijos.Nombre ORDER BY 1, 2, 3");
@@ -198,11 +215,12 @@ void clsContabilidad::GetBalanceFabricaLocalizacion(const QDate& dtehasta, int u
         const QString unidad =
             QStringLiteral("CASE WHEN %1 = 'I' THEN '1Ingresos-' ELSE '2Egresos-' END || UnidadesNegocio.Nombre || ' ' || p1.Codigo || '-' || p1.Nombre")
                 .arg(UltimaLetraClase);
-        l.sql = QStringLiteral("SELECT UnidadesNegocio.UnidadNegocioId, %1 AS Un, %2 AS Producto, Sufijos.Nombre AS Localizacion, %3 AS cuenta, "
+        l.sql = RepartosSumados(l.valores, dtehasta, CodigosFabrica(true) << QStringLiteral("Sufijo1Id"));
+        l.sql += QStringLiteral("SELECT UnidadesNegocio.UnidadNegocioId, %1 AS Un, %2 AS Producto, Sufijos.Nombre AS Localizacion, %3 AS cuenta, "
                                "PlanCuentas.Nombre AS Concepto, ")
                     .arg(unidad, ExpresionProducto, ExpresionCuenta) +
                 ColumnasMes(true);
-        l.sql += UnionesFabrica(l.valores, dtehasta, true) + QStringLiteral(" INNER JOIN Sufijos ON AsientosFabrica.Sufijo1Id = Sufijos.SufijoId");
+        l.sql += UnionesFabrica(true) + QStringLiteral(" INNER JOIN Sufijos ON AsientosFabrica.Sufijo1Id = Sufijos.SufijoId");
         l.sql += FiltroFabrica(l.valores, un);
         l.sql += QStringLiteral(" GROUP BY UnidadesNegocio.UnidadNegocioId, %1, %2, Sufijos.Nombre, %3, PlanCuentas.Nombre ORDER BY 1, 2, 3, 4, 5, 6")
                      .arg(unidad, ExpresionProducto, ExpresionCuenta);
@@ -221,13 +239,13 @@ void clsContabilidad::GetBalanceIngEgrProducto(const QDate& dtehasta, int un, bo
         const QString grupo = AgrupaProducto ? producto + QStringLiteral(", SufijosIngEgr.UnidadNegocio")
                                              : QStringLiteral("SufijosIngEgr.Producto, SufijosIngEgr.Codigo, SufijosIngEgr.Nombre");
         LecturaFabrica l;
-        l.sql = QStringLiteral("SELECT UnidadesNegocio.UnidadNegocioId AS UNID, UnidadesNegocio.Nombre AS UN, %1, PlanCuentas.Codigo AS Cuenta, "
+        l.sql = RepartosSumados(l.valores, dtehasta, {QStringLiteral("SufijoIngEgr2Id"), QStringLiteral("CuentaRenglon")});
+        l.sql += QStringLiteral("SELECT UnidadesNegocio.UnidadNegocioId AS UNID, UnidadesNegocio.Nombre AS UN, %1, PlanCuentas.Codigo AS Cuenta, "
                                "PlanCuentas.Nombre AS Concepto, ")
                     .arg(columnas) +
                 ColumnasMes(false);
         // La clase es el producto del reparto y la cuenta, la del renglón del diario.
-        l.sql += RepartosSumados(l.valores, dtehasta) +
-                 QStringLiteral(" INNER JOIN SufijosIngEgr ON AsientosFabrica.SufijoIngEgr2Id = SufijosIngEgr.SufijoIngEgrId"
+        l.sql += DeRepartos + QStringLiteral(" INNER JOIN SufijosIngEgr ON AsientosFabrica.SufijoIngEgr2Id = SufijosIngEgr.SufijoIngEgrId"
                                 " INNER JOIN UnidadesNegocio ON UnidadesNegocio.UnidadNegocioId = SufijosIngEgr.UnidadNegocio"
                                 " INNER JOIN PlanCuentas ON AsientosFabrica.CuentaRenglon = PlanCuentas.CuentaContableId");
         l.sql += FiltroFabrica(l.valores, un);
