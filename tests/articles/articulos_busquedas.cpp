@@ -305,11 +305,22 @@ TEST_P(BusquedasArticulos, ElStockRestaLoQueSeLlevanLosClientesYSumaLoQueTraenLo
     venta("PD", 4, "A", QDate(2026, 3, 9), 7);
     compra("FC", 5, "A", 2);
     compra("OC", 6, "A", 4);
+    const QStringList columnas{"articulofacid", "codigo", "nombre_art", "stock_actual:N", "stock_comprometido_clientes:N",
+                               "stock_comprometido_proveedores:N", "stock_pedido_clientes:N", "stock_pedido_proveedores:N", "stock_Disponible:N"};
+    const QStringList esperadas{QString("%1|120|ACEITE GIRASOL|10.00|-3.00|2.00|-1.00|4.00|12.00").arg(girasol),
+                                QString("%1|120|ACEITE GIRASOL|5.00|-3.00|2.00|-1.00|4.00|7.00").arg(girasol)};
     Recordset rs = clsFacturador().FindStock(1, 120);
-    EXPECT_EQ(FilasTexto(rs, {"articulofacid", "codigo", "nombre_art", "stock_actual:N", "stock_comprometido_clientes:N",
-                              "stock_comprometido_proveedores:N", "stock_pedido_clientes:N", "stock_pedido_proveedores:N", "stock_Disponible:N"}),
-              (QStringList{QString("%1|120|ACEITE GIRASOL|10.00|-3.00|2.00|-1.00|4.00|12.00").arg(girasol),
-                           QString("%1|120|ACEITE GIRASOL|5.00|-3.00|2.00|-1.00|4.00|7.00").arg(girasol)}));
+    EXPECT_EQ(FilasTexto(rs, columnas), esperadas);
+    // Todos los artículos (la consulta recorre los comprobantes de otro modo): las mismas filas
+    // para este, y nada comprometido en los demás.
+    const QStringList todas = FilasTexto(clsFacturador().FindStock(1, 0), columnas);
+    const QString prefijo = QString("%1|").arg(girasol);
+    QStringList deGirasol;
+    for (const QString& f : todas) {
+        if (f.startsWith(prefijo)) deGirasol << f;
+        else EXPECT_TRUE(f.endsWith("|0.00|0.00|0.00|0.00|" + f.section('|', 3, 3))) << f.toStdString();
+    }
+    EXPECT_EQ(deGirasol, esperadas);
     // Con la sección del usuario, solo los comprobantes de esa sección.
     fijarOpcionUsuario(43, "5");
     rs = clsFacturador().FindStock(2, 120);
