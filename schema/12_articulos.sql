@@ -354,13 +354,3 @@ INSERT INTO DEPOSITOS (DepositoId, codigo, nombre, estado) VALUES (2, '2', 'DEPO
 -- los buscadores se suma leyendo solo el índice.
 CREATE INDEX ix_ArticulosFac_codbarra1 ON ArticulosFac (codbarra1);
 CREATE INDEX ix_StockFac_ArticuloFacId_DepositoId_StkActual ON StockFac (ArticuloFacId, DepositoId, StkActual);
-
--- paso 7 empresa
--- El stock por movimientos suma los renglones de proveedores de cada artículo con lo que necesita de
--- su comprobante leyendo solo índices: los renglones de un artículo con su comprobante, fecha y
--- cantidad (reemplaza al índice por el artículo, que es su comienzo, para que grabar un renglón no
--- actualice uno más) y la cabecera de cada comprobante con su fecha, estado y sección.
-DROP INDEX ix_detfacp_codart_dp;
-CREATE INDEX ix_detfacp_codart_dp_comprobante ON detfacp (codart_dp, tipooo_dp, letraa_dp, sucurs_dp, numero_dp, codcli_dp, fecemi_dp,
-  cantid_dp);
-CREATE INDEX ix_cabfacp_comprobante_stock ON cabfacp (tipooo_cp, letraa_cp, sucurs_cp, numero_cp, codcli_cp, fecemi_cp, estado_cp, seccio_cp);

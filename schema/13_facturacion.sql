@@ -362,12 +362,3 @@ CREATE VIEW ViewTasaVial AS SELECT CAST(NULL AS VARCHAR(2)) AS tipooo_c, CAST(NU
   CAST(NULL AS INTEGER) AS sucurs_c, CAST(NULL AS INTEGER) AS numero_c, CAST(NULL AS {FECHA}) AS fecemi_c,
   CAST(NULL AS VARCHAR(100)) AS nombre, CAST(NULL AS NUMERIC(18,4)) AS cantid_d, CAST(NULL AS NUMERIC(18,4)) AS tasa,
   CAST(NULL AS NUMERIC(18,4)) AS Ttasa WHERE 1 = 0;
-
--- paso 13 empresa
--- El stock por movimientos suma los renglones de venta de cada artículo con lo que necesita de su
--- comprobante leyendo solo índices: los renglones de un artículo con su comprobante, fecha y
--- cantidad (reemplaza al índice por el artículo, que es su comienzo, para que grabar un renglón no
--- actualice uno más) y la cabecera de cada comprobante con su fecha, estado, sección y cliente.
-DROP INDEX ix_DetFac_codart_d;
-CREATE INDEX ix_DetFac_codart_d_comprobante ON DetFac (codart_d, tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, cantid_d);
-CREATE INDEX ix_CabFac_comprobante_stock ON CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, estado_c, seccio_c, codcli_c);
