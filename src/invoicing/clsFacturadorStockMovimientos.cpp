@@ -108,27 +108,33 @@ Recordset clsFacturador::StockMovimientos(const QDate& dteFechaDesde, const QDat
             return c;
         };
 
+        // Los renglones se leen comprobante por comprobante (cabecera y después sus renglones por la
+        // clave): CROSS JOIN fija ese orden en SQLite, que si no recorre los renglones de cada artículo
+        // y busca la cabecera de cada uno (un salto por renglón en cada tabla, mucho más lento sobre
+        // el catálogo entero); PostgreSQL lo toma como una unión más. La unión por la clave va en el
+        // WHERE.
         QHash<qint64, MovimientosArticulo> cifras;
         Valores vv, vc;
         SumarOrigen(cifras,
-                    QStringLiteral("FROM DetFac d INNER JOIN CabFac c ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c "
-                                   "AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c "
-                                   "INNER JOIN Clientes cl ON c.codcli_c = cl.ClienteId "
+                    QStringLiteral("FROM CabFac c CROSS JOIN DetFac d INNER JOIN Clientes cl ON c.codcli_c = cl.ClienteId "
                                    "INNER JOIN %1 art ON d.codart_d = art.Codigo"),
                     QStringLiteral("d.fecemi_d"), QStringLiteral("c.fecemi_c"), QStringLiteral("d.cantid_d"),
                     QStringLiteral("CASE WHEN d.tipooo_d IN ('RE','PE','NC','XE') THEN d.cantid_d ELSE -d.cantid_d END"),
                     QStringLiteral("c.tipooo_c IN ('RE','NC','PE','XE')"), QStringLiteral("c.tipooo_c IN ('RS','FC','PS','XS')"),
-                    condicion(QStringLiteral("d.tipooo_d"), tiposVenta, QStringLiteral("c.estado_c"), QStringLiteral("c.seccio_c"), vv), vv,
+                    QStringLiteral(" AND d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c") +
+                        condicion(QStringLiteral("d.tipooo_d"), tiposVenta, QStringLiteral("c.estado_c"), QStringLiteral("c.seccio_c"), vv),
+                    vv,
                     sqlArticulos, dteFechaDesde, dteFechaHasta, PB1);
         SumarOrigen(cifras,
-                    QStringLiteral("FROM detfacp d INNER JOIN cabfacp c ON d.tipooo_dp = c.tipooo_cp AND d.letraa_dp = c.letraa_cp "
-                                   "AND d.sucurs_dp = c.sucurs_cp AND d.numero_dp = c.numero_cp AND c.codcli_cp = d.codcli_dp "
-                                   "INNER JOIN Clientes cl ON c.codcli_cp = cl.ClienteId "
+                    QStringLiteral("FROM cabfacp c CROSS JOIN detfacp d INNER JOIN Clientes cl ON c.codcli_cp = cl.ClienteId "
                                    "INNER JOIN %1 art ON d.codart_dp = art.Codigo"),
                     QStringLiteral("d.fecemi_dp"), QStringLiteral("c.fecemi_cp"), QStringLiteral("d.cantid_dp"),
                     QStringLiteral("CASE WHEN d.tipooo_dp IN ('RE','FC') THEN d.cantid_dp ELSE -d.cantid_dp END"),
                     QStringLiteral("c.tipooo_cp IN ('RE','FC')"), QStringLiteral("c.tipooo_cp IN ('RS','NC')"),
-                    condicion(QStringLiteral("d.tipooo_dp"), tiposCompra, QStringLiteral("c.estado_cp"), QStringLiteral("c.seccio_cp"), vc), vc,
+                    QStringLiteral(" AND d.tipooo_dp = c.tipooo_cp AND d.letraa_dp = c.letraa_cp AND d.sucurs_dp = c.sucurs_cp "
+                                   "AND d.numero_dp = c.numero_cp AND c.codcli_cp = d.codcli_dp") +
+                        condicion(QStringLiteral("d.tipooo_dp"), tiposCompra, QStringLiteral("c.estado_cp"), QStringLiteral("c.seccio_cp"), vc),
+                    vc,
                     sqlArticulos, dteFechaDesde, dteFechaHasta, PB1);
         // Las compras no se limitan a la sección del usuario.
         SumarOrigen(cifras,
