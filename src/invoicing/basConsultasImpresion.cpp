@@ -1186,6 +1186,23 @@ QString Desde(const QString& unidad) {
                           "LEFT JOIN Vendedores v ON v.Vendedorid = c.codven_c ");
 }
 
+QString DesdeSinAgrupar(const QString& unidad) {
+    // Lo mismo que Desde, con los renglones unidos directo y no como un grupo entre paréntesis: el
+    // motor busca los renglones de cada comprobante por su clave en lugar de armar antes la unión de
+    // todos los renglones con sus artículos. Los renglones cuyo artículo no existe siguen afuera.
+    return QStringLiteral("CabFac c INNER JOIN TotFac t ON ") + UnionTotales() +
+           QStringLiteral(" INNER JOIN Clientes k ON k.ClienteId = c.codcli_c LEFT JOIN DetFac d ON ") + UnionRenglones() +
+           QStringLiteral(" AND EXISTS (SELECT 1 FROM ArticulosFac a2 WHERE a2.Codigo = d.codart_d) "
+                          "LEFT JOIN ArticulosFac a ON a.Codigo = d.codart_d "
+                          "LEFT JOIN PreciosFac p ON p.ArticuloFacId = a.ArticuloFacId AND p.ListaId = d.codlis_d AND p.SubListaId = d.codsub_d "
+                          "LEFT JOIN Unidades u ON u.UnidadId = ") +
+           unidad +
+           QStringLiteral(" LEFT JOIN AFIPIVA ai ON ai.AfipIvaId = a.afipivaid "
+                          "LEFT JOIN ImpuestoInt ii ON ii.ImpuestoIntId = a.impuestointid "
+                          "LEFT JOIN AFIPResponsables r ON r.AFIPResponsableId = k.AFIPResponsableId "
+                          "LEFT JOIN Vendedores v ON v.Vendedorid = c.codven_c ");
+}
+
 QString Domicilio(const QString& parte) { return CalleNumero(parte); }
 
 void Parte(ConsultaImpresion& q) {

@@ -123,6 +123,9 @@ QString UnionRenglones();
 QString UnionTotales();
 /// La unión de siempre; `unidad` es la columna que elige la unidad ("a.unidadid" o "d.codund_d").
 QString Desde(const QString& unidad = QStringLiteral("a.unidadid"));
+/// Lo mismo que Desde, con los renglones unidos directo (los listados de un período: el motor llega a
+/// los renglones de cada comprobante por su clave).
+QString DesdeSinAgrupar(const QString& unidad = QStringLiteral("a.unidadid"));
 /// Calle, un blanco y el número (nada si no tiene) de la parte con ese alias.
 QString Domicilio(const QString& parte);
 /// Cuenta, nombre, dirección, código postal, piso y teléfono; condición frente al IVA, CUIT e IIBB.

@@ -372,7 +372,7 @@ void clsFacturador::Imprimir_Origen(const QDate& Desde, const QDate& Hasta, cons
             .Sql(QStringLiteral("cotizacion"), QStringLiteral("m.cotizacion"))
             .Sql(QStringLiteral("codorigen"), QStringLiteral("o.AFIPProvinciaId"))
             .Sql(QStringLiteral("nomorigen"), QStringLiteral("o.Nombre"));
-        q.Desde(basConsultasImpresion::Grupos::Desde(QStringLiteral("d.codund_d")) +
+        q.Desde(basConsultasImpresion::Grupos::DesdeSinAgrupar(QStringLiteral("d.codund_d")) +
                 QStringLiteral("LEFT JOIN monedas m ON m.monedaid = c.moneda_c LEFT JOIN AFIPProvincias o ON o.AFIPProvinciaId = c.codemp_c"));
         q.Donde(QStringLiteral("c.tipooo_c = 'FC' AND c.fecemi_c >= ? AND c.fecemi_c < ?"), {Desde, Hasta.addDays(1)});
         if (!Filtra.trimmed().isEmpty()) q.Donde(QStringLiteral(" AND o.Nombre = ?"), {Filtra.trimmed()});
