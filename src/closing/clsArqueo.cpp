@@ -1,4 +1,5 @@
 #include "closing/clsArqueo.h"
+#include "accounts/basLecturasCtaCte.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
@@ -244,11 +245,7 @@ void clsArqueo::RegistrarBaseSegunda(const QString& base, const QString& clase) 
 Recordset clsArqueo::DetalleVacio() {
     Recordset d = Recordset::Nuevo();
     const auto campo = [&d](const char* nombre, int tipo, int largo) {
-        InfoCampo i;
-        i.Name = QString::fromLatin1(nombre);
-        i.Type = tipo;
-        i.DefinedSize = largo;
-        d.AgregarCampo(i);
+        d.AgregarCampo(basLecturasCtaCte::CampoEnMemoria(QString::fromLatin1(nombre), tipo, largo));
     };
     campo("FORMA", Ado::adVarWChar, 20);
     campo("CONCEPTO", Ado::adVarWChar, 200);

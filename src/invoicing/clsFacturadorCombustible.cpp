@@ -1,6 +1,7 @@
 // clsFacturador: el stock de los tanques de los combustibles de una grilla de renglones y los
 // listados de la estación de servicio: combustible vendido (533), salidas de los
 // surtidores contra lo facturado (543) y estado de los surtidores (528).
+#include "accounts/basLecturasCtaCte.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
@@ -281,11 +282,7 @@ namespace {
 Recordset ConsumoVacio() {
     Recordset d = Recordset::Nuevo();
     const auto campo = [&d](const char* nombre, int tipo, int largo) {
-        InfoCampo i;
-        i.Name = QString::fromLatin1(nombre);
-        i.Type = tipo;
-        i.DefinedSize = largo;
-        d.AgregarCampo(i);
+        d.AgregarCampo(basLecturasCtaCte::CampoEnMemoria(QString::fromLatin1(nombre), tipo, largo));
     };
     campo("CATEGORIA", Ado::adWChar, 100);
     campo("CONCEPTO", Ado::adWChar, 100);
