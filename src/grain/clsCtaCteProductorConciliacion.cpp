@@ -75,7 +75,7 @@ Recordset FilasConciliacion(bool porProductor) {
     Recordset rs = Recordset::Nuevo();
     rs.AgregarCampo({QStringLiteral("OnccaEspecieId"), Ado::adInteger});
     rs.AgregarCampo({QStringLiteral("Cereal"), Ado::adVarWChar, 50});
-    rs.AgregarCampo({QStringLiteral("Cosecha"), Ado::adVarWChar, 5});
+    rs.AgregarCampo({QStringLiteral("Cosecha"), Ado::adVarWChar, 10});
     if (porProductor) {
         rs.AgregarCampo({QStringLiteral("NroCtaCte"), Ado::adBigInt});
         rs.AgregarCampo({QStringLiteral("Cliente"), Ado::adVarWChar, 100});
@@ -130,7 +130,7 @@ bool clsCtaCteProductor::GetConciliacionCereal(const QDate& dteDesde, const QDat
                     rs.AddNew();
                     rs[QStringLiteral("OnccaEspecieId")] = s;
                     rs[QStringLiteral("Cereal")] = ((reemplazo && cuenta == 1001 ? QStringLiteral("-") : QString()) + nombre).left(50);
-                    rs[QStringLiteral("Cosecha")] = strCosecha.left(5);
+                    rs[QStringLiteral("Cosecha")] = strCosecha.left(10);
                     rs[QStringLiteral("NroCtaCte")] = cuenta;
                     rs[QStringLiteral("Cliente")] = productores.Valor(2).toString().left(100);
                     FilaConciliacion(rs, x == sumas.end() ? SumasConciliacion() : x->second);

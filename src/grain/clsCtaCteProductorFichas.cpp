@@ -182,7 +182,8 @@ std::vector<clsCtaCteProductor::ParFicha> clsCtaCteProductor::LeerPares(Variante
                                                                         qint64 productor, int especie, const QString& cosecha) {
     // Los pares del productor: los de sus cartas, sus certificados, sus retiros y transferencias y sus boletos.
     QString sql = QStringLiteral(
-        "SELECT DISTINCT e.ONCCAEspecieId, e.Nombre, x.Cosecha FROM ONCCAEspecies e INNER JOIN ("
+        "SELECT DISTINCT e.ONCCAEspecieId, e.Nombre, x.Cosecha, CASE WHEN x.Cosecha IS NULL THEN 0 ELSE 1 END AS ConCosecha "
+        "FROM ONCCAEspecies e INNER JOIN ("
         "SELECT ONCCAEspecieId AS Esp, RTRIM(Cosecha) AS Cosecha FROM CartasPorte WHERE ProductorId = ? "
         "UNION SELECT OnccaEspecieId, RTRIM(Cosecha) FROM RT WHERE DepositanteId = ? OR ReceptorId = ? "
         "UNION SELECT OnccaEspecieId, RTRIM(Cosecha) FROM CertificadosDeposito WHERE DepositanteId = ? "
@@ -196,7 +197,7 @@ std::vector<clsCtaCteProductor::ParFicha> clsCtaCteProductor::LeerPares(Variante
         sql += QStringLiteral(" AND x.Cosecha = ?");
         v << cosecha.trimmed();
     }
-    sql += QStringLiteral(" ORDER BY 1, CASE WHEN x.Cosecha IS NULL THEN 0 ELSE 1 END, 3");
+    sql += QStringLiteral(" ORDER BY 1, 4, 3");
     Recordset rp = GetRs(sql, v);
 
     // Los saldos anteriores de todos los pares en una lectura agrupada.
@@ -250,7 +251,7 @@ Recordset clsCtaCteProductor::ArmarFicha(FormaFicha forma, const QString& nroCta
     }
     rs.AgregarCampo({QStringLiteral("OnccaEspecieId"), Ado::adInteger});
     texto(QStringLiteral("Cereal"), 30);
-    texto(QStringLiteral("Cosecha"), 5);
+    texto(QStringLiteral("Cosecha"), 10);
     dinero(QStringLiteral("SaldoAnt"));
     texto(QStringLiteral("k"), 50);
     rs.AgregarCampo({QStringLiteral("Fecha"), Ado::adDBTimeStamp});
@@ -277,7 +278,7 @@ Recordset clsCtaCteProductor::ArmarFicha(FormaFicha forma, const QString& nroCta
         }
         rs[QStringLiteral("OnccaEspecieId")] = p.especie;
         rs[QStringLiteral("Cereal")] = p.cereal.left(30);
-        rs[QStringLiteral("Cosecha")] = p.cosecha.left(5);
+        rs[QStringLiteral("Cosecha")] = p.cosecha.left(10);
         for (const QString& n : {QStringLiteral("SaldoAnt"), debe, haber, QStringLiteral("Saldo")}) rs[n] = importe(Importe());
     };
     Importe U, ultimo;

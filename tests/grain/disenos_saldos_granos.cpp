@@ -26,8 +26,8 @@ Lista Diseno11() {
     l.descripcion = QStringLiteral(
         "Saldo de la cuenta de kilos a una fecha (clsCtaCteKg.GetSaldoKg): por cereal, un renglón por comprador (con el "
         "corredor si no es agrupado, con el contrato si se pidió uno) y su saldo, con el total del cereal. En el "
-        "encabezado la empresa, la fecha (FLDDESDE) y la cosecha (FLDCosecha).");
-    l.hoja = true;
+        "encabezado la empresa, la fecha de impresión, la fecha pedida (FLDDESDE) y la cosecha (FLDCosecha).");
+    l.fecha = true;
     l.encabezado = {{QStringLiteral("Al:"), QStringLiteral("FLDDESDE"), QString(), 1000},
                     {QStringLiteral("Cosecha:"), QStringLiteral("FLDCosecha"), QString(), 1100}};
     l.grupos = {{QStringLiteral("Cereal"), {{QStringLiteral("Cereal:"), QStringLiteral("fldCereal"), QStringLiteral("Cereal"), 2500}},
@@ -48,7 +48,6 @@ Lista Diseno13() {
         "con la fecha de entrega, con los totales del cereal. En el encabezado la empresa, el título pedido (FLDTitulo), "
         "la fecha (fldFinee) y la cosecha (FLDCosecha).");
     l.apaisado = true;
-    l.hoja = true;
     l.encabezado = {{QString(), QStringLiteral("FLDTitulo"), QString(), 4000},
                     {QStringLiteral("Al:"), QStringLiteral("fldFinee"), QString(), 1000},
                     {QStringLiteral("Cosecha:"), QStringLiteral("FLDCosecha"), QString(), 1100}};
@@ -75,7 +74,6 @@ Lista Diseno116() {
         "en el siguiente, hasta Kg12 (Vto1 a Vto12 traen sus fechas). En el encabezado la empresa, el título "
         "(FLDTitulo), la fecha, la cosecha (FLDCosecha) y la mercadería (fldmerca).");
     l.apaisado = true;
-    l.hoja = true;
     l.encabezado = {{QString(), QStringLiteral("FLDTitulo"), QString(), 3000},
                     {QStringLiteral("Al:"), QStringLiteral("fldFinee"), QString(), 1000},
                     {QStringLiteral("Cosecha:"), QStringLiteral("FLDCosecha"), QString(), 1000},
@@ -142,8 +140,9 @@ Lista Diseno614() {
         "Saldos de las subcuentas de los productores a una fecha (clsCtaCteProductor.GetSaldoTransferencias): un renglón "
         "por subcuenta (la propia del productor y una por referencia) con la cuenta del productor (nroc), la de la "
         "subcuenta, su nombre, la especie y el saldo, también los que dan 0, con el total. En el encabezado la empresa, "
-        "la hoja, la fecha (fldDesde612) y la cosecha (FldCosecha).");
+        "la hoja, la fecha de impresión, la fecha pedida (fldDesde612) y la cosecha (FldCosecha).");
     l.hoja = true;
+    l.fecha = true;
     l.encabezado = PedidoSaldosSG();
     l.columnas = {{QStringLiteral("Productor"), QStringLiteral("nroc"), 900, QString(), DerSG},
                   {QStringLiteral("Subcuenta"), QStringLiteral("NroCtaCte"), 900, QString(), DerSG},
@@ -160,8 +159,7 @@ Lista Diseno6140() {
     l.descripcion = QStringLiteral(
         "Saldos de la cuenta de granos de los productores a una fecha (clsCtaCteProductor.GetSaldoProductor): un renglón "
         "por productor con saldo distinto de 0 (los negativos también) con su cuenta, su nombre, su CUIT, la especie y "
-        "el saldo, con el total. En el encabezado la empresa, la hoja, la fecha (fldDesde612) y la cosecha (FldCosecha).");
-    l.hoja = true;
+        "el saldo, con el total. En el encabezado la empresa, la fecha (fldDesde612) y la cosecha (FldCosecha).");
     l.encabezado = PedidoSaldosSG();
     l.columnas = {{QStringLiteral("Cuenta"), QStringLiteral("NroCtacte"), 900, QString(), DerSG},
                   {QStringLiteral("Productor"), QStringLiteral("Cliente"), 4000},
@@ -222,9 +220,10 @@ Lista Diseno621() {
         "Conciliación de la cuenta de granos de los productores (clsCtaCteProductor.GetConciliacionCereal): por especie, "
         "un renglón por productor con su saldo al comenzar el período, lo entregado (cartas y certificados), vendido, "
         "transferido, retirado y recibido y el saldo final que resulta, con los totales de la especie. En el encabezado "
-        "la empresa, la hoja, el período (fldDesde612, fldfin221) y la cosecha (FldCosecha).");
+        "la empresa, la hoja, la fecha de impresión, el período (fldDesde612, fldfin221) y la cosecha (FldCosecha).");
     l.apaisado = true;
     l.hoja = true;
+    l.fecha = true;
     l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("fldDesde612"), QString(), 1000},
                     {QStringLiteral("Hasta:"), QStringLiteral("fldfin221"), QString(), 1000},
                     {QStringLiteral("Cosecha:"), QStringLiteral("FldCosecha"), QString(), 1100}};
