@@ -242,6 +242,11 @@ TEST_P(ProductoresGranos, LasSubcuentasSinTransferenciasEnElImpresoYConEllasEnLa
     EXPECT_EQ(FilasTexto(clsCtaCteProductor().GetFichaTransferenciaConsulta(Del(1), Del(15), p, ref1, 2, QString()),
                          {"SaldoAnt:N", "Tipo", "Nro", "Ingresos:N", "Observaciones"}),
               QStringList{QStringLiteral("5000.00|TRANSF. SUBCUENTA|0009-%1|3000.00|A CAMPO NORTE").arg(ValorConsulta(QStringLiteral("SELECT MAX(TransfCtaId) FROM TransfCtas")).toLongLong(), 8, 10, QLatin1Char('0'))});
+    {
+        GrabadorReportes::Guardia g;
+        ASSERT_TRUE(clsCtaCteProductor().GetFichaTransferencias(Del(1), Del(15), p, 0, 2, QString()));
+        EXPECT_EQ(Exportado(UnPedido(g)), PruebaReportes::TextoEsperado("tests/grain/esperados/620.txt"));
+    }
     EXPECT_EQ(FilasTexto(clsCtaCteProductor().GetFichaTransferenciaConsulta(Del(1), Del(15), p, 0, 2, QString()), {"Tipo", "Nro", "Ingresos:N", "Egresos:N"}),
               (QStringList{"REMITO|0001-00000345|30000.00|0.00", "REMITO|0001-00000346 P/A|0.00|0.00",
                            QStringLiteral("TRANSF. SUBCUENTA|0009-%1|0.00|3000.00").arg(ValorConsulta(QStringLiteral("SELECT MAX(TransfCtaId) FROM TransfCtas")).toLongLong(), 8, 10, QLatin1Char('0'))}));

@@ -135,6 +135,9 @@ TEST_P(PosicionSaldosKg, LaPosicionCuentaCadaCifraDesdeElComienzoYLosTotalesCons
         EXPECT_EQ(Cifra(p, "FLDFIN111"), Formato::Fecha(c.hasta));
         for (const auto& [campo, valor] : c.cifras) EXPECT_EQ(Cifra(p, campo), QString::fromLatin1(valor)) << campo;
         EXPECT_EQ(FilasTexto(p.Filas, {"Nombre"}), QStringList{"MAIZ"});
+        if (c.desde == QDate(2024, 3, 1) && c.hasta.year() == 2024) {
+            EXPECT_EQ(Exportado(p), PruebaReportes::TextoEsperado("tests/grain/esperados/43.txt"));
+        }
     }
     // Una especie sin nada imprime ceros; una que no existe es un mensaje.
     GrabadorReportes::Guardia g;
@@ -162,6 +165,9 @@ TEST_P(PosicionSaldosKg, ElSaldoDeKilosVaPorCompradorYCerealConElCorredorOPorCon
         const PedidoReporte p = UnPedido(g);
         EXPECT_EQ(p.Numero, 11);
         EXPECT_EQ(Cifra(p, "FLDDESDE"), "15/03/2024");
+        if (!agrupado) {
+            EXPECT_EQ(Exportado(p), PruebaReportes::TextoEsperado("tests/grain/esperados/11.txt"));
+        }
         return agrupado && contrato == 0 ? FilasTexto(p.Filas, {"Comprador", "Cereal", "saldo:N"})
                                          : FilasTexto(p.Filas, {"Comprador", "Cereal", "Corredor", "saldo:N"});
     };
@@ -194,7 +200,13 @@ TEST_P(PosicionSaldosKg, LosSaldosDeContratosPorEstadoYElCalendarioDeExportacion
     const auto contratos = [&](int estado) {
         GrabadorReportes::Guardia g;
         clsCtaCteKg().GetSaldoContratos(0, 0, QDate(2024, 11, 30), estado, 2, QString(), 0, QStringLiteral("Saldos"), false, 0, QString());
-        return g->Pedidos.empty() ? QStringList() : FilasTexto(g->Pedidos.front().Filas, {"NroContrato", "KilosAFijar:N", "KilosAEntregar:N", "estado"});
+        if (g->Pedidos.empty()) return QStringList();
+        const PedidoReporte p = g->Pedidos.front();
+        EXPECT_EQ(p.Numero, 13);
+        if (estado == 1) {
+            EXPECT_EQ(Exportado(p), PruebaReportes::TextoEsperado("tests/grain/esperados/13.txt"));
+        }
+        return FilasTexto(p.Filas, {"NroContrato", "KilosAFijar:N", "KilosAEntregar:N", "estado"});
     };
     // Por cereal, corredor (sin corredor primero), comprador y fecha de concertación.
     EXPECT_EQ(contratos(1), (QStringList{"C-995|10000.00|10000.00|1", "C-997|10000.00|10000.00|1", "E-500|90000.00|90000.00|1",
@@ -213,7 +225,9 @@ TEST_P(PosicionSaldosKg, LosSaldosDeContratosPorEstadoYElCalendarioDeExportacion
     EXPECT_EQ(Cifra(p, "fldFinee"), "30/11/2024");
     EXPECT_EQ(FilasTexto(p.Filas, {"NroContrato", "Calibre", "promedio:N", "Vto1", "Kg1:N", "Vto3", "Kg3:N", "Vto12", "Kg12:N", "Kg2"}),
               QStringList{"E-500|GRADO 2|18000.00|20/11/2024|30000.00|15/01/2025|40000.00|05/10/2025|20000.00|"});
-    EXPECT_EQ(expo, expo);
+    EXPECT_EQ(Exportado(p), PruebaReportes::TextoEsperado("tests/grain/esperados/116.txt"));
+    EXPECT_EQ(FilasTexto(p.Filas, {"NroContrato"}), QStringList{QStringLiteral("E-500")});
+    EXPECT_NE(expo, 0);
 }
 
 TEST_P(PosicionSaldosKg, LaFichaDelCompradorDaSusOchoConceptos) {
