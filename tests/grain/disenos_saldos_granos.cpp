@@ -108,22 +108,22 @@ Lista Diseno611() {
                  {{QStringLiteral("Cuenta:"), QStringLiteral("fldNroCtaCte"), QStringLiteral("NroCtaCte"), 900},
                   {QStringLiteral("Productor:"), QStringLiteral("fldCliente"), QStringLiteral("Cliente"), 4000}}},
                 {QStringLiteral("OnccaEspecieId"), {{QStringLiteral("Especie:"), QStringLiteral("fldCereal"), QStringLiteral("Cereal"), 2000}}}};
-    l.columnas = {{QStringLiteral("Cosecha"), QStringLiteral("Cosecha"), 650},
+    l.columnas = {{QStringLiteral("Cosecha"), QStringLiteral("Cosecha"), 820},
                   {QStringLiteral("Fecha"), QStringLiteral("Fecha"), 800, FechaSG},
-                  {QStringLiteral("Tipo"), QStringLiteral("Tipo"), 1500},
+                  {QStringLiteral("Tipo"), QStringLiteral("Tipo"), 2150},
                   {QStringLiteral("Número"), QStringLiteral("Nro"), 1250},
-                  {QStringLiteral("Certificado / Liquidación"), QStringLiteral("NroCert"), 1600},
+                  {QStringLiteral("Certificado / Liquidación"), QStringLiteral("NroCert"), 1750},
                   {QStringLiteral("Debe"), QStringLiteral("Debe"), 850, KilosSG, DerSG},
                   {QStringLiteral("Haber"), QStringLiteral("Haber"), 850, KilosSG, DerSG},
                   {QStringLiteral("Saldo"), QStringLiteral("Saldo"), 900, KilosSG, DerSG},
-                  {QStringLiteral("Neto"), QStringLiteral("Neto"), 800, KilosSG, DerSG},
-                  {QStringLiteral("Mermas"), QStringLiteral("Mermas"), 650, KilosSG, DerSG},
-                  {QStringLiteral("Pizarra"), QStringLiteral("Pizarra"), 700, DecimalesSG, DerSG},
-                  {QStringLiteral("Flete"), QStringLiteral("Flete"), 650, DecimalesSG, DerSG},
-                  {QStringLiteral("Gs.Adm."), QStringLiteral("GsAdmin"), 650, DecimalesSG, DerSG},
-                  {QStringLiteral("Comisión"), QStringLiteral("Comision"), 650, DecimalesSG, DerSG, PieColumna::Nada, QStringLiteral("TIERRA")},
-                  {QStringLiteral("Precio"), QStringLiteral("Precio"), 650, DecimalesSG, DerSG, PieColumna::Nada, QStringLiteral("PALOS")},
-                  {QStringLiteral("Pago"), QStringLiteral("Pago"), 750, DecimalesSG, DerSG, PieColumna::Nada, QStringLiteral("DESCASCARADO")}};
+                  {QStringLiteral("Neto"), QStringLiteral("Neto"), 750, KilosSG, DerSG},
+                  {QStringLiteral("Mermas"), QStringLiteral("Mermas"), 550, KilosSG, DerSG},
+                  {QStringLiteral("Pizarra"), QStringLiteral("Pizarra"), 650, DecimalesSG, DerSG},
+                  {QStringLiteral("Flete"), QStringLiteral("Flete"), 550, DecimalesSG, DerSG},
+                  {QStringLiteral("Gs.Adm."), QStringLiteral("GsAdmin"), 550, DecimalesSG, DerSG},
+                  {QStringLiteral("Comisión"), QStringLiteral("Comision"), 550, DecimalesSG, DerSG, PieColumna::Nada, QStringLiteral("TIERRA")},
+                  {QStringLiteral("Precio"), QStringLiteral("Precio"), 700, DecimalesSG, DerSG, PieColumna::Nada, QStringLiteral("PALOS")},
+                  {QStringLiteral("Pago"), QStringLiteral("Pago"), 650, DecimalesSG, DerSG, PieColumna::Nada, QStringLiteral("DESCASCARADO")}};
     return l;
 }
 
