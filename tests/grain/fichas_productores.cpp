@@ -323,6 +323,37 @@ TEST_P(ProductoresGranos, LosSaldosDejanAfueraLosCerosYElRequerimientoLlevaLosCu
     EXPECT_EQ(Exportado(pedido), PruebaReportes::TextoEsperado("tests/grain/esperados/632.txt"));
 }
 
+TEST_P(ProductoresGranos, LasOpcionesDeLaCalidadYDeLaCuentaComoEmpresa) {
+    // Con la calidad: la soja lleva los kilos de tierra, palos y descascarado de su análisis, y la
+    // ficha impresa cambia los títulos de esas columnas.
+    const qint64 soja = ValorConsulta(QStringLiteral("SELECT CartaPorteId FROM CartasPorte WHERE Nro = 347")).toLongLong();
+    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE CartasPorte SET PesoNetoDescarga = 7000, HumedadPje = 13.5, ZarandeoKg = 40 "
+                                                  "WHERE CartaPorteId = ?"),
+                                   {soja});
+    crearFila(QStringLiteral("MN_ANALISIS_DESCARGA"), QStringLiteral("cartaporteid"),
+              {{QStringLiteral("cartaporteid"), soja}, {QStringLiteral("porc_tierra_real"), 2}, {QStringLiteral("porc_palos_real"), 0.5},
+               {QStringLiteral("porc_granos_desc_real"), 1.25}});
+    Opciones::Activar(QStringLiteral("InstFichaCalidad"));
+    GrabadorReportes::Guardia g;
+    ASSERT_TRUE(clsCtaCteProductor().GetFichaProductorTodos(Del(1), Del(15), p, 3, QString(), false, false));
+    const PedidoReporte pedido = UnPedido(g);
+    EXPECT_EQ(FilasTexto(pedido.Filas, {"Tipo", "Flete:N", "Comision:N", "Precio:N", "IVACBU:N", "Pago:N"}).at(1),
+              "REMITO|13.50|140.00|35.00|0.00|88.00");
+    EXPECT_EQ(pedido.Valor("LBLTIERRA")->toString(), "Tierra");
+    EXPECT_EQ(pedido.Valor("LBLDESCASCARADO")->toString(), "Descas.");
+    EXPECT_EQ(FilasTexto(clsCtaCteProductor().GetFichaProductorConsultaTodos(Del(1), Del(15), p, 3, QString(), false),
+                         {"Comprob_Respald", "Humedad:N", "Zarandeo:N"})
+                  .at(1),
+              "REMITO|13.50|40.00");
+    // La cuenta 1001 lleva "-" delante de la especie con la opción de las cartas de reemplazo.
+    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE Clientes SET NroCtaCte = 1001 WHERE ClienteId = ?"), {q});
+    Opciones::Activar(QStringLiteral("InstCartaPorteReemplazo"));
+    Recordset lista;
+    ASSERT_TRUE(clsCtaCteProductor().GetSaldoProductor(Del(15), 0, 2, QString(), &lista, true));
+    EXPECT_EQ(FilasTexto(lista, {"Cliente", "Cereal"}),
+              (QStringList{"FERNANDEZ MARIA|-MAIZ", "GOMEZ JUAN|MAIZ", "PEREZ ROBERTO|MAIZ"}));
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(ProductoresGranos);
