@@ -89,6 +89,8 @@ protected:
         crearMovimientoKg(MovimientoKgPrueba(maiz, QDate(2024, 3, 10)).venta(40000).fijacion(f1));
         crearMovimientoKg(MovimientoKgPrueba(maiz, QDate(2024, 3, 12)).tipo(2).comprobante(8, QDate(2024, 3, 12), 3, 77).columna("Nro", f1));
         crearMovimientoKg(MovimientoKgPrueba(maiz, QDate(2024, 3, 9)).tipo(2).comprobante(110, QDate(2024, 3, 9), 3, 78).columna("Nro", f5));
+        // Un comprobante de clase 8 sin fijación (Nro nulo) no deja a todas las fijaciones como liquidadas.
+        crearMovimientoKg(MovimientoKgPrueba(maiz, QDate(2024, 3, 13)).tipo(2).comprobante(8, QDate(2024, 3, 13), 3, 79).columna("Nro", QVariant()));
         crearMovimientoKg(MovimientoKgPrueba(c99997, QDate(2024, 3, 4)).entrega(9000, 1, 102));              // reservado: fuera de H
         crearFila(QStringLiteral("RT"), QStringLiteral("RTId"),
                   {{QStringLiteral("OnccaEspecieId"), 2}, {QStringLiteral("Cosecha"), QStringLiteral("2023/2024")},
