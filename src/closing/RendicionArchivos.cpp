@@ -188,13 +188,13 @@ Lector Lector::DeArchivo(const QString& ruta, bool obligatorio) {
     const QString nombre = QFileInfo(ruta).fileName();
     QFile f(ruta);
     if (!f.exists()) {
-        if (obligatorio) throw ErrorErp(1, QStringLiteral("Archivo %1: no existe en %2").arg(nombre, QFileInfo(ruta).absolutePath()));
+        if (obligatorio) throw ErrorArchivo(QStringLiteral("Archivo %1: no existe en %2").arg(nombre, QFileInfo(ruta).absolutePath()));
         Lector l(nombre, QByteArray());
         l.existe_ = false;
         return l;
     }
     if (!f.open(QIODevice::ReadOnly))
-        throw ErrorErp(1, QStringLiteral("Archivo %1: no se puede leer (%2)").arg(nombre, f.errorString()));
+        throw ErrorArchivo(QStringLiteral("Archivo %1: no se puede leer (%2)").arg(nombre, f.errorString()));
     const QByteArray bytes = f.readAll();
     f.close();
     return Lector(nombre, bytes);
@@ -230,8 +230,15 @@ bool Lector::Marca(const QString& marca) {
 }
 
 ErrorErp Lector::Falla(const QString& texto) const {
-    return ErrorErp(1, QStringLiteral("Archivo %1, línea %2: %3").arg(nombre_).arg(linea_).arg(texto));
+    return ErrorArchivo(QStringLiteral("Archivo %1, línea %2: %3").arg(nombre_).arg(linea_).arg(texto));
 }
+
+namespace {
+const QString OrigenArchivoRendicion = QStringLiteral("RendicionArchivos.Lector");
+}
+
+ErrorErp ErrorArchivo(const QString& texto) { return ErrorErp(Err::Negocio, texto, OrigenArchivoRendicion); }
+bool EsErrorArchivo(const ErrorErp& e) { return e.Number == Err::Negocio && e.Source == OrigenArchivoRendicion; }
 
 Lector::Resultado Lector::Leer(int columnas, Tabla tabla, Disposicion d, QStringList& campos, const QStringList& marcas,
                                bool cheques) {

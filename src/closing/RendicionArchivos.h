@@ -159,6 +159,11 @@ private:
     QHash<qint64, qint64> nuevos_;
 };
 
+/// Un archivo de rendición malo (falta, no se lee, una fila corta, un valor que la columna no
+/// admite, una marca que falta): el texto nombra el archivo y la línea.
+ErrorErp ErrorArchivo(const QString& texto);
+bool EsErrorArchivo(const ErrorErp& e);
+
 /// El número del principio de un texto (Val): "12abc" = 12, "abc" = 0.
 qint64 NumeroInicial(const QString& texto);
 

@@ -289,7 +289,7 @@ TablaRendicion LeerTablaRendicion(const QString& tabla, LectorRend& lector, Tabl
 /// "Archivo X, línea N: falta la marca M" si la próxima línea no es la marca.
 void ExigirMarcaRendicion(LectorRend& l, const QString& marca) {
     if (!l.Marca(marca))
-        throw ErrorErp(1, QStringLiteral("Archivo %1, línea %2: se esperaba la marca %3").arg(l.Nombre()).arg(l.Linea() + 1).arg(marca));
+        throw RendicionArchivos::ErrorArchivo(QStringLiteral("Archivo %1, línea %2: se esperaba la marca %3").arg(l.Nombre()).arg(l.Linea() + 1).arg(marca));
 }
 
 qint64 EnteroRendicion(const QVariant& v) { return v.isNull() ? 0 : v.toLongLong(); }
@@ -412,6 +412,13 @@ bool clsCajas::ImportarRendicion(qint64& lngNroRendicion, QDate& fecharendicion,
         informeRendicion.movimientos = m.filas;
         return true;
     }
+    catch (const ErrorErp& e) {
+        // Un archivo malo: el aviso con el archivo y la línea; la transacción ya se deshizo.
+        if (!RendicionArchivos::EsErrorArchivo(e)) Err::Relanzar(QStringLiteral("clsCajas.ImportarRendicion"));
+        informeRendicion = {};
+        Dialogos::Mensaje(e.Description, Dialogos::Exclamacion);
+        return false;
+    }
     ERP_RELANZAR(QStringLiteral("clsCajas.ImportarRendicion"))
 }
 
@@ -428,7 +435,7 @@ bool clsCajas::ImportarRendicionCentro(qint64& lngNroRendicion, QDate& fecharend
         LectorRend f = LectorRend::DeArchivo(ruta);
         informeRendicion.archivos << ruta;
         if (!f.Marca(RendicionArchivos::MarcaMovCaja))
-            throw ErrorErp(1, QStringLiteral("Archivo %1, línea 1: no empieza con la marca %2").arg(f.Nombre(), RendicionArchivos::MarcaMovCaja));
+            throw RendicionArchivos::ErrorArchivo(QStringLiteral("Archivo %1, línea 1: no empieza con la marca %2").arg(f.Nombre(), RendicionArchivos::MarcaMovCaja));
         const QStringList marcas = RendicionArchivos::Marcas();
         const DisposicionRend S = DisposicionRend::Secciones;
 
@@ -479,7 +486,7 @@ bool clsCajas::ImportarRendicionCentro(qint64& lngNroRendicion, QDate& fecharend
         // líneas así (una fila de varios campos después del cierre no se pierde en silencio).
         while (!f.Marca(RendicionArchivos::MarcaIva)) {
             if (f.AlFinal() || f.Proxima().contains(QLatin1Char('\t')) || marcas.contains(f.Proxima()))
-                throw ErrorErp(1, QStringLiteral("Archivo %1, línea %2: se esperaba la marca %3").arg(f.Nombre()).arg(f.Linea() + 1).arg(RendicionArchivos::MarcaIva));
+                throw RendicionArchivos::ErrorArchivo(QStringLiteral("Archivo %1, línea %2: se esperaba la marca %3").arg(f.Nombre()).arg(f.Linea() + 1).arg(RendicionArchivos::MarcaIva));
             f.Saltar();
         }
         TextoRendicion(progreso, QStringLiteral("IVA..."));
@@ -505,7 +512,7 @@ bool clsCajas::ImportarRendicionCentro(qint64& lngNroRendicion, QDate& fecharend
         TablaRendicion can = LeerTablaRendicion(QStringLiteral("CtaCte"), f, TablaRend::CtaCteCancela, S, marcas, reglasCta, {}, progreso,
                                                 fechasDeLaFila);
         if (!f.AlFinal())
-            throw ErrorErp(1, QStringLiteral("Archivo %1, línea %2: marca fuera de lugar (%3)").arg(f.Nombre()).arg(f.Linea() + 1).arg(f.Proxima()));
+            throw RendicionArchivos::ErrorArchivo(QStringLiteral("Archivo %1, línea %2: marca fuera de lugar (%3)").arg(f.Nombre()).arg(f.Linea() + 1).arg(f.Proxima()));
         for (can.rs.MoveFirst(); !can.rs.Eof(); can.rs.MoveNext()) {
             const qint64 movimiento = EnteroRendicion(can.rs.Valor(QStringLiteral("MovCajaId")));
             const Valores clave = {can.rs.Valor(QStringLiteral("NroAsiento")), can.rs.Valor(QStringLiteral("ClienteId")),
@@ -549,6 +556,13 @@ bool clsCajas::ImportarRendicionCentro(qint64& lngNroRendicion, QDate& fecharend
         informeRendicion.numero = n;
         informeRendicion.movimientos = m.filas;
         return true;
+    }
+    catch (const ErrorErp& e) {
+        // Un archivo malo: el aviso con el archivo y la línea; la transacción ya se deshizo.
+        if (!RendicionArchivos::EsErrorArchivo(e)) Err::Relanzar(QStringLiteral("clsCajas.ImportarRendicionCentro"));
+        informeRendicion = {};
+        Dialogos::Mensaje(e.Description, Dialogos::Exclamacion);
+        return false;
     }
     ERP_RELANZAR(QStringLiteral("clsCajas.ImportarRendicionCentro"))
 }
