@@ -164,7 +164,10 @@ QString CarpetaSecciones(qint64 n) {
 }
 
 QString CarpetaCierre() {
-    return basGeneral::RutaLocalParaEscribir(basGeneral::OpcionInstalacion(QStringLiteral("RendicionCarpetaCierre"), QStringLiteral("C:\\Cierre\\")));
+    // El valor es siempre una carpeta, con o sin la barra final: se crea si falta.
+    const QString carpeta = basGeneral::RutaLocal(basGeneral::OpcionInstalacion(QStringLiteral("RendicionCarpetaCierre"), QStringLiteral("C:\\Cierre\\")));
+    QDir().mkpath(carpeta);
+    return carpeta;
 }
 
 QString Ruta(const QString& carpeta, const QString& nombre) {
