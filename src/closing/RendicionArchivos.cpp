@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <limits>
 
 namespace RendicionArchivos {
 
@@ -322,6 +323,9 @@ QVariant Lector::Convertir(const QString& campo, const InfoCampo& columna, Regla
     }
     if (Ado::EsTexto(tipo)) {
         const QString t = regla == Regla::Recortado ? s : campo;
+        for (const QChar ch : t)
+            if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+                throw Falla(QStringLiteral("el texto de la columna %1 tiene caracteres de control").arg(columna.Name));
         if (columna.DefinedSize > 0 && t.size() > columna.DefinedSize)
             throw Falla(QStringLiteral("el texto de la columna %1 tiene más de %2 caracteres").arg(columna.Name).arg(columna.DefinedSize));
         return t;
@@ -329,18 +333,28 @@ QVariant Lector::Convertir(const QString& campo, const InfoCampo& columna, Regla
     if (EsEnteroAdo(tipo)) {
         if (s.isEmpty()) return QVariant(QMetaType(QMetaType::LongLong));
         bool ok = false;
-        const qint64 v = s.toLongLong(&ok);
-        if (ok) return v;
-        // Un entero escrito con decimales ("12.0") se toma si no tiene fracción.
-        const Importe i = Importe::DesdeTexto(s, &ok);
-        if (ok && i.Redondear(0) == i) return QVariant(i.Texto(0).toLongLong());
-        throw noCabe();
+        qint64 v = s.toLongLong(&ok);
+        if (!ok) {
+            // Un entero escrito con decimales ("12.0") se toma si no tiene fracción.
+            const Importe i = Importe::DesdeTexto(s, &ok);
+            if (!ok || i.Redondear(0) != i) throw noCabe();
+            v = i.Texto(0).toLongLong();
+        }
+        const qint64 tope = tipo == Ado::adSmallInt ? 32767 : tipo == Ado::adTinyInt ? 255 : tipo == Ado::adInteger ? 2147483647LL
+                                                                                                                : std::numeric_limits<qint64>::max();
+        if (v > tope || v < -tope - 1) throw noCabe();
+        return v;
     }
     if (Ado::EsNumero(tipo)) {
         if (s.isEmpty()) return QVariant(QMetaType(QMetaType::LongLong));
         bool ok = false;
         Importe v = Importe::DesdeTexto(s, &ok);
         if (!ok || s.contains(QLatin1Char(','))) throw noCabe();
+        // NUMERIC(p, e): a lo sumo p - e cifras enteras.
+        if (columna.Precision > columna.NumericScale && columna.Precision - columna.NumericScale < 18) {
+            const QString entero = v.Abs().Texto(0);
+            if (entero.size() > columna.Precision - columna.NumericScale) throw noCabe();
+        }
         if (regla == Regla::Redondeo2) v = v.Redondear(2);
         return QVariant::fromValue(v);
     }

@@ -6,6 +6,7 @@
 #include "core/sesion/basGeneral.h"
 #include <QDir>
 #include <QFile>
+#include <random>
 
 using namespace basConexiones;
 namespace RA = RendicionArchivos;
@@ -489,6 +490,80 @@ TEST_P(PruebaRendicion, SeccionesVaciasMarcasYCancelacionesSinPareja) {
     EXPECT_EQ(dialogos().Textos(), QStringList{"Archivo Rendicion70000005.txt, línea 1: no empieza con la marca MOVCAJA"});
     EXPECT_TRUE(QFile::remove(archivo("Rendicion70000005.txt")));
     EXPECT_FALSE(HayTransaccion());
+}
+
+
+// ---------------------------------------------------------------- archivos dañados
+
+/// Una mutación al azar de un archivo: filas cortadas, tabuladores de más, letras en números, fechas
+/// malas, marcas que faltan, bytes al azar.
+QByteArray MutarRendicion(QByteArray b, std::mt19937& azar) {
+    if (b.isEmpty()) return b;
+    std::uniform_int_distribution<int> clase(0, 6);
+    auto pos = [&] { return std::uniform_int_distribution<qsizetype>(0, b.size() - 1)(azar); };
+    switch (clase(azar)) {
+    case 0: b.truncate(pos()); break;                                   // cortado
+    case 1: b.insert(pos(), "\t"); break;                               // un tabulador de más
+    case 2: b.remove(pos(), std::min<qsizetype>(5, b.size() / 4)); break;   // bytes de menos
+    case 3: {                                                             // letras en un número
+        const qsizetype i = b.indexOf("\t1");
+        if (i >= 0) b.replace(i + 1, 1, "x");
+        break;
+    }
+    case 4: b.replace("/03/2024", "/13/2024"); break;                  // fechas imposibles
+    case 5: b.replace("\r\nIVA\r\n", "\r\n"); b.replace("\r\nASIENTOS\r\n", "\r\nASIENTO\r\n"); break;   // marcas
+    default:                                                              // bytes al azar
+        for (int k = 0; k < 4; ++k) b[pos()] = char(std::uniform_int_distribution<int>(0, 255)(azar));
+    }
+    return b;
+}
+
+TEST_P(PruebaRendicion, LosArchivosDaniadosSeImportanOSeRechazanSinTocarNada) {
+    sucursal();
+    numeroRendicion(70000003);
+    clsCajas c;
+    ASSERT_TRUE(c.ExportarRendicionCentro());
+    EjecutarDirecto("UPDATE MovCaja SET Rendicion = NULL");
+    numeroRendicion(2000015);
+    ASSERT_TRUE(c.ExportarRendicion());
+    vaciar();
+    QHash<QString, QByteArray> originales;
+    for (const QString& f : archivosEscritos()) originales.insert(f, ContenidoArchivo(archivo(f)));
+    std::mt19937 azar(20241215);
+    const QStringList nombres = originales.keys();
+    int importadas = 0, rechazadas = 0;
+    for (int vuelta = 0; vuelta < 80; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        for (auto it = originales.cbegin(); it != originales.cend(); ++it) {
+            QFile f(archivo(it.key()));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(it.value());
+        }
+        const QString nombre = nombres[std::uniform_int_distribution<qsizetype>(0, nombres.size() - 1)(azar)];
+        {
+            QFile f(archivo(nombre));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(MutarRendicion(originales.value(nombre), azar));
+        }
+        dialogos().Limpiar();
+        bool importada = false;
+        QString error;
+        const bool centro = nombre.startsWith("Rendicion");
+        const int numero = NumeroDeError([&] { importada = centro ? importarCentro(70000003) : importar(2000015); }, nullptr, &error);
+        ASSERT_EQ(numero, 0) << nombre.toStdString() << ": " << error.toStdString();
+        if (importada) {
+            ++importadas;
+            vaciar();
+            continue;
+        }
+        ++rechazadas;
+        ASSERT_EQ(dialogos().Textos().size(), 1) << nombre.toStdString() << ": " << dialogos().Textos().join(" | ").toStdString();
+        EXPECT_TRUE(dialogos().Textos()[0].startsWith("Archivo ")) << dialogos().Textos()[0].toStdString();
+        for (const char* t : {"MovCaja", "MovCajaDetalle", "Asientos", "CarteraCheques", "CtaCte", "IVA"})
+            ASSERT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), "0") << t << " tras " << nombre.toStdString();
+    }
+    EXPECT_GT(importadas, 0);
+    EXPECT_GT(rechazadas, 0);
 }
 
 ERP_INSTANCIAR_MOTORES(PruebaRendicion);

@@ -7,7 +7,10 @@
 //                                                      graba asientos numerados por la sección
 #include "ContabilidadPrueba.h"
 //   erp_prueba_hijo cajas <cadena> recibos|corte ...    graba comprobantes de caja (ver CajasPrueba.h)
+//   erp_prueba_hijo rendicion <cadena> importar|importarsinfin|exportar ...
+//                                                      importa o exporta una rendición (ver RendicionPrueba.h)
 #include "CajasPrueba.h"
+#include "RendicionPrueba.h"
 //   erp_prueba_hijo arreglos <cadena> <primer asiento> <cantidad>
 //                                                      corrige asientos sin parar (ver ArreglosPrueba.h)
 #include "ArreglosPrueba.h"
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("cierresArqueo")) return HijoCierresArqueo(a);
         if (a[1] == QLatin1String("asientos")) return HijoAsientos(a);
         if (a[1] == QLatin1String("cajas")) return HijoCajas(a);
+        if (a[1] == QLatin1String("rendicion")) return HijoRendicion(a);
         if (a[1] == QLatin1String("arreglos")) return HijoArreglos(a);
         if (a[1] == QLatin1String("bienes")) return HijoBienesUso(a);
         if (a[1] == QLatin1String("cheques")) return HijoCheques(a);
