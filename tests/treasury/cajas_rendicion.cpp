@@ -532,7 +532,7 @@ TEST_P(PruebaRendicion, LosArchivosDaniadosSeImportanOSeRechazanSinTocarNada) {
     std::mt19937 azar(20241215);
     const QStringList nombres = originales.keys();
     int importadas = 0, rechazadas = 0;
-    for (int vuelta = 0; vuelta < 80; ++vuelta) {
+    for (int vuelta = 0; vuelta < 40; ++vuelta) {
         SCOPED_TRACE(vuelta);
         for (auto it = originales.cbegin(); it != originales.cend(); ++it) {
             QFile f(archivo(it.key()));

@@ -2,11 +2,14 @@
 // derecho de la carga de movimientos de caja (mnuMovCaja); con él exportan e importan y avisan.
 #include "CajasPrueba.h"
 #include "PantallaPrueba.h"
+#include "ProgramaPrueba.h"
 #include "SeguridadPrueba.h"
 #include "core/base/Dialogos.h"
 #include "core/datos/basConexiones.h"
 #include "core/principal/FrmUtilerias.h"
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -65,6 +68,28 @@ TEST_P(PalabrasRendicion, SoloConElDerechoDeLaCajaExportanEImportan) {
     dialogos().ResponderEntrada("2000015");
     ejecutar(QStringLiteral("RENDICION_IMPORTAR_CENTRO"));
     EXPECT_EQ(dialogos().Textos(), (QStringList{"Número de rendición", "Rendicion ya importada"}));
+}
+
+
+// El programa entregado, sobre la empresa de demostración: la sucursal exporta sus movimientos sin
+// rendir y la misma rendición ya no se puede importar otra vez.
+TEST(ProgramaEntregado, LaRendicionDeLaSucursalDesdeLaCajaDeComandos) {
+    QTemporaryDir dir;
+    const QString exportar = QStringLiteral("mnuHerramientas>Text1=RENDICION_EXPORTAR>?mensaje=1>Command1");
+    const QString importar = QStringLiteral("mnuHerramientas>Text1=RENDICION_IMPORTAR>?entrada=1>?entrada=15/12/2026>?mensaje=1>Command1");
+    const QString sinPendientes = QStringLiteral("mnuHerramientas>Text1=RENDICION_EXPORTAR_CENTRO>?mensaje=1>Command1");
+    const Sonda s = CorrerPrograma(dir.path(), {exportar, importar, sinPendientes},
+                                   "RendicionCarpetaCierre=" + (dir.path() + "/datos").toUtf8() + "\n");
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const QString todo = s.lineas.join(" | ");
+    bool exportada = false;
+    for (const QString& l : s.lineas) exportada = exportada || (l.startsWith("dialogo ") && l.contains("Rendición 1 exportada: "));
+    EXPECT_TRUE(exportada) << todo.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.path() + "/datos/MovCaja1.txt")) << todo.toStdString();
+    EXPECT_TRUE(todo.contains("Rendicion ya importada")) << todo.toStdString();
+    EXPECT_TRUE(todo.contains("No hay movimientos pendientes de rendir")) << todo.toStdString();
+    for (const char* p : {"RENDICION_EXPORTAR", "RENDICION_EXPORTAR_CENTRO", "RENDICION_IMPORTAR", "RENDICION_IMPORTAR_CENTRO"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuMovCaja").arg(QLatin1String(p)))) << p << ": " << todo.toStdString();
 }
 
 ERP_INSTANCIAR_MOTORES(PalabrasRendicion);
