@@ -306,6 +306,33 @@ void ReclavarRendicion(Recordset& rs, const RendicionArchivos::MapaIds& movs, co
 
 const QString DetalleRendicion = QStringLiteral("MovCajaDetalle");
 
+/// Los lógicos de los cheques se leen con la regla de los cheques.
+QHash<QString, ReglaRend> ReglasChequeRendicion() {
+    QHash<QString, ReglaRend> reglas;
+    Recordset molde = GetRsT(QStringLiteral("SELECT * FROM CarteraCheques WHERE 1 = 0"));
+    for (int i = 0; i < molde.FieldCount(); ++i)
+        if (molde.Info(i).Type == Ado::adBoolean) reglas.insert(molde.Info(i).Name.toLower(), ReglaRend::LogicoCheque);
+    return reglas;
+}
+
+/// El final de una importación: el último "Cancelar", la confirmación y lo hecho.
+bool TerminarImportacionRendicion(Transaccion& t, Progreso* p, clsCajas::InformeRendicion& informe, qint64 n, qint64 movimientos) {
+    if (p) p->Verificar();
+    t.Commit();
+    informe.numero = n;
+    informe.movimientos = movimientos;
+    return true;
+}
+
+/// Un archivo malo: el aviso con el archivo y la línea (la transacción ya se deshizo) y false; otra
+/// falla sigue su camino.
+bool ArchivoMaloRendicion(const ErrorErp& e, const QString& origen, clsCajas::InformeRendicion& informe) {
+    if (!RendicionArchivos::EsErrorArchivo(e)) Err::Relanzar(origen);
+    informe = {};
+    Dialogos::Mensaje(e.Description, Dialogos::Exclamacion);
+    return false;
+}
+
 } // namespace
 
 bool clsCajas::ImportarRendicion(qint64& lngNroRendicion, QDate& fecharendicion, Progreso* progreso) {
@@ -364,12 +391,7 @@ bool clsCajas::ImportarRendicion(qint64& lngNroRendicion, QDate& fecharendicion,
         TextoRendicion(progreso, QStringLiteral("Cheques..."));
         QHash<QString, QVariant> fijosCheque = {{QStringLiteral("fecha"), fecha}};
         if (!zona.isEmpty()) fijosCheque.insert(QStringLiteral("zonaid"), zona.toLongLong());
-        QHash<QString, ReglaRend> reglasCheque;
-        {
-            Recordset molde = GetRsT(QStringLiteral("SELECT * FROM CarteraCheques WHERE 1 = 0"));
-            for (int i = 0; i < molde.FieldCount(); ++i)
-                if (molde.Info(i).Type == Ado::adBoolean) reglasCheque.insert(molde.Info(i).Name.toLower(), ReglaRend::LogicoCheque);
-        }
+        const QHash<QString, ReglaRend> reglasCheque = ReglasChequeRendicion();
         TablaRendicion ch = LeerTablaRendicion(QStringLiteral("CarteraCheques"), fChe, TablaRend::CarteraCheques, DisposicionRend::Tablas, {},
                                                reglasCheque, fijosCheque, progreso);
         ReclavarRendicion(ch.rs, movs, nullptr);
@@ -406,18 +428,9 @@ bool clsCajas::ImportarRendicion(qint64& lngNroRendicion, QDate& fecharendicion,
                           m.rs.Valor(QStringLiteral("Nro")), QVariant::fromValue(debe)});
             }
         }
-        if (progreso) progreso->Verificar();
-        t.Commit();
-        informeRendicion.numero = n;
-        informeRendicion.movimientos = m.filas;
-        return true;
-    }
-    catch (const ErrorErp& e) {
-        // Un archivo malo: el aviso con el archivo y la línea; la transacción ya se deshizo.
-        if (!RendicionArchivos::EsErrorArchivo(e)) Err::Relanzar(QStringLiteral("clsCajas.ImportarRendicion"));
-        informeRendicion = {};
-        Dialogos::Mensaje(e.Description, Dialogos::Exclamacion);
-        return false;
+        return TerminarImportacionRendicion(t, progreso, informeRendicion, n, m.filas);
+    } catch (const ErrorErp& e) {
+        return ArchivoMaloRendicion(e, QStringLiteral("clsCajas.ImportarRendicion"), informeRendicion);
     }
     ERP_RELANZAR(QStringLiteral("clsCajas.ImportarRendicion"))
 }
@@ -471,12 +484,7 @@ bool clsCajas::ImportarRendicionCentro(qint64& lngNroRendicion, QDate& fecharend
 
         ExigirMarcaRendicion(f, RendicionArchivos::MarcaCheques);
         TextoRendicion(progreso, QStringLiteral("Cheques..."));
-        QHash<QString, ReglaRend> reglasCheque;
-        {
-            Recordset molde = GetRsT(QStringLiteral("SELECT * FROM CarteraCheques WHERE 1 = 0"));
-            for (int i = 0; i < molde.FieldCount(); ++i)
-                if (molde.Info(i).Type == Ado::adBoolean) reglasCheque.insert(molde.Info(i).Name.toLower(), ReglaRend::LogicoCheque);
-        }
+        const QHash<QString, ReglaRend> reglasCheque = ReglasChequeRendicion();
         TablaRendicion ch = LeerTablaRendicion(QStringLiteral("CarteraCheques"), f, TablaRend::CarteraCheques, S, marcas, reglasCheque,
                                                {{QStringLiteral("fecha"), fecha}, {QStringLiteral("carterachequeestadoid"), 9}}, progreso);
         ReclavarRendicion(ch.rs, movs, nullptr);
@@ -551,18 +559,9 @@ bool clsCajas::ImportarRendicionCentro(qint64& lngNroRendicion, QDate& fecharend
                                "AND AsientoId IN (SELECT AsientoId FROM Asientos WHERE NroAsiento IN (%1))"),
                 asientos, {});
         }
-        if (progreso) progreso->Verificar();
-        t.Commit();
-        informeRendicion.numero = n;
-        informeRendicion.movimientos = m.filas;
-        return true;
-    }
-    catch (const ErrorErp& e) {
-        // Un archivo malo: el aviso con el archivo y la línea; la transacción ya se deshizo.
-        if (!RendicionArchivos::EsErrorArchivo(e)) Err::Relanzar(QStringLiteral("clsCajas.ImportarRendicionCentro"));
-        informeRendicion = {};
-        Dialogos::Mensaje(e.Description, Dialogos::Exclamacion);
-        return false;
+        return TerminarImportacionRendicion(t, progreso, informeRendicion, n, m.filas);
+    } catch (const ErrorErp& e) {
+        return ArchivoMaloRendicion(e, QStringLiteral("clsCajas.ImportarRendicionCentro"), informeRendicion);
     }
     ERP_RELANZAR(QStringLiteral("clsCajas.ImportarRendicionCentro"))
 }
