@@ -68,7 +68,9 @@ TEST_P(ProcesosRendicion, UnProgramaMatadoMientrasImportaNoDejaNadaAMedias) {
                      asientos = cuantos("SELECT COUNT(*) FROM Asientos");
         const bool entera = movs == 3000 && renglones == 9000 && asientos == 9000;
         EXPECT_TRUE(entera || (movs == 0 && renglones == 0 && asientos == 0)) << movs << " " << renglones << " " << asientos;
-        if (salida.contains("ok fin")) EXPECT_TRUE(entera);
+        if (salida.contains("ok fin")) {
+            EXPECT_TRUE(entera);
+        }
         if (entera) break;
     }
 }
