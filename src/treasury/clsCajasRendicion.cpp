@@ -259,13 +259,14 @@ bool YaImportadaRendicion(qint64 n) {
     return true;
 }
 
-/// Lee las filas de una tabla del lector en un recordset nuevo de la transacción. `antes` corre
-/// sobre cada fila nueva antes de llenarla (las claves del mapa); `despues`, después.
+/// Las filas leídas de una tabla, en un recordset nuevo de la transacción (sin grabar todavía).
 struct TablaRendicion {
     Recordset rs;
     qint64 filas = 0;
 };
 
+/// Lee las filas de la tabla hasta el final o la próxima marca; `despues` corre sobre cada fila ya
+/// llenada (las claves del mapa, las fechas que toman la de la fila).
 TablaRendicion LeerTablaRendicion(const QString& tabla, LectorRend& lector, TablaRend t, DisposicionRend d, const QStringList& marcas,
                                   const QHash<QString, ReglaRend>& reglas, const QHash<QString, QVariant>& fijos, Progreso* p,
                                   const std::function<void(Recordset&, const QStringList&)>& despues = {}) {
@@ -294,7 +295,8 @@ void ExigirMarcaRendicion(LectorRend& l, const QString& marca) {
 
 qint64 EnteroRendicion(const QVariant& v) { return v.isNull() ? 0 : v.toLongLong(); }
 
-/// Re-keyed: movcajaid por el mapa de movimientos y asientoid por el de renglones.
+/// Las claves nuevas: MovCajaId por el mapa de movimientos y AsientoId por el de renglones de asiento
+/// (sin cambio si no están).
 void ReclavarRendicion(Recordset& rs, const RendicionArchivos::MapaIds& movs, const RendicionArchivos::MapaIds* atos) {
     const int cm = rs.Indice(QStringLiteral("MovCajaId"));
     const int ca = atos ? rs.Indice(QStringLiteral("AsientoId")) : -1;
