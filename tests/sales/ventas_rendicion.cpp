@@ -283,7 +283,7 @@ TEST_P(RendicionVentas, UnProgramaMatadoMientrasImportaDejaLaRendicionEnteraONad
     int enteras = 0;
     for (int corte = 0; corte < 4; ++corte) {
         SCOPED_TRACE(corte);
-        auto p = LanzarHijo({"rendicion", bases().Cadena(), Entorno::CarpetaDatos(), DiaRendicion.toString("dd/MM/yyyy")});
+        auto p = LanzarHijo({"rendicionVentas", bases().Cadena(), Entorno::CarpetaDatos(), DiaRendicion.toString("dd/MM/yyyy")});
         CortarHijo(*p, static_cast<unsigned long>(espera(azar)));
         basConexiones::CerrarConexiones();
         const int asientos = ValorConsulta("SELECT COUNT(*) FROM Asientos WHERE NroAsiento > 57000000").toInt();

@@ -56,7 +56,7 @@ int HijoVentas(const QStringList& a) {
     return 0;
 }
 
-int HijoRendicion(const QStringList& a) {
+int HijoRendicionVentas(const QStringList& a) {
     Entorno::SetCarpetaDatos(a.value(3));
     SetSistema(std::make_unique<clsSistema>());
     Sistema().AbrirRs();
