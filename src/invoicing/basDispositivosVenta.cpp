@@ -8,6 +8,7 @@
 #include "platform/PuertoSerie.h"
 #include <QLabel>
 #include <QPointer>
+#include <QThread>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -39,7 +40,9 @@ QByteArray TrabajoPuerto::Bytes() const {
 
 void Enviar(const QString& dispositivo, const TrabajoPuerto& trabajo) {
     QString falla;
-    basWeb::SinCongelar([&] {
+    // El puerto se maneja en un hilo de Qt (el puerto serie necesita el despachador de eventos de
+    // su hilo); mientras tanto las ventanas se siguen dibujando.
+    const auto escribir = [&] {
         PuertoSerie puerto;
         if (!puerto.Abrir(dispositivo)) {
             falla = puerto.Error();
@@ -59,6 +62,11 @@ void Enviar(const QString& dispositivo, const TrabajoPuerto& trabajo) {
             }
         }
         puerto.Cerrar();
+    };
+    basWeb::SinCongelar([&] {
+        std::unique_ptr<QThread> hilo(QThread::create(escribir));
+        hilo->start();
+        hilo->wait();
     });
     if (!falla.isEmpty()) throw ErrorErp::Negocio(falla);
     if (!trabajo.falla.isEmpty()) throw ErrorErp::Negocio(trabajo.falla);
