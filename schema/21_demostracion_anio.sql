@@ -2899,3 +2899,15 @@ INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngE
   SELECT AsientoId, NroAsiento, CuentaContableId, 2, 0, 3, 0, 1, 0, 3, 0, 4, 0, 6, 0, 4200000.00, 0 FROM Asientos WHERE NroAsiento = 53000001 AND Codigo = '05020101';
 INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, Codigo1, SufijoIngEgr2Id, Codigo2, Sufijo1Id, Codigo3, Sufijo2Id, Codigo4, Sufijo3Id, Codigo5, Sufijo4Id, Codigo6, Debe, Haber)
   SELECT AsientoId, NroAsiento, CuentaContableId, 2, 0, 4, 0, 2, 0, 3, 0, 4, 0, 6, 0, 1800000.00, 0 FROM Asientos WHERE NroAsiento = 53000001 AND Codigo = '05020101';
+
+-- paso 32 demostracion
+-- La etiqueta de precio (palabra ETIQUETA de la caja de comandos): posiciones y tamaños de una
+-- etiqueta de 50 x 30 mm a 8 puntos por milímetro, el texto adicional y el exterior.
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES ('EtiquetaPrecio', '', ''), ('EtiquetaPrecio', 'AlturaArticulo', '20'),
+  ('EtiquetaPrecio', 'AlturaPrecio', '90'), ('EtiquetaPrecio', 'DosRenglones', '1'), ('EtiquetaPrecio', 'AnchoArticulo', '24'),
+  ('EtiquetaPrecio', 'MargenIzqArt', '20'), ('EtiquetaPrecio', 'AlturaCodBar', '150'), ('EtiquetaPrecio', 'FontSizeArt', '25'),
+  ('EtiquetaPrecio', 'FontSizePre', '45'), ('EtiquetaPrecio', 'MargenIzqPre', '20'), ('EtiquetaPrecio', 'HeightCodBar', '50'),
+  ('EtiquetaPrecio', 'MargenIzqCodBar', '20'), ('EtiquetaPrecio', 'SizeCodBarra', '2'), ('EtiquetaPrecio', 'AlturaAdicional', '130'),
+  ('EtiquetaPrecio', 'MargenIzqAdic', '20'), ('EtiquetaPrecio', 'FontSizeAdic', '20'), ('EtiquetaPrecio', 'TextoAdicional', 'PRECIO CONTADO'),
+  ('EtiquetaPrecio', 'AlturaExterno', '210'), ('EtiquetaPrecio', 'MargenIzqExterno', '20'), ('EtiquetaPrecio', 'FontSizeExterno', '20'),
+  ('EtiquetaPrecio', 'TextoExterno', 'COOPERATIVA DEMO');

@@ -29,7 +29,7 @@ qint16 NumeroEtiqueta(const QString& clave, int predeterminado) {
 
 void PalabraEtiqueta(const Palabras::Respuestas& r) {
     Recordset rs = basConexiones::GetRs(
-        QStringLiteral("SELECT a.Nombre, a.CodBarra, a.Codigo, p.PreFinal FROM ArticulosFac a LEFT JOIN PreciosFac p ON "
+        QStringLiteral("SELECT a.Nombre, a.CodBarra, a.Codigo, COALESCE(p.PreFinal, p.PreUnitario) FROM ArticulosFac a LEFT JOIN PreciosFac p ON "
                        "p.ArticuloFacId = a.ArticuloFacId AND p.ListaId = 1 AND p.SubListaId = 1 WHERE a.Codigo = ?"),
         {r.Entero(0)});
     if (rs.Eof()) {
