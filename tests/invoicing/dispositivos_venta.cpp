@@ -276,6 +276,22 @@ TEST_P(TicketsPuerto, ElTicketSaleEnteroPorElPuerto) {
                               cierre);
 }
 
+TEST_P(TicketsPuerto, LetraAConElUnitarioYSeccionDelUsuarioConElTotalEntero) {
+    // Letra A: el unitario del renglón y cantidad por unitario; con la sección del usuario (43) solo
+    // sus renglones, y el total sigue siendo el del comprobante.
+    crearComprobanteVenta(ComprobanteVentaPrueba("FC", "A", 1, 604)
+                              .cliente(perez)
+                              .totales("1100", "231", "1331")
+                              .renglon(Renglon(1, 10, "2", "500", "1000", "210", "1210"))
+                              .renglon(Renglon(2, 11, "1", "100", "100", "21", "121")));
+    fijarOpcionUsuario(43, QString::number(10));
+    clsFacturador().Imprimir_Ticket_Puerto("FC", "A", 1, 604, QDate(2026, 3, 1), Importe(), nullptr);
+    const QByteArray b = pty.Leer();
+    EXPECT_TRUE(b.contains(Lineas({"2.000 X 500.00", "TORNILLO" + QString(22, ' ') + "   1000.00"}))) << b.toStdString();
+    EXPECT_FALSE(b.contains("TUERCA"));
+    EXPECT_TRUE(b.contains(Lineas({"TOTAL" + QString(28, ' ') + "1331.00"})));
+}
+
 TEST_P(TicketsPuerto, ElPuertoSaleDeLasOpcionesYUnoQueNoAbreSeInforma) {
     const struct {
         const char* impresoraFiscal;
