@@ -237,7 +237,11 @@ QString RenglonImporteTicket(const QString& nombre, const Importe& importe, int 
 
 QString NumeroTicket(qint64 numero) { return FormatoImporte(Importe(numero), QStringLiteral("00000000")); }
 
-bool EsCodigoCero(const QVariant& codigo) { return Formato::NumeroInicial(codigo.toString()).EsCero(); }
+// Un código vacío (un artículo sin código de barras con CodigoBarraComoCodigo) no es el código 0.
+bool EsCodigoCero(const QVariant& codigo) {
+    const QString t = codigo.toString().trimmed();
+    return !codigo.isNull() && !t.isEmpty() && !Formato::PrefijoNumerico(t).isEmpty() && Formato::NumeroInicial(t).EsCero();
+}
 
 // El domicilio del ticket por puerto: calle, número y localidad.
 QString DireccionTicket(const Recordset& rs) {
