@@ -42,6 +42,7 @@
 //                                                      cartas derivadas (ver CerealesPrueba.h)
 #include "CerealesPrueba.h"
 //   erp_prueba_hijo ventas <cadena> numerar|corte ...  graba comprobantes de ventas (ver VentasPrueba.h)
+//   erp_prueba_hijo rendicion <cadena> <carpeta> <fecha>  importa la rendición de ventas de ese día (ver VentasPrueba.h)
 #include "VentasPrueba.h"
 //   erp_prueba_hijo cobranzaAsientos <cadena> <veces>  toma números de asiento de la cobranza de la
 //                                                      cuenta corriente y los graba, en transacción
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("cereales")) return HijoCereales(a);
         if (a[1] == QLatin1String("cartasporte")) return HijoCartasPorte(a);
         if (a[1] == QLatin1String("ventas")) return HijoVentas(a);
+        if (a[1] == QLatin1String("rendicion")) return HijoRendicion(a);
         if (a[1] == QLatin1String("cobranzaAsientos")) {
             for (int i = 0; i < a.value(3).toInt(); ++i) {
                 Transaccion t;
