@@ -93,3 +93,33 @@ CREATE TABLE VentasRenglonesNombre (
   Observacion VARCHAR(255)
 );
 CREATE INDEX ix_VentasRenglonesNombre_VentaId ON VentasRenglonesNombre (VentaId);
+
+-- paso 2 empresa
+-- Asientos de la sección lácteos (comprobantes de facturación), datos de la instalación: la cuenta
+-- de ventas de un renglón por la línea del artículo cuando esa línea tiene una cuenta fija
+-- (LacteosCuentasLinea); si no, por el número de cuenta del comprador y la línea
+-- (LacteosCuentasRango: la primera fila por Orden cuyo rango contiene al comprador; Comprobantes
+-- vacío vale para todos, si no los tipos separados por comas); y la cuenta contable que representa
+-- cada cuenta interna de las provisiones (LacteosCuentasInternas: el código del plan, comparado
+-- como número).
+CREATE TABLE LacteosCuentasLinea (
+  LineaArtId INTEGER NOT NULL PRIMARY KEY,
+  CuentaContableId INTEGER NOT NULL
+);
+CREATE TABLE LacteosCuentasRango (
+  LacteosCuentaRangoId {IDENTIDAD},
+  Orden INTEGER NOT NULL,
+  NroCtaCteDesde INTEGER NOT NULL,
+  NroCtaCteHasta INTEGER NOT NULL,
+  Comprobantes VARCHAR(20),
+  LineaArtId INTEGER NOT NULL,
+  CuentaContableId INTEGER NOT NULL
+);
+CREATE INDEX ix_LacteosCuentasRango_Orden ON LacteosCuentasRango (Orden);
+CREATE TABLE LacteosCuentasInternas (
+  NroCtaCte INTEGER NOT NULL PRIMARY KEY,
+  Codigo VARCHAR(20) NOT NULL
+);
+@datos LacteosCuentasLinea lacteos_cuentas_linea.csv
+@datos LacteosCuentasRango lacteos_cuentas_rango.csv
+@datos LacteosCuentasInternas lacteos_cuentas_internas.csv

@@ -2950,3 +2950,50 @@ INSERT INTO CtaCteSubCta (Clienteid, SubCtaId, TipoMovimientoId, Prefijo, Nro, F
   SELECT c.ClienteId, r.ClienteReferenciaId, 900, t.Prefijo, t.Nro, '2026-12-10 00:00:00', 20000, t.TransfCtaId
   FROM Clientes c, ClientesReferencias r, TransfCtas t
   WHERE c.NroCtaCte = 3 AND r.ClienteId = c.ClienteId AND r.NroCtaCte = 31 AND t.Prefijo = 1 AND t.Nro = 41;
+
+-- paso 38 demostracion
+-- La rendición de ventas de la sucursal: AsientoVentas al comienzo de la sección 51, así
+-- EXPORTARRENDICION escribe las provisiones internas de combustible (asientos 51000001 y 51000002).
+-- Las ventas de chatarra: el artículo 7 (CHATARRA DE HIERRO) y la factura A 0055-00000001 del 4 de
+-- diciembre a la metalúrgica (EXPORTARCHATARRA del 04/12/2026 al 04/12/2026). Lácteos: la sección
+-- LACTEOS (código 14) con el queso cremoso (1401), la planta de acopio de la cooperativa como cuenta
+-- interna del consumo de lácteos (05010130) y la provisión de salida X 0033-00000326 del 11 de
+-- diciembre todavía sin asiento (la asienta CARGA_CONTABILIDAD, en la sección 82).
+UPDATE Parametros SET AsientoVentas = 51000000;
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Cosecha, Colectiva, Tipo, cod_ind, cod_tab, borrado)
+  SELECT '05010130', 'CONSUMO INTERNO DE LACTEOS', '04', Imputa, TrabajaCon, '', Cosecha, Colectiva, Tipo, cod_ind, cod_tab, 0
+  FROM PlanCuentas WHERE Codigo = '05010110';
+INSERT INTO Seccion (Nombre, Codigo, Estado, SeccionMonedaId, borrado) VALUES ('LACTEOS', 14, 'A', 1, 0);
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) SELECT 'InstVentasLacteos', 'SeccionArticulos', CAST(Seccionid AS VARCHAR(20)) FROM Seccion WHERE Codigo = 14;
+INSERT INTO LacteosCuentasInternas (NroCtaCte, Codigo) VALUES (99999, '05010130');
+INSERT INTO ArticulosFac (Codigo, Nombre, seccionid, afipivaid, prebase, estado, movstock, pideprecio, formato, borrado, fecalta, impvenid, impcomid)
+  SELECT 1401, 'QUESO CREMOSO POR KILO', s.Seccionid, 3, 9000, 'A', 'SI', 'NO', '######0.00', 0, '2026-12-01 00:00:00', v.CuentaContableId, c.CuentaContableId
+  FROM Seccion s, PlanCuentas v, PlanCuentas c WHERE s.Codigo = 14 AND v.Codigo = '04010113' AND c.Codigo = '05010110';
+INSERT INTO ArticulosFac (Codigo, Nombre, seccionid, afipivaid, prebase, estado, movstock, pideprecio, formato, borrado, fecalta)
+  SELECT 7, 'CHATARRA DE HIERRO', Seccionid, 3, 400, 'A', 'NO', 'SI', '######0.00', 0, '2026-12-01 00:00:00' FROM Seccion WHERE Codigo = 1;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c)
+  SELECT 'FC', 'A', 55, 1, '2026-12-04 00:00:00', '2026-12-04 00:00:00', ClienteId, 1, 'N', 'A', 1, 1, 1, 0, 1, 1 FROM Clientes WHERE NroCtaCte = 5101;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, cantid_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codcli_d, estado_d, movstk_d)
+  SELECT 'FC', 'A', 55, 1, '2026-12-04 00:00:00', 1, 7, a.ArticuloFacId, 2500, 400, 400, 0, 0, 1000000.00, 0, 210000.00, 0, 0, 1210000.00, 3, c.ClienteId, 'A', 'N'
+  FROM ArticulosFac a, Clientes c WHERE a.Codigo = 7 AND c.NroCtaCte = 5101;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, basImp21_t, total21_t)
+  SELECT 'FC', 'A', 55, 1, '2026-12-04 00:00:00', 1000000.00, 0, 210000.00, 0, 0, 1210000.00, 0, ClienteId, 0, 'A', 210000.00, 1000000.00, 1210000.00 FROM Clientes WHERE NroCtaCte = 5101;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c, PlanillaId_C, depositoid_c, usuarioid_c)
+  SELECT 'PS', 'X', 33, 326, '2026-12-11 00:00:00', '2026-12-11 00:00:00', ClienteId, 1, 'S', 'A', 1, 1, 1, 0, 1, 1 FROM Clientes WHERE NroCtaCte = 99999;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, cantid_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codcli_d, estado_d, movstk_d)
+  SELECT 'PS', 'X', 33, 326, '2026-12-11 00:00:00', 1, 1401, a.ArticuloFacId, 5, 9000, 9000, 0, 0, 45000.00, 0, 0, 0, 0, 45000.00, 3, c.ClienteId, 'A', 'S'
+  FROM ArticulosFac a, Clientes c WHERE a.Codigo = 1401 AND c.NroCtaCte = 99999;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t, dtorgo_t, estado_t)
+  SELECT 'PS', 'X', 33, 326, '2026-12-11 00:00:00', 45000.00, 0, 0, 0, 0, 45000.00, 0, ClienteId, 0, 'A' FROM Clientes WHERE NroCtaCte = 99999;
+
+-- paso 32 demostracion
+-- La etiqueta de precio (palabra ETIQUETA de la caja de comandos): posiciones y tamaños de una
+-- etiqueta de 50 x 30 mm a 8 puntos por milímetro, el texto adicional y el exterior.
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES ('EtiquetaPrecio', '', ''), ('EtiquetaPrecio', 'AlturaArticulo', '20'),
+  ('EtiquetaPrecio', 'AlturaPrecio', '90'), ('EtiquetaPrecio', 'DosRenglones', '1'), ('EtiquetaPrecio', 'AnchoArticulo', '24'),
+  ('EtiquetaPrecio', 'MargenIzqArt', '20'), ('EtiquetaPrecio', 'AlturaCodBar', '150'), ('EtiquetaPrecio', 'FontSizeArt', '25'),
+  ('EtiquetaPrecio', 'FontSizePre', '45'), ('EtiquetaPrecio', 'MargenIzqPre', '20'), ('EtiquetaPrecio', 'HeightCodBar', '50'),
+  ('EtiquetaPrecio', 'MargenIzqCodBar', '20'), ('EtiquetaPrecio', 'SizeCodBarra', '2'), ('EtiquetaPrecio', 'AlturaAdicional', '130'),
+  ('EtiquetaPrecio', 'MargenIzqAdic', '20'), ('EtiquetaPrecio', 'FontSizeAdic', '20'), ('EtiquetaPrecio', 'TextoAdicional', 'PRECIO CONTADO'),
+  ('EtiquetaPrecio', 'AlturaExterno', '210'), ('EtiquetaPrecio', 'MargenIzqExterno', '20'), ('EtiquetaPrecio', 'FontSizeExterno', '20'),
+  ('EtiquetaPrecio', 'TextoExterno', 'COOPERATIVA DEMO');

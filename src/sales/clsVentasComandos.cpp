@@ -1,11 +1,14 @@
 // Palabras de la caja de comandos del módulo anterior de ventas (derecho de "Herramientas"): la
-// contabilización de un día y el remito interno de un comprobante de facturación.
+// contabilización de un día, el remito interno de un comprobante de facturación, la rendición de la
+// sucursal (exportar e importar), el archivo de ventas de chatarra y los asientos de lácteos.
 #include "sales/clsVentas.h"
 #include "sales/clsVentasImpresion.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
 #include "core/principal/Palabras.h"
+#include "core/sesion/basGeneral.h"
+#include <QDir>
 
 ERP_REGISTRAR {
     const QString item = QStringLiteral("mnuHerramientas");
@@ -23,4 +26,26 @@ ERP_REGISTRAR {
                         [](const Palabras::Respuestas& r) {
                             clsVentasImpresion().ImprimirRemitoInterno(r.Texto(0).toUpper(), r.Texto(1).toUpper(), r.Entero(2), r.Entero(3), r.Fecha(4));
                         });
+    Palabras::Registrar(QStringLiteral("EXPORTARRENDICION"), item, {}, [](const Palabras::Respuestas&) {
+        if (clsVentasImpresion().ExportarRendicion())
+            Dialogos::Mensaje(QStringLiteral("Rendición exportada en ") + QDir::toNativeSeparators(basGeneral::RutaLocal(QStringLiteral("C:\\Cierre\\"))),
+                              Dialogos::Informacion);
+    });
+    Palabras::Registrar(QStringLiteral("IMPORTARRENDICION"), item, {Palabras::Fecha(QStringLiteral("Fecha de la rendición"))},
+                        [](const Palabras::Respuestas& r) {
+                            if (clsVentasImpresion().ImportarRendicion(r.Fecha(0)))
+                                Dialogos::Mensaje(QStringLiteral("Rendición del %1 importada").arg(Formato::Fecha(r.Fecha(0))), Dialogos::Informacion);
+                        });
+    Palabras::Registrar(QStringLiteral("EXPORTARCHATARRA"), item,
+                        {Palabras::Fecha(QStringLiteral("Desde")), Palabras::Fecha(QStringLiteral("Hasta"))}, [](const Palabras::Respuestas& r) {
+                            if (!basGeneral::VerificaPeriodo(r.Fecha(0), r.Fecha(1))) return;
+                            if (clsVentasImpresion().ExportarChatarra(r.Fecha(0), r.Fecha(1)))
+                                Dialogos::Mensaje(QStringLiteral("Archivo generado: ") +
+                                                      QDir::toNativeSeparators(basGeneral::RutaLocal(QStringLiteral("c:\\CHATARRA.TXT"))),
+                                                  Dialogos::Informacion);
+                        });
+    Palabras::Registrar(QStringLiteral("CARGA_CONTABILIDAD"), item, {}, [](const Palabras::Respuestas&) {
+        const int n = clsVentasImpresion().Carga_Contabilidad();
+        Dialogos::Mensaje(QStringLiteral("Provisiones internas asentadas: %1").arg(n), Dialogos::Informacion);
+    });
 }

@@ -7,6 +7,11 @@
 // número de una serie de formularios (GetNroComprobante).
 //
 // La crea solo la grabación de clsVentas; el remito interno es una palabra de la caja de comandos.
+//
+// Además lo que el módulo manda a otros: la rendición de una sucursal a la casa central (cuatro
+// archivos separados por tabulaciones con los asientos, el IVA, la cuenta corriente y los costos,
+// clsVentasRendicion.cpp), el archivo de ventas de chatarra (clsVentasChatarra.cpp) y el asiento de
+// los comprobantes de facturación de la sección lácteos (clsVentasLacteos.cpp).
 #include "sales/RegistroVentas.h"
 #include "core/base/Importe.h"
 #include <QDate>
@@ -48,6 +53,44 @@ public:
     /// La consulta de la provisión interna del comprobante (la que imprimen 90 y 24).
     static QString ConsultaProvisionInterna();
 
+    // ---- rendición de la sucursal
+    /// Escribe en "C:\Cierre\" los archivos de la rendición del día (AsientosVta, IVAVta, CtaCteVta
+    /// y, con InstVentasCombustible, AsientosFabricaVTA + ddmmyyyy + ".txt") con los asientos de la
+    /// sección de `AsientoVentas` posteriores a él y al cierre de balance, y sube `AsientoVentas` al
+    /// último asiento escrito. Sin asientos nuevos lo avisa y no escribe nada. false si el usuario
+    /// canceló (no quedó ningún archivo nuevo).
+    bool ExportarRendicion();
+    /// Lee la rendición del día `dteFecha` de la carpeta de la instalación, en una transacción: los
+    /// asientos con identidades nuevas (los costos las siguen), la cuenta corriente y el IVA. true si
+    /// quedó grabada; false si ya estaba importada (lo avisa) o se canceló. Un archivo mal formado es
+    /// un error que nombra el archivo y la línea, y no graba nada.
+    bool ImportarRendicion(const QDate& dteFecha);
+    /// Carpeta de la que ImportarRendicion lee la rendición de ese día (ya local).
+    static QString CarpetaRendicion(const QDate& dteFecha);
+
+    // ---- archivo de ventas de chatarra
+    /// Escribe "c:\CHATARRA.TXT": un registro de ancho fijo por renglón de los comprobantes de
+    /// facturación emitidos en el período, sin los anulados; vacío si no hay ninguno. false si se
+    /// canceló (el archivo quedó como estaba).
+    bool ExportarChatarra(const QDate& dteDesde, const QDate& dtehasta);
+
+    // ---- asientos de la sección lácteos (comprobantes de facturación)
+    /// Carga el comprobante de facturación (encabezado, totales y renglones) para GrabarAsiento;
+    /// false si no existe.
+    bool CargarComprobanteFac(const QString& tipo, const QString& letra, qint64 sucursal, qint64 numero);
+    /// Asienta el comprobante cargado en la sección 82 (ventas FC, ND, NC; provisiones PS, PE) y
+    /// anota el asiento en su encabezado. true y el número en `NroAsiento` si quedó grabado.
+    bool GrabarAsiento(qint64& NroAsiento);
+    /// Asienta las provisiones internas de salida de lácteos todavía sin asiento (una transacción por
+    /// comprobante). Devuelve cuántas quedaron asentadas.
+    int Carga_Contabilidad();
+    /// La cuenta contable que representa la cuenta interna `ctacte`; 0 si no representa ninguna.
+    qint64 ObtenerCuenta(qint64 ctacte);
+
 protected:
     QString Clase() const override { return QStringLiteral("clsVentasImpresion"); }
+
+private:
+    // El comprobante de facturación cargado (CargarComprobanteFac).
+    Recordset cabFac_, totFac_, detFac_;
 };

@@ -65,11 +65,13 @@
 #include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 #include <vector>
 
 class QWidget;
+class Progreso;
 
 class clsCajas : public clsRegistro {
 public:
@@ -581,6 +583,28 @@ public:
     /// Totales conciliados y abiertos del presupuesto entre dos fechas (reporte 271).
     static void getConciliacionCashFlow(const QDate& dteDesde, const QDate& dtehasta);
     static Recordset FilasConciliacionCashFlow(const QDate& dteDesde, const QDate& dtehasta);
+
+    // ---- Rendición de la sucursal (clsCajasRendicion.cpp; el formato en closing/RendicionArchivos.h).
+    // En la sucursal, las exportaciones escriben los movimientos sin rendir en la carpeta de cierre
+    // y los marcan con el número de rendición; en la casa central, las importaciones los leen una vez.
+    struct InformeRendicion {
+        qint64 numero = 0;
+        qint64 movimientos = 0;       // movimientos escritos o importados
+        QStringList archivos;         // rutas escritas o leídas
+    };
+    InformeRendicion informeRendicion;   // lo que hizo la última exportación o importación
+    /// El número de la próxima rendición (Parametros.CajaRendicion).
+    static qint64 GetNroRendicion();
+    /// El juego de archivos por tabla. false (con el aviso) si no hay movimientos pendientes.
+    bool ExportarRendicion(Progreso* progreso = nullptr);
+    /// El archivo por secciones del segundo grupo de sucursales.
+    bool ExportarRendicionCentro(Progreso* progreso = nullptr);
+    /// Lee el juego de archivos por tabla de la rendición. false si ya estaba importada (con el aviso);
+    /// un archivo malo o que falta es un error (nada queda grabado). `fecharendicion`: la fecha de
+    /// las filas (con RendicionFabrica se reemplaza por la usada).
+    bool ImportarRendicion(qint64& lngNroRendicion, QDate& fecharendicion, Progreso* progreso = nullptr);
+    /// Lee el archivo por secciones; `fecharendicion` queda en la fecha de hoy.
+    bool ImportarRendicionCentro(qint64& lngNroRendicion, QDate& fecharendicion, Progreso* progreso = nullptr);
 
 protected:
     QString ColumnaReferida(const QString& strid) const override;

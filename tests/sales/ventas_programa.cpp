@@ -22,4 +22,25 @@ TEST(ProgramaEntregado, LasVentasDelModuloAnteriorSonPalabrasDeLasUtilidades) {
     EXPECT_EQ(s.lineas.filter("dialogo mensaje No se encuentran datos. Verifique datos ingresados").size(), 1) << todo;
 }
 
+TEST(ProgramaEntregado, RendicionChatarraYLacteosSonPalabrasDeLasUtilidades) {
+    QTemporaryDir dir;
+    // La rendición de la sucursal (las provisiones de combustible de la sección 51); la importación
+    // de un día sin archivos lo dice; el archivo de chatarra del 04/12; la provisión de lácteos se
+    // asienta una sola vez.
+    const QString carga = QStringLiteral("mnuHerramientas>Text1=CARGA_CONTABILIDAD>?mensaje=1>Command1");
+    const Sonda s = CorrerPrograma(dir.path(), {QStringLiteral("mnuHerramientas>Text1=EXPORTARRENDICION>?mensaje=1>Command1"),
+                                                QStringLiteral("mnuHerramientas>Text1=IMPORTARRENDICION>?entrada=15/12/2026>Command1"),
+                                                QStringLiteral("mnuHerramientas>Text1=EXPORTARCHATARRA>?entrada=04/12/2026>?entrada=04/12/2026>Command1"),
+                                                carga, carga});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    for (const char* p : {"EXPORTARRENDICION", "IMPORTARRENDICION", "EXPORTARCHATARRA", "CARGA_CONTABILIDAD"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo mensaje Rendición exportada en ").size(), 1) << todo;
+    EXPECT_EQ(s.lineas.filter("No se encuentra el archivo").size(), 1) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo mensaje Archivo generado: ").size(), 1) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Provisiones internas asentadas: 1")) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Provisiones internas asentadas: 0")) << todo;
+}
+
 } // namespace

@@ -3,6 +3,10 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "sales/clsVentas.h"
+#include "sales/clsVentasImpresion.h"
+#include "core/base/Entorno.h"
+#include "core/sesion/Opciones.h"
+#include <QDate>
 #include <cstdio>
 #include <memory>
 
@@ -48,6 +52,21 @@ int HijoVentas(const QStringList& a) {
             std::fflush(stdout);
         }
     }
+    SetSistema(nullptr);
+    return 0;
+}
+
+int HijoRendicionVentas(const QStringList& a) {
+    Entorno::SetCarpetaDatos(a.value(3));
+    SetSistema(std::make_unique<clsSistema>());
+    Sistema().AbrirRs();
+    Dialogos::Instalar(std::make_shared<Dialogos::Guionado>());
+    Opciones::Activar(QStringLiteral("InstVentasCombustible"));
+    std::printf("ok inicio\n");
+    std::fflush(stdout);
+    const bool importada = clsVentasImpresion().ImportarRendicion(QDate::fromString(a.value(4), QStringLiteral("dd/MM/yyyy")));
+    std::printf("ok fin %d\n", importada ? 1 : 0);
+    std::fflush(stdout);
     SetSistema(nullptr);
     return 0;
 }

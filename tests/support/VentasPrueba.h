@@ -28,3 +28,8 @@ void cargarVenta(clsVentas& v, qint64 clienteId, bool ctacte, const std::vector<
 /// erp_prueba_hijo ventas <cadena> corte <cliente> <articulo>
 ///     graba notas de débito "A" con un renglón de texto sin parar: "ok <VentaId>" por cada una grabada.
 int HijoVentas(const QStringList& argumentos);
+
+/// erp_prueba_hijo rendicionVentas <cadena> <carpeta de datos> <dd/MM/yyyy>
+///     importa la rendición de ese día (con InstVentasCombustible) de la carpeta de la prueba;
+///     escribe "ok inicio" antes y "ok fin" después.
+int HijoRendicionVentas(const QStringList& argumentos);

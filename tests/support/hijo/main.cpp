@@ -7,7 +7,10 @@
 //                                                      graba asientos numerados por la sección
 #include "ContabilidadPrueba.h"
 //   erp_prueba_hijo cajas <cadena> recibos|corte ...    graba comprobantes de caja (ver CajasPrueba.h)
+//   erp_prueba_hijo rendicion <cadena> importar|importarsinfin|exportar ...
+//                                                      importa o exporta una rendición (ver RendicionPrueba.h)
 #include "CajasPrueba.h"
+#include "RendicionPrueba.h"
 //   erp_prueba_hijo arreglos <cadena> <primer asiento> <cantidad>
 //                                                      corrige asientos sin parar (ver ArreglosPrueba.h)
 #include "ArreglosPrueba.h"
@@ -42,6 +45,7 @@
 //                                                      cartas derivadas (ver CerealesPrueba.h)
 #include "CerealesPrueba.h"
 //   erp_prueba_hijo ventas <cadena> numerar|corte ...  graba comprobantes de ventas (ver VentasPrueba.h)
+//   erp_prueba_hijo rendicionVentas <cadena> <carpeta> <fecha>  importa la rendición de ventas de ese día (ver VentasPrueba.h)
 #include "VentasPrueba.h"
 //   erp_prueba_hijo cobranzaAsientos <cadena> <veces>  toma números de asiento de la cobranza de la
 //                                                      cuenta corriente y los graba, en transacción
@@ -83,6 +87,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("cierresArqueo")) return HijoCierresArqueo(a);
         if (a[1] == QLatin1String("asientos")) return HijoAsientos(a);
         if (a[1] == QLatin1String("cajas")) return HijoCajas(a);
+        if (a[1] == QLatin1String("rendicion")) return HijoRendicion(a);
         if (a[1] == QLatin1String("arreglos")) return HijoArreglos(a);
         if (a[1] == QLatin1String("bienes")) return HijoBienesUso(a);
         if (a[1] == QLatin1String("cheques")) return HijoCheques(a);
@@ -94,6 +99,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("cereales")) return HijoCereales(a);
         if (a[1] == QLatin1String("cartasporte")) return HijoCartasPorte(a);
         if (a[1] == QLatin1String("ventas")) return HijoVentas(a);
+        if (a[1] == QLatin1String("rendicionVentas")) return HijoRendicionVentas(a);
         if (a[1] == QLatin1String("cobranzaAsientos")) {
             for (int i = 0; i < a.value(3).toInt(); ++i) {
                 Transaccion t;
