@@ -2900,6 +2900,57 @@ INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngE
 INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, Codigo1, SufijoIngEgr2Id, Codigo2, Sufijo1Id, Codigo3, Sufijo2Id, Codigo4, Sufijo3Id, Codigo5, Sufijo4Id, Codigo6, Debe, Haber)
   SELECT AsientoId, NroAsiento, CuentaContableId, 2, 0, 4, 0, 2, 0, 3, 0, 4, 0, 6, 0, 1800000.00, 0 FROM Asientos WHERE NroAsiento = 53000001 AND Codigo = '05020101';
 
+-- paso 36 demostracion
+-- Los granos de los productores alrededor de las cartas de maíz de noviembre y diciembre: el saldo
+-- inicial del maíz de la cosecha 2025/2026 al 01/12/2026, un certificado de depósito C1116A del
+-- productor de la cuenta 3, una transferencia C1116RT de 10.000 kg de la cuenta 3 a la cuenta 1 y un
+-- retiro de 5.000 kg de la cuenta 1, la liquidación del boleto de la cuenta 3, y las subcuentas de la
+-- cuenta 3 (la propia con sus cartas y dos lotes, uno con 20.000 kg pasados desde la propia). Lo muestran
+-- las palabras de Sistema > Herramientas: GETPOSICIONCEREALES (especie 2 al 31/12/2026 con el saldo
+-- inicial del 01/12/2026), GETFICHAPRODUCTORTODOS (cuenta 3, diciembre), GETFICHATRANSFERENCIAS,
+-- GETSALDOTRANSFERENCIAS, GETCONCILIACIONCEREAL, GETSALDOPRODUCTOR, GETREQUERIMIENTO, GETSALDOKG y
+-- GETSALDOCONTRATOS.
+INSERT INTO OnccaSaldosIni (onccaespecieid, Finicio, cosecha, saldo, Ajuste)
+  VALUES (2, '2026-12-01 00:00:00', '2025/2026', 420000, 1500);
+INSERT INTO CertificadosDeposito (Prefijo, Nro, OnccaEspecieId, Cosecha, DepositanteId, DepositarioId, FEmision, Saldo)
+  SELECT 1, 5501, 2, '2025/2026', p.ClienteId, e.ClienteId, '2026-12-03 00:00:00', 40000
+  FROM Clientes p, Clientes e WHERE p.NroCtaCte = 3 AND e.NroCtaCte = 99999;
+INSERT INTO RT (Prefijo, Nro, OnccaEspecieId, Cosecha, DepositanteId, ReceptorId, DepositarioId, Retira, Saldo, TotalRetiro, FEmision)
+  SELECT 1, 701, 2, '2025/2026', d.ClienteId, r.ClienteId, e.ClienteId, 0, 10000, 0, '2026-12-16 00:00:00'
+  FROM Clientes d, Clientes r, Clientes e WHERE d.NroCtaCte = 3 AND r.NroCtaCte = 1 AND e.NroCtaCte = 99999;
+INSERT INTO RT (Prefijo, Nro, OnccaEspecieId, Cosecha, DepositanteId, ReceptorId, DepositarioId, Retira, Saldo, TotalRetiro, FEmision)
+  SELECT 1, 702, 2, '2025/2026', d.ClienteId, d.ClienteId, e.ClienteId, 1, 0, 5000, '2026-12-17 00:00:00'
+  FROM Clientes d, Clientes e WHERE d.NroCtaCte = 1 AND e.NroCtaCte = 99999;
+-- La transferencia en la cuenta de los dos productores (quien la da en Haber, quien la recibe en Debe) y el retiro.
+INSERT INTO CtaCteProductores (Clienteid, TipoMovimientoId, Prefijo, Nro, ClienteSecId, Fecha, Haber, IdTablaOrigen, borrado)
+  SELECT rt.DepositanteId, 3, rt.Prefijo, rt.Nro, rt.ReceptorId, rt.FEmision, 10000, rt.RTId, 0 FROM RT rt WHERE rt.Prefijo = 1 AND rt.Nro = 701;
+INSERT INTO CtaCteProductores (Clienteid, TipoMovimientoId, Prefijo, Nro, ClienteSecId, Fecha, Debe, IdTablaOrigen, borrado)
+  SELECT rt.ReceptorId, 3, rt.Prefijo, rt.Nro, rt.DepositanteId, rt.FEmision, 10000, rt.RTId, 0 FROM RT rt WHERE rt.Prefijo = 1 AND rt.Nro = 701;
+INSERT INTO CtaCteProductores (Clienteid, TipoMovimientoId, Prefijo, Nro, Fecha, Haber, IdTablaOrigen, borrado)
+  SELECT rt.DepositanteId, 3, rt.Prefijo, rt.Nro, rt.FEmision, 5000, rt.RTId, 0 FROM RT rt WHERE rt.Prefijo = 1 AND rt.Nro = 702;
+-- La liquidación C1116B del boleto de venta de la cuenta 3.
+INSERT INTO LiquidacionesCereal (boletoid, fecha, kilos, pizarra, factor1, mandanteid, MandatarioId, onccaespecieid, cosecha,
+  TipoMovimientoId, Prefijo, Nro)
+  SELECT b.BoletoId, '2026-12-18 00:00:00', 50000, 24500, 98, b.ProductorId, e.ClienteId, 2, '2025/2026', 5, 2, 1834
+  FROM Boletos b, Clientes e WHERE b.Prefijo = 1 AND b.Nro = 87 AND e.NroCtaCte = 99999;
+-- Las subcuentas de la cuenta 3: la propia con sus cartas, y dos lotes; 20.000 kg pasan de la propia al lote norte.
+INSERT INTO ClientesReferencias (ClienteId, Nombre, NroCtaCte, Localidad, baja, borrado)
+  SELECT ClienteId, 'LOTE NORTE - LA ESPERANZA', 31, 'CASILDA', 0, 0 FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO ClientesReferencias (ClienteId, Nombre, NroCtaCte, Localidad, baja, borrado)
+  SELECT ClienteId, 'LOTE SUR - LA ESPERANZA', 32, 'CASILDA', 0, 0 FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO TransfCtas (Prefijo, Nro, OnccaEspecieId, Cosecha, observacion)
+  VALUES (1, 41, 2, '2025/2026', 'AL LOTE NORTE');
+INSERT INTO CtaCteSubCta (Clienteid, SubCtaId, TipoMovimientoId, Prefijo, Nro, Fecha, Debe, IdTablaOrigen)
+  SELECT ProductorId, NULL, 1, Prefijo, Nro, FEmision, Kgnetosaplic, CartaPorteId FROM CartasPorte
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1188, 1201, 1202, 1204);
+INSERT INTO CtaCteSubCta (Clienteid, SubCtaId, TipoMovimientoId, Prefijo, Nro, Fecha, Haber, IdTablaOrigen)
+  SELECT c.ClienteId, NULL, 900, t.Prefijo, t.Nro, '2026-12-10 00:00:00', 20000, t.TransfCtaId
+  FROM Clientes c, TransfCtas t WHERE c.NroCtaCte = 3 AND t.Prefijo = 1 AND t.Nro = 41;
+INSERT INTO CtaCteSubCta (Clienteid, SubCtaId, TipoMovimientoId, Prefijo, Nro, Fecha, Debe, IdTablaOrigen)
+  SELECT c.ClienteId, r.ClienteReferenciaId, 900, t.Prefijo, t.Nro, '2026-12-10 00:00:00', 20000, t.TransfCtaId
+  FROM Clientes c, ClientesReferencias r, TransfCtas t
+  WHERE c.NroCtaCte = 3 AND r.ClienteId = c.ClienteId AND r.NroCtaCte = 31 AND t.Prefijo = 1 AND t.Nro = 41;
+
 -- paso 38 demostracion
 -- La rendición de ventas de la sucursal: AsientoVentas al comienzo de la sección 51, así
 -- EXPORTARRENDICION escribe las provisiones internas de combustible (asientos 51000001 y 51000002).
