@@ -33,11 +33,17 @@ const QString FiltroAfiliadosVigentes = QStringLiteral("COALESCE(A.BAJAFI, 0) = 
 
 // Un valor de la instalación de una exportación; sin él, la exportación no puede nombrar su archivo.
 QString ValorAfiliados(const QString& opcion, const QString& clave, const QString& porOmision = QString()) {
-    const QString v = ValorOpcion(opcion, clave).trimmed();
-    if (!v.isEmpty()) return v;
+    const QString v = ValorOpcion(opcion, clave);
+    if (!v.trimmed().isEmpty()) return v;
     if (porOmision.isEmpty())
         throw ErrorErp::Negocio(QStringLiteral("Falta el valor %1 de la opción de instalación %2").arg(clave, opcion));
     return porOmision;
+}
+
+// El nombre de la institución: el de la instalación o el de la empresa.
+QString InstitucionAfiliados(const QString& opcion) {
+    const QString v = ValorOpcion(opcion, QStringLiteral("Institucion")).trimmed();
+    return !v.isEmpty() || !HaySistema() ? v : Sistema().Empresa;
 }
 
 // El nombre de un archivo de la carpeta del programa (sin carpetas dentro del nombre).
@@ -150,7 +156,7 @@ void clsFacturador::ExportarAfiliadosPlanilla() {
     try {
         const QString opcion = QStringLiteral("AfiliadosPlanilla");
         const QString libroNombre = ValorAfiliados(opcion, QStringLiteral("Libro"));
-        const QString institucion = ValorAfiliados(opcion, QStringLiteral("Institucion"), Sistema().Empresa);
+        const QString institucion = InstitucionAfiliados(opcion);
         const auto fecha = PedirFechaAfiliados();
         if (!fecha) return;
         Recordset rs = GetRs(QStringLiteral("SELECT B.NROCTACTE, A.nombre, A.NRODOC, A.FNAAFI, C.nombre AS parent, C.parentescoid "
@@ -190,7 +196,7 @@ void clsFacturador::ExportarAfiliadosPlanes() {
         const QString libroNombre = ValorAfiliados(opcion, QStringLiteral("Libro"));
         const QString titulo = ValorAfiliados(opcion, QStringLiteral("Titulo"));
         const QStringList planes = ValoresListaAfiliados(ValorAfiliados(opcion, QStringLiteral("Planes")));
-        const QString institucion = ValorAfiliados(opcion, QStringLiteral("Institucion"), Sistema().Empresa);
+        const QString institucion = InstitucionAfiliados(opcion);
         const auto fecha = PedirFechaAfiliados();
         if (!fecha) return;
         const QString enPlanes = QStringLiteral(" IN (") + Signos(int(planes.size())) + QLatin1Char(')');
