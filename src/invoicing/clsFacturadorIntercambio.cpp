@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <vector>
 
 using namespace basConexiones;
 
@@ -101,6 +102,29 @@ struct TablaIntercambio {
     bool sinUltima;           // la última columna no se importa
 };
 
+// Registros por lectura de las claves: pocos valores ligados por consulta (el controlador de SQLite
+// busca cada valor por su nombre entre todos los de la consulta).
+constexpr size_t TandaIntercambio = 40;
+
+// Un registro leído que espera la lectura de su tanda.
+struct Pendiente {
+    int linea;
+    QStringList campos;
+    Valores clave;
+    QString texto;
+};
+
+// El texto de una clave, igual para lo leído del archivo y lo leído de la base.
+QString TextoClave(const Valores& clave) {
+    QString t;
+    for (const QVariant& v : clave) {
+        const bool numero = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Short ||
+                            v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong;
+        t += (numero ? QString::number(v.toLongLong()) : v.toString().trimmed()) + QLatin1Char('\t');
+    }
+    return t;
+}
+
 class ImportacionIntercambio {
 public:
     ImportacionIntercambio(const QDate& fecha, Progreso& p) : fecha_(fecha), p_(p) {}
@@ -111,11 +135,40 @@ public:
         const int columnas = nuevas.FieldCount();
         const int minimo = columnas - t.faltantes;
         const int usadas = t.sinUltima ? columnas - 1 : columnas;
-        QString where;
-        for (int c : t.claves) where += (where.isEmpty() ? QString() : QStringLiteral(" and ")) + nuevas.Info(c).Name + QStringLiteral(" = ?");
-        const QString consulta = QStringLiteral("Select 1 from %1 where %2").arg(t.tabla, where);
+        QStringList nombres, igualdad;
+        for (int c : t.claves) {
+            nombres << nuevas.Info(c).Name;
+            igualdad << nuevas.Info(c).Name + QStringLiteral(" = ?");
+        }
+        const QString una = QLatin1Char('(') + igualdad.join(QStringLiteral(" and ")) + QLatin1Char(')');
         QSet<QString> vistas;
         int agregadas = 0;
+        // Los registros se buscan de a tandas: una lectura por la clave de la tabla para cada tanda.
+        std::vector<Pendiente> tanda;
+        auto vaciar = [&] {
+            if (tanda.empty()) return;
+            QStringList o;
+            Valores valores;
+            for (const Pendiente& r : tanda) {
+                o << una;
+                valores << r.clave;
+            }
+            QSet<QString> existentes;
+            Recordset rs = GetRsT(QStringLiteral("Select %1 from %2 where %3").arg(nombres.join(QStringLiteral(", ")), t.tabla, o.join(QStringLiteral(" or "))),
+                                  valores);
+            for (; !rs.Eof(); rs.MoveNext()) {
+                Valores v;
+                for (int i = 0; i < nombres.size(); ++i) v << rs.Valor(i);
+                existentes.insert(TextoClave(v));
+            }
+            for (const Pendiente& r : tanda) {
+                if (existentes.contains(r.texto)) continue;
+                nuevas.AddNew();
+                for (int c = 0; c < usadas; ++c) nuevas.Fields(c) = Valor(r.campos, c, nuevas.Info(c), lector, r.linea);
+                ++agregadas;
+            }
+            tanda.clear();
+        };
         QString linea;
         while (lector.Linea(linea)) {
             const int inicio = lector.Numero();
@@ -130,20 +183,15 @@ public:
             }
             p_.Avanzar();
             if (linea.isEmpty()) continue;
-            Valores clave;
-            QString texto;
-            for (int c : t.claves) {
-                const QVariant v = Valor(campos, c, nuevas.Info(c), lector, inicio);
-                clave << v;
-                texto += v.toString() + QLatin1Char('\t');
-            }
-            if (vistas.contains(texto)) continue;
-            vistas.insert(texto);
-            if (!GetRsT(consulta, clave).Eof()) continue;
-            nuevas.AddNew();
-            for (int c = 0; c < usadas; ++c) nuevas.Fields(c) = Valor(campos, c, nuevas.Info(c), lector, inicio);
-            ++agregadas;
+            Pendiente r{inicio, campos, {}, {}};
+            for (int c : t.claves) r.clave << Valor(campos, c, nuevas.Info(c), lector, inicio);
+            r.texto = TextoClave(r.clave);
+            if (vistas.contains(r.texto)) continue;
+            vistas.insert(r.texto);
+            tanda.push_back(std::move(r));
+            if (tanda.size() >= TandaIntercambio) vaciar();
         }
+        vaciar();
         nuevas.UpdateBatch();
         return agregadas;
     }
