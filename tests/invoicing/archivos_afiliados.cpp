@@ -41,7 +41,7 @@ protected:
                                  .columna("Baja", 0)
                                  .columna("Calle", "SAN MARTIN")
                                  .columna("Nro", 123)
-                                 .columna("Localidad", "VILLA MARIA")
+                                 .columna("Localidad", "VILLA MARIA DEL RIO SECO DEPARTAMENTO TULUMBA")
                                  .columna("CodPostal", "5900")
                                  .columna("Tel1", " 0353 155 "));
         paz = crearCliente(ClientePrueba("PAZ").nro(200).seccion(s3).categoria(5).columna("Baja", 0));
@@ -149,10 +149,11 @@ TEST_P(AfiliadosExportaciones, LibroDeMenoresDe80YLibroDePlanesConSusLetras) {
 TEST_P(AfiliadosExportaciones, AseguradoraRegistrosDe180) {
     Opciones::Activar("AfiliadosAseguradora", {{"Archivo", "ASEGURADORA.txt"}, {"Convenio", "12345678901"}, {"Excluidos", "9999, 1"}});
     clsFacturador().ExportarAfiliadosAseguradora();
-    // El apellido de dos palabras cuando la primera es corta; sin documento no va; el excluido no va.
+    // El apellido de dos palabras cuando la primera es corta; sin documento no va; el excluido no va;
+    // la localidad larga se corta.
     const QByteArray esperado = "12345678901" + C("LE", 3) + "12345678" + C("GOMEZ", 20) + C("CARLOS ALBERTO", 20) + "19470110" + "M" + C("S/D", 40) +
-                                C("5900", 8) + C("VILLA MARIA", 30) + "X" + C("0353 155", 30) + "\r\n" + "12345678901" + C("DU", 3) + "23456789" +
-                                C("DE LA", 20) + C("FUENTE MARIA", 20) + "19461214" + "F" + C("S/D", 40) + C("5900", 8) + C("VILLA MARIA", 30) + "X" +
+                                C("5900", 8) + "VILLA MARIA DEL RIO SECO DEPAR" + "X" + C("0353 155", 30) + "\r\n" + "12345678901" + C("DU", 3) + "23456789" +
+                                C("DE LA", 20) + C("FUENTE MARIA", 20) + "19461214" + "F" + C("S/D", 40) + C("5900", 8) + "VILLA MARIA DEL RIO SECO DEPAR" + "X" +
                                 C("0353 155", 30) + "\r\n" + "12345678901" + C("DU", 3) + "30111222" + C("PAZ", 20) + C("ANA", 20) + "19420120" + "F" +
                                 C("S/D", 40) + C("", 8) + C("", 30) + "X" + C("", 30) + "\r\n";
     EXPECT_EQ(LeerAfiliadosPrueba(archivo("ASEGURADORA.txt")), esperado);
@@ -167,8 +168,8 @@ TEST_P(AfiliadosExportaciones, AsistenciaRegistrosDe156ConSuNumeroDeIntegrante) 
                         {nro, QDateTime(QDate(2026, 12, 5), QTime(0, 0)), gomez, concepto, nota});
     dialogos().ResponderEntrada("14/12/2026");
     clsFacturador().ExportarAfiliadosAsistencia();
-    // 84 años entra, 85 no; el titular reinicia el número de integrante.
-    const QByteArray dirGomez = C("SAN MARTIN 123   VILLA MARIA CBA.", 55), dirPaz = C("     CBA.", 55);
+    // 84 años entra, 85 no; el titular reinicia el número de integrante; la dirección larga se corta.
+    const QByteArray dirGomez = "SAN MARTIN 123   VILLA MARIA DEL RIO SECO DEPARTAMENTO ", dirPaz = C("     CBA.", 55);
     const QByteArray esperado = "139" + C("100", 15) + "00" + C("GOMEZ CARLOS ALBERTO", 50) + dirGomez + "5900" + "20200115" + "99991231" + "0" +
                                 "12-345-678" + "\r\n" + "139" + C("100", 15) + "01" + C("DE LA FUENTE MARIA", 50) + dirGomez + "5900" + "20200115" +
                                 "99991231" + "0" + "  23456789" + "\r\n" + "139" + C("100", 15) + "02" + C("LI", 50) + dirGomez + "5900" + "20200115" +
