@@ -135,12 +135,13 @@ public:
         const int columnas = nuevas.FieldCount();
         const int minimo = columnas - t.faltantes;
         const int usadas = t.sinUltima ? columnas - 1 : columnas;
-        QStringList nombres, igualdad;
+        QStringList nombres, marcas;
         for (int c : t.claves) {
             nombres << nuevas.Info(c).Name;
-            igualdad << nuevas.Info(c).Name + QStringLiteral(" = ?");
+            marcas << (Ado::EsNumero(nuevas.Info(c).Type) ? QStringLiteral("CAST(? AS INTEGER)") : QStringLiteral("CAST(? AS VARCHAR(20))"));
         }
-        const QString una = QLatin1Char('(') + igualdad.join(QStringLiteral(" and ")) + QLatin1Char(')');
+        const QString una = QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+        const QString lista = nombres.join(QStringLiteral(", "));
         QSet<QString> vistas;
         int agregadas = 0;
         // Los registros se buscan de a tandas: una lectura por la clave de la tabla para cada tanda.
@@ -154,8 +155,7 @@ public:
                 valores << r.clave;
             }
             QSet<QString> existentes;
-            Recordset rs = GetRsT(QStringLiteral("Select %1 from %2 where %3").arg(nombres.join(QStringLiteral(", ")), t.tabla, o.join(QStringLiteral(" or "))),
-                                  valores);
+            Recordset rs = GetRsT(QStringLiteral("Select %1 from %2 where (%1) in (values %3)").arg(lista, t.tabla, o.join(QStringLiteral(", "))), valores);
             for (; !rs.Eof(); rs.MoveNext()) {
                 Valores v;
                 for (int i = 0; i < nombres.size(); ++i) v << rs.Valor(i);
