@@ -141,6 +141,11 @@ TEST_P(AfiliadosExportaciones, LibroDeMenoresDe80YLibroDePlanesConSusLetras) {
                           "<c r=\"L6\" s=\"2\"><v>190.00</v></c>", "<c r=\"M6\" s=\"2\"><v>10.00</v></c>", "<c r=\"N6\" s=\"2\"><v>200.00</v></c>",
                           "<c r=\"J5\" s=\"1\" t=\"inlineStr\">", "<c r=\"N5\" s=\"2\" t=\"inlineStr\">"})
         EXPECT_TRUE(planes.contains(QLatin1String(c))) << c << "\n" << planes.toStdString();
+    // Un mes sin cuotas no escribe el libro.
+    dialogos().ResponderEntrada("14/11/2026");
+    clsFacturador().ExportarAfiliadosPlanes();
+    EXPECT_EQ(dialogos().Textos().last(), "No hay registros para exportar!!");
+    EXPECT_FALSE(QFile::exists(archivo("PLANES112026.xlsx")));
     const QString estilos = QString::fromUtf8(ParteLibroXlsx(archivo("PLANES122026.xlsx"), "xl/styles.xml"));
     EXPECT_TRUE(estilos.contains("<font><b/><sz val=\"11\"/>")) << estilos.toStdString();
     EXPECT_TRUE(estilos.contains("<font><color rgb=\"FFFF0000\"/>")) << estilos.toStdString();
