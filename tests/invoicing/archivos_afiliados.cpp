@@ -153,16 +153,21 @@ TEST_P(AfiliadosExportaciones, LibroDeMenoresDe80YLibroDePlanesConSusLetras) {
 
 TEST_P(AfiliadosExportaciones, AseguradoraRegistrosDe180) {
     Opciones::Activar("AfiliadosAseguradora", {{"Archivo", "ASEGURADORA.txt"}, {"Convenio", "12345678901"}, {"Excluidos", "9999, 1"}});
+    // Un nombre de una palabra corta es el apellido solo; sin documento no va.
+    EjecutarDirecto("UPDATE ClientesSocios SET NroDoc = '40111222' WHERE Nombre = 'LI'");
+    crearSocio(SocioPrueba(paz, "SIN DOCUMENTO"));
     clsFacturador().ExportarAfiliadosAseguradora();
-    // El apellido de dos palabras cuando la primera es corta; sin documento no va; el excluido no va;
-    // la localidad larga se corta.
+    // El apellido de dos palabras cuando la primera es corta; el excluido no va; la localidad larga
+    // se corta.
     const QByteArray esperado = "12345678901" + C("LE", 3) + "12345678" + C("GOMEZ", 20) + C("CARLOS ALBERTO", 20) + "19470110" + "M" + C("S/D", 40) +
                                 C("5900", 8) + "VILLA MARIA DEL RIO SECO DEPAR" + "X" + C("0353 155", 30) + "\r\n" + "12345678901" + C("DU", 3) + "23456789" +
                                 C("DE LA", 20) + C("FUENTE MARIA", 20) + "19461214" + "F" + C("S/D", 40) + C("5900", 8) + "VILLA MARIA DEL RIO SECO DEPAR" + "X" +
-                                C("0353 155", 30) + "\r\n" + "12345678901" + C("DU", 3) + "30111222" + C("PAZ", 20) + C("ANA", 20) + "19420120" + "F" +
+                                C("0353 155", 30) + "\r\n" + "12345678901" + C("DU", 3) + "40111222" + C("LI", 20) + C("", 20) + "20001231" + "M" +
+                                C("S/D", 40) + C("5900", 8) + "VILLA MARIA DEL RIO SECO DEPAR" + "X" + C("0353 155", 30) + "\r\n" + "12345678901" +
+                                C("DU", 3) + "30111222" + C("PAZ", 20) + C("ANA", 20) + "19420120" + "F" +
                                 C("S/D", 40) + C("", 8) + C("", 30) + "X" + C("", 30) + "\r\n";
     EXPECT_EQ(LeerAfiliadosPrueba(archivo("ASEGURADORA.txt")), esperado);
-    EXPECT_EQ(dialogos().Textos(), QStringList{"Se exportaron 3 afiliados correctamente!!!"});
+    EXPECT_EQ(dialogos().Textos(), QStringList{"Se exportaron 4 afiliados correctamente!!!"});
 }
 
 TEST_P(AfiliadosExportaciones, AsistenciaRegistrosDe156ConSuNumeroDeIntegrante) {
