@@ -538,6 +538,11 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 85, 'Ventas por Unidad de Negocio', '85', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 85);
 
+-- paso 41 demostracion
+-- La definición de la lista de afiliados.
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 559, 'Lista de Afiliados', '559', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 559);
+
 -- paso 44 demostracion
 -- Las definiciones de la posición de granos, los saldos de kilos y de contratos, las fichas, saldos y
 -- subcuentas de los productores, la conciliación de granos y el requerimiento de información.

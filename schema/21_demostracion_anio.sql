@@ -2900,6 +2900,50 @@ INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngE
 INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, Codigo1, SufijoIngEgr2Id, Codigo2, Sufijo1Id, Codigo3, Sufijo2Id, Codigo4, Sufijo3Id, Codigo5, Sufijo4Id, Codigo6, Debe, Haber)
   SELECT AsientoId, NroAsiento, CuentaContableId, 2, 0, 4, 0, 2, 0, 3, 0, 4, 0, 6, 0, 1800000.00, 0 FROM Asientos WHERE NroAsiento = 53000001 AND Codigo = '05020101';
 
+-- paso 32 demostracion
+-- La etiqueta de precio (palabra ETIQUETA de la caja de comandos): posiciones y tamaños de una
+-- etiqueta de 50 x 30 mm a 8 puntos por milímetro, el texto adicional y el exterior.
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES ('EtiquetaPrecio', '', ''), ('EtiquetaPrecio', 'AlturaArticulo', '20'),
+  ('EtiquetaPrecio', 'AlturaPrecio', '90'), ('EtiquetaPrecio', 'DosRenglones', '1'), ('EtiquetaPrecio', 'AnchoArticulo', '24'),
+  ('EtiquetaPrecio', 'MargenIzqArt', '20'), ('EtiquetaPrecio', 'AlturaCodBar', '150'), ('EtiquetaPrecio', 'FontSizeArt', '25'),
+  ('EtiquetaPrecio', 'FontSizePre', '45'), ('EtiquetaPrecio', 'MargenIzqPre', '20'), ('EtiquetaPrecio', 'HeightCodBar', '50'),
+  ('EtiquetaPrecio', 'MargenIzqCodBar', '20'), ('EtiquetaPrecio', 'SizeCodBarra', '2'), ('EtiquetaPrecio', 'AlturaAdicional', '130'),
+  ('EtiquetaPrecio', 'MargenIzqAdic', '20'), ('EtiquetaPrecio', 'FontSizeAdic', '20'), ('EtiquetaPrecio', 'TextoAdicional', 'PRECIO CONTADO'),
+  ('EtiquetaPrecio', 'AlturaExterno', '210'), ('EtiquetaPrecio', 'MargenIzqExterno', '20'), ('EtiquetaPrecio', 'FontSizeExterno', '20'),
+  ('EtiquetaPrecio', 'TextoExterno', 'COOPERATIVA DEMO');
+
+-- paso 33 demostracion
+-- Los afiliados de dos partes (el titular y su familia) para la lista de afiliados de la impresión
+-- del padrón y los archivos de afiliados; tres herramientas que venden las balanzas del mostrador; y
+-- los valores de instalación de los archivos para otros (nombres de archivo y libro, planes,
+-- convenio y el cliente ante el proveedor), que en una instalación real da cada institución.
+INSERT INTO parentescos (parentescoid, nombre) SELECT 0, 'TITULAR' WHERE NOT EXISTS (SELECT 1 FROM parentescos WHERE parentescoid = 0);
+INSERT INTO parentescos (parentescoid, nombre) SELECT 1, 'CONYUGE' WHERE NOT EXISTS (SELECT 1 FROM parentescos WHERE parentescoid = 1);
+INSERT INTO parentescos (parentescoid, nombre) SELECT 2, 'HIJO/A' WHERE NOT EXISTS (SELECT 1 FROM parentescos WHERE parentescoid = 2);
+INSERT INTO ClientesSocios (ClienteId, Nombre, CUIT, NroDoc, borrado, finafi, BajAfi, fnaafi, parentescoid, reiafi, NOAPROSS, sexoid, tdoafi, SOPAFI)
+  SELECT ClienteId, 'GOMEZ JUAN CARLOS', '20-12345678-6', '12345678', 0, '2020-03-02 00:00:00', 0, '1961-04-18 00:00:00', 0, 'PLAN A', 0, 1, 'DU', 1
+  FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO ClientesSocios (ClienteId, Nombre, CUIT, NroDoc, borrado, finafi, BajAfi, fnaafi, parentescoid, reiafi, NOAPROSS, sexoid, tdoafi, SOPAFI)
+  SELECT ClienteId, 'RUIZ ANA MARIA', '27-14555666-2', '14555666', 0, '2020-03-02 00:00:00', 0, '1963-09-02 00:00:00', 1, 'PLAN A', 0, 2, 'DU', 1
+  FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO ClientesSocios (ClienteId, Nombre, CUIT, NroDoc, borrado, finafi, BajAfi, fnaafi, parentescoid, reiafi, NOAPROSS, sexoid, tdoafi, SOPAFI)
+  SELECT ClienteId, 'GOMEZ LUCIA', '27-40111222-5', '40111222', 0, '2020-03-02 00:00:00', 0, '1998-11-25 00:00:00', 2, 'PLAN A', 0, 2, 'DU', 1
+  FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO ClientesSocios (ClienteId, Nombre, CUIT, NroDoc, borrado, finafi, BajAfi, fnaafi, parentescoid, reiafi, NOAPROSS, sexoid, tdoafi, SOPAFI)
+  SELECT ClienteId, 'FERNANDEZ MARIA LAURA', '27-23456789-1', '23456789', 0, '2021-07-15 00:00:00', 0, '1973-06-30 00:00:00', 0, 'PLAN B', 0, 2, 'DU', 1
+  FROM Clientes WHERE NroCtaCte = 2;
+UPDATE ArticulosFac SET PLUTipo = 'P', PLUDepto = '1', PLUCodEtiqueta = '1' WHERE Codigo IN (1001, 1002, 1003);
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES
+  ('AfiliadosAgencia', 'Archivo', 'AGENCIA PROVINCIAL '),
+  ('AfiliadosPlanilla', 'Libro', 'AFILIADOS'),
+  ('AfiliadosPlanes', 'Libro', 'PLANES'),
+  ('AfiliadosPlanes', 'Titulo', 'LISTADO DE AFILIADOS POR PLAN'),
+  ('AfiliadosPlanes', 'Planes', 'PLAN A,PLAN B'),
+  ('AfiliadosAseguradora', 'Archivo', 'ASEGURADORA.txt'),
+  ('AfiliadosAseguradora', 'Convenio', '00000000001'),
+  ('VentasProveedor', 'Carpeta', 'C:\PROVEEDOR\'),
+  ('VentasProveedor', 'Cliente', '0000000001');
+
 -- paso 36 demostracion
 -- Los granos de los productores alrededor de las cartas de maíz de noviembre y diciembre: el saldo
 -- inicial del maíz de la cosecha 2025/2026 al 01/12/2026, un certificado de depósito C1116A del
@@ -2985,15 +3029,3 @@ INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, 
   FROM ArticulosFac a, Clientes c WHERE a.Codigo = 1401 AND c.NroCtaCte = 99999;
 INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t, dtorgo_t, estado_t)
   SELECT 'PS', 'X', 33, 326, '2026-12-11 00:00:00', 45000.00, 0, 0, 0, 0, 45000.00, 0, ClienteId, 0, 'A' FROM Clientes WHERE NroCtaCte = 99999;
-
--- paso 32 demostracion
--- La etiqueta de precio (palabra ETIQUETA de la caja de comandos): posiciones y tamaños de una
--- etiqueta de 50 x 30 mm a 8 puntos por milímetro, el texto adicional y el exterior.
-INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES ('EtiquetaPrecio', '', ''), ('EtiquetaPrecio', 'AlturaArticulo', '20'),
-  ('EtiquetaPrecio', 'AlturaPrecio', '90'), ('EtiquetaPrecio', 'DosRenglones', '1'), ('EtiquetaPrecio', 'AnchoArticulo', '24'),
-  ('EtiquetaPrecio', 'MargenIzqArt', '20'), ('EtiquetaPrecio', 'AlturaCodBar', '150'), ('EtiquetaPrecio', 'FontSizeArt', '25'),
-  ('EtiquetaPrecio', 'FontSizePre', '45'), ('EtiquetaPrecio', 'MargenIzqPre', '20'), ('EtiquetaPrecio', 'HeightCodBar', '50'),
-  ('EtiquetaPrecio', 'MargenIzqCodBar', '20'), ('EtiquetaPrecio', 'SizeCodBarra', '2'), ('EtiquetaPrecio', 'AlturaAdicional', '130'),
-  ('EtiquetaPrecio', 'MargenIzqAdic', '20'), ('EtiquetaPrecio', 'FontSizeAdic', '20'), ('EtiquetaPrecio', 'TextoAdicional', 'PRECIO CONTADO'),
-  ('EtiquetaPrecio', 'AlturaExterno', '210'), ('EtiquetaPrecio', 'MargenIzqExterno', '20'), ('EtiquetaPrecio', 'FontSizeExterno', '20'),
-  ('EtiquetaPrecio', 'TextoExterno', 'COOPERATIVA DEMO');
