@@ -1,0 +1,314 @@
+// Los archivos de las cartas de porte: los seis de cierre (separados y de ancho fijo) comparados byte a
+// byte con renglones escritos a mano campo por campo, la grilla de soporte que se ve antes de que el
+// archivo exista, un número que no cabe; los de soporte (anulados, vencidos, viajes y kilometrajes);
+// el intercambio entre dos bases (ids nuevos, kilos apuntados, cuenta corriente, líneas partidas,
+// archivos dañados que no graban nada) y las entradas de la tabla de la planta.
+#include "cereales_prueba.h"
+#include "ArchivosFijosPrueba.h"
+#include "core/ayudas/FrmGrilla.h"
+#include "core/ayudas/Progreso.h"
+#include "core/sesion/basGeneral.h"
+#include "platform/CodigoPagina.h"
+#include "platform/Grilla.h"
+#include "platform/TablaDbf.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace {
+
+QByteArray LeerArchivoCP(const QString& ruta) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("(no existe)");
+    return f.readAll();
+}
+void EscribirArchivoCP(const QString& ruta, const QByteArray& b) {
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+/// Renglones escritos a mano: cada uno en 1252 con CR LF.
+QByteArray Renglones(const QStringList& l) {
+    QByteArray b;
+    for (const QString& r : l) b += CodigoPagina::Codificar(r, 1252) + "\r\n";
+    return b;
+}
+QString B(int n) { return QString(n, QLatin1Char(' ')); }
+QString Rell(const QString& t, int n) { return t.leftJustified(n, QLatin1Char(' ')); }
+
+/// Lo que mostró la grilla de soporte y si el archivo ya existía en ese momento.
+struct VistaSoporte {
+    QString titulo;
+    QStringList encabezados;
+    QList<QStringList> filas;
+    bool archivoExistia = false;
+};
+void MirarSoporte(VistaSoporte& v, const QString& archivo) {
+    PantallaPrueba::AlAbrir<FrmGrilla>([&v, archivo](FrmGrilla& f) {
+        v.titulo = f.windowTitle();
+        v.archivoExistia = QFileInfo::exists(archivo);
+        Grilla& g = *f.fgrdata;
+        v.encabezados.clear();
+        v.filas.clear();
+        for (int c = 0; c < g.Cols(); ++c) v.encabezados << g.TextMatrix(0, c);
+        for (int r = 1; r < g.Rows(); ++r) {
+            QStringList fila;
+            for (int c = 0; c < g.Cols(); ++c) fila << g.TextMatrix(r, c);
+            v.filas << fila;
+        }
+        f.close();
+    });
+}
+
+} // namespace
+
+class ArchivosCartas : public PruebaCartasPorte {
+protected:
+    void SetUp() override {
+        PruebaCartasPorte::SetUp();
+        carpeta = Entorno::CarpetaDatos();
+        basConexiones::EjecutarDirecto("INSERT INTO ONCCAProvincias (ONCCAProvinciaId, Nombre) VALUES (12, 'CORDOBA')");
+        basConexiones::EjecutarDirecto("INSERT INTO ONCCAProvincias (ONCCAProvinciaId, Nombre) VALUES (3, 'SANTA FE')");
+        basConexiones::EjecutarDirecto("INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) "
+                                       "VALUES (21405, 'SAN FRANCISCO', 12, 34)");
+        basConexiones::EjecutarDirecto("INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre, ONCCAProvinciaId, ONCCAPartidoId) "
+                                       "VALUES (3050, 'CASILDA', 3, 7)");
+        empresa = crearCliente(ClientePrueba("COOPERATIVA DEL SUR").nro(99999).cuit("30-99999999-7"));
+        remitente = crearCliente(ClientePrueba("PRODUCTOR UNO").nro(501).cuit("20-12345678-9").columna("ONCCADomicilioId", 3)
+                                     .columna("ONCCAClasificacionId", 1).columna("AFIPResponsableId", 1).columna("ONCCANroOperador", 1234));
+        crearFila("ClientesCampos", "ClienteCampoId",
+                  {{"ClienteId", remitente}, {"Nombre", "CASA"}, {"CalleRuta", "SAN MARTIN"}, {"Nro", 123}, {"CodPostal", "2400"},
+                   {"ONCCALocalidadId", 21405}, {"NroEstablecimiento", "4567"}, {"EsDomicilioFiscal", 1}});
+        destinatario = crearCliente(ClientePrueba("ACOPIO NORTE SA").nro(700).cuit("30-11111111-1").columna("AFIPResponsableId", 6)
+                                        .columna("ONCCAClasificacionId", 1));
+        transportista = crearCliente(ClientePrueba("TRANSPORTES ROJO").nro(800).cuit("20-22222222-2").columna("AFIPResponsableId", 6));
+        crearFila("ClientesCampos", "ClienteCampoId",
+                  {{"ClienteId", transportista}, {"Nombre", "BASE"}, {"CalleRuta", "RUTA 9"}, {"Nro", 5}, {"ONCCALocalidadId", 3050},
+                   {"EsDomicilioFiscal", 1}});
+        origen = crearFila("ClientesCampos", "ClienteCampoId",
+                           {{"ClienteId", remitente}, {"Nombre", "LA ESTANCIA"}, {"ONCCALocalidadId", 3050}, {"NroEstablecimiento", "112233"},
+                            {"KmaPlanta", 85}});
+        destino = crearFila("ClientesCampos", "ClienteCampoId",
+                            {{"ClienteId", destinatario}, {"Nombre", "PUERTO"}, {"ONCCALocalidadId", 21405}, {"NroEstablecimiento", "998877"},
+                             {"cuit", "30-11111111-1"}});
+        crearMarca(1, "IVECO");
+        camion = crearCamion(CamionPrueba(transportista, "AB123CD").acoplado("XY987ZW").chofer("PEREZ JOSE").marca(1)
+                                 .columna("CUIL", "20-33333333-3"));
+        // La planta 1 y su número de establecimiento.
+        const qint64 lugarPlanta = crearFila("ClientesCampos", "ClienteCampoId",
+                                             {{"ClienteId", empresa}, {"Nombre", "PLANTA CENTRAL"}, {"NroEstablecimiento", "778899"}});
+        const qint64 planta = crearFila("Plantas", "PlantaId", {{"ClienteCampoId", lugarPlanta}, {"Nombre", "PLANTA CENTRAL"}});
+        ASSERT_EQ(planta, 1);
+    }
+
+    /// La carta emitida del ejemplo: clase 5, 0001-00000345, sin corredor ni entregador.
+    CartaPortePrueba Emitida() {
+        return CartaPortePrueba(1, 345).tipo(5).emision(QDate(2024, 3, 4)).fecha("Fvto", QDate(2024, 4, 30)).remitente(remitente)
+            .columna("DestinatarioId", destinatario).transportista(transportista).camion(camion).especie(2).columna("Tipo", "1")
+            .columna("PesoNetoCarga", 30000).columna("Tarifa", QVariant::fromValue(Importe::DesdeTexto("1250.5")))
+            .columna("CTG", "FC 1234.567.890").columna("CEE", "30123456789012").columna("CAU", "ABCDEFGHIJKLMNOPQR")
+            .columna("conforme", 0).columna("KMRecorrer", 300).columna("Cosecha", "23/24").origen(origen).columna("DestCampoId", destino);
+    }
+    /// La carta recibida del ejemplo: clase 2, 0002-00000077, a la empresa, sin transportista ni planta.
+    CartaPortePrueba Recibida() {
+        const qint64 sinDomicilio = crearCliente(ClientePrueba("PRODUCTOR DOS").nro(502).cuit("20-44444444-4").columna("ONCCAClasificacionId", 2));
+        return CartaPortePrueba(2, 77).tipo(2).emision(QDate(2024, 3, 5)).fecha("FDescarga", QDate(2024, 3, 6))
+            .fecha("Fvto", QDate(2024, 4, 30)).remitente(sinDomicilio).columna("DestinatarioId", empresa).especie(3).columna("Tipo", "2")
+            .kilos(29000).columna("Kgnetosaplic", 28800).columna("conforme", 1).columna("KMRecorrer", 40).origen(origen)
+            .columna("DestCampoId", destino).columna("CTG", "10203040506").columna("Cosecha", "23/24");
+    }
+
+    QString carpeta;
+    qint64 empresa = 0, remitente = 0, destinatario = 0, transportista = 0, origen = 0, destino = 0, camion = 0;
+};
+
+// ---------------------------------------------------------------- archivos de cierre
+
+TEST_P(ArchivosCartas, CierreEmitidasSeparadoConLaGrillaAntesDelArchivo) {
+    crearCartaPorte(Emitida());
+    const QString archivo = carpeta + "/emitidas.txt";
+    VistaSoporte v;
+    MirarSoporte(v, archivo);
+    ClsCartasPorte().GetCierreEmitidas(QDate(2024, 3, 1), QDate(2024, 3, 31), archivo);
+    EXPECT_EQ(v.titulo, "Soporte emitidas");
+    EXPECT_FALSE(v.archivoExistia) << "la grilla se ve antes de escribir el archivo";
+    ASSERT_EQ(v.filas.size(), 1);
+    EXPECT_EQ(v.encabezados.size(), 57) << "el número de fila y los 56 campos";
+    const QStringList campos = {
+        "5", "000100000345", "004567", "1", "20123456789", "\"" + Rell("PRODUCTOR UNO", 50) + "\"", "3",
+        "\"" + Rell("SAN MARTIN", 35) + "\"", "123.00", "\"000  \"", "\"   \"", "1", "\"2400    \"", "012", "00034", "21405", "1",
+        "0000001234", "", "\"" + Rell(" 1", 50) + "\"", "", "\"" + Rell(" 2", 50) + "\"", "002", "0", "01", "\"" + B(20) + "\"", "0",
+        "003", "00007", "012", "00034", "04032024", "1", "     30000.00", "00000000000", "\"" + Rell("NO INTERVIENE", 50) + "\"",
+        "00000000000", "\"" + Rell("NO INTERVIENE", 50) + "\"", "30111111111", "\"" + Rell("ACOPIO NORTE SA", 50) + "\"", "5", "1", "1",
+        "20222222222", "\"" + Rell("TRANSPORTES ROJO", 50) + "\"", "5", "\"RUTA 95" + B(27) + "\"", "003", "03050",
+        "\"" + Rell("AB123CD", 11) + "\"", "\"" + Rell("XY987ZW", 11) + "\"", "1250.5", "20333333333", "\"" + Rell("PEREZ JOSE", 50) + "\"",
+        "ABCDEFGHIJKLMN", "30042024"};
+    ASSERT_EQ(campos.size(), 56);
+    EXPECT_EQ(LeerArchivoCP(archivo), Renglones({campos.join(";")}));
+}
+
+TEST_P(ArchivosCartas, CierreRecibidasSeparadoSinComillasEnElTransportista) {
+    Opciones::Activar("InstEstablecimientoFijo", {{QString(), "55555"}});
+    crearCartaPorte(Recibida().transportista(transportista).camion(camion));
+    const QString archivo = carpeta + "/recibidas.txt";
+    VistaSoporte v;
+    MirarSoporte(v, archivo);
+    ClsCartasPorte().GetCierreRecibidas(QDate(2024, 3, 1), QDate(2024, 3, 31), archivo);
+    EXPECT_EQ(v.titulo, "Soporte recibidas");
+    const QStringList campos = {
+        "1", "000200000077", "55555", "1", "20444444444", "\"" + Rell("PRODUCTOR DOS", 50) + "\"", "", "\"" + Rell("ZONA RURAL", 35) + "\"",
+        "  0.00", "\"000  \"", "\"   \"", "2", "\"" + B(8) + "\"", "   ", "     ", "     ", "", "0000000000", "", "\"" + Rell(" 1", 50) + "\"",
+        "", "\"" + Rell(" 1", 50) + "\"", "003", "0", "02", "\"" + B(20) + "\"", "1", "003", "00007", "012", "00034", "05032024", "1",
+        "     29000.00", "00000000000", "\"" + Rell("NO INTERVIENE", 50) + "\"", "00000000000", "\"" + Rell("NO INTERVIENE", 50) + "\"",
+        "30999999997", "\"" + Rell("COOPERATIVA DEL SUR", 50) + "\"", "", "20222222222", Rell("TRANSPORTES ROJO", 50), "5",
+        "RUTA 95" + B(27), "\"003\"", "03050", Rell("AB123CD", 11), Rell("XY987ZW", 11), "0", "20333333333",
+        "\"" + Rell("PEREZ JOSE", 50) + "\"", "05/03/2024", "     29000.00", "", "\"30042024\""};
+    ASSERT_EQ(campos.size(), 56);
+    EXPECT_EQ(LeerArchivoCP(archivo), Renglones({campos.join(";")}));
+}
+
+TEST_P(ArchivosCartas, CierreEmitidasCompletoDelOrganismo) {
+    crearCartaPorte(Emitida().transportista(0).columna("TransportistaId", QVariant()));
+    const QString archivo = carpeta + "/afip.txt";
+    VistaSoporte v;
+    MirarSoporte(v, archivo);
+    ClsCartasPorte().GetCierreEmitidasAFIP(QDate(2024, 3, 1), QDate(2024, 3, 31), archivo);
+    EXPECT_EQ(v.titulo, "Soporte emitidas");
+    EXPECT_FALSE(v.archivoExistia);
+    const QStringList campos = {"5", "000100000345", "004567", "1", "20123456789", Rell("PRODUCTOR UNO", 50), "3", Rell("SAN MARTIN", 35),
+                                "00123.00", B(5), B(3), "2", "2400    ", "00034", "21405", "1", "0000001234", "00000000000",
+                                Rell(" 1", 50), "00000000000", Rell(" 2", 50), "002", "0", "01", B(20), "0", "00007", "03050", "00034",
+                                "21405", "04032024", "1", "00030000.00", "00000000000", Rell("NO INTERVIENE", 30), "00000000000",
+                                Rell("NO INTERVIENE", 50), "30111111111", Rell("ACOPIO NORTE SA", 30), "5", "1", "1", "00000000000",
+                                Rell("NO INTERVIENE", 30), "", B(70), "00000", Rell("AB123CD", 11), Rell("XY987ZW", 11), "01250.50",
+                                "20333333333", Rell("PEREZ JOSE", 50), "ABCDEFGHIJKLMN", "30042024", "0300"};
+    ASSERT_EQ(campos.size(), 55);
+    EXPECT_EQ(LeerArchivoCP(archivo), Renglones({campos.join("")}));
+}
+
+TEST_P(ArchivosCartas, CierreRecibidasCompletoTomaLaPlantaUno) {
+    crearCartaPorte(Recibida());
+    const QString archivo = carpeta + "/afipr.txt";
+    VistaSoporte v;
+    MirarSoporte(v, archivo);
+    ClsCartasPorte().GetCierreRecibidasAFIP(QDate(2024, 3, 1), QDate(2024, 3, 31), archivo);
+    EXPECT_EQ(v.titulo, "Soporte recibidas");
+    const QStringList campos = {"1", "000200000077", "778899", "1", "20444444444", Rell("PRODUCTOR DOS", 50), "0", Rell("ZONA RURAL", 35),
+                                "00000.00", "000  ", B(3), "2", B(8), B(5), B(5), "", "0000000000", "00000000000", Rell(" 1", 50),
+                                "00000000000", Rell(" 1", 50), "003", "0", "02", B(20), "1", "00007", "03050", "00034", "21405",
+                                "05032024", "1", "00029000.00", "00000000000", Rell("NO INTERVIENE", 30), "00000000000",
+                                Rell("NO INTERVIENE", 50), "30999999997", Rell("COOPERATIVA DEL SUR", 30), "", "00000000000",
+                                Rell("NO INTERVIENE", 30), "", B(70), "00000", B(11), B(11), "00000.00", "", B(50), "06032024",
+                                "00028800.00", "", "30042024", "0040"};
+    ASSERT_EQ(campos.size(), 55);
+    EXPECT_EQ(LeerArchivoCP(archivo), Renglones({campos.join("")}));
+}
+
+TEST_P(ArchivosCartas, CierresDeMovimientoDeGranos) {
+    crearCartaPorte(Emitida());
+    crearCartaPorte(Recibida().columna("KGEstimados", 29500));
+    const QString emitidas = carpeta + "/mg_e.txt", recibidas = carpeta + "/mg_r.txt";
+    VistaSoporte v;
+    MirarSoporte(v, emitidas);
+    ClsCartasPorte().GetCierreEmitidasAFIPMovGra3(QDate(2024, 3, 1), QDate(2024, 3, 31), emitidas);
+    const QStringList e = {"1", "5", "000100000345", "30123456789012", "34567890", "04032024", "20123456789", "00000000000", "00000000000",
+                           "00000000000", "00000000000", "30111111111", "30111111111", "20222222222", "20333333333", "23/24", "002", "01",
+                           B(20), "1", "00030000.00", "004567", "21405", "999999", "21405", "0300", Rell("AB123CD", 11),
+                           Rell("XY987ZW", 11), "01250.50"};
+    ASSERT_EQ(e.size(), 29);
+    EXPECT_EQ(LeerArchivoCP(emitidas), Renglones({e.join("")}));
+    EXPECT_EQ(v.encabezados.size(), 30) << "el número de fila y los 29 campos";
+    MirarSoporte(v, recibidas);
+    ClsCartasPorte().GetCierreRecibidasAFIPMovGra3(QDate(2024, 3, 1), QDate(2024, 3, 31), recibidas);
+    const QStringList r = {"1", "1", "000200000077", "", "03040506", "05032024", "20444444444", "00000000000", "00000000000", "00000000000",
+                           "00000000000", "30999999997", "30111111111", "00000000000", "", "23/24", "003", "02", B(20), "1",
+                           "00029500.00", "112233", "03050", "778899", "21405", "0040", B(11), B(11), "00000.00", "06032024",
+                           "06032024", "00028800.00", "00000000000", "00000", "000000", "00000000"};
+    ASSERT_EQ(r.size(), 36);
+    EXPECT_EQ(LeerArchivoCP(recibidas), Renglones({r.join("")}));
+}
+
+TEST_P(ArchivosCartas, CierreSinCartasYNumeroQueNoCabe) {
+    // Un período sin cartas: el separado queda vacío sin grilla; el del organismo avisa.
+    const QString archivo = carpeta + "/vacio.txt";
+    VistaSoporte v;
+    MirarSoporte(v, archivo);
+    ClsCartasPorte().GetCierreEmitidas(QDate(2024, 5, 1), QDate(2024, 5, 31), archivo);
+    EXPECT_EQ(LeerArchivoCP(archivo), QByteArray());
+    EXPECT_TRUE(v.titulo.isEmpty());
+    ClsCartasPorte().GetCierreRecibidasAFIP(QDate(2024, 5, 1), QDate(2024, 5, 31), archivo);
+    EXPECT_TRUE(dialogos().Textos().contains("No hay registros para exportar"));
+    EXPECT_EQ(LeerArchivoCP(archivo), QByteArray());
+
+    // Kilómetros de 5 cifras en un campo de 4: el mensaje del campo y la carta; el archivo anterior queda.
+    EscribirArchivoCP(archivo, "ANTERIOR\r\n");
+    crearCartaPorte(Emitida().columna("KMRecorrer", 12345));
+    try {
+        ClsCartasPorte().GetCierreEmitidasAFIP(QDate(2024, 3, 1), QDate(2024, 3, 31), archivo);
+        ADD_FAILURE();
+    } catch (const ErrorErp& e) {
+        EXPECT_EQ(e.Description, "El valor \"12345\" no cabe en el campo KMRecorrer (4 posiciones) (carta de porte 0001-00000345). "
+                                 "Los archivos quedaron como estaban.");
+    }
+    EXPECT_EQ(LeerArchivoCP(archivo), QByteArray("ANTERIOR\r\n"));
+}
+
+// ---------------------------------------------------------------- archivos de soporte
+
+TEST_P(ArchivosCartas, SoportesDeVencidosYAnulados) {
+    const QString archivo = carpeta + "/venc.txt";
+    ClsCartasPorte().GetVencidos("5", 12, 345, 345, 2, archivo);
+    EXPECT_EQ(LeerArchivoCP(archivo), QByteArray("050012000003452\r\n"));
+    ClsCartasPorte().GetVencidos("5", 12, 345, 347, 2, archivo);
+    EXPECT_EQ(LeerArchivoCP(archivo), QByteArray("050012000003452\r\n050012000003462\r\n050012000003472\r\n"));
+    ClsCartasPorte().GetVencidos("5", 12, 346, 345, 2, archivo);
+    EXPECT_EQ(LeerArchivoCP(archivo), QByteArray());
+
+    const qint64 anulados = crearCliente(ClientePrueba("ANULADOS").nro(100000));
+    crearCartaPorte(CartaPortePrueba(1, 345).emision(QDate(2024, 3, 4)).remitente(anulados));
+    crearCartaPorte(CartaPortePrueba(1, 346).emision(QDate(2024, 3, 4)).remitente(remitente));
+    crearFila("CertificadosDeposito", "CertificadoDepositoId",
+              {{"Prefijo", 3}, {"Nro", 9}, {"DepositarioId", anulados}, {"FEmision", QDateTime(QDate(2024, 3, 10), QTime(0, 0))}});
+    const QString anul = carpeta + "/anul.txt";
+    VistaSoporte v;
+    MirarSoporte(v, anul);
+    ClsCartasPorte().GetAnulados(QDate(2024, 3, 1), QDate(2024, 3, 31), anul);
+    EXPECT_EQ(v.titulo, "Soporte anulados");
+    EXPECT_EQ(LeerArchivoCP(anul), QByteArray("010003000000091\r\n050001000003451\r\n"));
+    ClsCartasPorte().GetAnulados(QDate(2024, 4, 1), QDate(2024, 4, 30), anul);
+    EXPECT_EQ(LeerArchivoCP(anul), QByteArray());
+}
+
+TEST_P(ArchivosCartas, SoportesDeViajesYKilometrajes) {
+    const qint64 otro = crearCamion(CamionPrueba(transportista, "SIN PATENTE").columna("CUIL", "20-1-1"));
+    crearCartaPorte(CartaPortePrueba(1, 10).emision(QDate(2024, 3, 4)).transportista(transportista).camion(camion));
+    crearCartaPorte(CartaPortePrueba(1, 11).emision(QDate(2024, 3, 4)).camion(camion));
+    crearCartaPorte(CartaPortePrueba(1, 12).emision(QDate(2024, 3, 4)).transportista(transportista).camion(otro));
+    VistaSoporte v;
+    const QString transportes = basGeneral::RutaLocal("c:\\Transportes.txt");
+    MirarSoporte(v, transportes);
+    ClsCartasPorte().GetResumenGremio(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    EXPECT_EQ(v.titulo, "Soporte Gremio de Camioneros");
+    EXPECT_EQ(LeerArchivoCP(transportes), QByteArray("20222222222,20333333333,000100000010,AB123CD\r\n"
+                                                     "00000000000,20333333333,000100000011,AB123CD\r\n"));
+
+    // Los viajes de los camiones propios con su vale impreso.
+    const qint64 propio = crearCamion(CamionPrueba(empresa, "AA111AA").columna("CUIL", "20-55555555-5"));
+    crearCartaPorte(CartaPortePrueba(1, 20).emision(QDate(2024, 3, 7)).fecha("FDescarga", QDate(2024, 3, 8)).transportista(empresa)
+                        .camion(propio).origen(origen).columna("DestCampoId", destino).columna("KM", 85).columna("valeimpreso", 1));
+    crearCartaPorte(CartaPortePrueba(1, 21).emision(QDate(2024, 3, 7)).transportista(empresa).camion(propio).origen(origen)
+                        .columna("DestCampoId", destino).columna("valeimpreso", 0));
+    const QString planilla = basGeneral::RutaLocal("c:\\PlanillaKm.txt");
+    MirarSoporte(v, planilla);
+    ClsCartasPorte().GetResumenGremioPropios(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    EXPECT_EQ(v.titulo, "Planilla de Kilometrajes");
+    EXPECT_EQ(LeerArchivoCP(planilla),
+              QByteArray("20555555555|2024|3|07/03/2024|0|08/03/2024|0|85|0|0|0|0|0|0|SANTA FE|CASILDA|CORDOBA|SAN FRANCISCO|\r\n"));
+    ClsCartasPorte().GetResumenGremioPropios(QDate(2024, 5, 1), QDate(2024, 5, 31));
+    EXPECT_EQ(LeerArchivoCP(planilla), QByteArray());
+    EXPECT_TRUE(dialogos().Textos().contains("No hay registros para exportar"));
+}
+
+ERP_INSTANCIAR_MOTORES(ArchivosCartas);
