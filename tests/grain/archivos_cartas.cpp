@@ -312,3 +312,243 @@ TEST_P(ArchivosCartas, SoportesDeViajesYKilometrajes) {
 }
 
 ERP_INSTANCIAR_MOTORES(ArchivosCartas);
+
+// ---------------------------------------------------------------- intercambio entre instalaciones
+
+namespace {
+
+/// Lo que importa contar para ver que una importación no dejó nada.
+QString EstadoBaseCP() {
+    return QStringLiteral("%1/%2/%3")
+        .arg(ValorConsulta("SELECT COUNT(*) FROM CartasPorte").toLongLong())
+        .arg(ValorConsulta("SELECT COUNT(*) FROM CtaCteKg").toLongLong())
+        .arg(ValorConsulta("SELECT COUNT(*) FROM CtaCte").toLongLong());
+}
+
+} // namespace
+
+class IntercambioCartas : public ArchivosCartas {
+protected:
+    /// Tres cartas de marzo (una con un salto de línea y sin vencimiento), una de abril y sus kilos.
+    void Armar() {
+        const qint64 contrato = crearContrato(ContratoPrueba("C-1", destinatario, 2));
+        a = crearCartaPorte(CartaPortePrueba(1, 100).emision(QDate(2024, 3, 4)).remitente(remitente).columna("Clienteid", remitente)
+                                .columna("debe", 1500).columna("tipocomprobanteid", 1).columna("asientoid", 77)
+                                .fecha("FECHA", QDate(2024, 3, 4)).columna("valeimpreso", 1));
+        b = crearCartaPorte(CartaPortePrueba(1, 101).emision(QDate(2024, 3, 5)).columna("Clienteid", remitente).columna("debe", 200)
+                                .columna("tipocomprobanteid", 2).fecha("FECHA", QDate(2024, 3, 5)));
+        c = crearCartaPorte(CartaPortePrueba(1, 102).emision(QDate(2024, 3, 6)).columna("Observaciones", "HUMEDO\r\nREVISAR")
+                                .columna("PesoNetoDescarga", QVariant::fromValue(Importe::DesdeTexto("28750.5"))));
+        d = crearCartaPorte(CartaPortePrueba(1, 103).emision(QDate(2024, 4, 2)));
+        kgA = crearMovimientoKg(MovimientoKgPrueba(contrato, QDate(2024, 3, 4)).entrega(30000, 1, 100, a));
+        kgD = crearMovimientoKg(MovimientoKgPrueba(contrato, QDate(2024, 3, 20)).entrega(1000, 1, 103, d));
+        crearMovimientoKg(MovimientoKgPrueba(contrato, QDate(2024, 3, 21)).venta(500));
+    }
+    QString Notas() const { return QDir(basGeneral::AppPath()).filePath("CP.txt"); }
+    QString Kilos() const { return QDir(basGeneral::AppPath()).filePath("CtaCteKg.txt"); }
+    /// La otra instalación: sin las cartas de marzo, sin kilos y sin cuenta corriente.
+    void VaciarMarzo() {
+        basConexiones::EjecutarDirecto("DELETE FROM CartasPorte WHERE CartaPorteId IN (?, ?, ?)", {a, b, c});
+        basConexiones::EjecutarDirecto("DELETE FROM CtaCteKg");
+        basConexiones::EjecutarDirecto("DELETE FROM CtaCte");
+    }
+    qint64 a = 0, b = 0, c = 0, d = 0, kgA = 0, kgD = 0;
+};
+
+TEST_P(IntercambioCartas, IdaYVueltaConIdsNuevosKilosYCuentaCorriente) {
+    Armar();
+    ClsCartasPorte().ExportarCP(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    const QByteArray notas = LeerArchivoCP(Notas());
+    EXPECT_EQ(notas.count("\r\n"), 4) << "tres cartas, una partida en dos líneas";
+    EXPECT_TRUE(notas.contains("\t\t0\t")) << "la fecha vacía viaja como 0";
+    EXPECT_EQ(LeerArchivoCP(Kilos()).count("\r\n"), 2) << "solo las entregas del período";
+    VaciarMarzo();
+    ClsCartasPorte().ImportarCP(Notas());
+
+    const qint64 nuevaA = ValorConsulta("SELECT CartaPorteId FROM CartasPorte WHERE Nro = 100").toLongLong();
+    const qint64 nuevaC = ValorConsulta("SELECT CartaPorteId FROM CartasPorte WHERE Nro = 102").toLongLong();
+    EXPECT_GT(nuevaA, d) << "la base les da ids nuevos";
+    EXPECT_EQ(Columna(nuevaC, "Observaciones").toString(), "HUMEDOREVISAR") << "la línea partida se junta sin el salto";
+    EXPECT_TRUE(Columna(nuevaC, "Fvto").isNull());
+    EXPECT_EQ(Importe::Desde(Columna(nuevaC, "PesoNetoDescarga")), Importe::DesdeTexto("28750.5"));
+    EXPECT_TRUE(Columna(nuevaA, "valeimpreso").toBool());
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCteKg WHERE CartaPorteId = ?", {nuevaA}).toLongLong(), 1)
+        << "el renglón de kilos apunta a la carta nueva";
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCteKg WHERE CartaPorteId = ?", {d}).toLongLong(), 1)
+        << "el de una carta que no vino conserva su id";
+    // Las filas de la cuenta corriente: clase 1 al debe, otra clase al haber.
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT Importe FROM CtaCte WHERE Nro = 100")), Importe(1500));
+    EXPECT_EQ(ValorConsulta("SELECT DH FROM CtaCte WHERE Nro = 100").toInt(), 1);
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT Saldo FROM CtaCte WHERE Nro = 100")), Importe(1500));
+    EXPECT_EQ(ValorConsulta("SELECT NroAsiento FROM CtaCte WHERE Nro = 100").toInt(), 77);
+    EXPECT_EQ(ValorConsulta("SELECT DH FROM CtaCte WHERE Nro = 101").toInt(), 0);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCte").toInt(), 2) << "la carta sin cargo no lleva fila";
+}
+
+TEST_P(IntercambioCartas, ArchivosDanadosNoGrabanNada) {
+    Armar();
+    ClsCartasPorte().ExportarCP(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    const QByteArray buenas = LeerArchivoCP(Notas()), kilos = LeerArchivoCP(Kilos());
+    VaciarMarzo();
+    const QString antes = EstadoBaseCP();
+    const QList<QByteArray> lineas = buenas.split('\n');
+    QRandomGenerator azar(20241215);
+    for (int caso = 0; caso < 24; ++caso) {
+        QList<QByteArray> l = lineas;
+        l.removeLast();   // después del último salto
+        // Una línea entera (no la mitad de una carta partida en dos).
+        int i = int(azar.bounded(l.size()));
+        while (l[i].count('\t') < 100) i = (i + 1) % int(l.size());
+        QList<QByteArray> campos = l[i].split('\t');
+        QString clase;
+        switch (caso % 6) {
+        case 0: clase = "línea cortada"; l[i] = l[i].left(l[i].indexOf('\t', 40)) + "\r"; break;
+        case 1: clase = "campo de más"; l[i].insert(l[i].size() - 1, "\tSOBRA"); break;
+        case 2: clase = "número malo"; campos[2] = "12X"; l[i] = campos.join('\t'); break;
+        case 3: clase = "fecha mala"; campos[15] = "31/02/2024"; l[i] = campos.join('\t'); break;
+        case 4: clase = "id repetido"; l.insert(int(azar.bounded(l.size() + 1)), l.first()); break;
+        default: clase = "bytes binarios"; campos[3] = QByteArray("\x01\xff\x7f", 3); l[i] = campos.join('\t'); break;
+        }
+        EscribirArchivoCP(Notas(), l.join('\n') + "\n");
+        try {
+            ClsCartasPorte().ImportarCP(Notas());
+            ADD_FAILURE() << clase.toStdString() << " en la línea " << i + 1 << " no detuvo la importación";
+        } catch (const ErrorErp& e) {
+            EXPECT_TRUE(e.Description.startsWith("Archivo CP.txt, línea ")) << clase.toStdString() << ": " << e.Description.toStdString();
+        }
+        EXPECT_EQ(EstadoBaseCP(), antes) << clase.toStdString();
+    }
+    // El archivo de kilos dañado tampoco deja las cartas.
+    EscribirArchivoCP(Notas(), buenas);
+    EscribirArchivoCP(Kilos(), kilos + "1\t2\tX\r\n");
+    try {
+        ClsCartasPorte().ImportarCP(Notas());
+        ADD_FAILURE();
+    } catch (const ErrorErp& e) {
+        EXPECT_EQ(e.Description, "Archivo CtaCteKg.txt, línea 3: tiene 3 campos y debe tener 21");
+    }
+    EXPECT_EQ(EstadoBaseCP(), antes);
+    // Una fila de la cuenta corriente que no se puede grabar (cargo negativo) deshace todo.
+    EscribirArchivoCP(Kilos(), kilos);
+    basConexiones::EjecutarDirecto("UPDATE CartasPorte SET debe = -5, Clienteid = ? WHERE CartaPorteId = ?", {remitente, d});
+    ClsCartasPorte().ExportarCP(QDate(2024, 4, 1), QDate(2024, 4, 30));
+    try {
+        ClsCartasPorte().ImportarCP(Notas());
+        ADD_FAILURE();
+    } catch (const ErrorErp&) {
+    }
+    EXPECT_EQ(EstadoBaseCP(), antes);
+}
+
+ERP_INSTANCIAR_MOTORES(IntercambioCartas);
+
+// ---------------------------------------------------------------- entradas para la planta
+
+namespace {
+
+/// La tabla vacía de la planta: los campos de la lista (textos de 40, salvo la fecha y los kilos) y
+/// dos campos más al final.
+void CrearPlantillaRomaneo(const QString& archivo) {
+    const QStringList nombres = {
+        "CodPlanta", "CodProduct", "NomProduct", "CodCereal", "cosecha", "NomCereal", "CodMovim", "FecTicket", "CodTicket", "LetTicket",
+        "DigTicket", "NroTicket", "CodRoeRos", "LetRoeRos", "digroeros", "Nroroeros", "correlcere", "CodEmpresa", "codCamion", "marcacha",
+        "patencha", "patenaco", "chofer", "kmstierra", "kmsasfalto", "bolsas", "Bruto", "Tara", "Neto", "PorHum", "CoeHum", "MerHum",
+        "PorZar", "MerZar", "porext", "merext", "pordan", "merdan", "taraenvase", "Netoneto", "Observa1", "Observa2", "Observa3", "tubo",
+        "celda", "galpon", "horaentra", "turno", "HoraSalid", "Ejercicio", "Anulado", "Fechentra", "FechSalid", "Completo", "Impreso",
+        "CodRoeRosC", "LetRoeRosC", "DigRoeRosc", "Nroroerosc", "campo", "codtique", "lettique", "digtique", "proceden", "nrotique",
+        "clasecomp", "nrocomp", "Extra1", "Extra2"};
+    QList<TablaDbf::Campo> campos;
+    for (const QString& n : nombres) {
+        TablaDbf::Campo c;
+        c.nombre = n;
+        c.tipo = 'C';
+        c.largo = 50;
+        if (n == "FecTicket") {
+            c.tipo = 'D';
+            c.largo = 8;
+        } else if (n == "Bruto" || n == "Neto" || n == "Extra2") {
+            c.tipo = 'N';
+            c.largo = 10;
+        }
+        campos << c;
+    }
+    TablaDbf::Crear(archivo, campos);
+}
+
+} // namespace
+
+TEST_P(ArchivosCartas, EntradasEnLaTablaDeLaPlanta) {
+    const QString plantilla = QDir(basGeneral::AppPath()).filePath("romaneo.dbf");
+    const QString carpetaEntradas = basGeneral::RutaLocal("c:\\Entradas\\");
+    const QString tabla = QDir(carpetaEntradas).filePath("romaneo.dbf");
+    // Sin la tabla vacía o sin la carpeta: su mensaje y nada escrito.
+    try {
+        ClsCartasPorte().ExportarEntradas();
+        ADD_FAILURE();
+    } catch (const ErrorErp& e) {
+        EXPECT_TRUE(e.Description.startsWith("No se encuentra la tabla")) << e.Description.toStdString();
+    }
+    CrearPlantillaRomaneo(plantilla);
+    try {
+        ClsCartasPorte().ExportarEntradas();
+        ADD_FAILURE();
+    } catch (const ErrorErp& e) {
+        EXPECT_TRUE(e.Description.startsWith("No existe la carpeta")) << e.Description.toStdString();
+    }
+    QDir().mkpath(carpetaEntradas);
+
+    basConexiones::EjecutarDirecto("UPDATE ONCCAEspecies SET codigoviejo = 'MZ' WHERE ONCCAEspecieId = 2");
+    basConexiones::EjecutarDirecto("UPDATE Clientes SET Nombre = ? WHERE ClienteId = ?",
+                                   {QString("PRODUCTOR UNO CON UN NOMBRE MUY LARGO QUE PASA LOS CUARENTA"), remitente});
+    const auto entrada = [&](qint64 nro) {
+        return CartaPortePrueba(1, nro).emision(QDate(2024, 3, 4)).especie(2).columna("Cosecha", "08/09").columna("DestinatarioId", empresa)
+            .transportista(transportista).camion(camion).kilos(29000).columna("NroTique", 55).origen(origen);
+    };
+    const qint64 propia = crearCartaPorte(entrada(1).remitente(empresa));
+    const qint64 porOrden = crearCartaPorte(entrada(2).remitente(empresa).columna("CtaOrden1Id", remitente));
+    const qint64 deTercero = crearCartaPorte(entrada(3).remitente(remitente).columna("Cosecha", "99/00"));
+    const qint64 sinDescargar = crearCartaPorte(entrada(4).remitente(remitente).kilos(QVariant()));
+
+    dialogos().ResponderMensaje(Dialogos::RespAceptar);
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    ClsCartasPorte().ExportarEntradas();
+    EXPECT_TRUE(dialogos().Textos().contains("Datos bien?"));
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CartasPorte WHERE Exportada = 1").toInt(), 0) << "No no marca nada";
+
+    TablaDbf t = TablaDbf::Abrir(tabla);
+    ASSERT_EQ(t.Registros(), 3);
+    EXPECT_EQ(t.Valor(0, "CodProduct").toString(), "001001");
+    EXPECT_EQ(t.Valor(1, "CodProduct").toString(), "000501");
+    EXPECT_EQ(t.Valor(1, "NomProduct").toString(), "PRODUCTOR UNO CON UN NOMBRE MUY LARGO QU") << "cortado a 40";
+    EXPECT_EQ(t.Valor(2, "CodProduct").toString(), "000501");
+    EXPECT_EQ(t.Valor(0, "NomProduct").toString(), "COOPERATIVA DEL SUR");
+    EXPECT_EQ(t.Valor(0, "cosecha").toString(), "2008/2009");
+    EXPECT_EQ(t.Valor(2, "cosecha").toString(), "1999/2000");
+    EXPECT_EQ(t.Valor(0, "CodCereal").toString(), "MZ");
+    EXPECT_EQ(t.Valor(0, "FecTicket").toDate(), QDate(2024, 3, 4));
+    EXPECT_EQ(t.Valor(0, "NroTicket").toString(), "00000055");
+    EXPECT_EQ(t.Valor(0, "digroeros").toString(), "0001");
+    EXPECT_EQ(t.Valor(0, "Nroroeros").toString(), "00000001");
+    EXPECT_EQ(t.Valor(0, "CodEmpresa").toString(), "000800");
+    EXPECT_EQ(t.Valor(0, "marcacha").toString(), "IVECO");
+    EXPECT_EQ(t.Valor(0, "Neto").toLongLong(), 29000);
+    EXPECT_EQ(t.Valor(0, "PorHum").toString(), "0");
+    EXPECT_EQ(t.Valor(0, "Observa1").toString(), "LA ESTANCIA- KM         85");
+    EXPECT_EQ(t.Valor(0, "clasecomp").toString(), "002");
+    EXPECT_EQ(t.Valor(0, "Completo").toString(), "COMPLETO");
+    EXPECT_EQ(t.Valor(0, "Extra1").toString(), "0");
+    EXPECT_EQ(t.Valor(0, "Extra2").toLongLong(), 0);
+
+    // Sí: solo las escritas quedan exportadas; la que no se descargó sigue pendiente.
+    dialogos().ResponderMensaje(Dialogos::RespAceptar);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    ClsCartasPorte().ExportarEntradas();
+    for (qint64 id : {propia, porOrden, deTercero}) EXPECT_EQ(Columna(id, "Exportada").toInt(), 1);
+    EXPECT_EQ(Columna(sinDescargar, "Exportada").toInt(), 0);
+    // Ya exportadas: la tabla queda vacía y se pregunta igual.
+    dialogos().ResponderMensaje(Dialogos::RespAceptar);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    ClsCartasPorte().ExportarEntradas();
+    EXPECT_EQ(TablaDbf::Abrir(tabla).Registros(), 0);
+}
+
