@@ -90,6 +90,10 @@ void ClsCartasPorte::ExportarEntradas() {
         if (!QFileInfo(carpeta).isDir()) throw ErrorErp::Negocio(QStringLiteral("No existe la carpeta %1").arg(QDir::toNativeSeparators(carpeta)));
         const QString destino = QDir(carpeta).filePath(QStringLiteral("romaneo.dbf"));
         const QString copia = destino + QStringLiteral(".nueva");
+        // Los mensajes de la tabla nombran la tabla, no su copia temporal.
+        const auto mensajeDbf = [&copia](const ErrorDbf& e) {
+            return QString::fromUtf8(e.what()).replace(QFileInfo(copia).fileName(), QStringLiteral("romaneo.dbf"));
+        };
 
         QList<qint64> escritas;
         bool completo = false;
@@ -158,7 +162,7 @@ void ClsCartasPorte::ExportarEntradas() {
                         try {
                             t.Escribir(reg, campo, valor);
                         } catch (const ErrorDbf& e) {
-                            throw ErrorErp::Negocio(QStringLiteral("%1 (campo %2, carta de porte %3)").arg(QString::fromUtf8(e.what()), campo, numero));
+                            throw ErrorErp::Negocio(QStringLiteral("%1 (campo %2, carta de porte %3)").arg(mensajeDbf(e), campo, numero));
                         }
                     };
                     for (int i = 0; i < nombres.size(); ++i) {
@@ -182,7 +186,7 @@ void ClsCartasPorte::ExportarEntradas() {
             });
         } catch (const ErrorDbf& e) {
             QFile::remove(copia);
-            throw ErrorErp::Negocio(QString::fromUtf8(e.what()));
+            throw ErrorErp::Negocio(mensajeDbf(e));
         } catch (...) {
             QFile::remove(copia);
             throw;

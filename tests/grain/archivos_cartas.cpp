@@ -444,38 +444,6 @@ ERP_INSTANCIAR_MOTORES(IntercambioCartas);
 
 // ---------------------------------------------------------------- entradas para la planta
 
-namespace {
-
-/// La tabla vacía de la planta: los campos de la lista (textos de 40, salvo la fecha y los kilos) y
-/// dos campos más al final.
-void CrearPlantillaRomaneo(const QString& archivo) {
-    const QStringList nombres = {
-        "CodPlanta", "CodProduct", "NomProduct", "CodCereal", "cosecha", "NomCereal", "CodMovim", "FecTicket", "CodTicket", "LetTicket",
-        "DigTicket", "NroTicket", "CodRoeRos", "LetRoeRos", "digroeros", "Nroroeros", "correlcere", "CodEmpresa", "codCamion", "marcacha",
-        "patencha", "patenaco", "chofer", "kmstierra", "kmsasfalto", "bolsas", "Bruto", "Tara", "Neto", "PorHum", "CoeHum", "MerHum",
-        "PorZar", "MerZar", "porext", "merext", "pordan", "merdan", "taraenvase", "Netoneto", "Observa1", "Observa2", "Observa3", "tubo",
-        "celda", "galpon", "horaentra", "turno", "HoraSalid", "Ejercicio", "Anulado", "Fechentra", "FechSalid", "Completo", "Impreso",
-        "CodRoeRosC", "LetRoeRosC", "DigRoeRosc", "Nroroerosc", "campo", "codtique", "lettique", "digtique", "proceden", "nrotique",
-        "clasecomp", "nrocomp", "Extra1", "Extra2"};
-    QList<TablaDbf::Campo> campos;
-    for (const QString& n : nombres) {
-        TablaDbf::Campo c;
-        c.nombre = n;
-        c.tipo = 'C';
-        c.largo = 50;
-        if (n == "FecTicket") {
-            c.tipo = 'D';
-            c.largo = 8;
-        } else if (n == "Bruto" || n == "Neto" || n == "Extra2") {
-            c.tipo = 'N';
-            c.largo = 10;
-        }
-        campos << c;
-    }
-    TablaDbf::Crear(archivo, campos);
-}
-
-} // namespace
 
 TEST_P(ArchivosCartas, EntradasEnLaTablaDeLaPlanta) {
     const QString plantilla = QDir(basGeneral::AppPath()).filePath("romaneo.dbf");
@@ -488,7 +456,7 @@ TEST_P(ArchivosCartas, EntradasEnLaTablaDeLaPlanta) {
     } catch (const ErrorErp& e) {
         EXPECT_TRUE(e.Description.startsWith("No se encuentra la tabla")) << e.Description.toStdString();
     }
-    CrearPlantillaRomaneo(plantilla);
+    crearPlantillaRomaneo(plantilla);
     try {
         ClsCartasPorte().ExportarEntradas();
         ADD_FAILURE();
