@@ -528,8 +528,8 @@ QString CierrePlantaUno() {
     return r.Valor(0).toString().trimmed();
 }
 
-/// Una línea del archivo: los campos con sus comillas (o sin separador, en los de ancho fijo).
-QStringList CierreLinea(const CierreDiseno& d, const CierreFila& f, bool separado) {
+/// Los campos de una línea del archivo (las comillas las pone la escritura).
+QStringList CierreLinea(const CierreDiseno& d, const CierreFila& f) {
     QStringList campos;
     campos.reserve(d.size());
     for (const CierreCampo& c : d) {
@@ -539,7 +539,7 @@ QStringList CierreLinea(const CierreDiseno& d, const CierreFila& f, bool separad
         } catch (const ArchivoFijo::Error& e) {
             throw ArchivoFijo::Error(e.Mensaje() + QStringLiteral(" (carta de porte %1)").arg(f.Numero()));
         }
-        campos << ((separado && c.comillas) ? QLatin1Char('"') + v + QLatin1Char('"') : v);
+        campos << v;
     }
     return campos;
 }
@@ -562,7 +562,7 @@ void CierreEscribir(const QString& metodo, bool recibidas, CierreClase clase, co
                                                     if (rs.RecordCount() == 0) return;
                                                     const CierreFila f(rs);
                                                     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-                                                        lineas << CierreLinea(d, f, separado);
+                                                        lineas << CierreLinea(d, f);
                                                         p.Avanzar();
                                                     }
                                                 });
@@ -580,7 +580,16 @@ void CierreEscribir(const QString& metodo, bool recibidas, CierreClase clase, co
                                                lineas);
             QStringList texto;
             texto.reserve(lineas.size());
-            for (const QStringList& l : lineas) texto << l.join(separado ? QStringLiteral(";") : QString());
+            for (const QStringList& l : lineas) {
+                if (!separado) {
+                    texto << l.join(QString());
+                    continue;
+                }
+                QStringList campos = l;
+                for (int i = 0; i < campos.size(); ++i)
+                    if (d[i].comillas) campos[i] = QLatin1Char('"') + campos[i] + QLatin1Char('"');
+                texto << campos.join(QLatin1Char(';'));
+            }
             ArchivosCartasPorte::EscribirLineas(archivo, texto);
         } catch (const ArchivoFijo::Error& e) {
             throw ErrorErp::Negocio(e.Mensaje() + QStringLiteral(". Los archivos quedaron como estaban."));
