@@ -5,6 +5,7 @@
 // archivos dañados que no graban nada) y las entradas de la tabla de la planta.
 #include "cereales_prueba.h"
 #include "ArchivosFijosPrueba.h"
+#include "ProcesoHijo.h"
 #include "core/ayudas/FrmGrilla.h"
 #include "core/ayudas/Progreso.h"
 #include "core/sesion/basGeneral.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <random>
 
 namespace {
 
@@ -438,6 +440,55 @@ TEST_P(IntercambioCartas, ArchivosDanadosNoGrabanNada) {
     } catch (const ErrorErp&) {
     }
     EXPECT_EQ(EstadoBaseCP(), antes);
+}
+
+// Un programa matado mientras importa: cada importación está entera o no está.
+TEST_P(IntercambioCartas, UnProgramaMatadoMientrasImportaNoDejaImportacionesAMedias) {
+    Armar();
+    ClsCartasPorte().ExportarCP(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    // El par de archivos con 300 copias de la carta con cargo y su renglón de kilos.
+    const QList<QByteArray> notas = LeerArchivoCP(Notas()).split('\n');
+    QByteArray carta, kilo;
+    for (const QByteArray& l : notas)
+        if (l.startsWith(QByteArray::number(a) + "\t")) carta = l.mid(l.indexOf('\t'));
+    for (const QByteArray& l : LeerArchivoCP(Kilos()).split('\n')) {
+        const QList<QByteArray> c = l.split('\t');
+        if (c.size() > 9 && c[9] == QByteArray::number(a)) kilo = l;
+    }
+    ASSERT_FALSE(carta.isEmpty());
+    ASSERT_FALSE(kilo.isEmpty());
+    QByteArray cp, kg;
+    for (int i = 1; i <= 300; ++i) {
+        cp += QByteArray::number(900000 + i) + carta + "\n";
+        QList<QByteArray> c = kilo.split('\t');
+        c[9] = QByteArray::number(900000 + i);
+        kg += c.join('\t') + "\n";
+    }
+    const QString dir = carpeta + "/intercambio";
+    EscribirArchivoCP(dir + "/CP.txt", cp);
+    EscribirArchivoCP(dir + "/CtaCteKg.txt", kg);
+    basConexiones::EjecutarDirecto("DELETE FROM CartasPorte");
+    basConexiones::EjecutarDirecto("DELETE FROM CtaCteKg");
+    basConexiones::EjecutarDirecto("DELETE FROM CtaCte");
+
+    std::mt19937 azar(20241215);
+    std::uniform_int_distribution<int> espera(0, 400);
+    qint64 informadas = 0;
+    for (int corte = 0; corte < 4; ++corte) {
+        SCOPED_TRACE(corte);
+        std::unique_ptr<QProcess> p = LanzarHijo({"intercambio", bases().Cadena(), dir + "/CP.txt"});
+        const QByteArray salida = CortarHijo(*p, static_cast<unsigned long>(espera(azar)));
+        informadas += salida.count("ok ");
+        basConexiones::CerrarConexiones();
+        const qint64 cartas = ValorConsulta("SELECT COUNT(*) FROM CartasPorte").toLongLong();
+        EXPECT_EQ(cartas % 300, 0) << cartas << " cartas";
+        EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCteKg").toLongLong(), cartas);
+        EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCte").toLongLong(), cartas);
+        EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCteKg k WHERE NOT EXISTS (SELECT 1 FROM CartasPorte c WHERE c.CartaPorteId = "
+                                "k.CartaPorteId)").toLongLong(), 0);
+        EXPECT_GE(cartas / 300, informadas) << "una importación informada se perdió";
+    }
+    EXPECT_GT(informadas, 0);
 }
 
 ERP_INSTANCIAR_MOTORES(IntercambioCartas);

@@ -241,3 +241,14 @@ void crearPlantillaRomaneo(const QString& archivo) {
     }
     TablaDbf::Crear(archivo, campos);
 }
+
+int HijoIntercambioCartas(const QStringList& a) {
+    SetSistema(std::make_unique<clsSistema>());
+    Sistema().AbrirRs();
+    Dialogos::Instalar(std::make_shared<Dialogos::Guionado>());
+    for (qint64 i = 1;; ++i) {
+        ClsCartasPorte().ImportarCP(a.value(3));
+        std::printf("ok %lld\n", static_cast<long long>(i));
+        std::fflush(stdout);
+    }
+}
