@@ -160,7 +160,8 @@ void ClsCartasPorte::ExportarCP(const QDate& dteDesde, const QDate& dtehasta) {
 void ClsCartasPorte::ImportarCP(const QString& strarchivo) {
     try {
         const QString rutaNotas = QDir::fromNativeSeparators(strarchivo);
-        const QString rutaKilos = QDir(QFileInfo(rutaNotas).absolutePath()).filePath(IntercambioKilos);
+        // El de kilos, al lado: la ruta sin su "CP.txt" final y el nombre del archivo de kilos.
+        const QString rutaKilos = rutaNotas.left(qMax<qsizetype>(0, rutaNotas.size() - IntercambioNotas.size())) + IntercambioKilos;
         const QString nombreNotas = QFileInfo(rutaNotas).fileName();
         if (!QFileInfo::exists(rutaNotas)) throw ErrorErp::Negocio(QStringLiteral("No se encuentra el archivo %1").arg(QDir::toNativeSeparators(rutaNotas)));
         if (!QFileInfo::exists(rutaKilos)) throw ErrorErp::Negocio(QStringLiteral("No se encuentra el archivo %1").arg(QDir::toNativeSeparators(rutaKilos)));

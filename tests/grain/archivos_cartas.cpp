@@ -491,6 +491,37 @@ TEST_P(IntercambioCartas, UnProgramaMatadoMientrasImportaNoDejaImportacionesAMed
     EXPECT_GT(informadas, 0);
 }
 
+// "Cancelar" en la ventana de progreso: el cierre no escribe el archivo y la importación no graba nada.
+TEST_P(IntercambioCartas, CancelarNoEscribeNiGraba) {
+    Armar();
+    ClsCartasPorte().ExportarCP(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    VaciarMarzo();
+    const QString antes = EstadoBaseCP();
+    Progreso::Guion g;
+    g.cancelarEnPaso = 4;
+    Progreso::Guionar(&g);
+    ClsCartasPorte().ImportarCP(Notas());
+    EXPECT_TRUE(g.cancelado);
+    EXPECT_EQ(EstadoBaseCP(), antes);
+
+    const QString archivo = carpeta + "/cancelado.txt";
+    EscribirArchivoCP(archivo, "ANTERIOR\r\n");
+    crearCartaPorte(Emitida());
+    Progreso::Guion g2;
+    g2.cancelarEnPaso = 1;
+    Progreso::Guionar(&g2);
+    PantallaPrueba::AlAbrir<FrmGrilla>([](FrmGrilla& f) { f.close(); });
+    try {
+        ClsCartasPorte().GetCierreEmitidas(QDate(2024, 3, 1), QDate(2024, 3, 31), archivo);
+        ADD_FAILURE();
+    } catch (const ErrorErp& e) {
+        EXPECT_EQ(e.Description, "Exportación cancelada: los archivos quedaron como estaban");
+    }
+    Progreso::Guionar(nullptr);
+    EXPECT_TRUE(g2.cancelado);
+    EXPECT_EQ(LeerArchivoCP(archivo), QByteArray("ANTERIOR\r\n"));
+}
+
 ERP_INSTANCIAR_MOTORES(IntercambioCartas);
 
 // ---------------------------------------------------------------- entradas para la planta
