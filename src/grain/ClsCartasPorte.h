@@ -37,18 +37,21 @@
 //                                   GetLibroMovimientosDbf, GetLibroPesaje (las líneas del libro y su
 //                                   contador de renglones, VerificaRenglon, en LibroMovimientos)
 //   ClsCartasPorteComandos.cpp      las palabras de la caja de comandos de estos miembros
-// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
-//   ClsCartasPorteDeclaraciones.cpp GetC14, GetC14Tipos, GetC15, getSaldoLibro, GetPosicionGranos, getC17M
 //   ClsCartasPorteArchivos.cpp      GetCierreEmitidas, GetCierreRecibidas, GetCierreEmitidasAFIP,
 //                                   GetCierreRecibidasAFIP, GetCierreEmitidasAFIPMovGra3,
-//                                   GetCierreRecibidasAFIPMovGra3, ExportarEntradas, ExportarCP, ImportarCP
+//                                   GetCierreRecibidasAFIPMovGra3 (lo común en ArchivosCartasPorte.h)
+//   ClsCartasPorteSoportes.cpp      GetAnulados, GetVencidos, GetResumenGremio, GetResumenGremioPropios
+//   ClsCartasPorteIntercambio.cpp   ExportarCP, ImportarCP
+//   ClsCartasPorteEntradas.cpp      ExportarEntradas
+//   ClsCartasPorteArchivosComandos.cpp  las palabras de los archivos
+// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
+//   ClsCartasPorteDeclaraciones.cpp GetC14, GetC14Tipos, GetC15, getSaldoLibro, GetPosicionGranos, getC17M
 //   ClsCartasPorteImpresion.cpp     GetCartaPorte, GetTiqueBalanza, GetTiquePesaje
 //   ClsCartasPorteResumenes.cpp     GetResumenCP, GetResumenCPCompleto,
 //                                   GetResumenProductor, GetProductores, GetResumenTranporte,
 //                                   getResumenOrigenes, GetTransportes,
-//                                   GetEntregadores, getCorredores, GetResumenPaleo, GetResumenGremio,
-//                                   GetResumenGremioPropios, GetResumenUnidadAlmacenaje, GetAnulados,
-//                                   GetVencidos, getConsultaAplicaciones
+//                                   GetEntregadores, getCorredores, GetResumenPaleo,
+//                                   GetResumenUnidadAlmacenaje, getConsultaAplicaciones
 //
 // Opciones de la instalación que lee (apagadas por omisión):
 //   InstCartaPorteTipo6      una carta nueva es de la clase 6
@@ -81,6 +84,8 @@
 //                            el nombre de la base); sin rótulo va vacío
 //   InstSalidasDbfKgAplicados      la tabla de salidas lleva los kilos aplicados (si no, los netos de la carga)
 //   InstLibroPesajeTiqueCP   el libro de pesaje sale de las cartas con tique en lugar de las pesadas
+//   InstEstablecimientoFijo  (su valor) el número de establecimiento de la planta en los archivos de
+//                            cierre cuando la carta no lo tiene; sin la opción, ceros
 #include "core/abm/clsRegistro.h"
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"

@@ -626,10 +626,13 @@ void ClsCartasPorte::GetCierreRecibidasAFIPMovGra3(const QDate& dteDesde, const 
 namespace ArchivosCartasPorte {
 
 void MostrarGrilla(const QString& titulo, const QStringList& columnas, const QList<QStringList>& filas) {
+    // Cada columna del ancho de su valor más largo (o de su título).
     Recordset rs = Recordset::Nuevo();
-    for (const QString& c : columnas) {
+    for (int c = 0; c < columnas.size(); ++c) {
         InfoCampo i;
-        i.Name = c;
+        i.Name = columnas[c];
+        i.DefinedSize = int(columnas[c].size());
+        for (const QStringList& l : filas) i.DefinedSize = qMax(i.DefinedSize, int(l.value(c).size()));
         rs.AgregarCampo(i);
     }
     for (const QStringList& l : filas) {
@@ -639,7 +642,7 @@ void MostrarGrilla(const QString& titulo, const QStringList& columnas, const QLi
     if (!filas.isEmpty()) rs.MoveFirst();
     FrmGrilla frm;
     frm.setWindowTitle(titulo);
-    basFunciones::Sn_CargarGrilla(*frm.fgrdata, rs);
+    basFunciones::Sn_CargarGrilla(*frm.fgrdata, rs, QString(), QString(), 0, false, true);
     frm.exec();
 }
 
