@@ -2944,6 +2944,54 @@ INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES
   ('VentasProveedor', 'Carpeta', 'C:\PROVEEDOR\'),
   ('VentasProveedor', 'Cliente', '0000000001');
 
+-- paso 35 demostracion
+-- Los archivos de las cartas de porte de octubre: una carta emitida por la planta (clase 5) a un
+-- exportador con transportista, su código de trazabilidad y su CEE; una recibida de un productor
+-- descargada en la planta y todavía no exportada a la tabla de entradas; una carta anulada (la parte
+-- de cuenta 100000) y un viaje de un camión propio con su vale impreso. Sistema > Herramientas,
+-- "GETCIERREEMITIDAS", "GETCIERRERECIBIDASAFIP", "GETANULADOS", "GETRESUMENGREMIO",
+-- "GETRESUMENGREMIOPROPIOS" y "EXPORTARCP" del 01/10/2026 al 31/10/2026 las escriben.
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  FAlta, FUltimaModif, calculaint, Baja, borrado, AFIPProvinciaId, AFIPPaisId, AFIPResponsableId, ONCCAClasificacionId)
+  SELECT 35035, 'EXPORTADORA DEL PARANA S.A.', CategoriaId, 'AV. COLON', 1500, '2000', 'ROSARIO', 80, '', '30-70999888-5',
+    '2022-03-01 00:00:00', '2022-03-01 00:00:00', 0, 0, 0, 12, 200, 1, 1
+  FROM Categorias WHERE Nombre = 'PROVEEDORES';
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, CUIT, FAlta, FUltimaModif, calculaint, Baja, borrado)
+  SELECT 100000, 'FORMULARIOS ANULADOS', CategoriaId, '', '2021-04-12 00:00:00', '2021-04-12 00:00:00', 0, 0, 0
+  FROM Categorias WHERE Nombre = 'PROVEEDORES' AND NOT EXISTS (SELECT 1 FROM Clientes WHERE NroCtaCte = 100000);
+INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisMarca, modelo, ChoferNombre, CUIL, cuit,
+  borrado, ChoferNacionalidad)
+  SELECT ClienteId, 'AD350QP', 'AD351QP', 1, 'ATEGO 1726', 'MOLINA HECTOR RAUL', '20-27111222-3', '30-70123456-8', 0, 'ARGENTINA'
+  FROM Clientes WHERE NroCtaCte = 99999;
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, CEE, CTG, Cosecha, conforme, ONCCAEspecieId, Tipo, FEmision, Fvto,
+  RemitenteId, DestinatarioId, TransportistaId, ClienteCamionId, PlantaId, ProcedCampoId, KMRecorrer, PesoBrutoCarga,
+  PesoTaraCarga, PesoNetoCarga, Tarifa, CAU, Exportada)
+  SELECT 5, 1, 35001, 0, '30123456789012', 'FC 1012.345.678', '2025/2026', 1, 3, '1', '2026-10-14 00:00:00', '2026-11-13 00:00:00',
+    e.ClienteId, d.ClienteId, t.ClienteId, cm.ClienteCamionId, pc.ClienteCampoId, pc.ClienteCampoId, 320, 45000, 15000, 30000,
+    38500, '74123456789012', 0
+  FROM Clientes e, Clientes d, Clientes t, ClientesCamiones cm, ClientesCampos pc
+  WHERE e.NroCtaCte = 99999 AND d.NroCtaCte = 35035 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT'
+    AND pc.Nombre = 'PLANTA CASILDA';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, CTG, Cosecha, conforme, ONCCAEspecieId, Tipo, FEmision, Fvto,
+  FDescarga, RemitenteId, DestinatarioId, TransportistaId, ClienteCamionId, ProcedCampoId, DestCampoId, KM, KMRecorrer,
+  PesoBrutoDescarga, PesoTaraDescarga, PesoNetoDescarga, Kgnetosaplic, HumedadPje, Humedadcoef, HumedadKg, NroTique, Exportada)
+  SELECT 1, 1, 35002, 0, '10203040506', '25/26', 1, 2, '2', '2026-10-20 00:00:00', '2026-11-19 00:00:00', '2026-10-20 00:00:00',
+    p.ClienteId, e.ClienteId, t.ClienteId, cm.ClienteCamionId, cc.ClienteCampoId, dc.ClienteCampoId, 35, 35, 44600, 15100, 29500,
+    29400, 14.5, 1.2, 100, 8801, 0
+  FROM Clientes p, Clientes e, Clientes t, ClientesCamiones cm, ClientesCampos cc, ClientesCampos dc
+  WHERE p.NroCtaCte = 3 AND e.NroCtaCte = 99999 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AF077PK'
+    AND cc.Nombre = 'ESTABLECIMIENTO LA ESPERANZA' AND dc.Nombre = 'PLANTA CASILDA';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, ONCCAEspecieId, FEmision, RemitenteId, Exportada)
+  SELECT 1, 1, 35003, 0, 2, '2026-10-21 00:00:00', a.ClienteId, 0 FROM Clientes a WHERE a.NroCtaCte = 100000;
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga, RemitenteId,
+  DestinatarioId, TransportistaId, ClienteCamionId, ProcedCampoId, DestCampoId, KM, PesoNetoDescarga, Kgnetosaplic, valeimpreso,
+  Exportada)
+  SELECT 2, 1, 35004, 0, '2025/2026', 2, '2026-10-22 00:00:00', '2026-10-22 00:00:00', p.ClienteId, e.ClienteId, e.ClienteId,
+    cm.ClienteCamionId, cc.ClienteCampoId, dc.ClienteCampoId, 35, 30100, 30100, 1, 1
+  FROM Clientes p, Clientes e, ClientesCamiones cm, ClientesCampos cc, ClientesCampos dc
+  WHERE p.NroCtaCte = 3 AND e.NroCtaCte = 99999 AND cm.ChasisDominio = 'AD350QP' AND cc.Nombre = 'ESTABLECIMIENTO LA ESPERANZA'
+    AND dc.Nombre = 'PLANTA CASILDA';
+
 -- paso 36 demostracion
 -- Los granos de los productores alrededor de las cartas de maíz de noviembre y diciembre: el saldo
 -- inicial del maíz de la cosecha 2025/2026 al 01/12/2026, un certificado de depósito C1116A del

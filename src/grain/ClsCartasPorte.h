@@ -37,18 +37,21 @@
 //                                   GetLibroMovimientosDbf, GetLibroPesaje (las líneas del libro y su
 //                                   contador de renglones, VerificaRenglon, en LibroMovimientos)
 //   ClsCartasPorteComandos.cpp      las palabras de la caja de comandos de estos miembros
-// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
-//   ClsCartasPorteDeclaraciones.cpp GetC14, GetC14Tipos, GetC15, getSaldoLibro, GetPosicionGranos, getC17M
 //   ClsCartasPorteArchivos.cpp      GetCierreEmitidas, GetCierreRecibidas, GetCierreEmitidasAFIP,
 //                                   GetCierreRecibidasAFIP, GetCierreEmitidasAFIPMovGra3,
-//                                   GetCierreRecibidasAFIPMovGra3, ExportarEntradas, ExportarCP, ImportarCP
+//                                   GetCierreRecibidasAFIPMovGra3 (lo común en ArchivosCartasPorte.h)
+//   ClsCartasPorteSoportes.cpp      GetAnulados, GetVencidos, GetResumenGremio, GetResumenGremioPropios
+//   ClsCartasPorteIntercambio.cpp   ExportarCP, ImportarCP
+//   ClsCartasPorteEntradas.cpp      ExportarEntradas
+//   ClsCartasPorteArchivosComandos.cpp  las palabras de los archivos
+// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
+//   ClsCartasPorteDeclaraciones.cpp GetC14, GetC14Tipos, GetC15, getSaldoLibro, GetPosicionGranos, getC17M
 //   ClsCartasPorteImpresion.cpp     GetCartaPorte, GetTiqueBalanza, GetTiquePesaje
 //   ClsCartasPorteResumenes.cpp     GetResumenCP, GetResumenCPCompleto,
 //                                   GetResumenProductor, GetProductores, GetResumenTranporte,
 //                                   getResumenOrigenes, GetTransportes,
-//                                   GetEntregadores, getCorredores, GetResumenPaleo, GetResumenGremio,
-//                                   GetResumenGremioPropios, GetResumenUnidadAlmacenaje, GetAnulados,
-//                                   GetVencidos, getConsultaAplicaciones
+//                                   GetEntregadores, getCorredores, GetResumenPaleo,
+//                                   GetResumenUnidadAlmacenaje, getConsultaAplicaciones
 //
 // Opciones de la instalación que lee (apagadas por omisión):
 //   InstCartaPorteTipo6      una carta nueva es de la clase 6
@@ -81,6 +84,8 @@
 //                            el nombre de la base); sin rótulo va vacío
 //   InstSalidasDbfKgAplicados      la tabla de salidas lleva los kilos aplicados (si no, los netos de la carga)
 //   InstLibroPesajeTiqueCP   el libro de pesaje sale de las cartas con tique en lugar de las pesadas
+//   InstEstablecimientoFijo  (su valor) el número de establecimiento de la planta en los archivos de
+//                            cierre cuando la carta no lo tiene; sin la opción, ceros
 #include "core/abm/clsRegistro.h"
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
@@ -369,6 +374,45 @@ public:
     /// InstLibroPesajeTiqueCP, las cartas con tique) con el libro `lngNro` y la dirección de la balanza
     /// `balanza` en el encabezado. Sin pesadas no muestra nada.
     void GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNro, qint64 balanza);
+
+    // ---- archivos de cierre, de soporte, de intercambio y de entradas (ClsCartasPorteArchivos.cpp,
+    //      ClsCartasPorteSoportes.cpp, ClsCartasPorteIntercambio.cpp, ClsCartasPorteEntradas.cpp)
+
+    /// Los archivos de cierre de las cartas emitidas y recibidas del período en `strarchivo`: los
+    /// separados por ";" (GetCierreEmitidas, GetCierreRecibidas) y los de ancho fijo del organismo
+    /// (completo y de movimiento de granos). Las filas se muestran antes en la grilla ("Soporte
+    /// emitidas" o "Soporte recibidas"); el archivo se escribe después, entero o nada (en la ventana
+    /// de progreso: "Cancelar" no lo toca). Sin cartas queda vacío (los de ancho fijo avisan "No hay
+    /// registros para exportar"). Un número que no cabe en su campo detiene todo con el mensaje del
+    /// campo y la carta.
+    void GetCierreEmitidas(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    void GetCierreRecibidas(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    void GetCierreEmitidasAFIP(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    void GetCierreRecibidasAFIP(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    void GetCierreEmitidasAFIPMovGra3(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    void GetCierreRecibidasAFIPMovGra3(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    /// Los formularios anulados del período (la parte de cuenta 100000): cartas, certificados, RT y
+    /// liquidaciones, "Soporte anulados" en la grilla y una línea de 15 caracteres por formulario.
+    void GetAnulados(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    /// Los números vencidos de `nrodesde` a `nrohasta` (sin leer la base); desde mayor que hasta,
+    /// archivo vacío.
+    void GetVencidos(const QString& strTipo, qint64 Prefijo, qint64 nrodesde, qint64 nrohasta, int intMotivo, const QString& strarchivo);
+    /// Los viajes de los transportistas de afuera ("c:\Transportes.txt") y la planilla de kilometrajes
+    /// de los camiones propios ("c:\PlanillaKm.txt"), en la carpeta de la instalación.
+    void GetResumenGremio(const QDate& dteDesde, const QDate& dtehasta);
+    void GetResumenGremioPropios(const QDate& dteDesde, const QDate& dtehasta);
+    /// El par de archivos de intercambio con otra instalación en la carpeta del programa: "CP.txt"
+    /// (las cartas emitidas en el período, todas sus columnas) y "CtaCteKg.txt" (las entregas de
+    /// la cuenta de kilos del período).
+    void ExportarCP(const QDate& dteDesde, const QDate& dtehasta);
+    /// Lee el par (`strarchivo` es "CP.txt"; "CtaCteKg.txt" al lado) en una transacción: cartas con
+    /// id nuevo, renglones de kilos apuntados a ellas y la fila de la cuenta corriente de cada carta
+    /// con cliente y cargo. Una línea mal formada detiene todo ("Archivo <nombre>, línea N: ...") y
+    /// no graba nada.
+    void ImportarCP(const QString& strarchivo);
+    /// Llena "romaneo.dbf" de la carpeta "c:\Entradas" con las entradas no exportadas (desde la
+    /// tabla vacía de la carpeta de datos) y, confirmado "Datos bien?", marca exportadas esas cartas.
+    void ExportarEntradas();
 
     // ---- imágenes (ClsCartasPorteImagenes.cpp)
 
