@@ -114,7 +114,8 @@ Consulta ResumenCP(const ArgumentosCP& a) {
 
     // El orden: el primero que vale. "nro" es el punto y el número.
     const QString nro = QStringLiteral("CartasPorte.Prefijo, CartasPorte.Nro, CartasPorte.CartaPorteId");
-    const QString porCereal = QStringLiteral(" ORDER BY Esp.Nombre, ");
+    // Los nombres que pueden faltar ordenan como vacíos (igual en los dos motores).
+    const QString porCereal = QStringLiteral(" ORDER BY COALESCE(Esp.Nombre, ''), ");
     if (a.nro == 1)
         sql += QStringLiteral(" ORDER BY ") + nro;
     else if (a.nro == 2)
@@ -122,13 +123,13 @@ Consulta ResumenCP(const ArgumentosCP& a) {
     else if (a.ordenFecha)
         sql += QStringLiteral(" ORDER BY ") + fecha + QStringLiteral(", ") + nro;
     else if (!a.completo && a.remCom)
-        sql += porCereal + QStringLiteral("RC.Nombre, ") + CamionResumenCP + QStringLiteral(", Proc.Nombre, CartasPorte.Cosecha, ") + fecha +
+        sql += porCereal + QStringLiteral("COALESCE(RC.Nombre, ''), ") + CamionResumenCP + QStringLiteral(", COALESCE(Proc.Nombre, ''), CartasPorte.Cosecha, ") + fecha +
                QStringLiteral(", ") + nro;
     else if (!a.completo && a.transporte)
-        sql += porCereal + CamionResumenCP + QStringLiteral(", RC.Nombre, Proc.Nombre, CartasPorte.Cosecha, ") + fecha + QStringLiteral(", ") +
+        sql += porCereal + CamionResumenCP + QStringLiteral(", COALESCE(RC.Nombre, ''), COALESCE(Proc.Nombre, ''), CartasPorte.Cosecha, ") + fecha + QStringLiteral(", ") +
                nro;
     else if (!a.completo && a.mermas)
-        sql += porCereal + QStringLiteral("Productor.NroCtaCte, ") + fecha + QStringLiteral(", ") + nro;
+        sql += porCereal + QStringLiteral("COALESCE(Productor.NroCtaCte, 0), ") + fecha + QStringLiteral(", ") + nro;
     else
         sql += porCereal + QStringLiteral("CartasPorte.Cosecha, ") + fecha + QStringLiteral(", ") + nro;
     c.sql = sql;

@@ -50,6 +50,7 @@ std::vector<DatoLista> PeriodoAmpliado() {
 
 Lista Diseno14() {
     Lista l;
+    l.fecha = true;
     l.titulo = QStringLiteral("Resumen de Cartas de Porte");
     l.descripcion = QStringLiteral(
         "Resumen de cartas de porte del período (ClsCartasPorte.GetResumenCP): por cereal, un renglón por carta con su número, "
@@ -71,6 +72,7 @@ Lista Diseno14() {
 
 Lista Diseno18() {
     Lista l;
+    l.fecha = true;
     l.titulo = QStringLiteral("Resumen de Cartas de Porte Ampliado");
     l.descripcion = QStringLiteral(
         "Resumen ampliado de cartas de porte (ClsCartasPorte.GetResumenCP con blnampliado): por cereal, cada carta con su "
@@ -138,6 +140,7 @@ Lista Diseno86() {
 
 Lista Diseno44() {
     Lista l;
+    l.fecha = true;
     l.titulo = QStringLiteral("Resumen Completo de Cartas de Porte");
     l.descripcion = QStringLiteral(
         "Resumen completo de cartas de porte (ClsCartasPorte.GetResumenCPCompleto): por cereal, cada carta con su remitente, "
