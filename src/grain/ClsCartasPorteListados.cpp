@@ -27,6 +27,20 @@ Recordset ConNumeroListados(Recordset filas, const QString& nombre = QStringLite
 
 bool VacioListados(const Recordset& r) { return r.IsNothing() || r.RecordCount() == 0; }
 
+// Un listado del período: sin filas "No hay registros para mostrar" (false); si no, la vista previa
+// con el período en los dos campos dados.
+bool PeriodoListados(int diseno, const Recordset& filas, const QString& campoDesde, const QString& campoHasta, const QDate& desde,
+                     const QDate& hasta) {
+    if (VacioListados(filas)) {
+        Dialogos::Mensaje(SinRegistrosListados, Dialogos::Informacion);
+        return false;
+    }
+    clsReportServer srv;
+    srv.AgregarDatosReporte(campoDesde, Formato::Fecha(desde));
+    srv.AgregarDatosReporte(campoHasta, Formato::Fecha(hasta));
+    return srv.ShowReportRS(diseno, filas, true);
+}
+
 qint64 CuentaDeParteListados(qint64 clienteId) {
     if (clienteId == 0) return 0;
     Recordset r = basConexiones::GetRs(QStringLiteral("SELECT NroCtaCte FROM Clientes WHERE ClienteId = ?"), {clienteId});
@@ -145,15 +159,8 @@ bool ClsCartasPorte::GetResumenProductor(const QDate& dteDesde, const QDate& dte
     try {
         const ConsultaResumenCP::Consulta c = ConsultaResumenCP::ResumenProductor(
             dteDesde, dtehasta, lngCliente, CuentaDeParteListados(lngCliente), intCereal, intEstado, Opcion(QStringLiteral("InstProductorCertificado")));
-        Recordset filas = ConNumeroListados(LeerResumen(c.sql, c.valores));
-        if (VacioListados(filas)) {
-            Dialogos::Mensaje(SinRegistrosListados, Dialogos::Informacion);
-            return false;
-        }
-        clsReportServer srv;
-        srv.AgregarDatosReporte(QStringLiteral("FLDDESDE16"), Formato::Fecha(dteDesde));
-        srv.AgregarDatosReporte(QStringLiteral("FLDFIN16"), Formato::Fecha(dtehasta));
-        return srv.ShowReportRS(16, filas, true);
+        return PeriodoListados(16, ConNumeroListados(LeerResumen(c.sql, c.valores)), QStringLiteral("FLDDESDE16"), QStringLiteral("FLDFIN16"),
+                               dteDesde, dtehasta);
     }
     ERP_RELANZAR(QStringLiteral("clsCartasPorte.GetResumenProductor"))
 }
@@ -165,14 +172,7 @@ bool ClsCartasPorte::GetResumenTranporte(const QDate& dteDesde, const QDate& dte
             ConsultaResumenCP::ResumenTransporte(dteDesde, dtehasta, lngCliente, intCereal, lngchofer, blnRanquing, inttipo);
         Recordset filas = LeerResumen(c.sql, c.valores);
         if (!blnRanquing) filas = ConNumeroListados(filas);
-        if (VacioListados(filas)) {
-            Dialogos::Mensaje(SinRegistrosListados, Dialogos::Informacion);
-            return false;
-        }
-        clsReportServer srv;
-        srv.AgregarDatosReporte(QStringLiteral("FLDDESDE"), Formato::Fecha(dteDesde));
-        srv.AgregarDatosReporte(QStringLiteral("FLDFIN"), Formato::Fecha(dtehasta));
-        return srv.ShowReportRS(blnRanquing ? 45 : 17, filas, true);
+        return PeriodoListados(blnRanquing ? 45 : 17, filas, QStringLiteral("FLDDESDE"), QStringLiteral("FLDFIN"), dteDesde, dtehasta);
     }
     ERP_RELANZAR(QStringLiteral("clsCartasPorte.GetResumenTranporte"))
 }
@@ -198,15 +198,8 @@ bool ClsCartasPorte::GetResumenUnidadAlmacenaje(const QDate& dteDesde, const QDa
 bool ClsCartasPorte::GetResumenPaleo(const QDate& dteDesde, const QDate& dtehasta, int intCereal) {
     try {
         const ConsultaResumenCP::Consulta c = ConsultaResumenCP::ResumenPaleo(dteDesde, dtehasta, intCereal);
-        Recordset filas = ConNumeroListados(LeerResumen(c.sql, c.valores));
-        if (VacioListados(filas)) {
-            Dialogos::Mensaje(SinRegistrosListados, Dialogos::Informacion);
-            return false;
-        }
-        clsReportServer srv;
-        srv.AgregarDatosReporte(QStringLiteral("FLDDESDE1"), Formato::Fecha(dteDesde));
-        srv.AgregarDatosReporte(QStringLiteral("FLDFIN1"), Formato::Fecha(dtehasta));
-        return srv.ShowReportRS(39, filas, true);
+        return PeriodoListados(39, ConNumeroListados(LeerResumen(c.sql, c.valores)), QStringLiteral("FLDDESDE1"), QStringLiteral("FLDFIN1"),
+                               dteDesde, dtehasta);
     }
     ERP_RELANZAR(QStringLiteral("clsCartasPorte.GetResumenPaleo"))
 }

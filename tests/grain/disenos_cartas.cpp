@@ -348,18 +348,18 @@ std::vector<std::vector<ParCP>> RenglonesCarta() {
              {QStringLiteral("CTG:"), QStringLiteral("CTG"), 1300}},
             {{QStringLiteral("CEE:"), QStringLiteral("CEE"), 1600}, {QStringLiteral("Cereal:"), QStringLiteral("Cereal"), 2700},
              {QStringLiteral("Tipo:"), QStringLiteral("ONCCATipo"), 900}},
-            {{QStringLiteral("Remitente:"), QStringLiteral("RemNombre"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("REMITENTECUIT"), 1300}},
-            {{QStringLiteral("Intermediario:"), QStringLiteral("CtaOrden1"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("CtaOrden1Cuit"), 1300}},
-            {{QStringLiteral("Rte. comercial:"), QStringLiteral("CtaOrden2"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("CtaOrden2Cuit"), 1300}},
-            {{QStringLiteral("Corredor:"), QStringLiteral("Corredor"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("CorredorCuit"), 1300}},
-            {{QStringLiteral("Entregador:"), QStringLiteral("Entregador"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("EntregadorCuit"), 1300}},
-            {{QStringLiteral("Destinatario:"), QStringLiteral("Destinatario"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("DestinatarioCUIT"), 1300}},
+            {{QStringLiteral("Remitente:"), QStringLiteral("RemNombre"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("REMITENTECUIT"), 1600}},
+            {{QStringLiteral("Intermediario:"), QStringLiteral("CtaOrden1"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("CtaOrden1Cuit"), 1600}},
+            {{QStringLiteral("Rte. comercial:"), QStringLiteral("CtaOrden2"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("CtaOrden2Cuit"), 1600}},
+            {{QStringLiteral("Corredor:"), QStringLiteral("Corredor"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("CorredorCuit"), 1600}},
+            {{QStringLiteral("Entregador:"), QStringLiteral("Entregador"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("EntregadorCuit"), 1600}},
+            {{QStringLiteral("Destinatario:"), QStringLiteral("Destinatario"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("DestinatarioCUIT"), 1600}},
             {{QStringLiteral("Destino:"), QStringLiteral("DestinoLugar"), 3300}, {QStringLiteral("Localidad:"), QStringLiteral("DestinoLocalidad"), 2500}},
             {{QStringLiteral("Dirección:"), QStringLiteral("DestinoCalle"), 4500}, {QStringLiteral("Provincia:"), QStringLiteral("DestinoProvincia"), 1500}},
             {{QStringLiteral("Procedencia:"), QStringLiteral("ProcedenciaCalle"), 3300}, {QStringLiteral("Localidad:"), QStringLiteral("ProcedenciaLocalidad"), 2500}},
-            {{QStringLiteral("Transportista:"), QStringLiteral("Transportista"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("TransportistaCUIT"), 1300}},
+            {{QStringLiteral("Transportista:"), QStringLiteral("Transportista"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("TransportistaCUIT"), 1600}},
             {{QStringLiteral("Domicilio:"), QStringLiteral("TransportistaDomicilio"), 3300}, {QStringLiteral("Localidad:"), QStringLiteral("TransportistaLocalidad"), 2500}},
-            {{QStringLiteral("Chofer:"), QStringLiteral("ChoferNombre"), 3300}, {QStringLiteral("CUIL:"), QStringLiteral("CUIL"), 1300}},
+            {{QStringLiteral("Chofer:"), QStringLiteral("ChoferNombre"), 3300}, {QStringLiteral("CUIL:"), QStringLiteral("CUIL"), 1600}},
             {{QStringLiteral("Chasis:"), QStringLiteral("ChasisDominio"), 1300}, {QStringLiteral("Acoplado:"), QStringLiteral("AcopladoDominio"), 1300},
              {QStringLiteral("Contrato:"), QStringLiteral("NroContrato"), 1300}},
             {{QStringLiteral("Bruto:"), QStringLiteral("PesoBrutoCarga"), 1300, KilosCP}, {QStringLiteral("Tara:"), QStringLiteral("PesoTaraCarga"), 1300, KilosCP},
@@ -398,7 +398,7 @@ FichaCP Diseno638() {
                          QStringLiteral("Carta de porte de granos en el otro formato (ClsCartasPorte.GetCartaPorte con Otroformato): la carta "
                                         "con sus partes, el contratante y el operador. PLANTA el establecimiento; alta 1 en la copia del "
                                         "transportista."));
-    f.renglones.push_back({{QStringLiteral("Contratado por:"), QStringLiteral("ContratadoPor"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("cuitcontratado"), 1300}});
+    f.renglones.push_back({{QStringLiteral("Contratado por:"), QStringLiteral("ContratadoPor"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("cuitcontratado"), 1600}});
     f.renglones.push_back({{QStringLiteral("Operador:"), QStringLiteral("ONCCANroOperador"), 1300}, {QStringLiteral("Teléfono:"), QStringLiteral("RemitenteTel"), 2000}});
     return f;
 }
@@ -409,7 +409,7 @@ FichaCP Diseno644() {
                                         "InstTransportistaAdelantos): la carta, el productor, la comisión, las tarifas y los adelantos en "
                                         "efectivo y en combustible con su proveedor."));
     f.ocultos.clear();
-    f.renglones.push_back({{QStringLiteral("Productor:"), QStringLiteral("Productor"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("cuitprod"), 1300}});
+    f.renglones.push_back({{QStringLiteral("Productor:"), QStringLiteral("Productor"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("cuitprod"), 1600}});
     f.renglones.push_back({{QStringLiteral("Comisión:"), QStringLiteral("Comision"), 1300, DecimalesCP}, {QStringLiteral("Tarifa 1:"), QStringLiteral("Tarifa1"), 1300, DecimalesCP},
                            {QStringLiteral("Tarifa 2:"), QStringLiteral("Tarifa2"), 1300, DecimalesCP}});
     f.renglones.push_back({{QStringLiteral("Adelanto $:"), QStringLiteral("AdelantoPesos"), 1300, DecimalesCP},
@@ -427,9 +427,9 @@ FichaCP Diseno680() {
     f.ocultos = {QStringLiteral("alta")};
     f.renglones = {{{QStringLiteral("Carta de porte:"), QStringLiteral("cartaportenro"), 1600}, {QStringLiteral("Emisión:"), QStringLiteral("FEmision"), 1000, FechaCP}},
                    {{QStringLiteral("Cereal:"), QStringLiteral("Cereal"), 3300}, {QStringLiteral("Neto:"), QStringLiteral("PesoNetoCarga"), 1300, KilosCP}},
-                   {{QStringLiteral("Remitente:"), QStringLiteral("RemNombre"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("REMITENTECUIT"), 1300}},
+                   {{QStringLiteral("Remitente:"), QStringLiteral("RemNombre"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("REMITENTECUIT"), 1600}},
                    {{QStringLiteral("Domicilio:"), QStringLiteral("domremitente"), 3300}, {QStringLiteral("Localidad:"), QStringLiteral("locrem"), 2500}},
-                   {{QStringLiteral("Destinatario:"), QStringLiteral("Destinatario"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("DestinatarioCUIT"), 1300}},
+                   {{QStringLiteral("Destinatario:"), QStringLiteral("Destinatario"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("DestinatarioCUIT"), 1600}},
                    {{QStringLiteral("Domicilio:"), QStringLiteral("DomicilioFiscalDest"), 3300}, {QStringLiteral("Localidad:"), QStringLiteral("dloc"), 2500}},
                    {{QStringLiteral("Transportista:"), QStringLiteral("Transportista"), 3300}, {QStringLiteral("Chasis:"), QStringLiteral("ChasisDominio"), 1300}}};
     return f;
@@ -441,8 +441,8 @@ FichaCP Remito(const QString& titulo, const QString& descripcion) {
     f.descripcion = descripcion;
     f.encabezado = {{QString(), QStringLiteral("LBLCPP"), 2000}};
     f.renglones = {{{QStringLiteral("Remito:"), QStringLiteral("cartaportenro"), 1600}, {QStringLiteral("Emisión:"), QStringLiteral("FEmision"), 1000, FechaCP}},
-                   {{QStringLiteral("Remitente:"), QStringLiteral("RemNombre"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("REMITENTECUIT"), 1300}},
-                   {{QStringLiteral("Destinatario:"), QStringLiteral("Destinatario"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("DestinatarioCUIT"), 1300}},
+                   {{QStringLiteral("Remitente:"), QStringLiteral("RemNombre"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("REMITENTECUIT"), 1600}},
+                   {{QStringLiteral("Destinatario:"), QStringLiteral("Destinatario"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("DestinatarioCUIT"), 1600}},
                    {{QStringLiteral("Destino:"), QStringLiteral("DestinoLugar"), 3300}, {QStringLiteral("Localidad:"), QStringLiteral("DestinoLocalidad"), 2500}},
                    {{QStringLiteral("Cereal:"), QStringLiteral("Cereal"), 3300}, {QStringLiteral("Contrato:"), QStringLiteral("NroContrato"), 1300}},
                    {{QStringLiteral("Transportista:"), QStringLiteral("Transportista"), 3300}, {QStringLiteral("Chasis:"), QStringLiteral("ChasisDominio"), 1300}},
@@ -475,10 +475,10 @@ FichaCP Diseno15() {
                     {QStringLiteral("Formulario:"), QStringLiteral("NroForm"), 1300}},
                    {{QStringLiteral("Carta de porte:"), QStringLiteral("nrocartaporte"), 1600}, {QStringLiteral("Especie:"), QStringLiteral("Especie"), 2000},
                     {QStringLiteral("Planta:"), QStringLiteral("Planta"), 1500}},
-                   {{QStringLiteral("Remitente:"), QStringLiteral("Remitente"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("RemitenteCUIT"), 1300}},
-                   {{QStringLiteral("Transportista:"), QStringLiteral("Transportista"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("TransportistaCUIT"), 1300}},
+                   {{QStringLiteral("Remitente:"), QStringLiteral("Remitente"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("RemitenteCUIT"), 1600}},
+                   {{QStringLiteral("Transportista:"), QStringLiteral("Transportista"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("TransportistaCUIT"), 1600}},
                    {{QStringLiteral("Chasis:"), QStringLiteral("ChasisDominio"), 1300}, {QStringLiteral("Acoplado:"), QStringLiteral("AcopladoDominio"), 1300},
-                    {QStringLiteral("Chofer:"), QStringLiteral("Chofer"), 2000}},
+                    {QStringLiteral("Chofer:"), QStringLiteral("Chofer"), 2500}},
                    {{QStringLiteral("Campo:"), QStringLiteral("campo"), 3300}, {QStringLiteral("Km a planta:"), QStringLiteral("KMaPlanta"), 1000, KilosCP}},
                    {{QStringLiteral("Bruto:"), QStringLiteral("PesoBrutoDescarga"), 1300, KilosCP}, {QStringLiteral("Tara:"), QStringLiteral("PesoTaraDescarga"), 1300, KilosCP},
                     {QStringLiteral("Neto:"), QStringLiteral("PesoNetoDescarga"), 1300, KilosCP}},
@@ -499,11 +499,11 @@ FichaCP Diseno99() {
                                    "(NROTIQUE), la fecha, la carta, el remitente, el destinatario, el transporte y los pesos.");
     f.renglones = {{{QStringLiteral("Tique:"), QStringLiteral("NROTIQUE"), 1600}, {QStringLiteral("Fecha:"), QStringLiteral("Fecha"), 1000, FechaCP},
                     {QStringLiteral("Carta de porte:"), QStringLiteral("nrocartaporte"), 1600}},
-                   {{QStringLiteral("Remitente:"), QStringLiteral("Remitente"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("RemitenteCUIT"), 1300}},
-                   {{QStringLiteral("Destinatario:"), QStringLiteral("Destinatario"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("DestinatarioCUIT"), 1300}},
-                   {{QStringLiteral("Transportista:"), QStringLiteral("Transportista"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("TransportistaCUIT"), 1300}},
+                   {{QStringLiteral("Remitente:"), QStringLiteral("Remitente"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("RemitenteCUIT"), 1600}},
+                   {{QStringLiteral("Destinatario:"), QStringLiteral("Destinatario"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("DestinatarioCUIT"), 1600}},
+                   {{QStringLiteral("Transportista:"), QStringLiteral("Transportista"), 3300}, {QStringLiteral("CUIT:"), QStringLiteral("TransportistaCUIT"), 1600}},
                    {{QStringLiteral("Chasis:"), QStringLiteral("ChasisDominio"), 1300}, {QStringLiteral("Acoplado:"), QStringLiteral("AcopladoDominio"), 1300},
-                    {QStringLiteral("Chofer:"), QStringLiteral("Chofer"), 2000}},
+                    {QStringLiteral("Chofer:"), QStringLiteral("Chofer"), 2500}},
                    {{QStringLiteral("Especie:"), QStringLiteral("Especie"), 2000}},
                    {{QStringLiteral("Bruto:"), QStringLiteral("PesoBrutoDescarga"), 1300, KilosCP}, {QStringLiteral("Tara:"), QStringLiteral("PesoTaraDescarga"), 1300, KilosCP},
                     {QStringLiteral("Neto:"), QStringLiteral("PesoNetoDescarga"), 1300, KilosCP}}};
