@@ -16,15 +16,6 @@ namespace {
 
 const QString SinRegistrosListados = QStringLiteral("No hay registros para mostrar");
 
-// Las filas con el número de la carta escrito ("0001-00000345") en el lugar de Prefijo y Nro.
-Recordset ConNumeroListados(Recordset filas, const QString& nombre = QStringLiteral("Nro")) {
-    return basCartasPorte::ConColumnasArmadas(
-        std::move(filas), {QStringLiteral("Prefijo"), QStringLiteral("Nro")},
-        {{nombre, Ado::adVarWChar, [](const Recordset& r) {
-              return QVariant(basCartasPorte::NumeroTexto(r.Valor(QStringLiteral("Prefijo")), r.Valor(QStringLiteral("Nro"))));
-          }}});
-}
-
 bool VacioListados(const Recordset& r) { return r.IsNothing() || r.RecordCount() == 0; }
 
 // Un listado del período: sin filas "No hay registros para mostrar" (false); si no, la vista previa
@@ -84,7 +75,7 @@ bool ClsCartasPorte::ImprimirResumenCP(bool completo, const QDate& dteDesde, con
     a.completo = completo;
     a.reemplazo = completo && Opcion(QStringLiteral("InstCartaPorteReemplazo"));
     const ConsultaResumenCP::Consulta c = ConsultaResumenCP::ResumenCP(a);
-    Recordset filas = ConNumeroListados(LeerResumen(c.sql, c.valores));
+    Recordset filas = LeerResumen(c.sql, c.valores);
     if (VacioListados(filas)) {
         Dialogos::Mensaje(SinRegistrosListados, Dialogos::Informacion);
         return false;
@@ -159,7 +150,7 @@ bool ClsCartasPorte::GetResumenProductor(const QDate& dteDesde, const QDate& dte
     try {
         const ConsultaResumenCP::Consulta c = ConsultaResumenCP::ResumenProductor(
             dteDesde, dtehasta, lngCliente, CuentaDeParteListados(lngCliente), intCereal, intEstado, Opcion(QStringLiteral("InstProductorCertificado")));
-        return PeriodoListados(16, ConNumeroListados(LeerResumen(c.sql, c.valores)), QStringLiteral("FLDDESDE16"), QStringLiteral("FLDFIN16"),
+        return PeriodoListados(16, LeerResumen(c.sql, c.valores), QStringLiteral("FLDDESDE16"), QStringLiteral("FLDFIN16"),
                                dteDesde, dtehasta);
     }
     ERP_RELANZAR(QStringLiteral("clsCartasPorte.GetResumenProductor"))
@@ -170,9 +161,7 @@ bool ClsCartasPorte::GetResumenTranporte(const QDate& dteDesde, const QDate& dte
     try {
         const ConsultaResumenCP::Consulta c =
             ConsultaResumenCP::ResumenTransporte(dteDesde, dtehasta, lngCliente, intCereal, lngchofer, blnRanquing, inttipo);
-        Recordset filas = LeerResumen(c.sql, c.valores);
-        if (!blnRanquing) filas = ConNumeroListados(filas);
-        return PeriodoListados(blnRanquing ? 45 : 17, filas, QStringLiteral("FLDDESDE"), QStringLiteral("FLDFIN"), dteDesde, dtehasta);
+        return PeriodoListados(blnRanquing ? 45 : 17, LeerResumen(c.sql, c.valores), QStringLiteral("FLDDESDE"), QStringLiteral("FLDFIN"), dteDesde, dtehasta);
     }
     ERP_RELANZAR(QStringLiteral("clsCartasPorte.GetResumenTranporte"))
 }
@@ -198,7 +187,7 @@ bool ClsCartasPorte::GetResumenUnidadAlmacenaje(const QDate& dteDesde, const QDa
 bool ClsCartasPorte::GetResumenPaleo(const QDate& dteDesde, const QDate& dtehasta, int intCereal) {
     try {
         const ConsultaResumenCP::Consulta c = ConsultaResumenCP::ResumenPaleo(dteDesde, dtehasta, intCereal);
-        return PeriodoListados(39, ConNumeroListados(LeerResumen(c.sql, c.valores)), QStringLiteral("FLDDESDE1"), QStringLiteral("FLDFIN1"),
+        return PeriodoListados(39, LeerResumen(c.sql, c.valores), QStringLiteral("FLDDESDE1"), QStringLiteral("FLDFIN1"),
                                dteDesde, dtehasta);
     }
     ERP_RELANZAR(QStringLiteral("clsCartasPorte.GetResumenPaleo"))

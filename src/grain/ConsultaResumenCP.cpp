@@ -26,6 +26,12 @@ QString CuentaNombreResumenCP(const QString& alias) {
         .arg(alias);
 }
 
+// El número de la carta en la consulta: "0001-00000345" (el punto y el número, Null como 0).
+QString NumeroResumenCP() {
+    return basConexiones::Relleno(QStringLiteral("COALESCE(CartasPorte.Prefijo, 0)"), 4) + QStringLiteral(" || '-' || ") +
+           basConexiones::Relleno(QStringLiteral("COALESCE(CartasPorte.Nro, 0)"), 8) + QStringLiteral(" AS Nro");
+}
+
 const QString CamionResumenCP =
     QStringLiteral("TRIM(COALESCE(Cam.ChasisDominio, '')) || '-' || TRIM(COALESCE(Cam.AcopladoDominio, ''))");
 
@@ -42,9 +48,8 @@ int AltaResumenCP(int nro, bool ordenFecha) {
 Consulta ResumenCP(const ArgumentosCP& a) {
     Consulta c;
     const QString fecha = a.fDescarga ? QStringLiteral("CartasPorte.FDescarga") : QStringLiteral("CartasPorte.FEmision");
-    QString sql = QStringLiteral("SELECT CartasPorte.ONCCAEspecieId AS OnccaEspecieid, Esp.Nombre AS Cereal, CartasPorte.TipoCartaPorte, "
-                                 "CartasPorte.Prefijo, CartasPorte.Nro, ") +
-                  fecha +
+    QString sql = QStringLiteral("SELECT CartasPorte.ONCCAEspecieId AS OnccaEspecieid, Esp.Nombre AS Cereal, CartasPorte.TipoCartaPorte, ") +
+                  NumeroResumenCP() + QStringLiteral(", ") + fecha +
                   QStringLiteral(" AS Fecha, Clientes.Nombre AS Comprador, Clientes.NroCtaCte, Contratos.NroContrato AS Contrato, "
                                  "Corr.Nombre AS Corredor, CartasPorte.Kgnetosaplic AS Kilos, ");
     if (a.completo)
@@ -142,7 +147,7 @@ Consulta ResumenProductor(const QDate& desde, const QDate& hasta, qint64 cliente
     basConexiones::Valores& v = c.valores;
     // La parte: el productor de la carta (con certificado) o el remitente, que cede su lugar al primer
     // intermediario cuando es la empresa misma.
-    QString sql = QStringLiteral("SELECT Esp.Nombre AS Cereal, CartasPorte.Prefijo, CartasPorte.Nro, CartasPorte.FEmision AS Fecha, "
+    QString sql = QStringLiteral("SELECT Esp.Nombre AS Cereal, ") + NumeroResumenCP() + QStringLiteral(", CartasPorte.FEmision AS Fecha, "
                                  "CartasPorte.NroTique, Cam.ChoferNombre, Cam.ChasisDominio, Cam.AcopladoDominio, "
                                  "Contratos.NroContrato AS Contrato, CartasPorte.Kgnetosaplic AS Kilos, ");
     sql += certificado ? QStringLiteral("Clientes.Nombre AS Remitente, Clientes.NroCtaCte AS Nroctacte, Clientes.CUIT AS Cuit")
@@ -194,7 +199,7 @@ Consulta ResumenTransporte(const QDate& desde, const QDate& hasta, qint64 client
         return c;
     }
     QString sql = QStringLiteral(
-                      "SELECT Clientes.Nombre AS Transportista, CartasPorte.Prefijo, CartasPorte.Nro, CartasPorte.FEmision, "
+                      "SELECT Clientes.Nombre AS Transportista, ") + NumeroResumenCP() + QStringLiteral(", CartasPorte.FEmision, "
                       "ClientesCamiones.ChasisDominio, ClientesCamiones.AcopladoDominio, ClientesCamiones.ChoferNombre, CartasPorte.NroVale, "
                       "CartasPorte.PesoNetoDescarga AS kilos, LocO.Nombre AS Origen, LocD.Nombre AS destino, Esp.Nombre AS Cereal, "
                       "CartasPorte.KMRecorrer AS KM, CartasPorte.Tarifa AS tarifa, "
@@ -257,7 +262,7 @@ Consulta ResumenUnidadAlmacenaje(const QDate& desde, const QDate& hasta, int cer
 
 Consulta ResumenPaleo(const QDate& desde, const QDate& hasta, int cereal) {
     Consulta c;
-    QString sql = QStringLiteral("SELECT CartasPorte.FEmision, CartasPorte.Prefijo, CartasPorte.Nro, CartasPorte.PesoNetoDescarga, Esp.Nombre AS Cereal "
+    QString sql = QStringLiteral("SELECT CartasPorte.FEmision, ") + NumeroResumenCP() + QStringLiteral(", CartasPorte.PesoNetoDescarga, Esp.Nombre AS Cereal "
                                  "FROM CartasPorte LEFT JOIN ONCCAEspecies Esp ON CartasPorte.ONCCAEspecieId = Esp.ONCCAEspecieId WHERE ") +
                   PeriodoResumenCP(QStringLiteral("CartasPorte.FEmision"), desde, hasta, c.valores) +
                   QStringLiteral(" AND COALESCE(CartasPorte.paleo, 0) <> 0");

@@ -3,8 +3,8 @@
 // ClsCartasPorteListados.cpp), armadas como texto con sus valores ligados. Cada filtro se agrega en
 // su orden fijo y solo cuando se pide (0 o un texto vacío no agregan nada); las fechas van como
 // días enteros (de la primera hora del primero a antes del día siguiente al último). El número de
-// la carta sale como Prefijo y Nro: lo escribe el programa (basCartasPorte::NumeroTexto) y un orden
-// "por número" ordena por Prefijo y Nro.
+// la carta ("0001-00000345", columna Nro) lo arma la consulta, así las filas van al reporte tal como
+// se leen; un orden "por número" ordena por el punto y el número.
 //
 //   ConsultaResumenCP::ArgumentosCP a;
 //   a.desde = QDate(2026, 1, 1); a.hasta = QDate(2026, 12, 31); a.entradas = 1; a.nro = 1;
