@@ -42,8 +42,9 @@
 //   ClsCartasPorteArchivos.cpp      GetCierreEmitidas, GetCierreRecibidas, GetCierreEmitidasAFIP,
 //                                   GetCierreRecibidasAFIP, GetCierreEmitidasAFIPMovGra3,
 //                                   GetCierreRecibidasAFIPMovGra3, ExportarEntradas, ExportarCP, ImportarCP
-//   ClsCartasPorteImpresion.cpp     GetCartaPorte, GetTiqueBalanza, GetTiquePesaje (y las palabras de
-//                                   la caja de comandos de los impresos y resúmenes)
+//   ClsCartasPorteImpresion.cpp     GetCartaPorte, GetTiqueBalanza, GetTiquePesaje
+//   ClsCartasPorteComandosImpresos.cpp  las palabras de la caja de comandos de los impresos, de los
+//                                   resúmenes de cartas y del servicio web de cartas de porte
 //   ClsCartasPorteListados.cpp      GetResumenCP, GetResumenCPCompleto,
 //                                   GetResumenProductor, GetProductores, GetResumenTranporte,
 //                                   getResumenOrigenes, GetTransportes,
