@@ -116,6 +116,23 @@ TEST_P(ListadosCartas, ElResumenAmpliadoCuentaLasAnuladasYLasDemas) {
                                     QStringLiteral("0001-00000348")}));
 }
 
+TEST_P(ListadosCartas, ElCompletoSinFichaCuentaAntesDeFiltrar) {
+    // La 345 tiene su movimiento de productor (la ficha): con blnNoFicha no sale, pero cuenta.
+    crearMovimientoProductor(MovimientoProductorPrueba(productor, 1, a, QDate(2024, 3, 12)).debe(30000));
+    const std::vector<PedidoReporte> p = Pedidos([] {
+        ClsCartasPorte().GetResumenCPCompleto(QDate(2024, 3, 1), QDate(2024, 3, 31), 0, 0, 0, 0, true, QString(), QString(), 1, 0, 0, true,
+                                              false, false, false, 0, 0, 0, 0);
+    });
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].Numero, 44);
+    EXPECT_EQ(Valor(p[0], QStringLiteral("fldCP")).toLongLong(), 3);
+    EXPECT_EQ(Valor(p[0], QStringLiteral("fldCPAnul")).toLongLong(), 1);
+    Recordset f = p[0].Filas;
+    QStringList numeros;
+    for (f.MoveFirst(); !f.Eof(); f.MoveNext()) numeros << f.Valor(QStringLiteral("Nro")).toString();
+    EXPECT_EQ(numeros, (QStringList{QStringLiteral("0001-00000346"), QStringLiteral("0001-00000347"), QStringLiteral("0001-00000348")}));
+}
+
 TEST_P(ListadosCartas, LosResumenesImpresos) {
     const QDate desde(2024, 3, 1), hasta(2024, 3, 31);
     const auto resumen = [&](bool ampliado, bool remCom, bool mermas) {
