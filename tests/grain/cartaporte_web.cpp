@@ -119,12 +119,14 @@ protected:
         afip.reset();
         InicioCartaPorteWeb::TearDown();
     }
-    /// ¿Algún archivo de la carpeta de la prueba, fuera de los de intercambio, tiene el texto?
+    /// ¿Algún archivo de la carpeta de la prueba (registros, configuración, base), fuera de los de
+    /// intercambio y del de la instalación, tiene el texto?
     bool EnAlgunRegistro(const QString& texto) const {
         QDirIterator it(carpeta(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString ruta = it.next();
-            if (ruta.contains(QStringLiteral("cartaporteweb"))) continue;
+            // Los archivos de intercambio y el de los valores de la instalación (que trae la contraseña).
+            if (ruta.contains(QStringLiteral("cartaporteweb")) || ruta.endsWith(QStringLiteral("sistema.ini"))) continue;
             QFile f(ruta);
             if (f.open(QIODevice::ReadOnly) && f.readAll().contains(texto.toUtf8())) return true;
         }
@@ -142,6 +144,7 @@ TEST_P(ClienteRealCartaPorteWeb, ElIngresoDaElTicketQueSeReusaYLaCapturaEsPrivad
         EXPECT_TRUE(ticket.contains(secreto));
         EXPECT_FALSE(EnAlgunRegistro(secreto));
     }
+    EXPECT_FALSE(EnAlgunRegistro(QStringLiteral("clave-de-prueba")));
     // Un segundo inicio reusa el ticket guardado: no ingresa otra vez.
     auto otro = std::unique_ptr<CartaPorteWeb::Componente>(std::make_unique<ClienteCartaPorteWeb>());
     ASSERT_TRUE(basConexiones::IniciarWSCTG(otro));
