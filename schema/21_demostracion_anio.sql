@@ -3043,6 +3043,30 @@ INSERT INTO CtaCteSubCta (Clienteid, SubCtaId, TipoMovimientoId, Prefijo, Nro, F
   FROM Clientes c, ClientesReferencias r, TransfCtas t
   WHERE c.NroCtaCte = 3 AND r.ClienteId = c.ClienteId AND r.NroCtaCte = 31 AND t.Prefijo = 1 AND t.Nro = 41;
 
+-- paso 37 demostracion
+-- Los impresos y los resúmenes de las cartas de porte: las cartas de diciembre (1201 a 1204) llegan a
+-- la planta de acopio (establecimiento 214050) con su CTG, su CEE, su comprador (cuenta 21) y un tique
+-- de balanza (7101 a 7104); la 1203 vino con paleo; las cuatro y la de noviembre (1188) quedaron en
+-- la celda 1 de la planta. Los datos del servicio web de cartas de porte van en homologación, con un
+-- certificado que esta instalación no tiene. Sistema > Herramientas: "GETCARTAPORTE" de la carta
+-- 1-1201 (vista previa Sí) muestra la carta en tres copias, la del transportista y las dos
+-- declaraciones juradas; "GETRESUMENCP" de diciembre, el resumen (reporte 14);
+-- "GETRESUMENUNIDADALMACENAJE" de diciembre, la celda con el saldo de noviembre (reporte 629);
+-- "GETTIQUEBALANZA" 7101, el tique de balanza (reporte 15); "WSCTG" dice que no encuentra el
+-- certificado.
+UPDATE CartasPorte SET PlantaId = (SELECT MIN(ClienteCampoId) FROM ClientesCampos WHERE Nombre = 'PLANTA CASILDA'),
+  DestCampoId = (SELECT MIN(ClienteCampoId) FROM ClientesCampos WHERE Nombre = 'PLANTA CASILDA'),
+  CompradorId = (SELECT MIN(ClienteId) FROM Clientes WHERE NroCtaCte = 21),
+  CTG = CAST(10100000000 + Nro AS VARCHAR(20)), CEE = '30701234568123', NroTique = 5900 + Nro, FTique = FEmision,
+  Observaciones = 'DESCARGA SIN NOVEDAD'
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1201, 1202, 1203, 1204);
+UPDATE CartasPorte SET paleo = 1 WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro = 1203;
+INSERT INTO UnidadesAlmacenamiento (UnidadAlmacenamientoId, Nombre, PlantaId)
+  SELECT 1, 'CELDA 1', MIN(PlantaId) FROM Plantas WHERE Nombre = 'PLANTA CASILDA';
+INSERT INTO UAMovimientos (UnidadAlmacenamientoId, CartaPorteId)
+  SELECT 1, CartaPorteId FROM CartasPorte WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1188, 1201, 1202, 1203, 1204);
+UPDATE Parametros SET WSCTGMODO = 2, WSCTGCUIT = '30-70123456-8', WSCTGCERTIFICADO = 'certificados/cartaporte.pem';
+
 -- paso 38 demostracion
 -- La rendición de ventas de la sucursal: AsientoVentas al comienzo de la sección 51, así
 -- EXPORTARRENDICION escribe las provisiones internas de combustible (asientos 51000001 y 51000002).
