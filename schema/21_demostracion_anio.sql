@@ -2899,3 +2899,34 @@ INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngE
   SELECT AsientoId, NroAsiento, CuentaContableId, 2, 0, 3, 0, 1, 0, 3, 0, 4, 0, 6, 0, 4200000.00, 0 FROM Asientos WHERE NroAsiento = 53000001 AND Codigo = '05020101';
 INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, Codigo1, SufijoIngEgr2Id, Codigo2, Sufijo1Id, Codigo3, Sufijo2Id, Codigo4, Sufijo3Id, Codigo5, Sufijo4Id, Codigo6, Debe, Haber)
   SELECT AsientoId, NroAsiento, CuentaContableId, 2, 0, 4, 0, 2, 0, 3, 0, 4, 0, 6, 0, 1800000.00, 0 FROM Asientos WHERE NroAsiento = 53000001 AND Codigo = '05020101';
+
+-- paso 31 demostracion
+-- El período de tesorería hacia afuera y hacia adentro (palabras INTEGRACION, SUELDOS y
+-- COPIA_ASIENTO de la caja de comandos). La instalación exporta sus asientos de caja a la
+-- contabilidad de afuera por comprobante (IntegracionResumida; las plantillas de las tablas las da
+-- la instalación). La lista de sueldos de diciembre que dejó el sistema de sueldos en MOVIMIEN:
+-- tres empleados de la categoría PERSONAL (cuenta colectiva Sueldos a pagar) con el concepto 05 (código
+-- de detalle 0105 SUELDOS) y un renglón en cero que no se incorpora.
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES ('IntegracionResumida', '', '');
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
+  ('02010301', 'SUELDOS A PAGAR', '04', '02010000', '', '0056', 1, 'P', '', 2, NULL, 0);
+INSERT INTO Categorias (Nombre, Codigo, CuentaContableId, TasaDebito, TasaCredito, borrado)
+  SELECT 'PERSONAL', '56', CuentaContableId, 0, 0, 0 FROM PlanCuentas WHERE Codigo = '02010301';
+INSERT INTO CodigosDetalle (CodigoDetalleId, Codigo, Nombre) VALUES (5601, '0105', 'SUELDOS');
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  FAlta, FUltimaModif, calculaint, Baja, borrado)
+  SELECT 56001, 'ALVAREZ MARIA LAURA', CategoriaId, 'SARMIENTO', 1220, '2000', 'ROSARIO', 96, '28111222', '27-28111222-4',
+    '2019-04-01 00:00:00', '2019-04-01 00:00:00', 0, 0, 0
+  FROM Categorias WHERE Codigo = '56';
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  FAlta, FUltimaModif, calculaint, Baja, borrado)
+  SELECT 56002, 'BENITEZ CARLOS ALBERTO', CategoriaId, 'MITRE', 845, '2000', 'ROSARIO', 96, '30444555', '20-30444555-3',
+    '2021-08-02 00:00:00', '2021-08-02 00:00:00', 0, 0, 0
+  FROM Categorias WHERE Codigo = '56';
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  FAlta, FUltimaModif, calculaint, Baja, borrado)
+  SELECT 56003, 'CORIA LUCIA BEATRIZ', CategoriaId, 'URQUIZA', 310, '2000', 'ROSARIO', 96, '33666777', '27-33666777-8',
+    '2023-02-01 00:00:00', '2023-02-01 00:00:00', 0, 0, 0
+  FROM Categorias WHERE Codigo = '56';
+INSERT INTO MOVIMIEN (COMPROB, cuenta, IMPORTE) VALUES
+  ('56001', '05', 612500.00), ('56002', '05', 548300.00), ('56003', '05', 0), ('56003', '05', 497850.00);
