@@ -126,7 +126,9 @@ TEST_P(CopiaAsiento, UnProgramaMatadoMientrasCopiaDejaElAsientoEnteroONada) {
         const qint64 resto = alla(QStringLiteral("SELECT COUNT(*) FROM CtaCte")) + alla(QStringLiteral("SELECT COUNT(*) FROM IVA"));
         EXPECT_TRUE((diario == 0 && resto == 0) || (diario == 2 && resto == 2)) << diario << " " << resto;
         // Sin la copia el asiento no subió; con ella puede no haber llegado a subir (se corta después del Commit).
-        if (diario == 0) EXPECT_EQ(prefijo(), 12000000);
+        if (diario == 0) {
+            EXPECT_EQ(prefijo(), 12000000);
+        }
         // Se deja el segundo servidor vacío y el asiento como estaba para el corte siguiente.
         BeginTSegundoServidor();
         for (const char* t : {"Asientos", "CtaCte", "IVA"}) Ejecutar(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));

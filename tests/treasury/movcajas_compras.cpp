@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 using namespace basConexiones;
+using namespace PantallaPrueba;
 
 namespace {
 
