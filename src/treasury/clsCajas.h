@@ -611,8 +611,9 @@ public:
     /// asiento, sus dos renglones de caja y su débito abierto en la cuenta corriente. Las filas
     /// importadas salen de MOVIMIEN en la misma transacción. Una parte o un concepto que no están
     /// son un mensaje que nombra el renglón y no graban nada. Después imprime cada orden como recibo
-    /// de sueldo (GetComprobante con `blnSueldos`). Devuelve los MovCajaId grabados.
-    std::vector<qint64> IncorporaSueldos(qint64 strctaid, Progreso* progreso = nullptr);
+    /// de sueldo (GetComprobante con `blnSueldos`; sin `imprimir`, quien llama las imprime después,
+    /// fuera de la ventana de progreso). Devuelve los MovCajaId grabados.
+    std::vector<qint64> IncorporaSueldos(qint64 strctaid, Progreso* progreso = nullptr, bool imprimir = true);
     /// Copia al segundo servidor los renglones del diario, de la cuenta corriente y del IVA del
     /// asiento `lngNroASiento` posteriores al cierre de balance, en una transacción allá, y después
     /// sube en uno CajaPrefijoAsiento. Se niega (mensaje, nada cambia) si el segundo servidor es el

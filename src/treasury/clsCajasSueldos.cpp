@@ -62,7 +62,7 @@ QHash<QString, qint64> ConceptosSueldos() {
 
 } // namespace
 
-std::vector<qint64> clsCajas::IncorporaSueldos(qint64 strctaid, Progreso* progreso) {
+std::vector<qint64> clsCajas::IncorporaSueldos(qint64 strctaid, Progreso* progreso, bool imprimir) {
     std::vector<qint64> ordenes;
     try {
         Recordset cta = GetRs(QStringLiteral("SELECT Codigo FROM PlanCuentas WHERE CuentaContableId = ?"), {strctaid});
@@ -190,17 +190,28 @@ std::vector<qint64> clsCajas::IncorporaSueldos(qint64 strctaid, Progreso* progre
     ERP_RELANZAR(QStringLiteral("clsMovCajas.IncorporaSueldos"))
     // Grabadas: cada orden se imprime como recibo de sueldo (sin la leyenda de reimpresión).
     try {
-        for (qint64 id : ordenes) GetComprobante(id, true, false, false);
+        if (imprimir)
+            for (qint64 id : ordenes) GetComprobante(id, true, false, false);
     }
     ERP_RELANZAR(QStringLiteral("clsMovCajas.IncorporaSueldos"))
     return ordenes;
 }
 
 ERP_REGISTRAR {
-    Palabras::RegistrarLarga(QStringLiteral("SUELDOS"), QStringLiteral("mnuMovCaja"), {Palabras::Entero(QStringLiteral("Cuenta de pago (id del plan de cuentas)"))},
-                             [](const Palabras::Respuestas& r, Progreso& p) {
-                                 p.Texto(QStringLiteral("Incorporando los sueldos..."));
-                                 const auto ordenes = clsCajas().IncorporaSueldos(r.Entero(0), &p);
-                                 Dialogos::Mensaje(QStringLiteral("Se incorporaron %1 órdenes de pago de sueldos.").arg(ordenes.size()));
-                             });
+    // La cuenta de pago se pide por su código del plan (el que el usuario conoce). La grabación corre
+    // en la ventana de progreso; las órdenes se imprimen después de cerrarla.
+    Palabras::Registrar(QStringLiteral("SUELDOS"), QStringLiteral("mnuMovCaja"), {Palabras::Texto(QStringLiteral("Código de la cuenta de pago"))},
+                        [](const Palabras::Respuestas& r) {
+                            Recordset cta = GetRs(QStringLiteral("SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = ?"), {r.Texto(0)});
+                            if (cta.Eof()) throw ErrorErp::Negocio(QStringLiteral("No hay una cuenta con el código \"%1\"").arg(r.Texto(0)));
+                            std::vector<qint64> ordenes;
+                            clsCajas caja;
+                            if (!Progreso::Correr(QStringLiteral("SUELDOS"), [&](Progreso& p) {
+                                    p.Texto(QStringLiteral("Incorporando los sueldos..."));
+                                    ordenes = caja.IncorporaSueldos(cta.Valor(0).toLongLong(), &p, false);
+                                }))
+                                return;
+                            for (qint64 id : ordenes) caja.GetComprobante(id, true, false, false);
+                            Dialogos::Mensaje(QStringLiteral("Se incorporaron %1 órdenes de pago de sueldos.").arg(ordenes.size()));
+                        });
 }
