@@ -2915,18 +2915,21 @@ INSERT INTO Categorias (Nombre, Codigo, CuentaContableId, TasaDebito, TasaCredit
 INSERT INTO CodigosDetalle (CodigoDetalleId, Codigo, Nombre) VALUES (5601, '0105', 'SUELDOS');
 INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
   FAlta, FUltimaModif, calculaint, Baja, borrado)
-  SELECT 56001, 'ALVAREZ MARIA LAURA', CategoriaId, 'SARMIENTO', 1220, '2000', 'ROSARIO', 96, '28111222', '27-28111222-4',
+  SELECT 56001, 'ALVAREZ SILVIA NOEMI', CategoriaId, 'SARMIENTO', 1220, '2000', 'ROSARIO', 96, '28111222', '27-28111222-3',
     '2019-04-01 00:00:00', '2019-04-01 00:00:00', 0, 0, 0
   FROM Categorias WHERE Codigo = '56';
 INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
   FAlta, FUltimaModif, calculaint, Baja, borrado)
-  SELECT 56002, 'BENITEZ CARLOS ALBERTO', CategoriaId, 'MITRE', 845, '2000', 'ROSARIO', 96, '30444555', '20-30444555-3',
+  SELECT 56002, 'BENITEZ CARLOS ALBERTO', CategoriaId, 'MITRE', 845, '2000', 'ROSARIO', 96, '30444555', '20-30444555-7',
     '2021-08-02 00:00:00', '2021-08-02 00:00:00', 0, 0, 0
   FROM Categorias WHERE Codigo = '56';
 INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
   FAlta, FUltimaModif, calculaint, Baja, borrado)
-  SELECT 56003, 'CORIA LUCIA BEATRIZ', CategoriaId, 'URQUIZA', 310, '2000', 'ROSARIO', 96, '33666777', '27-33666777-8',
+  SELECT 56003, 'CORIA LUCIA BEATRIZ', CategoriaId, 'URQUIZA', 310, '2000', 'ROSARIO', 96, '33666777', '27-33666777-7',
     '2023-02-01 00:00:00', '2023-02-01 00:00:00', 0, 0, 0
   FROM Categorias WHERE Codigo = '56';
+UPDATE Clientes SET AFIPResponsableId = 5, AFIPProvinciaId = (SELECT MIN(AFIPProvinciaId) FROM Clientes WHERE NroCtaCte = 2),
+  AFIPPaisId = (SELECT MIN(AFIPPaisId) FROM Clientes WHERE NroCtaCte = 2), SeccionId = (SELECT MIN(SeccionId) FROM Clientes WHERE NroCtaCte = 2)
+  WHERE NroCtaCte BETWEEN 56001 AND 56003;
 INSERT INTO MOVIMIEN (COMPROB, cuenta, IMPORTE) VALUES
   ('56001', '05', 612500.00), ('56002', '05', 548300.00), ('56003', '05', 0), ('56003', '05', 497850.00);

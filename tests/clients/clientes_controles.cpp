@@ -378,7 +378,9 @@ TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraePartesDeCadaCategoria) {
                                    "5 PEREZ ROBERTO (ASOCIADOS) de baja", "6 EMPRESA PROVINCIAL DE LA ENERGIA (PROVEEDORES)",
                                    "7 INFORMATICA DEL LITORAL S.R.L. (PROVEEDORES)",
                                   "20 TRANSPORTES DEL SUR S.R.L. (PROVEEDORES)", "21 ACEITERA DEL LITORAL S.A. (CLIENTES)",
-                                   "22 CORREDORES DEL ROSARIO S.A. (PROVEEDORES)", "5101 METALURGICA SAN LORENZO S.A. (PROVEEDORES)", "99999 PLANTA DE ACOPIO DE LA COOPERATIVA (PROVEEDORES)"}));
+                                   "22 CORREDORES DEL ROSARIO S.A. (PROVEEDORES)", "5101 METALURGICA SAN LORENZO S.A. (PROVEEDORES)",
+                                   "56001 ALVAREZ SILVIA NOEMI (PERSONAL)", "56002 BENITEZ CARLOS ALBERTO (PERSONAL)",
+                                   "56003 CORIA LUCIA BEATRIZ (PERSONAL)", "99999 PLANTA DE ACOPIO DE LA COOPERATIVA (PROVEEDORES)"}));
 }
 
 TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraeCamionesConMarcaYChofer) {
