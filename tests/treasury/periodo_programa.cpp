@@ -1,12 +1,15 @@
 // El período de tesorería en el programa que arranca el usuario, sobre la empresa de demostración:
 // las tres palabras registradas con su ítem; la exportación del asiento de una minuta con IVA a las
-// plantillas de la instalación, los sueldos de diciembre incorporados desde el banco y la copia sin
-// segundo servidor configurado, que lo dice.
+// plantillas de la instalación, los sueldos de diciembre incorporados desde el banco y la copia: sin
+// segundo servidor configurado lo dice; con una carpeta que tiene la empresa sin ese asiento, lo copia.
 #include "EntornoPrueba.h"
 #include "IntegracionPrueba.h"
 #include "ProgramaPrueba.h"
 #include "platform/TablaDbf.h"
 #include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -34,6 +37,37 @@ TEST(ProgramaPeriodoCaja, LasTresPalabrasCorrenDesdeLaCajaDeComandos) {
     EXPECT_EQ(diario.Valor(0, QStringLiteral("Nro_Asi")).toString(), QStringLiteral("12000003"));
     const TablaDbf iva = TablaDbf::Abrir(TablaDbf::Ubicar(dir.path() + QStringLiteral("/trabajo"), QStringLiteral("zivareg")));
     EXPECT_GE(iva.Registros(), 1);
+
+    // El segundo servidor: una carpeta con una copia de la empresa sin el asiento 12000003.
+    const QString segundo = dir.path() + QStringLiteral("/segundo");
+    QDir().mkpath(segundo);
+    ASSERT_TRUE(QFile::copy(dir.path() + QStringLiteral("/datos/demo.db"), segundo + QStringLiteral("/demo.db")));
+    auto contar = [](const QString& archivo, const QString& sql) {
+        qint64 n = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("periodo"));
+            db.setDatabaseName(archivo);
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(sql));
+            if (q.isSelect() && q.next()) n = q.value(0).toLongLong();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("periodo"));
+        return n;
+    };
+    for (const char* t : {"Asientos", "CtaCte", "IVA"})
+        contar(segundo + QStringLiteral("/demo.db"), QStringLiteral("DELETE FROM %1 WHERE NroAsiento = 12000003").arg(QLatin1String(t)));
+    const qint64 renglones = contar(dir.path() + QStringLiteral("/datos/demo.db"),
+                                    QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE NroAsiento = 12000003"));
+    const qint64 prefijo = contar(dir.path() + QStringLiteral("/datos/demo.db"), QStringLiteral("SELECT CajaPrefijoAsiento FROM Parametros"));
+    const Sonda c = CorrerPrograma(dir.path(), {copia}, instalacion + "SegundoServidorServidor=" + segundo.toUtf8() + "\n");
+    ASSERT_EQ(c.codigo, 0) << c.salida.toStdString();
+    EXPECT_TRUE(c.lineas.join(QStringLiteral(" | ")).contains(QStringLiteral("El asiento 12000003 quedó copiado en el segundo servidor.")))
+        << c.lineas.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_GT(renglones, 0);
+    EXPECT_EQ(contar(segundo + QStringLiteral("/demo.db"), QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE NroAsiento = 12000003")), renglones);
+    EXPECT_EQ(contar(dir.path() + QStringLiteral("/datos/demo.db"), QStringLiteral("SELECT CajaPrefijoAsiento FROM Parametros")), prefijo + 1);
 }
 
 } // namespace
