@@ -390,9 +390,44 @@ QString NotaCtaMov(const QVariant& nota, const QString& automatica, const QStrin
     return SinSaltosIntegracion(n).left(20);
 }
 
+// El importe de un comprobante sobre su propia cuenta (la del encabezado), de sus renglones.
+struct MontoCtaCteIntegracion {
+    Importe importe;
+    QString dh;   // vacío: sin parte o sin renglón en la cuenta del encabezado
+};
+
+const QString SelectMontoCtaCte = QStringLiteral(
+    "SELECT MovCaja.MovCajaId, MovCaja.ClienteId, MovCaja.CuentaContableId AS CtaContableId, "
+    "MovCajaDetalle.CuentaContableId AS CtaContableIdDetalle, MovCajaDetalle.Debe, MovCajaDetalle.Haber "
+    "FROM MovCaja INNER JOIN MovCajaDetalle ON MovCaja.MovCajaId = MovCajaDetalle.MovCajaId WHERE ");
+const QString OrdenMontoCtaCte = QStringLiteral(" ORDER BY MovCaja.MovCajaId, MovCajaDetalle.Nro, MovCajaDetalle.MovCajaDetalleId");
+
+// Lee los renglones del comprobante de la fila actual (hasta el primero de otro comprobante): el
+// primero en la cuenta del encabezado da su Debe ("D") o, con Debe 0, su Haber ("H").
+MontoCtaCteIntegracion MontoDeRenglonesIntegracion(Recordset& rs) {
+    MontoCtaCteIntegracion m;
+    const qint64 id = rs.Valor(QStringLiteral("MovCajaId")).toLongLong();
+    const bool conParte = rs.Valor(QStringLiteral("ClienteId")).toLongLong() != 0;
+    for (; !rs.Eof() && rs.Valor(QStringLiteral("MovCajaId")).toLongLong() == id; rs.MoveNext()) {
+        if (!conParte || !m.dh.isEmpty()) continue;
+        if (rs.Valor(QStringLiteral("CtaContableIdDetalle")).toLongLong() != rs.Valor(QStringLiteral("CtaContableId")).toLongLong()) continue;
+        const Importe debe = Importe::Desde(rs.Valor(QStringLiteral("Debe")));
+        m.dh = debe.EsCero() ? QStringLiteral("H") : QStringLiteral("D");
+        m.importe = debe.EsCero() ? Importe::Desde(rs.Valor(QStringLiteral("Haber"))) : debe;
+    }
+    return m;
+}
+
 // zctamov por comprobante (sin límite de mes).
 void CtaMovResumida(TablaIntegracion& t, qint64 n, const QDate& carga, Progreso* progreso) {
     const auto ivas = PrimerosIvaIntegracion(n);
+    // Los importes de las minutas sobre su propia cuenta, en una lectura.
+    std::map<qint64, MontoCtaCteIntegracion> montos;
+    for (Recordset m = GetRs(SelectMontoCtaCte + QStringLiteral("MovCaja.AsientoId = ? AND MovCaja.TipoComprobanteId IN (3, 4)") + OrdenMontoCtaCte, {n});
+         !m.Eof();) {
+        const qint64 id = m.Valor(QStringLiteral("MovCajaId")).toLongLong();
+        montos[id] = MontoDeRenglonesIntegracion(m);
+    }
     Recordset rs = GetRs(SelectCtaMov + DesdeCtaMov + QStringLiteral("WHERE MovCaja.AsientoId = ?") + ConMovimiento +
                              QStringLiteral("AND EXISTS (SELECT 1 FROM MovCajaDetalle d WHERE d.MovCajaId = MovCaja.MovCajaId "
                                             "AND d.CuentaContableId = Categorias.CuentaContableId) "
@@ -415,10 +450,10 @@ void CtaMovResumida(TablaIntegracion& t, qint64 n, const QDate& carga, Progreso*
             VenceRegla(f, 'D', rs.Valor(QStringLiteral("FvtoComprobante")), carga);
         } else if (tipo == 3 || tipo == 4) {
             const qint64 id = rs.Valor(QStringLiteral("MovCajaId")).toLongLong();
-            QString dh;
-            f.importe = clsCajas::GetMontoCtaCte(id, dh);
-            if (dh.isEmpty()) continue;   // sin renglón en la cuenta del comprobante: no se sabe el lado
-            f.dh = dh;
+            const MontoCtaCteIntegracion& m = montos[id];
+            if (m.dh.isEmpty()) continue;   // sin renglón en la cuenta del comprobante: no se sabe el lado
+            f.importe = m.importe;
+            f.dh = m.dh;
             f.codigo = QStringLiteral("102");
             const auto iva = ivas.find(id);
             f.descripcion = iva == ivas.end()
@@ -539,23 +574,11 @@ void LibroIvaIntegracion(TablaIntegracion& t, qint64 n, const MesIntegracion& me
 
 Importe clsCajas::GetMontoCtaCte(qint64 lngMovCajaId, QString& blnDH) {
     try {
-        Recordset rs = GetRs(QStringLiteral("SELECT MovCaja.ClienteId, MovCaja.CuentaContableId AS CtaContableId, "
-                                            "MovCajaDetalle.CuentaContableId AS CtaContableIdDetalle, MovCajaDetalle.Debe, MovCajaDetalle.Haber "
-                                            "FROM MovCaja INNER JOIN MovCajaDetalle ON MovCaja.MovCajaId = MovCajaDetalle.MovCajaId "
-                                            "WHERE MovCaja.MovCajaId = ? ORDER BY MovCajaDetalle.Nro, MovCajaDetalle.MovCajaDetalleId"),
-                             {lngMovCajaId});
-        if (rs.Eof() || rs.Valor(QStringLiteral("ClienteId")).toLongLong() == 0) return Importe();
-        for (; !rs.Eof(); rs.MoveNext()) {
-            if (rs.Valor(QStringLiteral("CtaContableIdDetalle")).toLongLong() != rs.Valor(QStringLiteral("CtaContableId")).toLongLong()) continue;
-            const Importe debe = Importe::Desde(rs.Valor(QStringLiteral("Debe")));
-            if (debe.EsCero()) {
-                blnDH = QStringLiteral("H");
-                return Importe::Desde(rs.Valor(QStringLiteral("Haber")));
-            }
-            blnDH = QStringLiteral("D");
-            return debe;
-        }
-        return Importe();
+        Recordset rs = GetRs(SelectMontoCtaCte + QStringLiteral("MovCaja.MovCajaId = ?") + OrdenMontoCtaCte, {lngMovCajaId});
+        if (rs.Eof()) return Importe();
+        const MontoCtaCteIntegracion m = MontoDeRenglonesIntegracion(rs);
+        if (!m.dh.isEmpty()) blnDH = m.dh;
+        return m.importe;
     }
     ERP_RELANZAR(QStringLiteral("clsMovCajas.GetMontoCtaCte"))
 }

@@ -130,11 +130,16 @@ protected:
 TEST_P(IntegracionCaja, ElDiarioYElLibroDeIvaDelMesDelAsiento) {
     Opciones::Activar(QStringLiteral("IntegracionDetallada"));
     crearPeriodo();
+    // Un renglón sin concepto va con el detalle vacío.
+    crearFila(QStringLiteral("Asientos"), QStringLiteral("AsientoId"),
+              {{QStringLiteral("NroAsiento"), Asiento}, {QStringLiteral("Fecha"), Dia(3, 9)}, {QStringLiteral("Codigo"), QStringLiteral("04010101")},
+               {QStringLiteral("Debe"), 0}, {QStringLiteral("Haber"), 0}});
     exportar();
     // Solo los renglones del mes del último comprobante; la parte sin comprobantes del asiento, "000000".
     EXPECT_EQ(filas(QStringLiteral("zcodia"), {"Nro_Asi", "FECHA", "CODIGO", "debe", "haber", "detalle", "Cliente", "FECCAR", "atofinal"}),
               (QStringList{"12000005|05/03/2024|01010101|150.00|0.00|RECIBO 0001-00000001DE PEREZ J|000010|31/03/2024|12000005",
-                           "12000005|05/03/2024|01010201|0.00|150.00|CUOTA|000000|31/03/2024|12000005"}));
+                           "12000005|05/03/2024|01010201|0.00|150.00|CUOTA|000000|31/03/2024|12000005",
+                           "12000005|09/03/2024|04010101|0.00|0.00||000000|31/03/2024|12000005"}));
     // IVA: el sin parte con su propio nombre y CUIT, letra "0" como un blanco, 10.5 sin IVA no inscripto;
     // el DH de la minuta por el código de la cuenta, el otro por el tipo de comprobante.
     EXPECT_EQ(filas(QStringLiteral("zivareg"), {"cuenta", "DH", "CLIENT", "NOMBRE", "cuit", "Ib", "TIPRES", "LEYEND", "LETRA", "Alini",
@@ -181,9 +186,13 @@ TEST_P(IntegracionCaja, CuentasCorrientesPorComprobante) {
                            "000010|102|MINUTA CONTABLE|H|25.00|09/03/2024|0|12000005"}));
     // El IVA: al Debe salvo en la cuenta de la opción.
     EXPECT_EQ(filas(QStringLiteral("zivareg"), {"DH", "COM_NI", "CAI"}), (QStringList{"D|0.00|0", "D|0.00|0"}));
-    QString dh;
+    // El importe de una minuta sobre su propia cuenta; sin ese renglón (o sin comprobante) el lado no cambia.
+    QString dh = QStringLiteral("X");
+    EXPECT_EQ(clsCajas::GetMontoCtaCte(cuantos(QStringLiteral("SELECT MovCajaId FROM MovCaja WHERE Nro = 7")), dh), Importe(25));
+    EXPECT_EQ(dh, QStringLiteral("H"));
+    EXPECT_EQ(clsCajas::GetMontoCtaCte(cuantos(QStringLiteral("SELECT MovCajaId FROM MovCaja WHERE Nro = 8")), dh), Importe());
     EXPECT_EQ(clsCajas::GetMontoCtaCte(999999, dh), Importe());
-    EXPECT_TRUE(dh.isEmpty());
+    EXPECT_EQ(dh, QStringLiteral("H"));
 }
 
 TEST_P(IntegracionCaja, UnaFallaDejaLaCarpetaDeTrabajoComoEstaba) {
@@ -213,6 +222,7 @@ TEST_P(IntegracionCaja, UnaFallaDejaLaCarpetaDeTrabajoComoEstaba) {
              f.seek(32 + 11);
              f.write("T");
          }, Asiento, "tabla zcodia, campo Nro_Asi"},
+        {"asiento sin comprobantes de caja", [] {}, 999, "El asiento 999 no tiene comprobantes de caja"},
         {"plantilla que falta", [this] { QFile::remove(QDir(plantillas).filePath(QStringLiteral("zctamov.dbf"))); }, Asiento,
          "No se encuentra la plantilla zctamov.dbf"},
     };
