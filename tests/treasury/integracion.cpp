@@ -153,9 +153,11 @@ TEST_P(IntegracionCaja, ElDiarioYElLibroDeIvaDelMesDelAsiento) {
 }
 
 TEST_P(IntegracionCaja, CuentasCorrientesPorMedioDePago) {
-    Opciones::Activar(QStringLiteral("IntegracionDetallada"));
+    // El código de la cuenta que va al Debe es un valor de la opción.
+    Opciones::Activar(QStringLiteral("IntegracionDetallada"), {{QStringLiteral("CodigoDebe"), QStringLiteral("04010101")}});
     crearPeriodo();
     exportar();
+    EXPECT_EQ(filas(QStringLiteral("zivareg"), {"DH"}), (QStringList{"H", "D"}));
     // La orden de pago: sus medios de pago (no el renglón del proveedor ni uno en cero); las minutas: el
     // renglón en la cuenta de la parte; los recibos: 19500 uno por recibo, 28500 también, 10 uno por renglón.
     EXPECT_EQ(filas(QStringLiteral("zctamov"), {"Cliente", "CODDETALLE", "DESDETALLE", "DH", "IMPORTE", "fechavto", "Vencido", "DIGCOMPROB",
@@ -184,8 +186,11 @@ TEST_P(IntegracionCaja, CuentasCorrientesPorComprobante) {
                            "000010|102|FACTURA A 0003-00000012|D|70.00|08/03/2024|0|12000005",
                            "000010|104|RECIBO CAJA|H|10.00|20/02/2024|0|12000005",
                            "000010|102|MINUTA CONTABLE|H|25.00|09/03/2024|0|12000005"}));
-    // El IVA: al Debe salvo en la cuenta de la opción.
+    // El IVA: al Debe salvo en la cuenta de la opción (175 sin valor).
     EXPECT_EQ(filas(QStringLiteral("zivareg"), {"DH", "COM_NI", "CAI"}), (QStringList{"D|0.00|0", "D|0.00|0"}));
+    Opciones::Activar(QStringLiteral("IntegracionResumida"), {{QStringLiteral("CuentaHaber"), QString::number(ivaCredito)}});
+    exportar();
+    EXPECT_EQ(filas(QStringLiteral("zivareg"), {"DH"}), (QStringList{"H", "D"}));
     // El importe de una minuta sobre su propia cuenta; sin ese renglón (o sin comprobante) el lado no cambia.
     QString dh = QStringLiteral("X");
     EXPECT_EQ(clsCajas::GetMontoCtaCte(cuantos(QStringLiteral("SELECT MovCajaId FROM MovCaja WHERE Nro = 7")), dh), Importe(25));
