@@ -2900,6 +2900,40 @@ INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngE
 INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, Codigo1, SufijoIngEgr2Id, Codigo2, Sufijo1Id, Codigo3, Sufijo2Id, Codigo4, Sufijo3Id, Codigo5, Sufijo4Id, Codigo6, Debe, Haber)
   SELECT AsientoId, NroAsiento, CuentaContableId, 2, 0, 4, 0, 2, 0, 3, 0, 4, 0, 6, 0, 1800000.00, 0 FROM Asientos WHERE NroAsiento = 53000001 AND Codigo = '05020101';
 
+-- paso 31 demostracion
+-- El período de tesorería hacia afuera y hacia adentro (palabras INTEGRACION, SUELDOS y
+-- COPIA_ASIENTO de la caja de comandos). La instalación exporta sus asientos de caja a la
+-- contabilidad de afuera por comprobante (IntegracionResumida; las plantillas de las tablas las da
+-- la instalación). La lista de sueldos de diciembre que dejó el sistema de sueldos en MOVIMIEN:
+-- tres empleados de la categoría PERSONAL (cuenta colectiva Sueldos a pagar) con el concepto 05 (código
+-- de detalle 0105 SUELDOS) y un renglón en cero que no se incorpora.
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES ('IntegracionResumida', '', '');
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
+  ('02010301', 'SUELDOS A PAGAR', '04', '02010000', '', '0056', 1, 'P', '', 2, NULL, 0);
+INSERT INTO Categorias (Nombre, Codigo, CuentaContableId, TasaDebito, TasaCredito, borrado)
+  SELECT 'PERSONAL', '56', CuentaContableId, 0, 0, 0 FROM PlanCuentas WHERE Codigo = '02010301';
+INSERT INTO CodigosDetalle (CodigoDetalleId, Codigo, Nombre) VALUES (5601, '0105', 'SUELDOS');
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  FAlta, FUltimaModif, calculaint, Baja, borrado)
+  SELECT 56001, 'ALVAREZ SILVIA NOEMI', CategoriaId, 'SARMIENTO', 1220, '2000', 'ROSARIO', 96, '28111222', '27-28111222-3',
+    '2019-04-01 00:00:00', '2019-04-01 00:00:00', 0, 0, 0
+  FROM Categorias WHERE Codigo = '56';
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  FAlta, FUltimaModif, calculaint, Baja, borrado)
+  SELECT 56002, 'BENITEZ CARLOS ALBERTO', CategoriaId, 'MITRE', 845, '2000', 'ROSARIO', 96, '30444555', '20-30444555-7',
+    '2021-08-02 00:00:00', '2021-08-02 00:00:00', 0, 0, 0
+  FROM Categorias WHERE Codigo = '56';
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  FAlta, FUltimaModif, calculaint, Baja, borrado)
+  SELECT 56003, 'CORIA LUCIA BEATRIZ', CategoriaId, 'URQUIZA', 310, '2000', 'ROSARIO', 96, '33666777', '27-33666777-7',
+    '2023-02-01 00:00:00', '2023-02-01 00:00:00', 0, 0, 0
+  FROM Categorias WHERE Codigo = '56';
+UPDATE Clientes SET AFIPResponsableId = 5, AFIPProvinciaId = (SELECT MIN(AFIPProvinciaId) FROM Clientes WHERE NroCtaCte = 2),
+  AFIPPaisId = (SELECT MIN(AFIPPaisId) FROM Clientes WHERE NroCtaCte = 2), SeccionId = (SELECT MIN(SeccionId) FROM Clientes WHERE NroCtaCte = 2)
+  WHERE NroCtaCte BETWEEN 56001 AND 56003;
+INSERT INTO MOVIMIEN (COMPROB, cuenta, IMPORTE) VALUES
+  ('56001', '05', 612500.00), ('56002', '05', 548300.00), ('56003', '05', 0), ('56003', '05', 497850.00);
+
 -- paso 32 demostracion
 -- La etiqueta de precio (palabra ETIQUETA de la caja de comandos): posiciones y tamaños de una
 -- etiqueta de 50 x 30 mm a 8 puntos por milímetro, el texto adicional y el exterior.
@@ -2956,12 +2990,16 @@ INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Loc
   SELECT 35035, 'EXPORTADORA DEL PARANA S.A.', CategoriaId, 'AV. COLON', 1500, '2000', 'ROSARIO', 80, '', '30-70999888-5',
     '2022-03-01 00:00:00', '2022-03-01 00:00:00', 0, 0, 0, 12, 200, 1, 1
   FROM Categorias WHERE Nombre = 'PROVEEDORES';
-INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, CUIT, FAlta, FUltimaModif, calculaint, Baja, borrado)
-  SELECT 100000, 'FORMULARIOS ANULADOS', CategoriaId, '', '2021-04-12 00:00:00', '2021-04-12 00:00:00', 0, 0, 0
-  FROM Categorias WHERE Nombre = 'PROVEEDORES' AND NOT EXISTS (SELECT 1 FROM Clientes WHERE NroCtaCte = 100000);
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, CUIT, FAlta, FUltimaModif, calculaint, Baja, borrado, AFIPResponsableId,
+  AFIPProvinciaId, AFIPPaisId, SeccionId)
+  SELECT 100000, 'FORMULARIOS ANULADOS', g.CategoriaId, p.CUIT, '2021-04-12 00:00:00', '2021-04-12 00:00:00', 0, 0, 0, p.AFIPResponsableId,
+    p.AFIPProvinciaId, p.AFIPPaisId, p.SeccionId
+  FROM Categorias g, Clientes p WHERE g.Nombre = 'PROVEEDORES' AND p.NroCtaCte = 99999
+    AND NOT EXISTS (SELECT 1 FROM Clientes WHERE NroCtaCte = 100000);
+UPDATE Clientes SET SeccionId = (SELECT SeccionId FROM Clientes WHERE NroCtaCte = 99999) WHERE NroCtaCte = 35035 AND SeccionId IS NULL;
 INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisMarca, modelo, ChoferNombre, CUIL, cuit,
   borrado, ChoferNacionalidad)
-  SELECT ClienteId, 'AD350QP', 'AD351QP', 1, 'ATEGO 1726', 'MOLINA HECTOR RAUL', '20-27111222-3', '30-70123456-8', 0, 'ARGENTINA'
+  SELECT ClienteId, 'AD350QP', 'AD351QP', 1, 'ATEGO 1726', 'MOLINA HECTOR RAUL', '20-27111222-0', '30-70123456-8', 0, 'ARGENTINA'
   FROM Clientes WHERE NroCtaCte = 99999;
 INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, CEE, CTG, Cosecha, conforme, ONCCAEspecieId, Tipo, FEmision, Fvto,
   RemitenteId, DestinatarioId, TransportistaId, ClienteCamionId, PlantaId, ProcedCampoId, KMRecorrer, PesoBrutoCarga,

@@ -606,6 +606,44 @@ public:
     /// Lee el archivo por secciones; `fecharendicion` queda en la fecha de hoy.
     bool ImportarRendicionCentro(qint64& lngNroRendicion, QDate& fecharendicion, Progreso* progreso = nullptr);
 
+    // ---- el período de tesorería hacia afuera y hacia adentro (clsCajasIntegracion.cpp,
+    //      clsCajasSueldos.cpp, clsCajasCopiaAsiento.cpp)
+    //
+    // Ninguna pantalla los llama: las palabras INTEGRACION, SUELDOS y COPIA_ASIENTO de la caja de
+    // comandos (ítem mnuMovCaja). Las opciones y los valores de la instalación que leen están en
+    // cada archivo y en docs/CONFIGURACION.md.
+
+    /// Exporta el asiento de caja `lngNroASiento` a las tres tablas .dbf de la contabilidad de
+    /// afuera (zcodia el diario, zivareg el libro de IVA, zctamov las cuentas corrientes), en el
+    /// mes del último comprobante del asiento. Con IntegracionDetallada o IntegracionResumida (sin
+    /// ninguna, un mensaje). Las tres se arman sobre copias nuevas de las plantillas en una carpeta
+    /// aparte y pasan juntas a la carpeta de trabajo solo cuando están completas: una falla (una
+    /// plantilla que falta, un campo de un tipo que no se escribe, un valor que no entra) no cambia
+    /// la carpeta de trabajo y la dice nombrando tabla, campo y valor. `dteDesde` es la fecha de
+    /// carga (FECCAR); `dtehasta` no se usa. Al terminar anota CajaFechaRendicion = hoy en la fila
+    /// de parámetros cargada (sin grabarla). Con `progreso`, avanza por renglón.
+    void GenerarArchivoIntegracion(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNroASiento,
+                                   Progreso* progreso = nullptr);
+    /// Importe del comprobante sobre su propia cuenta (la del encabezado): el primer renglón en esa
+    /// cuenta da su Debe ("D" en `blnDH`) o, con Debe 0, su Haber ("H"). Sin parte o sin ese renglón
+    /// devuelve 0 y no toca `blnDH`.
+    static Importe GetMontoCtaCte(qint64 lngMovCajaId, QString& blnDH);
+    /// Convierte la lista de sueldos de MOVIMIEN (importe distinto de 0) en órdenes de pago, una por
+    /// renglón, pagadas desde la cuenta `strctaid`: números de orden y de formulario seguidos y un
+    /// solo asiento, leídos en la transacción con su candado; cada orden con sus dos renglones del
+    /// asiento, sus dos renglones de caja y su débito abierto en la cuenta corriente. Las filas
+    /// importadas salen de MOVIMIEN en la misma transacción. Una parte o un concepto que no están
+    /// son un mensaje que nombra el renglón y no graban nada. Después imprime cada orden como recibo
+    /// de sueldo (GetComprobante con `blnSueldos`; sin `imprimir`, quien llama las imprime después,
+    /// fuera de la ventana de progreso). Devuelve los MovCajaId grabados.
+    std::vector<qint64> IncorporaSueldos(qint64 strctaid, Progreso* progreso = nullptr, bool imprimir = true);
+    /// Copia al segundo servidor los renglones del diario, de la cuenta corriente y del IVA del
+    /// asiento `lngNroASiento` posteriores al cierre de balance, en una transacción allá, y después
+    /// sube en uno CajaPrefijoAsiento. Se niega (mensaje, nada cambia) si el segundo servidor es el
+    /// mismo de origen, si ya tiene renglones del diario de ese asiento posteriores al cierre o si
+    /// sus tablas no tienen las mismas columnas en el mismo orden.
+    void ExportarCajaZevor(qint64 lngNroASiento, Progreso* progreso = nullptr);
+
 protected:
     QString ColumnaReferida(const QString& strid) const override;
     void AltaTerminada() override { mblnAlta = false; }

@@ -378,7 +378,10 @@ TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraePartesDeCadaCategoria) {
                                    "5 PEREZ ROBERTO (ASOCIADOS) de baja", "6 EMPRESA PROVINCIAL DE LA ENERGIA (PROVEEDORES)",
                                    "7 INFORMATICA DEL LITORAL S.R.L. (PROVEEDORES)",
                                   "20 TRANSPORTES DEL SUR S.R.L. (PROVEEDORES)", "21 ACEITERA DEL LITORAL S.A. (CLIENTES)",
-                                   "22 CORREDORES DEL ROSARIO S.A. (PROVEEDORES)", "5101 METALURGICA SAN LORENZO S.A. (PROVEEDORES)", "99999 PLANTA DE ACOPIO DE LA COOPERATIVA (PROVEEDORES)"}));
+                                   "22 CORREDORES DEL ROSARIO S.A. (PROVEEDORES)", "5101 METALURGICA SAN LORENZO S.A. (PROVEEDORES)",
+                                   "35035 EXPORTADORA DEL PARANA S.A. (PROVEEDORES)", "56001 ALVAREZ SILVIA NOEMI (PERSONAL)", "56002 BENITEZ CARLOS ALBERTO (PERSONAL)",
+                                   "56003 CORIA LUCIA BEATRIZ (PERSONAL)", "99999 PLANTA DE ACOPIO DE LA COOPERATIVA (PROVEEDORES)",
+                                   "100000 FORMULARIOS ANULADOS (PROVEEDORES)"}));
 }
 
 TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraeCamionesConMarcaYChofer) {
@@ -400,7 +403,8 @@ TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraeCamionesConMarcaYChofer) {
                                      "O'HIGGINS HNOS. S.R.L.: AB123CD-IVECO STRALIS 410 (RIVAS HECTOR OMAR)",
                                      "O'HIGGINS HNOS. S.R.L.: OKR512-MERCEDES BENZ 1634 ATEGO (MOLINA DARIO)",
                                      "TRANSPORTES DEL SUR S.R.L.: AE512RT-SCANIA R 450 (SOSA RAMON ALBERTO)",
-                                     "TRANSPORTES DEL SUR S.R.L.: AF077PK-MERCEDES BENZ ACTROS 2042 (LEDESMA CARLOS DANIEL)"}));
+                                     "TRANSPORTES DEL SUR S.R.L.: AF077PK-MERCEDES BENZ ACTROS 2042 (LEDESMA CARLOS DANIEL)",
+                                     "PLANTA DE ACOPIO DE LA COOPERATIVA: AD350QP-MERCEDES BENZ ATEGO 1726 (MOLINA HECTOR RAUL)"}));
 }
 
 ERP_INSTANCIAR_MOTORES(DemostracionPadron);

@@ -57,11 +57,14 @@ protected:
             d.Sec(PageFooter).Controles.push_back(Etiqueta(QStringLiteral("lblPie"), 0, 0, QStringLiteral("Pie de libro")));
         }
         std::vector<QVariantList> f;
-        for (int i = 1; i <= filas; ++i) f.push_back({QStringLiteral("Fila %1").arg(i), i == 1 ? 1 : 0});
+        // Los importes en cero: las claves con rutinas propias (620 lleva el saldo corrido) los leen.
+        for (int i = 1; i <= filas; ++i) f.push_back({QStringLiteral("Fila %1").arg(i), i == 1 ? 1 : 0, 0, 0, 0});
         rpt = std::make_unique<rptReporte>();
         rpt->SetLayout(d);
         rpt->ArchivoReporte = clave;
-        rpt->DataSource = Filas({QStringLiteral("Fila"), QStringLiteral("anulado:I")}, f);
+        rpt->DataSource = Filas({QStringLiteral("Fila"), QStringLiteral("anulado:I"), QStringLiteral("Debe:N"), QStringLiteral("Haber:N"),
+                                 QStringLiteral("Saldo:N")},
+                                f);
         return rpt->Run();
     }
 

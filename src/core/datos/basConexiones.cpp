@@ -1,4 +1,5 @@
 #include "core/datos/basConexiones.h"
+#include "core/datos/SegundoServidor.h"
 #include "core/base/Entorno.h"
 #include "core/datos/Esquema.h"
 #include "core/datos/RecordsetDatos.h"
@@ -36,6 +37,7 @@ namespace basConexiones {
 
 QString strConexion;
 QString strConexionDeclaraciones;
+QString strConexionSegundoServidor;
 QString strBaseEmpresa;
 
 namespace {
@@ -1599,9 +1601,30 @@ void GetConexion(const QString& cadena) {
     ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .GetConexion"))
 }
 
+namespace {
+Recordset consultarCadena(const QString& cadena, const QString& sql, const Valores& valores, bool editable);
+void abrirTransaccion(const QString& cadena);
+} // namespace
+
 Recordset GetRs(const QString& sql, const Valores& valores, bool editable, const QString& base, bool declaraciones) {
     try {
-    const QString cadena = ElegirCadena(base, declaraciones);
+        return consultarCadena(ElegirCadena(base, declaraciones), sql, valores, editable);
+    }
+    ERP_ORIGEN_DATOS(QString())
+}
+
+Recordset GetRsSegundoServidor(const QString& sql, const Valores& valores, bool editable) {
+    try {
+        if (strConexionSegundoServidor.trimmed().isEmpty())
+            throw ErrorErp::Negocio(QStringLiteral("No está configurado el segundo servidor"));
+        return consultarCadena(strConexionSegundoServidor, sql, valores, editable);
+    }
+    ERP_ORIGEN_DATOS(QString())
+}
+
+namespace {
+Recordset consultarCadena(const QString& cadena, const QString& sql, const Valores& valores, bool editable) {
+    {
     const QString nombreBase = Cadena::Leer(cadena).database.trimmed();
     // Dentro de una transacción, la misma base se lee en la conexión de la transacción
     // (ve lo que ella escribió y nunca espera por su propio candado).
@@ -1614,8 +1637,8 @@ Recordset GetRs(const QString& sql, const Valores& valores, bool editable, const
     Prestamo p(cadena);
     return consultar(*p.cn, sql, valores, editable, nombreBase, false);
     }
-    ERP_ORIGEN_DATOS(QString())
 }
+} // namespace
 
 Recordset GetRsT(const QString& sql, const Valores& valores) {
     try {
@@ -1627,6 +1650,23 @@ Recordset GetRsT(const QString& sql, const Valores& valores) {
 
 void BeginT(const QString& base, bool declaraciones) {
     try {
+        abrirTransaccion(ElegirCadena(base, declaraciones));
+    }
+    ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .BeginT"))
+}
+
+void BeginTSegundoServidor() {
+    try {
+        if (g_t.nivel == 0 && strConexionSegundoServidor.trimmed().isEmpty())
+            throw ErrorErp::Negocio(QStringLiteral("No está configurado el segundo servidor"));
+        abrirTransaccion(strConexionSegundoServidor);
+    }
+    ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .BeginT"))
+}
+
+namespace {
+void abrirTransaccion(const QString& cadena) {
+    {
         exigirSinInterruptor(QString());
         if (g_t.nivel > 0) {
             if (g_t.abortada)
@@ -1635,7 +1675,6 @@ void BeginT(const QString& base, bool declaraciones) {
             ++g_t.nivel;   // se une a la transacción abierta
             return;
         }
-        const QString cadena = ElegirCadena(base, declaraciones);
         ConexionPtr cn = tomar(cadena);
         QSqlDatabase db = cn->db();
         if (cn->motor == Motor::PostgreSQL) {
@@ -1658,8 +1697,8 @@ void BeginT(const QString& base, bool declaraciones) {
         g_t.cadena = cadena;
         g_t.profundidadAlAbrir = g_profundidadEvento;
     }
-    ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .BeginT"))
 }
+} // namespace
 
 void CommitT() {
     const QString origen = QStringLiteral("basConexiones | .CommitT");

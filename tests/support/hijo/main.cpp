@@ -47,6 +47,7 @@
 //   erp_prueba_hijo ventas <cadena> numerar|corte ...  graba comprobantes de ventas (ver VentasPrueba.h)
 //   erp_prueba_hijo rendicionVentas <cadena> <carpeta> <fecha>  importa la rendición de ventas de ese día (ver VentasPrueba.h)
 #include "VentasPrueba.h"
+#include "IntegracionPrueba.h"
 //   erp_prueba_hijo cobranzaAsientos <cadena> <veces>  toma números de asiento de la cobranza de la
 //                                                      cuenta corriente y los graba, en transacción
 #include "collections/CobranzaCtaCte.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("asientos")) return HijoAsientos(a);
         if (a[1] == QLatin1String("cajas")) return HijoCajas(a);
         if (a[1] == QLatin1String("rendicion")) return HijoRendicion(a);
+        if (a[1] == QLatin1String("periodocaja")) return HijoPeriodoCaja(a);
         if (a[1] == QLatin1String("arreglos")) return HijoArreglos(a);
         if (a[1] == QLatin1String("bienes")) return HijoBienesUso(a);
         if (a[1] == QLatin1String("cheques")) return HijoCheques(a);
