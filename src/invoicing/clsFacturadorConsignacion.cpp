@@ -133,9 +133,9 @@ void clsFacturador::VentasConsignacionDetalle(qint32 ProveedorId, const QDate& d
                                   " INNER JOIN Clientes ON Clientes.ClienteId = cabfac.codcli_c"
                                   " LEFT JOIN TiposComprobantes ON cabfac.tipcom_c = TiposComprobantes.TipoComprobanteId"
                                   " LEFT JOIN unidades ON A.unidadid = unidades.UnidadId"
-                                  " LEFT JOIN CtaCte ctacte ON cabfac.asient_c = ctacte.NroAsiento AND ctacte.Nro = cabfac.numero_c AND "
-                                  "cabfac.sucurs_c = ctacte.Prefijo AND cabfac.tipcom_c = ctacte.TipoComprobanteId AND cabfac.codcli_c = "
-                                  "ctacte.ClienteId AND cabfac.fecemi_c = ctacte.Fecha"
+                                  " LEFT JOIN CtaCte ctacte ON ctacte.CtaCteId = (SELECT MIN(c1.CtaCteId) FROM CtaCte c1 WHERE "
+                                  "c1.TipoComprobanteId = cabfac.tipcom_c AND c1.Prefijo = cabfac.sucurs_c AND c1.Nro = cabfac.numero_c AND "
+                                  "c1.NroAsiento = cabfac.asient_c AND c1.ClienteId = cabfac.codcli_c AND c1.Fecha = cabfac.fecemi_c)"
                                   " LEFT JOIN AFIPIVA ON AFIPIVA.AfipIvaId = A.afipivaid"
                                   " WHERE COALESCE(cabfac.estado_c, '') <> 'B' AND A.proveedorid = ? AND COALESCE(detfac.estado_d, '') <> 'L' AND "
                                   "detfac.tipooo_d IN ('FC','NC','ND') AND "),

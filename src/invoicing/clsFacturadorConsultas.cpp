@@ -270,8 +270,11 @@ Sql clsFacturador::SqlConsultaComprobantes(const ConsultaVentas& c) {
                      " LEFT JOIN ArticulosFac ON detfac.codart_d = ArticulosFac.Codigo"));
     s(Opcion(QStringLiteral("instSeccionPorArticulo")) ? QStringLiteral(" LEFT JOIN Seccion ON ArticulosFac.seccionid = Seccion.SECCIONID")
                                                       : QStringLiteral(" LEFT JOIN Seccion ON cabfac.seccio_c = Seccion.SECCIONID"));
-    s(QStringLiteral(" LEFT JOIN CtaCte ctacte ON cabfac.tipcom_c = ctacte.TipoComprobanteId AND cabfac.letraa_c = ctacte.Letra AND "
-                     "cabfac.sucurs_c = ctacte.Prefijo AND cabfac.numero_c = ctacte.Nro AND cabfac.fecemi_c = ctacte.Fecha"));
+    // La fila de cuenta corriente del comprobante: la primera (un comprobante en cuotas tiene varias y
+    // cada renglón sale una sola vez).
+    s(QStringLiteral(" LEFT JOIN CtaCte ctacte ON ctacte.CtaCteId = (SELECT MIN(c1.CtaCteId) FROM CtaCte c1 WHERE c1.TipoComprobanteId = "
+                     "cabfac.tipcom_c AND c1.Prefijo = cabfac.sucurs_c AND c1.Nro = cabfac.numero_c AND c1.Letra = cabfac.letraa_c AND "
+                     "c1.Fecha = cabfac.fecemi_c)"));
     s(QStringLiteral(" WHERE "));
     if (Opcion(QStringLiteral("instSoloArticulosPendientes"))) s(QStringLiteral("ArticulosFac.pendiente = 1 AND "));
     s(basLecturasCtaCte::EnPeriodo(QStringLiteral("cabfac.fecemi_c"), c.dteDesde, c.dtehasta));

@@ -63,9 +63,13 @@ protected:
 };
 
 TEST_P(ConsultasVentas, SignosPorTipoDeComprobante) {
-    venta("FC", 1, "2", "100");
+    venta("FC", 1, "2", "100", 0, [](ComprobanteVentaPrueba& c) { c.cabecera("tipcom_c", 11); });
     venta("NC", 2, "1", "50");
     venta("OD", 3, "4", "40");
+    // La factura en dos cuotas de la cuenta corriente: su renglón sale una vez.
+    for (int cuota = 0; cuota < 2; ++cuota)
+        crearRenglonCtaCte(RenglonCtaCtePrueba(gomez).tipo(11).fecha(QDate(2026, 3, 10)).importe(Importe(50)).columna("Letra", "A")
+                               .columna("Prefijo", 1).columna("Nro", 1));
     venta("PE", 4, "3", "30");
     // NC negativa en todo; PE cantidad negativa y pesaje positivo; OD total negativo y cantidad positiva
     // (sin IVA, el total del artículo lleva el signo de las cantidades).
