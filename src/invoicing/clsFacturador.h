@@ -688,6 +688,11 @@ public:
                               qint32 Articulo, qint32 Cliente, bool blnDetallado, qint16 TipoId, qint16 Sucur, qint32 Nro, bool Valoriza,
                               qint16 Filtro, qint16 SinIva, bool Anulados, qint32 vendedor, qint32 TransporteId, qint32 Rubroid,
                               qint32 proveedor, const QVariant& Orden, bool SoloDolar);
+    /// La parte de un número de cuenta (las palabras de la caja de comandos piden cuentas): 0 = 0; una
+    /// cuenta que no existe es el mensaje de negocio "No existe la cuenta n".
+    static qint64 ClientePorCuenta(qint64 nroCtaCte);
+    /// El artículo de un código (0 = 0); uno que no existe, "No existe el artículo n".
+    static qint64 ArticuloPorCodigo(qint64 codigo);
     /// La consulta de ConsultaComprobantes (relee las opciones del usuario).
     basLibros::Sql SqlConsultaComprobantes(const ConsultaVentas& c);
     /// Lo mismo sobre los comprobantes de compra (importes solo con Valoriza; 510 o 512).

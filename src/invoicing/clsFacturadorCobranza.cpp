@@ -211,9 +211,10 @@ ERP_REGISTRAR {
     const auto e = [](const char* p) { return Palabras::Entero(QString::fromUtf8(p)); };
     Palabras::Registrar(QStringLiteral("RESUMEN_COBRANZA_PLANILLA"), QStringLiteral("mnuHerramientas"),
                         {Palabras::Texto(QStringLiteral("Planilla (0 = todas)")), e("Categoría (0 = todas)"), e("Sección del cliente (0 = todas)"),
-                         e("Cliente (id, 0 = todos)")},
+                         e("Cliente (cuenta, 0 = todos)")},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().GetResumenCobranzaPlanilla(r.Texto(0), qint32(r.Entero(1)), qint32(r.Entero(2)), qint32(r.Entero(3)));
+                            clsFacturador().GetResumenCobranzaPlanilla(r.Texto(0), qint32(r.Entero(1)), qint32(r.Entero(2)),
+                                                                       qint32(clsFacturador::ClientePorCuenta(r.Entero(3))));
                         });
     Palabras::Registrar(QStringLiteral("IMPRIMIR_COMISIONES"), QStringLiteral("mnuHerramientas"),
                         {Palabras::Texto(QStringLiteral("Tipo (FC, NC, ND)")), Palabras::Texto(QStringLiteral("Letra")), e("Punto de venta"),

@@ -178,18 +178,19 @@ ERP_REGISTRAR {
     const auto e = [](const char* p) { return Palabras::Entero(QString::fromUtf8(p)); };
     const auto f = [](const char* p) { return Palabras::Fecha(QString::fromUtf8(p)); };
     Palabras::Registrar(QStringLiteral("VENTAS_CONSIGNACION"), QStringLiteral("mnuHerramientas"),
-                        {e("Consignante (id)"), f("Desde"), f("Hasta"), e("Sección (0 = todas)"), e("Línea (0 = todas)"),
-                         e("Artículo (id, 0 = todos)"), e("Cliente (id, 0 = todos)")},
+                        {e("Consignante (cuenta)"), f("Desde"), f("Hasta"), e("Sección (0 = todas)"), e("Línea (0 = todas)"),
+                         e("Artículo (código, 0 = todos)"), e("Cliente (cuenta, 0 = todos)")},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().VentasConsignacion(qint32(r.Entero(0)), r.Fecha(1), r.Fecha(2), qint16(r.Entero(3)), qint16(r.Entero(4)),
-                                                               qint32(r.Entero(5)), qint32(r.Entero(6)), true);
+                            clsFacturador().VentasConsignacion(qint32(clsFacturador::ClientePorCuenta(r.Entero(0))), r.Fecha(1), r.Fecha(2), qint16(r.Entero(3)), qint16(r.Entero(4)),
+                                                               qint32(clsFacturador::ArticuloPorCodigo(r.Entero(5))),
+                                                               qint32(clsFacturador::ClientePorCuenta(r.Entero(6))), true);
                         });
     Palabras::Registrar(QStringLiteral("VENTAS_CONSIGNACION_DETALLE"), QStringLiteral("mnuHerramientas"),
-                        {e("Consignante (id)"), f("Desde"), f("Hasta"), e("Alícuota de IVA (0 = todas)"), e("Moneda (0 = todas)"),
+                        {e("Consignante (cuenta)"), f("Desde"), f("Hasta"), e("Alícuota de IVA (0 = todas)"), e("Moneda (0 = todas)"),
                          f("Vencimiento hasta (igual o anterior a Hasta = sin límite)"), e("Punto de venta (0 = todos)"),
                          e("Sección (0 = todas)"), e("Línea (0 = todas; solo con sección)"), Palabras::SiNo(QStringLiteral("¿En pesos?"))},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().VentasConsignacionDetalle(qint32(r.Entero(0)), r.Fecha(1), r.Fecha(2), qint16(r.Entero(3)),
+                            clsFacturador().VentasConsignacionDetalle(qint32(clsFacturador::ClientePorCuenta(r.Entero(0))), r.Fecha(1), r.Fecha(2), qint16(r.Entero(3)),
                                                                       qint16(r.Entero(4)), r.Fecha(5), qint16(r.Entero(6)), qint32(r.Entero(7)),
                                                                       qint32(r.Entero(8)), r.SiNo(9), true);
                         });

@@ -256,6 +256,20 @@ void SinDatosConsulta() { Dialogos::Mensaje(QStringLiteral("No existen datos"), 
 
 } // namespace
 
+qint64 clsFacturador::ClientePorCuenta(qint64 nroCtaCte) {
+    if (nroCtaCte == 0) return 0;
+    Recordset r = GetRs(QStringLiteral("SELECT MIN(ClienteId) FROM Clientes WHERE NroCtaCte = ?"), {nroCtaCte});
+    if (r.Eof() || r.Valor(0).isNull()) throw ErrorErp::Negocio(QStringLiteral("No existe la cuenta %1").arg(nroCtaCte));
+    return r.Valor(0).toLongLong();
+}
+
+qint64 clsFacturador::ArticuloPorCodigo(qint64 codigo) {
+    if (codigo == 0) return 0;
+    Recordset r = GetRs(QStringLiteral("SELECT MIN(ArticuloFacId) FROM ArticulosFac WHERE Codigo = ?"), {codigo});
+    if (r.Eof() || r.Valor(0).isNull()) throw ErrorErp::Negocio(QStringLiteral("No existe el artículo %1").arg(codigo));
+    return r.Valor(0).toLongLong();
+}
+
 Sql clsFacturador::SqlConsultaComprobantes(const ConsultaVentas& c) {
     const SeccionUsuarioConsulta su = LeerSeccionUsuarioConsulta();
     const QString divisor =
@@ -420,35 +434,38 @@ ERP_REGISTRAR {
         QStringLiteral("CONSULTA_COMPROBANTES"), QStringLiteral("mnuHerramientas"),
         {f("Desde"), f("Hasta"), e("Sección (0 = todas)"), e("Línea (0 = todas)"),
          Palabras::Texto(QStringLiteral("Tipos (0 todos, 1 facturas, 2 notas de crédito, 3 notas de débito, 8 fiscales, 12 fiscales y movimientos)")),
-         e("Artículo (id, 0 = todos)"), e("Cliente (id, 0 = todos)"), Palabras::SiNo(QStringLiteral("¿Detallado?")),
+         e("Artículo (código, 0 = todos)"), e("Cliente (cuenta, 0 = todos)"), Palabras::SiNo(QStringLiteral("¿Detallado?")),
          e("Tipo de comprobante de uno solo (0 = la lista)"), e("Punto de venta de uno solo"), e("Número de uno solo (0 = la lista)"),
          e("Cuentas (1 = menores que 6000 sin contado, 2 = desde 6000, 0 = todas)"), Palabras::SiNo(QStringLiteral("¿Solo comprobantes sin IVA?")),
          Palabras::SiNo(QStringLiteral("¿Incluye anulados?")), e("Vendedor (0 = todos)"), e("Transporte (0 = todos)"), e("Rubro (0 = todos)"),
-         e("Proveedor del artículo (0 = todos)"), e("Orden (1 a 4, 0 = por comprobante)"), Palabras::SiNo(QStringLiteral("¿Solo dólares?"))},
+         e("Proveedor del artículo (cuenta, 0 = todos)"), e("Orden (1 a 4, 0 = por comprobante)"), Palabras::SiNo(QStringLiteral("¿Solo dólares?"))},
         [](const Palabras::Respuestas& r) {
-            clsFacturador().ConsultaComprobantes(r.Fecha(0), r.Fecha(1), qint16(r.Entero(2)), qint16(r.Entero(3)), r.Texto(4), qint32(r.Entero(5)),
-                                                 qint32(r.Entero(6)), r.SiNo(7), qint16(r.Entero(8)), qint16(r.Entero(9)), qint32(r.Entero(10)),
+            clsFacturador().ConsultaComprobantes(r.Fecha(0), r.Fecha(1), qint16(r.Entero(2)), qint16(r.Entero(3)), r.Texto(4),
+                                                 qint32(clsFacturador::ArticuloPorCodigo(r.Entero(5))),
+                                                 qint32(clsFacturador::ClientePorCuenta(r.Entero(6))), r.SiNo(7), qint16(r.Entero(8)), qint16(r.Entero(9)), qint32(r.Entero(10)),
                                                  false, qint16(r.Entero(11)), r.SiNo(12) ? qint16(-1) : qint16(0), r.SiNo(13),
-                                                 qint32(r.Entero(14)), qint32(r.Entero(15)), qint32(r.Entero(16)), qint32(r.Entero(17)),
+                                                 qint32(r.Entero(14)), qint32(r.Entero(15)), qint32(r.Entero(16)), qint32(clsFacturador::ClientePorCuenta(r.Entero(17))),
                                                  r.Entero(18), r.SiNo(19));
         });
     Palabras::Registrar(
         QStringLiteral("CONSULTA_COMPRAS"), QStringLiteral("mnuHerramientas"),
         {f("Desde"), f("Hasta"), e("Sección (0 = todas)"), e("Línea (0 = todas)"),
          Palabras::Texto(QStringLiteral("Tipos (0 todos, 1 facturas, 2 notas de crédito, 4 remitos de entrada, 8 fiscales)")),
-         e("Artículo (id, 0 = todos)"), e("Proveedor (id, 0 = todos)"), Palabras::SiNo(QStringLiteral("¿Detallado?")),
+         e("Artículo (código, 0 = todos)"), e("Proveedor (cuenta, 0 = todos)"), Palabras::SiNo(QStringLiteral("¿Detallado?")),
          e("Tipo de comprobante de uno solo (0 = la lista)"), e("Punto de venta de uno solo"), e("Número de uno solo (0 = la lista)"),
          Palabras::SiNo(QStringLiteral("¿Con importes?")), e("Cuentas (1 = menores que 6000 sin contado, 2 = desde 6000, 0 = todas)")},
         [](const Palabras::Respuestas& r) {
             clsFacturador().ConsultaComprobantesCompras(r.Fecha(0), r.Fecha(1), qint16(r.Entero(2)), qint16(r.Entero(3)), r.Texto(4),
-                                                        qint32(r.Entero(5)), qint32(r.Entero(6)), r.SiNo(7), qint16(r.Entero(8)),
+                                                        qint32(clsFacturador::ArticuloPorCodigo(r.Entero(5))),
+                                                        qint32(clsFacturador::ClientePorCuenta(r.Entero(6))), r.SiNo(7), qint16(r.Entero(8)),
                                                         qint16(r.Entero(9)), qint32(r.Entero(10)), r.SiNo(11), qint16(r.Entero(12)));
         });
     Palabras::Registrar(QStringLiteral("VENTAS_FUTURO"), QStringLiteral("mnuHerramientas"),
-                        {f("Emitidas hasta"), f("Que vencen el"), e("Sección"), e("Línea (0 = todas)"), e("Artículo (id, 0 = todos)"),
-                         e("Cliente (id, 0 = todos)")},
+                        {f("Emitidas hasta"), f("Que vencen el"), e("Sección"), e("Línea (0 = todas)"), e("Artículo (código, 0 = todos)"),
+                         e("Cliente (cuenta, 0 = todos)")},
                         [](const Palabras::Respuestas& r) {
                             clsFacturador().ConsultaVentasFuturo(r.Fecha(0), r.Fecha(1), qint16(r.Entero(2)), qint16(r.Entero(3)), QString(),
-                                                                 qint32(r.Entero(4)), qint32(r.Entero(5)), false, 0, 0, 0, false, 0);
+                                                                 qint32(clsFacturador::ArticuloPorCodigo(r.Entero(4))),
+                                                                 qint32(clsFacturador::ClientePorCuenta(r.Entero(5))), false, 0, 0, 0, false, 0);
                         });
 }

@@ -426,9 +426,9 @@ ERP_REGISTRAR {
     const auto t = [](const char* p) { return Palabras::Texto(QString::fromUtf8(p)); };
     const auto f = [](const char* p) { return Palabras::Fecha(QString::fromUtf8(p)); };
     Palabras::Registrar(QStringLiteral("SALDO_REMITOS"), QStringLiteral("mnuHerramientas"),
-                        {e("Cliente (id)"), f("Hasta"), Palabras::SiNo(QStringLiteral("¿Facturas sin remitir? (No = remitos sin facturar)"))},
+                        {e("Cliente (cuenta)"), f("Hasta"), Palabras::SiNo(QStringLiteral("¿Facturas sin remitir? (No = remitos sin facturar)"))},
                         [](const Palabras::Respuestas& r) {
-                            const QString s = clsFacturador().GetSaldoRemitos(qint32(r.Entero(0)), r.Fecha(1), false, r.SiNo(2));
+                            const QString s = clsFacturador().GetSaldoRemitos(qint32(clsFacturador::ClientePorCuenta(r.Entero(0))), r.Fecha(1), false, r.SiNo(2));
                             Dialogos::Mensaje(QStringLiteral("Pendiente a precio actual: %1\nPendiente a precio fijado: %2")
                                                   .arg(Importe::Desde(s.left(15)).Texto(2), Importe::Desde(s.mid(15)).Texto(2)),
                                               Dialogos::Informacion);
@@ -442,10 +442,10 @@ ERP_REGISTRAR {
     Palabras::Registrar(QStringLiteral("RESUMEN_PENDIENTE"), QStringLiteral("mnuHerramientas"),
                         {f("Desde"), f("Hasta"), e("Listado (1 remitados, 2 reservas, 3 notas de crédito, 4 pedidos, 5 órdenes de compra)")},
                         [](const Palabras::Respuestas& r) {
-                            static const int clases[] = {0, 1, 2, 3, 4, 5};
+                            // Los listados 1 a 5 son las clases de pendientes de los mismos números.
                             const int o = int(r.Entero(2));
                             clsFacturador().Imprimir_Resumen_Pendiente(
-                                ConsultaPalabraPendientes(ClaseListadoPendientes(o >= 1 && o <= 5 ? clases[o] : 1), r.Fecha(0), r.Fecha(1), true),
+                                ConsultaPalabraPendientes(ClaseListadoPendientes(o >= 1 && o <= 5 ? o : 1), r.Fecha(0), r.Fecha(1), true),
                                 Formato::Fecha(r.Fecha(0)), Formato::Fecha(r.Fecha(1)), qint16(o));
                         });
     Palabras::Registrar(QStringLiteral("PENDIENTES"), QStringLiteral("mnuHerramientas"),
@@ -457,12 +457,12 @@ ERP_REGISTRAR {
                                                                     Formato::Fecha(r.Fecha(0)), Formato::Fecha(r.Fecha(1)), qint16(o), r.SiNo(3));
                         });
     Palabras::Registrar(QStringLiteral("SALIDAS_STOCK"), QStringLiteral("mnuHerramientas"),
-                        {f("Desde"), f("Hasta"), Palabras::SiNo(QStringLiteral("¿Acumulado por artículo?")), e("Cliente (id, 0 = todos)"),
+                        {f("Desde"), f("Hasta"), Palabras::SiNo(QStringLiteral("¿Acumulado por artículo?")), e("Cliente (cuenta, 0 = todos)"),
                          t("Depósito")},
                         [](const Palabras::Respuestas& r) {
-                            clsFacturador().Imprimir_Salidas(ConsultaPalabraSalidas(r.Fecha(0), r.Fecha(1), r.Entero(3), r.SiNo(2)),
+                            clsFacturador().Imprimir_Salidas(ConsultaPalabraSalidas(r.Fecha(0), r.Fecha(1), clsFacturador::ClientePorCuenta(r.Entero(3)), r.SiNo(2)),
                                                              Formato::Fecha(r.Fecha(0)), Formato::Fecha(r.Fecha(1)), r.SiNo(2),
-                                                             NombreClientePendientes(r.Entero(3)), r.Texto(4));
+                                                             NombreClientePendientes(clsFacturador::ClientePorCuenta(r.Entero(3))), r.Texto(4));
                         });
 }
 
