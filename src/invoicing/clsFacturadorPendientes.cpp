@@ -425,14 +425,6 @@ ERP_REGISTRAR {
     const auto e = [](const char* p) { return Palabras::Entero(QString::fromUtf8(p)); };
     const auto t = [](const char* p) { return Palabras::Texto(QString::fromUtf8(p)); };
     const auto f = [](const char* p) { return Palabras::Fecha(QString::fromUtf8(p)); };
-    Palabras::Registrar(QStringLiteral("SALDO_REMITOS"), QStringLiteral("mnuHerramientas"),
-                        {e("Cliente (cuenta)"), f("Hasta"), Palabras::SiNo(QStringLiteral("¿Facturas sin remitir? (No = remitos sin facturar)"))},
-                        [](const Palabras::Respuestas& r) {
-                            const QString s = clsFacturador().GetSaldoRemitos(qint32(clsFacturador::ClientePorCuenta(r.Entero(0))), r.Fecha(1), false, r.SiNo(2));
-                            Dialogos::Mensaje(QStringLiteral("Pendiente a precio actual: %1\nPendiente a precio fijado: %2")
-                                                  .arg(Importe::Desde(s.left(15)).Texto(2), Importe::Desde(s.mid(15)).Texto(2)),
-                                              Dialogos::Informacion);
-                        });
     Palabras::Registrar(QStringLiteral("LISTA_PEDIDOS"), QStringLiteral("mnuHerramientas"),
                         {f("Desde"), f("Hasta"), e("Título (1 con control, 2 sin control, 3 todos)")},
                         [](const Palabras::Respuestas& r) {

@@ -59,6 +59,15 @@ protected:
         if (g->Pedidos.empty()) return {QStringLiteral("sin impreso")};
         return FilasTexto(g->Pedidos.back().Filas, columnas);
     }
+    // El consignante (cuenta 800) con su vino (artículo 500) y un comprobante sin renglones de gomez.
+    qint64 consignanteConComprobante(const QString& tipo, int numero, const QDate& fecha) {
+        const qint64 consignante = crearCliente(ClientePrueba("Bodega Norte").nro(800));
+        crearArticulo(ArticuloPrueba(500, "VINO").columna("proveedorid", consignante));
+        ComprobanteVentaPrueba c(tipo, "A", 1, numero);
+        c.fecha(fecha).cliente(gomez).totales("0", "0", "0").cabecera("estado_c", "A");
+        crearComprobanteVenta(c);
+        return consignante;
+    }
     qint64 gomez = 0, lejano = 0;
 };
 
@@ -383,11 +392,7 @@ TEST_P(ConsultasVentas, ComisionesPendientesDeCorretaje) {
 // ---- consignación
 
 TEST_P(ConsultasVentas, VentasEnConsignacion) {
-    const qint64 consignante = crearCliente(ClientePrueba("Bodega Norte").nro(800));
-    crearArticulo(ArticuloPrueba(500, "VINO").columna("proveedorid", consignante));
-    ComprobanteVentaPrueba r("RS", "A", 1, 12);
-    r.fecha(QDate(2026, 2, 20)).cliente(gomez).totales("0", "0", "0").cabecera("estado_c", "A");
-    crearComprobanteVenta(r);
+    const qint64 consignante = consignanteConComprobante("RS", 12, QDate(2026, 2, 20));   // el remito que se factura
     const auto linea = [&](const QString& tipo, int numero, const char* remito, const char* cotiza) {
         ComprobanteVentaPrueba c(tipo, "A", 1, numero);
         c.fecha(QDate(2026, 3, 10)).cliente(gomez).totales("300", "0", "300").cabecera("estado_c", "A").cabecera("PlanillaId_C", consignante);
@@ -419,11 +424,7 @@ TEST_P(ConsultasVentas, VentasEnConsignacion) {
 }
 
 TEST_P(ConsultasVentas, ElDetalleDeConsignacionSeCortaEnDosMil) {
-    const qint64 consignante = crearCliente(ClientePrueba("BODEGA").nro(800));
-    crearArticulo(ArticuloPrueba(500, "VINO").columna("proveedorid", consignante));
-    ComprobanteVentaPrueba c("FC", "A", 1, 1);
-    c.fecha(QDate(2026, 3, 10)).cliente(gomez).totales("1", "0", "1").cabecera("estado_c", "A");
-    crearComprobanteVenta(c);
+    const qint64 consignante = consignanteConComprobante("FC", 1, QDate(2026, 3, 10));
     EjecutarDirecto("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2001) "
                     "INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, codcli_d, codart_d, cantid_d, tgravad_d, "
                     "texento_d, precde_d, prebas_d) SELECT 'FC', 'A', 1, 1, i, ?, ?, 500, 1, 1, 0, 1, 0 FROM n",

@@ -24,7 +24,7 @@ TEST(ConsultasVentasProgramaEntregado, LasConsultasDeLaVentaSonPalabrasDeLasUtil
     const Sonda s = CorrerPrograma(dir.path(), pedidos);
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     const std::string todo = s.lineas.join(" | ").toStdString();
-    for (const char* p : {"CONSULTA_COMPROBANTES", "CONSULTA_COMPRAS", "VENTAS_FUTURO", "SALDO_REMITOS", "LISTA_PEDIDOS", "RESUMEN_PENDIENTE",
+    for (const char* p : {"CONSULTA_COMPROBANTES", "CONSULTA_COMPRAS", "VENTAS_FUTURO", "LISTA_PEDIDOS", "RESUMEN_PENDIENTE",
                           "PENDIENTES", "SALIDAS_STOCK", "RESUMEN_COBRANZA_PLANILLA", "IMPRIMIR_COMISIONES", "VENTAS_CONSIGNACION",
                           "VENTAS_CONSIGNACION_DETALLE", "SALDOS_CTACTE", "VENCIMIENTOS_SECCIONES"})
         EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << p << "\n" << todo;

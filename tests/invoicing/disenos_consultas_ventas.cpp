@@ -89,11 +89,7 @@ TEST_P(DisenosConsultasVentas, CadaDisenoMuestraLosCamposDeSusFilas) {
          {Dia(2, 3), "OC", 1, 8, "PROVEEDOR", 100, "SEMILLA", 5, 4, 400}, {"OC", "PROVEEDOR", "SEMILLA", "4.00", "400.00"}},
         {526, {"codigo:I", "articulo", "cantidad:N", "pendiente:N"}, {100, "SEMILLA", 5, 2}, {"SEMILLA", "5.00", "2.00"}},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.numero);
-        const QString texto = ExportadoTxt(carpeta(), c.numero, PruebaReportes::Filas(c.columnas, {c.fila}), {}).join('\n');
-        for (const QString& e : c.esperados) EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
-    }
+    for (const Caso& c : casos) DisenoMuestraCampos(carpeta(), c.numero, PruebaReportes::Filas(c.columnas, {c.fila}), c.esperados);
 }
 
 } // namespace
