@@ -55,6 +55,9 @@ void GenerarVentasConsultas(qint64 renglones) {
         Ejecutar(QStringLiteral("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, codcli_d, codart_d, cantid_d, "
                                 "precde_d, tgravad_d, texento_d, totall_d) VALUES ") + det.join(QLatin1Char(',')), vd);
     }
+    // Sin objeto sistema la sección del usuario queda vacía (atado a una sección): los artículos del
+    // benchmark quedan sin sección como sus comprobantes, así cuentan todos los renglones del mes.
+    Ejecutar(QStringLiteral("UPDATE ArticulosFac SET seccionid = NULL"));
     t.Commit();
     EjecutarDirecto(QStringLiteral("ANALYZE"));
 }
