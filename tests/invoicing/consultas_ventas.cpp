@@ -16,6 +16,7 @@
 #include "invoicing/clsFacturador.h"
 #include "platform/Grilla.h"
 #include "reports/GrabadorReportes.h"
+#include <tuple>
 
 using namespace basConexiones;
 
@@ -327,6 +328,27 @@ TEST_P(ConsultasVentas, PlanillaDeCobranzaEnLaGrilla) {
     EXPECT_EQ(fgr.ColDataType(9), Grilla::Booleano);
     EXPECT_EQ(fgr.FixedCols(), 9);
     EXPECT_TRUE(fgr.ColHidden(0) || fgr.ColWidth(0) == 0);
+}
+
+TEST_P(ConsultasVentas, PlanillaDeCobranzaDeUnaPlanillaDeTurno) {
+    // La planilla de turno 77 tiene una factura de gomez; lejano tiene la suya en la 78.
+    EjecutarDirecto("INSERT INTO es_planillas (planillaid, nroplanilla) VALUES (5, 77), (6, 78)");
+    for (const auto& [cliente, numero, planilla] : {std::tuple{gomez, 1, 5}, std::tuple{lejano, 2, 6}}) {
+        ComprobanteVentaPrueba c("FC", "A", 1, numero);
+        c.fecha(QDate(2026, 3, 1)).cliente(cliente).totales("10", "0", "10").cabecera("estado_c", "A").cabecera("PlanillaId_C", planilla);
+        c.asiento(900 + numero);
+        crearComprobanteVenta(c);
+        crearRenglonCtaCte(RenglonCtaCtePrueba(cliente).tipo(11).fecha(QDate(2026, 3, 1)).importe(Importe(10)).asiento(900 + numero)
+                               .columna("Nro", numero));
+    }
+    // Otro débito de gomez sin comprobante (tipo 1) entra por su cliente; el de lejano no.
+    crearRenglonCtaCte(RenglonCtaCtePrueba(gomez).tipo(1).fecha(QDate(2026, 3, 2)).importe(Importe(5)));
+    crearRenglonCtaCte(RenglonCtaCtePrueba(lejano).tipo(1).fecha(QDate(2026, 3, 2)).importe(Importe(7)));
+    Grilla fgr;
+    clsFacturador().GetPlanillaCobranzaVM(QDate(2026, 3, 31), 0, 0, fgr, 0, 77, 0, 0);
+    QStringList filas;
+    for (int f = 1; f < fgr.Rows(); ++f) filas << fgr.TextMatrix(f, 2) + "|" + fgr.TextMatrix(f, 8);
+    EXPECT_EQ(filas, (QStringList{"GOMEZ|10.00", "GOMEZ|5.00"}));
 }
 
 TEST_P(ConsultasVentas, CopiasDeLaFacturaDeComision) {
