@@ -2978,6 +2978,56 @@ INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES
   ('VentasProveedor', 'Carpeta', 'C:\PROVEEDOR\'),
   ('VentasProveedor', 'Cliente', '0000000001');
 
+-- paso 34 demostracion
+-- Las consultas de ventas. Los tipos de comprobante de las secciones de negocio (ferretería y
+-- agroquímicos) con lo que O'HIGGINS debe a vencer en 2027 (asientos 59000001 a 59000003); la venta
+-- en consignación del vino del proveedor 5101 (factura y nota de crédito del punto 34 con el precio de
+-- compra de cada renglón); el contrato de corretaje 3401 de soja con su liquidación final, la comisión
+-- ya facturada al vendedor (factura A 0034-00000004 con el contrato en su referencia) y la del
+-- comprador pendiente; y el remito R 0034-00000001 con alambre pendiente de facturar.
+INSERT INTO TiposComprobantes (TipoComprobanteId, Nombre) VALUES
+  (341, 'Factura A Ferret. '), (342, 'Factura A Agroquimicos'), (343, 'Nota de Crédito A Agroquimicos');
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES
+  ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-12-11 00:00:00', 59000001, 341, 250000.00, 1, 0.00, 0.00, '2027-01-15 00:00:00', 'A', 34, 1, 'FERRETERIA A 0034-00000001', 250000.00, 0, 0, '2026-12-11 00:00:00'),
+  ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-12-12 00:00:00', 59000002, 342, 800000.00, 1, 0.00, 0.00, '2027-03-10 00:00:00', 'A', 34, 2, 'AGROQUIMICOS A 0034-00000002', 800000.00, 0, 0, '2026-12-12 00:00:00'),
+  ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-12-13 00:00:00', 59000003, 343, 50000.00, 0, 0.00, 0.00, '2027-03-10 00:00:00', 'A', 34, 1, 'DEVOLUCION AGROQUIMICOS A 0034-00000001', 50000.00, 0, 0, '2026-12-13 00:00:00');
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto, Cotizacion) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010210'), '01010210', 'FERRETERIA A 0034-00000001', 'O''HIGGINS HNOS. S.R.L.', 250000.00, 0.00, 59000001, '2026-12-11 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FERRETERIA A 0034-00000001', 'VENTAS DE MERCADERIAS', 0.00, 250000.00, 59000001, '2026-12-11 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010210'), '01010210', 'AGROQUIMICOS A 0034-00000002', 'O''HIGGINS HNOS. S.R.L.', 800000.00, 0.00, 59000002, '2026-12-12 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'AGROQUIMICOS A 0034-00000002', 'VENTAS DE MERCADERIAS', 0.00, 800000.00, 59000002, '2026-12-12 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'DEVOLUCION AGROQUIMICOS', 'VENTAS DE MERCADERIAS', 50000.00, 0.00, 59000003, '2026-12-13 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010210'), '01010210', 'DEVOLUCION AGROQUIMICOS', 'O''HIGGINS HNOS. S.R.L.', 0.00, 50000.00, 59000003, '2026-12-13 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL, NULL);
+INSERT INTO ArticulosFac (Codigo, Nombre, codpro, seccionid, proveedorid, afipivaid, prebase, estado, movstock, pideprecio, formato, borrado, fecalta, pendiente, peso, cantbulto) VALUES
+  (3401, 'VINO MALBEC EN CONSIGNACION', 'VM-750', (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5101), 3, 6000, 'A', 'NO', 'NO', '######0.00', 0, '2026-12-01 00:00:00', 0, 1.2, 6),
+  (3402, 'COMISION DE CORRETAJE', NULL, (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), NULL, 3, 0, 'A', 'NO', 'SI', '######0.00', 0, '2026-12-01 00:00:00', 0, 0, 0),
+  (3403, 'ALAMBRE LISO 17/15 ROLLO', 'AL-1715', (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), NULL, 3, 12000, 'A', 'SI', 'NO', '######0.00', 0, '2026-12-01 00:00:00', 1, 45, 1);
+INSERT INTO c_contratos (numero, vendedorid, compradorid, comisvend, comiscomp, tipocomi, onccaespecieid)
+  SELECT 3401, v.ClienteId, c.ClienteId, 1, 1, 2, 3 FROM Clientes v, Clientes c WHERE v.NroCtaCte = 3 AND c.NroCtaCte = 2;
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado)
+  SELECT 1, 1, ArticuloFacId, 0, 0, 16000.00, 12000.00, '2026-12-01 00:00:00' FROM ArticulosFac WHERE Codigo = 3403;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, depositoid_c, usuarioid_c, FecHor_c, transporteid_c, camionid_c) VALUES
+  ('FC', 'A', 34, 3, '2026-12-11 00:00:00', '2026-12-11 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'N', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), 11, 'VENTA POR CUENTA Y ORDEN', 1, 1, 0, '', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5101), 1, 1, '2026-12-11 10:00:00', 0, 0),
+  ('NC', 'A', 34, 1, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'N', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), 13, 'DEVOLUCION POR CUENTA Y ORDEN', 1, 1, 0, '', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5101), 1, 1, '2026-12-14 10:00:00', 0, 0),
+  ('FC', 'A', 34, 4, '2026-12-10 00:00:00', '2026-12-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 1, 'N', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), 11, 'COMISION CONTRATO 3401', 1, 1, 0, '', 0, 1, 1, '2026-12-10 10:00:00', 0, 0),
+  ('RS', 'R', 34, 1, '2026-12-05 00:00:00', '2026-12-05 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2, 'S', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), (SELECT MIN(Seccionid) FROM Seccion WHERE Codigo = 1), 60, 'ENTREGA EN OBRA', 1, 1, 0, '', 0, 1, 1, '2026-12-05 10:00:00', 0, 0);
+UPDATE CabFac SET remfac_c = (SELECT CAST(MIN(contratoid) AS VARCHAR(12)) FROM c_contratos WHERE numero = 3401) || '/1'
+  WHERE tipooo_c = 'FC' AND letraa_c = 'A' AND sucurs_c = 34 AND numero_c = 4;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d, prebas_d, marca1_d, penfac_d, penrem_d, penacr_d) VALUES
+  ('FC', 'A', 34, 3, '2026-12-11 00:00:00', 1, 3401, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 3401), 1, 1, 6, 10000.00, 10000.00, 0, 0, 60000.00, 0, 12600.00, 0, 0, 72600.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 'A', 'N', '', 6000.00, 7.2, 0, 0, 0),
+  ('NC', 'A', 34, 1, '2026-12-14 00:00:00', 1, 3401, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 3401), 1, 1, 1, 10000.00, 10000.00, 0, 0, 10000.00, 0, 2100.00, 0, 0, 12100.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 'A', 'N', '', 6000.00, 1.2, 0, 0, 0),
+  ('FC', 'A', 34, 4, '2026-12-10 00:00:00', 1, 3402, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 3402), 1, 1, 1, 28000.00, 28000.00, 0, 0, 28000.00, 0, 5880.00, 0, 0, 33880.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'A', 'N', '', 0, 0, 0, 0, 0),
+  ('RS', 'R', 34, 1, '2026-12-05 00:00:00', 1, 3403, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 3403), 1, 1, 10, 15000.00, 15000.00, 0, 0, 150000.00, 0, 0, 0, 0, 150000.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'A', 'S', '', 0, 450, 4, 0, 0);
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, basImp21_t, total21_t, percep_t, perpje_t, codemp_t, ivadif_t, PercepIIBBPje_t) VALUES
+  ('FC', 'A', 34, 3, '2026-12-11 00:00:00', 60000.00, 0, 12600.00, 0, 0, 72600.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 'A', 12600.00, 60000.00, 72600.00, 0, 0, 1, 0, 0),
+  ('NC', 'A', 34, 1, '2026-12-14 00:00:00', 10000.00, 0, 2100.00, 0, 0, 12100.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 'A', 2100.00, 10000.00, 12100.00, 0, 0, 1, 0, 0),
+  ('FC', 'A', 34, 4, '2026-12-10 00:00:00', 28000.00, 0, 5880.00, 0, 0, 33880.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 'A', 5880.00, 28000.00, 33880.00, 0, 0, 1, 0, 0),
+  ('RS', 'R', 34, 1, '2026-12-05 00:00:00', 150000.00, 0, 0, 0, 0, 150000.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 'A', 0, 0, 0, 0, 0, 1, 0, 0);
+INSERT INTO c_comprobantes (contratoid, TIPO, letra, Prefijo, NUMERO, FECHA, gravado, compvend, compcomp, Anulado)
+  SELECT MIN(contratoid), 4, 'A', 1, 3401, '2026-12-09 00:00:00', 2800000.00, 'FC A 0034-00000004', NULL, 0 FROM c_contratos WHERE numero = 3401;
+INSERT INTO c_comprobdeducciones (comprobanteid, cantidad, precio, deducir)
+  SELECT MIN(comprobanteid), 1, 28000.00, 0 FROM c_comprobantes WHERE NUMERO = 3401 AND TIPO = 4;
+
 -- paso 35 demostracion
 -- Los archivos de las cartas de porte de octubre: una carta emitida por la planta (clase 5) a un
 -- exportador con transportista, su código de trazabilidad y su CEE; una recibida de un productor

@@ -764,6 +764,7 @@ public:
         QString strcat;                 // lista de categorías ("4,5"); vacía = sin límite
         bool blnResumen = false;        // optBalanceSummary: los resúmenes por parte
         int Dias = 0;                   // optBalanceSummary: solo Mora > Dias (0 = sin límite)
+        bool ordenPorCuenta = false;    // sin la pregunta del orden: por cuenta (o fijo por nombre)
     };
     /// La lista de saldos (151: Categoria, NroCtaCte, Cliente, CUIT, saldo, saldoVencido,
     /// saldoAVencer, Clienteid, Categoriaid, [Localidad], Vendedor, [SaldoMesAnterior], [Zona],

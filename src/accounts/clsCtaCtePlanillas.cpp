@@ -5,6 +5,7 @@
 // (con "*"), unidas a la parte de la empresa por el número de cuenta.
 #include "accounts/clsCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
+#include "accounts/basPlanillasCobranza.h"
 #include "clients/basListaIds.h"
 #include "core/ayudas/Progreso.h"
 #include "core/ayudas/basFuncionesGrilla.h"
@@ -293,3 +294,14 @@ void clsCtaCte::GetPlanillaCobranzaAnexo(const QDate& dtehasta, qint64 Clienteid
     }
     ERP_RELANZAR(QStringLiteral("clsCtaCte | .GetPlanillaCobranzaAnexo"))
 }
+
+namespace basPlanillasCobranza {
+
+Sql Columnas(const QDate& hasta, bool companera) { return ColumnasPlanillas(hasta, companera, false); }
+Sql Abierta(const QDate& hasta) { return AbiertaPlanillas(hasta); }
+QString FueraDePlanillaPendiente() { return EnPlanillaPendiente(false); }
+QString DesdeCompanera() { return DesdeCompaneraPlanillas(); }
+QString Comprobante() { return ComprobantePlanillas(true); }
+void Cargar(Grilla& fgr, Recordset rs, bool porComprobante) { CargarPlanilla(fgr, std::move(rs), porComprobante); }
+
+} // namespace basPlanillasCobranza

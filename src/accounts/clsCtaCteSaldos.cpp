@@ -161,6 +161,7 @@ QString OrdenListaSaldos(bool dolares, const clsCtaCte::PedidoSaldos& p, bool re
     if (!dolares && Op("optSectionZoneColumn")) o += QStringLiteral("Zona, ");
     if (resumen && p.blnResumen) return o + QStringLiteral("NroCtaCte, Cliente");
     if (resumen && p.Dias != 0) return o + QStringLiteral("Cliente, NroCtaCte");
+    if (p.ordenPorCuenta) return o + QStringLiteral("NroCtaCte, Cliente");
     const int r = basUsuarios::MostrarMensaje(QStringLiteral("Ingrese el orden de Listado"), 100, QStringLiteral("Por_Nombre,Por_Cuenta"));
     return o + (r == 1 ? QStringLiteral("NroCtaCte, Cliente") : QStringLiteral("Cliente, NroCtaCte"));
 }

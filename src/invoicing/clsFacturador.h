@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include "core/base/Registro.h"
 #include "core/datos/Recordset.h"
+#include "ledger/basLibros.h"
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -737,6 +738,115 @@ public:
     /// Las ventas del período de los artículos con código de barras para su proveedor (`FormaAgro`:
     /// todos, sin ubicación; si no, los de la sección del proveedor con la ubicación del comprador).
     void ExportarVentasProveedor(const QDate& Fdesde, const QDate& Fhasta, bool FormaAgro);
+
+    // ---- Consultas de comprobantes (clsFacturadorConsultas.cpp). Cada una relee las opciones del
+    // usuario; la sección del usuario (opción 43) vacía cuenta como atado a una sección. Las fechas
+    // van ligadas por día; los identificadores en 0 no filtran. Sin filas: "No existen datos".
+
+    /// Los argumentos de ConsultaComprobantes con sus nombres de siempre (Valoriza no cuenta acá).
+    struct ConsultaVentas {
+        QDate dteDesde, dtehasta;
+        qint16 Seccion = 0, Linea = 0;
+        QString tipocomprobante;   // "0" a "12": grupos de tipos; otro texto, todos
+        qint32 Articulo = 0, Cliente = 0;
+        bool blnDetallado = false;
+        qint16 TipoId = 0, Sucur = 0;
+        qint32 Nro = 0;             // distinto de 0: el impreso de un comprobante (512)
+        qint16 Filtro = 0;          // 1 cuentas menores que 6000 sin contado, 2 desde 6000
+        qint16 SinIva = 0;          // -1: solo comprobantes sin IVA
+        bool Anulados = false;
+        qint32 vendedor = 0, TransporteId = 0, Rubroid = 0, proveedor = 0;
+        QVariant Orden;             // 1 a 4; otro, por comprobante
+        bool SoloDolar = false;     // solo moneda 2, importes divididos por la cotización (0 o vacía = 1)
+    };
+    /// Los renglones de venta del período (leídos en la ventana de progreso: "Cancelar" no imprime
+    /// nada) con sus importes firmados: la lista (510) o un comprobante (512).
+    void ConsultaComprobantes(const ConsultaVentas& c);
+    void ConsultaComprobantes(const QDate& dteDesde, const QDate& dtehasta, qint16 Seccion, qint16 Linea, const QString& tipocomprobante,
+                              qint32 Articulo, qint32 Cliente, bool blnDetallado, qint16 TipoId, qint16 Sucur, qint32 Nro, bool Valoriza,
+                              qint16 Filtro, qint16 SinIva, bool Anulados, qint32 vendedor, qint32 TransporteId, qint32 Rubroid,
+                              qint32 proveedor, const QVariant& Orden, bool SoloDolar);
+    /// La parte de un número de cuenta (las palabras de la caja de comandos piden cuentas): 0 = 0; una
+    /// cuenta que no existe es el mensaje de negocio "No existe la cuenta n".
+    static qint64 ClientePorCuenta(qint64 nroCtaCte);
+    /// El artículo de un código (0 = 0); uno que no existe, "No existe el artículo n".
+    static qint64 ArticuloPorCodigo(qint64 codigo);
+    /// La consulta de ConsultaComprobantes (relee las opciones del usuario).
+    basLibros::Sql SqlConsultaComprobantes(const ConsultaVentas& c);
+    /// Lo mismo sobre los comprobantes de compra (importes solo con Valoriza; 510 o 512).
+    void ConsultaComprobantesCompras(const QDate& dteDesde, const QDate& dtehasta, qint16 Seccion, qint16 Linea,
+                                     const QString& tipocomprobante, qint32 Articulo, qint32 Cliente, bool blnDetallado, qint16 TipoId,
+                                     qint16 Sucur, qint32 Nro, bool Valoriza, qint16 Filtro);
+    basLibros::Sql SqlConsultaComprobantesCompras(const QDate& dteDesde, const QDate& dtehasta, qint16 Seccion, qint16 Linea,
+                                                  const QString& tipocomprobante, qint32 Articulo, qint32 Cliente, qint16 TipoId,
+                                                  qint16 Sucur, qint32 Nro, bool Valoriza);
+    /// Ventas a futuro (597): de la sección, emitidas hasta dteDesde y que vencen el día dtehasta; pregunta
+    /// "Incluye notas de credito?" (Sí: las notas de crédito restan).
+    void ConsultaVentasFuturo(const QDate& dteDesde, const QDate& dtehasta, qint16 Seccion, qint16 Linea, const QString& tipocomprobante,
+                              qint32 Articulo, qint32 Cliente, bool blnDetallado, qint16 TipoId, qint16 Sucur, qint32 Nro, bool Valoriza,
+                              qint16 Filtro);
+
+    // ---- Pendientes (clsFacturadorPendientes.cpp): lo que falta remitir, facturar o acreditar.
+
+    /// Cuántos renglones pendientes tiene la parte antes de hacer un "RS" (facturas sin remitir) o
+    /// un "FC" (remitos sin facturar); otro tipo, 0 sin consultar. Un cliente que no es número, 0.
+    qint16 verifica_pendientes(const QString& tipo, const QString& Cliente);
+    /// Los renglones pendientes del artículo de la parte quedan en Globales::RsAuxiliar; si hay,
+    /// pregunta si se aplican. Devuelve Globales::ValorLineaPendiente si es un número mayor que 0 y
+    /// no se contestó No; si no, 0.
+    QVariant Articulo_Pendiente(const QString& tipo, qint32 IdCli, qint32 CODART, qint16 Seccion);
+    QVariant Articulo_Pendiente_Compras(const QString& tipo, qint32 IdCli, qint32 CODART, qint16 Seccion);
+    /// Los pedidos y presupuestos de la parte con algo sin remitir, un renglón de texto por
+    /// comprobante ("PD-X-01-00012", tabulador, vencimiento, tabulador, "1"); no los entrega a nadie.
+    void Art_Pedido_Pendiente(qint32 IdCli, qint16 Seccion);
+    /// Las comisiones de corretaje sin facturar de la parte (vendedora o compradora) en
+    /// Globales::RsAuxiliar; la parte queda en Globales::ParteSeleccionada. Sin filas, el aviso.
+    void Pendiente_Corretaje(qint32 Clienteid);
+    /// Lo pendiente de la parte hasta la fecha: el valor a precio actual y a precio fijado, cada uno
+    /// "000000000000.00" (30 caracteres). Ante una falla, el aviso y 30 ceros.
+    QString GetSaldoRemitos(qint32 Clienteid, const QDate& FechaHasta, bool Fijado, bool FacturasPte);
+    /// Los listados de pendientes sobre la consulta de quien llama (427, 526, 514/535, 414/415).
+    void Imprimir_ListaPedidos(const QString& SQL, const QString& Fecinicio, const QString& Fecfin, qint16 Options);
+    void Imprimir_Resumen_Pendiente(const QString& SQL, const QString& Fecinicio, const QString& Fecfin, qint16 Options);
+    void Imprimir_Pendiendientes(const QString& SQL, const QString& Fecinicio, const QString& Fecfin, qint16 Options, bool PrecioActual);
+    void Imprimir_Salidas(const QString& SQL, const QString& Fecinicio, const QString& Fecfin, bool acumula, const QString& Cliente,
+                          const QString& deposito);
+    /// Los mismos con la consulta y sus valores ligados.
+    void Imprimir_ListaPedidos(const basLibros::Sql& SQL, const QString& Fecinicio, const QString& Fecfin, qint16 Options);
+    void Imprimir_Resumen_Pendiente(const basLibros::Sql& SQL, const QString& Fecinicio, const QString& Fecfin, qint16 Options);
+    void Imprimir_Pendiendientes(const basLibros::Sql& SQL, const QString& Fecinicio, const QString& Fecfin, qint16 Options, bool PrecioActual);
+    void Imprimir_Salidas(const basLibros::Sql& SQL, const QString& Fecinicio, const QString& Fecfin, bool acumula, const QString& Cliente,
+                          const QString& deposito);
+
+    // ---- Planillas de cobranza y comisiones (clsFacturadorCobranza.cpp).
+
+    /// Los comprobantes abiertos a cobrar en la grilla de quien llama (14 columnas, "Canc" casilla).
+    void GetPlanillaCobranzaVM(const QDate& dtehasta, qint16 categoriaid, qint16 SeccionClienteid, Grilla& fgr, qint32 lngClienteid,
+                               qint32 lngNroPlanilla, qint32 lngVendedorId, qint16 Orden);
+    /// La consulta de GetPlanillaCobranzaVM.
+    basLibros::Sql SqlPlanillaCobranza(const QDate& dtehasta, qint16 categoriaid, qint16 SeccionClienteid, qint32 lngClienteid,
+                                       qint32 lngNroPlanilla, qint32 lngVendedorId, qint16 Orden);
+    /// Lo abierto de la empresa y de la base compañera ("*") para cobrar (4211).
+    void GetResumenCobranzaPlanilla(const QString& lngNroPlanilla, qint32 categoriaid, qint32 Vendedorid, qint32 lngClienteid);
+    void GetResumenCobranzaPlanilla2(const QString& lngNroPlanilla, qint32 categoriaid, qint32 Vendedorid, qint32 lngClienteid);
+    /// La factura de comisión de un contrato de corretaje (524), o la impresión común del comprobante.
+    void Imprimir_Comisiones(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi, qint32 COTIZ,
+                             bool Iva);
+
+    // ---- Ventas en consignación (clsFacturadorConsignacion.cpp): filas en Globales::RsComprobanteActual.
+
+    void VentasConsignacion(qint32 ProveedorId, const QDate& dteDesde, const QDate& dtehasta, qint16 Seccion, qint16 Linea, qint32 Articulo,
+                            qint32 Cliente, bool Imprime);
+    void VentasConsignacionDetalle(qint32 ProveedorId, const QDate& dteDesde, const QDate& dtehasta, qint16 IvaId, qint16 ParMonedaId,
+                                   const QDate& dteVto, qint16 PtoVta, qint32 Seccion, qint32 Linea, bool Pesifica, bool Imprime);
+
+    // ---- Saldos por vencimiento (clsFacturadorVencimientos.cpp).
+
+    /// La lista de saldos a la fecha (151) o los tramos de vencimiento (154), por categoría.
+    void SaldosCtaCte(const QDate& dtehasta, bool blnSaldoCero, bool blnVencimientos, qint16 categoriaid);
+    /// Lo abierto por sección de negocio y mes de vencimiento, que vence después de la fecha (525).
+    void ConsultaVtoSecciones(const QDate& dteDesde);
+    Recordset FilasVtoSecciones(const QDate& dteDesde);
 
 private:
     /// Agrega al texto de cifras su dígito verificador y lo devuelve (basImpresionElectronica).

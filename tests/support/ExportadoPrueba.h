@@ -30,3 +30,10 @@ inline QStringList ExportadoTxt(const QString& carpeta, int numero, Recordset fi
     texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
+
+/// El texto exportado de un diseño con una fila de las columnas dadas contiene cada texto esperado.
+inline void DisenoMuestraCampos(const QString& carpeta, int numero, Recordset fila, const QStringList& esperados) {
+    SCOPED_TRACE(numero);
+    const QString texto = ExportadoTxt(carpeta, numero, std::move(fila), {}).join(QLatin1Char('\n'));
+    for (const QString& e : esperados) EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
+}

@@ -34,4 +34,8 @@ bool blnOfertaElegida = false;
 QString TipoAutorizado;
 int PuntoVentaAutorizado = 0;
 qint64 NumeroAutorizado = 0;
+Recordset RsAuxiliar;
+Recordset RsComprobanteActual;
+QVariant ValorLineaPendiente;
+QVariant ParteSeleccionada;
 }

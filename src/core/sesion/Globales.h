@@ -71,5 +71,16 @@ extern bool blnOfertaElegida;
 extern QString TipoAutorizado;
 extern int PuntoVentaAutorizado;
 extern qint64 NumeroAutorizado;
+/// Filas que las búsquedas de la facturación entregan a la pantalla que las llamó (los renglones
+/// pendientes de un artículo, las comisiones de corretaje pendientes).
+extern Recordset RsAuxiliar;
+/// Las filas del comprobante en curso para las impresiones (la factura de comisión, la liquidación
+/// de ventas en consignación): quien llamó las lee de acá.
+extern Recordset RsComprobanteActual;
+/// El renglón pendiente elegido: las búsquedas de pendientes lo devuelven cuando es un número mayor
+/// que 0.
+extern QVariant ValorLineaPendiente;
+/// La parte cuyas comisiones de corretaje pendientes se buscaron.
+extern QVariant ParteSeleccionada;
 
 } // namespace Globales
