@@ -11,6 +11,7 @@
 #include "platform/Grilla.h"
 #include "tools/ImportacionArticulos.h"
 #include "tools/ImportacionPartes.h"
+#include "tools/MigracionCtaCte.h"
 #include "tools/PlanillaImportacion.h"
 #include "tools/TransferenciaInet.h"
 #include <QApplication>
@@ -82,7 +83,7 @@ const char* TituloBotonForm1(int n) {
 /// Los botones que hace esta ventana con sus cargas (los demás los registra su módulo).
 bool BotonPropioForm1(int n) {
     switch (n) {
-    case 2: case 3: case 8: case 9: case 12: case 13: case 14: case 15: case 16: case 17: case 23: case 24:
+    case 1: case 2: case 3: case 8: case 9: case 12: case 13: case 14: case 15: case 16: case 17: case 23: case 24:
     case 26: case 27: case 29: case 31: case 33: case 34: case 35: case 36: case 37:
         return true;
     default:
@@ -278,6 +279,7 @@ void Form1::Pulsado(int n) {
             }, fin);
         };
         switch (n) {
+        case 1: MigracionCtaCte::CopiarConProgreso([this](const QString& t) { lbl->setText(t); }); break;
         case 2: Command2_Click(); break;
         case 3:
             partes(L::PorFormula, &ImportacionPartes::ActualizaDesdePlanilla, QStringLiteral("Fin"));
