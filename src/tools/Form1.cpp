@@ -39,7 +39,7 @@ std::map<int, Form1::TareaBoton>& TareasForm1() {
 /// Los títulos de los botones (los que nombraban una firma, un club o el sistema anterior dicen su tarea).
 const char* TituloBotonForm1(int n) {
     switch (n) {
-    case 1: return "Cuentas corrientes (migración)";
+    case 1: return "Ctas. ctes. (migración)";
     case 2: return "Socios por titular";
     case 3: return "actualizadesdePlanilla";
     case 4: return "Lineas de Articulos";
@@ -130,7 +130,7 @@ QPushButton* Form1::Command(int n) const {
 }
 
 void Form1::Armar() {
-    resize(715, 425);
+    resize(900, 520);
     auto* raiz = new QVBoxLayout(this);
     auto boton = [&](int n) {
         auto* b = new QPushButton(QString::fromUtf8(TituloBotonForm1(n)), this);
@@ -154,7 +154,7 @@ void Form1::Armar() {
     const int sueltos[] = {8, 34, 9, 17, 12, 26, 27, 29, 36, 3, 35, 1, 14, 4, 7, 10, 11, 18, 19, 20, 21, 22, 23, 25, 28, 30, 31, 32, 33};
     int i = 0;
     for (int n : sueltos) {
-        tablero->addWidget(boton(n), i / 4, i % 4);
+        tablero->addWidget(boton(n), i / 3, i % 3);
         ++i;
     }
     centro->addLayout(tablero, 3);
