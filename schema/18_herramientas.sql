@@ -15,3 +15,27 @@ CREATE TABLE AAA_Ventas (
   NroFactura VARCHAR(20),
   Fecha {FECHA}
 );
+
+-- paso 2 empresa
+-- Socios de un club cargados desde una planilla por la ventana de herramientas.
+CREATE TABLE SociosClub (
+  SocioClubId {IDENTIDAD},
+  NroSocio INTEGER,
+  NroGrupo INTEGER,
+  Tipo VARCHAR(100),
+  Nombre VARCHAR(100),
+  Dni INTEGER,
+  Nacimiento VARCHAR(100),
+  Direccion VARCHAR(100),
+  Barrio VARCHAR(100),
+  Telefono1 VARCHAR(100),
+  Telefono2 VARCHAR(100),
+  Inactivo VARCHAR(100),
+  GrupoSang VARCHAR(100),
+  Sexo VARCHAR(100),
+  OcipacionP VARCHAR(100),
+  OcipacionM VARCHAR(100),
+  Medicamento VARCHAR(100),
+  Recomend VARCHAR(100),
+  Email VARCHAR(100)
+);

@@ -3189,3 +3189,18 @@ INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, 
   FROM ArticulosFac a, Clientes c WHERE a.Codigo = 1401 AND c.NroCtaCte = 99999;
 INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t, dtorgo_t, estado_t)
   SELECT 'PS', 'X', 33, 326, '2026-12-11 00:00:00', 45000.00, 0, 0, 0, 0, 45000.00, 0, ClienteId, 0, 'A' FROM Clientes WHERE NroCtaCte = 99999;
+
+-- paso 39 demostracion
+-- El grupo familiar de dos socios, para la cuenta de socios jóvenes por titular de la ventana de
+-- herramientas (Form1, botón "Socios por titular"): dos hijos entre 17 y 35 años del socio 1, uno
+-- menor y el titular mismo; un hijo del socio 2 dado de baja.
+INSERT INTO ClientesSocios (ClienteId, Nombre, NroDoc, BajAfi, fnaafi, parentescoid, NOAPROSS)
+  SELECT ClienteId, 'PEREZ MARTIN', '42111222', 0, '2000-05-10 00:00:00', 2, 0 FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO ClientesSocios (ClienteId, Nombre, NroDoc, BajAfi, fnaafi, parentescoid, NOAPROSS)
+  SELECT ClienteId, 'PEREZ LUCIA', '38999111', 0, '1995-03-01 00:00:00', 52, 0 FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO ClientesSocios (ClienteId, Nombre, NroDoc, BajAfi, fnaafi, parentescoid, NOAPROSS)
+  SELECT ClienteId, 'PEREZ TOMAS', '55123456', 0, '2015-08-20 00:00:00', 2, 0 FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO ClientesSocios (ClienteId, Nombre, NroDoc, BajAfi, fnaafi, parentescoid, NOAPROSS)
+  SELECT ClienteId, 'PEREZ JUAN', '20333444', 0, '1970-01-15 00:00:00', 1, 0 FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO ClientesSocios (ClienteId, Nombre, NroDoc, BajAfi, fnaafi, parentescoid, NOAPROSS)
+  SELECT ClienteId, 'GARCIA ANA', '40222333', 1, '1999-11-30 00:00:00', 2, 0 FROM Clientes WHERE NroCtaCte = 2;

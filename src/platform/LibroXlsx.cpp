@@ -23,17 +23,22 @@ QByteArray LeerInternoXlsx(QuaZip& z, const QString& nombre, bool* esta = nullpt
     return f.readAll();
 }
 
-/// La hoja primera del libro (su ruta dentro del zip), por el libro y sus relaciones.
-QString RutaPrimeraHojaXlsx(QuaZip& z) {
-    QString rid;
+/// Una hoja del libro (su ruta dentro del zip), por el libro y sus relaciones: la primera o, con
+/// `activa`, la que estaba a la vista al guardar el libro (activeTab de la vista; sin vista, la primera).
+QString RutaHojaXlsx(QuaZip& z, bool activa) {
+    QStringList rids;
+    int pestania = 0;
     QXmlStreamReader libro(LeerInternoXlsx(z, QStringLiteral("xl/workbook.xml")));
-    while (!libro.atEnd() && rid.isEmpty()) {
+    while (!libro.atEnd()) {
         libro.readNext();
-        if (libro.isStartElement() && libro.name() == QLatin1String("sheet")) {
+        if (libro.isStartElement() && libro.name() == QLatin1String("workbookView") && activa) {
+            pestania = libro.attributes().value(QLatin1String("activeTab")).toInt();
+        } else if (libro.isStartElement() && libro.name() == QLatin1String("sheet")) {
             for (const QXmlStreamAttribute& a : libro.attributes())
-                if (a.name() == QLatin1String("id")) rid = a.value().toString();
+                if (a.name() == QLatin1String("id")) rids << a.value().toString();
         }
     }
+    const QString rid = rids.value(pestania >= 0 && pestania < rids.size() ? pestania : 0);
     QXmlStreamReader rels(LeerInternoXlsx(z, QStringLiteral("xl/_rels/workbook.xml.rels")));
     while (!rels.atEnd() && !rid.isEmpty()) {
         rels.readNext();
@@ -122,12 +127,14 @@ int ColumnaDeXlsx(const QString& ref) {
 
 } // namespace
 
-QList<QStringList> LibroXlsx::LeerPrimeraHoja(const QString& archivo) {
+namespace {
+
+QList<QStringList> LeerHojaXlsx(const QString& archivo, bool activa, QList<QStringList>* formulas) {
     if (!QFileInfo(archivo).isFile()) throw ErrorXls(QStringLiteral("No se encuentra el archivo %1").arg(archivo));
     QuaZip z(archivo);
     if (!z.open(QuaZip::mdUnzip)) throw ErrorXls(QStringLiteral("El archivo %1 no es un libro .xlsx").arg(archivo));
     bool esta = false;
-    const QByteArray hoja = LeerInternoXlsx(z, RutaPrimeraHojaXlsx(z), &esta);
+    const QByteArray hoja = LeerInternoXlsx(z, RutaHojaXlsx(z, activa), &esta);
     if (!esta) throw ErrorXls(QStringLiteral("El libro %1 no tiene hojas").arg(archivo));
     const QStringList compartidos = TextosCompartidosXlsx(z);
     const std::set<int> fechas = EstilosDeFechaXlsx(z);
@@ -135,7 +142,7 @@ QList<QStringList> LibroXlsx::LeerPrimeraHoja(const QString& archivo) {
     QList<QStringList> filas;
     QXmlStreamReader x(hoja);
     int fila = -1, col = -1, estilo = 0;
-    QString tipo, valor;
+    QString tipo, valor, formula;
     bool enCelda = false;
     while (!x.atEnd()) {
         x.readNext();
@@ -150,9 +157,12 @@ QList<QStringList> LibroXlsx::LeerPrimeraHoja(const QString& archivo) {
                 tipo = x.attributes().value(QLatin1String("t")).toString();
                 estilo = x.attributes().value(QLatin1String("s")).toInt();
                 valor.clear();
+                formula.clear();
                 enCelda = true;
             } else if (enCelda && (x.name() == QLatin1String("v") || x.name() == QLatin1String("t"))) {
                 valor += x.readElementText();
+            } else if (enCelda && x.name() == QLatin1String("f")) {
+                formula = x.readElementText();
             }
         } else if (x.isEndElement() && x.name() == QLatin1String("c") && enCelda) {
             enCelda = false;
@@ -172,8 +182,27 @@ QList<QStringList> LibroXlsx::LeerPrimeraHoja(const QString& archivo) {
             QStringList& celdas = filas[fila];
             while (celdas.size() <= col) celdas.append(QString());
             celdas[col] = texto;
+            if (formulas) {
+                // El texto de la fórmula; el de una celda constante es su valor.
+                while (formulas->size() <= fila) formulas->append(QStringList());
+                QStringList& fs = (*formulas)[fila];
+                while (fs.size() <= col) fs.append(QString());
+                fs[col] = formula.isEmpty() ? texto : QLatin1Char('=') + formula;
+            }
         }
     }
     if (x.hasError()) throw ErrorXls(QStringLiteral("La hoja del libro %1 está dañada").arg(archivo));
+    if (formulas)
+        while (formulas->size() < filas.size()) formulas->append(QStringList());
     return filas;
+}
+
+} // namespace
+
+QList<QStringList> LibroXlsx::LeerPrimeraHoja(const QString& archivo) {
+    return LeerHojaXlsx(archivo, false, nullptr);
+}
+
+QList<QStringList> LibroXlsx::LeerHojaActiva(const QString& archivo, QList<QStringList>* formulas) {
+    return LeerHojaXlsx(archivo, true, formulas);
 }

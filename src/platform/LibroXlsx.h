@@ -15,4 +15,8 @@
 
 namespace LibroXlsx {
 QList<QStringList> LeerPrimeraHoja(const QString& archivo);
+/// La hoja que estaba a la vista al guardar el libro (la primera si el libro no lo dice), igual que
+/// LeerPrimeraHoja. Con `formulas`, además el texto de cada celda tal como se escribió: "=" y la
+/// fórmula en una celda calculada, el valor en una constante (mismas filas y columnas).
+QList<QStringList> LeerHojaActiva(const QString& archivo, QList<QStringList>* formulas = nullptr);
 }

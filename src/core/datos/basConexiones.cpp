@@ -1640,6 +1640,27 @@ Recordset consultarCadena(const QString& cadena, const QString& sql, const Valor
 }
 } // namespace
 
+Recordset GetRsExterna(const QString& cadena, const QString& sql, const Valores& valores) {
+    try {
+        exigirSinInterruptor(QStringLiteral("basConexiones | .GetRsExterna"));
+        const Cadena c = Cadena::Leer(cadena);
+        const QString base = c.database.trimmed();
+        exigirIdentificador(base, QStringLiteral("base de datos"));
+        if (c.motor == Motor::SQLite && !QFileInfo(carpetaSQLite(c) + '/' + base.toLower() + QStringLiteral(".db")).isFile())
+            throw ErrorErp(Err::RutaInvalida, QStringLiteral("No se encuentra la base %1").arg(base), QString(), 5000000 + Err::RutaInvalida);
+        // Una conexión propia y de un solo uso: nada del depósito de las conexiones del programa.
+        Conexion cn;
+        cn.nombreQt = nuevoNombre();
+        cn.motor = c.motor;
+        cn.cadena = cadena;
+        cn.base = base;
+        cn.clave = claveServidor(c);
+        abrirQt(c, base, cn.nombreQt);
+        return consultar(cn, sql, valores, false, base, false);
+    }
+    ERP_ORIGEN_DATOS(QStringLiteral("basConexiones | .GetRsExterna"))
+}
+
 Recordset GetRsT(const QString& sql, const Valores& valores) {
     try {
         exigirTransaccionUsable(QString());

@@ -68,6 +68,11 @@ void CommitT();
 void RoolbackT();
 /// Llena la ranura de conexión con una conexión abierta para la cadena dada.
 void GetConexion(const QString& cadena);
+/// Una consulta de solo lectura en una base de afuera del programa (la de un sistema que se usaba
+/// antes): la cadena da el motor, el servidor, el usuario, la clave y la base. No le aplica el
+/// esquema ni le adjunta las bases del programa, no la crea si falta y nunca toca la cadena de la
+/// empresa ni la transacción abierta. Una base que no existe o no responde es un error.
+Recordset GetRsExterna(const QString& cadena, const QString& sql, const Valores& valores = {});
 /// Ejecuta un comando en la transacción abierta (la conexión de la ranura). Devuelve las filas afectadas.
 qint64 Ejecutar(const QString& sql, const Valores& valores = {});
 /// Ejecuta un comando fuera de transacción, en una conexión propia (autocommit).

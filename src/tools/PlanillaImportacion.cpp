@@ -1,0 +1,194 @@
+#include "tools/PlanillaImportacion.h"
+#include "core/ayudas/Progreso.h"
+#include "platform/LibroXls.h"
+#include "platform/LibroXlsx.h"
+#include <QDateTime>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTime>
+#include <cmath>
+
+namespace {
+
+/// Texto de un valor del lector de .xls, como lo muestra la planilla sin formato.
+QString TextoCeldaXls(const QVariant& v) {
+    if (v.isNull()) return QString();
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int: return QString::number(v.toLongLong());
+    case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime: return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    default: return v.toString();
+    }
+}
+
+/// Redondeo de un entero grande dividido por `divisor` con las mitades al par.
+__int128 DividirMitadPar(__int128 n, __int128 divisor) {
+    if (divisor < 0) { n = -n; divisor = -divisor; }
+    __int128 q = n / divisor;
+    __int128 r = n % divisor;
+    const bool negativo = r < 0;
+    if (negativo) r = -r;
+    const __int128 doble = 2 * r;
+    if (doble > divisor || (doble == divisor && (q % 2) != 0)) q += negativo ? -1 : 1;
+    return q;
+}
+
+__int128 Potencia10Planilla(int n) {
+    __int128 p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+} // namespace
+
+PlanillaImportacion::PlanillaImportacion(const QString& archivo, Lectura lectura) : archivo_(archivo), lectura_(lectura) {
+    const QFileInfo info(archivo);
+    if (archivo.trimmed().isEmpty() || !info.isFile())
+        throw ErrorErp(53, QStringLiteral("No se encuentra el archivo %1").arg(archivo), QStringLiteral("PlanillaImportacion"));
+    try {
+        bool xlsx = info.suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
+        if (!xlsx && info.suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) != 0) {
+            // Sin una extensión conocida: un .xlsx es un zip ("PK").
+            QFile f(archivo);
+            xlsx = f.open(QIODevice::ReadOnly) && f.read(2) == "PK";
+        }
+        if (xlsx) {
+            valores_ = LibroXlsx::LeerHojaActiva(archivo, &formulas_);
+        } else {
+            for (const QVariantList& fila : LibroXls::LeerHoja(archivo, 0)) {
+                QStringList textos;
+                for (const QVariant& v : fila) textos << TextoCeldaXls(v);
+                valores_ << textos;
+            }
+            formulas_ = valores_;
+        }
+    } catch (const ErrorXls& e) {
+        throw ErrorErp(1004, e.Mensaje(), QStringLiteral("PlanillaImportacion"));
+    }
+    // Sin filas vacías al final: la última fila es la última con algo escrito.
+    while (!valores_.isEmpty() && valores_.last().join(QString()).trimmed().isEmpty()) valores_.removeLast();
+}
+
+QString PlanillaImportacion::Texto(int fila, int col, Lectura lectura) const {
+    const QList<QStringList>& hoja = lectura == PorFormula ? formulas_ : valores_;
+    if (fila < 1 || col < 1 || fila > hoja.size()) return QString();
+    return hoja.at(fila - 1).value(col - 1).trimmed();
+}
+
+QString PlanillaImportacion::Texto(int fila, int col, int largo) const {
+    const QString t = Texto(fila, col);
+    if (largo > 0 && t.size() > largo)
+        throw Falla(fila, col, QStringLiteral("el texto tiene %1 caracteres y la columna admite %2").arg(t.size()).arg(largo));
+    return t;
+}
+
+std::optional<Importe> PlanillaImportacion::NumeroInicial(const QString& texto) {
+    static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const QString t = texto.trimmed();
+    const QRegularExpressionMatch m = forma.match(t);
+    if (!m.hasMatch()) return std::nullopt;
+    // Exacto: mantisa entera y exponente decimal, después a diezmilésimos con las mitades al par.
+    QString mantisa = m.captured(1);
+    int exponente = 0;
+    if (!m.captured(2).isEmpty()) {
+        bool ok = false;
+        exponente = m.captured(2).mid(1).toInt(&ok);
+        if (!ok || std::abs(exponente) > 30) return std::nullopt;
+    }
+    const qsizetype punto = mantisa.indexOf(QLatin1Char('.'));
+    if (punto >= 0) {
+        exponente -= int(mantisa.size() - punto - 1);
+        mantisa.remove(punto, 1);
+    }
+    while (mantisa.size() > 1 && mantisa.startsWith(QLatin1Char('0'))) mantisa.remove(0, 1);
+    if (mantisa.size() > 30) {
+        // Cifras de más a la derecha no cambian cuatro decimales de un importe posible.
+        exponente += int(mantisa.size() - 30);
+        mantisa.truncate(30);
+    }
+    __int128 n = 0;
+    for (QChar c : mantisa) n = n * 10 + (c.unicode() - '0');
+    const int escala = exponente + 4;   // diezmilésimos
+    __int128 d;
+    if (escala >= 0) {
+        if (escala > 18) return std::nullopt;
+        d = n * Potencia10Planilla(escala);
+    } else {
+        if (-escala > 36) d = 0;
+        else d = DividirMitadPar(n, Potencia10Planilla(-escala));
+    }
+    if (d > __int128(INT64_MAX) / 2) return std::nullopt;
+    if (t.startsWith(QLatin1Char('-'))) d = -d;
+    return Importe::DesdeDiezmilesimos(int64_t(d));
+}
+
+Importe PlanillaImportacion::RedondearPar(Importe v, int decimales) {
+    const __int128 paso = Potencia10Planilla(4 - std::clamp(decimales, 0, 4));
+    return Importe::DesdeDiezmilesimos(int64_t(DividirMitadPar(v.Diezmilesimos(), paso) * paso));
+}
+
+Importe PlanillaImportacion::DividirPar(Importe a, Importe b, int decimales) {
+    if (b.EsCero()) throw ErrorErp(11, QStringLiteral("División por cero"), QStringLiteral("PlanillaImportacion"));
+    const int dec = std::clamp(decimales, 0, 4);
+    // a/b en unidades de 10^-dec: a·10^dec / b (los dos en diezmilésimos).
+    const __int128 q = DividirMitadPar(__int128(a.Diezmilesimos()) * Potencia10Planilla(dec), b.Diezmilesimos());
+    return Importe::DesdeDiezmilesimos(int64_t(q * Potencia10Planilla(4 - dec)));
+}
+
+Importe PlanillaImportacion::Numero(int fila, int col) const {
+    const QString t = Texto(fila, col);
+    if (t.isEmpty()) return Importe();
+    const std::optional<Importe> n = NumeroInicial(t);
+    if (!n) throw Falla(fila, col, QStringLiteral("\"%1\" no es un número").arg(t.left(40)));
+    return *n;
+}
+
+qint64 PlanillaImportacion::Entero(int fila, int col) const {
+    return RedondearPar(Numero(fila, col), 0).Diezmilesimos() / Importe::Escala;
+}
+
+QDate PlanillaImportacion::Fecha(int fila, int col, bool admiteVacia) const {
+    const QString t = Texto(fila, col, PorValor);
+    if (t.isEmpty()) {
+        if (admiteVacia) return QDate();
+        throw Falla(fila, col, QStringLiteral("falta la fecha"));
+    }
+    for (const char* forma : {"d/M/yyyy", "d/M/yy", "yyyy-MM-dd", "d-M-yyyy", "d.M.yyyy"}) {
+        QDate d = QDate::fromString(t.section(QLatin1Char(' '), 0, 0), QLatin1String(forma));
+        if (d.isValid()) {
+            if (QLatin1String(forma) == QLatin1String("d/M/yy") && d.year() < 1950) d = d.addYears(100);
+            return d;
+        }
+    }
+    // Un número de serie de la planilla sin formato de fecha.
+    bool ok = false;
+    const double serie = t.toDouble(&ok);
+    if (ok && serie >= 1 && serie < 2958466) return QDate(1899, 12, 30).addDays(qint64(serie));
+    throw Falla(fila, col, QStringLiteral("\"%1\" no es una fecha").arg(t.left(40)));
+}
+
+ErrorErp PlanillaImportacion::Falla(int fila, int col, const QString& motivo) const {
+    return ErrorErp::Negocio(QStringLiteral("Planilla %1, fila %2, columna %3: %4")
+                                 .arg(QFileInfo(archivo_).fileName()).arg(fila).arg(col).arg(motivo));
+}
+
+void PlanillaImportacion::Recorrer(const Recorrido& r, Progreso& p, const std::function<void(int)>& aviso,
+                                   const std::function<void(int)>& fila) const {
+    const int tope = r.ultima > 0 ? std::min(r.ultima, UltimaFila() + std::max(r.limiteVacias, 0) + 1) : UltimaFila() + std::max(r.limiteVacias, 0) + 1;
+    p.Total(std::max(0, std::min(tope, UltimaFila()) - r.primera + 1));
+    int vacias = 0;
+    for (int f = r.primera; f <= tope; ++f) {
+        if (Vacia(f, r.columnaPrueba)) {
+            ++vacias;
+            if (vacias > r.limiteVacias) break;
+        } else {
+            vacias = 0;
+            fila(f);
+        }
+        if (aviso) aviso(f);
+        p.Avanzar();
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+// PlanillaImportacion: el marco común de las cargas desde planillas de la ventana de herramientas
+// (Form1). Abre el libro (.xls o .xlsx) de la ruta, da sus celdas por fila y columna (desde 1, como
+// las nombra la planilla) y recorre las filas con la regla de las filas vacías:
+//
+//   PlanillaImportacion libro(ruta, PlanillaImportacion::PorFormula);
+//   libro.Recorrer({6, 1, 20}, p, aviso, [&](int fila) { ... libro.Entero(fila, 1) ... });
+//
+//  - Hoja: la que estaba a la vista al guardar el libro (.xlsx); en un .xls, la primera (el lector de
+//    .xls no sabe cuál estaba a la vista). Por fórmula: el texto de la fórmula de una celda calculada,
+//    el valor de una constante; un .xls no guarda ese texto, y da el valor.
+//  - Celdas sin blancos alrededor. Número: el número del principio del texto ("." decimal); vacío es
+//    0, y un texto sin número al principio detiene la carga. Entero: el número redondeado con las
+//    mitades al par. Fecha: dd/mm/aaaa (o la fecha de la celda); otra cosa detiene la carga.
+//  - Una falla de una celda es ErrorErp de negocio "Planilla <archivo>, fila N, columna C: <motivo>".
+//  - Un libro que no se puede abrir es ErrorErp con el número y la descripción del error.
+#include "core/base/ErrorErp.h"
+#include "core/base/Importe.h"
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Progreso;
+
+class PlanillaImportacion {
+public:
+    enum Lectura { PorValor, PorFormula };
+
+    explicit PlanillaImportacion(const QString& archivo, Lectura lectura = PorValor);
+
+    QString Archivo() const { return archivo_; }
+    /// Última fila con celdas (desde 1); 0 en una hoja vacía.
+    int UltimaFila() const { return int(valores_.size()); }
+    /// Lectura por omisión de las celdas.
+    void SetLectura(Lectura l) const { lectura_ = l; }
+
+    /// La celda sin blancos alrededor (vacía fuera de la hoja).
+    QString Texto(int fila, int col) const { return Texto(fila, col, lectura_); }
+    QString Texto(int fila, int col, Lectura lectura) const;
+    /// El texto de la celda, que no puede pasar de `largo` caracteres (0 = sin límite).
+    QString Texto(int fila, int col, int largo) const;
+    /// ¿Vacía o un solo blanco?
+    bool Vacia(int fila, int col) const { return Texto(fila, col).isEmpty(); }
+    /// El número del principio de la celda, a cuatro decimales con las mitades al par.
+    Importe Numero(int fila, int col) const;
+    /// El número redondeado a un entero, mitades al par.
+    qint64 Entero(int fila, int col) const;
+    /// La fecha de la celda; vacía da una fecha nula (solo donde la carga lo admite).
+    QDate Fecha(int fila, int col, bool admiteVacia = false) const;
+
+    /// El error de una celda: "Planilla <archivo>, fila N, columna C: <motivo>".
+    ErrorErp Falla(int fila, int col, const QString& motivo) const;
+
+    struct Recorrido {
+        int primera = 1;        // primera fila
+        int columnaPrueba = 1;  // la columna que dice si la fila está vacía
+        int limiteVacias = 10;  // más filas vacías seguidas que esto terminan el recorrido (-1 = la primera vacía)
+        int ultima = 0;         // última fila a mirar (0 = sin tope)
+    };
+    /// Recorre las filas: `fila` recibe cada una llena; después de cada fila llama `aviso` con su
+    /// número y avanza el progreso (que atiende las ventanas y corta con "Cancelar").
+    void Recorrer(const Recorrido& r, Progreso& p, const std::function<void(int)>& aviso,
+                  const std::function<void(int)>& fila) const;
+
+    // ---- números de texto (también para las pruebas)
+    /// El número del principio de un texto; nullopt si no empieza con un número.
+    static std::optional<Importe> NumeroInicial(const QString& texto);
+    /// Redondeo a `decimales` (0 a 4) con las mitades al par.
+    static Importe RedondearPar(Importe v, int decimales);
+    /// a / b redondeado a `decimales` con las mitades al par (sin pasar por cuatro decimales).
+    static Importe DividirPar(Importe a, Importe b, int decimales);
+
+private:
+    QString archivo_;
+    mutable Lectura lectura_;
+    QList<QStringList> valores_;
+    QList<QStringList> formulas_;
+};

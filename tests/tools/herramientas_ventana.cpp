@@ -1,0 +1,141 @@
+// La ventana de herramientas fuera de pantalla: su apertura por nombre con el derecho de las
+// herramientas, la espera DELAY con el reloj del programa, la cuenta de socios jóvenes, el dado, los
+// valores de prueba de la entrega, la elección del libro y la subida por FTP de Inet1.
+#include "EntornoPrueba.h"
+#include "PantallaPrueba.h"
+#include "ServidorFtpPrueba.h"
+#include "core/base/Entorno.h"
+#include "core/base/Registro.h"
+#include "core/datos/basConexiones.h"
+#include "core/sesion/Globales.h"
+#include "tools/Form1.h"
+#include "tools/TransferenciaInet.h"
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+using basConexiones::EjecutarDirecto;
+using namespace PantallaPrueba;
+
+namespace {
+
+class VentanaHerramientas : public PruebaConSistema {
+protected:
+    void TearDown() override {
+        Entorno::SetReloj({});
+        PruebaConSistema::TearDown();
+    }
+};
+
+TEST_P(VentanaHerramientas, SeAbrePorSuNombreConElDerechoDeLasHerramientas) {
+    const auto* fabrica = Registro::Ventanas().Buscar(QStringLiteral("Form1"));
+    ASSERT_NE(fabrica, nullptr);
+    EXPECT_EQ(*Registro::DerechosVentanas().Buscar(QStringLiteral("Form1")), "mnuHerramientas");
+    // Sin usuario con ese derecho no se arma.
+    EXPECT_EQ((*fabrica)(), nullptr);
+    EXPECT_TRUE(Mostro(dialogos(), "El usuario no tiene permiso para abrir la ventana \"Form1\"."));
+
+    QPointer<Form1> w = new Form1();
+    EXPECT_EQ(w->windowTitle(), "Form1");
+    EXPECT_TRUE(w->Ruta->text().endsWith("DB/Datos.xls")) << w->Ruta->text().toStdString();
+    EXPECT_FALSE(w->ProgressBar1->isVisible());
+    for (int n = 1; n <= 37; ++n) EXPECT_NE(w->Command(n), nullptr) << n;
+    EXPECT_EQ(w->Command(15)->text(), "Seccion y Línea");
+    delete w.data();
+}
+
+TEST_P(VentanaHerramientas, DelayEsperaConElRelojDelProgramaTambienAMedianoche) {
+    QDateTime ahora(QDate(2026, 12, 14), QTime(23, 59, 59, 500));
+    int lecturas = 0;
+    Entorno::SetReloj([&] {
+        ++lecturas;
+        const QDateTime r = ahora;
+        ahora = ahora.addMSecs(100);
+        return r;
+    });
+    Form1::DELAY(0);
+    EXPECT_EQ(lecturas, 0) << "0 vuelve enseguida";
+    Form1::DELAY(1.5);
+    EXPECT_GE(ahora, QDateTime(QDate(2026, 12, 15), QTime(0, 0, 1)));
+    EXPECT_LE(lecturas, 18);
+}
+
+TEST_P(VentanaHerramientas, SociosJovenesPorTitularConSusLimites) {
+    const QDate hoy(2026, 12, 15);
+    Entorno::SetReloj([&] { return QDateTime(hoy, QTime(10, 0)); });
+    auto socio = [&](int titular, int parentesco, int dias, int baja = 0) {
+        EjecutarDirecto("INSERT INTO ClientesSocios (ClienteId, parentescoid, fnaafi, BajAfi, NOAPROSS) VALUES (?, ?, ?, ?, 0)",
+                        {titular, parentesco, QDateTime(hoy.addDays(-dias), QTime(0, 0)), baja});
+    };
+    socio(1, 2, 365 * 17);        // justo 17 × 365: no
+    socio(1, 2, 365 * 17 + 1);    // sí
+    socio(1, 52, 365 * 35);       // justo 35 × 365: sí
+    socio(2, 2, 365 * 35 + 1);    // no
+    socio(2, 2, 365 * 20, 1);     // de baja
+    socio(2, 3, 365 * 20);        // otro parentesco
+    QPointer<Form1> w = new Form1();
+    w->Command(2)->click();
+    EXPECT_EQ(w->Label1->text(), "Solos: 2");
+    EXPECT_EQ(w->Label2->text(), "Grupo s/hijo 0");
+    EXPECT_EQ(w->Label3->text(), "Hijos 0");
+    EXPECT_EQ(w->Label4->text(), "0");
+    delete w.data();
+}
+
+TEST_P(VentanaHerramientas, DadoEnvioDePruebaYEleccionDelLibro) {
+    QPointer<Form1> w = new Form1();
+    for (int i = 0; i < 300; ++i) {
+        const int cara = w->Command33_Click();
+        ASSERT_GE(cara, 1);
+        ASSERT_LE(cara, 6);
+    }
+    Globales::PuntoVentaAutorizado = 0;
+    Globales::NumeroAutorizado = 0;
+    dialogos().Limpiar();
+    w->Command(31)->click();
+    EXPECT_EQ(Globales::PuntoVentaAutorizado, 1);
+    EXPECT_EQ(Globales::NumeroAutorizado, 24);
+    EXPECT_TRUE(dialogos().Mostrados().empty());
+
+    const QString libro = carpeta() + "/elegido.xlsx";
+    QFile f(libro);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    dialogos().ResponderArchivo(libro);
+    w->Command(24)->click();
+    EXPECT_EQ(w->Ruta->text(), libro);
+    dialogos().ResponderArchivo(carpeta() + "/no-esta.xls");
+    w->Command(24)->click();
+    EXPECT_TRUE(w->Ruta->text().isEmpty());
+    EXPECT_TRUE(Mostro(dialogos(), "Número de error: 53\nDescripción del error: No se encuentra el archivo"));
+    delete w.data();
+}
+
+TEST_P(VentanaHerramientas, Inet1SubeUnArchivoPorFtpSinMostrarLaVentana) {
+    ServidorFtpPrueba ftp({QStringLiteral("usuario"), QStringLiteral("clave")});
+    QPointer<Form1> w = new Form1();
+    const QString archivo = carpeta() + "/factura.pdf";
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PDF de prueba");
+    f.close();
+    w->Inet1->URL = QStringLiteral("127.0.0.1:%1").arg(ftp.Puerto());
+    w->Inet1->UserName = QStringLiteral("usuario");
+    w->Inet1->Password = QStringLiteral("clave");
+    w->Inet1->Execute(QString(), QStringLiteral("CD /public_html/DocsPDF"));
+    w->Inet1->Execute(QString(), QStringLiteral("Put \"%1\" F0001.pdf").arg(archivo));
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_EQ(ftp.Archivos().size(), 1u);
+    EXPECT_EQ(ftp.Archivos().at(0).nombre, "F0001.pdf");
+    EXPECT_EQ(ftp.Archivos().at(0).contenido, QByteArray("PDF de prueba"));
+    EXPECT_EQ(Form1::EstadoInet, "icDisconnected");
+    w->Inet1->Execute(QString(), QStringLiteral("Put /no/esta.pdf"));
+    EXPECT_EQ(Form1::EstadoInet, "icError");
+    delete w.data();
+}
+
+ERP_INSTANCIAR_MOTORES(VentanaHerramientas);
+
+} // namespace
