@@ -704,6 +704,40 @@ public:
     /// que 0; `Tipo` no limita la cuenta). 0 ante cualquier falla.
     qint16 GetNumeroEspera(const QString& Tipo, qint16 Prefijo);
 
+    // ---- Archivos para otros: afiliados, intercambio de comprobantes, balanzas, XML y proveedor.
+    /// Lista de afiliados (559): los afiliados vigentes con SOPAFI = 1 de las partes no dadas de
+    /// baja, por parte y afiliado, con la cantidad de grupos. Sin filas: "No existen datos".
+    void ListaAfiliados();
+    /// Los archivos y libros de afiliados para otros: el de la agencia provincial (sección y CUIT),
+    /// el libro de afiliados menores de 80, el libro de los planes con sus franjas de edad y cuotas,
+    /// el de la aseguradora (registros de 180) y el de la asistencia al viajero (registros de 156).
+    /// Los que piden la fecha del listado la piden ellos; cancelar no hace nada.
+    void ExportarAfiliadosAgencia();
+    void ExportarAfiliadosPlanilla();
+    void ExportarAfiliadosPlanes();
+    void ExportarAfiliadosAseguradora();
+    void ExportarAfiliadosAsistencia();
+    /// Los comprobantes de venta de los tipos dados ("'FC','NC'") emitidos desde FECHA (de la
+    /// sección, 0 todas) en los tres archivos de intercambio de C:\Ventas\ con la fecha de hoy.
+    /// false si no había qué exportar o se canceló (nada cambia).
+    bool ExportarComprobantes(qint16 Seccion, const QDate& FECHA, const QString& tipo);
+    /// Agrega los comprobantes de los tres archivos de la fecha que no estén en la base, en una sola
+    /// transacción (una falla o "Cancelar" no deja nada). `Seccion` no se usa. false si se canceló.
+    bool ImportarComprobantes(qint16 Seccion, const QDate& DteFecha);
+    /// La carpeta de donde se importan los archivos de esa fecha.
+    static QString CarpetaImportarComprobantes(const QDate& DteFecha);
+    /// La lista de PLU de las balanzas (1252, cada renglón entre comillas) y la de UTF-8 (`formato` 1
+    /// la de códigos, otro la de secciones). false sin artículos o ante una falla: el archivo
+    /// anterior queda como estaba.
+    bool ExportarPLU(const QString& PathConArchivo);
+    bool ExportarPLU_UTF8(const QString& PathConArchivo, qint16 formato);
+    /// Las filas como un XML sin declaración: raíz `NombreXML` (también el nombre del archivo en
+    /// `RutaDestino`), un "Registro" por fila y un elemento por columna en minúsculas.
+    bool ExportarXML(Recordset& rs, const QString& NombreXML, const QString& RutaDestino);
+    /// Las ventas del período de los artículos con código de barras para su proveedor (`FormaAgro`:
+    /// todos, sin ubicación; si no, los de la sección del proveedor con la ubicación del comprador).
+    void ExportarVentasProveedor(const QDate& Fdesde, const QDate& Fhasta, bool FormaAgro);
+
 private:
     /// Agrega al texto de cifras su dígito verificador y lo devuelve (basImpresionElectronica).
     QString DigitoVerificador(QString& texto);
