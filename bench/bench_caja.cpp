@@ -8,6 +8,7 @@
 #include "ContabilidadPrueba.h"
 #include "EntornoPrueba.h"
 #include "GeneradorEmpresa.h"
+#include "MedicionBench.h"
 #include "core/base/Entorno.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
@@ -69,6 +70,14 @@ EmpresaCaja& Empresa(Motor m, qint64 renglones) {
         fijarParametrosCaja({});
         std::fprintf(stderr, "empresa generada (%s): %lld renglones en %.1f s\n", m == Motor::PostgreSQL ? "PostgreSQL" : "SQLite",
                      static_cast<long long>(e->empresa.renglones), reloj.elapsed() / 1000.0);
+        // La única consulta de la grabación sobre el diario: el número del asiento (el mayor de la
+        // sección, por el índice de NroAsiento, sin recorrer el diario).
+        const qint64 seccion = GetRs(QStringLiteral("SELECT MAX(NroAsiento) FROM Asientos")).Valor(0).toLongLong() / 1000000;
+        MedicionBench::MostrarPlan(QStringLiteral("número del asiento"),
+                                   QStringLiteral("SELECT MAX(CASE WHEN (Fecha > ?) THEN NroAsiento END), COUNT(*) FROM (SELECT * FROM Asientos "
+                                                  "WHERE NroAsiento >= ? AND NroAsiento <= ? ORDER BY NroAsiento DESC") +
+                                       Limite(100) + QStringLiteral(") t"),
+                                   {QDate(2023, 12, 31), seccion * 1000000, seccion * 1000000 + 999999});
     }
     strConexion = e->bases->Cadena();
     Sistema().AbrirRs();

@@ -19,21 +19,7 @@ class Demostracion : public PruebaBase {
 protected:
     void SetUp() override {
         PruebaBase::SetUp();
-        QSettings ini(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat);
-        ini.setValue("Rutas/Server", carpeta() + "/datos");
-        ini.setValue("Rutas/DataBase", "DEMO");
-        ini.setValue("Rutas/User", "demo");
-        ini.setValue("Rutas/DataBaseContabilidad", "DEMO");
-        ini.setValue("Rutas/DataBaseSistema", "DEMOSEGURIDAD");
-        ini.setValue("Rutas/Skin", "Solvana");
-        ini.setValue("Regional/FechaCorta", "dd/MM/yyyy");
-        ini.setValue("Regional/SimboloDecimal", ".");
-        ini.setValue("Regional/SeparadorMiles", ",");
-        ini.setValue("Regional/MonedaDecimal", ".");
-        ini.setValue("Regional/MonedaMiles", ",");
-        ini.setValue("Instalacion/ClaveDemostracion", clave);
-        ini.sync();
-        QDir().mkpath(carpeta() + "/datos");
+        ConfigurarDemostracion(carpeta() + "/datos", clave);
         basDemostracion::RegistrarBases();
     }
     void TearDown() override {

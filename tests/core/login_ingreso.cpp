@@ -145,6 +145,24 @@ TEST(MezcladoDeClaves, IdaYVueltaConSuNumeroYOtroNumeroDaOtroTexto) {
     EXPECT_EQ(resto, QString("xyz"));
 }
 
+TEST_P(Ingreso, LaVerificacionAdelantadaValeSoloParaLaMismaClave) {
+    // Adelantada con otra clave (o la correcta con otro usuario): el ingreso verifica la suya.
+    basUsuarios::AdelantarVerificacion("Perez", "otra");
+    EXPECT_EQ(basUsuarios::VrificaUsuario("Perez", "Secreta"), basUsuarios::IngresoAceptado);
+    basUsuarios::AdelantarVerificacion("Perez", "Secreta");
+    EXPECT_EQ(basUsuarios::VrificaUsuario("Perez", "otra"), basUsuarios::IngresoClaveErronea);
+    EXPECT_EQ(basUsuarios::VrificaUsuario("admin", "Secreta"), basUsuarios::IngresoClaveErronea);
+    // Con la misma, el resultado del otro hilo: bueno o malo.
+    basUsuarios::AdelantarVerificacion("Perez", "Secreta");
+    EXPECT_EQ(basUsuarios::VrificaUsuario("PEREZ", "Secreta"), basUsuarios::IngresoAceptado);
+    basUsuarios::AdelantarVerificacion("Perez", "secreta");
+    EXPECT_EQ(basUsuarios::VrificaUsuario("Perez", "secreta"), basUsuarios::IngresoClaveErronea);
+    // Sin usuario o sin hash no se adelanta nada.
+    basUsuarios::AdelantarVerificacion("Nadie", "x");
+    basUsuarios::AdelantarVerificacion("", "x");
+    EXPECT_EQ(basUsuarios::VrificaUsuario("Perez", "Secreta"), basUsuarios::IngresoAceptado);
+}
+
 TEST(HashDeClaves, VerificaSoloLaMismaClaveYNoAceptaTextoQueNoEsHash) {
     const QString h = basGeneral::HashClave("abc");
     EXPECT_TRUE(basGeneral::VerificarHashClave("abc", h));

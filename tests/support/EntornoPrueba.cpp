@@ -210,6 +210,24 @@ void FijarInstalacion(const QString& clave, const QString& valor) {
     s.sync();
 }
 
+void ConfigurarDemostracion(const QString& carpetaDatos, const QString& clave) {
+    QSettings ini(qEnvironmentVariable("ERP_CONFIG"), QSettings::IniFormat);
+    ini.setValue("Rutas/Server", carpetaDatos);
+    ini.setValue("Rutas/DataBase", "DEMO");
+    ini.setValue("Rutas/User", "demo");
+    ini.setValue("Rutas/DataBaseContabilidad", "DEMO");
+    ini.setValue("Rutas/DataBaseSistema", "DEMOSEGURIDAD");
+    ini.setValue("Rutas/Skin", "Solvana");
+    ini.setValue("Regional/FechaCorta", "dd/MM/yyyy");
+    ini.setValue("Regional/SimboloDecimal", ".");
+    ini.setValue("Regional/SeparadorMiles", ",");
+    ini.setValue("Regional/MonedaDecimal", ".");
+    ini.setValue("Regional/MonedaMiles", ",");
+    ini.setValue("Instalacion/ClaveDemostracion", clave);
+    ini.sync();
+    QDir().mkpath(carpetaDatos);
+}
+
 void PruebaBase::SetUp() {
     dir_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(dir_->isValid());

@@ -66,6 +66,10 @@ private:
 void PrepararEntornoPrueba(const QString& carpeta);
 /// Escribe un valor en el archivo de la instalación de la prueba (sección "Instalacion").
 void FijarInstalacion(const QString& clave, const QString& valor);
+/// La configuración del usuario (ERP_CONFIG) de una instalación de demostración como la deja el
+/// primer inicio: la empresa "DEMO" sobre SQLite en `carpetaDatos`, su base de seguridad, el aspecto
+/// y la clave de demostración.
+void ConfigurarDemostracion(const QString& carpetaDatos, const QString& clave);
 
 /// Juego de bases de un motor: crea (y al final borra) la base de PostgreSQL o la carpeta de SQLite
 /// y deja strConexion apuntando a la empresa de prueba.

@@ -1,6 +1,7 @@
 #include "core/principal/basDemostracion.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/basGeneral.h"
+#include "core/sesion/basUsuarios.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -18,6 +19,15 @@ QString ClaveDemostracion() {
     const QString propia = basGeneral::FG_BuscarOpcion(QString::fromLatin1(basGeneral::SeccionInstalacion),
                                                        QStringLiteral("ClaveDemostracion"));
     return propia.isEmpty() ? basGeneral::OpcionInstalacion(QStringLiteral("ClaveDemostracion")) : propia;
+}
+
+void AdelantarIngreso(const QString& base) {
+    try {
+        if (!EsBaseDemostracion(base)) return;
+        const QString clave = ClaveDemostracion();
+        if (!clave.isEmpty()) basUsuarios::AdelantarVerificacion(QStringLiteral("ADMIN"), clave);
+    } catch (...) {
+    }
 }
 
 void RegistrarBases() {

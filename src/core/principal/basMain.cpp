@@ -246,6 +246,8 @@ int Main(const QString& lineaComandos) {
             return CorrerTrabajo(plan.trabajo, lineaComandos);
         }
         case Accion::VentanaPrincipal:
+            // El ingreso automático de la demostración verifica su clave mientras pasa la presentación.
+            basDemostracion::AdelantarIngreso(s.strBase);
             if (plan.presentacion) {
                 if (g_ganchos.presentacion) g_ganchos.presentacion();
                 else MostrarPresentacion();

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <mutex>
+#include <optional>
 
 namespace basGeneral {
 
@@ -95,8 +98,36 @@ QString HashClave(const QString& clave) { return basFunciones::HashClave(clave);
 
 bool EsHashClave(const QString& guardado) { return basFunciones::EsHashClave(guardado.trimmed()); }
 
+namespace {
+// La verificación que corre en otro hilo, con la clave y el hash que compara.
+struct VerificacionAdelantada {
+    QString clave, hash;
+    std::shared_future<bool> resultado;
+};
+std::mutex g_mutexAdelantada;
+std::optional<VerificacionAdelantada> g_adelantada;
+} // namespace
+
+void AdelantarVerificacionClave(const QString& clave, const QString& hash) {
+    if (!EsHashClave(hash)) return;
+    std::shared_future<bool> resultado =
+        std::async(std::launch::async, [c = clave, h = hash.trimmed()] { return basFunciones::ClaveCoincide(h, c); }).share();
+    const std::lock_guard<std::mutex> candado(g_mutexAdelantada);
+    g_adelantada = VerificacionAdelantada{clave, hash, std::move(resultado)};
+}
+
 bool VerificarHashClave(const QString& clave, const QString& hash) {
-    return EsHashClave(hash) && basFunciones::ClaveCoincide(hash.trimmed(), clave);
+    if (!EsHashClave(hash)) return false;
+    std::shared_future<bool> adelantada;
+    {
+        const std::lock_guard<std::mutex> candado(g_mutexAdelantada);
+        if (g_adelantada && g_adelantada->clave == clave && g_adelantada->hash == hash) {
+            adelantada = g_adelantada->resultado;
+            g_adelantada.reset();
+        }
+    }
+    if (adelantada.valid()) return adelantada.get();
+    return basFunciones::ClaveCoincide(hash.trimmed(), clave);
 }
 
 } // namespace basGeneral

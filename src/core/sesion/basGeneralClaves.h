@@ -26,6 +26,10 @@ int ByteClave(const QString& nroClave);
 QString HashClave(const QString& clave);
 /// ¿La clave coincide con el hash guardado? Un hash vacío o que no es hash no coincide.
 bool VerificarHashClave(const QString& clave, const QString& hash);
+/// Empieza a verificar la clave contra el hash en otro hilo (el hash cuesta lo mismo, pero nadie
+/// lo espera mientras el programa sigue con lo suyo); la próxima VerificarHashClave con la misma
+/// clave y el mismo hash toma ese resultado, esperándolo si todavía no está.
+void AdelantarVerificacionClave(const QString& clave, const QString& hash);
 /// ¿El texto guardado es un hash (y no una clave mezclada de una instalación anterior)?
 bool EsHashClave(const QString& guardado);
 

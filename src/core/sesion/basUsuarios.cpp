@@ -181,6 +181,15 @@ bool AccesoMenu(const QString& nombreMenu) {
     return true;
 }
 
+void AdelantarVerificacion(const QString& usuario, const QString& clave) {
+    if (usuario.isEmpty()) return;
+    Recordset ru = basConexiones::GetRs(
+        QStringLiteral("Select PassWord from Usuarios where ") + basConexiones::IgualSinMayusculas(QStringLiteral("Nombre")), {usuario},
+        false, BaseSistema());
+    if (ru.Eof() || ru.Valor(0).isNull()) return;
+    basGeneral::AdelantarVerificacionClave(clave, ru.Valor(0).toString());
+}
+
 qint16 VrificaUsuario(const QString& usuario, const QString& clave) {
     if (usuario.isEmpty()) return IngresoUsuarioVacio;
     clsSistema& s = Sistema();

@@ -39,6 +39,9 @@ inline const char* const MarcaUsuarioNoGuardado = "(usuario inexistente)";
 /// incluida); un rechazo se anota a nombre del usuario que lo intentó y deja la sesión como
 /// estaba. Devuelve un ResultadoIngreso.
 qint16 VrificaUsuario(const QString& usuario, const QString& clave);
+/// Empieza en otro hilo la verificación de la clave guardada del usuario (la de su hash), para que
+/// el VrificaUsuario que viene con la misma clave no la espere. Sin usuario o sin hash no hace nada.
+void AdelantarVerificacion(const QString& usuario, const QString& clave);
 /// Una fila de Auditoria con el sistema, el usuario y el equipo del objeto sistema.
 void GrabarAuditoria(qint16 accion, const QString& valor1, const QString& valor2);
 /// Lo mismo a nombre de otro usuario (el que intentó un ingreso; 0 si no existe).
