@@ -35,8 +35,12 @@ QString TextoJsonCliente(const QString& s) {
     return r;
 }
 
+} // namespace
+
+namespace ClientesApi {
+
 /// El número con que empieza un valor ("12 bis" da 12, "s/n" da 0, Null da 0), para JSON.
-QString NumeroJsonCliente(const QVariant& v) {
+QString NumeroJson(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return QStringLiteral("0");
     switch (v.typeId()) {
     case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong: case QMetaType::Short:
@@ -66,16 +70,13 @@ QString NumeroJsonCliente(const QVariant& v) {
     return signo + e + decimales;
 }
 
-} // namespace
-
-namespace ClientesApi {
 
 QString JsonCliente(const Recordset& cli) {
     auto texto = [&](const char* col, bool recortar = true) {
         const QString s = cli.Valor(QLatin1String(col)).toString();
         return TextoJsonCliente(recortar ? s.trimmed() : s);
     };
-    auto numero = [&](const char* col) { return NumeroJsonCliente(cli.Valor(QLatin1String(col))); };
+    auto numero = [&](const char* col) { return NumeroJson(cli.Valor(QLatin1String(col))); };
     const std::vector<std::pair<const char*, QString>> pares = {
         {"clienteId", numero("Clienteid")},
         {"empresaWebId", QStringLiteral("1")},

@@ -7,12 +7,15 @@
 // https); solo https, con el certificado verificado (ArchivoCAApiClientes: autoridad propia).
 // Cada pedido corre fuera del hilo de las ventanas, con tiempo máximo.
 #include <QString>
+#include <QVariant>
 
 class Form1;
 class Recordset;
 
 namespace ClientesApi {
 
+/// El número con que empieza un valor, como número de JSON ("12 bis" da 12, "s/n" y Null dan 0).
+QString NumeroJson(const QVariant& v);
 /// El objeto JSON de la fila actual de `clientes`, con las claves en su orden y ", " entre pares.
 QString JsonCliente(const Recordset& cli);
 /// Envía el texto: "Ok" con respuesta 200, "Bad" con cualquier otra, "" tras una falla (que se

@@ -145,6 +145,8 @@ void EdtaImportes(qint32& T_numero, Importe& T_iva, Importe& T_iva21, Importe& T
         Recordset iva = GetRs(QStringLiteral("SELECT IvaId, IVAInscPje, IVAInsc, ImpInterno, Gravado, Total FROM IVA WHERE NroAsiento = ? AND Fecha = ? ORDER BY IvaId"), vAsiento);
         Recordset cc = GetRs(QStringLiteral("SELECT CtaCteId, Importe, Gravado, Saldo FROM CtaCte WHERE NroAsiento = ? AND Fecha = ? ORDER BY CtaCteId"), vAsiento);
 
+        // Los avisos de lo que falta se muestran después de grabar (nunca con la transacción abierta).
+        QStringList avisos;
         basConexiones::Transaccion tr;
         qint64 sucursal = x_Sucurs, numero = x_Numero;
         // 6. Al número fiscal.
@@ -192,7 +194,7 @@ void EdtaImportes(qint32& T_numero, Importe& T_iva, Importe& T_iva21, Importe& T
         }
         // 8. Asiento. El haber es el crédito de una factura; en una nota de crédito, el debe.
         if (lineas.empty()) {
-            Dialogos::Mensaje(QStringLiteral("El comprobante no generó asiento"));
+            avisos << QStringLiteral("El comprobante no generó asiento");
         } else {
             auto credito_ = [&](LineaFis& l) -> Importe& { return credito ? l.debe : l.haber; };
             auto debito_ = [&](LineaFis& l) -> Importe& { return credito ? l.haber : l.debe; };
@@ -245,7 +247,7 @@ void EdtaImportes(qint32& T_numero, Importe& T_iva, Importe& T_iva21, Importe& T
         }
         // 9. IVA.
         if (iva.Eof()) {
-            Dialogos::Mensaje(QStringLiteral("El comprobante no generó IVA"));
+            avisos << QStringLiteral("El comprobante no generó IVA");
         } else if (!Opcion(QStringLiteral("InstRehaceSinIva"))) {
             const std::pair<Importe, std::pair<Importe, Importe>> tasas[] = {{Importe::DesdeDiezmilesimos(105000), {T_grav10, T_iva10}}, {Importe(21), {T_grav21, T_iva21}}};
             for (const auto& [tasa, par] : tasas) {
@@ -263,7 +265,7 @@ void EdtaImportes(qint32& T_numero, Importe& T_iva, Importe& T_iva21, Importe& T
         // 10. Cuenta corriente: una fila, o las cuotas (la última lleva la diferencia).
         const qint64 n = cc.RecordCount();
         if (n == 0) {
-            if (Opcion(QStringLiteral("InstRehaceSinIva"))) Dialogos::Mensaje(QStringLiteral("El comprobante no generó CTACTE"));
+            if (Opcion(QStringLiteral("InstRehaceSinIva"))) avisos << QStringLiteral("El comprobante no generó CTACTE");
         } else {
             Importe q = T_total, g = T_gravado;
             if (n > 1) {
@@ -284,6 +286,7 @@ void EdtaImportes(qint32& T_numero, Importe& T_iva, Importe& T_iva21, Importe& T
             }
         }
         tr.Commit();
+        for (const QString& a : avisos) Dialogos::Mensaje(a);
     } catch (const ErrorErp& e) {
         if (e.Number == int(Err::Cancelado)) throw;
         Dialogos::Mensaje(QStringLiteral("Ha ocurrido un Error!. Función EditaImportes\n") + e.Description, Dialogos::Critico);
