@@ -25,7 +25,6 @@ namespace {
 
 Importe I(const char* t) { return Importe::DesdeTexto(QString::fromLatin1(t)); }
 QVariant V(const char* t) { return QVariant::fromValue(I(t)); }
-QString Txt(const QVariant& v) { return Importe::Desde(v).Texto(2); }
 
 /// Un registro del archivo de respuesta: el tipo, 35 caracteres de relleno y los datos desde el 37.
 QByteArray Registro(char tipo, const char* datos) { return QByteArray(1, tipo) + QByteArray(35, '.') + datos + "\r\n"; }
