@@ -4,6 +4,8 @@
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
+#include "ProcesoHijo.h"
+#include "RehechoPrueba.h"
 #include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
+#include <random>
 
 using basConexiones::EjecutarDirecto;
 using namespace PantallaPrueba;
@@ -24,7 +27,6 @@ using RehaceComprobantes::TotalesFiscales;
 namespace {
 
 Importe I(const char* t) { return Importe::DesdeTexto(QString::fromLatin1(t)); }
-QVariant V(const char* t) { return QVariant::fromValue(I(t)); }
 
 /// Un registro del archivo de respuesta: el tipo, 35 caracteres de relleno y los datos desde el 37.
 QByteArray Registro(char tipo, const char* datos) { return QByteArray(1, tipo) + QByteArray(35, '.') + datos + "\r\n"; }
@@ -93,25 +95,10 @@ protected:
         cliente = crearFila("Clientes", "ClienteId", {{"Nombre", "CLIENTE FISCAL"}, {"NroCtaCte", 4100}});
     }
 
-    /// Factura A <suc>-<num> del 10/03/2026 con su asiento de tres líneas (ventas, IVA, deudores),
-    /// una fila de IVA al 21 y `cuotas` filas de cuenta corriente: 100 + 21 = 121 en dos líneas.
     void Factura(int suc, int num, qint64 asiento, int cuotas = 1, const char* estado = "A") {
-        const QDateTime f(QDate(2026, 3, 10), QTime(0, 0));
-        EjecutarDirecto("INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, codcli_c, estado_c, asient_c) VALUES ('FC', 'A', ?, ?, ?, ?, ?, ?)",
-                        {suc, num, f, cliente, estado, asiento});
-        EjecutarDirecto("INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, impint_t, totall_t) "
-                        "VALUES ('FC', 'A', ?, ?, ?, ?, 0, ?, 0, ?)", {suc, num, f, V("100"), V("21"), V("121")});
-        for (int l = 1; l <= 2; ++l)
-            EjecutarDirecto("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codiva_d, totall_d, tgravad_d, texento_d, tiva21_d, impint_d) "
-                            "VALUES ('FC', 'A', ?, ?, ?, ?, 3, ?, ?, 0, ?, 0)", {suc, num, f, l, V("60.5"), V("50"), V("10.5")});
-        for (const auto& [cuenta, debe, haber] : {std::tuple{400, "0", "100"}, std::tuple{300, "0", "21"}, std::tuple{100, "121", "0"}})
-            EjecutarDirecto("INSERT INTO Asientos (CuentaContableId, Concepto, Debe, Haber, NroAsiento, Fecha) VALUES (?, 'FC-A-98', ?, ?, ?, ?)",
-                            {cuenta, V(debe), V(haber), asiento, f});
-        EjecutarDirecto("INSERT INTO IVA (ClienteId, Letra, Prefijo, Nro, Fecha, IVAInscPje, IVAInsc, Gravado, ImpInterno, Total, NroAsiento) "
-                        "VALUES (?, 'A', ?, ?, ?, ?, ?, ?, 0, ?, ?)", {cliente, suc, num, f, V("21"), V("21"), V("100"), V("121"), asiento});
-        for (int c = 0; c < cuotas; ++c)
-            EjecutarDirecto("INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, Importe, Gravado, Saldo, Prefijo, Nro) VALUES (?, ?, ?, 0, 0, 0, ?, ?)",
-                            {cliente, f, asiento, suc, num});
+        ASSERT_EQ(suc, 98);
+        crearFacturaRehecho(cliente, num, asiento, cuotas);
+        EjecutarDirecto("UPDATE CabFac SET estado_c = ? WHERE numero_c = ?", {estado, num});
     }
     QStringList Filas(const QString& sql, const QStringList& columnas, const QVariantList& v = {}) {
         return FilasTexto(basConexiones::GetRs(sql, v), columnas);
@@ -227,6 +214,23 @@ TEST_P(RehechoFacturas, CheckFiscalRecorreLasRespuestas) {
     EXPECT_EQ(Filas("SELECT * FROM TotFac ORDER BY sucurs_t, numero_t", {"totall_t:N"}), (QStringList{"242.00", "121.00", "121.00"}));
     EXPECT_TRUE(Mostro(dialogos(), "Archivo A18.ANS, línea 2: el campo 2"));
     delete w.data();
+}
+
+TEST_P(RehechoFacturas, UnProgramaMatadoMientrasRehaceDejaCadaFacturaEntera) {
+    const int primero = 101, cantidad = 6;
+    for (int i = 0; i < cantidad; ++i) crearFacturaRehecho(cliente, primero + i, 5501000 + i);
+    std::mt19937 azar(20261215);
+    std::uniform_int_distribution<int> espera(0, 250);
+    int vueltas = 0;
+    for (int corte = 0; corte < 4; ++corte) {
+        SCOPED_TRACE(corte);
+        std::unique_ptr<QProcess> p = LanzarHijo({"rehecho", bases().Cadena(), QString::number(primero), QString::number(cantidad)});
+        const QByteArray salida = CortarHijo(*p, static_cast<unsigned long>(espera(azar)));
+        vueltas += int(salida.count("ok "));
+        basConexiones::CerrarConexiones();   // como un programa que recién arranca
+        EXPECT_EQ(facturasRehechoAMedias(primero, cantidad), QStringList());
+    }
+    EXPECT_GT(vueltas, 0);
 }
 
 ERP_INSTANCIAR_MOTORES(RehechoFacturas);
