@@ -1,5 +1,5 @@
 # Dependencias externas: todas vienen de paquetes Debian (scripts/install-deps.sh).
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Sql PrintSupport Xml Test)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Sql PrintSupport Xml SerialPort Test)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)

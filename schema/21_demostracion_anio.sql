@@ -2900,6 +2900,173 @@ INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngE
 INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, Codigo1, SufijoIngEgr2Id, Codigo2, Sufijo1Id, Codigo3, Sufijo2Id, Codigo4, Sufijo3Id, Codigo5, Sufijo4Id, Codigo6, Debe, Haber)
   SELECT AsientoId, NroAsiento, CuentaContableId, 2, 0, 4, 0, 2, 0, 3, 0, 4, 0, 6, 0, 1800000.00, 0 FROM Asientos WHERE NroAsiento = 53000001 AND Codigo = '05020101';
 
+-- paso 32 demostracion
+-- La etiqueta de precio (palabra ETIQUETA de la caja de comandos): posiciones y tamaños de una
+-- etiqueta de 50 x 30 mm a 8 puntos por milímetro, el texto adicional y el exterior.
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES ('EtiquetaPrecio', '', ''), ('EtiquetaPrecio', 'AlturaArticulo', '20'),
+  ('EtiquetaPrecio', 'AlturaPrecio', '90'), ('EtiquetaPrecio', 'DosRenglones', '1'), ('EtiquetaPrecio', 'AnchoArticulo', '24'),
+  ('EtiquetaPrecio', 'MargenIzqArt', '20'), ('EtiquetaPrecio', 'AlturaCodBar', '150'), ('EtiquetaPrecio', 'FontSizeArt', '25'),
+  ('EtiquetaPrecio', 'FontSizePre', '45'), ('EtiquetaPrecio', 'MargenIzqPre', '20'), ('EtiquetaPrecio', 'HeightCodBar', '50'),
+  ('EtiquetaPrecio', 'MargenIzqCodBar', '20'), ('EtiquetaPrecio', 'SizeCodBarra', '2'), ('EtiquetaPrecio', 'AlturaAdicional', '130'),
+  ('EtiquetaPrecio', 'MargenIzqAdic', '20'), ('EtiquetaPrecio', 'FontSizeAdic', '20'), ('EtiquetaPrecio', 'TextoAdicional', 'PRECIO CONTADO'),
+  ('EtiquetaPrecio', 'AlturaExterno', '210'), ('EtiquetaPrecio', 'MargenIzqExterno', '20'), ('EtiquetaPrecio', 'FontSizeExterno', '20'),
+  ('EtiquetaPrecio', 'TextoExterno', 'COOPERATIVA DEMO');
+
+-- paso 33 demostracion
+-- Los afiliados de dos partes (el titular y su familia) para la lista de afiliados de la impresión
+-- del padrón y los archivos de afiliados; tres herramientas que venden las balanzas del mostrador; y
+-- los valores de instalación de los archivos para otros (nombres de archivo y libro, planes,
+-- convenio y el cliente ante el proveedor), que en una instalación real da cada institución.
+INSERT INTO parentescos (parentescoid, nombre) SELECT 0, 'TITULAR' WHERE NOT EXISTS (SELECT 1 FROM parentescos WHERE parentescoid = 0);
+INSERT INTO parentescos (parentescoid, nombre) SELECT 1, 'CONYUGE' WHERE NOT EXISTS (SELECT 1 FROM parentescos WHERE parentescoid = 1);
+INSERT INTO parentescos (parentescoid, nombre) SELECT 2, 'HIJO/A' WHERE NOT EXISTS (SELECT 1 FROM parentescos WHERE parentescoid = 2);
+INSERT INTO ClientesSocios (ClienteId, Nombre, CUIT, NroDoc, borrado, finafi, BajAfi, fnaafi, parentescoid, reiafi, NOAPROSS, sexoid, tdoafi, SOPAFI)
+  SELECT ClienteId, 'GOMEZ JUAN CARLOS', '20-12345678-6', '12345678', 0, '2020-03-02 00:00:00', 0, '1961-04-18 00:00:00', 0, 'PLAN A', 0, 1, 'DU', 1
+  FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO ClientesSocios (ClienteId, Nombre, CUIT, NroDoc, borrado, finafi, BajAfi, fnaafi, parentescoid, reiafi, NOAPROSS, sexoid, tdoafi, SOPAFI)
+  SELECT ClienteId, 'RUIZ ANA MARIA', '27-14555666-2', '14555666', 0, '2020-03-02 00:00:00', 0, '1963-09-02 00:00:00', 1, 'PLAN A', 0, 2, 'DU', 1
+  FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO ClientesSocios (ClienteId, Nombre, CUIT, NroDoc, borrado, finafi, BajAfi, fnaafi, parentescoid, reiafi, NOAPROSS, sexoid, tdoafi, SOPAFI)
+  SELECT ClienteId, 'GOMEZ LUCIA', '27-40111222-5', '40111222', 0, '2020-03-02 00:00:00', 0, '1998-11-25 00:00:00', 2, 'PLAN A', 0, 2, 'DU', 1
+  FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO ClientesSocios (ClienteId, Nombre, CUIT, NroDoc, borrado, finafi, BajAfi, fnaafi, parentescoid, reiafi, NOAPROSS, sexoid, tdoafi, SOPAFI)
+  SELECT ClienteId, 'FERNANDEZ MARIA LAURA', '27-23456789-1', '23456789', 0, '2021-07-15 00:00:00', 0, '1973-06-30 00:00:00', 0, 'PLAN B', 0, 2, 'DU', 1
+  FROM Clientes WHERE NroCtaCte = 2;
+UPDATE ArticulosFac SET PLUTipo = 'P', PLUDepto = '1', PLUCodEtiqueta = '1' WHERE Codigo IN (1001, 1002, 1003);
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES
+  ('AfiliadosAgencia', 'Archivo', 'AGENCIA PROVINCIAL '),
+  ('AfiliadosPlanilla', 'Libro', 'AFILIADOS'),
+  ('AfiliadosPlanes', 'Libro', 'PLANES'),
+  ('AfiliadosPlanes', 'Titulo', 'LISTADO DE AFILIADOS POR PLAN'),
+  ('AfiliadosPlanes', 'Planes', 'PLAN A,PLAN B'),
+  ('AfiliadosAseguradora', 'Archivo', 'ASEGURADORA.txt'),
+  ('AfiliadosAseguradora', 'Convenio', '00000000001'),
+  ('VentasProveedor', 'Carpeta', 'C:\PROVEEDOR\'),
+  ('VentasProveedor', 'Cliente', '0000000001');
+
+-- paso 35 demostracion
+-- Los archivos de las cartas de porte de octubre: una carta emitida por la planta (clase 5) a un
+-- exportador con transportista, su código de trazabilidad y su CEE; una recibida de un productor
+-- descargada en la planta y todavía no exportada a la tabla de entradas; una carta anulada (la parte
+-- de cuenta 100000) y un viaje de un camión propio con su vale impreso. Sistema > Herramientas,
+-- "GETCIERREEMITIDAS", "GETCIERRERECIBIDASAFIP", "GETANULADOS", "GETRESUMENGREMIO",
+-- "GETRESUMENGREMIOPROPIOS" y "EXPORTARCP" del 01/10/2026 al 31/10/2026 las escriben.
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT,
+  FAlta, FUltimaModif, calculaint, Baja, borrado, AFIPProvinciaId, AFIPPaisId, AFIPResponsableId, ONCCAClasificacionId)
+  SELECT 35035, 'EXPORTADORA DEL PARANA S.A.', CategoriaId, 'AV. COLON', 1500, '2000', 'ROSARIO', 80, '', '30-70999888-5',
+    '2022-03-01 00:00:00', '2022-03-01 00:00:00', 0, 0, 0, 12, 200, 1, 1
+  FROM Categorias WHERE Nombre = 'PROVEEDORES';
+INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, CUIT, FAlta, FUltimaModif, calculaint, Baja, borrado)
+  SELECT 100000, 'FORMULARIOS ANULADOS', CategoriaId, '', '2021-04-12 00:00:00', '2021-04-12 00:00:00', 0, 0, 0
+  FROM Categorias WHERE Nombre = 'PROVEEDORES' AND NOT EXISTS (SELECT 1 FROM Clientes WHERE NroCtaCte = 100000);
+INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisMarca, modelo, ChoferNombre, CUIL, cuit,
+  borrado, ChoferNacionalidad)
+  SELECT ClienteId, 'AD350QP', 'AD351QP', 1, 'ATEGO 1726', 'MOLINA HECTOR RAUL', '20-27111222-3', '30-70123456-8', 0, 'ARGENTINA'
+  FROM Clientes WHERE NroCtaCte = 99999;
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, CEE, CTG, Cosecha, conforme, ONCCAEspecieId, Tipo, FEmision, Fvto,
+  RemitenteId, DestinatarioId, TransportistaId, ClienteCamionId, PlantaId, ProcedCampoId, KMRecorrer, PesoBrutoCarga,
+  PesoTaraCarga, PesoNetoCarga, Tarifa, CAU, Exportada)
+  SELECT 5, 1, 35001, 0, '30123456789012', 'FC 1012.345.678', '2025/2026', 1, 3, '1', '2026-10-14 00:00:00', '2026-11-13 00:00:00',
+    e.ClienteId, d.ClienteId, t.ClienteId, cm.ClienteCamionId, pc.ClienteCampoId, pc.ClienteCampoId, 320, 45000, 15000, 30000,
+    38500, '74123456789012', 0
+  FROM Clientes e, Clientes d, Clientes t, ClientesCamiones cm, ClientesCampos pc
+  WHERE e.NroCtaCte = 99999 AND d.NroCtaCte = 35035 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AE512RT'
+    AND pc.Nombre = 'PLANTA CASILDA';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, CTG, Cosecha, conforme, ONCCAEspecieId, Tipo, FEmision, Fvto,
+  FDescarga, RemitenteId, DestinatarioId, TransportistaId, ClienteCamionId, ProcedCampoId, DestCampoId, KM, KMRecorrer,
+  PesoBrutoDescarga, PesoTaraDescarga, PesoNetoDescarga, Kgnetosaplic, HumedadPje, Humedadcoef, HumedadKg, NroTique, Exportada)
+  SELECT 1, 1, 35002, 0, '10203040506', '25/26', 1, 2, '2', '2026-10-20 00:00:00', '2026-11-19 00:00:00', '2026-10-20 00:00:00',
+    p.ClienteId, e.ClienteId, t.ClienteId, cm.ClienteCamionId, cc.ClienteCampoId, dc.ClienteCampoId, 35, 35, 44600, 15100, 29500,
+    29400, 14.5, 1.2, 100, 8801, 0
+  FROM Clientes p, Clientes e, Clientes t, ClientesCamiones cm, ClientesCampos cc, ClientesCampos dc
+  WHERE p.NroCtaCte = 3 AND e.NroCtaCte = 99999 AND t.NroCtaCte = 20 AND cm.ChasisDominio = 'AF077PK'
+    AND cc.Nombre = 'ESTABLECIMIENTO LA ESPERANZA' AND dc.Nombre = 'PLANTA CASILDA';
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, ONCCAEspecieId, FEmision, RemitenteId, Exportada)
+  SELECT 1, 1, 35003, 0, 2, '2026-10-21 00:00:00', a.ClienteId, 0 FROM Clientes a WHERE a.NroCtaCte = 100000;
+INSERT INTO CartasPorte (TipoCartaPorte, Prefijo, Nro, borrado, Cosecha, ONCCAEspecieId, FEmision, FDescarga, RemitenteId,
+  DestinatarioId, TransportistaId, ClienteCamionId, ProcedCampoId, DestCampoId, KM, PesoNetoDescarga, Kgnetosaplic, valeimpreso,
+  Exportada)
+  SELECT 2, 1, 35004, 0, '2025/2026', 2, '2026-10-22 00:00:00', '2026-10-22 00:00:00', p.ClienteId, e.ClienteId, e.ClienteId,
+    cm.ClienteCamionId, cc.ClienteCampoId, dc.ClienteCampoId, 35, 30100, 30100, 1, 1
+  FROM Clientes p, Clientes e, ClientesCamiones cm, ClientesCampos cc, ClientesCampos dc
+  WHERE p.NroCtaCte = 3 AND e.NroCtaCte = 99999 AND cm.ChasisDominio = 'AD350QP' AND cc.Nombre = 'ESTABLECIMIENTO LA ESPERANZA'
+    AND dc.Nombre = 'PLANTA CASILDA';
+
+-- paso 36 demostracion
+-- Los granos de los productores alrededor de las cartas de maíz de noviembre y diciembre: el saldo
+-- inicial del maíz de la cosecha 2025/2026 al 01/12/2026, un certificado de depósito C1116A del
+-- productor de la cuenta 3, una transferencia C1116RT de 10.000 kg de la cuenta 3 a la cuenta 1 y un
+-- retiro de 5.000 kg de la cuenta 1, la liquidación del boleto de la cuenta 3, y las subcuentas de la
+-- cuenta 3 (la propia con sus cartas y dos lotes, uno con 20.000 kg pasados desde la propia). Lo muestran
+-- las palabras de Sistema > Herramientas: GETPOSICIONCEREALES (especie 2 al 31/12/2026 con el saldo
+-- inicial del 01/12/2026), GETFICHAPRODUCTORTODOS (cuenta 3, diciembre), GETFICHATRANSFERENCIAS,
+-- GETSALDOTRANSFERENCIAS, GETCONCILIACIONCEREAL, GETSALDOPRODUCTOR, GETREQUERIMIENTO, GETSALDOKG y
+-- GETSALDOCONTRATOS.
+INSERT INTO OnccaSaldosIni (onccaespecieid, Finicio, cosecha, saldo, Ajuste)
+  VALUES (2, '2026-12-01 00:00:00', '2025/2026', 420000, 1500);
+INSERT INTO CertificadosDeposito (Prefijo, Nro, OnccaEspecieId, Cosecha, DepositanteId, DepositarioId, FEmision, Saldo)
+  SELECT 1, 5501, 2, '2025/2026', p.ClienteId, e.ClienteId, '2026-12-03 00:00:00', 40000
+  FROM Clientes p, Clientes e WHERE p.NroCtaCte = 3 AND e.NroCtaCte = 99999;
+INSERT INTO RT (Prefijo, Nro, OnccaEspecieId, Cosecha, DepositanteId, ReceptorId, DepositarioId, Retira, Saldo, TotalRetiro, FEmision)
+  SELECT 1, 701, 2, '2025/2026', d.ClienteId, r.ClienteId, e.ClienteId, 0, 10000, 0, '2026-12-16 00:00:00'
+  FROM Clientes d, Clientes r, Clientes e WHERE d.NroCtaCte = 3 AND r.NroCtaCte = 1 AND e.NroCtaCte = 99999;
+INSERT INTO RT (Prefijo, Nro, OnccaEspecieId, Cosecha, DepositanteId, ReceptorId, DepositarioId, Retira, Saldo, TotalRetiro, FEmision)
+  SELECT 1, 702, 2, '2025/2026', d.ClienteId, d.ClienteId, e.ClienteId, 1, 0, 5000, '2026-12-17 00:00:00'
+  FROM Clientes d, Clientes e WHERE d.NroCtaCte = 1 AND e.NroCtaCte = 99999;
+-- La transferencia en la cuenta de los dos productores (quien la da en Haber, quien la recibe en Debe) y el retiro.
+INSERT INTO CtaCteProductores (Clienteid, TipoMovimientoId, Prefijo, Nro, ClienteSecId, Fecha, Haber, IdTablaOrigen, borrado)
+  SELECT rt.DepositanteId, 3, rt.Prefijo, rt.Nro, rt.ReceptorId, rt.FEmision, 10000, rt.RTId, 0 FROM RT rt WHERE rt.Prefijo = 1 AND rt.Nro = 701;
+INSERT INTO CtaCteProductores (Clienteid, TipoMovimientoId, Prefijo, Nro, ClienteSecId, Fecha, Debe, IdTablaOrigen, borrado)
+  SELECT rt.ReceptorId, 3, rt.Prefijo, rt.Nro, rt.DepositanteId, rt.FEmision, 10000, rt.RTId, 0 FROM RT rt WHERE rt.Prefijo = 1 AND rt.Nro = 701;
+INSERT INTO CtaCteProductores (Clienteid, TipoMovimientoId, Prefijo, Nro, Fecha, Haber, IdTablaOrigen, borrado)
+  SELECT rt.DepositanteId, 3, rt.Prefijo, rt.Nro, rt.FEmision, 5000, rt.RTId, 0 FROM RT rt WHERE rt.Prefijo = 1 AND rt.Nro = 702;
+-- La liquidación C1116B del boleto de venta de la cuenta 3.
+INSERT INTO LiquidacionesCereal (boletoid, fecha, kilos, pizarra, factor1, mandanteid, MandatarioId, onccaespecieid, cosecha,
+  TipoMovimientoId, Prefijo, Nro)
+  SELECT b.BoletoId, '2026-12-18 00:00:00', 50000, 24500, 98, b.ProductorId, e.ClienteId, 2, '2025/2026', 5, 2, 1834
+  FROM Boletos b, Clientes e WHERE b.Prefijo = 1 AND b.Nro = 87 AND e.NroCtaCte = 99999;
+-- Las subcuentas de la cuenta 3: la propia con sus cartas, y dos lotes; 20.000 kg pasan de la propia al lote norte.
+INSERT INTO ClientesReferencias (ClienteId, Nombre, NroCtaCte, Localidad, baja, borrado)
+  SELECT ClienteId, 'LOTE NORTE - LA ESPERANZA', 31, 'CASILDA', 0, 0 FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO ClientesReferencias (ClienteId, Nombre, NroCtaCte, Localidad, baja, borrado)
+  SELECT ClienteId, 'LOTE SUR - LA ESPERANZA', 32, 'CASILDA', 0, 0 FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO TransfCtas (Prefijo, Nro, OnccaEspecieId, Cosecha, observacion)
+  VALUES (1, 41, 2, '2025/2026', 'AL LOTE NORTE');
+INSERT INTO CtaCteSubCta (Clienteid, SubCtaId, TipoMovimientoId, Prefijo, Nro, Fecha, Debe, IdTablaOrigen)
+  SELECT ProductorId, NULL, 1, Prefijo, Nro, FEmision, Kgnetosaplic, CartaPorteId FROM CartasPorte
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1188, 1201, 1202, 1204);
+INSERT INTO CtaCteSubCta (Clienteid, SubCtaId, TipoMovimientoId, Prefijo, Nro, Fecha, Haber, IdTablaOrigen)
+  SELECT c.ClienteId, NULL, 900, t.Prefijo, t.Nro, '2026-12-10 00:00:00', 20000, t.TransfCtaId
+  FROM Clientes c, TransfCtas t WHERE c.NroCtaCte = 3 AND t.Prefijo = 1 AND t.Nro = 41;
+INSERT INTO CtaCteSubCta (Clienteid, SubCtaId, TipoMovimientoId, Prefijo, Nro, Fecha, Debe, IdTablaOrigen)
+  SELECT c.ClienteId, r.ClienteReferenciaId, 900, t.Prefijo, t.Nro, '2026-12-10 00:00:00', 20000, t.TransfCtaId
+  FROM Clientes c, ClientesReferencias r, TransfCtas t
+  WHERE c.NroCtaCte = 3 AND r.ClienteId = c.ClienteId AND r.NroCtaCte = 31 AND t.Prefijo = 1 AND t.Nro = 41;
+
+-- paso 37 demostracion
+-- Los impresos y los resúmenes de las cartas de porte: las cartas de diciembre (1201 a 1204) llegan a
+-- la planta de acopio (establecimiento 214050) con su CTG, su CEE, su comprador (cuenta 21) y un tique
+-- de balanza (7101 a 7104); la 1203 vino con paleo; las cuatro y la de noviembre (1188) quedaron en
+-- la celda 1 de la planta. Los datos del servicio web de cartas de porte van en homologación, con un
+-- certificado que esta instalación no tiene. Sistema > Herramientas: "GETCARTAPORTE" de la carta
+-- 1-1201 (vista previa Sí) muestra la carta en tres copias, la del transportista y las dos
+-- declaraciones juradas; "GETRESUMENCP" de diciembre, el resumen (reporte 14);
+-- "GETRESUMENUNIDADALMACENAJE" de diciembre, la celda con el saldo de noviembre (reporte 629);
+-- "GETTIQUEBALANZA" 7101, el tique de balanza (reporte 15); "WSCTG" dice que no encuentra el
+-- certificado.
+UPDATE CartasPorte SET PlantaId = (SELECT MIN(ClienteCampoId) FROM ClientesCampos WHERE Nombre = 'PLANTA CASILDA'),
+  DestCampoId = (SELECT MIN(ClienteCampoId) FROM ClientesCampos WHERE Nombre = 'PLANTA CASILDA'),
+  CompradorId = (SELECT MIN(ClienteId) FROM Clientes WHERE NroCtaCte = 21),
+  CTG = CAST(10100000000 + Nro AS VARCHAR(20)), CEE = '30701234568123', NroTique = 5900 + Nro, FTique = FEmision,
+  Observaciones = 'DESCARGA SIN NOVEDAD'
+  WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1201, 1202, 1203, 1204);
+UPDATE CartasPorte SET paleo = 1 WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro = 1203;
+INSERT INTO UnidadesAlmacenamiento (UnidadAlmacenamientoId, Nombre, PlantaId)
+  SELECT 1, 'CELDA 1', MIN(PlantaId) FROM Plantas WHERE Nombre = 'PLANTA CASILDA';
+INSERT INTO UAMovimientos (UnidadAlmacenamientoId, CartaPorteId)
+  SELECT 1, CartaPorteId FROM CartasPorte WHERE TipoCartaPorte = 2 AND Prefijo = 1 AND Nro IN (1188, 1201, 1202, 1203, 1204);
+UPDATE Parametros SET WSCTGMODO = 2, WSCTGCUIT = '30-70123456-8', WSCTGCERTIFICADO = 'certificados/cartaporte.pem';
+
 -- paso 38 demostracion
 -- La rendición de ventas de la sucursal: AsientoVentas al comienzo de la sección 51, así
 -- EXPORTARRENDICION escribe las provisiones internas de combustible (asientos 51000001 y 51000002).

@@ -37,6 +37,7 @@ valores=(
   "ClaveMaestraSupervisor=${ERP_CLAVE_MAESTRA_SUPERVISOR:-$(clave_al_azar 12)}"
   "ClaveSellado=$(head -c 32 /dev/urandom | base64 | tr -d '\n')"
   "ClaveOperaciones=$(head -c 24 /dev/urandom | base64 | tr -d '\n')"
+  "ClaveCertificadoCartaPorte=${ERP_CLAVE_CERTIFICADO_CARTA_PORTE:-qzt580}"
 )
 
 SUDO=""

@@ -37,18 +37,23 @@
 //                                   GetLibroMovimientosDbf, GetLibroPesaje (las líneas del libro y su
 //                                   contador de renglones, VerificaRenglon, en LibroMovimientos)
 //   ClsCartasPorteComandos.cpp      las palabras de la caja de comandos de estos miembros
-// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
-//   ClsCartasPorteDeclaraciones.cpp GetC14, GetC14Tipos, GetC15, getSaldoLibro, GetPosicionGranos, getC17M
 //   ClsCartasPorteArchivos.cpp      GetCierreEmitidas, GetCierreRecibidas, GetCierreEmitidasAFIP,
 //                                   GetCierreRecibidasAFIP, GetCierreEmitidasAFIPMovGra3,
-//                                   GetCierreRecibidasAFIPMovGra3, ExportarEntradas, ExportarCP, ImportarCP
+//                                   GetCierreRecibidasAFIPMovGra3 (lo común en ArchivosCartasPorte.h)
+//   ClsCartasPorteSoportes.cpp      GetAnulados, GetVencidos, GetResumenGremio, GetResumenGremioPropios
+//   ClsCartasPorteIntercambio.cpp   ExportarCP, ImportarCP
+//   ClsCartasPorteEntradas.cpp      ExportarEntradas
+//   ClsCartasPorteArchivosComandos.cpp  las palabras de los archivos
+// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
+//   ClsCartasPorteDeclaraciones.cpp GetC14, GetC14Tipos, GetC15, getSaldoLibro, GetPosicionGranos, getC17M
 //   ClsCartasPorteImpresion.cpp     GetCartaPorte, GetTiqueBalanza, GetTiquePesaje
-//   ClsCartasPorteResumenes.cpp     GetResumenCP, GetResumenCPCompleto,
+//   ClsCartasPorteComandosImpresos.cpp  las palabras de la caja de comandos de los impresos, de los
+//                                   resúmenes de cartas y del servicio web de cartas de porte
+//   ClsCartasPorteListados.cpp      GetResumenCP, GetResumenCPCompleto,
 //                                   GetResumenProductor, GetProductores, GetResumenTranporte,
 //                                   getResumenOrigenes, GetTransportes,
-//                                   GetEntregadores, getCorredores, GetResumenPaleo, GetResumenGremio,
-//                                   GetResumenGremioPropios, GetResumenUnidadAlmacenaje, GetAnulados,
-//                                   GetVencidos, getConsultaAplicaciones
+//                                   GetEntregadores, getCorredores, GetResumenPaleo,
+//                                   GetResumenUnidadAlmacenaje, getConsultaAplicaciones
 //
 // Opciones de la instalación que lee (apagadas por omisión):
 //   InstCartaPorteTipo6      una carta nueva es de la clase 6
@@ -81,7 +86,10 @@
 //                            el nombre de la base); sin rótulo va vacío
 //   InstSalidasDbfKgAplicados      la tabla de salidas lleva los kilos aplicados (si no, los netos de la carga)
 //   InstLibroPesajeTiqueCP   el libro de pesaje sale de las cartas con tique en lugar de las pesadas
+//   InstEstablecimientoFijo  (su valor) el número de establecimiento de la planta en los archivos de
+//                            cierre cuando la carta no lo tiene; sin la opción, ceros
 #include "core/abm/clsRegistro.h"
+#include "core/datos/basConexiones.h"
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include <QDate>
@@ -309,6 +317,59 @@ public:
     /// El coeficiente de humedad de la especie (0 = la de la carta cargada) y el porcentaje exacto; 0
     /// si no está.
     Importe GetCoeficiente(const Importe& SNGHUMEDAD, int onccaespecieid);
+    // ---- resúmenes y listas de cartas (ClsCartasPorteListados.cpp, consultas de ConsultaResumenCP)
+
+    /// El resumen de cartas del período (vista previa): 14, o con `blnampliado` las cuentas de
+    /// anuladas y de las demás (fldCPAnul, fldCP) y 55 (transporte o remitente comercial), 86 (mermas,
+    /// "Imprime resumido" Sí = Alta 1) o 18 (con `blnexportacion` "MIC DTA" y "DESCARGA"). FLDDESDE1,
+    /// FLDFIN2 y Alta (1 por número, 2 por clase y número, 3 por fecha). `blnEntradas` 1 entradas, 2
+    /// salidas. 0 no filtra. Sin filas "No hay registros para mostrar" (false).
+    bool GetResumenCP(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCompradorId, qint64 LngContratoId, int intcerealid,
+                      int blnEntradas, bool blnampliado, const QString& strCosecha, const QString& strTipo, int blnNro, qint64 plantaid,
+                      qint64 origenid, bool blnFDescarga, bool blnordenFecha, bool No6, bool RemCom, bool Transporte, qint64 Corredorid,
+                      qint64 CtaOrden1Id, qint64 CtaOrden2Id, qint64 DestinoId, bool blnMermas, bool blnexportacion);
+    /// El resumen completo (44): las partes con su cuenta, el CTG y el CEE; con `blnNoFicha` solo
+    /// las cartas sin movimiento de productor (las cuentas, antes de ese filtro).
+    bool GetResumenCPCompleto(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCompradorId, qint64 LngContratoId, int intcerealid,
+                              int blnEntradas, bool blnampliado, const QString& strCosecha, const QString& strTipo, int blnNro,
+                              qint64 plantaid, qint64 origenid, bool blnNoFicha, bool blnFDescarga, bool blnordenFecha, bool No6,
+                              qint64 Corredorid, qint64 CtaOrden1Id, qint64 CtaOrden2Id, qint64 DestinoId);
+    /// Las cartas por productor (16, FLDDESDE16 y FLDFIN16); las cartas sin contrato no salen.
+    /// `intEstado` (con InstProductorCertificado): 1 sin certificado, 2 con él.
+    bool GetResumenProductor(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCliente, int intCereal, int intEstado);
+    /// Los transportes: el ranking (45) o el detalle por carta (17), con FLDDESDE y FLDFIN.
+    bool GetResumenTranporte(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCliente, int intCereal, qint64 lngchofer,
+                             bool blnRanquing, int inttipo);
+    /// Los movimientos de las unidades de almacenamiento con su saldo inicial (629). Sin filas no
+    /// muestra nada.
+    bool GetResumenUnidadAlmacenaje(const QDate& dteDesde, const QDate& dtehasta, int intCereal, qint64 lngPlantaId, qint64 intUnidadId);
+    /// Las cartas con paleo (39, FLDDESDE1 y FLDFIN1).
+    bool GetResumenPaleo(const QDate& dteDesde, const QDate& dtehasta, int intCereal);
+    /// Los vales por provincia de origen y especie (con el período como texto en dtedesde y dtehasta).
+    Recordset getResumenOrigenes(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCliente, int intCereal, qint64 lngchofer,
+                                 int intEstado, bool provincia);
+    /// Las transferencias de cartas entre contratos; vacías, antes "No hay transferencias realizadas
+    /// para esta consulta". `dteDesde` 01/01/1900 no filtra fechas.
+    Recordset getConsultaAplicaciones(qint64 cpid, const QDate& dteDesde, const QDate& dtehasta, int cereal, const QString& strcosechas,
+                                      qint64 contrato);
+    /// Las partes de las cartas para los cuadros de elección (id y Nombre, por nombre).
+    Recordset GetEntregadores();
+    Recordset GetTransportes();
+    Recordset getCorredores();
+    Recordset GetProductores(int inttipo);
+    /// La consulta del último resumen o lista.
+    QString UltimaConsultaResumen() const { return strSqlResumen_; }
+
+    // ---- impresos de la carta (ClsCartasPorteImpresion.cpp)
+
+    /// Imprime la carta cargada en el diseño de su clase y de la instalación.
+    void GetCartaPorte(bool blnmatrizPunto, bool vistaprevia, bool Mirvane, bool Otroformato);
+    /// El tique de balanza (15): con InstRomaneo los romaneos de entrada y de salida numerados la
+    /// primera vez; si no, el del número `lngNroVale` ("Nro de Tique no encontrado").
+    bool GetTiqueBalanza(qint64 lngNroVale, bool blnEntradas = false, bool blnSalidas = false);
+    /// El tique de pesaje de la carta `lngNro` en la balanza (99), numerado por balanza.
+    bool GetTiquePesaje(qint64 lngNro, int balanzaid);
+
     // ---- declaraciones mensuales de granos (ClsCartasPorteDeclaraciones.cpp, motor DeclaracionGranos)
 
     /// Declaración C14 del período (saldos faltantes con apertura 0, archivo y su compañero de
@@ -370,6 +431,45 @@ public:
     /// `balanza` en el encabezado. Sin pesadas no muestra nada.
     void GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNro, qint64 balanza);
 
+    // ---- archivos de cierre, de soporte, de intercambio y de entradas (ClsCartasPorteArchivos.cpp,
+    //      ClsCartasPorteSoportes.cpp, ClsCartasPorteIntercambio.cpp, ClsCartasPorteEntradas.cpp)
+
+    /// Los archivos de cierre de las cartas emitidas y recibidas del período en `strarchivo`: los
+    /// separados por ";" (GetCierreEmitidas, GetCierreRecibidas) y los de ancho fijo del organismo
+    /// (completo y de movimiento de granos). Las filas se muestran antes en la grilla ("Soporte
+    /// emitidas" o "Soporte recibidas"); el archivo se escribe después, entero o nada (en la ventana
+    /// de progreso: "Cancelar" no lo toca). Sin cartas queda vacío (los de ancho fijo avisan "No hay
+    /// registros para exportar"). Un número que no cabe en su campo detiene todo con el mensaje del
+    /// campo y la carta.
+    void GetCierreEmitidas(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    void GetCierreRecibidas(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    void GetCierreEmitidasAFIP(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    void GetCierreRecibidasAFIP(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    void GetCierreEmitidasAFIPMovGra3(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    void GetCierreRecibidasAFIPMovGra3(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    /// Los formularios anulados del período (la parte de cuenta 100000): cartas, certificados, RT y
+    /// liquidaciones, "Soporte anulados" en la grilla y una línea de 15 caracteres por formulario.
+    void GetAnulados(const QDate& dteDesde, const QDate& dtehasta, const QString& strarchivo);
+    /// Los números vencidos de `nrodesde` a `nrohasta` (sin leer la base); desde mayor que hasta,
+    /// archivo vacío.
+    void GetVencidos(const QString& strTipo, qint64 Prefijo, qint64 nrodesde, qint64 nrohasta, int intMotivo, const QString& strarchivo);
+    /// Los viajes de los transportistas de afuera ("c:\Transportes.txt") y la planilla de kilometrajes
+    /// de los camiones propios ("c:\PlanillaKm.txt"), en la carpeta de la instalación.
+    void GetResumenGremio(const QDate& dteDesde, const QDate& dtehasta);
+    void GetResumenGremioPropios(const QDate& dteDesde, const QDate& dtehasta);
+    /// El par de archivos de intercambio con otra instalación en la carpeta del programa: "CP.txt"
+    /// (las cartas emitidas en el período, todas sus columnas) y "CtaCteKg.txt" (las entregas de
+    /// la cuenta de kilos del período).
+    void ExportarCP(const QDate& dteDesde, const QDate& dtehasta);
+    /// Lee el par (`strarchivo` es "CP.txt"; "CtaCteKg.txt" al lado) en una transacción: cartas con
+    /// id nuevo, renglones de kilos apuntados a ellas y la fila de la cuenta corriente de cada carta
+    /// con cliente y cargo. Una línea mal formada detiene todo ("Archivo <nombre>, línea N: ...") y
+    /// no graba nada.
+    void ImportarCP(const QString& strarchivo);
+    /// Llena "romaneo.dbf" de la carpeta "c:\Entradas" con las entradas no exportadas (desde la
+    /// tabla vacía de la carpeta de datos) y, confirmado "Datos bien?", marca exportadas esas cartas.
+    void ExportarEntradas();
+
     // ---- imágenes (ClsCartasPorteImagenes.cpp)
 
     /// Lee el archivo "<campo>.jpg" de la carpeta "c:\tmp\" de la instalación (basGeneral::RutaLocal) en
@@ -417,6 +517,16 @@ private:
     /// La búsqueda de contratos.
     void BuscarContrato(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto, bool porNombre);
 
+    /// Lee un resumen y guarda su consulta.
+    Recordset LeerResumen(const QString& sql, const basConexiones::Valores& valores = {});
+    /// El resumen de cartas y su forma completa.
+    bool ImprimirResumenCP(bool completo, const QDate& dteDesde, const QDate& dtehasta, qint64 lngCompradorId, qint64 LngContratoId,
+                           int intcerealid, int blnEntradas, bool blnampliado, const QString& strCosecha, const QString& strTipo,
+                           int blnNro, qint64 plantaid, qint64 origenid, bool blnNoFicha, bool blnFDescarga, bool blnordenFecha, bool No6,
+                           bool RemCom, bool Transporte, qint64 Corredorid, qint64 CtaOrden1Id, qint64 CtaOrden2Id, qint64 DestinoId,
+                           bool blnMermas, bool blnexportacion);
+
     Recordset rsCalidad_;     // los renglones de calidad de la carta
+    QString strSqlResumen_;   // la última consulta de los resúmenes
     QString strSqlVales_;     // la última consulta de vales
 };

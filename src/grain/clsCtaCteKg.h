@@ -29,14 +29,18 @@
 //                                   GrabarAplicacionFijacion, GetResumenTransferencias,
 //                                   GetResumenTransferenciasImp, AnularTransferencia,
 //                                   GetAplicacionesFijacion (reportes 38 y 112)
-// Los asuntos que faltan agregan sus miembros en su lugar de la lista y su archivo:
 //   clsCtaCteKgSaldos.cpp           GetResumenContratos, GetResumenFichaComprador, GetSaldoKg,
-//                                   GetSaldoContratos
-//   clsCtaCteKgPosicion.cpp         GetPosicionCereales
+//                                   GetSaldoContratos (reportes 11, 13 y 116)
+//   clsCtaCteKgPosicion.cpp         GetPosicionCereales (reporte 43)
+//   clsCtaCteKgComandos.cpp         las palabras de la caja de comandos de los saldos y la posición
 //
 // Opciones de la instalación que lee (apagadas por omisión):
 //   InstCartaPorteReemplazo  el resumen de kilos muestra "Reemp." y la carta reemplazada
 //   InstOrdenPorContrato     el resumen de kilos (no por fecha) va por el id del contrato
+//   InstExcluyeRecibidos     los saldos y la ficha del comprador dejan afuera los contratos recibidos
+//   InstFijarSobreEntregado  los kilos a fijar de un contrato son los entregados menos los fijados
+//   InstFichaCompradorExcluido  (valor: un número de cuenta) el comprador que la ficha del comprador
+//                            deja afuera de las ventas pendientes de liquidar
 #include "core/abm/clsRegistro.h"
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
@@ -100,10 +104,19 @@ public:
     bool GetResumenKg(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCompradorId, qint64 LngContratoId,
                       qint64 lngCorredorId, int intcerealid, const QString& strCosecha, bool blnFecha, bool blnSoloSalidas,
                       bool HabilitadosDeshabilitados, bool blnRetiros, bool blnexportacion);
-    // GetResumenContratos: con los saldos de los contratos.
+    /// Los contratos sin cumplir que no tienen renglones de kilos hasta `dtehasta` (solo lectura, por
+    /// número de contrato): las columnas del contrato con el nombre y la cuenta del comprador. 0 no
+    /// filtra; `intSoloSalidas` = 1 deja afuera los de la empresa, `intDeshabilitado` = 1 los recibidos.
+    Recordset GetResumenContratos(qint64 lngCompradorId, qint64 lngCorredorId, int intcerealid, const QDate& dtehasta,
+                                  int intSoloSalidas, int intDeshabilitado);
     /// Las sumas de Debe y de Haber del contrato antes del día `dteDesde` (0 sin renglones).
     void getMovimientosAnteriores(const QDate& dteDesde, qint64 LngContratoId, Importe& sngDebe, Importe& sngHaber);
-    // GetResumenFichaComprador: con los saldos de los contratos.
+    /// La ficha del comprador en el período: los ocho conceptos (Nro, Concepto, Kilos) sobre los
+    /// contratos elegidos; del 1 al 6 un renglón cada uno (0 si no hay), el 7 y el 8 uno por comprador
+    /// de destino u origen de las transferencias (ninguno sin comprador o sin especie).
+    Recordset GetResumenFichaComprador(const QDate& dteDesde, const QDate& dtehasta, qint64 lngCompradorId, qint64 LngContratoId,
+                                       qint64 lngCorredorId, int intcerealid, int intSoloSalidas, const QString& strCosecha,
+                                       int Deshabilitado);
     /// Los movimientos de kilos de una selección con el saldo anterior del comprador; reporte 10, vista
     /// previa con FLDDESDE, FLDFIN, FLDCosecha ("Todas" sin cosecha) y, sin `blnDetallado`, ALTA = 1
     /// (solo los totales). Sin renglones, "No hay registros para mostrar" y no imprime (false).
@@ -141,7 +154,20 @@ public:
     /// número; una parte deja lo libre de la carta en TurnoNro. No toca la cuenta de kilos ni la
     /// fijación (los dos ids no se usan: cada carta lleva los suyos). Devuelve el número.
     qint64 GrabarAplicacionFijacion(const std::vector<CartaMovida>& rsTransf, qint64 lngContratoOridenId, qint64 lngFijacionid);
-    // GetSaldoKg, GetSaldoContratos: con los saldos.
+    // ---- saldos (clsCtaCteKgSaldos.cpp)
+
+    /// El saldo de kilos a la fecha por comprador y cereal (con el corredor salvo `blnAgrupado`; por
+    /// contrato si se da uno) de los contratos sin cumplir; reporte 11, vista previa con FLDDESDE y
+    /// FLDCosecha. Sin filas, "No hay registros para mostrar" (false).
+    bool GetSaldoKg(const QDate& dtehasta, qint64 lngCompradorId, qint64 lngcerealId, qint64 LngContratoId, bool blnAgrupado,
+                    const QString& strCosecha);
+    /// Los saldos a entregar y a fijar de los contratos en el estado pedido (1 sin cumplir, 2 con
+    /// kilos por entregar, 3 con kilos por fijar, 4 cumplidos, otro todos); reporte 13, o 116 para los
+    /// de exportación con el calendario de entregas de doce meses desde el mes de `dtehasta`
+    /// (Vto1..Vto12, Kg1..Kg12). Sin filas, "No hay registros para mostrar" (false).
+    bool GetSaldoContratos(qint64 LngContratoId, qint64 lngCorredorId, const QDate& dtehasta, int intEstado, int intCereal,
+                           const QString& strCosecha, qint64 lngCompradorId, const QString& strTitulo, bool blnexportacion,
+                           int intMerca, const QString& strMerca);
 
     // ---- totales del contrato (clsCtaCteKg.cpp)
 
@@ -181,7 +207,15 @@ public:
     /// la transferencia quedan marcados con 90000 delante (15 da 9000015). No recalcula los contratos.
     /// Un id que no existe es "La transferencia no existe" y no cambia nada. Devuelve true.
     bool AnularTransferencia(qint64 lngTransferenciaId);
-    // GetPosicionCereales: la posición.
+    // ---- posición (clsCtaCteKgPosicion.cpp)
+
+    /// El primer día de los movimientos de la posición de granos.
+    static QDate InicioPosicion() { return QDate(2009, 7, 1); }
+    /// La posición del cereal a `dtehasta` (cosecha vacía = todas): reporte 43, vista previa sobre la
+    /// fila de la especie con cada cifra como dato (A, L, B, C, D, E, O, F, FF, G, GG, H, N, I, J, JJ,
+    /// K, M, P, tote, TOTS, TOTG), FLDDESDE (`dteDesde`, el día del saldo inicial) y FLDFIN111. Sin
+    /// movimientos imprime ceros; una especie que no existe es un mensaje (false).
+    bool GetPosicionCereales(int intCereal, const QString& strCosecha, const QDate& dteDesde, const QDate& dtehasta);
     /// Las aplicaciones de cartas a las fijaciones del contrato (todas con fijación 0), impresas:
     /// reporte 112, vista previa. Sin filas, "No hay registros para mostrar" (false).
     bool GetAplicacionesFijacion(qint64 lngCompradorId, qint64 lngFijacionid);
@@ -197,6 +231,9 @@ private:
                                        QVariantList& valores);
     /// Las filas del resumen de kilos (vacías si no hay contratos).
     Recordset LeerResumenKg(const SeleccionKg& s);
+    /// Las filas de los saldos de exportación con el calendario de doce meses desde el de `dtehasta`
+    /// en lugar de las columnas de las cuotas.
+    static Recordset CalendarioExportacion(Recordset leidas, const QDate& dtehasta);
     /// Las filas de los listados de transferencias (`filtroTercero`: la columna del contrato de origen
     /// que filtra `tercero`).
     static Recordset LeerTransferencias(const QDate& dteDesde, const QDate& dtehasta, const QString& filtroTercero, qint64 tercero,

@@ -30,6 +30,10 @@ QString SpoolerFiscal::ArchivoRespuesta() const {
 void SpoolerFiscal::Enviar(const QString& preparado, const QString& nombre, const QStringList& lineas) const {
     QByteArray bytes;
     for (const QString& l : lineas) bytes += CodigoPagina::Codificar(l, 1252) + QByteArrayLiteral("\r\n");
+    EnviarBytes(preparado, nombre, bytes);
+}
+
+void SpoolerFiscal::EnviarBytes(const QString& preparado, const QString& nombre, const QByteArray& bytes) const {
     QDir().mkpath(QFileInfo(preparado).absolutePath());
     QFile f(preparado);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())

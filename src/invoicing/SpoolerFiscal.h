@@ -31,6 +31,8 @@ public:
     /// Escribe `lineas` en `preparado` (reemplazándolo) y lo copia a la carpeta del spooler como
     /// `nombre`. Una falla (carpeta que no se alcanza, copia que no se hace) sale como ErrorErp.
     void Enviar(const QString& preparado, const QString& nombre, const QStringList& lineas) const;
+    /// Lo mismo con los bytes ya armados (registros con bytes propios de la impresora).
+    void EnviarBytes(const QString& preparado, const QString& nombre, const QByteArray& bytes) const;
     /// Apertura del cajón: "{" en "cajon.erp".
     void AbrirCajon() const;
     /// Pedido de estado ("*" en "status.erp") y espera de la respuesta; sin respuesta tras diez

@@ -19,6 +19,7 @@ class clsCDOmail;
 class ConfigCorreo;
 namespace Reportes { struct DocumentoPaginas; }
 class QComboBox;
+class QLabel;
 class QWidget;
 
 /// Pedido de un comprobante de venta de un cliente a la creación de comprobantes: encabezado y
@@ -549,6 +550,49 @@ public:
     bool CajonCerrado();
     /// Espera `Valor` segundos (reloj monótono) con las ventanas dibujándose y sin tomar entrada.
     static void DELAY(double Valor);
+    // ---- Salidas a dispositivos (clsFacturadorDispositivos.cpp, basDispositivosVenta.h): el
+    // archivo de comandos de la impresora fiscal, los tickets de 40 columnas y la etiqueta de precio.
+    /// El comprobante de hoy (FC, ND o NC; otro tipo va sin apertura ni cierre) como archivo de
+    /// comandos para el spooler de la impresora fiscal: se escribe entero en "Back" de la carpeta del
+    /// spooler y se copia. Lee por la transacción abierta (corre al grabar, antes de confirmar). La
+    /// NC pide el número del comprobante que la origina si no viene dado (quien corre dentro de una
+    /// transacción lo pide antes con PedirOrigenNC). Devuelve vacío, "Inconsistencia de Datos!!" o la
+    /// descripción de la falla; una falla no deja archivo ni en "Back" ni en el spooler.
+    QString GeneraArchivoFiscal(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO,
+                                const QString& OrigenNC = QString());
+    /// Pide "Ingrese N° Comprobante que Origina NC" hasta que la respuesta sea numérica.
+    static QString PedirOrigenNC();
+    /// Los caracteres que la impresora fiscal no acepta ("º", "ñ", acentos, "%"), cambiados por los
+    /// suyos; el texto cambiado queda también en `xDato`.
+    static QString Cambia_Caracteres(QString& xDato);
+    /// Ticket de consumidor final por la impresora predeterminada, con lo pagado y el vuelto. `Info`
+    /// (puede faltar) muestra "Generando Ticket-Factura..." mientras tanto. Una falla se muestra con
+    /// "  - Evento: Imprimir_Ticket".
+    void Imprimir_Ticket(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QDate& FecEmi,
+                         const Importe& Pago, QLabel* Info);
+    /// Ticket por el puerto serie de la impresora de tickets (COM n de la opción 41, o de RutaFiscal
+    /// con ImpresoraFiscal "X"; el dispositivo de cada COM n es el valor "PuertoCOM"n de la
+    /// instalación). Con TicketDetalladoPuerto, el ticket detallado. Corre fuera del hilo de las
+    /// ventanas; una falla se muestra con "  - Evento: Imprimir_Ticket_Puerto".
+    void Imprimir_Ticket_Puerto(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QDate& FecEmi,
+                                const Importe& Pago, QLabel* Info);
+    /// El ticket detallado (renglones con base imponible e IVA, los textos v_linea1 a v_linea11 de
+    /// la opción TicketDetalladoPuerto) por el mismo puerto.
+    void Imprimir_Ticket_Detallado(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QDate& FecEmi,
+                                   const Importe& Pago, QLabel* Info);
+    /// Etiqueta de precio con código de barras (una o dos por fila) para una impresora de etiquetas,
+    /// escrita en el archivo o dispositivo `ImpresoraRed`, o en "equipo:puerto". Una falla sube.
+    struct DatosEtiqueta {
+        QString ImpresoraRed, CodigoBarra, NomArticulo, Precio, TextoAdicional;
+        qint16 AlturaArticulo = 0, AlturaPrecio = 0, DosRenglones = 0, AnchoArticulo = 0, MargenIzqArt = 0, AlturaCodBar = 0,
+               FontSizeArt = 0, FontSizePre = 0, MargenIzqPre = 0, HeightCodBar = 0, MargenIzqCodBar = 0, SizeCodBarra = 0,
+               AlturaAdicional = 0, MargenIzqAdic = 0, FontSizeAdic = 0;
+        QString TextoExterno;
+        qint16 AlturaExterno = 0, MargenIzqExterno = 0, FontSizeExterno = 0;
+        QString CodigoBarra2, NomArticulo2, Precio2, TextoAdicional2;
+        qint16 MargenIzqArt2 = 0, MargenIzqPre2 = 0, MargenIzqCodBar2 = 0, MargenIzqAdic2 = 0, MargenIzqExterno2 = 0;
+    };
+    void Imprimir_EtiquetaCodBarra(const DatosEtiqueta& e);
     /// El nombre del mes en mayúsculas ("ENERO" ... "DICIEMBRE"); vacío fuera de 1 a 12.
     static QString NombreMes(qint16 mes);
     // ---- Autorización electrónica (clsFacturadorAutorizacion.cpp, clsFacturadorAutorizacionVariantes.cpp,
@@ -659,6 +703,40 @@ public:
     /// El número de espera: los comprobantes emitidos hoy (del punto de venta `Prefijo` si es mayor
     /// que 0; `Tipo` no limita la cuenta). 0 ante cualquier falla.
     qint16 GetNumeroEspera(const QString& Tipo, qint16 Prefijo);
+
+    // ---- Archivos para otros: afiliados, intercambio de comprobantes, balanzas, XML y proveedor.
+    /// Lista de afiliados (559): los afiliados vigentes con SOPAFI = 1 de las partes no dadas de
+    /// baja, por parte y afiliado, con la cantidad de grupos. Sin filas: "No existen datos".
+    void ListaAfiliados();
+    /// Los archivos y libros de afiliados para otros: el de la agencia provincial (sección y CUIT),
+    /// el libro de afiliados menores de 80, el libro de los planes con sus franjas de edad y cuotas,
+    /// el de la aseguradora (registros de 180) y el de la asistencia al viajero (registros de 156).
+    /// Los que piden la fecha del listado la piden ellos; cancelar no hace nada.
+    void ExportarAfiliadosAgencia();
+    void ExportarAfiliadosPlanilla();
+    void ExportarAfiliadosPlanes();
+    void ExportarAfiliadosAseguradora();
+    void ExportarAfiliadosAsistencia();
+    /// Los comprobantes de venta de los tipos dados ("'FC','NC'") emitidos desde FECHA (de la
+    /// sección, 0 todas) en los tres archivos de intercambio de C:\Ventas\ con la fecha de hoy.
+    /// false si no había qué exportar o se canceló (nada cambia).
+    bool ExportarComprobantes(qint16 Seccion, const QDate& FECHA, const QString& tipo);
+    /// Agrega los comprobantes de los tres archivos de la fecha que no estén en la base, en una sola
+    /// transacción (una falla o "Cancelar" no deja nada). `Seccion` no se usa. false si se canceló.
+    bool ImportarComprobantes(qint16 Seccion, const QDate& DteFecha);
+    /// La carpeta de donde se importan los archivos de esa fecha.
+    static QString CarpetaImportarComprobantes(const QDate& DteFecha);
+    /// La lista de PLU de las balanzas (1252, cada renglón entre comillas) y la de UTF-8 (`formato` 1
+    /// la de códigos, otro la de secciones). false sin artículos o ante una falla: el archivo
+    /// anterior queda como estaba.
+    bool ExportarPLU(const QString& PathConArchivo);
+    bool ExportarPLU_UTF8(const QString& PathConArchivo, qint16 formato);
+    /// Las filas como un XML sin declaración: raíz `NombreXML` (también el nombre del archivo en
+    /// `RutaDestino`), un "Registro" por fila y un elemento por columna en minúsculas.
+    bool ExportarXML(Recordset& rs, const QString& NombreXML, const QString& RutaDestino);
+    /// Las ventas del período de los artículos con código de barras para su proveedor (`FormaAgro`:
+    /// todos, sin ubicación; si no, los de la sección del proveedor con la ubicación del comprador).
+    void ExportarVentasProveedor(const QDate& Fdesde, const QDate& Fhasta, bool FormaAgro);
 
 private:
     /// Agrega al texto de cifras su dígito verificador y lo devuelve (basImpresionElectronica).

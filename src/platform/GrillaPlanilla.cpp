@@ -168,6 +168,11 @@ QByteArray GrillaPlanilla::Contenido() const {
         w.writeAttribute(QStringLiteral("PartName"), QStringLiteral("/xl/workbook.xml"));
         w.writeAttribute(QStringLiteral("ContentType"),
                          QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"));
+        if (!letras_.empty()) {
+            w.writeEmptyElement(QStringLiteral("Override"));
+            w.writeAttribute(QStringLiteral("PartName"), QStringLiteral("/xl/styles.xml"));
+            w.writeAttribute(QStringLiteral("ContentType"), QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"));
+        }
         for (size_t i = 0; i < hojas_.size(); ++i) {
             w.writeEmptyElement(QStringLiteral("Override"));
             w.writeAttribute(QStringLiteral("PartName"), QStringLiteral("/xl/worksheets/sheet%1.xml").arg(i + 1));
@@ -208,8 +213,76 @@ QByteArray GrillaPlanilla::Contenido() const {
             w.writeAttribute(QStringLiteral("Type"), QLatin1String(NsRel) + QStringLiteral("/worksheet"));
             w.writeAttribute(QStringLiteral("Target"), QStringLiteral("worksheets/sheet%1.xml").arg(i + 1));
         }
+        if (!letras_.empty()) {
+            w.writeEmptyElement(QStringLiteral("Relationship"));
+            w.writeAttribute(QStringLiteral("Id"), QStringLiteral("rIdEstilos"));
+            w.writeAttribute(QStringLiteral("Type"), QLatin1String(NsRel) + QStringLiteral("/styles"));
+            w.writeAttribute(QStringLiteral("Target"), QStringLiteral("styles.xml"));
+        }
         w.writeEndElement();
     }));
+    if (!letras_.empty()) {
+        // Una letra por estilo (la 0 es la de la planilla) y un formato de celda por letra.
+        zip.Agregar(QStringLiteral("xl/styles.xml"), xml([&](QXmlStreamWriter& w) {
+            auto letra = [&](bool negrita, unsigned color) {
+                w.writeStartElement(QStringLiteral("font"));
+                if (negrita) w.writeEmptyElement(QStringLiteral("b"));
+                if (color != 0) {
+                    w.writeEmptyElement(QStringLiteral("color"));
+                    w.writeAttribute(QStringLiteral("rgb"), QStringLiteral("FF%1").arg(color & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper());
+                }
+                w.writeEmptyElement(QStringLiteral("sz"));
+                w.writeAttribute(QStringLiteral("val"), QStringLiteral("11"));
+                w.writeEmptyElement(QStringLiteral("name"));
+                w.writeAttribute(QStringLiteral("val"), QStringLiteral("Calibri"));
+                w.writeEndElement();
+            };
+            auto formato = [&](size_t letraId) {
+                w.writeEmptyElement(QStringLiteral("xf"));
+                w.writeAttribute(QStringLiteral("numFmtId"), QStringLiteral("0"));
+                w.writeAttribute(QStringLiteral("fontId"), QString::number(letraId));
+                w.writeAttribute(QStringLiteral("fillId"), QStringLiteral("0"));
+                w.writeAttribute(QStringLiteral("borderId"), QStringLiteral("0"));
+                w.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
+                if (letraId > 0) w.writeAttribute(QStringLiteral("applyFont"), QStringLiteral("1"));
+            };
+            w.writeStartElement(QStringLiteral("styleSheet"));
+            w.writeDefaultNamespace(QLatin1String(NsMain));
+            w.writeStartElement(QStringLiteral("fonts"));
+            w.writeAttribute(QStringLiteral("count"), QString::number(letras_.size() + 1));
+            letra(false, 0);
+            for (const auto& [negrita, color] : letras_) letra(negrita, color);
+            w.writeEndElement();
+            w.writeStartElement(QStringLiteral("fills"));
+            w.writeAttribute(QStringLiteral("count"), QStringLiteral("2"));
+            for (const char* patron : {"none", "gray125"}) {
+                w.writeStartElement(QStringLiteral("fill"));
+                w.writeEmptyElement(QStringLiteral("patternFill"));
+                w.writeAttribute(QStringLiteral("patternType"), QLatin1String(patron));
+                w.writeEndElement();
+            }
+            w.writeEndElement();
+            w.writeStartElement(QStringLiteral("borders"));
+            w.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+            w.writeStartElement(QStringLiteral("border"));
+            for (const char* lado : {"left", "right", "top", "bottom", "diagonal"}) w.writeEmptyElement(QLatin1String(lado));
+            w.writeEndElement();
+            w.writeEndElement();
+            w.writeStartElement(QStringLiteral("cellStyleXfs"));
+            w.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+            w.writeEmptyElement(QStringLiteral("xf"));
+            w.writeAttribute(QStringLiteral("numFmtId"), QStringLiteral("0"));
+            w.writeAttribute(QStringLiteral("fontId"), QStringLiteral("0"));
+            w.writeAttribute(QStringLiteral("fillId"), QStringLiteral("0"));
+            w.writeAttribute(QStringLiteral("borderId"), QStringLiteral("0"));
+            w.writeEndElement();
+            w.writeStartElement(QStringLiteral("cellXfs"));
+            w.writeAttribute(QStringLiteral("count"), QString::number(letras_.size() + 1));
+            for (size_t i = 0; i <= letras_.size(); ++i) formato(i);
+            w.writeEndElement();
+            w.writeEndElement();
+        }));
+    }
     for (size_t i = 0; i < hojas_.size(); ++i) {
         zip.Agregar(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), xml([&](QXmlStreamWriter& w) {
             const Hoja& h = hojas_[i];
@@ -251,6 +324,7 @@ QByteArray GrillaPlanilla::Contenido() const {
                 }
                 w.writeStartElement(QStringLiteral("c"));
                 w.writeAttribute(QStringLiteral("r"), Columna(pos.second) + QString::number(pos.first + 1));
+                if (auto e = h.estilos.find(pos); e != h.estilos.end()) w.writeAttribute(QStringLiteral("s"), QString::number(e->second));
                 if (h.numeros.count(pos)) {
                     w.writeTextElement(QStringLiteral("v"), texto);
                     w.writeEndElement();
@@ -300,4 +374,18 @@ void GrillaPlanilla::EscribirNumero(int hoja, int fila, int col, const QString& 
     if (hoja < 0 || hoja >= int(hojas_.size()) || fila < 0 || col < 0) return;
     Escribir(hoja, fila, col, numero);
     hojas_[size_t(hoja)].numeros.insert({fila, col});
+}
+
+void GrillaPlanilla::Letra(int hoja, int fila, int col, bool negrita, unsigned color) {
+    if (hoja < 0 || hoja >= int(hojas_.size()) || fila < 0 || col < 0) return;
+    color &= 0xFFFFFFu;
+    if (!negrita && color == 0) {
+        hojas_[size_t(hoja)].estilos.erase({fila, col});
+        return;
+    }
+    const std::pair<bool, unsigned> clave{negrita, color};
+    size_t i = 0;
+    while (i < letras_.size() && letras_[i] != clave) ++i;
+    if (i == letras_.size()) letras_.push_back(clave);
+    hojas_[size_t(hoja)].estilos[{fila, col}] = int(i + 1);
 }

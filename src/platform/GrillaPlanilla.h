@@ -35,6 +35,9 @@ public:
     /// es su texto con punto decimal y sin separador de miles ("1234.5", "-3"); otro texto lanza
     /// std::invalid_argument.
     void EscribirNumero(int hoja, int fila, int col, const QString& numero);
+    /// La letra de una celda (fila y columna desde 0): negrita y su color (0xRRGGBB; 0 = el de la
+    /// planilla). Vale para el texto o el número que tenga la celda.
+    void Letra(int hoja, int fila, int col, bool negrita, unsigned color = 0);
 
 private:
     struct Hoja {
@@ -44,6 +47,8 @@ private:
         std::map<int, double> altos;                     // fila -> puntos
         std::vector<int> saltos;                         // filas tras las que corta la página
         std::set<std::pair<int, int>> numeros;           // (fila, columna) de las celdas numéricas
+        std::map<std::pair<int, int>, int> estilos;      // (fila, columna) -> estilo (desde 1)
     };
     std::vector<Hoja> hojas_;
+    std::vector<std::pair<bool, unsigned>> letras_;      // estilo i+1: (negrita, color)
 };

@@ -233,7 +233,7 @@ void Form1::ElegirPlanilla() {
 
 bool Form1::CorrerPlanilla(const QString& titulo,
                            const std::function<void(const PlanillaImportacion&, Progreso&, const std::function<void(const QString&)>&)>& carga,
-                           const QString& fin) {
+                           const QString& fin, QLabel* renglon) {
     std::unique_ptr<PlanillaImportacion> libro;
     try {
         libro = std::make_unique<PlanillaImportacion>(Ruta->text().trimmed());
@@ -245,7 +245,7 @@ bool Form1::CorrerPlanilla(const QString& titulo,
     const bool completa = Progreso::Correr(titulo, [&](Progreso& p) {
         basConexiones::Transaccion t;
         carga(*libro, p, [&](const QString& texto) {
-            Label1->setText(texto);
+            (renglon ? renglon : Label1)->setText(texto);
             p.Texto(texto);
         });
         t.Commit();
@@ -271,18 +271,19 @@ void Form1::Pulsado(int n) {
                 (imp.*m)();
             });
         };
-        auto partes = [&](L::Lectura lectura, void (ImportacionPartes::*m)(), const QString& fin = QStringLiteral("fin!!!")) {
+        auto partes = [&](L::Lectura lectura, void (ImportacionPartes::*m)(), const QString& fin = QStringLiteral("fin!!!"),
+                          QLabel* renglon = nullptr) {
             CorrerPlanilla(titulo, [&](const L& libro, Progreso& p, const std::function<void(const QString&)>& aviso) {
                 libro.SetLectura(lectura);
                 ImportacionPartes imp(libro, p, aviso);
                 (imp.*m)();
-            }, fin);
+            }, fin, renglon);
         };
         switch (n) {
         case 1: MigracionCtaCte::CopiarConProgreso([this](const QString& t) { lbl->setText(t); }); break;
         case 2: Command2_Click(); break;
         case 3:
-            partes(L::PorFormula, &ImportacionPartes::ActualizaDesdePlanilla, QStringLiteral("Fin"));
+            partes(L::PorFormula, &ImportacionPartes::ActualizaDesdePlanilla, QStringLiteral("Fin"), lbl);
             break;
         case 8: articulos(L::PorValor, &ImportacionArticulos::CargaArticulos); break;
         case 9: articulos(L::PorFormula, &ImportacionArticulos::UpdateArticulos); break;

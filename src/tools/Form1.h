@@ -61,10 +61,11 @@ public:
     static void RegistrarBoton(int numero, TareaBoton tarea);
 
     /// Corre una carga desde la planilla de Ruta: ventana de progreso, una transacción, "fin!!!"
-    /// (o `fin`) al terminar. Devuelve true si la carga se grabó.
+    /// (o `fin`) al terminar; el avance va en `renglon` (Label1 si es nulo). Devuelve true si la
+    /// carga se grabó.
     bool CorrerPlanilla(const QString& titulo,
                         const std::function<void(const PlanillaImportacion&, Progreso&, const std::function<void(const QString&)>&)>& carga,
-                        const QString& fin = QStringLiteral("fin!!!"));
+                        const QString& fin = QStringLiteral("fin!!!"), QLabel* renglon = nullptr);
 
     // ---- botones propios
     void ElegirPlanilla();   // Command24 "..."

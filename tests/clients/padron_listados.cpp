@@ -251,17 +251,19 @@ TEST_P(ListadosPadron, PadronesDeAfiliadosPorNumeroDeAfiliadoYCuenta) {
 }
 
 TEST_P(ListadosPadron, ListadoParaQervaPorLaFacturacion) {
+    // La lista de afiliados de la facturación: sin afiliados marcados para la lista, "No existen datos".
     FrmImprimirPadron* w = Abrir({"PadronAfiliados"});
     w->Opdata[4]->setChecked(true);
     GrabadorReportes::Guardia g;
     w->Imprimir();
-    EXPECT_EQ(dialogos().Textos(), QStringList{"Esta opción todavía no está disponible"});
-    int llamadas = 0;
-    EntradaTemporal<basPadron::Rutina> lista(basPadron::Rutinas(), "ListaAfiliados",
-                                             [&](clsClientes&, const QVariant&) { ++llamadas; });
-    w->Imprimir();
-    EXPECT_EQ(llamadas, 1);
+    EXPECT_EQ(dialogos().Textos(), QStringList{"No existen datos"});
     EXPECT_TRUE(g->Pedidos.empty());
+    crearSocio(SocioPrueba(alvarez, "ALVAREZ ROSA").columna("SOPAFI", 1));
+    w->Imprimir();
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_EQ(g->Pedidos[0].Numero, 559);
+    EXPECT_EQ(g->Pedidos[0].Valor("GRUPOS_559")->toLongLong(), 1);
+    EXPECT_EQ(g->Pedidos[0].Filas.RecordCount(), 1);
 }
 
 } // namespace

@@ -608,3 +608,35 @@ TEST(ProgramaEntregado, LaCargaDeCamionesLasRutasElEmbalajeYLaEnergiaSonPalabras
     EXPECT_FALSE(s.Tiene("dialogo mensaje No se encuentran datos")) << todo;
     EXPECT_FALSE(s.Tiene("dialogo mensaje No existen datos")) << todo;
 }
+
+TEST(ProgramaEntregado, LosImpresosYResumenesDeCartasYElServicioWebSonPalabrasDeLasUtilidades) {
+    QTemporaryDir dir;
+    // Sobre la demostración: la carta 1-1201 en vista previa (tres copias, la del transportista y las
+    // dos declaraciones juradas, con sus avisos), el resumen de las entradas de diciembre, la celda 1
+    // de la planta con el saldo de noviembre, el tique de balanza 7101, el tique de pesaje de la
+    // balanza 1 y las cartas con paleo; el servicio web no encuentra el certificado de la empresa.
+    const QString periodo = QStringLiteral(">?entrada=01/12/2026>?entrada=14/12/2026");
+    const QString vista = QStringLiteral(">tool_Unapágina");
+    const QString si = QStringLiteral(">?mensaje=6"), no = QStringLiteral(">?mensaje=7"), cero = QStringLiteral(">?entrada=0"),
+                  vacio = QStringLiteral(">?entrada=");
+    const QStringList pedidos{
+        "mnuHerramientas>Text1=GETCARTAPORTE>?entrada=1>?entrada=1201" + no + si + no + no + ">Command1" + vista,
+        "mnuHerramientas>Text1=GETRESUMENCP" + periodo + cero + vacio + cero + ">?entrada=1" + no + vacio + vacio + ">?entrada=1" + cero + cero +
+            no + no + no + no + no + cero + cero + cero + cero + no + no + ">Command1" + vista,
+        "mnuHerramientas>Text1=GETRESUMENUNIDADALMACENAJE" + periodo + cero + cero + cero + ">Command1" + vista,
+        "mnuHerramientas>Text1=GETTIQUEBALANZA>?entrada=7101" + cero + cero + no + no + ">Command1" + vista,
+        "mnuHerramientas>Text1=GETTIQUEPESAJE>?entrada=1>?entrada=1202>?entrada=1>Command1" + vista,
+        "mnuHerramientas>Text1=GETRESUMENPALEO" + periodo + cero + ">Command1" + vista,
+        "mnuHerramientas>Text1=WSCTG>?mensaje=1>Command1"};
+    const Sonda s = CorrerPrograma(dir.path(), pedidos);
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    for (const char* p : {"GETCARTAPORTE", "GETTIQUEBALANZA", "GETTIQUEPESAJE", "GETRESUMENCP", "GETRESUMENCPCOMPLETO", "GETRESUMENPRODUCTOR",
+                          "GETRESUMENTRANSPORTE", "GETRESUMENUNIDADALMACENAJE", "GETRESUMENPALEO", "WSCTG"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(s.Tiene("abrir " + pedidos.at(i) + " FrmVistaPrevia")) << pedidos.at(i).toStdString() << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Ingrese todas las copias menos la del transportista")) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Si el camión pasa por la provincia de Santa Fe, imprima la declaración jurada siguiente")) << todo;
+    EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo mensaje Fallo iniciar No se encuentra el certificado")).size() == 1) << todo;
+    EXPECT_FALSE(s.Tiene("dialogo mensaje No hay registros para mostrar")) << todo;
+}

@@ -10,6 +10,8 @@
 
 namespace {
 
+using PantallaPrueba::Mostro;
+
 class DeclaracionesGranos : public PruebaCartasPorte {
 protected:
     void SetUp() override {

@@ -1,4 +1,5 @@
 #include "CerealesPrueba.h"
+#include "platform/TablaDbf.h"
 #include "PadronPrueba.h"
 #include "core/datos/basConexiones.h"
 #include "grain/ClsCartasPorte.h"
@@ -212,4 +213,42 @@ int HijoCartasPorte(const QStringList& a) {
     }
     SetSistema(nullptr);
     return 0;
+}
+
+void crearPlantillaRomaneo(const QString& archivo) {
+    const QStringList nombres = {
+        "CodPlanta", "CodProduct", "NomProduct", "CodCereal", "cosecha", "NomCereal", "CodMovim", "FecTicket", "CodTicket", "LetTicket",
+        "DigTicket", "NroTicket", "CodRoeRos", "LetRoeRos", "digroeros", "Nroroeros", "correlcere", "CodEmpresa", "codCamion", "marcacha",
+        "patencha", "patenaco", "chofer", "kmstierra", "kmsasfalto", "bolsas", "Bruto", "Tara", "Neto", "PorHum", "CoeHum", "MerHum",
+        "PorZar", "MerZar", "porext", "merext", "pordan", "merdan", "taraenvase", "Netoneto", "Observa1", "Observa2", "Observa3", "tubo",
+        "celda", "galpon", "horaentra", "turno", "HoraSalid", "Ejercicio", "Anulado", "Fechentra", "FechSalid", "Completo", "Impreso",
+        "CodRoeRosC", "LetRoeRosC", "DigRoeRosc", "Nroroerosc", "campo", "codtique", "lettique", "digtique", "proceden", "nrotique",
+        "clasecomp", "nrocomp", "Extra1", "Extra2"};
+    QList<TablaDbf::Campo> campos;
+    for (const QString& n : nombres) {
+        TablaDbf::Campo c;
+        c.nombre = n;
+        c.tipo = 'C';
+        c.largo = 50;
+        if (n == "FecTicket") {
+            c.tipo = 'D';
+            c.largo = 8;
+        } else if (n == "Bruto" || n == "Neto" || n == "Extra2") {
+            c.tipo = 'N';
+            c.largo = 10;
+        }
+        campos << c;
+    }
+    TablaDbf::Crear(archivo, campos);
+}
+
+int HijoIntercambioCartas(const QStringList& a) {
+    SetSistema(std::make_unique<clsSistema>());
+    Sistema().AbrirRs();
+    Dialogos::Instalar(std::make_shared<Dialogos::Guionado>());
+    for (qint64 i = 1;; ++i) {
+        ClsCartasPorte().ImportarCP(a.value(3));
+        std::printf("ok %lld\n", static_cast<long long>(i));
+        std::fflush(stdout);
+    }
 }

@@ -215,3 +215,11 @@ void cargarCartaNueva(ClsCartasPorte& cp, int tipo, qint64 nro, qint64 productor
 ///                                              transfiere 4.000 kg de la copia a <destino> y anula la
 ///                                              transferencia; "ok <copia>" por cada vuelta entera
 int HijoCartasPorte(const QStringList& argumentos);
+
+/// La tabla vacía "romaneo.dbf" del programa de planta: los campos de las entradas (textos de 50,
+/// la fecha del tique y los kilos bruto y neto) y dos campos más al final (Extra1 texto, Extra2 número).
+void crearPlantillaRomaneo(const QString& archivo);
+
+/// El proceso hijo del intercambio: erp_prueba_hijo intercambio <cadena> <ruta de CP.txt> importa el
+/// par de archivos una y otra vez y escribe "ok <vez>" después de cada importación.
+int HijoIntercambioCartas(const QStringList& argumentos);

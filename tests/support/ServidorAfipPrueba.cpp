@@ -189,6 +189,11 @@ std::vector<ServidorAfipPrueba::Otorgado> ServidorAfipPrueba::Otorgados() const 
     std::lock_guard<std::mutex> l(m_);
     return otorgados_;
 }
+void ServidorAfipPrueba::ServicioIngreso(const QString& servicio) {
+    std::lock_guard<std::mutex> l(m_);
+    servicioIngreso_ = servicio;
+}
+
 int ServidorAfipPrueba::Ingresos() const {
     std::lock_guard<std::mutex> l(m_);
     return ingresos_;
@@ -269,7 +274,7 @@ ServidorWebPrueba::Respuesta ServidorAfipPrueba::Ingreso(const QByteArray& cuerp
         return FallaAfipPrueba(QStringLiteral("xml.generationTime.invalid"), QStringLiteral("generationTime posee formato o dato inválido"));
     if (!vence.isValid() || vence < ahora.addSecs(-60) || vence <= generado)
         return FallaAfipPrueba(QStringLiteral("xml.expirationTime.invalid"), QStringLiteral("expirationTime posee formato o dato inválido"));
-    if (TextoAfipPrueba(tra, QStringLiteral("service")) != QLatin1String("wsfe"))
+    if (TextoAfipPrueba(tra, QStringLiteral("service")) != servicioIngreso_)
         return FallaAfipPrueba(QStringLiteral("wsn.unavailable"), QStringLiteral("El servicio solicitado no existe"));
     if (!token_.isEmpty() && venceTicket_ > ahora)
         return FallaAfipPrueba(QStringLiteral("coe.alreadyAuthenticated"),

@@ -80,6 +80,8 @@ public:
     QByteArray UltimoPedidoTicket() const;
     /// Token y firma que se entregaron (las pruebas buscan que no aparezcan en ningún registro).
     QStringList Secretos() const;
+    /// El servicio que acepta el ingreso (por omisión "wsfe").
+    void ServicioIngreso(const QString& servicio);
 
 private:
     ServidorWebPrueba::Respuesta Atender(const ServidorWebPrueba::Pedido& p);
@@ -102,5 +104,6 @@ private:
     QMap<QString, QByteArray> cuerpos_;
     QByteArray pedidoTicket_;
     QStringList secretos_;
+    QString servicioIngreso_ = QStringLiteral("wsfe");
     std::vector<Otorgado> otorgados_;
 };

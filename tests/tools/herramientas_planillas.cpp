@@ -178,6 +178,51 @@ TEST_P(CargasPlanilla, CodigosDeBarraVanASusRanurasYLosPreciosPorProveedorYNombr
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM PreciosFac WHERE ArticuloFacId = 1 AND PreUnitario = 200"), 2) << "242.00 / 1.21, todas las listas";
 }
 
+TEST_P(CargasPlanilla, ArticulosPorCodigosActualizacionYVentasDeCombustible) {
+    basConexiones::EjecutarDirecto("INSERT INTO Seccion (Nombre, Codigo, Estado) VALUES ('ALMACEN', 5, 'A')");
+    basConexiones::EjecutarDirecto("INSERT INTO LineaArt (Nombre, seccionid, Codigo, Estado) VALUES ('YERBAS', 1, 12, 'A')");
+    // "Articulos": desde la fila 11, prueba en la columna 2, veinte vacías se cruzan.
+    std::vector<CeldaPrueba> c{{11, 1, "801"}, {11, 2, "801"}, {11, 3, "YERBA D'ORO"}, {11, 6, "5"}, {11, 7, "12"}, {11, 10, "2"},
+                               {11, 19, "10.0005"}, {11, 32, "99.9995"}, {11, 34, "7790'1"},
+                               {32, 1, "802"}, {32, 2, "802"}, {32, 3, "SIN SECCION"}, {32, 6, "77"}, {32, 10, "0"}};
+    EXPECT_EQ(Correr(13, Libro(c)), QStringList{"fin!!!"});
+    Recordset a = GetRs("SELECT ArticuloFacId, Nombre, seccionid, lineaartid, afipivaid, prebase, CodBarra FROM ArticulosFac ORDER BY ArticuloFacId");
+    ASSERT_EQ(a.RecordCount(), 2);
+    EXPECT_EQ(a.Valor(1).toString(), "YERBA DORO");
+    EXPECT_EQ(a.Valor(2).toInt(), 1);
+    EXPECT_EQ(a.Valor(3).toInt(), 1);
+    EXPECT_EQ(a.Valor(4).toInt(), 2);
+    EXPECT_EQ(Importe::Desde(a.Valor(5)).Texto(4), "10.0000") << "tres decimales, mitades al par";
+    EXPECT_EQ(a.Valor(6).toString(), "77901");
+    a.MoveNext();
+    EXPECT_EQ(a.Valor(2).toInt(), 0);
+    EXPECT_EQ(a.Valor(4).toInt(), 1);
+    EXPECT_EQ(Importe::Desde(GetRs("SELECT PreUnitario FROM PreciosFac WHERE ArticuloFacId = 801").Valor(0)).Texto(4), "100.0000");
+
+    // "Update Articulos": códigos de barra y estado hasta la primera fila sin artículo.
+    std::vector<CeldaPrueba> u{{3, 1, "B"}, {3, 2, "801"}, {3, 7, "111"}, {3, 22, "222"}, {5, 1, "B"}, {5, 2, "802"}};
+    EXPECT_EQ(Correr(9, Libro(u, "update.xlsx")), QStringList{"fin!!!"});
+    EXPECT_EQ(ventana->Label1->text(), "Artid: 3");
+    Recordset b = GetRs("SELECT estado, CodBarra, codbarra15 FROM ArticulosFac ORDER BY ArticuloFacId");
+    EXPECT_EQ(b.Valor(0).toString(), "B");
+    EXPECT_EQ(b.Valor(1).toString(), "111");
+    EXPECT_EQ(b.Valor(2).toString(), "222");
+    b.MoveNext();
+    EXPECT_EQ(b.Valor(0).toString(), "A") << "la fila 4 sin artículo terminó";
+
+    // "actualizadesdePlanilla": las filas vacías hasta el corte también se escriben; "$" y "," se leen.
+    std::vector<CeldaPrueba> v{{2, 1, "X"}, {2, 2, "3"}, {2, 3, "GASOIL"}, {2, 6, "O'NEILL"}, {2, 9, "10,5"}, {2, 10, "$ 1.234"},
+                               {2, 17, "01/12/2026"}, {2, 18, "A-1"}, {4, 1, "X"}, {4, 2, "4"}};
+    EXPECT_EQ(Correr(3, Libro(v, "ventas.xlsx")), QStringList{"Fin"});
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM AAA_Ventas"), 53) << "filas 2 a 4 y las 50 vacías antes del corte";
+    Recordset w = GetRs("SELECT NombreCliente, cantidad, unitario, Fecha FROM AAA_Ventas WHERE CodigoCombustible = 3");
+    EXPECT_EQ(w.Valor(0).toString(), "ONEILL");
+    EXPECT_EQ(Importe::Desde(w.Valor(1)).Texto(2), "10.50");
+    EXPECT_EQ(Importe::Desde(w.Valor(2)).Texto(3), "1.234");
+    EXPECT_EQ(w.Valor(3).toDate(), QDate(2026, 12, 1));
+    EXPECT_EQ(ventana->lbl->text(), "54") << "la última fila escrita";
+}
+
 TEST_P(CargasPlanilla, CargaDeDosListasConDescuentoCompuesto) {
     std::vector<CeldaPrueba> c{{4, 1, "700"}, {4, 2, "3"}, {4, 5, "2"}, {4, 6, "PRV'7"}, {4, 7, "ACEITE  D'ORO"}, {4, 8, "50"},
                                {4, 12, "30"}, {4, 13, "65"}, {4, 23, "10"}, {4, 24, "10"}, {4, 29, "2"}, {4, 41, "70"}, {4, 42, "40"}};

@@ -20,6 +20,7 @@
 #include "core/sesion/Opciones.h"
 #include "core/base/Registro.h"
 #include "core/base/Dialogos.h"
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -342,6 +343,11 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                 if (!pulsar)
                     for (QWidget* w : ventana->findChildren<QWidget*>(boton))
                         if (indice.isEmpty() || w->property("Index").toString() == indice) {
+                            // Una opción o una casilla se elige como con el ratón sobre su texto.
+                            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+                                pulsar = [b] { b->click(); };
+                                break;
+                            }
                             pulsar = [w] {
                                 const QPointF centro(w->width() / 2.0, w->height() / 2.0);
                                 QMouseEvent apreta(QEvent::MouseButtonPress, centro, w->mapToGlobal(centro), Qt::LeftButton,

@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("generar")) return HijoGenerarComprobantes(a);
         if (a[1] == QLatin1String("cereales")) return HijoCereales(a);
         if (a[1] == QLatin1String("cartasporte")) return HijoCartasPorte(a);
+        if (a[1] == QLatin1String("intercambio")) return HijoIntercambioCartas(a);
         if (a[1] == QLatin1String("ventas")) return HijoVentas(a);
         if (a[1] == QLatin1String("rendicionVentas")) return HijoRendicionVentas(a);
         if (a[1] == QLatin1String("cobranzaAsientos")) {
