@@ -448,9 +448,14 @@ ERP_REGISTRAR {
         });
     }
     Form1::RegistrarBoton(11, [](Form1& f) {
-        f.CorrerPlanilla(f.Command(11)->text(), [&f](const PlanillaImportacion& libro, Progreso& p, const std::function<void(const QString&)>& aviso) {
-            libro.SetLectura(PlanillaImportacion::PorFormula);
-            ReparacionesDatos::ArreglaNumeradores(f, libro, p, aviso);
-        }, QStringLiteral("Proceso terminado"));
+        // Una falla deshace la corrida entera y se muestra como "Error. " y su descripción.
+        try {
+            f.CorrerPlanilla(f.Command(11)->text(), [&f](const PlanillaImportacion& libro, Progreso& p, const std::function<void(const QString&)>& aviso) {
+                libro.SetLectura(PlanillaImportacion::PorFormula);
+                ReparacionesDatos::ArreglaNumeradores(f, libro, p, aviso);
+            }, QStringLiteral("Proceso terminado"));
+        } catch (const ErrorErp& e) {
+            Dialogos::Mensaje(QStringLiteral("Error. ") + e.Description, Dialogos::Critico);
+        }
     });
 }

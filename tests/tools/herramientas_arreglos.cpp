@@ -9,6 +9,8 @@
 #include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
 #include "platform/Grilla.h"
+#include "platform/GrillaPlanilla.h"
+#include <QLineEdit>
 #include "tools/Form1.h"
 #include "tools/Geodesia.h"
 #include "tools/ClientesApi.h"
@@ -194,6 +196,52 @@ TEST_P(ArreglosDatos, ClientesALaApiWebPorHttps) {
     dialogos().Limpiar();
     EXPECT_EQ(Form1::InsertCliApi("{}"), "");
     EXPECT_TRUE(Mostro(dialogos(), "Se produjo una excepción. "));
+}
+
+TEST_P(ArreglosDatos, NumeradoresDesdeElLibroEnUnaSolaCorrida) {
+    // Facturas B 7-10, 7-11 y 7-12 del 09/01/2013 y una fuera del período.
+    auto factura = [&](int numero, QDate dia, qint64 asiento) {
+        const QDateTime f(dia, QTime(0, 0));
+        EjecutarDirecto("INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, asient_c) VALUES ('FC', 'B', 7, ?, ?, ?)", {numero, f, asiento});
+        EjecutarDirecto("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d) VALUES ('FC', 'B', 7, ?, ?, 1)", {numero, f});
+        EjecutarDirecto("INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t) VALUES ('FC', 'B', 7, ?, ?)", {numero, f});
+        EjecutarDirecto("INSERT INTO Asientos (CuentaContableId, Concepto, NroAsiento, Fecha) VALUES (100, ?, ?, ?)",
+                        {QStringLiteral("FC B SHOP-FC-B-7-%1").arg(numero), asiento, f});
+        EjecutarDirecto("INSERT INTO IVA (Letra, Prefijo, Nro, Fecha, NroAsiento) VALUES ('B', 7, ?, ?, ?)", {numero, f, asiento});
+    };
+    factura(10, QDate(2013, 1, 9), 5500010);
+    factura(11, QDate(2013, 1, 9), 5500011);
+    factura(12, QDate(2013, 1, 9), 5500012);
+    factura(13, QDate(2013, 2, 9), 5500013);
+    auto libro = [&](std::vector<std::pair<const char*, const char*>> filas) {
+        GrillaPlanilla g;
+        const int h = g.AgregarHoja(QStringLiteral("Hoja1"));
+        int f = 0;
+        for (const auto& [viejo, nuevo] : filas) {
+            g.Escribir(h, f, 0, viejo);
+            g.Escribir(h, f, 1, nuevo);
+            ++f;
+        }
+        const QString ruta = carpeta() + QStringLiteral("/numeros%1.xlsx").arg(filas.size());
+        g.Guardar(ruta);
+        return ruta;
+    };
+    const QString antes = Filas("SELECT * FROM CabFac ORDER BY fecemi_c, numero_c", {"numero_c"}).join(",");
+    // Una celda que no es número deshace la corrida entera.
+    ventana->Ruta->setText(libro({{"10", "510"}, {"11", "once"}}));
+    ventana->Command(11)->click();
+    EXPECT_TRUE(Mostro(dialogos(), "Error. Planilla numeros2.xlsx, fila 2, columna 2"));
+    EXPECT_EQ(Filas("SELECT * FROM CabFac ORDER BY fecemi_c, numero_c", {"numero_c"}).join(","), antes);
+    // La primera fila vacía termina el libro.
+    ventana->Ruta->setText(libro({{"10", "510"}, {"11", "511"}, {"", ""}, {"12", "512"}}));
+    ventana->Command(11)->click();
+    EXPECT_TRUE(Mostro(dialogos(), "Proceso terminado"));
+    // La fila después de la vacía no se lee: la 7-12 queda.
+    for (const char* t : {"SELECT numero_c AS n FROM CabFac ORDER BY fecemi_c, numero_c", "SELECT numero_d AS n FROM DetFac ORDER BY fecemi_d, numero_d",
+                          "SELECT numero_t AS n FROM TotFac ORDER BY fecemi_t, numero_t", "SELECT Nro AS n FROM IVA ORDER BY Fecha, Nro"})
+        EXPECT_EQ(FilasTexto(basConexiones::GetRs(t), {"n"}).join(","), "12,510,511,13") << t;
+    EXPECT_EQ(Filas("SELECT * FROM Asientos ORDER BY Fecha, NroAsiento", {"Concepto"}),
+              (QStringList{"FC B SHOP-FC-B-7-510", "FC B SHOP-FC-B-7-511", "FC B SHOP-FC-B-7-12", "FC B SHOP-FC-B-7-13"}));
 }
 
 ERP_INSTANCIAR_MOTORES(ArreglosDatos);
