@@ -38,7 +38,7 @@ TEST(ProgramaEntregado, HerramientasCalculaKmCoordenadasEIvaExento) {
             if (!db.open()) continue;
             QSqlQuery q(db);
             if (q.exec("SELECT COUNT(*) FROM Coordenadas") && q.next()) coordenadas += q.value(0).toInt();
-            if (q.exec("SELECT COUNT(*) FROM IVA WHERE NroAsiento = 65000002 AND Exento = 50 AND Total = 50") && q.next()) exentas += q.value(0).toInt();
+            if (q.exec("SELECT COUNT(*) FROM IVA WHERE NroAsiento = 65000001 AND Exento = 50 AND Total = 50") && q.next()) exentas += q.value(0).toInt();
             db.close();
         }
         EXPECT_EQ(coordenadas, 2) << todo;
