@@ -39,3 +39,13 @@ CREATE TABLE SociosClub (
   Recomend VARCHAR(100),
   Email VARCHAR(100)
 );
+
+-- paso 3 empresa
+-- Lugares con su latitud y longitud (grados decimales, sur y oeste negativos), cargados desde un
+-- archivo de texto por la ventana de herramientas.
+CREATE TABLE Coordenadas (
+  CoordenadaId {IDENTIDAD},
+  Nombre VARCHAR(100),
+  Latitud NUMERIC(18,4),
+  Longitud NUMERIC(18,4)
+);

@@ -3204,3 +3204,21 @@ INSERT INTO ClientesSocios (ClienteId, Nombre, NroDoc, BajAfi, fnaafi, parentesc
   SELECT ClienteId, 'PEREZ JUAN', '20333444', 0, '1970-01-15 00:00:00', 1, 0 FROM Clientes WHERE NroCtaCte = 1;
 INSERT INTO ClientesSocios (ClienteId, Nombre, NroDoc, BajAfi, fnaafi, parentescoid, NOAPROSS)
   SELECT ClienteId, 'GARCIA ANA', '40222333', 1, '1999-11-30 00:00:00', 2, 0 FROM Clientes WHERE NroCtaCte = 2;
+
+-- paso 41 demostracion
+-- La ventana de herramientas (Form1): tres lugares en la tabla de coordenadas ("Calcula KM",
+-- "Importar desde archivo") y una factura de diciembre de 2019 del punto de venta 30 con 50.00
+-- exentos sin su fila de IVA exenta ni el exento en su asiento, que tiene una línea en cero: "Arregla
+-- Iva exento" agrega la fila exenta, asienta el exento en esa línea y marca la factura con 55.
+INSERT INTO Coordenadas (Nombre, Latitud, Longitud) VALUES ('RAFAELA', -31.2503, -61.4867);
+INSERT INTO Coordenadas (Nombre, Latitud, Longitud) VALUES ('SANTA FE', -31.6333, -60.7000);
+INSERT INTO Coordenadas (Nombre, Latitud, Longitud) VALUES ('ESPERANZA', -31.4488, -60.9317);
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c, asient_c, PlanillaId_C, depositoid_c, usuarioid_c)
+  SELECT 'FC', 'B', 30, 1, '2019-12-10 00:00:00', '2019-12-10 00:00:00', ClienteId, 1, 'N', 'A', 1, 1, 1, 65000001, 0, 1, 1 FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t, dtorgo_t, estado_t, codemp_t)
+  SELECT 'FC', 'B', 30, 1, '2019-12-10 00:00:00', 100.00, 50.00, 21.00, 0, 0, 171.40, 0, ClienteId, 0, 'A', 0 FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Letra, Prefijo, Nro, Fecha, Exento, Gravado, IVAInscPje, IVAInsc, ImpInterno, Total, NroAsiento, FCarga)
+  SELECT 300, ClienteId, 1, 'B', 30, 1, '2019-12-10 00:00:00', 0, 100.00, 21, 21.00, 0, 121.00, 65000001, '2019-12-10 00:00:00' FROM Clientes WHERE NroCtaCte = 1;
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, Debe, Haber, NroAsiento, Fecha, ClienteId) VALUES (100, '', 'FC-B-30-1', 171.40, 0, 65000001, '2019-12-10 00:00:00', 0);
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, Debe, Haber, NroAsiento, Fecha, ClienteId) VALUES (400, '', 'FC-B-30-1', 0, 171.40, 65000001, '2019-12-10 00:00:00', 0);
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, Debe, Haber, NroAsiento, Fecha, ClienteId) VALUES (410, '', 'FC-B-30-1', 0, 0, 65000001, '2019-12-10 00:00:00', 0);

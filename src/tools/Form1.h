@@ -15,6 +15,7 @@
 // Los botones cuya tarea arma otro módulo (arreglos de datos, facturas desde el controlador
 // fiscal, coordenadas, envío de clientes a la web) se enchufan con RegistrarBoton; mientras nadie
 // los registre quedan deshabilitados.
+#include "core/base/Importe.h"
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -73,6 +74,19 @@ public:
     void Command31_Click();  // envío de prueba
     int Command33_Click();   // "Randomize": el dado (devuelve lo que mostró)
     void Inet1_StateChanged(int estado);
+
+    // ---- rutinas públicas que arman otros archivos de las herramientas
+    static QString InsertCliApi(const QString& TxtParamsJson);                       // ClientesApi
+    static Importe Ajuste_Redondeo(Importe Tic_total, Importe Tic_iva, Importe Tic_ImpInt, Importe Tic_gravado,
+                                   Importe Tic_Exento);                              // RehaceComprobantes
+    static void EdtaImportes(qint32& T_numero, Importe& T_iva, Importe& T_iva21, Importe& T_iva10, Importe& T_gravado,
+                             Importe& T_grav21, Importe& T_grav10, Importe& T_ImpInt, Importe& T_TasaVial, Importe& T_Exento,
+                             Importe& T_total, QString& X_TIPOOO, QString& x_LETRAA, qint16& x_Sucurs, qint32& x_Numero);
+    static bool ImportarCoordenadas(const QString& strArchivo);                      // Geodesia
+    static Importe DistanciaGeodesica(Importe lat1, Importe long1, Importe lat2, Importe long2);
+    static Importe ArcoSeno(Importe X);
+    static Importe ArcoCoseno(Importe X);
+    static double ArcCos(double Angle);
 
 private:
     void Armar();

@@ -14,6 +14,9 @@
 //   erp_prueba_hijo arreglos <cadena> <primer asiento> <cantidad>
 //                                                      corrige asientos sin parar (ver ArreglosPrueba.h)
 #include "ArreglosPrueba.h"
+//   erp_prueba_hijo rehecho <cadena> <primer número> <cantidad>
+//                                                      rehace facturas sin parar (ver RehechoPrueba.h)
+#include "RehechoPrueba.h"
 //   erp_prueba_hijo arqueos <cadena> <usuario> <prefijo> <caja> <diferencia> <retiro> <veces>
 //                                                      arquea la caja del usuario (ver ArqueoPrueba.h)
 //   erp_prueba_hijo cierresArqueo <cadena> <segunda caja> <supervisor> <prefijo> <cuentas...>
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("rendicion")) return HijoRendicion(a);
         if (a[1] == QLatin1String("periodocaja")) return HijoPeriodoCaja(a);
         if (a[1] == QLatin1String("arreglos")) return HijoArreglos(a);
+        if (a[1] == QLatin1String("rehecho")) return HijoRehecho(a);
         if (a[1] == QLatin1String("bienes")) return HijoBienesUso(a);
         if (a[1] == QLatin1String("cheques")) return HijoCheques(a);
         if (a[1] == QLatin1String("aplicaciones")) return HijoAplicaciones(a);
