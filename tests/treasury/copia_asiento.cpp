@@ -12,7 +12,7 @@ using namespace basConexiones;
 
 namespace {
 
-constexpr qint64 Asiento = 12000005;
+constexpr qint64 AsientoCopia = 12000005;
 
 class CopiaAsiento : public PruebaCajas {
 protected:
@@ -27,16 +27,16 @@ protected:
         strConexionSegundoServidor = destino;
         GetRsSegundoServidor(QStringLiteral("SELECT 1"));   // la crea con sus tablas
         // Relleno: los ids de la empresa no son los que numerará el segundo servidor.
-        renglon(QDateTime(QDate(2023, 12, 20), QTime(0, 0)), 5, Asiento);   // antes del cierre: no se copia
-        renglon(QDateTime(QDate(2024, 3, 5), QTime(0, 0)), 100, Asiento);
-        renglon(QDateTime(QDate(2024, 3, 5), QTime(0, 0)), -100, Asiento);
+        renglon(QDateTime(QDate(2023, 12, 20), QTime(0, 0)), 5, AsientoCopia);   // antes del cierre: no se copia
+        renglon(QDateTime(QDate(2024, 3, 5), QTime(0, 0)), 100, AsientoCopia);
+        renglon(QDateTime(QDate(2024, 3, 5), QTime(0, 0)), -100, AsientoCopia);
         crearFila(QStringLiteral("CtaCte"), QStringLiteral("CtaCteId"),
-                  {{QStringLiteral("NroAsiento"), Asiento}, {QStringLiteral("Fecha"), QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
+                  {{QStringLiteral("NroAsiento"), AsientoCopia}, {QStringLiteral("Fecha"), QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
                    {QStringLiteral("Importe"), 100}, {QStringLiteral("Detalle"), QStringLiteral("CUOTA")}});
         crearFila(QStringLiteral("IVA"), QStringLiteral("IvaId"),
-                  {{QStringLiteral("NroAsiento"), Asiento}, {QStringLiteral("Fecha"), QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
+                  {{QStringLiteral("NroAsiento"), AsientoCopia}, {QStringLiteral("Fecha"), QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
                    {QStringLiteral("Total"), 121}, {QStringLiteral("Nombre"), QStringLiteral("PROVEEDOR")}});
-        renglon(QDateTime(QDate(2024, 3, 6), QTime(0, 0)), 40, Asiento + 1);   // un asiento solo con diario
+        renglon(QDateTime(QDate(2024, 3, 6), QTime(0, 0)), 40, AsientoCopia + 1);   // un asiento solo con diario
     }
     void renglon(const QDateTime& fecha, int importe, qint64 asiento) {
         crearFila(QStringLiteral("Asientos"), QStringLiteral("AsientoId"),
@@ -63,19 +63,19 @@ protected:
 };
 
 TEST_P(CopiaAsiento, CopiaLosRenglonesPosterioresAlCierreYSubeElAsiento) {
-    clsCajas().ExportarCajaZevor(Asiento);
-    EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE NroAsiento = ?"), {Asiento}), 2);
+    clsCajas().ExportarCajaZevor(AsientoCopia);
+    EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE NroAsiento = ?"), {AsientoCopia}), 2);
     EXPECT_EQ(alla(QStringLiteral("SELECT MIN(AsientoId) FROM Asientos")), 1);   // numerados allá
     EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE Concepto = 'RENGLON 100' AND Debe = 100")), 1);
-    EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM CtaCte WHERE NroAsiento = ? AND Detalle = 'CUOTA'"), {Asiento}), 1);
-    EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM IVA WHERE NroAsiento = ? AND Nombre = 'PROVEEDOR'"), {Asiento}), 1);
+    EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM CtaCte WHERE NroAsiento = ? AND Detalle = 'CUOTA'"), {AsientoCopia}), 1);
+    EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM IVA WHERE NroAsiento = ? AND Nombre = 'PROVEEDOR'"), {AsientoCopia}), 1);
     EXPECT_EQ(prefijo(), 12000001);
     // La segunda vez se niega y no sube.
-    copiarFalla(Asiento, QStringLiteral("El asiento 12000005 ya fue copiado al segundo servidor"));
+    copiarFalla(AsientoCopia, QStringLiteral("El asiento 12000005 ya fue copiado al segundo servidor"));
     EXPECT_EQ(prefijo(), 12000001);
     // Un asiento solo con diario copia solo el diario y sube igual.
-    clsCajas().ExportarCajaZevor(Asiento + 1);
-    EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE NroAsiento = ?"), {Asiento + 1}), 1);
+    clsCajas().ExportarCajaZevor(AsientoCopia + 1);
+    EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE NroAsiento = ?"), {AsientoCopia + 1}), 1);
     EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM CtaCte")), 1);
     EXPECT_EQ(prefijo(), 12000002);
     // La consulta siguiente de la empresa lee su propia base.
@@ -85,13 +85,13 @@ TEST_P(CopiaAsiento, CopiaLosRenglonesPosterioresAlCierreYSubeElAsiento) {
 TEST_P(CopiaAsiento, LosRechazosYLasFallasNoDejanNada) {
     // El mismo servidor de origen.
     strConexionSegundoServidor = strConexion;
-    copiarFalla(Asiento, QStringLiteral("El servidor de destino es el mismo de origen"));
+    copiarFalla(AsientoCopia, QStringLiteral("El servidor de destino es el mismo de origen"));
     strConexionSegundoServidor = destino;
     // Un asiento sin renglones posteriores al cierre.
     copiarFalla(999, QStringLiteral("El asiento 999 no tiene renglones posteriores al cierre de balance"));
     // Una falla a mitad de la copia (el IVA, lo último) deshace también el diario y la cuenta corriente.
     RechazarEnBase(destino, QStringLiteral("INSERT"), QStringLiteral("IVA"), QStringLiteral("1 = 1"));
-    EXPECT_THROW(clsCajas().ExportarCajaZevor(Asiento), ErrorErp);
+    EXPECT_THROW(clsCajas().ExportarCajaZevor(AsientoCopia), ErrorErp);
     EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM Asientos")), 0);
     EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM CtaCte")), 0);
     EXPECT_FALSE(HayTransaccion());
@@ -101,12 +101,12 @@ TEST_P(CopiaAsiento, LosRechazosYLasFallasNoDejanNada) {
     BeginTSegundoServidor();
     Ejecutar(QStringLiteral("ALTER TABLE CtaCte ADD COLUMN Extra INTEGER"));
     CommitT();
-    copiarFalla(Asiento, QStringLiteral("Las tablas del segundo servidor no coinciden (CtaCte)"));
+    copiarFalla(AsientoCopia, QStringLiteral("Las tablas del segundo servidor no coinciden (CtaCte)"));
     EXPECT_EQ(alla(QStringLiteral("SELECT COUNT(*) FROM Asientos")), 0);
     EXPECT_EQ(prefijo(), 12000000);
     // Sin segundo servidor configurado.
     strConexionSegundoServidor.clear();
-    copiarFalla(Asiento, QStringLiteral("No está configurado el segundo servidor"));
+    copiarFalla(AsientoCopia, QStringLiteral("No está configurado el segundo servidor"));
 }
 
 TEST_P(CopiaAsiento, UnProgramaMatadoMientrasCopiaDejaElAsientoEnteroONada) {
@@ -115,7 +115,7 @@ TEST_P(CopiaAsiento, UnProgramaMatadoMientrasCopiaDejaElAsientoEnteroONada) {
     for (int corte = 0; corte < 6; ++corte) {
         SCOPED_TRACE(corte);
         std::unique_ptr<QProcess> p = LanzarHijo({QStringLiteral("periodocaja"), bases().Cadena(), QStringLiteral("copia"), destino,
-                                                  QString::number(Asiento)});
+                                                  QString::number(AsientoCopia)});
         QByteArray salida;
         while (!salida.contains("lista") && p->waitForReadyRead(60000)) salida += p->readAllStandardOutput();
         QThread::msleep(static_cast<unsigned long>(espera(azar)));

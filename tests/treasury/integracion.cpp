@@ -13,7 +13,7 @@ using namespace basConexiones;
 
 namespace {
 
-constexpr qint64 Asiento = 12000005;
+constexpr qint64 AsientoIntegracion = 12000005;
 
 class IntegracionCaja : public PruebaCajas {
 protected:
@@ -47,28 +47,28 @@ protected:
     // El período: recibos, una orden de pago, dos minutas (una con IVA), un recibo del mes anterior y
     // el diario del asiento.
     void crearPeriodo() {
-        crearComprobanteCaja(ComprobanteCajaPrueba(2).asiento(Asiento).nro(1).fecha(QDate(2024, 3, 5)).cliente(perez).cuenta(deudores)
+        crearComprobanteCaja(ComprobanteCajaPrueba(2).asiento(AsientoIntegracion).nro(1).fecha(QDate(2024, 3, 5)).cliente(perez).cuenta(deudores)
                                  .nota(QStringLiteral("SU ENTREGA SEGUN RECIBO 0001-00000001"))
                                  .renglon(caja, 100, Importe()).renglon(banco, 50, Importe()).enRenglon(QStringLiteral("Fvto"), Dia(4, 10))
                                  .renglon(deudores, Importe(), 150));
-        crearComprobanteCaja(ComprobanteCajaPrueba(2).asiento(Asiento).nro(2).fecha(QDate(2024, 3, 6)).cliente(gomez).cuenta(deudores)
+        crearComprobanteCaja(ComprobanteCajaPrueba(2).asiento(AsientoIntegracion).nro(2).fecha(QDate(2024, 3, 6)).cliente(gomez).cuenta(deudores)
                                  .renglon(caja, 300, Importe()).renglon(deudores, Importe(), 300));
-        crearComprobanteCaja(ComprobanteCajaPrueba(2).asiento(Asiento).nro(3).fecha(QDate(2024, 3, 6)).cliente(lopez).cuenta(deudores)
+        crearComprobanteCaja(ComprobanteCajaPrueba(2).asiento(AsientoIntegracion).nro(3).fecha(QDate(2024, 3, 6)).cliente(lopez).cuenta(deudores)
                                  .renglon(caja, 40, Importe()).renglon(deudores, Importe(), 40));
-        crearComprobanteCaja(ComprobanteCajaPrueba(1).asiento(Asiento).nro(4).fecha(QDate(2024, 3, 7)).cliente(proveedor).cuenta(deudores)
+        crearComprobanteCaja(ComprobanteCajaPrueba(1).asiento(AsientoIntegracion).nro(4).fecha(QDate(2024, 3, 7)).cliente(proveedor).cuenta(deudores)
                                  .columna(QStringLiteral("Fvto"), Dia(3, 20))
                                  .nota(QStringLiteral("PAGO DE HONORARIOS\r\nDE MARZO 2024"))
                                  .renglon(deudores, 200, Importe()).renglon(caja, Importe(), 120, 150)
                                  .renglon(banco, Importe(), 80).enRenglon(QStringLiteral("NroCheque"), QStringLiteral("123"))
                                  .renglon(caja, Importe(), Importe()));
-        const qint64 minuta = crearComprobanteCaja(ComprobanteCajaPrueba(3).asiento(Asiento).nro(5).fecha(QDate(2024, 3, 8)).cliente(perez)
+        const qint64 minuta = crearComprobanteCaja(ComprobanteCajaPrueba(3).asiento(AsientoIntegracion).nro(5).fecha(QDate(2024, 3, 8)).cliente(perez)
                                                        .cuenta(deudores).renglon(deudores, 70, Importe()).renglon(ventas, Importe(), 70));
-        crearComprobanteCaja(ComprobanteCajaPrueba(2).asiento(Asiento).nro(6).fecha(QDate(2024, 2, 20)).cliente(perez).cuenta(deudores)
+        crearComprobanteCaja(ComprobanteCajaPrueba(2).asiento(AsientoIntegracion).nro(6).fecha(QDate(2024, 2, 20)).cliente(perez).cuenta(deudores)
                                  .renglon(caja, 10, Importe()).renglon(deudores, Importe(), 10));
-        crearComprobanteCaja(ComprobanteCajaPrueba(3).asiento(Asiento).nro(7).fecha(QDate(2024, 3, 9)).cliente(perez).cuenta(deudores)
+        crearComprobanteCaja(ComprobanteCajaPrueba(3).asiento(AsientoIntegracion).nro(7).fecha(QDate(2024, 3, 9)).cliente(perez).cuenta(deudores)
                                  .renglon(ventas, 25, Importe()).renglon(deudores, Importe(), 25));
         // Una minuta cuya cuenta propia no tiene renglón: no se sabe el lado.
-        crearComprobanteCaja(ComprobanteCajaPrueba(3).asiento(Asiento).nro(8).fecha(QDate(2024, 3, 9)).cliente(perez).cuenta(banco)
+        crearComprobanteCaja(ComprobanteCajaPrueba(3).asiento(AsientoIntegracion).nro(8).fecha(QDate(2024, 3, 9)).cliente(perez).cuenta(banco)
                                  .renglon(ventas, 15, Importe()).renglon(deudores, Importe(), 15));
         // Los comprobantes de IVA de la primera minuta: uno sin parte y uno de la parte.
         iva(minuta, 0, ivaCredito, {{QStringLiteral("Nombre"), QStringLiteral("CONSUMIDOR OCASIONAL")},
@@ -90,18 +90,18 @@ protected:
         columnas.insert(QStringLiteral("Fecha"), Dia(3, 8));
         columnas.insert(QStringLiteral("DDJJ"), Dia(3, 31));
         columnas.insert(QStringLiteral("Total"), 121);
-        columnas.insert(QStringLiteral("NroAsiento"), Asiento);
+        columnas.insert(QStringLiteral("NroAsiento"), AsientoIntegracion);
         crearFila(QStringLiteral("IVA"), QStringLiteral("IvaId"), columnas);
     }
     static void renglonDiario(const QDateTime& fecha, const QString& codigo, int debe, int haber, const QString& concepto, qint64 cliente,
-                              qint64 asiento = Asiento) {
+                              qint64 asiento = AsientoIntegracion) {
         crearFila(QStringLiteral("Asientos"), QStringLiteral("AsientoId"),
                   {{QStringLiteral("NroAsiento"), asiento}, {QStringLiteral("Fecha"), fecha}, {QStringLiteral("Codigo"), codigo},
                    {QStringLiteral("Debe"), debe}, {QStringLiteral("Haber"), haber}, {QStringLiteral("Concepto"), concepto},
                    {QStringLiteral("ClienteId"), cliente}});
     }
 
-    void exportar(qint64 asiento = Asiento) { clsCajas().GenerarArchivoIntegracion(QDate(2024, 3, 31), QDate(2024, 3, 31), asiento); }
+    void exportar(qint64 asiento = AsientoIntegracion) { clsCajas().GenerarArchivoIntegracion(QDate(2024, 3, 31), QDate(2024, 3, 31), asiento); }
 
     // Las filas de una tabla de la carpeta de trabajo, con las columnas pedidas separadas por "|".
     QStringList filas(const QString& tabla, const QStringList& columnas) const {
@@ -132,7 +132,7 @@ TEST_P(IntegracionCaja, ElDiarioYElLibroDeIvaDelMesDelAsiento) {
     crearPeriodo();
     // Un renglón sin concepto va con el detalle vacío.
     crearFila(QStringLiteral("Asientos"), QStringLiteral("AsientoId"),
-              {{QStringLiteral("NroAsiento"), Asiento}, {QStringLiteral("Fecha"), Dia(3, 9)}, {QStringLiteral("Codigo"), QStringLiteral("04010101")},
+              {{QStringLiteral("NroAsiento"), AsientoIntegracion}, {QStringLiteral("Fecha"), Dia(3, 9)}, {QStringLiteral("Codigo"), QStringLiteral("04010101")},
                {QStringLiteral("Debe"), 0}, {QStringLiteral("Haber"), 0}});
     exportar();
     // Solo los renglones del mes del último comprobante; la parte sin comprobantes del asiento, "000000".
@@ -226,9 +226,9 @@ TEST_P(IntegracionCaja, UnaFallaDejaLaCarpetaDeTrabajoComoEstaba) {
              ASSERT_TRUE(f.open(QIODevice::ReadWrite));
              f.seek(32 + 11);
              f.write("T");
-         }, Asiento, "tabla zcodia, campo Nro_Asi"},
+         }, AsientoIntegracion, "tabla zcodia, campo Nro_Asi"},
         {"asiento sin comprobantes de caja", [] {}, 999, "El asiento 999 no tiene comprobantes de caja"},
-        {"plantilla que falta", [this] { QFile::remove(QDir(plantillas).filePath(QStringLiteral("zctamov.dbf"))); }, Asiento,
+        {"plantilla que falta", [this] { QFile::remove(QDir(plantillas).filePath(QStringLiteral("zctamov.dbf"))); }, AsientoIntegracion,
          "No se encuentra la plantilla zctamov.dbf"},
     };
     for (const Caso& c : casos) {
