@@ -43,7 +43,7 @@ TEST(ProgramaEntregado, LosArchivosDeLasCartasDePorteSonPalabrasDeLasUtilidades)
     EXPECT_TRUE(leer(dir.path() + "/recibidas.txt").contains("1000100035002214050")) << todo;
     EXPECT_EQ(leer(dir.path() + "/anulados.txt"), QByteArray("050001000350031\r\n"));
     EXPECT_EQ(leer(dir.path() + "/vencidos.txt"), QByteArray("050001000000101\r\n050001000000111\r\n"));
-    EXPECT_TRUE(leer(dir.path() + "/datos/unidades/C/PlanillaKm.txt").startsWith("20271112223|2026|10|22/10/2026|"));
+    EXPECT_TRUE(leer(dir.path() + "/datos/unidades/C/PlanillaKm.txt").startsWith("20271112220|2026|10|22/10/2026|"));
     EXPECT_TRUE(leer(dir.path() + "/datos/CP.txt").contains("\t1\t35002\t")) << todo;
     const TablaDbf romaneo = TablaDbf::Abrir(dir.path() + "/datos/unidades/C/Entradas/romaneo.dbf");
     const qint64 r = romaneo.Buscar("nrocomp", "00035002");

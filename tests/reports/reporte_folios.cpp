@@ -52,6 +52,8 @@ protected:
         }
         d.Sec(Detail).Height = 250;
         d.Sec(Detail).Controles.push_back(CampoRep(QStringLiteral("fldFila"), 0, QStringLiteral("Fila")));
+        if (clave == QLatin1String("620"))   // la rutina de 620 escribe el saldo corrido en su control
+            d.Sec(Detail).Controles.push_back(CampoRep(QStringLiteral("fldSaldo"), 2000, QStringLiteral("Saldo")));
         if (conPie) {
             d.Sec(PageFooter).Height = 300;
             d.Sec(PageFooter).Controles.push_back(Etiqueta(QStringLiteral("lblPie"), 0, 0, QStringLiteral("Pie de libro")));
