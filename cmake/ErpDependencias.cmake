@@ -4,6 +4,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+# libpq: la lectura de PostgreSQL de a una fila pide al resultado la tabla de cada columna.
+pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)
 # libxlsxwriter no se enlaza: trae su propio minizip, que choca con el de QuaZip (lectura de
 # .xlsx) dentro de un mismo proceso. Los .xlsx se escriben con el zip propio del programa.
 pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)

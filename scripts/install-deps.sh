@@ -7,7 +7,7 @@ PAQUETES=(
   cmake ninja-build g++ pkg-config ccache git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6opengl6-dev qt6-serialport-dev
   libgl-dev
-  libsqlite3-dev
+  libsqlite3-dev libpq-dev
   libcurl4-openssl-dev libssl-dev libsodium-dev
   libquazip1-qt6-dev libfreexl-dev libzint-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

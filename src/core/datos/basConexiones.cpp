@@ -28,6 +28,7 @@
 #include <QThread>
 #include <QUuid>
 #include <sqlite3.h>
+#include <postgresql/libpq-fe.h>
 #include <atomic>
 #include <map>
 
@@ -143,6 +144,7 @@ struct Conexion {
     QSet<QString> adjuntas;
     int versionBases = -1;
     int pidPg = 0;         // la sesión del servidor (para cortarla desde otra conexión)
+    QHash<quint32, QString> tablasOid;   // PostgreSQL: nombre de cada tabla por su oid
     QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
     ~Conexion() {
         {
@@ -907,13 +909,13 @@ void verificarSentencia(Conexion& cn, const QString& sql, const Valores& valores
 
 // Corre la sentencia: sin valores, como consulta simple (PostgreSQL no prepara BEGIN, SET ni
 // DDL); con valores, preparada y con los valores ligados. Siempre una sola sentencia.
-QSqlQuery correr(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen) {
+// `deAUna`: una lectura que pasa cada fila al Recordset y no vuelve atrás; en PostgreSQL las filas
+// llegan de a una y la memoria no crece con el resultado (la tabla de cada columna se busca en el
+// catálogo después de leerlas: ver leer()).
+QSqlQuery correr(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen, bool deAUna = false) {
     verificarSentencia(cn, sql, valores, origen);
     QSqlQuery q(cn.db());
-    // PostgreSQL trae el resultado entero: de a una fila (solo hacia adelante) no se puede, porque
-    // la consulta del catálogo que da la tabla de cada columna, a mitad de la lectura, descartaría
-    // las filas que faltan.
-    q.setForwardOnly(cn.motor == Motor::SQLite);
+    q.setForwardOnly(cn.motor == Motor::SQLite || deAUna);
     if (valores.isEmpty()) {
         if (!q.exec(sql)) throw TraducirError(q.lastError(), origen);
         return q;
@@ -1014,6 +1016,27 @@ bool esFechaGuardadaSQLite(const QString& s) {
     return es(4, '-') && es(7, '-') && es(10, ' ') && es(13, ':') && es(16, ':') && (n == 19 || es(19, '.'));
 }
 
+// La tabla de cada columna de un resultado de PostgreSQL, por el oid que trae el resultado (cero:
+// una expresión). Los nombres quedan en la conexión, como los guardaba el controlador de Qt.
+std::vector<QString> tablasDeOids(Conexion& cn, const std::vector<quint32>& oids) {
+    std::vector<QString> r(oids.size());
+    for (size_t i = 0; i < oids.size(); ++i) {
+        if (oids[i] == 0) continue;
+        auto it = cn.tablasOid.constFind(oids[i]);
+        if (it == cn.tablasOid.constEnd()) {
+            QSqlQuery q(cn.db());
+            QString nombre;
+            if (q.prepare(QStringLiteral("SELECT relname FROM pg_catalog.pg_class WHERE CAST(oid AS BIGINT) = ?"))) {
+                q.addBindValue(qint64(oids[i]));
+                if (q.exec() && q.next()) nombre = q.value(0).toString();
+            }
+            it = cn.tablasOid.insert(oids[i], nombre);
+        }
+        r[i] = *it;
+    }
+    return r;
+}
+
 // Lee el resultado de una consulta en un Recordset.
 Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, const QString& base) {
     auto d = std::make_shared<Recordset::Datos>();
@@ -1022,10 +1045,48 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
     const QSqlRecord rec = q.record();
     const int nc = rec.count();
 
+    // PostgreSQL de a una fila: la conexión queda ocupada hasta la última, así que la tabla de cada
+    // columna (por el oid que trae el resultado) y sus metadatos se buscan al terminar. Mientras
+    // tanto cada valor se convierte por el tipo que da el servidor, que es el del catálogo salvo en
+    // tipos que ninguna tabla del sistema usa (esas columnas se convierten otra vez al final).
+    const bool pgDeAUna = cn.motor == Motor::PostgreSQL && q.isForwardOnly();
+    std::vector<quint32> oids;
+    if (pgDeAUna) {
+        oids.assign(size_t(nc), 0);
+        const QVariant h = q.result()->handle();
+        const bool esResultado = h.isValid() && (qstrcmp(h.typeName(), "PGresult*") == 0 || qstrcmp(h.typeName(), "pg_result*") == 0);
+        const PGresult* res = esResultado
+                                  ? *static_cast<PGresult* const*>(h.constData()) : nullptr;
+        if (res)
+            for (int i = 0; i < nc && i < PQnfields(res); ++i) oids[size_t(i)] = quint32(PQftable(res, i));
+    }
+
     // Tabla y base de origen de las columnas.
     QString tabla, esquema;
     std::vector<QString> declarados(static_cast<size_t>(nc), QString());
     std::vector<QString> tablasCol(static_cast<size_t>(nc), QString());
+    // PostgreSQL: la primera tabla de las columnas, en la base de la consulta o en la que la califica.
+    auto tablaPostgres = [&] {
+        tabla.clear();
+        esquema.clear();
+        for (int i = 0; i < nc; ++i)
+            if (tabla.isEmpty() && !tablasCol[size_t(i)].isEmpty()) tabla = tablasCol[size_t(i)];
+        if (!tabla.isEmpty()) {
+            esquema = base.toLower();
+            if (!metadatos(cn, esquema, tabla)->existe) {
+                static const QRegularExpression calif(QStringLiteral(R"((\w+)\.(\w+))"));
+                auto it = calif.globalMatch(sql);
+                while (it.hasNext()) {
+                    auto m = it.next();
+                    if (m.captured(2).compare(tabla, Qt::CaseInsensitive) == 0 &&
+                        metadatos(cn, m.captured(1), tabla)->existe) {
+                        esquema = m.captured(1).toLower();
+                        break;
+                    }
+                }
+            }
+        }
+    };
     if (cn.motor == Motor::SQLite) {
         const QVariant h = q.result()->handle();
         sqlite3_stmt* st = (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
@@ -1043,34 +1104,9 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
                 }
             }
         }
-    } else {
-        for (int i = 0; i < nc; ++i) {
-            tablasCol[size_t(i)] = rec.field(i).tableName();
-            if (tabla.isEmpty() && !rec.field(i).tableName().isEmpty()) tabla = rec.field(i).tableName();
-        }
-        if (!tabla.isEmpty()) {
-            esquema = base.toLower();
-            if (!metadatos(cn, esquema, tabla)->existe) {
-                static const QRegularExpression calif(QStringLiteral(R"((\w+)\.(\w+))"));
-                auto it = calif.globalMatch(sql);
-                while (it.hasNext()) {
-                    auto m = it.next();
-                    if (m.captured(2).compare(tabla, Qt::CaseInsensitive) == 0 &&
-                        metadatos(cn, m.captured(1), tabla)->existe) {
-                        esquema = m.captured(1).toLower();
-                        break;
-                    }
-                }
-            }
-        }
-    }
-    const MetaTabla* mt = nullptr;
-    std::shared_ptr<const MetaTabla> mtVivo;
-    if (!tabla.isEmpty()) {
-        mtVivo = metadatos(cn, esquema.isEmpty() ? QStringLiteral("main") : esquema, tabla);
-        if (mtVivo->existe) mt = mtVivo.get();
-        d->tabla = tabla;
-        d->base = (cn.motor == Motor::SQLite && (esquema.isEmpty() || esquema == QLatin1String("main"))) ? base : esquema;
+    } else if (!pgDeAUna) {
+        for (int i = 0; i < nc; ++i) tablasCol[size_t(i)] = rec.field(i).tableName();
+        tablaPostgres();
     }
 
     // PostgreSQL devuelve los nombres en minúsculas: se les devuelve la forma con que los
@@ -1094,113 +1130,142 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
 
     enum class Conv : unsigned char { Nada, Importe, Fecha, Entero, Dinamico };
     std::vector<Conv> conv(static_cast<size_t>(nc), Conv::Nada);
-    for (int i = 0; i < nc; ++i) {
-        const QSqlField f = rec.field(i);
-        InfoCampo ic;
-        ic.Name = nombreCampo(f.name());
-        const MetaColumna* mc = (mt && tablasCol[size_t(i)].compare(tabla, Qt::CaseInsensitive) == 0) ? mt->columna(f.name()) : nullptr;
-        if (mc) {
-            ic.Type = mc->tipo;
-            ic.DefinedSize = mc->tamano;
-            ic.Precision = mc->precision;
-            ic.NumericScale = mc->escala;
-            ic.Identidad = mc->identidad;
-            ic.Clave = mc->clave;
-            ic.Escribible = true;
-        } else {
-            ic.Escribible = false;
-            if (cn.motor == Motor::SQLite) {
-                if (!declarados[size_t(i)].isEmpty())
-                    ic.Type = tipoDeclarado(declarados[size_t(i)], &ic.DefinedSize, &ic.Precision, &ic.NumericScale);
-                else {
-                    switch (f.metaType().id()) {
-                    case QMetaType::Int: case QMetaType::LongLong: ic.Type = Ado::adInteger; break;
-                    case QMetaType::Double: ic.Type = Ado::adNumeric; break;
-                    case QMetaType::QByteArray: ic.Type = Ado::adLongVarBinary; break;
-                    default: ic.Type = Ado::adVarWChar;
-                    }
-                }
-                if (!Ado::EsTexto(ic.Type)) ic.DefinedSize = 0;
-            } else {
-                ic.Type = tipoPostgres(f.typeID());
-                if (Ado::EsTexto(ic.Type) && f.length() > 0) ic.DefinedSize = f.length();
-            }
+    std::vector<InfoCampo> campos(static_cast<size_t>(nc));
+    // Los campos y la conversión de cada columna, según la tabla de origen que se conoce.
+    auto armarCampos = [&] {
+        const MetaTabla* mt = nullptr;
+        std::shared_ptr<const MetaTabla> mtVivo;
+        if (!tabla.isEmpty()) {
+            mtVivo = metadatos(cn, esquema.isEmpty() ? QStringLiteral("main") : esquema, tabla);
+            if (mtVivo->existe) mt = mtVivo.get();
+            d->tabla = tabla;
+            d->base = (cn.motor == Motor::SQLite && (esquema.isEmpty() || esquema == QLatin1String("main"))) ? base : esquema;
         }
-        Conv c = Conv::Nada;
-        if (ic.Type == Ado::adNumeric || ic.Type == Ado::adDecimal || ic.Type == Ado::adCurrency) c = Conv::Importe;
-        else if (Ado::EsFecha(ic.Type)) c = Conv::Fecha;
-        else if (ic.Type == Ado::adBoolean) c = Conv::Entero;
-        if (!mc && cn.motor == Motor::SQLite && declarados[size_t(i)].isEmpty()) c = Conv::Dinamico;
-        conv[size_t(i)] = c;
-        d->agregarCampo(ic);
-    }
+        for (int i = 0; i < nc; ++i) {
+            const QSqlField f = rec.field(i);
+            InfoCampo ic;
+            ic.Name = nombreCampo(f.name());
+            const MetaColumna* mc = (mt && tablasCol[size_t(i)].compare(tabla, Qt::CaseInsensitive) == 0) ? mt->columna(f.name()) : nullptr;
+            if (mc) {
+                ic.Type = mc->tipo;
+                ic.DefinedSize = mc->tamano;
+                ic.Precision = mc->precision;
+                ic.NumericScale = mc->escala;
+                ic.Identidad = mc->identidad;
+                ic.Clave = mc->clave;
+                ic.Escribible = true;
+            } else {
+                ic.Escribible = false;
+                if (cn.motor == Motor::SQLite) {
+                    if (!declarados[size_t(i)].isEmpty())
+                        ic.Type = tipoDeclarado(declarados[size_t(i)], &ic.DefinedSize, &ic.Precision, &ic.NumericScale);
+                    else {
+                        switch (f.metaType().id()) {
+                        case QMetaType::Int: case QMetaType::LongLong: ic.Type = Ado::adInteger; break;
+                        case QMetaType::Double: ic.Type = Ado::adNumeric; break;
+                        case QMetaType::QByteArray: ic.Type = Ado::adLongVarBinary; break;
+                        default: ic.Type = Ado::adVarWChar;
+                        }
+                    }
+                    if (!Ado::EsTexto(ic.Type)) ic.DefinedSize = 0;
+                } else {
+                    ic.Type = tipoPostgres(f.typeID());
+                    if (Ado::EsTexto(ic.Type) && f.length() > 0) ic.DefinedSize = f.length();
+                }
+            }
+            Conv c = Conv::Nada;
+            if (ic.Type == Ado::adNumeric || ic.Type == Ado::adDecimal || ic.Type == Ado::adCurrency) c = Conv::Importe;
+            else if (Ado::EsFecha(ic.Type)) c = Conv::Fecha;
+            else if (ic.Type == Ado::adBoolean) c = Conv::Entero;
+            if (!mc && cn.motor == Motor::SQLite && declarados[size_t(i)].isEmpty()) c = Conv::Dinamico;
+            conv[size_t(i)] = c;
+            campos[size_t(i)] = ic;
+        }
+    };
+    armarCampos();
+    for (const InfoCampo& ic : campos) d->agregarCampo(ic);
 
     // Cada valor va a su columna en la forma compacta. Las fechas de SQLite y los importes de
     // PostgreSQL se leen de su texto, sin armar un QDateTime ni pasar por double.
-    // PostgreSQL ya trae el resultado entero y sabe cuántas filas son.
+    const int tipoTexto = QMetaType::QString;
+    auto agregarValor = [tipoTexto](ColumnaLeida& col, Conv cv, const QVariant& v) {
+        if (v.isNull()) {
+            col.agregarNulo();
+            return;
+        }
+        const int t = v.metaType().id();
+        switch (cv) {
+        case Conv::Nada: col.agregar(v); break;
+        case Conv::Importe:
+            if (t == tipoTexto) {
+                const QString& s = *static_cast<const QString*>(v.constData());
+                int64_t x = 0;
+                if (RecordsetInterno::ImporteTextoSimple(s.constData(), s.size(), x)) col.agregarImporte(x);
+                else col.agregarImporte(Importe::Desde(v).Diezmilesimos());
+            } else if (t == QMetaType::Double) {
+                col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
+            } else {
+                col.agregarImporte(Importe::Desde(v).Diezmilesimos());
+            }
+            break;
+        case Conv::Fecha:
+            if (t == tipoTexto) {
+                const QString& s = *static_cast<const QString*>(v.constData());
+                int64_t juliano = 0;
+                int ms = 0;
+                if (RecordsetInterno::PartesFechaTexto(s.constData(), s.size(), juliano, ms)) col.agregarFecha(juliano, ms);
+                else col.agregar(QVariant(RecordsetInterno::LeerFechaTexto(s)));
+            } else if (t == QMetaType::QDate) {
+                const QDate f = v.toDate();
+                if (f.isValid()) col.agregarFecha(f.toJulianDay(), 0);
+                else col.agregar(QVariant(QDateTime(f, QTime(0, 0))));
+            } else {
+                col.agregar(v);
+            }
+            break;
+        case Conv::Entero:
+            if (t == QMetaType::Bool) col.agregar(QVariant(v.toBool() ? 1 : 0));
+            else col.agregar(v);
+            break;
+        case Conv::Dinamico:
+            if (t == QMetaType::Double) col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
+            else if (t == tipoTexto && esFechaGuardadaSQLite(*static_cast<const QString*>(v.constData()))) {
+                // Una expresión que da una fecha (CASE ... THEN Fvto END) la trae en la forma
+                // en que SQLite guarda las fechas: se lee como fecha, igual que en PostgreSQL.
+                const QString& s = *static_cast<const QString*>(v.constData());
+                int64_t juliano = 0;
+                int ms = 0;
+                if (RecordsetInterno::PartesFechaTexto(s.constData(), s.size(), juliano, ms)) col.agregarFecha(juliano, ms);
+                else col.agregar(v);
+            } else col.agregar(v);
+            break;
+        }
+    };
+    // PostgreSQL con el resultado entero sabe cuántas filas son.
     const int total = cn.motor == Motor::PostgreSQL ? q.size() : -1;
     if (total > 0)
         for (auto& c : d->leidas) c.reservar(size_t(total));
-    const int tipoTexto = QMetaType::QString;
-    while (q.next()) {
-        for (int i = 0; i < nc; ++i) {
-            ColumnaLeida& col = d->leidas[size_t(i)];
-            const QVariant v = q.value(i);
-            if (v.isNull()) {
-                col.agregarNulo();
-                continue;
-            }
-            const int t = v.metaType().id();
-            switch (conv[size_t(i)]) {
-            case Conv::Nada: col.agregar(v); break;
-            case Conv::Importe:
-                if (t == tipoTexto) {
-                    const QString& s = *static_cast<const QString*>(v.constData());
-                    int64_t x = 0;
-                    if (RecordsetInterno::ImporteTextoSimple(s.constData(), s.size(), x)) col.agregarImporte(x);
-                    else col.agregarImporte(Importe::Desde(v).Diezmilesimos());
-                } else if (t == QMetaType::Double) {
-                    col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
-                } else {
-                    col.agregarImporte(Importe::Desde(v).Diezmilesimos());
-                }
-                break;
-            case Conv::Fecha:
-                if (t == tipoTexto) {
-                    const QString& s = *static_cast<const QString*>(v.constData());
-                    int64_t juliano = 0;
-                    int ms = 0;
-                    if (RecordsetInterno::PartesFechaTexto(s.constData(), s.size(), juliano, ms)) col.agregarFecha(juliano, ms);
-                    else col.agregar(QVariant(RecordsetInterno::LeerFechaTexto(s)));
-                } else if (t == QMetaType::QDate) {
-                    const QDate f = v.toDate();
-                    if (f.isValid()) col.agregarFecha(f.toJulianDay(), 0);
-                    else col.agregar(QVariant(QDateTime(f, QTime(0, 0))));
-                } else {
-                    col.agregar(v);
-                }
-                break;
-            case Conv::Entero:
-                if (t == QMetaType::Bool) col.agregar(QVariant(v.toBool() ? 1 : 0));
-                else col.agregar(v);
-                break;
-            case Conv::Dinamico:
-                if (t == QMetaType::Double) col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
-                else if (t == tipoTexto && esFechaGuardadaSQLite(*static_cast<const QString*>(v.constData()))) {
-                    // Una expresión que da una fecha (CASE ... THEN Fvto END) la trae en la forma
-                    // en que SQLite guarda las fechas: se lee como fecha, igual que en PostgreSQL.
-                    const QString& s = *static_cast<const QString*>(v.constData());
-                    int64_t juliano = 0;
-                    int ms = 0;
-                    if (RecordsetInterno::PartesFechaTexto(s.constData(), s.size(), juliano, ms)) col.agregarFecha(juliano, ms);
-                    else col.agregar(v);
-                } else col.agregar(v);
-                break;
-            }
-        }
-    }
+    while (q.next())
+        for (int i = 0; i < nc; ++i) agregarValor(d->leidas[size_t(i)], conv[size_t(i)], q.value(i));
     if (q.lastError().isValid() && q.lastError().type() != QSqlError::NoError)
         throw TraducirError(q.lastError(), QString());
+    if (pgDeAUna) {
+        // Ya leídas las filas, la conexión está libre: las tablas, sus metadatos y los campos.
+        q.finish();
+        tablasCol = tablasDeOids(cn, oids);
+        const std::vector<Conv> leidas = conv;
+        tablaPostgres();
+        armarCampos();
+        d->campos = campos;
+        for (int i = 0; i < nc; ++i) {
+            if (conv[size_t(i)] == leidas[size_t(i)] || leidas[size_t(i)] != Conv::Nada) continue;
+            // La columna se guardó tal como vino: se convierte como la pide su tabla.
+            ColumnaLeida& vieja = d->leidas[size_t(i)];
+            ColumnaLeida nueva;
+            for (size_t r = 0; r < vieja.size(); ++r) agregarValor(nueva, conv[size_t(i)], vieja.valor(r));
+            vieja = std::move(nueva);
+        }
+    }
     d->terminarLectura();
     return Recordset(d);
 }
@@ -1232,7 +1297,7 @@ Recordset consultar(Conexion& cn, const QString& sql, const Valores& valores, bo
                     bool enTransaccion) {
     return interrumpible(cn, [&] {
         return conPuntoDeGuardado(cn, enTransaccion, QString(), [&] {
-            QSqlQuery q = correr(cn, sql, valores, QString());
+            QSqlQuery q = correr(cn, sql, valores, QString(), true);
             return leer(cn, q, sql, editable, base);
         });
     });
