@@ -362,3 +362,8 @@ CREATE VIEW ViewTasaVial AS SELECT CAST(NULL AS VARCHAR(2)) AS tipooo_c, CAST(NU
   CAST(NULL AS INTEGER) AS sucurs_c, CAST(NULL AS INTEGER) AS numero_c, CAST(NULL AS {FECHA}) AS fecemi_c,
   CAST(NULL AS VARCHAR(100)) AS nombre, CAST(NULL AS NUMERIC(18,4)) AS cantid_d, CAST(NULL AS NUMERIC(18,4)) AS tasa,
   CAST(NULL AS NUMERIC(18,4)) AS Ttasa WHERE 1 = 0;
+
+-- paso 13 empresa
+-- Los listados de la facturación leen por período y artículo o por período y cliente.
+CREATE INDEX ix_DetFac_fecemi_codart ON DetFac (fecemi_d, codart_d);
+CREATE INDEX ix_CabFac_fecemi_codcli ON CabFac (fecemi_c, codcli_c);

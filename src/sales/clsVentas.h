@@ -77,6 +77,34 @@ public:
     /// Comprobante cargado por su importe: total = gravado + IVA y la cantidad del primer renglón.
     void CalcularImporteManual();
 
+    // ---- listados (solo leen; los comprobantes suspendidos no salen donde se dice)
+    /// Renglones de los comprobantes del período (sin suspendidos), por fecha y artículo o por fecha
+    /// y número. Con las dos fechas iguales el período llega al comienzo del día siguiente.
+    Recordset GetVentasPorFecha(const QDate& dteDesde, const QDate& dtehasta, bool blnArticulo);
+    /// Comprobantes del período (sin suspendidos), de un cliente y un tipo (0 = todos).
+    Recordset GetVentasRegistros(const QDate& dteDesde, const QDate& dtehasta, qint64 IdCliente, int idTipoC);
+    /// Las últimas 50 compras del cliente (renglones), de la más nueva a la más vieja.
+    Recordset GetSeguimiento(qint64 lngClienteid);
+    /// Los 100 artículos más vendidos desde ese día (cantidad e importe).
+    Recordset GetRanquin(const QDateTime& dteFechaDesde);
+    /// Renglones de los comprobantes con la cobranza pendiente (la nota de débito, tipo 2, resta).
+    Recordset GetFacturasPendientes();
+    /// Resumen de un día (91 sin las provisiones internas con `blnFinanciero`; si no 92): la nota de
+    /// crédito resta. Se muestra aunque no haya comprobantes. Una falla se informa.
+    void GetResumenVentas(const QDate& DteFecha, bool blnFinanciero);
+    /// Ventas (hasta el día siguiente al último) y compras (hasta el último) de un artículo (0 =
+    /// todos), en el 94. Una falla se informa.
+    void GetResumenCompraVentas(const QDate& dteFechaDesde, const QDate& dteFechaHasta, qint64 lngArticuloId);
+    /// Ventas de cereales renglón por renglón (25): artículo (0 = todos), condición (1 cuenta
+    /// corriente, 2 contado, otra todas) y rango de números de cuenta (0 y 0 = todos).
+    void GetVentasCereal(const QDate& dteDesde, const QDate& dtehasta, qint64 lngArticuloId, int intCondicion, qint64 lngClienteDesde,
+                         qint64 lngClienteHasta);
+    /// Los totales por condición y artículo de las mismas ventas (condición 3: por artículo).
+    Recordset GetVentasCerealTotales(const QDate& dteDesde, const QDate& dtehasta, qint64 lngArticuloId, int intCondicion,
+                                     qint64 lngClienteDesde, qint64 lngClienteHasta);
+    /// Totales por comprador de las ventas de cereales (29), asociados primero.
+    void GetVentasCerealRetornos(const QDate& dteDesde, const QDate& dtehasta);
+
     // ---- reglas que usan también las pruebas y las palabras
     /// Prefijo del concepto del asiento por tipo e instalación ("FAC.COMB.", "PROV.INTERNA ", ...).
     static QString PrefijoConcepto(int tipo);

@@ -1,6 +1,7 @@
 // Palabras de la caja de comandos del módulo anterior de ventas (derecho de "Herramientas"): la
 // contabilización de un día, el remito interno de un comprobante de facturación, la rendición de la
-// sucursal (exportar e importar), el archivo de ventas de chatarra y los asientos de lácteos.
+// sucursal (exportar e importar), el archivo de ventas de chatarra, los asientos de lácteos y los
+// listados que se imprimen (resumen del día, compras y ventas de un artículo, ventas de cereales).
 #include "sales/clsVentas.h"
 #include "sales/clsVentasImpresion.h"
 #include "core/base/Dialogos.h"
@@ -48,4 +49,28 @@ ERP_REGISTRAR {
         const int n = clsVentasImpresion().Carga_Contabilidad();
         Dialogos::Mensaje(QStringLiteral("Provisiones internas asentadas: %1").arg(n), Dialogos::Informacion);
     });
+    Palabras::Registrar(QStringLiteral("GETRESUMENVENTAS"), item,
+                        {Palabras::Fecha(QStringLiteral("Día del resumen")), Palabras::SiNo(QStringLiteral("¿Sin las provisiones internas?"))},
+                        [](const Palabras::Respuestas& r) { clsVentas().GetResumenVentas(r.Fecha(0), r.SiNo(1)); });
+    Palabras::Registrar(QStringLiteral("GETRESUMENCOMPRAVENTAS"), item,
+                        {Palabras::Fecha(QStringLiteral("Desde")), Palabras::Fecha(QStringLiteral("Hasta")),
+                         Palabras::Entero(QStringLiteral("Número del artículo (0 = todos)"))},
+                        [](const Palabras::Respuestas& r) {
+                            if (!basGeneral::VerificaPeriodo(r.Fecha(0), r.Fecha(1))) return;
+                            clsVentas().GetResumenCompraVentas(r.Fecha(0), r.Fecha(1), r.Entero(2));
+                        });
+    Palabras::Registrar(QStringLiteral("GETVENTASCEREAL"), item,
+                        {Palabras::Fecha(QStringLiteral("Desde")), Palabras::Fecha(QStringLiteral("Hasta")),
+                         Palabras::Entero(QStringLiteral("Número del artículo (0 = todos)")),
+                         Palabras::Entero(QStringLiteral("Condición (1 cuenta corriente, 2 contado, 0 todas)")),
+                         Palabras::Entero(QStringLiteral("Desde la cuenta (0 = todas)")), Palabras::Entero(QStringLiteral("Hasta la cuenta (0 = todas)"))},
+                        [](const Palabras::Respuestas& r) {
+                            if (!basGeneral::VerificaPeriodo(r.Fecha(0), r.Fecha(1))) return;
+                            clsVentas().GetVentasCereal(r.Fecha(0), r.Fecha(1), r.Entero(2), static_cast<int>(r.Entero(3)), r.Entero(4), r.Entero(5));
+                        });
+    Palabras::Registrar(QStringLiteral("GETVENTASCEREALRETORNOS"), item,
+                        {Palabras::Fecha(QStringLiteral("Desde")), Palabras::Fecha(QStringLiteral("Hasta"))}, [](const Palabras::Respuestas& r) {
+                            if (!basGeneral::VerificaPeriodo(r.Fecha(0), r.Fecha(1))) return;
+                            clsVentas().GetVentasCerealRetornos(r.Fecha(0), r.Fecha(1));
+                        });
 }

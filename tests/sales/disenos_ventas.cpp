@@ -95,7 +95,122 @@ Lista Diseno519() {
     return l;
 }
 
-std::vector<std::pair<int, Lista>> DisenosVentas() { return {{24, Diseno24()}, {90, Diseno90()}, {519, Diseno519()}}; }
+
+// Los datos del pedido de los listados de un período.
+std::vector<DatoLista> PeriodoVentas(const QString& hasta) {
+    return {{QStringLiteral("Desde:"), QStringLiteral("FLdDesde"), QString(), 1000, Fecha},
+            {QStringLiteral("Hasta:"), hasta, QString(), 1000, Fecha}};
+}
+
+Lista Diseno25() {
+    Lista l;
+    l.titulo = QStringLiteral("Ventas de Cereales");
+    l.descripcion = QStringLiteral(
+        "Ventas de cereales renglón por renglón de un período (clsVentas.GetVentasCereal): por condición (CtaCte: CONTADO o "
+        "CUENTA CORRIENTE), la fecha, el comprobante (letra, punto de venta y número), la cuenta y el comprador, el artículo, "
+        "la cantidad, el precio, el gravado, el IVA y el total, con los totales de la condición y del listado. En el "
+        "encabezado la empresa, la hoja y el período (FLdDesde, FLdfin).");
+    l.apaisado = true;
+    l.hoja = true;
+    l.encabezado = PeriodoVentas(QStringLiteral("FLdfin"));
+    l.grupos = {{QStringLiteral("CtaCte"), {{QStringLiteral("Condición:"), QStringLiteral("fldCondicion"), QStringLiteral("CtaCte"), 2200}},
+                 QStringLiteral("Totales de la condición")}};
+    l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("FComprobante"), 1000, Fecha},
+                  {QStringLiteral("L"), QStringLiteral("Letra"), 250},
+                  {QStringLiteral("P.V."), QStringLiteral("Sucursal"), 500, QString(), Der},
+                  {QStringLiteral("Número"), QStringLiteral("NroComprobante"), 900, QString(), Der},
+                  {QStringLiteral("Cuenta"), QStringLiteral("NroCtaCte"), 700, QString(), Der},
+                  {QStringLiteral("Comprador"), QStringLiteral("Cliente"), 2600},
+                  {QStringLiteral("Artículo"), QStringLiteral("Articulo"), 2000},
+                  {QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 1300, Cantidad, Der, PieColumna::Total},
+                  {QStringLiteral("Precio"), QStringLiteral("Precio"), 1100, Decimales, Der},
+                  {QStringLiteral("Gravado"), QStringLiteral("MontoGravado"), 1400, Decimales, Der, PieColumna::Total},
+                  {QStringLiteral("IVA"), QStringLiteral("MontoInscripto"), 1200, Decimales, Der, PieColumna::Total},
+                  {QStringLiteral("Total"), QStringLiteral("MontoCliente"), 1400, Decimales, Der, PieColumna::Total}};
+    l.rotuloTotal = QStringLiteral("Totales");
+    return l;
+}
+
+Lista Diseno29() {
+    Lista l;
+    l.titulo = QStringLiteral("Ventas de Cereales por Comprador");
+    l.descripcion = QStringLiteral(
+        "Totales por comprador de las ventas de cereales de un período (clsVentas.GetVentasCerealRetornos): asociados "
+        "(cuenta menor que 1000) y no asociados, la cuenta, el comprador, las facturas, las notas de débito, las notas de "
+        "crédito y el total (las notas de crédito restan), con los totales de cada tipo y del listado. En el encabezado la "
+        "empresa, la hoja y el período (FLdDesde, FLdfin).");
+    l.hoja = true;
+    l.encabezado = PeriodoVentas(QStringLiteral("FLdfin"));
+    l.grupos = {{QStringLiteral("TIPO"), {{QString(), QStringLiteral("fldTIPO"), QStringLiteral("TIPO"), 2000}}, QStringLiteral("Totales")}};
+    l.columnas = {{QStringLiteral("Cuenta"), QStringLiteral("NroCtaCte"), 800, QString(), Der},
+                  {QStringLiteral("Comprador"), QStringLiteral("Cliente"), 3000},
+                  {QStringLiteral("Facturas"), QStringLiteral("TFac"), 1400, Decimales, Der, PieColumna::Total},
+                  {QStringLiteral("N. Débito"), QStringLiteral("TND"), 1200, Decimales, Der, PieColumna::Total},
+                  {QStringLiteral("N. Crédito"), QStringLiteral("TNC"), 1300, Decimales, Der, PieColumna::Total},
+                  {QStringLiteral("Total"), QStringLiteral("TG"), 1400, Decimales, Der, PieColumna::Total}};
+    l.rotuloTotal = QStringLiteral("Total general");
+    return l;
+}
+
+// El resumen del día, con o sin las provisiones internas.
+Lista ResumenDelDia(const QString& titulo, const QString& descripcion) {
+    Lista l;
+    l.titulo = titulo;
+    l.descripcion = descripcion;
+    l.hoja = true;
+    l.encabezado = {{QStringLiteral("Fecha:"), QStringLiteral("FLdDesde"), QString(), 1000, Fecha}};
+    l.grupos = {{QStringLiteral("Contado"), {{QString(), QStringLiteral("fldContado"), QStringLiteral("Contado"), 2200}}, QStringLiteral("Totales")}};
+    l.columnas = {{QStringLiteral("Comprobante"), QStringLiteral("nrocomprobante"), 1400},
+                  {QStringLiteral("Cliente"), QStringLiteral("Cliente"), 3200},
+                  {QStringLiteral("Importe"), QStringLiteral("montocliente"), 1400, Decimales, Der, PieColumna::Total},
+                  {QStringLiteral("Gas Oil"), QStringLiteral("GasOil"), 1100, Decimales, Der, PieColumna::Total},
+                  {QStringLiteral("Nafta"), QStringLiteral("Nafta"), 1100, Decimales, Der, PieColumna::Total},
+                  {QStringLiteral("Lubricantes"), QStringLiteral("Lubricantes"), 1100, Decimales, Der, PieColumna::Total}};
+    l.rotuloTotal = QStringLiteral("Total del día");
+    return l;
+}
+
+Lista Diseno91() {
+    return ResumenDelDia(QStringLiteral("Resumen Financiero de Ventas del Día"),
+                         QStringLiteral("Los comprobantes de un día sin las provisiones internas (clsVentas.GetResumenVentas financiero): "
+                                        "por condición (CONTADO, CUENTA CORRIENTE), el comprobante, el cliente, el importe (las notas de "
+                                        "crédito restan) y las cantidades de gas oil, nafta y lubricantes, con sus totales. En el "
+                                        "encabezado la empresa, la hoja y el día (FLdDesde)."));
+}
+
+Lista Diseno92() {
+    return ResumenDelDia(QStringLiteral("Resumen de Ventas del Día"),
+                         QStringLiteral("Los comprobantes de un día (clsVentas.GetResumenVentas): por condición (CONTADO, CUENTA "
+                                        "CORRIENTE, PROVISION INTERNA), el comprobante, el cliente, el importe (las notas de crédito "
+                                        "restan) y las cantidades de gas oil, nafta y lubricantes, con sus totales. En el encabezado la "
+                                        "empresa, la hoja y el día (FLdDesde)."));
+}
+
+Lista Diseno94() {
+    Lista l;
+    l.titulo = QStringLiteral("Compras y Ventas por Artículo");
+    l.descripcion = QStringLiteral(
+        "Los movimientos de los artículos de un período (clsVentas.GetResumenCompraVentas): por artículo, la fecha, el "
+        "comprobante, el cliente o el proveedor, las cantidades compradas y vendidas y sus importes (las notas de crédito "
+        "restan), con los totales del artículo. En el encabezado la empresa, la hoja y el período (FLdDesde, FLdHasta).");
+    l.apaisado = true;
+    l.hoja = true;
+    l.encabezado = PeriodoVentas(QStringLiteral("FLdHasta"));
+    l.grupos = {{QStringLiteral("Articulo"), {{QStringLiteral("Artículo:"), QStringLiteral("fldArticuloG"), QStringLiteral("Articulo"), 3500}},
+                 QStringLiteral("Totales del artículo")}};
+    l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("FComprobante"), 1000, Fecha},
+                  {QStringLiteral("Comprobante"), QStringLiteral("nrocomprobante"), 1500},
+                  {QStringLiteral("Cliente / Proveedor"), QStringLiteral("Cliente"), 3600},
+                  {QStringLiteral("Compras"), QStringLiteral("Compras"), 1300, Cantidad, Der, PieColumna::Total},
+                  {QStringLiteral("Ventas"), QStringLiteral("Ventas"), 1300, Cantidad, Der, PieColumna::Total},
+                  {QStringLiteral("Importe compras"), QStringLiteral("ImpCompra"), 1600, Decimales, Der, PieColumna::Total},
+                  {QStringLiteral("Importe ventas"), QStringLiteral("ImpVenta"), 1600, Decimales, Der, PieColumna::Total}};
+    return l;
+}
+
+std::vector<std::pair<int, Lista>> DisenosVentas() {
+    return {{24, Diseno24()}, {25, Diseno25()}, {29, Diseno29()}, {90, Diseno90()}, {91, Diseno91()}, {92, Diseno92()}, {94, Diseno94()}, {519, Diseno519()}};
+}
 
 TEST(DisenosVentas, CadaArchivoDeRPTEsElQueArmaSuDescripcion) {
     const bool escribir = qEnvironmentVariableIsSet("ERP_ESCRIBIR_DISENOS");

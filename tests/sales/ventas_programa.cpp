@@ -43,4 +43,19 @@ TEST(ProgramaEntregado, RendicionChatarraYLacteosSonPalabrasDeLasUtilidades) {
     EXPECT_TRUE(s.Tiene("dialogo mensaje Provisiones internas asentadas: 0")) << todo;
 }
 
+TEST(ProgramaEntregado, LosListadosDeVentasSonPalabrasDeLasUtilidades) {
+    QTemporaryDir dir;
+    // El resumen del 03/12 con las provisiones internas muestra la del paso de la demostración; las
+    // ventas de cereales de diciembre no tienen comprobantes.
+    const QString resumen = QStringLiteral("mnuHerramientas>Text1=GETRESUMENVENTAS>?entrada=03/12/2026>?mensaje=7>Command1>tool_Zoom+");
+    const QString cereal = QStringLiteral("mnuHerramientas>Text1=GETVENTASCEREALRETORNOS>?entrada=01/12/2026>?entrada=31/12/2026>Command1");
+    const Sonda s = CorrerPrograma(dir.path(), {resumen, cereal});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir " + resumen + " FrmVistaPrevia")) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo mensaje No hay registros para mostrar").size(), 1) << todo;
+    for (const char* p : {"GETRESUMENVENTAS", "GETRESUMENCOMPRAVENTAS", "GETVENTASCEREAL", "GETVENTASCEREALRETORNOS"})
+        EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
+}
+
 } // namespace
