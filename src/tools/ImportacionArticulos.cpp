@@ -94,80 +94,53 @@ void ImportacionArticulos::Aviso(int fila) {
     if (aviso_) aviso_(QStringLiteral("Linea Planilla ") + QString::number(fila));
 }
 
-qint64 ImportacionArticulos::Marca(int fila, int col) {
-    const QString nombre = libro_.Texto(fila, col);
-    if (nombre.isEmpty()) return 0;
+qint64 ImportacionArticulos::BuscarOAgregar(QHash<QString, qint64>& cache, const AltaPorNombre& a, const QString& nombre, int fila, int col) {
     const QString clave = nombre.toUpper();
-    if (marcas_.contains(clave)) return marcas_.value(clave);
-    Recordset rs = GetRsT(QStringLiteral("SELECT MarcaId FROM OT_Marcas WHERE ") + basConexiones::IgualSinMayusculas(QStringLiteral("Nombre")) +
-                          QStringLiteral(" ORDER BY MarcaId"), {nombre});
+    if (cache.contains(clave)) return cache.value(clave);
+    Recordset rs = GetRsT(QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(a.id, a.tabla) + basConexiones::IgualSinMayusculas(QStringLiteral("Nombre")) +
+                              QStringLiteral(" ORDER BY %1").arg(a.id),
+                          {nombre});
     qint64 id = 0;
     if (!rs.Eof()) {
         id = rs.Valor(0).toLongLong();
     } else {
-        const qint64 codigo = GetRsT(QStringLiteral("SELECT COUNT(MarcaId) FROM OT_Marcas")).Valor(0).toLongLong() + 1;
-        LoteAltasPlanilla alta(QStringLiteral("OT_Marcas"), libro_);
+        // El código nuevo sigue a los que ya hay (de la sección, para una línea); la clave la da el alta.
+        const qint64 codigo = (a.seccion > 0 ? GetRsT(QStringLiteral("SELECT COUNT(%1) FROM %2 WHERE seccionid = ?").arg(a.id, a.tabla), {a.seccion})
+                                             : GetRsT(QStringLiteral("SELECT COUNT(%1) FROM %2").arg(a.id, a.tabla)))
+                                  .Valor(0)
+                                  .toLongLong() +
+                              1;
+        LoteAltasPlanilla alta(a.tabla, libro_);
         alta.Nueva(fila);
+        if (a.seccion > 0) alta.Poner(QStringLiteral("seccionid"), a.seccion);
         alta.Poner(QStringLiteral("Codigo"), codigo);
         alta.PonerTexto(QStringLiteral("Nombre"), nombre, col);
-        alta.Poner(QStringLiteral("estado"), QStringLiteral("A"));
+        alta.Poner(a.estado, QStringLiteral("A"));
+        if (a.moneda) alta.Poner(QStringLiteral("SeccionMonedaId"), 1);
         alta.Grabar();
-        id = alta.Valor(QStringLiteral("MarcaId")).toLongLong();
+        id = alta.Valor(a.id).toLongLong();
     }
-    marcas_.insert(clave, id);
+    cache.insert(clave, id);
     return id;
+}
+
+qint64 ImportacionArticulos::Marca(int fila, int col) {
+    const QString nombre = libro_.Texto(fila, col);
+    if (nombre.isEmpty()) return 0;
+    return BuscarOAgregar(marcas_, {QStringLiteral("OT_Marcas"), QStringLiteral("MarcaId"), QStringLiteral("estado")}, nombre, fila, col);
 }
 
 qint64 ImportacionArticulos::Seccion(int fila, int col) {
     const QString nombre = libro_.Texto(fila, col);
     if (nombre.isEmpty()) return 0;
-    const QString clave = nombre.toUpper();
-    if (secciones_.contains(clave)) return secciones_.value(clave);
-    Recordset rs = GetRsT(QStringLiteral("SELECT Seccionid FROM Seccion WHERE ") + basConexiones::IgualSinMayusculas(QStringLiteral("Nombre")) +
-                          QStringLiteral(" ORDER BY Seccionid"), {nombre});
-    qint64 id = 0;
-    if (!rs.Eof()) {
-        id = rs.Valor(0).toLongLong();
-    } else {
-        const qint64 codigo = GetRsT(QStringLiteral("SELECT COUNT(Seccionid) FROM Seccion")).Valor(0).toLongLong() + 1;
-        LoteAltasPlanilla alta(QStringLiteral("Seccion"), libro_);
-        alta.Nueva(fila);
-        alta.Poner(QStringLiteral("Codigo"), codigo);
-        alta.PonerTexto(QStringLiteral("Nombre"), nombre, col);
-        alta.Poner(QStringLiteral("Estado"), QStringLiteral("A"));
-        alta.Poner(QStringLiteral("SeccionMonedaId"), 1);
-        alta.Grabar();
-        id = alta.Valor(QStringLiteral("Seccionid")).toLongLong();
-    }
-    secciones_.insert(clave, id);
-    return id;
+    return BuscarOAgregar(secciones_, {QStringLiteral("Seccion"), QStringLiteral("Seccionid"), QStringLiteral("Estado"), 0, true}, nombre, fila, col);
 }
 
 qint64 ImportacionArticulos::Linea(int fila, int col, qint64 seccion) {
     const QString nombre = SinApostrofesArt(libro_.Texto(fila, col));
     if (seccion <= 0 || nombre.isEmpty()) return 0;
     // La línea se busca por su nombre en cualquier sección.
-    const QString clave = nombre.toUpper();
-    if (lineas_.contains(clave)) return lineas_.value(clave);
-    Recordset rs = GetRsT(QStringLiteral("SELECT LineaArtid FROM LineaArt WHERE ") + basConexiones::IgualSinMayusculas(QStringLiteral("Nombre")) +
-                          QStringLiteral(" ORDER BY LineaArtid"), {nombre});
-    qint64 id = 0;
-    if (!rs.Eof()) {
-        id = rs.Valor(0).toLongLong();
-    } else {
-        const qint64 codigo =
-            GetRsT(QStringLiteral("SELECT COUNT(LineaArtid) FROM LineaArt WHERE seccionid = ?"), {seccion}).Valor(0).toLongLong() + 1;
-        LoteAltasPlanilla alta(QStringLiteral("LineaArt"), libro_);
-        alta.Nueva(fila);
-        alta.Poner(QStringLiteral("seccionid"), seccion);
-        alta.Poner(QStringLiteral("Codigo"), codigo);
-        alta.PonerTexto(QStringLiteral("Nombre"), nombre, col);
-        alta.Poner(QStringLiteral("Estado"), QStringLiteral("A"));
-        alta.Grabar();
-        id = alta.Valor(QStringLiteral("LineaArtid")).toLongLong();
-    }
-    lineas_.insert(clave, id);
-    return id;
+    return BuscarOAgregar(lineas_, {QStringLiteral("LineaArt"), QStringLiteral("LineaArtid"), QStringLiteral("Estado"), seccion}, nombre, fila, col);
 }
 
 void ImportacionArticulos::CargaArticulos() {

@@ -41,6 +41,14 @@ private:
     qint64 Marca(int fila, int col);
     qint64 Seccion(int fila, int col);
     qint64 Linea(int fila, int col, qint64 seccion);
+    // Una marca, sección o línea por su nombre (sin mirar mayúsculas), guardada para la corrida; si no
+    // está se agrega con el código siguiente.
+    struct AltaPorNombre {
+        QString tabla, id, estado;
+        qint64 seccion = 0;      // la sección de una línea nueva (su código cuenta dentro de ella)
+        bool moneda = false;     // una sección nueva lleva la moneda 1
+    };
+    qint64 BuscarOAgregar(QHash<QString, qint64>& cache, const AltaPorNombre& a, const QString& nombre, int fila, int col);
     void Aviso(int fila);
 
     const PlanillaImportacion& libro_;
