@@ -255,7 +255,7 @@ Sql ConsultasVentasSalida(const QDate& dteDesde, const QDate& dtehasta, qint64 L
 Sql ConsultasVentasCobranzaRama(const QDate& dteDesde, const QDate& dtehasta, const QList<qint64>& puntos, const QString& letra, qint64 desde,
                                 qint64 hasta, const QString& strVendedorid) {
     Sql s{QStringLiteral("SELECT Clientes.NroCtaCte, Clientes.Nombre AS Cliente, %1 AS Nro, COALESCE(totfac.totall_t, 0) AS Importe, "
-                         "Vendedores.Nombre AS vendedor, (SELECT COALESCE(SUM(d.marca1_d), 0) FROM detfac d WHERE d.tipooo_d = cabfac.tipooo_c "
+                         "COALESCE(Vendedores.Nombre, '') AS vendedor, (SELECT COALESCE(SUM(d.marca1_d), 0) FROM detfac d WHERE d.tipooo_d = cabfac.tipooo_c "
                          "AND d.letraa_d = cabfac.letraa_c AND d.sucurs_d = cabfac.sucurs_c AND d.numero_d = cabfac.numero_c) AS Kilos, "
                          "cabfac.fecvto_c, cabfac.fecemi_c, cabfac.fecemi_c AS Fecha, cabfac.fecvto_c AS fvto, cabfac.numero_c"
                          " FROM cabfac INNER JOIN Clientes ON cabfac.codcli_c = Clientes.ClienteId"
