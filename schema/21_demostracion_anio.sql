@@ -3222,3 +3222,35 @@ INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Letra, Prefijo,
 INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, Debe, Haber, NroAsiento, Fecha, ClienteId) VALUES (100, '', 'FC-B-30-1', 171.40, 0, 65000001, '2019-12-10 00:00:00', 0);
 INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, Debe, Haber, NroAsiento, Fecha, ClienteId) VALUES (400, '', 'FC-B-30-1', 0, 171.40, 65000001, '2019-12-10 00:00:00', 0);
 INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, Debe, Haber, NroAsiento, Fecha, ClienteId) VALUES (410, '', 'FC-B-30-1', 0, 0, 65000001, '2019-12-10 00:00:00', 0);
+
+-- paso 43 demostracion
+-- Las consultas de ventas del módulo anterior (CONSULTACOMPROBANTES, GETSALIDAPRODUCTOS,
+-- GETRESUMENCOBRANZA, GETRESUMENNC): los motivos de las notas de crédito; la cuenta de ventas de los
+-- artículos 1101 a 1103 (la salida de productos por cuenta de ventas); en el punto de venta 33 (el de
+-- la cobranza) de noviembre de 2026, sin asiento: dos facturas en cuenta corriente (A de O'HIGGINS,
+-- B de FERNANDEZ), una de contado, una anulada y dos notas de crédito con motivo, la B sin vendedor.
+INSERT INTO MotivosNC (motivoncid, nombre) SELECT 1, 'DEVOLUCION DE MERCADERIA' WHERE NOT EXISTS (SELECT 1 FROM MotivosNC WHERE motivoncid = 1);
+INSERT INTO MotivosNC (motivoncid, nombre) SELECT 2, 'DIFERENCIA DE PRECIO' WHERE NOT EXISTS (SELECT 1 FROM MotivosNC WHERE motivoncid = 2);
+UPDATE ArticulosFac SET impvenid = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113') WHERE Codigo IN (1101, 1102, 1103) AND impvenid IS NULL;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c, seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, depositoid_c, usuarioid_c, FecHor_c, transporteid_c, camionid_c, motivoncid_c) VALUES
+  ('FC', 'A', 33, 101, '2026-11-20 00:00:00', '2026-12-20 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2, 'S', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1, 11, '', 1, 1, 0, '', 0, 1, 1, '2026-11-20 10:00:00', 0, 0, NULL),
+  ('FC', 'B', 33, 102, '2026-11-24 00:00:00', '2026-12-24 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2, 'S', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), 1, 16, '', 1, 1, 0, '', 0, 1, 1, '2026-11-24 10:00:00', 0, 0, NULL),
+  ('FC', 'B', 33, 103, '2026-11-25 00:00:00', '2026-11-25 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'S', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), 1, 16, 'CONTADO', 1, 1, 0, '', 0, 1, 1, '2026-11-25 10:00:00', 0, 0, NULL),
+  ('FC', 'A', 33, 104, '2026-11-26 00:00:00', '2026-12-26 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2, 'S', 'B', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1, 11, 'ANULADA', 1, 1, 0, '', 0, 1, 1, '2026-11-26 10:00:00', 0, 0, NULL),
+  ('NC', 'A', 33, 105, '2026-11-27 00:00:00', '2026-11-27 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2, 'S', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1, 13, 'DEVOLUCION', 1, 1, 0, '', 0, 1, 1, '2026-11-27 10:00:00', 0, 0, 1),
+  ('NC', 'B', 33, 106, '2026-11-27 00:00:00', '2026-11-27 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'N', 'A', 1, NULL, 1, 18, 'DIFERENCIA DE PRECIO', 1, 1, 0, '', 0, 1, 1, '2026-11-27 11:00:00', 0, 0, 2);
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d, marca1_d) VALUES
+  ('FC', 'A', 33, 101, '2026-11-20 00:00:00', 1, 1101, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1101), 1, 3, 4, 85000.00, 85000.00, 0, 0, 340000.00, 0, 71400.00, 0, 0, 411400.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'A', 'S', '', 20),
+  ('FC', 'A', 33, 101, '2026-11-20 00:00:00', 2, 1103, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1103), 1, 3, 2, 48000.00, 48000.00, 0, 0, 96000.00, 0, 20160.00, 0, 0, 116160.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'A', 'S', '', 6),
+  ('FC', 'B', 33, 102, '2026-11-24 00:00:00', 1, 1102, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1102), 1, 2, 1, 62000.00, 62000.00, 0, 0, 62000.00, 0, 13020.00, 0, 0, 75020.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 'A', 'S', '', 3),
+  ('FC', 'B', 33, 103, '2026-11-25 00:00:00', 1, 1103, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1103), 1, 2, 1, 48000.00, 48000.00, 0, 0, 48000.00, 0, 10080.00, 0, 0, 58080.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 'A', 'S', '', 3),
+  ('FC', 'A', 33, 104, '2026-11-26 00:00:00', 1, 1101, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1101), 1, 3, 2, 85000.00, 85000.00, 0, 0, 170000.00, 0, 35700.00, 0, 0, 205700.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'B', 'S', '', 10),
+  ('NC', 'A', 33, 105, '2026-11-27 00:00:00', 1, 1103, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1103), 1, 3, 1, 48000.00, 48000.00, 0, 0, 48000.00, 0, 10080.00, 0, 0, 58080.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'A', 'S', '', 3),
+  ('NC', 'B', 33, 106, '2026-11-27 00:00:00', 1, 1102, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1102), 1, 2, 1, 5000.00, 5000.00, 0, 0, 5000.00, 0, 1050.00, 0, 0, 6050.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 'A', 'N', '', 0);
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t, dtorgo_t, estado_t, iva21_t, basImp21_t, total21_t, percep_t, perpje_t, codemp_t, ivadif_t, PercepIIBBPje_t) VALUES
+  ('FC', 'A', 33, 101, '2026-11-20 00:00:00', 436000.00, 0, 91560.00, 0, 0, 527560.00, 527560.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 'A', 91560.00, 436000.00, 527560.00, 0, 0, 1, 0, 0),
+  ('FC', 'B', 33, 102, '2026-11-24 00:00:00', 62000.00, 0, 13020.00, 0, 0, 75020.00, 75020.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 'A', 13020.00, 62000.00, 75020.00, 0, 0, 1, 0, 0),
+  ('FC', 'B', 33, 103, '2026-11-25 00:00:00', 48000.00, 0, 10080.00, 0, 0, 58080.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 'A', 10080.00, 48000.00, 58080.00, 0, 0, 1, 0, 0),
+  ('FC', 'A', 33, 104, '2026-11-26 00:00:00', 170000.00, 0, 35700.00, 0, 0, 205700.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 'B', 35700.00, 170000.00, 205700.00, 0, 0, 1, 0, 0),
+  ('NC', 'A', 33, 105, '2026-11-27 00:00:00', 48000.00, 0, 10080.00, 0, 0, 58080.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 'A', 10080.00, 48000.00, 58080.00, 0, 0, 1, 0, 0),
+  ('NC', 'B', 33, 106, '2026-11-27 00:00:00', 5000.00, 0, 1050.00, 0, 0, 6050.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 'A', 1050.00, 5000.00, 6050.00, 0, 0, 1, 0, 0);

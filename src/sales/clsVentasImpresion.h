@@ -87,6 +87,33 @@ public:
     /// La cuenta contable que representa la cuenta interna `ctacte`; 0 si no representa ninguna.
     qint64 ObtenerCuenta(qint64 ctacte);
 
+    // ---- consultas de comprobantes, salida de productos, cobranza y notas de crédito
+    // (clsVentasConsultas.cpp: solo leen, todo valor ligado; las lecturas largas en la ventana de
+    // progreso, y "Cancelar" no imprime nada)
+    /// Los renglones de los comprobantes de facturación del período con sus filtros (0 = ninguno):
+    /// la lista (510) o, con `Nro`, un comprobante (512). `tipocomprobante` "0" a "8" (otro texto =
+    /// todos); las notas de crédito restan; un comprobante anulado va con cantidad y kilos 0 y sus
+    /// importes. `Filtro` 1 = cuentas menores que 6000 sin contado, 2 = desde 6000. `Valoriza` no
+    /// cuenta. Sin filas: "No existen datos".
+    void ConsultaComprobantes(const QDate& dteDesde, const QDate& dtehasta, qint64 Seccion, qint64 Linea, const QString& tipocomprobante,
+                              qint64 Articulo, qint64 Cliente, bool blnDetallado, qint64 TipoId, qint64 Sucur, qint64 Nro, bool Valoriza,
+                              int Filtro, bool SinIva, qint64 VendedorId);
+    /// La salida de productos del período: agrupada por cuenta de ventas (760) o renglón por renglón
+    /// de las facturas (418); `LngDesde`/`LngHasta` el rango de cuentas (desde 0 = todas), `strzona`
+    /// el rótulo de la zona.
+    void GetSalidaProductos(const QDate& dteDesde, const QDate& dtehasta, qint64 LngDesde, qint64 LngHasta, const QString& strzona,
+                            bool agrupado);
+    /// Las facturas en cuenta corriente del punto de venta de la cobranza (4211), letra A y letra B
+    /// con su rango de números cada una (los dos mayores que 0, si no todos); `strVendedorid` la
+    /// lista de vendedores de los clientes ("(1,4)"; vacía = todos).
+    void GetResumenCobranza(const QDate& dteDesde, const QDate& dtehasta, qint64 LngDesdeA, qint64 LngHastaA, qint64 LngDesdeB,
+                            qint64 LngHastaB, const QString& strzona, const QString& strVendedorid);
+    /// Lo mismo de los puntos de venta 33 y 39 juntos, todas las letras.
+    void GetResumenCobranza_old(const QDate& dteDesde, const QDate& dtehasta, const QString& strzona, const QString& strVendedorid);
+    /// Las notas de crédito del período por motivo (953): cantidad y total; con `Filtracli` también
+    /// por vendedor ("SIN VENDEDOR"). Vendedor y motivo mayores que 0 filtran.
+    void GetResumenNC(const QDate& dteDesde, const QDate& dtehasta, qint64 VendedorId, qint64 MotivoId, bool Filtracli);
+
 protected:
     QString Clase() const override { return QStringLiteral("clsVentasImpresion"); }
 
