@@ -185,7 +185,11 @@ TEST_P(DemandaVentas, EnviosALaVinotecaContraSusVentasConLaSegundaBase) {
     EXPECT_EQ(filas({"Periodo", "Envios:N", "Ventas:N", "Pje"}), QStringList({"01/03/2026|600.00|750.00|0.25", "01/04/2026|1000.00|1000.00|0"}));
     EXPECT_EQ(texto(), PruebaReportes::TextoEsperado("tests/sales/esperados/196.txt"));
 
-    // Otro período sin remitos.
+    // Un mes cuya devolución anula el envío no tiene porcentaje; otro período sin remitos, el aviso.
+    comprobante("RS", 7, QDate(2026, 6, 2), 100, "3", vinoteca);
+    comprobante("RE", 8, QDate(2026, 6, 9), 100, "3", vinoteca);
+    clsVentasImpresion().ComparaDemandaVinoteca(QDate(2026, 6, 1), QDate(2026, 6, 30));
+    EXPECT_EQ(filas({"Periodo", "Envios:N", "Ventas:N", "Pje"}), QStringList({"01/06/2026|0.00|0.00|0"}));
     clsVentasImpresion().ComparaDemandaVinoteca(QDate(2026, 5, 1), QDate(2026, 5, 31));
     EXPECT_EQ(dialogos().Textos(), QStringList({"No existen datos"}));
 }
