@@ -3254,3 +3254,68 @@ INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, 
   ('FC', 'A', 33, 104, '2026-11-26 00:00:00', 170000.00, 0, 35700.00, 0, 0, 205700.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 'B', 35700.00, 170000.00, 205700.00, 0, 0, 1, 0, 0),
   ('NC', 'A', 33, 105, '2026-11-27 00:00:00', 48000.00, 0, 10080.00, 0, 0, 58080.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 'A', 10080.00, 48000.00, 58080.00, 0, 0, 1, 0, 0),
   ('NC', 'B', 33, 106, '2026-11-27 00:00:00', 5000.00, 0, 1050.00, 0, 0, 6050.00, 0, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 'A', 1050.00, 5000.00, 6050.00, 0, 0, 1, 0, 0);
+
+-- paso 44 demostracion
+-- La demanda de los artículos (punto de venta 68): dos pedidos PD de noviembre y diciembre (uno con la
+-- cantidad original cargada) y una factura de contado de diciembre que vence en febrero de 2027, para
+-- los pedidos contra lo facturado (COMPARADEMANDA), la demanda promedio (CALCULADEMANDA) y las ventas
+-- a futuro (CONSULTAVENTASFUTURO); los remitos RS y RE de noviembre y diciembre a la cuenta 2, la
+-- vinoteca de la opción InstDemandaVinoteca (su cuenta de ventas, VENTAS DE MERCADERIAS), con la venta
+-- de contado de noviembre asentada (68000001), para COMPARADEMANDAVINOTECA; y dos pedidos controlados
+-- del 14/12/2026 para la carga del camión (GETRESUMENCAMION).
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c,
+  asient_c, depositoid_c, usuarioid_c)
+  SELECT 'PD', 'A', 68, 1, '2026-11-20 00:00:00', '2026-11-27 00:00:00', ClienteId, 2, 'N', 'A', 1, 1, 1, 0, 1, 1 FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c,
+  asient_c, depositoid_c, usuarioid_c)
+  SELECT 'PD', 'A', 68, 2, '2026-12-02 00:00:00', '2026-12-09 00:00:00', ClienteId, 2, 'N', 'A', 1, 1, 1, 0, 1, 1 FROM Clientes WHERE NroCtaCte = 2;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c,
+  asient_c, depositoid_c, usuarioid_c)
+  SELECT 'FC', 'A', 68, 1, '2026-12-05 00:00:00', '2027-02-05 00:00:00', ClienteId, 1, 'N', 'A', 1, 1, 1, 0, 1, 1 FROM Clientes WHERE NroCtaCte = 3;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c,
+  asient_c, depositoid_c, usuarioid_c)
+  SELECT 'RS', 'R', 68, 1, '2026-11-10 00:00:00', '2026-11-10 00:00:00', ClienteId, 2, 'N', 'A', 1, 1, 1, 0, 1, 1 FROM Clientes WHERE NroCtaCte = 2;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c,
+  asient_c, depositoid_c, usuarioid_c)
+  SELECT 'RE', 'R', 68, 2, '2026-11-25 00:00:00', '2026-11-25 00:00:00', ClienteId, 2, 'N', 'A', 1, 1, 1, 0, 1, 1 FROM Clientes WHERE NroCtaCte = 2;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c,
+  asient_c, depositoid_c, usuarioid_c)
+  SELECT 'RS', 'R', 68, 3, '2026-12-03 00:00:00', '2026-12-03 00:00:00', ClienteId, 2, 'N', 'A', 1, 1, 1, 0, 1, 1 FROM Clientes WHERE NroCtaCte = 2;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, cantidorig_d,
+  presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codcli_d, estado_d, movstk_d, remfac_d)
+  SELECT c.tipooo_c, c.letraa_c, c.sucurs_c, c.numero_c, c.fecemi_c, r.subnum, r.codigo, a.ArticuloFacId, 1, 1, r.cantidad, r.original, a.prebase, a.prebase,
+    0, 0, r.cantidad * a.prebase, 0, r.cantidad * a.prebase * 0.21, 0, 0, r.cantidad * a.prebase * 1.21, 3, c.codcli_c, 'A', 'N', ''
+  FROM CabFac c INNER JOIN (
+    SELECT 'PD' AS tipo, 1 AS numero, 1 AS subnum, 1001 AS codigo, 10 AS cantidad, 12 AS original
+    UNION ALL SELECT 'PD', 1, 2, 1005, 2, NULL
+    UNION ALL SELECT 'PD', 2, 1, 1002, 20, NULL
+    UNION ALL SELECT 'PD', 2, 2, 1001, 5, NULL
+    UNION ALL SELECT 'FC', 1, 1, 1001, 8, NULL
+    UNION ALL SELECT 'FC', 1, 2, 1005, 2, NULL
+    UNION ALL SELECT 'RS', 1, 1, 1001, 6, NULL
+    UNION ALL SELECT 'RS', 1, 2, 1002, 10, NULL
+    UNION ALL SELECT 'RE', 2, 1, 1002, 2, NULL
+    UNION ALL SELECT 'RS', 3, 1, 1001, 4, NULL) r ON r.tipo = c.tipooo_c AND r.numero = c.numero_c
+  INNER JOIN ArticulosFac a ON a.Codigo = r.codigo
+  WHERE c.sucurs_c = 68;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t,
+  dtorgo_t, estado_t)
+  SELECT c.tipooo_c, c.letraa_c, c.sucurs_c, c.numero_c, c.fecemi_c, SUM(d.tgravad_d), 0, SUM(d.tiva21_d), 0, 0, SUM(d.totall_d), 0, c.codcli_c, 0, 'A'
+  FROM CabFac c INNER JOIN DetFac d ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c
+  WHERE c.sucurs_c = 68
+  GROUP BY c.tipooo_c, c.letraa_c, c.sucurs_c, c.numero_c, c.fecemi_c, c.codcli_c;
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp)
+  SELECT CuentaContableId, Codigo, 'VENTAS VINOTECA NOVIEMBRE', Nombre, CASE WHEN Codigo = '01010101' THEN 90000.00 ELSE 0 END,
+    CASE WHEN Codigo = '01010101' THEN 0 ELSE 90000.00 END, 68000001, '2026-11-30 00:00:00', 0, 0, 0
+  FROM PlanCuentas WHERE Codigo IN ('01010101', '04010113');
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) SELECT 'InstDemandaVinoteca', 'Cliente', CAST(ClienteId AS VARCHAR(20)) FROM Clientes WHERE NroCtaCte = 2;
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor)
+  SELECT 'InstDemandaVinoteca', 'Cuenta', CAST(CuentaContableId AS VARCHAR(20)) FROM PlanCuentas WHERE Codigo = '04010113';
+INSERT INTO cabped (tipooo_cp, letraa_cp, sucurs_cp, numero_cp, fecemi_cp, fecvto_cp, codcli_cp, formaa_cp, codven_cp, leyend_cp, estado_cp, contro_cp, factur_cp, pesado_cp)
+  SELECT 'PD', 'X', 68, p.numero, '2026-12-14 00:00:00', '2026-12-21 00:00:00', c.ClienteId, 2, c.VendedorId, 'REPARTO DEL LUNES', 'A', 1, 0, 0
+  FROM Clientes c INNER JOIN (SELECT 1 AS numero, 3 AS cuenta UNION ALL SELECT 2, 2) p ON p.cuenta = c.NroCtaCte;
+INSERT INTO detped (tipooo_dp, letraa_dp, sucurs_dp, numero_dp, fecemi_dp, subnum_dp, codart_dp, codlis_dp, codsub_dp, codund_dp, cantid_dp, presde_dp, precde_dp,
+  pordes_dp, impint_dp, dtorgo_dp, totall_dp, tgravad_dp, tiva21_dp, tiva10_dp, peso_dp) VALUES
+  ('PD', 'X', 68, 1, '2026-12-14 00:00:00', 1, 1001, 1, 1, 1, 10, 8500.00, 8500.00, 0, 0, 0, 102850.00, 85000.00, 17850.00, 0, 5.0),
+  ('PD', 'X', 68, 1, '2026-12-14 00:00:00', 2, 1005, 1, 1, 1, 1, 65000.00, 65000.00, 0, 0, 0, 78650.00, 65000.00, 13650.00, 0, 2.5),
+  ('PD', 'X', 68, 2, '2026-12-14 00:00:00', 1, 1002, 1, 1, 1, 30, 2300.00, 2300.00, 0, 0, 0, 83490.00, 69000.00, 14490.00, 0, 6.0);

@@ -6,7 +6,7 @@ set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$RAIZ"
 export ERP_BUILD_DIR="${ERP_BENCH_DIR:-build-bench}"
-ERP_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DERP_BUILD_BENCH=ON" bash scripts/build.sh bench_datos
+ERP_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DERP_BUILD_BENCH=ON" bash scripts/build.sh bench_datos bench_demanda
 
 pgdir="$(mktemp -d /tmp/erp-pg.XXXXXX)"
 detener() { bash "$RAIZ/scripts/pg-local.sh" stop "$pgdir"; }
@@ -15,4 +15,6 @@ ERP_TEST_PG="$(bash "$RAIZ/scripts/pg-local.sh" start "$pgdir")"
 export ERP_TEST_PG
 echo "PostgreSQL temporal en $ERP_TEST_PG; carga de la máquina: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$ERP_BUILD_DIR/bench/bench_datos" "$@"
+# La demanda promedio de los artículos (meta: 5 s en SQLite).
+"$ERP_BUILD_DIR/bench/bench_demanda"
 echo "carga de la máquina al terminar: $(cut -d' ' -f1-3 /proc/loadavg)"

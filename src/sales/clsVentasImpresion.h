@@ -113,6 +113,33 @@ public:
     /// Las notas de crédito del período por motivo (953): cantidad y total; con `Filtracli` también
     /// por vendedor ("SIN VENDEDOR"). Vendedor y motivo mayores que 0 filtran.
     void GetResumenNC(const QDate& dteDesde, const QDate& dtehasta, qint64 VendedorId, qint64 MotivoId, bool Filtracli);
+    // ---- demanda de los artículos, ventas a futuro y carga del camión (clsVentasDemanda.cpp)
+    /// Pedidos contra facturado de un período por artículo (593): lo pedido (PD, la cantidad
+    /// original si la tiene) y lo facturado (FC), sin anulados, de los artículos con pedidos; por
+    /// sección, línea, artículo (ArticuloFacId) y cliente (ClienteId), 0 = todos. `Rubroid` no se usa.
+    /// Sin filas: "No existen datos".
+    void ComparaDemanda(const QDate& dteDesde, const QDate& dtehasta, qint64 Seccion, qint64 Linea, qint64 Rubroid, qint64 Articulo,
+                        qint64 Cliente);
+    /// Envíos a la vinoteca contra sus ventas por mes (196): los remitos al cliente de la vinoteca a
+    /// precio base (RE resta, RS suma), las ventas del mes en la cuenta de la vinoteca (haber menos
+    /// debe del diario, más los de la segunda base de la empresa divididos por el divisor) y el
+    /// porcentaje de lo vendido sobre lo enviado. Valores de la opción InstDemandaVinoteca.
+    void ComparaDemandaVinoteca(const QDate& dteDesde, const QDate& dtehasta);
+    /// La demanda promedio mensual (DemandaPromedio) de cada artículo de código menor que 999000: lo
+    /// pedido en los últimos 365 días hasta hoy dividido por 12, redondeado a unidades (0 sin
+    /// pedidos), en una transacción bajo la ventana de progreso. true y "Proceso Realizado" si quedó
+    /// grabada; false si se canceló (no cambió nada).
+    bool calculademanda();
+    /// Las facturas emitidas hasta `dteDesde` que vencen el `dtehasta` o después, renglón por renglón
+    /// (597), de una sección (0 = todas), línea, artículo y cliente. Los demás argumentos no se usan.
+    void ConsultaVentasFuturo(const QDate& dteDesde, const QDate& dtehasta, qint64 Seccion, qint64 Linea, const QString& tipocomprobante,
+                              qint64 Articulo, qint64 Cliente, bool blnDetallado, int TipoId, int Sucur, qint64 Nro, bool Valoriza, int Filtro);
+    /// Lo pedido por artículo para cargar el camión (4201): cantidad y kilos de los renglones de los
+    /// pedidos controlados y no anulados del período, de los números `LngDesde` a `LngHasta` (0 =
+    /// todos) y de los clientes de los vendedores de la lista `strVendedorid` ("(1,2)"; vacía = todos).
+    /// `strzona` es el texto del encabezado.
+    void GetResumenCamion(const QDate& dteDesde, const QDate& dtehasta, qint64 LngDesde, qint64 LngHasta, const QString& strzona,
+                          const QString& strVendedorid);
 
 protected:
     QString Clase() const override { return QStringLiteral("clsVentasImpresion"); }
