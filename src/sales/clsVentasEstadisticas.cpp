@@ -170,36 +170,36 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaEstadisticaVentas(const 
     const QString cliente = lngClienteid != 0 ? QStringLiteral("cl.Nombre") : QStringLiteral("'Todos'");
     const QString kilos = EstadisticasVentasKilos, nc = EstadisticasVentasNCDevuelve;
     const QString vtaNeta = QStringLiteral("CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %1 THEN -d.tgravad_d ELSE 0 END").arg(nc);
-    // Las cifras por línea: notas de valor de la sección 4 y el total general de la línea.
-    Valores vNcv, vTg;
-    QString wNcv = EstadisticasVentasPeriodo(dteDesde, dtehasta, vNcv);
-    wNcv += EstadisticasVentasFiltros(lngZona, lngVendedorId, QStringLiteral("cl.VendedorId"), lngLineaid, lngClienteid, vNcv);
-    QString wTg = EstadisticasVentasPeriodo(dteDesde, dtehasta, vTg);
-    wTg += EstadisticasVentasFiltros(lngZona, lngVendedorId, QStringLiteral("cl.VendedorId"), lngLineaid, lngClienteid, vTg);
+    // Las cifras por línea, en una sola pasada por los comprobantes del período: las notas de valor
+    // de la sección 4 y el total general de la línea.
+    Valores vl;
+    QString wl = EstadisticasVentasPeriodo(dteDesde, dtehasta, vl);
+    wl += EstadisticasVentasFiltros(lngZona, lngVendedorId, QStringLiteral("cl.VendedorId"), lngLineaid, lngClienteid, vl);
     Valores vw;
     QString w = EstadisticasVentasPeriodo(dteDesde, dtehasta, vw);
     w += EstadisticasVentasFiltros(lngZona, lngVendedorId, QStringLiteral("cl.VendedorId"), lngLineaid, lngClienteid, vw);
-    v << vNcv << vTg << vw;
+    v << vl << vw;
+    const QString notas = QStringLiteral("CASE WHEN %1 AND a.seccionid = 4 AND d.codart_d < 999000 THEN "
+                                         "(CASE WHEN c.tipooo_c = 'NC' THEN d.tgravad_d ELSE -d.tgravad_d END) ELSE 0 END")
+                              .arg(EstadisticasVentasNotaValor);
+    // El orden por expresiones: la consulta recorre los comprobantes por su fecha, nunca una vez por línea.
     q.sql = QStringLiteral(
                 "SELECT CAST(l.Codigo AS VARCHAR(20)) || '-' || l.Nombre AS Linea, v.Codigo AS VendCodigo, %1 AS Vendedor, %2 AS Cliente, "
                 "a.Codigo, a.Nombre AS Articulo, "
                 "CASE WHEN c.tipooo_c = 'FC' THEN d.cantid_d ELSE 0 END AS Hormas, CASE WHEN c.tipooo_c = 'FC' THEN %3 ELSE 0 END AS Kilos, "
                 "CASE WHEN %4 THEN %3 ELSE 0 END AS KilosNC, CASE WHEN %4 THEN d.cantid_d ELSE 0 END AS HormasNC, "
                 "CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d ELSE 0 END AS TotFac, CASE WHEN %4 THEN d.tgravad_d ELSE 0 END AS TotNC, "
-                "%5 AS VtaNeta, COALESCE(ncv.Suma, 0) AS NCVs, COALESCE(tg.Suma, 0) AS TotalGeneral, "
+                "%5 AS VtaNeta, COALESCE(pl.NCVs, 0) AS NCVs, COALESCE(pl.TG, 0) AS TotalGeneral, "
                 "CAST(? AS VARCHAR(10)) AS DteDesde, CAST(? AS VARCHAR(10)) AS dtehasta, CAST(? AS VARCHAR(20)) AS STRZONA, "
                 "CAST(? AS INTEGER) AS lngVendedorId, CAST(? AS INTEGER) AS lngClienteId, CAST(? AS INTEGER) AS intlineaartid "
                 "FROM DetFac d INNER JOIN CabFac c ON c.tipooo_c = d.tipooo_d AND c.letraa_c = d.letraa_d AND c.sucurs_c = d.sucurs_d "
                 "AND c.numero_c = d.numero_d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d "
                 "INNER JOIN LineaArt l ON l.LineaArtid = a.lineaartid INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c "
                 "LEFT JOIN Vendedores v ON v.Vendedorid = cl.VendedorId "
-                "LEFT JOIN (SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN c.tipooo_c = 'NC' THEN d.tgravad_d ELSE -d.tgravad_d END) AS Suma"
-                "%6 WHERE %7 AND a.seccionid = 4 AND d.codart_d < 999000%8 GROUP BY a.lineaartid) ncv ON ncv.LineaArtId = a.lineaartid "
-                "LEFT JOIN (SELECT a.lineaartid AS LineaArtId, SUM(%5) AS Suma%6 WHERE c.tipooo_c IN ('FC', 'NC')%9 GROUP BY a.lineaartid) tg "
-                "ON tg.LineaArtId = a.lineaartid "
-                "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 2 AND d.codart_d < 999100000%10 ORDER BY l.Codigo, a.Codigo")
-                .arg(vendedor, cliente, kilos, nc, vtaNeta, EstadisticasVentasDesde, EstadisticasVentasNotaValor, wNcv, wTg)
-                .arg(w);
+                "LEFT JOIN (SELECT a.lineaartid AS LineaArtId, SUM(%6) AS NCVs, SUM(CASE WHEN c.tipooo_c IN ('FC', 'NC') THEN %5 ELSE 0 END) AS TG"
+                "%7 WHERE c.tipooo_c IN ('FC', 'NC', 'ND')%8 GROUP BY a.lineaartid) pl ON pl.LineaArtId = a.lineaartid "
+                "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 2 AND d.codart_d < 999100000%9 ORDER BY l.Codigo + 0, a.Codigo + 0")
+                .arg(vendedor, cliente, kilos, nc, vtaNeta, notas, EstadisticasVentasDesde, wl, w);
     q.valores = v;
     return q;
 }

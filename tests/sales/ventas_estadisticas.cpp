@@ -145,14 +145,14 @@ Lista Lista438() {
                   {QString(), QStringLiteral("fldLinea"), QStringLiteral("Linea"), 3600}},
                  QStringLiteral("Totales de la línea")}};
     l.columnas = {{QStringLiteral("Código"), QStringLiteral("CodArt"), 600, QString(), EstDer},
-                  {QStringLiteral("Artículo"), QStringLiteral("Articulo"), 2300}};
+                  {QStringLiteral("Artículo"), QStringLiteral("Articulo"), 1700}};
     for (int z = 1; z <= 4; ++z) {
         const QString zonas = QStringLiteral(" %1·%2·%3").arg(z).arg(z + 4).arg(z + 8);
         const QString n = QString::number(z);
-        l.columnas.push_back({QStringLiteral("Hormas") + zonas, QStringLiteral("Hormas") + n, 600, EstEntero, EstDer, PieColumna::Total});
-        l.columnas.push_back({QStringLiteral("Kilos") + zonas, QStringLiteral("Kilos") + n, 700, EstEntero, EstDer, PieColumna::Total});
-        l.columnas.push_back({QStringLiteral("Venta") + zonas, QStringLiteral("VtaNeta") + n, 900, EstDecimales, EstDer, PieColumna::Total});
-        l.columnas.push_back({QStringLiteral("Prom.") + zonas, QStringLiteral("Promedio") + n, 600, EstDecimales, EstDer});
+        l.columnas.push_back({QStringLiteral("Hormas") + zonas, QStringLiteral("Hormas") + n, 500, EstEntero, EstDer, PieColumna::Total});
+        l.columnas.push_back({QStringLiteral("Kilos") + zonas, QStringLiteral("Kilos") + n, 600, EstEntero, EstDer, PieColumna::Total});
+        l.columnas.push_back({QStringLiteral("Venta") + zonas, QStringLiteral("VtaNeta") + n, 1000, EstDecimales, EstDer, PieColumna::Total});
+        l.columnas.push_back({QStringLiteral("Prom.") + zonas, QStringLiteral("Promedio") + n, 850, EstDecimales, EstDer});
     }
     l.rotuloTotal = QStringLiteral("Totales");
     return l;
