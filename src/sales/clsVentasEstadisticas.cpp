@@ -170,18 +170,30 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaEstadisticaVentas(const 
     const QString cliente = lngClienteid != 0 ? QStringLiteral("cl.Nombre") : QStringLiteral("'Todos'");
     const QString kilos = EstadisticasVentasKilos, nc = EstadisticasVentasNCDevuelve;
     const QString vtaNeta = QStringLiteral("CASE WHEN c.tipooo_c = 'FC' THEN d.tgravad_d WHEN %1 THEN -d.tgravad_d ELSE 0 END").arg(nc);
-    // Las cifras por línea, en una sola pasada por los comprobantes del período: las notas de valor
-    // de la sección 4 y el total general de la línea.
+    // Las cifras por línea, en una sola pasada por los comprobantes del período, sumadas primero por
+    // artículo (así cada artículo se busca una vez): las notas de valor de la sección 4 y el total
+    // general de la línea.
     Valores vl;
     QString wl = EstadisticasVentasPeriodo(dteDesde, dtehasta, vl);
-    wl += EstadisticasVentasFiltros(lngZona, lngVendedorId, QStringLiteral("cl.VendedorId"), lngLineaid, lngClienteid, vl);
+    wl += EstadisticasVentasFiltros(lngZona, lngVendedorId, QStringLiteral("cl.VendedorId"), 0, lngClienteid, vl);
+    QString wLinea;
+    if (lngLineaid != 0) {
+        wLinea = QStringLiteral(" WHERE a.lineaartid = ?");
+        vl << lngLineaid;
+    }
     Valores vw;
     QString w = EstadisticasVentasPeriodo(dteDesde, dtehasta, vw);
     w += EstadisticasVentasFiltros(lngZona, lngVendedorId, QStringLiteral("cl.VendedorId"), lngLineaid, lngClienteid, vw);
     v << vl << vw;
-    const QString notas = QStringLiteral("CASE WHEN %1 AND a.seccionid = 4 AND d.codart_d < 999000 THEN "
-                                         "(CASE WHEN c.tipooo_c = 'NC' THEN d.tgravad_d ELSE -d.tgravad_d END) ELSE 0 END")
+    const QString notas = QStringLiteral("CASE WHEN %1 THEN (CASE WHEN c.tipooo_c = 'NC' THEN d.tgravad_d ELSE -d.tgravad_d END) ELSE 0 END")
                               .arg(EstadisticasVentasNotaValor);
+    const QString porLinea = QStringLiteral(
+        "SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN a.seccionid = 4 AND x.codart_d < 999000 THEN x.N ELSE 0 END) AS NCVs, "
+        "SUM(x.T) AS TG FROM (SELECT d.codart_d, SUM(%1) AS N, SUM(CASE WHEN c.tipooo_c IN ('FC', 'NC') THEN %2 ELSE 0 END) AS T "
+        "FROM DetFac d INNER JOIN CabFac c ON c.tipooo_c = d.tipooo_d AND c.letraa_c = d.letraa_d AND c.sucurs_c = d.sucurs_d "
+        "AND c.numero_c = d.numero_d INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c "
+        "WHERE c.tipooo_c IN ('FC', 'NC', 'ND')%3 GROUP BY d.codart_d) x INNER JOIN ArticulosFac a ON a.Codigo = x.codart_d%4 "
+        "GROUP BY a.lineaartid").arg(notas, vtaNeta, wl, wLinea);
     // El orden por expresiones: la consulta recorre los comprobantes por su fecha, nunca una vez por línea.
     q.sql = QStringLiteral(
                 "SELECT CAST(l.Codigo AS VARCHAR(20)) || '-' || l.Nombre AS Linea, v.Codigo AS VendCodigo, %1 AS Vendedor, %2 AS Cliente, "
@@ -196,10 +208,9 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaEstadisticaVentas(const 
                 "AND c.numero_c = d.numero_d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d "
                 "INNER JOIN LineaArt l ON l.LineaArtid = a.lineaartid INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c "
                 "LEFT JOIN Vendedores v ON v.Vendedorid = cl.VendedorId "
-                "LEFT JOIN (SELECT a.lineaartid AS LineaArtId, SUM(%6) AS NCVs, SUM(CASE WHEN c.tipooo_c IN ('FC', 'NC') THEN %5 ELSE 0 END) AS TG"
-                "%7 WHERE c.tipooo_c IN ('FC', 'NC', 'ND')%8 GROUP BY a.lineaartid) pl ON pl.LineaArtId = a.lineaartid "
-                "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 2 AND d.codart_d < 999100000%9 ORDER BY l.Codigo + 0, a.Codigo + 0")
-                .arg(vendedor, cliente, kilos, nc, vtaNeta, notas, EstadisticasVentasDesde, wl, w);
+                "LEFT JOIN (%6) pl ON pl.LineaArtId = a.lineaartid "
+                "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 2 AND d.codart_d < 999100000%7 ORDER BY l.Codigo + 0, a.Codigo + 0")
+                .arg(vendedor, cliente, kilos, nc, vtaNeta, porLinea, w);
     q.valores = v;
     return q;
 }

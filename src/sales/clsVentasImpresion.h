@@ -113,7 +113,8 @@ public:
     void ResumenEstadisticaZonas(const QDate& dteDesde, const QDate& dtehasta, qint64 intLineaArtId);
     /// Las filas que imprime ResumenEstadisticaZonas (vacío si no hay ventas).
     Recordset ResumenZonas(const QDate& dteDesde, const QDate& dtehasta, qint64 intLineaArtId);
-    /// Las consultas de los ranquin (las que imprimen 180 y 182), con los datos del encabezado.
+    /// Una consulta de las estadísticas (texto y valores ligados) con, en los ranquin, los datos del
+    /// encabezado de 180 y 182 ("alta" y el rótulo del orden).
     struct Ranquin {
         QString sql;
         QVariantList valores;
