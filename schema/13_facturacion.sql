@@ -367,3 +367,9 @@ CREATE VIEW ViewTasaVial AS SELECT CAST(NULL AS VARCHAR(2)) AS tipooo_c, CAST(NU
 -- Los listados de la facturación leen por período y artículo o por período y cliente.
 CREATE INDEX ix_DetFac_fecemi_codart ON DetFac (fecemi_d, codart_d);
 CREATE INDEX ix_CabFac_fecemi_codcli ON CabFac (fecemi_c, codcli_c);
+
+-- paso 14 empresa
+-- Las estadísticas de ventas recorren los comprobantes del período por su fecha y sus renglones por
+-- el comprobante sin leer las filas: índices que cubren lo que suman.
+CREATE INDEX ix_CabFac_fecemi_estadistica ON CabFac (fecemi_c, tipooo_c, letraa_c, sucurs_c, numero_c, estado_c, codcli_c, codemp_c);
+CREATE INDEX ix_DetFac_estadistica ON DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, codart_d, cantid_d, marca1_d, tgravad_d);

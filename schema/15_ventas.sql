@@ -123,3 +123,19 @@ CREATE TABLE LacteosCuentasInternas (
 @datos LacteosCuentasLinea lacteos_cuentas_linea.csv
 @datos LacteosCuentasRango lacteos_cuentas_rango.csv
 @datos LacteosCuentasInternas lacteos_cuentas_internas.csv
+
+-- paso 3 empresa
+-- Zonas de clientes del resumen de una línea de artículos por zona (ResumenEstadisticaZonas), datos
+-- de la instalación: cada fila es un tramo de números de cuenta de la zona (Desde y Hasta incluidos);
+-- una fila con Excluye 1 saca ese tramo de la zona. Sufijos: los sufijos de los costos de la zona
+-- separados por comas (la misma lista en todas las filas de la zona; vacía o "0" = todos).
+CREATE TABLE ZonasEstadistica (
+  ZonaEstadisticaId {IDENTIDAD},
+  Zona INTEGER NOT NULL,
+  Desde INTEGER NOT NULL,
+  Hasta INTEGER NOT NULL,
+  Excluye INTEGER NOT NULL DEFAULT 0,
+  Sufijos VARCHAR(50)
+);
+CREATE INDEX ix_ZonasEstadistica_Zona ON ZonasEstadistica (Zona);
+@datos ZonasEstadistica zonas_estadistica.csv

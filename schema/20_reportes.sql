@@ -656,6 +656,18 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 94, 'Compras y Ventas por Artículo', '94', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 94);
 
+-- paso 48 demostracion
+-- Las definiciones de las estadísticas y los ranquin de ventas: el ranquin de clientes y el de
+-- productos, la estadística por línea y el resumen de una línea por zona.
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 180, 'Ranquin de Ventas por Cliente', '180', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 180);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 182, 'Ranquin de Ventas por Producto', '182', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 182);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 422, 'Estadística de Ventas', '422', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 422);
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 438, 'Resumen de Ventas por Zona', '438', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 438);
+
 -- paso 49 demostracion
 -- Las definiciones de la salida de productos del módulo anterior de ventas (agrupada por cuenta de
 -- ventas y renglón por renglón) y de las notas de crédito por motivo.

@@ -6,7 +6,7 @@ set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$RAIZ"
 export ERP_BUILD_DIR="${ERP_BENCH_DIR:-build-bench}"
-ERP_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DERP_BUILD_BENCH=ON" bash scripts/build.sh bench_datos bench_demanda
+ERP_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DERP_BUILD_BENCH=ON" bash scripts/build.sh bench_datos bench_demanda bench_estadisticas_ventas
 
 pgdir="$(mktemp -d /tmp/erp-pg.XXXXXX)"
 detener() { bash "$RAIZ/scripts/pg-local.sh" stop "$pgdir"; }
@@ -17,4 +17,6 @@ echo "PostgreSQL temporal en $ERP_TEST_PG; carga de la máquina: $(cut -d' ' -f1
 "$ERP_BUILD_DIR/bench/bench_datos" "$@"
 # La demanda promedio de los artículos (meta: 5 s en SQLite).
 "$ERP_BUILD_DIR/bench/bench_demanda"
+# La estadística de ventas de un año sobre 1.000.000 de renglones (meta: 3 s en SQLite).
+"$ERP_BUILD_DIR/bench/bench_estadisticas_ventas"
 echo "carga de la máquina al terminar: $(cut -d' ' -f1-3 /proc/loadavg)"

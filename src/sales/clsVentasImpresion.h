@@ -140,6 +140,47 @@ public:
     /// `strzona` es el texto del encabezado.
     void GetResumenCamion(const QDate& dteDesde, const QDate& dtehasta, qint64 LngDesde, qint64 LngHasta, const QString& strzona,
                           const QString& strVendedorid);
+    // ---- estadísticas y ranquin de ventas (comprobantes de facturación; clsVentasEstadisticas.cpp)
+    // Leen las facturas y notas del período (sin las anuladas). Vendedor 99 = todos; línea, artículo
+    // o cliente 0 = sin filtro. La zona es el número de una zona de `Rangos` (sus tramos de cuentas;
+    // 0 = todas) salvo donde se dice que es una sección. Los impresos sin filas lo avisan ("No hay
+    // registros para mostrar") y no imprimen nada; con filas muestran la vista previa.
+
+    /// Renglón por renglón de las facturas y notas de crédito de los artículos de la sección 2 (422),
+    /// con las notas de valor y el total general de cada línea. `strTitulo` es el vendedor con 99.
+    void EstadisticaVentas(const QDate& dteDesde, const QDate& dtehasta, qint64 lngVendedorId, qint64 lngLineaid, qint64 lngClienteid,
+                           qint64 lngZona, int intlocalizacion, const QString& strTitulo);
+    /// Una fila por línea de artículos de la sección 2: hormas, kilos, venta neta y precio promedio.
+    Recordset ResumenEstadistica(const QDate& dteDesde, const QDate& dtehasta, qint64 lngZona, qint64 lngVendedorId, qint64 lngClienteid,
+                                 qint64 intLineaArtId);
+    /// Ranquin de clientes (180) por kilos (1), importe (2) o precio promedio (3); otro orden = 1.
+    /// Sin `InstRanquingPorPeso` la zona es la sección del cliente (0 = todas).
+    void RanquingVentas(const QDate& dteDesde, const QDate& dtehasta, qint64 lngVendedorId, qint64 lngLineaid, qint64 lngArticuloId,
+                        qint64 lngClienteid, qint64 lngZona, int intlocalizacion, const QString& strTitulo, int intOrden);
+    /// Ranquin de productos (182); el orden 5 agrupa por sección. Sin `InstRanquingPorPeso` la zona es
+    /// la sección del comprobante (la del artículo con `InstSeccionDelArticulo`; 0 = todas).
+    void RanquingVentasProducto(const QDate& dteDesde, const QDate& dtehasta, qint64 lngVendedorId, qint64 lngLineaid, qint64 lngArticuloId,
+                                qint64 lngClienteid, qint64 lngZona, int intlocalizacion, const QString& strTitulo, int intOrden);
+    /// Los artículos de la sección 4 de una línea (0 = todas) repartidos en las doce zonas de
+    /// `ZonasEstadistica`, con las notas de valor y los costos de cada línea prorrateados (438).
+    void ResumenEstadisticaZonas(const QDate& dteDesde, const QDate& dtehasta, qint64 intLineaArtId);
+    /// Las filas que imprime ResumenEstadisticaZonas (vacío si no hay ventas).
+    Recordset ResumenZonas(const QDate& dteDesde, const QDate& dtehasta, qint64 intLineaArtId);
+    /// Una consulta de las estadísticas (texto y valores ligados) con, en los ranquin, los datos del
+    /// encabezado de 180 y 182 ("alta" y el rótulo del orden).
+    struct Ranquin {
+        QString sql;
+        QVariantList valores;
+        int alta = 0;
+        QString orden;
+    };
+    static Ranquin ConsultaRanquingVentas(const QDate& dteDesde, const QDate& dtehasta, qint64 lngVendedorId, qint64 lngLineaid,
+                                          qint64 lngArticuloId, qint64 lngZona, int intOrden);
+    static Ranquin ConsultaRanquingProducto(const QDate& dteDesde, const QDate& dtehasta, qint64 lngVendedorId, qint64 lngLineaid,
+                                            qint64 lngClienteid, qint64 lngZona, int intOrden);
+    /// La consulta de EstadisticaVentas.
+    static Ranquin ConsultaEstadisticaVentas(const QDate& dteDesde, const QDate& dtehasta, qint64 lngVendedorId, qint64 lngLineaid,
+                                             qint64 lngClienteid, qint64 lngZona, const QString& strTitulo);
 
 protected:
     QString Clase() const override { return QStringLiteral("clsVentasImpresion"); }

@@ -1,0 +1,127 @@
+// La estadística de ventas de un año (EstadisticaVentas, sin filtros: vendedor 99) sobre N renglones
+// de facturación (por omisión 1.000.000; --renglones=N) del catálogo de 20.000 artículos en cinco
+// secciones y cincuenta líneas, con 30.000 clientes de veinte vendedores: comprobantes de diez
+// renglones repartidos en los 365 días que terminan hoy, con sus totales; facturas, notas de crédito
+// (devoluciones y de valor), notas de débito, salidas y un 10 % de pedidos (PD, la mitad con la
+// cantidad original escrita), que sirven también para la demanda promedio de los artículos. Desde la
+// llamada hasta las filas listas (la consulta que arma ConsultaEstadisticaVentas, sin mostrar el
+// reporte). SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms.
+//
+//   build/bench/bench_estadisticas_ventas [--renglones=1000000] [opciones de Google Benchmark]
+#include "GeneradorCatalogo.h"
+#include "MedicionBench.h"
+#include "core/datos/basConexiones.h"
+#include "sales/clsVentasImpresion.h"
+#include <benchmark/benchmark.h>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <cstdio>
+#include <random>
+#include <set>
+
+using namespace basConexiones;
+
+namespace {
+
+constexpr qint64 ArticulosEstadistica = 20000;
+constexpr qint64 ClientesEstadistica = 30000;
+constexpr int LineasEstadistica = 50;
+qint64 g_renglonesEstadistica = 1000000;
+
+QDate HastaEstadistica() { return QDate::currentDate(); }
+QDate DesdeEstadistica() { return HastaEstadistica().addDays(-364); }
+
+// Vendedores, líneas de artículos (cada artículo en una) y clientes, por lotes.
+void GenerarMaestrosEstadistica() {
+    for (int v = 1; v <= 20; ++v)
+        Ejecutar(QStringLiteral("INSERT INTO Vendedores (Vendedorid, Nombre, Codigo) VALUES (?, ?, ?)"), {v, QStringLiteral("VENDEDOR %1").arg(v), v});
+    for (int l = 1; l <= LineasEstadistica; ++l)
+        Ejecutar(QStringLiteral("INSERT INTO LineaArt (LineaArtid, Nombre, seccionid, Codigo) VALUES (?, ?, ?, ?)"),
+                 {l, QStringLiteral("LINEA %1").arg(l), 1 + l % 5, l * 10});
+    Ejecutar(QStringLiteral("UPDATE ArticulosFac SET lineaartid = 1 + (ArticuloFacId % ?)"), {LineasEstadistica});
+    constexpr int Lote = 500;
+    for (qint64 desde = 1; desde <= ClientesEstadistica; desde += Lote) {
+        QStringList filas;
+        QVariantList v;
+        for (qint64 i = desde; i < std::min(ClientesEstadistica + 1, desde + Lote); ++i) {
+            filas << QStringLiteral("(?, ?, ?, ?, ?)");
+            v << i << i << QStringLiteral("CLIENTE %1").arg(i) << qint64(1 + i % 20) << qint64(1 + i % 5);
+        }
+        Ejecutar(QStringLiteral("INSERT INTO Clientes (ClienteId, NroCtaCte, Nombre, VendedorId, SeccionId) VALUES ") + filas.join(QLatin1Char(',')), v);
+    }
+    if (EsPostgres())
+        EjecutarDirecto(QStringLiteral("SELECT setval(pg_get_serial_sequence('clientes', 'clienteid'), ?)"), {ClientesEstadistica});
+}
+
+// Los comprobantes de N renglones (diez por comprobante), con semilla fija.
+void GenerarVentasEstadistica(qint64 renglones) {
+    std::mt19937 azar(47);
+    Transaccion t;
+    GenerarMaestrosEstadistica();
+    // De cada 20 comprobantes: 13 facturas, 2 notas de crédito, 1 de débito, 2 pedidos y 2 salidas.
+    static const char* tipos[] = {"FC", "FC", "FC", "FC", "FC", "FC", "FC", "FC", "FC", "FC",
+                                  "FC", "FC", "FC", "NC", "NC", "ND", "PD", "PD", "PS", "PS"};
+    constexpr int PorComprobante = 10, Lote = 40;
+    const qint64 comprobantes = renglones / PorComprobante;
+    for (qint64 desde = 0; desde < comprobantes; desde += Lote) {
+        QStringList cab, tot, det;
+        QVariantList vc, vt, vd;
+        for (qint64 n = desde; n < std::min(comprobantes, desde + Lote); ++n) {
+            const QString tipo = QString::fromLatin1(tipos[azar() % 20]);
+            const QDateTime fecha(DesdeEstadistica().addDays(qint64(azar() % 365)), QTime(0, 0));
+            const qint64 cliente = 1 + qint64(azar() % ClientesEstadistica);
+            const int codemp = tipo == QLatin1String("NC") ? int(1 + azar() % 7) : 0;
+            const bool original = tipo == QLatin1String("PD") && azar() % 2 == 0;
+            cab << QStringLiteral("(?, 'A', 1, ?, ?, ?, ?, ?, ?, 'A', 2, 1, 1)");
+            vc << tipo << n + 1 << fecha << cliente << codemp << qint64(1 + cliente % 20) << qint64(1 + azar() % 5);
+            tot << QStringLiteral("(?, 'A', 1, ?, ?, 1000, 1000, 0, 0, 0)");
+            vt << tipo << n + 1 << fecha;
+            for (int r = 1; r <= PorComprobante; ++r) {
+                const qint64 cantidad = 1 + azar() % 20;
+                det << QStringLiteral("(?, 'A', 1, ?, ?, ?, ?, ?, ?, ?, ?, 100, ?, 0, ?)");
+                vd << tipo << n + 1 << r << fecha << cliente << qint64(1 + azar() % ArticulosEstadistica) << cantidad
+                   << (azar() % 3 == 0 ? QVariant(qint64(cantidad * 12)) : QVariant(0)) << (original ? QVariant(cantidad + 2) : QVariant())
+                   << cantidad * 100 << cantidad * 121;
+            }
+        }
+        Ejecutar(QStringLiteral("INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, codcli_c, codemp_c, codven_c, seccio_c, "
+                                "estado_c, formaa_c, moneda_c, cotiza_c) VALUES ") + cab.join(QLatin1Char(',')), vc);
+        Ejecutar(QStringLiteral("INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, totall_t, gravad_t, exento_t, percep_t, "
+                                "ivains_t) VALUES ") + tot.join(QLatin1Char(',')), vt);
+        Ejecutar(QStringLiteral("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, codcli_d, codart_d, cantid_d, "
+                                "marca1_d, cantidorig_d, precde_d, tgravad_d, texento_d, totall_d) VALUES ") + det.join(QLatin1Char(',')), vd);
+    }
+    t.Commit();
+    EjecutarDirecto(QStringLiteral("ANALYZE"));
+}
+
+void AbrirEmpresaEstadistica(Motor m) {
+    static std::set<int> generadas;
+    AbrirEmpresaCatalogo(m, MedicionBench::Carpeta().path(), ArticulosEstadistica);
+    if (generadas.insert(int(m)).second) {
+        QElapsedTimer reloj;
+        reloj.start();
+        GenerarVentasEstadistica(g_renglonesEstadistica);
+        std::fprintf(stderr, "ventas generadas (%s): %lld renglones en %.1f s\n", qPrintable(MedicionBench::NombreMotor(m)),
+                     static_cast<long long>(g_renglonesEstadistica), reloj.elapsed() / 1000.0);
+    }
+}
+
+void EstadisticaDeUnAnio(benchmark::State& s) {
+    const Motor m = MedicionBench::MotorDe(s);
+    AbrirEmpresaEstadistica(m);
+    const qint64 filas = MedicionBench::Medir(s, [&] {
+        const auto q = clsVentasImpresion::ConsultaEstadisticaVentas(DesdeEstadistica(), HastaEstadistica(), 99, 0, 0, 0, QStringLiteral("TODOS"));
+        return GetRs(q.sql, q.valores).RecordCount();
+    });
+    s.SetLabel(QStringLiteral("%1: %2 renglones de la sección 2 en un año, %3 renglones").arg(MedicionBench::NombreMotor(m)).arg(filas)
+                   .arg(g_renglonesEstadistica).toStdString());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return MedicionBench::Principal(
+        argc, argv, MedicionBench::Carpeta().path(), g_renglonesEstadistica,
+        [] { MedicionBench::RegistrarPorMotor("EstadisticaVentas", EstadisticaDeUnAnio, 0, 5); }, [] { CerrarEmpresasCatalogo(); });
+}
