@@ -19,8 +19,8 @@ const QString AdeudadasEnteros = QStringLiteral("##,###,##0");
 
 // El título del listado y la emisión, que da quien imprime.
 std::vector<DatoLista> AdeudadasEncabezado() {
-    return {{QString(), QStringLiteral("LBLTITULO_578"), QString(), 6400},
-            {QStringLiteral("Emisión:"), QStringLiteral("LBLEMISION_578"), QString(), 1700}};
+    return {{QString(), QStringLiteral("LBLTITULO_578"), QString(), 6000},
+            {QStringLiteral("Emisión:"), QStringLiteral("LBLEMISION_578"), QString(), 2100}};
 }
 
 std::vector<ColumnaLista> AdeudadasTotales() {
