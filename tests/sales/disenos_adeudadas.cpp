@@ -1,13 +1,8 @@
 // Los diseños de los listados de facturas adeudadas (580 de teléfonos y servicios sociales, 594 de
 // los demás servicios) y del detalle de vencimientos (245), armados por la lista común
-// (reports/DisenoLista.h): cada archivo de RPT/ es exactamente lo que arma su descripción. Para
-// cambiar un diseño se cambia su descripción acá y se reescribe el archivo corriendo esta prueba con
-// ERP_ESCRIBIR_DISENOS=1.
-#include "reports/DisenoLista.h"
-#include <QFile>
-#include <QString>
-#include <gtest/gtest.h>
-#include <utility>
+// (reports/DisenoLista.h): cada archivo de RPT/ es exactamente lo que arma su descripción
+// (ComprobarDisenosLista).
+#include "DisenosListaPrueba.h"
 #include <vector>
 
 using namespace Reportes;
@@ -91,22 +86,7 @@ Lista Diseno245() {
 }
 
 TEST(DisenosAdeudadas, CadaArchivoDeRPTEsElQueArmaSuDescripcion) {
-    const bool escribir = qEnvironmentVariableIsSet("ERP_ESCRIBIR_DISENOS");
-    const std::vector<std::pair<int, Lista>> disenos = {{245, Diseno245()}, {580, Diseno580()}, {594, Diseno594()}};
-    for (const auto& [numero, lista] : disenos) {
-        const QString ruta = QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(numero);
-        const QByteArray armado = lista.Xml();
-        if (escribir) {
-            QFile f(ruta);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
-            f.write(armado);
-            continue;
-        }
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
-        EXPECT_EQ(f.readAll(), armado) << "RPT/" << numero << ".rpx no es el que arma su descripción";
-        EXPECT_EQ(Diseno::Cargar(ruta).Nombre, lista.titulo);
-    }
+    ComprobarDisenosLista({{245, Diseno245()}, {580, Diseno580()}, {594, Diseno594()}});
 }
 
 } // namespace
