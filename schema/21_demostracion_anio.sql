@@ -3352,3 +3352,111 @@ INSERT INTO detped (tipooo_dp, letraa_dp, sucurs_dp, numero_dp, fecemi_dp, subnu
   ('PD', 'X', 68, 1, '2026-12-14 00:00:00', 1, 1001, 1, 1, 1, 10, 8500.00, 8500.00, 0, 0, 0, 102850.00, 85000.00, 17850.00, 0, 5.0),
   ('PD', 'X', 68, 1, '2026-12-14 00:00:00', 2, 1005, 1, 1, 1, 1, 65000.00, 65000.00, 0, 0, 0, 78650.00, 65000.00, 13650.00, 0, 2.5),
   ('PD', 'X', 68, 2, '2026-12-14 00:00:00', 1, 1002, 1, 1, 1, 30, 2300.00, 2300.00, 0, 0, 0, 83490.00, 69000.00, 14490.00, 0, 6.0);
+
+-- paso 45 demostracion
+-- Lo que deben los asociados por los servicios de la cooperativa, para los listados de facturas
+-- adeudadas y el detalle de vencimientos (sección de asientos 69, servicios a los asociados): las
+-- liquidaciones de servicios sociales de noviembre y diciembre (una factura por asociado, con su línea
+-- de la liquidación), facturas de libros, útiles escolares y equipos celulares (estas con IVA) y dos
+-- de deudores varios, todas sin pagar al 14/12/2026. Cada factura con su asiento (la cuenta de la
+-- categoría de la parte contra la del servicio y el IVA) y su fila de la cuenta corriente. Los tipos
+-- 691 a 694 llevan el servicio de su listado (11 libros, 7 equipos celulares, 17 útiles, 5 deudores
+-- varios); el 695 es la factura de la liquidación de servicios sociales.
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
+  ('04010161', 'SERVICIOS SOCIALES', '04', '04010100', '', NULL, 0, '', '', 4, NULL, 0),
+  ('04010162', 'LIBROS Y UTILES ESCOLARES', '04', '04010100', '', NULL, 0, '', '', 4, NULL, 0),
+  ('04010163', 'EQUIPOS CELULARES', '04', '04010100', '', NULL, 0, '', '', 4, NULL, 0);
+INSERT INTO SV_Servicios (ServicioId, Codigo, Nombre, CuentaContableId, Prefijo)
+  SELECT 5, '05', 'DEUDORES VARIOS', CuentaContableId, 1 FROM PlanCuentas WHERE Codigo = '04010112';
+INSERT INTO SV_Servicios (ServicioId, Codigo, Nombre, CuentaContableId, Prefijo)
+  SELECT 7, '07', 'EQUIPOS CELULARES', CuentaContableId, 1 FROM PlanCuentas WHERE Codigo = '04010163';
+INSERT INTO SV_Servicios (ServicioId, Codigo, Nombre, CuentaContableId, Prefijo)
+  SELECT 11, '11', 'LIBROS', CuentaContableId, 1 FROM PlanCuentas WHERE Codigo = '04010162';
+INSERT INTO SV_Servicios (ServicioId, Codigo, Nombre, CuentaContableId, Prefijo)
+  SELECT 17, '17', 'UTILES ESCOLARES', CuentaContableId, 1 FROM PlanCuentas WHERE Codigo = '04010162';
+INSERT INTO TiposComprobantes (TipoComprobanteId, Nombre, ServicioId, AfipComprobanteId, CitiVentas, DebeHaber) VALUES
+  (691, 'Factura Libros', 11, NULL, 0, 1),
+  (692, 'Factura B Equipos Celulares', 7, 6, 1, 1),
+  (693, 'Factura Utiles Escolares', 17, NULL, 0, 1),
+  (694, 'Factura Deudores Varios', 5, NULL, 0, 1),
+  (695, 'Liquidación Servicios Sociales', NULL, NULL, 0, 1);
+INSERT INTO PrefijosSecciones (PrefijoSeccionId, Nombre, SeccionId) VALUES (69, 'SERVICIOS A LOS ASOCIADOS', 69);
+-- 10/11/2026 SERVICIOS SOCIALES NOVIEMBRE 2026 (tipo 695, B 0001-00000001, asiento 69000001)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'SERVICIOS SOCIALES NOVIEMBRE 2026', '', 18500.00, 0.00, 69000001, '2026-11-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 0, 0, '2026-11-25 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010161'), '04010161', 'SERVICIOS SOCIALES NOVIEMBRE 2026', '', 0.00, 18500.00, 69000001, '2026-11-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), '2026-11-10 00:00:00', 69000001, 695, 18500.00, 1, 18500.00, 0.00, '2026-11-25 00:00:00', 'B', 1, 1, 'SERVICIOS SOCIALES NOVIEMBRE 2026', 18500.00, 0, 0.00, '2026-11-10 00:00:00');
+INSERT INTO LiquidacionesSSDetalle (nroasiento, nrofac) VALUES (69000001, 1);
+-- 10/11/2026 SERVICIOS SOCIALES NOVIEMBRE 2026 (tipo 695, B 0001-00000002, asiento 69000002)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'SERVICIOS SOCIALES NOVIEMBRE 2026', '', 18500.00, 0.00, 69000002, '2026-11-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, '2026-11-25 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010161'), '04010161', 'SERVICIOS SOCIALES NOVIEMBRE 2026', '', 0.00, 18500.00, 69000002, '2026-11-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), '2026-11-10 00:00:00', 69000002, 695, 18500.00, 1, 18500.00, 0.00, '2026-11-25 00:00:00', 'B', 1, 2, 'SERVICIOS SOCIALES NOVIEMBRE 2026', 18500.00, 0, 0.00, '2026-11-10 00:00:00');
+INSERT INTO LiquidacionesSSDetalle (nroasiento, nrofac) VALUES (69000002, 2);
+-- 10/12/2026 SERVICIOS SOCIALES DICIEMBRE 2026 (tipo 695, B 0001-00000003, asiento 69000003)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'SERVICIOS SOCIALES DICIEMBRE 2026', '', 19200.00, 0.00, 69000003, '2026-12-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 0, 0, '2026-12-28 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010161'), '04010161', 'SERVICIOS SOCIALES DICIEMBRE 2026', '', 0.00, 19200.00, 69000003, '2026-12-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), '2026-12-10 00:00:00', 69000003, 695, 19200.00, 1, 19200.00, 0.00, '2026-12-28 00:00:00', 'B', 1, 3, 'SERVICIOS SOCIALES DICIEMBRE 2026', 19200.00, 0, 0.00, '2026-12-10 00:00:00');
+INSERT INTO LiquidacionesSSDetalle (nroasiento, nrofac) VALUES (69000003, 3);
+-- 10/12/2026 SERVICIOS SOCIALES DICIEMBRE 2026 (tipo 695, B 0001-00000004, asiento 69000004)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'SERVICIOS SOCIALES DICIEMBRE 2026', '', 19200.00, 0.00, 69000004, '2026-12-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, '2026-12-28 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010161'), '04010161', 'SERVICIOS SOCIALES DICIEMBRE 2026', '', 0.00, 19200.00, 69000004, '2026-12-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), '2026-12-10 00:00:00', 69000004, 695, 19200.00, 1, 19200.00, 0.00, '2026-12-28 00:00:00', 'B', 1, 4, 'SERVICIOS SOCIALES DICIEMBRE 2026', 19200.00, 0, 0.00, '2026-12-10 00:00:00');
+INSERT INTO LiquidacionesSSDetalle (nroasiento, nrofac) VALUES (69000004, 4);
+-- 10/12/2026 SERVICIOS SOCIALES DICIEMBRE 2026 (tipo 695, B 0001-00000005, asiento 69000005)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'SERVICIOS SOCIALES DICIEMBRE 2026', '', 19200.00, 0.00, 69000005, '2026-12-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, '2026-12-28 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010161'), '04010161', 'SERVICIOS SOCIALES DICIEMBRE 2026', '', 0.00, 19200.00, 69000005, '2026-12-10 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), '2026-12-10 00:00:00', 69000005, 695, 19200.00, 1, 19200.00, 0.00, '2026-12-28 00:00:00', 'B', 1, 5, 'SERVICIOS SOCIALES DICIEMBRE 2026', 19200.00, 0, 0.00, '2026-12-10 00:00:00');
+INSERT INTO LiquidacionesSSDetalle (nroasiento, nrofac) VALUES (69000005, 5);
+-- 02/03/2026 LIBROS CICLO LECTIVO 2026 (tipo 691, B 0001-00000001, asiento 69000006)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'LIBROS CICLO LECTIVO 2026', '', 64000.00, 0.00, 69000006, '2026-03-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 0, 0, '2026-04-02 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010162'), '04010162', 'LIBROS CICLO LECTIVO 2026', '', 0.00, 64000.00, 69000006, '2026-03-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), '2026-03-02 00:00:00', 69000006, 691, 64000.00, 1, 64000.00, 0.00, '2026-04-02 00:00:00', 'B', 1, 1, 'LIBROS CICLO LECTIVO 2026', 64000.00, 0, 0.00, '2026-03-02 00:00:00');
+-- 03/08/2026 LIBROS SEGUNDO CUATRIMESTRE 2026 (tipo 691, B 0001-00000002, asiento 69000007)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'LIBROS SEGUNDO CUATRIMESTRE 2026', '', 27500.00, 0.00, 69000007, '2026-08-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 0, 0, '2026-09-03 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010162'), '04010162', 'LIBROS SEGUNDO CUATRIMESTRE 2026', '', 0.00, 27500.00, 69000007, '2026-08-03 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), '2026-08-03 00:00:00', 69000007, 691, 27500.00, 1, 27500.00, 0.00, '2026-09-03 00:00:00', 'B', 1, 2, 'LIBROS SEGUNDO CUATRIMESTRE 2026', 27500.00, 0, 0.00, '2026-08-03 00:00:00');
+-- 02/03/2026 LIBROS CICLO LECTIVO 2026 (tipo 691, B 0001-00000003, asiento 69000008)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'LIBROS CICLO LECTIVO 2026', '', 41000.00, 0.00, 69000008, '2026-03-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, '2026-04-02 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010162'), '04010162', 'LIBROS CICLO LECTIVO 2026', '', 0.00, 41000.00, 69000008, '2026-03-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), '2026-03-02 00:00:00', 69000008, 691, 41000.00, 1, 41000.00, 0.00, '2026-04-02 00:00:00', 'B', 1, 3, 'LIBROS CICLO LECTIVO 2026', 41000.00, 0, 0.00, '2026-03-02 00:00:00');
+-- 23/02/2026 UTILES ESCOLARES 2026 (tipo 693, B 0001-00000001, asiento 69000009)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'UTILES ESCOLARES 2026', '', 36800.00, 0.00, 69000009, '2026-02-23 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, '2026-03-23 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010162'), '04010162', 'UTILES ESCOLARES 2026', '', 0.00, 36800.00, 69000009, '2026-02-23 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), '2026-02-23 00:00:00', 69000009, 693, 36800.00, 1, 36800.00, 0.00, '2026-03-23 00:00:00', 'B', 1, 1, 'UTILES ESCOLARES 2026', 36800.00, 0, 0.00, '2026-02-23 00:00:00');
+-- 23/02/2026 UTILES ESCOLARES 2026 (tipo 693, B 0001-00000002, asiento 69000010)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'UTILES ESCOLARES 2026', '', 22400.00, 0.00, 69000010, '2026-02-23 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 0, 0, '2026-03-23 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010162'), '04010162', 'UTILES ESCOLARES 2026', '', 0.00, 22400.00, 69000010, '2026-02-23 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 1), '2026-02-23 00:00:00', 69000010, 693, 22400.00, 1, 22400.00, 0.00, '2026-03-23 00:00:00', 'B', 1, 2, 'UTILES ESCOLARES 2026', 22400.00, 0, 0.00, '2026-02-23 00:00:00');
+-- 20/11/2026 EQUIPO CELULAR CUOTA 1 DE 2 (tipo 692, B 0001-00000001, asiento 69000011)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'EQUIPO CELULAR CUOTA 1 DE 2', '', 302500.00, 0.00, 69000011, '2026-11-20 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, '2026-12-20 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010163'), '04010163', 'EQUIPO CELULAR CUOTA 1 DE 2', '', 0.00, 250000.00, 69000011, '2026-11-20 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'EQUIPO CELULAR CUOTA 1 DE 2', '', 0.00, 52500.00, 69000011, '2026-11-20 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), '2026-11-20 00:00:00', 69000011, 692, 302500.00, 1, 250000.00, 21.00, '2026-12-20 00:00:00', 'B', 1, 1, 'EQUIPO CELULAR CUOTA 1 DE 2', 302500.00, 0, 0.00, '2026-11-20 00:00:00');
+INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Fecha, DDJJ, FCarga, Letra, Prefijo, Nro, NoGravado, Gravado, IVAInsc, IVAInscPje, Total, NroAsiento) VALUES ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 692, '2026-11-20 00:00:00', '2026-11-20 00:00:00', '2026-11-20 00:00:00', 'B', 1, 1, 0, 250000.00, 52500.00, 21, 302500.00, 69000011);
+-- 20/11/2026 EQUIPO CELULAR CUOTA 2 DE 2 (tipo 692, B 0001-00000002, asiento 69000012)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'EQUIPO CELULAR CUOTA 2 DE 2', '', 302500.00, 0.00, 69000012, '2026-11-20 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, '2027-01-20 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010163'), '04010163', 'EQUIPO CELULAR CUOTA 2 DE 2', '', 0.00, 250000.00, 69000012, '2026-11-20 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'EQUIPO CELULAR CUOTA 2 DE 2', '', 0.00, 52500.00, 69000012, '2026-11-20 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), '2026-11-20 00:00:00', 69000012, 692, 302500.00, 1, 250000.00, 21.00, '2027-01-20 00:00:00', 'B', 1, 2, 'EQUIPO CELULAR CUOTA 2 DE 2', 302500.00, 0, 0.00, '2026-11-20 00:00:00');
+INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Fecha, DDJJ, FCarga, Letra, Prefijo, Nro, NoGravado, Gravado, IVAInsc, IVAInscPje, Total, NroAsiento) VALUES ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 692, '2026-11-20 00:00:00', '2026-11-20 00:00:00', '2026-11-20 00:00:00', 'B', 1, 2, 0, 250000.00, 52500.00, 21, 302500.00, 69000012);
+-- 27/11/2026 RECUPERO DE GASTOS DE ANALISIS DE SUELO (tipo 694, B 0001-00000001, asiento 69000013)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010210'), '01010210', 'RECUPERO DE GASTOS DE ANALISIS DE SUELO', '', 95000.00, 0.00, 69000013, '2026-11-27 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, '2026-12-27 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010112'), '04010112', 'RECUPERO DE GASTOS DE ANALISIS DE SUELO', '', 0.00, 95000.00, 69000013, '2026-11-27 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), '2026-11-27 00:00:00', 69000013, 694, 95000.00, 1, 95000.00, 0.00, '2026-12-27 00:00:00', 'B', 1, 1, 'RECUPERO DE GASTOS DE ANALISIS DE SUELO', 95000.00, 0, 0.00, '2026-11-27 00:00:00');
+-- 02/12/2026 RECUPERO DE GASTOS DE ENVIO (tipo 694, B 0001-00000002, asiento 69000014)
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'RECUPERO DE GASTOS DE ENVIO', '', 12600.00, 0.00, 69000014, '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, '2026-12-17 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010112'), '04010112', 'RECUPERO DE GASTOS DE ENVIO', '', 0.00, 12600.00, 69000014, '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, NULL);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), '2026-12-02 00:00:00', 69000014, 694, 12600.00, 1, 12600.00, 0.00, '2026-12-17 00:00:00', 'B', 1, 2, 'RECUPERO DE GASTOS DE ENVIO', 12600.00, 0, 0.00, '2026-12-02 00:00:00');

@@ -181,6 +181,25 @@ public:
     /// La consulta de EstadisticaVentas.
     static Ranquin ConsultaEstadisticaVentas(const QDate& dteDesde, const QDate& dtehasta, qint64 lngVendedorId, qint64 lngLineaid,
                                              qint64 lngClienteid, qint64 lngZona, const QString& strTitulo);
+    // ---- facturas adeudadas y detalle de vencimientos (clsVentasAdeudadas.cpp)
+    /// Las partes con comprobantes sin pagar al corte `dtehasta` (fechados ese día o antes, sin fecha
+    /// de pago o pagados después): cuenta, nombre, cantidad e importe. Antes preguntan la cantidad
+    /// mínima de comprobantes (un texto que no es un entero = sin mínimo; cancelada no imprime nada).
+    /// Sin filas: "No existen datos". Teléfonos (580, una fila por línea con su estado), servicios
+    /// sociales (580), libros (594, servicio 11), equipos celulares (594, servicio 7), útiles (594,
+    /// servicio 17) y deudores varios (594, servicio 5; sin fecha de pago, cuenta la fecha de la
+    /// aplicación que lo canceló).
+    void ImprimirFCadeudadas(const QDate& dtehasta);
+    void ImprimirFCadeudadasSS(const QDate& dtehasta);
+    void ImprimirFCadeudadasLibros(const QDate& dtehasta);
+    void ImprimirFCadeudadasEqCel(const QDate& dtehasta);
+    void ImprimirFCadeudadasUtiles(const QDate& dtehasta);
+    void ImprimirFCadeudadasDsVs(const QDate& dtehasta);
+    /// Los renglones de cuenta corriente que vencen desde `dteDesde` cuyo asiento es de la sección
+    /// `intSeccion` (el prefijo del asiento por PrefijosSecciones); con `dteVto` distinta de
+    /// 01/01/1900, solo los que vencen ese día. Reporte 245 por vencimiento; sin filas, "No hay
+    /// registros para mostrar".
+    void getDetalleVencimientos(const QDate& dteDesde, int intSeccion, const QDate& dteVto);
 
 protected:
     QString Clase() const override { return QStringLiteral("clsVentasImpresion"); }
