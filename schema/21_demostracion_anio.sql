@@ -3229,14 +3229,20 @@ INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, Debe, Haber, NroAsient
 -- agroquímicos (sección 2) y de repuestos (sección 4), una devolución y una nota de crédito de valor.
 INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT, VendedorId,
   FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado)
-  SELECT 19750, 'LACTEOS LA PAZ S.R.L.', CategoriaId, 'SARMIENTO', 455, '2170', 'CASILDA', 80, '', '30-71888777-2',
+  SELECT 19750, 'LACTEOS LA PAZ S.R.L.', CategoriaId, 'SARMIENTO', 455, '2170', 'CASILDA', 80, '', '30-71888777-8',
     (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), '2026-10-01 00:00:00', '2026-10-01 00:00:00', 0, 1, 0, 0
   FROM Categorias WHERE Nombre = 'CLIENTES';
 INSERT INTO Clientes (NroCtaCte, Nombre, CategoriaId, Calle, Nro, CodPostal, Localidad, AFIPDocumentoId, NroDoc, CUIT, VendedorId,
   FAlta, FUltimaModif, calculaint, InscriptoRFOGL, Baja, borrado)
-  SELECT 20450, 'ALMACEN EL TREBOL', CategoriaId, 'ESPAÑA', 1020, '2000', 'ROSARIO', 80, '', '30-71999666-4',
+  SELECT 20450, 'ALMACEN EL TREBOL', CategoriaId, 'ESPAÑA', 1020, '2000', 'ROSARIO', 80, '', '30-71999667-8',
     (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 2), '2026-10-01 00:00:00', '2026-10-01 00:00:00', 0, 1, 0, 0
   FROM Categorias WHERE Nombre = 'CLIENTES';
+-- su condición frente al IVA, provincia, país y sección, los del cliente 3
+UPDATE Clientes SET AFIPResponsableId = (SELECT AFIPResponsableId FROM Clientes WHERE NroCtaCte = 3),
+  AFIPProvinciaId = (SELECT AFIPProvinciaId FROM Clientes WHERE NroCtaCte = 3),
+  AFIPPaisId = (SELECT AFIPPaisId FROM Clientes WHERE NroCtaCte = 3),
+  SeccionId = (SELECT SeccionId FROM Clientes WHERE NroCtaCte = 3)
+  WHERE NroCtaCte IN (19750, 20450);
 INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c, seccio_c, moneda_c, cotiza_c, remfac_c, PlanillaId_C, depositoid_c, usuarioid_c, FecHor_c) VALUES ('FC', 'A', 42, 1, '2026-11-04 00:00:00', '2026-11-04 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 2, 'S', 'A', 1, (SELECT MIN(Vendedorid) FROM Vendedores WHERE Codigo = 1), 1, 1, 1, '', 0, 1, 1, '2026-11-04 10:00:00');
 INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d) VALUES ('FC', 'A', 42, 1, '2026-11-04 00:00:00', 1, 1011, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1011), 1, 1, 20, 45000.00, 45000.00, 0, 0, 900000.00, 0, 189000.00, 0, 0, 1089000.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'A', 'S', '');
 INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codemp_d, codcli_d, estado_d, movstk_d, remfac_d) VALUES ('FC', 'A', 42, 1, '2026-11-04 00:00:00', 2, 1019, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1019), 1, 1, 6, 15000.00, 15000.00, 0, 0, 90000.00, 0, 18900.00, 0, 0, 108900.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 3), 'A', 'S', '');

@@ -379,6 +379,7 @@ TEST_P(DemostracionPadron, LaEmpresaDeDemostracionTraePartesDeCadaCategoria) {
                                    "7 INFORMATICA DEL LITORAL S.R.L. (PROVEEDORES)",
                                   "20 TRANSPORTES DEL SUR S.R.L. (PROVEEDORES)", "21 ACEITERA DEL LITORAL S.A. (CLIENTES)",
                                    "22 CORREDORES DEL ROSARIO S.A. (PROVEEDORES)", "5101 METALURGICA SAN LORENZO S.A. (PROVEEDORES)",
+                                   "19750 LACTEOS LA PAZ S.R.L. (CLIENTES)", "20450 ALMACEN EL TREBOL (CLIENTES)",
                                    "35035 EXPORTADORA DEL PARANA S.A. (PROVEEDORES)", "56001 ALVAREZ SILVIA NOEMI (PERSONAL)", "56002 BENITEZ CARLOS ALBERTO (PERSONAL)",
                                    "56003 CORIA LUCIA BEATRIZ (PERSONAL)", "99999 PLANTA DE ACOPIO DE LA COOPERATIVA (PROVEEDORES)",
                                    "100000 FORMULARIOS ANULADOS (PROVEEDORES)"}));

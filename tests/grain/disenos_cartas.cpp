@@ -2,6 +2,7 @@
 // impresos de la carta y de sus tiques (una ficha: los datos de la carta en renglones de rótulo y
 // campo): cada archivo de RPT/ es exactamente lo que arma su descripción. Para cambiar un diseño se
 // cambia acá y se reescribe el archivo corriendo esta prueba con ERP_ESCRIBIR_DISENOS=1.
+#include "DisenosListaPrueba.h"
 #include "reports/DisenoLista.h"
 #include <QFile>
 #include <QString>
@@ -518,20 +519,9 @@ std::vector<std::pair<int, QByteArray>> DisenosCartas() {
 }
 
 TEST(DisenosCartas, CadaArchivoDeRPTEsElQueArmaSuDescripcion) {
-    const bool escribir = qEnvironmentVariableIsSet("ERP_ESCRIBIR_DISENOS");
-    for (const auto& [numero, armado] : DisenosCartas()) {
-        const QString ruta = QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(numero);
-        if (escribir) {
-            QFile f(ruta);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
-            f.write(armado);
-            continue;
-        }
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
-        EXPECT_EQ(f.readAll(), armado) << "RPT/" << numero << ".rpx no es el que arma su descripción";
-        EXPECT_NO_THROW(Diseno::Cargar(ruta)) << numero;
-    }
+    std::vector<DisenoArmado> armados;
+    for (const auto& [numero, armado] : DisenosCartas()) armados.push_back({numero, armado, QString()});
+    ComprobarDisenos(armados);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // archivo de RPT/ es exactamente lo que arma su descripción. Para cambiar un diseño se cambia su
 // descripción acá y se reescribe el archivo corriendo esta prueba con ERP_ESCRIBIR_DISENOS=1.
 #include "core/base/ErrorErp.h"
+#include "DisenosListaPrueba.h"
 #include "reports/DisenoLista.h"
 #include <QFile>
 #include <QString>
@@ -327,22 +328,7 @@ std::vector<std::pair<int, Lista>> DisenosCereales() {
 }
 
 TEST(DisenosCereales, CadaArchivoDeRPTEsElQueArmaSuDescripcion) {
-    const bool escribir = qEnvironmentVariableIsSet("ERP_ESCRIBIR_DISENOS");
-    for (const auto& [numero, lista] : DisenosCereales()) {
-        const QString ruta = QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(numero);
-        const QByteArray armado = lista.Xml();
-        if (escribir) {
-            QFile f(ruta);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
-            f.write(armado);
-            continue;
-        }
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
-        EXPECT_EQ(f.readAll(), armado) << "RPT/" << numero << ".rpx no es el que arma su descripción";
-        // Y el programa lo lee.
-        EXPECT_EQ(Diseno::Cargar(ruta).Nombre, lista.titulo);
-    }
+    ComprobarDisenosLista(DisenosCereales());
 }
 
 TEST(DisenosCereales, UnaColumnaQueNoEntraEnElPapelEsUnError) {

@@ -3,6 +3,7 @@
 // contra sus ventas (196), armados por la lista común (reports/DisenoLista.h). Cada archivo de RPT/
 // es exactamente lo que arma su descripción (el 593, con la rutina en su renglón); para cambiar uno
 // se cambia su descripción acá y se reescribe corriendo esta prueba con ERP_ESCRIBIR_DISENOS=1.
+#include "DisenosListaPrueba.h"
 #include "reports/DisenoLista.h"
 #include <QFile>
 #include <QString>
@@ -64,21 +65,7 @@ QByteArray Xml593() {
 }
 
 TEST(DisenosDemanda, CadaArchivoDeRPTEsElQueArmaSuDescripcion) {
-    const bool escribir = qEnvironmentVariableIsSet("ERP_ESCRIBIR_DISENOS");
-    const std::vector<std::pair<int, std::pair<QByteArray, QString>>> disenos = {
-        {593, {Xml593(), Diseno593().titulo}}, {196, {Diseno196().Xml(), Diseno196().titulo}}};
-    for (const auto& [numero, d] : disenos) {
-        const QString ruta = QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(numero);
-        QFile f(ruta);
-        if (escribir) {
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
-            f.write(d.first);
-            continue;
-        }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
-        EXPECT_EQ(f.readAll(), d.first) << "RPT/" << numero << ".rpx no es el que arma su descripción";
-        EXPECT_EQ(Diseno::Cargar(ruta).Nombre, d.second);
-    }
+    ComprobarDisenos({{593, Xml593(), Diseno593().titulo}, {196, Diseno196().Xml(), Diseno196().titulo}});
     EXPECT_EQ(Diseno::Cargar(QStringLiteral(ERP_FUENTES "/RPT/593.rpx")).Sec(Detail).Rutinas, QStringList({QStringLiteral("calcula593")}));
 }
 

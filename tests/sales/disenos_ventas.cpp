@@ -2,6 +2,7 @@
 // en dos, y el remito interno), armados por la lista común (reports/DisenoLista.h): cada archivo de
 // RPT/ es exactamente lo que arma su descripción. Para cambiar un diseño se cambia su descripción
 // acá y se reescribe el archivo corriendo esta prueba con ERP_ESCRIBIR_DISENOS=1.
+#include "DisenosListaPrueba.h"
 #include "reports/DisenoLista.h"
 #include <QFile>
 #include <QString>
@@ -213,21 +214,7 @@ std::vector<std::pair<int, Lista>> DisenosVentas() {
 }
 
 TEST(DisenosVentas, CadaArchivoDeRPTEsElQueArmaSuDescripcion) {
-    const bool escribir = qEnvironmentVariableIsSet("ERP_ESCRIBIR_DISENOS");
-    for (const auto& [numero, lista] : DisenosVentas()) {
-        const QString ruta = QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(numero);
-        const QByteArray armado = lista.Xml();
-        if (escribir) {
-            QFile f(ruta);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
-            f.write(armado);
-            continue;
-        }
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
-        EXPECT_EQ(f.readAll(), armado) << "RPT/" << numero << ".rpx no es el que arma su descripción";
-        EXPECT_EQ(Diseno::Cargar(ruta).Nombre, lista.titulo);
-    }
+    ComprobarDisenosLista(DisenosVentas());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // vendedores, punto de venta del usuario) y las notas de crédito por motivo; los impresos por el
 // texto que exportan y los diseños 760, 418 y 953 armados por la lista común.
 #include "ArticulosPrueba.h"
+#include "DisenosListaPrueba.h"
 #include "EntornoPrueba.h"
 #include "ExportadoPrueba.h"
 #include "PadronPrueba.h"
@@ -119,20 +120,7 @@ Lista Diseno953() {
 }
 
 TEST(DisenosConsultasModuloVentas, CadaArchivoDeRPTEsElQueArmaSuDescripcion) {
-    const bool escribir = qEnvironmentVariableIsSet("ERP_ESCRIBIR_DISENOS");
-    for (const auto& [numero, lista] : std::vector<std::pair<int, Lista>>{{760, Diseno760()}, {418, Diseno418()}, {953, Diseno953()}}) {
-        const QString ruta = QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(numero);
-        const QByteArray armado = lista.Xml();
-        QFile f(ruta);
-        if (escribir) {
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
-            f.write(armado);
-            continue;
-        }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
-        EXPECT_EQ(f.readAll(), armado) << "RPT/" << numero << ".rpx no es el que arma su descripción";
-        EXPECT_EQ(Diseno::Cargar(ruta).Nombre, lista.titulo);
-    }
+    ComprobarDisenosLista({{760, Diseno760()}, {418, Diseno418()}, {953, Diseno953()}});
 }
 
 // ---- las consultas sobre una base

@@ -5,6 +5,7 @@
 // reparto) y el reparto de las notas de valor y sus costos. Un mismo juego de comprobantes para
 // todos; los impresos además por su texto exportado. Los diseños 180, 182, 422 y 438 se arman acá
 // (ERP_ESCRIBIR_DISENOS=1 reescribe RPT/).
+#include "DisenosListaPrueba.h"
 #include "EntornoPrueba.h"
 #include "ExportadoPrueba.h"
 #include "ReportesPrueba.h"
@@ -194,19 +195,8 @@ QByteArray Xml438() {
 }
 
 TEST(DisenosEstadisticasVentas, CadaArchivoDeRPTEsElQueArmaSuDescripcion) {
-    const bool escribir = qEnvironmentVariableIsSet("ERP_ESCRIBIR_DISENOS");
-    const std::vector<std::pair<int, QByteArray>> disenos = {{180, Diseno180().Xml()}, {182, Diseno182().Xml()}, {422, Diseno422().Xml()}, {438, Xml438()}};
-    for (const auto& [numero, armado] : disenos) {
-        const QString ruta = QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(numero);
-        QFile f(ruta);
-        if (escribir) {
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
-            f.write(armado);
-            continue;
-        }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
-        EXPECT_EQ(f.readAll(), armado) << "RPT/" << numero << ".rpx no es el que arma su descripción";
-    }
+    ComprobarDisenos({{180, Diseno180().Xml(), QString()}, {182, Diseno182().Xml(), QString()}, {422, Diseno422().Xml(), QString()},
+                      {438, Xml438(), QString()}});
 }
 
 // ---- los datos
