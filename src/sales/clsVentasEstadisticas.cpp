@@ -312,21 +312,28 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaRanquingVentas(const QDa
     return q;
 }
 
+// Lee el ranquin bajo la ventana de progreso y lo muestra con el período, el título, "alta" y el orden.
+static void ImprimirRanquinVentas(int reporte, const QString& titulo, const clsVentasImpresion::Ranquin& q, const QDate& dteDesde,
+                                  const QDate& dtehasta, const QString& strTitulo) {
+    Recordset rs;
+    if (!EstadisticasVentasLeer(titulo, q.sql, q.valores, rs)) return;
+    if (EstadisticasVentasVacio(rs)) return;
+    clsReportServer srv;
+    srv.AgregarDatosReporte(QStringLiteral("FLDINI1"), dteDesde);
+    srv.AgregarDatosReporte(QStringLiteral("FLDFIN1"), dtehasta);
+    srv.AgregarDatosReporte(QStringLiteral("FLDVendedor"), strTitulo);
+    srv.AgregarDatosReporte(QStringLiteral("alta"), q.alta);
+    srv.AgregarDatosReporte(QStringLiteral("FLDOrden"), q.orden);
+    srv.ShowReportRS(reporte, rs, true);
+}
+
 void clsVentasImpresion::RanquingVentas(const QDate& dteDesde, const QDate& dtehasta, qint64 lngVendedorId, qint64 lngLineaid,
                                         qint64 lngArticuloId, qint64 /*lngClienteid*/, qint64 lngZona, int /*intlocalizacion*/,
                                         const QString& strTitulo, int intOrden) {
     try {
-        const Ranquin q = ConsultaRanquingVentas(dteDesde, dtehasta, lngVendedorId, lngLineaid, lngArticuloId, lngZona, intOrden);
-        Recordset rs;
-        if (!EstadisticasVentasLeer(QStringLiteral("Ranquin de clientes"), q.sql, q.valores, rs)) return;
-        if (EstadisticasVentasVacio(rs)) return;
-        clsReportServer srv;
-        srv.AgregarDatosReporte(QStringLiteral("FLDINI1"), dteDesde);
-        srv.AgregarDatosReporte(QStringLiteral("FLDFIN1"), dtehasta);
-        srv.AgregarDatosReporte(QStringLiteral("FLDVendedor"), strTitulo);
-        srv.AgregarDatosReporte(QStringLiteral("alta"), q.alta);
-        srv.AgregarDatosReporte(QStringLiteral("FLDOrden"), q.orden);
-        srv.ShowReportRS(180, rs, true);
+        ImprimirRanquinVentas(180, QStringLiteral("Ranquin de clientes"),
+                        ConsultaRanquingVentas(dteDesde, dtehasta, lngVendedorId, lngLineaid, lngArticuloId, lngZona, intOrden), dteDesde,
+                        dtehasta, strTitulo);
     }
     ERP_RELANZAR(QStringLiteral("clsVentasImpresion.RanquingVentas"))
 }
@@ -397,17 +404,9 @@ void clsVentasImpresion::RanquingVentasProducto(const QDate& dteDesde, const QDa
                                                 qint64 /*lngArticuloId*/, qint64 lngClienteid, qint64 lngZona, int /*intlocalizacion*/,
                                                 const QString& strTitulo, int intOrden) {
     try {
-        const Ranquin q = ConsultaRanquingProducto(dteDesde, dtehasta, lngVendedorId, lngLineaid, lngClienteid, lngZona, intOrden);
-        Recordset rs;
-        if (!EstadisticasVentasLeer(QStringLiteral("Ranquin de productos"), q.sql, q.valores, rs)) return;
-        if (EstadisticasVentasVacio(rs)) return;
-        clsReportServer srv;
-        srv.AgregarDatosReporte(QStringLiteral("FLDINI1"), dteDesde);
-        srv.AgregarDatosReporte(QStringLiteral("FLDFIN1"), dtehasta);
-        srv.AgregarDatosReporte(QStringLiteral("FLDVendedor"), strTitulo);
-        srv.AgregarDatosReporte(QStringLiteral("alta"), q.alta);
-        srv.AgregarDatosReporte(QStringLiteral("FLDOrden"), q.orden);
-        srv.ShowReportRS(182, rs, true);
+        ImprimirRanquinVentas(182, QStringLiteral("Ranquin de productos"),
+                        ConsultaRanquingProducto(dteDesde, dtehasta, lngVendedorId, lngLineaid, lngClienteid, lngZona, intOrden), dteDesde,
+                        dtehasta, strTitulo);
     }
     ERP_RELANZAR(QStringLiteral("clsVentasImpresion.RanquingVentasProducto"))
 }
