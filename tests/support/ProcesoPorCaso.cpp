@@ -1,5 +1,6 @@
 #include "ProcesoPorCaso.h"
 #include "EntornoPrueba.h"
+#include "core/datos/Esquema.h"
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
@@ -98,6 +99,10 @@ class SoloFallas : public ::testing::EmptyTestEventListener {
 // hereda hecho. Nada de esto deja hilos ni conexiones abiertas.
 void prepararComun() {
     PrepararPlantillas();
+    // Los nombres declarados del esquema: el primer recordset de PostgreSQL de cada caso los
+    // buscaba, y armarlos (todas las palabras de todos los pasos) costaba más que el caso.
+    (void)Esquema::NombreDeclarado(QString());
+    (void)Esquema::TablaDeclarada(QString());
     (void)QFontDatabase::families();
     (void)QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
     (void)QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"));
