@@ -143,17 +143,45 @@ QString plantillaSqlite() {
     return carpeta;
 }
 
+// La conexión de administración del ejecutable (base "postgres"): queda abierta toda la corrida
+// (ver BasesDelEjecutor).
+const QString ConexionEjecutor = QStringLiteral("erp_admin_ejecutor");
+
+QSqlDatabase conexionEjecutor() {
+    QSqlDatabase db = QSqlDatabase::database(ConexionEjecutor, false);
+    if (db.isValid() && db.isOpen()) return db;
+    if (!db.isValid()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ConexionEjecutor);
+        db.setHostName(servidorPg().section(':', 0, 0));
+        db.setPort(servidorPg().section(':', 1, 1).toInt());
+        db.setDatabaseName(QStringLiteral("postgres"));
+        db.setUserName(usuarioPg());
+    }
+    db.open();
+    return db;
+}
+
+bool existeBasePg(QSqlDatabase& db, const QString& nombre) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+    q.addBindValue(nombre);
+    return q.exec() && q.next();
+}
+
 // PostgreSQL: una base plantilla del servidor de prueba con un esquema por base del juego. Una sola
 // prueba la arma (con un candado consultivo del servidor); las demás que arrancan a la vez esperan.
+// Ya armada (lo común), basta con verla por la conexión de administración: se renombra a su nombre
+// recién terminada.
 QString plantillaPg() {
     static const QString plantilla = [] {
         const QString destino = QStringLiteral("erp_plantilla_") + huellaEsquema();
+        {
+            QSqlDatabase db = conexionEjecutor();
+            if (db.isOpen() && existeBasePg(db, destino)) return destino;
+        }
         conBasePg(QStringLiteral("postgres"), [&](QSqlDatabase& candado) {
             QSqlQuery(candado).exec(QStringLiteral("SELECT pg_advisory_lock(727003)"));
-            QSqlQuery q(candado);
-            q.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
-            q.addBindValue(destino);
-            if (q.exec() && q.next()) return;
+            if (existeBasePg(candado, destino)) return;
             const QString armando = destino + QStringLiteral("_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
             adminPg(QStringLiteral("CREATE DATABASE %1").arg(armando));
             try {
@@ -161,11 +189,11 @@ QString plantillaPg() {
                     for (const auto& [base, clase] : BasesYClases)
                         Esquema::Aplicar(db, true, QString::fromLatin1(base).toLower(), {QString::fromLatin1(clase)});
                 });
-                adminPg(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(armando, destino));
                 // Una sesión en la plantilla ya terminada deja escrito su caché de relaciones
                 // (pg_internal.init), que cada copia trae: la primera sesión de cada prueba no lo
-                // arma de nuevo leyendo el catálogo. Va con el candado tomado: nadie copia todavía.
-                conBasePg(destino, [](QSqlDatabase& db) { QSqlQuery(db).exec(QStringLiteral("SELECT 1")); });
+                // arma de nuevo leyendo el catálogo. Va antes del nombre final: con él, ya se copia.
+                conBasePg(armando, [](QSqlDatabase& db) { QSqlQuery(db).exec(QStringLiteral("SELECT 1")); });
+                adminPg(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(armando, destino));
             } catch (...) {
                 adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(armando));
                 throw;
@@ -264,22 +292,6 @@ QString sentenciaCrearBase(const QString& nombre, int versionServidor) {
 int versionDelServidor(QSqlDatabase& db) {
     QSqlQuery q(db);
     return q.exec(QStringLiteral("SHOW server_version_num")) && q.next() ? q.value(0).toInt() : 0;
-}
-
-const QString ConexionEjecutor = QStringLiteral("erp_admin_ejecutor");
-
-QSqlDatabase conexionEjecutor() {
-    QSqlDatabase db = QSqlDatabase::database(ConexionEjecutor, false);
-    if (db.isValid() && db.isOpen()) return db;
-    if (!db.isValid()) {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ConexionEjecutor);
-        db.setHostName(servidorPg().section(':', 0, 0));
-        db.setPort(servidorPg().section(':', 1, 1).toInt());
-        db.setDatabaseName(QStringLiteral("postgres"));
-        db.setUserName(usuarioPg());
-    }
-    db.open();
-    return db;
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "ProcesoPorCaso.h"
 #include "EntornoPrueba.h"
+#include "core/datos/Esquema.h"
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QSqlDatabase>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -96,8 +98,12 @@ class SoloFallas : public ::testing::EmptyTestEventListener {
 
 // Lo que todos los casos usan y cuesta armar: se hace una vez, antes de bifurcar, y cada hijo lo
 // hereda hecho. Nada de esto deja hilos ni conexiones abiertas.
-void prepararComun() {
+void prepararComun(bool conPostgres) {
     PrepararPlantillas();
+    // Los nombres declarados del esquema (todas las palabras de todos los pasos): los busca el
+    // primer recordset de PostgreSQL de cada caso, y armarlos costaba más que el caso.
+    if (conPostgres) (void)Esquema::NombreDeclarado(QString());
+    (void)Esquema::TablaDeclarada(QString());
     (void)QFontDatabase::families();
     (void)QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
     (void)QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"));
@@ -168,7 +174,7 @@ std::optional<int> Correr() {
     if (casos.empty() || (casos.size() == 1 && qEnvironmentVariable("ERP_PRUEBAS_POR_PROCESO") != QLatin1String("1")))
         return std::nullopt;
 
-    prepararComun();
+    prepararComun(std::any_of(casos.begin(), casos.end(), esDePostgres));
     // Una carpeta temporal por corrida y, dentro, una por caso.
     QByteArray plantilla = QDir::tempPath().toLocal8Bit() + "/erp-casos-XXXXXX";
     if (!mkdtemp(plantilla.data())) {

@@ -259,7 +259,10 @@ QList<Paso> LeerPasos(const QString& archivo, const QString& texto) {
     QList<Paso> pasos;
     Paso* actual = nullptr;
     for (const QString& linea : texto.split('\n')) {
-        auto m = cab.match(linea.trimmed());
+        // Solo un comentario puede ser un encabezado: las demás líneas no pasan por la expresión.
+        const QString recortada = linea.trimmed();
+        const QRegularExpressionMatch m =
+            recortada.startsWith(QLatin1String("--")) ? cab.match(recortada) : QRegularExpressionMatch();
         if (m.hasMatch()) {
             Paso p;
             p.archivo = archivo;
@@ -287,15 +290,39 @@ QList<Paso> PasosHermanos() {
 
 QString NombreDeclarado(const QString& nombre) {
     static const QHash<QString, QString> nombres = [] {
+        // Cada palabra ([A-Za-z_][A-Za-z0-9_]*) de todos los pasos, recorridos a mano y pasada a
+        // minúsculas en un solo texto que se reusa: son decenas de miles y casi todas repetidas, y
+        // el programa arma esta tabla al abrir su primera base.
         QHash<QString, QString> h;
-        static const QRegularExpression palabra(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
+        const auto letra = [](char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+        const auto digito = [](char16_t c) { return c >= '0' && c <= '9'; };
+        QString k;
         for (const Paso& p : Pasos()) {
-            auto it = palabra.globalMatch(p.texto);
-            while (it.hasNext()) {
-                const QString w = it.next().captured(0);
-                const QString k = w.toLower();
+            const QChar* d = p.texto.constData();
+            const qsizetype n = p.texto.size();
+            for (qsizetype i = 0; i < n;) {
+                if (!letra(d[i].unicode())) {
+                    ++i;
+                    continue;
+                }
+                qsizetype j = i + 1;
+                while (j < n && (letra(d[j].unicode()) || digito(d[j].unicode()))) ++j;
+                k.resize(j - i);
+                QChar* kd = k.data();
+                bool mayusculas = false;
+                for (qsizetype m = i; m < j; ++m) {
+                    char16_t c = d[m].unicode();
+                    if (c >= 'A' && c <= 'Z') {
+                        c = char16_t(c + ('a' - 'A'));
+                        mayusculas = true;
+                    }
+                    kd[m - i] = QChar(c);
+                }
                 // Se prefiere la forma con mayúsculas (la de las columnas) sobre las palabras clave.
-                if (!h.contains(k) || (h.value(k) == k && w != k)) h.insert(k, w);
+                const auto it = h.find(k);
+                if (it == h.end()) h.insert(k, QString(d + i, j - i));
+                else if (mayusculas && *it == k) *it = QString(d + i, j - i);
+                i = j;
             }
         }
         return h;
@@ -416,6 +443,20 @@ void Aplicar(QSqlDatabase& db, bool pg, const QString& esquema, const QStringLis
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         Err::Relanzar(QStringLiteral("Esquema.Aplicar"));
     }
+}
+
+bool Completa(QSqlDatabase& db, const QString& nombre, const QStringList& clases) {
+    if (!identificadorValido(nombre)) return false;
+    QSet<QString> hechos;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT Archivo, Paso FROM %1.EsquemaPasos").arg(nombre))) return false;
+        while (q.next()) hechos.insert(q.value(0).toString() + ':' + q.value(1).toString());
+    }
+    for (const Paso& p : Pasos())
+        if (p.AplicaA(clases) && !hechos.contains(p.archivo + ':' + QString::number(p.numero))) return false;
+    return true;
 }
 
 } // namespace Esquema

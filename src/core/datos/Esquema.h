@@ -52,5 +52,11 @@ void Aplicar(QSqlDatabase& db, bool postgres, const QString& esquema, const QStr
 /// Lo mismo con una lista de pasos dada (pruebas del cargador).
 void Aplicar(QSqlDatabase& db, bool postgres, const QString& esquema, const QStringList& clases,
             const QList<Paso>& pasos);
+/// ¿Tiene ya la base todos los pasos de esas clases? Una sola lectura de su tabla de pasos
+/// (`nombre`: el esquema en PostgreSQL, el nombre adjunto o "main" en SQLite), sin candado ni
+/// transacción: un paso anotado ya está confirmado. Falso si falta alguno o la tabla no está
+/// (entonces se aplican con Aplicar). En PostgreSQL, solo fuera de una transacción: una lectura
+/// que falla la dejaría abortada.
+bool Completa(QSqlDatabase& db, const QString& nombre, const QStringList& clases);
 
 } // namespace Esquema

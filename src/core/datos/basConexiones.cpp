@@ -341,7 +341,22 @@ QString nuevoNombre() {
     return QStringLiteral("erp_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-// Verifica (una vez por proceso) que la base tenga aplicados todos sus pasos del esquema.
+// ¿Ya se sabe en este proceso que la base tiene todos sus pasos, o lo dice su tabla de pasos
+// leída por una conexión ya abierta (`db`, donde la base se llama `nombreEnConexion`)? Es lo
+// común, y así no se abre otra conexión ni se toma el candado del cargador.
+bool esquemaVisto(const Cadena& c, const QString& base, QSqlDatabase& db, const QString& nombreEnConexion) {
+    const QString clave = claveServidor(c) + '|' + base.toLower();
+    QMutexLocker l(&g_mutexBases);
+    if (g_esquemaListo.contains(clave)) return true;
+    l.unlock();
+    if (!Esquema::Completa(db, nombreEnConexion, ClasesDeBase(base))) return false;
+    l.relock();
+    g_esquemaListo.insert(clave);
+    return true;
+}
+
+// Verifica (una vez por proceso) que la base tenga aplicados todos sus pasos del esquema: los que
+// falten se aplican por una conexión propia, con el candado del cargador.
 void asegurarEsquema(const Cadena& c, const QString& base) {
     const QString clave = claveServidor(c) + '|' + base.toLower();
     {
@@ -373,32 +388,43 @@ QStringList basesRegistradas() {
     return r;
 }
 
-// SQLite: adjunta las bases lógicas registradas que falten (fuera de transacción).
+// SQLite: adjunta las bases lógicas registradas que falten (fuera de transacción) y mira sus
+// pasos por la misma conexión; a una base que le faltan se le aplican por otra, con la base suelta
+// de esta (así esta la lee después como quedó).
 // PostgreSQL: cada base lógica es un esquema de la misma base del servidor; basta con que
-// todos tengan sus pasos aplicados antes de que una sentencia los nombre.
-void adjuntar(Conexion& cn, const Cadena& c) {
+// todos tengan sus pasos aplicados antes de que una sentencia los nombre. Una conexión recién
+// abierta (`nueva`) los mira ella misma; una que ya se usó puede estar en una transacción, que
+// una lectura fallida dejaría abortada: la verificación va por otra conexión.
+void adjuntar(Conexion& cn, const Cadena& c, bool nueva) {
     int version;
     {
         QMutexLocker l(&g_mutexBases);
         version = g_versionBases;
     }
     if (cn.versionBases == version) return;
+    QSqlDatabase db = cn.db();
     if (cn.motor == Motor::PostgreSQL) {
         for (const QString& b : basesRegistradas())
-            if (identificadorValido(b)) asegurarEsquema(c, b);
+            if (identificadorValido(b) && !(nueva && esquemaVisto(c, b, db, b))) asegurarEsquema(c, b);
         cn.versionBases = version;
         return;
     }
-    QSqlDatabase db = cn.db();
     const QString carpeta = carpetaSQLite(c);
-    for (const QString& b : basesRegistradas()) {
-        if (b == cn.base.toLower() || cn.adjuntas.contains(b)) continue;
-        if (!identificadorValido(b)) continue;
-        asegurarEsquema(c, b);
+    const auto adjuntarArchivo = [&](const QString& b) {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(b));
         q.addBindValue(carpeta + '/' + b + QStringLiteral(".db"));
         if (!q.exec()) throw TraducirError(q.lastError(), QStringLiteral("basConexiones | .GetConexion"));
+    };
+    for (const QString& b : basesRegistradas()) {
+        if (b == cn.base.toLower() || cn.adjuntas.contains(b)) continue;
+        if (!identificadorValido(b)) continue;
+        adjuntarArchivo(b);
+        if (!esquemaVisto(c, b, db, b)) {
+            QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE %1").arg(b));
+            asegurarEsquema(c, b);
+            adjuntarArchivo(b);
+        }
         cn.adjuntas.insert(b);
     }
     cn.versionBases = version;
@@ -414,19 +440,28 @@ ConexionPtr tomar(const QString& cadena) {
         libres.pop_back();
         if (!cn->db().isOpen()) cn.reset();
     }
-    if (!cn) {
-        asegurarEsquema(c, c.database.trimmed());
+    const bool nueva = !cn;
+    if (nueva) {
         cn = std::make_unique<Conexion>();
         cn->nombreQt = nuevoNombre();
         cn->motor = c.motor;
         cn->cadena = cadena;
         cn->base = c.database.trimmed();
         cn->clave = claveServidor(c);
-        abrirQt(c, cn->base, cn->nombreQt);
+        // A una base que le faltan pasos se le aplican por otra conexión, con esta cerrada: esta la
+        // abre después como quedó.
+        QSqlDatabase db = abrirQt(c, cn->base, cn->nombreQt);
+        if (!esquemaVisto(c, cn->base, db, c.motor == Motor::PostgreSQL ? cn->base.toLower() : QStringLiteral("main"))) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(cn->nombreQt);
+            asegurarEsquema(c, cn->base);
+            abrirQt(c, cn->base, cn->nombreQt);
+        }
     }
     // Las bases lógicas del programa viven en el servidor de la empresa: una conexión a otro
     // servidor (la base de declaraciones del sistema hermano) no las adjunta ni las crea allá.
-    if (cn->clave == claveServidor(Cadena::Leer(strConexion))) adjuntar(*cn, c);
+    if (cn->clave == claveServidor(Cadena::Leer(strConexion))) adjuntar(*cn, c, nueva);
     return cn;
 }
 
@@ -966,17 +1001,35 @@ std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema,
                 }
             }
         } else {
+            // Las columnas por el catálogo del motor, con los mismos valores que da
+            // information_schema.columns (tipo, dominio, largo, precisión, escala, valor por omisión,
+            // identidad) y su clave primaria: la vista une y planifica decenas de tablas del catálogo
+            // en cada lectura, y con cientos de tablas en la base era la consulta más cara de abrir
+            // una ventana.
             q.prepare(QStringLiteral(
-                "SELECT c.column_name, c.data_type, c.domain_name, c.character_maximum_length, c.numeric_precision, "
-                "c.numeric_scale, c.column_default, c.is_identity, "
-                // La clave primaria por el catálogo del motor: las vistas de restricciones de
-                // information_schema recorren todas las tablas de la base y tardan con cientos de ellas.
-                "EXISTS (SELECT 1 FROM pg_catalog.pg_index i JOIN pg_catalog.pg_class t ON t.oid = i.indrelid "
-                "JOIN pg_catalog.pg_namespace n ON n.oid = t.relnamespace "
-                "JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid AND a.attnum = ANY (i.indkey) "
-                "WHERE i.indisprimary AND n.nspname = c.table_schema AND t.relname = c.table_name "
-                "AND a.attname = c.column_name) "
-                "FROM information_schema.columns c WHERE c.table_schema = ? AND c.table_name = ? ORDER BY c.ordinal_position"));
+                "SELECT a.attname, "
+                "CASE WHEN bt.typelem <> 0 AND bt.typlen = -1 THEN 'ARRAY' WHEN nbt.nspname = 'pg_catalog' "
+                "THEN pg_catalog.format_type(bt.oid, NULL) ELSE 'USER-DEFINED' END, "
+                "CASE WHEN t.typtype = 'd' THEN t.typname END, "
+                "information_schema._pg_char_max_length(bt.oid, m.modo), "
+                "information_schema._pg_numeric_precision(bt.oid, m.modo), "
+                "information_schema._pg_numeric_scale(bt.oid, m.modo), "
+                "CASE WHEN a.attgenerated = '' THEN pg_catalog.pg_get_expr(ad.adbin, ad.adrelid) END, "
+                "CASE WHEN a.attidentity IN ('a', 'd') THEN 'YES' ELSE 'NO' END, "
+                "EXISTS (SELECT 1 FROM pg_catalog.pg_index i WHERE i.indrelid = c.oid AND i.indisprimary "
+                "AND a.attnum = ANY (i.indkey)) "
+                "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                "JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
+                // Un dominio se describe por su tipo de base (el "logico" es un SMALLINT).
+                "CROSS JOIN LATERAL (SELECT CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE t.oid END AS tipo, "
+                "CASE WHEN t.typtype = 'd' THEN t.typtypmod ELSE a.atttypmod END AS modo) m "
+                "JOIN pg_catalog.pg_type bt ON bt.oid = m.tipo JOIN pg_catalog.pg_namespace nbt ON nbt.oid = bt.typnamespace "
+                "LEFT JOIN pg_catalog.pg_attrdef ad ON ad.adrelid = a.attrelid AND ad.adnum = a.attnum "
+                "WHERE n.nspname = ? AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
+                "AND c.relkind IN ('r', 'v', 'f', 'p') AND (pg_catalog.pg_has_role(c.relowner, 'USAGE') OR "
+                "pg_catalog.has_column_privilege(c.oid, a.attnum, 'SELECT, INSERT, UPDATE, REFERENCES')) "
+                "ORDER BY a.attnum"));
             q.addBindValue(esquema.toLower());
             q.addBindValue(tabla.toLower());
             if (q.exec()) {
