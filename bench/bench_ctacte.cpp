@@ -1,5 +1,6 @@
 // Las lecturas de la cuenta corriente sobre N filas (por omisión 1.000.000; --renglones=N) de 20.000
-// partes, una de ellas con 100.000 (una décima parte de N): desde la llamada hasta el recordset listo.
+// partes, una de ellas con 100.000 (una décima parte de N, o las de --parte=M): desde la llamada hasta
+// el recordset listo.
 //  - el resumen por fechas de la parte cargada: un mes, un año y toda su historia (tres años);
 //  - su saldo a un día (getSaldoCC, por número de cuenta).
 //  - "Consultar" de la ventana "Cuenta Corriente" sobre esa parte en sus tres años: desde el botón
@@ -9,7 +10,7 @@
 // SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, las
 // filas y el plan de cada consulta (la del saldo inicial y la de las filas).
 //
-//   build/bench/bench_ctacte [--renglones=1000000] [opciones de Google Benchmark]
+//   build/bench/bench_ctacte [--renglones=1000000] [--parte=400000] [opciones de Google Benchmark]
 #include "EntornoPrueba.h"
 #include "EmpresaConCtaCte.h"
 #include "GeneradorCtaCte.h"
@@ -28,6 +29,8 @@
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 using namespace basConexiones;
@@ -35,6 +38,7 @@ using namespace basConexiones;
 namespace {
 
 qint64 g_filas = 1000000;
+qint64 g_filasParte = 0;   // 0: la décima parte de g_filas
 
 enum CasoCtaCte : int { ResumenMes = 0, ResumenAnio, ResumenHistoria, SaldoAlDia, VentanaConsultar, ImpresoTodas };
 const char* const NombresCasoCtaCte[] = {"resumen por fechas, un mes", "resumen por fechas, un año",
@@ -107,7 +111,7 @@ EmpresaCtaCte& EmpresaDeCtaCte(Motor m) {
     const QString motor = MedicionBench::NombreMotor(m);
     if (!e) {
         e = std::make_unique<EmpresaCtaCte>();
-        const double seg = GenerarEmpresaConCtaCte(*e, m, MedicionBench::Carpeta().path(), 1000, g_filas);
+        const double seg = GenerarEmpresaConCtaCte(*e, m, MedicionBench::Carpeta().path(), 1000, g_filas, g_filasParte);
         std::fprintf(stderr, "cuentas corrientes generadas (%s): %lld filas (%lld de la parte cargada), %lld cheques en %.1f s\n",
                      qPrintable(motor), static_cast<long long>(e->ctacte.filas), static_cast<long long>(e->ctacte.filasParteCargada),
                      static_cast<long long>(e->ctacte.cheques), seg);
@@ -144,15 +148,23 @@ void LecturaCtaCte(benchmark::State& s) {
         return CorrerCaso(caso, e, cc);
     });
     s.counters["filas"] = double(filas);
-    s.SetLabel(QStringLiteral("%1, %2, %3 filas de cuenta corriente")
+    s.SetLabel(QStringLiteral("%1, %2, %3 filas de cuenta corriente (%4 de la parte)")
                    .arg(MedicionBench::NombreMotor(m), QString::fromUtf8(NombresCasoCtaCte[caso]))
                    .arg(g_filas)
+                   .arg(e.ctacte.filasParteCargada)
                    .toStdString());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // --parte=M: las filas de la parte cargada (el resumen grande).
+    int n = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--parte=", 8) == 0) g_filasParte = std::atoll(argv[i] + 8);
+        else argv[n++] = argv[i];
+    }
+    argc = n;
     return MedicionBench::Principal(
         argc, argv, MedicionBench::Carpeta().path(), g_filas,
         [] { MedicionBench::RegistrarPorMotor("LecturaCtaCte", LecturaCtaCte, ImpresoTodas + 1, 10); },
