@@ -7,7 +7,8 @@
 //    hasta que la grilla dibujó su primera pantalla (el resumen, los saldos, los cheques, lo abierto
 //    de la cobranza y lo pendiente de facturar).
 //  - el resumen impreso de todas las partes (156) de un mes: desde la llamada hasta el recordset.
-// SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, las
+// SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, el
+// procesador de todo el programa por vuelta (cpu_proceso_ms, con los hilos que leen aparte), las
 // filas y el plan de cada consulta (la del saldo inicial y la de las filas).
 //
 //   build/bench/bench_ctacte [--renglones=1000000] [--parte=400000] [opciones de Google Benchmark]
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 using namespace basConexiones;
@@ -143,10 +145,13 @@ void LecturaCtaCte(benchmark::State& s) {
     const Motor m = MedicionBench::MotorDe(s);
     const CasoCtaCte caso = CasoCtaCte(s.range(1));
     EmpresaCtaCte& e = EmpresaDeCtaCte(m);
+    // El tiempo de procesador de todo el programa (también el de los hilos que leen aparte).
+    const std::clock_t procesador = std::clock();
     const qint64 filas = MedicionBench::Medir(s, [&] {
         clsCtaCte cc;
         return CorrerCaso(caso, e, cc);
     });
+    s.counters["cpu_proceso_ms"] = double(std::clock() - procesador) * 1000.0 / CLOCKS_PER_SEC / double(s.iterations());
     s.counters["filas"] = double(filas);
     s.SetLabel(QStringLiteral("%1, %2, %3 filas de cuenta corriente (%4 de la parte)")
                    .arg(MedicionBench::NombreMotor(m), QString::fromUtf8(NombresCasoCtaCte[caso]))

@@ -155,14 +155,17 @@ CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Cargar(Recordset rs, const QString&
 }
 
 CargaGrillaCtaCte::Claves CargaGrillaCtaCte::LeerClaves(const basLecturasCtaCte::Sql& resumen, const Corrida& c,
-                                                       const basLecturasCtaCte::Orden& orden) {
+                                                       const basLecturasCtaCte::Orden& orden, const basConexiones::Interruptor& corte) {
     // De todas las filas, solo lo que ordena y lo que suma.
     QString columnas = QStringLiteral("Fecha, ctacteid, Debe, Haber, Numero, %1, AVencer, Cancelado, SaldoIni").arg(c.columnaVencimiento);
     if (c.convenios) columnas += QStringLiteral(", SaldoConv, Convenio");
     Recordset rs = basConexiones::GetRs(EnvolverCarga(columnas, resumen.texto), resumen.valores);
     const int n = int(rs.RecordCount());
+    // Un corte pedido mientras se leía no espera el resto.
+    corte.Verificar();
     std::vector<int> posiciones;
     if (auto o = basLecturasCtaCte::OrdenEnMemoria(rs, orden)) posiciones = std::move(*o);
+    corte.Verificar();
     Claves r;
     CorrerFilas(rs, c, posiciones, &r.saldos);
     r.ids.resize(size_t(n));
@@ -190,10 +193,20 @@ std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(cons
         cifras += QStringLiteral(", %1 AS Convenios, MAX(SaldoConv) AS SaldoConv")
                       .arg(SumaCarga(QStringLiteral("CASE WHEN COALESCE(Convenio, 0) <> 0 THEN %1 END").arg(movimiento)));
     std::future<Recordset> leyendoCifras = LeerAparte(EnvolverCarga(cifras, resumen.texto), resumen.valores);
-    // Las claves de las últimas filas, de la última para atrás (todas, si son pocas).
-    Recordset ultimas = basConexiones::GetRs(EnvolverCarga(QStringLiteral("Fecha, ctacteid"), resumen.texto) +
-                                                 basLecturasCtaCte::SqlOrden(orden, true) + basConexiones::Limite(FilasDeUnaVez),
-                                             resumen.valores);
+    // Las claves de las últimas filas, de la última para atrás (todas, si son pocas). En el orden por
+    // fecha, primero la fecha de la fila FilasDeUnaVez contando desde el final (el motor la encuentra
+    // recorriendo hacia atrás el índice de la parte y la fecha, sin ordenar la cuenta entera): las
+    // últimas filas están todas entre las de esa fecha en adelante, y solo esas se ordenan.
+    basLecturasCtaCte::Sql ultimasSql{EnvolverCarga(QStringLiteral("Fecha, ctacteid"), resumen.texto), resumen.valores};
+    if (!orden.vencimiento && !orden.cancelados && !orden.carga) {
+        const QVariant desde = basLecturasCtaCte::Valor(
+            {EnvolverCarga(QStringLiteral("Fecha"), resumen.texto) + QStringLiteral(" WHERE Fecha IS NOT NULL ORDER BY Fecha DESC") +
+                 basConexiones::Limite(1, FilasDeUnaVez - 1),
+             resumen.valores});
+        if (!desde.isNull()) ultimasSql(QStringLiteral(" WHERE Fecha >= ?"), {desde});
+    }
+    ultimasSql(basLecturasCtaCte::SqlOrden(orden, true) + basConexiones::Limite(FilasDeUnaVez));
+    Recordset ultimas = basConexiones::GetRs(ultimasSql.texto, ultimasSql.valores);
     Recordset suma = leyendoCifras.get();
     const int n = suma.RecordCount() > 0 ? int(suma.Valor(0).toLongLong()) : 0;
     if (n == 0) return std::nullopt;
@@ -264,7 +277,7 @@ void CargaGrillaCtaCte::EmpezarClaves(const Corrida& c, const basLecturasCtaCte:
     const basLecturasCtaCte::Sql resumen = resumen_;
     auto leer = [lectura, resumen, c, orden] {
         try {
-            lectura->claves = LeerClaves(resumen, c, orden);
+            lectura->claves = LeerClaves(resumen, c, orden, lectura->interruptor);
         } catch (...) {
             lectura->error = std::current_exception();
         }

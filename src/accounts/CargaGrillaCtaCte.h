@@ -101,7 +101,8 @@ private:
     };
     /// Lo que deja el hilo que lee las claves.
     struct LecturaClaves;
-    static Claves LeerClaves(const basLecturasCtaCte::Sql& resumen, const Corrida& c, const basLecturasCtaCte::Orden& orden);
+    static Claves LeerClaves(const basLecturasCtaCte::Sql& resumen, const Corrida& c, const basLecturasCtaCte::Orden& orden,
+                             const basConexiones::Interruptor& corte);
     /// Los saldos de la corrida sobre las filas de `rs` en el orden `orden` (vacío: el leído); con
     /// `saldos`, el saldo corrido de cada fila.
     static Saldos CorrerFilas(Recordset& rs, const Corrida& c, const std::vector<int>& orden, std::vector<Importe>* saldos);
