@@ -19,16 +19,16 @@ struct EmpresaConCtaCte {
 };
 
 /// Crea las bases del motor `m` en `carpeta`/<motor> y genera en ellas una empresa de `renglones`
-/// renglones del diario con `filas` filas de cuenta corriente (la décima parte en la parte
-/// cargada). Devuelve los segundos que llevó generarla (sin crear las bases).
+/// renglones del diario con `filas` filas de cuenta corriente (`filasParte` en la parte cargada; 0, la
+/// décima parte). Devuelve los segundos que llevó generarla (sin crear las bases).
 inline double GenerarEmpresaConCtaCte(EmpresaConCtaCte& e, basConexiones::Motor m, const QString& carpeta, qint64 renglones,
-                                      qint64 filas) {
+                                      qint64 filas, qint64 filasParte = 0) {
     const QString dir = carpeta + QStringLiteral("/%1").arg(int(m));
     QDir().mkpath(dir);
     e.bases = std::make_unique<JuegoDeBases>(m, dir);
     QElapsedTimer reloj;
     reloj.start();
     e.empresa = GenerarEmpresa({.renglones = renglones});
-    e.ctacte = GenerarCtaCte(e.empresa, {.filas = filas, .filasParteCargada = filas / 10});
+    e.ctacte = GenerarCtaCte(e.empresa, {.filas = filas, .filasParteCargada = filasParte > 0 ? filasParte : filas / 10});
     return reloj.elapsed() / 1000.0;
 }

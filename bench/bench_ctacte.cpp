@@ -1,15 +1,17 @@
 // Las lecturas de la cuenta corriente sobre N filas (por omisión 1.000.000; --renglones=N) de 20.000
-// partes, una de ellas con 100.000 (una décima parte de N): desde la llamada hasta el recordset listo.
+// partes, una de ellas con 100.000 (una décima parte de N, o las de --parte=M): desde la llamada hasta
+// el recordset listo.
 //  - el resumen por fechas de la parte cargada: un mes, un año y toda su historia (tres años);
 //  - su saldo a un día (getSaldoCC, por número de cuenta).
 //  - "Consultar" de la ventana "Cuenta Corriente" sobre esa parte en sus tres años: desde el botón
 //    hasta que la grilla dibujó su primera pantalla (el resumen, los saldos, los cheques, lo abierto
 //    de la cobranza y lo pendiente de facturar).
 //  - el resumen impreso de todas las partes (156) de un mes: desde la llamada hasta el recordset.
-// SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, las
+// SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, el
+// procesador de todo el programa por vuelta (cpu_proceso_ms, con los hilos que leen aparte), las
 // filas y el plan de cada consulta (la del saldo inicial y la de las filas).
 //
-//   build/bench/bench_ctacte [--renglones=1000000] [opciones de Google Benchmark]
+//   build/bench/bench_ctacte [--renglones=1000000] [--parte=400000] [opciones de Google Benchmark]
 #include "EntornoPrueba.h"
 #include "EmpresaConCtaCte.h"
 #include "GeneradorCtaCte.h"
@@ -28,6 +30,9 @@
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <memory>
 
 using namespace basConexiones;
@@ -35,6 +40,7 @@ using namespace basConexiones;
 namespace {
 
 qint64 g_filas = 1000000;
+qint64 g_filasParte = 0;   // 0: la décima parte de g_filas
 
 enum CasoCtaCte : int { ResumenMes = 0, ResumenAnio, ResumenHistoria, SaldoAlDia, VentanaConsultar, ImpresoTodas };
 const char* const NombresCasoCtaCte[] = {"resumen por fechas, un mes", "resumen por fechas, un año",
@@ -107,7 +113,7 @@ EmpresaCtaCte& EmpresaDeCtaCte(Motor m) {
     const QString motor = MedicionBench::NombreMotor(m);
     if (!e) {
         e = std::make_unique<EmpresaCtaCte>();
-        const double seg = GenerarEmpresaConCtaCte(*e, m, MedicionBench::Carpeta().path(), 1000, g_filas);
+        const double seg = GenerarEmpresaConCtaCte(*e, m, MedicionBench::Carpeta().path(), 1000, g_filas, g_filasParte);
         std::fprintf(stderr, "cuentas corrientes generadas (%s): %lld filas (%lld de la parte cargada), %lld cheques en %.1f s\n",
                      qPrintable(motor), static_cast<long long>(e->ctacte.filas), static_cast<long long>(e->ctacte.filasParteCargada),
                      static_cast<long long>(e->ctacte.cheques), seg);
@@ -139,20 +145,31 @@ void LecturaCtaCte(benchmark::State& s) {
     const Motor m = MedicionBench::MotorDe(s);
     const CasoCtaCte caso = CasoCtaCte(s.range(1));
     EmpresaCtaCte& e = EmpresaDeCtaCte(m);
+    // El tiempo de procesador de todo el programa (también el de los hilos que leen aparte).
+    const std::clock_t procesador = std::clock();
     const qint64 filas = MedicionBench::Medir(s, [&] {
         clsCtaCte cc;
         return CorrerCaso(caso, e, cc);
     });
+    s.counters["cpu_proceso_ms"] = double(std::clock() - procesador) * 1000.0 / CLOCKS_PER_SEC / double(s.iterations());
     s.counters["filas"] = double(filas);
-    s.SetLabel(QStringLiteral("%1, %2, %3 filas de cuenta corriente")
+    s.SetLabel(QStringLiteral("%1, %2, %3 filas de cuenta corriente (%4 de la parte)")
                    .arg(MedicionBench::NombreMotor(m), QString::fromUtf8(NombresCasoCtaCte[caso]))
                    .arg(g_filas)
+                   .arg(e.ctacte.filasParteCargada)
                    .toStdString());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // --parte=M: las filas de la parte cargada (el resumen grande).
+    int n = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--parte=", 8) == 0) g_filasParte = std::atoll(argv[i] + 8);
+        else argv[n++] = argv[i];
+    }
+    argc = n;
     return MedicionBench::Principal(
         argc, argv, MedicionBench::Carpeta().path(), g_filas,
         [] { MedicionBench::RegistrarPorMotor("LecturaCtaCte", LecturaCtaCte, ImpresoTodas + 1, 10); },

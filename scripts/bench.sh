@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Compila los benchmarks en Release (carpeta build-bench/, o ERP_BENCH_DIR) y corre el del acceso a
-# datos sobre SQLite y sobre un PostgreSQL temporal que este mismo script arranca y detiene.
+# datos sobre SQLite y sobre un PostgreSQL temporal que este mismo script arranca y detiene; después,
+# la demanda promedio, la estadística de ventas de un año y la primera pantalla del resumen de cuenta
+# corriente con 100.000 y con 400.000 filas de la parte (ERP_BENCH_SIN_CTACTE=1 la saltea).
 # Los argumentos pasan a bench_datos (por ejemplo --benchmark_filter=Lectura o --sin_memoria).
 set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$RAIZ"
 export ERP_BUILD_DIR="${ERP_BENCH_DIR:-build-bench}"
-ERP_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DERP_BUILD_BENCH=ON" bash scripts/build.sh bench_datos bench_demanda bench_estadisticas_ventas
+ERP_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DERP_BUILD_BENCH=ON" bash scripts/build.sh bench_datos bench_ctacte bench_demanda \
+  bench_estadisticas_ventas
 
 pgdir="$(mktemp -d /tmp/erp-pg.XXXXXX)"
 detener() { bash "$RAIZ/scripts/pg-local.sh" stop "$pgdir"; }
@@ -19,4 +22,10 @@ echo "PostgreSQL temporal en $ERP_TEST_PG; carga de la máquina: $(cut -d' ' -f1
 "$ERP_BUILD_DIR/bench/bench_demanda"
 # La estadística de ventas de un año sobre 1.000.000 de renglones (meta: 3 s en SQLite).
 "$ERP_BUILD_DIR/bench/bench_estadisticas_ventas"
+if [ -z "${ERP_BENCH_SIN_CTACTE:-}" ]; then
+  for parte in 100000 400000; do
+    echo "resumen de cuenta corriente, primera pantalla, $parte filas de la parte; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
+    "$ERP_BUILD_DIR/bench/bench_ctacte" --parte="$parte" --benchmark_filter='LecturaCtaCte/./4/' 2>/dev/null
+  done
+fi
 echo "carga de la máquina al terminar: $(cut -d' ' -f1-3 /proc/loadavg)"

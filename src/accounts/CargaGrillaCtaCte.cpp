@@ -5,8 +5,12 @@
 #include "core/datos/basConexiones.h"
 #include "platform/Grilla.h"
 #include "platform/GrillaModelo.h"
+#include <QCoreApplication>
 #include <QEvent>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <exception>
 
 namespace {
@@ -29,7 +33,26 @@ bool VerdaderoCarga(const QVariant& v) {
 }
 
 QString EnvolverCarga(const QString& columnas, const QString& sql) { return QStringLiteral("SELECT %1 FROM (%2) t").arg(columnas, sql); }
+
+// Debe - Haber de una fila leída.
+Importe MovimientoCarga(const Recordset& rs, int iDebe, int iHaber) {
+    return (iDebe >= 0 ? Importe::Desde(rs.Valor(iDebe)) : Importe()) - (iHaber >= 0 ? Importe::Desde(rs.Valor(iHaber)) : Importe());
+}
+
+// La suma exacta de una expresión de importes de las filas, en diezmilésimos (un entero en los dos
+// motores).
+QString SumaCarga(const QString& expresion) {
+    return QStringLiteral("CAST(SUM(%1) AS BIGINT)").arg(basLecturasCtaCte::SqlDiezmilesimos(QLatin1Char('(') + expresion + QLatin1Char(')')));
+}
+Importe SumaLeida(const QVariant& v) { return Importe::DesdeDiezmilesimos(v.isNull() ? 0 : v.toLongLong()); }
 } // namespace
+
+struct CargaGrillaCtaCte::LecturaClaves {
+    basConexiones::Interruptor interruptor;
+    std::atomic<bool> lista{false};
+    std::optional<Claves> claves;
+    std::exception_ptr error;
+};
 
 bool CargaGrillaCtaCte::EsImporteCarga(const QString& columna) {
     static const QStringList importes = {QStringLiteral("Debe"), QStringLiteral("Haber"), QStringLiteral("Saldo"), QStringLiteral("Importe"),
@@ -43,10 +66,11 @@ CargaGrillaCtaCte::CargaGrillaCtaCte(Grilla& g) : g_(g) {
     g_.viewport()->installEventFilter(this);
 }
 
-CargaGrillaCtaCte::~CargaGrillaCtaCte() = default;
+CargaGrillaCtaCte::~CargaGrillaCtaCte() { CortarClaves(); }
 
 void CargaGrillaCtaCte::Vaciar() {
     tanda_.stop();
+    CortarClaves();
     lotes_.clear();
     ubicacion_.clear();
     orden_.clear();
@@ -76,7 +100,10 @@ void CargaGrillaCtaCte::Estructura(const Recordset& rs, const QString& ocultas) 
     colSaldo_ = rs.Indice(QStringLiteral("Saldo"));
 }
 
-CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Correr(Recordset& rs, const Corrida& c) {
+CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Correr(Recordset& rs, const Corrida& c) { return CorrerFilas(rs, c, orden_, &saldos_); }
+
+CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::CorrerFilas(Recordset& rs, const Corrida& c, const std::vector<int>& orden,
+                                                        std::vector<Importe>* saldos) {
     Saldos s;
     const int n = int(rs.RecordCount());
     s.inicial = c.inicial;
@@ -87,16 +114,15 @@ CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Correr(Recordset& rs, const Corrida
         if (c.convenios && iConv >= 0) s.convenios = Importe::Desde(rs.Valor(iConv));
     }
     s.final = s.inicial;
-    saldos_.assign(size_t(n), Importe());
+    if (saldos) saldos->assign(size_t(n), Importe());
     const int iDebe = rs.Indice(QStringLiteral("Debe")), iHaber = rs.Indice(QStringLiteral("Haber"));
     const int iVto = rs.Indice(c.columnaVencimiento), iAVencer = rs.Indice(QStringLiteral("AVencer"));
     const int iConvenio = c.convenios ? rs.Indice(QStringLiteral("Convenio")) : -1;
     for (int k = 0; k < n; ++k) {
-        rs.SetAbsolutePosition(Posicion(k) + 1);
-        const Importe movimiento = (iDebe >= 0 ? Importe::Desde(rs.Valor(iDebe)) : Importe()) -
-                                   (iHaber >= 0 ? Importe::Desde(rs.Valor(iHaber)) : Importe());
+        rs.SetAbsolutePosition((orden.empty() ? k : orden[size_t(k)]) + 1);
+        const Importe movimiento = MovimientoCarga(rs, iDebe, iHaber);
         s.final += movimiento;
-        saldos_[size_t(k)] = s.final;
+        if (saldos) (*saldos)[size_t(k)] = s.final;
         if (iVto >= 0 && iAVencer >= 0 && !rs.Valor(iVto).isNull() && Importe::Desde(rs.Valor(iAVencer)) == Importe(1)) s.aVencer += movimiento;
         if (iConvenio >= 0 && VerdaderoCarga(rs.Valor(iConvenio))) s.convenios += movimiento;
     }
@@ -128,48 +154,202 @@ CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Cargar(Recordset rs, const QString&
     return s;
 }
 
+CargaGrillaCtaCte::Claves CargaGrillaCtaCte::LeerClaves(const basLecturasCtaCte::Sql& resumen, const Corrida& c,
+                                                       const basLecturasCtaCte::Orden& orden, const basConexiones::Interruptor& corte) {
+    // De todas las filas, solo lo que ordena y lo que suma.
+    QString columnas = QStringLiteral("Fecha, ctacteid, Debe, Haber, Numero, %1, AVencer, Cancelado, SaldoIni").arg(c.columnaVencimiento);
+    if (c.convenios) columnas += QStringLiteral(", SaldoConv, Convenio");
+    Recordset rs = basConexiones::GetRs(EnvolverCarga(columnas, resumen.texto), resumen.valores);
+    const int n = int(rs.RecordCount());
+    // Un corte pedido mientras se leía no espera el resto.
+    corte.Verificar();
+    std::vector<int> posiciones;
+    if (auto o = basLecturasCtaCte::OrdenEnMemoria(rs, orden)) posiciones = std::move(*o);
+    corte.Verificar();
+    Claves r;
+    CorrerFilas(rs, c, posiciones, &r.saldos);
+    r.ids.resize(size_t(n));
+    r.filaDeId.reserve(n);
+    const int iId = rs.Indice(QStringLiteral("ctacteid"));
+    for (int k = 0; k < n; ++k) {
+        rs.SetAbsolutePosition((posiciones.empty() ? k : posiciones[size_t(k)]) + 1);
+        r.ids[size_t(k)] = rs.Valor(iId).toLongLong();
+        r.filaDeId.insert(r.ids[size_t(k)], k);
+    }
+    return r;
+}
+
 std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(const basLecturasCtaCte::Sql& resumen, ConsultaPorIds porIds,
                                                                             const QString& ocultas, const Corrida& c,
                                                                             const basLecturasCtaCte::Orden& orden) {
     Vaciar();
-    // Primero, de todas las filas, solo lo que ordena y lo que suma.
-    QString columnas = QStringLiteral("Fecha, ctacteid, Debe, Haber, Numero, %1, AVencer, Cancelado, SaldoIni").arg(c.columnaVencimiento);
-    if (c.convenios) columnas += QStringLiteral(", SaldoConv, Convenio");
-    Recordset claves = basConexiones::GetRs(EnvolverCarga(columnas, resumen.texto), resumen.valores);
-    const int n = int(claves.RecordCount());
+    // Las cifras de todas las filas en una suma (cuántas son, su movimiento, lo que vence después y lo
+    // de convenios, con los saldos iniciales que traen), leída al mismo tiempo que las últimas.
+    const QString movimiento = QStringLiteral("COALESCE(Debe, 0) - COALESCE(Haber, 0)");
+    QString cifras = QStringLiteral("COUNT(*) AS Filas, %1 AS Movimiento, %2 AS AVencer, MAX(SaldoIni) AS SaldoIni")
+                         .arg(SumaCarga(movimiento),
+                              SumaCarga(QStringLiteral("CASE WHEN %1 IS NOT NULL AND AVencer = 1 THEN %2 END").arg(c.columnaVencimiento, movimiento)));
+    if (c.convenios)
+        cifras += QStringLiteral(", %1 AS Convenios, MAX(SaldoConv) AS SaldoConv")
+                      .arg(SumaCarga(QStringLiteral("CASE WHEN COALESCE(Convenio, 0) <> 0 THEN %1 END").arg(movimiento)));
+    std::future<Recordset> leyendoCifras = LeerAparte(EnvolverCarga(cifras, resumen.texto), resumen.valores);
+    // Las claves de las últimas filas, de la última para atrás (todas, si son pocas). En el orden por
+    // fecha, primero la fecha de la fila FilasDeUnaVez contando desde el final (el motor la encuentra
+    // recorriendo hacia atrás el índice de la parte y la fecha, sin ordenar la cuenta entera): las
+    // últimas filas están todas entre las de esa fecha en adelante, y solo esas se ordenan.
+    basLecturasCtaCte::Sql ultimasSql{EnvolverCarga(QStringLiteral("Fecha, ctacteid"), resumen.texto), resumen.valores};
+    if (!orden.vencimiento && !orden.cancelados && !orden.carga) {
+        const QVariant desde = basLecturasCtaCte::Valor(
+            {EnvolverCarga(QStringLiteral("Fecha"), resumen.texto) + QStringLiteral(" WHERE Fecha IS NOT NULL ORDER BY Fecha DESC") +
+                 basConexiones::Limite(1, FilasDeUnaVez - 1),
+             resumen.valores});
+        if (!desde.isNull()) ultimasSql(QStringLiteral(" WHERE Fecha >= ?"), {desde});
+    }
+    ultimasSql(basLecturasCtaCte::SqlOrden(orden, true) + basConexiones::Limite(FilasDeUnaVez));
+    Recordset ultimas = basConexiones::GetRs(ultimasSql.texto, ultimasSql.valores);
+    Recordset suma = leyendoCifras.get();
+    const int n = suma.RecordCount() > 0 ? int(suma.Valor(0).toLongLong()) : 0;
     if (n == 0) return std::nullopt;
-    if (auto o = basLecturasCtaCte::OrdenEnMemoria(claves, orden)) orden_ = std::move(*o);
-    const Saldos s = Correr(claves, c);
-    ids_.resize(size_t(n));
-    const int iId = claves.Indice(QStringLiteral("ctacteid"));
-    for (int k = 0; k < n; ++k) {
-        claves.SetAbsolutePosition(Posicion(k) + 1);
-        ids_[size_t(k)] = claves.Valor(iId).toLongLong();
+    Saldos s;
+    s.inicial = c.inicialDeLasFilas ? Importe::Desde(suma.Valor(QStringLiteral("SaldoIni"))) : c.inicial;
+    s.final = s.inicial + SumaLeida(suma.Valor(QStringLiteral("Movimiento")));
+    s.aVencer = SumaLeida(suma.Valor(QStringLiteral("AVencer")));
+    if (c.convenios) s.convenios = Importe::Desde(suma.Valor(QStringLiteral("SaldoConv"))) + SumaLeida(suma.Valor(QStringLiteral("Convenios")));
+
+    const int m = std::min(n, int(ultimas.RecordCount()));
+    saldos_.assign(size_t(n), Importe());
+    ids_.assign(size_t(n), 0);
+    ubicacion_.assign(size_t(n), Ubicacion{});
+    for (int j = 0; j < m; ++j) {
+        const int k = n - 1 - j;
+        ultimas.SetAbsolutePosition(j + 1);
+        ids_[size_t(k)] = ultimas.Valor(1).toLongLong();
         filaDeId_.insert(ids_[size_t(k)], k);
     }
-    orden_.clear();   // las filas completas se ubican por su id
-    ubicacion_.assign(size_t(n), Ubicacion{});
     resumen_ = resumen;
     porIds_ = std::move(porIds);
-    Estructura(basConexiones::GetRs(EnvolverCarga(QStringLiteral("*"), resumen.texto) + QStringLiteral(" WHERE 1 = 0"), resumen.valores), ocultas);
+    // Las filas completas de las que se ven primero; su saldo corrido se cuenta hacia atrás desde el
+    // final.
+    std::vector<int> filas;
+    for (int j = 0; j < (n <= FilasDeUnaVez ? m : std::min(m, FilasFinales)); ++j) filas.push_back(n - 1 - j);
+    LeerPorIds(filas);
+    if (lotes_.empty()) return std::nullopt;
+    Estructura(lotes_.front(), ocultas);
+    Importe saldo = s.final;
+    bool contadas = true;
+    for (int k : filas) {
+        const Ubicacion u = ubicacion_[size_t(k)];
+        if (u.lote < 0) {
+            contadas = false;   // la cuenta cambió entre las lecturas: los saldos, de las claves
+            break;
+        }
+        saldos_[size_t(k)] = saldo;
+        Recordset& rs = lotes_[size_t(u.lote)];
+        rs.SetAbsolutePosition(u.fila + 1);
+        saldo -= MovimientoCarga(rs, rs.Indice(QStringLiteral("Debe")), rs.Indice(QStringLiteral("Haber")));
+    }
+    // Las claves de las demás, mientras se muestra la grilla.
+    if (int(filas.size()) < n || !contadas) EmpezarClaves(c, orden);
+    if (!contadas) EsperarClaves();
     Mostrar(n);
     return s;
 }
 
-void CargaGrillaCtaCte::Leer(const std::vector<int>& filas) {
-    std::vector<int> faltan;
-    for (int k : filas)
-        if (k >= 0 && k < int(ubicacion_.size()) && ubicacion_[size_t(k)].lote < 0) faltan.push_back(k);
-    if (faltan.empty() || !porIds_) return;
-    auto ubicar = [this](Recordset lote) {
-        const int l = int(lotes_.size());
-        lotes_.push_back(lote);
-        const int iId = lote.Indice(QStringLiteral("ctacteid"));
-        int p = 0;
-        for (lote.MoveFirst(); lote.RecordCount() > 0 && !lote.Eof(); lote.MoveNext(), ++p) {
-            auto it = filaDeId_.constFind(lote.Valor(iId).toLongLong());
-            if (it != filaDeId_.cend()) ubicacion_[size_t(it.value())] = {l, p};
+bool CargaGrillaCtaCte::LeerEnOtroHilo() {
+    // Dentro de una transacción (que otra conexión no ve) o fuera del hilo de las ventanas, no.
+    const bool enVentanas = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    return enVentanas && !basConexiones::HayTransaccion();
+}
+
+std::future<Recordset> CargaGrillaCtaCte::LeerAparte(const QString& sql, const QVariantList& valores) {
+    if (!LeerEnOtroHilo())
+        return std::async(std::launch::deferred, [sql, valores] { return basConexiones::GetRs(sql, valores); });
+    return std::async(std::launch::async, [sql, valores] {
+        const basConexiones::Interruptor interruptor;
+        basConexiones::ConInterruptor bajo(interruptor);
+        return basConexiones::GetRs(sql, valores);
+    });
+}
+
+void CargaGrillaCtaCte::EmpezarClaves(const Corrida& c, const basLecturasCtaCte::Orden& orden) {
+    auto lectura = std::make_shared<LecturaClaves>();
+    claves_ = lectura;
+    const basLecturasCtaCte::Sql resumen = resumen_;
+    auto leer = [lectura, resumen, c, orden] {
+        try {
+            lectura->claves = LeerClaves(resumen, c, orden, lectura->interruptor);
+        } catch (...) {
+            lectura->error = std::current_exception();
         }
+        lectura->lista = true;
+    };
+    if (!LeerEnOtroHilo()) {
+        leer();
+        return;
+    }
+    hilo_ = std::thread([lectura, leer] {
+        basConexiones::ConInterruptor bajo(lectura->interruptor);
+        leer();
+    });
+}
+
+void CargaGrillaCtaCte::EsperarClaves() {
+    if (!claves_) return;
+    if (hilo_.joinable()) hilo_.join();
+    const std::shared_ptr<LecturaClaves> lectura = std::move(claves_);
+    claves_.reset();
+    if (lectura->error) std::rethrow_exception(lectura->error);
+    Claves& k = *lectura->claves;
+    // Si la cuenta cambió entre las dos lecturas, la grilla conserva sus filas.
+    const size_t n = ids_.size();
+    k.ids.resize(n, 0);
+    k.saldos.resize(n, Importe());
+    ids_ = std::move(k.ids);
+    saldos_ = std::move(k.saldos);
+    filaDeId_ = std::move(k.filaDeId);
+    // Las filas ya leídas se ubican por su id.
+    ubicacion_.assign(n, Ubicacion{});
+    for (int l = 0; l < int(lotes_.size()); ++l) Ubicar(l);
+}
+
+void CargaGrillaCtaCte::CortarClaves() {
+    if (claves_ && !claves_->lista) claves_->interruptor.Cancelar();
+    if (hilo_.joinable()) hilo_.join();
+    claves_.reset();
+}
+
+void CargaGrillaCtaCte::Ubicar(int l) {
+    Recordset& lote = lotes_[size_t(l)];
+    const int iId = lote.Indice(QStringLiteral("ctacteid"));
+    for (int p = 0; p < int(lote.RecordCount()); ++p) {
+        lote.SetAbsolutePosition(p + 1);
+        auto it = filaDeId_.constFind(lote.Valor(iId).toLongLong());
+        if (it != filaDeId_.cend() && it.value() < int(ubicacion_.size())) ubicacion_[size_t(it.value())] = {l, p};
+    }
+}
+
+void CargaGrillaCtaCte::Leer(const std::vector<int>& filas) {
+    auto faltantes = [&] {
+        std::vector<int> f;
+        for (int k : filas)
+            if (k >= 0 && k < int(ubicacion_.size()) && ubicacion_[size_t(k)].lote < 0) f.push_back(k);
+        return f;
+    };
+    std::vector<int> faltan = faltantes();
+    if (faltan.empty() || !porIds_) return;
+    // Las que no están entre las ya leídas se piden por su id: hacen falta las claves.
+    if (claves_) {
+        EsperarClaves();
+        faltan = faltantes();
+        if (faltan.empty()) return;
+    }
+    LeerPorIds(faltan);
+}
+
+void CargaGrillaCtaCte::LeerPorIds(const std::vector<int>& faltan) {
+    auto ubicar = [this](const Recordset& lote) {
+        lotes_.push_back(lote);
+        Ubicar(int(lotes_.size()) - 1);
     };
     if (int(faltan.size()) > LecturaEntera) {
         ubicar(basConexiones::GetRs(resumen_.texto, resumen_.valores));

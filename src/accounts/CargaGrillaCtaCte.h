@@ -11,19 +11,27 @@
 // Asegurar. Dos formas de carga:
 //  - Cargar: con el recordset del resumen ya leído; lo que falta se escribe además de a tandas cuando
 //    el programa queda libre.
-//  - CargarPorClaves: con la consulta del resumen (sin ORDER BY), que se lee por partes: primero solo
-//    las columnas del orden y de los saldos de todas las filas (se ordenan en memoria con las claves
-//    de basLecturasCtaCte::OrdenEnMemoria), después las filas completas de las que se van a ver, por
-//    su ctacteid. Completar lee de una vez las que faltan.
+//  - CargarPorClaves: con la consulta del resumen (sin ORDER BY), que se lee por partes. Primero una
+//    suma (cuántas filas, el saldo final, lo que vence después, los convenios) y las últimas filas
+//    completas en su orden (la grilla abre en la última): su saldo corrido se cuenta hacia atrás desde
+//    el final. Así la primera pantalla no depende de cuántas filas tenga la cuenta. Mientras tanto,
+//    en otro hilo, las columnas del orden y de los saldos de todas las filas (ordenadas en memoria con
+//    las claves de basLecturasCtaCte::OrdenEnMemoria): el saldo corrido de cada fila y su ctacteid,
+//    con los que se leen las filas completas de las demás al desplazarse. Quien necesita una fila que
+//    no está entre las últimas espera esas claves. Completar lee de una vez las que faltan.
 #include "accounts/basLecturasCtaCte.h"
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
+#include "core/datos/basConexiones.h"
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 class Grilla;
@@ -70,6 +78,8 @@ public:
 
     /// Hasta esta cantidad de filas la grilla se escribe entera al cargar.
     static constexpr int FilasDeUnaVez = 2000;
+    /// Las últimas filas que la carga por partes lee completas antes de mostrar la grilla.
+    static constexpr int FilasFinales = 300;
     /// Las columnas de importes de los resúmenes por su nombre (Debe, Haber, Saldo, Importe, SaldoIni,
     /// SaldoConv): se muestran "##,###,##0.00" aunque el motor no diga su tipo.
     static bool EsImporteCarga(const QString& columna);
@@ -83,11 +93,38 @@ private:
         int lote = -1;
         int fila = 0;
     };
+    /// Las claves de todas las filas en su orden: el ctacteid y el saldo corrido de cada una.
+    struct Claves {
+        std::vector<qint64> ids;
+        QHash<qint64, int> filaDeId;
+        std::vector<Importe> saldos;
+    };
+    /// Lo que deja el hilo que lee las claves.
+    struct LecturaClaves;
+    static Claves LeerClaves(const basLecturasCtaCte::Sql& resumen, const Corrida& c, const basLecturasCtaCte::Orden& orden,
+                             const basConexiones::Interruptor& corte);
+    /// Los saldos de la corrida sobre las filas de `rs` en el orden `orden` (vacío: el leído); con
+    /// `saldos`, el saldo corrido de cada fila.
+    static Saldos CorrerFilas(Recordset& rs, const Corrida& c, const std::vector<int>& orden, std::vector<Importe>* saldos);
     void Estructura(const Recordset& rs, const QString& ocultas);
     Saldos Correr(Recordset& rs, const Corrida& c);
+    /// Empieza a leer las claves (en otro hilo si se puede).
+    void EmpezarClaves(const Corrida& c, const basLecturasCtaCte::Orden& orden);
+    /// Espera las claves (si se están leyendo) y las toma.
+    void EsperarClaves();
+    /// Corta la lectura de las claves y la olvida.
+    void CortarClaves();
+    /// Ubica por su ctacteid las filas del recordset leído número `l`.
+    void Ubicar(int l);
     void Mostrar(int n);
     /// Lee (por ctacteid) las filas completas de esas filas de datos de la grilla.
     void Leer(const std::vector<int>& filas);
+    /// Lo mismo, con los ctacteid de esas filas ya conocidos.
+    void LeerPorIds(const std::vector<int>& filas);
+    /// ¿Se puede leer en otro hilo? (Desde el de las ventanas, sin transacción abierta.)
+    static bool LeerEnOtroHilo();
+    /// La consulta leída en otro hilo, con su propia conexión (o al pedir el resultado, si no se puede).
+    static std::future<Recordset> LeerAparte(const QString& sql, const QVariantList& valores);
     void EscribirFila(int k);
     void Tanda();
     int Posicion(int k) const { return orden_.empty() ? k : orden_[size_t(k)]; }
@@ -108,4 +145,6 @@ private:
     ConsultaPorIds porIds_;
     std::vector<qint64> ids_;   // el ctacteid de cada fila de datos de la grilla
     QHash<qint64, int> filaDeId_;
+    std::shared_ptr<LecturaClaves> claves_;   // la lectura de las claves en curso (o sin tomar)
+    std::thread hilo_;
 };

@@ -121,6 +121,8 @@ QString SqlDividirPar(const QString& n, const QString& d, bool conSigno) {
     return QStringLiteral("(CASE WHEN (%1) < 0 THEN -%2 ELSE %3 END)").arg(n, positivo(QStringLiteral("-(%1)").arg(n)), positivo(n));
 }
 
+QString SqlDiezmilesimos(const QString& columna) { return DiezmilesimosLecturas(columna); }
+
 QString SqlDecimosPar(const QString& columna) { return SqlDividirPar(CentavosLecturas(columna), QStringLiteral("10"), true); }
 
 Importe DolaresPar(const Importe& importe, const Importe& cotizacion) {
@@ -283,13 +285,16 @@ ValorOrdenLectura ValorDeOrden(const QVariant& x) {
 
 } // namespace
 
-QString SqlOrden(const Orden& o) {
-    if (o.carga && !o.vencimiento && !o.cancelados) return QStringLiteral(" ORDER BY %1 NULLS FIRST, ctacteid").arg(o.columnaCarga);
+QString SqlOrden(const Orden& o, bool alReves) {
+    std::vector<ClaveOrdenLectura> claves = ClavesOrdenLectura(o);
+    if (o.carga && !o.vencimiento && !o.cancelados) claves = {{o.columnaCarga, o.columnaCarga}, {QStringLiteral("ctacteid"), QStringLiteral("ctacteid")}};
+    // Subiendo, los Null primero; bajando, últimos (de atrás para adelante, al revés).
     QStringList partes;
-    for (const ClaveOrdenLectura& c : ClavesOrdenLectura(o))
-        partes << (c.sql == QLatin1String("ctacteid") ? c.sql
-                   : c.descendente                       ? c.sql + QStringLiteral(" DESC NULLS LAST")
-                                                         : c.sql + QStringLiteral(" NULLS FIRST"));
+    for (const ClaveOrdenLectura& c : claves) {
+        const bool baja = c.descendente != alReves;
+        if (c.sql == QLatin1String("ctacteid")) partes << (baja ? c.sql + QStringLiteral(" DESC") : c.sql);
+        else partes << c.sql + (baja ? QStringLiteral(" DESC NULLS LAST") : QStringLiteral(" NULLS FIRST"));
+    }
     return QStringLiteral(" ORDER BY ") + partes.join(QStringLiteral(", "));
 }
 

@@ -95,6 +95,8 @@ QString SqlHaber(const QString& alias, Moneda m);
 /// Cociente entero de dos enteros con las mitades al par, en los dos motores. El denominador es
 /// positivo; el numerador también, salvo con `conSigno`.
 QString SqlDividirPar(const QString& numerador, const QString& denominador, bool conSigno = false);
+/// Un importe como número entero de diezmilésimos (para sumarlo exacto en los dos motores).
+QString SqlDiezmilesimos(const QString& columna);
 /// Un importe de dos decimales redondeado a un decimal con las mitades al par, como número entero
 /// de décimos (para comparar dos importes redondeados).
 QString SqlDecimosPar(const QString& columna);
@@ -158,8 +160,9 @@ struct Orden {
     QString columnaCarga = QStringLiteral("fcarga");
 };
 /// " ORDER BY ..." del primer pedido; sin ninguno, por la primera columna (la fecha mostrada) con
-/// los débitos de cada día primero y después por número.
-QString SqlOrden(const Orden& o);
+/// los débitos de cada día primero y después por número. `alReves`: el mismo orden de atrás para
+/// adelante (la última fila primero).
+QString SqlOrden(const Orden& o, bool alReves = false);
 /// El mismo orden armado en memoria sobre las filas ya leídas (sin ORDER BY): las posiciones
 /// 0..n-1 del recordset en el orden en que las daría SqlOrden (las columnas del orden por su nombre
 /// entre las leídas: la fecha mostrada es "Fecha"). Sin valor para el orden por fecha de carga (su

@@ -194,7 +194,9 @@ Recordset clsCtaCte::ResumenCtaFecha(const PedidoResumen& p) {
             }
             s(QStringLiteral(")"));
         } else {
-            s(Ventana(D, p.dteDesde, hasta, parte));
+            // La parte también fuera de las dos ramas: con ella el motor puede recorrer el índice de la
+            // parte y la fecha en orden (las últimas filas de una cuenta grande sin ordenarla entera).
+            s(parte)(QStringLiteral(" AND "))(Ventana(D, p.dteDesde, hasta, parte));
         }
         s(tipo);
         if (comun) {

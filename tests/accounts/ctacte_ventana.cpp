@@ -417,6 +417,67 @@ TEST_P(VentanaCtaCte, UnaCuentaGrandeMuestraLaPrimeraPantallaYElRestoAlDesplazar
     EXPECT_EQ(g.Row(), 2500);
 }
 
+TEST_P(VentanaCtaCte, ElSaldoDeLasUltimasFilasContadoDesdeElFinalEsElDeLaCorridaEntera) {
+    // Una cuenta de más filas que las que se escriben de una vez: débitos y créditos de importes
+    // distintos, días repetidos, vencimientos después del período, cancelados y un saldo anterior.
+    fila(perez, "10/01/2024").debe(Importe::DesdeTexto("1234.56"));
+    {
+        basConexiones::Transaccion t;
+        Recordset rs = basConexiones::GetRsT(QStringLiteral("SELECT * FROM CtaCte WHERE 1 = 0"));
+        for (int i = 0; i < 2600; ++i) {
+            rs.AddNew();
+            rs.Fields(QStringLiteral("ClienteId")).SetValue(perez);
+            rs.Fields(QStringLiteral("Fecha")).SetValue(QDateTime(D.addDays(i % 29), QTime(0, 0)));
+            if (i % 7 == 0) rs.Fields(QStringLiteral("Fvto")).SetValue(QDateTime(H.addDays(10 + i % 5), QTime(0, 0)));
+            rs.Fields(QStringLiteral("TipoComprobanteId")).SetValue(i % 3 == 0 ? 12 : 5);
+            if (i % 5) rs.Fields(QStringLiteral("Nro")).SetValue(1 + (i * 37) % 101);
+            rs.Fields(QStringLiteral("Cancelado")).SetValue(i % 11 == 0 ? 1 : 0);
+            rs.Fields(QStringLiteral("Importe")).SetValue(QVariant::fromValue(Importe::DesdeDiezmilesimos(100 * (1 + (i * 7919) % 99991))));
+            rs.Fields(QStringLiteral("DH")).SetValue(i % 3 == 0 ? 0 : 1);
+        }
+        rs.UpdateBatch();
+        t.Commit();
+    }
+    FrmCtaCteFechas& w = Abrir();
+    Parte(perez, 15);
+    for (const bool cancelados : {false, true}) {
+        SCOPED_TRACE(cancelados ? "cancelados primero" : "por fecha");
+        // La corrida entera, del resumen ordenado por el motor.
+        clsCtaCte::PedidoResumen p;
+        p.lngClienteId1 = perez;
+        p.dteDesde = D;
+        p.dtehasta = H;
+        p.Cancelados = cancelados;
+        clsCtaCte cc;
+        Recordset r = cc.ResumenCtaFecha(p);
+        ASSERT_EQ(r.RecordCount(), 2600);
+        const Importe inicial = Importe::Desde(r.Valor("SaldoIni"));
+        Importe saldo = inicial, aVencer;
+        QStringList esperados;
+        for (; !r.Eof(); r.MoveNext()) {
+            const Importe movimiento = Importe::Desde(r.Valor("Debe")) - Importe::Desde(r.Valor("Haber"));
+            saldo += movimiento;
+            if (!r.Valor("Vencimiento").isNull() && Importe::Desde(r.Valor("AVencer")) == Importe(1)) aVencer += movimiento;
+            esperados << saldo.Formato();
+        }
+        w.ChkData(2)->setChecked(cancelados);
+        Pulsar(w.CmdData(0));
+        Grilla& g = *w.fgrData;
+        ASSERT_EQ(g.Rows(), 2601);
+        EXPECT_EQ(Cifras(), (QStringList{inicial.Formato(), saldo.Formato(), (saldo - aVencer).Formato(), aVencer.Formato()}));
+        // La primera pantalla: las últimas filas, con su saldo contado hacia atrás desde el final.
+        g.viewport()->repaint();
+        EXPECT_LT(w.FilasEscritas(), 2600);
+        const int col = Columna(g, "Saldo");
+        int escritas = 0;
+        for (int f = 2600; f >= 1 && !g.TextMatrix(f, col).isEmpty(); --f, ++escritas) ASSERT_EQ(g.TextMatrix(f, col), esperados[f - 1]) << "fila " << f;
+        EXPECT_GT(escritas, 20);
+        // Entera, la misma corrida.
+        w.CompletarGrilla();
+        EXPECT_EQ(Celdas(g, "Saldo"), esperados);
+    }
+}
+
 TEST_P(VentanaCtaCte, SeAbreDesdeSuItemDelMenuConLaClaveDeLaVentanaYConsulta) {
     Movimientos();
     principal_ = VentanaPrincipalPrueba(dialogos());

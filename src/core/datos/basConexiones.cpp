@@ -1480,6 +1480,7 @@ QString CodigoComoNumero(const QString& columna) {
     return QStringLiteral("COALESCE(NULLIF(LTRIM(TRIM(%1), '0'), ''), '0')").arg(columna);
 }
 QString Limite(int n) { return QStringLiteral(" LIMIT %1").arg(n); }
+QString Limite(int n, int saltear) { return QStringLiteral(" LIMIT %1 OFFSET %2").arg(n).arg(saltear); }
 QString IgualSinMayusculas(const QString& col) { return QStringLiteral("UPPER(%1) = UPPER(?)").arg(col); }
 QString ParecidoSinMayusculas(const QString& col) { return QStringLiteral("UPPER(%1) LIKE UPPER(?) ESCAPE '\\'").arg(col); }
 QString EscaparLike(const QString& texto) {

@@ -139,6 +139,8 @@ bool EsPostgres();
 QString Tabla(const QString& base, const QString& tabla);
 /// " LIMIT n"
 QString Limite(int n);
+/// " LIMIT n OFFSET saltear": n filas después de las primeras `saltear`.
+QString Limite(int n, int saltear);
 /// Comparación sin distinguir mayúsculas: "UPPER(col) = UPPER(?)".
 QString IgualSinMayusculas(const QString& columna);
 /// "UPPER(col) LIKE UPPER(?)" con '\' como escape (ver EscaparLike).
