@@ -197,12 +197,18 @@ std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(cons
     // fecha, primero la fecha de la fila FilasDeUnaVez contando desde el final (el motor la encuentra
     // recorriendo hacia atrás el índice de la parte y la fecha, sin ordenar la cuenta entera): las
     // últimas filas están todas entre las de esa fecha en adelante, y solo esas se ordenan.
+    // El piso de la fecha no cambia lo que se encuentra (las filas de antes quedarían más atrás que la
+    // buscada; si no llegan a FilasDeUnaVez, no hay fecha y se ordenan todas): con él, SQLite prefiere
+    // ese recorrido también en una cuenta grande, en lugar de juntar las dos ramas del período y
+    // ordenarlas.
     basLecturasCtaCte::Sql ultimasSql{EnvolverCarga(QStringLiteral("Fecha, ctacteid"), resumen.texto), resumen.valores};
     if (!orden.vencimiento && !orden.cancelados && !orden.carga) {
+        QVariantList valores = resumen.valores;
+        valores << QDateTime(QDate(1900, 1, 1), QTime(0, 0));
         const QVariant desde = basLecturasCtaCte::Valor(
-            {EnvolverCarga(QStringLiteral("Fecha"), resumen.texto) + QStringLiteral(" WHERE Fecha IS NOT NULL ORDER BY Fecha DESC") +
+            {EnvolverCarga(QStringLiteral("Fecha"), resumen.texto) + QStringLiteral(" WHERE Fecha >= ? ORDER BY Fecha DESC") +
                  basConexiones::Limite(1, FilasDeUnaVez - 1),
-             resumen.valores});
+             valores});
         if (!desde.isNull()) ultimasSql(QStringLiteral(" WHERE Fecha >= ?"), {desde});
     }
     ultimasSql(basLecturasCtaCte::SqlOrden(orden, true) + basConexiones::Limite(FilasDeUnaVez));
