@@ -21,7 +21,7 @@
 
 class PruebaVentas : public PruebaConSistema {
 protected:
-    using Renglon = RenglonVentaPrueba;
+    using Renglon = RenglonModuloVentasPrueba;
 
     void SetUp() override {
         PruebaConSistema::SetUp();

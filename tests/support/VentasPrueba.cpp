@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <memory>
 
-void cargarVenta(clsVentas& v, qint64 clienteId, bool ctacte, const std::vector<RenglonVentaPrueba>& renglones) {
+void cargarVenta(clsVentas& v, qint64 clienteId, bool ctacte, const std::vector<RenglonModuloVentasPrueba>& renglones) {
     v.Inicializar();
     v.Campos(QStringLiteral("ClienteId"), clienteId);
     v.Campos(QStringLiteral("ctacte"), ctacte ? 1 : 0);
     v.Campos(QStringLiteral("Sucursal"), 5);
     int n = 0;
-    for (const RenglonVentaPrueba& r : renglones) {
+    for (const RenglonModuloVentasPrueba& r : renglones) {
         v.GetRenglon(++n);
         v.CamposR(QStringLiteral("Numero"), n);
         v.CamposR(QStringLiteral("ArticuloId"), r.articulo);

@@ -13,7 +13,7 @@
 class clsVentas;
 
 /// Un renglón: artículo, cantidad, precio, IVA y descuento.
-struct RenglonVentaPrueba {
+struct RenglonModuloVentasPrueba {
     qint64 articulo;
     Importe cantidad, precio;
     Importe iva = Importe(21);
@@ -21,7 +21,7 @@ struct RenglonVentaPrueba {
 };
 
 /// Un comprobante nuevo del punto de venta 5 con sus renglones y sus montos calculados.
-void cargarVenta(clsVentas& v, qint64 clienteId, bool ctacte, const std::vector<RenglonVentaPrueba>& renglones);
+void cargarVenta(clsVentas& v, qint64 clienteId, bool ctacte, const std::vector<RenglonModuloVentasPrueba>& renglones);
 
 /// erp_prueba_hijo ventas <cadena> numerar <veces> <cliente> <articulo>
 ///     graba <veces> notas de débito "A" (numeradas del contador de la letra);
