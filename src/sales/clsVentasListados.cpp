@@ -51,6 +51,19 @@ QString ListadoVentasFiltroCereal(qint64 articulo, int condicion, qint64 cliDesd
 const QString ListadoVentasCondicion =
     QStringLiteral("CASE WHEN Ventas.ctacte = 0 THEN 'CONTADO' ELSE 'CUENTA CORRIENTE' END");
 
+// Sin filas, "No hay registros para mostrar"; si no, la vista previa del listado con el período
+// ("FLdDesde" y el campo del fin que usa cada diseño).
+void ListadoVentasVista(int reporte, Recordset& rs, const QDate& desde, const QString& campoHasta, const QDate& hasta) {
+    if (rs.RecordCount() == 0) {
+        Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
+        return;
+    }
+    clsReportServer srv;
+    srv.AgregarDatosReporte(QStringLiteral("FLdDesde"), desde);
+    srv.AgregarDatosReporte(campoHasta, hasta);
+    srv.ShowReportRS(reporte, rs, true);
+}
+
 } // namespace
 
 Recordset clsVentas::GetVentasPorFecha(const QDate& dteDesde, const QDate& dtehasta, bool blnArticulo) {
@@ -201,14 +214,7 @@ void clsVentas::GetResumenCompraVentas(const QDate& dteFechaDesde, const QDate& 
             valores << lngArticuloId;
         }
         Recordset rs = GetRs(ventas + QStringLiteral(" UNION ") + compras + QStringLiteral(" ORDER BY 6, 2"), valores);
-        if (rs.RecordCount() == 0) {
-            Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
-            return;
-        }
-        clsReportServer srv;
-        srv.AgregarDatosReporte(QStringLiteral("FLdDesde"), dteFechaDesde);
-        srv.AgregarDatosReporte(QStringLiteral("FLdHasta"), dteFechaHasta);
-        srv.ShowReportRS(94, rs, true);
+        ListadoVentasVista(94, rs, dteFechaDesde, QStringLiteral("FLdHasta"), dteFechaHasta);
     }
     ERP_MANEJAR(QStringLiteral("clsVentas.GetResumenCompraVentas"))
 }
@@ -235,14 +241,7 @@ void clsVentas::GetVentasCereal(const QDate& dteDesde, const QDate& dtehasta, qi
                            "WHERE Ventas.FComprobante BETWEEN ? AND ?%2 ORDER BY Ventas.ctacte, Ventas.NroComprobante, VentasRenglones.Numero")
                 .arg(ListadoVentasCondicion, filtro),
             valores);
-        if (rs.RecordCount() == 0) {
-            Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
-            return;
-        }
-        clsReportServer srv;
-        srv.AgregarDatosReporte(QStringLiteral("FLdDesde"), dteDesde);
-        srv.AgregarDatosReporte(QStringLiteral("FLdfin"), dtehasta);
-        srv.ShowReportRS(25, rs, true);
+        ListadoVentasVista(25, rs, dteDesde, QStringLiteral("FLdfin"), dtehasta);
     }
     ERP_RELANZAR(QStringLiteral("clsVentas.GetVentasCereal"))
 }
@@ -278,14 +277,7 @@ void clsVentas::GetVentasCerealRetornos(const QDate& dteDesde, const QDate& dteh
                            "INNER JOIN Articulos A ON R.ArticuloId = A.ArticuloId WHERE A.articulolineaid <> '000') "
                            "GROUP BY Clientes.NroCtaCte, Clientes.Nombre ORDER BY 1, Clientes.Nombre"),
             {ListadoVentasMomento(dteDesde, 0, 0, 0), ListadoVentasMomento(dtehasta, 23, 59, 59)});
-        if (rs.RecordCount() == 0) {
-            Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Aceptar);
-            return;
-        }
-        clsReportServer srv;
-        srv.AgregarDatosReporte(QStringLiteral("FLdDesde"), dteDesde);
-        srv.AgregarDatosReporte(QStringLiteral("FLdfin"), dtehasta);
-        srv.ShowReportRS(29, rs, true);
+        ListadoVentasVista(29, rs, dteDesde, QStringLiteral("FLdfin"), dtehasta);
     }
     ERP_RELANZAR(QStringLiteral("clsVentas.GetVentasCerealRetornos"))
 }
