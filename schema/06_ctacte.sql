@@ -279,3 +279,9 @@ CREATE INDEX ix_CtaCte_FCarga ON CtaCte (FCarga, NroAsiento);
 CREATE VIEW SuperaSaldoCtaCte AS SELECT CAST(NULL AS INTEGER) AS clienteid, CAST(NULL AS INTEGER) AS nroctacte,
   CAST(NULL AS VARCHAR(100)) AS nombre, CAST(NULL AS INTEGER) AS marca3, CAST(NULL AS NUMERIC(18,2)) AS saldoctacte,
   CAST(NULL AS NUMERIC(18,2)) AS maximosaldoctacte, CAST(NULL AS NUMERIC(18,2)) AS saldo WHERE 1 = 0;
+
+-- paso 12 empresa
+-- El índice de la parte y el vencimiento lleva también el lado y el importe: las sumas de un resumen
+-- (las filas anteriores al período que vencen en él) se leen solo de los índices.
+DROP INDEX ix_CtaCte_Cliente_Fvto;
+CREATE INDEX ix_CtaCte_Cliente_Fvto ON CtaCte (ClienteId, Fvto, Fecha, DH, Importe);

@@ -7,6 +7,7 @@
 #include "platform/GrillaModelo.h"
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSet>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -179,7 +180,71 @@ CargaGrillaCtaCte::Claves CargaGrillaCtaCte::LeerClaves(const basLecturasCtaCte:
     return r;
 }
 
-std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(const basLecturasCtaCte::Sql& resumen, ConsultaPorIds porIds,
+std::vector<qint64> CargaGrillaCtaCte::UltimasClaves(const basLecturasCtaCte::Sql& resumen, const basLecturasCtaCte::Orden& orden) {
+    auto ids = [](Recordset& rs, const std::vector<int>& posiciones) {
+        std::vector<qint64> r;
+        const int iId = rs.Indice(QStringLiteral("ctacteid"));
+        for (int p : posiciones) {
+            rs.SetAbsolutePosition(p + 1);
+            r.push_back(rs.Valor(iId).toLongLong());
+        }
+        return r;
+    };
+    if (!orden.vencimiento && !orden.cancelados && !orden.carga) {
+        // En el orden por fecha, las últimas FilasDeUnaVez por fecha nada más: el motor las encuentra
+        // recorriendo hacia atrás el índice de la parte y la fecha, sin ordenar la cuenta entera. El
+        // día de la más antigua puede tener más filas: las de ese día se leen todas (por su fecha
+        // exacta) y las del final se ordenan en memoria con las claves de siempre. El piso de la fecha
+        // no cambia lo que se encuentra (las filas de antes quedarían más atrás; si no llegan a
+        // FilasDeUnaVez, se ordenan todas en el motor): con él, SQLite prefiere ese recorrido también
+        // en una cuenta grande, en lugar de juntar las dos ramas del período y ordenarlas.
+        const QString columnas = QStringLiteral("Fecha, ctacteid, Haber, Numero");
+        QVariantList valores = resumen.valores;
+        valores << QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+        Recordset cola = basConexiones::GetRs(EnvolverCarga(columnas, resumen.texto) + QStringLiteral(" WHERE Fecha >= ? ORDER BY Fecha DESC") +
+                                                  basConexiones::Limite(FilasDeUnaVez),
+                                              valores);
+        if (cola.RecordCount() == FilasDeUnaVez) {
+            cola.MoveLast();
+            const QVariant dia = cola.Valor(0);
+            valores = resumen.valores;
+            valores << dia;
+            Recordset delDia = basConexiones::GetRs(EnvolverCarga(columnas, resumen.texto) + QStringLiteral(" WHERE Fecha = ?"), valores);
+            Recordset juntas = Recordset::Nuevo();
+            for (int i = 0; i < cola.FieldCount(); ++i) juntas.AgregarCampo(cola.Info(i));
+            QSet<qint64> delDiaEnLaCola;
+            auto agregar = [&juntas](Recordset& rs) {
+                juntas.AddNew();
+                for (int i = 0; i < rs.FieldCount(); ++i) juntas.Fields(i).SetValue(rs.Valor(i));
+            };
+            for (cola.MoveFirst(); !cola.Eof(); cola.MoveNext()) {
+                if (cola.Valor(0) == dia) delDiaEnLaCola.insert(cola.Valor(1).toLongLong());
+                else agregar(cola);
+            }
+            for (delDia.MoveFirst(); !delDia.Eof(); delDia.MoveNext()) {
+                delDiaEnLaCola.remove(delDia.Valor(1).toLongLong());
+                agregar(delDia);
+            }
+            // (Si la lectura del día no trajo todas las de la cola, la cuenta cambió entre las dos: se
+            // ordena en el motor.)
+            const std::optional<std::vector<int>> o = delDiaEnLaCola.isEmpty() ? basLecturasCtaCte::OrdenEnMemoria(juntas, orden) : std::nullopt;
+            if (o) {
+                std::vector<int> alReves(o->rbegin(), o->rbegin() + std::min<size_t>(o->size(), FilasDeUnaVez));
+                return ids(juntas, alReves);
+            }
+        }
+    }
+    // Las demás: el motor las ordena de la última para atrás.
+    Recordset ultimas = basConexiones::GetRs(EnvolverCarga(QStringLiteral("Fecha, ctacteid"), resumen.texto) +
+                                                 basLecturasCtaCte::SqlOrden(orden, true) + basConexiones::Limite(FilasDeUnaVez),
+                                             resumen.valores);
+    std::vector<int> enOrden(size_t(ultimas.RecordCount()));
+    for (size_t j = 0; j < enOrden.size(); ++j) enOrden[j] = int(j);
+    return ids(ultimas, enOrden);
+}
+
+std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(const basLecturasCtaCte::Sql& resumen,
+                                                                            const basLecturasCtaCte::Sql& sumas, ConsultaPorIds porIds,
                                                                             const QString& ocultas, const Corrida& c,
                                                                             const basLecturasCtaCte::Orden& orden) {
     Vaciar();
@@ -192,27 +257,9 @@ std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(cons
     if (c.convenios)
         cifras += QStringLiteral(", %1 AS Convenios, MAX(SaldoConv) AS SaldoConv")
                       .arg(SumaCarga(QStringLiteral("CASE WHEN COALESCE(Convenio, 0) <> 0 THEN %1 END").arg(movimiento)));
-    std::future<Recordset> leyendoCifras = LeerAparte(EnvolverCarga(cifras, resumen.texto), resumen.valores);
-    // Las claves de las últimas filas, de la última para atrás (todas, si son pocas). En el orden por
-    // fecha, primero la fecha de la fila FilasDeUnaVez contando desde el final (el motor la encuentra
-    // recorriendo hacia atrás el índice de la parte y la fecha, sin ordenar la cuenta entera): las
-    // últimas filas están todas entre las de esa fecha en adelante, y solo esas se ordenan.
-    // El piso de la fecha no cambia lo que se encuentra (las filas de antes quedarían más atrás que la
-    // buscada; si no llegan a FilasDeUnaVez, no hay fecha y se ordenan todas): con él, SQLite prefiere
-    // ese recorrido también en una cuenta grande, en lugar de juntar las dos ramas del período y
-    // ordenarlas.
-    basLecturasCtaCte::Sql ultimasSql{EnvolverCarga(QStringLiteral("Fecha, ctacteid"), resumen.texto), resumen.valores};
-    if (!orden.vencimiento && !orden.cancelados && !orden.carga) {
-        QVariantList valores = resumen.valores;
-        valores << QDateTime(QDate(1900, 1, 1), QTime(0, 0));
-        const QVariant desde = basLecturasCtaCte::Valor(
-            {EnvolverCarga(QStringLiteral("Fecha"), resumen.texto) + QStringLiteral(" WHERE Fecha >= ? ORDER BY Fecha DESC") +
-                 basConexiones::Limite(1, FilasDeUnaVez - 1),
-             valores});
-        if (!desde.isNull()) ultimasSql(QStringLiteral(" WHERE Fecha >= ?"), {desde});
-    }
-    ultimasSql(basLecturasCtaCte::SqlOrden(orden, true) + basConexiones::Limite(FilasDeUnaVez));
-    Recordset ultimas = basConexiones::GetRs(ultimasSql.texto, ultimasSql.valores);
+    const basLecturasCtaCte::Sql& sumadas = sumas.texto.isEmpty() ? resumen : sumas;
+    std::future<Recordset> leyendoCifras = LeerAparte(EnvolverCarga(cifras, sumadas.texto), sumadas.valores);
+    const std::vector<qint64> ultimas = UltimasClaves(resumen, orden);
     Recordset suma = leyendoCifras.get();
     const int n = suma.RecordCount() > 0 ? int(suma.Valor(0).toLongLong()) : 0;
     if (n == 0) return std::nullopt;
@@ -222,14 +269,13 @@ std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(cons
     s.aVencer = SumaLeida(suma.Valor(QStringLiteral("AVencer")));
     if (c.convenios) s.convenios = Importe::Desde(suma.Valor(QStringLiteral("SaldoConv"))) + SumaLeida(suma.Valor(QStringLiteral("Convenios")));
 
-    const int m = std::min(n, int(ultimas.RecordCount()));
+    const int m = std::min(n, int(ultimas.size()));
     saldos_.assign(size_t(n), Importe());
     ids_.assign(size_t(n), 0);
     ubicacion_.assign(size_t(n), Ubicacion{});
     for (int j = 0; j < m; ++j) {
         const int k = n - 1 - j;
-        ultimas.SetAbsolutePosition(j + 1);
-        ids_[size_t(k)] = ultimas.Valor(1).toLongLong();
+        ids_[size_t(k)] = ultimas[size_t(j)];
         filaDeId_.insert(ids_[size_t(k)], k);
     }
     resumen_ = resumen;

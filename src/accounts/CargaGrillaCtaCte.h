@@ -65,9 +65,11 @@ public:
     /// La consulta de las filas completas de unos ctacteid (la misma disposición que la del resumen).
     using ConsultaPorIds = std::function<basLecturasCtaCte::Sql(const QList<qint64>& ids)>;
     /// Carga la consulta `resumen` (sin ORDER BY) por partes, en el orden `orden`: las filas completas
-    /// se leen con `porIds` (o, muchas a la vez, con `resumen` entera). Sin filas no carga nada y no
+    /// se leen con `porIds` (o, muchas a la vez, con `resumen` entera). `sumas`: las mismas filas con
+    /// solo las columnas que se suman (vacía: se suman las de `resumen`). Sin filas no carga nada y no
     /// devuelve valor (quien llama lee el resumen vacío como siempre).
-    std::optional<Saldos> CargarPorClaves(const basLecturasCtaCte::Sql& resumen, ConsultaPorIds porIds, const QString& ocultas,
+    std::optional<Saldos> CargarPorClaves(const basLecturasCtaCte::Sql& resumen, const basLecturasCtaCte::Sql& sumas, ConsultaPorIds porIds,
+                                          const QString& ocultas,
                                           const Corrida& c, const basLecturasCtaCte::Orden& orden);
     /// Escribe las filas de la grilla de `desde` a `hasta` que todavía no tienen sus textos.
     void Asegurar(int desde, int hasta);
@@ -101,6 +103,8 @@ private:
     };
     /// Lo que deja el hilo que lee las claves.
     struct LecturaClaves;
+    /// Los ctacteid de las últimas FilasDeUnaVez filas (todas, si son menos), de la última para atrás.
+    static std::vector<qint64> UltimasClaves(const basLecturasCtaCte::Sql& resumen, const basLecturasCtaCte::Orden& orden);
     static Claves LeerClaves(const basLecturasCtaCte::Sql& resumen, const Corrida& c, const basLecturasCtaCte::Orden& orden,
                              const basConexiones::Interruptor& corte);
     /// Los saldos de la corrida sobre las filas de `rs` en el orden `orden` (vacío: el leído); con

@@ -647,13 +647,14 @@ void FrmCtaCteFechas::Consultar() {
             p.sinOrden = p.soloConsulta = true;
             ctacte_.ResumenCtaFecha(p);
             const basLecturasCtaCte::Sql todo{ctacte_.strSQL, ctacte_.valoresSQL};
+            const basLecturasCtaCte::Sql sumas{ctacte_.sumasSQL, ctacte_.valoresSumasSQL};
             auto porIds = [this, p](const QList<qint64>& ids) {
                 clsCtaCte::PedidoResumen q = p;
                 q.ids = ids;
                 ctacte_.ResumenCtaFecha(q);
                 return basLecturasCtaCte::Sql{ctacte_.strSQL, ctacte_.valoresSQL};
             };
-            saldos = carga_->CargarPorClaves(todo, porIds, ocultas, corrida, pedidoOrden);
+            saldos = carga_->CargarPorClaves(todo, sumas, porIds, ocultas, corrida, pedidoOrden);
             p.sinOrden = p.soloConsulta = false;
         }
         if (!saldos) resumen = ctacte_.ResumenCtaFecha(p);

@@ -84,7 +84,8 @@ public:
         bool blnNoCancelados = false;      // solo Cancelado = 0
         bool sinOrden = false;             // sin ORDER BY: quien lee ordena en memoria (OrdenEnMemoria)
         bool soloConsulta = false;         // arma la consulta (strSQL, valoresSQL) sin leerla: devuelve
-                                           // un recordset sin abrir; quien la lee por partes la envuelve
+                                           // un recordset sin abrir; quien la lee por partes la envuelve;
+                                           // en sumasSQL, las mismas filas con solo lo que se suma
         QList<qint64> ids;                 // solo las filas de esos CtaCteId (las de un resumen ya leído
                                            // por sus claves), en lugar de la ventana del período
     };
@@ -856,6 +857,9 @@ public:
     /// La última consulta, con sus valores.
     QString strSQL;
     QVariantList valoresSQL;
+    /// Con ResumenCtaFecha y soloConsulta: la de las mismas filas con solo lo que se suma.
+    QString sumasSQL;
+    QVariantList valoresSumasSQL;
 
 private:
     bool CargarFila(const QString& tabla, qint64 lngId);

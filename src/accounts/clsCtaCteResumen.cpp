@@ -101,129 +101,152 @@ Recordset clsCtaCte::ResumenCtaFecha(const PedidoResumen& p) {
             return saldoIni;
         };
         const QVariant saldoFilas = inicialEnFilas ? saldoInicial() : QVariant::fromValue(Importe());
+        // El de convenios, también una vez.
+        std::optional<QVariant> saldoConv;
+        auto saldoConvenios = [&]() {
+            if (!saldoConv) saldoConv = ImporteResumen(SaldoInicialResumen(p, moneda, tasaUnoEnInicial, true));
+            return *saldoConv;
+        };
 
-        Sql s;
-        s(QStringLiteral("SELECT "));
-        const QString vto = QStringLiteral("CtaCte.Fvto"), fecha = QStringLiteral("CtaCte.Fecha");
-        QString columnaVencimiento = QStringLiteral("Vencimiento");
-        if (disp == DisposicionResumen::Vencimientos) {
-            // Vencido hasta hoy y desde D: se muestra en su vencimiento, con su fecha en Vencimiento.
-            const QDate hoy = Entorno::Ahora().date();
-            Sql enSuVencimiento;
-            enSuVencimiento(Fecha(vto, Comparacion::HastaInclusive, hoy))(QStringLiteral(" AND "))(
-                Fecha(vto, Comparacion::DesdeInclusive, p.dteDesde));
-            if (p.carga) s(QStringLiteral("CtaCte.FCarga AS Fecha, "));
-            else {
-                s(QStringLiteral("CASE WHEN %1 IS NULL OR %1 <= %2 THEN %2 WHEN ").arg(vto, fecha))(enSuVencimiento);
-                s(QStringLiteral(" THEN %1 ELSE %2 END AS Fecha, ").arg(vto, fecha));
+        // La consulta de las filas; con `sumas`, la de las mismas filas con solo lo que se suma (Debe,
+        // Haber, el vencimiento, AVencer, SaldoIni; con convenios SaldoConv y Convenio), sin la fecha,
+        // el detalle ni el nombre del tipo y sin orden: el motor la resuelve leyendo solo el índice de
+        // la parte cuando no hace falta más.
+        auto armar = [&](bool sumas) {
+            Sql s;
+            s(QStringLiteral("SELECT "));
+            const QString vto = QStringLiteral("CtaCte.Fvto"), fecha = QStringLiteral("CtaCte.Fecha");
+            QString columnaVencimiento = QStringLiteral("Vencimiento");
+            if (!sumas && disp == DisposicionResumen::Vencimientos) {
+                // Vencido hasta hoy y desde D: se muestra en su vencimiento, con su fecha en Vencimiento.
+                const QDate hoy = Entorno::Ahora().date();
+                Sql enSuVencimiento;
+                enSuVencimiento(Fecha(vto, Comparacion::HastaInclusive, hoy))(QStringLiteral(" AND "))(
+                    Fecha(vto, Comparacion::DesdeInclusive, p.dteDesde));
+                if (p.carga) s(QStringLiteral("CtaCte.FCarga AS Fecha, "));
+                else {
+                    s(QStringLiteral("CASE WHEN %1 IS NULL OR %1 <= %2 THEN %2 WHEN ").arg(vto, fecha))(enSuVencimiento);
+                    s(QStringLiteral(" THEN %1 ELSE %2 END AS Fecha, ").arg(vto, fecha));
+                }
+                s(QStringLiteral("CASE WHEN RTRIM(COALESCE(CtaCte.Detalle, '')) <> '' AND COALESCE(CtaCte.TipoComprobanteId, 0) NOT IN (1, 2) "
+                                 "THEN CtaCte.Detalle WHEN RTRIM(COALESCE(CtaCte.Detalle, '')) <> '' THEN RTRIM(TiposComprobantes.Nombre) || "
+                                 "'-' || RTRIM(CtaCte.Detalle) ELSE TiposComprobantes.Nombre END AS Detalle, "));
+            } else if (!sumas) {
+                if (convenios) {
+                    // Una fila que vence dentro del período se muestra en su vencimiento.
+                    Sql movida;
+                    movida(QStringLiteral("%1 > %2 AND ").arg(vto, fecha))(Fecha(vto, Comparacion::HastaInclusive, hasta));
+                    s(QStringLiteral("CASE WHEN "))(movida)(QStringLiteral(" THEN %1 ELSE %2 END AS Fecha, ").arg(vto, fecha));
+                    s(QStringLiteral("CASE WHEN "))(movida)(QStringLiteral(" THEN %1 END AS FEmision, ").arg(fecha));
+                } else {
+                    s(QStringLiteral("CtaCte.Fecha AS Fecha, "));
+                }
+                QString detalle = SqlDetalle(D, QStringLiteral("TiposComprobantes"), {.sinEntregas = true, .recortado = comun});
+                if (comun && Opcion(QStringLiteral("optRateInDetail")))
+                    detalle = QStringLiteral("%1 || CASE WHEN COALESCE(CtaCte.Cotizacion, 0) > 1 THEN ' COTIZ. ' || %2 ELSE '' END")
+                                  .arg(detalle, TextoCotizacionResumen());
+                s(detalle + QStringLiteral(" AS Detalle, "));
             }
-            s(QStringLiteral("CASE WHEN RTRIM(COALESCE(CtaCte.Detalle, '')) <> '' AND COALESCE(CtaCte.TipoComprobanteId, 0) NOT IN (1, 2) "
-                             "THEN CtaCte.Detalle WHEN RTRIM(COALESCE(CtaCte.Detalle, '')) <> '' THEN RTRIM(TiposComprobantes.Nombre) || "
-                             "'-' || RTRIM(CtaCte.Detalle) ELSE TiposComprobantes.Nombre END AS Detalle, "));
-        } else {
-            if (convenios) {
-                // Una fila que vence dentro del período se muestra en su vencimiento.
-                Sql movida;
-                movida(QStringLiteral("%1 > %2 AND ").arg(vto, fecha))(Fecha(vto, Comparacion::HastaInclusive, hasta));
-                s(QStringLiteral("CASE WHEN "))(movida)(QStringLiteral(" THEN %1 ELSE %2 END AS Fecha, ").arg(vto, fecha));
-                s(QStringLiteral("CASE WHEN "))(movida)(QStringLiteral(" THEN %1 END AS FEmision, ").arg(fecha));
+            if (!sumas) s(QStringLiteral("CtaCte.Letra AS L, CtaCte.Prefijo AS Suc, CtaCte.Nro AS Numero, "));
+            s(QStringLiteral("%1 AS Debe, %2 AS Haber, ").arg(SqlDebe(D, moneda), SqlHaber(D, moneda)));
+            if (!sumas) s(QStringLiteral("CAST(0 AS NUMERIC(18,2)) AS Saldo, "));
+            if (disp == DisposicionResumen::Vencimientos) {
+                if (p.carga) s(QStringLiteral("CtaCte.Fvto AS Vencimiento, "));
+                else {
+                    s(QStringLiteral("CASE WHEN %1 IS NULL OR %1 = %2 THEN NULL WHEN %2 > %1 THEN %1 WHEN ").arg(vto, fecha));
+                    s(Fecha(vto, Comparacion::HastaInclusive, Entorno::Ahora().date()))(QStringLiteral(" AND "));
+                    s(Fecha(vto, Comparacion::DesdeInclusive, p.dteDesde))(QStringLiteral(" THEN %1 ELSE %2 END AS Vencimiento, ").arg(fecha, vto));
+                }
+            } else if (convenios) {
+                columnaVencimiento = QStringLiteral("Vto");
+                s(QStringLiteral("CASE WHEN %1 <> %2 AND ").arg(vto, fecha))(Fecha(vto, Comparacion::Despues, hasta));
+                s(QStringLiteral(" THEN %1 END AS Vto, ").arg(vto));
             } else {
-                s(QStringLiteral("CtaCte.Fecha AS Fecha, "));
+                s(Vencimiento(D, hasta))(QStringLiteral(" AS Vencimiento, "));
             }
-            QString detalle = SqlDetalle(D, QStringLiteral("TiposComprobantes"), {.sinEntregas = true, .recortado = comun});
-            if (comun && Opcion(QStringLiteral("optRateInDetail")))
-                detalle = QStringLiteral("%1 || CASE WHEN COALESCE(CtaCte.Cotizacion, 0) > 1 THEN ' COTIZ. ' || %2 ELSE '' END")
-                              .arg(detalle, TextoCotizacionResumen());
-            s(detalle + QStringLiteral(" AS Detalle, "));
-        }
-        s(QStringLiteral("CtaCte.Letra AS L, CtaCte.Prefijo AS Suc, CtaCte.Nro AS Numero, %1 AS Debe, %2 AS Haber, "
-                         "CAST(0 AS NUMERIC(18,2)) AS Saldo, ")
-              .arg(SqlDebe(D, moneda), SqlHaber(D, moneda)));
-        if (disp == DisposicionResumen::Vencimientos) {
-            if (p.carga) s(QStringLiteral("CtaCte.Fvto AS Vencimiento, "));
-            else {
-                s(QStringLiteral("CASE WHEN %1 IS NULL OR %1 = %2 THEN NULL WHEN %2 > %1 THEN %1 WHEN ").arg(vto, fecha));
-                s(Fecha(vto, Comparacion::HastaInclusive, Entorno::Ahora().date()))(QStringLiteral(" AND "));
-                s(Fecha(vto, Comparacion::DesdeInclusive, p.dteDesde))(QStringLiteral(" THEN %1 ELSE %2 END AS Vencimiento, ").arg(fecha, vto));
-            }
-        } else if (convenios) {
-            columnaVencimiento = QStringLiteral("Vto");
-            s(QStringLiteral("CASE WHEN %1 <> %2 AND ").arg(vto, fecha))(Fecha(vto, Comparacion::Despues, hasta));
-            s(QStringLiteral(" THEN %1 END AS Vto, ").arg(vto));
-        } else {
-            s(Vencimiento(D, hasta))(QStringLiteral(" AS Vencimiento, "));
-        }
-        s(AVencer(D, hasta))(QStringLiteral(" AS AVencer, CtaCte.CtaCteId AS ctacteid, CtaCte.TipoComprobanteId AS TipoComprobanteId, "));
-        if (convenios)
-            s(QStringLiteral("CAST(? AS NUMERIC(18,2)) AS SaldoConv, "),
-              {ImporteResumen(SaldoInicialResumen(p, moneda, tasaUnoEnInicial, true))});
-        s(QStringLiteral("CAST(? AS NUMERIC(18,2)) AS SaldoIni, CtaCte.Cancelado AS Cancelado, "), {saldoFilas});
-        if (convenios) s(QStringLiteral("CtaCte.Convenio AS Convenio, CtaCte.Garantia AS Garantia, "));
-        if (disp != DisposicionResumen::Comun) s(QStringLiteral("CtaCte.FCarga AS fcarga"));
-        else if (Opcion(QStringLiteral("optPaymentDateColumn"))) s(QStringLiteral("CtaCte.FPago AS fpago"));
-        else s(QStringLiteral("CtaCte.FCarga AS FCtaCte"));
-        if (disp == DisposicionResumen::Exportador)
-            s(QStringLiteral(", COALESCE((SELECT CASE WHEN COALESCE(o.Cancelado, 0) <> 0 THEN 1 ELSE 0 END FROM CtaCte o WHERE "
-                             "o.TipoComprobanteId = CtaCte.TipoComprobanteId AND o.Prefijo = CtaCte.Prefijo AND o.Nro = CtaCte.Nro "
-                             "AND o.Fecha = CtaCte.Fecha AND o.ClienteId <> CtaCte.ClienteId ORDER BY o.CtaCteId") +
-              basConexiones::Limite(1) + QStringLiteral("), 0) AS EstExportador"));
-
-        s(QStringLiteral(" FROM CtaCte LEFT JOIN TiposComprobantes ON TiposComprobantes.TipoComprobanteId = CtaCte.TipoComprobanteId"));
-        if (disp != DisposicionResumen::Vencimientos)
-            s(QStringLiteral(" JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId"));
-        s(QStringLiteral(" WHERE "));
-
-        if (!p.ids.isEmpty()) {
-            // Las filas de un resumen ya leído por sus claves: por su id (cada una cumplió lo demás).
-            const basListaIds::Condicion ids = basListaIds::En(QStringLiteral("CtaCte.CtaCteId"), p.ids);
-            s(ids.sql, ids.valores);
-        } else if (disp == DisposicionResumen::Vencimientos && (p.Vencido || p.Avencer)) {
-            s(QStringLiteral("CtaCte.ClienteId = ? AND ("), {p.lngClienteId1});
-            if (p.Vencido) {
-                // Del período vencido hasta H (o sin vencimiento), anterior que vence en el período, o
-                // del período vencido antes de D.
-                s(QStringLiteral("("))(EnPeriodo(fecha, p.dteDesde, hasta))(QStringLiteral(" AND ("));
-                s(Fecha(vto, Comparacion::HastaInclusive, hasta))(QStringLiteral(" OR %1 IS NULL)) OR (").arg(vto));
-                s(Fecha(fecha, Comparacion::Antes, p.dteDesde))(QStringLiteral(" AND "))(EnPeriodo(vto, p.dteDesde, hasta));
-                s(QStringLiteral(") OR ("))(EnPeriodo(fecha, p.dteDesde, hasta))(QStringLiteral(" AND "));
-                s(Fecha(vto, Comparacion::Antes, p.dteDesde))(QStringLiteral(")"));
+            s(AVencer(D, hasta))(QStringLiteral(" AS AVencer, "));
+            if (!sumas) s(QStringLiteral("CtaCte.CtaCteId AS ctacteid, CtaCte.TipoComprobanteId AS TipoComprobanteId, "));
+            if (convenios)
+                s(QStringLiteral("CAST(? AS NUMERIC(18,2)) AS SaldoConv, "), {saldoConvenios()});
+            s(QStringLiteral("CAST(? AS NUMERIC(18,2)) AS SaldoIni"), {saldoFilas});
+            if (sumas) {
+                if (convenios) s(QStringLiteral(", CtaCte.Convenio AS Convenio"));
             } else {
-                // Hasta H y vence después de H.
-                s(Fecha(fecha, Comparacion::HastaInclusive, hasta))(QStringLiteral(" AND "));
-                s(Fecha(vto, Comparacion::Despues, hasta));
+                s(QStringLiteral(", CtaCte.Cancelado AS Cancelado, "));
+                if (convenios) s(QStringLiteral("CtaCte.Convenio AS Convenio, CtaCte.Garantia AS Garantia, "));
+                if (disp != DisposicionResumen::Comun) s(QStringLiteral("CtaCte.FCarga AS fcarga"));
+                else if (Opcion(QStringLiteral("optPaymentDateColumn"))) s(QStringLiteral("CtaCte.FPago AS fpago"));
+                else s(QStringLiteral("CtaCte.FCarga AS FCtaCte"));
             }
-            s(QStringLiteral(")"));
-        } else {
-            // La parte también fuera de las dos ramas: con ella el motor puede recorrer el índice de la
-            // parte y la fecha en orden (las últimas filas de una cuenta grande sin ordenarla entera).
-            s(parte)(QStringLiteral(" AND "))(Ventana(D, p.dteDesde, hasta, parte));
-        }
-        s(tipo);
-        if (comun) {
-            if (p.blnNoCancelados) s(QStringLiteral(" AND COALESCE(CtaCte.Cancelado, 0) = 0"));
-            if (moneda == Moneda::Dolares) s(FiltroDolares(D, false));
-            if (convenios) {
-                s(QStringLiteral(" AND (COALESCE(CtaCte.TipoComprobanteId, 0) NOT IN (%1) OR (").arg(QString::fromLatin1(TiposFuturoResumen)));
-                s(EnPeriodo(vto, p.dteDesde, hasta));
-                s(QStringLiteral(" AND %1 <> %2)) AND COALESCE(CtaCte.Garantia, 0) <> 1")
-                      .arg(SqlDecimosPar(QStringLiteral("CtaCte.Importe")), SqlDecimosPar(QStringLiteral("CtaCte.Gravado"))));
-            }
-            if (p.blnVencido) s(QStringLiteral(" AND "))(Fecha(vto, Comparacion::HastaInclusive, hasta));
-            if (p.blnAVencer) s(QStringLiteral(" AND "))(Fecha(vto, Comparacion::Despues, hasta));
-        } else if (disp == DisposicionResumen::Exportador && moneda == Moneda::Dolares) {
-            s(FiltroDolares(D, false));
-        }
-        s(seccion);
-        if (!p.sinOrden)
-            s(SqlOrden({.vencimiento = p.vencimiento,
-                        .cancelados = p.Cancelados,
-                        .carga = p.carga,
-                        .columnaVencimiento = columnaVencimiento,
-                        .columnaCarga = QStringLiteral("CtaCte.FCarga")}));
+            if (disp == DisposicionResumen::Exportador && !sumas)
+                s(QStringLiteral(", COALESCE((SELECT CASE WHEN COALESCE(o.Cancelado, 0) <> 0 THEN 1 ELSE 0 END FROM CtaCte o WHERE "
+                                 "o.TipoComprobanteId = CtaCte.TipoComprobanteId AND o.Prefijo = CtaCte.Prefijo AND o.Nro = CtaCte.Nro "
+                                 "AND o.Fecha = CtaCte.Fecha AND o.ClienteId <> CtaCte.ClienteId ORDER BY o.CtaCteId") +
+                  basConexiones::Limite(1) + QStringLiteral("), 0) AS EstExportador"));
 
+            // El nombre del tipo (su clave) no cambia cuántas filas hay: sin él en las sumas.
+            s(QStringLiteral(" FROM CtaCte"));
+            if (!sumas) s(QStringLiteral(" LEFT JOIN TiposComprobantes ON TiposComprobantes.TipoComprobanteId = CtaCte.TipoComprobanteId"));
+            if (disp != DisposicionResumen::Vencimientos)
+                s(QStringLiteral(" JOIN Clientes ON Clientes.ClienteId = CtaCte.ClienteId"));
+            s(QStringLiteral(" WHERE "));
+
+            if (!p.ids.isEmpty()) {
+                // Las filas de un resumen ya leído por sus claves: por su id (cada una cumplió lo demás).
+                const basListaIds::Condicion ids = basListaIds::En(QStringLiteral("CtaCte.CtaCteId"), p.ids);
+                s(ids.sql, ids.valores);
+            } else if (disp == DisposicionResumen::Vencimientos && (p.Vencido || p.Avencer)) {
+                s(QStringLiteral("CtaCte.ClienteId = ? AND ("), {p.lngClienteId1});
+                if (p.Vencido) {
+                    // Del período vencido hasta H (o sin vencimiento), anterior que vence en el período, o
+                    // del período vencido antes de D.
+                    s(QStringLiteral("("))(EnPeriodo(fecha, p.dteDesde, hasta))(QStringLiteral(" AND ("));
+                    s(Fecha(vto, Comparacion::HastaInclusive, hasta))(QStringLiteral(" OR %1 IS NULL)) OR (").arg(vto));
+                    s(Fecha(fecha, Comparacion::Antes, p.dteDesde))(QStringLiteral(" AND "))(EnPeriodo(vto, p.dteDesde, hasta));
+                    s(QStringLiteral(") OR ("))(EnPeriodo(fecha, p.dteDesde, hasta))(QStringLiteral(" AND "));
+                    s(Fecha(vto, Comparacion::Antes, p.dteDesde))(QStringLiteral(")"));
+                } else {
+                    // Hasta H y vence después de H.
+                    s(Fecha(fecha, Comparacion::HastaInclusive, hasta))(QStringLiteral(" AND "));
+                    s(Fecha(vto, Comparacion::Despues, hasta));
+                }
+                s(QStringLiteral(")"));
+            } else {
+                // La parte también fuera de las dos ramas: con ella el motor puede recorrer el índice de la
+                // parte y la fecha en orden (las últimas filas de una cuenta grande sin ordenarla entera).
+                s(parte)(QStringLiteral(" AND "))(Ventana(D, p.dteDesde, hasta, parte));
+            }
+            s(tipo);
+            if (comun) {
+                if (p.blnNoCancelados) s(QStringLiteral(" AND COALESCE(CtaCte.Cancelado, 0) = 0"));
+                if (moneda == Moneda::Dolares) s(FiltroDolares(D, false));
+                if (convenios) {
+                    s(QStringLiteral(" AND (COALESCE(CtaCte.TipoComprobanteId, 0) NOT IN (%1) OR (").arg(QString::fromLatin1(TiposFuturoResumen)));
+                    s(EnPeriodo(vto, p.dteDesde, hasta));
+                    s(QStringLiteral(" AND %1 <> %2)) AND COALESCE(CtaCte.Garantia, 0) <> 1")
+                          .arg(SqlDecimosPar(QStringLiteral("CtaCte.Importe")), SqlDecimosPar(QStringLiteral("CtaCte.Gravado"))));
+                }
+                if (p.blnVencido) s(QStringLiteral(" AND "))(Fecha(vto, Comparacion::HastaInclusive, hasta));
+                if (p.blnAVencer) s(QStringLiteral(" AND "))(Fecha(vto, Comparacion::Despues, hasta));
+            } else if (disp == DisposicionResumen::Exportador && moneda == Moneda::Dolares) {
+                s(FiltroDolares(D, false));
+            }
+            s(seccion);
+            if (!p.sinOrden && !sumas)
+                s(SqlOrden({.vencimiento = p.vencimiento,
+                            .cancelados = p.Cancelados,
+                            .carga = p.carga,
+                            .columnaVencimiento = columnaVencimiento,
+                            .columnaCarga = QStringLiteral("CtaCte.FCarga")}));
+            return s;
+        };
+        const Sql s = armar(false);
         if (p.soloConsulta) {
             strSQL = s.texto;
             valoresSQL = s.valores;
+            const Sql t = armar(true);
+            sumasSQL = t.texto;
+            valoresSumasSQL = t.valores;
             return Recordset();
         }
         Recordset r = Leer(s.texto, s.valores);
