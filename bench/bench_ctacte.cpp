@@ -5,7 +5,8 @@
 //  - su saldo a un día (getSaldoCC, por número de cuenta).
 //  - "Consultar" de la ventana "Cuenta Corriente" sobre esa parte en sus tres años: desde el botón
 //    hasta que la grilla dibujó su primera pantalla (el resumen, los saldos, los cheques, lo abierto
-//    de la cobranza y lo pendiente de facturar).
+//    de la cobranza y lo pendiente de facturar); con el plan de la suma de sus cifras y el de sus
+//    últimas filas.
 //  - el resumen impreso de todas las partes (156) de un mes: desde la llamada hasta el recordset.
 // SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, el
 // procesador de todo el programa por vuelta (cpu_proceso_ms, con los hilos que leen aparte), las
@@ -17,6 +18,7 @@
 #include "GeneradorCtaCte.h"
 #include "GeneradorEmpresa.h"
 #include "MedicionBench.h"
+#include "accounts/CargaGrillaCtaCte.h"
 #include "accounts/FrmCtaCteFechas.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "accounts/clsCtaCte.h"
@@ -128,6 +130,20 @@ EmpresaCtaCte& EmpresaDeCtaCte(Motor m) {
                 MedicionBench::MostrarPlan(titulo + QStringLiteral(": saldo inicial"), inicial.texto, inicial.valores);
             }
             MedicionBench::MostrarPlan(titulo, cc.strSQL, cc.valoresSQL);
+        }
+        {
+            // La primera pantalla de la ventana: la suma de las cifras y las últimas filas por fecha.
+            clsCtaCte cc;
+            clsCtaCte::PedidoResumen p;
+            p.lngClienteId1 = e->ctacte.parteCargada;
+            p.dteDesde = DesdeCaso(ResumenHistoria);
+            p.dtehasta = HastaCtaCte;
+            p.sinOrden = p.soloConsulta = true;
+            cc.ResumenCtaFecha(p);
+            const basLecturasCtaCte::Sql cifras = CargaGrillaCtaCte::SqlCifras({cc.sumasSQL, cc.valoresSumasSQL}, {});
+            const basLecturasCtaCte::Sql ultimas = CargaGrillaCtaCte::SqlUltimasPorFecha({cc.strSQL, cc.valoresSQL});
+            MedicionBench::MostrarPlan(QStringLiteral("%1, primera pantalla de la ventana: cifras").arg(motor), cifras.texto, cifras.valores);
+            MedicionBench::MostrarPlan(QStringLiteral("%1, primera pantalla de la ventana: últimas filas").arg(motor), ultimas.texto, ultimas.valores);
         }
         {
             clsCtaCte cc;

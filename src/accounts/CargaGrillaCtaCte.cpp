@@ -35,6 +35,9 @@ bool VerdaderoCarga(const QVariant& v) {
 
 QString EnvolverCarga(const QString& columnas, const QString& sql) { return QStringLiteral("SELECT %1 FROM (%2) t").arg(columnas, sql); }
 
+// Lo que se lee de las últimas filas en el orden por fecha: lo que las ordena.
+QString ColumnasUltimas() { return QStringLiteral("Fecha, ctacteid, Haber, Numero"); }
+
 // Debe - Haber de una fila leída.
 Importe MovimientoCarga(const Recordset& rs, int iDebe, int iHaber) {
     return (iDebe >= 0 ? Importe::Desde(rs.Valor(iDebe)) : Importe()) - (iHaber >= 0 ? Importe::Desde(rs.Valor(iHaber)) : Importe());
@@ -180,6 +183,31 @@ CargaGrillaCtaCte::Claves CargaGrillaCtaCte::LeerClaves(const basLecturasCtaCte:
     return r;
 }
 
+basLecturasCtaCte::Sql CargaGrillaCtaCte::SqlCifras(const basLecturasCtaCte::Sql& filas, const Corrida& c) {
+    // Cuántas son, su movimiento, lo que vence después y lo de convenios, con los saldos iniciales que
+    // traen.
+    const QString movimiento = QStringLiteral("COALESCE(Debe, 0) - COALESCE(Haber, 0)");
+    const QString despues = QStringLiteral("CASE WHEN %1 IS NOT NULL AND AVencer = 1 THEN %2 END").arg(c.columnaVencimiento, movimiento);
+    QString cifras = QStringLiteral("COUNT(*) AS Filas, %1 AS Movimiento, %2 AS AVencer, MAX(SaldoIni) AS SaldoIni")
+                         .arg(SumaCarga(movimiento), SumaCarga(despues));
+    if (c.convenios)
+        cifras += QStringLiteral(", %1 AS Convenios, MAX(SaldoConv) AS SaldoConv")
+                      .arg(SumaCarga(QStringLiteral("CASE WHEN COALESCE(Convenio, 0) <> 0 THEN %1 END").arg(movimiento)));
+    return {EnvolverCarga(cifras, filas.texto), filas.valores};
+}
+
+basLecturasCtaCte::Sql CargaGrillaCtaCte::SqlUltimasPorFecha(const basLecturasCtaCte::Sql& resumen) {
+    // El piso de la fecha no cambia lo que se encuentra (las filas de antes quedarían más atrás; si no
+    // llegan a FilasDeUnaVez, se ordenan todas en el motor): con él, SQLite prefiere recorrer hacia
+    // atrás el índice de la parte y la fecha también en una cuenta grande, en lugar de juntar las dos
+    // ramas del período y ordenarlas.
+    QVariantList valores = resumen.valores;
+    valores << QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+    return {EnvolverCarga(ColumnasUltimas(), resumen.texto) + QStringLiteral(" WHERE Fecha >= ? ORDER BY Fecha DESC") +
+                basConexiones::Limite(FilasDeUnaVez),
+            valores};
+}
+
 std::vector<qint64> CargaGrillaCtaCte::UltimasClaves(const basLecturasCtaCte::Sql& resumen, const basLecturasCtaCte::Orden& orden) {
     auto ids = [](Recordset& rs, const std::vector<int>& posiciones) {
         std::vector<qint64> r;
@@ -194,22 +222,15 @@ std::vector<qint64> CargaGrillaCtaCte::UltimasClaves(const basLecturasCtaCte::Sq
         // En el orden por fecha, las últimas FilasDeUnaVez por fecha nada más: el motor las encuentra
         // recorriendo hacia atrás el índice de la parte y la fecha, sin ordenar la cuenta entera. El
         // día de la más antigua puede tener más filas: las de ese día se leen todas (por su fecha
-        // exacta) y las del final se ordenan en memoria con las claves de siempre. El piso de la fecha
-        // no cambia lo que se encuentra (las filas de antes quedarían más atrás; si no llegan a
-        // FilasDeUnaVez, se ordenan todas en el motor): con él, SQLite prefiere ese recorrido también
-        // en una cuenta grande, en lugar de juntar las dos ramas del período y ordenarlas.
-        const QString columnas = QStringLiteral("Fecha, ctacteid, Haber, Numero");
-        QVariantList valores = resumen.valores;
-        valores << QDateTime(QDate(1900, 1, 1), QTime(0, 0));
-        Recordset cola = basConexiones::GetRs(EnvolverCarga(columnas, resumen.texto) + QStringLiteral(" WHERE Fecha >= ? ORDER BY Fecha DESC") +
-                                                  basConexiones::Limite(FilasDeUnaVez),
-                                              valores);
+        // exacta) y las del final se ordenan en memoria con las claves de siempre.
+        const basLecturasCtaCte::Sql ultimas = SqlUltimasPorFecha(resumen);
+        Recordset cola = basConexiones::GetRs(ultimas.texto, ultimas.valores);
         if (cola.RecordCount() == FilasDeUnaVez) {
             cola.MoveLast();
             const QVariant dia = cola.Valor(0);
-            valores = resumen.valores;
+            QVariantList valores = resumen.valores;
             valores << dia;
-            Recordset delDia = basConexiones::GetRs(EnvolverCarga(columnas, resumen.texto) + QStringLiteral(" WHERE Fecha = ?"), valores);
+            Recordset delDia = basConexiones::GetRs(EnvolverCarga(ColumnasUltimas(), resumen.texto) + QStringLiteral(" WHERE Fecha = ?"), valores);
             Recordset juntas = Recordset::Nuevo();
             for (int i = 0; i < cola.FieldCount(); ++i) juntas.AgregarCampo(cola.Info(i));
             QSet<qint64> delDiaEnLaCola;
@@ -248,17 +269,9 @@ std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(cons
                                                                             const QString& ocultas, const Corrida& c,
                                                                             const basLecturasCtaCte::Orden& orden) {
     Vaciar();
-    // Las cifras de todas las filas en una suma (cuántas son, su movimiento, lo que vence después y lo
-    // de convenios, con los saldos iniciales que traen), leída al mismo tiempo que las últimas.
-    const QString movimiento = QStringLiteral("COALESCE(Debe, 0) - COALESCE(Haber, 0)");
-    QString cifras = QStringLiteral("COUNT(*) AS Filas, %1 AS Movimiento, %2 AS AVencer, MAX(SaldoIni) AS SaldoIni")
-                         .arg(SumaCarga(movimiento),
-                              SumaCarga(QStringLiteral("CASE WHEN %1 IS NOT NULL AND AVencer = 1 THEN %2 END").arg(c.columnaVencimiento, movimiento)));
-    if (c.convenios)
-        cifras += QStringLiteral(", %1 AS Convenios, MAX(SaldoConv) AS SaldoConv")
-                      .arg(SumaCarga(QStringLiteral("CASE WHEN COALESCE(Convenio, 0) <> 0 THEN %1 END").arg(movimiento)));
-    const basLecturasCtaCte::Sql& sumadas = sumas.texto.isEmpty() ? resumen : sumas;
-    std::future<Recordset> leyendoCifras = LeerAparte(EnvolverCarga(cifras, sumadas.texto), sumadas.valores);
+    // Las cifras de todas las filas, leídas al mismo tiempo que las últimas.
+    const basLecturasCtaCte::Sql cifras = SqlCifras(sumas.texto.isEmpty() ? resumen : sumas, c);
+    std::future<Recordset> leyendoCifras = LeerAparte(cifras.texto, cifras.valores);
     const std::vector<qint64> ultimas = UltimasClaves(resumen, orden);
     Recordset suma = leyendoCifras.get();
     const int n = suma.RecordCount() > 0 ? int(suma.Valor(0).toLongLong()) : 0;

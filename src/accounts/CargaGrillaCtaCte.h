@@ -71,6 +71,12 @@ public:
     std::optional<Saldos> CargarPorClaves(const basLecturasCtaCte::Sql& resumen, const basLecturasCtaCte::Sql& sumas, ConsultaPorIds porIds,
                                           const QString& ocultas,
                                           const Corrida& c, const basLecturasCtaCte::Orden& orden);
+    /// La suma de las cifras de las filas de `filas` (Filas, Movimiento y AVencer en diezmilésimos,
+    /// SaldoIni; con convenios, Convenios y SaldoConv).
+    static basLecturasCtaCte::Sql SqlCifras(const basLecturasCtaCte::Sql& filas, const Corrida& c);
+    /// En el orden por fecha, las últimas FilasDeUnaVez filas de `resumen` por su fecha (de la última
+    /// para atrás; Fecha, ctacteid, Haber, Numero).
+    static basLecturasCtaCte::Sql SqlUltimasPorFecha(const basLecturasCtaCte::Sql& resumen);
     /// Escribe las filas de la grilla de `desde` a `hasta` que todavía no tienen sus textos.
     void Asegurar(int desde, int hasta);
     /// Escribe todas las que faltan.

@@ -101,6 +101,17 @@ Recordset clsCtaCte::ResumenCtaFecha(const PedidoResumen& p) {
             return saldoIni;
         };
         const QVariant saldoFilas = inicialEnFilas ? saldoInicial() : QVariant::fromValue(Importe());
+        // ¿Tiene la parte filas antes de D? (Una vez.)
+        std::optional<bool> anteriores;
+        auto hayAnteriores = [&]() {
+            if (!anteriores) {
+                Sql q;
+                q(QStringLiteral("SELECT 1 FROM CtaCte WHERE "))(parte)(QStringLiteral(" AND "));
+                q(Fecha(QStringLiteral("CtaCte.Fecha"), Comparacion::Antes, p.dteDesde))(basConexiones::Limite(1));
+                anteriores = !Valor(q).isNull();
+            }
+            return *anteriores;
+        };
         // El de convenios, también una vez.
         std::optional<QVariant> saldoConv;
         auto saldoConvenios = [&]() {
@@ -214,7 +225,12 @@ Recordset clsCtaCte::ResumenCtaFecha(const PedidoResumen& p) {
             } else {
                 // La parte también fuera de las dos ramas: con ella el motor puede recorrer el índice de la
                 // parte y la fecha en orden (las últimas filas de una cuenta grande sin ordenarla entera).
-                s(parte)(QStringLiteral(" AND "))(Ventana(D, p.dteDesde, hasta, parte));
+                s(parte)(QStringLiteral(" AND "));
+                // Sin filas de la parte antes de D, la rama de las anteriores que vencen en el período no
+                // trae ninguna: las sumas leen solo las del período (un tramo del índice de la parte y
+                // la fecha).
+                if (sumas && !hayAnteriores()) s(EnPeriodo(fecha, p.dteDesde, hasta));
+                else s(Ventana(D, p.dteDesde, hasta, parte));
             }
             s(tipo);
             if (comun) {

@@ -10,6 +10,8 @@
 #include "core/sesion/basUsuarios.h"
 #include <QAction>
 #include <QScrollBar>
+#include <tuple>
+#include <vector>
 
 using namespace PantallaPrueba;
 
@@ -504,3 +506,38 @@ TEST_P(VentanaCtaCte, SeAbreDesdeSuItemDelMenuConLaClaveDeLaVentanaYConsulta) {
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(VentanaCtaCte);
+
+TEST_P(VentanaCtaCte, LasCifrasSonLasDelResumenConYSinFilasAnterioresAlPeriodo) {
+    // Las cifras se suman aparte de las filas: con filas antes del período (un saldo anterior y una
+    // factura que vence en el período, que entra en el resumen) y sin ninguna.
+    Movimientos();
+    fila(perez, "20/02/2024").vence("15/03/2024").debe(70);
+    const qint64 gomez = crearCliente(ClientePrueba("GOMEZ ANA").nro(16));
+    fila(gomez, "02/03/2024").vence("10/04/2024").debe(400);
+    fila(gomez, "12/03/2024").haber(150).tipo(12);
+    fila(gomez, "31/03/2024").vence("20/03/2024").debe(Importe::DesdeTexto("10.05"));
+    FrmCtaCteFechas& w = Abrir();
+    for (const auto& [parte, cuenta, filas] : std::vector<std::tuple<qint64, int, int>>{{perez, 15, 4}, {gomez, 16, 3}}) {
+        SCOPED_TRACE(cuenta);
+        clsCtaCte::PedidoResumen p;
+        p.lngClienteId1 = parte;
+        p.dteDesde = D;
+        p.dtehasta = H;
+        clsCtaCte cc;
+        Recordset r = cc.ResumenCtaFecha(p);
+        ASSERT_EQ(r.RecordCount(), filas);
+        const Importe inicial = Importe::Desde(r.Valor("SaldoIni"));
+        Importe saldo = inicial, aVencer;
+        QStringList esperados;
+        for (; !r.Eof(); r.MoveNext()) {
+            const Importe movimiento = Importe::Desde(r.Valor("Debe")) - Importe::Desde(r.Valor("Haber"));
+            saldo += movimiento;
+            if (!r.Valor("Vencimiento").isNull() && Importe::Desde(r.Valor("AVencer")) == Importe(1)) aVencer += movimiento;
+            esperados << saldo.Formato();
+        }
+        Parte(parte, cuenta);
+        Pulsar(w.CmdData(0));
+        EXPECT_EQ(Cifras(), (QStringList{inicial.Formato(), saldo.Formato(), (saldo - aVencer).Formato(), aVencer.Formato()}));
+        EXPECT_EQ(Celdas(*w.fgrData, "Saldo"), esperados);
+    }
+}
