@@ -80,8 +80,9 @@ void adminPg(const QString& sql) {
 
 bool sinPlantilla() { return qEnvironmentVariable("ERP_TEST_SIN_PLANTILLA") == QLatin1String("1"); }
 
-// Huella del esquema: los pasos, los datos de referencia que cargan y la biblioteca del cargador
-// (su fecha y tamaño). Cambia la plantilla en cuanto cambia uno de ellos.
+// Huella del esquema: la biblioteca del cargador (su ruta, fecha y tamaño), que trae adentro los
+// pasos y los datos de referencia que cargan: se enlaza de nuevo en cuanto cambia uno de ellos, y
+// con ella cambia la plantilla. Sin la biblioteca a la vista, los pasos y los datos mismos.
 QString huellaEsquema() {
     static const QString huella = [] {
         QCryptographicHash h(QCryptographicHash::Sha1);
@@ -90,6 +91,7 @@ QString huellaEsquema() {
             const QFileInfo cargador(QString::fromLocal8Bit(info.dli_fname));
             h.addData(QStringLiteral("%1|%2|%3\n").arg(cargador.absoluteFilePath()).arg(cargador.size())
                           .arg(cargador.lastModified().toMSecsSinceEpoch()).toUtf8());
+            return QString::fromLatin1(h.result().toHex().left(16));
         }
         for (const Esquema::Paso& p : Esquema::Pasos())
             h.addData(QStringLiteral("%1|%2|%3|%4\n").arg(p.archivo).arg(p.numero).arg(p.clases.join(' '), p.texto).toUtf8());
