@@ -2,6 +2,7 @@
 #include "core/base/Entorno.h"
 #include "core/base/Formato.h"
 #include "core/datos/Esquema.h"
+#include "core/datos/OrigenBaseNueva.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/clsSistema.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 QString servidorPg() { return qEnvironmentVariable("ERP_TEST_PG"); }
@@ -78,8 +80,9 @@ void adminPg(const QString& sql) {
 
 bool sinPlantilla() { return qEnvironmentVariable("ERP_TEST_SIN_PLANTILLA") == QLatin1String("1"); }
 
-// Huella del esquema: los pasos, los datos de referencia que cargan y la biblioteca del cargador
-// (su fecha y tamaño). Cambia la plantilla en cuanto cambia uno de ellos.
+// Huella del esquema: la biblioteca del cargador (su ruta, fecha y tamaño), que trae adentro los
+// pasos y los datos de referencia que cargan: se enlaza de nuevo en cuanto cambia uno de ellos, y
+// con ella cambia la plantilla. Sin la biblioteca a la vista, los pasos y los datos mismos.
 QString huellaEsquema() {
     static const QString huella = [] {
         QCryptographicHash h(QCryptographicHash::Sha1);
@@ -88,6 +91,7 @@ QString huellaEsquema() {
             const QFileInfo cargador(QString::fromLocal8Bit(info.dli_fname));
             h.addData(QStringLiteral("%1|%2|%3\n").arg(cargador.absoluteFilePath()).arg(cargador.size())
                           .arg(cargador.lastModified().toMSecsSinceEpoch()).toUtf8());
+            return QString::fromLatin1(h.result().toHex().left(16));
         }
         for (const Esquema::Paso& p : Esquema::Pasos())
             h.addData(QStringLiteral("%1|%2|%3|%4\n").arg(p.archivo).arg(p.numero).arg(p.clases.join(' '), p.texto).toUtf8());
@@ -141,6 +145,24 @@ QString plantillaSqlite() {
         return destino;
     }();
     return carpeta;
+}
+
+// Una base nueva de SQLite de una sola clase (la compañera "empresa" que registra una prueba) sale
+// de la plantilla de esa clase, como las cinco del juego: se copia aparte y se le pone el nombre
+// con un enlace, que falla si otro hilo ya la dejó (nadie ve una copia a medias). Cualquier otra
+// la arma el cargador.
+void copiarBaseNueva(const QString& archivo, const QStringList& clases) {
+    for (const auto& [base, clase] : BasesYClases) {
+        if (clases != QStringList{QString::fromLatin1(clase)}) continue;
+        const std::string destino = archivo.toStdString();
+        const std::string aparte = destino + ".copia-" + std::to_string(getpid()) + '-' +
+                                   QUuid::createUuid().toString(QUuid::Id128).left(8).toStdString();
+        std::error_code error;
+        const QString origen = plantillaSqlite() + QStringLiteral("/") + QString::fromLatin1(base).toLower() + QStringLiteral(".db");
+        if (std::filesystem::copy_file(origen.toStdString(), aparte, error)) (void)link(aparte.c_str(), destino.c_str());
+        std::filesystem::remove(aparte, error);
+        return;
+    }
 }
 
 // La conexión de administración del ejecutable (base "postgres"): queda abierta toda la corrida
@@ -373,6 +395,7 @@ JuegoDeBases::JuegoDeBases(basConexiones::Motor motor, const QString& carpeta) :
         }
         cadena_ = ArmarCadena(QStringLiteral("SQLite"), carpeta + QStringLiteral("/datos"), QString(), QString(),
                               BasesPrueba::Empresa);
+        if (!sinPlantilla()) FijarOrigenBaseNueva(copiarBaseNueva);
     }
     strConexion = cadena_;
     strBaseEmpresa = BasesPrueba::Empresa;
@@ -380,6 +403,7 @@ JuegoDeBases::JuegoDeBases(basConexiones::Motor motor, const QString& carpeta) :
 
 JuegoDeBases::~JuegoDeBases() {
     basConexiones::CerrarConexiones();
+    basConexiones::FijarOrigenBaseNueva({});
     if (motor_ == basConexiones::Motor::PostgreSQL && !baseServidor_.isEmpty() && !baseDelEjecutor_) {
         try {
             adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(baseServidor_));

@@ -105,8 +105,16 @@ void prepararComun(bool conPostgres) {
     if (conPostgres) (void)Esquema::NombreDeclarado(QString());
     (void)Esquema::TablaDeclarada(QString());
     (void)QFontDatabase::families();
-    (void)QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
-    (void)QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"));
+    // Los controladores de las bases: Qt carga la biblioteca de cada uno al crear su primera
+    // conexión, y cada caso la cargaba de nuevo. Se crea una conexión sin abrirla y se olvida: la
+    // biblioteca queda cargada.
+    QStringList controladores{QStringLiteral("QSQLITE")};
+    if (conPostgres) controladores << QStringLiteral("QPSQL");
+    for (const QString& c : controladores) {
+        const QString nombre = QStringLiteral("erp_controlador_") + c;
+        (void)QSqlDatabase::addDatabase(c, nombre);
+        QSqlDatabase::removeDatabase(nombre);
+    }
 }
 
 int pidfdAbrir(pid_t pid) {

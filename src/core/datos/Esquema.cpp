@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace Esquema {
 namespace {
@@ -278,12 +280,12 @@ QList<Paso> LeerPasos(const QString& archivo, const QString& texto) {
     return pasos;
 }
 
-QList<Paso> Pasos() {
+const QList<Paso>& Pasos() {
     static const QList<Paso> todos = leerCarpeta(QStringLiteral(":/schema"));
     return todos;
 }
 
-QList<Paso> PasosHermanos() {
+const QList<Paso>& PasosHermanos() {
     static const QList<Paso> todos = leerCarpeta(QStringLiteral(":/schema/hermanos"));
     return todos;
 }
@@ -292,11 +294,14 @@ QString NombreDeclarado(const QString& nombre) {
     static const QHash<QString, QString> nombres = [] {
         // Cada palabra ([A-Za-z_][A-Za-z0-9_]*) de todos los pasos, recorridos a mano y pasada a
         // minúsculas en un solo texto que se reusa: son decenas de miles y casi todas repetidas, y
-        // el programa arma esta tabla al abrir su primera base.
-        QHash<QString, QString> h;
+        // el programa arma esta tabla al abrir su primera base. Mientras se recorren, las palabras
+        // vistas van en una tabla de hash liviano; la del programa se arma al final con las
+        // distintas, que son pocas.
+        std::unordered_map<std::u16string, QString> vistas;
+        vistas.reserve(1 << 15);
         const auto letra = [](char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
         const auto digito = [](char16_t c) { return c >= '0' && c <= '9'; };
-        QString k;
+        std::u16string k;
         for (const Paso& p : Pasos()) {
             const QChar* d = p.texto.constData();
             const qsizetype n = p.texto.size();
@@ -307,8 +312,7 @@ QString NombreDeclarado(const QString& nombre) {
                 }
                 qsizetype j = i + 1;
                 while (j < n && (letra(d[j].unicode()) || digito(d[j].unicode()))) ++j;
-                k.resize(j - i);
-                QChar* kd = k.data();
+                k.resize(size_t(j - i));
                 bool mayusculas = false;
                 for (qsizetype m = i; m < j; ++m) {
                     char16_t c = d[m].unicode();
@@ -316,15 +320,18 @@ QString NombreDeclarado(const QString& nombre) {
                         c = char16_t(c + ('a' - 'A'));
                         mayusculas = true;
                     }
-                    kd[m - i] = QChar(c);
+                    k[size_t(m - i)] = c;
                 }
                 // Se prefiere la forma con mayúsculas (la de las columnas) sobre las palabras clave.
-                const auto it = h.find(k);
-                if (it == h.end()) h.insert(k, QString(d + i, j - i));
-                else if (mayusculas && *it == k) *it = QString(d + i, j - i);
+                const auto it = vistas.find(k);
+                if (it == vistas.end()) vistas.emplace(k, QString(d + i, j - i));
+                else if (mayusculas && it->second == QStringView(k.data(), qsizetype(k.size()))) it->second = QString(d + i, j - i);
                 i = j;
             }
         }
+        QHash<QString, QString> h;
+        h.reserve(qsizetype(vistas.size()));
+        for (const auto& [minusculas, declarado] : vistas) h.insert(QString::fromStdU16String(minusculas), declarado);
         return h;
     }();
     return nombres.value(nombre.toLower());

@@ -20,12 +20,13 @@ struct Paso {
 
 /// Lee los pasos de un texto de esquema (para las pruebas y para el cargador).
 QList<Paso> LeerPasos(const QString& archivo, const QString& texto);
-/// Todos los pasos del programa, en orden (archivo, número).
-QList<Paso> Pasos();
+/// Todos los pasos del programa, en orden (archivo, número). Se leen una vez; la lista no cambia
+/// (recorrerla por la referencia constante no la copia).
+const QList<Paso>& Pasos();
 /// Tablas de las bases de los sistemas hermanos (declaraciones juradas, sueldos): schema/hermanos.
 /// El cargador no las aplica solo (el programa no crea tablas allá); sirven para armar esas bases
 /// con las columnas que el programa lee y escribe (pruebas, demostración).
-QList<Paso> PasosHermanos();
+const QList<Paso>& PasosHermanos();
 /// Nombre con sus mayúsculas tal como lo declara el esquema ("numero" -> "Numero"); vacío si
 /// no aparece. PostgreSQL devuelve los nombres en minúsculas y el programa los compara como
 /// los declaró.

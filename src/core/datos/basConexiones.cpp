@@ -1,5 +1,6 @@
 #include "core/datos/basConexiones.h"
 #include "core/datos/SegundoServidor.h"
+#include "core/datos/OrigenBaseNueva.h"
 #include "core/base/Entorno.h"
 #include "core/datos/Esquema.h"
 #include "core/datos/RecordsetDatos.h"
@@ -257,6 +258,19 @@ void limpiarSuperDiarios(const QString& carpeta) {
     sqlite3_close(db);
 }
 
+QMutex g_mutexOrigen;
+OrigenBaseNueva g_origenBaseNueva;
+
+// SQLite: una base que todavía no tiene archivo puede salir del origen fijado (FijarOrigenBaseNueva).
+void prepararArchivoNuevo(const QString& archivo, const QString& base) {
+    OrigenBaseNueva origen;
+    {
+        QMutexLocker l(&g_mutexOrigen);
+        origen = g_origenBaseNueva;
+    }
+    if (origen && !QFileInfo::exists(archivo)) origen(archivo, ClasesDeBase(base));
+}
+
 QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre) {
     if (c.motor == Motor::PostgreSQL) {
         const ServidorPg s = leerServidorPg(c.server);
@@ -302,8 +316,10 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
         QDir().mkpath(carpeta);
     }
     limpiarSuperDiarios(carpeta);
+    const QString archivo = carpeta + '/' + base.toLower() + QStringLiteral(".db");
+    prepararArchivoNuevo(archivo, base);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
-    db.setDatabaseName(carpeta + '/' + base.toLower() + QStringLiteral(".db"));
+    db.setDatabaseName(archivo);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaMs));
     if (!db.open()) throw TraducirError(db.lastError(), QString());
     // Diario de reversión (no WAL): una transacción sobre varios archivos adjuntos es atómica.
@@ -411,9 +427,11 @@ void adjuntar(Conexion& cn, const Cadena& c, bool nueva) {
     }
     const QString carpeta = carpetaSQLite(c);
     const auto adjuntarArchivo = [&](const QString& b) {
+        const QString archivo = carpeta + '/' + b + QStringLiteral(".db");
+        prepararArchivoNuevo(archivo, b);
         QSqlQuery q(db);
         q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(b));
-        q.addBindValue(carpeta + '/' + b + QStringLiteral(".db"));
+        q.addBindValue(archivo);
         if (!q.exec()) throw TraducirError(q.lastError(), QStringLiteral("basConexiones | .GetConexion"));
     };
     for (const QString& b : basesRegistradas()) {
@@ -1595,6 +1613,11 @@ void CerrarConexiones() {
     g_esquemaListo.clear();
     QMutexLocker lm(&g_mutexMeta);
     g_meta.clear();
+}
+
+void FijarOrigenBaseNueva(OrigenBaseNueva origen) {
+    QMutexLocker l(&g_mutexOrigen);
+    g_origenBaseNueva = std::move(origen);
 }
 
 // ---------------------------------------------------------------- interruptor
