@@ -48,7 +48,7 @@ trap detener EXIT
 mkdir -m 700 "$tmp/runtime"
 export TMPDIR="$tmp" XDG_RUNTIME_DIR="$tmp/runtime"
 
-ERP_TEST_PG="$(bash "$RAIZ/scripts/pg-local.sh" start "$pgdir")"
+ERP_TEST_PG="$(bash "$RAIZ/scripts/pg-local.sh" start "$pgdir" pruebas)"
 export ERP_TEST_PG
 echo "PostgreSQL de prueba en $ERP_TEST_PG (carpeta temporal $base)"
 
