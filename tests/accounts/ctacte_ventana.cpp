@@ -33,6 +33,28 @@ protected:
         fila(perez, "10/03/2024").haber(300).tipo(12);
         fila(perez, "20/03/2024").vence("25/03/2024").debe(200);
     }
+    /// La corrida del resumen ordenado por el motor: el saldo de cada fila y las cuatro cifras
+    /// (inicial, actual, vencido, a vencer) que la ventana tiene que mostrar.
+    struct CorridaEsperada {
+        QStringList saldos, cifras;
+        int filas = 0;
+    };
+    static CorridaEsperada CorridaDelMotor(const clsCtaCte::PedidoResumen& p) {
+        clsCtaCte cc;
+        Recordset r = cc.ResumenCtaFecha(p);
+        CorridaEsperada c;
+        c.filas = r.RecordCount();
+        const Importe inicial = Importe::Desde(r.Valor("SaldoIni"));
+        Importe saldo = inicial, aVencer;
+        for (; !r.Eof(); r.MoveNext()) {
+            const Importe movimiento = Importe::Desde(r.Valor("Debe")) - Importe::Desde(r.Valor("Haber"));
+            saldo += movimiento;
+            if (!r.Valor("Vencimiento").isNull() && Importe::Desde(r.Valor("AVencer")) == Importe(1)) aVencer += movimiento;
+            c.saldos << saldo.Formato();
+        }
+        c.cifras = {inicial.Formato(), saldo.Formato(), (saldo - aVencer).Formato(), aVencer.Formato()};
+        return c;
+    }
     std::unique_ptr<MDIMenu> principal_;
 };
 
@@ -450,23 +472,14 @@ TEST_P(VentanaCtaCte, ElSaldoDeLasUltimasFilasContadoDesdeElFinalEsElDeLaCorrida
         p.dteDesde = D;
         p.dtehasta = H;
         p.Cancelados = cancelados;
-        clsCtaCte cc;
-        Recordset r = cc.ResumenCtaFecha(p);
-        ASSERT_EQ(r.RecordCount(), 2600);
-        const Importe inicial = Importe::Desde(r.Valor("SaldoIni"));
-        Importe saldo = inicial, aVencer;
-        QStringList esperados;
-        for (; !r.Eof(); r.MoveNext()) {
-            const Importe movimiento = Importe::Desde(r.Valor("Debe")) - Importe::Desde(r.Valor("Haber"));
-            saldo += movimiento;
-            if (!r.Valor("Vencimiento").isNull() && Importe::Desde(r.Valor("AVencer")) == Importe(1)) aVencer += movimiento;
-            esperados << saldo.Formato();
-        }
+        const CorridaEsperada esperada = CorridaDelMotor(p);
+        ASSERT_EQ(esperada.filas, 2600);
+        const QStringList& esperados = esperada.saldos;
         w.ChkData(2)->setChecked(cancelados);
         Pulsar(w.CmdData(0));
         Grilla& g = *w.fgrData;
         ASSERT_EQ(g.Rows(), 2601);
-        EXPECT_EQ(Cifras(), (QStringList{inicial.Formato(), saldo.Formato(), (saldo - aVencer).Formato(), aVencer.Formato()}));
+        EXPECT_EQ(Cifras(), esperada.cifras);
         // La primera pantalla: las últimas filas, con su saldo contado hacia atrás desde el final.
         g.viewport()->repaint();
         EXPECT_LT(w.FilasEscritas(), 2600);
@@ -523,21 +536,11 @@ TEST_P(VentanaCtaCte, LasCifrasSonLasDelResumenConYSinFilasAnterioresAlPeriodo) 
         p.lngClienteId1 = parte;
         p.dteDesde = D;
         p.dtehasta = H;
-        clsCtaCte cc;
-        Recordset r = cc.ResumenCtaFecha(p);
-        ASSERT_EQ(r.RecordCount(), filas);
-        const Importe inicial = Importe::Desde(r.Valor("SaldoIni"));
-        Importe saldo = inicial, aVencer;
-        QStringList esperados;
-        for (; !r.Eof(); r.MoveNext()) {
-            const Importe movimiento = Importe::Desde(r.Valor("Debe")) - Importe::Desde(r.Valor("Haber"));
-            saldo += movimiento;
-            if (!r.Valor("Vencimiento").isNull() && Importe::Desde(r.Valor("AVencer")) == Importe(1)) aVencer += movimiento;
-            esperados << saldo.Formato();
-        }
+        const CorridaEsperada esperada = CorridaDelMotor(p);
+        ASSERT_EQ(esperada.filas, filas);
         Parte(parte, cuenta);
         Pulsar(w.CmdData(0));
-        EXPECT_EQ(Cifras(), (QStringList{inicial.Formato(), saldo.Formato(), (saldo - aVencer).Formato(), aVencer.Formato()}));
-        EXPECT_EQ(Celdas(*w.fgrData, "Saldo"), esperados);
+        EXPECT_EQ(Cifras(), esperada.cifras);
+        EXPECT_EQ(Celdas(*w.fgrData, "Saldo"), esperada.saldos);
     }
 }
