@@ -45,10 +45,13 @@ Importe MovimientoCarga(const Recordset& rs, int iDebe, int iHaber) {
 
 // La suma exacta de una expresión de importes de las filas, en diezmilésimos (un entero en los dos
 // motores).
-QString SumaCarga(const QString& expresion) {
-    return QStringLiteral("CAST(SUM(%1) AS BIGINT)").arg(basLecturasCtaCte::SqlDiezmilesimos(QLatin1Char('(') + expresion + QLatin1Char(')')));
+QString SumaCarga(const QString& expresion) { return basLecturasCtaCte::SqlSumaDiezmilesimos(expresion); }
+Importe SumaLeida(const QVariant& v) { return basLecturasCtaCte::ImporteDeDiezmilesimos(v); }
+
+// Las cifras que muestra la ventana: ¿las mismas?
+bool MismasCifras(const CargaGrillaCtaCte::Saldos& a, const CargaGrillaCtaCte::Saldos& b) {
+    return a.inicial == b.inicial && a.final == b.final && a.aVencer == b.aVencer && a.convenios == b.convenios;
 }
-Importe SumaLeida(const QVariant& v) { return Importe::DesdeDiezmilesimos(v.isNull() ? 0 : v.toLongLong()); }
 } // namespace
 
 struct CargaGrillaCtaCte::LecturaClaves {
@@ -67,6 +70,8 @@ bool CargaGrillaCtaCte::EsImporteCarga(const QString& columna) {
 CargaGrillaCtaCte::CargaGrillaCtaCte(Grilla& g) : g_(g) {
     tanda_.setInterval(0);
     connect(&tanda_, &QTimer::timeout, this, [this] { Tanda(); });
+    vigia_.setInterval(20);
+    connect(&vigia_, &QTimer::timeout, this, [this] { Vigilar(); });
     g_.viewport()->installEventFilter(this);
 }
 
@@ -85,6 +90,7 @@ void CargaGrillaCtaCte::Vaciar() {
     resumen_ = {};
     porIds_ = nullptr;
     escritas_ = siguiente_ = 0;
+    cifras_ = {};
     g_.SetRows(std::min(1, g_.Rows()));
 }
 
@@ -140,7 +146,7 @@ void CargaGrillaCtaCte::Mostrar(int n) {
     g_.SetRedraw(false);
     g_.SetRows(1 + n);
     g_.SetRedraw(true);
-    if (n <= FilasDeUnaVez) Completar();
+    if (n <= FilasDeUnaVez) EscribirTodas();
     if (n > 0) basFunciones::detalle::PosicionarTrasCarga(g_, false, 0, QString(), false);
 }
 
@@ -158,8 +164,15 @@ CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Cargar(Recordset rs, const QString&
     return s;
 }
 
-CargaGrillaCtaCte::Claves CargaGrillaCtaCte::LeerClaves(const basLecturasCtaCte::Sql& resumen, const Corrida& c,
-                                                       const basLecturasCtaCte::Orden& orden, const basConexiones::Interruptor& corte) {
+CargaGrillaCtaCte::Claves CargaGrillaCtaCte::LeerClaves(const basLecturasCtaCte::Sql& resumen, const basLecturasCtaCte::Sql& inicial,
+                                                       const Corrida& c, const basLecturasCtaCte::Orden& orden,
+                                                       const basConexiones::Interruptor& corte) {
+    // El saldo inicial sumado de las filas, cuando el de la consulta salió de los totales guardados.
+    Corrida corrida = c;
+    if (!inicial.texto.isEmpty()) {
+        corrida.inicial = SumaLeida(basLecturasCtaCte::Valor(inicial));
+        corrida.inicialDeLasFilas = false;
+    }
     // De todas las filas, solo lo que ordena y lo que suma.
     QString columnas = QStringLiteral("Fecha, ctacteid, Debe, Haber, Numero, %1, AVencer, Cancelado, SaldoIni").arg(c.columnaVencimiento);
     if (c.convenios) columnas += QStringLiteral(", SaldoConv, Convenio");
@@ -171,7 +184,7 @@ CargaGrillaCtaCte::Claves CargaGrillaCtaCte::LeerClaves(const basLecturasCtaCte:
     if (auto o = basLecturasCtaCte::OrdenEnMemoria(rs, orden)) posiciones = std::move(*o);
     corte.Verificar();
     Claves r;
-    CorrerFilas(rs, c, posiciones, &r.saldos);
+    r.cifras = CorrerFilas(rs, corrida, posiciones, &r.saldos);
     r.ids.resize(size_t(n));
     r.filaDeId.reserve(n);
     const int iId = rs.Indice(QStringLiteral("ctacteid"));
@@ -264,13 +277,13 @@ std::vector<qint64> CargaGrillaCtaCte::UltimasClaves(const basLecturasCtaCte::Sq
     return ids(ultimas, enOrden);
 }
 
-std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(const basLecturasCtaCte::Sql& resumen,
-                                                                            const basLecturasCtaCte::Sql& sumas, ConsultaPorIds porIds,
-                                                                            const QString& ocultas, const Corrida& c,
+std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(const basLecturasCtaCte::Sql& resumen, const Cifras& origen,
+                                                                            ConsultaPorIds porIds, const QString& ocultas, const Corrida& c,
                                                                             const basLecturasCtaCte::Orden& orden) {
     Vaciar();
     // Las cifras de todas las filas, leídas al mismo tiempo que las últimas.
-    const basLecturasCtaCte::Sql cifras = SqlCifras(sumas.texto.isEmpty() ? resumen : sumas, c);
+    const basLecturasCtaCte::Sql cifras =
+        !origen.armadas.texto.isEmpty() ? origen.armadas : SqlCifras(origen.sumas.texto.isEmpty() ? resumen : origen.sumas, c);
     std::future<Recordset> leyendoCifras = LeerAparte(cifras.texto, cifras.valores);
     const std::vector<qint64> ultimas = UltimasClaves(resumen, orden);
     Recordset suma = leyendoCifras.get();
@@ -313,11 +326,15 @@ std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(cons
         rs.SetAbsolutePosition(u.fila + 1);
         saldo -= MovimientoCarga(rs, rs.Indice(QStringLiteral("Debe")), rs.Indice(QStringLiteral("Haber")));
     }
-    // Las claves de las demás, mientras se muestra la grilla.
-    if (int(filas.size()) < n || !contadas) EmpezarClaves(c, orden);
-    if (!contadas) EsperarClaves();
-    Mostrar(n);
-    return s;
+    // Las claves de las demás, mientras se muestra la grilla (con cifras de los totales guardados,
+    // siempre: las de las claves las confirman o las corrigen).
+    cifras_ = s;
+    if (int(filas.size()) < n || !contadas || origen.Guardadas()) EmpezarClaves(origen.inicial, c, orden);
+    // (Leídas en este mismo hilo, ya están: se toman enseguida.)
+    if (!contadas || (claves_ && !hilo_.joinable())) EsperarClaves();
+    Mostrar(int(ids_.size()));
+    if (claves_) vigia_.start();
+    return cifras_;
 }
 
 bool CargaGrillaCtaCte::LeerEnOtroHilo() {
@@ -336,13 +353,13 @@ std::future<Recordset> CargaGrillaCtaCte::LeerAparte(const QString& sql, const Q
     });
 }
 
-void CargaGrillaCtaCte::EmpezarClaves(const Corrida& c, const basLecturasCtaCte::Orden& orden) {
+void CargaGrillaCtaCte::EmpezarClaves(const basLecturasCtaCte::Sql& inicial, const Corrida& c, const basLecturasCtaCte::Orden& orden) {
     auto lectura = std::make_shared<LecturaClaves>();
     claves_ = lectura;
     const basLecturasCtaCte::Sql resumen = resumen_;
-    auto leer = [lectura, resumen, c, orden] {
+    auto leer = [lectura, resumen, inicial, c, orden] {
         try {
-            lectura->claves = LeerClaves(resumen, c, orden, lectura->interruptor);
+            lectura->claves = LeerClaves(resumen, inicial, c, orden, lectura->interruptor);
         } catch (...) {
             lectura->error = std::current_exception();
         }
@@ -360,24 +377,49 @@ void CargaGrillaCtaCte::EmpezarClaves(const Corrida& c, const basLecturasCtaCte:
 
 void CargaGrillaCtaCte::EsperarClaves() {
     if (!claves_) return;
+    vigia_.stop();
     if (hilo_.joinable()) hilo_.join();
     const std::shared_ptr<LecturaClaves> lectura = std::move(claves_);
     claves_.reset();
     if (lectura->error) std::rethrow_exception(lectura->error);
     Claves& k = *lectura->claves;
-    // Si la cuenta cambió entre las dos lecturas, la grilla conserva sus filas.
-    const size_t n = ids_.size();
-    k.ids.resize(n, 0);
-    k.saldos.resize(n, Importe());
+    // Si la cuenta cambió entre las dos lecturas (o los totales guardados no estaban al día), valen
+    // las claves: sus filas, sus saldos y sus cifras; lo ya escrito se vuelve a escribir.
+    const bool otras = k.ids.size() != ids_.size() || !MismasCifras(k.cifras, cifras_);
+    const size_t n = k.ids.size();
     ids_ = std::move(k.ids);
     saldos_ = std::move(k.saldos);
     filaDeId_ = std::move(k.filaDeId);
     // Las filas ya leídas se ubican por su id.
     ubicacion_.assign(n, Ubicacion{});
     for (int l = 0; l < int(lotes_.size()); ++l) Ubicar(l);
+    if (!otras) return;
+    cifras_ = k.cifras;
+    escrita_.assign(n, 0);
+    escritas_ = siguiente_ = 0;
+    if (g_.Rows() != int(n) + 1) {
+        g_.SetRedraw(false);
+        g_.SetRows(1 + int(n));
+        g_.SetRedraw(true);
+    }
+    g_.viewport()->update();
+    if (alCorregir_) alCorregir_(cifras_);
+}
+
+void CargaGrillaCtaCte::Vigilar() {
+    if (!claves_) {
+        vigia_.stop();
+        return;
+    }
+    if (!claves_->lista) return;
+    try {
+        EsperarClaves();
+    }
+    ERP_MANEJAR(QStringLiteral("frmCtaCte.cmdData_Click"))
 }
 
 void CargaGrillaCtaCte::CortarClaves() {
+    vigia_.stop();
     if (claves_ && !claves_->lista) claves_->interruptor.Cancelar();
     if (hilo_.joinable()) hilo_.join();
     claves_.reset();
@@ -465,9 +507,15 @@ void CargaGrillaCtaCte::Asegurar(int desde, int hasta) {
     for (int k : filas) EscribirFila(k);
 }
 
-void CargaGrillaCtaCte::Completar() {
+void CargaGrillaCtaCte::EscribirTodas() {
     Asegurar(1, int(escrita_.size()));
     tanda_.stop();
+}
+
+void CargaGrillaCtaCte::Completar() {
+    // Quien recorre la grilla entera la quiere con las filas y los saldos de las claves.
+    EsperarClaves();
+    EscribirTodas();
 }
 
 void CargaGrillaCtaCte::Tanda() {

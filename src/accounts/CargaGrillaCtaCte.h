@@ -18,7 +18,10 @@
 //    en otro hilo, las columnas del orden y de los saldos de todas las filas (ordenadas en memoria con
 //    las claves de basLecturasCtaCte::OrdenEnMemoria): el saldo corrido de cada fila y su ctacteid,
 //    con los que se leen las filas completas de las demás al desplazarse. Quien necesita una fila que
-//    no está entre las últimas espera esas claves. Completar lee de una vez las que faltan.
+//    no está entre las últimas espera esas claves. Completar lee de una vez las que faltan. La suma
+//    puede salir de los totales guardados de la parte (clsCtaCte::FilasFueraDeTotales): entonces las
+//    claves se leen siempre y, al llegar, sus cifras confirman las de la primera pantalla o las
+//    reemplazan (con la grilla entera).
 #include "accounts/basLecturasCtaCte.h"
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
@@ -64,13 +67,30 @@ public:
     Saldos Cargar(Recordset rs, const QString& ocultas, const Corrida& c, const std::vector<int>* orden = nullptr);
     /// La consulta de las filas completas de unos ctacteid (la misma disposición que la del resumen).
     using ConsultaPorIds = std::function<basLecturasCtaCte::Sql(const QList<qint64>& ids)>;
+    /// De dónde salen las cifras de la primera pantalla de CargarPorClaves.
+    struct Cifras {
+        /// Las mismas filas del resumen con solo las columnas que se suman (vacía: las del resumen).
+        basLecturasCtaCte::Sql sumas;
+        /// Las cifras ya armadas (Filas, Movimiento y AVencer en diezmilésimos, SaldoIni), de los
+        /// totales guardados de la parte; vacía: SqlCifras de `sumas`.
+        basLecturasCtaCte::Sql armadas;
+        /// Cuando el SaldoIni de las filas salió de los totales guardados: la consulta que lo suma de
+        /// las filas (en diezmilésimos), con la que la lectura de las claves corre el saldo.
+        basLecturasCtaCte::Sql inicial;
+        /// ¿Salió algo de los totales guardados? Entonces las claves de todas las filas se leen
+        /// siempre, y sus cifras corrigen la primera pantalla si no coinciden.
+        bool Guardadas() const { return !armadas.texto.isEmpty() || !inicial.texto.isEmpty(); }
+    };
     /// Carga la consulta `resumen` (sin ORDER BY) por partes, en el orden `orden`: las filas completas
-    /// se leen con `porIds` (o, muchas a la vez, con `resumen` entera). `sumas`: las mismas filas con
-    /// solo las columnas que se suman (vacía: se suman las de `resumen`). Sin filas no carga nada y no
-    /// devuelve valor (quien llama lee el resumen vacío como siempre).
-    std::optional<Saldos> CargarPorClaves(const basLecturasCtaCte::Sql& resumen, const basLecturasCtaCte::Sql& sumas, ConsultaPorIds porIds,
-                                          const QString& ocultas,
-                                          const Corrida& c, const basLecturasCtaCte::Orden& orden);
+    /// se leen con `porIds` (o, muchas a la vez, con `resumen` entera). Sin filas no carga nada y no
+    /// devuelve valor (quien llama lee el resumen vacío como siempre). Cuando llegan las claves de
+    /// todas las filas (leídas aparte), si su cantidad o sus saldos no son los de la primera pantalla
+    /// (la cuenta cambió entre las lecturas, o los totales guardados no estaban al día) la grilla toma
+    /// las de las claves y avisa las cifras nuevas a AlCorregir.
+    std::optional<Saldos> CargarPorClaves(const basLecturasCtaCte::Sql& resumen, const Cifras& cifras, ConsultaPorIds porIds,
+                                          const QString& ocultas, const Corrida& c, const basLecturasCtaCte::Orden& orden);
+    /// Quién muestra las cifras cuando las claves las corrigen.
+    void AlCorregir(std::function<void(const Saldos&)> f) { alCorregir_ = std::move(f); }
     /// La suma de las cifras de las filas de `filas` (Filas, Movimiento y AVencer en diezmilésimos,
     /// SaldoIni; con convenios, Convenios y SaldoConv).
     static basLecturasCtaCte::Sql SqlCifras(const basLecturasCtaCte::Sql& filas, const Corrida& c);
@@ -101,27 +121,35 @@ private:
         int lote = -1;
         int fila = 0;
     };
-    /// Las claves de todas las filas en su orden: el ctacteid y el saldo corrido de cada una.
+    /// Las claves de todas las filas en su orden: el ctacteid y el saldo corrido de cada una, y las
+    /// cifras de la corrida.
     struct Claves {
         std::vector<qint64> ids;
         QHash<qint64, int> filaDeId;
         std::vector<Importe> saldos;
+        Saldos cifras;
     };
     /// Lo que deja el hilo que lee las claves.
     struct LecturaClaves;
     /// Los ctacteid de las últimas FilasDeUnaVez filas (todas, si son menos), de la última para atrás.
     static std::vector<qint64> UltimasClaves(const basLecturasCtaCte::Sql& resumen, const basLecturasCtaCte::Orden& orden);
-    static Claves LeerClaves(const basLecturasCtaCte::Sql& resumen, const Corrida& c, const basLecturasCtaCte::Orden& orden,
-                             const basConexiones::Interruptor& corte);
+    /// `inicial`: la consulta del saldo inicial en diezmilésimos (vacía: el SaldoIni de las filas).
+    static Claves LeerClaves(const basLecturasCtaCte::Sql& resumen, const basLecturasCtaCte::Sql& inicial, const Corrida& c,
+                             const basLecturasCtaCte::Orden& orden, const basConexiones::Interruptor& corte);
     /// Los saldos de la corrida sobre las filas de `rs` en el orden `orden` (vacío: el leído); con
     /// `saldos`, el saldo corrido de cada fila.
     static Saldos CorrerFilas(Recordset& rs, const Corrida& c, const std::vector<int>& orden, std::vector<Importe>* saldos);
     void Estructura(const Recordset& rs, const QString& ocultas);
     Saldos Correr(Recordset& rs, const Corrida& c);
     /// Empieza a leer las claves (en otro hilo si se puede).
-    void EmpezarClaves(const Corrida& c, const basLecturasCtaCte::Orden& orden);
-    /// Espera las claves (si se están leyendo) y las toma.
+    void EmpezarClaves(const basLecturasCtaCte::Sql& inicial, const Corrida& c, const basLecturasCtaCte::Orden& orden);
+    /// Espera las claves (si se están leyendo) y las toma; si sus cifras no son las mostradas, la
+    /// grilla toma sus filas y sus saldos.
     void EsperarClaves();
+    /// Toma las claves si ya llegaron (con el programa libre).
+    void Vigilar();
+    /// Escribe todas las filas que faltan de las ya leídas.
+    void EscribirTodas();
     /// Corta la lectura de las claves y la olvida.
     void CortarClaves();
     /// Ubica por su ctacteid las filas del recordset leído número `l`.
@@ -157,4 +185,7 @@ private:
     QHash<qint64, int> filaDeId_;
     std::shared_ptr<LecturaClaves> claves_;   // la lectura de las claves en curso (o sin tomar)
     std::thread hilo_;
+    Saldos cifras_;   // las cifras mostradas de la carga por partes
+    QTimer vigia_;    // mira si llegaron las claves
+    std::function<void(const Saldos&)> alCorregir_;
 };

@@ -290,6 +290,7 @@ void FrmCtaCteFechas::ArmarSolapas(int arriba, int ancho, int alto) {
     SSTab->addTab(cobranza, QStringLiteral("Cobranzas y Pagos"));
     ArmarCobranza(cobranza, ancho, alto);
     carga_ = std::make_unique<CargaGrillaCtaCte>(*fgrData);
+    carga_->AlCorregir([this](const CargaGrillaCtaCte::Saldos& s) { MostrarCifras(s); });
 }
 
 void FrmCtaCteFechas::ArmarRotacion(QWidget* pagina, int ancho, int alto) {
@@ -647,14 +648,19 @@ void FrmCtaCteFechas::Consultar() {
             p.sinOrden = p.soloConsulta = true;
             ctacte_.ResumenCtaFecha(p);
             const basLecturasCtaCte::Sql todo{ctacte_.strSQL, ctacte_.valoresSQL};
-            const basLecturasCtaCte::Sql sumas{ctacte_.sumasSQL, ctacte_.valoresSumasSQL};
-            auto porIds = [this, p](const QList<qint64>& ids) {
-                clsCtaCte::PedidoResumen q = p;
+            const CargaGrillaCtaCte::Cifras cifras{{ctacte_.sumasSQL, ctacte_.valoresSumasSQL},
+                                                   {ctacte_.cifrasSQL, ctacte_.valoresCifrasSQL},
+                                                   {ctacte_.inicialSQL, ctacte_.valoresInicialSQL}};
+            // Las filas por su id llevan el mismo saldo inicial, sin volver a leerlo.
+            clsCtaCte::PedidoResumen conSaldo = p;
+            conSaldo.saldoIni = ctacte_.saldoIniResumen;
+            auto porIds = [this, conSaldo](const QList<qint64>& ids) {
+                clsCtaCte::PedidoResumen q = conSaldo;
                 q.ids = ids;
                 ctacte_.ResumenCtaFecha(q);
                 return basLecturasCtaCte::Sql{ctacte_.strSQL, ctacte_.valoresSQL};
             };
-            saldos = carga_->CargarPorClaves(todo, sumas, porIds, ocultas, corrida, pedidoOrden);
+            saldos = carga_->CargarPorClaves(todo, cifras, porIds, ocultas, corrida, pedidoOrden);
             p.sinOrden = p.soloConsulta = false;
         }
         if (!saldos) resumen = ctacte_.ResumenCtaFecha(p);
@@ -669,8 +675,11 @@ void FrmCtaCteFechas::Consultar() {
     for (Grilla* g : {FgrCheques, fgrChequesProp, fgrChequesRechazados}) g->SetRows(std::min(1, g->Rows()));
     if (!saldos) {
         if (corrida.inicialDeLasFilas && resumen.RecordCount() == 0) {
-            Recordset r = ctacte_.getSaldoInicial(c.cuenta, c.desde, 0, QString(), false);
-            corrida.inicial = r.RecordCount() > 0 ? Importe::Desde(r.Valor(1)) : Importe();
+            // Sin parte elegida no hay saldo inicial (la cuenta 0 sería la de todas las partes).
+            if (c.cliente != 0 && c.cuenta != 0) {
+                Recordset r = ctacte_.getSaldoInicial(c.cuenta, c.desde, 0, QString(), false);
+                corrida.inicial = r.RecordCount() > 0 ? Importe::Desde(r.Valor(1)) : Importe();
+            }
             corrida.inicialDeLasFilas = false;
         }
         saldos = carga_->Cargar(resumen, ocultas, corrida);
@@ -680,15 +689,19 @@ void FrmCtaCteFechas::Consultar() {
                                                : std::vector<int>{1000, 3480, 300, 400, 700, 1150, 1150, 1200, 1000, 0};
     for (size_t k = 0; k < anchos.size() && int(k) < fgrData->Cols(); ++k) fgrData->SetColWidth(int(k), anchos[k]);
     if (!convenios_) TxtData(13)->setText(QStringLiteral("0"));
+    MostrarCifras(s);
+    Figuras();
+    SSTab->setCurrentIndex(0);
+    // La rotación de crédito muestra el total de los cheques recibidos: con su panel, enseguida.
+    if (Opcion(QStringLiteral("optCreditRotation"))) CompletarConsulta();
+}
+
+void FrmCtaCteFechas::MostrarCifras(const CargaGrillaCtaCte::Saldos& s) {
     TxtData(3)->setText(s.inicial.Formato());
     TxtData(5)->setText(s.final.Formato());
     TxtData(2)->setText((s.final - s.aVencer).Formato());
     TxtData(4)->setText(s.aVencer.Formato());
     TxtData(10)->setText(s.convenios.Formato());
-    Figuras();
-    SSTab->setCurrentIndex(0);
-    // La rotación de crédito muestra el total de los cheques recibidos: con su panel, enseguida.
-    if (Opcion(QStringLiteral("optCreditRotation"))) CompletarConsulta();
 }
 
 void FrmCtaCteFechas::Figuras() {

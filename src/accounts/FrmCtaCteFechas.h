@@ -28,6 +28,7 @@
 // La cobranza (los botones 7 "Grabar " y 9 "Cargar Forma de Pago", F8 y los eventos de FgrCP y fgFP)
 // la agrega su módulo con SetCobranza; sin ella esos botones quedan deshabilitados. "Imprimir", el
 // débito de intereses, "..." e "Imprimir Recibo": FrmCtaCteFechasImpresion.cpp.
+#include "accounts/CargaGrillaCtaCte.h"
 #include "accounts/clsCtaCte.h"
 #include "core/abm/FormularioABM.h"
 #include <QDate>
@@ -47,7 +48,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class clsClientes;
-class CargaGrillaCtaCte;
 
 class FrmCtaCteFechas : public QWidget {
     Q_OBJECT
@@ -154,6 +154,8 @@ private:
     void Solapa(int indice);
     void CargarCheques(Grilla& g, Recordset rs, const std::vector<int>& anchos, const QString& promedio);
     void Figuras();
+    /// Las cifras del resumen: saldo inicial, actual, vencido, a vencer y de convenios.
+    void MostrarCifras(const CargaGrillaCtaCte::Saldos& s);
     /// La etiqueta de un cuadro de TxtData (nula si no tiene).
     QLabel* Etiqueta(int cuadro) const;
     void MostrarCuadro(int cuadro, bool visible);

@@ -123,6 +123,12 @@ QString SqlDividirPar(const QString& n, const QString& d, bool conSigno) {
 
 QString SqlDiezmilesimos(const QString& columna) { return DiezmilesimosLecturas(columna); }
 
+QString SqlSumaDiezmilesimos(const QString& expresion) {
+    return QStringLiteral("CAST(SUM(%1) AS BIGINT)").arg(DiezmilesimosLecturas(QLatin1Char('(') + expresion + QLatin1Char(')')));
+}
+
+Importe ImporteDeDiezmilesimos(const QVariant& v) { return Importe::DesdeDiezmilesimos(v.isNull() ? 0 : v.toLongLong()); }
+
 QString SqlDecimosPar(const QString& columna) { return SqlDividirPar(CentavosLecturas(columna), QStringLiteral("10"), true); }
 
 Importe DolaresPar(const Importe& importe, const Importe& cotizacion) {

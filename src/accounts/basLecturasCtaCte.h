@@ -97,6 +97,11 @@ QString SqlHaber(const QString& alias, Moneda m);
 QString SqlDividirPar(const QString& numerador, const QString& denominador, bool conSigno = false);
 /// Un importe como número entero de diezmilésimos (para sumarlo exacto en los dos motores).
 QString SqlDiezmilesimos(const QString& columna);
+/// La suma exacta de una expresión de importes de las filas, en diezmilésimos: un entero (BIGINT) en
+/// los dos motores, Null sin filas.
+QString SqlSumaDiezmilesimos(const QString& expresion);
+/// Un importe leído de SqlSumaDiezmilesimos (Null = 0).
+Importe ImporteDeDiezmilesimos(const QVariant& v);
 /// Un importe de dos decimales redondeado a un decimal con las mitades al par, como número entero
 /// de décimos (para comparar dos importes redondeados).
 QString SqlDecimosPar(const QString& columna);

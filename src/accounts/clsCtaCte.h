@@ -88,7 +88,13 @@ public:
                                            // en sumasSQL, las mismas filas con solo lo que se suma
         QList<qint64> ids;                 // solo las filas de esos CtaCteId (las de un resumen ya leído
                                            // por sus claves), en lugar de la ventana del período
+        std::optional<QVariant> saldoIni;  // el saldo inicial que ya dio una consulta igual (saldoIniResumen)
     };
+    /// Con soloConsulta, el resumen común (en pesos, sin convenios, sin filtros de tipo, sección,
+    /// cancelados ni vencimiento) toma el saldo inicial y las cifras de los totales guardados de la
+    /// parte (Clientes.CtaCteFilas y CtaCteDiezmilesimos) menos las filas que quedan fuera, cuando esas
+    /// son a lo sumo estas; si no, suma las filas como siempre. Negativo: nunca.
+    static int FilasFueraDeTotales;
     /// El resumen de una parte en el período: una fila por fila de la cuenta mostrada, con el saldo
     /// inicial en cada una (SaldoIni). Columnas: Fecha, Detalle, L, Suc, Numero, Debe, Haber, Saldo
     /// (0), Vencimiento, AVencer, ctacteid, TipoComprobanteId, SaldoIni, Cancelado, FCtaCte (la fecha
@@ -860,6 +866,15 @@ public:
     /// Con ResumenCtaFecha y soloConsulta: la de las mismas filas con solo lo que se suma.
     QString sumasSQL;
     QVariantList valoresSumasSQL;
+    /// Con ResumenCtaFecha y soloConsulta: el saldo inicial de las filas; cuando las cifras salen de
+    /// los totales guardados, su consulta (Filas, Movimiento y AVencer en diezmilésimos, SaldoIni; si
+    /// no, vacía) y, cuando el saldo inicial sale de ellos, la que lo suma de las filas en diezmilésimos
+    /// (si no, vacía).
+    QVariant saldoIniResumen;
+    QString cifrasSQL;
+    QVariantList valoresCifrasSQL;
+    QString inicialSQL;
+    QVariantList valoresInicialSQL;
 
 private:
     bool CargarFila(const QString& tabla, qint64 lngId);

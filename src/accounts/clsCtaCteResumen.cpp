@@ -4,6 +4,7 @@
 #include "accounts/clsCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "clients/basListaIds.h"
+#include "treasury/basCtaCte.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
@@ -35,22 +36,132 @@ QString TextoCotizacionResumen() {
     return QStringLiteral("CAST(%1 / 100 AS VARCHAR(20)) || '.' || SUBSTR(CAST(100 + %1 % 100 AS VARCHAR(20)), 2, 2)").arg(c);
 }
 
-// Saldo inicial de la parte al día D con la sección y la moneda del resumen (Null sin filas);
-// `soloConvenio`: solo las filas de convenio (el saldo de convenios, sin sección).
-QVariant SaldoInicialResumen(const clsCtaCte::PedidoResumen& p, Moneda moneda, bool dolaresConTasaUno, bool soloConvenio) {
+// Saldo inicial de la parte al día D con la sección y la moneda del resumen, sumado exacto en
+// diezmilésimos (Null sin filas); `soloConvenio`: solo las filas de convenio (el saldo de convenios,
+// sin sección).
+Sql SqlSaldoInicialResumen(const clsCtaCte::PedidoResumen& p, Moneda moneda, bool dolaresConTasaUno, bool soloConvenio) {
     Sql s;
-    s(QStringLiteral("SELECT SUM(%1) FROM CtaCte cc WHERE cc.ClienteId = ? AND ").arg(SqlImporteFirmado(QStringLiteral("cc"), moneda)),
-          {p.lngClienteId1});
+    s(QStringLiteral("SELECT %1 FROM CtaCte cc WHERE cc.ClienteId = ? AND ").arg(SqlSumaDiezmilesimos(SqlImporteFirmado(QStringLiteral("cc"), moneda))),
+      {p.lngClienteId1});
     s(CondicionSaldoInicial(QStringLiteral("cc"), p.dteDesde));
     if (soloConvenio) s(QStringLiteral(" AND cc.Convenio = 1"));
     else s(FiltroSeccion(p.Seccion, FormaSeccion::PorInstalacion, QStringLiteral("cc")));
     if (moneda == Moneda::Dolares) s(FiltroDolares(QStringLiteral("cc"), dolaresConTasaUno));
-    return Valor(s);
+    return s;
 }
 
-QVariant ImporteResumen(const QVariant& v) { return v.isNull() ? QVariant() : QVariant::fromValue(Importe::Desde(v)); }
+QVariant ImporteResumen(const QVariant& diezmilesimos) {
+    return diezmilesimos.isNull() ? QVariant() : QVariant::fromValue(ImporteDeDiezmilesimos(diezmilesimos));
+}
+
+QVariant SaldoInicialResumen(const clsCtaCte::PedidoResumen& p, Moneda moneda, bool dolaresConTasaUno, bool soloConvenio) {
+    return ImporteResumen(Valor(SqlSaldoInicialResumen(p, moneda, dolaresConTasaUno, soloConvenio)));
+}
+
+// ---- el resumen común desde los totales guardados de la parte
+//
+// Clientes.CtaCteFilas y CtaCteDiezmilesimos son cuántas filas tiene la parte y la suma de sus
+// importes firmados (los mantiene la base en cada escritura). Las filas de la parte se reparten sin
+// superponerse en: el saldo inicial (Fecha < D que venció antes de D o no vence), la ventana del
+// resumen (Fecha en D..H, o Fecha < D que vence desde D), las posteriores (Fecha > H) y las sin
+// fecha. Así:
+//  - con pocas filas antes de D, el saldo inicial se suma de ellas y las cifras del período son el
+//    total menos el saldo inicial, las posteriores y las sin fecha (si las posteriores son pocas);
+//  - con muchas antes de D y pocas desde D, el saldo inicial es el total menos las de desde D, las
+//    anteriores que vencen desde D y las sin fecha; las cifras del período se suman como siempre.
+// Cada parte que se resta es un tramo de un índice de la parte: (ClienteId, Fecha...) o (ClienteId,
+// Fvto, Fecha...). Se tantea antes cuántas filas tiene, hasta FilasFueraDeTotales.
+
+// Cuántas filas del tramo `rango` de la parte cumplen `cumple` (vacía: todas) y su suma firmada en
+// diezmilésimos (0 sin filas): columnas n y dz. `cumple` va dentro de las sumas, no en el WHERE, para
+// que el motor lea solo el índice del tramo.
+Sql TramoParte(qint64 parte, const Sql& rango, const Sql& cumple = {}) {
+    const QString firmado = basCtaCte::SqlFirmado(QStringLiteral("CtaCte"));
+    Sql s;
+    if (cumple.texto.isEmpty()) {
+        s(QStringLiteral("SELECT COUNT(*) AS n, COALESCE(%1, 0) AS dz").arg(SqlSumaDiezmilesimos(firmado)));
+    } else {
+        s(QStringLiteral("SELECT COUNT(CASE WHEN "))(cumple)(QStringLiteral(" THEN 1 END) AS n, COALESCE("));
+        s(QStringLiteral("CAST(SUM(CASE WHEN "))(cumple)(QStringLiteral(" THEN %1 END) AS BIGINT), 0) AS dz").arg(SqlDiezmilesimos(QLatin1Char('(') + firmado + QLatin1Char(')'))));
+    }
+    s(QStringLiteral(" FROM CtaCte WHERE CtaCte.ClienteId = ? AND "), {parte})(rango);
+    return s;
+}
+
+// ¿Tiene el tramo `rango` de la parte a lo sumo `k` filas? (Lee a lo sumo k + 1.)
+bool TramoCorto(qint64 parte, const Sql& rango, int k) {
+    if (k < 0) return false;
+    Sql s;
+    s(QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS uno FROM CtaCte WHERE CtaCte.ClienteId = ? AND "), {parte});
+    s(rango)(basConexiones::Limite(k + 1))(QStringLiteral(") t"));
+    return Valor(s).toLongLong() <= k;
+}
+
+struct TotalesResumen {
+    std::optional<QVariant> saldoIni;   // el saldo inicial, si salió de aquí
+    bool desdeTotales = false;          // el saldo inicial salió de los totales guardados
+    Sql cifras;                          // las cifras del período (vacía: se suman las filas)
+};
+
+TotalesResumen ResumenDesdeTotales(const clsCtaCte::PedidoResumen& p, int k) {
+    TotalesResumen r;
+    const qint64 parte = p.lngClienteId1;
+    const QString fecha = QStringLiteral("CtaCte.Fecha"), fvto = QStringLiteral("CtaCte.Fvto");
+    const Sql antes = Fecha(fecha, Comparacion::Antes, p.dteDesde);
+    const Sql desde = Fecha(fecha, Comparacion::DesdeInclusive, p.dteDesde);
+    const Sql despues = Fecha(fecha, Comparacion::Despues, p.dtehasta);
+    const Sql sinFecha{QStringLiteral("CtaCte.Fecha IS NULL"), {}};
+    const Sql vencenDesde = Fecha(fvto, Comparacion::DesdeInclusive, p.dteDesde);
+    Sql vencioAntes;
+    vencioAntes(QStringLiteral("("))(Fecha(fvto, Comparacion::Antes, p.dteDesde))(QStringLiteral(" OR %1 IS NULL)").arg(fvto));
+    auto entre = [](const Sql& tramo, const QString& alias) {
+        Sql s;
+        s(QStringLiteral("("))(tramo)(QStringLiteral(") ") + alias);
+        return s;
+    };
+
+    if (TramoCorto(parte, antes, k)) {
+        // Pocas filas antes de D: el saldo inicial, de ellas.
+        const Sql tramoIni = TramoParte(parte, antes, vencioAntes);
+        Recordset ini = basConexiones::GetRs(tramoIni.texto, tramoIni.valores);
+        const qint64 nIni = ini.Valor(0).toLongLong(), dzIni = ini.Valor(1).toLongLong();
+        r.saldoIni = nIni == 0 ? QVariant() : QVariant::fromValue(Importe::DesdeDiezmilesimos(dzIni));
+        if (!TramoCorto(parte, despues, k)) return r;
+        // Las cifras: el total menos el saldo inicial, las posteriores a H y las sin fecha; lo que
+        // vence después de H (de la ventana: con fecha hasta H), un tramo del índice del vencimiento.
+        Sql aVencer;
+        aVencer(Fecha(fecha, Comparacion::HastaInclusive, p.dtehasta));
+        Sql c;
+        c(QStringLiteral("SELECT Clientes.CtaCteFilas - CAST(? AS BIGINT) - d.n - s.n AS Filas, "
+                         "Clientes.CtaCteDiezmilesimos - CAST(? AS BIGINT) - d.dz - s.dz AS Movimiento, v.dz AS AVencer, "
+                         "CAST(? AS NUMERIC(18,2)) AS SaldoIni FROM Clientes, "),
+          {nIni, dzIni, r.saldoIni->isNull() ? QVariant() : *r.saldoIni});
+        c(entre(TramoParte(parte, despues), QStringLiteral("d")))(QStringLiteral(", "));
+        c(entre(TramoParte(parte, sinFecha), QStringLiteral("s")))(QStringLiteral(", "));
+        c(entre(TramoParte(parte, Fecha(fvto, Comparacion::Despues, p.dtehasta), aVencer), QStringLiteral("v")));
+        c(QStringLiteral(" WHERE Clientes.ClienteId = ?"), {parte});
+        r.cifras = c;
+        return r;
+    }
+    if (!TramoCorto(parte, desde, k) || !TramoCorto(parte, vencenDesde, k)) return r;
+    // Muchas antes de D y pocas desde D: el saldo inicial es el total menos las de desde D, las
+    // anteriores que vencen desde D y las sin fecha.
+    Sql s;
+    s(QStringLiteral("SELECT Clientes.CtaCteFilas - a.n - b.n - s.n, Clientes.CtaCteDiezmilesimos - a.dz - b.dz - s.dz FROM Clientes, "));
+    s(entre(TramoParte(parte, desde), QStringLiteral("a")))(QStringLiteral(", "));
+    s(entre(TramoParte(parte, vencenDesde, antes), QStringLiteral("b")))(QStringLiteral(", "));
+    s(entre(TramoParte(parte, sinFecha), QStringLiteral("s")));
+    s(QStringLiteral(" WHERE Clientes.ClienteId = ?"), {parte});
+    Recordset t = basConexiones::GetRs(s.texto, s.valores);
+    if (t.RecordCount() == 0) return r;   // la parte no está en Clientes: se suman las filas
+    r.saldoIni = t.Valor(0).toLongLong() == 0 ? QVariant() : QVariant::fromValue(Importe::DesdeDiezmilesimos(t.Valor(1).toLongLong()));
+    r.desdeTotales = true;
+    return r;
+}
 
 } // namespace
+
+int clsCtaCte::FilasFueraDeTotales = 20000;
 
 Recordset clsCtaCte::GetResumenCtaFecha(qint64 lngClienteId1, const QDate& dteDesde, const QDate& dtehasta, qint64 lngClienteId2,
                                        bool blnVencido, bool blnAVencer, const QString& strFiltro, int Seccion,
@@ -91,12 +202,35 @@ Recordset clsCtaCte::ResumenCtaFecha(const PedidoResumen& p) {
         const Sql seccion = FiltroSeccion(p.Seccion, FormaSeccion::PorInstalacion, D);
         const Sql tipo = FiltroTipo(p.strFiltro, D);
 
+        // El resumen común de la ventana toma lo que puede de los totales guardados de la parte.
+        cifrasSQL.clear();
+        valoresCifrasSQL.clear();
+        inicialSQL.clear();
+        valoresInicialSQL.clear();
+        TotalesResumen totales;
+        if (p.soloConsulta && p.ids.isEmpty() && !p.saldoIni && comun && !convenios && moneda == Moneda::Pesos && tipo.texto.isEmpty() &&
+            seccion.texto.isEmpty() && !p.blnNoCancelados && !p.blnVencido && !p.blnAVencer && p.dteDesde.isValid() && hasta.isValid() &&
+            p.dteDesde <= hasta) {
+            totales = ResumenDesdeTotales(p, FilasFueraDeTotales);
+            cifrasSQL = totales.cifras.texto;
+            valoresCifrasSQL = totales.cifras.valores;
+            if (totales.desdeTotales) {
+                const Sql directo = SqlSaldoInicialResumen(p, moneda, tasaUnoEnInicial, false);
+                inicialSQL = directo.texto;
+                valoresInicialSQL = directo.valores;
+            }
+        }
+
         // El saldo inicial, una vez por consulta; con "solo a vencer" las filas llevan 0.
         const bool inicialEnFilas = !(comun && p.blnAVencer);
         QVariant saldoIni;
         bool saldoLeido = false;
         auto saldoInicial = [&]() {
-            if (!saldoLeido) saldoIni = ImporteResumen(SaldoInicialResumen(p, moneda, tasaUnoEnInicial, false));
+            if (!saldoLeido) {
+                if (p.saldoIni) saldoIni = *p.saldoIni;
+                else if (totales.saldoIni) saldoIni = *totales.saldoIni;
+                else saldoIni = SaldoInicialResumen(p, moneda, tasaUnoEnInicial, false);
+            }
             saldoLeido = true;
             return saldoIni;
         };
@@ -115,7 +249,7 @@ Recordset clsCtaCte::ResumenCtaFecha(const PedidoResumen& p) {
         // El de convenios, también una vez.
         std::optional<QVariant> saldoConv;
         auto saldoConvenios = [&]() {
-            if (!saldoConv) saldoConv = ImporteResumen(SaldoInicialResumen(p, moneda, tasaUnoEnInicial, true));
+            if (!saldoConv) saldoConv = SaldoInicialResumen(p, moneda, tasaUnoEnInicial, true);
             return *saldoConv;
         };
 
@@ -263,6 +397,7 @@ Recordset clsCtaCte::ResumenCtaFecha(const PedidoResumen& p) {
             const Sql t = armar(true);
             sumasSQL = t.texto;
             valoresSumasSQL = t.valores;
+            saldoIniResumen = saldoFilas;
             return Recordset();
         }
         Recordset r = Leer(s.texto, s.valores);
