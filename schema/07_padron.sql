@@ -417,3 +417,114 @@ INSERT INTO ClientesCamiones (ClienteId, ChasisDominio, AcopladoDominio, ChasisM
 -- Las condiciones que llevan el mismo número que su código en la AFIP lo toman de entrada.
 ALTER TABLE AFIPResponsables ADD COLUMN CondicionIVAReceptorId INTEGER;
 UPDATE AFIPResponsables SET CondicionIVAReceptorId = AFIPResponsableId WHERE AFIPResponsableId IN (1, 4, 5, 6, 7, 8, 9, 10, 13, 15, 16);
+
+-- paso 8 empresa
+-- Totales de la cuenta corriente de cada parte: cuántas filas de CtaCte tiene y la suma de sus
+-- importes firmados (debe +, haber -) en diezmilésimos de peso, redondeada fila por fila como la
+-- suma el resumen. Los lleva la base misma con disparadores en cada escritura de CtaCte (y al dar
+-- de alta una parte o cambiarle el número, con las filas que ya tenga), así quedan exactos venga de
+-- donde venga la escritura. Las filas sin parte o con una parte que no está no suman en ninguna.
+ALTER TABLE Clientes ADD COLUMN CtaCteFilas INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE Clientes ADD COLUMN CtaCteDiezmilesimos BIGINT NOT NULL DEFAULT 0;
+@motor sqlite
+CREATE TRIGGER tr_CtaCte_Totales_Alta AFTER INSERT ON CtaCte WHEN NEW.ClienteId IS NOT NULL
+BEGIN
+  UPDATE Clientes SET CtaCteFilas = CtaCteFilas + 1,
+    CtaCteDiezmilesimos = CtaCteDiezmilesimos + CAST(ROUND((CASE WHEN COALESCE(NEW.DH, 0) <> 0 THEN COALESCE(NEW.Importe, 0)
+      ELSE -COALESCE(NEW.Importe, 0) END) * 10000) AS BIGINT)
+  WHERE ClienteId = NEW.ClienteId;
+END;
+CREATE TRIGGER tr_CtaCte_Totales_Baja AFTER DELETE ON CtaCte WHEN OLD.ClienteId IS NOT NULL
+BEGIN
+  UPDATE Clientes SET CtaCteFilas = CtaCteFilas - 1,
+    CtaCteDiezmilesimos = CtaCteDiezmilesimos - CAST(ROUND((CASE WHEN COALESCE(OLD.DH, 0) <> 0 THEN COALESCE(OLD.Importe, 0)
+      ELSE -COALESCE(OLD.Importe, 0) END) * 10000) AS BIGINT)
+  WHERE ClienteId = OLD.ClienteId;
+END;
+CREATE TRIGGER tr_CtaCte_Totales_Cambio AFTER UPDATE OF ClienteId, DH, Importe ON CtaCte
+  WHEN OLD.ClienteId IS NOT NEW.ClienteId OR OLD.DH IS NOT NEW.DH OR OLD.Importe IS NOT NEW.Importe
+BEGIN
+  UPDATE Clientes SET CtaCteFilas = CtaCteFilas - 1,
+    CtaCteDiezmilesimos = CtaCteDiezmilesimos - CAST(ROUND((CASE WHEN COALESCE(OLD.DH, 0) <> 0 THEN COALESCE(OLD.Importe, 0)
+      ELSE -COALESCE(OLD.Importe, 0) END) * 10000) AS BIGINT)
+  WHERE ClienteId = OLD.ClienteId;
+  UPDATE Clientes SET CtaCteFilas = CtaCteFilas + 1,
+    CtaCteDiezmilesimos = CtaCteDiezmilesimos + CAST(ROUND((CASE WHEN COALESCE(NEW.DH, 0) <> 0 THEN COALESCE(NEW.Importe, 0)
+      ELSE -COALESCE(NEW.Importe, 0) END) * 10000) AS BIGINT)
+  WHERE ClienteId = NEW.ClienteId;
+END;
+CREATE TRIGGER tr_Clientes_CtaCte_Alta AFTER INSERT ON Clientes
+  WHEN NEW.CtaCteFilas <> 0 OR NEW.CtaCteDiezmilesimos <> 0 OR EXISTS (SELECT 1 FROM CtaCte WHERE ClienteId = NEW.ClienteId)
+BEGIN
+  UPDATE Clientes SET CtaCteFilas = (SELECT COUNT(*) FROM CtaCte WHERE ClienteId = NEW.ClienteId),
+    CtaCteDiezmilesimos = (SELECT COALESCE(SUM(CAST(ROUND((CASE WHEN COALESCE(DH, 0) <> 0 THEN COALESCE(Importe, 0)
+      ELSE -COALESCE(Importe, 0) END) * 10000) AS BIGINT)), 0) FROM CtaCte WHERE ClienteId = NEW.ClienteId)
+  WHERE ClienteId = NEW.ClienteId;
+END;
+CREATE TRIGGER tr_Clientes_CtaCte_Cambio AFTER UPDATE OF ClienteId ON Clientes WHEN OLD.ClienteId IS NOT NEW.ClienteId
+BEGIN
+  UPDATE Clientes SET CtaCteFilas = (SELECT COUNT(*) FROM CtaCte WHERE ClienteId = NEW.ClienteId),
+    CtaCteDiezmilesimos = (SELECT COALESCE(SUM(CAST(ROUND((CASE WHEN COALESCE(DH, 0) <> 0 THEN COALESCE(Importe, 0)
+      ELSE -COALESCE(Importe, 0) END) * 10000) AS BIGINT)), 0) FROM CtaCte WHERE ClienteId = NEW.ClienteId)
+  WHERE ClienteId = NEW.ClienteId;
+END;
+@motor postgres
+-- Una vez por sentencia, con las filas que tocó: cada parte se actualiza una vez con lo que cambió
+-- (una carga de un millón de filas no deja un millón de versiones de la fila de la parte). Un
+-- cambio que no mueve filas ni importes de ninguna parte (marcar Cancelado) no escribe nada. Las
+-- funciones escriben en el esquema de la tabla que las dispara, no en el primero del camino.
+CREATE FUNCTION ctacte_totales_partes() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+  firmado CONSTANT TEXT := 'CAST(ROUND((CASE WHEN COALESCE(DH, 0) <> 0 THEN COALESCE(Importe, 0) '
+    || 'ELSE -COALESCE(Importe, 0) END) * 10000) AS BIGINT)';
+  movimientos TEXT;
+BEGIN
+  IF TG_OP = 'INSERT' THEN
+    movimientos := 'SELECT ClienteId, 1 AS filas, ' || firmado || ' AS suma FROM ctacte_nuevas';
+  ELSIF TG_OP = 'DELETE' THEN
+    movimientos := 'SELECT ClienteId, -1 AS filas, -' || firmado || ' AS suma FROM ctacte_viejas';
+  ELSE
+    movimientos := 'SELECT ClienteId, 1 AS filas, ' || firmado || ' AS suma FROM ctacte_nuevas UNION ALL '
+      || 'SELECT ClienteId, -1 AS filas, -' || firmado || ' AS suma FROM ctacte_viejas';
+  END IF;
+  EXECUTE format('UPDATE %I.Clientes c SET CtaCteFilas = c.CtaCteFilas + d.filas, '
+    || 'CtaCteDiezmilesimos = c.CtaCteDiezmilesimos + d.suma '
+    || 'FROM (SELECT ClienteId, SUM(filas) AS filas, SUM(suma) AS suma FROM (%s) m WHERE ClienteId IS NOT NULL '
+    || 'GROUP BY ClienteId) d WHERE c.ClienteId = d.ClienteId AND (d.filas <> 0 OR d.suma <> 0)',
+    TG_TABLE_SCHEMA, movimientos);
+  RETURN NULL;
+END
+$$;
+CREATE TRIGGER tr_CtaCte_Totales_Alta AFTER INSERT ON CtaCte REFERENCING NEW TABLE AS ctacte_nuevas
+  FOR EACH STATEMENT EXECUTE FUNCTION ctacte_totales_partes();
+CREATE TRIGGER tr_CtaCte_Totales_Baja AFTER DELETE ON CtaCte REFERENCING OLD TABLE AS ctacte_viejas
+  FOR EACH STATEMENT EXECUTE FUNCTION ctacte_totales_partes();
+CREATE TRIGGER tr_CtaCte_Totales_Cambio AFTER UPDATE ON CtaCte REFERENCING OLD TABLE AS ctacte_viejas NEW TABLE AS ctacte_nuevas
+  FOR EACH STATEMENT EXECUTE FUNCTION ctacte_totales_partes();
+-- La parte nueva (o con otro número) toma los totales de las filas que ya tenga.
+CREATE FUNCTION clientes_totales_ctacte() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+  recalculo CONSTANT TEXT := 'UPDATE %1$I.Clientes c SET CtaCteFilas = t.filas, CtaCteDiezmilesimos = t.suma '
+    || 'FROM (SELECT p.ClienteId, COUNT(m.ClienteId) AS filas, COALESCE(SUM(CAST(ROUND((CASE WHEN COALESCE(m.DH, 0) <> 0 '
+    || 'THEN COALESCE(m.Importe, 0) ELSE -COALESCE(m.Importe, 0) END) * 10000) AS BIGINT)), 0) AS suma '
+    || 'FROM (%2$s) p LEFT JOIN %1$I.CtaCte m ON m.ClienteId = p.ClienteId GROUP BY p.ClienteId) t '
+    || 'WHERE c.ClienteId = t.ClienteId AND (c.CtaCteFilas <> t.filas OR c.CtaCteDiezmilesimos <> t.suma)';
+BEGIN
+  IF TG_LEVEL = 'ROW' THEN
+    EXECUTE format(recalculo, TG_TABLE_SCHEMA, 'SELECT CAST($1 AS INTEGER) AS ClienteId') USING NEW.ClienteId;
+  ELSE
+    EXECUTE format(recalculo, TG_TABLE_SCHEMA, 'SELECT DISTINCT ClienteId FROM clientes_nuevos');
+  END IF;
+  RETURN NULL;
+END
+$$;
+CREATE TRIGGER tr_Clientes_CtaCte_Alta AFTER INSERT ON Clientes REFERENCING NEW TABLE AS clientes_nuevos
+  FOR EACH STATEMENT EXECUTE FUNCTION clientes_totales_ctacte();
+CREATE TRIGGER tr_Clientes_CtaCte_Cambio AFTER UPDATE OF ClienteId ON Clientes FOR EACH ROW
+  WHEN (OLD.ClienteId IS DISTINCT FROM NEW.ClienteId) EXECUTE FUNCTION clientes_totales_ctacte();
+@motor todos
+-- Las partes que ya tienen filas toman sus totales.
+UPDATE Clientes SET CtaCteFilas = (SELECT COUNT(*) FROM CtaCte m WHERE m.ClienteId = Clientes.ClienteId),
+  CtaCteDiezmilesimos = (SELECT COALESCE(SUM(CAST(ROUND((CASE WHEN COALESCE(m.DH, 0) <> 0 THEN COALESCE(m.Importe, 0)
+    ELSE -COALESCE(m.Importe, 0) END) * 10000) AS BIGINT)), 0) FROM CtaCte m WHERE m.ClienteId = Clientes.ClienteId)
+  WHERE EXISTS (SELECT 1 FROM CtaCte m WHERE m.ClienteId = Clientes.ClienteId);

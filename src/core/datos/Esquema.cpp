@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -158,7 +159,8 @@ void cargarDatos(QSqlDatabase& db, bool pg, const QString& esquema, const QStrin
 }
 
 // SQLite no cambia el tipo de una columna: se arma la tabla de nuevo con las mismas columnas en
-// el mismo orden, se copian las filas y se reponen los índices y el último número de la identidad.
+// el mismo orden, se copian las filas y se reponen los índices, los disparadores y el último número
+// de la identidad.
 void cambiarTipoSqlite(QSqlDatabase& db, const QString& tabla, const QString& columna, const QString& tipo) {
     const QList<ColumnaSqlite> cols = columnasSqlite(db, tabla);
     QString nombreTabla = tabla, sqlTabla;
@@ -202,6 +204,21 @@ void cambiarTipoSqlite(QSqlDatabase& db, const QString& tabla, const QString& co
         if (!q.exec()) throw falla(tabla, q.lastError());
         while (q.next()) indices << q.value(0).toString();
     }
+    // Los disparadores de la tabla se van con ella; los de otras tablas que la nombran no dejarían
+    // renombrar la nueva (SQLite revisa sus textos). Se quitan todos y se reponen al final.
+    QStringList nombresDisparadores, disparadores;
+    {
+        const QRegularExpression nombra(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(nombreTabla)),
+                                        QRegularExpression::CaseInsensitiveOption);
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT name, tbl_name, sql FROM sqlite_master WHERE type = 'trigger' AND sql IS NOT NULL")))
+            throw falla(tabla, q.lastError());
+        while (q.next())
+            if (q.value(1).toString().compare(nombreTabla, Qt::CaseInsensitive) == 0 || nombra.match(q.value(2).toString()).hasMatch()) {
+                nombresDisparadores << q.value(0).toString();
+                disparadores << q.value(2).toString();
+            }
+    }
     QVariant ultimo;
     if (autonumerada) {
         QSqlQuery q(db);
@@ -211,11 +228,13 @@ void cambiarTipoSqlite(QSqlDatabase& db, const QString& tabla, const QString& co
     }
     const QString nueva = nombreTabla + QStringLiteral("_esquema_nueva");
     const QString lista = nombres.join(QStringLiteral(", "));
+    for (const QString& d : nombresDisparadores) ejecutar(db, QStringLiteral("DROP TRIGGER \"%1\"").arg(d));
     ejecutar(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(nueva, defs.join(QStringLiteral(", "))));
     ejecutar(db, QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(nueva, lista, nombreTabla));
     ejecutar(db, QStringLiteral("DROP TABLE %1").arg(nombreTabla));
     ejecutar(db, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(nueva, nombreTabla));
     for (const QString& i : indices) ejecutar(db, i);
+    for (const QString& d : disparadores) ejecutar(db, d);
     if (!ultimo.isNull()) {
         ejecutar(db, QStringLiteral("UPDATE sqlite_sequence SET seq = MAX(seq, ?) WHERE name = ?"), {ultimo, nombreTabla});
         ejecutar(db, QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT ?, ? WHERE NOT EXISTS "
@@ -236,6 +255,20 @@ void cambiarTipo(QSqlDatabase& db, bool pg, const QString& esquema, const QStrin
     const QString t = Traducir(tipo, pg);
     if (pg) ejecutar(db, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3").arg(tabla, columna, t));
     else cambiarTipoSqlite(db, tabla, columna, t);
+}
+
+// "@motor sqlite", "@motor postgres" o "@motor todos": si las sentencias que siguen en el paso
+// corren en este motor. Sin valor si la línea no es esa orden.
+std::optional<bool> ordenMotor(const QString& linea, bool pg) {
+    if (!linea.startsWith(QLatin1String("@motor"), Qt::CaseInsensitive)) return std::nullopt;
+    const QStringList w = linea.mid(1).simplified().split(' ');
+    if (w.size() == 2 && w[0].toLower() == QLatin1String("motor")) {
+        const QString m = w[1].toLower();
+        if (m == QLatin1String("todos")) return true;
+        if (m == QLatin1String("sqlite")) return !pg;
+        if (m == QLatin1String("postgres")) return pg;
+    }
+    throw ErrorErp(Err::FallaGeneral, QStringLiteral("El motor de @motor debe ser sqlite, postgres o todos"), Origen);
 }
 
 // Una orden del cargador (@datos, @tipo).
@@ -368,23 +401,37 @@ QString Traducir(const QString& sql, bool pg) {
 }
 
 QStringList Sentencias(const QString& texto) {
+    static const QRegularExpression disparador(QStringLiteral(R"(^CREATE\s+TRIGGER\b)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression comienzo(QStringLiteral(R"(\bBEGIN\b)"), QRegularExpression::CaseInsensitiveOption);
     QStringList res;
     QString actual;
+    bool cuerpoSqlite = false;   // CREATE TRIGGER ... BEGIN: termina en la línea "END;"
+    int dolares = 0;             // marcas $$ de la sentencia: impar = dentro de un cuerpo
     for (const QString& linea : texto.split('\n')) {
         const QString t = linea.trimmed();
-        if (t.startsWith(QStringLiteral("--")) && actual.trimmed().isEmpty()) continue;
-        if (t.startsWith('@')) {
-            if (!actual.trimmed().isEmpty()) res << actual.trimmed();
-            actual.clear();
-            res << t;
-            continue;
+        const bool dentro = cuerpoSqlite || dolares % 2 != 0;
+        if (!dentro) {
+            if (t.startsWith(QStringLiteral("--")) && actual.trimmed().isEmpty()) continue;
+            if (t.startsWith('@')) {
+                if (!actual.trimmed().isEmpty()) res << actual.trimmed();
+                actual.clear();
+                res << t;
+                continue;
+            }
         }
         actual += linea + '\n';
-        if (t.endsWith(';')) {
+        dolares += int(linea.count(QStringLiteral("$$")));
+        if (!cuerpoSqlite && disparador.match(actual.trimmed()).hasMatch() && comienzo.match(actual).hasMatch())
+            cuerpoSqlite = true;
+        const bool fin = cuerpoSqlite ? t.compare(QStringLiteral("END;"), Qt::CaseInsensitive) == 0
+                                      : dolares % 2 == 0 && t.endsWith(';');
+        if (fin) {
             QString s = actual.trimmed();
             s.chop(1);
             if (!s.trimmed().isEmpty()) res << s.trimmed();
             actual.clear();
+            cuerpoSqlite = false;
+            dolares = 0;
         }
     }
     if (!actual.trimmed().isEmpty()) res << actual.trimmed();
@@ -428,9 +475,12 @@ void Aplicar(QSqlDatabase& db, bool pg, const QString& esquema, const QStringLis
             if (!p.AplicaA(clases)) continue;
             const QString clave = p.archivo + ':' + QString::number(p.numero);
             if (hechos.contains(clave)) continue;
+            bool paraEsteMotor = true;   // "@motor": las sentencias que siguen, solo en ese motor
             for (const QString& s : Sentencias(p.texto)) {
                 try {
-                    if (s.startsWith('@')) orden(db, pg, esquema, s);
+                    if (const std::optional<bool> m = ordenMotor(s, pg)) paraEsteMotor = *m;
+                    else if (!paraEsteMotor) continue;
+                    else if (s.startsWith('@')) orden(db, pg, esquema, s);
                     else ejecutar(db, Traducir(s, pg));
                 } catch (const ErrorErp& e) {
                     // El ROLLBACK de abajo deshace la corrida entera, también los pasos anteriores.
