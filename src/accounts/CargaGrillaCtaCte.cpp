@@ -147,7 +147,7 @@ void CargaGrillaCtaCte::Mostrar(int n) {
     g_.SetRows(1 + n);
     g_.SetRedraw(true);
     if (n <= FilasDeUnaVez) EscribirTodas();
-    if (n > 0) basFunciones::detalle::PosicionarTrasCarga(g_, false, 0, QString(), false);
+    if (!escrita_.empty()) basFunciones::detalle::PosicionarTrasCarga(g_, false, 0, QString(), false);
 }
 
 CargaGrillaCtaCte::Saldos CargaGrillaCtaCte::Cargar(Recordset rs, const QString& ocultas, const Corrida& c, const std::vector<int>* orden) {

@@ -8,6 +8,9 @@
 #include "PrincipalPrueba.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "core/sesion/basUsuarios.h"
+#include "treasury/basCtaCte.h"
+#include <QElapsedTimer>
+#include <QThread>
 #include <QAction>
 #include <QScrollBar>
 #include <tuple>
@@ -543,4 +546,142 @@ TEST_P(VentanaCtaCte, LasCifrasSonLasDelResumenConYSinFilasAnterioresAlPeriodo) 
         EXPECT_EQ(Cifras(), esperada.cifras);
         EXPECT_EQ(Celdas(*w.fgrData, "Saldo"), esperada.saldos);
     }
+}
+
+namespace {
+// Hasta cuántas filas fuera del período se restan de los totales guardados, mientras dure.
+struct FilasFueraDeTotalesPrueba {
+    explicit FilasFueraDeTotalesPrueba(int k) : antes(clsCtaCte::FilasFueraDeTotales) { clsCtaCte::FilasFueraDeTotales = k; }
+    ~FilasFueraDeTotalesPrueba() { clsCtaCte::FilasFueraDeTotales = antes; }
+    int antes;
+};
+} // namespace
+
+TEST_P(VentanaCtaCte, LasCifrasDeLosTotalesGuardadosSonLasDeSumarLasFilas) {
+    // Una historia larga de la parte: débitos y créditos con centavos, vencimientos después de cada
+    // fila (algunos después del período), cancelados, filas después del período, una fila sin fecha;
+    // otra parte con filas, una fila sin parte y una parte sin filas.
+    QDate dia(2023, 1, 5);
+    for (int i = 0; dia <= QDate(2024, 5, 20); ++i, dia = dia.addDays(7)) {
+        const Importe importe = Importe::DesdeDiezmilesimos(100 * (1234 + (i * 977) % 50000));
+        FilaPrueba f = fila(perez, qPrintable(dia.toString(QStringLiteral("dd/MM/yyyy"))));
+        if (i % 3 == 0) f.haber(importe).tipo(12);
+        else f.debe(importe);
+        if (i % 4 == 0) f.vence(qPrintable(dia.addDays(45).toString(QStringLiteral("dd/MM/yyyy"))));
+        if (i % 5 == 0) f.cancelado();
+    }
+    basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO CtaCte (ClienteId, TipoComprobanteId, Importe, DH) VALUES (?, 5, 77, 1)"), {perez});
+    basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO CtaCte (ClienteId, Fecha, TipoComprobanteId, Importe, DH) VALUES (NULL, ?, 5, 33, 1)"),
+                                   {QDateTime(D, QTime(0, 0))});
+    const qint64 gomez = crearCliente(ClientePrueba("GOMEZ ANA").nro(16));
+    fila(gomez, "05/03/2024").debe(400);
+    fila(gomez, "05/01/2024").vence("10/03/2024").haber(90).tipo(12);
+    const qint64 sinFilas = crearCliente(ClientePrueba("SOSA LUIS").nro(17));
+    struct Caso {
+        const char* titulo;
+        qint64 parte;
+        int cuenta;
+        QDate desde, hasta;
+    };
+    const std::vector<Caso> casos = {
+        {"toda la historia", perez, 15, QDate(2020, 1, 1), QDate(2025, 12, 31)},
+        {"el mes del reloj", perez, 15, QDate(2024, 4, 1), QDate(2024, 4, 15)},
+        {"un período en el medio", perez, 15, QDate(2023, 6, 1), QDate(2023, 8, 31)},
+        {"termina antes de las últimas filas", perez, 15, QDate(2022, 1, 1), QDate(2024, 2, 29)},
+        {"con filas que vencen después", perez, 15, D, H},
+        {"otra parte", gomez, 16, D, H},
+        {"una parte sin filas", sinFilas, 17, QDate(2020, 1, 1), QDate(2025, 12, 31)},
+    };
+    FrmCtaCteFechas& w = Abrir();
+    // Sumando las filas, con pocas filas fuera (algunos períodos por el saldo inicial desde el total) y
+    // con cualquier cantidad fuera.
+    for (const int k : {-1, 10, 1000000}) {
+        const FilasFueraDeTotalesPrueba fuera(k);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.titulo) + ", " + std::to_string(k));
+            clsCtaCte::PedidoResumen p;
+            p.lngClienteId1 = c.parte;
+            p.dteDesde = c.desde;
+            p.dtehasta = c.hasta;
+            const CorridaEsperada esperada = CorridaDelMotor(p);
+            Parte(c.parte, c.cuenta, c.desde, c.hasta);
+            // La primera pantalla, antes de que lleguen las claves.
+            w.CmdData_Click(0);
+            EXPECT_EQ(Cifras(), esperada.cifras);
+            EXPECT_EQ(Celdas(*w.fgrData, "Saldo"), esperada.saldos);
+            // Con las claves, lo mismo.
+            w.CompletarGrilla();
+            EXPECT_EQ(Cifras(), esperada.cifras);
+            EXPECT_EQ(Celdas(*w.fgrData, "Saldo"), esperada.saldos);
+        }
+    }
+    // Con filas fuera de sobra, la toda la historia sale de los totales guardados.
+    clsCtaCte cc;
+    clsCtaCte::PedidoResumen p;
+    p.lngClienteId1 = perez;
+    p.dteDesde = casos[0].desde;
+    p.dtehasta = casos[0].hasta;
+    p.soloConsulta = p.sinOrden = true;
+    cc.ResumenCtaFecha(p);
+    EXPECT_FALSE(cc.cifrasSQL.isEmpty());
+}
+
+TEST_P(VentanaCtaCte, ConTotalesGuardadosFueraDeDiaLaVentanaTerminaConLasCifrasDeLasFilas) {
+    // Los totales guardados de la parte no coinciden con sus filas: la primera pantalla los usa, y al
+    // llegar las claves de todas las filas la ventana muestra las cifras y los saldos de las filas.
+    Movimientos();
+    struct Caso {
+        const char* titulo;
+        int k;
+        QDate desde, hasta;
+        const char* cambio;
+        bool primeraDistinta;   // las cifras de la primera pantalla son las de los totales (la cantidad
+                                // que falta se nota ya al escribir las filas)
+    };
+    const std::vector<Caso> casos = {
+        {"la suma, cifras del total", 1000000, D, H, "CtaCteDiezmilesimos = CtaCteDiezmilesimos + 10000", true},
+        {"la cantidad, cifras del total", 1000000, D, H, "CtaCteFilas = CtaCteFilas + 3", false},
+        {"la suma, saldo inicial del total", 1, QDate(2024, 4, 1), QDate(2024, 4, 15), "CtaCteDiezmilesimos = CtaCteDiezmilesimos - 250000", true},
+    };
+    FrmCtaCteFechas& w = Abrir();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        const FilasFueraDeTotalesPrueba fuera(c.k);
+        basConexiones::EjecutarDirecto(QStringLiteral("UPDATE Clientes SET %1 WHERE ClienteId = ?").arg(QLatin1String(c.cambio)), {perez});
+        clsCtaCte::PedidoResumen p;
+        p.lngClienteId1 = perez;
+        p.dteDesde = c.desde;
+        p.dtehasta = c.hasta;
+        const CorridaEsperada esperada = CorridaDelMotor(p);
+        Parte(perez, 15, c.desde, c.hasta);
+        w.CmdData_Click(0);
+        if (c.primeraDistinta) EXPECT_NE(Cifras(), esperada.cifras);
+        QElapsedTimer reloj;
+        reloj.start();
+        while ((Cifras() != esperada.cifras || w.fgrData->Rows() - 1 != esperada.filas) && reloj.elapsed() < 10000) {
+            QApplication::processEvents();
+            QThread::msleep(2);
+        }
+        EXPECT_EQ(Cifras(), esperada.cifras);
+        EXPECT_EQ(w.fgrData->Rows() - 1, esperada.filas);
+        w.CompletarGrilla();
+        EXPECT_EQ(Celdas(*w.fgrData, "Saldo"), esperada.saldos);
+        // Los totales, otra vez al día.
+        basConexiones::EjecutarDirecto(
+            QStringLiteral("UPDATE Clientes SET CtaCteFilas = (SELECT COUNT(*) FROM CtaCte WHERE ClienteId = ?), CtaCteDiezmilesimos = "
+                           "(SELECT COALESCE(%1, 0) FROM CtaCte WHERE ClienteId = ?) WHERE ClienteId = ?")
+                .arg(basLecturasCtaCte::SqlSumaDiezmilesimos(basCtaCte::SqlFirmado())),
+            {perez, perez, perez});
+    }
+}
+
+TEST_P(VentanaCtaCte, SinParteElegidaElSaldoInicialEsCero) {
+    // La primera parte tiene saldo anterior: sin parte elegida no se muestra el suyo.
+    Movimientos();
+    FrmCtaCteFechas& w = Abrir();
+    Parte(0, 0);
+    w.TxtData(0)->clear();
+    Consultar();
+    EXPECT_EQ(Cifras(), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(w.fgrData->Rows(), 1);
 }
