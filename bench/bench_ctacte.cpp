@@ -8,11 +8,14 @@
 //    de la cobranza y lo pendiente de facturar); con el plan de la suma de sus cifras y el de sus
 //    últimas filas.
 //  - el resumen impreso de todas las partes (156) de un mes: desde la llamada hasta el recordset.
+//  - "Consultar" de la ventana sobre el último mes de la parte (como el período con que abre la
+//    ventana, el mes del reloj): un saldo inicial de casi toda la cuenta.
 // SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, el
 // procesador de todo el programa por vuelta (cpu_proceso_ms, con los hilos que leen aparte), las
 // filas y el plan de cada consulta (la del saldo inicial y la de las filas).
 //
-//   build/bench/bench_ctacte [--renglones=1000000] [--parte=400000] [opciones de Google Benchmark]
+//   build/bench/bench_ctacte [--renglones=1000000] [--parte=400000] [--fuera=K] [opciones de Google Benchmark]
+// --fuera=K: clsCtaCte::FilasFueraDeTotales (-1: las cifras de la ventana sumando siempre las filas).
 #include "EntornoPrueba.h"
 #include "EmpresaConCtaCte.h"
 #include "GeneradorCtaCte.h"
@@ -44,11 +47,12 @@ namespace {
 qint64 g_filas = 1000000;
 qint64 g_filasParte = 0;   // 0: la décima parte de g_filas
 
-enum CasoCtaCte : int { ResumenMes = 0, ResumenAnio, ResumenHistoria, SaldoAlDia, VentanaConsultar, ImpresoTodas };
+enum CasoCtaCte : int { ResumenMes = 0, ResumenAnio, ResumenHistoria, SaldoAlDia, VentanaConsultar, ImpresoTodas, VentanaMes };
 const char* const NombresCasoCtaCte[] = {"resumen por fechas, un mes", "resumen por fechas, un año",
                                          "resumen por fechas, tres años", "saldo a un día (getSaldoCC)",
                                          "Consultar de la ventana, tres años, hasta la primera pantalla",
-                                         "resumen impreso de todas las partes (156), un mes"};
+                                         "resumen impreso de todas las partes (156), un mes",
+                                         "Consultar de la ventana, el último mes (el período con que abre), hasta la primera pantalla"};
 
 struct EmpresaCtaCte : EmpresaConCtaCte {
     std::unique_ptr<FrmCtaCteFechas> ventana;
@@ -75,9 +79,10 @@ FrmCtaCteFechas& VentanaCtaCteBench(EmpresaCtaCte& e) {
     return *w;
 }
 
-// "Consultar" hasta que la grilla dibujó su primera pantalla; devuelve las filas de la grilla.
-qint64 ConsultarVentanaBench(EmpresaCtaCte& e) {
+// "Consultar" desde `desde` hasta que la grilla dibujó su primera pantalla; devuelve las filas de la grilla.
+qint64 ConsultarVentanaBench(EmpresaCtaCte& e, const QDate& desde) {
     FrmCtaCteFechas& w = VentanaCtaCteBench(e);
+    if (w.DTPData(0)->date() != desde) w.DTPData(0)->setDate(desde);
     w.CmdData_Click(0);
     w.fgrData->viewport()->repaint();
     return w.fgrData->Rows() - 1;
@@ -86,7 +91,8 @@ qint64 ConsultarVentanaBench(EmpresaCtaCte& e) {
 // Corre el caso y devuelve las filas leídas (1 para el saldo).
 qint64 CorrerCaso(CasoCtaCte caso, EmpresaCtaCte& e, clsCtaCte& cc) {
     const CtaCteGenerada& g = e.ctacte;
-    if (caso == VentanaConsultar) return ConsultarVentanaBench(e);
+    if (caso == VentanaConsultar) return ConsultarVentanaBench(e, DesdeCaso(ResumenHistoria));
+    if (caso == VentanaMes) return ConsultarVentanaBench(e, DesdeCaso(ResumenMes));
     if (caso == ImpresoTodas) {
         clsCtaCte::PedidoImpreso p;
         p.dteDesde = DesdeCaso(ResumenMes);
@@ -140,7 +146,9 @@ EmpresaCtaCte& EmpresaDeCtaCte(Motor m) {
             p.dtehasta = HastaCtaCte;
             p.sinOrden = p.soloConsulta = true;
             cc.ResumenCtaFecha(p);
-            const basLecturasCtaCte::Sql cifras = CargaGrillaCtaCte::SqlCifras({cc.sumasSQL, cc.valoresSumasSQL}, {});
+            // (De los totales guardados de la parte, si salen de ahí.)
+            const basLecturasCtaCte::Sql cifras = !cc.cifrasSQL.isEmpty() ? basLecturasCtaCte::Sql{cc.cifrasSQL, cc.valoresCifrasSQL}
+                                                                          : CargaGrillaCtaCte::SqlCifras({cc.sumasSQL, cc.valoresSumasSQL}, {});
             const basLecturasCtaCte::Sql ultimas = CargaGrillaCtaCte::SqlUltimasPorFecha({cc.strSQL, cc.valoresSQL});
             MedicionBench::MostrarPlan(QStringLiteral("%1, primera pantalla de la ventana: cifras").arg(motor), cifras.texto, cifras.valores);
             MedicionBench::MostrarPlan(QStringLiteral("%1, primera pantalla de la ventana: últimas filas").arg(motor), ultimas.texto, ultimas.valores);
@@ -183,11 +191,12 @@ int main(int argc, char** argv) {
     int n = 0;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--parte=", 8) == 0) g_filasParte = std::atoll(argv[i] + 8);
+        else if (std::strncmp(argv[i], "--fuera=", 8) == 0) clsCtaCte::FilasFueraDeTotales = std::atoi(argv[i] + 8);
         else argv[n++] = argv[i];
     }
     argc = n;
     return MedicionBench::Principal(
         argc, argv, MedicionBench::Carpeta().path(), g_filas,
-        [] { MedicionBench::RegistrarPorMotor("LecturaCtaCte", LecturaCtaCte, ImpresoTodas + 1, 10); },
+        [] { MedicionBench::RegistrarPorMotor("LecturaCtaCte", LecturaCtaCte, VentanaMes + 1, 10); },
         [] { MedicionBench::EmpresasPorMotor<EmpresaCtaCte>().clear(); }, true);
 }

@@ -2,7 +2,8 @@
 # Compila los benchmarks en Release (carpeta build-bench/, o ERP_BENCH_DIR) y corre el del acceso a
 # datos sobre SQLite y sobre un PostgreSQL temporal que este mismo script arranca y detiene; después,
 # la demanda promedio, la estadística de ventas de un año y la primera pantalla del resumen de cuenta
-# corriente con 100.000 y con 400.000 filas de la parte (ERP_BENCH_SIN_CTACTE=1 la saltea).
+# corriente con 100.000 y con 400.000 filas de la parte, de toda su historia y de su último mes
+# (ERP_BENCH_SIN_CTACTE=1 la saltea).
 # Los argumentos pasan a bench_datos (por ejemplo --benchmark_filter=Lectura o --sin_memoria).
 set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,7 +26,7 @@ echo "PostgreSQL temporal en $ERP_TEST_PG; carga de la máquina: $(cut -d' ' -f1
 if [ -z "${ERP_BENCH_SIN_CTACTE:-}" ]; then
   for parte in 100000 400000; do
     echo "resumen de cuenta corriente, primera pantalla, $parte filas de la parte; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
-    "$ERP_BUILD_DIR/bench/bench_ctacte" --parte="$parte" --benchmark_filter='LecturaCtaCte/./4/' 2>/dev/null
+    "$ERP_BUILD_DIR/bench/bench_ctacte" --parte="$parte" --benchmark_filter='LecturaCtaCte/./[46]/' 2>/dev/null
   done
 fi
 echo "carga de la máquina al terminar: $(cut -d' ' -f1-3 /proc/loadavg)"

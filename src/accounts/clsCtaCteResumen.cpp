@@ -161,7 +161,7 @@ TotalesResumen ResumenDesdeTotales(const clsCtaCte::PedidoResumen& p, int k) {
 
 } // namespace
 
-int clsCtaCte::FilasFueraDeTotales = 20000;
+int clsCtaCte::FilasFueraDeTotales = 50000;
 
 Recordset clsCtaCte::GetResumenCtaFecha(qint64 lngClienteId1, const QDate& dteDesde, const QDate& dtehasta, qint64 lngClienteId2,
                                        bool blnVencido, bool blnAVencer, const QString& strFiltro, int Seccion,
