@@ -3,6 +3,7 @@
 // nada, las filas fijas, el cambio de tipo de CtaCte.Intereses y un paso que falla sin dejar rastro.
 // La lista esperada de tablas y columnas está en tablas_esquema.txt, junto a este archivo.
 #include "EntornoPrueba.h"
+#include "PadronPrueba.h"
 #include "core/datos/Esquema.h"
 #include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
@@ -339,22 +340,8 @@ TEST_P(EsquemaCompleto, UnPasoQueFallaNoDejaNadaDeLaCorridaYNombraArchivoPasoYSe
 
 // ---- Totales de la cuenta corriente en Clientes (CtaCteFilas, CtaCteDiezmilesimos)
 
-// El importe firmado de una fila en diezmilésimos, como lo suma el resumen.
-const char* const FirmadoDiezmilesimos =
-    "CAST(ROUND((CASE WHEN COALESCE(m.DH, 0) <> 0 THEN COALESCE(m.Importe, 0) ELSE -COALESCE(m.Importe, 0) END) * 10000) AS BIGINT)";
-
-// Las partes cuyos totales guardados no son los que dan sus filas ("id: guardado / contado"); vacío
-// si todas están exactas.
-QStringList TotalesDistintos(BaseCruda& base) {
-    return base.Lista(QStringLiteral(
-        "SELECT CAST(ClienteId AS VARCHAR(20)) || ': ' || CAST(CtaCteFilas AS VARCHAR(20)) || ' ' || "
-        "CAST(CtaCteDiezmilesimos AS VARCHAR(30)) || ' / ' || CAST(filas AS VARCHAR(20)) || ' ' || CAST(suma AS VARCHAR(30)) "
-        "FROM (SELECT c.ClienteId, c.CtaCteFilas, c.CtaCteDiezmilesimos, "
-        "(SELECT COUNT(*) FROM CtaCte m WHERE m.ClienteId = c.ClienteId) AS filas, "
-        "(SELECT COALESCE(SUM(%1), 0) FROM CtaCte m WHERE m.ClienteId = c.ClienteId) AS suma FROM Clientes c) t "
-        "WHERE CtaCteFilas <> filas OR CtaCteDiezmilesimos <> suma ORDER BY ClienteId")
-                          .arg(QLatin1String(FirmadoDiezmilesimos)));
-}
+// Las partes cuyos totales guardados no son los que dan sus filas; vacío si todas están exactas.
+QStringList TotalesDistintos(BaseCruda& base) { return base.Lista(SqlTotalesCtaCteDistintos()); }
 
 // Los totales guardados de una parte: "filas diezmilésimos".
 QString Totales(BaseCruda& base, int clienteId) {
