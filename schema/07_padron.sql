@@ -475,23 +475,41 @@ END;
 -- funciones escriben en el esquema de la tabla que las dispara, no en el primero del camino.
 CREATE FUNCTION ctacte_totales_partes() RETURNS trigger LANGUAGE plpgsql AS $$
 DECLARE
-  firmado CONSTANT TEXT := 'CAST(ROUND((CASE WHEN COALESCE(DH, 0) <> 0 THEN COALESCE(Importe, 0) '
-    || 'ELSE -COALESCE(Importe, 0) END) * 10000) AS BIGINT)';
-  movimientos TEXT;
+  -- Si el camino de quien escribe empieza por la empresa de la fila (lo común), la actualización
+  -- va escrita, con su plan guardado; si escribe en otra empresa, nombra el esquema de la fila.
+  propio CONSTANT BOOLEAN := current_schema() = TG_TABLE_SCHEMA;
+  partes REFCURSOR;
+  parte RECORD;
 BEGIN
   IF TG_OP = 'INSERT' THEN
-    movimientos := 'SELECT ClienteId, 1 AS filas, ' || firmado || ' AS suma FROM ctacte_nuevas';
+    OPEN partes FOR SELECT n.ClienteId, COUNT(*) AS filas, SUM(CAST(ROUND((CASE WHEN COALESCE(n.DH, 0) <> 0 THEN COALESCE(n.Importe, 0)
+        ELSE -COALESCE(n.Importe, 0) END) * 10000) AS BIGINT)) AS suma
+      FROM ctacte_nuevas n WHERE n.ClienteId IS NOT NULL GROUP BY n.ClienteId;
   ELSIF TG_OP = 'DELETE' THEN
-    movimientos := 'SELECT ClienteId, -1 AS filas, -' || firmado || ' AS suma FROM ctacte_viejas';
+    OPEN partes FOR SELECT v.ClienteId, -COUNT(*) AS filas, -SUM(CAST(ROUND((CASE WHEN COALESCE(v.DH, 0) <> 0 THEN COALESCE(v.Importe, 0)
+        ELSE -COALESCE(v.Importe, 0) END) * 10000) AS BIGINT)) AS suma
+      FROM ctacte_viejas v WHERE v.ClienteId IS NOT NULL GROUP BY v.ClienteId;
   ELSE
-    movimientos := 'SELECT ClienteId, 1 AS filas, ' || firmado || ' AS suma FROM ctacte_nuevas UNION ALL '
-      || 'SELECT ClienteId, -1 AS filas, -' || firmado || ' AS suma FROM ctacte_viejas';
+    OPEN partes FOR SELECT m.ClienteId, SUM(m.filas) AS filas, SUM(m.suma) AS suma FROM (
+      SELECT n.ClienteId, 1 AS filas, CAST(ROUND((CASE WHEN COALESCE(n.DH, 0) <> 0 THEN COALESCE(n.Importe, 0)
+        ELSE -COALESCE(n.Importe, 0) END) * 10000) AS BIGINT) AS suma FROM ctacte_nuevas n
+      UNION ALL
+      SELECT v.ClienteId, -1, -CAST(ROUND((CASE WHEN COALESCE(v.DH, 0) <> 0 THEN COALESCE(v.Importe, 0)
+        ELSE -COALESCE(v.Importe, 0) END) * 10000) AS BIGINT) FROM ctacte_viejas v) m
+      WHERE m.ClienteId IS NOT NULL GROUP BY m.ClienteId HAVING SUM(m.filas) <> 0 OR SUM(m.suma) <> 0;
   END IF;
-  EXECUTE format('UPDATE %I.Clientes c SET CtaCteFilas = c.CtaCteFilas + d.filas, '
-    || 'CtaCteDiezmilesimos = c.CtaCteDiezmilesimos + d.suma '
-    || 'FROM (SELECT ClienteId, SUM(filas) AS filas, SUM(suma) AS suma FROM (%s) m WHERE ClienteId IS NOT NULL '
-    || 'GROUP BY ClienteId) d WHERE c.ClienteId = d.ClienteId AND (d.filas <> 0 OR d.suma <> 0)',
-    TG_TABLE_SCHEMA, movimientos);
+  LOOP
+    FETCH partes INTO parte;
+    EXIT WHEN NOT FOUND;
+    IF propio THEN
+      UPDATE Clientes SET CtaCteFilas = CtaCteFilas + parte.filas, CtaCteDiezmilesimos = CtaCteDiezmilesimos + parte.suma
+        WHERE ClienteId = parte.ClienteId;
+    ELSE
+      EXECUTE format('UPDATE %I.Clientes SET CtaCteFilas = CtaCteFilas + $2, CtaCteDiezmilesimos = CtaCteDiezmilesimos + $3 '
+        || 'WHERE ClienteId = $1', TG_TABLE_SCHEMA) USING parte.ClienteId, parte.filas, parte.suma;
+    END IF;
+  END LOOP;
+  CLOSE partes;
   RETURN NULL;
 END
 $$;

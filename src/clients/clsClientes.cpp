@@ -278,6 +278,11 @@ void clsClientes::AntesDeGrabar() {
     }
 }
 
+bool clsClientes::ColumnaDeLaBase(const QString& columna) {
+    return columna.compare(QLatin1String("CtaCteFilas"), Qt::CaseInsensitive) == 0 ||
+           columna.compare(QLatin1String("CtaCteDiezmilesimos"), Qt::CaseInsensitive) == 0;
+}
+
 void clsClientes::CopiarABase(const QString& base, bool alta) {
     // La copia es una transacción propia sobre la otra base: dentro de la de quien llamó se uniría
     // a ella y leería la tabla de la empresa.
@@ -299,9 +304,11 @@ void clsClientes::CopiarABase(const QString& base, bool alta) {
         throw ErrorErp(Err::FallaGeneral, QStringLiteral("el cliente %1 no existe en esa base").arg(clave));
     }
     const bool sinFormaPago = !alta && Opcion(QStringLiteral("CopiaSinFormaPago"));
-    // Columna por columna, por posición; la clave solo en el alta.
+    // Columna por columna, por posición; la clave solo en el alta. Los totales de la cuenta
+    // corriente son los de cada base: los lleva la otra con sus filas.
     for (int i = alta ? 0 : 1; i < fila.FieldCount(); ++i) {
         if (sinFormaPago && fila.Info(i).Name.compare(QLatin1String("FORMAPAGOID"), Qt::CaseInsensitive) == 0) continue;
+        if (ColumnaDeLaBase(fila.Info(i).Name)) continue;
         copia.Fields(i).SetValue(fila.Valor(i));
     }
     copia.UpdateBatch();

@@ -318,6 +318,10 @@ public:
     /// Registra una base compañera como base lógica de la clase de la empresa (una vez por
     /// programa) para escribir en ella; un nombre que no es un identificador es un error.
     static void RegistrarBaseCompanera(const QString& base);
+    /// Columnas de Clientes que lleva la base misma (los totales de la cuenta corriente de la parte,
+    /// `CtaCteFilas` y `CtaCteDiezmilesimos`): nadie las copia de una fila a otra ni van en los
+    /// archivos del padrón.
+    static bool ColumnaDeLaBase(const QString& columna);
 
 protected:
     void AntesDeGrabar() override;

@@ -79,20 +79,39 @@ QStringList RellenoCtaCteIntercambio(const Recordset& estructura) {
     return l;
 }
 
-// Los valores de un renglón para las columnas de la tabla (el renglón ya tiene la cantidad justa
-// de campos). Las partes reciben los valores por omisión de sus códigos.
-QVariantList LeerFilaIntercambio(const QStringList& campos, const Recordset& estructura, int linea, bool recortar,
-                                 bool parte) {
-    QVariantList valores;
-    for (int i = 0; i < estructura.FieldCount(); ++i) {
+// Las columnas de una tabla que van en los archivos, por su posición: todas, salvo en las partes
+// las que lleva la base (los totales de la cuenta corriente).
+QList<int> ColumnasIntercambio(const Recordset& estructura, bool parte) {
+    QList<int> l;
+    for (int i = 0; i < estructura.FieldCount(); ++i)
+        if (!parte || !clsClientes::ColumnaDeLaBase(estructura.Info(i).Name)) l << i;
+    return l;
+}
+
+// Los campos de una parte para los archivos.
+QStringList CamposParteIntercambio(const Recordset& r, const QList<int>& columnas) {
+    const QStringList todos = basArchivosPadron::Campos(r);
+    QStringList campos;
+    for (int i : columnas) campos << todos[i];
+    return campos;
+}
+
+// Los valores de un renglón para las columnas de la tabla (el renglón ya tiene un campo por cada
+// una de `columnas`; las demás quedan Null). Las partes reciben los valores por omisión de sus
+// códigos.
+QVariantList LeerFilaIntercambio(const QStringList& campos, const Recordset& estructura, const QList<int>& columnas, int linea,
+                                 bool recortar, bool parte) {
+    QVariantList valores(estructura.FieldCount());
+    for (qsizetype k = 0; k < columnas.size(); ++k) {
+        const int i = columnas[k];
         const InfoCampo& c = estructura.Info(i);
-        QVariant v = basArchivosPadron::LeerValor(campos[i], c, linea, recortar);
+        QVariant v = basArchivosPadron::LeerValor(campos[k], c, linea, recortar);
         if (parte) {
             for (const auto& [columna, omision] : PorOmisionIntercambio)
                 if (c.Name.compare(QLatin1String(columna), Qt::CaseInsensitive) == 0 && (v.isNull() || Importe::Desde(v).EsCero()))
                     v = omision;
         }
-        valores << v;
+        valores[i] = v;
     }
     return valores;
 }
@@ -135,8 +154,9 @@ void clsClientes::ExportarPadronZonas(qint64 LngDesde, qint64 LngHasta) {
                                                           "OR NroCtaCte IN %1%2 ORDER BY ClienteId")
                                                .arg(QLatin1String(CuentasFijasIntercambio), extra),
                                            {LngDesde, hasta});
+        const QList<int> columnas = ColumnasIntercambio(r, true);
         QByteArray contenido;
-        for (; !r.Eof(); r.MoveNext()) contenido += basArchivosPadron::Renglon(basArchivosPadron::Campos(r));
+        for (; !r.Eof(); r.MoveNext()) contenido += basArchivosPadron::Renglon(CamposParteIntercambio(r, columnas));
         basArchivosPadron::Grabar(ArchivoZona(), contenido);
     }
     ERP_RELANZAR(QStringLiteral("clsClientes.ExportarPadronZonas"))
@@ -159,9 +179,10 @@ void clsClientes::ExportarDatosLiquidacion(qint64 intOficina, const QDate& dtePe
             {intOficina, intOficina});
         AvanzarIntercambio(Avance, 30);
         QByteArray contenido = Renglon({SeccionClientesIntercambio});
-        const int baja = partes.Indice(QStringLiteral("Baja"));
+        const QList<int> columnas = ColumnasIntercambio(partes, true);
+        const int baja = int(columnas.indexOf(partes.Indice(QStringLiteral("Baja"))));
         for (; !partes.Eof(); partes.MoveNext()) {
-            QStringList campos = basArchivosPadron::Campos(partes);
+            QStringList campos = CamposParteIntercambio(partes, columnas);
             if (baja >= 0) campos[baja] = basArchivosPadron::Falso;
             contenido += Renglon(campos);
         }
@@ -225,10 +246,11 @@ bool clsClientes::ImportarPadronClientes(const QString& strarchivo) {
         // Lee los renglones de una sección hasta el título de la siguiente (vacío: hasta el final).
         auto seccion = [&](std::vector<QVariantList>& filas, const Recordset& estructura, const QString& siguiente,
                            bool recortar, bool parte) {
+            const QList<int> columnas = ColumnasIntercambio(estructura, parte);
             for (; i < n && (siguiente.isEmpty() || renglones[i] != siguiente); ++i) {
                 const QStringList campos = basArchivosPadron::Partir(renglones[i]);
-                if (campos.size() != estructura.FieldCount()) throw NoEsPadronIntercambio(i + 1);
-                filas.push_back(LeerFilaIntercambio(campos, estructura, i + 1, recortar, parte));
+                if (campos.size() != columnas.size()) throw NoEsPadronIntercambio(i + 1);
+                filas.push_back(LeerFilaIntercambio(campos, estructura, columnas, i + 1, recortar, parte));
             }
             if (!siguiente.isEmpty() && i >= n) throw NoEsPadronIntercambio(i + 1);
             ++i;   // el título de la siguiente

@@ -55,14 +55,19 @@ TEST_P(CopiaCentral, ElAltaYLaModificacionQuedanIgualesEnLaBaseCompaneraConLaCla
     ASSERT_EQ(id, 4);
     EXPECT_EQ(diferencias(id, "durirodoriruv"), QStringList());
 
+    // Los totales de la cuenta corriente no se copian: cada base lleva los de sus filas.
+    crearRenglonCtaCte(RenglonCtaCtePrueba(id).importe(1500));
     ASSERT_TRUE(c.GetByKey(id));
     c.SetCampos("Nombre", "d'onofrio y cambiado");
     c.SetCampos("AlquilerPorMes", "99.5");
     c.SetCampos("Alquiler", false);
     c.SetCampos("ContSocialF", QVariant());
     ASSERT_TRUE(c.grabar());
-    EXPECT_EQ(diferencias(id, "durirodoriruv"), QStringList());
+    EXPECT_EQ(diferencias(id, "durirodoriruv").join(' ').toLower(), "ctactefilas ctactediezmilesimos");
     EXPECT_EQ(fila(id, "durirodoriruv").value(2).toString(), "D'ONOFRIO Y CAMBIADO");
+    EXPECT_EQ(columnaCliente(id, "CtaCteFilas").toInt(), 1);
+    EXPECT_EQ(TotalesCtaCteDistintos(), QStringList());
+    EXPECT_EQ(TotalesCtaCteDistintos("durirodoriruv"), QStringList());
 
     // Una parte que se agrega después en la base compañera, sin clave, recibe una más alta.
     EjecutarDirecto(QStringLiteral("INSERT INTO %1 (NroCtaCte, Nombre) VALUES (900, 'LOCAL')").arg(Tabla("durirodoriruv", "Clientes")));

@@ -196,6 +196,9 @@ TEST_P(IntercambioPadron, DeIdaYVueltaAOtraBase) {
         EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCte WHERE CtaCteId = 89002").toLongLong(), 0);
         EXPECT_EQ(ValorConsulta("SELECT Fecha FROM CtaCte WHERE NroAsiento = 65000001 AND ClienteId = 101").toDateTime(),
                   DiaIntercambio(2024, 3, 31));
+        // Las partes borradas y vueltas a grabar tienen los totales de sus filas, también las que ya estaban.
+        EXPECT_EQ(columnaCliente(101, "CtaCteFilas").toInt(), 2);
+        EXPECT_EQ(TotalesCtaCteDistintos(), QStringList());
 
         // La fila de relleno entra una vez; la segunda importación no agrega nada.
         EXPECT_TRUE(c.ImportarPadronClientes(sinCuentas));

@@ -71,6 +71,20 @@ TEST(EsquemaTest, PasosSentenciasYPalabrasPorMotor) {
     EXPECT_TRUE(Esquema::Traducir(s[0], false).contains(QStringLiteral("AUTOINCREMENT")));
 }
 
+// El cuerpo de un disparador de SQLite (hasta la línea "END;") y el de una función entre $$ son una
+// sola sentencia aunque tengan ';' adentro; una línea con @ adentro de un cuerpo no es una orden.
+TEST(EsquemaTest, CuerposDeDisparadoresYFuncionesSonUnaSentencia) {
+    const QString disparador = QStringLiteral(
+        "CREATE TRIGGER t AFTER INSERT ON A\nBEGIN\n  UPDATE B SET X = X + 1;\n  UPDATE B SET Y = CASE WHEN 1 = 1 THEN 0 END;\nEND");
+    const QString funcion = QStringLiteral(
+        "CREATE FUNCTION f() RETURNS trigger LANGUAGE plpgsql AS $$\nBEGIN\n  UPDATE B SET X = 1;\n@no es orden\n  RETURN NULL;\nEND\n$$");
+    const QString disparadorPg = QStringLiteral("CREATE TRIGGER t AFTER INSERT ON A\n  FOR EACH STATEMENT EXECUTE FUNCTION f()");
+    const QStringList s = Esquema::Sentencias(QStringLiteral("@motor sqlite\n-- comentario\n") + disparador +
+                                              QStringLiteral(";\n@motor postgres\n") + funcion + QStringLiteral(";\n") +
+                                              disparadorPg + QStringLiteral(";\n@motor todos\nDELETE FROM B;\n"));
+    EXPECT_EQ(s, QStringList({"@motor sqlite", disparador, "@motor postgres", funcion, disparadorPg, "@motor todos", "DELETE FROM B"}));
+}
+
 class EsquemaBase : public PruebaConBase {};
 
 TEST_P(EsquemaBase, UnPasoSeAplicaUnaSolaVezYSoloASuClase) {

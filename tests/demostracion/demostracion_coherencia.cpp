@@ -3,6 +3,7 @@
 // contra la cuenta corriente y las de IVA contra el libro (la conciliación del propio programa), los
 // cheques en cartera contra su cuenta y las aplicaciones contra los ítems que cancelaron.
 #include "demostracion_prueba.h"
+#include "PadronPrueba.h"
 #include "core/base/Importe.h"
 #include "ledger/clsContabilidad.h"
 
@@ -82,6 +83,9 @@ TEST_P(CoherenciaDemostracion, LaConciliacionDelProgramaNoEncuentraDiferencias) 
         "FROM Clientes c JOIN Categorias k ON k.CategoriaId = c.CategoriaId"));
     for (; !p.Eof(); p.MoveNext())
         EXPECT_EQ(Importe::Desde(p.Valor(1)), Importe::Desde(p.Valor(2))) << "parte " << p.Valor(0).toInt();
+    // Los totales de cuenta corriente que guarda cada parte son los de sus renglones.
+    EXPECT_EQ(TotalesCtaCteDistintos(), QStringList());
+    EXPECT_GE(Contar(QStringLiteral("SELECT COUNT(*) FROM Clientes WHERE CtaCteFilas > 10 AND CtaCteDiezmilesimos <> 0")), 3);
     // Los cheques de terceros en cartera son el saldo de valores a depositar.
     EXPECT_EQ(Importe::Desde(ValorConsulta(QStringLiteral(
                   "SELECT SUM(Importe) FROM CarteraCheques WHERE CarteraChequeEstadoId = 1 AND CuentaContableId IS NULL"))),

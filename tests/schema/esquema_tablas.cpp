@@ -3,6 +3,7 @@
 // nada, las filas fijas, el cambio de tipo de CtaCte.Intereses y un paso que falla sin dejar rastro.
 // La lista esperada de tablas y columnas está en tablas_esquema.txt, junto a este archivo.
 #include "EntornoPrueba.h"
+#include "PadronPrueba.h"
 #include "core/datos/Esquema.h"
 #include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
@@ -310,6 +311,7 @@ TEST_P(EsquemaCompleto, UnPasoQueFallaNoDejaNadaDeLaCorridaYNombraArchivoPasoYSe
         {"@datos PruebaTipos tipos_movimientos.csv", "Fila 2 de tipos_movimientos.csv"},
         {"@tipo PruebaTipos NoHay NUMERIC(18,2)", "La columna NoHay no es una columna de la tabla PruebaTipos"},
         {"@borrar PruebaTipos", "Orden desconocida"},
+        {"@motor oracle", "El motor de @motor debe ser sqlite, postgres o todos"},
     };
     BaseCruda base(QStringLiteral("EsqRota"), esPostgres());
     base.Aplicar({QStringLiteral("empresa")}, Esquema::LeerPasos(QStringLiteral("97_previo.sql"),
@@ -334,6 +336,131 @@ TEST_P(EsquemaCompleto, UnPasoQueFallaNoDejaNadaDeLaCorridaYNombraArchivoPasoYSe
         EXPECT_EQ(base.Tablas(), (std::set<QString>{QStringLiteral("esquemapasos"), QStringLiteral("previa")}));
         EXPECT_EQ(base.Lista(QStringLiteral("SELECT Archivo FROM EsquemaPasos")), QStringList({"97_previo.sql"}));
     }
+}
+
+// ---- Totales de la cuenta corriente en Clientes (CtaCteFilas, CtaCteDiezmilesimos)
+
+// Las partes cuyos totales guardados no son los que dan sus filas; vacío si todas están exactas.
+QStringList TotalesDistintos(BaseCruda& base) { return base.Lista(SqlTotalesCtaCteDistintos()); }
+
+// Los totales guardados de una parte: "filas diezmilésimos".
+QString Totales(BaseCruda& base, int clienteId) {
+    return base.Lista(QStringLiteral("SELECT CAST(CtaCteFilas AS VARCHAR(20)) || ' ' || CAST(CtaCteDiezmilesimos AS VARCHAR(30)) "
+                                     "FROM Clientes WHERE ClienteId = ?"),
+                      {clienteId})
+        .value(0);
+}
+
+void AltaParte(BaseCruda& base, int clienteId) {
+    base.Consulta(QStringLiteral("INSERT INTO Clientes (ClienteId, NroCtaCte, Nombre) VALUES (?, ?, ?)"),
+                  {clienteId, clienteId, QStringLiteral("PARTE %1").arg(clienteId)});
+}
+
+TEST_P(EsquemaCompleto, LosTotalesDeCtaCteDeCadaParteSiguenCadaEscritura) {
+    BaseCruda base(QStringLiteral("EsqTotales"), esPostgres());
+    base.Aplicar({QStringLiteral("empresa")}, Esquema::Pasos());
+    for (int id : {1, 2, 3}) AltaParte(base, id);
+    const QString fila = QStringLiteral("INSERT INTO CtaCte (ClienteId, Importe, DH, Cancelado) VALUES ");
+    struct Caso {
+        const char* que;
+        QString sql;
+        int parte;          // una parte con totales conocidos después de la escritura (0 = ninguna)
+        const char* totales;
+    };
+    const std::vector<Caso> casos = {
+        {"una fila al debe", fila + "(1, 100.25, 1, 0)", 1, "1 1002500"},
+        {"al haber, sin lado y sin importe", fila + "(1, 40.10, 0, 0), (1, 5, NULL, 0), (1, NULL, 1, 0)", 1, "4 551500"},
+        {"varias partes en una sentencia", fila + "(2, 10, 1, 0), (2, 0.01, 0, 0), (3, 7.5, 1, 0), (NULL, 99, 1, 0)", 2, "2 99900"},
+        {"copia de filas por INSERT ... SELECT",
+         QStringLiteral("INSERT INTO CtaCte (ClienteId, Importe, DH) SELECT 3, Importe, DH FROM CtaCte WHERE ClienteId = 2"), 3,
+         "3 174900"},
+        {"filas de una parte que todavía no está", fila + "(50, 12.34, 1, 0), (50, 2, 0, 0), (80, 3, 1, 0)", 0, ""},
+        {"la parte llega después de sus filas", QStringLiteral("INSERT INTO Clientes (ClienteId, NroCtaCte, Nombre) VALUES (50, 50, 'TARDE')"),
+         50, "2 103400"},
+        {"una parte nueva con totales que no son los suyos",
+         QStringLiteral("INSERT INTO Clientes (ClienteId, NroCtaCte, Nombre, CtaCteFilas, CtaCteDiezmilesimos) VALUES (60, 60, 'X', 9, 9)"),
+         60, "0 0"},
+        {"cambio de importe", QStringLiteral("UPDATE CtaCte SET Importe = 200.25 WHERE ClienteId = 1 AND Importe = 100.25"), 1,
+         "4 1551500"},
+        {"cambio de lado", QStringLiteral("UPDATE CtaCte SET DH = 1 WHERE ClienteId = 1 AND Importe = 40.10"), 1, "4 2353500"},
+        {"filas pasadas a otra parte", QStringLiteral("UPDATE CtaCte SET ClienteId = 2 WHERE ClienteId = 3"), 2, "5 274800"},
+        {"filas que dejan de tener parte", QStringLiteral("UPDATE CtaCte SET ClienteId = NULL WHERE ClienteId = 50"), 50, "0 0"},
+        {"solo la marca de cancelado", QStringLiteral("UPDATE CtaCte SET Cancelado = 1, Saldo = 0"), 1, "4 2353500"},
+        {"la misma fila reescrita con sus valores", QStringLiteral("UPDATE CtaCte SET ClienteId = ClienteId, DH = DH, Importe = Importe"),
+         1, "4 2353500"},
+        {"bajas", QStringLiteral("DELETE FROM CtaCte WHERE ClienteId = 1 AND (DH IS NULL OR Importe IS NULL)"), 1, "2 2403500"},
+        {"la parte cambia a un número que ya tiene filas", QStringLiteral("UPDATE Clientes SET ClienteId = 80 WHERE ClienteId = 60"),
+         80, "1 30000"},
+        {"y vuelve al suyo, sin filas", QStringLiteral("UPDATE Clientes SET ClienteId = 60 WHERE ClienteId = 80"), 60, "0 0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        base.Consulta(c.sql);
+        EXPECT_EQ(TotalesDistintos(base), QStringList());
+        if (c.parte) {
+            EXPECT_EQ(Totales(base, c.parte), QLatin1String(c.totales));
+        }
+    }
+}
+
+// Una base que ya tenía partes y filas recibe los totales al aplicarse el paso; después un cambio
+// de tipo de CtaCte y de Clientes (SQLite rearma las tablas) deja los disparadores como estaban.
+TEST_P(EsquemaCompleto, LosTotalesLleganAUnaBaseConFilasYSobrevivenAlCambioDeTipo) {
+    QList<Esquema::Paso> previos;
+    for (const auto& p : Esquema::Pasos())
+        if (!(p.archivo == QLatin1String("07_padron.sql") && p.numero == 8)) previos << p;
+    ASSERT_EQ(previos.size() + 1, Esquema::Pasos().size());
+    BaseCruda base(QStringLiteral("EsqTotalesViejos"), esPostgres());
+    base.Aplicar({QStringLiteral("empresa")}, previos);
+    for (int id : {1, 2}) AltaParte(base, id);
+    base.Consulta(QStringLiteral("INSERT INTO CtaCte (ClienteId, Importe, DH) VALUES (1, 10.5, 1), (1, 0.25, 0), (2, 3, 0), (9, 1, 1)"));
+    base.Aplicar({QStringLiteral("empresa")}, Esquema::Pasos());
+    EXPECT_EQ(TotalesDistintos(base), QStringList());
+    EXPECT_EQ(Totales(base, 1), QStringLiteral("2 102500"));
+    EXPECT_EQ(Totales(base, 2), QStringLiteral("1 -30000"));
+
+    const QString disparadores = esPostgres()
+        ? QStringLiteral("SELECT DISTINCT trigger_name FROM information_schema.triggers WHERE trigger_schema = 'esqtotalesviejos' "
+                         "ORDER BY 1")
+        : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY 1");
+    const QStringList antes = base.Lista(disparadores);
+    EXPECT_EQ(antes.size(), 5);
+    base.Aplicar({QStringLiteral("empresa")},
+                 Esquema::LeerPasos(QStringLiteral("99_tipos.sql"), QStringLiteral("-- paso 1 empresa\n"
+                                                                                  "@tipo CtaCte Detalle VARCHAR(300)\n"
+                                                                                  "@tipo Clientes Observaciones VARCHAR(300)\n")));
+    EXPECT_EQ(base.Lista(disparadores), antes);
+    base.Consulta(QStringLiteral("INSERT INTO CtaCte (ClienteId, Importe, DH) VALUES (2, 1, 1), (3, 4, 1)"));
+    AltaParte(base, 3);
+    base.Consulta(QStringLiteral("UPDATE CtaCte SET ClienteId = 2 WHERE ClienteId = 9"));
+    EXPECT_EQ(TotalesDistintos(base), QStringList());
+    EXPECT_EQ(Totales(base, 2), QStringLiteral("3 -10000"));
+    EXPECT_EQ(Totales(base, 3), QStringLiteral("1 40000"));
+}
+
+// Los disparadores escriben en los totales de la empresa de la fila, no en los de la empresa con
+// la que se conectó quien escribe (en PostgreSQL, la primera del camino de búsqueda).
+TEST_P(EsquemaCompleto, LosTotalesSonDeLaEmpresaDeLaFila) {
+    BaseCruda a(QStringLiteral("EsqTotalesA"), esPostgres());
+    BaseCruda b(QStringLiteral("EsqTotalesB"), esPostgres());
+    for (BaseCruda* base : {&a, &b}) {
+        base->Aplicar({QStringLiteral("empresa")}, Esquema::Pasos());
+        AltaParte(*base, 1);
+    }
+    QString otra = QStringLiteral("esqtotalesb");
+    if (!esPostgres()) {
+        a.Consulta(QStringLiteral("ATTACH DATABASE ? AS otra"), {ArchivoSQLite(QStringLiteral("EsqTotalesB"))});
+        otra = QStringLiteral("otra");
+    }
+    a.Consulta(QStringLiteral("INSERT INTO %1.CtaCte (ClienteId, Importe, DH) VALUES (1, 2, 1), (1, 0.5, 1)").arg(otra));
+    a.Consulta(QStringLiteral("DELETE FROM %1.CtaCte WHERE Importe = 0.5").arg(otra));
+    a.Consulta(QStringLiteral("INSERT INTO %1.Clientes (ClienteId, NroCtaCte, Nombre) VALUES (2, 2, 'DOS')").arg(otra));
+    a.Consulta(QStringLiteral("INSERT INTO CtaCte (ClienteId, Importe, DH) VALUES (2, 5, 1)"));
+    EXPECT_EQ(Totales(a, 1), QStringLiteral("0 0"));
+    EXPECT_EQ(Totales(b, 1), QStringLiteral("1 20000"));
+    EXPECT_EQ(Totales(b, 2), QStringLiteral("0 0"));
+    EXPECT_EQ(TotalesDistintos(a), QStringList());
+    EXPECT_EQ(TotalesDistintos(b), QStringList());
 }
 
 TEST(EsquemaPasos, EncabezadoConVariasClasesSeAplicaUnaVezEnUnaBaseDeLasDos) {

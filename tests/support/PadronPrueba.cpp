@@ -121,3 +121,23 @@ QVariant columnaCliente(qint64 clienteId, const QString& columna, const QString&
 qint64 crearFila(const QString& tabla, const QString& clave, const QMap<QString, QVariant>& columnas, const QString& base) {
     return AltaPadronPrueba(tabla, clave, columnas, base);
 }
+
+QString SqlTotalesCtaCteDistintos(const QString& clientes, const QString& ctacte) {
+    return QStringLiteral(
+               "SELECT CAST(ClienteId AS VARCHAR(20)) || ': ' || CAST(CtaCteFilas AS VARCHAR(20)) || ' ' || "
+               "CAST(CtaCteDiezmilesimos AS VARCHAR(30)) || ' / ' || CAST(filas AS VARCHAR(20)) || ' ' || CAST(suma AS VARCHAR(30)) "
+               "FROM (SELECT c.ClienteId, c.CtaCteFilas, c.CtaCteDiezmilesimos, "
+               "(SELECT COUNT(*) FROM %2 m WHERE m.ClienteId = c.ClienteId) AS filas, "
+               "(SELECT COALESCE(SUM(CAST(ROUND((CASE WHEN COALESCE(m.DH, 0) <> 0 THEN COALESCE(m.Importe, 0) "
+               "ELSE -COALESCE(m.Importe, 0) END) * 10000) AS BIGINT)), 0) FROM %2 m WHERE m.ClienteId = c.ClienteId) AS suma "
+               "FROM %1 c) t WHERE CtaCteFilas <> filas OR CtaCteDiezmilesimos <> suma ORDER BY ClienteId")
+        .arg(clientes, ctacte);
+}
+
+QStringList TotalesCtaCteDistintos(const QString& base) {
+    QStringList l;
+    for (Recordset r = GetRs(SqlTotalesCtaCteDistintos(Tabla(base, QStringLiteral("Clientes")), Tabla(base, QStringLiteral("CtaCte")))); !r.Eof();
+         r.MoveNext())
+        l << r.Valor(0).toString();
+    return l;
+}

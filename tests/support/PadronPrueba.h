@@ -146,6 +146,13 @@ qint64 crearReferencia(const ReferenciaPrueba& r);
 /// Valor de una columna de una parte leído de la base (Null si no existe la parte).
 QVariant columnaCliente(qint64 clienteId, const QString& columna, const QString& base = QString());
 
+/// Las partes cuyos totales de cuenta corriente guardados (CtaCteFilas, CtaCteDiezmilesimos) no son
+/// los que dan sus filas de CtaCte, como "id: guardados / contados"; vacío si todas están exactas.
+/// La consulta, con las tablas dadas (para una conexión propia), y su lista en una base lógica.
+QString SqlTotalesCtaCteDistintos(const QString& clientes = QStringLiteral("Clientes"),
+                                  const QString& ctacte = QStringLiteral("CtaCte"));
+QStringList TotalesCtaCteDistintos(const QString& base = QString());
+
 /// Una fila nueva de cualquier tabla con las columnas dadas, en su propia transacción (de la base
 /// dada); devuelve su clave (la numera la base si no se da).
 qint64 crearFila(const QString& tabla, const QString& clave, const QMap<QString, QVariant>& columnas,

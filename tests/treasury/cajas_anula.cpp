@@ -140,6 +140,10 @@ TEST_P(AnulaCajas, UnReciboQuedaEnCeroConSusNumerosYDevuelveTodoLoDemas) {
             EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM AplicacionesPago WHERE AplicacionPagoId = ? AND Tomado = 0"), {aplicacion}), 1);
         }
 
+        // Los totales de cuenta corriente de las partes siguen a las filas grabadas, borradas y reabiertas.
+        EXPECT_EQ(TotalesCtaCteDistintos(), QStringList());
+        EXPECT_GT(columnaCliente(perez, QStringLiteral("CtaCteFilas")).toInt(), 0);
+
         // Una segunda anulación no encuentra nada más que cambiar.
         const QString despues = Foto();
         dialogos().Limpiar();

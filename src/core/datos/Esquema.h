@@ -39,9 +39,12 @@ QString TablaDeclarada(const QString& nombre, const QString& clase = QStringLite
 /// Órdenes del cargador dentro de un paso (una línea cada una):
 ///   @datos Tabla archivo.csv        carga data/archivo.csv (';', encabezado con columnas de la tabla)
 ///   @tipo Tabla Columna TIPO         cambia el tipo de una columna conservando su posición y las filas
-///                                    (PostgreSQL: ALTER COLUMN ... TYPE; SQLite: rearma la tabla)
+///                                    (PostgreSQL: ALTER COLUMN ... TYPE; SQLite: rearma la tabla con
+///                                    sus índices y disparadores)
+///   @motor sqlite|postgres|todos     las sentencias que siguen en el paso, solo en ese motor
 QString Traducir(const QString& sql, bool postgres);
-/// Divide un texto en sentencias (terminadas en ';' al final de una línea).
+/// Divide un texto en sentencias (terminadas en ';' al final de una línea). Un cuerpo queda entero:
+/// el de un CREATE TRIGGER ... BEGIN de SQLite hasta la línea "END;", y el que va entre $$.
 QStringList Sentencias(const QString& texto);
 
 /// Aplica los pasos pendientes de las clases dadas a la base abierta en `db`
