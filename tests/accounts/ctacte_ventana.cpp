@@ -655,7 +655,9 @@ TEST_P(VentanaCtaCte, ConTotalesGuardadosFueraDeDiaLaVentanaTerminaConLasCifrasD
         const CorridaEsperada esperada = CorridaDelMotor(p);
         Parte(perez, 15, c.desde, c.hasta);
         w.CmdData_Click(0);
-        if (c.primeraDistinta) EXPECT_NE(Cifras(), esperada.cifras);
+        if (c.primeraDistinta) {
+            EXPECT_NE(Cifras(), esperada.cifras);
+        }
         QElapsedTimer reloj;
         reloj.start();
         while ((Cifras() != esperada.cifras || w.fgrData->Rows() - 1 != esperada.filas) && reloj.elapsed() < 10000) {
