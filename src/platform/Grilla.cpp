@@ -158,7 +158,9 @@ int Grilla::Rows() const { return int(modelo_->filas.size()); }
 void Grilla::SetRows(int n) {
     modelo_->CambiarFilas(n);
     if (fila_ >= Rows()) fila_ = Rows() - 1;
-    AplicarVisibilidad();
+    // Sin dibujar, la visibilidad de las filas la aplica SetRedraw(true) (una pasada menos sobre
+    // todas las filas de una grilla grande).
+    if (redraw_) AplicarVisibilidad();
 }
 
 int Grilla::Cols() const { return int(modelo_->columnas.size()); }
