@@ -3,14 +3,16 @@
 # datos sobre SQLite y sobre un PostgreSQL temporal que este mismo script arranca y detiene; después,
 # la demanda promedio, la estadística de ventas de un año y la primera pantalla del resumen de cuenta
 # corriente con 100.000 y con 400.000 filas de la parte, de toda su historia y de su último mes
-# (ERP_BENCH_SIN_CTACTE=1 la saltea).
+# (ERP_BENCH_SIN_CTACTE=1 la saltea), y con un diario de 1.000.000 de renglones contra uno vacío
+# un comprobante de caja de 50 renglones y el arranque después de la presentación
+# (ERP_BENCH_SIN_DIARIO=1 los saltea).
 # Los argumentos pasan a bench_datos (por ejemplo --benchmark_filter=Lectura o --sin_memoria).
 set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$RAIZ"
 export ERP_BUILD_DIR="${ERP_BENCH_DIR:-build-bench}"
 ERP_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DERP_BUILD_BENCH=ON" bash scripts/build.sh bench_datos bench_ctacte bench_demanda \
-  bench_estadisticas_ventas
+  bench_estadisticas_ventas bench_caja bench_arranque
 
 pgdir="$(mktemp -d /tmp/erp-pg.XXXXXX)"
 detener() { bash "$RAIZ/scripts/pg-local.sh" stop "$pgdir"; }
@@ -28,5 +30,13 @@ if [ -z "${ERP_BENCH_SIN_CTACTE:-}" ]; then
     echo "resumen de cuenta corriente, primera pantalla, $parte filas de la parte; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
     "$ERP_BUILD_DIR/bench/bench_ctacte" --parte="$parte" --benchmark_filter='LecturaCtaCte/./[46]/' 2>/dev/null
   done
+fi
+if [ -z "${ERP_BENCH_SIN_DIARIO:-}" ]; then
+  # Meta: el comprobante con el diario lleno en no más de 1,2 veces su tiempo con el diario vacío.
+  echo "comprobante de caja de 50 renglones, diario vacío y de 1.000.000; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
+  "$ERP_BUILD_DIR/bench/bench_caja" 2>/dev/null
+  # Meta: 0,3 s desde el fin de la presentación hasta la ventana principal (SQLite).
+  echo "arranque después de la presentación, diario vacío y de 1.000.000; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
+  "$ERP_BUILD_DIR/bench/bench_arranque" 2>/dev/null
 fi
 echo "carga de la máquina al terminar: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -2,6 +2,7 @@
 #include "EntornoPrueba.h"
 #include <QTimeZone>
 #include "core/datos/basConexiones.h"
+#include "core/datos/CachePaginasSQLite.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -307,6 +308,37 @@ TEST_P(Datos, UnaTransaccionSobreDosBasesEsTodoONada) {
     EXPECT_EQ(contar(otra), 1);
     EXPECT_EQ(contar(QStringLiteral("Movs2"), BasesPrueba::Sistema), 1);
     EXPECT_EQ(GetRs(QStringLiteral("SELECT SUM(Numero) FROM PruebaArticulos")).Fields(0).toInt(), 150);
+}
+
+// Miles de filas en orden salteado parten páginas del índice dentro de una transacción (SQLite
+// renumera las páginas nuevas pasando por un número provisorio de su caché): lo deshecho no deja
+// nada, lo confirmado queda entero y en orden, y la base queda sana.
+TEST_P(Datos, PartirPaginasEnUnaTransaccionDeshechaOConfirmadaDejaLaBaseSana) {
+    if (!esPostgres()) EXPECT_TRUE(CachePaginasSQLite::Instalada());
+    const QString alta = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+        "INSERT INTO PruebaArticulos (Codigo, Nombre, Numero) "
+        "SELECT 'K' || CAST((i * 7919) % 10007 AS VARCHAR(10)), 'RENGLON DE UN COMPROBANTE LARGO', i FROM n");
+    for (const bool confirmar : {false, true}) {
+        BeginT();
+        Ejecutar(alta);
+        Ejecutar(QStringLiteral("UPDATE PruebaArticulos SET Numero = Numero + 1 WHERE Codigo < 'K5'"));
+        if (confirmar) CommitT();
+        else RoolbackT();
+        EXPECT_EQ(contar(QStringLiteral("PruebaArticulos")), confirmar ? 5003 : 3);
+        if (!esPostgres()) EXPECT_EQ(GetRs(QStringLiteral("PRAGMA integrity_check")).Fields(0).toString(), QStringLiteral("ok"));
+    }
+    Recordset r = GetRs(QStringLiteral("SELECT Codigo, Numero FROM PruebaArticulos WHERE Codigo LIKE 'K%' ORDER BY Codigo"));
+    ASSERT_EQ(r.RecordCount(), 5000);
+    QString anterior;
+    qint64 suma = 0;
+    for (; !r.Eof(); r.MoveNext()) {
+        EXPECT_LT(anterior, r("Codigo").toString());
+        anterior = r("Codigo").toString();
+        suma += r("Numero").toLongLong();
+    }
+    Recordset cambiadas = GetRs(QStringLiteral("SELECT COUNT(*) FROM PruebaArticulos WHERE Codigo LIKE 'K%' AND Codigo < 'K5'"));
+    EXPECT_EQ(suma, 5000LL * 5001 / 2 + cambiadas.Fields(0).toLongLong());
 }
 
 TEST_P(Datos, LaBaseDeDeclaracionesEnOtroServidorNoRecibeLasBasesDelPrograma) {

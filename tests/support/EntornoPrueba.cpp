@@ -1,5 +1,6 @@
 #include "EntornoPrueba.h"
 #include "core/base/Entorno.h"
+#include "core/datos/CachePaginasSQLite.h"
 #include "core/base/Formato.h"
 #include "core/datos/Esquema.h"
 #include "core/datos/OrigenBaseNueva.h"
@@ -243,6 +244,9 @@ void PrepararPlantillas() {
 }
 
 void PrepararEntornoPrueba(const QString& carpeta) {
+    // Las pruebas corren con la misma caché de páginas de SQLite que el programa (antes de que la
+    // plantilla abra la primera base).
+    CachePaginasSQLite::Instalar();
     Entorno::SetCarpetaDatos(carpeta);
     qputenv("ERP_CONFIG", (carpeta + QStringLiteral("/ERP.ini")).toUtf8());
     // Los valores de la instalación de la máquina nunca entran a una prueba.

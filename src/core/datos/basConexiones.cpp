@@ -1,6 +1,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/datos/SegundoServidor.h"
 #include "core/datos/OrigenBaseNueva.h"
+#include "core/datos/CachePaginasSQLite.h"
 #include "core/base/Entorno.h"
 #include "core/datos/Esquema.h"
 #include "core/datos/RecordsetDatos.h"
@@ -318,6 +319,7 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
     limpiarSuperDiarios(carpeta);
     const QString archivo = carpeta + '/' + base.toLower() + QStringLiteral(".db");
     prepararArchivoNuevo(archivo, base);
+    CachePaginasSQLite::Instalar();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
     db.setDatabaseName(archivo);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(EsperaMs));

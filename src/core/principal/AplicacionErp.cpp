@@ -1,5 +1,6 @@
 #include "core/principal/AplicacionErp.h"
 #include "core/datos/basConexiones.h"
+#include "core/datos/CachePaginasSQLite.h"
 #include "core/base/basError.h"
 #include "core/base/Formato.h"
 #include "core/base/Importe.h"
@@ -10,6 +11,8 @@
 #include <ctime>
 
 AplicacionErp::AplicacionErp(int& argc, char** argv) : QApplication(argc, argv) {
+    // Antes de que se abra cualquier base SQLite.
+    CachePaginasSQLite::Instalar();
     PrepararEntorno();
     CargarTraducciones();
 }
