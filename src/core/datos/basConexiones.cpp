@@ -1,6 +1,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/datos/SegundoServidor.h"
 #include "core/datos/OrigenBaseNueva.h"
+#include "core/datos/SentenciasPreparadas.h"
 #include "core/base/Entorno.h"
 #include "core/datos/Esquema.h"
 #include "core/datos/RecordsetDatos.h"
@@ -146,8 +147,10 @@ struct Conexion {
     int versionBases = -1;
     int pidPg = 0;         // la sesión del servidor (para cortarla desde otra conexión)
     QHash<quint32, QString> tablasOid;   // PostgreSQL: nombre de cada tabla por su oid
+    SentenciasPreparadas preparadas;     // las sentencias con valores, para reusarlas
     QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
     ~Conexion() {
+        preparadas.Vaciar();   // antes de cerrar: SQLite no cierra una base con sentencias vivas
         {
             QSqlDatabase d = QSqlDatabase::database(nombreQt, false);
             if (d.isValid()) d.close();
@@ -292,6 +295,13 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
         {
             QSqlQuery q(db);
             q.exec(QStringLiteral("SET jit TO off"));
+        }
+        // Las sentencias preparadas se reusan: cada ejecución se planifica con sus valores, como
+        // la primera (el servidor pasaría a un plan genérico a la sexta, y en las lecturas con
+        // rangos de fechas o cuentas muy desparejas ese plan puede ser mucho peor).
+        {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SET plan_cache_mode TO force_custom_plan"));
         }
         exec(db, QStringLiteral("SET search_path TO %1, public").arg(base.toLower()), QString());
         // Las fechas viajan con su zona y las columnas guardan la hora local sin zona: la sesión
@@ -741,6 +751,8 @@ struct Analisis {
     bool sinLista = false;         // INSERT INTO t VALUES (...): las columnas en el orden de la tabla
     std::vector<QString> columnas; // columna de cada "?" por orden (vacía = sin columna)
     std::vector<int> posiciones;   // con sinLista: posición de la columna de cada "?" (-1 = ninguna)
+    bool cambiaEsquema = false;    // CREATE, ALTER o DROP
+    bool expandeColumnas = false;  // "*" o "t.*" en la lista de columnas (o en RETURNING)
 };
 
 struct Ficha {
@@ -822,6 +834,7 @@ std::vector<Ficha> fichas(const QString& sql) {
         case ',': r.push_back({Ficha::Coma, QString()}); break;
         case '=': r.push_back({Ficha::Igual, QString()}); break;
         case ';': r.push_back({Ficha::PuntoYComa, QString()}); break;
+        case '*': r.push_back({Ficha::Otro, QStringLiteral("*")}); break;
         default: r.push_back({Ficha::Otro, QString()}); break;
         }
         ++i;
@@ -838,6 +851,12 @@ Analisis analizar(const QString& sql) {
             return a;
         }
     auto palabra = [&](size_t i, const char* p) { return i < f.size() && f[i].tipo == Ficha::Palabra && f[i].texto == QLatin1String(p); };
+    a.cambiaEsquema = palabra(0, "CREATE") || palabra(0, "ALTER") || palabra(0, "DROP");
+    for (size_t i = 1; i < f.size() && !a.expandeColumnas; ++i)
+        a.expandeColumnas = f[i].tipo == Ficha::Otro && f[i].texto == QLatin1String("*") &&
+                            (f[i - 1].tipo == Ficha::Coma || palabra(i - 1, "SELECT") || palabra(i - 1, "DISTINCT") ||
+                             palabra(i - 1, "ALL") || palabra(i - 1, "RETURNING") ||
+                             (f[i - 1].tipo == Ficha::Palabra && f[i - 1].texto.endsWith(QLatin1Char('.'))));
     auto fijarTabla = [&](const QString& nombre) {
         const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
         a.base = punto < 0 ? QString() : nombre.left(punto);
@@ -924,23 +943,23 @@ std::shared_ptr<const Analisis> analisisDe(const QString& sql) {
 std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema, const QString& tabla);
 
 // Antes de correr: una sola sentencia por texto, y ningún texto más largo que su columna (los dos
-// motores lo rechazan igual: SQLite no controla el largo declarado).
-void verificarSentencia(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen) {
+// motores lo rechazan igual: SQLite no controla el largo declarado). Devuelve el análisis del texto.
+std::shared_ptr<const Analisis> verificarSentencia(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen) {
     const std::shared_ptr<const Analisis> analisis = analisisDe(sql);
     const Analisis& a = *analisis;
     if (a.varias)
         throw ErrorErp(Err::Sintaxis, QStringLiteral("El texto SQL trae más de una sentencia: se ejecuta una sola sentencia por vez"),
                        origen);
-    if (a.tabla.isEmpty() || valores.isEmpty()) return;
+    if (a.tabla.isEmpty() || valores.isEmpty()) return analisis;
     bool hayTexto = false;
     for (const QVariant& v : valores)
         if (v.metaType().id() == QMetaType::QString) hayTexto = true;
-    if (!hayTexto) return;
+    if (!hayTexto) return analisis;
     const QString esquema = !a.base.isEmpty() ? a.base.toLower()
                             : cn.motor == Motor::SQLite ? QStringLiteral("main") : cn.base.toLower();
     const std::shared_ptr<const MetaTabla> mtp = metadatos(cn, esquema, a.tabla);
     const MetaTabla& mt = *mtp;
-    if (!mt.existe) return;
+    if (!mt.existe) return analisis;
     for (qsizetype i = 0; i < valores.size() && size_t(i) < a.columnas.size(); ++i) {
         if (valores[i].metaType().id() != QMetaType::QString) continue;
         const MetaColumna* mc = nullptr;
@@ -958,25 +977,65 @@ void verificarSentencia(Conexion& cn, const QString& sql, const Valores& valores
                                .arg(mc->tamano),
                            mc->nombre);
     }
+    return analisis;
 }
 
-// Corre la sentencia: sin valores, como consulta simple (PostgreSQL no prepara BEGIN, SET ni
-// DDL); con valores, preparada y con los valores ligados. Siempre una sola sentencia.
+// ¿Falló la sentencia reusada porque su tabla cambió desde que se preparó? PostgreSQL no cambia
+// las columnas del resultado de una sentencia preparada: "cached plan must not change result type".
+bool planCambiado(const Conexion& cn, const QSqlQuery& q) {
+    return cn.motor == Motor::PostgreSQL && q.lastError().nativeErrorCode() == QLatin1String("0A000");
+}
+
+// Corre la sentencia y pasa la consulta a `usar`: sin valores, como consulta simple (PostgreSQL no
+// prepara BEGIN, SET ni DDL); con valores, preparada y con los valores ligados. Siempre una sola
+// sentencia. Las preparadas se reusan: salen del depósito de la conexión y vuelven a él cuando
+// `usar` terminó bien (una que falló se libera). Una reusada cuya tabla cambió (PostgreSQL) se
+// prepara otra vez y corre de nuevo una vez; dentro de una transacción (`puntoDeGuardado`), después
+// de volver al punto de guardado que dejó la falla. Una sentencia que cambia el esquema libera las
+// preparadas de la conexión.
+// SQLite no reusa las que expanden "*": SQLite vuelve a preparar sola la sentencia cuya tabla cambió,
+// pero el controlador de Qt dimensiona la primera fila con las columnas de antes de correrla, y con
+// una columna agregada por otra conexión escribiría fuera de ella.
 // `deAUna`: una lectura que pasa cada fila al Recordset y no vuelve atrás; en PostgreSQL las filas
 // llegan de a una y la memoria no crece con el resultado (la tabla de cada columna se busca en el
 // catálogo después de leerlas: ver leer()).
-QSqlQuery correr(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen, bool deAUna = false) {
-    verificarSentencia(cn, sql, valores, origen);
-    QSqlQuery q(cn.db());
-    q.setForwardOnly(cn.motor == Motor::SQLite || deAUna);
+template <typename F>
+auto correr(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen, bool deAUna,
+            bool puntoDeGuardado, F&& usar) {
+    const std::shared_ptr<const Analisis> analisis = verificarSentencia(cn, sql, valores, origen);
+    const bool haciaAdelante = cn.motor == Motor::SQLite || deAUna;
     if (valores.isEmpty()) {
+        QSqlQuery q(cn.db());
+        q.setForwardOnly(haciaAdelante);
         if (!q.exec(sql)) throw TraducirError(q.lastError(), origen);
-        return q;
+        if (analisis->cambiaEsquema) cn.preparadas.Vaciar();
+        return usar(q);
     }
-    if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
+    const bool guardable = !(cn.motor == Motor::SQLite && analisis->expandeColumnas);
+    const auto preparar = [&] {
+        QSqlQuery q(cn.db());
+        q.setForwardOnly(haciaAdelante);
+        if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
+        return q;
+    };
+    std::optional<QSqlQuery> guardada = guardable ? cn.preparadas.Sacar(sql, haciaAdelante) : std::nullopt;
+    const bool reusada = guardada.has_value();
+    QSqlQuery q = reusada ? std::move(*guardada) : preparar();
+    guardada.reset();
     ligar(q, valores, cn.motor);
-    if (!q.exec()) throw TraducirError(q.lastError(), origen);
-    return q;
+    if (!q.exec()) {
+        if (!reusada || !planCambiado(cn, q)) throw TraducirError(q.lastError(), origen);
+        if (puntoDeGuardado) {
+            QSqlDatabase db = cn.db();
+            exec(db, QStringLiteral("ROLLBACK TO SAVEPOINT erp_c"), origen);
+        }
+        q = preparar();
+        ligar(q, valores, cn.motor);
+        if (!q.exec()) throw TraducirError(q.lastError(), origen);
+    }
+    auto r = usar(q);
+    if (guardable) cn.preparadas.Devolver(sql, haciaAdelante, std::move(q));
+    return r;
 }
 
 // Metadatos de una tabla de la base `esquema` (alias adjunto o "main" en SQLite; esquema en PostgreSQL).
@@ -1351,7 +1410,7 @@ auto conPuntoDeGuardado(Conexion& cn, bool enTransaccion, const QString& origen,
     QSqlDatabase db = cn.db();
     if (sp) exec(db, QStringLiteral("SAVEPOINT erp_c"), origen);
     try {
-        auto r = f();
+        auto r = f(sp);
         if (sp) exec(db, QStringLiteral("RELEASE SAVEPOINT erp_c"), origen);
         return r;
     } catch (...) {
@@ -1367,18 +1426,16 @@ auto conPuntoDeGuardado(Conexion& cn, bool enTransaccion, const QString& origen,
 Recordset consultar(Conexion& cn, const QString& sql, const Valores& valores, bool editable, const QString& base,
                     bool enTransaccion) {
     return interrumpible(cn, [&] {
-        return conPuntoDeGuardado(cn, enTransaccion, QString(), [&] {
-            QSqlQuery q = correr(cn, sql, valores, QString(), true);
-            return leer(cn, q, sql, editable, base);
+        return conPuntoDeGuardado(cn, enTransaccion, QString(), [&](bool sp) {
+            return correr(cn, sql, valores, QString(), true, sp, [&](QSqlQuery& q) { return leer(cn, q, sql, editable, base); });
         });
     });
 }
 
 qint64 comando(Conexion& cn, const QString& sql, const Valores& valores, bool enTransaccion, const QString& origen) {
     exigirSinInterruptor(origen);
-    return conPuntoDeGuardado(cn, enTransaccion, origen, [&] {
-        QSqlQuery q = correr(cn, sql, valores, origen);
-        return q.numRowsAffected();
+    return conPuntoDeGuardado(cn, enTransaccion, origen, [&](bool sp) {
+        return correr(cn, sql, valores, origen, false, sp, [](QSqlQuery& q) { return q.numRowsAffected(); });
     });
 }
 
