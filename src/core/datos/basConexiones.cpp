@@ -150,12 +150,16 @@ struct Conexion {
     SentenciasPreparadas preparadas;     // las sentencias con valores, para reusarlas
     QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
     ~Conexion() {
-        preparadas.Vaciar();   // antes de cerrar: SQLite no cierra una base con sentencias vivas
+        // Las sentencias guardadas: en SQLite se liberan antes de cerrar (no cierra una base con
+        // sentencias vivas); en PostgreSQL después de cerrar y quitar la conexión de Qt, así no se
+        // manda un DEALLOCATE por cada una (el servidor las suelta con la sesión).
+        if (motor == Motor::SQLite) preparadas.Vaciar();
         {
             QSqlDatabase d = QSqlDatabase::database(nombreQt, false);
             if (d.isValid()) d.close();
         }
         QSqlDatabase::removeDatabase(nombreQt);
+        preparadas.Vaciar();
     }
 };
 using ConexionPtr = std::unique_ptr<Conexion>;
@@ -989,9 +993,9 @@ bool planCambiado(const Conexion& cn, const QSqlQuery& q) {
 // Corre la sentencia y pasa la consulta a `usar`: sin valores, como consulta simple (PostgreSQL no
 // prepara BEGIN, SET ni DDL); con valores, preparada y con los valores ligados. Siempre una sola
 // sentencia. Las preparadas se reusan: salen del depósito de la conexión y vuelven a él cuando
-// `usar` terminó bien (una que falló se libera). Una reusada cuya tabla cambió (PostgreSQL) se
-// prepara otra vez y corre de nuevo una vez; dentro de una transacción (`puntoDeGuardado`), después
-// de volver al punto de guardado que dejó la falla. Una sentencia que cambia el esquema libera las
+// `usar` terminó bien (una que falló se libera, salvo en PostgreSQL). Una reusada cuya tabla cambió
+// (PostgreSQL) se prepara otra vez y corre de nuevo una vez; dentro de una transacción
+// (`puntoDeGuardado`), después de volver al punto de guardado que dejó la falla. Una sentencia que cambia el esquema libera las
 // preparadas de la conexión.
 // SQLite no reusa las que expanden "*": SQLite vuelve a preparar sola la sentencia cuya tabla cambió,
 // pero el controlador de Qt dimensiona la primera fila con las columnas de antes de correrla, y con
@@ -1022,20 +1026,44 @@ auto correr(Conexion& cn, const QString& sql, const Valores& valores, const QStr
     const bool reusada = guardada.has_value();
     QSqlQuery q = reusada ? std::move(*guardada) : preparar();
     guardada.reset();
+    // PostgreSQL: una sentencia que falló sigue preparada en el servidor y vuelve al depósito
+    // (liberarla ahora no se podría: la transacción queda abortada hasta volver al punto de guardado).
+    const auto fallar = [&]() {
+        const ErrorErp e = TraducirError(q.lastError(), origen);
+        if (guardable && cn.motor == Motor::PostgreSQL) cn.preparadas.Devolver(sql, haciaAdelante, std::move(q));
+        throw e;
+    };
     ligar(q, valores, cn.motor);
     if (!q.exec()) {
-        if (!reusada || !planCambiado(cn, q)) throw TraducirError(q.lastError(), origen);
+        if (!reusada || !planCambiado(cn, q)) fallar();
         if (puntoDeGuardado) {
             QSqlDatabase db = cn.db();
             exec(db, QStringLiteral("ROLLBACK TO SAVEPOINT erp_c"), origen);
         }
         q = preparar();
         ligar(q, valores, cn.motor);
-        if (!q.exec()) throw TraducirError(q.lastError(), origen);
+        if (!q.exec()) fallar();
     }
     auto r = usar(q);
     if (guardable) cn.preparadas.Devolver(sql, haciaAdelante, std::move(q));
     return r;
+}
+
+// Una consulta propia del acceso a datos (el catálogo), con valores, por el depósito de la conexión:
+// la misma consulta para cada tabla no se prepara de nuevo. Pasa cada fila a `fila`; devuelve false
+// si no corrió (quien llama sigue como sin filas).
+template <typename F>
+bool correrInterna(Conexion& cn, const QString& sql, const Valores& valores, F&& fila) {
+    std::optional<QSqlQuery> guardada = cn.preparadas.Sacar(sql, false);
+    const bool reusada = guardada.has_value();
+    QSqlQuery q = reusada ? std::move(*guardada) : QSqlQuery(cn.db());
+    guardada.reset();
+    if (!reusada && !q.prepare(sql)) return false;
+    for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
+    if (!q.exec()) return false;
+    while (q.next()) fila(q);
+    cn.preparadas.Devolver(sql, false, std::move(q));
+    return true;
 }
 
 // Metadatos de una tabla de la base `esquema` (alias adjunto o "main" en SQLite; esquema en PostgreSQL).
@@ -1083,7 +1111,7 @@ std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema,
             // identidad) y su clave primaria: la vista une y planifica decenas de tablas del catálogo
             // en cada lectura, y con cientos de tablas en la base era la consulta más cara de abrir
             // una ventana.
-            q.prepare(QStringLiteral(
+            static const QString sqlColumnas = QStringLiteral(
                 "SELECT a.attname, "
                 "CASE WHEN bt.typelem <> 0 AND bt.typlen = -1 THEN 'ARRAY' WHEN nbt.nspname = 'pg_catalog' "
                 "THEN pg_catalog.format_type(bt.oid, NULL) ELSE 'USER-DEFINED' END, "
@@ -1106,11 +1134,8 @@ std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema,
                 "WHERE n.nspname = ? AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
                 "AND c.relkind IN ('r', 'v', 'f', 'p') AND (pg_catalog.pg_has_role(c.relowner, 'USAGE') OR "
                 "pg_catalog.has_column_privilege(c.oid, a.attnum, 'SELECT, INSERT, UPDATE, REFERENCES')) "
-                "ORDER BY a.attnum"));
-            q.addBindValue(esquema.toLower());
-            q.addBindValue(tabla.toLower());
-            if (q.exec()) {
-                while (q.next()) {
+                "ORDER BY a.attnum");
+            correrInterna(cn, sqlColumnas, {esquema.toLower(), tabla.toLower()}, [&](const QSqlQuery& q) {
                     MetaColumna c;
                     c.nombre = q.value(0).toString();
                     const QString dt = q.value(1).toString();
@@ -1126,8 +1151,7 @@ std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema,
                                   q.value(6).toString().startsWith(QLatin1String("nextval"));
                     c.clave = q.value(8).toBool();
                     mt.columnas.push_back(c);
-                }
-            }
+            });
         }
     }
     mt.existe = !mt.columnas.empty();
@@ -1154,12 +1178,9 @@ std::vector<QString> tablasDeOids(Conexion& cn, const std::vector<quint32>& oids
         if (oids[i] == 0) continue;
         auto it = cn.tablasOid.constFind(oids[i]);
         if (it == cn.tablasOid.constEnd()) {
-            QSqlQuery q(cn.db());
             QString nombre;
-            if (q.prepare(QStringLiteral("SELECT relname FROM pg_catalog.pg_class WHERE CAST(oid AS BIGINT) = ?"))) {
-                q.addBindValue(qint64(oids[i]));
-                if (q.exec() && q.next()) nombre = q.value(0).toString();
-            }
+            correrInterna(cn, QStringLiteral("SELECT relname FROM pg_catalog.pg_class WHERE CAST(oid AS BIGINT) = ?"),
+                          {qint64(oids[i])}, [&](const QSqlQuery& q) { nombre = q.value(0).toString(); });
             it = cn.tablasOid.insert(oids[i], nombre);
         }
         r[i] = *it;
@@ -2144,15 +2165,21 @@ void GrabarLote(Recordset& rs) {
     exec(db, QStringLiteral("SAVEPOINT erp_lote"), origen);
     std::vector<std::pair<qint64, QVariant>> identidades;   // fila, identidad nueva
     bool identidadEscrita = false;   // una alta trae la clave numerada (copia de otra base)
-    // Las filas de un lote suelen repetir la misma sentencia: se prepara una vez y se reusa.
+    // Las filas de un lote suelen repetir la misma sentencia: se prepara una vez (o se toma del
+    // depósito de la conexión) y se reusa; si el lote se graba, vuelven al depósito.
     std::map<QString, QSqlQuery> preparadas;
     auto preparada = [&](const QString& sql) -> QSqlQuery& {
         auto it = preparadas.find(sql);
         if (it == preparadas.end()) {
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
-            it = preparadas.emplace(sql, q).first;
+            std::optional<QSqlQuery> guardada = cn.preparadas.Sacar(sql, true);
+            if (guardada) {
+                it = preparadas.emplace(sql, std::move(*guardada)).first;
+            } else {
+                QSqlQuery q(db);
+                q.setForwardOnly(true);
+                if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
+                it = preparadas.emplace(sql, std::move(q)).first;
+            }
         }
         return it->second;
     };
@@ -2405,6 +2432,7 @@ void GrabarLote(Recordset& rs) {
         altaGrupo();
         altaAnterior = nullptr;
         altaDirecta = nullptr;
+        for (auto& [sql, q] : preparadas) cn.preparadas.Devolver(sql, true, std::move(q));
         preparadas.clear();
         directas.clear();
         // Con la clave escrita, el numerador de PostgreSQL pasa a seguir a la clave más alta: la
@@ -2419,6 +2447,10 @@ void GrabarLote(Recordset& rs) {
     } catch (...) {
         altaAnterior = nullptr;
         altaDirecta = nullptr;
+        // PostgreSQL: las sentencias siguen preparadas en el servidor y vuelven al depósito (con la
+        // transacción abortada no se podrían liberar).
+        if (m == Motor::PostgreSQL)
+            for (auto& [sql, q] : preparadas) cn.preparadas.Devolver(sql, true, std::move(q));
         preparadas.clear();
         directas.clear();
         QSqlQuery r(db);
