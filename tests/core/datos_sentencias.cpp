@@ -146,6 +146,22 @@ TEST_P(Sentencias, LaConexionGuardaHastaElTopeDeSentencias) {
     CommitT();
 }
 
+// La sesión de PostgreSQL sale configurada de la conexión: cada ejecución de una sentencia reusada
+// se planifica con sus valores, sin JIT, con el tiempo máximo por sentencia y las tablas de la base.
+TEST_P(Sentencias, LaSesionDePostgreSQLQuedaConfiguradaAlConectar) {
+    if (!esPostgres()) GTEST_SKIP() << "solo PostgreSQL";
+    const struct { const char* ajuste; QString valor; } casos[] = {
+        {"plan_cache_mode", QStringLiteral("force_custom_plan")},
+        {"jit", QStringLiteral("off")},
+        {"statement_timeout", QStringLiteral("90s")},
+        {"client_min_messages", QStringLiteral("warning")},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(GetRs(QStringLiteral("SHOW %1").arg(QLatin1String(c.ajuste))).Valor(0).toString(), c.valor) << c.ajuste;
+    EXPECT_EQ(GetRs(QStringLiteral("SELECT (current_schemas(false))[1]")).Valor(0).toString(),
+              Cadena::Leer(bases().Cadena()).database.trimmed().toLower());
+}
+
 ERP_INSTANCIAR_MOTORES(Sentencias);
 
 // El depósito mismo, sobre una base SQLite propia: una sentencia en uso no se comparte, vuelve

@@ -287,34 +287,34 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
         db.setDatabaseName(s.base);
         db.setUserName(c.uid.trimmed());
         db.setPassword(c.pwd);
-        db.setConnectOptions(QStringLiteral("connect_timeout=30"));
-        // NUMERIC llega como texto exacto (no como double): los importes no pierden centavos.
-        db.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (!db.open()) throw TraducirError(db.lastError(), QString());
-        exec(db, QStringLiteral("SET client_min_messages TO warning"), QString());
-        exec(db, QStringLiteral("SET statement_timeout TO %1").arg(EsperaMs), QString());
-        // Sin compilación JIT: en las lecturas de los libros (uniones con estimaciones grandes) el
-        // servidor tardaba más en compilar la consulta que en correrla. Un servidor que no la
-        // conoce no tiene nada que apagar.
-        {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("SET jit TO off"));
-        }
-        // Las sentencias preparadas se reusan: cada ejecución se planifica con sus valores, como
-        // la primera (el servidor pasaría a un plan genérico a la sexta, y en las lecturas con
-        // rangos de fechas o cuentas muy desparejas ese plan puede ser mucho peor).
-        {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("SET plan_cache_mode TO force_custom_plan"));
-        }
-        exec(db, QStringLiteral("SET search_path TO %1, public").arg(base.toLower()), QString());
-        // Las fechas viajan con su zona y las columnas guardan la hora local sin zona: la sesión
-        // usa la zona de este equipo, así lo grabado es la hora que ve el usuario aunque el
-        // servidor esté en otra zona.
+        // La sesión sale configurada de la conexión misma (sin un viaje al servidor por cada SET):
+        // avisos desde "warning", el tiempo máximo de cada sentencia, las tablas de la base primero
+        // (el nombre ya se verificó como identificador) y la zona de este equipo: las fechas viajan
+        // con su zona y las columnas guardan la hora local sin zona, así lo grabado es la hora que
+        // ve el usuario aunque el servidor esté en otra zona.
+        QStringList opciones{QStringLiteral("-c client_min_messages=warning"),
+                             QStringLiteral("-c statement_timeout=%1").arg(EsperaMs),
+                             QStringLiteral("-c search_path=%1,public").arg(base.toLower())};
         const QByteArray zona = QTimeZone::systemTimeZoneId();
         static const QRegularExpression zonaValida(QStringLiteral("^[A-Za-z0-9_+\\-/]+$"));
         if (!zona.isEmpty() && zonaValida.match(QString::fromLatin1(zona)).hasMatch())
-            exec(db, QStringLiteral("SET TIME ZONE '%1'").arg(QString::fromLatin1(zona)), QString());
+            opciones << QStringLiteral("-c TimeZone=") + QString::fromLatin1(zona);
+        db.setConnectOptions(QStringLiteral("connect_timeout=30;options='%1'").arg(opciones.join(' ')));
+        // NUMERIC llega como texto exacto (no como double): los importes no pierden centavos.
+        db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!db.open()) throw TraducirError(db.lastError(), QString());
+        // Dos ajustes que un servidor anterior no conoce (se fijan solo si los conoce), en un solo viaje:
+        // - sin compilación JIT: en las lecturas de los libros (uniones con estimaciones grandes) el
+        //   servidor tardaba más en compilar la consulta que en correrla;
+        // - las sentencias preparadas se reusan: cada ejecución se planifica con sus valores, como la
+        //   primera (el servidor pasaría a un plan genérico a la sexta, y en las lecturas con rangos
+        //   de fechas o cuentas muy desparejas ese plan puede ser mucho peor).
+        {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT set_config(v.nombre, v.valor, false) FROM (VALUES ('jit', 'off'), "
+                                  "('plan_cache_mode', 'force_custom_plan')) AS v (nombre, valor) "
+                                  "WHERE current_setting(v.nombre, true) IS NOT NULL"));
+        }
         return db;
     }
     const QString carpeta = carpetaSQLite(c);
