@@ -471,6 +471,10 @@ void Aplicar(QSqlDatabase& db, bool pg, const QString& esquema, const QStringLis
                 throw falla(QStringLiteral("EsquemaPasos"), q.lastError());
             while (q.next()) hechos.insert(q.value(0).toString() + ':' + q.value(1).toString());
         }
+        // La anotación de cada paso aplicado, preparada una vez para toda la corrida.
+        QSqlQuery anotar(db);
+        if (!anotar.prepare(QStringLiteral("INSERT INTO EsquemaPasos (Archivo, Paso, Fecha) VALUES (?, ?, ?)")))
+            throw falla(QStringLiteral("EsquemaPasos"), anotar.lastError());
         for (const Paso& p : pasos) {
             if (!p.AplicaA(clases)) continue;
             const QString clave = p.archivo + ':' + QString::number(p.numero);
@@ -491,8 +495,10 @@ void Aplicar(QSqlDatabase& db, bool pg, const QString& esquema, const QStringLis
                                    Origen);
                 }
             }
-            ejecutar(db, QStringLiteral("INSERT INTO EsquemaPasos (Archivo, Paso, Fecha) VALUES (?, ?, ?)"),
-                     {p.archivo, p.numero, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+            anotar.bindValue(0, p.archivo);
+            anotar.bindValue(1, p.numero);
+            anotar.bindValue(2, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            if (!anotar.exec()) throw falla(QStringLiteral("EsquemaPasos"), anotar.lastError());
             hechos.insert(clave);
         }
         ejecutar(db, QStringLiteral("COMMIT"));

@@ -2,6 +2,7 @@
 #include "core/datos/SegundoServidor.h"
 #include "core/datos/OrigenBaseNueva.h"
 #include "core/datos/CachePaginasSQLite.h"
+#include "core/datos/SentenciasPreparadas.h"
 #include "core/base/Entorno.h"
 #include "core/datos/Esquema.h"
 #include "core/datos/RecordsetDatos.h"
@@ -147,13 +148,19 @@ struct Conexion {
     int versionBases = -1;
     int pidPg = 0;         // la sesión del servidor (para cortarla desde otra conexión)
     QHash<quint32, QString> tablasOid;   // PostgreSQL: nombre de cada tabla por su oid
+    SentenciasPreparadas preparadas;     // las sentencias con valores, para reusarlas
     QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
     ~Conexion() {
+        // Las sentencias guardadas: en SQLite se liberan antes de cerrar (no cierra una base con
+        // sentencias vivas); en PostgreSQL después de cerrar y quitar la conexión de Qt, así no se
+        // manda un DEALLOCATE por cada una (el servidor las suelta con la sesión).
+        if (motor == Motor::SQLite) preparadas.Vaciar();
         {
             QSqlDatabase d = QSqlDatabase::database(nombreQt, false);
             if (d.isValid()) d.close();
         }
         QSqlDatabase::removeDatabase(nombreQt);
+        preparadas.Vaciar();
     }
 };
 using ConexionPtr = std::unique_ptr<Conexion>;
@@ -281,27 +288,34 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
         db.setDatabaseName(s.base);
         db.setUserName(c.uid.trimmed());
         db.setPassword(c.pwd);
-        db.setConnectOptions(QStringLiteral("connect_timeout=30"));
-        // NUMERIC llega como texto exacto (no como double): los importes no pierden centavos.
-        db.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (!db.open()) throw TraducirError(db.lastError(), QString());
-        exec(db, QStringLiteral("SET client_min_messages TO warning"), QString());
-        exec(db, QStringLiteral("SET statement_timeout TO %1").arg(EsperaMs), QString());
-        // Sin compilación JIT: en las lecturas de los libros (uniones con estimaciones grandes) el
-        // servidor tardaba más en compilar la consulta que en correrla. Un servidor que no la
-        // conoce no tiene nada que apagar.
-        {
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("SET jit TO off"));
-        }
-        exec(db, QStringLiteral("SET search_path TO %1, public").arg(base.toLower()), QString());
-        // Las fechas viajan con su zona y las columnas guardan la hora local sin zona: la sesión
-        // usa la zona de este equipo, así lo grabado es la hora que ve el usuario aunque el
-        // servidor esté en otra zona.
+        // La sesión sale configurada de la conexión misma (sin un viaje al servidor por cada SET):
+        // avisos desde "warning", el tiempo máximo de cada sentencia, las tablas de la base primero
+        // (el nombre ya se verificó como identificador) y la zona de este equipo: las fechas viajan
+        // con su zona y las columnas guardan la hora local sin zona, así lo grabado es la hora que
+        // ve el usuario aunque el servidor esté en otra zona.
+        QStringList opciones{QStringLiteral("-c client_min_messages=warning"),
+                             QStringLiteral("-c statement_timeout=%1").arg(EsperaMs),
+                             QStringLiteral("-c search_path=%1,public").arg(base.toLower())};
         const QByteArray zona = QTimeZone::systemTimeZoneId();
         static const QRegularExpression zonaValida(QStringLiteral("^[A-Za-z0-9_+\\-/]+$"));
         if (!zona.isEmpty() && zonaValida.match(QString::fromLatin1(zona)).hasMatch())
-            exec(db, QStringLiteral("SET TIME ZONE '%1'").arg(QString::fromLatin1(zona)), QString());
+            opciones << QStringLiteral("-c TimeZone=") + QString::fromLatin1(zona);
+        db.setConnectOptions(QStringLiteral("connect_timeout=30;options='%1'").arg(opciones.join(' ')));
+        // NUMERIC llega como texto exacto (no como double): los importes no pierden centavos.
+        db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!db.open()) throw TraducirError(db.lastError(), QString());
+        // Dos ajustes que un servidor anterior no conoce (se fijan solo si los conoce), en un solo viaje:
+        // - sin compilación JIT: en las lecturas de los libros (uniones con estimaciones grandes) el
+        //   servidor tardaba más en compilar la consulta que en correrla;
+        // - las sentencias preparadas se reusan: cada ejecución se planifica con sus valores, como la
+        //   primera (el servidor pasaría a un plan genérico a la sexta, y en las lecturas con rangos
+        //   de fechas o cuentas muy desparejas ese plan puede ser mucho peor).
+        {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT set_config(v.nombre, v.valor, false) FROM (VALUES ('jit', 'off'), "
+                                  "('plan_cache_mode', 'force_custom_plan')) AS v (nombre, valor) "
+                                  "WHERE current_setting(v.nombre, true) IS NOT NULL"));
+        }
         return db;
     }
     const QString carpeta = carpetaSQLite(c);
@@ -743,6 +757,8 @@ struct Analisis {
     bool sinLista = false;         // INSERT INTO t VALUES (...): las columnas en el orden de la tabla
     std::vector<QString> columnas; // columna de cada "?" por orden (vacía = sin columna)
     std::vector<int> posiciones;   // con sinLista: posición de la columna de cada "?" (-1 = ninguna)
+    bool cambiaEsquema = false;    // CREATE, ALTER o DROP
+    bool expandeColumnas = false;  // "*" o "t.*" en la lista de columnas (o en RETURNING)
 };
 
 struct Ficha {
@@ -824,6 +840,7 @@ std::vector<Ficha> fichas(const QString& sql) {
         case ',': r.push_back({Ficha::Coma, QString()}); break;
         case '=': r.push_back({Ficha::Igual, QString()}); break;
         case ';': r.push_back({Ficha::PuntoYComa, QString()}); break;
+        case '*': r.push_back({Ficha::Otro, QStringLiteral("*")}); break;
         default: r.push_back({Ficha::Otro, QString()}); break;
         }
         ++i;
@@ -840,6 +857,12 @@ Analisis analizar(const QString& sql) {
             return a;
         }
     auto palabra = [&](size_t i, const char* p) { return i < f.size() && f[i].tipo == Ficha::Palabra && f[i].texto == QLatin1String(p); };
+    a.cambiaEsquema = palabra(0, "CREATE") || palabra(0, "ALTER") || palabra(0, "DROP");
+    for (size_t i = 1; i < f.size() && !a.expandeColumnas; ++i)
+        a.expandeColumnas = f[i].tipo == Ficha::Otro && f[i].texto == QLatin1String("*") &&
+                            (f[i - 1].tipo == Ficha::Coma || palabra(i - 1, "SELECT") || palabra(i - 1, "DISTINCT") ||
+                             palabra(i - 1, "ALL") || palabra(i - 1, "RETURNING") ||
+                             (f[i - 1].tipo == Ficha::Palabra && f[i - 1].texto.endsWith(QLatin1Char('.'))));
     auto fijarTabla = [&](const QString& nombre) {
         const qsizetype punto = nombre.lastIndexOf(QLatin1Char('.'));
         a.base = punto < 0 ? QString() : nombre.left(punto);
@@ -926,23 +949,23 @@ std::shared_ptr<const Analisis> analisisDe(const QString& sql) {
 std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema, const QString& tabla);
 
 // Antes de correr: una sola sentencia por texto, y ningún texto más largo que su columna (los dos
-// motores lo rechazan igual: SQLite no controla el largo declarado).
-void verificarSentencia(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen) {
+// motores lo rechazan igual: SQLite no controla el largo declarado). Devuelve el análisis del texto.
+std::shared_ptr<const Analisis> verificarSentencia(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen) {
     const std::shared_ptr<const Analisis> analisis = analisisDe(sql);
     const Analisis& a = *analisis;
     if (a.varias)
         throw ErrorErp(Err::Sintaxis, QStringLiteral("El texto SQL trae más de una sentencia: se ejecuta una sola sentencia por vez"),
                        origen);
-    if (a.tabla.isEmpty() || valores.isEmpty()) return;
+    if (a.tabla.isEmpty() || valores.isEmpty()) return analisis;
     bool hayTexto = false;
     for (const QVariant& v : valores)
         if (v.metaType().id() == QMetaType::QString) hayTexto = true;
-    if (!hayTexto) return;
+    if (!hayTexto) return analisis;
     const QString esquema = !a.base.isEmpty() ? a.base.toLower()
                             : cn.motor == Motor::SQLite ? QStringLiteral("main") : cn.base.toLower();
     const std::shared_ptr<const MetaTabla> mtp = metadatos(cn, esquema, a.tabla);
     const MetaTabla& mt = *mtp;
-    if (!mt.existe) return;
+    if (!mt.existe) return analisis;
     for (qsizetype i = 0; i < valores.size() && size_t(i) < a.columnas.size(); ++i) {
         if (valores[i].metaType().id() != QMetaType::QString) continue;
         const MetaColumna* mc = nullptr;
@@ -960,25 +983,89 @@ void verificarSentencia(Conexion& cn, const QString& sql, const Valores& valores
                                .arg(mc->tamano),
                            mc->nombre);
     }
+    return analisis;
 }
 
-// Corre la sentencia: sin valores, como consulta simple (PostgreSQL no prepara BEGIN, SET ni
-// DDL); con valores, preparada y con los valores ligados. Siempre una sola sentencia.
+// ¿Falló la sentencia reusada porque su tabla cambió desde que se preparó? PostgreSQL no cambia
+// las columnas del resultado de una sentencia preparada: "cached plan must not change result type".
+bool planCambiado(const Conexion& cn, const QSqlQuery& q) {
+    return cn.motor == Motor::PostgreSQL && q.lastError().nativeErrorCode() == QLatin1String("0A000");
+}
+
+// Corre la sentencia y pasa la consulta a `usar`: sin valores, como consulta simple (PostgreSQL no
+// prepara BEGIN, SET ni DDL); con valores, preparada y con los valores ligados. Siempre una sola
+// sentencia. Las preparadas se reusan: salen del depósito de la conexión y vuelven a él cuando
+// `usar` terminó bien (una que falló se libera, salvo en PostgreSQL). Una reusada cuya tabla cambió
+// (PostgreSQL) se prepara otra vez y corre de nuevo una vez; dentro de una transacción
+// (`puntoDeGuardado`), después de volver al punto de guardado que dejó la falla. Una sentencia que cambia el esquema libera las
+// preparadas de la conexión.
+// SQLite no reusa las que expanden "*": SQLite vuelve a preparar sola la sentencia cuya tabla cambió,
+// pero el controlador de Qt dimensiona la primera fila con las columnas de antes de correrla, y con
+// una columna agregada por otra conexión escribiría fuera de ella.
 // `deAUna`: una lectura que pasa cada fila al Recordset y no vuelve atrás; en PostgreSQL las filas
 // llegan de a una y la memoria no crece con el resultado (la tabla de cada columna se busca en el
 // catálogo después de leerlas: ver leer()).
-QSqlQuery correr(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen, bool deAUna = false) {
-    verificarSentencia(cn, sql, valores, origen);
-    QSqlQuery q(cn.db());
-    q.setForwardOnly(cn.motor == Motor::SQLite || deAUna);
+template <typename F>
+auto correr(Conexion& cn, const QString& sql, const Valores& valores, const QString& origen, bool deAUna,
+            bool puntoDeGuardado, F&& usar) {
+    const std::shared_ptr<const Analisis> analisis = verificarSentencia(cn, sql, valores, origen);
+    const bool haciaAdelante = cn.motor == Motor::SQLite || deAUna;
     if (valores.isEmpty()) {
+        QSqlQuery q(cn.db());
+        q.setForwardOnly(haciaAdelante);
         if (!q.exec(sql)) throw TraducirError(q.lastError(), origen);
-        return q;
+        if (analisis->cambiaEsquema) cn.preparadas.Vaciar();
+        return usar(q);
     }
-    if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
+    const bool guardable = !(cn.motor == Motor::SQLite && analisis->expandeColumnas);
+    const auto preparar = [&] {
+        QSqlQuery q(cn.db());
+        q.setForwardOnly(haciaAdelante);
+        if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
+        return q;
+    };
+    std::optional<QSqlQuery> guardada = guardable ? cn.preparadas.Sacar(sql, haciaAdelante) : std::nullopt;
+    const bool reusada = guardada.has_value();
+    QSqlQuery q = reusada ? std::move(*guardada) : preparar();
+    guardada.reset();
+    // PostgreSQL: una sentencia que falló sigue preparada en el servidor y vuelve al depósito
+    // (liberarla ahora no se podría: la transacción queda abortada hasta volver al punto de guardado).
+    const auto fallar = [&]() {
+        const ErrorErp e = TraducirError(q.lastError(), origen);
+        if (guardable && cn.motor == Motor::PostgreSQL) cn.preparadas.Devolver(sql, haciaAdelante, std::move(q));
+        throw e;
+    };
     ligar(q, valores, cn.motor);
-    if (!q.exec()) throw TraducirError(q.lastError(), origen);
-    return q;
+    if (!q.exec()) {
+        if (!reusada || !planCambiado(cn, q)) fallar();
+        if (puntoDeGuardado) {
+            QSqlDatabase db = cn.db();
+            exec(db, QStringLiteral("ROLLBACK TO SAVEPOINT erp_c"), origen);
+        }
+        q = preparar();
+        ligar(q, valores, cn.motor);
+        if (!q.exec()) fallar();
+    }
+    auto r = usar(q);
+    if (guardable) cn.preparadas.Devolver(sql, haciaAdelante, std::move(q));
+    return r;
+}
+
+// Una consulta propia del acceso a datos (el catálogo), con valores, por el depósito de la conexión:
+// la misma consulta para cada tabla no se prepara de nuevo. Pasa cada fila a `fila`; devuelve false
+// si no corrió (quien llama sigue como sin filas).
+template <typename F>
+bool correrInterna(Conexion& cn, const QString& sql, const Valores& valores, F&& fila) {
+    std::optional<QSqlQuery> guardada = cn.preparadas.Sacar(sql, false);
+    const bool reusada = guardada.has_value();
+    QSqlQuery q = reusada ? std::move(*guardada) : QSqlQuery(cn.db());
+    guardada.reset();
+    if (!reusada && !q.prepare(sql)) return false;
+    for (int i = 0; i < valores.size(); ++i) q.bindValue(i, valores[i]);
+    if (!q.exec()) return false;
+    while (q.next()) fila(q);
+    cn.preparadas.Devolver(sql, false, std::move(q));
+    return true;
 }
 
 // Metadatos de una tabla de la base `esquema` (alias adjunto o "main" en SQLite; esquema en PostgreSQL).
@@ -1026,7 +1113,7 @@ std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema,
             // identidad) y su clave primaria: la vista une y planifica decenas de tablas del catálogo
             // en cada lectura, y con cientos de tablas en la base era la consulta más cara de abrir
             // una ventana.
-            q.prepare(QStringLiteral(
+            static const QString sqlColumnas = QStringLiteral(
                 "SELECT a.attname, "
                 "CASE WHEN bt.typelem <> 0 AND bt.typlen = -1 THEN 'ARRAY' WHEN nbt.nspname = 'pg_catalog' "
                 "THEN pg_catalog.format_type(bt.oid, NULL) ELSE 'USER-DEFINED' END, "
@@ -1049,11 +1136,8 @@ std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema,
                 "WHERE n.nspname = ? AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
                 "AND c.relkind IN ('r', 'v', 'f', 'p') AND (pg_catalog.pg_has_role(c.relowner, 'USAGE') OR "
                 "pg_catalog.has_column_privilege(c.oid, a.attnum, 'SELECT, INSERT, UPDATE, REFERENCES')) "
-                "ORDER BY a.attnum"));
-            q.addBindValue(esquema.toLower());
-            q.addBindValue(tabla.toLower());
-            if (q.exec()) {
-                while (q.next()) {
+                "ORDER BY a.attnum");
+            correrInterna(cn, sqlColumnas, {esquema.toLower(), tabla.toLower()}, [&](const QSqlQuery& q) {
                     MetaColumna c;
                     c.nombre = q.value(0).toString();
                     const QString dt = q.value(1).toString();
@@ -1069,8 +1153,7 @@ std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema,
                                   q.value(6).toString().startsWith(QLatin1String("nextval"));
                     c.clave = q.value(8).toBool();
                     mt.columnas.push_back(c);
-                }
-            }
+            });
         }
     }
     mt.existe = !mt.columnas.empty();
@@ -1097,12 +1180,9 @@ std::vector<QString> tablasDeOids(Conexion& cn, const std::vector<quint32>& oids
         if (oids[i] == 0) continue;
         auto it = cn.tablasOid.constFind(oids[i]);
         if (it == cn.tablasOid.constEnd()) {
-            QSqlQuery q(cn.db());
             QString nombre;
-            if (q.prepare(QStringLiteral("SELECT relname FROM pg_catalog.pg_class WHERE CAST(oid AS BIGINT) = ?"))) {
-                q.addBindValue(qint64(oids[i]));
-                if (q.exec() && q.next()) nombre = q.value(0).toString();
-            }
+            correrInterna(cn, QStringLiteral("SELECT relname FROM pg_catalog.pg_class WHERE CAST(oid AS BIGINT) = ?"),
+                          {qint64(oids[i])}, [&](const QSqlQuery& q) { nombre = q.value(0).toString(); });
             it = cn.tablasOid.insert(oids[i], nombre);
         }
         r[i] = *it;
@@ -1353,7 +1433,7 @@ auto conPuntoDeGuardado(Conexion& cn, bool enTransaccion, const QString& origen,
     QSqlDatabase db = cn.db();
     if (sp) exec(db, QStringLiteral("SAVEPOINT erp_c"), origen);
     try {
-        auto r = f();
+        auto r = f(sp);
         if (sp) exec(db, QStringLiteral("RELEASE SAVEPOINT erp_c"), origen);
         return r;
     } catch (...) {
@@ -1369,18 +1449,16 @@ auto conPuntoDeGuardado(Conexion& cn, bool enTransaccion, const QString& origen,
 Recordset consultar(Conexion& cn, const QString& sql, const Valores& valores, bool editable, const QString& base,
                     bool enTransaccion) {
     return interrumpible(cn, [&] {
-        return conPuntoDeGuardado(cn, enTransaccion, QString(), [&] {
-            QSqlQuery q = correr(cn, sql, valores, QString(), true);
-            return leer(cn, q, sql, editable, base);
+        return conPuntoDeGuardado(cn, enTransaccion, QString(), [&](bool sp) {
+            return correr(cn, sql, valores, QString(), true, sp, [&](QSqlQuery& q) { return leer(cn, q, sql, editable, base); });
         });
     });
 }
 
 qint64 comando(Conexion& cn, const QString& sql, const Valores& valores, bool enTransaccion, const QString& origen) {
     exigirSinInterruptor(origen);
-    return conPuntoDeGuardado(cn, enTransaccion, origen, [&] {
-        QSqlQuery q = correr(cn, sql, valores, origen);
-        return q.numRowsAffected();
+    return conPuntoDeGuardado(cn, enTransaccion, origen, [&](bool sp) {
+        return correr(cn, sql, valores, origen, false, sp, [](QSqlQuery& q) { return q.numRowsAffected(); });
     });
 }
 
@@ -2089,15 +2167,21 @@ void GrabarLote(Recordset& rs) {
     exec(db, QStringLiteral("SAVEPOINT erp_lote"), origen);
     std::vector<std::pair<qint64, QVariant>> identidades;   // fila, identidad nueva
     bool identidadEscrita = false;   // una alta trae la clave numerada (copia de otra base)
-    // Las filas de un lote suelen repetir la misma sentencia: se prepara una vez y se reusa.
+    // Las filas de un lote suelen repetir la misma sentencia: se prepara una vez (o se toma del
+    // depósito de la conexión) y se reusa; si el lote se graba, vuelven al depósito.
     std::map<QString, QSqlQuery> preparadas;
     auto preparada = [&](const QString& sql) -> QSqlQuery& {
         auto it = preparadas.find(sql);
         if (it == preparadas.end()) {
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
-            it = preparadas.emplace(sql, q).first;
+            std::optional<QSqlQuery> guardada = cn.preparadas.Sacar(sql, true);
+            if (guardada) {
+                it = preparadas.emplace(sql, std::move(*guardada)).first;
+            } else {
+                QSqlQuery q(db);
+                q.setForwardOnly(true);
+                if (!q.prepare(sql)) throw TraducirError(q.lastError(), origen);
+                it = preparadas.emplace(sql, std::move(q)).first;
+            }
         }
         return it->second;
     };
@@ -2350,6 +2434,7 @@ void GrabarLote(Recordset& rs) {
         altaGrupo();
         altaAnterior = nullptr;
         altaDirecta = nullptr;
+        for (auto& [sql, q] : preparadas) cn.preparadas.Devolver(sql, true, std::move(q));
         preparadas.clear();
         directas.clear();
         // Con la clave escrita, el numerador de PostgreSQL pasa a seguir a la clave más alta: la
@@ -2364,6 +2449,10 @@ void GrabarLote(Recordset& rs) {
     } catch (...) {
         altaAnterior = nullptr;
         altaDirecta = nullptr;
+        // PostgreSQL: las sentencias siguen preparadas en el servidor y vuelven al depósito (con la
+        // transacción abortada no se podrían liberar).
+        if (m == Motor::PostgreSQL)
+            for (auto& [sql, q] : preparadas) cn.preparadas.Devolver(sql, true, std::move(q));
         preparadas.clear();
         directas.clear();
         QSqlQuery r(db);
