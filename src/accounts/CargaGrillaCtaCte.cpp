@@ -491,7 +491,7 @@ void CargaGrillaCtaCte::EscribirFila(int k) {
         else celdas << Formato::Texto(v);
     }
     // Directo en el modelo: la fila se está por dibujar (o no se ve todavía).
-    g_.Modelo()->filas[size_t(k + 1)].celdas = std::move(celdas);
+    g_.Modelo()->filas.Escribir(size_t(k + 1)).celdas = std::move(celdas);
     escrita_[size_t(k)] = 1;
     ++escritas_;
 }
