@@ -72,6 +72,9 @@ CargaGrillaCtaCte::CargaGrillaCtaCte(Grilla& g) : g_(g) {
     connect(&tanda_, &QTimer::timeout, this, [this] { Tanda(); });
     vigia_.setInterval(20);
     connect(&vigia_, &QTimer::timeout, this, [this] { Vigilar(); });
+    arranque_.setSingleShot(true);
+    arranque_.setInterval(0);
+    connect(&arranque_, &QTimer::timeout, this, [this] { EmpezarPendientes(); });
     g_.viewport()->installEventFilter(this);
 }
 
@@ -326,14 +329,18 @@ std::optional<CargaGrillaCtaCte::Saldos> CargaGrillaCtaCte::CargarPorClaves(cons
         rs.SetAbsolutePosition(u.fila + 1);
         saldo -= MovimientoCarga(rs, rs.Indice(QStringLiteral("Debe")), rs.Indice(QStringLiteral("Haber")));
     }
-    // Las claves de las demás, mientras se muestra la grilla (con cifras de los totales guardados,
-    // siempre: las de las claves las confirman o las corrigen).
+    // Las claves de las demás (con cifras de los totales guardados, siempre: las de las claves las
+    // confirman o las corrigen). Se empiezan a leer en otro hilo cuando la grilla ya dibujó su primera
+    // pantalla (o al primer vistazo del vigía, si no se dibuja), para no competir con ella; quien las
+    // necesita antes las empieza y las espera.
     cifras_ = s;
-    if (int(filas.size()) < n || !contadas || origen.Guardadas()) EmpezarClaves(origen.inicial, c, orden);
-    // (Leídas en este mismo hilo, ya están: se toman enseguida.)
-    if (!contadas || (claves_ && !hilo_.joinable())) EsperarClaves();
+    if (int(filas.size()) < n || !contadas || origen.Guardadas()) {
+        clavesPendientes_ = PedidoClaves{origen.inicial, c, orden};
+        // (Sin otro hilo, o con saldos sin contar, se leen ya.)
+        if (!contadas || !LeerEnOtroHilo()) EsperarClaves();
+    }
     Mostrar(int(ids_.size()));
-    if (claves_) vigia_.start();
+    if (ClavesPorLlegar()) vigia_.start();
     return cifras_;
 }
 
@@ -375,7 +382,15 @@ void CargaGrillaCtaCte::EmpezarClaves(const basLecturasCtaCte::Sql& inicial, con
     });
 }
 
+void CargaGrillaCtaCte::EmpezarPendientes() {
+    if (!clavesPendientes_) return;
+    const PedidoClaves p = std::move(*clavesPendientes_);
+    clavesPendientes_.reset();
+    EmpezarClaves(p.inicial, p.corrida, p.orden);
+}
+
 void CargaGrillaCtaCte::EsperarClaves() {
+    EmpezarPendientes();
     if (!claves_) return;
     vigia_.stop();
     if (hilo_.joinable()) hilo_.join();
@@ -407,6 +422,11 @@ void CargaGrillaCtaCte::EsperarClaves() {
 }
 
 void CargaGrillaCtaCte::Vigilar() {
+    if (clavesPendientes_) {
+        // La grilla no se dibujó todavía (otra solapa a la vista, ventana tapada): las claves igual.
+        EmpezarPendientes();
+        return;
+    }
     if (!claves_) {
         vigia_.stop();
         return;
@@ -420,6 +440,8 @@ void CargaGrillaCtaCte::Vigilar() {
 
 void CargaGrillaCtaCte::CortarClaves() {
     vigia_.stop();
+    arranque_.stop();
+    clavesPendientes_.reset();
     if (claves_ && !claves_->lista) claves_->interruptor.Cancelar();
     if (hilo_.joinable()) hilo_.join();
     claves_.reset();
@@ -445,7 +467,7 @@ void CargaGrillaCtaCte::Leer(const std::vector<int>& filas) {
     std::vector<int> faltan = faltantes();
     if (faltan.empty() || !porIds_) return;
     // Las que no están entre las ya leídas se piden por su id: hacen falta las claves.
-    if (claves_) {
+    if (ClavesPorLlegar()) {
         EsperarClaves();
         faltan = faltantes();
         if (faltan.empty()) return;
@@ -491,7 +513,7 @@ void CargaGrillaCtaCte::EscribirFila(int k) {
         else celdas << Formato::Texto(v);
     }
     // Directo en el modelo: la fila se está por dibujar (o no se ve todavía).
-    g_.Modelo()->filas[size_t(k + 1)].celdas = std::move(celdas);
+    g_.Modelo()->filas.Escribir(size_t(k + 1)).celdas = std::move(celdas);
     escrita_[size_t(k)] = 1;
     ++escritas_;
 }
@@ -532,6 +554,8 @@ void CargaGrillaCtaCte::Tanda() {
 }
 
 bool CargaGrillaCtaCte::eventFilter(QObject* obj, QEvent* ev) {
+    // Las claves que esperan la primera pantalla se empiezan a leer apenas termina de dibujarse.
+    if (ev->type() == QEvent::Paint && obj == g_.viewport() && clavesPendientes_ && !arranque_.isActive()) arranque_.start();
     // Antes de dibujar, las filas a la vista (y unas de más, para desplazarse sin volver a leer)
     // reciben sus textos. Una falla no se muestra en medio del dibujo: se informa después.
     if (ev->type() == QEvent::Paint && obj == g_.viewport() && escritas_ < int(escrita_.size())) {

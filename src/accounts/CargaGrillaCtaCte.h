@@ -14,7 +14,7 @@
 //  - CargarPorClaves: con la consulta del resumen (sin ORDER BY), que se lee por partes. Primero una
 //    suma (cuántas filas, el saldo final, lo que vence después, los convenios) y las últimas filas
 //    completas en su orden (la grilla abre en la última): su saldo corrido se cuenta hacia atrás desde
-//    el final. Así la primera pantalla no depende de cuántas filas tenga la cuenta. Mientras tanto,
+//    el final. Así la primera pantalla no depende de cuántas filas tenga la cuenta. Apenas se dibujó,
 //    en otro hilo, las columnas del orden y de los saldos de todas las filas (ordenadas en memoria con
 //    las claves de basLecturasCtaCte::OrdenEnMemoria): el saldo corrido de cada fila y su ctacteid,
 //    con los que se leen las filas completas de las demás al desplazarse. Quien necesita una fila que
@@ -143,8 +143,12 @@ private:
     Saldos Correr(Recordset& rs, const Corrida& c);
     /// Empieza a leer las claves (en otro hilo si se puede).
     void EmpezarClaves(const basLecturasCtaCte::Sql& inicial, const Corrida& c, const basLecturasCtaCte::Orden& orden);
-    /// Espera las claves (si se están leyendo) y las toma; si sus cifras no son las mostradas, la
-    /// grilla toma sus filas y sus saldos.
+    /// Empieza las claves que esperaban la primera pantalla, si las hay.
+    void EmpezarPendientes();
+    /// ¿Hay claves por leer o leyéndose?
+    bool ClavesPorLlegar() const { return claves_ || clavesPendientes_; }
+    /// Espera las claves (si se están leyendo; si esperaban la primera pantalla, las empieza) y las
+    /// toma; si sus cifras no son las mostradas, la grilla toma sus filas y sus saldos.
     void EsperarClaves();
     /// Toma las claves si ya llegaron (con el programa libre).
     void Vigilar();
@@ -184,6 +188,14 @@ private:
     std::vector<qint64> ids_;   // el ctacteid de cada fila de datos de la grilla
     QHash<qint64, int> filaDeId_;
     std::shared_ptr<LecturaClaves> claves_;   // la lectura de las claves en curso (o sin tomar)
+    /// Las claves que se van a leer cuando la grilla haya dibujado su primera pantalla.
+    struct PedidoClaves {
+        basLecturasCtaCte::Sql inicial;
+        Corrida corrida;
+        basLecturasCtaCte::Orden orden;
+    };
+    std::optional<PedidoClaves> clavesPendientes_;
+    QTimer arranque_;   // empieza las claves pendientes con el programa libre, después del dibujo
     std::thread hilo_;
     Saldos cifras_;   // las cifras mostradas de la carga por partes
     QTimer vigia_;    // mira si llegaron las claves

@@ -211,21 +211,21 @@ void Grilla::RemoveItem(int fila) {
 }
 
 void Grilla::Clear() {
-    for (auto& f : modelo_->filas) {
+    modelo_->filas.ParaCadaEscrita([](size_t, GrillaFila& f) {
         for (auto& t : f.celdas) t.clear();
-    }
+    });
     modelo_->AvisarTodo();
 }
 
 // ---------------------------------------------------------------- contenido
 QString Grilla::TextMatrix(int fila, int col) const {
     if (fila < 0 || fila >= Rows() || col < 0 || col >= Cols()) return QString();
-    return modelo_->filas[size_t(fila)].Texto(col);
+    return modelo_->filas.Leer(size_t(fila)).Texto(col);
 }
 
 void Grilla::SetTextMatrix(int fila, int col, const QString& texto) {
     if (fila < 0 || fila >= Rows() || col < 0 || col >= Cols()) return;
-    auto& celdas = modelo_->filas[size_t(fila)].celdas;
+    auto& celdas = modelo_->filas.Escribir(size_t(fila)).celdas;
     while (celdas.size() <= col) celdas.append(QString());
     const bool cambia = celdas[col] != texto;
     celdas[col] = texto;
@@ -238,12 +238,12 @@ void Grilla::SetText(const QString& texto) { SetTextMatrix(fila_, col_, texto); 
 
 QVariant Grilla::RowData(int fila) const {
     if (fila < 0 || fila >= Rows()) return {};
-    return modelo_->filas[size_t(fila)].dato;
+    return modelo_->filas.Leer(size_t(fila)).dato;
 }
 
 void Grilla::SetRowData(int fila, const QVariant& v) {
     if (fila < 0 || fila >= Rows()) return;
-    modelo_->filas[size_t(fila)].dato = v;
+    modelo_->filas.Escribir(size_t(fila)).dato = v;
 }
 
 QString Grilla::ColKey(int col) const { return col >= 0 && col < Cols() ? modelo_->columnas[size_t(col)].clave : QString(); }
@@ -362,7 +362,7 @@ void Grilla::SetColWidth(int col, int twips) {
 
 int Grilla::RowHeight(int fila) const {
     if (fila < 0 || fila >= Rows()) return 0;
-    const int a = modelo_->filas[size_t(fila)].alto;
+    const int a = modelo_->filas.Leer(size_t(fila)).alto;
     if (a >= 0) return a;
     if (fila == 0 && FixedRows() > 0 && horizontalHeader()->isVisible())
         return std::max(altoFila_, horizontalHeader()->height() * TwipsPorPixel);
@@ -371,7 +371,8 @@ int Grilla::RowHeight(int fila) const {
 
 void Grilla::SetRowHeight(int fila, int twips) {
     if (fila < 0 || fila >= Rows()) return;
-    modelo_->filas[size_t(fila)].alto = twips < 0 ? -1 : twips;
+    if (fila >= modelo_->Cabecera()) vistaUniforme_ = false;
+    modelo_->filas.Escribir(size_t(fila)).alto = twips < 0 ? -1 : twips;
     AplicarAltoFila(fila);
 }
 
@@ -390,14 +391,14 @@ void Grilla::SetColHidden(int col, bool oculta) {
 
 bool Grilla::RowHidden(int fila) const {
     if (fila < 0 || fila >= Rows()) return false;
-    return modelo_->filas[size_t(fila)].alto == 0;
+    return modelo_->filas.Leer(size_t(fila)).alto == 0;
 }
 
 void Grilla::SetRowHidden(int fila, bool oculta) {
     if (fila < 0 || fila >= Rows()) return;
-    auto& f = modelo_->filas[size_t(fila)];
-    if (oculta) f.alto = 0;
-    else if (f.alto == 0) f.alto = -1;
+    if (fila >= modelo_->Cabecera()) vistaUniforme_ = false;
+    if (oculta) modelo_->filas.Escribir(size_t(fila)).alto = 0;
+    else if (modelo_->filas.Leer(size_t(fila)).alto == 0) modelo_->filas.Escribir(size_t(fila)).alto = -1;
     AplicarAltoFila(fila);
 }
 
@@ -406,10 +407,10 @@ void Grilla::SetAltoTwips(int twips) { resize(width(), std::max(0, twips / Twips
 
 bool Grilla::FilaVisibleArbol(int fila) const {
     if (!modelo_->hayArbol) return true;
-    const int nivel = modelo_->filas[size_t(fila)].nivel;
+    const int nivel = modelo_->filas.Leer(size_t(fila)).nivel;
     int umbral = nivel;
     for (int f = fila - 1; f >= FixedRows(); --f) {
-        const auto& p = modelo_->filas[size_t(f)];
+        const auto& p = modelo_->filas.Leer(size_t(f));
         if (p.nivel < umbral) {
             if (p.nodo && p.cerrada) return false;
             umbral = p.nivel;
@@ -423,14 +424,14 @@ void Grilla::AplicarAltoFila(int fila) {
     // Con el dibujo suspendido, la vista se pone al día una sola vez al reanudarlo.
     if (!redraw_) return;
     if (fila < modelo_->Cabecera()) {
-        const int a = modelo_->filas[size_t(fila)].alto;
+        const int a = modelo_->filas.Leer(size_t(fila)).alto;
         horizontalHeader()->setVisible(a != 0 && FixedRows() > 0);
         if (a > 0) horizontalHeader()->setFixedHeight(a / TwipsPorPixel);
         return;
     }
     const int m = FilaModelo(fila);
     if (m < 0) return;
-    const auto& f = modelo_->filas[size_t(fila)];
+    const auto& f = modelo_->filas.Leer(size_t(fila));
     const bool oculta = f.alto == 0 || !FilaVisibleArbol(fila);
     if (isRowHidden(m) != oculta) QTableView::setRowHidden(m, oculta);
     if (f.alto > 0) verticalHeader()->resizeSection(m, f.alto / TwipsPorPixel);
@@ -440,12 +441,16 @@ void Grilla::AplicarVisibilidad() {
     const int cab = modelo_->Cabecera();
     const int n = modelo_->FilasVista();
     if (cab > 0 && !modelo_->filas.empty()) AplicarAltoFila(0);
+    // Sin árbol y sin ninguna fila de datos oculta ni con alto propio desde el último recorrido, la
+    // vista ya las muestra todas con el alto de omisión (también las que se agregaron después).
+    if (vistaUniforme_ && !modelo_->hayArbol) return;
     const int defecto = altoFila_ / TwipsPorPixel;
+    bool uniforme = !modelo_->hayArbol;
     // Un solo recorrido: el árbol se resuelve con el nivel del nodo cerrado que tapa las filas.
     int umbral = INT_MAX;
     for (int m = 0; m < n; ++m) {
         const int f = m + cab;
-        const auto& fila = modelo_->filas[size_t(f)];
+        const auto& fila = modelo_->filas.Leer(size_t(f));
         bool tapada = false;
         if (modelo_->hayArbol && f >= FixedRows()) {
             if (umbral != INT_MAX && fila.nivel > umbral) tapada = true;
@@ -455,11 +460,13 @@ void Grilla::AplicarVisibilidad() {
             }
         }
         const bool oculta = fila.alto == 0 || tapada;
+        uniforme = uniforme && fila.alto < 0;
         if (isRowHidden(m) != oculta) QTableView::setRowHidden(m, oculta);
         if (fila.alto > 0) verticalHeader()->resizeSection(m, fila.alto / TwipsPorPixel);
         else if (!oculta && verticalHeader()->sectionSize(m) != defecto && fila.alto < 0)
             verticalHeader()->resizeSection(m, defecto);
     }
+    vistaUniforme_ = uniforme;
 }
 
 void Grilla::AplicarColumnas() {
@@ -469,7 +476,7 @@ void Grilla::AplicarColumnas() {
         if (isColumnHidden(c) != oculta) QTableView::setColumnHidden(c, oculta);
         if (col.ancho > 0) setColumnWidth(c, std::max(1, col.ancho / TwipsPorPixel));
     }
-    horizontalHeader()->setVisible(FixedRows() > 0 && !(Rows() > 0 && modelo_->filas.front().alto == 0));
+    horizontalHeader()->setVisible(FixedRows() > 0 && !(Rows() > 0 && modelo_->filas.Leer(0).alto == 0));
 }
 
 // ---------------------------------------------------------------- formato de columnas
@@ -520,13 +527,13 @@ QString Grilla::TextoMostrado(int fila, int col) const {
 namespace {
 const GrillaFormato* FormatoDe(const GrillaModelo* m, int fila, int col) {
     if (fila < 0 || fila >= int(m->filas.size()) || col < 0 || col >= int(m->columnas.size())) return nullptr;
-    return m->filas[size_t(fila)].Formato(col);
+    return m->filas.Leer(size_t(fila)).Formato(col);
 }
 }
 
 #define ERP_GRILLA_CELDA(fila, col) \
     if (fila < 0 || fila >= Rows() || col < 0 || col >= Cols()) return; \
-    GrillaFormato& f = modelo_->filas[size_t(fila)].FormatoEditable(col)
+    GrillaFormato& f = modelo_->filas.Escribir(size_t(fila)).FormatoEditable(col)
 
 QColor Grilla::CellBackColor(int fila, int col) const { auto* f = FormatoDe(modelo_, fila, col); return f ? f->fondo : QColor(); }
 void Grilla::SetCellBackColor(int fila, int col, const QColor& c) { ERP_GRILLA_CELDA(fila, col); f.fondo = c; if (redraw_) modelo_->AvisarCelda(fila, col); }
@@ -604,35 +611,36 @@ void Grilla::SetFontSize(int puntos) {
     setFont(f);
     horizontalHeader()->setFont(f);
     const int px = QFontMetrics(f).height() + 4;
+    if (px * TwipsPorPixel > altoFila_) vistaUniforme_ = false;   // el próximo recorrido lleva las filas al alto nuevo
     altoFila_ = std::max(altoFila_, px * TwipsPorPixel);
     verticalHeader()->setDefaultSectionSize(altoFila_ / TwipsPorPixel);
 }
 
 // ---------------------------------------------------------------- árbol
-int Grilla::RowOutlineLevel(int fila) const { return fila >= 0 && fila < Rows() ? modelo_->filas[size_t(fila)].nivel : 0; }
+int Grilla::RowOutlineLevel(int fila) const { return fila >= 0 && fila < Rows() ? modelo_->filas.Leer(size_t(fila)).nivel : 0; }
 
 void Grilla::SetRowOutlineLevel(int fila, int nivel) {
     if (fila < 0 || fila >= Rows()) return;
-    modelo_->filas[size_t(fila)].nivel = qint16(nivel);
+    modelo_->filas.Escribir(size_t(fila)).nivel = qint16(nivel);
     modelo_->hayArbol = true;
     if (redraw_) { modelo_->AvisarFila(fila); AplicarVisibilidad(); }
 }
 
-bool Grilla::IsSubtotal(int fila) const { return fila >= 0 && fila < Rows() && modelo_->filas[size_t(fila)].nodo; }
+bool Grilla::IsSubtotal(int fila) const { return fila >= 0 && fila < Rows() && modelo_->filas.Leer(size_t(fila)).nodo; }
 
 void Grilla::SetIsSubtotal(int fila, bool nodo) {
     if (fila < 0 || fila >= Rows()) return;
-    modelo_->filas[size_t(fila)].nodo = nodo;
+    modelo_->filas.Escribir(size_t(fila)).nodo = nodo;
     modelo_->hayArbol = true;
     if (redraw_) modelo_->AvisarFila(fila);
 }
 
-bool Grilla::IsCollapsed(int fila) const { return fila >= 0 && fila < Rows() && modelo_->filas[size_t(fila)].cerrada; }
+bool Grilla::IsCollapsed(int fila) const { return fila >= 0 && fila < Rows() && modelo_->filas.Leer(size_t(fila)).cerrada; }
 
 void Grilla::SetIsCollapsed(int fila, bool cerrada) {
     if (fila < 0 || fila >= Rows()) return;
-    auto& f = modelo_->filas[size_t(fila)];
-    if (f.cerrada == cerrada) return;
+    if (modelo_->filas.Leer(size_t(fila)).cerrada == cerrada) return;
+    auto& f = modelo_->filas.Escribir(size_t(fila));
     f.cerrada = cerrada;
     modelo_->hayArbol = true;
     if (redraw_) { modelo_->AvisarFila(fila); AplicarVisibilidad(); }
@@ -640,10 +648,10 @@ void Grilla::SetIsCollapsed(int fila, bool cerrada) {
 }
 
 void Grilla::Outline(int nivel) {
-    for (int f = FixedRows(); f < Rows(); ++f) {
-        auto& fila = modelo_->filas[size_t(f)];
-        if (fila.nodo) fila.cerrada = fila.nivel >= nivel;
-    }
+    const size_t fijas = size_t(std::max(0, FixedRows()));
+    modelo_->filas.ParaCadaEscrita([fijas, nivel](size_t f, GrillaFila& fila) {
+        if (f >= fijas && fila.nodo) fila.cerrada = fila.nivel >= nivel;
+    });
     modelo_->hayArbol = true;
     modelo_->AvisarTodo();
     AplicarVisibilidad();

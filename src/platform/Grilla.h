@@ -280,5 +280,8 @@ private:
     bool moviendo_ = false;
     bool avisarEscrituras_ = false;
     int altoFila_ = 255;      // twips
+    // Ninguna fila de datos oculta ni con alto propio (en el modelo ni en la vista): la visibilidad
+    // de las filas no necesita recorrerlas.
+    bool vistaUniforme_ = true;
     QString textoEdicion_;
 };

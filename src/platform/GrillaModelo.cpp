@@ -143,7 +143,7 @@ QVariant GrillaModelo::data(const QModelIndex& indice, int rol) const {
     const int f = FilaGrilla(indice);
     const int c = indice.column();
     if (f < 0 || f >= int(filas.size()) || c >= int(columnas.size())) return {};
-    const GrillaFila& fila = filas[size_t(f)];
+    const GrillaFila& fila = filas.Leer(size_t(f));
     const GrillaColumna& col = columnas[size_t(c)];
     const GrillaFormato* fmt = fila.Formato(c);
     const bool fija = f < filasFijas || c < colsFijas;
@@ -192,7 +192,7 @@ bool GrillaModelo::setData(const QModelIndex& indice, const QVariant& valor, int
     const int f = FilaGrilla(indice);
     const int c = indice.column();
     if (f < 0 || f >= int(filas.size())) return false;
-    GrillaFila& fila = filas[size_t(f)];
+    GrillaFila& fila = filas.Escribir(size_t(f));
     QString nuevo;
     if (rol == Qt::CheckStateRole) {
         const bool marcada = Qt::CheckState(valor.toInt()) == Qt::Checked;
@@ -235,7 +235,7 @@ QVariant GrillaModelo::headerData(int seccion, Qt::Orientation orientacion, int 
     }
     if (seccion < 0 || seccion >= int(columnas.size())) return {};
     if (filasFijas <= 0 || filas.empty()) return {};
-    const GrillaFila& fila = filas.front();
+    const GrillaFila& fila = filas.Leer(0);
     const GrillaFormato* fmt = fila.Formato(seccion);
     switch (rol) {
     case Qt::DisplayRole:
@@ -265,7 +265,7 @@ Qt::ItemFlags GrillaModelo::flags(const QModelIndex& indice) const {
     Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (f < filasFijas || c < colsFijas) return fl;
     if (g_->editable_ != Grilla::NoEditable) {
-        const GrillaFormato* fmt = filas[size_t(f)].Formato(c);
+        const GrillaFormato* fmt = filas.Leer(size_t(f)).Formato(c);
         if (columnas[size_t(c)].tipo == Grilla::Booleano || (fmt && fmt->casilla >= 0))
             fl |= Qt::ItemIsUserCheckable;
         else
@@ -291,7 +291,7 @@ void GrillaModelo::CambiarFilas(int n) {
         const int desde = std::max(n - cab, 0);
         const int hasta = actual - cab - 1;
         if (hasta >= desde) beginRemoveRows({}, desde, hasta);
-        filas.erase(filas.begin() + n, filas.end());
+        filas.resize(size_t(n));
         if (hasta >= desde) endRemoveRows();
         if (n < cab) AvisarEncabezado();
     }
@@ -309,10 +309,10 @@ void GrillaModelo::CambiarColumnas(int n) {
     } else {
         beginRemoveColumns({}, n, actual - 1);
         columnas.resize(size_t(n));
-        for (auto& f : filas) {
+        filas.ParaCadaEscrita([n](size_t, GrillaFila& f) {
             if (f.celdas.size() > n) f.celdas.resize(n);
             if (f.formatos) f.formatos->erase(f.formatos->lower_bound(n), f.formatos->end());
-        }
+        });
         endRemoveColumns();
     }
 }
@@ -331,7 +331,7 @@ void GrillaModelo::InsertarFila(int fila, QStringList textos, bool enLote) {
     GrillaFila nueva;
     nueva.celdas = std::move(textos);
     if (enLote && fila == n && fila >= Cabecera()) {
-        filas.push_back(std::move(nueva));
+        filas.Agregar(std::move(nueva));
         ++pendientes_;
         return;
     }
@@ -340,12 +340,12 @@ void GrillaModelo::InsertarFila(int fila, QStringList textos, bool enLote) {
     if (fila < cab) {
         // Una fila nueva en el lugar del título: todo corre una posición.
         beginResetModel();
-        filas.insert(filas.begin() + fila, std::move(nueva));
+        filas.Insertar(size_t(fila), std::move(nueva));
         endResetModel();
         return;
     }
     beginInsertRows({}, fila - cab, fila - cab);
-    filas.insert(filas.begin() + fila, std::move(nueva));
+    filas.Insertar(size_t(fila), std::move(nueva));
     endInsertRows();
 }
 
@@ -355,12 +355,12 @@ void GrillaModelo::QuitarFila(int fila) {
     const int cab = Cabecera();
     if (fila < cab) {
         beginResetModel();
-        filas.erase(filas.begin() + fila);
+        filas.Quitar(size_t(fila), size_t(fila) + 1);
         endResetModel();
         return;
     }
     beginRemoveRows({}, fila - cab, fila - cab);
-    filas.erase(filas.begin() + fila);
+    filas.Quitar(size_t(fila), size_t(fila) + 1);
     endRemoveRows();
 }
 
@@ -452,16 +452,16 @@ void GrillaModelo::Ordenar(int col, int orden) {
     std::vector<std::pair<ClaveOrden, int>> claves;
     claves.reserve(filas.size() - size_t(desde));
     for (int i = desde; i < int(filas.size()); ++i)
-        claves.push_back({Clave(filas[size_t(i)].Texto(col), soloNumero, soloTexto), i});
+        claves.push_back({Clave(filas.Leer(size_t(i)).Texto(col), soloNumero, soloTexto), i});
     std::stable_sort(claves.begin(), claves.end(), [desc](const auto& a, const auto& b) {
         const int r = Comparar(a.first, b.first);
         return desc ? r > 0 : r < 0;
     });
     emit layoutAboutToBeChanged();
-    std::vector<GrillaFila> nuevas;
-    nuevas.reserve(filas.size());
-    for (int i = 0; i < desde; ++i) nuevas.push_back(std::move(filas[size_t(i)]));
-    for (auto& k : claves) nuevas.push_back(std::move(filas[size_t(k.second)]));
-    filas = std::move(nuevas);
+    std::vector<int> nuevoOrden;
+    nuevoOrden.reserve(filas.size());
+    for (int i = 0; i < desde; ++i) nuevoOrden.push_back(i);
+    for (auto& k : claves) nuevoOrden.push_back(k.second);
+    filas.Reordenar(nuevoOrden);
     emit layoutChanged();
 }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QVariant>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,6 +41,51 @@ struct GrillaFila {
     GrillaFormato& FormatoEditable(int col);
 };
 
+/// Las filas de la grilla (con las fijas). Una fila existe recién cuando algo se escribe en ella: hasta
+/// entonces es un puntero vacío y se lee como una fila sin textos ni formato. Así cambiar la cantidad
+/// de filas de una grilla grande no construye ni destruye filas que nadie escribió (una cuenta de
+/// cuatrocientas mil filas que escribe solo las que se ven).
+class GrillaFilas {
+public:
+    size_t size() const { return filas_.size(); }
+    bool empty() const { return filas_.empty(); }
+    /// Para leer: una fila que todavía no existe se lee vacía (sin crearla).
+    const GrillaFila& Leer(size_t i) const {
+        const auto& p = filas_[i];
+        return p ? *p : Vacia();
+    }
+    /// Para escribir: la fila se crea si hace falta.
+    GrillaFila& Escribir(size_t i) {
+        auto& p = filas_[i];
+        if (!p) p = std::make_unique<GrillaFila>();
+        return *p;
+    }
+    /// Cada fila que existe, con su número.
+    template <typename F>
+    void ParaCadaEscrita(F&& f) {
+        for (size_t i = 0; i < filas_.size(); ++i)
+            if (filas_[i]) f(i, *filas_[i]);
+    }
+    void resize(size_t n) { filas_.resize(n); }
+    void Quitar(size_t desde, size_t hasta) { filas_.erase(filas_.begin() + std::ptrdiff_t(desde), filas_.begin() + std::ptrdiff_t(hasta)); }
+    void Insertar(size_t i, GrillaFila f) { filas_.insert(filas_.begin() + std::ptrdiff_t(i), std::make_unique<GrillaFila>(std::move(f))); }
+    void Agregar(GrillaFila f) { filas_.push_back(std::make_unique<GrillaFila>(std::move(f))); }
+    /// Las filas en el orden `orden` (las posiciones de ahora, todas una vez).
+    void Reordenar(const std::vector<int>& orden) {
+        std::vector<std::unique_ptr<GrillaFila>> nuevas;
+        nuevas.reserve(filas_.size());
+        for (int i : orden) nuevas.push_back(std::move(filas_[size_t(i)]));
+        filas_ = std::move(nuevas);
+    }
+
+private:
+    static const GrillaFila& Vacia() {
+        static const GrillaFila vacia;
+        return vacia;
+    }
+    std::vector<std::unique_ptr<GrillaFila>> filas_;
+};
+
 struct GrillaColumna {
     int ancho = 960;        // twips
     bool oculta = false;
@@ -67,7 +113,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& indice) const override;
 
     // ---- estado de la grilla (filas de la grilla, con las fijas)
-    std::vector<GrillaFila> filas;
+    GrillaFilas filas;
     std::vector<GrillaColumna> columnas;
     int filasFijas = 1;
     int colsFijas = 0;

@@ -8,6 +8,9 @@
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -328,4 +331,78 @@ TEST(Grilla, MascaraDeEdicionDeUnaColumna) {
     EXPECT_FALSE(g.Editando());
     // Las demás columnas siguen libres.
     EXPECT_TRUE(g.ColEditMask(1).isEmpty());
+}
+
+TEST(Grilla, FilasOcultasYAltosPropiosAlCambiarLaCantidadDeFilas) {
+    // Las filas de datos 1 a 3, y después 1.000 más o ninguna: la vista muestra cada fila como dice la
+    // grilla, también lo que se cambió con el dibujo suspendido.
+    struct Caso {
+        const char* titulo;
+        std::function<void(Grilla&)> hacer;
+        std::set<int> ocultas;   // filas de la grilla
+        int conAlto;             // fila de la grilla con 600 twips (40 píxeles); 0 ninguna
+    };
+    auto agregarSuspendido = [](Grilla& g) {
+        g.SetRedraw(false);
+        g.SetRows(g.Rows() + 1000);
+        g.SetRedraw(true);
+    };
+    const std::vector<Caso> casos = {
+        {"oculta, y se agregan filas con el dibujo suspendido", [&](Grilla& g) { g.SetRowHidden(2, true); agregarSuspendido(g); }, {2}, 0},
+        {"oculta con el dibujo suspendido", [&](Grilla& g) { g.SetRedraw(false); g.SetRowHidden(2, true); g.SetRows(1004); g.SetRedraw(true); }, {2}, 0},
+        {"mostrada otra vez con el dibujo suspendido",
+         [&](Grilla& g) { g.SetRowHidden(2, true); g.SetRedraw(false); g.SetRowHidden(2, false); g.SetRedraw(true); g.SetRows(1004); }, {}, 0},
+        {"con alto propio, y se agregan filas", [&](Grilla& g) { g.SetRowHeight(3, 600); g.SetRows(1004); }, {}, 3},
+        {"alto de omisión otra vez con el dibujo suspendido",
+         [&](Grilla& g) { g.SetRowHeight(3, 600); g.SetRedraw(false); g.SetRowHeight(3, -1); g.SetRedraw(true); agregarSuspendido(g); }, {}, 0},
+        {"vaciada y vuelta a llenar", [&](Grilla& g) { g.SetRowHidden(2, true); g.SetRowHeight(3, 600); g.SetRows(1); agregarSuspendido(g); }, {}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        Grilla g;
+        Llenar(g, {"1\tA\t1", "2\tB\t2", "3\tC\t3"});
+        const int defecto = g.verticalHeader()->sectionSize(0);
+        c.hacer(g);
+        ASSERT_GT(g.Rows(), 4);
+        for (int f = 1; f < g.Rows(); ++f) {
+            ASSERT_EQ(g.isRowHidden(f - 1), c.ocultas.count(f) > 0) << "fila " << f;
+            ASSERT_EQ(g.RowHidden(f), c.ocultas.count(f) > 0) << "fila " << f;
+            if (!c.ocultas.count(f)) {
+                ASSERT_EQ(g.verticalHeader()->sectionSize(f - 1), f == c.conAlto ? 40 : defecto) << "fila " << f;
+            }
+        }
+    }
+}
+
+TEST(Grilla, UnaFilaQuitadaVuelveSinNadaDeLoQueTenia) {
+    Grilla g;
+    g.SetCols(3);
+    g.SetRows(1000);
+    auto escribir = [&g](int f) {
+        g.SetTextMatrix(f, 1, "texto");
+        g.SetCellBackColor(f, 2, Qt::red);
+        g.SetCellFontBold(f, 2, true);
+        g.SetRowData(f, 7);
+        g.SetRowHeight(f, 600);
+    };
+    escribir(500);
+    escribir(900);
+    // Menos filas y otra vez más: la que quedó conserva lo suyo, la quitada vuelve vacía.
+    g.SetRows(600);
+    g.SetRows(1000);
+    EXPECT_EQ(g.TextMatrix(500, 1), "texto");
+    EXPECT_EQ(g.CellBackColor(500, 2), QColor(Qt::red));
+    EXPECT_EQ(g.RowData(500).toInt(), 7);
+    EXPECT_EQ(g.TextMatrix(900, 1), "");
+    EXPECT_FALSE(g.CellBackColor(900, 2).isValid());
+    EXPECT_FALSE(g.CellFontBold(900, 2));
+    EXPECT_FALSE(g.RowData(900).isValid());
+    EXPECT_EQ(g.RowHeight(900), g.RowHeight(899));
+    // Ordenar con filas nunca escritas: quedan vacías y las escritas llevan lo suyo.
+    g.SetTextMatrix(700, 1, "a");
+    g.Sort(1, Grilla::TextoDescendente);
+    EXPECT_EQ(g.TextMatrix(1, 1), "texto");
+    EXPECT_EQ(g.CellBackColor(1, 2), QColor(Qt::red));
+    EXPECT_EQ(g.TextMatrix(2, 1), "a");
+    EXPECT_EQ(g.TextMatrix(3, 1), "");
 }
