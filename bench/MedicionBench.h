@@ -137,15 +137,17 @@ inline basConexiones::Motor MotorDe(const benchmark::State& s) {
 }
 
 /// Registra `fn` para cada motor de prueba (primer argumento) y, con `casos` > 0, para cada caso de
-/// 0 a casos - 1 (segundo argumento); tiempo manual (Medir), `iteraciones` veces, en ms.
-inline void RegistrarPorMotor(const char* nombre, void (*fn)(benchmark::State&), int casos, int iteraciones) {
+/// 0 a casos - 1 (segundo argumento); tiempo manual (Medir), `iteraciones` veces (o las que diga
+/// `iteracionesDelCaso` para cada caso), en ms.
+inline void RegistrarPorMotor(const char* nombre, void (*fn)(benchmark::State&), int casos, int iteraciones,
+                              const std::function<int(int)>& iteracionesDelCaso = {}) {
     for (const MotorPrueba& m : MotoresDePrueba()) {
         const int64_t motor = m.motor == basConexiones::Motor::PostgreSQL ? 1 : 0;
         for (int caso = 0; caso < std::max(casos, 1); ++caso)
             benchmark::RegisterBenchmark(nombre, fn)
                 ->Args(casos > 0 ? std::vector<int64_t>{motor, caso} : std::vector<int64_t>{motor})
                 ->UseManualTime()
-                ->Iterations(iteraciones)
+                ->Iterations(iteracionesDelCaso ? iteracionesDelCaso(caso) : iteraciones)
                 ->Unit(benchmark::kMillisecond);
     }
 }

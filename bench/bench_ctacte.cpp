@@ -169,6 +169,11 @@ void LecturaCtaCte(benchmark::State& s) {
     const Motor m = MedicionBench::MotorDe(s);
     const CasoCtaCte caso = CasoCtaCte(s.range(1));
     EmpresaCtaCte& e = EmpresaDeCtaCte(m);
+    // La ventana se crea y consulta una vez sin medir: la primera vuelta medida no lleva crearla.
+    if (caso == VentanaConsultar || caso == VentanaMes) {
+        clsCtaCte cc;
+        CorrerCaso(caso, e, cc);
+    }
     // El tiempo de procesador de todo el programa (también el de los hilos que leen aparte).
     const std::clock_t procesador = std::clock();
     const qint64 filas = MedicionBench::Medir(s, [&] {
@@ -197,6 +202,10 @@ int main(int argc, char** argv) {
     argc = n;
     return MedicionBench::Principal(
         argc, argv, MedicionBench::Carpeta().path(), g_filas,
-        [] { MedicionBench::RegistrarPorMotor("LecturaCtaCte", LecturaCtaCte, VentanaMes + 1, 10); },
+        [] {
+            // Los casos de la ventana, cortos, 30 vueltas: así el p95 no es la más lenta de todas.
+            MedicionBench::RegistrarPorMotor("LecturaCtaCte", LecturaCtaCte, VentanaMes + 1, 10,
+                                             [](int caso) { return caso == VentanaConsultar || caso == VentanaMes ? 30 : 10; });
+        },
         [] { MedicionBench::EmpresasPorMotor<EmpresaCtaCte>().clear(); }, true);
 }

@@ -247,6 +247,8 @@ void PrepararEntornoPrueba(const QString& carpeta) {
     // Las pruebas corren con la misma caché de páginas de SQLite que el programa (antes de que la
     // plantilla abra la primera base).
     CachePaginasSQLite::Instalar();
+    // Y con la misma zona horaria fija: sin ella cada fecha leída mira /etc/localtime.
+    Entorno::FijarZonaHoraria();
     Entorno::SetCarpetaDatos(carpeta);
     qputenv("ERP_CONFIG", (carpeta + QStringLiteral("/ERP.ini")).toUtf8());
     // Los valores de la instalación de la máquina nunca entran a una prueba.

@@ -5,6 +5,7 @@
 #include <QSysInfo>
 #include <QStandardPaths>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 
 namespace Entorno {
@@ -68,5 +69,12 @@ void Terminar(int codigo) {
     std::exit(codigo);
 }
 void SetTerminador(std::function<void(int)> f) { g_terminar = std::move(f); }
+
+void FijarZonaHoraria() {
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime"))) {
+        qputenv("TZ", ":/etc/localtime");
+        tzset();
+    }
+}
 
 } // namespace Entorno

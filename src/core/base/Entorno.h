@@ -34,4 +34,10 @@ QString NombrePrograma();
 [[noreturn]] void Terminar(int codigo);
 void SetTerminador(std::function<void(int)> f);   // vacío = salida normal del proceso
 
+/// Sin TZ, la biblioteca de C vuelve a mirar /etc/localtime en cada conversión de hora local (una
+/// llamada al sistema por fecha leída). Con TZ apuntando al mismo archivo lo lee una vez; Qt
+/// entiende ":/etc/localtime" como la zona del sistema. Una TZ ya puesta no se toca. Una vez por
+/// proceso, antes de abrir hilos.
+void FijarZonaHoraria();
+
 } // namespace Entorno

@@ -1,14 +1,13 @@
 #include "core/principal/AplicacionErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/datos/CachePaginasSQLite.h"
+#include "core/base/Entorno.h"
 #include "core/base/basError.h"
 #include "core/base/Formato.h"
 #include "core/base/Importe.h"
-#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <ctime>
 
 AplicacionErp::AplicacionErp(int& argc, char** argv) : QApplication(argc, argv) {
     // Antes de que se abra cualquier base SQLite.
@@ -31,12 +30,7 @@ bool AplicacionErp::CargarTraducciones() {
 }
 
 void AplicacionErp::PrepararEntorno() {
-    // Sin TZ, la biblioteca de C vuelve a mirar /etc/localtime en cada conversión de hora
-    // local: leer cien mil fechas se vuelve lento. Con TZ apuntando al mismo archivo lo lee una vez.
-    if (qEnvironmentVariableIsEmpty("TZ") && QFile::exists(QStringLiteral("/etc/localtime"))) {
-        qputenv("TZ", ":/etc/localtime");
-        tzset();
-    }
+    Entorno::FijarZonaHoraria();
     QCoreApplication::setOrganizationName(QStringLiteral("Solvana"));
     QCoreApplication::setApplicationName(QStringLiteral("ERP"));
     qRegisterMetaType<Importe>("Importe");
