@@ -2,6 +2,7 @@
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/Formato.h"
 #include "core/base/basError.h"
+#include "core/datos/HilosLectura.h"
 #include "core/datos/basConexiones.h"
 #include "platform/Grilla.h"
 #include "platform/GrillaModelo.h"
@@ -353,7 +354,7 @@ bool CargaGrillaCtaCte::LeerEnOtroHilo() {
 std::future<Recordset> CargaGrillaCtaCte::LeerAparte(const QString& sql, const QVariantList& valores) {
     if (!LeerEnOtroHilo())
         return std::async(std::launch::deferred, [sql, valores] { return basConexiones::GetRs(sql, valores); });
-    return std::async(std::launch::async, [sql, valores] {
+    return HilosLectura::Lanzar([sql, valores] {
         const basConexiones::Interruptor interruptor;
         basConexiones::ConInterruptor bajo(interruptor);
         return basConexiones::GetRs(sql, valores);
@@ -376,7 +377,7 @@ void CargaGrillaCtaCte::EmpezarClaves(const basLecturasCtaCte::Sql& inicial, con
         leer();
         return;
     }
-    hilo_ = std::thread([lectura, leer] {
+    hilo_ = HilosLectura::Lanzar([lectura, leer] {
         basConexiones::ConInterruptor bajo(lectura->interruptor);
         leer();
     });
@@ -393,7 +394,7 @@ void CargaGrillaCtaCte::EsperarClaves() {
     EmpezarPendientes();
     if (!claves_) return;
     vigia_.stop();
-    if (hilo_.joinable()) hilo_.join();
+    if (hilo_.valid()) hilo_.get();
     const std::shared_ptr<LecturaClaves> lectura = std::move(claves_);
     claves_.reset();
     if (lectura->error) std::rethrow_exception(lectura->error);
@@ -443,7 +444,7 @@ void CargaGrillaCtaCte::CortarClaves() {
     arranque_.stop();
     clavesPendientes_.reset();
     if (claves_ && !claves_->lista) claves_->interruptor.Cancelar();
-    if (hilo_.joinable()) hilo_.join();
+    if (hilo_.valid()) hilo_.get();
     claves_.reset();
 }
 

@@ -34,7 +34,6 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 class Grilla;
@@ -196,7 +195,7 @@ private:
     };
     std::optional<PedidoClaves> clavesPendientes_;
     QTimer arranque_;   // empieza las claves pendientes con el programa libre, después del dibujo
-    std::thread hilo_;
+    std::future<void> hilo_;   // la lectura de las claves, en un hilo de lecturas
     Saldos cifras_;   // las cifras mostradas de la carga por partes
     QTimer vigia_;    // mira si llegaron las claves
     std::function<void(const Saldos&)> alCorregir_;

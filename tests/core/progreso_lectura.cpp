@@ -1,11 +1,13 @@
 // La ventana de progreso de los procesos largos y su lectura que se puede cortar.
 #include "EntornoPrueba.h"
 #include "core/ayudas/Progreso.h"
+#include "core/datos/HilosLectura.h"
 #include "core/datos/basConexiones.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlDatabase>
 
 using namespace basConexiones;
 
@@ -130,6 +132,38 @@ TEST_P(ProgresoLectura, LosErroresDeLaLecturaPasanTalCualYNoSonUnCorte) {
     }
     EXPECT_FALSE(HayTransaccion());
     EXPECT_EQ(GetRs(QStringLiteral("SELECT COUNT(*) AS N FROM Partes"))("N").toInt(), 5);
+}
+
+TEST_P(ProgresoLectura, LasLecturasSiguientesUsanLaMismaConexionAunDespuesDeUnCorteYVenLoGrabado) {
+    // Cada lectura de una ventana de progreso corre en un hilo de lecturas que guarda su conexión:
+    // la siguiente no abre otra (ni otra sesión del servidor), tampoco después de un corte, y ve lo
+    // que se grabó entre tanto.
+    GuionInstalado gi;
+    const QString sesion = esPostgres() ? QStringLiteral("SELECT pg_backend_pid() AS N") : QStringLiteral("SELECT 0 AS N");
+    const auto leer = [](const QString& sql) {
+        Recordset rs;
+        EXPECT_TRUE(Progreso::Correr(QStringLiteral("Lectura"), [&](Progreso& p) { rs = p.Leer(sql); }));
+        return rs;
+    };
+    const int primera = leer(sesion)("N").toInt();
+    const int conexiones = int(QSqlDatabase::connectionNames().size());
+    EXPECT_EQ(leer(QStringLiteral("SELECT COUNT(*) AS N FROM Partes"))("N").toInt(), 5);
+
+    gi.g.cancelarEnLecturaTrasMs = 100;
+    EXPECT_FALSE(Progreso::Correr(QStringLiteral("Cortada"), [&](Progreso& p) { p.Leer(ConsultaEterna); }));
+    gi.g.cancelarEnLecturaTrasMs = -1;
+
+    EjecutarDirecto(QStringLiteral("INSERT INTO Partes (Id, Nombre) VALUES (?, ?)"), {6, QStringLiteral("Nueva")});
+    EXPECT_EQ(leer(QStringLiteral("SELECT COUNT(*) AS N FROM Partes"))("N").toInt(), 6);
+    EXPECT_EQ(leer(sesion)("N").toInt(), primera);
+    EXPECT_EQ(int(QSqlDatabase::connectionNames().size()), conexiones);
+    EXPECT_EQ(HilosLectura::Vivos(), 1);
+
+    // Al cerrar las conexiones del programa, los hilos de lecturas cierran las suyas y terminan.
+    CerrarConexiones();
+    EXPECT_EQ(HilosLectura::Vivos(), 0);
+    EXPECT_LT(int(QSqlDatabase::connectionNames().size()), conexiones);
+    EXPECT_EQ(leer(QStringLiteral("SELECT COUNT(*) AS N FROM Partes"))("N").toInt(), 6);
 }
 
 TEST_P(ProgresoLectura, DentroDeUnaTransaccionAbiertaLeeEnEllaYVeLoQueEscribio) {

@@ -1,5 +1,6 @@
 #include "core/ayudas/Progreso.h"
 #include "core/base/ErrorErp.h"
+#include "core/datos/HilosLectura.h"
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -13,9 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <chrono>
-#include <exception>
-#include <mutex>
-#include <optional>
+#include <future>
 #include <thread>
 
 namespace {
@@ -165,45 +164,26 @@ Recordset Progreso::Leer(const std::function<Recordset()>& lectura) {
         return rs;
     }
 
-    struct Resultado {
-        std::mutex m;
-        std::optional<Recordset> rs;
-        std::exception_ptr error;
-        bool listo = false;
-    };
-    auto res = std::make_shared<Resultado>();
+    // La lectura corre en un hilo de lecturas (que guarda su conexión para la próxima); la ventana
+    // sigue atendiendo sus eventos mientras tanto.
     const basConexiones::Interruptor interruptor = interruptor_;
-    QEventLoop bucle;
     const int demora = g_guionProgreso ? g_guionProgreso->demorarLecturaMs : 0;
-    std::thread hilo([res, lectura, interruptor, demora] {
+    std::future<Recordset> leyendo = HilosLectura::Lanzar([lectura, interruptor, demora] {
         for (int esperado = 0; esperado < demora && !interruptor.Cancelado(); esperado += 5)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        {
-            basConexiones::ConInterruptor bajo(interruptor);
-            try {
-                Recordset rs = lectura();
-                std::lock_guard<std::mutex> l(res->m);
-                res->rs = std::move(rs);
-            } catch (...) {
-                std::lock_guard<std::mutex> l(res->m);
-                res->error = std::current_exception();
-            }
-        }
-        std::lock_guard<std::mutex> l(res->m);
-        res->listo = true;
+        basConexiones::ConInterruptor bajo(interruptor);
+        return lectura();
     });
+    const auto listo = [&leyendo] { return leyendo.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
 
-    // La ventana sigue atendiendo sus eventos mientras el hilo lee.
+    QEventLoop bucle;
     const qint64 inicio = relojProgreso().elapsed();
     QTimer vuelta;
     vuelta.setInterval(VueltaLecturaMs);
     QObject::connect(&vuelta, &QTimer::timeout, &bucle, [&] {
-        {
-            std::lock_guard<std::mutex> l(res->m);
-            if (res->listo) {
-                bucle.quit();
-                return;
-            }
+        if (listo()) {
+            bucle.quit();
+            return;
         }
         if (g_guionProgreso) {
             ++g_guionProgreso->vueltasEnLectura;
@@ -217,11 +197,10 @@ Recordset Progreso::Leer(const std::function<Recordset()>& lectura) {
     vuelta.start();
     bucle.exec();
     vuelta.stop();
-    hilo.join();   // el hilo ya terminó: cierra sus conexiones al salir
+    leyendo.wait();   // el bucle pudo terminar por otra causa: la lectura no queda corriendo sola
 
     if (Cancelado()) throw basConexiones::ErrorCancelado();
-    if (res->error) std::rethrow_exception(res->error);
-    return std::move(*res->rs);
+    return leyendo.get();
 }
 
 Recordset Progreso::Leer(const QString& sql, const basConexiones::Valores& valores, const QString& base) {

@@ -1,4 +1,5 @@
 #include "core/datos/basConexiones.h"
+#include "core/datos/HilosLectura.h"
 #include "core/datos/SegundoServidor.h"
 #include "core/datos/OrigenBaseNueva.h"
 #include "core/datos/CachePaginasSQLite.h"
@@ -1683,6 +1684,8 @@ bool ExisteTabla(const QString& tabla) {
 }
 
 void CerrarConexiones() {
+    // Los hilos de lecturas cierran las suyas al terminar.
+    HilosLectura::Terminar();
     t_libres.clear();
     if (g_t.cnn) {
         QSqlQuery(g_t.cnn->db()).exec(QStringLiteral("ROLLBACK"));
