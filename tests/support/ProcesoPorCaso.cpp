@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <string>
@@ -183,6 +184,10 @@ std::optional<int> Correr() {
         return std::nullopt;
 
     prepararComun(std::any_of(casos.begin(), casos.end(), esDePostgres));
+    // Las páginas libres del montón vuelven al sistema antes de bifurcar: un hijo que asigna memoria
+    // en ellas recibe una página nueva en vez de copiar la del padre (la copia, con su vaciado de la
+    // TLB, era la falla de página más cara de cada caso).
+    malloc_trim(0);
     // Una carpeta temporal por corrida y, dentro, una por caso.
     QByteArray plantilla = QDir::tempPath().toLocal8Bit() + "/erp-casos-XXXXXX";
     if (!mkdtemp(plantilla.data())) {
