@@ -61,6 +61,9 @@ bool Instalar() {
         sqlite3_pcache_methods2 propia{};
         if (sqlite3_config(SQLITE_CONFIG_GETPCACHE2, &propia) != SQLITE_OK || !propia.xCreate || !propia.xRekey) return;
         g_propia = propia;
+        // Sin el bloque de páginas que SQLite reserva y recorre al crear cada caché (veinte páginas
+        // por base adjunta en cada conexión): las páginas se piden a medida que se usan.
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
         sqlite3_pcache_methods2 capa{};
         capa.iVersion = 1;
         capa.xInit = iniciar;
