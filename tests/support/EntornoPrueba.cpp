@@ -20,11 +20,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QUuid>
 #include <atomic>
 #include <cstdio>
 #include <dlfcn.h>
 #include <filesystem>
+#include <new>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -227,6 +230,68 @@ QString plantillaPg() {
     return plantilla;
 }
 
+// Una base compañera de clase "empresa" (la que registra una prueba) costaba al servidor armar el
+// esquema entero, casi un segundo por caso. La plantilla con reserva trae además ese esquema ya
+// armado con el nombre de abajo: el caso que registra una compañera se lo queda renombrándolo
+// (ver esquemaNuevoPg). Copiarla cuesta más que la común, por eso solo la reciben los casos de un
+// ejecutable que ya tuvo uno que armó una compañera (banderaReserva).
+const QString EsquemaReserva = QStringLiteral("erp_reserva_empresa");
+
+QString plantillaPgConReserva() {
+    static const QString plantilla = [] {
+        const QString origen = plantillaPg();
+        const QString destino = origen + QStringLiteral("_reserva");
+        {
+            QSqlDatabase db = conexionEjecutor();
+            if (db.isOpen() && existeBasePg(db, destino)) return destino;
+        }
+        conBasePg(QStringLiteral("postgres"), [&](QSqlDatabase& candado) {
+            QSqlQuery(candado).exec(QStringLiteral("SELECT pg_advisory_lock(727004)"));
+            if (existeBasePg(candado, destino)) return;
+            const QString armando = destino + QStringLiteral("_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+            adminPg(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(armando, origen));
+            try {
+                conBasePg(armando, [](QSqlDatabase& db) { Esquema::Aplicar(db, true, EsquemaReserva, {QStringLiteral("empresa")}); });
+                conBasePg(armando, [](QSqlDatabase& db) { QSqlQuery(db).exec(QStringLiteral("SELECT 1")); });
+                adminPg(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(armando, destino));
+            } catch (...) {
+                adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(armando));
+                throw;
+            }
+        });
+        return destino;
+    }();
+    return plantilla;
+}
+
+// Se pone en 1 cuando un caso arma una compañera "empresa" sin reserva: desde ahí el ejecutor da a
+// los casos siguientes de PostgreSQL la plantilla con reserva. Es memoria compartida, creada por el
+// padre antes de su primera bifurcación: la escribe el hijo y la lee el padre.
+std::atomic<int>& banderaReserva() {
+    static std::atomic<int>* bandera = []() -> std::atomic<int>* {
+        void* m = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) return new std::atomic<int>(0);
+        return new (m) std::atomic<int>(0);
+    }();
+    return *bandera;
+}
+
+// ¿La base que el ejecutor armó para este caso trae la reserva sin usar? (El hijo lo hereda del
+// padre al bifurcar.)
+std::atomic<bool> g_reservaDisponible{false};
+
+// El origen de los esquemas nuevos de PostgreSQL en las pruebas: una compañera "empresa" toma el
+// esquema de la reserva; sin reserva lo arma el cargador y los casos siguientes la reciben.
+void esquemaNuevoPg(QSqlDatabase& db, const QString& esquema, const QStringList& clases) {
+    if (clases != QStringList{QStringLiteral("empresa")}) return;
+    static const QRegularExpression valido(QStringLiteral("^[a-z_][a-z0-9_]{0,62}$"));
+    if (!valido.match(esquema).hasMatch()) return;
+    if (g_reservaDisponible.exchange(false) &&
+        QSqlQuery(db).exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2").arg(EsquemaReserva, esquema)))
+        return;
+    banderaReserva().store(1);
+}
+
 } // namespace
 
 std::vector<MotorPrueba> MotoresDePrueba() {
@@ -311,10 +376,11 @@ QString nombreBasePrueba() {
 // La base nueva: copia de la plantilla archivo por archivo (FILE_COPY, desde PostgreSQL 15), que
 // además trae el caché de relaciones de la plantilla; la copia por el registro de cambios
 // (WAL_LOG, la de omisión) cuesta el doble al servidor con las cientos de tablas del esquema.
-QString sentenciaCrearBase(const QString& nombre, int versionServidor) {
+QString sentenciaCrearBase(const QString& nombre, int versionServidor, const QString& plantilla = QString()) {
     if (sinPlantilla()) return QStringLiteral("CREATE DATABASE %1").arg(nombre);
     return QStringLiteral("CREATE DATABASE %1 TEMPLATE %2%3")
-        .arg(nombre, plantillaPg(), versionServidor >= 150000 ? QStringLiteral(" STRATEGY FILE_COPY") : QString());
+        .arg(nombre, plantilla.isEmpty() ? plantillaPg() : plantilla,
+             versionServidor >= 150000 ? QStringLiteral(" STRATEGY FILE_COPY") : QString());
 }
 
 int versionDelServidor(QSqlDatabase& db) {
@@ -349,10 +415,24 @@ bool administrar(const std::function<QString(QSqlDatabase&)>& sentencia) {
 
 QString Crear() {
     const QString nombre = nombreBasePrueba();
+    bool reserva = banderaReserva().load() != 0 && !sinPlantilla();
+    QString plantilla;
+    if (reserva) {
+        // Si la plantilla con reserva no se puede armar, se sigue con la común.
+        static bool fallo = false;
+        try {
+            if (!fallo) plantilla = plantillaPgConReserva();
+        } catch (const std::exception& e) {
+            fallo = true;
+            std::fprintf(stderr, "PostgreSQL de prueba, plantilla con reserva: %s\n", e.what());
+        }
+        reserva = !plantilla.isEmpty();
+    }
     const bool hecha = administrar([&](QSqlDatabase& db) {
         static const int version = versionDelServidor(db);
-        return sentenciaCrearBase(nombre, version);
+        return sentenciaCrearBase(nombre, version, plantilla);
     });
+    g_reservaDisponible = hecha && reserva;
     return hecha ? nombre : QString();
 }
 
@@ -378,6 +458,7 @@ JuegoDeBases::JuegoDeBases(basConexiones::Motor motor, const QString& carpeta) :
         baseServidor_ = qEnvironmentVariable("ERP_PRUEBA_BASE_PG");
         baseDelEjecutor_ = !baseServidor_.isEmpty();
         qunsetenv("ERP_PRUEBA_BASE_PG");
+        if (!baseDelEjecutor_) g_reservaDisponible = false;
         if (!baseDelEjecutor_) {
             baseServidor_ = nombreBasePrueba();
             conBasePg(QStringLiteral("postgres"), [&](QSqlDatabase& db) {
@@ -388,6 +469,7 @@ JuegoDeBases::JuegoDeBases(basConexiones::Motor motor, const QString& carpeta) :
         }
         cadena_ = ArmarCadena(QStringLiteral("PostgreSQL"), servidorPg() + '/' + baseServidor_, usuarioPg(), QString(),
                               BasesPrueba::Empresa);
+        if (!sinPlantilla()) FijarOrigenEsquemaNuevo(esquemaNuevoPg);
     } else {
         QDir().mkpath(carpeta + QStringLiteral("/datos"));
         if (!sinPlantilla()) {
@@ -410,6 +492,7 @@ JuegoDeBases::JuegoDeBases(basConexiones::Motor motor, const QString& carpeta) :
 JuegoDeBases::~JuegoDeBases() {
     basConexiones::CerrarConexiones();
     basConexiones::FijarOrigenBaseNueva({});
+    basConexiones::FijarOrigenEsquemaNuevo({});
     if (motor_ == basConexiones::Motor::PostgreSQL && !baseServidor_.isEmpty() && !baseDelEjecutor_) {
         try {
             adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(baseServidor_));

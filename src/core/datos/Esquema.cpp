@@ -108,9 +108,12 @@ QStringList columnas(QSqlDatabase& db, bool pg, const QString& esquema, const QS
         for (const auto& c : columnasSqlite(db, tabla)) r << c.nombre;
         return r;
     }
+    // Por el catálogo mismo y no por information_schema.columns: la vista une y planifica decenas de
+    // tablas del catálogo en cada consulta, y armar un esquema la pide para cada tabla con datos.
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? AND table_name = ? "
-                             "ORDER BY ordinal_position"));
+    q.prepare(QStringLiteral("SELECT a.attname FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+                             "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = ? AND c.relname = ? "
+                             "AND c.relkind IN ('r', 'v', 'f', 'p') AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"));
     q.addBindValue(esquema.toLower());
     q.addBindValue(tabla.toLower());
     if (!q.exec()) throw falla(tabla, q.lastError());

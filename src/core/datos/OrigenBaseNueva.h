@@ -9,10 +9,19 @@
 #include <QStringList>
 #include <functional>
 
+class QSqlDatabase;
+
 namespace basConexiones {
 
 using OrigenBaseNueva = std::function<void(const QString& archivo, const QStringList& clases)>;
 /// Fija el origen (vacío: ninguno).
 void FijarOrigenBaseNueva(OrigenBaseNueva origen);
+
+/// PostgreSQL: antes de armar el esquema de una base que todavía no lo tiene completo, se llama al
+/// origen fijado con la conexión que lo va a armar (sin transacción abierta), el nombre del esquema
+/// y sus clases. Si deja ese esquema con todos sus pasos, el cargador lo encuentra completo; si no,
+/// lo arma como siempre. Sin origen (lo común) no se llama a nada.
+using OrigenEsquemaNuevo = std::function<void(QSqlDatabase& db, const QString& esquema, const QStringList& clases)>;
+void FijarOrigenEsquemaNuevo(OrigenEsquemaNuevo origen);
 
 } // namespace basConexiones

@@ -269,6 +269,7 @@ void limpiarSuperDiarios(const QString& carpeta) {
 
 QMutex g_mutexOrigen;
 OrigenBaseNueva g_origenBaseNueva;
+OrigenEsquemaNuevo g_origenEsquemaNuevo;
 
 // SQLite: una base que todavía no tiene archivo puede salir del origen fijado (FijarOrigenBaseNueva).
 void prepararArchivoNuevo(const QString& archivo, const QString& base) {
@@ -400,6 +401,15 @@ void asegurarEsquema(const Cadena& c, const QString& base) {
     {
         QSqlDatabase db = abrirQt(c, base, nombre);
         try {
+            if (c.motor == Motor::PostgreSQL) {
+                OrigenEsquemaNuevo origen;
+                {
+                    QMutexLocker l(&g_mutexOrigen);
+                    origen = g_origenEsquemaNuevo;
+                }
+                if (origen && !Esquema::Completa(db, base.toLower(), ClasesDeBase(base)))
+                    origen(db, base.toLower(), ClasesDeBase(base));
+            }
             Esquema::Aplicar(db, c.motor == Motor::PostgreSQL, base.toLower(), ClasesDeBase(base));
         } catch (...) {
             db.close();
@@ -1069,6 +1079,32 @@ bool correrInterna(Conexion& cn, const QString& sql, const Valores& valores, F&&
     return true;
 }
 
+// Largo, precisión y escala de un tipo de PostgreSQL por su oid y su modificador, con los valores
+// (y los vacíos, aquí cero) de information_schema.columns.
+int largoDeTipoPg(qint64 tipo, int modo) {
+    if (modo == -1) return 0;
+    if (tipo == 1042 || tipo == 1043) return modo - 4;   // character, character varying
+    if (tipo == 1560 || tipo == 1562) return modo;       // bit, bit varying
+    return 0;
+}
+
+int precisionDeTipoPg(qint64 tipo, int modo) {
+    switch (tipo) {
+    case 21: return 16;   // smallint
+    case 23: return 32;   // integer
+    case 20: return 64;   // bigint
+    case 700: return 24;  // real
+    case 701: return 53;  // double precision
+    case 1700: return modo == -1 ? 0 : ((modo - 4) >> 16) & 0xFFFF;   // numeric
+    default: return 0;
+    }
+}
+
+int escalaDeTipoPg(qint64 tipo, int modo) {
+    if (tipo == 1700) return modo == -1 ? 0 : (modo - 4) & 0xFFFF;
+    return 0;   // también los enteros (cero en la vista)
+}
+
 // Metadatos de una tabla de la base `esquema` (alias adjunto o "main" en SQLite; esquema en PostgreSQL).
 std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema, const QString& tabla) {
     // En SQLite "main" es el archivo de la base de esa conexión: las bases de una misma carpeta
@@ -1113,30 +1149,27 @@ std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema,
             // information_schema.columns (tipo, dominio, largo, precisión, escala, valor por omisión,
             // identidad) y su clave primaria: la vista une y planifica decenas de tablas del catálogo
             // en cada lectura, y con cientos de tablas en la base era la consulta más cara de abrir
-            // una ventana.
+            // una ventana. El largo, la precisión y la escala salen del tipo de base y su modificador
+            // como los calcula la vista (_pg_char_max_length, _pg_numeric_precision, _pg_numeric_scale).
             static const QString sqlColumnas = QStringLiteral(
                 "SELECT a.attname, "
-                "CASE WHEN bt.typelem <> 0 AND bt.typlen = -1 THEN 'ARRAY' WHEN nbt.nspname = 'pg_catalog' "
+                "CASE WHEN bt.typelem <> 0 AND bt.typlen = -1 THEN 'ARRAY' WHEN bt.typnamespace = 'pg_catalog'::regnamespace "
                 "THEN pg_catalog.format_type(bt.oid, NULL) ELSE 'USER-DEFINED' END, "
                 "CASE WHEN t.typtype = 'd' THEN t.typname END, "
-                "information_schema._pg_char_max_length(bt.oid, m.modo), "
-                "information_schema._pg_numeric_precision(bt.oid, m.modo), "
-                "information_schema._pg_numeric_scale(bt.oid, m.modo), "
+                "CAST(bt.oid AS BIGINT), CASE WHEN t.typtype = 'd' THEN t.typtypmod ELSE a.atttypmod END, "
                 "CASE WHEN a.attgenerated = '' THEN pg_catalog.pg_get_expr(ad.adbin, ad.adrelid) END, "
-                "CASE WHEN a.attidentity IN ('a', 'd') THEN 'YES' ELSE 'NO' END, "
-                "EXISTS (SELECT 1 FROM pg_catalog.pg_index i WHERE i.indrelid = c.oid AND i.indisprimary "
+                "a.attidentity IN ('a', 'd'), "
+                "EXISTS (SELECT 1 FROM pg_catalog.pg_index i WHERE i.indrelid = a.attrelid AND i.indisprimary "
                 "AND a.attnum = ANY (i.indkey)) "
-                "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
-                "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
-                "JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
+                "FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_type t ON t.oid = a.atttypid "
                 // Un dominio se describe por su tipo de base (el "logico" es un SMALLINT).
-                "CROSS JOIN LATERAL (SELECT CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE t.oid END AS tipo, "
-                "CASE WHEN t.typtype = 'd' THEN t.typtypmod ELSE a.atttypmod END AS modo) m "
-                "JOIN pg_catalog.pg_type bt ON bt.oid = m.tipo JOIN pg_catalog.pg_namespace nbt ON nbt.oid = bt.typnamespace "
+                "JOIN pg_catalog.pg_type bt ON bt.oid = CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE t.oid END "
                 "LEFT JOIN pg_catalog.pg_attrdef ad ON ad.adrelid = a.attrelid AND ad.adnum = a.attnum "
-                "WHERE n.nspname = ? AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
-                "AND c.relkind IN ('r', 'v', 'f', 'p') AND (pg_catalog.pg_has_role(c.relowner, 'USAGE') OR "
-                "pg_catalog.has_column_privilege(c.oid, a.attnum, 'SELECT, INSERT, UPDATE, REFERENCES')) "
+                "WHERE a.attrelid = (SELECT c.oid FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n "
+                "ON n.oid = c.relnamespace WHERE n.nspname = ? AND c.relname = ? AND c.relkind IN ('r', 'v', 'f', 'p')) "
+                "AND a.attnum > 0 AND NOT a.attisdropped "
+                "AND (pg_catalog.pg_has_role((SELECT c.relowner FROM pg_catalog.pg_class c WHERE c.oid = a.attrelid), 'USAGE') OR "
+                "pg_catalog.has_column_privilege(a.attrelid, a.attnum, 'SELECT, INSERT, UPDATE, REFERENCES')) "
                 "ORDER BY a.attnum");
             correrInterna(cn, sqlColumnas, {esquema.toLower(), tabla.toLower()}, [&](const QSqlQuery& q) {
                     MetaColumna c;
@@ -1147,12 +1180,13 @@ std::shared_ptr<const MetaTabla> metadatos(Conexion& cn, const QString& esquema,
                     if (dt == QLatin1String("character")) c.tipo = Ado::adWChar;
                     if (dt == QLatin1String("text")) c.tipo = Ado::adLongVarWChar;
                     if (dt == QLatin1String("double precision")) c.tipo = Ado::adDouble;
-                    c.tamano = q.value(3).toInt();
-                    c.precision = q.value(4).toInt();
-                    c.escala = q.value(5).toInt();
-                    c.identidad = q.value(7).toString() == QLatin1String("YES") ||
-                                  q.value(6).toString().startsWith(QLatin1String("nextval"));
-                    c.clave = q.value(8).toBool();
+                    const qint64 tipoBase = q.value(3).toLongLong();
+                    const int modo = q.value(4).toInt();
+                    c.tamano = largoDeTipoPg(tipoBase, modo);
+                    c.precision = precisionDeTipoPg(tipoBase, modo);
+                    c.escala = escalaDeTipoPg(tipoBase, modo);
+                    c.identidad = q.value(6).toBool() || q.value(5).toString().startsWith(QLatin1String("nextval"));
+                    c.clave = q.value(7).toBool();
                     mt.columnas.push_back(c);
             });
         }
@@ -1174,20 +1208,23 @@ bool esFechaGuardadaSQLite(const QString& s) {
 }
 
 // La tabla de cada columna de un resultado de PostgreSQL, por el oid que trae el resultado (cero:
-// una expresión). Los nombres quedan en la conexión, como los guardaba el controlador de Qt.
+// una expresión). Los nombres quedan en la conexión, como los guardaba el controlador de Qt; los que
+// faltan se piden juntos, en un viaje, por el índice del catálogo.
 std::vector<QString> tablasDeOids(Conexion& cn, const std::vector<quint32>& oids) {
-    std::vector<QString> r(oids.size());
-    for (size_t i = 0; i < oids.size(); ++i) {
-        if (oids[i] == 0) continue;
-        auto it = cn.tablasOid.constFind(oids[i]);
-        if (it == cn.tablasOid.constEnd()) {
-            QString nombre;
-            correrInterna(cn, QStringLiteral("SELECT relname FROM pg_catalog.pg_class WHERE CAST(oid AS BIGINT) = ?"),
-                          {qint64(oids[i])}, [&](const QSqlQuery& q) { nombre = q.value(0).toString(); });
-            it = cn.tablasOid.insert(oids[i], nombre);
-        }
-        r[i] = *it;
+    QStringList faltan;
+    for (quint32 oid : oids)
+        if (oid != 0 && !cn.tablasOid.contains(oid) && !faltan.contains(QString::number(oid))) faltan << QString::number(oid);
+    if (!faltan.isEmpty()) {
+        correrInterna(cn, QStringLiteral("SELECT CAST(oid AS BIGINT), relname FROM pg_catalog.pg_class WHERE oid = ANY (CAST(? AS oid[]))"),
+                      {QLatin1Char('{') + faltan.join(QLatin1Char(',')) + QLatin1Char('}')},
+                      [&](const QSqlQuery& q) { cn.tablasOid.insert(quint32(q.value(0).toLongLong()), q.value(1).toString()); });
+        // Una que el catálogo no tiene (o una lectura que falló) queda sin nombre, como antes.
+        for (const QString& f : faltan)
+            if (!cn.tablasOid.contains(f.toUInt())) cn.tablasOid.insert(f.toUInt(), QString());
     }
+    std::vector<QString> r(oids.size());
+    for (size_t i = 0; i < oids.size(); ++i)
+        if (oids[i] != 0) r[i] = cn.tablasOid.value(oids[i]);
     return r;
 }
 
@@ -1703,6 +1740,11 @@ void FijarOrigenBaseNueva(OrigenBaseNueva origen) {
     g_origenBaseNueva = std::move(origen);
 }
 
+void FijarOrigenEsquemaNuevo(OrigenEsquemaNuevo origen) {
+    QMutexLocker l(&g_mutexOrigen);
+    g_origenEsquemaNuevo = std::move(origen);
+}
+
 // ---------------------------------------------------------------- interruptor
 
 Interruptor::Interruptor() : estado(std::make_shared<Estado>()) {}
@@ -1924,11 +1966,11 @@ void abrirTransaccion(const QString& cadena) {
         ConexionPtr cn = tomar(cadena);
         QSqlDatabase db = cn->db();
         if (cn->motor == Motor::PostgreSQL) {
-            exec(db, QStringLiteral("BEGIN ISOLATION LEVEL READ COMMITTED"), QString());
             // Las escrituras se encolan como en SQLite: un número leído dentro de la
             // transacción (un máximo + 1, un contador) no lo puede tomar otro programa a la vez.
+            // El comienzo y el candado van en un solo viaje al servidor.
             QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(CandadoEscritura))) {
+            if (!q.exec(QStringLiteral("BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(%1)").arg(CandadoEscritura))) {
                 const ErrorErp e = TraducirError(q.lastError(), QString());
                 QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
                 throw e;
