@@ -121,13 +121,15 @@ inline QStringList TextoEsperado(const QString& ruta) {
 /// Los códigos de barras que se leen en la página `pagina` (desde 1) de un PDF impreso, como
 /// "I2/5:0010003...", "CODE-128:OT..00001234" o "EAN-13:779...", sin repetir y ordenados.
 inline QStringList CodigosPdf(const QString& pdf, int pagina) {
-    const QString png = pdf + QStringLiteral("-%1").arg(pagina);
+    // La hoja va en TIFF sin comprimir: comprimirla en PNG y descomprimirla costaba más que dibujarla
+    // y leer sus códigos.
+    const QString imagen = pdf + QStringLiteral("-%1").arg(pagina);
     SalidaHerramienta(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
                                                     QStringLiteral("-f"), QString::number(pagina), QStringLiteral("-l"),
-                                                    QString::number(pagina), QStringLiteral("-png"),
-                                                    QStringLiteral("-singlefile"), pdf, png});
+                                                    QString::number(pagina), QStringLiteral("-tiff"),
+                                                    QStringLiteral("-singlefile"), pdf, imagen});
     // zbarimg termina con 4 cuando la página no tiene ningún código.
-    QStringList codigos = SalidaHerramienta(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png + QStringLiteral(".png")}, {0, 4})
+    QStringList codigos = SalidaHerramienta(QStringLiteral("zbarimg"), {QStringLiteral("-q"), imagen + QStringLiteral(".tif")}, {0, 4})
                               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     codigos.removeDuplicates();
     codigos.sort();
