@@ -208,3 +208,19 @@ TEST_P(ProgresoLectura, UnCortePedidoAntesDeLeerNoCorreLaConsulta) {
 ERP_INSTANCIAR_MOTORES(ProgresoLectura);
 
 } // namespace
+
+TEST(HilosDeLecturas, UnaLecturaTrasOtraTomaElHiloQueEntregoLaAnterior) {
+    // Quien recibe un resultado y encarga enseguida la lectura siguiente encuentra libre el hilo que
+    // se lo entregó, aunque ese hilo todavía no volvió a esperar: no se crea otro (con otra conexión).
+    HilosLectura::Terminar();
+    for (int i = 0; i < 500; ++i) ASSERT_EQ(HilosLectura::Lanzar([i] { return i; }).get(), i);
+    EXPECT_EQ(HilosLectura::Vivos(), 1);
+    // Lo que lanza la tarea llega por el future; una tarea sin resultado también avisa que terminó.
+    EXPECT_THROW(HilosLectura::Lanzar([]() -> int { throw std::runtime_error("falla"); }).get(), std::runtime_error);
+    bool corrio = false;
+    HilosLectura::Lanzar([&corrio] { corrio = true; }).get();
+    EXPECT_TRUE(corrio);
+    EXPECT_EQ(HilosLectura::Vivos(), 1);
+    HilosLectura::Terminar();
+    EXPECT_EQ(HilosLectura::Vivos(), 0);
+}

@@ -20,30 +20,44 @@ thread_local bool t_hiloDeLecturas = false;
 struct Estado {
     std::mutex m;
     std::condition_variable hayTarea;
-    std::deque<std::function<void()>> tareas;
+    std::deque<std::function<std::function<void()>()>> tareas;
     std::vector<std::thread> hilos;
-    size_t libres = 0;     // hilos esperando tarea (los que tomarán las encargadas)
+    size_t libres = 0;     // hilos esperando tarea o entregando un resultado (los que tomarán las encargadas)
     bool saliendo = false;
     bool rutinaFinal = false;
     pid_t proceso = getpid();
 
     void Trabajar() {
         t_hiloDeLecturas = true;
-        std::unique_lock<std::mutex> l(m);
+        std::unique_lock<std::mutex> l(m);   // nace contado como libre (ver EncargarConEntrega)
         while (true) {
-            ++libres;
             hayTarea.wait(l, [this] { return !tareas.empty() || saliendo; });
+            if (tareas.empty()) {   // saliendo y sin nada encargado
+                --libres;
+                return;
+            }
             --libres;
-            if (tareas.empty()) return;   // saliendo y sin nada encargado
-            std::function<void()> t = std::move(tareas.front());
+            std::function<std::function<void()>()> t = std::move(tareas.front());
             tareas.pop_front();
             l.unlock();
+            std::function<void()> entrega;
             try {
-                t();
+                entrega = t();
             } catch (...) {
             }
             t = nullptr;
             l.lock();
+            // Libre antes de entregar: lo que se encargue al recibir el resultado lo toma este hilo.
+            ++libres;
+            if (entrega) {
+                l.unlock();
+                try {
+                    entrega();
+                } catch (...) {
+                }
+                entrega = nullptr;
+                l.lock();
+            }
         }
     }
 
@@ -92,13 +106,23 @@ Estado& estado() {
 } // namespace
 
 void Encargar(std::function<void()> tarea) {
+    EncargarConEntrega([tarea = std::move(tarea)]() -> std::function<void()> {
+        tarea();
+        return nullptr;
+    });
+}
+
+void EncargarConEntrega(std::function<std::function<void()>()> tarea) {
     Estado& e = estado();
     bool rutina = false;
     {
         std::lock_guard<std::mutex> l(e.m);
         e.tareas.push_back(std::move(tarea));
-        // Cada tarea en espera tiene su hilo libre; si faltan, uno nuevo.
-        if (e.tareas.size() > e.libres && e.hilos.size() < MaximoHilos) e.hilos.emplace_back([&e] { e.Trabajar(); });
+        // Cada tarea en espera tiene su hilo libre; si faltan, uno nuevo, contado libre desde ya.
+        if (e.tareas.size() > e.libres && e.hilos.size() < MaximoHilos) {
+            ++e.libres;
+            e.hilos.emplace_back([&e] { e.Trabajar(); });
+        }
         if (!e.rutinaFinal && QCoreApplication::instance()) rutina = e.rutinaFinal = true;
     }
     e.hayTarea.notify_one();

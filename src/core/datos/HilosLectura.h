@@ -19,13 +19,30 @@ namespace HilosLectura {
 /// error usa Lanzar.
 void Encargar(std::function<void()> tarea);
 
+/// Como Encargar, en dos tiempos: `tarea` corre y devuelve la entrega de su resultado (o nada), que
+/// el hilo llama cuando ya se cuenta libre. Así quien recibe el resultado y encarga enseguida la
+/// lectura siguiente encuentra libre el mismo hilo (con su conexión) y no hace crear otro.
+void EncargarConEntrega(std::function<std::function<void()>()> tarea);
+
 /// Corre `f` en un hilo de lecturas; el resultado (o lo que lance) llega por el future.
 template <class F>
 auto Lanzar(F f) -> std::future<std::invoke_result_t<F&>> {
     using R = std::invoke_result_t<F&>;
-    auto t = std::make_shared<std::packaged_task<R()>>(std::move(f));
-    std::future<R> resultado = t->get_future();
-    Encargar([t] { (*t)(); });
+    auto promesa = std::make_shared<std::promise<R>>();
+    std::future<R> resultado = promesa->get_future();
+    EncargarConEntrega([promesa, f = std::move(f)]() mutable -> std::function<void()> {
+        try {
+            if constexpr (std::is_void_v<R>) {
+                f();
+                return [promesa] { promesa->set_value(); };
+            } else {
+                auto valor = std::make_shared<R>(f());
+                return [promesa, valor] { promesa->set_value(std::move(*valor)); };
+            }
+        } catch (...) {
+            return [promesa, error = std::current_exception()] { promesa->set_exception(error); };
+        }
+    });
     return resultado;
 }
 
