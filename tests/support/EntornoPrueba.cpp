@@ -194,37 +194,44 @@ bool existeBasePg(QSqlDatabase& db, const QString& nombre) {
     return q.exec() && q.next();
 }
 
-// PostgreSQL: una base plantilla del servidor de prueba con un esquema por base del juego. Una sola
-// prueba la arma (con un candado consultivo del servidor); las demás que arrancan a la vez esperan.
-// Ya armada (lo común), basta con verla por la conexión de administración: se renombra a su nombre
+// Arma una vez por servidor la base plantilla `destino`: una sola prueba la arma (bajo el candado
+// consultivo `candado` del servidor), con `crear` (la sentencia que crea la base, con %1 por su
+// nombre provisorio) y `armar` (lo que se le aplica); las demás que arrancan a la vez esperan. Ya
+// armada (lo común), basta con verla por la conexión de administración: se renombra a su nombre
 // recién terminada.
+template <class F>
+void armarPlantillaPg(const QString& destino, int candado, const QString& crear, F armar) {
+    {
+        QSqlDatabase db = conexionEjecutor();
+        if (db.isOpen() && existeBasePg(db, destino)) return;
+    }
+    conBasePg(QStringLiteral("postgres"), [&](QSqlDatabase& admin) {
+        QSqlQuery(admin).exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(candado));
+        if (existeBasePg(admin, destino)) return;
+        const QString armando = destino + QStringLiteral("_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+        adminPg(crear.arg(armando));
+        try {
+            conBasePg(armando, armar);
+            // Una sesión en la plantilla ya terminada deja escrito su caché de relaciones
+            // (pg_internal.init), que cada copia trae: la primera sesión de cada prueba no lo
+            // arma de nuevo leyendo el catálogo. Va antes del nombre final: con él, ya se copia.
+            conBasePg(armando, [](QSqlDatabase& db) { QSqlQuery(db).exec(QStringLiteral("SELECT 1")); });
+            adminPg(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(armando, destino));
+        } catch (...) {
+            adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(armando));
+            throw;
+        }
+    });   // cerrar la conexión suelta el candado
+}
+
+// PostgreSQL: una base plantilla del servidor de prueba con un esquema por base del juego.
 QString plantillaPg() {
     static const QString plantilla = [] {
         const QString destino = QStringLiteral("erp_plantilla_") + huellaEsquema();
-        {
-            QSqlDatabase db = conexionEjecutor();
-            if (db.isOpen() && existeBasePg(db, destino)) return destino;
-        }
-        conBasePg(QStringLiteral("postgres"), [&](QSqlDatabase& candado) {
-            QSqlQuery(candado).exec(QStringLiteral("SELECT pg_advisory_lock(727003)"));
-            if (existeBasePg(candado, destino)) return;
-            const QString armando = destino + QStringLiteral("_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
-            adminPg(QStringLiteral("CREATE DATABASE %1").arg(armando));
-            try {
-                conBasePg(armando, [](QSqlDatabase& db) {
-                    for (const auto& [base, clase] : BasesYClases)
-                        Esquema::Aplicar(db, true, QString::fromLatin1(base).toLower(), {QString::fromLatin1(clase)});
-                });
-                // Una sesión en la plantilla ya terminada deja escrito su caché de relaciones
-                // (pg_internal.init), que cada copia trae: la primera sesión de cada prueba no lo
-                // arma de nuevo leyendo el catálogo. Va antes del nombre final: con él, ya se copia.
-                conBasePg(armando, [](QSqlDatabase& db) { QSqlQuery(db).exec(QStringLiteral("SELECT 1")); });
-                adminPg(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(armando, destino));
-            } catch (...) {
-                adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(armando));
-                throw;
-            }
-        });   // cerrar la conexión suelta el candado
+        armarPlantillaPg(destino, 727003, QStringLiteral("CREATE DATABASE %1"), [](QSqlDatabase& db) {
+            for (const auto& [base, clase] : BasesYClases)
+                Esquema::Aplicar(db, true, QString::fromLatin1(base).toLower(), {QString::fromLatin1(clase)});
+        });
         return destino;
     }();
     return plantilla;
@@ -241,23 +248,8 @@ QString plantillaPgConReserva() {
     static const QString plantilla = [] {
         const QString origen = plantillaPg();
         const QString destino = origen + QStringLiteral("_reserva");
-        {
-            QSqlDatabase db = conexionEjecutor();
-            if (db.isOpen() && existeBasePg(db, destino)) return destino;
-        }
-        conBasePg(QStringLiteral("postgres"), [&](QSqlDatabase& candado) {
-            QSqlQuery(candado).exec(QStringLiteral("SELECT pg_advisory_lock(727004)"));
-            if (existeBasePg(candado, destino)) return;
-            const QString armando = destino + QStringLiteral("_") + QUuid::createUuid().toString(QUuid::Id128).left(8);
-            adminPg(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(armando, origen));
-            try {
-                conBasePg(armando, [](QSqlDatabase& db) { Esquema::Aplicar(db, true, EsquemaReserva, {QStringLiteral("empresa")}); });
-                conBasePg(armando, [](QSqlDatabase& db) { QSqlQuery(db).exec(QStringLiteral("SELECT 1")); });
-                adminPg(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(armando, destino));
-            } catch (...) {
-                adminPg(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(armando));
-                throw;
-            }
+        armarPlantillaPg(destino, 727004, QStringLiteral("CREATE DATABASE %1 TEMPLATE ") + origen, [](QSqlDatabase& db) {
+            Esquema::Aplicar(db, true, EsquemaReserva, {QStringLiteral("empresa")});
         });
         return destino;
     }();

@@ -105,13 +105,6 @@ Estado& estado() {
 
 } // namespace
 
-void Encargar(std::function<void()> tarea) {
-    EncargarConEntrega([tarea = std::move(tarea)]() -> std::function<void()> {
-        tarea();
-        return nullptr;
-    });
-}
-
 void EncargarConEntrega(std::function<std::function<void()>()> tarea) {
     Estado& e = estado();
     bool rutina = false;

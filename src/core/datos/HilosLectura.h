@@ -15,12 +15,8 @@
 
 namespace HilosLectura {
 
-/// Corre `tarea` en un hilo de lecturas. Lo que lance se pierde: quien necesita el resultado o el
-/// error usa Lanzar.
-void Encargar(std::function<void()> tarea);
-
-/// Como Encargar, en dos tiempos: `tarea` corre y devuelve la entrega de su resultado (o nada), que
-/// el hilo llama cuando ya se cuenta libre. Así quien recibe el resultado y encarga enseguida la
+/// Corre `tarea` en un hilo de lecturas, en dos tiempos: `tarea` corre y devuelve la entrega de su
+/// resultado (o nada), que el hilo llama cuando ya se cuenta libre. Así quien recibe el resultado y encarga enseguida la
 /// lectura siguiente encuentra libre el mismo hilo (con su conexión) y no hace crear otro.
 void EncargarConEntrega(std::function<std::function<void()>()> tarea);
 
