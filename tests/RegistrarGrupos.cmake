@@ -36,8 +36,12 @@ if(NOT EXISTS "${_lista}" OR "${ERP_EJECUTABLE}" IS_NEWER_THAN "${_lista}" OR "$
         set(_grupo "${CMAKE_MATCH_1}")
         list(APPEND _grupos "${_grupo}")
         set(_n_${_grupo} 0)
+        set(_pg_${_grupo} 0)
       elseif(_r MATCHES "^  [^ ]" AND NOT _grupo STREQUAL "")
         math(EXPR _n_${_grupo} "${_n_${_grupo}} + 1")
+        if(_r MATCHES "^  [^ ]*/PostgreSQL( |$)")
+          set(_pg_${_grupo} 1)
+        endif()
       endif()
     endforeach()
     set(_texto "")
@@ -48,10 +52,15 @@ if(NOT EXISTS "${_lista}" OR "${ERP_EJECUTABLE}" IS_NEWER_THAN "${_lista}" OR "$
       set(_nombre "${ERP_MODULO}/${_g}")
       # Cada caso tiene su propio límite (ERP_PRUEBA_TIEMPO, 300 s); el grupo, la suma.
       math(EXPR _limite "60 + 300 * ${_n_${_g}}")
+      # Un caso de PostgreSQL tiene dos procesos ocupados, el de la prueba y el del servidor.
+      set(_procesadores 1)
+      if(_pg_${_g})
+        set(_procesadores 2)
+      endif()
       string(APPEND _texto
         "add_test([==[${_nombre}]==] \"${ERP_EJECUTABLE}\" [==[--gtest_filter=${_g}.*]==])\n"
         "set_tests_properties([==[${_nombre}]==] PROPERTIES ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;ERP_PRUEBAS_POR_PROCESO=1]==] "
-        "TIMEOUT ${_limite} LABELS ${ERP_MODULO} "
+        "TIMEOUT ${_limite} PROCESSORS ${_procesadores} LABELS ${ERP_MODULO} "
         "SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\] todos los casos omitidos]==])\n")
     endforeach()
     file(WRITE "${_lista}" "${_texto}")
