@@ -54,7 +54,11 @@ echo "PostgreSQL de prueba en $ERP_TEST_PG (carpeta temporal $base)"
 
 cd "$BUILD_DIR"
 set +e
-ctest --output-on-failure --timeout 600 -j "${ERP_JOBS:-$(nproc)}" "$@"
+# Cuántas pruebas corren a la vez; tests/RegistrarGrupos.cmake lo lee para contar los grupos de
+# PostgreSQL.
+ERP_PRUEBAS_TRABAJOS="${ERP_JOBS:-$(nproc)}"
+export ERP_PRUEBAS_TRABAJOS
+ctest --output-on-failure --timeout 600 -j "$ERP_PRUEBAS_TRABAJOS" "$@"
 codigo=$?
 set -e
 pg_cpu="$(bash "$RAIZ/scripts/pg-local.sh" cpu "$pgdir")"

@@ -52,10 +52,11 @@ if(NOT EXISTS "${_lista}" OR "${ERP_EJECUTABLE}" IS_NEWER_THAN "${_lista}" OR "$
       set(_nombre "${ERP_MODULO}/${_g}")
       # Cada caso tiene su propio límite (ERP_PRUEBA_TIEMPO, 300 s); el grupo, la suma.
       math(EXPR _limite "60 + 300 * ${_n_${_g}}")
-      # Un caso de PostgreSQL tiene dos procesos ocupados, el de la prueba y el del servidor.
+      # Un grupo con casos de PostgreSQL ocupa `_procesadores_pg` (abajo); se deja sin expandir:
+      # la lista guardada sirve para cualquier cantidad de trabajos.
       set(_procesadores 1)
       if(_pg_${_g})
-        set(_procesadores 2)
+        set(_procesadores "\${_procesadores_pg}")
       endif()
       string(APPEND _texto
         "add_test([==[${_nombre}]==] \"${ERP_EJECUTABLE}\" [==[--gtest_filter=${_g}.*]==])\n"
@@ -65,5 +66,13 @@ if(NOT EXISTS "${_lista}" OR "${ERP_EJECUTABLE}" IS_NEWER_THAN "${_lista}" OR "$
     endforeach()
     file(WRITE "${_lista}" "${_texto}")
   endif()
+endif()
+# Un caso de PostgreSQL tiene dos procesos ocupados, el de la prueba y el del servidor: su grupo
+# cuenta como dos trabajos de ctest. Con menos de cuatro trabajos (ERP_PRUEBAS_TRABAJOS, que pone
+# scripts/test.sh) cuenta como uno: en dos núcleos, un grupo así corriendo solo dejaría un núcleo
+# esperando mientras el otro trabaja.
+set(_procesadores_pg 2)
+if(NOT "$ENV{ERP_PRUEBAS_TRABAJOS}" STREQUAL "" AND "$ENV{ERP_PRUEBAS_TRABAJOS}" LESS 4)
+  set(_procesadores_pg 1)
 endif()
 include("${_lista}")
