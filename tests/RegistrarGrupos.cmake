@@ -1,7 +1,7 @@
 # Corre dentro de ctest, antes de las pruebas (TEST_INCLUDE_FILES, ver tests/CMakeLists.txt):
-# registra una prueba de ctest por grupo de casos (TEST_SUITE de gtest) de un ejecutable. El grupo
-# corre en un solo ejecutable, que da a cada caso su propio proceso (tests/support/ProcesoPorCaso.h)
-# y nombra los casos que fallan.
+# registra las pruebas de ctest de un ejecutable: un grupo de casos (TEST_SUITE de gtest), o un lote
+# de grupos chicos seguidos. Cada una corre en un solo ejecutable, que da a cada caso su propio
+# proceso (tests/support/ProcesoPorCaso.h) y nombra los casos que fallan.
 #
 # Recibe ERP_EJECUTABLE, ERP_MODULO y ERP_LISTA (la lista de casos guardada, sin la extensión).
 # La lista se vuelve a leer del ejecutable cuando este cambia y según haya o no servidor de
@@ -44,26 +44,55 @@ if(NOT EXISTS "${_lista}" OR "${ERP_EJECUTABLE}" IS_NEWER_THAN "${_lista}" OR "$
         endif()
       endif()
     endforeach()
+    # Los grupos chicos van juntos en una prueba de ctest (un lote): cada prueba arranca el
+    # ejecutable una vez (bibliotecas, QApplication, plantillas), unos 100 ms de procesador, más que
+    # muchos casos. Un lote junta grupos seguidos del mismo motor hasta `_casos_lote` casos o
+    # `_grupos_lote` grupos; se llama con los nombres de sus grupos unidos por "+", así
+    # `ctest -R VentanaIva` lo sigue encontrando.
+    set(_casos_lote 24)
+    set(_grupos_lote 6)
     set(_texto "")
+    set(_lote_0 "")
+    set(_lote_1 "")
+    set(_casos_0 0)
+    set(_casos_1 0)
+    macro(_cerrar_lote _pg)
+      if(NOT _lote_${_pg} STREQUAL "")
+        list(JOIN _lote_${_pg} "+" _nombre)
+        set(_nombre "${ERP_MODULO}/${_nombre}")
+        list(TRANSFORM _lote_${_pg} APPEND ".*" OUTPUT_VARIABLE _filtro)
+        list(JOIN _filtro ":" _filtro)
+        # Cada caso tiene su propio límite (ERP_PRUEBA_TIEMPO, 300 s); el lote, la suma.
+        math(EXPR _limite "60 + 300 * ${_casos_${_pg}}")
+        # Un lote con casos de PostgreSQL ocupa `_procesadores_pg` (abajo); se deja sin expandir:
+        # la lista guardada sirve para cualquier cantidad de trabajos.
+        set(_procesadores 1)
+        if(${_pg})
+          set(_procesadores "\${_procesadores_pg}")
+        endif()
+        string(APPEND _texto
+          "add_test([==[${_nombre}]==] \"${ERP_EJECUTABLE}\" [==[--gtest_filter=${_filtro}]==])\n"
+          "set_tests_properties([==[${_nombre}]==] PROPERTIES ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;ERP_PRUEBAS_POR_PROCESO=1]==] "
+          "TIMEOUT ${_limite} PROCESSORS ${_procesadores} LABELS ${ERP_MODULO} "
+          "SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\] todos los casos omitidos]==])\n")
+        set(_lote_${_pg} "")
+        set(_casos_${_pg} 0)
+      endif()
+    endmacro()
     foreach(_g IN LISTS _grupos)
       if(_n_${_g} EQUAL 0)
         continue()
       endif()
-      set(_nombre "${ERP_MODULO}/${_g}")
-      # Cada caso tiene su propio límite (ERP_PRUEBA_TIEMPO, 300 s); el grupo, la suma.
-      math(EXPR _limite "60 + 300 * ${_n_${_g}}")
-      # Un grupo con casos de PostgreSQL ocupa `_procesadores_pg` (abajo); se deja sin expandir:
-      # la lista guardada sirve para cualquier cantidad de trabajos.
-      set(_procesadores 1)
-      if(_pg_${_g})
-        set(_procesadores "\${_procesadores_pg}")
+      set(_pg ${_pg_${_g}})
+      list(APPEND _lote_${_pg} "${_g}")
+      math(EXPR _casos_${_pg} "${_casos_${_pg}} + ${_n_${_g}}")
+      list(LENGTH _lote_${_pg} _cuantos)
+      if(_casos_${_pg} GREATER_EQUAL _casos_lote OR _cuantos GREATER_EQUAL _grupos_lote)
+        _cerrar_lote(${_pg})
       endif()
-      string(APPEND _texto
-        "add_test([==[${_nombre}]==] \"${ERP_EJECUTABLE}\" [==[--gtest_filter=${_g}.*]==])\n"
-        "set_tests_properties([==[${_nombre}]==] PROPERTIES ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;ERP_PRUEBAS_POR_PROCESO=1]==] "
-        "TIMEOUT ${_limite} PROCESSORS ${_procesadores} LABELS ${ERP_MODULO} "
-        "SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\] todos los casos omitidos]==])\n")
     endforeach()
+    _cerrar_lote(0)
+    _cerrar_lote(1)
     file(WRITE "${_lista}" "${_texto}")
   endif()
 endif()
