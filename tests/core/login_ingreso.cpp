@@ -102,9 +102,9 @@ TEST_P(Ingreso, UnaClaveMezcladaDeUnaInstalacionAnteriorEntraYQuedaComoHash) {
     basConexiones::EjecutarDirecto("Update Usuarios set PassWord = ?, Nro = ? where UsuarioId = 5", {mezclada, nro}, S());
     // Con otro número de clave no coincide. Dos números pueden dar el mismo byte de clave (1 en
     // 256): se toma uno con el que la mezclada no vuelve a la clave.
+    const auto vuelveALaClave = [&mezclada](const QString& n) { QString t = mezclada; return basGeneral::FG_Descencripta(t, n) == "Vieja1"; };
     QString otroNro = "0.5";
-    for (int i = 1; [&] { QString t = mezclada; return basGeneral::FG_Descencripta(t, otroNro) == "Vieja1"; }(); ++i)
-        otroNro = QString::number(0.5 / (i + 1), 'g', 7);
+    for (int i = 2; vuelveALaClave(otroNro); ++i) otroNro = QString::number(0.5 / i, 'g', 7);
     basConexiones::EjecutarDirecto("Update Usuarios set PassWord = ?, Nro = ? where UsuarioId = 2", {mezclada, otroNro}, S());
     EXPECT_EQ(basUsuarios::VrificaUsuario("Perez", "Vieja1"), basUsuarios::IngresoClaveErronea);
     EXPECT_EQ(basUsuarios::VrificaUsuario("SinPerfil", "vieja1"), basUsuarios::IngresoClaveErronea);

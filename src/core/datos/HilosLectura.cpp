@@ -32,11 +32,8 @@ struct Estado {
         std::unique_lock<std::mutex> l(m);   // nace contado como libre (ver EncargarConEntrega)
         while (true) {
             hayTarea.wait(l, [this] { return !tareas.empty() || saliendo; });
-            if (tareas.empty()) {   // saliendo y sin nada encargado
-                --libres;
-                return;
-            }
             --libres;
+            if (tareas.empty()) return;   // saliendo y sin nada encargado
             std::function<std::function<void()>()> t = std::move(tareas.front());
             tareas.pop_front();
             l.unlock();

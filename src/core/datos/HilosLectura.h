@@ -16,8 +16,9 @@
 namespace HilosLectura {
 
 /// Corre `tarea` en un hilo de lecturas, en dos tiempos: `tarea` corre y devuelve la entrega de su
-/// resultado (o nada), que el hilo llama cuando ya se cuenta libre. Así quien recibe el resultado y encarga enseguida la
-/// lectura siguiente encuentra libre el mismo hilo (con su conexión) y no hace crear otro.
+/// resultado (o nada), que el hilo llama cuando ya se cuenta libre. Así quien recibe el resultado
+/// y encarga enseguida la lectura siguiente encuentra libre el mismo hilo (con su conexión) y no
+/// hace crear otro.
 void EncargarConEntrega(std::function<std::function<void()>()> tarea);
 
 /// Corre `f` en un hilo de lecturas; el resultado (o lo que lance) llega por el future.
