@@ -246,8 +246,9 @@ bool ClsLiquidacionTelefonos::autorizarfacturas(qint64 lngLiquidacionId) {
                 }
                 QStringList puntos;
                 if (!fe->PuntosDeVenta(puntos)) {
-                    Dialogos::Mensaje(QStringLiteral("No se pueden obtener los puntos de ventas desde el WebService. No se generará el "
-                                                     "comprobante..."),
+                    Dialogos::Mensaje(bae::FallaServicio(QStringLiteral("No se pueden obtener los puntos de ventas desde el WebService. No se "
+                                                                        "generará el comprobante..."),
+                                                         *fe, QStringLiteral("clsLiquidacionTelefonos.autorizarfacturas")),
                                       Dialogos::Critico);
                     terminado = true;
                     return;
@@ -262,11 +263,13 @@ bool ClsLiquidacionTelefonos::autorizarfacturas(qint64 lngLiquidacionId) {
                         return;
                     }
                     fe->FijarPuntoDeVenta(puntoDeVenta);
+                    fe->NombreComprobante(QStringLiteral("La factura de teléfonos de ") + cliente);
                     QString ultimo;
                     if (!fe->UltimoAutorizado(tipo, puntoDeVenta, ultimo)) {
-                        Dialogos::Mensaje(QStringLiteral("No se pueden obtener el último número de comprobante para el prefijo ") +
-                                              QString::number(puntoDeVenta) +
-                                              QStringLiteral(" desde el WebService. No se generará el comprobante..."),
+                        Dialogos::Mensaje(bae::FallaServicio(QStringLiteral("No se pueden obtener el último número de comprobante para el prefijo ") +
+                                                                 QString::number(puntoDeVenta) +
+                                                                 QStringLiteral(" desde el WebService. No se generará el comprobante..."),
+                                                             *fe, QStringLiteral("clsLiquidacionTelefonos.autorizarfacturas")),
                                           Dialogos::Critico);
                         terminado = true;
                         return;

@@ -115,6 +115,7 @@ Recuperacion RecuperarTodo(int puntoVenta, int codigo, FacturaElectronica::Compo
                     r.sinRespuesta << errorInicio;
                     continue;
                 }
+                c->NombreComprobante(p.nombre);
                 const FacturaElectronica::Consulta q = c->ConsultarComprobante(p.codigo, p.puntoVenta, p.numero);
                 if (q.estado == FacturaElectronica::Consulta::Desconocido) {
                     r.sinRespuesta << (q.error.isEmpty() ? c->UltimoError() : q.error);
@@ -273,6 +274,12 @@ Documento DocumentoComprador(int tipoDocumento, int responsable, const QString& 
     d.tipo = tipoDocumento;
     d.numero = docLimpio;
     return d;
+}
+
+QString FallaServicio(const QString& frase, const FacturaElectronica::Componente& componente, const QString& origen) {
+    const QString motivo = componente.UltimoError().trimmed();
+    basError::GrabarErrores(motivo.isEmpty() ? frase : frase + QStringLiteral(" ") + motivo, 0, origen, 0);
+    return motivo.isEmpty() ? frase : frase + QLatin1Char('\n') + motivo;
 }
 
 QString CuitAfip(bool* homologacion) {

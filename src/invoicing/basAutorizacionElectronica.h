@@ -53,6 +53,11 @@ struct Documento {
 /// El documento del comprador de un comprobante.
 Documento DocumentoComprador(int tipoDocumento, int responsable, const QString& cuit, const QString& nroDoc);
 
+/// El mensaje de una llamada al servicio que falló (puntos de venta, último número): la frase de
+/// siempre y, en una segunda línea, el motivo que dio el fisco (código y texto) cuando el
+/// componente lo explica. La frase y el motivo van también al registro de errores con `origen`.
+QString FallaServicio(const QString& frase, const FacturaElectronica::Componente& componente, const QString& origen);
+
 /// El CUIT con que se ingresa al fisco (sin guiones) y si es el entorno de homologación
 /// (AfipEntorno): en homologación, AfipCuitHomologacion si está.
 QString CuitAfip(bool* homologacion = nullptr);

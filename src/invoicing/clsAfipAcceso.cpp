@@ -16,6 +16,7 @@
 #include <QThread>
 #include <QXmlStreamWriter>
 #include <atomic>
+#include <functional>
 #include <openssl/cms.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -65,9 +66,10 @@ std::optional<clsAfipAcceso::Ticket> TicketDeAfip(const QJsonObject& todos, cons
     return t;
 }
 
-/// Guarda el ticket junto a los de otros CUIT, servicios y entornos: una transacción corta propia,
-/// una sola actualización ligada. Sin la fila de parámetros no guarda nada.
-void GuardarTicketAfip(const QString& clave, const clsAfipAcceso::Ticket& t) {
+/// Cambia los tickets guardados (los de otros CUIT, servicios y entornos quedan): una transacción
+/// corta propia, una sola actualización ligada. `cambiar` devuelve false si no hay nada que
+/// escribir. Sin la fila de parámetros no guarda nada.
+void CambiarTicketsAfip(const std::function<bool(QJsonObject&)>& cambiar) {
     basConexiones::Transaccion tr;
     QJsonObject todos = TicketsGuardadosAfip(true);
     // Los vencidos no se guardan más.
@@ -75,16 +77,28 @@ void GuardarTicketAfip(const QString& clave, const clsAfipAcceso::Ticket& t) {
         const QDateTime v = QDateTime::fromString(todos.value(k).toObject().value(QStringLiteral("vence")).toString(), Qt::ISODate);
         if (!v.isValid() || v <= Entorno::Ahora()) todos.remove(k);
     }
-    QJsonObject o;
-    o.insert(QStringLiteral("token"), t.token);
-    o.insert(QStringLiteral("sign"), t.sign);
-    o.insert(QStringLiteral("vence"), t.vence.toString(Qt::ISODate));
-    todos.insert(clave, o);
+    if (!cambiar(todos)) {
+        // Nada que escribir: se cierra sin deshacer (dentro de la transacción de quien llama, un
+        // deshacer la anularía entera).
+        tr.Commit();
+        return;
+    }
     const QString sellado = ConfigCorreo::Sellar(QString::fromUtf8(QJsonDocument(todos).toJson(QJsonDocument::Compact)));
     basConexiones::Ejecutar(QStringLiteral("UPDATE Parametros SET AfipTickets = ? WHERE ParametroId = (SELECT MIN(ParametroId) FROM "
                                            "Parametros)"),
                             {sellado});
     tr.Commit();
+}
+
+void GuardarTicketAfip(const QString& clave, const clsAfipAcceso::Ticket& t) {
+    CambiarTicketsAfip([&](QJsonObject& todos) {
+        QJsonObject o;
+        o.insert(QStringLiteral("token"), t.token);
+        o.insert(QStringLiteral("sign"), t.sign);
+        o.insert(QStringLiteral("vence"), t.vence.toString(Qt::ISODate));
+        todos.insert(clave, o);
+        return true;
+    });
 }
 
 /// Espera sin congelar las ventanas.
@@ -136,6 +150,20 @@ clsAfipAcceso::Configuracion clsAfipAcceso::Leer(bool homologacion) {
     else if (!c.url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         c.error = QStringLiteral("La dirección del ingreso a la AFIP (valor de la instalación %1) debe ser https").arg(nombreUrl);
     return c;
+}
+
+void clsAfipAcceso::Descartar(const QString& cuit, const QString& servicio, bool homologacion, const QString& token) {
+    const QString clave = ClaveTicketAfip(cuit, servicio, homologacion);
+    try {
+        CambiarTicketsAfip([&](QJsonObject& todos) {
+            if (token.isEmpty() || todos.value(clave).toObject().value(QStringLiteral("token")).toString() != token) return false;
+            todos.remove(clave);
+            return true;
+        });
+    } catch (const ErrorErp& e) {
+        basError::GrabarErrores(QStringLiteral("No se pudo descartar el ticket de acceso de la AFIP rechazado: ") + e.Description, e.Number,
+                                QStringLiteral("clsAfipAcceso.Descartar"), 0);
+    }
 }
 
 QByteArray clsAfipAcceso::PedidoDeTicket(const QString& servicio, const QDateTime& ahora) {

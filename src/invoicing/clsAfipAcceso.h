@@ -9,8 +9,10 @@
 // en una transacción corta propia al llegar, se lee siempre de la tabla (nunca de la fila que el
 // objeto sistema tiene en memoria) y se usa hasta 5 minutos antes de vencer. El servicio no da un
 // segundo ticket mientras hay uno vigente: ante ese rechazo se vuelve a leer el guardado (otro
-// equipo lo acaba de pedir) hasta el límite del ingreso (30 segundos). El token, la firma y la
-// clave nunca van a un mensaje ni a un registro.
+// equipo lo acaba de pedir) hasta el límite del ingreso (30 segundos). Un ticket que el servicio
+// rechaza (error 600) se descarta del almacén (Descartar): el próximo pedido ingresa de nuevo en
+// lugar de usarlo hasta que venza según el reloj del equipo. El token, la firma y la clave nunca
+// van a un mensaje ni a un registro.
 //
 // Valores de la instalación (basGeneral::OpcionInstalacion):
 //   AfipCertificado, AfipClavePrivada   rutas del certificado y de su clave (PEM); con "_" y el
@@ -39,6 +41,10 @@ public:
 
     /// El ticket vigente (guardado o pedido ahora). Sin él, nada y el motivo en `error`.
     static std::optional<Ticket> Obtener(const QString& cuit, const QString& servicio, bool homologacion, QString& error);
+
+    /// Saca del almacén el ticket que el servicio rechazó (el de ese token: si otro equipo ya
+    /// guardó uno nuevo, queda). Nunca lanza: una falla va al registro de errores.
+    static void Descartar(const QString& cuit, const QString& servicio, bool homologacion, const QString& token);
 
     /// El pedido de ticket (loginTicketRequest) generado a las `ahora` menos 10 minutos.
     static QByteArray PedidoDeTicket(const QString& servicio, const QDateTime& ahora);

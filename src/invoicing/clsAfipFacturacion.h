@@ -8,6 +8,13 @@
 // en tres resultados: concedida (código y vencimiento), rechazada (el fisco contestó sin código:
 // el número no se usó) o desconocida (no llegó una respuesta legible: el fisco puede haberla dado).
 //
+// Cada respuesta se controla contra su pedido: tipo de comprobante, punto de venta y números
+// (CbteDesde/CbteHasta de la autorización, CbteNro de la consulta). Una que trae otros (repetida o
+// de otro pedido) no se toma: la autorización queda desconocida y la consulta sin saber, con el
+// motivo en el registro de errores. Un error 600 (el servicio no acepta el ticket) descarta el
+// ticket guardado (clsAfipAcceso::Descartar). Los eventos del servicio (Events) y una respuesta de
+// reproceso (Reproceso S) van al registro de errores con el comprobante al que corresponden.
+//
 // Valores de la instalación: AfipEntorno, AfipUrlHomologacion, AfipUrlProduccion y ArchivoCAAfip
 // (los de FrmUtilerias), AfipMismaMonedaExtranjera ("S"/"N", por omisión "N": se informa en los
 // comprobantes en moneda extranjera) y los del ingreso (clsAfipAcceso.h).
@@ -57,15 +64,22 @@ public:
     bool AgregarComprobanteAsociado(int tipo, int puntoDeVenta, qint64 numero, const QString& cuit, const QDate& fecha) override;
     FacturaElectronica::Autorizacion Autorizar() override;
     FacturaElectronica::Consulta ConsultarComprobante(int tipoComprobante, int puntoDeVenta, qint64 numero) override;
+    void NombreComprobante(const QString& nombre) override { nombre_ = nombre; }
 
 private:
     /// Manda una operación de la factura electrónica y devuelve el árbol de su resultado
-    /// (`<operación>Result`), o nullptr y el motivo en error_.
+    /// (`<operación>Result`), o nullptr y el motivo en error_. Los eventos del resultado van al
+    /// registro de errores con `comprobante`; un error 600 descarta el ticket.
     std::shared_ptr<basAfipSoap::Nodo> Enviar(const QString& operacion, const QByteArray& cuerpo, int segundos,
-                                              std::shared_ptr<basAfipSoap::Nodo>* raiz = nullptr);
+                                              const QString& comprobante);
+    /// El comprobante para el registro: su nombre en el programa (si lo dieron) y el del fisco.
+    QString Comprobante(int tipo, int puntoDeVenta, qint64 numero = -1) const;
+    /// Una línea del registro de errores de la factura electrónica.
+    void Registrar(const QString& texto, const QString& operacion) const;
     bool iniciado_ = false;
     bool prueba_ = true;
     basAfipSoap::Credencial credencial_;
     basAfipSoap::Solicitud s_;
     QString error_;
+    QString nombre_;
 };

@@ -899,8 +899,9 @@ clsFacturador::ResultadoAutorizacion AutorizarComprobanteAfip(const QString& tip
         }
         QStringList puntos;
         if (!fe->PuntosDeVenta(puntos)) {
-            MensajeAfip(QStringLiteral("No se pueden obtener los puntos de ventas desde el WebService (wsfac.ConsultaPuntosVenta(PtosVta)=False). "
-                                       "No se generará el comprobante..."));
+            MensajeAfip(bae::FallaServicio(QStringLiteral("No se pueden obtener los puntos de ventas desde el WebService "
+                                                          "(wsfac.ConsultaPuntosVenta(PtosVta)=False). No se generará el comprobante..."),
+                                           *fe, QStringLiteral("clsFacturador.GenerarFacturaElectronica")));
             return res;
         }
         bool habilitado = false;
@@ -924,10 +925,13 @@ clsFacturador::ResultadoAutorizacion AutorizarComprobanteAfip(const QString& tip
                 return res;
             }
             fe->FijarPuntoDeVenta(e.puntoVenta);
+            fe->NombreComprobante(PedidoDeComprobante(*c).nombre);
             QString ultimo;
             if (!fe->UltimoAutorizado(e.codigo, e.puntoVenta, ultimo)) {
-                MensajeAfip(QStringLiteral("No se pueden obtener el último número de comprobante para el prefijo ") + QString::number(e.puntoVenta) +
-                            QStringLiteral(" desde el WebService. No se generará el comprobante..."));
+                MensajeAfip(bae::FallaServicio(QStringLiteral("No se pueden obtener el último número de comprobante para el prefijo ") +
+                                                   QString::number(e.puntoVenta) +
+                                                   QStringLiteral(" desde el WebService. No se generará el comprobante..."),
+                                               *fe, QStringLiteral("clsFacturador.GenerarFacturaElectronica")));
                 return res;
             }
             const qint64 nuevo = ultimo.trimmed().toLongLong() + 1;   // "0" da 1

@@ -108,6 +108,9 @@ public:
     virtual Autorizacion Autorizar() = 0;
     /// Lo que el fisco tiene con ese tipo, punto de venta y número.
     virtual Consulta ConsultarComprobante(int tipoComprobante, int puntoDeVenta, qint64 numero) = 0;
+    /// El nombre en el programa del comprobante de los próximos pedidos ("El comprobante
+    /// FC-A-9999-7"), para lo que el componente anota en el registro de errores.
+    virtual void NombreComprobante(const QString& nombre) { (void)nombre; }
 };
 
 using Fabrica = std::function<std::unique_ptr<Componente>()>;

@@ -7,6 +7,7 @@
 #include <QXmlStreamWriter>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <openssl/cms.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -156,6 +157,10 @@ void ServidorAfipPrueba::Rechazar(const QList<QPair<QString, QString>>& errores)
     std::lock_guard<std::mutex> l(m_);
     rechazo_ = errores;
 }
+void ServidorAfipPrueba::Reproducir(const QString& operacion, const QByteArray& cuerpo, bool atender) {
+    std::lock_guard<std::mutex> l(m_);
+    grabadas_[operacion] = {cuerpo, atender};
+}
 void ServidorAfipPrueba::Observar(const QList<QPair<QString, QString>>& observaciones) {
     std::lock_guard<std::mutex> l(m_);
     observaciones_ = observaciones;
@@ -223,7 +228,16 @@ ServidorWebPrueba::Respuesta ServidorAfipPrueba::Atender(const ServidorWebPrueba
         cuerpos_[op] = p.cuerpo;
     }
     if (p.ruta == RutaWsaaPrueba) return Ingreso(p.cuerpo);
-    if (p.ruta == RutaWsfePrueba) return Factura(op, p.cuerpo);
+    if (p.ruta == RutaWsfePrueba) {
+        std::optional<Grabada> grabada;
+        {
+            std::lock_guard<std::mutex> l(m_);
+            if (grabadas_.contains(op)) grabada = grabadas_.take(op);
+        }
+        if (!grabada) return Factura(op, p.cuerpo);
+        if (grabada->atender) Factura(op, p.cuerpo);
+        return {200, grabada->cuerpo};
+    }
     return {404, "no encontrado", "text/plain"};
 }
 

@@ -6,7 +6,8 @@
 // certificado de la empresa (que también arma: Certificado() y Clave()), da un solo ticket vigente
 // (un segundo ingreso con uno vigente es "coe.alreadyAuthenticated"), lleva el último número de
 // cada tipo y punto de venta y lo que otorgó, rechaza un número que no es el próximo (10016) y
-// puede cortar la conexión después de otorgar.
+// puede cortar la conexión después de otorgar. También contesta una respuesta grabada en lugar de
+// la propia (Reproducir): una respuesta repetida o de otro pedido, un error del servicio.
 //
 //   ServidorAfipPrueba afip(carpeta());
 //   afip.Configurar();                 // valores de la instalación: direcciones, autoridad, certificado
@@ -54,6 +55,10 @@ public:
     void CortarConsultas(int veces);
     /// El próximo pedido de autorización se rechaza con esos errores ("código", "mensaje", ...).
     void Rechazar(const QList<QPair<QString, QString>>& errores);
+    /// El próximo pedido de la operación ("FECAESolicitar", ...) recibe `cuerpo`, una respuesta
+    /// grabada, en lugar de la propia. Con `atender` el pedido se atiende igual (lo que se otorga
+    /// queda otorgado) y solo la respuesta cambia; sin él, el fisco no hizo nada con el pedido.
+    void Reproducir(const QString& operacion, const QByteArray& cuerpo, bool atender = false);
     /// Observaciones de la próxima autorización otorgada.
     void Observar(const QList<QPair<QString, QString>>& observaciones);
     /// El próximo ingreso falla con esa falla SOAP.
@@ -94,6 +99,11 @@ private:
     QList<int> puntos_{5, 12};
     int cortarOtorgados_ = 0, cortarConsultas_ = 0, demora_ = 0, demoraIngreso_ = 0;
     QList<QPair<QString, QString>> rechazo_, observaciones_;
+    struct Grabada {
+        QByteArray cuerpo;
+        bool atender = false;
+    };
+    QMap<QString, Grabada> grabadas_;   // por operación
     QString fallaCodigo_, fallaTexto_;
     bool servicio_ = true;
     QString token_, sign_;
