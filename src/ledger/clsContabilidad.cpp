@@ -48,6 +48,33 @@ QString BaseContabilidadConta() {
     return b == QLatin1String("0") ? QString() : b;
 }
 
+// Los renglones del asiento que cambian AnularAsiento y ModificarAsiento, leídos en la transacción
+// abierta: los posteriores al cierre de balance (el número vuelve a empezar después de cada cierre;
+// un renglón anterior con el mismo número es de otro asiento, de un ejercicio cerrado). Un número
+// que solo tiene renglones cerrados se rechaza como en ModificaDatos ("La contabilidad esta
+// cerrada..."), y también uno con renglones anteriores al cierre de IVA (salvo NoFechaIva).
+Recordset RenglonesAbiertosConta(const clsContabilidad& conta, qint64 nro) {
+    const QDate cierre = basLibros::FechaParametro(QStringLiteral("FCierreBalance"));
+    QString sql = QStringLiteral("SELECT * FROM Asientos WHERE NroAsiento = ?");
+    Valores valores{nro};
+    if (cierre.isValid()) {
+        sql += QStringLiteral(" AND (Fecha IS NULL OR Fecha >= ?)");
+        valores << QDateTime(cierre.addDays(1), QTime(0, 0));
+    }
+    Recordset rs = GetRsT(sql, valores);
+    if (rs.Eof() && cierre.isValid()) {
+        Recordset cerrado =
+            GetRsT(QStringLiteral("SELECT Fecha FROM Asientos WHERE NroAsiento = ? AND Fecha IS NOT NULL") + Limite(1), {nro});
+        if (!cerrado.Eof()) conta.ValidarFechaAbierta(cerrado.Valor(0).toDateTime());
+    }
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QVariant fecha = rs.Valor(QStringLiteral("Fecha"));
+        if (!fecha.isNull()) conta.ValidarFechaAbierta(fecha.toDateTime());
+    }
+    if (rs.RecordCount() > 0) rs.MoveFirst();
+    return rs;
+}
+
 } // namespace
 
 QDate clsContabilidad::FechaDe(const QVariant& v) {
@@ -296,7 +323,7 @@ Recordset clsContabilidad::getAsiento(qint64) {
 void clsContabilidad::AnularAsiento(qint64 lngNroASiento) {
     try {
         Transaccion t(BaseContabilidadConta());
-        Recordset rs = GetRsT(QStringLiteral("SELECT * FROM Asientos WHERE NroAsiento = ?"), {lngNroASiento});
+        Recordset rs = RenglonesAbiertosConta(*this, lngNroASiento);
         if (!rs.Eof()) {
             for (; !rs.Eof(); rs.MoveNext()) {
                 rs("Debe") = QVariant::fromValue(Importe());
@@ -312,7 +339,7 @@ void clsContabilidad::AnularAsiento(qint64 lngNroASiento) {
 void clsContabilidad::ModificarAsiento(qint64 lngNroASiento, const QString& strConcepto) {
     try {
         Transaccion t(BaseContabilidadConta());
-        Recordset rs = GetRsT(QStringLiteral("SELECT * FROM Asientos WHERE NroAsiento = ?"), {lngNroASiento});
+        Recordset rs = RenglonesAbiertosConta(*this, lngNroASiento);
         if (!rs.Eof()) {
             for (; !rs.Eof(); rs.MoveNext()) rs("Concepto") = strConcepto;
             rs.UpdateBatch();

@@ -53,6 +53,49 @@ TEST_P(CambiosAsiento, AnularDejaLosRenglonesEnCeroYCambiarPoneElConcepto) {
     EXPECT_EQ(renglones(QStringLiteral("Concepto = 'EN CONTABILIDAD'")), 0);
 }
 
+TEST_P(CambiosAsiento, AnularYCambiarElConceptoNoTocanUnEjercicioCerrado) {
+    // La numeración vuelve a empezar después del cierre: el número n también es de un asiento de
+    // 2023, y 12000500 solo tiene renglones cerrados (uno del mismo día del cierre).
+    const QString cerrada = QStringLiteral("La contabilidad esta cerrada al 31/12/2023. No se podrán ingresar movimientos anteriores a esta fecha");
+    const QString alta = QStringLiteral("INSERT INTO Asientos (NroAsiento, Fecha, CuentaContableId, Debe, Haber, Concepto) VALUES (?, ?, ?, ?, ?, "
+                                        "'CERRADO')");
+    EjecutarDirecto(alta, {n, Dia(2023, 11, 30), caja, 25, 0});
+    EjecutarDirecto(alta, {n, Dia(2023, 11, 30), ventas, 0, 25});
+    EjecutarDirecto(alta, {12000500, Dia(2023, 12, 31, 12), caja, 10, 0});
+    EjecutarDirecto(alta, {12000500, Dia(2023, 11, 2), ventas, 0, 10});
+    auto cerrados = [&] {
+        return sumas(12000500) + QLatin1Char(' ') +
+               QString::number(renglones(QStringLiteral("Concepto = 'CERRADO' AND (Debe = 25 OR Haber = 25)"))) +
+               QLatin1Char(' ') + QString::number(renglones(QStringLiteral("Concepto = 'CERRADO'")));
+    };
+    const QString antes = cerrados();
+    EXPECT_EQ(antes, QStringLiteral("2 10.00 10.00 2 4"));
+    Sistema().strBaseContabilidad.clear();   // la contabilidad en la base de la empresa
+    clsContabilidad conta;
+    for (const auto& cambio : std::vector<std::function<void()>>{[&] { conta.AnularAsiento(12000500); },
+                                                                  [&] { conta.ModificarAsiento(12000500, QStringLiteral("X")); }}) {
+        QString texto;
+        EXPECT_EQ(NumeroDeError(cambio, nullptr, &texto), Err::Negocio);
+        EXPECT_EQ(texto, cerrada);
+    }
+    // Del número repetido cambia solo el asiento del ejercicio abierto.
+    conta.AnularAsiento(n);
+    conta.ModificarAsiento(n, QStringLiteral("ANULADO"));
+    EXPECT_EQ(renglones(QStringLiteral("NroAsiento = ? AND Concepto = 'ANULADO' AND Debe = 0 AND Haber = 0"), {n}), 3);
+    EXPECT_EQ(cerrados(), antes);
+
+    // Un asiento anterior al cierre de IVA tampoco cambia, salvo que quien llama lo permita.
+    fijarCierres({.iva = QDate(2024, 3, 2), .balance = QDate(2023, 12, 31)});
+    QString texto;
+    EXPECT_EQ(NumeroDeError([&] { conta.ModificarAsiento(n, QStringLiteral("OTRO")); }, nullptr, &texto), Err::Negocio);
+    EXPECT_EQ(texto, QStringLiteral("La contabilidad esta cerrada al 02/03/2024. No se podrán ingresar movimientos anteriores a esta fecha"));
+    EXPECT_EQ(renglones(QStringLiteral("Concepto = 'OTRO'")), 0);
+    conta.NoFechaIva = true;
+    conta.ModificarAsiento(n, QStringLiteral("OTRO"));
+    EXPECT_EQ(renglones(QStringLiteral("Concepto = 'OTRO'")), 3);
+    EXPECT_FALSE(HayTransaccion());
+}
+
 TEST_P(CambiosAsiento, ModificaDatosCambiaSoloUnaColumnaDeLosAsientosConElValorTalCual) {
     const qint64 id = ValorConsulta(QStringLiteral("SELECT MIN(AsientoId) FROM Asientos WHERE NroAsiento = ?"), {n}).toLongLong();
     EjecutarDirecto(QStringLiteral("INSERT INTO MovCajaDetalle (MovCajaId, Nro, CuentaContableId, AsientoId) VALUES (1, 1, ?, ?)"),
