@@ -183,11 +183,34 @@ TEST_P(Claves, DentroDeUnaTransaccionNoSeEscribe) {
     EXPECT_TRUE(basFunciones::EsHashClave(passDe(v)));
 }
 
-TEST_P(Claves, ClaveVaciaSoloCoincideConRespuestaVacia) {
-    vendedor(QStringLiteral("JEFE"), QStringLiteral("S"), QVariant());
+TEST_P(Claves, UnCuadroCanceladoYUnaClaveVaciaNuncaAprueban) {
+    // Un supervisor con clave y otros con la clave vacía, Null o el hash de un texto vacío.
+    vendedor(QStringLiteral("JEFE"), QStringLiteral("S"), basFunciones::HashClave(QStringLiteral("clave")));
+    vendedor(QStringLiteral("NULO"), QStringLiteral("S"), QVariant());
+    const qint64 vacio = vendedor(QStringLiteral("VACIO"), QStringLiteral("S"), QStringLiteral(""));
+    vendedor(QStringLiteral("HASH"), QStringLiteral("S"), basFunciones::HashClave(QString()));
+    regla(QStringLiteral("FrmArqueoCajas"), QStringLiteral("Form_Load"), QVariant(), false);
+    basConexiones::EjecutarDirecto(QStringLiteral("insert into Es_Responsables (nombre, pass) values ('CAJA', '')"));
+    const qint64 r = basConexiones::GetRs(QStringLiteral("select Responsableid from Es_Responsables")).Valor(0).toLongLong();
+    // El cuadro cancelado (sin respuesta) y una respuesta en blanco: siempre un rechazo.
+    for (const QString& respuesta : {QString(), QStringLiteral("   ")}) {
+        SCOPED_TRACE(respuesta.size());
+        auto responder = [&] {
+            if (!respuesta.isNull()) dialogos().ResponderEntrada(respuesta);
+        };
+        responder();
+        EXPECT_FALSE(basFunciones::PedirClaveSupervisor(&ventana_, 0));
+        responder();
+        EXPECT_FALSE(basFunciones::PedirClaveSupervisorBoton(&ventana_, QStringLiteral("FrmArqueoCajas"), QStringLiteral("Form_Load"), false));
+        responder();
+        EXPECT_FALSE(basUsuarios::PedirClaveVendedor(&ventana_, vacio));
+        responder();
+        EXPECT_FALSE(basUsuarios::PedirClaveResponsable(&ventana_, r));
+    }
+    EXPECT_EQ(passDe(vacio), QString()) << "nada coincidió: nada se reescribe";
+    // La clave del supervisor que la tiene sigue aprobando.
+    EXPECT_TRUE(supervisor(QStringLiteral("clave")));
     EXPECT_FALSE(supervisor(QStringLiteral("algo")));
-    EXPECT_TRUE(basFunciones::PedirClaveSupervisor(&ventana_, 0)) << "cuadro cancelado";
-    EXPECT_TRUE(supervisor(QStringLiteral("   ")));
 }
 
 TEST_P(Claves, SupervisorDeUnaSeccion) {

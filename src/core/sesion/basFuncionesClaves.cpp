@@ -298,6 +298,9 @@ namespace {
 // ¿La respuesta es la clave de alguno de los vendedores (supervisores) de `rs`? Una clave que
 // todavía estaba en claro se guarda como hash al coincidir.
 bool ClaveDeAlgunSupervisor(Recordset& rs, const QString& respuesta, bool enTransaccion) {
+    // Un cuadro cancelado (o nada escrito) es siempre un rechazo: nunca coincide con una clave
+    // guardada vacía.
+    if (respuesta.trimmed().isEmpty()) return false;
     for (; !rs.Eof(); rs.MoveNext()) {
         bool enClaro = false;
         const QVariant guardada = rs.Valor(QStringLiteral("pass"));

@@ -12,7 +12,9 @@ namespace {
 // Compara la respuesta con la clave de la fila leída por id; una clave en claro que coincide se
 // reescribe como hash (fuera de una transacción abierta).
 bool VerificarFila(Recordset& rs, const QString& tabla, const QString& campoId, const QString& respuesta) {
-    if (rs.Eof()) return false;
+    // Un cuadro cancelado (o nada escrito) es siempre un rechazo: nunca coincide con una clave
+    // guardada vacía.
+    if (rs.Eof() || respuesta.trimmed().isEmpty()) return false;
     bool enClaro = false;
     const QVariant guardada = rs.Valor(QStringLiteral("pass"));
     if (!basFunciones::ClaveCoincide(guardada, respuesta, &enClaro)) return false;
