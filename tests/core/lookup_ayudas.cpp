@@ -300,6 +300,38 @@ TEST_P(BusquedaFiltro, LimiteTodosBuscarYAceptar) {
     EXPECT_EQ(cuota.text(), "70");
 }
 
+TEST_P(BusquedaFiltro, UnValorQueLaBaseRechazaDejaElFiltroAnterior) {
+    QLineEdit id, nombre, cuota;
+    basUsuarios::FijarObjetos({&id, &nombre, &cuota});
+    AlAbrir<Ayudas_Gral2>([&](Ayudas_Gral2& v) {
+        Grilla& g = *v.grilla();
+        // "mayor que" 100 (incluido) deja 51 socios: se ven 50.
+        v.cboOperador()->setCurrentIndex(1);
+        v.txtParametro()->setText("100");
+        QTest::mouseClick(v.cmdBuscar(), Qt::LeftButton);
+        ASSERT_EQ(g.Rows() - 1, 50);
+        EXPECT_EQ(g.TextMatrix(1, 3), "100");
+        // Un nombre con un carácter nulo: la base no lo acepta y lo dice.
+        dialogos().Limpiar();
+        v.cboAlias()->setCurrentIndex(0);
+        v.cboOperador()->setCurrentIndex(0);
+        v.txtParametro()->setText(QStringLiteral("SOCIO") + QChar(0));
+        QTest::mouseClick(v.cmdBuscar(), Qt::LeftButton);
+        ASSERT_EQ(dialogos().Textos().size(), 1);
+        EXPECT_TRUE(dialogos().Textos().first().contains("carácter nulo")) << dialogos().Textos().first().toStdString();
+        // Sigue el filtro anterior, también al mostrar todos.
+        EXPECT_EQ(g.Rows() - 1, 50);
+        EXPECT_EQ(g.TextMatrix(1, 3), "100");
+        v.chkTodos()->click();
+        EXPECT_EQ(g.Rows() - 1, 51);
+        EXPECT_EQ(g.TextMatrix(1, 3), "100");
+        EXPECT_EQ(dialogos().Textos().size(), 1);
+        QTest::mouseClick(v.botonCancelar(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(basUsuarios::PG_Ayudas2("SELECT SocioId,Nombre,Cuota FROM Socios ORDER BY 1", "Socios", "ID#,Nombre,Cuota*",
+                                         "SocioId,Nombre,Cuota"));
+}
+
 TEST_P(BusquedaFiltro, UnaSolaColumnaDeBusquedaYSinFilas) {
     QLineEdit id, nombre;
     basUsuarios::FijarObjetos({&id, &nombre});

@@ -314,9 +314,11 @@ void Ayudas_Gral2::Buscar() {
         txtParametro_->clear();
         return;
     }
+    // La condición nueva queda solo si la consulta corrió: un valor que la base rechaza (un
+    // carácter nulo) deja la anterior, también para "Mostrar todos".
+    Correr(c.sql, c.valores);
     ultimaSql_ = c.sql;
     ultimosValores_ = c.valores;
-    Correr(c.sql, c.valores);
     if (Grilla_->Rows() > 1) {
         Grilla_->SetRow(1);
         Grilla_->SetTopRow(1);
