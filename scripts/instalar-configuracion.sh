@@ -7,8 +7,13 @@
 # archivo de sistema de la aplicación (/etc/xdg/Solvana/ERP.ini).
 #
 # Ninguna clave viene fija: las que faltan se generan al azar, salvo que la instalación dé la suya
-# en el entorno (ERP_CLAVE_CONEXION, ERP_CLAVE_DECLARACIONES, ERP_CLAVE_MAESTRA_SUPERVISOR). Las
-# claves nunca se muestran: se leen en el archivo.
+# en el entorno (ERP_CLAVE_CONEXION, ERP_CLAVE_DECLARACIONES, ERP_CLAVE_MAESTRA_SUPERVISOR,
+# ERP_CLAVE_CERTIFICADO_CARTA_PORTE). Las claves nunca se muestran: se leen en el archivo.
+#
+# ClaveCertificadoCartaPorte es la contraseña de la clave privada propia de la empresa para el
+# servicio web de cartas de porte (CartaPorteClavePrivada): el servicio no la conoce ni la fija.
+# La generada sirve para cifrar una clave nueva; una clave que ya tiene su contraseña la lleva en
+# ERP_CLAVE_CERTIFICADO_CARTA_PORTE o escrita en el archivo.
 #
 # El archivo guarda claves: lo leen solo root y los usuarios del programa (grupo $ERP_GRUPO, por
 # omisión "erp"; permisos 640). Se agrega un usuario al grupo con `usermod -aG erp USUARIO`.
@@ -37,7 +42,7 @@ valores=(
   "ClaveMaestraSupervisor=${ERP_CLAVE_MAESTRA_SUPERVISOR:-$(clave_al_azar 12)}"
   "ClaveSellado=$(head -c 32 /dev/urandom | base64 | tr -d '\n')"
   "ClaveOperaciones=$(head -c 24 /dev/urandom | base64 | tr -d '\n')"
-  "ClaveCertificadoCartaPorte=${ERP_CLAVE_CERTIFICADO_CARTA_PORTE:-qzt580}"
+  "ClaveCertificadoCartaPorte=${ERP_CLAVE_CERTIFICADO_CARTA_PORTE:-$(clave_al_azar 24)}"
 )
 
 SUDO=""
@@ -96,5 +101,8 @@ for kv in "${faltan[@]}"; do
     ClaveMaestraSupervisor)
       [ -n "${ERP_CLAVE_MAESTRA_SUPERVISOR:-}" ] ||
         echo "Aviso: se generó ClaveMaestraSupervisor en $destino; léala ahí." >&2 ;;
+    ClaveCertificadoCartaPorte)
+      [ -n "${ERP_CLAVE_CERTIFICADO_CARTA_PORTE:-}" ] ||
+        echo "Aviso: se generó ClaveCertificadoCartaPorte en $destino; cifre con ella la clave privada del servicio web de cartas de porte (CartaPorteClavePrivada), o escriba ahí la contraseña de la clave que ya tiene." >&2 ;;
   esac
 done

@@ -41,7 +41,8 @@ TEST(InstaladorConfiguracion, LasClavesSeGeneranOSonLasDeLaInstalacionYNoSeMuest
     ASSERT_EQ(sb.codigo, 0) << sb.errores.toStdString();
     // Las de siempre ya no están; cada instalación tiene las suyas, que nunca salen por pantalla.
     const struct { const char* clave; const char* vieja; } claves[] = {
-        {"ClaveConexion", "tranviaroja"}, {"ClaveDeclaraciones", "kel.8307.tmb2"}, {"ClaveMaestraSupervisor", "r58k"}};
+        {"ClaveConexion", "tranviaroja"}, {"ClaveDeclaraciones", "kel.8307.tmb2"}, {"ClaveMaestraSupervisor", "r58k"},
+        {"ClaveCertificadoCartaPorte", "qzt580"}};
     for (const auto& c : claves) {
         SCOPED_TRACE(c.clave);
         const QString va = Valor(a, c.clave);
@@ -62,12 +63,14 @@ TEST(InstaladorConfiguracion, LasClavesSeGeneranOSonLasDeLaInstalacionYNoSeMuest
 
     // Las que da la instalación se escriben tal cual y no se avisan.
     const QString c = dir.filePath(QStringLiteral("c/ERP.ini"));
-    const SalidaInstalador sc = Instalar(c, {QStringLiteral("ERP_CLAVE_CONEXION=propia123"), QStringLiteral("ERP_CLAVE_MAESTRA_SUPERVISOR=maestra9")});
+    const SalidaInstalador sc = Instalar(c, {QStringLiteral("ERP_CLAVE_CONEXION=propia123"), QStringLiteral("ERP_CLAVE_MAESTRA_SUPERVISOR=maestra9"),
+                                             QStringLiteral("ERP_CLAVE_CERTIFICADO_CARTA_PORTE=certificado7")});
     ASSERT_EQ(sc.codigo, 0);
     EXPECT_EQ(Valor(c, "ClaveConexion"), QStringLiteral("propia123"));
     EXPECT_EQ(Valor(c, "ClaveMaestraSupervisor"), QStringLiteral("maestra9"));
-    EXPECT_FALSE(sc.errores.contains(QStringLiteral("ClaveConexion")));
-    EXPECT_FALSE(sc.errores.contains(QStringLiteral("propia123")));
+    EXPECT_EQ(Valor(c, "ClaveCertificadoCartaPorte"), QStringLiteral("certificado7"));
+    for (const char* nombre : {"ClaveConexion", "ClaveCertificadoCartaPorte", "propia123", "certificado7"})
+        EXPECT_FALSE(sc.errores.contains(QString::fromLatin1(nombre))) << nombre;
 }
 
 TEST(InstaladorConfiguracion, SinPoderEscribirLoDiceYTerminaConError) {
