@@ -222,15 +222,19 @@ public:
     /// lo avisa). `NumAsiento`: el número a usar (0 = el próximo).
     void GenerarContaLacteos(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, qint64& NumAsiento);
     struct ComprobanteLacteos;
-    /// El asiento del comprobante cargado, en su transacción; false si no se grabó nada.
+    /// El asiento del comprobante cargado, en su transacción; false si no se grabó nada. Un renglón
+    /// cuyo artículo no está en la sección de los artículos de lácteos (4) es un error: se deshace,
+    /// se informa y devuelve false.
     bool GrabarAsientoLacteos(ComprobanteLacteos& c, qint64& NroAsiento);
     /// Reparte el importe de una nota de crédito de bonificación entre los centros de costo del
-    /// cliente en el mes (o en el anterior que tenga, hasta 100 meses atrás).
+    /// cliente en el mes (o en el anterior que tenga, hasta 100 meses atrás). Una falla se informa
+    /// y no sube: el asiento que lo llama sigue sin esas filas.
     void NCF3(qint64 asientoId, qint64 cuenta, qint64 parte, qint64 nroAsiento, QDate fecha, const Importe& importe);
     /// Las filas de costos que faltan en los renglones de asiento de las FC, NC y ND de la sección
     /// emitidas desde la fecha; una lectura y una transacción.
     void GeneraContaCostos(const QDate& FECHA, int Seccion);
     /// Una fila de costos para el último renglón (por AsientoId) del lote dado, después de grabarlo.
+    /// Una falla se informa (". Error al generar asiento de Fábrica | ") y no sube.
     void CargaContabildadFabrica(Recordset& rsc, int UNegocio, int Producto, int Localizacion, int Iva, int Mercado, int FijoVariable);
     /// El código de centro de costo de un asiento como lo imprimen las provisiones internas; vacío si no tiene.
     QString GetNroAsientoFab(qint64 NroAsiento, const QString& TipoComp, const QDate& FECHA);
@@ -853,4 +857,8 @@ private:
     QString DigitoVerificador(QString& texto);
     /// El texto del pagaré (vacío fuera de FacturaPagare). El segundo argumento no se usa.
     QString TextoPagare(qint16 moneda, const QString& sinUso, const QString& emision, const QString& vence, const Importe& total, qint32 numero);
+    /// El asiento de lácteos en su transacción (GrabarAsientoLacteos informa sus fallas).
+    bool GrabarAsientoLacteosEnTransaccion(ComprobanteLacteos& c, qint64& NroAsiento);
+    /// El reparto de NCF3 (NCF3 informa sus fallas).
+    void RepartirBonificacion(qint64 asientoId, qint64 cuenta, qint64 parte, qint64 nroAsiento, QDate fecha, const Importe& importe);
 };
