@@ -206,8 +206,9 @@ public:
     /// transacción.
     void DelCartaPorte(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
     void DelFijacion(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
-    /// El comprobante X que refiere a este en la base principal (cuando se trabaja en la segunda
-    /// base de la empresa): le devuelve el stock y lo anula.
+    /// Trabajando en la segunda base de la empresa: el comprobante X de la base principal que nombra
+    /// a este anulado, o el gemelo (la misma clave) de este X sin anular, le devuelve el stock en
+    /// todos los depósitos y lo anula; uno que allá ya está anulado no se toca.
     void AnulaX(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, qint64 Seccion);
     /// ¿Hay renglones del asiento en esa fecha? (en la transacción abierta)
     bool Existe_Asiento(qint64 Nro, const QDate& FECHA);
