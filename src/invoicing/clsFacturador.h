@@ -802,8 +802,9 @@ public:
     QVariant Articulo_Pendiente(const QString& tipo, qint32 IdCli, qint32 CODART, qint16 Seccion);
     QVariant Articulo_Pendiente_Compras(const QString& tipo, qint32 IdCli, qint32 CODART, qint16 Seccion);
     /// Los pedidos y presupuestos de la parte con algo sin remitir, un renglón de texto por
-    /// comprobante ("PD-X-01-00012", tabulador, vencimiento, tabulador, "1"); no los entrega a nadie.
-    void Art_Pedido_Pendiente(qint32 IdCli, qint16 Seccion);
+    /// comprobante ("PD-X-01-00012", tabulador, vencimiento, tabulador, "1"), por vencimiento y
+    /// número; se los devuelve a quien los muestra.
+    QStringList Art_Pedido_Pendiente(qint32 IdCli, qint16 Seccion);
     /// Las comisiones de corretaje sin facturar de la parte (vendedora o compradora) en
     /// Globales::RsAuxiliar; la parte queda en Globales::ParteSeleccionada. Sin filas, el aviso.
     void Pendiente_Corretaje(qint32 Clienteid);
