@@ -695,3 +695,8 @@ INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, b
   SELECT 580, 'Facturas Adeudadas de Teléfonos y Servicios Sociales', '580', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 580);
 INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
   SELECT 594, 'Facturas Adeudadas por Servicio', '594', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 594);
+
+-- paso 52 demostracion
+-- La definición de la lista de precios cruzada, con la columna de precio de cada sublista.
+INSERT INTO Reportes (ReporteId, Nombre, Archivo, Logo, Fondo, ReportePapelId, borrado)
+  SELECT 5150, 'Lista de Precios por Sublista', '5150', 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM Reportes WHERE ReporteId = 5150);

@@ -3466,3 +3466,38 @@ INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe,
   ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'RECUPERO DE GASTOS DE ENVIO', '', 12600.00, 0.00, 69000014, '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, '2026-12-17 00:00:00'),
   ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010112'), '04010112', 'RECUPERO DE GASTOS DE ENVIO', '', 0.00, 12600.00, 69000014, '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, NULL);
 INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), '2026-12-02 00:00:00', 69000014, 694, 12600.00, 1, 12600.00, 0.00, '2026-12-17 00:00:00', 'B', 1, 2, 'RECUPERO DE GASTOS DE ENVIO', 12600.00, 0, 0.00, '2026-12-02 00:00:00');
+
+-- paso 46 demostracion
+-- Lo comprometido del aceite 15W40 en bidón (artículo 1016), para el stock con lo comprometido y lo
+-- pedido (STOCK_COMPROMETIDO): en el punto de venta 71, sin asiento, una factura A de 5 bidones del
+-- 10/12/2026 a la cuenta 3 con 3 todavía sin entregar y un pedido de 2 de la cuenta 2 que vence el
+-- 29/01/2027; y una orden de compra de 12 bidones al proveedor de la cuenta 7, sin recibir.
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c,
+  asient_c, depositoid_c, usuarioid_c)
+  SELECT 'FC', 'A', 71, 1, '2026-12-10 00:00:00', '2027-01-09 00:00:00', c.ClienteId, 2, 'N', 'A', a.seccionid, 1, 1, 0, 1, 1
+  FROM Clientes c, ArticulosFac a WHERE c.NroCtaCte = 3 AND a.Codigo = 1016;
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, seccio_c, moneda_c, cotiza_c,
+  asient_c, depositoid_c, usuarioid_c)
+  SELECT 'PD', 'A', 71, 2, '2026-12-11 00:00:00', '2027-01-29 00:00:00', c.ClienteId, 2, 'N', 'A', a.seccionid, 1, 1, 0, 1, 1
+  FROM Clientes c, ArticulosFac a WHERE c.NroCtaCte = 2 AND a.Codigo = 1016;
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d, presde_d, precde_d,
+  pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codcli_d, estado_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d)
+  SELECT c.tipooo_c, c.letraa_c, c.sucurs_c, c.numero_c, c.fecemi_c, 1, a.Codigo, a.ArticuloFacId, 1, 1, r.cantidad, a.prebase, a.prebase, 0, 0,
+    r.cantidad * a.prebase, 0, r.cantidad * a.prebase * 0.21, 0, 0, r.cantidad * a.prebase * 1.21, 3, c.codcli_c, 'A', 'N', '', r.pendiente, 0, 0
+  FROM CabFac c INNER JOIN (SELECT 'FC' AS tipo, 5 AS cantidad, 3 AS pendiente UNION ALL SELECT 'PD', 2, 2) r ON r.tipo = c.tipooo_c
+  INNER JOIN ArticulosFac a ON a.Codigo = 1016
+  WHERE c.sucurs_c = 71;
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, gravad_t, exento_t, ivains_t, ivanin_t, impint_t, totall_t, saldoo_t, codcli_t,
+  dtorgo_t, estado_t)
+  SELECT c.tipooo_c, c.letraa_c, c.sucurs_c, c.numero_c, c.fecemi_c, d.tgravad_d, 0, d.tiva21_d, 0, 0, d.totall_d, 0, c.codcli_c, 0, 'A'
+  FROM CabFac c INNER JOIN DetFac d ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c
+  WHERE c.sucurs_c = 71;
+INSERT INTO cabfacp (tipooo_cp, letraa_cp, sucurs_cp, numero_cp, codcli_cp, fecemi_cp, fecvto_cp, formaa_cp, estado_cp, seccio_cp, depositoid_cp, cotiza_cp,
+  moneda_cp, leyend_cp, asient_cp)
+  SELECT 'OC', 'A', 3, 1540, c.ClienteId, '2026-12-12 00:00:00', '2027-01-11 00:00:00', 2, 'A', a.seccionid, 1, 1, 1, 'ACEITE PARA EL TALLER', 0
+  FROM Clientes c, ArticulosFac a WHERE c.NroCtaCte = 7 AND a.Codigo = 1016;
+INSERT INTO detfacp (tipooo_dp, letraa_dp, sucurs_dp, numero_dp, fecemi_dp, codcli_dp, subnum_dp, codart_dp, articuloid_dp, cantid_dp, canti2_dp, precde_dp,
+  presde_dp, impint_dp, dtorgo_dp, totall_dp, tgravad_dp, texento_dp, tiva21_dp, tiva10_dp, movstk_dp, remfac_dp, penfac_dp, penrem_dp)
+  SELECT 'OC', 'A', 3, 1540, '2026-12-12 00:00:00', c.ClienteId, 1, a.Codigo, a.ArticuloFacId, 12, 0, a.prebase, a.prebase, 0, 0, 12 * a.prebase * 1.21,
+    12 * a.prebase, 0, 12 * a.prebase * 0.21, 0, 'N', '', 0, 12
+  FROM Clientes c, ArticulosFac a WHERE c.NroCtaCte = 7 AND a.Codigo = 1016;

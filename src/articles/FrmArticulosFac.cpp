@@ -661,7 +661,10 @@ void FrmArticulosFac::CalcularUtilidad() {
 
 void FrmArticulosFac::MostrarFila(int fila) {
     if (fila < grilla_->FixedRows() || fila >= grilla_->Rows()) return;
-    const qint64 id = Formato::PrefijoNumerico(grilla_->TextMatrix(fila, 0)).toLongLong();
+    MostrarArticulo(Formato::PrefijoNumerico(grilla_->TextMatrix(fila, 0)).toLongLong());
+}
+
+void FrmArticulosFac::MostrarArticulo(qint64 id) {
     if (id == 0) return;
     clase_->GetByKey(id);
     abm_->DisplayFields();

@@ -69,6 +69,9 @@ public:
     QLineEdit* Proveedor2() const { return proveedor2_; }
     /// 1 mientras se agrega un artículo.
     int Agregando() const { return agregando_; }
+    /// Muestra el artículo de esa clave en la solapa "General" (el de la fila elegida de la grilla,
+    /// el que se eligió en el buscador de artículos).
+    void MostrarArticulo(qint64 id);
 
     /// "GenCod": el primer código libre desde el escrito.
     void GenCod();

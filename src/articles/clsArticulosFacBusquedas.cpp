@@ -7,13 +7,18 @@
 // precios comparten una tabla (BusquedasConPrecio) con lo que distingue a cada una; las demás
 // arman su consulta con las mismas piezas.
 #include "articles/clsArticulosFac.h"
+#include "articles/FrmArticulosFac.h"
 #include "articles/FrmFindArticulos.h"
 #include "articles/FrmFindArticulosP.h"
 #include "articles/basOpcionesArticulos.h"
 #include "core/ayudas/basUsuariosAyudas.h"
+#include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
+#include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
+#include "core/principal/FrmUtilerias.h"
+#include "core/principal/Palabras.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/OpcionesUsuario.h"
@@ -648,4 +653,60 @@ void clsArticulosFac::FindRubro(QWidget* Txt1, QWidget* Txt2, qint64 Seccion, qi
                             {Seccion, Linea}, Txt1, Txt2, strBuscar);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.FindRubro"))
+}
+
+// ---- Palabras de la caja de comandos de las utilidades (derecho de "Herramientas", el de las
+// ventanas de artículos) para las búsquedas que ninguna pantalla de este sistema abre:
+//  - "BUSCADOR_ARTICULOS": el buscador completo de artículos (FindNew, por nombre y en modo
+//    avanzado, la lista 1 sublista 1) y, elegido un artículo, su ficha en la ventana "Artículos";
+//  - "STOCK_COMPROMETIDO": la búsqueda del stock con lo comprometido y lo pedido (FindCod3 por
+//    código o FindNom3 por nombre) y, elegido un artículo, su stock de todos los depósitos, lo
+//    comprometido y lo pedido por clientes y proveedores y lo disponible.
+
+namespace {
+
+// Lo que muestra "STOCK_COMPROMETIDO" de un artículo: el stock suma las filas de cada depósito;
+// lo comprometido y lo pedido son del artículo (iguales en cada fila) y cuentan una vez.
+QString StockComprometidoArt(qint64 codigo, const QString& nombre) {
+    Recordset rs = clsFacturador().FindStock(1, codigo);
+    Importe stock, cliente, proveedor, pedidoCliente, pedidoProveedor;
+    for (rs.MoveFirst(); rs.RecordCount() > 0 && !rs.Eof(); rs.MoveNext()) {
+        stock += Importe::Desde(rs.Valor(QStringLiteral("stock_actual")));
+        cliente = Importe::Desde(rs.Valor(QStringLiteral("stock_comprometido_clientes")));
+        proveedor = Importe::Desde(rs.Valor(QStringLiteral("stock_comprometido_proveedores")));
+        pedidoCliente = Importe::Desde(rs.Valor(QStringLiteral("stock_pedido_clientes")));
+        pedidoProveedor = Importe::Desde(rs.Valor(QStringLiteral("stock_pedido_proveedores")));
+    }
+    const Importe disponible = stock + cliente + proveedor + pedidoCliente + pedidoProveedor;
+    const auto n = [](const Importe& i) { return Formato::Numero(i, 2); };
+    return QStringLiteral("Artículo %1 - %2\r\nStock actual: %3\r\nComprometido con clientes: %4\r\nComprometido por proveedores: %5\r\n"
+                          "Pedido por clientes: %6\r\nPedido a proveedores: %7\r\nDisponible: %8")
+        .arg(QString::number(codigo), nombre, n(stock), n(cliente), n(proveedor), n(pedidoCliente), n(pedidoProveedor), n(disponible));
+}
+
+} // namespace
+
+ERP_REGISTRAR {
+    const QString item = QStringLiteral("mnuHerramientas");
+    Palabras::Registrar(QStringLiteral("BUSCADOR_ARTICULOS"), item, {Palabras::Texto(QStringLiteral("Texto a buscar (en blanco, ninguno)"))},
+                        [](const Palabras::Respuestas& r) {
+                            const qint64 id = clsArticulosFac().FindNew(r.Texto(0), true, false, 1, 1, 1, Importe(), {}, QString());
+                            if (id == 0) return;
+                            auto* ficha = qobject_cast<FrmArticulosFac*>(FrmUtilerias::MuestraForma(QStringLiteral("FrmArticulosFac"), true,
+                                                                                                  QStringLiteral("F")));
+                            if (ficha) ficha->MostrarArticulo(id);
+                        });
+    Palabras::Registrar(QStringLiteral("STOCK_COMPROMETIDO"), item,
+                        {Palabras::SiNo(QStringLiteral("¿Busca el artículo por nombre? (No: por código)")),
+                         Palabras::Texto(QStringLiteral("Texto a buscar (en blanco, todos)"))},
+                        [](const Palabras::Respuestas& r) {
+                            // Los cuadros que llena la búsqueda: la clave, el código y el nombre.
+                            QLineEdit id, codigo, nombre;
+                            clsArticulosFac art;
+                            if (r.SiNo(0)) art.FindNom3(&id, &nombre, &codigo, 0, 0, 0, r.Texto(1));
+                            else art.FindCod3(&id, &codigo, &nombre, 0, 0, 0, r.Texto(1));
+                            if (id.text().trimmed().isEmpty()) return;
+                            Dialogos::Mensaje(StockComprometidoArt(Formato::PrefijoNumerico(codigo.text()).toLongLong(), nombre.text().trimmed()),
+                                              Dialogos::Informacion, QStringLiteral("Stock comprometido"));
+                        });
 }

@@ -93,6 +93,55 @@ void EncabezadoComunListados(clsReportServer& srv, const EncabezadoListado& e) {
     }
 }
 
+// Las columnas que dependen de los datos (una por depósito, una por sublista) en un diseño de
+// columnas fijas: se reparten en bandas de `porBanda` columnas y cada fila sale una vez por banda,
+// las bandas una después de la otra. El diseño agrupa por "banda" y titula cada una con tit1,
+// tit2, ...; los valores van en val1, val2, ... (vacíos los lugares que sobran en la última banda).
+// Las columnas de `ancho` que no son de valores se copian tal cual.
+Recordset EnBandasListados(Recordset ancho, const QStringList& valores, const QStringList& titulos, int porBanda) {
+    Recordset r = Recordset::Nuevo();
+    const auto agregar = [&r](const QString& nombre, int tipo) {
+        InfoCampo i;
+        i.Name = nombre;
+        i.Type = tipo;
+        r.AgregarCampo(i);
+    };
+    agregar(QStringLiteral("banda"), Ado::adInteger);
+    for (int k = 1; k <= porBanda; ++k) agregar(QStringLiteral("tit%1").arg(k), Ado::adVarWChar);
+    std::vector<int> fijas, columnas;
+    for (int i = 0; i < ancho.FieldCount(); ++i) {
+        if (valores.contains(ancho.Info(i).Name, Qt::CaseInsensitive)) continue;
+        fijas.push_back(i);
+        r.AgregarCampo(ancho.Info(i));
+    }
+    for (const QString& v : valores)
+        for (int i = 0; i < ancho.FieldCount(); ++i)
+            if (ancho.Info(i).Name.compare(v, Qt::CaseInsensitive) == 0) columnas.push_back(i);
+    for (int k = 1; k <= porBanda; ++k) agregar(QStringLiteral("val%1").arg(k), Ado::adCurrency);
+    const int bandas = columnas.empty() ? 1 : int((columnas.size() + size_t(porBanda) - 1) / size_t(porBanda));
+    for (int b = 0; b < bandas; ++b) {
+        for (ancho.MoveFirst(); ancho.RecordCount() > 0 && !ancho.Eof(); ancho.MoveNext()) {
+            r.AddNew();
+            r.Fields(0) = b + 1;
+            int campo = 1 + porBanda;
+            for (int i : fijas) r.Fields(campo++) = ancho.Valor(i);
+            for (int k = 0; k < porBanda; ++k) {
+                const size_t c = size_t(b * porBanda + k);
+                if (c >= columnas.size()) break;
+                r.Fields(1 + k) = titulos.value(int(c));
+                const QVariant v = ancho.Valor(columnas[c]);
+                r.Fields(campo + k) = v.isNull() ? QVariant() : QVariant::fromValue(Importe::Desde(v));
+            }
+        }
+    }
+    if (r.RecordCount() > 0) r.MoveFirst();
+    return r;
+}
+
+// Las columnas por banda de los diseños de la lista cruzada (5150) y de la planilla por depósito (584).
+constexpr int PreciosPorBandaCruzada = 5;
+constexpr int StockPorBandaDepositos = 6;
+
 // Un valor de filtro de la caja de comandos: en blanco, todos (0).
 qint64 FiltroPalabra(const QString& texto) {
     const QString t = texto.trimmed();
@@ -251,18 +300,28 @@ Recordset clsArticulosFac::ListaCruzada(const FiltroListados& filtro) {
 
 void clsArticulosFac::Imprimir_Articulos(const FiltroListados& filtro, const EncabezadoListado& e) {
     try {
-        Recordset rs = Opcion(QStringLiteral("OpcionListaCruzada")) ? ListaCruzada(filtro) : LeerPreciosListados(filtro);
+        const bool cruzada = Opcion(QStringLiteral("OpcionListaCruzada"));
+        Recordset rs = cruzada ? ListaCruzada(filtro) : LeerPreciosListados(filtro);
         if (rs.RecordCount() == 0) {
             AvisarSinDatosListados();
             return;
         }
+        // La lista cruzada tiene su diseño con las columnas de precio de cada sublista (515 y 521 no
+        // tienen dónde mostrarlas).
+        const auto imprimirCruzada = [&](clsReportServer& srv) {
+            QStringList sublistas;
+            for (int i = 2; i < rs.FieldCount(); ++i) sublistas << rs.Info(i).Name;
+            srv.AgregarDatosReporte(QStringLiteral("label1"), e.Titulo);
+            srv.ShowReportRS(5150, EnBandasListados(rs, sublistas, sublistas, PreciosPorBandaCruzada), true);
+        };
         clsReportServer srv;
         EncabezadoComunListados(srv, e);
         srv.AgregarDatosReporte(QStringLiteral("lblfecha"), QStringLiteral("Fecha: ") + Formato::Fecha(Entorno::Ahora().date()));
         srv.AgregarDatosReporte(QStringLiteral("lblemision_515"),
                                 QStringLiteral("Fecha y Hora: ") + Formato::FechaHora(Entorno::Ahora()));
         if (e.rpt == 3) {
-            srv.ShowReportRS(521, rs, true);
+            if (cruzada) imprimirCruzada(srv);
+            else srv.ShowReportRS(521, rs, true);
             return;
         }
         srv.AgregarDatosReporte(QStringLiteral("label1"), e.Titulo);
@@ -288,7 +347,8 @@ void clsArticulosFac::Imprimir_Articulos(const FiltroListados& filtro, const Enc
                 return;
             }
         }
-        srv.ShowReportRS(515, rs, true);
+        if (cruzada) imprimirCruzada(srv);
+        else srv.ShowReportRS(515, rs, true);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.Imprimir_Articulos"))
 }
@@ -395,9 +455,14 @@ void clsArticulosFac::Imprimir_Stock_Depositos(const FiltroListados& filtro) {
             return;
         }
         clsReportServer srv;
-        for (int k = 0; k < depositos.size(); ++k) srv.AgregarDatosReporte(QStringLiteral("Dep%1").arg(k + 1), depositos[k]);
-        srv.AgregarDatosReporte(QStringLiteral("Dep%1").arg(depositos.size() + 1), QStringLiteral("Total"));
-        srv.ShowReportRS(584, rs, true);
+        QStringList columnas, titulos = depositos;
+        titulos << QStringLiteral("Total");
+        for (int k = 0; k < titulos.size(); ++k) {
+            srv.AgregarDatosReporte(QStringLiteral("Dep%1").arg(k + 1), titulos[k]);
+            columnas << QStringLiteral("dep%1").arg(k + 1);
+        }
+        // Todos los depósitos y el total, en bandas de las columnas del diseño.
+        srv.ShowReportRS(584, EnBandasListados(rs, columnas, titulos, StockPorBandaDepositos), true);
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.Imprimir_Stock_Depositos"))
 }

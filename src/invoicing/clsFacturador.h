@@ -206,8 +206,9 @@ public:
     /// transacción.
     void DelCartaPorte(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
     void DelFijacion(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO);
-    /// El comprobante X que refiere a este en la base principal (cuando se trabaja en la segunda
-    /// base de la empresa): le devuelve el stock y lo anula.
+    /// Trabajando en la segunda base de la empresa: el comprobante X de la base principal que nombra
+    /// a este anulado, o el gemelo (la misma clave) de este X sin anular, le devuelve el stock en
+    /// todos los depósitos y lo anula; uno que allá ya está anulado no se toca.
     void AnulaX(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, qint64 Seccion);
     /// ¿Hay renglones del asiento en esa fecha? (en la transacción abierta)
     bool Existe_Asiento(qint64 Nro, const QDate& FECHA);
@@ -222,15 +223,19 @@ public:
     /// lo avisa). `NumAsiento`: el número a usar (0 = el próximo).
     void GenerarContaLacteos(const QString& tipo, const QString& LETRA, int SUCURS, qint64 NUMERO, qint64& NumAsiento);
     struct ComprobanteLacteos;
-    /// El asiento del comprobante cargado, en su transacción; false si no se grabó nada.
+    /// El asiento del comprobante cargado, en su transacción; false si no se grabó nada. Un renglón
+    /// cuyo artículo no está en la sección de los artículos de lácteos (4) es un error: se deshace,
+    /// se informa y devuelve false.
     bool GrabarAsientoLacteos(ComprobanteLacteos& c, qint64& NroAsiento);
     /// Reparte el importe de una nota de crédito de bonificación entre los centros de costo del
-    /// cliente en el mes (o en el anterior que tenga, hasta 100 meses atrás).
+    /// cliente en el mes (o en el anterior que tenga, hasta 100 meses atrás). Una falla se informa
+    /// y no sube: el asiento que lo llama sigue sin esas filas.
     void NCF3(qint64 asientoId, qint64 cuenta, qint64 parte, qint64 nroAsiento, QDate fecha, const Importe& importe);
     /// Las filas de costos que faltan en los renglones de asiento de las FC, NC y ND de la sección
     /// emitidas desde la fecha; una lectura y una transacción.
     void GeneraContaCostos(const QDate& FECHA, int Seccion);
     /// Una fila de costos para el último renglón (por AsientoId) del lote dado, después de grabarlo.
+    /// Una falla se informa (". Error al generar asiento de Fábrica | ") y no sube.
     void CargaContabildadFabrica(Recordset& rsc, int UNegocio, int Producto, int Localizacion, int Iva, int Mercado, int FijoVariable);
     /// El código de centro de costo de un asiento como lo imprimen las provisiones internas; vacío si no tiene.
     QString GetNroAsientoFab(qint64 NroAsiento, const QString& TipoComp, const QDate& FECHA);
@@ -797,8 +802,9 @@ public:
     QVariant Articulo_Pendiente(const QString& tipo, qint32 IdCli, qint32 CODART, qint16 Seccion);
     QVariant Articulo_Pendiente_Compras(const QString& tipo, qint32 IdCli, qint32 CODART, qint16 Seccion);
     /// Los pedidos y presupuestos de la parte con algo sin remitir, un renglón de texto por
-    /// comprobante ("PD-X-01-00012", tabulador, vencimiento, tabulador, "1"); no los entrega a nadie.
-    void Art_Pedido_Pendiente(qint32 IdCli, qint16 Seccion);
+    /// comprobante ("PD-X-01-00012", tabulador, vencimiento, tabulador, "1"), por vencimiento y
+    /// número; se los devuelve a quien los muestra.
+    QStringList Art_Pedido_Pendiente(qint32 IdCli, qint16 Seccion);
     /// Las comisiones de corretaje sin facturar de la parte (vendedora o compradora) en
     /// Globales::RsAuxiliar; la parte queda en Globales::ParteSeleccionada. Sin filas, el aviso.
     void Pendiente_Corretaje(qint32 Clienteid);
@@ -853,4 +859,8 @@ private:
     QString DigitoVerificador(QString& texto);
     /// El texto del pagaré (vacío fuera de FacturaPagare). El segundo argumento no se usa.
     QString TextoPagare(qint16 moneda, const QString& sinUso, const QString& emision, const QString& vence, const Importe& total, qint32 numero);
+    /// El asiento de lácteos en su transacción (GrabarAsientoLacteos informa sus fallas).
+    bool GrabarAsientoLacteosEnTransaccion(ComprobanteLacteos& c, qint64& NroAsiento);
+    /// El reparto de NCF3 (NCF3 informa sus fallas).
+    void RepartirBonificacion(qint64 asientoId, qint64 cuenta, qint64 parte, qint64 nroAsiento, QDate fecha, const Importe& importe);
 };

@@ -525,19 +525,21 @@ void clsFacturador::AnulaX(const QString& tipo, const QString& LETRA, int SUCURS
             return;
         if (!ExisteBase(principal)) return;
         const QString referencia = basComprobantesVenta::Referencia(tipo, LETRA, SUCURS, NUMERO);
-        Recordset propia = GetRs(QStringLiteral("SELECT estado_c FROM CabFac WHERE tipooo_c = ? AND letraa_c = ? AND sucurs_c = ? AND numero_c = ?"),
+        Recordset propia = GetRs(QStringLiteral("SELECT tipooo_c, letraa_c, sucurs_c, numero_c, estado_c FROM CabFac WHERE tipooo_c = ? AND "
+                                                "letraa_c = ? AND sucurs_c = ? AND numero_c = ?"),
                                  {tipo, LETRA, SUCURS, NUMERO});
         if (propia.Eof()) return;
-        QVariantList claveX;
-        if (propia.Valor(0).toString().trimmed() == QLatin1String("B")) {
-            Recordset x = GetRs(QStringLiteral("SELECT tipooo_c, letraa_c, sucurs_c, numero_c, estado_c FROM %1 WHERE remfac_c = ?")
-                                    .arg(Tabla(principal, QStringLiteral("CabFac"))),
-                                {referencia});
-            if (x.Eof() || x.Valor(4).toString().trimmed() == QLatin1String("B")) return;
-            claveX = {x.Valor(0), x.Valor(1), x.Valor(2), x.Valor(3)};
-        } else {
-            return;   // el comprobante propio no está anulado y no es un X
-        }
+        // Anulado: el X de la principal que lo nombra. Sin anular: su gemelo de la principal (la
+        // misma clave), si el comprobante es un X. En los dos casos, un X que allá ya está anulado
+        // no se toca (su stock ya volvió).
+        const QString cabeceraPrincipal = QStringLiteral("SELECT tipooo_c, letraa_c, sucurs_c, numero_c, estado_c FROM %1 WHERE ")
+                                              .arg(Tabla(principal, QStringLiteral("CabFac")));
+        Recordset x = propia.Valor(4).toString().trimmed() == QLatin1String("B")
+                          ? GetRs(cabeceraPrincipal + QStringLiteral("remfac_c = ?"), {referencia})
+                          : GetRs(cabeceraPrincipal + QStringLiteral("tipooo_c = ? AND letraa_c = ? AND sucurs_c = ? AND numero_c = ?"),
+                                  {propia.Valor(0), propia.Valor(1), propia.Valor(2), propia.Valor(3)});
+        if (x.Eof() || x.Valor(4).toString().trimmed() == QLatin1String("B")) return;
+        const QVariantList claveX{x.Valor(0), x.Valor(1), x.Valor(2), x.Valor(3)};
         const QString tipoX = claveX[0].toString().trimmed();
         if (tipoX != QLatin1String("XS") && tipoX != QLatin1String("XE")) return;
         const QString cond = QStringLiteral("tipooo_%1 = ? AND letraa_%1 = ? AND sucurs_%1 = ? AND numero_%1 = ?");

@@ -164,24 +164,33 @@ Recordset clsFacturador::SalidasCombustible(const QDate& Fdes, const QDate& Fhas
     Recordset rango = GetRs(QStringLiteral("SELECT MIN(nroplanilla), MAX(nroplanilla) FROM es_planillas "
                                            "WHERE fechaini BETWEEN ? AND ? AND estado = 'C' AND usuarioid = ?"),
                             {desde, hasta, usuario});
-    if (rango.Eof() || rango.Valor(0).isNull()) return res;
+    if (rango.Eof() || rango.Valor(0).isNull()) {
+        // La segunda forma necesita el rango de planillas: sin planillas cerradas es un error.
+        if (cadaPlanilla) throw ErrorErp::Negocio(QStringLiteral("No hay planillas cerradas de la estación en el período"));
+        return res;
+    }
     const qint64 primera = rango.Valor(0).toLongLong(), ultima = rango.Valor(1).toLongLong();
 
+    // Los litros facturados pueden faltar (un combustible que solo salió por stock o por remitos):
+    // en la primera forma quedan sin valor, y con ellos el saldo; en la segunda cuentan 0.
     struct Fila {
         QString nombre;
-        Importe inicial, final_, fac, pro, rem;
+        Importe inicial, final_;
+        std::optional<Importe> fac;
+        Importe pro, rem;
     };
     QMap<qint64, std::vector<Fila>> porCodigo;
     const auto agregar = [&](Recordset r) {
         for (; !r.Eof(); r.MoveNext())
-            porCodigo[r.Valor(0).toLongLong()].push_back({r.Valor(1).toString().trimmed(), Importe::Desde(r.Valor(2)),
-                                                          Importe::Desde(r.Valor(3)), Importe::Desde(r.Valor(4)),
-                                                          Importe::Desde(r.Valor(5)), Importe::Desde(r.Valor(6))});
+            porCodigo[r.Valor(0).toLongLong()].push_back(
+                {r.Valor(1).toString().trimmed(), Importe::Desde(r.Valor(2)), Importe::Desde(r.Valor(3)),
+                 r.Valor(4).isNull() ? std::nullopt : std::optional<Importe>(Importe::Desde(r.Valor(4))), Importe::Desde(r.Valor(5)),
+                 Importe::Desde(r.Valor(6))});
     };
     // Lo vendido, salido por stock y remitido en las planillas del rango.
+    const QString facturado = QStringLiteral("SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.cantid_d WHEN c.tipooo_c = 'NC' THEN -d.cantid_d END)");
     agregar(GetRs(QStringLiteral(
-                      "SELECT a.Codigo, a.Nombre, 0, 0, "
-                      "COALESCE(SUM(CASE WHEN c.tipooo_c = 'FC' THEN d.cantid_d WHEN c.tipooo_c = 'NC' THEN -d.cantid_d END), 0), "
+                      "SELECT a.Codigo, a.Nombre, 0, 0, %1, "
                       "COALESCE(SUM(CASE WHEN c.tipooo_c = 'PS' THEN d.cantid_d WHEN c.tipooo_c = 'PE' THEN -d.cantid_d END), 0), "
                       "COALESCE(SUM(CASE WHEN c.tipooo_c = 'RS' THEN d.cantid_d WHEN c.tipooo_c = 'RE' THEN -d.cantid_d END), 0) "
                       "FROM CabFac c INNER JOIN TotFac t ON c.tipooo_c = t.tipooo_t AND c.letraa_c = t.letraa_t AND c.sucurs_c = t.sucurs_t "
@@ -190,9 +199,12 @@ Recordset clsFacturador::SalidasCombustible(const QDate& Fdes, const QDate& Fhas
                       "AND c.numero_c = d.numero_d AND c.fecemi_c = d.fecemi_d "
                       "INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d AND a.seccionid = ? "
                       "WHERE c.tipooo_c IN ('FC','NC','PS','PE','RS','RE') AND c.seccio_c = ? AND a.LineaArtId = ? AND c.estado_c <> 'B' "
-                      "AND c.planillaid_c >= ? AND c.planillaid_c <= ? GROUP BY a.Codigo, a.Nombre"),
+                      "AND c.planillaid_c >= ? AND c.planillaid_c <= ? GROUP BY a.Codigo, a.Nombre")
+                      .arg(cadaPlanilla ? QStringLiteral("COALESCE(%1, 0)").arg(facturado) : facturado),
                   {seccion, seccion, linea, primera, ultima}));
-    // Los lectores de los surtidores (cada surtidor es una fila, aunque dos lean lo mismo).
+    // Los lectores de los surtidores: en la segunda forma cada surtidor de cada planilla es una fila;
+    // en la primera, las lecturas de la primera y la última planilla son un conjunto (dos surtidores
+    // de un combustible que leen lo mismo cuentan una vez).
     const QString lectores = QStringLiteral("FROM es_estados e INNER JOIN es_surtidores s ON e.surtidorid = s.surtidorid "
                                             "INNER JOIN ArticulosFac a ON a.ArticuloFacId = s.articulofacid ");
     if (cadaPlanilla) {
@@ -204,28 +216,32 @@ Recordset clsFacturador::SalidasCombustible(const QDate& Fdes, const QDate& Fhas
     } else {
         const QString planilla = QStringLiteral("e.planillaid = (SELECT MIN(planillaid) FROM es_planillas WHERE usuarioid = ? AND nroplanilla = ?)");
         agregar(GetRs(QStringLiteral("SELECT a.Codigo, a.Nombre, e.estadoi, 0, 0, 0, 0 ") + lectores + QStringLiteral("WHERE ") + planilla +
-                          QStringLiteral(" UNION ALL SELECT a.Codigo, a.Nombre, 0, e.estadof, 0, 0, 0 ") + lectores + QStringLiteral("WHERE ") +
+                          QStringLiteral(" UNION SELECT a.Codigo, a.Nombre, 0, e.estadof, 0, 0, 0 ") + lectores + QStringLiteral("WHERE ") +
                           planilla,
                       {usuario, primera, usuario, ultima}));
     }
     for (auto it = porCodigo.cbegin(); it != porCodigo.cend(); ++it) {
-        Importe salidas, fac, pro, rem, saldo;
+        Importe salidas, pro, rem;
+        std::optional<Importe> fac = Importe(), saldo = Importe();
         for (const Fila& f : it.value()) {
             const Importe salio = (f.inicial - f.final_).Centavos();
             salidas += salio;
-            fac = (fac + f.fac).Centavos();
             pro = (pro + f.pro).Centavos();
             rem = (rem + f.rem).Centavos();
-            saldo = (f.rem + f.pro + f.fac - (f.inicial - f.final_) + saldo).Centavos();
+            if (fac && f.fac) fac = (*fac + *f.fac).Centavos();
+            else fac.reset();
+            if (saldo && f.fac) saldo = (f.rem + f.pro + *f.fac - (f.inicial - f.final_) + *saldo).Centavos();
+            else saldo.reset();
         }
+        const auto valor = [](const std::optional<Importe>& i) { return i ? QVariant::fromValue(*i) : QVariant(); };
         res.AddNew();
         res.Fields(0).SetValue(QString::number(it.key()));
         res.Fields(1).SetValue(it.value().front().nombre);
         res.Fields(2).SetValue(QVariant::fromValue(salidas));
-        res.Fields(3).SetValue(QVariant::fromValue(fac));
+        res.Fields(3).SetValue(valor(fac));
         res.Fields(4).SetValue(QVariant::fromValue(pro));
         res.Fields(5).SetValue(QVariant::fromValue(rem));
-        res.Fields(6).SetValue(QVariant::fromValue(saldo));
+        res.Fields(6).SetValue(valor(saldo));
     }
     if (res.RecordCount() > 0) res.MoveFirst();
     return res;

@@ -142,6 +142,17 @@ void clsFacturador::GenerarContaLacteos(const QString& tipo, const QString& LETR
 
 bool clsFacturador::GrabarAsientoLacteos(ComprobanteLacteos& c, qint64& NroAsiento) {
     if (Sistema().strBaseContabilidad.trimmed() == QLatin1String("0")) return false;
+    // Una falla (un artículo que no está en la sección, la contabilidad cerrada) deshace todo lo
+    // escrito (la guardia de la transacción), se informa y el asiento no queda.
+    try {
+        return GrabarAsientoLacteosEnTransaccion(c, NroAsiento);
+    } catch (...) {
+        basError::ManejarError(QStringLiteral("clsFacturador.GrabarAsientoLacteos"));
+        return false;
+    }
+}
+
+bool clsFacturador::GrabarAsientoLacteosEnTransaccion(ComprobanteLacteos& c, qint64& NroAsiento) {
     Recordset parte = GetRs(QStringLiteral("SELECT NroCtaCte, CategoriaId FROM Clientes WHERE ClienteId = ?"), {c.cliente});
     const qint64 nroCtaCte = parte.Eof() ? 0 : parte.Valor(0).toLongLong();
     const QVariant categoria = parte.Eof() ? QVariant() : parte.Valor(1);
@@ -229,7 +240,11 @@ bool clsFacturador::GrabarAsientoLacteos(ComprobanteLacteos& c, qint64& NroAsien
         Recordset art = GetRsT(QStringLiteral("SELECT CNegocio, CProducto, CIva, CMercado, CFijoVariable, lineaartid FROM ArticulosFac WHERE Codigo = ? "
                                               "AND seccionid = ?"),
                                {r.codart, seccionArticulos});
-        const auto v = [&art](int i) { return art.Eof() ? QVariant() : art.Valor(i); };
+        if (art.Eof())
+            throw ErrorErp::Negocio(QStringLiteral("El artículo %1 del comprobante no está en la sección %2 de los artículos")
+                                        .arg(r.codart)
+                                        .arg(seccionArticulos));
+        const auto v = [&art](int i) { return art.Valor(i); };
         const bool nota = c.tipo == QLatin1String("ND") || c.tipo == QLatin1String("NC");
         const qint64 linea = v(5).toLongLong();
         if (r.codart >= 999999999 && nota) {
@@ -254,6 +269,16 @@ bool clsFacturador::GrabarAsientoLacteos(ComprobanteLacteos& c, qint64& NroAsien
 }
 
 void clsFacturador::NCF3(qint64 asientoId, qint64 cuenta, qint64 parte, qint64 nroAsiento, QDate fecha, const Importe& importe) {
+    // Una falla del reparto se informa y el asiento que lo llamó sigue (sin las filas del reparto:
+    // se leen todos los grupos antes de escribir).
+    try {
+        RepartirBonificacion(asientoId, cuenta, parte, nroAsiento, fecha, importe);
+    } catch (...) {
+        basError::ManejarError(QStringLiteral("clsFacturador.NCF3"));
+    }
+}
+
+void clsFacturador::RepartirBonificacion(qint64 asientoId, qint64 cuenta, qint64 parte, qint64 nroAsiento, QDate fecha, const Importe& importe) {
     const QString prefijo = QString::number(nroAsiento).left(2) + QStringLiteral("%");
     const QString base = QStringLiteral("FROM AsientosFabrica f INNER JOIN Asientos a ON a.AsientoId = f.AsientoId "
                                         "WHERE CAST(a.NroAsiento AS VARCHAR(20)) LIKE ? AND a.ClienteId = ? AND a.Fecha >= ? AND a.Fecha < ?");
@@ -273,11 +298,11 @@ void clsFacturador::NCF3(qint64 asientoId, qint64 cuenta, qint64 parte, qint64 n
         }
         const Importe total = Importe::Desde(GetRsT(QStringLiteral("SELECT SUM(f.Haber - f.Debe) ") + base, v).Valor(0));
         if (total.EsCero()) return;
-        for (; !grupos.Eof(); grupos.MoveNext()) {
-            const Importe parteGrupo = Importe::Desde(grupos.Valor(7)) * importe / total;
-            FilaCostos(asientoId, nroAsiento, cuenta,
-                       {grupos.Valor(1), grupos.Valor(2), grupos.Valor(3), grupos.Valor(4), grupos.Valor(5), grupos.Valor(6)}, parteGrupo, Importe());
-        }
+        std::vector<std::pair<QVariantList, Importe>> filas;
+        for (; !grupos.Eof(); grupos.MoveNext())
+            filas.push_back({{grupos.Valor(1), grupos.Valor(2), grupos.Valor(3), grupos.Valor(4), grupos.Valor(5), grupos.Valor(6)},
+                             Importe::Desde(grupos.Valor(7)) * importe / total});
+        for (const auto& [sufijos, parteGrupo] : filas) FilaCostos(asientoId, nroAsiento, cuenta, sufijos, parteGrupo, Importe());
         return;
     }
 }
@@ -340,8 +365,11 @@ void clsFacturador::CargaContabildadFabrica(Recordset& rsc, int UNegocio, int Pr
             haber = Importe::Desde(rsc.Valor(QStringLiteral("Haber")));
         }
         FilaCostos(id, nro.toLongLong(), cuenta.toLongLong(), {UNegocio, Producto, Localizacion, Iva, Mercado, FijoVariable}, debe, haber);
+    } catch (...) {
+        // Se informa y no sube: quien graba el lote sigue con lo suyo.
+        const ErrorErp e = Err::Actual();
+        basError::ManejarError(e, e.Source + QStringLiteral(". Error al generar asiento de Fábrica | ") + e.Description);
     }
-    ERP_RELANZAR(QStringLiteral("clsFacturador.CargaContabildadFabrica"))
 }
 
 QString clsFacturador::GetNroAsientoFab(qint64 NroAsiento, const QString& TipoComp, const QDate& FECHA) {

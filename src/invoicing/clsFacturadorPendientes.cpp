@@ -78,12 +78,13 @@ BusquedaPendientes EntradasPendientes(qint32 IdCli, qint32 CODART, qint16 Seccio
 BusquedaPendientes ComprasPendientes(const QString& origen, const QString& pendiente, const QString& otra, qint32 IdCli, qint32 CODART,
                                      qint16 Seccion, const QString& frase) {
     BusquedaPendientes b;
-    b.sql = QStringLiteral("SELECT cabfacp.tipooo_cp, cabfacp.letraa_cp, cabfacp.sucurs_cp, cabfacp.numero_cp, cabfacp.fecemi_cp, "
-                           "detfacp.subnum_dp, ArticulosFac.Codigo AS codigo, ArticulosFac.Nombre AS nombre, detfacp.%2, detfacp.%3, "
-                           "detfacp.cantid_dp, detfacp.marca1_dp") +
-            UnionComprasPendientes +
-            QStringLiteral(" WHERE cabfacp.codcli_cp = ? AND ArticulosFac.pendiente = 1 AND cabfacp.tipooo_cp = '%1' AND "
-                           "COALESCE(cabfacp.estado_cp, '') <> 'B' AND detfacp.cantid_dp <> 0 AND detfacp.%2 > 0 AND ArticulosFac.Codigo = ?")
+    // Las columnas y la condición llevan los nombres de las cantidades pendientes: el texto entero.
+    b.sql = (QStringLiteral("SELECT cabfacp.tipooo_cp, cabfacp.letraa_cp, cabfacp.sucurs_cp, cabfacp.numero_cp, cabfacp.fecemi_cp, "
+                            "detfacp.subnum_dp, ArticulosFac.Codigo AS codigo, ArticulosFac.Nombre AS nombre, detfacp.%2, detfacp.%3, "
+                            "detfacp.cantid_dp, detfacp.marca1_dp") +
+             UnionComprasPendientes +
+             QStringLiteral(" WHERE cabfacp.codcli_cp = ? AND ArticulosFac.pendiente = 1 AND cabfacp.tipooo_cp = '%1' AND "
+                            "COALESCE(cabfacp.estado_cp, '') <> 'B' AND detfacp.cantid_dp <> 0 AND detfacp.%2 > 0 AND ArticulosFac.Codigo = ?"))
                 .arg(origen, pendiente, otra);
     b.valores = {IdCli, CODART};
     if (Seccion != 0) {
@@ -164,7 +165,7 @@ QVariant clsFacturador::Articulo_Pendiente_Compras(const QString& tipo, qint32 I
     return 0;
 }
 
-void clsFacturador::Art_Pedido_Pendiente(qint32 IdCli, qint16 Seccion) {
+QStringList clsFacturador::Art_Pedido_Pendiente(qint32 IdCli, qint16 Seccion) {
     QString sql = QStringLiteral("SELECT DISTINCT cabfac.tipooo_c, cabfac.letraa_c, cabfac.sucurs_c, cabfac.numero_c, cabfac.fecemi_c, "
                                  "cabfac.fecvto_c, B.NroCtaCte, B.Nombre FROM cabfac INNER JOIN detfac ON cabfac.tipooo_c = detfac.tipooo_d AND "
                                  "cabfac.letraa_c = detfac.letraa_d AND cabfac.sucurs_c = detfac.sucurs_d AND cabfac.numero_c = detfac.numero_d AND "
@@ -179,7 +180,7 @@ void clsFacturador::Art_Pedido_Pendiente(qint32 IdCli, qint16 Seccion) {
     }
     sql += QStringLiteral(" ORDER BY cabfac.fecvto_c, cabfac.numero_c");
     Recordset rs = GetRs(sql, v);
-    // Un renglón por comprobante; la pantalla que los muestre los tomará de acá.
+    // Un renglón por comprobante, para la pantalla que los muestre.
     QStringList lineas;
     for (; !rs.Eof(); rs.MoveNext())
         lineas << QStringLiteral("%1-%2-%3-%4\t%5\t1")
@@ -187,6 +188,7 @@ void clsFacturador::Art_Pedido_Pendiente(qint32 IdCli, qint16 Seccion) {
                            QStringLiteral("%1").arg(rs.Valor(QStringLiteral("sucurs_c")).toInt(), 2, 10, QLatin1Char('0')),
                            QStringLiteral("%1").arg(rs.Valor(QStringLiteral("numero_c")).toLongLong(), 5, 10, QLatin1Char('0')),
                            Formato::Fecha(rs.Valor(QStringLiteral("fecvto_c")).toDate()));
+    return lineas;
 }
 
 void clsFacturador::Pendiente_Corretaje(qint32 Clienteid) {

@@ -92,6 +92,38 @@ TEST_P(ImpresosArticulos, ListasDeStock) {
     EXPECT_EQ(exportado(584, [] { clsArticulosFac().Imprimir_Stock_Depositos(); }), esperado(584));
 }
 
+// La planilla por depósito con siete depósitos: los seis primeros en la primera banda, el séptimo y
+// el total en la segunda, con sus títulos; cada artículo en las dos.
+TEST_P(ImpresosArticulos, PlanillaPorDepositoConTodosLosDepositosYElTotal) {
+    const char* nombres[] = {"SUR", "ESTE", "OESTE", "PUERTO", "PLANTA"};
+    for (int d = 3; d <= 7; ++d) crearDeposito(d, nombres[d - 3]);
+    crearStock(alfa, 7, 4);
+    crearStock(beta, 5, 1);
+    EXPECT_EQ(exportado(584, [] { clsArticulosFac().Imprimir_Stock_Depositos(); }),
+              PruebaReportes::TextoEsperado(QStringLiteral("tests/articles/esperados/584_siete_depositos.txt")));
+}
+
+// La lista cruzada (OpcionListaCruzada) en su diseño: la columna de precio de cada sublista, de a
+// cinco por banda (siete sublistas: dos bandas).
+TEST_P(ImpresosArticulos, ListaCruzadaConElPrecioDeCadaSublista) {
+    crearSubLista(2, 2, "MAYORISTA 30 DIAS");
+    crearSubLista(2, 3, "MAYORISTA 60 DIAS");
+    crearSubLista(2, 4, "DISTRIBUIDOR");
+    crearSubLista(2, 5, "EXPORTACION");
+    EjecutarDirecto("INSERT INTO PreciosFac (ArticuloFacId, ListaId, SubListaId, PreUnitario) VALUES (?, 2, 4, 90), (?, 2, 5, 45)", {alfa, beta});
+    Opciones::Activar("OpcionListaCruzada");
+    EncabezadoListado e;
+    e.Titulo = "LISTA DE PRECIOS";
+    e.SecLinRub = "Sección: todas";
+    EXPECT_EQ(exportado(5150, [&] { clsArticulosFac().Imprimir_Articulos(FiltroListados(), e); }), esperado(5150));
+    // Con el total de la hoja (rpt 3) también: el 521 no tiene las columnas de precio.
+    e.rpt = 3;
+    GrabadorReportes::Guardia g;
+    clsArticulosFac().Imprimir_Articulos(FiltroListados(), e);
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_EQ(g->Pedidos[0].Numero, 5150);
+}
+
 TEST_P(ImpresosArticulos, ContadoYCuentaCorrienteYMovimientos) {
     while (ValorConsulta("SELECT COALESCE(MAX(SeccionId), 0) FROM Seccion").toLongLong() < 4)
         EjecutarDirecto("INSERT INTO Seccion (Nombre, Codigo, Estado, borrado) VALUES ('SECCION', 4, 'A', 0)");

@@ -1,10 +1,13 @@
 // Las palabras de los listados de artículos en la caja de comandos de las utilidades (solo con el
 // derecho de las herramientas) y las ventanas de artículos en el programa entregado.
 #include "ArticulosPrueba.h"
+#include "ComprobantesPrueba.h"
 #include "PrincipalPrueba.h"
 #include "ProgramaPrueba.h"
 #include "articulos_prueba.h"
 #include "SeguridadPrueba.h"
+#include "articles/FrmArticulosFac.h"
+#include "articles/FrmFindArticulos.h"
 #include "core/base/Dialogos.h"
 #include "core/principal/FrmUtilerias.h"
 #include "reports/GrabadorReportes.h"
@@ -13,6 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QTabBar>
+#include <QTreeView>
 
 namespace {
 
@@ -99,11 +104,85 @@ TEST_P(VentanasArticulosPorNombre, LaCajaDeComandosAbreLasDosEdicionesYElAnalisi
 
 ERP_INSTANCIAR_MOTORES(VentanasArticulosPorNombre);
 
+// El buscador de artículos y el stock comprometido desde la caja de comandos: el artículo elegido en
+// el buscador queda a la vista en la ventana "Artículos"; el elegido en la búsqueda del stock, con su
+// stock de todos los depósitos, lo comprometido, lo pedido y lo disponible.
+class PalabrasBusquedasArticulos : public PruebaArticulos {};
+
+TEST_P(PalabrasBusquedasArticulos, ElBuscadorMuestraLaFichaYElStockLoComprometido) {
+    crearDeposito(1, "CENTRAL");
+    crearDeposito(2, "NORTE");
+    const qint64 alfa = crearArticulo(ArticuloPrueba(1, "ALFA").columna("estado", "A").precio(1, 1, 10));
+    const qint64 beta = crearArticulo(ArticuloPrueba(2, "BETA").columna("estado", "A").precio(1, 1, 20));
+    crearStock(alfa, 1, 3);
+    crearStock(alfa, 2, 2);
+    crearStock(beta, 1, 9);
+    const qint64 cliente = crearCliente(ClientePrueba("PEREZ"));
+    crearComprobanteVenta(ComprobanteVentaPrueba("FC", "A", 1, 1).cliente(cliente).cabecera("estado_c", "A")
+                              .renglon(RenglonVentaPrueba(1, 1).cantidad("4").importe("penrem", "2")));
+    crearComprobanteCompra(ComprobanteCompraPrueba("OC", "A", 3, 1, cliente).cabecera("estado_cp", "A")
+                               .renglon(RenglonVentaPrueba(1, 1).cantidad("6").importe("penrem", "6")));
+    std::unique_ptr<MDIMenu> m = VentanaPrincipalPrueba(dialogos());
+    m->Accion(QStringLiteral("mnuHerramientas"))->trigger();
+    auto* caja = qobject_cast<FrmUtilerias*>(m->Area()->activeSubWindow() ? m->Area()->activeSubWindow()->widget() : nullptr);
+    ASSERT_TRUE(caja);
+
+    // El buscador por nombre con el texto dado; se acepta la segunda fila (BETA).
+    dialogos().ResponderEntrada(QStringLiteral("A"));
+    PantallaPrueba::AlAbrir<FrmFindArticulos>([](FrmFindArticulos& f) {
+        f.ListArt()->setCurrentIndex(f.Modelo().index(1, 0));
+        f.Cmd(0)->click();
+    });
+    caja->Text1->setText(QStringLiteral("BUSCADOR_ARTICULOS"));
+    caja->Command1->click();
+    FrmArticulosFac* ficha = nullptr;
+    for (QWidget* w : FrmUtilerias::VentanasAbiertas())
+        if (auto* f = qobject_cast<FrmArticulosFac*>(w)) ficha = f;
+    ASSERT_NE(ficha, nullptr) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(ficha->Form().TxtData[1]->text().trimmed(), "2");
+    EXPECT_EQ(ficha->Form().TxtData[2]->text().trimmed(), "BETA");
+    EXPECT_EQ(ficha->Form().SSTData->currentIndex(), 1);   // la solapa "General"
+    // Cancelar el buscador no abre nada más.
+    const qsizetype abiertas = FrmUtilerias::VentanasAbiertas().size();
+    dialogos().ResponderEntrada(QString());
+    PantallaPrueba::AlAbrir<FrmFindArticulos>([](FrmFindArticulos& f) { f.Cmd(1)->click(); });
+    caja->Text1->setText(QStringLiteral("buscador_articulos"));
+    caja->Command1->click();
+    EXPECT_EQ(FrmUtilerias::VentanasAbiertas().size(), abiertas);
+
+    // El stock por código: la primera fila es ALFA en el primer depósito; se muestra todo el artículo.
+    dialogos().Limpiar();
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    dialogos().ResponderEntrada(QString());
+    PantallaPrueba::ElegirEnBusqueda(1);
+    caja->Text1->setText(QStringLiteral("STOCK_COMPROMETIDO"));
+    caja->Command1->click();
+    ASSERT_FALSE(dialogos().Mostrados().empty());
+    EXPECT_EQ(dialogos().Mostrados().back().texto,
+              "Artículo 1 - ALFA\r\nStock actual: 5.00\r\nComprometido con clientes: -2.00\r\nComprometido por proveedores: 0.00\r\n"
+              "Pedido por clientes: 0.00\r\nPedido a proveedores: 6.00\r\nDisponible: 9.00");
+    EXPECT_EQ(dialogos().Mostrados().back().titulo, "Stock comprometido");
+    // Por nombre y cancelando la búsqueda: nada más.
+    dialogos().Limpiar();
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderEntrada(QStringLiteral("BETA"));
+    PantallaPrueba::ElegirEnBusqueda(0);
+    caja->Text1->setText(QStringLiteral("STOCK_COMPROMETIDO"));
+    caja->Command1->click();
+    for (const auto& d : dialogos().Mostrados()) EXPECT_FALSE(d.texto.startsWith("Artículo")) << d.texto.toStdString();
+}
+
+ERP_INSTANCIAR_MOTORES(PalabrasBusquedasArticulos);
+
 TEST(ProgramaEntregado, LasVentanasDeArticulosSeAbrenPorSuNombreYLosListadosSonPalabras) {
     QTemporaryDir dir;
     const QString deposito = QStringLiteral("mnuHerramientas>Text1=STOCK_DEPOSITOS>?entrada=>Command1>tool_Zoom+");
+    // El buscador con el martillo de la demostración y, elegido, su ficha; el stock comprometido del
+    // aceite en bidón (código 1016).
+    const QString buscador = QStringLiteral("mnuHerramientas>Text1=BUSCADOR_ARTICULOS>?entrada=MARTILLO>Command1>Cmd(0)");
+    const QString comprometido = QStringLiteral("mnuHerramientas>Text1=STOCK_COMPROMETIDO>?mensaje=7>?entrada=1016>Command1>Aceptar");
     const Sonda s = CorrerPrograma(dir.path(), {"mnuHerramientas>Text1=FrmArticulosFac>Command1", "FrmArticulosFac2",
-                                                "FrmArticulosFac>CmdABM(6)", "FrmCombo", deposito});
+                                                "FrmArticulosFac>CmdABM(6)", "FrmCombo", deposito, buscador, comprometido});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     const std::string todo = s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmArticulosFac>Command1 FrmArticulosFac")) << todo;
@@ -111,7 +190,12 @@ TEST(ProgramaEntregado, LasVentanasDeArticulosSeAbrenPorSuNombreYLosListadosSonP
     EXPECT_TRUE(s.Tiene("abrir FrmArticulosFac>CmdABM(6) FrmArticulosFac")) << todo;
     EXPECT_TRUE(s.Tiene("abrir FrmCombo FrmCombo")) << todo;
     EXPECT_TRUE(s.Tiene("abrir " + deposito + " FrmVistaPrevia")) << todo;
-    for (const char* p : {"LISTA_PRECIOS", "LISTA_STOCK", "STOCK_DEPOSITOS", "LISTA_CONTADO_CTACTE"})
+    EXPECT_TRUE(s.Tiene("abrir " + buscador + " FrmFindArticulos")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir " + comprometido + " Ayudas_Gral")) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Artículo 1016 - ACEITE MOTOR 15W40 BIDON 4 LT / Stock actual: 24.00 / Comprometido con clientes: -3.00 / "
+                        "Comprometido por proveedores: 0.00 / Pedido por clientes: -2.00 / Pedido a proveedores: 12.00 / Disponible: 31.00"))
+        << todo;
+    for (const char* p : {"LISTA_PRECIOS", "LISTA_STOCK", "STOCK_DEPOSITOS", "LISTA_CONTADO_CTACTE", "BUSCADOR_ARTICULOS", "STOCK_COMPROMETIDO"})
         EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
 }
 

@@ -272,8 +272,11 @@ TEST_P(PantallasArticulos, LaPlanillaPorDepositoYLaListaCruzada) {
     EXPECT_EQ(g->Pedidos[0].Valor("Dep1")->toString(), "Central");
     EXPECT_EQ(g->Pedidos[0].Valor("Dep3")->toString(), "Sur");
     EXPECT_EQ(g->Pedidos[0].Valor("Dep4")->toString(), "Total");
-    // BETA suma cero y no sale; el depósito dado de baja no tiene columna pero su stock se suma.
-    EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"nombre", "dep1:N", "dep2:N", "dep3:N", "SumStock:N"}),
+    // BETA suma cero y no sale; el depósito dado de baja no tiene columna pero su stock se suma. Los
+    // tres depósitos y el total, en la primera banda con sus títulos.
+    EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"banda", "nombre", "tit1", "val1:N", "val2:N", "val3:N", "tit4", "val4:N", "SumStock:N"}),
+              QStringList({"1|ALFA|Central|5.00|0.00|2.00|Total|107.00|107.00"}));
+    EXPECT_EQ(FilasTexto(clsArticulosFac().StockDepositos(FiltroListados()), {"nombre", "dep1:N", "dep2:N", "dep3:N", "dep4:N"}),
               QStringList({"ALFA|5.00|0.00|2.00|107.00"}));
 
     const Recordset x = clsArticulosFac().ListaCruzada(FiltroListados());

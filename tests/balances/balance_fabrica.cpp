@@ -170,6 +170,61 @@ TEST_P(BalanceFabrica, ProductoYLocalizacionConElMesYLosKilosPorFila) {
               QStringList{"Egresos-ACOPIO|05020100|MZ-MAIZ|05020101-0105|     COMPRA DE CEREALES"});
 }
 
+// Ingresos y egresos por producto (83), hecho a mano: la clase es el producto del reparto (su unidad,
+// no la de la clase de ingreso: los insumos de la unidad 2 con el producto SOJA de la unidad 1 cuentan
+// en la 1) y la cuenta, la del renglón del diario. Marzo: la venta (2000 + 800) y los insumos (100)
+// de SOJA; acumulado, más la de febrero (1000); kilos, los del renglón por cada reparto (7000 dos
+// veces y 2000). La compra, de MAIZ.
+TEST_P(BalanceFabrica, IngresosYEgresosPorProductoHechosAMano) {
+    const QStringList columnas{"UNID", "UN", "Producto", "Codigo", "NomProducto", "Cuenta", "Concepto", "Debe:N", "Haber:N", "saldo:N", "importe:N",
+                               "Kilos:N"};
+    const PedidoReporte p = Pedido([] { clsContabilidad().GetBalanceIngEgrProducto(Hasta(), 0, false); });
+    EXPECT_EQ(p.Numero, 83);
+    EXPECT_EQ(FilasTexto(p.Filas, columnas),
+              (QStringList{"1|ACOPIO|MAIZ|MZ|MAIZ|05020101|COMPRA DE CEREALES|6000.00|0.00|6000.00|6000.00|21000.00",
+                           "1|ACOPIO|SOJA|SJ|SOJA|04020101|VENTA DE SOJA|0.00|2900.00|-2900.00|-3900.00|-16000.00"}));
+    // Agrupado: el grupo del producto (OLEAGINOSAS) o su nombre si agrupa en OTROS; el código es la unidad.
+    const PedidoReporte agrupado = Pedido([] { clsContabilidad().GetBalanceIngEgrProducto(Hasta(), 1, true); });
+    EXPECT_EQ(FilasTexto(agrupado.Filas, columnas),
+              (QStringList{"1|ACOPIO|MAIZ|1||05020101|COMPRA DE CEREALES|6000.00|0.00|6000.00|6000.00|21000.00",
+                           "1|ACOPIO|OLEAGINOSAS|1||04020101|VENTA DE SOJA|0.00|2900.00|-2900.00|-3900.00|-16000.00"}));
+    // La unidad 2 no tiene productos: nada.
+    dialogos().Limpiar();
+    EXPECT_TRUE(Pedidos([] { clsContabilidad().GetBalanceIngEgrProducto(Hasta(), 2, false); }).empty());
+    EXPECT_EQ(dialogos().Textos(), QStringList{"No hay registros para mostrar"});
+}
+
+// Ventas y compras por unidad y por código de análisis (85), hecho a mano sobre las cuentas fijas: las
+// ventas por localización reparten la venta en PLANTA CENTRAL (2000 del mes; acumulado 3000 con la de
+// febrero; kilos 7000 y 2000) y PLANTA NORTE (800; kilos 7000), los insumos de la unidad 2 en PLANTA
+// CENTRAL; por mercado todo es MERCADO INTERNO; las compras según IVA, la compra de MAIZ.
+TEST_P(BalanceFabrica, VentasYComprasPorCodigoDeAnalisisHechasAMano) {
+    CuentasFijas();
+    const QStringList columnas{"UnidadNegocioId", "UN", "Localizacion", "Debe:N", "haber:N", "saldo:N", "importe:N", "Kilos:N"};
+    struct Caso {
+        const char* nombre;
+        int unidad;
+        bool iva, mercado, compras;
+        QStringList filas;
+    };
+    const Caso casos[] = {
+        {"ventas por localización", 0, false, false, false,
+         {"1|ACOPIO|PLANTA CENTRAL|0.00|2000.00|-2000.00|-3000.00|-9000.00", "1|ACOPIO|PLANTA NORTE|0.00|800.00|-800.00|-800.00|-7000.00",
+          "2|INSUMOS|PLANTA CENTRAL|0.00|100.00|-100.00|-100.00|0.00"}},
+        {"ventas de la unidad 2", 2, false, false, false, {"2|INSUMOS|PLANTA CENTRAL|0.00|100.00|-100.00|-100.00|0.00"}},
+        {"ventas según mercado", 0, false, true, false,
+         {"1|ACOPIO|MERCADO INTERNO|0.00|2800.00|-2800.00|-3800.00|-16000.00", "2|INSUMOS|MERCADO INTERNO|0.00|100.00|-100.00|-100.00|0.00"}},
+        {"compras según IVA", 0, true, false, true, {"1|ACOPIO|MERCADO INTERNO|6000.00|0.00|6000.00|6000.00|21000.00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const PedidoReporte p =
+            Pedido([&] { clsContabilidad().GetBalanceFabricaLocalizacionGeneral(Hasta(), c.unidad, c.iva, c.mercado, false, c.compras); });
+        EXPECT_EQ(p.Numero, 85);
+        EXPECT_EQ(FilasTexto(p.Filas, columnas), c.filas);
+    }
+}
+
 TEST_P(BalanceFabrica, UnaFallaSeInforma) {
     basConexiones::EjecutarDirecto(QStringLiteral("DROP TABLE UnidadesNegocio"));
     EXPECT_THROW(clsContabilidad().GetBalanceFabrica(Hasta(), 0, false, false), ErrorErp);

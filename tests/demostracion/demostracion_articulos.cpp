@@ -2,6 +2,7 @@
 // la sección en dólares marcada, la grilla de las tres sublistas y los códigos de reemplazo.
 #include "demostracion_prueba.h"
 #include "articles/FrmFindArticulos.h"
+#include "invoicing/clsFacturador.h"
 #include "platform/Grilla.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,16 @@ TEST_P(ArticulosDemostracion, ElBuscadorMuestraElCatalogoConPreciosYStock) {
     f.txtFInd()->setText("LLAVE COMBINADA 17");
     QTest::keyClick(f.txtFInd(), Qt::Key_Return);
     EXPECT_EQ(m.rowCount(), 2);
+}
+
+// El aceite en bidón tiene lo comprometido de la demostración: 3 bidones facturados sin entregar, un
+// pedido de 2 que todavía no vence y una orden de compra de 12; cada depósito con su stock.
+TEST_P(ArticulosDemostracion, ElStockComprometidoDelAceite) {
+    const Recordset rs = clsFacturador().FindStock(1, 1016);
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(FilasTexto(rs, {"codigo", "stock_comprometido_clientes:N", "stock_comprometido_proveedores:N", "stock_pedido_clientes:N",
+                              "stock_pedido_proveedores:N"}),
+              (QStringList{"1016|-3.00|0.00|-2.00|12.00", "1016|-3.00|0.00|-2.00|12.00"}));
 }
 
 ERP_INSTANCIAR_MOTORES(ArticulosDemostracion);

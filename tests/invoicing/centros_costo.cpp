@@ -201,6 +201,133 @@ TEST_P(CentrosCosto, LaNotaDeBonificacionSeRepartePorLosCentrosDelMesConMovimien
               (QStringList{"999|2|30.00|0.00", "999|3|10.00|0.00"}));
 }
 
+// La cantidad de cada renglón según el tipo: la marca del renglón (marca1_d) cuando no es 0, si no la
+// cantidad; al haber especial en FC, ND y PS, al debe especial en NC y PE; desde el código
+// 999000000, ninguna.
+TEST_P(CentrosCosto, LaCantidadSegunTipoMarcaYCodigo) {
+    crearFila(QStringLiteral("SeccionesGastos"), QStringLiteral("SeccionGastoId"),
+              {{QStringLiteral("Nombre"), QStringLiteral("TAMBO")}, {QStringLiteral("CuentaContableId"), 112}, {QStringLiteral("ClienteId"), socio}});
+    struct Caso {
+        const char* tipo;
+        qint64 codigo;
+        QVariant marca;
+        int cantidad;
+        const char* esperado;   // HaberEsp|DebeEsp del renglón de ingresos
+    };
+    const Caso casos[] = {
+        {"FC", 2001, 250, 10, "250.00|0.00"}, {"FC", 2001, QVariant(), 10, "10.00|0.00"}, {"FC", 2001, 0, 10, "10.00|0.00"},
+        {"ND", 2001, 40, 4, "40.00|0.00"},    {"PS", 2001, 12, 3, "12.00|0.00"},          {"NC", 2001, 30, 2, "0.00|30.00"},
+        {"PE", 2001, QVariant(), 6, "0.00|6.00"}, {"FC", 999000000, 250, 10, "0.00|0.00"}, {"NC", 999000000, 5, 1, "0.00|0.00"},
+    };
+    qint64 numero = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.codigo) + " " + c.marca.toString().toStdString());
+        comprobante(QString::fromLatin1(c.tipo), 6, ++numero, socio, 2, Importe(), {{c.codigo, Importe(10), c.marca, Importe(c.cantidad)}});
+        qint64 asiento = 0;
+        clsFacturador().GenerarContaLacteos(QString::fromLatin1(c.tipo), QStringLiteral("A"), 6, numero, asiento);
+        ASSERT_GT(asiento, 0) << dialogos().Textos().join(" | ").toStdString();
+        EXPECT_EQ(filas(QStringLiteral("SELECT HaberEsp, DebeEsp FROM Asientos WHERE NroAsiento = %1 AND CuentaContableId = 612").arg(asiento),
+                        {"HaberEsp:N", "DebeEsp:N"}),
+                  QStringList{QString::fromLatin1(c.esperado)});
+    }
+}
+
+// Un renglón cuyo artículo no está en la sección de los artículos de lácteos (4) es un error: nada se
+// contabiliza, el comprobante queda sin asiento y se dice cuál es el artículo.
+TEST_P(CentrosCosto, UnArticuloFueraDeLaSeccionNoContabilizaNada) {
+    crearArticulo(ArticuloPrueba(2002, "YOGUR").seccion(5).columna("CNegocio", 1));
+    for (const qint64 codigo : {qint64(2002), qint64(2003)}) {
+        SCOPED_TRACE(codigo);
+        dialogos().Limpiar();
+        const qint64 numero = codigo - 2000;
+        comprobante(QStringLiteral("FC"), 6, numero, socio, 2, Importe(21), {{2001, Importe(50), QVariant(), Importe(1)}, {codigo, Importe(50), QVariant(), Importe(1)}});
+        qint64 asiento = 0;
+        clsFacturador().GenerarContaLacteos(QStringLiteral("FC"), QStringLiteral("A"), 6, numero, asiento);
+        EXPECT_EQ(asiento, 0);
+        EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM Asientos")).toInt(), 0);
+        EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM AsientosFabrica")).toInt(), 0);
+        EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT asient_c FROM CabFac WHERE numero_c = ?"), {numero}).toInt(), 0);
+        EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("El artículo %1 del comprobante no está en la sección 4 de los artículos").arg(codigo)))
+            << dialogos().Textos().join(" | ").toStdString();
+        EXPECT_FALSE(HayTransaccion());
+    }
+}
+
+// Una falla del reparto de la nota de bonificación se informa y el asiento se graba igual (sin las
+// filas del reparto).
+TEST_P(CentrosCosto, UnaFallaDelRepartoSeInformaYElAsientoSigue) {
+    crearArticulo(ArticuloPrueba(999100001, "BONIFICACION").seccion(4));
+    comprobante(QStringLiteral("NC"), 6, 1, socio, 2, Importe(), {{2001, Importe(30), QVariant(), Importe(1)}, {999100001, Importe(10), QVariant(), Importe(1)}});
+    EjecutarDirecto(QStringLiteral("DROP TABLE SufijosIngEgr"));
+    qint64 asiento = 0;
+    clsFacturador().GenerarContaLacteos(QStringLiteral("NC"), QStringLiteral("A"), 6, 1, asiento);
+    ASSERT_GT(asiento, 82000000) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE NroAsiento = ?"), {asiento}).toInt(), 3);
+    EXPECT_EQ(filas(QStringLiteral("SELECT SufijoIngEgr1Id, Debe, Haber FROM AsientosFabrica"), {"SufijoIngEgr1Id", "Debe:N", "Haber:N"}),
+              QStringList{"1|30.00|0.00"});
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT asient_c FROM CabFac")).toLongLong(), asiento);
+    bool informado = false;
+    for (const QString& t : dialogos().Textos()) informado = informado || t.contains(QStringLiteral("NCF3"));
+    EXPECT_TRUE(informado) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_FALSE(HayTransaccion());
+}
+
+// La fila de costos del último renglón de un lote de asiento (el de mayor id), con los seis códigos
+// dados; los cambios del lote se graban antes. Una falla se informa y no sube a quien llama.
+TEST_P(CentrosCosto, LaFilaDeCostosDelUltimoRenglonDeUnLote) {
+    const qint64 primero = renglon(612, DiaCostos, Importe(), Importe(80), 35000001, QStringLiteral("PRIMERO"));
+    const qint64 ultimo = renglon(613, DiaCostos, Importe(), Importe(20), 35000001, QStringLiteral("ULTIMO"));
+    {
+        Transaccion t;
+        Recordset rsc = GetRsT(QStringLiteral("SELECT * FROM Asientos WHERE NroAsiento = 35000001 ORDER BY AsientoId DESC"), {});
+        rsc.MoveFirst();
+        rsc("Haber") = QVariant::fromValue(Importe(25));   // el de mayor id, leído primero
+        clsFacturador().CargaContabildadFabrica(rsc, 1, 2, 3, 4, 5, 6);
+        t.Commit();
+    }
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT Haber FROM Asientos WHERE AsientoId = ?"), {ultimo}).toDouble(), 25.0);
+    EXPECT_EQ(filas(QStringLiteral("SELECT AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, SufijoIngEgr2Id, Sufijo1Id, Sufijo2Id, Sufijo3Id, "
+                                   "Sufijo4Id, Debe, Haber FROM AsientosFabrica"),
+                    {"AsientoId", "NroAsiento", "CuentaContableId", "SufijoIngEgr1Id", "SufijoIngEgr2Id", "Sufijo1Id", "Sufijo2Id", "Sufijo3Id",
+                     "Sufijo4Id", "Debe:N", "Haber:N"}),
+              QStringList{QStringLiteral("%1|35000001|613|1|2|3|4|5|6|0.00|25.00").arg(ultimo)});
+    Q_UNUSED(primero);
+
+    RechazarEnBase(bases().Cadena(), "INSERT", "AsientosFabrica", "1 = 1");
+    dialogos().Limpiar();
+    {
+        Transaccion t;
+        Recordset rsc = GetRsT(QStringLiteral("SELECT * FROM Asientos WHERE NroAsiento = 35000001"), {});
+        EXPECT_NO_THROW(clsFacturador().CargaContabildadFabrica(rsc, 1, 2, 3, 4, 5, 6));
+        t.Commit();
+    }
+    bool informado = false;
+    for (const QString& t : dialogos().Textos()) informado = informado || t.contains(QStringLiteral(". Error al generar asiento de Fábrica | "));
+    EXPECT_TRUE(informado) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM AsientosFabrica")).toInt(), 1);
+}
+
+// El código de centro de costos de un asiento: la cuenta (ImpCaja), la unidad, el producto y los
+// cuatro sufijos del primer renglón del lado que corresponde al tipo; sin filas de costos, vacío.
+TEST_P(CentrosCosto, ElCodigoDeCentroDeCostosDeUnAsiento) {
+    EjecutarDirecto(QStringLiteral("UPDATE PlanCuentas SET ImpCaja = ' VTA ' WHERE CuentaContableId = 612"));
+    EjecutarDirecto(QStringLiteral("INSERT INTO SufijosIngEgr (SufijoIngEgrId, Codigo, Nombre, UnidadNegocio) VALUES (2, 'LCH', 'LECHE', 1)"));
+    EjecutarDirecto(QStringLiteral("INSERT INTO Sufijos (SufijoId, Codigo, Nombre) VALUES (1, '01', 'PLANTA'), (3, 'GR', 'GRAVADO'), "
+                                   "(4, 'MI', 'INTERNO'), (5, 'V', 'VARIABLE')"));
+    const qint64 debe = renglon(deudores, DiaCostos, Importe(121), Importe(), 82000007, QStringLiteral("FAC"));
+    const qint64 haber = renglon(612, DiaCostos, Importe(), Importe(121), 82000007, QStringLiteral("FAC"));
+    for (const auto& [id, producto] : {std::pair{debe, 2}, std::pair{haber, 9}})
+        EjecutarDirecto(QStringLiteral("INSERT INTO AsientosFabrica (AsientoId, NroAsiento, CuentaContableId, SufijoIngEgr1Id, SufijoIngEgr2Id, "
+                                       "Sufijo1Id, Sufijo2Id, Sufijo3Id, Sufijo4Id, Debe, Haber) VALUES (?, 82000007, 612, 7, ?, 1, 3, 4, 5, 0, 0)"),
+                        {id, producto});
+    EXPECT_EQ(clsFacturador().GetNroAsientoFab(82000007, QStringLiteral("PS"), DiaCostos), "VTA - 7 - LCH - 01 - GR - MI - V");
+    // Del lado del haber (NC, PE): el producto 9 no existe, su código queda vacío.
+    EXPECT_EQ(clsFacturador().GetNroAsientoFab(82000007, QStringLiteral("PE"), DiaCostos), "VTA - 7 -  - 01 - GR - MI - V");
+    EXPECT_EQ(clsFacturador().GetNroAsientoFab(82000007, QStringLiteral("PS"), DiaCostos.addDays(1)), "");
+    renglon(deudores, DiaCostos, Importe(5), Importe(), 82000008, QStringLiteral("SIN COSTOS"));
+    EXPECT_EQ(clsFacturador().GetNroAsientoFab(82000008, QStringLiteral("FC"), DiaCostos), "");
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(CentrosCosto);

@@ -1,9 +1,11 @@
 // Creación y anulación de comprobantes de venta: la nota de débito con todas sus filas, los renglones
 // por clase (exento, pesado, con origen, provisión, remito, contado), los rechazos que no dejan
-// nada y la anulación que devuelve stock, pendientes, IVA, cuenta corriente y asiento.
+// nada y la anulación que devuelve stock, pendientes, IVA, cuenta corriente y asiento, también según
+// las opciones de la instalación.
 #include "ArticulosPrueba.h"
 #include "AutorizacionPrueba.h"
 #include "CerealesPrueba.h"
+#include "ComprobantesPrueba.h"
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
@@ -16,6 +18,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "invoicing/clsFacturador.h"
+#include <functional>
 
 using namespace basConexiones;
 using PantallaPrueba::Mostro;
@@ -467,6 +470,202 @@ TEST_P(ComprobantesVenta, UnRemitoSeVuelveAEmitirComoFactura) {
     EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT COUNT(*) FROM CabFac WHERE tipooo_c = 'FC' AND codcli_c = ?"), {gomez}).toLongLong(), 1);
 }
 
+// ---- la anulación según las opciones de la instalación: el comprobante del corredor que lo nombra,
+// el líquido producto y las facturas que tomó, los remitos valorizados, las provisiones contabilizadas
+// en la base central y el pedido del que salió. Cada caso con su comprobante, sus respuestas y las
+// filas que tienen que quedar.
+
+const QDate DiaAnulacion(2026, 12, 14);
+
+class AnulacionInstalaciones : public PruebaConSistema {
+protected:
+    void SetUp() override {
+        PruebaConSistema::SetUp();
+        Opciones::Limpiar();
+        Entorno::SetReloj([] { return QDateTime(DiaAnulacion, QTime(10, 0)); });
+        Sistema().UsuarioId = 7;
+        perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(20));
+        crearCliente(ClientePrueba("ANULADOS").nro(100000));
+        crearDeposito(1, QStringLiteral("CENTRAL"));
+        const qint64 art = crearArticulo(ArticuloPrueba(101, "SEMILLA"));
+        crearStock(art, 1, Importe(100));
+    }
+    void TearDown() override {
+        Entorno::SetReloj({});
+        Opciones::Limpiar();
+        PruebaConSistema::TearDown();
+    }
+    /// Un comprobante de un renglón del artículo 101 (cantidad 4, mueve stock) con el origen dado.
+    ComprobanteVentaPrueba comprobante(const char* tipo, const char* letra, int punto, qint64 numero, const QString& origen = QString(),
+                                       const QVariant& marca3 = QVariant()) {
+        ComprobanteVentaPrueba c(QString::fromLatin1(tipo), QString::fromLatin1(letra), punto, numero);
+        c.fecha(DiaAnulacion).cliente(perez).totales("400", "84", "484").cabecera("estado_c", "A").cabecera("depositoid_c", 1).asiento(0);
+        c.renglon(RenglonVentaPrueba(1, 101).cantidad("4").importes("400", "84", "484").columna("movstk", "SI").columna("remfac", origen)
+                      .columna("marca3", marca3));
+        return c;
+    }
+    static QString estado(const char* tipo, int punto, qint64 numero) {
+        return ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac WHERE tipooo_c = ? AND sucurs_c = ? AND numero_c = ?"),
+                             {QString::fromLatin1(tipo), punto, numero})
+            .toString()
+            .trimmed();
+    }
+    static QStringList filas(const QString& sql, const QStringList& columnas) { return FilasTexto(GetRs(sql), columnas); }
+    qint64 perez = 0;
+};
+
+TEST_P(AnulacionInstalaciones, CadaOpcionConSuComprobanteYSusRespuestas) {
+    const int Si = Dialogos::RespSi, No = Dialogos::RespNo;
+    // Lo que comparten los casos: los comprobantes del corredor, un remito de compra, la base
+    // central de las provisiones y tres pedidos.
+    const auto corredor = [](const char* vend, const char* comp) {
+        return crearFila(QStringLiteral("c_comprobantes"), QStringLiteral("comprobanteid"),
+                         {{QStringLiteral("compvend"), QString::fromLatin1(vend)}, {QStringLiteral("compcomp"), QString::fromLatin1(comp)}});
+    };
+    const qint64 deVendedor = corredor("FC-A-1-1", "FC-A-1-9"), deComprador = corredor("FC-A-1-9", "FC-A-1-2"), sinOpcion = corredor("FC-A-1-3", "");
+    crearComprobanteCompra(ComprobanteCompraPrueba(QStringLiteral("RE"), QStringLiteral("R"), 3, 12, perez).fecha(DiaAnulacion)
+                               .renglon(RenglonVentaPrueba(1, 101).cantidad("6").importe("penfac", "1")));
+    RegistrarBase(QStringLiteral("Central"), QStringLiteral("empresa"));
+    const QString central = Tabla(QStringLiteral("Central"), QStringLiteral("CtaCte"));
+    const QDateTime dia(DiaAnulacion, QTime(0, 0));
+    EjecutarDirecto(QStringLiteral("INSERT INTO %1 (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Letra, Prefijo, Nro) "
+                                   "VALUES (?, ?, 31000001, 16, 484, 1, 'X', 9999, 1)")
+                        .arg(central),
+                    {perez, dia});
+    EjecutarDirecto(QStringLiteral("INSERT INTO %1 (ClienteId, Fecha, NroAsiento, Letra, Prefijo, Nro, Total) VALUES (?, ?, 31000001, 'X', 9999, 1, 484)")
+                        .arg(Tabla(QStringLiteral("Central"), QStringLiteral("IVA"))),
+                    {perez, dia});
+    EjecutarDirecto(QStringLiteral("INSERT INTO %1 (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, "
+                                   "DebeEsp, HaberEsp) VALUES (1, '1', 'PS-X-9999-1', 'PROVISION', 484, 0, 31000001, ?, ?, 4, 0)")
+                        .arg(Tabla(QStringLiteral("Central"), QStringLiteral("Asientos"))),
+                    {dia, perez});
+    for (int n : {1, 2, 3})
+        EjecutarDirecto(QStringLiteral("INSERT INTO cabped (tipooo_cp, letraa_cp, sucurs_cp, numero_cp, fecemi_cp, codcli_cp, estado_cp, leyend_cp, "
+                                       "factur_cp, pesado_cp) VALUES ('PD', 'X', 68, ?, ?, ?, 'A', 'PEDIDO', 1, 1)"),
+                        {n, dia, perez});
+
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;   // la opción y el comprobante
+        const char* tipo;
+        int punto;
+        qint64 numero;
+        std::vector<int> respuestas;
+        const char* estadoFinal;
+        QString consulta;                 // lo que tiene que quedar
+        QStringList columnas, esperado;
+    };
+    const QString delCorredor = QStringLiteral("SELECT comprobanteid, compvend, compcomp FROM c_comprobantes WHERE comprobanteid = %1");
+    const QStringList columnasCorredor{"comprobanteid", "compvend", "compcomp"};
+    const QString pedido = QStringLiteral("SELECT estado_cp, leyend_cp, factur_cp, pesado_cp FROM cabped WHERE numero_cp = %1");
+    const QStringList columnasPedido{"estado_cp", "leyend_cp", "factur_cp", "pesado_cp"};
+    const auto opcion = [](const char* nombre, const QMap<QString, QString>& valores = {}) {
+        return [=] {
+            Opciones::Limpiar();
+            Opciones::Activar(QString::fromLatin1(nombre), valores);
+        };
+    };
+    const std::vector<Caso> casos = {
+        {"corredor vendedor",
+         [&] {
+             opcion("InstArreglosCorredor")();
+             crearComprobanteVenta(comprobante("FC", "A", 1, 1).cabecera("remfac_c", QStringLiteral("12/%1").arg(deVendedor)).cabecera("tiprem_c", "VENDEDOR"));
+         },
+         "FC", 1, 1, {Si}, "B", delCorredor.arg(deVendedor), columnasCorredor, {QStringLiteral("%1||FC-A-1-9").arg(deVendedor)}},
+        {"corredor comprador",
+         [&] {
+             crearComprobanteVenta(comprobante("FC", "A", 1, 2).cabecera("remfac_c", QStringLiteral("12/%1").arg(deComprador)).cabecera("tiprem_c", "comprador"));
+         },
+         "FC", 1, 2, {Si}, "B", delCorredor.arg(deComprador), columnasCorredor, {QStringLiteral("%1|FC-A-1-9|").arg(deComprador)}},
+        {"corredor sin la opción",
+         [&] {
+             Opciones::Limpiar();
+             crearComprobanteVenta(comprobante("FC", "A", 1, 3).cabecera("remfac_c", QStringLiteral("12/%1").arg(sinOpcion)).cabecera("tiprem_c", "VENDEDOR"));
+         },
+         "FC", 1, 3, {Si}, "B", delCorredor.arg(sinOpcion), columnasCorredor, {QStringLiteral("%1|FC-A-1-3|").arg(sinOpcion)}},
+        {"líquido producto: sí libera sus facturas",
+         [&] {
+             opcion("OpcionLiquidosProducto")();
+             crearComprobanteVenta(comprobante("FC", "A", 8, 1));
+             crearComprobanteVenta(comprobante("FC", "A", 7, 11, QString(), QStringLiteral("A-8-1")));
+         },
+         "FC", 8, 1, {Si, Si}, "B", QStringLiteral("SELECT numero_d, marca3_d FROM DetFac WHERE sucurs_d = 7 AND numero_d = 11"), {"numero_d", "marca3_d"},
+         {"11|"}},
+        {"líquido producto: no deja todo",
+         [&] {
+             crearComprobanteVenta(comprobante("FC", "A", 8, 2));
+             crearComprobanteVenta(comprobante("FC", "A", 7, 12, QString(), QStringLiteral("A-8-2")));
+         },
+         "FC", 8, 2, {Si, No}, "A", QStringLiteral("SELECT numero_d, marca3_d FROM DetFac WHERE sucurs_d = 7 AND numero_d = 12"), {"numero_d", "marca3_d"},
+         {"12|A-8-2"}},
+        {"factura ya incluida en un líquido producto",
+         [&] { crearComprobanteVenta(comprobante("FC", "A", 7, 13, QStringLiteral("RE0003-00000012"), QStringLiteral("A-8-9"))); }, "FC", 7, 13, {Si},
+         "A", QStringLiteral("SELECT penfac_dp, (SELECT totall_d FROM DetFac WHERE sucurs_d = 7 AND numero_d = 13) AS renglon FROM detfacp"),
+         {"penfac_dp:N", "renglon:N"}, {"1.00|484.00"}},
+        {"factura liquidada: vuelve al remito de compra y a los renglones que la tomaron",
+         [&] {
+             crearComprobanteVenta(comprobante("FC", "A", 7, 14, QStringLiteral("RE0003-00000012")));
+             ComprobanteVentaPrueba liquido("FC", "A", 8, 5);
+             liquido.fecha(DiaAnulacion).cliente(perez).cabecera("estado_c", "A").totales("0", "0", "0");
+             liquido.renglon(RenglonVentaPrueba(1, 101).cantidad("2").importe("penfac", "2").columna("remfac", "FC-A-7-14"));
+             liquido.renglon(RenglonVentaPrueba(2, 101).cantidad("1").importe("penfac", "3").columna("remfac", "X-FC-A-7-14"));
+             crearComprobanteVenta(liquido);
+         },
+         "FC", 7, 14, {Si}, "B",
+         QStringLiteral("SELECT d.subnum_d, d.remfac_d, d.cantid_d, p.penfac_dp FROM DetFac d, detfacp p WHERE d.sucurs_d = 8 AND d.numero_d = 5 "
+                        "ORDER BY d.subnum_d"),
+         {"subnum_d", "remfac_d", "cantid_d:N", "penfac_dp:N"}, {"1||4.00|5.00", "2|X-|3.00|5.00"}},
+        {"remito valorizado del punto 20: sin cuenta corriente y sin devolver el pedido",
+         [&] {
+             opcion("OpcionRemitosValorizados")();
+             crearComprobanteVenta(comprobante("PD", "A", 68, 7));
+             EjecutarDirecto(QStringLiteral("UPDATE DetFac SET penrem_d = 0 WHERE tipooo_d = 'PD'"));
+             crearComprobanteVenta(comprobante("RS", "R", 20, 1, QStringLiteral("PD-A-68-7")).cabecera("tipcom_c", 15).asiento(20000001));
+             crearRenglonCtaCte(RenglonCtaCtePrueba(perez).tipo(15).fecha(DiaAnulacion).importe(Importe(484)).asiento(20000001)
+                                    .columna("Nro", 1).columna("Prefijo", 20).columna("Letra", "R"));
+         },
+         "RS", 20, 1, {Si}, "B",
+         QStringLiteral("SELECT (SELECT COUNT(*) FROM CtaCte WHERE Prefijo = 20) AS cc, (SELECT MAX(penrem_d) FROM DetFac WHERE tipooo_d = 'PD') AS pd, "
+                        "(SELECT StkActual FROM StockFac) AS stock"),
+         {"cc", "pd:N", "stock:N"}, {"0|0.00|104.00"}},
+        {"provisión en el 9999 con la base central",
+         [&] {
+             opcion("OpcionProvisionesCentrales", {{QStringLiteral("Base"), QStringLiteral("Central")}})();
+             crearComprobanteVenta(comprobante("PS", "X", 9999, 1).asiento(31000001));
+         },
+         "PS", 9999, 1, {Si}, "B",
+         QStringLiteral("SELECT (SELECT COUNT(*) FROM %1) AS cc, (SELECT COUNT(*) FROM %2) AS iva, a.Debe, a.DebeEsp, a.NotaExplicativa FROM %3 a")
+             .arg(central, Tabla(QStringLiteral("Central"), QStringLiteral("IVA")), Tabla(QStringLiteral("Central"), QStringLiteral("Asientos"))),
+         {"cc", "iva", "Debe:N", "DebeEsp:N", "NotaExplicativa"}, {"0|0|0.00|0.00|PROVISION Cancelado"}},
+        {"pedido: se anula",
+         [&] {
+             opcion("OpcionLiberaPedidoAlAnular", {{QString(), QStringLiteral("43,7")}})();
+             crearComprobanteVenta(comprobante("FC", "A", 1, 21, QStringLiteral("PD-X-68-1")));
+         },
+         "FC", 1, 21, {Si, Si}, "B", pedido.arg(1), columnasPedido, {"B|COMPROBANTE CANCELADO|1|1"}},
+        {"pedido: apto para pesaje",
+         [&] { crearComprobanteVenta(comprobante("FC", "A", 1, 22, QStringLiteral("PD-X-68-2"))); }, "FC", 1, 22, {Si, No, Si}, "B", pedido.arg(2),
+         columnasPedido, {"A|MODIFICADO PARA REFACTURACION|0|0"}},
+        {"pedido: solo para facturar otra vez",
+         [&] { crearComprobanteVenta(comprobante("FC", "A", 1, 23, QStringLiteral("PD-X-68-3"))); }, "FC", 1, 23, {Si, No, No}, "B", pedido.arg(3),
+         columnasPedido, {"A|MODIFICADO PARA REFACTURACION|0|1"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.preparar();
+        dialogos().Limpiar();
+        for (int r : c.respuestas) dialogos().ResponderMensaje(r);
+        const QString tipo = QString::fromLatin1(c.tipo);
+        const QString letra = tipo == QLatin1String("RS") ? QStringLiteral("R") : tipo == QLatin1String("PS") ? QStringLiteral("X") : QStringLiteral("A");
+        clsFacturador().AnularComprobante(tipo, letra, c.punto, c.numero, DiaAnulacion);
+        EXPECT_EQ(estado(c.tipo, c.punto, c.numero), QString::fromLatin1(c.estadoFinal)) << dialogos().Textos().join(" | ").toStdString();
+        EXPECT_EQ(filas(c.consulta, c.columnas), c.esperado) << dialogos().Textos().join(" | ").toStdString();
+        EXPECT_FALSE(HayTransaccion());
+        for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion) << m.texto.toStdString();
+    }
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(ComprobantesVenta);
+ERP_INSTANCIAR_MOTORES(AnulacionInstalaciones);

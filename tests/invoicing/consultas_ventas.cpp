@@ -9,6 +9,7 @@
 #include "PantallaPrueba.h"
 #include "ReportesPrueba.h"
 #include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
@@ -234,6 +235,95 @@ TEST_P(ConsultasVentas, PendientesDeUnArticulo) {
     EXPECT_EQ(clsFacturador().Articulo_Pendiente("FC", qint32(gomez), 100, 0).toInt(), 0);
 }
 
+// Lo pendiente de las compras de un proveedor para el artículo que se carga: los remitos de entrada
+// sin facturar (al cargar su factura), las facturas sin remito (al cargar el remito) y, para una nota
+// de crédito, los remitos de entrada de la venta; nunca un renglón anulado o de cantidad 0.
+TEST_P(ConsultasVentas, PendientesDeComprasDeUnArticulo) {
+    const auto compra = [&](const char* tipo, int numero, const char* cantidad, const char* columna, const char* pendiente, const char* estado) {
+        crearComprobanteCompra(ComprobanteCompraPrueba(tipo, "R", 3, numero, lejano).fecha(QDate(2026, 3, numero)).cabecera("estado_cp", estado)
+                                   .renglon(RenglonVentaPrueba(1, 100).cantidad(cantidad).importe(columna, pendiente)));
+    };
+    compra("RE", 1, "5", "penfac", "2", "A");
+    compra("RE", 2, "5", "penfac", "0", "A");
+    compra("RE", 3, "5", "penfac", "4", "B");   // anulado
+    compra("RE", 4, "0", "penfac", "1", "A");   // cantidad 0
+    compra("FC", 5, "6", "penrem", "3", "A");
+    ComprobanteVentaPrueba entrada("RE", "R", 1, 7);
+    entrada.fecha(QDate(2026, 3, 2)).cliente(lejano).totales("0", "0", "0").cabecera("estado_c", "A");
+    entrada.renglon(RenglonVentaPrueba(1, 100).cantidad("5").importe("penacr", "2"));
+    crearComprobanteVenta(entrada);
+    struct Caso {
+        const char* tipo;
+        qint64 cliente;
+        qint16 seccion;
+        const char* frase;           // vacío: sin pregunta
+        QStringList filas;           // número y pendiente de RsAuxiliar
+    };
+    const Caso casos[] = {
+        {"FC", 0, 0, "remitado y no tiene una factura aplicada", {"1|2.00"}},
+        {"RE", 0, 0, "facturado en reservas y no tiene un remito aplicado", {"5|3.00"}},
+        {"NC", 0, 0, "en un remito de entrada y no tiene una nota de credito aplicada", {"7|2.00"}},
+        {"FC", 0, 5, "", {}},        // otra sección
+        {"FC", 1, 0, "", {}},        // otro proveedor
+        {"RS", 0, 0, "", {}},        // un tipo sin búsqueda
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.cliente) + " " + std::to_string(c.seccion));
+        dialogos().Limpiar();
+        Globales::RsAuxiliar = Recordset();
+        Globales::ValorLineaPendiente = 7;
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        const qint32 cliente = qint32(c.cliente == 0 ? lejano : gomez);
+        const QVariant r = clsFacturador().Articulo_Pendiente_Compras(QString::fromLatin1(c.tipo), cliente, 100, c.seccion);
+        if (!*c.frase) {
+            EXPECT_EQ(r.toInt(), 0);
+            EXPECT_TRUE(dialogos().Mostrados().empty());
+            continue;
+        }
+        EXPECT_EQ(r.toInt(), 7);
+        EXPECT_EQ(dialogos().Textos(),
+                  QStringList{QStringLiteral("Este artículo se encuentra %1. Desea aplicarlo en el comprobante actual?").arg(QString::fromUtf8(c.frase))});
+        const bool ventas = QString::fromLatin1(c.tipo) == QLatin1String("NC");
+        const QString pendiente = QString::fromLatin1(c.tipo) == QLatin1String("FC") ? "penfac_dp" : ventas ? "penacr_d" : "penrem_dp";
+        EXPECT_EQ(FilasTexto(Globales::RsAuxiliar, {ventas ? "numero_c" : "numero_cp", pendiente + ":N"}), c.filas);
+        // "No" o sin línea elegida: 0.
+        dialogos().ResponderMensaje(Dialogos::RespNo);
+        EXPECT_EQ(clsFacturador().Articulo_Pendiente_Compras(QString::fromLatin1(c.tipo), cliente, 100, c.seccion).toInt(), 0);
+        Globales::ValorLineaPendiente = QVariant();
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        EXPECT_EQ(clsFacturador().Articulo_Pendiente_Compras(QString::fromLatin1(c.tipo), cliente, 100, c.seccion).toInt(), 0);
+    }
+}
+
+// Los pedidos y presupuestos de una parte que quedan por remitir: una línea por comprobante
+// ("tipo-letra-punto-número", el vencimiento y "1") por vencimiento; ni anulados, ni sin pendiente,
+// ni de otra parte, ni de artículos sin marca de pendiente.
+TEST_P(ConsultasVentas, PedidosPendientesDeUnaParte) {
+    crearArticulo(ArticuloPrueba(200, "ALAMBRE").seccion(3).columna("pendiente", 1));
+    crearArticulo(ArticuloPrueba(300, "CLAVOS").columna("pendiente", 0));
+    const auto pedido = [&](const char* tipo, int punto, int numero, const QDate& vence, qint64 cliente, const char* estado,
+                            std::vector<std::pair<qint64, const char*>> renglones) {
+        ComprobanteVentaPrueba c(tipo, "A", punto, numero);
+        c.fecha(QDate(2026, 3, 1)).vence(vence).cliente(cliente).totales("0", "0", "0").cabecera("estado_c", estado);
+        int sub = 0;
+        for (const auto& [codigo, pendiente] : renglones)
+            c.renglon(RenglonVentaPrueba(++sub, codigo).cantidad("5").importe("penrem", pendiente));
+        crearComprobanteVenta(c);
+    };
+    pedido("PD", 2, 3, QDate(2026, 3, 20), gomez, "A", {{100, "2"}, {200, "1"}});
+    pedido("PR", 1, 4, QDate(2026, 3, 15), gomez, "A", {{100, "1"}});
+    pedido("PD", 1, 5, QDate(2026, 3, 10), gomez, "A", {{100, "0"}});
+    pedido("PD", 1, 6, QDate(2026, 3, 10), gomez, "B", {{100, "3"}});
+    pedido("PD", 1, 8, QDate(2026, 3, 10), gomez, "A", {{300, "3"}});
+    pedido("FC", 1, 9, QDate(2026, 3, 10), gomez, "A", {{100, "3"}});
+    pedido("PD", 1, 10, QDate(2026, 3, 11), lejano, "A", {{100, "3"}});
+    EXPECT_EQ(clsFacturador().Art_Pedido_Pendiente(qint32(gomez), 0),
+              (QStringList{"PR-A-01-00004\t15/03/2026\t1", "PD-A-02-00003\t20/03/2026\t1"}));
+    EXPECT_EQ(clsFacturador().Art_Pedido_Pendiente(qint32(gomez), 3), QStringList{"PD-A-02-00003\t20/03/2026\t1"});
+    EXPECT_TRUE(clsFacturador().Art_Pedido_Pendiente(qint32(gomez), 4).isEmpty());
+    EXPECT_EQ(clsFacturador().Art_Pedido_Pendiente(qint32(lejano), 0), QStringList{"PD-A-01-00010\t11/03/2026\t1"});
+}
+
 TEST_P(ConsultasVentas, SaldoDeRemitosPendientes) {
     EXPECT_EQ(clsFacturador().GetSaldoRemitos(qint32(gomez), QDate(2026, 3, 31), false, false), "000000000000.00000000000000.00");
     crearLista(1, "GENERAL");
@@ -349,6 +439,77 @@ TEST_P(ConsultasVentas, PlanillaDeCobranzaDeUnaPlanillaDeTurno) {
     QStringList filas;
     for (int f = 1; f < fgr.Rows(); ++f) filas << fgr.TextMatrix(f, 2) + "|" + fgr.TextMatrix(f, 8);
     EXPECT_EQ(filas, (QStringList{"GOMEZ|10.00", "GOMEZ|5.00"}));
+}
+
+// El resumen de cobranza (4211): lo abierto de la empresa y de la base compañera (con "*"), por
+// parte, cuenta, partida y fecha; la planilla de turno une el comprobante (la compañera por su
+// asiento); la zona acota solo sin parte; sin filas, el aviso y nada impreso.
+TEST_P(ConsultasVentas, ResumenDeCobranzaDeLaEmpresaYLaCompanera) {
+    const QString companera = QStringLiteral("durirodoriruv");
+    RegistrarBase(companera, "empresa");
+    EjecutarDirecto("UPDATE Clientes SET CategoriaId = 2, SeccionId = 8 WHERE ClienteId = ?", {gomez});
+    EjecutarDirecto("UPDATE Clientes SET CategoriaId = 3, SeccionId = 9 WHERE ClienteId = ?", {lejano});
+    crearCliente(ClientePrueba("OTRA").nro(900).en(companera));
+    crearCliente(ClientePrueba("GOMEZ").nro(10).en(companera));
+    EjecutarDirecto("INSERT INTO es_planillas (planillaid, nroplanilla) VALUES (5, 77), (6, 78)");
+    const auto renglon = [&](qint64 cliente, int dia, int importe, int nro, qint64 asiento) {
+        return RenglonCtaCtePrueba(cliente).tipo(11).fecha(QDate(2026, 3, dia)).importe(Importe(importe)).asiento(asiento)
+            .columna("Letra", "A").columna("Prefijo", 1).columna("Nro", nro);
+    };
+    crearRenglonCtaCte(renglon(gomez, 1, 100, 1, 901));
+    crearRenglonCtaCte(renglon(gomez, 2, 80, 2, 0).credito().columna("Saldo", 30));
+    crearRenglonCtaCte(renglon(gomez, 3, 60, 3, 0).cancelado());
+    crearRenglonCtaCte(renglon(gomez, 4, 0, 4, 0));
+    crearRenglonCtaCte(renglon(lejano, 5, 50, 5, 902));
+    for (const auto& [numero, cliente, asiento, planilla] : {std::tuple{1, gomez, 901, 5}, std::tuple{5, lejano, 902, 6}}) {
+        ComprobanteVentaPrueba c("FC", "A", 1, numero);
+        c.fecha(QDate(2026, 3, 1)).cliente(cliente).totales("10", "0", "10").cabecera("estado_c", "A").cabecera("PlanillaId_C", planilla);
+        c.asiento(asiento);
+        crearComprobanteVenta(c);
+    }
+    const qint64 enCompanera = ValorConsulta("SELECT ClienteId FROM " + Tabla(companera, "Clientes") + " WHERE NroCtaCte = 10").toLongLong();
+    EjecutarDirecto("INSERT INTO " + Tabla(companera, "CtaCte") +
+                        " (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Saldo, Cancelado, Letra, Prefijo, Nro) "
+                        "VALUES (?, ?, 901, 11, 70, 1, 70, 0, 'B', 1, 9)",
+                    {enCompanera, QDateTime(QDate(2026, 3, 6), QTime(0, 0))});
+    Entorno::SetReloj([] { return QDateTime(QDate(2026, 4, 2), QTime(9, 0)); });
+    GrabadorReportes::Guardia g;
+    const QStringList columnas{"Cliente", "Nro", "Importe:N"};
+    struct Caso {
+        const char* nombre;
+        const char* planilla;
+        qint32 categoria, zona;
+        qint64 cliente;
+        QStringList filas;
+    };
+    const QStringList todas{"GOMEZ|A 0001-00000001|100.00", "GOMEZ|B 0001-00000009*|70.00", "GOMEZ|A 0001-00000002|-30.00",
+                            "LEJANO|A 0001-00000005|50.00"};
+    const Caso casos[] = {
+        {"todo", "0", 0, 0, 0, todas},
+        {"planilla en blanco", "", 0, 0, 0, todas},
+        {"planilla de turno 5", "5", 0, 0, 0, {"GOMEZ|A 0001-00000001|100.00", "GOMEZ|B 0001-00000009*|70.00"}},
+        {"categoría", "0", 3, 0, 0, {"LEJANO|A 0001-00000005|50.00"}},
+        {"zona sin parte", "0", 0, 9, 0, {"LEJANO|A 0001-00000005|50.00"}},
+        {"zona con parte: manda la parte", "0", 0, 9, gomez,
+         {"GOMEZ|A 0001-00000001|100.00", "GOMEZ|B 0001-00000009*|70.00", "GOMEZ|A 0001-00000002|-30.00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const size_t antes = g->Pedidos.size();
+        clsFacturador().GetResumenCobranzaPlanilla(QString::fromLatin1(c.planilla), c.categoria, c.zona, qint32(c.cliente));
+        ASSERT_EQ(g->Pedidos.size(), antes + 1) << dialogos().Textos().join(" | ").toStdString();
+        const PedidoReporte& p = g->Pedidos.back();
+        EXPECT_EQ(p.Numero, 4211);
+        EXPECT_EQ(FilasTexto(p.Filas, columnas), c.filas);
+        EXPECT_EQ(p.Valor("fecha")->toString(), "02/04/2026");
+        EXPECT_EQ(p.Valor("fldFin11")->toString(), "02/04/2026");
+        EXPECT_EQ(p.Valor("fldZona")->toString(), "");
+    }
+    dialogos().Limpiar();
+    clsFacturador().GetResumenCobranzaPlanilla("78", 2, 0, 0);
+    EXPECT_EQ(dialogos().Textos(), QStringList{"No hay registros para mostrar"});
+    EXPECT_EQ(g->Pedidos.size(), std::size(casos));
+    Entorno::SetReloj({});
 }
 
 TEST_P(ConsultasVentas, CopiasDeLaFacturaDeComision) {

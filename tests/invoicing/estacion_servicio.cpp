@@ -7,6 +7,7 @@
 #include "ReportesPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
+#include "core/base/Entorno.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
@@ -80,19 +81,52 @@ protected:
 };
 
 TEST_P(EstacionServicio, SalidasDeLosSurtidoresContraLoFacturado) {
-    // Primera forma: lector inicial de la primera planilla y final de la última; cada surtidor cuenta.
-    EXPECT_EQ(salidas(false), (QStringList{"500|-400.00|230.00|25.00|30.00|685.00", "600|-100.00|0.00|0.00|15.00|115.00"}));
-    // Segunda forma: los lectores de cada planilla del rango, sin la excluida.
+    // Primera forma: lector inicial de la primera planilla y final de la última, como conjunto (los
+    // dos surtidores de nafta que leen lo mismo cuentan una vez); el gasoil, que solo salió con
+    // remitos, no tiene litros facturados ni saldo.
+    EXPECT_EQ(salidas(false), (QStringList{"500|-200.00|230.00|25.00|30.00|485.00", "600|-100.00||0.00|15.00|"}));
+    // Segunda forma: los lectores de cada planilla del rango, sin la excluida; cada surtidor cuenta y
+    // lo facturado que falta es 0.
     EXPECT_EQ(salidas(true), (QStringList{"500|-300.00|230.00|25.00|30.00|585.00", "600|-90.00|0.00|0.00|15.00|105.00"}));
     GrabadorReportes::Guardia g;
     clsFacturador().Imprimir_Salidas_Combustible1(QDate(2026, 3, 1), QDate(2026, 3, 4));
     ASSERT_EQ(g->Pedidos.size(), 1u);
     EXPECT_EQ(g->Pedidos[0].Numero, 543);
     EXPECT_EQ(g->Pedidos[0].Valor("label2_543")->toString(), "Movimientos comprendidos entre el 01/03/2026 al 04/03/2026");
-    // Sin planillas cerradas en el período no hay nada que listar.
+    // Sin planillas cerradas en el período: la primera forma no tiene nada que listar; la segunda no
+    // tiene el rango de planillas y es un error.
     clsFacturador().Imprimir_Salidas_Combustible(QDate(2026, 4, 1), QDate(2026, 4, 30));
     EXPECT_EQ(g->Pedidos.size(), 1u);
     EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No existen datos para mostrar"));
+    dialogos().Limpiar();
+    QString origen, descripcion;
+    EXPECT_NE(NumeroDeError([] { clsFacturador().Imprimir_Salidas_Combustible1(QDate(2026, 4, 1), QDate(2026, 4, 30)); }, &origen, &descripcion), 0);
+    EXPECT_EQ(descripcion, "Verifique los datos ingresados");
+    EXPECT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_TRUE(dialogos().Mostrados().empty());
+}
+
+// El estado de los surtidores sobre la consulta de quien llama: con filas, el reporte 528 con la
+// fecha y hora; sin filas, el aviso; una consulta que el motor rechaza sube como error.
+TEST_P(EstacionServicio, EstadoDeLosSurtidores) {
+    Entorno::SetReloj([] { return QDateTime(QDate(2026, 3, 5), QTime(10, 30)); });
+    GrabadorReportes::Guardia g;
+    const QString sql = QStringLiteral("SELECT e.surtidorid, e.estadoi, e.estadof FROM es_estados e WHERE e.planillaid = 3 ORDER BY e.surtidorid");
+    clsFacturador().Imprimir_EstadoSurtidor(sql);
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_EQ(g->Pedidos[0].Numero, 528);
+    EXPECT_EQ(g->Pedidos[0].Valor("fechahora_528")->toString(), "Fesha y hora: 05/03/2026 10:30:00");
+    EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"surtidorid", "estadoi:N", "estadof:N"}),
+              (QStringList{"1|1150.00|1200.00", "2|1150.00|1200.00", "3|560.00|600.00"}));
+    clsFacturador().Imprimir_EstadoSurtidor(sql + QStringLiteral(" LIMIT 0"));
+    EXPECT_EQ(g->Pedidos.size(), 1u);
+    ASSERT_FALSE(dialogos().Mostrados().empty());
+    EXPECT_EQ(dialogos().Mostrados().back().texto, "No se encuentran datos. Verifique datos ingresados");
+    EXPECT_EQ(dialogos().Mostrados().back().titulo, "Advertencia");
+    QString origen;
+    EXPECT_NE(NumeroDeError([] { clsFacturador().Imprimir_EstadoSurtidor(QStringLiteral("SELECT * FROM no_existe")); }, &origen), 0);
+    EXPECT_TRUE(origen.contains("Imprimir_EstadoSurtidor")) << origen.toStdString();
+    EXPECT_EQ(g->Pedidos.size(), 1u);
 }
 
 TEST_P(EstacionServicio, TextoDeLasSalidas) {

@@ -237,6 +237,47 @@ TEST_P(CopiaXPrincipal, EnLaPrincipalOSinComprobanteNoQuedaNada) {
     EXPECT_EQ(stockPrincipal(), "1|100.00 2|100.00");
 }
 
+// La anulación de un comprobante en la segunda base anula su X en la principal: el X que nombra a un
+// comprobante anulado, o el gemelo (la misma clave) de un X que no lo está. Cada X se anula una sola
+// vez; en la base principal no hace nada.
+TEST_P(CopiaXPrincipal, AnulaXCancelaElXDeLaPrincipalUnaSolaVez) {
+    ASSERT_TRUE(clsFacturador().GeneraX("RS", "R", 1, 5));
+    ASSERT_TRUE(clsFacturador().GeneraX("RE", "R", 1, 5));
+    const auto estados = [] {
+        return FilasTexto(GetRs("SELECT tipooo_c, numero_c, estado_c, leyend_c FROM " + Tabla("Principal", "CabFac") + " ORDER BY numero_c"),
+                          {"tipooo_c", "numero_c", "estado_c", "leyend_c"});
+    };
+    const QString estadoDetalle = "SELECT estado_d, totall_d FROM " + Tabla("Principal", "DetFac") + " WHERE numero_d = ?";
+    // El remito sin anular no es un X: nada.
+    clsFacturador().AnulaX("RS", "R", 1, 5, 0);
+    EXPECT_EQ(estados(), (QStringList{"XS|1|A|Movimiento RSR15", "XE|2|A|Movimiento RER15"}));
+    // Anulado el remito, su X vuelve el stock a todos los depósitos y queda anulado.
+    EjecutarDirecto("UPDATE CabFac SET estado_c = 'B' WHERE tipooo_c = 'RS'");
+    clsFacturador().AnulaX("RS", "R", 1, 5, 0);
+    EXPECT_EQ(estados(), (QStringList{"XS|1|B|COMPROBANTE CANCELADO", "XE|2|A|Movimiento RER15"}));
+    EXPECT_EQ(FilasTexto(GetRs(estadoDetalle, {1}), {"estado_d", "totall_d:N"}), QStringList{"B|0.00"});
+    EXPECT_EQ(stockPrincipal(), "1|103.00 2|103.00");
+    clsFacturador().AnulaX("RS", "R", 1, 5, 0);
+    EXPECT_EQ(stockPrincipal(), "1|103.00 2|103.00");
+
+    // Un X de esta base sin anular: se anula su gemelo de la principal (el XE saca lo que entró).
+    crearComprobanteVenta(ComprobanteVentaPrueba("XE", "B", 4, 2).fecha(QDate(2026, 3, 2)).cliente(cliente).cabecera("estado_c", "A")
+                              .totales("300", "63", "363").renglon(RenglonVentaPrueba(1, 10).cantidad("3")));
+    clsFacturador().AnulaX("XE", "B", 4, 2, 0);
+    EXPECT_EQ(estados(), (QStringList{"XS|1|B|COMPROBANTE CANCELADO", "XE|2|B|COMPROBANTE CANCELADO"}));
+    EXPECT_EQ(FilasTexto(GetRs(estadoDetalle, {2}), {"estado_d", "totall_d:N"}), QStringList{"B|0.00"});
+    EXPECT_EQ(stockPrincipal(), "1|100.00 2|100.00");
+    // Ya anulado allá: el stock no se mueve otra vez.
+    clsFacturador().AnulaX("XE", "B", 4, 2, 0);
+    EXPECT_EQ(stockPrincipal(), "1|100.00 2|100.00");
+    // Trabajando en la base principal, nada.
+    EjecutarDirecto("UPDATE " + Tabla("Principal", "CabFac") + " SET estado_c = 'A'");
+    basGeneral::FG_GrabarOpcion("Rutas", "DataBase", "Empresa");
+    clsFacturador().AnulaX("XE", "B", 4, 2, 0);
+    EXPECT_EQ(stockPrincipal(), "1|100.00 2|100.00");
+    EXPECT_FALSE(HayTransaccion());
+}
+
 // ---- las palabras de la caja de comandos
 
 class PalabrasSegundaBase : public SeguridadPrueba {
