@@ -3466,3 +3466,12 @@ INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe,
   ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'RECUPERO DE GASTOS DE ENVIO', '', 12600.00, 0.00, 69000014, '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, '2026-12-17 00:00:00'),
   ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010112'), '04010112', 'RECUPERO DE GASTOS DE ENVIO', '', 0.00, 12600.00, 69000014, '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, NULL);
 INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), '2026-12-02 00:00:00', 69000014, 694, 12600.00, 1, 12600.00, 0.00, '2026-12-17 00:00:00', 'B', 1, 2, 'RECUPERO DE GASTOS DE ENVIO', 12600.00, 0, 0.00, '2026-12-02 00:00:00');
+
+-- paso 46 demostracion
+-- La liquidación (tipo 8, factura) de la venta de 7.000 kg de soja del 09/12/2026 a ACEITERA DEL
+-- LITORAL S.A. (cuenta 21), con su asiento 53000002 (VENTA DE SOJA): la salida de productos por
+-- cuenta de ventas (GETSALIDAPRODUCTOS agrupado, 760) la lista bajo VENTAS DE CEREALES.
+INSERT INTO LiquidacionesCereal (boletoid, fecha, kilos, pizarra, factor1, mandanteid, MandatarioId, onccaespecieid, cosecha,
+  TipoMovimientoId, Prefijo, Nro, NroAsiento, ImporteBruto, ImporteAPagar)
+  SELECT NULL, '2026-12-09 00:00:00', 7000, 40000, 100, c.ClienteId, e.ClienteId, 3, '2025/2026', 8, 3, 1902, 53000002, 2800000.00, 2800000.00
+  FROM Clientes c, Clientes e WHERE c.NroCtaCte = 21 AND e.NroCtaCte = 99999;
