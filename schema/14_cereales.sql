@@ -594,3 +594,11 @@ CREATE INDEX ix_CtaCteProductores_Clienteid_Fecha ON CtaCteProductores (Clientei
 CREATE INDEX ix_CartasPorte_Especie_Cosecha_FEmision ON CartasPorte (ONCCAEspecieId, Cosecha, FEmision);
 CREATE INDEX ix_CartasPorte_Especie_Cosecha_FDescarga ON CartasPorte (ONCCAEspecieId, Cosecha, FDescarga);
 CREATE INDEX ix_CartasPorte_PlantaId ON CartasPorte (PlantaId);
+
+-- paso 11 empresa
+-- Cada liquidación de granos guarda el número de su asiento, su importe bruto y lo que se paga: la
+-- salida de productos la une a los renglones de su asiento.
+ALTER TABLE LiquidacionesCereal ADD COLUMN NroAsiento INTEGER;
+ALTER TABLE LiquidacionesCereal ADD COLUMN ImporteBruto NUMERIC(18,2);
+ALTER TABLE LiquidacionesCereal ADD COLUMN ImporteAPagar NUMERIC(18,2);
+CREATE INDEX ix_LiquidacionesCereal_NroAsiento ON LiquidacionesCereal (NroAsiento);

@@ -3501,3 +3501,12 @@ INSERT INTO detfacp (tipooo_dp, letraa_dp, sucurs_dp, numero_dp, fecemi_dp, codc
   SELECT 'OC', 'A', 3, 1540, '2026-12-12 00:00:00', c.ClienteId, 1, a.Codigo, a.ArticuloFacId, 12, 0, a.prebase, a.prebase, 0, 0, 12 * a.prebase * 1.21,
     12 * a.prebase, 0, 12 * a.prebase * 0.21, 0, 'N', '', 0, 12
   FROM Clientes c, ArticulosFac a WHERE c.NroCtaCte = 7 AND a.Codigo = 1016;
+
+-- paso 47 demostracion
+-- La liquidación (tipo 8, factura) de la venta de 7.000 kg de soja del 09/12/2026 a ACEITERA DEL
+-- LITORAL S.A. (cuenta 21), con su asiento 53000002 (VENTA DE SOJA): la salida de productos por
+-- cuenta de ventas (GETSALIDAPRODUCTOS agrupado, 760) la lista bajo VENTAS DE CEREALES.
+INSERT INTO LiquidacionesCereal (boletoid, fecha, kilos, pizarra, factor1, mandanteid, MandatarioId, onccaespecieid, cosecha,
+  TipoMovimientoId, Prefijo, Nro, NroAsiento, ImporteBruto, ImporteAPagar)
+  SELECT NULL, '2026-12-09 00:00:00', 7000, 40000, 100, c.ClienteId, e.ClienteId, 3, '2025/2026', 8, 3, 1902, 53000002, 2800000.00, 2800000.00
+  FROM Clientes c, Clientes e WHERE c.NroCtaCte = 21 AND e.NroCtaCte = 99999;

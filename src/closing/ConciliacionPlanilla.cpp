@@ -28,11 +28,17 @@ bool LeerImporteExtracto(const QString& texto, Importe& valor, bool& positivo) {
     return true;
 }
 
+// ¿El extracto es un .xlsx? Por su contenido: un .xlsx es un zip ("PK").
+bool EsXlsxExtracto(const QString& archivo) {
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) throw ErrorXls(QStringLiteral("No se puede abrir el archivo %1").arg(archivo));
+    return f.peek(2) == QByteArrayLiteral("PK");
+}
+
 } // namespace
 
 Resultado Conciliar(const QList<QStringList>& extracto, const std::vector<Renglon>& renglones, Clase clase) {
     Resultado r;
-    std::vector<bool> tomado(renglones.size(), false);
     Importe importe;
     bool comparaDebe = false;
     QString fecha;
@@ -41,24 +47,30 @@ Resultado Conciliar(const QList<QStringList>& extracto, const std::vector<Renglo
         const QStringList& fila = extracto.at(i);
         const QString clave = CeldaExtracto(fila, clase == Clase::Cheques ? 2 : 4);
         if (clave.isEmpty()) break;
+        // Importe y fecha de la fila, leídos antes de tomarlos: una fila ilegible no cambia los que vienen
+        // de la anterior.
+        Importe importeFila = importe;
+        bool debeFila = comparaDebe;
+        QString fechaFila = fecha;
+        bool legible = true;
         const QString textoImporte = CeldaExtracto(fila, 1);
-        if (!textoImporte.isEmpty()) {
-            bool positivo = false;
-            if (!LeerImporteExtracto(textoImporte, importe, positivo)) return Resultado{i + 1, {}, {}};
-            comparaDebe = positivo;
+        if (!textoImporte.isEmpty()) legible = LeerImporteExtracto(textoImporte, importeFila, debeFila);
+        if (legible && clase == Clase::Transferencias && !CeldaExtracto(fila, 0).isEmpty()) {
+            const QDate d = Formato::LeerFecha(CeldaExtracto(fila, 0), &legible);
+            if (legible) fechaFila = d.toString(Formato::FechaCorta);
         }
-        if (clase == Clase::Transferencias && !CeldaExtracto(fila, 0).isEmpty()) {
-            bool ok = false;
-            const QDate d = Formato::LeerFecha(CeldaExtracto(fila, 0), &ok);
-            if (!ok) return Resultado{i + 1, {}, {}};
-            fecha = d.toString(Formato::FechaCorta);
+        if (!legible) {
+            r.ilegibles.push_back(i + 1);
+            continue;
         }
+        importe = importeFila;
+        comparaDebe = debeFila;
+        fecha = fechaFila;
         // El número de cheque por sus últimos 8 caracteres; la referencia por los 11 primeros.
         const QString buscado = clase == Clase::Cheques ? clave.right(8) : clave.left(11);
         if (buscado.isEmpty() || importe.EsCero()) continue;
         int hallado = -1;
         for (size_t k = 0; k < renglones.size() && hallado < 0; ++k) {
-            if (tomado[k]) continue;
             const Renglon& g = renglones[k];
             const bool igual = clase == Clase::Cheques
                                    ? g.nrocheque.trimmed() == buscado && g.haber == importe
@@ -66,27 +78,27 @@ Resultado Conciliar(const QList<QStringList>& extracto, const std::vector<Renglo
                                          g.fecha == fecha;
             if (igual) hallado = int(k);
         }
-        if (hallado >= 0) {
-            tomado[size_t(hallado)] = true;
-            r.encontrados.push_back(hallado);
-        }
+        if (hallado >= 0) r.encontrados.push_back(hallado);
         r.textos[i] = hallado >= 0 ? Encontrado : NoEncontrado;
         importe = Importe();
     }
     return r;
 }
 
-QString MensajeFilaInvalida(int fila) {
-    return QStringLiteral("La fila %1 del extracto tiene un importe o una fecha inválida").arg(fila);
+QString MensajeFinal(const Resultado& r) {
+    QString m = QStringLiteral("Proceso Realizado");
+    if (r.ilegibles.empty()) return m;
+    QStringList filas;
+    for (int f : r.ilegibles) filas << QString::number(f);
+    m += r.ilegibles.size() == 1 ? QStringLiteral("\nLa fila %1 del extracto tiene un importe o una fecha que no se pueden leer: no se cruzó.").arg(filas.first())
+                                 : QStringLiteral("\n%1 filas del extracto tienen un importe o una fecha que no se pueden leer: no se cruzaron (filas %2).")
+                                       .arg(r.ilegibles.size())
+                                       .arg(filas.join(QStringLiteral(", ")));
+    return m;
 }
 
 QList<QStringList> LeerExtracto(const QString& archivo) {
-    // Por su contenido: un .xlsx es un zip ("PK"); lo demás va al lector de .xls.
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly)) throw ErrorXls(QStringLiteral("No se puede abrir el archivo %1").arg(archivo));
-    const bool zip = f.peek(2) == QByteArrayLiteral("PK");
-    f.close();
-    if (zip) return LibroXlsx::LeerPrimeraHoja(archivo);
+    if (EsXlsxExtracto(archivo)) return LibroXlsx::LeerHojaActiva(archivo);
     QList<QStringList> filas;
     for (const QVariantList& fila : LibroXls::LeerHoja(archivo)) {
         QStringList textos;
@@ -103,17 +115,23 @@ QList<QStringList> LeerExtracto(const QString& archivo) {
     return filas;
 }
 
-void GuardarCopia(const QList<QStringList>& extracto, const Resultado& r, const QString& archivo) {
+void GuardarCopia(const QString& extracto, const QList<QStringList>& filas, const Resultado& r, const QString& copia) {
+    if (EsXlsxExtracto(extracto)) {
+        std::map<std::pair<int, int>, QString> textos;
+        for (const auto& [fila, texto] : r.textos) textos[{fila, ColumnaResultado}] = texto;
+        LibroXlsx::GuardarCopiaConTextos(extracto, copia, textos);
+        return;
+    }
     GrillaPlanilla libro;
     const int hoja = libro.AgregarHoja(QStringLiteral("Hoja1"));
-    for (int i = 0; i < extracto.size(); ++i) {
-        const QStringList& fila = extracto.at(i);
+    for (int i = 0; i < filas.size(); ++i) {
+        const QStringList& fila = filas.at(i);
         for (int c = 0; c < fila.size(); ++c)
             if (!(c == ColumnaResultado && r.textos.count(i))) libro.Escribir(hoja, i, c, fila.at(c));
         const auto t = r.textos.find(i);
         if (t != r.textos.end()) libro.Escribir(hoja, i, ColumnaResultado, t->second);
     }
-    libro.Guardar(archivo);
+    libro.Guardar(copia);
 }
 
 QString NombreCopia(const QString& extracto) {

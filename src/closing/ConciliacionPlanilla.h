@@ -13,10 +13,11 @@
 //                   referencia (sin distinguir mayúsculas), con ese importe y esa fecha.
 // Una celda de importe o de fecha vacía deja la de la fila anterior; después de una fila con
 // número (o referencia) e importe, el importe vuelve a 0, así una fila siguiente sin importe no
-// tiene resultado. Cada renglón se encuentra una sola vez en una corrida. Los importes se comparan
-// exactos.
+// tiene resultado. La búsqueda empieza siempre en el primer renglón y no saltea los ya encontrados:
+// un renglón puede encontrarse otra vez con una fila siguiente. Los importes se comparan exactos.
 //
-// Un importe o una fecha que no se pueden leer invalidan todo el extracto (ningún renglón marcado).
+// Una fila cuyo importe o fecha no se pueden leer (un título arriba, una celda con texto) se saltea
+// sin resultado y se cuenta; las demás se cruzan igual.
 #include "core/base/Importe.h"
 #include <QList>
 #include <QString>
@@ -45,26 +46,28 @@ constexpr int ColumnaResultado = 4;
 constexpr int FilasMaximas = 999999;
 
 struct Resultado {
-    /// 0 si el extracto se leyó entero; si no, la fila (desde 1) con el importe o la fecha inválida.
-    int filaInvalida = 0;
-    /// Los renglones encontrados (posición en la lista de renglones), en el orden en que se encontraron.
+    /// Los renglones encontrados (posición en la lista de renglones), en el orden en que se
+    /// encontraron; uno puede estar más de una vez.
     std::vector<int> encontrados;
     /// El texto del resultado de cada fila del extracto que tuvo uno (fila desde 0).
     std::map<int, QString> textos;
-    bool Valido() const { return filaInvalida == 0; }
+    /// Las filas (desde 1) salteadas por un importe o una fecha que no se pueden leer.
+    std::vector<int> ilegibles;
 };
 
 Resultado Conciliar(const QList<QStringList>& extracto, const std::vector<Renglon>& renglones, Clase clase);
 
-/// "La fila N del extracto tiene un importe o una fecha inválida".
-QString MensajeFilaInvalida(int fila);
+/// "Proceso Realizado" y, si hubo filas salteadas, cuántas y cuáles.
+QString MensajeFinal(const Resultado& r);
 
-/// Las filas de la primera hoja de un extracto .xls o .xlsx, cada celda como texto (fechas
-/// "dd/MM/yyyy"). Un libro que no se puede abrir es ErrorXls con el mensaje del lector.
+/// Las filas de la hoja activa de un extracto .xlsx (la primera de un .xls), cada celda como texto
+/// (fechas "dd/MM/yyyy"). Un libro que no se puede abrir es ErrorXls con el mensaje del lector.
 QList<QStringList> LeerExtracto(const QString& archivo);
-/// Escribe la copia del extracto con el texto del resultado de cada fila en la quinta columna.
-/// Lanza std::runtime_error si no se puede escribir.
-void GuardarCopia(const QList<QStringList>& extracto, const Resultado& r, const QString& archivo);
+/// Escribe la copia del extracto con el texto del resultado de cada fila en la quinta columna: de
+/// un .xlsx, el libro mismo del banco con sus hojas, estilos y columnas (LibroXlsx::GuardarCopiaConTextos);
+/// de un .xls, que el programa no escribe, un libro nuevo de una hoja con los textos de sus celdas.
+/// Lanza std::runtime_error (ErrorXls si el libro no se puede leer) si no se puede escribir.
+void GuardarCopia(const QString& extracto, const QList<QStringList>& filas, const Resultado& r, const QString& copia);
 
 /// El nombre de la copia con los resultados: el del extracto sin su extensión + "_Conciliado.xlsx".
 QString NombreCopia(const QString& extracto);

@@ -293,13 +293,9 @@ void FrmConciliacionBanco::ConciliarPlanilla() {
     }
     const ConciliacionPlanilla::Resultado r = ConciliacionPlanilla::Conciliar(
         extracto, renglones, cheques ? ConciliacionPlanilla::Clase::Cheques : ConciliacionPlanilla::Clase::Transferencias);
-    if (!r.Valido()) {
-        Dialogos::Mensaje(ConciliacionPlanilla::MensajeFilaInvalida(r.filaInvalida), Dialogos::Exclamacion);
-        return;
-    }
     // Primero la copia con los resultados: si no se puede escribir, la grilla queda como estaba.
     try {
-        ConciliacionPlanilla::GuardarCopia(extracto, r, ConciliacionPlanilla::NombreCopia(archivo));
+        ConciliacionPlanilla::GuardarCopia(archivo, extracto, r, ConciliacionPlanilla::NombreCopia(archivo));
     } catch (const std::exception& e) {
         Dialogos::Mensaje(QString::fromStdString(e.what()), Dialogos::Exclamacion);
         return;
@@ -309,7 +305,7 @@ void FrmConciliacionBanco::ConciliarPlanilla() {
         grilla_->SetTextMatrix(filas[size_t(k)], GrillaConciliacion::ColSubGrupo, grupo);
     }
     grilla_->Recalcular();
-    Dialogos::Mensaje(QStringLiteral("Proceso Realizado"), Dialogos::Informacion);
+    Dialogos::Mensaje(ConciliacionPlanilla::MensajeFinal(r), Dialogos::Informacion);
 }
 
 void FrmConciliacionBanco::CmdClick(int boton) {

@@ -520,7 +520,7 @@ public:
     /// escrito a mano); el número se toma y avanza en una sola transacción. `Previsualiza`: reimpresión.
     void Imprimir_RecetaFito(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
                              bool Previsualiza);
-    /// Pedido con su estado de control (505) y, con PedidoPlanilla, su planilla de observaciones.
+    /// Pedido con su estado de control (505) y, con PedidoExcel (o PedidoPlanilla), su planilla de observaciones.
     void Imprimir_PedidosFac(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& retira);
     /// Guía de carga: los renglones por sección y línea del artículo, con sus pesos (416).
     void Imprimir_GuiaCarga(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO);

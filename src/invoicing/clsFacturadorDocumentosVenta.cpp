@@ -73,6 +73,9 @@ bool ExportarPedidoPlanilla(Recordset& rs) {
 
 } // namespace
 
+// La planilla del pedido: las instalaciones la encienden como PedidoExcel o como PedidoPlanilla.
+ERP_REGISTRAR { Opciones::MismaOpcion({QStringLiteral("PedidoExcel"), QStringLiteral("PedidoPlanilla")}); }
+
 void clsFacturador::Imprimir_PedidosFac(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& /*retira*/) {
     try {
         const int copias = basImpresionDocumentos::CopiasDeOpcion(QStringLiteral("CopiasPedido"));
@@ -127,7 +130,7 @@ void clsFacturador::Imprimir_PedidosFac(const QString& Tipooo, const QString& LE
                                                                  : facturado ? QStringLiteral("FACTURADO")
                                                                              : QStringLiteral("CONTROLADO"));
         srv.ShowReportRS(505, rs, true, copias, false, email);
-        if (Opcion(QStringLiteral("PedidoPlanilla"))) ExportarPedidoPlanilla(rs);
+        if (Opcion(QStringLiteral("PedidoExcel"))) ExportarPedidoPlanilla(rs);
     }
     ERP_RELANZAR(QStringLiteral("clsFacturador | Imprimir_PedidosFac"))
 }

@@ -4,9 +4,12 @@
 #include "invoicing/clsFacturador.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Formato.h"
+#include "core/base/Registro.h"
 #include "invoicing/basConsultasImpresion.h"
 #include "invoicing/basImpresionComprobantes.h"
 #include "reports/clsReportServer.h"
+#include "reports/rptReporte.h"
+#include <climits>
 
 using namespace basImpresionComprobantes;
 
@@ -18,7 +21,35 @@ bool SinFilas(const Recordset& rs) {
     return true;
 }
 
+// El 505 lo imprimen también el presupuesto y el pedido, sin los datos del paciente: los renglones
+// del paciente (tag "paciente") no se ven y lo que los sigue en el encabezado sube a su lugar. Una
+// sola vez por corrida: los controles conservan lo que se les pone.
+void RenglonesPaciente505(rptReporte& r) {
+    if (!r.DataSource.IsNothing() && r.DataSource.Indice(QStringLiteral("nombre_pac")) >= 0) return;
+    Reportes::Seccion& s = r.Sections(Reportes::GroupHeader1);
+    const QString marca = QStringLiteral("paciente");
+    int arriba = INT_MAX, abajo = INT_MIN;
+    for (const Reportes::Control& c : s.Controles)
+        if (c.Tag == marca && c.Visible) arriba = std::min(arriba, c.Top), abajo = std::max(abajo, c.Top + c.Height);
+    if (arriba == INT_MAX) return;
+    int siguiente = INT_MAX;
+    for (const Reportes::Control& c : s.Controles)
+        if (c.Tag != marca && c.Top >= abajo) siguiente = std::min(siguiente, c.Top);
+    const int sube = siguiente == INT_MAX ? abajo - arriba : siguiente - arriba;
+    for (Reportes::Control& c : s.Controles) {
+        if (c.Tag == marca) {
+            c.Visible = false;
+        } else if (c.Top >= abajo) {
+            c.Top -= sube;
+            if (c.Tipo == Reportes::TipoControl::Linea) c.Y2 -= sube;
+        }
+    }
+    s.Height = std::max(0, s.Height - sube);
+}
+
 } // namespace
+
+ERP_REGISTRAR { rptReporte::RegistrarRutina(QStringLiteral("GroupHeader1_Format"), QStringLiteral("505"), RenglonesPaciente505); }
 
 void clsFacturador::Imprimir_FacturasPercepcion(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO, const QString& FecEmi,
                                                 const Importe& COTIZ, qint16 Iva, qint16 CUOTAS, bool Previsualiza) {

@@ -1,12 +1,19 @@
 #include "platform/LibroXlsx.h"
+#include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
+#include <quazip/quazipnewinfo.h>
+#include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -205,4 +212,252 @@ QList<QStringList> LibroXlsx::LeerPrimeraHoja(const QString& archivo) {
 
 QList<QStringList> LibroXlsx::LeerHojaActiva(const QString& archivo, QList<QStringList>* formulas) {
     return LeerHojaXlsx(archivo, true, formulas);
+}
+
+// ---- la copia del libro con textos puestos en la hoja activa
+
+namespace {
+
+QString LetrasColumnaXlsx(int col) {
+    QString r;
+    for (int n = col + 1; n > 0; n = (n - 1) / 26) r.prepend(QChar('A' + (n - 1) % 26));
+    return r;
+}
+
+/// Fila (desde 0) de una referencia "BC12"; -1 si no tiene número.
+int FilaDeXlsx(const QString& ref) {
+    qsizetype i = 0;
+    while (i < ref.size() && ref.at(i).isLetter()) ++i;
+    bool ok = false;
+    const int f = ref.mid(i).toInt(&ok);
+    return ok && f > 0 ? f - 1 : -1;
+}
+
+/// Un texto como contenido de un elemento XML (sin los caracteres de control que XML no admite).
+QString TextoElementoXlsx(const QString& t) {
+    QString r;
+    for (QChar c : t)
+        if (c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) r += c;
+    return r.toHtmlEscaped();
+}
+
+/// Una celda de texto propio ("inlineStr"), con el prefijo de los elementos de la hoja y su estilo.
+QString CeldaTextoXlsx(const QString& prefijo, int fila, int col, const QString& estilo, const QString& texto) {
+    QString c = QStringLiteral("<%1c r=\"%2%3\"").arg(prefijo, LetrasColumnaXlsx(col)).arg(fila + 1);
+    if (!estilo.isEmpty()) c += QStringLiteral(" s=\"%1\"").arg(estilo.toHtmlEscaped());
+    return c + QStringLiteral(" t=\"inlineStr\"><%1is><%1t>%2</%1t></%1is></%1c>").arg(prefijo, TextoElementoXlsx(texto));
+}
+
+/// El atributo `nombre` de una etiqueta de apertura con otro valor.
+QString ConAtributoXlsx(const QString& etiqueta, const QString& nombre, const QString& valor) {
+    QString r = etiqueta;
+    const QRegularExpression re(QStringLiteral("(\\s%1\\s*=\\s*)([\"'])[^\"']*\\2").arg(QRegularExpression::escape(nombre)));
+    r.replace(re, QStringLiteral("\\1\"") + valor + QLatin1Char('"'));
+    return r;
+}
+
+struct HojaEditadaXlsx {
+    QByteArray xml;
+    bool quitoFormulas = false;   // alguna celda dejó de tener fórmula: la cadena de cálculo ya no vale
+};
+
+// Pone los textos en el XML de la hoja sin tocar lo demás: las celdas reemplazadas, las agregadas
+// (en su orden dentro de la fila), la extensión de la hoja y de cada fila se cambian en el texto
+// original; las filas y columnas se cuentan como las cuenta la lectura.
+HojaEditadaXlsx PonerTextosXlsx(const QByteArray& bytes, const std::map<std::pair<int, int>, QString>& textos, const QString& archivo) {
+    const QString hoja = QString::fromUtf8(bytes);
+    std::map<int, std::map<int, QString>> porFila;
+    int ultimaFila = 0, ultimaCol = 0;
+    for (const auto& [celda, texto] : textos) {
+        porFila[celda.first][celda.second] = texto;
+        ultimaFila = std::max(ultimaFila, celda.first);
+        ultimaCol = std::max(ultimaCol, celda.second);
+    }
+    struct Cambio {
+        qsizetype desde, hasta;
+        QString texto;
+    };
+    std::vector<Cambio> cambios;
+    HojaEditadaXlsx r;
+    QXmlStreamReader x(hoja);
+    qsizetype antes = 0;   // dónde empieza el token que se lee
+    int fila = -1, col = -1;
+    std::map<int, QString> faltan;   // los textos de la fila que todavía no se pusieron
+    QString prefijo, etiquetaFila;
+    qsizetype inicioFila = 0, finEtiquetaFila = 0;
+    bool enCelda = false, reemplazar = false, conFormula = false, dependiente = false;
+    qsizetype inicioCelda = 0;
+    QString estilo, tipo, valor;
+    std::set<QString> compartidasQuitadas;   // fórmulas compartidas cuya celda principal se reemplazó
+    while (!x.atEnd()) {
+        const QXmlStreamReader::TokenType token = x.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const QXmlStreamAttributes a = x.attributes();
+            if (x.name() == QLatin1String("dimension")) {
+                // La extensión de la hoja alcanza las celdas nuevas.
+                const QString ref = a.value(QLatin1String("ref")).toString();
+                const QString fin = ref.section(QLatin1Char(':'), -1);
+                const int f = std::max(FilaDeXlsx(fin), ultimaFila), c = std::max(ColumnaDeXlsx(fin), ultimaCol);
+                const QString inicio = ref.contains(QLatin1Char(':')) ? ref.section(QLatin1Char(':'), 0, 0) : QStringLiteral("A1");
+                const QString etiqueta = hoja.mid(antes, x.characterOffset() - antes);
+                if (!ref.isEmpty()) cambios.push_back({antes, x.characterOffset(), ConAtributoXlsx(etiqueta, QStringLiteral("ref"),
+                                                                                                   inicio + QLatin1Char(':') + LetrasColumnaXlsx(c) + QString::number(f + 1))});
+            } else if (x.name() == QLatin1String("row")) {
+                const int n = a.value(QLatin1String("r")).toInt();
+                fila = n > 0 ? n - 1 : fila + 1;
+                col = -1;
+                faltan.clear();
+                etiquetaFila.clear();
+                const auto it = porFila.find(fila);
+                if (it != porFila.end()) {
+                    faltan = it->second;
+                    const QString q = x.qualifiedName().toString();
+                    prefijo = q.contains(QLatin1Char(':')) ? q.section(QLatin1Char(':'), 0, 0) + QLatin1Char(':') : QString();
+                    inicioFila = antes;
+                    finEtiquetaFila = x.characterOffset();
+                    etiquetaFila = hoja.mid(antes, finEtiquetaFila - antes);
+                    // La extensión de la fila ("1:3") alcanza la última columna escrita.
+                    const QString spans = a.value(QLatin1String("spans")).toString();
+                    if (spans.contains(QLatin1Char(':'))) {
+                        const int hasta = std::max(spans.section(QLatin1Char(':'), 1).toInt(), faltan.rbegin()->first + 1);
+                        etiquetaFila = ConAtributoXlsx(etiquetaFila, QStringLiteral("spans"), spans.section(QLatin1Char(':'), 0, 0) + QLatin1Char(':') + QString::number(hasta));
+                    }
+                }
+            } else if (x.name() == QLatin1String("c")) {
+                const int c = ColumnaDeXlsx(a.value(QLatin1String("r")).toString());
+                col = c >= 0 ? c : col + 1;
+                // Los textos de las columnas anteriores a esta celda van antes que ella.
+                QString nuevas;
+                while (!faltan.empty() && faltan.begin()->first < col) {
+                    nuevas += CeldaTextoXlsx(prefijo, fila, faltan.begin()->first, QString(), faltan.begin()->second);
+                    faltan.erase(faltan.begin());
+                }
+                if (!nuevas.isEmpty()) cambios.push_back({antes, antes, nuevas});
+                enCelda = true;
+                inicioCelda = antes;
+                reemplazar = faltan.count(col) > 0;
+                conFormula = dependiente = false;
+                estilo = a.value(QLatin1String("s")).toString();
+                tipo = a.value(QLatin1String("t")).toString();
+                valor.clear();
+            } else if (enCelda && x.name() == QLatin1String("f")) {
+                conFormula = true;
+                const bool compartida = a.value(QLatin1String("t")) == QLatin1String("shared");
+                const QString si = a.value(QLatin1String("si")).toString();
+                if (reemplazar && compartida && a.hasAttribute(QLatin1String("ref"))) compartidasQuitadas.insert(si);
+                else if (!reemplazar && compartida && !a.hasAttribute(QLatin1String("ref")) && compartidasQuitadas.count(si)) dependiente = true;
+            } else if (enCelda && (x.name() == QLatin1String("v") || x.name() == QLatin1String("t"))) {
+                valor += x.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (x.name() == QLatin1String("c") && enCelda) {
+                enCelda = false;
+                const qsizetype fin = x.characterOffset();
+                if (reemplazar) {
+                    cambios.push_back({inicioCelda, fin, CeldaTextoXlsx(prefijo, fila, col, estilo, faltan[col])});
+                    faltan.erase(col);
+                    r.quitoFormulas = r.quitoFormulas || conFormula;
+                } else if (dependiente) {
+                    // Compartía la fórmula de una celda reemplazada: queda con su valor.
+                    QString celda;
+                    const QString q = x.qualifiedName().toString();
+                    const QString p = q.contains(QLatin1Char(':')) ? q.section(QLatin1Char(':'), 0, 0) + QLatin1Char(':') : QString();
+                    if (tipo == QLatin1String("str") || tipo == QLatin1String("inlineStr")) {
+                        celda = CeldaTextoXlsx(p, fila, col, estilo, valor);
+                    } else {
+                        celda = QStringLiteral("<%1c r=\"%2%3\"").arg(p, LetrasColumnaXlsx(col)).arg(fila + 1);
+                        if (!estilo.isEmpty()) celda += QStringLiteral(" s=\"%1\"").arg(estilo.toHtmlEscaped());
+                        if (!tipo.isEmpty()) celda += QStringLiteral(" t=\"%1\"").arg(tipo.toHtmlEscaped());
+                        celda += QStringLiteral("><%1v>%2</%1v></%1c>").arg(p, TextoElementoXlsx(valor));
+                    }
+                    cambios.push_back({inicioCelda, fin, celda});
+                    r.quitoFormulas = true;
+                }
+            } else if (x.name() == QLatin1String("row") && !etiquetaFila.isEmpty()) {
+                QString nuevas;
+                for (const auto& [c, texto] : faltan) nuevas += CeldaTextoXlsx(prefijo, fila, c, QString(), texto);
+                faltan.clear();
+                if (x.characterOffset() == finEtiquetaFila) {
+                    // Una fila vacía escrita "<row .../>": se abre y se cierra con sus celdas.
+                    QString abre = etiquetaFila.trimmed();
+                    abre.chop(2);
+                    cambios.push_back({inicioFila, finEtiquetaFila, abre + QLatin1Char('>') + nuevas + QStringLiteral("</") +
+                                                                        x.qualifiedName().toString() + QLatin1Char('>')});
+                } else {
+                    cambios.push_back({inicioFila, finEtiquetaFila, etiquetaFila});
+                    if (!nuevas.isEmpty()) cambios.push_back({antes, antes, nuevas});
+                }
+                etiquetaFila.clear();
+            }
+        }
+        antes = x.characterOffset();
+    }
+    if (x.hasError()) throw ErrorXls(QStringLiteral("La hoja del libro %1 está dañada").arg(archivo));
+    // De atrás para adelante, así cada posición sigue siendo la del texto original; en una misma
+    // posición, el reemplazo antes que lo que se agrega delante de él.
+    std::stable_sort(cambios.begin(), cambios.end(),
+                     [](const Cambio& a, const Cambio& b) { return a.desde != b.desde ? a.desde > b.desde : a.hasta > b.hasta; });
+    QString editada = hoja;
+    for (const Cambio& c : cambios) editada.replace(c.desde, c.hasta - c.desde, c.texto);
+    r.xml = editada.toUtf8();
+    return r;
+}
+
+} // namespace
+
+void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& copia, const std::map<std::pair<int, int>, QString>& textos) {
+    if (!QFileInfo(archivo).isFile()) throw ErrorXls(QStringLiteral("No se encuentra el archivo %1").arg(archivo));
+    QuaZip z(archivo);
+    if (!z.open(QuaZip::mdUnzip)) throw ErrorXls(QStringLiteral("El archivo %1 no es un libro .xlsx").arg(archivo));
+    const QString ruta = RutaHojaXlsx(z, true);
+    struct Parte {
+        QuaZipFileInfo64 info;
+        QByteArray datos;
+    };
+    std::vector<Parte> partes;
+    for (bool hay = z.goToFirstFile(); hay; hay = z.goToNextFile()) {
+        Parte p;
+        QuaZipFile f(&z);
+        if (!z.getCurrentFileInfo(&p.info) || !f.open(QIODevice::ReadOnly)) throw ErrorXls(QStringLiteral("El libro %1 está dañado").arg(archivo));
+        p.datos = f.readAll();
+        f.close();
+        if (f.getZipError() != UNZ_OK) throw ErrorXls(QStringLiteral("El libro %1 está dañado").arg(archivo));
+        partes.push_back(std::move(p));
+    }
+    z.close();
+    auto hoja = std::find_if(partes.begin(), partes.end(), [&](const Parte& p) { return p.info.name == ruta; });
+    if (hoja == partes.end()) throw ErrorXls(QStringLiteral("El libro %1 no tiene hojas").arg(archivo));
+    const HojaEditadaXlsx editada = PonerTextosXlsx(hoja->datos, textos, archivo);
+    hoja->datos = editada.xml;
+    if (editada.quitoFormulas) {
+        // La cadena de cálculo nombra celdas con fórmula: sin ella la planilla la arma de nuevo.
+        partes.erase(std::remove_if(partes.begin(), partes.end(), [](const Parte& p) { return p.info.name == QLatin1String("xl/calcChain.xml"); }),
+                     partes.end());
+        for (Parte& p : partes) {
+            if (p.info.name == QLatin1String("xl/_rels/workbook.xml.rels"))
+                p.datos = QString::fromUtf8(p.datos).remove(QRegularExpression(QStringLiteral("<Relationship\\b[^>]*/calcChain\"[^>]*/>"))).toUtf8();
+            else if (p.info.name == QLatin1String("[Content_Types].xml"))
+                p.datos = QString::fromUtf8(p.datos)
+                              .remove(QRegularExpression(QStringLiteral("<Override\\b[^>]*PartName=\"/xl/calcChain\\.xml\"[^>]*/>")))
+                              .toUtf8();
+        }
+    }
+
+    const QString fallo = QStringLiteral("No se pudo guardar el archivo %1").arg(copia);
+    QBuffer bytes;
+    {
+        QuaZip salida(&bytes);
+        if (!salida.open(QuaZip::mdCreate)) throw std::runtime_error(fallo.toStdString());
+        for (const Parte& p : partes) {
+            QuaZipFile f(&salida);
+            if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(p.info)) || f.write(p.datos) != p.datos.size()) throw std::runtime_error(fallo.toStdString());
+            f.close();
+            if (f.getZipError() != ZIP_OK) throw std::runtime_error(fallo.toStdString());
+        }
+        salida.close();
+        if (salida.getZipError() != ZIP_OK) throw std::runtime_error(fallo.toStdString());
+    }
+    QSaveFile destino(copia);
+    if (!destino.open(QIODevice::WriteOnly) || destino.write(bytes.data()) != bytes.data().size() || !destino.commit())
+        throw std::runtime_error(fallo.toStdString());
 }

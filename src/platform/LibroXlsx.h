@@ -1,6 +1,7 @@
 #pragma once
 // LibroXlsx: lectura de la primera hoja de un libro .xlsx (el zip con QuaZip y el XML de la planilla),
-// sin programas de planillas. Al lado de LibroXls, que lee los .xls viejos.
+// sin programas de planillas, y la copia de un libro con textos puestos en celdas de su hoja activa.
+// Al lado de LibroXls, que lee los .xls viejos.
 //
 //   const QList<QStringList> filas = LibroXlsx::LeerPrimeraHoja("/ruta/extracto.xlsx");
 //
@@ -12,6 +13,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <utility>
 
 namespace LibroXlsx {
 QList<QStringList> LeerPrimeraHoja(const QString& archivo);
@@ -19,4 +22,11 @@ QList<QStringList> LeerPrimeraHoja(const QString& archivo);
 /// LeerPrimeraHoja. Con `formulas`, además el texto de cada celda tal como se escribió: "=" y la
 /// fórmula en una celda calculada, el valor en una constante (mismas filas y columnas).
 QList<QStringList> LeerHojaActiva(const QString& archivo, QList<QStringList>* formulas = nullptr);
+/// Escribe en `copia` el mismo libro con cada texto de `textos` ((fila, columna) desde 0) como texto
+/// de esa celda de la hoja activa (la que lee LeerHojaActiva); las demás hojas y celdas, los estilos
+/// (la celda reemplazada conserva el suyo), los anchos y todo lo demás del libro quedan como estaban.
+/// Una celda reemplazada que tenía fórmula la pierde; las que compartían su fórmula quedan con su
+/// valor. Un libro que no se puede leer es ErrorXls; una copia que no se puede escribir,
+/// std::runtime_error.
+void GuardarCopiaConTextos(const QString& archivo, const QString& copia, const std::map<std::pair<int, int>, QString>& textos);
 }

@@ -208,6 +208,44 @@ Sql ConsultasVentasComprobantes(const QDate& dteDesde, const QDate& dtehasta, qi
 
 // ---- la salida de productos
 
+// Las cuentas de los clientes, cuando se pide un rango (desde distinto de 0).
+void ConsultasVentasCuentas(Sql& s, qint64 LngDesde, qint64 LngHasta) {
+    if (LngDesde != 0) s(QStringLiteral(" AND Clientes.NroCtaCte BETWEEN ? AND ?"), {LngDesde, LngHasta});
+}
+
+// La cuenta de los renglones del asiento de una liquidación de granos que la salida de productos no
+// lista (el IVA de la liquidación): el valor de InstSalidaProductosCuentaIva, o la 885.
+qint64 ConsultasVentasCuentaIvaCereal() {
+    const QString opcion = QStringLiteral("InstSalidaProductosCuentaIva");
+    const QString v = ValorOpcion(opcion).trimmed();
+    if (v.isEmpty()) return 885;
+    bool ok = false;
+    const qint64 cuenta = v.toLongLong(&ok);
+    if (!ok) throw ErrorErp(Err::Negocio, QStringLiteral("La cuenta de IVA de las liquidaciones de granos no es un número: ") + v);
+    return cuenta;
+}
+
+// La mitad de granos de la salida agrupada: las liquidaciones de tipo 8 unidas a los renglones de su
+// asiento con Haber (salvo los de la cuenta del IVA), por la fecha del asiento. La cuenta del renglón
+// y la de arriba son el rubro y la línea; el artículo es la especie; la cantidad y los kilos, los de
+// la liquidación; el importe, su bruto; el IVA, el bruto al 10,5 %; el total, lo que se paga.
+Sql ConsultasVentasSalidaCereal(const QDate& dteDesde, const QDate& dtehasta, qint64 LngDesde, qint64 LngHasta) {
+    Sql s{QStringLiteral("SELECT COALESCE(Arriba.Nombre, '') AS Linea, COALESCE(Cuenta.Nombre, '') AS Rubro, lq.onccaespecieid AS Codigo, "
+                         "Especie.Nombre AS Articulo, Clientes.Nombre AS Cliente, COALESCE(lq.kilos, 0) AS Cantidad, COALESCE(lq.kilos, 0) AS Kilos, "
+                         "COALESCE(lq.ImporteBruto, 0) AS Importe, 0 AS Impuesto, COALESCE(lq.ImporteBruto, 0) * 0.105 AS iva, "
+                         "COALESCE(lq.ImporteAPagar, 0) AS total, 0 AS ImporteCom, asi.Fecha AS Fecha, lq.Nro AS Numero, 0 AS Renglon"
+                         " FROM LiquidacionesCereal lq INNER JOIN Asientos asi ON asi.NroAsiento = lq.NroAsiento"
+                         " INNER JOIN Clientes ON lq.mandanteid = Clientes.ClienteId"
+                         " LEFT JOIN ONCCAEspecies Especie ON Especie.ONCCAEspecieId = lq.onccaespecieid"
+                         " LEFT JOIN PlanCuentas Cuenta ON asi.CuentaContableId = Cuenta.CuentaContableId"
+                         " LEFT JOIN PlanCuentas Arriba ON Cuenta.Imputa = Arriba.Codigo"
+                         " WHERE lq.TipoMovimientoId = 8 AND COALESCE(asi.Haber, 0) <> 0 AND COALESCE(asi.CuentaContableId, 0) <> ? AND "),
+          {ConsultasVentasCuentaIvaCereal()}};
+    s(basLecturasCtaCte::EnPeriodo(QStringLiteral("asi.Fecha"), dteDesde, dtehasta));
+    ConsultasVentasCuentas(s, LngDesde, LngHasta);
+    return s;
+}
+
 Sql ConsultasVentasSalida(const QDate& dteDesde, const QDate& dtehasta, qint64 LngDesde, qint64 LngHasta, bool agrupado) {
     Sql s;
     if (agrupado) {
@@ -216,7 +254,7 @@ Sql ConsultasVentasSalida(const QDate& dteDesde, const QDate& dtehasta, qint64 L
         s(QStringLiteral("SELECT COALESCE(Arriba.Nombre, '') AS Linea, COALESCE(Ventas.Nombre, '') AS Rubro, detfac.codart_d AS Codigo, "
                          "ArticulosFac.Nombre AS Articulo, Clientes.Nombre AS Cliente, %1 AS Cantidad, %2 AS Kilos, %3 AS Importe, "
                          "%4 AS Impuesto, %5 AS iva, %6 AS total, CASE WHEN cabfac.tipooo_c = 'LP' THEN COALESCE(detfac.tgravad_d, 0) - %7 "
-                         "ELSE 0 END AS ImporteCom")
+                         "ELSE 0 END AS ImporteCom, cabfac.fecemi_c AS Fecha, cabfac.numero_c AS Numero, detfac.subnum_d AS Renglon")
               .arg(ConsultasVentasFirmado(QStringLiteral("COALESCE(detfac.cantid_d, 0)")),
                    ConsultasVentasFirmado(QStringLiteral("COALESCE(detfac.marca1_d, 0)")),
                    ConsultasVentasFirmado(QStringLiteral("COALESCE(detfac.tgravad_d, 0) + COALESCE(detfac.texento_d, 0)")),
@@ -242,10 +280,11 @@ Sql ConsultasVentasSalida(const QDate& dteDesde, const QDate& dtehasta, qint64 L
                          " WHERE cabfac.tipooo_c = 'FC' AND "));
     }
     s(basLecturasCtaCte::EnPeriodo(QStringLiteral("detfac.fecemi_d"), dteDesde, dtehasta));
-    if (LngDesde != 0) s(QStringLiteral(" AND Clientes.NroCtaCte BETWEEN ? AND ?"), {LngDesde, LngHasta});
-    s(agrupado ? QStringLiteral(" ORDER BY 1, 2, 3, cabfac.fecemi_c, cabfac.numero_c, detfac.subnum_d")
-               : QStringLiteral(" ORDER BY detfac.codart_d, cabfac.numero_c, detfac.subnum_d"));
-    return s;
+    ConsultasVentasCuentas(s, LngDesde, LngHasta);
+    if (!agrupado) return s(QStringLiteral(" ORDER BY detfac.codart_d, cabfac.numero_c, detfac.subnum_d"));
+    // Con las liquidaciones de granos, por línea y rubro (en cada uno por código, fecha y número).
+    s(QStringLiteral(" UNION ALL "))(ConsultasVentasSalidaCereal(dteDesde, dtehasta, LngDesde, LngHasta));
+    return s(QStringLiteral(" ORDER BY 1, 2, 3, 13, 14, 15"));
 }
 
 // ---- el resumen de cobranza

@@ -47,14 +47,21 @@ TEST_P(ImpresionDocumentos, ElPedidoDiceSuEstadoYEscribeSuPlanilla) {
                               .renglon(Renglon(3, 12, "1", "100", "100", "21", "121")));
     const QString pedidos = carpeta() + QStringLiteral("/pedidos");
     FijarInstalacion(QStringLiteral("CarpetaPedidos"), pedidos);
-    Opciones::Activar(QStringLiteral("PedidoPlanilla"));
-    EXPECT_EQ(Pedidos([&] { clsFacturador().Imprimir_PedidosFac("PD", "A", 1, 123, QString()); }).size(), 1u);
     const QString libro = pedidos + QStringLiteral("/Pedido PD - A - 1 - 123.xlsx");
-    const QString hoja = QString::fromUtf8(ParteLibroXlsx(libro, QStringLiteral("xl/worksheets/sheet1.xml")));
-    for (const char* texto : {"Pedido: PD - A - 1 - 123", "Fecha: 01/03/2026", "Pedido: 101 - PEREZ JUAN", "r=\"A6\"", ">ENTREGAR EN GALPON<",
-                              "r=\"A8\"", ">FRAGIL<"})
-        EXPECT_TRUE(hoja.contains(QString::fromUtf8(texto))) << texto << "\n" << hoja.toStdString();
-    EXPECT_FALSE(hoja.contains(QStringLiteral("r=\"A7\""))) << "el renglón sin observación no escribe celda";
+    // La opción de la planilla se enciende en la instalación con cualquiera de sus dos nombres.
+    for (const char* nombre : {"PedidoExcel", "PedidoPlanilla"}) {
+        SCOPED_TRACE(nombre);
+        QFile::remove(libro);
+        EjecutarDirecto(QStringLiteral("DELETE FROM OpcionesInstalacion"));
+        EjecutarDirecto(QStringLiteral("INSERT INTO OpcionesInstalacion (Nombre, Clave) VALUES (?, '')"), {QString::fromLatin1(nombre)});
+        Opciones::Cargar();
+        EXPECT_EQ(Pedidos([&] { clsFacturador().Imprimir_PedidosFac("PD", "A", 1, 123, QString()); }).size(), 1u);
+        const QString hoja = QString::fromUtf8(ParteLibroXlsx(libro, QStringLiteral("xl/worksheets/sheet1.xml")));
+        for (const char* texto : {"Pedido: PD - A - 1 - 123", "Fecha: 01/03/2026", "Pedido: 101 - PEREZ JUAN", "r=\"A6\"", ">ENTREGAR EN GALPON<",
+                                  "r=\"A8\"", ">FRAGIL<"})
+            EXPECT_TRUE(hoja.contains(QString::fromUtf8(texto))) << texto << "\n" << hoja.toStdString();
+        EXPECT_FALSE(hoja.contains(QStringLiteral("r=\"A7\""))) << "el renglón sin observación no escribe celda";
+    }
 
     // Un libro que no se puede escribir: el aviso, y el pedido ya salió.
     FijarInstalacion(QStringLiteral("CarpetaPedidos"), libro);   // una carpeta que es un archivo

@@ -263,6 +263,16 @@ TEST_P(ImpresionElectronica, LaPercepcionYElPaciente) {
     EXPECT_EQ(FilasTexto(pa.Filas, {"nombre_cli", "nombre_pac", "nroctapaciente", "nombre_art", "cantid_d:N"}),
               (QStringList{"GOMEZ ANA|PEREZ JUAN|101|TORNILLO|2.00", "GOMEZ ANA|PEREZ JUAN|101|MODULO QUIRURGICO|"}));
     EXPECT_EQ(Campo(pa, "LblImporteLetra_505"), Letras("Son Pesos: ", "4000"));
+    // La hoja impresa: la parte que paga, el paciente con sus datos y el importe en letras.
+    const QString hoja = Exportado(pa).join(QLatin1Char('\n'));
+    for (const QString& t : {QStringLiteral("GOMEZ ANA"), QStringLiteral("Paciente:"), QStringLiteral("PEREZ JUAN"),
+                             QStringLiteral("BELGRANO 450 - ROSARIO"), Letras("Son Pesos: ", "4000")})
+        EXPECT_TRUE(hoja.contains(t)) << t.toStdString() << "\n" << hoja.toStdString();
+    // El pedido, en el mismo diseño, no tiene paciente: sin sus renglones.
+    crearComprobanteVenta(Factura(8, "PD").totales("1000", "210", "1210").renglon(Renglon(1, 10, "2", "500", "1000", "210", "1210")));
+    const QString pedido = Exportado(UnPedido([&] { clsFacturador().Imprimir_PedidosFac("PD", "A", 1, 8, QString()); })).join(QLatin1Char('\n'));
+    EXPECT_TRUE(pedido.contains(QStringLiteral("PEREZ JUAN"))) << pedido.toStdString();
+    EXPECT_FALSE(pedido.contains(QStringLiteral("Paciente:"))) << pedido.toStdString();
     // Sin la parte que paga: no hay datos.
     crearComprobanteVenta(Factura(7).totales("1000", "0", "1000").renglon(
         Renglon(1, 10, "2", "500", "1000", "0", "1000").columna("ArticuloId", tornillo).columna("codlis", 1).columna("codsub", 1)));

@@ -387,6 +387,52 @@ TEST_P(ConsultasModuloVentas, LaSalidaDeProductosPorCuentaDeVentasYRenglonPorRen
               QStringList{"sin impreso: No hay registros para mostrar"});
 }
 
+TEST_P(ConsultasModuloVentas, LaSalidaAgrupadaSumaLasLiquidacionesDeGranosPorLosRenglonesDeSuAsiento) {
+    comprobantesDeLaConsulta();
+    const std::vector<qint64> c = crearCuentas({CuentaPrueba("04020000", "CEREALES"), CuentaPrueba("04020100", "VENTA DE SOJA").imputa("04020000"),
+                                                CuentaPrueba("02010200", "IVA DEBITO FISCAL"), CuentaPrueba("01010200", "DEUDORES POR CEREALES")});
+    EjecutarDirecto("INSERT INTO ONCCAEspecies (ONCCAEspecieId, Nombre) VALUES (3, 'SOJA')");
+    Opciones::Activar("InstSalidaProductosCuentaIva", {{QString(), QString::number(c[2])}});
+    // Una liquidación: tipo, mandante, asiento, día del asiento, kilos, bruto y lo que se paga. El
+    // asiento: lo que se paga al Debe de deudores, el bruto al Haber de la venta y el IVA al Haber
+    // de su cuenta.
+    const auto liquidacion = [&](int tipo, qint64 mandante, qint64 asiento, const QDate& dia, const char* kilos, const char* bruto, const char* pagar,
+                                 const char* iva) {
+        crearFila("LiquidacionesCereal", "boletoid",
+                  {{"fecha", DiaConsultas(dia)}, {"kilos", ImporteConsultas(kilos)}, {"mandanteid", mandante}, {"onccaespecieid", 3},
+                   {"TipoMovimientoId", tipo}, {"Prefijo", 3}, {"Nro", asiento % 100}, {"NroAsiento", asiento}, {"ImporteBruto", ImporteConsultas(bruto)},
+                   {"ImporteAPagar", ImporteConsultas(pagar)}});
+        for (const auto& [cuenta, debe, haber] : {std::tuple{c[3], pagar, "0"}, std::tuple{c[1], "0", bruto}, std::tuple{c[2], "0", iva}})
+            crearFila("Asientos", "AsientoId",
+                      {{"CuentaContableId", cuenta}, {"Debe", ImporteConsultas(debe)}, {"Haber", ImporteConsultas(haber)}, {"NroAsiento", asiento},
+                       {"Fecha", DiaConsultas(dia)}, {"ClienteId", mandante}});
+    };
+    liquidacion(8, paz, 53000001, QDate(2026, 3, 12), "7000", "2800000", "3094000", "294000");
+    liquidacion(8, lejano, 53000002, QDate(2026, 3, 20), "1000", "100.10", "110.61", "10.51");
+    liquidacion(5, gomez, 53000003, QDate(2026, 3, 12), "500", "200", "221", "21");            // otra clase de liquidación
+    liquidacion(8, gomez, 53000004, QDate(2026, 4, 2), "500", "200", "221", "21");             // el asiento es de otro mes
+    const QStringList columnas{"Linea", "Rubro", "Codigo", "Articulo", "Cliente", "Cantidad:N", "Kilos:N", "Importe:N", "Impuesto:N", "iva:N", "total:N",
+                               "ImporteCom:N"};
+    EXPECT_EQ(consultar([&] { clsVentasImpresion().GetSalidaProductos(D, H, 0, 0, "NORTE", true); }, columnas),
+              (QStringList{"CEREALES|VENTA DE SOJA|3|SOJA|PAZ|7000.00|7000.00|2800000.00|0.00|294000.00|3094000.00|0.00",
+                           "CEREALES|VENTA DE SOJA|3|SOJA|LEJANO|1000.00|1000.00|100.10|0.00|10.51|110.61|0.00",
+                           "VENTAS|VENTAS DE FERRETERIA|200|ALAMBRE|GOMEZ|1.00|0.00|50.00|0.00|0.00|50.00|0.00",
+                           "VENTAS|VENTAS DE FERRETERIA|200|ALAMBRE|PAZ|3.00|0.00|30.00|0.00|0.00|30.00|0.00",
+                           "VENTAS|VENTAS DE SEMILLAS|100|SEMILLA|GOMEZ|2.00|5.00|100.00|0.00|0.00|100.00|0.00",
+                           "VENTAS|VENTAS DE SEMILLAS|100|SEMILLA|GOMEZ|-1.00|-2.00|-40.00|0.00|0.00|-40.00|0.00"}));
+    const QString hoja = texto().join(QLatin1Char('\n'));
+    for (const char* t : {"CEREALES", "VENTA DE SOJA", "SOJA", "2,800,000.00", "294,000.00", "3,094,000.00"})
+        EXPECT_TRUE(hoja.contains(QLatin1String(t))) << t << "\n" << hoja.toStdString();
+    // Las cuentas de los clientes filtran también las liquidaciones; las sin asiento en el período no salen.
+    EXPECT_EQ(consultar([&] { clsVentasImpresion().GetSalidaProductos(D, H, 11, 7000, "", true); }, {"Rubro", "Cliente"}),
+              (QStringList{"VENTA DE SOJA|PAZ", "VENTA DE SOJA|LEJANO", "VENTAS DE FERRETERIA|PAZ"}));
+    EXPECT_EQ(consultar([&] { clsVentasImpresion().GetSalidaProductos(QDate(2026, 4, 1), QDate(2026, 4, 30), 0, 0, "", true); }, {"Rubro", "Cliente"}),
+              (QStringList{"VENTA DE SOJA|GOMEZ", "VENTAS DE SEMILLAS|GOMEZ"}));
+    // La salida renglón por renglón es solo de facturas.
+    EXPECT_EQ(consultar([&] { clsVentasImpresion().GetSalidaProductos(D, H, 11, 7000, "", false); }, {"Codigo", "Cliente"}),
+              (QStringList{"100|LEJANO"}));
+}
+
 TEST_P(ConsultasModuloVentas, ElResumenDeCobranzaConSusRangosVendedoresYPuntoDeVenta) {
     comprobantesDeLaConsulta();
     crearComprobanteConsultas(Comp("FC", "B", 33, 7, paz, 901, "80").fecha(QDate(2026, 3, 12)).vence(QDate(2026, 4, 11)).renglon(Linea(1, 100, "8", "80", "4")));

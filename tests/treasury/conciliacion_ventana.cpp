@@ -213,17 +213,23 @@ TEST_P(VentanaConciliacion, ImprimeLaPlanillaYElCierreAnterior) {
 }
 
 TEST_P(VentanaConciliacion, CruzaUnExtractoDeCheques) {
+    // Un título arriba, el cheque de b, uno que no está y otra vez el de b (la búsqueda no saltea lo marcado).
     const QString xls = QDir(carpeta()).filePath(QStringLiteral("cheques.xls"));
-    EscribirXlsPrueba(xls, {{QVariant(), 200, QStringLiteral("99001234567")}, {QVariant(), 5, QStringLiteral("1")}});
-    // Un extracto ilegible no marca nada ni escribe la copia.
+    EscribirXlsPrueba(xls, {{QVariant(), QStringLiteral("Importe"), QStringLiteral("Cheque")},
+                            {QVariant(), 200, QStringLiteral("99001234567")},
+                            {QVariant(), 5, QStringLiteral("1")},
+                            {QVariant(), 200, QStringLiteral("01234567")}});
+    // Un extracto de solo títulos no marca nada: la copia sin resultados y el aviso de la fila salteada.
     const QString malo = QDir(carpeta()).filePath(QStringLiteral("malo.xls"));
     EscribirXlsPrueba(malo, {{QVariant(), QStringLiteral("Importe"), QStringLiteral("Cheque")}});
     dialogos().ResponderArchivo(malo);
     dialogos().ResponderMensaje(Dialogos::RespSi);
     dialogos().ResponderEntrada(QStringLiteral("CH"));
     v->ConciliarPlanilla();
-    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("La fila 1 del extracto tiene un importe o una fecha inválida")));
-    EXPECT_FALSE(QFile::exists(QDir(carpeta()).filePath(QStringLiteral("malo_Conciliado.xlsx"))));
+    const QString unaIlegible = QStringLiteral("Proceso Realizado\nLa fila 1 del extracto tiene un importe o una fecha que no se pueden leer: no se cruzó.");
+    EXPECT_TRUE(Mostro(dialogos(), unaIlegible));
+    EXPECT_EQ(ConciliacionPlanilla::LeerExtracto(QDir(carpeta()).filePath(QStringLiteral("malo_Conciliado.xlsx"))),
+              (QList<QStringList>{{"", "Importe", "Cheque"}}));
     EXPECT_TRUE(g->Pendiente(fila(b)));
     // Cancelar el archivo no hace nada.
     dialogos().Limpiar();
@@ -231,16 +237,20 @@ TEST_P(VentanaConciliacion, CruzaUnExtractoDeCheques) {
     v->ConciliarPlanilla();
     EXPECT_EQ(dialogos().Mostrados().size(), 1u);
 
+    dialogos().Limpiar();
     dialogos().ResponderArchivo(xls);
     dialogos().ResponderMensaje(Dialogos::RespSi);
     dialogos().ResponderEntrada(QStringLiteral("CH"));
     v->ConciliarPlanilla();
-    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Proceso Realizado")));
+    EXPECT_TRUE(Mostro(dialogos(), unaIlegible));
     EXPECT_FALSE(g->Pendiente(fila(b)));
     EXPECT_EQ(g->TextMatrix(fila(b), GrillaConciliacion::ColSubGrupo), QStringLiteral("CH"));
     EXPECT_EQ(v->TxtSaldoTecnico()->text(), QStringLiteral("700.00"));
     EXPECT_EQ(ConciliacionPlanilla::LeerExtracto(QDir(carpeta()).filePath(QStringLiteral("cheques_Conciliado.xlsx"))),
-              (QList<QStringList>{{"", "200", "99001234567", "", "VALOR ENCONTRADO"}, {"", "5", "1", "", "VALOR NO ENCONTRADO"}}));
+              (QList<QStringList>{{"", "Importe", "Cheque"},
+                                  {"", "200", "99001234567", "", "VALOR ENCONTRADO"},
+                                  {"", "5", "1", "", "VALOR NO ENCONTRADO"},
+                                  {"", "200", "01234567", "", "VALOR ENCONTRADO"}}));
     // Sin cuenta cargada: el aviso.
     v->TxtSaldo()->clear();
     v->ConciliarPlanilla();
