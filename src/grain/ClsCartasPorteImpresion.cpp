@@ -156,11 +156,11 @@ QString DigitosImpresion(const QString& s) {
     return d;
 }
 
-// Las copias de la carta en el diseño `diseno` (todas menos la del transportista, y esa) y las dos
-// declaraciones juradas del 680.
-void SecuenciaCartaImpresion(const Recordset& filas, int diseno, const QString& planta, bool conCarta) {
+// Las copias de la carta en el diseño `diseno` (todas menos la del transportista, y esa) con los campos
+// que ya trae `srv` (el código postal del origen), y las dos declaraciones juradas del 680, cada una
+// con su propio servidor de reportes.
+void SecuenciaCartaImpresion(clsReportServer& srv, const Recordset& filas, int diseno, const QString& planta, bool conCarta) {
     if (conCarta) {
-        clsReportServer srv;
         Dialogos::Mensaje(QStringLiteral("Ingrese todas las copias menos la del transportista"));
         srv.AgregarDatosReporte(QStringLiteral("PLANTA"), planta);
         srv.ShowReportRS(diseno, filas, true, 3);
@@ -169,15 +169,15 @@ void SecuenciaCartaImpresion(const Recordset& filas, int diseno, const QString& 
         srv.ShowReportRS(diseno, filas, true, 1);
     }
     {
-        clsReportServer srv;
-        srv.AgregarDatosReporte(QStringLiteral("PLANTA"), planta);
-        srv.ShowReportRS(680, filas, true, 1);
+        clsReportServer declaracion;
+        declaracion.AgregarDatosReporte(QStringLiteral("PLANTA"), planta);
+        declaracion.ShowReportRS(680, filas, true, 1);
     }
     Dialogos::Mensaje(QStringLiteral("Si el camión pasa por la provincia de Santa Fe, imprima la declaración jurada siguiente"),
                       Dialogos::Informacion);
-    clsReportServer srv;
-    srv.AgregarDatosReporte(QStringLiteral("alta"), 1);
-    srv.ShowReportRS(680, filas, true, 1);
+    clsReportServer declaracion;
+    declaracion.AgregarDatosReporte(QStringLiteral("alta"), 1);
+    declaracion.ShowReportRS(680, filas, true, 1);
 }
 
 } // namespace
@@ -237,16 +237,15 @@ void ClsCartasPorte::GetCartaPorte(bool blnmatrizPunto, bool vistaprevia, bool M
         const QString planta = EstablecimientoImpresion(id);
         if (Mirvane) {
             if (Opcion(QStringLiteral("InstCartaPorteCopiaUnica"))) {
-                clsReportServer unica;
-                unica.AgregarDatosReporte(QStringLiteral("PLANTA"), planta);
-                unica.ShowReportRS(601, filas, true, 1);
+                srv.AgregarDatosReporte(QStringLiteral("PLANTA"), planta);
+                srv.ShowReportRS(601, filas, true, 1);
                 return;
             }
-            SecuenciaCartaImpresion(filas, 627, planta, true);
+            SecuenciaCartaImpresion(srv, filas, 627, planta, true);
         } else if (Otroformato) {
-            SecuenciaCartaImpresion(filas, 638, planta, true);
+            SecuenciaCartaImpresion(srv, filas, 638, planta, true);
         } else {
-            SecuenciaCartaImpresion(filas, 601, planta, blnmatrizPunto || vistaprevia);
+            SecuenciaCartaImpresion(srv, filas, 601, planta, blnmatrizPunto || vistaprevia);
         }
     }
     ERP_RELANZAR(QStringLiteral("clsCartasPorte.GetCartaPorte"))

@@ -119,13 +119,19 @@ bool SinFilaVal(const Recordset& rs) { return rs.IsNothing() || rs.RecordCount()
 qint64 EnteroVal(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty() ? 0 : v.toLongLong(); }
 Importe ImporteVal(const QVariant& v) { return v.isNull() ? Importe() : Importe::Desde(v); }
 
-// Los nombres unidos con " - " (los que faltan no se escriben).
-basCartasPorte::ColumnaArmada UnidosVal(const QString& nombre, const QStringList& partes) {
-    return {nombre, Ado::adVarWChar, [partes](const Recordset& r) {
+// Los nombres unidos con " - "; si falta uno, el texto queda vacío (como la suma de textos con un Null).
+// `recortar`: sin los blancos del final de cada nombre.
+basCartasPorte::ColumnaArmada UnidosVal(const QString& nombre, const QStringList& partes, bool recortar) {
+    return {nombre, Ado::adVarWChar, [partes, recortar](const Recordset& r) {
                 QStringList t;
                 for (const QString& p : partes) {
-                    const QString s = r.Valor(p).toString().trimmed();
-                    if (!s.isEmpty()) t << s;
+                    const QVariant v = r.Valor(p);
+                    if (v.isNull()) return QVariant(QString());
+                    QString s = v.toString();
+                    if (recortar) {
+                        while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+                    }
+                    t << s;
                 }
                 return QVariant(t.join(QStringLiteral(" - ")));
             }};
@@ -208,12 +214,12 @@ bool ClsCartasPorte::GetValeAcarreo(qint64 lngNroVale) {
         if (!formulario) quitar << QStringLiteral("Chasis") << QStringLiteral("Acoplado") << QStringLiteral("NroForm");
         Recordset vale = basCartasPorte::ConColumnasArmadas(
             GetRs(sql, valores), quitar,
-            {UnidosVal(QStringLiteral("Destino"), {QStringLiteral("DestinoCampo"), QStringLiteral("DestinoLocalidad")}),
+            {UnidosVal(QStringLiteral("Destino"), {QStringLiteral("DestinoCampo"), QStringLiteral("DestinoLocalidad")}, false),
              NumeroVal(QStringLiteral("nrocartaporte"), true),
              {QStringLiteral("PesoNetoDescarga"), Ado::adNumeric,
               [descuento](const Recordset& r) { return QVariant::fromValue(ImporteVal(r.Valor(QStringLiteral("PesoNetoLeido"))) - descuento); }},
              UnidosVal(QStringLiteral("Origen"),
-                       {QStringLiteral("OrigenProductor"), QStringLiteral("OrigenCampo"), QStringLiteral("OrigenLocalidad")})});
+                       {QStringLiteral("OrigenProductor"), QStringLiteral("OrigenCampo"), QStringLiteral("OrigenLocalidad")}, true)});
         if (vale.RecordCount() == 0) {
             Dialogos::Mensaje(QStringLiteral("Nro de Vale no encontrado"), Dialogos::Informacion);
             return false;

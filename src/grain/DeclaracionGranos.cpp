@@ -376,7 +376,7 @@ Resultado Correr(Pedido& p) {
             r.saldoIni = r.saldoIniTn = iniTn.CentavosPar();
             r.entradas = Tn(e);
             r.salidasProd = f.c15() ? Tn(pr) : Importe();
-            r.salidas = f.c15() ? (Tn(s) - Tn(pr)).CentavosPar() : Tn(s);
+            r.salidas = f.c15() ? Tn(s - pr) : Tn(s);   // la diferencia de los kilos, redondeada una vez
             r.saldoFin = r.saldoIni + r.entradas - r.salidas - r.salidasProd;
             r.saldoFinTn = r.saldoFin;
         }

@@ -84,7 +84,8 @@ public:
     /// Asienta las provisiones internas de salida de lácteos todavía sin asiento (una transacción por
     /// comprobante). Devuelve cuántas quedaron asentadas.
     int Carga_Contabilidad();
-    /// La cuenta contable que representa la cuenta interna `ctacte`; 0 si no representa ninguna.
+    /// La cuenta contable que representa la cuenta interna `ctacte`; 0 si no es una cuenta interna.
+    /// Una cuenta interna cuyo código no está en el plan lanza el error (la carga se detiene ahí).
     qint64 ObtenerCuenta(qint64 ctacte);
 
     // ---- consultas de comprobantes, salida de productos, cobranza y notas de crédito

@@ -125,13 +125,19 @@ qint64 clsVentasImpresion::ObtenerCuenta(qint64 ctacte) {
         auto leer = [](const QString& sql, const basConexiones::Valores& v) { return basConexiones::HayTransaccion() ? GetRsT(sql, v) : GetRs(sql, v); };
         Recordset m = leer(QStringLiteral("SELECT Codigo FROM LacteosCuentasInternas WHERE NroCtaCte = ?"), {ctacte});
         if (m.Eof()) return 0;
+        // Una cuenta interna de la tabla cuyo código no está en el plan es una falla para quien llama:
+        // nunca se asienta en la cuenta 0.
+        const QString texto = m.Valor(0).toString().trimmed();
         bool ok = false;
-        const qint64 codigo = m.Valor(0).toString().trimmed().toLongLong(&ok);
-        if (!ok) return 0;
+        const qint64 codigo = texto.toLongLong(&ok);
+        if (!ok)
+            throw ErrorErp::Negocio(QStringLiteral("El código \"%1\" de la cuenta interna %2 no es un número").arg(texto).arg(ctacte));
         // El código del plan tiene ocho cifras con ceros a la izquierda y se compara como número.
-        Recordset c = leer(QStringLiteral("SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = ?"),
-                            {QStringLiteral("%1").arg(codigo, 8, 10, QLatin1Char('0'))});
-        return c.Eof() ? 0 : c.Valor(0).toLongLong();
+        const QString codigoPlan = QStringLiteral("%1").arg(codigo, 8, 10, QLatin1Char('0'));
+        Recordset c = leer(QStringLiteral("SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = ?"), {codigoPlan});
+        if (c.Eof())
+            throw ErrorErp::Negocio(QStringLiteral("La cuenta contable %1 de la cuenta interna %2 no está en el plan de cuentas").arg(codigoPlan).arg(ctacte));
+        return c.Valor(0).toLongLong();
     }
     ERP_RELANZAR(QStringLiteral("clsVentasImpresion.ObtenerCuenta"))
 }

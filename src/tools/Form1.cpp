@@ -41,7 +41,7 @@ const char* TituloBotonForm1(int n) {
     switch (n) {
     case 1: return "Ctas. ctes. (migración)";
     case 2: return "Socios por titular";
-    case 3: return "actualizadesdePlanilla";
+    case 3: return "actualizadesdeExcel";
     case 4: return "Lineas de Articulos";
     case 5: return "Importar desde archivo";
     case 6: return "Calcula KM";
@@ -69,7 +69,7 @@ const char* TituloBotonForm1(int n) {
     case 28: return "Comprobante Liquid";
     case 29: return "IVA Ventas (formato 1)";
     case 30: return "Arregla Iva exento";
-    case 31: return "Envío de prueba";
+    case 31: return "Whatsapp";
     case 32: return "Cliente \"b\"";
     case 33: return "Randomize";
     case 34: return "Artículos (dos listas)";
@@ -333,26 +333,32 @@ void Form1::Command2_Click() {
     Label4->setText(QStringLiteral("0"));
 }
 
+Recordset Form1::MargenPorMarca(const QDate& desde, const QDate& hasta) {
+    // El costo es el precio base del renglón (el del artículo si el renglón no lo tiene) con su IVA.
+    const QString costo = QStringLiteral("(CASE WHEN COALESCE(detfac.prebas_d, 0) = 0 THEN COALESCE(ArticulosFac.prebase, 0) ELSE detfac.prebas_d END)"
+                                         " * (CASE WHEN ArticulosFac.AfipIvaId = 2 THEN 1.105 ELSE 1.21 END) * detfac.cantid_d");
+    // Un renglón anulado lleva "B" o "b" en su estado.
+    const QString sql =
+        QStringLiteral("SELECT ArticulosFac.Codigo, ArticulosFac.Nombre, ArticulosFac.AfipIvaId, OT_Marcas.Nombre AS Marca, "
+                       "SUM(CASE WHEN detfac.tipooo_d = 'FC' THEN detfac.cantid_d WHEN detfac.tipooo_d = 'NC' THEN -detfac.cantid_d ELSE 0 END) AS Cantidad, "
+                       "SUM(CASE WHEN detfac.tipooo_d = 'FC' THEN detfac.totall_d WHEN detfac.tipooo_d = 'NC' THEN -detfac.totall_d ELSE 0 END) AS Ventas, "
+                       "SUM(CASE WHEN detfac.tipooo_d = 'FC' THEN %1 WHEN detfac.tipooo_d = 'NC' THEN -(%1) ELSE 0 END) AS Costo, "
+                       "SUM(CASE WHEN detfac.tipooo_d = 'PS' THEN detfac.cantid_d WHEN detfac.tipooo_d = 'PE' THEN -detfac.cantid_d ELSE 0 END) AS CantidadInterna, "
+                       "SUM(CASE WHEN detfac.tipooo_d = 'PS' THEN %1 WHEN detfac.tipooo_d = 'PE' THEN -(%1) ELSE 0 END) AS CostoInterno "
+                       "FROM detfac INNER JOIN ArticulosFac ON detfac.ArticuloId_d = ArticulosFac.ArticuloFacId "
+                       "INNER JOIN OT_Marcas ON ArticulosFac.marcaid = OT_Marcas.MarcaId "
+                       "WHERE (ArticulosFac.SeccionId = 2) AND (ArticulosFac.LineaArtId <> 34) AND (detfac.tipooo_d IN ('FC', 'NC', 'PS', 'PE')) AND "
+                       "(detfac.fecemi_d BETWEEN ? AND ?) AND (UPPER(detfac.estado_d) <> 'B') "
+                       "GROUP BY ArticulosFac.Codigo, ArticulosFac.Nombre, ArticulosFac.AfipIvaId, OT_Marcas.Nombre "
+                       "ORDER BY OT_Marcas.Nombre, ArticulosFac.Codigo")
+            .arg(costo);
+    return basConexiones::GetRs(sql, {QDateTime(desde, QTime(0, 0)), QDateTime(hasta, QTime(0, 0))});
+}
+
 void Form1::Command23_Click() {
-    // La consulta de margen por marca de las estadísticas, como control: una falla no se muestra.
+    // La consulta de margen por marca, como control: una falla no se muestra.
     try {
-        const QString costo = QStringLiteral("(CASE WHEN COALESCE(detfac.prebas_d, 0) = 0 THEN COALESCE(ArticulosFac.prebase, 0) ELSE detfac.prebas_d END)"
-                                             " * (CASE WHEN ArticulosFac.AfipIvaId = 2 THEN 1.105 ELSE 1.21 END) * detfac.cantid_d");
-        const QString sql =
-            QStringLiteral("SELECT ArticulosFac.Codigo, ArticulosFac.Nombre, ArticulosFac.AfipIvaId, OT_Marcas.Nombre AS Marca, "
-                           "SUM(CASE WHEN detfac.tipooo_d = 'FC' THEN detfac.cantid_d WHEN detfac.tipooo_d = 'NC' THEN -detfac.cantid_d ELSE 0 END) AS Cantidad, "
-                           "SUM(CASE WHEN detfac.tipooo_d = 'FC' THEN detfac.totall_d WHEN detfac.tipooo_d = 'NC' THEN -detfac.totall_d ELSE 0 END) AS Ventas, "
-                           "SUM(CASE WHEN detfac.tipooo_d = 'FC' THEN %1 WHEN detfac.tipooo_d = 'NC' THEN -(%1) ELSE 0 END) AS Costo, "
-                           "SUM(CASE WHEN detfac.tipooo_d = 'PS' THEN detfac.cantid_d WHEN detfac.tipooo_d = 'PE' THEN -detfac.cantid_d ELSE 0 END) AS CantidadInterna, "
-                           "SUM(CASE WHEN detfac.tipooo_d = 'PS' THEN %1 WHEN detfac.tipooo_d = 'PE' THEN -(%1) ELSE 0 END) AS CostoInterno "
-                           "FROM detfac INNER JOIN ArticulosFac ON detfac.ArticuloId_d = ArticulosFac.ArticuloFacId "
-                           "INNER JOIN OT_Marcas ON ArticulosFac.marcaid = OT_Marcas.MarcaId "
-                           "WHERE (ArticulosFac.SeccionId = 2) AND (ArticulosFac.LineaArtId <> 34) AND (detfac.tipooo_d IN ('FC', 'NC', 'PS', 'PE')) AND "
-                           "(detfac.fecemi_d BETWEEN ? AND ?) AND (detfac.estado_d <> 'b') "
-                           "GROUP BY ArticulosFac.Codigo, ArticulosFac.Nombre, ArticulosFac.AfipIvaId, OT_Marcas.Nombre "
-                           "ORDER BY OT_Marcas.Nombre, ArticulosFac.Codigo")
-                .arg(costo);
-        Recordset rs = basConexiones::GetRs(sql, {QDateTime(QDate(2015, 7, 1), QTime(0, 0)), QDateTime(QDate(2015, 7, 21), QTime(0, 0))});
+        Recordset rs = MargenPorMarca(QDate(2015, 7, 1), QDate(2015, 7, 21));
         if (rs.Eof()) Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"));
     } catch (...) {
     }

@@ -16,6 +16,8 @@
 // fiscal, coordenadas, envío de clientes a la web) se enchufan con RegistrarBoton; mientras nadie
 // los registre quedan deshabilitados.
 #include "core/base/Importe.h"
+#include "core/datos/Recordset.h"
+#include <QDate>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -71,9 +73,14 @@ public:
     void ElegirPlanilla();   // Command24 "..."
     void Command2_Click();   // socios jóvenes por titular
     void Command23_Click();  // consulta de margen por marca
-    void Command31_Click();  // envío de prueba
+    void Command31_Click();  // "Whatsapp": valores de prueba de la entrega
     int Command33_Click();   // "Randomize": el dado (devuelve lo que mostró)
     void Inet1_StateChanged(int estado);
+
+    /// La consulta de margen por marca de `Command23`: por artículo de la sección 2 (salvo la línea
+    /// 34), las cantidades, ventas y costos de FC menos NC y de los movimientos internos PS menos PE
+    /// del período, sin los renglones anulados; por marca y código.
+    static Recordset MargenPorMarca(const QDate& desde, const QDate& hasta);
 
     // ---- rutinas públicas que arman otros archivos de las herramientas
     static QString InsertCliApi(const QString& TxtParamsJson);                       // ClientesApi

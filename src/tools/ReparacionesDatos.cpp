@@ -59,6 +59,13 @@ std::vector<LineaRep> LeerLineasRep(Recordset rs) {
     return v;
 }
 
+/// Un nombre como lo compara la base de datos de estas reparaciones: sin distinguir mayúsculas y sin
+/// los blancos del final.
+QString ClaveNombreRep(QString nombre) {
+    while (nombre.endsWith(QLatin1Char(' '))) nombre.chop(1);
+    return nombre.toCaseFolded();
+}
+
 void Contar(QLabel* l, qint64 n) {
     if (l) l->setText(QString::number(n));
 }
@@ -364,13 +371,13 @@ QStringList ProveedorDeArticulos(Form1&, Progreso& p) {
     std::map<QString, qint64> porNombre;
     {
         Recordset c = GetRs(QStringLiteral("SELECT ClienteId, Nombre FROM Clientes ORDER BY ClienteId"));
-        for (; !c.Eof(); c.MoveNext()) porNombre.emplace(TextoRep(c, "Nombre"), EnteroRep(c, "ClienteId"));
+        for (; !c.Eof(); c.MoveNext()) porNombre.emplace(ClaveNombreRep(TextoRep(c, "Nombre")), EnteroRep(c, "ClienteId"));
     }
     Recordset rs = GetRs(QStringLiteral("SELECT Codigo, codbarra6 FROM ArticulosFac"));
     p.Total(int(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString nombre = TextoRep(rs, "codbarra6").trimmed();
-        const auto prov = nombre.isEmpty() ? porNombre.end() : porNombre.find(nombre);
+        const auto prov = nombre.isEmpty() ? porNombre.end() : porNombre.find(ClaveNombreRep(nombre));
         if (prov != porNombre.end())
             Ejecutar(QStringLiteral("UPDATE ArticulosFac SET ProveedorId = ? WHERE Codigo = ?"), {prov->second, rs.Valor(QStringLiteral("Codigo"))});
         p.Avanzar();
@@ -402,13 +409,13 @@ QStringList LineasDeArticulos(Form1& f, Progreso& p) {
     std::map<QString, qint64> lineaDe;
     {
         Recordset l = GetRs(QStringLiteral("SELECT LineaArtId, Nombre FROM LineaArt WHERE seccionid = ? ORDER BY LineaArtId"), {kSeccion});
-        for (; !l.Eof(); l.MoveNext()) lineaDe.emplace(TextoRep(l, "Nombre"), EnteroRep(l, "LineaArtId"));
+        for (; !l.Eof(); l.MoveNext()) lineaDe.emplace(ClaveNombreRep(TextoRep(l, "Nombre")), EnteroRep(l, "LineaArtId"));
     }
     Recordset rs = GetRs(QStringLiteral("SELECT ArticuloFacId, Rubro FROM ArticulosFac WHERE seccionid = ?"), {kSeccion});
     Contar(f.Label1, rs.RecordCount());
     p.Total(int(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const auto linea = lineaDe.find(TextoRep(rs, "Rubro"));
+        const auto linea = lineaDe.find(ClaveNombreRep(TextoRep(rs, "Rubro")));
         if (linea != lineaDe.end())
             Ejecutar(QStringLiteral("UPDATE ArticulosFac SET lineaartid = ? WHERE ArticuloFacId = ?"), {linea->second, rs.Valor(QStringLiteral("ArticuloFacId"))});
         p.Avanzar();

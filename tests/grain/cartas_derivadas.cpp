@@ -228,6 +228,40 @@ TEST_P(CartasDerivadas, ElValePorNumeroYUnNumeroQueNoEsta) {
     EXPECT_TRUE(Mostro(dialogos(), "Nro de Vale no encontrado"));
 }
 
+TEST_P(CartasDerivadas, ElDestinoYElOrigenDelValeQuedanVaciosSiLesFaltaUnaParte) {
+    basConexiones::EjecutarDirecto("INSERT INTO ONCCALocalidades (ONCCALocalidadId, Nombre) VALUES (21405, 'CASILDA')");
+    const qint64 t = crearCliente(ClientePrueba("TRANSPORTES DEL SUR").nro(20));
+    const auto campo = [&](qint64 cliente, const char* nombre, const QVariant& localidad) {
+        return crearFila("ClientesCampos", "ClienteCampoId", {{"ClienteId", cliente}, {"Nombre", nombre}, {"ONCCALocalidadId", localidad}});
+    };
+    const qint64 conLocalidad = campo(productor, "LA ESPERANZA ", 21405), sinLocalidad = campo(productor, "EL OMBU", QVariant());
+    const qint64 sinProductor = campo(0, "LOTE 4", 21405), planta = campo(comprador, "PUERTO", 21405);
+    struct Caso {
+        const char* nombre;
+        qint64 origen;
+        QVariant destino;
+        const char *textoOrigen, *textoDestino;
+    };
+    // Los nombres del origen van sin los blancos del final; el destino, tal como están.
+    const std::vector<Caso> casos{
+        {"todas las partes", conLocalidad, planta, "GOMEZ JUAN - LA ESPERANZA - CASILDA", "PUERTO - CASILDA"},
+        {"campo sin localidad", sinLocalidad, sinLocalidad, "", ""},
+        {"campo sin productor", sinProductor, QVariant(), "", ""},
+    };
+    qint64 vale = 910;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        crearCartaPorte(CartaPortePrueba(1, vale).emision(Hoy()).especie(2).transportista(t).kilos(30000).vale(vale, 1500).origen(c.origen)
+                            .columna("DestCampoId", c.destino));
+        GrabadorReportes::Guardia reportes;
+        ASSERT_TRUE(ClsCartasPorte().GetValeAcarreo(vale));
+        ASSERT_EQ(reportes->Pedidos.size(), 1u);
+        EXPECT_EQ(FilasTexto(reportes->Pedidos.at(0).Filas, {"Origen", "Destino"}),
+                  QStringList{QStringLiteral("%1|%2").arg(QLatin1String(c.textoOrigen), QLatin1String(c.textoDestino))});
+        ++vale;
+    }
+}
+
 TEST_P(CartasDerivadas, LaPrimeraPesadaNumeraSoloLaQueNoTiene) {
     const qint64 sin = crearCartaPorte(CartaPortePrueba(1, 41).emision(Hoy()).especie(2));
     const qint64 con = crearCartaPorte(CartaPortePrueba(1, 42).emision(Hoy()).especie(2).columna("Pesada", 7));

@@ -78,6 +78,14 @@ TEST_P(ImpresionCartas, LosAvisosEntreLasCopiasVanEnOrden) {
                                                  QStringLiteral("Si el camión pasa por la provincia de Santa Fe, imprima la declaración "
                                                                 "jurada siguiente")}));
     for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion);
+    // Lo que la carta tiene que llevar, sacado a mano de los datos: la 345 del productor, con 30.000 kg
+    // descargados y 30.200 cargados; la declaración, los domicilios fiscales del remitente y del destinatario.
+    EXPECT_EQ(FilasTexto(p[0].Filas, {"cartaportenro", "FEmision", "RemNombre", "REMITENTECUIT", "Destinatario", "DestinatarioCUIT",
+                                      "Transportista", "Cereal", "NroContrato", "PesoNetoCarga:N", "PesoNetoDescarga:N"}),
+              QStringList{QStringLiteral("0001-00000345|12/03/2024|GOMEZ JUAN|20-11111111-2|ACOPIO NORTE SA|30-44444444-5|TRANSPORTES DEL SUR|"
+                                         "MAIZ  2023/2024|C-15|30200.00|30000.00")});
+    EXPECT_EQ(FilasTexto(p[2].Filas, {"domremitente", "locrem", "DomicilioFiscalDest", "dloc"}),
+              QStringList{QStringLiteral("BELGRANO 1450|CASILDA|AV. COSTANERA 500|ROSARIO")});
     QStringList t = Exportado(p[0]);
     EXPECT_EQ(t, Esperado(601, t));
     t = Exportado(p[2]);
@@ -85,25 +93,56 @@ TEST_P(ImpresionCartas, LosAvisosEntreLasCopiasVanEnOrden) {
 }
 
 TEST_P(ImpresionCartas, LosDemasDisenosDeLaCarta) {
+    // Cada diseño con su texto escrito y, sacado a mano de los datos, lo principal de sus filas y su
+    // encabezado: la carta, el remitente, el destino y los kilos cargados (bruto − tara).
+    const QStringList principal{"cartaportenro", "FEmision", "RemNombre", "Destinatario", "Cereal", "PesoNetoCarga:N"};
     Opciones::Activar(QStringLiteral("InstCodPostalProcedencia"), {{QString(), QStringLiteral("30-44444444-5")}});
-    QStringList t = Exportado(Imprimir(a, false, false, true, false).at(0));
+    PedidoReporte p = Imprimir(a, false, false, true, false).at(0);
+    EXPECT_EQ(FilasTexto(p.Filas, principal), QStringList{"0001-00000345|12/03/2024|GOMEZ JUAN|ACOPIO NORTE SA|MAIZ  2023/2024|30200.00"});
+    EXPECT_EQ(Valor(p, QStringLiteral("LBLCPP")).toString(), QStringLiteral("C.Post.2170"));
+    EXPECT_EQ(Valor(p, QStringLiteral("PLANTA")).toString(), QStringLiteral("12345"));
+    QStringList t = Exportado(p);
     EXPECT_EQ(t, Esperado(627, t));
-    t = Exportado(Imprimir(b, false, false, false, true).at(0));
+    // La copia única del formato de planta también lleva el código postal.
+    Opciones::Activar(QStringLiteral("InstCartaPorteCopiaUnica"));
+    const std::vector<PedidoReporte> unica = Imprimir(a, false, false, true, false);
+    ASSERT_EQ(Disenos(unica), QStringList{"601x1"});
+    EXPECT_EQ(Valor(unica[0], QStringLiteral("LBLCPP")).toString(), QStringLiteral("C.Post.2170"));
+    Opciones::Apagar(QStringLiteral("InstCartaPorteCopiaUnica"));
+    // La 346 de la empresa por cuenta del intermediario; su clase 1 lleva el establecimiento en la calle.
+    p = Imprimir(b, false, false, false, true).at(0);
+    EXPECT_EQ(FilasTexto(p.Filas, principal + QStringList{"CtaOrden1", "CtaOrden1Cuit", "DestinoCalle"}),
+              QStringList{"0001-00000346|14/03/2024|COOPERATIVA PRUEBA|ACOPIO NORTE SA|MAIZ  2023/2024|28200.00|CANJE SRL|30-70707070-7|"
+                          "AV. COSTANERA   ESTABLECIMIENTO:12345"});
+    EXPECT_EQ(Valor(p, QStringLiteral("LBLCPP")).toString(), QStringLiteral("C.Post.2170"));
+    t = Exportado(p);
     EXPECT_EQ(t, Esperado(638, t));
     basConexiones::EjecutarDirecto("UPDATE CartasPorte SET TipoCartaPorte = 80 WHERE CartaPorteId = ?", {c});
-    t = Exportado(Imprimir(c, false, false, false, false).at(0));
+    p = Imprimir(c, false, false, false, false).at(0);
+    EXPECT_EQ(FilasTexto(p.Filas, principal), QStringList{"0001-00000347|13/03/2024|COOPERATIVA PRUEBA|ACOPIO NORTE SA|MAIZ  2023/2024|20200.00"});
+    t = Exportado(p);
     EXPECT_EQ(t, Esperado(5, t));
     basConexiones::EjecutarDirecto("UPDATE CartasPorte SET TipoCartaPorte = 81 WHERE CartaPorteId = ?", {b});
-    t = Exportado(Imprimir(b, false, false, false, false).at(0));
+    p = Imprimir(b, false, false, false, false).at(0);
+    EXPECT_EQ(FilasTexto(p.Filas, principal), QStringList{"0001-00000346|14/03/2024|COOPERATIVA PRUEBA|ACOPIO NORTE SA|MAIZ  2023/2024|28200.00"});
+    t = Exportado(p);
     EXPECT_EQ(t, Esperado(641, t));
     Opciones::Activar(QStringLiteral("InstFechaEmisionDesglosada"));
     basConexiones::EjecutarDirecto("UPDATE CartasPorte SET TipoCartaPorte = 90 WHERE CartaPorteId = ?", {c});
-    t = Exportado(Imprimir(c, false, false, false, false).at(0));
+    p = Imprimir(c, false, false, false, false).at(0);
+    EXPECT_EQ(FilasTexto(p.Filas, principal), QStringList{"0001-00000347|13/03/2024|COOPERATIVA PRUEBA|ACOPIO NORTE SA|MAIZ  2023/2024|20200.00"});
+    EXPECT_EQ(QStringList({Valor(p, QStringLiteral("LBLTIPO_618")).toString(), Valor(p, QStringLiteral("LBLDIA")).toString(),
+                           Valor(p, QStringLiteral("LBLMES")).toString(), Valor(p, QStringLiteral("LBLANO")).toString()}),
+              QStringList({"SALIDA", "13", "3", "2024"}));
+    t = Exportado(p);
     EXPECT_EQ(t, Esperado(618, t));
     Opciones::Activar(QStringLiteral("InstTransportistaAdelantos"));
     basConexiones::EjecutarDirecto("UPDATE CartasPorte SET ProductorId = ?, Comision = 150, AdelantoPesos = 5000 WHERE CartaPorteId = ?",
                                    {productor, a});
-    t = Exportado(Imprimir(a, false, false, false, false).at(0));
+    p = Imprimir(a, false, false, false, false).at(0);
+    EXPECT_EQ(FilasTexto(p.Filas, principal + QStringList{"Productor", "cuitprod", "Comision:N", "AdelantoPesos:N"}),
+              QStringList{"0001-00000345|12/03/2024|GOMEZ JUAN|ACOPIO NORTE SA|MAIZ  2023/2024|30200.00|GOMEZ JUAN|20-11111111-2|150.00|5000.00"});
+    t = Exportado(p);
     EXPECT_EQ(t, Esperado(644, t));
 }
 
@@ -113,6 +152,10 @@ TEST_P(ImpresionCartas, ElTiqueDePesajeSeNumeraPorBalanza) {
     const std::vector<PedidoReporte> p = Pedidos([&] { ClsCartasPorte().GetTiquePesaje(a, 1); });
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0].Numero, 99);
+    // El primer tique de la balanza 1 para la 345 (clase 2: los pesos de la descarga), con la fecha de hoy (15/03/2024).
+    EXPECT_EQ(FilasTexto(p[0].Filas, {"NROTIQUE", "Fecha", "nrocartaporte", "Remitente", "Destinatario", "Especie", "PesoBrutoDescarga:N",
+                                      "PesoTaraDescarga:N", "PesoNetoDescarga:N"}),
+              QStringList{"0001-00000001|15/03/2024|0001-00000345|GOMEZ JUAN|ACOPIO NORTE SA|MAIZ|45000.00|15000.00|30000.00"});
     const QStringList t = Exportado(p[0]);
     EXPECT_EQ(t, Esperado(99, t));
     EXPECT_EQ(ValorConsulta("SELECT Nro FROM CartasPortePesaje WHERE CartaPorteId = ?", {a}).toLongLong(), 1);
@@ -139,7 +182,14 @@ TEST_P(ImpresionCartas, ElTiqueDeBalanzaYLosRomaneos) {
     // Sin romaneo: el tique por su número.
     basConexiones::EjecutarDirecto("UPDATE CartasPorte SET NroTique = 7001, FTique = ? WHERE CartaPorteId = ?",
                                    {QDateTime(QDate(2024, 3, 12), QTime(0, 0)), a});
-    QStringList t = Impreso(15, [] { ClsCartasPorte().GetTiqueBalanza(7001); });
+    std::vector<PedidoReporte> tique = Pedidos([] { ClsCartasPorte().GetTiqueBalanza(7001); });
+    ASSERT_EQ(tique.size(), 1u);
+    EXPECT_EQ(tique[0].Numero, 15);
+    // El remitente con su cuenta y cinco blancos; los kilos de la descarga y los aplicados.
+    EXPECT_EQ(FilasTexto(tique[0].Filas, {"NroTique", "FTique", "nrocartaporte", "Remitente", "Especie", "campo", "KMaPlanta",
+                                          "PesoNetoDescarga:N", "Humedadpje:N", "Humedadkg:N", "Kgnetosaplic:N"}),
+              QStringList{"7001|12/03/2024|0001-00000345|3     GOMEZ JUAN|MAIZ|LA ESPERANZA|80|30000.00|14.50|120.00|30000.00"});
+    QStringList t = Exportado(tique[0]);
     EXPECT_EQ(t, Esperado(15, t));
     EXPECT_TRUE(Pedidos([] { ClsCartasPorte().GetTiqueBalanza(7002); }).empty());
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Nro de Tique no encontrado")));

@@ -4,6 +4,7 @@
 #include "cartas_listados_prueba.h"
 #include "grain/ConsultaResumenCP.h"
 #include "grain/clsCtaCteKg.h"
+#include "core/base/Formato.h"
 #include "core/base/Importe.h"
 
 namespace {
@@ -106,6 +107,15 @@ TEST_P(ListadosCartas, ElResumenAmpliadoCuentaLasAnuladasYLasDemas) {
     EXPECT_EQ(Valor(p[0], QStringLiteral("fldCP")).toLongLong(), 3);
     EXPECT_EQ(Valor(p[0], QStringLiteral("Alta")).toInt(), 3);
     EXPECT_EQ(Valor(p[0], QStringLiteral("label348")).toString(), QStringLiteral("MIC DTA"));
+    EXPECT_EQ(Valor(p[0], QStringLiteral("fldCosecha")).toString(), QStringLiteral("2023/2024"));
+    EXPECT_EQ(Valor(p[0], QStringLiteral("fldSalidas")).toString(), QStringLiteral("TODAS LAS CARTAS"));
+    // Sacado a mano de los datos: el remitente de la 346 es el intermediario de la empresa; la 347 de la
+    // empresa sin intermediario ni productor no lo tiene.
+    EXPECT_EQ(FilasTexto(p[0].Filas, {"Nro", "Fecha", "Remitente", "Transportista", "Destino", "NroEstablecimiento", "PesoNetocarga:N", "Kilos:N"}),
+              (QStringList{"0001-00000345|12/03/2024|GOMEZ JUAN|20-TRANSPORTES DEL SUR|PUERTO|12345|30200.00|30000.00",
+                           "0001-00000346|14/03/2024|CANJE SRL|20-TRANSPORTES DEL SUR|PUERTO|12345|28200.00|28000.00",
+                           "0001-00000347|13/03/2024||20-TRANSPORTES DEL SUR|PUERTO|12345|20200.00|20000.00",
+                           "0001-00000348|14/03/2024|ANULADO|20-TRANSPORTES DEL SUR|PUERTO|12345|200.00|0.00"}));
     EXPECT_EQ(Exportado(p[0]), Esperado(18, Exportado(p[0])));
 
     // Por número, aunque también se pidió por fecha.
@@ -134,38 +144,91 @@ TEST_P(ListadosCartas, ElCompletoSinFichaCuentaAntesDeFiltrar) {
 }
 
 TEST_P(ListadosCartas, LosResumenesImpresos) {
+    // Cada resumen con su texto escrito y, sacado a mano de los datos, lo principal de sus filas: las
+    // entradas de marzo son la 345 (30.000 kg del productor), la 346 (28.000 de la empresa por cuenta del
+    // intermediario) y la anulada 348 (0 kg); la salida 347 lleva 20.000.
     const QDate desde(2024, 3, 1), hasta(2024, 3, 31);
+    const auto uno = [&](int numero, const std::function<void()>& imprimir) {
+        const std::vector<PedidoReporte> p = Pedidos(imprimir);
+        EXPECT_EQ(p.size(), 1u);
+        if (p.empty()) return PedidoReporte();
+        EXPECT_EQ(p[0].Numero, numero);
+        return p[0];
+    };
     const auto resumen = [&](bool ampliado, bool remCom, bool mermas) {
         return [=] {
             ClsCartasPorte().GetResumenCP(desde, hasta, 0, 0, 0, 1, ampliado, QString(), QStringLiteral("ENTRADAS"), 0, 0, 0, false, false, false,
                                           remCom, false, 0, 0, 0, 0, mermas, false);
         };
     };
-    QStringList t = Impreso(14, resumen(false, false, false));
+    const QStringList entradas{"0001-00000345|12/03/2024|GOMEZ JUAN|30200.00|30000.00|30000.00",
+                               "0001-00000346|14/03/2024|CANJE SRL|28200.00|28000.00|28000.00",
+                               "0001-00000348|14/03/2024|ANULADO|200.00|0.00|0.00"};
+    const QStringList columnas{"Nro", "Fecha", "Remitente", "PesoNetocarga:N", "PesoNetoDescarga:N", "Kilos:N"};
+    PedidoReporte p = uno(14, resumen(false, false, false));
+    EXPECT_EQ(FilasTexto(p.Filas, columnas), entradas);
+    EXPECT_EQ(Formato::Texto(Valor(p, QStringLiteral("FLDDESDE1"))), QStringLiteral("01/03/2024"));
+    EXPECT_EQ(Formato::Texto(Valor(p, QStringLiteral("FLDFIN2"))), QStringLiteral("31/03/2024"));
+    QStringList t = Exportado(p);
     EXPECT_EQ(t, Esperado(14, t));
-    t = Impreso(55, resumen(true, true, false));
+    p = uno(55, resumen(true, true, false));
+    EXPECT_EQ(FilasTexto(p.Filas, {"Nro", "Transportista", "Camion", "chofer", "Procedencia", "Kilos:N"}),
+              (QStringList{"0001-00000345|20-TRANSPORTES DEL SUR|AE512RT-AF100ZZ|RIVAS HECTOR|LA ESPERANZA|30000.00",
+                           "0001-00000346|20-TRANSPORTES DEL SUR|AE512RT-AF100ZZ|RIVAS HECTOR|LA ESPERANZA|28000.00",
+                           "0001-00000348|20-TRANSPORTES DEL SUR|AE512RT-AF100ZZ|RIVAS HECTOR|LA ESPERANZA|0.00"}));
+    EXPECT_EQ(QStringList({Valor(p, QStringLiteral("fldCP")).toString(), Valor(p, QStringLiteral("fldCPAnul")).toString(),
+                           Valor(p, QStringLiteral("fldSalidas")).toString()}),
+              QStringList({"2", "1", "ENTRADAS"}));
+    t = Exportado(p);
     EXPECT_EQ(t, Esperado(55, t));
     dialogos().ResponderMensaje(Dialogos::RespSi);
-    const std::vector<PedidoReporte> m = Pedidos(resumen(true, false, true));
-    ASSERT_EQ(m.size(), 1u);
+    p = uno(86, resumen(true, false, true));
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Imprime resumido")));
-    EXPECT_EQ(Valor(m[0], QStringLiteral("Alta")).toInt(), 1);
-    t = Exportado(m[0]);
+    EXPECT_EQ(Valor(p, QStringLiteral("Alta")).toInt(), 1);
+    // Por productor: las dos sin productor primero.
+    EXPECT_EQ(FilasTexto(p.Filas, {"Nro", "Humedadpje:N", "Humedadkg:N", "Zarandeokg:N", "TotalMermas:N", "Kilos:N"}),
+              (QStringList{"0001-00000346|14.50|120.00|80.00|200.00|28000.00", "0001-00000348|14.50|120.00|80.00|200.00|0.00",
+                           "0001-00000345|14.50|120.00|80.00|200.00|30000.00"}));
+    t = Exportado(p);
     EXPECT_EQ(t, Esperado(86, t));
-    t = Impreso(44, [&] {
+    p = uno(44, [&] {
         ClsCartasPorte().GetResumenCPCompleto(desde, hasta, 0, 0, 2, 0, false, QStringLiteral("2023/2024"), QString(), 1, 0, 0, false, false,
                                               false, false, 0, 0, 0, 0);
     });
+    EXPECT_EQ(FilasTexto(p.Filas, {"Nro", "Remitente", "CtaOrden1", "Productor", "Comprador", "CTG", "Kilos:N"}),
+              (QStringList{"0001-00000345|GOMEZ JUAN||3-GOMEZ JUAN|ACOPIO NORTE SA|10100200300|30000.00",
+                           "0001-00000346|COOPERATIVA PRUEBA|70-CANJE SRL||ACOPIO NORTE SA|10100200300|28000.00",
+                           "0001-00000347|COOPERATIVA PRUEBA|||ACOPIO NORTE SA|10100200300|20000.00",
+                           "0001-00000348|ANULADO|||ANULADO|10100200300|0.00"}));
+    EXPECT_EQ(Valor(p, QStringLiteral("fldCosecha")).toString(), QStringLiteral("2023/2024"));
+    t = Exportado(p);
     EXPECT_EQ(t, Esperado(44, t));
-    t = Impreso(16, [&] { ClsCartasPorte().GetResumenProductor(desde, hasta, 0, 2, 0); });
+    p = uno(16, [&] { ClsCartasPorte().GetResumenProductor(desde, hasta, 0, 2, 0); });
+    // La 347 de la empresa sin intermediario va con el nombre de la empresa.
+    EXPECT_EQ(FilasTexto(p.Filas, {"Remitente", "Nro", "Fecha", "ChoferNombre", "Contrato", "Kilos:N"}),
+              (QStringList{"ANULADO|0001-00000348|14/03/2024|RIVAS HECTOR|C-15|0.00", "CANJE SRL|0001-00000346|14/03/2024|RIVAS HECTOR|C-15|28000.00",
+                           "COOPERATIVA PRUEBA|0001-00000347|13/03/2024|RIVAS HECTOR|C-15|20000.00",
+                           "GOMEZ JUAN|0001-00000345|12/03/2024|RIVAS HECTOR|C-15|30000.00"}));
+    t = Exportado(p);
     EXPECT_EQ(t, Esperado(16, t));
-    t = Impreso(45, [&] { ClsCartasPorte().GetResumenTranporte(desde, hasta, 0, 0, 0, true, 0); });
+    p = uno(45, [&] { ClsCartasPorte().GetResumenTranporte(desde, hasta, 0, 0, 0, true, 0); });
+    // Las tres con kilos: 78 toneladas, 26 por carta.
+    EXPECT_EQ(FilasTexto(p.Filas, {"Transportista", "ChasisDominio", "ChoferNombre", "Cantidad", "kilos:N", "KgProm:N", "Monto:N"}),
+              QStringList{"TRANSPORTES DEL SUR|AE512RT|RIVAS HECTOR|3|78.00|26.00|0.00"});
+    t = Exportado(p);
     EXPECT_EQ(t, Esperado(45, t));
     basConexiones::EjecutarDirecto("UPDATE CartasPorte SET Tarifa = 12.5, KMRecorrer = 120, NroVale = 5101 WHERE CartaPorteId = ?", {a});
-    t = Impreso(17, [&] { ClsCartasPorte().GetResumenTranporte(desde, hasta, transportista, 2, camion, false, 1); });
+    p = uno(17, [&] { ClsCartasPorte().GetResumenTranporte(desde, hasta, transportista, 2, camion, false, 1); });
+    // 30.000 kg a 12,50 la tonelada: 375; sin tarifa, 0.
+    EXPECT_EQ(FilasTexto(p.Filas, {"Nro", "NroVale", "Origen", "destino", "KM", "kilos:N", "tarifa:N", "Importe:N"}),
+              (QStringList{"0001-00000345|5101|CASILDA|ROSARIO|120|30000.00|12.50|375.00", "0001-00000346||CASILDA|ROSARIO||28000.00||0.00",
+                           "0001-00000348||CASILDA|ROSARIO||0.00||0.00"}));
+    t = Exportado(p);
     EXPECT_EQ(t, Esperado(17, t));
     basConexiones::EjecutarDirecto("UPDATE CartasPorte SET paleo = 1 WHERE CartaPorteId = ?", {a});
-    t = Impreso(39, [&] { ClsCartasPorte().GetResumenPaleo(desde, hasta, 0); });
+    p = uno(39, [&] { ClsCartasPorte().GetResumenPaleo(desde, hasta, 0); });
+    EXPECT_EQ(FilasTexto(p.Filas, {"FEmision", "Nro", "Cereal", "PesoNetoDescarga:N"}), QStringList{"12/03/2024|0001-00000345|MAIZ|30000.00"});
+    t = Exportado(p);
     EXPECT_EQ(t, Esperado(39, t));
 
     // Un período sin cartas no imprime nada.
@@ -205,7 +268,14 @@ TEST_P(ListadosCartas, LaUnidadDeAlmacenamientoMuestraSuSaldoInicialSinMovimient
     EXPECT_EQ(Importe::Desde(f.Valor(QStringLiteral("Saldo"))), Importe(38000));
     EXPECT_EQ(f.Valor(QStringLiteral("FEmision")).toDateTime().date(), QDate(2024, 3, 31));
     // Marzo: los tres movimientos, sin saldo anterior.
-    const QStringList t = Impreso(629, [] { ClsCartasPorte().GetResumenUnidadAlmacenaje(QDate(2024, 3, 1), QDate(2024, 3, 31), 2, 0, 3); });
+    const std::vector<PedidoReporte> marzo = Pedidos([] { ClsCartasPorte().GetResumenUnidadAlmacenaje(QDate(2024, 3, 1), QDate(2024, 3, 31), 2, 0, 3); });
+    ASSERT_EQ(marzo.size(), 1u);
+    EXPECT_EQ(marzo[0].Numero, 629);
+    EXPECT_EQ(FilasTexto(marzo[0].Filas, {"Planta", "Unidad", "FEmision", "Tipo", "nro", "Movimientos:N", "Movimientos1:N", "Saldo:N"}),
+              (QStringList{"PLANTA PUERTO|SILO 3|12/03/2024|CP Entrada|1-345|30000.00|0.00|0.00",
+                           "PLANTA PUERTO|SILO 3|13/03/2024|CP Salida|1-347|0.00|20000.00|0.00",
+                           "PLANTA PUERTO|SILO 3|14/03/2024|CP Entrada|1-346|28000.00|0.00|0.00"}));
+    const QStringList t = Exportado(marzo[0]);
     EXPECT_EQ(t, Esperado(629, t));
     // Una planta que nunca tuvo movimientos no muestra nada ni avisa.
     dialogos().Limpiar();

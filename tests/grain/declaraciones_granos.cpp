@@ -49,6 +49,11 @@ protected:
         ultima.tipo(tipo).especie(especie).emision(QDate(2024, 3, dia)).columna("Cosecha", "23/24").columna("PlantaId", plantaId);
         return ultima;
     }
+    /// Una salida de la empresa al comprador desde la planta, con sus kilos cargados.
+    void salida(qint64 nro, int tipo, int kg) {
+        carta(nro, tipo, planta, 2).remitente(empresa).columna("DestinatarioId", comprador).columna("PesoNetoCarga", kg);
+        crearCartaPorte(ultima);
+    }
     DeclaracionGranos::Pedido Marzo(DeclaracionGranos::Clase clase = DeclaracionGranos::Clase::C14) const {
         DeclaracionGranos::Pedido p;
         p.clase = clase;
@@ -201,12 +206,9 @@ TEST_P(DeclaracionesGranos, UnMesSinSaldosVuelveAlAnteriorSinArchivoNiCierre) {
 
 TEST_P(DeclaracionesGranos, ElC15PartelasSalidasDeProduccion) {
     // Clase 1: solo en Salidas; 50 y 81: suman a las de producción y restan de las otras; 7: solo producción.
-    carta(5, 50, planta, 2).remitente(empresa).columna("DestinatarioId", comprador).columna("PesoNetoCarga", 700);
-    crearCartaPorte(ultima);
-    carta(6, 7, planta, 2).remitente(empresa).columna("DestinatarioId", comprador).columna("PesoNetoCarga", 300);
-    crearCartaPorte(ultima);
-    carta(7, 1, planta, 2).remitente(empresa).columna("DestinatarioId", comprador).columna("PesoNetoCarga", 2000);
-    crearCartaPorte(ultima);
+    salida(5, 50, 700);
+    salida(6, 7, 300);
+    salida(7, 1, 2000);
     GrabadorReportes::Guardia g;
     auto p = Marzo(DeclaracionGranos::Clase::C15);
     p.desde = QDate(2024, 3, 17);
@@ -232,6 +234,21 @@ TEST_P(DeclaracionesGranos, ElC15PartelasSalidasDeProduccion) {
     EXPECT_EQ(enero.desde, QDate(2023, 12, 1));
     EXPECT_EQ(enero.hasta, QDate(2023, 12, 31));
     EXPECT_EQ(FilasTexto(re.filas, {"SaldoIni:N"}), QStringList({"10.00"}));
+}
+
+TEST_P(DeclaracionesGranos, ElC15EnToneladasRedondeaLasOtrasSalidasDespuesDeRestar) {
+    // S = 12 (la 7, también de producción) + 10004 (la 1) = 10016 kg y P = 12 kg. Las otras salidas son
+    // S / 1000 − P / 1000 = 10.004 → 10.00; redondeando antes de restar serían 10.02 − 0.01 = 10.01.
+    salida(5, 7, 12);
+    salida(6, 1, 10004);
+    GrabadorReportes::Guardia g;
+    auto p = Marzo(DeclaracionGranos::Clase::C15);
+    p.toneladas = p.sinPantalla = true;
+    p.archivo.clear();
+    const auto r = DeclaracionGranos::Correr(p);
+    // SaldoFin = 100 + 30.10 − 10.00 − 0.01.
+    EXPECT_EQ(FilasTexto(r.filas, {"NroEstablecimiento", "SaldoIni:N", "Entradas:N", "Salidas:N", "SalidasProd:N", "SaldoFin:N"}).first(),
+              QStringLiteral("12345|100.00|30.10|10.00|0.01|120.09"));
 }
 
 TEST_P(DeclaracionesGranos, UnCampoQueNoCabeDetieneElArchivoSinTocarLosAnteriores) {

@@ -85,8 +85,13 @@ TEST_P(ImpresionEsperados, LosDemasDisenosSeArmanConSusDatos) {
     crearComprobanteVenta(Factura(200, "ND").moneda(2, "100").totales("200", "42", "242")
                               .renglon(Renglon(1, 999100001, "1", "100", "100", "21", "121"))
                               .renglon(Renglon(2, 999100001, "1", "100", "100", "21", "121")));
+    // Una nota de intereses en dólares de un renglón y una en pesos.
+    crearComprobanteVenta(Factura(201, "ND").moneda(2, "100").totales("100", "21", "121")
+                              .renglon(Renglon(1, 999100001, "1", "100", "100", "21", "121")));
+    crearComprobanteVenta(Factura(202, "ND").totales("100", "21", "121").renglon(Renglon(1, 999100001, "1", "100", "100", "21", "121")));
     crearComprobanteVenta(FacturaDosRenglones(123).cabecera("sucurs_c", 7));
     EjecutarDirecto(QStringLiteral("UPDATE TotFac SET sucurs_t = 7 WHERE numero_t = 123"));
+    crearComprobanteVenta(Factura(124, "FC", "A", 21).totales("1000", "210", "1210").renglon(Renglon(1, 10, "2", "500", "1000", "210", "1210")));
     for (const auto& [tipo, numero] : std::vector<std::pair<const char*, int>>{{"FC", 50}, {"RS", 50}, {"PR", 50}})
         crearComprobanteVenta(ComprobanteVentaPrueba(QString::fromLatin1(tipo), "A", 2, numero).cliente(perez).totales("1000", "210", "1210")
                                   .renglon(Renglon(1, 10, "2", "500", "1000", "210", "1210")));
@@ -97,30 +102,26 @@ TEST_P(ImpresionEsperados, LosDemasDisenosSeArmanConSusDatos) {
     Opciones::Activar(QStringLiteral("FinancieraSecciones"));
     std::vector<PedidoReporte> pedidos{
         UnPedido([&] { ImprimirFactura("ND", "A", 1, 200); }),
+        UnPedido([&] { ImprimirFactura("ND", "A", 1, 201); }),
         UnPedido([&] { ImprimirFactura("FC", "A", 7, 123); }),
+        UnPedido([&] { ImprimirFactura("FC", "A", 21, 124); }),
         UnPedido([&] { clsFacturador().Imprimir_Financiera("RS", "A", 2, 50, "01/03/2026", Importe(1), 10); }),
         UnPedido([&] { clsFacturador().Imprimir_Financiera("RS", "A", 2, 50, "01/03/2026", Importe(1), 11); }),
         UnPedido([&] { clsFacturador().Imprimir_Financiera("FC", "A", 2, 50, "01/03/2026", Importe(1), 11); }),
         UnPedido([&] { clsFacturador().Imprimir_Financiera("PR", "A", 2, 50, "01/03/2026", Importe(1), 10); }),
         UnPedido([&] { clsFacturador().Imprimir_Compras("RE", "A", 3, 49, "01/03/2026", 0, Importe(1), "0", "0", 0); }),
     };
-    // El 503 y el 504 (una nota de intereses en pesos y en dólares de un renglón) con las filas de la nota.
-    PedidoReporte nota = pedidos.front();
-    nota.Numero = 503;
-    pedidos.push_back(nota);
-    nota.Numero = 504;
-    pedidos.push_back(nota);
-    // El 5051 con las filas del punto de venta 7.
-    PedidoReporte veintiuno = pedidos[1];
-    veintiuno.Numero = 5051;
-    pedidos.push_back(veintiuno);
-    const std::vector<std::pair<int, QString>> buscado{{5041, "INTERESES POR MORA"}, {5030, "TORNILLO"}, {5002, "PEREZ JUAN"},
-                                                       {5004, "PEREZ JUAN"}, {5003, "F A C T U R A"}, {505, "Presupuesto"},
-                                                       {508, "Remito de Entrada por Compras"}, {503, "INTERESES POR MORA"},
-                                                       {504, "INTERESES POR MORA"}, {5051, "TORNILLO"}};
+    // La nota en pesos de artículos generados, con la fila de diseño del código de barras como código.
+    Opciones::Limpiar();
+    Opciones::Activar(QStringLiteral("CodigoBarraComoCodigo"));
+    pedidos.push_back(UnPedido([&] { ImprimirFactura("ND", "A", 1, 202); }));
+    const std::vector<std::pair<int, QString>> buscado{{5041, "INTERESES POR MORA"}, {504, "INTERESES POR MORA"}, {5030, "TORNILLO"},
+                                                       {5051, "TORNILLO"},           {5002, "PEREZ JUAN"},        {5004, "PEREZ JUAN"},
+                                                       {5003, "F A C T U R A"},      {505, "Presupuesto"},        {508, "Remito de Entrada por Compras"},
+                                                       {503, "INTERESES POR MORA"}};
     ASSERT_EQ(pedidos.size(), buscado.size());
     for (size_t i = 0; i < pedidos.size(); ++i) {
-        SCOPED_TRACE(pedidos[i].Numero);
+        SCOPED_TRACE(buscado[i].first);
         EXPECT_EQ(pedidos[i].Numero, buscado[i].first);
         const QString texto = Exportado(pedidos[i]).join(QLatin1Char('\n'));
         EXPECT_TRUE(texto.contains(buscado[i].second)) << texto.toStdString();

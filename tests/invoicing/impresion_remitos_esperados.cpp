@@ -108,21 +108,43 @@ TEST_P(ImpresionRemitosEsperados, LosDemasDisenosSeArmanConSusDatos) {
     agregar([&] { clsFacturador().Imprimir_LiquidoProducto("LP", "A", 1, 7, "01/03/2026", Importe(1), 0, 0, true); }, "Factura Líquido Producto");
     agregar([&] { clsFacturador().Imprimir_Trasvase(40); }, "Entra");
     agregar([&] { clsFacturador().Imprimir_Origen(QDate(2026, 3, 1), QDate(2026, 3, 1), QString()); }, "Santa Fe");
-    // Los remitos y las facturas de los puestos, con las filas del remito y de la factura.
-    const PedidoReporte remito = UnPedido([&] { clsFacturador().Imprimir_Remitos("RS", "R", 1, 123, "01/03/2026", QString(), true); });
-    for (int n : {5011, 5012, 5013, 5024, 5025, 5026, 5029}) {
-        PedidoReporte p = remito;
-        p.Numero = n;
-        pedidos.emplace_back(p, QStringLiteral("TORNILLO"));
+    // Los remitos de los puestos: el usuario en el puesto de cada diseño, que elige el código.
+    const qint16 usuario = Sistema().UsuarioId;
+    const std::pair<const char*, const char*> puestosRemito[] = {
+        {"RemitoPorUsuario5011", "Usuario5011"}, {"RemitoPorUsuario5011", "Usuario5012"}, {"RemitoPorUsuario5011", "Usuarios5013"},
+        {"RemitoPorUsuario5024", "Usuario5024"}, {"RemitoPorUsuario5024", "Usuario5025"}, {"RemitoPorUsuario5024", "Usuario5026"},
+        {"RemitoPorUsuario5024", "Usuario5029"}};
+    for (const auto& [opcion, clave] : puestosRemito) {
+        Opciones::Limpiar();
+        Opciones::Activar(QLatin1String(opcion), {{QLatin1String(clave), QString::number(usuario)}});
+        agregar([&] { clsFacturador().Imprimir_Remitos("RS", "R", 1, 123, "01/03/2026", QString(), true); }, "TORNILLO");
     }
-    const PedidoReporte factura = UnPedido([&] { ImprimirFactura("FC", "A", 1, 125); });
-    for (int n : {5015, 5016, 5017, 5018, 5019, 5038, 599}) {
-        PedidoReporte p = factura;
-        p.Numero = n;
-        pedidos.emplace_back(p, QStringLiteral("TUERCA"));
+    // Las facturas de los puestos: los usuarios de cada diseño (la letra B del puesto de 5018 va a 599;
+    // el puesto de 5038 imprime sin vista previa el duplicado y el triplicado).
+    crearComprobanteVenta(Factura(126, QStringLiteral("FC"), QStringLiteral("B"))
+                              .totales("1200", "252", "1452")
+                              .renglon(Renglon(1, 10, "2", "500", "1000", "210", "1210"))
+                              .renglon(Renglon(2, 11, "1", "200", "200", "42", "242")));
+    Opciones::Limpiar();
+    Opciones::Activar(QStringLiteral("FacturaPorPuesto"));
+    for (const qint16 u : {44, 45, 46, 50}) {
+        Sistema().UsuarioId = u;
+        agregar([&] { ImprimirFactura("FC", "A", 1, 125); }, "TUERCA");
     }
+    Sistema().UsuarioId = 46;
+    agregar([&] { ImprimirFactura("FC", "B", 1, 126); }, "TUERCA");
+    Opciones::Limpiar();
+    Opciones::Activar(QStringLiteral("FacturaPorPuestoCopias"));
+    Sistema().UsuarioId = 37;
+    agregar([&] { ImprimirFactura("FC", "A", 1, 125); }, "TUERCA");
+    Sistema().UsuarioId = 38;
+    agregar([&] {
+        Importe cotizacion(1);
+        clsFacturador().Imprimir_Facturas("FC", "A", 1, 125, "01/03/2026", cotizacion, 1, 0, false);
+    }, "TUERCA");
+    Sistema().UsuarioId = usuario;
     const std::vector<int> disenos{402, 4200, 618, 451, 452, 582, 425, 522, 5011, 5012, 5013, 5024, 5025, 5026, 5029,
-                                   5015, 5016, 5017, 5018, 5019, 5038, 599};
+                                   5015, 5016, 5018, 5019, 599, 5017, 5038, 5038};
     ASSERT_EQ(pedidos.size(), disenos.size());
     for (size_t i = 0; i < pedidos.size(); ++i) {
         SCOPED_TRACE(pedidos[i].first.Numero);

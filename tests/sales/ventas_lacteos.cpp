@@ -225,6 +225,26 @@ TEST_P(VentasLacteos, CuentasInternasYCargaDeLasProvisionesDeSalida) {
     EXPECT_NE(ValorConsulta("SELECT asient_c FROM CabFac WHERE numero_c = 328").toLongLong(), 0);
 }
 
+TEST_P(VentasLacteos, UnaCuentaInternaCuyoCodigoFaltaEnElPlanDetieneLaCarga) {
+    // La 100002 es el código 05070600, que este plan no tiene: la lectura falla y llega a quien llama.
+    clsVentasImpresion v;
+    QString texto;
+    EXPECT_NE(NumeroDeError([&] { v.ObtenerCuenta(100002); }, nullptr, &texto), 0);
+    EXPECT_TRUE(texto.contains("05070600")) << texto.toStdString();
+
+    // La carga asienta la provisión anterior y se detiene en la de esa cuenta, sin asiento a la cuenta 0.
+    const qint64 interno100002 = crearCliente(ClientePrueba("INTERNA 100002").nro(100002));
+    Comprobante("PS", 33, 326, interno101342, 1, Importe(150), Importe(), {{7, Importe(150)}});
+    Comprobante("PS", 33, 327, interno100002, 1, Importe(20), Importe(), {{7, Importe(20)}});
+    Comprobante("PS", 33, 328, interno101342, 1, Importe(30), Importe(), {{7, Importe(30)}});
+    EXPECT_NE(NumeroDeError([&] { v.Carga_Contabilidad(); }), 0);
+    EXPECT_NE(ValorConsulta("SELECT asient_c FROM CabFac WHERE numero_c = 326").toLongLong(), 0);
+    EXPECT_TRUE(ValorConsulta("SELECT asient_c FROM CabFac WHERE numero_c = 327").isNull());
+    EXPECT_TRUE(ValorConsulta("SELECT asient_c FROM CabFac WHERE numero_c = 328").isNull());
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM Asientos WHERE COALESCE(CuentaContableId, 0) = 0").toInt(), 0);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM Asientos").toInt(), 2);
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(VentasLacteos);

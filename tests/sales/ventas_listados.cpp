@@ -139,6 +139,35 @@ TEST_P(ListadosVentas, LosSuspendidosNoSalenEnElRankingNiEnLaHistoriaNiEnElLista
               QStringList({"0005  40|LA ESPIGA SA", "0005  42|LA ESPIGA SA"}));
 }
 
+TEST_P(ListadosVentas, LasFacturasPendientesDeCobroConLaDevolucionEnNegativo) {
+    basConexiones::EjecutarDirecto("INSERT INTO ComprobantesTipos (ComprobanteTipoId, Nombre) VALUES (2, 'DEVOLUCION')");
+    basConexiones::EjecutarDirecto("INSERT INTO Cuentas (CuentaId, Nombre) VALUES (5, 'FLETES')");
+    const auto pendiente = [&](qint64 id) { basConexiones::EjecutarDirecto("UPDATE Ventas SET PendienteCobro = 1 WHERE VentaId = ?", {id}); };
+    const auto renglon = [&](qint64 venta, int numero, qint64 articulo, int cantidad, int monto) {
+        crearFila("VentasRenglones", "VentaRenglonId",
+                  {{"VentaId", venta}, {"Numero", numero}, {"ArticuloId", articulo}, {"Cantidad", cantidad}, {"MontoFinal", monto}});
+    };
+    // La 61 en cuenta corriente: un artículo, un renglón que nombra una cuenta y uno con solo su texto.
+    const qint64 factura = Venta(1, socio, true, Dia(4), 61, soja, 10, 100);
+    basConexiones::EjecutarDirecto("UPDATE Ventas SET MontoCliente = 1210 WHERE VentaId = ?", {factura});
+    basConexiones::EjecutarDirecto("UPDATE VentasRenglones SET MontoFinal = 1000 WHERE VentaId = ?", {factura});
+    renglon(factura, 2, 0, 1, 210);
+    renglon(factura, 3, 0, 1, 0);
+    basConexiones::EjecutarDirecto("INSERT INTO VentasRenglonesNombre (VentaId, VentaRenglonNumero, Nombre, CuentaId) VALUES (?, 2, 'FLETE A PLANTA', 5), "
+                                   "(?, 3, 'GASTOS VARIOS', 0)",
+                                   {factura, factura});
+    pendiente(factura);
+    // La devolución 60 de contado resta.
+    const qint64 devolucion = Venta(2, socio, false, Dia(5), 60, maiz, 5, 100);
+    basConexiones::EjecutarDirecto("UPDATE VentasRenglones SET MontoFinal = 500 WHERE VentaId = ?", {devolucion});
+    pendiente(devolucion);
+    Venta(1, socio, true, Dia(5), 62, soja, 1, 100);                       // cobrada
+    pendiente(Venta(1, socio, true, Dia(5), 63, soja, 1, 100, true));     // suspendida
+    EXPECT_EQ(FilasTexto(clsVentas().GetFacturasPendientes(), {"Comprobante", "ComprobanteTipoId", "Importe:N", "Articulo", "Cantidad:N", "MontoFinal:N"}),
+              (QStringList{"DEVOLUCION 0005  60 |2|-500.00|MAIZ|5.00|500.00", "FACTURA 0005  61 CC|1|1210.00|SOJA|10.00|1000.00",
+                           "FACTURA 0005  61 CC|1|1210.00|FLETES|1.00|210.00", "FACTURA 0005  61 CC|1|1210.00|GASTOS VARIOS|1.00|0.00"}));
+}
+
 TEST_P(ListadosVentas, ComprasYVentasDeUnArticuloOElAvisoSinRegistros) {
     Venta(1, socio, false, Dia(4), 50, soja, 10, 100);
     Venta(3, socio, false, Dia(6, 0), 51, soja, 2, 100);    // el comienzo del día siguiente al último cuenta en las ventas

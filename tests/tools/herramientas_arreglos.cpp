@@ -109,6 +109,135 @@ TEST_P(ArreglosDatos, DuplicadosCuentasRepetidasYLineasDe913) {
     EXPECT_FALSE(Mostro(dialogos(), "Fin!!"));
 }
 
+TEST_P(ArreglosDatos, AsientoNegativoPasaElHaberALaUltimaLineaDeCierreDelAsiento) {
+    auto linea = [&](qint64 nro, const QDate& dia, int cuenta, const char* debe, const char* haber) {
+        return crearFila("Asientos", "AsientoId",
+                         {{"NroAsiento", nro}, {"Fecha", QDateTime(dia, QTime(0, 0))}, {"CuentaContableId", cuenta}, {"Debe", Vi(debe)}, {"Haber", Vi(haber)}});
+    };
+    // 55000001: la última línea es de la 825 (cierre): se lleva los -10 y la negativa queda en 0.
+    linea(55000001, QDate(2015, 3, 10), 100, "110", "0");
+    const qint64 negativa = linea(55000001, QDate(2015, 3, 10), 300, "0", "-10");
+    const qint64 cierre = linea(55000001, QDate(2015, 3, 10), 825, "0", "120");
+    // 55000002: la última es de otra cuenta: se avisa y no se toca.
+    linea(55000002, QDate(2015, 4, 15), 100, "50", "0");
+    linea(55000002, QDate(2015, 4, 15), 300, "0", "-5");
+    linea(55000002, QDate(2015, 4, 15), 999, "0", "55");
+    // Otra sección y fuera del período: no se miran.
+    linea(57000003, QDate(2015, 3, 10), 300, "0", "-7");
+    linea(57000003, QDate(2015, 3, 10), 825, "0", "7");
+    linea(55000004, QDate(2015, 5, 2), 300, "0", "-3");
+    linea(55000004, QDate(2015, 5, 2), 825, "0", "3");
+    auto iva = [&](const QDate& dia, const char* gravado, const char* internos) {
+        return crearFila("IVA", "IvaId", {{"Fecha", QDateTime(dia, QTime(0, 0))}, {"Gravado", Vi(gravado)}, {"ImpInterno", Vi(internos)}});
+    };
+    iva(QDate(2015, 3, 20), "100", "-4");
+    iva(QDate(2015, 5, 20), "100", "-4");
+    iva(QDate(2015, 4, 20), "100", "6");
+    ventana->Command(19)->click();
+    EXPECT_EQ(Filas("SELECT * FROM Asientos ORDER BY AsientoId", {"NroAsiento", "Debe:N", "Haber:N"}),
+              (QStringList{"55000001|110.00|0.00", "55000001|0.00|0.00", "55000001|0.00|110.00", "55000002|50.00|0.00", "55000002|0.00|-5.00",
+                           "55000002|0.00|55.00", "57000003|0.00|-7.00", "57000003|0.00|7.00", "55000004|0.00|-3.00", "55000004|0.00|3.00"}));
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT Haber FROM Asientos WHERE AsientoId = ?", {negativa})), Importe());
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT Haber FROM Asientos WHERE AsientoId = ?", {cierre})), Importe(110));
+    EXPECT_EQ(Filas("SELECT * FROM IVA ORDER BY IvaId", {"Gravado:N", "ImpInterno:N"}), (QStringList{"96.00|0.00", "100.00|-4.00", "100.00|6.00"}));
+    EXPECT_EQ(ventana->lbl->text(), "1");
+    EXPECT_TRUE(Mostro(dialogos(), "Ver asiento 55000002"));
+    EXPECT_FALSE(Mostro(dialogos(), "Ver asiento 55000001"));
+    EXPECT_TRUE(Mostro(dialogos(), "fin"));
+}
+
+TEST_P(ArreglosDatos, CostosDeArticulosYPrecioDeCostoDeLasVentas) {
+    // Actualiza costos: el costo que falta es la mitad del precio, y el margen queda en 100.
+    auto articulo = [&](int codigo, const QVariant& costo, const char* precio) {
+        const qint64 id = crearFila("ArticulosFac", "ArticuloFacId", {{"Codigo", codigo}, {"prebase", costo}});
+        EjecutarDirecto("INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PreUnitario, PorUtilidad) VALUES (1, 1, ?, ?, 30)", {id, Vi(precio)});
+        return id;
+    };
+    articulo(1, 0, "250");
+    articulo(2, QVariant(), "12.345");
+    articulo(3, QVariant(), "0");      // sin precio: no
+    articulo(4, Vi("40"), "300");      // ya tiene costo: no
+    ventana->Command(10)->click();
+    EXPECT_EQ(Filas("SELECT a.Codigo, a.prebase, p.PorUtilidad FROM ArticulosFac a INNER JOIN PreciosFac p ON p.ArticuloFacId = a.ArticuloFacId "
+                    "ORDER BY a.Codigo",
+                    {"Codigo", "prebase:N", "PorUtilidad:N"}),
+              (QStringList{"1|125.00|100.00", "2|6.17|100.00", "3||30.00", "4|40.00|30.00"}));
+    EXPECT_EQ(Importe::Desde(ValorConsulta("SELECT prebase FROM ArticulosFac WHERE Codigo = 2")), Im("6.1725"));
+    EXPECT_EQ(ventana->Label1->text(), "2");
+
+    // PREBAS2: cada venta sin costo toma el de la última compra de ese día o de antes (desde el 02/01/2017).
+    int numero = 0;
+    auto compra = [&](int articulo, const QDate& dia, const char* precio) {
+        EjecutarDirecto("INSERT INTO detfacp (tipooo_dp, letraa_dp, sucurs_dp, numero_dp, fecemi_dp, codcli_dp, subnum_dp, articuloid_dp, precde_dp) "
+                        "VALUES ('FC', 'A', 1, ?, ?, 1, 1, ?, ?)",
+                        {++numero, QDateTime(dia, QTime(0, 0)), articulo, Vi(precio)});
+    };
+    compra(501, QDate(2017, 1, 1), "7");      // no es posterior al 01/01/2017
+    compra(501, QDate(2017, 3, 1), "10");
+    compra(501, QDate(2017, 5, 1), "12");
+    compra(502, QDate(2017, 4, 1), "0");      // sin precio
+    int sub = 0;
+    auto venta = [&](int articulo, const QDate& dia, const QVariant& costo) {
+        EjecutarDirecto("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, ArticuloId_d, prebas2_d) "
+                        "VALUES ('FC', 'B', 2, 1, ?, ?, ?, ?)",
+                        {++sub, QDateTime(dia, QTime(0, 0)), articulo, costo});
+    };
+    venta(501, QDate(2017, 1, 20), QVariant());
+    venta(501, QDate(2017, 3, 1), 0);
+    venta(501, QDate(2017, 4, 1), QVariant());
+    venta(501, QDate(2017, 6, 1), QVariant());
+    venta(501, QDate(2017, 6, 2), Vi("5"));
+    venta(502, QDate(2017, 5, 1), QVariant());
+    ventana->Command(25)->click();
+    EXPECT_EQ(Filas("SELECT * FROM DetFac ORDER BY subnum_d", {"ArticuloId_d", "prebas2_d:N"}),
+              (QStringList{"501|", "501|10.00", "501|10.00", "501|12.00", "501|5.00", "502|"}));
+    EXPECT_TRUE(Mostro(dialogos(), "Fin"));
+}
+
+TEST_P(ArreglosDatos, ProveedoresLineasYComprobantesLiquidadosPorSusTextos) {
+    // Command20: el nombre de codbarra6 (sin blancos alrededor) busca la parte como la base compara
+    // textos: sin distinguir mayúsculas ni mirar los blancos del final.
+    const qint64 agro = crearFila("Clientes", "ClienteId", {{"Nombre", "AGRO SUR"}, {"NroCtaCte", 500}});
+    const qint64 semillas = crearFila("Clientes", "ClienteId", {{"Nombre", "SEMILLAS DEL NORTE  "}, {"NroCtaCte", 501}});
+    crearFila("Clientes", "ClienteId", {{"Nombre", "agro sur"}, {"NroCtaCte", 502}});   // repetido: vale el primero
+    auto articulo = [&](int codigo, const QVariant& nombre) {
+        crearFila("ArticulosFac", "ArticuloFacId", {{"Codigo", codigo}, {"codbarra6", nombre}, {"proveedorid", 9}});
+    };
+    articulo(1, " AGRO SUR ");
+    articulo(2, "Semillas del Norte");
+    articulo(3, "NADIE");
+    articulo(4, QVariant());
+    ventana->Command(20)->click();
+    EXPECT_EQ(Filas("SELECT * FROM ArticulosFac ORDER BY Codigo", {"Codigo", "proveedorid"}),
+              (QStringList{QStringLiteral("1|%1").arg(agro), QStringLiteral("2|%1").arg(semillas), "3|9", "4|9"}));
+    EXPECT_TRUE(Mostro(dialogos(), "fin"));
+
+    // Lineas de Articulos: el rubro de los artículos de la sección 2 nombra una línea de esa sección.
+    const qint64 lacteos = crearFila("LineaArt", "LineaArtid", {{"Nombre", "LACTEOS"}, {"seccionid", 2}});
+    crearFila("LineaArt", "LineaArtid", {{"Nombre", "BEBIDAS"}, {"seccionid", 3}});
+    const qint64 bebidas = crearFila("LineaArt", "LineaArtid", {{"Nombre", "BEBIDAS"}, {"seccionid", 2}});
+    auto rubro = [&](int codigo, int seccion, const char* nombre) {
+        crearFila("ArticulosFac", "ArticuloFacId", {{"Codigo", codigo}, {"seccionid", seccion}, {"Rubro", nombre}, {"lineaartid", 0}});
+    };
+    rubro(11, 2, "BEBIDAS");
+    rubro(12, 2, "lacteos ");
+    rubro(13, 2, "FIAMBRES");
+    rubro(14, 3, "LACTEOS");
+    ventana->Command(4)->click();
+    EXPECT_EQ(Filas("SELECT * FROM ArticulosFac WHERE Codigo > 10 ORDER BY Codigo", {"Codigo", "lineaartid"}),
+              (QStringList{QStringLiteral("11|%1").arg(bebidas), QStringLiteral("12|%1").arg(lacteos), "13|0", "14|0"}));
+    EXPECT_EQ(ventana->Label1->text(), "3");
+    EXPECT_TRUE(Mostro(dialogos(), "Finn"));
+
+    // Comprobante Liquid: el texto partido en sus cuatro columnas; uno sin sus partes queda como estaba.
+    for (const char* c : {"FC-A-0003-00001234", "NC-B-12-7", "RECIBO"})
+        crearFila("ClientesServiciosLiquidados", "ClienteServicioLiquidadoId", {{"comprobante", c}});
+    ventana->Command(28)->click();
+    EXPECT_EQ(Filas("SELECT * FROM ClientesServiciosLiquidados ORDER BY ClienteServicioLiquidadoId",
+                    {"Tipooo_s", "letraa_s", "sucurs_s", "numero_s"}),
+              (QStringList{"FC|A|3|1234", "NC|B|12|7", "|||"}));
+}
+
 TEST_P(ArreglosDatos, CoordenadasSeReemplazanODeNingunaManera) {
     const QString ruta = carpeta() + "/coordenadas.txt";
     auto archivo = [&](const QByteArray& contenido) {

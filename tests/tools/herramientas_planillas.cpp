@@ -210,7 +210,7 @@ TEST_P(CargasPlanilla, ArticulosPorCodigosActualizacionYVentasDeCombustible) {
     b.MoveNext();
     EXPECT_EQ(b.Valor(0).toString(), "A") << "la fila 4 sin artículo terminó";
 
-    // "actualizadesdePlanilla": las filas vacías hasta el corte también se escriben; "$" y "," se leen.
+    // "actualizadesdeExcel": las filas vacías hasta el corte también se escriben; "$" y "," se leen.
     std::vector<CeldaPrueba> v{{2, 1, "X"}, {2, 2, "3"}, {2, 3, "GASOIL"}, {2, 6, "O'NEILL"}, {2, 9, "10,5"}, {2, 10, "$ 1.234"},
                                {2, 17, "01/12/2026"}, {2, 18, "A-1"}, {4, 1, "X"}, {4, 2, "4"}};
     EXPECT_EQ(Correr(3, Libro(v, "ventas.xlsx")), QStringList{"Fin"});

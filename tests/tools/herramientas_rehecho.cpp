@@ -1,6 +1,7 @@
 // El rehecho de facturas desde las respuestas del controlador fiscal: la lectura de los archivos de
 // respuesta, el comprobante llevado a los totales impresos (número fiscal, totales, líneas, asiento,
-// IVA y cuenta corriente), las cuotas con la diferencia en la última y el recorrido "Check Fiscal".
+// IVA y cuenta corriente), la nota de crédito con los lados del asiento al revés, los impuestos
+// internos con su cuenta, las cuotas con la diferencia en la última y el recorrido "Check Fiscal".
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
@@ -9,6 +10,7 @@
 #include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
+#include "core/sesion/Opciones.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
 #include "tools/Form1.h"
@@ -100,6 +102,21 @@ protected:
         crearFacturaRehecho(cliente, num, asiento, cuotas);
         EjecutarDirecto("UPDATE CabFac SET estado_c = ? WHERE numero_c = ?", {estado, num});
     }
+    /// Los totales impresos al 21 %: total, IVA y gravado.
+    static TotalesFiscales Al21(const char* total, const char* iva, const char* gravado) {
+        TotalesFiscales t;
+        t.T_total = I(total);
+        t.T_iva = t.T_iva21 = I(iva);
+        t.T_gravado = t.T_grav21 = I(gravado);
+        return t;
+    }
+    /// Rehace el comprobante A 98-`numero` del tipo dado con los totales `t` (quien llama ve lo que cambie).
+    static void Rehacer(TotalesFiscales& t, qint32 numero, const char* tipoComprobante = "FC") {
+        QString tipo = QString::fromLatin1(tipoComprobante), letra = QStringLiteral("A");
+        qint16 suc = 98;
+        Form1::EdtaImportes(t.T_numero, t.T_iva, t.T_iva21, t.T_iva10, t.T_gravado, t.T_grav21, t.T_grav10, t.T_ImpInt, t.T_TasaVial, t.T_Exento,
+                            t.T_total, tipo, letra, suc, numero);
+    }
     QStringList Filas(const QString& sql, const QStringList& columnas, const QVariantList& v = {}) {
         return FilasTexto(basConexiones::GetRs(sql, v), columnas);
     }
@@ -188,6 +205,90 @@ TEST_P(RehechoFacturas, ComprobanteQueFaltaAnuladoOSinAsiento) {
     EXPECT_TRUE(Mostro(dialogos(), "El comprobante no generó IVA"));
     for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion) << m.texto.toStdString();
     EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CabFac WHERE sucurs_c = 27 AND numero_c = 800").toInt(), 1);
+}
+
+TEST_P(RehechoFacturas, LaNotaDeCreditoCorrigeElDebeYElHaberAlReves) {
+    // La factura 98-20 vuelta nota de crédito: su asiento con los lados cambiados.
+    Factura(98, 20, 5500020);
+    EjecutarDirecto("UPDATE CabFac SET tipooo_c = 'NC'");
+    EjecutarDirecto("UPDATE DetFac SET tipooo_d = 'NC'");
+    EjecutarDirecto("UPDATE TotFac SET tipooo_t = 'NC'");
+    EjecutarDirecto("UPDATE Asientos SET Debe = Haber, Haber = Debe");
+    TotalesFiscales t = Al21("242", "42", "200");
+    Rehacer(t, 20, "NC");
+    // La última línea (la del cliente) lleva el total en el haber, la del IVA y la de la venta en el debe.
+    EXPECT_EQ(Filas("SELECT * FROM Asientos ORDER BY AsientoId", {"CuentaContableId", "Debe:N", "Haber:N"}),
+              (QStringList{"400|200.00|0.00", "300|42.00|0.00", "100|0.00|242.00"}));
+    EXPECT_EQ(Filas("SELECT * FROM TotFac", {"sucurs_t", "numero_t", "gravad_t:N", "ivains_t:N", "totall_t:N"}), QStringList{"98|20|200.00|42.00|242.00"});
+    EXPECT_EQ(Filas("SELECT * FROM DetFac ORDER BY subnum_d", {"totall_d:N", "tgravad_d:N", "tiva21_d:N"}),
+              (QStringList{"60.50|50.00|10.50", "181.50|150.00|31.50"}));
+    EXPECT_EQ(Filas("SELECT * FROM IVA", {"Gravado:N", "IVAInsc:N", "Total:N"}), QStringList{"200.00|42.00|242.00"});
+    EXPECT_EQ(Filas("SELECT * FROM CtaCte", {"Importe:N", "Gravado:N", "Saldo:N"}), QStringList{"242.00|200.00|242.00"});
+    EXPECT_FALSE(Mostro(dialogos(), "Error"));
+}
+
+TEST_P(RehechoFacturas, LosImpuestosInternosVanASuCuentaYLaVentaLlevaElResto) {
+    EjecutarDirecto("UPDATE Parametros SET VentasCtaContableImpInt = 850");
+    Sistema().AbrirRs();
+    struct Caso {
+        const char* nombre;
+        bool porUsuario;
+        qint16 usuario;
+        int cuentaInternos;
+        bool con913;
+        const char *total, *internos, *internosQueQuedan;
+        QStringList asiento;   // cuenta|debe|haber, en el orden en que se escribieron
+    };
+    // El impreso: 110 gravado, 21 de IVA y los internos; el asiento guardado trae 100 de venta y 10 de internos.
+    const std::vector<Caso> casos{
+        {"la cuenta de los parámetros", false, 1, 850, false, "142", "11", "11.00",
+         {"400|0.00|110.00", "850|0.00|11.00", "300|0.00|21.00", "100|142.00|0.00"}},
+        {"el usuario 27 descuenta los de la 913", true, 27, 850, true, "146", "15", "11.00",
+         {"400|0.00|110.00", "913|0.00|4.00", "850|0.00|11.00", "300|0.00|21.00", "100|146.00|0.00"}},
+        {"el usuario 28 usa la 824", true, 28, 824, false, "142", "11", "11.00",
+         {"400|0.00|110.00", "824|0.00|11.00", "300|0.00|21.00", "100|142.00|0.00"}},
+    };
+    int numero = 30;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.porUsuario) Opciones::Activar("InstImpIntPorUsuario");
+        else Opciones::Apagar("InstImpIntPorUsuario");
+        Sistema().UsuarioId = c.usuario;
+        const qint64 asiento = 5500000 + numero;
+        Factura(98, numero, asiento);
+        EjecutarDirecto("DELETE FROM Asientos WHERE NroAsiento = ?", {asiento});
+        std::vector<std::tuple<int, const char*, const char*>> lineas{{400, "0", "100"}};
+        if (c.con913) lineas.emplace_back(913, "0", "4");
+        lineas.emplace_back(c.cuentaInternos, "0", "10");
+        lineas.emplace_back(300, "0", "21");
+        lineas.emplace_back(100, c.con913 ? "135" : "131", "0");
+        for (const auto& [cuenta, debe, haber] : lineas)
+            EjecutarDirecto("INSERT INTO Asientos (CuentaContableId, Debe, Haber, NroAsiento, Fecha) VALUES (?, ?, ?, ?, ?)",
+                            {cuenta, QVariant::fromValue(I(debe)), QVariant::fromValue(I(haber)), asiento, QDateTime(QDate(2026, 3, 10), QTime(0, 0))});
+        TotalesFiscales t = Al21(c.total, "21", "110");
+        t.T_numero = numero;
+        t.T_ImpInt = I(c.internos);
+        Rehacer(t, numero);
+        EXPECT_EQ(Filas("SELECT * FROM Asientos WHERE NroAsiento = ? ORDER BY AsientoId", {"CuentaContableId", "Debe:N", "Haber:N"}, {asiento}),
+                  c.asiento);
+        // Quien llama ve los internos sin los de la 913; la fila de IVA también los lleva así.
+        EXPECT_EQ(t.T_ImpInt.Texto(2), c.internosQueQuedan);
+        EXPECT_EQ(Filas("SELECT * FROM IVA WHERE NroAsiento = ?", {"ImpInterno:N", "Gravado:N"}, {asiento}),
+                  QStringList{QStringLiteral("%1|110.00").arg(QLatin1String(c.internosQueQuedan))});
+        EXPECT_FALSE(Mostro(dialogos(), "Error"));
+        ++numero;
+    }
+}
+
+TEST_P(RehechoFacturas, SinIvaLasFilasDeIvaQuedanYFaltaLaCuentaCorrienteSeAvisa) {
+    Opciones::Activar("InstRehaceSinIva");
+    Factura(98, 40, 5500040);
+    EjecutarDirecto("DELETE FROM CtaCte");
+    TotalesFiscales t = Al21("242", "42", "200");
+    Rehacer(t, 40);
+    EXPECT_EQ(Filas("SELECT * FROM IVA", {"Gravado:N", "IVAInsc:N", "Total:N"}), QStringList{"100.00|21.00|121.00"});
+    EXPECT_EQ(Filas("SELECT * FROM TotFac", {"totall_t:N"}), QStringList{"242.00"});
+    EXPECT_TRUE(Mostro(dialogos(), "El comprobante no generó CTACTE"));
 }
 
 TEST_P(RehechoFacturas, CheckFiscalRecorreLasRespuestas) {

@@ -1,7 +1,9 @@
 // La ventana de herramientas fuera de pantalla: su apertura por nombre con el derecho de las
 // herramientas, la espera DELAY con el reloj del programa, la cuenta de socios jóvenes, el dado, los
-// valores de prueba de la entrega, la elección del libro y la subida por FTP de Inet1.
+// valores de prueba de la entrega, la consulta de margen por marca, la elección del libro y la subida
+// por FTP de Inet1.
 #include "EntornoPrueba.h"
+#include "PadronPrueba.h"
 #include "PantallaPrueba.h"
 #include "ServidorFtpPrueba.h"
 #include "core/base/Entorno.h"
@@ -43,6 +45,9 @@ TEST_P(VentanaHerramientas, SeAbrePorSuNombreConElDerechoDeLasHerramientas) {
     EXPECT_FALSE(w->ProgressBar1->isVisible());
     for (int n = 1; n <= 37; ++n) EXPECT_NE(w->Command(n), nullptr) << n;
     EXPECT_EQ(w->Command(15)->text(), "Seccion y Línea");
+    // Los títulos que no nombran una firma, un club ni el sistema anterior quedan como son.
+    EXPECT_EQ(w->Command(3)->text(), "actualizadesdeExcel");
+    EXPECT_EQ(w->Command(31)->text(), "Whatsapp");
     delete w.data();
 }
 
@@ -110,6 +115,45 @@ TEST_P(VentanaHerramientas, DadoEnvioDePruebaYEleccionDelLibro) {
     w->Command(24)->click();
     EXPECT_TRUE(w->Ruta->text().isEmpty());
     EXPECT_TRUE(Mostro(dialogos(), "Número de error: 53\nDescripción del error: No se encuentra el archivo"));
+    delete w.data();
+}
+
+TEST_P(VentanaHerramientas, Command23SumaElMargenPorMarcaSinLosRenglonesAnulados) {
+    QPointer<Form1> w = new Form1();
+    // Sin renglones en julio de 2015: el aviso.
+    w->Command(23)->click();
+    EXPECT_TRUE(Mostro(dialogos(), "No hay registros para mostrar"));
+
+    const qint64 acme = crearFila("OT_Marcas", "MarcaId", {{"Nombre", "ACME"}}), zeta = crearFila("OT_Marcas", "MarcaId", {{"Nombre", "ZETA"}});
+    auto articulo = [&](int codigo, const char* nombre, int seccion, int linea, int iva, qint64 marca, int costo) {
+        return crearFila("ArticulosFac", "ArticuloFacId",
+                         {{"Codigo", codigo}, {"Nombre", nombre}, {"seccionid", seccion}, {"lineaartid", linea}, {"afipivaid", iva},
+                          {"marcaid", marca}, {"prebase", costo}});
+    };
+    const qint64 aceite = articulo(101, "ACEITE", 2, 5, 3, acme, 80), arroz = articulo(102, "ARROZ", 2, 5, 2, zeta, 50);
+    const qint64 linea34 = articulo(103, "BOLSAS", 2, 34, 3, acme, 10), otraSeccion = articulo(104, "GASOIL", 3, 5, 3, acme, 10);
+    int sub = 0;
+    auto renglon = [&](const char* tipo, qint64 art, int cantidad, int total, int costo, const char* estado = "A", int dia = 7) {
+        EjecutarDirecto("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, ArticuloId_d, cantid_d, totall_d, prebas_d, estado_d) "
+                        "VALUES (?, 'A', 1, 1, ?, ?, ?, ?, ?, ?, ?)",
+                        {tipo, ++sub, QDateTime(QDate(2015, 7, dia), QTime(0, 0)), art, cantidad, total, costo, estado});
+    };
+    renglon("FC", aceite, 2, 300, 100);        // costo 100 × 1.21 × 2 = 242
+    renglon("NC", aceite, 1, 150, 0);          // costo del artículo: −80 × 1.21 = −96.80
+    renglon("PS", aceite, 3, 0, 100);          // interno 363
+    renglon("PE", aceite, 1, 0, 100);          // interno −121
+    renglon("FC", aceite, 10, 1000, 100, "B"); // anulado
+    renglon("FC", aceite, 10, 1000, 100, "A", 22);   // fuera del período
+    renglon("RS", aceite, 10, 1000, 100);      // otro tipo
+    renglon("FC", arroz, 4, 220, 50);          // 50 × 1.105 × 4 = 221
+    renglon("FC", linea34, 1, 10, 10);
+    renglon("FC", otraSeccion, 1, 10, 10);
+    EXPECT_EQ(FilasTexto(Form1::MargenPorMarca(QDate(2015, 7, 1), QDate(2015, 7, 21)),
+                         {"Marca", "Codigo", "Nombre", "Cantidad:N", "Ventas:N", "Costo:N", "CantidadInterna:N", "CostoInterno:N"}),
+              (QStringList{"ACME|101|ACEITE|1.00|150.00|145.20|2.00|242.00", "ZETA|102|ARROZ|4.00|220.00|221.00|0.00|0.00"}));
+    dialogos().Limpiar();
+    w->Command(23)->click();
+    EXPECT_TRUE(dialogos().Mostrados().empty());
     delete w.data();
 }
 

@@ -136,15 +136,31 @@ TEST_P(PruebaRendicion, ValoresRenglonesYBloques) {
     ASSERT_EQ(sec.Leer(3, RA::Tabla::CarteraCheques, RA::Disposicion::Secciones, campos, RA::Marcas(), true), RA::Lector::Resultado::Fila);
     EXPECT_EQ(sec.Leer(3, RA::Tabla::CarteraCheques, RA::Disposicion::Secciones, campos, RA::Marcas(), true), RA::Lector::Resultado::Marca);
 
-    // c y t por tabla y disposición.
-    using T = RA::Tabla;
-    const auto ct = [](T t, RA::Disposicion d) { return std::pair(RA::CuentasDe(t, d).c, RA::CuentasDe(t, d).t); };
-    EXPECT_EQ(ct(T::MovCaja, RA::Disposicion::Tablas), std::pair(2, 2));
-    EXPECT_EQ(ct(T::Asientos, RA::Disposicion::Tablas), std::pair(3, 3));
-    EXPECT_EQ(ct(T::Asientos, RA::Disposicion::Secciones), std::pair(8, 8));
-    EXPECT_EQ(ct(T::CtaCte, RA::Disposicion::Tablas), std::pair(4, 1));
-    EXPECT_EQ(ct(T::CtaCte, RA::Disposicion::Secciones), std::pair(2, 2));
-    EXPECT_EQ(ct(T::CtaCteCancela, RA::Disposicion::Secciones), std::pair(2, 2));
+    // Una fila sigue en la línea siguiente mientras le falten más campos que las columnas que la tabla
+    // deja afuera (de 10 columnas): a la cuenta corriente del juego de archivos no le puede faltar
+    // ninguno; a los renglones de asiento, dos en el juego de archivos y siete en el archivo por secciones.
+    struct CasoCorte {
+        const char* archivo;
+        RA::Tabla tabla;
+        RA::Disposicion d;
+        int campos;   // los que alcanzan para una fila
+    };
+    for (const CasoCorte& k : {CasoCorte{"CtaCte5.txt", RA::Tabla::CtaCte, RA::Disposicion::Tablas, 10},
+                               CasoCorte{"Asientos5.txt", RA::Tabla::Asientos, RA::Disposicion::Tablas, 8},
+                               CasoCorte{"Rendicion5.txt", RA::Tabla::Asientos, RA::Disposicion::Secciones, 3}}) {
+        SCOPED_TRACE(k.archivo);
+        QStringList entera, corta;
+        for (int i = 0; i < k.campos; ++i) entera << QString::number(i);
+        corta = entera.mid(0, k.campos - 1);
+        RA::Lector l(QString::fromLatin1(k.archivo),
+                     RenglonesCrLf({entera.join(QLatin1Char('\t')), corta.join(QLatin1Char('\t')), "x\t" + QString::number(k.campos - 1)}));
+        ASSERT_EQ(l.Leer(10, k.tabla, k.d, campos), RA::Lector::Resultado::Fila);
+        EXPECT_EQ(campos, entera);
+        ASSERT_EQ(l.Leer(10, k.tabla, k.d, campos), RA::Lector::Resultado::Fila);
+        EXPECT_EQ(campos.size(), k.campos);
+        EXPECT_EQ(campos.value(k.campos - 2), QString::number(k.campos - 2) + "x") << "un campo menos: sigue en la línea siguiente";
+        EXPECT_EQ(l.Leer(10, k.tabla, k.d, campos), RA::Lector::Resultado::Fin);
+    }
 
     // Bloques de números: sucursal, ZonaId y carpeta.
     FijarInstalacion("RendicionCarpetaSucursal07", "/tmp/suc07");
@@ -340,6 +356,32 @@ TEST_P(PruebaRendicion, LaCasaCentralLeeElJuegoUnaVezConClavesNuevas) {
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM MovCaja WHERE Rendicion = 2000015"), "2");
 }
 
+TEST_P(PruebaRendicion, LasUltimasColumnasViajanPeroLaCasaCentralNoLasGuarda) {
+    // Las mismas columnas en las dos puntas: de cada fila la casa central no guarda las últimas (la fecha
+    // de rendición de los movimientos; el número de planilla y el arqueo de los renglones de asiento; el
+    // saldo y el subgrupo de los renglones; lo financiado de la cuenta corriente), y sí la anterior.
+    sucursal();
+    EjecutarDirecto("UPDATE MovCaja SET IngEgr = 5");
+    EjecutarDirecto("UPDATE Asientos SET Cotizacion = 2.5, NroPlanilla = 77, ArqueoId = 88");
+    EjecutarDirecto("UPDATE MovCajaDetalle SET Fcierre = ?, Saldo = 9, SubGrupo = 'X'", {QDateTime(QDate(2024, 3, 20), QTime(0, 0))});
+    EjecutarDirecto("UPDATE CtaCte SET periodo = ?, CaducaFinanciado = ?, financiado = 1, AdicionalEdad = 2",
+                    {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QDateTime(QDate(2024, 4, 1), QTime(0, 0))});
+    clsCajas c;
+    ASSERT_TRUE(c.ExportarRendicion());
+    vaciar();
+    numeroRendicion(1, 10);
+    ASSERT_EQ(importar(2000015), 1) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(FilasTexto(GetRs("SELECT IngEgr, FechaRendicion FROM MovCaja ORDER BY MovCajaId"), {"IngEgr", "FechaRendicion"}),
+              (QStringList{"5|", "5|"}));
+    EXPECT_EQ(FilasTexto(GetRs("SELECT Cotizacion, NroPlanilla, ArqueoId FROM Asientos ORDER BY AsientoId"), {"Cotizacion:N", "NroPlanilla", "ArqueoId"}),
+              (QStringList{"2.50||", "2.50||", "2.50||", "2.50||"}));
+    EXPECT_EQ(FilasTexto(GetRs("SELECT Fcierre, Saldo, SubGrupo FROM MovCajaDetalle ORDER BY MovCajaDetalleId"), {"Fcierre", "Saldo", "SubGrupo"}),
+              (QStringList{"20/03/2024||", "20/03/2024||", "20/03/2024||", "20/03/2024||"}));
+    EXPECT_EQ(FilasTexto(GetRs("SELECT periodo, CaducaFinanciado, financiado, AdicionalEdad FROM CtaCte"),
+                         {"periodo", "CaducaFinanciado", "financiado", "AdicionalEdad"}),
+              QStringList{"01/03/2024|||"});
+}
+
 TEST_P(PruebaRendicion, UnArchivoQueFaltaOMaloNoGrabaNada) {
     sucursal();
     clsCajas c;
@@ -418,6 +460,9 @@ TEST_P(PruebaRendicion, LaCasaCentralLeeElArchivoPorSecciones) {
     // Un servicio en la cuenta de deudores: sus renglones toman la parte de su renglón de asiento.
     crearFila("SV_Servicios", "ServicioId", {{"ServicioId", 1}, {"Nombre", "CUOTA"}, {"CuentaContableId", deudores}});
     EjecutarDirecto("UPDATE MovCajaDetalle SET ClienteId = NULL");
+    // Los renglones de asiento del archivo por secciones llevan todas sus columnas; la casa central no
+    // guarda las últimas siete (desde HaberEsp), que toman lo de la base.
+    EjecutarDirecto("UPDATE Asientos SET DebeEsp = 3, HaberEsp = 4, Cotizacion = 2.5, NroPlanilla = 77");
     clsCajas c;
     ASSERT_TRUE(c.ExportarRendicionCentro());
     // Una fila de la cuenta corriente con vencimiento "0": toma su fecha.
@@ -438,6 +483,9 @@ TEST_P(PruebaRendicion, LaCasaCentralLeeElArchivoPorSecciones) {
     // Los números de asiento de la sucursal quedan.
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM MovCaja WHERE AsientoId IN (12000001, 12000002)"), "2");
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Asientos WHERE NroAsiento IN (12000001, 12000002)"), "4");
+    EXPECT_EQ(FilasTexto(GetRs("SELECT DebeEsp, HaberEsp, Cotizacion, NroPlanilla FROM Asientos WHERE NroAsiento IN (12000001, 12000002)"),
+                         {"DebeEsp:N", "HaberEsp:N", "Cotizacion:N", "NroPlanilla"}),
+              (QStringList{"3.00|0.00||", "3.00|0.00||", "3.00|0.00||", "3.00|0.00||"}));
     EXPECT_EQ(ValorConsulta("SELECT FechaRendicion FROM MovCaja WHERE MovCajaId = ?", {nuevoRecibo}).toDateTime().date(), Hoy());
     // El cheque con "IVA" en su texto entra, cerrado por la exportación.
     EXPECT_EQ(FilasTexto(GetRs("SELECT NroCheque, CarteraChequeEstadoId FROM CarteraCheques"), {"NroCheque", "CarteraChequeEstadoId"}),
