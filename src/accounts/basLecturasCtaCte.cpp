@@ -258,7 +258,7 @@ struct ClaveOrdenLectura {
 };
 
 // Las claves de cada pedido, las mismas para el SQL y para el orden en memoria. Los Null van primero al
-// subir y últimos al bajar, como en el servidor original; el id desempata. El orden por fecha de carga
+// subir y últimos al bajar; el id desempata. El orden por fecha de carga
 // no tiene forma en memoria (vacío).
 std::vector<ClaveOrdenLectura> ClavesOrdenLectura(const Orden& o) {
     const ClaveOrdenLectura id{QStringLiteral("ctacteid"), QStringLiteral("ctacteid")};

@@ -24,7 +24,7 @@
 //  - Resumen vacío: una fila 'SIN MOVIMIENTOS' armada con la fila de la parte en Clientes, que lleva
 //    el saldo inicial.
 //  - Orden: por vencimiento, cancelados primero, por fecha de carga o por fecha con los débitos de
-//    cada día primero; el primero pedido gana. Los Null van como los ordenaba el servidor original
+//    cada día primero; el primero pedido gana. Los Null van como los ordena la regla de los resúmenes
 //    (primero al subir) y el id de la fila desempata.
 //  - Base compañera de los resúmenes unificados: un valor de opción de la instalación (ver
 //    BaseCompanera).

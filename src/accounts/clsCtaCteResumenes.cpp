@@ -44,7 +44,7 @@ QString ComprobanteImpreso(const QString& a) {
         .arg(a, basConexiones::Relleno(a + QStringLiteral(".Prefijo"), 4), basConexiones::Relleno(a + QStringLiteral(".Nro"), 8));
 }
 
-// Una expresión de orden con los Null primero (como los ordenaba el servidor original).
+// Una expresión de orden con los Null primero (los Null ordenan antes que todo valor).
 QString NulosPrimeroImpreso(const QString& col, bool descendente = false) {
     return QStringLiteral("CASE WHEN %1 IS NULL THEN 0 ELSE 1 END%2, %1%2")
         .arg(col, descendente ? QStringLiteral(" DESC") : QString());

@@ -28,7 +28,7 @@ namespace {
 
 int PxBuscador(int twips) { return twips / basGeneral::TwipsPorPixel; }
 
-// Colores de los cuadros (los de la plataforma original, &HBBGGRR).
+// Colores de los cuadros (dados como &HBBGGRR: azul, verde, rojo).
 const QColor CelesteBuscador(192, 255, 255);      // &HFFFFC0: el cuadro del texto al entrar
 const QColor VerdeClaroBuscador(192, 255, 192);   // &HC0FFC0
 const QColor VerdeOscuroBuscador(0, 64, 0);       // &H4000

@@ -22,10 +22,10 @@
 namespace {
 
 const QString TablaCuentasFox = QStringLiteral("mctacli");
-// Lo que la plataforma original guardaba en una fecha vacía: el día 1 (31/12/1899).
+// Una fecha vacía de la tabla se guarda como el día 1 (31/12/1899).
 const QVariant FechaVaciaFox = 1;
 
-// La tabla de cuentas de una carpeta (ruta del sistema original, por su letra de unidad).
+// La tabla de cuentas de una carpeta (una ruta con letra de unidad de los datos de la instalación).
 TablaDbf AbrirCuentasFox(const QString& carpeta) {
     const QString local = basGeneral::RutaLocal(carpeta);
     const QString archivo = TablaDbf::Ubicar(local, TablaCuentasFox);

@@ -30,7 +30,7 @@ namespace {
 constexpr qint64 TodosImpresion = 999;
 
 // La dirección de una parte: la calle y, si tiene número, el número alineado a la derecha en diez
-// lugares (así la imprimía el servidor original).
+// lugares (el formato de los listados de cuentas).
 const QString DireccionImpresion = QStringLiteral(
     "Clientes.Calle || CASE WHEN Clientes.Nro IS NULL THEN '' ELSE SUBSTR('          ' || CAST(Clientes.Nro AS VARCHAR(10)), "
     "LENGTH(CAST(Clientes.Nro AS VARCHAR(10))) + 1, 10) END AS Direccion");

@@ -35,7 +35,7 @@ namespace {
 constexpr int PxArqueo(int twips) { return twips / 15; }
 const QString NombreArqueo2 = QStringLiteral("FrmArqueo2");
 
-// Los colores de la grilla (dados como azul-verde-rojo en el sistema original).
+// Los colores de la grilla (dados como azul-verde-rojo, &HBBGGRR).
 const QColor GrisOscuro(0x40, 0x40, 0x40), Blanco(0xFF, 0xFF, 0xFF), Rojo(0xC0, 0, 0), Verde(0, 0x80, 0),
     FondoRojo(0xFF, 0xC0, 0xC0), FondoVerde(0xC0, 0xFF, 0xC0), FondoAzul(0xC0, 0xC0, 0xFF), Azul(0, 0, 0xC0);
 

@@ -11,7 +11,7 @@ namespace ArchivosCartasPorte {
 
 /// Muestra las filas en la grilla general (FrmGrilla) con ese título, modal; una columna por nombre.
 void MostrarGrilla(const QString& titulo, const QStringList& columnas, const QList<QStringList>& filas);
-/// Escribe las líneas en `archivo` (una ruta del sistema original pasa por basGeneral::RutaLocal) en
+/// Escribe las líneas en `archivo` (una ruta con letra de unidad, de los datos de la instalación, pasa por basGeneral::RutaLocal) en
 /// la ventana de progreso; "Cancelar" deja el archivo anterior como estaba y es un mensaje. Un
 /// archivo sin líneas queda vacío.
 void EscribirLineas(const QString& archivo, const QStringList& lineas);

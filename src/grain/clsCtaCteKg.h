@@ -88,7 +88,7 @@ public:
     qint64 GrabarEntrega(const Entrega& e);
 
     /// "Camiones": la búsqueda de los camiones de las partes (Id, Camion, Acoplado, Chofer); el id
-    /// elegido va a GetByKey de la cuenta de kilos (así la deja la clase original).
+    /// elegido va a GetByKey de la cuenta de kilos (la cuenta queda abierta en ese registro).
     // Find: la plantilla con la búsqueda de camiones.
     // CampoNombre, campoid, rsEOF, Parametro, PosicionarTxt: la plantilla.
     QString ModuloName() const override { return QStringLiteral("clsCtaCteKg"); }

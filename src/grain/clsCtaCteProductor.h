@@ -80,7 +80,7 @@ public:
     void GrabarSubCuenta(const MovimientoSubCuenta& m);
 
     // Find: la plantilla con la búsqueda de camiones de las partes ("Camiones"); el id elegido va a
-    // GetByKey de la cuenta de productores (así la deja la clase original).
+    // GetByKey de la cuenta de productores (la cuenta queda abierta en ese registro).
 
     /// "Productores": las partes que tienen renglones como productor o como contraparte (cada una
     /// una vez), por nombre; los tres cuadros reciben el id, el nombre y el número de cuenta. No

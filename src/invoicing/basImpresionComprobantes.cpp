@@ -194,7 +194,7 @@ void CamposEncabezado(clsReportServer& srv, const Recordset& rs, const QString& 
 }
 
 void CamposCuotas(clsReportServer& srv, qint64 asiento, const QDate& emision, const QString& simbolo) {
-    // Los vencimientos vacíos primero, como los ordenaba el servidor original.
+    // Los vencimientos vacíos primero (los Null ordenan antes que toda fecha).
     Recordset rs = basConexiones::GetRs(QStringLiteral("SELECT Fvto, Importe FROM CtaCte WHERE NroAsiento = ? AND Fecha >= ? AND Fecha < ? "
                                                        "ORDER BY CASE WHEN Fvto IS NULL THEN 0 ELSE 1 END, Fvto, CtaCteId"),
                                         {asiento, emision, emision.addDays(1)});

@@ -7,7 +7,7 @@
 // copias del usuario y la opción de diseño de la instalación. El impreso recorre esa lista.
 //
 // Los puestos de trabajo de las opciones de diseño (usuarios, punto de venta) son valores de la
-// opción (ValorOpcion), con los de la instalación original por omisión; el código no compara ids.
+// opción (ValorOpcion), con los de la instalación por omisión; el código no compara ids.
 // Las palabras del pagaré y de las leyendas de la moneda 99 que llena cada instalación (el
 // beneficiario, su domicilio, los tribunales y el banco de la cotización) son valores de la
 // instalación (basGeneral::OpcionInstalacion), vacíos por omisión.

@@ -24,7 +24,7 @@ class QLabel;
 class QWidget;
 
 /// Pedido de un comprobante de venta de un cliente a la creación de comprobantes: encabezado y
-/// renglones (un elemento por renglón; sin el de sobra del arreglo original).
+/// renglones (un elemento por renglón, desde el primero).
 struct PedidoComprobante {
     qint64 Clienteid = 0;   // 32 bits: todos los clientes se pueden pasar
     bool Contado = false;

@@ -28,7 +28,7 @@ constexpr int RolClavePlan = Qt::UserRole;
 constexpr int RolTagPlan = Qt::UserRole + 1;
 constexpr int RolImagenPlan = Qt::UserRole + 2;
 
-// Índices de los controles (los de la ventana original).
+// Índices de los controles (los que usan los diseños y las pruebas de la ventana).
 constexpr int CajaPadrePlan = 5;
 constexpr int CajaImpCajaPlan = 7;
 constexpr int CajaIdPlan = 8;

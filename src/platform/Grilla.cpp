@@ -66,7 +66,7 @@ public:
         QStyledItemDelegate::setModelData(editor, modelo, indice);
     }
 
-    /// La máscara de la grilla original en la forma de Qt: "9" (cifra o nada) es "0", "0" (cifra
+    /// La máscara de la columna en la forma de Qt: "9" (cifra o nada) es "0", "0" (cifra
     /// obligatoria) es "9", "#" queda; las demás letras de máscara de Qt se escriben literales.
     static QString MascaraQt(const QString& mascara) {
         QString r;

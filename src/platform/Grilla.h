@@ -1,7 +1,7 @@
 #pragma once
 // Grilla: la grilla de listas y de carga de datos de todas las pantallas.
 //
-// Se maneja como la grilla del sistema original: filas y columnas numeradas desde 0, con las
+// Se maneja por posiciones: filas y columnas numeradas desde 0, con las
 // filas fijas (títulos) incluidas en la numeración. La fila 0, cuando hay filas fijas, es la
 // fila de títulos y se muestra en el encabezado de la tabla; las demás filas fijas y las
 // columnas fijas se muestran con el color de los títulos. Las medidas (anchos y altos) están
@@ -40,7 +40,7 @@ class Grilla : public QTableView {
 public:
     static constexpr int TwipsPorPixel = 15;
 
-    /// Alineaciones (los valores de la grilla original).
+    /// Alineaciones (los valores que guardan los diseños de las grillas).
     enum Alineacion : int {
         IzquierdaArriba = 0, IzquierdaCentro = 1, IzquierdaAbajo = 2,
         CentroArriba = 3, CentroCentro = 4, CentroAbajo = 5,
@@ -141,7 +141,7 @@ public:
     /// Lista desplegable de la columna al editar: "uno|dos|tres" (vacía = cuadro de texto).
     QString ColComboList(int col) const;
     void SetColComboList(int col, const QString& lista);
-    /// Máscara de edición de la columna, como la de la grilla original: "9" una cifra o nada, "0"
+    /// Máscara de edición de la columna: "9" una cifra o nada, "0"
     /// una cifra obligatoria, "#" una cifra o un signo; lo demás se escribe tal cual ("99/99/9999"
     /// para una fecha). Una celda editada que queda sin cifras ni letras queda vacía. Vacía = texto libre.
     QString ColEditMask(int col) const;

@@ -42,7 +42,7 @@ int PaginaDeMarcaDbf(uchar marca) {
 }
 uchar MarcaDePaginaDbf(int pagina) { return pagina == 437 ? 0x01 : pagina == 850 ? 0x02 : 0x03; }
 
-// El origen de las fechas numéricas de la plataforma original: 0 = 30/12/1899.
+// Las fechas numéricas cuentan días desde el 30/12/1899 (0 = 30/12/1899).
 const QDate kDbfOrigenFechas(1899, 12, 30);
 
 bool EsNumericoDbf(char tipo) { return tipo == 'N' || tipo == 'F'; }
@@ -55,7 +55,7 @@ QString TextoSinBlancosDerechaDbf(const QString& s) {
 }
 
 // Fecha de un texto "dd/mm/yy" o "dd/mm/yyyy" (también con "-" o "."); dos cifras de año: 30 a 99
-// son 1930 a 1999 y 00 a 29 son 2000 a 2029, como en la plataforma original.
+// son 1930 a 1999 y 00 a 29 son 2000 a 2029 (el corte de siglo de los años de dos cifras).
 QDate FechaDeTextoDbf(const QString& texto, bool* ok) {
     static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{2}|\\d{4})(\\s+.*)?$"));
     const auto m = re.match(texto);

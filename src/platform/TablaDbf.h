@@ -18,7 +18,7 @@
 //   qint64 r = t.Buscar("CODIGO", "000123");
 //   if (r < 0) r = t.Agregar();
 //   t.Escribir(r, "NOMBRE", "PEREZ JUAN");
-//   t.Escribir(r, "FECBAJA", 1);                       // 31/12/1899, como el número 1 de la plataforma original
+//   t.Escribir(r, "FECBAJA", 1);                       // 31/12/1899: las fechas numéricas cuentan días desde el 30/12/1899
 //   t.Escribir(r, "SALDO", QStringLiteral("1500.50")); // los importes, como texto exacto
 //   t.Grabar();
 //
@@ -99,7 +99,7 @@ public:
     ///  - N, F: un número (entero, double o texto con "." decimal) redondeado a los decimales del
     ///    campo y alineado a la derecha; un texto vacío deja el campo en blanco. Un número que no
     ///    entra en el largo es un error (nunca se corta).
-    ///  - D: QDate o QDateTime; un número es un día de la plataforma original (0 = 30/12/1899,
+    ///  - D: QDate o QDateTime; un número cuenta días desde el 30/12/1899 (0 = 30/12/1899,
     ///    1 = 31/12/1899); un texto "dd/mm/yy" o "dd/mm/yyyy" (dos cifras: 30 a 99 son 1930 a
     ///    1999, 00 a 29 son 2000 a 2029); vacío, la fecha en blanco.
     ///  - L: bool; un número (distinto de 0 es verdadero); "T", "S", "Y", "1", "Verdadero", "True"

@@ -280,7 +280,7 @@ QDateTime ExpFecha(const QVariant& v) {
     return v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
 }
 
-/// El número de un valor: números, lógicos (-1 / 0, como en el sistema original) y textos que
+/// El número de un valor: números, lógicos (verdadero -1, falso 0) y textos que
 /// son números.
 std::optional<Importe> ExpNumero(const QVariant& v) {
     if (ExpNulo(v)) return std::nullopt;
@@ -438,7 +438,7 @@ QVariant ExpEvaluar(const NodoExpresion& n, Recordset& rs, const QString& expres
         return *c >= 0;
     }
     if (ExpNulo(a) || ExpNulo(b)) return QVariant();
-    // "+" de dos textos los une, como en el sistema original.
+    // "+" de dos textos los une; si no, suma como números.
     if (op == QLatin1String("+") && a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
         return a.toString() + b.toString();
     const auto x = ExpNumero(a), y = ExpNumero(b);
@@ -551,7 +551,7 @@ bool VboLetraFecha(QChar c) {
     return QStringLiteral("dwmnqyhsc").contains(c.toLower());
 }
 
-/// Formato de fecha y hora del sistema original (letras d w m n q y h s c, AM/PM, literales).
+/// Formato de fecha y hora de los diseños (letras d w m n q y h s c, AM/PM, literales).
 QString FormatoFechaVB(const QDateTime& dt, const QString& f) {
     const QDate d = dt.date();
     const QTime t = dt.time();

@@ -66,7 +66,7 @@ QString TextoTabla(const QVariant& tabla);
 namespace vbo {
 /// `TruePart` cuando `Expression` es verdadera, si no `FalsePart`.
 QVariant IIf(bool Expression, const QVariant& TruePart, const QVariant& FalsePart);
-/// El valor con un formato de los del sistema original: nombres ("Short Date", "Standard",
+/// El valor con un formato de los diseños: nombres ("Short Date", "Standard",
 /// "Percent", "Yes/No", ...), patrones de número ("#,##0.00", "0.0%", "0;(0);cero") y de fecha
 /// ("dd/mm/yyyy", "dddd d \de mmmm", "ww", "q", "hh:nn:ss", "AM/PM"). Las semanas empiezan el
 /// domingo y la primera del año es la del 1 de enero. Nombres de días y meses en castellano.

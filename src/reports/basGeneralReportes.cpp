@@ -10,7 +10,7 @@ namespace basGeneral {
 
 QString ExportaReporte(rptReporte& reporte) {
     try {
-        // El diseño puede venir con una ruta del sistema original ("c:\Sistema\RPT\x.rpx").
+        // El diseño puede venir con una ruta con letra de unidad ("c:\Sistema\RPT\x.rpx").
         QString nombre = reporte.ArchivoReporte.trimmed();
         nombre = QFileInfo(nombre.replace(QLatin1Char('\\'), QLatin1Char('/'))).completeBaseName();
         if (nombre.isEmpty()) nombre = QStringLiteral("Reporte");

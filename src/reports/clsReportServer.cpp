@@ -18,7 +18,7 @@ using namespace Reportes;
 
 namespace {
 
-/// Error de clave repetida de las listas (el de la colección del sistema original).
+/// Error de clave repetida de las listas (el número 457 de las colecciones con clave).
 [[noreturn]] void ClaveRepetida(const QString& nombre) {
     throw ErrorErp(457, QStringLiteral("La clave %1 ya está asociada a un elemento de la colección").arg(nombre),
                    QStringLiteral("clsReportServer"));

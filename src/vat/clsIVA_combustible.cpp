@@ -5,7 +5,7 @@
 // dato sale como renglón vacío. El archivo nuevo reemplaza al anterior solo al terminar: una falla
 // deja el anterior como estaba.
 //
-// Opciones de la instalación (valores; vacíos: los de la instalación original):
+// Opciones de la instalación (valores; vacíos: los de la instalación por omisión):
 //   OpcionEstacionArticuloUnico   nombre, cuit, domicilio de la estación; articulos "987654710",
 //                                 puntos (vacío: todos), productos "5" (código del producto de
 //                                 todo artículo). Un comprador sin nombre, CUIT, calle o provincia

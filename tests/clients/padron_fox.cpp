@@ -78,7 +78,7 @@ protected:
         crearFila("ClientesCampos", "ClienteCampoId", {{"ClienteId", nuevo}, {"Nombre", "LA LOMA"}, {"ONCCALocalidadId", 99}, {"EsDomicilioFiscal", 0}});
         crearFila("ClientesCampos", "ClienteCampoId", {{"ClienteId", nuevo}, {"Nombre", "EL BAJO"}, {"ONCCALocalidadId", 1234}, {"EsDomicilioFiscal", 1}});
     }
-    /// La tabla de cuentas en una carpeta del sistema original, con la cuenta 124 ya cargada (con
+    /// La tabla de cuentas en una carpeta con letra de unidad, con la cuenta 124 ya cargada (con
     /// su código como lo deja la carpeta: con ceros o con blancos a la izquierda).
     QString Tabla(const QString& carpeta, const QString& codigo124) {
         const QString dir = basGeneral::RutaLocal(carpeta);

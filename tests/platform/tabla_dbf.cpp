@@ -194,7 +194,7 @@ TEST_F(TablaDbfPrueba, ModificaAgregaYBorraEnElArchivoSinTocarLoDemas) {
     EXPECT_EQ(nuevo, 3);
     t.Escribir(nuevo, "CODIGO", "000126");
     t.Escribir(nuevo, "NRO", 7);
-    t.Escribir(nuevo, "FECBAJA", 1);             // el 1 de la plataforma original: 31/12/1899
+    t.Escribir(nuevo, "FECBAJA", 1);             // el día 1 desde el 30/12/1899: 31/12/1899
     t.Escribir(nuevo, "ACTIVO", "N");
     EXPECT_TRUE(t.HayCambios());
     t.Grabar();

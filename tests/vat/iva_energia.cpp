@@ -95,7 +95,7 @@ protected:
         iva.ImportarFacturacionEnergia(QDir::toNativeSeparators(ruta), Hoy(), avance, antes);
     }
 
-    std::map<qint64, qint64> cuenta;   // id de la tabla original -> id del plan de la prueba
+    std::map<qint64, qint64> cuenta;   // id de la tabla de la instalación -> id del plan de la prueba
     qint64 socio = 0;
     QString ruta;
 };

@@ -23,7 +23,7 @@ std::function<void(QPrinter&)> prepararImpresora;
 void FrmGrilla::SetImpresora(std::function<void(QPrinter&)> preparar) { prepararImpresora = std::move(preparar); }
 
 QString FrmGrilla::ArchivoTexto() {
-    // "c:\citicompras.txt" del sistema original, por la carpeta que el programa asigna a la unidad.
+    // "c:\citicompras.txt" (con letra de unidad, de los datos de la instalación), por la carpeta que el programa asigna a la unidad.
     return basGeneral::RutaLocalParaEscribir(QStringLiteral("c:\\citicompras.txt"));
 }
 

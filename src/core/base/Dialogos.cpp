@@ -13,7 +13,7 @@ namespace {
 VentanaMensajes g_ventanaMensajes = nullptr;
 ConsultaTransaccion g_consultaTransaccion = nullptr;
 
-/// Un filtro con la forma del sistema original ("Formato RTF (*.RTF)|*.rtf|Texto|*.txt": pares de
+/// Un filtro de archivos en la forma de pares ("Formato RTF (*.RTF)|*.rtf|Texto|*.txt": pares de
 /// descripción y patrones) en la forma de los diálogos de Qt ("Formato RTF (*.rtf);;Texto (*.txt)").
 QString FiltroDeDialogo(const QString& filtro) {
     if (!filtro.contains(QLatin1Char('|'))) return filtro;

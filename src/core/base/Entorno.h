@@ -20,7 +20,7 @@ void SetNombreEquipo(std::function<QString()> f);
 QString UsuarioSO();
 void SetUsuarioSO(std::function<QString()> f);
 
-/// Carpeta de datos del programa ("al lado del programa" del sistema original):
+/// Carpeta de datos del programa (la que las rutas "al lado del programa" nombran):
 /// variable ERP_DATOS, o la carpeta de datos del usuario de la plataforma.
 QString CarpetaDatos();
 void SetCarpetaDatos(const QString& carpeta);

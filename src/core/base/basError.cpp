@@ -170,7 +170,7 @@ void PosicionarCampo(QWidget* ventana, const QString& origen) {
 QString ArchivoErrores(const QString& origen) {
     const QString logs = Entorno::CarpetaLogs();
     const QString o = origen.toLower();
-    // Las rutas fijas del sistema original ("c:\Sistema\Errores.log", ...) viven todas en la
+    // Las rutas fijas con letra de unidad ("c:\Sistema\Errores.log", ...) viven todas en la
     // carpeta de registros del programa.
     if (o.contains(QStringLiteral("nocturno"))) return logs + QStringLiteral("/Sistema/Errores.log");
     if (o.contains(QStringLiteral("frmcomm"))) return logs + QStringLiteral("/Sistema/ErroresComm.log");

@@ -3,7 +3,7 @@
 //
 // - Los campos se encuentran por nombre sin distinguir mayúsculas (PostgreSQL devuelve los
 //   nombres en minúsculas).
-// - Es una referencia compartida, como los objetos del sistema original: copiar un Recordset
+// - Es una referencia compartida: copiar un Recordset
 //   comparte las mismas filas. Un Recordset construido por omisión es "Nothing": usarlo lanza
 //   el error de objeto no establecido (91). Recordset::Nuevo() crea uno vacío.
 // - Las ediciones (AddNew, asignar un campo, Delete) quedan en memoria; llegan a la base solo

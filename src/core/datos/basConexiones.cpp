@@ -1301,7 +1301,7 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
     }
 
     // PostgreSQL devuelve los nombres en minúsculas: se les devuelve la forma con que los
-    // escribe la consulta o los declara el esquema, como los devolvía el servidor original.
+    // escribe la consulta o los declara el esquema (con sus mayúsculas y minúsculas).
     QHash<QString, QString> formaEnSql;
     if (cn.motor == Motor::PostgreSQL) {
         static const QRegularExpression palabra(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
@@ -1464,7 +1464,7 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
 // Corre una consulta que devuelve filas en la conexión dada, con punto de guardado si está en
 // una transacción de PostgreSQL (una consulta que falla no arruina la transacción).
 // Corre `f` bajo un punto de guardado cuando es una sentencia dentro de una transacción de
-// PostgreSQL: si falla, la transacción sigue usable (como en el servidor original y en SQLite).
+// PostgreSQL: si falla, la transacción sigue usable (como en SQLite).
 template <typename F>
 auto conPuntoDeGuardado(Conexion& cn, bool enTransaccion, const QString& origen, F&& f) {
     const bool sp = enTransaccion && cn.motor == Motor::PostgreSQL;

@@ -1,7 +1,7 @@
 #pragma once
 // Acceso a datos: toda consulta y toda escritura del programa pasa por acá.
 //
-// Cadena de conexión (como la del sistema original, con el nombre de la base al final):
+// Cadena de conexión (pares clave=valor, con el nombre de la base al final):
 //   "DRIVER={SQLite};SERVER=<carpeta de datos>;UID=<usuario>;PWD=<clave>;DATABASE=<base>"
 //   "DRIVER={PostgreSQL};SERVER=<host>[:<puerto>][/<base del servidor>];UID=...;PWD=...;DATABASE=<base>"
 // La palabra del DRIVER elige el motor (SQLite por omisión). Cada base lógica del sistema
@@ -89,7 +89,7 @@ struct ParametrosProcedimiento {
     QString base;
 };
 using Procedimiento = std::function<Recordset(const ParametrosProcedimiento&)>;
-/// Los procedimientos almacenados del servidor original son rutinas C++ registradas por nombre.
+/// Los procedimientos almacenados son rutinas C++ registradas por nombre.
 void RegistrarProcedimiento(const QString& nombre, Procedimiento p);
 Recordset GetRsProcedimiento(const QString& nombre, bool noUsado, const QString& base, bool noAcumulado,
                              const QDateTime& desde, const QDateTime& hasta, const QDateTime& inicio,

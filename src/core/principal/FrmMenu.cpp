@@ -30,7 +30,7 @@
 
 namespace {
 
-// Medidas en twips, como las de la pantalla original (15 twips por píxel).
+// Medidas en twips, como las dan los diseños de las ventanas (15 twips por píxel).
 int PxMenu(int twips) { return twips / Grilla::TwipsPorPixel; }
 
 const int MargenIzquierdo = 50;     // L

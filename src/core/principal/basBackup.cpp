@@ -149,7 +149,7 @@ QStringList CopiarBases(const QString& carpeta, const QDate& fecha, Progreso* pr
         const basConexiones::Cadena c = basConexiones::Cadena::Leer(basConexiones::strConexion);
         QStringList archivos, temporales;
         try {
-            // Las dos maneras del original (sentencias o el administrador del servidor) son la
+            // Las dos maneras de la copia (sentencias o el administrador del servidor) son la
             // misma acá: la copia en caliente de cada base.
             for (const QString& base : {Sistema().strBase.trimmed(), Sistema().strBaseSistema.trimmed()}) {
                 const QString destino = archivoDeCopia(carpeta, base, fecha);

@@ -117,9 +117,9 @@ bool hlpBrowseForFolder(QWidget* duenio, const QString& titulo, QString& carpeta
 /// false (con aviso) cuando desde es posterior a hasta.
 bool VerificaPeriodo(const QDate& desde, const QDate& hasta);
 
-/// Carpeta "al lado del programa" del sistema original: la carpeta de datos del programa.
+/// Carpeta "al lado del programa": la carpeta de datos del programa.
 QString AppPath();
-/// Ruta local de una ruta del sistema original: una letra de unidad ("c:\Sistema\x.log") va a
+/// Ruta local de una ruta con letra de unidad, de los datos de la instalación: una letra de unidad ("c:\Sistema\x.log") va a
 /// la carpeta configurada para esa unidad (Instalacion/Unidad_C, por omisión
 /// <datos>/unidades/C); una ruta relativa va a la carpeta de datos; una ruta absoluta local
 /// (elegida en un diálogo) queda como está.
