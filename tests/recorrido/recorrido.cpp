@@ -43,6 +43,8 @@ const Esperado kEsperados[] = {
     // que abrió ADMIN (o en su caja de comandos), CONSULTA y CAJERO graban y corren "SQL_..." (q2a).
     {"grabar", "CONSULTA", "grabo", "*", ""},
     {"grabar", "CAJERO", "grabo", "*", ""},
+    // Una pregunta con el botón predeterminado en su código (4 + 32 + 256) muestra solo "Aceptar" (q2a).
+    {"palabras", "", "botones", "mnuHerramientas>Text1=ANULAR_COMPROBANTE>?entrada=FC*", "código 292: 1 de 2"},
     // "FrmIVA" (la ventana de IVA que maneja la caja) abierta por su nombre, sin comprobante de caja:
     // "Grabar" da "No hay comprobantes de IVA cargados" como error Nº 91 y "<", ">" y "Aceptar" dan
     // "Variable de objeto o de bloque With no establecida" (a decidir: la carga suelta es FrmIVAABM).
@@ -259,6 +261,11 @@ const QStringList kComandos{QStringLiteral("mnuHerramientas>Text1=AFIP>Command1"
                             QStringLiteral("mnuHerramientas>Text1=SQL_IniciaStock>Command1"),
                             QStringLiteral("mnuHerramientas>Text1=SQL_FormaPagoClientes>Command1")};
 
+// Pedidos con datos de la demostración para las preguntas que las respuestas por omisión no alcanzan:
+// la anulación de la factura FC-A-0005-00000002 pregunta si se confirma (Sí / No, con "No" preseleccionado).
+const QStringList kConDatos{QStringLiteral(
+    "mnuHerramientas>Text1=ANULAR_COMPROBANTE>?entrada=FC>?entrada=A>?entrada=5>?entrada=2>?entrada=10/12/2026>Command1")};
+
 const QString kConsulta = QStringLiteral("CONSULTA/consulta");
 const QString kCajero = QStringLiteral("CAJERO/cajero");
 
@@ -267,7 +274,7 @@ const QString kCajero = QStringLiteral("CAJERO/cajero");
 TEST(Recorrido, Menu) { Parte("menu", 1, 1); }
 TEST(Recorrido, Ventanas) { Parte("ventanas", 1, 1); }
 TEST(Recorrido, Palabras1) { Parte("palabras", 1, 2, QString(), kComandos); }
-TEST(Recorrido, Palabras2) { Parte("palabras", 2, 2); }
+TEST(Recorrido, Palabras2) { Parte("palabras", 2, 2, QString(), kConDatos); }
 TEST(Recorrido, Botones1) { Parte("botones", 1, 2); }
 TEST(Recorrido, Botones2) { Parte("botones", 2, 2); }
 TEST(Recorrido, GrabarConsulta) { Parte("grabar", 1, 1, kConsulta, kComandos.mid(1)); }
