@@ -45,6 +45,9 @@ const Esperado kEsperados[] = {
     {"grabar", "CAJERO", "grabo", "*", ""},
     // Una pregunta con el botón predeterminado en su código (4 + 32 + 256) muestra solo "Aceptar" (q2a).
     {"palabras", "", "botones", "mnuHerramientas>Text1=ANULAR_COMPROBANTE>?entrada=FC*", "código 292: 1 de 2"},
+    // El arqueo recién grabado (Grabar y Sí a cada pregunta) no imprime su detalle: "Desea imprimir el
+    // detalle" › Sí da el error Nº 3021 de clsFacturador.Imprimir_Arqueo2 (q2b).
+    {"menu", "", "*", "mnuArqueo>*", "3021"},
     // "FrmIVA" (la ventana de IVA que maneja la caja) abierta por su nombre, sin comprobante de caja:
     // "Grabar" da "No hay comprobantes de IVA cargados" como error Nº 91 y "<", ">" y "Aceptar" dan
     // "Variable de objeto o de bloque With no establecida" (a decidir: la carga suelta es FrmIVAABM).
@@ -266,12 +269,16 @@ const QStringList kComandos{QStringLiteral("mnuHerramientas>Text1=AFIP>Command1"
 const QStringList kConDatos{QStringLiteral(
     "mnuHerramientas>Text1=ANULAR_COMPROBANTE>?entrada=FC>?entrada=A>?entrada=5>?entrada=2>?entrada=10/12/2026>Command1")};
 
+// El arqueo de caja del día, grabado con Sí a cada pregunta (el total y el cambio en cero, el saldo a la
+// cuenta de diferencia) y con su detalle impreso.
+const QStringList kArqueo{QStringLiteral("mnuArqueo>?mensaje=6>?mensaje=6>?mensaje=6>?mensaje=6>?mensaje=6>cmdGrabar")};
+
 const QString kConsulta = QStringLiteral("CONSULTA/consulta");
 const QString kCajero = QStringLiteral("CAJERO/cajero");
 
 } // namespace
 
-TEST(Recorrido, Menu) { Parte("menu", 1, 1); }
+TEST(Recorrido, Menu) { Parte("menu", 1, 1, QString(), kArqueo); }
 TEST(Recorrido, Ventanas) { Parte("ventanas", 1, 1); }
 TEST(Recorrido, Palabras1) { Parte("palabras", 1, 2, QString(), kComandos); }
 TEST(Recorrido, Palabras2) { Parte("palabras", 2, 2, QString(), kConDatos); }
