@@ -31,6 +31,7 @@ if(NOT EXISTS "${_lista}" OR "${ERP_EJECUTABLE}" IS_NEWER_THAN "${_lista}" OR "$
     string(REPLACE "\n" ";" _renglones "${_salida}")
     set(_grupos "")
     set(_grupo "")
+    set(_casos "")
     foreach(_r IN LISTS _renglones)
       if(_r MATCHES "^([^ #][^ ]*)\\.( .*)?$")
         set(_grupo "${CMAKE_MATCH_1}")
@@ -39,6 +40,9 @@ if(NOT EXISTS "${_lista}" OR "${ERP_EJECUTABLE}" IS_NEWER_THAN "${_lista}" OR "$
         set(_pg_${_grupo} 0)
       elseif(_r MATCHES "^  [^ ]" AND NOT _grupo STREQUAL "")
         math(EXPR _n_${_grupo} "${_n_${_grupo}} + 1")
+        if(_r MATCHES "^  ([^ ]+)")
+          list(APPEND _casos "${_grupo}.${CMAKE_MATCH_1}")
+        endif()
         if(_r MATCHES "^  [^ ]*/PostgreSQL( |$)")
           set(_pg_${_grupo} 1)
         endif()
@@ -79,6 +83,18 @@ if(NOT EXISTS "${_lista}" OR "${ERP_EJECUTABLE}" IS_NEWER_THAN "${_lista}" OR "$
         set(_casos_${_pg} 0)
       endif()
     endmacro()
+    # El recorrido del programa entregado (tests/recorrido): cada caso es una parte del recorrido que
+    # corre el programa entero un minuto o más; cada uno va en su propia prueba de ctest, así las
+    # partes corren a la vez.
+    if(ERP_MODULO STREQUAL "recorrido")
+      foreach(_c IN LISTS _casos)
+        string(APPEND _texto
+          "add_test([==[${ERP_MODULO}/${_c}]==] \"${ERP_EJECUTABLE}\" [==[--gtest_filter=${_c}]==])\n"
+          "set_tests_properties([==[${ERP_MODULO}/${_c}]==] PROPERTIES ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;ERP_PRUEBAS_POR_PROCESO=1]==] "
+          "TIMEOUT 360 PROCESSORS 1 LABELS ${ERP_MODULO})\n")
+      endforeach()
+      set(_grupos "")
+    endif()
     foreach(_g IN LISTS _grupos)
       if(_n_${_g} EQUAL 0)
         continue()

@@ -25,6 +25,8 @@ QString FueraDePlanillaPendiente();
 /// " FROM" de las partidas de la base compañera con la parte de la empresa del mismo número de
 /// cuenta (una base compañera que no existe es un error que la nombra).
 QString DesdeCompanera();
+/// ¿La instalación tiene la base compañera? Sin ella, un listado lee solo las partidas de la empresa.
+bool HayCompanera();
 /// " LEFT JOIN" del comprobante de la partida (CabFac) y su planilla de turno (es_planillas).
 QString Comprobante();
 /// Carga la grilla (Clienteid y ctacteid ocultas, anchos, "Canc" casilla, 9 columnas fijas) en el

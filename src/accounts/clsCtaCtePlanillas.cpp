@@ -301,6 +301,7 @@ Sql Columnas(const QDate& hasta, bool companera) { return ColumnasPlanillas(hast
 Sql Abierta(const QDate& hasta) { return AbiertaPlanillas(hasta); }
 QString FueraDePlanillaPendiente() { return EnPlanillaPendiente(false); }
 QString DesdeCompanera() { return DesdeCompaneraPlanillas(); }
+bool HayCompanera() { return ExisteBase(BaseCompanera(false)); }
 QString Comprobante() { return ComprobantePlanillas(true); }
 void Cargar(Grilla& fgr, Recordset rs, bool porComprobante) { CargarPlanilla(fgr, std::move(rs), porComprobante); }
 

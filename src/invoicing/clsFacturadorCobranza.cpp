@@ -97,7 +97,9 @@ void clsFacturador::GetPlanillaCobranzaVM(const QDate& dtehasta, qint16 categori
 void clsFacturador::GetResumenCobranzaPlanilla(const QString& lngNroPlanilla, qint32 categoriaid, qint32 Vendedorid, qint32 lngClienteid) {
     const qint64 planilla = NumeroPlanillaCobranza(lngNroPlanilla);
     Sql s = MitadResumenCobranza(false, planilla, categoriaid, Vendedorid, lngClienteid);
-    s(QStringLiteral(" UNION ALL "))(MitadResumenCobranza(true, planilla, categoriaid, Vendedorid, lngClienteid));
+    // Las partidas de la base compañera, marcadas con "*", cuando la instalación la tiene.
+    if (basPlanillasCobranza::HayCompanera())
+        s(QStringLiteral(" UNION ALL "))(MitadResumenCobranza(true, planilla, categoriaid, Vendedorid, lngClienteid));
     s(QStringLiteral(" ORDER BY 3, 2, 4, 6"));
     Recordset rs = GetRs(s.texto, s.valores);
     if (rs.RecordCount() == 0) {

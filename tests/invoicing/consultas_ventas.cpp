@@ -510,6 +510,16 @@ TEST_P(ConsultasVentas, ResumenDeCobranzaDeLaEmpresaYLaCompanera) {
     EXPECT_EQ(dialogos().Textos(), QStringList{"No hay registros para mostrar"});
     EXPECT_EQ(g->Pedidos.size(), std::size(casos));
     Entorno::SetReloj({});
+TEST_P(ConsultasVentas, ResumenDeCobranzaSinBaseCompanera) {
+    // Sin la base compañera en la instalación, el resumen lista las partidas de la empresa (la palabra
+    // RESUMEN_COBRANZA_PLANILLA daba un error que nombraba la base que no existe).
+    crearRenglonCtaCte(RenglonCtaCtePrueba(gomez).fecha(QDate(2026, 3, 1)).importe(Importe(100)));
+    crearRenglonCtaCte(RenglonCtaCtePrueba(lejano).fecha(QDate(2026, 3, 2)).importe(Importe(40)));
+    GrabadorReportes::Guardia g;
+    clsFacturador().GetResumenCobranzaPlanilla(QStringLiteral("0"), 0, 0, qint32(gomez));
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_EQ(g->Pedidos.back().Numero, 4211);
+    EXPECT_EQ(FilasTexto(g->Pedidos.back().Filas, {"Cliente", "Importe"}), QStringList{"GOMEZ|100"});
 }
 
 TEST_P(ConsultasVentas, CopiasDeLaFacturaDeComision) {

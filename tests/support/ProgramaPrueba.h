@@ -18,10 +18,10 @@ struct Sonda {
     bool Tiene(const QString& l) const { return lineas.contains(l); }
 };
 
-/// Prepara la configuración de demostración con el script de los usuarios y corre el programa
-/// con la sonda, que abre lo pedido y termina.
-inline Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, const QByteArray& instalacion = QByteArray(),
-                            const QStringList& argumentos = {}) {
+/// El entorno del programa sobre una empresa de demostración nueva en `carpeta`, como la prepara
+/// scripts/run.sh (el script de los usuarios escribe la configuración; el programa crea las bases al
+/// abrirlas), fuera de pantalla y con la sonda escribiendo en `carpeta`/sonda.txt.
+inline QProcessEnvironment EntornoPrograma(const QString& carpeta, const QByteArray& instalacion = QByteArray()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ERP_CONFIG", carpeta + "/config/ERP.ini");
     env.insert("ERP_DATOS", carpeta + "/datos");
@@ -29,7 +29,6 @@ inline Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, co
     env.insert("ERP_CLAVES_RAPIDAS", "1");
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ERP_SONDA", carpeta + "/sonda.txt");
-    env.insert("ERP_SONDA_ABRIR", abrir.join(','));
     {
         QFile s(carpeta + "/sistema.ini");
         EXPECT_TRUE(s.open(QIODevice::WriteOnly));
@@ -40,7 +39,15 @@ inline Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, co
     preparar.start("bash", {QStringLiteral(ERP_FUENTES) + "/scripts/preparar-demostracion.sh"});
     EXPECT_TRUE(preparar.waitForFinished(30000));
     EXPECT_EQ(preparar.exitCode(), 0) << preparar.readAllStandardError().toStdString();
+    return env;
+}
 
+/// Prepara la configuración de demostración con el script de los usuarios y corre el programa
+/// con la sonda, que abre lo pedido y termina.
+inline Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, const QByteArray& instalacion = QByteArray(),
+                            const QStringList& argumentos = {}) {
+    QProcessEnvironment env = EntornoPrograma(carpeta, instalacion);
+    env.insert("ERP_SONDA_ABRIR", abrir.join(','));
     QProcess erp;
     erp.setProcessEnvironment(env);
     erp.setProcessChannelMode(QProcess::MergedChannels);
@@ -53,4 +60,3 @@ inline Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, co
     if (f.open(QIODevice::ReadOnly)) r.lineas = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
     return r;
 }
-

@@ -1,7 +1,7 @@
 #include "core/principal/MDIMenu.h"
 #include "core/base/AjusteTextos.h"
 #include "core/principal/FrmUtilerias.h"
-#include "core/principal/Palabras.h"
+#include "core/principal/Sonda.h"
 #include <QPointer>
 #include "core/datos/basConexiones.h"
 #include "core/principal/basDemostracion.h"
@@ -20,29 +20,22 @@
 #include "core/sesion/Opciones.h"
 #include "core/base/Registro.h"
 #include "core/base/Dialogos.h"
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
-#include <QMouseEvent>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QVariant>
 #include <functional>
@@ -268,170 +261,7 @@ QWidget* MDIMenu::AbrirPorNombre(const QString& ventana) {
     return MostrarVentana(ventana.trimmed());
 }
 
-void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
-    QStringList lineas;
-    for (const ItemMenu& it : g_items) {
-        const QString nombre = QString::fromUtf8(it.nombre);
-        if (const QAction* a = Accion(nombre))
-            lineas << QStringLiteral("menu %1 %2 %3").arg(nombre).arg(a->isEnabled() ? 1 : 0).arg(a->isVisible() ? 1 : 0);
-    }
-    // Las palabras de la caja de comandos de las utilidades, con el ítem que las gobierna.
-    for (const Palabras::Palabra* w : Palabras::Todas()) lineas << QStringLiteral("palabra %1 %2").arg(w->nombre, w->item);
-    const QString captura = qEnvironmentVariable("ERP_SONDA_CAPTURA");
-    // Un paso "?entrada=texto", "?archivo=ruta" (archivo o carpeta) o "?mensaje=N" (código de la
-    // respuesta) contesta por adelantado los diálogos que siguen: desde el primero, la sonda
-    // responde todos (lo que no se contestó, con la respuesta por omisión) y anota cada uno.
-    std::shared_ptr<Dialogos::Guionado> respuestas;
-    for (const QString& pedido : abrir) {
-        const QString p = pedido.trimmed();
-        if (p.isEmpty()) continue;
-        auto sueltas = [] {
-            QList<QWidget*> l;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->property("VentanaSuelta").toBool() && w->isVisible()) l << w;
-            return l;
-        };
-        const QList<QWidget*> antes = sueltas();
-        // "ítem o ventana>Boton(indice)>...": después de abrir, pulsa esos botones de la ventana
-        // que quedó activa (los que abren otra ventana desde ella); "Cuadro=texto" escribe en un
-        // cuadro de esa ventana (la caja de comandos de las utilidades) o elige ese texto de una
-        // lista (la de herramientas). Un paso nombra un botón, una herramienta (QAction por su
-        // nombre) o un rótulo que se pulsa. Cuando un paso abre una ventana modal, los pasos que
-        // siguen se hacen en ella; la última modal abierta es la que se anota (y se captura), y
-        // después se cierra.
-        const QStringList pasos = p.split(QLatin1Char('>'), Qt::SkipEmptyParts);
-        if (QAction* a = Accion(pasos.value(0))) a->trigger();
-        else AbrirPorNombre(pasos.value(0));
-        QCoreApplication::processEvents();
-        QString modal;
-        std::function<void(qsizetype, QWidget*)> correr = [&](qsizetype desde, QWidget* dentro) {
-            for (qsizetype k = desde; k < pasos.size(); ++k) {
-                QMdiSubWindow* sub = area_->activeSubWindow();
-                QWidget* ventana = dentro ? dentro : sub && sub->widget() ? sub->widget() : QApplication::activeWindow();
-                if (pasos[k].startsWith(QLatin1Char('?'))) {
-                    if (!respuestas) {
-                        respuestas = std::make_shared<Dialogos::Guionado>();
-                        Dialogos::Instalar(respuestas);
-                    }
-                    const QString clase = pasos[k].mid(1).section(QLatin1Char('='), 0, 0).trimmed();
-                    const QString valor = pasos[k].section(QLatin1Char('='), 1);
-                    if (clase == QLatin1String("entrada")) respuestas->ResponderEntrada(valor);
-                    else if (clase == QLatin1String("archivo")) respuestas->ResponderArchivo(valor);
-                    else if (clase == QLatin1String("mensaje")) respuestas->ResponderMensaje(valor.toInt());
-                    continue;
-                }
-                if (!ventana) return;
-                if (pasos[k].contains(QLatin1Char('='))) {
-                    const QString cuadro = pasos[k].section(QLatin1Char('='), 0, 0).trimmed();
-                    const QString valor = pasos[k].section(QLatin1Char('='), 1);
-                    if (QLineEdit* t = ventana->findChild<QLineEdit*>(cuadro)) t->setText(valor);
-                    else if (QComboBox* c = ventana->findChild<QComboBox*>(cuadro)) c->setCurrentText(valor);
-                    else if (QDateEdit* f = ventana->findChild<QDateEdit*>(cuadro))
-                        f->setDate(QDate::fromString(valor, QStringLiteral("dd/MM/yyyy")));
-                    continue;
-                }
-                const QString boton = pasos[k].section(QLatin1Char('('), 0, 0).trimmed();
-                const QString indice = pasos[k].section(QLatin1Char('('), 1).remove(QLatin1Char(')')).trimmed();
-                std::function<void()> pulsar;
-                for (QPushButton* b : ventana->findChildren<QPushButton*>(boton))
-                    if (indice.isEmpty() || b->property("Index").toString() == indice) {
-                        pulsar = [b] { b->click(); };
-                        break;
-                    }
-                if (!pulsar)
-                    if (QAction* a = ventana->findChild<QAction*>(boton)) pulsar = [a] { a->trigger(); };
-                if (!pulsar)
-                    for (QWidget* w : ventana->findChildren<QWidget*>(boton))
-                        if (indice.isEmpty() || w->property("Index").toString() == indice) {
-                            // Una opción o una casilla se elige como con el ratón sobre su texto.
-                            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-                                pulsar = [b] { b->click(); };
-                                break;
-                            }
-                            pulsar = [w] {
-                                const QPointF centro(w->width() / 2.0, w->height() / 2.0);
-                                QMouseEvent apreta(QEvent::MouseButtonPress, centro, w->mapToGlobal(centro), Qt::LeftButton,
-                                                   Qt::LeftButton, Qt::NoModifier);
-                                QMouseEvent suelta(QEvent::MouseButtonRelease, centro, w->mapToGlobal(centro), Qt::LeftButton,
-                                                   Qt::NoButton, Qt::NoModifier);
-                                QApplication::sendEvent(w, &apreta);
-                                QApplication::sendEvent(w, &suelta);
-                            };
-                            break;
-                        }
-                if (!pulsar) continue;
-                if (k + 1 == pasos.size()) {
-                    pulsar();
-                    QCoreApplication::processEvents();
-                    return;
-                }
-                // Una modal que se abre al pulsar corre los pasos que quedan dentro de su propio bucle
-                // (la ventana de progreso no: es la del proceso, que sigue solo).
-                QWidget* modalAntes = QApplication::activeModalWidget();
-                bool siguioEnModal = false;
-                int siguientes = 0;
-                QTimer espera;
-                espera.setInterval(20);
-                int vueltas = 0;
-                QObject::connect(&espera, &QTimer::timeout, &espera, [&] {
-                    QWidget* m = QApplication::activeModalWidget();
-                    if (!m || m == modalAntes || m->objectName() == QLatin1String("FrmProgreso")) {
-                        if (++vueltas > 250) espera.stop();
-                        return;
-                    }
-                    espera.stop();
-                    siguioEnModal = true;
-                    QCoreApplication::processEvents();
-                    correr(k + 1, m);
-                    if (modal.isEmpty()) {
-                        modal = m->objectName();
-                        if (!captura.isEmpty()) m->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
-                    } else if (!captura.isEmpty()) {
-                        m->grab().save(QDir(captura).filePath(p + QStringLiteral(" (%1).png").arg(++siguientes + 1)));
-                    }
-                    m->close();
-                    // Un proceso que al cerrarse una modal abre otra (dos vistas previas seguidas)
-                    // sigue en la próxima.
-                    vueltas = 0;
-                    espera.start();
-                });
-                espera.start();
-                pulsar();
-                espera.stop();
-                QCoreApplication::processEvents();
-                if (siguioEnModal) return;
-            }
-        };
-        correr(1, nullptr);
-        QWidget* suelta = nullptr;
-        for (QWidget* w : sueltas())
-            if (!antes.contains(w)) suelta = w;
-        QMdiSubWindow* activa = area_->activeSubWindow();
-        const QString nombre = !modal.isEmpty() ? modal
-                             : suelta ? suelta->objectName()
-                             : activa && activa->widget() ? activa->widget()->objectName() : QStringLiteral("-");
-        lineas << QStringLiteral("abrir %1 %2").arg(p, nombre);
-        if (respuestas) {
-            for (const auto& d : respuestas->Mostrados())
-                lineas << QStringLiteral("dialogo %1 %2").arg(d.tipo, d.texto.split(QRegularExpression(QStringLiteral("[\r\n]+"))).join(QStringLiteral(" / ")));
-            respuestas->Limpiar();
-        }
-        if (!captura.isEmpty() && modal.isEmpty())
-            (suelta ? suelta : static_cast<QWidget*>(this))->grab().save(QDir(captura).filePath(p + QStringLiteral(".png")));
-        // La sonda no cierra como el usuario: una ventana que se está editando se negaría con un
-        // mensaje que nadie contesta. Se quitan sin preguntar antes de la próxima apertura.
-        for (QMdiSubWindow* sub : area_->subWindowList()) {
-            area_->removeSubWindow(sub);
-            delete sub;
-        }
-        if (suelta) delete suelta;
-    }
-    lineas << QStringLiteral("usuario %1").arg(Sistema().Usuario);
-    QFile f(archivo);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        f.write((lineas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    QCoreApplication::exit(0);
-}
+void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) { Sonda::Correr(this, archivo, abrir); }
 
 void MDIMenu::ArmarMenu() {
     std::map<QString, QMenu*> menus;

@@ -130,7 +130,8 @@ public:
     /// menú, abre lo que nombra ERP_SONDA_ABRIR (ítems de menú o ventanas, separados por comas),
     /// anota qué ventana quedó activa tras cada apertura (la hija activa o la ventana suelta que
     /// se abrió) y termina el programa. Con ERP_SONDA_CAPTURA (carpeta) guarda además la imagen
-    /// de cada apertura ("<pedido>.png": la ventana principal con la hija, o la ventana suelta).
+    /// de cada apertura ("<pedido>.png": la ventana principal con la hija, o la ventana suelta). Con
+    /// ERP_SONDA_RECORRIDO recorre el programa entero (core/principal/Sonda.h).
     void CorrerSonda(const QString& archivo, const QStringList& abrir);
 
 private:
