@@ -44,12 +44,13 @@ inline qint64 LeerRenglones(int argc, char** argv, std::vector<char*>& resto, qi
     return renglones;
 }
 
-/// p50 y p95 (en ms) de los tiempos de las iteraciones, en los contadores del benchmark.
+/// p50, p95 y la más lenta (en ms) de los tiempos de las iteraciones, en los contadores del benchmark.
 inline void Percentiles(benchmark::State& s, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     auto percentil = [&ms](double p) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(p * double(ms.size())))]; };
     s.counters["p50_ms"] = percentil(0.50);
     s.counters["p95_ms"] = percentil(0.95);
+    s.counters["max_ms"] = ms.empty() ? 0.0 : ms.back();
 }
 
 /// El programa de un benchmark: lee --renglones=N en `renglones`, prepara el entorno de prueba en

@@ -1,8 +1,12 @@
 // El arranque del programa sobre la empresa de demostración (SQLite, como la instala el primer
-// inicio), con el diario vacío y con N renglones más (por omisión 1.000.000; --renglones=N): desde
-// que termina la presentación (sus cuatro marcas de 300 ms pasan procesando eventos, como en el
-// programa) hasta la ventana principal abierta con el ingreso automático de ADMIN hecho. Informa
-// p50 y p95 en ms.
+// inicio), con el diario vacío y con N renglones más (por omisión 1.000.000; --renglones=N):
+//  - dentro de un proceso ya caliente: desde que termina la presentación (sus cuatro marcas de
+//    300 ms pasan procesando eventos, como en el programa) hasta la ventana principal abierta con el
+//    ingreso automático de ADMIN hecho; p50 y p95 en ms;
+//  - como proceso entero, lo que espera quien abre el programa: el primer y el segundo arranque de
+//    un proceso nuevo sobre la misma instalación (este mismo programa con --hijo=carpeta), desde
+//    que se lanza hasta la ventana principal abierta, sin la presentación (la espera fija de 1,2 s);
+//    en primero_ms y segundo_ms, y lo que cada uno tardó después de la presentación.
 //
 //   build/bench/bench_arranque [--renglones=1000000] [opciones de Google Benchmark]
 #include "MedicionBench.h"
@@ -13,13 +17,17 @@
 #include "core/principal/basMain.h"
 #include "core/sesion/basUsuarios.h"
 #include "core/sesion/Globales.h"
+#include <QProcess>
 #include <QWidget>
 #include <QElapsedTimer>
 #include <QThread>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 
 using namespace basConexiones;
 
@@ -28,12 +36,19 @@ namespace {
 qint64 g_renglones = 1000000;
 constexpr int MarcasPresentacion = 4, MsPorMarca = 300;
 
-// La carpeta de la instalación de demostración de un caso (la configuración del usuario como la
-// deja el primer inicio).
-QString Instalar(qint64 renglones) {
-    const QString carpeta = MedicionBench::Carpeta().path() + QStringLiteral("/demo_%1").arg(renglones);
+// La carpeta de la instalación de demostración de un caso.
+QString CarpetaDemostracion(qint64 renglones) { return MedicionBench::Carpeta().path() + QStringLiteral("/demo_%1").arg(renglones); }
+
+// La instalación de demostración en `carpeta` (la configuración del usuario como la deja el primer
+// inicio).
+void InstalarEn(const QString& carpeta) {
     PrepararEntornoPrueba(carpeta);
     ConfigurarDemostracion(carpeta + QStringLiteral("/datos"), QStringLiteral("demo"));
+}
+
+QString Instalar(qint64 renglones) {
+    const QString carpeta = CarpetaDemostracion(renglones);
+    InstalarEn(carpeta);
     return carpeta;
 }
 
@@ -46,14 +61,16 @@ void Cerrar() {
 }
 
 // Un arranque: devuelve los segundos desde el fin de la presentación hasta la ventana principal
-// abierta y pintada (negativo si no se abrió).
-double Arrancar(const std::function<void()>& antesDeCerrar = {}) {
+// abierta y pintada (negativo si no se abrió). Sin `presentacion` la presentación no espera nada;
+// `alAbrir` corre apenas la ventana principal quedó pintada.
+double Arrancar(const std::function<void()>& antesDeCerrar = {}, bool presentacion = true,
+                const std::function<void(double)>& alAbrir = {}) {
     std::chrono::steady_clock::time_point inicio, fin;
     bool abierta = false;
     basMain::SetGanchos({[&] {
                              QElapsedTimer reloj;
                              reloj.start();
-                             while (reloj.elapsed() < MarcasPresentacion * MsPorMarca) {
+                             while (presentacion && reloj.elapsed() < MarcasPresentacion * MsPorMarca) {
                                  QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
                                  QThread::msleep(5);
                              }
@@ -66,6 +83,7 @@ double Arrancar(const std::function<void()>& antesDeCerrar = {}) {
                              QCoreApplication::processEvents();
                              fin = std::chrono::steady_clock::now();
                              abierta = w && basUsuarios::HayIngreso();
+                             if (abierta && alAbrir) alAbrir(std::chrono::duration<double>(fin - inicio).count());
                              return 0;
                          }});
     const int r = basMain::Main(QString());
@@ -103,13 +121,18 @@ void Preparar(qint64 renglones) {
     if (seg < 0) std::fprintf(stderr, "el primer arranque no abrió la ventana principal\n");
 }
 
-void ArranqueDemostracion(benchmark::State& s) {
-    const qint64 renglones = s.range(0);
+// La instalación del caso, preparada una vez por programa.
+void Preparada(qint64 renglones) {
     static std::map<qint64, bool> preparadas;
     if (!preparadas[renglones]) {
         Preparar(renglones);
         preparadas[renglones] = true;
     }
+}
+
+void ArranqueDemostracion(benchmark::State& s) {
+    const qint64 renglones = s.range(0);
+    Preparada(renglones);
     Instalar(renglones);
     std::vector<double> ms;
     for (auto _ : s) {
@@ -125,19 +148,82 @@ void ArranqueDemostracion(benchmark::State& s) {
     s.SetLabel(QStringLiteral("SQLite, demostración con %1 renglones más en el diario").arg(renglones).toStdString());
 }
 
+// Un arranque como proceso entero: este programa con --hijo=carpeta. Devuelve los segundos desde
+// que se lanzó hasta que avisó la ventana principal abierta (negativo si no la abrió) y, en
+// `despues`, lo que tardó desde el fin de la presentación.
+double ArranqueDeUnProceso(const QString& carpeta, double& despues) {
+    QProcess hijo;
+    hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer reloj;
+    reloj.start();
+    hijo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hijo=") + carpeta});
+    double seg = -1;
+    QByteArray leido;
+    while (seg < 0 && reloj.elapsed() < 120000 && (hijo.state() != QProcess::NotRunning || hijo.bytesAvailable() > 0)) {
+        if (!hijo.waitForReadyRead(100) && hijo.state() == QProcess::NotRunning && hijo.bytesAvailable() == 0) break;
+        leido += hijo.readAll();
+        const qsizetype fin = leido.indexOf('\n');
+        if (fin >= 0 && leido.startsWith("abierta ")) {
+            seg = reloj.nsecsElapsed() / 1e9;
+            despues = leido.mid(8, fin - 8).trimmed().toDouble();
+        }
+    }
+    if (!hijo.waitForFinished(60000)) hijo.kill();
+    return seg;
+}
+
+void ArranqueProcesoEntero(benchmark::State& s) {
+    const qint64 renglones = s.range(0);
+    Preparada(renglones);
+    const QString carpeta = CarpetaDemostracion(renglones);
+    for (auto _ : s) {
+        double despuesPrimero = 0, despuesSegundo = 0;
+        const double primero = ArranqueDeUnProceso(carpeta, despuesPrimero);
+        const double segundo = ArranqueDeUnProceso(carpeta, despuesSegundo);
+        if (primero < 0 || segundo < 0) {
+            s.SkipWithError("el proceso no abrió la ventana principal");
+            break;
+        }
+        s.SetIterationTime(primero);
+        s.counters["primero_ms"] = primero * 1000.0;
+        s.counters["segundo_ms"] = segundo * 1000.0;
+        s.counters["primero_despues_ms"] = despuesPrimero * 1000.0;
+        s.counters["segundo_despues_ms"] = despuesSegundo * 1000.0;
+    }
+    s.SetLabel(QStringLiteral("SQLite, proceso entero, demostración con %1 renglones más en el diario").arg(renglones).toStdString());
+}
+
+// El proceso hijo: un arranque sobre la instalación de `carpeta`, sin la espera de la presentación;
+// escribe "abierta <segundos desde el fin de la presentación>" apenas la ventana principal quedó
+// pintada.
+int Hijo(int argc, char** argv, const QString& carpeta) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstalarEn(carpeta);
+    SetSistema(std::make_unique<clsSistema>());
+    Dialogos::Instalar(std::make_shared<Dialogos::Guionado>());
+    const double seg = Arrancar({}, false, [](double despues) {
+        std::printf("abierta %.6f\n", despues);
+        std::fflush(stdout);
+    });
+    Dialogos::Instalar(nullptr);
+    return seg < 0 ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--hijo=", 7) == 0) return Hijo(argc, argv, QString::fromLocal8Bit(argv[i] + 7));
     return MedicionBench::Principal(
         argc, argv, MedicionBench::Carpeta().path(), g_renglones,
         [] {
             Dialogos::Instalar(std::make_shared<Dialogos::Guionado>());
-            for (qint64 renglones : {qint64(0), g_renglones})
-                benchmark::RegisterBenchmark("ArranqueDespuesDeLaPresentacion", ArranqueDemostracion)
-                    ->Arg(renglones)
-                    ->UseManualTime()
-                    ->Iterations(15)
-                    ->Unit(benchmark::kMillisecond);
+            // En un proceso caliente, quince arranques; como proceso entero, el primero y el segundo.
+            for (const auto& [nombre, fn, vueltas] : {std::tuple{"ArranqueDespuesDeLaPresentacion", &ArranqueDemostracion, 15},
+                                                      std::tuple{"ArranqueProcesoEntero", &ArranqueProcesoEntero, 1}})
+                for (qint64 renglones : {qint64(0), g_renglones})
+                    benchmark::RegisterBenchmark(nombre, fn)->Arg(renglones)->UseManualTime()->Iterations(vueltas)->Unit(benchmark::kMillisecond);
         },
         [] { Dialogos::Instalar(nullptr); }, true);
 }

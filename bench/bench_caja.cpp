@@ -1,7 +1,9 @@
 // Un comprobante de caja de 50 renglones (10 de otras partes, 3 de bancos) grabado con su cuenta
 // corriente en una transacción (clsCajas::grabar y GrabarCtaCte, como la ventana), sobre un diario
 // vacío y sobre uno de N renglones (por omisión 1.000.000; --renglones=N). SQLite siempre;
-// PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms.
+// PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms y, por grabación, el
+// procesador de este proceso (cpu_ms) y lo que escribió en archivos (kb_escritos: el diario de
+// reversión y la base en SQLite).
 //
 //   build/bench/bench_caja [--renglones=1000000] [opciones de Google Benchmark]
 #include "CajasPrueba.h"
@@ -18,10 +20,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -113,15 +117,27 @@ ComprobanteCajaPrueba Recibo(const EmpresaCaja& e, std::mt19937_64& azar) {
     return c;
 }
 
+// Los bytes que este proceso pasó a write() hasta ahora (wchar de /proc/self/io; 0 si no se puede leer).
+qint64 BytesEscritos() {
+    QFile f(QStringLiteral("/proc/self/io"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("wchar:")) return l.mid(6).trimmed().toLongLong();
+    return 0;
+}
+
 void ComprobanteDeCincuentaRenglones(benchmark::State& s) {
     const Motor m = s.range(0) == 1 ? Motor::PostgreSQL : Motor::SQLite;
     EmpresaCaja& e = Empresa(m, s.range(1));
     std::mt19937_64 azar(11);
     const Recordset cheques = chequesPrueba({{Importe(1500), QDate(2024, 7, 10)}, {Importe(2500), QDate(2024, 8, 10)}});
     std::vector<double> ms;
+    double cpu = 0, escritos = 0;
     for (auto _ : s) {
         clsCajas caja;
         cargarComprobanteCaja(caja, Recibo(e, azar));
+        const qint64 bytes = BytesEscritos();
+        const std::clock_t procesador = std::clock();
         const auto inicio = std::chrono::steady_clock::now();
         {
             Transaccion t;
@@ -131,8 +147,14 @@ void ComprobanteDeCincuentaRenglones(benchmark::State& s) {
             t.Commit();
         }
         const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        cpu += double(std::clock() - procesador) * 1000.0 / CLOCKS_PER_SEC;
+        escritos += double(BytesEscritos() - bytes) / 1024.0;
         s.SetIterationTime(seg);
         ms.push_back(seg * 1000.0);
+    }
+    if (!ms.empty()) {
+        s.counters["cpu_ms"] = cpu / double(ms.size());
+        s.counters["kb_escritos"] = escritos / double(ms.size());
     }
     std::sort(ms.begin(), ms.end());
     auto percentil = [&ms](double p) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(p * double(ms.size())))]; };

@@ -10,6 +10,9 @@
 //  - el resumen impreso de todas las partes (156) de un mes: desde la llamada hasta el recordset.
 //  - "Consultar" de la ventana sobre el último mes de la parte (como el período con que abre la
 //    ventana, el mes del reloj): un saldo inicial de casi toda la cuenta.
+//  - el primer "Consultar" de una ventana recién abierta (tres años y el último mes), lo que espera
+//    quien abre la ventana y consulta: cada vuelta abre una ventana nueva (sin medir) y mide su
+//    primer "Consultar", al lado del de la ventana ya consultada.
 // SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms, el
 // procesador de todo el programa por vuelta (cpu_proceso_ms, con los hilos que leen aparte), las
 // filas y el plan de cada consulta (la del saldo inicial y la de las filas).
@@ -47,12 +50,24 @@ namespace {
 qint64 g_filas = 1000000;
 qint64 g_filasParte = 0;   // 0: la décima parte de g_filas
 
-enum CasoCtaCte : int { ResumenMes = 0, ResumenAnio, ResumenHistoria, SaldoAlDia, VentanaConsultar, ImpresoTodas, VentanaMes };
+enum CasoCtaCte : int {
+    ResumenMes = 0,
+    ResumenAnio,
+    ResumenHistoria,
+    SaldoAlDia,
+    VentanaConsultar,
+    ImpresoTodas,
+    VentanaMes,
+    VentanaNuevaConsultar,
+    VentanaNuevaMes
+};
 const char* const NombresCasoCtaCte[] = {"resumen por fechas, un mes", "resumen por fechas, un año",
                                          "resumen por fechas, tres años", "saldo a un día (getSaldoCC)",
                                          "Consultar de la ventana, tres años, hasta la primera pantalla",
                                          "resumen impreso de todas las partes (156), un mes",
-                                         "Consultar de la ventana, el último mes (el período con que abre), hasta la primera pantalla"};
+                                         "Consultar de la ventana, el último mes (el período con que abre), hasta la primera pantalla",
+                                         "primer Consultar de una ventana recién abierta, tres años, hasta la primera pantalla",
+                                         "primer Consultar de una ventana recién abierta, el último mes, hasta la primera pantalla"};
 
 struct EmpresaCtaCte : EmpresaConCtaCte {
     std::unique_ptr<FrmCtaCteFechas> ventana;
@@ -91,8 +106,8 @@ qint64 ConsultarVentanaBench(EmpresaCtaCte& e, const QDate& desde) {
 // Corre el caso y devuelve las filas leídas (1 para el saldo).
 qint64 CorrerCaso(CasoCtaCte caso, EmpresaCtaCte& e, clsCtaCte& cc) {
     const CtaCteGenerada& g = e.ctacte;
-    if (caso == VentanaConsultar) return ConsultarVentanaBench(e, DesdeCaso(ResumenHistoria));
-    if (caso == VentanaMes) return ConsultarVentanaBench(e, DesdeCaso(ResumenMes));
+    if (caso == VentanaConsultar || caso == VentanaNuevaConsultar) return ConsultarVentanaBench(e, DesdeCaso(ResumenHistoria));
+    if (caso == VentanaMes || caso == VentanaNuevaMes) return ConsultarVentanaBench(e, DesdeCaso(ResumenMes));
     if (caso == ImpresoTodas) {
         clsCtaCte::PedidoImpreso p;
         p.dteDesde = DesdeCaso(ResumenMes);
@@ -176,10 +191,30 @@ void LecturaCtaCte(benchmark::State& s) {
     }
     // El tiempo de procesador de todo el programa (también el de los hilos que leen aparte).
     const std::clock_t procesador = std::clock();
-    const qint64 filas = MedicionBench::Medir(s, [&] {
-        clsCtaCte cc;
-        return CorrerCaso(caso, e, cc);
-    });
+    qint64 filas = 0;
+    if (caso == VentanaNuevaConsultar || caso == VentanaNuevaMes) {
+        // Una ventana nueva por vuelta, abierta y a la vista antes de medir; se mide su primer "Consultar".
+        std::vector<double> ms;
+        for (auto _ : s) {
+            s.PauseTiming();
+            e.ventana.reset();
+            VentanaCtaCteBench(e);
+            s.ResumeTiming();
+            clsCtaCte cc;
+            const auto inicio = std::chrono::steady_clock::now();
+            filas = CorrerCaso(caso, e, cc);
+            const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+            s.SetIterationTime(seg);
+            ms.push_back(seg * 1000.0);
+        }
+        e.ventana.reset();
+        MedicionBench::Percentiles(s, ms);
+    } else {
+        filas = MedicionBench::Medir(s, [&] {
+            clsCtaCte cc;
+            return CorrerCaso(caso, e, cc);
+        });
+    }
     s.counters["cpu_proceso_ms"] = double(std::clock() - procesador) * 1000.0 / CLOCKS_PER_SEC / double(s.iterations());
     s.counters["filas"] = double(filas);
     s.SetLabel(QStringLiteral("%1, %2, %3 filas de cuenta corriente (%4 de la parte)")
@@ -204,8 +239,9 @@ int main(int argc, char** argv) {
         argc, argv, MedicionBench::Carpeta().path(), g_filas,
         [] {
             // Los casos de la ventana, cortos, 30 vueltas: así el p95 no es la más lenta de todas.
-            MedicionBench::RegistrarPorMotor("LecturaCtaCte", LecturaCtaCte, VentanaMes + 1, 10,
-                                             [](int caso) { return caso == VentanaConsultar || caso == VentanaMes ? 30 : 10; });
+            MedicionBench::RegistrarPorMotor("LecturaCtaCte", LecturaCtaCte, VentanaNuevaMes + 1, 10, [](int caso) {
+                return caso == VentanaConsultar || caso == VentanaMes || caso == VentanaNuevaConsultar || caso == VentanaNuevaMes ? 30 : 10;
+            });
         },
         [] { MedicionBench::EmpresasPorMotor<EmpresaCtaCte>().clear(); }, true);
 }

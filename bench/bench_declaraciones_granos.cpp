@@ -1,7 +1,10 @@
-// La declaración mensual de granos (C14) de un mes sobre N cartas de porte (por omisión 300.000;
-// --renglones=N) de dos años, en 5 plantas (una transitoria), 8 especies y 3 cosechas, con los saldos
-// del mes de cada combinación: desde el pedido hasta las filas listas (sin archivo ni vista previa).
-// SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms.
+// Las declaraciones mensuales de granos (C14 y C15) de un mes sobre N cartas de porte (por omisión
+// 300.000; --renglones=N) de dos años, en 5 plantas (una transitoria), 8 especies y 3 cosechas, con
+// los saldos del mes de cada combinación: desde el pedido hasta las filas listas (sin archivo ni
+// vista previa), junto a la suma pelada de las entradas y las salidas del mes por especie, cosecha y
+// planta (un GROUP BY sobre las mismas cartas e índices). Diez vueltas de cada una.
+// SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50, p95 y la más lenta
+// en ms.
 //
 //   build/bench/bench_declaraciones_granos [--renglones=300000] [opciones de Google Benchmark]
 #include "MedicionBench.h"
@@ -93,23 +96,38 @@ void AbrirEmpresa(Motor m) {
     strConexion = e->bases->Cadena();
 }
 
-void C14DelMes(benchmark::State& s) {
+enum CasoDecl : int { SumaPelada = 0, C14, C15 };
+const char* const NombresCaso[] = {"suma pelada del mes por especie, cosecha y planta", "C14 del mes", "C15 del mes"};
+
+void DeclaracionDelMes(benchmark::State& s) {
     const Motor m = MedicionBench::MotorDe(s);
+    const CasoDecl caso = CasoDecl(s.range(1));
     AbrirEmpresa(m);
-    const qint64 filas = MedicionBench::Medir(s, [] {
+    const qint64 filas = MedicionBench::Medir(s, [caso] {
+        if (caso == SumaPelada)
+            return qint64(GetRs(QStringLiteral("SELECT ONCCAEspecieId, Cosecha, PlantaId, SUM(PesoNetoDescarga) AS Entradas, "
+                                               "SUM(PesoNetoCarga) AS Salidas FROM CartasPorte WHERE FEmision >= ? AND FEmision < ? "
+                                               "GROUP BY ONCCAEspecieId, Cosecha, PlantaId"),
+                                {QDateTime(Mes, QTime(0, 0)), QDateTime(Mes.addMonths(1), QTime(0, 0))})
+                              .RecordCount());
         DeclaracionGranos::Pedido p;
+        p.clase = caso == C15 ? DeclaracionGranos::Clase::C15 : DeclaracionGranos::Clase::C14;
         p.desde = Mes;
         p.hasta = Mes.addMonths(1).addDays(-1);
         p.sinPantalla = true;
         return qint64(DeclaracionGranos::Correr(p).renglones.size());
     });
-    s.SetLabel(QStringLiteral("%1: %2 renglones de %3 cartas").arg(MedicionBench::NombreMotor(m)).arg(filas).arg(g_cartas).toStdString());
+    s.SetLabel(QStringLiteral("%1, %2: %3 filas de %4 cartas")
+                   .arg(MedicionBench::NombreMotor(m), QString::fromUtf8(NombresCaso[caso]))
+                   .arg(filas)
+                   .arg(g_cartas)
+                   .toStdString());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
-        argc, argv, MedicionBench::Carpeta().path(), g_cartas, [] { MedicionBench::RegistrarPorMotor("C14", C14DelMes, 0, 5); },
+        argc, argv, MedicionBench::Carpeta().path(), g_cartas, [] { MedicionBench::RegistrarPorMotor("Declaracion", DeclaracionDelMes, 3, 10); },
         [] { MedicionBench::EmpresasPorMotor<Empresa>().clear(); });
 }

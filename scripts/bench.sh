@@ -1,42 +1,59 @@
 #!/usr/bin/env bash
 # Compila los benchmarks en Release (carpeta build-bench/, o ERP_BENCH_DIR) y corre el del acceso a
-# datos sobre SQLite y sobre un PostgreSQL temporal que este mismo script arranca y detiene; después,
-# la demanda promedio, la estadística de ventas de un año y la primera pantalla del resumen de cuenta
-# corriente con 100.000 y con 400.000 filas de la parte, de toda su historia y de su último mes
-# (ERP_BENCH_SIN_CTACTE=1 la saltea), y con un diario de 1.000.000 de renglones contra uno vacío
-# un comprobante de caja de 50 renglones y el arranque después de la presentación
-# (ERP_BENCH_SIN_DIARIO=1 los saltea).
+# datos sobre SQLite y sobre un PostgreSQL temporal que este mismo script arranca y detiene (durable,
+# como un servidor en producción: fsync y confirmación sincrónica); después, la demanda promedio, la
+# estadística de ventas de un año, el balance de sumas y saldos en pesos y en dólares y las
+# declaraciones de granos C14 y C15 sobre 1.000.000 de renglones y de cartas (ERP_BENCH_SIN_LIBROS=1
+# los saltea), la primera pantalla del resumen de cuenta corriente con 100.000 y con 400.000 filas de
+# la parte, de toda su historia y de su último mes, en la ventana ya consultada y en una recién
+# abierta (ERP_BENCH_SIN_CTACTE=1 la saltea), y con un diario de 1.000.000 de renglones contra uno
+# vacío un comprobante de caja de 50 renglones y el arranque, dentro de un proceso caliente y como
+# proceso entero (ERP_BENCH_SIN_DIARIO=1 los saltea). Al final, cada cifra que espera un usuario en
+# una línea, junto a su referencia y su meta (scripts/bench_resumen.py).
 # Los argumentos pasan a bench_datos (por ejemplo --benchmark_filter=Lectura o --sin_memoria).
 set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$RAIZ"
 export ERP_BUILD_DIR="${ERP_BENCH_DIR:-build-bench}"
 ERP_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DERP_BUILD_BENCH=ON" bash scripts/build.sh bench_datos bench_ctacte bench_demanda \
-  bench_estadisticas_ventas bench_caja bench_arranque
+  bench_estadisticas_ventas bench_caja bench_arranque bench_balance bench_declaraciones_granos
 
 pgdir="$(mktemp -d /tmp/erp-pg.XXXXXX)"
 detener() { bash "$RAIZ/scripts/pg-local.sh" stop "$pgdir"; }
 trap detener EXIT
-ERP_TEST_PG="$(bash "$RAIZ/scripts/pg-local.sh" start "$pgdir")"
+ERP_TEST_PG="$(bash "$RAIZ/scripts/pg-local.sh" start "$pgdir" durable)"
 export ERP_TEST_PG
+# Los resultados de cada benchmark (JSON) para el resumen del final.
+resultados="$(mktemp -d /tmp/erp-bench.XXXXXX)"
+json() { echo "--benchmark_out=$resultados/$1.json" "--benchmark_out_format=json"; }
 echo "PostgreSQL temporal en $ERP_TEST_PG; carga de la máquina: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$ERP_BUILD_DIR/bench/bench_datos" "$@"
 # La demanda promedio de los artículos (meta: 5 s en SQLite).
 "$ERP_BUILD_DIR/bench/bench_demanda"
 # La estadística de ventas de un año sobre 1.000.000 de renglones (meta: 3 s en SQLite).
 "$ERP_BUILD_DIR/bench/bench_estadisticas_ventas"
+if [ -z "${ERP_BENCH_SIN_LIBROS:-}" ]; then
+  # Metas: el balance en pesos en 1,2 veces la suma pelada por cuenta, en dólares en 1,5 veces.
+  echo "balance de sumas y saldos, 1.000.000 de renglones; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
+  "$ERP_BUILD_DIR/bench/bench_balance" --renglones=1000000 $(json balance) 2>/dev/null
+  # Meta: cada declaración en 2 veces la suma pelada del mes, y ninguna de diez vueltas en más de 2 veces su mediana.
+  echo "declaraciones de granos C14 y C15, 1.000.000 de cartas; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
+  "$ERP_BUILD_DIR/bench/bench_declaraciones_granos" --renglones=1000000 $(json declaraciones) 2>/dev/null
+fi
 if [ -z "${ERP_BENCH_SIN_CTACTE:-}" ]; then
   for parte in 100000 400000; do
     echo "resumen de cuenta corriente, primera pantalla, $parte filas de la parte; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
-    "$ERP_BUILD_DIR/bench/bench_ctacte" --parte="$parte" --benchmark_filter='LecturaCtaCte/./[46]/' 2>/dev/null
+    "$ERP_BUILD_DIR/bench/bench_ctacte" --parte="$parte" --benchmark_filter='LecturaCtaCte/./[4678]/' $(json "ctacte_$parte") 2>/dev/null
   done
 fi
 if [ -z "${ERP_BENCH_SIN_DIARIO:-}" ]; then
   # Meta: el comprobante con el diario lleno en no más de 1,2 veces su tiempo con el diario vacío.
   echo "comprobante de caja de 50 renglones, diario vacío y de 1.000.000; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
-  "$ERP_BUILD_DIR/bench/bench_caja" 2>/dev/null
+  "$ERP_BUILD_DIR/bench/bench_caja" $(json caja) 2>/dev/null
   # Meta: 0,3 s desde el fin de la presentación hasta la ventana principal (SQLite).
-  echo "arranque después de la presentación, diario vacío y de 1.000.000; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
-  "$ERP_BUILD_DIR/bench/bench_arranque" 2>/dev/null
+  echo "arranque, proceso caliente y proceso entero, diario vacío y de 1.000.000; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
+  "$ERP_BUILD_DIR/bench/bench_arranque" $(json arranque) 2>/dev/null
 fi
 echo "carga de la máquina al terminar: $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 "$RAIZ/scripts/bench_resumen.py" "$resultados"
+rm -rf "$resultados"

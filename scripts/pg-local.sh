@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # PostgreSQL temporal para las pruebas: escucha solo en 127.0.0.1, en un puerto libre.
-#   pg-local.sh start <carpeta> [pruebas]  -> imprime "127.0.0.1:<puerto>"
+#   pg-local.sh start <carpeta> [pruebas|durable]  -> imprime "127.0.0.1:<puerto>"
+#     pruebas: sin fsync y con las juntas en el orden escrito (las pruebas);
+#     durable: fsync, páginas completas y confirmación sincrónica como un servidor en producción
+#     (las mediciones de scripts/bench.sh); sin modo, sin fsync.
 #   pg-local.sh stop <carpeta>
 #   pg-local.sh cpu <carpeta>     -> segundos de procesador del servidor hasta ahora (todos sus procesos)
 # PostgreSQL no corre como root: initdb y pg_ctl van con runuser -u postgres.
@@ -16,7 +19,12 @@ case "$accion" in
     [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$dir"
     puerto="$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()')"
     como_pg "$bin/initdb" -D "$dir/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1
-    opciones="-c listen_addresses=127.0.0.1 -p $puerto -k $dir -c max_connections=300 -c fsync=off -c full_page_writes=off -c synchronous_commit=off"
+    opciones="-c listen_addresses=127.0.0.1 -p $puerto -k $dir -c max_connections=300"
+    if [ "$modo" = durable ]; then
+      opciones="$opciones -c fsync=on -c full_page_writes=on -c synchronous_commit=on"
+    else
+      opciones="$opciones -c fsync=off -c full_page_writes=off -c synchronous_commit=off"
+    fi
     if [ "$modo" = pruebas ]; then
       # Las pruebas (no las mediciones de scripts/bench.sh): cada caso abre sesiones nuevas sobre
       # tablas casi vacías y el servidor planifica de cero cada consulta; buscar el mejor orden de
@@ -42,5 +50,5 @@ case "$accion" in
     como_pg "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
     rm -rf "$dir"
     ;;
-  *) echo "uso: $0 start|stop|cpu <carpeta> [pruebas]" >&2; exit 2 ;;
+  *) echo "uso: $0 start|stop|cpu <carpeta> [pruebas|durable]" >&2; exit 2 ;;
 esac

@@ -13,7 +13,9 @@
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -70,48 +72,56 @@ std::vector<Planta> LeerPlantasDecl(const Forma& f) {
     return plantas;
 }
 
-// Las sumas de las cartas de un período, agrupadas por especie, cosecha (planta y tipo).
+// Las cartas del período en una sola pasada agrupada por especie, cosecha (planta y tipo): las
+// entradas de productores, las salidas a terceros, las de producción (C15) y si la combinación se
+// movió desde el mes pedido (remitente que no es la cuenta de anulados, con especie). Los tipos de
+// carta que no cuentan y la cuenta de la empresa como destinataria quedan afuera de cada suma.
 struct SumasDecl {
     QString sql;
     QVariantList valores;
 };
 
-QString GrupoDecl(const Forma& f) {
-    QString g = QStringLiteral("c.ONCCAEspecieId, c.Cosecha");
-    if (!f.unaPlanta) g += QStringLiteral(", c.PlantaId");
-    if (f.porTipo()) g += QStringLiteral(", LTRIM(c.Tipo)");
-    return g;
-}
-
-QString UnionDecl(const Forma& f, const QString& alias) {
-    QString on = QStringLiteral("%1.ONCCAEspecieId = s.ONCCAEspecieId AND %1.Cosecha = s.Cosecha").arg(alias);
-    if (!f.unaPlanta) on += QStringLiteral(" AND %1.PlantaId = s.EstablecimientoId").arg(alias);
-    if (f.porTipo()) on += QStringLiteral(" AND %1.Tipo = LTRIM(s.Tipo)").arg(alias);
-    return on;
-}
-
-SumasDecl Suma(const Forma& f, const Pedido& p, const QString& fecha, bool salidas, const QString& tipos) {
-    QString cantidad;
-    if (!salidas)
-        cantidad = f.unaPlanta || p.kgAplicados ? QStringLiteral("c.KgNetosAplic") : QStringLiteral("c.PesoNetoDescarga");
-    else
-        cantidad = p.kgAplicados ? QStringLiteral("CASE WHEN c.KgNetosAplic IS NULL THEN c.PesoNetoCarga ELSE c.KgNetosAplic END")
-                                 : QStringLiteral("c.PesoNetoCarga");
-    QString tipo = f.porTipo() ? QStringLiteral(", LTRIM(c.Tipo) AS Tipo") : QString();
-    QString sql = QStringLiteral("SELECT c.ONCCAEspecieId, c.Cosecha%1%2, SUM(%3) AS Kg FROM CartasPorte c ")
-                      .arg(f.unaPlanta ? QString() : QStringLiteral(", c.PlantaId"), tipo, cantidad);
+SumasDecl SumasDelPeriodo(const Forma& f, const Pedido& p, const QString& fecha, const QDate& pedido) {
+    const QString entrada = f.unaPlanta || p.kgAplicados ? QStringLiteral("c.KgNetosAplic") : QStringLiteral("c.PesoNetoDescarga");
+    const QString salida = p.kgAplicados ? QStringLiteral("CASE WHEN c.KgNetosAplic IS NULL THEN c.PesoNetoCarga ELSE c.KgNetosAplic END")
+                                         : QStringLiteral("c.PesoNetoCarga");
+    const QString normales = QStringLiteral("c.TipoCartaPorte NOT IN (6, 100, 81, 50)");
+    QString grupo = QStringLiteral("c.ONCCAEspecieId, c.Cosecha");
+    if (!f.unaPlanta) grupo += QStringLiteral(", c.PlantaId");
+    if (f.porTipo()) grupo += QStringLiteral(", LTRIM(c.Tipo)");
     QVariantList v;
-    if (salidas) sql += QStringLiteral("INNER JOIN Clientes d ON d.ClienteId = c.DestinatarioId ");
-    sql += QStringLiteral("WHERE c.TipoCartaPorte NOT IN (%1) AND c.%2 >= ? AND c.%2 < ? ").arg(tipos, fecha);
-    v << DiaDecl(p.desde) << DiaDecl(p.hasta.addDays(1));
-    if (salidas) {
-        sql += QStringLiteral("AND d.NroCtaCte <> ? ");
+    QString sql = QStringLiteral("SELECT %1%2, SUM(CASE WHEN %3 AND c.ProductorId IS NOT NULL AND c.ProductorId <> 0 THEN %4 END) AS Entradas, "
+                                 "SUM(CASE WHEN %3 AND d.NroCtaCte <> ? THEN %5 END) AS Salidas")
+                      .arg(grupo, f.porTipo() ? QStringLiteral(" AS Tipo") : QString(), normales, entrada, salida);
+    v << basCartasPorte::CuentaEmpresa;
+    if (f.c15()) {
+        sql += QStringLiteral(", SUM(CASE WHEN c.TipoCartaPorte NOT IN (6, 100, 1, 2, 3, 4, 5) AND d.NroCtaCte <> ? THEN %1 END) AS SalidasProd")
+                   .arg(salida);
         v << basCartasPorte::CuentaEmpresa;
-    } else {
-        sql += QStringLiteral("AND c.ProductorId IS NOT NULL AND c.ProductorId <> 0 ");
     }
-    sql += QStringLiteral("GROUP BY ") + GrupoDecl(f);
+    QString movida = QStringLiteral("r.NroCtaCte <> ? AND c.ONCCAEspecieId IS NOT NULL AND c.ONCCAEspecieId <> 0");
+    v << basCartasPorte::CuentaAnulados;
+    if (f.unaPlanta && f.clase == Clase::C14) movida += QStringLiteral(" AND c.ONCCAEspecieId <= 50");
+    if (pedido != p.desde) {
+        movida += QStringLiteral(" AND c.%1 >= ?").arg(fecha);
+        v << DiaDecl(pedido);
+    }
+    sql += QStringLiteral(", MAX(CASE WHEN %1 THEN 1 ELSE 0 END) AS Movida FROM CartasPorte c "
+                          "LEFT JOIN Clientes d ON d.ClienteId = c.DestinatarioId LEFT JOIN Clientes r ON r.ClienteId = c.RemitenteId "
+                          "WHERE c.%2 >= ? AND c.%2 < ? GROUP BY %3")
+               .arg(movida, fecha, grupo);
+    v << DiaDecl(p.desde) << DiaDecl(p.hasta.addDays(1));
     return {sql, v};
+}
+
+// La combinación de una fila como la compara la base: sin valor si le falta alguna de sus partes.
+std::optional<ClaveDecl> ClaveSql(const Recordset& r, const Forma& f, const QString& planta) {
+    const QVariant especie = r.Valor(QStringLiteral("ONCCAEspecieId")), cosecha = r.Valor(QStringLiteral("Cosecha"));
+    const QVariant campo = f.unaPlanta ? QVariant(0) : r.Valor(planta), tipo = f.porTipo() ? r.Valor(QStringLiteral("Tipo")) : QVariant(QString());
+    if (especie.isNull() || cosecha.isNull() || campo.isNull() || tipo.isNull()) return std::nullopt;
+    QString t = tipo.toString();
+    while (!t.isEmpty() && t.front() == QLatin1Char(' ')) t.remove(0, 1);
+    return ClaveDecl{especie.toInt(), cosecha.toString(), campo.toLongLong(), t};
 }
 
 Importe Kg(const Recordset& r, const QString& c) { return Importe::Desde(r.Valor(c)); }
@@ -264,16 +274,6 @@ Resultado Correr(Pedido& p) {
     const QDate pedido = p.desde;
     const QString fecha = p.fDescarga ? QStringLiteral("FDescarga") : QStringLiteral("FEmision");
 
-    // Especies y cosechas movidas desde el primer día del período.
-    QString cols = QStringLiteral("c.ONCCAEspecieId, c.Cosecha");
-    if (!f.unaPlanta) cols += QStringLiteral(", c.PlantaId");
-    if (f.porTipo()) cols += QStringLiteral(", LTRIM(c.Tipo) AS Tipo");
-    QString sqlMov = QStringLiteral("SELECT DISTINCT %1 FROM CartasPorte c INNER JOIN Clientes r ON r.ClienteId = c.RemitenteId "
-                                    "WHERE r.NroCtaCte <> ? AND c.%2 >= ? AND c.ONCCAEspecieId IS NOT NULL AND c.ONCCAEspecieId <> 0")
-                         .arg(cols, fecha);
-    if (f.unaPlanta && f.clase == Clase::C14) sqlMov += QStringLiteral(" AND c.ONCCAEspecieId <= 50");
-    Recordset movidas = GetRs(sqlMov, {basCartasPorte::CuentaAnulados, DiaDecl(p.desde)});
-
     // Saldos del mes; si no hay, del mes anterior.
     const QString t = f.tabla();
     const auto saldosDelMes = [&](const QDate& mes) {
@@ -293,14 +293,32 @@ Resultado Correr(Pedido& p) {
     // El C15 declara un mes calendario; después de volver atrás, desde ese mes hasta fin de año.
     if (f.c15()) p.hasta = res.retrocedio ? QDate(p.desde.year(), 12, 31) : p.desde.addMonths(1).addDays(-1);
 
+    // La pasada larga por las cartas corre en la ventana de progreso: "Cancelar" no escribe, no
+    // inserta ni cierra nada.
+    Recordset sumas;
+    const QString titulo = f.c15() ? QStringLiteral("Declaración C15") : QStringLiteral("Declaración C14");
+    if (!Progreso::Correr(titulo, [&](Progreso& pr) {
+            pr.Texto(QStringLiteral("Leyendo los saldos y las cartas de porte..."));
+            const SumasDecl q = SumasDelPeriodo(f, p, fecha, pedido);
+            sumas = pr.Leer(q.sql, q.valores);
+        }))
+        return res;
+
+    // Las combinaciones movidas desde el mes pedido sin saldo guardado reciben el suyo en ese mes,
+    // con apertura 0.
     std::set<ClaveDecl> hay;
     for (; !guardados.Eof(); guardados.MoveNext()) hay.insert(ClaveDeFila(guardados, f, QStringLiteral("EstablecimientoId"), QStringLiteral("Tipo")));
-    for (; movidas.RecordCount() > 0 && !movidas.Eof(); movidas.MoveNext()) {
-        const ClaveDecl k = ClaveDeFila(movidas, f, QStringLiteral("PlantaId"), QStringLiteral("Tipo"));
+    std::map<ClaveDecl, std::array<QVariant, 3>> porClave;
+    for (; sumas.RecordCount() > 0 && !sumas.Eof(); sumas.MoveNext()) {
+        if (const auto clave = ClaveSql(sumas, f, QStringLiteral("PlantaId")))
+            porClave[*clave] = {sumas.Valor(QStringLiteral("Entradas")), sumas.Valor(QStringLiteral("Salidas")),
+                                f.c15() ? sumas.Valor(QStringLiteral("SalidasProd")) : QVariant()};
+        if (sumas.Valor(QStringLiteral("Movida")).toInt() == 0) continue;
+        const ClaveDecl k = ClaveDeFila(sumas, f, QStringLiteral("PlantaId"), QStringLiteral("Tipo"));
         if (hay.count(k)) continue;
         hay.insert(k);
         QString c = QStringLiteral("onccaespecieid, cosecha, periodo, saldoini");
-        QVariantList v{std::get<0>(k), movidas.Valor(QStringLiteral("Cosecha")), DiaDecl(pedido), 0};
+        QVariantList v{std::get<0>(k), sumas.Valor(QStringLiteral("Cosecha")), DiaDecl(pedido), 0};
         if (!f.unaPlanta) { c += QStringLiteral(", EstablecimientoId"); v << std::get<2>(k); }
         if (f.porTipo()) { c += QStringLiteral(", Tipo"); v << std::get<3>(k); }
         basConexiones::Transaccion tr;
@@ -310,32 +328,13 @@ Resultado Correr(Pedido& p) {
 
     const std::vector<Planta> plantas = LeerPlantasDecl(f);
 
-    // La consulta de la declaración: los saldos del período con sus tres sumas agrupadas.
-    const QString normales = QStringLiteral("6, 100, 81, 50");
-    const SumasDecl ent = Suma(f, p, fecha, false, normales), sal = Suma(f, p, fecha, true, normales),
-                    prod = Suma(f, p, fecha, true, QStringLiteral("6, 100, 1, 2, 3, 4, 5"));
+    // Los saldos del período con sus sumas.
     QString sql = QStringLiteral("SELECT s.ONCCAEspecieId, e.Nombre AS Cereal, s.Cosecha, s.EstablecimientoId, s.SaldoIni, s.SaldoIniTn, "
-                                 "s.SaldoFin, %1 COALESCE(en.Kg, 0) AS Entradas, COALESCE(sa.Kg, 0) AS Salidas, %2 AS SalidasProd "
-                                 "FROM %3 s INNER JOIN ONCCAEspecies e ON e.ONCCAEspecieId = s.ONCCAEspecieId "
-                                 "LEFT JOIN (%4) en ON %5 LEFT JOIN (%6) sa ON %7 ")
-                      .arg(f.porTipo() ? QStringLiteral("s.Tipo,") : QString(), f.c15() ? QStringLiteral("COALESCE(sp.Kg, 0)") : QStringLiteral("0"), t,
-                           ent.sql, UnionDecl(f, QStringLiteral("en")), sal.sql, UnionDecl(f, QStringLiteral("sa")));
-    QVariantList v = ent.valores + sal.valores;
-    if (f.c15()) {
-        sql += QStringLiteral("LEFT JOIN (%1) sp ON %2 ").arg(prod.sql, UnionDecl(f, QStringLiteral("sp")));
-        v += prod.valores;
-    }
-    sql += QStringLiteral("WHERE s.Periodo >= ? AND s.Periodo < ?");
-    v << DiaDecl(p.desde) << DiaDecl(p.hasta.addDays(1));
+                                 "s.SaldoFin%1 FROM %2 s INNER JOIN ONCCAEspecies e ON e.ONCCAEspecieId = s.ONCCAEspecieId "
+                                 "WHERE s.Periodo >= ? AND s.Periodo < ?")
+                      .arg(f.porTipo() ? QStringLiteral(", s.Tipo") : QString(), t);
     if (f.clase == Clase::C14) sql += QStringLiteral(" AND s.ONCCAEspecieId <= 50");
-    // La consulta larga corre en la ventana de progreso: "Cancelar" no escribe, no inserta ni cierra nada.
-    Recordset q;
-    const QString titulo = f.c15() ? QStringLiteral("Declaración C15") : QStringLiteral("Declaración C14");
-    if (!Progreso::Correr(titulo, [&](Progreso& pr) {
-            pr.Texto(QStringLiteral("Leyendo los saldos y las cartas de porte..."));
-            q = pr.Leer(sql, v);
-        }))
-        return res;
+    Recordset q = GetRs(sql, {DiaDecl(p.desde), DiaDecl(p.hasta.addDays(1))});
 
     std::map<qint64, Planta> porCampo;
     for (const Planta& pl : plantas) porCampo[pl.campoId] = pl;
@@ -359,8 +358,11 @@ Resultado Correr(Pedido& p) {
         r.cereal = q.Valor(QStringLiteral("Cereal")).toString();
         r.cosecha = q.Valor(QStringLiteral("Cosecha")).toString();
         if (f.porTipo()) r.tipo = q.Valor(QStringLiteral("Tipo")).toString().trimmed();
-        const Importe ini = Kg(q, QStringLiteral("SaldoIni")), e = Kg(q, QStringLiteral("Entradas")), s = Kg(q, QStringLiteral("Salidas")),
-                      pr = Kg(q, QStringLiteral("SalidasProd")), iniTn = Kg(q, QStringLiteral("SaldoIniTn"));
+        std::array<QVariant, 3> movido;
+        if (const auto clave = ClaveSql(q, f, QStringLiteral("EstablecimientoId")))
+            if (const auto it = porClave.find(*clave); it != porClave.end()) movido = it->second;
+        const Importe ini = Kg(q, QStringLiteral("SaldoIni")), e = Importe::Desde(movido[0]), s = Importe::Desde(movido[1]),
+                      pr = Importe::Desde(movido[2]), iniTn = Kg(q, QStringLiteral("SaldoIniTn"));
         const QVariant guardado = q.Valor(QStringLiteral("SaldoFin"));
         const Importe fin = guardado.isNull() || (p.noSaldoFin && !f.c15()) ? ini + e - s : Importe::Desde(guardado);
         if (ini.EsCero() && e.EsCero() && s.EsCero() && fin.EsCero()) continue;

@@ -66,6 +66,28 @@ TEST_P(BalanceDolares, DosCotizacionesDelMismoDiaCuentanElRenglonDosVecesYUnaCon
     EXPECT_EQ(Importes(filas, "01010102"), "10.00|0.00|10.00|10.00");
 }
 
+TEST_P(BalanceDolares, VariasCotizacionesVariosRenglonesPorDiaYUnaCuentaConDosCodigosDanLaSumaDeLosCocientes) {
+    Cotizacion(Dia(2024, 2, 28), "3");
+    Cotizacion(Dia(2024, 3, 5), "3");
+    Cotizacion(Dia(2024, 3, 6), "7");
+    Cotizacion(Dia(2024, 3, 7), "6");
+    Renglon("01010101", Dia(2024, 2, 28), 1, 0);                                        // antes del período: 1/3
+    for (int i = 0; i < 3; ++i) Renglon("01010101", Dia(2024, 3, 5, QTime(9 + i, 0)), 1, 0);   // 3 x 1/3 = 1
+    Renglon("01010101", Dia(2024, 3, 6), 0, 1);                                         // 3/7 al haber
+    Renglon("01010101", Dia(2024, 3, 6), 0, 2);
+    Renglon("01010101", Dia(2024, 3, 7), Importe::DesdeTexto("0.50"), 0);                // 1/12
+    Renglon("01010102", Dia(2024, 3, 6), 1, 0);                                         // 2/7
+    Renglon("01010102", Dia(2024, 3, 6), 1, 0);
+    Renglon("01010101", Dia(2024, 3, 6), 1, 0, 12000001, ids.value("01010102"));         // el banco con el código de la caja: 1/7
+    const Recordset filas = Filas(EnDolares(QDate(2024, 3, 31)));
+    // Cada cifra es la suma de los cocientes sin redondear, redondeada una vez (renglón por renglón
+    // redondeado daría otra: 0,99 + 0,08 al debe de la caja).
+    EXPECT_EQ(Importes(filas, "01010101"), "1.08|0.43|0.65|1.13");
+    EXPECT_EQ(Importes(filas, "01010102"), "0.43|0.00|0.43|0.29");
+    EXPECT_EQ(Importes(filas, "01010100"), "1.51|0.43|1.08|1.42");
+    EXPECT_EQ(Importes(filas, "TOTAL"), "1.51|0.43|1.08|1.42");
+}
+
 TEST_P(BalanceDolares, UnDiaSinCotizacionDetieneElBalanceSinImprimirNada) {
     Cotizacion(Dia(2024, 3, 5), "4");
     Cotizacion(Dia(2024, 2, 20), "0");

@@ -266,6 +266,24 @@ TEST_P(DeclaracionesGranos, UnCampoQueNoCabeDetieneElArchivoSinTocarLosAnteriore
     EXPECT_EQ(ContenidoArchivo(carpeta() + "/C14T.txt"), antesT);
 }
 
+TEST_P(DeclaracionesGranos, SoloLoMovidoEnElPeriodoRecibeSuSaldoEnElMes) {
+    GrabadorReportes::Guardia g;
+    // Soja 24/25 movida en marzo; maíz 24/25 recién en abril, después del período.
+    carta(5, 2, planta, 3).remitente(productor).columna("ProductorId", productor).columna("Cosecha", "24/25").kilos(700);
+    crearCartaPorte(ultima);
+    carta(6, 2, planta, 2).remitente(productor).columna("ProductorId", productor).columna("Cosecha", "24/25").kilos(500);
+    ultima.emision(QDate(2024, 4, 2));
+    crearCartaPorte(ultima);
+    auto p = Marzo();
+    p.archivo.clear();
+    EXPECT_TRUE(DeclaracionGranos::Correr(p).hecho);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM ONCCASaldos WHERE Periodo = ? AND Cosecha = '24/25' AND ONCCAEspecieId = 3",
+                            {QDateTime(QDate(2024, 3, 1), QTime(0, 0))})
+                  .toInt(),
+              1);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM ONCCASaldos WHERE Cosecha = '24/25' AND ONCCAEspecieId = 2").toInt(), 0);
+}
+
 TEST_P(DeclaracionesGranos, CancelarEnLaVentanaDeProgresoNoEscribeNiCierra) {
     GrabadorReportes::Guardia g;
     Progreso::Guion guion;

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""Las cifras de scripts/bench.sh que espera un usuario, una por línea, junto a su referencia y su meta.
+
+   bench_resumen.py <carpeta>   (los .json de Google Benchmark que dejó bench.sh en esa carpeta)
+
+Cada línea: lo medido (p50), la referencia medida en el mismo proceso, la razón y la meta; "cumple"
+o "NO CUMPLE" cuando la meta es una razón o un tope.
+"""
+import json
+import os
+import sys
+
+
+def leer(carpeta, nombre):
+    archivo = os.path.join(carpeta, nombre + ".json")
+    if not os.path.exists(archivo):
+        return []
+    with open(archivo, encoding="utf-8") as f:
+        return [b for b in json.load(f).get("benchmarks", []) if b.get("run_type", "iteration") == "iteration"]
+
+
+def argumentos(b):
+    # "Balance/0/1/iterations:10/manual_time" -> [0, 1]
+    r = []
+    for parte in b["name"].split("/")[1:]:
+        if parte.lstrip("-").isdigit():
+            r.append(int(parte))
+    return r
+
+
+def buscar(bs, *args):
+    for b in bs:
+        if argumentos(b)[: len(args)] == list(args):
+            return b
+    return None
+
+
+def ms(v):
+    return f"{v:,.1f}".replace(",", "_").replace(".", ",").replace("_", ".") + " ms"
+
+
+def miles(n):
+    return f"{n:,}".replace(",", ".")
+
+
+def veces(v):
+    return f"{v:.2f}".replace(".", ",") + " ×"
+
+
+def linea(texto, valor, referencia=None, nombre_ref="", meta_razon=None, tope=None, meta_texto=None):
+    partes = [f"{texto}: {ms(valor)}"]
+    cumple = None
+    if referencia:
+        razon = valor / referencia if referencia > 0 else float("inf")
+        partes.append(f"referencia {nombre_ref} {ms(referencia)}, {veces(razon)}")
+        if meta_razon is not None:
+            partes.append(f"meta ≤ {veces(meta_razon)}")
+            cumple = razon <= meta_razon
+    if tope is not None:
+        partes.append(f"meta ≤ {ms(tope)}")
+        cumple = valor <= tope if cumple is None else (cumple and valor <= tope)
+    if meta_texto:
+        partes.append(meta_texto)
+    if cumple is not None:
+        partes.append("cumple" if cumple else "NO CUMPLE")
+    print("; ".join(partes))
+
+
+MOTORES = {0: "SQLite", 1: "PostgreSQL"}
+
+
+def main():
+    carpeta = sys.argv[1]
+    print("== lo que espera el usuario: cada cifra (p50) junto a su referencia y su meta")
+    for motor, nombre in MOTORES.items():
+        bal = leer(carpeta, "balance")
+        pelada = buscar(bal, motor, 0)
+        for caso, texto, meta in ((1, "en pesos", 1.2), (2, "en dólares", 1.5)):
+            b = buscar(bal, motor, caso)
+            if b and pelada:
+                linea(f"balance de sumas y saldos {texto}, {nombre}, 1.000.000 de renglones", b["p50_ms"], pelada["p50_ms"],
+                      "(GROUP BY pelado)", meta)
+    for motor, nombre in MOTORES.items():
+        dec = leer(carpeta, "declaraciones")
+        pelada = buscar(dec, motor, 0)
+        for caso, texto in ((1, "C14"), (2, "C15")):
+            b = buscar(dec, motor, caso)
+            if b and pelada:
+                linea(f"declaración {texto} del mes, {nombre}, 1.000.000 de cartas", b["p50_ms"], pelada["p50_ms"], "(GROUP BY pelado)", 2.0)
+                linea(f"declaración {texto} del mes, {nombre}, la más lenta de {int(b['iterations'])}", b["max_ms"], b["p50_ms"],
+                      "(su mediana)", 2.0)
+    caja = leer(carpeta, "caja")
+    for motor, nombre in MOTORES.items():
+        vacio = lleno = None
+        for b in caja:
+            a = argumentos(b)
+            if a and a[0] == motor:
+                if a[1] == 0:
+                    vacio = b
+                else:
+                    lleno = b
+        if vacio and lleno:
+            durable = " (fsync y confirmación sincrónica)" if motor == 1 else ""
+            linea(f"comprobante de caja de 50 renglones, {nombre}{durable}, diario de {miles(argumentos(lleno)[1])} de renglones",
+                  lleno["p50_ms"], vacio["p50_ms"], "(diario vacío)", 1.2)
+    arr = leer(carpeta, "arranque")
+    calientes = {argumentos(b)[0]: b for b in arr if b["name"].startswith("ArranqueDespuesDeLaPresentacion")}
+    for b in arr:
+        if not b["name"].startswith("ArranqueProcesoEntero"):
+            continue
+        renglones = argumentos(b)[0]
+        caliente = calientes.get(renglones)
+        diario = f"{miles(renglones)} renglones más"
+        if caliente:
+            linea(f"arranque en un proceso caliente, después de la presentación, diario con {diario}", caliente["p50_ms"], tope=300.0)
+        for orden, texto in (("primero", "primer"), ("segundo", "segundo")):
+            linea(f"arranque como proceso entero, {texto} inicio, sin la presentación, diario con {diario}", b[f"{orden}_ms"],
+                  caliente["p50_ms"] if caliente else None, "(proceso caliente, después de la presentación)",
+                  meta_texto=f"después de la presentación {ms(b[f'{orden}_despues_ms'])}, meta ≤ {ms(300.0)} "
+                  + ("cumple" if b[f"{orden}_despues_ms"] <= 300.0 else "NO CUMPLE"))
+    for parte in ("100000", "400000"):
+        cc = leer(carpeta, f"ctacte_{parte}")
+        for motor, nombre in MOTORES.items():
+            for nuevo, caliente, texto in ((7, 4, "tres años"), (8, 6, "el último mes")):
+                b, c = buscar(cc, motor, nuevo), buscar(cc, motor, caliente)
+                if b and c:
+                    linea(f"primer Consultar del resumen de cuenta corriente en una ventana recién abierta, {texto}, {nombre}, "
+                          f"{miles(int(parte))} filas de la parte", b["p50_ms"], c["p50_ms"], "(la ventana ya consultada)",
+                          meta_texto="meta: sin meta fijada")
+
+
+if __name__ == "__main__":
+    main()
