@@ -3466,3 +3466,20 @@ INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe,
   ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'RECUPERO DE GASTOS DE ENVIO', '', 12600.00, 0.00, 69000014, '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, '2026-12-17 00:00:00'),
   ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010112'), '04010112', 'RECUPERO DE GASTOS DE ENVIO', '', 0.00, 12600.00, 69000014, '2026-12-02 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, NULL);
 INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Detalle, Saldo, Cancelado, Cotizacion, FCarga) VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), '2026-12-02 00:00:00', 69000014, 694, 12600.00, 1, 12600.00, 0.00, '2026-12-17 00:00:00', 'B', 1, 2, 'RECUPERO DE GASTOS DE ENVIO', 12600.00, 0, 0.00, '2026-12-02 00:00:00');
+
+-- paso 46 demostracion
+-- La cosecha con el código que llevan los archivos oficiales de granos: "25/26", los dos últimos
+-- dígitos de cada año (el campo de 5 caracteres de las declaraciones C14 y C15, el que la salida a la
+-- tabla de la balanza escribe "2025/2026"). Los pasos anteriores la escribieron "2025/2026", que las
+-- declaraciones no pueden llevar. La cosecha de la empresa, la que toman las cartas nuevas, es la misma.
+UPDATE CartasPorte SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE CertificadosDeposito SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE RT SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE Contratos SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE TransfCtas SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE Boletos SET cosecha = '25/26' WHERE cosecha = '2025/2026';
+UPDATE LiquidacionesCereal SET cosecha = '25/26' WHERE cosecha = '2025/2026';
+UPDATE ONCCASaldos SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE OnccaSaldosIni SET cosecha = '25/26' WHERE cosecha = '2025/2026';
+UPDATE OnccaSaldosTipo SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE Parametros SET cosecha = '25/26' WHERE cosecha IS NULL OR cosecha = '' OR cosecha = '2025/2026';
