@@ -3510,3 +3510,20 @@ INSERT INTO LiquidacionesCereal (boletoid, fecha, kilos, pizarra, factor1, manda
   TipoMovimientoId, Prefijo, Nro, NroAsiento, ImporteBruto, ImporteAPagar)
   SELECT NULL, '2026-12-09 00:00:00', 7000, 40000, 100, c.ClienteId, e.ClienteId, 3, '2025/2026', 8, 3, 1902, 53000002, 2800000.00, 2800000.00
   FROM Clientes c, Clientes e WHERE c.NroCtaCte = 21 AND e.NroCtaCte = 99999;
+
+-- paso 48 demostracion
+-- La cosecha con el código que llevan los archivos oficiales de granos: "25/26", los dos últimos
+-- dígitos de cada año (el campo de 5 caracteres de las declaraciones C14 y C15, el que la salida a la
+-- tabla de la balanza escribe "2025/2026"). Los pasos anteriores la escribieron "2025/2026", que las
+-- declaraciones no pueden llevar. La cosecha de la empresa, la que toman las cartas nuevas, es la misma.
+UPDATE CartasPorte SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE CertificadosDeposito SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE RT SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE Contratos SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE TransfCtas SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE Boletos SET cosecha = '25/26' WHERE cosecha = '2025/2026';
+UPDATE LiquidacionesCereal SET cosecha = '25/26' WHERE cosecha = '2025/2026';
+UPDATE ONCCASaldos SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE OnccaSaldosIni SET cosecha = '25/26' WHERE cosecha = '2025/2026';
+UPDATE OnccaSaldosTipo SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
+UPDATE Parametros SET cosecha = '25/26' WHERE cosecha IS NULL OR cosecha = '' OR cosecha = '2025/2026';

@@ -2,6 +2,7 @@
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"
+#include "core/base/basError.h"
 #include "core/sesion/basUsuarios.h"
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,4 +1,5 @@
 #include "closing/RendicionArchivos.h"
+#include "core/base/Formato.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/Opciones.h"
 #include "platform/ArchivoFijo.h"
@@ -107,6 +108,13 @@ QStringList CamposFila(const Recordset& rs, const QHash<QString, QString>& reemp
         campos << Valor(rs.Valor(i), info.Type);
     }
     return campos;
+}
+
+ArchivoSeparado::Registro RenglonFila(const Recordset& rs, const QHash<QString, QString>& reemplazos) {
+    ArchivoSeparado::Registro r(ArchivoSeparado::Regla::SinComillas(QLatin1Char('\t')));
+    const QStringList campos = CamposFila(rs, reemplazos);
+    for (int i = 0; i < campos.size(); ++i) r.Campo(campos[i], rs.Info(i).Name);
+    return r;
 }
 
 // ---------------------------------------------------------------- números y carpetas
@@ -319,6 +327,7 @@ QVariant Lector::Convertir(const QString& campo, const InfoCampo& columna, Regla
         if (s.isEmpty() || s == QLatin1String("0")) return QVariant(QMetaType(QMetaType::QDateTime));
         const QDateTime dt = LeerFechaRendicion(s);
         if (!dt.isValid()) throw noCabe();
+        if (!Formato::FechaAdmitida(dt.date())) throw Falla(Formato::FechaNoAdmitida(dt.date()) + QStringLiteral(" (columna %1)").arg(columna.Name));
         return dt;
     }
     if (Ado::EsTexto(tipo)) {
@@ -390,6 +399,13 @@ void MapaIds::Aparear(Recordset& rs, const QString& campo) {
         const qint64 nuevo = rs.Valor(col).toLongLong();
         lista_.push_back(nuevo);
         if (!nuevos_.contains(viejos_[k])) nuevos_.insert(viejos_[k], nuevo);
+    }
+}
+
+void MapaIds::Aparear(const QVector<qint64>& claves) {
+    for (qint64 k = 0; k < viejos_.size() && k < claves.size(); ++k) {
+        lista_.push_back(claves[k]);
+        if (!nuevos_.contains(viejos_[k])) nuevos_.insert(viejos_[k], claves[k]);
     }
 }
 

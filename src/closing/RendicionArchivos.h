@@ -12,13 +12,15 @@
 // tabulador, con CR LF, en la página 1252. Null de texto = vacío; Null de otra clase = "0"; números
 // con "." decimal y sin ceros de más (1500.5); fechas "dd/MM/yyyy" (con " HH:mm:ss" si tienen hora);
 // lógicos "Verdadero" / "Falso". Un tabulador o un salto de línea dentro de un texto se escribe como
-// un blanco (el formato no tiene escape). Al leer se aceptan también "True" / "False" y un renglón
+// un blanco y un carácter que la página no tiene como "?" (el formato no tiene escape; la exportación
+// dice qué campos de qué filas cambió). Al leer se aceptan también "True" / "False" y un renglón
 // cortado en dos líneas físicas (de una sucursal que escribió el salto tal cual) se vuelve a unir.
 //
 // Acá están solo las reglas, sobre recordsets y bytes; clsCajas (clsCajasRendicion.cpp) escribe,
 // marca e importa.
 #include "core/base/ErrorErp.h"
 #include "core/datos/Recordset.h"
+#include "platform/ArchivoSeparado.h"
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -57,6 +59,9 @@ QString Valor(const QVariant& v, int tipoAdo);
 /// Los campos de la fila actual. `reemplazos`: columnas (sin distinguir mayúsculas) que se escriben
 /// con otro valor en su lugar ("Rendicion", "FechaRendicion" de los movimientos).
 QStringList CamposFila(const Recordset& rs, const QHash<QString, QString>& reemplazos = {});
+/// El renglón de la fila actual por la regla de los archivos (tabulador, sin comillas): sus campos
+/// cambiados quedan en `Cambiados()` con el nombre de su columna.
+ArchivoSeparado::Registro RenglonFila(const Recordset& rs, const QHash<QString, QString>& reemplazos = {});
 /// Una fecha como la escribe el archivo ("dd/MM/yyyy").
 QString Fecha(const QDate& d);
 
@@ -148,6 +153,8 @@ public:
     void Anotar(qint64 viejo) { viejos_.push_back(viejo); }
     /// Empareja las claves anotadas, en orden, con la columna `campo` de las filas del recordset.
     void Aparear(Recordset& rs, const QString& campo);
+    /// Lo mismo con las claves nuevas ya en una lista, en el orden de las anotadas.
+    void Aparear(const QVector<qint64>& claves);
     /// La clave nueva del viejo (la primera anotada), o `viejo` si no está.
     qint64 Nuevo(qint64 viejo) const { return nuevos_.value(viejo, viejo); }
     bool Tiene(qint64 viejo) const { return nuevos_.contains(viejo); }

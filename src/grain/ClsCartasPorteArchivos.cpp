@@ -1,8 +1,10 @@
 // Los archivos de cierre de las cartas de porte emitidas y recibidas: el de campos separados por ";"
 // y los dos de ancho fijo del organismo (el completo y el de movimiento de granos, con el código de
 // trazabilidad). Cada diseño es una lista de campos (nombre, comillas y el valor desde la fila de la
-// consulta común); el archivo lo escribe ArchivoFijo::Exportacion (página 1252, CR LF, reemplaza al
-// anterior solo completo). Las filas pasan antes por la grilla de soporte.
+// consulta común); el renglón separado lo arma ArchivoSeparado (comillas dobladas, un ";" en un campo
+// sin comillas no cabe, anchos en caracteres de la página) y el archivo lo escribe
+// ArchivoFijo::Exportacion (página 1252, CR LF, reemplaza al anterior solo completo). Un valor que no
+// cabe detiene todo con el campo, la carta y la parte. Las filas pasan antes por la grilla de soporte.
 #include "grain/ClsCartasPorte.h"
 #include "grain/basCartasPorte.h"
 #include "grain/ArchivosCartasPorte.h"
@@ -16,6 +18,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "platform/ArchivoFijo.h"
+#include "platform/ArchivoSeparado.h"
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -133,11 +136,11 @@ QString CierreCuitOCeros(const CierreFila& f, const char* columna, const char* n
     if (!hayParte || (tambienGenerico && c == QLatin1String("99-99999999-9"))) return QStringLiteral("00000000000");
     return CierreCuit(c);
 }
-/// Completado con blancos hasta `ancho`, sin cortar (el campo separado).
+/// Completado con blancos hasta `ancho` caracteres del archivo, sin cortar (el campo separado).
 QString CierreLleno(const QString& texto, int ancho) {
     QString t = texto;
     while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
-    return t.leftJustified(ancho, QLatin1Char(' '));
+    return ArchivoSeparado::Rellenar(t, ancho);
 }
 /// Completado con blancos y cortado a `ancho` (el de ancho fijo).
 QString CierreTexto(const QString& texto, int ancho) {
@@ -185,8 +188,8 @@ Importe CierreKilosCarga(const CierreFila& f, bool ceroEsVacio) {
 }
 /// Los kilos aplicados, o los netos de la carga cuando no hay.
 Importe CierreKilosDescarga(const CierreFila& f) { return f.Vacio("Kgnetosaplic") ? f.Monto("PesoNetoCarga") : f.Monto("Kgnetosaplic"); }
-/// Primeras `n` cifras del número de establecimiento.
-QString CierreEstab(const QString& nro, int ancho, const QString& campo) { return Ceros(nro.trimmed(), ancho, campo); }
+/// El número de establecimiento (solo cifras) con ceros a la izquierda hasta `ancho`.
+QString CierreEstab(const QString& nro, int ancho, const QString& campo) { return ArchivoFijo::Digitos(nro.trimmed(), ancho, campo); }
 /// El número de establecimiento fijo de la instalación (vacío sin la opción).
 QString CierreEstabFijo() { return ValorOpcion(QStringLiteral("InstEstablecimientoFijo")).trimmed(); }
 /// El código de trazabilidad: sin puntos, comas, saltos de línea ni "FC", sus últimas 8 cifras.
@@ -303,8 +306,9 @@ CierreDiseno CierreSeparado(bool recibidas, const QString& plantaUno) {
     d << CC("Transportista", [](const CierreFila& f) { return CierreLleno(CierreParte(f, "TraNombre"), 50); }, !recibidas);
     d << CC("TranspIVA", [](const CierreFila& f) { return CierreIva(f, "TraIva", 5); });
     d << CC("Calle", [](const CierreFila& f) {
-        // La calle y el número juntos, con el lugar de un blanco entre ellos contado en los 35.
-        const QString calle = f.T("TFCalle"), nro = f.T("TFNro").trimmed();
+        // La calle y el número juntos, con el lugar de un blanco entre ellos contado en los 35
+        // (medidos en la forma del archivo).
+        const QString calle = ArchivoFijo::Texto(f.T("TFCalle")), nro = ArchivoFijo::Texto(f.T("TFNro").trimmed());
         const int usados = int((calle + QLatin1Char(' ') + nro).size());
         return calle + nro + QString(qMax(0, 35 - usados), QLatin1Char(' '));
     }, !recibidas);
@@ -528,20 +532,51 @@ QString CierrePlantaUno() {
     return r.Valor(0).toString().trimmed();
 }
 
-/// Los campos de una línea del archivo (las comillas las pone la escritura).
-QStringList CierreLinea(const CierreDiseno& d, const CierreFila& f) {
-    QStringList campos;
-    campos.reserve(d.size());
+/// La parte de la carta de la que sale un campo (la columna de su nombre): la que tiene que
+/// corregir un valor que no cabe.
+const char* CierreParteDelCampo(const QString& campo) {
+    static const struct {
+        const char* prefijo;
+        const char* parte;
+    } partes[] = {{"CO1", "O1Nombre"}, {"CUITIntermediario", "O1Nombre"}, {"CO2", "O2Nombre"}, {"CUITRemitenteCom", "O2Nombre"},
+                  {"CUITCorredor", "CorNombre"}, {"Corredor", "CorNombre"}, {"CUITEntregador", "EntNombre"}, {"Entregador", "EntNombre"},
+                  {"CUITDestinatario", "DesNombre"}, {"Destinatario", "DesNombre"}, {"DestIVA", "DesNombre"},
+                  {"CUITTransportista", "TraNombre"}, {"Transportista", "TraNombre"}, {"Transp", "TraNombre"}, {"transp", "TraNombre"},
+                  {"Chasis", "TraNombre"}, {"Acoplado", "TraNombre"}, {"CUIL", "ChoNombre"}, {"Chofer", "ChoNombre"}};
+    for (const auto& p : partes)
+        if (campo.startsWith(QLatin1String(p.prefijo))) return p.parte;
+    return "RemNombre";
+}
+
+/// Una línea del archivo: los campos como los muestra la grilla y el renglón que se escribe. Un valor
+/// que no cabe nombra la carta y la parte.
+struct CierreRenglon {
+    QStringList valores;
+    QString texto;
+};
+
+CierreRenglon CierreLinea(const CierreDiseno& d, const CierreFila& f, bool separado) {
+    CierreRenglon r;
+    ArchivoSeparado::Registro registro(ArchivoSeparado::Regla::PuntoYComa());
+    bool delTransportista = false;   // la "Calle" que sigue al transportista es su domicilio
     for (const CierreCampo& c : d) {
-        QString v;
+        if (c.nombre == QLatin1String("Transportista")) delTransportista = true;
         try {
-            v = c.valor(f);
+            const QString v = c.valor(f);
+            if (separado) registro.Campo(v, c.nombre, c.comillas);
+            else r.valores << v;
         } catch (const ArchivoFijo::Error& e) {
-            throw ArchivoFijo::Error(e.Mensaje() + QStringLiteral(" (carta de porte %1)").arg(f.Numero()));
+            const char* parte = delTransportista && c.nombre == QLatin1String("Calle") ? "TraNombre" : CierreParteDelCampo(c.nombre);
+            throw e.Del(QStringLiteral("carta de porte %1").arg(f.Numero()), f.T(parte));
         }
-        campos << v;
     }
-    return campos;
+    if (separado) {
+        r.valores = registro.Valores();
+        r.texto = registro.Texto();
+    } else {
+        r.texto = r.valores.join(QString());
+    }
+    return r;
 }
 
 void CierreEscribir(const QString& metodo, bool recibidas, CierreClase clase, const QDate& desde, const QDate& hasta, const QString& archivo) {
@@ -554,6 +589,7 @@ void CierreEscribir(const QString& metodo, bool recibidas, CierreClase clase, co
             const bool separado = clase == CierreClase::Separado;
             // Las líneas se arman antes de mostrarlas: la grilla ve lo que va a llevar el archivo.
             QList<QStringList> lineas;
+            QStringList texto;
             const bool leido = Progreso::Correr(recibidas ? QStringLiteral("Soporte recibidas") : QStringLiteral("Soporte emitidas"),
                                                 [&](Progreso& p) {
                                                     p.Texto(QStringLiteral("Leyendo cartas de porte..."));
@@ -562,7 +598,9 @@ void CierreEscribir(const QString& metodo, bool recibidas, CierreClase clase, co
                                                     if (rs.RecordCount() == 0) return;
                                                     const CierreFila f(rs);
                                                     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-                                                        lineas << CierreLinea(d, f);
+                                                        const CierreRenglon r = CierreLinea(d, f, separado);
+                                                        lineas << r.valores;
+                                                        texto << r.texto;
                                                         p.Avanzar();
                                                     }
                                                 });
@@ -578,18 +616,6 @@ void CierreEscribir(const QString& metodo, bool recibidas, CierreClase clase, co
             for (const CierreCampo& c : d) columnas << c.nombre;
             ArchivosCartasPorte::MostrarGrilla(recibidas ? QStringLiteral("Soporte recibidas") : QStringLiteral("Soporte emitidas"), columnas,
                                                lineas);
-            QStringList texto;
-            texto.reserve(lineas.size());
-            for (const QStringList& l : lineas) {
-                if (!separado) {
-                    texto << l.join(QString());
-                    continue;
-                }
-                QStringList campos = l;
-                for (int i = 0; i < campos.size(); ++i)
-                    if (d[i].comillas) campos[i] = QLatin1Char('"') + campos[i] + QLatin1Char('"');
-                texto << campos.join(QLatin1Char(';'));
-            }
             ArchivosCartasPorte::EscribirLineas(archivo, texto);
         } catch (const ArchivoFijo::Error& e) {
             throw ErrorErp::Negocio(e.Mensaje() + QStringLiteral(". Los archivos quedaron como estaban."));

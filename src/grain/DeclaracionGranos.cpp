@@ -9,6 +9,7 @@
 #include "core/ayudas/Progreso.h"
 #include "core/datos/basConexiones.h"
 #include "platform/ArchivoFijo.h"
+#include "platform/ArchivoSeparado.h"
 #include "reports/clsReportServer.h"
 #include <QDateTime>
 #include <QLocale>
@@ -131,19 +132,30 @@ Importe Tn(Importe kg) { return (kg / Importe(1000)).CentavosPar(); }
 
 QString LineaArchivo(const Renglon& r, Clase clase) {
     using namespace ArchivoFijo;
-    QString est = r.establecimiento.trimmed();
-    if (r.transitoria) est.chop(1);
-    QStringList campos;
-    campos << Ceros(est, 6, QStringLiteral("Establecimiento")) << Ceros(QString::number(r.especie), 3, QStringLiteral("Especie"))
-           << QStringLiteral("\"") + Blancos(r.cosecha, 5) + QStringLiteral("\"");
-    if (clase == Clase::C14Tipos) campos << QStringLiteral("\"") + Blancos(r.tipo, 20) + QStringLiteral("\"");
-    const auto importe = [](Importe i, const QString& nombre) { return Ceros(i.CentavosPar().Texto(2), 11, nombre); };
-    campos << importe(r.saldoIniTn, QStringLiteral("SaldoIniTn"));
-    if (clase == Clase::C15) campos << importe(r.salidasProd, QStringLiteral("SalidasProd"));
-    campos << importe(r.salidas, QStringLiteral("Salidas")) << importe(r.entradas, QStringLiteral("Entradas"))
-           << importe(r.saldoFin, QStringLiteral("SaldoFin"));
-    if (r.transitoria) campos << r.establecimiento.trimmed().right(1);
-    return campos.join(QLatin1Char(';'));
+    try {
+        // El establecimiento es un número: el de una planta transitoria sin su última cifra, que va al final.
+        const QString numero = r.establecimiento.trimmed();
+        Digitos(numero, numero.size(), QStringLiteral("Establecimiento"));
+        QString est = numero;
+        if (r.transitoria) est.chop(1);
+        ArchivoSeparado::Registro linea(ArchivoSeparado::Regla::PuntoYComa());
+        linea.Campo(Ceros(est, 6, QStringLiteral("Establecimiento")), QStringLiteral("Establecimiento"))
+            .Campo(Ceros(QString::number(r.especie), 3, QStringLiteral("Especie")), QStringLiteral("Especie"))
+            .Ancho(r.cosecha, 5, QStringLiteral("Cosecha"), true);
+        if (clase == Clase::C14Tipos) linea.Ancho(r.tipo, 20, QStringLiteral("Tipo"), true);
+        const auto importe = [&](Importe i, const QString& nombre) { linea.Campo(Ceros(i.CentavosPar().Texto(2), 11, nombre), nombre); };
+        importe(r.saldoIniTn, QStringLiteral("SaldoIniTn"));
+        if (clase == Clase::C15) importe(r.salidasProd, QStringLiteral("SalidasProd"));
+        importe(r.salidas, QStringLiteral("Salidas"));
+        importe(r.entradas, QStringLiteral("Entradas"));
+        importe(r.saldoFin, QStringLiteral("SaldoFin"));
+        if (r.transitoria) linea.Campo(numero.right(1), QStringLiteral("Establecimiento"));
+        return linea.Texto();
+    } catch (const Error& e) {
+        // El renglón que no cabe: su establecimiento, especie y cosecha.
+        throw e.Del(QStringLiteral("establecimiento %1, especie %2, cosecha %3").arg(r.establecimiento.trimmed()).arg(r.especie).arg(r.cosecha),
+                    r.cereal.trimmed());
+    }
 }
 
 namespace {
@@ -393,6 +405,8 @@ Resultado Correr(Pedido& p) {
     });
     for (auto& l : leidos) res.renglones.push_back(l.first);
     res.hecho = true;
+    // Todas las filas en cero: quien pidió las filas recibe un conjunto vacío, no ninguno.
+    res.filas = FilasDecl(res.renglones, f);
     if (res.renglones.empty()) return res;
 
     if (!p.archivo.isEmpty() && !res.retrocedio) EscribirArchivosDecl(res.renglones, plantas, p);
@@ -402,7 +416,6 @@ Resultado Correr(Pedido& p) {
         else
             CerrarDecl(res.renglones, f, p);
     }
-    res.filas = FilasDecl(res.renglones, f);
     if (!p.sinPantalla && !p.devolverFilas) MostrarDecl(res, f, p);
     return res;
 }

@@ -17,7 +17,7 @@
 // Las subcuentas (CtaCteSubCta) siguen la misma regla sin la condición de NroSec (no la tienen) ni la
 // clase 2, y con la subcuenta: SubCtaId igual a la pedida, o nulo para la subcuenta propia.
 //
-//   const Importe saldo = SaldoProductores::Cuenta().productor(id).especie(2).cosecha("2025/2026")
+//   const Importe saldo = SaldoProductores::Cuenta().productor(id).especie(2).cosecha("25/26")
 //                             .hasta(QDate(2026, 12, 14)).Leer();
 //   Recordset porEspecie = SaldoProductores::Cuenta().productor(id).antesDe(desde)
 //                              .agrupar(SaldoProductores::Especie | SaldoProductores::Cosecha).LeerFilas();

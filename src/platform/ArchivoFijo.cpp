@@ -1,4 +1,5 @@
 #include "platform/ArchivoFijo.h"
+#include "platform/ArchivoSeparado.h"
 #include "platform/CodigoPagina.h"
 
 #include <QDir>
@@ -69,6 +70,14 @@ QString Ceros(const QString& texto, int ancho, const QString& campo) {
     const QString t = Texto(texto);
     if (t.size() > ancho) throw NoCabe(campo, t, ancho);
     return QString(ancho - t.size(), QLatin1Char('0')) + t;
+}
+
+QString Digitos(const QString& texto, int ancho, const QString& campo) {
+    const QString t = Texto(texto);
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            throw Error(QStringLiteral("El valor \"%1\" del campo %2 no es un número").arg(t, campo));
+    return Ceros(t, ancho, campo);
 }
 
 QString Ceros(qint64 numero, int ancho, const QString& campo) {
@@ -162,15 +171,19 @@ void Exportacion::Escribir(int archivo, const QString& registro, int largo) {
     EscribirBytes(s, CodigoPagina::Codificar(Texto(registro), PaginaArchivos), largo ? largo : s.largo);
 }
 
-void Exportacion::EscribirCampos(int archivo, const QStringList& campos, QChar separador, bool alFinal) {
+QList<int> Exportacion::EscribirCampos(int archivo, const QStringList& campos, QChar separador, bool alFinal) {
+    ArchivoSeparado::Registro r(ArchivoSeparado::Regla::SinComillas(separador));
+    for (qsizetype i = 0; i < campos.size(); ++i) r.Campo(campos[i], QString::number(i));
+    Escribir(archivo, r, alFinal);
+    QList<int> cambiados;
+    for (const QString& c : r.Cambiados()) cambiados << c.toInt();
+    return cambiados;
+}
+
+void Exportacion::Escribir(int archivo, const ArchivoSeparado::Registro& registro, bool alFinal) {
     Salida& s = *salidas_.at(size_t(archivo));
-    const QByteArray sep = CodigoPagina::Codificar(QString(separador), PaginaArchivos);
-    QByteArray bytes;
-    for (qsizetype i = 0; i < campos.size(); ++i) {
-        bytes += CodigoPagina::Codificar(Texto(campos[i]), PaginaArchivos);
-        if (alFinal || i + 1 < campos.size()) bytes += sep;
-    }
-    EscribirBytes(s, bytes, s.largo);
+    // El registro ya está en la forma del archivo (sus separadores pueden ser tabuladores).
+    EscribirBytes(s, CodigoPagina::Codificar(registro.Texto(alFinal), PaginaArchivos), s.largo);
 }
 
 void Exportacion::EscribirBytes(Salida& s, const QByteArray& bytes, int esperado) {

@@ -20,12 +20,14 @@
 //   exp.Escribir(compras, ArchivoFijo::Ceros(tipo, 3, "Tipo") + ...);
 //   exp.Confirmar();        // sin esta llamada (excepción, cancelación) nada cambia
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 class QFile;
+namespace ArchivoSeparado { class Registro; }
 
 namespace ArchivoFijo {
 
@@ -54,6 +56,9 @@ QString Texto(const QString& texto, int pagina = PaginaArchivos);
 
 /// Dígitos (o cualquier texto) alineados a la derecha con ceros a la izquierda hasta `ancho`.
 QString Ceros(const QString& texto, int ancho, const QString& campo);
+/// Solo dígitos (un número de establecimiento, un código), con ceros a la izquierda hasta `ancho`:
+/// un valor con otra cosa que dígitos, o más largo, no cabe.
+QString Digitos(const QString& texto, int ancho, const QString& campo);
 /// Número entero no negativo con ceros a la izquierda.
 QString Ceros(qint64 numero, int ancho, const QString& campo);
 /// Texto alineado a la izquierda, cortado a `ancho` y completado con blancos a la derecha.
@@ -89,10 +94,13 @@ public:
     /// reemplaza al del archivo para este registro (un archivo con dos clases de registro); un
     /// registro de otro largo detiene la exportación antes de escribirse.
     void Escribir(int archivo, const QString& registro, int largo = 0);
-    /// Escribe un registro de campos separados (por un tabulador, por ";") seguido de CR LF: cada
-    /// campo en la forma de `Texto` (un tabulador o un salto de línea dentro de un campo es un
-    /// blanco) y después de cada uno el separador (también después del último con `alFinal`).
-    void EscribirCampos(int archivo, const QStringList& campos, QChar separador, bool alFinal = false);
+    /// Escribe un registro de campos separados (por un tabulador, por ";") seguido de CR LF: los
+    /// campos por la regla de ArchivoSeparado sin comillas (un tabulador, un salto de línea o el
+    /// separador dentro de un campo es un blanco) y después de cada uno el separador (también después
+    /// del último con `alFinal`). Devuelve las posiciones (desde 0) de los campos que cambiaron.
+    QList<int> EscribirCampos(int archivo, const QStringList& campos, QChar separador, bool alFinal = false);
+    /// Escribe un registro de campos separados ya armado, seguido de CR LF.
+    void Escribir(int archivo, const ArchivoSeparado::Registro& registro, bool alFinal = false);
     /// Registros escritos en ese archivo.
     int Registros(int archivo) const;
     /// Cierra los temporales y los pone en lugar de los archivos finales, todos o ninguno.

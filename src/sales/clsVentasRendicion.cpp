@@ -13,11 +13,13 @@
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
+#include "ledger/AsientosImportados.h"
 #include "platform/ArchivoFijo.h"
 #include <QDir>
 #include <QFile>
@@ -80,6 +82,7 @@ struct ReglaRendicion {
     int sinLlenarAlFinal;   // columnas del final que no se llenan (locales de la casa central)
     bool recortar;          // textos sin blancos en los extremos
     bool fechaCeroEsDia;    // una fecha "0" es el día de la rendición (si no, Null)
+    bool fechaDeAsiento = false;   // su "Fecha" es la del asiento: una que la empresa pueda registrar
 };
 
 /// Un archivo de la rendición que se está leyendo, renglón por renglón.
@@ -121,7 +124,9 @@ private:
     int linea_ = 0;
 };
 
-/// Llena la fila nueva de `rs` con los campos del renglón por las reglas del archivo.
+/// Llena la fila nueva de `rs` con los campos del renglón por las reglas del archivo. Una fecha fuera
+/// de las que admite el programa, un número que no cabe en su columna o, en la cuenta corriente, una
+/// fecha que la empresa no puede registrar, es un archivo malo.
 void LlenarFilaRendicion(Recordset& rs, const QStringList& campos, const ReglaRendicion& r, const QDate& dia,
                          LectorRendicion& lector) {
     const int ultima = rs.FieldCount() - 1 - r.sinLlenarAlFinal;
@@ -139,7 +144,20 @@ void LlenarFilaRendicion(Recordset& rs, const QStringList& campos, const ReglaRe
             throw lector.Falla(SinLineaRendicion(e.Description));
         }
         if (Ado::EsFecha(c.Type) && v.isNull() && r.fechaCeroEsDia) v = QDateTime(dia, QTime(0, 0));
-        rs.Fields(i) = v;
+        if (Ado::EsFecha(c.Type) && !v.isNull()) {
+            const QDate d = v.toDateTime().date();
+            if (!Formato::FechaAdmitida(d)) throw lector.Falla(Formato::FechaNoAdmitida(d) + QStringLiteral(" (columna %1)").arg(c.Name));
+            if (r.fechaDeAsiento && c.Name.compare(QLatin1String("Fecha"), Qt::CaseInsensitive) == 0) {
+                const QString mal = AsientosImportados::FechaNoRegistrable(d);
+                if (!mal.isEmpty()) throw lector.Falla(mal);
+            }
+        }
+        try {
+            rs.Fields(i) = v;
+        } catch (const ErrorErp& e) {
+            if (e.Number != Err::Desborde) throw;
+            throw lector.Falla(e.Description);
+        }
     }
 }
 
@@ -234,7 +252,7 @@ bool clsVentasImpresion::ImportarRendicion(const QDate& dteFecha) {
         const QString dia = FechaRendicion(dteFecha);
         const bool combustible = Opcion(QStringLiteral("InstVentasCombustible"));
         const ReglaRendicion reglaAsientos{QStringLiteral("AsientosVta"), QStringLiteral("Asientos"), 2, 0, true, true};
-        const ReglaRendicion reglaCtaCte{QStringLiteral("CtaCteVta"), QStringLiteral("CtaCte"), 3, 1, false, true};
+        const ReglaRendicion reglaCtaCte{QStringLiteral("CtaCteVta"), QStringLiteral("CtaCte"), 3, 1, false, true, true};
         const ReglaRendicion reglaIva{QStringLiteral("IVAVta"), QStringLiteral("IVA"), 0, 2, false, true};
         const ReglaRendicion reglaCostos{QStringLiteral("AsientosFabricaVTA"), QStringLiteral("AsientosFabrica"), 0, 0, false, false};
         auto ruta = [&](const ReglaRendicion& r) { return carpeta + r.archivo + dia + QStringLiteral(".txt"); };
@@ -259,6 +277,8 @@ bool clsVentasImpresion::ImportarRendicion(const QDate& dteFecha) {
             const int colNro = rsAsientos.Indice(QStringLiteral("NroAsiento"));
             QList<qint64> idsSucursal;
             QSet<qint64> revisados;
+            QVector<AsientosImportados::Origen> origen;
+            QHash<qint64, int> vistos;   // renglón de la sucursal -> su línea
             QStringList campos;
             const int minAsientos = rsAsientos.FieldCount() - reglaAsientos.faltanParaPartida;
             while (asientosArch.Siguiente(minAsientos, campos)) {
@@ -275,20 +295,31 @@ bool clsVentasImpresion::ImportarRendicion(const QDate& dteFecha) {
                 bool ok = false;
                 const qint64 id = campos[0].trimmed().toLongLong(&ok);
                 if (!ok) throw asientosArch.Falla(QStringLiteral("el valor \"%1\" de la columna %2 no es un número entero").arg(campos[0], rsAsientos.Info(0).Name));
+                // Un renglón que vuelve a venir es un archivo malo (se importaría dos veces).
+                if (vistos.contains(id))
+                    throw asientosArch.Falla(QStringLiteral("el renglón %1 de la sucursal ya vino en la línea %2").arg(id).arg(vistos.value(id)));
+                vistos.insert(id, asientosArch.Linea());
                 idsSucursal << id;
+                origen << AsientosImportados::Origen{asientosArch.Linea(), QString::number(nro)};
                 p.Avanzar();
             }
-            rsAsientos.UpdateBatch();
+            // Por la interfaz de asientos: cada asiento revisado y cuadrado antes de grabar nada.
+            const QVector<qint64> nuevos = AsientosImportados::Grabar(rsAsientos, origen, [&](int linea, const QString& texto) {
+                return ErrorErp::Negocio(QStringLiteral("Archivo %1, línea %2: %3").arg(nombre(reglaAsientos)).arg(linea).arg(texto));
+            });
             // Cada renglón nuevo tiene su identidad: la de la sucursal pasa a ser la suya.
             QHash<qint64, qint64> idNuevo;
-            qsizetype k = 0;
-            for (rsAsientos.MoveFirst(); !rsAsientos.Eof(); rsAsientos.MoveNext(), ++k)
-                idNuevo.insert(idsSucursal[k], rsAsientos.Valor(0).toLongLong());
+            for (qsizetype k = 0; k < nuevos.size(); ++k) idNuevo.insert(idsSucursal[k], nuevos[k]);
 
             // 2. La cuenta corriente (un archivo vacío no tiene filas ni deja leer el IVA).
             auto importar = [&](LectorRendicion& a, const ReglaRendicion& r, const std::function<void(Recordset&)>& ademas) {
                 Recordset rs = GetRsT(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(r.tabla));
+                QHash<QString, int> vistas;   // la fila de la sucursal (su primer campo) -> su línea
                 while (a.Siguiente(rs.FieldCount() - r.faltanParaPartida, campos)) {
+                    const QString clave = campos.value(0).trimmed();
+                    if (vistas.contains(clave))
+                        throw a.Falla(QStringLiteral("la fila %1 de la sucursal ya vino en la línea %2").arg(clave).arg(vistas.value(clave)));
+                    vistas.insert(clave, a.Linea());
                     LlenarFilaRendicion(rs, campos, r, dteFecha, a);
                     if (ademas) ademas(rs);
                     p.Avanzar();

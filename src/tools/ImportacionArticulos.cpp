@@ -156,15 +156,15 @@ void ImportacionArticulos::CargaArticulos() {
         nombre = ColapsarBlancosArt(nombre);
         const qint64 id = libro_.Entero(f, 1);
         arts.Nueva(f);
-        arts.Poner(QStringLiteral("ArticuloFacId"), id);
-        arts.Poner(QStringLiteral("Codigo"), id);
+        arts.Poner(QStringLiteral("ArticuloFacId"), id, 1);
+        arts.Poner(QStringLiteral("Codigo"), id, 1);
         arts.PonerTexto(QStringLiteral("Nombre"), nombre, 3);
         arts.Poner(QStringLiteral("seccionid"), seccion);
         arts.Poner(QStringLiteral("lineaartid"), linea);
         arts.Poner(QStringLiteral("marcaid"), marca);
         arts.Poner(QStringLiteral("afipivaid"), 3);
         FijosArt(arts, k_);
-        arts.Poner(QStringLiteral("prebase"), ImporteArt(libro_.Numero(f, 13)));
+        arts.Poner(QStringLiteral("prebase"), ImporteArt(libro_.Precio(f, 13)), 13);
         arts.PonerTexto(QStringLiteral("codpro"), SinApostrofesArt(libro_.Texto(f, 2)), 2);
         arts.Poner(QStringLiteral("CodBarra"), QString());
         const int columnas[4] = {15, 17, 18, 19};
@@ -175,17 +175,17 @@ void ImportacionArticulos::CargaArticulos() {
         }
         arts.Poner(QStringLiteral("pendiente"), 1);
         AltaStockArt(stock, f, id, k_.DepositoId);
-        const Importe final = libro_.Numero(f, 14);
+        const Importe final = libro_.Precio(f, 14);
         precios.Nueva(f);
-        precios.Poner(QStringLiteral("ArticuloFacId"), id);
+        precios.Poner(QStringLiteral("ArticuloFacId"), id, 1);
         precios.Poner(QStringLiteral("ListaId"), 1);
         precios.Poner(QStringLiteral("SubListaId"), 1);
         precios.Poner(QStringLiteral("PorBonificacion"), 0);
         precios.Poner(QStringLiteral("PorUtilidad"), 0);
-        precios.Poner(QStringLiteral("PreUnitario"), ImporteArt(PlanillaImportacion::DividirPar(final, iva, 4)));
+        precios.Poner(QStringLiteral("PreUnitario"), ImporteArt(PlanillaImportacion::DividirPar(final, iva, 4)), 14);
         precios.Poner(QStringLiteral("Fmodificado"), DiaArt(2022));
         for (const char* c : {"DtoFac1", "DtoFac2", "DtoFac3", "DtoFac4"}) precios.Poner(QLatin1String(c), 0);
-        precios.Poner(QStringLiteral("PreFinal"), ImporteArt(final));
+        precios.Poner(QStringLiteral("PreFinal"), ImporteArt(final), 14);
     });
     arts.Grabar();
     stock.Grabar();
@@ -201,41 +201,41 @@ void ImportacionArticulos::CargaArticulosDosListas() {
         nombre = ColapsarBlancosArt(nombre);
         if (nombre.isEmpty() || nombre == QLatin1String("0")) return;
         const qint64 id = libro_.Entero(f, 1);
-        const Importe prebase = libro_.Numero(f, 8);
+        const Importe prebase = libro_.Precio(f, 8);
         arts.Nueva(f);
-        arts.Poner(QStringLiteral("ArticuloFacId"), id);
-        arts.Poner(QStringLiteral("Codigo"), id);
+        arts.Poner(QStringLiteral("ArticuloFacId"), id, 1);
+        arts.Poner(QStringLiteral("Codigo"), id, 1);
         arts.PonerTexto(QStringLiteral("Nombre"), nombre, 7);
-        arts.Poner(QStringLiteral("seccionid"), libro_.Entero(f, 5));
+        arts.Poner(QStringLiteral("seccionid"), libro_.Entero(f, 5), 5);
         arts.Poner(QStringLiteral("lineaartid"), 0);
         arts.Poner(QStringLiteral("afipivaid"), libro_.Numero(f, 29) == Importe(2) ? 2 : 3);
         FijosArt(arts, k_);
-        arts.Poner(QStringLiteral("prebase"), ImporteArt(prebase));
+        arts.Poner(QStringLiteral("prebase"), ImporteArt(prebase), 8);
         arts.PonerTexto(QStringLiteral("codpro"), libro_.Texto(f, 6), 6);
         arts.Poner(QStringLiteral("CodBarra"), QString());
         arts.PonerTexto(QStringLiteral("codbarra1"), libro_.Texto(f, 4), 4);
         arts.PonerTexto(QStringLiteral("codbarra2"), libro_.Texto(f, 3), 3);
         arts.PonerTexto(QStringLiteral("codbarra3"), libro_.Texto(f, 21), 21);
         for (int i = 4; i <= 6; ++i) arts.Poner(QStringLiteral("codbarra") + QString::number(i), QString());
-        arts.Poner(QStringLiteral("marcaid"), libro_.Entero(f, 2));
-        arts.Poner(QStringLiteral("CantBulto"), ImporteArt(libro_.Numero(f, 22)));
+        arts.Poner(QStringLiteral("marcaid"), libro_.Entero(f, 2), 2);
+        arts.Poner(QStringLiteral("CantBulto"), ImporteArt(libro_.Numero(f, 22)), 22);
         arts.Poner(QStringLiteral("FormatoFlete"), libro_.Texto(f, 9) == QLatin1String("I") ? QStringLiteral("I") : QStringLiteral("P"));
-        arts.Poner(QStringLiteral("CostoFlete"), ImporteArt(libro_.Numero(f, 11)));
+        arts.Poner(QStringLiteral("CostoFlete"), ImporteArt(libro_.Precio(f, 11)), 11);
         AltaStockArt(stock, f, id, k_.DepositoId);
-        const Importe d[4] = {libro_.Numero(f, 23), libro_.Numero(f, 24), libro_.Numero(f, 25), libro_.Numero(f, 26)};
+        const Importe d[4] = {libro_.Porcentaje(f, 23), libro_.Porcentaje(f, 24), libro_.Porcentaje(f, 25), libro_.Porcentaje(f, 26)};
         const Importe bonif = DescuentoCompuesto(d[0], d[1], d[2], d[3]);
         for (int sub = 1; sub <= 2; ++sub) {
             precios.Nueva(f);
-            precios.Poner(QStringLiteral("ArticuloFacId"), id);
+            precios.Poner(QStringLiteral("ArticuloFacId"), id, 1);
             precios.Poner(QStringLiteral("ListaId"), 1);
             precios.Poner(QStringLiteral("SubListaId"), sub);
             precios.Poner(QStringLiteral("PorBonificacion"), ImporteArt(bonif));
-            precios.Poner(QStringLiteral("PorUtilidad"), ImporteArt(libro_.Numero(f, sub == 1 ? 12 : 42)));
+            precios.Poner(QStringLiteral("PorUtilidad"), ImporteArt(libro_.Numero(f, sub == 1 ? 12 : 42)), sub == 1 ? 12 : 42);
             // La sublista 2 queda con precio unitario 0, como la cargó siempre esta importación.
             precios.Poner(QStringLiteral("PreUnitario"), ImporteArt(sub == 1 ? prebase : Importe()));
             precios.Poner(QStringLiteral("Fmodificado"), DiaArt(1900));
             for (int i = 0; i < 4; ++i) precios.Poner(QStringLiteral("DtoFac") + QString::number(i + 1), ImporteArt(d[i]));
-            precios.Poner(QStringLiteral("PreFinal"), ImporteArt(libro_.Numero(f, sub == 1 ? 13 : 41)));
+            precios.Poner(QStringLiteral("PreFinal"), ImporteArt(libro_.Precio(f, sub == 1 ? 13 : 41)), sub == 1 ? 13 : 41);
         }
     });
     arts.Grabar();
@@ -270,8 +270,8 @@ void ImportacionArticulos::Articulos() {
     libro_.Recorrer(r, p_, [&](int f) { Aviso(f); }, [&](int f) {
         const qint64 id = libro_.Entero(f, 1);
         arts.Nueva(f);
-        arts.Poner(QStringLiteral("ArticuloFacId"), id);
-        arts.Poner(QStringLiteral("Codigo"), enteroFormula(f, 2));
+        arts.Poner(QStringLiteral("ArticuloFacId"), id, 1);
+        arts.Poner(QStringLiteral("Codigo"), enteroFormula(f, 2), 2);
         arts.PonerTexto(QStringLiteral("Nombre"), SinApostrofesArt(libro_.Texto(f, 3)).trimmed(), 3);
         arts.Poner(QStringLiteral("seccionid"),
                    buscar(porCodigoSeccion, QStringLiteral("SELECT Seccionid FROM Seccion WHERE Codigo = ? ORDER BY Seccionid"), enteroFormula(f, 6)));
@@ -280,19 +280,21 @@ void ImportacionArticulos::Articulos() {
         const Importe iva = numeroFormula(f, 10);
         arts.Poner(QStringLiteral("afipivaid"), iva == Importe(2) ? 2 : (iva.EsCero() ? 1 : 3));
         FijosArt(arts, k_);
-        arts.Poner(QStringLiteral("prebase"), ImporteArt(PlanillaImportacion::RedondearPar(numeroFormula(f, 19), 3)));
+        const Importe prebase = PlanillaImportacion::RedondearPar(numeroFormula(f, 19), 3);
+        if (prebase < Importe()) throw libro_.Falla(f, 19, QStringLiteral("el precio %1 es negativo").arg(prebase.Texto(3)));
+        arts.Poner(QStringLiteral("prebase"), ImporteArt(prebase), 19);
         arts.Poner(QStringLiteral("codpro"), QString());
         arts.PonerTexto(QStringLiteral("CodBarra"), SinApostrofesArt(libro_.Texto(f, 34)), 34);
         for (int i = 1; i <= 6; ++i) arts.Poner(QStringLiteral("codbarra") + QString::number(i), QString());
         arts.Poner(QStringLiteral("marcaid"), 0);
         AltaStockArt(stock, f, id, k_.DepositoId);
         precios.Nueva(f);
-        precios.Poner(QStringLiteral("ArticuloFacId"), id);
+        precios.Poner(QStringLiteral("ArticuloFacId"), id, 1);
         precios.Poner(QStringLiteral("ListaId"), 1);
         precios.Poner(QStringLiteral("SubListaId"), 1);
         precios.Poner(QStringLiteral("PorBonificacion"), 0);
         precios.Poner(QStringLiteral("PorUtilidad"), 0);
-        precios.Poner(QStringLiteral("PreUnitario"), ImporteArt(PlanillaImportacion::RedondearPar(libro_.Numero(f, 32), 3)));
+        precios.Poner(QStringLiteral("PreUnitario"), ImporteArt(PlanillaImportacion::RedondearPar(libro_.Precio(f, 32), 3)), 32);
     });
     arts.Grabar();
     stock.Grabar();
@@ -311,7 +313,7 @@ void ImportacionArticulos::SeccionYLinea() {
         if (codigo.size() == 2) {
             LoteAltasPlanilla alta(QStringLiteral("Seccion"), libro_);
             alta.Nueva(f);
-            alta.Poner(QStringLiteral("Codigo"), n);
+            alta.Poner(QStringLiteral("Codigo"), n, 1);
             alta.PonerTexto(QStringLiteral("Nombre"), nombre, 2);
             alta.Poner(QStringLiteral("Estado"), QStringLiteral("A"));
             alta.Poner(QStringLiteral("SeccionMonedaId"), 1);
@@ -330,7 +332,7 @@ void ImportacionArticulos::SeccionYLinea() {
         LoteAltasPlanilla alta(QStringLiteral("LineaArt"), libro_);
         alta.Nueva(f);
         alta.Poner(QStringLiteral("seccionid"), seccion);
-        alta.Poner(QStringLiteral("Codigo"), n);
+        alta.Poner(QStringLiteral("Codigo"), n, 1);
         alta.PonerTexto(QStringLiteral("Nombre"), nombre, 2);
         alta.Poner(QStringLiteral("Estado"), QStringLiteral("A"));
         alta.Poner(QStringLiteral("CodigoVelut_Lin"), codigo);
@@ -343,8 +345,8 @@ void ImportacionArticulos::Lineas() {
     libro_.Recorrer({1, 1, 20, 15000}, p_, [&](int f) { Aviso(f); }, [&](int f) {
         const qint64 n = libro_.Entero(f, 1);
         alta.Nueva(f);
-        alta.Poner(QStringLiteral("Seccionid"), n);
-        alta.Poner(QStringLiteral("Codigo"), n);
+        alta.Poner(QStringLiteral("Seccionid"), n, 1);
+        alta.Poner(QStringLiteral("Codigo"), n, 1);
         alta.PonerTexto(QStringLiteral("Nombre"), libro_.Texto(f, 3), 3);
         alta.Poner(QStringLiteral("Estado"), QStringLiteral("A"));
         alta.Poner(QStringLiteral("SeccionMonedaId"), 1);
@@ -394,9 +396,13 @@ void ImportacionArticulos::CodigosDeBarra() {
 
 void ImportacionArticulos::Precios() {
     const Importe iva = Importe::DesdeDiezmilesimos(12100);
+    // Los precios cambian con sentencias: cada uno se compara antes con su columna.
+    LoteAltasPlanilla articulos(QStringLiteral("ArticulosFac"), libro_), precios(QStringLiteral("PreciosFac"), libro_);
     libro_.Recorrer({6, 1, 20, 0}, p_, [&](int f) { Aviso(f); }, [&](int f) {
-        const Importe costo = PlanillaImportacion::DividirPar(PlanillaImportacion::RedondearPar(libro_.Numero(f, 5), 2), iva, 3);
-        const Importe precio = PlanillaImportacion::DividirPar(PlanillaImportacion::RedondearPar(libro_.Numero(f, 7), 2), iva, 3);
+        const Importe costo = PlanillaImportacion::DividirPar(PlanillaImportacion::RedondearPar(libro_.Precio(f, 5), 2), iva, 3);
+        const Importe precio = PlanillaImportacion::DividirPar(PlanillaImportacion::RedondearPar(libro_.Precio(f, 7), 2), iva, 3);
+        articulos.Comprobar(QStringLiteral("prebase"), ImporteArt(costo), f, 5);
+        precios.Comprobar(QStringLiteral("PreUnitario"), ImporteArt(precio), f, 7);
         Recordset rs = GetRsT(QStringLiteral("SELECT ArticuloFacId FROM ArticulosFac WHERE ") + basConexiones::IgualSinMayusculas(QStringLiteral("codpro")) +
                                   QStringLiteral(" AND ") + basConexiones::IgualSinMayusculas(QStringLiteral("Nombre")) + QStringLiteral(" ORDER BY ArticuloFacId"),
                               {libro_.Texto(f, 1), libro_.Texto(f, 2)});

@@ -108,15 +108,18 @@ void ImportacionPartes::Proveedores() {
         if (!GetRsT(QStringLiteral("SELECT ClienteId FROM Clientes WHERE NroCtaCte = ?"), {cuenta}).Eof()) return;
         nuevos.insert(cuenta);
         const QString cuit = libro_.Texto(f, 21);
+        // Trece caracteres son un CUIT con sus guiones: tiene que tener esa forma.
         const bool conCuit = cuit.size() == 13;
+        if (conCuit && PlanillaImportacion::FormaCuit(cuit).isEmpty())
+            throw libro_.Falla(f, 21, QStringLiteral("\"%1\" no es un CUIT (NN-NNNNNNNN-N)").arg(cuit));
         const qint64 numero = libro_.Entero(f, 6);
         cli.Nueva(f);
-        cli.Poner(QStringLiteral("NroCtaCte"), cuenta);
+        cli.Poner(QStringLiteral("NroCtaCte"), cuenta, 1);
         cli.Poner(QStringLiteral("CategoriaId"), 1);
         cli.Poner(QStringLiteral("SeccionId"), 0);
         cli.PonerTexto(QStringLiteral("Nombre"), libro_.Texto(f, 2), 2);
         cli.PonerTexto(QStringLiteral("Calle"), libro_.Texto(f, 5), 5);
-        cli.Poner(QStringLiteral("Nro"), numero);
+        cli.Poner(QStringLiteral("Nro"), numero, 6);
         cli.Poner(QStringLiteral("Piso"), QString());
         cli.Poner(QStringLiteral("Dpto"), QString());
         cli.PonerTexto(QStringLiteral("CodPostal"), libro_.Texto(f, 9).left(4), 9);
@@ -134,7 +137,7 @@ void ImportacionPartes::Proveedores() {
         cli.PonerTexto(QStringLiteral("Tel1"), libro_.Texto(f, 9).left(10), 9);
         cli.Poner(QStringLiteral("Fax"), QString());
         cli.PonerTexto(QStringLiteral("Email"), libro_.Texto(f, 12), 12);
-        cli.Poner(QStringLiteral("FAlta"), FechaPar(libro_.Fecha(f, 4, true)));
+        cli.Poner(QStringLiteral("FAlta"), FechaPar(libro_.Fecha(f, 4, true)), 4);
         cli.Poner(QStringLiteral("NombreFantasia"), QString());
     });
     cli.Grabar();
@@ -148,8 +151,8 @@ void ImportacionPartes::CargaClientes() {
         if (nombre.isEmpty() && numero <= 1) return;
         const QString calle = SinApostrofesPar(libro_.Texto(f, 4));
         cli.Nueva(f);
-        cli.Poner(QStringLiteral("ClienteId"), numero);
-        cli.Poner(QStringLiteral("NroCtaCte"), numero);
+        cli.Poner(QStringLiteral("ClienteId"), numero, 1);
+        cli.Poner(QStringLiteral("NroCtaCte"), numero, 1);
         cli.PonerTexto(QStringLiteral("Nombre"), nombre, 2);
         cli.Poner(QStringLiteral("CategoriaId"), 1);
         cli.PonerTexto(QStringLiteral("Calle"), calle, 4);
@@ -186,20 +189,20 @@ void ImportacionPartes::IvaVentas1() {
             // Una fila con nombre abre un comprobante; las que siguen sin nombre son otras alícuotas de él.
             c.cuenta = libro_.Entero(f, 1);
             c.nombre = libro_.Texto(f, 3);
-            c.cuit = libro_.Texto(f, 5, 13);
+            c.cuit = libro_.Cuit(f, 5);
             c.ingBrutos = libro_.Texto(f, 4, 20);
             c.tipo = libro_.Entero(f, 12);
             c.fecha = libro_.Fecha(f, 2);
             c.ddjj = c.fecha;
             c.letra = libro_.Texto(f, 13, 2);
-            c.prefijo = libro_.Entero(f, 7);
-            c.nro = libro_.Entero(f, 8);
+            c.prefijo = libro_.PuntoDeVenta(f, 7);
+            c.nro = libro_.NumeroComprobante(f, 8);
         }
         MontosIvaPar m;
         m.noGravado = libro_.Numero(f, 19);
         m.gravado = libro_.Numero(f, 15);
         m.ivaInsc = libro_.Numero(f, 16);
-        m.ivaInscPje = libro_.Numero(f, 14);
+        m.ivaInscPje = libro_.Porcentaje(f, 14);
         m.total = m.gravado + m.noGravado + m.ivaInsc;
         m.obs = libro_.Texto(f, 9);
         if (m.total.EsCero()) return;
@@ -224,10 +227,12 @@ void ImportacionPartes::IvaVentas2() {
         c.ddjj = c.fecha;
         c.prefijo = EnteroPar(NumeroTextoPar(partes.value(1)));
         c.nro = EnteroPar(NumeroTextoPar(partes.value(2)));
+        libro_.ExigirPuntoDeVenta(f, 2, c.prefijo);
+        libro_.ExigirNumeroComprobante(f, 2, c.nro);
         MontosIvaPar m;
         m.gravado = libro_.Numero(f, 5);
         m.ivaInsc = libro_.Numero(f, 6);
-        m.ivaInscPje = libro_.Numero(f, 12);
+        m.ivaInscPje = libro_.Porcentaje(f, 12);
         m.total = m.gravado + m.ivaInsc;
         m.obs = comprobante;
         if (m.total.EsCero()) return;
@@ -246,22 +251,22 @@ void ImportacionPartes::IvaCompras() {
             CabeceraIvaPar c;
             c.cuenta = libro_.Entero(f, 1);
             c.nombre = libro_.Texto(f, 3);
-            c.cuit = libro_.Texto(f, 4, 13);
+            c.cuit = libro_.Cuit(f, 4);
             c.ingBrutos = libro_.Texto(f, 5, 20);
             c.tipo = libro_.Entero(f, 13);
             c.fecha = libro_.Fecha(f, 14);
             c.ddjj = libro_.Fecha(f, 2);
             c.letra = libro_.Texto(f, 27, 2);
-            c.prefijo = libro_.Entero(f, 9);
-            c.nro = libro_.Entero(f, 10);
+            c.prefijo = libro_.PuntoDeVenta(f, 9);
+            c.nro = libro_.NumeroComprobante(f, 10);
             MontosIvaPar m;
             m.exento = libro_.Numero(f, 24);
             m.noGravado = libro_.Numero(f, 16);
             m.gravado = libro_.Numero(f, 15);
             m.ivaInsc = libro_.Numero(f, 18);
-            m.ivaInscPje = libro_.Numero(f, 17) * Importe(100);
+            m.ivaInscPje = libro_.Porcentaje(f, 17, 100);
             m.percepIva = libro_.Numero(f, 21);
-            m.percepIvaPje = libro_.Numero(f, 19) * Importe(100);
+            m.percepIvaPje = libro_.Porcentaje(f, 19, 100);
             m.total = libro_.Numero(f, 22);
             m.obs = libro_.Texto(f, 26);
             if (!m.total.EsCero()) AltaIvaPar(iva, f, c, m, QStringLiteral("obs"), 3, 26);
@@ -278,16 +283,16 @@ void ImportacionPartes::CabDetTot() {
         tot.Nueva(f);
         tot.PonerTexto(QStringLiteral("tipooo_t"), libro_.Texto(f, 1), 1);
         tot.PonerTexto(QStringLiteral("letraa_t"), libro_.Texto(f, 2), 2);
-        tot.Poner(QStringLiteral("sucurs_t"), libro_.Entero(f, 3));
-        tot.Poner(QStringLiteral("numero_t"), libro_.Entero(f, 4));
-        tot.Poner(QStringLiteral("fecemi_t"), FechaPar(libro_.Fecha(f, 5)));
-        tot.Poner(QStringLiteral("ivains_t"), ImportePar(libro_.Numero(f, 6)));
-        tot.Poner(QStringLiteral("ivanin_t"), ImportePar(libro_.Numero(f, 7)));
-        tot.Poner(QStringLiteral("exento_t"), ImportePar(libro_.Numero(f, 9)));
-        tot.Poner(QStringLiteral("totall_t"), ImportePar(libro_.Numero(f, 10)));
-        tot.Poner(QStringLiteral("gravad_t"), ImportePar(libro_.Numero(f, 8)));
-        tot.Poner(QStringLiteral("impint_t"), ImportePar(libro_.Numero(f, 11)));
-        tot.Poner(QStringLiteral("codcli_t"), libro_.Entero(f, 13));
+        tot.Poner(QStringLiteral("sucurs_t"), libro_.PuntoDeVenta(f, 3), 3);
+        tot.Poner(QStringLiteral("numero_t"), libro_.NumeroComprobante(f, 4), 4);
+        tot.Poner(QStringLiteral("fecemi_t"), FechaPar(libro_.Fecha(f, 5)), 5);
+        tot.Poner(QStringLiteral("ivains_t"), ImportePar(libro_.Numero(f, 6)), 6);
+        tot.Poner(QStringLiteral("ivanin_t"), ImportePar(libro_.Numero(f, 7)), 7);
+        tot.Poner(QStringLiteral("exento_t"), ImportePar(libro_.Numero(f, 9)), 9);
+        tot.Poner(QStringLiteral("totall_t"), ImportePar(libro_.Numero(f, 10)), 10);
+        tot.Poner(QStringLiteral("gravad_t"), ImportePar(libro_.Numero(f, 8)), 8);
+        tot.Poner(QStringLiteral("impint_t"), ImportePar(libro_.Numero(f, 11)), 11);
+        tot.Poner(QStringLiteral("codcli_t"), libro_.Entero(f, 13), 13);
         tot.Poner(QStringLiteral("dtorgo_t"), 0);
         tot.Poner(QStringLiteral("estado_t"), QStringLiteral("A"));
     });
@@ -317,17 +322,17 @@ void ImportacionPartes::ActualizaDesdePlanilla() {
             vacias = 0;
         }
         ventas.Nueva(f);
-        ventas.Poner(QStringLiteral("CodigoCombustible"), libro_.Entero(f, 2));
+        ventas.Poner(QStringLiteral("CodigoCombustible"), libro_.Entero(f, 2), 2);
         ventas.PonerTexto(QStringLiteral("Combustible"), SinApostrofesPar(libro_.Texto(f, 3)), 3);
         ventas.PonerTexto(QStringLiteral("CodigoCliente"), SinApostrofesPar(libro_.Texto(f, 5)), 5);
         ventas.PonerTexto(QStringLiteral("NombreCliente"), SinApostrofesPar(libro_.Texto(f, 6)), 6);
-        ventas.Poner(QStringLiteral("cantidad"), ImportePar(numero(f, 9, false)));
-        ventas.Poner(QStringLiteral("unitario"), ImportePar(numero(f, 10, true)));
-        ventas.Poner(QStringLiteral("interno"), ImportePar(numero(f, 11, true)));
-        ventas.Poner(QStringLiteral("TotSinIva"), ImportePar(numero(f, 13, true)));
-        ventas.Poner(QStringLiteral("TotConIva"), ImportePar(numero(f, 14, true)));
+        ventas.Poner(QStringLiteral("cantidad"), ImportePar(numero(f, 9, false)), 9);
+        ventas.Poner(QStringLiteral("unitario"), ImportePar(numero(f, 10, true)), 10);
+        ventas.Poner(QStringLiteral("interno"), ImportePar(numero(f, 11, true)), 11);
+        ventas.Poner(QStringLiteral("TotSinIva"), ImportePar(numero(f, 13, true)), 13);
+        ventas.Poner(QStringLiteral("TotConIva"), ImportePar(numero(f, 14, true)), 14);
         ventas.PonerTexto(QStringLiteral("NroFactura"), SinApostrofesPar(libro_.Texto(f, 18)), 18);
-        ventas.Poner(QStringLiteral("Fecha"), FechaPar(libro_.Fecha(f, 17, true)));
+        ventas.Poner(QStringLiteral("Fecha"), FechaPar(libro_.Fecha(f, 17, true)), 17);
         if (aviso_) aviso_(QString::number(f));
         p_.Avanzar();
     }
@@ -338,11 +343,11 @@ void ImportacionPartes::SociosClub() {
     LoteAltasPlanilla socios(QStringLiteral("SociosClub"), libro_);
     libro_.Recorrer({2, 1, 20, 15000}, p_, [&](int f) { Aviso(f); }, [&](int f) {
         socios.Nueva(f);
-        socios.Poner(QStringLiteral("NroSocio"), libro_.Entero(f, 1));
-        socios.Poner(QStringLiteral("NroGrupo"), libro_.Entero(f, 2));
+        socios.Poner(QStringLiteral("NroSocio"), libro_.Entero(f, 1), 1);
+        socios.Poner(QStringLiteral("NroGrupo"), libro_.Entero(f, 2), 2);
         socios.PonerTexto(QStringLiteral("Tipo"), libro_.Texto(f, 3), 3);
         socios.PonerTexto(QStringLiteral("Nombre"), libro_.Texto(f, 4), 4);
-        socios.Poner(QStringLiteral("Dni"), libro_.Entero(f, 5));
+        socios.Poner(QStringLiteral("Dni"), libro_.Entero(f, 5), 5);
         const std::pair<const char*, int> textos[] = {{"Nacimiento", 6},   {"Direccion", 8},   {"Barrio", 9},      {"Telefono1", 10},
                                                       {"Telefono2", 11},   {"Inactivo", 12},   {"GrupoSang", 15},  {"Sexo", 16},
                                                       {"OcipacionP", 18},  {"OcipacionM", 19}, {"Medicamento", 20}, {"Recomend", 23},

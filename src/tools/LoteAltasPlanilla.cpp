@@ -15,7 +15,23 @@ void LoteAltasPlanilla::Nueva(int filaPlanilla) {
     fila_ = filaPlanilla;
 }
 
-void LoteAltasPlanilla::Poner(const QString& campo, const QVariant& valor) { rs_.Fields(campo).SetValue(valor); }
+void LoteAltasPlanilla::Poner(const QString& campo, const QVariant& valor, int col) {
+    try {
+        rs_.Fields(campo).SetValue(valor);
+    } catch (const ErrorErp& e) {
+        if (e.Number != Err::Desborde) throw;
+        throw libro_.Falla(fila_, col, e.Description);
+    }
+}
+
+void LoteAltasPlanilla::Comprobar(const QString& campo, const QVariant& valor, int fila, int col) {
+    try {
+        Recordset::ExigirQueQuepa(rs_.Fields(campo).Info(), valor);
+    } catch (const ErrorErp& e) {
+        if (e.Number != Err::Desborde) throw;
+        throw libro_.Falla(fila, col, e.Description);
+    }
+}
 
 int LoteAltasPlanilla::Largo(const QString& campo) {
     const Campo c = rs_.Fields(campo);
@@ -30,7 +46,7 @@ void LoteAltasPlanilla::PonerTexto(const QString& campo, const QString& texto, i
     if (largo > 0 && texto.size() > largo)
         throw libro_.Falla(fila_, col, QStringLiteral("el texto tiene %1 caracteres y la columna %2 admite %3")
                                            .arg(texto.size()).arg(campo).arg(largo));
-    Poner(campo, texto);
+    Poner(campo, texto, col);
 }
 
 void LoteAltasPlanilla::Grabar() {

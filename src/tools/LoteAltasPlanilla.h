@@ -1,7 +1,9 @@
 #pragma once
 // LoteAltasPlanilla: las altas de una carga desde planilla en una tabla, en lotes dentro de la
 // transacción abierta (un recordset vacío de la tabla, AddNew por fila y UpdateBatch cada tantas).
-// Un texto más largo que su columna detiene la carga con la fila y la columna de la planilla.
+// Un texto más largo que su columna, o un número que no cabe en ella (un entero fuera del rango de su
+// tipo, un NUMERIC con más cifras enteras), detiene la carga con la fila y la columna de la planilla,
+// igual en los dos motores y antes de grabar la fila.
 //
 //   LoteAltasPlanilla arts(QStringLiteral("ArticulosFac"), libro);
 //   arts.Nueva(fila);
@@ -20,7 +22,11 @@ public:
     LoteAltasPlanilla(const QString& tabla, const PlanillaImportacion& libro, int tamanio = 500);
     /// Una fila nueva (graba el lote cuando llegó a su tamaño).
     void Nueva(int filaPlanilla);
-    void Poner(const QString& campo, const QVariant& valor);
+    /// Un valor; `col` es la columna de la planilla de donde vino (0: ninguna, lo arma la carga).
+    void Poner(const QString& campo, const QVariant& valor, int col = 0);
+    /// ¿Cabe el valor en la columna? Lo mismo que Poner, sin poner nada (para una carga que cambia
+    /// filas con una sentencia).
+    void Comprobar(const QString& campo, const QVariant& valor, int fila, int col);
     /// Un texto; si pasa del largo de la columna, la falla nombra la columna `col` de la planilla.
     void PonerTexto(const QString& campo, const QString& texto, int col);
     /// Graba las filas pendientes.

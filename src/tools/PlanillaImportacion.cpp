@@ -1,5 +1,6 @@
 #include "tools/PlanillaImportacion.h"
 #include "core/ayudas/Progreso.h"
+#include "core/base/Formato.h"
 #include "platform/LibroXls.h"
 #include "platform/LibroXlsx.h"
 #include <QDateTime>
@@ -160,17 +161,75 @@ QDate PlanillaImportacion::Fecha(int fila, int col, bool admiteVacia) const {
         QDate d = QDate::fromString(t.section(QLatin1Char(' '), 0, 0), QLatin1String(forma));
         if (d.isValid()) {
             if (QLatin1String(forma) == QLatin1String("d/M/yy") && d.year() < 1950) d = d.addYears(100);
-            return d;
+            return Admitida(d, fila, col);
         }
     }
     // Un número de serie de la planilla sin formato de fecha.
     bool ok = false;
     const double serie = t.toDouble(&ok);
-    if (ok && serie >= 1 && serie < 2958466) return QDate(1899, 12, 30).addDays(qint64(serie));
+    if (ok && serie >= 1 && serie < 2958466) return Admitida(QDate(1899, 12, 30).addDays(qint64(serie)), fila, col);
     throw Falla(fila, col, QStringLiteral("\"%1\" no es una fecha").arg(t.left(40)));
 }
 
+QDate PlanillaImportacion::Admitida(const QDate& d, int fila, int col) const {
+    if (!Formato::FechaAdmitida(d)) throw Falla(fila, col, Formato::FechaNoAdmitida(d));
+    return d;
+}
+
+Importe PlanillaImportacion::Precio(int fila, int col) const {
+    const Importe v = Numero(fila, col);
+    if (v < Importe()) throw Falla(fila, col, QStringLiteral("el precio %1 es negativo").arg(Formato::Texto(QVariant::fromValue(v))));
+    return v;
+}
+
+Importe PlanillaImportacion::Porcentaje(int fila, int col, int factor) const {
+    const Importe v = Numero(fila, col) * Importe(factor);
+    if (v < Importe() || v > Importe(100))
+        throw Falla(fila, col, QStringLiteral("el porcentaje %1 está fuera de 0 a 100").arg(Formato::Texto(QVariant::fromValue(v))));
+    return v;
+}
+
+void PlanillaImportacion::ExigirPuntoDeVenta(int fila, int col, qint64 valor) const {
+    if (valor < 0 || valor > 9999) throw Falla(fila, col, QStringLiteral("el punto de venta %1 no es un número de hasta 4 cifras").arg(valor));
+}
+
+void PlanillaImportacion::ExigirNumeroComprobante(int fila, int col, qint64 valor) const {
+    if (valor < 0 || valor > 99999999)
+        throw Falla(fila, col, QStringLiteral("el número de comprobante %1 no es un número de hasta 8 cifras").arg(valor));
+}
+
+qint64 PlanillaImportacion::PuntoDeVenta(int fila, int col) const {
+    const qint64 v = Entero(fila, col);
+    ExigirPuntoDeVenta(fila, col, v);
+    return v;
+}
+
+qint64 PlanillaImportacion::NumeroComprobante(int fila, int col) const {
+    const qint64 v = Entero(fila, col);
+    ExigirNumeroComprobante(fila, col, v);
+    return v;
+}
+
+QString PlanillaImportacion::FormaCuit(const QString& texto) {
+    static const QRegularExpression conGuiones(QStringLiteral("^\\d{2}-\\d{8}-\\d$"));
+    static const QRegularExpression once(QStringLiteral("^\\d{11}$"));
+    const QString t = texto.trimmed();
+    if (conGuiones.match(t).hasMatch()) return t;
+    if (once.match(t).hasMatch()) return t.left(2) + QLatin1Char('-') + t.mid(2, 8) + QLatin1Char('-') + t.right(1);
+    return QString();
+}
+
+QString PlanillaImportacion::Cuit(int fila, int col) const {
+    const QString t = Texto(fila, col);
+    if (t.isEmpty()) return t;
+    const QString c = FormaCuit(t);
+    if (c.isEmpty()) throw Falla(fila, col, QStringLiteral("\"%1\" no es un CUIT (NN-NNNNNNNN-N)").arg(t.left(40)));
+    return c;
+}
+
 ErrorErp PlanillaImportacion::Falla(int fila, int col, const QString& motivo) const {
+    if (col <= 0)
+        return ErrorErp::Negocio(QStringLiteral("Planilla %1, fila %2: %3").arg(QFileInfo(archivo_).fileName()).arg(fila).arg(motivo));
     return ErrorErp::Negocio(QStringLiteral("Planilla %1, fila %2, columna %3: %4")
                                  .arg(QFileInfo(archivo_).fileName()).arg(fila).arg(col).arg(motivo));
 }

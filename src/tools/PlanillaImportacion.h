@@ -11,7 +11,11 @@
 //    el valor de una constante; un .xls no guarda ese texto, y da el valor.
 //  - Celdas sin blancos alrededor. Número: el número del principio del texto ("." decimal); vacío es
 //    0, y un texto sin número al principio detiene la carga. Entero: el número redondeado con las
-//    mitades al par. Fecha: dd/mm/aaaa (o la fecha de la celda); otra cosa detiene la carga.
+//    mitades al par. Fecha: dd/mm/aaaa (o la fecha de la celda), del 01/01/1900 al 31/12/2099; otra
+//    cosa detiene la carga.
+//  - Los valores con un rango propio se leen por él y uno fuera de él detiene la carga antes de
+//    grabar, igual en los dos motores: precios no negativos, porcentajes de 0 a 100, punto de venta
+//    de hasta 4 cifras, número de comprobante de hasta 8, CUIT "NN-NNNNNNNN-N" (u once cifras).
 //  - Una falla de una celda es ErrorErp de negocio "Planilla <archivo>, fila N, columna C: <motivo>".
 //  - Un libro que no se puede abrir es ErrorErp con el número y la descripción del error.
 #include "core/base/ErrorErp.h"
@@ -50,7 +54,23 @@ public:
     /// La fecha de la celda; vacía da una fecha nula (solo donde la carga lo admite).
     QDate Fecha(int fila, int col, bool admiteVacia = false) const;
 
-    /// El error de una celda: "Planilla <archivo>, fila N, columna C: <motivo>".
+    // ---- valores con su rango (uno fuera de él es una falla de la celda)
+    /// Un precio: no negativo.
+    Importe Precio(int fila, int col) const;
+    /// Un porcentaje de 0 a 100 (la celda por `factor`: 100 cuando la planilla lo trae como 0.21).
+    Importe Porcentaje(int fila, int col, int factor = 1) const;
+    /// Punto de venta (hasta 4 cifras) y número de comprobante (hasta 8), no negativos.
+    qint64 PuntoDeVenta(int fila, int col) const;
+    qint64 NumeroComprobante(int fila, int col) const;
+    /// Los mismos rangos para un valor ya leído de la celda (un número sacado de un texto).
+    void ExigirPuntoDeVenta(int fila, int col, qint64 valor) const;
+    void ExigirNumeroComprobante(int fila, int col, qint64 valor) const;
+    /// Un CUIT: vacío, "NN-NNNNNNNN-N" u once cifras (que vuelven con los guiones).
+    QString Cuit(int fila, int col) const;
+    /// El CUIT de un texto con guiones: "NN-NNNNNNNN-N" u once cifras; vacío si no es ninguno.
+    static QString FormaCuit(const QString& texto);
+
+    /// El error de una celda: "Planilla <archivo>, fila N, columna C: <motivo>" (sin columna, de la fila).
     ErrorErp Falla(int fila, int col, const QString& motivo) const;
 
     struct Recorrido {
@@ -73,6 +93,8 @@ public:
     static Importe DividirPar(Importe a, Importe b, int decimales);
 
 private:
+    /// La fecha si está entre las que admite el programa; si no, la falla de la celda.
+    QDate Admitida(const QDate& d, int fila, int col) const;
     QString archivo_;
     mutable Lectura lectura_;
     QList<QStringList> valores_;

@@ -591,6 +591,11 @@ public:
         qint64 numero = 0;
         qint64 movimientos = 0;       // movimientos escritos o importados
         QStringList archivos;         // rutas escritas o leídas
+        // La exportación: los campos que cambiaron para entrar en el renglón (un tabulador o un salto
+        // de línea es un blanco, un carácter que la página 1252 no tiene, "?"), uno por fila escrita
+        // con sus columnas: "MovCaja 12: Observaciones, Detalle".
+        qint64 camposCambiados = 0;
+        QStringList filasCambiadas;
     };
     InformeRendicion informeRendicion;   // lo que hizo la última exportación o importación
     /// El número de la próxima rendición (Parametros.CajaRendicion).

@@ -21,7 +21,9 @@
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
+#include "ledger/AsientosImportados.h"
 #include "platform/ArchivoFijo.h"
+#include "platform/ArchivoSeparado.h"
 #include <QFile>
 #include <QSet>
 #include <functional>
@@ -74,9 +76,16 @@ struct EscrituraRendicion {
     qint64 n = 0;
     QDate hoy;
     Progreso* p = nullptr;
+    qint64 camposCambiados = 0;
+    QStringList filasCambiadas;   // "MovCaja 12: Observaciones"
 
-    void Fila(int archivo, Recordset& rs, const QHash<QString, QString>& reemplazos = {}) {
-        exp.EscribirCampos(archivo, RendicionArchivos::CamposFila(rs, reemplazos), QLatin1Char('\t'));
+    void Fila(int archivo, Recordset& rs, const QString& tabla, const QHash<QString, QString>& reemplazos = {}) {
+        const ArchivoSeparado::Registro r = RendicionArchivos::RenglonFila(rs, reemplazos);
+        exp.Escribir(archivo, r);
+        if (!r.Cambiados().isEmpty()) {
+            camposCambiados += r.Cambiados().size();
+            filasCambiadas << QStringLiteral("%1 %2: %3").arg(tabla, r.Valores().value(0), r.Cambiados().join(QStringLiteral(", ")));
+        }
         AvanzarRendicion(p);
     }
 
@@ -91,7 +100,7 @@ struct EscrituraRendicion {
         QSet<qint64> vistos;
         const int colId = rs.Indice(QStringLiteral("MovCajaId")), colAsiento = rs.Indice(QStringLiteral("AsientoId"));
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            Fila(archivo, rs, reemplazos);
+            Fila(archivo, rs, QStringLiteral("MovCaja"), reemplazos);
             movimientos << rs.Valor(colId).toLongLong();
             const QVariant a = rs.Valor(colAsiento);
             if (!a.isNull() && !vistos.contains(a.toLongLong())) {
@@ -101,14 +110,24 @@ struct EscrituraRendicion {
         }
         return true;
     }
-    void PorMovimiento(int archivo, const QString& sql, const QString& texto, const QVariantList& antes = {}) {
+    void PorMovimiento(int archivo, const QString& tabla, const QString& sql, const QString& texto, const QVariantList& antes = {}) {
         TextoRendicion(p, texto);
-        PorTramosRendicion(sql, movimientos, antes, [&](Recordset& rs) { Fila(archivo, rs); });
+        PorTramosRendicion(sql, movimientos, antes, [&](Recordset& rs) { Fila(archivo, rs, tabla); });
     }
     void PorAsiento(int archivo, const QString& tabla, const QString& orden, const QString& texto) {
         TextoRendicion(p, texto);
         PorTramosRendicion(QStringLiteral("SELECT * FROM %1 WHERE NroAsiento IN (%2) ORDER BY %3").arg(tabla, QStringLiteral("%1"), orden),
-                           asientos, {}, [&](Recordset& rs) { Fila(archivo, rs); });
+                           asientos, {}, [&](Recordset& rs) { Fila(archivo, rs, tabla); });
+    }
+    /// Lo hecho, para el aviso de quien exportó.
+    clsCajas::InformeRendicion Informe() const {
+        clsCajas::InformeRendicion i;
+        i.numero = n;
+        i.movimientos = movimientos.size();
+        i.archivos = exp.Rutas();
+        i.camposCambiados = camposCambiados;
+        i.filasCambiadas = filasCambiadas;
+        return i;
     }
 };
 
@@ -178,11 +197,11 @@ bool clsCajas::ExportarRendicion(Progreso* progreso) {
             AvisoSinPendientesRendicion();
             return false;
         }
-        e.PorMovimiento(archivo(QStringLiteral("MovCajaDetalle")),
+        e.PorMovimiento(archivo(QStringLiteral("MovCajaDetalle")), QStringLiteral("MovCajaDetalle"),
                         QStringLiteral("SELECT * FROM MovCajaDetalle WHERE MovCajaId IN (%1) ORDER BY MovCajaDetalleId"),
                         QStringLiteral("Renglones..."));
         e.PorAsiento(archivo(QStringLiteral("Asientos")), QStringLiteral("Asientos"), QStringLiteral("AsientoId"), QStringLiteral("Asientos..."));
-        e.PorMovimiento(archivo(QStringLiteral("Cheques")),
+        e.PorMovimiento(archivo(QStringLiteral("Cheques")), QStringLiteral("CarteraCheques"),
                         QStringLiteral("SELECT * FROM CarteraCheques WHERE MovCajaId IN (%1) ORDER BY CarteraChequeId"),
                         QStringLiteral("Cheques..."));
         if (Opcion(QStringLiteral("RendicionFabrica"))) {
@@ -194,7 +213,7 @@ bool clsCajas::ExportarRendicion(Progreso* progreso) {
                          QStringLiteral("Cuenta corriente..."));
         }
         CerrarExportacionRendicion(e, false);
-        informeRendicion = {e.n, e.movimientos.size(), e.exp.Rutas()};
+        informeRendicion = e.Informe();
         return true;
     }
     ERP_RELANZAR(QStringLiteral("clsCajas.ExportarRendicion"))
@@ -217,13 +236,13 @@ bool clsCajas::ExportarRendicionCentro(Progreso* progreso) {
         e.exp.Escribir(f, RendicionArchivos::MarcaAsientos);
         e.PorAsiento(f, QStringLiteral("Asientos"), QStringLiteral("AsientoId"), QStringLiteral("Asientos..."));
         e.exp.Escribir(f, RendicionArchivos::MarcaDetalle);
-        e.PorMovimiento(f, QStringLiteral("SELECT * FROM MovCajaDetalle WHERE MovCajaId IN (%1) ORDER BY MovCajaDetalleId"),
+        e.PorMovimiento(f, QStringLiteral("MovCajaDetalle"), QStringLiteral("SELECT * FROM MovCajaDetalle WHERE MovCajaId IN (%1) ORDER BY MovCajaDetalleId"),
                         QStringLiteral("Renglones..."));
         // Los cheques que salieron por un movimiento escrito con un renglón en la cuenta de cheques
         // de la casa central (cada cheque una vez, aunque el movimiento tenga varios renglones así).
         e.exp.Escribir(f, RendicionArchivos::MarcaCheques);
         const qint64 cuenta = basGeneral::OpcionInstalacion(QStringLiteral("RendicionCentroCuentaCheques"), QStringLiteral("358")).toLongLong();
-        e.PorMovimiento(f,
+        e.PorMovimiento(f, QStringLiteral("CarteraCheques"),
                         QStringLiteral("SELECT * FROM CarteraCheques WHERE EXISTS (SELECT 1 FROM MovCajaDetalle d "
                                        "WHERE d.MovCajaId = CarteraCheques.MovCajaIdEgreso AND d.CuentaContableId = ?) "
                                        "AND MovCajaIdEgreso IN (%1) ORDER BY CarteraChequeId"),
@@ -233,10 +252,10 @@ bool clsCajas::ExportarRendicionCentro(Progreso* progreso) {
         e.exp.Escribir(f, RendicionArchivos::MarcaCtaCte);
         e.PorAsiento(f, QStringLiteral("CtaCte"), QStringLiteral("CtaCteId"), QStringLiteral("Cuenta corriente..."));
         e.exp.Escribir(f, RendicionArchivos::MarcaCancela);
-        e.PorMovimiento(f, QStringLiteral("SELECT * FROM CtaCte WHERE MovCajaId IN (%1) ORDER BY CtaCteId"),
+        e.PorMovimiento(f, QStringLiteral("CtaCte"), QStringLiteral("SELECT * FROM CtaCte WHERE MovCajaId IN (%1) ORDER BY CtaCteId"),
                         QStringLiteral("Cancelaciones..."));
         CerrarExportacionRendicion(e, true);
-        informeRendicion = {e.n, e.movimientos.size(), e.exp.Rutas()};
+        informeRendicion = e.Informe();
         return true;
     }
     ERP_RELANZAR(QStringLiteral("clsCajas.ExportarRendicionCentro"))
@@ -266,7 +285,10 @@ struct TablaRendicion {
 };
 
 /// Lee las filas de la tabla hasta el final o la próxima marca; `despues` corre sobre cada fila ya
-/// llenada (las claves del mapa, las fechas que toman la de la fila).
+/// llenada (las claves del mapa, las fechas que toman la de la fila). Una fila de la sucursal que
+/// vuelve a venir (su clave, el primer campo, repetida) es un archivo malo, salvo en los cheques (la
+/// sucursal puede escribir un cheque una vez por renglón de su movimiento). La fecha de un movimiento
+/// o de una fila de cuenta corriente tiene que ser una que la empresa pueda registrar.
 TablaRendicion LeerTablaRendicion(const QString& tabla, LectorRend& lector, TablaRend t, DisposicionRend d, const QStringList& marcas,
                                   const QHash<QString, ReglaRend>& reglas, const QHash<QString, QVariant>& fijos, Progreso* p,
                                   const std::function<void(Recordset&, const QStringList&)>& despues = {}) {
@@ -274,17 +296,66 @@ TablaRendicion LeerTablaRendicion(const QString& tabla, LectorRend& lector, Tabl
     r.rs = GetRsT(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tabla));
     const int c = RendicionArchivos::CuentasDe(t, d).c;
     const int columnas = r.rs.FieldCount();
+    const int colFecha = (t == TablaRend::MovCaja || t == TablaRend::CtaCte) && !fijos.contains(QStringLiteral("fecha"))
+                             ? r.rs.Indice(QStringLiteral("Fecha"))
+                             : -1;
+    QHash<QString, int> vistas;   // primer campo -> su línea
     QStringList campos;
     for (;;) {
         const auto res = lector.Leer(columnas, t, d, campos, marcas, t == TablaRend::CarteraCheques);
         if (res != LectorRend::Resultado::Fila) break;
+        if (t != TablaRend::CarteraCheques) {
+            const QString clave = campos.value(0).trimmed();
+            const int antes = vistas.value(clave, 0);
+            if (antes > 0) throw lector.Falla(QStringLiteral("la fila %1 de la sucursal ya vino en la línea %2").arg(clave).arg(antes));
+            vistas.insert(clave, lector.Linea());
+        }
         r.rs.AddNew();
         RendicionArchivos::LlenarFila(r.rs, lector, campos, c, reglas, fijos);
+        if (colFecha >= 0) {
+            const QString mal = AsientosImportados::FechaNoRegistrable(r.rs.Valor(colFecha).toDateTime().date());
+            if (!mal.isEmpty()) throw lector.Falla(mal);
+        }
         if (despues) despues(r.rs, campos);
         ++r.filas;
         AvanzarRendicion(p);
     }
     return r;
+}
+
+/// Los renglones de asiento leídos: su línea y el asiento de la sucursal al que pertenecen (el número
+/// del archivo, aunque se graben con el de la casa central).
+struct AsientosLeidosRendicion {
+    QVector<AsientosImportados::Origen> origen;
+    RendicionArchivos::MapaIds* mapa = nullptr;
+    void Anotar(const LectorRend& l, const Recordset& rs, const QStringList& campos) {
+        const int col = rs.Indice(QStringLiteral("NroAsiento"));
+        origen << AsientosImportados::Origen{l.Linea(), campos.value(col).trimmed()};
+        mapa->Anotar(RendicionArchivos::NumeroInicial(campos.value(0)));
+    }
+    /// Por la interfaz de asientos; las claves nuevas al mapa.
+    void Grabar(TablaRendicion& a, const LectorRend& l) {
+        const QVector<qint64> nuevos = AsientosImportados::Grabar(a.rs, origen, [&](int linea, const QString& texto) {
+            return RendicionArchivos::ErrorArchivo(QStringLiteral("Archivo %1, línea %2: %3").arg(l.Nombre()).arg(linea).arg(texto));
+        });
+        mapa->Aparear(nuevos);
+    }
+};
+
+/// El número de rendición que la sucursal escribió en la fila del movimiento (columna "Rendicion"): el
+/// de la rendición que se importa. Un archivo de otra rendición (copiado con otro número) no entra.
+void ExigirNumeroRendicion(const LectorRend& l, const Recordset& rs, const QStringList& campos, qint64 n) {
+    const int col = rs.Indice(QStringLiteral("Rendicion"));
+    if (col <= 0) return;
+    const QString escrito = campos.value(col).trimmed();
+    if (escrito.isEmpty() || escrito == QLatin1String("0") || RendicionArchivos::NumeroInicial(escrito) == n) return;
+    throw l.Falla(QStringLiteral("el movimiento es de la rendición %1, no de la %2").arg(escrito).arg(n));
+}
+
+/// La fecha que la rendición da a sus filas: una que la empresa pueda registrar.
+void ExigirFechaRendicion(qint64 n, const QDate& fecha) {
+    const QString mal = AsientosImportados::FechaNoRegistrable(fecha);
+    if (!mal.isEmpty()) throw RendicionArchivos::ErrorArchivo(QStringLiteral("Rendición %1: %2").arg(n).arg(mal));
 }
 
 /// "Archivo X, línea N: falta la marca M" si la próxima línea no es la marca.
@@ -349,6 +420,7 @@ bool clsCajas::ImportarRendicion(qint64& lngNroRendicion, QDate& fecharendicion,
         }
         const QDateTime fecha(fecharendicion, QTime(0, 0));
         Sistema().AbrirRs();
+        ExigirFechaRendicion(n, fecharendicion);
         const QVariant prefijo = Sistema().Campos(QStringLiteral("CajaPrefijoAsiento"));
         const QString carpeta = RendicionArchivos::CarpetaTablas(n);
         const QString zona = RendicionArchivos::ZonaId(n);
@@ -372,18 +444,21 @@ bool clsCajas::ImportarRendicion(qint64& lngNroRendicion, QDate& fecharendicion,
         TablaRendicion m = LeerTablaRendicion(
             QStringLiteral("MovCaja"), fMov, TablaRend::MovCaja, DisposicionRend::Tablas, {}, {},
             {{QStringLiteral("fecha"), fecha}, {QStringLiteral("asientoid"), prefijo}, {QStringLiteral("rendicion"), n}}, progreso,
-            [&](Recordset&, const QStringList& campos) { movs.Anotar(RendicionArchivos::NumeroInicial(campos.value(0))); });
+            [&](Recordset& rs, const QStringList& campos) {
+                ExigirNumeroRendicion(fMov, rs, campos, n);
+                movs.Anotar(RendicionArchivos::NumeroInicial(campos.value(0)));
+            });
         m.rs.UpdateBatch();
         movs.Aparear(m.rs, QStringLiteral("MovCajaId"));
 
         TextoRendicion(progreso, QStringLiteral("Asientos..."));
+        AsientosLeidosRendicion leidos{{}, &atos};
         TablaRendicion a = LeerTablaRendicion(
             QStringLiteral("Asientos"), fAto, TablaRend::Asientos, DisposicionRend::Tablas, {},
             {{QStringLiteral("debe"), ReglaRend::Redondeo2}, {QStringLiteral("haber"), ReglaRend::Redondeo2}, {QStringLiteral("codigo"), ReglaRend::Recortado}},
             {{QStringLiteral("fecha"), fecha}, {QStringLiteral("nroasiento"), prefijo}}, progreso,
-            [&](Recordset&, const QStringList& campos) { atos.Anotar(RendicionArchivos::NumeroInicial(campos.value(0))); });
-        a.rs.UpdateBatch();
-        atos.Aparear(a.rs, QStringLiteral("AsientoId"));
+            [&](Recordset& rs, const QStringList& campos) { leidos.Anotar(fAto, rs, campos); });
+        leidos.Grabar(a, fAto);
 
         TextoRendicion(progreso, QStringLiteral("Renglones..."));
         TablaRendicion d = LeerTablaRendicion(DetalleRendicion, fDet, TablaRend::MovCajaDetalle, DisposicionRend::Tablas, {}, {}, {}, progreso);
@@ -461,7 +536,10 @@ bool clsCajas::ImportarRendicionCentro(qint64& lngNroRendicion, QDate& fecharend
             {{QStringLiteral("clienteid"), ReglaRend::NumeroInicial}, {QStringLiteral("cuentacontableid"), ReglaRend::NumeroInicial},
              {QStringLiteral("aplicacionpagoid"), ReglaRend::NumeroInicial}, {QStringLiteral("nroformulario"), ReglaRend::NumeroInicial}},
             {{QStringLiteral("fecharendicion"), fecha}, {QStringLiteral("frendicion"), fecha}, {QStringLiteral("rendicion"), n}}, progreso,
-            [&](Recordset&, const QStringList& campos) { movs.Anotar(RendicionArchivos::NumeroInicial(campos.value(0))); });
+            [&](Recordset& rs, const QStringList& campos) {
+                ExigirNumeroRendicion(f, rs, campos, n);
+                movs.Anotar(RendicionArchivos::NumeroInicial(campos.value(0)));
+            });
         if (m.filas > 0) {
             m.rs.UpdateBatch();
             movs.Aparear(m.rs, QStringLiteral("MovCajaId"));
@@ -469,14 +547,12 @@ bool clsCajas::ImportarRendicionCentro(qint64& lngNroRendicion, QDate& fecharend
 
         ExigirMarcaRendicion(f, RendicionArchivos::MarcaAsientos);
         TextoRendicion(progreso, QStringLiteral("Asientos..."));
+        AsientosLeidosRendicion leidos{{}, &atos};
         TablaRendicion a = LeerTablaRendicion(
             QStringLiteral("Asientos"), f, TablaRend::Asientos, S, marcas,
             {{QStringLiteral("debe"), ReglaRend::Redondeo2}, {QStringLiteral("haber"), ReglaRend::Redondeo2}}, {}, progreso,
-            [&](Recordset&, const QStringList& campos) { atos.Anotar(RendicionArchivos::NumeroInicial(campos.value(0))); });
-        if (a.filas > 0) {
-            a.rs.UpdateBatch();
-            atos.Aparear(a.rs, QStringLiteral("AsientoId"));
-        }
+            [&](Recordset& rs, const QStringList& campos) { leidos.Anotar(f, rs, campos); });
+        if (a.filas > 0) leidos.Grabar(a, f);
 
         ExigirMarcaRendicion(f, RendicionArchivos::MarcaDetalle);
         TextoRendicion(progreso, QStringLiteral("Renglones..."));

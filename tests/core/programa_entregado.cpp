@@ -496,9 +496,11 @@ TEST(ProgramaEntregado, LasDeclaracionesDeGranosSonPalabrasDeLasUtilidades) {
     // Diciembre de la demostración: la planta de acopio con los saldos de maíz y soja y las cartas del
     // mes. El C14 y el C15 muestran su vista previa (dos veces, la segunda por establecimiento) y la
     // posición de granos la suya; un mes sin saldos dice que el período no sirve.
+    // El archivo del C14 lleva la cosecha con su código de 5 caracteres ("25/26").
     const QString no = QStringLiteral(">?mensaje=7");
+    const QString c14 = dir.path() + QStringLiteral("/c14.txt");
     const QStringList pedidos{
-        "mnuHerramientas>Text1=GETC14>?entrada=01/12/2026>?entrada=31/12/2026" + no + no + no + ">?entrada=" + no + no + ">Command1>Vista",
+        "mnuHerramientas>Text1=GETC14>?entrada=01/12/2026>?entrada=31/12/2026" + no + no + no + ">?entrada=" + c14 + no + no + ">Command1>Vista",
         "mnuHerramientas>Text1=GETC14TIPOS>?entrada=01/12/2026>?entrada=31/12/2026" + no + no + no + ">?entrada=" + no + no + ">Command1",
         "mnuHerramientas>Text1=GETC15>?entrada=15/12/2026" + no + no + ">?entrada=" + no + ">Command1>Vista",
         "mnuHerramientas>Text1=GETPOSICIONGRANOS>?entrada=31/12/2026>Command1>Vista",
@@ -513,6 +515,11 @@ TEST(ProgramaEntregado, LasDeclaracionesDeGranosSonPalabrasDeLasUtilidades) {
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[0] + " FrmVistaPrevia")) << todo;
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[2] + " FrmVistaPrevia")) << todo;
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[3] + " FrmVistaPrevia")) << todo;
+    QFile archivo(c14);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << todo;
+    const QByteArray contenido = archivo.readAll();
+    EXPECT_TRUE(contenido.startsWith("214050;002;\"25/26\";")) << contenido.toStdString();
+    EXPECT_FALSE(contenido.contains("2025/")) << contenido.toStdString();
 }
 
 TEST(ProgramaEntregado, LosLibrosDeGranosSonPalabrasDeLasUtilidades) {

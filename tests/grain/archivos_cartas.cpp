@@ -251,10 +251,59 @@ TEST_P(ArchivosCartas, CierreSinCartasYNumeroQueNoCabe) {
         ClsCartasPorte().GetCierreEmitidasAFIP(QDate(2024, 3, 1), QDate(2024, 3, 31), archivo);
         ADD_FAILURE();
     } catch (const ErrorErp& e) {
-        EXPECT_EQ(e.Description, "El valor \"12345\" no cabe en el campo KMRecorrer (4 posiciones) (carta de porte 0001-00000345). "
-                                 "Los archivos quedaron como estaban.");
+        EXPECT_EQ(e.Description, "El valor \"12345\" no cabe en el campo KMRecorrer (4 posiciones) (carta de porte 0001-00000345, "
+                                 "PRODUCTOR UNO). Los archivos quedaron como estaban.");
     }
     EXPECT_EQ(LeerArchivoCP(archivo), QByteArray("ANTERIOR\r\n"));
+}
+
+TEST_P(ArchivosCartas, CierreSeparadoGuardaSusCamposONombraLaCartaYLaParte) {
+    // Una comilla en un campo entre comillas se dobla y un emoji ocupa un "?": el remitente sigue
+    // midiendo 50 en el archivo y el renglón, 56 campos.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    basConexiones::EjecutarDirecto("UPDATE Clientes SET Nombre = ? WHERE ClienteId = ?", {QStringLiteral("EL \"TANO\" ") + emoji, remitente});
+    crearCartaPorte(Emitida());
+    const QString archivo = carpeta + "/emitidas.txt";
+    VistaSoporte v;
+    MirarSoporte(v, archivo);
+    ClsCartasPorte().GetCierreEmitidas(QDate(2024, 3, 1), QDate(2024, 3, 31), archivo);
+    const QByteArray linea = LeerArchivoCP(archivo);
+    EXPECT_TRUE(linea.contains(";\"EL \"\"TANO\"\" ?" + QByteArray(39, ' ') + "\";")) << linea.toStdString();
+    EXPECT_EQ(QString::fromLatin1(linea.chopped(2)).remove(QStringLiteral("\"\"")).count(QLatin1Char(';')), 55);
+
+    // Un ";" en un campo sin comillas (el transportista del archivo de recibidas) o en un número de
+    // establecimiento partiría el renglón: el archivo no se escribe y el mensaje nombra el campo, la
+    // carta y la parte.
+    EscribirArchivoCP(archivo, "ANTERIOR\r\n");
+    struct Caso {
+        const char* sql;
+        qint64 id;
+        QString nuevo, mensaje;
+    };
+    const Caso casos[] = {
+        {"UPDATE Clientes SET Nombre = ? WHERE ClienteId = ?", transportista, QStringLiteral("TRANSPORTES; ROJO"),
+         QStringLiteral("El valor \"TRANSPORTES; ROJO\" del campo Transportista lleva el separador \";\" del archivo "
+                        "(carta de porte 0002-00000077, TRANSPORTES; ROJO). Los archivos quedaron como estaban.")},
+        {"UPDATE ClientesCampos SET NroEstablecimiento = ? WHERE ClienteId = ?", 0, QStringLiteral("45;67"),
+         QStringLiteral("El valor \"45;67\" del campo NroEstablecimiento no es un número (carta de porte 0002-00000077, PRODUCTOR DOS). "
+                        "Los archivos quedaron como estaban.")},
+    };
+    const qint64 recibida = crearCartaPorte(Recibida().transportista(transportista).camion(camion));
+    const qint64 productorDos = ValorConsulta("SELECT RemitenteId FROM CartasPorte WHERE CartaPorteId = ?", {recibida}).toLongLong();
+    crearFila("ClientesCampos", "ClienteCampoId", {{"ClienteId", productorDos}, {"Nombre", "CAMPO"}, {"NroEstablecimiento", "4567"},
+                                                    {"EsDomicilioFiscal", 1}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nuevo.toStdString());
+        const QVariant antes = ValorConsulta(c.id ? "SELECT Nombre FROM Clientes WHERE ClienteId = ?"
+                                                  : "SELECT NroEstablecimiento FROM ClientesCampos WHERE ClienteId = ?",
+                                             {c.id ? c.id : productorDos});
+        basConexiones::EjecutarDirecto(c.sql, {c.nuevo, c.id ? c.id : productorDos});
+        QString descripcion;
+        NumeroDeError([&] { ClsCartasPorte().GetCierreRecibidas(QDate(2024, 3, 1), QDate(2024, 3, 31), archivo); }, nullptr, &descripcion);
+        EXPECT_EQ(descripcion, c.mensaje);
+        EXPECT_EQ(LeerArchivoCP(archivo), QByteArray("ANTERIOR\r\n"));
+        basConexiones::EjecutarDirecto(c.sql, {antes, c.id ? c.id : productorDos});
+    }
 }
 
 // ---------------------------------------------------------------- archivos de soporte

@@ -2,6 +2,7 @@
 // posición de granos y el saldo inicial de libro, sobre dos plantas (una transitoria) en marzo.
 #include "cereales_prueba.h"
 #include "grain/DeclaracionGranos.h"
+#include "platform/ArchivoFijo.h"
 #include "core/ayudas/Progreso.h"
 #include "reports/GrabadorReportes.h"
 #include "ExportadoPrueba.h"
@@ -260,10 +261,73 @@ TEST_P(DeclaracionesGranos, UnCampoQueNoCabeDetieneElArchivoSinTocarLosAnteriore
     basConexiones::EjecutarDirecto("UPDATE ClientesCampos SET NroEstablecimiento = '1234567' WHERE ClienteCampoId = ?", {planta});
     QString descripcion;
     NumeroDeError([&] { DeclaracionGranos::Correr(p); }, nullptr, &descripcion);
-    EXPECT_EQ(descripcion, QStringLiteral("El valor \"1234567\" no cabe en el campo Establecimiento (6 posiciones). "
-                                          "Los archivos quedaron como estaban."));
+    EXPECT_EQ(descripcion, QStringLiteral("El valor \"1234567\" no cabe en el campo Establecimiento (6 posiciones) "
+                                          "(establecimiento 1234567, especie 2, cosecha 23/24, MAIZ). Los archivos quedaron como estaban."));
     EXPECT_EQ(ContenidoArchivo(carpeta() + "/C14.txt"), antes);
     EXPECT_EQ(ContenidoArchivo(carpeta() + "/C14T.txt"), antesT);
+
+    // Una cosecha o un tipo que no entran en su campo no se cortan, y un establecimiento con otra cosa
+    // que cifras (un ";" partiría el renglón) no se escribe: el renglón que no cabe, nombrado.
+    basConexiones::EjecutarDirecto("UPDATE ClientesCampos SET NroEstablecimiento = '12345' WHERE ClienteCampoId = ?", {planta});
+    struct Caso {
+        DeclaracionGranos::Clase clase;
+        const char* sql;
+        const char* deshacer;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {DeclaracionGranos::Clase::C14, "UPDATE ONCCASaldos SET Cosecha = '2023/2024' WHERE EstablecimientoId = ?",
+         "UPDATE ONCCASaldos SET Cosecha = '23/24' WHERE EstablecimientoId = ? AND Cosecha = '2023/2024'",
+         QStringLiteral("El valor \"2023/2024\" no cabe en el campo Cosecha (5 posiciones) (establecimiento 12345, especie 2, cosecha 2023/2024, MAIZ)")},
+        {DeclaracionGranos::Clase::C14, "UPDATE ClientesCampos SET NroEstablecimiento = '12;45' WHERE ClienteCampoId = ?",
+         "UPDATE ClientesCampos SET NroEstablecimiento = '12345' WHERE ClienteCampoId = ?",
+         QStringLiteral("El valor \"12;45\" del campo Establecimiento no es un número (establecimiento 12;45, especie 2, cosecha 23/24, MAIZ)")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        basConexiones::EjecutarDirecto(QString::fromLatin1(c.sql), {planta});
+        auto q = Marzo(c.clase);
+        q.sinPantalla = true;
+        descripcion.clear();
+        NumeroDeError([&] { DeclaracionGranos::Correr(q); }, nullptr, &descripcion);
+        EXPECT_EQ(descripcion, c.mensaje + QStringLiteral(". Los archivos quedaron como estaban."));
+        EXPECT_EQ(ContenidoArchivo(carpeta() + "/C14.txt"), antes);
+        basConexiones::EjecutarDirecto(QString::fromLatin1(c.deshacer), {planta});
+    }
+}
+
+TEST(LineaDeclaracionGranos, ElTipoNoSeCortaYLasComillasSeDoblan) {
+    // El tipo que no entra en sus 20 posiciones no se corta: el renglón que no cabe, nombrado. Una
+    // comilla dentro de un campo entre comillas se dobla.
+    DeclaracionGranos::Renglon r;
+    r.especie = 2;
+    r.cereal = QStringLiteral("MAIZ");
+    r.establecimiento = QStringLiteral("12345");
+    r.cosecha = QStringLiteral("23/24");
+    r.tipo = QStringLiteral("GRADO \"UNO\"");
+    EXPECT_EQ(DeclaracionGranos::LineaArchivo(r, DeclaracionGranos::Clase::C14Tipos),
+              QStringLiteral("012345;002;\"23/24\";\"GRADO \"\"UNO\"\"         \";00000000.00;00000000.00;00000000.00;00000000.00"));
+    r.tipo = QStringLiteral("GRADO UNO DE LA COSECHA");
+    try {
+        DeclaracionGranos::LineaArchivo(r, DeclaracionGranos::Clase::C14Tipos);
+        ADD_FAILURE();
+    } catch (const ArchivoFijo::Error& e) {
+        EXPECT_EQ(e.Mensaje(), QStringLiteral("El valor \"GRADO UNO DE LA COSECHA\" no cabe en el campo Tipo (20 posiciones) "
+                                              "(establecimiento 12345, especie 2, cosecha 23/24, MAIZ)"));
+    }
+}
+
+TEST_P(DeclaracionesGranos, SinRenglonesQuienPideLasFilasRecibeUnConjuntoVacio) {
+    // Saldos del mes sin movimientos: todos los renglones en cero se descartan; las filas que recibe
+    // quien las pidió son un conjunto vacío (leerlo no es un error), no ninguno.
+    basConexiones::EjecutarDirecto("DELETE FROM CartasPorte");
+    basConexiones::EjecutarDirecto("UPDATE ONCCASaldos SET SaldoIni = 0, SaldoIniTn = 0");
+    QDate desde(2024, 3, 1), hasta(2024, 3, 31);
+    Recordset filas;
+    ClsCartasPorte().GetC14(desde, hasta, false, false, false, QString(), true, false, false, filas, true);
+    ASSERT_FALSE(filas.IsNothing());
+    EXPECT_EQ(filas.RecordCount(), 0);
+    EXPECT_GE(filas.Indice(QStringLiteral("Cosecha")), 0);
 }
 
 TEST_P(DeclaracionesGranos, SoloLoMovidoEnElPeriodoRecibeSuSaldoEnElMes) {

@@ -36,11 +36,11 @@ TEST_P(KilosDemostracion, LosContratosLasCartasEntregadasYLosResumenesDeKilos) {
                            "MAIZ|12/12/2026|LIQUIDACION PRIMARIA|3301-00004512|0.00|0.00|29400.00",
                            "SOJA|11/12/2026|REMITO|0001-00001204|31040.00|0.00|"}));
     ASSERT_TRUE(kg.GetResumenComprobantes(QDate(2026, 12, 1), Hoy(), 0, 0, 0, 0, QString(), false, false));
-    ASSERT_TRUE(kg.GetResumenKgSeleccion(QDate(2026, 12, 1), Hoy(), Parte(21), 0, 0, 0, false, 0, "2025/2026"));
+    ASSERT_TRUE(kg.GetResumenKgSeleccion(QDate(2026, 12, 1), Hoy(), Parte(21), 0, 0, 0, false, 0, "25/26"));
     EXPECT_EQ(g->Pedidos.size(), 3u);
 
     // El productor de la cuenta 3: sus tres cartas de maíz menos el boleto de venta.
-    EXPECT_EQ(SaldoProductores::Cuenta().productor(Parte(3)).especie(2).cosecha("2025/2026").hasta(Hoy()).Leer(), Importe(39370));
+    EXPECT_EQ(SaldoProductores::Cuenta().productor(Parte(3)).especie(2).cosecha("25/26").hasta(Hoy()).Leer(), Importe(39370));
     EXPECT_EQ(SaldoProductores::Cuenta().productor(Parte(3)).especie(3).hasta(Hoy()).Leer(), Importe(31040));
     EXPECT_EQ(SaldoProductores::Cuenta().productor(Parte(1)).especie(2).hasta(Hoy()).Leer(), Importe(28760));
 }

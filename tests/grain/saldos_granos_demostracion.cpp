@@ -1,9 +1,12 @@
 // Los granos de los productores de la empresa de demostración: la posición del maíz, la ficha del
-// productor de la cuenta 3 con su certificado, sus subcuentas y la conciliación de diciembre.
+// productor de la cuenta 3 con su certificado, sus subcuentas y la conciliación de diciembre; el C14
+// de diciembre con la cosecha en el código de los archivos.
 #include "../demostracion/demostracion_prueba.h"
 #include "grain/clsCtaCteKg.h"
 #include "grain/clsCtaCteProductor.h"
+#include "grain/DeclaracionGranos.h"
 #include "reports/GrabadorReportes.h"
+#include <QFile>
 
 namespace {
 
@@ -35,6 +38,23 @@ TEST_P(SaldosGranosDemostracion, LaPosicionLasFichasYLaConciliacionDeDiciembre) 
     EXPECT_EQ(FilasTexto(g->Pedidos[3].Filas, {"NroCtaCte", "SaldoIni:N", "TotalEntregado:N", "TotalVendido:N", "TotalTransferido:N",
                                                   "TotalRetirado:N", "TotalRecibido:N", "SaldoFin:N"}),
               (QStringList{"1|0.00|28760.00|0.00|0.00|5000.00|10000.00|33760.00", "3|29400.00|59970.00|50000.00|10000.00|0.00|0.00|29370.00"}));
+}
+
+TEST_P(SaldosGranosDemostracion, ElC14DeDiciembreLlevaLaCosechaConElCodigoDeLosArchivos) {
+    // La cosecha de la demostración es "25/26" (el campo de 5 caracteres del archivo), no "2025/2026".
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CartasPorte WHERE Cosecha = '2025/2026'").toInt(), 0);
+    EXPECT_EQ(ValorConsulta("SELECT cosecha FROM Parametros").toString(), "25/26");
+    DeclaracionGranos::Pedido p;
+    p.desde = QDate(2026, 12, 1);
+    p.hasta = QDate(2026, 12, 31);
+    p.archivo = carpeta() + QStringLiteral("/C14.txt");
+    p.sinPantalla = true;
+    ASSERT_TRUE(DeclaracionGranos::Correr(p).hecho);
+    QFile f(p.archivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray contenido = f.readAll();
+    EXPECT_TRUE(contenido.startsWith("214050;002;\"25/26\";")) << contenido.toStdString();
+    EXPECT_FALSE(contenido.contains("2025/")) << contenido.toStdString();
 }
 
 } // namespace

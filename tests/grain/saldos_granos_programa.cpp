@@ -16,7 +16,7 @@ TEST(ProgramaEntregado, LaPosicionLosSaldosYLasFichasDeGranosSonPalabrasDeLasUti
         "mnuHerramientas>Text1=GETSALDOCONTRATOS>?entrada=>?entrada=0>?entrada=31/12/2026>?entrada=1>?entrada=0>?entrada=>?entrada=0"
         ">?entrada=CONTRATOS ABIERTOS" + no + ">?entrada=0>Command1>Vista",
         "mnuHerramientas>Text1=GETFICHAPRODUCTORTODOS" + diciembre + ">?entrada=3>?entrada=0>?entrada=" + si + no + ">Command1>Vista",
-        "mnuHerramientas>Text1=GETFICHAPRODUCTOR" + diciembre + ">?entrada=1>?entrada=2>?entrada=2025/2026>Command1>Vista",
+        "mnuHerramientas>Text1=GETFICHAPRODUCTOR" + diciembre + ">?entrada=1>?entrada=2>?entrada=25/26>Command1>Vista",
         "mnuHerramientas>Text1=GETFICHATRANSFERENCIAS" + diciembre + ">?entrada=3>?entrada=31>?entrada=2>?entrada=>Command1>Vista",
         "mnuHerramientas>Text1=GETSALDOTRANSFERENCIAS>?entrada=31/12/2026>?entrada=2>?entrada=>Command1>Vista",
         "mnuHerramientas>Text1=GETCONCILIACIONCEREAL" + diciembre + ">?entrada=0>?entrada=>?entrada=1>?entrada=3>Command1>Vista",

@@ -1,12 +1,15 @@
 // Archivos de ancho fijo para los organismos: los formatos de campo, la medida de cada registro,
 // la página 1252 con CR LF, los caracteres de control y los que la página no tiene, y el reemplazo
-// conjunto de los archivos de una exportación.
+// conjunto de los archivos de una exportación. Los de campos separados: comillas dobladas, el
+// separador dentro de un campo, los anchos medidos en la página y lo que cambió de cada campo.
 #include "EntornoPrueba.h"
 #include "platform/ArchivoFijo.h"
+#include "platform/ArchivoSeparado.h"
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace ArchivoFijo;
 
@@ -155,4 +158,57 @@ TEST(ArchivoFijo, FallaOCancelacionNoTocaLosAnteriores) {
 
     Exportacion exp;
     EXPECT_THROW(exp.Archivo(dir.filePath(QStringLiteral("no-existe/x.txt"))), Error);
+}
+
+TEST(ArchivoSeparado, ComillasSeparadoresYAnchosPorLaReglaDelArchivo) {
+    using namespace ArchivoSeparado;
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    // ";" con comillas: la comilla de adentro se dobla, el ";" entre comillas queda, el ancho se mide
+    // en la página (el emoji es un "?": el campo sigue midiendo 8).
+    Registro r(Regla::PuntoYComa());
+    r.Campo(QStringLiteral("5"), QStringLiteral("Tipo"))
+        .Relleno(QStringLiteral("EL \"TANO\"; SA"), 16, QStringLiteral("Nombre"), true)
+        .Relleno(QStringLiteral("AB") + emoji, 8, QStringLiteral("Calle"), true)
+        .Ancho(QStringLiteral("25/26"), 5, QStringLiteral("Cosecha"), true)
+        .Campo(QStringLiteral("A\nB"), QStringLiteral("Obs"));
+    EXPECT_EQ(r.Texto(), QStringLiteral("5;\"EL \"\"TANO\"\"; SA   \";\"AB?     \";\"25/26\";A B"));
+    EXPECT_EQ(r.Valores().at(2), QStringLiteral("AB?     "));
+    EXPECT_EQ(r.Cambiados(), (QStringList{QStringLiteral("Calle"), QStringLiteral("Obs")}));
+
+    // Sin comillas, un ";" partiría el renglón: no cabe, con el campo y el valor; lo que no entra en
+    // su ancho tampoco.
+    struct Caso {
+        std::function<void(Registro&)> campo;
+        QString mensaje;
+    };
+    const Caso malos[] = {
+        {[](Registro& x) { x.Campo(QStringLiteral("TRANSPORTES; SA"), QStringLiteral("Transportista")); },
+         QStringLiteral("El valor \"TRANSPORTES; SA\" del campo Transportista lleva el separador \";\" del archivo")},
+        {[](Registro& x) { x.Ancho(QStringLiteral("2025/2026"), 5, QStringLiteral("Cosecha"), true); },
+         QStringLiteral("El valor \"2025/2026\" no cabe en el campo Cosecha (5 posiciones)")},
+    };
+    for (const Caso& c : malos) {
+        Registro x(Regla::PuntoYComa());
+        try {
+            c.campo(x);
+            ADD_FAILURE() << c.mensaje.toStdString();
+        } catch (const Error& e) {
+            EXPECT_EQ(e.Mensaje(), c.mensaje);
+        }
+    }
+
+    // Tabulador sin comillas (la rendición): el tabulador, el salto de línea y lo que la página no
+    // tiene cambian y quedan anotados por campo.
+    Registro t(Regla::SinComillas(QLatin1Char('\t')));
+    t.Campo(QStringLiteral("12"), QStringLiteral("MovCajaId"))
+        .Campo(QStringLiteral("Cuota\tmarzo"), QStringLiteral("Nota"))
+        .Campo(QString::fromUtf8("ñandú ✓"), QStringLiteral("Detalle"))
+        .Campo(QStringLiteral("PEN") + QChar(0x0303) + QStringLiteral("A"), QStringLiteral("Nombre"));
+    EXPECT_EQ(t.Texto(), QString::fromUtf8("12\tCuota marzo\tñandú ?\tPEÑA"));
+    EXPECT_EQ(t.Cambiados(), (QStringList{QStringLiteral("Nota"), QStringLiteral("Detalle")})) << "la letra con su acento aparte no cambia";
+}
+
+TEST(ArchivoFijo, DigitosSoloAceptaCifras) {
+    EXPECT_EQ(Digitos(QStringLiteral("4567"), 6, QStringLiteral("Establecimiento")), QStringLiteral("004567"));
+    for (const char* malo : {"12;45", "12A45", "1234567"}) EXPECT_THROW(Digitos(QString::fromLatin1(malo), 6, QStringLiteral("Establecimiento")), Error) << malo;
 }

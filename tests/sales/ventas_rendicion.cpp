@@ -17,6 +17,7 @@
 #include "sales/clsVentasImpresion.h"
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <random>
 
 namespace {
@@ -228,6 +229,58 @@ TEST_P(RendicionVentas, UnArchivoDanadoNoGrabaNadaYNombraLaLinea) {
     ASSERT_TRUE(clsVentasImpresion().ImportarRendicion(DiaRendicion));
     EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM Asientos WHERE NroAsiento IN (57000001, 57000002)").toInt(), 4);
     EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM IVA").toInt(), 0);
+}
+
+TEST_P(RendicionVentas, ImportesFechasYAsientosQueLaContabilidadNoAdmiteNoEntran) {
+    Sucursal();
+    ASSERT_TRUE(clsVentasImpresion().ExportarRendicion());
+    PasarALaCentral();
+    const QString carpeta = clsVentasImpresion::CarpetaRendicion(DiaRendicion);
+    const QByteArray bueno = ContenidoArchivo(Archivo(carpeta, "AsientosVta"));
+    const QStringList antes = Conteos();
+    const QList<QByteArray> lineas = bueno.split('\n');
+    auto conLinea = [&](int n, const std::function<QByteArray(QByteArray)>& cambio) {
+        QList<QByteArray> l = lineas;
+        l[n - 1] = cambio(l[n - 1]);
+        return l.join('\n');
+    };
+    // Línea 1 y 2: el asiento 57000001 (121 al debe y al haber).
+    struct Caso {
+        QByteArray archivo;
+        QString mensaje;
+    };
+    const QString archivo = QStringLiteral("Archivo AsientosVta15032024.txt, línea ");
+    const Caso casos[] = {
+        {conLinea(1, [](QByteArray b) { return b.replace("\t121\t0\t", "\t100000000000000000000\t0\t"); }),
+         archivo + "1: El valor \"100000000000000000000\" de la columna Debe no es un número"},
+        {conLinea(1, [](QByteArray b) { return b.replace("10/03/2024", "31/12/9999"); }),
+         archivo + "1: la fecha 31/12/9999 está fuera de las que admite el programa (del 01/01/1900 al 31/12/2099) (columna Fecha)"},
+        {conLinea(1, [](QByteArray b) { return b.replace("10/03/2024", "01/01/2023"); }),
+         archivo + "1: La contabilidad esta cerrada al 31/12/2023. No se podrán ingresar movimientos anteriores a esta fecha"},
+        {conLinea(2, [](QByteArray b) { return b.replace("\t0\t121\t", "\t0\t120\t"); }),
+         archivo + "1: el asiento 57000001 no balancea: Debe 121.00 y Haber 120.00"},
+        {conLinea(2, [](QByteArray b) { return b + "\n" + b; }), archivo + "3: el renglón %1 de la sucursal ya vino en la línea 2"},
+    };
+    for (const Caso& k : casos) {
+        const QString esperado = k.mensaje.contains(QLatin1String("%1")) ? k.mensaje.arg(primero + 1) : k.mensaje;
+        SCOPED_TRACE(esperado.toStdString());
+        QFile f(Archivo(carpeta, "AsientosVta"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(k.archivo);
+        f.close();
+        QString descripcion;
+        EXPECT_NE(NumeroDeError([] { clsVentasImpresion().ImportarRendicion(DiaRendicion); }, nullptr, &descripcion), 0);
+        // PostgreSQL da el nombre de la columna Fecha en otra forma de mayúsculas.
+        EXPECT_EQ(descripcion.toLower(), esperado.toLower());
+        EXPECT_EQ(Conteos(), antes);
+    }
+    // El archivo bueno: cada asiento entra cuadrado, por la interfaz de asientos.
+    QFile f(Archivo(carpeta, "AsientosVta"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bueno);
+    f.close();
+    ASSERT_TRUE(clsVentasImpresion().ImportarRendicion(DiaRendicion));
+    EXPECT_TRUE(Importe::Desde(ValorConsulta("SELECT SUM(Debe) - SUM(Haber) FROM Asientos WHERE NroAsiento IN (57000001, 57000002)")).EsCero());
 }
 
 TEST_P(RendicionVentas, ArchivoDeVentasDeChatarra) {

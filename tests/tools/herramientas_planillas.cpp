@@ -383,6 +383,50 @@ TEST_P(CargasPlanilla, CeldaMalaCancelarOLibroDanadoDejanLaEmpresaComoEstaba) {
     EXPECT_EQ(GetRs("SELECT Nombre FROM ArticulosFac WHERE ArticuloFacId = 9001").Valor(0).toString(), "DESDE XLS");
 }
 
+TEST_P(CargasPlanilla, ValoresFueraDeSuRangoNoEntranEnNingunMotor) {
+    // Cada valor fuera de su rango detiene la carga antes de grabar, igual en los dos motores, con la
+    // fila y la columna: antes SQLite los guardaba y PostgreSQL rechazaba algunos con un mensaje de texto.
+    const std::vector<CeldaPrueba> iva{{10, 1, "886"}, {10, 2, "15/01/2026"}, {10, 3, "LOPEZ HNOS"}, {10, 5, "20-12345678-9"}, {10, 7, "3"},
+                                       {10, 8, "1234"}, {10, 12, "1"}, {10, 13, "A"}, {10, 14, "21"}, {10, 15, "100"}, {10, 16, "21"}};
+    const std::vector<CeldaPrueba> compra{{11, 1, "5"}, {11, 2, "01/03/2026"}, {11, 3, "PROVEEDOR"}, {11, 14, "01/03/2026"},
+                                          {11, 17, "0.21"}, {11, 22, "121"}};
+    auto con = [](std::vector<CeldaPrueba> c, const CeldaPrueba& cambio) {
+        for (CeldaPrueba& x : c)
+            if (x.fila == cambio.fila && x.col == cambio.col) x.texto = cambio.texto;
+        c.push_back(cambio);
+        return c;
+    };
+    std::vector<CeldaPrueba> articulo;
+    FilaArticulo(articulo, 2, 101, "TORNILLO", "", "", "", "100", "-5");
+    struct Caso {
+        int boton;
+        std::vector<CeldaPrueba> celdas;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {29, con(iva, {10, 2, "01/01/1700"}), "fila 10, columna 2: la fecha 01/01/1700 está fuera de las que admite el programa (del 01/01/1900 al 31/12/2099)"},
+        {29, con(iva, {10, 2, "31/12/9999"}), "fila 10, columna 2: la fecha 31/12/9999 está fuera de las que admite el programa (del 01/01/1900 al 31/12/2099)"},
+        {29, con(iva, {10, 7, "12345"}), "fila 10, columna 7: el punto de venta 12345 no es un número de hasta 4 cifras"},
+        {29, con(iva, {10, 8, "123456789"}), "fila 10, columna 8: el número de comprobante 123456789 no es un número de hasta 8 cifras"},
+        {29, con(iva, {10, 5, "1234567890123"}), "fila 10, columna 5: \"1234567890123\" no es un CUIT (NN-NNNNNNNN-N)"},
+        {29, con(iva, {10, 14, "100000"}), "fila 10, columna 14: el porcentaje 100000 está fuera de 0 a 100"},
+        {27, con(compra, {11, 17, "1000"}), "fila 11, columna 17: el porcentaje 100000 está fuera de 0 a 100"},
+        {8, articulo, "fila 2, columna 14: el precio -5 es negativo"},
+        {16, {{6, 1, "11"}, {6, 2, "PROVEEDOR"}, {6, 21, "1234567890123"}}, "fila 6, columna 21: \"1234567890123\" no es un CUIT (NN-NNNNNNNN-N)"},
+        // Lo que no tiene un rango propio, el de su columna: un entero que no entra en INTEGER.
+        {12, {{2, 1, "12345678901"}, {2, 2, "GOMEZ"}, {2, 9, "05/03/2020"}}, "fila 2, columna 1: El número 12345678901 no cabe en el campo ClienteId"},
+    };
+    const QString antes = Foto();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje.toStdString());
+        EXPECT_EQ(Correr(c.boton, Libro(c.celdas, "rango.xlsx")), QStringList{"Planilla rango.xlsx, " + c.mensaje});
+        EXPECT_EQ(Foto(), antes);
+    }
+    // Un CUIT de once cifras entra con sus guiones.
+    EXPECT_EQ(Correr(29, Libro(con(iva, {10, 5, "20123456789"}), "bien.xlsx")), QStringList{"fin!!!"});
+    EXPECT_EQ(GetRs("SELECT CUIT FROM IVA").Valor(0).toString(), "20-12345678-9");
+}
+
 TEST(LecturaPlanilla, NumerosDelPrincipioYRedondeosAlPar) {
     struct Caso { const char* texto; const char* numero; };
     for (const Caso& c : {Caso{"12abc", "12.0000"}, Caso{"-3.5", "-3.5000"}, Caso{".25", "0.2500"}, Caso{"1.00005", "1.0000"},

@@ -6,6 +6,7 @@
 #include "core/sesion/basGeneral.h"
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <random>
 
 using namespace basConexiones;
@@ -41,6 +42,11 @@ protected:
         return t.split(QStringLiteral("\r\n"));
     }
     QStringList archivosEscritos() const { return QDir(cierre).entryList(QDir::Files, QDir::Name); }
+    void reemplazar(const QString& nombre, const QByteArray& bytes) const {
+        QFile f(archivo(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
 
     /// La sucursal: un recibo y una orden de pago grabados como los graba la ventana, un cheque recibido
     /// con el recibo y otro suelto en cartera, y la cuenta corriente del asiento del recibo.
@@ -200,6 +206,10 @@ TEST_P(PruebaRendicion, ElJuegoDeArchivosLlevaLoPendienteYLoMarca) {
     ASSERT_TRUE(c.ExportarRendicion());
     EXPECT_EQ(c.informeRendicion.numero, 2000015);
     EXPECT_EQ(c.informeRendicion.movimientos, 2);
+    // Lo que el renglón no puede llevar tal cual (los tabuladores) cambió: dicho campo por campo.
+    EXPECT_EQ(c.informeRendicion.camposCambiados, 5);
+    EXPECT_EQ(c.informeRendicion.filasCambiadas, (QStringList{"MovCaja 1: Nota", "MovCajaDetalle 2: Detalle", "Asientos 1: NotaExplicativa",
+                                                               "Asientos 2: Concepto, NotaExplicativa"}));
     EXPECT_EQ(archivosEscritos(), (QStringList{"Asientos2000015.txt", "Cheques2000015.txt", "CtaCte2000015.txt", "IVA2000015.txt",
                                                "MovCaja2000015.txt", "MovCajaDetalle2000015.txt"}));
     // Bytes: tabuladores, CR LF, "ñ" en 1252; Rendicion y FechaRendicion en sus columnas; el tabulador de
@@ -504,6 +514,103 @@ TEST_P(PruebaRendicion, LaCasaCentralLeeElArchivoPorSecciones) {
     dialogos().Limpiar();
     EXPECT_EQ(importarCentro(70000003), 0);
     EXPECT_EQ(dialogos().Textos(), QStringList{"Rendicion ya importada"});
+}
+
+TEST_P(PruebaRendicion, ImportesFechasYAsientosQueLaContabilidadNoAdmiteNoEntran) {
+    // El archivo por secciones guarda las fechas y los asientos de la sucursal: cada renglón pasa por
+    // la revisión de la contabilidad antes de grabar nada.
+    sucursal();
+    numeroRendicion(70000003, 21, 5);
+    clsCajas c;
+    ASSERT_TRUE(c.ExportarRendicionCentro());
+    const QByteArray bueno = ContenidoArchivo(archivo("Rendicion70000003.txt"));
+    vaciar();
+    // Las líneas de la sección ASIENTOS: 1 y 2 el asiento del recibo (12000001), 3 y 4 el de la orden.
+    const QList<QByteArray> lineasArchivo = bueno.split('\n');
+    const int asientos = int(lineasArchivo.indexOf("ASIENTOS\r")) + 1;   // número de la línea de la marca
+    ASSERT_GT(asientos, 1);
+    auto conLinea = [&](int n, const std::function<QByteArray(QByteArray)>& cambio) {
+        QList<QByteArray> l = lineasArchivo;
+        l[asientos + n - 1] = cambio(l[asientos + n - 1]);
+        return l.join('\n');
+    };
+    const QString l1 = QStringLiteral("Archivo Rendicion70000003.txt, línea %1: ").arg(asientos + 1);
+    const QString l2 = QStringLiteral("Archivo Rendicion70000003.txt, línea %1: ").arg(asientos + 2);
+    struct Caso {
+        QByteArray archivo;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        // Un debe de 10^20: fuera del rango de un importe (no se da vuelta en negativo).
+        {conLinea(1, [](QByteArray b) { return b.replace("\t1500.5\t0\t", "\t100000000000000000000\t0\t"); }),
+         l1 + "el valor \"100000000000000000000\" no es válido para la columna Debe"},
+        {conLinea(1, [](QByteArray b) { return b.replace("15/03/2024", "01/01/0001"); }),
+         l1 + "la fecha 01/01/0001 está fuera de las que admite el programa (del 01/01/1900 al 31/12/2099) (columna Fecha)"},
+        {conLinea(1, [](QByteArray b) { return b.replace("15/03/2024", "31/12/9999"); }),
+         l1 + "la fecha 31/12/9999 está fuera de las que admite el programa (del 01/01/1900 al 31/12/2099) (columna Fecha)"},
+        {conLinea(1, [](QByteArray b) { return b.replace("15/03/2024", "15/03/2098"); }),
+         l1 + "la fecha 15/03/2098 está fuera de los ejercicios que la empresa puede registrar (del 01/01/1900 al 31/12/2025)"},
+        // El haber del recibo de menos: el asiento no balancea (antes quedaba así en el diario).
+        {conLinea(2, [](QByteArray b) { return b.replace("\t0\t1500.5\t", "\t0\t1500\t"); }),
+         l1 + "el asiento 12000001 no balancea: Debe 1,500.50 y Haber 1,500.00"},
+        // La misma línea dos veces: se importaría dos veces.
+        {conLinea(2, [](QByteArray b) { return b + "\n" + b; }),
+         QStringLiteral("Archivo Rendicion70000003.txt, línea %1: la fila 2 de la sucursal ya vino en la línea %2").arg(asientos + 3).arg(asientos + 2)},
+        // El archivo de otra rendición, copiado con este número.
+        {QByteArray(bueno).replace("\t70000003\t", "\t70000002\t"),
+         "Archivo Rendicion70000003.txt, línea 2: el movimiento es de la rendición 70000002, no de la 70000003"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.mensaje.toStdString());
+        reemplazar("Rendicion70000003.txt", k.archivo);
+        dialogos().Limpiar();
+        EXPECT_EQ(importarCentro(70000003), 0);
+        // PostgreSQL da el nombre de la columna Fecha en otra forma de mayúsculas.
+        EXPECT_EQ(dialogos().Textos().join(QStringLiteral(" | ")).toLower(), k.mensaje.toLower());
+        for (const char* t : {"MovCaja", "Asientos", "MovCajaDetalle", "CarteraCheques", "CtaCte"})
+            EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), "0") << t;
+    }
+
+    // Un ejercicio cerrado: como lo rechaza la contabilidad.
+    EjecutarDirecto("UPDATE Parametros SET FCierreBalance = ?", {QDateTime(QDate(2024, 3, 31), QTime(0, 0))});
+    Sistema().AbrirRs();
+    reemplazar("Rendicion70000003.txt", bueno);
+    dialogos().Limpiar();
+    EXPECT_EQ(importarCentro(70000003), 0);
+    ASSERT_EQ(dialogos().Textos().size(), 1);
+    EXPECT_TRUE(dialogos().Textos()[0].startsWith("Archivo Rendicion70000003.txt, línea 2: La contabilidad esta cerrada al 31/03/2024"))
+        << dialogos().Textos()[0].toStdString();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM MovCaja"), "0");
+}
+
+TEST_P(PruebaRendicion, ElJuegoDeArchivosRevisaLaFechaYCadaAsientoAntesDeGrabar) {
+    sucursal();
+    clsCajas c;
+    ASSERT_TRUE(c.ExportarRendicion());
+    vaciar();
+    numeroRendicion(1, 10);
+    // Un asiento de la sucursal que no balancea: el archivo y la línea, nada grabado.
+    const QByteArray asientos = ContenidoArchivo(archivo("Asientos2000015.txt"));
+    reemplazar("Asientos2000015.txt", QByteArray(asientos).replace("\t80\t0\t", "\t81\t0\t"));
+    dialogos().Limpiar();
+    EXPECT_EQ(importar(2000015), 0);
+    EXPECT_EQ(dialogos().Textos(), QStringList{"Archivo Asientos2000015.txt, línea 3: el asiento 12000002 no balancea: Debe 81.00 y Haber 80.00"});
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM MovCaja"), "0");
+    // La fecha de la rendición en un ejercicio cerrado.
+    reemplazar("Asientos2000015.txt", asientos);
+    EjecutarDirecto("UPDATE Parametros SET FCierreBalance = ?", {QDateTime(QDate(2024, 3, 31), QTime(0, 0))});
+    Sistema().AbrirRs();
+    dialogos().Limpiar();
+    EXPECT_EQ(importar(2000015), 0);
+    ASSERT_EQ(dialogos().Textos().size(), 1);
+    EXPECT_TRUE(dialogos().Textos()[0].startsWith("Rendición 2000015: La contabilidad esta cerrada al 31/03/2024")) << dialogos().Textos()[0].toStdString();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Asientos"), "0");
+    // Abierta: cada asiento de la sucursal cuadra en el diario, con el número de la casa central.
+    EjecutarDirecto("UPDATE Parametros SET FCierreBalance = NULL");
+    Sistema().AbrirRs();
+    ASSERT_EQ(importar(2000015), 1) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Asientos WHERE NroAsiento = 10"), "4");
+    EXPECT_TRUE(Importe::Desde(ValorConsulta("SELECT SUM(Debe) - SUM(Haber) FROM Asientos WHERE NroAsiento = 10")).EsCero());
 }
 
 TEST_P(PruebaRendicion, SeccionesVaciasMarcasYCancelacionesSinPareja) {

@@ -48,11 +48,16 @@ TEST_P(PalabrasRendicion, SoloConElDerechoDeLaCajaExportanEImportan) {
     ejecutar(QStringLiteral("RENDICION_EXPORTAR"));
     EXPECT_EQ(dialogos().Textos(), QStringList{"No hay movimientos pendientes de rendir"});
 
-    crearComprobanteCaja(ComprobanteCajaPrueba(2).nro(1).asiento(12000001).fecha(QDate(2024, 3, 15)).renglon(QVariant(1), 100, 0).renglon(QVariant(2), 0, 100));
+    // Un movimiento con un tabulador y un carácter que la página 1252 no tiene en su nota: el aviso
+    // dice qué campo de qué fila cambió.
+    crearComprobanteCaja(ComprobanteCajaPrueba(2).nro(1).asiento(12000001).fecha(QDate(2024, 3, 15)).nota(QString::fromUtf8("Cuota\tmarzo ✓"))
+                             .renglon(QVariant(1), 100, 0).renglon(QVariant(2), 0, 100));
     dialogos().Limpiar();
     ejecutar(QStringLiteral(" rendicion_exportar "));
     ASSERT_EQ(dialogos().Textos().size(), 1);
-    EXPECT_TRUE(dialogos().Textos()[0].startsWith("Rendición 2000015 exportada: 1 movimientos.")) << dialogos().Textos()[0].toStdString();
+    EXPECT_TRUE(dialogos().Textos()[0].startsWith("Rendición 2000015 exportada: 1 movimientos.\n\nSe cambiaron 1 campos en 1 filas "))
+        << dialogos().Textos()[0].toStdString();
+    EXPECT_TRUE(dialogos().Textos()[0].contains("\nMovCaja 1: Nota\n")) << dialogos().Textos()[0].toStdString();
     EXPECT_EQ(QDir(cierre).entryList(QDir::Files).size(), 6);
 
     // En la casa central (la misma base vacía): número y fecha, y el aviso.

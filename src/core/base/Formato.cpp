@@ -43,6 +43,13 @@ QString Texto(const QVariant& v) {
     }
 }
 
+bool FechaAdmitida(const QDate& d) { return d.isValid() && d >= FechaMinimaAdmitida && d <= FechaMaximaAdmitida; }
+
+QString FechaNoAdmitida(const QDate& d) {
+    return QStringLiteral("la fecha %1 está fuera de las que admite el programa (del %2 al %3)")
+        .arg(d.toString(FechaCorta), FechaMinimaAdmitida.toString(FechaCorta), FechaMaximaAdmitida.toString(FechaCorta));
+}
+
 QDate LeerFecha(const QString& s, bool* ok) {
     static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})(?!\\d)"));
     const auto m = re.match(s);

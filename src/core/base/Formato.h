@@ -30,6 +30,15 @@ QString FechaHora(const QDateTime& d);          // "dd/MM/yyyy HH:mm:ss"
 QDate LeerFecha(const QString& s, bool* ok = nullptr);
 QDateTime LeerFechaHora(const QString& s, bool* ok = nullptr);
 
+/// Las fechas que puede traer un dato que llega de afuera (un archivo, una planilla): del 01/01/1900
+/// (la fecha vacía del programa) al 31/12/2099. Una fuera de ellas tiene el año mal escrito (0001,
+/// 1700, 9999) y se rechaza antes de grabar.
+inline const QDate FechaMinimaAdmitida{1900, 1, 1};
+inline const QDate FechaMaximaAdmitida{2099, 12, 31};
+bool FechaAdmitida(const QDate& d);
+/// "la fecha 31/12/9999 está fuera de las que admite el programa (del 01/01/1900 al 31/12/2099)".
+QString FechaNoAdmitida(const QDate& d);
+
 /// Texto de un valor tal como lo muestran grillas, cuadros y listas: Null vacío, importes sin
 /// ceros de más ("-0" es "0"), fechas dd/MM/yyyy (con la hora si la tienen), lógicos
 /// "True"/"False", otros números con hasta quince cifras.

@@ -43,6 +43,8 @@ Importe Importe::DesdeTexto(const QString& texto, bool* ok) {
         // Notación científica o formatos raros: se lee como double.
         bool okd = false;
         const double d = texto.trimmed().toDouble(&okd);
+        // Un número fuera del rango de un importe no es un importe (no se da vuelta en negativo).
+        if (okd && !(std::fabs(d) < Maximo().ToDouble())) okd = false;
         if (ok) *ok = okd;
         return okd ? DesdeDouble(d) : Importe();
     }

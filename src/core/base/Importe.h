@@ -19,8 +19,10 @@ public:
     static constexpr Importe DesdeDiezmilesimos(int64_t d) { Importe i; i.v_ = d; return i; }
     /// Desde un double (valores de SQLite, cálculos ajenos): redondeo a cuatro decimales.
     static Importe DesdeDouble(double d);
+    /// El mayor importe (922.337.203.685.477,5807); el menor es su opuesto.
+    static constexpr Importe Maximo() { return DesdeDiezmilesimos(INT64_MAX); }
     /// Desde texto "1234.56", "-0,5" (coma o punto decimal, sin miles). Vacío = 0.
-    /// ok = false cuando el texto no es un número.
+    /// ok = false cuando el texto no es un número o queda fuera del rango de un importe.
     static Importe DesdeTexto(const QString& s, bool* ok = nullptr);
     /// Desde lo que venga en un QVariant (Importe, entero, double, texto, Null = 0).
     static Importe Desde(const QVariant& v);

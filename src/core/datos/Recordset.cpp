@@ -144,6 +144,29 @@ bool ImporteTextoSimple(const QChar* s, qsizetype n, int64_t& diezmilesimos) {
     return true;
 }
 
+void ExigirQueQuepa(const InfoCampo& c, const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return;
+    const int t = c.Type;
+    auto noCabe = [&](const QString& valor) {
+        return ErrorErp(Err::Desborde, QStringLiteral("El número %1 no cabe en el campo %2").arg(valor, c.Name), c.Name);
+    };
+    if (esEntero(t) && t != Ado::adBigInt) {
+        const qlonglong n = v.toLongLong();
+        const qlonglong tope = t == Ado::adSmallInt ? 32767 : t == Ado::adTinyInt ? 255 : 2147483647LL;
+        const qlonglong piso = t == Ado::adTinyInt ? 0 : -tope - 1;
+        if (n > tope || n < piso) throw noCabe(QString::number(n));
+        return;
+    }
+    if (esImporte(t) && c.Precision > c.NumericScale && c.Precision - c.NumericScale < 15 && v.metaType() == QMetaType::fromType<Importe>()) {
+        // NUMERIC(p, e): el valor redondeado a e decimales tiene a lo sumo p - e cifras enteras.
+        const Importe i = v.value<Importe>();
+        int64_t limite = Importe::Escala;
+        for (int k = 0; k < c.Precision - c.NumericScale; ++k) limite *= 10;
+        const int64_t a = i.Redondear(std::min(c.NumericScale, 4)).Abs().Diezmilesimos();
+        if (a >= limite) throw noCabe(i.Texto(std::min(c.NumericScale, 4)));
+    }
+}
+
 QVariant Convertir(const InfoCampo& c, const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QVariant();
     const int t = c.Type;
@@ -506,11 +529,17 @@ void Campo::SetValue(const QVariant& v) {
     const qint64 f = rs_->FilaFisica();
     if (f < 0) throw sinFilaActual();
     QVariant nuevo = RecordsetInterno::Convertir(Info(), v);
+    // Solo las columnas de una tabla: un recordset armado en memoria no va a la base.
+    if (!d.tabla.isEmpty()) RecordsetInterno::ExigirQueQuepa(Info(), nuevo);
     if (d.estados[size_t(f)] == Recordset::Estado::SinCambios) {
         d.originales.emplace(f, d.copiaFila(f));
         d.estados[size_t(f)] = Recordset::Estado::Modificada;
     }
     d.celda(f, i_) = std::move(nuevo);
+}
+
+void Recordset::ExigirQueQuepa(const InfoCampo& campo, const QVariant& valor) {
+    RecordsetInterno::ExigirQueQuepa(campo, RecordsetInterno::Convertir(campo, valor));
 }
 
 QDate Campo::toDate() const {

@@ -111,6 +111,10 @@ public:
     /// es Null. false si el campo no guarda así sus valores (textos, reales, filas editadas o
     /// agregadas): quien llama lee Valor.
     bool ValorComparable(int i, qint64& valor, bool& nulo) const;
+    /// Un número (del tipo del campo o convertible a él) que no cabe en esa columna de una tabla: un
+    /// entero fuera del rango de su tipo o un NUMERIC(p, e) con más de p - e cifras enteras. Lanza
+    /// Err::Desborde con el campo, como una asignación a un recordset de la tabla.
+    static void ExigirQueQuepa(const InfoCampo& campo, const QVariant& valor);
     /// Agrega un campo a un recordset sin filas (recordsets armados en memoria).
     void AgregarCampo(const InfoCampo& info);
 

@@ -153,6 +153,10 @@ struct Recordset::Datos {
 namespace RecordsetInterno {
 /// Convierte un valor al tipo del campo (para asignaciones y para CopiarRs).
 QVariant Convertir(const InfoCampo& c, const QVariant& v);
+/// Un número (ya convertido) que no cabe en la columna de la tabla: un entero fuera del rango de su
+/// tipo (SMALLINT, INTEGER) o un NUMERIC(p, e) con más de p - e cifras enteras. Lanza Err::Desborde
+/// con el campo: los dos motores lo rechazan igual antes de grabar (SQLite lo guardaría entero).
+void ExigirQueQuepa(const InfoCampo& c, const QVariant& v);
 /// Lectura rápida de "yyyy-MM-dd[ HH:mm:ss[.zzz]]" (el formato de fechas de SQLite).
 QDateTime LeerFechaTexto(const QString& s);
 /// Como LeerFechaTexto, sin armar el QDateTime: día juliano y milisegundos de una fecha local
