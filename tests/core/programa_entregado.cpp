@@ -637,6 +637,10 @@ TEST(ProgramaEntregado, LosImpresosYResumenesDeCartasYElServicioWebSonPalabrasDe
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(s.Tiene("abrir " + pedidos.at(i) + " FrmVistaPrevia")) << pedidos.at(i).toStdString() << todo;
     EXPECT_TRUE(s.Tiene("dialogo mensaje Ingrese todas las copias menos la del transportista")) << todo;
     EXPECT_TRUE(s.Tiene("dialogo mensaje Si el camión pasa por la provincia de Santa Fe, imprima la declaración jurada siguiente")) << todo;
-    EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo mensaje Fallo iniciar No se encuentra el certificado")).size() == 1) << todo;
+    // El certificado solo lo tiene una instalación real: el mensaje dice qué valor fijar.
+    EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo mensaje Fallo iniciar No se encuentra el certificado .*en el parámetro "
+                                                   "WSCTGCERTIFICADO de la empresa$"))
+                    .size() == 1)
+        << todo;
     EXPECT_FALSE(s.Tiene("dialogo mensaje No hay registros para mostrar")) << todo;
 }
