@@ -3527,3 +3527,57 @@ UPDATE ONCCASaldos SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
 UPDATE OnccaSaldosIni SET cosecha = '25/26' WHERE cosecha = '2025/2026';
 UPDATE OnccaSaldosTipo SET Cosecha = '25/26' WHERE Cosecha = '2025/2026';
 UPDATE Parametros SET cosecha = '25/26' WHERE cosecha IS NULL OR cosecha = '' OR cosecha = '2025/2026';
+
+-- paso 49 demostracion
+-- La factura de diciembre de 2019 del punto de venta 30 (paso 41) con sus cuentas: el asiento
+-- 65000001 toma la caja (venta de contado) y las ventas de mercaderías, con sus códigos, y su fila
+-- de IVA la cuenta de IVA débito fiscal; y la cotización del dólar de cada día de diciembre de 2019,
+-- así el balance en dólares tiene la de cada renglón. Las cuentas de resultados de los pasos 29 y 45
+-- con su categoría (ingresos "E", egresos "Q"), que el balance del contador pide a cada cuenta con
+-- renglones.
+UPDATE PlanCuentas SET Tipo = 'E' WHERE Codigo IN ('04010161', '04010162', '04010163', '04020101') AND COALESCE(Tipo, '') = '';
+UPDATE PlanCuentas SET Tipo = 'Q' WHERE Codigo = '05020101' AND COALESCE(Tipo, '') = '';
+UPDATE Asientos SET CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101'), Codigo = '01010101'
+  WHERE NroAsiento = 65000001 AND CuentaContableId = 100;
+UPDATE Asientos SET CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), Codigo = '04010113'
+  WHERE NroAsiento = 65000001 AND CuentaContableId IN (400, 410);
+UPDATE IVA SET CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201')
+  WHERE NroAsiento = 65000001 AND CuentaContableId = 300;
+INSERT INTO Cotizaciones (Fecha, Venta) VALUES
+  ('2019-12-01 00:00:00', 58.50),
+  ('2019-12-02 00:00:00', 58.55),
+  ('2019-12-03 00:00:00', 58.60),
+  ('2019-12-04 00:00:00', 58.65),
+  ('2019-12-05 00:00:00', 58.70),
+  ('2019-12-06 00:00:00', 58.75),
+  ('2019-12-07 00:00:00', 58.80),
+  ('2019-12-08 00:00:00', 58.85),
+  ('2019-12-09 00:00:00', 58.90),
+  ('2019-12-10 00:00:00', 58.95),
+  ('2019-12-11 00:00:00', 59.00),
+  ('2019-12-12 00:00:00', 59.05),
+  ('2019-12-13 00:00:00', 59.10),
+  ('2019-12-14 00:00:00', 59.15),
+  ('2019-12-15 00:00:00', 59.20),
+  ('2019-12-16 00:00:00', 59.25),
+  ('2019-12-17 00:00:00', 59.30),
+  ('2019-12-18 00:00:00', 59.35),
+  ('2019-12-19 00:00:00', 59.40),
+  ('2019-12-20 00:00:00', 59.45),
+  ('2019-12-21 00:00:00', 59.50),
+  ('2019-12-22 00:00:00', 59.55),
+  ('2019-12-23 00:00:00', 59.60),
+  ('2019-12-24 00:00:00', 59.65),
+  ('2019-12-25 00:00:00', 59.70),
+  ('2019-12-26 00:00:00', 59.75),
+  ('2019-12-27 00:00:00', 59.80),
+  ('2019-12-28 00:00:00', 59.85),
+  ('2019-12-29 00:00:00', 59.90),
+  ('2019-12-30 00:00:00', 59.95),
+  ('2019-12-31 00:00:00', 60.00);
+
+-- paso 50 demostracion
+-- El responsable de caja GOMEZ ANALIA con su clave ("analia", guardada como hash con sal como las de
+-- los usuarios): el arqueo no lo acepta sin ella.
+UPDATE Es_Responsables SET pass = '$argon2id$v=19$m=65536,t=2,p=1$nM/6L4tlDBVYcvjNuvU7yw$SFE0hxI8r8qGISBPA//nl3ZYZ+sEv+h/fb3myDnX0Uc'
+  WHERE nombre = 'GOMEZ ANALIA' AND COALESCE(pass, '') = '';

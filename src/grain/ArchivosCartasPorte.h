@@ -20,4 +20,14 @@ void ArchivoVacio(const QString& archivo);
 /// La ruta local de un archivo de ruta fija (c:\...) con su carpeta creada.
 QString RutaFija(const QString& ruta);
 
+/// Las tablas FoxPro de la instalación: la plantilla vacía "romaneo.dbf" de la carpeta de datos del
+/// programa, la carpeta de entradas "c:\Entradas" de la planta y la carpeta de la tabla de salidas
+/// MFORLIB (RutaFox + "FORC14").
+QString PlantillaEntradas();
+QString CarpetaEntradas();
+QString CarpetaSalidasDbf();
+/// La empresa de demostración trae esas tablas (vacías) y la carpeta de entradas: las crea lo que
+/// falte, nunca reemplaza una tabla que ya está.
+void PrepararDemostracion();
+
 } // namespace ArchivosCartasPorte

@@ -42,14 +42,23 @@ bool ClienteCartaPorteWeb::Iniciar(qint32 modo, const QString& cuit, const QStri
         error_ = QStringLiteral("El CUIT del servicio de cartas de porte (WSCTGCUIT) no es válido");
         return false;
     }
-    if (certificado_.isEmpty() || !QFile::exists(certificado_)) {
-        error_ = QStringLiteral("No se encuentra el certificado del servicio de cartas de porte (WSCTGCERTIFICADO)");
+    // El certificado y su clave solo los tiene una instalación real (los entrega la AFIP): el mensaje
+    // dice qué valor fijar.
+    if (certificado_.isEmpty()) {
+        error_ = QStringLiteral("Falta el certificado del servicio de cartas de porte: fije su ruta en el parámetro WSCTGCERTIFICADO "
+                                "de la empresa (el certificado lo entrega la AFIP)");
+        return false;
+    }
+    if (!QFile::exists(certificado_)) {
+        error_ = QStringLiteral("No se encuentra el certificado del servicio de cartas de porte \"%1\": fije la ruta del certificado "
+                                "que entrega la AFIP en el parámetro WSCTGCERTIFICADO de la empresa")
+                     .arg(certificado_);
         return false;
     }
     const QString clave = basGeneral::OpcionInstalacion(QStringLiteral("CartaPorteClavePrivada")).trimmed();
     if (clave.isEmpty() || !QFile::exists(clave)) {
-        error_ = QStringLiteral("No se encuentra la clave privada del servicio de cartas de porte (valor de la instalación "
-                                "CartaPorteClavePrivada)");
+        error_ = QStringLiteral("No se encuentra la clave privada del servicio de cartas de porte: fije su ruta en el valor de la "
+                                "instalación CartaPorteClavePrivada");
         return false;
     }
     iniciado_ = true;

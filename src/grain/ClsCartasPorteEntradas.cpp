@@ -3,6 +3,7 @@
 // programa con un registro por carta descargada que todavía no se exportó. La tabla se arma en una
 // copia temporal y reemplaza a la anterior solo completa; confirmado "Datos bien?", se marcan
 // exportadas las cartas escritas (y solo ellas).
+#include "grain/ArchivosCartasPorte.h"
 #include "grain/ClsCartasPorte.h"
 #include "grain/basCartasPorte.h"
 #include "core/ayudas/Progreso.h"
@@ -84,8 +85,8 @@ void EntradasMarcar(const QList<qint64>& ids) {
 
 void ClsCartasPorte::ExportarEntradas() {
     try {
-        const QString plantilla = QDir(basGeneral::AppPath()).filePath(QStringLiteral("romaneo.dbf"));
-        const QString carpeta = basGeneral::RutaLocal(QStringLiteral("c:\\Entradas\\"));
+        const QString plantilla = ArchivosCartasPorte::PlantillaEntradas();
+        const QString carpeta = ArchivosCartasPorte::CarpetaEntradas();
         if (!QFileInfo(plantilla).isFile()) throw ErrorErp::Negocio(QStringLiteral("No se encuentra la tabla %1").arg(QDir::toNativeSeparators(plantilla)));
         if (!QFileInfo(carpeta).isDir()) throw ErrorErp::Negocio(QStringLiteral("No existe la carpeta %1").arg(QDir::toNativeSeparators(carpeta)));
         const QString destino = QDir(carpeta).filePath(QStringLiteral("romaneo.dbf"));

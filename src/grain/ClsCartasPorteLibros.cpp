@@ -2,6 +2,7 @@
 // cartas de la empresa o de varias empresas, la tabla de salidas MFORLIB (.dbf) del programa del
 // libro oficial (su exportación y el mismo libro leído de ella) y el libro de pesaje (reporte 89).
 // Las líneas las arma LibroMovimientos; acá solo se leen las filas y se elige lo que va en cada una.
+#include "grain/ArchivosCartasPorte.h"
 #include "grain/ClsCartasPorte.h"
 #include "grain/LibroMovimientos.h"
 #include "grain/basCartasPorte.h"
@@ -392,13 +393,9 @@ bool LibroCartas(PedidoCartas& p, const QStringList& bases, bool empresas) {
 
 // ---- la tabla de salidas MFORLIB
 
-QString CarpetaSalidasDbf() {
-    return basGeneral::RutaLocal(Sistema().Campos(QStringLiteral("RutaFox")).toString().trimmed() + QStringLiteral("FORC14"));
-}
-
 // La tabla MFORLIB de la carpeta; sin ella, el mensaje de la tabla que falta.
 QString ArchivoSalidasDbf() {
-    const QString carpeta = CarpetaSalidasDbf();
+    const QString carpeta = ArchivosCartasPorte::CarpetaSalidasDbf();
     const QString archivo = TablaDbf::Ubicar(carpeta, QStringLiteral("MFORLIB"));
     if (archivo.isEmpty())
         throw ErrorErp::Negocio(QStringLiteral("No se encuentra la tabla %1").arg(QDir(carpeta).filePath(QStringLiteral("MFORLIB.dbf"))));

@@ -70,7 +70,7 @@ qint64 CuentaCajaArqueo(qint32 UsuarioId) {
 // usuario (ítem 31) en la empresa y, con segunda caja, el suyo marcado "* "; los otros cobros
 // (bancos y valores a depositar) de los asientos que empiezan como el de la segunda caja (todos
 // cuando no tiene). Sin cuenta de caja asignada, el aviso y ningún detalle.
-void DetalleArqueo(Recordset& detalle, qint32 UsuarioId, qint32 Nro, qint64 arqueoId, const QString& central, const QVariant& asiento2) {
+void DetalleArqueo(Recordset& detalle, qint32 UsuarioId, qint32 Nro, qint64 arqueoId, const QString& central, qint64 asiento2) {
     const qint64 cuenta = CuentaCajaArqueo(UsuarioId);
     if (cuenta == 0) {
         Dialogos::Mensaje(QStringLiteral("El usuario no tiene cuenta de caja asignada"), Dialogos::Exclamacion);
@@ -79,7 +79,7 @@ void DetalleArqueo(Recordset& detalle, qint32 UsuarioId, qint32 Nro, qint64 arqu
     MovimientosCajaArqueo(detalle, QString(), cuenta, arqueoId, QString());
     if (!central.isEmpty()) MovimientosCajaArqueo(detalle, central, cuenta, arqueoId, QStringLiteral("* "));
 
-    const qint64 segundo = asiento2.toLongLong();
+    const qint64 segundo = asiento2;
     QString sql = QStringLiteral("SELECT a.Debe - a.Haber, a.Concepto, p.Nombre, a.Fecha, c.NroCtaCte, c.Nombre FROM Asientos a "
                                  "INNER JOIN PlanCuentas p ON a.CuentaContableId = p.CuentaContableId "
                                  "LEFT JOIN Clientes c ON a.ClienteId = c.ClienteId "
@@ -144,6 +144,7 @@ void clsFacturador::Imprimir_Arqueo2(qint32 UsuarioId, qint32 Nro, const QDate& 
             Dialogos::Mensaje(QStringLiteral("No se encuentran datos"), Dialogos::Informacion, QStringLiteral("Advertencia"));
             return;
         }
+        // Lo que sigue se lee de la fila ahora: la vista previa de la hoja recorre el recordset.
         const qint64 arqueoId = arqueo.Valor(QStringLiteral("arqueocajaid")).toLongLong();
         const qint64 asiento = arqueo.Valor(QStringLiteral("Asiento")).toLongLong();
         const qint64 asiento2 = arqueo.Valor(QStringLiteral("Asiento2")).toLongLong();
@@ -201,7 +202,7 @@ void clsFacturador::Imprimir_Arqueo2(qint32 UsuarioId, qint32 Nro, const QDate& 
         srv.ShowReportRS(585, arqueo, true);
 
         if (Dialogos::Mensaje(QStringLiteral("Desea imprimir el detalle"), Dialogos::Pregunta + Dialogos::SiNo) == Dialogos::RespSi)
-            DetalleArqueo(detalle, UsuarioId, Nro, arqueoId, central, arqueo.Valor(QStringLiteral("Asiento2")));
+            DetalleArqueo(detalle, UsuarioId, Nro, arqueoId, central, asiento2);
         if (Opcion(QStringLiteral("instResumenArqueoPlanillas"))) ResumenArqueoPlanillas(UsuarioId, Nro, FECHA);
     }
     ERP_RELANZAR(QStringLiteral("clsFacturador.Imprimir_Arqueo2"))

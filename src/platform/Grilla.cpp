@@ -8,9 +8,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextStream>
+#include <QTimer>
 #include <algorithm>
 
 // Editor de celdas: cuadro de texto, o lista desplegable cuando la columna tiene ColComboList.
@@ -104,7 +107,23 @@ protected:
         return QStyledItemDelegate::eventFilter(obj, e);
     }
 
+    // Un importe que no entra en su columna la ensancha (nunca se ve "1,479,…").
+    void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        QStyledItemDelegate::paint(p, opcion, indice);
+        const QString texto = indice.data(Qt::DisplayRole).toString();
+        if (texto.size() < 4 || !EsImporte(texto)) return;
+        QStyleOptionViewItem o = opcion;
+        initStyleOption(&o, indice);
+        const int margen = 2 * (g_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g_) + 1) + 2;
+        const int necesario = o.fontMetrics.horizontalAdvance(texto) + margen;
+        if (necesario > opcion.rect.width()) g_->AnchoParaImporte(indice.column(), necesario);
+    }
+
 private:
+    static bool EsImporte(const QString& t) {
+        static const QRegularExpression re(QStringLiteral("^[-(]?\\$?\\s?-?[0-9][0-9.,]*\\)?$"));
+        return re.match(t).hasMatch();
+    }
     Grilla* g_;
 };
 
@@ -139,6 +158,11 @@ Grilla::Grilla(QWidget* padre) : QTableView(padre), modelo_(new GrillaModelo(thi
     connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { AplicarColumnas(); AplicarVisibilidad(); });
     connect(modelo_, &QAbstractItemModel::layoutChanged, this, [this] { AplicarVisibilidad(); });
     connect(modelo_, &QAbstractItemModel::columnsInserted, this, [this] { AplicarColumnas(); });
+    // Un título nuevo puede pedir más ancho.
+    connect(modelo_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int primera, int ultima) {
+        if (o != Qt::Horizontal) return;
+        for (int c = std::max(0, primera); c <= ultima && c < Cols(); ++c) AplicarAncho(c);
+    });
     AplicarColumnas();
 }
 
@@ -357,7 +381,7 @@ void Grilla::SetColWidth(int col, int twips) {
     auto& c = modelo_->columnas[size_t(col)];
     c.ancho = std::max(0, twips);
     QTableView::setColumnHidden(col, c.oculta || c.ancho == 0);
-    if (c.ancho > 0) setColumnWidth(col, std::max(1, c.ancho / TwipsPorPixel));
+    AplicarAncho(col);
 }
 
 int Grilla::RowHeight(int fila) const {
@@ -386,7 +410,7 @@ void Grilla::SetColHidden(int col, bool oculta) {
     auto& c = modelo_->columnas[size_t(col)];
     c.oculta = oculta;
     QTableView::setColumnHidden(col, c.oculta || c.ancho == 0);
-    if (!oculta && c.ancho > 0) setColumnWidth(col, std::max(1, c.ancho / TwipsPorPixel));
+    if (!oculta) AplicarAncho(col);
 }
 
 bool Grilla::RowHidden(int fila) const {
@@ -470,13 +494,53 @@ void Grilla::AplicarVisibilidad() {
 }
 
 void Grilla::AplicarColumnas() {
+    horizontalHeader()->setVisible(FixedRows() > 0 && !(Rows() > 0 && modelo_->filas.Leer(0).alto == 0));
     for (int c = 0; c < Cols(); ++c) {
         const auto& col = modelo_->columnas[size_t(c)];
         const bool oculta = col.oculta || col.ancho == 0;
         if (isColumnHidden(c) != oculta) QTableView::setColumnHidden(c, oculta);
-        if (col.ancho > 0) setColumnWidth(c, std::max(1, col.ancho / TwipsPorPixel));
+        AplicarAncho(c);
     }
-    horizontalHeader()->setVisible(FixedRows() > 0 && !(Rows() > 0 && modelo_->filas.Leer(0).alto == 0));
+}
+
+void Grilla::AplicarAncho(int col) {
+    if (col < 0 || col >= Cols()) return;
+    const auto& c = modelo_->columnas[size_t(col)];
+    if (c.ancho <= 0) return;
+    int px = std::max(1, c.ancho / TwipsPorPixel);
+    if (c.ancho >= 150) {
+        // El título entero (cada renglón de un título de varios).
+        if (FixedRows() > 0 && !horizontalHeader()->isHidden()) {
+            const QString titulo = modelo_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (!titulo.trimmed().isEmpty()) {
+                QFont letra = horizontalHeader()->font();
+                const QVariant propia = modelo_->headerData(col, Qt::Horizontal, Qt::FontRole);
+                if (propia.canConvert<QFont>()) letra = propia.value<QFont>();
+                const QFontMetrics m(letra);
+                int texto = 0;
+                for (const QString& r : titulo.split(QLatin1Char('\n'))) texto = std::max(texto, m.horizontalAdvance(r));
+                const int margen = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+                px = std::max(px, texto + margen);
+            }
+        }
+        if (size_t(col) < anchoImportes_.size()) px = std::max(px, anchoImportes_[size_t(col)]);
+    }
+    if (columnWidth(col) != px) setColumnWidth(col, px);
+}
+
+void Grilla::AnchoParaImporte(int col, int pixeles) {
+    if (col < 0 || col >= Cols()) return;
+    if (anchoImportes_.size() < size_t(Cols())) anchoImportes_.resize(size_t(Cols()), 0);
+    if (pixeles <= anchoImportes_[size_t(col)]) return;
+    anchoImportes_[size_t(col)] = pixeles;
+    // Fuera del dibujo: el ancho cambia después de esta pasada.
+    if (anchosPendientes_) return;
+    anchosPendientes_ = true;
+    QTimer::singleShot(0, this, [this] {
+        anchosPendientes_ = false;
+        for (int c = 0; c < Cols() && size_t(c) < anchoImportes_.size(); ++c)
+            if (anchoImportes_[size_t(c)] > 0) AplicarAncho(c);
+    });
 }
 
 // ---------------------------------------------------------------- formato de columnas

@@ -259,6 +259,11 @@ private:
     int FilaGrillaDe(int filaModelo) const;
     void MoverActual(int fila, int col, bool avisar);
     void AplicarColumnas();
+    /// El ancho de la columna en la vista: el dado, no menos que su título ni que el importe más
+    /// ancho que se dibujó en ella (una columna angosta a propósito, de menos de 150 twips, queda).
+    void AplicarAncho(int col);
+    /// El delegado avisa que un importe de la columna necesita ese ancho (píxeles).
+    void AnchoParaImporte(int col, int pixeles);
     void AplicarVisibilidad();
     void AplicarAltoFila(int fila);
     void AplicarEditable();
@@ -284,4 +289,6 @@ private:
     // de las filas no necesita recorrerlas.
     bool vistaUniforme_ = true;
     QString textoEdicion_;
+    std::vector<int> anchoImportes_;   // píxeles por columna: el importe más ancho dibujado
+    bool anchosPendientes_ = false;
 };

@@ -2,6 +2,8 @@
 #include "VisorPaginas.h"
 #include "rptReporte.h"
 #include "core/base/basError.h"
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -9,7 +11,6 @@ FrmVistaPrevia::FrmVistaPrevia(rptReporte& reporte, QWidget* padre) : QDialog(pa
     setObjectName(QStringLiteral("FrmVistaPrevia"));
     setWindowTitle(reporte.Tag.isEmpty() ? QStringLiteral("Vista previa") : reporte.Tag);
     setModal(true);
-    resize(900, 700);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     visor_ = new VisorPaginas(this);
@@ -27,6 +28,20 @@ FrmVistaPrevia::FrmVistaPrevia(rptReporte& reporte, QWidget* padre) : QDialog(pa
     visor_->AlPulsar = [this](const QString& t) { Click(t); };
     rpt_.CerrarVista = [this] { reject(); };
     visor_->SetDocumento(&rpt_.Pages());
+    Dimensionar();
+}
+
+void FrmVistaPrevia::Dimensionar() {
+    // Del ancho de la página al 100 % (y su alto), dentro de la pantalla; una página más ancha que la
+    // pantalla se ve entera con "Ancho de página".
+    const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect libre = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1024, 768);
+    // Lo que ocupa el marco de la ventana (título y bordes), que todavía no se conoce.
+    const QSize maximo = libre.size() - QSize(16, 48);
+    QSize ideal = visor_->TamanoAlCien();
+    if (ideal.isEmpty()) ideal = QSize(900, 700);
+    if (ideal.width() > maximo.width()) visor_->AjustarAlAncho();
+    resize(ideal.boundedTo(maximo));
 }
 
 FrmVistaPrevia::~FrmVistaPrevia() { rpt_.CerrarVista = nullptr; }

@@ -1,7 +1,8 @@
 #pragma once
 // Vista previa de un reporte: las páginas armadas en el visor de páginas, con la barra de
 // herramientas en castellano (imprimir y configurar la impresora, las del visor, guardar, exportar
-// con el diálogo "Exportar Reporte" y salir).
+// con el diálogo "Exportar Reporte" y salir). Se abre del ancho de la página al 100 % (dentro de la
+// pantalla).
 #include <QDialog>
 
 class QToolBar;
@@ -20,6 +21,8 @@ public:
 
 private:
     void Click(const QString& titulo);
+    /// El tamaño al abrirse: el de la página al 100 %, dentro de la pantalla.
+    void Dimensionar();
 
     rptReporte& rpt_;
     VisorPaginas* visor_ = nullptr;

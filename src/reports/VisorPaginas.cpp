@@ -2,12 +2,17 @@
 #include "PaginasReporte.h"
 #include "core/base/Dialogos.h"
 #include "core/base/basError.h"
+#include <algorithm>
+#include <cmath>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -56,10 +61,18 @@ void VisorPaginas::AgregarNavegacion() {
     for (int p : kPorcentajesVisor) zoom_->addItem(QStringLiteral("%1%").arg(p));
     zoom_->addItem(QStringLiteral("Ancho de página"));
     zoom_->addItem(QStringLiteral("Toda la página"));
+    // Editable: muestra el zoom en uso aunque no sea uno de la lista ("80%" después de "Zoom -") y
+    // toma un porcentaje escrito.
+    zoom_->setEditable(true);
+    zoom_->setInsertPolicy(QComboBox::NoInsert);
+    zoom_->setMinimumContentsLength(14);
     zoom_->setCurrentIndex(3);
     barra_->addWidget(zoom_);
     connect(zoom_, &QComboBox::activated, this, [this](int i) {
         try { FijarZoom(i); } ERP_MANEJAR("VisorPaginas.Zoom")
+    });
+    connect(zoom_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        try { ZoomEscrito(zoom_->currentText()); } ERP_MANEJAR("VisorPaginas.Zoom")
     });
     barra_->addSeparator();
     Herramienta(QStringLiteral("Página anterior"), QStringLiteral("Página anterior"));
@@ -157,6 +170,69 @@ void VisorPaginas::FijarZoom(int i) {
     Dibujar();
 }
 
+void VisorPaginas::ZoomEscrito(const QString& texto) {
+    bool ok = false;
+    const double p = QString(texto).remove(QLatin1Char('%')).trimmed().toDouble(&ok);
+    if (ok && p >= 10 && p <= 800) {
+        modoZoom_ = 0;
+        escala_ = p / 100.0;
+    }
+    Dibujar();
+}
+
+int VisorPaginas::PorcentajeZoom() const {
+    if (modoZoom_ == 0 || !doc_ || doc_->tamano.width() <= 0) return int(std::lround(escala_ * 100));
+    return int(std::lround(EscalaEnUso() * 100));
+}
+
+double VisorPaginas::EscalaEnUso() const {
+    if (modoZoom_ == 0 || !doc_ || doc_->tamano.width() <= 0 || doc_->tamano.height() <= 0) return escala_;
+    const double dpiPantalla = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const QSize vista = area_->viewport()->size();
+    // El lugar de la barra vertical, que aparece si la hoja es más alta que lo que se ve.
+    const int barra = area_->verticalScrollBar()->isVisible() ? 0 : area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const double ancho = (vista.width() - 20 - barra) / (doc_->tamano.width() / 1440.0 * dpiPantalla) / porPantalla_;
+    if (modoZoom_ == 1) return ancho;
+    return std::min(ancho, (vista.height() - 20) / (doc_->tamano.height() / 1440.0 * dpiPantalla));
+}
+
+void VisorPaginas::MostrarZoom() {
+    if (!zoom_) return;
+    const int fijos = int(std::size(kPorcentajesVisor));
+    const QSignalBlocker b(zoom_);
+    if (modoZoom_ != 0) {
+        zoom_->setCurrentIndex(fijos + modoZoom_ - 1);
+        return;
+    }
+    const int p = PorcentajeZoom();
+    const auto* en = std::find(std::begin(kPorcentajesVisor), std::end(kPorcentajesVisor), p);
+    if (en != std::end(kPorcentajesVisor)) zoom_->setCurrentIndex(int(en - std::begin(kPorcentajesVisor)));
+    else zoom_->setCurrentIndex(-1);
+    zoom_->setEditText(QStringLiteral("%1%").arg(p));
+}
+
+void VisorPaginas::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (modoZoom_ != 0) Dibujar();
+}
+
+void VisorPaginas::AjustarAlAncho() {
+    modoZoom_ = 1;
+    Dibujar();
+}
+
+QSize VisorPaginas::TamanoAlCien() const {
+    if (!doc_ || Cantidad() == 0) return {};
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int n = std::min(porPantalla_, Cantidad());
+    const int ancho = int(std::ceil(doc_->tamano.width() / 1440.0 * dpi));
+    const int alto = int(std::ceil(doc_->tamano.height() / 1440.0 * dpi));
+    const int sep = 10;
+    const int barra = area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int marco = 2 * area_->frameWidth();
+    return {n * ancho + (n + 1) * sep + barra + marco, alto + 2 * sep + barra + marco + barra_->sizeHint().height()};
+}
+
 void VisorPaginas::Buscar() {
     const auto r = Dialogos::Entrada(QStringLiteral("Texto a buscar"), QStringLiteral("Buscar"), buscado_);
     if (!r.aceptado || r.texto.isEmpty() || Cantidad() == 0) return;
@@ -179,11 +255,7 @@ void VisorPaginas::Dibujar() {
     }
     const auto& doc = *doc_;
     const double dpiPantalla = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    double esc = escala_;
-    const QSize vista = area_->viewport()->size();
-    if (modoZoom_ == 1) esc = (vista.width() - 20) / (doc.tamano.width() / 1440.0 * dpiPantalla) / porPantalla_;
-    if (modoZoom_ == 2) esc = std::min((vista.width() - 20) / (doc.tamano.width() / 1440.0 * dpiPantalla) / porPantalla_,
-                                       (vista.height() - 20) / (doc.tamano.height() / 1440.0 * dpiPantalla));
+    const double esc = EscalaEnUso();
     const int dpi = std::max(10, int(dpiPantalla * esc));
     const int cuantas = std::min(porPantalla_, doc.Cantidad() - pagina_);
     std::vector<QImage> imgs;
@@ -205,6 +277,7 @@ void VisorPaginas::Dibujar() {
     p.end();
     hoja_->setPixmap(QPixmap::fromImage(todo));
     hoja_->resize(todo.size());
+    MostrarZoom();
     if (numero_) {
         numero_->blockSignals(true);
         numero_->setValue(pagina_ + 1);

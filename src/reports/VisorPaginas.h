@@ -35,11 +35,27 @@ public:
     void AgregarNavegacion();
     std::function<void(const QString& titulo)> AlPulsar;
 
+    /// El tamaño que muestra la página (o las páginas a la vista) entera al 100 %, con la barra de
+    /// herramientas, las barras de desplazamiento y los márgenes; vacío sin páginas.
+    QSize TamanoAlCien() const;
+    /// Pasa al zoom "Ancho de página".
+    void AjustarAlAncho();
+    /// El zoom en uso, en por ciento (también el que da "Ancho de página" o "Toda la página").
+    int PorcentajeZoom() const;
+
+protected:
+    /// Con "Ancho de página" o "Toda la página", la hoja se vuelve a dibujar al nuevo tamaño.
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void Pulsar(const QString& titulo);
     void Dibujar();
     void Buscar();
     void FijarZoom(int indice);
+    void ZoomEscrito(const QString& texto);
+    /// El cuadro de zoom con el zoom en uso: el de la lista, el porcentaje o el modo.
+    void MostrarZoom();
+    double EscalaEnUso() const;
     int Cantidad() const;
 
     const Reportes::DocumentoPaginas* doc_ = nullptr;

@@ -5,7 +5,10 @@
 #include "PadronPrueba.h"
 #include "core/sesion/Opciones.h"
 #include "invoicing/clsFacturador.h"
+#include "reports/FrmVistaPrevia.h"
 #include "reports/GrabadorReportes.h"
+#include "reports/PaginasReporte.h"
+#include "reports/VisorPaginas.h"
 
 namespace {
 
@@ -90,6 +93,24 @@ TEST_P(ImpresionArqueo, HojaYDetalleConSusCampos) {
     dialogos().ResponderMensaje(Dialogos::RespNo);
     clsFacturador().Imprimir_Arqueo2(7, 12, Hoy());
     ASSERT_EQ(g->Pedidos.size(), 1u);
+}
+
+TEST_P(ImpresionArqueo, ElDetalleSeImprimeDespuesDeLaHojaMostrada) {
+    // Con el servidor de reportes de verdad: la vista previa de la hoja recorre sus filas; el
+    // detalle que se pide después sale igual (antes leía la fila del arqueo ya recorrida: 3021).
+    QStringList vistas;
+    std::function<void(FrmVistaPrevia&)> cerrar = [&vistas, &cerrar](FrmVistaPrevia& v) {
+        const auto* doc = v.Visor()->Documento();
+        vistas << (doc && doc->Cantidad() > 0 ? doc->TextoPagina(0) : QString());
+        PantallaPrueba::AlAbrir<FrmVistaPrevia>(cerrar);
+        v.reject();
+    };
+    PantallaPrueba::AlAbrir<FrmVistaPrevia>(cerrar);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    EXPECT_NO_THROW(clsFacturador().Imprimir_Arqueo2(7, 12, Hoy()));
+    ASSERT_EQ(vistas.size(), 2);
+    EXPECT_TRUE(vistas[1].contains(QStringLiteral("DETALLE DE ARQUEO NRO: 12"))) << vistas[1].toStdString();
+    EXPECT_TRUE(vistas[1].contains(QStringLiteral("FC A 1"))) << vistas[1].toStdString();
 }
 
 TEST_P(ImpresionArqueo, LosDisenosExportados) {

@@ -10,9 +10,8 @@
 
 TEST(ProgramaEntregado, LosArchivosDeLasCartasDePorteSonPalabrasDeLasUtilidades) {
     QTemporaryDir dir;
-    // La tabla vacía de la planta al lado del programa y la carpeta de entradas de la instalación.
-    QDir().mkpath(dir.path() + "/datos/unidades/C/Entradas");
-    crearPlantillaRomaneo(dir.path() + "/datos/romaneo.dbf");
+    // La demostración trae la tabla vacía de la planta al lado del programa, la carpeta de entradas
+    // de la instalación y la tabla de salidas del libro FoxPro: nada se prepara a mano.
 
     const QString octubre = QStringLiteral(">?entrada=01/10/2026>?entrada=31/10/2026");
     const QString salir = QStringLiteral(">Command1>Cmddata_0");
@@ -24,7 +23,10 @@ TEST(ProgramaEntregado, LosArchivosDeLasCartasDePorteSonPalabrasDeLasUtilidades)
         "mnuHerramientas>Text1=GETVENCIDOS>?entrada=5>?entrada=1>?entrada=10>?entrada=11>?entrada=1>?archivo=" + dir.path() +
             "/vencidos.txt>Command1",
         "mnuHerramientas>Text1=EXPORTARCP" + octubre + ">Command1",
-        "mnuHerramientas>Text1=EXPORTARENTRADAS>?mensaje=1>?mensaje=6>Command1"};
+        "mnuHerramientas>Text1=EXPORTARENTRADAS>?mensaje=1>?mensaje=6>Command1",
+        "mnuHerramientas>Text1=EXPORTARSALIDASDBF" + octubre + ">?mensaje=1>Command1",
+        "mnuHerramientas>Text1=GETLIBROMOVIMIENTOSDBF" + octubre + ">?entrada=1>?entrada=0>?mensaje=7>?entrada=0>?mensaje=7>?entrada=0>"
+        "?entrada=>Command1>tool_Salir"};
     const Sonda s = CorrerPrograma(dir.path(), pedidos);
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     const std::string todo = s.lineas.join(" | ").toStdString();
@@ -34,6 +36,8 @@ TEST(ProgramaEntregado, LosArchivosDeLasCartasDePorteSonPalabrasDeLasUtilidades)
         EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(s.Tiene("abrir " + pedidos[i] + " frmGrilla")) << todo;
     EXPECT_TRUE(s.Tiene("dialogo mensaje Datos bien?")) << todo;
+    EXPECT_TRUE(s.lineas.filter(QStringLiteral("No se encuentra")).isEmpty()) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Proceso Realizado")) << todo;
 
     const auto leer = [](const QString& ruta) {
         QFile f(ruta);
@@ -50,4 +54,7 @@ TEST(ProgramaEntregado, LosArchivosDeLasCartasDePorteSonPalabrasDeLasUtilidades)
     ASSERT_GE(r, 0) << "la carta recibida de octubre, descargada y no exportada";
     EXPECT_EQ(romaneo.Valor(r, "cosecha").toString(), "2025/2026");
     EXPECT_EQ(romaneo.Valor(r, "CodProduct").toString(), "000003");
+    // Las salidas de octubre en la tabla del libro FoxPro, que el libro lee después.
+    const TablaDbf salidas = TablaDbf::Abrir(dir.path() + "/datos/FORC14/MFORLIB.dbf");
+    EXPECT_GT(salidas.Registros(), 0);
 }

@@ -526,7 +526,7 @@ TEST(ProgramaEntregado, LosLibrosDeGranosSonPalabrasDeLasUtilidades) {
     QTemporaryDir dir;
     // El girasol de octubre de la demostración: el libro de movimientos (al cerrar la vista previa
     // pregunta si arrastra el saldo: No) y el libro de pesaje de la balanza 1; sin pesadas en junio,
-    // nada. La tabla de salidas no está en la demostración: su mensaje.
+    // nada. La tabla de salidas vacía viene con la demostración: la exportación la llena.
     const QString no = QStringLiteral(">?mensaje=7");
     const QString octubre = QStringLiteral(">?entrada=01/10/2026>?entrada=31/10/2026");
     const QStringList pedidos{
@@ -545,7 +545,8 @@ TEST(ProgramaEntregado, LosLibrosDeGranosSonPalabrasDeLasUtilidades) {
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[1] + " FrmVistaPrevia")) << todo;
     EXPECT_FALSE(s.Tiene("abrir " + pedidos[2] + " FrmVistaPrevia")) << todo;
     EXPECT_TRUE(s.Tiene("dialogo mensaje Actualiza el Saldo Final para ser tomando como saldo inicial para la próxima impresión?")) << todo;
-    EXPECT_EQ(s.lineas.filter(QRegularExpression("^dialogo mensaje No se encuentra la tabla .*MFORLIB")).size(), 1) << todo;
+    EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo mensaje No se encuentra la tabla")).isEmpty()) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje Proceso Realizado")) << todo;
 }
 
 TEST(ProgramaEntregado, LosListadosDeLaEstacionDeServicioSonPalabrasDeLasUtilidades) {
@@ -644,6 +645,10 @@ TEST(ProgramaEntregado, LosImpresosYResumenesDeCartasYElServicioWebSonPalabrasDe
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(s.Tiene("abrir " + pedidos.at(i) + " FrmVistaPrevia")) << pedidos.at(i).toStdString() << todo;
     EXPECT_TRUE(s.Tiene("dialogo mensaje Ingrese todas las copias menos la del transportista")) << todo;
     EXPECT_TRUE(s.Tiene("dialogo mensaje Si el camión pasa por la provincia de Santa Fe, imprima la declaración jurada siguiente")) << todo;
-    EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo mensaje Fallo iniciar No se encuentra el certificado")).size() == 1) << todo;
+    // El certificado solo lo tiene una instalación real: el mensaje dice qué valor fijar.
+    EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo mensaje Fallo iniciar No se encuentra el certificado .*en el parámetro "
+                                                   "WSCTGCERTIFICADO de la empresa$"))
+                    .size() == 1)
+        << todo;
     EXPECT_FALSE(s.Tiene("dialogo mensaje No hay registros para mostrar")) << todo;
 }

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -110,6 +111,24 @@ TEST_P(CierreVentanas, CadaVentanaAbreConSuTamanoYSuBotonLaCierraEntera) {
     ASSERT_EQ(Visibles(*m).size(), 1);
     CerrarConSuBoton(*m);
     EXPECT_TRUE(Visibles(*m).isEmpty());
+}
+
+TEST_P(CierreVentanas, CambiarClaveAbreEnteraConSusCuadrosYSusBotones) {
+    auto m = VentanaPrincipalPrueba(dialogos());
+    m->Accion("mnuSegCambiarClave")->trigger();
+    Atender();
+    QMdiSubWindow* sub = m->Area()->activeSubWindow();
+    ASSERT_TRUE(sub && sub->widget());
+    QWidget* w = sub->widget();
+    // El marco da a la ventana al menos su ancho mínimo: cada cuadro y cada botón se ve entero
+    // dentro del marco ("Cancelar" también).
+    EXPECT_GE(w->width(), w->minimumWidth());
+    const QRect visible = sub->contentsRect();
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisible() || (!qobject_cast<QLineEdit*>(c) && !qobject_cast<QPushButton*>(c))) continue;
+        const QRect r(c->mapTo(sub, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(visible.contains(r)) << c->objectName().toStdString() << " fuera del marco";
+    }
 }
 
 TEST_P(CierreVentanas, UnaVentanaSinDisposicionAbreConSuTamanoCentradaEnElArea) {

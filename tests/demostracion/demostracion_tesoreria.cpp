@@ -2,6 +2,7 @@
 // de "Proyecto Financiero" y cada listado con datos del año de trabajo encuentra filas.
 #include "demostracion_prueba.h"
 #include "closing/FrmProyecciones.h"
+#include "core/sesion/basUsuariosClaves.h"
 #include "platform/Grilla.h"
 #include "reports/GrabadorReportes.h"
 #include "treasury/clsCajas.h"
@@ -32,6 +33,20 @@ TEST_P(TesoreriaDemostracion, LaProyeccionYLosListadosTienenDatos) {
     c.GetListadoCodigosFinancieros(QDate(2026, 1, 1), Hoy());
     ASSERT_EQ(g->Pedidos.size(), 3u);
     for (const PedidoReporte& p : g->Pedidos) EXPECT_GT(p.Filas.RecordCount(), 0) << p.Numero;
+}
+
+TEST_P(TesoreriaDemostracion, ElResponsableDeCajaTieneSuClave) {
+    // GOMEZ ANALIA, la responsable de las planillas del arqueo, entra con "analia" (la del README) y
+    // no con una clave vacía ni otra.
+    const qint64 id = ValorConsulta(QStringLiteral("SELECT MIN(Responsableid) FROM Es_Responsables WHERE nombre = 'GOMEZ ANALIA'")).toLongLong();
+    ASSERT_GT(id, 0);
+    for (const QString& r : {QString(), QStringLiteral("otra")}) {
+        SCOPED_TRACE(r.toStdString());
+        dialogos().ResponderEntrada(r);
+        EXPECT_FALSE(basUsuarios::PedirClaveResponsable(nullptr, id));
+    }
+    dialogos().ResponderEntrada(QStringLiteral("analia"));
+    EXPECT_TRUE(basUsuarios::PedirClaveResponsable(nullptr, id));
 }
 
 ERP_INSTANCIAR_MOTORES(TesoreriaDemostracion);

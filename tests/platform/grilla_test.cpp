@@ -406,3 +406,27 @@ TEST(Grilla, UnaFilaQuitadaVuelveSinNadaDeLoQueTenia) {
     EXPECT_EQ(g.TextMatrix(2, 1), "a");
     EXPECT_EQ(g.TextMatrix(3, 1), "");
 }
+
+TEST(Grilla, UnImporteQueNoEntraEnsanchaSuColumnaYUnTituloSeVeEntero) {
+    Grilla g;
+    g.SetCols(3);
+    g.SetRows(2);
+    g.SetTextMatrix(0, 0, QStringLiteral("ClienteDomicilioId"));
+    g.SetTextMatrix(0, 1, QStringLiteral("Interés"));
+    g.SetTextMatrix(0, 2, QStringLiteral("Marca de una columna angosta"));
+    g.SetColWidth(0, 825);
+    g.SetColWidth(1, 900);
+    g.SetColWidth(2, 120);   // angosta a propósito: queda como está
+    g.SetTextMatrix(1, 1, QStringLiteral("1,479,000.00"));
+    g.resize(600, 200);
+    g.show();
+    QApplication::processEvents();
+    g.grab();
+    QApplication::processEvents();
+    const QFontMetrics titulos(g.horizontalHeader()->font());
+    EXPECT_GE(g.columnWidth(0), titulos.horizontalAdvance(QStringLiteral("ClienteDomicilioId")));
+    EXPECT_GE(g.columnWidth(1), g.fontMetrics().horizontalAdvance(QStringLiteral("1,479,000.00")));
+    EXPECT_EQ(g.columnWidth(2), 8);
+    EXPECT_EQ(g.ColWidth(0), 825) << "el ancho dado no cambia (la impresión lo usa)";
+}
+
