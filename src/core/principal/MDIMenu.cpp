@@ -158,7 +158,11 @@ ERP_REGISTRAR {
         std::vector<basUsuarios::ItemMenuPrincipal> items;
         for (const MDIMenu::ItemMenu& it : g_items) {
             const QString nombre = QString::fromUtf8(it.nombre);
-            items.push_back({nombre, QString::fromUtf8(it.titulo), MDIMenu::CodigoNivel(nombre)});
+            const bool abreVentana = it.efecto == Efecto::Ventana || it.efecto == Efecto::VentanaSupervisor ||
+                                     it.efecto == Efecto::Padron || it.efecto == Efecto::OperacionesVarias ||
+                                     it.efecto == Efecto::Devengamiento || it.efecto == Efecto::AnulaCaja;
+            items.push_back({nombre, QString::fromUtf8(it.titulo), MDIMenu::CodigoNivel(nombre),
+                             abreVentana ? QString::fromUtf8(it.destino) : QString()});
         }
         return items;
     });
@@ -282,9 +286,22 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
     // respuesta) contesta por adelantado los diálogos que siguen: desde el primero, la sonda
     // responde todos (lo que no se contestó, con la respuesta por omisión) y anota cada uno.
     std::shared_ptr<Dialogos::Guionado> respuestas;
+    // "@usuario/clave" (un pedido o un paso): otro usuario entra como por "Cerrar Cesión" (sin la ventana
+    // de ingreso); las ventanas abiertas quedan. Se anota el usuario y el resultado, nunca la clave.
+    auto ingresar = [&](const QString& paso) {
+        const QString usuario = paso.mid(1).section(QLatin1Char('/'), 0, 0);
+        const qint16 r = basUsuarios::VrificaUsuario(usuario, paso.section(QLatin1Char('/'), 1));
+        MostrarEstado();
+        VigilarVentanasAbiertas();
+        lineas << QStringLiteral("ingreso %1 %2").arg(usuario).arg(r);
+    };
     for (const QString& pedido : abrir) {
         const QString p = pedido.trimmed();
         if (p.isEmpty()) continue;
+        if (p.startsWith(QLatin1Char('@'))) {
+            ingresar(p);
+            continue;
+        }
         auto sueltas = [] {
             QList<QWidget*> l;
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -310,7 +327,7 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                 QWidget* ventana = dentro ? dentro : sub && sub->widget() ? sub->widget() : QApplication::activeWindow();
                 if (pasos[k].startsWith(QLatin1Char('?'))) {
                     if (!respuestas) {
-                        respuestas = std::make_shared<Dialogos::Guionado>();
+                        respuestas = std::make_shared<Dialogos::Guionado>(false);
                         Dialogos::Instalar(respuestas);
                     }
                     const QString clase = pasos[k].mid(1).section(QLatin1Char('='), 0, 0).trimmed();
@@ -318,6 +335,10 @@ void MDIMenu::CorrerSonda(const QString& archivo, const QStringList& abrir) {
                     if (clase == QLatin1String("entrada")) respuestas->ResponderEntrada(valor);
                     else if (clase == QLatin1String("archivo")) respuestas->ResponderArchivo(valor);
                     else if (clase == QLatin1String("mensaje")) respuestas->ResponderMensaje(valor.toInt());
+                    continue;
+                }
+                if (pasos[k].startsWith(QLatin1Char('@'))) {
+                    ingresar(pasos[k]);
                     continue;
                 }
                 if (!ventana) return;
@@ -522,7 +543,63 @@ void MDIMenu::AplicarSkin(QWidget* ventana) const {
     if (ventana && !hoja_.isEmpty()) ventana->setStyleSheet(hoja_);
 }
 
+namespace {
+/// La propiedad con que una ventana abierta por otro usuario guarda el ítem que le falta al de ahora.
+constexpr const char* PropiedadSinDerecho = "ItemSinDerecho";
+
+/// La ventana vigilada que contiene al widget (o nullptr). El marco de una ventana del área (su
+/// título y su cruz) no está dentro de ella: se puede mover y cerrar.
+QWidget* VentanaVigilada(QObject* objeto) {
+    // Hasta la ventana que lo contiene: un mensaje (o cualquier diálogo) que se abre encima es otra ventana.
+    for (QWidget* w = objeto && objeto->isWidgetType() ? static_cast<QWidget*>(objeto) : nullptr; w; w = w->parentWidget()) {
+        if (!w->property(PropiedadSinDerecho).toString().isEmpty()) return w;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+} // namespace
+
+void MDIMenu::VigilarVentanasAbiertas() {
+    QList<QWidget*> ventanas;
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        if (sub->widget()) ventanas << sub->widget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && !qobject_cast<QMdiSubWindow*>(w) && !ventanas.contains(w)) ventanas << w;
+    vigiladas_ = 0;
+    for (QWidget* w : ventanas) {
+        // El menú árbol lo abre la ventana principal para todos: no es una ventana de un ítem.
+        const QString item = w->objectName() == QLatin1String("FrmMenu") ? QString() : basUsuarios::ItemQueGobierna(w);
+        const bool sinDerecho = !item.isEmpty() && !basUsuarios::AccesoMenu(item);
+        w->setProperty(PropiedadSinDerecho, sinDerecho ? item : QString());
+        if (sinDerecho) ++vigiladas_;
+    }
+}
+
+QList<QWidget*> MDIMenu::VentanasSinDerecho() const {
+    QList<QWidget*> l;
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        if (sub->widget() && !sub->widget()->property(PropiedadSinDerecho).toString().isEmpty()) l << sub->widget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->property(PropiedadSinDerecho).toString().isEmpty() && !l.contains(w)) l << w;
+    return l;
+}
+
 bool MDIMenu::eventFilter(QObject* objeto, QEvent* e) {
+    // Una ventana que abrió otro usuario no actúa para el de ahora (VigilarVentanasAbiertas).
+    if (vigiladas_ > 0) {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::KeyPress || t == QEvent::Shortcut) {
+            if (QWidget* v = VentanaVigilada(objeto)) {
+                const QString item = v->property(PropiedadSinDerecho).toString();
+                if (!basUsuarios::AccesoMenu(item)) {
+                    const QString titulo = v->windowTitle().trimmed().isEmpty() ? v->objectName() : v->windowTitle().trimmed();
+                    basUsuarios::MostrarMensaje(
+                        basUsuarios::MensajeSinDerecho(QStringLiteral("usar la ventana \"%1\"").arg(titulo), item), Dialogos::Critico);
+                    return true;
+                }
+            }
+        }
+    }
     // Una ventana del área que se ocultó (se cerró) deja de mostrar su marco enseguida, sin esperar
     // a borrarse; no cuando el marco la oculta al minimizarse o plegarse.
     if (e->type() == QEvent::Hide && objeto->isWidgetType()) {
@@ -776,6 +853,9 @@ void MDIMenu::EjecutarMenu(const QString& nombre) {
         try {
             if (!basUsuarios::AccesoMenu(QString::fromUtf8(it.nombre))) return;
             Ejecutar(it);
+            // La ventana recuerda el ítem con que se abrió: su derecho la gobierna cuando actúa.
+            if (!NombreVentana(it).isEmpty())
+                if (QWidget* w = VentanaAbierta(NombreVentana(it))) w->setProperty("ItemMenu", QString::fromUtf8(it.nombre));
         }
         ERP_MANEJAR(QStringLiteral("basUsuarios.") + QString::fromUtf8(it.nombre) + QStringLiteral("_Click"))
         return;
@@ -832,6 +912,7 @@ void MDIMenu::Ejecutar(const ItemMenu& it) {
     case Efecto::CerrarSesion:
         MostrarIngreso();
         MostrarEstado();
+        VigilarVentanasAbiertas();
         break;
     case Efecto::CambiarClave: {
         QWidget* w = VentanaAbierta(QStringLiteral("FrmCambioClave"));
