@@ -134,3 +134,10 @@ UPDATE Usuarios SET apellidonombre = 'ADMINISTRADOR DEL SISTEMA' WHERE Nombre = 
 UPDATE Usuarios SET apellidonombre = 'CAJERO DE MOSTRADOR' WHERE Nombre = 'CAJERO' AND apellidonombre IS NULL;
 UPDATE Usuarios SET apellidonombre = 'CONSULTAS' WHERE Nombre = 'CONSULTA' AND apellidonombre IS NULL;
 UPDATE Usuarios SET apellidonombre = 'CONTADOR' WHERE Nombre = 'CONTADOR' AND apellidonombre IS NULL;
+
+-- paso 10 demostracionsistema
+-- El perfil de consultas de la demostración tampoco modifica las cuentas corrientes: ve resúmenes y
+-- saldos, no graba cobranzas, intereses ni cambios de las filas.
+INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId, sistemaid)
+  SELECT p.PerfilId, m.MenuId, 0, 4 FROM Perfiles p, Menu m
+  WHERE p.Nombre = 'Consultas' AND m.Nombre IN ('mnuResumenCta', 'mnuSaldos');

@@ -1,4 +1,5 @@
 #include "accounts/FrmCtaCteFechas.h"
+#include "core/sesion/basUsuarios.h"
 #include "accounts/CargaGrillaCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "accounts/basSaldosCtaCte.h"
@@ -803,6 +804,8 @@ int FrmCtaCteFechas::FilasEscritas() const { return carga_->Escritas(); }
 
 bool FrmCtaCteFechas::ClaveSupervisor() { return basFunciones::PedirClaveSupervisor(this, 0); }
 
+void FrmCtaCteFechas::ExigirModificar() const { basUsuarios::ExigirDerecho(QStringLiteral("modificar la cuenta corriente"), this); }
+
 void FrmCtaCteFechas::DobleClicResumen() {
     const int fila = fgrData->Row(), col = fgrData->Col();
     const bool pago = Opcion(QStringLiteral("optPaymentDateEdit")), vence = Opcion(QStringLiteral("optDueDateEdit"));
@@ -810,6 +813,11 @@ void FrmCtaCteFechas::DobleClicResumen() {
                              NumerosOpcion(QStringLiteral("optDescriptionEdit"), QStringLiteral("usuario"), QStringLiteral("4"))
                                  .contains(qint64(Sistema().UsuarioId));
     if (fila < 1 || IdFila(fila) == 0) return;
+    // Los cambios de la fila piden poder modificar al usuario que ingresó ahora; reimprimir, no.
+    const bool cambia = (pago && col == 14) || (vence && col == (convenios_ ? 9 : 8)) || (convenios_ && (col == 15 || col == 16)) ||
+                        (descripcion && col == (convenios_ ? 2 : 1)) ||
+                        (Opcion(QStringLiteral("optRateEditOnAmount")) && (col == 5 || col == 6));
+    if (cambia) ExigirModificar();
     if (pago && col == 14) return CambiarFechaPago(fila);
     if (vence && col == (convenios_ ? 9 : 8)) return CambiarVencimiento(fila);
     if (convenios_ && col == 15) return CambiarCancelacion(fila);
@@ -1009,6 +1017,7 @@ void FrmCtaCteFechas::Documentos() {
     }
     if (Dialogos::Mensaje(QStringLiteral("No hay documentos asociados. Carga Documento?"), Dialogos::SiNo + Dialogos::Pregunta) != Dialogos::RespSi)
         return;
+    ExigirModificar();
     const QString origen = Dialogos::Archivo(QStringLiteral("Documento"), QString(), QStringLiteral("Documentos PDF (*.pdf)|*.pdf"));
     if (origen.trimmed().isEmpty()) return;
     const qint64 asiento = ctacte_.Campos(QStringLiteral("NroAsiento")).toLongLong();
@@ -1032,6 +1041,7 @@ void FrmCtaCteFechas::Documentos() {
 void FrmCtaCteFechas::CotizacionComprobante() {
     const qint64 id = IdFila(fgrData->Row());
     if (id == 0) return;
+    ExigirModificar();
     if (!ClaveSupervisor()) return;
     if (!ctacte_.GetByKey(id)) return;
     const Dialogos::ResultadoEntrada r =

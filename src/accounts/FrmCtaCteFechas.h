@@ -168,6 +168,9 @@ private:
     void DobleClicResumen();
     void TeclaResumen(int& tecla, int shift);
     bool ClaveSupervisor();
+    /// Los cambios de la cuenta corriente piden poder modificar en el ítem de la ventana (al usuario que
+    /// ingresó ahora); sin él, el error de negocio con el rechazo.
+    void ExigirModificar() const;
     void CambiarFechaPago(int fila);
     void CambiarVencimiento(int fila);
     void CambiarCancelacion(int fila);

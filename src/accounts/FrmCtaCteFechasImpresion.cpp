@@ -189,6 +189,7 @@ void FrmCtaCteFechas::CalcularInteres() {
 }
 
 void FrmCtaCteFechas::AgregarInteres() {
+    ExigirModificar();
     const qint64 parte = ClienteId();
     if (parte == 0) throw ErrorErp::Negocio(QStringLiteral("Debe elegir una cuenta"), QStringLiteral("TxtData(0)"));
     bool ok = true;

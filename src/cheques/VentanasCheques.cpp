@@ -58,11 +58,15 @@ bool TieneCheques(ClsCheques& ch, const Grilla& g) {
 void RegistrarVentana(const QString& nombre, std::function<QWidget*()> fabrica) {
     Registro::DerechosVentanas().Registrar(nombre, QStringLiteral("mnuMovCaja"));
     Registro::Ventanas().Registrar(nombre, [fabrica]() -> QWidget* {
-        if (!basUsuarios::AccesoMenu(QStringLiteral("mnuMovCaja")) && !basUsuarios::AccesoMenu(QStringLiteral("mnuResumenCta"))) {
+        const bool caja = basUsuarios::AccesoMenu(QStringLiteral("mnuMovCaja"));
+        if (!caja && !basUsuarios::AccesoMenu(QStringLiteral("mnuResumenCta"))) {
             Dialogos::Mensaje(QStringLiteral("No tiene permiso para cargar cheques"), Dialogos::Exclamacion);
             return nullptr;
         }
-        return fabrica();
+        // Lo que la ventana graba lo gobierna el ítem con que se la pudo abrir.
+        QWidget* w = fabrica();
+        if (w) w->setProperty("ItemMenu", caja ? QStringLiteral("mnuMovCaja") : QStringLiteral("mnuResumenCta"));
+        return w;
     });
 }
 

@@ -1,5 +1,6 @@
 // FrmArqueo2: "Grabar" y los demás botones.
 #include "closing/FrmArqueo2.h"
+#include "core/sesion/basUsuarios.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
@@ -35,6 +36,8 @@ QWidget* AbrirVentanaArqueo(const QString& nombre) {
 } // namespace
 
 void FrmArqueo2::Command2_Click() {
+    // Graba quien ingresó ahora (la ventana pudo abrirla otro usuario).
+    basUsuarios::ExigirDerecho(QStringLiteral("grabar el arqueo"), this);
     // 1. Las cifras de la pantalla contra las del diario de ahora.
     SaldoArqueo pantalla;
     pantalla.inicial = Celda(1);

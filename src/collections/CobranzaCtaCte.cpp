@@ -1,4 +1,5 @@
 #include "collections/CobranzaCtaCte.h"
+#include "core/sesion/basUsuarios.h"
 #include "accounts/FrmCtaCteFechas.h"
 #include "cheques/ClsChequesUp.h"
 #include "clients/clsClientes.h"
@@ -483,6 +484,14 @@ void CobranzaCtaCte::CalcularRetenciones() {
     }
 }
 
+bool CobranzaCtaCte::HayImporteElegido() const {
+    for (int r = 1; r < cp_.Rows(); ++r)
+        if (cp_.Cols() > cpElegido && cp_.TextMatrix(r, cpElegido).trimmed() == QLatin1String("-1") &&
+            !ImporteCobranzaCC(cp_.TextMatrix(r, cpImporte)).EsCero())
+            return true;
+    return false;
+}
+
 bool CobranzaCtaCte::CargarFormaPago() {
     PrepararAbiertos();
     FgrCP_Click();
@@ -546,6 +555,8 @@ qint64 CobranzaCtaCte::SiguienteAsiento() {
 void CobranzaCtaCte::GRABAR_MOVIMIENTO() {
     using namespace basConexiones;
     if (!aplicacion_) return;
+    // Graba quien ingresó ahora, con el derecho de modificar en el ítem de la ventana.
+    basUsuarios::ExigirDerecho(QStringLiteral("grabar"), &f_);
     // Lo último que se escribió sin dejar la celda: la cuenta se resuelve y los importes se suman.
     for (int r = 1; r < fp_.Rows(); ++r)
         if (!fp_.TextMatrix(r, fpCuenta).trimmed().isEmpty() && fp_.TextMatrix(r, fpCuentaId).trimmed().isEmpty()) ReglaCuenta(r);
@@ -556,6 +567,16 @@ void CobranzaCtaCte::GRABAR_MOVIMIENTO() {
     const Importe d = ImporteCobranzaCC(f_.TxtData(14)->text());
     const Importe faltante = orden ? -d : d;
 
+    // Un comprobante en cero que no cancela nada no se graba: sin formas de pago, lo elegido queda sin
+    // cancelar (la cancelación parcial lo reduciría todo a cero); un total elegido en cero solo
+    // cancela algo cuando compensa ítems con importe (una factura con su nota de crédito).
+    if (Pagado().EsCero() && (!t.EsCero() || !HayImporteElegido())) {
+        Dialogos::Mensaje(QStringLiteral("No se graba %1 en cero que no cancela nada: ingrese las formas de pago o elija los "
+                                         "comprobantes que se compensan.")
+                              .arg(orden ? QStringLiteral("una orden de pago") : QStringLiteral("un recibo")),
+                          Dialogos::Exclamacion);
+        return;
+    }
     // Las preguntas y las comprobaciones, antes de escribir nada.
     Importe excedente;
     if (faltante > Importe()) {
@@ -740,6 +761,7 @@ void CobranzaCtaCte::GENERARPRESUPUESTO(qint64 ctacteId) {
                                                  "AND codcli_c = ClienteId AND fecemi_c = Fecha WHERE CtaCteId = ?"),
                                   {ctacteId});
         if (factura.RecordCount() == 0) return;
+        basUsuarios::ExigirDerecho(QStringLiteral("generar el presupuesto"), &f_);
         if (Dialogos::Mensaje(QStringLiteral("Genera presupuesto con precios actualizados?"), Dialogos::SiNo | Dialogos::Pregunta) != Dialogos::RespSi)
             return;
         const QString tipo = TextoCobranzaCC(factura.Valor(0)), letra = TextoCobranzaCC(factura.Valor(1));

@@ -110,6 +110,8 @@ private:
     void PrepararAbiertos();
     void PrepararFormas();
     bool EsCobranza() const { return TotalACancelar() >= Importe(); }
+    /// ¿Algún ítem tildado tiene importe a cancelar distinto de cero?
+    bool HayImporteElegido() const;
     Recordset FormaDePago(const QString& nombre) const;
     void ReglaForma(int fila);
     void ReglaCuenta(int fila);

@@ -1,4 +1,5 @@
 #include "collections/FrmAplicacionPagosSQL.h"
+#include "core/sesion/basUsuarios.h"
 #include "collections/ClsAplicacionesPagoSQL.h"
 #include "clients/clsClientes.h"
 #include "treasury/FrmMovCajas.h"
@@ -388,6 +389,9 @@ void FrmAplicacionPagosSQL::ImportesEnCero() {
 // ---- botones
 
 void FrmAplicacionPagosSQL::CmdABM_Click(int indice) {
+    // Grabar y anular: el derecho del usuario que ingresó ahora.
+    if ((indice == 0 && construyendo_) || indice == 13)
+        basUsuarios::ExigirDerecho(indice == 13 ? QStringLiteral("anular") : QStringLiteral("grabar"), this);
     switch (indice) {
     case 0:
         if (construyendo_) Grabar();

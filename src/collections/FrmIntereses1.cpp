@@ -1,4 +1,5 @@
 #include "collections/FrmIntereses1.h"
+#include "core/sesion/basUsuarios.h"
 #include "accounts/clsCtaCte.h"
 #include "clients/clsClientes.h"
 #include "core/ayudas/basFuncionesGrilla.h"
@@ -371,6 +372,7 @@ void FrmIntereses1::CerrarEspera() {
 }
 
 void FrmIntereses1::Generar() {
+    basUsuarios::ExigirDerecho(QStringLiteral("generar intereses"), this);
     const qint64 cuenta = Tag(txt_[1]);
     if (txt_[1]->text().trimmed().isEmpty() || cuenta == 0) {
         Dialogos::Mensaje(QStringLiteral("Debe seleccionar una cuenta contable de intereses para armar el asiento"), Dialogos::Critico);

@@ -1,4 +1,5 @@
 #include "masters/FrmDtoCategorias.h"
+#include "core/sesion/basUsuarios.h"
 #include "clients/clsClientes.h"
 #include "core/abm/basGeneralGrilla.h"
 #include "core/ayudas/basFuncionesGrilla.h"
@@ -201,6 +202,7 @@ void FrmDtoCategorias::AnchosGrilla() {
 }
 
 void FrmDtoCategorias::Grabar() {
+    basUsuarios::ExigirDerecho(QStringLiteral("grabar los descuentos"), this);
     const QString id = TxtData[0]->property("Tag").toString().trimmed();
     if (id.isEmpty()) {
         Dialogos::Mensaje(QStringLiteral("Seleccione un cliente"), Dialogos::Exclamacion);

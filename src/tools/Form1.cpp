@@ -257,6 +257,9 @@ bool Form1::CorrerPlanilla(const QString& titulo,
 
 void Form1::Pulsado(int n) {
     try {
+        // Cada importación y cada arreglo pide el derecho al usuario que ingresó ahora.
+        basUsuarios::ExigirDerecho(QStringLiteral("ejecutar \"%1\"").arg(Command(n) ? Command(n)->text().trimmed() : QString::number(n)),
+                                   this);
         const auto tarea = TareasForm1().find(n);
         if (tarea != TareasForm1().end() && !BotonPropioForm1(n)) {
             tarea->second(*this);

@@ -126,6 +126,8 @@ void FrmParametros::cmdAbm_Click(int indice) {
         if (fila < 1) return;
         const QString nombre = grilla_->TextMatrix(fila, 0);
         if (indice == 0) {
+            // Modifica quien ingresó ahora con el derecho del ítem (la ventana pudo abrirla otro).
+            basUsuarios::ExigirDerecho(QStringLiteral("modificar los parámetros"), QString::fromLatin1(ItemMenu));
             const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese el valor para ") + nombre,
                                                                   QStringLiteral("Valor"), grilla_->TextMatrix(fila, 1));
             // Cancelar deja el parámetro como estaba.

@@ -1,6 +1,7 @@
 // FrmMovCajas: carga, activación, botones y estados de la ventana de caja; elección del tipo, de la
 // sección de devengamiento y de la sección de caja o forma de pago; cotización y fechas.
 #include "treasury/FrmMovCajas.h"
+#include "core/sesion/basUsuarios.h"
 #include "collections/ClsAplicacionesPago.h"
 #include "collections/ClsAplicacionesPagoSQL.h"
 #include "clients/clsClientes.h"
@@ -491,6 +492,8 @@ void FrmMovCajas::Pulsar(int indice) {
         return;
     }
     if (indice == 0 && nuevo) {
+        // Graba quien ingresó ahora (la ventana pudo abrirla otro usuario).
+        basUsuarios::ExigirDerecho(QStringLiteral("grabar"), this);
         Grabar();
         return;
     }

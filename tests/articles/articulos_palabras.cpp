@@ -2,6 +2,7 @@
 // derecho de las herramientas) y las ventanas de artículos en el programa entregado.
 #include "ArticulosPrueba.h"
 #include "ComprobantesPrueba.h"
+#include "core/principal/Palabras.h"
 #include "PrincipalPrueba.h"
 #include "ProgramaPrueba.h"
 #include "articulos_prueba.h"
@@ -49,7 +50,7 @@ TEST_P(PalabrasArticulos, LosListadosCorrenSoloConElDerechoDeLasHerramientas) {
     for (const char* p : {"LISTA_PRECIOS", "LISTA_STOCK", "STOCK_DEPOSITOS", "LISTA_CONTADO_CTACTE"}) {
         dialogos().Limpiar();
         ejecutar(QString::fromLatin1(p).toLower());
-        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(QLatin1String(p))});
+        EXPECT_EQ(dialogos().Textos(), QStringList{Palabras::MensajeSinDerecho(QLatin1String(p))});
     }
     EXPECT_TRUE(g->Pedidos.empty());
 

@@ -1,6 +1,7 @@
 // Las palabras de las compras en la caja de comandos de las utilidades: solo con el derecho de la
 // carga de movimientos de caja (mnuMovCaja); con él piden sus datos e imprimen.
 #include "ArticulosPrueba.h"
+#include "core/principal/Palabras.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
 #include "ProgramaPrueba.h"
@@ -48,7 +49,7 @@ TEST_P(PalabrasCompras, SoloConElDerechoDeLaCajaYConElImprimen) {
     for (const char* p : {"RESUMEN_COMPRAS", "RESUMEN_COMBUSTIBLE", "FICHA_STOCK"}) {
         dialogos().Limpiar();
         ejecutar(QString::fromLatin1(p).toLower());
-        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(QLatin1String(p))});
+        EXPECT_EQ(dialogos().Textos(), QStringList{Palabras::MensajeSinDerecho(QLatin1String(p))});
     }
     EXPECT_TRUE(g->Pedidos.empty());
 
@@ -74,7 +75,7 @@ TEST_P(PalabrasCompras, SoloConElDerechoDeLaCajaYConElImprimen) {
 TEST_P(PalabrasCompras, ElRemitoDeUnComprobanteSoloConElDerechoDeLosComprobantes) {
     ingresar("Perez", "Secreta");   // tesorería: sin mnuIntereses
     ejecutar(QStringLiteral("generar_remito"));
-    EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"GENERAR_REMITO\".")});
+    EXPECT_EQ(dialogos().Textos(), QStringList{Palabras::MensajeSinDerecho(QStringLiteral("GENERAR_REMITO"))});
     ingresar("ADMIN", "clave");
     for (const char* r : {"FC", "A", "1", "99"}) dialogos().ResponderEntrada(QString::fromLatin1(r));
     dialogos().ResponderMensaje(Dialogos::RespNo);

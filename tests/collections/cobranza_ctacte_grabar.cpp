@@ -235,6 +235,86 @@ TEST_P(CobranzaCtaCteGrabar, UnaLineaSinCuentaNoEscribeNadaYElReintentoReduceUna
     EXPECT_EQ(Filas("SELECT Debe, Saldo FROM AplicacionesPagoDetalle", {"Debe:N", "Saldo:N"}), QStringList{"600.00|400.00"});
 }
 
+// Un recibo en cero que no cancela nada no se escribe: sin formas de pago lo elegido quedaría sin
+// cancelar, y un ítem tildado con importe 0 tampoco cancela. Se dice antes de preguntar nada.
+TEST_P(CobranzaCtaCteGrabar, UnReciboEnCeroQueNoCancelaNadaNoSeGraba) {
+    fila(perez, "01/03/2024").debe(1000);
+    fila(perez, "02/03/2024").debe(300);
+    CobranzaCtaCte& c = Cobranza();
+    ASSERT_TRUE(CargarCon(c, {"1,000.00"}));
+    const QString rechazo = "No se graba un recibo en cero que no cancela nada: ingrese las formas de pago o elija los comprobantes que "
+                            "se compensan.";
+    dialogos().Limpiar();
+    Pulsar(w_->CmdData(7));
+    EXPECT_EQ(dialogos().Textos(), QStringList{rechazo});
+    EXPECT_EQ(TodoLoEscrito(), 0);
+    EXPECT_TRUE(impresos.isEmpty());
+
+    // Un ítem tildado con su importe a cancelar en 0.
+    Consultar();
+    const int f = FilaCP("300.00");
+    ASSERT_GT(f, 0);
+    w_->FgrCP->SetTextMatrix(f, CobranzaCtaCte::cpImporte, "0");
+    c.FgrCP_LeaveCell(f, CobranzaCtaCte::cpImporte);
+    ASSERT_EQ(w_->FgrCP->TextMatrix(f, CobranzaCtaCte::cpElegido), "-1");
+    ASSERT_TRUE(c.CargarFormaPago());
+    dialogos().Limpiar();
+    c.GRABAR_MOVIMIENTO();
+    EXPECT_EQ(dialogos().Textos(), QStringList{rechazo});
+    EXPECT_EQ(TodoLoEscrito(), 0);
+}
+
+// Una factura y su nota de crédito se compensan: el total elegido es cero y el recibo en cero las
+// cancela a las dos, con su único renglón de la parte.
+TEST_P(CobranzaCtaCteGrabar, DosItemsQueSeCompensanGrabanUnReciboEnCeroQueLosCancela) {
+    qint64 factura = 0, nota = 0;
+    fila(perez, "01/03/2024", &factura).debe(500);
+    fila(perez, "05/03/2024", &nota).haber(500);
+    CobranzaCtaCte& c = Cobranza();
+    ASSERT_TRUE(CargarCon(c, {"500.00", "-500.00"}));
+    FechaDePago();
+    c.GRABAR_MOVIMIENTO();
+    EXPECT_TRUE(Mostro(dialogos(), "Proceso realizado"));
+    EXPECT_EQ(Renglones(UltimoMovCaja()), QStringList{QString("1|%1|0.00|0.00|||%1|0.00|0.00").arg(deudores)});
+    EXPECT_EQ(Filas("SELECT Cancelado FROM CtaCte WHERE CtaCteId IN (?, ?) ORDER BY CtaCteId", {"Cancelado"}, {factura, nota}),
+              (QStringList{"1", "1"}));
+}
+
+// Quien solo consulta la cuenta corriente (la función de su ítem en 0) no graba la cobranza.
+TEST_P(CobranzaCtaCteGrabar, QuienSoloConsultaLaCuentaCorrienteNoGrabaLaCobranza) {
+    using basConexiones::EjecutarDirecto;
+    const QString s = QString::fromLatin1(BasesPrueba::Sistema);
+    EjecutarDirecto("INSERT INTO Parametros (Empresa, EmpresaFantasia, Direccion, Telefono, cuit, IngBrutos, Actividad, EmpresaId, Localidad, "
+                    "provincia, codpostal, NroAgenteIBrutos) VALUES ('Cooperativa de Prueba', '', 'Mitre 10', '4444', '30-11111111-1', '1234', "
+                    "'Servicios', 1, 'Rosario', 'Santa Fe', '2000', '77')",
+                    {}, s);
+    EjecutarDirecto("INSERT INTO Menu (Nombre, sistemaid, borrado) VALUES ('mnuResumenCta', 4, 0)", {}, s);
+    EjecutarDirecto("INSERT INTO Usuarios (UsuarioId, Nombre, PassWord, Deshabilitado) VALUES (7, 'CONSULTA', ?, 0)",
+                    {basFunciones::HashClave("consulta")}, s);
+    EjecutarDirecto("INSERT INTO Perfiles (PerfilId, Nombre, UsuarioFacturacion) VALUES (3, 'Consultas', 0)", {}, s);
+    EjecutarDirecto("INSERT INTO perfilesmenu (PerfilId, MenuId, nombremenu, sistemaid) SELECT 3, MenuId, Nombre, 4 FROM Menu", {}, s);
+    EjecutarDirecto("INSERT INTO PerfilesUsuarios (PerfilId, UsuarioId, SistemaId) VALUES (3, 7, 4)", {}, s);
+    EjecutarDirecto("INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId) SELECT 3, MenuId, 0 FROM Menu", {}, s);
+    ASSERT_EQ(basUsuarios::VrificaUsuario("consulta", "consulta"), 0);
+
+    fila(perez, "01/03/2024").debe(1000);
+    CobranzaCtaCte& c = Cobranza();
+    ASSERT_TRUE(CargarCon(c, {"1,000.00"}));
+    Renglon(c, 1, "EFECTIVO", "CAJA 7@01010101", "1000");
+    dialogos().Limpiar();
+    Pulsar(w_->CmdData(7));
+    EXPECT_EQ(dialogos().Textos(), QStringList{"Sin permiso para grabar: el usuario CONSULTA no tiene el derecho de modificar en "
+                                               "\"Resúmen de Cuenta\" (mnuResumenCta)."});
+    EXPECT_EQ(TodoLoEscrito(), 0);
+    // Los intereses sobre el saldo tampoco.
+    dialogos().Limpiar();
+    w_->TxtData(6)->setText("50");
+    Pulsar(w_->CmdData(3));
+    EXPECT_TRUE(dialogos().Textos().value(0).startsWith("Sin permiso para modificar la cuenta corriente: el usuario CONSULTA"));
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCte").toLongLong(), 1);
+    basUsuarios::CerrarSesion();
+}
+
 TEST_P(CobranzaCtaCteGrabar, UnaFallaEnLaCuentaCorrienteNoDejaNingunaFila) {
     qint64 item = 0;
     fila(perez, "01/03/2024", &item).debe(1000);

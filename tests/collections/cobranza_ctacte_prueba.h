@@ -12,6 +12,7 @@
 #include "PlanPrueba.h"
 #include "collections/CobranzaCtaCte.h"
 #include "core/base/Dialogos.h"
+#include "core/sesion/basUsuarios.h"
 #include <QLabel>
 
 using namespace PantallaPrueba;

@@ -104,6 +104,27 @@ TEST_F(Demostracion, LosUsuariosDeEjemploVenLoQueDanSusPerfiles) {
     });
 }
 
+// Lo que cada usuario de ejemplo puede grabar, correr o arreglar, en el momento en que lo hace.
+TEST_F(Demostracion, LosUsuariosDeEjemploActuanSoloDondeSusPerfilesLesDejanModificar) {
+    Arrancar([&](MDIMenu&) {
+        struct Caso {
+            const char* item;
+            bool admin, cajero, consulta;
+        };
+        const Caso casos[] = {
+            {"mnuMovCaja", true, true, false},     {"mnuResumenCta", true, true, false}, {"mnuSaldos", true, true, false},
+            {"mnuPadron", true, false, false},     {"mnuHerramientas", true, false, false}, {"mnuIntereses", true, false, false},
+        };
+        for (const auto& [usuario, clave, columna] : {std::tuple{"ADMIN", "demo", 0}, std::tuple{"CAJERO", "cajero", 1},
+                                                      std::tuple{"CONSULTA", "consulta", 2}}) {
+            ASSERT_EQ(basUsuarios::VrificaUsuario(usuario, clave), 0) << usuario;
+            for (const Caso& c : casos)
+                EXPECT_EQ(basUsuarios::PuedeActuar(c.item), columna == 0 ? c.admin : columna == 1 ? c.cajero : c.consulta)
+                    << usuario << " " << c.item;
+        }
+    });
+}
+
 TEST_F(Demostracion, ConsultaAbreElPadronSinAgregarNiEditar) {
     Arrancar([&](MDIMenu& m) {
         ASSERT_EQ(basUsuarios::VrificaUsuario("CONSULTA", "consulta"), 0);

@@ -1,5 +1,6 @@
 // Reporte central de errores, registro, catálogo y ventana de mensajes.
 #include "EntornoPrueba.h"
+#include "core/base/ControlGuion.h"
 #include "core/base/Entorno.h"
 #include "core/base/FrmMsg.h"
 #include "core/base/basError.h"
@@ -221,6 +222,107 @@ TEST_F(Reporte, NingunMensajeQuedaSinBotonYEnterPulsaElPrimero) {
         EXPECT_EQ(w.respuesta, respuesta);
         EXPECT_FALSE(w.isVisible());
     }
+}
+
+// El código de un mensaje suma tres partes con bits propios: el juego de botones, el ícono y el botón
+// predeterminado. Ninguna cambia lo que deciden las otras: una pregunta Sí/No con "No" preseleccionado
+// (256) muestra Sí y No, y el guion de las pruebas no puede contestar lo que la ventana no ofrece.
+TEST_F(Reporte, LaVentanaDeMensajesTomaBotonesIconoYPredeterminadoDeSusBits) {
+    struct Juego {
+        int bits;
+        QStringList titulos;
+        QList<int> respuestas;
+    };
+    const Juego juegos[] = {
+        {0, {"&Aceptar"}, {1}},
+        {1, {"&Aceptar", "&Cancelar"}, {1, 2}},
+        {2, {"&Abortar", "&Reintentar", "&Ignorar"}, {3, 4, 5}},
+        {3, {"&Si", "&No", "&Cancelar"}, {6, 7, 2}},
+        {4, {"&Si", "&No"}, {6, 7}},
+        {5, {"&Reintentar", "&Cancelar"}, {4, 2}},
+    };
+    for (const Juego& j : juegos) {
+        for (int icono : {0, 16, 32, 48, 64}) {
+            for (int predeterminado : {0, 256, 512, 768}) {
+                const int codigo = j.bits + icono + predeterminado;
+                SCOPED_TRACE(codigo);
+                const FrmMsg::Disposicion d = FrmMsg::Disponer(QStringLiteral("¿Continúa?"), codigo, QString());
+                QStringList vistos;
+                QList<int> tags;
+                for (const auto& b : d.botones)
+                    if (b.visible) {
+                        vistos << b.caption;
+                        tags << b.tag;
+                    }
+                EXPECT_EQ(vistos, j.titulos);
+                EXPECT_EQ(tags, j.respuestas);
+                EXPECT_EQ(d.icono, icono);
+                // El predeterminado que el juego no tiene deja el primero.
+                const int k = predeterminado / 256 < j.titulos.size() ? predeterminado / 256 : 0;
+                ASSERT_GE(d.predeterminado, 0);
+                EXPECT_EQ(d.botones[size_t(d.predeterminado)].caption, j.titulos[k]);
+                for (int r = 1; r <= 7; ++r) EXPECT_EQ(Dialogos::RespuestaPosible(codigo, r), j.respuestas.contains(r)) << r;
+                EXPECT_TRUE(Dialogos::RespuestaPosible(codigo, Dialogos::RespCerrada));   // la cruz
+            }
+        }
+    }
+    // Las dos opciones responden 0 o 1 y no tienen botones.
+    EXPECT_TRUE(Dialogos::RespuestaPosible(100, 1));
+    EXPECT_FALSE(Dialogos::RespuestaPosible(100, 7));
+
+    // La ventana real: "No" preseleccionado toma el foco y Enter lo pulsa; "Sí" sigue a mano.
+    const int preguntas[] = {Dialogos::SiNo | Dialogos::Pregunta | 256, Dialogos::SiNo | Dialogos::Informacion | 256,
+                             Dialogos::SiNo | Dialogos::Critico | 256, Dialogos::SiNo + 256};
+    for (int codigo : preguntas) {
+        SCOPED_TRACE(codigo);
+        FrmMsg w;
+        w.mostrar(QStringLiteral("Desea continuar...?"), codigo, QString(), QString());
+        w.show();
+        QApplication::processEvents();
+        auto* si = w.findChild<QPushButton*>(QStringLiteral("CmdDatos_0"));
+        auto* no = w.findChild<QPushButton*>(QStringLiteral("CmdDatos_1"));
+        ASSERT_TRUE(si && no);
+        EXPECT_TRUE(si->isVisible() && no->isVisible());
+        EXPECT_EQ(si->text(), QStringLiteral("&Si"));
+        EXPECT_TRUE(no->isDefault());
+        QTest::keyClick(&w, Qt::Key_Return);
+        EXPECT_EQ(w.respuesta, Dialogos::RespNo);
+        FrmMsg w2;
+        w2.mostrar(QStringLiteral("Desea continuar...?"), codigo, QString(), QString());
+        w2.show();
+        QTest::mouseClick(w2.findChild<QPushButton*>(QStringLiteral("CmdDatos_0")), Qt::LeftButton);
+        EXPECT_EQ(w2.respuesta, Dialogos::RespSi);
+    }
+    // Aceptar y Cancelar con Cancelar preseleccionado.
+    FrmMsg w;
+    w.mostrar(QStringLiteral("Anula el comprobante?"), Dialogos::Critico | Dialogos::AceptarCancelar | 256, QString(), QString());
+    w.show();
+    QTest::keyClick(&w, Qt::Key_Return);
+    EXPECT_EQ(w.respuesta, Dialogos::RespCancelar);
+}
+
+TEST_F(Reporte, ElGuionNoPuedeContestarUnBotonQueLaVentanaNoMuestra) {
+    Dialogos::ControlarGuion(true);
+    Dialogos::Guionado g;
+    g.ResponderMensaje(Dialogos::RespSi);
+    EXPECT_EQ(g.Mensaje(QStringLiteral("Desea continuar...?"), Dialogos::SiNo | Dialogos::Pregunta | 256, QString(), QString()),
+              Dialogos::RespSi);
+    // Sin respuesta encolada: la que no hace nada (No, Cancelar; 0 en las dos opciones).
+    EXPECT_EQ(g.Mensaje(QStringLiteral("Desea continuar...?"), Dialogos::SiNo | Dialogos::Pregunta | 256, QString(), QString()),
+              Dialogos::RespNo);
+    EXPECT_EQ(g.Mensaje(QStringLiteral("¿Cuál?"), Dialogos::Opciones, QString(), QStringLiteral("Uno,Dos")), 0);
+    EXPECT_DEATH(
+        {
+            Dialogos::Guionado otro;
+            otro.ResponderMensaje(Dialogos::RespSi);
+            otro.Mensaje(QStringLiteral("Proceso realizado"), Dialogos::Informacion, QString(), QString());
+        },
+        "responde 6 al mensaje \"Proceso realizado\".*Aceptar");
+    // La sonda del programa entregado lo crea sin control: contesta lo que venga.
+    Dialogos::Guionado sonda(false);
+    sonda.ResponderMensaje(Dialogos::RespSi);
+    EXPECT_EQ(sonda.Mensaje(QStringLiteral("Proceso realizado"), Dialogos::Informacion, QString(), QString()), Dialogos::RespSi);
+    Dialogos::ControlarGuion(false);
 }
 
 TEST_F(Reporte, LosDialogosDeArchivoNoAbrenEnLaCarpetaDelPrograma) {

@@ -152,9 +152,11 @@ TEST_P(PalabrasCaja, CadaClaseDeArgumentoSePideYUnaRespuestaMalaOUnaCancelacionN
 TEST_P(PalabrasCaja, SinElDerechoDeSuItemLaPalabraSeRechazaSinPreguntarYLaListaMuestraSoloLasDelUsuario) {
     ingresar("Perez", "Secreta");   // perfil de tesorería: mnuMovCaja sí, mnuPadron y mnuHerramientas no
     ejecutar(QStringLiteral("prueba_padron"));
-    EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"PRUEBA_PADRON\".")});
+    // El rechazo de siempre: qué se quiso hacer, quién y el derecho que le falta (título e ítem).
+    EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("Sin permiso para ejecutar \"PRUEBA_PADRON\": el usuario Perez no tiene "
+                                                              "el derecho \"Padron de Clientes\" (mnuPadron).")});
     ejecutar(QStringLiteral("VERSION"));
-    EXPECT_EQ(dialogos().Textos().last(), QStringLiteral("El usuario no tiene permiso para ejecutar \"VERSION\"."));
+    EXPECT_EQ(dialogos().Textos().last(), Palabras::MensajeSinDerecho(QStringLiteral("VERSION")));
     EXPECT_EQ(corridas, 0);
     ejecutar(QStringLiteral("prueba_caja"));
     EXPECT_EQ(corridas, 1);

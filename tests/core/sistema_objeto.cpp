@@ -180,6 +180,11 @@ TEST_P(ObjetoSistema, TieneAccesoSoloNiegaUnDerechoExplicitoConFuncionCero) {
     s.Usuario = "juan";
     s.UsuarioId = 5;
     EXPECT_TRUE(s.TieneAcceso("mnuPadron' or '1'='1"));   // el nombre va como valor, nunca como SQL
+    // Trabajando como el usuario de facturación 7 (sin perfiles), los derechos siguen siendo los suyos.
+    s.UsuarioId = 7;
+    s.UsuarioRealId = 5;
+    EXPECT_FALSE(s.TieneAcceso("mnuPadron"));
+    s.UsuarioRealId = 0;
 }
 
 TEST_P(ObjetoSistema, CodigoYClaseDeUnaCuentaContable) {

@@ -3,6 +3,7 @@
 // y número (un número que no es número se vuelve a preguntar), autoriza e imprime por la impresión
 // registrada. Los parámetros del sistema no muestran los tickets de la AFIP.
 #include "autorizacion_prueba.h"
+#include "core/principal/Palabras.h"
 #include "PrincipalPrueba.h"
 #include "SeguridadPrueba.h"
 #include "core/principal/FrmUtilerias.h"
@@ -31,7 +32,7 @@ TEST_P(AutorizarSinDerecho, SinElDerechoDeLosInteresesNoPreguntaNada) {
     FrmUtilerias caja;
     caja.Text1->setText(QStringLiteral(" autorizar "));
     caja.Command1->click();
-    EXPECT_EQ(dialogos().Textos(), QStringList{"El usuario no tiene permiso para ejecutar \"AUTORIZAR\"."});
+    EXPECT_EQ(dialogos().Textos(), QStringList{Palabras::MensajeSinDerecho(QStringLiteral("AUTORIZAR"))});
 }
 
 class AutorizarDesdeLaCaja : public PruebaAutorizacion {};

@@ -431,7 +431,7 @@ TEST_P(ComprobantesVenta, LaPalabraAnularComprobanteSinElDerechoNoPreguntaNada) 
     ASSERT_EQ(clsFacturador().GetGeneraComprobante(pedido("ND", perez, {{art21, Importe(1), Importe(121)}})), "ND-A-6-1");
     dialogos().Limpiar();
     EXPECT_TRUE(Palabras::Correr(QStringLiteral(" anular_comprobante ")));
-    EXPECT_EQ(dialogos().Textos(), QStringList{"El usuario no tiene permiso para ejecutar \"ANULAR_COMPROBANTE\"."});
+    EXPECT_EQ(dialogos().Textos(), QStringList{Palabras::MensajeSinDerecho(QStringLiteral("ANULAR_COMPROBANTE"))});
     EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT estado_c FROM CabFac")).toString(), "A");
 }
 

@@ -2,6 +2,7 @@
 // el número de espera, el saldo anterior, el comprobante en dólares, los de exportación, la percepción
 // y el paciente, las palabras de la caja de comandos y quienes llaman por el nombre.
 #include "impresion_prueba.h"
+#include "core/principal/Palabras.h"
 #include "SeguridadPrueba.h"
 #include "accounts/clsCtaCte.h"
 #include "core/base/Dialogos.h"
@@ -351,7 +352,7 @@ TEST_P(ImpresosDesdeLaCaja, SeRechazanSinElDerechoYLaClaveSePideHastaQueSeaUnNum
     for (const char* palabra : {"EXPORTACION", "EXPORTACION_CEREAL", "COTIZACION_EXPORTACION", "PERCEPCION", "PACIENTE"}) {
         Ejecutar("Perez", "Secreta", QString::fromLatin1(palabra).toLower());
         ASSERT_EQ(dialogos().Mostrados().size(), 1u) << palabra;
-        EXPECT_EQ(dialogos().Mostrados().front().texto, QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(palabra));
+        EXPECT_EQ(dialogos().Mostrados().front().texto, Palabras::MensajeSinDerecho(palabra));
     }
     // ADMIN: una clave que no es numérica se pide otra vez; sin la cotización, no hay datos.
     dialogos().ResponderEntrada("siete");

@@ -196,7 +196,7 @@ TEST_P(PalabrasDocumentos, SinElDerechoDeMnuResumenCtaSeRechazanSinPreguntar) {
         dialogos().Limpiar();
         caja.Text1->setText(QString::fromLatin1(palabra).toLower());
         caja.Command1->click();
-        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(QLatin1String(palabra))});
+        EXPECT_EQ(dialogos().Textos(), QStringList{Palabras::MensajeSinDerecho(QLatin1String(palabra))});
         ASSERT_NE(Palabras::Buscar(QLatin1String(palabra)), nullptr);
         EXPECT_EQ(Palabras::Buscar(QLatin1String(palabra))->item, "mnuResumenCta");
     }

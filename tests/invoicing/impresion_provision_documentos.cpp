@@ -321,7 +321,7 @@ TEST_P(DocumentosTaller, LasPalabrasDeLosDocumentosSinElDerechoNoPreguntanNada) 
         EXPECT_EQ(Palabras::Buscar(QString::fromLatin1(palabra))->item, QStringLiteral("mnuResumenCta"));
         dialogos().Limpiar();
         EXPECT_TRUE(Palabras::Correr(QStringLiteral(" %1 ").arg(QString::fromLatin1(palabra).toLower())));
-        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(QString::fromLatin1(palabra))});
+        EXPECT_EQ(dialogos().Textos(), QStringList{Palabras::MensajeSinDerecho(QString::fromLatin1(palabra))});
     }
 }
 

@@ -1,6 +1,7 @@
 // El talón de pago de una fila de la cuenta corriente y la carta de un comprobante en cuotas (sus
 // valores, la ventana "Carta" y la palabra "CARTA_CUOTAS" de la caja de comandos de las utilidades).
 #include "impresion_prueba.h"
+#include "core/principal/Palabras.h"
 #include "SeguridadPrueba.h"
 #include "core/principal/FrmUtilerias.h"
 #include "core/principal/MDIMenu.h"
@@ -162,7 +163,7 @@ TEST_P(CartaDesdeLaCaja, SeRechazaSinElDerechoDeLaCuentaCorrienteYPideLaClaveHas
     // "Perez" no tiene el ítem de la cuenta corriente: ni la pregunta.
     Ejecutar("Perez", "Secreta");
     ASSERT_EQ(dialogos().Mostrados().size(), 1u);
-    EXPECT_EQ(dialogos().Mostrados().front().texto, "El usuario no tiene permiso para ejecutar \"CARTA_CUOTAS\".");
+    EXPECT_EQ(dialogos().Mostrados().front().texto, Palabras::MensajeSinDerecho(QStringLiteral("CARTA_CUOTAS")));
     EXPECT_EQ(CartaAbierta(), nullptr);
     // ADMIN: una clave que no es numérica se pide otra vez.
     dialogos().ResponderEntrada("FC-A-uno-123");

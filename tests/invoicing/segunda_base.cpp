@@ -1,6 +1,7 @@
 // La segunda base de la empresa: el cambio de par de bases (y su vuelta), la copia X de un
 // comprobante de la segunda base en la principal y el complemento de un asiento en la otra base.
 #include "ArticulosPrueba.h"
+#include "core/principal/Palabras.h"
 #include "ComprobantesPrueba.h"
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
@@ -303,7 +304,7 @@ TEST_P(PalabrasSegundaBase, SoloConSuDerechoYConElCambianDeBase) {
     for (const char* p : {"CAMBIABASE", "GENERAR_X", "CONTABILIZAR_SEGUNDA_BASE"}) {
         dialogos().Limpiar();
         ejecutar(QString::fromLatin1(p).toLower());
-        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(QLatin1String(p))});
+        EXPECT_EQ(dialogos().Textos(), QStringList{Palabras::MensajeSinDerecho(QLatin1String(p))});
     }
     EXPECT_EQ(Sistema().strBase, "Empresa");
     ASSERT_EQ(basUsuarios::VrificaUsuario("ADMIN", "clave"), 0);

@@ -1,6 +1,7 @@
 // Las palabras de la rendición de sucursales en la caja de comandos de las utilidades: solo con el
 // derecho de la carga de movimientos de caja (mnuMovCaja); con él exportan e importan y avisan.
 #include "CajasPrueba.h"
+#include "core/principal/Palabras.h"
 #include "PantallaPrueba.h"
 #include "ProgramaPrueba.h"
 #include "SeguridadPrueba.h"
@@ -41,7 +42,7 @@ TEST_P(PalabrasRendicion, SoloConElDerechoDeLaCajaExportanEImportan) {
     for (const char* p : {"RENDICION_EXPORTAR", "RENDICION_EXPORTAR_CENTRO", "RENDICION_IMPORTAR", "RENDICION_IMPORTAR_CENTRO"}) {
         dialogos().Limpiar();
         ejecutar(QString::fromLatin1(p).toLower());
-        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(QLatin1String(p))});
+        EXPECT_EQ(dialogos().Textos(), QStringList{Palabras::MensajeSinDerecho(QLatin1String(p))});
     }
 
     ingresar("ADMIN", "clave");

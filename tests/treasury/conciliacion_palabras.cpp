@@ -24,7 +24,7 @@ TEST_P(PalabrasConciliacion, SinElDerechoSeRechazanYConElCorren) {
         dialogos().Limpiar();
         ejecutar(QString::fromLatin1(p));
         EXPECT_EQ(dialogos().Textos(),
-                  QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(QString::fromLatin1(p).toUpper())});
+                  QStringList{Palabras::MensajeSinDerecho(QString::fromLatin1(p))});
     }
     ASSERT_EQ(basUsuarios::VrificaUsuario(QStringLiteral("ADMIN"), QStringLiteral("clave")), 0);
     basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO CashFlow (Fecha, CuentaContableId, Debe, Haber, Estado) VALUES (?, NULL, 10, 0, 0)"),

@@ -1,6 +1,7 @@
 // Las palabras de los listados de tesorería en la caja de comandos de las utilidades: las gobierna
 // "Carga de Movimientos" (mnuMovCaja); sin ese derecho se rechazan antes de preguntar nada.
 #include "SeguridadPrueba.h"
+#include "core/principal/Palabras.h"
 #include "core/principal/FrmUtilerias.h"
 #include "core/sesion/basUsuarios.h"
 #include "reports/GrabadorReportes.h"
@@ -29,7 +30,7 @@ TEST_P(PalabrasTesoreria, SinElDerechoDeLaCajaSeRechazanSinPreguntar) {
     for (const char* p : palabras) {
         dialogos().Limpiar();
         ejecutar(QString::fromLatin1(p).toLower() + QStringLiteral("  "));
-        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(QLatin1String(p))});
+        EXPECT_EQ(dialogos().Textos(), QStringList{Palabras::MensajeSinDerecho(QLatin1String(p))});
     }
     // Con el derecho pide la fecha y lista (el día sin cobranzas también se muestra).
     ingresar("Perez", "Secreta");

@@ -2,6 +2,7 @@
 // en la caja de comandos de las utilidades: las gobierna "Carga de Movimientos" (mnuMovCaja); sin
 // ese derecho se rechazan antes de preguntar nada.
 #include "SeguridadPrueba.h"
+#include "core/principal/Palabras.h"
 #include "core/principal/FrmUtilerias.h"
 #include "core/sesion/basUsuarios.h"
 #include <QLineEdit>
@@ -27,7 +28,7 @@ TEST_P(PalabrasPeriodoCaja, SinElDerechoDeLaCajaSeRechazanSinPreguntar) {
     for (const char* p : {"INTEGRACION", "SUELDOS", "COPIA_ASIENTO"}) {
         dialogos().Limpiar();
         ejecutar(QStringLiteral(" ") + QString::fromLatin1(p).toLower());
-        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(QLatin1String(p))});
+        EXPECT_EQ(dialogos().Textos(), QStringList{Palabras::MensajeSinDerecho(QLatin1String(p))});
     }
     // Con el derecho pregunta el asiento y, sin segundo servidor configurado, lo dice sin copiar nada.
     ingresar("Perez", "Secreta");

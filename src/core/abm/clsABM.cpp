@@ -1,4 +1,5 @@
 #include "core/abm/clsABM.h"
+#include "core/sesion/basUsuarios.h"
 #include <QEvent>
 #include "core/base/Dialogos.h"
 #include "core/base/Formato.h"
@@ -129,6 +130,9 @@ bool clsABM::cmdABMClick(int& Index) {
         const bool conGrilla = c_.fgrData != nullptr;
         switch (Index) {
         case 0:
+            // El derecho es el del usuario que ingresó ahora (la ventana pudo abrirla otro).
+            basUsuarios::ExigirDerecho(estado_ == EstadoABM::Consultando ? QStringLiteral("agregar") : QStringLiteral("grabar"),
+                                       frm_.data());
             if (estado_ == EstadoABM::Consultando) {
                 if (c_.cmbOrden) {
                     c_.cmbOrden->setEnabled(false);
@@ -152,6 +156,7 @@ bool clsABM::cmdABMClick(int& Index) {
             break;
         case 1:
             if (estado_ == EstadoABM::Consultando) {
+                basUsuarios::ExigirDerecho(QStringLiteral("editar"), frm_.data());
                 if (c_.cmbOrden) {
                     orden_ = c_.cmbOrden->currentText();
                     c_.cmbOrden->setEnabled(false);
@@ -193,6 +198,7 @@ bool clsABM::cmdABMClick(int& Index) {
             }
             break;
         case 2:
+            basUsuarios::ExigirDerecho(QStringLiteral("borrar"), frm_.data());
             if (Dialogos::Mensaje(basError::Mensajes(0), Dialogos::SiNo + Dialogos::Pregunta, QString()) == Dialogos::RespSi) {
                 rec_->Borrar(valoresClave_.empty() ? QVariant() : valoresClave_.front());
                 DisplayFields();

@@ -1,4 +1,6 @@
 #include "core/base/Dialogos.h"
+#include "core/base/ControlGuion.h"
+#include <atomic>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -120,7 +122,45 @@ QString Carpeta(const QString& titulo, const QString& carpetaInicial) {
     return Actual().Carpeta(titulo, carpetaInicial);
 }
 
+FormaMensaje Forma(int codigo) {
+    FormaMensaje f;
+    if (codigo == Opciones) {
+        f.opciones = true;
+        return f;
+    }
+    auto pon = [&f](const char* titulo, int respuesta) { f.botones.push_back({QString::fromUtf8(titulo), respuesta}); };
+    switch (codigo & 7) {
+    case AceptarCancelar: pon("&Aceptar", RespAceptar); pon("&Cancelar", RespCancelar); break;
+    case AbortarReintentarIgnorar: pon("&Abortar", RespAbortar); pon("&Reintentar", RespReintentar); pon("&Ignorar", RespIgnorar); break;
+    case SiNoCancelar: pon("&Si", RespSi); pon("&No", RespNo); pon("&Cancelar", RespCancelar); break;
+    case SiNo: pon("&Si", RespSi); pon("&No", RespNo); break;
+    case ReintentarCancelar: pon("&Reintentar", RespReintentar); pon("&Cancelar", RespCancelar); break;
+    default: pon("&Aceptar", RespAceptar); break;   // ningún mensaje queda sin botón
+    }
+    const int icono = codigo & 112;
+    f.icono = icono >= Critico && icono <= Informacion ? icono : 0;
+    const int predeterminado = (codigo & 768) >> 8;
+    f.predeterminado = predeterminado < int(f.botones.size()) ? predeterminado : 0;
+    return f;
+}
+
+bool RespuestaPosible(int codigo, int respuesta) {
+    if (respuesta == RespCerrada) return true;
+    const FormaMensaje f = Forma(codigo);
+    if (f.opciones) return respuesta == 1;
+    for (const BotonMensaje& b : f.botones)
+        if (b.respuesta == respuesta) return true;
+    return false;
+}
+
 // ---- guionado
+
+namespace {
+std::atomic<bool> g_controlGuion{false};
+}
+
+void ControlarGuion(bool encendido) { g_controlGuion = encendido; }
+bool GuionControlado() { return g_controlGuion; }
 
 QStringList Guionado::Textos() const {
     QStringList l;
@@ -133,14 +173,20 @@ int Guionado::Mensaje(const QString& texto, int codigo, const QString& titulo, c
     if (!mensajes_.empty()) {
         const int r = mensajes_.front();
         mensajes_.pop_front();
+        if (estricto_ && GuionControlado() && !RespuestaPosible(codigo, r)) {
+            QStringList botones;
+            for (const BotonMensaje& b : Forma(codigo).botones) botones << QString(b.titulo).remove(QLatin1Char('&'));
+            qFatal("El guion responde %d al mensaje \"%s\" (código %d), que solo ofrece: %s", r, qPrintable(texto), codigo,
+                   qPrintable(codigo == Opciones ? QStringLiteral("las dos opciones (0 y 1)") : botones.join(QStringLiteral(", "))));
+        }
         return r;
     }
-    switch (codigo % 16) {
-    case AceptarCancelar: case ReintentarCancelar: return RespCancelar;
+    if (codigo == Opciones) return 0;
+    switch (codigo & 7) {
+    case AceptarCancelar: case ReintentarCancelar: case SiNoCancelar: return RespCancelar;
     case AbortarReintentarIgnorar: return RespAbortar;
-    case SiNoCancelar: return RespCancelar;
     case SiNo: return RespNo;
-    default: return codigo == Opciones ? 0 : RespAceptar;
+    default: return RespAceptar;
     }
 }
 

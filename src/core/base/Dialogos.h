@@ -25,6 +25,25 @@ enum Respuesta : int {
     RespIgnorar = 5, RespSi = 6, RespNo = 7
 };
 
+/// Un botón de la ventana de mensajes: su título y la respuesta que da.
+struct BotonMensaje {
+    QString titulo;
+    int respuesta = 0;
+};
+/// Lo que muestra la ventana de mensajes para un código. El código suma tres partes, cada una con
+/// sus bits: el juego de botones (código & 7: 0 a 5), el ícono (código & 112: 16, 32, 48 o 64; no
+/// cambia los botones) y el botón predeterminado (código & 768: 256 el segundo, 512 el tercero,
+/// 768 el cuarto; uno que el juego no tiene deja el primero). El código 100 son las dos opciones.
+struct FormaMensaje {
+    std::vector<BotonMensaje> botones;   // en su orden; un juego fuera de la tabla muestra "&Aceptar"
+    int predeterminado = 0;              // índice en `botones` del que toma el foco y responde a Enter
+    int icono = 0;                       // 0, 16, 32, 48 o 64
+    bool opciones = false;               // código 100: dos casillas que responden 0 y 1
+};
+FormaMensaje Forma(int codigo);
+/// ¿La ventana de ese código puede dar esa respuesta? (Cerrarla con la cruz da 0, siempre.)
+bool RespuestaPosible(int codigo, int respuesta);
+
 struct ResultadoEntrada {
     QString texto;
     bool aceptado = false;
@@ -80,9 +99,13 @@ QString Carpeta(const QString& titulo, const QString& carpetaInicial = QString()
 /// Proveedor guionado: responde con lo que se le encoló (en orden) y anota cada diálogo (y si había
 /// una transacción abierta).
 /// Sin respuesta encolada, un mensaje devuelve la respuesta por omisión (Aceptar para los
-/// avisos, Cancelar/No para las preguntas) y una entrada vuelve cancelada.
+/// avisos, Cancelar/No para las preguntas, 0 para las dos opciones) y una entrada vuelve cancelada.
+/// Con el control encendido (Dialogos::ControlarGuion, core/base/ControlGuion.h) una respuesta encolada que la ventana
+/// de ese mensaje no ofrece (un "Sí" a un mensaje que solo muestra "Aceptar") es un guion equivocado: detiene el programa
+/// diciendo cuál. La sonda del programa entregado lo crea sin ese control (`estricto` false) aunque esté encendido.
 class Guionado : public Proveedor {
 public:
+    explicit Guionado(bool estricto = true) : estricto_(estricto) {}
     struct Mostrado {
         QString tipo;       // "mensaje", "entrada", "archivo", "carpeta"
         QString texto;
@@ -114,6 +137,7 @@ private:
     std::deque<ResultadoEntrada> entradas_;
     std::deque<QString> archivos_;
     std::vector<Mostrado> mostrados_;
+    bool estricto_ = true;
 };
 
 } // namespace Dialogos

@@ -34,16 +34,10 @@ FrmMsg::Disposicion FrmMsg::Disponer(const QString& mensaje, int codigo, const Q
     d.altoVentana = d.topControles + AltoBoton + 800;
     for (int i = 0; i < 3; ++i) d.botones[i].left = LeftBotones[i];
 
-    auto pon = [&](int i, const char* cap, int tag) {
-        d.botones[i].visible = true;
-        d.botones[i].caption = QString::fromUtf8(cap);
-        d.botones[i].tag = tag;
-    };
-    // Un código sin ícono (0 a 5, el de Dialogos::Mensaje por omisión) lleva los botones de su
-    // juego; uno que no está en la tabla, "Aceptar": ningún mensaje queda sin botón.
-    const int icono = (codigo >= 16 && codigo <= 69) ? (codigo / 16) * 16 : 0;
-    const int juego = codigo == 100 ? -1 : codigo - icono;
-    if (codigo == 100) {
+    // Los botones, el predeterminado y el ícono salen cada uno de sus propios bits del código.
+    const Dialogos::FormaMensaje forma = Dialogos::Forma(codigo);
+    d.icono = forma.icono;
+    if (forma.opciones) {
         const qsizetype coma = opciones.indexOf(',');
         if (coma < 0)
             throw ErrorErp(5, QStringLiteral("Argumento o llamada a procedimiento no válida"),
@@ -54,17 +48,21 @@ FrmMsg::Disposicion FrmMsg::Disponer(const QString& mensaje, int codigo, const Q
             c.visible = true;
             c.width = 100 * int(c.caption.size()) + 150;
         }
+        d.predeterminado = -1;
     } else {
-        switch (juego) {
-        case 1: pon(0, "&Aceptar", 1); pon(1, "&Cancelar", 2); break;
-        case 2: pon(0, "&Abortar", 3); pon(1, "&Reintentar", 4); pon(2, "&Ignorar", 5); break;
-        case 3: pon(0, "&Si", 6); pon(1, "&No", 7); pon(2, "&Cancelar", 2); break;
-        case 4: pon(0, "&Si", 6); pon(1, "&No", 7); break;
-        case 5: pon(0, "&Reintentar", 4); pon(1, "&Cancelar", 2); break;
-        default: pon(1, "&Aceptar", 1); break;
+        // Un botón solo va en el lugar del medio; dos se corren medio botón a la derecha y quedan
+        // centrados; tres ocupan los tres lugares.
+        const int n = int(forma.botones.size());
+        const int primero = n == 1 ? 1 : 0;
+        for (int k = 0; k < n; ++k) {
+            auto& b = d.botones[size_t(primero + k)];
+            b.visible = true;
+            b.caption = forma.botones[size_t(k)].titulo;
+            b.tag = forma.botones[size_t(k)].respuesta;
         }
-        if (juego == 1 || juego == 4 || juego == 5)
+        if (n == 2)
             for (auto& b : d.botones) b.left += AnchoBoton / 2;
+        d.predeterminado = primero + forma.predeterminado;
     }
     return d;
 }
@@ -116,11 +114,9 @@ void FrmMsg::mostrar(const QString& mensaje, int codigo, const QString& titulo, 
         b->setProperty("Tag", d.botones[i].tag);
         b->setVisible(d.botones[i].visible);
     }
-    // Enter pulsa el primer botón a la vista (el que toma el foco al mostrarse).
-    int primero = -1;
-    for (int i = 0; i < 3 && primero < 0; ++i)
-        if (d.botones[i].visible) primero = i;
-    for (int i = 0; i < 3; ++i) CmdDatos_[i]->setDefault(i == primero);
+    // Enter pulsa el botón predeterminado (el que toma el foco al mostrarse).
+    predeterminado_ = d.predeterminado;
+    for (int i = 0; i < 3; ++i) CmdDatos_[i]->setDefault(i == predeterminado_);
     int left = 720;
     for (int i = 0; i < 2; ++i) {
         auto* c = Chk_[i];
@@ -139,8 +135,7 @@ void FrmMsg::mostrar(const QString& mensaje, int codigo, const QString& titulo, 
 
 void FrmMsg::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (CmdDatos_[0]->isVisible()) CmdDatos_[0]->setFocus();
-    else if (CmdDatos_[1]->isVisible()) CmdDatos_[1]->setFocus();
+    if (predeterminado_ >= 0 && CmdDatos_[size_t(predeterminado_)]->isVisible()) CmdDatos_[size_t(predeterminado_)]->setFocus();
     else if (Chk_[0]->isVisible()) Chk_[0]->setFocus();
 }
 

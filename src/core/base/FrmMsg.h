@@ -21,6 +21,8 @@ public:
         std::array<Boton, 3> botones;
         struct Casilla { bool visible = false; QString caption; int width = 0; };
         std::array<Casilla, 2> casillas;
+        int predeterminado = 0;   // lugar (0 a 2) del botón que toma el foco y responde a Enter; -1 = ninguno
+        int icono = 0;            // 0, 16, 32, 48 o 64 (no elige dibujo)
     };
     /// Calcula la disposición; lanza ErrorErp con origen "frmMsg.mostrar" si el código 100 no
     /// trae la coma que separa las dos opciones.
@@ -46,4 +48,5 @@ private:
     QLabel* lbl_;
     std::array<QPushButton*, 3> CmdDatos_{};
     std::array<QCheckBox*, 2> Chk_{};
+    int predeterminado_ = -1;
 };

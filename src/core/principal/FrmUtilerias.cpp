@@ -10,6 +10,7 @@
 #include "core/base/basWeb.h"
 #include "core/ayudas/Progreso.h"
 #include "core/principal/Palabras.h"
+#include "core/sesion/basUsuarios.h"
 #include "core/principal/basBackup.h"
 #include "core/sesion/clsSistema.h"
 #include <QApplication>
@@ -206,10 +207,16 @@ void FrmUtilerias::Ejecutar() {
         const QString texto = Text1->text();
         const QString limpio = texto.trimmed();
         const QString comando = limpio.toUpper();
+        // Los comandos fijos y las herramientas de la caja piden el derecho de esta ventana al usuario
+        // que ingresó ahora (la pudo abrir otro antes de "Cerrar Cesión"); las palabras registradas
+        // piden el de su ítem y las ventanas el suyo al abrirse.
         if (limpio.isEmpty()) {
+            basUsuarios::ExigirDerecho(QStringLiteral("usar \"%1\"").arg(CmbForms->currentText()), this);
             EjecutarHerramienta(CmbForms->currentText());
             return;
         }
+        if (comando == QLatin1String("AFIP") || texto.startsWith(QLatin1String("SQL_")))
+            basUsuarios::ExigirDerecho(QStringLiteral("ejecutar \"%1\"").arg(limpio), this);
         if (comando == QLatin1String("AFIP")) {
             if (ServidorAfipActivo())
                 Dialogos::Mensaje(QStringLiteral("Servido de Afip activo"), Dialogos::Exclamacion);

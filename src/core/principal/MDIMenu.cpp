@@ -1,6 +1,7 @@
 #include "core/principal/MDIMenu.h"
 #include "core/base/AjusteTextos.h"
 #include "core/principal/FrmUtilerias.h"
+#include "core/principal/Palabras.h"
 #include "core/principal/Sonda.h"
 #include <QPointer>
 #include "core/datos/basConexiones.h"
@@ -20,22 +21,29 @@
 #include "core/sesion/Opciones.h"
 #include "core/base/Registro.h"
 #include "core/base/Dialogos.h"
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QTimer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QVariant>
 #include <functional>
@@ -151,7 +159,11 @@ ERP_REGISTRAR {
         std::vector<basUsuarios::ItemMenuPrincipal> items;
         for (const MDIMenu::ItemMenu& it : g_items) {
             const QString nombre = QString::fromUtf8(it.nombre);
-            items.push_back({nombre, QString::fromUtf8(it.titulo), MDIMenu::CodigoNivel(nombre)});
+            const bool abreVentana = it.efecto == Efecto::Ventana || it.efecto == Efecto::VentanaSupervisor ||
+                                     it.efecto == Efecto::Padron || it.efecto == Efecto::OperacionesVarias ||
+                                     it.efecto == Efecto::Devengamiento || it.efecto == Efecto::AnulaCaja;
+            items.push_back({nombre, QString::fromUtf8(it.titulo), MDIMenu::CodigoNivel(nombre),
+                             abreVentana ? QString::fromUtf8(it.destino) : QString()});
         }
         return items;
     });
@@ -352,7 +364,63 @@ void MDIMenu::AplicarSkin(QWidget* ventana) const {
     if (ventana && !hoja_.isEmpty()) ventana->setStyleSheet(hoja_);
 }
 
+namespace {
+/// La propiedad con que una ventana abierta por otro usuario guarda el ítem que le falta al de ahora.
+constexpr const char* PropiedadSinDerecho = "ItemSinDerecho";
+
+/// La ventana vigilada que contiene al widget (o nullptr). El marco de una ventana del área (su
+/// título y su cruz) no está dentro de ella: se puede mover y cerrar.
+QWidget* VentanaVigilada(QObject* objeto) {
+    // Hasta la ventana que lo contiene: un mensaje (o cualquier diálogo) que se abre encima es otra ventana.
+    for (QWidget* w = objeto && objeto->isWidgetType() ? static_cast<QWidget*>(objeto) : nullptr; w; w = w->parentWidget()) {
+        if (!w->property(PropiedadSinDerecho).toString().isEmpty()) return w;
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+} // namespace
+
+void MDIMenu::VigilarVentanasAbiertas() {
+    QList<QWidget*> ventanas;
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        if (sub->widget()) ventanas << sub->widget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && !qobject_cast<QMdiSubWindow*>(w) && !ventanas.contains(w)) ventanas << w;
+    vigiladas_ = 0;
+    for (QWidget* w : ventanas) {
+        // El menú árbol lo abre la ventana principal para todos: no es una ventana de un ítem.
+        const QString item = w->objectName() == QLatin1String("FrmMenu") ? QString() : basUsuarios::ItemQueGobierna(w);
+        const bool sinDerecho = !item.isEmpty() && !basUsuarios::AccesoMenu(item);
+        w->setProperty(PropiedadSinDerecho, sinDerecho ? item : QString());
+        if (sinDerecho) ++vigiladas_;
+    }
+}
+
+QList<QWidget*> MDIMenu::VentanasSinDerecho() const {
+    QList<QWidget*> l;
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        if (sub->widget() && !sub->widget()->property(PropiedadSinDerecho).toString().isEmpty()) l << sub->widget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->property(PropiedadSinDerecho).toString().isEmpty() && !l.contains(w)) l << w;
+    return l;
+}
+
 bool MDIMenu::eventFilter(QObject* objeto, QEvent* e) {
+    // Una ventana que abrió otro usuario no actúa para el de ahora (VigilarVentanasAbiertas).
+    if (vigiladas_ > 0) {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::KeyPress || t == QEvent::Shortcut) {
+            if (QWidget* v = VentanaVigilada(objeto)) {
+                const QString item = v->property(PropiedadSinDerecho).toString();
+                if (!basUsuarios::AccesoMenu(item)) {
+                    const QString titulo = v->windowTitle().trimmed().isEmpty() ? v->objectName() : v->windowTitle().trimmed();
+                    basUsuarios::MostrarMensaje(
+                        basUsuarios::MensajeSinDerecho(QStringLiteral("usar la ventana \"%1\"").arg(titulo), item), Dialogos::Critico);
+                    return true;
+                }
+            }
+        }
+    }
     // Una ventana del área que se ocultó (se cerró) deja de mostrar su marco enseguida, sin esperar
     // a borrarse; no cuando el marco la oculta al minimizarse o plegarse.
     if (e->type() == QEvent::Hide && objeto->isWidgetType()) {
@@ -546,8 +614,6 @@ QMdiSubWindow* MDIMenu::Alojar(QWidget* w, Qt::WindowFlags marco) {
     // Sin tamaño dado ni disposición que lo pida, el de toda ventana nueva (nunca solo el título).
     QSize disenada = w->testAttribute(Qt::WA_Resized) || !w->sizeHint().isValid() ? w->size() : w->sizeHint();
     if (w->minimumSizeHint().isValid()) disenada = disenada.expandedTo(w->minimumSizeHint());
-    // Nunca menos que el mínimo que la ventana se fijó (el marco no la recorta).
-    disenada = disenada.expandedTo(w->minimumSize());
     QMdiSubWindow* sub = area_->addSubWindow(w, marco);
     // "Salir" cierra la ventana (que se borra al cerrarse): su marco se cierra con ella, sin quedar
     // vacío en el área. Encolado: cuando es el marco el que se cierra, ya no existe al llegar.
@@ -608,6 +674,9 @@ void MDIMenu::EjecutarMenu(const QString& nombre) {
         try {
             if (!basUsuarios::AccesoMenu(QString::fromUtf8(it.nombre))) return;
             Ejecutar(it);
+            // La ventana recuerda el ítem con que se abrió: su derecho la gobierna cuando actúa.
+            if (!NombreVentana(it).isEmpty())
+                if (QWidget* w = VentanaAbierta(NombreVentana(it))) w->setProperty("ItemMenu", QString::fromUtf8(it.nombre));
         }
         ERP_MANEJAR(QStringLiteral("basUsuarios.") + QString::fromUtf8(it.nombre) + QStringLiteral("_Click"))
         return;
@@ -664,6 +733,7 @@ void MDIMenu::Ejecutar(const ItemMenu& it) {
     case Efecto::CerrarSesion:
         MostrarIngreso();
         MostrarEstado();
+        VigilarVentanasAbiertas();
         break;
     case Efecto::CambiarClave: {
         QWidget* w = VentanaAbierta(QStringLiteral("FrmCambioClave"));

@@ -91,6 +91,13 @@ public:
     QString HojaEstilo() const { return hoja_; }
     /// Muestra el ingreso modal (al cargar y en "Cerrar Cesión").
     void MostrarIngreso();
+    /// Después de "Cerrar Cesión": una ventana que quedó abierta y cuyo ítem del menú no tiene el
+    /// usuario que entró no actúa: un clic, un doble clic o una tecla dentro de ella muestra el
+    /// rechazo (basUsuarios::MensajeSinDerecho) y no llega a la ventana; la cruz de su marco la
+    /// cierra. Las ventanas de un ítem que sí tiene vuelven a actuar.
+    void VigilarVentanasAbiertas();
+    /// Las ventanas abiertas que no actúan para el usuario que ingresó (las que vigila).
+    QList<QWidget*> VentanasSinDerecho() const;
     /// Muestra la ventana de vendedores, suelta (no hija de esta); ningún ítem del menú la llama.
     void mnuVendedores_Click();
 
@@ -135,6 +142,7 @@ public:
     void CorrerSonda(const QString& archivo, const QStringList& abrir);
 
 private:
+    int vigiladas_ = 0;   // ventanas abiertas que no actúan para el usuario de ahora
     void ArmarMenu();
     void SiguienteNoticia();
     void ArmarListaVentanas(QMenu* menu);

@@ -159,13 +159,21 @@ QList<const Palabra*> DelUsuario() {
     return r;
 }
 
+QString MensajeSinDerecho(const QString& palabra) {
+    const Palabra* p = Buscar(palabra);
+    const QString nombre = p ? p->nombre : palabra.trimmed().toUpper();
+    return basUsuarios::MensajeSinDerecho(QStringLiteral("ejecutar \"%1\"").arg(nombre), p ? p->item : QString());
+}
+
 bool Correr(const QString& texto) {
     const Palabra* encontrada = Buscar(texto);
     if (!encontrada) return false;
     // Una copia: el miembro puede abrir ventanas y volver al bucle de eventos mientras corre.
     const Palabra p = *encontrada;
-    if (!basUsuarios::AccesoMenu(p.item)) {
-        Dialogos::Mensaje(QStringLiteral("El usuario no tiene permiso para ejecutar \"%1\".").arg(p.nombre), Dialogos::Exclamacion);
+    // El derecho del usuario que ingresó ahora (la caja pudo abrirla otro): el ítem de la palabra y
+    // poder modificar en él. Sin ningún ingreso no corre ninguna.
+    if (!basUsuarios::AccesoMenu(p.item) || !basUsuarios::PuedeActuar(p.item)) {
+        basUsuarios::MostrarMensaje(MensajeSinDerecho(p.nombre), Dialogos::Critico);
         return true;
     }
     QVariantList valores;

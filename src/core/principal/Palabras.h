@@ -13,9 +13,9 @@
 //                           [](const Palabras::Respuestas& r) { clsCtaCte().GetSaldos(r.Fecha(0), r.Entero(1)); });
 //   }
 //
-// Al correrla desde la caja: la palabra se rechaza a quien no tiene el derecho de su ítem del
-// menú, cada argumento se pide en orden con su pregunta (una respuesta mala o una cancelación no
-// corre nada) y después corre el miembro. Una palabra larga (RegistrarLarga) corre dentro de la
+// Al correrla desde la caja: la palabra se rechaza a quien no tiene en ese momento el derecho de su
+// ítem del menú (ni a quien su perfil solo deja consultar en él), cada argumento se pide en orden
+// con su pregunta (una respuesta mala o una cancelación no corre nada) y después corre el miembro. Una palabra larga (RegistrarLarga) corre dentro de la
 // ventana de progreso: el miembro recibe el Progreso y hace sus lecturas con p.Leer(...), fuera
 // del hilo de las ventanas y con corte por "Cancelar".
 #include "core/base/Importe.h"
@@ -101,6 +101,9 @@ QList<const Palabra*> Todas();
 /// Las que el usuario que ingresó puede correr (derecho de su ítem), ordenadas por nombre.
 QList<const Palabra*> DelUsuario();
 
+/// El rechazo de una palabra a quien no tiene su derecho (basUsuarios::MensajeSinDerecho con la acción
+/// "ejecutar" y la palabra entre comillas).
+QString MensajeSinDerecho(const QString& palabra);
 /// Corre la palabra del texto como desde la caja: derecho, preguntas y miembro. Devuelve false si
 /// el texto no es una palabra registrada (no hace nada); true si lo es, haya corrido o no. Una
 /// falla del miembro pasa a quien llama.

@@ -118,6 +118,10 @@ public:
         for (const QString& pedido : abrir) {
             const QString p = pedido.trimmed();
             if (p.isEmpty()) continue;
+            if (p.startsWith(QLatin1Char('@'))) {
+                IngresarDirecto(p);
+                continue;
+            }
             Abrir(p, true);
             Quitar();
         }
@@ -126,6 +130,16 @@ public:
 
     /// El recorrido de ERP_SONDA_RECORRIDO ("clase" o "clase:k/n"), más los pedidos de ERP_SONDA_ABRIR.
     void Recorrer(const QString& recorrido, const QStringList& abrir);
+
+    /// "@usuario/clave" (un pedido o un paso): otro usuario entra como por "Cerrar Cesión", sin la
+    /// ventana de ingreso; las ventanas abiertas quedan. Se anota el usuario y el resultado, nunca la clave.
+    void IngresarDirecto(const QString& paso) {
+        const QString usuario = paso.mid(1).section(QLatin1Char('/'), 0, 0);
+        const qint16 r = basUsuarios::VrificaUsuario(usuario, paso.section(QLatin1Char('/'), 1));
+        m_->MostrarEstado();
+        m_->VigilarVentanasAbiertas();
+        Escribir(QStringLiteral("ingreso %1 %2").arg(usuario).arg(r));
+    }
 
 private:
     struct Tarea {
@@ -270,6 +284,9 @@ void Sondeo::Pasos(const QStringList& pasos, qsizetype desde, QWidget* dentro) {
                 if (QAction* a = m_->Accion(abrir)) a->trigger();
                 else m_->AbrirPorNombre(abrir);
             };
+        } else if (pasos[k].startsWith(QLatin1Char('@'))) {
+            IngresarDirecto(pasos[k]);
+            continue;
         } else if (pasos[k].startsWith(QLatin1Char('?'))) {
             // "?entrada=texto", "?archivo=ruta" (archivo o carpeta) o "?mensaje=N" (código de la
             // respuesta) contestan por adelantado los diálogos que siguen: desde el primero, la sonda

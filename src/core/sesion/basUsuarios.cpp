@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSet>
+#include <QWidget>
 
 namespace basUsuarios {
 
@@ -180,6 +181,61 @@ bool AccesoMenu(const QString& nombreMenu) {
     }
     return true;
 }
+
+namespace {
+ItemsMenuPrincipal g_itemsMenu = nullptr;
+
+std::vector<ItemMenuPrincipal> ItemsDelMenu() { return g_itemsMenu ? g_itemsMenu() : std::vector<ItemMenuPrincipal>(); }
+
+/// "Título" (nombre) del ítem, o solo su nombre si el menú no lo tiene.
+QString ItemParaMensaje(const QString& item) {
+    for (const ItemMenuPrincipal& it : ItemsDelMenu())
+        if (it.nombre.compare(item, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("\"%1\" (%2)").arg(QString(it.titulo).remove(QLatin1Char('&')).trimmed(), it.nombre);
+    return QStringLiteral("\"%1\"").arg(item);
+}
+} // namespace
+
+QString ItemDeVentana(const QString& ventana) {
+    const QString v = ventana.trimmed();
+    if (v.isEmpty()) return QString();
+    for (const ItemMenuPrincipal& it : ItemsDelMenu())
+        if (!it.ventana.isEmpty() && it.ventana.compare(v, Qt::CaseInsensitive) == 0) return it.nombre;
+    if (const QString* d = Registro::DerechosVentanas().Buscar(v)) return *d;
+    return QString();
+}
+
+QString ItemQueGobierna(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        const QString abierta = p->property("ItemMenu").toString().trimmed();
+        if (!abierta.isEmpty()) return abierta;
+        const QString item = ItemDeVentana(p->objectName());
+        if (!item.isEmpty()) return item;
+    }
+    return QString();
+}
+
+bool PuedeActuar(const QString& item) {
+    if (!g_ingresado || g_admin) return true;
+    if (!AccesoMenu(item)) return false;
+    return !HaySistema() || Sistema().TieneAcceso(item.trimmed());
+}
+
+QString MensajeSinDerecho(const QString& accion, const QString& item) {
+    const QString usuario = HaySistema() ? Sistema().Usuario.trimmed() : QString();
+    const QString quien = usuario.isEmpty() ? QStringLiteral("Sin permiso para %1:").arg(accion)
+                                            : QStringLiteral("Sin permiso para %1: el usuario %2").arg(accion, usuario);
+    const QString i = item.trimmed();
+    if (i.isEmpty()) return quien + QStringLiteral(" no tiene el derecho de administrador.");
+    if (!AccesoMenu(i)) return quien + QStringLiteral(" no tiene el derecho %1.").arg(ItemParaMensaje(i));
+    return quien + QStringLiteral(" no tiene el derecho de modificar en %1.").arg(ItemParaMensaje(i));
+}
+
+void ExigirDerecho(const QString& accion, const QString& item) {
+    if (!PuedeActuar(item)) throw ErrorErp::Negocio(MensajeSinDerecho(accion, item));
+}
+
+void ExigirDerecho(const QString& accion, const QWidget* ventana) { ExigirDerecho(accion, ItemQueGobierna(ventana)); }
 
 void AdelantarVerificacion(const QString& usuario, const QString& clave) {
     if (usuario.isEmpty()) return;
@@ -399,10 +455,6 @@ QString SinAmpersand(QString t) { return t.remove(QLatin1Char('&')); }
 
 } // namespace
 
-namespace {
-ItemsMenuPrincipal g_itemsMenu = nullptr;
-}
-
 void SetItemsMenu(ItemsMenuPrincipal f) { g_itemsMenu = f; }
 
 bool GetDatosMenu() {
@@ -436,7 +488,7 @@ bool GetDatosMenu() {
         // La lista de trabajo: los ítems del menú principal en su orden, con su padre.
         std::vector<ItemNivel> niveles;
         QStringList titulos;
-        for (const ItemMenuPrincipal& it : g_itemsMenu ? g_itemsMenu() : std::vector<ItemMenuPrincipal>()) {
+        for (const ItemMenuPrincipal& it : ItemsDelMenu()) {
             if (it.nombre.compare(QLatin1String("mnuopcion"), Qt::CaseInsensitive) == 0) break;
             niveles.push_back({it.nombre, it.codigo});
             titulos << it.titulo;

@@ -64,6 +64,30 @@ void RegistrarVentanaGobernada(const QString& ventana, const QString& nombreMenu
                                std::function<QWidget*()> fabrica);
 /// Nombres de los ítems que dan los perfiles del usuario que ingresó (vacío para ADMIN).
 QStringList DerechosMenu();
+
+// ---- Derecho de actuar: se controla cuando se actúa (grabar, borrar, correr un comando, un arreglo),
+// para el usuario que ingresó en ese momento, no cuando se abrió la ventana ("Cerrar Cesión" deja las
+// ventanas abiertas para el usuario que entra después).
+/// El ítem del menú que gobierna la ventana de ese nombre: el que la abre desde el menú o el que
+/// registró su módulo (Registro::DerechosVentanas). Vacío si ninguno.
+QString ItemDeVentana(const QString& ventana);
+/// El ítem que gobierna la ventana `w`: el ítem con que la abrió la ventana principal (propiedad
+/// "ItemMenu") o el de su nombre; si ella no tiene, el de la ventana que la contiene o la abrió.
+QString ItemQueGobierna(const QWidget* w);
+/// ¿Puede el usuario que ingresó actuar ahora sobre lo que gobierna el ítem? Pide el ítem
+/// (AccesoMenu) y la función guardada del ítem en sus perfiles (clsSistema::TieneAcceso: un perfil
+/// con la función en 0 solo consulta). Sin ítem, solo ADMIN. Sin ningún ingreso (un trabajo
+/// desatendido, antes de la ventana principal) no hay a quién controlar: sí.
+bool PuedeActuar(const QString& item);
+/// El rechazo, igual en todo el programa: empieza con "Sin permiso para " + `accion` + ": " y nombra
+/// al usuario y el derecho que le falta (el título y el nombre del ítem), por ejemplo
+///   Sin permiso para grabar: el usuario CONSULTA no tiene el derecho de modificar en "Resúmen de Cuenta" (mnuResumenCta).
+///   Sin permiso para ejecutar "SQL_IniciaStock": el usuario CAJERO no tiene el derecho "Herramientas" (mnuHerramientas).
+QString MensajeSinDerecho(const QString& accion, const QString& item);
+/// Controla PuedeActuar y, si no puede, lanza el error de negocio (número 1) con MensajeSinDerecho.
+void ExigirDerecho(const QString& accion, const QString& item);
+/// Lo mismo con el ítem que gobierna la ventana.
+void ExigirDerecho(const QString& accion, const QWidget* ventana);
 /// ¿El usuario que ingresó es el administrador?
 bool EsAdministrador();
 /// ¿Hay un usuario que completó su ingreso?
@@ -88,6 +112,7 @@ struct ItemMenuPrincipal {
     QString nombre;
     QString titulo;
     int codigo = 0;   // código de nivel
+    QString ventana;  // la ventana que abre (vacío si no abre ninguna)
 };
 /// Los ítems del menú principal en su orden; los da la ventana principal al cargarse el núcleo.
 using ItemsMenuPrincipal = std::vector<ItemMenuPrincipal> (*)();

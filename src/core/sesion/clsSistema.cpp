@@ -128,9 +128,12 @@ qint64 clsSistema::TomarNumero(const QString& campo) {
 bool clsSistema::TieneAcceso(const QString& strmenu) {
     try {
         if (Usuario.toUpper() == QLatin1String("ADMIN")) return true;
+        // Los derechos son los del usuario que ingresó, no los del usuario de facturación con que
+        // trabaja (ese no tiene perfiles y lo dejaría hacer todo).
+        const int usuario = UsuarioRealId != 0 ? int(UsuarioRealId) : int(UsuarioId);
         // Las consultas van a la base de seguridad (strBaseSistema).
         Recordset rs = GetRs(QStringLiteral("Select * from PerfilesUsuarios where SistemaId = ? and UsuarioId = ?"),
-                             {intSistemaId.trimmed().toLongLong(), int(UsuarioId)}, false, strBaseSistema);
+                             {intSistemaId.trimmed().toLongLong(), usuario}, false, strBaseSistema);
         if (rs.Eof()) return true;
         const QVariant perfil = rs.Valor(QStringLiteral("PerfilId"));
         Recordset rf = GetRs(
@@ -139,7 +142,7 @@ bool clsSistema::TieneAcceso(const QString& strmenu) {
                            "INNER JOIN Menu ON PerfilesFunciones.MenuId = Menu.MenuId"
                            " Where PerfilesUsuarios.SistemaId = ? and PerfilesUsuarios.UsuarioId = ?"
                            " and Menu.Nombre = ? and Perfiles.PerfilId = ?"),
-            {intSistemaId.trimmed().toLongLong(), int(UsuarioId), strmenu, perfil}, false, strBaseSistema);
+            {intSistemaId.trimmed().toLongLong(), usuario, strmenu, perfil}, false, strBaseSistema);
         if (rf.Eof()) return true;
         const QVariant f = rf.Valor(QStringLiteral("FuncionId"));
         if (f.isNull()) return true;
