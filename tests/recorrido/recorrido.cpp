@@ -39,15 +39,6 @@ struct Esperado {
     const char* fragmento;   // parte del detalle
 };
 const Esperado kEsperados[] = {
-    // Los derechos se controlan al abrir la ventana y no al grabar ni al correr un comando: en una ventana
-    // que abrió ADMIN (o en su caja de comandos), CONSULTA y CAJERO graban y corren "SQL_..." (q2a).
-    {"grabar", "CONSULTA", "grabo", "*", ""},
-    {"grabar", "CAJERO", "grabo", "*", ""},
-    // Una pregunta con el botón predeterminado en su código (4 + 32 + 256) muestra solo "Aceptar" (q2a).
-    {"palabras", "", "botones", "mnuHerramientas>Text1=ANULAR_COMPROBANTE>?entrada=FC*", "código 292: 1 de 2"},
-    // El arqueo recién grabado (Grabar y Sí a cada pregunta) no imprime su detalle: "Desea imprimir el
-    // detalle" › Sí da el error Nº 3021 de clsFacturador.Imprimir_Arqueo2 (q2b).
-    {"menu", "", "*", "mnuArqueo>*", "3021"},
     // "FrmIVA" (la ventana de IVA que maneja la caja) abierta por su nombre, sin comprobante de caja:
     // "Grabar" da "No hay comprobantes de IVA cargados" como error Nº 91 y "<", ">" y "Aceptar" dan
     // "Variable de objeto o de bloque With no establecida" (a decidir: la carga suelta es FrmIVAABM).
