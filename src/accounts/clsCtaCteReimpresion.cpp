@@ -13,7 +13,7 @@
 #include "core/sesion/OpcionesUsuario.h"
 #include "core/sesion/clsSistema.h"
 #include "reports/clsReportServer.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include "treasury/clsCajas.h"
 
 using namespace basLecturasCtaCte;

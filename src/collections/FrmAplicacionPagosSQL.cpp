@@ -1,5 +1,5 @@
 #include "collections/FrmAplicacionPagosSQL.h"
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 #include "clients/clsClientes.h"
 #include "treasury/FrmMovCajas.h"
 #include "vat/clsRetenciones.h"

@@ -14,8 +14,8 @@
 #include "ledger/ClsPlanCuentas.h"
 #include "ledger/FrmSufijos.h"
 #include "platform/Grilla.h"
-#include "treasury/VentanasDeCaja.h"
-#include "treasury/basCajas.h"
+#include "ledger/VentanasDeCaja.h"
+#include "ledger/basCajas.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 // clsCajas: la anulación de un comprobante de caja, todo en una transacción; la aplicación de pago,
 // si el usuario la quiere anular, después y en la suya.
 #include "treasury/clsCajas.h"
-#include "treasury/basCajas.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCajas.h"
+#include "ledger/basCtaCte.h"
 #include "articles/ClsCompras.h"
 #include "clients/basListaIds.h"
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"

@@ -4,7 +4,7 @@
 // minuta, con sus copias. En modo correo los comprobantes se escriben en PDF y se ofrecen por correo
 // a la parte.
 #include "treasury/clsCajas.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include "cheques/ClsCheques.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"

@@ -10,7 +10,7 @@
 // Importación: todo en una transacción (la comprobación de "ya importada" también, bajo el candado de
 // escritura); una falla la deshace entera y el archivo ya está suelto (se lee de una vez).
 #include "treasury/clsCajas.h"
-#include "closing/RendicionArchivos.h"
+#include "treasury/RendicionArchivos.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"

@@ -23,7 +23,7 @@
 // OpcionIVARetencionIBCuentasFijas (sus valores, o 32, 45 y 58, son cuentas de retención de
 // ingresos brutos); OpcionIVAFechaComprobanteEnBlanco (CargarDatos deja la fecha vacía);
 // OpcionIVAMesEnBlancoGastos (CargarDatosGasto muestra el mes vacío).
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include "vat/FrmIVAComun.h"
 
 /// Quien recibe los importes del comprobante de IVA aceptado, o quita sus renglones.
