@@ -1,6 +1,6 @@
 // Rendición de la sucursal: la exportación de los movimientos sin rendir (juego de archivos por tabla
 // o archivo por secciones) y las dos importaciones de la casa central. El formato de los renglones,
-// los bloques de números y las carpetas están en closing/RendicionArchivos.
+// los bloques de números y las carpetas están en treasury/RendicionArchivos.
 //
 // Exportación: los archivos se escriben en temporales; la marca de los movimientos escritos (por sus
 // ids, no los que estén pendientes al marcar), el estado de los cheques y los contadores van en una
