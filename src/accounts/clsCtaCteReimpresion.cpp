@@ -1,6 +1,6 @@
 // La reimpresión del comprobante de una fila de la cuenta corriente (GetComprobante) y la factura de
 // energía de una fila (ImprimirEnergia). Las rutinas de impresión de los otros módulos se buscan por
-// nombre; la del comprobante de caja la registra la tesorería (treasury/RutinasImpresionCaja.cpp).
+// nombre; la del comprobante de caja la registra la tesorería (treasury/clsCajasImpresion.cpp).
 #include "accounts/clsCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "core/base/Dialogos.h"
