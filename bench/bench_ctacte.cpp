@@ -32,7 +32,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "platform/Grilla.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>

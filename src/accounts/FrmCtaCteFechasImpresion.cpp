@@ -8,7 +8,6 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "reports/clsReportServer.h"
-#include "treasury/clsCajas.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -224,8 +223,13 @@ void FrmCtaCteFechas::ImprimirRecibo() {
     Recordset rs = basConexiones::GetRs(QStringLiteral("SELECT MovCajaId FROM MovCaja1 WHERE TipoComprobanteId = 2 AND Nro = ? ORDER BY MovCajaId"),
                                         {numero});
     if (rs.Eof()) return;
-    clsCajas cajas;
-    cajas.GetComprobante(rs.Valor(0).toLongLong(), false, false, true);
+    // El recibo lo imprime la tesorería (rutina registrada por nombre).
+    const clsCtaCte::RutinaImpresion* f = clsCtaCte::RutinasImpresion().Buscar(QStringLiteral("clsCajas.ImprimirRecibo"));
+    if (!f || !*f) {
+        Dialogos::Mensaje(clsCtaCte::ReimpresionNoDisponible, Dialogos::Informacion);
+        return;
+    }
+    (*f)({rs.Valor(0).toLongLong()});
 }
 
 void FrmCtaCteFechas::ImprimirFuturo() {

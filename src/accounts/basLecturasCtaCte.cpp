@@ -4,7 +4,7 @@
 #include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 #include <QDateTime>
 #include <QStringList>
 

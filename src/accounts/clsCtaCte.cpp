@@ -6,7 +6,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 
 using namespace basConexiones;
 using namespace basLecturasCtaCte;

@@ -377,7 +377,8 @@ public:
     // Las rutinas de impresión de los otros módulos se buscan por nombre en RutinasImpresion(); una
     // que no está registrada muestra "La reimpresión de este comprobante todavía no está disponible"
     // y no imprime nada. Nombres y argumentos, en orden:
-    //   "clsCajas.GetComprobante"               MovCajaId, con renglones (la registra este módulo)
+    //   "clsCajas.GetComprobante"               MovCajaId, con renglones (la registra la tesorería)
+    //   "clsCajas.ImprimirRecibo"               MovCajaId: el recibo de la segunda tesorería
     //   "clsFacturador.Imprimir_Talon"          CtaCteId, Fecha (texto dd/MM/yyyy)
     //   "ClsLiquidacionTelefonos.ImprimirLiquidacion"  Letra, Prefijo, Nro, Nro
     //   "clsFacturador.Imprimir_Compras"        tipooo_cp, letraa_cp, sucurs_cp, numero_cp, fecemi_cp,

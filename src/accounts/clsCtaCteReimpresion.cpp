@@ -1,6 +1,6 @@
 // La reimpresión del comprobante de una fila de la cuenta corriente (GetComprobante) y la factura de
 // energía de una fila (ImprimirEnergia). Las rutinas de impresión de los otros módulos se buscan por
-// nombre; la del comprobante de caja la registra este archivo.
+// nombre; la del comprobante de caja la registra la tesorería (treasury/clsCajasImpresion.cpp).
 #include "accounts/clsCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "core/base/Dialogos.h"
@@ -13,8 +13,7 @@
 #include "core/sesion/OpcionesUsuario.h"
 #include "core/sesion/clsSistema.h"
 #include "reports/clsReportServer.h"
-#include "treasury/basCajas.h"
-#include "treasury/clsCajas.h"
+#include "ledger/basCajas.h"
 
 using namespace basLecturasCtaCte;
 
@@ -29,15 +28,6 @@ ERP_REGISTRAR {
     Opciones::MismaOpcion({QStringLiteral("optReprintPhoneLiquidation"), QStringLiteral("OpcionLiquidacionTelefonos")});
     Opciones::MismaOpcion({QStringLiteral("optReprintInvoiceBySection"), QStringLiteral("FinancieraSecciones")});
     auto& r = clsCtaCte::RutinasImpresion();
-    // El comprobante de caja, en un objeto propio: con renglones, cargados antes de imprimir.
-    r.Registrar(QStringLiteral("clsCajas.GetComprobante"), [](const QVariantList& a) {
-        const qint64 id = a.value(0).toLongLong();
-        clsCajas caja;
-        if (!caja.GetByKey(id)) return QVariant(false);
-        if (a.value(1).toBool()) caja.FindDetalle();
-        caja.GetComprobante(id, false, false, false);
-        return QVariant(true);
-    });
     r.Registrar(QStringLiteral("clsCtaCte.GetByKey"), [](const QVariantList& a) {
         clsCtaCte cc;
         return QVariant(cc.GetByKey(a.value(0).toLongLong()));

@@ -4,7 +4,7 @@
 #include "accounts/clsCtaCte.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "clients/basListaIds.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"

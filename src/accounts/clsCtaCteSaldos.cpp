@@ -12,7 +12,7 @@
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basUsuarios.h"
 #include "reports/clsReportServer.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 #include <vector>
 
 using namespace basConexiones;

@@ -12,7 +12,7 @@
 #include "core/sesion/Opciones.h"
 #include "reports/clsReportServer.h"
 #include "reports/rptReporte.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 #include <QStringList>
 
 using namespace basConexiones;

@@ -5,7 +5,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 
 using namespace basConexiones;
 using namespace basLecturasCtaCte;

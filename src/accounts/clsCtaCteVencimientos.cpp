@@ -8,7 +8,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
 #include "reports/clsReportServer.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 
 using namespace basConexiones;
 using namespace basLecturasCtaCte;

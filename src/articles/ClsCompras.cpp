@@ -1,7 +1,9 @@
 // ClsCompras: encabezado y renglones de una compra, su grabación con el movimiento de stock, los
 // precios y el costo, y su anulación.
 #include "articles/ClsCompras.h"
+#include "treasury/AnulacionesDeCaja.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
@@ -285,6 +287,9 @@ void ClsCompras::DespuesDeMandar() {
 }
 
 // ---- anulación
+
+// La anulación de un comprobante de caja anula las compras que pagó.
+ERP_REGISTRAR { AnulacionesDeCaja::Rutinas().Registrar(QStringLiteral("Compras"), &ClsCompras::AnularEnTransaccion); }
 
 void ClsCompras::AnularEnTransaccion(qint64 lngCompraId) {
     Transaccion t;

@@ -13,7 +13,7 @@
 // "&Aceptar Carga" oculta la ventana con lo cargado (la caja la graba con el comprobante); "&Salir"
 // la cierra. La compra se graba tal como se ve (ClsCompras) cada vez que la caja la pide: una
 // grabación de caja fallida deja todo en pantalla para volver a grabar.
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include <QWidget>
 #include <array>
 #include <memory>

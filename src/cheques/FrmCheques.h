@@ -21,7 +21,7 @@
 // (pregunta si es un cheque devuelto: estado 10), optDepositAccountOnly (la cuenta de cartera de la
 // caja es la de valores a depositar).
 #include "cheques/ClsCheques.h"
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include <QWidget>
 #include <memory>
 

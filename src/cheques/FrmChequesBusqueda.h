@@ -17,7 +17,7 @@
 // CargarChequesCartera, o CargarChequesRechazados con "REC") y la oculta. Después de grabar su
 // comprobante, la caja llama a ActualizarCartera dentro de su transacción.
 #include "cheques/ClsCheques.h"
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include <QWidget>
 #include <memory>
 

@@ -23,7 +23,7 @@
 // Opciones de la instalación que lee (todas apagadas por omisión): optOwnChequeToday,
 // optOwnChequeFlagYes (la columna 7 propone "SI"), optChequeDepositKind.
 #include "cheques/ClsCheques.h"
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include <QWidget>
 #include <memory>
 

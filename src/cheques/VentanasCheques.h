@@ -3,7 +3,7 @@
 // ("Carga de Cheques" de terceros y propios, la elección de la cartera): la búsqueda de la ventana
 // que recibe sus cheques entre las abiertas, el ocultarse en vez de cerrarse mientras quien la abrió
 // no la suelta, y la fecha que se edita en una celda de la grilla.
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include <QString>
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basUsuarios.h"
-#include "masters/clsONCCALocalidades.h"
+#include "clients/clsONCCALocalidades.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -17,7 +17,7 @@
 #include "invoicing/basAutorizacionElectronica.h"
 #include "ledger/clsContabilidad.h"
 #include "platform/FacturaElectronica.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include <optional>
 
 using basConexiones::Ejecutar;

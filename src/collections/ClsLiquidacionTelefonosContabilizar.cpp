@@ -10,7 +10,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "ledger/clsContabilidad.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include <QHash>
 #include <QLocale>
 #include <vector>

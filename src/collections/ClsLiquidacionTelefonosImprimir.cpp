@@ -9,7 +9,7 @@
 #include "accounts/clsCtaCte.h"
 #include "core/base/Registro.h"
 #include "reports/clsReportServer.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 // 8 CUIT del librador, 9 titular, 10 clase (oculta), 11 id de la cuenta (oculta). La cuenta elegida y
 // el cheque de cartera quedan como dato del renglón (la cuenta también en la columna 11): la grabación
 // nunca los saca del texto de la celda.
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include <QObject>

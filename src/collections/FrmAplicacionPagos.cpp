@@ -1,5 +1,5 @@
 #include "collections/FrmAplicacionPagos.h"
-#include "collections/ClsAplicacionesPago.h"
+#include "accounts/ClsAplicacionesPago.h"
 #include "treasury/FrmMovCajas.h"
 #include "vat/clsRetenciones.h"
 #include "core/ayudas/basFuncionesGrilla.h"

@@ -1,6 +1,6 @@
 #include "collections/FrmAplicacionPagosSQL.h"
 #include "core/sesion/basUsuarios.h"
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 #include "clients/clsClientes.h"
 #include "treasury/FrmMovCajas.h"
 #include "vat/clsRetenciones.h"

@@ -16,7 +16,7 @@
 // nombre del banco en el detalle.
 #include "collections/basFormaPago.h"
 #include "core/datos/Recordset.h"
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include <QDialog>
 #include <QPointer>
 #include <QVariant>

@@ -14,8 +14,9 @@
 #include "ledger/ClsPlanCuentas.h"
 #include "ledger/FrmSufijos.h"
 #include "platform/Grilla.h"
-#include "treasury/VentanasDeCaja.h"
-#include "treasury/basCajas.h"
+#include "ledger/VentanasDeCaja.h"
+#include "ledger/basCajas.h"
+#include "vat/FrmIVA.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -44,6 +45,12 @@ ERP_REGISTRAR {
     basUsuarios::RegistrarVentanaGobernada(NombreCobranzas, QStringLiteral("mnuMovCaja"),
                                            QStringLiteral("No tiene permiso para cargar cobranzas"),
                                            [] { return static_cast<QWidget*>(new FrmMovCajasAplicacion()); });
+    // La ventana de IVA abierta desde la cobranza le devuelve los importes por este nombre.
+    FrmIVA::Cobranzas().Registrar(NombreCobranzas,
+                                  {[]() -> FrmMovCajas* { return FrmMovCajasAplicacion::Instancia(); },
+                                   [](const Importe& imp, const Importe& grav, bool descargar, bool todos) {
+                                       if (FrmMovCajasAplicacion* c = FrmMovCajasAplicacion::Instancia()) c->CargarIva(imp, grav, descargar, todos);
+                                   }});
 }
 
 FrmMovCajasAplicacion* FrmMovCajasAplicacion::Instancia() { return g_cobranzaAbierta.data(); }

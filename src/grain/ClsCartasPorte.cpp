@@ -7,7 +7,7 @@
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include <array>
 
 using basConexiones::GetRs;

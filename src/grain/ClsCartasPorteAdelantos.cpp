@@ -8,7 +8,7 @@
 // cero (los asientos "ANULADO") y borra las filas de la cuenta corriente.
 #include "grain/ClsCartasPorte.h"
 #include "grain/basCartasPorte.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Importe.h"

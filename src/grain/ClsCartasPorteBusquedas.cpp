@@ -9,7 +9,7 @@
 #include "core/sesion/Opciones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 
 using basConexiones::GetRs;
 

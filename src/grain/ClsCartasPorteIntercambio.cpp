@@ -15,7 +15,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/basGeneral.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>

@@ -23,7 +23,7 @@
 #include "core/abm/FormularioABM.h"
 #include "core/base/Importe.h"
 #include "grain/ClsCartasPorte.h"
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include <QWidget>
 #include <map>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include <QApplication>
 
 namespace basCartasPorte {

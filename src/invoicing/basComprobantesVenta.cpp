@@ -1,6 +1,6 @@
 #include "invoicing/basComprobantesVenta.h"
 #include "core/sesion/OpcionesUsuario.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 
 namespace basComprobantesVenta {
 

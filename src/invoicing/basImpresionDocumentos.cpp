@@ -1,7 +1,7 @@
 #include "invoicing/basImpresionDocumentos.h"
-#include "articles/clsArticulosFac.h"
 #include "clients/basListaIds.h"
 #include "core/base/Formato.h"
+#include "core/datos/basConexiones.h"
 #include "core/datos/Recordset.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
@@ -32,10 +32,10 @@ int CopiasDeOpcion(const QString& opcion) {
 }
 
 QString MercaderiaDelArticulo(qint64 articuloFacId) {
-    clsArticulosFac a;
-    if (!a.GetByKey(articuloFacId)) return QString();
+    Recordset a = basConexiones::GetRs(QStringLiteral("SELECT SeccionId FROM ArticulosFac WHERE ArticuloFacId = ?"), {articuloFacId});
+    if (a.Eof()) return QString();
     clsSeccion s;
-    if (!s.GetByKey(a.Campos(QStringLiteral("seccionid")).toLongLong())) return QString();
+    if (!s.GetByKey(a.Valor(0).toLongLong())) return QString();
     return QStringLiteral("Mercaderia: ") + Formato::Texto(s.Campos(QStringLiteral("nombre"))).trimmed();
 }
 

@@ -17,7 +17,7 @@
 #include "invoicing/basNumeracionVentas.h"
 #include "invoicing/clsFacturador.h"
 #include "ledger/clsContabilidad.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 #include <QHash>
 
 using namespace basConexiones;

@@ -1,6 +1,6 @@
 #include "ledger/clsBienesUso.h"
 #include "ledger/clsContabilidad.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 #include "reports/clsReportServer.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"

@@ -9,7 +9,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/clsSistema.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 #include <QHash>
 #include <memory>
 

@@ -1,5 +1,5 @@
 #include "treasury/FrmMovCajaAnula.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"

@@ -2,8 +2,8 @@
 // sección de devengamiento y de la sección de caja o forma de pago; cotización y fechas.
 #include "treasury/FrmMovCajas.h"
 #include "core/sesion/basUsuarios.h"
-#include "collections/ClsAplicacionesPago.h"
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPago.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 #include "clients/clsClientes.h"
 #include "core/abm/basFuncionesEdicion.h"
 #include "core/ayudas/basFuncionesGrilla.h"
@@ -20,8 +20,8 @@
 #include "core/sesion/clsSistema.h"
 #include "ledger/clsContabilidad.h"
 #include "platform/Grilla.h"
-#include "treasury/VentanasDeCaja.h"
-#include "treasury/basCajas.h"
+#include "ledger/VentanasDeCaja.h"
+#include "ledger/basCajas.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>

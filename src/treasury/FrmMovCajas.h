@@ -52,7 +52,7 @@
 #include "core/abm/FormularioABM.h"
 #include "core/datos/Recordset.h"
 #include "ledger/IReceptorSufijos.h"
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include "treasury/basGrillaCaja.h"
 #include "treasury/basMovCajas.h"
 #include "treasury/clsCajas.h"

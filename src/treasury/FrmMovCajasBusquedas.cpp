@@ -22,7 +22,7 @@
 #include "ledger/FrmSufijos.h"
 #include "masters/clsCategorias.h"
 #include "platform/Grilla.h"
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include "treasury/basGrillaCaja.h"
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include "platform/Grilla.h"
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include "treasury/basGrillaCaja.h"
 #include <QComboBox>
 #include <QLineEdit>

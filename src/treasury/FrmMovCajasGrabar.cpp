@@ -22,7 +22,7 @@
 #include "core/sesion/clsSistema.h"
 #include "ledger/clsContabilidad.h"
 #include "platform/Grilla.h"
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "treasury/FrmMovCajas.h"
 #include "accounts/clsCtaCte.h"
 #include "clients/clsClientes.h"
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/Formato.h"
@@ -14,7 +14,7 @@
 #include "core/sesion/clsSistema.h"
 #include "masters/clsCategorias.h"
 #include "platform/Grilla.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>

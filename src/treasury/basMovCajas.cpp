@@ -1,5 +1,5 @@
 #include "treasury/basMovCajas.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include "treasury/clsCajas.h"
 #include "core/base/Entorno.h"
 #include "core/sesion/Opciones.h"

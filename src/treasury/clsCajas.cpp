@@ -1,6 +1,6 @@
 // clsCajas: encabezado y renglones, alta, lectura por clave, navegación y totales.
 #include "treasury/clsCajas.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"

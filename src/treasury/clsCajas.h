@@ -584,7 +584,7 @@ public:
     static void getConciliacionCashFlow(const QDate& dteDesde, const QDate& dtehasta);
     static Recordset FilasConciliacionCashFlow(const QDate& dteDesde, const QDate& dtehasta);
 
-    // ---- Rendición de la sucursal (clsCajasRendicion.cpp; el formato en closing/RendicionArchivos.h).
+    // ---- Rendición de la sucursal (clsCajasRendicion.cpp; el formato en treasury/RendicionArchivos.h).
     // En la sucursal, las exportaciones escriben los movimientos sin rendir en la carpeta de cierre
     // y los marcan con el número de rendición; en la casa central, las importaciones los leen una vez.
     struct InformeRendicion {

@@ -1,11 +1,11 @@
 // clsCajas: la anulación de un comprobante de caja, todo en una transacción; la aplicación de pago,
 // si el usuario la quiere anular, después y en la suya.
 #include "treasury/clsCajas.h"
-#include "treasury/basCajas.h"
-#include "treasury/basCtaCte.h"
-#include "articles/ClsCompras.h"
+#include "treasury/AnulacionesDeCaja.h"
+#include "ledger/basCajas.h"
+#include "ledger/basCtaCte.h"
 #include "clients/basListaIds.h"
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
@@ -13,6 +13,11 @@
 #include "ledger/clsContabilidad.h"
 
 using namespace basConexiones;
+
+RegistroNombres<AnulacionesDeCaja::Rutina>& AnulacionesDeCaja::Rutinas() {
+    static RegistroNombres<Rutina> r;
+    return r;
+}
 
 namespace {
 
@@ -183,8 +188,9 @@ clsCajas::Anulacion clsCajas::AnulaComprobante(qint64 lngMovCajaId) {
 
         // Las compras que pagó: su stock vuelve y se borran con sus renglones.
         Recordset compras = GetRsT(QStringLiteral("SELECT CompraId FROM Compras WHERE MovCajaId = ?"), {id});
-        for (; compras.RecordCount() > 0 && !compras.Eof(); compras.MoveNext())
-            ClsCompras::AnularEnTransaccion(compras.Valor(0).toLongLong());
+        const AnulacionesDeCaja::Rutina* anularCompra = AnulacionesDeCaja::Rutinas().Buscar(QStringLiteral("Compras"));
+        for (; anularCompra && compras.RecordCount() > 0 && !compras.Eof(); compras.MoveNext())
+            (*anularCompra)(compras.Valor(0).toLongLong());
 
         if (aplicacion != 0) Ejecutar(QStringLiteral("UPDATE AplicacionesPago SET Tomado = 0 WHERE AplicacionPagoId = ?"), {aplicacion});
 

@@ -1,6 +1,6 @@
 // clsCajas: búsquedas de comprobantes, de cuentas imputables y de códigos de detalle.
 #include "treasury/clsCajas.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include "core/ayudas/basUsuariosAyudas.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"

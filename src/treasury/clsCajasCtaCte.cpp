@@ -2,8 +2,8 @@
 // IVA (GrabarCtaCte), con él (GrabarCtaCteIVA) y las de una cobranza con los ítems que cancela
 // (GrabarCtaCteCobranza). Las reglas de la fila están en basCtaCte.
 #include "treasury/clsCajas.h"
-#include "treasury/basCajas.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCajas.h"
+#include "ledger/basCtaCte.h"
 #include "clients/basListaIds.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"

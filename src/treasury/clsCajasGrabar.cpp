@@ -1,7 +1,7 @@
 // clsCajas: la grabación de un comprobante de caja con su asiento, la planilla de bancos, la marca
 // de la aplicación de pago y el reparto de costos de fábrica, en una transacción.
 #include "treasury/clsCajas.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include "clients/basListaIds.h"
 #include "core/base/CursorEspera.h"
 #include "core/base/Dialogos.h"

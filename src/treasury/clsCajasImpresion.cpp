@@ -4,7 +4,8 @@
 // minuta, con sus copias. En modo correo los comprobantes se escriben en PDF y se ofrecen por correo
 // a la parte.
 #include "treasury/clsCajas.h"
-#include "treasury/basCajas.h"
+#include "accounts/clsCtaCte.h"
+#include "ledger/basCajas.h"
 #include "cheques/ClsCheques.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
@@ -583,4 +584,25 @@ void clsCajas::GetComprobante(qint64 lngCajaId, bool blnSueldos, bool blnMail, b
         if (im.e.tipo < 3 && im.mail) CorreoImpresionCaja(im);
     }
     ERP_RELANZAR(QStringLiteral("clsMovCajas.GetComprobante"))
+}
+
+// Las rutinas de impresión de la caja que la cuenta corriente busca por nombre
+// (clsCtaCte::RutinasImpresion): la cuenta corriente está debajo de la tesorería y no la incluye.
+ERP_REGISTRAR {
+    auto& r = clsCtaCte::RutinasImpresion();
+    // El comprobante de caja, en un objeto propio: con renglones, cargados antes de imprimir.
+    r.Registrar(QStringLiteral("clsCajas.GetComprobante"), [](const QVariantList& a) {
+        const qint64 id = a.value(0).toLongLong();
+        clsCajas caja;
+        if (!caja.GetByKey(id)) return QVariant(false);
+        if (a.value(1).toBool()) caja.FindDetalle();
+        caja.GetComprobante(id, false, false, false);
+        return QVariant(true);
+    });
+    // "Imprimir Recibo" de la ventana "Cuenta Corriente": el recibo del comprobante de caja.
+    r.Registrar(QStringLiteral("clsCajas.ImprimirRecibo"), [](const QVariantList& a) {
+        clsCajas cajas;
+        cajas.GetComprobante(a.value(0).toLongLong(), false, false, true);
+        return QVariant(true);
+    });
 }

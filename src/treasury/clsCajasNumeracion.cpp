@@ -6,7 +6,7 @@
 // candado de escritura de BeginT y ningún otro programa recibe el mismo número; fuera de una
 // transacción el número es solo el que se muestra.
 #include "treasury/clsCajas.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"

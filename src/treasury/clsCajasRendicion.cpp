@@ -1,6 +1,6 @@
 // Rendición de la sucursal: la exportación de los movimientos sin rendir (juego de archivos por tabla
 // o archivo por secciones) y las dos importaciones de la casa central. El formato de los renglones,
-// los bloques de números y las carpetas están en closing/RendicionArchivos.
+// los bloques de números y las carpetas están en treasury/RendicionArchivos.
 //
 // Exportación: los archivos se escriben en temporales; la marca de los movimientos escritos (por sus
 // ids, no los que estén pendientes al marcar), el estado de los cheques y los contadores van en una
@@ -10,7 +10,7 @@
 // Importación: todo en una transacción (la comprobación de "ya importada" también, bajo el candado de
 // escritura); una falla la deshace entera y el archivo ya está suelto (se lee de una vez).
 #include "treasury/clsCajas.h"
-#include "closing/RendicionArchivos.h"
+#include "treasury/RendicionArchivos.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"

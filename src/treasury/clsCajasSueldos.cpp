@@ -14,7 +14,7 @@
 #include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
 #include "core/principal/Palabras.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include <QHash>
 
 using basConexiones::GetRs;

@@ -1,6 +1,5 @@
 #include "vat/FrmIVA.h"
 #include "clients/clsClientes.h"
-#include "collections/FrmMovCajasAplicacion.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -41,7 +40,8 @@ public:
     explicit DestinoCaja(bool cobranza) : cobranza_(cobranza) {}
     void CargarIva(const Importe& imp, const Importe& grav, bool descargar, bool todos, const Importe& percep) override {
         if (cobranza_) {
-            if (FrmMovCajasAplicacion* c = FrmMovCajasAplicacion::Instancia()) c->CargarIva(imp, grav, descargar, todos);
+            if (const FrmIVA::Cobranza* c = FrmIVA::Cobranzas().Buscar(QStringLiteral("FrmMovCajasAplicacion")))
+                if (c->cargarIva) c->cargarIva(imp, grav, descargar, todos);
         } else if (FrmMovCajas* c = FrmMovCajas::Instancia()) {
             c->CargarIva(imp, grav, descargar, todos, percep);
         }
@@ -65,7 +65,9 @@ public:
 
 private:
     FrmMovCajas* Ventana() const {
-        return cobranza_ ? static_cast<FrmMovCajas*>(FrmMovCajasAplicacion::Instancia()) : FrmMovCajas::Instancia();
+        if (!cobranza_) return FrmMovCajas::Instancia();
+        const FrmIVA::Cobranza* c = FrmIVA::Cobranzas().Buscar(QStringLiteral("FrmMovCajasAplicacion"));
+        return c && c->ventana ? c->ventana() : nullptr;
     }
     bool cobranza_;
 };
@@ -84,6 +86,11 @@ QList<qint64> CuentasFijasIngBrutos() {
 } // namespace
 
 FrmIVA::FrmIVA(QWidget* padre) : FrmIVAComun(false, padre) {}
+
+RegistroNombres<FrmIVA::Cobranza>& FrmIVA::Cobranzas() {
+    static RegistroNombres<Cobranza> r;
+    return r;
+}
 
 DestinoIva* FrmIVA::Destino() {
     if (destino_) return destino_;

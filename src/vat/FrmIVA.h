@@ -2,7 +2,7 @@
 // FrmIVA ("Carga de Comprobantes de IVA"): el comprobante o los comprobantes de IVA de un
 // comprobante de caja. La caja ("Caja y Bancos", FrmMovCajas) la abre por su nombre, "FrmIVA", al
 // imputar un renglón a una cuenta de tipo IVA, y la maneja por las interfaces de
-// treasury/VentanasDeCaja.h:
+// ledger/VentanasDeCaja.h:
 //   1. primer renglón de IVA: CargarDatos (con parte) o CargarDatosGasto (sin parte) con la cuenta,
 //      el importe, letra, punto de venta, número, alícuota, tipo y fechas del comprobante de caja;
 //   2. otro renglón, después de "Carga un nuevo registro de IVA?": nuevo() y otra vez CargarDatos;
@@ -14,8 +14,8 @@
 // Las filas quedan en mobjRecurso (clsIVA) hasta grabar o cancelar.
 //
 // A quién devuelve los importes: el destino fijado con FijarDestino; si no hay, con blnCobranza
-// (FijarCobranza) la cobranza abierta (FrmMovCajasAplicacion::Instancia()) y sin ninguna marca la
-// caja abierta (FrmMovCajas::Instancia()).
+// (FijarCobranza) la cobranza abierta (la que registra "FrmMovCajasAplicacion" en Cobranzas()) y
+// sin ninguna marca la caja abierta (FrmMovCajas::Instancia()).
 //
 // Opciones (además de las de FrmIVAComun): OpcionIVAFichaBienesUso (= InstAltaBienUsoDesdeIVA)
 // "Aceptar Comprobante" abre la ficha de bienes de uso con "Bienes de Uso" tildado;
@@ -23,8 +23,12 @@
 // OpcionIVARetencionIBCuentasFijas (sus valores, o 32, 45 y 58, son cuentas de retención de
 // ingresos brutos); OpcionIVAFechaComprobanteEnBlanco (CargarDatos deja la fecha vacía);
 // OpcionIVAMesEnBlancoGastos (CargarDatosGasto muestra el mes vacío).
-#include "treasury/VentanasDeCaja.h"
+#include "core/base/Registro.h"
+#include "ledger/VentanasDeCaja.h"
 #include "vat/FrmIVAComun.h"
+#include <functional>
+
+class FrmMovCajas;
 
 /// Quien recibe los importes del comprobante de IVA aceptado, o quita sus renglones.
 class DestinoIva {
@@ -51,6 +55,15 @@ public:
     bool blnCobranza = false;
     bool blnexportacion = false;
     bool blnCompras = false;
+
+    /// La cobranza como destino de los importes: la registran las cobranzas al cargarse, con el
+    /// nombre "FrmMovCajasAplicacion" (están encima del IVA): su ventana abierta (una ventana de caja,
+    /// o nullptr) y su CargarIva, que no lleva percepción.
+    struct Cobranza {
+        std::function<FrmMovCajas*()> ventana;
+        std::function<void(const Importe& sngImporte, const Importe& sngGravado, bool DESCARGAR, bool blnTodos)> cargarIva;
+    };
+    static RegistroNombres<Cobranza>& Cobranzas();
 
     /// A quién devuelve los importes (nullptr: la ventana abierta según las marcas).
     void FijarDestino(DestinoIva* destino) { destino_ = destino; }

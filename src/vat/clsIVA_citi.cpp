@@ -28,7 +28,7 @@
 #include "core/sesion/clsSistema.h"
 #include "platform/ArchivoFijo.h"
 #include "platform/Grilla.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include "vat/clsIVA.h"
 #include <QDir>
 #include <QFileInfo>

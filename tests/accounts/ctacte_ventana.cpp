@@ -8,7 +8,7 @@
 #include "PrincipalPrueba.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "core/sesion/basUsuarios.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 #include <QElapsedTimer>
 #include <QThread>
 #include <QAction>

@@ -177,6 +177,23 @@ TEST_P(ImpresionVentanaCtaCte, ElReciboDeLaSegundaTesoreriaPorNumero) {
         EXPECT_TRUE(Pedidos([&] { PantallaPrueba::Pulsar(w.CmdData(8)); }).empty()) << respuesta;
     }
     EXPECT_EQ(dialogos().Mostrados().at(0).texto, "Ingrese el numero de recibo a imprimir");
+    // Un recibo que está: lo imprime la tesorería, por la rutina que registra con su nombre (la
+    // cuenta corriente no la incluye); sin la rutina, el aviso.
+    EXPECT_TRUE(clsCtaCte::RutinasImpresion().Existe("clsCajas.ImprimirRecibo"));
+    const qint64 recibo = crearFila("MovCaja1", "MovCajaId", {{"TipoComprobanteId", 2}, {"Prefijo", 1}, {"Nro", 45}});
+    QVariantList pedido;
+    PantallaPrueba::EntradaTemporal<clsCtaCte::RutinaImpresion> caja(clsCtaCte::RutinasImpresion(), "clsCajas.ImprimirRecibo",
+                                                                     [&](const QVariantList& a) {
+                                                                         pedido = a;
+                                                                         return QVariant(true);
+                                                                     });
+    dialogos().ResponderEntrada(QStringLiteral("45"));
+    PantallaPrueba::Pulsar(w.CmdData(8));
+    EXPECT_EQ(pedido, QVariantList{recibo});
+    PantallaPrueba::EntradaTemporal<clsCtaCte::RutinaImpresion> sinCaja(clsCtaCte::RutinasImpresion(), "clsCajas.ImprimirRecibo");
+    dialogos().ResponderEntrada(QStringLiteral("45"));
+    PantallaPrueba::Pulsar(w.CmdData(8));
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), clsCtaCte::ReimpresionNoDisponible));
 }
 
 TEST_P(ImpresionVentanaCtaCte, LoQueLaParteTieneAFuturo) {

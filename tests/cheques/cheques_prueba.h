@@ -8,7 +8,7 @@
 #include "ChequesPrueba.h"
 #include "cheques/ClsCheques.h"
 #include "core/base/ErrorErp.h"
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include <QLineEdit>
 #include <QWidget>
 

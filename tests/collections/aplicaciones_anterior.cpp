@@ -6,7 +6,7 @@
 #include "AplicacionesPrueba.h"
 #include "ConstructoresRetenciones.h"
 #include "PantallaPrueba.h"
-#include "collections/ClsAplicacionesPago.h"
+#include "accounts/ClsAplicacionesPago.h"
 #include "collections/FrmAplicacionPagos.h"
 #include "core/base/Formato.h"
 #include "core/sesion/Globales.h"

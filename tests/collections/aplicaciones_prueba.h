@@ -8,7 +8,7 @@
 #include "EntornoPrueba.h"
 #include "IvaPrueba.h"
 #include "PadronPrueba.h"
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 #include "core/base/Entorno.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"

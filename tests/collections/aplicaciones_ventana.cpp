@@ -6,7 +6,7 @@
 #include "ConstructoresRetenciones.h"
 #include "IvaPrueba.h"
 #include "PantallaPrueba.h"
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 #include "collections/FrmAplicacionPagosSQL.h"
 #include "core/base/Registro.h"
 #include "reports/GrabadorReportes.h"

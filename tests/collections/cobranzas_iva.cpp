@@ -4,6 +4,7 @@
 #include "cobranzas_prueba.h"
 #include "core/base/Formato.h"
 #include "treasury/basGrillaCaja.h"
+#include "vat/FrmIVA.h"
 
 using namespace PantallaPrueba;
 
@@ -83,6 +84,25 @@ TEST_P(GrillaCobranza, CargarIvaEscribeElIvaYLaBaseDelLadoQueCorresponde) {
         EXPECT_TRUE(g->TextMatrix(8, col).isEmpty());
         Cerrar();
     }
+}
+
+// La ventana de IVA (de un módulo de abajo) llega a la cobranza abierta por el nombre que la cobranza
+// registra: la ventana es la abierta y los importes van a su CargarIva, sin percepción.
+TEST_P(GrillaCobranza, LaVentanaDeIvaLlegaALaCobranzaAbiertaPorSuNombre) {
+    const FrmIVA::Cobranza* c = FrmIVA::Cobranzas().Buscar(QStringLiteral("FrmMovCajasAplicacion"));
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->ventana && c->cargarIva);
+    FrmMovCajasAplicacion* w = ReciboDePerez();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(c->ventana(), static_cast<FrmMovCajas*>(w));
+    Grilla* g = w->FgrData();
+    g->SetRow(3);
+    c->cargarIva(Importe(21), Importe(100), false, false);
+    EXPECT_EQ(g->TextMatrix(3, 6), "21.00");
+    EXPECT_EQ(g->TextMatrix(4, 6), "100.00");
+    Cerrar();
+    EXPECT_EQ(c->ventana(), nullptr);
+    c->cargarIva(Importe(21), Importe(100), false, false);   // sin cobranza abierta, nada
 }
 
 TEST_P(GrillaCobranza, UnaCuentaDeIvaAbreLaVentanaDeIvaDeLaCobranza) {

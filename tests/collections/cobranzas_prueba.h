@@ -10,7 +10,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"
 #include "reports/GrabadorReportes.h"
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include <QPushButton>
 #include <tuple>
 

@@ -6,7 +6,7 @@
 #include "cheques/ClsCheques.h"
 #include "clients/clsClientes.h"
 #include "cheques/ClsChequesUp.h"
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 #include "collections/ClsLiquidacionTelefonos.h"
 #include "PantallaPrueba.h"
 #include "core/ayudas/FrmGrilla.h"

@@ -8,7 +8,7 @@
 #include "core/principal/basMenu.h"
 #include "core/sesion/basFuncionesClaves.h"
 #include "core/sesion/basUsuarios.h"
-#include "ledger/FrmABMContaCtaCteIVA.h"
+#include "treasury/FrmABMContaCtaCteIVA.h"
 #include "platform/Grilla.h"
 #include <QAction>
 #include <QGroupBox>

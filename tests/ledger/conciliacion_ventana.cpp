@@ -2,7 +2,7 @@
 // (los reportes de la cuenta corriente y del IVA son suplentes que anotan lo que reciben), y las
 // hojas de los reportes 66 y 72 impresas a PDF contra los textos esperados (tests/ledger/esperados).
 #include "conciliacion_prueba.h"
-#include "ledger/FrmConcilia.h"
+#include "treasury/FrmConcilia.h"
 #include "ledger/basConciliacion.h"
 #include "reports/clsReportServer.h"
 #include "reports/rptReporte.h"

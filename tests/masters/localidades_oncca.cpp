@@ -3,7 +3,7 @@
 // la grabación sin nombre y el filtro de la plantilla.
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
-#include "masters/clsONCCALocalidades.h"
+#include "clients/clsONCCALocalidades.h"
 #include "platform/Grilla.h"
 #include <QLineEdit>
 

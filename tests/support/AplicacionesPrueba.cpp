@@ -1,6 +1,6 @@
 #include "AplicacionesPrueba.h"
 #include "PadronPrueba.h"
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 #include "core/base/Formato.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"

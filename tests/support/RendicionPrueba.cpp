@@ -1,6 +1,6 @@
 #include "RendicionPrueba.h"
 #include "EntornoPrueba.h"
-#include "closing/RendicionArchivos.h"
+#include "treasury/RendicionArchivos.h"
 #include "core/base/Dialogos.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"

@@ -3,7 +3,7 @@
 // aplicación de pago se anula después, si el usuario quiere; la ventana y su ítem del menú.
 #include "cajas_prueba.h"
 #include "treasury/FrmMovCajaAnula.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include <QComboBox>
 #include <QLabel>
 

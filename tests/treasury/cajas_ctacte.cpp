@@ -2,7 +2,7 @@
 // otras partes, los cheques y la fila del comprobante) y con él (la identidad del comprobante de
 // IVA, la cotización de los renglones en moneda extranjera, el documento adjunto).
 #include "cajas_prueba.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 #include <QDir>
 #include <QFile>
 

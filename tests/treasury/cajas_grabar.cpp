@@ -3,7 +3,7 @@
 // extracción nunca dentro de una transacción.
 #include "cajas_prueba.h"
 #include "ledger/clsContabilidad.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 
 using namespace basConexiones;
 

@@ -1,7 +1,7 @@
 // Comprobante de caja en memoria: columnas del encabezado y de los renglones, el comprobante
 // nuevo, la lectura por clave, los renglones, los totales y la navegación.
 #include "cajas_prueba.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 
 using namespace basConexiones;
 

@@ -1,7 +1,7 @@
 // Rendición de sucursales: la sucursal escribe sus movimientos sin rendir en los archivos de
 // intercambio y los marca; la casa central los lee una vez, con claves nuevas.
 #include "cajas_prueba.h"
-#include "closing/RendicionArchivos.h"
+#include "treasury/RendicionArchivos.h"
 #include "core/ayudas/Progreso.h"
 #include "core/sesion/basGeneral.h"
 #include <QDir>

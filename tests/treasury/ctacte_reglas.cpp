@@ -2,7 +2,7 @@
 // lo abierto de una fila, cancelar y deshacer una aplicación, la identidad del comprobante y el
 // texto de su número.
 #include "cajas_prueba.h"
-#include "treasury/basCtaCte.h"
+#include "ledger/basCtaCte.h"
 
 using namespace basConexiones;
 

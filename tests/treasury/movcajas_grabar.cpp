@@ -6,7 +6,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/sesion/Opciones.h"
 #include "reports/GrabadorReportes.h"
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include <QGroupBox>
 #include <QPushButton>
 

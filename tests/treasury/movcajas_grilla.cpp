@@ -3,7 +3,7 @@
 #include "movcajas_prueba.h"
 #include "ledger/FrmSufijos.h"
 #include <QTimer>
-#include "treasury/VentanasDeCaja.h"
+#include "ledger/VentanasDeCaja.h"
 #include "treasury/basGrillaCaja.h"
 #include <QPushButton>
 

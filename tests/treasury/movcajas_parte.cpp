@@ -2,7 +2,7 @@
 // cuenta de la categoría en el renglón 1, saldo), la parte ocasional, las condiciones fiscales, y una
 // aplicación de pagos convertida en los renglones del comprobante.
 #include "movcajas_prueba.h"
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 #include "ledger/clsContabilidad.h"
 #include <QPushButton>
 

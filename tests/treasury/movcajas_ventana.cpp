@@ -3,7 +3,7 @@
 // del mes anterior, la liga de las celdas de la grilla con los renglones, "&Cancelar" y "&Salir".
 #include "movcajas_prueba.h"
 #include "ledger/clsContabilidad.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include <QPushButton>
 
 using namespace PantallaPrueba;

@@ -2,6 +2,8 @@
 // Ayudas de la tesorería que usan todos los archivos de clsCajas (y las ventanas de caja): los
 // números con ceros a la izquierda, las secciones de los números de asiento y la escritura de un
 // valor en una columna del encabezado o de un renglón según su tipo.
+// Están en contabilidad, debajo de todos los que las usan (la cuenta corriente, la facturación, el
+// IVA, las cobranzas y la tesorería).
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include <QDate>

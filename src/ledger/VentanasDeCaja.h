@@ -12,6 +12,7 @@
 // "FrmChequesBusqueda") ChequesDeCaja y a la de IVA IvaDeCaja: escriben dentro de la transacción
 // abierta de quien llama (la de la grabación del comprobante), lanzan su falla en vez de mostrarla y
 // no se descargan: la ventana de caja las suelta después del Commit.
+// Están en contabilidad, debajo de la tesorería y de los módulos cuyas ventanas las implementan.
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "closing/RendicionArchivos.h"
+#include "treasury/RendicionArchivos.h"
 #include "core/base/Formato.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/Opciones.h"

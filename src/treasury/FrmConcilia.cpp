@@ -1,4 +1,4 @@
-#include "ledger/FrmConcilia.h"
+#include "treasury/FrmConcilia.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/Entorno.h"
 #include "core/base/Registro.h"

@@ -1,5 +1,5 @@
-#include "treasury/basCtaCte.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCtaCte.h"
+#include "ledger/basCajas.h"
 #include "core/base/ErrorErp.h"
 #include "core/datos/basConexiones.h"
 #include "core/datos/basFunciones.h"

@@ -1,4 +1,4 @@
-#include "masters/clsONCCALocalidades.h"
+#include "clients/clsONCCALocalidades.h"
 #include "core/abm/basNavegacion.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/ayudas/basUsuariosAyudas.h"

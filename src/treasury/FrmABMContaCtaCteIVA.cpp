@@ -1,4 +1,4 @@
-#include "ledger/FrmABMContaCtaCteIVA.h"
+#include "treasury/FrmABMContaCtaCteIVA.h"
 #include "clients/clsClientes.h"
 #include "core/abm/clsTablas.h"
 #include "core/ayudas/basUsuariosAyudas.h"
@@ -13,7 +13,7 @@
 #include "ledger/ClsPlanCuentas.h"
 #include "ledger/clsContabilidad.h"
 #include "platform/Grilla.h"
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include "treasury/clsCajas.h"
 #include <QGroupBox>
 #include <QHeaderView>

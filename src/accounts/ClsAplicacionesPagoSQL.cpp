@@ -1,5 +1,5 @@
-#include "collections/ClsAplicacionesPagoSQL.h"
-#include "treasury/basCtaCte.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
+#include "ledger/basCtaCte.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Importe.h"

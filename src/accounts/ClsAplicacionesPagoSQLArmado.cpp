@@ -1,7 +1,7 @@
 // ClsAplicacionesPagoSQL: el armado en memoria (encabezado nuevo, pendientes de la parte,
 // renglones y totales).
-#include "collections/ClsAplicacionesPagoSQL.h"
-#include "treasury/basCtaCte.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
+#include "ledger/basCtaCte.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"

@@ -1,4 +1,4 @@
-#include "collections/ClsAplicacionesPago.h"
+#include "accounts/ClsAplicacionesPago.h"
 #include "core/base/CursorEspera.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"

@@ -18,7 +18,7 @@
 // renglones y marca los ítems en una segunda transacción; la anulación borra las marcas y después
 // las retenciones de la parte por comprobante (sin mirar la base imponible), los renglones y la
 // aplicación, sin tocar CtaCte. Una aplicación tomada por un comprobante de caja no se anula.
-#include "collections/ClsAplicacionesPagoSQL.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
 
 class ClsAplicacionesPago : public ClsAplicacionesPagoSQL {
 public:

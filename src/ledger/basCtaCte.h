@@ -32,6 +32,8 @@
 //   GetRs("SELECT CtaCteId, " + basCtaCte::SqlAbierto("c") + " AS Abierto FROM CtaCte c WHERE " +
 //         basCtaCte::SqlPendiente("c") + " AND c.ClienteId = ?", {perez});
 //   basCtaCte::Cancelar(ctaCteId, hoy);                         // en la transacción abierta o en una propia
+//
+// Está en contabilidad, debajo de todos los que la usan: también los bienes de uso de contabilidad.
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "treasury/basCajas.h"
+#include "ledger/basCajas.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
