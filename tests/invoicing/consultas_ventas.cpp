@@ -510,6 +510,8 @@ TEST_P(ConsultasVentas, ResumenDeCobranzaDeLaEmpresaYLaCompanera) {
     EXPECT_EQ(dialogos().Textos(), QStringList{"No hay registros para mostrar"});
     EXPECT_EQ(g->Pedidos.size(), std::size(casos));
     Entorno::SetReloj({});
+}
+
 TEST_P(ConsultasVentas, ResumenDeCobranzaSinBaseCompanera) {
     // Sin la base compañera en la instalación, el resumen lista las partidas de la empresa (la palabra
     // RESUMEN_COBRANZA_PLANILLA daba un error que nombraba la base que no existe).
