@@ -614,6 +614,8 @@ QMdiSubWindow* MDIMenu::Alojar(QWidget* w, Qt::WindowFlags marco) {
     // Sin tamaño dado ni disposición que lo pida, el de toda ventana nueva (nunca solo el título).
     QSize disenada = w->testAttribute(Qt::WA_Resized) || !w->sizeHint().isValid() ? w->size() : w->sizeHint();
     if (w->minimumSizeHint().isValid()) disenada = disenada.expandedTo(w->minimumSizeHint());
+    // Nunca menos que el mínimo que la ventana se fijó (el marco no la recorta).
+    disenada = disenada.expandedTo(w->minimumSize());
     QMdiSubWindow* sub = area_->addSubWindow(w, marco);
     // "Salir" cierra la ventana (que se borra al cerrarse): su marco se cierra con ella, sin quedar
     // vacío en el área. Encolado: cuando es el marco el que se cierra, ya no existe al llegar.
