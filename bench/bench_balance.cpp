@@ -28,8 +28,9 @@ namespace {
 
 qint64 g_renglones = 300000;
 
-enum CasoBalance : int { SumaPelada = 0, Pesos, Dolares };
-const char* const NombresCaso[] = {"suma pelada por cuenta", "balance en pesos", "balance en dólares"};
+enum CasoBalance : int { SumaPelada = 0, Pesos, Dolares, MismasSumas };
+const char* const NombresCaso[] = {"suma pelada por cuenta", "balance en pesos", "balance en dólares",
+                                   "suma pelada de las mismas sumas"};
 
 struct EmpresaBalance {
     std::unique_ptr<JuegoDeBases> bases;
@@ -38,6 +39,17 @@ struct EmpresaBalance {
 
 const QDate HastaBalance(2024, 12, 31);
 const char* const SqlPelada = "SELECT CuentaContableId, SUM(Debe - Haber) AS Saldo FROM Asientos WHERE Fecha <= ? GROUP BY CuentaContableId";
+// Las mismas sumas que muestra el balance, en SQL pelado: el debe y el haber del mes y el saldo
+// acumulado de cada cuenta, en una pasada.
+// En SQLite la fecha va con "+" (sin su afinidad numérica: la comparación de textos no intenta
+// convertir la fecha ligada en número en cada renglón), la forma más rápida de escribirla.
+QString SqlMismasSumas() {
+    const QString fecha = EsPostgres() ? QStringLiteral("Fecha") : QStringLiteral("+Fecha");
+    return QStringLiteral("SELECT CuentaContableId, SUM(CASE WHEN %1 >= ? THEN Debe END) AS DebeMes, SUM(CASE WHEN %1 >= ? THEN Haber END) "
+                          "AS HaberMes, SUM(Debe - Haber) AS Saldo FROM Asientos WHERE Fecha <= ? GROUP BY CuentaContableId")
+        .arg(fecha);
+}
+const QDate InicioMesBalance(2024, 12, 1);
 
 basBalance::Pedido PedidoBalance(CasoBalance caso) {
     basBalance::Pedido p;
@@ -48,6 +60,10 @@ basBalance::Pedido PedidoBalance(CasoBalance caso) {
 
 qint64 Correr(CasoBalance caso) {
     if (caso == SumaPelada) return GetRs(QLatin1String(SqlPelada), {QDateTime(HastaBalance, QTime(0, 0))}).RecordCount();
+    if (caso == MismasSumas) {
+        const QDateTime mes(InicioMesBalance, QTime(0, 0));
+        return GetRs(SqlMismasSumas(), {mes, mes, QDateTime(HastaBalance, QTime(0, 0))}).RecordCount();
+    }
     return clsContabilidad().FilasBalance(PedidoBalance(caso)).RecordCount();
 }
 
@@ -80,9 +96,8 @@ EmpresaBalance& EmpresaDe(Motor m) {
         for (CasoBalance caso : {Pesos, Dolares}) {
             const basBalance::Lectura l = basBalance::LecturaDe(PedidoBalance(caso));
             const QString nombre = motor + QStringLiteral(", ") + QString::fromUtf8(NombresCaso[caso]);
-            const basLibros::Sql cuentas = SumasBalance::SqlCuentas(l), periodo = SumasBalance::SqlPeriodo(l);
+            const basLibros::Sql cuentas = SumasBalance::SqlCuentas(l);
             MedicionBench::MostrarPlan(nombre + QStringLiteral(", por cuenta"), cuentas.texto, cuentas.valores);
-            MedicionBench::MostrarPlan(nombre + QStringLiteral(", el período"), periodo.texto, periodo.valores);
         }
     }
     strConexion = e->bases->Cadena();
@@ -103,6 +118,6 @@ void Balance(benchmark::State& s) {
 
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
-        argc, argv, MedicionBench::Carpeta().path(), g_renglones, [] { MedicionBench::RegistrarPorMotor("Balance", Balance, 3, 10); },
+        argc, argv, MedicionBench::Carpeta().path(), g_renglones, [] { MedicionBench::RegistrarPorMotor("Balance", Balance, 4, 10); },
         [] { MedicionBench::EmpresasPorMotor<EmpresaBalance>().clear(); });
 }

@@ -74,12 +74,15 @@ def main():
     print("== lo que espera el usuario: cada cifra (p50) junto a su referencia y su meta")
     for motor, nombre in MOTORES.items():
         bal = leer(carpeta, "balance")
-        pelada = buscar(bal, motor, 0)
+        # La referencia: el GROUP BY pelado de las mismas sumas que muestra el balance (debe y haber
+        # del mes y saldo acumulado); al lado, la razón contra el saldo solo (SUM(Debe - Haber)).
+        mismas, saldo = buscar(bal, motor, 3), buscar(bal, motor, 0)
         for caso, texto, meta in ((1, "en pesos", 1.2), (2, "en dólares", 1.5)):
             b = buscar(bal, motor, caso)
-            if b and pelada:
-                linea(f"balance de sumas y saldos {texto}, {nombre}, 1.000.000 de renglones", b["p50_ms"], pelada["p50_ms"],
-                      "(GROUP BY pelado)", meta)
+            if b and mismas:
+                extra = f"contra el saldo solo {ms(saldo['p50_ms'])}, {veces(b['p50_ms'] / saldo['p50_ms'])}" if saldo else None
+                linea(f"balance de sumas y saldos {texto}, {nombre}, 1.000.000 de renglones", b["p50_ms"], mismas["p50_ms"],
+                      "(GROUP BY pelado de las mismas sumas)", meta, meta_texto=extra)
     for motor, nombre in MOTORES.items():
         dec = leer(carpeta, "declaraciones")
         pelada = buscar(dec, motor, 0)

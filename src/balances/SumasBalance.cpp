@@ -1,4 +1,5 @@
 #include "balances/SumasBalance.h"
+#include "balances/SumasBalanceSQLite.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -6,6 +7,9 @@
 #include "ledger/clsContabilidad.h"
 #include <QStringList>
 #include <limits>
+#include <map>
+#include <optional>
+#include <tuple>
 
 using namespace basBalance;
 using basLecturasCtaCte::CampoEnMemoria;
@@ -145,7 +149,7 @@ namespace {
 // Un importe del renglón en la moneda pedida; en dólares dividido por la cotización de su día (que
 // ya viene como número con decimales y Null si es 0: nunca una división entera ni por cero).
 QString ImporteRenglonSumas(const Lectura& l, const char* columna) {
-    return l.moneda == Moneda::Dolares ? QStringLiteral("Asientos.%1 / C.Venta").arg(QLatin1String(columna))
+    return l.moneda == Moneda::Dolares ? QStringLiteral("Asientos.%1 * C.Inversa").arg(QLatin1String(columna))
                                        : QStringLiteral("Asientos.%1").arg(QLatin1String(columna));
 }
 
@@ -183,7 +187,8 @@ basLibros::Sql OrigenSumas(const Lectura& l, const QDateTime& desde = {}) {
     s(l.segundaBase.isEmpty() ? QStringLiteral(" FROM Asientos")
                               : QStringLiteral(" FROM %1 Asientos").arg(basConexiones::Tabla(l.segundaBase, QStringLiteral("Asientos"))));
     if (l.moneda == Moneda::Dolares)
-        s(QStringLiteral(" LEFT JOIN (SELECT %1 AS Dia, NULLIF(MIN(Venta), 0) * 1.0 AS Venta FROM Cotizaciones GROUP BY Fecha) C ON C.Dia = %2")
+        s(QStringLiteral(" LEFT JOIN (SELECT %1 AS Dia, 1.000000000000000000000000 / NULLIF(MIN(Venta), 0) AS Inversa FROM Cotizaciones "
+                         "GROUP BY Fecha) C ON C.Dia = %2")
               .arg(ClaveDia(QStringLiteral("Fecha")), ClaveDia(QStringLiteral("Asientos.Fecha"))));
     s(QStringLiteral(" WHERE Asientos.Fecha <= ?"), {l.tope});
     if (desde.isValid()) s(QStringLiteral(" AND Asientos.Fecha >= ?"), {desde});
@@ -212,8 +217,6 @@ void AcumuladoSumas(SumasBalance::Grupo& g, const Recordset& r) {
     g.conAcumulado = r.Valor(QStringLiteral("RenglonesR")).toLongLong() > 0;
 }
 
-// La clave de una cuenta (sin cuenta, una que ningún id usa).
-qint64 ClaveSumas(const QVariant& cuenta) { return cuenta.isNull() ? std::numeric_limits<qint64>::min() : cuenta.toLongLong(); }
 
 SumasBalance::Tramo TramoSumas(const Recordset& r, int debe, int haber) {
     return SumasBalance::Tramo{SumasBalance::Suma::Desde(r.Valor(debe)), SumasBalance::Suma::Desde(r.Valor(haber))};
@@ -221,23 +224,42 @@ SumasBalance::Tramo TramoSumas(const Recordset& r, int debe, int haber) {
 
 } // namespace
 
-basLibros::Sql SumasBalance::SqlCuentas(const Lectura& l) {
+basLibros::Sql SumasBalanceSQLite::SqlCotizaciones(const Lectura&) {
     basLibros::Sql s;
-    s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, MIN(Asientos.Codigo) AS CodigoMenor, MAX(Asientos.Codigo) AS CodigoMayor, "
-                     "COUNT(Asientos.Codigo) AS ConCodigo, COUNT(*) AS Renglones"));
-    s(DebeHaberSumas(l, "A"));
-    s(DesdeAcumuladoSumas(l));
-    if (l.moneda == Moneda::Dolares) s(QStringLiteral(", MIN(CASE WHEN C.Venta IS NULL THEN Asientos.Fecha END) AS SinCotizacion"));
-    s(OrigenSumas(l));
+    s(QStringLiteral("SELECT Fecha, MIN(Venta) AS Venta FROM Cotizaciones GROUP BY Fecha"));
+    return s;
+}
+
+basLibros::Sql SumasBalanceSQLite::SqlCuentas(const Lectura& l, qint64 clave, bool periodo) {
+    basLibros::Sql s;
+    s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, erp_sumas_balance(?, %1")
+          .arg(clave != 0 ? QStringLiteral("Asientos.Fecha") : QStringLiteral("NULL")),
+      {clave});
+    // "+": la fecha sin su afinidad numérica, así el motor compara los textos sin intentar convertir
+    // la fecha ligada en número en cada renglón.
+    if (l.desdeAcumulado.isValid() && !periodo) s(QStringLiteral(", +Asientos.Fecha >= ?"), {l.desdeAcumulado});
+    else s(QStringLiteral(", 1"));
+    s(QStringLiteral(", Asientos.Debe, Asientos.Haber, Asientos.Codigo) AS Sumas"));
+    // Las cotizaciones no se unen: la función divide cada día por las suyas. El período salta en el
+    // índice de cada cuenta a su primer día.
+    Lectura enPesos = l;
+    enPesos.moneda = Moneda::Pesos;
+    s(OrigenSumas(enPesos, periodo ? l.inicioPeriodo : QDateTime()));
     s(QStringLiteral(" GROUP BY Asientos.CuentaContableId"));
     return s;
 }
 
-basLibros::Sql SumasBalance::SqlPeriodo(const Lectura& l) {
+basLibros::Sql SumasBalance::SqlCuentas(const Lectura& l, qint64 clave) {
+    if (!basConexiones::EsPostgres()) return SumasBalanceSQLite::SqlCuentas(l, clave);
     basLibros::Sql s;
-    s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta"));
-    s(DebeHaberSumas(l, "P"));
-    s(OrigenSumas(l, l.inicioPeriodo));
+    s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, MIN(Asientos.Codigo) AS CodigoMenor, MAX(Asientos.Codigo) AS CodigoMayor, "
+                     "COUNT(Asientos.Codigo) AS ConCodigo, COUNT(*) AS Renglones"));
+    // El período va en la misma pasada: leerlo aparte recorre otra vez el mes.
+    if (l.inicioPeriodo.isValid()) s(DebeHaberSumas(l, "P", l.inicioPeriodo));
+    s(DebeHaberSumas(l, "A"));
+    s(DesdeAcumuladoSumas(l));
+    if (l.moneda == Moneda::Dolares) s(QStringLiteral(", MIN(CASE WHEN C.Inversa IS NULL THEN Asientos.Fecha END) AS SinCotizacion"));
+    s(OrigenSumas(l));
     s(QStringLiteral(" GROUP BY Asientos.CuentaContableId"));
     return s;
 }
@@ -284,13 +306,48 @@ std::vector<SumasBalance::Grupo> SumasBalance::LeerDiario(const Lectura& l, cons
     const bool conPeriodo = l.inicioPeriodo.isValid();
     std::vector<Grupo> grupos;
 
+    if (!basConexiones::EsPostgres()) {
+        // SQLite: una sola pasada por el índice de la cuenta con la función de agregado del balance.
+        std::optional<SumasBalanceSQLite::Cotizaciones> cotizaciones;
+        if (l.moneda == Moneda::Dolares)
+            cotizaciones.emplace(SumasBalanceSQLite::LeerCotizaciones(correr(SumasBalanceSQLite::SqlCotizaciones(l))));
+        const qint64 clave = cotizaciones ? cotizaciones->Clave() : 0;
+        QByteArray sinCotizacion;
+        const auto leerGrupos = [&](const basLibros::Sql& sql, std::vector<Grupo>& destino) {
+            Recordset r = correr(sql);
+            const int iCuenta = r.Indice(QStringLiteral("Cuenta")), iSumas = r.Indice(QStringLiteral("Sumas"));
+            for (r.MoveFirst(); r.RecordCount() > 0 && !r.Eof(); r.MoveNext())
+                SumasBalanceSQLite::Leer(r.Valor(iSumas), r.Valor(iCuenta), l, destino, sinCotizacion);
+        };
+        leerGrupos(SqlCuentas(l, clave), grupos);
+        if (conPeriodo) {
+            // El período de cada grupo: el total de la misma lectura desde el inicio del período.
+            std::vector<Grupo> delPeriodo;
+            leerGrupos(SumasBalanceSQLite::SqlCuentas(l, clave, true), delPeriodo);
+            using ClaveGrupo = std::tuple<bool, qint64, bool, QString>;
+            const auto claveGrupo = [](const Grupo& g) {
+                return ClaveGrupo{g.cuenta.isNull(), g.cuenta.toLongLong(), g.codigo.isNull(), g.codigo.toString()};
+            };
+            std::map<ClaveGrupo, Tramo> porGrupo;
+            for (const Grupo& g : delPeriodo) porGrupo.emplace(claveGrupo(g), g.total);
+            for (Grupo& g : grupos) {
+                const auto it = porGrupo.find(claveGrupo(g));
+                g.periodo = it == porGrupo.end() ? Tramo{} : it->second;
+            }
+        }
+        if (!sinCotizacion.isEmpty())
+            throw ErrorErp::Negocio(QStringLiteral("No hay cotización del dólar para el día ") +
+                                    Formato::Fecha(QDate::fromString(QString::fromLatin1(sinCotizacion), QStringLiteral("yyyy-MM-dd"))));
+        return grupos;
+    }
+
     // Por cuenta: la de un solo código (o sin ninguno) ya es su grupo; las demás se leen por código.
     Recordset cuentas = correr(SqlCuentas(l));
     const int iCuenta = cuentas.Indice(QStringLiteral("Cuenta")), iMenor = cuentas.Indice(QStringLiteral("CodigoMenor")),
               iMayor = cuentas.Indice(QStringLiteral("CodigoMayor")), iConCodigo = cuentas.Indice(QStringLiteral("ConCodigo")),
               iRenglones = cuentas.Indice(QStringLiteral("Renglones")), iDebe = cuentas.Indice(QStringLiteral("DebeA")),
-              iHaber = cuentas.Indice(QStringLiteral("HaberA")), iSinCotizacion = cuentas.Indice(QStringLiteral("SinCotizacion"));
-    QHash<qint64, size_t> porCuenta;
+              iHaber = cuentas.Indice(QStringLiteral("HaberA")), iSinCotizacion = cuentas.Indice(QStringLiteral("SinCotizacion")),
+              iDebeP = cuentas.Indice(QStringLiteral("DebeP")), iHaberP = cuentas.Indice(QStringLiteral("HaberP"));
     QVariantList mezcladas;
     bool sinCuentaMezclada = false;
     QDate sinCotizacion;
@@ -312,8 +369,7 @@ std::vector<SumasBalance::Grupo> SumasBalance::LeerDiario(const Lectura& l, cons
         if (conCodigo != 0) g.codigo = menor;
         g.total = TramoSumas(cuentas, iDebe, iHaber);
         AcumuladoSumas(g, cuentas);
-        if (!conPeriodo) g.periodo = g.total;
-        porCuenta.insert(ClaveSumas(cuenta), grupos.size());
+        g.periodo = conPeriodo ? TramoSumas(cuentas, iDebeP, iHaberP) : g.total;
         grupos.push_back(std::move(g));
     }
     if (sinCotizacion.isValid())
@@ -321,15 +377,6 @@ std::vector<SumasBalance::Grupo> SumasBalance::LeerDiario(const Lectura& l, cons
 
     const bool todas = mezcladas.size() > l.cuentasPorCodigo;
     if (todas) grupos.clear();
-    if (conPeriodo && !grupos.empty()) {
-        Recordset periodo = correr(SqlPeriodo(l));
-        const int iCuentaP = periodo.Indice(QStringLiteral("Cuenta")), iDebeP = periodo.Indice(QStringLiteral("DebeP")),
-                  iHaberP = periodo.Indice(QStringLiteral("HaberP"));
-        for (periodo.MoveFirst(); !periodo.Eof(); periodo.MoveNext()) {
-            auto it = porCuenta.find(ClaveSumas(periodo.Valor(iCuentaP)));
-            if (it != porCuenta.end()) grupos[*it].periodo = TramoSumas(periodo, iDebeP, iHaberP);
-        }
-    }
     if (todas || !mezcladas.isEmpty() || sinCuentaMezclada) {
         Recordset porCodigo = correr(SqlPorCodigo(l, mezcladas, sinCuentaMezclada, todas));
         const int iCuentaC = porCodigo.Indice(QStringLiteral("Cuenta")), iCodigo = porCodigo.Indice(QStringLiteral("Codigo")),

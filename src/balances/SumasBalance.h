@@ -3,12 +3,14 @@
 // programa nivel por nivel con las reglas de la disposición. Nunca una subconsulta por cuenta.
 //
 // Las lecturas (todas sobre el índice de la cuenta y la fecha, sin ordenar nada aparte):
-//  - por cuenta: los renglones hasta el tope agrupados por CuentaContableId, con debe y haber, el
-//    menor y el mayor código y cuántos renglones lo traen (en dólares, cada renglón dividido por la
-//    cotización de su día y el primer día sin cotización);
-//  - el período: lo mismo desde el inicio del mes (sin esta lectura con el período desde el primero);
+//  - por cuenta: los renglones hasta el tope agrupados por CuentaContableId, con debe y haber, los
+//    del período (desde el inicio del mes), el menor y el mayor código y cuántos renglones lo traen
+//    (en dólares, cada renglón por la inversa de la cotización de su día y el primer día sin
+//    cotización);
 //  - por cuenta y código: solo las cuentas cuyos renglones traen más de un código (o alguno sin
 //    código), con el período y el acumulado de cada código; si son muchas, todas las cuentas.
+// En SQLite una sola lectura por cuenta hace todo: la función de agregado del balance
+// (SumasBalanceSQLite) da cada código de la cuenta con sus tramos.
 // El saldo es el debe menos el haber de las mismas sumas.
 //
 //   const SumasBalance s = SumasBalance::Leer(disposicion, basBalance::LecturaDe(pedido));
@@ -92,10 +94,10 @@ public:
     /// Las cuentas de los niveles de la disposición (id, código, nombre, nivel, cosecha, caja,
     /// presupuesto).
     static basLibros::Sql SqlPlan(const basBalance::Disposicion& d);
-    /// Los renglones agrupados por cuenta, con sus códigos (la lectura principal).
-    static basLibros::Sql SqlCuentas(const basBalance::Lectura& l);
-    /// El período agrupado por cuenta.
-    static basLibros::Sql SqlPeriodo(const basBalance::Lectura& l);
+    /// Los renglones agrupados por cuenta, con sus códigos y el período (la lectura principal). En
+    /// SQLite, con la función de agregado del balance (`clave`: las cotizaciones de la lectura en
+    /// dólares, ver SumasBalanceSQLite).
+    static basLibros::Sql SqlCuentas(const basBalance::Lectura& l, qint64 clave = 0);
     /// Período y acumulado agrupados por cuenta y código, de las cuentas dadas (y de los renglones
     /// sin cuenta con `sinCuenta`); todas las cuentas con `todas`.
     static basLibros::Sql SqlPorCodigo(const basBalance::Lectura& l, const QVariantList& cuentas, bool sinCuenta, bool todas);

@@ -3,6 +3,7 @@
 #include "core/datos/SegundoServidor.h"
 #include "core/datos/OrigenBaseNueva.h"
 #include "core/datos/CachePaginasSQLite.h"
+#include "core/datos/FuncionesSQLite.h"
 #include "core/datos/SentenciasPreparadas.h"
 #include "core/base/Entorno.h"
 #include "core/datos/Esquema.h"
@@ -35,6 +36,7 @@
 #include <postgresql/libpq-fe.h>
 #include <atomic>
 #include <map>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcSql, "erp.sql", QtInfoMsg)
 
@@ -360,6 +362,16 @@ void cambioCaja(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool mayus
     const QByteArray r = (mayus ? s.toUpper() : s.toLower()).toUtf8();
     sqlite3_result_text(ctx, r.constData(), int(r.size()), SQLITE_TRANSIENT);
 }
+std::vector<InstaladorSQLite>& instaladoresSQLite() {
+    static std::vector<InstaladorSQLite> v;
+    return v;
+}
+// Función local: los módulos agregan las suyas durante la inicialización estática.
+QMutex& mutexInstaladores() {
+    static QMutex m;
+    return m;
+}
+
 void registrarFuncionesSQLite(QSqlDatabase& db) {
     const QVariant h = db.driver()->handle();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
@@ -369,6 +381,8 @@ void registrarFuncionesSQLite(QSqlDatabase& db) {
                                [](sqlite3_context* c, int n, sqlite3_value** v) { cambioCaja(c, n, v, true); }, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(s, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                [](sqlite3_context* c, int n, sqlite3_value** v) { cambioCaja(c, n, v, false); }, nullptr, nullptr, nullptr);
+    QMutexLocker l(&mutexInstaladores());
+    for (InstaladorSQLite instalar : instaladoresSQLite()) instalar(s);
 }
 
 QString nuevoNombre() {
@@ -1666,6 +1680,11 @@ QString Relleno(const QString& expresion, int ancho, QChar relleno) {
     const QString texto = QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(expresion);
     return QStringLiteral("CASE WHEN LENGTH(%1) >= %2 THEN %1 ELSE SUBSTR('%3' || %1, LENGTH(%1) + 1, %2) END")
         .arg(texto, QString::number(ancho), QString(ancho, relleno));
+}
+
+void AgregarFuncionesSQLite(InstaladorSQLite instalador) {
+    QMutexLocker l(&mutexInstaladores());
+    instaladoresSQLite().push_back(instalador);
 }
 
 QString TextoNumero(const QString& e) {
