@@ -1,15 +1,16 @@
 #pragma once
-// La lectura del balance de sumas y saldos en SQLite en una sola pasada: una función de agregado
-// propia (erp_sumas_balance) suma, por cuenta, cada código de sus renglones con el período, el
-// acumulado desde la fecha desde y el total, sin las sumas, mínimos y cuentas sueltas de SQL por
-// renglón ni una segunda lectura del período o de los códigos.
+// La lectura del balance de sumas y saldos en SQLite en una sola pasada por cuenta: una función de
+// agregado propia (erp_sumas_balance) suma cada código de los renglones de la cuenta con el total y
+// el acumulado desde la fecha desde, sin las sumas, mínimos y cuentas sueltas de SQL por renglón ni
+// otra lectura de los códigos. El período es la misma lectura desde su primer día (el índice de la
+// cuenta y la fecha salta en cada cuenta a ese día).
 //
 // En dólares la función suma los renglones de cada día y divide una sola vez por día por las
 // cotizaciones del día (las que registra Cotizaciones mientras dura la lectura): sin la unión con
 // las cotizaciones ni el cálculo del día de cada renglón en SQL.
 //
 //   SumasBalanceSQLite::Cotizaciones c(dias);        // solo en dólares
-//   Recordset r = GetRs(SqlCuentas(lectura, c.Clave()));
+//   Recordset r = GetRs(SumasBalance::SqlCuentas(lectura, c.Clave()));
 //   for (...) SumasBalanceSQLite::Leer(r.Valor("Sumas"), r.Valor("Cuenta"), lectura, grupos, sinCotizacion);
 #include "balances/SumasBalance.h"
 #include <QByteArray>

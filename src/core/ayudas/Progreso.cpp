@@ -168,15 +168,28 @@ Recordset Progreso::Leer(const std::function<Recordset()>& lectura) {
     // sigue atendiendo sus eventos mientras tanto.
     const basConexiones::Interruptor interruptor = interruptor_;
     const int demora = g_guionProgreso ? g_guionProgreso->demorarLecturaMs : 0;
-    std::future<Recordset> leyendo = HilosLectura::Lanzar([lectura, interruptor, demora] {
+    QEventLoop bucle;
+    std::future<Recordset> leyendo;
+    // Al terminar, la lectura despierta al bucle enseguida (sin esperar la vuelta siguiente del
+    // reloj); si el bucle ya no está, Qt descarta el aviso.
+    const auto despertar = [&bucle, &leyendo] {
+        QMetaObject::invokeMethod(&bucle, [&bucle, &leyendo] {
+            leyendo.wait();   // el resultado se entrega apenas la lectura vuelve
+            bucle.quit();
+        }, Qt::QueuedConnection);
+    };
+    leyendo = HilosLectura::Lanzar([lectura, interruptor, demora, despertar] {
         for (int esperado = 0; esperado < demora && !interruptor.Cancelado(); esperado += 5)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         basConexiones::ConInterruptor bajo(interruptor);
+        struct AlSalir {
+            const decltype(despertar)& f;
+            ~AlSalir() { f(); }
+        } alSalir{despertar};
         return lectura();
     });
     const auto listo = [&leyendo] { return leyendo.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
 
-    QEventLoop bucle;
     const qint64 inicio = relojProgreso().elapsed();
     QTimer vuelta;
     vuelta.setInterval(VueltaLecturaMs);
