@@ -6,7 +6,6 @@
 #include "core/datos/basConexiones.h"
 #include "ledger/clsContabilidad.h"
 #include <QStringList>
-#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -146,8 +145,8 @@ basLibros::Sql SumasBalance::SqlPlan(const Disposicion& d) {
 
 namespace {
 
-// Un importe del renglón en la moneda pedida; en dólares dividido por la cotización de su día (que
-// ya viene como número con decimales y Null si es 0: nunca una división entera ni por cero).
+// Un importe del renglón en la moneda pedida; en dólares por la inversa de la cotización de su día
+// (con 24 decimales y Null si la cotización es 0: nunca una división entera ni por cero).
 QString ImporteRenglonSumas(const Lectura& l, const char* columna) {
     return l.moneda == Moneda::Dolares ? QStringLiteral("Asientos.%1 * C.Inversa").arg(QLatin1String(columna))
                                        : QStringLiteral("Asientos.%1").arg(QLatin1String(columna));
@@ -217,14 +216,13 @@ void AcumuladoSumas(SumasBalance::Grupo& g, const Recordset& r) {
     g.conAcumulado = r.Valor(QStringLiteral("RenglonesR")).toLongLong() > 0;
 }
 
-
 SumasBalance::Tramo TramoSumas(const Recordset& r, int debe, int haber) {
     return SumasBalance::Tramo{SumasBalance::Suma::Desde(r.Valor(debe)), SumasBalance::Suma::Desde(r.Valor(haber))};
 }
 
 } // namespace
 
-basLibros::Sql SumasBalanceSQLite::SqlCotizaciones(const Lectura&) {
+basLibros::Sql SumasBalanceSQLite::SqlCotizaciones() {
     basLibros::Sql s;
     s(QStringLiteral("SELECT Fecha, MIN(Venta) AS Venta FROM Cotizaciones GROUP BY Fecha"));
     return s;
@@ -310,7 +308,7 @@ std::vector<SumasBalance::Grupo> SumasBalance::LeerDiario(const Lectura& l, cons
         // SQLite: una sola pasada por el índice de la cuenta con la función de agregado del balance.
         std::optional<SumasBalanceSQLite::Cotizaciones> cotizaciones;
         if (l.moneda == Moneda::Dolares)
-            cotizaciones.emplace(SumasBalanceSQLite::LeerCotizaciones(correr(SumasBalanceSQLite::SqlCotizaciones(l))));
+            cotizaciones.emplace(SumasBalanceSQLite::LeerCotizaciones(correr(SumasBalanceSQLite::SqlCotizaciones())));
         const qint64 clave = cotizaciones ? cotizaciones->Clave() : 0;
         QByteArray sinCotizacion;
         const auto leerGrupos = [&](const basLibros::Sql& sql, std::vector<Grupo>& destino) {

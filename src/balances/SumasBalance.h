@@ -9,8 +9,8 @@
 //    cotización);
 //  - por cuenta y código: solo las cuentas cuyos renglones traen más de un código (o alguno sin
 //    código), con el período y el acumulado de cada código; si son muchas, todas las cuentas.
-// En SQLite una sola lectura por cuenta hace todo: la función de agregado del balance
-// (SumasBalanceSQLite) da cada código de la cuenta con sus tramos.
+// En SQLite la función de agregado del balance (SumasBalanceSQLite) da en una lectura por cuenta
+// cada código con sus tramos; el período es la misma lectura desde su primer día.
 // El saldo es el debe menos el haber de las mismas sumas.
 //
 //   const SumasBalance s = SumasBalance::Leer(disposicion, basBalance::LecturaDe(pedido));

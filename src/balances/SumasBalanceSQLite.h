@@ -37,8 +37,8 @@ private:
     qint64 clave_;
 };
 
-/// Las cotizaciones guardadas hasta el tope, por día.
-basLibros::Sql SqlCotizaciones(const basBalance::Lectura& l);
+/// Las cotizaciones guardadas, todas (una con hora sirve a todo su día, aun pasado el tope).
+basLibros::Sql SqlCotizaciones();
 Dias LeerCotizaciones(const Recordset& r);
 
 /// La lectura por cuenta con la función (`clave` 0: en pesos); con `periodo`, solo los renglones
