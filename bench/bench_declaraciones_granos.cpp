@@ -2,14 +2,16 @@
 // 300.000; --renglones=N) de dos años, en 5 plantas (una transitoria), 8 especies y 3 cosechas, con
 // los saldos del mes de cada combinación: desde el pedido hasta las filas listas (sin archivo ni
 // vista previa), junto a la suma pelada de las entradas y las salidas del mes por especie, cosecha y
-// planta (un GROUP BY sobre las mismas cartas e índices). Diez vueltas de cada una.
+// planta (un GROUP BY sobre las mismas cartas e índices) y a la de las mismas sumas que declara el
+// C14 (entradas de productores y salidas a terceros). Diez vueltas de cada una.
 // SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50, p95 y la más lenta
 // en ms.
 //
 //   build/bench/bench_declaraciones_granos [--renglones=300000] [opciones de Google Benchmark]
 #include "MedicionBench.h"
-#include "core/datos/basConexiones.h"
+#include "core/datos/LecturaEnSerie.h"
 #include "grain/DeclaracionGranos.h"
+#include "grain/basCartasPorte.h"
 #include <benchmark/benchmark.h>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +31,8 @@ qint64 g_cartas = 300000;
 
 // La empresa (cuenta 99999), sus plantas con sus establecimientos, productores y compradores, y N
 // cartas al azar (semilla fija): entradas de productores a las plantas y salidas de las plantas.
+// Las cartas se graban en el orden de sus fechas, como las carga una planta a medida que llegan los
+// camiones: las de un mes quedan juntas en la tabla, no repartidas por todas sus páginas.
 void GenerarDeclaraciones(qint64 cartas) {
     std::mt19937 azar(31);
     Transaccion t;
@@ -60,7 +64,7 @@ void GenerarDeclaraciones(qint64 cartas) {
         for (qint64 n = desde; n <= hasta; ++n) {
             const bool entrada = azar() % 3 != 0;
             const int productor = 2 + int(azar() % 40);
-            const QDateTime emision(Inicio.addDays(int(azar() % Dias)), QTime(0, 0));
+            const QDateTime emision(Inicio.addDays(int((n - 1) * Dias / cartas)), QTime(0, 0));
             const int kilos = 25000 + int(azar() % 10000);
             filas << QStringLiteral("(?, 1, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
             v << (entrada ? 2 : 1) << n << emision << emision << 1 + int(azar() % Especies) << QString::fromLatin1(Cosechas[azar() % 3])
@@ -96,8 +100,22 @@ void AbrirEmpresa(Motor m) {
     strConexion = e->bases->Cadena();
 }
 
-enum CasoDecl : int { SumaPelada = 0, C14, C15 };
-const char* const NombresCaso[] = {"suma pelada del mes por especie, cosecha y planta", "C14 del mes", "C15 del mes"};
+enum CasoDecl : int { SumaPelada = 0, C14, C15, MismasSumas };
+const char* const NombresCaso[] = {"suma pelada del mes por especie, cosecha y planta", "C14 del mes", "C15 del mes",
+                                   "suma pelada de las mismas sumas"};
+
+// Las mismas sumas que declara el C14, en SQL pelado: las entradas de productores y las salidas a
+// terceros (el destinatario no es la empresa) del mes, sin los tipos de carta que no cuentan. En
+// PostgreSQL, en un solo proceso del servidor, su forma más rápida.
+Recordset LeerMismasSumas() {
+    return GetRsEnSerie(QStringLiteral("SELECT c.ONCCAEspecieId, c.Cosecha, c.PlantaId, "
+                                       "SUM(CASE WHEN c.ProductorId IS NOT NULL AND c.ProductorId <> 0 THEN c.PesoNetoDescarga END) AS Entradas, "
+                                       "SUM(CASE WHEN d.NroCtaCte <> ? THEN c.PesoNetoCarga END) AS Salidas "
+                                       "FROM CartasPorte c LEFT JOIN Clientes d ON d.ClienteId = c.DestinatarioId "
+                                       "WHERE c.FEmision >= ? AND c.FEmision < ? AND c.TipoCartaPorte NOT IN (6, 100, 81, 50) "
+                                       "GROUP BY c.ONCCAEspecieId, c.Cosecha, c.PlantaId"),
+                        {basCartasPorte::CuentaEmpresa, QDateTime(Mes, QTime(0, 0)), QDateTime(Mes.addMonths(1), QTime(0, 0))});
+}
 
 void DeclaracionDelMes(benchmark::State& s) {
     const Motor m = MedicionBench::MotorDe(s);
@@ -110,6 +128,7 @@ void DeclaracionDelMes(benchmark::State& s) {
                                                "GROUP BY ONCCAEspecieId, Cosecha, PlantaId"),
                                 {QDateTime(Mes, QTime(0, 0)), QDateTime(Mes.addMonths(1), QTime(0, 0))})
                               .RecordCount());
+        if (caso == MismasSumas) return qint64(LeerMismasSumas().RecordCount());
         DeclaracionGranos::Pedido p;
         p.clase = caso == C15 ? DeclaracionGranos::Clase::C15 : DeclaracionGranos::Clase::C14;
         p.desde = Mes;
@@ -128,6 +147,6 @@ void DeclaracionDelMes(benchmark::State& s) {
 
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
-        argc, argv, MedicionBench::Carpeta().path(), g_cartas, [] { MedicionBench::RegistrarPorMotor("Declaracion", DeclaracionDelMes, 3, 10); },
+        argc, argv, MedicionBench::Carpeta().path(), g_cartas, [] { MedicionBench::RegistrarPorMotor("Declaracion", DeclaracionDelMes, 4, 10); },
         [] { MedicionBench::EmpresasPorMotor<Empresa>().clear(); });
 }

@@ -85,11 +85,15 @@ def main():
                       "(GROUP BY pelado de las mismas sumas)", meta, meta_texto=extra)
     for motor, nombre in MOTORES.items():
         dec = leer(carpeta, "declaraciones")
-        pelada = buscar(dec, motor, 0)
+        # La referencia: el GROUP BY pelado de las mismas sumas que declara el C14 (entradas de
+        # productores y salidas a terceros); al lado, la razón contra la suma de todas las cartas.
+        mismas, pelada = buscar(dec, motor, 3), buscar(dec, motor, 0)
         for caso, texto in ((1, "C14"), (2, "C15")):
             b = buscar(dec, motor, caso)
-            if b and pelada:
-                linea(f"declaración {texto} del mes, {nombre}, 1.000.000 de cartas", b["p50_ms"], pelada["p50_ms"], "(GROUP BY pelado)", 2.0)
+            if b and mismas:
+                extra = f"contra la suma de todas las cartas {ms(pelada['p50_ms'])}, {veces(b['p50_ms'] / pelada['p50_ms'])}" if pelada else None
+                linea(f"declaración {texto} del mes, {nombre}, 1.000.000 de cartas", b["p50_ms"], mismas["p50_ms"],
+                      "(GROUP BY pelado de las mismas sumas)", 2.0, meta_texto=extra)
                 linea(f"declaración {texto} del mes, {nombre}, la más lenta de {int(b['iterations'])}", b["max_ms"], b["p50_ms"],
                       "(su mediana)", 2.0)
     caja = leer(carpeta, "caja")

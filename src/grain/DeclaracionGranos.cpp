@@ -8,6 +8,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/ayudas/Progreso.h"
 #include "core/datos/basConexiones.h"
+#include "core/datos/LecturaEnSerie.h"
 #include "platform/ArchivoFijo.h"
 #include "platform/ArchivoSeparado.h"
 #include "reports/clsReportServer.h"
@@ -312,7 +313,8 @@ Resultado Correr(Pedido& p) {
     if (!Progreso::Correr(titulo, [&](Progreso& pr) {
             pr.Texto(QStringLiteral("Leyendo los saldos y las cartas de porte..."));
             const SumasDecl q = SumasDelPeriodo(f, p, fecha, pedido);
-            sumas = pr.Leer(q.sql, q.valores);
+            // Un mes de cartas en un solo proceso del servidor: repartido, tardaba más del doble.
+            sumas = pr.Leer([q] { return basConexiones::GetRsEnSerie(q.sql, q.valores); });
         }))
         return res;
 

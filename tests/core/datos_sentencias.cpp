@@ -1,5 +1,6 @@
 // Las sentencias preparadas que cada conexión guarda para reusar, en los dos motores.
 #include "EntornoPrueba.h"
+#include "core/datos/LecturaEnSerie.h"
 #include "core/datos/SentenciasPreparadas.h"
 #include "core/datos/basConexiones.h"
 #include <QSqlDatabase>
@@ -160,6 +161,23 @@ TEST_P(Sentencias, LaSesionDePostgreSQLQuedaConfiguradaAlConectar) {
         EXPECT_EQ(GetRs(QStringLiteral("SHOW %1").arg(QLatin1String(c.ajuste))).Valor(0).toString(), c.valor) << c.ajuste;
     EXPECT_EQ(GetRs(QStringLiteral("SELECT (current_schemas(false))[1]")).Valor(0).toString(),
               Cadena::Leer(bases().Cadena()).database.trimmed().toLower());
+}
+
+// Una lectura en serie corre sin procesos en paralelo y deja la sesión del depósito como estaba,
+// también cuando la lectura falla; en SQLite es una lectura más.
+TEST_P(Sentencias, UnaLecturaEnSerieNoReparteLaConsultaYDejaLaSesionComoEstaba) {
+    const QString ajuste = esPostgres() ? QStringLiteral("current_setting('max_parallel_workers_per_gather')") : QStringLiteral("'-'");
+    const QString pid = esPostgres() ? QStringLiteral("pg_backend_pid()") : QStringLiteral("0");
+    const QString antes = GetRs(QStringLiteral("SELECT %1").arg(ajuste)).Valor(0).toString();
+    Recordset r = GetRsEnSerie(QStringLiteral("SELECT %1, %2, SUM(Numero) FROM PruebaSentencias WHERE Numero > ?").arg(ajuste, pid), {5});
+    EXPECT_EQ(r.Valor(0).toString(), esPostgres() ? QStringLiteral("0") : QStringLiteral("-"));
+    EXPECT_EQ(r.Valor(2).toInt(), 60);
+    EXPECT_THROW(GetRsEnSerie(QStringLiteral("SELECT NoExiste FROM PruebaSentencias")), ErrorErp);
+    // La misma sesión (el depósito devuelve la conexión que prestó), con su valor de antes.
+    Recordset despues = GetRs(QStringLiteral("SELECT %1, %2").arg(ajuste, pid));
+    EXPECT_EQ(despues.Valor(1).toLongLong(), r.Valor(1).toLongLong());
+    EXPECT_EQ(despues.Valor(0).toString(), antes);
+    EXPECT_NE(antes, QStringLiteral("0"));
 }
 
 ERP_INSTANCIAR_MOTORES(Sentencias);

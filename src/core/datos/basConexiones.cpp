@@ -4,6 +4,7 @@
 #include "core/datos/OrigenBaseNueva.h"
 #include "core/datos/CachePaginasSQLite.h"
 #include "core/datos/FuncionesSQLite.h"
+#include "core/datos/LecturaEnSerie.h"
 #include "core/datos/SentenciasPreparadas.h"
 #include "core/base/Entorno.h"
 #include "core/datos/Esquema.h"
@@ -1895,6 +1896,24 @@ void abrirTransaccion(const QString& cadena);
 Recordset GetRs(const QString& sql, const Valores& valores, bool editable, const QString& base, bool declaraciones) {
     try {
         return consultarCadena(ElegirCadena(base, declaraciones), sql, valores, editable);
+    }
+    ERP_ORIGEN_DATOS(QString())
+}
+
+Recordset GetRsEnSerie(const QString& sql, const Valores& valores) {
+    try {
+        const QString cadena = ElegirCadena(QString(), false);
+        const bool enTransaccion = !t_interruptor && g_t.nivel > 0 && g_t.cnn && !g_t.abortada && cadena == g_t.cadena;
+        if (Cadena::Leer(cadena).motor != Motor::PostgreSQL || enTransaccion) return consultarCadena(cadena, sql, valores, false);
+        Prestamo p(cadena);
+        // El ajuste vale para la sesión: vuelve a su valor al terminar, aun si la lectura falla o
+        // se corta. Si no se pudiera poner o quitar, la lectura en paralelo da las mismas filas.
+        QSqlQuery(p.cn->db()).exec(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
+        struct Reponer {
+            Conexion& cn;
+            ~Reponer() { QSqlQuery(cn.db()).exec(QStringLiteral("RESET max_parallel_workers_per_gather")); }
+        } reponer{*p.cn};
+        return consultar(*p.cn, sql, valores, false, Cadena::Leer(cadena).database.trimmed(), false);
     }
     ERP_ORIGEN_DATOS(QString())
 }
