@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <QSet>
+#include <QStorageInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -187,6 +188,22 @@ QString carpetaSQLite(const Cadena& c) {
     return c.server.trimmed().isEmpty() ? Entorno::CarpetaDatos() : QDir(c.server.trimmed()).absolutePath();
 }
 
+// Las bases de una carpeta en un disco local se leen además por memoria compartida (mmap, hasta
+// 1 GiB por base): las páginas que el sistema ya tiene en memoria se leen sin copiarlas una por
+// una a la caché de la conexión, que en una conexión nueva (la de un hilo de lecturas) hacía la
+// primera lectura de un mes de cartas de porte el doble de lenta que las siguientes. En un disco de
+// red (Rutas/Server en una carpeta compartida) no: ahí un corte de la red, en vez de dar un error,
+// haría caer el programa. Un sistema de archivos que no está en la lista se toma como de red.
+bool discoLocal(const QString& carpeta) {
+    static const QSet<QString> locales{QStringLiteral("ext2"),  QStringLiteral("ext3"),     QStringLiteral("ext4"),
+                                       QStringLiteral("xfs"),   QStringLiteral("btrfs"),    QStringLiteral("tmpfs"),
+                                       QStringLiteral("f2fs"),  QStringLiteral("zfs"),      QStringLiteral("overlay"),
+                                       QStringLiteral("jfs"),   QStringLiteral("bcachefs"), QStringLiteral("apfs"),
+                                       QStringLiteral("hfs"),   QStringLiteral("ntfs"),     QStringLiteral("refs")};
+    const QStorageInfo disco(carpeta);
+    return disco.isValid() && !disco.isReadOnly() && locales.contains(QString::fromLatin1(disco.fileSystemType()).toLower());
+}
+
 struct ServidorPg {
     QString host;
     int puerto = 5432;
@@ -346,6 +363,8 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
     // Diario de reversión (no WAL): una transacción sobre varios archivos adjuntos es atómica.
     exec(db, QStringLiteral("PRAGMA journal_mode=DELETE"), QString());
     exec(db, QStringLiteral("PRAGMA cache_size=-65536"), QString());
+    // Antes de adjuntar las demás bases: el tope vale también para ellas.
+    if (discoLocal(carpeta)) exec(db, QStringLiteral("PRAGMA mmap_size=1073741824"), QString());
     exec(db, QStringLiteral("PRAGMA foreign_keys=ON"), QString());
     registrarFuncionesSQLite(db);
     return db;
