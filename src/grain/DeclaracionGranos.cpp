@@ -78,12 +78,14 @@ std::vector<Planta> LeerPlantasDecl(const Forma& f) {
 // entradas de productores, las salidas a terceros, las de producción (C15) y si la combinación se
 // movió desde el mes pedido (remitente que no es la cuenta de anulados, con especie). Los tipos de
 // carta que no cuentan y la cuenta de la empresa como destinataria quedan afuera de cada suma.
+// Si se movió solo importa a una combinación sin saldo guardado: sin `conMovida` la pasada no se une
+// a los remitentes y la columna va en 0.
 struct SumasDecl {
     QString sql;
     QVariantList valores;
 };
 
-SumasDecl SumasDelPeriodo(const Forma& f, const Pedido& p, const QString& fecha, const QDate& pedido) {
+SumasDecl SumasDelPeriodo(const Forma& f, const Pedido& p, const QString& fecha, const QDate& pedido, bool conMovida) {
     const QString entrada = f.unaPlanta || p.kgAplicados ? QStringLiteral("c.KgNetosAplic") : QStringLiteral("c.PesoNetoDescarga");
     const QString salida = p.kgAplicados ? QStringLiteral("CASE WHEN c.KgNetosAplic IS NULL THEN c.PesoNetoCarga ELSE c.KgNetosAplic END")
                                          : QStringLiteral("c.PesoNetoCarga");
@@ -101,17 +103,21 @@ SumasDecl SumasDelPeriodo(const Forma& f, const Pedido& p, const QString& fecha,
                    .arg(salida);
         v << basCartasPorte::CuentaEmpresa;
     }
-    QString movida = QStringLiteral("r.NroCtaCte <> ? AND c.ONCCAEspecieId IS NOT NULL AND c.ONCCAEspecieId <> 0");
-    v << basCartasPorte::CuentaAnulados;
-    if (f.unaPlanta && f.clase == Clase::C14) movida += QStringLiteral(" AND c.ONCCAEspecieId <= 50");
-    if (pedido != p.desde) {
-        movida += QStringLiteral(" AND c.%1 >= ?").arg(fecha);
-        v << DiaDecl(pedido);
+    if (conMovida) {
+        QString movida = QStringLiteral("r.NroCtaCte <> ? AND c.ONCCAEspecieId IS NOT NULL AND c.ONCCAEspecieId <> 0");
+        v << basCartasPorte::CuentaAnulados;
+        if (f.unaPlanta && f.clase == Clase::C14) movida += QStringLiteral(" AND c.ONCCAEspecieId <= 50");
+        if (pedido != p.desde) {
+            movida += QStringLiteral(" AND c.%1 >= ?").arg(fecha);
+            v << DiaDecl(pedido);
+        }
+        sql += QStringLiteral(", MAX(CASE WHEN %1 THEN 1 ELSE 0 END) AS Movida FROM CartasPorte c "
+                              "LEFT JOIN Clientes d ON d.ClienteId = c.DestinatarioId LEFT JOIN Clientes r ON r.ClienteId = c.RemitenteId ")
+                   .arg(movida);
+    } else {
+        sql += QStringLiteral(", 0 AS Movida FROM CartasPorte c LEFT JOIN Clientes d ON d.ClienteId = c.DestinatarioId ");
     }
-    sql += QStringLiteral(", MAX(CASE WHEN %1 THEN 1 ELSE 0 END) AS Movida FROM CartasPorte c "
-                          "LEFT JOIN Clientes d ON d.ClienteId = c.DestinatarioId LEFT JOIN Clientes r ON r.ClienteId = c.RemitenteId "
-                          "WHERE c.%2 >= ? AND c.%2 < ? GROUP BY %3")
-               .arg(movida, fecha, grupo);
+    sql += QStringLiteral("WHERE c.%1 >= ? AND c.%1 < ? GROUP BY %2").arg(fecha, grupo);
     v << DiaDecl(p.desde) << DiaDecl(p.hasta.addDays(1));
     return {sql, v};
 }
@@ -306,22 +312,35 @@ Resultado Correr(Pedido& p) {
     // El C15 declara un mes calendario; después de volver atrás, desde ese mes hasta fin de año.
     if (f.c15()) p.hasta = res.retrocedio ? QDate(p.desde.year(), 12, 31) : p.desde.addMonths(1).addDays(-1);
 
+    std::set<ClaveDecl> hay;
+    for (; !guardados.Eof(); guardados.MoveNext()) hay.insert(ClaveDeFila(guardados, f, QStringLiteral("EstablecimientoId"), QStringLiteral("Tipo")));
+
     // La pasada larga por las cartas corre en la ventana de progreso: "Cancelar" no escribe, no
-    // inserta ni cierra nada.
+    // inserta ni cierra nada. Primero sin mirar los remitentes; si alguna combinación con especie
+    // no tiene saldo guardado, otra vez con la marca de movida.
     Recordset sumas;
     const QString titulo = f.c15() ? QStringLiteral("Declaración C15") : QStringLiteral("Declaración C14");
     if (!Progreso::Correr(titulo, [&](Progreso& pr) {
             pr.Texto(QStringLiteral("Leyendo los saldos y las cartas de porte..."));
-            const SumasDecl q = SumasDelPeriodo(f, p, fecha, pedido);
-            // Un mes de cartas en un solo proceso del servidor: repartido, tardaba más del doble.
-            sumas = pr.Leer([q] { return basConexiones::GetRsEnSerie(q.sql, q.valores); });
+            const auto leer = [&](bool conMovida) {
+                const SumasDecl q = SumasDelPeriodo(f, p, fecha, pedido, conMovida);
+                // Un mes de cartas en un solo proceso del servidor: repartido, tardaba más del doble.
+                return pr.Leer([q] { return basConexiones::GetRsEnSerie(q.sql, q.valores); });
+            };
+            sumas = leer(false);
+            for (; sumas.RecordCount() > 0 && !sumas.Eof(); sumas.MoveNext()) {
+                const ClaveDecl k = ClaveDeFila(sumas, f, QStringLiteral("PlantaId"), QStringLiteral("Tipo"));
+                if (std::get<0>(k) != 0 && !hay.count(k)) {
+                    sumas = leer(true);
+                    return;
+                }
+            }
+            if (sumas.RecordCount() > 0) sumas.MoveFirst();
         }))
         return res;
 
     // Las combinaciones movidas desde el mes pedido sin saldo guardado reciben el suyo en ese mes,
     // con apertura 0.
-    std::set<ClaveDecl> hay;
-    for (; !guardados.Eof(); guardados.MoveNext()) hay.insert(ClaveDeFila(guardados, f, QStringLiteral("EstablecimientoId"), QStringLiteral("Tipo")));
     std::map<ClaveDecl, std::array<QVariant, 3>> porClave;
     for (; sumas.RecordCount() > 0 && !sumas.Eof(); sumas.MoveNext()) {
         if (const auto clave = ClaveSql(sumas, f, QStringLiteral("PlantaId")))

@@ -338,6 +338,10 @@ TEST_P(DeclaracionesGranos, SoloLoMovidoEnElPeriodoRecibeSuSaldoEnElMes) {
     carta(6, 2, planta, 2).remitente(productor).columna("ProductorId", productor).columna("Cosecha", "24/25").kilos(500);
     ultima.emision(QDate(2024, 4, 2));
     crearCartaPorte(ultima);
+    // Girasol 24/25 en marzo, pero solo de la cuenta de anulados: no se movió.
+    const qint64 anulados = crearCliente(ClientePrueba("ANULADAS").nro(basCartasPorte::CuentaAnulados));
+    carta(7, 2, planta, 4).remitente(anulados).columna("Cosecha", "24/25").kilos(900);
+    crearCartaPorte(ultima);
     auto p = Marzo();
     p.archivo.clear();
     EXPECT_TRUE(DeclaracionGranos::Correr(p).hecho);
@@ -346,6 +350,7 @@ TEST_P(DeclaracionesGranos, SoloLoMovidoEnElPeriodoRecibeSuSaldoEnElMes) {
                   .toInt(),
               1);
     EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM ONCCASaldos WHERE Cosecha = '24/25' AND ONCCAEspecieId = 2").toInt(), 0);
+    EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM ONCCASaldos WHERE ONCCAEspecieId = 4").toInt(), 0);
 }
 
 TEST_P(DeclaracionesGranos, CancelarEnLaVentanaDeProgresoNoEscribeNiCierra) {
