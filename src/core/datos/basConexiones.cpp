@@ -1908,6 +1908,7 @@ void GetConexion(const QString& cadena) {
 }
 
 namespace {
+bool leeEnLaTransaccion(const QString& cadena);
 Recordset consultarCadena(const QString& cadena, const QString& sql, const Valores& valores, bool editable);
 void abrirTransaccion(const QString& cadena);
 } // namespace
@@ -1922,8 +1923,8 @@ Recordset GetRs(const QString& sql, const Valores& valores, bool editable, const
 Recordset GetRsEnSerie(const QString& sql, const Valores& valores) {
     try {
         const QString cadena = ElegirCadena(QString(), false);
-        const bool enTransaccion = !t_interruptor && g_t.nivel > 0 && g_t.cnn && !g_t.abortada && cadena == g_t.cadena;
-        if (Cadena::Leer(cadena).motor != Motor::PostgreSQL || enTransaccion) return consultarCadena(cadena, sql, valores, false);
+        const Cadena c = Cadena::Leer(cadena);
+        if (c.motor != Motor::PostgreSQL || leeEnLaTransaccion(cadena)) return consultarCadena(cadena, sql, valores, false);
         Prestamo p(cadena);
         // El ajuste vale para la sesión: vuelve a su valor al terminar, aun si la lectura falla o
         // se corta. Si no se pudiera poner o quitar, la lectura en paralelo da las mismas filas.
@@ -1932,7 +1933,7 @@ Recordset GetRsEnSerie(const QString& sql, const Valores& valores) {
             Conexion& cn;
             ~Reponer() { QSqlQuery(cn.db()).exec(QStringLiteral("RESET max_parallel_workers_per_gather")); }
         } reponer{*p.cn};
-        return consultar(*p.cn, sql, valores, false, Cadena::Leer(cadena).database.trimmed(), false);
+        return consultar(*p.cn, sql, valores, false, c.database.trimmed(), false);
     }
     ERP_ORIGEN_DATOS(QString())
 }
@@ -1947,13 +1948,17 @@ Recordset GetRsSegundoServidor(const QString& sql, const Valores& valores, bool 
 }
 
 namespace {
+// Dentro de una transacción, la misma base se lee en la conexión de la transacción (ve lo que ella
+// escribió y nunca espera por su propio candado). Una lectura bajo interruptor corre en otro hilo:
+// nunca toca la conexión de la transacción.
+bool leeEnLaTransaccion(const QString& cadena) {
+    return !t_interruptor && g_t.nivel > 0 && g_t.cnn && !g_t.abortada && cadena == g_t.cadena;
+}
+
 Recordset consultarCadena(const QString& cadena, const QString& sql, const Valores& valores, bool editable) {
     {
     const QString nombreBase = Cadena::Leer(cadena).database.trimmed();
-    // Dentro de una transacción, la misma base se lee en la conexión de la transacción
-    // (ve lo que ella escribió y nunca espera por su propio candado).
-    // (Una lectura bajo interruptor corre en otro hilo: nunca toca la conexión de la transacción.)
-    if (!t_interruptor && g_t.nivel > 0 && g_t.cnn && !g_t.abortada && cadena == g_t.cadena) {
+    if (leeEnLaTransaccion(cadena)) {
         Recordset rs = consultar(*g_t.cnn, sql, valores, editable, nombreBase, true);
         rs.datos()->cadena = cadena;
         return rs;
