@@ -96,6 +96,9 @@ void AbrirEmpresa(Motor m) {
         GenerarDeclaraciones(g_cartas);
         std::fprintf(stderr, "cartas generadas (%s): %lld en %.1f s\n", qPrintable(MedicionBench::NombreMotor(m)),
                      static_cast<long long>(g_cartas), reloj.elapsed() / 1000.0);
+        // Como al ingresar al programa: la conexión de las lecturas largas queda abierta de antemano.
+        strConexion = e->bases->Cadena();
+        PrepararLecturas();
     }
     strConexion = e->bases->Cadena();
 }

@@ -166,6 +166,21 @@ TEST_P(ProgresoLectura, LasLecturasSiguientesUsanLaMismaConexionAunDespuesDeUnCo
     EXPECT_EQ(leer(QStringLiteral("SELECT COUNT(*) AS N FROM Partes"))("N").toInt(), 6);
 }
 
+TEST_P(ProgresoLectura, LaConexionPreparadaAlIngresarEsLaQueUsaLaPrimeraLectura) {
+    // Al ingresar se abre de antemano la conexión del hilo de lecturas: la primera lectura larga no
+    // abre otra.
+    CerrarConexiones();
+    const int antes = int(QSqlDatabase::connectionNames().size());
+    PrepararLecturas().get();
+    const int preparadas = int(QSqlDatabase::connectionNames().size());
+    ASSERT_GT(preparadas, antes);
+    Recordset rs;
+    EXPECT_TRUE(Progreso::Correr(QStringLiteral("Primera"), [&](Progreso& p) { rs = p.Leer(QStringLiteral("SELECT COUNT(*) AS N FROM Partes")); }));
+    EXPECT_EQ(rs("N").toInt(), 5);
+    EXPECT_EQ(int(QSqlDatabase::connectionNames().size()), preparadas);
+    EXPECT_EQ(HilosLectura::Vivos(), 1);
+}
+
 TEST_P(ProgresoLectura, DentroDeUnaTransaccionAbiertaLeeEnEllaYVeLoQueEscribio) {
     Transaccion t;
     Ejecutar(QStringLiteral("INSERT INTO Partes (Id, Nombre) VALUES (?, ?)"), {9, QStringLiteral("Sin grabar")});

@@ -1774,6 +1774,17 @@ void CerrarConexiones() {
     g_meta.clear();
 }
 
+std::future<void> PrepararLecturas() {
+    const QString cadena = ElegirCadena(QString(), false);
+    return HilosLectura::Lanzar([cadena] {
+        if (cadena.trimmed().isEmpty()) return;
+        try {
+            Prestamo p(cadena);   // al devolverla queda libre en este hilo para la próxima lectura
+        } catch (...) {
+        }
+    });
+}
+
 void FijarOrigenBaseNueva(OrigenBaseNueva origen) {
     QMutexLocker l(&g_mutexOrigen);
     g_origenBaseNueva = std::move(origen);

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QSqlDatabase;
@@ -192,6 +193,11 @@ bool ExisteBase(const QString& nombre);
 bool ExisteTabla(const QString& tabla);
 /// Cierra y olvida todas las conexiones guardadas (al cambiar de empresa o en las pruebas).
 void CerrarConexiones();
+/// Abre de antemano, en un hilo de lecturas, la conexión con la que leerá la primera lectura larga
+/// (la de la empresa, con el usuario que acaba de ingresar): en PostgreSQL, su proceso del servidor;
+/// en SQLite, el archivo con las bases adjuntas. No espera ni avisa: si no puede abrirla, la primera
+/// lectura larga la abre como siempre y da el error allí. El future avisa cuando quedó abierta.
+std::future<void> PrepararLecturas();
 // ---- lecturas que se pueden cortar desde otro hilo
 /// El corte de las lecturas largas. Las copias comparten el estado: la ventana que pulsa
 /// "Cancelar" y el hilo que lee tienen el mismo interruptor.

@@ -522,6 +522,8 @@ bool MDIMenu::Form_Load() {
     }
     // Sin un ingreso completo no hay ventana principal.
     if (!ingresado) return false;
+    // La primera lectura larga (un balance, una declaración) no espera a que se abra su conexión.
+    basConexiones::PrepararLecturas();
     try {
         MostrarEstado();
         if (s.Campos(QStringLiteral("RutaFox")).toString().trimmed().toUpper() == QLatin1String("ARBOL"))
