@@ -86,7 +86,8 @@ struct Empresa {
 
 void AbrirEmpresa(Motor m) {
     auto& e = MedicionBench::EmpresasPorMotor<Empresa>()[int(m)];
-    if (!e) {
+    const bool nueva = !e;
+    if (nueva) {
         e = std::make_unique<Empresa>();
         const QString dir = MedicionBench::Carpeta().path() + QStringLiteral("/%1").arg(int(m));
         QDir().mkpath(dir);
@@ -96,11 +97,10 @@ void AbrirEmpresa(Motor m) {
         GenerarDeclaraciones(g_cartas);
         std::fprintf(stderr, "cartas generadas (%s): %lld en %.1f s\n", qPrintable(MedicionBench::NombreMotor(m)),
                      static_cast<long long>(g_cartas), reloj.elapsed() / 1000.0);
-        // Como al ingresar al programa: la conexión de las lecturas largas queda abierta de antemano.
-        strConexion = e->bases->Cadena();
-        PrepararLecturas();
     }
     strConexion = e->bases->Cadena();
+    // Como al ingresar al programa: la conexión de las lecturas largas queda abierta de antemano.
+    if (nueva) PrepararLecturas();
 }
 
 enum CasoDecl : int { SumaPelada = 0, C14, C15, MismasSumas };

@@ -195,7 +195,7 @@ bool ExisteTabla(const QString& tabla);
 void CerrarConexiones();
 /// Abre de antemano, en un hilo de lecturas, la conexión con la que leerá la primera lectura larga
 /// (la de la empresa, con el usuario que acaba de ingresar): en PostgreSQL, su proceso del servidor;
-/// en SQLite, el archivo con las bases adjuntas. No espera ni avisa: si no puede abrirla, la primera
+/// en SQLite, el archivo con las bases adjuntas. No espera ni muestra nada: si no puede abrirla, la primera
 /// lectura larga la abre como siempre y da el error allí. El future avisa cuando quedó abierta.
 std::future<void> PrepararLecturas();
 // ---- lecturas que se pueden cortar desde otro hilo
