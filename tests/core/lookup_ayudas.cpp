@@ -144,6 +144,11 @@ TEST_P(Busqueda, TextoInicialPosicionaPorLaColumnaUnoYQuedaEnElCuadro) {
         EXPECT_EQ(v.txt()->text(), "jua");
         EXPECT_EQ(g.TextMatrix(g.Row(), 1), "JUAREZ LUIS");
         EXPECT_TRUE(v.txt()->hasFocus());
+        // Lo que se sigue escribiendo va después de lo que abrió la búsqueda: al abrirse, el
+        // cuadro no queda seleccionado (la tecla siguiente lo reemplazaría).
+        EXPECT_EQ(v.txt()->selectedText(), "");
+        QTest::keyClicks(v.txt(), "rez");
+        EXPECT_EQ(v.txt()->text(), "juarez");
         QTest::keyClick(v.txt(), Qt::Key_Escape);
         QTest::mouseClick(v.botonCancelar(), Qt::LeftButton);
     });

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -198,6 +199,8 @@ void Ayudas_Gral::showEvent(QShowEvent* e) {
 
 void Ayudas_Gral::FormActivate() {
     try {
+        abriendo_ = true;
+        QTimer::singleShot(0, this, [this] { abriendo_ = false; });
         Grilla& g = *Grilla_;
         lbl->setText(g.TextMatrix(0, 1));
         if (!strTexto.isEmpty()) {
@@ -222,6 +225,18 @@ void Ayudas_Gral::FormActivate() {
 }
 
 bool Ayudas_Gral::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == Txt && e->type() == QEvent::FocusIn && abriendo_) {
+        // Al mostrarse, el diálogo le da el foco al cuadro como si se llegara con Tab, y un cuadro
+        // que recibe así el foco selecciona todo su texto: la tecla que abrió la búsqueda quedaría
+        // reemplazada por la siguiente. Ese foco llega sin selección, con el cursor al final.
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
+        if (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason) {
+            abriendo_ = false;
+            QFocusEvent otro(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(Txt, &otro);
+            return true;
+        }
+    }
     if (obj == Txt && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab) {

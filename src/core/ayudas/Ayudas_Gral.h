@@ -68,4 +68,7 @@ private:
     /// El texto con que está filtrada (o posicionada, el inicial) la grilla: "Aceptar" con otro
     /// texto escrito filtra antes, como Enter.
     QString filtroAplicado_;
+    /// La ventana se está mostrando (hasta volver al bucle de eventos): el foco que le da al cuadro
+    /// al abrirse no selecciona el texto inicial.
+    bool abriendo_ = false;
 };
