@@ -314,6 +314,38 @@ TEST_P(SubregistrosPadron, DerechosDelPadronYVentanaSinParte) {
     }
 }
 
+TEST_P(SubregistrosPadron, LaNavegacionEnUnaListaVaciaNoHaceNada) {
+    // Por su nombre, sin parte y sin ninguna fila en la tabla.
+    for (const Sub* s : {&Contactos, &CuentasBancarias, &Domicilios}) {
+        SCOPED_TRACE(s->ventana);
+        QWidget* a = basPadron::AbrirVentana(s->ventana);
+        ASSERT_NE(a, nullptr);
+        basPadron::MostrarVentana(a);
+        auto* v = qobject_cast<FrmSubregistro*>(a);
+        ASSERT_NE(v, nullptr);
+        dialogos().Limpiar();
+        for (int b : {7, 4, 5, 6}) Pulsar(v->Form().CmdABM[size_t(b)]);
+        EXPECT_EQ(dialogos().Textos(), QStringList());
+        EXPECT_EQ(v->Form().lblEstado->text(), "Consultando...");
+        v->close();
+        QApplication::processEvents();
+    }
+    // Desde el padrón, para una parte sin filas cuando otra parte sí tiene: después de cancelar el alta.
+    Fila(Contactos, perez, {{"Nombre", "AJENO"}});
+    FrmClientes* w = Abrir();
+    ASSERT_EQ(w->Encabezado()->text(), "GOMEZ JUAN - 1");
+    w->CmdTabAux(Contactos.agregar)->click();
+    FrmSubregistro* v = Abierta(Contactos.ventana);
+    ASSERT_NE(v, nullptr);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    Pulsar(v->Form().CmdABM[1]);
+    ASSERT_EQ(v->Form().lblEstado->text(), "Consultando...");
+    dialogos().Limpiar();
+    for (int b : {7, 4, 5, 6}) Pulsar(v->Form().CmdABM[size_t(b)]);
+    EXPECT_EQ(dialogos().Textos(), QStringList());
+    EXPECT_NE(v->Form().TxtData[1]->text(), "AJENO") << "la fila de la otra parte no se muestra";
+}
+
 TEST_P(SubregistrosPadron, MovimientosDeLosIntegrantesEnElPadronDeAfiliados) {
     Opciones::Activar("PadronAfiliados");
     const QDate ingreso(2025, 5, 2);

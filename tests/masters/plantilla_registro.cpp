@@ -79,7 +79,8 @@ TEST_P(PlantillaRegistro, TablaVacia) {
     c.SetCampos("Nombre", "nada");   // sin fila no escribe ni falla
     c.MoveNext("Nombre");
     c.MovePrevious("Nombre");
-    EXPECT_EQ(NumeroDeError([&] { c.MoveLast("Nombre"); }), 3021);
+    EXPECT_EQ(NumeroDeError([&] { c.MoveLast("Nombre"); }), 0) << "sin filas queda sin fila actual, como MoveFirst";
+    EXPECT_TRUE(c.Campos("Nombre").isNull());
     EXPECT_FALSE(c.GetByKey(1));
     EXPECT_TRUE(c.Campos("Codigo").isNull());
     EXPECT_EQ(c.ModuloName(), "clsCategorias");

@@ -209,10 +209,15 @@ bool clsABM::cmdABMClick(int& Index) {
             DisplayFields();
             Solapa(conGrilla ? 2 : 1);
             break;
-        case 4: rec_->MoveFirst(orden_); DisplayFields(); break;
-        case 5: rec_->MovePrevious(orden_); DisplayFields(); break;
-        case 6: rec_->MoveNext(orden_); DisplayFields(); break;
-        case 7: rec_->MoveLast(orden_); DisplayFields(); break;
+        case 4: case 5: case 6: case 7:
+            // Una lista vacía no tiene adónde ir: la navegación no hace nada (mostrar empezaría un alta).
+            if (rec_->rsEOF()) break;
+            if (Index == 4) rec_->MoveFirst(orden_);
+            else if (Index == 5) rec_->MovePrevious(orden_);
+            else if (Index == 6) rec_->MoveNext(orden_);
+            else rec_->MoveLast(orden_);
+            DisplayFields();
+            break;
         case 8:
             if (estado_ == EstadoABM::Consultando || rec_->rsEOF()) Cerrar();
             else Dialogos::Mensaje(basError::Mensajes(5), Dialogos::Critico, QString());

@@ -211,11 +211,10 @@ void clsRegistro::MoveFirst(const QString& strorden) {
 
 void clsRegistro::MoveLast(const QString& strorden) {
     TerminarAlta();
+    // Sin filas (las del titular del filtro, o ninguna) queda sin fila actual, sin error, como MoveFirst.
     CargarActual(basNavegacion::Navegar(T(), def_.clave, strorden, basNavegacion::Direccion::Ultima, {}, {}, {},
                                         FiltroActivo()),
                  strorden);
-    // Sin filas no hay valor de orden que leer: el error de fila inexistente.
-    if (rs_.RecordCount() == 0) mvntOrden = rs_.Fields(strorden).Value();
 }
 
 void clsRegistro::MoveNext(const QString& strorden) { Vecina(strorden, basNavegacion::Direccion::Siguiente); }

@@ -50,7 +50,7 @@ public:
     /// Conjunto actual = filas cuya columna `vntCampoId` es igual al valor.
     Recordset Buscar(const QVariant& vntcampovalor, const QString& vntCampoId) override;
     void MoveFirst(const QString& strorden) override;
-    /// En una tabla vacía lanza el error de fila inexistente.
+    /// En una tabla vacía (o sin filas del titular del filtro) queda sin fila actual, como MoveFirst.
     void MoveLast(const QString& strorden) override;
     /// En el extremo la fila actual queda (se vuelve a leer); sin fila actual, nada.
     void MoveNext(const QString& strorden) override;
