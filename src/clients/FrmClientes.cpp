@@ -503,7 +503,9 @@ void FrmClientes::Pulsar(int indice) {
     case 11: Ventana("FrmImprimirPadron"); break;
     case 12: Rutina("ImprimirSobre", ClienteId()); break;
     case 13:
-        clase_->Find(form_.TxtAux1, form_.TxtAux2, QString(), false);
+        // El padrón es donde se ve (y se vuelve a habilitar) una parte dada de baja: su búsqueda
+        // también las ofrece.
+        clase_->Find(form_.TxtAux1, form_.TxtAux2, QString(), true);
         abm_->DisplayFields();
         break;
     case 14: Ventana("FrmDtoCategorias"); break;

@@ -270,6 +270,21 @@ TEST_P(VentanaPadron, LosBotonesDeSubregistrosGrabanLaParteNuevaYAbrenSuVentana)
     EXPECT_EQ(pedidos.size(), 3u) << "sin filas no se abre nada";
 }
 
+TEST_P(VentanaPadron, BuscarEncuentraTambienLasPartesDeshabilitadas) {
+    // El padrón es donde se ve y se vuelve a habilitar una parte dada de baja: su búsqueda la ofrece
+    // (las de los comprobantes, no).
+    crearCliente(ClientePrueba("GOMEZ JUAN").nro(1));
+    crearCliente(ClientePrueba("PEREZ ROBERTO").nro(5).baja());
+    FrmClientes* w = Abrir();
+    const FormularioABM& f = w->Form();
+    ASSERT_EQ(w->Encabezado()->text(), "GOMEZ JUAN - 1");
+    const BusquedaVista vista = ContestarBusqueda(2, [&] { Pulsar(f.CmdABM[13]); });
+    ASSERT_TRUE(vista.abrio);
+    EXPECT_EQ(vista.Columna(1), (QStringList{"GOMEZ JUAN", "PEREZ ROBERTO"}));
+    EXPECT_EQ(w->Encabezado()->text(), "PEREZ ROBERTO - 5");
+    EXPECT_TRUE(f.ChkData[4]->isChecked()) << "se ve como deshabilitada";
+}
+
 TEST_P(VentanaPadron, LaActividadSeMuestraPorSuCodigoYSeGuardaPorSuId) {
     EjecutarDirecto("INSERT INTO AFIPActividades (AFIPActividadId, Nombre, Codigo) VALUES (5, 'CULTIVO DE ARROZ', '011111'), "
                     "(9, 'VENTA DE CEREALES', '461011')");
