@@ -20,7 +20,9 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 ERP_REGISTRAR {
     basUsuarios::RegistrarVentanaGobernada(QStringLiteral("FrmIVA"), QStringLiteral("mnuMovCaja"),
@@ -72,6 +74,11 @@ private:
     bool cobranza_;
 };
 
+// Lo que dice la ventana abierta sola (por su nombre, sin comprobante de caja) antes de cerrarse.
+const QString MensajeSinCajaIva = QStringLiteral(
+    "Esta ventana carga el IVA de un comprobante de caja y se abre sola desde \"Carga de Movimientos\" (Tesorería), al "
+    "imputar un renglón a una cuenta de IVA. Para cargar un comprobante de IVA suelto use \"Carga Movimientos\" del menú IVA.");
+
 // Las cuentas de retención de ingresos brutos fijas de la instalación: los valores de la opción
 // (separados por comas o blancos) o 32, 45 y 58.
 QList<qint64> CuentasFijasIngBrutos() {
@@ -104,8 +111,14 @@ DestinoIva* FrmIVA::Destino() {
 }
 
 void FrmIVA::PrimeraActivacion() {
-    // Sin datos de la caja (abierta por su nombre): la ventana queda ligada, consultando.
-    if (Buscar(BusCuentaCodigo)->property("Tag").toString().isEmpty() && !ligada_) Ligar();
+    if (ligada_ || !Buscar(BusCuentaCodigo)->property("Tag").toString().isEmpty()) return;
+    // Abierta sola (por su nombre): sin el comprobante de caja no hay nada sobre qué trabajar. Lo
+    // dice y se cierra.
+    Dialogos::Mensaje(MensajeSinCajaIva, Dialogos::Exclamacion);
+    QPointer<QWidget> marco = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : static_cast<QWidget*>(this);
+    QTimer::singleShot(0, marco, [marco] {
+        if (marco) marco->close();
+    });
 }
 
 void FrmIVA::Empezar() {

@@ -221,15 +221,20 @@ TEST(ProgramaEntregado, LaCobranzaSeAbrePorSuNombreDesdeLasUtilidades) {
     EXPECT_TRUE(s.Tiene("abrir FrmMovCajasAplicacion FrmMovCajasAplicacion"));
 }
 
-TEST(ProgramaEntregado, ElLibroDeIvaSeAbreDesdeSuItemYLaVentanaDeLaCajaPorSuNombre) {
+TEST(ProgramaEntregado, ElLibroDeIvaSeAbreDesdeSuItemYLaVentanaDeLaCajaSolaLoDice) {
     QTemporaryDir dir;
-    // "Carga Movimientos " del menú IVA, la ventana de IVA que la caja abre en un renglón de IVA y
+    // "Carga Movimientos " del menú IVA, la ventana de IVA que la caja abre en un renglón de IVA
+    // (pedida sola por su nombre en la caja de comandos dice desde dónde se abre y se cierra) y
     // "Libro IVA Compras - IVA Ventas".
-    const Sonda s = CorrerPrograma(dir.path(), {"mnuCargaIVA", "FrmIVA", "mnuLibroIVA"});
+    const QString iva = QStringLiteral("mnuHerramientas>Text1=FrmIVA>?mensaje=1>Command1");
+    const Sonda s = CorrerPrograma(dir.path(), {"mnuCargaIVA", iva, "mnuLibroIVA"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     EXPECT_TRUE(s.Tiene("menu mnuCargaIVA 1 1")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuCargaIVA FrmIVAABM")) << s.lineas.join(" | ").toStdString();
-    EXPECT_TRUE(s.Tiene("abrir FrmIVA FrmIVA")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir " + iva + " FrmUtilerias")) << s.lineas.join(" | ").toStdString();
+    const QStringList dichos = s.lineas.filter(QStringLiteral("dialogo mensaje "));
+    ASSERT_EQ(dichos.size(), 1) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(dichos.first().contains(QStringLiteral("se abre sola desde \"Carga de Movimientos\" (Tesorería)")));
     EXPECT_TRUE(s.Tiene("menu mnuLibroIVA 1 1")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuLibroIVA FrmLibroIVA")) << s.lineas.join(" | ").toStdString();
 }

@@ -157,6 +157,15 @@ TEST_P(VentanaIva, CargarDatosSinParteNoHaceNadaYElDuplicadoSoloAvisa) {
     EXPECT_EQ(Monto(w->Campos("Gravado")), "1000.00");
 }
 
+TEST_P(VentanaIva, AbiertaSolaSinLaCajaLoDiceYSeCierra) {
+    // Por su nombre, sin comprobante de caja: no hay sobre qué trabajar (sus botones fallarían).
+    Abrir()->show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    ASSERT_EQ(dialogos().Textos().size(), 1) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_TRUE(dialogos().Textos().first().contains("\"Carga de Movimientos\" (Tesorería)"));
+    EXPECT_TRUE(ventana.isNull() || !ventana->isVisible());
+}
+
 TEST_P(VentanaIva, CargarDatosGastoConLetraCEsNoGravadoYConLasOpcionesDeFechas) {
     const struct {
         QString letra, opcion;
