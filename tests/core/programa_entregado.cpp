@@ -239,6 +239,17 @@ TEST(ProgramaEntregado, ElLibroDeIvaSeAbreDesdeSuItemYLaVentanaDeLaCajaSolaLoDic
     EXPECT_TRUE(s.Tiene("abrir mnuLibroIVA FrmLibroIVA")) << s.lineas.join(" | ").toStdString();
 }
 
+TEST(ProgramaEntregado, LaBusquedaQueAbreUnaTeclaGuardaEsaTeclaYLasQueSiguen) {
+    // La primera letra tecleada en el nombre de la parte de un comprobante de caja abre la búsqueda;
+    // las que siguen se agregan a ella (no la reemplazan).
+    QTemporaryDir dir;
+    const QString pedido = QStringLiteral("mnuMovCaja>CmdABM(0)>OptData(2)>TxtBuscar(1)>~GOMEZ|>Aceptar");
+    const Sonda s = CorrerPrograma(dir.path(), {pedido});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    EXPECT_TRUE(s.Tiene("tecleado " + pedido + "\tTxt\tGOMEZ")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir " + pedido + " Ayudas_Gral")) << s.lineas.join(" | ").toStdString();
+}
+
 TEST(ProgramaEntregado, LaImportacionDeLaFacturacionDeEnergiaSeAbrePorSuNombre) {
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"FrmImportarFacturacion"});

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QFocusEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -175,6 +177,8 @@ private:
     QWidget* Abrir(const QString& p, bool anotar);
     // Los pasos de un pedido desde `desde`, dentro de una modal o, sin ella, en la ventana activa.
     void Pasos(const QStringList& pasos, qsizetype desde, QWidget* dentro);
+    // "~texto": teclea en el control que tiene el foco y anota lo que quedó escrito.
+    void Teclear(const QString& texto);
     // Quita sin preguntar las ventanas que quedaron (la sonda no cierra como el usuario).
     void Quitar() {
         QMdiArea* area = m_->Area();
@@ -228,6 +232,8 @@ private:
     QString pedido_;
     QPointer<QWidget> ultima_;
     QList<QPointer<QWidget>> enUso_;
+    // Un paso "~texto" que todavía teclea: la modal que abrió espera a que termine.
+    bool tecleando_ = false;
     // Vigilancia del recorrido: la modal que nadie atiende se cierra; el pedido que no termina, se anota.
     QElapsedTimer reloj_;
     bool enPedido_ = false;
@@ -284,6 +290,9 @@ void Sondeo::Pasos(const QStringList& pasos, qsizetype desde, QWidget* dentro) {
                 if (QAction* a = m_->Accion(abrir)) a->trigger();
                 else m_->AbrirPorNombre(abrir);
             };
+        } else if (pasos[k].startsWith(QLatin1Char('~'))) {
+            const QString texto = pasos[k].mid(1);
+            pulsar = [this, texto] { Teclear(texto); };
         } else if (pasos[k].startsWith(QLatin1Char('@'))) {
             IngresarDirecto(pasos[k]);
             continue;
@@ -338,6 +347,8 @@ void Sondeo::Pasos(const QStringList& pasos, qsizetype desde, QWidget* dentro) {
                             break;
                         }
                         pulsar = [w] {
+                            // Como el clic del usuario, le da el foco (a una grilla, a un cuadro).
+                            if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
                             const QPointF centro(w->width() / 2.0, w->height() / 2.0);
                             QMouseEvent apreta(QEvent::MouseButtonPress, centro, w->mapToGlobal(centro), Qt::LeftButton, Qt::LeftButton,
                                                Qt::NoModifier);
@@ -364,6 +375,7 @@ void Sondeo::Pasos(const QStringList& pasos, qsizetype desde, QWidget* dentro) {
         espera.setInterval(20);
         int vueltas = 0;
         QObject::connect(&espera, &QTimer::timeout, &espera, [&] {
+            if (tecleando_) return;
             QWidget* m = QApplication::activeModalWidget();
             if (!m || m == modalAntes || m->objectName() == QLatin1String("FrmProgreso")) {
                 if (++vueltas > 250) espera.stop();
@@ -393,6 +405,50 @@ void Sondeo::Pasos(const QStringList& pasos, qsizetype desde, QWidget* dentro) {
         QCoreApplication::processEvents();
         if (siguioEnModal) return;
     }
+}
+
+void Sondeo::Teclear(const QString& texto) {
+    // Tecla por tecla al control que tiene el foco en ese momento, como el usuario: "|" es Enter y "<"
+    // Retroceso. Cada tecla sale de un temporizador que se arma antes de
+    // mandar la anterior: si una abre una modal, las que siguen se escriben dentro de ella. Al final se
+    // anota el último cuadro de texto que recibió una letra y lo que quedó escrito en él.
+    tecleando_ = true;
+    QEventLoop fin;
+    QPointer<QLineEdit> escrito;
+    int esperas = 0;
+    std::function<void(qsizetype)> tecla = [&](qsizetype i) {
+        if (i >= texto.size()) {
+            tecleando_ = false;
+            Escribir(QStringLiteral("tecleado %1\t%2\t%3")
+                         .arg(pedido_, escrito ? escrito->objectName() : QStringLiteral("-"), escrito ? escrito->text() : QString()));
+            fin.quit();
+            return;
+        }
+        // Una modal recién abierta recibe las teclas cuando ya es la ventana activa (como al tipear).
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !modal->isActiveWindow() && ++esperas < 100) {
+            QTimer::singleShot(10, &fin, [&tecla, i] { tecla(i); });
+            return;
+        }
+        esperas = 0;
+        QTimer::singleShot(0, &fin, [&tecla, i] { tecla(i + 1); });
+        QWidget* foco = QApplication::focusWidget();
+        if (!foco) return;
+        const QChar c = texto.at(i);
+        const bool enter = c == QLatin1Char('|'), retroceso = c == QLatin1Char('<');
+        const int codigo = enter ? int(Qt::Key_Return) : retroceso ? int(Qt::Key_Backspace) : int(c.toUpper().unicode());
+        const QString letra = enter ? QStringLiteral("\r") : retroceso ? QStringLiteral("\b") : QString(c);
+        if (!enter && !retroceso)
+            if (auto* cuadro = qobject_cast<QLineEdit*>(foco)) escrito = cuadro;
+        QKeyEvent apreta(QEvent::KeyPress, codigo, Qt::NoModifier, letra);
+        QApplication::sendEvent(foco, &apreta);
+        if (QWidget* ahora = QApplication::focusWidget()) {
+            QKeyEvent suelta(QEvent::KeyRelease, codigo, Qt::NoModifier, letra);
+            QApplication::sendEvent(ahora, &suelta);
+        }
+    };
+    QTimer::singleShot(0, &fin, [&tecla] { tecla(0); });
+    fin.exec();
 }
 
 // ---------------------------------------------------------------- recorrido
