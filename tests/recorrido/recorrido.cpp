@@ -39,18 +39,8 @@ struct Esperado {
     const char* fragmento;   // parte del detalle
 };
 const Esperado kEsperados[] = {
-    // "FrmIVA" (la ventana de IVA que maneja la caja) abierta por su nombre, sin comprobante de caja:
-    // "Grabar" da "No hay comprobantes de IVA cargados" como error Nº 91 y "<", ">" y "Aceptar" dan
-    // "Variable de objeto o de bloque With no establecida": la ventana trabaja sobre el comprobante que
-    // le pasa la caja, y la carga suelta de IVA es FrmIVAABM.
-    {"grabar", "", "*", "FrmIVA", "No hay comprobantes de IVA cargados"},
-    {"botones", "", "*", "FrmIVA>*", "With no establecida"},
-    // ">|" sobre una tabla vacía da el error de fila inexistente (3021), como pide la clase de registro;
-    // los contactos, las cuentas bancarias y los domicilios de la demostración abiertos sin parte no
-    // tienen filas.
-    {"botones", "", "*", "FrmClientesContactos>CmdABM(7)", "3021"},
-    {"botones", "", "*", "FrmClientesCuentasBancarias>CmdABM(7)", "3021"},
-    {"botones", "", "*", "frmClientesDomicilios>CmdABM(7)", "3021"},
+    // Ninguna por ahora: una entrada sin tipo no es de ninguna parte (un arreglo no puede quedar vacío).
+    {"", "", "", "", ""},
 };
 
 struct Resultado {
