@@ -373,3 +373,8 @@ CREATE INDEX ix_CabFac_fecemi_codcli ON CabFac (fecemi_c, codcli_c);
 -- el comprobante sin leer las filas: índices que cubren lo que suman.
 CREATE INDEX ix_CabFac_fecemi_estadistica ON CabFac (fecemi_c, tipooo_c, letraa_c, sucurs_c, numero_c, estado_c, codcli_c, codemp_c);
 CREATE INDEX ix_DetFac_estadistica ON DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, codart_d, cantid_d, marca1_d, tgravad_d);
+
+-- paso 15 demostracionsistema
+-- ADMIN ya grabó los arqueos 1 a 3 de la empresa de demostración: su contador de planillas sigue en el 4.
+UPDATE numeros SET NumPlanilla = 4
+  WHERE coduse = (SELECT UsuarioId FROM Usuarios WHERE Nombre = 'ADMIN') AND COALESCE(NumPlanilla, 0) < 4;

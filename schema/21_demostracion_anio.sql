@@ -3581,3 +3581,110 @@ INSERT INTO Cotizaciones (Fecha, Venta) VALUES
 -- los usuarios): el arqueo no lo acepta sin ella.
 UPDATE Es_Responsables SET pass = '$argon2id$v=19$m=65536,t=2,p=1$nM/6L4tlDBVYcvjNuvU7yw$SFE0hxI8r8qGISBPA//nl3ZYZ+sEv+h/fb3myDnX0Uc'
   WHERE nombre = 'GOMEZ ANALIA' AND COALESCE(pass, '') = '';
+
+-- paso 51 demostracion
+-- Lo que los pasos anteriores dejaron distinto de lo que graba el programa, visto en las lecturas que
+-- se contradecían.
+-- 1. La instalación cancela lo que paga una orden de pago o un recibo de caja que toma una aplicación
+-- (InstCanceladoSiAplicado, tipos 1 y 2): la aplicación cancela la factura y el comprobante que la toma
+-- queda cancelado. La orden 0001-00000026 de AGROINSUMOS DEL SUR S.A. (aplicación 40) queda así.
+INSERT INTO OpcionesInstalacion (Nombre, Clave, Valor) VALUES ('InstCanceladoSiAplicado', '', '');
+UPDATE CtaCte SET Cancelado = 1
+  WHERE ClienteId = (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 4) AND TipoComprobanteId = 1 AND Prefijo = 1 AND Nro = 26
+    AND NroAsiento = 12000074;
+-- 2. Cada mes la orden de pago de EMPRESA PROVINCIAL DE LA ENERGIA toma la aplicación de su factura,
+-- grabada con su importe de pago (la factura sola): la aplicación queda tomada y la orden cancelada por
+-- la opción, sin fecha de pago ni saldo. Antes la aplicación juntaba la factura y la orden ya grabada
+-- (pago 0.00) y quedaba libre para siempre.
+UPDATE MovCaja SET AplicacionPagoId = (
+    SELECT MIN(d.AplicacionPagoId) FROM AplicacionesPagoDetalle d
+      JOIN AplicacionesPago a ON a.AplicacionPagoId = d.AplicacionPagoId
+      JOIN CtaCte c ON c.CtaCteId = d.MoNumero
+    WHERE COALESCE(a.Tomado, 0) = 0 AND a.MontoPago = 0 AND c.TipoComprobanteId = 1 AND c.Prefijo = MovCaja.Prefijo
+      AND c.Nro = MovCaja.Nro AND c.NroAsiento = MovCaja.AsientoId AND c.ClienteId = MovCaja.ClienteId)
+  WHERE TipoComprobanteId = 1 AND COALESCE(AplicacionPagoId, 0) = 0 AND EXISTS (
+    SELECT 1 FROM AplicacionesPagoDetalle d
+      JOIN AplicacionesPago a ON a.AplicacionPagoId = d.AplicacionPagoId
+      JOIN CtaCte c ON c.CtaCteId = d.MoNumero
+    WHERE COALESCE(a.Tomado, 0) = 0 AND a.MontoPago = 0 AND c.TipoComprobanteId = 1 AND c.Prefijo = MovCaja.Prefijo
+      AND c.Nro = MovCaja.Nro AND c.NroAsiento = MovCaja.AsientoId AND c.ClienteId = MovCaja.ClienteId);
+UPDATE CtaCte SET Saldo = NULL, FPago = NULL
+  WHERE TipoComprobanteId = 1 AND CtaCteId IN (
+    SELECT d.MoNumero FROM AplicacionesPagoDetalle d JOIN AplicacionesPago a ON a.AplicacionPagoId = d.AplicacionPagoId
+    WHERE COALESCE(a.Tomado, 0) = 0 AND a.AplicacionPagoId IN (SELECT m.AplicacionPagoId FROM MovCaja m));
+DELETE FROM AplicacionesPagoDetalle
+  WHERE MoNumero IN (SELECT CtaCteId FROM CtaCte WHERE TipoComprobanteId = 1)
+    AND AplicacionPagoId IN (SELECT a.AplicacionPagoId FROM AplicacionesPago a
+                             WHERE COALESCE(a.Tomado, 0) = 0 AND a.AplicacionPagoId IN (SELECT m.AplicacionPagoId FROM MovCaja m));
+UPDATE AplicacionesPago SET
+    MontoPago = (SELECT SUM(d.Haber - d.Debe) FROM AplicacionesPagoDetalle d WHERE d.AplicacionPagoId = AplicacionesPago.AplicacionPagoId),
+    MontoGravado = (SELECT SUM(CASE WHEN d.Debe = 0 THEN d.Gravado ELSE -d.Gravado END) FROM AplicacionesPagoDetalle d
+                    WHERE d.AplicacionPagoId = AplicacionesPago.AplicacionPagoId),
+    MontoEfectivo = (SELECT SUM(d.Haber - d.Debe) FROM AplicacionesPagoDetalle d WHERE d.AplicacionPagoId = AplicacionesPago.AplicacionPagoId)
+      - COALESCE(MontoRG, 0) - COALESCE(MontoRIB, 0) - COALESCE(MontoRIVA, 0),
+    Tomado = 1
+  WHERE COALESCE(Tomado, 0) = 0 AND AplicacionPagoId IN (SELECT m.AplicacionPagoId FROM MovCaja m);
+-- La aplicación libre de la lista de "Aplicación de Comprobantes": el 14/12/2026 un pago a cuenta de
+-- 100.000,00 (alícuota 21) a INFORMATICA DEL LITORAL S.R.L. con el importe escrito a mano, sin
+-- retenciones, que espera su orden de pago (no toca la cuenta corriente).
+INSERT INTO AplicacionesPago (Nro, Fecha, ClienteId, MontoPago, MontoGravado, MontoRG, MontoRIB, MontoRIVA, MontoEfectivo, Tomado)
+  SELECT 48, '2026-12-14 00:00:00', ClienteId, 100000.00, 82644.63, 0, 0, 0, 100000.00, 0 FROM Clientes WHERE NroCtaCte = 7;
+INSERT INTO AplicacionesPagoDetalle (AplicacionPagoId, Nro, Detalle, NroComprob, Fecha, FVto, Debe, Haber, Gravado, Alicuota, MoCliente,
+  MoNumero, MoComprobante, Saldo)
+  SELECT AplicacionPagoId, 1, 'ORDEN DE PAGO', '0000', '2026-12-14 00:00:00', '2026-12-14 00:00:00', 0, 100000.00, 82644.63, 21.00, 0, 0, 0, 0
+  FROM AplicacionesPago WHERE Nro = 48;
+-- 3. Los arqueos de ADMIN con las cifras que saca la ventana de los renglones de la caja efectivo
+-- (01010101) y las marcas que deja al grabar: el del 11/12/2026 cubre todo lo anterior de la caja (sin
+-- arqueos antes: 4.079.371,40 cobrados por caja), se cuenta entero y se retira a la tesorería dejando
+-- 5.000,00 de cambio (el retiro supervisado va al banco), el del 12/12/2026 se cargó mal y se anuló (sus
+-- renglones quedaron en cero y sin marca) y el del 13/12/2026 cubre el recibo del 12/12/2026 con un
+-- faltante de 1.500,00 y deja otra vez 5.000,00. Cada asiento de arqueo tiene sus cuatro renglones
+-- (retiro, caja, diferencia y neteo). El arqueo siguiente empieza con los 5.000,00 y solo lo posterior.
+UPDATE ArqueoCaja SET mon05 = 1, mon10 = 1, mon25 = 1, mon50 = 0, mon1 = 1, bill2 = 0, bill5 = 0, bill10 = 0, bill20 = 1, bill50 = 1,
+    bill100 = 1, bill200 = 1, bill500 = 0, bill1000 = 4079, ImpTotCaja = 4079371.40, ImpCambioCaja = 5000.00, ImpRetiroCaja = 4074371.40,
+    Inicial = 0, Caja = 0, Cobro = 4079371.40, Pago = 0, Saldo = 4079371.40, Arqueo = 4079371.40, Diferencia = 0
+  WHERE Nro = 1 AND UsuarioId = 1;
+UPDATE ArqueoCaja SET mon05 = 0, mon10 = 0, mon25 = 0, mon50 = 0, mon1 = 0, bill2 = 0, bill5 = 0, bill10 = 0, bill20 = 0, bill50 = 0,
+    bill100 = 0, bill200 = 0, bill500 = 0, bill1000 = 10, ImpTotCaja = 10000.00, ImpCambioCaja = 0, ImpRetiroCaja = 10000.00,
+    Inicial = 5000.00, Caja = 0, Cobro = 27463.00, Pago = 0, Saldo = 32463.00, Arqueo = 10000.00, Diferencia = -22463.00
+  WHERE Nro = 2 AND UsuarioId = 1;
+UPDATE ArqueoCaja SET mon05 = 0, mon10 = 0, mon25 = 0, mon50 = 0, mon1 = 3, bill2 = 0, bill5 = 0, bill10 = 1, bill20 = 0, bill50 = 1,
+    bill100 = 0, bill200 = 2, bill500 = 1, bill1000 = 30, ImpTotCaja = 30963.00, ImpCambioCaja = 5000.00, ImpRetiroCaja = 25963.00,
+    Inicial = 5000.00, Caja = 0, Cobro = 27463.00, Pago = 0, Saldo = 32463.00, Arqueo = 30963.00, Diferencia = -1500.00
+  WHERE Nro = 3 AND UsuarioId = 1;
+UPDATE Asientos SET Debe = 4074371.40 WHERE NroAsiento = 42000001 AND Codigo = '01010106' AND Debe = 75500.00;
+UPDATE Asientos SET Haber = 4074371.40 WHERE NroAsiento = 42000001 AND Codigo = '01010101' AND Haber = 75500.00;
+UPDATE Asientos SET Haber = 4074371.40 WHERE NroAsiento = 42000004 AND Codigo = '01010106' AND Haber = 75500.00;
+UPDATE Asientos SET Debe = 4074371.40 WHERE NroAsiento = 42000004 AND Codigo = '01010102' AND Debe = 75500.00;
+UPDATE Asientos SET Debe = 25963.00 WHERE NroAsiento = 42000003 AND Codigo = '01010106' AND Debe = 116000.00;
+UPDATE Asientos SET Haber = 25963.00 WHERE NroAsiento = 42000003 AND Codigo = '01010101' AND Haber = 116000.00;
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto, NroPlanilla) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05010105'), '05010105', 'ARQUEO CAJA (ADMIN) N° 1 - 11/12/2026', 'DIFERENCIA DE CAJA', 0, 0, 42000001, '2026-12-11 00:00:00', 0, 0, 0, '2026-12-11 00:00:00', 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101'), '01010101', 'ARQUEO CAJA (ADMIN) N° 1 - 11/12/2026', 'NETEO DE DIFERENCIA DE CAJA', 0, 0, 42000001, '2026-12-11 00:00:00', 0, 0, 0, '2026-12-11 00:00:00', 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05010105'), '05010105', 'ARQUEO CAJA (ADMIN) N° 2 - 12/12/2026', 'DIFERENCIA DE CAJA', 0, 0, 42000002, '2026-12-12 00:00:00', 0, 0, 0, '2026-12-12 00:00:00', 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101'), '01010101', 'ARQUEO CAJA (ADMIN) N° 2 - 12/12/2026', 'NETEO DE DIFERENCIA DE CAJA', 0, 0, 42000002, '2026-12-12 00:00:00', 0, 0, 0, '2026-12-12 00:00:00', 0);
+UPDATE Asientos SET ArqueoId = (SELECT arqueocajaid FROM ArqueoCaja WHERE Nro = 1 AND UsuarioId = 1)
+  WHERE CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101') AND Fecha < '2026-12-12 00:00:00'
+    AND COALESCE(ArqueoId, 0) = 0;
+UPDATE Asientos SET ArqueoId = (SELECT arqueocajaid FROM ArqueoCaja WHERE Nro = 3 AND UsuarioId = 1)
+  WHERE CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101') AND Fecha < '2026-12-14 00:00:00'
+    AND COALESCE(ArqueoId, 0) = 0;
+-- 4. El stock de los artículos del mostrador entró por la compra: la factura A 0005-00002311 del
+-- 12/11/2026 de AGROINSUMOS DEL SUR S.A. (la de la minuta 0001-00000059) cargada en "Compras" con sus
+-- renglones (40 rollos de alambre, 60 bidones de glifosato y 30 de aceite) suma ese stock en el depósito
+-- de compras y deja el costo y el proveedor en cada artículo. La ficha de stock lo muestra desde ese día.
+INSERT INTO Compras (TipoComprobanteId, Letra, Prefijo, Nro, ProveedorId, FComprobante, Fvto, FCarga, MontoGravado, MontoExento,
+  MontoDto, MontoInscripto, MontoNoInscripto, MontoImpInterno, MontoNeto, MovCajaId, borrado)
+  SELECT 1, 'A', 5, 2311, c.ClienteId, '2026-11-12 00:00:00', '2026-12-12 00:00:00', '2026-11-12 00:00:00', 2500000.00, 0, 0, 525000.00, 0, 0,
+    3025000.00, m.MovCajaId, 0
+  FROM Clientes c, MovCaja m WHERE c.NroCtaCte = 4 AND m.TipoComprobanteId = 3 AND m.Prefijo = 1 AND m.Nro = 59;
+INSERT INTO ComprasDetalle (CompraId, Nro, ArticuloId, Cantidad, PrecioCompra, PrecioVenta)
+  SELECT c.CompraId, r.nro, a.ArticuloFacId, r.cantidad, r.costo, 0
+  FROM Compras c CROSS JOIN (SELECT 1 AS nro, 1101 AS codigo, 40 AS cantidad, 25000.00 AS costo
+                             UNION ALL SELECT 2, 1102, 60, 20000.00 UNION ALL SELECT 3, 1103, 30, 10000.00) r
+    INNER JOIN ArticulosFac a ON a.Codigo = r.codigo
+  WHERE c.Prefijo = 5 AND c.Nro = 2311 AND c.TipoComprobanteId = 1;
+UPDATE ArticulosFac SET PreBase = (SELECT d.PrecioCompra FROM ComprasDetalle d INNER JOIN Compras c ON c.CompraId = d.CompraId
+                                   WHERE c.Prefijo = 5 AND c.Nro = 2311 AND d.ArticuloId = ArticulosFac.ArticuloFacId),
+    ProveedorId = (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 4), FecMod = '2026-11-12 00:00:00'
+  WHERE Codigo IN (1101, 1102, 1103);

@@ -1,11 +1,24 @@
 // El año de trabajo de la empresa de demostración es coherente como lo dejaría el programa: cada
 // asiento cuadra, cada comprobante de caja con sus renglones y su asiento, las cuentas colectivas
 // contra la cuenta corriente y las de IVA contra el libro (la conciliación del propio programa), los
-// cheques en cartera contra su cuenta y las aplicaciones contra los ítems que cancelaron.
+// cheques en cartera contra su cuenta y las aplicaciones contra los ítems que cancelaron. Y las
+// lecturas que miran lo mismo de distinto lado coinciden: el saldo de cada parte con lo abierto, la
+// lista de aplicaciones libres, el arqueo que sigue a los grabados y la ficha de stock.
 #include "demostracion_prueba.h"
 #include "PadronPrueba.h"
+#include "accounts/ClsAplicacionesPagoSQL.h"
+#include "accounts/clsCtaCte.h"
+#include "articles/ClsCompras.h"
+#include "closing/FrmArqueo2.h"
+#include "core/base/Formato.h"
 #include "core/base/Importe.h"
+#include "core/sesion/OpcionesUsuario.h"
+#include "invoicing/clsFacturador.h"
 #include "ledger/clsContabilidad.h"
+#include "platform/Grilla.h"
+#include "reports/GrabadorReportes.h"
+#include <QLabel>
+#include <QMap>
 
 using namespace basConexiones;
 
@@ -92,15 +105,121 @@ TEST_P(CoherenciaDemostracion, LaConciliacionDelProgramaNoEncuentraDiferencias) 
               Importe::Desde(ValorConsulta(QStringLiteral(
                   "SELECT SUM(a.Debe - a.Haber) FROM Asientos a JOIN PlanCuentas p ON p.CuentaContableId = a.CuentaContableId "
                   "WHERE p.Codigo = '01010103'"))));
-    // Cada ítem aplicado quedó cancelado, y cada aplicación tomada tiene su comprobante.
+    // Cada ítem aplicado quedó cancelado (un renglón con el importe escrito a mano no tiene ítem), y
+    // cada aplicación tomada tiene su comprobante.
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM AplicacionesPagoDetalle d LEFT JOIN CtaCte c ON c.CtaCteId = d.MoNumero "
-                                    "WHERE c.CtaCteId IS NULL OR COALESCE(c.Cancelado, 0) <> 1")),
+                                    "WHERE COALESCE(d.MoNumero, 0) <> 0 AND (c.CtaCteId IS NULL OR COALESCE(c.Cancelado, 0) <> 1)")),
               0);
     EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM AplicacionesPago a WHERE a.Tomado = 1 AND NOT EXISTS "
                                     "(SELECT 1 FROM MovCaja m WHERE m.AplicacionPagoId = a.AplicacionPagoId)")),
               0);
 }
 
+TEST_P(CoherenciaDemostracion, CadaParteDebeLoMismoEnCadaLectura) {
+    // "Saldos" (y la palabra SALDOS_CTACTE, que lee lo mismo) contra lo abierto que lista el resumen
+    // de la planilla de cobranza (la palabra RESUMEN_COBRANZA_PLANILLA), parte por parte.
+    clsCtaCte::PedidoSaldos p;
+    p.dtehasta = Hoy();
+    p.blnSaldoCero = true;
+    p.ordenPorCuenta = true;
+    QMap<QString, Importe> saldos, abiertos;
+    for (Recordset s = clsCtaCte().FilasSaldos(p); !s.Eof(); s.MoveNext())
+        saldos[Formato::Texto(s.Valor(QStringLiteral("NroCtaCte")))] += Importe::Desde(s.Valor(QStringLiteral("saldo")));
+    {
+        GrabadorReportes::Guardia g;
+        clsFacturador().GetResumenCobranzaPlanilla(QStringLiteral("0"), 0, 0, 0);
+        ASSERT_EQ(g->Pedidos.size(), 1u) << dialogos().Textos().join(QLatin1String(" | ")).toStdString();
+        Recordset r = g->Pedidos.front().Filas;
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+            abiertos[Formato::Texto(r.Valor(QStringLiteral("NroCtaCte")))] += Importe::Desde(r.Valor(QStringLiteral("Importe")));
+    }
+    ASSERT_GE(saldos.size(), 5);
+    for (auto it = saldos.cbegin(); it != saldos.cend(); ++it)
+        EXPECT_EQ(abiertos.value(it.key()).Texto(2), it.value().Texto(2)) << "cuenta " << it.key().toStdString();
+    for (auto it = abiertos.cbegin(); it != abiertos.cend(); ++it) EXPECT_TRUE(saldos.contains(it.key())) << "cuenta " << it.key().toStdString();
+    // AGROINSUMOS DEL SUR S.A. debe la factura de noviembre a la cooperativa: a ella se le debe, y el
+    // cálculo de intereses no le encuentra débitos vencidos.
+    EXPECT_EQ(saldos.value(QStringLiteral("4")).Texto(2), "-3025000.00");
+    Grilla intereses;
+    intereses.SetCols(11);
+    intereses.SetRows(1);
+    intereses.SetFixedRows(1);
+    clsFacturador().getintereses(Desde(), Hoy(), true, 0, false, Parte(4), 0, intereses, false);
+    EXPECT_EQ(intereses.Rows(), intereses.FixedRows());
+}
+
+TEST_P(CoherenciaDemostracion, LasAplicacionesLibresEsperanSuPagoYLasTomadasCancelan) {
+    // La lista de "Aplicación de Comprobantes": lo que espera su orden de pago, con su importe.
+    Recordset libres = ClsAplicacionesPagoSQL().Cargar_Grilla();
+    ASSERT_GT(libres.RecordCount(), 0);
+    for (; !libres.Eof(); libres.MoveNext())
+        EXPECT_FALSE(Importe::Desde(libres.Valor(QStringLiteral("MontoPago"))).EsCero())
+            << libres.Valor(QStringLiteral("Cliente")).toString().toStdString() << " " << libres.Valor(QStringLiteral("Fecha")).toString().toStdString();
+    // El comprobante de caja que toma una aplicación con ítems deja sus filas canceladas, como la factura.
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM CtaCte c JOIN MovCaja m ON m.TipoComprobanteId = c.TipoComprobanteId "
+                                    "AND m.Prefijo = c.Prefijo AND m.Nro = c.Nro AND m.AsientoId = c.NroAsiento AND m.ClienteId = c.ClienteId "
+                                    "WHERE COALESCE(c.Cancelado, 0) <> 1 AND EXISTS (SELECT 1 FROM AplicacionesPagoDetalle d "
+                                    "WHERE d.AplicacionPagoId = m.AplicacionPagoId AND COALESCE(d.MoNumero, 0) <> 0)")),
+              0);
+}
+
+TEST_P(CoherenciaDemostracion, LaFichaDeStockDaElStockDeCadaArticulo) {
+    // Lo que dice la ficha al final (saldo anterior, entradas y salidas) es el stock del artículo,
+    // pedida desde el comienzo del año o desde diciembre, en su depósito o en todos.
+    struct Caso {
+        int codigo;
+        int stock;
+    };
+    for (const Caso& c : {Caso{1101, 40}, Caso{1102, 60}, Caso{1103, 30}}) {
+        const qint64 id = ValorConsulta(QStringLiteral("SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = ?"), {c.codigo}).toLongLong();
+        ASSERT_EQ(Importe::Desde(ValorConsulta(QStringLiteral("SELECT SUM(StkActual) FROM StockFac WHERE ArticuloFacId = ?"), {id})),
+                  Importe(c.stock));
+        for (const QDate& inicio : {Desde(), QDate(2026, 12, 1)})
+            for (qint64 deposito : {0, 1}) {
+                SCOPED_TRACE(QStringLiteral("%1 desde %2 depósito %3").arg(c.codigo).arg(Formato::Fecha(inicio)).arg(deposito).toStdString());
+                QDate desde = inicio;
+                Importe saldo;
+                Recordset r = ClsCompras().MovimientosStock(desde, Hoy(), id, 0, deposito, 0, &saldo);
+                if (inicio.month() == 12) {
+                    EXPECT_EQ(saldo.Texto(2), Importe(c.stock).Texto(2));   // el saldo anterior ya es todo el stock
+                }
+                for (; !r.Eof(); r.MoveNext())
+                    saldo += Importe::Desde(r.Valor(QStringLiteral("Entrada"))) - Importe::Desde(r.Valor(QStringLiteral("Salida")));
+                EXPECT_EQ(saldo.Texto(2), Importe(c.stock).Texto(2));
+            }
+    }
+}
+
 ERP_INSTANCIAR_MOTORES(CoherenciaDemostracion);
+
+// Con la base de seguridad de la demostración (los contadores y las cuentas de caja de ADMIN).
+class ArqueoDemostracion : public PruebaDemostracion {
+protected:
+    void SetUp() override {
+        basConexiones::RegistrarBase(QString::fromLatin1(BasesPrueba::Sistema), QStringLiteral("demostracionsistema"));
+        PruebaDemostracion::SetUp();
+    }
+};
+
+TEST_P(ArqueoDemostracion, ElArqueoQueSigueEmpiezaDondeTerminoElUltimo) {
+    // ADMIN grabó los arqueos 1 a 3: el siguiente es el 4, arranca con lo que dejó en la caja el último
+    // y no vuelve a contar nada de lo que los arqueos grabados ya cubrieron (no hay movimientos de caja
+    // después del 13/12/2026).
+    Recordset u = GetRs(QStringLiteral("SELECT UsuarioId FROM Usuarios WHERE Nombre = 'ADMIN'"), {}, false, S());
+    ASSERT_FALSE(u.Eof());
+    Sistema().UsuarioId = qint16(u.Valor(0).toInt());
+    Sistema().Usuario = QStringLiteral("ADMIN");
+    basFunciones::CargarConfigUsuario();
+    const Importe cambio = Importe::Desde(ValorConsulta(QStringLiteral(
+        "SELECT ImpCambioCaja FROM ArqueoCaja WHERE UsuarioId = ? AND COALESCE(Anulado, 0) = 0 ORDER BY arqueocajaid DESC"), {Sistema().UsuarioId}));
+    ASSERT_EQ(cambio.Texto(2), "5000.00");
+    FrmArqueo2 f;
+    EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(f.lblPlanilla->property("Nro").toLongLong(), 4);
+    EXPECT_EQ(Formato::LeerNumero(f.FG1->TextMatrix(1, 1)).Texto(2), cambio.Texto(2));   // saldo inicial
+    for (int fila : {2, 3, 4}) EXPECT_EQ(f.FG1->TextMatrix(fila, 1), "0.00") << f.FG1->TextMatrix(fila, 0).toStdString();
+}
+
+ERP_INSTANCIAR_MOTORES(ArqueoDemostracion);
 
 } // namespace
