@@ -7,8 +7,7 @@
 #include "clients/FrmImportarPadron.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/ErrorErp.h"
-#include "core/sesion/basFuncionesClaves.h"
-#include "core/sesion/basUsuarios.h"
+#include "UsuarioPrueba.h"
 #include <QDir>
 #include <QFile>
 #include <map>
@@ -254,12 +253,6 @@ TEST_P(ImportacionEnergia, LaVentanaDelPadronImportaConSuFechaYCancelaConLaVenta
 // de IVA; sin él, el mensaje y nada grabado.
 TEST_P(ImportacionEnergia, SinElDerechoDeLaCargaDeIvaNoGrabaNada) {
     Rendicion();
-    EjecutarDirecto(QStringLiteral("INSERT INTO Parametros (Empresa, EmpresaFantasia, Direccion, Telefono, cuit, IngBrutos, Actividad, "
-                                   "EmpresaId, Localidad, provincia, codpostal, NroAgenteIBrutos) VALUES ('Cooperativa de Prueba', '', "
-                                   "'Mitre 10', '4444', '30-11111111-1', '1234', 'Servicios', 1, 'Rosario', 'Santa Fe', '2000', '77')"),
-                    {}, S());
-    for (const char* m : {"mnuSistema", "mnuHerramientas", "mnuAbm", "mnuPadron", "mnuIVA", "mnuCargaIVA"})
-        EjecutarDirecto(QStringLiteral("INSERT INTO Menu (Nombre, sistemaid, borrado) VALUES (?, 4, 0)"), {QString::fromLatin1(m)}, S());
     // PADRON tiene las herramientas y el padrón; IVA, además, la carga de IVA.
     struct Caso {
         int id;
@@ -267,24 +260,15 @@ TEST_P(ImportacionEnergia, SinElDerechoDeLaCargaDeIvaNoGrabaNada) {
         QStringList items;
         bool graba;
     };
-    const Caso casos[] = {{31, "PADRON", {"mnuSistema", "mnuHerramientas", "mnuAbm", "mnuPadron"}, false},
-                          {32, "IVA", {"mnuSistema", "mnuHerramientas", "mnuAbm", "mnuPadron", "mnuIVA", "mnuCargaIVA"}, true}};
+    const QStringList herramientas{"mnuSistema", "mnuHerramientas", "mnuAbm", "mnuPadron"};
+    const Caso casos[] = {{31, "PADRON", herramientas, false}, {32, "IVA", herramientas + QStringList{"mnuIVA", "mnuCargaIVA"}, true}};
     FrmImportarPadron* f = new FrmImportarPadron();
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->setWindowTitle(FrmImportarPadron::TituloFacturacion);
     f->DTPdata[0]->setDate(Hoy());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.usuario);
-        EjecutarDirecto(QStringLiteral("INSERT INTO Usuarios (UsuarioId, Nombre, PassWord, Deshabilitado) VALUES (?, ?, ?, 0)"),
-                        {c.id, QString::fromLatin1(c.usuario), basFunciones::HashClave(QStringLiteral("clave"))}, S());
-        EjecutarDirecto(QStringLiteral("INSERT INTO Perfiles (PerfilId, Nombre, UsuarioFacturacion) VALUES (?, ?, 0)"),
-                        {c.id, QString::fromLatin1(c.usuario)}, S());
-        EjecutarDirecto(QStringLiteral("INSERT INTO PerfilesUsuarios (PerfilId, UsuarioId, SistemaId) VALUES (?, ?, 4)"), {c.id, c.id}, S());
-        for (const QString& i : c.items)
-            EjecutarDirecto(QStringLiteral("INSERT INTO perfilesmenu (PerfilId, MenuId, nombremenu, sistemaid) "
-                                           "SELECT ?, MenuId, Nombre, 4 FROM Menu WHERE Nombre = ?"),
-                            {c.id, i}, S());
-        ASSERT_EQ(basUsuarios::VrificaUsuario(QString::fromLatin1(c.usuario), QStringLiteral("clave")), 0);
+        ASSERT_TRUE(UsuarioPrueba::Ingresar(c.id, QString::fromLatin1(c.usuario), c.items, false));
         dialogos().Limpiar();
         dialogos().ResponderArchivo(ruta + "livacabecera.Txt");
         f->Importar();
