@@ -141,3 +141,12 @@ UPDATE Usuarios SET apellidonombre = 'CONTADOR' WHERE Nombre = 'CONTADOR' AND ap
 INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId, sistemaid)
   SELECT p.PerfilId, m.MenuId, 0, 4 FROM Perfiles p, Menu m
   WHERE p.Nombre = 'Consultas' AND m.Nombre IN ('mnuResumenCta', 'mnuSaldos');
+
+-- paso 11 demostracionsistema
+-- El perfil de consultas de la demostración abre también las herramientas (la caja de comandos y las
+-- ventanas por su nombre), solo para consultar: no corre sus comandos ni herramientas, y lo que cada
+-- ventana graba pide además su propio derecho.
+INSERT INTO perfilesmenu (PerfilId, MenuId, nombremenu, sistemaid)
+  SELECT p.PerfilId, m.MenuId, m.Nombre, 4 FROM Perfiles p, Menu m WHERE p.Nombre = 'Consultas' AND m.Nombre = 'mnuHerramientas';
+INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId, sistemaid)
+  SELECT p.PerfilId, m.MenuId, 0, 4 FROM Perfiles p, Menu m WHERE p.Nombre = 'Consultas' AND m.Nombre = 'mnuHerramientas';

@@ -12,6 +12,7 @@
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/basGeneral.h"
+#include "core/sesion/basUsuarios.h"
 #include "ledger/basLibros.h"
 #include "platform/Grilla.h"
 #include "reports/clsReportServer.h"
@@ -260,6 +261,13 @@ void FrmCtaCteCapital::TeclaGrilla(int tecla) {
     fgrData->SetTextMatrix(fila, ColDetalle, tecla == TeclaF3 ? QStringLiteral("Suscripción") : QStringLiteral("Retornos Combustible"));
 }
 
+void FrmCtaCteCapital::ExigirModificar() const {
+    // El derecho de modificar el padrón del usuario que ingresó ahora: el ítem y su función.
+    basUsuarios::ExigirDerecho(QStringLiteral("modificar el capital"), basPadron::MenuPadron);
+    if (!basPadron::DerechoEdicion())
+        throw ErrorErp::Negocio(QStringLiteral("No tiene permiso para modificar el Padrón de Clientes"));
+}
+
 void FrmCtaCteCapital::BorrarFila(int fila) {
     if (Dialogos::Mensaje(QStringLiteral("Elimina este registro?"), Dialogos::Pregunta | Dialogos::SiNo) != Dialogos::RespSi) return;
     const QString id = fgrData->TextMatrix(fila, ColId).trimmed();
@@ -267,8 +275,7 @@ void FrmCtaCteCapital::BorrarFila(int fila) {
         fgrData->RemoveItem(fila);
         return;
     }
-    if (!basPadron::DerechoEdicion())
-        throw ErrorErp::Negocio(QStringLiteral("No tiene permiso para modificar el Padrón de Clientes"));
+    ExigirModificar();
     basConexiones::Transaccion tr;
     basConexiones::Ejecutar(QStringLiteral("DELETE FROM CtaCteCapital WHERE CtaCteCapId = ?"), {id.toLongLong()});
     tr.Commit();
@@ -278,9 +285,8 @@ void FrmCtaCteCapital::BorrarFila(int fila) {
 void FrmCtaCteCapital::Agregar() { fgrData->SetRows(fgrData->Rows() + 1); }
 
 void FrmCtaCteCapital::Aceptar() {
+    ExigirModificar();
     if (clienteId_ == 0) throw ErrorErp::Negocio(QStringLiteral("Seleccione un socio"));
-    if (!basPadron::DerechoEdicion())
-        throw ErrorErp::Negocio(QStringLiteral("No tiene permiso para modificar el Padrón de Clientes"));
     // Todas las filas antes de tocar nada.
     std::vector<FilaCapital> filas;
     for (int f = 1; f < fgrData->Rows(); ++f) {

@@ -67,6 +67,8 @@ private:
     void LimpiarGrilla();
     void Encabezados();
     void BorrarFila(int fila);
+    /// El derecho de modificar el padrón, del usuario que ingresó ahora.
+    void ExigirModificar() const;
     QLineEdit* txtAux_ = nullptr;
     qint64 clienteId_ = 0;
 };

@@ -188,6 +188,7 @@ void FrmCodBarra::MostrarCodigosBarra(Recordset rs) {
 }
 
 void FrmCodBarra::Guardar() {
+    basUsuarios::ExigirDerecho(QStringLiteral("guardar los códigos de barra"), this);
     const qint64 id = Elegido();
     // Sin artículo, o sin los códigos de ese artículo a la vista, no se escribe nada.
     if (id == 0 || id != mostrado_) {

@@ -213,6 +213,8 @@ FrmCombo::~FrmCombo() = default;
 
 QPushButton* FrmCombo::Command(int i) const { return botones_.at(size_t(i)); }
 
+bool FrmCombo::PuedeModificar() const { return basUsuarios::PuedeActuar(basUsuarios::ItemQueGobierna(this)); }
+
 clsArticulosFac& FrmCombo::Articulos() {
     if (!articulos_) articulos_ = std::make_unique<clsArticulosFac>();
     return *articulos_;
@@ -393,7 +395,8 @@ void FrmCombo::CalcularCostoMateriales() {
     costoMaterial_->setText(Mostrar(suma));
     const qint64 id = Articulo();
     const qint64 version = Version();
-    if (id == 0 || version == 0) return;
+    // El costo se guarda al calcularlo (también al mostrar la versión), solo si quien mira puede modificar.
+    if (id == 0 || version == 0 || !PuedeModificar()) return;
     Transaccion t;
     Ejecutar(QStringLiteral("UPDATE combos SET costo = ? WHERE articulofacid = ? AND nroversion = ?"),
              {QVariant::fromValue(suma), id, version});
@@ -424,7 +427,8 @@ void FrmCombo::Recalcular() {
 void FrmCombo::DejarCasilla(Casilla c) {
     const qint64 id = Articulo();
     const qint64 version = Version();
-    if (id != 0 && version != 0) {
+    // Al dejar el cuadro se guarda lo que muestra: sin el derecho de modificar, solo se recalcula.
+    if (id != 0 && version != 0 && PuedeModificar()) {
         Transaccion t;
         Ejecutar(QStringLiteral("UPDATE CombosManoObra SET %1 = ? WHERE articulofacid = ? AND nroversion = ?")
                      .arg(QLatin1String(ColumnasManoObra[c])),
@@ -436,6 +440,7 @@ void FrmCombo::DejarCasilla(Casilla c) {
 
 void FrmCombo::DespuesDeEditar(int fila, int col) {
     if (fila < 1 || fila >= fg1_->Rows()) return;
+    if (col == ColCantidadCombo || col == ColObservacionCombo) basUsuarios::ExigirDerecho(QStringLiteral("modificar el análisis de costos"), this);
     const qint64 clave = fg1_->TextMatrix(fila, ColClaveCombo).toLongLong();
     if (col == ColCantidadCombo) {
         const Importe cantidad = Formato::LeerNumero(fg1_->TextMatrix(fila, col)).Redondear(2);
@@ -460,6 +465,7 @@ void FrmCombo::DespuesDeEditar(int fila, int col) {
 // ---- botones
 
 void FrmCombo::Agregar() {
+    basUsuarios::ExigirDerecho(QStringLiteral("agregar un componente"), this);
     if (Version() == 0) {
         Dialogos::Mensaje(QStringLiteral("Debe seleccionar una versión"));
         return;
@@ -504,6 +510,7 @@ void FrmCombo::AgregarComponente(qint64 componente) {
 }
 
 void FrmCombo::Eliminar() {
+    basUsuarios::ExigirDerecho(QStringLiteral("eliminar un componente"), this);
     const qint64 id = Articulo();
     const int fila = fg1_->Row();
     if (id == 0 || fila < 1 || fila >= fg1_->Rows()) return;
@@ -526,6 +533,7 @@ void FrmCombo::Eliminar() {
 }
 
 void FrmCombo::Grabar() {
+    basUsuarios::ExigirDerecho(QStringLiteral("actualizar el precio"), this);
     const qint64 id = Articulo();
     if (id == 0) return;
     if (Dialogos::Mensaje(QStringLiteral("Desea actualizar el precios de venta de '") + buscar_[1]->text() + QStringLiteral("'"),

@@ -85,6 +85,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    /// ¿El usuario que ingresó puede modificar lo que gobierna esta ventana?
+    bool PuedeModificar() const;
     void Agregar();
     void Eliminar();
     void Grabar();

@@ -10,6 +10,7 @@
 #include "core/datos/basFunciones.h"
 #include "core/principal/MDIMenu.h"
 #include "core/sesion/Opciones.h"
+#include "core/sesion/basUsuarios.h"
 #include "platform/Grilla.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int CmbEstadoUp = 0, CmbTipoUp = 1;
 constexpr int EstadosFiltroUp[4] = {0, 1, 2, 9};
+constexpr int TeclaF1Up = 112, TeclaF2Up = 113, TeclaF9Up = 120;   // códigos de tecla de la grilla
 
 void UbicarUp(QWidget* w, int izq, int arriba, int ancho, int alto) {
     w->setGeometry(FormularioABM::Px(izq), FormularioABM::Px(arriba), FormularioABM::Px(ancho), FormularioABM::Px(alto));
@@ -115,7 +117,10 @@ FrmChequesUp::FrmChequesUp(QWidget* padre) : FrmMantenimiento(Definicion(), padr
         });
         connect(grilla_, &Grilla::KeyDown, this, [this](int& tecla, int) {
             try {
-                if (tecla == Qt::Key_F1 || tecla == Qt::Key_F2 || tecla == Qt::Key_F9) CambiarEstadoFila(tecla);
+                // La grilla da el código de tecla (F1 = 112, F2 = 113, F9 = 120), no el de Qt.
+                if (tecla == TeclaF1Up) CambiarEstadoFila(Qt::Key_F1);
+                else if (tecla == TeclaF2Up) CambiarEstadoFila(Qt::Key_F2);
+                else if (tecla == TeclaF9Up) CambiarEstadoFila(Qt::Key_F9);
             }
             ERP_MANEJAR(QStringLiteral("frmChequesUp.fgrData_KeyDown"))
         });
@@ -188,6 +193,7 @@ void FrmChequesUp::FilaElegida() {
 }
 
 void FrmChequesUp::CambiarEstadoFila(int tecla) {
+    basUsuarios::ExigirDerecho(QStringLiteral("cambiar el estado del cheque"), this);
     const int fila = grilla_->Row();
     if (fila <= 0 || fila >= grilla_->Rows() || !clase_) return;
     bool ok = false;

@@ -118,6 +118,12 @@ void FrmClientesCampos::MostrarPartidoYProvincia(const QVariant& localidadId) {
 }
 
 void FrmClientesCampos::CambioBaja(bool marcada) {
+    try {
+        basUsuarios::ExigirDerecho(QStringLiteral("dar de baja el establecimiento"), this);
+    } catch (...) {
+        chkBaja_->setChecked(!marcada);
+        throw;
+    }
     const qint64 id = Formato::Texto(Clase()->Campos(QStringLiteral("ClienteCampoId"))).toLongLong();
     if (id == 0) {
         chkBaja_->setChecked(!marcada);

@@ -21,9 +21,11 @@ FrmImportarPadron::ImportacionFacturacion& FacturacionImportarPadron() {
 ERP_REGISTRAR {
     basPadron::RegistrarHerramienta(QStringLiteral("FrmImportarPadron"), true, [] { return new FrmImportarPadron(); });
     // La misma ventana para las cuotas de la aseguradora, con su título: se abre por su nombre desde
-    // la caja de comandos de las herramientas, con los derechos de la importación del padrón.
+    // la caja de comandos de las herramientas, con los derechos de la importación del padrón. Lleva
+    // ese nombre: abierta, no es la que se trae al frente cuando se pide la del padrón.
     basPadron::RegistrarHerramienta(QStringLiteral("FrmImportarCuotas"), true, []() -> QWidget* {
         auto* f = new FrmImportarPadron();
+        f->setObjectName(QStringLiteral("FrmImportarCuotas"));
         f->setWindowTitle(FrmImportarPadron::TituloCuotas);
         return f;
     });
@@ -46,6 +48,15 @@ FrmImportarPadron::FrmImportarPadron(QWidget* padre)
 
 void FrmImportarPadron::Importar() {
     const QString titulo = windowTitle();
+    // Los derechos los pide el usuario que ingresó al pulsar (la ventana pudo abrirla otro antes de
+    // "Cerrar Cesión"), antes de pedir el archivo: el de la ventana y, para el padrón y las cuotas, el
+    // de modificar el padrón, el mismo que pide la ventana al abrirse. La facturación pide el suyo.
+    const bool cuotas = titulo == TituloSancor || titulo == TituloCuotas;
+    const QString accion = titulo == TituloFacturacion ? QStringLiteral("importar la facturación")
+                         : cuotas                      ? QStringLiteral("importar las cuotas")
+                                                       : QStringLiteral("importar el padrón");
+    basUsuarios::ExigirDerecho(accion, this);
+    if (titulo != TituloFacturacion) basUsuarios::ExigirDerecho(accion, basPadron::MenuPadron);
     const ImportacionFacturacion& facturacion = FacturacionImportarPadron();
     if (titulo == TituloFacturacion && !facturacion) {
         basUsuarios::MostrarMensaje(QStringLiteral("Esta opción todavía no está disponible"), Dialogos::Informacion);
@@ -62,7 +73,6 @@ void FrmImportarPadron::Importar() {
                     clientes_->Avance);
         return;
     }
-    const bool cuotas = titulo == TituloSancor || titulo == TituloCuotas;
     const bool hecho = cuotas ? clientes_->ImportarPadronClientesSancor(archivo) : clientes_->ImportarPadronClientes(archivo);
     if (!hecho) return;
     basUsuarios::MostrarMensaje(QStringLiteral("Proceso realizado"), Dialogos::Informacion);

@@ -12,10 +12,12 @@
 //                                 ella, "Esta opción todavía no está disponible".
 //   "Importe facturación Sancor"  las cuotas de la aseguradora (clsClientes::ImportarPadronClientesSancor).
 //   "Importar cuotas de la aseguradora"  lo mismo: el título con que la abre su segundo nombre,
-//                                 FrmImportarCuotas (caja de comandos, los derechos de esta ventana).
+//                                 FrmImportarCuotas (caja de comandos, los derechos de esta ventana),
+//                                 que es también el nombre de la ventana abierta.
 //   cualquier otro (el suyo)      el padrón (clsClientes::ImportarPadronClientes).
 // Cuando el padrón o las cuotas quedaron grabados: "Proceso realizado" y la ventana se cierra. Una
-// falla se informa y la ventana queda abierta.
+// falla se informa y la ventana queda abierta. Al pulsar, antes de pedir el archivo, los derechos del
+// usuario que ingresó entonces: el de la ventana y, salvo la facturación, el de modificar el padrón.
 #include "clients/FrmArchivoPadron.h"
 #include <QDate>
 #include <array>

@@ -209,6 +209,8 @@ void FrmArqueo::Reimprimir() {
 
 void FrmArqueo::CmdData_Click(QChar tipo) {
     try {
+        // Un cierre del controlador fiscal no se deshace: lo pide el derecho del usuario que ingresó ahora.
+        basUsuarios::ExigirDerecho(QStringLiteral("enviar el cierre %1").arg(tipo), this);
         if (tipo == QLatin1Char('Z') &&
             Dialogos::Mensaje(QStringLiteral("Está por Hacer el Cierre Z. Confirma?..."), Dialogos::SiNo + Dialogos::Pregunta) !=
                 Dialogos::RespSi)

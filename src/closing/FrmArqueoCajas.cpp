@@ -236,6 +236,7 @@ void FrmArqueoCajas::Imprimir_Click() {
 }
 
 void FrmArqueoCajas::Command5_Click() {
+    basUsuarios::ExigirDerecho(QStringLiteral("anular la caja"), this);
     const int f = FilaElegida();
     const qint64 id = f < 0 ? 0 : Grid->TextMatrix(f, 0).toLongLong();
     const QString motivo = clsArqueoCierre::MotivoNoAnular(id, Sistema().UsuarioId);

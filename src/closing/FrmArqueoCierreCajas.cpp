@@ -157,6 +157,7 @@ void FrmArqueoCierreCajas::ArmarAsiento() {
 }
 
 void FrmArqueoCierreCajas::Command1_Click() {
+    basUsuarios::ExigirDerecho(QStringLiteral("cerrar la caja"), this);
     if (arqueoId_ == 0) return;
     if (Dialogos::Mensaje(QStringLiteral("Esta seguro que desea Supervisar la caja ") + QString::number(nro_) + QStringLiteral(" del usuario ") + usuario_,
                           Dialogos::SiNo + Dialogos::Pregunta) != Dialogos::RespSi)

@@ -11,6 +11,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basGeneral.h"
+#include "core/sesion/basUsuarios.h"
 #include "ledger/ClsPlanCuentas.h"
 #include "platform/GrillaPlanilla.h"
 #include "platform/LibroXls.h"
@@ -198,6 +199,8 @@ void FrmConciliacionBanco::CargarCuenta() {
 }
 
 void FrmConciliacionBanco::GuardarMarcas() {
+    // Graba las marcas (también antes de imprimir): el derecho del usuario que ingresó ahora.
+    basUsuarios::ExigirDerecho(QStringLiteral("guardar la conciliación"), this);
     const qint64 cuenta = CuentaElegida();
     if (cuenta == 0 || saldo_->text().isEmpty()) return;
     grilla_->OrdenarPorFecha();
@@ -225,6 +228,7 @@ void FrmConciliacionBanco::GuardarMarcas() {
 }
 
 void FrmConciliacionBanco::Cerrar() {
+    basUsuarios::ExigirDerecho(QStringLiteral("cerrar la conciliación"), this);
     const qint64 cuenta = CuentaElegida();
     if (cuenta == 0 || saldo_->text().isEmpty()) {
         Dialogos::Mensaje(QStringLiteral("Debe mostrar los movimientos de la cuenta antes"), Dialogos::Exclamacion);

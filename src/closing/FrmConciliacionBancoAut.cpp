@@ -8,6 +8,7 @@
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
+#include "core/sesion/basUsuarios.h"
 #include "treasury/ArchivosCobranza.h"
 #include "treasury/clsCajas.h"
 #include <QComboBox>
@@ -180,6 +181,7 @@ void FrmConciliacionBancoAut::Totales() {
 }
 
 void FrmConciliacionBancoAut::Cerrar() {
+    basUsuarios::ExigirDerecho(QStringLiteral("cerrar la conciliación"), this);
     if (Dialogos::Mensaje(QStringLiteral("Marca estos comprobantes como conciliados?"), Dialogos::SiNo | Dialogos::Pregunta) != Dialogos::RespSi)
         return;
     std::vector<qint64> ids;

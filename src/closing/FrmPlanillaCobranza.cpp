@@ -7,6 +7,7 @@
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
+#include "core/sesion/basUsuarios.h"
 #include "platform/Grilla.h"
 #include "treasury/ArchivosCobranza.h"
 #include <QComboBox>
@@ -173,6 +174,7 @@ void FrmPlanillaCobranza::VerificarPlanilla() {
 }
 
 void FrmPlanillaCobranza::grabar() {
+    basUsuarios::ExigirDerecho(QStringLiteral("grabar la planilla"), this);
     LeerMarcas();
     if (filas_.empty()) return;
     // Una falla no deja nada grabado y la planilla sigue como estaba.

@@ -40,6 +40,7 @@ void FrmProyectos::AbrirBusqueda(int indice, const QString& inicial) {
 }
 
 void FrmProyectos::NuevoConcepto() {
+    basUsuarios::ExigirDerecho(QStringLiteral("agregar un concepto"), this);
     const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese el nuevo concepto para proyectar"));
     if (!r.aceptado || r.texto.trimmed().isEmpty()) return;
     clsProyectos::AgregarConcepto(r.texto);

@@ -11,6 +11,7 @@
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/basGeneral.h"
+#include "core/sesion/basUsuarios.h"
 #include "platform/Grilla.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -148,6 +149,7 @@ void FrmIntereses::Generar() {
 }
 
 void FrmIntereses::Grabar() {
+    basUsuarios::ExigirDerecho(QStringLiteral("grabar los intereses"), this);
     clsCtaCte cc;
     const QDate hasta = dtp_[1]->date();
     Progreso::Correr(QStringLiteral("Grabando intereses"), [&](Progreso& p) { cc.GrabarInterese(*grilla_, hasta, &p); });

@@ -9,6 +9,7 @@
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
+#include "core/sesion/basUsuarios.h"
 #include "platform/Grilla.h"
 #include <QDateEdit>
 #include <QGridLayout>
@@ -223,6 +224,7 @@ void FrmLiquidacionTelefonos::CargarLineas() {
 }
 
 bool FrmLiquidacionTelefonos::Grabar() {
+    if (!Exigir(QStringLiteral("grabar la liquidación"))) return false;
     const qint64 id = IdActual();
     if (id && Contabilizada()) {
         Dialogos::Mensaje(QStringLiteral("La liquidación ya fue contabilizada"), Dialogos::Exclamacion);
@@ -267,6 +269,17 @@ void FrmLiquidacionTelefonos::MostrarRenglones() {
     MostrarTotales();
 }
 
+bool FrmLiquidacionTelefonos::Exigir(const QString& accion) {
+    // Lo que graba lo pide el derecho del usuario que ingresó ahora; el rechazo se informa aquí.
+    try {
+        basUsuarios::ExigirDerecho(accion, this);
+        return true;
+    } catch (const ErrorErp& e) {
+        basError::ManejarError(e, NombreLiqTel);
+        return false;
+    }
+}
+
 void FrmLiquidacionTelefonos::MostrarTotales() {
     Importe consumo, excedente, subtotal, datos, paquete, intereses, total, sinInteres, internet, excSms, totSms;
     if (IdActual())
@@ -280,6 +293,7 @@ void FrmLiquidacionTelefonos::MostrarTotales() {
 }
 
 void FrmLiquidacionTelefonos::Contabilizar() {
+    if (!Exigir(QStringLiteral("contabilizar la liquidación"))) return;
     const qint64 id = IdActual();
     if (!id) {
         Dialogos::Mensaje(QStringLiteral("Grabe la liquidación antes de contabilizarla"), Dialogos::Exclamacion);
@@ -295,6 +309,7 @@ void FrmLiquidacionTelefonos::Contabilizar() {
 }
 
 void FrmLiquidacionTelefonos::Autorizar() {
+    if (!Exigir(QStringLiteral("autorizar las facturas"))) return;
     const qint64 id = IdActual();
     if (!id) {
         Dialogos::Mensaje(QStringLiteral("Grabe la liquidación antes de autorizarla"), Dialogos::Exclamacion);

@@ -44,6 +44,8 @@ public:
     bool Abrir(qint64 id);
 
 private:
+    /// El derecho de modificar del usuario que ingresó ahora; sin él, el rechazo y false.
+    bool Exigir(const QString& accion);
     void ArmarControles();
     void Nueva();
     void CargarLineas();

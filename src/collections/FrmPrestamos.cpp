@@ -8,6 +8,7 @@
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/basGeneral.h"
+#include "core/sesion/basUsuarios.h"
 #include "platform/Grilla.h"
 #include <QHBoxLayout>
 #include <QLabel>
@@ -199,6 +200,7 @@ void frmPrestamosLiq::Calcular() {
 }
 
 void frmPrestamosLiq::Grabar() {
+    basUsuarios::ExigirDerecho(QStringLiteral("grabar la liquidación"), this);
     if (Dialogos::Mensaje(QStringLiteral("Confirma la actualizacion?"), Dialogos::SiNo | Dialogos::Pregunta) != Dialogos::RespSi) return;
     const QDate hoy = Entorno::Ahora().date();
     const Dialogos::ResultadoEntrada r =

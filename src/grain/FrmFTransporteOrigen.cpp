@@ -297,6 +297,7 @@ void FrmFTransporteOrigen::fgr_DblClick() {
 }
 
 void FrmFTransporteOrigen::CorregirImporte(int fila) {
+    basUsuarios::ExigirDerecho(QStringLiteral("corregir el importe del flete"), this);
     const QString actual = grilla_->TextMatrix(fila, ColImporteFT).trimmed();
     const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese el importe del flete"), QString(), actual);
     if (!r.aceptado || r.texto.trimmed().isEmpty()) return;
@@ -359,6 +360,7 @@ void FrmFTransporteOrigen::Desmarcar(int fila) {
 // ---- aplicar
 
 void FrmFTransporteOrigen::AplicarCambios() {
+    basUsuarios::ExigirDerecho(QStringLiteral("aplicar los pagos"), this);
     QStringList aplicar, liberar;
     for (int fila = 1; fila < grilla_->Rows(); ++fila) {
         bool ok = false;

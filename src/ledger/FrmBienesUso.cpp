@@ -12,6 +12,7 @@
 #include "core/datos/basFunciones.h"
 #include "core/abm/basFuncionesEdicion.h"
 #include "core/sesion/Opciones.h"
+#include "core/sesion/basUsuarios.h"
 #include "platform/Grilla.h"
 #include <QDateEdit>
 #include <QGroupBox>
@@ -307,6 +308,8 @@ void FrmBienesUso::Imprimir() {
 }
 
 void FrmBienesUso::Eliminar() {
+    // Borra sin pasar por el borrado de la pantalla de mantenimiento: el derecho lo pide aquí.
+    basUsuarios::ExigirDerecho(QStringLiteral("eliminar el bien de uso"), this);
     if (!clase_ || !abm_->Consultando()) return;
     if (form_.TxtData[0]->text().trimmed().isEmpty()) return;
     if (Dialogos::Mensaje(QStringLiteral("Esta seguro que decea elimiar el siguiene bien de uso: ") + form_.TxtData[1]->text(),

@@ -3,6 +3,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
+#include "core/sesion/basUsuarios.h"
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -55,6 +56,8 @@ bool FrmCierreDeEjercicio::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void FrmCierreDeEjercicio::Imprimir() {
+    // Graba los asientos del cierre.
+    basUsuarios::ExigirDerecho(QStringLiteral("cerrar el ejercicio"), this);
     qint64 ids[2] = {0, 0};
     for (int i : {ResultadoPositivo, ResultadoNegativo}) {
         if (Cuenta(i)->text().trimmed().isEmpty()) Cuenta(i)->setProperty("Tag", QString());

@@ -10,6 +10,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basGeneral.h"
+#include "core/sesion/basUsuarios.h"
 #include "ledger/ClsPlanCuentas.h"
 #include "ledger/clsContabilidad.h"
 #include "platform/Grilla.h"
@@ -556,6 +557,7 @@ void FrmABMContaCtaCteIVA::CambiarFecha() {
 }
 
 void FrmABMContaCtaCteIVA::Grabar() {
+    basUsuarios::ExigirDerecho(QStringLiteral("grabar"), this);
     if (!cargado_) throw ErrorErp::Negocio(QStringLiteral("Busque un asiento antes de grabar."), QStringLiteral("Asiento"));
     OcultarIngreso();
     const GrillaArreglo m[4] = {LeerGrilla(*grillas_[0]), LeerGrilla(*grillas_[1]), LeerGrilla(*grillas_[2]), LeerGrilla(*grillas_[3])};

@@ -7,6 +7,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/datos/basFunciones.h"
 #include "core/sesion/basGeneral.h"
+#include "core/sesion/basUsuarios.h"
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -140,6 +141,7 @@ void FrmMovCajaAnula::CmdData_Click(int indice) {
             return;
         }
         if (indice != 1) return;
+        basUsuarios::ExigirDerecho(QStringLiteral("anular"), this);
         const qint64 id = comprobante_->property("Tag").toLongLong();
         if (id == 0) {
             Dialogos::Mensaje(QStringLiteral("Elija el comprobante a anular."), Dialogos::Exclamacion);

@@ -6,6 +6,7 @@
 #include "core/base/basError.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basFuncionesClaves.h"
+#include "core/sesion/basUsuarios.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -104,6 +105,7 @@ void FrmIVAABM::Grabar() {
 }
 
 void FrmIVAABM::Anular() {
+    basUsuarios::ExigirDerecho(QStringLiteral("eliminar el comprobante"), this);
     clsIVA& r = *mobjRecurso;
     if (r.Filas() == 0 || r.mblnAlta) return;
     if (clsIVA::MesCerrado(clsIVA::FechaDe(r.Campos(QStringLiteral("DDJJ"))))) {

@@ -17,6 +17,7 @@
 #include "core/ayudas/Progreso.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
+#include "core/sesion/basUsuarios.h"
 #include "core/sesion/clsSistema.h"
 #include "ledger/basLibros.h"
 #include "ledger/clsContabilidad.h"
@@ -291,6 +292,7 @@ ERP_REGISTRAR {
     // su nombre desde la caja de comandos de las herramientas, con los derechos de esa ventana.
     basPadron::RegistrarHerramienta(QStringLiteral("FrmImportarFacturacion"), false, []() -> QWidget* {
         auto* f = new FrmImportarPadron();
+        f->setObjectName(QStringLiteral("FrmImportarFacturacion"));   // no es la del padrón si las dos están abiertas
         f->setWindowTitle(FrmImportarPadron::TituloFacturacion);
         return f;
     });
@@ -298,6 +300,9 @@ ERP_REGISTRAR {
     // para cancelar antes de confirmar.
     FrmImportarPadron::SetImportarFacturacion([](const QString& carpeta, const QDate& fecha, const std::function<void(int)>& avance) {
         try {
+            // Graba comprobantes de IVA y su asiento: lo pide el derecho de la carga de IVA del
+            // usuario que ingresó ahora.
+            basUsuarios::ExigirDerecho(QStringLiteral("importar la facturación"), QStringLiteral("mnuCargaIVA"));
             Progreso::Correr(FrmImportarPadron::TituloFacturacion, [&](Progreso& p) {
                 p.Total(100);
                 clsIVA iva;

@@ -1,6 +1,7 @@
 // El análisis de costos de los artículos compuestos, la pantalla "Artículos" (código libre, código
 // repetido, cadena de precios) y los listados de precios y de stock.
 #include "articulos_prueba.h"
+#include "UsuarioPrueba.h"
 #include "articles/FrmArticulosFac.h"
 #include "articles/FrmArticulosFac2.h"
 #include "articles/FrmCombo.h"
@@ -109,6 +110,32 @@ TEST_P(PantallasArticulos, ElAnalisisDeCostosCalculaGrabaEImprime) {
     EXPECT_EQ(g->Pedidos[0].Numero, 5950);
     EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"nommat", "CostoFinal:N", "PrecioFinal:N"}),
               QStringList({"CHAPA|181.50|196.02", "CANO|181.50|196.02"}));
+}
+
+// Quien solo consulta las herramientas ve el análisis de costos sin escribir nada: ni el costo que
+// se calcula al mostrarlo ni los cuadros que deja se guardan, y cambiar un renglón se rechaza.
+TEST_P(PantallasArticulos, QuienSoloConsultaVeElAnalisisDeCostosSinGrabar) {
+    Porton();
+    combo->NuevaVersion();
+    Agregar(chapa);
+    combo->Fg1()->SetTextMatrix(1, 4, "2");
+    combo->DespuesDeEditar(1, 4);
+    ASSERT_EQ(Valor("SELECT costo FROM combos WHERE artcomboid = ?", {chapa}), "80");
+    ASSERT_TRUE(UsuarioPrueba::Ingresar(31, "LECTOR", {"mnuSistema", "mnuHerramientas"}, true));
+    // El precio del componente cambió: mostrar la versión recalcula el costo, que no se guarda.
+    EjecutarDirecto("UPDATE PreciosFac SET PreUnitario = 50 WHERE ArticuloFacId = ?", {chapa});
+    combo->CargarVersiones();
+    EXPECT_EQ(combo->TxtCostoMaterial()->text(), "100.00");
+    Casilla(FrmCombo::PrecioManoObra, "10");
+    EXPECT_EQ(combo->TxtCostoManoObra()->text(), "0.00");
+    combo->Fg1()->SetTextMatrix(1, 4, "3");
+    QString descripcion;
+    EXPECT_EQ(NumeroDeError([&] { combo->DespuesDeEditar(1, 4); }, nullptr, &descripcion), Err::Negocio);
+    EXPECT_TRUE(descripcion.startsWith("Sin permiso para modificar el análisis de costos: el usuario LECTOR")) << descripcion.toStdString();
+    EXPECT_EQ(Valor("SELECT costo FROM combos WHERE artcomboid = ?", {chapa}), "80");
+    EXPECT_EQ(Valor("SELECT cantidad FROM combos WHERE artcomboid = ?", {chapa}), "2");
+    EXPECT_EQ(Valor("SELECT CostoMo FROM CombosManoObra WHERE Articulofacid = ?", {porton}), "0");
+    basUsuarios::CerrarSesion();
 }
 
 TEST_P(PantallasArticulos, VersionesAgregarYEliminar) {

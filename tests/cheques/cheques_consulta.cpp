@@ -181,7 +181,7 @@ TEST_P(ConsultaCheques, LaPantallaMuestraElRecorridoYCambiaEstadosDesdeLaGrilla)
 
     // F2 sobre el cheque en cartera: entregado.
     g->SetRow(1);
-    w->CambiarEstadoFila(Qt::Key_F2);
+    QTest::keyClick(g, Qt::Key_F2);
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Estado Actualizado")));
     EXPECT_EQ(g->TextMatrix(1, g->Cols() - 1), "2");
     EXPECT_EQ(g->TextMatrix(1, 2), "10");

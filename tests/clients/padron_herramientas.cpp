@@ -31,18 +31,24 @@ protected:
         PruebaVentanaPadron::SetUp();
         EjecutarDirecto("Insert into Menu (Nombre, sistemaid, borrado) values ('mnuHerramientas', 4, 0)", {}, S());
         // PADRON edita el padrón; VENTAS lo ve sin editarlo; CAJA no lo tiene; CONSULTA tiene el
-        // padrón pero no las herramientas.
+        // padrón pero no las herramientas; LECTOR edita el padrón y tiene las herramientas solo para
+        // consultar.
         Usuario(31, "PADRON", "padron");
         Usuario(30, "VENTAS", "ventas");
         Usuario(32, "CAJA", "caja");
         Usuario(33, "CONSULTA", "consulta");
+        Usuario(34, "LECTOR", "lector");
         Perfil(31, "Padrón", 0, {"mnuAbm", "mnuPadron", "mnuSistema", "mnuHerramientas"});
         Perfil(30, "Ventas", 0, {"mnuAbm", "mnuPadron", "mnuSistema", "mnuHerramientas"});
         Perfil(32, "Caja", 0, {"mnuSistema", "mnuHerramientas"});
         Perfil(33, "Consulta", 0, {"mnuAbm", "mnuPadron", "mnuSistema"});
-        for (int i = 30; i <= 33; ++i) Asignar(i, i);
+        Perfil(34, "Lector", 0, {"mnuAbm", "mnuPadron", "mnuSistema", "mnuHerramientas"});
+        for (int i = 30; i <= 34; ++i) Asignar(i, i);
         EjecutarDirecto("INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId, sistemaid) "
                         "SELECT 30, MenuId, 0, 4 FROM Menu WHERE Nombre = 'mnuPadron'",
+                        {}, S());
+        EjecutarDirecto("INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId, sistemaid) "
+                        "SELECT 34, MenuId, 0, 4 FROM Menu WHERE Nombre = 'mnuHerramientas'",
                         {}, S());
         crearCliente(ClientePrueba("PEREZ JUAN").nro(10).columna("ONCCANroOperador", 777));
     }
@@ -76,6 +82,16 @@ protected:
         utilerias->Text1->setText(ventana);
         Pulsar(utilerias->Command1);
         return m.VentanaAbierta(ventana);
+    }
+    /// Un padrón de zona de una sola parte (más campos que columnas tiene la tabla, todos 0 menos el
+    /// id, la cuenta y el nombre).
+    QString ArchivoZona(const QString& nombre) {
+        QStringList campos;
+        for (int i = 0; i < 120; ++i) campos << "0";
+        campos[0] = "5";
+        campos[1] = "55";
+        campos[2] = nombre;
+        return Archivo("zona.txt", campos.join('\t') + "\r\n");
     }
     QString Archivo(const QString& nombre, const QString& texto) {
         const QString archivo = carpeta() + "/" + nombre;
@@ -158,13 +174,8 @@ TEST_P(HerramientasPadron, ImportarElPadronYLasCuotasPorElTituloDeLaVentana) {
     EXPECT_EQ(ValorConsulta("SELECT Nombre FROM Clientes").toString(), "PEREZ JUAN");
 
     // Un archivo de una zona (sin el padrón de afiliados): "Proceso realizado" y se cierra.
-    QStringList campos;
-    for (int i = 0; i < 120; ++i) campos << "0";
-    campos[0] = "5";
-    campos[1] = "55";
-    campos[2] = "GOMEZ ANA";
     dialogos().Limpiar();
-    dialogos().ResponderArchivo(Archivo("zona.txt", campos.join('\t') + "\r\n"));
+    dialogos().ResponderArchivo(ArchivoZona("GOMEZ ANA"));
     Pulsar(w->CmdData[1]);
     EXPECT_EQ(Mensajes(), QStringList{"Proceso realizado"});
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -193,14 +204,21 @@ TEST_P(HerramientasPadron, ImportarElPadronYLasCuotasPorElTituloDeLaVentana) {
 TEST_P(HerramientasPadron, LasCuotasDeLaAseguradoraSeAbrenPorSuNombreEImportan) {
     MDIMenu& ventas = Cargar("VENTAS", "ventas");
     PorHerramientas(ventas, "FrmImportarCuotas");
-    EXPECT_EQ(ventas.VentanaAbierta("FrmImportarPadron"), nullptr);
+    EXPECT_EQ(ventas.VentanaAbierta("FrmImportarCuotas"), nullptr);
     EXPECT_EQ(dialogos().Textos(), QStringList{"No tiene permiso para modificar el Padrón de Clientes"});
 
     MDIMenu& m = Cargar("PADRON", "padron");
     PorHerramientas(m, "FrmImportarCuotas");
-    QPointer<FrmImportarPadron> w = qobject_cast<FrmImportarPadron*>(m.VentanaAbierta("FrmImportarPadron"));
+    QPointer<FrmImportarPadron> w = qobject_cast<FrmImportarPadron*>(m.VentanaAbierta("FrmImportarCuotas"));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), "Importar cuotas de la aseguradora");
+    // Con las cuotas abiertas, el padrón por su nombre es otra ventana, con su título; y las cuotas
+    // otra vez, la misma.
+    auto* padron = qobject_cast<FrmImportarPadron*>(PorHerramientas(m, "FrmImportarPadron"));
+    ASSERT_TRUE(padron);
+    EXPECT_NE(padron, w.data());
+    EXPECT_EQ(padron->windowTitle(), "Importar Padron Clientes");
+    EXPECT_EQ(PorHerramientas(m, "FrmImportarCuotas"), w.data());
     dialogos().Limpiar();
     dialogos().ResponderArchivo(Archivo("cuotas.txt", "A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\tK\tL\tM\tN\r\n"
                                                       "0\t0\t0\t0\t777\tPEREZ\t0\t0\t0\t0\t3\t1234567\t20240305\t10.5\r\n"));
@@ -213,6 +231,58 @@ TEST_P(HerramientasPadron, LasCuotasDeLaAseguradoraSeAbrenPorSuNombreEImportan) 
     EXPECT_EQ(r.Valor("TipoComprobanteId").toInt(), 15);
     EXPECT_EQ(r.Valor("NroAsiento").toLongLong(), 99234567);
     EXPECT_EQ(Importe::Desde(r.Valor("Importe")), Importe::DesdeTexto("10.5"));
+}
+
+// "Importar" pide los derechos al usuario que ingresó cuando se pulsa: en la ventana que abrió ADMIN,
+// usada tras "Cerrar Cesión" por quien no puede modificar, no pide el archivo ni graba nada.
+TEST_P(HerramientasPadron, ImportarPideLosDerechosDelUsuarioQueIngresoAlPulsar) {
+    const QString cuotas = "A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\tK\tL\tM\tN\r\n0\t0\t0\t0\t\tSIN\t0\t0\t0\t0\t3\t100\t20240305\t10\r\n";
+    struct Caso {
+        const char* ventana;
+        const char* usuario;
+        const char* clave;
+        const char* mensaje;   // vacío: importa
+    };
+    const Caso casos[] = {
+        {"FrmImportarPadron", "VENTAS", "ventas",
+         "Sin permiso para importar el padrón: el usuario VENTAS no tiene el derecho de modificar en \"Padron de Clientes\" (mnuPadron)."},
+        {"FrmImportarCuotas", "VENTAS", "ventas",
+         "Sin permiso para importar las cuotas: el usuario VENTAS no tiene el derecho de modificar en \"Padron de Clientes\" (mnuPadron)."},
+        {"FrmImportarPadron", "CAJA", "caja",
+         "Sin permiso para importar el padrón: el usuario CAJA no tiene el derecho \"Padron de Clientes\" (mnuPadron)."},
+        {"FrmImportarCuotas", "CONSULTA", "consulta",
+         "Sin permiso para importar las cuotas: el usuario CONSULTA no tiene el derecho \"Herramientas\" (mnuHerramientas)."},
+        {"FrmImportarPadron", "LECTOR", "lector",
+         "Sin permiso para importar el padrón: el usuario LECTOR no tiene el derecho de modificar en \"Herramientas\" (mnuHerramientas)."},
+        {"FrmImportarCuotas", "PADRON", "padron", ""},
+        {"FrmImportarPadron", "PADRON", "padron", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ventana) + " " + c.usuario);
+        const bool padron = QLatin1String(c.ventana) == QLatin1String("FrmImportarPadron");
+        MDIMenu& m = Cargar("admin", "clave");
+        PorHerramientas(m, c.ventana);
+        QPointer<FrmImportarPadron> w = qobject_cast<FrmImportarPadron*>(m.VentanaAbierta(c.ventana));
+        ASSERT_TRUE(w);
+        // "Cerrar Cesión": entra el otro usuario y la ventana sigue abierta.
+        ASSERT_EQ(basUsuarios::VrificaUsuario(c.usuario, c.clave), basUsuarios::IngresoAceptado);
+        const qint64 cuentas = ValorConsulta("SELECT COUNT(*) FROM CtaCte").toLongLong();
+        dialogos().Limpiar();
+        dialogos().ResponderArchivo(padron ? ArchivoZona("GOMEZ ANA") : Archivo("cuotas.txt", cuotas));
+        Pulsar(w->CmdData[1]);
+        const bool importa = !*c.mensaje;
+        if (importa) {
+            EXPECT_EQ(Mensajes(), QStringList{"Proceso realizado"});
+        } else {
+            // Ni el archivo se pide.
+            EXPECT_EQ(dialogos().Textos(), QStringList{QString::fromUtf8(c.mensaje)});
+            EXPECT_TRUE(w);
+            // El archivo que no se pidió sale de la cola.
+            (void)dialogos().Archivo(QString(), QString(), QString(), false);
+        }
+        EXPECT_EQ(ValorConsulta("SELECT Nombre FROM Clientes").toString(), importa && padron ? "GOMEZ ANA" : "PEREZ JUAN");
+        EXPECT_EQ(ValorConsulta("SELECT COUNT(*) FROM CtaCte").toLongLong(), cuentas + (importa && !padron ? 1 : 0));
+    }
 }
 
 TEST_P(HerramientasPadron, LaFacturacionDeEnergiaPorSuEnganche) {

@@ -101,6 +101,10 @@ TEST_F(Demostracion, LosUsuariosDeEjemploVenLoQueDanSusPerfiles) {
         EXPECT_TRUE(m.Accion("mnuContabilidad")->isVisible());
         EXPECT_FALSE(m.Accion("MNUServiciosmEdicos")->isVisible());
         EXPECT_TRUE(Sistema().TieneAcceso("mnuPadron"));
+        // CONSULTA abre las herramientas solo para consultar.
+        ASSERT_EQ(basUsuarios::VrificaUsuario("CONSULTA", "consulta"), 0);
+        EXPECT_TRUE(m.Accion("mnuHerramientas")->isVisible());
+        EXPECT_FALSE(Sistema().TieneAcceso("mnuHerramientas"));
     });
 }
 

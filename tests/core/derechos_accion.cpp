@@ -7,7 +7,9 @@
 #include "core/principal/FrmUtilerias.h"
 #include "core/principal/MDIMenu.h"
 #include "core/principal/Palabras.h"
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMdiArea>
 #include <QPushButton>
 
@@ -134,6 +136,115 @@ TEST_P(DerechosAlActuar, LasSeccionesQueAbrioAdminNoSeAgreganParaQuienSoloConsul
     Pulsar(Boton(w, 0));
     EXPECT_EQ(Boton(w, 0)->text(), QStringLiteral("&Grabar"));
     EXPECT_TRUE(dialogos().Textos().isEmpty());
+}
+
+// Cada ventana que graba algo fuera de la grabación de la pantalla de mantenimiento, abierta por su
+// nombre por ADMIN y usada tras "Cerrar Cesión" por quien tiene todos los ítems solo para consultar:
+// el botón (la tecla, la casilla) que graba muestra el rechazo que nombra la acción y no escribe nada.
+TEST_P(DerechosAlActuar, CadaAccionQueGrabaPideElDerechoDeModificarAlUsuarioQueIngreso) {
+    using basConexiones::EjecutarDirecto;
+    // LECTOR: todos los ítems del menú, cada uno con la función en 0.
+    for (const MDIMenu::ItemMenu& it : MDIMenu::Items()) {
+        const QString nombre = QString::fromUtf8(it.nombre);
+        EjecutarDirecto(QStringLiteral("INSERT INTO Menu (Nombre, sistemaid, borrado) SELECT ?, 4, 0 WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM Menu WHERE Nombre = ?)"),
+                        {nombre, nombre}, S());
+    }
+    Usuario(40, "LECTOR", "lector");
+    EjecutarDirecto(QStringLiteral("INSERT INTO Perfiles (PerfilId, Nombre, UsuarioFacturacion) VALUES (40, 'Lectura', 0)"), {}, S());
+    EjecutarDirecto(QStringLiteral("INSERT INTO perfilesmenu (PerfilId, MenuId, nombremenu, sistemaid) SELECT 40, MenuId, Nombre, 4 FROM Menu"),
+                    {}, S());
+    EjecutarDirecto(QStringLiteral("INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId, sistemaid) SELECT 40, MenuId, 0, 4 FROM Menu"),
+                    {}, S());
+    Asignar(40, 40);
+
+    // Un cheque en cartera para la grilla de la modificación de cheques.
+    EjecutarDirecto(QStringLiteral("INSERT INTO CarteraCheques (Nro, FECHA, CarteraChequeEstadoId, NroCheque, FCheque, FVto, Importe, borrado) "
+                                   "VALUES (1, ?, 1, '1', ?, ?, 100, 0)"),
+                    {QDateTime(QDate(2024, 3, 1), QTime(0, 0)), QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
+                     QDateTime(QDate(2024, 4, 1), QTime(0, 0))});
+
+    // Un paso: el texto de un botón; "F2@nombre", la tecla en ese control; "[x]nombre", la casilla.
+    struct Caso {
+        const char* ventana;
+        const char* paso;
+        const char* accion;
+        const char* tabla;   // la que no cambia (o la consulta cuyo valor no cambia)
+    };
+    const Caso casos[] = {
+        {"FrmImportarPadron", "Importar", "importar el padrón", "Clientes"},
+        {"FrmImportarCuotas", "Importar", "importar las cuotas", "CtaCte"},
+        {"FrmConciliacionBanco", "Aceptar", "guardar la conciliación", "MovCajaDetalle"},
+        {"FrmConciliacionBanco", "Cerrar Conciliación", "cerrar la conciliación", "MovCajaDetalle"},
+        {"FrmConciliacionBancoAut", "Cerrar Conciliación", "cerrar la conciliación", "MovCajaDetalle"},
+        {"FrmBienesUso", "Eliminar", "eliminar el bien de uso", "BienesUso"},
+        {"FrmABMContaCtaCteIVA", "Grabar", "grabar", "Asientos"},
+        {"FrmArqueoCajas", "Anula Caja", "anular la caja", "ArqueoCaja"},
+        {"FrmArqueoCierreCajas", "Cerrar Caja", "cerrar la caja", "ArqueoCaja"},
+        {"FrmArqueo", "Cierre Z", "enviar el cierre Z", "ArqueoCaja"},
+        {"FrmCodBarra", "Guardar", "guardar los códigos de barra", "ArticulosFac"},
+        {"FrmCombo", "Agregar", "agregar un componente", "combos"},
+        {"FrmCombo", "Eliminar", "eliminar un componente", "combos"},
+        {"FrmCombo", "Grabar", "actualizar el precio", "ArticulosFac"},
+        {"FrmCtaCteCapital", "Aceptar", "modificar el capital", "CtaCteCapital"},
+        {"FrmFTransporteOrigen", "Aplicar Cambios", "aplicar los pagos", "CartasPorte"},
+        {"frmPrestamosLiq", "Grabar", "grabar la liquidación", "CreditoDetalle"},
+        {"FrmIVAABM", "Anular", "eliminar el comprobante", "IVA"},
+        {"FrmIntereses", "Grabar", "grabar los intereses", "CtaCte"},
+        {"FrmMovCajaAnula", "Anular", "anular", "MovCaja"},
+        {"FrmPlanillaCobranza", "Confirmar", "grabar la planilla", "MovCaja"},
+        {"FrmProyectos", "...", "agregar un concepto", "PConceptos"},
+        {"FrmLiquidacionTelefonos", "Grabar", "grabar la liquidación", "LiquidacionesTelefono"},
+        {"FrmLiquidacionTelefonos", "Contabilizar", "contabilizar la liquidación", "LiquidacionesTelefono"},
+        {"FrmLiquidacionTelefonos", "Autorizar", "autorizar las facturas", "LiquidacionesTelefono"},
+        {"FrmCierreDeEjercicio", "Generar", "cerrar el ejercicio", "Asientos"},
+        {"FrmChequesUp", "F2@FgrData", "cambiar el estado del cheque", "CarteraCheques WHERE CarteraChequeEstadoId = 1"},
+        {"FrmClientesCampos", "[x]Chk", "dar de baja el establecimiento", "ClientesCampos"},
+    };
+    // ADMIN abre todas; después entra LECTOR y las ventanas quedan abiertas.
+    std::vector<QPointer<QWidget>> ventanas;
+    for (const Caso& c : casos) {
+        ventanas.emplace_back(m->AbrirPorNombre(QString::fromLatin1(c.ventana)));
+        ASSERT_TRUE(ventanas.back()) << c.ventana;
+    }
+    CerrarCesion("LECTOR", "lector");
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(std::string(c.ventana) + " " + c.paso);
+        QWidget* w = ventanas[i];
+        ASSERT_TRUE(w);
+        const QString tabla = QString::fromLatin1(c.tabla);
+        const qint64 antes = Contar(QStringLiteral("SELECT COUNT(*) FROM ") + tabla);
+        dialogos().Limpiar();
+        const QString paso = QString::fromUtf8(c.paso);
+        if (paso.startsWith(QLatin1String("F2@"))) {
+            QWidget* control = w->findChild<QWidget*>(paso.mid(3));
+            ASSERT_TRUE(control);
+            Activar(w);
+            QTest::keyClick(control, Qt::Key_F2);
+        } else if (paso.startsWith(QLatin1String("[x]"))) {
+            QCheckBox* casilla = w->findChild<QCheckBox*>(paso.mid(3));
+            ASSERT_TRUE(casilla);
+            const bool marcada = casilla->isChecked();
+            // Habilitada con su marco, como la deja una edición que empezó ADMIN.
+            for (QWidget* p = casilla; p && p != w; p = p->parentWidget()) p->setEnabled(true);
+            casilla->click();
+            EXPECT_EQ(casilla->isChecked(), marcada);   // vuelve a mostrar lo guardado
+        } else {
+            QPushButton* boton = nullptr;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (QString(b->text()).remove(QLatin1Char('&')).trimmed() == paso) boton = b;
+            ASSERT_TRUE(boton);
+            boton->setEnabled(true);   // el botón que la ventana apaga hasta tener con qué grabar
+            boton->click();
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogos().Textos().value(0).startsWith(QStringLiteral("Sin permiso para %1: el usuario LECTOR no tiene el derecho de "
+                                                                          "modificar en ")
+                                                                .arg(QString::fromUtf8(c.accion))))
+            << dialogos().Textos().join('|').toStdString();
+        EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM ") + tabla), antes);
+    }
 }
 
 ERP_INSTANCIAR_MOTORES(DerechosAlActuar);

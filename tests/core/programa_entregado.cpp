@@ -254,7 +254,7 @@ TEST(ProgramaEntregado, LaImportacionDeLaFacturacionDeEnergiaSeAbrePorSuNombre) 
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"FrmImportarFacturacion"});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
-    EXPECT_TRUE(s.Tiene("abrir FrmImportarFacturacion FrmImportarPadron")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir FrmImportarFacturacion FrmImportarFacturacion")) << s.lineas.join(" | ").toStdString();
 }
 
 // Las cuotas de la aseguradora por su nombre en la caja de comandos; la herramienta "Exportar" de la
@@ -278,7 +278,7 @@ TEST(ProgramaEntregado, CuotasExportarDesdeLaVistaPreviaYLeyendaDelGrafico) {
                                     "frmARDesigner>lblTab(1)>tool_5002>txtFilename=" + rdf + ">btnOK"},
                                    {}, {diseno});
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
-    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmImportarCuotas>Command1 FrmImportarPadron")) << s.lineas.join(" | ").toStdString();
+    EXPECT_TRUE(s.Tiene("abrir mnuHerramientas>Text1=FrmImportarCuotas>Command1 FrmImportarCuotas")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir mnuLibroDiario>CmdData(1)>tool_Exportar>txtFilename=" + rtf + ">btnOk frmReportesExportar"))
         << s.lineas.join(" | ").toStdString();
     QFile f(rtf);

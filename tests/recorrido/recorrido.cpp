@@ -3,7 +3,8 @@
 // registrada por su nombre y corre cada palabra de la caja de comandos con sus preguntas contestadas
 // por omisión, cierra cada ventana con su propio botón y anota lo que vio (ver docs/ARCHITECTURE.md,
 // "Recorrido del programa"). Como CONSULTA y CAJERO, cada grabación se hace en una ventana que abrió
-// ADMIN: se niega o se permite según el derecho del perfil en ese momento.
+// ADMIN, y también cada uno de sus demás botones: se niega o se permite según el derecho del perfil en
+// ese momento.
 //
 // Cada caso es una parte del recorrido, en su propia prueba de ctest (tests/RegistrarGrupos.cmake):
 // las partes corren a la vez.
@@ -255,6 +256,26 @@ const QStringList kConDatos{QStringLiteral(
 // cuenta de diferencia) y con su detalle impreso.
 const QStringList kArqueo{QStringLiteral("mnuArqueo>?mensaje=6>?mensaje=6>?mensaje=6>?mensaje=6>?mensaje=6>cmdGrabar")};
 
+// Las importaciones que se abren por su nombre, pulsadas con un archivo que graba: un padrón de zona
+// de una sola parte (reemplaza el padrón) y una cuota de la aseguradora sin afiliado. En el recorrido
+// de grabar las abre ADMIN y las pulsa el usuario del recorrido, que sin el derecho no escribe nada.
+QStringList Importaciones(const QTemporaryDir& dir) {
+    auto escribir = [&dir](const QString& nombre, const QByteArray& texto) {
+        QFile f(dir.filePath(nombre));
+        if (f.open(QIODevice::WriteOnly)) f.write(texto);
+        return f.fileName();
+    };
+    QByteArrayList campos(120, "0");
+    campos[0] = "5";
+    campos[1] = "55";
+    campos[2] = "GOMEZ ANA";
+    const QString padron = escribir(QStringLiteral("padron.txt"), campos.join('\t') + "\r\n");
+    const QString cuotas = escribir(QStringLiteral("cuotas.txt"), "A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\tK\tL\tM\tN\r\n"
+                                                                  "0\t0\t0\t0\t\tSIN\t0\t0\t0\t0\t3\t100\t20261201\t10\r\n");
+    return {QStringLiteral("FrmImportarPadron>?archivo=%1>CmdData(1)").arg(padron),
+            QStringLiteral("FrmImportarCuotas>?archivo=%1>CmdData(1)").arg(cuotas)};
+}
+
 const QString kConsulta = QStringLiteral("CONSULTA/consulta");
 const QString kCajero = QStringLiteral("CAJERO/cajero");
 
@@ -266,5 +287,11 @@ TEST(Recorrido, Palabras1) { Parte("palabras", 1, 2, QString(), kComandos); }
 TEST(Recorrido, Palabras2) { Parte("palabras", 2, 2, QString(), kConDatos); }
 TEST(Recorrido, Botones1) { Parte("botones", 1, 2); }
 TEST(Recorrido, Botones2) { Parte("botones", 2, 2); }
-TEST(Recorrido, GrabarConsulta) { Parte("grabar", 1, 1, kConsulta, kComandos.mid(1)); }
-TEST(Recorrido, GrabarCajero) { Parte("grabar", 1, 1, kCajero, kComandos.mid(1)); }
+TEST(Recorrido, GrabarConsulta) {
+    QTemporaryDir archivos;
+    Parte("grabar", 1, 1, kConsulta, kComandos.mid(1) + Importaciones(archivos));
+}
+TEST(Recorrido, GrabarCajero) {
+    QTemporaryDir archivos;
+    Parte("grabar", 1, 1, kCajero, kComandos.mid(1) + Importaciones(archivos));
+}

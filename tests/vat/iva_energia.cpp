@@ -7,6 +7,7 @@
 #include "clients/FrmImportarPadron.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/ErrorErp.h"
+#include "UsuarioPrueba.h"
 #include <QDir>
 #include <QFile>
 #include <map>
@@ -245,6 +246,40 @@ TEST_P(ImportacionEnergia, LaVentanaDelPadronImportaConSuFechaYCancelaConLaVenta
     f->Importar();
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA WHERE FCarga >= ? AND NroAsiento = 91000001", {Hoy()}), 4);
     EXPECT_TRUE(Mostro(dialogos(), "Proceso realizado"));
+    f->close();
+}
+
+// Graba IVA y un asiento: al pulsar "Importar", el usuario que ingresó necesita el derecho de la carga
+// de IVA; sin él, el mensaje y nada grabado.
+TEST_P(ImportacionEnergia, SinElDerechoDeLaCargaDeIvaNoGrabaNada) {
+    Rendicion();
+    // PADRON tiene las herramientas y el padrón; IVA, además, la carga de IVA.
+    struct Caso {
+        int id;
+        const char* usuario;
+        QStringList items;
+        bool graba;
+    };
+    const QStringList herramientas{"mnuSistema", "mnuHerramientas", "mnuAbm", "mnuPadron"};
+    const Caso casos[] = {{31, "PADRON", herramientas, false}, {32, "IVA", herramientas + QStringList{"mnuIVA", "mnuCargaIVA"}, true}};
+    FrmImportarPadron* f = new FrmImportarPadron();
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowTitle(FrmImportarPadron::TituloFacturacion);
+    f->DTPdata[0]->setDate(Hoy());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.usuario);
+        ASSERT_TRUE(UsuarioPrueba::Ingresar(c.id, QString::fromLatin1(c.usuario), c.items, false));
+        dialogos().Limpiar();
+        dialogos().ResponderArchivo(ruta + "livacabecera.Txt");
+        f->Importar();
+        EXPECT_EQ(Mostro(dialogos(), "Sin permiso para importar la facturación: el usuario " + QString::fromLatin1(c.usuario) +
+                                         " no tiene el derecho \"Carga Movimientos\" (mnuCargaIVA)."),
+                  !c.graba)
+            << dialogos().Textos().join('|').toStdString();
+        EXPECT_EQ(Mostro(dialogos(), "Proceso realizado"), c.graba);
+        EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA WHERE NroAsiento = 91000001"), c.graba ? 4 : 0);
+    }
+    basUsuarios::CerrarSesion();
     f->close();
 }
 

@@ -38,6 +38,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -66,7 +67,8 @@ public:
         const int omision = anotados_.Mensaje(texto, codigo, titulo, opciones);
         // Al cerrar una ventana con su botón, la pregunta de si se quiere salir se contesta que sí.
         static const QRegularExpression salir(QStringLiteral("\\b(salir|cerrar)\\b"), QRegularExpression::CaseInsensitiveOption);
-        if (cerrando && mensajes_.empty() && salir.match(texto).hasMatch()) {
+        // El usuario del recorrido de grabar contesta que sí a cada pregunta: así llega a lo que escribe.
+        if (mensajes_.empty() && (afirmar || (cerrando && salir.match(texto).hasMatch()))) {
             switch (codigo & 15) {
             case Dialogos::SiNo: case Dialogos::SiNoCancelar: return Dialogos::RespSi;
             case Dialogos::AceptarCancelar: return Dialogos::RespAceptar;
@@ -76,6 +78,7 @@ public:
         return Sacar(mensajes_, omision);
     }
     bool cerrando = false;
+    bool afirmar = false;
     Dialogos::ResultadoEntrada Entrada(const QString& pregunta, const QString& titulo, const QString& predeterminado,
                                        bool enmascarada) override {
         anotados_.Entrada(pregunta, titulo, predeterminado, enmascarada);
@@ -199,12 +202,15 @@ private:
     QList<Tarea> Tareas(const QString& clase);
     void Paso(const Tarea& t);
     void BotonesDe(const Tarea& t);
+    static QStringList Pulsables(QWidget* w);
+    void Pulsar(const Tarea& t, QWidget* w, const QString& boton);
     void Grabar(const QList<Tarea>& tareas);
     void Empezar(const QString& p);
     void Terminar(const QString& p);
     QWidget* Abierta(const QList<QWidget*>& antes) const;
     static QString DerechoDe(const Tarea& t, QWidget* w);
     void Intento(const Tarea& t, QWidget* w);
+    void Anotar(const QString& pedido, const QString& item, const std::map<QString, quint32>& contadores, const QString& como);
     static bool TieneGrabar(QWidget* w);
     bool Ingresar(const QString& usuario, const QString& clave);
     void Guion(const Tarea& t);
@@ -243,6 +249,10 @@ private:
     QString carpeta_;
     QString usuario_, clave_;
     std::map<QString, qint64> registros_;
+    // Del recorrido de grabar: las ventanas que graban y los demás botones de cada una.
+    std::set<QString> conGrabar_;
+    std::map<QString, QStringList> pulsables_;
+    bool afirmar_ = false;   // el usuario del recorrido de grabar contesta que sí
 };
 
 QWidget* Sondeo::Abrir(const QString& p, bool anotar) {
@@ -483,31 +493,42 @@ QList<Sondeo::Tarea> Sondeo::Tareas(const QString& clase) {
         // Cada palabra de la caja de comandos y cada herramienta de su lista.
         for (const Palabras::Palabra* w : Palabras::Todas())
             l << Tarea{QStringLiteral("mnuHerramientas>Text1=%1>Command1").arg(w->nombre), w};
-        if (clase == QLatin1String("palabras"))
-            for (const QString& h : FrmUtilerias::Herramientas())
-                l << Tarea{QStringLiteral("mnuHerramientas>CmbForms=%1>Command1").arg(h)};
+        // En el de grabar la caja de comandos es una para todos los pedidos: la herramienta se corre
+        // con la caja vacía.
+        for (const QString& h : FrmUtilerias::Herramientas())
+            l << Tarea{(clase == QLatin1String("grabar") ? QStringLiteral("mnuHerramientas>Text1=>CmbForms=%1>Command1")
+                                                         : QStringLiteral("mnuHerramientas>CmbForms=%1>Command1"))
+                           .arg(h)};
     }
     return l;
 }
 
-void Sondeo::BotonesDe(const Tarea& t) {
-    // Abre la ventana, junta sus botones y pulsa cada uno en la ventana recién abierta (un pedido por
-    // botón): los de cerrar los prueba el cierre y los de editar y grabar, el recorrido de grabar.
+QStringList Sondeo::Pulsables(QWidget* w) {
+    // Los botones de la ventana como pasos de un pedido ("CmdData(1)"): los de cerrar los prueba el
+    // cierre y los de editar y grabar, la grabación (AccionGrabar).
     static const QStringList aparte{QStringLiteral("Salir"),  QStringLiteral("Cerrar"),  QStringLiteral("Volver"),
                                     QStringLiteral("Cancelar"), QStringLiteral("Agregar"), QStringLiteral("Editar"),
                                     QStringLiteral("Grabar"), QStringLiteral("Guardar")};
+    QStringList pasos;
+    if (!w) return pasos;
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        const QString rotulo = Rotulo(b->text());
+        if (b->objectName().isEmpty() || !b->isVisibleTo(w) || !b->isEnabled() || aparte.contains(rotulo, Qt::CaseInsensitive)) continue;
+        const QString indice = b->property("Index").toString();
+        const QString p = b->objectName() + (indice.isEmpty() ? QString() : QLatin1Char('(') + indice + QLatin1Char(')'));
+        if (!pasos.contains(p)) pasos << p;
+    }
+    return pasos;
+}
+
+void Sondeo::BotonesDe(const Tarea& t) {
+    // Abre la ventana, junta sus botones y pulsa cada uno en la ventana recién abierta (un pedido por
+    // botón).
     Empezar(t.pedido);
     const QList<QWidget*> antes = Abiertas();
     Pasos({t.pedido}, 0, nullptr);
     QStringList pedidos;
-    if (QWidget* w = Abierta(antes))
-        for (QPushButton* b : w->findChildren<QPushButton*>()) {
-            const QString rotulo = Rotulo(b->text());
-            if (b->objectName().isEmpty() || !b->isVisibleTo(w) || !b->isEnabled() || aparte.contains(rotulo, Qt::CaseInsensitive)) continue;
-            const QString indice = b->property("Index").toString();
-            const QString p = t.pedido + QLatin1Char('>') + b->objectName() + (indice.isEmpty() ? QString() : QLatin1Char('(') + indice + QLatin1Char(')'));
-            if (!pedidos.contains(p)) pedidos << p;
-        }
+    for (const QString& b : Pulsables(Abierta(antes))) pedidos << t.pedido + QLatin1Char('>') + b;
     CerrarNuevas(antes, t.pedido);
     Terminar(t.pedido);
     Quitar();
@@ -760,6 +781,7 @@ void Sondeo::Empezar(const QString& p) {
     Escribir(QStringLiteral("empieza %1").arg(p));
     pedido_ = p;
     recorrido_ = std::make_shared<DialogosRecorrido>();
+    recorrido_->afirmar = afirmar_;
     Dialogos::Instalar(recorrido_);
     registros_ = TamanosRegistro();
     reloj_.restart();
@@ -809,12 +831,35 @@ void Sondeo::Intento(const Tarea& t, QWidget* w) {
         como = pasos.mid(1).join(QLatin1Char('>'));
         item = DerechoDe(t, w);
     }
+    Anotar(t.pedido, item, contadores, como);
+}
+
+void Sondeo::Anotar(const QString& pedido, const QString& item, const std::map<QString, quint32>& contadores, const QString& como) {
     bool permitido = basUsuarios::EsAdministrador();
     if (!permitido && !item.isEmpty()) permitido = basUsuarios::AccesoMenu(item) && Sistema().TieneAcceso(item);
     Escribir(QStringLiteral("grabar %1\t%2\t%3\t%4\t%5\t%6")
-                 .arg(t.pedido, Sistema().Usuario, item.isEmpty() ? QStringLiteral("-") : item)
+                 .arg(pedido, Sistema().Usuario, item.isEmpty() ? QStringLiteral("-") : item)
                  .arg(permitido ? 1 : 0)
                  .arg(Cambiadas(contadores, Contadores()), como));
+}
+
+void Sondeo::Pulsar(const Tarea& t, QWidget* w, const QString& boton) {
+    // Un botón más de la ventana (importar, generar, aplicar, borrar, procesar...), pulsado por el
+    // usuario que ingresó en la ventana que abrió ADMIN, con su propio pedido; lo que se abrió desde
+    // él se cierra antes de contar las bases escritas.
+    const QString p = t.pedido + QLatin1Char('>') + boton;
+    Empezar(p);
+    if (!w) {
+        Escribir(QStringLiteral("sin_ventana %1").arg(p));
+    } else {
+        const QString item = DerechoDe(t, w);
+        const auto contadores = Contadores();
+        const QList<QWidget*> antes = Abiertas();
+        Pasos({t.pedido, boton}, 1, w);
+        CerrarNuevas(antes, p);
+        Anotar(p, item, contadores, boton);
+    }
+    Terminar(p);
 }
 
 bool Sondeo::TieneGrabar(QWidget* w) {
@@ -836,9 +881,16 @@ void Sondeo::Grabar(const QList<Tarea>& tareas) {
         const QList<QWidget*> antes = Abiertas();
         Pasos({t.pedido}, 0, nullptr);
         QWidget* w = Abierta(antes);
-        if (TieneGrabar(w)) {
+        // Los demás botones (importar, generar, aplicar, borrar...) los pulsa solo el usuario.
+        const QStringList botones = Pulsables(w);
+        const bool graba = TieneGrabar(w);
+        if (graba) {
             Intento(t, w);
+            conGrabar_.insert(t.pedido);
+        }
+        if (graba || !botones.isEmpty()) {
             objetivos << t;
+            pulsables_[t.pedido] = botones;
         } else {
             Escribir(QStringLiteral("sin_grabar %1\t%2\t%3").arg(t.pedido, w ? w->objectName() : QStringLiteral("-"), w ? Botones(w) : QString()));
         }
@@ -864,13 +916,18 @@ void Sondeo::Grabar(const QList<Tarea>& tareas) {
         Escribir(QStringLiteral("ingreso %1\t%2").arg(ingreso, usuario_));
         return;
     }
+    afirmar_ = true;
     for (auto& [t, w] : abiertas) {
-        Empezar(t.pedido);
-        // La ventana pudo cerrarse sola al cambiar el usuario.
-        if (w) Intento(t, w);
-        else Escribir(QStringLiteral("sin_ventana %1").arg(t.pedido));
-        Terminar(t.pedido);
+        if (!t.ventana || conGrabar_.count(t.pedido)) {
+            Empezar(t.pedido);
+            // La ventana pudo cerrarse sola al cambiar el usuario.
+            if (w) Intento(t, w);
+            else Escribir(QStringLiteral("sin_ventana %1").arg(t.pedido));
+            Terminar(t.pedido);
+        }
+        for (const QString& b : pulsables_[t.pedido]) Pulsar(t, w, b);
     }
+    afirmar_ = false;
     const QString vuelta = QStringLiteral("ingreso %1").arg(admin);
     Empezar(vuelta);
     if (!Ingresar(admin, claveAdmin)) Escribir(QStringLiteral("ingreso %1\t%2").arg(vuelta, admin));
