@@ -70,6 +70,8 @@ void ClsAplicacionesPagoSQL::AnulaAplicacion() {
                 // En moneda extranjera lo aplicado vuelve en la moneda del ítem, por su cotización.
                 if (!cotizacion.EsCero()) {
                     const Importe cotItem = ctacte.Valor(0).isNull() ? Importe() : Importe::Desde(ctacte.Valor(0));
+                    // El cociente por la cotización de la aplicación se toma primero con cuatro
+                    // decimales (el tipo moneda) y recién su producto por la del ítem va a centavos.
                     aplicado = (aplicado / cotizacion * cotItem).Redondear(2);
                 }
                 basCtaCte::DeshacerAplicacion(item, aplicado);
@@ -168,7 +170,8 @@ bool ClsAplicacionesPagoSQL::grabar(const QDate& fechaPago) {
             } else {
                 Recordset ctacte = GetRsT(QStringLiteral("SELECT Cotizacion FROM CtaCte WHERE CtaCteId = ?"), {item});
                 const Importe cotItem = ctacte.RecordCount() > 0 ? Importe::Desde(ctacte.Valor(0)) : Importe();
-                basCtaCte::CancelarEnParte(item, (saldo / MSNGCOTIZACION * cotItem).Redondear(2));
+                // Saldo ÷ cotización de la aplicación × la del ítem, redondeado una sola vez a centavos.
+                basCtaCte::CancelarEnParte(item, Importe::Proporcion(saldo, cotItem, MSNGCOTIZACION, 2));
             }
         }
         lineas_.UpdateBatch();

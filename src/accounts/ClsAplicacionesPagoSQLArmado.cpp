@@ -140,8 +140,9 @@ Recordset ClsAplicacionesPagoSQL::GetComprobantesPendientes(qint64 lngclteId, co
                 if (cot.EsCero()) {
                     monto = Importe();
                 } else {
-                    monto = (monto * sngCotizacion / cot).Redondear(2);
-                    gravado = (gravado * sngCotizacion / cot).Redondear(2);
+                    // Importe × cotización nueva ÷ la del ítem, redondeado una sola vez a centavos.
+                    monto = Importe::Proporcion(monto, sngCotizacion, cot, 2);
+                    gravado = Importe::Proporcion(gravado, sngCotizacion, cot, 2);
                 }
                 convertida = true;
             }

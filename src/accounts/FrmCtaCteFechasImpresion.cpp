@@ -184,6 +184,8 @@ void FrmCtaCteFechas::CalcularInteres() {
         throw ErrorErp::Negocio(QStringLiteral("Debe ingresar un valor numerico"), QStringLiteral("TxtData(7)"));
     }
     const Importe vencido = ImporteCuadroCtaCte(TxtData(2));
+    // El cociente queda primero en el tipo moneda (cuatro decimales) y se muestra a centavos, las
+    // mitades al par.
     TxtData(6)->setText((vencido * porcentaje / Importe(100)).CentavosPar().Formato());
 }
 

@@ -364,8 +364,8 @@ ClsCompras::PlanillaCombustible ClsCompras::ResumenCombustibleII(const QDate& dt
             ++consumos;
         }
     }
-    if (consumos > 0) p.consumoPromedio = (sumaConsumos / Importe::Desde(consumos)).Redondear(2).Texto(2);
-    if (n > 0) p.precioPromedio = (sumaPrecios / Importe::Desde(consumos + 1)).Redondear(4).Texto(4);
+    if (consumos > 0) p.consumoPromedio = sumaConsumos.Dividir(Importe::Desde(consumos), 2).Texto(2);
+    if (n > 0) p.precioPromedio = sumaPrecios.Dividir(Importe::Desde(consumos + 1), 4).Texto(4);
     if (hoja.RecordCount() > 0) hoja.MoveFirst();
     return p;
 }

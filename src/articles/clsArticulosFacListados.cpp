@@ -519,9 +519,8 @@ void clsArticulosFac::Imprimir_Listas_Quintara(qint64 Lista, const QString& NOMB
     }
     QString vigencia = QStringLiteral("Actual");
     bool primero = true;
-    auto conIva = [](const Importe& p, const Importe& t) {
-        return (p * (Importe(1) + t / Importe(100))).Redondear(2);
-    };
+    // p × (t / 100 + 1) = p × (100 + t) / 100, redondeado una sola vez a centavos.
+    auto conIva = [](const Importe& p, const Importe& t) { return Importe::Proporcion(p, Importe(100) + t, Importe(100), 2); };
     for (rs.MoveFirst(); rs.RecordCount() > 0 && !rs.Eof(); rs.MoveNext()) {
         if (excluidos.contains(rs.Valor(QStringLiteral("codigo")).toLongLong())) continue;
         if (primero && futuro) vigencia = Formato::Texto(rs.Valor(QStringLiteral("fechavigencia")));

@@ -166,7 +166,8 @@ Recordset ClsLiquidacionTelefonos::FacturasAtrasadas(const QVariant& lngclientet
 
 Importe ClsLiquidacionTelefonos::InteresAtraso(const Recordset& fila, const Importe& pjeinteres) {
     const qint64 dias = clsContabilidad::FechaDe(fila.Valor(1)).daysTo(clsContabilidad::FechaDe(fila.Valor(2)));
-    return (Importe(dias) * pjeinteres * Importe::Desde(fila.Valor(3)) / Importe(3000)).Centavos();
+    // Un solo redondeo, a centavos, del interés exacto (días × tasa × importe / 3000).
+    return Importe::Proporcion(Importe(dias) * pjeinteres, Importe::Desde(fila.Valor(3)), Importe(3000), 2);
 }
 
 // ---- cálculo

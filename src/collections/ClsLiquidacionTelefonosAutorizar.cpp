@@ -73,6 +73,14 @@ const QString ConsultaRenglonesLiq = QStringLiteral(
 
 bool EsLetraALiq(const Recordset& r) { return r.Valor(QStringLiteral("BOLETA")).toString().trimmed().toUpper() == QLatin1String("A"); }
 int CodigoLiq(const Recordset& r) { return EsLetraALiq(r) ? 1 : 6; }
+
+/// Neto e IVA de la factura desde su total M con el factor fijo f de su tipo (1.27 la "A", 1.21 la
+/// "B"): M / f y M − M / f, cada uno redondeado una sola vez, a centavos.
+struct NetoIvaLiq { Importe neto, iva; };
+NetoIvaLiq NetoIvaDeLiq(const Importe& monto, bool esA) {
+    const Importe factor = esA ? Importe::DesdeTexto(QStringLiteral("1.27")) : Importe::DesdeTexto(QStringLiteral("1.21"));
+    return {monto.Dividir(factor, 2), Importe::Proporcion(monto, factor - Importe(1), factor, 2)};
+}
 QString NombreComprobanteLiq(const Recordset& r) {
     return EsLetraALiq(r) ? QStringLiteral("Fact. Elect. A") : QStringLiteral("Fact. Elect. B");
 }
@@ -84,10 +92,7 @@ int PuntoVentaServicioLiq() {
 /// Renumera el renglón ya concedido ("C"): el renglón, su asiento, su IVA y su cuenta corriente.
 void RenumerarRenglonLiq(const Recordset& f, int puntoDeVenta) {
     const bool esA = EsLetraALiq(f);
-    const Importe factor = esA ? Importe::DesdeTexto(QStringLiteral("1.27")) : Importe::DesdeTexto(QStringLiteral("1.21"));
-    const Importe monto = Importe::Desde(f.Valor(QStringLiteral("MontoTotal")));
-    const Importe neto = (monto / factor).Centavos();
-    const Importe iva = (monto - monto / factor).Centavos();
+    const auto [neto, iva] = NetoIvaDeLiq(Importe::Desde(f.Valor(QStringLiteral("MontoTotal"))), esA);
     const qint64 numero = f.Valor(QStringLiteral("AfipNumero")).toLongLong();
     const QDate emision = clsContabilidad::FechaDe(f.Valor(QStringLiteral("FEmision")));
     const QDateTime fecha(emision, QTime(0, 0));
@@ -218,11 +223,9 @@ bool ClsLiquidacionTelefonos::autorizarfacturas(qint64 lngLiquidacionId) {
                 const bool esA = EsLetraALiq(filas);
                 const int tipo = CodigoLiq(filas);
                 const QString nombreComprobante = NombreComprobanteLiq(filas);
-                const Importe factor = esA ? Importe::DesdeTexto(QStringLiteral("1.27")) : Importe::DesdeTexto(QStringLiteral("1.21"));
                 const int codigoAlicuota = esA ? 6 : 5;
                 const Importe monto = Importe::Desde(filas.Valor(QStringLiteral("MontoTotal")));
-                const Importe neto = (monto / factor).Centavos();
-                const Importe iva = (monto - monto / factor).Centavos();
+                const auto [neto, iva] = NetoIvaDeLiq(monto, esA);
                 const Importe total = monto.Centavos();
                 const QString cliente = filas.Valor(QStringLiteral("Nombre")).toString().trimmed();
                 p.Texto(cliente);

@@ -45,21 +45,25 @@ QString DetalleCtaCteLiq(const QDate& fecha) {
 ClsLiquidacionTelefonos::ImportesFactura ClsLiquidacionTelefonos::CalcularFactura(const Importe& total, const Importe& alicuota,
                                                                                     const QString& letra, bool movil) {
     ImportesFactura f;
-    const Importe uno = Importe(1) + alicuota / Importe(100);
+    // Cada importe se redondea una sola vez, a centavos, desde su valor exacto: x / (1 + r / 100)
+    // es x × 100 / (100 + r) y x × r / 100 se toma entero, sin pasar por cuatro decimales.
+    const Importe cien(100);
+    auto sinIva = [&](const Importe& x) { return Importe::Proporcion(x, cien, cien + alicuota, 2); };
+    auto ivaDe = [&](const Importe& x) { return Importe::Proporcion(x, alicuota, cien, 2); };
     if (!movil) {
         // El total del renglón es neto: la factura queda en pesos enteros y los centavos que se
         // dejan van, netos de IVA, a la cuenta de redondeo.
-        f.V1 = (total * alicuota / Importe(100)).Centavos();
+        f.V1 = ivaDe(total);
         f.G1 = (total + f.V1).Centavos();
         f.G = Importe::DesdeDiezmilesimos(f.G1.Diezmilesimos() / (Importe::Escala) * Importe::Escala);
         f.R0 = (f.G1 - f.G).Centavos();
-        f.N = (f.G / uno).Centavos();
-        f.V = (f.N * alicuota / Importe(100)).Centavos();
+        f.N = sinIva(f.G);
+        f.V = ivaDe(f.N);
         f.G = (f.N + f.V).Centavos();
-        f.R = (f.R0 / uno).Centavos();
+        f.R = sinIva(f.R0);
     } else if (letra != QLatin1String("X")) {
         f.G = total;
-        f.N = (total / uno).Centavos();
+        f.N = sinIva(total);
         f.V = (total - f.N).Centavos();
     } else {
         f.G = total;

@@ -85,12 +85,13 @@ void ClsLiquidacionTelefonos::ImprimirLiquidacion(const QString& letra, int intP
         for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
             auto imp = [&](const char* c) { return Importe::Desde(r.Valor(QLatin1String(c))); };
             const Importe alicuota = imp("PjePlan");
-            const Importe uno = Importe(1) + alicuota / Importe(100);
-            // Las facturas que no son "A" muestran los importes con el IVA incluido.
-            auto conIva = [&](const Importe& i) { return esA ? i : (i * uno).Centavos(); };
+            // Las facturas que no son "A" muestran los importes con el IVA incluido: x × (100 + r) / 100,
+            // redondeado una sola vez a centavos.
+            auto conIva = [&](const Importe& i) { return esA ? i : Importe::Proporcion(i, Importe(100) + alicuota, Importe(100), 2); };
             auto dinero = [](const Importe& i) { return QVariant::fromValue(i); };
             const Importe consumo = imp("Consumo"), libres = imp("MinLibres");
-            const Importe precio = consumo > libres ? ((consumo - libres) * imp("PrecioEcxendete")).Centavos() : Importe();
+            // El precio del excedente con sus cuatro decimales: se redondea una vez, con el IVA.
+            const Importe precio = consumo > libres ? (consumo - libres) * imp("PrecioEcxendete") : Importe();
             const Importe excedente = imp("Excedente") < Importe() ? Importe() : imp("Excedente");
             const QString plan = r.Valor(QStringLiteral("NomPlan")).toString();
             rs.AddNew();
@@ -103,7 +104,7 @@ void ClsLiquidacionTelefonos::ImprimirLiquidacion(const QString& letra, int intP
             if (movil) rs("Internet") = r.Valor(QStringLiteral("Internet"));
             rs("Abono") = dinero(conIva(imp("Abono")));
             rs("Excedente") = dinero(excedente);
-            rs("Precio") = dinero(conIva(precio));
+            rs("Precio") = dinero(esA ? precio.Centavos() : conIva(precio));
             rs("Datos") = dinero(conIva(imp("Datos")));
             rs("Condicion") = plan.mid(2).trimmed();
             rs("Paquete") = dinero(conIva(imp("MontoPlan")));
@@ -163,9 +164,10 @@ void ClsLiquidacionTelefonos::ImprimirLiquidacion1(const QString& letra, int int
             auto imp = [&](const char* c) { return Importe::Desde(r.Valor(QLatin1String(c))); };
             auto dinero = [](const Importe& i) { return QVariant::fromValue(i); };
             // La "A" guarda los importes con IVA: se muestran netos; las demás, tal cual.
-            auto neto = [&](const Importe& i) { return esA ? (i / factor).Centavos() : i.Centavos(); };
+            auto neto = [&](const Importe& i) { return esA ? i.Dividir(factor, 2) : i.Centavos(); };
             const Importe consumo = imp("Consumo"), libres = imp("MinLibres");
-            const Importe precio = consumo > libres ? ((consumo - libres) * imp("PrecioEcxendete")).Centavos() : Importe();
+            // Con sus cuatro decimales: neto() lo redondea una sola vez.
+            const Importe precio = consumo > libres ? (consumo - libres) * imp("PrecioEcxendete") : Importe();
             const Importe excedente = imp("Excedente") < Importe() ? Importe() : imp("Excedente");
             const Importe excedenteSms = imp("ExcedenteSMS") < Importe() ? Importe() : imp("ExcedenteSMS");
             const QString plan = r.Valor(QStringLiteral("NomPlan")).toString();

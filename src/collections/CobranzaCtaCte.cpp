@@ -824,8 +824,9 @@ void CobranzaCtaCte::GENERARPRESUPUESTO(qint64 ctacteId) {
                 } else {
                     u = (local ? p : p * cotizacion).Redondear(4);
                     tg = te = (cant * u).Centavos();
-                    ti = (cant * u * tasa / Importe(100)).Centavos();
-                    tt = (cant * u * (Importe(1) + tasa / Importe(100))).Centavos();
+                    // Un solo redondeo del IVA y del total (sin el cociente de la tasa a cuatro decimales).
+                    ti = Importe::Proporcion(cant * u, tasa, Importe(100), 2);
+                    tt = Importe::Proporcion(cant * u, Importe(100) + tasa, Importe(100), 2);
                 }
                 InsertarCobranzaCC(QStringLiteral("DetFac"), QString(),
                                    {{"tipooo_d", QStringLiteral("PR")}, {"letraa_d", v("letraa_d")}, {"sucurs_d", punto}, {"numero_d", q},

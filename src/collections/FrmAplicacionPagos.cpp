@@ -115,7 +115,9 @@ void FrmAplicacionPagos::Recalcular() {
     Importe pago = seleccionado;
     bool ok = false;
     const Importe descuento = Formato::LeerNumero(txtData_[7]->text(), &ok);
-    if (ok && !txtData_[7]->text().trimmed().isEmpty()) pago = (seleccionado - seleccionado * descuento / Importe(100)).Redondear(2);
+    // M − M × P / 100 = M × (100 − P) / 100, redondeado una sola vez.
+    if (ok && !txtData_[7]->text().trimmed().isEmpty())
+        pago = Importe::Proporcion(seleccionado, Importe(100) - descuento, Importe(100), 2);
     a.SetCampos(QStringLiteral("MontoPago"), QVariant::fromValue(pago));
     a.SetCampos(QStringLiteral("MontoRG"), QVariant::fromValue(rg));
     a.SetCampos(QStringLiteral("MontoRIB"), QVariant::fromValue(rib));

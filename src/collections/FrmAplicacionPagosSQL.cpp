@@ -659,7 +659,8 @@ void FrmAplicacionPagosSQL::ImporteManual() {
     const QDate hoy = Entorno::Ahora().date();
     const QString detalle = okBase ? QStringLiteral("COMPROBANTE") : QStringLiteral("ORDEN DE PAGO");
     const QString comprobante = okBase ? txt_[8]->text().trimmed() : QStringLiteral("0000");
-    const Importe gravado = okAli ? (monto / (Importe(1) + alicuota / Importe(100))).Redondear(2) : monto;
+    // Monto / (1 + alícuota / 100) = monto × 100 / (100 + alícuota), redondeado una sola vez.
+    const Importe gravado = okAli ? Importe::Proporcion(monto, Importe(100), Importe(100) + alicuota, 2) : monto;
     // La fila de la grilla: la del sistema anterior no tiene la columna "Cancelado".
     const int corrido = legado_ ? 1 : 0;
     QStringList f(ColumnasGrilla());

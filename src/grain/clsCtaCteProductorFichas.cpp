@@ -122,8 +122,9 @@ std::vector<clsCtaCteProductor::ParFicha> clsCtaCteProductor::LeerMovimientos(Va
             if (calidad) {
                 const QVariant neto = r.Valor(QStringLiteral("PesoNetoDescarga"));
                 const auto porcion = [&](const char* columna) {
-                    const Importe x = Importe::Desde(r.Valor(QString::fromLatin1(columna))) * Importe::Desde(neto) / Importe(100);
-                    return QVariant::fromValue(x.Redondear(0));
+                    // Los kilos: porcentaje × neto / 100, redondeado una sola vez a kilos enteros.
+                    return QVariant::fromValue(
+                        Importe::Proporcion(Importe::Desde(r.Valor(QString::fromLatin1(columna))), Importe::Desde(neto), Importe(100), 0));
                 };
                 if (consulta) {
                     // Humedad, HumedadKg, Zarandeo, Dañados, CposExtraños, GranosVerdes, Otros.

@@ -246,12 +246,12 @@ void clsFacturador::ExportarAfiliadosPlanes() {
             libro.Escribir(h, 4, c, titulos[c]);
             letra(4, c);
         }
-        const Importe iva(Importe::DesdeTexto(QStringLiteral("1.105"))), tasa(Importe::DesdeTexto(QStringLiteral("1.085")));
         for (int fila = 5; !rs.Eof(); rs.MoveNext(), ++fila) {
             const Importe total = Importe::Desde(rs.Valor(QStringLiteral("importe")));
             const Importe interes = Importe::Desde(rs.Valor(QStringLiteral("gravado")));
             const Importe pura = total - interes;
-            const Importe neto = (pura / tasa / iva).Redondear(2);
+            // La cuota neta: pura / 1.085 / 1.105 = pura × 10^6 / (1085 × 1105), redondeada una sola vez.
+            const Importe neto = Importe::Proporcion(pura, Importe(1000 * 1000), Importe(1085 * 1105), 2);
             const bool directo = rs.Valor(QStringLiteral("categoriaid")).toLongLong() == 15;
             if (!rs.Valor(0).isNull()) libro.EscribirNumero(h, fila, 0, QString::number(rs.Valor(0).toLongLong()));
             libro.Escribir(h, fila, 1, TextoAfiliados(rs, QStringLiteral("nombre")));

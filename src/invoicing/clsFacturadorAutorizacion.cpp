@@ -135,8 +135,8 @@ std::optional<ComprobanteAfip> LeerComprobanteAfip(const QString& tipo, const QS
     return c;
 }
 
-/// Lo que se manda de un importe: dividido por la cotización (1 en pesos) y a centavos.
-Importe RAfip(const Importe& x, const Importe& tasa) { return (tasa.EsCero() || tasa == Importe(1) ? x : x / tasa).Centavos(); }
+/// Lo que se manda de un importe: dividido por la cotización (1 en pesos), redondeado una sola vez a centavos.
+Importe RAfip(const Importe& x, const Importe& tasa) { return tasa.EsCero() || tasa == Importe(1) ? x.Centavos() : x.Dividir(tasa, 2); }
 QString TAfip(const Importe& x) { return x.Texto(2); }
 
 void MensajeAfip(const QString& texto, int codigo = Dialogos::Critico) { Dialogos::Mensaje(texto, codigo); }
@@ -216,7 +216,7 @@ void TributosAfip(const ComprobanteAfip& c, const std::function<Importe(const Im
                                   QStringLiteral("No se puede agregar la percepción con importe $") + c.percep.Texto(2)});
     if (!R(c.impint).EsCero())
         e.tributosDetalle.append({4, QStringLiteral("IMPUESTO INTERNO"), R(c.gravad),
-                                  R(c.gravad).EsCero() ? Importe() : (Importe(100) * R(c.impint) / R(c.gravad)).Centavos(), R(c.impint),
+                                  R(c.gravad).EsCero() ? Importe() : Importe::Proporcion(R(c.impint), Importe(100), R(c.gravad), 2), R(c.impint),
                                   QStringLiteral("No se puede agregar impuestos internos con importe $") + c.impint.Texto(2)});
 }
 
@@ -311,8 +311,9 @@ bool ImportesFormaAnteriorAfip(const ComprobanteAfip& c, EnvioAfip& e, QString& 
             for (const auto& r : c.renglones)
                 if (r.codiva == ta.codiva) suma += r.total;
             const Importe f = Importe::DesdeTexto(QString::fromLatin1(ta.factor));
-            const Importe b = (suma / f).Centavos();
-            e.alicuotas.append({ta.codigo, b, (b * f - b).Centavos(),
+            // La base y su IVA (b × f − b = b × (f − 1)), cada uno redondeado una sola vez a centavos.
+            const Importe b = suma.Dividir(f, 2);
+            e.alicuotas.append({ta.codigo, b, Importe::Proporcion(b, f - Importe(1), Importe(1), 2),
                                 QStringLiteral("No se puede agregar el iva de %1 con importe $").arg(QLatin1String(ta.texto)) + ta.iva.Texto(2)});
             bases += b;
         }

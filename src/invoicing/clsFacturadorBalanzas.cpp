@@ -12,6 +12,7 @@
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
 #include "core/principal/Palabras.h"
+#include "invoicing/PrecioExacto.h"
 #include "invoicing/clsFacturador.h"
 #include "platform/ArchivoFijo.h"
 #include <QDir>
@@ -29,13 +30,15 @@ namespace {
 const QString TextoEsperaPlu = QStringLiteral("Generando CSV...");
 
 // Las columnas de los artículos de las balanzas, con el precio final que se calcula en importes:
-// el precio unitario con su IVA más el impuesto interno, redondeado a dos decimales.
+// el precio unitario con su IVA más el impuesto interno, exacto y redondeado una sola vez a dos decimales.
 const QString ColumnasPlu = QStringLiteral("A.codigo, A.nombre, A.PLUTipo, A.PLUDepto, A.PLUNose, A.PLUCodEtiqueta, P.preunitario, I.ivains, A.impint");
 
 Importe PrecioFinalPlu(const Recordset& rs) {
     const Importe unitario = Importe::Desde(rs.Valor(QStringLiteral("preunitario")));
     const Importe iva = Importe::Desde(rs.Valor(QStringLiteral("ivains")));
-    return (unitario * (iva / Importe(100) + Importe(1)) + Importe::Desde(rs.Valor(QStringLiteral("impint")))).Redondear(2);
+    using namespace basPrecioExacto;
+    return RedondeoPrecio(ConIvaExacto(unitario, iva) + ExactoDe(Importe::Desde(rs.Valor(QStringLiteral("impint")))), 2,
+                          Mitades::LejosDeCero);
 }
 
 // Un valor de texto de la balanza: Null es vacío.

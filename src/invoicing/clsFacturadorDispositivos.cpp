@@ -490,7 +490,7 @@ void clsFacturador::Imprimir_Ticket_Puerto(const QString& Tipooo, const QString&
                     unitario = precio;
                     importe = q * precio;
                 } else {
-                    unitario = totalRenglon / q;
+                    unitario = totalRenglon.Dividir(q, 2);   // el formato del unitario tiene dos decimales
                     importe = totalRenglon;
                 }
                 t.Linea(CantidadTicket(q) + QStringLiteral(" X ") + UnitarioTicket(unitario));
@@ -569,7 +569,7 @@ void clsFacturador::Imprimir_Ticket_Detallado(const QString& Tipooo, const QStri
             for (; !c.rs.Eof(); c.rs.MoveNext()) {
                 const Importe q = ImpDispositivos(c.rs.Valor(QStringLiteral("cantid_d")));
                 const Importe base = ImpDispositivos(c.rs.Valor(QStringLiteral("tgravad_d")));
-                t.Linea(CantidadTicket(q) + QString(13, QLatin1Char(' ')) + UnitarioTicket(base / q));
+                t.Linea(CantidadTicket(q) + QString(13, QLatin1Char(' ')) + UnitarioTicket(base.Dividir(q, 2)));
                 t.Linea(CantidadTicket(base) + QStringLiteral("   x1,00    (21,00)"));
                 t.Linea(SinControl(TxtDispositivos(c.rs, "nombre_art")));
                 t.Linea(QString(18, QLatin1Char(' ')) + QStringLiteral("[77.01]") + Blancos(15 - MontoTicket(base).size()) + MontoTicket(base));

@@ -74,8 +74,9 @@ Importe clsFacturador::getintereses(const QDate& dteDesde, const QDate& dtehasta
             const Importe importe = Importe::Desde(rs.Valor(QStringLiteral("Importe")));
             const Importe abierto = saldo > Importe() ? saldo : importe;
             const Importe tasa = Importe::Desde(rs.Valor(QStringLiteral("TasaDebito")));
-            // Solo el interés va a centavos; con IVA es ese interés por el factor, sin redondear otra vez.
-            const Importe interes = (tasa * abierto * Importe(dias) / Importe(3000)).Centavos();
+            // Solo el interés va a centavos, una sola vez desde su valor exacto; con IVA es ese interés
+            // por el factor, sin redondear otra vez.
+            const Importe interes = Importe::Proporcion(tasa * Importe(dias), abierto, Importe(3000), 2);
             const Importe conIva = interes * factor;
             const qint64 cliente = rs.Valor(QStringLiteral("ClienteId")).toLongLong();
             if (Resumido) {

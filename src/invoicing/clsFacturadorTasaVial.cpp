@@ -29,6 +29,7 @@ std::optional<std::pair<QDate, QString>> PedirFechaTasaVial(const QString& pregu
 struct ResumenTasaVial {
     QString nombre;
     Importe cantidad, promedio, tasa;
+    Importe promedioCentavos;   // el promedio exacto redondeado una sola vez, para mostrarlo
 };
 
 } // namespace
@@ -63,6 +64,7 @@ void clsFacturador::Imprimir_TasaVial() {
             x.cantidad = Importe::Desde(r.Valor(1));
             const qint64 renglones = r.Valor(3).toLongLong();
             x.promedio = renglones > 0 ? Importe::Desde(r.Valor(2)) / Importe(renglones) : Importe();
+            x.promedioCentavos = renglones > 0 ? Importe::Desde(r.Valor(2)).Dividir(Importe(renglones), 2) : Importe();
             x.tasa = Importe::Desde(r.Valor(4));
             resumen.push_back(x);
         }
@@ -76,7 +78,7 @@ void clsFacturador::Imprimir_TasaVial() {
             const QString n = QStringLiteral("Label") + QString::number(i + 1);
             srv.AgregarDatosReporte(n + QStringLiteral("_1_416"), resumen[i].nombre);
             srv.AgregarDatosReporte(n + QStringLiteral("_2_416"), resumen[i].cantidad.Centavos().Texto(2));
-            srv.AgregarDatosReporte(n + QStringLiteral("_3_416"), resumen[i].promedio.Centavos().Texto(2));
+            srv.AgregarDatosReporte(n + QStringLiteral("_3_416"), resumen[i].promedioCentavos.Texto(2));
             srv.AgregarDatosReporte(n + QStringLiteral("_4_416"), resumen[i].tasa.Centavos().Texto(2));
         }
         srv.ShowReportRS(4160, detalle, true);

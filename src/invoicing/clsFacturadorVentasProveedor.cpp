@@ -99,8 +99,9 @@ void clsFacturador::ExportarVentasProveedor(const QDate& Fdesde, const QDate& Fh
             Importe cotizacion = Importe::Desde(rs.Valor(QStringLiteral("COTIZA_C")));
             if (cotizacion.EsCero()) cotizacion = Importe(1);
             const Importe cantidad = Importe::Desde(rs.Valor(QStringLiteral("CANTID_D")));
-            const Importe precio = Importe::Desde(rs.Valor(QStringLiteral("PRECDE_D"))) / cotizacion;
-            const Importe total = Importe::Desde(rs.Valor(QStringLiteral("TGRAVAD_D"))) / cotizacion;
+            // Precio y total en la moneda del comprobante, cada uno redondeado una sola vez a centavos.
+            const Importe precio = Importe::Desde(rs.Valor(QStringLiteral("PRECDE_D"))).Dividir(cotizacion, 2);
+            const Importe total = Importe::Desde(rs.Valor(QStringLiteral("TGRAVAD_D"))).Dividir(cotizacion, 2);
             const QString barra = rs.Valor(QStringLiteral("CODBARRA")).toString().trimmed();
             QString nombreCliente = rs.Valor(QStringLiteral("NOMBRE")).toString().trimmed();
             nombreCliente.remove(QLatin1Char(','));
@@ -115,8 +116,8 @@ void clsFacturador::ExportarVentasProveedor(const QDate& Fdesde, const QDate& Fh
                                Formato::Fecha(rs.Valor(QStringLiteral("FECEMI_C")).toDateTime()),
                                soloDigitos.match(barra).hasMatch() && barra.size() <= 18 ? barra.rightJustified(18, QLatin1Char('0')) : barra,
                                NumeroVentasProveedor(credito ? -cantidad : cantidad),
-                               precio.Redondear(2).Texto(2),
-                               (credito ? -total : total).Redondear(2).Texto(2)};
+                               precio.Texto(2),
+                               (credito ? -total : total).Texto(2)};
             if (!FormaAgro)
                 campos << QStringLiteral("%1").arg(rs.Valor(QStringLiteral("ONCCAProvinciaId")).toLongLong(), 2, 10, QLatin1Char('0'))
                        << QString::number(rs.Valor(QStringLiteral("ONCCAPartidoId")).toLongLong())

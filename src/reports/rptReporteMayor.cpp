@@ -188,7 +188,7 @@ void calcula593(rptReporte& r) {
     rptReporte::SetTexto(r.Ctl(Detail, QStringLiteral("fldDife")), Reportes::Formatear(QVariant::fromValue(pedidos - facturados)));
     rptReporte::SetTexto(r.Ctl(Detail, QStringLiteral("FldPje")),
                          pedidos.EsCero() ? QStringLiteral("0")
-                                          : rptReporte::TextoImporte(((facturados * int64_t(100)) / pedidos).Redondear(2)));
+                                          : rptReporte::TextoImporte(Importe::Proporcion(facturados, Importe(100), pedidos, 2)));
 }
 
 } // namespace rptReporteMayor

@@ -180,6 +180,8 @@ void clsVentasImpresion::ComparaDemandaVinoteca(const QDate& dteDesde, const QDa
             rs.AgregarCampo(basLecturasCtaCte::CampoEnMemoria(QString::fromLatin1(c), Ado::adCurrency));
         for (auto it = enviado.cbegin(); it != enviado.cend(); ++it) {
             const Importe envio = it.value().Redondear(2);
+            // Lo de la segunda base sin IVA es un importe de cuatro decimales (como el tipo moneda) que
+            // se suma a las ventas; el mes se muestra en centavos.
             const Importe venta = (vendido.value(it.key()) + vendidoSegunda.value(it.key()) / v.divisor).Redondear(2);
             rs.AddNew();
             rs.Fields(0).SetValue(it.key());
@@ -209,7 +211,7 @@ bool clsVentasImpresion::calculademanda() {
             // El promedio mensual de cada código pedido, redondeado a unidades.
             std::vector<std::pair<qint64, Importe>> demanda;
             for (pedidos.MoveFirst(); !pedidos.Eof(); pedidos.MoveNext()) {
-                const Importe mensual = (Importe::Desde(pedidos.Valor(1)) / Importe(12)).Redondear(0);
+                const Importe mensual = Importe::Desde(pedidos.Valor(1)).Dividir(Importe(12), 0);
                 if (!mensual.EsCero()) demanda.emplace_back(pedidos.Valor(0).toLongLong(), mensual);
             }
             p.Texto(QStringLiteral("Grabando la demanda promedio"));

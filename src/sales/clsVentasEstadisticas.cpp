@@ -504,9 +504,10 @@ Recordset clsVentasImpresion::ResumenZonas(const QDate& dteDesde, const QDate& d
                     // Las notas de valor y sus costos se reparten en la línea según la venta neta de
                     // cada artículo; sin venta neta de la línea en la zona no hay reparto.
                     const Importe total = tg.value(linea), notas = ncv.value(linea) + ncvcf.value(linea);
-                    neta = total.EsCero() ? vta : vta - (vta * notas / total).Centavos();
-                    promedio = neta / kilos;
-                    if (i == 1) promedio = promedio.Centavos();
+                    // Cada cociente se redondea una sola vez: la parte de las notas a centavos y el
+                    // promedio a centavos en la primera zona (en las demás queda con cuatro decimales).
+                    neta = total.EsCero() ? vta : vta - Importe::Proporcion(vta, notas, total, 2);
+                    promedio = i == 1 ? neta.Dividir(kilos, 2) : neta / kilos;
                 }
                 res.Fields(QStringLiteral("VtaNeta") + n) = QVariant::fromValue(neta);
                 res.Fields(QStringLiteral("Promedio") + n) = QVariant::fromValue(promedio);

@@ -173,7 +173,8 @@ void FrmIVA::CargarNumeracion(const QString& strLetra, const QString& strPrefijo
 }
 
 void FrmIVA::RepartirTotal(const Importe& total, const Importe& pje) {
-    const Importe gravado = (total / (Importe(1) + pje / Importe(100))).Centavos();
+    // total / (1 + pje / 100) = total × 100 / (100 + pje), redondeado una sola vez.
+    const Importe gravado = Importe::Proporcion(total, Importe(100), Importe(100) + pje, 2);
     Poner(TxtGravado, gravado);
     Poner(TxtIVAInsc, total - gravado);
 }
@@ -238,12 +239,11 @@ void FrmIVA::Cargar(qint64 lngClienteid, qint64 lngCuentaContableId, const Impor
             Txt(TxtIVAInscPje)->setText(alicuota.Texto(2));
             mobjRecurso->SetCampos(QStringLiteral("IVAInscPje"), QVariant::fromValue(alicuota));
             if (Opcion(QStringLiteral("OpcionIVAPorcentajeOperacion")) && sngPjeOperacion != 0 && sngPjeOperacion != 100) {
-                // La proporción de la operación es un cociente (no un importe): se calcula entera y
-                // el gravado se redondea al centavo.
-                const double t = monto.ToDouble();
-                const Importe gravado =
-                    Importe::DesdeDouble((t + t * (99.81484 - sngPjeOperacion) / 100) / (1 + alicuota.ToDouble() / 100)).Centavos();
-                const Importe iva = (gravado * alicuota / Importe(100)).Centavos();
+                // (T + T × (99.81484 − p) / 100) / (1 + alícuota / 100) es T × (1998.1484 − 10 p) /
+                // (1000 + 10 alícuota): se toma exacto y el gravado se redondea una sola vez, al centavo.
+                const Importe factor = Importe::DesdeTexto(QStringLiteral("1998.1484")) - Importe::DesdeDouble(sngPjeOperacion * 10);
+                const Importe gravado = Importe::Proporcion(monto, factor, Importe(1000) + alicuota * 10, 2);
+                const Importe iva = Importe::Proporcion(gravado, alicuota, Importe(100), 2);
                 Poner(TxtGravado, gravado);
                 Poner(TxtIVAInsc, iva);
                 Poner(TxtNoGravado, monto - gravado - iva);

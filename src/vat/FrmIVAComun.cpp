@@ -320,7 +320,7 @@ void FrmIVAComun::AlDejar(const QString& grupo, int indice) {
 void FrmIVAComun::ImporteDejado(int indice) {
     if (indice == TxtGravado) {
         const Importe pje = NumeroDe(Txt(TxtIVAInscPje));
-        if (!pje.EsCero()) EscribirImporte(TxtIVAInsc, (NumeroDe(Txt(TxtGravado)) * pje / Importe(100)).Centavos());
+        if (!pje.EsCero()) EscribirImporte(TxtIVAInsc, Importe::Proporcion(NumeroDe(Txt(TxtGravado)), pje, Importe(100), 2));
     }
     if (!menu_ && indice == TxtIVADifPje) SegundaAlicuota(false);
     if (!menu_ && indice == TxtIVADif && Txta(1)->text().trimmed().isEmpty()) {
@@ -337,7 +337,7 @@ void FrmIVAComun::SegundaAlicuota(bool desdeBase) {
         if (desdeBase || base.isEmpty()) return;
     }
     if (!desdeBase || Txt(TxtIVADif)->text().trimmed().isEmpty())
-        EscribirImporte(TxtIVADif, (NumeroDe(Txta(0)) * pje / Importe(100)).Centavos());
+        EscribirImporte(TxtIVADif, Importe::Proporcion(NumeroDe(Txta(0)), pje, Importe(100), 2));
     else
         mobjRecurso->SetCampos(QStringLiteral("IVADif"), QVariant::fromValue(NumeroDe(Txt(TxtIVADif))));
     RecalcularTotal();

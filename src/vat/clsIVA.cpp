@@ -130,7 +130,7 @@ void clsIVA::PartirSegundaAlicuota() {
         rs_.Fields(QStringLiteral("IVADifPje")).SetValue(QVariant::fromValue(Importe()));
         rs_.AddNew();
         for (size_t k = 0; k < std::size(copiadas); ++k) rs_.Fields(QLatin1String(copiadas[k])).SetValue(valores.at(int(k)));
-        const Importe gravado = (dif * Importe(100) / pje).Centavos();
+        const Importe gravado = Importe::Proporcion(dif, Importe(100), pje, 2);
         rs_.Fields(QStringLiteral("Gravado")).SetValue(QVariant::fromValue(gravado));
         rs_.Fields(QStringLiteral("IVAInsc")).SetValue(QVariant::fromValue(dif));
         rs_.Fields(QStringLiteral("IVAInscPje")).SetValue(QVariant::fromValue(pje));

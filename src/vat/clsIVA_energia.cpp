@@ -164,7 +164,7 @@ QList<RenglonEnergia> RenglonesEnergia(const ArchivoEnergia& a, bool conAlicuota
 int AlicuotaEnergia(const CabeceraEnergia& c) {
     for (const Importe& iva : {c.iva1, c.iva2, c.iva3}) {
         if (iva == Importe()) continue;
-        const Importe cociente = (iva / c.gravado).Redondear(2);
+        const Importe cociente = iva.Dividir(c.gravado, 2);
         if (cociente == Importe::DesdeTexto(QStringLiteral("0.21"))) return 21;
         if (cociente == Importe::DesdeTexto(QStringLiteral("0.27"))) return 27;
         return 0;

@@ -332,7 +332,8 @@ void clsRetenciones::GenerarArchivoIngBrutos(const QDate& dteDesde, const QDate&
                                           concepto + fecha + fecha + prefijo +
                                           Ceros(f.texto("prefijo3").trimmed(), 2, QStringLiteral("Año del certificado")) +
                                           Ceros(certificado, 10, QStringLiteral("Número de certificado")) + CuitIngBrutos(f.texto("CuitParte")) +
-                                          DecimalComaArchivo((monto * Importe(100) / pje), 2, 13, QStringLiteral("Base imponible")) +
+                                          DecimalComaArchivo(Importe::Proporcion(monto, Importe(100), pje, 2), 2, 13,
+                                                             QStringLiteral("Base imponible")) +
                                           DecimalComaArchivo(pje, 4, 8, QStringLiteral("Alícuota")) +
                                           DecimalComaArchivo(monto, 2, 11, QStringLiteral("Importe retenido")),
                                  LargoRetencionDgr + int(concepto.size()));

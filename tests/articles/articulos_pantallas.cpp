@@ -411,6 +411,21 @@ TEST_P(PantallasArticulos, LosTitulosDeLaListaDeContadoSiguenALaListaYALaForma) 
     }
 }
 
+// El precio con IVA de la lista es precio × (100 + IVA) / 100, redondeado una sola vez: 1.2355 ×
+// 1.21 = 1.494955 (antes pasaba por 1.4950 y daba 1.50).
+TEST_P(PantallasArticulos, ElPrecioConIvaDeLaListaSeRedondeaUnaSolaVez) {
+    while (ValorConsulta("SELECT COALESCE(MAX(SeccionId), 0) FROM Seccion").toLongLong() < 4)
+        EjecutarDirecto("INSERT INTO Seccion (Nombre, Codigo, Estado, borrado) VALUES ('SECCION', 4, 'A', 0)");
+    crearArticulo(ArticuloPrueba(10, "CLAVO").seccion(4).columna("afipivaid", 3).precio(1, 1, Importe::DesdeTexto("1.2355"))
+                      .precio(1, 2, Importe::DesdeTexto("1.2356")));
+    GrabadorReportes::Guardia g;
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    clsArticulosFac().Imprimir_Listas_Quintara(1, "LISTA", 0, true);
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    // La lista 1 muestra la cuenta corriente con IVA: 1.2356 × 1.21 = 1.495076 → 1.50.
+    EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"CTACTE:N", "CTACTEIVA:N", "CONTADOIVA:N"}), QStringList{"1.50|1.50|1.49"});
+}
+
 TEST_P(PantallasArticulos, F1EnElArticuloAbreElBuscadorDeProveedoresConLoEscrito) {
     Porton();
     // Como todo artículo grabado, con su fila de stock.

@@ -261,6 +261,18 @@ TEST_P(ComprasCombustible, SegundaFormaUnRenglonPorComprobante) {
     EXPECT_EQ(p.precioPromedio, "600.0000");
 }
 
+// El consumo promedio es la suma de los consumos sobre su cantidad, redondeada una sola vez:
+// (8 + 8.0099) / 2 = 8.00495 (antes pasaba por 8.0050 y daba 8.01).
+TEST_P(ComprasCombustible, ElConsumoPromedioSeRedondeaUnaSolaVez) {
+    grabar(1, "B", {{km, "10000", nullptr, nullptr}}, DiaCompra(1, 3));
+    grabar(1, "B", {{km, "10500", nullptr, nullptr}, {litros, "40", "1000", nullptr}}, DiaCompra(5, 3));
+    grabar(1, "B", {{km, "11500", nullptr, nullptr}, {litros, "80.099", "1000", nullptr}}, DiaCompra(8, 3));
+    grabar(1, "B", {{km, "12000", nullptr, nullptr}}, DiaCompra(10, 3));
+    ClsCompras::PlanillaCombustible p = ClsCompras().ResumenCombustibleII(QDate(2026, 3, 1), QDate(2026, 3, 31), 0, 0);
+    EXPECT_EQ(FilasTexto(p.filas, {"CONSUMO:N"}), (QStringList{"", "8.00", "8.01", ""}));
+    EXPECT_EQ(p.consumoPromedio, "8.00");
+}
+
 class FichaStock : public Compras {
 protected:
     void SetUp() override {

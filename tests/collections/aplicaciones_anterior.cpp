@@ -286,6 +286,18 @@ TEST_P(VentanaAnterior, ClicYDescuento) {
     EXPECT_EQ(Monto(a, "MontoPago"), Importe(900));
 }
 
+// Lo que se paga con el descuento es M − M × P ÷ 100 redondeado una sola vez: 851.56 al 3.3333 %
+// es 823.17495... → 823.17 (antes pasaba por 28.3850 y daba 823.18).
+TEST_P(VentanaAnterior, ElDescuentoSeRedondeaUnaSolaVez) {
+    basConexiones::EjecutarDirecto("UPDATE MMOVIM SET MOIMPORTEHABER = 851.56 WHERE MONUMERO = 1", {}, BaseAnterior);
+    FrmAplicacionPagos* w = ConAcme();
+    ASSERT_NE(w, nullptr);
+    w->TxtData(7)->setText("3.3333");
+    w->ClicEnFila(1);
+    EXPECT_EQ(Monto(*w->Aplicacion(), "MontoPago").Texto(4), "823.1700");
+    EXPECT_EQ(w->TxtData(2)->text(), "823.17");
+}
+
 // Las retenciones de ingresos brutos se calculan aun con una liquidación; sin IVA.
 TEST_P(VentanaAnterior, RetieneIngresosBrutosSinIva) {
     basConexiones::EjecutarDirecto("UPDATE MMOVIM SET MODETALLE = 'LIQ MARZO' WHERE MONUMERO = 1", {}, BaseAnterior);

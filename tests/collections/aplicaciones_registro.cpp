@@ -80,6 +80,35 @@ TEST_P(AplicacionRegistro, PendientesConCotizacion) {
     EXPECT_EQ(Importe::Desde(a.Campos("Cotizacion")), Importe(1));
 }
 
+// En otra moneda cada importe va una sola vez a centavos: el pendiente 38 × 1 ÷ 1.21 = 31.404958... es
+// 31.40, y el resto que queda en el ítem al grabar, 38 ÷ 1.21 × 1, también (antes 31.41 las dos veces).
+TEST_P(AplicacionRegistro, LaCotizacionSeAplicaConUnSoloRedondeo) {
+    const QVariant cotizacion = QVariant::fromValue(Importe::DesdeTexto("1.21"));
+    const qint64 caro = item(perez, QDate(2024, 3, 2), Importe(38), 1, {{"Cotizacion", cotizacion}, {"Gravado", QVariant::fromValue(Importe(38))}});
+    a.Agregar();
+    Recordset p = a.GetComprobantesPendientes(15, Importe(1));
+    ASSERT_EQ(p.RecordCount(), 1);
+    p.MoveFirst();
+    EXPECT_EQ(Importe::Desde(p.Valor("MOIMPORTEDEBE")).Texto(4), "31.4000");
+    EXPECT_EQ(Importe::Desde(p.Valor("GRAVADO")).Texto(4), "31.4000");
+
+    // Un ítem de 100 en pesos aplicado en la moneda de cotización 1.21: quedan 38 de ella.
+    basConexiones::EjecutarDirecto("DELETE FROM CtaCte WHERE CtaCteId = ?", {caro});
+    const qint64 pesos = item(perez, QDate(2024, 3, 3), Importe(100), 1, {{"Cotizacion", 1}});
+    ClsAplicacionesPagoSQL b;
+    b.Agregar();
+    b.SetCampos(QStringLiteral("ClienteId"), perez);
+    Recordset q = b.GetComprobantesPendientes(15, Importe::DesdeTexto("1.21"));
+    ASSERT_EQ(q.RecordCount(), 1);
+    QStringList campos = FilaComoGrilla(q, 1).split('\t');
+    ASSERT_EQ(campos[5], "121.00");   // 100 × 1.21 ÷ 1
+    campos[5] = "83.00";
+    campos[15] = "38.00";
+    b.SETRenglon(1, campos.join('\t'), false);
+    ASSERT_TRUE(b.grabar(QDate(2024, 4, 10)));
+    EXPECT_EQ(Importe::Desde(enItem(pesos, "Saldo")).Texto(4), "31.4000");
+}
+
 // La misma fila dos veces da un renglón; los signos del gravado y los totales en los dos modos.
 TEST_P(AplicacionRegistro, RenglonesYTotales) {
     item(perez, QDate(2024, 3, 1), Importe(100), 1, {{"Gravado", 150}});    // base mayor que el importe

@@ -164,6 +164,23 @@ TEST_P(VentanaAplicaciones, ImporteManualDejaUnaOrdenDePago) {
     EXPECT_EQ(Monto(w, "MontoRIVA"), Importe());
 }
 
+// El gravado del importe manual es monto ÷ (1 + alícuota ÷ 100) redondeado una sola vez: 38 al 21 %
+// da 31.404958... → 31.40 (antes pasaba por 31.4050 y daba 31.41).
+TEST_P(VentanaAplicaciones, ElGravadoDelImporteManualSeRedondeaUnaSolaVez) {
+    FrmAplicacionPagosSQL* w = ConAcme();
+    ASSERT_NE(w, nullptr);
+    w->Chk(1)->setChecked(true);
+    struct Caso { const char *monto, *alicuota, *gravado; };
+    for (const Caso& c : {Caso{"38", "21", "31.40"}, Caso{"0.87", "27", "0.69"}, Caso{"100.92", "21", "83.40"}}) {
+        SCOPED_TRACE(c.monto);
+        w->Txt(6)->setText(QLatin1String(c.alicuota));
+        w->TxtData(2)->setText(QLatin1String(c.monto));
+        w->ImporteManual();
+        ASSERT_EQ(w->Aplicacion()->CantidadLineas(), 1);
+        EXPECT_EQ(Importe::Desde(w->Aplicacion()->CamposA(1, "Gravado")).Texto(4), Importe::DesdeTexto(QLatin1String(c.gravado)).Texto(4));
+    }
+}
+
 // Grabar: la fecha se pregunta antes; los ítems marcados en "Cancelado" se cancelan con la suya.
 TEST_P(VentanaAplicaciones, GrabarCancelaLosItemsYRecargaLasLibres) {
     FrmAplicacionPagosSQL* w = ConAcme();

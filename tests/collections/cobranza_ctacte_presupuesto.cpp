@@ -98,6 +98,19 @@ TEST_P(PresupuestoCtaCte, F8EnUnaFacturaGrabaElPresupuestoAPreciosDeHoy) {
                            "PR|20|14|30.00|Presupuesto"}));
 }
 
+// El IVA y el total del renglón se redondean una sola vez: 2 × 1.1785 × 21 / 100 = 0.49497 da 0.49
+// (antes pasaba por 0.4950 y daba 0.50).
+TEST_P(PresupuestoCtaCte, ElIvaYElTotalDelRenglonSeRedondeanUnaSolaVez) {
+    basConexiones::EjecutarDirecto("UPDATE PreciosFac SET PreUnitario = 1.1785 WHERE ListaId = 1 AND ArticuloFacId = "
+                                   "(SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 10)");
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderEntrada("900");
+    F8(factura);
+    EXPECT_EQ(Filas("SELECT tgravad_d, tiva21_d, totall_d FROM DetFac WHERE tipooo_d = 'PR' AND subnum_d = 1",
+                    {"tgravad_d:N", "tiva21_d:N", "totall_d:N"}),
+              QStringList{"2.36|0.49|2.85"});
+}
+
 TEST_P(PresupuestoCtaCte, SinCotizacionNumericaOSinFacturaNoSeGrabaNada) {
     // Una cotización que no es un número.
     dialogos().ResponderMensaje(Dialogos::RespSi);

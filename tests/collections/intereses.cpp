@@ -135,6 +135,26 @@ TEST_P(InteresesVencidos, ElInteresConIvaNoSeRedondeaOtraVez) {
     Globales::OpcionesUsuario[30].clear();
 }
 
+// El interés de cada comprobante es días × tasa/30 × abierto/100 redondeado una sola vez a centavos:
+// con la tasa 2.1234, 1 día sobre 332 da 0.2349896 (antes pasaba por 0.2350 y daba 0.24).
+TEST_P(InteresesVencidos, ElInteresSeRedondeaUnaSolaVez) {
+    const qint64 rara = crearCategoria(CategoriaPrueba("TASA RARA").tasas(QStringLiteral("2.1234"), 0));
+    const qint64 perez = cliente("PEREZ", rara);
+    struct Caso { QDate vence; int importe; const char* interes; };
+    const Caso casos[] = {{QDate(2024, 3, 30), 332, "0.23"}, {QDate(2024, 3, 29), 166, "0.23"}, {QDate(2024, 3, 30), 333, "0.24"}};
+    Grilla g;
+    g.SetCols(17);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.importe);
+        basConexiones::EjecutarDirecto(QStringLiteral("DELETE FROM CtaCte"));
+        debito(perez, QDate(2024, 2, 1), c.vence, c.importe);
+        g.SetRows(1);
+        EXPECT_EQ(clsFacturador().getintereses(QDate(2024, 1, 1), QDate(2024, 3, 31), false, 99, false, perez, 0, g, true).Texto(2),
+                  QLatin1String(c.interes));
+        EXPECT_EQ(FilasGrilla(g, {13}), QStringList{QLatin1String(c.interes)});
+    }
+}
+
 // Resumido: una fila por cliente, con el total del único cliente devuelto; el filtro de categoría.
 TEST_P(InteresesVencidos, UnaFilaPorClienteYFiltroDeCategoria) {
     const qint64 perez = cliente("PEREZ", socios, 15);

@@ -137,6 +137,59 @@ TEST_P(PruebaLiquidacionTelefonos, ImportesDeLaFactura) {
     EXPECT_EQ(f.R0.Texto(), "0.48");
 }
 
+// Cada importe de la factura se redondea una sola vez, desde su valor exacto: los cocientes que caen
+// en x.xx495... no suben un centavo por pasar antes por cuatro decimales.
+TEST(ImportesFacturaTelefonos, CadaImporteSeRedondeaUnaSolaVez) {
+    struct Caso { const char *total, *alicuota, *letra; bool movil; const char *v1, *g1, *r0, *n, *v, *g, *r; };
+    const Caso casos[] = {
+        // 38 / 1.21 = 31.404958...: neto 31.40, IVA 6.594 → 6.59, total 37.99 (antes 31.41, 6.60, 38.01).
+        {"31.50", "21", "A", false, "6.62", "38.12", "0.12", "31.40", "6.59", "37.99", "0.10"},
+        // 0.49 / 1.21 = 0.404958...: redondeo 0.40 (antes 0.41).
+        {"6.19", "21", "B", false, "1.30", "7.49", "0.49", "5.79", "1.22", "7.01", "0.40"},
+        // 1.19 × 10.5 / 100 = 0.12495: IVA 0.12 (antes 0.13) y todo lo que sigue de él.
+        {"1.19", "10.5", "A", false, "0.12", "1.31", "0.31", "0.90", "0.09", "0.99", "0.28"},
+        // Alícuota de tres decimales: 1 + 10.125 / 100 no cabe en cuatro decimales.
+        {"100", "10.125", "A", false, "10.13", "110.13", "0.13", "99.89", "10.11", "110.00", "0.12"},
+        // El total ya trae el IVA: neto 38 / 1.21 = 31.40 (antes 31.41), IVA el resto.
+        {"38", "21", "B", true, "0.00", "0.00", "0.00", "31.40", "6.60", "38.00", "0.00"},
+        {"0.87", "27", "A", true, "0.00", "0.00", "0.00", "0.69", "0.18", "0.87", "0.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.total) + " al " + c.alicuota);
+        const auto f = ClsLiquidacionTelefonos::CalcularFactura(Importe::DesdeTexto(QLatin1String(c.total)),
+                                                                Importe::DesdeTexto(QLatin1String(c.alicuota)), QLatin1String(c.letra), c.movil);
+        EXPECT_EQ(QStringList({f.V1.Texto(), f.G1.Texto(), f.R0.Texto(), f.N.Texto(), f.V.Texto(), f.G.Texto(), f.R.Texto()}),
+                  QStringList({c.v1, c.g1, c.r0, c.n, c.v, c.g, c.r}));
+    }
+}
+
+// El interés de una factura pagada fuera de término: días × tasa mensual / 30 × importe / 100, un
+// solo redondeo a centavos.
+TEST_P(PruebaLiquidacionTelefonos, InteresDeUnaFacturaAtrasadaSeRedondeaUnaSolaVez) {
+    EjecutarDirecto(QStringLiteral("INSERT INTO LiquidacionesTelefono (Periodo) VALUES (?)"), {DiaLiq(2024, 1, 1)});
+    const qint64 vieja = ValorConsulta("SELECT MAX(LiquidacionTelefonoId) FROM LiquidacionesTelefono").toLongLong();
+    EjecutarDirecto(QStringLiteral("INSERT INTO LiquidacionesTelefonoDetalle (LiquidacionTelefonoId, Nro, ClienteTelefonoId, Prefijo, NroFac, "
+                                   "NroAsiento) VALUES (?, 1, 1, 9999, 1, 50000001)"),
+                    {vieja});
+    EjecutarDirecto(QStringLiteral("INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, Importe, Fvto, Prefijo, Nro) "
+                                   "VALUES (?, ?, 50000001, 0, ?, 9999, 1)"),
+                    {perez, DiaLiq(2024, 1, 5), DiaLiq(2024, 1, 10)});
+    struct Caso { int dias; const char *tasa, *importe, *interes; };
+    const Caso casos[] = {
+        {1, "1.5", "9.90", "0.00"},      // 0.00495 (antes pasaba por 0.0050 y daba 0.01)
+        {1, "1.5", "10.10", "0.01"},     // 0.00505
+        {10, "3", "1000", "10.00"},
+        {7, "2.1234", "1000", "4.95"},   // 4.9546
+        {29, "3", "101.72", "2.95"},     // 2.94988
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.dias) + " días al " + c.tasa + " sobre " + c.importe);
+        EjecutarDirecto(QStringLiteral("UPDATE SV_Servicios SET pjeinteres = ?"), {QString::fromLatin1(c.tasa)});
+        EjecutarDirecto(QStringLiteral("UPDATE CtaCte SET Importe = ?, FPago = ?"), {QString::fromLatin1(c.importe), DiaLiq(2024, 1, 10).addDays(c.dias)});
+        EXPECT_EQ(ClsLiquidacionTelefonos().getintereses(1).Texto(2), QLatin1String(c.interes));
+    }
+}
+
 TEST_P(PruebaLiquidacionTelefonos, ContabilizarEscribeFacturasAsientosYContadores) {
     ClsLiquidacionTelefonos liq;
     // Línea 1 (PEREZ, cuenta 30, "A"): 100.40 neto con 2 de intereses; línea 2 (GOMEZ, 10, "B"): 100;
@@ -307,6 +360,29 @@ TEST_P(PruebaLiquidacionTelefonos, ImprimirPorLaLetraDelPlanYLosNumerosDeLosReng
     liq.ImprimirLiquidacion1(QStringLiteral("X"), 12, 1, 99);
     EXPECT_EQ(g->Pedidos.size(), 2u);
     EXPECT_EQ(dialogos().Textos(), QStringList{"No hay registros para imprimir"});
+}
+
+// Los importes de las facturas impresas, cada uno redondeado una sola vez: con el IVA (x × (100 + r) /
+// 100) los que no son "A", netos de 1.21 los de la "A" de la segunda selección; el precio del
+// excedente entra con sus cuatro decimales.
+TEST_P(PruebaLiquidacionTelefonos, ImprimirRedondeaCadaImporteUnaSolaVez) {
+    ClsLiquidacionTelefonos liq;
+    // GOMEZ "B": 57 minutos de 50 a 1.2345 = 8.6415; con el IVA 10.456215 → 10.46 (antes 8.64 → 10.45).
+    const qint64 id = grabarLiquidacion(liq, {{2, 100, 57, 50, "1.2345"}});
+    ASSERT_TRUE(liq.GrabarLiquidacion(id));
+    GrabadorReportes::Guardia g;
+    liq.ImprimirLiquidacion(QStringLiteral("B"), 9999, 200, 200);
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_EQ(FilasTexto(g->Pedidos.at(0).Filas, {"Abono:N", "Precio:N"}), QStringList{"121.00|10.46"});
+
+    // PEREZ "A" por los números del renglón: abono 38 / 1.21 = 31.404958... → 31.40 y excedente 1 × 0.49
+    // / 1.21 = 0.404958... → 0.40 (antes 31.41 y 0.41).
+    ClsLiquidacionTelefonos otra;
+    const qint64 id2 = grabarLiquidacion(otra, {{1, 38, 51, 50, "0.49"}});
+    EjecutarDirecto(QStringLiteral("UPDATE LiquidacionesTelefonoDetalle SET Prefijo = 12, NroFac = 41 WHERE LiquidacionTelefonoId = ?"), {id2});
+    otra.ImprimirLiquidacion1(QStringLiteral("A"), 12, 41, 41);
+    ASSERT_EQ(g->Pedidos.size(), 2u);
+    EXPECT_EQ(FilasTexto(g->Pedidos.at(1).Filas, {"Abono:N", "Precio:N"}), QStringList{"31.40|0.40"});
 }
 
 // Después de grabar la clase queda en la liquidación grabada: grabar otra vez la corrige, no da

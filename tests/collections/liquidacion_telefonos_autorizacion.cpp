@@ -116,6 +116,40 @@ TEST_P(PruebaAutorizacionTelefonos, AutorizaEnOrdenDeCuentaYCambiaLasFilasDeLaFa
     EXPECT_EQ(dialogos().Textos(), QStringList{"Proceso Realizado"});
 }
 
+// Neto (M / f) e IVA (M − M / f) de lo que se autoriza, cada uno redondeado una sola vez: suman el
+// total y no suben un centavo por pasar antes por cuatro decimales.
+TEST_P(PruebaAutorizacionTelefonos, NetoEIvaDelTotalSeRedondeanUnaSolaVez) {
+    // PEREZ "A" (1.27) y GOMEZ "B" (1.21): total, neto, IVA de cada uno.
+    struct Caso { const char *montoA, *netoA, *ivaA, *montoB, *netoB, *ivaB; };
+    const Caso casos[] = {
+        {"100.73", "79.31", "21.42", "100.92", "83.40", "17.52"},   // 79.314960... y 83.404958... (antes 79.32 y 83.41)
+        {"101.20", "79.69", "21.51", "101.15", "83.60", "17.55"},   // IVA 21.5149... y 17.5495... (antes 21.52 y 17.56)
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.montoA);
+        const qint64 id = contabilizada({1, 2});
+        EjecutarDirecto(QStringLiteral("UPDATE LiquidacionesTelefonoDetalle SET MontoTotal = CASE ClienteTelefonoId WHEN 1 THEN ? ELSE ? END "
+                                       "WHERE LiquidacionTelefonoId = ?"),
+                        {QString::fromLatin1(c.montoA), QString::fromLatin1(c.montoB), id});
+        guion->llamadas.clear();
+        dialogos().Limpiar();
+        ClsLiquidacionTelefonos().autorizarfacturas(id);
+        EXPECT_EQ(dialogos().Textos(), QStringList{"Proceso Realizado"});
+        for (const QString& llamada : {QStringLiteral("AgregarIva(6,%1,%2)").arg(QLatin1String(c.netoA), QLatin1String(c.ivaA)),
+                                       QStringLiteral("ImporteNeto(%1)").arg(QLatin1String(c.netoA)),
+                                       QStringLiteral("AgregarIva(5,%1,%2)").arg(QLatin1String(c.netoB), QLatin1String(c.ivaB)),
+                                       QStringLiteral("ImporteNeto(%1)").arg(QLatin1String(c.netoB))})
+            EXPECT_TRUE(guion->llamadas.contains(llamada)) << llamada.toStdString() << "\n" << guion->llamadas.join(' ').toStdString();
+        EXPECT_EQ(FilasTexto(basConexiones::GetRs(QStringLiteral("SELECT i.Gravado, i.IVAInsc FROM IVA i JOIN LiquidacionesTelefonoDetalle d "
+                                                                 "ON d.NroAsiento = i.NroAsiento WHERE d.LiquidacionTelefonoId = ? "
+                                                                 "ORDER BY d.ClienteTelefonoId"),
+                                                  {id}),
+                             {"Gravado:N", "IVAInsc:N"}),
+                  (QStringList{QStringLiteral("%1|%2").arg(QLatin1String(c.netoA), QLatin1String(c.ivaA)),
+                               QStringLiteral("%1|%2").arg(QLatin1String(c.netoB), QLatin1String(c.ivaB))}));
+    }
+}
+
 TEST_P(PruebaAutorizacionTelefonos, ConsumidorFinalSinDocumentoHastaMilPesos) {
     struct Caso { const char* monto; bool autoriza; };
     for (const Caso& c : {Caso{"1000.00", true}, Caso{"1000.01", false}}) {

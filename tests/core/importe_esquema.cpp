@@ -50,6 +50,76 @@ TEST(ImporteTest, CentavosParLlevaLasMitadesAlCentavoPar) {
     }
 }
 
+TEST(ImporteTest, DividirRedondeaUnaSolaVezElCocienteExacto) {
+    // dividendo, divisor, decimales, resultado; los casos x.xx495... son los que el cociente a cuatro
+    // decimales seguido de Centavos() subía un centavo.
+    struct Caso { const char *a, *b; int decimales; const char* r; };
+    const Caso casos[] = {
+        // x.xx495... baja, x.xx505... sube, con cualquier signo.
+        {"38", "1.21", 2, "31.4000"},   {"-38", "1.21", 2, "-31.4000"}, {"38", "-1.21", 2, "-31.4000"},
+        {"-38", "-1.21", 2, "31.4000"}, {"0.49", "1.21", 2, "0.4000"},  {"0.4", "1.27", 2, "0.3100"},
+        {"1", "1.105", 2, "0.9000"},    {"0.87", "1.27", 2, "0.6900"},  {"1.21", "1.105", 2, "1.1000"},
+        {"-0.87", "1.27", 2, "-0.6900"}, {"7.49", "1.21", 2, "6.1900"},
+        // Mitades exactas: lejos de cero.
+        {"1", "8", 2, "0.1300"},        {"-1", "8", 2, "-0.1300"},      {"0.005", "1", 2, "0.0100"},
+        {"-0.005", "1", 2, "-0.0100"},  {"6", "12", 0, "1.0000"},       {"-6", "12", 0, "-1.0000"},
+        {"1", "16", 3, "0.0630"},
+        // Otros decimales; los pedidos fuera de 0 a 4 se toman como 0 o 4.
+        {"5.9999", "12", 0, "0.0000"},  {"10", "3", 4, "3.3333"},       {"2", "3", 4, "0.6667"},
+        {"0", "7", 2, "0.0000"},        {"100.4", "1.21", 9, "82.9752"}, {"100.4", "1.21", -1, "83.0000"},
+        // Cerca del rango.
+        {"922337203685477.5807", "1", 4, "922337203685477.5807"},
+        {"922337203685477.5807", "2", 2, "461168601842738.7900"},
+        {"-922337203685477.5807", "1", 2, "-922337203685477.5800"},
+        {"0.0001", "922337203685477.5807", 4, "0.0000"},
+    };
+    for (const Caso& c : casos) {
+        const Importe a = Importe::DesdeTexto(QLatin1String(c.a)), b = Importe::DesdeTexto(QLatin1String(c.b));
+        EXPECT_EQ(a.Dividir(b, c.decimales).Texto(4), QLatin1String(c.r)) << c.a << " / " << c.b << " a " << c.decimales;
+    }
+    // La cuenta de antes, para ver la diferencia: 38 / 1.21 = 31.404958... pasaba por 31.4050.
+    EXPECT_EQ((Importe(38) / Importe::DesdeTexto("1.21")).Centavos().Texto(2), "31.41");
+    // Por cero, como el cociente de siempre; fuera del rango de un importe, un error y no un número dado vuelta.
+    for (int decimales : {0, 2, 4}) {
+        try {
+            (void)Importe(1).Dividir(Importe(), decimales);
+            ADD_FAILURE() << "dividir por cero no falló";
+        } catch (const ErrorErp& e) {
+            EXPECT_EQ(e.Number, 11);
+        }
+    }
+    const Importe maximo = Importe::Maximo();
+    for (const auto& [divisor, decimales] : {std::pair{"0.5", 2}, std::pair{"1", 0}, std::pair{"-0.9999", 4}}) {
+        try {
+            (void)maximo.Dividir(Importe::DesdeTexto(QLatin1String(divisor)), decimales);
+            ADD_FAILURE() << "no falló con " << divisor;
+        } catch (const ErrorErp& e) {
+            EXPECT_EQ(e.Number, 6) << divisor;
+        }
+    }
+}
+
+TEST(ImporteTest, ProporcionMultiplicaYDivideSinRedondearElProducto) {
+    // a × b / c, decimales, resultado.
+    struct Caso { const char *a, *b, *c; int decimales; const char* r; };
+    const Caso casos[] = {
+        {"38", "100", "121", 2, "31.4000"},          {"0.99", "0.5", "100", 2, "0.0000"},     // 0.00495: antes 0.01
+        {"4.71", "10.5", "100", 2, "0.4900"},        {"4.72", "10.5", "100", 2, "0.5000"},     // 0.49455 y 0.4956
+        {"1000", "3", "3000", 2, "1.0000"},          {"1234.56", "2.3333", "3000", 2, "0.9600"},
+        {"-1000", "3", "7", 2, "-428.5700"},         {"1000", "-3", "7", 2, "-428.5700"},
+        {"10.50", "21", "100", 2, "2.2100"},         {"-10.50", "21", "100", 2, "-2.2100"},     // mitad exacta: lejos de cero
+        {"922337203685477.5807", "922337203685477.5807", "922337203685477.5807", 4, "922337203685477.5807"},
+        {"922337203685477.5807", "-1", "1", 4, "-922337203685477.5807"},
+    };
+    for (const Caso& c : casos) {
+        const Importe r = Importe::Proporcion(Importe::DesdeTexto(QLatin1String(c.a)), Importe::DesdeTexto(QLatin1String(c.b)),
+                                              Importe::DesdeTexto(QLatin1String(c.c)), c.decimales);
+        EXPECT_EQ(r.Texto(4), QLatin1String(c.r)) << c.a << " × " << c.b << " / " << c.c;
+    }
+    EXPECT_THROW(Importe::Proporcion(Importe(1), Importe(1), Importe(), 2), ErrorErp);
+    EXPECT_THROW(Importe::Proporcion(Importe::Maximo(), Importe(2), Importe(1), 4), ErrorErp);
+}
+
 TEST(EsquemaTest, PasosSentenciasYPalabrasPorMotor) {
     const auto pasos = Esquema::LeerPasos(QStringLiteral("10_prueba.sql"), QStringLiteral(
         "-- tablas de prueba\n"

@@ -323,6 +323,20 @@ TEST_P(ProductoresGranos, LosSaldosDejanAfueraLosCerosYElRequerimientoLlevaLosCu
     EXPECT_EQ(Exportado(pedido), PruebaReportes::TextoEsperado("tests/grain/esperados/632.txt"));
 }
 
+// Los kilos de tierra de la calidad son porcentaje × neto / 100 redondeado una sola vez a kilos:
+// 5.6333 % de 7003 = 394.499999 da 394 (antes pasaba por 394.5000 y daba 395).
+TEST_P(ProductoresGranos, LosKilosDeLaCalidadSeRedondeanUnaSolaVez) {
+    const qint64 soja = ValorConsulta(QStringLiteral("SELECT CartaPorteId FROM CartasPorte WHERE Nro = 347")).toLongLong();
+    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE CartasPorte SET PesoNetoDescarga = 7003 WHERE CartaPorteId = ?"), {soja});
+    crearFila(QStringLiteral("MN_ANALISIS_DESCARGA"), QStringLiteral("cartaporteid"),
+              {{QStringLiteral("cartaporteid"), soja}, {QStringLiteral("porc_tierra_real"), QStringLiteral("5.6333")},
+               {QStringLiteral("porc_palos_real"), 0}, {QStringLiteral("porc_granos_desc_real"), 0}});
+    Opciones::Activar(QStringLiteral("InstFichaCalidad"));
+    GrabadorReportes::Guardia g;
+    ASSERT_TRUE(clsCtaCteProductor().GetFichaProductorTodos(Del(1), Del(15), p, 3, QString(), false, false));
+    EXPECT_EQ(FilasTexto(UnPedido(g).Filas, {"Tipo", "Comision:N"}).at(1), "REMITO|394.00");
+}
+
 TEST_P(ProductoresGranos, LasOpcionesDeLaCalidadYDeLaCuentaComoEmpresa) {
     // Con la calidad: la soja lleva los kilos de tierra, palos y descascarado de su análisis, y la
     // ficha impresa cambia los títulos de esas columnas.

@@ -151,6 +151,22 @@ TEST_P(AfiliadosExportaciones, LibroDeMenoresDe80YLibroDePlanesConSusLetras) {
     EXPECT_TRUE(estilos.contains("<font><color rgb=\"FFFF0000\"/>")) << estilos.toStdString();
 }
 
+// La cuota neta del libro de planes: pura / 1.085 / 1.105 redondeada una sola vez
+// (120.45 / 1.198925 = 100.464999... pasaba por dos cocientes de cuatro decimales y daba 100.47).
+TEST_P(AfiliadosExportaciones, LaCuotaNetaSeRedondeaUnaSolaVez) {
+    Opciones::Activar("AfiliadosPlanes", {{"Libro", "PLANES"}, {"Titulo", "PLANES"}, {"Planes", "PLAN1"}});
+    EjecutarDirecto("INSERT INTO sv_clientesservicios (clienteid, categoriaid) VALUES (?, 15)", {gomez});
+    crearRenglonCtaCte(RenglonCtaCtePrueba(gomez).columna("NroAsiento", 21000005).columna("TipoComprobanteId", 26)
+                           .columna("Fecha", QDateTime(QDate(2026, 12, 10), QTime(0, 0)))
+                           .columna("Importe", QVariant::fromValue(Importe::DesdeTexto("130.45")))
+                           .columna("Gravado", QVariant::fromValue(Importe(10))));
+    dialogos().ResponderEntrada("14/12/2026");
+    clsFacturador().ExportarAfiliadosPlanes();
+    const QString planes = QString::fromUtf8(ParteLibroXlsx(archivo("PLANES122026.xlsx"), "xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(planes.contains(QLatin1String("<c r=\"J6\" s=\"1\"><v>100.46</v></c>"))) << planes.toStdString();
+    EXPECT_TRUE(planes.contains(QLatin1String("<c r=\"L6\" s=\"2\"><v>120.45</v></c>"))) << planes.toStdString();
+}
+
 TEST_P(AfiliadosExportaciones, AseguradoraRegistrosDe180) {
     Opciones::Activar("AfiliadosAseguradora", {{"Archivo", "ASEGURADORA.txt"}, {"Convenio", "12345678901"}, {"Excluidos", "9999, 1"}});
     // Un nombre de una palabra corta es el apellido solo; sin documento no va.

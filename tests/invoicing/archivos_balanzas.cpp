@@ -67,6 +67,20 @@ TEST_P(BalanzasPlu, LosTresDisenosByteAByte) {
     EXPECT_FALSE(clsFacturador().ExportarPLU(QStringLiteral("  ")));
 }
 
+// El precio final es precio × (1 + IVA / 100) + interno, exacto y redondeado una sola vez:
+// 1.2355 × 1.21 = 1.494955 da 1.49 (antes pasaba por 1.4950 y daba 1.50).
+TEST_P(BalanzasPlu, ElPrecioFinalSeRedondeaUnaSolaVez) {
+    crearArticulo(ArticuloPrueba(1006, "CLAVO").columna("PLUTipo", "U").precio(1, 1, Importe::DesdeTexto("1.2355")));
+    crearArticulo(ArticuloPrueba(1007, "TORNILLO")
+                      .columna("PLUTipo", "U")
+                      .columna("impint", QVariant::fromValue(Importe::DesdeTexto("0.0001")))
+                      .precio(1, 1, Importe::DesdeTexto("1.2355")));
+    ASSERT_TRUE(clsFacturador().ExportarPLU_UTF8(archivo("plu2.csv"), 2));
+    const QString t = QString::fromUtf8(LeerArchivoPrueba(archivo("plu2.csv")));
+    EXPECT_TRUE(t.contains(QLatin1String("SIN SECCION;1006;CLAVO;1006;1.49;"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QLatin1String("SIN SECCION;1007;TORNILLO;1007;1.50;"))) << t.toStdString();
+}
+
 TEST_P(BalanzasPlu, SinArticulosElArchivoAnteriorQueda) {
     for (const char* n : {"plu.txt", "plu.csv"}) {
         QFile f(archivo(n));
@@ -157,6 +171,18 @@ TEST_P(VentasProveedor, LasDosFormasByteAByte) {
                          "\"0001234567\",\"PEREZ JUAN\",\"20123456789\",\"A000100000124\",\"06/12/2026\",\"ABC123\",\"-5\",\"10.00\",\"-50.00\"\r\n"
                          "\"0001234567\",\"PEREZ JUAN\",\"20123456789\",\"A000100000127\",\"07/12/2026\",\"000000000000000123\",\"1\",\"3.50\",\"3.50\"\r\n"));
     EXPECT_EQ(dialogos().Textos(), (QStringList{"Los datos se exportaron correctamente!!!", "Los datos se exportaron correctamente!!!"}));
+}
+
+// Precio y total en la moneda del comprobante, cada uno redondeado una sola vez: 121 / 1.0483 =
+// 115.424973... da 115.42 (antes pasaba por 115.4250 y daba 115.43).
+TEST_P(VentasProveedor, PrecioYTotalDivididosPorLaCotizacionSeRedondeanUnaSolaVez) {
+    ASSERT_TRUE(QDir().mkpath(carpetaMes()));
+    const qint64 gomez = crearCliente(ClientePrueba("GOMEZ ANA").cuit("27-22333444-5"));
+    EjecutarDirecto("INSERT INTO ClientesCampos (ClienteId, ONCCALocalidadId, EsDomicilioFiscal) VALUES (?, 1234, 1)", {gomez});
+    comprobante("FC", 1, 128, QDate(2026, 12, 8), "1.0483", gomez, {{501, "1", "121", "121"}});
+    clsFacturador().ExportarVentasProveedor(QDate(2026, 12, 1), QDate(2026, 12, 31), true);
+    const QByteArray t = LeerArchivoPrueba(QDir(carpetaMes()).filePath("5320260001234567.txt"));
+    EXPECT_TRUE(t.contains("\"A000100000128\",\"08/12/2026\",\"000007791234567890\",\"1\",\"115.42\",\"115.42\"")) << t.toStdString();
 }
 
 TEST_P(VentasProveedor, SinCarpetaOSinVentasSeAvisa) {

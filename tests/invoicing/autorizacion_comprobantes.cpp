@@ -122,6 +122,20 @@ TEST_P(AutorizacionComprobantes, LoQueSeMandaDeCadaComprobante) {
          Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 14, perez).renglon(3, 100, 21).sinBases(),
          {"<ar:AlicIva><ar:Id>5</ar:Id><ar:BaseImp>100.00</ar:BaseImp><ar:Importe>21.00</ar:Importe></ar:AlicIva>"},
          {}},
+        // 121 / 1.0483 = 115.424973...: el total 115.42 (antes 115.43, y el centavo iba al neto).
+        {"en dólares: cada importe dividido por la cotización se redondea una sola vez",
+         Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 16, perez).renglon(3, 100, 21).dolares(Importe::DesdeTexto(QStringLiteral("1.0483"))),
+         {"<ar:ImpTotal>115.42</ar:ImpTotal>", "<ar:ImpNeto>95.39</ar:ImpNeto>", "<ar:ImpIVA>20.03</ar:ImpIVA>",
+          "<ar:AlicIva><ar:Id>5</ar:Id><ar:BaseImp>95.39</ar:BaseImp><ar:Importe>20.03</ar:Importe></ar:AlicIva>"},
+         {}},
+        // 100 × 0.40 / 127 = 0.314960...: la alícuota 0.31 (antes 0.32).
+        {"la alícuota del impuesto interno se redondea una sola vez",
+         Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 17, perez)
+             .renglon(3, 127, Importe::DesdeTexto(QStringLiteral("26.67")))
+             .interno(Importe::DesdeTexto(QStringLiteral("0.40"))),
+         {"<ar:Tributo><ar:Id>4</ar:Id><ar:Desc>IMPUESTO INTERNO</ar:Desc><ar:BaseImp>127.00</ar:BaseImp><ar:Alic>0.31</ar:Alic>"
+          "<ar:Importe>0.40</ar:Importe></ar:Tributo>"},
+         {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

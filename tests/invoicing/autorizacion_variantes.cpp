@@ -139,6 +139,22 @@ TEST_P(AutorizacionVariantes, LaFormaAnteriorDejaElComprobanteConLaFechaDelDia) 
     EXPECT_EQ(impresos[0].second, args({"FC", "A", 5, 1, true, 0, 0}));
 }
 
+// La forma anterior: la base de cada alícuota es la suma de los totales de sus renglones sobre el
+// factor y su IVA b × factor − b, cada uno redondeado una sola vez: 38 / 1.21 = 31.404958... da la
+// base 31.40 y el IVA 6.594 → 6.59 (antes 31.41 y 6.60); 1.19 × 0.105 = 0.12495 da 0.12 (antes 0.13).
+TEST_P(AutorizacionVariantes, LaFormaAnteriorRedondeaUnaSolaVezLaBaseYSuIva) {
+    crearComprobante9999(Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 1, perez)
+                             .renglon(3, Importe::DesdeTexto(QStringLiteral("31.40")), Importe::DesdeTexto(QStringLiteral("6.60")))
+                             .renglon(2, Importe::DesdeTexto(QStringLiteral("1.19")), Importe::DesdeTexto(QStringLiteral("0.12"))));
+    EXPECT_TRUE(clsFacturador().GenerarFacturaElectronica_ZENTRIPO(QStringLiteral("FC"), QStringLiteral("A"), 9999, 1))
+        << dialogos().Textos().join(QStringLiteral(" | ")).toStdString();
+    const QString b = cuerpo(QStringLiteral("FECAESolicitar"));
+    for (const char* parte : {"<ar:Id>5</ar:Id><ar:BaseImp>31.4", "<ar:Importe>6.59</ar:Importe>",
+                              "<ar:AlicIva><ar:Id>4</ar:Id><ar:BaseImp>1.19</ar:BaseImp><ar:Importe>0.12</ar:Importe></ar:AlicIva>",
+                              "<ar:ImpIVA>6.71</ar:ImpIVA>"})
+        EXPECT_TRUE(b.contains(QLatin1String(parte))) << parte << "\n" << b.toStdString();
+}
+
 TEST_P(AutorizacionVariantes, SinLaImpresionRegistradaLaAutorizacionQuedaIgual) {
     clsFacturador::Impresiones().Quitar(QStringLiteral("clsFacturador.Imprimir_Facturas_Electronica"));
     facturaA(1);

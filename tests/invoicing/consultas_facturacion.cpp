@@ -80,6 +80,22 @@ TEST_P(ConsultasFacturacion, TasaVialPorParteConSuResumen) {
     EXPECT_EQ(ExportadoTxt(carpeta(), 4160, filas, p.Valores), PruebaReportes::TextoEsperado(QStringLiteral("tests/invoicing/esperados/4160.txt")));
 }
 
+// La tasa promedio del resumen es la suma sobre la cantidad de renglones, redondeada una sola vez:
+// (1.2345 + 1.2354) / 2 = 1.23495 da 1.23 (antes pasaba por 1.2350 y daba 1.24).
+TEST_P(ConsultasFacturacion, LaTasaPromedioSeRedondeaUnaSolaVez) {
+    AplicarPasosDePrueba(QStringLiteral("99_tasavial.sql"), QString::fromLatin1(PasoTasaVial));
+    for (const auto& [numero, tasa] : {std::pair{1, "1.2345"}, std::pair{2, "1.2354"}})
+        EjecutarDirecto("INSERT INTO TasaVialPrueba VALUES ('FC', 'A', 1, ?, ?, 'LOPEZ', 1, ?, ?)",
+                        {numero, QDateTime(QDate(2026, 3, 10), QTime(10, 30)), QString::fromLatin1(tasa), QString::fromLatin1(tasa)});
+    GrabadorReportes::Guardia g;
+    fechas(QStringLiteral("01/03/2026"), QStringLiteral("31/03/2026"));
+    clsFacturador().Imprimir_TasaVial();
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    const auto promedio = g->Pedidos[0].Valor(QStringLiteral("Label1_3_416"));
+    ASSERT_TRUE(promedio);
+    EXPECT_EQ(promedio->toString(), "1.23");
+}
+
 TEST_P(ConsultasFacturacion, TasaVialSinFechaOSinRenglonesNoImprime) {
     GrabadorReportes::Guardia g;
     // La vista de omisión: las dos fechas y el aviso.

@@ -292,6 +292,29 @@ TEST_P(TicketsPuerto, LetraAConElUnitarioYSeccionDelUsuarioConElTotalEntero) {
     EXPECT_TRUE(b.contains(Lineas({"TOTAL" + QString(28, ' ') + "1331.00"})));
 }
 
+// El unitario del ticket es el total (o la base, en el detallado) sobre la cantidad, redondeado una
+// sola vez: 38 / 1.21 = 31.404958... da 31.40 (antes pasaba por 31.4050 y daba 31.41).
+TEST_P(TicketsPuerto, ElUnitarioDelRenglonSeRedondeaUnaSolaVez) {
+    crearComprobanteVenta(ComprobanteVentaPrueba("FC", "B", 1, 605)
+                              .cliente(gomez)
+                              .totales("31.40", "6.60", "38")
+                              .renglon(Renglon(1, 10, "1.21", "31.40", "31.40", "6.60", "38")));
+    clsFacturador().Imprimir_Ticket_Puerto("FC", "B", 1, 605, QDate(2026, 3, 1), Importe(), nullptr);
+    const QByteArray b = pty.Leer();
+    EXPECT_TRUE(b.contains("1.210 X 31.40\r\n")) << b.toStdString();
+
+    Opciones::Activar(QStringLiteral("TicketDetalladoPuerto"), {{"v_linea1", "SUPER SUR"}});
+    crearComprobanteVenta(ComprobanteVentaPrueba("FC", "A", 1, 606)
+                              .cliente(perez)
+                              .totales("38", "7.98", "45.98")
+                              .total("impint_t", "0")
+                              .renglon(Renglon(1, 10, "1.21", "31.40", "38", "7.98", "45.98")));
+    clsFacturador().Imprimir_Ticket_Puerto("FC", "A", 1, 606, QDate(2026, 3, 1), Importe(), nullptr);
+    const QByteArray d = pty.Leer();
+    EXPECT_TRUE(d.contains("1.210             31.40\r\n")) << d.toStdString();
+    Opciones::Apagar(QStringLiteral("TicketDetalladoPuerto"));
+}
+
 TEST_P(TicketsPuerto, ElPuertoSaleDeLasOpcionesYUnoQueNoAbreSeInforma) {
     const struct {
         const char* impresoraFiscal;

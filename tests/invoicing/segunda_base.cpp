@@ -141,6 +141,16 @@ TEST_P(ComplementoSegundaBase, UnaVentaAl40PorCientoLlevaSuComplementoALaOtraBas
     EXPECT_EQ(aspectos, (QStringList{"segunda.skn", "principal.skn"}));
 }
 
+// El complemento es importe × (100 − p) / p, redondeado una sola vez: 1.65 al 33.3 % da
+// 3.304954... → 3.30 (antes pasaba por 4.9550 − 1.65 y daba 3.31).
+TEST_P(ComplementoSegundaBase, ElComplementoSeRedondeaUnaSolaVez) {
+    renglon(54000004, 100, "1.65", "0", "0", "0");
+    renglon(54000004, 200, "0", "1.65", "0", "33.3");
+    clsFacturador().CargaContabilidad2(54000004, Dia, 1, "A", 1, 10);
+    EXPECT_EQ(asientosSegunda(), (QStringList{"54000004|100|3.30|0.00|0.00", "54000004|200|0.00|3.30|66.60"}))
+        << dialogos().Textos().join(" | ").toStdString();
+}
+
 TEST_P(ComplementoSegundaBase, SinComplementoNoSeGrabaNadaYUnaFallaVuelveAlParDeAntes) {
     // Al 100 % (y sin porcentaje) no hay complemento: nada allá, y cambia dos veces igual.
     renglon(54000002, 100, "400", "0", "0", "0");

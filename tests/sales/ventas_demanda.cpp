@@ -15,6 +15,7 @@
 #include "reports/GrabadorReportes.h"
 #include "reports/basReportes.h"
 #include "sales/clsVentasImpresion.h"
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -115,6 +116,19 @@ TEST_P(DemandaVentas, PedidosContraFacturadosPorArticulo) {
     EXPECT_EQ(dialogos().Textos(), QStringList({"No existen datos", "No existen datos"}));
 }
 
+// El porcentaje facturado del 593 es 100 × facturados / pedidos redondeado una sola vez:
+// 9.6 de 101 = 9.504950... (antes pasaba por 9.5050 y daba 9.51).
+TEST_P(DemandaVentas, ElPorcentajeFacturadoSeRedondeaUnaSolaVez) {
+    comprobante("PD", 1, QDate(2026, 3, 2), 100, "101");
+    comprobante("FC", 2, QDate(2026, 3, 9), 100, "9.6");
+    clsVentasImpresion().ComparaDemanda(QDate(2026, 3, 1), QDate(2026, 3, 31), 0, 0, 0, 0, 0);
+    ASSERT_NE(ultimo(), nullptr);
+    const QStringList t = texto();
+    const auto fila = std::find_if(t.begin(), t.end(), [](const QString& l) { return l.contains(QLatin1String("VINO TINTO")); });
+    ASSERT_NE(fila, t.end()) << t.join('\n').toStdString();
+    EXPECT_TRUE(fila->endsWith(QLatin1String(";9.50"))) << fila->toStdString();
+}
+
 TEST_P(DemandaVentas, LaDemandaPromedioEsLoPedidoEnElAnioSobreDoceSoloDelCatalogo) {
     basConexiones::EjecutarDirecto("UPDATE ArticulosFac SET DemandaPromedio = 5 WHERE Codigo < 999000");
     comprobante("PD", 1, QDate(2025, 6, 30), 100, "100");              // hace 365 días: cuenta
@@ -124,6 +138,7 @@ TEST_P(DemandaVentas, LaDemandaPromedioEsLoPedidoEnElAnioSobreDoceSoloDelCatalog
     comprobante("PD", 5, QDate(2026, 1, 10), 200, "120", 0, nullptr, "B");   // anulado
     comprobante("PD", 6, QDate(2026, 2, 1), 999100, "1200");           // fuera del catálogo
     comprobante("PD", 7, QDate(2026, 2, 1), 300, "5");                 // 0.42 -> 0
+    comprobante("PD", 8, QDate(2026, 2, 2), 300, "0.9999");            // 5.9999 / 12 = 0.49999 -> 0 (no 0.5000 -> 1)
     EXPECT_TRUE(clsVentasImpresion().calculademanda());
     EXPECT_EQ(Demanda(), QStringList({"100|12.00", "200|0.00", "300|0.00", "999100|7.00"}));
     EXPECT_EQ(dialogos().Textos(), QStringList({"Proceso Realizado"}));

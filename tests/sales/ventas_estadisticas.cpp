@@ -394,6 +394,15 @@ TEST_P(EstadisticasVentas, ResumenDeUnaLineaPorZona) {
     EXPECT_TRUE(dialogos().Textos().join('\n').contains("No hay registros para mostrar"));
 }
 
+// El promedio de la zona 1 es el cociente exacto redondeado una sola vez: 2.150 / 18,38 kilos =
+// 116.974972... (antes pasaba por 116.9750 y daba 116.98); en las otras zonas queda con cuatro decimales.
+TEST_P(EstadisticasVentas, ElPromedioDeLaPrimeraZonaSeRedondeaUnaSolaVez) {
+    basConexiones::EjecutarDirecto("UPDATE DetFac SET marca1_d = 18.38 WHERE numero_d = 1 AND codart_d = 401");
+    clsVentasImpresion().ResumenEstadisticaZonas(Desde(), Hasta(), 1);
+    ASSERT_EQ((*reportes)->Pedidos.size(), 1u);
+    EXPECT_EQ(FilasTexto(Ultimo().Filas, {"CodArt", "Kilos1:N", "VtaNeta1:N", "Promedio1:N"}).first(), "401|18.38|2150.00|116.97");
+}
+
 ERP_INSTANCIAR_MOTORES(EstadisticasVentas);
 
 } // namespace

@@ -130,6 +130,19 @@ TEST_P(ImportacionEnergia, LaRendicionDaLasFilasDeIvaYUnAsientoCuadradoDeLaSecci
               filas);
 }
 
+// La alícuota de la fila sale del cociente IVA / gravado redondeado una sola vez a dos decimales:
+// 20.50 / 100.02 = 0.204959... no es 0.21 (antes pasaba por 0.2050); 20.50 / 99.99 = 0.20502... sí.
+TEST_P(ImportacionEnergia, LaAlicuotaSaleDelCocienteRedondeadoUnaSolaVez) {
+    Escribir(QStringLiteral("livacabecera.Txt"), {Cabecera(100, "05/03/2024", "A", 1, 1001, "20.50", "0.00", "0.00", "100.02", "0.00", "120.52"),
+                                                  Cabecera(100, "05/03/2024", "A", 1, 1002, "20.50", "0.00", "0.00", "99.99", "0.00", "120.49")});
+    Escribir(QStringLiteral("livadetalle.Txt"), {Detalle("FC", 1001, "ENERGIA", "100.02"), Detalle("FC", 1002, "ENERGIA", "99.99")});
+    Escribir(QStringLiteral("alicuotasxitem.Txt"),
+             {Item("FC", 1001, "ENERGIA", "100.02", "20.50", "21.00"), Item("FC", 1002, "ENERGIA", "99.99", "20.50", "21.00")});
+    Importar();
+    EXPECT_TRUE(Mostro(dialogos(), "Proceso realizado"));
+    EXPECT_EQ(filasIva({"Nro", "IVAInscPje:N"}), (QStringList{"1001|0.00", "1002|21.00"}));
+}
+
 TEST_P(ImportacionEnergia, LaMismaRendicionDosVecesNoGrabaNadaLaSegunda) {
     Rendicion();
     Importar();

@@ -42,6 +42,23 @@ TEST_P(RegistroIva, ConComprobanteLaSegundaAlicuotaPasaASuFilaYLaUltimaSinIvaQue
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM IVA WHERE CuentaContableId = ? AND DDJJ = ?", {credito, QDate(2024, 3, 1)}), 3);
 }
 
+// La fila de la segunda alícuota: Gravado = IVADif × 100 / IVADifPje, redondeado una sola vez
+// (100.37 × 100 / 12.7 = 790.314960... pasaba por 790.3150 y daba 790.32).
+TEST_P(RegistroIva, ElGravadoDeLaSegundaAlicuotaSeRedondeaUnaSolaVez) {
+    struct Caso { const char *pje, *dif, *gravado; };
+    for (const Caso& c : {Caso{"12.7", "100.37", "790.31"}, Caso{"10.5", "105", "1000.00"}, Caso{"27", "0.01", "0.04"}}) {
+        SCOPED_TRACE(c.dif);
+        EjecutarDirecto(QStringLiteral("DELETE FROM IVA"));
+        clsIVA iva;
+        filaFactura(iva, false, credito, proveedor);
+        iva.SetCampos("IVADifPje", QLatin1String(c.pje));
+        iva.SetCampos("IVADif", QLatin1String(c.dif));
+        ASSERT_TRUE(iva.grabar(77, 12000007, QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+        EXPECT_EQ(filasIva({"Gravado:N", "IVAInsc:N"}).last(), QStringLiteral("%1|%2").arg(QLatin1String(c.gravado),
+                                                                                            Importe::DesdeTexto(QLatin1String(c.dif)).Texto(2)));
+    }
+}
+
 TEST_P(RegistroIva, SinComprobanteNoSeParteNiSeLigaNada) {
     clsIVA iva;
     filaFactura(iva, false, credito, proveedor);

@@ -107,6 +107,11 @@ TEST_P(VentanaIva, CargarDatosRepartePorCuentaLetraYOpciones) {
         {"porcentaje de la operación", credito, "A", "21", "1210", "OpcionIVAPorcentajeOperacion", {}, 50,
          "1210.00|1498.15|314.61|21.00||-602.76|||||"},
         {"porcentaje 100", credito, "A", "21", "1210", "OpcionIVAPorcentajeOperacion", {}, 100, "1210.00|1000.00|210.00|21.00|||||||"},
+        // Un solo redondeo del cociente: 38 / 1.21 = 31.404958... (antes 31.41 y 6.59) y
+        // 4.43 × 1498.1484 / 1210 = 5.484956... (antes 5.49).
+        {"gravado en la mitad de un centavo", credito, "A", "21", "38", {}, {}, 0, "38.00|31.40|6.60|21.00|||||||"},
+        {"porcentaje de la operación en la mitad", credito, "A", "21", "4.43", "OpcionIVAPorcentajeOperacion", {}, 50,
+         "4.43|5.48|1.15|21.00||-2.20|||||"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -397,6 +402,23 @@ TEST_P(VentanaIva, LaSegundaAlicuotaDaSuIvaSubtotalYTotalDelComprobante) {
     EXPECT_EQ(w->Txt(FrmIVA::TxtIVAInsc)->text(), "420.00");
     EXPECT_EQ(w->Txt(FrmIVA::TxtTotal)->text(), "2,420.00");
     EXPECT_EQ(w->Txta(2)->text(), "3,525.00");
+}
+
+// El IVA de cada alícuota al dejar su base: base × alícuota / 100, redondeado una sola vez
+// (1.19 × 10.5 / 100 = 0.12495 daba 0.13 al pasar por 0.1250).
+TEST_P(VentanaIva, ElIvaDeLaBaseSeRedondeaUnaSolaVez) {
+    struct Caso { const char *base, *iva; };
+    for (const Caso& c : {Caso{"1.19", "0.12"}, Caso{"1.21", "0.13"}, Caso{"1000", "105.00"}}) {
+        SCOPED_TRACE(c.base);
+        FrmIVA* w = Factura(credito, 1210, "A", "10.5");
+        Escribir(w, w->Txt(FrmIVA::TxtGravado), QLatin1String(c.base));
+        EXPECT_EQ(w->Txt(FrmIVA::TxtIVAInsc)->text(), QLatin1String(c.iva));
+        Escribir(w, w->Txt(FrmIVA::TxtIVADifPje), "10.5");
+        Escribir(w, w->Txta(0), QLatin1String(c.base));
+        EXPECT_EQ(w->Txt(FrmIVA::TxtIVADif)->text(), QLatin1String(c.iva));
+        EXPECT_EQ(Monto(w->Campos("IVADif")), QLatin1String(c.iva));
+        delete w;
+    }
 }
 
 TEST_P(VentanaIva, GrabarDesdeLaCajaEscribeLasFilasYNoCierraLaVentana) {

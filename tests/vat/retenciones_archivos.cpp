@@ -286,6 +286,18 @@ TEST_P(ArchivosIngBrutos, PadronYRetencionesConLosComprobantesDeCadaParte) {
     EXPECT_EQ(dgr[1].mid(34, 14), QStringLiteral("02" "25" "0000000501"));
 }
 
+// La base imponible del archivo: retenido × 100 / alícuota, redondeada una sola vez
+// (1.02 × 100 / 1.27 = 80.314960... pasaba por 80.3150 y daba 80,32).
+TEST_P(ArchivosIngBrutos, LaBaseImponibleSeRedondeaUnaSolaVez) {
+    Retencion(agro, QStringLiteral("A 3-300"), 7, QDate(2025, 3, 20), "1.02", "1.27");
+    clsRetenciones r;
+    qint64 numero = 0;
+    r.GenerarArchivoIngBrutos(QDate(2025, 3, 1), QDate(2025, 3, 31), numero, salida);
+    const QStringList dgr = QString::fromLatin1(ContenidoArchivo(Dgr())).split(QStringLiteral("\r\n"));
+    ASSERT_FALSE(dgr.isEmpty());
+    EXPECT_TRUE(dgr[0].endsWith(QStringLiteral("0000000080,31" "001,2700" "00000001,02"))) << dgr[0].toStdString();
+}
+
 TEST_P(ArchivosIngBrutos, UnNombreConSaltoTabuladorYEmojiDejaCadaRegistroConSuAncho) {
     EjecutarDirecto(QStringLiteral("UPDATE Clientes SET Nombre = ?, Calle = ? WHERE ClienteId = ?"),
                     {NombreConControlesPrueba(), QStringLiteral("Ruta\t34"), agro});

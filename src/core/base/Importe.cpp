@@ -11,13 +11,16 @@ const bool registrado = [] {
     return true;
 }();
 
-int64_t dividirRedondeando(__int128 num, __int128 den) {
+// num / den redondeado al entero más cercano, las mitades lejos de cero.
+__int128 cocienteRedondeado(__int128 num, __int128 den) {
     if (den < 0) { num = -num; den = -den; }
     __int128 q = num / den, r = num % den;
     if (r * 2 >= den) q += 1;
     else if (r * 2 <= -den) q -= 1;
-    return int64_t(q);
+    return q;
 }
+
+int64_t dividirRedondeando(__int128 num, __int128 den) { return int64_t(cocienteRedondeado(num, den)); }
 } // namespace
 
 Importe Importe::DesdeDouble(double d) {
@@ -95,6 +98,25 @@ Importe Importe::operator*(Importe o) const {
 Importe Importe::operator/(Importe o) const {
     if (o.v_ == 0) throw ErrorErp(11, QStringLiteral("División por cero"), QStringLiteral("Importe"));
     return DesdeDiezmilesimos(dividirRedondeando(__int128(v_) * Escala, o.v_));
+}
+
+Importe Importe::Dividir(Importe divisor, int decimales) const {
+    return Proporcion(*this, Importe(1), divisor, decimales);
+}
+
+Importe Importe::Proporcion(Importe a, Importe b, Importe c, int decimales) {
+    if (c.v_ == 0) throw ErrorErp(11, QStringLiteral("División por cero"), QStringLiteral("Importe"));
+    if (decimales < 0) decimales = 0;
+    if (decimales > 4) decimales = 4;
+    int64_t paso = 1;   // diezmilésimos de la última cifra pedida
+    for (int i = decimales; i < 4; ++i) paso *= 10;
+    // (A/10^4)(B/10^4)/(C/10^4) en pasos de 10^-decimales es A·B / (C·paso): el producto de dos
+    // enteros de 64 bits y el divisor (a lo sumo 2^63 · 10^4) caben en 128 bits, sin redondeos.
+    const __int128 q = cocienteRedondeado(__int128(a.v_) * b.v_, __int128(c.v_) * paso);
+    const __int128 tope = __int128(INT64_MAX) / paso;
+    if (q > tope || q < -tope)
+        throw ErrorErp(6, QStringLiteral("El resultado de la división no cabe en un importe"), QStringLiteral("Importe"));
+    return DesdeDiezmilesimos(int64_t(q * paso));
 }
 
 QString Importe::Texto(int decimales) const {

@@ -52,8 +52,16 @@ public:
     /// Producto por una cantidad o un porcentaje también en diezmilésimos (redondeado).
     Importe operator*(Importe o) const;
     Importe operator*(int64_t n) const { return DesdeDiezmilesimos(v_ * n); }
-    /// Cociente redondeado a cuatro decimales; dividir por cero lanza ErrorErp.
+    /// Cociente redondeado a cuatro decimales; dividir por cero lanza ErrorErp. Donde el cociente
+    /// se redondea a centavos, Dividir (un solo redondeo), no este seguido de Centavos().
     Importe operator/(Importe o) const;
+    /// Cociente exacto redondeado una sola vez a `decimales` (0 a 4), mitad lejos de cero: 38 / 1.21
+    /// (31.404958...) da 31.40, donde (38 / 1.21).Centavos() pasa por 31.4050 y da 31.41. Dividir
+    /// por cero o un resultado fuera del rango de un importe lanzan ErrorErp.
+    Importe Dividir(Importe divisor, int decimales) const;
+    /// a × b / c exacto, redondeado una sola vez a `decimales` (0 a 4), mitad lejos de cero: para
+    /// un importe por una tasa de cuatro decimales sobre un divisor, sin redondear el producto.
+    static Importe Proporcion(Importe a, Importe b, Importe c, int decimales);
     constexpr auto operator<=>(const Importe&) const = default;
     constexpr bool EsCero() const { return v_ == 0; }
     Importe Abs() const { return DesdeDiezmilesimos(v_ < 0 ? -v_ : v_); }
