@@ -122,6 +122,8 @@ bool ClsAplicacionesPago::grabar(const QDate&) {
 }
 
 void ClsAplicacionesPago::AnulaAplicacion() {
+    // Sin ninguna aplicación cargada no hay nada que anular.
+    if (rs_.IsNothing()) return;
     const qint64 id = EnteroAplicacionAnterior(Campos(QStringLiteral("AplicacionPagoId")));
     if (id == 0) return;
     Recordset lineas = GetRs(QStringLiteral("SELECT MoCliente, MoNumero, MoComprobante, NroComprob FROM AplicacionesPagoDetalle "

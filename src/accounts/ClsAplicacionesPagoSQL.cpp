@@ -44,6 +44,8 @@ qint64 EnteroAplicacion(const QVariant& v) {
 void ClsAplicacionesPagoSQL::AnulaAplicacion() {
     using namespace basConexiones;
     try {
+        // Sin ninguna aplicación cargada no hay nada que anular.
+        if (rs_.IsNothing()) return;
         const qint64 id = EnteroAplicacion(Campos(QStringLiteral("AplicacionPagoId")));
         if (id == 0) return;
         Recordset lineas = GetRs(QStringLiteral("SELECT Debe, Haber, MoNumero, NroComprob, Gravado FROM AplicacionesPagoDetalle "

@@ -358,6 +358,17 @@ TEST_P(VentanaAnterior, AnularPregunta) {
     EXPECT_TRUE(Mostro(dialogos(), "Proceso Realizado"));
 }
 
+// Sin ninguna aplicación cargada, "Anular Selección" contestado que sí no tiene nada que anular: ni
+// error ni cambios.
+TEST_P(VentanaAnterior, AnularSinAplicacionCargadaNoFalla) {
+    FrmAplicacionPagos* w = Abrir();
+    ASSERT_NE(w, nullptr);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    Pulsar(w->CmdABM(13));
+    EXPECT_FALSE(Mostro(dialogos(), "With no establecida"));
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM AplicacionesPago"), 0);
+}
+
 // El importe manual deja un renglón "ORDEN DE PAGO" en la forma de 13 campos.
 TEST_P(VentanaAnterior, ImporteManual) {
     FrmAplicacionPagos* w = ConAcme();
