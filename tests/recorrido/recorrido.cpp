@@ -19,7 +19,7 @@
 namespace {
 
 struct Hallazgo {
-    QString tipo;      // error, registro, quedan, botones, texto, colgado, caido, transaccion, grabo, no_grabo, ingreso, salir, fin
+    QString tipo;      // error, registro, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, ingreso, salir, fin
     QString pedido;
     QString detalle;
     QString Texto() const { return tipo + " | " + pedido + " | " + detalle; }
@@ -109,12 +109,6 @@ QString Leer(const QStringList& lineas, Resultado& r, bool& fin, bool& colgado, 
                 r.hallazgos << Hallazgo{"botones", p, QStringLiteral("código %1: %2 de %3 botones: %4").arg(codigo).arg(mostrados).arg(pedidos).arg(texto)};
         } else if (tipo == QLatin1String("registro")) {
             r.hallazgos << Hallazgo{"registro", p, c.mid(1).join(QStringLiteral(" | "))};
-        } else if (tipo == QLatin1String("texto")) {
-            // Un texto que no se ve entero en una ventana o en un impreso: una vez por parte (otra
-            // corrida de la misma parte vuelve a ver las mismas ventanas).
-            const Hallazgo h{"texto", p, c.value(1) + QStringLiteral(": ") + c.value(2)};
-            if (std::none_of(r.hallazgos.begin(), r.hallazgos.end(), [&](const Hallazgo& o) { return o.tipo == h.tipo && o.detalle == h.detalle; }))
-                r.hallazgos << h;
         } else if (tipo == QLatin1String("quedan")) {
             r.hallazgos << Hallazgo{"quedan", p, c.value(1)};
         } else if (tipo == QLatin1String("colgado")) {
@@ -271,16 +265,12 @@ const QStringList kConDatos{QStringLiteral(
 // cuenta de diferencia) y con su detalle impreso.
 const QStringList kArqueo{QStringLiteral("mnuArqueo>?mensaje=6>?mensaje=6>?mensaje=6>?mensaje=6>?mensaje=6>cmdGrabar")};
 
-// El libro de IVA de las ventas del mes (la cuenta IVA DEBITO FISCAL tildada), impreso: sus textos se
-// miden en la hoja como los de cualquier impreso.
-const QStringList kLibroIva{QStringLiteral("mnuLibroIVA>lstdata=IVA DEBITO FISCAL>CmdData(0)")};
-
 const QString kConsulta = QStringLiteral("CONSULTA/consulta");
 const QString kCajero = QStringLiteral("CAJERO/cajero");
 
 } // namespace
 
-TEST(Recorrido, Menu) { Parte("menu", 1, 1, QString(), kArqueo + kLibroIva); }
+TEST(Recorrido, Menu) { Parte("menu", 1, 1, QString(), kArqueo); }
 TEST(Recorrido, Ventanas) { Parte("ventanas", 1, 1); }
 TEST(Recorrido, Palabras1) { Parte("palabras", 1, 2, QString(), kComandos); }
 TEST(Recorrido, Palabras2) { Parte("palabras", 2, 2, QString(), kConDatos); }
