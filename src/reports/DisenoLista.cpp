@@ -1,6 +1,5 @@
 #include "DisenoLista.h"
 #include "core/base/ErrorErp.h"
-#include <algorithm>
 
 namespace Reportes {
 
@@ -15,14 +14,6 @@ constexpr int AltoPieLista = 420;          // un pie de totales con su raya
 
 // Ancho del rótulo de un dato: lo que ocupa su texto en 8 puntos, con un margen.
 int AnchoRotuloLista(const QString& rotulo) { return rotulo.isEmpty() ? 0 : 90 * int(rotulo.size()) + 60; }
-
-// Una fecha ("dd/MM/yyyy") se imprime entera: su campo no es más angosto que lo que ella ocupa, con
-// un margen, en 8 puntos (los datos, en negrita o no) y en 7 puntos (los renglones y los pies).
-int AnchoConFecha(const QString& formato, int ancho, int minimo) {
-    return formato.compare(QLatin1String("dd/MM/yyyy"), Qt::CaseInsensitive) == 0 ? std::max(ancho, minimo) : ancho;
-}
-int AnchoDato(const DatoLista& d, bool negrita) { return AnchoConFecha(d.formato, d.ancho, negrita ? 1030 : 950); }
-int AnchoColumna(const ColumnaLista& c) { return AnchoConFecha(c.formato, c.ancho, 830); }
 
 Control ControlLista(TipoControl tipo, const QString& nombre, int x, int y, int ancho, int alto, double tam) {
     Control c;
@@ -70,13 +61,12 @@ int LineaDeDatos(Seccion& s, const std::vector<DatoLista>& datos, int y, bool ne
             s.Controles.push_back(r);
             x += ar + SeparacionLista / 2;
         }
-        const int ancho = AnchoDato(d, negrita);
-        Control c = ControlLista(TipoControl::Campo, d.nombre, x, y, ancho, AltoDatoLista, 8);
+        Control c = ControlLista(TipoControl::Campo, d.nombre, x, y, d.ancho, AltoDatoLista, 8);
         c.DataField = d.campo;
         c.Formato = d.formato;
         c.Negrita = negrita;
         s.Controles.push_back(c);
-        x += ancho + SeparacionLista;
+        x += d.ancho + SeparacionLista;
     }
     if (x - SeparacionLista > util)
         throw ErrorErp::Negocio(QStringLiteral("Los datos de una línea del listado no entran en el ancho del papel (%1 de %2).")
@@ -101,8 +91,8 @@ void PieLista(Seccion& s, const std::vector<ColumnaLista>& columnas, const std::
         const ColumnaLista& c = columnas[i];
         if (c.pie == PieColumna::Nada) continue;
         if (primero < 0) primero = xs[i];
-        ultimo = xs[i] + AnchoColumna(c);
-        Control f = ControlLista(TipoControl::Campo, NombreColumna(c) + sufijo, xs[i], 140, AnchoColumna(c), AltoDatoLista, 7);
+        ultimo = xs[i] + c.ancho;
+        Control f = ControlLista(TipoControl::Campo, NombreColumna(c) + sufijo, xs[i], 140, c.ancho, AltoDatoLista, 7);
         f.Formato = c.formato;
         f.Alinear = c.alinear;
         f.Negrita = true;
@@ -161,11 +151,11 @@ Diseno Lista::Armar() const {
     for (const ColumnaLista& c : columnas) {
         xs.push_back(x);
         const QString nombre = NombreColumna(c);
-        Control e = EtiquetaLista(QStringLiteral("lbl") + nombre, c.titulo, x, y, AnchoColumna(c), AltoTitulosLista, 7);
+        Control e = EtiquetaLista(QStringLiteral("lbl") + nombre, c.titulo, x, y, c.ancho, AltoTitulosLista, 7);
         e.Negrita = true;
         e.Alinear = c.alinear;
         ph.Controles.push_back(e);
-        x += AnchoColumna(c) + SeparacionLista;
+        x += c.ancho + SeparacionLista;
     }
     if (x - SeparacionLista > util)
         throw ErrorErp::Negocio(QStringLiteral("Las columnas del listado \"%1\" no entran en el ancho del papel (%2 de %3).")
@@ -195,7 +185,7 @@ Diseno Lista::Armar() const {
     det.Height = AltoRenglonLista;
     for (size_t i = 0; i < columnas.size(); ++i) {
         const ColumnaLista& c = columnas[i];
-        Control f = ControlLista(TipoControl::Campo, NombreColumna(c), xs[i], 0, AnchoColumna(c), AltoRenglonLista, 7);
+        Control f = ControlLista(TipoControl::Campo, NombreColumna(c), xs[i], 0, c.ancho, AltoRenglonLista, 7);
         f.DataField = c.campo;
         f.Formato = c.formato;
         f.Alinear = c.alinear;

@@ -44,7 +44,7 @@ enum class PieColumna {
 struct ColumnaLista {
     QString titulo{};                        // título de la columna (dos renglones si no entra)
     QString campo{};                         // columna de los datos o expresión ("=IIf(...)"); vacío = la llena una rutina
-    int ancho = 1200;                        // twips (con "dd/MM/yyyy", no menos que una fecha entera)
+    int ancho = 1200;                        // twips
     QString formato{};                       // "##,###,##0.00", "dd/MM/yyyy", ...
     Alineacion alinear = Alineacion::Izquierda;
     PieColumna pie = PieColumna::Nada;
@@ -56,7 +56,7 @@ struct DatoLista {
     QString rotulo{};                        // "Desde:" (vacío = sin rótulo)
     QString nombre{};                        // nombre del campo ("FLD3")
     QString campo{};                         // columna o expresión; vacío = lo da quien imprime (AgregarDatosReporte)
-    int ancho = 1200;                        // el del valor, twips (con "dd/MM/yyyy", no menos que una fecha entera)
+    int ancho = 1200;                        // el del valor, twips
     QString formato{};
     bool visible = true;                     // uno invisible lleva un valor que leen las rutinas
 };

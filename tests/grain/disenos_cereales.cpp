@@ -22,8 +22,8 @@ constexpr auto Izq = Alineacion::Izquierda;
 
 // Los datos del pedido de los resúmenes de kilos de los contratos (9 y 35).
 std::vector<DatoLista> PedidoResumenKg() {
-    return {{QStringLiteral("Desde:"), QStringLiteral("FLD3"), QString(), 1030},
-            {QStringLiteral("Hasta:"), QStringLiteral("FLD4"), QString(), 1030},
+    return {{QStringLiteral("Desde:"), QStringLiteral("FLD3"), QString(), 1000},
+            {QStringLiteral("Hasta:"), QStringLiteral("FLD4"), QString(), 1000},
             {QStringLiteral("Comprador:"), QStringLiteral("fldComprador"), QStringLiteral("Comprador"), 3500},
             {QStringLiteral("Cosecha:"), QStringLiteral("fldCosecha"), QStringLiteral("=IIf([Cosecha] = \"\", \"Todas\", [Cosecha])"), 1100}};
 }
@@ -112,8 +112,8 @@ Lista Diseno10() {
         "saldo anterior del comprador pedido (saldoAnt), un renglón por movimiento con el saldo corrido (fldSaldo, lo "
         "lleva la rutina de la clave 10, que con ALTA = 1 deja solo los encabezados y los totales). En el encabezado la "
         "empresa, el período (FLDDESDE, FLDFIN) y la cosecha (FLDCosecha).");
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1030},
-                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1030},
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1000},
                     {QStringLiteral("Cosecha:"), QStringLiteral("FLDCosecha"), QString(), 1100},
                     {QString(), QStringLiteral("ALTA"), QString(), 300, QString(), false}};
     l.grupos = {{QStringLiteral("Comprador"),
@@ -141,8 +141,8 @@ Lista Diseno22() {
         "empresa, la fecha de impresión, el período (FLDDESDE, FLDFIN111), el comprobante (FLDTIPO) y la cosecha.");
     l.apaisado = true;
     l.fecha = true;
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1030},
-                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN111"), QString(), 1030},
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN111"), QString(), 1000},
                     {QStringLiteral("Comprobante:"), QStringLiteral("FLDTIPO"), QString(), 2500},
                     {QStringLiteral("Cosecha:"), QStringLiteral("fldCosecha"), QStringLiteral("=IIf([Cosecha] = \"\", \"Todas\", [Cosecha])"), 1100}};
     l.grupos = {{QStringLiteral("Cereal"), {{QStringLiteral("Cereal:"), QStringLiteral("fldCereal"), QStringLiteral("Cereal"), 2500}},
@@ -170,8 +170,8 @@ Lista Diseno20() {
         "con su número, su emisión, los kilos netos de la carga, el cereal, el contrato y la factura del entregador que "
         "la cubre (nrofac, con una marca si la tiene), con los totales de kilos del entregador y del reporte. Las cartas "
         "a la empresa misma no salen. En el encabezado la empresa y el período (FLDDESDE, FLDFIN).");
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1030},
-                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1030}};
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1000}};
     l.grupos = {{QStringLiteral("Entregador"),
                  {{QStringLiteral("Entregador:"), QStringLiteral("fldEntregador"), QStringLiteral("Entregador"), 4000}},
                  QStringLiteral("Total del entregador")}};
@@ -198,8 +198,8 @@ Lista Diseno38() {
         "(FLDDES, FLDhas).");
     l.apaisado = true;
     l.hoja = true;
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDES"), QString(), 1030},
-                    {QStringLiteral("Hasta:"), QStringLiteral("FLDhas"), QString(), 1030}};
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDES"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("FLDhas"), QString(), 1000}};
     l.columnas = {{QStringLiteral("Transf."), QStringLiteral("TransferenciaId"), 800, QString(), Der},
                   {QStringLiteral("Carta de Porte"), QStringLiteral("Nro"), 1400},
                   {QStringLiteral("Contrato origen"), QStringLiteral("Origen"), 1700},
@@ -272,8 +272,8 @@ Lista Diseno19() {
         "encabezado la empresa, la hoja, el período (FLDDESDE, FLDFIN) y el cereal.");
     l.apaisado = true;
     l.hoja = true;
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1030},
-                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1030},
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1000},
                     {QStringLiteral("Cereal:"), QStringLiteral("fldCereal"), QStringLiteral("Cereal"), 2500}};
     l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("FEmision"), 850, Fecha},
                   {QStringLiteral("Tipo"), QStringLiteral("Tipo"), 400},
@@ -299,8 +299,8 @@ Lista Diseno89() {
         "la balanza (lbld).");
     l.apaisado = true;
     l.hoja = true;
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDINICIO"), QString(), 1030},
-                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1030},
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDINICIO"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1000},
                     {QStringLiteral("Libro Nro:"), QStringLiteral("FLDNRO"), QString(), 800},
                     {QStringLiteral("Balanza:"), QStringLiteral("lbld"), QString(), 4000}};
     l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 800, Fecha},

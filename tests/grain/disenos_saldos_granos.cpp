@@ -29,7 +29,7 @@ Lista Diseno11() {
         "corredor si no es agrupado, con el contrato si se pidió uno) y su saldo, con el total del cereal. En el "
         "encabezado la empresa, la fecha de impresión, la fecha pedida (FLDDESDE) y la cosecha (FLDCosecha).");
     l.fecha = true;
-    l.encabezado = {{QStringLiteral("Al:"), QStringLiteral("FLDDESDE"), QString(), 1030},
+    l.encabezado = {{QStringLiteral("Al:"), QStringLiteral("FLDDESDE"), QString(), 1000},
                     {QStringLiteral("Cosecha:"), QStringLiteral("FLDCosecha"), QString(), 1100}};
     l.grupos = {{QStringLiteral("Cereal"), {{QStringLiteral("Cereal:"), QStringLiteral("fldCereal"), QStringLiteral("Cereal"), 2500}},
                  QStringLiteral("Total del cereal")}};
@@ -50,7 +50,7 @@ Lista Diseno13() {
         "la fecha (fldFinee) y la cosecha (FLDCosecha).");
     l.apaisado = true;
     l.encabezado = {{QString(), QStringLiteral("FLDTitulo"), QString(), 4000},
-                    {QStringLiteral("Al:"), QStringLiteral("fldFinee"), QString(), 1030},
+                    {QStringLiteral("Al:"), QStringLiteral("fldFinee"), QString(), 1000},
                     {QStringLiteral("Cosecha:"), QStringLiteral("FLDCosecha"), QString(), 1100}};
     l.grupos = {{QStringLiteral("Cereal"), {{QStringLiteral("Cereal:"), QStringLiteral("fldCereal"), QStringLiteral("Cereal"), 2500}},
                  QStringLiteral("Totales del cereal")}};
@@ -76,7 +76,7 @@ Lista Diseno116() {
         "(FLDTitulo), la fecha, la cosecha (FLDCosecha) y la mercadería (fldmerca).");
     l.apaisado = true;
     l.encabezado = {{QString(), QStringLiteral("FLDTitulo"), QString(), 3000},
-                    {QStringLiteral("Al:"), QStringLiteral("fldFinee"), QString(), 1030},
+                    {QStringLiteral("Al:"), QStringLiteral("fldFinee"), QString(), 1000},
                     {QStringLiteral("Cosecha:"), QStringLiteral("FLDCosecha"), QString(), 1000},
                     {QStringLiteral("Mercadería:"), QStringLiteral("fldmerca"), QString(), 2000}};
     l.grupos = {{QStringLiteral("Cereal"), {{QStringLiteral("Cereal:"), QStringLiteral("fldCereal"), QStringLiteral("Cereal"), 2500}},
@@ -103,8 +103,8 @@ Lista Diseno611() {
         "período (fldDesde611, fldHasta611).");
     l.apaisado = true;
     l.hoja = true;
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("fldDesde611"), QString(), 1030},
-                    {QStringLiteral("Hasta:"), QStringLiteral("fldHasta611"), QString(), 1030}};
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("fldDesde611"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("fldHasta611"), QString(), 1000}};
     l.grupos = {{QStringLiteral("NroCtaCte"),
                  {{QStringLiteral("Cuenta:"), QStringLiteral("fldNroCtaCte"), QStringLiteral("NroCtaCte"), 900},
                   {QStringLiteral("Productor:"), QStringLiteral("fldCliente"), QStringLiteral("Cliente"), 4000}}},
@@ -130,7 +130,7 @@ Lista Diseno611() {
 
 // Los saldos de las subcuentas y de los productores a una fecha (614 y 6140).
 std::vector<DatoLista> PedidoSaldosSG() {
-    return {{QStringLiteral("Al:"), QStringLiteral("fldDesde612"), QString(), 1030},
+    return {{QStringLiteral("Al:"), QStringLiteral("fldDesde612"), QString(), 1000},
             {QStringLiteral("Cosecha:"), QStringLiteral("FldCosecha"), QString(), 1100}};
 }
 
@@ -182,8 +182,8 @@ Lista Diseno620() {
         "período (fldDesde611, fldHasta611).");
     l.apaisado = true;
     l.hoja = true;
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("fldDesde611"), QString(), 1030},
-                    {QStringLiteral("Hasta:"), QStringLiteral("fldHasta611"), QString(), 1030}};
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("fldDesde611"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("fldHasta611"), QString(), 1000}};
     l.grupos = {{QStringLiteral("NroCtaCte"),
                  {{QStringLiteral("Cuenta:"), QStringLiteral("fldNroCtaCte"), QStringLiteral("NroCtaCte"), 900},
                   {QStringLiteral("Nombre:"), QStringLiteral("fldCliente"), QStringLiteral("Cliente"), 3500},
@@ -225,8 +225,8 @@ Lista Diseno621() {
     l.apaisado = true;
     l.hoja = true;
     l.fecha = true;
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("fldDesde612"), QString(), 1030},
-                    {QStringLiteral("Hasta:"), QStringLiteral("fldfin221"), QString(), 1030},
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("fldDesde612"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("fldfin221"), QString(), 1000},
                     {QStringLiteral("Cosecha:"), QStringLiteral("FldCosecha"), QString(), 1100}};
     l.grupos = {{QStringLiteral("Cereal"), {{QStringLiteral("Especie:"), QStringLiteral("fldCereal"), QStringLiteral("Cereal"), 2500}},
                  QStringLiteral("Totales de la especie")}};
@@ -245,8 +245,8 @@ Lista Diseno634() {
         "entregado, vendido, transferido, retirado y recibido y el saldo final, con los totales. En el encabezado la "
         "empresa y el período (fldDesde612, fldfin221).");
     l.apaisado = true;
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("fldDesde612"), QString(), 1030},
-                    {QStringLiteral("Hasta:"), QStringLiteral("fldfin221"), QString(), 1030}};
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("fldDesde612"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("fldfin221"), QString(), 1000}};
     l.columnas = {{QStringLiteral("Especie"), QStringLiteral("Cereal"), 2800}};
     for (const ColumnaLista& c : ColumnasConciliacionSG()) l.columnas.push_back(c);
     l.rotuloTotal = QStringLiteral("Totales");

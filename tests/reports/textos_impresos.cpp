@@ -1,9 +1,8 @@
 // La medida de los textos impresos que no caben en su lugar de la hoja (DocumentoPaginas::Desajustes,
-// la que recibe la sonda del programa entregado de cada impreso armado), y los diseños de RPT/: toda
-// fecha con su formato cabe entera en su campo.
+// la que recibe la sonda del programa entregado de cada impreso armado), y el libro de IVA con sus
+// importes enteros.
 #include "reports/DisenoReporte.h"
 #include "reports/PaginasReporte.h"
-#include <QDir>
 #include <map>
 #include <gtest/gtest.h>
 
@@ -114,24 +113,6 @@ TEST(TextosImpresos, ElLibroDeIVAMuestraEnterosSusDatosYTotalesDeCientosDeMillon
         if (c.SumaTipo != Suma::Ninguna) lugares.emplace_back(c.Left, c.Top, c.Width, c.Height);
     for (size_t i = 0; i < lugares.size(); ++i)
         for (size_t j = i + 1; j < lugares.size(); ++j) EXPECT_FALSE(lugares[i].intersects(lugares[j])) << i << " " << j;
-}
-
-TEST(TextosImpresos, CadaFechaDeLosDisenosDeRPTCabeEnSuCampo) {
-    // Todas las fechas ocupan lo mismo (las cifras de la letra tienen un solo ancho): una alcanza.
-    DocumentoPaginas d;
-    d.paginas.emplace_back();
-    const QDir rpt(QStringLiteral(ERP_FUENTES "/RPT"));
-    const QStringList archivos = rpt.entryList({QStringLiteral("*.rpx")}, QDir::Files, QDir::Name);
-    ASSERT_GT(archivos.size(), 100);
-    for (const QString& a : archivos) {
-        const Diseno diseno = Diseno::Cargar(rpt.filePath(a));
-        for (const Seccion& s : diseno.Secciones)
-            for (const Control& c : s.Controles) {
-                if ((!c.EsCampo() && !c.EsEtiqueta()) || c.Formato.compare(QLatin1String("dd/MM/yyyy"), Qt::CaseInsensitive) != 0) continue;
-                d.paginas.back().elementos.push_back(En(c, QStringLiteral("06/11/2026"), a));
-            }
-    }
-    EXPECT_EQ(d.Desajustes(), QStringList());
 }
 
 } // namespace

@@ -28,8 +28,8 @@ Lista Diseno593() {
         "anulados; la diferencia (fldDife) y el porcentaje facturado (FldPje) los pone la rutina calcula593 del renglón. "
         "En el encabezado la empresa, la hoja y el período (flddesde2222, fldhasta2222).");
     l.hoja = true;
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("flddesde2222"), QString(), 1030},
-                    {QStringLiteral("Hasta:"), QStringLiteral("fldhasta2222"), QString(), 1030}};
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("flddesde2222"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("fldhasta2222"), QString(), 1000}};
     l.columnas = {{QStringLiteral("Código de barras"), QStringLiteral("CodBarra"), 1600},
                   {QStringLiteral("Artículo"), QStringLiteral("Articulo"), 3600},
                   {QStringLiteral("Pedidos"), QStringLiteral("Pedidos"), 1200, DemandaCantidades, DemandaDer},

@@ -37,8 +37,8 @@ constexpr auto DerConsultas = Alineacion::Derecha;
 
 std::vector<DatoLista> PeriodoConsultas() {
     return {{QStringLiteral("Zona:"), QStringLiteral("fldzona"), QString(), 2500},
-            {QStringLiteral("Desde:"), QStringLiteral("flddesde"), QString(), 1030},
-            {QStringLiteral("Hasta:"), QStringLiteral("fldhasta"), QString(), 1030}};
+            {QStringLiteral("Desde:"), QStringLiteral("flddesde"), QString(), 1000},
+            {QStringLiteral("Hasta:"), QStringLiteral("fldhasta"), QString(), 1000}};
 }
 
 Lista Diseno760() {
@@ -107,8 +107,8 @@ Lista Diseno953() {
         "cuando no se pidió por vendedor), el motivo, la cantidad de notas y su total, con los totales del vendedor y del "
         "listado. En el encabezado la empresa, la hoja, el período (flddesde, fldhasta) y el día de emisión (fecemi).");
     l.hoja = true;
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("flddesde"), QString(), 1030},
-                    {QStringLiteral("Hasta:"), QStringLiteral("fldhasta"), QString(), 1030},
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("flddesde"), QString(), 1000},
+                    {QStringLiteral("Hasta:"), QStringLiteral("fldhasta"), QString(), 1000},
                     {QStringLiteral("Emitido:"), QStringLiteral("fecemi"), QString(), 1000}};
     l.grupos = {{QStringLiteral("nomven"), {{QStringLiteral("Vendedor:"), QStringLiteral("fldnomvenG"), QStringLiteral("nomven"), 4000}},
                  QStringLiteral("Totales del vendedor")}};
