@@ -6,10 +6,17 @@
 #include "PantallaPrueba.h"
 #include "PrincipalPrueba.h"
 #include "accounts/FrmCtaCteFechas.h"
-#include "core/base/AjusteTextos.h"
+#include "platform/Grilla.h"
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace {
 
@@ -18,12 +25,53 @@ protected:
     static void Atender() {
         for (int i = 0; i < 4; ++i) QApplication::processEvents();
     }
-    /// Los textos que no se ven enteros (la medida de la sonda del programa entregado), con la ventana
-    /// dibujada: las grillas ensanchan al dibujarse las columnas de importes y fechas.
+    static QString Nombre(QWidget* w, const QString& texto) {
+        const QVariant i = w->property("Index");
+        return w->objectName() + (i.isValid() ? QStringLiteral("(%1)").arg(i.toString()) : QString()) + QStringLiteral(": ") + texto;
+    }
+    /// Los textos que no se ven enteros: cuadros de texto, etiquetas (de un renglón o de varios), listas
+    /// y títulos e importes de las grillas.
     static QStringList Cortados(QWidget* ventana) {
-        ventana->grab();
-        Atender();
-        return AjusteTextos::Desajustes(ventana);
+        QStringList l;
+        for (QWidget* w : ventana->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(ventana)) continue;
+            if (auto* t = qobject_cast<QLineEdit*>(w)) {
+                if (t->echoMode() != QLineEdit::Normal || t->text().isEmpty() || qobject_cast<QComboBox*>(t->parentWidget()) ||
+                    qobject_cast<QAbstractSpinBox*>(t->parentWidget()) || qobject_cast<Grilla*>(t->parentWidget()->parentWidget()))
+                    continue;
+                const QMargins m = t->textMargins();
+                if (t->fontMetrics().horizontalAdvance(t->text()) > t->contentsRect().width() - m.left() - m.right() - 4)
+                    l << Nombre(t, t->text());
+            } else if (auto* e = qobject_cast<QLabel*>(w)) {
+                if (e->text().trimmed().isEmpty() || !e->pixmap().isNull() || e->textFormat() == Qt::RichText) continue;
+                if (e->wordWrap() ? e->heightForWidth(e->width()) > e->height()
+                                  : e->fontMetrics().horizontalAdvance(e->text()) > e->contentsRect().width())
+                    l << Nombre(e, e->text());
+            } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+                if (c->currentText().isEmpty()) continue;
+                QStyleOptionComboBox o;
+                o.initFrom(c);
+                o.editable = c->isEditable();
+                const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+                if (c->fontMetrics().horizontalAdvance(c->currentText()) > campo.width()) l << Nombre(c, c->currentText());
+            } else if (auto* g = qobject_cast<Grilla*>(w)) {
+                g->grab();   // dibuja las celdas a la vista
+                Atender();
+                const QFontMetrics m(g->horizontalHeader()->font());
+                for (int col = 0; col < g->Cols(); ++col) {
+                    if (g->isColumnHidden(col) || g->ColWidth(col) < 150) continue;
+                    const QString titulo = g->FixedRows() > 0 ? g->TextMatrix(0, col) : QString();
+                    if (!titulo.isEmpty() && m.horizontalAdvance(titulo) > g->columnWidth(col)) l << Nombre(g, titulo);
+                    for (int r = g->FixedRows(); r < std::min(g->Rows(), 60); ++r) {
+                        const QString celda = g->TextoMostrado(r, col);
+                        if (celda.contains(QRegularExpression(QStringLiteral("^-?[0-9][0-9,]*\\.[0-9]+$"))) &&
+                            g->fontMetrics().horizontalAdvance(celda) > g->columnWidth(col))
+                            l << Nombre(g, celda);
+                    }
+                }
+            }
+        }
+        return l;
     }
     QWidget* Mostrar(MDIMenu& m, const char* nombre) {
         dialogos().Limpiar();
