@@ -15,6 +15,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 // Editor de celdas: cuadro de texto, o lista desplegable cuando la columna tiene ColComboList.
 // Cada tecla escrita pasa antes por KeyPressEdit, que puede cambiarla o anularla (0).
@@ -107,23 +108,29 @@ protected:
         return QStyledItemDelegate::eventFilter(obj, e);
     }
 
-    // Un importe que no entra en su columna la ensancha (nunca se ve "1,479,…").
+    // Un importe o una fecha que no entra en su columna la ensancha (nunca se ve "1,479,…" ni "06/11/2…").
     void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
         QStyledItemDelegate::paint(p, opcion, indice);
         const QString texto = indice.data(Qt::DisplayRole).toString();
-        if (texto.size() < 4 || !EsImporte(texto)) return;
+        if (!Grilla::SeMuestraEntero(texto)) return;
+        const int necesario = Necesario(opcion, indice);
+        if (necesario > opcion.rect.width()) g_->AnchoParaValor(indice.column(), necesario + g_->LineaGrilla());
+    }
+
+public:
+    /// El ancho de celda (píxeles) que muestra el texto sin cortarlo: el texto con la letra de la
+    /// celda, el margen con que el estilo lo dibuja y lo que ocupan la casilla y la imagen.
+    int Necesario(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const {
         QStyleOptionViewItem o = opcion;
         initStyleOption(&o, indice);
-        const int margen = 2 * (g_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g_) + 1) + 2;
-        const int necesario = o.fontMetrics.horizontalAdvance(texto) + margen;
-        if (necesario > opcion.rect.width()) g_->AnchoParaImporte(indice.column(), necesario);
+        if (o.text.isEmpty()) return 0;
+        const QStyle* estilo = g_->style();
+        const int resto = o.rect.width() - estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, g_).width();
+        const int margen = 2 * (estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g_) + 1);
+        return int(std::ceil(QFontMetricsF(o.font).horizontalAdvance(o.text))) + margen + resto;
     }
 
 private:
-    static bool EsImporte(const QString& t) {
-        static const QRegularExpression re(QStringLiteral("^[-(]?\\$?\\s?-?[0-9][0-9.,]*\\)?$"));
-        return re.match(t).hasMatch();
-    }
     Grilla* g_;
 };
 
@@ -380,9 +387,12 @@ void Grilla::SetColWidth(int col, int twips) {
     if (col < 0 || col >= Cols()) return;
     auto& c = modelo_->columnas[size_t(col)];
     c.ancho = std::max(0, twips);
+    c.anchoDado = true;
     QTableView::setColumnHidden(col, c.oculta || c.ancho == 0);
     AplicarAncho(col);
 }
+
+bool Grilla::AnchoDado(int col) const { return col >= 0 && col < Cols() && modelo_->columnas[size_t(col)].anchoDado; }
 
 int Grilla::RowHeight(int fila) const {
     if (fila < 0 || fila >= Rows()) return 0;
@@ -503,43 +513,60 @@ void Grilla::AplicarColumnas() {
     }
 }
 
+int Grilla::AnchoTitulo(int col) const {
+    // Cada renglón de un título de varios.
+    if (col < 0 || col >= Cols() || FixedRows() <= 0 || horizontalHeader()->isHidden()) return 0;
+    const QString titulo = modelo_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (titulo.trimmed().isEmpty()) return 0;
+    QFont letra = horizontalHeader()->font();
+    const QVariant propia = modelo_->headerData(col, Qt::Horizontal, Qt::FontRole);
+    if (propia.canConvert<QFont>()) letra = propia.value<QFont>();
+    const QFontMetrics m(letra);
+    int texto = 0;
+    for (const QString& r : titulo.split(QLatin1Char('\n'))) texto = std::max(texto, m.horizontalAdvance(r));
+    return texto + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+}
+
+int Grilla::AnchoTexto(int fila, int col) const {
+    const int m = FilaModelo(fila);
+    if (m < 0 || col < 0 || col >= Cols()) return 0;
+    QStyleOptionViewItem o;
+    initViewItemOption(&o);
+    o.rect = QRect(0, 0, std::max(1, columnWidth(col) - LineaGrilla()), std::max(1, rowHeight(m)));
+    return static_cast<const GrillaDelegado*>(itemDelegate())->Necesario(o, modelo_->index(m, col));
+}
+
+bool Grilla::SeMuestraEntero(const QString& texto) {
+    // Importes, números, fechas (con su hora) y códigos de cifras ("0001-00000123", "20-12345678-9").
+    static const QRegularExpression valor(QStringLiteral(
+        "^[-(]?\\$?\\s?-?[0-9][0-9.,/:-]*(?: [0-9]{1,2}:[0-9]{2}(?::[0-9]{2})?)?\\)?%?$"));
+    return !texto.isEmpty() && valor.match(texto).hasMatch();
+}
+
 void Grilla::AplicarAncho(int col) {
     if (col < 0 || col >= Cols()) return;
     const auto& c = modelo_->columnas[size_t(col)];
     if (c.ancho <= 0) return;
     int px = std::max(1, c.ancho / TwipsPorPixel);
     if (c.ancho >= 150) {
-        // El título entero (cada renglón de un título de varios).
-        if (FixedRows() > 0 && !horizontalHeader()->isHidden()) {
-            const QString titulo = modelo_->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
-            if (!titulo.trimmed().isEmpty()) {
-                QFont letra = horizontalHeader()->font();
-                const QVariant propia = modelo_->headerData(col, Qt::Horizontal, Qt::FontRole);
-                if (propia.canConvert<QFont>()) letra = propia.value<QFont>();
-                const QFontMetrics m(letra);
-                int texto = 0;
-                for (const QString& r : titulo.split(QLatin1Char('\n'))) texto = std::max(texto, m.horizontalAdvance(r));
-                const int margen = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
-                px = std::max(px, texto + margen);
-            }
-        }
-        if (size_t(col) < anchoImportes_.size()) px = std::max(px, anchoImportes_[size_t(col)]);
+        px = std::max(px, AnchoTitulo(col));
+        if (size_t(col) < anchoValores_.size()) px = std::max(px, anchoValores_[size_t(col)]);
     }
     if (columnWidth(col) != px) setColumnWidth(col, px);
 }
 
-void Grilla::AnchoParaImporte(int col, int pixeles) {
+void Grilla::AnchoParaValor(int col, int pixeles) {
     if (col < 0 || col >= Cols()) return;
-    if (anchoImportes_.size() < size_t(Cols())) anchoImportes_.resize(size_t(Cols()), 0);
-    if (pixeles <= anchoImportes_[size_t(col)]) return;
-    anchoImportes_[size_t(col)] = pixeles;
+    if (anchoValores_.size() < size_t(Cols())) anchoValores_.resize(size_t(Cols()), 0);
+    if (pixeles <= anchoValores_[size_t(col)]) return;
+    anchoValores_[size_t(col)] = pixeles;
     // Fuera del dibujo: el ancho cambia después de esta pasada.
     if (anchosPendientes_) return;
     anchosPendientes_ = true;
     QTimer::singleShot(0, this, [this] {
         anchosPendientes_ = false;
-        for (int c = 0; c < Cols() && size_t(c) < anchoImportes_.size(); ++c)
-            if (anchoImportes_[size_t(c)] > 0) AplicarAncho(c);
+        for (int c = 0; c < Cols() && size_t(c) < anchoValores_.size(); ++c)
+            if (anchoValores_[size_t(c)] > 0) AplicarAncho(c);
     });
 }
 
@@ -678,6 +705,8 @@ void Grilla::SetFontSize(int puntos) {
     if (px * TwipsPorPixel > altoFila_) vistaUniforme_ = false;   // el próximo recorrido lleva las filas al alto nuevo
     altoFila_ = std::max(altoFila_, px * TwipsPorPixel);
     verticalHeader()->setDefaultSectionSize(altoFila_ / TwipsPorPixel);
+    // Los títulos con la letra nueva.
+    for (int c = 0; c < Cols(); ++c) AplicarAncho(c);
 }
 
 // ---------------------------------------------------------------- árbol

@@ -117,6 +117,8 @@ public:
     // ---- medidas (twips)
     int ColWidth(int col) const;
     void SetColWidth(int col, int twips);
+    /// ¿La pantalla le dio a la columna su ancho (SetColWidth)? Si no, tiene el de omisión.
+    bool AnchoDado(int col) const;
     int RowHeight(int fila) const;
     /// 0 oculta la fila; -1 vuelve al alto de omisión.
     void SetRowHeight(int fila, int twips);
@@ -148,6 +150,18 @@ public:
     void SetColEditMask(int col, const QString& mascara);
     /// Texto con el formato de la columna aplicado (lo que se ve en la celda).
     QString TextoMostrado(int fila, int col) const;
+    /// ¿Un texto de celda que la vista muestra siempre entero? Importes, números, fechas y códigos
+    /// de cifras ("0001-00000123"): al
+    /// dibujarse, su columna se ensancha lo que haga falta (el ancho dado, que usa la impresión, no
+    /// cambia). Los demás textos se cortan con "…" al ancho de su columna.
+    static bool SeMuestraEntero(const QString& texto);
+    /// Píxeles de columna que la celda necesita para mostrar su texto entero (con la letra de la
+    /// celda, el margen del estilo, su casilla y su imagen); 0 sin texto o en la fila de títulos.
+    int AnchoTexto(int fila, int col) const;
+    /// Píxeles que necesita el título de la columna entero (cada renglón de uno de varios); 0 sin título.
+    int AnchoTitulo(int col) const;
+    /// Píxeles que la línea de la grilla le quita a cada celda de su columna.
+    int LineaGrilla() const { return showGrid() ? 1 : 0; }
 
     // ---- formato de celdas (valores inválidos vuelven a lo de la columna)
     QColor CellBackColor(int fila, int col) const;
@@ -259,11 +273,11 @@ private:
     int FilaGrillaDe(int filaModelo) const;
     void MoverActual(int fila, int col, bool avisar);
     void AplicarColumnas();
-    /// El ancho de la columna en la vista: el dado, no menos que su título ni que el importe más
-    /// ancho que se dibujó en ella (una columna angosta a propósito, de menos de 150 twips, queda).
+    /// El ancho de la columna en la vista: el dado, no menos que su título ni que el importe o la
+    /// fecha más ancha que se dibujó en ella (una columna angosta a propósito, de menos de 150 twips, queda).
     void AplicarAncho(int col);
-    /// El delegado avisa que un importe de la columna necesita ese ancho (píxeles).
-    void AnchoParaImporte(int col, int pixeles);
+    /// El delegado avisa que un importe o una fecha de la columna necesita ese ancho (píxeles).
+    void AnchoParaValor(int col, int pixeles);
     void AplicarVisibilidad();
     void AplicarAltoFila(int fila);
     void AplicarEditable();
@@ -289,6 +303,6 @@ private:
     // de las filas no necesita recorrerlas.
     bool vistaUniforme_ = true;
     QString textoEdicion_;
-    std::vector<int> anchoImportes_;   // píxeles por columna: el importe más ancho dibujado
+    std::vector<int> anchoValores_;    // píxeles por columna: el importe o la fecha más ancha dibujada
     bool anchosPendientes_ = false;
 };

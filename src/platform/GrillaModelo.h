@@ -88,6 +88,7 @@ private:
 
 struct GrillaColumna {
     int ancho = 960;        // twips
+    bool anchoDado = false; // la pantalla le dio su ancho (SetColWidth); si no, tiene el de omisión
     bool oculta = false;
     QString formato;
     int alineacion = 9;     // General

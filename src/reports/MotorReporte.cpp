@@ -222,6 +222,8 @@ void MotorReporte::Emitir(Seccion& sec, int y) {
         e.negrita = c.Negrita;
         e.cursiva = c.Cursiva;
         e.alineacion = c.Alinear == Alineacion::Derecha ? 1 : c.Alinear == Alineacion::Centro ? 2 : 0;
+        e.control = c.Nombre;
+        e.rotulo = c.Tipo == TipoControl::Etiqueta;
         switch (c.Tipo) {
         case TipoControl::Etiqueta:
         case TipoControl::Campo:

@@ -1,7 +1,9 @@
 #include "PaginasReporte.h"
+#include "core/base/AjusteTextos.h"
 #include "core/base/ErrorErp.h"
 #include <QDataStream>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSaveFile>
 #include <algorithm>
@@ -39,6 +41,43 @@ std::vector<std::vector<const Elemento*>> Pagina::Lineas() const {
     return lineas;
 }
 
+namespace {
+
+/// La letra de un texto, en twips (un punto = 20 twips).
+QFont Letra(const Elemento& e) {
+    QFont f(e.fuente.isEmpty() ? QStringLiteral("DejaVu Sans") : e.fuente);
+    f.setPixelSize(std::max(1, qRound(e.tamano * 20)));
+    f.setBold(e.negrita);
+    f.setItalic(e.cursiva);
+    return f;
+}
+
+/// Un texto cuyo rectángulo tiene lugar para dos renglones o más sigue en el renglón siguiente
+/// cuando no entra a lo ancho (el recibí conforme con el total en letras).
+bool VariosRenglones(const Elemento& e) { return e.rect.height() >= qRound(e.tamano * 20 * 2.3); }
+
+int Banderas(const Elemento& e) {
+    int al = Qt::AlignVCenter | (VariosRenglones(e) ? Qt::TextWordWrap : Qt::TextSingleLine);
+    return al | (e.alineacion == 1 ? Qt::AlignRight : e.alineacion == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+/// ¿Entra el texto de un renglón en su lugar?
+bool EntraEnRenglon(const Elemento& e, const QFontMetricsF& m) {
+    return m.horizontalAdvance(QString(e.texto).replace(QLatin1Char('\n'), QLatin1Char(' '))) <= e.rect.width() + 0.5;
+}
+
+/// ¿Un dato de texto libre que se corta con "…" al final de su campo? El de un campo de descripción
+/// (de AjusteTextos::LetrasDescripcion letras o más) no es un desajuste; en uno más angosto, sí.
+bool SeCorta(const Elemento& e) { return !e.rotulo && !VariosRenglones(e) && AjusteTextos::TextoLibre(e.texto); }
+
+/// Lo que se dibuja de un texto: un dato de texto libre que no entra en su renglón, cortado con "…".
+QString Dibujado(const Elemento& e, const QFontMetricsF& m) {
+    if (!SeCorta(e) || EntraEnRenglon(e, m)) return e.texto;
+    return m.elidedText(QString(e.texto).replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight, e.rect.width());
+}
+
+} // namespace
+
 void DocumentoPaginas::Pintar(QPainter& p, int pagina) const {
     if (pagina < 0 || pagina >= Cantidad()) return;
     p.save();
@@ -47,18 +86,10 @@ void DocumentoPaginas::Pintar(QPainter& p, int pagina) const {
     for (const auto& e : paginas[size_t(pagina)].elementos) {
         switch (e.tipo) {
         case Elemento::Texto: {
-            QFont f(e.fuente.isEmpty() ? QStringLiteral("DejaVu Sans") : e.fuente);
-            f.setPixelSize(std::max(1, qRound(e.tamano * 20)));   // un punto = 20 twips
-            f.setBold(e.negrita);
-            f.setItalic(e.cursiva);
+            const QFont f = Letra(e);
             p.setFont(f);
             p.setPen(Qt::black);
-            // Un texto cuyo rectángulo tiene lugar para dos renglones o más sigue en el renglón
-            // siguiente cuando no entra a lo ancho (el recibí conforme con el total en letras).
-            const bool renglones = e.rect.height() >= qRound(e.tamano * 20 * 2.3);
-            int al = Qt::AlignVCenter | (renglones ? Qt::TextWordWrap : Qt::TextSingleLine);
-            al |= e.alineacion == 1 ? Qt::AlignRight : e.alineacion == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-            p.drawText(e.rect, al, e.texto);
+            p.drawText(e.rect, Banderas(e), Dibujado(e, QFontMetricsF(f)));
             break;
         }
         case Elemento::Linea:
@@ -100,6 +131,25 @@ QString DocumentoPaginas::TextoPagina(int pagina, const QString& separador) cons
         out << t.join(separador);
     }
     return out.join(QLatin1Char('\n'));
+}
+
+QStringList DocumentoPaginas::Desajustes() const {
+    QStringList l;
+    for (int i = 0; i < Cantidad(); ++i)
+        for (const auto& e : paginas[size_t(i)].elementos) {
+            if (e.tipo != Elemento::Texto || e.texto.trimmed().isEmpty()) continue;
+            const QFontMetricsF m(Letra(e));
+            bool cabe;
+            if (VariosRenglones(e)) {
+                const QRectF ocupa = m.boundingRect(QRectF(e.rect), Banderas(e), e.texto);
+                cabe = ocupa.width() <= e.rect.width() + 0.5 && ocupa.height() <= e.rect.height() + 0.5;
+            } else {
+                cabe = EntraEnRenglon(e, m) || (SeCorta(e) && e.rect.width() >= AjusteTextos::LetrasDescripcion * m.averageCharWidth());
+            }
+            if (!cabe)
+                l << QStringLiteral("página %1, %2: %3").arg(i + 1).arg(e.control.isEmpty() ? QStringLiteral("-") : e.control, e.texto);
+        }
+    return l;
 }
 
 void DocumentoPaginas::Guardar(const QString& ruta) const {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QPainter;
@@ -23,6 +24,8 @@ struct Elemento {
     int alineacion = 0;     // 0 izquierda, 1 derecha, 2 centro
     int grosor = 15;
     QImage imagen;
+    QString control;        // el control del diseño que lo puso (no se guarda en el archivo)
+    bool rotulo = false;    // el título de una etiqueta del diseño, no un dato (no se guarda)
 };
 
 struct Pagina {
@@ -43,6 +46,11 @@ struct DocumentoPaginas {
     QImage Imagen(int pagina, int dpi, QImage::Format formato = QImage::Format_RGB32) const;
     /// Todo el texto de una página, una línea por renglón y ";" entre textos.
     QString TextoPagina(int pagina, const QString& separador = QStringLiteral(";")) const;
+    /// Los textos que no caben en su lugar de la hoja tal como Pintar los dibuja ("página N, control:
+    /// texto"): uno de un renglón más ancho que su lugar, o uno de varios renglones que no entra a lo
+    /// alto (o con una palabra más ancha que su lugar). El texto libre de un dato en un campo de
+    /// descripción (AjusteTextos::LetrasDescripcion) se corta con "…" y no cuenta.
+    QStringList Desajustes() const;
 
     void Guardar(const QString& ruta) const;
     static DocumentoPaginas Abrir(const QString& ruta);

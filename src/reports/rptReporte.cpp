@@ -2,6 +2,7 @@
 #include "FrmVistaPrevia.h"
 #include "SubReporte.h"
 #include "basReportes.h"
+#include "core/base/AjusteTextos.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
@@ -142,6 +143,10 @@ const DocumentoPaginas& rptReporte::Run() {
     motor_ = nullptr;
     if (!BackgroundPicture.isNull()) paginas_.fondo = BackgroundPicture;
     corrido_ = true;
+    // Quien vigila los impresos (la sonda) recibe los textos que no caben en su lugar de la hoja.
+    if (!esSubreporte_ && AjusteTextos::HayVigiaImpresos())
+        AjusteTextos::AvisarImpreso(QStringLiteral("reporte %1").arg(ArchivoReporte.trimmed().isEmpty() ? diseno_.Nombre : ArchivoReporte.trimmed()),
+                                    paginas_.Desajustes());
     return paginas_;
 }
 

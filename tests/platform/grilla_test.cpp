@@ -428,5 +428,13 @@ TEST(Grilla, UnImporteQueNoEntraEnsanchaSuColumnaYUnTituloSeVeEntero) {
     EXPECT_GE(g.columnWidth(1), g.fontMetrics().horizontalAdvance(QStringLiteral("1,479,000.00")));
     EXPECT_EQ(g.columnWidth(2), 8);
     EXPECT_EQ(g.ColWidth(0), 825) << "el ancho dado no cambia (la impresión lo usa)";
+    // Con una letra más grande, los títulos siguen enteros; una fecha ensancha su columna como un importe.
+    g.SetFontSize(12);
+    g.SetTextMatrix(1, 0, QStringLiteral("06/11/2026"));
+    g.grab();
+    QApplication::processEvents();
+    EXPECT_GE(g.columnWidth(0), QFontMetrics(g.horizontalHeader()->font()).horizontalAdvance(QStringLiteral("ClienteDomicilioId")));
+    EXPECT_GE(g.columnWidth(0), QFontMetrics(g.font()).horizontalAdvance(QStringLiteral("06/11/2026")));
+    EXPECT_LE(g.AnchoTexto(1, 0), g.columnWidth(0) - g.LineaGrilla()) << "la fecha se ve entera";
 }
 

@@ -95,6 +95,9 @@ void CargarGrilla(Grilla& grilla, Recordset rs, const OpcionesCarga& o) {
                     if (EnLista(o.ocultas, info.Name)) grilla.SetColWidth(c, 0);
                     else if (o.anchos == OpcionesCarga::Anchos::PorTipo) grilla.SetColWidth(c, AnchoPorTipo(info, logico[k], unidad, 30));
                     else if (o.anchos == OpcionesCarga::Anchos::PorTipoCorto) grilla.SetColWidth(c, AnchoPorTipo(info, false, unidad, 15));
+                    // Una columna a la que la pantalla nunca le dio ancho toma el de su tipo (un texto,
+                    // hasta 30 letras): con el de omisión un nombre se veía "EMPRE…".
+                    else if (!grilla.AnchoDado(c)) grilla.SetColWidth(c, AnchoPorTipo(info, logico[k], unidad, 30));
                     else if (grilla.ColWidth(c) == 0) grilla.SetColWidth(c, 960);   // la dejó oculta otra carga
                     if (o.datoColumna) grilla.SetColData(c, o.datoColumna(info));
                     grilla.SetTextMatrix(0, c, info.Name);

@@ -34,7 +34,8 @@ void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString& ocultas = QStr
 /// Cómo carga una grilla cada variante.
 struct OpcionesCarga {
     enum class Anchos {
-        Conservar,   // los que tenga (una columna que otra carga dejó oculta vuelve a 960)
+        Conservar,   // los que tenga (una columna que otra carga dejó oculta vuelve a 960; una a la que la
+                     // pantalla nunca le dio ancho toma el de su tipo, como PorTipo)
         PorTipo,     // por tipo de campo: texto hasta 30 letras, lógico 6, otro 10
         PorTipoCorto // por tipo de campo, textos largos a 15 letras
     };

@@ -1,12 +1,16 @@
 #include "core/base/AjusteTextos.h"
+#include "platform/Grilla.h"
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -18,6 +22,7 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace AjusteTextos {
 namespace {
@@ -49,7 +54,7 @@ int AnchoCuadro(QLineEdit* t, int ancho) {
     o.state |= QStyle::State_Sunken;
     o.features = QStyleOptionFrame::None;
     const QMargins m = t->textMargins();
-    const int contenido = ancho + 2 + m.left() + m.right() + 2;   // 1 de margen de cada lado, como el cuadro, y el cursor
+    const int contenido = ancho + 2 * 2 + m.left() + m.right() + 1;   // 2 de margen de cada lado, como el cuadro, y el cursor
     return t->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(contenido, t->height()), t).width();
 }
 
@@ -77,6 +82,26 @@ int Necesario(QWidget* w, bool muestra = true) {
         int texto = t->text().isEmpty() ? 0 : t->fontMetrics().horizontalAdvance(t->text());
         if (muestra && EsImporte(t)) texto = std::max(texto, t->fontMetrics().horizontalAdvance(ImporteMasAncho));
         return texto == 0 ? 0 : AnchoCuadro(t, texto);
+    }
+    if (auto* f = qobject_cast<QAbstractSpinBox*>(w)) {
+        // Un selector (de fechas): el lugar de su texto, y de una fecha, el de la más ancha de su
+        // formato (cada cifra con el ancho de la más ancha), con sus botones y su marco.
+        const QFontMetricsF m(f->font());
+        qreal texto = m.horizontalAdvance(f->text());
+        if (auto* d = qobject_cast<QDateTimeEdit*>(f)) {
+            QChar ancha = QLatin1Char('0');
+            for (char c = '1'; c <= '9'; ++c)
+                if (m.horizontalAdvance(QLatin1Char(c)) > m.horizontalAdvance(ancha)) ancha = QLatin1Char(c);
+            QString muestra = d->displayFormat();
+            for (QChar& c : muestra)
+                if (QStringLiteral("dMyhHms").contains(c)) c = ancha;
+            texto = std::max(texto, m.horizontalAdvance(muestra));
+        }
+        if (texto <= 0) return 0;
+        const QLineEdit* cuadro = f->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        // Sin el cuadro ya ubicado (el selector no se mostró todavía), lo que pide el selector.
+        if (!cuadro || cuadro->width() <= 0 || cuadro->width() > f->width()) return f->sizeHint().width();
+        return f->width() - cuadro->width() + qRound(texto) + 2 * 2 + 1;
     }
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         int texto = 0;
@@ -207,7 +232,8 @@ void AjustarAlto(QLabel* l) {
 }
 
 bool Ajustable(QWidget* w) {
-    return qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+    return qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+           qobject_cast<QAbstractSpinBox*>(w);
 }
 
 void Ajuste(QWidget* w) {
@@ -286,6 +312,132 @@ void Ajustar(QWidget* ventana) {
 
 void AlMostrar(QWidget* ventana) {
     if (ventana) ventana->installEventFilter(new Primera(ventana));
+}
+
+// ---------------------------------------------------------------- textos que no se ven enteros
+
+namespace {
+
+QString Nombre(QWidget* w, const QString& texto) {
+    QString n = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QVariant i = w->property("Index");
+    if (i.isValid()) n += QStringLiteral("(%1)").arg(i.toString());
+    return n + QStringLiteral(": ") + texto;
+}
+
+/// ¿El texto de una línea del cuadro se ve entero? Como lo dibuja el cuadro: el lugar del texto que
+/// le deja el estilo dentro del marco, sin los márgenes del texto ni los 2 píxeles de cada lado, y
+/// el texto con el lugar del cursor.
+bool EntraEnCuadro(QLineEdit* t) {
+    const QString texto = t->displayText();
+    if (texto.isEmpty()) return true;
+    QStyleOptionFrame o;
+    o.initFrom(t);
+    o.rect = t->rect();
+    o.lineWidth = t->hasFrame() ? t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, t) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    o.features = QStyleOptionFrame::None;
+    const QMargins m = t->textMargins();
+    const int lugar = t->style()->subElementRect(QStyle::SE_LineEditContents, &o, t).width() - m.left() - m.right() - 2 * 2;
+    return qRound(QFontMetricsF(t->font()).horizontalAdvance(texto)) + 1 <= lugar;
+}
+
+/// El texto que muestra una etiqueta: con compañero, el "&" marca el atajo y no se ve.
+QString TextoEtiqueta(const QLabel* l) {
+    QString t = l->text();
+    if (!l->buddy()) return t;
+    t.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    return t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+void DesajustesGrilla(Grilla* g, QStringList& l) {
+    QAbstractItemModel* modelo = g->model();
+    const int anchoVista = g->viewport()->width(), altoVista = g->viewport()->height();
+    if (!modelo || anchoVista <= 0 || altoVista <= 0) return;
+    const int primera = std::max(0, g->rowAt(0));
+    const int ultima = g->rowAt(altoVista - 1) < 0 ? modelo->rowCount() - 1 : g->rowAt(altoVista - 1);
+    for (int col = 0; col < g->Cols(); ++col) {
+        // Una columna oculta, fuera de la vista o angosta a propósito (de menos de 150 twips) no se mide.
+        const int x = g->columnViewportPosition(col);
+        if (g->isColumnHidden(col) || g->ColWidth(col) < 150 || x >= anchoVista || x + g->columnWidth(col) <= 0) continue;
+        const QString titulo = g->FixedRows() > 0 ? g->TextMatrix(0, col) : QString();
+        if (!g->horizontalHeader()->isHidden() && g->AnchoTitulo(col) > g->columnWidth(col))
+            l << Nombre(g, QStringLiteral("título %1").arg(titulo));
+        const int lugar = g->columnWidth(col) - g->LineaGrilla();
+        const bool descripcion = g->AnchoDado(col);
+        // Una vez por columna: el primer texto cortado y cuántas filas a la vista lo están.
+        QString primero;
+        int cortadas = 0;
+        for (int m = primera; m <= ultima && m < modelo->rowCount(); ++m) {
+            if (g->isRowHidden(m)) continue;
+            const QString texto = modelo->index(m, col).data(Qt::DisplayRole).toString();
+            const int fila = m + (g->FixedRows() > 0 ? 1 : 0);
+            if (texto.isEmpty() || (descripcion && TextoLibre(texto)) || g->AnchoTexto(fila, col) <= lugar) continue;
+            if (cortadas++ == 0) primero = texto;
+        }
+        if (cortadas > 0)
+            l << Nombre(g, QStringLiteral("%1 [%2: %3 %4]").arg(primero, titulo).arg(cortadas).arg(cortadas == 1 ? QStringLiteral("fila") : QStringLiteral("filas")));
+    }
+}
+
+std::function<void(const QString&, const QStringList&)>& Vigia() {
+    static std::function<void(const QString&, const QStringList&)> v;
+    return v;
+}
+
+} // namespace
+
+bool TextoLibre(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (!t.contains(QLatin1Char(' ')) || Grilla::SeMuestraEntero(t)) return false;
+    return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
+}
+
+QStringList Desajustes(QWidget* ventana) {
+    QStringList l;
+    if (!ventana) return l;
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(ventana) || w->isWindow()) continue;
+        QWidget* padre = w->parentWidget();
+        if (auto* t = qobject_cast<QLineEdit*>(w)) {
+            // El cuadro de una lista o de la edición de una grilla es parte de ese control; el de un
+            // selector (fechas) se mide como el selector.
+            if (t->echoMode() != QLineEdit::Normal || qobject_cast<QComboBox*>(padre) ||
+                (padre && qobject_cast<QAbstractScrollArea*>(padre->parentWidget())))
+                continue;
+            if (!EntraEnCuadro(t) && !TextoLibre(t->displayText())) l << Nombre(qobject_cast<QAbstractSpinBox*>(padre) ? padre : t, t->displayText());
+        } else if (auto* e = qobject_cast<QLabel*>(w)) {
+            const QString texto = TextoEtiqueta(e);
+            if (texto.trimmed().isEmpty() || !e->pixmap().isNull() || e->textFormat() == Qt::RichText ||
+                (padre && qobject_cast<QAbstractScrollArea*>(padre->parentWidget())))
+                continue;
+            const int lugar = e->contentsRect().width() - 2 * e->margin() - std::max(0, e->indent());
+            if (e->wordWrap() ? e->heightForWidth(e->width()) > e->height()
+                              : qRound(QFontMetricsF(e->font()).horizontalAdvance(texto)) > lugar)
+                l << Nombre(e, texto);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            if (c->currentText().isEmpty() || c->isEditable() || TextoLibre(c->currentText())) continue;   // una editable se mide en su cuadro
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.editable = c->isEditable();
+            o.frame = c->hasFrame();
+            const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+            if (qRound(QFontMetricsF(c->font()).horizontalAdvance(c->currentText())) > campo.width()) l << Nombre(c, c->currentText());
+        } else if (auto* g = qobject_cast<Grilla*>(w)) {
+            DesajustesGrilla(g, l);
+        }
+    }
+    return l;
+}
+
+void VigilarImpresos(VigiaImpresos vigia) { Vigia() = std::move(vigia); }
+
+bool HayVigiaImpresos() { return bool(Vigia()); }
+
+void AvisarImpreso(const QString& impreso, const QStringList& desajustes) {
+    if (Vigia()) Vigia()(impreso, desajustes);
 }
 
 } // namespace AjusteTextos

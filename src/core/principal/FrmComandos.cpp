@@ -79,7 +79,7 @@ void FrmComandos::Cargar() {
     fgrdata->SetFixedRows(1);
     const QStringList titulos{QStringLiteral("Comando"), QStringLiteral("Ítem del menú"), QStringLiteral("Pide")};
     for (int c = 0; c < 3; ++c) fgrdata->SetTextMatrix(0, c, titulos[c]);
-    fgrdata->SetColWidth(0, 2800);
+    fgrdata->SetColWidth(0, 3400);
     fgrdata->SetColWidth(1, 3200);
     fgrdata->SetColWidth(2, 4400);
     for (const Palabras::Palabra* p : Palabras::DelUsuario()) fgrdata->AgregarFila({p->nombre, TextoItem(p->item), p->Preguntas()});

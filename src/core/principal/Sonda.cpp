@@ -1,4 +1,5 @@
 #include "core/principal/Sonda.h"
+#include "core/base/AjusteTextos.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/Formato.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -115,7 +117,12 @@ public:
         captura_ = qEnvironmentVariable("ERP_SONDA_CAPTURA");
         QFile f(archivo_);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.close();
+        // Cada impreso que arma el motor de reportes se mide: lo que no cabe en la hoja se anota.
+        AjusteTextos::VigilarImpresos([this](const QString& impreso, const QStringList& desajustes) {
+            for (const QString& d : desajustes) Desajuste(impreso, d);
+        });
     }
+    ~Sondeo() { AjusteTextos::VigilarImpresos({}); }
 
     /// Lo que piden ERP_SONDA_ABRIR: abre cada pedido, anota qué ventana quedó y lo quita.
     void Pedidos(const QStringList& abrir) {
@@ -156,6 +163,29 @@ private:
     void Escribir(const QString& linea) {
         QFile f(archivo_);
         if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write((linea + QLatin1Char('\n')).toUtf8());
+    }
+
+    /// Un texto que no se ve entero ("texto <pedido> <ventana o impreso> <control: texto>"), una vez
+    /// por corrida: la misma ventana abierta por otro pedido no lo repite.
+    void Desajuste(const QString& donde, const QString& detalle) {
+        if (!desajustes_.insert(donde + QLatin1Char('\t') + detalle).second) return;
+        Escribir(QStringLiteral("texto %1\t%2\t%3").arg(pedido_, donde, UnRenglon(detalle)));
+    }
+
+    /// La ventana dibujada como la ve el usuario: el primer dibujo ensancha las columnas de importes
+    /// y fechas de sus grillas, que se ven así en el segundo.
+    static QPixmap Dibujada(QWidget* w) {
+        w->grab();
+        QCoreApplication::processEvents();
+        return w->grab();
+    }
+
+    /// Mide los textos de una ventana abierta (ya dibujada) y anota los que no se ven enteros.
+    void Revisar(QWidget* w) {
+        if (!w || !w->isVisible()) return;
+        Dibujada(w);
+        const QString nombre = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        for (const QString& d : AjusteTextos::Desajustes(w)) Desajuste(QStringLiteral("ventana ") + nombre, d);
     }
 
     void Listas() {
@@ -253,6 +283,7 @@ private:
     std::set<QString> conGrabar_;
     std::map<QString, QStringList> pulsables_;
     bool afirmar_ = false;   // el usuario del recorrido de grabar contesta que sí
+    std::set<QString> desajustes_;
 };
 
 QWidget* Sondeo::Abrir(const QString& p, bool anotar) {
@@ -278,12 +309,13 @@ QWidget* Sondeo::Abrir(const QString& p, bool anotar) {
                                                       : QStringLiteral("-");
     if (!anotar) return suelta;
     Escribir(QStringLiteral("abrir %1 %2").arg(p, nombre));
+    if (modal_.isEmpty()) Revisar(suelta ? suelta : activa && activa->widget() ? activa->widget() : nullptr);
     if (respuestas_) {
         for (const auto& d : respuestas_->Mostrados()) Escribir(QStringLiteral("dialogo %1 %2").arg(d.tipo, UnRenglon(d.texto)));
         respuestas_->Limpiar();
     }
     if (!captura_.isEmpty() && modal_.isEmpty())
-        (suelta ? suelta : static_cast<QWidget*>(m_))->grab().save(QDir(captura_).filePath(p + QStringLiteral(".png")));
+        Dibujada(suelta ? suelta : static_cast<QWidget*>(m_)).save(QDir(captura_).filePath(p + QStringLiteral(".png")));
     return suelta;
 }
 
@@ -337,6 +369,12 @@ void Sondeo::Pasos(const QStringList& pasos, qsizetype desde, QWidget* dentro) {
                 else if (QComboBox* c = ventana->findChild<QComboBox*>(cuadro)) c->setCurrentText(valor);
                 else if (QDateEdit* f = ventana->findChild<QDateEdit*>(cuadro))
                     f->setDate(QDate::fromString(valor, QStringLiteral("dd/MM/yyyy")));
+                else if (QListWidget* l = ventana->findChild<QListWidget*>(cuadro))
+                    // En una lista con casillas, se tilda el elemento de ese texto.
+                    for (QListWidgetItem* it : l->findItems(valor, Qt::MatchExactly)) {
+                        l->setCurrentItem(it);
+                        if (it->flags() & Qt::ItemIsUserCheckable) it->setCheckState(Qt::Checked);
+                    }
                 continue;
             }
             const QString boton = pasos[k].section(QLatin1Char('('), 0, 0).trimmed();
@@ -396,11 +434,12 @@ void Sondeo::Pasos(const QStringList& pasos, qsizetype desde, QWidget* dentro) {
             enUso_ << m;
             QCoreApplication::processEvents();
             Pasos(pasos, k + 1, m);
+            Revisar(m);
             if (modal_.isEmpty()) {
                 modal_ = m->objectName();
-                if (!captura_.isEmpty()) m->grab().save(QDir(captura_).filePath(pedido_ + QStringLiteral(".png")));
+                if (!captura_.isEmpty()) Dibujada(m).save(QDir(captura_).filePath(pedido_ + QStringLiteral(".png")));
             } else if (!captura_.isEmpty()) {
-                m->grab().save(QDir(captura_).filePath(pedido_ + QStringLiteral(" (%1).png").arg(++siguientes_ + 1)));
+                Dibujada(m).save(QDir(captura_).filePath(pedido_ + QStringLiteral(" (%1).png").arg(++siguientes_ + 1)));
             }
             m->close();
             enUso_.removeAll(m);
@@ -718,6 +757,7 @@ void Sondeo::Vigilar() {
         return;
     }
     if (reloj_.elapsed() - modalDesde_ < 100) return;
+    Revisar(m);
     const QString nombre = m->objectName();
     recorrido_->cerrando = true;
     const QString como = CerrarConSuBoton(m);
@@ -738,6 +778,8 @@ void Sondeo::Paso(const Tarea& t) {
     Guion(t);
     const QList<QWidget*> antes = Abiertas();
     Abrir(p, false);
+    for (QWidget* w : Abiertas())
+        if (!antes.contains(w)) Revisar(w);
     CerrarNuevas(antes, p);
     Terminar(p);
     Quitar();

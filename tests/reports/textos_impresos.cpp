@@ -1,0 +1,118 @@
+// La medida de los textos impresos que no caben en su lugar de la hoja (DocumentoPaginas::Desajustes,
+// la que recibe la sonda del programa entregado de cada impreso armado), y el libro de IVA con sus
+// importes enteros.
+#include "reports/DisenoReporte.h"
+#include "reports/PaginasReporte.h"
+#include <map>
+#include <gtest/gtest.h>
+
+using namespace Reportes;
+
+namespace {
+
+Elemento Texto(const QString& texto, int ancho, int alto, double tam, bool negrita = false, int alineacion = 0) {
+    Elemento e;
+    e.tipo = Elemento::Texto;
+    e.rect = QRect(1000, 2000, ancho, alto);
+    e.texto = texto;
+    e.tamano = tam;
+    e.negrita = negrita;
+    e.alineacion = alineacion;
+    e.control = QStringLiteral("fldPrueba");
+    return e;
+}
+
+Elemento Rotulo(Elemento e) {
+    e.rotulo = true;
+    return e;
+}
+
+bool Cabe(const Elemento& e) {
+    DocumentoPaginas d;
+    d.paginas.emplace_back();
+    d.paginas.back().elementos.push_back(e);
+    return d.Desajustes().isEmpty();
+}
+
+TEST(TextosImpresos, UnTextoQueNoCabeEnSuLugarSeNombra) {
+    struct Caso {
+        const char* nombre;
+        Elemento e;
+        bool cabe;
+    };
+    const QString largo = QStringLiteral("Recibimos la suma de pesos un millón cuatrocientos dieciséis mil doscientos cincuenta y ocho");
+    const Caso casos[] = {
+        // Una fecha en 7 puntos: 800 twips la recortan ("06/11/202"), 830 la muestran entera.
+        {"fecha angosta", Texto(QStringLiteral("06/11/2026"), 800, 225, 7), false},
+        {"fecha entera", Texto(QStringLiteral("06/11/2026"), 830, 225, 7), true},
+        // Un total en negrita alineado a la derecha pierde su primera cifra (",416,258.62").
+        {"total angosto", Texto(QStringLiteral("1,416,258.62"), 950, 225, 7, true, 1), false},
+        {"total entero", Texto(QStringLiteral("1,416,258.62"), 1100, 225, 7, true, 1), true},
+        // Un dato de texto libre se corta con "…" en un campo de descripción (de 20 letras o más);
+        // en uno más angosto llega al campo de al lado ("Factura B Telefoní" contra el número).
+        {"comprobante contra el número", Texto(QStringLiteral("Factura B Telefonía"), 1300, 225, 7), false},
+        {"descripción cortada", Texto(QStringLiteral("TRIGO DE LA COSECHA NUEVA EN DEPOSITO"), 1680, 225, 7), true},
+        {"título del diseño", Rotulo(Texto(QStringLiteral("COMPROBANTES CANCELADOS EN EL DÍA"), 4500, 300, 11)), false},
+        {"saldo final en negrita", Texto(QStringLiteral("-32,300,000.00"), 1160, 225, 7, true, 1), false},
+        // De varios renglones: sigue abajo mientras tenga alto; una palabra más ancha que el lugar no.
+        {"en dos renglones", Texto(largo, 5000, 600, 8), true},
+        {"sin alto para el tercero", Texto(largo + QLatin1Char(' ') + largo, 5000, 400, 8), false},
+        {"palabra más ancha", Texto(QStringLiteral("12345678901234567890"), 600, 600, 8), false},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(Cabe(c.e), c.cabe) << c.nombre;
+    // El renglón dice la página, el control y el texto.
+    DocumentoPaginas d;
+    d.paginas.resize(2);
+    d.paginas[1].elementos.push_back(Texto(QStringLiteral("06/11/2026"), 700, 225, 7));
+    EXPECT_EQ(d.Desajustes(), QStringList({QStringLiteral("página 2, fldPrueba: 06/11/2026")}));
+}
+
+/// El texto dado en el lugar de un control del diseño, con su letra.
+Elemento En(const Control& c, const QString& texto, const QString& origen) {
+    Elemento e = Texto(texto, c.Width, c.Height, c.Tamano, c.Negrita, c.Alinear == Alineacion::Derecha ? 1 : c.Alinear == Alineacion::Centro ? 2 : 0);
+    e.fuente = c.Fuente;
+    e.rotulo = c.EsEtiqueta();
+    e.control = origen + QLatin1Char(' ') + c.Nombre;
+    return e;
+}
+
+TEST(TextosImpresos, ElLibroDeIVAMuestraEnterosSusDatosYTotalesDeCientosDeMillones) {
+    // Los datos más largos de la demostración y, con margen sobre el mayor importe del libro de un año
+    // (unos 42 millones), cada importe de un renglón hasta -99,999,999.99 y cada total hasta
+    // -999,999,999.99.
+    const std::map<QString, QString> datos{
+        {QStringLiteral("fldFecha"), QStringLiteral("06/11/2026")},
+        {QStringLiteral("fldComprobante"), QStringLiteral("Factura B Equipos Celulares")},
+        {QStringLiteral("fldnumero"), QStringLiteral("A 0001-00000001")},
+        {QStringLiteral("fldCliente"), QStringLiteral("EMPRESA PROVINCIAL DE LA ENERGIA")},
+        {QStringLiteral("fldLetraFiscal"), QStringLiteral("RIN")},
+        {QStringLiteral("fldCUIT"), QStringLiteral("30-99903208-3")},
+        {QStringLiteral("fldIVAInscPje"), QStringLiteral("21.00")},
+    };
+    const Diseno diseno = Diseno::Cargar(QStringLiteral(ERP_FUENTES "/RPT/250.rpx"));
+    DocumentoPaginas d;
+    d.paginas.emplace_back();
+    int importes = 0, totales = 0;
+    for (IndiceSeccion s : {PageHeader, Detail, ReportFooter})
+        for (const Control& c : diseno.Sec(s).Controles) {
+            if (!c.Visible) continue;
+            QString texto = c.EsEtiqueta() ? c.Caption : QString();
+            if (const auto it = datos.find(c.Nombre); it != datos.end()) texto = it->second;
+            if (c.Formato == QLatin1String("##,###,##0.00")) {
+                texto = c.SumaTipo == Suma::Ninguna ? QStringLiteral("-99,999,999.99") : QStringLiteral("-999,999,999.99");
+                ++(c.SumaTipo == Suma::Ninguna ? importes : totales);
+            }
+            if (!texto.isEmpty()) d.paginas.back().elementos.push_back(En(c, texto, QStringLiteral("250")));
+        }
+    EXPECT_EQ(importes, 8);
+    EXPECT_EQ(totales, 8);
+    EXPECT_EQ(d.Desajustes(), QStringList());
+    // Los totales de un mismo renglón no se tapan: cada uno ocupa dos columnas y el de al lado va en el otro.
+    std::vector<QRect> lugares;
+    for (const Control& c : diseno.Sec(ReportFooter).Controles)
+        if (c.SumaTipo != Suma::Ninguna) lugares.emplace_back(c.Left, c.Top, c.Width, c.Height);
+    for (size_t i = 0; i < lugares.size(); ++i)
+        for (size_t j = i + 1; j < lugares.size(); ++j) EXPECT_FALSE(lugares[i].intersects(lugares[j])) << i << " " << j;
+}
+
+} // namespace
