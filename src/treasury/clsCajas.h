@@ -267,6 +267,11 @@ public:
     bool validafecha(const QDateTime& dteFecha);
     /// false cuando un renglón con importe no tiene cuenta.
     bool ValidarCuentasContables();
+    /// Lo que le falta al comprobante para grabarse, como el mensaje para el usuario (vacío si no le
+    /// falta nada): algún renglón con importe (o la aplicación de pagos que salda) y, con `conParte`,
+    /// una parte: la del encabezado, la ocasional (su nombre en Encabezado) o la de un renglón con
+    /// importe. No lee la base.
+    QString FaltaParaGrabar(bool conParte);
 
     // ---- grabación (clsCajasGrabar.cpp)
     //
