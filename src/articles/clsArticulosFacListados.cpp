@@ -202,7 +202,8 @@ ERP_REGISTRAR {
         else if (signo == QLatin1String("0")) f.signoStock = 2;
         else if (!signo.isEmpty()) throw ErrorErp::Negocio(QStringLiteral("El stock se elige con +, - o 0"));
         clsArticulosFac().Imprimir_List_Stock(f, EncabezadoDePalabra(f, QStringLiteral("LISTADO DE STOCK")));
-    });
+    },
+                        {QStringLiteral("Valoriza Listado...?")});
     Palabras::Registrar(QStringLiteral("STOCK_DEPOSITOS"), item, {Palabras::Texto(QStringLiteral("Sección (en blanco, todas)"))},
                         [](const Palabras::Respuestas& r) {
                             FiltroListados f;

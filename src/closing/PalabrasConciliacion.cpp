@@ -3,7 +3,9 @@
 //   CONCILIACION_CAJA    id del usuario: la planilla 217 "Conciliación Caja" desde el último cierre
 //                        de su caja (Usuarios.fechasaldo y saldo)
 //   CONCILIACION_FLUJO   desde, hasta, ids conciliados, ids no conciliados: marca las filas del
-//                        presupuesto (CashFlow) y muestra sus totales (271)
+//                        presupuesto (CashFlow) y muestra sus totales (271); sin filas en el
+//                        período dice "No hay registros para mostrar"
+#include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Entorno.h"
 #include "core/base/Registro.h"
@@ -57,6 +59,7 @@ ERP_REGISTRAR {
                         [](const Palabras::Respuestas& r) {
                             const std::vector<qint64> si = LeerIdsConciliacion(r.Texto(2)), no = LeerIdsConciliacion(r.Texto(3));
                             clsCajas::ActualizaConciliacionCashFlow(si, no);
-                            clsCajas::getConciliacionCashFlow(r.Fecha(0), r.Fecha(1));
+                            if (!clsCajas::getConciliacionCashFlow(r.Fecha(0), r.Fecha(1)))
+                                Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Informacion);
                         });
 }

@@ -231,6 +231,7 @@ void FrmMovCajasAplicacion::Agregar() {
     Txt(0)->setText(QStringLiteral("0"));
     Txt(1)->setText(QStringLiteral("0"));
     caja_->blnAplicacion = true;
+    tipoElegido_ = false;
     for (QLineEdit* t : form_.TxtBuscar) t->setProperty("Tag", QString());
     int i = 0;
     abm_->cmdABMClick(i);
@@ -258,6 +259,7 @@ void FrmMovCajasAplicacion::OpData_Click(int indice) {
 
 void FrmMovCajasAplicacion::ElegirTipo(int tipo) {
     form_.FraData[1]->setEnabled(true);
+    tipoElegido_ = true;
     const basMovCajas::Eleccion e = basMovCajas::ElegirTipoCobranza(*caja_, tipo);
     const auto& T = form_.TxtData;
     T[4]->setText(basCajas::Ceros(e.nro, 8));
@@ -388,6 +390,7 @@ void FrmMovCajasAplicacion::Grabar() {
     IvaDeCaja* iva = frmIVA ? dynamic_cast<IvaDeCaja*>(frmIVA.data()) : nullptr;
     if (frmIVA && !iva)
         throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("La ventana de IVA del comprobante no se puede grabar."));
+    if (!ComprobanteCompleto()) return;
     if (!caja_->ValidarCuentasContables()) {
         Dialogos::Mensaje(QStringLiteral("Error en las imputaciones contables"), Dialogos::Informacion);
         return;

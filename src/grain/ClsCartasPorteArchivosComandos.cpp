@@ -37,5 +37,6 @@ ERP_REGISTRAR {
     Registrar(QStringLiteral("EXPORTARCP"), item, {desde, hasta}, [](const Respuestas& r) { ClsCartasPorte().ExportarCP(r.Fecha(0), r.Fecha(1)); });
     Registrar(QStringLiteral("IMPORTARCP"), item, {Archivo(QStringLiteral("Archivo de cartas de porte (CP.txt)"), QStringLiteral("Texto (*.txt)|*.txt"))},
               [](const Respuestas& r) { ClsCartasPorte().ImportarCP(r.Archivo(0)); });
-    Registrar(QStringLiteral("EXPORTARENTRADAS"), item, {}, [](const Respuestas&) { ClsCartasPorte().ExportarEntradas(); });
+    Registrar(QStringLiteral("EXPORTARENTRADAS"), item, {}, [](const Respuestas&) { ClsCartasPorte().ExportarEntradas(); },
+              {QStringLiteral("Datos bien?")});
 }

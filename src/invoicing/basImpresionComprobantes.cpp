@@ -124,10 +124,12 @@ bool LeerClave(const QString& texto, QString& tipo, QString& letra, qint64& punt
 }
 } // namespace
 
+QString PreguntaClaveComprobante() { return QStringLiteral("Comprobante (tipo-letra-punto de venta-número)"); }
+
 bool PedirClaveComprobante(const QString& palabra, QString& tipo, QString& letra, qint64& punto, qint64& numero) {
     QString propuesto;
     for (;;) {
-        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Comprobante (tipo-letra-punto de venta-número)"), palabra, propuesto);
+        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(PreguntaClaveComprobante(), palabra, propuesto);
         if (!r.aceptado) return false;
         QString error;
         if (LeerClave(r.texto, tipo, letra, punto, numero, error)) return true;
@@ -149,12 +151,16 @@ bool PedirEntero(const QString& palabra, const QString& pregunta, qint64& valor)
     }
 }
 
-void PalabraConClave(const QString& palabra, const QString& item, const QList<Palabras::Argumento>& argumentos, ImpresoConClave imprimir) {
-    Palabras::Registrar(palabra, item, argumentos, [palabra, imprimir](const Palabras::Respuestas& r) {
-        QString tipo, letra;
-        qint64 punto = 0, numero = 0;
-        if (PedirClaveComprobante(palabra, tipo, letra, punto, numero)) imprimir(r, tipo, letra, qint16(punto), qint32(numero));
-    });
+void PalabraConClave(const QString& palabra, const QString& item, const QList<Palabras::Argumento>& argumentos, ImpresoConClave imprimir,
+                     const QStringList& masPreguntas) {
+    Palabras::Registrar(
+        palabra, item, argumentos,
+        [palabra, imprimir](const Palabras::Respuestas& r) {
+            QString tipo, letra;
+            qint64 punto = 0, numero = 0;
+            if (PedirClaveComprobante(palabra, tipo, letra, punto, numero)) imprimir(r, tipo, letra, qint16(punto), qint32(numero));
+        },
+        QStringList{PreguntaClaveComprobante()} + masPreguntas);
 }
 
 // ---------------------------------------------------------------- campos con nombre

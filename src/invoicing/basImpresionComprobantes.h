@@ -64,15 +64,19 @@ QString ImporteEnLetras(const QString& prefijo, const Importe& importe);
 /// El importe con un formato de número del sistema ("#######0.00", "######00.00", ...).
 QString FormatoImporte(const Importe& importe, const QString& patron);
 
+/// La pregunta de la clave de un comprobante: "Comprobante (tipo-letra-punto de venta-número)".
+QString PreguntaClaveComprobante();
 /// Pide en la caja de comandos la clave de un comprobante escrita "FC-A-0001-00000123" (tipo, letra,
 /// punto de venta y número), con la palabra como título, hasta que se escriba bien o se cancele (false).
 bool PedirClaveComprobante(const QString& palabra, QString& tipo, QString& letra, qint64& punto, qint64& numero);
 /// Pide un número entero (un id) hasta que se escriba uno o se cancele (false).
 bool PedirEntero(const QString& palabra, const QString& pregunta, qint64& valor);
 /// Registra una palabra de la caja de comandos (con el derecho de `item`) que, después de sus
-/// argumentos, pide la clave del comprobante (PedirClaveComprobante) y llama al impreso con ella.
+/// argumentos, pide la clave del comprobante (PedirClaveComprobante) y llama al impreso con ella; su
+/// lista de comandos dice que pide la clave y después `masPreguntas` (lo que el impreso pregunta).
 using ImpresoConClave = std::function<void(const Palabras::Respuestas& r, const QString& tipo, const QString& letra, qint16 punto, qint32 numero)>;
-void PalabraConClave(const QString& palabra, const QString& item, const QList<Palabras::Argumento>& argumentos, ImpresoConClave imprimir);
+void PalabraConClave(const QString& palabra, const QString& item, const QList<Palabras::Argumento>& argumentos, ImpresoConClave imprimir,
+                     const QStringList& masPreguntas = {});
 
 // ---- campos con nombre
 

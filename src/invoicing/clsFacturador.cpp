@@ -152,7 +152,8 @@ ERP_REGISTRAR {
     Palabras::Registrar(QStringLiteral("VERSION"), QStringLiteral("mnuHerramientas"), {},
                         [](const Palabras::Respuestas&) { clsFacturador().GetVersionCls(); });
     Palabras::Registrar(QStringLiteral("TASAVIAL"), QStringLiteral("mnuHerramientas"), {},
-                        [](const Palabras::Respuestas&) { clsFacturador().Imprimir_TasaVial(); });
+                        [](const Palabras::Respuestas&) { clsFacturador().Imprimir_TasaVial(); },
+                        {QStringLiteral("Ingrese Fecha desde (dd/MM/yyyy)"), QStringLiteral("Ingrese Fecha hasta (dd/MM/yyyy)")});
     FrmUtilerias::Comandos().Registrar(QStringLiteral("SQL_"), [](const QString& texto) {
         return clsFacturador().EjecutarSQL_(texto);
     });

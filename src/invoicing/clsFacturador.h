@@ -566,8 +566,9 @@ public:
     /// descripción de la falla; una falla no deja archivo ni en "Back" ni en el spooler.
     QString GeneraArchivoFiscal(const QString& Tipooo, const QString& LETRAA, qint16 SUCURS, qint32 NUMERO,
                                 const QString& OrigenNC = QString());
-    /// Pide "Ingrese N° Comprobante que Origina NC" hasta que la respuesta sea numérica.
+    /// Pide "Ingrese N° Comprobante que Origina NC" (PreguntaOrigenNC) hasta que la respuesta sea numérica.
     static QString PedirOrigenNC();
+    static QString PreguntaOrigenNC();
     /// Los caracteres que la impresora fiscal no acepta ("º", "ñ", acentos, "%"), cambiados por los
     /// suyos; el texto cambiado queda también en `xDato`.
     static QString Cambia_Caracteres(QString& xDato);

@@ -64,9 +64,11 @@ QString Signos(int n) { return QStringList(n, QStringLiteral("?")).join(QLatin1C
 
 QString MesAfiliados(int mes) { return QLocale(QLocale::Spanish).monthName(mes); }
 
+const QString PreguntaFechaAfiliados = QStringLiteral("Ingrese fecha del listado con formato dd/mm/yyyy");
+
 // La fecha del listado; nada si se canceló o no es una fecha ("Fecha no válida.").
 std::optional<QDate> PedirFechaAfiliados() {
-    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese fecha del listado con formato dd/mm/yyyy"));
+    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(PreguntaFechaAfiliados);
     if (!r.aceptado) return std::nullopt;
     bool ok = false;
     const QDate d = Formato::LeerFecha(r.texto.trimmed(), &ok);
@@ -401,10 +403,12 @@ ERP_REGISTRAR {
     basPadron::Rutinas().Registrar(QStringLiteral("ListaAfiliados"), [](clsClientes&, const QVariant&) { clsFacturador().ListaAfiliados(); });
     const QString item = QStringLiteral("mnuHerramientas");
     Palabras::Registrar(QStringLiteral("EXPORTARAFILIADOSAGENCIA"), item, {}, [](const Palabras::Respuestas&) { clsFacturador().ExportarAfiliadosAgencia(); });
-    Palabras::Registrar(QStringLiteral("EXPORTARAFILIADOSPLANILLA"), item, {}, [](const Palabras::Respuestas&) { clsFacturador().ExportarAfiliadosPlanilla(); });
-    Palabras::Registrar(QStringLiteral("EXPORTARAFILIADOSPLANES"), item, {}, [](const Palabras::Respuestas&) { clsFacturador().ExportarAfiliadosPlanes(); });
+    Palabras::Registrar(QStringLiteral("EXPORTARAFILIADOSPLANILLA"), item, {}, [](const Palabras::Respuestas&) { clsFacturador().ExportarAfiliadosPlanilla(); },
+                        {PreguntaFechaAfiliados});
+    Palabras::Registrar(QStringLiteral("EXPORTARAFILIADOSPLANES"), item, {}, [](const Palabras::Respuestas&) { clsFacturador().ExportarAfiliadosPlanes(); },
+                        {PreguntaFechaAfiliados});
     Palabras::Registrar(QStringLiteral("EXPORTARAFILIADOSASEGURADORA"), item, {},
                         [](const Palabras::Respuestas&) { clsFacturador().ExportarAfiliadosAseguradora(); });
     Palabras::Registrar(QStringLiteral("EXPORTARAFILIADOSASISTENCIA"), item, {},
-                        [](const Palabras::Respuestas&) { clsFacturador().ExportarAfiliadosAsistencia(); });
+                        [](const Palabras::Respuestas&) { clsFacturador().ExportarAfiliadosAsistencia(); }, {PreguntaFechaAfiliados});
 }

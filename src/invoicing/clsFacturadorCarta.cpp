@@ -155,10 +155,7 @@ void clsFacturador::Imprimir_Carta(const QString& Tipooo, const QString& LETRAA,
 
 ERP_REGISTRAR {
     // La carta de las cuotas de un comprobante: pide la clave hasta que se escriba bien o se cancele.
-    Palabras::Registrar(QStringLiteral("CARTA_CUOTAS"), QStringLiteral("mnuResumenCta"), {}, [](const Palabras::Respuestas&) {
-        QString tipo, letra;
-        qint64 punto = 0, numero = 0;
-        if (PedirClaveComprobante(QStringLiteral("CARTA_CUOTAS"), tipo, letra, punto, numero))
-            clsFacturador().Imprimir_Carta(tipo, letra, qint16(punto), qint32(numero));
-    });
+    basImpresionComprobantes::PalabraConClave(QStringLiteral("CARTA_CUOTAS"), QStringLiteral("mnuResumenCta"), {},
+                                              [](const Palabras::Respuestas&, const QString& tipo, const QString& letra, qint16 punto,
+                                                 qint32 numero) { clsFacturador().Imprimir_Carta(tipo, letra, punto, numero); });
 }

@@ -68,6 +68,12 @@ Recordset SalidasVacias() {
     return d;
 }
 
+// Lo que preguntan los listados de combustible y de consumo de energía (sus palabras lo listan).
+const QString PreguntaCombustibleDesde = QStringLiteral("Ingrese la Fecha Desde");
+const QString PreguntaCombustibleHasta = QStringLiteral("Ingrese la Fecha Hasta");
+const QString PreguntaEnergiaLecturas = QStringLiteral("Desde imprimir el listado sobre las lecturas");
+const QString PreguntaEnergiaFecha = QStringLiteral("Ingrese fecha del listado con formato dd/mm/yyyy");
+
 } // namespace
 
 clsFacturador::EstadoTanques& clsFacturador::TanquesCargados() {
@@ -121,9 +127,9 @@ void clsFacturador::Imprimir_Combustible() {
         basFunciones::CargarConfigUsuario();
         const qint64 seccion = EnteroDe(basFunciones::OpcionUsuario(43));
         const qint64 linea = EnteroDe(basFunciones::OpcionUsuario(16));
-        const auto desde = PedirFecha(QStringLiteral("Ingrese la Fecha Desde"), QStringLiteral("La Fecha %1 no es correcta. Ingrese la Fecha Desde"));
+        const auto desde = PedirFecha(PreguntaCombustibleDesde, QStringLiteral("La Fecha %1 no es correcta. ") + PreguntaCombustibleDesde);
         if (!desde) return;
-        const auto hasta = PedirFecha(QStringLiteral("Ingrese la Fecha Hasta"), QStringLiteral("La fecha  %1 no es correcta. Ingrese la Fecha Hasta"));
+        const auto hasta = PedirFecha(PreguntaCombustibleHasta, QStringLiteral("La fecha  %1 no es correcta. ") + PreguntaCombustibleHasta);
         if (!hasta) return;
         const QString signo = QStringLiteral("CASE WHEN c.tipooo_c = 'FC' THEN %1 ELSE -%1 END");
         Recordset rs = GetRs(
@@ -374,9 +380,8 @@ Recordset clsFacturador::ConsumoEnergia(bool lecturas, const QDate& mes) {
 }
 
 void clsFacturador::ImprimirConsumoEnergia() {
-    const bool lecturas = Dialogos::Mensaje(QStringLiteral("Desde imprimir el listado sobre las lecturas"), Dialogos::Pregunta | Dialogos::SiNo) ==
-                          Dialogos::RespSi;
-    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese fecha del listado con formato dd/mm/yyyy"));
+    const bool lecturas = Dialogos::Mensaje(PreguntaEnergiaLecturas, Dialogos::Pregunta | Dialogos::SiNo) == Dialogos::RespSi;
+    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(PreguntaEnergiaFecha);
     if (!r.aceptado) return;
     bool ok = false;
     const QDate fecha = Formato::LeerFecha(r.texto.trimmed(), &ok);
@@ -399,9 +404,11 @@ void clsFacturador::ImprimirConsumoEnergia() {
 
 ERP_REGISTRAR {
     Palabras::Registrar(QStringLiteral("CONSUMO_ENERGIA"), QStringLiteral("mnuHerramientas"), {},
-                        [](const Palabras::Respuestas&) { clsFacturador().ImprimirConsumoEnergia(); });
+                        [](const Palabras::Respuestas&) { clsFacturador().ImprimirConsumoEnergia(); },
+                        {PreguntaEnergiaLecturas, PreguntaEnergiaFecha});
     Palabras::Registrar(QStringLiteral("COMBUSTIBLE"), QStringLiteral("mnuHerramientas"), {},
-                        [](const Palabras::Respuestas&) { clsFacturador().Imprimir_Combustible(); });
+                        [](const Palabras::Respuestas&) { clsFacturador().Imprimir_Combustible(); },
+                        {PreguntaCombustibleDesde, PreguntaCombustibleHasta});
     Palabras::Registrar(QStringLiteral("SALIDAS_COMBUSTIBLE"), QStringLiteral("mnuHerramientas"),
                         {Palabras::Fecha(QStringLiteral("Fecha desde")), Palabras::Fecha(QStringLiteral("Fecha hasta"))},
                         [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_Salidas_Combustible(r.Fecha(0), r.Fecha(1)); });

@@ -467,5 +467,6 @@ ERP_REGISTRAR {
                             clsFacturador().ConsultaVentasFuturo(r.Fecha(0), r.Fecha(1), qint16(r.Entero(2)), qint16(r.Entero(3)), QString(),
                                                                  qint32(clsFacturador::ArticuloPorCodigo(r.Entero(4))),
                                                                  qint32(clsFacturador::ClientePorCuenta(r.Entero(5))), false, 0, 0, 0, false, 0);
-                        });
+                        },
+                        {QStringLiteral("Incluye notas de credito?")});
 }

@@ -309,10 +309,12 @@ QString clsFacturador::Cambia_Caracteres(QString& xDato) {
     return xDato;
 }
 
+QString clsFacturador::PreguntaOrigenNC() { return QStringLiteral("Ingrese N° Comprobante que Origina NC"); }
+
 QString clsFacturador::PedirOrigenNC() {
     static const QRegularExpression numero(QStringLiteral("^\\d+$"));
     for (;;) {
-        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese N° Comprobante que Origina NC"));
+        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(PreguntaOrigenNC());
         const QString t = r.texto.trimmed();
         if (r.aceptado && numero.match(t).hasMatch()) return t;
     }

@@ -95,7 +95,8 @@ ERP_REGISTRAR {
                         if (resultado.isEmpty())
                             Dialogos::Mensaje(QStringLiteral("El comprobante fue enviado a la impresora fiscal (%1%2.txt)").arg(letra).arg(numero),
                                               Dialogos::Informacion, QStringLiteral("ARCHIVO_FISCAL"));
-                    });
+                    },
+                    {clsFacturador::PreguntaOrigenNC()});
     PalabraConClave(QStringLiteral("TICKET"), item, {Palabras::Numero(QStringLiteral("Importe pagado"))},
                     [](const Palabras::Respuestas& r, const QString& tipo, const QString& letra, qint16 punto, qint32 numero) {
                         clsFacturador().Imprimir_Ticket(tipo, letra, punto, numero, EmisionPalabraDispositivo(tipo, letra, punto, numero),

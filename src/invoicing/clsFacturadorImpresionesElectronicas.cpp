@@ -49,9 +49,12 @@ ERP_REGISTRAR {
     PalabraConClave(QStringLiteral("PACIENTE"), ItemImpresos, {}, [](const Palabras::Respuestas&, const QString& t, const QString& l, qint16 p, qint32 n) {
         clsFacturador().Imprimir_Facturas_Pacientes(t, l, p, n, true);
     });
-    Palabras::Registrar(QStringLiteral("COTIZACION_EXPORTACION"), ItemImpresos, {}, [](const Palabras::Respuestas&) {
-        qint64 id = 0;
-        if (PedirEntero(QStringLiteral("COTIZACION_EXPORTACION"), QStringLiteral("Número de la cotización de exportación"), id))
-            clsFacturador().Imprimir_ExFacturas(qint32(id));
-    });
+    const QString cotizacion = QStringLiteral("Número de la cotización de exportación");
+    Palabras::Registrar(
+        QStringLiteral("COTIZACION_EXPORTACION"), ItemImpresos, {},
+        [cotizacion](const Palabras::Respuestas&) {
+            qint64 id = 0;
+            if (PedirEntero(QStringLiteral("COTIZACION_EXPORTACION"), cotizacion, id)) clsFacturador().Imprimir_ExFacturas(qint32(id));
+        },
+        {cotizacion});
 }

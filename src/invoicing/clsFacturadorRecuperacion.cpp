@@ -26,22 +26,28 @@ bool PreguntarHastaValida(const QString& pregunta, const QString& predeterminado
     }
 }
 
+/// Lo que pregunta "AUTORIZAR", en orden: el tipo, la letra y el número del comprobante.
+QStringList PreguntasAutorizar() {
+    return {QStringLiteral("Tipo del comprobante a autorizar (FC, ND, NC o LP)"), QStringLiteral("Letra del comprobante"),
+            QStringLiteral("Número del comprobante en el punto de venta %1").arg(basComprobantesVenta::PuntoVentaProvisorio)};
+}
+
 /// La palabra "AUTORIZAR": termina lo pendiente y autoriza el comprobante que se indique.
 void AutorizarDesdeCaja() {
     clsFacturador::RecuperarAutorizaciones();
+    const QStringList preguntas = PreguntasAutorizar();
     QString tipo, letra, numero;
-    if (!PreguntarHastaValida(QStringLiteral("Tipo del comprobante a autorizar (FC, ND, NC o LP)"), QStringLiteral("FC"),
+    if (!PreguntarHastaValida(preguntas[0], QStringLiteral("FC"),
                               [](const QString& t) {
                                   return t == QLatin1String("FC") || t == QLatin1String("ND") || t == QLatin1String("NC") ||
                                          t == QLatin1String("LP");
                               },
                               tipo))
         return;
-    if (!PreguntarHastaValida(QStringLiteral("Letra del comprobante"), QStringLiteral("A"),
+    if (!PreguntarHastaValida(preguntas[1], QStringLiteral("A"),
                               [](const QString& t) { return t.size() == 1 && t.at(0).isLetter(); }, letra))
         return;
-    if (!PreguntarHastaValida(QStringLiteral("Número del comprobante en el punto de venta %1").arg(basComprobantesVenta::PuntoVentaProvisorio),
-                              QString(),
+    if (!PreguntarHastaValida(preguntas[2], QString(),
                               [](const QString& t) {
                                   bool ok = false;
                                   return t.toLongLong(&ok) > 0 && ok;
@@ -72,5 +78,6 @@ void clsFacturador::RecuperarAutorizaciones() {
 
 ERP_REGISTRAR {
     Registro::TareasIngreso().Registrar(QStringLiteral("clsFacturador.RecuperarAutorizaciones"), [] { clsFacturador::RecuperarAutorizaciones(); });
-    Palabras::Registrar(QStringLiteral("AUTORIZAR"), QStringLiteral("mnuIntereses"), {}, [](const Palabras::Respuestas&) { AutorizarDesdeCaja(); });
+    Palabras::Registrar(QStringLiteral("AUTORIZAR"), QStringLiteral("mnuIntereses"), {}, [](const Palabras::Respuestas&) { AutorizarDesdeCaja(); },
+                        PreguntasAutorizar());
 }

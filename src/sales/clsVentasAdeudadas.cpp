@@ -34,10 +34,12 @@ enum class AdeudadasOrigen {
     DeudoresVarios       // los del servicio 5, con la fecha de la aplicación que los canceló
 };
 
+const QString PreguntaAdeudadasMinimo = QStringLiteral("Ingrese la cantidad mínima de factura adeudadas");
+
 // La cantidad mínima de comprobantes adeudados: un texto que no es un entero es 0 (sin mínimo);
 // sin valor si se canceló la pregunta.
 std::optional<qint64> AdeudadasMinimo() {
-    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese la cantidad mínima de factura adeudadas"));
+    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(PreguntaAdeudadasMinimo);
     if (!r.aceptado) return std::nullopt;
     bool ok = false;
     const qint64 n = r.texto.trimmed().toLongLong(&ok);
@@ -188,7 +190,8 @@ ERP_REGISTRAR {
     };
     for (const auto& [palabra, miembro] : listados)
         Palabras::Registrar(QLatin1String(palabra), item, {Palabras::Fecha(QStringLiteral("Comprobantes adeudados al"))},
-                            [miembro](const Palabras::Respuestas& r) { (clsVentasImpresion().*miembro)(r.Fecha(0)); });
+                            [miembro](const Palabras::Respuestas& r) { (clsVentasImpresion().*miembro)(r.Fecha(0)); },
+                            {PreguntaAdeudadasMinimo});
     Palabras::Registrar(QStringLiteral("GETDETALLEVENCIMIENTOS"), item,
                         {Palabras::Fecha(QStringLiteral("Vencimientos desde")), Palabras::Entero(QStringLiteral("Sección")),
                          Palabras::Fecha(QStringLiteral("Solo los que vencen el (01/01/1900 = todos)"))},

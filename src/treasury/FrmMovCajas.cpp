@@ -527,6 +527,7 @@ void FrmMovCajas::Agregar() {
     chk_->setChecked(false);
     txtCotizacion_->setProperty("Aplicada", QString());
     for (QLineEdit* t : form_.TxtBuscar) t->setProperty("Tag", QString());
+    tipoElegido_ = false;
     int i = 0;
     abm_->cmdABMClick(i);
     if (abm_->Consultando()) return;
@@ -671,6 +672,7 @@ void FrmMovCajas::OpData_Click(int indice) {
     abm_->DataLostFocus(QStringLiteral("opt"), indice);
     const int tipo = indice + 1;
     form_.FraData[1]->setEnabled(true);
+    tipoElegido_ = true;
     const basMovCajas::Eleccion e = basMovCajas::ElegirTipo(*caja_, tipo, SeccionDevengamiento());
     MostrarEleccion(e);
     PintarNumeros(e.color, true);

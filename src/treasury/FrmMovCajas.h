@@ -312,6 +312,10 @@ protected:
     void GrabarCheques(bool conPropios);
     /// La impresión o el correo del comprobante recién grabado, por las opciones de la instalación.
     void Imprimir(int tipo);
+    /// Antes de escribir o numerar nada: un comprobante sin el tipo elegido, sin renglones con importe
+    /// o sin parte (la piden las órdenes de pago, los recibos y toda cobranza que no lleve comprobante
+    /// de IVA) no se graba; se dice qué falta y false.
+    bool ComprobanteCompleto();
 
     FormularioABM form_;
     std::unique_ptr<clsCajas> caja_;
@@ -342,5 +346,6 @@ protected:
     bool armando_ = false;        // la primera activación está corriendo
     bool cargando_ = false;       // la grilla se llena desde un comprobante grabado
     bool costos_ = false;         // la grilla de costos está a la vista
+    bool tipoElegido_ = false;    // el comprobante nuevo ya tiene su tipo elegido
     int cmbAplicado_[3] = {-1, -1, -1};   // el último ítem de Cmb(1) y Cmb(2) que se aplicó
 };

@@ -64,8 +64,22 @@ QDateTime FrmMovCajas::FechaCtaCte() const {
     return dtp_->date() == clsABM::FechaNula ? QDateTime() : QDateTime(dtp_->date(), QTime(0, 0));
 }
 
+bool FrmMovCajas::ComprobanteCompleto() {
+    const int tipo = Tipo();
+    // La parte la piden las órdenes de pago, los recibos y toda cobranza; un comprobante con comprobante
+    // de IVA la lleva en él (la parte, o el nombre y el CUIT de un gasto).
+    const bool conParte = (cobranza_ || tipo == basMovCajas::OrdenDePago || tipo == basMovCajas::Recibo) && !frmIVA;
+    QString falta;
+    if (!tipoElegido_) falta = QStringLiteral("No se graba un comprobante sin tipo: elija el tipo de comprobante.");
+    else falta = caja_->FaltaParaGrabar(conParte);
+    if (falta.isEmpty()) return true;
+    Dialogos::Mensaje(falta, Dialogos::Exclamacion);
+    return false;
+}
+
 void FrmMovCajas::Grabar() {
     // ---- 1. controles y preguntas, sin transacción
+    if (!ComprobanteCompleto()) return;
     IvaDeCaja* iva = frmIVA ? dynamic_cast<IvaDeCaja*>(frmIVA.data()) : nullptr;
     if (frmIVA && !iva)
         throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("La ventana de IVA del comprobante no se puede grabar."));

@@ -180,9 +180,10 @@ public:
     // ---- listados de tesorería (clsCajasListados.cpp)
     //
     // Solo leen. Los que imprimen muestran su reporte en vista previa con el período en "FldDesde"
-    // y "FldFin" y, sin filas, no muestran nada (salvo las cancelaciones del día). Las filas de cada
-    // uno salen de su Filas... (las pruebas y el reporte leen lo mismo). Ninguna pantalla los
-    // llama: las palabras LISTADO_CODIGOS, LISTADO_PAGOS_COBRANZAS, DETALLE_PAGOS_COBRANZAS,
+    // y "FldFin" y devuelven true; sin filas no muestran nada y devuelven false (salvo las
+    // cancelaciones del día, que se muestran vacías). Las filas de cada uno salen de su Filas...
+    // (las pruebas y el reporte leen lo mismo). Ninguna pantalla los llama: las palabras
+    // LISTADO_CODIGOS, LISTADO_PAGOS_COBRANZAS, DETALLE_PAGOS_COBRANZAS,
     // ARQUEO_CAJA, PAGOS_PROVEEDORES y CANCELACION_DIARIA de la caja de comandos (ítem mnuMovCaja).
     // Opciones que leen:
     //   TesoreriaTodasLasCuentas    pagos y cobranzas toman todos los renglones (no solo los de la
@@ -204,29 +205,29 @@ public:
     /// renglón en la cuenta de cobranza, en cinco filas fijas (efectivo, cheques al día, a 30, 60 y
     /// más días después del fin).
     static Recordset FilasCodigosFinancieros(const QDate& dteDesde, const QDate& dtehasta);
-    void GetListadoCodigosFinancieros(const QDate& dteDesde, const QDate& dtehasta);
+    bool GetListadoCodigosFinancieros(const QDate& dteDesde, const QDate& dtehasta);
     /// Pagos y cobranzas por categoría y parte (reporte 215): CategoriaId, Categoria, NroCtaCte,
     /// Cliente, Pago, Cobro, Saldo. `intCategoriaId` 999 = todas; sin marcas, órdenes de pago; con
     /// las dos, órdenes y recibos. Un renglón con parte propia cuenta para las dos partes.
     static Recordset FilasPagoyCobranzas(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas,
                                          bool blnPagos);
-    void getListadoPagoyCobranzas(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas, bool blnPagos);
+    bool getListadoPagoyCobranzas(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas, bool blnPagos);
     /// Los renglones de esos comprobantes fuera de la cuenta de la categoría (reporte 279): los
     /// medios de pago y las imputaciones; `lngClienteId` 0 = todas las partes.
     static Recordset FilasPagoyCobranzasDetalle(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas,
                                                 bool blnPagos, qint64 lngClienteId);
-    void getListadoPagoyCobranzasDetalle(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas,
+    bool getListadoPagoyCobranzasDetalle(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas,
                                          bool blnPagos, qint64 lngClienteId);
     /// La planilla de caja (reporte 208): los renglones de la cuenta de efectivo del período abierto
     /// (contador de rendiciones en marcha) o del día; `saldoAnterior` recibe el saldo del diario
     /// antes del día con el contador congelado (99999999) o con ArqueoSaldoContable, si no 0.
     static Recordset FilasArqueoCaja(const QDate& dteDesde, Importe* saldoAnterior = nullptr);
     /// `lngRendicion` no se usa.
-    void GetArqueoCaja(qint64 lngRendicion, const QDate& dteDesde);
+    bool GetArqueoCaja(qint64 lngRendicion, const QDate& dteDesde);
     /// Pagos a proveedores del período (reporte 219): los renglones de órdenes de pago de los
     /// códigos 29 a 38.
     static Recordset FilasPagosProveedores(const QDate& dteDesde, const QDate& dtehasta);
-    void getPagosProveedores(const QDate& dteDesde, const QDate& dtehasta);
+    bool getPagosProveedores(const QDate& dteDesde, const QDate& dtehasta);
     /// Los ítems de cuenta corriente que cancelaron las cobranzas del día (reporte 221, se
     /// muestra también vacío).
     void GetDetalleCancelacionDiaria(const QDate& DteFecha);
@@ -267,6 +268,11 @@ public:
     bool validafecha(const QDateTime& dteFecha);
     /// false cuando un renglón con importe no tiene cuenta.
     bool ValidarCuentasContables();
+    /// Lo que le falta al comprobante para grabarse, como el mensaje para el usuario (vacío si no le
+    /// falta nada): algún renglón con importe (o la aplicación de pagos que salda) y, con `conParte`,
+    /// una parte: la del encabezado, la ocasional (su nombre en Encabezado) o la de un renglón con
+    /// importe. No lee la base.
+    QString FaltaParaGrabar(bool conParte);
 
     // ---- grabación (clsCajasGrabar.cpp)
     //
@@ -580,8 +586,9 @@ public:
     static void getConciliacionCaja(qint64 UsuarioId, const QDate& dteFecha, const Importe& sngSaldoInicial,
                                     const Importe& sngSaldoContable, const Importe& sngSaldoTecnico, const QString& strUsario);
     static Recordset FilasConciliacionCaja(qint64 UsuarioId, const QDate& dteFecha);
-    /// Totales conciliados y abiertos del presupuesto entre dos fechas (reporte 271).
-    static void getConciliacionCashFlow(const QDate& dteDesde, const QDate& dtehasta);
+    /// Totales conciliados y abiertos del presupuesto entre dos fechas (reporte 271); sin filas no
+    /// muestra nada y devuelve false.
+    static bool getConciliacionCashFlow(const QDate& dteDesde, const QDate& dtehasta);
     static Recordset FilasConciliacionCashFlow(const QDate& dteDesde, const QDate& dtehasta);
 
     // ---- Rendición de la sucursal (clsCajasRendicion.cpp; el formato en treasury/RendicionArchivos.h).

@@ -283,10 +283,10 @@ Recordset clsCajas::FilasConciliacionCashFlow(const QDate& dteDesde, const QDate
                  {DiaConc(dteDesde), DiaSiguienteConc(dtehasta)});
 }
 
-void clsCajas::getConciliacionCashFlow(const QDate& dteDesde, const QDate& dtehasta) {
+bool clsCajas::getConciliacionCashFlow(const QDate& dteDesde, const QDate& dtehasta) {
     try {
         Recordset rs = FilasConciliacionCashFlow(dteDesde, dtehasta);
-        if (rs.RecordCount() == 0) return;
+        if (rs.RecordCount() == 0) return false;
         Importe debe, haber, debeCan, haberCan;
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             const Importe d = Importe::Desde(rs.Valor(QStringLiteral("Debe"))), h = Importe::Desde(rs.Valor(QStringLiteral("haber")));
@@ -308,6 +308,7 @@ void clsCajas::getConciliacionCashFlow(const QDate& dteDesde, const QDate& dteha
         srv.AgregarDatosReporte(QStringLiteral("Flddesde271"), Formato::Fecha(dteDesde));
         srv.AgregarDatosReporte(QStringLiteral("Fldhasta271"), Formato::Fecha(dtehasta));
         srv.ShowReportRS(271, rs, true);
+        return true;
     }
     ERP_RELANZAR(QStringLiteral("clsCajas.getConciliacionCashFlow"))
 }

@@ -2,7 +2,8 @@
 // (códigos financieros 215, pagos y cobranzas 215 y 279, arqueo 208, pagos a proveedores 219,
 // cancelaciones del día 221) y dos devuelven sus filas a quien llama (renglones de caja de un
 // usuario, planilla de bancos con su saldo anterior). Ninguna pantalla los llama: se alcanzan con
-// las palabras de la caja de comandos registradas al final.
+// las palabras de la caja de comandos registradas al final. Un listado sin filas no muestra nada y
+// devuelve false; la palabra dice entonces "No hay registros para mostrar".
 #include "treasury/clsCajas.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
@@ -42,13 +43,15 @@ qint64 NumeroInstalacion(const QString& clave, qint64 predeterminado) {
     return ok ? n : predeterminado;
 }
 
-// Muestra el reporte con el período en "FldDesde" y "FldFin" si hay filas; sin filas no muestra nada.
-void MostrarPeriodo(int reporte, Recordset rs, const QDate& desde, const QDate& hasta) {
-    if (rs.RecordCount() == 0) return;
+// Muestra el reporte con el período en "FldDesde" y "FldFin" si hay filas; sin filas no muestra nada
+// y devuelve false.
+bool MostrarPeriodo(int reporte, Recordset rs, const QDate& desde, const QDate& hasta) {
+    if (rs.RecordCount() == 0) return false;
     clsReportServer srv;
     srv.AgregarDatosReporte(QStringLiteral("FldDesde"), Formato::Fecha(desde));
     srv.AgregarDatosReporte(QStringLiteral("FldFin"), Formato::Fecha(hasta));
     srv.ShowReportRS(reporte, std::move(rs), true);
+    return true;
 }
 
 // El nombre de la base central de PagosCobranzasCentral: solo letras, números y "_".
@@ -120,10 +123,10 @@ Recordset clsCajas::FilasPagoyCobranzas(const QDate& dteDesde, const QDate& dteh
     ERP_RELANZAR(QStringLiteral("clsMovCajas.getListadoPagoyCobranzas"))
 }
 
-void clsCajas::getListadoPagoyCobranzas(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas,
+bool clsCajas::getListadoPagoyCobranzas(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas,
                                         bool blnPagos) {
     try {
-        MostrarPeriodo(ReporteCodigosFinancieros, FilasPagoyCobranzas(dteDesde, dtehasta, intCategoriaId, blnCobranzas, blnPagos),
+        return MostrarPeriodo(ReporteCodigosFinancieros, FilasPagoyCobranzas(dteDesde, dtehasta, intCategoriaId, blnCobranzas, blnPagos),
                        dteDesde, dtehasta);
     }
     ERP_RELANZAR(QStringLiteral("clsMovCajas.getListadoPagoyCobranzas"))
@@ -162,10 +165,10 @@ Recordset clsCajas::FilasPagoyCobranzasDetalle(const QDate& dteDesde, const QDat
     ERP_RELANZAR(QStringLiteral("clsMovCajas.getListadoPagoyCobranzasDetalle"))
 }
 
-void clsCajas::getListadoPagoyCobranzasDetalle(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas,
+bool clsCajas::getListadoPagoyCobranzasDetalle(const QDate& dteDesde, const QDate& dtehasta, int intCategoriaId, bool blnCobranzas,
                                                bool blnPagos, qint64 lngClienteId) {
     try {
-        MostrarPeriodo(ReportePagosCobranzasDetalle,
+        return MostrarPeriodo(ReportePagosCobranzasDetalle,
                        FilasPagoyCobranzasDetalle(dteDesde, dtehasta, intCategoriaId, blnCobranzas, blnPagos, lngClienteId), dteDesde,
                        dtehasta);
     }
@@ -268,9 +271,9 @@ Recordset clsCajas::FilasCodigosFinancieros(const QDate& dteDesde, const QDate& 
     ERP_RELANZAR(QStringLiteral("clsMovCajas.GetListadoCodigosFinancieros"))
 }
 
-void clsCajas::GetListadoCodigosFinancieros(const QDate& dteDesde, const QDate& dtehasta) {
+bool clsCajas::GetListadoCodigosFinancieros(const QDate& dteDesde, const QDate& dtehasta) {
     try {
-        MostrarPeriodo(ReporteCodigosFinancieros, FilasCodigosFinancieros(dteDesde, dtehasta), dteDesde, dtehasta);
+        return MostrarPeriodo(ReporteCodigosFinancieros, FilasCodigosFinancieros(dteDesde, dtehasta), dteDesde, dtehasta);
     }
     ERP_RELANZAR(QStringLiteral("clsMovCajas.GetListadoCodigosFinancieros"))
 }
@@ -314,17 +317,18 @@ Recordset clsCajas::FilasArqueoCaja(const QDate& dteDesde, Importe* saldoAnterio
     ERP_RELANZAR(QStringLiteral("clsMovCajas.GetArqueoCaja"))
 }
 
-void clsCajas::GetArqueoCaja(qint64 lngRendicion, const QDate& dteDesde) {
+bool clsCajas::GetArqueoCaja(qint64 lngRendicion, const QDate& dteDesde) {
     Q_UNUSED(lngRendicion)
     try {
         Importe saldo;
         Recordset rs = FilasArqueoCaja(dteDesde, &saldo);
-        if (rs.RecordCount() == 0) return;
+        if (rs.RecordCount() == 0) return false;
         clsReportServer srv;
         srv.AgregarDatosReporte(QStringLiteral("FldSaldoAnt"), Formato::Numero(saldo));
         srv.AgregarDatosReporte(QStringLiteral("FldRendicion"), QString::number(basLibros::NumeroParametro(QStringLiteral("CajaRendicion"))));
         srv.AgregarDatosReporte(QStringLiteral("FldFechaRendicion"), Formato::Fecha(Entorno::Ahora().date()));
         srv.ShowReportRS(ReporteArqueo, std::move(rs), true);
+        return true;
     }
     ERP_RELANZAR(QStringLiteral("clsMovCajas.GetArqueoCaja"))
 }
@@ -351,9 +355,9 @@ Recordset clsCajas::FilasPagosProveedores(const QDate& dteDesde, const QDate& dt
     ERP_RELANZAR(QStringLiteral("clsMovCajas.getPagosProveedores"))
 }
 
-void clsCajas::getPagosProveedores(const QDate& dteDesde, const QDate& dtehasta) {
+bool clsCajas::getPagosProveedores(const QDate& dteDesde, const QDate& dtehasta) {
     try {
-        MostrarPeriodo(ReportePagosProveedores, FilasPagosProveedores(dteDesde, dtehasta), dteDesde, dtehasta);
+        return MostrarPeriodo(ReportePagosProveedores, FilasPagosProveedores(dteDesde, dtehasta), dteDesde, dtehasta);
     }
     ERP_RELANZAR(QStringLiteral("clsMovCajas.getPagosProveedores"))
 }
@@ -404,25 +408,29 @@ Recordset clsCajas::getPlanillaBancos(qint64 lngCtaContableId, const QDate& fech
     ERP_RELANZAR(QStringLiteral("clsMovCajas.getPlanillaBancos"))
 }
 
-// Las palabras de la caja de comandos: piden sus fechas y marcas e imprimen.
+// Las palabras de la caja de comandos: piden sus fechas y marcas e imprimen; un listado sin filas lo dice.
 ERP_REGISTRAR {
     const QString item = QStringLiteral("mnuMovCaja");
+    const auto avisar = [](bool mostro) {
+        if (!mostro) Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Informacion);
+    };
     const Palabras::Argumento desde = Palabras::Fecha(QStringLiteral("Fecha desde")), hasta = Palabras::Fecha(QStringLiteral("Fecha hasta"));
     Palabras::Registrar(QStringLiteral("LISTADO_CODIGOS"), item, {desde, hasta},
-                        [](const Palabras::Respuestas& r) { clsCajas().GetListadoCodigosFinancieros(r.Fecha(0), r.Fecha(1)); });
+                        [avisar](const Palabras::Respuestas& r) { avisar(clsCajas().GetListadoCodigosFinancieros(r.Fecha(0), r.Fecha(1))); });
     const QList<Palabras::Argumento> pagos{desde, hasta, Palabras::Entero(QStringLiteral("Categoría (999 = todas)")),
                                            Palabras::SiNo(QStringLiteral("¿Incluye cobranzas?")), Palabras::SiNo(QStringLiteral("¿Incluye pagos?"))};
-    Palabras::Registrar(QStringLiteral("LISTADO_PAGOS_COBRANZAS"), item, pagos, [](const Palabras::Respuestas& r) {
-        clsCajas().getListadoPagoyCobranzas(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), r.SiNo(3), r.SiNo(4));
+    Palabras::Registrar(QStringLiteral("LISTADO_PAGOS_COBRANZAS"), item, pagos, [avisar](const Palabras::Respuestas& r) {
+        avisar(clsCajas().getListadoPagoyCobranzas(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), r.SiNo(3), r.SiNo(4)));
     });
     Palabras::Registrar(QStringLiteral("DETALLE_PAGOS_COBRANZAS"), item, pagos + QList<Palabras::Argumento>{Palabras::Entero(QStringLiteral("Cliente (0 = todos)"))},
-                        [](const Palabras::Respuestas& r) {
-                            clsCajas().getListadoPagoyCobranzasDetalle(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), r.SiNo(3), r.SiNo(4), r.Entero(5));
+                        [avisar](const Palabras::Respuestas& r) {
+                            avisar(clsCajas().getListadoPagoyCobranzasDetalle(r.Fecha(0), r.Fecha(1), int(r.Entero(2)), r.SiNo(3), r.SiNo(4),
+                                                                              r.Entero(5)));
                         });
     Palabras::Registrar(QStringLiteral("ARQUEO_CAJA"), item, {Palabras::Fecha(QStringLiteral("Fecha del arqueo"))},
-                        [](const Palabras::Respuestas& r) { clsCajas().GetArqueoCaja(0, r.Fecha(0)); });
+                        [avisar](const Palabras::Respuestas& r) { avisar(clsCajas().GetArqueoCaja(0, r.Fecha(0))); });
     Palabras::Registrar(QStringLiteral("PAGOS_PROVEEDORES"), item, {desde, hasta},
-                        [](const Palabras::Respuestas& r) { clsCajas().getPagosProveedores(r.Fecha(0), r.Fecha(1)); });
+                        [avisar](const Palabras::Respuestas& r) { avisar(clsCajas().getPagosProveedores(r.Fecha(0), r.Fecha(1))); });
     Palabras::Registrar(QStringLiteral("CANCELACION_DIARIA"), item, {Palabras::Fecha(QStringLiteral("Fecha de las cobranzas"))},
                         [](const Palabras::Respuestas& r) { clsCajas().GetDetalleCancelacionDiaria(r.Fecha(0)); });
 }

@@ -114,3 +114,25 @@ bool clsCajas::ValidarCuentasContables() {
     }
     return true;
 }
+
+QString clsCajas::FaltaParaGrabar(bool conParte) {
+    const auto id = [](const QVariant& v) { return v.isNull() ? 0 : v.toLongLong(); };
+    bool conImporte = false, parte = false;
+    if (!rs_.IsNothing() && !rs_.Eof() && !rs_.Bof()) {
+        parte = id(rs_.Valor(QStringLiteral("ClienteId"))) != 0 || !rs_.Valor(QStringLiteral("Encabezado")).toString().trimmed().isEmpty();
+        conImporte = id(rs_.Valor(QStringLiteral("AplicacionPagoId"))) != 0;
+    }
+    if (!rsDetalle_.IsNothing() && rsDetalle_.RecordCount() > 0)
+        for (rsDetalle_.MoveFirst(); !rsDetalle_.Eof(); rsDetalle_.MoveNext()) {
+            if (Importe::Desde(rsDetalle_.Valor(QStringLiteral("Debe"))).EsCero() &&
+                Importe::Desde(rsDetalle_.Valor(QStringLiteral("Haber"))).EsCero())
+                continue;
+            conImporte = true;
+            parte = parte || id(rsDetalle_.Valor(QStringLiteral("ClienteId"))) != 0;
+        }
+    if (conParte && !parte)
+        return QStringLiteral("No se graba un comprobante sin parte: elija el cliente o proveedor, o escriba 0 en la cuenta y el nombre "
+                              "de una parte ocasional.");
+    if (!conImporte) return QStringLiteral("No se graba un comprobante sin renglones: cargue las cuentas con sus importes al Debe y al Haber.");
+    return QString();
+}

@@ -124,6 +124,27 @@ TEST_P(GrabarCobranza, UnaFallaEnLaCuentaCorrienteNoDejaNadaYLaVentanaSigueConSu
     }
 }
 
+// Una cobranza sin parte o sin nada cobrado no se graba: se dice qué falta antes de escribir o numerar
+// nada y sigue abierta.
+TEST_P(GrabarCobranza, UnaCobranzaSinParteOSinCobrosNoSeGraba) {
+    FrmMovCajasAplicacion* w = AbrirCobranzas();
+    ASSERT_NE(w, nullptr);
+    if (w->Controlador()->Consultando()) Pulsar(w->Boton(0));
+    GrabadorReportes::Guardia reportes;
+    dialogos().Limpiar();
+    Pulsar(w->Boton(0));
+    ASSERT_EQ(dialogos().Textos().size(), 1) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_TRUE(dialogos().Textos().front().contains(QLatin1String("sin parte"))) << dialogos().Textos().front().toStdString();
+    w->Caja()->SetCampos("ClienteId", perez);
+    dialogos().Limpiar();
+    Pulsar(w->Boton(0));
+    ASSERT_EQ(dialogos().Textos().size(), 1);
+    EXPECT_TRUE(dialogos().Textos().front().contains(QLatin1String("sin renglones"))) << dialogos().Textos().front().toStdString();
+    EXPECT_EQ(Conteos(), "0|0|0|5|0");
+    EXPECT_TRUE(reportes->Pedidos.empty());
+    EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+}
+
 ERP_INSTANCIAR_MOTORES(GrabarCobranza);
 
 } // namespace

@@ -28,8 +28,9 @@ protected:
                             [this](const Palabras::Respuestas& r) { recibidas << r.Valores(); });
         Palabras::Registrar(QStringLiteral("PRUEBA_PADRON"), QStringLiteral("mnuPadron"), {},
                             [this](const Palabras::Respuestas&) { ++corridas; });
+        // Lo que el miembro preguntaría por su cuenta también se lista.
         Palabras::Registrar(QStringLiteral("PRUEBA_CAJA"), QStringLiteral("mnuMovCaja"), {},
-                            [this](const Palabras::Respuestas&) { ++corridas; });
+                            [this](const Palabras::Respuestas&) { ++corridas; }, {QStringLiteral("Lote"), QStringLiteral("¿Cierra?")});
         Palabras::Registrar(QStringLiteral("PRUEBA_FALLA"), QStringLiteral("mnuMovCaja"), {}, [](const Palabras::Respuestas&) {
             throw ErrorErp(Err::FallaGeneral, QStringLiteral("La planilla no cierra"), QStringLiteral("clsPrueba.Falla"));
         });
@@ -176,6 +177,7 @@ TEST_P(PalabrasCaja, SinElDerechoDeSuItemLaPalabraSeRechazaSinPreguntarYLaListaM
     const int todo = int(filas.indexOf(QStringLiteral("PRUEBA_TODO"))) + 1;
     EXPECT_EQ(lista.fgrdata->TextMatrix(todo, 1), QStringLiteral("mnuMovCaja"));
     EXPECT_EQ(lista.fgrdata->TextMatrix(todo, 2), QStringLiteral("Desde, Importe, Cliente, Nota, ¿Detallado?, Planilla"));
+    EXPECT_EQ(lista.fgrdata->TextMatrix(int(filas.indexOf(QStringLiteral("PRUEBA_CAJA"))) + 1, 2), QStringLiteral("Lote, ¿Cierra?"));
     lista.fgrdata->Select(int(filas.indexOf(QStringLiteral("PRUEBA_CAJA"))) + 1, 0);
     lista.Command1->click();
     EXPECT_EQ(corridas, 2);

@@ -369,6 +369,40 @@ TEST_P(ImpresosDesdeLaCaja, SeRechazanSinElDerechoYLaClaveSePideHastaQueSeaUnNum
     EXPECT_TRUE(g->Pedidos.empty());
 }
 
+// "Comandos para Ejecutar" dice todo lo que pide cada palabra de un comprobante, en el orden en que lo
+// pregunta: sus argumentos, la clave del comprobante y lo que el impreso pregunta después.
+TEST_P(ImpresosDesdeLaCaja, LaListaDeComandosDiceLoQuePideCadaPalabraDeComprobante) {
+    const QString clave = QStringLiteral("Comprobante (tipo-letra-punto de venta-número)");
+    const struct {
+        const char* palabra;
+        QStringList argumentos;   // las respuestas a sus argumentos (después se cancela)
+        QStringList pide;
+    } casos[] = {
+        {"ARCHIVO_FISCAL", {}, {clave, "Ingrese N° Comprobante que Origina NC"}},
+        {"TICKET_PUERTO", {}, {clave}},
+        {"TICKET", {"0"}, {"Importe pagado", clave}},
+        {"EXPORTACION_CEREAL", {}, {clave}},
+        {"EXPORTACION", {"2"}, {"Idioma (2 castellano, otro inglés)", clave}},
+        {"PERCEPCION", {"01/03/2026"}, {"Fecha de emisión del comprobante", clave}},
+        {"PACIENTE", {}, {clave}},
+        {"CARTA_CUOTAS", {}, {clave}},
+        {"COTIZACION_EXPORTACION", {}, {"Número de la cotización de exportación"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.palabra);
+        const Palabras::Palabra* p = Palabras::Buscar(QLatin1String(c.palabra));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Preguntas(), c.pide.join(QStringLiteral(", ")));
+        for (const QString& r : c.argumentos) dialogos().ResponderEntrada(r);
+        GrabadorReportes::Guardia g;
+        Ejecutar("ADMIN", "clave", QLatin1String(c.palabra));   // la primera pregunta que no es un argumento se cancela
+        QStringList preguntas;
+        for (const auto& m : dialogos().Mostrados()) preguntas << m.texto;
+        EXPECT_EQ(preguntas, c.pide.mid(0, c.argumentos.size() + 1));
+        EXPECT_TRUE(g->Pedidos.empty());
+    }
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(ImpresionElectronica);

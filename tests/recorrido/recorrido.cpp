@@ -20,7 +20,7 @@
 namespace {
 
 struct Hallazgo {
-    QString tipo;      // error, registro, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, ingreso, salir, fin
+    QString tipo;      // error, registro, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, ingreso, salir, fin, pide
     QString pedido;
     QString detalle;
     QString Texto() const { return tipo + " | " + pedido + " | " + detalle; }
@@ -111,6 +111,8 @@ QString Leer(const QStringList& lineas, Resultado& r, bool& fin, bool& colgado, 
             r.hallazgos << Hallazgo{"ingreso", p, QStringLiteral("no pudo ingresar ") + c.value(1)};
         } else if (tipo == QLatin1String("grabar")) {
             grabaciones << c;
+        } else if (tipo == QLatin1String("pide")) {
+            r.hallazgos << Hallazgo{"pide", p, QStringLiteral("preguntó algo que su lista de comandos no dice: ") + c.value(1)};
         }
     }
     return abierto;
@@ -248,9 +250,15 @@ const QStringList kComandos{QStringLiteral("mnuHerramientas>Text1=AFIP>Command1"
                             QStringLiteral("mnuHerramientas>Text1=SQL_FormaPagoClientes>Command1")};
 
 // Pedidos con datos de la demostración para las preguntas que las respuestas por omisión no alcanzan:
-// la anulación de la factura FC-A-0005-00000002 pregunta si se confirma (Sí / No, con "No" preseleccionado).
-const QStringList kConDatos{QStringLiteral(
-    "mnuHerramientas>Text1=ANULAR_COMPROBANTE>?entrada=FC>?entrada=A>?entrada=5>?entrada=2>?entrada=10/12/2026>Command1")};
+// la anulación de la factura FC-A-0005-00000002 pregunta si se confirma (Sí / No, con "No" preseleccionado);
+// las palabras que piden la clave de un comprobante llegan a su impreso con una factura que lo tiene (la de
+// un paciente, la de exportación de cereal) y a su dispositivo con otra.
+const QStringList kConDatos{
+    QStringLiteral("mnuHerramientas>Text1=ANULAR_COMPROBANTE>?entrada=FC>?entrada=A>?entrada=5>?entrada=2>?entrada=10/12/2026>Command1"),
+    QStringLiteral("mnuHerramientas>Text1=PACIENTE>?entrada=FC-B-0006-00000002>Command1"),
+    QStringLiteral("mnuHerramientas>Text1=EXPORTACION_CEREAL>?entrada=FC-E-0007-00000001>Command1"),
+    QStringLiteral("mnuHerramientas>Text1=TICKET_PUERTO>?entrada=FC-A-0005-00000001>Command1"),
+    QStringLiteral("mnuHerramientas>Text1=ARCHIVO_FISCAL>?entrada=FC-A-0005-00000001>Command1")};
 
 // El arqueo de caja del día, grabado con Sí a cada pregunta (el total y el cambio en cero, el saldo a la
 // cuenta de diferencia) y con su detalle impreso.

@@ -383,6 +383,89 @@ TEST_P(GrabarCaja, LasOpcionesDeLaGrabacion) {
     Opciones::Limpiar();
 }
 
+// Un comprobante sin el tipo elegido, sin parte (órdenes de pago y recibos) o sin renglones con importe
+// no se graba: se dice qué falta antes de escribir o numerar nada y sigue abierto. Una minuta no pide
+// parte; alcanzan una parte ocasional (0 y el nombre), la de un renglón o el comprobante de IVA (que la
+// lleva).
+TEST_P(GrabarCaja, UnComprobanteIncompletoNoSeGrabaNiGastaNumeros) {
+    const qint64 asociados = crearCategoria(CategoriaPrueba("ASOCIADOS").cuenta(deudores));
+    perez = crearCliente(ClientePrueba("PEREZ JUAN").nro(1234).categoria(asociados));
+    grabado(1, QDate(2024, 3, 1));   // con un comprobante grabado, "&Cancelar" deja empezar otro
+    FrmMovCajas* w = Abrir();
+    ASSERT_NE(w, nullptr);
+    enum Parte { Ninguna, DelEncabezado, Ocasional, DeUnRenglon };
+    struct Caso {
+        const char* nombre;
+        int tipo;            // 0: ninguno elegido
+        Parte parte;
+        const char* importe;   // el de los dos renglones (nullptr: sin renglones)
+        const char* falta;     // nullptr: se graba
+        bool iva = false;      // con comprobante de IVA
+    };
+    const Caso casos[] = {
+        {"nada elegido ni escrito", 0, Ninguna, nullptr, "sin tipo"},
+        {"sin tipo, con todo lo demás", 0, DelEncabezado, "500", "sin tipo"},
+        {"orden de pago sin parte", 1, Ninguna, "500", "sin parte"},
+        {"recibo sin parte ni renglones", 2, Ninguna, nullptr, "sin parte"},
+        {"recibo sin renglones", 2, DelEncabezado, nullptr, "sin renglones"},
+        {"recibo con renglones en cero", 2, DelEncabezado, "0", "sin renglones"},
+        {"minuta sin parte", 3, Ninguna, "500", nullptr},
+        {"orden de pago a una parte ocasional", 1, Ocasional, "500", nullptr},
+        {"recibo con la parte en un renglón", 2, DeUnRenglon, "500", nullptr},
+        {"orden de pago con su comprobante de IVA", 1, Ninguna, "500", nullptr, true},
+        {"comprobante de IVA sin renglones", 1, Ninguna, nullptr, "sin renglones", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (!w->Controlador()->Consultando()) {
+            dialogos().ResponderMensaje(Dialogos::RespSi);
+            Pulsar(w->Boton(1));
+        }
+        Pulsar(w->Boton(0));
+        ASSERT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+        if (c.tipo) ElegirTipo(w, c.tipo);
+        if (c.parte == DelEncabezado) w->Caja()->SetCampos("ClienteId", perez);
+        if (c.parte == Ocasional) {
+            Tipear(TxtBuscar(w, 0), "0");
+            Tipear(TxtBuscar(w, 1), "ana de paso");
+            Dejar(TxtData(w, 3));
+        }
+        if (c.importe) {
+            Grilla* g = w->FgrData();
+            const std::pair<qint64, const char*> cuentas[] = {{caja, "01010101"}, {ventas, "04010101"}};
+            for (int f = 1; f <= 2; ++f) {
+                g->SetTextMatrix(f, 1, cuentas[f - 1].second);
+                g->SetRowData(f, cuentas[f - 1].first);
+                w->Caja()->SetCamposA(f, "CuentaContableId", cuentas[f - 1].first);
+            }
+            TipearCelda(g, 1, 5, c.importe);
+            TipearCelda(g, 2, 6, c.importe);
+        }
+        if (c.parte == DeUnRenglon) w->Caja()->SetCamposA(2, "ClienteId", perez);
+        if (c.iva) {
+            auto* iva = new IvaSuplente(&fallaIva);
+            iva->setAttribute(Qt::WA_DeleteOnClose);
+            w->frmIVA = iva;
+        }
+        Activar(w);
+        const QString antes = Conteos();
+        GrabadorReportes::Guardia reportes;
+        dialogos().Limpiar();
+        Pulsar(w->Boton(0));
+        if (!c.falta) {
+            EXPECT_TRUE(w->Controlador()->Consultando()) << dialogos().Textos().join(" | ").toStdString();
+            EXPECT_EQ(cuantos("SELECT COUNT(*) FROM MovCaja"), antes.section('|', 0, 0).toLongLong() + 1);
+            continue;
+        }
+        ASSERT_EQ(dialogos().Textos().size(), 1) << dialogos().Textos().join(" | ").toStdString();
+        EXPECT_TRUE(dialogos().Textos().front().contains(QLatin1String(c.falta))) << dialogos().Textos().front().toStdString();
+        EXPECT_EQ(Conteos(), antes) << "nada escrito";
+        EXPECT_TRUE(reportes->Pedidos.empty());
+        EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+        EXPECT_EQ(w->Boton(0)->text(), "&Grabar");
+    }
+}
+
 ERP_INSTANCIAR_MOTORES(GrabarCaja);
 
 } // namespace

@@ -114,26 +114,31 @@ Argumento SiNo(const QString& pregunta) { return Nuevo(Tipo::SiNo, pregunta); }
 Argumento Archivo(const QString& pregunta, const QString& filtro) { return Nuevo(Tipo::Archivo, pregunta, filtro); }
 Argumento ArchivoNuevo(const QString& pregunta, const QString& filtro) { return Nuevo(Tipo::ArchivoNuevo, pregunta, filtro); }
 
-QString Palabra::Preguntas() const {
+QStringList Palabra::ListaPreguntas() const {
     QStringList l;
     for (const Argumento& a : argumentos) l << a.pregunta;
-    return l.join(QStringLiteral(", "));
+    return l + preguntasDelMiembro;
 }
 
-void Registrar(const QString& palabra, const QString& item, QList<Argumento> argumentos, Miembro miembro) {
+QString Palabra::Preguntas() const { return ListaPreguntas().join(QStringLiteral(", ")); }
+
+void Registrar(const QString& palabra, const QString& item, QList<Argumento> argumentos, Miembro miembro, QStringList preguntasDelMiembro) {
     Palabra p;
     p.nombre = palabra;
     p.item = item.trimmed();
     p.argumentos = std::move(argumentos);
+    p.preguntasDelMiembro = std::move(preguntasDelMiembro);
     p.correr = [m = std::move(miembro)](const Respuestas& r, Progreso*) { m(r); };
     Agregar(std::move(p));
 }
 
-void RegistrarLarga(const QString& palabra, const QString& item, QList<Argumento> argumentos, MiembroLargo miembro) {
+void RegistrarLarga(const QString& palabra, const QString& item, QList<Argumento> argumentos, MiembroLargo miembro,
+                    QStringList preguntasDelMiembro) {
     Palabra p;
     p.nombre = palabra;
     p.item = item.trimmed();
     p.argumentos = std::move(argumentos);
+    p.preguntasDelMiembro = std::move(preguntasDelMiembro);
     p.larga = true;
     p.correr = [m = std::move(miembro)](const Respuestas& r, Progreso* progreso) { m(r, *progreso); };
     Agregar(std::move(p));

@@ -18,6 +18,11 @@
 // con su pregunta (una respuesta mala o una cancelación no corre nada) y después corre el miembro. Una palabra larga (RegistrarLarga) corre dentro de la
 // ventana de progreso: el miembro recibe el Progreso y hace sus lecturas con p.Leer(...), fuera
 // del hilo de las ventanas y con corte por "Cancelar".
+//
+// Lo que el miembro pregunta por su cuenta después de los argumentos (una clave que vuelve a pedir
+// mientras esté mal escrita, una pregunta que depende de una respuesta anterior) se da al registrar
+// la palabra, con el texto con que se pregunta: la lista "Comandos para Ejecutar" muestra todo lo
+// que la palabra pide, en orden.
 #include "core/base/Importe.h"
 #include <QDate>
 #include <QList>
@@ -79,18 +84,24 @@ struct Palabra {
     QString nombre;                 // en mayúsculas
     QString item;                   // ítem del menú cuyo derecho la gobierna (mnuHerramientas, ...)
     QList<Argumento> argumentos;
+    QStringList preguntasDelMiembro;   // lo que el miembro pregunta por su cuenta, después de los argumentos
     bool larga = false;             // corre bajo la ventana de progreso
     std::function<void(const Respuestas&, Progreso*)> correr;
-    /// Las preguntas, en orden, separadas por ", " (lo que muestra la lista de comandos).
+    /// Todo lo que pide: las preguntas de los argumentos y después las del miembro, en orden.
+    QStringList ListaPreguntas() const;
+    /// Las mismas, separadas por ", " (lo que muestra la lista de comandos).
     QString Preguntas() const;
 };
 
 /// Registra una palabra. El nombre es el del miembro en mayúsculas (letras, números y "_"); no
 /// puede ser "AFIP" ni empezar con "SQL_" (son comandos fijos de la caja) y no se registra dos
 /// veces: un nombre inválido o repetido detiene el programa al cargarse, para que se vea enseguida.
-void Registrar(const QString& palabra, const QString& item, QList<Argumento> argumentos, Miembro miembro);
+/// `preguntasDelMiembro`: los textos de lo que el miembro pregunta por su cuenta, en orden.
+void Registrar(const QString& palabra, const QString& item, QList<Argumento> argumentos, Miembro miembro,
+               QStringList preguntasDelMiembro = {});
 /// Lo mismo para un miembro largo: corre dentro de Progreso::Correr con el título de la palabra.
-void RegistrarLarga(const QString& palabra, const QString& item, QList<Argumento> argumentos, MiembroLargo miembro);
+void RegistrarLarga(const QString& palabra, const QString& item, QList<Argumento> argumentos, MiembroLargo miembro,
+                    QStringList preguntasDelMiembro = {});
 /// Saca una palabra (las pruebas que registran una por un rato).
 void Quitar(const QString& palabra);
 

@@ -35,6 +35,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -244,6 +245,7 @@ private:
     static bool TieneGrabar(QWidget* w);
     bool Ingresar(const QString& usuario, const QString& clave);
     void Guion(const Tarea& t);
+    void PreguntasNoListadas(const Tarea& t);
     QList<QWidget*> Abiertas() const;
     QString CerrarConSuBoton(QWidget* w);
     void CerrarNuevas(const QList<QWidget*>& antes, const QString& p);
@@ -597,6 +599,19 @@ void Sondeo::Guion(const Tarea& t) {
     }
 }
 
+void Sondeo::PreguntasNoListadas(const Tarea& t) {
+    // Lo que una palabra preguntó (un texto, un archivo, una carpeta o una pregunta de Sí / No) y no
+    // figura en lo que pide su renglón de "Comandos para Ejecutar" (una pregunta repetida puede llevar
+    // delante por qué se repite).
+    if (!t.palabra) return;
+    const QStringList lista = t.palabra->ListaPreguntas();
+    for (const auto& d : recorrido_->Mostrados()) {
+        const bool pregunta = d.tipo != QLatin1String("mensaje") || (d.codigo & 15) == Dialogos::SiNo || (d.codigo & 15) == Dialogos::SiNoCancelar;
+        const bool listada = std::any_of(lista.begin(), lista.end(), [&](const QString& l) { return !l.isEmpty() && d.texto.endsWith(l); });
+        if (pregunta && !listada) Escribir(QStringLiteral("pide %1\t%2").arg(t.pedido, UnRenglon(d.texto)));
+    }
+}
+
 QList<QWidget*> Sondeo::Abiertas() const {
     QList<QWidget*> l;
     for (QMdiSubWindow* sub : m_->Area()->subWindowList())
@@ -780,6 +795,7 @@ void Sondeo::Paso(const Tarea& t) {
     Abrir(p, false);
     for (QWidget* w : Abiertas())
         if (!antes.contains(w)) Revisar(w);
+    PreguntasNoListadas(t);
     CerrarNuevas(antes, p);
     Terminar(p);
     Quitar();
