@@ -5,7 +5,8 @@
 // (devoluciones y de valor), notas de débito, salidas y un 10 % de pedidos (PD, la mitad con la
 // cantidad original escrita), que sirven también para la demanda promedio de los artículos. Desde la
 // llamada hasta las filas listas (la consulta que arma ConsultaEstadisticaVentas, sin mostrar el
-// reporte). SQLite siempre; PostgreSQL cuando ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms.
+// reporte), junto a la lectura pelada de los mismos renglones. SQLite siempre; PostgreSQL cuando
+// ERP_TEST_PG nombra un servidor. Informa p50 y p95 en ms.
 //
 //   build/bench/bench_estadisticas_ventas [--renglones=1000000] [opciones de Google Benchmark]
 #include "GeneradorCatalogo.h"
@@ -107,15 +108,31 @@ void AbrirEmpresaEstadistica(Motor m) {
     }
 }
 
+// La referencia: los mismos renglones (facturas y notas de crédito del año, artículos de la sección 2)
+// leídos con SQL pelado, sin las cifras por línea ni el orden: lo mínimo que cuesta traerlos.
+const char* const SqlPeladaEstadistica =
+    "SELECT d.codart_d, d.cantid_d, d.tgravad_d FROM DetFac d INNER JOIN CabFac c ON c.tipooo_c = d.tipooo_d AND c.letraa_c = d.letraa_d "
+    "AND c.sucurs_c = d.sucurs_d AND c.numero_c = d.numero_d INNER JOIN ArticulosFac a ON a.Codigo = d.codart_d "
+    "WHERE c.tipooo_c IN ('FC', 'NC') AND a.seccionid = 2 AND c.estado_c <> 'B' AND c.fecemi_c >= ? AND c.fecemi_c < ?";
+
+enum CasoEstadistica : int { Estadistica = 0, LecturaPelada };
+
 void EstadisticaDeUnAnio(benchmark::State& s) {
     const Motor m = MedicionBench::MotorDe(s);
+    const CasoEstadistica caso = CasoEstadistica(s.range(1));
     AbrirEmpresaEstadistica(m);
     const qint64 filas = MedicionBench::Medir(s, [&] {
+        if (caso == LecturaPelada)
+            return GetRs(QLatin1String(SqlPeladaEstadistica), {QDateTime(DesdeEstadistica(), QTime(0, 0)), QDateTime(HastaEstadistica().addDays(1), QTime(0, 0))})
+                .RecordCount();
         const auto q = clsVentasImpresion::ConsultaEstadisticaVentas(DesdeEstadistica(), HastaEstadistica(), 99, 0, 0, 0, QStringLiteral("TODOS"));
         return GetRs(q.sql, q.valores).RecordCount();
     });
-    s.SetLabel(QStringLiteral("%1: %2 renglones de la sección 2 en un año, %3 renglones").arg(MedicionBench::NombreMotor(m)).arg(filas)
-                   .arg(g_renglonesEstadistica).toStdString());
+    s.SetLabel(QStringLiteral("%1, %2: %3 renglones de la sección 2 en un año, %4 renglones")
+                   .arg(MedicionBench::NombreMotor(m), caso == LecturaPelada ? QStringLiteral("lectura pelada") : QStringLiteral("estadística"))
+                   .arg(filas)
+                   .arg(g_renglonesEstadistica)
+                   .toStdString());
 }
 
 } // namespace
@@ -123,5 +140,5 @@ void EstadisticaDeUnAnio(benchmark::State& s) {
 int main(int argc, char** argv) {
     return MedicionBench::Principal(
         argc, argv, MedicionBench::Carpeta().path(), g_renglonesEstadistica,
-        [] { MedicionBench::RegistrarPorMotor("EstadisticaVentas", EstadisticaDeUnAnio, 0, 5); }, [] { CerrarEmpresasCatalogo(); });
+        [] { MedicionBench::RegistrarPorMotor("EstadisticaVentas", EstadisticaDeUnAnio, 2, 5); }, [] { CerrarEmpresasCatalogo(); });
 }

@@ -31,7 +31,7 @@ echo "PostgreSQL temporal en $ERP_TEST_PG; carga de la máquina: $(cut -d' ' -f1
 # La demanda promedio de los artículos (meta: 5 s en SQLite).
 "$ERP_BUILD_DIR/bench/bench_demanda"
 # La estadística de ventas de un año sobre 1.000.000 de renglones (meta: 3 s en SQLite).
-"$ERP_BUILD_DIR/bench/bench_estadisticas_ventas"
+"$ERP_BUILD_DIR/bench/bench_estadisticas_ventas" $(json estadisticas)
 if [ -z "${ERP_BENCH_SIN_LIBROS:-}" ]; then
   # Metas: el balance en pesos en 1,2 veces la suma pelada por cuenta, en dólares en 1,5 veces.
   echo "balance de sumas y saldos, 1.000.000 de renglones; carga: $(cut -d' ' -f1-3 /proc/loadavg)"

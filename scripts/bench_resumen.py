@@ -83,6 +83,14 @@ def main():
                 extra = f"contra el saldo solo {ms(saldo['p50_ms'])}, {veces(b['p50_ms'] / saldo['p50_ms'])}" if saldo else None
                 linea(f"balance de sumas y saldos {texto}, {nombre}, 1.000.000 de renglones", b["p50_ms"], mismas["p50_ms"],
                       "(GROUP BY pelado de las mismas sumas)", meta, meta_texto=extra)
+    est = leer(carpeta, "estadisticas")
+    for motor, nombre in MOTORES.items():
+        # La meta es un tope (3 s en SQLite); la referencia, la lectura pelada de los mismos renglones.
+        b, pelada = buscar(est, motor, 0), buscar(est, motor, 1)
+        if b:
+            linea(f"estadística de ventas de un año, {nombre}, 1.000.000 de renglones", b["p50_ms"], pelada["p50_ms"] if pelada else None,
+                  "(lectura pelada de los mismos renglones)", tope=3000.0 if motor == 0 else None,
+                  meta_texto=None if motor == 0 else "meta: sin meta fijada")
     for motor, nombre in MOTORES.items():
         dec = leer(carpeta, "declaraciones")
         # La referencia: el GROUP BY pelado de las mismas sumas que declara el C14 (entradas de

@@ -179,12 +179,15 @@ basLibros::Sql DebeHaberSumas(const Lectura& l, const char* sufijo, const QDateT
 // cotización: así el motor las junta una sola vez con su día (y les quita el 0 y les da decimales
 // una vez por día) y cada renglón busca las suyas por igualdad, sin calcular un rango de fechas por
 // renglón.
-basLibros::Sql OrigenSumas(const Lectura& l, const QDateTime& desde = {}) {
+// Con `plan`, cada renglón lleva además la cuenta del plan de su id (P), para comparar su código con
+// el del plan.
+basLibros::Sql OrigenSumas(const Lectura& l, const QDateTime& desde = {}, bool plan = false) {
     using basConexiones::ClaveDia;
     basLibros::Sql s;
     // El diario de la segunda base con el nombre del de la empresa: el resto de la consulta no cambia.
     s(l.segundaBase.isEmpty() ? QStringLiteral(" FROM Asientos")
                               : QStringLiteral(" FROM %1 Asientos").arg(basConexiones::Tabla(l.segundaBase, QStringLiteral("Asientos"))));
+    if (plan) s(QStringLiteral(" LEFT JOIN PlanCuentas P ON P.CuentaContableId = Asientos.CuentaContableId"));
     if (l.moneda == Moneda::Dolares)
         s(QStringLiteral(" LEFT JOIN (SELECT %1 AS Dia, 1.000000000000000000000000 / NULLIF(MIN(Venta), 0) AS Inversa FROM Cotizaciones "
                          "GROUP BY Fecha) C ON C.Dia = %2")
@@ -250,15 +253,22 @@ basLibros::Sql SumasBalanceSQLite::SqlCuentas(const Lectura& l, qint64 clave, bo
 basLibros::Sql SumasBalance::SqlCuentas(const Lectura& l, qint64 clave) {
     if (!basConexiones::EsPostgres()) return SumasBalanceSQLite::SqlCuentas(l, clave);
     basLibros::Sql s;
-    s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, MIN(Asientos.Codigo) AS CodigoMenor, MAX(Asientos.Codigo) AS CodigoMayor, "
-                     "COUNT(Asientos.Codigo) AS ConCodigo, COUNT(*) AS Renglones"));
+    // El diario de la empresa: cada renglón se compara con el código de su cuenta en el plan (una
+    // igualdad de textos, sin ordenarlos) y el código del grupo sale del plan, leído una vez por
+    // cuenta. El de la segunda base (cuyo plan puede no estar ahí): el menor y el mayor código.
+    const bool plan = l.segundaBase.isEmpty();
+    if (plan) s(QStringLiteral("SELECT S.*, PC.Codigo AS CodigoPlan FROM (SELECT Asientos.CuentaContableId AS Cuenta, "
+                               "COUNT(CASE WHEN Asientos.Codigo IS DISTINCT FROM P.Codigo THEN 1 END) AS OtroCodigo"));
+    else s(QStringLiteral("SELECT Asientos.CuentaContableId AS Cuenta, MIN(Asientos.Codigo) AS CodigoMenor, MAX(Asientos.Codigo) AS CodigoMayor, "
+                          "COUNT(Asientos.Codigo) AS ConCodigo, COUNT(*) AS Renglones"));
     // El período va en la misma pasada: leerlo aparte recorre otra vez el mes.
     if (l.inicioPeriodo.isValid()) s(DebeHaberSumas(l, "P", l.inicioPeriodo));
     s(DebeHaberSumas(l, "A"));
     s(DesdeAcumuladoSumas(l));
     if (l.moneda == Moneda::Dolares) s(QStringLiteral(", MIN(CASE WHEN C.Inversa IS NULL THEN Asientos.Fecha END) AS SinCotizacion"));
-    s(OrigenSumas(l));
+    s(OrigenSumas(l, {}, plan));
     s(QStringLiteral(" GROUP BY Asientos.CuentaContableId"));
+    if (plan) s(QStringLiteral(") S LEFT JOIN PlanCuentas PC ON PC.CuentaContableId = S.Cuenta"));
     return s;
 }
 
@@ -340,7 +350,10 @@ std::vector<SumasBalance::Grupo> SumasBalance::LeerDiario(const Lectura& l, cons
     }
 
     // Por cuenta: la de un solo código (o sin ninguno) ya es su grupo; las demás se leen por código.
+    // Con el plan: un solo código si ningún renglón trae uno distinto del de su cuenta en el plan
+    // (sin cuenta en el plan, si ninguno trae código), y el grupo lleva el del plan.
     Recordset cuentas = correr(SqlCuentas(l));
+    const int iOtro = cuentas.Indice(QStringLiteral("OtroCodigo")), iPlan = cuentas.Indice(QStringLiteral("CodigoPlan"));
     const int iCuenta = cuentas.Indice(QStringLiteral("Cuenta")), iMenor = cuentas.Indice(QStringLiteral("CodigoMenor")),
               iMayor = cuentas.Indice(QStringLiteral("CodigoMayor")), iConCodigo = cuentas.Indice(QStringLiteral("ConCodigo")),
               iRenglones = cuentas.Indice(QStringLiteral("Renglones")), iDebe = cuentas.Indice(QStringLiteral("DebeA")),
@@ -355,16 +368,26 @@ std::vector<SumasBalance::Grupo> SumasBalance::LeerDiario(const Lectura& l, cons
             if (dia.isValid() && (!sinCotizacion.isValid() || dia < sinCotizacion)) sinCotizacion = dia;
         }
         const QVariant cuenta = cuentas.Valor(iCuenta);
-        const qint64 conCodigo = cuentas.Valor(iConCodigo).toLongLong();
-        const QVariant menor = cuentas.Valor(iMenor);
-        if (conCodigo != 0 && (conCodigo != cuentas.Valor(iRenglones).toLongLong() || menor.toString() != cuentas.Valor(iMayor).toString())) {
+        QVariant codigo;
+        bool variosCodigos;
+        if (iOtro >= 0) {
+            variosCodigos = cuentas.Valor(iOtro).toLongLong() != 0;
+            codigo = cuentas.Valor(iPlan);
+        } else {
+            const qint64 conCodigo = cuentas.Valor(iConCodigo).toLongLong();
+            const QVariant menor = cuentas.Valor(iMenor);
+            variosCodigos =
+                conCodigo != 0 && (conCodigo != cuentas.Valor(iRenglones).toLongLong() || menor.toString() != cuentas.Valor(iMayor).toString());
+            if (conCodigo != 0) codigo = menor;
+        }
+        if (variosCodigos) {
             if (cuenta.isNull()) sinCuentaMezclada = true;
             else mezcladas << cuenta;
             continue;
         }
         Grupo g;
         g.cuenta = cuenta;
-        if (conCodigo != 0) g.codigo = menor;
+        g.codigo = codigo;
         g.total = TramoSumas(cuentas, iDebe, iHaber);
         AcumuladoSumas(g, cuentas);
         g.periodo = conPeriodo ? TramoSumas(cuentas, iDebeP, iHaberP) : g.total;

@@ -4,7 +4,8 @@
 //
 // Las lecturas (todas sobre el índice de la cuenta y la fecha, sin ordenar nada aparte):
 //  - por cuenta: los renglones hasta el tope agrupados por CuentaContableId, con debe y haber, los
-//    del período (desde el inicio del mes), el menor y el mayor código y cuántos renglones lo traen
+//    del período (desde el inicio del mes) y cuántos renglones traen un código distinto del de su
+//    cuenta en el plan (la segunda base del unificado: el menor y el mayor código y cuántos lo traen)
 //    (en dólares, cada renglón por la inversa de la cotización de su día y el primer día sin
 //    cotización);
 //  - por cuenta y código: solo las cuentas cuyos renglones traen más de un código (o alguno sin

@@ -125,6 +125,20 @@ TEST_P(BalanceGeneral, LosRenglonesSinCuentaOSinCodigoVanAlTotalYSoloADondeLosLl
     for (const auto& [codigo, importes] : esperado) EXPECT_EQ(FilaDe(filas, codigo).section('|', 2, 5), importes) << codigo;
 }
 
+TEST_P(BalanceGeneral, UnaCuentaCuyosRenglonesTraenOtroCodigoQueElDelPlanVaPorElCodigoDeSusRenglones) {
+    // Todos los renglones de seguros traen el código del proveedor (una importación): el período del
+    // imputable va por la cuenta del renglón; su acumulado y los padres, por el código que trae.
+    for (const auto& [debe, haber] : {std::pair{25, 0}, std::pair{0, 5}})
+        basConexiones::EjecutarDirecto("INSERT INTO Asientos (CuentaContableId, Codigo, Debe, Haber, NroAsiento, Fecha) VALUES (?, ?, ?, ?, ?, ?)",
+                                       {ids.value("05010102"), "02010101", QVariant::fromValue(Importe(debe)), QVariant::fromValue(Importe(haber)),
+                                        12000010, Dia(2024, 3, 12)});
+    const Recordset filas = Filas(Pedido(QDate(2024, 3, 31)));
+    const std::pair<const char*, const char*> esperado[] = {
+        {"05010102", "25.00|5.00|20.00|0.00"},  {"05010100", "300.00|0.00|300.00|300.00"}, {"02010101", "0.00|0.00|0.00|20.00"},
+        {"02010100", "25.00|5.00|20.00|20.00"}, {"TOTAL", "825.00|805.00|20.00|20.00"}};
+    for (const auto& [codigo, importes] : esperado) EXPECT_EQ(FilaDe(filas, codigo).section('|', 2, 5), importes) << codigo;
+}
+
 TEST_P(BalanceGeneral, CadaPadreEsLaSumaDeSusHijosYElTotalBalancea) {
     Asiento("02010101", "01010102", Dia(2024, 1, 15), Importe::DesdeTexto("123.45"), 13000001);
     Asiento("01010101", "02010101", Dia(2024, 3, 31), Importe::DesdeTexto("99.99"), 13000002);
