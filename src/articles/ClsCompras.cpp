@@ -2,6 +2,7 @@
 // precios y el costo, y su anulación.
 #include "articles/ClsCompras.h"
 #include "treasury/AnulacionesDeCaja.h"
+#include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
@@ -162,7 +163,7 @@ Recordset ClsCompras::Agregar() {
     Recordset rs = clsRegistro::Agregar();
     try {
         AbrirRenglonesVacios();
-        const QDateTime hoy(QDate::currentDate(), QTime(0, 0));
+        const QDateTime hoy(Entorno::Ahora().date(), QTime(0, 0));
         for (const char* c : {"FComprobante", "Fvto", "FCarga"}) rs_.Fields(QLatin1String(c)).SetValue(hoy);
         rs_.Fields(QStringLiteral("borrado")).SetValue(0);
         cargada_ = false;
@@ -237,7 +238,7 @@ void ClsCompras::AntesDeGrabar() {
     if (proveedor == 0) throw ErrorErp::Negocio(QStringLiteral("Debe ingresar el proveedor de la compra"), QStringLiteral("ProveedorId"));
     const int tipo = int(EnteroCompra(Campos(QStringLiteral("TipoComprobanteId"))));
     if (tipo == 0) throw ErrorErp::Negocio(QStringLiteral("Debe elegir el tipo de comprobante"), QStringLiteral("TipoComprobanteId"));
-    if (Campos(QStringLiteral("FCarga")).isNull()) SetCampos(QStringLiteral("FCarga"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    if (Campos(QStringLiteral("FCarga")).isNull()) SetCampos(QStringLiteral("FCarga"), QDateTime(Entorno::Ahora().date(), QTime(0, 0)));
 }
 
 void ClsCompras::DespuesDeMandar() {
@@ -247,7 +248,7 @@ void ClsCompras::DespuesDeMandar() {
     const QString letra = Campos(QStringLiteral("Letra")).toString();
     const bool orden = ClsCompras::EsOrden(letra);
     const qint64 proveedor = EnteroCompra(Campos(QStringLiteral("ProveedorId")));
-    const QDateTime hoy(QDate::currentDate(), QTime(0, 0));
+    const QDateTime hoy(Entorno::Ahora().date(), QTime(0, 0));
 
     QHash<qint64, Importe> efecto;
     if (rsDetalle_.RecordCount() > 0) {

@@ -3,6 +3,7 @@
 #include "articles/clsArticulosFac.h"
 #include "clients/clsClientes.h"
 #include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
@@ -71,7 +72,7 @@ FrmArticulosCompras::FrmArticulosCompras(QWidget* padre) : QWidget(padre) {
     lblEstado_->setObjectName(QStringLiteral("lblEstado"));
     lblEstado_->setGeometry(PxCompras(2100), PxCompras(7830), PxCompras(2500), PxCompras(285));
     tipo_->setCurrentIndex(tipo_->count() - 1);
-    for (QDateEdit* d : fechas_) d->setDate(QDate::currentDate());
+    for (QDateEdit* d : fechas_) d->setDate(Entorno::Ahora().date());
     controles(false);
     basGeneral::CentrarFormulario(this);
 }

@@ -3,6 +3,7 @@
 // (GeneraXCombo), y la copia X en la base principal de un comprobante de la segunda base (GeneraX). Un comprobante X o un remito no tiene asiento, cuenta corriente ni IVA: solo mueve
 // stock.
 #include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/basError.h"
 #include "core/base/Registro.h"
@@ -70,7 +71,7 @@ void InsertarCabeceraX(const CabeceraX& c) {
               c.seccion, 99, c.leyenda.left(255), 1, 1, 0, c.deposito};
     if (c.conUsuario) {
         columnas += QStringLiteral(", usuarioid_c, FecHor_c");
-        v << Sistema().UsuarioId << QDateTime::currentDateTime();
+        v << Sistema().UsuarioId << Entorno::Ahora();
     }
     Ejecutar(QStringLiteral("INSERT INTO CabFac (%1) VALUES (%2)").arg(columnas, QStringList(v.size(), QStringLiteral("?")).join(QStringLiteral(", "))), v);
 }
@@ -115,7 +116,7 @@ void clsFacturador::GeneraXArticulo(qint64 ArtId, const Importe& CANT, bool SALI
     c.parte = ParteX(true);
     c.seccion = basFunciones::NumeroSeccionUsuario();
     c.deposito = 1;
-    c.fecha = QDateTime(QDate::currentDate(), QTime(0, 0));
+    c.fecha = QDateTime(Entorno::Ahora().date(), QTime(0, 0));
     c.leyenda = LEYENDA;
     // Cada sentencia falla entera: la primera que falla llega a quien llama, que deshace su transacción.
     InsertarCabeceraX(c);
@@ -206,7 +207,7 @@ bool clsFacturador::GeneraRemito(const QString& tipo, const QString& LETRA, qint
                                 "usuarioid_c, FecHor_c) VALUES (?, 'R', ?, ?, ?, ?, ?, 1, 'S', 'A', ?, ?, 99, ?, 1, 1, 0, ?, ?, ?, ?)"),
                  {clase, n.punto, n.numero, fechaOrigen, fechaOrigen, parte, EnteroRemito(cab.Valor(QStringLiteral("codven_c"))),
                   EnteroRemito(cab.Valor(QStringLiteral("seccio_c"))), QStringLiteral("Generado Automáticamente por: ") + origen, origen,
-                  deposito, Sistema().UsuarioId, QDateTime::currentDateTime()});
+                  deposito, Sistema().UsuarioId, Entorno::Ahora()});
 
         // Los renglones todavía no remitidos; el stock solo de los que su comprobante no movió.
         Importe total, gravado, iva, exento, interno;

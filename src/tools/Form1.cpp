@@ -3,6 +3,7 @@
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/Registro.h"
+#include "core/base/ReporteErrores.h"
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
@@ -224,7 +225,10 @@ void Form1::ElegirPlanilla() {
     if (!f.open(QIODevice::ReadOnly)) {
         const int numero = f.exists() ? 75 : 53;
         const QString descripcion = f.exists() ? QStringLiteral("No se puede leer el archivo") : QStringLiteral("No se encuentra el archivo");
-        Dialogos::Mensaje(QStringLiteral("Número de error: %1\nDescripción del error: %2").arg(numero).arg(descripcion), Dialogos::Critico);
+        // Un error con su número, como los del reporte central: se avisa a quien escucha.
+        const QString texto = QStringLiteral("Número de error: %1\nDescripción del error: %2").arg(numero).arg(descripcion);
+        basError::Reportado(numero, texto);
+        Dialogos::Mensaje(texto, Dialogos::Critico);
         return;
     }
     Ruta->setText(elegido);
@@ -238,7 +242,9 @@ bool Form1::CorrerPlanilla(const QString& titulo,
     try {
         libro = std::make_unique<PlanillaImportacion>(Ruta->text().trimmed());
     } catch (const ErrorErp& e) {
-        Dialogos::Mensaje(QStringLiteral("Número de error: %1\nDescripción del error: %2").arg(e.Number).arg(e.Description), Dialogos::Critico);
+        const QString texto = QStringLiteral("Número de error: %1\nDescripción del error: %2").arg(e.Number).arg(e.Description);
+        basError::Reportado(e.Number, texto);
+        Dialogos::Mensaje(texto, Dialogos::Critico);
         return false;
     }
     bool grabada = false;

@@ -6,9 +6,12 @@
 #include "ExportadoPrueba.h"
 #include "ReportesPrueba.h"
 #include "articles/ClsCompras.h"
+#include "articles/FrmArticulosCompras.h"
+#include "core/base/Entorno.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
 #include "reports/GrabadorReportes.h"
+#include <QDateEdit>
 #include <QSettings>
 #include <optional>
 
@@ -188,6 +191,31 @@ TEST_P(Compras, UnaFallaNoDejaNadaYLosValoresMalosSeRechazan) {
     d.SetCampos("TipoComprobanteId", 1);
     EXPECT_EQ(NumeroDeError([&] { d.grabar(); }, &origen), Err::Negocio);
     EXPECT_FALSE(origen.contains("clsCompras | .Grabar")) << origen.toStdString();
+}
+
+// Las fechas del día de una compra (las del alta, la de carga que falta al grabar, la modificación del
+// costo del artículo y las de la ventana de carga) son las del reloj del programa, no las de la máquina.
+TEST_P(Compras, LasFechasDelDiaSonLasDelRelojDelPrograma) {
+    const QDate dia(2030, 5, 20);
+    Entorno::SetReloj([dia] { return QDateTime(dia, QTime(10, 30)); });
+    ClsCompras c;
+    c.Agregar();
+    for (const char* campo : {"FComprobante", "Fvto", "FCarga"}) EXPECT_EQ(c.Campos(campo).toDate(), dia) << campo;
+    c.SetCampos("ProveedorId", proveedor);
+    c.SetCampos("TipoComprobanteId", 1);
+    c.SetCampos("Letra", "A");
+    c.SetCampos("FCarga", QVariant());
+    c.SetCamposA(1, "ArticuloId", martillo);
+    c.SetCamposA(1, "Cantidad", "1");
+    c.SetCamposA(1, "PrecioCompra", "100");
+    ASSERT_TRUE(c.grabar());
+    EXPECT_EQ(ValorConsulta("SELECT FCarga FROM Compras").toDate(), dia);
+    EXPECT_EQ(ValorConsulta("SELECT FecMod FROM ArticulosFac WHERE ArticuloFacId = ?", {martillo}).toDate(), dia);
+    FrmArticulosCompras ventana;
+    const auto fechas = ventana.findChildren<QDateEdit*>();
+    ASSERT_FALSE(fechas.isEmpty());
+    for (const QDateEdit* f : fechas) EXPECT_EQ(f->date(), dia) << f->objectName().toStdString();
+    Entorno::SetReloj({});
 }
 
 // ---- resúmenes

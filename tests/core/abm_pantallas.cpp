@@ -2,6 +2,7 @@
 // controlador sobre una pantalla armada con FormularioABM (números, Null, fechas, opciones).
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
+#include "core/base/Entorno.h"
 #include "core/abm/FormularioABM.h"
 #include "core/abm/FrmTablas.h"
 #include "core/base/basError.h"
@@ -217,6 +218,15 @@ TEST_P(ControladorABM, NumerosNullFechasYOpciones) {
     abm.cmdABMClick(i);
     EXPECT_EQ(GetRs("SELECT Fecha FROM PruebaMontos").Valor(0).toDate(), QDate(2024, 3, 15));
     EXPECT_EQ(form.DTPData[0]->date(), QDate(2024, 3, 15));
+}
+
+// Una ventana que prepara sus entradas antes de mostrar una fila ve en sus fechas el día del reloj del
+// programa, no el de la máquina.
+TEST_P(ControladorABM, PrepararEntradasPoneElDiaDelRelojDelPrograma) {
+    Entorno::SetReloj([] { return QDateTime(QDate(2030, 5, 20), QTime(10, 0)); });
+    abm.PrepararEntradas();
+    EXPECT_EQ(form.DTPData[0]->date(), QDate(2030, 5, 20));
+    Entorno::SetReloj({});
 }
 
 TEST_P(ControladorABM, AltaCambiaElIndiceYGuardarSinNombreQuedaAgregando) {

@@ -3,6 +3,7 @@
 #include "core/base/ControlGuion.h"
 #include "core/base/Entorno.h"
 #include "core/base/FrmMsg.h"
+#include "core/base/ReporteErrores.h"
 #include "core/base/basError.h"
 #include "core/sesion/basUsuarios.h"
 #include <QApplication>
@@ -68,15 +69,30 @@ TEST_F(Reporte, CasosDelReporteCentral) {
         {"otro", ErrorErp(Err::FallaGeneral, QStringLiteral("clave duplicada"), QStringLiteral("clsCajas.grabar")),
          " Error: clave duplicada\r Nº: -2147467259\rOrigen: clsCajas.grabar / FrmMovCajas.cmdABM_Click\rLinea: 12", 64, true, false},
     };
+    // Quien escucha recibe cada mensaje del reporte con el número del error.
+    std::vector<std::pair<qint64, QString>> avisados;
+    basError::SetAlReportar([&avisados](qint64 numero, const QString& texto) { avisados.emplace_back(numero, texto); });
+    const std::shared_ptr<void> callar(nullptr, [](void*) { basError::SetAlReportar({}); });
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
+        avisados.clear();
         EXPECT_EQ(Reportar(c.error), c.termina);
         ASSERT_EQ(dialogos().Mostrados().size(), 1u);
         const auto& m = dialogos().Mostrados()[0];
         EXPECT_EQ(m.texto, c.mostrado ? QString::fromUtf8(c.mostrado) : c.error.Description);
         EXPECT_EQ(m.codigo, c.codigo);
         EXPECT_EQ(!registro().isEmpty() || !registro(QStringLiteral("Sistema/Errores.log")).isEmpty(), c.registra);
+        EXPECT_EQ(avisados, (std::vector<std::pair<qint64, QString>>{{c.error.Number, m.texto}}));
     }
+    // Un mensaje de cualquier otro lado no se avisa, aunque hable de un error.
+    avisados.clear();
+    Dialogos::Mensaje(QStringLiteral(" Error: clave duplicada\r Nº: 5"), Dialogos::Informacion);
+    EXPECT_TRUE(avisados.empty());
+    // Los mensajes de acceso a datos también son del reporte.
+    ErrorErp ado(Err::FallaGeneral, QStringLiteral("duplicado"), QStringLiteral("x"));
+    ado.HelpContext = 5003022;
+    basError::MensajeErrorADO(ado);
+    EXPECT_EQ(avisados, (std::vector<std::pair<qint64, QString>>{{Err::FallaGeneral, QStringLiteral("El Valor Ingresado ya Existe, por favor Verifique")}}));
 }
 
 // Los avisos se deciden por su número: un error crítico o de datos inconsistentes con otro
@@ -94,8 +110,13 @@ TEST_F(Reporte, LosAvisosSeDecidenPorSuNumero) {
         {"sin hojas", basError::AvisoError(Aviso::ImpresoraSinHojas, QStringLiteral("Cargue papel")), false, false},
         {"número en otro error", ErrorErp(Err::FallaGeneral, QStringLiteral("x"), QString(), int32_t(Aviso::ErrorCritico)), true, false},
     };
+    // Quien escucha recibe cada mensaje del reporte con el número del error.
+    std::vector<std::pair<qint64, QString>> avisados;
+    basError::SetAlReportar([&avisados](qint64 numero, const QString& texto) { avisados.emplace_back(numero, texto); });
+    const std::shared_ptr<void> callar(nullptr, [](void*) { basError::SetAlReportar({}); });
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
+        avisados.clear();
         EXPECT_EQ(Reportar(c.error), c.termina);
         EXPECT_EQ(dialogos().Mostrados().size(), 1u);
         EXPECT_EQ(!registro().isEmpty(), c.registra);

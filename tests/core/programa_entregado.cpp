@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QDir>
 #include <QTemporaryDir>
 #include <sodium.h>
@@ -102,6 +104,31 @@ TEST(ProgramaEntregado, LosBienesDeUsoSeAbrenDesdeSuItem) {
     EXPECT_TRUE(s.Tiene("abrir MNUGBU FrmBienesUso")) << s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("abrir FrmBienesUso FrmBienesUso"));
     EXPECT_TRUE(s.Tiene("abrir MNUGBU>CmdABM(6) FrmBienesUso"));
+}
+
+// Los pedidos sueltos corren el día de la sonda (ERP_SONDA_HOY, el que fijan las pruebas) desde el
+// ingreso, con el reloj andando desde las 10:00: la auditoría de los ingresos anota ese día, no el de
+// la máquina.
+TEST(ProgramaEntregado, LosPedidosSueltosCorrenElDiaDeLaSonda) {
+    QTemporaryDir dir;
+    const Sonda s = CorrerPrograma(dir.path(), {"@CAJERO/cajero"});
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    ASSERT_TRUE(s.Tiene("ingreso CAJERO 0")) << s.lineas.join(" | ").toStdString();
+    QString fecha;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "dia_sonda");
+        db.setDatabaseName(dir.path() + "/datos/demoseguridad.db");
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        // El último ingreso anotado: el de CAJERO.
+        ASSERT_TRUE(q.exec("SELECT Fecha FROM Auditoria ORDER BY AuditoriaId DESC LIMIT 1"));
+        ASSERT_TRUE(q.next());
+        fecha = q.value(0).toString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("dia_sonda");
+    const QDateTime d = QDateTime::fromString(fecha.left(19), "yyyy-MM-dd HH:mm:ss"), desde(DiaPrograma(), QTime(10, 0));
+    EXPECT_TRUE(d >= desde && d < desde.addSecs(600)) << fecha.toStdString();
 }
 
 TEST(ProgramaEntregado, LaCajaSeAbreDesdeSusDosItems) {

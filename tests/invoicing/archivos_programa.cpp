@@ -14,7 +14,7 @@ TEST(ArchivosProgramaEntregado, LasPalabrasEscribenSusArchivosYLaListaDeAfiliado
     QTemporaryDir dir;
     const QString unidadC = dir.path() + "/datos/unidades/C";
     ASSERT_TRUE(QDir().mkpath(unidadC + "/Ventas"));
-    const QString hoy = QDate::currentDate().toString("dd/MM/yyyy"), sello = QDate::currentDate().toString("ddMMyyyy");
+    const QString hoy = DiaPrograma().toString("dd/MM/yyyy"), sello = DiaPrograma().toString("ddMMyyyy");
     const QStringList pedidos{
         QStringLiteral("mnuHerramientas>Text1=EXPORTARCOMPROBANTES>?entrada=0>?entrada=01/01/2026>?entrada='FC'>Command1"),
         QStringLiteral("mnuHerramientas>Text1=EXPORTARAFILIADOSAGENCIA>Command1"),

@@ -6,6 +6,7 @@
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "PantallaPrueba.h"
+#include "core/base/Entorno.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
@@ -128,7 +129,26 @@ TEST_P(RemitosInternos, LosInternosXMuevenStockDentroDeLaTransaccionDeQuienLlama
     EXPECT_NE(NumeroDeError([&] { clsFacturador().GeneraXArticulo(tuerca, Importe(2), false, "ENTRADA"); }), 0);
 }
 
+// La fecha de un interno X de un artículo y la fecha y hora de grabación de un remito son las del
+// reloj del programa, no las de la máquina.
+TEST_P(RemitosInternos, LasFechasDelDiaSonLasDelRelojDelPrograma) {
+    const QDateTime ahora(QDate(2030, 5, 20), QTime(10, 30, 15));
+    Entorno::SetReloj([ahora] { return ahora; });
+    factura(10, {renglon(1, 20, tuerca, "2", "NO")});
+    ASSERT_TRUE(clsFacturador().GeneraRemito("FC", "A", 1, 10, false)) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(ValorConsulta("SELECT FecHor_c FROM CabFac WHERE tipooo_c = 'RS'").toDateTime(), ahora);
+    {
+        Transaccion t;
+        clsFacturador().GeneraXArticulo(tornillo, Importe(5), true, "AJUSTE DE INVENTARIO");
+        t.Commit();
+    }
+    EXPECT_EQ(ValorConsulta("SELECT fecemi_c FROM CabFac WHERE tipooo_c = 'XS'").toDate(), ahora.date());
+    Entorno::SetReloj({});
+}
+
 TEST_P(RemitosInternos, ElXDeUnCompuestoLlevaLosComponentesDeSuVersionMasNueva) {
+    const QDateTime ahora(QDate(2030, 5, 20), QTime(10, 30, 15));
+    Entorno::SetReloj([ahora] { return ahora; });
     const qint64 porton = articulo(30, "PORTON");
     // Versión 1: un tornillo; versión 2: dos tornillos y una tuerca.
     EjecutarDirecto("INSERT INTO combos (articulofacid, artcomboid, cantidad, NroVersion) VALUES (?, ?, 1, 1), (?, ?, 2, 2), (?, ?, 1, 2)",
@@ -147,6 +167,9 @@ TEST_P(RemitosInternos, ElXDeUnCompuestoLlevaLosComponentesDeSuVersionMasNueva) 
     EXPECT_EQ(stock(tuerca), "1|97.00 2|100.00");
     EXPECT_EQ(ValorConsulta("SELECT leyend_c FROM CabFac WHERE tipooo_c = 'XS'").toString(),
               "GENERADO AUTOMATICAMENTE POR COMBO. Origen: RS-R-1-3. CONTIENE COMBOS");
+    // Grabado con el usuario y la hora del reloj del programa.
+    EXPECT_EQ(ValorConsulta("SELECT FecHor_c FROM CabFac WHERE tipooo_c = 'XS'").toDateTime(), ahora);
+    Entorno::SetReloj({});
 }
 
 } // namespace

@@ -20,18 +20,18 @@
 namespace {
 
 struct Hallazgo {
-    QString tipo;      // error, registro, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, ingreso, salir, fin, pide
+    QString tipo;      // error, registro, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, comprobante, ingreso, salir, fin, pide
     QString pedido;
     QString detalle;
     QString Texto() const { return tipo + " | " + pedido + " | " + detalle; }
 };
 
-// Fallas conocidas: las que arreglan otras ramas de esta misma vuelta y las que esperan una decisión.
-// El recorrido las anota sin fallar. Una línea por falla, con la parte del recorrido ("clase") y, en el
-// de grabar, el usuario; el pedido es exacto, un prefijo terminado en "*" o "*" (cualquiera), y el tipo
-// "*" vale para cualquiera (un error con "Nº:" deja además su renglón en el registro de errores).
-// Cuando su arreglo llega, la línea se quita: una falla conocida que ya no aparece en una parte que
-// corrió ese pedido hace fallar la parte ("ya no pasa").
+// Fallas conocidas. El recorrido las anota sin fallar. Quedan aquí solo las que pide la regla de la
+// ventana, cada una con esa regla en su comentario. Una línea por falla, con la parte del recorrido
+// ("clase") y, en el de grabar, el usuario; el pedido es exacto, un prefijo terminado en "*" o "*"
+// (cualquiera), y el tipo "*" vale para cualquiera (un error del reporte central deja además su renglón
+// en el registro de errores). Cuando su arreglo llega, la línea se quita: una falla conocida que ya no
+// aparece en una parte que corrió ese pedido hace fallar la parte ("ya no pasa").
 struct Esperado {
     const char* clase;
     const char* usuario;
@@ -40,8 +40,10 @@ struct Esperado {
     const char* fragmento;   // parte del detalle
 };
 const Esperado kEsperados[] = {
-    // Ninguna por ahora: una entrada sin tipo no es de ninguna parte (un arreglo no puede quedar vacío).
-    {"", "", "", "", ""},
+    // Las cargas desde planillas de las herramientas del desarrollador leen el libro de "Ruta", que al
+    // abrir la ventana es "Datos.xls" de la carpeta "Z:\DB\" de la instalación; un libro que no se puede
+    // abrir se dice con "Número de error: " y "Descripción del error: ". La demostración no trae ese libro.
+    {"botones", "", "error", "Form1>Command*", "Número de error: 53"},
 };
 
 struct Resultado {
@@ -94,10 +96,14 @@ QString Leer(const QStringList& lineas, Resultado& r, bool& fin, bool& colgado, 
         } else if (tipo == QLatin1String("dialogo") && c.value(1) == QLatin1String("mensaje")) {
             const int codigo = c.value(2).toInt();
             const QString texto = c.value(4);
-            if (texto.contains(QStringLiteral("Nº:"))) r.hallazgos << Hallazgo{"error", p, texto};
             const int pedidos = BotonesPedidos(codigo), mostrados = BotonesMostrados(texto, codigo, c.value(3));
             if (mostrados < pedidos)
                 r.hallazgos << Hallazgo{"botones", p, QStringLiteral("código %1: %2 de %3 botones: %4").arg(codigo).arg(mostrados).arg(pedidos).arg(texto)};
+        } else if (tipo == QLatin1String("reporte") && c.value(1) != QLatin1String("1")) {
+            // Un error que llegó al reporte central (no un mensaje de negocio), diga lo que diga su texto.
+            r.hallazgos << Hallazgo{"error", p, QStringLiteral("Nº %1: %2").arg(c.value(1), c.value(2))};
+        } else if (tipo == QLatin1String("comprobante")) {
+            r.hallazgos << Hallazgo{"comprobante", p, QStringLiteral("%1: %2").arg(c.value(1), c.value(2))};
         } else if (tipo == QLatin1String("registro")) {
             r.hallazgos << Hallazgo{"registro", p, c.mid(1).join(QStringLiteral(" | "))};
         } else if (tipo == QLatin1String("quedan")) {
@@ -288,6 +294,31 @@ const QString kConsulta = QStringLiteral("CONSULTA/consulta");
 const QString kCajero = QStringLiteral("CAJERO/cajero");
 
 } // namespace
+
+// Lo que la sonda anota y la prueba toma como hallazgo: un error lo reconoce por la marca del reporte
+// central (no por su texto) y un comprobante incompleto por la línea del control de lo grabado.
+TEST(RecorridoLectura, ErroresDelReporteYComprobantesIncompletosSonHallazgos) {
+    struct Caso {
+        const char* linea;
+        const char* hallazgo;   // "tipo | pedido | detalle", o vacío
+    };
+    const Caso casos[] = {
+        {"reporte FrmIVA\t91\tNo hay comprobantes de IVA cargados", "error | FrmIVA | Nº 91: No hay comprobantes de IVA cargados"},
+        {"reporte FrmCompras\t1\tDebe ingresar el proveedor de la compra", ""},
+        {"dialogo FrmCompras\tmensaje\t64\t\t Error: algo / Nº: 5", ""},
+        {"comprobante FrmMovCajas\tADMIN\tcomprobante de caja 30 (tipo 1, 0001-00000030) sin renglones ni parte",
+         "comprobante | FrmMovCajas | ADMIN: comprobante de caja 30 (tipo 1, 0001-00000030) sin renglones ni parte"},
+    };
+    for (const Caso& c : casos) {
+        Resultado r;
+        bool fin = false, colgado = false;
+        QList<QStringList> grabaciones;
+        Leer({QString::fromUtf8(c.linea)}, r, fin, colgado, grabaciones);
+        QStringList hallazgos;
+        for (const Hallazgo& h : r.hallazgos) hallazgos << h.Texto();
+        EXPECT_EQ(hallazgos.join(QLatin1Char('\n')).toStdString(), c.hallazgo) << c.linea;
+    }
+}
 
 TEST(Recorrido, Menu) { Parte("menu", 1, 1, QString(), kArqueo); }
 TEST(Recorrido, Ventanas) { Parte("ventanas", 1, 1); }

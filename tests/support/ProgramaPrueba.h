@@ -6,10 +6,16 @@
 //   const Sonda s = CorrerPrograma(dir.path(), {"mnuCategorias", "mnuHerramientas>Text1=AUTORIZAR>Command1"});
 //   EXPECT_TRUE(s.Tiene("abrir mnuCategorias FrmCategorias"));
 #include "EntornoPrueba.h"
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+
+/// El día en que corre el programa de las pruebas (ERP_SONDA_HOY): el último día trabajado de la
+/// demostración. Lo que el programa compara con las fechas de la demostración (vencimientos, saldos
+/// a una fecha) da lo mismo cualquier día que corra la prueba.
+inline QDate DiaPrograma() { return QDate(2026, 12, 14); }
 
 struct Sonda {
     QStringList lineas;
@@ -29,6 +35,7 @@ inline QProcessEnvironment EntornoPrograma(const QString& carpeta, const QByteAr
     env.insert("ERP_CLAVES_RAPIDAS", "1");
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ERP_SONDA", carpeta + "/sonda.txt");
+    env.insert("ERP_SONDA_HOY", DiaPrograma().toString("dd/MM/yyyy"));
     {
         QFile s(carpeta + "/sistema.ini");
         EXPECT_TRUE(s.open(QIODevice::WriteOnly));

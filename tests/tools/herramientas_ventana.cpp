@@ -8,6 +8,7 @@
 #include "ServidorFtpPrueba.h"
 #include "core/base/Entorno.h"
 #include "core/base/Registro.h"
+#include "core/base/ReporteErrores.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "tools/Form1.h"
@@ -112,9 +113,14 @@ TEST_P(VentanaHerramientas, DadoEnvioDePruebaYEleccionDelLibro) {
     w->Command(24)->click();
     EXPECT_EQ(w->Ruta->text(), libro);
     dialogos().ResponderArchivo(carpeta() + "/no-esta.xls");
+    // El error se avisa con su número a quien escucha los errores mostrados (la sonda del programa).
+    std::vector<qint64> avisados;
+    basError::SetAlReportar([&avisados](qint64 numero, const QString&) { avisados.push_back(numero); });
     w->Command(24)->click();
+    basError::SetAlReportar({});
     EXPECT_TRUE(w->Ruta->text().isEmpty());
     EXPECT_TRUE(Mostro(dialogos(), "Número de error: 53\nDescripción del error: No se encuentra el archivo"));
+    EXPECT_EQ(avisados, std::vector<qint64>{53});
     delete w.data();
 }
 

@@ -2,6 +2,7 @@
 #include "core/sesion/basUsuarios.h"
 #include <QEvent>
 #include "core/base/Dialogos.h"
+#include "core/base/Entorno.h"
 #include "core/base/Formato.h"
 #include "core/base/Importe.h"
 #include "core/base/basError.h"
@@ -280,7 +281,7 @@ void clsABM::PrepararEntradas() {
             }
         }
         for (auto* d : c_.DTPData)
-            if (d) d->setDate(QDate::currentDate());
+            if (d) d->setDate(Entorno::Ahora().date());
     }
     ERP_RELANZAR(QStringLiteral("clsABM.PrepararEntradas"))
 }

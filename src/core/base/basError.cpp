@@ -1,4 +1,5 @@
 #include "core/base/basError.h"
+#include "core/base/ReporteErrores.h"
 #include "core/base/Formato.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
@@ -62,6 +63,23 @@ void avisarImpresora(const QString& sonido) {
 }
 } // namespace
 
+namespace {
+AlReportar& alReportar() {
+    static AlReportar f;
+    return f;
+}
+} // namespace
+
+AlReportar SetAlReportar(AlReportar f) {
+    AlReportar anterior = std::move(alReportar());
+    alReportar() = std::move(f);
+    return anterior;
+}
+
+void Reportado(qint64 numero, const QString& texto) {
+    if (alReportar()) alReportar()(numero, texto);
+}
+
 void SetDatosRegistro(const QString& usuarioId, const QString& sucursal) {
     g_usuarioId = usuarioId;
     g_sucursal = sucursal;
@@ -120,12 +138,17 @@ void ManejarError(const ErrorErp& original, const QString& nombre, int linea) {
     if (QApplication::instance() && qobject_cast<QApplication*>(QCoreApplication::instance()))
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     GuardarError(e, QStringLiteral("R"));
+    // Cada mensaje del reporte se avisa con el número del error a quien escucha.
+    const auto mostrar = [&e](const QString& texto, int icono) {
+        Reportado(e.Number, texto);
+        Dialogos::Mensaje(texto, icono, tituloPrograma());
+    };
 
     if (e.Number == Err::Negocio) {
         const Aviso aviso = AvisoDe(e);
         if (aviso == Aviso::ImpresoraSinHojas) avisarImpresora(QStringLiteral("FaltanHojas.wav"));
         else if (aviso == Aviso::ImpresoraBloqueada) avisarImpresora(QStringLiteral("ImpresoraBloqueada.wav"));
-        Dialogos::Mensaje(e.Description, Dialogos::Critico, tituloPrograma());
+        mostrar(e.Description, Dialogos::Critico);
         if (aviso == Aviso::DatosInconsistentes) Entorno::Terminar(1);
         if (aviso == Aviso::ErrorCritico) {
             GrabarErrores(e.Description, e.Number, e.Source + QStringLiteral(" / ") + nombre, linea);
@@ -138,14 +161,13 @@ void ManejarError(const ErrorErp& original, const QString& nombre, int linea) {
         return;
     }
     if (e.Number == Err::Tiempo) {
-        Dialogos::Mensaje(QStringLiteral("El servidor está ocupado!!,\rPor Favor, intentelo más tarde"),
-                          Dialogos::Informacion, tituloPrograma());
+        mostrar(QStringLiteral("El servidor está ocupado!!,\rPor Favor, intentelo más tarde"), Dialogos::Informacion);
         return;
     }
-    Dialogos::Mensaje(QStringLiteral(" Error: ") + e.Description + QStringLiteral("\r Nº: ") + QString::number(e.Number) +
-                          QStringLiteral("\rOrigen: ") + e.Source + QStringLiteral(" / ") + nombre +
-                          QStringLiteral("\rLinea: ") + QString::number(linea),
-                      Dialogos::Informacion, tituloPrograma());
+    mostrar(QStringLiteral(" Error: ") + e.Description + QStringLiteral("\r Nº: ") + QString::number(e.Number) +
+                QStringLiteral("\rOrigen: ") + e.Source + QStringLiteral(" / ") + nombre + QStringLiteral("\rLinea: ") +
+                QString::number(linea),
+            Dialogos::Informacion);
     GrabarErrores(e.Description, e.Number, e.Source + QStringLiteral(" / ") + nombre, linea);
 }
 
@@ -214,6 +236,7 @@ void MensajeErrorADO(const ErrorErp& e) {
     };
     for (const auto& m : tabla)
         if (m.ctx == e.HelpContext) {
+            Reportado(e.Number, QString::fromUtf8(m.texto));
             Dialogos::Mensaje(QString::fromUtf8(m.texto), Dialogos::Critico, QString::fromUtf8(m.titulo));
             return;
         }

@@ -786,6 +786,7 @@ void MDIMenu::ArrancarLiquidadores() {
 
 ERP_REGISTRAR {
     Registro::Ventanas().Registrar(QStringLiteral("MDIMenu"), [] {
+        if (!qEnvironmentVariableIsEmpty("ERP_SONDA")) Sonda::FijarDia();
         auto* m = new MDIMenu;
         if (!m->Form_Load()) {
             // Nadie completó el ingreso: el programa termina sin abrir la ventana principal.

@@ -2,11 +2,15 @@
 #include "core/base/AjusteTextos.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
+#include "core/base/ReporteErrores.h"
+#include "core/datos/basConexiones.h"
 #include "core/principal/FrmUtilerias.h"
 #include "core/principal/MDIMenu.h"
 #include "core/principal/Palabras.h"
+#include "core/principal/SondaComprobantes.h"
 #include "core/principal/basDemostracion.h"
 #include "core/sesion/basUsuarios.h"
 #include "core/sesion/Globales.h"
@@ -122,8 +126,15 @@ public:
         AjusteTextos::VigilarImpresos([this](const QString& impreso, const QStringList& desajustes) {
             for (const QString& d : desajustes) Desajuste(impreso, d);
         });
+        // Cada mensaje de error con su número (el reporte central y las ventanas que lo muestran así).
+        anteriorReportar_ = basError::SetAlReportar([this](qint64 numero, const QString& texto) { reportados_.emplace_back(numero, texto); });
     }
-    ~Sondeo() { AjusteTextos::VigilarImpresos({}); }
+    ~Sondeo() {
+        AjusteTextos::VigilarImpresos({});
+        basError::SetAlReportar(std::move(anteriorReportar_));
+    }
+    Sondeo(const Sondeo&) = delete;
+    Sondeo& operator=(const Sondeo&) = delete;
 
     /// Lo que piden ERP_SONDA_ABRIR: abre cada pedido, anota qué ventana quedó y lo quita.
     void Pedidos(const QStringList& abrir) {
@@ -241,7 +252,8 @@ private:
     QWidget* Abierta(const QList<QWidget*>& antes) const;
     static QString DerechoDe(const Tarea& t, QWidget* w);
     void Intento(const Tarea& t, QWidget* w);
-    void Anotar(const QString& pedido, const QString& item, const std::map<QString, quint32>& contadores, const QString& como);
+    void Anotar(const QString& pedido, const QString& item, const std::map<QString, quint32>& contadores, const QString& como,
+                const Sonda::MarcaComprobantes& marca);
     static bool TieneGrabar(QWidget* w);
     bool Ingresar(const QString& usuario, const QString& clave);
     void Guion(const Tarea& t);
@@ -254,6 +266,7 @@ private:
     std::map<QString, quint32> Contadores() const;
     static QString Cambiadas(const std::map<QString, quint32>& antes, const std::map<QString, quint32>& despues);
     void DialogosDe(const QString& p);
+    void ErroresReportados(const QString& p);
     void Vigilar();
     QString AccionGrabar(QWidget* w);
     static QAbstractButton* BotonRotulado(QWidget* w, const QStringList& rotulos);
@@ -264,6 +277,9 @@ private:
     QString captura_;
     std::shared_ptr<Dialogos::Guionado> respuestas_;
     std::shared_ptr<DialogosRecorrido> recorrido_;
+    // Los errores mostrados (número y texto) que todavía no se anotaron.
+    std::vector<std::pair<qint64, QString>> reportados_;
+    basError::AlReportar anteriorReportar_;
     // Lo de la apertura en curso.
     QString modal_;
     int siguientes_ = 0;
@@ -316,6 +332,7 @@ QWidget* Sondeo::Abrir(const QString& p, bool anotar) {
         for (const auto& d : respuestas_->Mostrados()) Escribir(QStringLiteral("dialogo %1 %2").arg(d.tipo, UnRenglon(d.texto)));
         respuestas_->Limpiar();
     }
+    ErroresReportados(p);
     if (!captura_.isEmpty() && modal_.isEmpty())
         Dibujada(suelta ? suelta : static_cast<QWidget*>(m_)).save(QDir(captura_).filePath(p + QStringLiteral(".png")));
     return suelta;
@@ -749,7 +766,16 @@ void Sondeo::DialogosDe(const QString& p) {
     // Cada diálogo con su código (el de los botones y el ícono) y lo que proponía o las opciones.
     for (const auto& d : recorrido_->Mostrados())
         Escribir(QStringLiteral("dialogo %1\t%2\t%3\t%4\t%5").arg(p, d.tipo).arg(d.codigo).arg(UnRenglon(d.opciones), UnRenglon(d.texto)));
+    ErroresReportados(p);
     recorrido_->Limpiar();
+}
+
+void Sondeo::ErroresReportados(const QString& p) {
+    // Los mensajes de error mostrados, con el número del error (1, un mensaje de negocio), diga lo que
+    // diga su texto.
+    for (const auto& [numero, texto] : reportados_)
+        Escribir(QStringLiteral("reporte %1\t%2\t%3").arg(p, QString::number(numero), UnRenglon(texto)));
+    reportados_.clear();
 }
 
 void Sondeo::Vigilar() {
@@ -877,6 +903,7 @@ void Sondeo::Intento(const Tarea& t, QWidget* w) {
     // Graba en la ventana (o corre la palabra en la caja de comandos) y anota el usuario, el derecho que
     // la gobierna, si su perfil lo permite en este momento y qué bases se escribieron.
     const auto contadores = Contadores();
+    const Sonda::MarcaComprobantes marca = Sonda::MarcarComprobantes();
     QString como;
     QString item;
     if (t.ventana) {
@@ -889,16 +916,19 @@ void Sondeo::Intento(const Tarea& t, QWidget* w) {
         como = pasos.mid(1).join(QLatin1Char('>'));
         item = DerechoDe(t, w);
     }
-    Anotar(t.pedido, item, contadores, como);
+    Anotar(t.pedido, item, contadores, como, marca);
 }
 
-void Sondeo::Anotar(const QString& pedido, const QString& item, const std::map<QString, quint32>& contadores, const QString& como) {
+void Sondeo::Anotar(const QString& pedido, const QString& item, const std::map<QString, quint32>& contadores, const QString& como,
+                    const Sonda::MarcaComprobantes& marca) {
     bool permitido = basUsuarios::EsAdministrador();
     if (!permitido && !item.isEmpty()) permitido = basUsuarios::AccesoMenu(item) && Sistema().TieneAcceso(item);
     Escribir(QStringLiteral("grabar %1\t%2\t%3\t%4\t%5\t%6")
                  .arg(pedido, Sistema().Usuario, item.isEmpty() ? QStringLiteral("-") : item)
                  .arg(permitido ? 1 : 0)
                  .arg(Cambiadas(contadores, Contadores()), como));
+    // Lo que la grabación escribió incompleto (un comprobante sin renglones, una fila sin parte).
+    for (const QString& f : Sonda::ComprobantesIncompletos(marca)) Escribir(QStringLiteral("comprobante %1\t%2\t%3").arg(pedido, Sistema().Usuario, f));
 }
 
 void Sondeo::Pulsar(const Tarea& t, QWidget* w, const QString& boton) {
@@ -912,10 +942,11 @@ void Sondeo::Pulsar(const Tarea& t, QWidget* w, const QString& boton) {
     } else {
         const QString item = DerechoDe(t, w);
         const auto contadores = Contadores();
+        const Sonda::MarcaComprobantes marca = Sonda::MarcarComprobantes();
         const QList<QWidget*> antes = Abiertas();
         Pasos({t.pedido, boton}, 1, w);
         CerrarNuevas(antes, p);
-        Anotar(p, item, contadores, boton);
+        Anotar(p, item, contadores, boton, marca);
     }
     Terminar(p);
 }
@@ -1005,14 +1036,6 @@ void Sondeo::Recorrer(const QString& recorrido, const QStringList& abrir) {
         partes = r.captured(2).toInt();
         parte = qBound(1, r.captured(1).toInt(), partes);
     }
-    // El día del recorrido (ERP_SONDA_HOY, dd/MM/yyyy): el reloj del programa empieza ahí y sigue andando.
-    const QDate hoy = QDate::fromString(qEnvironmentVariable("ERP_SONDA_HOY"), QStringLiteral("dd/MM/yyyy"));
-    if (hoy.isValid()) {
-        auto desde = std::make_shared<QElapsedTimer>();
-        desde->start();
-        const QDateTime inicio(hoy, QTime(10, 0));
-        Entorno::SetReloj([desde, inicio] { return inicio.addMSecs(desde->elapsed()); });
-    }
     if (const int segundos = qEnvironmentVariableIntValue("ERP_SONDA_LIMITE"); segundos > 0) limite_ = qint64(segundos) * 1000;
     carpeta_ = QFileInfo(archivo_).absolutePath();
     usuario_ = Sistema().Usuario;
@@ -1064,6 +1087,15 @@ void Sondeo::Recorrer(const QString& recorrido, const QStringList& abrir) {
 
 namespace Sonda {
 
+void FijarDia() {
+    const QDate hoy = QDate::fromString(qEnvironmentVariable("ERP_SONDA_HOY"), QStringLiteral("dd/MM/yyyy"));
+    if (!hoy.isValid()) return;
+    auto desde = std::make_shared<QElapsedTimer>();
+    desde->start();
+    const QDateTime inicio(hoy, QTime(10, 0));
+    Entorno::SetReloj([desde, inicio] { return inicio.addMSecs(desde->elapsed()); });
+}
+
 void Correr(MDIMenu* principal, const QString& archivo, const QStringList& abrir) {
     {
         Sondeo s(principal, archivo);
@@ -1072,6 +1104,77 @@ void Correr(MDIMenu* principal, const QString& archivo, const QStringList& abrir
         else s.Recorrer(recorrido, abrir);
     }
     QCoreApplication::exit(0);
+}
+
+} // namespace Sonda
+
+// El control de lo que escribe una grabación del recorrido (core/principal/SondaComprobantes.h).
+namespace Sonda {
+namespace {
+
+qint64 MayorId(const QString& sql) {
+    const Recordset r = basConexiones::GetRs(sql);
+    return r.RecordCount() > 0 ? r.Valor(0).toLongLong() : 0;
+}
+
+// "tipo 1, 0001-00000030": el tipo y el número del comprobante como los imprime la caja.
+QString Numero(const Recordset& r) {
+    return QStringLiteral("tipo %1, %2-%3")
+        .arg(r.Valor(QStringLiteral("TipoComprobanteId")).toLongLong())
+        .arg(r.Valor(QStringLiteral("Prefijo")).toLongLong(), 4, 10, QLatin1Char('0'))
+        .arg(r.Valor(QStringLiteral("Nro")).toLongLong(), 8, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+MarcaComprobantes MarcarComprobantes() {
+    MarcaComprobantes m;
+    try {
+        m.movCaja = MayorId(QStringLiteral("SELECT COALESCE(MAX(MovCajaId), 0) FROM MovCaja"));
+        m.ctaCte = MayorId(QStringLiteral("SELECT COALESCE(MAX(CtaCteId), 0) FROM CtaCte"));
+    } catch (const ErrorErp& e) {
+        m.falla = e.Description;
+    }
+    return m;
+}
+
+QStringList ComprobantesIncompletos(const MarcaComprobantes& desde) {
+    QStringList fallas;
+    if (!desde.falla.isEmpty()) return {QStringLiteral("no se pudo leer lo grabado: ") + desde.falla};
+    try {
+        Recordset sinRenglones = basConexiones::GetRs(
+            QStringLiteral("SELECT m.MovCajaId, m.TipoComprobanteId, m.Prefijo, m.Nro, COALESCE(m.ClienteId, 0) AS Parte FROM MovCaja m "
+                           "WHERE m.MovCajaId > ? AND NOT EXISTS (SELECT 1 FROM MovCajaDetalle d WHERE d.MovCajaId = m.MovCajaId) "
+                           "ORDER BY m.MovCajaId"),
+            {desde.movCaja});
+        for (; !sinRenglones.Eof(); sinRenglones.MoveNext())
+            fallas << QStringLiteral("comprobante de caja %1 (%2) sin renglones%3")
+                          .arg(sinRenglones.Valor(QStringLiteral("MovCajaId")).toLongLong())
+                          .arg(Numero(sinRenglones),
+                               sinRenglones.Valor(QStringLiteral("Parte")).toLongLong() == 0 ? QStringLiteral(" ni parte") : QString());
+        // El número de asiento del comprobante es MovCaja.AsientoId; sus renglones, los de Asientos con ese NroAsiento.
+        Recordset sinAsiento = basConexiones::GetRs(
+            QStringLiteral("SELECT m.MovCajaId, m.TipoComprobanteId, m.Prefijo, m.Nro, m.AsientoId FROM MovCaja m "
+                           "WHERE m.MovCajaId > ? AND (COALESCE(m.Debe, 0) <> 0 OR COALESCE(m.Haber, 0) <> 0) "
+                           "AND NOT EXISTS (SELECT 1 FROM Asientos a WHERE a.NroAsiento = m.AsientoId) ORDER BY m.MovCajaId"),
+            {desde.movCaja});
+        for (; !sinAsiento.Eof(); sinAsiento.MoveNext())
+            fallas << QStringLiteral("comprobante de caja %1 (%2) con importe y sin asiento (número %3)")
+                          .arg(sinAsiento.Valor(QStringLiteral("MovCajaId")).toLongLong())
+                          .arg(Numero(sinAsiento))
+                          .arg(sinAsiento.Valor(QStringLiteral("AsientoId")).toLongLong());
+        Recordset sinParte = basConexiones::GetRs(
+            QStringLiteral("SELECT CtaCteId, TipoComprobanteId, Prefijo, Nro FROM CtaCte WHERE CtaCteId > ? AND COALESCE(ClienteId, 0) = 0 "
+                           "ORDER BY CtaCteId"),
+            {desde.ctaCte});
+        for (; !sinParte.Eof(); sinParte.MoveNext())
+            fallas << QStringLiteral("fila de cuenta corriente %1 (%2) sin parte")
+                          .arg(sinParte.Valor(QStringLiteral("CtaCteId")).toLongLong())
+                          .arg(Numero(sinParte));
+    } catch (const ErrorErp& e) {
+        fallas << QStringLiteral("no se pudo leer lo grabado: ") + e.Description;
+    }
+    return fallas;
 }
 
 } // namespace Sonda

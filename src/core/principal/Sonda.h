@@ -13,4 +13,9 @@ namespace Sonda {
 /// Corre la sonda sobre la ventana principal ya ingresada y termina el programa.
 void Correr(MDIMenu* principal, const QString& archivo, const QStringList& abrir);
 
+/// El día de la sonda (ERP_SONDA_HOY, dd/MM/yyyy): el reloj del programa empieza ese día a las 10:00
+/// y sigue andando. Sin la variable, o con una fecha que no es válida, queda el reloj del sistema. La
+/// ventana principal lo fija antes del ingreso, así los pedidos sueltos y el recorrido ven el mismo día.
+void FijarDia();
+
 } // namespace Sonda
