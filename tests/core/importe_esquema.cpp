@@ -50,6 +50,17 @@ TEST(ImporteTest, CentavosParLlevaLasMitadesAlCentavoPar) {
     }
 }
 
+namespace {
+// Un importe de la tabla de casos: el texto de los extremos del rango (que la lectura de textos no toma:
+// tiene quince cifras enteras) es el máximo o su opuesto.
+Importe ImporteDeCaso(const char* texto) {
+    const QLatin1String t(texto);
+    if (t == QLatin1String("922337203685477.5807")) return Importe::Maximo();
+    if (t == QLatin1String("-922337203685477.5807")) return -Importe::Maximo();
+    return Importe::DesdeTexto(t);
+}
+} // namespace
+
 TEST(ImporteTest, DividirRedondeaUnaSolaVezElCocienteExacto) {
     // dividendo, divisor, decimales, resultado; los casos x.xx495... son los que el cociente a cuatro
     // decimales seguido de Centavos() subía un centavo.
@@ -74,7 +85,7 @@ TEST(ImporteTest, DividirRedondeaUnaSolaVezElCocienteExacto) {
         {"0.0001", "922337203685477.5807", 4, "0.0000"},
     };
     for (const Caso& c : casos) {
-        const Importe a = Importe::DesdeTexto(QLatin1String(c.a)), b = Importe::DesdeTexto(QLatin1String(c.b));
+        const Importe a = ImporteDeCaso(c.a), b = ImporteDeCaso(c.b);
         EXPECT_EQ(a.Dividir(b, c.decimales).Texto(4), QLatin1String(c.r)) << c.a << " / " << c.b << " a " << c.decimales;
     }
     // La cuenta de antes, para ver la diferencia: 38 / 1.21 = 31.404958... pasaba por 31.4050.
@@ -112,8 +123,7 @@ TEST(ImporteTest, ProporcionMultiplicaYDivideSinRedondearElProducto) {
         {"922337203685477.5807", "-1", "1", 4, "-922337203685477.5807"},
     };
     for (const Caso& c : casos) {
-        const Importe r = Importe::Proporcion(Importe::DesdeTexto(QLatin1String(c.a)), Importe::DesdeTexto(QLatin1String(c.b)),
-                                              Importe::DesdeTexto(QLatin1String(c.c)), c.decimales);
+        const Importe r = Importe::Proporcion(ImporteDeCaso(c.a), ImporteDeCaso(c.b), ImporteDeCaso(c.c), c.decimales);
         EXPECT_EQ(r.Texto(4), QLatin1String(c.r)) << c.a << " × " << c.b << " / " << c.c;
     }
     EXPECT_THROW(Importe::Proporcion(Importe(1), Importe(1), Importe(), 2), ErrorErp);
