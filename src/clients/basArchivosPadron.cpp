@@ -26,11 +26,11 @@ QString NumeroArchivoPadron(const Importe& i) {
     return t;
 }
 
-ErrorErp NoSeLeeArchivoPadron(const QString& campo, const InfoCampo& c, int renglon, const QString& que) {
+} // namespace
+
+ErrorErp NoSeLee(const QString& campo, const InfoCampo& c, int renglon, const QString& que) {
     return ErrorErp::Negocio(QStringLiteral("El valor \"%1\" de la columna %2 no es %3 (línea %4)").arg(campo, c.Name, que).arg(renglon));
 }
-
-} // namespace
 
 QString SinSeparadores(QString texto) {
     for (QChar& c : texto)
@@ -102,7 +102,7 @@ QVariant LeerValor(const QString& campo, const InfoCampo& c, int renglon, bool r
         bool ok = false;
         const Importe n = Importe::DesdeTexto(limpio, &ok);
         static const QRegularExpression numero(QStringLiteral("^[+-]?\\d*(\\.\\d+)?$"));
-        if (!ok || !numero.match(limpio).hasMatch()) throw NoSeLeeArchivoPadron(campo, c, renglon, QStringLiteral("un valor lógico"));
+        if (!ok || !numero.match(limpio).hasMatch()) throw NoSeLee(campo, c, renglon, QStringLiteral("un valor lógico"));
         return n.EsCero() ? 0 : 1;
     }
     if (Ado::EsFecha(c.Type)) {
@@ -110,7 +110,7 @@ QVariant LeerValor(const QString& campo, const InfoCampo& c, int renglon, bool r
         static const QRegularExpression fecha(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4}( \\d{1,2}:\\d{2}(:\\d{2})?)?$"));
         bool ok = false;
         const QDateTime f = Formato::LeerFechaHora(limpio, &ok);
-        if (!fecha.match(limpio).hasMatch() || !ok) throw NoSeLeeArchivoPadron(campo, c, renglon, QStringLiteral("una fecha"));
+        if (!fecha.match(limpio).hasMatch() || !ok) throw NoSeLee(campo, c, renglon, QStringLiteral("una fecha"));
         return f;
     }
     if (Ado::EsNumero(c.Type)) {
@@ -123,12 +123,18 @@ QVariant LeerValor(const QString& campo, const InfoCampo& c, int renglon, bool r
             bool ok = false;
             const qlonglong n = limpio.toLongLong(&ok);
             if (!reEntero.match(limpio).hasMatch() || !ok)
-                throw NoSeLeeArchivoPadron(campo, c, renglon, QStringLiteral("un número entero"));
+                throw NoSeLee(campo, c, renglon, QStringLiteral("un número entero"));
+            // Lo que no entra en la columna se rechaza acá, con su línea, y no en la base.
+            const qlonglong tope = c.Type == Ado::adSmallInt ? 32767 : c.Type == Ado::adTinyInt ? 255
+                                   : c.Type == Ado::adInteger ? 2147483647LL : 0;
+            const qlonglong piso = c.Type == Ado::adTinyInt ? 0 : -tope - 1;
+            if (tope > 0 && (n > tope || n < piso))
+                throw NoSeLee(campo, c, renglon, QStringLiteral("un número entero de %1 a %2").arg(piso).arg(tope));
             return n;
         }
         bool ok = false;
         const Importe i = Importe::DesdeTexto(limpio, &ok);
-        if (!reDecimal.match(limpio).hasMatch() || !ok) throw NoSeLeeArchivoPadron(campo, c, renglon, QStringLiteral("un número"));
+        if (!reDecimal.match(limpio).hasMatch() || !ok) throw NoSeLee(campo, c, renglon, QStringLiteral("un número"));
         return QVariant::fromValue(i);
     }
     if (c.DefinedSize > 0 && t.size() > c.DefinedSize)

@@ -11,6 +11,7 @@
 //
 // Lectura (LeerValor): lo que se escribió vuelve a su columna; un valor que la columna no acepta
 // es un mensaje de negocio que nombra la columna y el renglón.
+#include "core/base/ErrorErp.h"
 #include "core/datos/Recordset.h"
 #include <QByteArray>
 #include <QString>
@@ -42,9 +43,11 @@ QStringList Partir(const QString& renglon);
 /// El valor de un campo para una columna (`recortar`: sin blancos en los extremos):
 ///  - lógica: "Falso"/"False" 0, "Verdadero"/"True" 1; si no, el número (distinto de 0 es 1; vacío 0);
 ///  - fecha: "dd/MM/yyyy" con la hora si la trae; vacío o "0" es Null;
-///  - número: con "." decimal, sin miles (entero en una columna entera); vacío es Null;
+///  - número: con "." decimal, sin miles (entero en una columna entera, dentro de su rango); vacío es Null;
 ///  - texto: tal cual, si entra en la columna.
 /// Lo que no se puede leer es un mensaje de negocio con la columna y el número de renglón.
 QVariant LeerValor(const QString& campo, const InfoCampo& columna, int renglon, bool recortar);
+/// Ese mensaje: "El valor "x" de la columna C no es <que> (línea N)".
+ErrorErp NoSeLee(const QString& campo, const InfoCampo& columna, int renglon, const QString& que);
 
 } // namespace basArchivosPadron

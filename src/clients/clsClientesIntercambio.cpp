@@ -106,6 +106,14 @@ QVariantList LeerFilaIntercambio(const QStringList& campos, const Recordset& est
         const int i = columnas[k];
         const InfoCampo& c = estructura.Info(i);
         QVariant v = basArchivosPadron::LeerValor(campos[k], c, linea, recortar);
+        // Como en las demás importaciones, una fecha fuera de 1900 a 2099 tiene el año mal escrito; y
+        // un número de cuenta no es negativo.
+        if (Ado::EsFecha(c.Type) && !v.isNull() && !Formato::FechaAdmitida(v.toDateTime().date()))
+            throw basArchivosPadron::NoSeLee(campos[k], c, linea,
+                                     QStringLiteral("una fecha del %1 al %2")
+                                         .arg(Formato::Fecha(Formato::FechaMinimaAdmitida), Formato::Fecha(Formato::FechaMaximaAdmitida)));
+        if (parte && c.Name.compare(QLatin1String("NroCtaCte"), Qt::CaseInsensitive) == 0 && !v.isNull() && v.toLongLong() < 0)
+            throw basArchivosPadron::NoSeLee(campos[k], c, linea, QStringLiteral("un número de cuenta (es negativo)"));
         if (parte) {
             for (const auto& [columna, omision] : PorOmisionIntercambio)
                 if (c.Name.compare(QLatin1String(columna), Qt::CaseInsensitive) == 0 && (v.isNull() || Importe::Desde(v).EsCero()))

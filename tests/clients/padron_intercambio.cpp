@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -243,6 +244,15 @@ TEST_P(IntercambioPadron, UnArchivoQueNoEsUnPadronNoBorraNada) {
          "El valor \"1,500.5\" de la columna AlquilerPorMes no es un número (línea 2)"},
         {"entero que no es entero", reemplazar(6, QString(bueno[6]).replace("202\t101", "202\tX1")),
          "El valor \"X1\" de la columna ClienteId no es un número entero (línea 7)"},
+        // Lo que se lee pero no puede ser: años mal escritos, una cuenta negativa, una clave que no entra.
+        {"año 1000", reemplazar(1, QString(bueno[1]).replace("02/03/2020", "02/03/1000")),
+         "El valor \"02/03/1000\" de la columna FAlta no es una fecha del 01/01/1900 al 31/12/2099 (línea 2)"},
+        {"año 9999", reemplazar(5, QString(bueno[5]).replace("01/01/2021", "01/01/9999")),
+         "El valor \"01/01/9999\" de la columna finafi no es una fecha del 01/01/1900 al 31/12/2099 (línea 6)"},
+        {"cuenta negativa", reemplazar(1, QString(bueno[1]).replace(QRegularExpression("^101\t10\t"), "101\t-10\t")),
+         "El valor \"-10\" de la columna NroCtaCte no es un número de cuenta (es negativo) (línea 2)"},
+        {"clave que no entra en su columna", reemplazar(6, QString(bueno[6]).replace("202\t101", "202\t99999999999")),
+         "El valor \"99999999999\" de la columna ClienteId no es un número entero de -2147483648 a 2147483647 (línea 7)"},
     };
     const QStringList antes = Nombres("Clientes", "ClienteId");
     const QVariant cuentas = ValorConsulta("SELECT COUNT(*) FROM CtaCte");
