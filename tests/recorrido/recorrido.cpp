@@ -19,7 +19,7 @@
 namespace {
 
 struct Hallazgo {
-    QString tipo;      // error, registro, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, ingreso, salir, fin
+    QString tipo;      // error, registro, texto, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, ingreso, salir, fin
     QString pedido;
     QString detalle;
     QString Texto() const { return tipo + " | " + pedido + " | " + detalle; }
@@ -107,6 +107,9 @@ QString Leer(const QStringList& lineas, Resultado& r, bool& fin, bool& colgado, 
             const int pedidos = BotonesPedidos(codigo), mostrados = BotonesMostrados(texto, codigo, c.value(3));
             if (mostrados < pedidos)
                 r.hallazgos << Hallazgo{"botones", p, QStringLiteral("código %1: %2 de %3 botones: %4").arg(codigo).arg(mostrados).arg(pedidos).arg(texto)};
+        } else if (tipo == QLatin1String("texto")) {
+            // Un texto técnico a la vista: "ventana | control | motivo | texto".
+            r.hallazgos << Hallazgo{"texto", p, c.mid(1).join(QStringLiteral(" | "))};
         } else if (tipo == QLatin1String("registro")) {
             r.hallazgos << Hallazgo{"registro", p, c.mid(1).join(QStringLiteral(" | "))};
         } else if (tipo == QLatin1String("quedan")) {

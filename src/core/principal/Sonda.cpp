@@ -6,6 +6,7 @@
 #include "core/principal/FrmUtilerias.h"
 #include "core/principal/MDIMenu.h"
 #include "core/principal/Palabras.h"
+#include "core/principal/TextosTecnicos.h"
 #include "core/principal/basDemostracion.h"
 #include "core/sesion/basUsuarios.h"
 #include "core/sesion/Globales.h"
@@ -153,6 +154,21 @@ private:
         if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write((linea + QLatin1Char('\n')).toUtf8());
     }
 
+    // Los textos técnicos a la vista en una ventana (TextosTecnicos): un renglón "texto" por control y motivo.
+    void Textos(QWidget* w, const QString& p) {
+        if (!w) return;
+        const QString ventana = w->objectName();
+        for (const TextosTecnicos::Hallado& h : TextosTecnicos::EnVentana(w))
+            Escribir(QStringLiteral("texto %1\t%2\t%3\t%4\t%5").arg(p, ventana, h.control, h.motivo, UnRenglon(h.texto)));
+    }
+    // En un diálogo: su texto y lo que propone (el valor que una entrada muestra para cambiar).
+    void TextoDialogo(const QString& p, const QString& tipo, const QString& texto, const QString& propuesto) {
+        for (const QString& t : {texto, propuesto}) {
+            const QString motivo = TextosTecnicos::EnTexto(t);
+            if (!motivo.isEmpty()) Escribir(QStringLiteral("texto %1\tdialogo\t%2\t%3\t%4").arg(p, tipo, motivo, UnRenglon(t).left(200)));
+        }
+    }
+
     void Listas() {
         for (const MDIMenu::ItemMenu& it : MDIMenu::Items()) {
             const QString nombre = QString::fromUtf8(it.nombre);
@@ -263,9 +279,13 @@ QWidget* Sondeo::Abrir(const QString& p, bool anotar) {
     if (!anotar) return suelta;
     Escribir(QStringLiteral("abrir %1 %2").arg(p, nombre));
     if (respuestas_) {
-        for (const auto& d : respuestas_->Mostrados()) Escribir(QStringLiteral("dialogo %1 %2").arg(d.tipo, UnRenglon(d.texto)));
+        for (const auto& d : respuestas_->Mostrados()) {
+            Escribir(QStringLiteral("dialogo %1 %2").arg(d.tipo, UnRenglon(d.texto)));
+            TextoDialogo(p, d.tipo, d.texto, d.opciones);
+        }
         respuestas_->Limpiar();
     }
+    if (modal_.isEmpty()) Textos(suelta ? suelta : activa ? activa->widget() : nullptr, p);
     if (!captura_.isEmpty() && modal_.isEmpty())
         (suelta ? suelta : static_cast<QWidget*>(m_))->grab().save(QDir(captura_).filePath(p + QStringLiteral(".png")));
     return suelta;
@@ -374,6 +394,7 @@ void Sondeo::Pasos(const QStringList& pasos, qsizetype desde, QWidget* dentro) {
             enUso_ << m;
             QCoreApplication::processEvents();
             Pasos(pasos, k + 1, m);
+            Textos(m, pedido_);
             if (modal_.isEmpty()) {
                 modal_ = m->objectName();
                 if (!captura_.isEmpty()) m->grab().save(QDir(captura_).filePath(pedido_ + QStringLiteral(".png")));
@@ -545,6 +566,7 @@ void Sondeo::CerrarNuevas(const QList<QWidget*>& antes, const QString& p) {
     for (const QPointer<QWidget>& w : nuevas) {
         if (!w || !w->isVisible()) continue;
         const QString nombre = w->objectName();
+        Textos(w, p);
         const QString como = CerrarConSuBoton(w);
         Escribir(QStringLiteral("cierre %1\t%2\t%3").arg(p, nombre, como));
         QCoreApplication::processEvents();
@@ -616,8 +638,10 @@ QString Sondeo::Cambiadas(const std::map<QString, quint32>& antes, const std::ma
 
 void Sondeo::DialogosDe(const QString& p) {
     // Cada diálogo con su código (el de los botones y el ícono) y lo que proponía o las opciones.
-    for (const auto& d : recorrido_->Mostrados())
+    for (const auto& d : recorrido_->Mostrados()) {
         Escribir(QStringLiteral("dialogo %1\t%2\t%3\t%4\t%5").arg(p, d.tipo).arg(d.codigo).arg(UnRenglon(d.opciones), UnRenglon(d.texto)));
+        TextoDialogo(p, d.tipo, d.texto, d.opciones);
+    }
     recorrido_->Limpiar();
 }
 
@@ -642,6 +666,7 @@ void Sondeo::Vigilar() {
     }
     if (reloj_.elapsed() - modalDesde_ < 100) return;
     const QString nombre = m->objectName();
+    Textos(m, pedido_);
     recorrido_->cerrando = true;
     const QString como = CerrarConSuBoton(m);
     recorrido_->cerrando = false;
