@@ -157,6 +157,7 @@ void FrmConciliacionCtaCte::Consultar() {
     Recordset rs = ctacte_.GetSaldosDifCambio(DTPData(0)->date(), DTPData(1)->date(), *cotizacion, TxtData(1)->property("Tag").toString(),
                                               Opdata(0)->isChecked());
     basFunciones::Sn_CargarGrilla(*fgrData, rs);
+    basFunciones::TitulosEnPalabras(*fgrData);
     const int anchos[] = {800, 3000, 1000, 1000, 1700, 800, 1200, 700, 1200, 800, 800};
     for (int c = 0; c < 11 && c < fgrData->Cols(); ++c) fgrData->SetColWidth(c, anchos[c]);
 }

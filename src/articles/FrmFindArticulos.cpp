@@ -173,7 +173,7 @@ void FrmFindArticulos::MostrarPrecios(qint64 articulo) {
         try {
             const Importe precio = facturador.PrecioVenta(articulo, Importe::Desde(rs.Valor(QStringLiteral("PreUnitario")))).Redondear(2);
             const QString texto =
-                formato.isEmpty() ? Formato::Texto(QVariant::fromValue(precio)) : vbo::Format(QVariant::fromValue(precio), formato);
+                formato.isEmpty() ? precio.Formato() : vbo::Format(QVariant::fromValue(precio), formato);
             const int fila = precios_->Rows();
             precios_->AgregarFila({Formato::Texto(rs.Valor(0)), Formato::Texto(rs.Valor(1)), Formato::Texto(rs.Valor(2)),
                                    rs.Valor(QStringLiteral("nomlis")).toString(), rs.Valor(QStringLiteral("nomsub")).toString(),

@@ -59,7 +59,8 @@ bool ModeloListaArticulos::MonedaExtranjera(int fila) const {
 }
 
 QString ModeloListaArticulos::Precio(const Importe& v) const {
-    if (m_.formatoPrecio.isEmpty()) return Formato::Texto(QVariant::fromValue(v));
+    // Sin formato propio del usuario, un importe como los demás: dos decimales y separador de miles.
+    if (m_.formatoPrecio.isEmpty()) return v.Formato();
     return vbo::Format(QVariant::fromValue(v), m_.formatoPrecio);
 }
 

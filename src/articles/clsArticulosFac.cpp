@@ -127,7 +127,7 @@ void clsArticulosFac::Cargar_Grilla(Grilla& fgrGrilla) {
                                                          "ORDER BY %3, ArticuloFacId")
                                               .arg(codigo, basConexiones::Limite(300), orden));
         }
-        basFunciones::Sn_CargarGrilla(fgrGrilla, rsAux_, QString(), QString(), 0, true, false, false);
+        CargarGrillaRegistro(fgrGrilla, rsAux_);
         rsAux_ = Recordset();
     }
     ERP_RELANZAR(QStringLiteral("clsArticulosFac.Cargar_Grilla"))

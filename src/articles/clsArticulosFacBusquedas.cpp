@@ -174,31 +174,31 @@ struct BusquedaConPrecioArt {
 
 const BusquedaConPrecioArt* FilaBusquedaArt(const char* miembro) {
     static const BusquedaConPrecioArt filas[] = {
-        {"FindCod1", "a.Codigo, a.Nombre", EstadoArt::NoBaja, PatronDeArt::Ninguno, "1", "articulofacid,Codigo,Nombre",
+        {"FindCod1", "a.Codigo, a.Nombre", EstadoArt::NoBaja, PatronDeArt::Ninguno, "1", "ID#,Codigo,Nombre",
          "ID#,Codigo,Nombre", true, TrasElegirArt::Cargar},
-        {"FindNom1", "a.Nombre, a.Codigo", EstadoArt::NoBaja, PatronDeArt::Ninguno, "1", "articulofacid,Nombre,Codigo",
+        {"FindNom1", "a.Nombre, a.Codigo", EstadoArt::NoBaja, PatronDeArt::Ninguno, "1", "ID#,Nombre,Codigo",
          "ID#,Nombre,Codigo", false, TrasElegirArt::Cargar},
-        {"FindCod2", "{C}, a.Nombre", EstadoArt::Activo, PatronDeArt::C, "2", "articulofacid,{T},Nombre", "ID#,Codigo,Nombre", true,
+        {"FindCod2", "{C}, a.Nombre", EstadoArt::Activo, PatronDeArt::C, "2", "ID#,{T},Nombre", "ID#,Codigo,Nombre", true,
          TrasElegirArt::Facturador},
-        {"FindNom2", "a.Nombre, {C}", EstadoArt::Activo, PatronDeArt::Nombre, "2", "articulofacid,Nombre,{T}", "ID#,Nombre,Codigo",
+        {"FindNom2", "a.Nombre, {C}", EstadoArt::Activo, PatronDeArt::Nombre, "2", "ID#,Nombre,{T}", "ID#,Nombre,Codigo",
          false, TrasElegirArt::Facturador},
         {"FindCod4", "a.codbarra1, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDeArt::CodBarra1, "a.ArticuloFacId",
-         "articulofacid,Cod. Proveedor,Cod. Interno,Nombre", "ID#,Codigo,Nombre", true, TrasElegirArt::Facturador},
-        {"FindCod5", "a.Codigo, a.Nombre", EstadoArt::NoBaja, PatronDeArt::Ninguno, "1", "articulofacid,Codigo,Nombre",
+         "ID#,Cod. Proveedor,Cod. Interno,Nombre", "ID#,Codigo,Nombre", true, TrasElegirArt::Facturador},
+        {"FindCod5", "a.Codigo, a.Nombre", EstadoArt::NoBaja, PatronDeArt::Ninguno, "1", "ID#,Codigo,Nombre",
          "ID#,Codigo,Nombre", true, TrasElegirArt::Cargar},
         {"FindCodPro", "{C}, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDeArt::C, "2",
-         "articulofacid,Cod. Proveedor,Cod. Interno,Nombre", "ID#,codpro,Codigo,Nombre", false, TrasElegirArt::Nada},
+         "ID#,Cod. Proveedor,Cod. Interno,Nombre", "ID#,codpro,Codigo,Nombre", false, TrasElegirArt::Nada},
         {"FindCodPro2", "{C}, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDeArt::C, "2",
-         "articulofacid,Cod. Proveedor,Cod. Interno,Nombre", "ID#,codpro,Codigo,Nombre", false, TrasElegirArt::Nada},
+         "ID#,Cod. Proveedor,Cod. Interno,Nombre", "ID#,codpro,Codigo,Nombre", false, TrasElegirArt::Nada},
         {"FindCodProv", "a.codbarra, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDeArt::Ninguno, "1",
-         "articulofacid,Codigo Proveedor,Codigo,Nombre", "ID#,Codigo,Nombre", false, TrasElegirArt::NombreEnTxt3},
+         "ID#,Codigo Proveedor,Codigo,Nombre", "ID#,Codigo,Nombre", false, TrasElegirArt::NombreEnTxt3},
         {"FindCodProvP", "a.codbarra, a.Codigo, a.Nombre", EstadoArt::Activo, PatronDeArt::Ninguno, "1",
-         "articulofacid,Codigo Proveedor,Codigo,Nombre", "ID#,Codigo,Nombre", false, TrasElegirArt::NombreEnTxt3},
-        {"FindCodProv1", "a.codbarra, a.Nombre", EstadoArt::Activo, PatronDeArt::Ninguno, "1", "articulofacid,Codigo Proveedor,Nombre",
+         "ID#,Codigo Proveedor,Codigo,Nombre", "ID#,Codigo,Nombre", false, TrasElegirArt::NombreEnTxt3},
+        {"FindCodProv1", "a.codbarra, a.Nombre", EstadoArt::Activo, PatronDeArt::Ninguno, "1", "ID#,Codigo Proveedor,Nombre",
          "ID#,Codigo,Nombre", false, TrasElegirArt::Nada},
-        {"FindCodPI2", "{C}, a.Nombre", EstadoArt::Activo, PatronDeArt::C, "2", "articulofacid,{T},Nombre", "ID#,Codigo,Nombre", true,
+        {"FindCodPI2", "{C}, a.Nombre", EstadoArt::Activo, PatronDeArt::C, "2", "ID#,{T},Nombre", "ID#,Codigo,Nombre", true,
          TrasElegirArt::Nada},
-        {"FindNomPI2", "a.Nombre, {C}", EstadoArt::Activo, PatronDeArt::Nombre, "2", "articulofacid,Nombre,{T}", "ID#,Nombre,Codigo",
+        {"FindNomPI2", "a.Nombre, {C}", EstadoArt::Activo, PatronDeArt::Nombre, "2", "ID#,Nombre,{T}", "ID#,Nombre,Codigo",
          false, TrasElegirArt::Nada},
     };
     for (const auto& f : filas)
@@ -349,7 +349,7 @@ void BuscarTodasLasListasArt(clsArticulosFac& art, bool porNombre, QWidget* Txt1
     if (ListaId != 0) q.Donde(QStringLiteral("b.ListaId = ?"), {ListaId});
     q.Donde(QStringLiteral("a.estado = 'A'"));
     q.orden = QStringLiteral("1");
-    q.titulos = (porNombre ? QStringLiteral("articulofacid,Nombre,codigo,codpro,") : QStringLiteral("articulofacid,Codigo,Nombre,")) +
+    q.titulos = (porNombre ? QStringLiteral("ID#,Nombre,Codigo,Cod. Proveedor,") : QStringLiteral("ID#,Codigo,Nombre,")) +
                 TitulosPrecioArt;
     q.campos = porNombre ? QStringLiteral("ID#,Nombre,Codigo") : (espejo ? QStringLiteral("ID#,Codigo*,Nombre") : QStringLiteral("ID#,Codigo,Nombre"));
     AbrirBusquedaArt(art, q, {Txt1, Txt2, Txt3}, strTexto, TrasElegirArt::Cargar);
@@ -447,9 +447,9 @@ namespace {
 void BuscarStockArt(clsArticulosFac& art, bool porNombre, QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, const QString& strTexto) {
     Recordset rs = clsFacturador().FindStock(porNombre ? 2 : 1, 0);
     basUsuarios::FijarObjetos({Txt1, Txt2, Txt3});
-    const QString resto = QStringLiteral("stock_actual,stock_comprometido_clientes,stock_comprometido_proveedores,stock_pedido_clientes,"
-                                         "stock_pedido_proveedores,stock_Disponible");
-    const QString titulos = (porNombre ? QStringLiteral("articulofacid,nombre_art,Codigo,") : QStringLiteral("articulofacid,Codigo,nombre_art,")) + resto;
+    const QString resto = QStringLiteral("Stock Actual,Comprometido Clientes,Comprometido Proveedores,Pedido Clientes,Pedido Proveedores,"
+                                         "Disponible");
+    const QString titulos = (porNombre ? QStringLiteral("ID#,Nombre,Codigo,") : QStringLiteral("ID#,Codigo,Nombre,")) + resto;
     const QString campos = porNombre ? QStringLiteral("ID#,Nombre,Codigo")
                                      : (Opcion(EspejoArt) ? QStringLiteral("ID#,Codigo*,Nombre") : QStringLiteral("ID#,Codigo,Nombre"));
     basUsuarios::PG_AyudasRs(rs, TituloArt, titulos, campos, false, strTexto);
@@ -586,7 +586,7 @@ void clsArticulosFac::FindEstacion(QWidget* Txt1, QWidget* Txt2, QWidget* Txt3, 
         q.columnas << QStringLiteral("a.Nombre, a.Codigo");
         q.Donde(QStringLiteral("a.seccionid = ? AND a.lineaartid = ? AND a.estado = 'A'"), {Seccionid, LineaId});
         q.orden = QStringLiteral("1");
-        q.titulos = QStringLiteral("articulofacid,Nombre,codigo");
+        q.titulos = QStringLiteral("ID#,Nombre,Codigo");
         q.campos = QStringLiteral("ID#,Nombre,Codigo");
         AbrirBusquedaArt(*this, q, {Txt1, Txt2, Txt3}, strTexto, TrasElegirArt::Cargar);
     }

@@ -54,6 +54,9 @@ const DefinicionMantenimiento& ClsChequesUp::Definicion() {
         .tituloBusqueda = QStringLiteral("carteracheques"),
         .titulosBusqueda = QStringLiteral("ID#,Nrocheque,Fvto,Importe,Estado,CuitLibrador"),
         .camposBusqueda = QStringLiteral("carterachequeid,nrocheque,fvto,importe,nombre,CuitLibrador"),
+        // Los de Cargar_Grilla: la clave es el código del cheque en la solapa de datos.
+        .titulosGrilla = {QStringLiteral("Código"), QStringLiteral("Banco"), QStringLiteral("Nro. Cheque"), QStringLiteral("Importe"),
+                          QStringLiteral("Vencimiento"), QStringLiteral("Est.")},
         .objeto = QStringLiteral("FrmChequesUp"),
         .titulo = QStringLiteral("Modicar Cheques"),
         .nombreClase = QStringLiteral("CarteraCheques"),
@@ -129,7 +132,7 @@ void ClsChequesUp::Cargar_Grilla(Grilla& fgrGrilla, int intEstado) {
         }
         sql += QStringLiteral(" ORDER BY 2, 1");
         rsAux_ = GetRs(sql, valores);
-        basFunciones::Sn_CargarGrilla(fgrGrilla, rsAux_, QString(), QString(), 0, true, false, false);
+        CargarGrillaRegistro(fgrGrilla, rsAux_);
         if (fgrGrilla.Cols() > 5) fgrGrilla.SetColWidth(5, 300);
     }
     ERP_RELANZAR(QStringLiteral("clsChequesUp | .Cargar_Grilla"))

@@ -188,7 +188,10 @@ void FrmChequesBusqueda::Form_Activate() {
 
 void FrmChequesBusqueda::Cargar(const QString& condicion, const QVariantList& valores) {
     Grilla& g = *grilla_[0];
-    basFunciones::Sn_CargarGrilla(g, cheques_->GetChequesCartera(condicion, EstadoDelModo(), 0, valores));
+    // Las claves del cheque y de la parte las usa la ventana y no se muestran.
+    basFunciones::Sn_CargarGrilla(g, cheques_->GetChequesCartera(condicion, EstadoDelModo(), 0, valores),
+                                  QStringLiteral("CarteraChequeId,Clienteid"));
+    basFunciones::TitulosEnPalabras(g);
     g.SetColDataType(ColSeleccion, Grilla::Booleano);
     for (int f = 1; f < g.Rows(); ++f) g.SetCellChecked(f, ColSeleccion, false);
 }
@@ -291,7 +294,8 @@ void FrmChequesBusqueda::Elegir() {
 
 void FrmChequesBusqueda::MostrarElegidos() {
     Importe total;
-    basFunciones::Sn_CargarGrilla(*grilla_[1], cheques_->MostrarChequesSeleccionados(total));
+    basFunciones::Sn_CargarGrilla(*grilla_[1], cheques_->MostrarChequesSeleccionados(total), QStringLiteral("CarteraChequeid"));
+    basFunciones::TitulosEnPalabras(*grilla_[1]);
     const Importe diferencia = Importe::Desde(property("sngDiferencia")) - total;
     txt_[5]->setText(Formato::Numero(diferencia));
 }

@@ -78,7 +78,7 @@ Recordset clsONCCALocalidades::Cargar_Grilla(Grilla* fgrGrilla, qint64) {
         QVariantList valores;
         const QString condicion = CondicionFiltro(QStringLiteral("L"), valores);
         Recordset rs = basConexiones::GetRs(def_.sqlGrilla + condicion + QStringLiteral(" ORDER BY 1"), valores);
-        if (fgrGrilla) basFunciones::Sn_CargarGrilla(*fgrGrilla, rs, QString(), QString(), 0, true, false, false);
+        if (fgrGrilla) CargarGrillaRegistro(*fgrGrilla, rs);
         return rs;
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Cargar_Grilla"))

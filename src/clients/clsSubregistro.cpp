@@ -56,7 +56,7 @@ Recordset clsSubregistro::Cargar_Grilla(Grilla* fgrGrilla, qint64 lngClienteid) 
     try {
         const bool conFiltro = mlngFiltro != 0;
         Recordset rs = basConexiones::GetRs(SqlGrilla(conFiltro), {conFiltro ? mlngFiltro : lngClienteid});
-        if (fgrGrilla) basFunciones::Sn_CargarGrilla(*fgrGrilla, rs, QString(), QString(), 0, true, false, false);
+        if (fgrGrilla) CargarGrillaRegistro(*fgrGrilla, rs);
         return rs;
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Cargar_Grilla"))

@@ -169,9 +169,9 @@ void FrmArqueo::Listar(bool imprimir) {
         if (tipo == QLatin1String("NC")) Grid->SetRangoBackColor(Grid->Rows() - 1, 0, Grid->Rows() - 1, 3, ColorCredito);
     }
     Grid->SetRedraw(true);
-    lblContado->setText(a.contado.Texto(2));
-    lblCtaCte->setText(a.ctacte.Texto(2));
-    lblTotal->setText(a.Total().Texto(2));
+    lblContado->setText(a.contado.Formato());
+    lblCtaCte->setText(a.ctacte.Formato());
+    lblTotal->setText(a.Total().Formato());
     const QString cantidad = QString::number(a.cantidad) + QStringLiteral(" Comprobantes");
     lblCantidad->setText(cantidad);
     if (imprimir)

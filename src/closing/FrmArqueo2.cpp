@@ -42,7 +42,9 @@ const QColor GrisOscuro(0x40, 0x40, 0x40), Blanco(0xFF, 0xFF, 0xFF), Rojo(0xC0, 
 const char* const FacesArqueo[14] = {"0.05", "0.10", "0.25", "0.50", "1.00", "2.00", "5.00",
                                       "10.00", "20.00", "50.00", "100.00", "200.00", "500.00", "1000.00"};
 
-QString TextoImporteArqueo(const Importe& i) { return i.Centavos().Texto(2); }
+// Un importe de las grillas, con separador de miles; el de los cuadros que se escriben, sin él.
+QString TextoImporteArqueo(const Importe& i) { return i.Centavos().Formato(); }
+QString TextoCuadroArqueo(const Importe& i) { return i.Centavos().Texto(2); }
 } // namespace
 
 FrmArqueo2::FrmArqueo2(QWidget* padre) : QWidget(padre) {
@@ -418,7 +420,7 @@ void FrmArqueo2::CargarArqueo() {
 
 // ---- la grilla
 
-Importe FrmArqueo2::ImporteCelda(const QString& texto) { return Importe::DesdeTexto(texto.trimmed()).Centavos(); }
+Importe FrmArqueo2::ImporteCelda(const QString& texto) { return Formato::LeerNumero(texto).Centavos(); }
 
 void FrmArqueo2::SetCelda(int fila, const Importe& importe) { FG1->SetTextMatrix(fila, 1, TextoImporteArqueo(importe)); }
 
@@ -468,7 +470,7 @@ void FrmArqueo2::CambioPiezas() {
     SetCelda(6, total);
     SetCelda(7, total - Celda(5));
     PintarImporte(7);
-    txtTotal->setText(TextoImporteArqueo(total));
+    txtTotal->setText(TextoCuadroArqueo(total));
 }
 
 void FrmArqueo2::CambioTotal() {
@@ -478,13 +480,13 @@ void FrmArqueo2::CambioTotal() {
     SetCelda(7, total - Celda(5));
     PintarImporte(7);
     const Importe retiro = (total - ImporteCelda(txtCambio->text())).Centavos();
-    if (txtRetiro->text() == TextoImporteArqueo(retiro)) DistribuirRetiro();
-    else txtRetiro->setText(TextoImporteArqueo(retiro));
+    if (txtRetiro->text() == TextoCuadroArqueo(retiro)) DistribuirRetiro();
+    else txtRetiro->setText(TextoCuadroArqueo(retiro));
 }
 
 void FrmArqueo2::CambioCambio() {
     if (cargando_) return;
-    txtRetiro->setText(TextoImporteArqueo(ImporteCelda(txtTotal->text()) - ImporteCelda(txtCambio->text())));
+    txtRetiro->setText(TextoCuadroArqueo(ImporteCelda(txtTotal->text()) - ImporteCelda(txtCambio->text())));
 }
 
 void FrmArqueo2::DistribuirRetiro() {
@@ -504,7 +506,7 @@ void FrmArqueo2::Calculadora_Click() {
     if (v.isNull()) return;
     bool ok = false;
     const Importe i = Formato::LeerNumero(v.toString(), &ok);
-    txtCambio->setText(TextoImporteArqueo(ok ? i : Importe::DesdeDouble(v.toDouble())));
+    txtCambio->setText(TextoCuadroArqueo(ok ? i : Importe::DesdeDouble(v.toDouble())));
 }
 
 // ---- responsable

@@ -193,9 +193,9 @@ void FrmConciliacionBanco::CargarCuenta() {
     plan.GetSaldoBanco(fecha, saldo, cuenta);
     const QDate dia = fecha.isValid() ? fecha.date() : QDate();
     fecha_->setText(dia.isValid() ? Formato::Fecha(dia) : QString());
-    saldo_->setText(saldo.Texto(2));
+    saldo_->setText(saldo.Formato());
     grilla_->Cargar(clsCajas::getMovimientosBancarios(cuenta, dia), saldo);
-    saldoContable_->setText(plan.GetSaldoContable(cuenta, Entorno::Ahora().date()).Texto(2));
+    saldoContable_->setText(plan.GetSaldoContable(cuenta, Entorno::Ahora().date()).Formato());
 }
 
 void FrmConciliacionBanco::GuardarMarcas() {

@@ -84,14 +84,15 @@ FrmPlanillaCobranza::FrmPlanillaCobranza(QWidget* padre) : QWidget(padre) {
         grilla_->SetRows(1);
         grilla_->SetFixedRows(1);
         grilla_->SetFixedCols(0);
-        const char* titulos[] = {"nroctacte", "nombre", "FechaPago", "FechaVcto", "Importe", "CompLink", "Boleta", "ReferenciaLink",
-                                 "Id", "idtribexa", "Clienteid", "", "", "Verificado"};
+        const char* titulos[] = {"Nro. Cta. Cte.", "Nombre", "Fecha Pago", "Fecha Vto.", "Importe", "Comp. Link", "Boleta", "Referencia Link",
+                                 "Id", "Id Tribexa", "Id Cliente", "", "", "Verificado"};
         const int anchos[] = {1100, 2500, 1200, 1200, 1300, 900, 900, 2500, 0, 1000, 1000, 1100, 900, 1000};
         for (int c = 0; c < Columnas; ++c) {
             grilla_->SetTextMatrix(0, c, QString::fromUtf8(titulos[c]));
             grilla_->SetColWidth(c, anchos[c]);
         }
-        grilla_->SetColHidden(ColId, true);
+        // Las claves las usa la ventana; el socio se ve por su cuenta y su nombre.
+        for (int c : {int(ColId), int(ColTribexa), int(ColCliente)}) grilla_->SetColHidden(c, true);
         grilla_->SetColAlignment(ColImporte, Grilla::DerechaCentro);
         grilla_->SetColDataType(ColVerificado, Grilla::Booleano);
         grilla_->SetEditable(Grilla::EditaTecladoMouse);

@@ -59,6 +59,18 @@ qint64 InsertarCobranzaCC(const QString& tabla, const QString& clave, const std:
 
 QDateTime DiaCobranzaCC(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
+// Una cuenta en la lista de la forma de pago: su nombre y su código ("CAJA EFECTIVO - 01010101").
+const QString CuentaEnListaCC = QStringLiteral("Nombre || ' - ' || Codigo AS Nombre");
+
+// El código de la cuenta escrita en la celda: lo que sigue al último " - " de la lista (o a la "@"
+// de la forma de antes), a lo sumo 12 caracteres; un código escrito a mano, sus primeros 12.
+QString CodigoCuentaCC(const QString& texto) {
+    const qsizetype guion = texto.lastIndexOf(QLatin1String(" - "));
+    const qsizetype arroba = texto.indexOf(QLatin1Char('@'));
+    if (guion >= 0) return texto.mid(guion + 3, 12).trimmed();
+    return (arroba >= 0 ? texto.mid(arroba + 1, 12) : texto.left(12)).trimmed();
+}
+
 } // namespace
 
 ERP_REGISTRAR { CobranzaCtaCte::Instalar(); }
@@ -235,13 +247,13 @@ std::vector<CobranzaCtaCte::Cuenta> CobranzaCtaCte::CuentasDeGrupo(const QString
             l.push_back({rs.Valor(0).toLongLong(), TextoCobranzaCC(rs.Valor(1)), conClase ? TextoCobranzaCC(rs.Valor(2)) : QString()});
     };
     if (grupo.isEmpty()) {
-        leer(GetRs(QStringLiteral("SELECT CuentaContableId, Nombre || '@' || Codigo AS Nombre FROM PlanCuentas WHERE COALESCE(cod_ind, '') = '' "
-                                  "AND COALESCE(TrabajaCon, '') = '' ORDER BY Nombre")),
+        leer(GetRs(QStringLiteral("SELECT CuentaContableId, %1 FROM PlanCuentas WHERE COALESCE(cod_ind, '') = '' "
+                                  "AND COALESCE(TrabajaCon, '') = '' ORDER BY Nombre").arg(CuentaEnListaCC)),
              false);
         return l;
     }
     const QString columna = grupo.size() == 2 ? QStringLiteral("cod_ind") : QStringLiteral("TrabajaCon");
-    const QString sql = QStringLiteral("SELECT CuentaContableId, Nombre || '@' || Codigo AS Nombre, %1 FROM PlanCuentas WHERE %1 = ?").arg(columna);
+    const QString sql = QStringLiteral("SELECT CuentaContableId, %1, %2 FROM PlanCuentas WHERE %2 = ?").arg(CuentaEnListaCC, columna);
     leer(GetRs(sql + QStringLiteral(" AND CtaCte = ? ORDER BY Codigo"), {grupo, UsuarioCuentasCC()}), true);
     if (l.empty()) leer(GetRs(sql + QStringLiteral(" ORDER BY Codigo"), {grupo}), true);
     return l;
@@ -317,9 +329,7 @@ void CobranzaCtaCte::ReglaCuenta(int fila) {
     if (id != 0) {
         cuenta = basConexiones::GetRs(QStringLiteral("SELECT * FROM PlanCuentas WHERE CuentaContableId = ?"), {id});
     } else {
-        const int arroba = texto.indexOf(QLatin1Char('@'));
-        const QString codigo = (arroba >= 0 ? texto.mid(arroba + 1, 12) : texto.left(12)).trimmed();
-        cuenta = basConexiones::GetRs(QStringLiteral("SELECT * FROM PlanCuentas WHERE Codigo = ?"), {codigo});
+        cuenta = basConexiones::GetRs(QStringLiteral("SELECT * FROM PlanCuentas WHERE Codigo = ?"), {CodigoCuentaCC(texto)});
     }
     if (cuenta.RecordCount() == 0) return;
     fp_.SetTextMatrix(fila, fpCuentaId, QString::number(cuenta.Valor(QStringLiteral("CuentaContableId")).toLongLong()));
@@ -388,7 +398,8 @@ void CobranzaCtaCte::BuscarChequeCartera(int fila) {
     if (!cheque.GetByKey(id)) return;
     fp_.SetTextMatrix(fila, fpImporte, Importe::Desde(cheque.Campos(QStringLiteral("Importe"))).Formato());
     fp_.SetTextMatrix(fila, fpNumero, TextoCobranzaCC(cheque.Campos(QStringLiteral("NroCheque"))));
-    fp_.SetTextMatrix(fila, fpBanco, f_.TxtAux2->text());
+    // El banco como lo lee el usuario: sin la "@" y el id del cheque de la búsqueda (el renglón lo guarda aparte).
+    fp_.SetTextMatrix(fila, fpBanco, f_.TxtAux2->text().section(QLatin1Char('@'), 0, 0));
     fp_.SetTextMatrix(fila, fpSucursal, TextoCobranzaCC(cheque.Campos(QStringLiteral("Sucursal"))));
     const QVariant fecha = cheque.Campos(QStringLiteral("Fecha")), vto = cheque.Campos(QStringLiteral("FVto"));
     fp_.SetTextMatrix(fila, fpFecha, fecha.isNull() ? QString() : Formato::Fecha(fecha.toDate()));
@@ -529,7 +540,7 @@ bool CobranzaCtaCte::CargarFormaPago() {
             fp_.SetTextMatrix(r, fpForma, QStringLiteral("EFECTIVO"));
             ReglaForma(r);
             using namespace basConexiones;
-            const QString sql = QStringLiteral("SELECT CuentaContableId, Nombre || '@' || Codigo AS Nombre, TrabajaCon FROM PlanCuentas WHERE TrabajaCon = 'EFE'");
+            const QString sql = QStringLiteral("SELECT CuentaContableId, %1, TrabajaCon FROM PlanCuentas WHERE TrabajaCon = 'EFE'").arg(CuentaEnListaCC);
             Recordset caja = GetRs(sql + QStringLiteral(" AND CtaCte = ? ORDER BY Codigo"), {UsuarioCuentasCC()});
             if (caja.RecordCount() == 0) caja = GetRs(sql + QStringLiteral(" ORDER BY Codigo"));
             if (caja.RecordCount() > 0) {

@@ -54,7 +54,8 @@ Importe CeldaImporte(const QString& texto, bool* ok = nullptr) {
     return bien ? i : Importe();
 }
 
-QString TotalInteres(const Importe& i) { return i.Centavos().Texto(2); }
+// Un total de la fila de totales: en centavos, con separador de miles (CeldaImporte lo vuelve a leer).
+QString TotalInteres(const Importe& i) { return i.Centavos().Formato(); }
 
 qint64 Tag(const QLineEdit* t) { return t->property("Tag").toString().trimmed().toLongLong(); }
 

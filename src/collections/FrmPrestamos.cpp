@@ -98,7 +98,7 @@ double FrmPrestamosCalc::CalcularCuotaFrances(double monto, double& tasa, int CU
         cuota_->clear();
         return 0;
     }
-    cuota_->setText(QStringLiteral("La cuota mensual es: ") + QString::number(c, 'g', 15));
+    cuota_->setText(QStringLiteral("La cuota mensual es: ") + basPrestamos::TextoCuota(c));
     for (const auto& f : basPrestamos::CuadroFrances(monto, anual, CUOTAS))
         grilla_->AgregarFila({QString::number(f.cuota), basPrestamos::TextoCuadro(f.interes), basPrestamos::TextoCuadro(f.capital),
                               basPrestamos::TextoCuadro(f.interes + f.capital), basPrestamos::TextoCuadro(f.saldo)});

@@ -1,4 +1,5 @@
 #include "collections/basPrestamos.h"
+#include "core/base/Importe.h"
 #include <cmath>
 
 namespace basPrestamos {
@@ -31,10 +32,19 @@ std::vector<CuotaFrances> CuadroFrances(double monto, double tasaAnual, int cuot
     return filas;
 }
 
+namespace {
+// Centavos, la mitad al par (el modo de redondeo por omisión), como texto con dos decimales.
+QString CentavosPrestamo(double v) {
+    double r = std::nearbyint(v * 100.0);
+    if (r == 0) r = 0;   // sin "-0"
+    return QString::number(r / 100.0, 'f', 2);
+}
+} // namespace
+
+QString TextoCuota(double v) { return Importe::DesdeTexto(CentavosPrestamo(v)).Formato(); }
+
 QString TextoCuadro(double v) {
-    double r = std::nearbyint(v * 100.0);   // el modo por omisión redondea la mitad al par
-    if (r == 0) r = 0;                     // sin "-0"
-    QString t = QString::number(r / 100.0, 'f', 2);
+    QString t = CentavosPrestamo(v);
     while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) {
         const bool punto = t.endsWith(QLatin1Char('.'));
         t.chop(1);

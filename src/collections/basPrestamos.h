@@ -21,6 +21,8 @@ std::vector<CuotaFrances> CuadroFrances(double monto, double tasaAnual, int cuot
 /// Un importe del cuadro redondeado a centavos (la mitad al centavo par) como número llano: sin
 /// separador de miles ni ceros de sobra ("100", "788.49", "8.8", "0").
 QString TextoCuadro(double v);
+/// La cuota a la vista: redondeada a centavos como el cuadro, con separador de miles ("10,046.21").
+QString TextoCuota(double v);
 
 inline const char* const MensajeValores = "Ingrese valores numéricos y una tasa mayor que cero";
 

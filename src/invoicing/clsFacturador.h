@@ -73,6 +73,9 @@ public:
     /// última (tipo 0 corrección, 1 agregado o cambio, 2 nota). Primero las notas, después de la
     /// más nueva a la más vieja.
     QString GetActualizacionesSistema();
+    /// Las novedades como las lee el usuario: una por renglón, "dd/MM/yyyy - Corrección: texto"
+    /// ("Novedad" el tipo 1, "Nota" el 2); una entrada que no tiene esa forma va tal cual.
+    static QString NovedadesParaLeer(const QString& novedades);
     /// Recorre las variables del entorno del proceso; no guarda ni muestra nada.
     void ListEnvironVariables();
     /// No hace nada (se conserva por quienes la llaman).

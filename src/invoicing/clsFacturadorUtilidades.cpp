@@ -49,6 +49,23 @@ QString clsFacturador::GetActualizacionesSistema() {
     ERP_RELANZAR(QStringLiteral("clsFacturador.GetActualizacionesSistema"))
 }
 
+QString clsFacturador::NovedadesParaLeer(const QString& novedades) {
+    static const char* const tipos[] = {"Corrección", "Novedad", "Nota"};
+    QStringList renglones;
+    for (const QString& entrada : novedades.split(QLatin1Char('#'), Qt::SkipEmptyParts)) {
+        const QStringList partes = entrada.split(QLatin1Char('|'));
+        bool ok = false;
+        const int tipo = partes.value(0).trimmed().toInt(&ok);
+        if (partes.size() < 3 || !ok || tipo < 0 || tipo > 2) {
+            renglones << entrada.trimmed();
+            continue;
+        }
+        renglones << QStringLiteral("%1 - %2: %3").arg(partes[1].trimmed(), QString::fromUtf8(tipos[tipo]),
+                                                      partes.mid(2).join(QLatin1Char('|')).trimmed());
+    }
+    return renglones.join(QStringLiteral("\r\n"));
+}
+
 void clsFacturador::ListEnvironVariables() {
     // Se recorren hasta la primera vacía (a lo sumo 255); no se guarda nada.
     const QStringList entorno = QProcessEnvironment::systemEnvironment().toStringList();
@@ -159,7 +176,8 @@ ERP_REGISTRAR {
     });
     Palabras::Registrar(QStringLiteral("GETACTUALIZACIONESSISTEMA"), QStringLiteral("mnuHerramientas"), {},
                         [](const Palabras::Respuestas&) {
-                            Dialogos::Mensaje(clsFacturador().GetActualizacionesSistema(), Dialogos::Informacion);
+                            Dialogos::Mensaje(clsFacturador::NovedadesParaLeer(clsFacturador().GetActualizacionesSistema()),
+                                              Dialogos::Informacion, QStringLiteral("Novedades del Sistema"));
                         });
     Palabras::Registrar(QStringLiteral("LISTENVIRONVARIABLES"), QStringLiteral("mnuHerramientas"), {},
                         [](const Palabras::Respuestas&) { clsFacturador().ListEnvironVariables(); });

@@ -18,7 +18,7 @@ void clsLimitadoPorSeccion::Cargar_Grilla(Grilla& fgrGrilla) {
     try {
         const auto [sql, valores] = ConSeccion(def_.sqlGrilla);
         rsAux_ = basConexiones::GetRs(sql, valores);
-        basFunciones::Sn_CargarGrilla(fgrGrilla, rsAux_, QString(), QString(), 0, true, false, false);
+        CargarGrillaRegistro(fgrGrilla, rsAux_);
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Cargar_Grilla"))
 }

@@ -4,6 +4,7 @@
 #include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
 #include "core/base/basError.h"
+#include "core/base/Formato.h"
 #include "core/datos/basFunciones.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/basUsuarios.h"
@@ -90,7 +91,8 @@ void FrmParametros::Cargar() {
         Campo f = rs.Fields(i);
         // Los tickets de acceso de la AFIP son del programa (sellados): ni se ven ni se editan.
         if (f.Name().compare(QLatin1String("AfipTickets"), Qt::CaseInsensitive) == 0) continue;
-        const QString valor = rs.Eof() || rs.Bof() ? QString() : basFunciones::ValorNoNulo(f).toString();
+        // Como lo lee el usuario: una fecha dd/MM/yyyy (y así se vuelve a escribir).
+        const QString valor = rs.Eof() || rs.Bof() ? QString() : Formato::Texto(basFunciones::ValorNoNulo(f));
         grilla_->AgregarFila({f.Name(), valor});
     }
     if (grilla_->Rows() > 1) grilla_->SetRow(1);

@@ -1,6 +1,7 @@
 #include "treasury/FrmABMContaCtaCteIVA.h"
 #include "clients/clsClientes.h"
 #include "core/abm/clsTablas.h"
+#include "core/ayudas/basFuncionesGrilla.h"
 #include "core/ayudas/basUsuariosAyudas.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
@@ -80,6 +81,9 @@ QString IdDeTextoArreglos(const QString& texto) {
 }
 
 bool SoloLecturaArreglos(const Grilla& g, int fila) { return g.RowData(fila).toBool(); }
+
+// El nombre de la columna de la tabla (la clave de la columna): el título muestra ese nombre en palabras.
+QString ColumnaArreglos(const Grilla& g, int col) { return g.ColKey(col); }
 
 } // namespace
 
@@ -183,7 +187,7 @@ void FrmABMContaCtaCteIVA::ConectarGrilla(int i) {
     // Enter en una celda de búsqueda abre el marco de ingreso; en las columnas de parte, lote y
     // unidad del diario la tecla también le llega a la grilla.
     connect(g, &Grilla::KeyPressEdit, this, [this, i, g](int fila, int col, int& tecla) {
-        if (tecla != 13 || fila < 1 || TipoDeCelda(i, col, g->TextMatrix(0, col)) == TipoIngresoArreglos::Ninguno) return;
+        if (tecla != 13 || fila < 1 || TipoDeCelda(i, col, ColumnaArreglos(*g, col)) == TipoIngresoArreglos::Ninguno) return;
         const bool sigue = i == Diario && (col == 9 || (col >= 13 && col <= 16));
         if (!sigue) tecla = 0;
         // El id de la celda es el que tiene antes de que la edición escriba lo tipeado.
@@ -204,7 +208,7 @@ void FrmABMContaCtaCteIVA::ConectarGrilla(int i) {
             if (tecla == 46) {
                 QuitarFila(i);
                 tecla = 0;
-            } else if (tecla == 13 && !g->Editando() && g->Row() >= 1 && TipoDeCelda(i, g->Col(), g->TextMatrix(0, g->Col())) != TipoIngresoArreglos::Ninguno) {
+            } else if (tecla == 13 && !g->Editando() && g->Row() >= 1 && TipoDeCelda(i, g->Col(), ColumnaArreglos(*g, g->Col())) != TipoIngresoArreglos::Ninguno) {
                 AbrirIngreso(i, g->Row(), g->Col(), IdActual(i, g->Row(), g->Col()));
                 tecla = 0;
             }
@@ -218,7 +222,7 @@ void FrmABMContaCtaCteIVA::ConectarGrilla(int i) {
 GrillaArreglo FrmABMContaCtaCteIVA::LeerGrilla(const Grilla& g) {
     GrillaArreglo m;
     if (g.Cols() == 0) return m;
-    for (int c = 0; c < g.Cols(); ++c) m.titulos << g.TextMatrix(0, c);
+    for (int c = 0; c < g.Cols(); ++c) m.titulos << ColumnaArreglos(g, c);
     for (int r = 1; r < g.Rows(); ++r) {
         GrillaArreglo::Fila f;
         for (int c = 0; c < g.Cols(); ++c) f.celdas << g.TextMatrix(r, c);
@@ -234,12 +238,16 @@ void FrmABMContaCtaCteIVA::LlenarGrilla(Grilla& g, const GrillaArreglo& m) {
     g.SetCols(int(m.titulos.size()));
     g.SetFixedRows(1);
     g.SetFixedCols(0);
-    // Los anchos que pide la carga; los demás, lo que ocupa el nombre de la columna.
+    // Cada columna lleva el nombre de la de la tabla como clave (la grabación escribe por él) y lo
+    // muestra en palabras. Los anchos que pide la carga; los demás, lo que ocupa el título. La
+    // columna 0, el id de la fila, se usa y no se muestra.
     const QFontMetrics letra = g.horizontalHeader()->fontMetrics();
     for (int c = 0; c < g.Cols(); ++c) {
-        g.SetTextMatrix(0, c, m.titulos[c]);
-        const int porTitulo = (letra.horizontalAdvance(m.titulos[c]) + 16) * Grilla::TwipsPorPixel;
-        g.SetColWidth(c, m.anchos.value(c, std::max(AnchoColumnaArreglos, porTitulo)));
+        const QString titulo = basFunciones::TituloLegible(m.titulos[c]);
+        g.SetColKey(c, m.titulos[c]);
+        g.SetTextMatrix(0, c, titulo);
+        const int porTitulo = (letra.horizontalAdvance(titulo) + 16) * Grilla::TwipsPorPixel;
+        g.SetColWidth(c, c == 0 ? 0 : m.anchos.value(c, std::max(AnchoColumnaArreglos, porTitulo)));
     }
     for (const GrillaArreglo::Fila& f : m.filas) {
         g.AgregarFila(f.celdas);
@@ -373,7 +381,7 @@ QString FrmABMContaCtaCteIVA::IdActual(int grilla, int fila, int col) const {
 
 void FrmABMContaCtaCteIVA::AbrirIngreso(int grilla, int fila, int col, const QString& id) {
     Grilla& g = *grillas_[size_t(grilla)];
-    const TipoIngresoArreglos tipo = TipoDeCelda(grilla, col, g.TextMatrix(0, col));
+    const TipoIngresoArreglos tipo = TipoDeCelda(grilla, col, ColumnaArreglos(g, col));
     if (tipo == TipoIngresoArreglos::Ninguno || fila < 1 || fila >= g.Rows() || SoloLecturaArreglos(g, fila)) return;
     tipo_ = tipo;
     celda_ = {grilla, fila, col};
@@ -549,7 +557,7 @@ void FrmABMContaCtaCteIVA::CambiarFecha() {
     for (const auto& d : destinos) {
         Grilla& g = *grillas_[size_t(d.grilla)];
         for (int c = 0; c < g.Cols(); ++c) {
-            if (!d.columnas.contains(g.TextMatrix(0, c).trimmed().toUpper())) continue;
+            if (!d.columnas.contains(ColumnaArreglos(g, c).trimmed().toUpper())) continue;
             for (int f = 1; f < g.Rows(); ++f)
                 if (!SoloLecturaArreglos(g, f)) g.SetTextMatrix(f, c, texto);
         }

@@ -314,7 +314,7 @@ QString clsIVA::PosicionarTxt(const QString& strTabla, const QString& strid) {
 void clsIVA::Cargar_Grilla(Grilla& fgrGrilla) {
     try {
         rsAux_ = GetRs(SqlComprobantesIva(false));
-        basFunciones::Sn_CargarGrilla(fgrGrilla, rsAux_, QString(), QString(), 0, true, false, false);
+        CargarGrillaRegistro(fgrGrilla, rsAux_);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA.Cargar_Grilla"))
 }

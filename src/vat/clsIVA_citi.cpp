@@ -239,7 +239,7 @@ void clsIVA::GetCitiVentas(const QDate& dteDesde, const QString& strcuenta) {
         if (!completo) return;
         exp.Confirmar();
         MostrarVistaCiti(QStringLiteral("CITI Ventas Detalle"), CamposVentasCiti(), vista);
-        Dialogos::Mensaje(QStringLiteral("Total de IVA de las ventas del período: ") + total.Centavos().Texto(2), Dialogos::Informacion);
+        Dialogos::Mensaje(QStringLiteral("Total de IVA de las ventas del período: ") + total.Centavos().Formato(), Dialogos::Informacion);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA.GetCitiVentas"))
 }
@@ -340,9 +340,12 @@ void clsIVA::GetCitiCompras(const QDate& dteDesde, const QString& strcuenta) {
         if (!completo) return;
         exp.Confirmar();
         MostrarVistaCiti(QStringLiteral("CITI Compras Detalle"), CamposComprasCiti(), vista);
-        // Con las cuentas fijas el total va tal como se sumó, sin redondear: un número llano.
+        // Con las cuentas fijas el total va tal como se sumó, sin redondear (con los decimales que tiene,
+        // dos por lo menos).
+        int decimales = 2;
+        while (fijas && decimales < 4 && total.Redondear(decimales) != total) ++decimales;
         Dialogos::Mensaje(QStringLiteral("Total de IVA de las compras del período: ") +
-                              (fijas ? Formato::Texto(QVariant::fromValue(total)) : total.Centavos().Texto(2)),
+                              Formato::Numero(fijas ? total : total.Centavos(), decimales),
                           Dialogos::Informacion);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA.GetCitiCompras"))

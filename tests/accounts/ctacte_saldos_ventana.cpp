@@ -269,6 +269,10 @@ TEST_P(VentanaSaldos, LaDiferenciaDeCambioConsultaConLaCotizacionEscrita) {
     PantallaPrueba::Pulsar(w.CmdData(0));
     ASSERT_EQ(w.fgrData->Rows(), 3);
     EXPECT_EQ(w.fgrData->ColWidth(1), 3000);
+    // Los títulos en palabras, no los nombres de las columnas de la consulta.
+    QStringList titulos;
+    for (int c = 0; c < w.fgrData->Cols(); ++c) titulos << w.fgrData->TextMatrix(0, c);
+    EXPECT_EQ(titulos.join('|'), "Nro. Cta. Cte.|Cliente|Fecha|Fecha Vto.|Tipo|Nro.|Importe|Cotización|Importe US|Importe Act|Diferencia|Dif S IVA");
     // Una parte elegida (la búsqueda deja su id en Tag) y después el cuadro vacío: todas otra vez.
     w.TxtData(1)->setText("QUIROGA");
     w.TxtData(1)->setProperty("Tag", QString::number(q));

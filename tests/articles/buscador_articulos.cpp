@@ -212,6 +212,21 @@ TEST_P(BuscadorArticulosPrueba, UnaMonedaExtranjeraSeMultiplicaYSeMarca) {
     EXPECT_EQ(g->Modelo().Texto(0, g->Modelo().ColumnaTitulada("preunitario")), "2200.00");
 }
 
+TEST_P(BuscadorArticulosPrueba, SinFormatoDelUsuarioLosPreciosVanConDosDecimalesYMiles) {
+    fijarOpcionUsuario(30, "");
+    EjecutarDirecto("UPDATE SubListas SET estado = 'A' WHERE ListaId = 1 AND SubListaId = 2");
+    EjecutarDirecto("UPDATE PreciosFac SET PreUnitario = ? WHERE ArticuloFacId = ?",
+                    {QVariant::fromValue(Importe(31050)), girasol});
+    EjecutarDirecto("INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PreUnitario) VALUES (1, 2, ?, 1000)", {girasol});
+    auto f = Abrir("ACEITE DE", 1, 0);
+    ASSERT_EQ(Claves(*f), (QList<qint64>{girasol}));
+    // 31,050 con el 21 % de IVA: 37,570.50 (y no 37570.5).
+    EXPECT_EQ(f->Modelo().Texto(0, f->Modelo().ColumnaTitulada("VENTA")), "37,570.50");
+    ASSERT_EQ(f->FG2()->Rows(), 2);
+    EXPECT_EQ(f->FG2()->TextMatrix(0, 5), "$ 37,570.50");
+    EXPECT_EQ(f->FG2()->TextMatrix(1, 5), "$ 1,210.00");
+}
+
 TEST_P(BuscadorArticulosPrueba, LaGrillaDePreciosSigueALasSublistasActivas) {
     auto f = Abrir("ACEITE DE", 1, 0);
     EXPECT_EQ(f->SubListasActivas(), 1);

@@ -65,7 +65,7 @@ TEST_P(CodigosBarra, UnaTeclaAbreLaBusquedaYAlDejarElCuadroSeVenLosCodigos) {
     EXPECT_EQ(w->windowTitle(), "FrmCodBarra");
     const auto v = Elegir(0, '1', 1);
     ASSERT_TRUE(v.abrio);
-    EXPECT_EQ(v.titulos.mid(0, 3).join(","), "articulofacid,Codigo,Nombre");
+    EXPECT_EQ(v.titulos.mid(0, 3).join(","), ",Codigo,Nombre");   // la clave oculta
     EXPECT_TRUE(textoDuranteBusqueda.isEmpty()) << "la tecla no llega al cuadro";
     EXPECT_EQ(textoInicial, "1");
     EXPECT_EQ(w->TxtBuscar(0)->text(), "15");
@@ -83,7 +83,7 @@ TEST_P(CodigosBarra, UnaTeclaAbreLaBusquedaYAlDejarElCuadroSeVenLosCodigos) {
     // El cuadro del nombre busca por nombre; cancelar no cambia nada.
     const auto n = Elegir(1, 'A', 0);
     ASSERT_TRUE(n.abrio);
-    EXPECT_EQ(n.titulos.mid(0, 3).join(","), "articulofacid,Nombre,Codigo");
+    EXPECT_EQ(n.titulos.mid(0, 3).join(","), ",Nombre,Codigo");
     EXPECT_EQ(w->TxtBuscar(1)->text(), "TALADRO");
     Elegir(1, 'A', 1);
     EXPECT_EQ(w->TxtBuscar(0)->text(), "16");

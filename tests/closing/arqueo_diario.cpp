@@ -76,6 +76,12 @@ TEST_P(ArqueoDelDia, ListadoYTotales) {
     EXPECT_EQ(f->lblContado->text(), "0.00");
     EXPECT_EQ(f->lblCtaCte->text(), "130.00");
     EXPECT_EQ(f->lblTotal->text(), "130.00");
+
+    // Los totales con separador de miles.
+    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE TotFac SET totall_t = 1234567.5 WHERE numero_t = 126"));
+    f->Listar(false);
+    EXPECT_EQ(f->lblCtaCte->text(), "1,234,647.50");
+    EXPECT_EQ(f->lblTotal->text(), "1,234,647.50");
 }
 
 TEST_P(ArqueoDelDia, ImprimirElListado) {

@@ -280,6 +280,28 @@ TEST_P(VentanaArqueo, GrabarPreguntaTodoAntesYFueraDeLaTransaccion) {
     for (const auto& d : dialogos().Mostrados()) EXPECT_FALSE(d.enTransaccion) << d.texto.toStdString();
 }
 
+TEST_P(VentanaArqueo, LasGrillasMuestranLosMilesYSeLeenDeVuelta) {
+    renglon(caja, Importe::DesdeTexto("3926031.94"), 0, 1000001);
+    FrmArqueo2* f = abrir();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(celda(f, 2), "3,926,031.94");
+    EXPECT_EQ(celda(f, 5), "3,926,031.94");
+    EXPECT_EQ(f->FG2->TextMatrix(1, 0), "CAJA 1 $3,926,031.94");
+    EXPECT_EQ(f->FG2->TextMatrix(1, 2), "3,926,031.94");
+    // Los cuadros que se escriben quedan sin separador; la diferencia se calcula con la grilla.
+    f->txtTotal->setText(QStringLiteral("3926000"));
+    EXPECT_EQ(celda(f, 6), "3,926,000.00");
+    EXPECT_EQ(celda(f, 7), "-31.94");
+    f->txtCambio->setText(QStringLiteral("1000"));
+    EXPECT_EQ(f->txtRetiro->text(), "3925000.00");
+    EXPECT_EQ(cajas(f, 1), (QStringList{"1,000.00", "3,925,000.00", "-31.94"}));
+    // Las cifras de la grilla se comparan con las del diario como números: nada cambió, no se avisa.
+    dialogos().Limpiar();
+    dialogos().ResponderMensaje(Dialogos::RespNo);
+    f->cmdGrabar->click();
+    EXPECT_EQ(dialogos().Textos(), QStringList{"Está seguro que desea grabar el Arqueo...?"});
+}
+
 TEST_P(VentanaArqueo, FallaAMitadMuestraLaExcepcionYNoDejaNada) {
     GrabadorReportes::Guardia g;
     renglon(caja, 100, 0, 1000001);

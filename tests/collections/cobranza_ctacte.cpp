@@ -67,12 +67,12 @@ TEST_P(CobranzaCtaCteVentana, LasFormasDePagoOfrecenLasCuentasDelUsuarioYControl
         for (const auto& k : l) n << k.nombre + "/" + k.clase;
         return n.join(",");
     };
-    EXPECT_EQ(nombres(CobranzaCtaCte::CuentasDeGrupo("RG")), "RET GAN 7@01050101/RG");
-    EXPECT_EQ(nombres(CobranzaCtaCte::CuentasDeGrupo("EFE")), "CAJA 7@01010101/EFE");
+    EXPECT_EQ(nombres(CobranzaCtaCte::CuentasDeGrupo("RG")), "RET GAN 7 - 01050101/RG");
+    EXPECT_EQ(nombres(CobranzaCtaCte::CuentasDeGrupo("EFE")), "CAJA 7 - 01010101/EFE");
     Sistema().UsuarioId = 8;
-    EXPECT_EQ(nombres(CobranzaCtaCte::CuentasDeGrupo("RG")), "RET GAN 7@01050101/RG,RET GAN@01050102/RG");
+    EXPECT_EQ(nombres(CobranzaCtaCte::CuentasDeGrupo("RG")), "RET GAN 7 - 01050101/RG,RET GAN - 01050102/RG");
     Sistema().UsuarioRealId = 7;   // el usuario real manda
-    EXPECT_EQ(nombres(CobranzaCtaCte::CuentasDeGrupo("RG")), "RET GAN 7@01050101/RG");
+    EXPECT_EQ(nombres(CobranzaCtaCte::CuentasDeGrupo("RG")), "RET GAN 7 - 01050101/RG");
     Sistema().UsuarioRealId = 0;
     Sistema().UsuarioId = 7;
 
@@ -82,28 +82,28 @@ TEST_P(CobranzaCtaCteVentana, LasFormasDePagoOfrecenLasCuentasDelUsuarioYControl
     c.fgFP_LeaveCell(1, CobranzaCtaCte::fpForma);
     EXPECT_EQ(g.TextMatrix(1, CobranzaCtaCte::fpClase), "RG");
     EXPECT_EQ(g.TextMatrix(1, CobranzaCtaCte::fpCuenta), "");
-    EXPECT_EQ(g.ColComboList(CobranzaCtaCte::fpCuenta), "RET GAN 7@01050101|");
+    EXPECT_EQ(g.ColComboList(CobranzaCtaCte::fpCuenta), "RET GAN 7 - 01050101|");
     EXPECT_EQ(g.CellBackColor(1, CobranzaCtaCte::fpNumero), g.palette().color(QPalette::Base));
     EXPECT_EQ(g.CellBackColor(1, CobranzaCtaCte::fpBanco), g.palette().color(QPalette::Text));
     // Una cuenta de la lista trae su id; una de otra clase vacía la forma y la cuenta.
-    g.SetTextMatrix(1, CobranzaCtaCte::fpCuenta, "RET GAN 7@01050101");
+    g.SetTextMatrix(1, CobranzaCtaCte::fpCuenta, "RET GAN 7 - 01050101");
     c.fgFP_LeaveCell(1, CobranzaCtaCte::fpCuenta);
     EXPECT_EQ(g.TextMatrix(1, CobranzaCtaCte::fpCuentaId).toLongLong(), retGan7);
-    g.SetTextMatrix(1, CobranzaCtaCte::fpCuenta, "CHEQUES@01010201");
+    g.SetTextMatrix(1, CobranzaCtaCte::fpCuenta, "CHEQUES@01010201");   // la forma de antes también se lee
     c.fgFP_LeaveCell(1, CobranzaCtaCte::fpCuenta);
     EXPECT_EQ(g.TextMatrix(1, CobranzaCtaCte::fpForma), "");
     EXPECT_EQ(g.TextMatrix(1, CobranzaCtaCte::fpCuenta), "");
     EXPECT_EQ(g.TextMatrix(1, CobranzaCtaCte::fpCuentaId), "");
 
     // Orden de pago de -1,000.00: 600 y 400 dejan 0.00; sin el segundo, -400.00.
-    Renglon(c, 1, "EFECTIVO", "CAJA 7@01010101", "600");
-    Renglon(c, 2, "TRANSFERENCIA", "BANCO@01020101", "400");
+    Renglon(c, 1, "EFECTIVO", "CAJA 7 - 01010101", "600");
+    Renglon(c, 2, "TRANSFERENCIA", "BANCO - 01020101", "400");
     EXPECT_EQ(g.TextMatrix(1, CobranzaCtaCte::fpImporte), "600.00");
     EXPECT_EQ(w_->TxtData(14)->text(), "0.00");
     // Volver a pasar por la forma sin cambiarla no borra la cuenta elegida.
     g.Select(1, CobranzaCtaCte::fpForma);
     g.Select(1, CobranzaCtaCte::fpCuenta);
-    EXPECT_EQ(g.TextMatrix(1, CobranzaCtaCte::fpCuenta), "CAJA 7@01010101");
+    EXPECT_EQ(g.TextMatrix(1, CobranzaCtaCte::fpCuenta), "CAJA 7 - 01010101");
     g.Select(2, CobranzaCtaCte::fpImporte);
     int supr = 46;
     c.fgFP_KeyDown(supr, 0);
@@ -131,7 +131,7 @@ TEST_P(CobranzaCtaCteVentana, F1BuscaUnChequeDeCarteraSoloEnUnaOrdenDePago) {
         // Un recibo: F1 no hace nada.
         CobranzaCtaCte& c = Cobranza();
         ASSERT_TRUE(CargarCon(c, {"500.00"}));
-        Renglon(c, 1, "CHEQUE", "CHEQUES@01010201", "");
+        Renglon(c, 1, "CHEQUE", "CHEQUES - 01010201", "");
         w_->fgFP->Select(1, CobranzaCtaCte::fpImporte);
         int f1 = 112;
         c.fgFP_KeyDown(f1, 0);
@@ -146,7 +146,7 @@ TEST_P(CobranzaCtaCteVentana, F1BuscaUnChequeDeCarteraSoloEnUnaOrdenDePago) {
     }
     CobranzaCtaCte& c = Cobranza();
     ASSERT_TRUE(CargarCon(c, {"-1,000.00"}));
-    Renglon(c, 1, "CHEQUE", "CHEQUES@01010201", "");
+    Renglon(c, 1, "CHEQUE", "CHEQUES - 01010201", "");
     w_->fgFP->Select(1, CobranzaCtaCte::fpImporte);
     int f1 = 112;
     c.fgFP_KeyDown(f1, 0);
@@ -154,7 +154,7 @@ TEST_P(CobranzaCtaCteVentana, F1BuscaUnChequeDeCarteraSoloEnUnaOrdenDePago) {
     EXPECT_EQ(cuentaPedida, cheques);
     QStringList celdas;
     for (int k = CobranzaCtaCte::fpImporte; k <= CobranzaCtaCte::fpVto; ++k) celdas << w_->fgFP->TextMatrix(1, k);
-    EXPECT_EQ(celdas, (QStringList{"350.00", "778899", "011-NACION@" + QString::number(enCartera), "45", "02/04/2024", "01/05/2024"}));
+    EXPECT_EQ(celdas, (QStringList{"350.00", "778899", "011-NACION", "45", "02/04/2024", "01/05/2024"}));   // el id del cheque no se ve
     EXPECT_EQ(w_->TxtData(14)->text(), "-650.00");
 }
 
@@ -169,12 +169,12 @@ TEST_P(CobranzaCtaCteVentana, VolverAPasarPorLaFormaSinCambiarlaConservaLaCuenta
     g.SetTextMatrix(f, CobranzaCtaCte::fpForma, "EFECTIVO");
     c.fgFP_LeaveCell(f, CobranzaCtaCte::fpForma);
     EXPECT_EQ(g.TextMatrix(f, CobranzaCtaCte::fpClase), "EFE");
-    g.SetTextMatrix(f, CobranzaCtaCte::fpCuenta, "CAJA 7@01010101");
+    g.SetTextMatrix(f, CobranzaCtaCte::fpCuenta, "CAJA 7 - 01010101");
     c.fgFP_LeaveCell(f, CobranzaCtaCte::fpCuenta);
     ASSERT_EQ(g.TextMatrix(f, CobranzaCtaCte::fpCuentaId), QString::number(caja7));
     for (int vez = 0; vez < 2; ++vez) {
         c.fgFP_LeaveCell(f, CobranzaCtaCte::fpForma);
-        EXPECT_EQ(g.TextMatrix(f, CobranzaCtaCte::fpCuenta), "CAJA 7@01010101") << vez;
+        EXPECT_EQ(g.TextMatrix(f, CobranzaCtaCte::fpCuenta), "CAJA 7 - 01010101") << vez;
         EXPECT_EQ(g.TextMatrix(f, CobranzaCtaCte::fpCuentaId), QString::number(caja7)) << vez;
     }
     g.SetTextMatrix(f, CobranzaCtaCte::fpForma, "TRANSFERENCIA");
@@ -208,7 +208,7 @@ TEST_P(CobranzaCtaCteVentana, CargarFormaPagoPoneLasRetencionesDeUnPagoYElEfecti
         ASSERT_NE(c.Aplicacion(), nullptr);
         Grilla& g = *w_->fgFP;
         EXPECT_EQ((QStringList{g.TextMatrix(1, 0), g.TextMatrix(1, 1), g.TextMatrix(1, 2), g.TextMatrix(1, CobranzaCtaCte::fpCuentaId)}),
-                  (QStringList{"EFECTIVO", "CAJA 7@01010101", "800.00", QString::number(caja7)}));
+                  (QStringList{"EFECTIVO", "CAJA 7 - 01010101", "800.00", QString::number(caja7)}));
         EXPECT_EQ(g.TextMatrix(2, 0), "");
         EXPECT_EQ(w_->TxtData(14)->text(), "0.00");
     }

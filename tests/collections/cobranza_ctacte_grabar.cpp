@@ -35,7 +35,7 @@ TEST_P(CobranzaCtaCteGrabar, UnReciboExactoSaldaTodoConSuAsientoYSusRenglones) {
     fila(perez, "01/03/2024", &item).debe(1000);
     CobranzaCtaCte& c = Cobranza();
     ASSERT_TRUE(CargarCon(c, {"1,000.00"}));
-    Renglon(c, 1, "EFECTIVO", "CAJA 7@01010101", "1000");
+    Renglon(c, 1, "EFECTIVO", "CAJA 7 - 01010101", "1000");
     w_->TxtData(18)->setText("PAGO DE MARZO");
     FechaDePago();
     Pulsar(w_->CmdData(7));   // el botón de la ventana
@@ -64,9 +64,9 @@ TEST_P(CobranzaCtaCteGrabar, ElSobranteQuedaEnElPrimerChequeYLosChequesEntranEnC
     fila(perez, "01/03/2024").debe(1000);
     CobranzaCtaCte& c = Cobranza();
     ASSERT_TRUE(CargarCon(c, {"1,000.00"}));
-    Renglon(c, 1, "CHEQUE", "CHEQUES@01010201", "300", {"1111", "007-GALICIA", "12", "10/04/2024", "10/05/2024", "20-11111111-2", "ACME SA"});
-    Renglon(c, 2, "CHEQUE", "CHEQUES@01010201", "500", {"2222", "011-NACION", "", "11/04/2024", "11/05/2024", "", ""});
-    Renglon(c, 3, "EFECTIVO", "CAJA 7@01010101", "400");
+    Renglon(c, 1, "CHEQUE", "CHEQUES - 01010201", "300", {"1111", "007-GALICIA", "12", "10/04/2024", "10/05/2024", "20-11111111-2", "ACME SA"});
+    Renglon(c, 2, "CHEQUE", "CHEQUES - 01010201", "500", {"2222", "011-NACION", "", "11/04/2024", "11/05/2024", "", ""});
+    Renglon(c, 3, "EFECTIVO", "CAJA 7 - 01010101", "400");
     EXPECT_EQ(w_->TxtData(14)->text(), "-200.00");
     dialogos().ResponderMensaje(Dialogos::RespSi);
     FechaDePago();
@@ -94,7 +94,7 @@ TEST_P(CobranzaCtaCteGrabar, UnPagoParcialReduceLaAplicacionDesdeElUltimoItem) {
     fila(perez, "02/03/2024", &segundo).debe(400);
     CobranzaCtaCte& c = Cobranza();
     ASSERT_TRUE(CargarCon(c, {"600.00", "400.00"}));
-    Renglon(c, 1, "TRANSFERENCIA", "BANCO@01020101", "800", {"TR-55"});
+    Renglon(c, 1, "TRANSFERENCIA", "BANCO - 01020101", "800", {"TR-55"});
     // No: nada se escribe.
     dialogos().ResponderMensaje(Dialogos::RespNo);
     c.GRABAR_MOVIMIENTO();
@@ -124,12 +124,12 @@ TEST_P(CobranzaCtaCteGrabar, UnaOrdenDePagoNumeradaEntregaElChequeDeCartera) {
     fila(perez, "01/03/2024").haber(1000).tipo(10);
     auto preparar = [&](CobranzaCtaCte& c) {
         EXPECT_TRUE(CargarCon(c, {"-1,000.00"}));
-        Renglon(c, 1, "CHEQUE", "CHEQUES@01010201", "");
+        Renglon(c, 1, "CHEQUE", "CHEQUES - 01010201", "");
         w_->fgFP->Select(1, CobranzaCtaCte::fpImporte);
         int f1 = 112;
         c.fgFP_KeyDown(f1, 0);
         w_->fgFP->Select(1, CobranzaCtaCte::fpNumero);
-        Renglon(c, 2, "TRANSFERENCIA", "BANCO@01020101", "650", {"TR-9"});
+        Renglon(c, 2, "TRANSFERENCIA", "BANCO - 01020101", "650", {"TR-9"});
     };
     // El cheque que otro puesto ya entregó detiene la grabación y no deja nada.
     {
@@ -165,11 +165,11 @@ TEST_P(CobranzaCtaCteGrabar, LosCertificadosDeRetencionVanAlLibroDeIva) {
     fila(perez, "01/03/2024").debe(1000);
     CobranzaCtaCte& c = Cobranza();
     ASSERT_TRUE(CargarCon(c, {"1,000.00"}));
-    Renglon(c, 1, "RET. GANANCIAS", "RET GAN 7@01050101", "50", {"123", "", "", "10/04/2024"});
-    Renglon(c, 2, "RET. ING. BRUTOS", "RET IB@01050201", "30", {"77", "", "", "11/04/2024"});
-    Renglon(c, 3, "RET. ING. BRUTOS", "RET IB@01050201", "20");   // sin número: no es certificado
+    Renglon(c, 1, "RET. GANANCIAS", "RET GAN 7 - 01050101", "50", {"123", "", "", "10/04/2024"});
+    Renglon(c, 2, "RET. ING. BRUTOS", "RET IB - 01050201", "30", {"77", "", "", "11/04/2024"});
+    Renglon(c, 3, "RET. ING. BRUTOS", "RET IB - 01050201", "20");   // sin número: no es certificado
     Renglon(c, 4, "EFECTIVO", "", "900");
-    w_->fgFP->SetTextMatrix(4, CobranzaCtaCte::fpCuenta, "CAJA 7@01010101");   // elegida sin dejar la celda
+    w_->fgFP->SetTextMatrix(4, CobranzaCtaCte::fpCuenta, "CAJA 7 - 01010101");   // elegida sin dejar la celda
     FechaDePago();
     c.GRABAR_MOVIMIENTO();
     const qint64 mov = UltimoMovCaja();
@@ -196,7 +196,7 @@ TEST_P(CobranzaCtaCteGrabar, ElNumeroDeAsientoSigueAlMayorDeCajaYDelDiario) {
     fila(perez, "01/03/2024").debe(100);
     CobranzaCtaCte& c = Cobranza();
     ASSERT_TRUE(CargarCon(c, {"100.00"}));
-    Renglon(c, 1, "EFECTIVO", "CAJA 7@01010101", "100");
+    Renglon(c, 1, "EFECTIVO", "CAJA 7 - 01010101", "100");
     FechaDePago();
     c.GRABAR_MOVIMIENTO();
     EXPECT_EQ(Filas("SELECT AsientoId, Nro FROM MovCaja WHERE MovCajaId = ?", {"AsientoId", "Nro"}, {UltimoMovCaja()}), QStringList{"10000051|1542"});
@@ -220,7 +220,7 @@ TEST_P(CobranzaCtaCteGrabar, UnaLineaSinCuentaNoEscribeNadaYElReintentoReduceUna
     fila(perez, "01/03/2024").debe(1000);
     CobranzaCtaCte& c = Cobranza();
     ASSERT_TRUE(CargarCon(c, {"1,000.00"}));
-    Renglon(c, 1, "EFECTIVO", "CAJA 7@01010101", "600");
+    Renglon(c, 1, "EFECTIVO", "CAJA 7 - 01010101", "600");
     Renglon(c, 2, "RET. GANANCIAS", "", "100");
     // La línea sin cuenta detiene todo, después de la pregunta del parcial.
     dialogos().ResponderMensaje(Dialogos::RespSi);
@@ -300,7 +300,7 @@ TEST_P(CobranzaCtaCteGrabar, QuienSoloConsultaLaCuentaCorrienteNoGrabaLaCobranza
     fila(perez, "01/03/2024").debe(1000);
     CobranzaCtaCte& c = Cobranza();
     ASSERT_TRUE(CargarCon(c, {"1,000.00"}));
-    Renglon(c, 1, "EFECTIVO", "CAJA 7@01010101", "1000");
+    Renglon(c, 1, "EFECTIVO", "CAJA 7 - 01010101", "1000");
     dialogos().Limpiar();
     Pulsar(w_->CmdData(7));
     EXPECT_EQ(dialogos().Textos(), QStringList{"Sin permiso para grabar: el usuario CONSULTA no tiene el derecho de modificar en "
@@ -320,9 +320,9 @@ TEST_P(CobranzaCtaCteGrabar, UnaFallaEnLaCuentaCorrienteNoDejaNingunaFila) {
     fila(perez, "01/03/2024", &item).debe(1000);
     CobranzaCtaCte& c = Cobranza();
     ASSERT_TRUE(CargarCon(c, {"1,000.00"}));
-    Renglon(c, 1, "CHEQUE", "CHEQUES@01010201", "300", {"1111", "007-GALICIA", "", "10/04/2024", "10/05/2024"});
-    Renglon(c, 2, "RET. GANANCIAS", "RET GAN 7@01050101", "50", {"123", "", "", "10/04/2024"});
-    Renglon(c, 3, "EFECTIVO", "CAJA 7@01010101", "650");
+    Renglon(c, 1, "CHEQUE", "CHEQUES - 01010201", "300", {"1111", "007-GALICIA", "", "10/04/2024", "10/05/2024"});
+    Renglon(c, 2, "RET. GANANCIAS", "RET GAN 7 - 01050101", "50", {"123", "", "", "10/04/2024"});
+    Renglon(c, 3, "EFECTIVO", "CAJA 7 - 01010101", "650");
     RechazarEnBase(basConexiones::strConexion, "INSERT", "CtaCte", "NEW.NroAsiento >= 10000000");
     FechaDePago();
     EXPECT_NE(NumeroDeError([&] { c.GRABAR_MOVIMIENTO(); }), 0);

@@ -35,7 +35,7 @@ TEST_F(CalculadorPrestamos, CuotaFrancesaYCuadroDeMarcha) {
     w.TxtTasa()->setText(QStringLiteral("12"));
     w.TxtCuotas()->setText(QStringLiteral("12"));
     w.CmdCalcular()->click();
-    EXPECT_TRUE(w.LblCuota()->text().startsWith(QStringLiteral("La cuota mensual es: 888.4878867834"))) << w.LblCuota()->text().toStdString();
+    EXPECT_EQ(w.LblCuota()->text(), QStringLiteral("La cuota mensual es: 888.49"));
     const QStringList filas = FilasPrestamo(*w.Grid(), 5);
     ASSERT_EQ(filas.size(), 12);
     EXPECT_EQ(filas.first(), "1|100|788.49|888.49|9211.51");
@@ -43,6 +43,25 @@ TEST_F(CalculadorPrestamos, CuotaFrancesaYCuadroDeMarcha) {
     double tasa = 12;
     EXPECT_NEAR(w.CalcularCuotaFrances(10000, tasa, 12), 888.4878867834, 1e-9);
     EXPECT_DOUBLE_EQ(tasa, 0.01) << "la tasa vuelve mensual";
+}
+
+TEST_F(CalculadorPrestamos, LaCuotaSeMuestraEnCentavosConSeparadorDeMiles) {
+    struct { const char* monto; const char* tasa; const char* cuotas; const char* texto; } casos[] = {
+        {"1000000", "24", "12", "La cuota mensual es: 94,559.60"},
+        {"120000", "0.0001", "12", "La cuota mensual es: 10,000.01"},
+        {"100", "12", "1", "La cuota mensual es: 101.00"},
+    };
+    for (const auto& c : casos) {
+        FrmPrestamosCalc w;
+        w.TxtMonto()->setText(QString::fromUtf8(c.monto));
+        w.TxtTasa()->setText(QString::fromUtf8(c.tasa));
+        w.TxtCuotas()->setText(QString::fromUtf8(c.cuotas));
+        w.CmdCalcular()->click();
+        EXPECT_EQ(w.LblCuota()->text(), QString::fromUtf8(c.texto)) << c.monto;
+    }
+    // Centavos con la mitad al par, como el cuadro.
+    EXPECT_EQ(basPrestamos::TextoCuota(1234.125), QString("1,234.12"));
+    EXPECT_EQ(basPrestamos::TextoCuota(-0.001), QString("0.00"));
 }
 
 TEST_F(CalculadorPrestamos, ValoresQueNoSonNumerosOTasaCeroSeAvisan) {

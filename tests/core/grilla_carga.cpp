@@ -228,6 +228,31 @@ TEST_F(CargaGrilla, DefinicionDeColumnasValorPorTituloYLiteral) {
     EXPECT_EQ(basFunciones::ValorFormateado(nombre, 7), "7");
 }
 
+TEST(TituloLegible, NombresDeColumnaEnPalabras) {
+    struct { const char* campo; const char* titulo; } casos[] = {
+        {"NroCheque", "Nro. Cheque"},
+        {"stock_comprometido_clientes", "Stock Comprometido Clientes"},
+        {"stock_Disponible", "Stock Disponible"},
+        {"FVto", "Fecha Vto."},
+        {"FEmision", "Fecha Emisión"},
+        {"CodigoPostal", "Código Postal"},
+        {"Descripcion", "Descripción"},
+        {"NroCtaCte", "Nro. Cta. Cte."},
+        {"CUITLibrador", "CUIT Librador"},
+        {"CuentaContableId", "Id Cuenta Contable"},
+        {"IVAId", "Id IVA"},
+        {"Clienteid", "Id Cliente"},
+        {"DDJJ", "DDJJ"},
+        {"Importe", "Importe"},
+        {"e", "E"},
+        {"Id", "Id"},
+        {"Nro. Cheque", "Nro. Cheque"},            // ya en palabras
+        {"Nombre Parámetro", "Nombre Parámetro"},
+        {"", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(basFunciones::TituloLegible(QString::fromUtf8(c.campo)), QString::fromUtf8(c.titulo)) << c.campo;
+}
+
 TEST_F(CargaGrilla, IconoEnCadaFilaDeDatos) {
     QDir().mkpath(basGeneral::CarpetaIconos());
     QPixmap punto(4, 4);

@@ -125,6 +125,29 @@ TEST_P(PantallaParametros, CambiarCuentaGuardaElIdYMuestraElNombre) {
     EXPECT_EQ(EnLaBase("CajaEfectivo"), idBanco);
 }
 
+TEST_P(PantallaParametros, FechasEImportesSeMuestranComoLosLeeElUsuario) {
+    EjecutarDirecto("UPDATE Parametros SET FechaIVA = ?, Cotizacion = ?", {QDateTime(QDate(2026, 12, 1), QTime(0, 0)),
+                                                                          QVariant::fromValue(Importe::DesdeTexto("1234.5"))});
+    Sistema().AbrirRs();
+    auto* w = new FrmParametros();
+    Grilla* g = w->fgrdata();
+    const int fecha = FilaDe(g, "FechaIVA");
+    const int cotizacion = FilaDe(g, "Cotizacion");
+    ASSERT_GT(fecha, 0);
+    ASSERT_GT(cotizacion, 0);
+    EXPECT_EQ(g->TextMatrix(fecha, 1), QString("01/12/2026"));
+    EXPECT_EQ(g->TextMatrix(cotizacion, 1), QString("1234.5"));
+
+    // "Cambiar Valor" propone el texto que se ve y una fecha escrita así se guarda como fecha.
+    g->SetRow(fecha);
+    dialogos().ResponderEntrada("15/12/2026");
+    w->cmdAbm_Click(0);
+    EXPECT_EQ(dialogos().Mostrados().back().opciones, QString("01/12/2026"));
+    EXPECT_EQ(Sistema().Campos("FechaIVA").toDate(), QDate(2026, 12, 15));
+    w->cmdAbm_Click(8);
+    EXPECT_EQ(GetRs("SELECT FechaIVA FROM Parametros").Valor(0).toDate(), QDate(2026, 12, 15));
+}
+
 ERP_INSTANCIAR_MOTORES(PantallaParametros);
 
 // Quién la abre: el derecho del ítem del menú que dan los perfiles del usuario que ingresó.

@@ -193,7 +193,8 @@ TEST_P(Tablas, BorrarMarcaYLaFilaSigueAlcanzable) {
     t.Cargar_Grilla(g);
     EXPECT_EQ(g.Rows(), 3);
     EXPECT_EQ(g.TextMatrix(1, 1), "UNO");
-    EXPECT_EQ(g.TextMatrix(0, 0).toLower(), "conceptoid");
+    EXPECT_EQ(g.TextMatrix(0, 0), "Nº");   // la clave de la tabla; las demás columnas en palabras
+    EXPECT_EQ(g.TextMatrix(0, 1), "Nombre");
     EXPECT_EQ(t.campoid().toLower(), "conceptoid");
     EXPECT_EQ(t.CampoNombre().toLower(), "nombre");
     EXPECT_FALSE(t.rsEOF());

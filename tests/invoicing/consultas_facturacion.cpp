@@ -7,6 +7,7 @@
 #include "PantallaPrueba.h"
 #include "ReportesPrueba.h"
 #include "core/datos/basConexiones.h"
+#include "core/principal/Palabras.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/clsSistema.h"
@@ -234,6 +235,28 @@ TEST_P(ConsultasFacturacion, GrillaTextoDeSoporteYNovedades) {
     EXPECT_FALSE(novedades.endsWith('#'));
     EXPECT_TRUE(entradas.first().startsWith("2|"));
     for (const QString& e : entradas) EXPECT_TRUE(QRegularExpression("^[012]\\|\\d\\d/\\d\\d/\\d{4}\\|.+$").match(e).hasMatch()) << e.toStdString();
+}
+
+TEST_P(ConsultasFacturacion, LasNovedadesSeMuestranUnaPorRenglon) {
+    struct { const char* novedades; const char* texto; } casos[] = {
+        {"2|14/12/2026|Falta el coeficiente#0|09/02/2022|Se corrigió el asiento#1|09/08/2022|Estadísticos de Ventas",
+         "14/12/2026 - Nota: Falta el coeficiente\r\n09/02/2022 - Corrección: Se corrigió el asiento\r\n"
+         "09/08/2022 - Novedad: Estadísticos de Ventas"},
+        {"1|01/02/2026|Precios A|B#", "01/02/2026 - Novedad: Precios A|B"},   // un "|" del texto queda
+        {"7|01/02/2026|Otra#sin forma", "7|01/02/2026|Otra\r\nsin forma"},    // lo que no se entiende, tal cual
+        {"", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(clsFacturador::NovedadesParaLeer(QString::fromUtf8(c.novedades)), QString::fromUtf8(c.texto)) << c.novedades;
+
+    // La palabra de la caja de comandos muestra las del programa así, sin los separadores del registro.
+    dialogos().Limpiar();
+    ASSERT_TRUE(Palabras::Correr(QStringLiteral("GETACTUALIZACIONESSISTEMA")));
+    ASSERT_FALSE(dialogos().Mostrados().empty());
+    const QString mostrado = dialogos().Mostrados().back().texto;
+    EXPECT_FALSE(mostrado.contains('#')) << mostrado.toStdString();
+    EXPECT_FALSE(mostrado.contains('|')) << mostrado.toStdString();
+    for (const QString& r : mostrado.split("\r\n"))
+        EXPECT_TRUE(QRegularExpression("^\\d\\d/\\d\\d/\\d{4} - (Nota|Corrección|Novedad): .+$").match(r).hasMatch()) << r.toStdString();
 }
 
 } // namespace

@@ -50,9 +50,10 @@ protected:
             if (G(grilla).TextMatrix(r, 0).toLongLong() == id) return r;
         return -1;
     }
-    int Col(int grilla, const char* titulo) {
+    /// La columna de la tabla por su nombre (la clave de la columna; el título lo muestra en palabras).
+    int Col(int grilla, const char* columna) {
         for (int c = 0; c < G(grilla).Cols(); ++c)
-            if (G(grilla).TextMatrix(0, c).compare(QLatin1String(titulo), Qt::CaseInsensitive) == 0) return c;
+            if (G(grilla).ColKey(c).compare(QLatin1String(columna), Qt::CaseInsensitive) == 0) return c;
         return -1;
     }
     void Celda(int grilla, qint64 id, const char* titulo, const QString& texto) {
@@ -105,20 +106,25 @@ TEST_P(VentanaArreglos, BuscarLlenaLasCuatroGrillasYElAsientoDeLaCajaEnCursoNo) 
     EXPECT_FALSE(w.Fradata(5)->isVisible());
     Buscar(QStringLiteral("12000045"));
     ASSERT_EQ(G(0).Rows(), 3) << dialogos().Textos().join(" | ").toStdString();
-    EXPECT_EQ(G(0).TextMatrix(0, 0).toUpper(), "ASIENTOID");
-    EXPECT_EQ(G(0).TextMatrix(0, 9).toUpper(), "CLIENTEID");
+    // Cada columna es la de la tabla (su clave) y la muestra en palabras; el id de la fila no se ve.
+    EXPECT_EQ(G(0).ColKey(0).toUpper(), "ASIENTOID");
+    EXPECT_EQ(G(0).ColKey(9).toUpper(), "CLIENTEID");
+    EXPECT_EQ(G(0).TextMatrix(0, 1), "Id Cuenta Contable");
+    EXPECT_EQ(G(0).TextMatrix(0, 2), "Código");
+    EXPECT_EQ(G(0).TextMatrix(0, 9), "Id Cliente");
     EXPECT_EQ(G(0).TextMatrix(1, 0).toLongLong(), f.debe);
     EXPECT_EQ(G(0).TextMatrix(2, 0).toLongLong(), f.haber);
     EXPECT_EQ(G(0).ColWidth(3), 2000);
     EXPECT_EQ(G(0).ColWidth(4), 2000);
-    EXPECT_NE(G(0).ColWidth(0), 0);
+    EXPECT_EQ(G(0).ColWidth(0), 0);
     ASSERT_EQ(G(1).Rows(), 2);
-    EXPECT_EQ(G(1).TextMatrix(0, 0).toUpper(), "CTACTEID");
-    EXPECT_EQ(G(1).TextMatrix(0, 4).toUpper(), "TIPOCOMPROBANTEID");
+    EXPECT_EQ(G(1).ColKey(0).toUpper(), "CTACTEID");
+    EXPECT_EQ(G(1).ColKey(4).toUpper(), "TIPOCOMPROBANTEID");
+    EXPECT_EQ(G(1).TextMatrix(0, 4), "Id Tipo Comprobante");
     EXPECT_EQ(G(1).TextMatrix(1, 0).toLongLong(), f.ctacte);
     EXPECT_EQ(G(1).ColWidth(0), 0);
     ASSERT_EQ(G(2).Rows(), 2);
-    EXPECT_EQ(G(2).TextMatrix(0, 0).toUpper(), "IVAID");
+    EXPECT_EQ(G(2).ColKey(0).toUpper(), "IVAID");
     EXPECT_EQ(G(2).TextMatrix(1, 0).toLongLong(), f.iva);
     EXPECT_EQ(G(2).ColWidth(0), 0);
     EXPECT_EQ(G(3).Cols(), 0);   // sin InstAsientosFabrica

@@ -20,7 +20,7 @@
 namespace {
 
 struct Hallazgo {
-    QString tipo;      // error, registro, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, comprobante, ingreso, salir, fin, pide
+    QString tipo;      // error, registro, texto, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, comprobante, ingreso, salir, fin, pide
     QString pedido;
     QString detalle;
     QString Texto() const { return tipo + " | " + pedido + " | " + detalle; }
@@ -104,6 +104,9 @@ QString Leer(const QStringList& lineas, Resultado& r, bool& fin, bool& colgado, 
             r.hallazgos << Hallazgo{"error", p, QStringLiteral("Nº %1: %2").arg(c.value(1), c.value(2))};
         } else if (tipo == QLatin1String("comprobante")) {
             r.hallazgos << Hallazgo{"comprobante", p, QStringLiteral("%1: %2").arg(c.value(1), c.value(2))};
+        } else if (tipo == QLatin1String("texto")) {
+            // Un texto técnico a la vista: "ventana | control | motivo | texto".
+            r.hallazgos << Hallazgo{"texto", p, c.mid(1).join(QStringLiteral(" | "))};
         } else if (tipo == QLatin1String("registro")) {
             r.hallazgos << Hallazgo{"registro", p, c.mid(1).join(QStringLiteral(" | "))};
         } else if (tipo == QLatin1String("quedan")) {

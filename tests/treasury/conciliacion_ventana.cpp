@@ -61,7 +61,7 @@ TEST_P(VentanaConciliacion, CargaMarcaYGuardaConSubgrupos) {
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Conciliación de Bancos"));
     EXPECT_EQ(v->CmbCuenta()->currentText(), QStringLiteral("BANCO NACION"));
     EXPECT_EQ(v->TxtFecha()->text(), QStringLiteral("10/02/2024"));
-    EXPECT_EQ(v->TxtSaldo()->text(), QStringLiteral("1000.00"));
+    EXPECT_EQ(v->TxtSaldo()->text(), QStringLiteral("1,000.00"));
     ASSERT_EQ(g->Rows(), 5);
     EXPECT_EQ(g->TextMatrix(fila(b), GrillaConciliacion::ColCliente), QStringLiteral("10-PEREZ JUAN"));
     // Solo el 777 está conciliado: el saldo corrido lo descuenta.
@@ -137,7 +137,7 @@ TEST_P(VentanaConciliacion, CierraHastaLaFechaYSoloEso) {
               QStringList{"20/02/2024|1400.00"});
     // Recargada: el nuevo cierre y los renglones que siguen.
     EXPECT_EQ(v->TxtFecha()->text(), QStringLiteral("20/02/2024"));
-    EXPECT_EQ(v->TxtSaldo()->text(), QStringLiteral("1400.00"));
+    EXPECT_EQ(v->TxtSaldo()->text(), QStringLiteral("1,400.00"));
     EXPECT_EQ(g->Rows(), 3);   // b pendiente y e posterior
     // Todo pendiente: el saldo a la fecha es el del cierre anterior (también 0).
     dialogos().ResponderEntrada(QStringLiteral("25/02/2024"));

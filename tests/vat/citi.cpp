@@ -135,6 +135,15 @@ TEST_P(Citi, VentasCodigosDocumentoNetoAlicuotaYTotalDeIva) {
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Total de IVA de las ventas del período: 236.50"))) << dialogos().Textos().join(" | ").toStdString();
 }
 
+TEST_P(Citi, ElTotalDeIvaSeMuestraConSeparadorDeMiles) {
+    tipo(101, QStringLiteral("FACTURA"), 1);
+    crearComprobanteIva(Fila(debito, 101, "A", 1, 1).nombre("GRANDE SA").gravado(Importe::DesdeTexto("6806569.43"), 21));
+    VistaCiti vista;
+    MirarVistaCiti(vista);
+    clsIVA().GetCitiVentas(QDate(2024, 3, 20), QString());
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Total de IVA de las ventas del período: 1,429,379.58"))) << dialogos().Textos().join(" | ").toStdString();
+}
+
 TEST_P(Citi, UnNombreConSaltoTabuladorYEmojiDejaCadaRegistroConSuAncho) {
     tipo(101, QStringLiteral("FACTURA"), 1);
     crearTipoComprobante(14, QStringLiteral("FACTURA A"));
@@ -306,8 +315,8 @@ TEST_P(Citi, ComprasPorNombreDelTipoYConCuentasFijas) {
                                         "0000000021" "00") + campos,
                          QStringLiteral("03" "0003" "00000000000000000008" "08032024" "30999999997" "COOPERATIVA DE PRUEBA    "
                                         "0000000042" "00") + campos}));
-    // El total de las cuentas fijas va tal como se sumó, como número llano (sin los dos decimales).
-    EXPECT_TRUE(dialogos().Textos().contains(QStringLiteral("Total de IVA de las compras del período: 63"))) << dialogos().Textos().join(" | ").toStdString();
+    // El total de las cuentas fijas va tal como se sumó, con los decimales que tiene (dos por lo menos).
+    EXPECT_TRUE(dialogos().Textos().contains(QStringLiteral("Total de IVA de las compras del período: 63.00"))) << dialogos().Textos().join(" | ").toStdString();
 }
 
 TEST_P(Citi, LaVentanaProponeLaCuentaDelLibroElegidoYExporta) {

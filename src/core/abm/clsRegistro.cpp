@@ -347,10 +347,17 @@ QString clsRegistro::PosicionarTxt(const QString& strTabla, const QString& strid
 void clsRegistro::Cargar_Grilla(Grilla& fgrGrilla) {
     try {
         rsAux_ = basConexiones::GetRs(def_.sqlGrilla);
-        basFunciones::Sn_CargarGrilla(fgrGrilla, rsAux_, QString(), QString(), 0, true, false, false);
-        // Los títulos legibles de la definición en lugar de los nombres de columna.
-        for (int c = 0; c < def_.titulosGrilla.size() && c < fgrGrilla.Cols(); ++c)
-            fgrGrilla.SetTextMatrix(0, c, def_.titulosGrilla.at(c));
+        CargarGrillaRegistro(fgrGrilla, rsAux_);
     }
     ERP_RELANZAR(def_.modulo + QStringLiteral(".Cargar_Grilla"))
+}
+
+void clsRegistro::CargarGrillaRegistro(Grilla& fgrGrilla, const Recordset& rs) const {
+    basFunciones::Sn_CargarGrilla(fgrGrilla, rs, QString(), QString(), 0, true, false, false);
+    // Títulos en palabras en lugar de los nombres de columna: los de la definición o, sin ellos, el
+    // nombre de cada columna en palabras; la clave de la tabla es el número de la fila ("Nº").
+    const bool clave = fgrGrilla.Cols() > 0 && fgrGrilla.TextMatrix(0, 0).compare(def_.clave, Qt::CaseInsensitive) == 0;
+    basFunciones::TitulosEnPalabras(fgrGrilla);
+    if (clave) fgrGrilla.SetTextMatrix(0, 0, QStringLiteral("Nº"));
+    for (int c = 0; c < def_.titulosGrilla.size() && c < fgrGrilla.Cols(); ++c) fgrGrilla.SetTextMatrix(0, c, def_.titulosGrilla.at(c));
 }

@@ -102,6 +102,9 @@ protected:
     /// Columna de la tabla referida que corresponde a la columna `strid` de la fila (PosicionarTxt);
     /// por omisión la misma.
     virtual QString ColumnaReferida(const QString& strid) const { return strid; }
+    /// La grilla de la selección desde un recordset, como la cargan todas las clases de registro, con
+    /// sus títulos en palabras (los de la definición, o el nombre de cada columna en palabras).
+    void CargarGrillaRegistro(Grilla& fgrGrilla, const Recordset& rs) const;
     /// El cuerpo de grabar sin agregar nada al origen de una falla (para quien graba con su nombre).
     void GrabarFila();
     /// La tabla, verificada como identificador.

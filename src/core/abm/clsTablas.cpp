@@ -167,5 +167,5 @@ Recordset clsTablas::GetAllDatos() {
 
 void clsTablas::Cargar_Grilla(Grilla& grilla) {
     rsAux_ = basConexiones::GetRs(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(T()));
-    basFunciones::Sn_CargarGrilla(grilla, rsAux_, QString(), QString(), 0, true, false, false);
+    CargarGrillaRegistro(grilla, rsAux_);
 }

@@ -4,6 +4,7 @@
 #include "core/base/Importe.h"
 #include "platform/Grilla.h"
 #include <QComboBox>
+#include <QHash>
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -218,6 +219,80 @@ void Sn_PosicionarCombo(QComboBox& combo, const QVariant& valor) {
         combo.setCurrentIndex(-1);
     }
     ERP_RELANZAR(QStringLiteral("basFunciones.Sn_PosicionarCombo"))
+}
+
+QString TituloLegible(const QString& campo) {
+    const QString t = campo.trimmed();
+    if (t.isEmpty() || t.contains(QLatin1Char(' ')) || t.contains(QLatin1Char('.'))) return t;
+    // Las palabras: separadas por "_" y por el paso de minúscula a mayúscula ("NroCheque"); una sigla
+    // termina donde empieza una palabra ("IVAId", "CUITLibrador").
+    QStringList palabras;
+    QString palabra;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == QLatin1Char('_')) {
+            if (!palabra.isEmpty()) palabras << palabra;
+            palabra.clear();
+            continue;
+        }
+        const bool corta = !palabra.isEmpty() && c.isUpper() &&
+                           (palabra.back().isLower() || palabra.back().isDigit() ||
+                            (i + 1 < t.size() && t.at(i + 1).isLower()));
+        if (corta) {
+            palabras << palabra;
+            palabra.clear();
+        }
+        palabra += c;
+    }
+    if (!palabra.isEmpty()) palabras << palabra;
+    // Las palabras que se escriben con tilde, las abreviaturas y las siglas.
+    static const QHash<QString, QString> propias = {
+        {QStringLiteral("codigo"), QStringLiteral("Código")},     {QStringLiteral("numero"), QStringLiteral("Número")},
+        {QStringLiteral("categoria"), QStringLiteral("Categoría")}, {QStringLiteral("linea"), QStringLiteral("Línea")},
+        {QStringLiteral("telefono"), QStringLiteral("Teléfono")},  {QStringLiteral("razon"), QStringLiteral("Razón")},
+        {QStringLiteral("credito"), QStringLiteral("Crédito")},    {QStringLiteral("debito"), QStringLiteral("Débito")},
+        {QStringLiteral("deposito"), QStringLiteral("Depósito")},  {QStringLiteral("periodo"), QStringLiteral("Período")},
+        {QStringLiteral("dia"), QStringLiteral("Día")},            {QStringLiteral("ultimo"), QStringLiteral("Último")},
+        {QStringLiteral("pais"), QStringLiteral("País")},          {QStringLiteral("titulo"), QStringLiteral("Título")},
+        {QStringLiteral("nro"), QStringLiteral("Nro.")},           {QStringLiteral("cta"), QStringLiteral("Cta.")},
+        {QStringLiteral("cte"), QStringLiteral("Cte.")},           {QStringLiteral("vto"), QStringLiteral("Vto.")},
+        {QStringLiteral("cod"), QStringLiteral("Cód.")},           {QStringLiteral("fvto"), QStringLiteral("Fecha Vto.")},
+        {QStringLiteral("iva"), QStringLiteral("IVA")},
+        {QStringLiteral("cuit"), QStringLiteral("CUIT")},          {QStringLiteral("cbu"), QStringLiteral("CBU")},
+        {QStringLiteral("afip"), QStringLiteral("AFIP")},          {QStringLiteral("sql"), QStringLiteral("SQL")},
+    };
+    bool esId = false;
+    if (palabras.size() > 1 && palabras.back().compare(QLatin1String("id"), Qt::CaseInsensitive) == 0) {
+        palabras.removeLast();
+        esId = true;
+    } else if (palabras.size() == 1 && palabras.front().size() > 4 && palabras.front().endsWith(QLatin1String("id"))) {
+        palabras.front().chop(2);   // "Clienteid", "articulofacid"
+        esId = true;
+    }
+    QStringList l;
+    for (int k = 0; k < palabras.size(); ++k) {
+        const QString& w = palabras.at(k);
+        const QString minuscula = w.toLower();
+        if (k == 0 && w == QLatin1String("F") && palabras.size() > 1) {
+            l << QStringLiteral("Fecha");   // FVto, FCarga: la fecha de algo
+        } else if (const auto it = propias.constFind(minuscula); it != propias.constEnd()) {
+            l << *it;
+        } else if (w.size() > 1 && w == w.toUpper()) {
+            l << w;   // una sigla: DDJJ, NC
+        } else {
+            QString x = minuscula;
+            if (x.endsWith(QLatin1String("cion")) || x.endsWith(QLatin1String("sion"))) x[x.size() - 2] = QChar(0x00F3);   // ó
+            x[0] = x.at(0).toUpper();
+            l << x;
+        }
+    }
+    if (esId) l.prepend(QStringLiteral("Id"));
+    return l.join(QLatin1Char(' '));
+}
+
+void TitulosEnPalabras(Grilla& grilla) {
+    if (grilla.FixedRows() < 1) return;
+    for (int c = 0; c < grilla.Cols(); ++c) grilla.SetTextMatrix(0, c, TituloLegible(grilla.TextMatrix(0, c)));
 }
 
 void Sn_GrillaDefinicionColumnas(Grilla& grilla, const QString& definicion, int columnasFijas, int filas) {

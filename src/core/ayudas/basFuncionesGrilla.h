@@ -71,6 +71,15 @@ void Sn_CargarCombo(QComboBox& combo, Recordset rs, bool todos = false);
 /// blancos de los costados); otro valor por el dato. Ninguna: índice -1.
 void Sn_PosicionarCombo(QComboBox& combo, const QVariant& valor);
 
+/// El título en palabras de un nombre de columna de SQL, para las grillas que muestran las columnas
+/// de una tabla tal cual: "NroCheque" "Nro. Cheque", "stock_comprometido_clientes" "Stock
+/// Comprometido Clientes", "FVto" "Fecha Vto.", "CodigoPostal" "Código Postal", "Descripcion"
+/// "Descripción"; una clave de otra tabla dice que es un id ("CuentaContableId" "Id Cuenta Contable").
+/// Un título que ya tiene blancos o puntos queda como está.
+QString TituloLegible(const QString& campo);
+/// Los títulos de una grilla que se cargó con los nombres de sus columnas, en palabras (TituloLegible).
+void TitulosEnPalabras(Grilla& grilla);
+
 /// Columnas desde una definición "Titulo|ancho|<||Otro|1500|>" (< izquierda, > derecha).
 void Sn_GrillaDefinicionColumnas(Grilla& grilla, const QString& definicion, int columnasFijas, int filas);
 /// Texto de la fila actual en la columna cuyo título es `titulo` (vacío si no hay).

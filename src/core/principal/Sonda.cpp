@@ -11,6 +11,7 @@
 #include "core/principal/MDIMenu.h"
 #include "core/principal/Palabras.h"
 #include "core/principal/SondaComprobantes.h"
+#include "core/principal/TextosTecnicos.h"
 #include "core/principal/basDemostracion.h"
 #include "core/sesion/basUsuarios.h"
 #include "core/sesion/Globales.h"
@@ -177,11 +178,11 @@ private:
         if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write((linea + QLatin1Char('\n')).toUtf8());
     }
 
-    /// Un texto que no se ve entero ("texto <pedido> <ventana o impreso> <control: texto>"), una vez
+    /// Un texto que no se ve entero ("desajuste <pedido> <ventana o impreso> <control: texto>"), una vez
     /// por corrida: la misma ventana abierta por otro pedido no lo repite.
     void Desajuste(const QString& donde, const QString& detalle) {
         if (!desajustes_.insert(donde + QLatin1Char('\t') + detalle).second) return;
-        Escribir(QStringLiteral("texto %1\t%2\t%3").arg(pedido_, donde, UnRenglon(detalle)));
+        Escribir(QStringLiteral("desajuste %1\t%2\t%3").arg(pedido_, donde, UnRenglon(detalle)));
     }
 
     /// La ventana dibujada como la ve el usuario: el primer dibujo ensancha las columnas de importes
@@ -198,6 +199,19 @@ private:
         Dibujada(w);
         const QString nombre = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         for (const QString& d : AjusteTextos::Desajustes(w)) Desajuste(QStringLiteral("ventana ") + nombre, d);
+    // Los textos técnicos a la vista en una ventana (TextosTecnicos): un renglón "texto" por control y motivo.
+    void Textos(QWidget* w, const QString& p) {
+        if (!w) return;
+        const QString ventana = w->objectName();
+        for (const TextosTecnicos::Hallado& h : TextosTecnicos::EnVentana(w))
+            Escribir(QStringLiteral("texto %1\t%2\t%3\t%4\t%5").arg(p, ventana, h.control, h.motivo, UnRenglon(h.texto)));
+    }
+    // En un diálogo: su texto y lo que propone (el valor que una entrada muestra para cambiar).
+    void TextoDialogo(const QString& p, const QString& tipo, const QString& texto, const QString& propuesto) {
+        for (const QString& t : {texto, propuesto}) {
+            const QString motivo = TextosTecnicos::EnTexto(t);
+            if (!motivo.isEmpty()) Escribir(QStringLiteral("texto %1\tdialogo\t%2\t%3\t%4").arg(p, tipo, motivo, UnRenglon(t).left(200)));
+        }
     }
 
     void Listas() {
@@ -329,10 +343,14 @@ QWidget* Sondeo::Abrir(const QString& p, bool anotar) {
     Escribir(QStringLiteral("abrir %1 %2").arg(p, nombre));
     if (modal_.isEmpty()) Revisar(suelta ? suelta : activa && activa->widget() ? activa->widget() : nullptr);
     if (respuestas_) {
-        for (const auto& d : respuestas_->Mostrados()) Escribir(QStringLiteral("dialogo %1 %2").arg(d.tipo, UnRenglon(d.texto)));
+        for (const auto& d : respuestas_->Mostrados()) {
+            Escribir(QStringLiteral("dialogo %1 %2").arg(d.tipo, UnRenglon(d.texto)));
+            TextoDialogo(p, d.tipo, d.texto, d.opciones);
+        }
         respuestas_->Limpiar();
     }
     ErroresReportados(p);
+    if (modal_.isEmpty()) Textos(suelta ? suelta : activa ? activa->widget() : nullptr, p);
     if (!captura_.isEmpty() && modal_.isEmpty())
         Dibujada(suelta ? suelta : static_cast<QWidget*>(m_)).save(QDir(captura_).filePath(p + QStringLiteral(".png")));
     return suelta;
@@ -454,6 +472,7 @@ void Sondeo::Pasos(const QStringList& pasos, qsizetype desde, QWidget* dentro) {
             QCoreApplication::processEvents();
             Pasos(pasos, k + 1, m);
             Revisar(m);
+            Textos(m, pedido_);
             if (modal_.isEmpty()) {
                 modal_ = m->objectName();
                 if (!captura_.isEmpty()) Dibujada(m).save(QDir(captura_).filePath(pedido_ + QStringLiteral(".png")));
@@ -693,6 +712,7 @@ void Sondeo::CerrarNuevas(const QList<QWidget*>& antes, const QString& p) {
     for (const QPointer<QWidget>& w : nuevas) {
         if (!w || !w->isVisible()) continue;
         const QString nombre = w->objectName();
+        Textos(w, p);
         const QString como = CerrarConSuBoton(w);
         Escribir(QStringLiteral("cierre %1\t%2\t%3").arg(p, nombre, como));
         QCoreApplication::processEvents();
@@ -764,8 +784,10 @@ QString Sondeo::Cambiadas(const std::map<QString, quint32>& antes, const std::ma
 
 void Sondeo::DialogosDe(const QString& p) {
     // Cada diálogo con su código (el de los botones y el ícono) y lo que proponía o las opciones.
-    for (const auto& d : recorrido_->Mostrados())
+    for (const auto& d : recorrido_->Mostrados()) {
         Escribir(QStringLiteral("dialogo %1\t%2\t%3\t%4\t%5").arg(p, d.tipo).arg(d.codigo).arg(UnRenglon(d.opciones), UnRenglon(d.texto)));
+        TextoDialogo(p, d.tipo, d.texto, d.opciones);
+    }
     ErroresReportados(p);
     recorrido_->Limpiar();
 }
@@ -800,6 +822,7 @@ void Sondeo::Vigilar() {
     if (reloj_.elapsed() - modalDesde_ < 100) return;
     Revisar(m);
     const QString nombre = m->objectName();
+    Textos(m, pedido_);
     recorrido_->cerrando = true;
     const QString como = CerrarConSuBoton(m);
     recorrido_->cerrando = false;
