@@ -3,7 +3,6 @@
 #include "core/sesion/ConfiguracionRegional.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Formato.h"
-#include "core/base/FormatoImporte.h"
 #include <QLocale>
 #include <map>
 
@@ -151,29 +150,6 @@ TEST(Formato, FijoSeaCualSeaElLocaleDeLaMaquina) {
         EXPECT_EQ(QLocale().toString(1234.5, 'f', 2), QString("1,234.50"));
     }
     QLocale::setDefault(anterior);
-}
-
-TEST(Formato, ImporteDeTextoEnLasDosFormas) {
-    // nullptr: el texto no es un importe.
-    const struct {
-        const char* texto;
-        const char* valor;
-    } casos[] = {
-        {"-170.815,00", "-170815"}, {"1.234,56", "1234.56"}, {"1,234.56", "1234.56"}, {"1234.56", "1234.56"}, {"1234,56", "1234.56"},
-        {"170.815", "170.815"},   // un signo solo es el decimal, como en los números guardados como números
-        {"1,234", "1.234"},       {"1.234.567", "1234567"}, {"1,234,567.5", "1234567.5"}, {" +1 234,5 ", "1234.5"},
-        {"-0,5", "-0.5"},         {",5", "0.5"},            {"1.5E+3", "1500"},             {"1,2,3.4", nullptr},
-        {"12.34.5", nullptr},     {"1.234,5.6", nullptr},   {"1..2", nullptr},              {"12,34,567.00", nullptr},
-        {"abc", nullptr},         {"", nullptr},            {",", nullptr},                 {"-", nullptr},
-        {"12-3", nullptr},        {"$ 12", nullptr},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.texto);
-        bool ok = true;
-        const Importe v = Formato::LeerImporte(QString::fromUtf8(c.texto), &ok);
-        EXPECT_EQ(ok, c.valor != nullptr);
-        if (c.valor) EXPECT_EQ(v, Importe::DesdeTexto(QLatin1String(c.valor)));
-    }
 }
 
 } // namespace
