@@ -105,7 +105,9 @@ TEST(CruceExtracto, ImporteDeTextoEnLasDosFormas) {
         bool ok = true;
         const Importe v = Formato::LeerImporte(QString::fromUtf8(c.texto), &ok);
         EXPECT_EQ(ok, c.valor != nullptr);
-        if (c.valor) EXPECT_EQ(v, Importe::DesdeTexto(QLatin1String(c.valor)));
+        if (c.valor) {
+            EXPECT_EQ(v, Importe::DesdeTexto(QLatin1String(c.valor)));
+        }
     }
 }
 
