@@ -1,5 +1,6 @@
 #include "closing/ConciliacionPlanilla.h"
 #include "core/base/Formato.h"
+#include "core/base/FormatoImporte.h"
 #include "platform/GrillaPlanilla.h"
 #include "platform/LibroXls.h"
 #include "platform/LibroXlsx.h"
@@ -12,16 +13,14 @@ namespace ConciliacionPlanilla {
 
 namespace {
 
-QString CeldaExtracto(const QStringList& fila, int col) { return fila.value(col).trimmed(); }
+QString CeldaExtracto(const FilaLeida& fila, int col) { return fila.value(col).trimmed(); }
 
 /// Importe de una celda (sin signo en `valor`, el signo en `positivo`); false si no es un número.
 bool LeerImporteExtracto(const QString& texto, Importe& valor, bool& positivo) {
+    // Un número de la planilla llega con punto decimal; una celda de texto, en la forma local
+    // ("-170.815,00") o en la del programa ("1,500.00").
     bool ok = false;
-    QString t = texto;
-    t.remove(QLatin1Char(' '));
-    // "1,500.00" con separador de miles: se quita cuando también hay punto decimal.
-    if (t.contains(QLatin1Char('.')) && t.contains(QLatin1Char(','))) t.remove(QLatin1Char(','));
-    const Importe i = Importe::DesdeTexto(t, &ok);
+    const Importe i = Formato::LeerImporte(texto, &ok);
     if (!ok) return false;
     positivo = i > Importe();
     valor = i.Abs();
@@ -37,14 +36,14 @@ bool EsXlsxExtracto(const QString& archivo) {
 
 } // namespace
 
-Resultado Conciliar(const QList<QStringList>& extracto, const std::vector<Renglon>& renglones, Clase clase) {
+Resultado Conciliar(const HojaLeida& extracto, const std::vector<Renglon>& renglones, Clase clase) {
     Resultado r;
     Importe importe;
     bool comparaDebe = false;
     QString fecha;
     const int filas = std::min<int>(int(extracto.size()), FilasMaximas);
     for (int i = 0; i < filas; ++i) {
-        const QStringList& fila = extracto.at(i);
+        const FilaLeida& fila = extracto.at(i);
         const QString clave = CeldaExtracto(fila, clase == Clase::Cheques ? 2 : 4);
         if (clave.isEmpty()) break;
         // Importe y fecha de la fila, leídos antes de tomarlos: una fila ilegible no cambia los que vienen
@@ -97,17 +96,18 @@ QString MensajeFinal(const Resultado& r) {
     return m;
 }
 
-QList<QStringList> LeerExtracto(const QString& archivo) {
+HojaLeida LeerExtracto(const QString& archivo) {
     if (EsXlsxExtracto(archivo)) return LibroXlsx::LeerHojaActiva(archivo);
-    QList<QStringList> filas;
+    HojaLeida filas;
     for (const QVariantList& fila : LibroXls::LeerHoja(archivo)) {
-        QStringList textos;
-        for (const QVariant& v : fila) {
+        FilaLeida textos;
+        for (int c = 0; c < fila.size(); ++c) {
+            const QVariant& v = fila.at(c);
             switch (v.typeId()) {
-            case QMetaType::QDate: textos << v.toDate().toString(Formato::FechaCorta); break;
-            case QMetaType::QDateTime: textos << v.toDateTime().date().toString(Formato::FechaCorta); break;
-            case QMetaType::Double: textos << QString::number(v.toDouble(), 'g', 15); break;
-            default: textos << v.toString(); break;
+            case QMetaType::QDate: textos.Poner(c, v.toDate().toString(Formato::FechaCorta)); break;
+            case QMetaType::QDateTime: textos.Poner(c, v.toDateTime().date().toString(Formato::FechaCorta)); break;
+            case QMetaType::Double: textos.Poner(c, QString::number(v.toDouble(), 'g', 15)); break;
+            default: textos.Poner(c, v.toString()); break;
             }
         }
         filas << textos;
@@ -115,7 +115,7 @@ QList<QStringList> LeerExtracto(const QString& archivo) {
     return filas;
 }
 
-void GuardarCopia(const QString& extracto, const QList<QStringList>& filas, const Resultado& r, const QString& copia) {
+void GuardarCopia(const QString& extracto, const HojaLeida& filas, const Resultado& r, const QString& copia) {
     if (EsXlsxExtracto(extracto)) {
         std::map<std::pair<int, int>, QString> textos;
         for (const auto& [fila, texto] : r.textos) textos[{fila, ColumnaResultado}] = texto;
@@ -125,9 +125,8 @@ void GuardarCopia(const QString& extracto, const QList<QStringList>& filas, cons
     GrillaPlanilla libro;
     const int hoja = libro.AgregarHoja(QStringLiteral("Hoja1"));
     for (int i = 0; i < filas.size(); ++i) {
-        const QStringList& fila = filas.at(i);
-        for (int c = 0; c < fila.size(); ++c)
-            if (!(c == ColumnaResultado && r.textos.count(i))) libro.Escribir(hoja, i, c, fila.at(c));
+        for (const auto& [c, texto] : filas.at(i).Celdas())
+            if (!(c == ColumnaResultado && r.textos.count(i))) libro.Escribir(hoja, i, c, texto);
         const auto t = r.textos.find(i);
         if (t != r.textos.end()) libro.Escribir(hoja, i, ColumnaResultado, t->second);
     }

@@ -19,6 +19,7 @@
 // Una fila cuyo importe o fecha no se pueden leer (un título arriba, una celda con texto) se saltea
 // sin resultado y se cuenta; las demás se cruzan igual.
 #include "core/base/Importe.h"
+#include "platform/HojaLeida.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -55,19 +56,20 @@ struct Resultado {
     std::vector<int> ilegibles;
 };
 
-Resultado Conciliar(const QList<QStringList>& extracto, const std::vector<Renglon>& renglones, Clase clase);
+Resultado Conciliar(const HojaLeida& extracto, const std::vector<Renglon>& renglones, Clase clase);
 
 /// "Proceso Realizado" y, si hubo filas salteadas, cuántas y cuáles.
 QString MensajeFinal(const Resultado& r);
 
 /// Las filas de la hoja activa de un extracto .xlsx (la primera de un .xls), cada celda como texto
-/// (fechas "dd/MM/yyyy"). Un libro que no se puede abrir es ErrorXls con el mensaje del lector.
-QList<QStringList> LeerExtracto(const QString& archivo);
+/// (fechas "dd/MM/yyyy"). Un libro que no se puede abrir, o que pasa de los límites del lector, es
+/// ErrorXls con el mensaje del lector, que nombra el archivo.
+HojaLeida LeerExtracto(const QString& archivo);
 /// Escribe la copia del extracto con el texto del resultado de cada fila en la quinta columna: de
 /// un .xlsx, el libro mismo del banco con sus hojas, estilos y columnas (LibroXlsx::GuardarCopiaConTextos);
 /// de un .xls, que el programa no escribe, un libro nuevo de una hoja con los textos de sus celdas.
 /// Lanza std::runtime_error (ErrorXls si el libro no se puede leer) si no se puede escribir.
-void GuardarCopia(const QString& extracto, const QList<QStringList>& filas, const Resultado& r, const QString& copia);
+void GuardarCopia(const QString& extracto, const HojaLeida& filas, const Resultado& r, const QString& copia);
 
 /// El nombre de la copia con los resultados: el del extracto sin su extensión + "_Conciliado.xlsx".
 QString NombreCopia(const QString& extracto);

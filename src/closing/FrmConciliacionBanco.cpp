@@ -281,7 +281,7 @@ void FrmConciliacionBanco::ConciliarPlanilla() {
     if (!g.aceptado) return;
     const QString grupo = g.texto.trimmed().left(LargoSubGrupoBanco);
 
-    QList<QStringList> extracto;
+    HojaLeida extracto;
     try {
         extracto = ConciliacionPlanilla::LeerExtracto(archivo);
     } catch (const ErrorXls& e) {

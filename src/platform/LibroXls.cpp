@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTime>
 #include <freexl.h>
 #include <cmath>
@@ -14,8 +15,16 @@ public:
     explicit LibroAbierto(const QString& archivo) {
         const QByteArray ruta = QFile::encodeName(archivo);
         if (!QFile::exists(archivo)) throw ErrorXls(QStringLiteral("No existe el archivo %1").arg(archivo));
-        if (freexl_open(ruta.constData(), &h_) != FREEXL_OK || !h_)
+        if (QFileInfo(archivo).size() > LibroXls::BytesMaximos)
+            throw ErrorXls(QStringLiteral("La planilla %1 es demasiado grande para leerla: pasa de %2 bytes. Ningún extracto ni lista de precios "
+                                          "llega a tanto; revise que sea el archivo correcto.")
+                               .arg(archivo)
+                               .arg(LibroXls::BytesMaximos));
+        if (freexl_open(ruta.constData(), &h_) != FREEXL_OK || !h_) {
+            if (h_) freexl_close(h_);   // también después de una falla, para soltar lo que tomó
+            h_ = nullptr;
             throw ErrorXls(QStringLiteral("El archivo %1 no es una planilla de cálculo .xls que se pueda leer").arg(archivo));
+        }
     }
     ~LibroAbierto() {
         if (h_) freexl_close(h_);
@@ -63,15 +72,24 @@ QList<QVariantList> LeerHoja(const QString& archivo, int hoja) {
     unsigned short columnas = 0;
     if (freexl_worksheet_dimensions(libro.h(), &filas, &columnas) != FREEXL_OK)
         throw ErrorXls(QStringLiteral("No se pudo leer la hoja %1 de la planilla %2").arg(hoja + 1).arg(archivo));
+    if (qint64(filas) * columnas > CeldasMaximas)
+        throw ErrorXls(QStringLiteral("La planilla %1 es demasiado grande para leerla: su hoja %2 ocupa %3 filas por %4 columnas, más de %5 celdas. "
+                                      "Ningún extracto ni lista de precios llega a tanto; revise que sea el archivo correcto.")
+                           .arg(archivo)
+                           .arg(hoja + 1)
+                           .arg(filas)
+                           .arg(columnas)
+                           .arg(CeldasMaximas));
     QList<QVariantList> resultado;
     resultado.reserve(int(filas));
     for (unsigned int f = 0; f < filas; ++f) {
         QVariantList fila;
-        fila.reserve(columnas);
         for (unsigned short c = 0; c < columnas; ++c) {
             FreeXL_CellValue v;
             fila << (freexl_get_cell_value(libro.h(), f, c, &v) == FREEXL_OK ? ValorCeldaXls(v) : QVariant());
         }
+        // Hasta la última celda con valor de la fila.
+        while (!fila.isEmpty() && fila.last().isNull()) fila.removeLast();
         resultado << fila;
     }
     return resultado;

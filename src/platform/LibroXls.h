@@ -5,11 +5,12 @@
 //   const QList<QVariantList> filas = LibroXls::LeerHoja("/ruta/cheques.xls");   // la primera hoja
 //   for (const QVariantList& fila : filas) ... fila.value(0) ...
 //
-// Cada fila es la lista de sus celdas desde la columna A: un número entero como qint64, uno con
+// Cada fila es la lista de sus celdas desde la columna A hasta la última con valor: un número entero como qint64, uno con
 // decimales como double, un texto como QString (UTF-8 de la planilla), una fecha como QDate, una
 // fecha con hora como QDateTime, una hora como QTime y una celda vacía como QVariant() nulo. Las
 // filas van todas, las vacías también, hasta la última de la hoja. Las fallas (archivo que no es
-// .xls, protegido con clave, hoja inexistente) son ErrorXls con el mensaje en castellano.
+// .xls, protegido con clave, hoja inexistente, planilla que pasa de los límites) son ErrorXls con el
+// mensaje en castellano, que nombra el archivo.
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -22,6 +23,14 @@ public:
 };
 
 namespace LibroXls {
+/// Lo más que se lee. Un .xls no está comprimido (su tamaño es el de sus datos) y su hoja tiene a lo
+/// sumo 65.536 filas por 256 columnas; ningún extracto de banco (unos miles de filas de menos de
+/// diez columnas) ni lista de precios (decenas de miles de artículos de unas decenas de columnas)
+/// pasa de 50 millones de bytes ni de 4 millones de celdas de extensión (filas × columnas de la
+/// hoja, que el lector guarda todas): con ellos leer una planilla toma unos cientos de megabytes a
+/// lo sumo.
+constexpr qint64 BytesMaximos = 50'000'000;
+constexpr qint64 CeldasMaximas = 4'000'000;
 /// Las filas de la hoja `hoja` (0 = la primera).
 QList<QVariantList> LeerHoja(const QString& archivo, int hoja = 0);
 }

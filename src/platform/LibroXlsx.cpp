@@ -20,22 +20,78 @@ namespace {
 // Ninguna hoja tiene más filas que esta (la de las planillas de hoy).
 constexpr int FilasMaximasXlsx = 1048576;
 
-/// Un archivo de adentro del zip; vacío si no está.
-QByteArray LeerInternoXlsx(QuaZip& z, const QString& nombre, bool* esta = nullptr) {
+/// Una parte del libro que se lee de a poco, contando los bytes descomprimidos: al pasar del límite
+/// deja de dar datos y queda Excedida (así un libro de pocos megabytes que se descomprime en
+/// gigabytes se rechaza sin descomprimirlo). La lee QXmlStreamReader directamente.
+class ParteXlsx : public QIODevice {
+public:
+    ParteXlsx(QuaZip& z, qint64 limite) : f_(&z), limite_(limite) {}
+    /// ¿Está la parte `nombre` (vacío: la parte en que está el zip) y se pudo abrir? Su tamaño
+    /// declarado ya cuenta para el límite.
+    bool Abrir(const QString& nombre) {
+        if (!nombre.isEmpty() && !f_.getZip()->setCurrentFile(nombre)) return false;
+        QuaZipFileInfo64 info;
+        if (f_.getZip()->getCurrentFileInfo(&info) && qint64(info.uncompressedSize) > limite_) {
+            excedida_ = true;
+            return true;
+        }
+        if (!f_.open(QIODevice::ReadOnly)) return false;
+        return open(QIODevice::ReadOnly);
+    }
+    bool Excedida() const { return excedida_; }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return excedida_ || !isOpen() || (f_.atEnd() && QIODevice::bytesAvailable() == 0); }
+
+protected:
+    qint64 readData(char* datos, qint64 maximo) override {
+        if (excedida_) return -1;
+        const qint64 n = f_.read(datos, std::min(maximo, limite_ - leidos_ + 1));
+        if (n <= 0) return n;
+        leidos_ += n;
+        if (leidos_ > limite_) {
+            excedida_ = true;
+            return -1;
+        }
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QuaZipFile f_;
+    qint64 limite_;
+    qint64 leidos_ = 0;
+    bool excedida_ = false;
+};
+
+/// El rechazo de un libro que pasa de un límite.
+ErrorXls LibroGrandeXlsx(const QString& archivo, const QString& que) {
+    return ErrorXls(QStringLiteral("El libro %1 es demasiado grande para leerlo: %2. Ningún extracto ni lista de precios llega a tanto; "
+                                   "revise que sea el archivo correcto.")
+                        .arg(archivo, que));
+}
+
+ErrorXls ParteGrandeXlsx(const QString& archivo, const QString& parte, qint64 limite) {
+    return LibroGrandeXlsx(archivo, QStringLiteral("su parte %1 pasa de %2 bytes descomprimida").arg(parte).arg(limite));
+}
+
+/// Un archivo de adentro del zip (vacío: en el que está el zip); vacío si no está. Uno que pasa del
+/// límite es ErrorXls.
+QByteArray LeerInternoXlsx(QuaZip& z, const QString& nombre, const QString& archivo, qint64 limite, bool* esta = nullptr) {
     if (esta) *esta = false;
-    if (!z.setCurrentFile(nombre)) return {};
-    QuaZipFile f(&z);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    ParteXlsx f(z, limite);
+    if (!f.Abrir(nombre)) return {};
     if (esta) *esta = true;
-    return f.readAll();
+    const QByteArray datos = f.readAll();
+    if (f.Excedida()) throw ParteGrandeXlsx(archivo, nombre.isEmpty() ? z.getCurrentFileName() : nombre, limite);
+    return datos;
 }
 
 /// Una hoja del libro (su ruta dentro del zip), por el libro y sus relaciones: la primera o, con
 /// `activa`, la que estaba a la vista al guardar el libro (activeTab de la vista; sin vista, la primera).
-QString RutaHojaXlsx(QuaZip& z, bool activa) {
+QString RutaHojaXlsx(QuaZip& z, bool activa, const QString& archivo, qint64 limite) {
     QStringList rids;
     int pestania = 0;
-    QXmlStreamReader libro(LeerInternoXlsx(z, QStringLiteral("xl/workbook.xml")));
+    QXmlStreamReader libro(LeerInternoXlsx(z, QStringLiteral("xl/workbook.xml"), archivo, limite));
     while (!libro.atEnd()) {
         libro.readNext();
         if (libro.isStartElement() && libro.name() == QLatin1String("workbookView") && activa) {
@@ -46,7 +102,7 @@ QString RutaHojaXlsx(QuaZip& z, bool activa) {
         }
     }
     const QString rid = rids.value(pestania >= 0 && pestania < rids.size() ? pestania : 0);
-    QXmlStreamReader rels(LeerInternoXlsx(z, QStringLiteral("xl/_rels/workbook.xml.rels")));
+    QXmlStreamReader rels(LeerInternoXlsx(z, QStringLiteral("xl/_rels/workbook.xml.rels"), archivo, limite));
     while (!rels.atEnd() && !rid.isEmpty()) {
         rels.readNext();
         if (rels.isStartElement() && rels.name() == QLatin1String("Relationship") &&
@@ -60,9 +116,13 @@ QString RutaHojaXlsx(QuaZip& z, bool activa) {
 }
 
 /// Textos compartidos del libro, por su número.
-QStringList TextosCompartidosXlsx(QuaZip& z) {
+QStringList TextosCompartidosXlsx(QuaZip& z, const QString& archivo, const LibroXlsx::Limites& limites) {
     QStringList textos;
-    QXmlStreamReader x(LeerInternoXlsx(z, QStringLiteral("xl/sharedStrings.xml")));
+    const QString nombre = QStringLiteral("xl/sharedStrings.xml");
+    ParteXlsx parte(z, limites.bytesParte);
+    if (!parte.Abrir(nombre)) return textos;
+    if (parte.Excedida()) throw ParteGrandeXlsx(archivo, nombre, limites.bytesParte);
+    QXmlStreamReader x(&parte);
     QString actual;
     bool enSi = false;
     while (!x.atEnd()) {
@@ -75,10 +135,13 @@ QStringList TextosCompartidosXlsx(QuaZip& z) {
                 actual += x.readElementText();
             }
         } else if (x.isEndElement() && x.name() == QLatin1String("si")) {
+            if (textos.size() >= limites.textosCompartidos)
+                throw LibroGrandeXlsx(archivo, QStringLiteral("tiene más de %1 textos compartidos").arg(limites.textosCompartidos));
             textos << actual;
             enSi = false;
         }
     }
+    if (parte.Excedida()) throw ParteGrandeXlsx(archivo, nombre, limites.bytesParte);
     return textos;
 }
 
@@ -95,10 +158,14 @@ bool FormatoDeFechaXlsx(const QString& codigo) {
 }
 
 /// Los estilos de celda (su posición en cellXfs) cuyo formato es de fecha.
-std::set<int> EstilosDeFechaXlsx(QuaZip& z) {
+std::set<int> EstilosDeFechaXlsx(QuaZip& z, const QString& archivo, qint64 limite) {
     std::map<int, QString> propios;
     std::vector<int> formatos;
-    QXmlStreamReader x(LeerInternoXlsx(z, QStringLiteral("xl/styles.xml")));
+    const QString nombre = QStringLiteral("xl/styles.xml");
+    ParteXlsx parte(z, limite);
+    if (!parte.Abrir(nombre)) return {};
+    if (parte.Excedida()) throw ParteGrandeXlsx(archivo, nombre, limite);
+    QXmlStreamReader x(&parte);
     bool enXfs = false;
     while (!x.atEnd()) {
         x.readNext();
@@ -111,6 +178,7 @@ std::set<int> EstilosDeFechaXlsx(QuaZip& z) {
             enXfs = false;
         }
     }
+    if (parte.Excedida()) throw ParteGrandeXlsx(archivo, nombre, limite);
     std::set<int> fechas;
     for (size_t i = 0; i < formatos.size(); ++i) {
         const int f = formatos[i];
@@ -136,18 +204,22 @@ int ColumnaDeXlsx(const QString& ref) {
 
 namespace {
 
-QList<QStringList> LeerHojaXlsx(const QString& archivo, bool activa, QList<QStringList>* formulas) {
+HojaLeida LeerHojaXlsx(const QString& archivo, bool activa, HojaLeida* formulas, const LibroXlsx::Limites& limites) {
     if (!QFileInfo(archivo).isFile()) throw ErrorXls(QStringLiteral("No se encuentra el archivo %1").arg(archivo));
     QuaZip z(archivo);
     if (!z.open(QuaZip::mdUnzip)) throw ErrorXls(QStringLiteral("El archivo %1 no es un libro .xlsx").arg(archivo));
-    bool esta = false;
-    const QByteArray hoja = LeerInternoXlsx(z, RutaHojaXlsx(z, activa), &esta);
-    if (!esta) throw ErrorXls(QStringLiteral("El libro %1 no tiene hojas").arg(archivo));
-    const QStringList compartidos = TextosCompartidosXlsx(z);
-    const std::set<int> fechas = EstilosDeFechaXlsx(z);
+    const QStringList compartidos = TextosCompartidosXlsx(z, archivo, limites);
+    const std::set<int> fechas = EstilosDeFechaXlsx(z, archivo, limites.bytesParte);
+    const QString ruta = RutaHojaXlsx(z, activa, archivo, limites.bytesParte);
+    ParteXlsx hoja(z, limites.bytesParte);
+    if (!hoja.Abrir(ruta)) throw ErrorXls(QStringLiteral("El libro %1 no tiene hojas").arg(archivo));
+    if (hoja.Excedida()) throw ParteGrandeXlsx(archivo, ruta, limites.bytesParte);
 
-    QList<QStringList> filas;
-    QXmlStreamReader x(hoja);
+    // Las celdas de cada fila en el orden en que vienen; al final cada fila queda por columna.
+    using Celdas = std::vector<std::pair<int, QString>>;
+    std::vector<Celdas> valores, textosFormulas;
+    qint64 celdas = 0;
+    QXmlStreamReader x(&hoja);
     int fila = -1, col = -1, estilo = 0;
     QString tipo, valor, formula;
     bool enCelda = false;
@@ -185,33 +257,43 @@ QList<QStringList> LeerHojaXlsx(const QString& archivo, bool activa, QList<QStri
                 if (ok && fechas.count(estilo) && serie >= 1 && serie < 2958466)
                     texto = QDate(1899, 12, 30).addDays(qint64(serie)).toString(QStringLiteral("dd/MM/yyyy"));
             }
-            while (filas.size() <= fila) filas.append(QStringList());
-            QStringList& celdas = filas[fila];
-            while (celdas.size() <= col) celdas.append(QString());
-            celdas[col] = texto;
+            // El texto de la fórmula; el de una celda constante es su valor.
+            const QString escrito = formulas && !formula.isEmpty() ? QLatin1Char('=') + formula : texto;
+            if (texto.isEmpty() && (!formulas || escrito.isEmpty())) continue;
+            if (++celdas > limites.celdas)
+                throw LibroGrandeXlsx(archivo, QStringLiteral("su hoja tiene más de %1 celdas con datos").arg(limites.celdas));
+            if (valores.size() <= size_t(fila)) valores.resize(size_t(fila) + 1);
+            valores[size_t(fila)].emplace_back(col, texto);
             if (formulas) {
-                // El texto de la fórmula; el de una celda constante es su valor.
-                while (formulas->size() <= fila) formulas->append(QStringList());
-                QStringList& fs = (*formulas)[fila];
-                while (fs.size() <= col) fs.append(QString());
-                fs[col] = formula.isEmpty() ? texto : QLatin1Char('=') + formula;
+                if (textosFormulas.size() <= size_t(fila)) textosFormulas.resize(size_t(fila) + 1);
+                textosFormulas[size_t(fila)].emplace_back(col, escrito);
             }
         }
     }
+    if (hoja.Excedida()) throw ParteGrandeXlsx(archivo, ruta, limites.bytesParte);
     if (x.hasError()) throw ErrorXls(QStringLiteral("La hoja del libro %1 está dañada").arg(archivo));
-    if (formulas)
-        while (formulas->size() < filas.size()) formulas->append(QStringList());
+    HojaLeida filas;
+    filas.reserve(qsizetype(valores.size()));
+    for (Celdas& c : valores) filas.append(FilaLeida::DeCeldas(std::move(c)));
+    // Sin filas vacías al final: la última es la última con celdas.
+    while (!filas.isEmpty() && filas.last().isEmpty()) filas.removeLast();
+    if (formulas) {
+        formulas->clear();
+        formulas->reserve(qsizetype(textosFormulas.size()));
+        for (Celdas& c : textosFormulas) formulas->append(FilaLeida::DeCeldas(std::move(c)));
+        while (formulas->size() < filas.size()) formulas->append(FilaLeida());
+    }
     return filas;
 }
 
 } // namespace
 
-QList<QStringList> LibroXlsx::LeerPrimeraHoja(const QString& archivo) {
-    return LeerHojaXlsx(archivo, false, nullptr);
+HojaLeida LibroXlsx::LeerPrimeraHoja(const QString& archivo, const Limites& limites) {
+    return LeerHojaXlsx(archivo, false, nullptr, limites);
 }
 
-QList<QStringList> LibroXlsx::LeerHojaActiva(const QString& archivo, QList<QStringList>* formulas) {
-    return LeerHojaXlsx(archivo, true, formulas);
+HojaLeida LibroXlsx::LeerHojaActiva(const QString& archivo, HojaLeida* formulas, const Limites& limites) {
+    return LeerHojaXlsx(archivo, true, formulas, limites);
 }
 
 // ---- la copia del libro con textos puestos en la hoja activa
@@ -409,39 +491,52 @@ void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& cop
     if (!QFileInfo(archivo).isFile()) throw ErrorXls(QStringLiteral("No se encuentra el archivo %1").arg(archivo));
     QuaZip z(archivo);
     if (!z.open(QuaZip::mdUnzip)) throw ErrorXls(QStringLiteral("El archivo %1 no es un libro .xlsx").arg(archivo));
-    const QString ruta = RutaHojaXlsx(z, true);
+    const qint64 limite = Limites().bytesParte;
+    const QString ruta = RutaHojaXlsx(z, true, archivo, limite);
+    // Solo se descomprimen la hoja y, si cambian, las dos partes que nombran la cadena de cálculo; las
+    // demás pasan a la copia tal como están comprimidas (así ninguna parte, por grande que sea
+    // descomprimida, ocupa más memoria que en el archivo).
+    const QString relaciones = QStringLiteral("xl/_rels/workbook.xml.rels"), tipos = QStringLiteral("[Content_Types].xml"),
+                  cadena = QStringLiteral("xl/calcChain.xml");
+    bool esta = false;
+    const HojaEditadaXlsx editada = PonerTextosXlsx(LeerInternoXlsx(z, ruta, archivo, limite, &esta), textos, archivo);
+    if (!esta) throw ErrorXls(QStringLiteral("El libro %1 no tiene hojas").arg(archivo));
     struct Parte {
         QuaZipFileInfo64 info;
-        QByteArray datos;
+        QByteArray datos;   // descomprimidos (las partes cambiadas) o comprimidos (las demás)
+        bool crudo = true;
     };
     std::vector<Parte> partes;
+    const QString danado = QStringLiteral("El libro %1 está dañado").arg(archivo);
     for (bool hay = z.goToFirstFile(); hay; hay = z.goToNextFile()) {
         Parte p;
-        QuaZipFile f(&z);
-        if (!z.getCurrentFileInfo(&p.info) || !f.open(QIODevice::ReadOnly)) throw ErrorXls(QStringLiteral("El libro %1 está dañado").arg(archivo));
-        p.datos = f.readAll();
-        f.close();
-        if (f.getZipError() != UNZ_OK) throw ErrorXls(QStringLiteral("El libro %1 está dañado").arg(archivo));
+        if (!z.getCurrentFileInfo(&p.info)) throw ErrorXls(danado);
+        const QString nombre = p.info.name;
+        if (editada.quitoFormulas && nombre == cadena) continue;
+        if (nombre == ruta || (editada.quitoFormulas && (nombre == relaciones || nombre == tipos))) {
+            p.crudo = false;
+            if (nombre == ruta) {
+                p.datos = editada.xml;
+            } else {
+                bool abierta = false;
+                QString xml = QString::fromUtf8(LeerInternoXlsx(z, QString(), archivo, limite, &abierta));
+                if (!abierta) throw ErrorXls(danado);
+                // La cadena de cálculo nombra celdas con fórmula: sin ella la planilla la arma de nuevo.
+                if (nombre == relaciones) xml.remove(QRegularExpression(QStringLiteral("<Relationship\\b[^>]*/calcChain\"[^>]*/>")));
+                else xml.remove(QRegularExpression(QStringLiteral("<Override\\b[^>]*PartName=\"/xl/calcChain\\.xml\"[^>]*/>")));
+                p.datos = xml.toUtf8();
+            }
+        } else {
+            int metodo = 0, nivel = 0;
+            QuaZipFile f(&z);
+            if (!f.open(QIODevice::ReadOnly, &metodo, &nivel, true)) throw ErrorXls(danado);
+            p.datos = f.readAll();
+            f.close();
+            if (f.getZipError() != UNZ_OK) throw ErrorXls(danado);
+        }
         partes.push_back(std::move(p));
     }
     z.close();
-    auto hoja = std::find_if(partes.begin(), partes.end(), [&](const Parte& p) { return p.info.name == ruta; });
-    if (hoja == partes.end()) throw ErrorXls(QStringLiteral("El libro %1 no tiene hojas").arg(archivo));
-    const HojaEditadaXlsx editada = PonerTextosXlsx(hoja->datos, textos, archivo);
-    hoja->datos = editada.xml;
-    if (editada.quitoFormulas) {
-        // La cadena de cálculo nombra celdas con fórmula: sin ella la planilla la arma de nuevo.
-        partes.erase(std::remove_if(partes.begin(), partes.end(), [](const Parte& p) { return p.info.name == QLatin1String("xl/calcChain.xml"); }),
-                     partes.end());
-        for (Parte& p : partes) {
-            if (p.info.name == QLatin1String("xl/_rels/workbook.xml.rels"))
-                p.datos = QString::fromUtf8(p.datos).remove(QRegularExpression(QStringLiteral("<Relationship\\b[^>]*/calcChain\"[^>]*/>"))).toUtf8();
-            else if (p.info.name == QLatin1String("[Content_Types].xml"))
-                p.datos = QString::fromUtf8(p.datos)
-                              .remove(QRegularExpression(QStringLiteral("<Override\\b[^>]*PartName=\"/xl/calcChain\\.xml\"[^>]*/>")))
-                              .toUtf8();
-        }
-    }
 
     const QString fallo = QStringLiteral("No se pudo guardar el archivo %1").arg(copia);
     QBuffer bytes;
@@ -450,7 +545,10 @@ void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& cop
         if (!salida.open(QuaZip::mdCreate)) throw std::runtime_error(fallo.toStdString());
         for (const Parte& p : partes) {
             QuaZipFile f(&salida);
-            if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(p.info)) || f.write(p.datos) != p.datos.size()) throw std::runtime_error(fallo.toStdString());
+            QuaZipNewInfo info(p.info);
+            const bool abierto = p.crudo ? f.open(QIODevice::WriteOnly, info, nullptr, p.info.crc, p.info.method, Z_DEFAULT_COMPRESSION, true)
+                                         : f.open(QIODevice::WriteOnly, info);
+            if (!abierto || f.write(p.datos) != p.datos.size()) throw std::runtime_error(fallo.toStdString());
             f.close();
             if (f.getZipError() != ZIP_OK) throw std::runtime_error(fallo.toStdString());
         }

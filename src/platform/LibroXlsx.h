@@ -3,12 +3,15 @@
 // sin programas de planillas, y la copia de un libro con textos puestos en celdas de su hoja activa.
 // Al lado de LibroXls, que lee los .xls viejos.
 //
-//   const QList<QStringList> filas = LibroXlsx::LeerPrimeraHoja("/ruta/extracto.xlsx");
+//   const HojaLeida filas = LibroXlsx::LeerPrimeraHoja("/ruta/extracto.xlsx");
 //
-// Cada fila es la lista de los textos de sus celdas desde la columna A: un texto tal cual, un número
-// como lo guarda la planilla ("1500.5", "-3"), una celda con formato de fecha como "dd/MM/yyyy" y una
-// vacía como texto vacío. Las filas van todas, las vacías también, hasta la última con celdas. Las
-// fallas (archivo que no es un .xlsx, libro sin hojas) son ErrorXls con el mensaje en castellano.
+// La hoja leída (HojaLeida) tiene una fila por cada fila de la hoja hasta la última con celdas y en
+// cada una solo las celdas con texto: un texto tal cual, un número como lo guarda la planilla
+// ("1500.5", "-3"), una celda con formato de fecha como "dd/MM/yyyy"; una celda que no está es un
+// texto vacío. Las partes del libro se leen de a poco, sin descomprimirlas enteras, y un libro que
+// pasa de los límites (Limites) no se lee. Las fallas (archivo que no es un .xlsx, libro sin hojas,
+// libro demasiado grande) son ErrorXls con el mensaje en castellano, que nombra el archivo.
+#include "platform/HojaLeida.h"
 #include "platform/LibroXls.h"
 #include <QList>
 #include <QString>
@@ -17,16 +20,30 @@
 #include <utility>
 
 namespace LibroXlsx {
-QList<QStringList> LeerPrimeraHoja(const QString& archivo);
+/// Lo más que se lee de un libro. Ningún extracto de banco (unos miles de filas de menos de diez
+/// columnas, uno o dos millones de bytes de XML) ni lista de precios de un proveedor (decenas de
+/// miles de artículos de unas decenas de columnas: decenas de millones de bytes) llega a ellos, y
+/// con ellos leer un libro no toma más que unos cientos de megabytes de memoria, cualquiera sea el
+/// archivo. Las filas son las de la planilla (1.048.576): una fila vacía ocupa unos pocos bytes.
+struct Limites {
+    /// Bytes de una parte del libro descomprimida (la hoja, los textos compartidos, los estilos).
+    qint64 bytesParte = 100'000'000;
+    /// Celdas con datos de la hoja.
+    qint64 celdas = 2'000'000;
+    /// Textos compartidos del libro (cada uno está en una celda por lo menos).
+    qint64 textosCompartidos = 2'000'000;
+};
+
+HojaLeida LeerPrimeraHoja(const QString& archivo, const Limites& limites = Limites());
 /// La hoja que estaba a la vista al guardar el libro (la primera si el libro no lo dice), igual que
 /// LeerPrimeraHoja. Con `formulas`, además el texto de cada celda tal como se escribió: "=" y la
 /// fórmula en una celda calculada, el valor en una constante (mismas filas y columnas).
-QList<QStringList> LeerHojaActiva(const QString& archivo, QList<QStringList>* formulas = nullptr);
+HojaLeida LeerHojaActiva(const QString& archivo, HojaLeida* formulas = nullptr, const Limites& limites = Limites());
 /// Escribe en `copia` el mismo libro con cada texto de `textos` ((fila, columna) desde 0) como texto
 /// de esa celda de la hoja activa (la que lee LeerHojaActiva); las demás hojas y celdas, los estilos
 /// (la celda reemplazada conserva el suyo), los anchos y todo lo demás del libro quedan como estaban.
 /// Una celda reemplazada que tenía fórmula la pierde; las que compartían su fórmula quedan con su
-/// valor. Un libro que no se puede leer es ErrorXls; una copia que no se puede escribir,
+/// valor. Un libro que no se puede leer (o que pasa de los límites) es ErrorXls; una copia que no se puede escribir,
 /// std::runtime_error.
 void GuardarCopiaConTextos(const QString& archivo, const QString& copia, const std::map<std::pair<int, int>, QString>& textos);
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -60,8 +61,8 @@ PlanillaImportacion::PlanillaImportacion(const QString& archivo, Lectura lectura
             valores_ = LibroXlsx::LeerHojaActiva(archivo, &formulas_);
         } else {
             for (const QVariantList& fila : LibroXls::LeerHoja(archivo, 0)) {
-                QStringList textos;
-                for (const QVariant& v : fila) textos << TextoCeldaXls(v);
+                FilaLeida textos;
+                for (int c = 0; c < fila.size(); ++c) textos.Poner(c, TextoCeldaXls(fila.at(c)));
                 valores_ << textos;
             }
             formulas_ = valores_;
@@ -70,11 +71,14 @@ PlanillaImportacion::PlanillaImportacion(const QString& archivo, Lectura lectura
         throw ErrorErp(1004, e.Mensaje(), QStringLiteral("PlanillaImportacion"));
     }
     // Sin filas vacías al final: la última fila es la última con algo escrito.
-    while (!valores_.isEmpty() && valores_.last().join(QString()).trimmed().isEmpty()) valores_.removeLast();
+    const auto vacia = [](const FilaLeida& f) {
+        return std::all_of(f.Celdas().begin(), f.Celdas().end(), [](const auto& c) { return c.second.trimmed().isEmpty(); });
+    };
+    while (!valores_.isEmpty() && vacia(valores_.last())) valores_.removeLast();
 }
 
 QString PlanillaImportacion::Texto(int fila, int col, Lectura lectura) const {
-    const QList<QStringList>& hoja = lectura == PorFormula ? formulas_ : valores_;
+    const HojaLeida& hoja = lectura == PorFormula ? formulas_ : valores_;
     if (fila < 1 || col < 1 || fila > hoja.size()) return QString();
     return hoja.at(fila - 1).value(col - 1).trimmed();
 }

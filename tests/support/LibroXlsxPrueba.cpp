@@ -1,6 +1,9 @@
 #include "LibroXlsxPrueba.h"
 #include <QFile>
 #include <QXmlStreamReader>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
 #include <zlib.h>
 
 static quint32 U32Xlsx(const QByteArray& b, qsizetype i) {
@@ -47,4 +50,19 @@ QStringList HojasLibroXlsx(const QString& libro) {
     while (!wb.atEnd())
         if (wb.readNext() == QXmlStreamReader::StartElement && wb.name() == u"sheet") hojas << wb.attributes().value("name").toString();
     return hojas;
+}
+
+void EscribirLibroXlsxInflado(const QString& ruta, qint64 declarados) {
+    QuaZip z(ruta);
+    if (!z.open(QuaZip::mdCreate)) return;
+    const QByteArray hoja("<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>");
+    {
+        QuaZipFile f(&z);
+        QuaZipNewInfo info(QStringLiteral("xl/worksheets/sheet1.xml"));
+        info.uncompressedSize = ulong(declarados);
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(hoja.constData()), uInt(hoja.size())));
+        if (f.open(QIODevice::WriteOnly, info, nullptr, crc, 0, 0, true)) f.write(hoja);
+        f.close();
+    }
+    z.close();
 }

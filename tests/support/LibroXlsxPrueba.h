@@ -11,3 +11,7 @@
 QByteArray ParteLibroXlsx(const QString& libro, const QString& parte);
 /// Los nombres de las hojas, en su orden.
 QStringList HojasLibroXlsx(const QString& libro);
+/// Un libro de una hoja cuya parte de la hoja dice medir `declarados` bytes descomprimida (guardada
+/// en el zip tal cual, con ese tamaño declarado y unos pocos bytes de verdad): un libro chico que se
+/// descomprimiría en más de lo que se lee, sin escribir tantos bytes.
+void EscribirLibroXlsxInflado(const QString& ruta, qint64 declarados);

@@ -39,12 +39,12 @@ TEST(LibroActivo, LaHojaAVistaYElTextoDeLasFormulas) {
                          "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t> hola </t></is></c></row></sheetData></worksheet>");
         z.close();
     }
-    QList<QStringList> formulas;
-    const QList<QStringList> valores = LibroXlsx::LeerHojaActiva(ruta, &formulas);
+    HojaLeida formulas;
+    const HojaLeida valores = LibroXlsx::LeerHojaActiva(ruta, &formulas);
     ASSERT_EQ(valores.size(), 2);
-    EXPECT_EQ(valores.at(0), (QStringList{"10", "5"}));
-    EXPECT_EQ(formulas.at(0), (QStringList{"=B1*2", "5"}));
-    EXPECT_EQ(LibroXlsx::LeerPrimeraHoja(ruta).at(0).at(0), "PRIMERA");
+    EXPECT_EQ(valores.at(0), (FilaLeida{"10", "5"}));
+    EXPECT_EQ(formulas.at(0), (FilaLeida{"=B1*2", "5"}));
+    EXPECT_EQ(LibroXlsx::LeerPrimeraHoja(ruta).at(0).value(0), "PRIMERA");
 
     PlanillaImportacion libro(ruta, PlanillaImportacion::PorFormula);
     EXPECT_EQ(libro.Texto(1, 1), "=B1*2");

@@ -3,6 +3,7 @@
 // las partes, las filas de IVA, los socios del club y el todo o nada (celda mala, "Cancelar", libro
 // dañado).
 #include "EntornoPrueba.h"
+#include "LibroXlsxPrueba.h"
 #include "PantallaPrueba.h"
 #include "PlanillaXlsPrueba.h"
 #include "core/ayudas/Progreso.h"
@@ -369,6 +370,14 @@ TEST_P(CargasPlanilla, CeldaMalaCancelarOLibroDanadoDejanLaEmpresaComoEstaba) {
     const QStringList noEsta = Correr(8, carpeta() + "/no-esta.xls");
     ASSERT_EQ(noEsta.size(), 1);
     EXPECT_TRUE(noEsta.at(0).startsWith("Número de error: 53\nDescripción del error: ")) << noEsta.at(0).toStdString();
+    EXPECT_EQ(Foto(), antes);
+    // Un libro que se descomprimiría en más de lo que se lee: el rechazo del lector, que lo nombra.
+    const QString inflado = carpeta() + "/inflado.xlsx";
+    EscribirLibroXlsxInflado(inflado, 150'000'000);
+    const QStringList grande = Correr(8, inflado);
+    ASSERT_EQ(grande.size(), 1);
+    EXPECT_TRUE(grande.at(0).startsWith("Número de error: 1004\nDescripción del error: El libro " + inflado + " es demasiado grande para leerlo: "))
+        << grande.at(0).toStdString();
     EXPECT_EQ(Foto(), antes);
 
     // El mismo libro en .xls también carga.

@@ -3,6 +3,7 @@
 // banco con sus hojas, estilos y fórmulas, y extractos alterados al azar (con semilla) que nunca
 // hacen caer nada: las filas ilegibles se saltean y se cuentan.
 #include "closing/ConciliacionPlanilla.h"
+#include "core/base/FormatoImporte.h"
 #include "LibroXlsxPrueba.h"
 #include "PlanillaXlsPrueba.h"
 #include "platform/GrillaPlanilla.h"
@@ -33,7 +34,7 @@ TEST(CruceExtracto, LaReglaDeCadaClaseDeExtracto) {
     struct Caso {
         const char* nombre;
         ConciliacionPlanilla::Clase clase;
-        QList<QStringList> extracto;
+        HojaLeida extracto;
         std::vector<int> encontrados;
         std::map<int, QString> textos;
         std::vector<int> ilegibles = {};
@@ -41,6 +42,11 @@ TEST(CruceExtracto, LaReglaDeCadaClaseDeExtracto) {
         {"cheque largo por sus últimos 8", ConciliacionPlanilla::Clase::Cheques, {{"", "1500", "  0012345678 "}}, {0}, {{0, Encontrado}}},
         {"cheque corto entero, importe sin signo", ConciliacionPlanilla::Clase::Cheques, {{"", "-80", "555"}}, {1}, {{0, Encontrado}}},
         {"cheque con otro importe", ConciliacionPlanilla::Clase::Cheques, {{"", "81", "555"}}, {}, {{0, NoEncontrado}}},
+        {"importe de texto en la forma local", ConciliacionPlanilla::Clase::Cheques, {{"", "-1.500,00", "12345678"}}, {0}, {{0, Encontrado}}},
+        {"importe de texto con miles y punto decimal", ConciliacionPlanilla::Clase::Transferencias, {{"06/03/2024", "1,500.00", "", "", "PEREZ"}}, {2},
+         {{0, Encontrado}}},
+        {"un texto que no es de ninguna forma se saltea y se cuenta", ConciliacionPlanilla::Clase::Cheques, {{"", "1,2,3.4", "555"}, {"", "80", "555"}},
+         {1}, {{1, Encontrado}}, {1}},
         {"la búsqueda no saltea lo ya encontrado", ConciliacionPlanilla::Clase::Cheques, {{"", "1500", "12345678"}, {"", "1500", "12345678"}}, {0, 0},
          {{0, Encontrado}, {1, Encontrado}}},
         {"importe vacío después de una fila procesada: sin resultado", ConciliacionPlanilla::Clase::Cheques, {{"", "80", "555"}, {"", "", "12345678"}}, {1},
@@ -80,6 +86,31 @@ TEST(CruceExtracto, LaReglaDeCadaClaseDeExtracto) {
     EXPECT_EQ(ConciliacionPlanilla::NombreCopia(QStringLiteral("/tmp/a/extracto.marzo.xls")), QStringLiteral("/tmp/a/extracto.marzo_Conciliado.xlsx"));
 }
 
+TEST(CruceExtracto, ImporteDeTextoEnLasDosFormas) {
+    // nullptr: el texto no es un importe.
+    const struct {
+        const char* texto;
+        const char* valor;
+    } casos[] = {
+        {"-170.815,00", "-170815"}, {"1.234,56", "1234.56"}, {"1,234.56", "1234.56"}, {"1234.56", "1234.56"}, {"1234,56", "1234.56"},
+        {"170.815", "170.815"},   // un signo solo es el decimal, como en los números guardados como números
+        {"1,234", "1.234"},       {"1.234.567", "1234567"}, {"1,234,567.5", "1234567.5"}, {" +1 234,5 ", "1234.5"},
+        {"-0,5", "-0.5"},         {",5", "0.5"},            {"1.5E+3", "1500"},             {"1,2,3.4", nullptr},
+        {"12.34.5", nullptr},     {"1.234,5.6", nullptr},   {"1..2", nullptr},              {"12,34,567.00", nullptr},
+        {"abc", nullptr},         {"", nullptr},            {",", nullptr},                 {"-", nullptr},
+        {"12-3", nullptr},        {"$ 12", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        bool ok = true;
+        const Importe v = Formato::LeerImporte(QString::fromUtf8(c.texto), &ok);
+        EXPECT_EQ(ok, c.valor != nullptr);
+        if (c.valor) {
+            EXPECT_EQ(v, Importe::DesdeTexto(QLatin1String(c.valor)));
+        }
+    }
+}
+
 // Los dos extractos de las pruebas: cheques en .xls, transferencias en .xlsx.
 const QList<QVariantList> ChequesXls{{QVariant(), 1500.0, QStringLiteral("0012345678")}, {QVariant(), 80, QStringLiteral("555")}};
 
@@ -100,20 +131,20 @@ TEST(CruceExtracto, LeeLosLibrosXlsYXlsx) {
     const QString xls = dir.filePath(QStringLiteral("cheques.xls")), xlsx = dir.filePath(QStringLiteral("transf.xlsx"));
     EscribirXlsPrueba(xls, ChequesXls);
     EscribirTransferenciasXlsx(xlsx);
-    EXPECT_EQ(ConciliacionPlanilla::LeerExtracto(xls), (QList<QStringList>{{"", "1500", "0012345678"}, {"", "80", "555"}}));
-    EXPECT_EQ(ConciliacionPlanilla::LeerExtracto(xlsx), (QList<QStringList>{{"06/03/2024", "-1500", "", "", "TRANSFERENCIA PEREZ"}, {"07/03/2024", "999", "", "", "NADIE"}}));
+    EXPECT_EQ(ConciliacionPlanilla::LeerExtracto(xls), (HojaLeida{{"", "1500", "0012345678"}, {"", "80", "555"}}));
+    EXPECT_EQ(ConciliacionPlanilla::LeerExtracto(xlsx), (HojaLeida{{"06/03/2024", "-1500", "", "", "TRANSFERENCIA PEREZ"}, {"07/03/2024", "999", "", "", "NADIE"}}));
     // La copia: el resultado en la quinta columna.
-    const QList<QStringList> filas = ConciliacionPlanilla::LeerExtracto(xlsx);
+    const HojaLeida filas = ConciliacionPlanilla::LeerExtracto(xlsx);
     const ConciliacionPlanilla::Resultado r = ConciliacionPlanilla::Conciliar(filas, RenglonesCruce, ConciliacionPlanilla::Clase::Transferencias);
     ConciliacionPlanilla::GuardarCopia(xlsx, filas, r, ConciliacionPlanilla::NombreCopia(xlsx));
     EXPECT_EQ(LibroXlsx::LeerPrimeraHoja(dir.filePath(QStringLiteral("transf_Conciliado.xlsx"))),
-              (QList<QStringList>{{"06/03/2024", "-1500", "", "", "VALOR ENCONTRADO"}, {"07/03/2024", "999", "", "", "VALOR NO ENCONTRADO"}}));
+              (HojaLeida{{"06/03/2024", "-1500", "", "", "VALOR ENCONTRADO"}, {"07/03/2024", "999", "", "", "VALOR NO ENCONTRADO"}}));
     // Del .xls, que el programa no escribe, la copia es un libro nuevo con los textos de sus celdas.
-    const QList<QStringList> cheques = ConciliacionPlanilla::LeerExtracto(xls);
+    const HojaLeida cheques = ConciliacionPlanilla::LeerExtracto(xls);
     ConciliacionPlanilla::GuardarCopia(xls, cheques, ConciliacionPlanilla::Conciliar(cheques, RenglonesCruce, ConciliacionPlanilla::Clase::Cheques),
                                        ConciliacionPlanilla::NombreCopia(xls));
     EXPECT_EQ(LibroXlsx::LeerPrimeraHoja(dir.filePath(QStringLiteral("cheques_Conciliado.xlsx"))),
-              (QList<QStringList>{{"", "1500", "0012345678", "", "VALOR ENCONTRADO"}, {"", "80", "555", "", "VALOR ENCONTRADO"}}));
+              (HojaLeida{{"", "1500", "0012345678", "", "VALOR ENCONTRADO"}, {"", "80", "555", "", "VALOR ENCONTRADO"}}));
     // Un libro que no es libro: el mensaje del lector.
     QFile basura(dir.filePath(QStringLiteral("basura.xlsx")));
     ASSERT_TRUE(basura.open(QIODevice::WriteOnly));
@@ -132,11 +163,11 @@ TEST(CruceExtracto, ExtractosAlteradosNuncaHacenCaerNada) {
     const QStringList raros{"abc", "31/02/2024", "1e999", "--5", "", "99/99/9999", "1,2,3", "\t"};
     for (int vuelta = 0; vuelta < 200; ++vuelta) {
         const bool cheques = vuelta % 2 == 0;
-        QList<QStringList> filas = ConciliacionPlanilla::LeerExtracto(cheques ? xls : xlsx);
+        HojaLeida filas = ConciliacionPlanilla::LeerExtracto(cheques ? xls : xlsx);
         switch (azar.bounded(4)) {
         case 0: filas = filas.mid(0, int(azar.bounded(filas.size() + 1))); break;                  // filas cortadas
-        case 1: filas[int(azar.bounded(filas.size()))][1] = raros.at(int(azar.bounded(raros.size()))); break;   // importe
-        case 2: filas[int(azar.bounded(filas.size()))][0] = raros.at(int(azar.bounded(raros.size()))); break;   // fecha
+        case 1: filas[int(azar.bounded(filas.size()))].Poner(1, raros.at(int(azar.bounded(raros.size())))); break;   // importe
+        case 2: filas[int(azar.bounded(filas.size()))].Poner(0, raros.at(int(azar.bounded(raros.size())))); break;   // fecha
         default: filas.clear(); break;                                                               // hoja vacía
         }
         const ConciliacionPlanilla::Resultado r = ConciliacionPlanilla::Conciliar(filas, RenglonesCruce, cheques ? ConciliacionPlanilla::Clase::Cheques : ConciliacionPlanilla::Clase::Transferencias);
@@ -159,7 +190,7 @@ TEST(CruceExtracto, ExtractosAlteradosNuncaHacenCaerNada) {
         f.write(bytes);
         f.close();
         try {
-            const QList<QStringList> filas = ConciliacionPlanilla::LeerExtracto(ruta);
+            const HojaLeida filas = ConciliacionPlanilla::LeerExtracto(ruta);
             (void)ConciliacionPlanilla::Conciliar(filas, RenglonesCruce, ConciliacionPlanilla::Clase::Cheques);
         } catch (const ErrorXls& e) {
             EXPECT_FALSE(e.Mensaje().isEmpty());
@@ -255,9 +286,9 @@ TEST(CruceExtracto, LaCopiaDeUnLibroDelBancoEsElMismoLibroConLosResultados) {
         z.close();
     }
     // Se lee la hoja a la vista; el título de arriba se saltea y se cuenta.
-    const QList<QStringList> filas = ConciliacionPlanilla::LeerExtracto(banco);
+    const HojaLeida filas = ConciliacionPlanilla::LeerExtracto(banco);
     ASSERT_EQ(filas.size(), 4);
-    EXPECT_EQ(filas.at(1), (QStringList{"", "1500", "0012345678", "DEBITO CHEQUE", "1500", "nota"}));
+    EXPECT_EQ(filas.at(1), (FilaLeida{"", "1500", "0012345678", "DEBITO CHEQUE", "1500", "nota"}));
     const ConciliacionPlanilla::Resultado r = ConciliacionPlanilla::Conciliar(filas, RenglonesCruce, ConciliacionPlanilla::Clase::Cheques);
     EXPECT_EQ(r.ilegibles, std::vector<int>{1});
     EXPECT_EQ(r.encontrados, (std::vector<int>{0, 1}));
@@ -266,7 +297,7 @@ TEST(CruceExtracto, LaCopiaDeUnLibroDelBancoEsElMismoLibroConLosResultados) {
 
     // Los resultados en la columna E de la misma hoja; E4, que compartía la fórmula de E2, queda con su valor.
     EXPECT_EQ(LibroXlsx::LeerHojaActiva(copia),
-              (QList<QStringList>{{"", "Importe", "Cheque", "Concepto", "Control"},
+              (HojaLeida{{"", "Importe", "Cheque", "Concepto", "Control"},
                                   {"", "1500", "0012345678", "DEBITO CHEQUE", "VALOR ENCONTRADO", "nota"},
                                   {"", "-80", "555", "DEBITO CHEQUE", "VALOR ENCONTRADO", "", "otra"},
                                   {"", "", "", "Ñandú SALDO", "1580"}}));
@@ -320,7 +351,7 @@ TEST(CruceExtracto, LaCopiaRespetaElPrefijoYLasFilasVacias) {
         z.close();
     }
     LibroXlsx::GuardarCopiaConTextos(libro, copia, {{{0, 2}, QStringLiteral("<1 & 2>")}, {{2, 0}, QStringLiteral("tres")}});
-    EXPECT_EQ(LibroXlsx::LeerHojaActiva(copia), (QList<QStringList>{{"a & b", "", "<1 & 2>"}, {}, {"tres"}}));
+    EXPECT_EQ(LibroXlsx::LeerHojaActiva(copia), (HojaLeida{{"a & b", "", "<1 & 2>"}, {}, {"tres"}}));
     const QString hoja = QString::fromUtf8(ParteLibroXlsx(copia, QStringLiteral("xl/worksheets/hoja.xml")));
     EXPECT_TRUE(hoja.contains(QStringLiteral("<x:c r=\"C1\" t=\"inlineStr\"><x:is><x:t>&lt;1 &amp; 2&gt;</x:t></x:is></x:c></x:row>"))) << hoja.toStdString();
     EXPECT_TRUE(hoja.contains(QStringLiteral("<x:row r=\"3\"><x:c r=\"A3\" t=\"inlineStr\"><x:is><x:t>tres</x:t></x:is></x:c></x:row>"))) << hoja.toStdString();

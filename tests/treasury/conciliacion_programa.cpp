@@ -22,7 +22,8 @@ TEST(ProgramaConciliacion, ElItemAbreLaVentanaYLasPalabrasEstanRegistradas) {
 
 TEST(ProgramaConciliacion, ConciliarPlanillaEscribeLosResultadosEnElLibroDelBanco) {
     // El extracto de cheques del BANCO NACION: un título, los cheques 10000011 y 10000013 que la
-    // demostración tiene pendientes, uno que no está y una segunda hoja con el saldo.
+    // demostración tiene pendientes (el importe del segundo, un texto en la forma local), uno que no
+    // está y una segunda hoja con el saldo.
     QTemporaryDir dir;
     const QString extracto = dir.path() + "/extracto.xlsx";
     {
@@ -32,9 +33,10 @@ TEST(ProgramaConciliacion, ConciliarPlanillaEscribeLosResultadosEnElLibroDelBanc
         libro.Escribir(h, 0, 2, QStringLiteral("Cheque"));
         libro.Letra(h, 0, 1, true);
         libro.AnchoColumna(h, 3, 30);
-        const char* filas[][3] = {{"-1500000", "10000011", "DEBITO CHEQUE"}, {"-170815", "10000013", "DEBITO CHEQUE"}, {"-999", "10009999", "DEBITO CHEQUE"}};
+        const char* filas[][3] = {{"-1500000", "10000011", "DEBITO CHEQUE"}, {"-170.815,00", "10000013", "DEBITO CHEQUE"}, {"-999", "10009999", "DEBITO CHEQUE"}};
         for (int f = 0; f < 3; ++f) {
-            libro.EscribirNumero(h, f + 1, 1, QString::fromLatin1(filas[f][0]));
+            if (f == 1) libro.Escribir(h, f + 1, 1, QString::fromLatin1(filas[f][0]));
+            else libro.EscribirNumero(h, f + 1, 1, QString::fromLatin1(filas[f][0]));
             libro.Escribir(h, f + 1, 2, QString::fromLatin1(filas[f][1]));
             libro.Escribir(h, f + 1, 3, QString::fromLatin1(filas[f][2]));
         }
@@ -50,9 +52,9 @@ TEST(ProgramaConciliacion, ConciliarPlanillaEscribeLosResultadosEnElLibroDelBanc
     EXPECT_EQ(s.lineas.filter("dialogo mensaje Proceso Realizado").size(), 1) << todo;
     EXPECT_EQ(s.lineas.filter("La fila 1 del extracto tiene un importe o una fecha que no se pueden leer").size(), 1) << todo;
     const QString copia = dir.path() + "/extracto_Conciliado.xlsx";
-    EXPECT_EQ(LibroXlsx::LeerPrimeraHoja(copia), (QList<QStringList>{{"", "Importe", "Cheque"},
+    EXPECT_EQ(LibroXlsx::LeerPrimeraHoja(copia), (HojaLeida{{"", "Importe", "Cheque"},
                                                                      {"", "-1500000", "10000011", "DEBITO CHEQUE", "VALOR ENCONTRADO"},
-                                                                     {"", "-170815", "10000013", "DEBITO CHEQUE", "VALOR ENCONTRADO"},
+                                                                     {"", "-170.815,00", "10000013", "DEBITO CHEQUE", "VALOR ENCONTRADO"},
                                                                      {"", "-999", "10009999", "DEBITO CHEQUE", "VALOR NO ENCONTRADO"}}));
     EXPECT_EQ(HojasLibroXlsx(copia), (QStringList{"Cheques", "Saldo"}));
     EXPECT_EQ(ParteLibroXlsx(copia, QStringLiteral("xl/styles.xml")), ParteLibroXlsx(extracto, QStringLiteral("xl/styles.xml")));

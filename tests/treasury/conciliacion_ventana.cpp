@@ -3,6 +3,7 @@
 // sin dejar nada a medias), búsquedas F11/F3, el cierre anterior impreso, el cruce de un extracto y
 // las palabras de la caja de comandos.
 #include "conciliacion_prueba.h"
+#include "LibroXlsxPrueba.h"
 #include "PlanillaXlsPrueba.h"
 #include "AplicacionesPrueba.h"
 #include "PrincipalPrueba.h"
@@ -229,7 +230,7 @@ TEST_P(VentanaConciliacion, CruzaUnExtractoDeCheques) {
     const QString unaIlegible = QStringLiteral("Proceso Realizado\nLa fila 1 del extracto tiene un importe o una fecha que no se pueden leer: no se cruzó.");
     EXPECT_TRUE(Mostro(dialogos(), unaIlegible));
     EXPECT_EQ(ConciliacionPlanilla::LeerExtracto(QDir(carpeta()).filePath(QStringLiteral("malo_Conciliado.xlsx"))),
-              (QList<QStringList>{{"", "Importe", "Cheque"}}));
+              (HojaLeida{{"", "Importe", "Cheque"}}));
     EXPECT_TRUE(g->Pendiente(fila(b)));
     // Cancelar el archivo no hace nada.
     dialogos().Limpiar();
@@ -247,7 +248,7 @@ TEST_P(VentanaConciliacion, CruzaUnExtractoDeCheques) {
     EXPECT_EQ(g->TextMatrix(fila(b), GrillaConciliacion::ColSubGrupo), QStringLiteral("CH"));
     EXPECT_EQ(v->TxtSaldoTecnico()->text(), QStringLiteral("700.00"));
     EXPECT_EQ(ConciliacionPlanilla::LeerExtracto(QDir(carpeta()).filePath(QStringLiteral("cheques_Conciliado.xlsx"))),
-              (QList<QStringList>{{"", "Importe", "Cheque"},
+              (HojaLeida{{"", "Importe", "Cheque"},
                                   {"", "200", "99001234567", "", "VALOR ENCONTRADO"},
                                   {"", "5", "1", "", "VALOR NO ENCONTRADO"},
                                   {"", "200", "01234567", "", "VALOR ENCONTRADO"}}));
@@ -255,6 +256,23 @@ TEST_P(VentanaConciliacion, CruzaUnExtractoDeCheques) {
     v->TxtSaldo()->clear();
     v->ConciliarPlanilla();
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Debe mostrar los movimientos de la cuenta antes")));
+}
+
+TEST_P(VentanaConciliacion, UnExtractoDemasiadoGrandeSeRechazaSinTocarNada) {
+    // Un libro de pocos bytes cuya hoja se descomprimiría en 150 millones: el mensaje del lector, que
+    // nombra el archivo; la grilla queda como estaba y no se escribe la copia.
+    const QString extracto = QDir(carpeta()).filePath(QStringLiteral("inflado.xlsx"));
+    EscribirLibroXlsxInflado(extracto, 150'000'000);
+    dialogos().ResponderArchivo(extracto);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderEntrada(QStringLiteral("CH"));
+    v->ConciliarPlanilla();
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("El libro %1 es demasiado grande para leerlo: su parte xl/worksheets/sheet1.xml pasa de "
+                                                  "100000000 bytes descomprimida. Ningún extracto ni lista de precios llega a tanto; revise "
+                                                  "que sea el archivo correcto.")
+                                       .arg(extracto)));
+    EXPECT_TRUE(g->Pendiente(fila(b)));
+    EXPECT_FALSE(QFile::exists(QDir(carpeta()).filePath(QStringLiteral("inflado_Conciliado.xlsx"))));
 }
 
 } // namespace

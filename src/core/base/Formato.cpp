@@ -1,4 +1,5 @@
 #include "core/base/Formato.h"
+#include "core/base/FormatoImporte.h"
 #include <QRegularExpression>
 
 namespace Formato {
@@ -130,6 +131,50 @@ Importe LeerNumero(const QString& s, bool* ok) {
         return Importe();
     }
     return Importe::DesdeTexto(t, ok);
+}
+
+Importe LeerImporte(const QString& s, bool* ok) {
+    if (ok) *ok = false;
+    QString t = s.trimmed();
+    t.remove(QLatin1Char(' '));
+    t.remove(QChar(0x00A0));   // el blanco que no corta, que algunas planillas ponen entre los miles
+    static const QRegularExpression cientifica(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?[eE][+-]?[0-9]+$"));
+    if (cientifica.match(t).hasMatch()) return Importe::DesdeTexto(t, ok);
+    static const QRegularExpression forma(QStringLiteral("^([+-]?)([0-9.,]+)$"));
+    const QRegularExpressionMatch m = forma.match(t);
+    if (!m.hasMatch()) return Importe();
+    const QString cuerpo = m.captured(2);
+    const qsizetype puntos = cuerpo.count(QLatin1Char('.')), comas = cuerpo.count(QLatin1Char(','));
+    // El separador decimal: el último de los dos cuando están los dos; el único cuando aparece una vez.
+    QChar decimal, miles;
+    if (puntos && comas) {
+        decimal = cuerpo.lastIndexOf(QLatin1Char('.')) > cuerpo.lastIndexOf(QLatin1Char(',')) ? QLatin1Char('.') : QLatin1Char(',');
+        miles = decimal == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+        if (cuerpo.count(decimal) != 1) return Importe();
+    } else if (puntos == 1 || comas == 1) {
+        decimal = puntos ? QLatin1Char('.') : QLatin1Char(',');
+    } else if (puntos || comas) {
+        miles = puntos ? QLatin1Char('.') : QLatin1Char(',');
+    }
+    const qsizetype posDecimal = decimal.isNull() ? -1 : cuerpo.indexOf(decimal);
+    const QString entera = posDecimal < 0 ? cuerpo : cuerpo.left(posDecimal);
+    const QString fraccion = posDecimal < 0 ? QString() : cuerpo.mid(posDecimal + 1);
+    QString cifras;
+    if (!miles.isNull() && entera.contains(miles)) {
+        // Grupos de miles: el primero de una a tres cifras, los demás de tres.
+        const QStringList grupos = entera.split(miles);
+        for (qsizetype i = 0; i < grupos.size(); ++i) {
+            const QString& g = grupos.at(i);
+            if (g.isEmpty() || (i == 0 ? g.size() > 3 : g.size() != 3)) return Importe();
+        }
+        cifras = grupos.join(QString());
+    } else {
+        cifras = entera;
+    }
+    if (cifras.isEmpty() && fraccion.isEmpty()) return Importe();
+    static const QRegularExpression soloCifras(QStringLiteral("^[0-9]*$"));
+    if (!soloCifras.match(cifras).hasMatch() || !soloCifras.match(fraccion).hasMatch()) return Importe();
+    return Importe::DesdeTexto(m.captured(1) + (cifras.isEmpty() ? QStringLiteral("0") : cifras) + QLatin1Char('.') + fraccion, ok);
 }
 
 QString PrefijoNumerico(const QString& texto) {
