@@ -104,11 +104,20 @@ QString EnPlanillaPendiente(bool tildada, const QString& planilla = QStringLiter
         .arg(detalle, planilla, tildada ? QStringLiteral("COALESCE(pd.Canc, 0) = 1") : QStringLiteral("COALESCE(pd.monto, 0) <> 0"));
 }
 
-// El comprobante de la partida y su planilla de turno.
+// El comprobante de la partida (por asiento y número) y su planilla de turno. Dos comprobantes del
+// mismo asiento y número repiten la partida: quien une así la lee sin filas repetidas (DISTINCT).
 QString ComprobantePlanillas(bool izquierda) {
     return QStringLiteral(" %1 JOIN CabFac ON CabFac.asient_c = cc.NroAsiento AND CabFac.numero_c = cc.Nro LEFT JOIN es_planillas ON "
                           "es_planillas.planillaid = CabFac.PlanillaId_C")
         .arg(izquierda ? QStringLiteral("LEFT") : QString());
+}
+
+// El comprobante de la partida por su clave entera (tipo, letra, punto de venta, número y asiento) y
+// su planilla de turno: a lo sumo uno por partida.
+QString ComprobanteEnteroPlanillas() {
+    return QStringLiteral(" LEFT JOIN CabFac ON CabFac.tipcom_c = cc.TipoComprobanteId AND RTRIM(CabFac.letraa_c) = RTRIM(cc.Letra) AND "
+                          "CabFac.sucurs_c = cc.Prefijo AND CabFac.numero_c = cc.Nro AND CabFac.asient_c = cc.NroAsiento LEFT JOIN "
+                          "es_planillas ON es_planillas.planillaid = CabFac.PlanillaId_C");
 }
 
 // Un comprobante de la empresa del mismo asiento que está en la planilla de turno de ese número.
@@ -153,6 +162,7 @@ void clsCtaCte::GetPlanillaCobranza(const QDate& dtehasta, int categoriaid, int 
                                     qint64 lngNroPlanilla, qint64 lngVendedorId, int Orden) {
     try {
         Sql s;
+        s(QStringLiteral("SELECT DISTINCT * FROM ("));
         s(ColumnasPlanillas(dtehasta, false, false))(QStringLiteral(" FROM CtaCte cc JOIN Clientes ON Clientes.ClienteId = cc.ClienteId"));
         if (lngNroPlanilla != 0 || lngVendedorId != 0) s(ComprobantePlanillas(false));
         s(AbiertaPlanillas(dtehasta));
@@ -165,7 +175,7 @@ void clsCtaCte::GetPlanillaCobranza(const QDate& dtehasta, int categoriaid, int 
         } else if (categoriaid != 0) {
             s(QStringLiteral(" AND Clientes.CategoriaId = ?"), {categoriaid});
         }
-        s(EnPlanillaPendiente(false))(ZonaOClientePlanillas(Vendedorid, lngClienteid));
+        s(EnPlanillaPendiente(false))(ZonaOClientePlanillas(Vendedorid, lngClienteid))(QStringLiteral(") t"));
         if (lngVendedorId == 0) {
             s(QStringLiteral(" UNION ALL "))(ColumnasPlanillas(dtehasta, true, false))(DesdeCompaneraPlanillas())(AbiertaPlanillas(dtehasta));
             if (lngNroPlanilla != 0) {
@@ -280,9 +290,10 @@ void clsCtaCte::GetPlanillaCobranzaAnexo(const QDate& dtehasta, qint64 Clienteid
     try {
         const qint64 anexo = PuntoVentaAnexoPlanillas();
         Sql s;
+        s(QStringLiteral("SELECT DISTINCT * FROM ("));
         s(ColumnasPlanillas(dtehasta, false, false))(QStringLiteral(" FROM CtaCte cc JOIN Clientes ON Clientes.ClienteId = cc.ClienteId"));
         s(ComprobantePlanillas(false))(AbiertaPlanillas(dtehasta));
-        s(QStringLiteral(" AND cc.ClienteId = ? AND %1").arg(pollos ? QStringLiteral("COALESCE(CabFac.sucurs_c, 0) <> ?") : QStringLiteral("CabFac.sucurs_c = ?")),
+        s(QStringLiteral(" AND cc.ClienteId = ? AND %1) t").arg(pollos ? QStringLiteral("COALESCE(CabFac.sucurs_c, 0) <> ?") : QStringLiteral("CabFac.sucurs_c = ?")),
           {Clienteid, anexo});
         if (pollos) {
             s(QStringLiteral(" UNION ALL "))(ColumnasPlanillas(dtehasta, true, false))(DesdeCompaneraPlanillas())(AbiertaPlanillas(dtehasta));
@@ -302,7 +313,7 @@ Sql Abierta(const QDate& hasta) { return AbiertaPlanillas(hasta); }
 QString FueraDePlanillaPendiente() { return EnPlanillaPendiente(false); }
 QString DesdeCompanera() { return DesdeCompaneraPlanillas(); }
 bool HayCompanera() { return ExisteBase(BaseCompanera(false)); }
-QString Comprobante() { return ComprobantePlanillas(true); }
+QString Comprobante() { return ComprobanteEnteroPlanillas(); }
 void Cargar(Grilla& fgr, Recordset rs, bool porComprobante) { CargarPlanilla(fgr, std::move(rs), porComprobante); }
 
 } // namespace basPlanillasCobranza
