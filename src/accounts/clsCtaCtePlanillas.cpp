@@ -104,7 +104,8 @@ QString EnPlanillaPendiente(bool tildada, const QString& planilla = QStringLiter
         .arg(detalle, planilla, tildada ? QStringLiteral("COALESCE(pd.Canc, 0) = 1") : QStringLiteral("COALESCE(pd.monto, 0) <> 0"));
 }
 
-// El comprobante de la partida y su planilla de turno.
+// El comprobante de la partida (por asiento y número) y su planilla de turno. Dos comprobantes del
+// mismo asiento y número repiten la partida: quien une así la lee sin filas repetidas (DISTINCT).
 QString ComprobantePlanillas(bool izquierda) {
     return QStringLiteral(" %1 JOIN CabFac ON CabFac.asient_c = cc.NroAsiento AND CabFac.numero_c = cc.Nro LEFT JOIN es_planillas ON "
                           "es_planillas.planillaid = CabFac.PlanillaId_C")
@@ -153,6 +154,7 @@ void clsCtaCte::GetPlanillaCobranza(const QDate& dtehasta, int categoriaid, int 
                                     qint64 lngNroPlanilla, qint64 lngVendedorId, int Orden) {
     try {
         Sql s;
+        s(QStringLiteral("SELECT DISTINCT * FROM ("));
         s(ColumnasPlanillas(dtehasta, false, false))(QStringLiteral(" FROM CtaCte cc JOIN Clientes ON Clientes.ClienteId = cc.ClienteId"));
         if (lngNroPlanilla != 0 || lngVendedorId != 0) s(ComprobantePlanillas(false));
         s(AbiertaPlanillas(dtehasta));
@@ -165,7 +167,7 @@ void clsCtaCte::GetPlanillaCobranza(const QDate& dtehasta, int categoriaid, int 
         } else if (categoriaid != 0) {
             s(QStringLiteral(" AND Clientes.CategoriaId = ?"), {categoriaid});
         }
-        s(EnPlanillaPendiente(false))(ZonaOClientePlanillas(Vendedorid, lngClienteid));
+        s(EnPlanillaPendiente(false))(ZonaOClientePlanillas(Vendedorid, lngClienteid))(QStringLiteral(") t"));
         if (lngVendedorId == 0) {
             s(QStringLiteral(" UNION ALL "))(ColumnasPlanillas(dtehasta, true, false))(DesdeCompaneraPlanillas())(AbiertaPlanillas(dtehasta));
             if (lngNroPlanilla != 0) {
@@ -280,9 +282,10 @@ void clsCtaCte::GetPlanillaCobranzaAnexo(const QDate& dtehasta, qint64 Clienteid
     try {
         const qint64 anexo = PuntoVentaAnexoPlanillas();
         Sql s;
+        s(QStringLiteral("SELECT DISTINCT * FROM ("));
         s(ColumnasPlanillas(dtehasta, false, false))(QStringLiteral(" FROM CtaCte cc JOIN Clientes ON Clientes.ClienteId = cc.ClienteId"));
         s(ComprobantePlanillas(false))(AbiertaPlanillas(dtehasta));
-        s(QStringLiteral(" AND cc.ClienteId = ? AND %1").arg(pollos ? QStringLiteral("COALESCE(CabFac.sucurs_c, 0) <> ?") : QStringLiteral("CabFac.sucurs_c = ?")),
+        s(QStringLiteral(" AND cc.ClienteId = ? AND %1) t").arg(pollos ? QStringLiteral("COALESCE(CabFac.sucurs_c, 0) <> ?") : QStringLiteral("CabFac.sucurs_c = ?")),
           {Clienteid, anexo});
         if (pollos) {
             s(QStringLiteral(" UNION ALL "))(ColumnasPlanillas(dtehasta, true, false))(DesdeCompaneraPlanillas())(AbiertaPlanillas(dtehasta));

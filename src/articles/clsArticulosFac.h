@@ -212,10 +212,11 @@ public:
     // columnas: "2" el 421 de la lista 1). Columnas: codigo_art, codbarra, nombre_art, nombre_sec,
     // nombre_lin, nombre_rub, nombre_uni, listaid, nombre_lis, sublistaid, nombre_sub, prebase,
     // preventa, preventa_iva, stkactual. Con OpcionListaCruzada una fila por artículo con una
-    // columna de precio por sublista (armada en el programa).
+    // columna de precio por sublista de las filas leídas (armada en el programa).
     void Imprimir_Articulos(const FiltroListados& filtro, const EncabezadoListado& e);
     /// La lista de precios cruzada: una fila por artículo (codigo_art, nombre_art) y una columna de
-    /// precio por sublista, con el nombre de la sublista.
+    /// precio por nombre de sublista con algún precio entre las filas del filtro (las listas pedidas);
+    /// el precio que el artículo no tiene en una de ellas es Null (en blanco).
     Recordset ListaCruzada(const FiltroListados& filtro);
     // 45. Lista de stock (518; valorizada 523 si se contesta que sí; con rpt 3 el 521).
     // OpcionStockPorLinea la ordena por línea, rubro y nombre.

@@ -14,6 +14,7 @@
 #include "reports/clsReportServer.h"
 #include <QDateTime>
 #include <map>
+#include <optional>
 
 using namespace basConexiones;
 
@@ -229,16 +230,17 @@ ERP_REGISTRAR {
 
 Recordset clsArticulosFac::ListaCruzada(const FiltroListados& filtro) {
     try {
-        // Las columnas: una por nombre de sublista (las de listas que existen, en orden de lista y
-        // sublista; dos sublistas del mismo nombre suman en una).
+        // Los nombres de las sublistas (de listas que existen, en orden de lista y sublista; dos
+        // sublistas del mismo nombre suman en una). Solo salen como columna los que tienen algún
+        // precio entre las filas leídas (las listas pedidas).
         Recordset subs = GetRs(QStringLiteral("SELECT b.listaid, b.sublistaid, b.nombre FROM listas a INNER JOIN sublistas b "
                                               "ON a.listaid = b.listaid ORDER BY b.listaid, b.sublistaid"));
-        QStringList columnas;
+        QStringList nombres;
         std::map<std::pair<qint64, qint64>, int> columnaDe;
         for (subs.MoveFirst(); subs.RecordCount() > 0 && !subs.Eof(); subs.MoveNext()) {
             const QString nombre = subs.Valor(2).toString().trimmed();
-            if (!columnas.contains(nombre)) columnas << nombre;
-            columnaDe[{subs.Valor(0).toLongLong(), subs.Valor(1).toLongLong()}] = int(columnas.indexOf(nombre));
+            if (!nombres.contains(nombre)) nombres << nombre;
+            columnaDe[{subs.Valor(0).toLongLong(), subs.Valor(1).toLongLong()}] = int(nombres.indexOf(nombre));
         }
         // Los precios de cada artículo, seguidos (una lectura ordenada por artículo).
         Valores v;
@@ -259,21 +261,27 @@ Recordset clsArticulosFac::ListaCruzada(const FiltroListados& filtro) {
                                             "FROM articulosfac a INNER JOIN preciosfac p ON a.articulofacid = p.articulofacid") +
                                  stock + w + QStringLiteral(" ORDER BY a.nombre, a.codigo, a.articulofacid"),
                              v);
+        // Un precio que el artículo no tiene en una sublista queda en blanco (no es un cero).
         struct FilaCruzada {
             QVariant codigo, nombre;
-            std::vector<Importe> precios;
+            std::vector<std::optional<Importe>> precios;
         };
         std::vector<FilaCruzada> filas;
+        std::vector<bool> conPrecio(size_t(nombres.size()), false);
         qint64 ultimo = -1;
         for (rs.MoveFirst(); rs.RecordCount() > 0 && !rs.Eof(); rs.MoveNext()) {
             const auto c = columnaDe.find({rs.Valor(3).toLongLong(), rs.Valor(4).toLongLong()});
             if (c == columnaDe.end()) continue;
             const qint64 id = rs.Valor(0).toLongLong();
             if (id != ultimo) {
-                filas.push_back({rs.Valor(1), rs.Valor(2), std::vector<Importe>(size_t(columnas.size()))});
+                filas.push_back({rs.Valor(1), rs.Valor(2), std::vector<std::optional<Importe>>(size_t(nombres.size()))});
                 ultimo = id;
             }
-            filas.back().precios[size_t(c->second)] += Importe::Desde(rs.Valor(5));
+            const size_t k = size_t(c->second);
+            conPrecio[k] = true;
+            if (rs.Valor(5).isNull()) continue;
+            std::optional<Importe>& precio = filas.back().precios[k];
+            precio = precio.value_or(Importe()) + Importe::Desde(rs.Valor(5));
         }
         Recordset r = Recordset::Nuevo();
         for (const char* c : {"codigo_art", "nombre_art"}) {
@@ -281,9 +289,12 @@ Recordset clsArticulosFac::ListaCruzada(const FiltroListados& filtro) {
             i.Name = QString::fromLatin1(c);
             r.AgregarCampo(i);
         }
-        for (const QString& c : columnas) {
+        std::vector<size_t> columnas;
+        for (size_t k = 0; k < conPrecio.size(); ++k) {
+            if (!conPrecio[k]) continue;
+            columnas.push_back(k);
             InfoCampo i;
-            i.Name = c;
+            i.Name = nombres[qsizetype(k)];
             i.Type = Ado::adCurrency;
             r.AgregarCampo(i);
         }
@@ -291,7 +302,8 @@ Recordset clsArticulosFac::ListaCruzada(const FiltroListados& filtro) {
             r.AddNew();
             r.Fields(0) = f.codigo;
             r.Fields(1) = f.nombre;
-            for (size_t k = 0; k < f.precios.size(); ++k) r.Fields(int(2 + k)) = QVariant::fromValue(f.precios[k]);
+            for (size_t j = 0; j < columnas.size(); ++j)
+                if (const std::optional<Importe>& p = f.precios[columnas[j]]) r.Fields(int(2 + j)) = QVariant::fromValue(*p);
         }
         if (!filas.empty()) r.MoveFirst();
         return r;

@@ -131,6 +131,25 @@ TEST_P(PlanillasCtaCte, LaPlanillaDeTurnoLosComprobantesDeUnVendedorYLaZona) {
     }
 }
 
+// Dos comprobantes del mismo asiento y número (una factura y su remito) no repiten la partida.
+TEST_P(PlanillasCtaCte, DosComprobantesDelMismoAsientoYNumeroNoRepitenLaPartida) {
+    fila(perez, "01/03/2024").debe(100).numero("A", 20, 1).columna("NroAsiento", 11);
+    Comprobante(11, 1, perez, "31/03/2024", 20, 3, 7);
+    crearFila("CabFac", "numero_c", {{"tipooo_c", "RS"}, {"letraa_c", "R"}, {"sucurs_c", 20}, {"numero_c", 1}, {"asient_c", 11},
+                                     {"codcli_c", perez}, {"fecemi_c", QDateTime(Dia("31/03/2024"), QTime(0, 0))}, {"codven_c", 3},
+                                     {"PlanillaId_C", 7}});
+    clsCtaCte cc;
+    for (const auto& [planilla, vendedor] : {std::pair{500, 0}, std::pair{0, 3}}) {
+        SCOPED_TRACE(planilla);
+        Grilla g;
+        cc.GetPlanillaCobranza(H, 0, 0, g, 0, planilla, vendedor, 0);
+        EXPECT_EQ(FilasGrilla(g, {2, 8}), QStringList{"PEREZ JUAN|100.00"});
+    }
+    Grilla g;
+    cc.GetPlanillaCobranzaAnexo(H, perez, true, g);
+    EXPECT_EQ(FilasGrilla(g, {4, 8}), QStringList{"A 0020-00000001|100.00"});
+}
+
 TEST_P(PlanillasCtaCte, LaCompaneraVaPrimeroConElBlancoDelanteAlOrdenarPorComprobante) {
     fila(perez, "01/03/2024").debe(100).numero("", 2, 1);
     fila(perezCompanera, "02/03/2024", nullptr, CompaneraPlanillas).debe(50).numero("", 5, 1);

@@ -103,14 +103,16 @@ TEST_P(ImpresosArticulos, PlanillaPorDepositoConTodosLosDepositosYElTotal) {
               PruebaReportes::TextoEsperado(QStringLiteral("tests/articles/esperados/584_siete_depositos.txt")));
 }
 
-// La lista cruzada (OpcionListaCruzada) en su diseño: la columna de precio de cada sublista, de a
-// cinco por banda (siete sublistas: dos bandas).
+// La lista cruzada (OpcionListaCruzada) en su diseño: la columna de precio de cada sublista con
+// precios, de a cinco por banda (seis de las siete sublistas: dos bandas); el precio que falta, en
+// blanco.
 TEST_P(ImpresosArticulos, ListaCruzadaConElPrecioDeCadaSublista) {
     crearSubLista(2, 2, "MAYORISTA 30 DIAS");
     crearSubLista(2, 3, "MAYORISTA 60 DIAS");
     crearSubLista(2, 4, "DISTRIBUIDOR");
     crearSubLista(2, 5, "EXPORTACION");
-    EjecutarDirecto("INSERT INTO PreciosFac (ArticuloFacId, ListaId, SubListaId, PreUnitario) VALUES (?, 2, 4, 90), (?, 2, 5, 45)", {alfa, beta});
+    EjecutarDirecto("INSERT INTO PreciosFac (ArticuloFacId, ListaId, SubListaId, PreUnitario) VALUES (?, 2, 4, 90), (?, 2, 5, 45), (?, 2, 2, 70), (?, 2, 3, 35)",
+                    {alfa, beta, alfa, beta});
     Opciones::Activar("OpcionListaCruzada");
     EncabezadoListado e;
     e.Titulo = "LISTA DE PRECIOS";

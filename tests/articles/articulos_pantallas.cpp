@@ -306,8 +306,28 @@ TEST_P(PantallasArticulos, LaPlanillaPorDepositoYLaListaCruzada) {
     EXPECT_EQ(FilasTexto(clsArticulosFac().StockDepositos(FiltroListados()), {"nombre", "dep1:N", "dep2:N", "dep3:N", "dep4:N"}),
               QStringList({"ALFA|5.00|0.00|2.00|107.00"}));
 
+    // La lista cruzada: una columna por sublista con precios entre las filas leídas; la que no tiene
+    // ninguno no sale, y el precio que falta queda en blanco.
+    const auto columnas = [](const Recordset& r) {
+        QStringList l;
+        for (int i = 0; i < r.FieldCount(); ++i) l << r.Info(i).Name;
+        return l;
+    };
     const Recordset x = clsArticulosFac().ListaCruzada(FiltroListados());
+    EXPECT_EQ(columnas(x), QStringList({"codigo_art", "nombre_art", "CONTADO", "CUENTA CORRIENTE"}));
     EXPECT_EQ(FilasTexto(x, {"codigo_art", "CONTADO:N", "CUENTA CORRIENTE:N"}), QStringList({"1|10.00|12.00", "2|20.00|25.00"}));
+    EjecutarDirecto("INSERT INTO PreciosFac (ArticuloFacId, ListaId, SubListaId, PreUnitario) VALUES (?, 2, 1, 8)", {a});
+    const Recordset todas = clsArticulosFac().ListaCruzada(FiltroListados());
+    EXPECT_EQ(columnas(todas), QStringList({"codigo_art", "nombre_art", "CONTADO", "CUENTA CORRIENTE", "MAYORISTA CONTADO"}));
+    EXPECT_EQ(FilasTexto(todas, {"codigo_art", "MAYORISTA CONTADO:N"}), QStringList({"1|8.00", "2|"}));
+    FiltroListados uno;
+    uno.lista = 1;
+    EXPECT_EQ(columnas(clsArticulosFac().ListaCruzada(uno)), QStringList({"codigo_art", "nombre_art", "CONTADO", "CUENTA CORRIENTE"}));
+    FiltroListados dos;
+    dos.lista = 2;
+    const Recordset y = clsArticulosFac().ListaCruzada(dos);
+    EXPECT_EQ(columnas(y), QStringList({"codigo_art", "nombre_art", "MAYORISTA CONTADO"}));
+    EXPECT_EQ(FilasTexto(y, {"codigo_art", "MAYORISTA CONTADO:N"}), QStringList({"1|8.00"}));
 }
 
 TEST_P(PantallasArticulos, ListaDeContadoYCuentaCorrientePorArticulo) {
