@@ -199,6 +199,8 @@ private:
         Dibujada(w);
         const QString nombre = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         for (const QString& d : AjusteTextos::Desajustes(w)) Desajuste(QStringLiteral("ventana ") + nombre, d);
+    }
+
     // Los textos técnicos a la vista en una ventana (TextosTecnicos): un renglón "texto" por control y motivo.
     void Textos(QWidget* w, const QString& p) {
         if (!w) return;
