@@ -51,8 +51,8 @@ TEST_P(ReferenciasPadron, LaGrillaConYSinElPadronDeAfiliados) {
         QStringList fila;   // las columnas de la referencia de gomez, menos la clave
     };
     const Caso casos[] = {
-        {false, {"ClienteReferenciaId", "Cliente", "Nombre", "NroCtaCte", "Telefono"}, {"GOMEZ JUAN", "SUB UNO", "10", "4440001"}},
-        {true, {"ClienteReferenciaId", "Nombre", "Localidad", "Observaciones"}, {"SUB UNO", "CASILDA", "GARANTE"}},
+        {false, {"Nº", "Cliente", "Nombre", "Nro. Cta. Cte.", "Teléfono"}, {"GOMEZ JUAN", "SUB UNO", "10", "4440001"}},
+        {true, {"Nº", "Nombre", "Localidad", "Observaciones"}, {"SUB UNO", "CASILDA", "GARANTE"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.afiliados ? "padrón de afiliados" : "sin el padrón de afiliados");

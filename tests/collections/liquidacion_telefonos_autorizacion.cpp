@@ -128,9 +128,10 @@ TEST_P(PruebaAutorizacionTelefonos, NetoEIvaDelTotalSeRedondeanUnaSolaVez) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.montoA);
         const qint64 id = contabilizada({1, 2});
-        EjecutarDirecto(QStringLiteral("UPDATE LiquidacionesTelefonoDetalle SET MontoTotal = CASE ClienteTelefonoId WHEN 1 THEN ? ELSE ? END "
-                                       "WHERE LiquidacionTelefonoId = ?"),
-                        {QString::fromLatin1(c.montoA), QString::fromLatin1(c.montoB), id});
+        for (const auto& [telefono, monto] : {std::pair{1, c.montoA}, std::pair{2, c.montoB}})
+            EjecutarDirecto(QStringLiteral("UPDATE LiquidacionesTelefonoDetalle SET MontoTotal = ? WHERE ClienteTelefonoId = ? AND "
+                                           "LiquidacionTelefonoId = ?"),
+                            {QVariant::fromValue(Importe::DesdeTexto(QLatin1String(monto))), telefono, id});
         guion->llamadas.clear();
         dialogos().Limpiar();
         ClsLiquidacionTelefonos().autorizarfacturas(id);

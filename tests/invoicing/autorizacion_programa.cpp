@@ -29,7 +29,8 @@ TEST(AutorizacionProgramaEntregado, LaPalabraAutorizarAutorizaLaFacturaDeLaDemos
     const QString autorizar = QStringLiteral("mnuHerramientas>Text1=AUTORIZAR>?entrada=FC>?entrada=A>?entrada=1>Command1");
     // La vista previa del comprobante autorizado es modal: un paso más en ella la deja anotada y la cierra.
     const QString autorizarYVer = autorizar + QStringLiteral(">tool_Unapágina");
-    QStringList l = AbiertoYPreguntado(CorrerPrograma(dir.path(), {autorizarYVer}, instalacion));
+    // El servidor de prueba compara la hora del pedido con la suya: el programa corre en el día de hoy.
+    QStringList l = AbiertoYPreguntado(CorrerPrograma(dir.path(), {autorizarYVer}, instalacion, {}, false));
     EXPECT_EQ(l, (QStringList{"abrir " + autorizarYVer + " FrmVistaPrevia", "dialogo entrada Tipo del comprobante a autorizar (FC, ND, NC o LP)",
                               "dialogo entrada Letra del comprobante", "dialogo entrada Número del comprobante en el punto de venta 9999",
                               "dialogo mensaje La página está en funcionamiento"}));
@@ -39,7 +40,7 @@ TEST(AutorizacionProgramaEntregado, LaPalabraAutorizarAutorizaLaFacturaDeLaDemos
     EXPECT_EQ(afip.Otorgados()[0].total, "3025000.00");
     EXPECT_EQ(afip.Otorgados()[0].documento, "30701234568");
     // Ya no está en el 9999: la segunda vez no hay nada que autorizar.
-    l = AbiertoYPreguntado(CorrerPrograma(dir.path(), {autorizar}, instalacion));
+    l = AbiertoYPreguntado(CorrerPrograma(dir.path(), {autorizar}, instalacion, {}, false));
     EXPECT_TRUE(l.contains("dialogo mensaje no se encuentran datos del comprobante FC-A-9999-1")) << l.join(" | ").toStdString();
     EXPECT_EQ(afip.Otorgados().size(), 1u);
 }

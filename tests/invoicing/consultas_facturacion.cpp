@@ -1,6 +1,7 @@
 // Consultas de la facturación que llaman las pantallas y la caja de comandos: el listado de tasa
 // vial (4160), los intereses impresos (500), la búsqueda genérica y los miembros de soporte.
 #include "ArticulosPrueba.h"
+#include "UsuarioPrueba.h"
 #include "EntornoPrueba.h"
 #include "ExportadoPrueba.h"
 #include "PadronPrueba.h"
@@ -249,6 +250,7 @@ TEST_P(ConsultasFacturacion, LasNovedadesSeMuestranUnaPorRenglon) {
     for (const auto& c : casos) EXPECT_EQ(clsFacturador::NovedadesParaLeer(QString::fromUtf8(c.novedades)), QString::fromUtf8(c.texto)) << c.novedades;
 
     // La palabra de la caja de comandos muestra las del programa así, sin los separadores del registro.
+    ASSERT_TRUE(UsuarioPrueba::Ingresar(31, QStringLiteral("SOPORTE"), {"mnuSistema", "mnuHerramientas"}, false));
     dialogos().Limpiar();
     ASSERT_TRUE(Palabras::Correr(QStringLiteral("GETACTUALIZACIONESSISTEMA")));
     ASSERT_FALSE(dialogos().Mostrados().empty());

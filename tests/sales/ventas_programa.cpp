@@ -37,7 +37,7 @@ TEST(ProgramaEntregado, RendicionChatarraYLacteosSonPalabrasDeLasUtilidades) {
     for (const char* p : {"EXPORTARRENDICION", "IMPORTARRENDICION", "EXPORTARCHATARRA", "CARGA_CONTABILIDAD"})
         EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;
     EXPECT_EQ(s.lineas.filter("dialogo mensaje Rendición exportada en ").size(), 1) << todo;
-    EXPECT_EQ(s.lineas.filter("No se encuentra el archivo").size(), 1) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo mensaje No se encuentra el archivo").size(), 1) << todo;
     EXPECT_EQ(s.lineas.filter("dialogo mensaje Archivo generado: ").size(), 1) << todo;
     EXPECT_TRUE(s.Tiene("dialogo mensaje Provisiones internas asentadas: 1")) << todo;
     EXPECT_TRUE(s.Tiene("dialogo mensaje Provisiones internas asentadas: 0")) << todo;

@@ -27,7 +27,9 @@ struct Sonda {
 /// El entorno del programa sobre una empresa de demostración nueva en `carpeta`, como la prepara
 /// scripts/run.sh (el script de los usuarios escribe la configuración; el programa crea las bases al
 /// abrirlas), fuera de pantalla y con la sonda escribiendo en `carpeta`/sonda.txt.
-inline QProcessEnvironment EntornoPrograma(const QString& carpeta, const QByteArray& instalacion = QByteArray()) {
+/// `diaFijo` en false deja el reloj del equipo: lo que habla con un servidor que compara la hora con la
+/// suya (la autorización electrónica) corre en el día de hoy.
+inline QProcessEnvironment EntornoPrograma(const QString& carpeta, const QByteArray& instalacion = QByteArray(), bool diaFijo = true) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ERP_CONFIG", carpeta + "/config/ERP.ini");
     env.insert("ERP_DATOS", carpeta + "/datos");
@@ -35,7 +37,8 @@ inline QProcessEnvironment EntornoPrograma(const QString& carpeta, const QByteAr
     env.insert("ERP_CLAVES_RAPIDAS", "1");
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ERP_SONDA", carpeta + "/sonda.txt");
-    env.insert("ERP_SONDA_HOY", DiaPrograma().toString("dd/MM/yyyy"));
+    if (diaFijo) env.insert("ERP_SONDA_HOY", DiaPrograma().toString("dd/MM/yyyy"));
+    else env.remove("ERP_SONDA_HOY");
     {
         QFile s(carpeta + "/sistema.ini");
         EXPECT_TRUE(s.open(QIODevice::WriteOnly));
@@ -52,8 +55,8 @@ inline QProcessEnvironment EntornoPrograma(const QString& carpeta, const QByteAr
 /// Prepara la configuración de demostración con el script de los usuarios y corre el programa
 /// con la sonda, que abre lo pedido y termina.
 inline Sonda CorrerPrograma(const QString& carpeta, const QStringList& abrir, const QByteArray& instalacion = QByteArray(),
-                            const QStringList& argumentos = {}) {
-    QProcessEnvironment env = EntornoPrograma(carpeta, instalacion);
+                            const QStringList& argumentos = {}, bool diaFijo = true) {
+    QProcessEnvironment env = EntornoPrograma(carpeta, instalacion, diaFijo);
     env.insert("ERP_SONDA_ABRIR", abrir.join(','));
     QProcess erp;
     erp.setProcessEnvironment(env);
