@@ -44,8 +44,8 @@ bool Ubicado(QWidget* w) {
     return true;
 }
 
-/// El ancho que ocupa el texto de una línea de un cuadro de texto con su marco y sus márgenes.
-int AnchoCuadro(QLineEdit* t, int ancho) {
+/// El marco de un cuadro de texto de una línea como lo arma el cuadro para dibujarse.
+QStyleOptionFrame MarcoCuadro(QLineEdit* t) {
     QStyleOptionFrame o;
     o.initFrom(t);
     o.rect = t->rect();
@@ -53,6 +53,12 @@ int AnchoCuadro(QLineEdit* t, int ancho) {
     o.midLineWidth = 0;
     o.state |= QStyle::State_Sunken;
     o.features = QStyleOptionFrame::None;
+    return o;
+}
+
+/// El ancho que ocupa el texto de una línea de un cuadro de texto con su marco y sus márgenes.
+int AnchoCuadro(QLineEdit* t, int ancho) {
+    const QStyleOptionFrame o = MarcoCuadro(t);
     const QMargins m = t->textMargins();
     const int contenido = ancho + 2 * 2 + m.left() + m.right() + 1;   // 2 de margen de cada lado, como el cuadro, y el cursor
     return t->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(contenido, t->height()), t).width();
@@ -331,13 +337,7 @@ QString Nombre(QWidget* w, const QString& texto) {
 bool EntraEnCuadro(QLineEdit* t) {
     const QString texto = t->displayText();
     if (texto.isEmpty()) return true;
-    QStyleOptionFrame o;
-    o.initFrom(t);
-    o.rect = t->rect();
-    o.lineWidth = t->hasFrame() ? t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, t) : 0;
-    o.midLineWidth = 0;
-    o.state |= QStyle::State_Sunken;
-    o.features = QStyleOptionFrame::None;
+    const QStyleOptionFrame o = MarcoCuadro(t);
     const QMargins m = t->textMargins();
     const int lugar = t->style()->subElementRect(QStyle::SE_LineEditContents, &o, t).width() - m.left() - m.right() - 2 * 2;
     return qRound(QFontMetricsF(t->font()).horizontalAdvance(texto)) + 1 <= lugar;
