@@ -571,5 +571,19 @@ ERP_REGISTRAR {
                          Palabras::Fecha(QStringLiteral("Fecha de emisión"))},
                         [](const Palabras::Respuestas& r) {
                             clsFacturador().AnularComprobante(r.Texto(0), r.Texto(1), int(r.Entero(2)), r.Entero(3), r.Fecha(4));
-                        });
+                        },
+                        {QStringLiteral("ADVERTENCIA. Por su configuración no correspondería anular el comprobante. (si su configuración "
+                                        "no lo permite)"),
+                         QStringLiteral("Desea continuar...? (si ya fue autorizado)"),
+                         QStringLiteral("Esto puede causar inconsistecias en su facturación. Continua? (si ya fue autorizado)"),
+                         QStringLiteral("Está por ANULAR el Comprobante: …, confirma...?"),
+                         QStringLiteral("Esta por anular un liquido producto, se liberaran las facturas que estan asociadas, continua? (si es "
+                                        "un líquido producto)"),
+                         QStringLiteral("No coincide el asiento de la factura con la contabilidad … Verifique en Conciliación (si el asiento "
+                                        "no coincide)"),
+                         QStringLiteral("Este comprobente se originó en cuotas...? (si tiene otras cuotas)"),
+                         QStringLiteral("Este comprobante está afectado al pedido …, desea anular el pedido...? (si viene de un pedido)"),
+                         QStringLiteral("Desea que el pedido …, quede apto para pesaje...? (si no anula el pedido)"),
+                         QStringLiteral("Esta por eliminar un movimiento de cerales, Remito X - … Confirma...? (si tiene remitos de cereales)"),
+                         QStringLiteral("Esta por eliminar una Fijacion de cerales, Confirma...? (si tiene fijaciones de cereales)")});
 }

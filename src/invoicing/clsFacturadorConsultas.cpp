@@ -446,7 +446,8 @@ ERP_REGISTRAR {
                                                  false, qint16(r.Entero(11)), r.SiNo(12) ? qint16(-1) : qint16(0), r.SiNo(13),
                                                  qint32(r.Entero(14)), qint32(r.Entero(15)), qint32(r.Entero(16)), qint32(clsFacturador::ClientePorCuenta(r.Entero(17))),
                                                  r.Entero(18), r.SiNo(19));
-        });
+        },
+        {QStringLiteral("Ordena por cliente? (si la instalación ordena por cliente)")});
     Palabras::Registrar(
         QStringLiteral("CONSULTA_COMPRAS"), QStringLiteral("mnuHerramientas"),
         {f("Desde"), f("Hasta"), e("Sección (0 = todas)"), e("Línea (0 = todas)"),

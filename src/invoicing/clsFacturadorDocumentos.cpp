@@ -156,7 +156,8 @@ ERP_REGISTRAR {
 
     const QString item = QStringLiteral("mnuResumenCta");
     Palabras::Registrar(QStringLiteral("ORDEN_TRABAJO"), item, {Palabras::Entero(QStringLiteral("Id de la orden de trabajo"))},
-                        [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_OT(qint32(r.Entero(0)), true); });
+                        [](const Palabras::Respuestas& r) { clsFacturador().Imprimir_OT(qint32(r.Entero(0)), true); },
+                        {QStringLiteral("Desea enviar la orden por mensaje...? (si el cliente tiene celular)")});
     Palabras::Registrar(QStringLiteral("ORDEN_TRABAJO_MAIL"), item, {Palabras::Entero(QStringLiteral("Id de la orden de trabajo"))},
                         [](const Palabras::Respuestas& r) { clsFacturador().Enviar_OT_Mail(qint32(r.Entero(0))); });
     Palabras::Registrar(QStringLiteral("EVENTO"), item, {Palabras::Entero(QStringLiteral("Id del evento"))}, ConId(&clsFacturador::Imprimir_Eventos));

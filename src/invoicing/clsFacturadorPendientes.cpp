@@ -449,7 +449,8 @@ ERP_REGISTRAR {
                             const int o = int(r.Entero(2));
                             clsFacturador().Imprimir_Pendiendientes(ConsultaPalabraPendientes(ClaseListadoPendientes(o), r.Fecha(0), r.Fecha(1), false),
                                                                     Formato::Fecha(r.Fecha(0)), Formato::Fecha(r.Fecha(1)), qint16(o), r.SiNo(3));
-                        });
+                        },
+                        {QStringLiteral("Ingrese el número de hoja (si la instalación numera las hojas)")});
     Palabras::Registrar(QStringLiteral("SALIDAS_STOCK"), QStringLiteral("mnuHerramientas"),
                         {f("Desde"), f("Hasta"), Palabras::SiNo(QStringLiteral("¿Acumulado por artículo?")), e("Cliente (cuenta, 0 = todos)"),
                          t("Depósito")},

@@ -256,6 +256,34 @@ TEST(PalabrasRegistradas, NingunaTapaUnaVentanaNiUnComandoFijoYTodasDicenSuItem)
     }
 }
 
+// Lo que una palabra pregunta solo a veces se lista con su condición al final y un "…" por la parte
+// que cambia; la sonda del recorrido reconoce la pregunta mostrada por lo listado.
+TEST(PalabrasRegistradas, UnaPreguntaConCondicionOConPartesQueCambianSeReconoceAlMostrarse) {
+    Palabras::Palabra p;
+    p.argumentos = {Palabras::Entero(QStringLiteral("Número"))};
+    p.preguntasDelMiembro = {QStringLiteral("Ingrese el número de hoja (si la instalación numera las hojas)"),
+                             QStringLiteral("Está por ANULAR el Comprobante: …, confirma...?"),
+                             QStringLiteral("Esta por eliminar un movimiento de cerales, Remito X - … Confirma...? (si tiene remitos)")};
+    EXPECT_EQ(p.Preguntas(), QStringLiteral("Número, Ingrese el número de hoja (si la instalación numera las hojas), Está por ANULAR el "
+                                            "Comprobante: …, confirma...?, Esta por eliminar un movimiento de cerales, Remito X - … "
+                                            "Confirma...? (si tiene remitos)"));
+    const struct {
+        const char* mostrado;
+        bool listada;
+    } casos[] = {
+        {"Número", true},
+        {"Otra vez: Número", true},
+        {"Ingrese el número de hoja", true},
+        {"Está por ANULAR el Comprobante: FC A 0001-00000012, confirma...?", true},
+        {"Esta por eliminar un movimiento de cerales, Remito X - 0001 - 00000012. Confirma...?", true},
+        {"Está por ANULAR el Comprobante: FC A 0001-00000012", false},
+        {"confirma...?", false},
+        {"Ingrese el número de hoja (si la instalación numera las hojas)X", false},
+        {"¿Ordena por cliente?", false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(p.Lista(QString::fromUtf8(c.mostrado)), c.listada) << c.mostrado;
+}
+
 ERP_INSTANCIAR_MOTORES(PalabrasCaja);
 
 } // namespace

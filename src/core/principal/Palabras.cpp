@@ -122,6 +122,29 @@ QStringList Palabra::ListaPreguntas() const {
 
 QString Palabra::Preguntas() const { return ListaPreguntas().join(QStringLiteral(", ")); }
 
+namespace {
+// Si el texto mostrado es esa pregunta: sin la condición "(si …)" del final, cada parte fija entre
+// los "…" aparece en orden y la última cierra el texto (delante puede ir por qué se repite).
+bool EsLaPregunta(QString pregunta, const QString& mostrado) {
+    const qsizetype condicion = pregunta.lastIndexOf(QStringLiteral(" (si "));
+    if (condicion > 0 && pregunta.endsWith(QLatin1Char(')'))) pregunta.truncate(condicion);
+    if (pregunta.isEmpty()) return false;
+    const QStringList partes = pregunta.split(QChar(0x2026));
+    qsizetype desde = 0;
+    for (qsizetype i = 0; i + 1 < partes.size(); ++i) {
+        const qsizetype en = mostrado.indexOf(partes[i], desde);
+        if (en < 0) return false;
+        desde = en + partes[i].size();
+    }
+    return mostrado.endsWith(partes.last()) && mostrado.size() - partes.last().size() >= desde;
+}
+} // namespace
+
+bool Palabra::Lista(const QString& mostrado) const {
+    const QStringList lista = ListaPreguntas();
+    return std::any_of(lista.begin(), lista.end(), [&](const QString& l) { return EsLaPregunta(l, mostrado); });
+}
+
 void Registrar(const QString& palabra, const QString& item, QList<Argumento> argumentos, Miembro miembro, QStringList preguntasDelMiembro) {
     Palabra p;
     p.nombre = palabra;

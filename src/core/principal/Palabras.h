@@ -85,12 +85,16 @@ struct Palabra {
     QString item;                   // ítem del menú cuyo derecho la gobierna (mnuHerramientas, ...)
     QList<Argumento> argumentos;
     QStringList preguntasDelMiembro;   // lo que el miembro pregunta por su cuenta, después de los argumentos
+                                       // (una que depende de algo lleva al final "(si …)"; "…" en el
+                                       // texto está por una parte que cambia, el comprobante por ejemplo)
     bool larga = false;             // corre bajo la ventana de progreso
     std::function<void(const Respuestas&, Progreso*)> correr;
     /// Todo lo que pide: las preguntas de los argumentos y después las del miembro, en orden.
     QStringList ListaPreguntas() const;
     /// Las mismas, separadas por ", " (lo que muestra la lista de comandos).
     QString Preguntas() const;
+    /// Si un texto que se mostró al correrla es una de las preguntas que lista.
+    bool Lista(const QString& mostrado) const;
 };
 
 /// Registra una palabra. El nombre es el del miembro en mayúsculas (letras, números y "_"); no

@@ -642,11 +642,9 @@ void Sondeo::PreguntasNoListadas(const Tarea& t) {
     // figura en lo que pide su renglón de "Comandos para Ejecutar" (una pregunta repetida puede llevar
     // delante por qué se repite).
     if (!t.palabra) return;
-    const QStringList lista = t.palabra->ListaPreguntas();
     for (const auto& d : recorrido_->Mostrados()) {
         const bool pregunta = d.tipo != QLatin1String("mensaje") || (d.codigo & 15) == Dialogos::SiNo || (d.codigo & 15) == Dialogos::SiNoCancelar;
-        const bool listada = std::any_of(lista.begin(), lista.end(), [&](const QString& l) { return !l.isEmpty() && d.texto.endsWith(l); });
-        if (pregunta && !listada) Escribir(QStringLiteral("pide %1\t%2").arg(t.pedido, UnRenglon(d.texto)));
+        if (pregunta && !t.palabra->Lista(d.texto)) Escribir(QStringLiteral("pide %1\t%2").arg(t.pedido, UnRenglon(d.texto)));
     }
 }
 
