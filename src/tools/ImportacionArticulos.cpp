@@ -417,7 +417,10 @@ void ImportacionArticulos::Precios() {
     const auto clave = [](const QString& codpro, const QString& nombre) { return codpro + QChar(0) + nombre; };
     Recordset rs = GetRsT(QStringLiteral("SELECT ArticuloFacId, UPPER(codpro), UPPER(Nombre) FROM ArticulosFac WHERE codpro IS NOT NULL AND "
                                          "Nombre IS NOT NULL ORDER BY ArticuloFacId"));
-    for (; !rs.Eof(); rs.MoveNext()) porClave.insert(clave(rs.Valor(1).toString(), rs.Valor(2).toString()), rs.Valor(0).toLongLong());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString k = clave(rs.Valor(1).toString(), rs.Valor(2).toString());
+        if (!porClave.contains(k)) porClave.insert(k, rs.Valor(0).toLongLong());
+    }
     // Las filas que encuentran su artículo, en el orden de la planilla (la última de un artículo vale),
     // con su propio avance en la ventana de progreso.
     std::vector<std::pair<qint64, const PrecioLeido*>> cambios;

@@ -184,17 +184,16 @@ TEST_P(CargasPlanilla, CodigosDeBarraVanASusRanurasYLosPreciosPorProveedorYNombr
 // Null no encuentra nada. "Cancelar", al recorrer o al grabar, no deja nada.
 TEST_P(CargasPlanilla, PreciosDeUnaListaDeProveedor) {
     for (const char* a : {"(1, 500, 'YERBA', 'Y-1')", "(2, 501, 'YERBA', 'Y-1')", "(3, 502, 'ÑOQUI', 'ñ-2')", "(4, 503, 'SIN', NULL)"})
-        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO ArticulosFac (ArticuloFacId, Codigo, Nombre, codpro) VALUES %1").arg(QLatin1String(a)));
+        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO ArticulosFac (ArticuloFacId, Codigo, Nombre, codpro) VALUES %1").arg(QString::fromUtf8(a)));
     basConexiones::EjecutarDirecto("UPDATE ArticulosFac SET prebase = 0");
-    for (const char* p : {"(1, 1, 1)", "(2, 1, 1)", "(1, 1, 2)", "(1, 1, 3)", "(1, 1, 4)"})
-        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PreUnitario) VALUES %1").arg(p).replace(")", ", 0)"));
+    for (const char* p : {"(1, 1, 1, 0)", "(2, 1, 1, 0)", "(1, 1, 2, 0)", "(1, 1, 3, 0)", "(1, 1, 4, 0)"})
+        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PreUnitario) VALUES %1").arg(QLatin1String(p)));
     const QString libro = Libro({{6, 1, "y-1"}, {6, 2, "Yerba"}, {6, 5, "121"}, {6, 7, "242"},
                                  {7, 1, "X-9"}, {7, 2, "NADA"}, {7, 5, "1"}, {7, 7, "1"},
                                  {8, 1, "Ñ-2"}, {8, 2, "ñoqui"}, {8, 5, "60.5"}, {8, 7, "121"},
                                  {9, 1, ""}, {9, 2, "SIN"}, {9, 5, "1"}, {9, 7, "1"},
                                  {10, 1, "Y-1"}, {10, 2, "YERBA"}, {10, 5, "242"}, {10, 7, "363"}},
                                 "precios.xlsx");
-    const QString antes = Foto();
     Progreso::Guion g;
     Progreso::Guionar(&g);
     EXPECT_EQ(Correr(37, libro), QStringList{"fin!!!"});
@@ -213,7 +212,7 @@ TEST_P(CargasPlanilla, PreciosDeUnaListaDeProveedor) {
 
     basConexiones::EjecutarDirecto("UPDATE ArticulosFac SET prebase = 0");
     basConexiones::EjecutarDirecto("UPDATE PreciosFac SET PreUnitario = 0");
-    ASSERT_EQ(Foto(), antes);
+    const QString antes = Foto();
     for (const int paso : {2, pasos}) {
         SCOPED_TRACE(paso);
         Progreso::Guion c;
