@@ -16,7 +16,7 @@ RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$RAIZ"
 export ERP_BUILD_DIR="${ERP_BENCH_DIR:-build-bench}"
 ERP_CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DERP_BUILD_BENCH=ON" bash scripts/build.sh bench_datos bench_ctacte bench_demanda \
-  bench_estadisticas_ventas bench_caja bench_arranque bench_balance bench_declaraciones_granos
+  bench_estadisticas_ventas bench_caja bench_arranque bench_balance bench_declaraciones_granos bench_precios_proveedor
 
 pgdir="$(mktemp -d /tmp/erp-pg.XXXXXX)"
 detener() { bash "$RAIZ/scripts/pg-local.sh" stop "$pgdir"; }
@@ -53,6 +53,11 @@ if [ -z "${ERP_BENCH_SIN_DIARIO:-}" ]; then
   # Meta: 0,3 s desde el fin de la presentación hasta la ventana principal (SQLite).
   echo "arranque, proceso caliente y proceso entero, diario vacío y de 1.000.000; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
   "$ERP_BUILD_DIR/bench/bench_arranque" $(json arranque) 2>/dev/null
+fi
+if [ -z "${ERP_BENCH_SIN_PRECIOS:-}" ]; then
+  # Meta: la carga "Precios" en 3 veces su referencia pelada (el mismo libro y las mismas sentencias).
+  echo "carga Precios, 100.000 filas de un proveedor, 1.000 del catálogo; carga: $(cut -d' ' -f1-3 /proc/loadavg)"
+  "$ERP_BUILD_DIR/bench/bench_precios_proveedor" $(json precios_proveedor) 2>/dev/null
 fi
 echo "carga de la máquina al terminar: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 "$RAIZ/scripts/bench_resumen.py" "$resultados"

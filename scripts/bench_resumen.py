@@ -142,6 +142,13 @@ def main():
                     linea(f"primer Consultar del resumen de cuenta corriente en una ventana recién abierta, {texto}, {nombre}, "
                           f"{miles(int(parte))} filas de la parte", b["p50_ms"], c["p50_ms"], "(la ventana ya consultada)",
                           meta_texto="meta: sin meta fijada")
+    precios = leer(carpeta, "precios_proveedor")
+    for motor, nombre in MOTORES.items():
+        # La referencia: las mismas celdas del libro, los artículos leídos una vez y las mismas sentencias.
+        ref, carga = buscar(precios, motor, 0), buscar(precios, motor, 1)
+        if ref and carga:
+            linea(f"carga Precios de la ventana de herramientas, {nombre}, 100.000 filas de las que 1.000 son del catálogo",
+                  carga["p50_ms"], ref["p50_ms"], "(el mismo libro leído y las mismas sentencias, peladas)", 3.0)
 
 
 if __name__ == "__main__":

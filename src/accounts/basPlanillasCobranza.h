@@ -27,7 +27,8 @@ QString FueraDePlanillaPendiente();
 QString DesdeCompanera();
 /// ¿La instalación tiene la base compañera? Sin ella, un listado lee solo las partidas de la empresa.
 bool HayCompanera();
-/// " LEFT JOIN" del comprobante de la partida (CabFac) y su planilla de turno (es_planillas).
+/// " LEFT JOIN" del comprobante de la partida (CabFac, por tipo, letra, punto de venta, número y
+/// asiento: a lo sumo uno) y su planilla de turno (es_planillas).
 QString Comprobante();
 /// Carga la grilla (Clienteid y ctacteid ocultas, anchos, "Canc" casilla, 9 columnas fijas) en el
 /// orden de la planilla: por comprobante o por cliente.

@@ -112,6 +112,14 @@ QString ComprobantePlanillas(bool izquierda) {
         .arg(izquierda ? QStringLiteral("LEFT") : QString());
 }
 
+// El comprobante de la partida por su clave entera (tipo, letra, punto de venta, número y asiento) y
+// su planilla de turno: a lo sumo uno por partida.
+QString ComprobanteEnteroPlanillas() {
+    return QStringLiteral(" LEFT JOIN CabFac ON CabFac.tipcom_c = cc.TipoComprobanteId AND RTRIM(CabFac.letraa_c) = RTRIM(cc.Letra) AND "
+                          "CabFac.sucurs_c = cc.Prefijo AND CabFac.numero_c = cc.Nro AND CabFac.asient_c = cc.NroAsiento LEFT JOIN "
+                          "es_planillas ON es_planillas.planillaid = CabFac.PlanillaId_C");
+}
+
 // Un comprobante de la empresa del mismo asiento que está en la planilla de turno de ese número.
 Sql ComprobanteDePlanillaDeTurno(qint64 nroPlanilla) {
     return Sql{QStringLiteral(" AND EXISTS (SELECT 1 FROM CabFac f JOIN es_planillas ep ON ep.planillaid = f.PlanillaId_C WHERE "
@@ -305,7 +313,7 @@ Sql Abierta(const QDate& hasta) { return AbiertaPlanillas(hasta); }
 QString FueraDePlanillaPendiente() { return EnPlanillaPendiente(false); }
 QString DesdeCompanera() { return DesdeCompaneraPlanillas(); }
 bool HayCompanera() { return ExisteBase(BaseCompanera(false)); }
-QString Comprobante() { return ComprobantePlanillas(true); }
+QString Comprobante() { return ComprobanteEnteroPlanillas(); }
 void Cargar(Grilla& fgr, Recordset rs, bool porComprobante) { CargarPlanilla(fgr, std::move(rs), porComprobante); }
 
 } // namespace basPlanillasCobranza

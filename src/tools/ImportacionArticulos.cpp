@@ -398,17 +398,41 @@ void ImportacionArticulos::Precios() {
     const Importe iva = Importe::DesdeDiezmilesimos(12100);
     // Los precios cambian con sentencias: cada uno se compara antes con su columna.
     LoteAltasPlanilla articulos(QStringLiteral("ArticulosFac"), libro_), precios(QStringLiteral("PreciosFac"), libro_);
+    struct PrecioLeido {
+        QString codpro, nombre;
+        Importe costo, precio;
+    };
+    std::vector<PrecioLeido> leidos;
     libro_.Recorrer({6, 1, 20, 0}, p_, [&](int f) { Aviso(f); }, [&](int f) {
         const Importe costo = PlanillaImportacion::DividirPar(PlanillaImportacion::RedondearPar(libro_.Precio(f, 5), 2), iva, 3);
         const Importe precio = PlanillaImportacion::DividirPar(PlanillaImportacion::RedondearPar(libro_.Precio(f, 7), 2), iva, 3);
         articulos.Comprobar(QStringLiteral("prebase"), ImporteArt(costo), f, 5);
         precios.Comprobar(QStringLiteral("PreUnitario"), ImporteArt(precio), f, 7);
-        Recordset rs = GetRsT(QStringLiteral("SELECT ArticuloFacId FROM ArticulosFac WHERE ") + basConexiones::IgualSinMayusculas(QStringLiteral("codpro")) +
-                                  QStringLiteral(" AND ") + basConexiones::IgualSinMayusculas(QStringLiteral("Nombre")) + QStringLiteral(" ORDER BY ArticuloFacId"),
-                              {libro_.Texto(f, 1), libro_.Texto(f, 2)});
-        if (rs.Eof()) return;
-        const qint64 id = rs.Valor(0).toLongLong();
-        Ejecutar(QStringLiteral("UPDATE ArticulosFac SET prebase = ? WHERE ArticuloFacId = ?"), {ImporteArt(costo), id});
-        Ejecutar(QStringLiteral("UPDATE PreciosFac SET PreUnitario = ? WHERE ArticuloFacId = ?"), {ImporteArt(precio), id});
+        leidos.push_back({libro_.Texto(f, 1), libro_.Texto(f, 2), costo, precio});
     });
+    // Los artículos por código de proveedor y nombre, sin mirar mayúsculas, leídos una vez: una lista
+    // de un proveedor trae muchas filas de artículos que no están. De un par repetido vale el de id
+    // menor; las mayúsculas de lo guardado las da el motor, como al compararlo con UPPER.
+    QHash<QString, qint64> porClave;
+    const auto clave = [](const QString& codpro, const QString& nombre) { return codpro + QChar(0) + nombre; };
+    Recordset rs = GetRsT(QStringLiteral("SELECT ArticuloFacId, UPPER(codpro), UPPER(Nombre) FROM ArticulosFac WHERE codpro IS NOT NULL AND "
+                                         "Nombre IS NOT NULL ORDER BY ArticuloFacId"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString k = clave(rs.Valor(1).toString(), rs.Valor(2).toString());
+        if (!porClave.contains(k)) porClave.insert(k, rs.Valor(0).toLongLong());
+    }
+    // Las filas que encuentran su artículo, en el orden de la planilla (la última de un artículo vale),
+    // con su propio avance en la ventana de progreso.
+    std::vector<std::pair<qint64, const PrecioLeido*>> cambios;
+    for (const PrecioLeido& l : leidos) {
+        const auto id = porClave.constFind(clave(l.codpro.toUpper(), l.nombre.toUpper()));
+        if (id != porClave.constEnd()) cambios.emplace_back(*id, &l);
+    }
+    p_.Total(int(cambios.size()));
+    p_.Texto(QStringLiteral("Actualizando %1 artículos").arg(cambios.size()));
+    for (const auto& [id, l] : cambios) {
+        Ejecutar(QStringLiteral("UPDATE ArticulosFac SET prebase = ? WHERE ArticuloFacId = ?"), {ImporteArt(l->costo), id});
+        Ejecutar(QStringLiteral("UPDATE PreciosFac SET PreUnitario = ? WHERE ArticuloFacId = ?"), {ImporteArt(l->precio), id});
+        p_.Avanzar();
+    }
 }

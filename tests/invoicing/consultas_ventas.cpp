@@ -426,10 +426,10 @@ TEST_P(ConsultasVentas, PlanillaDeCobranzaDeUnaPlanillaDeTurno) {
     for (const auto& [cliente, numero, planilla] : {std::tuple{gomez, 1, 5}, std::tuple{lejano, 2, 6}}) {
         ComprobanteVentaPrueba c("FC", "A", 1, numero);
         c.fecha(QDate(2026, 3, 1)).cliente(cliente).totales("10", "0", "10").cabecera("estado_c", "A").cabecera("PlanillaId_C", planilla);
-        c.asiento(900 + numero);
+        c.asiento(900 + numero).cabecera("tipcom_c", 11);
         crearComprobanteVenta(c);
         crearRenglonCtaCte(RenglonCtaCtePrueba(cliente).tipo(11).fecha(QDate(2026, 3, 1)).importe(Importe(10)).asiento(900 + numero)
-                               .columna("Nro", numero));
+                               .columna("Letra", "A").columna("Prefijo", 1).columna("Nro", numero));
     }
     // Otro débito de gomez sin comprobante (tipo 1) entra por su cliente; el de lejano no.
     crearRenglonCtaCte(RenglonCtaCtePrueba(gomez).tipo(1).fecha(QDate(2026, 3, 2)).importe(Importe(5)));
@@ -439,6 +439,27 @@ TEST_P(ConsultasVentas, PlanillaDeCobranzaDeUnaPlanillaDeTurno) {
     QStringList filas;
     for (int f = 1; f < fgr.Rows(); ++f) filas << fgr.TextMatrix(f, 2) + "|" + fgr.TextMatrix(f, 8);
     EXPECT_EQ(filas, (QStringList{"GOMEZ|10.00", "GOMEZ|5.00"}));
+}
+
+// La partida se une con su comprobante por tipo, letra, punto de venta, número y asiento: otro
+// comprobante del mismo asiento y número (un remito) no la repite ni le presta su vendedor.
+TEST_P(ConsultasVentas, PlanillaDeCobranzaConDosComprobantesDelMismoAsientoYNumero) {
+    for (const auto& [tipo, letra, tipcom, vendedor] : {std::tuple{"FC", "A", 11, 3}, std::tuple{"RS", "R", 50, 4}}) {
+        ComprobanteVentaPrueba c(tipo, letra, 1, 5);
+        c.fecha(QDate(2026, 3, 1)).cliente(gomez).totales("10", "0", "10").asiento(905).cabecera("tipcom_c", tipcom).cabecera("codven_c", vendedor);
+        crearComprobanteVenta(c);
+    }
+    const qint64 partida = crearRenglonCtaCte(RenglonCtaCtePrueba(gomez).tipo(11).fecha(QDate(2026, 3, 1)).importe(Importe(10)).asiento(905)
+                                                  .columna("Letra", "A").columna("Prefijo", 1).columna("Nro", 5));
+    const QString una = QString::number(partida) + "|10.00";
+    for (const auto& [vendedor, filas] : {std::pair{0, QStringList{una}}, std::pair{3, QStringList{una}}, std::pair{4, QStringList{}}}) {
+        SCOPED_TRACE(vendedor);
+        Grilla fgr;
+        clsFacturador().GetPlanillaCobranzaVM(QDate(2026, 3, 31), 0, 0, fgr, 0, 0, vendedor, 0);
+        QStringList leidas;
+        for (int f = 1; f < fgr.Rows(); ++f) leidas << fgr.TextMatrix(f, 3) + "|" + fgr.TextMatrix(f, 8);
+        EXPECT_EQ(leidas, filas);
+    }
 }
 
 // El resumen de cobranza (4211): lo abierto de la empresa y de la base compañera (con "*"), por

@@ -179,6 +179,52 @@ TEST_P(CargasPlanilla, CodigosDeBarraVanASusRanurasYLosPreciosPorProveedorYNombr
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM PreciosFac WHERE ArticuloFacId = 1 AND PreUnitario = 200"), 2) << "242.00 / 1.21, todas las listas";
 }
 
+// "Precios" busca los artículos una vez: por código de proveedor y nombre sin mirar mayúsculas (también
+// las acentuadas), el de id menor de un par repetido, la última fila de un artículo vale y un código
+// Null no encuentra nada. "Cancelar", al recorrer o al grabar, no deja nada.
+TEST_P(CargasPlanilla, PreciosDeUnaListaDeProveedor) {
+    for (const char* a : {"(1, 500, 'YERBA', 'Y-1')", "(2, 501, 'YERBA', 'Y-1')", "(3, 502, 'ÑOQUI', 'ñ-2')", "(4, 503, 'SIN', NULL)"})
+        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO ArticulosFac (ArticuloFacId, Codigo, Nombre, codpro) VALUES %1").arg(QString::fromUtf8(a)));
+    basConexiones::EjecutarDirecto("UPDATE ArticulosFac SET prebase = 0");
+    for (const char* p : {"(1, 1, 1, 0)", "(2, 1, 1, 0)", "(1, 1, 2, 0)", "(1, 1, 3, 0)", "(1, 1, 4, 0)"})
+        basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PreUnitario) VALUES %1").arg(QLatin1String(p)));
+    const QString libro = Libro({{6, 1, "y-1"}, {6, 2, "Yerba"}, {6, 5, "121"}, {6, 7, "242"},
+                                 {7, 1, "X-9"}, {7, 2, "NADA"}, {7, 5, "1"}, {7, 7, "1"},
+                                 {8, 1, "Ñ-2"}, {8, 2, "ñoqui"}, {8, 5, "60.5"}, {8, 7, "121"},
+                                 {9, 1, ""}, {9, 2, "SIN"}, {9, 5, "1"}, {9, 7, "1"},
+                                 {10, 1, "Y-1"}, {10, 2, "YERBA"}, {10, 5, "242"}, {10, 7, "363"}},
+                                "precios.xlsx");
+    Progreso::Guion g;
+    Progreso::Guionar(&g);
+    EXPECT_EQ(Correr(37, libro), QStringList{"fin!!!"});
+    Progreso::Guionar(nullptr);
+    const int pasos = g.pasos;
+    const auto precios = [&] {
+        QStringList l;
+        for (Recordset rs = GetRs("SELECT a.ArticuloFacId, a.prebase, p.ListaId, p.PreUnitario FROM ArticulosFac a JOIN PreciosFac p ON "
+                                  "p.ArticuloFacId = a.ArticuloFacId ORDER BY 1, 3");
+             !rs.Eof(); rs.MoveNext())
+            l << QStringLiteral("%1|%2|%3|%4").arg(rs.Valor(0).toString(), Importe::Desde(rs.Valor(1)).Texto(2), rs.Valor(2).toString(),
+                                                     Importe::Desde(rs.Valor(3)).Texto(2));
+        return l;
+    };
+    EXPECT_EQ(precios(), (QStringList{"1|200.00|1|300.00", "1|200.00|2|300.00", "2|0.00|1|0.00", "3|50.00|1|100.00", "4|0.00|1|0.00"}));
+
+    basConexiones::EjecutarDirecto("UPDATE ArticulosFac SET prebase = 0");
+    basConexiones::EjecutarDirecto("UPDATE PreciosFac SET PreUnitario = 0");
+    const QString antes = Foto();
+    for (const int paso : {2, pasos}) {
+        SCOPED_TRACE(paso);
+        Progreso::Guion c;
+        c.cancelarEnPaso = paso;
+        Progreso::Guionar(&c);
+        EXPECT_TRUE(Correr(37, libro).isEmpty());
+        Progreso::Guionar(nullptr);
+        EXPECT_TRUE(c.cancelado);
+        EXPECT_EQ(Foto(), antes);
+    }
+}
+
 TEST_P(CargasPlanilla, ArticulosPorCodigosActualizacionYVentasDeCombustible) {
     basConexiones::EjecutarDirecto("INSERT INTO Seccion (Nombre, Codigo, Estado) VALUES ('ALMACEN', 5, 'A')");
     basConexiones::EjecutarDirecto("INSERT INTO LineaArt (Nombre, seccionid, Codigo, Estado) VALUES ('YERBAS', 1, 12, 'A')");
