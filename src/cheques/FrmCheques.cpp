@@ -49,11 +49,11 @@ FrmCheques::FrmCheques(QWidget* padre) : QWidget(padre) {
         oficina_ = Opcion(QStringLiteral("optChequeOffice"));
 
         auto* etiqueta = new QLabel(QStringLiteral("Cuenta de Cartera"), this);
-        etiqueta->setGeometry(PxCheques(120), PxCheques(160), PxCheques(1600), PxCheques(285));
+        etiqueta->setGeometry(PxCheques(120), PxCheques(160), PxCheques(1780), PxCheques(285));
         cmb_ = new QComboBox(this);
         cmb_->setObjectName(QStringLiteral("Cmb"));
         cmb_->setProperty("Index", 0);
-        cmb_->setGeometry(PxCheques(1800), PxCheques(120), PxCheques(4200), PxCheques(315));
+        cmb_->setGeometry(PxCheques(1950), PxCheques(120), PxCheques(4200), PxCheques(315));
         garantia_ = new QCheckBox(QStringLiteral("Cheque en Garantía"), this);
         garantia_->setObjectName(QStringLiteral("Chk"));
         garantia_->setProperty("Index", 0);

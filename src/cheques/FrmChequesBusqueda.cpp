@@ -62,11 +62,11 @@ FrmChequesBusqueda::FrmChequesBusqueda(QWidget* padre) : QWidget(padre) {
         cuadro(0, "Banco", 120, 240, 900);
         cuadro(1, "Sucursal", 1140, 240, 900);
         cuadro(2, "Nro. Cheque", 2160, 240, 1400);
-        cuadro(3, "Importe", 6600, 240, 1300);
-        cuadro(4, "CUIT Librador", 8020, 240, 1500);
+        cuadro(3, "Importe", 6800, 240, 1300);
+        cuadro(4, "CUIT Librador", 8220, 240, 1500);
         for (int i = 0; i < 2; ++i) {
             auto* l = new QLabel(i == 0 ? QStringLiteral("F. Emisión") : QStringLiteral("F. Pago"), marco);
-            l->setGeometry(PxBusqueda(3680 + i * 1460), PxBusqueda(240), PxBusqueda(1400), PxBusqueda(240));
+            l->setGeometry(PxBusqueda(3680 + i * 1560), PxBusqueda(240), PxBusqueda(1500), PxBusqueda(240));
             dtp_[i] = new QDateEdit(marco);
             dtp_[i]->setObjectName(QStringLiteral("DTP"));
             dtp_[i]->setProperty("Index", i);
@@ -74,7 +74,7 @@ FrmChequesBusqueda::FrmChequesBusqueda(QWidget* padre) : QWidget(padre) {
             dtp_[i]->setMinimumDate(SinFechaBusqueda);
             dtp_[i]->setDate(SinFechaBusqueda);
             dtp_[i]->setCalendarPopup(true);
-            dtp_[i]->setGeometry(PxBusqueda(3680 + i * 1460), PxBusqueda(500), PxBusqueda(1400), PxBusqueda(315));
+            dtp_[i]->setGeometry(PxBusqueda(3680 + i * 1560), PxBusqueda(500), PxBusqueda(1500), PxBusqueda(315));
         }
         txt_[0]->installEventFilter(this);
         txt_[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -13,13 +13,13 @@
 FrmResumenCheques::FrmResumenCheques(QWidget* padre)
     : FrmLibro(QStringLiteral("FrmResumenCheques"), QStringLiteral("frmResumenCheques"), QStringLiteral("Consulta de Cheques"), padre) {
     try {
-        form_.Marco(0, 120, 60, 6000, 2100);
+        form_.Marco(0, 120, 60, 6500, 2100);
         form_.Agregar({{QStringLiteral("Cartera"), Control::Combo, QString(), QString(), 0, 1800, 150, 3900, 0},
                        {QStringLiteral("Estado"), Control::Combo, QString(), QString(), 0, 1800, 540, 3900, 1},
                        {QStringLiteral("Listado Para Cierre"), Control::Casilla, QString(), QString(), 0, 1800, 930, 2400, 0},
                        {QStringLiteral("Vencimiento Hasta"), Control::Fecha, QString(), QString(), 0, 1800, 1320, 1500, 0},
                        {QStringLiteral("Cartera a Fecha"), Control::Fecha, QString(), QString(), 0, 1800, 1710, 1500, 1},
-                       {QStringLiteral("Cartera A Vencer"), Control::Fecha, QString(), QString(), 0, 4800, 1710, 1100, 2}});
+                       {QStringLiteral("Cartera A Vencer"), Control::Fecha, QString(), QString(), 0, 4800, 1710, 1500, 2}});
         const QVariant deposito = Sistema().Campos(QStringLiteral("CajaValoresADepositar"));
         basFunciones::Sn_CargarCombo(*CmbCartera(),
                                      basConexiones::GetRs(QStringLiteral("SELECT CuentaContableId, Nombre FROM PlanCuentas WHERE "
@@ -36,7 +36,7 @@ FrmResumenCheques::FrmResumenCheques(QWidget* padre)
         const QDate hoy = Entorno::Ahora().date();
         for (QDateEdit* d : {DtpVencimiento(), DtpAFecha(), DtpAVencer()}) d->setDate(hoy);
         form_.AjustarEtiquetas();
-        Botones(6240, 2280);
+        Botones(6740, 2280);
     }
     ERP_MANEJAR(QStringLiteral("frmResumenCheques.Form_Load"))
 }

@@ -118,6 +118,7 @@ frmPrestamosLiq::frmPrestamosLiq(QWidget* padre) : QWidget(padre) {
                       QStringLiteral("CAPITAL"), QStringLiteral("CUOTA MES"), QStringLiteral("TASA"), QString()});
     grilla_->SetColHidden(11, true);
     grilla_->SetColWidth(1, 2800);
+    grilla_->SetColWidth(2, 2400);   // el tipo de préstamo ("PRESTAMO PARA VIVIENDA")
     v->addWidget(grilla_, 1);
     auto* h = new QHBoxLayout;
     for (const char* t : {"Calcular", "Grabar", "Exportar", "Salir"}) {

@@ -1,5 +1,9 @@
 #include "DisenoLista.h"
+#include "MotorReporte.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
+#include <QDate>
+#include <cmath>
 
 namespace Reportes {
 
@@ -11,6 +15,23 @@ constexpr int AltoDatoLista = 250;         // una línea de datos (8 puntos)
 constexpr int AltoRenglonLista = 230;      // el renglón de detalle (7 puntos)
 constexpr int AltoTitulosLista = 400;      // los títulos de las columnas (dos renglones de 7 puntos)
 constexpr int AltoPieLista = 420;          // un pie de totales con su raya
+
+constexpr int AireValor = 40;               // lo que sobra a un valor de la muestra más ancha
+
+// El texto más ancho que puede mostrar un valor de ese formato: la fecha entera; vacío si el formato
+// no es de fecha (un importe, un código o un texto llevan el ancho que les da su descripción).
+QString MuestraValor(const QString& formato) {
+    if (formato.contains(QLatin1Char('y'), Qt::CaseInsensitive) || formato.contains(QLatin1Char('d'), Qt::CaseInsensitive))
+        return Formatear(QDate(2026, 12, 28), formato);
+    return QString();
+}
+
+// El ancho de un valor: el dado, o el que pide la muestra más ancha de su formato con esa letra.
+int AnchoValor(int ancho, const QString& formato, double tam, bool negrita) {
+    const QString muestra = MuestraValor(formato);
+    if (muestra.isEmpty()) return ancho;
+    return std::max(ancho, int(std::ceil(AnchoTexto(muestra, tam, negrita))) + AireValor);
+}
 
 // Ancho del rótulo de un dato: lo que ocupa su texto en 8 puntos, con un margen.
 int AnchoRotuloLista(const QString& rotulo) { return rotulo.isEmpty() ? 0 : 90 * int(rotulo.size()) + 60; }
@@ -61,12 +82,14 @@ int LineaDeDatos(Seccion& s, const std::vector<DatoLista>& datos, int y, bool ne
             s.Controles.push_back(r);
             x += ar + SeparacionLista / 2;
         }
-        Control c = ControlLista(TipoControl::Campo, d.nombre, x, y, d.ancho, AltoDatoLista, 8);
+        // Sin formato, el valor lo da quien imprime como texto: casi siempre una fecha del pedido.
+        const int ancho = AnchoValor(d.ancho, d.formato.isEmpty() ? Formato::FechaCorta : d.formato, 8, negrita);
+        Control c = ControlLista(TipoControl::Campo, d.nombre, x, y, ancho, AltoDatoLista, 8);
         c.DataField = d.campo;
         c.Formato = d.formato;
         c.Negrita = negrita;
         s.Controles.push_back(c);
-        x += d.ancho + SeparacionLista;
+        x += ancho + SeparacionLista;
     }
     if (x - SeparacionLista > util)
         throw ErrorErp::Negocio(QStringLiteral("Los datos de una línea del listado no entran en el ancho del papel (%1 de %2).")
@@ -146,9 +169,12 @@ Diseno Lista::Armar() const {
         LineaDeDatos(ph, encabezado, y, true, util);
         y += AltoDatoLista + 30;
     }
+    // Una fecha se ve entera: en el renglón (7 puntos) y, con pie, en negrita.
+    std::vector<ColumnaLista> cols = columnas;
+    for (ColumnaLista& c : cols) c.ancho = AnchoValor(c.ancho, c.formato, 7, c.pie != PieColumna::Nada);
     std::vector<int> xs;
     int x = 0;
-    for (const ColumnaLista& c : columnas) {
+    for (const ColumnaLista& c : cols) {
         xs.push_back(x);
         const QString nombre = NombreColumna(c);
         Control e = EtiquetaLista(QStringLiteral("lbl") + nombre, c.titulo, x, y, c.ancho, AltoTitulosLista, 7);
@@ -175,7 +201,7 @@ Diseno Lista::Armar() const {
         if (!gr.encabezado.empty()) LineaDeDatos(h, gr.encabezado, 60, true, util);
         if (!gr.rotuloTotales.isEmpty()) {
             const QString n = QString::number(g + 1);
-            PieLista(d.Sec(g == 0 ? GroupFooter1 : GroupFooter2), columnas, xs, gr.rotuloTotales, QStringLiteral("_G") + n,
+            PieLista(d.Sec(g == 0 ? GroupFooter1 : GroupFooter2), cols, xs, gr.rotuloTotales, QStringLiteral("_G") + n,
                      Suma::Grupo, QStringLiteral("GroupHeader") + n, QStringLiteral("lblTotalesG") + n);
         }
     }
@@ -183,8 +209,8 @@ Diseno Lista::Armar() const {
     // El renglón.
     Seccion& det = d.Sec(Detail);
     det.Height = AltoRenglonLista;
-    for (size_t i = 0; i < columnas.size(); ++i) {
-        const ColumnaLista& c = columnas[i];
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const ColumnaLista& c = cols[i];
         Control f = ControlLista(TipoControl::Campo, NombreColumna(c), xs[i], 0, c.ancho, AltoRenglonLista, 7);
         f.DataField = c.campo;
         f.Formato = c.formato;
@@ -193,7 +219,7 @@ Diseno Lista::Armar() const {
     }
 
     if (!rotuloTotal.isEmpty())
-        PieLista(d.Sec(ReportFooter), columnas, xs, rotuloTotal, QStringLiteral("_R"), Suma::Reporte, QString(),
+        PieLista(d.Sec(ReportFooter), cols, xs, rotuloTotal, QStringLiteral("_R"), Suma::Reporte, QString(),
                  QStringLiteral("lblTotales"));
     return d;
 }

@@ -3,7 +3,8 @@
 // rótulos de la empresa, el título, una línea de datos del pedido (período, filtros), los títulos de
 // las columnas con su raya, hasta dos grupos con su encabezado y sus totales, el renglón de detalle y
 // los totales del reporte. Las medidas salen solas (twips, de izquierda a derecha con una separación
-// fija); una columna que no entra en el ancho útil del papel es un error al armar.
+// fija); una columna que no entra en el ancho útil del papel es un error al armar. Una columna o un
+// dato de formato de fecha toma al menos el ancho de la fecha entera con su letra.
 //
 // El diseño armado se guarda en RPT/ como cualquier otro (el programa lee el archivo, nunca esta
 // descripción); una prueba vuelve a armarlo y lo compara con el archivo.

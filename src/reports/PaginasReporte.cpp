@@ -78,6 +78,14 @@ QString Dibujado(const Elemento& e, const QFontMetricsF& m) {
 
 } // namespace
 
+double AnchoTexto(const QString& texto, double tamano, bool negrita, const QString& fuente) {
+    Elemento e;
+    e.fuente = fuente;
+    e.tamano = tamano;
+    e.negrita = negrita;
+    return QFontMetricsF(Letra(e)).horizontalAdvance(texto);
+}
+
 void DocumentoPaginas::Pintar(QPainter& p, int pagina) const {
     if (pagina < 0 || pagina >= Cantidad()) return;
     p.save();

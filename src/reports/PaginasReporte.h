@@ -28,6 +28,10 @@ struct Elemento {
     bool rotulo = false;    // el título de una etiqueta del diseño, no un dato (no se guarda)
 };
 
+/// Lo que ocupa a lo ancho un texto de un renglón en la hoja, en twips, con la letra con que la hoja
+/// lo dibuja (sin fuente: la de omisión de los diseños).
+double AnchoTexto(const QString& texto, double tamano, bool negrita, const QString& fuente = QString());
+
 struct Pagina {
     std::vector<Elemento> elementos;
     /// Textos de la página ordenados de arriba abajo y de izquierda a derecha, por línea.

@@ -158,6 +158,7 @@ void EnviarClientes(Form1& ventana) {
     g->SetTextMatrix(0, 0, QStringLiteral("Cliente"));
     g->SetTextMatrix(0, 1, QStringLiteral("Nombre"));
     g->SetTextMatrix(0, 2, QStringLiteral("Respuesta"));
+    g->SetColWidth(1, 3500);   // el nombre del cliente
     for (; !cli.Eof(); cli.MoveNext()) {
         const QString respuesta = InsertCliApi(JsonCliente(cli));
         g->AgregarFila({cli.Valor(QStringLiteral("ClienteId")).toString(), cli.Valor(QStringLiteral("Nombre")).toString().trimmed(), respuesta});

@@ -49,7 +49,7 @@ W* SueltoCaja(QWidget* padre, const char* nombre, int indice, int izq, int arrib
 }
 
 QDateEdit* FechaCaja(QWidget* padre, const char* nombre, int indice, int izq, int arriba) {
-    auto* d = SueltoCaja<QDateEdit>(padre, nombre, indice, izq, arriba, 1400);
+    auto* d = SueltoCaja<QDateEdit>(padre, nombre, indice, izq, arriba, 1500);
     d->setDisplayFormat(Formato::FechaCorta);
     d->setMinimumDate(clsABM::FechaNula);
     d->setCalendarPopup(true);
@@ -87,9 +87,9 @@ void FrmMovCajas::Armar() {
         {QStringLiteral("Com."), T, QStringLiteral("Nro"), QString(), Encabezado, 2580, R0, 1200, 4},
         {QStringLiteral("Ato."), T, QStringLiteral("AsientoId"), QString(), Encabezado, 4380, R0, 1200, 5},
         {QStringLiteral("Pre."), T, QStringLiteral("Prefijo"), QString(), Encabezado, 6180, R0, 750, 6},
-        {QStringLiteral("Rend."), T, QStringLiteral("Rendicion"), QString(), Encabezado, 7060, R1, 1200, 7},
-        {QStringLiteral("Fecha"), F, QStringLiteral("Fecha"), QString(), Encabezado, 780, R1, 1400, 0},
-        {QStringLiteral("Vto"), F, QStringLiteral("Fvto"), QString(), Encabezado, 2720, R1, 1400, 1},
+        {QStringLiteral("Rend."), T, QStringLiteral("Rendicion"), QString(), Encabezado, 7160, R1, 1100, 7},
+        {QStringLiteral("Fecha"), F, QStringLiteral("Fecha"), QString(), Encabezado, 780, R1, 1500, 0},
+        {QStringLiteral("Vto"), F, QStringLiteral("Fvto"), QString(), Encabezado, 2720, R1, 1500, 1},
         {QStringLiteral("Cliente"), B, QStringLiteral("ClienteId"), QStringLiteral("ClientesNro"), Encabezado, 780, R2, 900, 0},
         {QString(), B, QStringLiteral("ClienteId"), QStringLiteral("Clientes"), Encabezado, 1740, R2, 3000, 1},
         {QStringLiteral("Contable"), B, QStringLiteral("CuentaContableId"), QStringLiteral("PlanCuentasNro"), Encabezado, 3940, R4,

@@ -20,7 +20,7 @@
 namespace {
 
 struct Hallazgo {
-    QString tipo;      // error, registro, texto, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, comprobante, ingreso, salir, fin, pide
+    QString tipo;      // error, registro, texto, desajuste, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, comprobante, ingreso, salir, fin, pide
     QString pedido;
     QString detalle;
     QString Texto() const { return tipo + " | " + pedido + " | " + detalle; }
@@ -107,6 +107,9 @@ QString Leer(const QStringList& lineas, Resultado& r, bool& fin, bool& colgado, 
         } else if (tipo == QLatin1String("texto")) {
             // Un texto técnico a la vista: "ventana | control | motivo | texto".
             r.hallazgos << Hallazgo{"texto", p, c.mid(1).join(QStringLiteral(" | "))};
+        } else if (tipo == QLatin1String("desajuste")) {
+            // Un texto que no se ve entero: "ventana o impreso | control: texto".
+            r.hallazgos << Hallazgo{"desajuste", p, c.mid(1).join(QStringLiteral(" | "))};
         } else if (tipo == QLatin1String("registro")) {
             r.hallazgos << Hallazgo{"registro", p, c.mid(1).join(QStringLiteral(" | "))};
         } else if (tipo == QLatin1String("quedan")) {
@@ -299,7 +302,8 @@ const QString kCajero = QStringLiteral("CAJERO/cajero");
 } // namespace
 
 // Lo que la sonda anota y la prueba toma como hallazgo: un error lo reconoce por la marca del reporte
-// central (no por su texto) y un comprobante incompleto por la línea del control de lo grabado.
+// central (no por su texto), un comprobante incompleto por la línea del control de lo grabado y un texto
+// que no se ve entero por la medida de la sonda.
 TEST(RecorridoLectura, ErroresDelReporteYComprobantesIncompletosSonHallazgos) {
     struct Caso {
         const char* linea;
@@ -309,6 +313,7 @@ TEST(RecorridoLectura, ErroresDelReporteYComprobantesIncompletosSonHallazgos) {
         {"reporte FrmIVA\t91\tNo hay comprobantes de IVA cargados", "error | FrmIVA | Nº 91: No hay comprobantes de IVA cargados"},
         {"reporte FrmCompras\t1\tDebe ingresar el proveedor de la compra", ""},
         {"dialogo FrmCompras\tmensaje\t64\t\t Error: algo / Nº: 5", ""},
+        {"desajuste FrmMovCajas\tFrmMovCajas\tDTPData(1): 20/01/2026", "desajuste | FrmMovCajas | FrmMovCajas | DTPData(1): 20/01/2026"},
         {"comprobante FrmMovCajas\tADMIN\tcomprobante de caja 30 (tipo 1, 0001-00000030) sin renglones ni parte",
          "comprobante | FrmMovCajas | ADMIN: comprobante de caja 30 (tipo 1, 0001-00000030) sin renglones ni parte"},
     };

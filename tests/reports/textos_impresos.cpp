@@ -1,6 +1,7 @@
 // La medida de los textos impresos que no caben en su lugar de la hoja (DocumentoPaginas::Desajustes,
 // la que recibe la sonda del programa entregado de cada impreso armado), y el libro de IVA con sus
-// importes enteros.
+// importes enteros, y los listados comunes con sus fechas enteras.
+#include "reports/DisenoLista.h"
 #include "reports/DisenoReporte.h"
 #include "reports/PaginasReporte.h"
 #include <map>
@@ -115,4 +116,40 @@ TEST(TextosImpresos, ElLibroDeIVAMuestraEnterosSusDatosYTotalesDeCientosDeMillon
         for (size_t j = i + 1; j < lugares.size(); ++j) EXPECT_FALSE(lugares[i].intersects(lugares[j])) << i << " " << j;
 }
 
+TEST(TextosImpresos, UnListadoComunMuestraEnterasSusFechasAunqueSuDescripcionLasDeAngostas) {
+    // Anchos que recortan la fecha: la del pedido (en negrita; sin formato, quien imprime la da como
+    // texto), la del renglón y la de una columna con pie (en negrita en el pie).
+    Lista l;
+    l.titulo = QStringLiteral("Movimientos");
+    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDDESDE"), QString(), 700},
+                    {QStringLiteral("Cuenta:"), QStringLiteral("FLDCUENTA"), QString(), 700, QStringLiteral("00000000")}};
+    l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 700, QStringLiteral("dd/MM/yyyy")},
+                  {QStringLiteral("Cód."), QStringLiteral("Codigo"), 500, QStringLiteral("00000000")},
+                  {QStringLiteral("Vence"), QStringLiteral("Vence"), 600, QStringLiteral("dd/MM/yyyy"), Alineacion::Izquierda, PieColumna::Rutina},
+                  {QStringLiteral("Importe"), QStringLiteral("Importe"), 1200, QStringLiteral("##,###,##0.00"), Alineacion::Derecha,
+                   PieColumna::Total}};
+    l.rotuloTotal = QStringLiteral("Totales");
+    const Diseno diseno = l.Armar();
+    const std::map<QString, QString> datos{{QStringLiteral("FLDDESDE"), QStringLiteral("28/12/2026")},
+                                           {QStringLiteral("fldFecha"), QStringLiteral("28/12/2026")},
+                                           {QStringLiteral("fldVence"), QStringLiteral("28/12/2026")},
+                                           {QStringLiteral("fldVence_R"), QStringLiteral("28/12/2026")}};
+    DocumentoPaginas d;
+    d.paginas.emplace_back();
+    for (IndiceSeccion s : {PageHeader, Detail, ReportFooter})
+        for (const Control& c : diseno.Sec(s).Controles)
+            if (const auto it = datos.find(c.Nombre); it != datos.end()) d.paginas.back().elementos.push_back(En(c, it->second, QStringLiteral("lista")));
+    EXPECT_EQ(d.paginas.back().elementos.size(), datos.size());
+    EXPECT_EQ(d.Desajustes(), QStringList());
+    // Lo que no es fecha (un código, un importe, un texto) queda con el ancho dado, y las columnas siguen
+    // una al lado de la otra.
+    EXPECT_EQ(diseno.Sec(Detail).Buscar(QStringLiteral("fldCodigo"))->Width, 500);
+    EXPECT_EQ(diseno.Sec(Detail).Buscar(QStringLiteral("fldImporte"))->Width, 1200);
+    EXPECT_EQ(diseno.Sec(PageHeader).Buscar(QStringLiteral("FLDCUENTA"))->Width, 700);
+    int x = 0;
+    for (const Control& c : diseno.Sec(Detail).Controles) {
+        EXPECT_GE(c.Left, x) << c.Nombre.toStdString();
+        x = c.Left + c.Width;
+    }
+}
 } // namespace
