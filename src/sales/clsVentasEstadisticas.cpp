@@ -10,6 +10,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
+#include "core/datos/FuncionesSQLite.h"
 #include "core/datos/basConexiones.h"
 #include "core/principal/Palabras.h"
 #include "core/sesion/Globales.h"
@@ -19,7 +20,13 @@
 #include "reports/clsReportServer.h"
 #include <QHash>
 #include <QTime>
+#include <cmath>
 #include <map>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 using basConexiones::GetRs;
 using basConexiones::Valores;
@@ -153,6 +160,103 @@ InfoCampo EstadisticasVentasCampo(const QString& nombre, int tipo, int largo = 0
 
 const char* const EstadisticasVentasColumnasZona[] = {"Hormas", "Kilos", "VtaNeta", "Promedio"};
 
+// ---- la suma por artículo en SQLite sin ordenar los renglones
+
+// SQLite agrupa ordenando todos los renglones del GROUP BY; las cifras por línea suman cada artículo
+// del año (casi todos los renglones) y ese orden era lo que más costaba. El agregado
+// erp_sumas_por_clave(clave, a, b) suma a y b por clave entera en una tabla en memoria, en una sola
+// pasada y exacto (en millonésimos), y da un arreglo JSON [[clave, a, b], ...] en el orden en que
+// aparecen las claves, que json_each abre en filas. Una clave nula no suma (como el grupo nulo, que
+// ninguna unión por código encuentra).
+namespace SumasPorClave {
+
+using Entero = __int128;
+constexpr Entero Millon = 1000000;
+
+// Un valor en millonésimos (Null suma 0, como SUM; un texto vale su número).
+Entero Millonesimos(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return 0;
+    case SQLITE_INTEGER: return Entero(sqlite3_value_int64(v)) * Millon;
+    case SQLITE_FLOAT: break;
+    default:
+        if (sqlite3_value_numeric_type(v) == SQLITE_INTEGER) return Entero(sqlite3_value_int64(v)) * Millon;
+        break;
+    }
+    const long double x = static_cast<long double>(sqlite3_value_double(v)) * 1e6L;
+    return Entero(std::llround(x));
+}
+
+// El número exacto en JSON: entero si no tiene decimales.
+void Escribir(std::string& s, Entero v) {
+    if (v < 0) {
+        s += '-';
+        v = -v;
+    }
+    const Entero entero = v / Millon;
+    const long long fraccion = static_cast<long long>(v % Millon);
+    std::string digitos;
+    for (Entero e = entero; digitos.empty() || e > 0; e /= 10) digitos.insert(digitos.begin(), char('0' + int(e % 10)));
+    s += digitos;
+    if (fraccion == 0) return;
+    std::string f = std::to_string(fraccion);
+    f.insert(0, 6 - f.size(), '0');
+    while (f.back() == '0') f.pop_back();
+    s += '.' + f;
+}
+
+struct Estado {
+    std::unordered_map<qint64, std::size_t> lugar;
+    std::vector<qint64> claves;
+    std::vector<std::pair<Entero, Entero>> sumas;
+};
+
+void Paso(sqlite3_context* ctx, int, sqlite3_value** a) {
+    auto** lugar = static_cast<Estado**>(sqlite3_aggregate_context(ctx, sizeof(Estado*)));
+    if (!lugar) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    if (!*lugar) *lugar = new Estado;
+    if (sqlite3_value_numeric_type(a[0]) == SQLITE_NULL) return;
+    Estado& e = **lugar;
+    const qint64 clave = sqlite3_value_int64(a[0]);
+    const auto [it, nueva] = e.lugar.try_emplace(clave, e.claves.size());
+    if (nueva) {
+        e.claves.push_back(clave);
+        e.sumas.emplace_back(0, 0);
+    }
+    auto& [x, y] = e.sumas[it->second];
+    x += Millonesimos(a[1]);
+    y += Millonesimos(a[2]);
+}
+
+void Final(sqlite3_context* ctx) {
+    auto** lugar = static_cast<Estado**>(sqlite3_aggregate_context(ctx, 0));
+    std::unique_ptr<Estado> e(lugar ? *lugar : nullptr);
+    if (lugar) *lugar = nullptr;
+    std::string s = "[";
+    if (e)
+        for (std::size_t i = 0; i < e->claves.size(); ++i) {
+            if (i != 0) s += ',';
+            s += '[' + std::to_string(e->claves[i]) + ',';
+            Escribir(s, e->sumas[i].first);
+            s += ',';
+            Escribir(s, e->sumas[i].second);
+            s += ']';
+        }
+    s += ']';
+    sqlite3_result_text(ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
+}
+
+void Instalar(sqlite3* db) {
+    sqlite3_create_function_v2(db, "erp_sumas_por_clave", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, Paso, Final, nullptr);
+}
+
+[[maybe_unused]] const bool instalada = (basConexiones::AgregarFuncionesSQLite(Instalar), true);
+
+} // namespace SumasPorClave
+
 } // namespace
 
 // ---- detalle por línea
@@ -187,13 +291,21 @@ clsVentasImpresion::Ranquin clsVentasImpresion::ConsultaEstadisticaVentas(const 
     v << vl << vw;
     const QString notas = QStringLiteral("CASE WHEN %1 THEN (CASE WHEN c.tipooo_c = 'NC' THEN d.tgravad_d ELSE -d.tgravad_d END) ELSE 0 END")
                               .arg(EstadisticasVentasNotaValor);
+    const QString t = QStringLiteral("CASE WHEN c.tipooo_c IN ('FC', 'NC') THEN %1 ELSE 0 END").arg(vtaNeta);
+    const QString renglones = QStringLiteral(
+        " FROM DetFac d INNER JOIN CabFac c ON c.tipooo_c = d.tipooo_d AND c.letraa_c = d.letraa_d AND c.sucurs_c = d.sucurs_d "
+        "AND c.numero_c = d.numero_d INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c WHERE c.tipooo_c IN ('FC', 'NC', 'ND')%1").arg(wl);
+    // PostgreSQL agrupa por artículo con una tabla en memoria; SQLite ordenaría los renglones: ahí
+    // suma el agregado propio y json_each da una fila por artículo.
+    const QString porArticulo =
+        basConexiones::EsPostgres()
+            ? QStringLiteral("SELECT d.codart_d, SUM(%1) AS N, SUM(%2) AS T%3 GROUP BY d.codart_d").arg(notas, t, renglones)
+            : QStringLiteral("SELECT json_extract(j.value, '$[0]') AS codart_d, json_extract(j.value, '$[1]') AS N, "
+                             "json_extract(j.value, '$[2]') AS T FROM json_each((SELECT erp_sumas_por_clave(d.codart_d, %1, %2)%3)) j")
+                  .arg(notas, t, renglones);
     const QString porLinea = QStringLiteral(
         "SELECT a.lineaartid AS LineaArtId, SUM(CASE WHEN a.seccionid = 4 AND x.codart_d < 999000 THEN x.N ELSE 0 END) AS NCVs, "
-        "SUM(x.T) AS TG FROM (SELECT d.codart_d, SUM(%1) AS N, SUM(CASE WHEN c.tipooo_c IN ('FC', 'NC') THEN %2 ELSE 0 END) AS T "
-        "FROM DetFac d INNER JOIN CabFac c ON c.tipooo_c = d.tipooo_d AND c.letraa_c = d.letraa_d AND c.sucurs_c = d.sucurs_d "
-        "AND c.numero_c = d.numero_d INNER JOIN Clientes cl ON cl.ClienteId = c.codcli_c "
-        "WHERE c.tipooo_c IN ('FC', 'NC', 'ND')%3 GROUP BY d.codart_d) x INNER JOIN ArticulosFac a ON a.Codigo = x.codart_d%4 "
-        "GROUP BY a.lineaartid").arg(notas, vtaNeta, wl, wLinea);
+        "SUM(x.T) AS TG FROM (%1) x INNER JOIN ArticulosFac a ON a.Codigo = x.codart_d%2 GROUP BY a.lineaartid").arg(porArticulo, wLinea);
     // El orden por expresiones: la consulta recorre los comprobantes por su fecha, nunca una vez por línea.
     q.sql = QStringLiteral(
                 "SELECT CAST(l.Codigo AS VARCHAR(20)) || '-' || l.Nombre AS Linea, v.Codigo AS VendCodigo, %1 AS Vendedor, %2 AS Cliente, "

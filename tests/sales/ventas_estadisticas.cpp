@@ -403,6 +403,29 @@ TEST_P(EstadisticasVentas, ElPromedioDeLaPrimeraZonaSeRedondeaUnaSolaVez) {
     EXPECT_EQ(FilasTexto(Ultimo().Filas, {"CodArt", "Kilos1:N", "VtaNeta1:N", "Promedio1:N"}).first(), "401|18.38|2150.00|116.97");
 }
 
+// Las cifras por línea con centavos, de signo negativo y por debajo de un peso: un artículo de la
+// sección 4 en la línea DULCES da notas de valor (crédito 0,75, débito 2,50) y su total general
+// (10,05 facturado); la devolución de 0,07 del 102 resta. Ninguna cifra se corre de lugar decimal.
+TEST_P(EstadisticasVentas, LasCifrasPorLineaLlevanLosCentavos) {
+    using basConexiones::EjecutarDirecto;
+    EjecutarDirecto("INSERT INTO ArticulosFac (ArticuloFacId, Codigo, Nombre, codpro, seccionid, lineaartid) VALUES (7, 201, 'CAJA DULCERA', 'CD', 4, 2)");
+    const struct {
+        const char* tipo;
+        int numero, codemp;
+        qint64 articulo;
+        double neto;
+    } notas[] = {{"FC", 11, 1, 201, 10.05}, {"NC", 12, 3, 201, 0.75}, {"ND", 13, 0, 201, 2.5}, {"NC", 14, 1, 102, 0.07}};
+    for (const auto& n : notas) {
+        Comprobante(n.tipo, n.numero, 1, n.codemp, 21, {});
+        EjecutarDirecto("INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, subnum_d, fecemi_d, codart_d, cantid_d, tgravad_d) "
+                        "VALUES (?, 'A', 1, ?, 1, ?, ?, 1, ?)",
+                        {QString::fromLatin1(n.tipo), n.numero, QDateTime(QDate(2026, 3, 21), QTime(0, 0)), n.articulo, n.neto});
+    }
+    const auto q = clsVentasImpresion::ConsultaEstadisticaVentas(Desde(), Hasta(), 99, 0, 0, 0, QStringLiteral("TODOS"));
+    EXPECT_EQ(FilasTexto(basConexiones::GetRs(q.sql, q.valores), {"Codigo", "VtaNeta:N", "NCVs:N", "TotalGeneral:N"}),
+              (QStringList{"101|1000.00|-1.75|1309.98", "101|400.00|-1.75|1309.98", "101|-100.00|-1.75|1309.98", "102|-0.07|-1.75|1309.98"}));
+}
+
 ERP_INSTANCIAR_MOTORES(EstadisticasVentas);
 
 } // namespace
