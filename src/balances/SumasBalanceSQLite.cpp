@@ -29,22 +29,8 @@ RegistroCotizaciones& Registro() {
 
 constexpr Entero Millon = 1000000;
 
-// Un importe del renglón en millonésimos (Null suma 0, como SUM; un texto vale su número).
-Entero Millonesimos(sqlite3_value* v) {
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return Entero(sqlite3_value_int64(v)) * Millon;
-    case SQLITE_NULL: return 0;
-    case SQLITE_FLOAT: break;
-    default:
-        // Un texto (o un blob) vale su número, como en SUM.
-        if (sqlite3_value_numeric_type(v) == SQLITE_INTEGER) return Entero(sqlite3_value_int64(v)) * Millon;
-        break;
-    }
-    const double x = sqlite3_value_double(v) * 1e6;
-    if (std::fabs(x) < 9e18) return Entero(static_cast<qint64>(x < 0 ? x - 0.5 : x + 0.5));
-    const long double y = static_cast<long double>(sqlite3_value_double(v)) * 1e6L;
-    return Entero(y < 0 ? y - 0.5L : y + 0.5L);
-}
+// Un importe del renglón en millonésimos.
+Entero Millonesimos(sqlite3_value* v) { return basConexiones::MillonesimosSQLite(v); }
 
 // Los bytes de un texto sin copiarlo (sqlite3_value_text le agregaría el cero del final).
 const char* Bytes(sqlite3_value* v, size_t& n) {

@@ -173,19 +173,8 @@ namespace SumasPorClave {
 using Entero = __int128;
 constexpr Entero Millon = 1000000;
 
-// Un valor en millonésimos (Null suma 0, como SUM; un texto vale su número).
-Entero Millonesimos(sqlite3_value* v) {
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: return 0;
-    case SQLITE_INTEGER: return Entero(sqlite3_value_int64(v)) * Millon;
-    case SQLITE_FLOAT: break;
-    default:
-        if (sqlite3_value_numeric_type(v) == SQLITE_INTEGER) return Entero(sqlite3_value_int64(v)) * Millon;
-        break;
-    }
-    const long double x = static_cast<long double>(sqlite3_value_double(v)) * 1e6L;
-    return Entero(std::llround(x));
-}
+// Un valor en millonésimos.
+Entero Millonesimos(sqlite3_value* v) { return basConexiones::MillonesimosSQLite(v); }
 
 // El número exacto en JSON: entero si no tiene decimales.
 void Escribir(std::string& s, Entero v) {

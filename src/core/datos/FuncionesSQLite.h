@@ -5,10 +5,15 @@
 //   namespace { [[maybe_unused]] const bool instalada = (basConexiones::AgregarFuncionesSQLite(Instalar), true); }
 
 struct sqlite3;
+struct sqlite3_value;
 
 namespace basConexiones {
 
 using InstaladorSQLite = void (*)(::sqlite3*);
 void AgregarFuncionesSQLite(InstaladorSQLite instalador);
+
+/// Un argumento de una de esas sumas en millonésimos exactos, redondeado a la mitad lejos de cero:
+/// Null suma 0, como SUM; un texto vale su número.
+__int128 MillonesimosSQLite(::sqlite3_value* v);
 
 } // namespace basConexiones

@@ -37,6 +37,7 @@
 #include <sqlite3.h>
 #include <postgresql/libpq-fe.h>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -1705,6 +1706,23 @@ QString Relleno(const QString& expresion, int ancho, QChar relleno) {
 void AgregarFuncionesSQLite(InstaladorSQLite instalador) {
     QMutexLocker l(&mutexInstaladores());
     instaladoresSQLite().push_back(instalador);
+}
+
+__int128 MillonesimosSQLite(sqlite3_value* v) {
+    constexpr __int128 millon = 1000000;
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return __int128(sqlite3_value_int64(v)) * millon;
+    case SQLITE_NULL: return 0;
+    case SQLITE_FLOAT: break;
+    default:
+        // Un texto (o un blob) vale su número, como en SUM.
+        if (sqlite3_value_numeric_type(v) == SQLITE_INTEGER) return __int128(sqlite3_value_int64(v)) * millon;
+        break;
+    }
+    const double x = sqlite3_value_double(v) * 1e6;
+    if (std::fabs(x) < 9e18) return __int128(static_cast<qint64>(x < 0 ? x - 0.5 : x + 0.5));
+    const long double y = static_cast<long double>(sqlite3_value_double(v)) * 1e6L;
+    return __int128(y < 0 ? y - 0.5L : y + 0.5L);
 }
 
 QString TextoNumero(const QString& e) {
