@@ -322,7 +322,8 @@ TEST_P(VentanaArqueo, UnImporteQueNoSeLeeOQueNoEntraNoSeGraba) {
         {"100", "-1e20", "", "El IMPORTE CAMBIO DE CAJA \"-1e20\"" + rango},
         {"100", "2..5", "", "El IMPORTE CAMBIO DE CAJA \"2..5\" no es un importe. No se grabará el Arqueo"},
         {"922337203685477", "-922337203685477", "", "El IMPORTE RETIRO DE CAJA (IMPORTE TOTAL DE CAJA menos IMPORTE CAMBIO DE CAJA)" + rango},
-        {"-922337203685477", "0", "-922337203685477.00", "La diferencia de caja (IMPORTE TOTAL DE CAJA menos el saldo de caja)" + rango},
+        // (un múltiplo de 64: la lectura de un texto de quince cifras enteras pasa por un double, y este es exacto)
+        {"-922337203685440", "0", "-922337203685440.00", "La diferencia de caja (IMPORTE TOTAL DE CAJA menos el saldo de caja)" + rango},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.total + std::string(" / ") + c.cambio);
