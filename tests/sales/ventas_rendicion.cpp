@@ -5,6 +5,7 @@
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "PlanPrueba.h"
+#include "UsuarioPrueba.h"
 #include "ProcesoHijo.h"
 #include "VentasPrueba.h"
 #include "core/base/Entorno.h"
@@ -168,6 +169,7 @@ TEST_P(RendicionVentas, LaExportacionDiceQueCamposNoLleganTalCualYEnQueFilas) {
     const qint64 salto1 = id("SELECT MIN(AsientoId) FROM Asientos WHERE NroAsiento = 57000002"),
                  salto2 = id("SELECT MAX(AsientoId) FROM Asientos WHERE NroAsiento = 57000002"),
                  iva = id("SELECT IvaId FROM IVA WHERE NroAsiento = 57000001"), cuenta = id("SELECT CtaCteId FROM CtaCte WHERE NroAsiento = 57000002");
+    ASSERT_TRUE(UsuarioPrueba::Ingresar(31, QStringLiteral("RENDIDOR"), {"mnuHerramientas"}, false));
     dialogos().Limpiar();
     ASSERT_TRUE(Palabras::Correr(QStringLiteral("EXPORTARRENDICION")));
     ASSERT_EQ(dialogos().Textos().size(), 1) << dialogos().Textos().join("\n").toStdString();
