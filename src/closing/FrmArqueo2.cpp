@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <climits>
+#include <initializer_list>
 #include <QTimer>
 
 ERP_REGISTRAR {
@@ -45,6 +47,41 @@ const char* const FacesArqueo[14] = {"0.05", "0.10", "0.25", "0.50", "1.00", "2.
 // Un importe de las grillas, con separador de miles; el de los cuadros que se escriben, sin él.
 QString TextoImporteArqueo(const Importe& i) { return i.Centavos().Formato(); }
 QString TextoCuadroArqueo(const Importe& i) { return i.Centavos().Texto(2); }
+
+// Una cifra escrita en un cuadro (vacío es 0): un importe con dos decimales, un texto que no es un
+// número, o un número que no entra en un importe. Con las dos últimas la ventana no hace cuentas.
+enum class CifraArqueo { Bien, NoEsImporte, FueraDeRango };
+
+CifraArqueo LeerCifraArqueo(const QString& texto, Importe& valor) {
+    bool ok = false;
+    valor = Importe::DesdeTexto(texto.trimmed(), &ok);
+    if (ok) {
+        valor = valor.Centavos();
+        return CifraArqueo::Bien;
+    }
+    valor = Importe();
+    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    return numero.match(texto.trimmed()).hasMatch() ? CifraArqueo::FueraDeRango : CifraArqueo::NoEsImporte;
+}
+
+// a - b, o false si el resultado no entra en un importe (la resta de Importe no lo mira).
+bool RestarArqueo(const Importe& a, const Importe& b, Importe& r) {
+    int64_t d = 0;
+    if (__builtin_sub_overflow(a.Diezmilesimos(), b.Diezmilesimos(), &d) || d == INT64_MIN) return false;
+    r = Importe::DesdeDiezmilesimos(d);
+    return true;
+}
+
+// El reparto entre las cajas suma y resta los totales de las cajas, el retiro y la diferencia: con
+// el doble de la suma de sus valores absolutos dentro de un importe, ninguna cuenta se sale.
+bool CabeRepartoArqueo(std::initializer_list<Importe> cifras) {
+    int64_t suma = 0;
+    for (const Importe& i : cifras) {
+        const int64_t v = i.Diezmilesimos();
+        if (v == INT64_MIN || __builtin_add_overflow(suma, v < 0 ? -v : v, &suma)) return false;
+    }
+    return suma <= INT64_MAX / 2;
+}
 } // namespace
 
 FrmArqueo2::FrmArqueo2(QWidget* padre) : QWidget(padre) {
@@ -475,23 +512,44 @@ void FrmArqueo2::CambioPiezas() {
 
 void FrmArqueo2::CambioTotal() {
     if (cargando_) return;
-    const Importe total = ImporteCelda(txtTotal->text());
+    // Con un total que no se puede usar no hay cuentas: queda en blanco lo que sale de él.
+    Importe total, cambio, diferencia, retiro;
+    if (LeerCifraArqueo(txtTotal->text(), total) != CifraArqueo::Bien) {
+        FG1->SetTextMatrix(6, 1, QString());
+        FG1->SetTextMatrix(7, 1, QString());
+        PintarImporte(7);
+        txtRetiro->setText(QString());
+        return;
+    }
     SetCelda(6, total);
-    SetCelda(7, total - Celda(5));
+    if (RestarArqueo(total, Celda(5), diferencia)) SetCelda(7, diferencia);
+    else FG1->SetTextMatrix(7, 1, QString());
     PintarImporte(7);
-    const Importe retiro = (total - ImporteCelda(txtCambio->text())).Centavos();
-    if (txtRetiro->text() == TextoCuadroArqueo(retiro)) DistribuirRetiro();
-    else txtRetiro->setText(TextoCuadroArqueo(retiro));
+    const bool hayRetiro = LeerCifraArqueo(txtCambio->text(), cambio) == CifraArqueo::Bien && RestarArqueo(total, cambio, retiro);
+    const QString texto = hayRetiro ? TextoCuadroArqueo(retiro) : QString();
+    if (txtRetiro->text() == texto) DistribuirRetiro();
+    else txtRetiro->setText(texto);
 }
 
 void FrmArqueo2::CambioCambio() {
     if (cargando_) return;
-    txtRetiro->setText(TextoCuadroArqueo(ImporteCelda(txtTotal->text()) - ImporteCelda(txtCambio->text())));
+    Importe total, cambio, retiro;
+    const bool hayRetiro = LeerCifraArqueo(txtTotal->text(), total) == CifraArqueo::Bien &&
+                           LeerCifraArqueo(txtCambio->text(), cambio) == CifraArqueo::Bien && RestarArqueo(total, cambio, retiro);
+    txtRetiro->setText(hayRetiro ? TextoCuadroArqueo(retiro) : QString());
 }
 
 void FrmArqueo2::DistribuirRetiro() {
     if (cargando_) return;
-    const RepartoArqueo x = clsArqueo::Repartir(saldo_.caja1.Total(), saldo_.caja2.Total(), ImporteCelda(txtRetiro->text()), Celda(7));
+    Importe retiro;
+    const Importe t1 = saldo_.caja1.Total(), t2 = saldo_.caja2.Total(), d = Celda(7);
+    if (LeerCifraArqueo(txtRetiro->text(), retiro) != CifraArqueo::Bien || !CabeRepartoArqueo({t1, t2, retiro, d})) {
+        for (int f = 1; f <= 2; ++f)
+            for (int c = 3; c < 6; ++c) FG2->SetTextMatrix(f, c, QString());
+        PintarCajas();
+        return;
+    }
+    const RepartoArqueo x = clsArqueo::Repartir(t1, t2, retiro, d);
     FG2->SetTextMatrix(1, 3, TextoImporteArqueo(x.saldo1));
     FG2->SetTextMatrix(1, 4, TextoImporteArqueo(x.retiro1));
     FG2->SetTextMatrix(1, 5, TextoImporteArqueo(x.diferencia1));
@@ -499,6 +557,31 @@ void FrmArqueo2::DistribuirRetiro() {
     FG2->SetTextMatrix(2, 4, TextoImporteArqueo(x.retiro2));
     FG2->SetTextMatrix(2, 5, TextoImporteArqueo(x.diferencia2));
     PintarCajas();
+}
+
+QString FrmArqueo2::FallaCifras() const {
+    const QString fuera = QStringLiteral(" está fuera de los importes que admite el programa (de %1 a %2)")
+                              .arg(Formato::Numero(-Importe::Maximo(), 4), Formato::Numero(Importe::Maximo(), 4));
+    Importe total, cambio, retiro, resta;
+    const struct {
+        const QLineEdit* cuadro;
+        const char* nombre;
+        Importe* valor;
+    } cuadros[] = {{txtTotal, "IMPORTE TOTAL DE CAJA", &total}, {txtCambio, "IMPORTE CAMBIO DE CAJA", &cambio}, {txtRetiro, "IMPORTE RETIRO DE CAJA", &retiro}};
+    for (const auto& c : cuadros) {
+        const QString texto = c.cuadro->text().trimmed(), nombre = QString::fromLatin1(c.nombre);
+        switch (LeerCifraArqueo(texto, *c.valor)) {
+        case CifraArqueo::Bien: break;
+        case CifraArqueo::NoEsImporte: return QStringLiteral("El %1 \"%2\" no es un importe").arg(nombre, texto);
+        case CifraArqueo::FueraDeRango: return QStringLiteral("El %1 \"%2\"").arg(nombre, texto) + fuera;
+        }
+    }
+    if (!RestarArqueo(total, cambio, resta))
+        return QStringLiteral("El IMPORTE RETIRO DE CAJA (IMPORTE TOTAL DE CAJA menos IMPORTE CAMBIO DE CAJA)") + fuera;
+    if (!RestarArqueo(total, Celda(5), resta)) return QStringLiteral("La diferencia de caja (IMPORTE TOTAL DE CAJA menos el saldo de caja)") + fuera;
+    if (!CabeRepartoArqueo({saldo_.caja1.Total(), saldo_.caja2.Total(), retiro, resta}))
+        return QStringLiteral("El reparto del IMPORTE RETIRO DE CAJA y de la diferencia entre las cajas") + fuera;
+    return {};
 }
 
 void FrmArqueo2::Calculadora_Click() {

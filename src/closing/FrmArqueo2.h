@@ -81,6 +81,10 @@ public:
     const SaldoArqueo& Saldo() const { return saldo_; }
     /// Importe de una celda con dos decimales.
     static Importe ImporteCelda(const QString& texto);
+    /// La primera cifra escrita que no sirve para grabar (un total, un cambio o un retiro que no es un
+    /// importe o no entra en uno, o una resta o un reparto que se sale del rango), como se le dice al
+    /// usuario; vacío si todas sirven.
+    QString FallaCifras() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

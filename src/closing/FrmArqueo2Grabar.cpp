@@ -38,6 +38,11 @@ QWidget* AbrirVentanaArqueo(const QString& nombre) {
 void FrmArqueo2::Command2_Click() {
     // Graba quien ingresó ahora (la ventana pudo abrirla otro usuario).
     basUsuarios::ExigirDerecho(QStringLiteral("grabar el arqueo"), this);
+    // Una cifra que no se lee o no entra se rechaza antes de preguntar nada (no se toma por 0).
+    if (const QString falla = FallaCifras(); !falla.isEmpty()) {
+        Dialogos::Mensaje(falla + QStringLiteral(". No se grabará el Arqueo"), Dialogos::Critico);
+        return;
+    }
     // 1. Las cifras de la pantalla contra las del diario de ahora.
     SaldoArqueo pantalla;
     pantalla.inicial = Celda(1);

@@ -68,4 +68,22 @@ QString Registro::Texto(bool alFinal) const {
     return r;
 }
 
+void Cambios::Anotar(const QString& fila, const QStringList& nombres) {
+    if (nombres.isEmpty()) return;
+    campos += nombres.size();
+    filas << fila + QStringLiteral(": ") + nombres.join(QStringLiteral(", "));
+}
+
+QString Cambios::Aviso() const {
+    if (campos == 0) return {};
+    constexpr int Nombradas = 20;
+    QStringList l = filas.mid(0, Nombradas);
+    if (filas.size() > Nombradas) l << QStringLiteral("y %1 filas más").arg(filas.size() - Nombradas);
+    return QStringLiteral("Se cambiaron %1 campos en %2 filas (un tabulador o un salto de línea no llega tal cual y un "
+                          "carácter que el archivo no admite llega como \"?\"):\n%3")
+        .arg(campos)
+        .arg(filas.size())
+        .arg(l.join(QLatin1Char('\n')));
+}
+
 } // namespace ArchivoSeparado

@@ -12,7 +12,8 @@
 //    con el campo y el valor; quien arma el registro le agrega el comprobante y la parte con
 //    `Error::Del`) o se cambia por un blanco.
 //  - Lo que la forma del archivo cambió de un valor (un control, un carácter fuera de la página, un
-//    separador) queda anotado por campo (`Cambiados`), para quien tiene que decirlo.
+//    separador) queda anotado por campo (`Cambiados`), para quien tiene que decirlo; `Cambios` junta
+//    los de una exportación y arma el aviso.
 //
 //   ArchivoSeparado::Registro r(ArchivoSeparado::Regla::PuntoYComa());
 //   r.Campo(tipo, "TipoCP").Relleno(nombre, 50, "Remitente", true).Ancho(cosecha, 5, "Cosecha", true);
@@ -63,6 +64,19 @@ private:
     void Agregar(const QString& valor, const QString& nombre, bool comillas, int ancho, bool cabeMas);
     Regla regla_;
     QStringList valores_, campos_, cambiados_;
+};
+
+/// Lo que la forma del archivo cambió en una exportación, fila por fila, para decírselo a quien
+/// exportó (el formato no tiene escape).
+struct Cambios {
+    qint64 campos = 0;
+    QStringList filas;   // "MovCaja 12: Observaciones, Detalle"
+
+    /// Anota los campos cambiados de una fila ("MovCaja 12"); sin ninguno, nada.
+    void Anotar(const QString& fila, const QStringList& nombres);
+    /// El párrafo del aviso: "Se cambiaron N campos en M filas (...):" y las filas, las primeras
+    /// veinte una por renglón y cuántas más; vacío si no cambió ninguno.
+    QString Aviso() const;
 };
 
 } // namespace ArchivoSeparado

@@ -28,9 +28,12 @@ ERP_REGISTRAR {
                             clsVentasImpresion().ImprimirRemitoInterno(r.Texto(0).toUpper(), r.Texto(1).toUpper(), r.Entero(2), r.Entero(3), r.Fecha(4));
                         });
     Palabras::Registrar(QStringLiteral("EXPORTARRENDICION"), item, {}, [](const Palabras::Respuestas&) {
-        if (clsVentasImpresion().ExportarRendicion())
-            Dialogos::Mensaje(QStringLiteral("Rendición exportada en ") + QDir::toNativeSeparators(basGeneral::RutaLocal(QStringLiteral("C:\\Cierre\\"))),
-                              Dialogos::Informacion);
+        clsVentasImpresion v;
+        if (!v.ExportarRendicion()) return;
+        const QString cambios = v.cambiosRendicion.Aviso();
+        Dialogos::Mensaje(QStringLiteral("Rendición exportada en ") + QDir::toNativeSeparators(basGeneral::RutaLocal(QStringLiteral("C:\\Cierre\\"))) +
+                              (cambios.isEmpty() ? QString() : QStringLiteral("\n\n") + cambios),
+                          Dialogos::Informacion);
     });
     Palabras::Registrar(QStringLiteral("IMPORTARRENDICION"), item, {Palabras::Fecha(QStringLiteral("Fecha de la rendición"))},
                         [](const Palabras::Respuestas& r) {

@@ -14,6 +14,7 @@
 // los comprobantes de facturación de la sección lácteos (clsVentasLacteos.cpp).
 #include "sales/RegistroVentas.h"
 #include "core/base/Importe.h"
+#include "platform/ArchivoSeparado.h"
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -58,8 +59,10 @@ public:
     /// y, con InstVentasCombustible, AsientosFabricaVTA + ddmmyyyy + ".txt") con los asientos de la
     /// sección de `AsientoVentas` posteriores a él y al cierre de balance, y sube `AsientoVentas` al
     /// último asiento escrito. Sin asientos nuevos lo avisa y no escribe nada. false si el usuario
-    /// canceló (no quedó ningún archivo nuevo).
+    /// canceló (no quedó ningún archivo nuevo). Los campos que no llegan tal cual (un tabulador, un
+    /// salto de línea, un carácter fuera de la página del archivo) quedan en `cambiosRendicion`.
     bool ExportarRendicion();
+    ArchivoSeparado::Cambios cambiosRendicion;
     /// Lee la rendición del día `dteFecha` de la carpeta de la instalación, en una transacción: los
     /// asientos con identidades nuevas (los costos las siguen), la cuenta corriente y el IVA. true si
     /// quedó grabada; false si ya estaba importada (lo avisa) o se canceló. Un archivo mal formado es

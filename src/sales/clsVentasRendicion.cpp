@@ -6,7 +6,9 @@
 // Los valores siguen las reglas de los archivos de texto del padrón (basArchivosPadron): fechas
 // "dd/MM/yyyy" con la hora si la tienen, números con punto decimal, lógicos "Verdadero"/"Falso", un
 // Null vacío en un texto y "0" en lo demás. Un texto con un salto de línea parte la fila en dos
-// renglones; la lectura los vuelve a unir sin el salto.
+// renglones; la lectura los vuelve a unir sin el salto. Lo que no llega tal cual (ese salto, un
+// tabulador que pasa a ser un blanco, un carácter fuera de la página que pasa a ser "?") se cuenta
+// y quien exporta lo dice, fila por fila.
 #include "sales/clsVentasImpresion.h"
 #include "clients/basArchivosPadron.h"
 #include "core/ayudas/Progreso.h"
@@ -43,29 +45,44 @@ QString FechaRendicion(const QDate& d) { return d.toString(QStringLiteral("ddMMy
 constexpr qint64 AsientosPorSeccionRendicion = 1000000;
 
 /// Escribe la fila actual del conjunto: los campos unidos por tabuladores; un salto de línea de un
-/// texto termina el renglón y lo que sigue empieza el próximo.
-void EscribirFilaRendicion(ArchivoFijo::Exportacion& exp, int archivo, const Recordset& rs) {
+/// texto termina el renglón y lo que sigue empieza el próximo (la lectura los vuelve a unir sin el
+/// salto). Devuelve las columnas cuyo valor no llega tal cual: con un salto de línea, o cambiado por
+/// la forma del archivo (un tabulador es un blanco, un carácter fuera de la página un "?").
+QStringList EscribirFilaRendicion(ArchivoFijo::Exportacion& exp, int archivo, const Recordset& rs) {
     QStringList renglon;
+    QList<int> columnas;   // la columna de cada campo del renglón
+    QSet<int> cambiadas;
+    const auto escribir = [&] {
+        for (int k : exp.EscribirCampos(archivo, renglon, QLatin1Char('\t'))) cambiadas.insert(columnas.value(k));
+        renglon.clear();
+        columnas.clear();
+    };
     for (int i = 0; i < rs.FieldCount(); ++i) {
         const InfoCampo& c = rs.Info(i);
         const QVariant v = rs.Valor(i);
         if (!Ado::EsTexto(c.Type) || v.isNull()) {
             renglon << basArchivosPadron::Texto(v, c.Type);
+            columnas << i;
             continue;
         }
         QString t = v.toString();
-        t.replace(QLatin1Char('\t'), QLatin1Char(' '));
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         const QStringList partes = t.split(QLatin1Char('\n'));
+        if (partes.size() > 1) cambiadas.insert(i);
         for (qsizetype k = 0; k + 1 < partes.size(); ++k) {
             renglon << partes[k];
-            exp.EscribirCampos(archivo, renglon, QLatin1Char('\t'));
-            renglon.clear();
+            columnas << i;
+            escribir();
         }
         renglon << partes.last();
+        columnas << i;
     }
-    exp.EscribirCampos(archivo, renglon, QLatin1Char('\t'));
+    escribir();
+    QStringList nombres;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        if (cambiadas.contains(i)) nombres << rs.Info(i).Name;
+    return nombres;
 }
 
 /// El mensaje de un valor que no se lee, sin su "(línea N)": el de la rendición ya nombra la línea.
@@ -193,29 +210,32 @@ bool clsVentasImpresion::ExportarRendicion() {
         const QString dia = FechaRendicion(Entorno::Ahora().date());
         const qint64 total = asientos.RecordCount() + iva.RecordCount() + ctacte.RecordCount() + (combustible ? costos.RecordCount() : 0);
         qint64 ultimo = 0;
+        ArchivoSeparado::Cambios cambios;
         const bool completo = Progreso::Correr(
             TituloRendicion,
             [&](Progreso& p) {
                 ArchivoFijo::Exportacion exp;
-                auto escribir = [&](const QString& nombre, Recordset& rs) {
+                auto escribir = [&](const QString& nombre, const QString& tabla, Recordset& rs) {
                     const int a = exp.Archivo(basGeneral::RutaLocalParaEscribir(QStringLiteral("C:\\Cierre\\") + nombre + dia + QStringLiteral(".txt")));
                     p.Texto(QStringLiteral("Escribiendo ") + nombre + dia + QStringLiteral(".txt"));
                     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-                        EscribirFilaRendicion(exp, a, rs);
+                        cambios.Anotar(tabla + QLatin1Char(' ') + basArchivosPadron::Texto(rs.Valor(0), rs.Info(0).Type),
+                                       EscribirFilaRendicion(exp, a, rs));
                         p.Avanzar();
                     }
                 };
-                escribir(QStringLiteral("AsientosVta"), asientos);
+                escribir(QStringLiteral("AsientosVta"), QStringLiteral("Asientos"), asientos);
                 asientos.MoveLast();
                 ultimo = asientos.Valor(QStringLiteral("NroAsiento")).toLongLong();
-                escribir(QStringLiteral("IVAVta"), iva);
-                escribir(QStringLiteral("CtaCteVta"), ctacte);
-                if (combustible) escribir(QStringLiteral("AsientosFabricaVTA"), costos);
+                escribir(QStringLiteral("IVAVta"), QStringLiteral("IVA"), iva);
+                escribir(QStringLiteral("CtaCteVta"), QStringLiteral("CtaCte"), ctacte);
+                if (combustible) escribir(QStringLiteral("AsientosFabricaVTA"), QStringLiteral("AsientosFabrica"), costos);
                 p.Verificar();
                 exp.Confirmar();
             },
             int(qMin<qint64>(total, std::numeric_limits<int>::max())));
         if (!completo) return false;
+        cambiosRendicion = cambios;
         // Recién con todos los archivos escritos avanza la posición de la exportación.
         Sistema().Campos(QStringLiteral("AsientoVentas"), ultimo);
         Sistema().grabar();

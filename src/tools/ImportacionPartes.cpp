@@ -94,11 +94,6 @@ int ImportacionPartes::ResponsableAfip(const QString& texto) {
     return 5;
 }
 
-QString ImportacionPartes::CuitConGuiones(const QString& texto) {
-    if (texto.size() != 11) return QString();
-    return texto.left(2) + QLatin1Char('-') + texto.mid(2, 8) + QLatin1Char('-') + texto.right(1);
-}
-
 void ImportacionPartes::Proveedores() {
     LoteAltasPlanilla cli(QStringLiteral("Clientes"), libro_);
     QSet<qint64> nuevos;
@@ -219,7 +214,8 @@ void ImportacionPartes::IvaVentas2() {
         const QStringList partes = comprobante.split(QLatin1Char('-'));
         c.cuenta = 886;
         c.nombre = libro_.Texto(f, 3);
-        c.cuit = CuitConGuiones(libro_.Texto(f, 4));
+        // Once cifras vuelven con sus guiones; lo que no es un CUIT detiene la carga con su fila.
+        c.cuit = libro_.Cuit(f, 4);
         c.letra = partes.value(0).trimmed();
         if (c.letra.size() > 2) throw libro_.Falla(f, 2, QStringLiteral("\"%1\" no es un comprobante (letra-punto de venta-número)").arg(comprobante.left(40)));
         c.tipo = c.letra == QLatin1String("A") ? 10 : 20;

@@ -27,8 +27,6 @@ public:
     static int ProvinciaAfip(const QString& texto);
     /// Responsable de la AFIP de una condición de IVA: "RI" 1, "EX" 4, "MT"/"RM" 6, otra 5.
     static int ResponsableAfip(const QString& texto);
-    /// Un CUIT de 11 caracteres con los guiones ("00-00000000-0"); otro largo, vacío.
-    static QString CuitConGuiones(const QString& texto);
 
 private:
     void Aviso(int fila);

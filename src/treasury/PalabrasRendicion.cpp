@@ -7,6 +7,7 @@
 #include "core/base/Dialogos.h"
 #include "core/base/Registro.h"
 #include "core/principal/Palabras.h"
+#include "platform/ArchivoSeparado.h"
 #include "treasury/clsCajas.h"
 #include <QDir>
 
@@ -14,24 +15,12 @@ namespace {
 
 const QString ItemRendicion = QStringLiteral("mnuMovCaja");
 
-/// Filas con campos cambiados que el aviso nombra una por una (las demás se cuentan).
-constexpr int FilasCambiadasAviso = 20;
-
 void AvisarExportacionRendicion(const clsCajas::InformeRendicion& r) {
     QStringList archivos;
     for (const QString& a : r.archivos) archivos << QDir::toNativeSeparators(a);
-    QString cambios;
-    if (r.camposCambiados > 0) {
-        // El archivo no tiene escape: lo que no entra tal cual en un campo se cambió, y se dice dónde.
-        QStringList filas = r.filasCambiadas.mid(0, FilasCambiadasAviso);
-        if (r.filasCambiadas.size() > FilasCambiadasAviso)
-            filas << QStringLiteral("y %1 filas más").arg(r.filasCambiadas.size() - FilasCambiadasAviso);
-        cambios = QStringLiteral("\n\nSe cambiaron %1 campos en %2 filas (un tabulador o un salto de línea pasó a ser un blanco, "
-                                 "un carácter que el archivo no admite, \"?\"):\n%3")
-                      .arg(r.camposCambiados)
-                      .arg(r.filasCambiadas.size())
-                      .arg(filas.join('\n'));
-    }
+    // El archivo no tiene escape: lo que no entra tal cual en un campo se cambió, y se dice dónde.
+    const QString aviso = ArchivoSeparado::Cambios{r.camposCambiados, r.filasCambiadas}.Aviso();
+    const QString cambios = aviso.isEmpty() ? QString() : QStringLiteral("\n\n") + aviso;
     Dialogos::Mensaje(QStringLiteral("Rendición %1 exportada: %2 movimientos.%3\n\n%4")
                           .arg(r.numero)
                           .arg(r.movimientos)

@@ -76,16 +76,12 @@ struct EscrituraRendicion {
     qint64 n = 0;
     QDate hoy;
     Progreso* p = nullptr;
-    qint64 camposCambiados = 0;
-    QStringList filasCambiadas;   // "MovCaja 12: Observaciones"
+    ArchivoSeparado::Cambios cambios;
 
     void Fila(int archivo, Recordset& rs, const QString& tabla, const QHash<QString, QString>& reemplazos = {}) {
         const ArchivoSeparado::Registro r = RendicionArchivos::RenglonFila(rs, reemplazos);
         exp.Escribir(archivo, r);
-        if (!r.Cambiados().isEmpty()) {
-            camposCambiados += r.Cambiados().size();
-            filasCambiadas << QStringLiteral("%1 %2: %3").arg(tabla, r.Valores().value(0), r.Cambiados().join(QStringLiteral(", ")));
-        }
+        cambios.Anotar(tabla + QLatin1Char(' ') + r.Valores().value(0), r.Cambiados());
         AvanzarRendicion(p);
     }
 
@@ -125,8 +121,8 @@ struct EscrituraRendicion {
         i.numero = n;
         i.movimientos = movimientos.size();
         i.archivos = exp.Rutas();
-        i.camposCambiados = camposCambiados;
-        i.filasCambiadas = filasCambiadas;
+        i.camposCambiados = cambios.campos;
+        i.filasCambiadas = cambios.filas;
         return i;
     }
 };

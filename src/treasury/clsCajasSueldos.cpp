@@ -1,6 +1,6 @@
 // clsCajas: la incorporación de los sueldos. La lista MOVIMIEN (la llena el sistema de sueldos)
-// trae un renglón por empleado: su número de cuenta (COMPROB), el concepto (cuenta, las dos últimas
-// cifras del código de detalle) y el importe. Cada renglón es una orden de pago del empleado
+// trae un renglón por empleado: su número de cuenta (COMPROB), el concepto (cuenta, el número que
+// forman las dos últimas cifras del código de detalle) y el importe. Cada renglón es una orden de pago del empleado
 // pagada desde una cuenta, con sus dos renglones del asiento, sus dos renglones de caja y su débito
 // abierto en la cuenta corriente; todas las órdenes de una corrida forman un solo asiento y se
 // graban juntas o ninguna. Los renglones importados salen de MOVIMIEN en la misma transacción, así
@@ -50,12 +50,22 @@ QHash<qint64, EmpleadoSueldos> EmpleadosSueldos(const QList<qint64>& numeros) {
     return r;
 }
 
-// Los conceptos por las dos últimas cifras de su código: texto -> CodigoDetalleId (el primero).
-QHash<QString, qint64> ConceptosSueldos() {
-    QHash<QString, qint64> r;
+// Un número entero sin signo escrito solo con cifras; -1 si el texto no lo es.
+qint64 CifrasSueldos(const QString& texto) {
+    if (texto.isEmpty() || texto.size() > 18) return -1;
+    for (QChar c : texto)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return -1;
+    return texto.toLongLong();
+}
+
+// Los conceptos por el valor de las dos últimas cifras de su código ("0105" -> 5): valor ->
+// CodigoDetalleId (el primero). El concepto de la lista se compara como número con ese valor, así
+// "5" y "05" dan con "0105" y "105" no da con ninguno.
+QHash<qint64, qint64> ConceptosSueldos() {
+    QHash<qint64, qint64> r;
     for (Recordset rs = GetRs(QStringLiteral("SELECT CodigoDetalleId, Codigo FROM CodigosDetalle ORDER BY CodigoDetalleId")); !rs.Eof(); rs.MoveNext()) {
-        const QString clave = rs.Valor(1).toString().trimmed().right(2);
-        if (!clave.isEmpty() && !r.contains(clave)) r.insert(clave, rs.Valor(0).toLongLong());
+        const qint64 clave = CifrasSueldos(rs.Valor(1).toString().trimmed().right(2));
+        if (clave >= 0 && !r.contains(clave)) r.insert(clave, rs.Valor(0).toLongLong());
     }
     return r;
 }
@@ -78,7 +88,7 @@ std::vector<qint64> clsCajas::IncorporaSueldos(qint64 strctaid, Progreso* progre
             for (; !lista.Eof(); lista.MoveNext())
                 numeros << Formato::NumeroInicial(lista.Valor(0).toString()).Diezmilesimos() / 10000;
             const QHash<qint64, EmpleadoSueldos> empleados = EmpleadosSueldos(numeros);
-            const QHash<QString, qint64> conceptos = ConceptosSueldos();
+            const QHash<qint64, qint64> conceptos = ConceptosSueldos();
 
             Agregar();
             qint64 formulario = GetNroFormulario();
@@ -107,8 +117,8 @@ std::vector<qint64> clsCajas::IncorporaSueldos(qint64 strctaid, Progreso* progre
                                                            "No se incorporó ningún sueldo.")
                                                 .arg(renglon)
                                                 .arg(comprob));
-                const auto c = conceptos.constFind(cuenta.right(2));
-                if (cuenta.isEmpty() || c == conceptos.cend())
+                const auto c = conceptos.constFind(CifrasSueldos(cuenta));
+                if (c == conceptos.cend())
                     throw ErrorErp::Negocio(QStringLiteral("Sueldos, renglón %1 (cuenta %2): no hay un código de detalle terminado en \"%3\". "
                                                            "No se incorporó ningún sueldo.")
                                                 .arg(renglon)

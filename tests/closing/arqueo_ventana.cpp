@@ -302,6 +302,43 @@ TEST_P(VentanaArqueo, LasGrillasMuestranLosMilesYSeLeenDeVuelta) {
     EXPECT_EQ(dialogos().Textos(), QStringList{"Está seguro que desea grabar el Arqueo...?"});
 }
 
+TEST_P(VentanaArqueo, UnImporteQueNoSeLeeOQueNoEntraNoSeGraba) {
+    // Un total o un cambio que no es un importe, que no entra en un importe o cuya resta no entra: la
+    // ventana no hace cuentas con él (no muestra un retiro dado vuelta) y "Grabar" lo rechaza antes
+    // de preguntar nada.
+    renglon(caja, 100, 0, 1000001);
+    FrmArqueo2* f = abrir();
+    ASSERT_TRUE(f);
+    const QString rango = QStringLiteral(" está fuera de los importes que admite el programa (de -922,337,203,685,477.5807 a "
+                                         "922,337,203,685,477.5807). No se grabará el Arqueo");
+    const struct {
+        const char* total;
+        const char* cambio;
+        const char* retiro;   // lo que muestra "IMPORTE RETIRO DE CAJA"
+        QString mensaje;
+    } casos[] = {
+        {"100000000000000000000", "0", "", "El IMPORTE TOTAL DE CAJA \"100000000000000000000\"" + rango},
+        {"1,2,3.4", "0", "", "El IMPORTE TOTAL DE CAJA \"1,2,3.4\" no es un importe. No se grabará el Arqueo"},
+        {"100", "-1e20", "", "El IMPORTE CAMBIO DE CAJA \"-1e20\"" + rango},
+        {"100", "2..5", "", "El IMPORTE CAMBIO DE CAJA \"2..5\" no es un importe. No se grabará el Arqueo"},
+        {"922337203685477", "-922337203685477", "", "El IMPORTE RETIRO DE CAJA (IMPORTE TOTAL DE CAJA menos IMPORTE CAMBIO DE CAJA)" + rango},
+        // (un múltiplo de 64: la lectura de un texto de quince cifras enteras pasa por un double, y este es exacto)
+        {"-922337203685440", "0", "-922337203685440.00", "La diferencia de caja (IMPORTE TOTAL DE CAJA menos el saldo de caja)" + rango},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.total + std::string(" / ") + c.cambio);
+        f->txtTotal->setText(QString::fromLatin1(c.total));
+        f->txtCambio->setText(QString::fromLatin1(c.cambio));
+        EXPECT_EQ(f->txtRetiro->text(), QString::fromLatin1(c.retiro));
+        dialogos().Limpiar();
+        for (int i = 0; i < 6; ++i) dialogos().ResponderMensaje(Dialogos::RespSi);
+        f->cmdGrabar->click();
+        EXPECT_EQ(dialogos().Textos(), QStringList{c.mensaje});
+        EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM ArqueoCaja")), 0);
+        EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM Asientos")), 1);
+    }
+}
+
 TEST_P(VentanaArqueo, FallaAMitadMuestraLaExcepcionYNoDejaNada) {
     GrabadorReportes::Guardia g;
     renglon(caja, 100, 0, 1000001);

@@ -5,6 +5,7 @@
 #include "EntornoPrueba.h"
 #include "PadronPrueba.h"
 #include "PlanPrueba.h"
+#include "UsuarioPrueba.h"
 #include "ProcesoHijo.h"
 #include "VentasPrueba.h"
 #include "core/base/Entorno.h"
@@ -14,6 +15,7 @@
 #include "core/sesion/Opciones.h"
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
+#include "core/principal/Palabras.h"
 #include "sales/clsVentasImpresion.h"
 #include <QDir>
 #include <QFile>
@@ -155,6 +157,29 @@ TEST_P(RendicionVentas, IdaYVueltaEntreLaSucursalYLaCentral) {
     EXPECT_FALSE(clsVentasImpresion().ExportarRendicion());
     EXPECT_TRUE(dialogos().Textos().contains("No hay registros para exportar"));
     EXPECT_EQ(ValorConsulta("SELECT AsientoVentas FROM Parametros").toLongLong(), 57000002);
+}
+
+TEST_P(RendicionVentas, LaExportacionDiceQueCamposNoLleganTalCualYEnQueFilas) {
+    // El archivo no tiene escape: el salto de línea de los conceptos se pierde al leer, el tabulador
+    // pasa a ser un blanco y el emoji un "?". La palabra de la caja de comandos dice cuántos y dónde.
+    Sucursal();
+    EjecutarDirecto(QStringLiteral("UPDATE IVA SET Nombre = ? WHERE NroAsiento = 57000001"), {QString::fromUtf8("ESTACION\tNORTE \xF0\x9F\x98\x80")});
+    EjecutarDirecto(QStringLiteral("UPDATE CtaCte SET Detalle = ? WHERE NroAsiento = 57000002"), {QString::fromUtf8("FAC A 2 \xF0\x9F\x98\x80")});
+    const auto id = [](const char* sql) { return ValorConsulta(QString::fromLatin1(sql)).toLongLong(); };
+    const qint64 salto1 = id("SELECT MIN(AsientoId) FROM Asientos WHERE NroAsiento = 57000002"),
+                 salto2 = id("SELECT MAX(AsientoId) FROM Asientos WHERE NroAsiento = 57000002"),
+                 iva = id("SELECT IvaId FROM IVA WHERE NroAsiento = 57000001"), cuenta = id("SELECT CtaCteId FROM CtaCte WHERE NroAsiento = 57000002");
+    ASSERT_TRUE(UsuarioPrueba::Ingresar(31, QStringLiteral("RENDIDOR"), {"mnuHerramientas"}, false));
+    dialogos().Limpiar();
+    ASSERT_TRUE(Palabras::Correr(QStringLiteral("EXPORTARRENDICION")));
+    ASSERT_EQ(dialogos().Textos().size(), 1) << dialogos().Textos().join("\n").toStdString();
+    const QString aviso = dialogos().Textos()[0];
+    EXPECT_TRUE(aviso.startsWith("Rendición exportada en ")) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains("\n\nSe cambiaron 4 campos en 4 filas ")) << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral(":\nAsientos %1: Concepto\nAsientos %2: Concepto\nIVA %3: Nombre\nCtaCte %4: Detalle").arg(salto1).arg(salto2).arg(iva).arg(cuenta)))
+        << aviso.toStdString();
+    // El archivo lleva el tabulador como un blanco y el emoji como "?".
+    EXPECT_TRUE(ContenidoArchivo(Archivo(Cierre(), "IVAVta")).contains("\tESTACION NORTE ?\t"));
 }
 
 TEST_P(RendicionVentas, UnArchivoDanadoNoGrabaNadaYNombraLaLinea) {

@@ -342,7 +342,7 @@ TEST_P(CargasPlanilla, LibrosDeIvaYTotalesDeComprobantes) {
 
     // Ventas, segundo formato.
     std::vector<CeldaPrueba> v2{{2, 1, "02/02/2026"}, {2, 2, "A-0003-00001234"}, {2, 3, "X"}, {2, 4, "20123456789"}, {2, 5, "100"},
-                                {3, 1, "03/02/2026"}, {3, 2, "B-5"}, {3, 3, "Y"}, {3, 4, "123"}, {3, 5, "50"}};
+                                {3, 1, "03/02/2026"}, {3, 2, "B-5"}, {3, 3, "Y"}, {3, 5, "50"}};
     EXPECT_EQ(Correr(36, Libro(v2, "ventas2.xlsx")), QStringList{"fin!!!"});
     Recordset s = GetRs("SELECT Letra, Prefijo, Nro, TipoComprobanteId, CUIT, Detalle FROM IVA WHERE CuentaContableId = 886 AND Fecha >= ? ORDER BY Fecha",
                         {QDateTime(QDate(2026, 2, 1), QTime(0, 0))});
@@ -451,6 +451,7 @@ TEST_P(CargasPlanilla, ValoresFueraDeSuRangoNoEntranEnNingunMotor) {
         c.push_back(cambio);
         return c;
     };
+    const std::vector<CeldaPrueba> ventas2{{2, 1, "02/02/2026"}, {2, 2, "A-0003-00001234"}, {2, 3, "X"}, {2, 4, "20123456789"}, {2, 5, "100"}};
     std::vector<CeldaPrueba> articulo;
     FilaArticulo(articulo, 2, 101, "TORNILLO", "", "", "", "100", "-5");
     struct Caso {
@@ -468,6 +469,8 @@ TEST_P(CargasPlanilla, ValoresFueraDeSuRangoNoEntranEnNingunMotor) {
         {27, con(compra, {11, 17, "1000"}), "fila 11, columna 17: el porcentaje 100000 está fuera de 0 a 100"},
         {8, articulo, "fila 2, columna 14: el precio -5 es negativo"},
         {16, {{6, 1, "11"}, {6, 2, "PROVEEDOR"}, {6, 21, "1234567890123"}}, "fila 6, columna 21: \"1234567890123\" no es un CUIT (NN-NNNNNNNN-N)"},
+        {36, con(ventas2, {2, 4, "1234567890123"}), "fila 2, columna 4: \"1234567890123\" no es un CUIT (NN-NNNNNNNN-N)"},
+        {36, con(ventas2, {2, 4, "123"}), "fila 2, columna 4: \"123\" no es un CUIT (NN-NNNNNNNN-N)"},
         // Lo que no tiene un rango propio, el de su columna: un entero que no entra en INTEGER.
         {12, {{2, 1, "12345678901"}, {2, 2, "GOMEZ"}, {2, 9, "05/03/2020"}}, "fila 2, columna 1: El número 12345678901 no cabe en el campo ClienteId"},
     };
@@ -507,8 +510,9 @@ TEST(LecturaPlanilla, ProvinciasResponsablesYCuit) {
     EXPECT_EQ(ImportacionPartes::ResponsableAfip("ex"), 4);
     EXPECT_EQ(ImportacionPartes::ResponsableAfip("RM"), 6);
     EXPECT_EQ(ImportacionPartes::ResponsableAfip("CF"), 5);
-    EXPECT_EQ(ImportacionPartes::CuitConGuiones("20123456789"), "20-12345678-9");
-    EXPECT_EQ(ImportacionPartes::CuitConGuiones("2012345678"), "");
+    EXPECT_EQ(PlanillaImportacion::FormaCuit("20123456789"), "20-12345678-9");
+    EXPECT_EQ(PlanillaImportacion::FormaCuit("20-12345678-9"), "20-12345678-9");
+    EXPECT_EQ(PlanillaImportacion::FormaCuit("2012345678"), "");
 }
 
 ERP_INSTANCIAR_MOTORES(CargasPlanilla);

@@ -104,6 +104,33 @@ TEST_P(SueldosCaja, UnRenglonMaloNoGrabaNinguno) {
     }
 }
 
+TEST_P(SueldosCaja, ElConceptoEsElNumeroDeLasDosUltimasCifrasDelCodigo) {
+    // Código de detalle 0105: su concepto es el número 5, se escriba como se escriba.
+    const struct {
+        const char* cuenta;
+        bool encuentra;
+    } casos[] = {{"5", true}, {"05", true}, {"005", true}, {"105", false}, {"15", false}, {"5a", false}, {"-5", false}};
+    int grabadas = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cuenta);
+        EjecutarDirecto(QStringLiteral("DELETE FROM MOVIMIEN"));
+        sueldo(QStringLiteral("10"), QString::fromLatin1(c.cuenta), QStringLiteral("100"));
+        try {
+            clsCajas().IncorporaSueldos(banco, nullptr, false);
+            EXPECT_TRUE(c.encuentra) << "se incorporó con un concepto que no existe";
+            grabadas += 1;
+        } catch (const ErrorErp& e) {
+            EXPECT_FALSE(c.encuentra) << e.Description.toStdString();
+            EXPECT_TRUE(e.Description.contains(QStringLiteral("renglón 1 (cuenta 10): no hay un código de detalle terminado en \"%1\"")
+                                                   .arg(QString::fromLatin1(c.cuenta))))
+                << e.Description.toStdString();
+            EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MOVIMIEN")), 1);
+        }
+        EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MovCajaDetalle WHERE CodDetalleId = 150")), 2 * grabadas);
+        EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM MovCaja")), grabadas);
+    }
+}
+
 TEST_P(SueldosCaja, UnProgramaMatadoMientrasIncorporaDejaLaCorridaEnteraONada) {
     std::mt19937 azar(20240317);
     std::uniform_int_distribution<int> espera(0, 400);
