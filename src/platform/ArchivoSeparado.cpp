@@ -79,11 +79,11 @@ QString Cambios::Aviso() const {
     constexpr int Nombradas = 20;
     QStringList l = filas.mid(0, Nombradas);
     if (filas.size() > Nombradas) l << QStringLiteral("y %1 filas más").arg(filas.size() - Nombradas);
-    return QStringLiteral("Se cambiaron %1 campos en %2 filas (un tabulador o un salto de línea no llega tal cual y un "
-                          "carácter que el archivo no admite llega como \"?\"):\n%3")
-        .arg(campos)
-        .arg(filas.size())
-        .arg(l.join(QLatin1Char('\n')));
+    const QString cuantos = (campos == 1 ? QStringLiteral("Se cambió 1 campo") : QStringLiteral("Se cambiaron %1 campos").arg(campos)) +
+                            (filas.size() == 1 ? QStringLiteral(" en 1 fila") : QStringLiteral(" en %1 filas").arg(filas.size()));
+    return cuantos + QStringLiteral(" (un tabulador o un salto de línea no llega tal cual y un carácter que el archivo no admite llega "
+                                    "como \"?\"):\n") +
+           l.join(QLatin1Char('\n'));
 }
 
 } // namespace ArchivoSeparado

@@ -56,7 +56,7 @@ TEST_P(PalabrasRendicion, SoloConElDerechoDeLaCajaExportanEImportan) {
     dialogos().Limpiar();
     ejecutar(QStringLiteral(" rendicion_exportar "));
     ASSERT_EQ(dialogos().Textos().size(), 1);
-    EXPECT_TRUE(dialogos().Textos()[0].startsWith("Rendición 2000015 exportada: 1 movimientos.\n\nSe cambiaron 1 campos en 1 filas "))
+    EXPECT_TRUE(dialogos().Textos()[0].startsWith("Rendición 2000015 exportada: 1 movimientos.\n\nSe cambió 1 campo en 1 fila "))
         << dialogos().Textos()[0].toStdString();
     EXPECT_TRUE(dialogos().Textos()[0].contains("\nMovCaja 1: Nota\n")) << dialogos().Textos()[0].toStdString();
     EXPECT_EQ(QDir(cierre).entryList(QDir::Files).size(), 6);
