@@ -22,6 +22,24 @@ TEST(ImporteTest, LecturaRedondeoYFormato) {
         EXPECT_EQ(i.Texto(2), QString::fromLatin1(c.dos)) << c.texto;
         EXPECT_EQ(i.Formato(), QString::fromLatin1(c.formato)) << c.texto;
     }
+    // Las quince cifras enteras del rango se leen exactas, con sus ceros a la izquierda o sin ellos;
+    // más allá del máximo no hay importe.
+    const struct { const char* texto; bool ok; const char* cuatro; } extremos[] = {
+        {"922337203685477.5807", true, "922337203685477.5807"},
+        {"-922337203685477.5807", true, "-922337203685477.5807"},
+        {"922337203685477", true, "922337203685477.0000"},
+        {"-922337203685440,01", true, "-922337203685440.0100"},
+        {"000000123456789012345.67", true, "123456789012345.6700"},
+        {"922337203685477.5808", false, "0.0000"},
+        {"922337203685478", false, "0.0000"},
+        {"9223372036854775807", false, "0.0000"},
+    };
+    for (const auto& c : extremos) {
+        bool ok = !c.ok;
+        const Importe i = Importe::DesdeTexto(QString::fromLatin1(c.texto), &ok);
+        EXPECT_EQ(ok, c.ok) << c.texto;
+        EXPECT_EQ(i.Texto(4), QString::fromLatin1(c.cuatro)) << c.texto;
+    }
     bool ok = true;
     Importe::DesdeTexto(QStringLiteral("12a"), &ok);
     EXPECT_FALSE(ok);
@@ -51,14 +69,8 @@ TEST(ImporteTest, CentavosParLlevaLasMitadesAlCentavoPar) {
 }
 
 namespace {
-// Un importe de la tabla de casos: el texto de los extremos del rango (que la lectura de textos no toma:
-// tiene quince cifras enteras) es el máximo o su opuesto.
-Importe ImporteDeCaso(const char* texto) {
-    const QLatin1String t(texto);
-    if (t == QLatin1String("922337203685477.5807")) return Importe::Maximo();
-    if (t == QLatin1String("-922337203685477.5807")) return -Importe::Maximo();
-    return Importe::DesdeTexto(t);
-}
+// Un importe de la tabla de casos (los extremos del rango se leen exactos).
+Importe ImporteDeCaso(const char* texto) { return Importe::DesdeTexto(QLatin1String(texto)); }
 } // namespace
 
 TEST(ImporteTest, DividirRedondeaUnaSolaVezElCocienteExacto) {

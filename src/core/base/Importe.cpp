@@ -41,7 +41,12 @@ Importe Importe::DesdeTexto(const QString& texto, bool* ok) {
     QString dec = punto < 0 ? QString() : s.mid(punto + 1);
     bool bien = !s.isEmpty() && (ent.isEmpty() || std::all_of(ent.begin(), ent.end(), [](QChar c) { return c.isDigit(); }))
                 && std::all_of(dec.begin(), dec.end(), [](QChar c) { return c.isDigit(); })
-                && !(ent.isEmpty() && dec.isEmpty()) && ent.size() <= 14;
+                && !(ent.isEmpty() && dec.isEmpty());
+    // Los ceros de la izquierda no cuentan; las quince cifras enteras del rango se leen exactas.
+    qsizetype ceros = 0;
+    while (ceros + 1 < ent.size() && ent[ceros] == QLatin1Char('0')) ++ceros;
+    ent.remove(0, ceros);
+    bien = bien && ent.size() <= 15;
     if (!bien) {
         // Notación científica o formatos raros: se lee como double.
         bool okd = false;
@@ -51,13 +56,18 @@ Importe Importe::DesdeTexto(const QString& texto, bool* ok) {
         if (ok) *ok = okd;
         return okd ? DesdeDouble(d) : Importe();
     }
-    int64_t v = ent.isEmpty() ? 0 : ent.toLongLong() * Escala;
+    __int128 v = ent.isEmpty() ? 0 : __int128(ent.toLongLong()) * Escala;
     // Cuatro decimales; el quinto redondea.
     int64_t frac = 0;
     for (int i = 0; i < 4; ++i) frac = frac * 10 + (i < dec.size() ? dec[i].digitValue() : 0);
     if (dec.size() > 4 && dec[4].digitValue() >= 5) frac += 1;
     v += frac;
-    return DesdeDiezmilesimos(neg ? -v : v);
+    // Un número fuera del rango de un importe no es un importe (no se da vuelta en negativo).
+    if (v > INT64_MAX) {
+        if (ok) *ok = false;
+        return Importe();
+    }
+    return DesdeDiezmilesimos(neg ? -int64_t(v) : int64_t(v));
 }
 
 Importe Importe::Desde(const QVariant& v) {
