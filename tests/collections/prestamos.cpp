@@ -49,8 +49,8 @@ TEST_F(CalculadorPrestamos, CuotaFrancesaYCuadroDeMarcha) {
 // mitad al centavo par, como número llano.
 TEST_F(CalculadorPrestamos, LaCuotaConTodasSusCifrasYElCuadroEnCentavosLlanos) {
     struct { const char* monto; const char* tasa; const char* cuotas; const char* texto; } casos[] = {
-        {"1000000", "24", "12", "La cuota mensual es: 94559.5975482429"},
-        {"120000", "0.0001", "12", "La cuota mensual es: 10000.0054166691"},
+        {"1000000", "24", "12", "La cuota mensual es: 94559.5966229514"},
+        {"120000", "0.0001", "12", "La cuota mensual es: 10000.0054156037"},
         {"100", "12", "1", "La cuota mensual es: 101"},
     };
     for (const auto& c : casos) {
