@@ -72,9 +72,9 @@ void ClsAplicacionesPagoSQL::AnulaAplicacion() {
                 // En moneda extranjera lo aplicado vuelve en la moneda del ítem, por su cotización.
                 if (!cotizacion.EsCero()) {
                     const Importe cotItem = ctacte.Valor(0).isNull() ? Importe() : Importe::Desde(ctacte.Valor(0));
-                    // El cociente por la cotización de la aplicación se toma primero con cuatro
-                    // decimales (el tipo moneda) y recién su producto por la del ítem va a centavos.
-                    aplicado = (aplicado / cotizacion * cotItem).Redondear(2);
+                    // Aplicado ÷ cotización de la aplicación × la del ítem, exacto y redondeado una
+                    // sola vez a centavos con las mitades lejos de cero (el redondeo de la base).
+                    aplicado = Importe::Proporcion(aplicado, cotItem, cotizacion, 2);
                 }
                 basCtaCte::DeshacerAplicacion(item, aplicado);
             }

@@ -185,8 +185,8 @@ void FrmCtaCteFechas::CalcularInteres() {
     }
     const Importe vencido = ImporteCuadroCtaCte(TxtData(2));
     // El cociente queda primero en el tipo moneda (cuatro decimales) y se muestra a centavos, las
-    // mitades al par.
-    TxtData(6)->setText((vencido * porcentaje / Importe(100)).CentavosPar().Formato());
+    // mitades al par en los dos redondeos.
+    TxtData(6)->setText(Importe::Proporcion(vencido, porcentaje, Importe(100), 4, Importe::Mitades::AlPar).CentavosPar().Formato());
 }
 
 void FrmCtaCteFechas::AgregarInteres() {

@@ -29,15 +29,13 @@ Importe FraccionPar(__int128 numerador, __int128 denominador, int decimales) {
     return Importe::DesdeDiezmilesimos(int64_t(q * escala));
 }
 
-Importe RedondearPar(const Importe& a, int decimales) { return FraccionPar(a.Diezmilesimos(), 1, decimales); }
+Importe RedondearPar(const Importe& a, int decimales) { return a.Redondear(decimales, Importe::Mitades::AlPar); }
 
 Importe MultiplicarPar(const Importe& a, const Importe& b, int decimales) {
-    return FraccionPar(__int128(a.Diezmilesimos()) * b.Diezmilesimos(), Importe::Escala, decimales);
+    return Importe::Proporcion(a, b, Importe(1), decimales, Importe::Mitades::AlPar);
 }
 
-Importe DividirPar(const Importe& a, const Importe& b, int decimales) {
-    return FraccionPar(__int128(a.Diezmilesimos()) * Importe::Escala, b.Diezmilesimos(), decimales);
-}
+Importe DividirPar(const Importe& a, const Importe& b, int decimales) { return a.Dividir(b, decimales, Importe::Mitades::AlPar); }
 
 Importe Iva121() { return Importe::DesdeDiezmilesimos(12100); }
 

@@ -25,26 +25,11 @@ namespace {
 
 // a × b con `decimales` decimales (0 a 4), las mitades al par.
 Importe ProductoPar(const Importe& a, const Importe& b, int decimales) {
-    __int128 p = __int128(a.Diezmilesimos()) * b.Diezmilesimos();   // en 10^-8
-    __int128 paso = 10000;
-    for (int i = decimales; i < 4; ++i) paso *= 10;
-    __int128 q = p / paso;
-    const __int128 r = p % paso;
-    const __int128 doble = 2 * (r < 0 ? -r : r);
-    if (doble > paso || (doble == paso && q % 2 != 0)) q += p < 0 ? -1 : 1;
-    for (int i = decimales; i < 4; ++i) q *= 10;
-    return Importe::DesdeDiezmilesimos(int64_t(q));
+    return Importe::Proporcion(a, b, Importe(1), decimales, Importe::Mitades::AlPar);
 }
 
 // a ÷ b redondeado a un entero, las mitades al par (b distinto de 0).
-Importe CocienteEnteroPar(const Importe& a, const Importe& b) {
-    const __int128 n = a.Diezmilesimos(), d = b.Diezmilesimos();
-    __int128 q = n / d;
-    const __int128 r = n % d;
-    const __int128 doble = 2 * (r < 0 ? -r : r), dd = d < 0 ? -d : d;
-    if (doble > dd || (doble == dd && q % 2 != 0)) q += (n < 0) != (d < 0) ? -1 : 1;
-    return Importe(static_cast<long long>(q));
-}
+Importe CocienteEnteroPar(const Importe& a, const Importe& b) { return a.Dividir(b, 0, Importe::Mitades::AlPar); }
 
 // ---- las filas del resumen
 

@@ -15,20 +15,6 @@ using namespace basLecturasCtaCte;
 
 namespace {
 
-// Redondeo con las mitades al par a `decimales` (0 a 4) de un importe.
-Importe RedondearParFacturadas(const Importe& i, int decimales) {
-    int64_t paso = 1;
-    for (int k = decimales; k < 4; ++k) paso *= 10;
-    const int64_t v = i.Diezmilesimos();
-    int64_t q = v / paso, r = v % paso;
-    if (r < 0) {
-        r += paso;
-        --q;
-    }
-    if (2 * r > paso || (2 * r == paso && (q % 2 != 0))) ++q;
-    return Importe::DesdeDiezmilesimos(q * paso);
-}
-
 QDate DiaFacturadas(const QVariant& v) {
     if (v.isNull()) return {};
     return v.toDateTime().isValid() ? v.toDateTime().date() : v.toDate();
@@ -98,10 +84,10 @@ Importe ProporcionFacturadas(qint64 cliente, const QDate& desde, const QDate& ha
     if (remitos.EsCero()) return Importe(1);
     if (facturas.EsCero()) return Importe();
     if (remitos <= facturas) return Importe(1);
-    const Importe porImporte = RedondearParFacturadas(facturas / remitos, 4);
+    const Importe porImporte = facturas.Dividir(remitos, 4, Importe::Mitades::AlPar);
     // Sin cantidades remitidas la proporción es solo la de los importes (no se divide por cero).
     if (remitosC.EsCero()) return porImporte;
-    return RedondearParFacturadas(RedondearParFacturadas(facturasC / remitosC, 4) * porImporte, 4);
+    return Importe::Proporcion(facturasC.Dividir(remitosC, 4, Importe::Mitades::AlPar), porImporte, Importe(1), 4, Importe::Mitades::AlPar);
 }
 
 Recordset SalidaFacturadas() {
@@ -215,7 +201,7 @@ Recordset clsCtaCte::FilasReporteCambiado(Recordset rs) {
                                    "ORDER BY m.MovCajaId, apd.AplicacionPagoDetalleId"),
                     {nro});
                 if (lineas.RecordCount() == 0) {
-                    AgregarFacturadas(o, enSalida, rs, Importe(), RedondearParFacturadas(haber * factor, 0), 10, articulo, comprobante);
+                    AgregarFacturadas(o, enSalida, rs, Importe(), Importe::Proporcion(haber, factor, Importe(1), 0, Importe::Mitades::AlPar), 10, articulo, comprobante);
                     ultimoRecibo = 0;
                     continue;
                 }

@@ -68,7 +68,7 @@ Importe clsCtaCte::GetPendienteFacturar(qint64 clienteId, const QDate& dtehasta)
         Recordset r = basConexiones::GetRs(remitos.texto, remitos.valores);
         for (; r.RecordCount() > 0 && !r.Eof(); r.MoveNext()) {
             const Importe cantidad = Importe::Desde(r.Valor(2));
-            if (!cantidad.EsCero()) pendiente += Importe::Desde(r.Valor(0)) * Importe::Desde(r.Valor(1)) / cantidad;
+            if (!cantidad.EsCero()) pendiente += Importe::Proporcion(Importe::Desde(r.Valor(0)), Importe::Desde(r.Valor(1)), cantidad, 4, Importe::Mitades::AlPar);
         }
         // Las devoluciones con cantidad a acreditar (con su artículo, su precio de lista y su IVA).
         Sql devoluciones;
@@ -101,13 +101,13 @@ std::pair<Importe, Importe> clsCtaCte::GetFacturasFuturo(qint64 clienteId) {
         for (; r.RecordCount() > 0 && !r.Eof(); r.MoveNext()) {
             Importe linea = Importe::Desde(r.Valor(0));
             const int iva = r.Valor(1).toInt();
-            if (iva == 2) linea = linea * Importe::DesdeTexto(QStringLiteral("1.105"));
-            else if (iva == 3) linea = linea * Importe::DesdeTexto(QStringLiteral("1.21"));
+            if (iva == 2) linea = Importe::Proporcion(linea, Importe::DesdeTexto(QStringLiteral("1.105")), Importe(1), 4, Importe::Mitades::AlPar);
+            else if (iva == 3) linea = Importe::Proporcion(linea, Importe::DesdeTexto(QStringLiteral("1.21")), Importe(1), 4, Importe::Mitades::AlPar);
             if (r.Valor(2).toString().trimmed().toUpper() == QLatin1String("NC")) linea = -linea;
             const bool enDolares = Importe::Desde(r.Valor(4)).EsCero();
             if (enDolares) {
                 const Importe cotizacion = Importe::Desde(r.Valor(3));
-                linea = cotizacion.EsCero() ? Importe() : linea / cotizacion;
+                linea = cotizacion.EsCero() ? Importe() : linea.Dividir(cotizacion, 4, Importe::Mitades::AlPar);
                 dolares += linea;
             } else {
                 pesos += linea;

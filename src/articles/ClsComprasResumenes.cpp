@@ -230,7 +230,7 @@ Recordset ClsCompras::ResumenCombustible(const QDate& dteFechaDesde, const QDate
                     agregar(o.cliente, QStringLiteral(" * * * Total Kilómetros"), QVariant::fromValue(distancia), QString());
                     // Sin distancia no hay promedio (no se divide por cero).
                     if (!distancia.EsCero())
-                        agregar(o.cliente, QStringLiteral(" * * * Consumo Promedio"), QVariant::fromValue(litros / distancia), QString());
+                        agregar(o.cliente, QStringLiteral(" * * * Consumo Promedio"), QVariant::fromValue(litros.Dividir(distancia, 4, Importe::Mitades::AlPar)), QString());
                 }
             }
             litros = Importe();
@@ -320,7 +320,7 @@ ClsCompras::PlanillaCombustible ClsCompras::ResumenCombustibleII(const QDate& dt
             const Importe precio = Importe::Desde(q.Valor(7));
             c.litros += cantidad;
             // Cada renglón de combustible suma su precio por sus propios litros.
-            c.total += (precio * cantidad).Redondear(4);
+            c.total += Importe::Proporcion(precio, cantidad, Importe(1), 4, Importe::Mitades::AlPar);
             c.precio = precio;
             c.conPrecio = true;
         }
@@ -358,14 +358,14 @@ ClsCompras::PlanillaCombustible ClsCompras::ResumenCombustibleII(const QDate& dt
             sumaPrecios += ultimoPrecio;
         }
         if (!distancia.EsCero() && !primero && !ultimo) {
-            const Importe consumo = (Importe::Desde(100) * c.litros / distancia).Redondear(4);
+            const Importe consumo = Importe::Proporcion(Importe(100), c.litros, distancia, 4, Importe::Mitades::AlPar);
             hoja.Fields(QStringLiteral("CONSUMO")).SetValue(QVariant::fromValue(consumo));
             sumaConsumos += consumo;
             ++consumos;
         }
     }
-    if (consumos > 0) p.consumoPromedio = sumaConsumos.Dividir(Importe::Desde(consumos), 2).Texto(2);
-    if (n > 0) p.precioPromedio = sumaPrecios.Dividir(Importe::Desde(consumos + 1), 4).Texto(4);
+    if (consumos > 0) p.consumoPromedio = sumaConsumos.Dividir(Importe::Desde(consumos), 2, Importe::Mitades::AlPar).Texto(2);
+    if (n > 0) p.precioPromedio = sumaPrecios.Dividir(Importe::Desde(consumos + 1), 4, Importe::Mitades::AlPar).Texto(4);
     if (hoja.RecordCount() > 0) hoja.MoveFirst();
     return p;
 }

@@ -391,7 +391,7 @@ void FrmCombo::CalcularCostoMateriales() {
     if (fg1_->Rows() <= 1) return;
     Importe suma;
     for (int f = 1; f < fg1_->Rows(); ++f)
-        suma = (suma + Formato::LeerNumero(fg1_->TextMatrix(f, ColImporteCombo))).Redondear(2);
+        suma = (suma + Formato::LeerNumero(fg1_->TextMatrix(f, ColImporteCombo))).Redondear(2, Importe::Mitades::AlPar);
     costoMaterial_->setText(Mostrar(suma));
     const qint64 id = Articulo();
     const qint64 version = Version();
@@ -413,7 +413,7 @@ void FrmCombo::Recalcular() {
     gastos_->setText(Mostrar(DosDecimalesCombo(RecargoCombo(manoObra, Valor(GastosGrales)))));
     cargas_->setText(Mostrar(DosDecimalesCombo(RecargoCombo(manoObra, Valor(CargasSociales)))));
     const Importe material = leer(costoMaterial_);
-    costoFabrica_->setText(Mostrar((manoObra + material + leer(gastos_) + leer(cargas_)).Redondear(2)));
+    costoFabrica_->setText(Mostrar((manoObra + material + leer(gastos_) + leer(cargas_)).Redondear(2, Importe::Mitades::AlPar)));
     const Importe fabrica = leer(costoFabrica_);
     costoFinal_->setText(Mostrar(DosDecimalesCombo(ExactoDe(fabrica) + RecargoCombo(fabrica, Valor(Flete)))));
     const Importe final_ = leer(costoFinal_);
@@ -443,7 +443,7 @@ void FrmCombo::DespuesDeEditar(int fila, int col) {
     if (col == ColCantidadCombo || col == ColObservacionCombo) basUsuarios::ExigirDerecho(QStringLiteral("modificar el análisis de costos"), this);
     const qint64 clave = fg1_->TextMatrix(fila, ColClaveCombo).toLongLong();
     if (col == ColCantidadCombo) {
-        const Importe cantidad = Formato::LeerNumero(fg1_->TextMatrix(fila, col)).Redondear(2);
+        const Importe cantidad = Formato::LeerNumero(fg1_->TextMatrix(fila, col)).Redondear(2, Importe::Mitades::AlPar);
         const Importe precio = Formato::LeerNumero(fg1_->TextMatrix(fila, ColPrecioCombo));
         fg1_->SetTextMatrix(fila, col, TextoCombo(cantidad, FormatoCantidadCombo));
         fg1_->SetTextMatrix(fila, ColImporteCombo,

@@ -171,7 +171,7 @@ void FrmFindArticulos::MostrarPrecios(qint64 articulo) {
     for (; rs.RecordCount() > 0 && !rs.Eof(); rs.MoveNext()) {
         // Un renglón que no se puede calcular se saltea; los demás se muestran.
         try {
-            const Importe precio = facturador.PrecioVenta(articulo, Importe::Desde(rs.Valor(QStringLiteral("PreUnitario")))).Redondear(2);
+            const Importe precio = facturador.PrecioVenta(articulo, Importe::Desde(rs.Valor(QStringLiteral("PreUnitario")))).Redondear(2, Importe::Mitades::AlPar);
             const QString texto =
                 formato.isEmpty() ? precio.Formato() : vbo::Format(QVariant::fromValue(precio), formato);
             const int fila = precios_->Rows();

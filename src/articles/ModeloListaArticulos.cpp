@@ -74,7 +74,7 @@ QString ModeloListaArticulos::Texto(int fila, int col) const {
         return m_.costoEnLetras ? clsFacturador().CostoLetras(costo) : Formato::Texto(QVariant::fromValue(costo));
     }
     case basBuscadorArticulos::Clase::CostoUbicacion:
-        return vbo::Format(QVariant::fromValue(Importe::Desde(Valor(fila, colCosto_)).Redondear(2)), QStringLiteral("#######0.00"));
+        return vbo::Format(QVariant::fromValue(Importe::Desde(Valor(fila, colCosto_)).Redondear(2, Importe::Mitades::AlPar)), QStringLiteral("#######0.00"));
     case basBuscadorArticulos::Clase::Venta:
     case basBuscadorArticulos::Clase::Precde:
         return Precio(Importe::Desde(v) * (m_.proveedores ? Importe(1) : Cotizacion(fila)));

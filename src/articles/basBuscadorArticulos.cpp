@@ -117,7 +117,7 @@ QString ParteCodigoBuscador(const QString& codigo, int n) { return codigo.split(
 Importe NumeroParteBuscador(const QString& parte) {
     QString cifras;
     for (const QChar c : parte)
-        if (c.isDigit()) cifras += c;
+        if (c >= u'0' && c <= u'9') cifras += c;
     if (cifras.isEmpty()) return Importe();
     return Importe::DesdeTexto(cifras.right(14));
 }

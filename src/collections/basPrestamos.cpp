@@ -1,5 +1,4 @@
 #include "collections/basPrestamos.h"
-#include "core/base/Importe.h"
 #include <cmath>
 
 namespace basPrestamos {
@@ -41,7 +40,7 @@ QString CentavosPrestamo(double v) {
 }
 } // namespace
 
-QString TextoCuota(double v) { return Importe::DesdeTexto(CentavosPrestamo(v)).Formato(); }
+QString TextoCuota(double v) { return QString::number(v, 'g', 15); }
 
 QString TextoCuadro(double v) {
     QString t = CentavosPrestamo(v);

@@ -21,7 +21,8 @@ std::vector<CuotaFrances> CuadroFrances(double monto, double tasaAnual, int cuot
 /// Un importe del cuadro redondeado a centavos (la mitad al centavo par) como número llano: sin
 /// separador de miles ni ceros de sobra ("100", "788.49", "8.8", "0").
 QString TextoCuadro(double v);
-/// La cuota a la vista: redondeada a centavos como el cuadro, con separador de miles ("10,046.21").
+/// La cuota a la vista con todas sus cifras, sin redondear a centavos: las quince cifras
+/// significativas de un double ("888.487886783417").
 QString TextoCuota(double v);
 
 inline const char* const MensajeValores = "Ingrese valores numéricos y una tasa mayor que cero";

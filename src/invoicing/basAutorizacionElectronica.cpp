@@ -53,7 +53,7 @@ std::atomic<int> g_pausaEsperaMs{1000};
 QString SoloDigitosAfip(const QString& s) {
     QString r;
     for (const QChar c : s)
-        if (c.isDigit()) r += c;
+        if (c >= u'0' && c <= u'9') r += c;
     return r;
 }
 

@@ -54,7 +54,7 @@ int PuntoDeVenta(const QString& tipo, int sucursUsuario) {
 
 qint64 NumeroAsiento(const QString& prefijo, qint64 numAsiento) {
     const QString p = prefijo.trimmed();
-    const bool digitos = std::all_of(p.begin(), p.end(), [](QChar c) { return c.isDigit(); });
+    const bool digitos = std::all_of(p.begin(), p.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     bool ok = false;
     const qint64 asiento = (p + QStringLiteral("%1").arg(numAsiento, 6, 10, QLatin1Char('0'))).toLongLong(&ok);
     if (!digitos || !ok || asiento > NumeroMaximoVenta)

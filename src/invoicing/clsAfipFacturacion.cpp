@@ -37,7 +37,7 @@ bool clsAfipFacturacion::Iniciar(const QString& cuit, bool prueba, bool, bool) {
     if (!error_.isEmpty()) return false;
     QString digitos;
     for (const QChar c : cuit)
-        if (c.isDigit()) digitos += c;
+        if (c >= u'0' && c <= u'9') digitos += c;
     if (digitos.size() != 11) {
         error_ = QStringLiteral("El CUIT de la empresa (%1) no es válido para la factura electrónica").arg(cuit);
         return false;

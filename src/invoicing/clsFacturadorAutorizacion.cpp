@@ -135,8 +135,11 @@ std::optional<ComprobanteAfip> LeerComprobanteAfip(const QString& tipo, const QS
     return c;
 }
 
-/// Lo que se manda de un importe: dividido por la cotización (1 en pesos), redondeado una sola vez a centavos.
-Importe RAfip(const Importe& x, const Importe& tasa) { return tasa.EsCero() || tasa == Importe(1) ? x.Centavos() : x.Dividir(tasa, 2); }
+/// Lo que se manda de un importe: dividido por la cotización (1 en pesos), redondeado una sola vez a
+/// centavos con las mitades al centavo par.
+Importe RAfip(const Importe& x, const Importe& tasa) {
+    return tasa.EsCero() || tasa == Importe(1) ? x.CentavosPar() : x.Dividir(tasa, 2, Importe::Mitades::AlPar);
+}
 QString TAfip(const Importe& x) { return x.Texto(2); }
 
 void MensajeAfip(const QString& texto, int codigo = Dialogos::Critico) { Dialogos::Mensaje(texto, codigo); }
@@ -212,11 +215,11 @@ struct EnvioAfip {
 void TributosAfip(const ComprobanteAfip& c, const std::function<Importe(const Importe&)>& R, const QString& percepcion,
                   const Importe& basePercepcion, EnvioAfip& e) {
     if (!R(c.percep).EsCero())
-        e.tributosDetalle.append({99, percepcion, basePercepcion, c.perpje.Centavos(), R(c.percep),
+        e.tributosDetalle.append({99, percepcion, basePercepcion, c.perpje.CentavosPar(), R(c.percep),
                                   QStringLiteral("No se puede agregar la percepción con importe $") + c.percep.Texto(2)});
     if (!R(c.impint).EsCero())
         e.tributosDetalle.append({4, QStringLiteral("IMPUESTO INTERNO"), R(c.gravad),
-                                  R(c.gravad).EsCero() ? Importe() : Importe::Proporcion(R(c.impint), Importe(100), R(c.gravad), 2), R(c.impint),
+                                  R(c.gravad).EsCero() ? Importe() : Importe::Proporcion(R(c.impint), Importe(100), R(c.gravad), 2, Importe::Mitades::AlPar), R(c.impint),
                                   QStringLiteral("No se puede agregar impuestos internos con importe $") + c.impint.Texto(2)});
 }
 
@@ -289,7 +292,7 @@ bool ImportesLiquidacionAfip(const ComprobanteAfip& c, const Importe& tasa, Envi
 /// sus renglones dividida por su factor, el IVA de la base, y el neto de esas bases. El comprobante
 /// queda con ese neto y ese IVA (y con la fecha del envío).
 bool ImportesFormaAnteriorAfip(const ComprobanteAfip& c, EnvioAfip& e, QString& error) {
-    auto R = [](const Importe& x) { return x.Centavos(); };
+    auto R = [](const Importe& x) { return x.CentavosPar(); };
     e.total = R(c.totall);
     e.tributos = R(c.impint) + R(c.percep);
     if (c.letra.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0) {
@@ -312,8 +315,8 @@ bool ImportesFormaAnteriorAfip(const ComprobanteAfip& c, EnvioAfip& e, QString& 
                 if (r.codiva == ta.codiva) suma += r.total;
             const Importe f = Importe::DesdeTexto(QString::fromLatin1(ta.factor));
             // La base y su IVA (b × f − b = b × (f − 1)), cada uno redondeado una sola vez a centavos.
-            const Importe b = suma.Dividir(f, 2);
-            e.alicuotas.append({ta.codigo, b, Importe::Proporcion(b, f - Importe(1), Importe(1), 2),
+            const Importe b = suma.Dividir(f, 2, Importe::Mitades::AlPar);
+            e.alicuotas.append({ta.codigo, b, Importe::Proporcion(b, f - Importe(1), Importe(1), 2, Importe::Mitades::AlPar),
                                 QStringLiteral("No se puede agregar el iva de %1 con importe $").arg(QLatin1String(ta.texto)) + ta.iva.Texto(2)});
             bases += b;
         }

@@ -301,7 +301,7 @@ void clsFacturador::RepartirBonificacion(qint64 asientoId, qint64 cuenta, qint64
         std::vector<std::pair<QVariantList, Importe>> filas;
         for (; !grupos.Eof(); grupos.MoveNext())
             filas.push_back({{grupos.Valor(1), grupos.Valor(2), grupos.Valor(3), grupos.Valor(4), grupos.Valor(5), grupos.Valor(6)},
-                             Importe::Desde(grupos.Valor(7)) * importe / total});
+                             Importe::Proporcion(Importe::Desde(grupos.Valor(7)), importe, total, 4, Importe::Mitades::AlPar)});
         for (const auto& [sufijos, parteGrupo] : filas) FilaCostos(asientoId, nroAsiento, cuenta, sufijos, parteGrupo, Importe());
         return;
     }

@@ -302,8 +302,8 @@ QString clsFacturador::GenerarComprobante(const PedidoComprobante& pedido) {
             // 8.2 a 8.7.
             const Importe unitario = pre.EsCero() ? Importe::Desde(art[ArtPreUnitario])
                                                   : CocienteRedondeado(pre - impint, Importe(1) + ivains / Importe(100), 3, Mitades::AlPar);
-            Importe aplicado = dto.EsCero() ? unitario : ProductoPar(unitario, dto / Importe(100) + Importe(1), 2);
-            if (Opcion(QStringLiteral("OpcionPreciosEnterosVenta"))) aplicado = aplicado.Redondear(0);
+            Importe aplicado = dto.EsCero() ? unitario : Importe::Proporcion(unitario, Importe(100) + dto, Importe(100), 2, Importe::Mitades::AlPar);
+            if (Opcion(QStringLiteral("OpcionPreciosEnterosVenta"))) aplicado = aplicado.Redondear(0, Importe::Mitades::AlPar);
             const Importe cantidad = pesa ? peso : cant;
             Importe neto = ProductoPar(cantidad, aplicado, 4);
             const Importe interno = ProductoPar(cantidad, impint, 4);

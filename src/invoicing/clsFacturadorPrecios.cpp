@@ -289,7 +289,7 @@ QString clsFacturador::CostoLetras(const Importe& Costo) {
         if (c == QLatin1Char('.')) salida += c;
         else if (c == anterior) salida += QLatin1Char('X');
         else {
-            const int cifra = c.isDigit() ? c.digitValue() : 0;
+            const int cifra = c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0;
             salida += letras[(cifra + 9) % 10];
         }
         anterior = c;

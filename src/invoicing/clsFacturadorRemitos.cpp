@@ -421,13 +421,13 @@ void clsFacturador::Factura_Movimientos(const QString& tipo, const QString& LETR
                 Dialogos::Mensaje(QStringLiteral("No se puede realizar el proceso porque un articulo con pesaje tiene cantidad cero"), Dialogos::Critico);
                 return;
             }
-            precio = total / peso;
+            precio = total.Dividir(peso, 4, Importe::Mitades::AlPar);
         } else {
             if (cantidad.EsCero()) {
                 Dialogos::Mensaje(QStringLiteral("No se puede realizar el proceso porque un articulo tiene cantidad cero"), Dialogos::Critico);
                 return;
             }
-            precio = total / cantidad;
+            precio = total.Dividir(cantidad, 4, Importe::Mitades::AlPar);
         }
         p.ArtId << EnteroRemito(r.Valor(QStringLiteral("ArticuloId_d")));
         p.ArtCant << cantidad;

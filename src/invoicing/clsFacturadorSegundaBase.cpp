@@ -67,8 +67,8 @@ struct RenglonComplemento {
 // `porcentaje` por ciento del total. Un porcentaje que no es mayor que 0 y a lo sumo 100 no da nada.
 Importe ComplementoDe(const Importe& importe, const Importe& porcentaje) {
     if (porcentaje <= Importe() || porcentaje > Importe(100) || importe <= Importe()) return Importe();
-    // importe × 100 / p − importe = importe × (100 − p) / p, redondeado una sola vez.
-    return Importe::Proporcion(importe, Importe(100) - porcentaje, porcentaje, 2);
+    // importe × 100 / p − importe = importe × (100 − p) / p, redondeado una sola vez, la mitad al par.
+    return Importe::Proporcion(importe, Importe(100) - porcentaje, porcentaje, 2, Importe::Mitades::AlPar);
 }
 
 } // namespace
@@ -179,10 +179,10 @@ void clsFacturador::CargaContabilidad2(qint64 NroAsiento, const QDate& FECHA, qi
     if (D > Importe()) lineas.push_back({contrapartida, false, D, Importe(), &primero, clsContabilidad::SinVencimiento()});
     for (const auto& x : renglones)
         if (x.complementoHaber > Importe())
-            lineas.push_back({x.cuenta, false, x.complementoHaber, Importe::Proporcion(x.haberEsp, x.complementoHaber, x.haber, 2), &x, x.vencimiento});
+            lineas.push_back({x.cuenta, false, x.complementoHaber, Importe::Proporcion(x.haberEsp, x.complementoHaber, x.haber, 2, Importe::Mitades::AlPar), &x, x.vencimiento});
     for (const auto& x : renglones)
         if (x.complementoDebe > Importe())
-            lineas.push_back({x.cuenta, true, x.complementoDebe, Importe::Proporcion(x.debeEsp, x.complementoDebe, x.debe, 2), &x,
+            lineas.push_back({x.cuenta, true, x.complementoDebe, Importe::Proporcion(x.debeEsp, x.complementoDebe, x.debe, 2, Importe::Mitades::AlPar), &x,
                               clsContabilidad::SinVencimiento()});
     clsContabilidad conta;
     for (size_t i = 0; i < lineas.size(); ++i) {

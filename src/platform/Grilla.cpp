@@ -919,7 +919,7 @@ void Grilla::Imprimir(QPrinter& impresora) const {
             const QRect celda(x, y, ancho, altoFila);
             p.drawRect(celda);
             const bool numero = GrillaModelo::Formatear(TextMatrix(r, c), QStringLiteral("0.####")) != TextMatrix(r, c)
-                                || TextMatrix(r, c).contains(QRegularExpression(QStringLiteral("^-?[\\d,]+(\\.\\d+)?$")));
+                                || TextMatrix(r, c).contains(QRegularExpression(QStringLiteral("^-?[0-9,]+(\\.[0-9]+)?$")));
             p.drawText(celda.adjusted(2, 0, -2, 0), Qt::AlignVCenter | (numero && r >= FixedRows() ? Qt::AlignRight : Qt::AlignLeft),
                        TextoMostrado(r, c));
             x += ancho;

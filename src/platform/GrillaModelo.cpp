@@ -55,7 +55,7 @@ Qt::Alignment AlineacionQt(int a, bool esNumero) {
 }
 
 bool PareceNumero(const QString& t) {
-    static const QRegularExpression re(QStringLiteral("^\\s*[+-]?[\\d,]*\\.?\\d+\\s*$"));
+    static const QRegularExpression re(QStringLiteral("^\\s*[+-]?[0-9,]*\\.?[0-9]+\\s*$"));
     return !t.isEmpty() && re.match(t).hasMatch();
 }
 
@@ -102,7 +102,7 @@ QString GrillaModelo::Formatear(const QString& texto, const QString& formato) {
         return dt.toString(formato);
     }
     if (!formato.contains(QLatin1Char('#')) && !formato.contains(QLatin1Char('0'))) return texto;
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?\\s*$"));
+    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?)([0-9]*)(?:\\.([0-9]*))?\\s*$"));
     QString limpio = texto;
     limpio.remove(QLatin1Char(','));
     const auto m = re.match(limpio);

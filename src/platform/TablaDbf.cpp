@@ -57,7 +57,7 @@ QString TextoSinBlancosDerechaDbf(const QString& s) {
 // Fecha de un texto "dd/mm/yy" o "dd/mm/yyyy" (también con "-" o "."); dos cifras de año: 30 a 99
 // son 1930 a 1999 y 00 a 29 son 2000 a 2029 (el corte de siglo de los años de dos cifras).
 QDate FechaDeTextoDbf(const QString& texto, bool* ok) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{2}|\\d{4})(\\s+.*)?$"));
+    static const QRegularExpression re(QStringLiteral("^\\s*([0-9]{1,2})[/.-]([0-9]{1,2})[/.-]([0-9]{2}|[0-9]{4})(\\s+.*)?$"));
     const auto m = re.match(texto);
     *ok = false;
     if (!m.hasMatch()) return {};
@@ -70,7 +70,7 @@ QDate FechaDeTextoDbf(const QString& texto, bool* ok) {
 
 // Un número escrito con "." decimal (sin separador de miles). ok = false si no es un número.
 bool NumeroDeTextoDbf(const QString& texto, QString* signo, QString* entera, QString* fraccion) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?\\s*$"));
+    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?)([0-9]*)(?:\\.([0-9]*))?\\s*$"));
     const auto m = re.match(texto);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return false;
     *signo = m.captured(1) == QLatin1String("-") ? QStringLiteral("-") : QString();

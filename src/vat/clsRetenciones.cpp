@@ -58,14 +58,7 @@ QDate PrimeroDelMesRetencion(const QDate& d) { return QDate(d.year(), d.month(),
 
 /// base × porcentaje / 100 al centavo, las mitades al centavo par, sin redondeos intermedios.
 Importe PorcentajeRetencionPar(const Importe& base, const Importe& porcentaje) {
-    // base y porcentaje en diezmilésimos: el producto / 10^6 da diezmilésimos del resultado.
-    const __int128 producto = __int128(base.Diezmilesimos()) * porcentaje.Diezmilesimos();
-    constexpr int64_t divisor = 1000000;
-    const Importe truncado = Importe::DesdeDiezmilesimos(int64_t(producto / divisor));
-    // Un producto exacto en diezmilésimos puede caer justo en la mitad de un centavo: va al par.
-    // Uno que no es exacto nunca es una mitad; el truncado (del lado del cero) redondeado lejos
-    // del cero da el centavo más cercano.
-    return producto % divisor == 0 ? truncado.CentavosPar() : truncado.Centavos();
+    return Importe::Proporcion(base, porcentaje, Importe(100), 2, Importe::Mitades::AlPar);
 }
 
 /// Número de una columna de una tabla de referencia; false si está vacía o no es un número.

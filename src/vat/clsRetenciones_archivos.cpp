@@ -105,7 +105,7 @@ QString ComprobanteDgr(const QString& texto) {
         // El número: las cifras con que empieza el texto que sigue al guion.
         const QString despues = texto.mid(guion + 1, 10).trimmed();
         qsizetype n = 0;
-        while (n < despues.size() && despues.at(n).isDigit()) ++n;
+        while (n < despues.size() && despues.at(n) >= u'0' && despues.at(n) <= u'9') ++n;
         const qint64 numero = despues.left(n).toLongLong();
         return letra + Ceros(punto.trimmed(), 4, QStringLiteral("Punto de venta")) + Ceros(numero, 8, QStringLiteral("Número"));
     }

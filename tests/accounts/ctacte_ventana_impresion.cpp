@@ -165,6 +165,12 @@ TEST_P(ImpresionVentanaCtaCte, LaNotaDeDebitoDeIntereses) {
     w.TxtData(7)->setText("x");
     emit w.TxtData(7)->editingFinished();
     EXPECT_TRUE(dialogos().Textos().join('|').contains("Debe ingresar un valor numerico"));
+    // Las mitades van al par en el cociente de cuatro decimales y en los centavos: 50.10 × 0.05 / 100 =
+    // 0.02505 da 0.0250 y 0.02 (antes 0.0251 y 0.03).
+    w.TxtData(2)->setText("50.10");
+    w.TxtData(7)->setText("0.05");
+    emit w.TxtData(7)->editingFinished();
+    EXPECT_EQ(w.TxtData(6)->text(), "0.02");
 }
 
 TEST_P(ImpresionVentanaCtaCte, ElReciboDeLaSegundaTesoreriaPorNumero) {

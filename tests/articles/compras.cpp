@@ -301,6 +301,17 @@ TEST_P(ComprasCombustible, ElConsumoPromedioSeRedondeaUnaSolaVez) {
     EXPECT_EQ(p.consumoPromedio, "8.00");
 }
 
+// Una mitad justa del consumo promedio va al centavo par: (8.00 + 8.01) / 2 = 8.005 da 8.00 (antes 8.01).
+TEST_P(ComprasCombustible, LaMitadDelConsumoPromedioVaAlPar) {
+    grabar(1, "B", {{km, "10000", nullptr, nullptr}}, DiaCompra(1, 3));
+    grabar(1, "B", {{km, "10500", nullptr, nullptr}, {litros, "40", "1000", nullptr}}, DiaCompra(5, 3));
+    grabar(1, "B", {{km, "11500", nullptr, nullptr}, {litros, "80.1", "1000", nullptr}}, DiaCompra(8, 3));
+    grabar(1, "B", {{km, "12000", nullptr, nullptr}}, DiaCompra(10, 3));
+    ClsCompras::PlanillaCombustible p = ClsCompras().ResumenCombustibleII(QDate(2026, 3, 1), QDate(2026, 3, 31), 0, 0);
+    EXPECT_EQ(FilasTexto(p.filas, {"CONSUMO:N"}), (QStringList{"", "8.00", "8.01", ""}));
+    EXPECT_EQ(p.consumoPromedio, "8.00");
+}
+
 class FichaStock : public Compras {
 protected:
     void SetUp() override {

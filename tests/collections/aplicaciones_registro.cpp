@@ -274,6 +274,77 @@ TEST_P(AplicacionRegistro, AnularEnOtraMonedaDevuelveConLaCotizacionDelEncabezad
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AplicacionesPago"), 0);
 }
 
+// Lo que una anulación en otra moneda devuelve al ítem: aplicado ÷ cotización de la aplicación ×
+// cotización del ítem, exacto y redondeado una sola vez a centavos (sin pasar por un cociente de
+// cuatro decimales). El ítem es grande para que el tope del importe no tape la diferencia.
+TEST_P(AplicacionRegistro, AnularEnOtraMonedaDevuelveConUnSoloRedondeo) {
+    struct Caso { const char *aplicado, *cotAplicacion, *cotItem, *devuelto; };
+    const Caso casos[] = {{"5000.00", "1450", "1450", "5000.00"},
+                          {"12345.67", "1050", "1000", "11757.78"},
+                          {"1000.00", "1015.50", "980.25", "965.29"},
+                          {"250000.00", "1234.5678", "1100", "222750.02"}};
+    int dia = 1;
+    for (const Caso& c : casos) {
+        const auto imp = [](const char* t) { return QVariant::fromValue(Importe::DesdeTexto(QLatin1String(t))); };
+        const qint64 f = item(perez, QDate(2024, 3, dia++), Importe(1000000), 1,
+                              {{"Cotizacion", imp(c.cotItem)}, {"Saldo", 0}, {"Cancelado", 1}});
+        const qint64 id = crearFila("AplicacionesPago", "AplicacionPagoId",
+                                    {{"Nro", dia}, {"ClienteId", perez}, {"Cotizacion", imp(c.cotAplicacion)}, {"Tomado", 0}});
+        crearFila("AplicacionesPagoDetalle", "AplicacionPagoDetalleId",
+                  {{"AplicacionPagoId", id}, {"Nro", 1}, {"Debe", imp(c.aplicado)}, {"Haber", 0}, {"MoNumero", f},
+                   {"NroComprob", QStringLiteral("A-1-%1").arg(dia)}, {"Gravado", 0}});
+        ClsAplicacionesPagoSQL b;
+        ASSERT_TRUE(b.GetByKey(id));
+        b.AnulaAplicacion();
+        EXPECT_EQ(Importe::Desde(enItem(f, "Saldo")).Texto(2), QLatin1String(c.devuelto)) << c.aplicado << " a " << c.cotAplicacion;
+        EXPECT_EQ(enItem(f, "Cancelado").toInt(), 0);
+    }
+}
+
+// Un ítem de 11757.78 pesos a 1000 cubierto por dos aplicaciones a 1050 (6000 y el resto): anular
+// la primera devuelve 5714.29 (no 5714.30), anular la segunda lleva el saldo a su importe, al
+// centavo; aplicar todo de nuevo y anularlo entero también.
+TEST_P(AplicacionRegistro, AnularEnOtraMonedaParcialYEnteraVuelveAlCentavo) {
+    const Importe importe = Importe::DesdeTexto("11757.78");
+    const qint64 f = item(perez, QDate(2024, 3, 1), importe, 1, {{"Cotizacion", 1000}, {"Gravado", QVariant::fromValue(importe)}});
+    const Importe cot(1050);
+    const auto aplicar = [&](ClsAplicacionesPagoSQL& x, const char* monto) {
+        x.Agregar();
+        x.SetCampos(QStringLiteral("ClienteId"), perez);
+        Recordset p = x.GetComprobantesPendientes(15, cot);
+        EXPECT_EQ(p.RecordCount(), 1);
+        QStringList campos = FilaComoGrilla(p, 1).split('\t');
+        if (monto) {
+            const Importe total = Importe::DesdeTexto(campos[5]);
+            campos[15] = (total - Importe::DesdeTexto(QLatin1String(monto))).Texto(2);
+            campos[5] = QLatin1String(monto);
+        }
+        x.SETRenglon(1, campos.join('\t'), false);
+        EXPECT_TRUE(x.grabar(QDate(2024, 4, 10)));
+        return x.Campos("AplicacionPagoId");
+    };
+    const auto anular = [](const QVariant& id) {
+        ClsAplicacionesPagoSQL y;
+        ASSERT_TRUE(y.GetByKey(id));
+        y.AnulaAplicacion();
+    };
+    ClsAplicacionesPagoSQL primera, segunda;
+    const QVariant a1 = aplicar(primera, "6000.00");
+    const QVariant a2 = aplicar(segunda, nullptr);
+    EXPECT_EQ(enItem(f, "Cancelado").toInt(), 1);
+    anular(a1);
+    EXPECT_EQ(Importe::Desde(enItem(f, "Saldo")).Texto(2), "5714.29");
+    anular(a2);
+    EXPECT_EQ(Importe::Desde(enItem(f, "Saldo")), importe);
+    EXPECT_EQ(enItem(f, "Cancelado").toInt(), 0);
+
+    ClsAplicacionesPagoSQL entera;
+    const QVariant a3 = aplicar(entera, nullptr);
+    anular(a3);
+    EXPECT_EQ(Importe::Desde(enItem(f, "Saldo")), importe);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AplicacionesPago"), 0);
+}
+
 // Un comprobante con comilla se borra como cualquier otro; con la opción, las de ganancias quedan en
 // 0 y pasan a la parte que da la opción.
 TEST_P(AplicacionRegistro, AnularConComillaYConservandoRetenciones) {

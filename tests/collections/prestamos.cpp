@@ -35,7 +35,7 @@ TEST_F(CalculadorPrestamos, CuotaFrancesaYCuadroDeMarcha) {
     w.TxtTasa()->setText(QStringLiteral("12"));
     w.TxtCuotas()->setText(QStringLiteral("12"));
     w.CmdCalcular()->click();
-    EXPECT_EQ(w.LblCuota()->text(), QStringLiteral("La cuota mensual es: 888.49"));
+    EXPECT_EQ(w.LblCuota()->text(), QStringLiteral("La cuota mensual es: 888.487886783417"));
     const QStringList filas = FilasPrestamo(*w.Grid(), 5);
     ASSERT_EQ(filas.size(), 12);
     EXPECT_EQ(filas.first(), "1|100|788.49|888.49|9211.51");
@@ -45,11 +45,13 @@ TEST_F(CalculadorPrestamos, CuotaFrancesaYCuadroDeMarcha) {
     EXPECT_DOUBLE_EQ(tasa, 0.01) << "la tasa vuelve mensual";
 }
 
-TEST_F(CalculadorPrestamos, LaCuotaSeMuestraEnCentavosConSeparadorDeMiles) {
+// La cuota se muestra con todas sus cifras, sin separador de miles; el cuadro, en centavos con la
+// mitad al centavo par, como número llano.
+TEST_F(CalculadorPrestamos, LaCuotaConTodasSusCifrasYElCuadroEnCentavosLlanos) {
     struct { const char* monto; const char* tasa; const char* cuotas; const char* texto; } casos[] = {
-        {"1000000", "24", "12", "La cuota mensual es: 94,559.60"},
-        {"120000", "0.0001", "12", "La cuota mensual es: 10,000.01"},
-        {"100", "12", "1", "La cuota mensual es: 101.00"},
+        {"1000000", "24", "12", "La cuota mensual es: 94559.5966229514"},
+        {"120000", "0.0001", "12", "La cuota mensual es: 10000.0054156037"},
+        {"100", "12", "1", "La cuota mensual es: 101"},
     };
     for (const auto& c : casos) {
         FrmPrestamosCalc w;
@@ -59,9 +61,15 @@ TEST_F(CalculadorPrestamos, LaCuotaSeMuestraEnCentavosConSeparadorDeMiles) {
         w.CmdCalcular()->click();
         EXPECT_EQ(w.LblCuota()->text(), QString::fromUtf8(c.texto)) << c.monto;
     }
-    // Centavos con la mitad al par, como el cuadro.
-    EXPECT_EQ(basPrestamos::TextoCuota(1234.125), QString("1,234.12"));
-    EXPECT_EQ(basPrestamos::TextoCuota(-0.001), QString("0.00"));
+    FrmPrestamosCalc w;
+    w.TxtMonto()->setText(QStringLiteral("1000000"));
+    w.TxtTasa()->setText(QStringLiteral("24"));
+    w.TxtCuotas()->setText(QStringLiteral("12"));
+    w.CmdCalcular()->click();
+    EXPECT_EQ(FilasPrestamo(*w.Grid(), 5).first(), "1|20000|74559.6|94559.6|925440.4");
+    // Centavos con la mitad al par, sin separador de miles ni ceros de sobra.
+    EXPECT_EQ(basPrestamos::TextoCuadro(1234.125), QString("1234.12"));
+    EXPECT_EQ(basPrestamos::TextoCuadro(-0.001), QString("0"));
 }
 
 TEST_F(CalculadorPrestamos, ValoresQueNoSonNumerosOTasaCeroSeAvisan) {

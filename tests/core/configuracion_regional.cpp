@@ -3,6 +3,7 @@
 #include "core/sesion/ConfiguracionRegional.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Formato.h"
+#include "core/datos/RecordsetDatos.h"
 #include <QLocale>
 #include <map>
 
@@ -121,6 +122,27 @@ TEST_F(GuardiaRegional, LaGuardadaDelProgramaArrancaConLaDeLaMaquinaYRecuerdaElC
     EXPECT_TRUE(dialogos().Mostrados().empty());   // el segundo arranque ya no avisa
     SoltarAlmacen();
     Q_UNUSED(anterior);
+}
+
+// Solo '0' a '9' son cifras: un número o una fecha con cifras arábigo-índicas o de ancho completo
+// no es un número ni una fecha (antes "01/02/٢٤" se leía 01/02/2000 y "١٢٣" pasaba por número).
+TEST(Formato, SoloLasCifrasAsciiSonCifras) {
+    for (const char* t : {"١٢٣", "１２３", "12٣", "١٢٣.45"}) {
+        bool ok = true;
+        EXPECT_EQ(Formato::LeerNumero(QString::fromUtf8(t), &ok), Importe()) << t;
+        EXPECT_FALSE(ok) << t;
+        EXPECT_TRUE(Formato::PrefijoNumerico(QString::fromUtf8(t)).isEmpty()) << t;
+    }
+    for (const char* t : {"01/02/٢٤", "٠١/٠٢/٢٠٢٤", "０１/０２/２０２４", "1/2/202٤"}) {
+        bool ok = true;
+        EXPECT_FALSE(Formato::LeerFecha(QString::fromUtf8(t), &ok).isValid()) << t;
+        EXPECT_FALSE(ok) << t;
+    }
+    for (const char* t : {"٢٠٢٦-03-01", "2026-0٣-01 10:20:30"})
+        EXPECT_FALSE(RecordsetInterno::LeerFechaTexto(QString::fromUtf8(t)).isValid()) << t;
+    bool ok = false;
+    EXPECT_EQ(Formato::LeerFecha("01/02/24", &ok), QDate(2024, 2, 1));
+    EXPECT_TRUE(ok);
 }
 
 TEST(Formato, FijoSeaCualSeaElLocaleDeLaMaquina) {

@@ -40,9 +40,14 @@ TEST(ImporteTest, LecturaRedondeoYFormato) {
         EXPECT_EQ(ok, c.ok) << c.texto;
         EXPECT_EQ(i.Texto(4), QString::fromLatin1(c.cuatro)) << c.texto;
     }
-    bool ok = true;
-    Importe::DesdeTexto(QStringLiteral("12a"), &ok);
-    EXPECT_FALSE(ok);
+    // No son un importe: letras, y cifras que no son '0' a '9' (arábigo-índicas, de ancho completo,
+    // mezcladas), que antes se leían como 0 en la parte entera.
+    for (const char* texto : {"12a", "١٢٣", "١٢٣,45", "１２３", "12٣", "1.٥", "٣e2"}) {
+        bool ok = true;
+        const Importe i = Importe::DesdeTexto(QString::fromUtf8(texto), &ok);
+        EXPECT_FALSE(ok) << texto;
+        EXPECT_EQ(i, Importe()) << texto;
+    }
     // 0.1 + 0.2 en double no es 0.3; en importes sí.
     EXPECT_EQ(Importe::DesdeDouble(0.1) + Importe::DesdeDouble(0.2), Importe::DesdeTexto(QStringLiteral("0.3")));
     EXPECT_EQ((Importe::DesdeTexto(QStringLiteral("100")) * Importe::DesdeTexto(QStringLiteral("0.21"))).Texto(2),
@@ -72,6 +77,47 @@ namespace {
 // Un importe de la tabla de casos (los extremos del rango se leen exactos).
 Importe ImporteDeCaso(const char* texto) { return Importe::DesdeTexto(QLatin1String(texto)); }
 } // namespace
+
+// La regla de las mitades como elección: lejos de cero (la de siempre, por omisión) o al par, en el
+// redondeo, el cociente y la proporción; lo que no es una mitad justa da lo mismo con las dos.
+TEST(ImporteTest, LasMitadesLejosDeCeroOAlPar) {
+    using M = Importe::Mitades;
+    struct Caso { const char* valor; int decimales; const char *lejos, *par; };
+    const Caso redondeos[] = {
+        {"0.105", 2, "0.1100", "0.1000"},   {"2.205", 2, "2.2100", "2.2000"},   {"-2.205", 2, "-2.2100", "-2.2000"},
+        {"2.215", 2, "2.2200", "2.2200"},   {"0.5", 0, "1.0000", "0.0000"},     {"1.5", 0, "2.0000", "2.0000"},
+        {"-2.5", 0, "-3.0000", "-2.0000"},  {"0.125", 2, "0.1300", "0.1200"},   {"0.105", 1, "0.1000", "0.1000"},
+        {"0.25", 1, "0.3000", "0.2000"},    {"1.2346", 4, "1.2346", "1.2346"},  {"0.1051", 2, "0.1100", "0.1100"},
+    };
+    for (const Caso& c : redondeos) {
+        const Importe i = ImporteDeCaso(c.valor);
+        EXPECT_EQ(i.Redondear(c.decimales).Texto(4), QLatin1String(c.lejos)) << c.valor;
+        EXPECT_EQ(i.Redondear(c.decimales, M::LejosDeCero).Texto(4), QLatin1String(c.lejos)) << c.valor;
+        EXPECT_EQ(i.Redondear(c.decimales, M::AlPar).Texto(4), QLatin1String(c.par)) << c.valor;
+    }
+    // Cocientes: 1000.50 / 100 = 10.005; 1 / 8 = 0.125; 0.0001 / 2 a cuatro decimales; 38 / 1.21 no es mitad.
+    struct Cociente { const char *a, *b; int decimales; const char *lejos, *par; };
+    const Cociente cocientes[] = {
+        {"1000.50", "100", 2, "10.0100", "10.0000"}, {"1", "8", 2, "0.1300", "0.1200"},  {"-1", "8", 2, "-0.1300", "-0.1200"},
+        {"0.0001", "2", 4, "0.0001", "0.0000"},      {"0.0003", "2", 4, "0.0002", "0.0002"}, {"38", "1.21", 2, "31.4000", "31.4000"},
+    };
+    for (const Cociente& c : cocientes) {
+        const Importe a = ImporteDeCaso(c.a), b = ImporteDeCaso(c.b);
+        EXPECT_EQ(a.Dividir(b, c.decimales).Texto(4), QLatin1String(c.lejos)) << c.a << " / " << c.b;
+        EXPECT_EQ(a.Dividir(b, c.decimales, M::AlPar).Texto(4), QLatin1String(c.par)) << c.a << " / " << c.b;
+    }
+    // Proporciones: 1.03 × 60 / 40 = 1.545; 10.50 × 21 / 100 = 2.205; 1.00 × 0.105 / 1 = 0.105.
+    struct Prop { const char *a, *b, *c; const char *lejos, *par; };
+    const Prop proporciones[] = {
+        {"1.03", "60", "40", "1.5500", "1.5400"}, {"10.50", "21", "100", "2.2100", "2.2000"}, {"1.00", "0.105", "1", "0.1100", "0.1000"},
+        {"-10.50", "21", "100", "-2.2100", "-2.2000"}, {"4.71", "10.5", "100", "0.4900", "0.4900"},
+    };
+    for (const Prop& c : proporciones) {
+        const Importe a = ImporteDeCaso(c.a), b = ImporteDeCaso(c.b), d = ImporteDeCaso(c.c);
+        EXPECT_EQ(Importe::Proporcion(a, b, d, 2).Texto(4), QLatin1String(c.lejos)) << c.a << " × " << c.b << " / " << c.c;
+        EXPECT_EQ(Importe::Proporcion(a, b, d, 2, M::AlPar).Texto(4), QLatin1String(c.par)) << c.a << " × " << c.b << " / " << c.c;
+    }
+}
 
 TEST(ImporteTest, DividirRedondeaUnaSolaVezElCocienteExacto) {
     // dividendo, divisor, decimales, resultado; los casos x.xx495... son los que el cociente a cuatro

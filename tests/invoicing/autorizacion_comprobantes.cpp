@@ -128,6 +128,11 @@ TEST_P(AutorizacionComprobantes, LoQueSeMandaDeCadaComprobante) {
          {"<ar:ImpTotal>115.42</ar:ImpTotal>", "<ar:ImpNeto>95.39</ar:ImpNeto>", "<ar:ImpIVA>20.03</ar:ImpIVA>",
           "<ar:AlicIva><ar:Id>5</ar:Id><ar:BaseImp>95.39</ar:BaseImp><ar:Importe>20.03</ar:Importe></ar:AlicIva>"},
          {}},
+        // 1000.50 / 100 = 10.005: la mitad va al centavo par, 10.00 (antes 10.01).
+        {"en dólares: una mitad justa de la división por la cotización va al centavo par",
+         Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("C"), 18, gomez).renglon(1, Importe::DesdeTexto(QStringLiteral("1000.50"))).dolares(Importe(100)),
+         {"<ar:ImpTotal>10.00</ar:ImpTotal>", "<ar:ImpNeto>10.00</ar:ImpNeto>"},
+         {}},
         // 100 × 0.40 / 127 = 0.314960...: la alícuota 0.31 (antes 0.32).
         {"la alícuota del impuesto interno se redondea una sola vez",
          Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 17, perez)

@@ -155,6 +155,27 @@ TEST_P(AutorizacionVariantes, LaFormaAnteriorRedondeaUnaSolaVezLaBaseYSuIva) {
         EXPECT_TRUE(b.contains(QLatin1String(parte))) << parte << "\n" << b.toStdString();
 }
 
+// Las mitades justas del IVA de la forma anterior van al centavo par: 1.00 al 10.5 % da 0.105 → 0.10,
+// 0.50 y 10.50 al 21 % dan 0.105 → 0.10 y 2.205 → 2.20 (antes 0.11, 0.11 y 2.21).
+TEST_P(AutorizacionVariantes, LaFormaAnteriorLlevaLasMitadesAlCentavoPar) {
+    const auto imp = [](const char* t) { return Importe::DesdeTexto(QLatin1String(t)); };
+    crearComprobante9999(Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 1, perez)
+                             .renglon(2, imp("1.00"), imp("0.10"))
+                             .renglon(3, imp("0.50"), imp("0.10")));
+    crearComprobante9999(Comprobante9999Prueba(QStringLiteral("FC"), QStringLiteral("A"), 2, perez).renglon(3, imp("10.50"), imp("2.20")));
+    const struct { int numero; QStringList partes; } casos[] = {
+        {1, {"<ar:AlicIva><ar:Id>4</ar:Id><ar:BaseImp>1.00</ar:BaseImp><ar:Importe>0.10</ar:Importe></ar:AlicIva>",
+             "<ar:AlicIva><ar:Id>5</ar:Id><ar:BaseImp>0.50</ar:BaseImp><ar:Importe>0.10</ar:Importe></ar:AlicIva>", "<ar:ImpIVA>0.20</ar:ImpIVA>"}},
+        {2, {"<ar:AlicIva><ar:Id>5</ar:Id><ar:BaseImp>10.50</ar:BaseImp><ar:Importe>2.20</ar:Importe></ar:AlicIva>", "<ar:ImpIVA>2.20</ar:ImpIVA>"}},
+    };
+    for (const auto& c : casos) {
+        EXPECT_TRUE(clsFacturador().GenerarFacturaElectronica_ZENTRIPO(QStringLiteral("FC"), QStringLiteral("A"), 9999, c.numero))
+            << dialogos().Textos().join(QStringLiteral(" | ")).toStdString();
+        const QString b = cuerpo(QStringLiteral("FECAESolicitar"));
+        for (const QString& parte : c.partes) EXPECT_TRUE(b.contains(parte)) << parte.toStdString() << "\n" << b.toStdString();
+    }
+}
+
 TEST_P(AutorizacionVariantes, SinLaImpresionRegistradaLaAutorizacionQuedaIgual) {
     clsFacturador::Impresiones().Quitar(QStringLiteral("clsFacturador.Imprimir_Facturas_Electronica"));
     facturaA(1);

@@ -151,6 +151,15 @@ TEST_P(ComplementoSegundaBase, ElComplementoSeRedondeaUnaSolaVez) {
         << dialogos().Textos().join(" | ").toStdString();
 }
 
+// Una mitad justa del complemento va al centavo par: 1.03 al 40 % da 1.545 → 1.54 (antes 1.55).
+TEST_P(ComplementoSegundaBase, LaMitadDelComplementoVaAlCentavoPar) {
+    renglon(54000005, 100, "1.03", "0", "0", "0");
+    renglon(54000005, 200, "0", "1.03", "0", "40");
+    clsFacturador().CargaContabilidad2(54000005, Dia, 1, "A", 1, 11);
+    EXPECT_EQ(asientosSegunda(), (QStringList{"54000005|100|1.54|0.00|0.00", "54000005|200|0.00|1.54|59.81"}))
+        << dialogos().Textos().join(" | ").toStdString();
+}
+
 TEST_P(ComplementoSegundaBase, SinComplementoNoSeGrabaNadaYUnaFallaVuelveAlParDeAntes) {
     // Al 100 % (y sin porcentaje) no hay complemento: nada allá, y cambia dos veces igual.
     renglon(54000002, 100, "400", "0", "0", "0");

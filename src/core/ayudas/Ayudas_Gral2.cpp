@@ -269,7 +269,7 @@ Ayudas_Gral2::Consulta Ayudas_Gral2::ArmarConsulta(int campo, int operador, cons
     QString expresion = nombre;
     if (EsNumerico(tipo)) {
         const QString v = valor.trimmed();
-        static const QRegularExpression numero(QStringLiteral("^\\d+(\\.\\d+)?$|^\\.\\d+$"));
+        static const QRegularExpression numero(QStringLiteral("^[0-9]+(\\.[0-9]+)?$|^\\.[0-9]+$"));
         if (v.contains(QLatin1Char('-')) || !numero.match(v).hasMatch()) return r;
         ligado = EsEntero(tipo) && !v.contains(QLatin1Char('.')) ? QVariant(v.toLongLong()) : QVariant(v);
     } else if (Ado::EsFecha(tipo)) {

@@ -334,7 +334,7 @@ QString ValorFormateado(QString& nombre, const QVariant& valor) {
         nombre = nombre.trimmed().toUpper();
         if (valor.metaType() == QMetaType::fromType<Importe>()) return valor.value<Importe>().Texto(4);
         const QString texto = TextoCelda(valor);
-        static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+        static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)\\s*$"));
         if (valor.metaType().id() != QMetaType::Bool && numero.match(texto).hasMatch()) {
             bool ok = false;
             const Importe i = Importe::DesdeTexto(texto.trimmed(), &ok);

@@ -52,7 +52,7 @@ QString FechaNoAdmitida(const QDate& d) {
 }
 
 QDate LeerFecha(const QString& s, bool* ok) {
-    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})(?!\\d)"));
+    static const QRegularExpression re(QStringLiteral("^\\s*([0-9]{1,2})[/.-]([0-9]{1,2})[/.-]([0-9]{4}|[0-9]{2})(?![0-9])"));
     const auto m = re.match(s);
     QDate d;
     if (m.hasMatch()) {
@@ -71,7 +71,7 @@ QDateTime LeerFechaHora(const QString& s, bool* ok) {
         if (ok) *ok = false;
         return {};
     }
-    static const QRegularExpression re(QStringLiteral("(\\d{1,2}):(\\d{2})(?::(\\d{2}))?"));
+    static const QRegularExpression re(QStringLiteral("([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?"));
     const int sp = s.trimmed().indexOf(QLatin1Char(' '));
     QTime t(0, 0, 0);
     if (sp > 0) {
@@ -125,7 +125,7 @@ Importe LeerNumero(const QString& s, bool* ok) {
         if (ok) *ok = true;
         return Importe();
     }
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    static const QRegularExpression re(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
     if (!re.match(t).hasMatch()) {
         if (ok) *ok = false;
         return Importe();
@@ -178,7 +178,7 @@ Importe LeerImporte(const QString& s, bool* ok) {
 }
 
 QString PrefijoNumerico(const QString& texto) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+))"));
+    static const QRegularExpression re(QStringLiteral("^\\s*([-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+))"));
     const auto m = re.match(texto);
     if (!m.hasMatch()) return QString();
     QString s = m.captured(1);

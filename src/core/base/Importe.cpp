@@ -11,16 +11,19 @@ const bool registrado = [] {
     return true;
 }();
 
-// num / den redondeado al entero más cercano, las mitades lejos de cero.
-__int128 cocienteRedondeado(__int128 num, __int128 den) {
+// num / den redondeado al entero más cercano; una mitad justa lejos de cero o al entero par.
+__int128 cocienteRedondeado(__int128 num, __int128 den, Importe::Mitades mitades = Importe::Mitades::LejosDeCero) {
     if (den < 0) { num = -num; den = -den; }
     __int128 q = num / den, r = num % den;
-    if (r * 2 >= den) q += 1;
-    else if (r * 2 <= -den) q -= 1;
+    const __int128 doble = 2 * (r < 0 ? -r : r);
+    const bool arriba = doble > den || (doble == den && (mitades == Importe::Mitades::LejosDeCero || q % 2 != 0));
+    if (arriba) q += r < 0 ? -1 : 1;
     return q;
 }
 
-int64_t dividirRedondeando(__int128 num, __int128 den) { return int64_t(cocienteRedondeado(num, den)); }
+int64_t dividirRedondeando(__int128 num, __int128 den, Importe::Mitades mitades = Importe::Mitades::LejosDeCero) {
+    return int64_t(cocienteRedondeado(num, den, mitades));
+}
 } // namespace
 
 Importe Importe::DesdeDouble(double d) {
@@ -39,8 +42,9 @@ Importe Importe::DesdeTexto(const QString& texto, bool* ok) {
     const qsizetype punto = s.indexOf('.');
     QString ent = punto < 0 ? s : s.left(punto);
     QString dec = punto < 0 ? QString() : s.mid(punto + 1);
-    bool bien = !s.isEmpty() && (ent.isEmpty() || std::all_of(ent.begin(), ent.end(), [](QChar c) { return c.isDigit(); }))
-                && std::all_of(dec.begin(), dec.end(), [](QChar c) { return c.isDigit(); })
+    // Cifras son solo '0' a '9': las arábigo-índicas o las de ancho completo no son un importe.
+    const auto cifra = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    bool bien = !s.isEmpty() && std::all_of(ent.begin(), ent.end(), cifra) && std::all_of(dec.begin(), dec.end(), cifra)
                 && !(ent.isEmpty() && dec.isEmpty());
     // Los ceros de la izquierda no cuentan; las quince cifras enteras del rango se leen exactas.
     qsizetype ceros = 0;
@@ -48,9 +52,9 @@ Importe Importe::DesdeTexto(const QString& texto, bool* ok) {
     ent.remove(0, ceros);
     bien = bien && ent.size() <= 15;
     if (!bien) {
-        // Notación científica o formatos raros: se lee como double.
-        bool okd = false;
-        const double d = texto.trimmed().toDouble(&okd);
+        // Notación científica o formatos raros: se lee como double, solo con caracteres ASCII.
+        bool okd = std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
+        const double d = okd ? texto.trimmed().toDouble(&okd) : 0.0;
         // Un número fuera del rango de un importe no es un importe (no se da vuelta en negativo).
         if (okd && !(std::fabs(d) < Maximo().ToDouble())) okd = false;
         if (ok) *ok = okd;
@@ -59,8 +63,8 @@ Importe Importe::DesdeTexto(const QString& texto, bool* ok) {
     __int128 v = ent.isEmpty() ? 0 : __int128(ent.toLongLong()) * Escala;
     // Cuatro decimales; el quinto redondea.
     int64_t frac = 0;
-    for (int i = 0; i < 4; ++i) frac = frac * 10 + (i < dec.size() ? dec[i].digitValue() : 0);
-    if (dec.size() > 4 && dec[4].digitValue() >= 5) frac += 1;
+    for (int i = 0; i < 4; ++i) frac = frac * 10 + (i < dec.size() ? dec[i].unicode() - '0' : 0);
+    if (dec.size() > 4 && dec[4] >= QLatin1Char('5')) frac += 1;
     v += frac;
     // Un número fuera del rango de un importe no es un importe (no se da vuelta en negativo).
     if (v > INT64_MAX) {
@@ -84,21 +88,12 @@ Importe Importe::Desde(const QVariant& v) {
     }
 }
 
-Importe Importe::Redondear(int decimales) const {
+Importe Importe::Redondear(int decimales, Mitades mitades) const {
     if (decimales >= 4) return *this;
     if (decimales < 0) decimales = 0;
     int64_t paso = 1;
     for (int i = decimales; i < 4; ++i) paso *= 10;
-    return DesdeDiezmilesimos(dividirRedondeando(v_, paso) * paso);
-}
-
-Importe Importe::CentavosPar() const {
-    constexpr int64_t paso = 100;   // un centavo en diezmilésimos
-    int64_t q = v_ / paso;
-    const int64_t r = v_ % paso;   // mismo signo que v_
-    const int64_t doble = 2 * (r < 0 ? -r : r);
-    if (doble > paso || (doble == paso && q % 2 != 0)) q += v_ < 0 ? -1 : 1;
-    return DesdeDiezmilesimos(q * paso);
+    return DesdeDiezmilesimos(dividirRedondeando(v_, paso, mitades) * paso);
 }
 
 Importe Importe::operator*(Importe o) const {
@@ -110,11 +105,11 @@ Importe Importe::operator/(Importe o) const {
     return DesdeDiezmilesimos(dividirRedondeando(__int128(v_) * Escala, o.v_));
 }
 
-Importe Importe::Dividir(Importe divisor, int decimales) const {
-    return Proporcion(*this, Importe(1), divisor, decimales);
+Importe Importe::Dividir(Importe divisor, int decimales, Mitades mitades) const {
+    return Proporcion(*this, Importe(1), divisor, decimales, mitades);
 }
 
-Importe Importe::Proporcion(Importe a, Importe b, Importe c, int decimales) {
+Importe Importe::Proporcion(Importe a, Importe b, Importe c, int decimales, Mitades mitades) {
     if (c.v_ == 0) throw ErrorErp(11, QStringLiteral("División por cero"), QStringLiteral("Importe"));
     if (decimales < 0) decimales = 0;
     if (decimales > 4) decimales = 4;
@@ -122,7 +117,7 @@ Importe Importe::Proporcion(Importe a, Importe b, Importe c, int decimales) {
     for (int i = decimales; i < 4; ++i) paso *= 10;
     // (A/10^4)(B/10^4)/(C/10^4) en pasos de 10^-decimales es A·B / (C·paso): el producto de dos
     // enteros de 64 bits y el divisor (a lo sumo 2^63 · 10^4) caben en 128 bits, sin redondeos.
-    const __int128 q = cocienteRedondeado(__int128(a.v_) * b.v_, __int128(c.v_) * paso);
+    const __int128 q = cocienteRedondeado(__int128(a.v_) * b.v_, __int128(c.v_) * paso, mitades);
     const __int128 tope = __int128(INT64_MAX) / paso;
     if (q > tope || q < -tope)
         throw ErrorErp(6, QStringLiteral("El resultado de la división no cabe en un importe"), QStringLiteral("Importe"));

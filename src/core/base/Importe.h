@@ -12,6 +12,10 @@ class Importe {
 public:
     static constexpr int64_t Escala = 10000;
 
+    /// A dónde va una mitad justa al redondear: lejos de cero (0.005 da 0.01, la regla general
+    /// del programa) o a la cifra par (0.005 da 0.00, 0.015 da 0.02), donde la regla lo pide.
+    enum class Mitades { LejosDeCero, AlPar };
+
     constexpr Importe() = default;
     /// Desde un entero de pesos (o unidades).
     constexpr Importe(int pesos) : v_(int64_t(pesos) * Escala) {}
@@ -35,9 +39,9 @@ public:
     Importe Centavos() const { return Redondear(2); }
     /// Redondeo a centavos con las mitades al centavo par (0.005 da 0.00, 0.015 da 0.02). Solo
     /// donde una regla pide expresamente las mitades al par.
-    Importe CentavosPar() const;
-    /// Redondeo a n decimales (0 a 4), mitad lejos de cero.
-    Importe Redondear(int decimales) const;
+    Importe CentavosPar() const { return Redondear(2, Mitades::AlPar); }
+    /// Redondeo a n decimales (0 a 4), mitad lejos de cero salvo que se pida al par.
+    Importe Redondear(int decimales, Mitades mitades = Mitades::LejosDeCero) const;
 
     /// Texto con punto decimal y n decimales, sin separador de miles ("1234.50").
     QString Texto(int decimales = 2) const;
@@ -55,13 +59,14 @@ public:
     /// Cociente redondeado a cuatro decimales; dividir por cero lanza ErrorErp. Donde el cociente
     /// se redondea a centavos, Dividir (un solo redondeo), no este seguido de Centavos().
     Importe operator/(Importe o) const;
-    /// Cociente exacto redondeado una sola vez a `decimales` (0 a 4), mitad lejos de cero: 38 / 1.21
-    /// (31.404958...) da 31.40, donde (38 / 1.21).Centavos() pasa por 31.4050 y da 31.41. Dividir
-    /// por cero o un resultado fuera del rango de un importe lanzan ErrorErp.
-    Importe Dividir(Importe divisor, int decimales) const;
-    /// a × b / c exacto, redondeado una sola vez a `decimales` (0 a 4), mitad lejos de cero: para
-    /// un importe por una tasa de cuatro decimales sobre un divisor, sin redondear el producto.
-    static Importe Proporcion(Importe a, Importe b, Importe c, int decimales);
+    /// Cociente exacto redondeado una sola vez a `decimales` (0 a 4), mitad lejos de cero salvo que
+    /// se pida al par: 38 / 1.21 (31.404958...) da 31.40, donde (38 / 1.21).Centavos() pasa por
+    /// 31.4050 y da 31.41. Dividir por cero o un resultado fuera del rango de un importe lanzan ErrorErp.
+    Importe Dividir(Importe divisor, int decimales, Mitades mitades = Mitades::LejosDeCero) const;
+    /// a × b / c exacto, redondeado una sola vez a `decimales` (0 a 4), mitad lejos de cero salvo
+    /// que se pida al par: para un importe por una tasa de cuatro decimales sobre un divisor, sin
+    /// redondear el producto.
+    static Importe Proporcion(Importe a, Importe b, Importe c, int decimales, Mitades mitades = Mitades::LejosDeCero);
     constexpr auto operator<=>(const Importe&) const = default;
     constexpr bool EsCero() const { return v_ == 0; }
     Importe Abs() const { return DesdeDiezmilesimos(v_ < 0 ? -v_ : v_); }

@@ -77,6 +77,12 @@ PartesFecha partesFecha(const QChar* s, qsizetype n, Digito digito) {
     return p;
 }
 
+// Una cifra de una fecha: solo '0' a '9' (las arábigo-índicas o las de ancho completo no lo son).
+bool cifraAscii(QChar c, int& x) {
+    x = c.unicode() - u'0';
+    return x >= 0 && x <= 9;
+}
+
 // Día juliano del calendario gregoriano (años positivos), el mismo que QDate::toJulianDay.
 int64_t diaJuliano(int a, int m, int d) {
     const int64_t x = (14 - m) / 12, y = int64_t(a) + 4800 - x, mm = m + 12 * x - 3;
@@ -85,11 +91,7 @@ int64_t diaJuliano(int a, int m, int d) {
 } // namespace
 
 QDateTime LeerFechaTexto(const QString& s) {
-    const PartesFecha p = partesFecha(s.constData(), s.size(), [](QChar c, int& x) {
-        if (!c.isDigit()) return false;
-        x = c.digitValue();
-        return true;
-    });
+    const PartesFecha p = partesFecha(s.constData(), s.size(), cifraAscii);
     if (!p.ok) {
         QDateTime t = QDateTime::fromString(s, Qt::ISODateWithMs);
         if (!t.isValid()) t = QDateTime::fromString(s, Formato::FechaHoraLarga);
@@ -100,11 +102,8 @@ QDateTime LeerFechaTexto(const QString& s) {
 }
 
 bool PartesFechaTexto(const QChar* s, qsizetype n, int64_t& juliano, int& msDelDia) {
-    // Solo dígitos ASCII; cualquier otra cosa (y una fecha u hora imposible) va por LeerFechaTexto.
-    const PartesFecha p = partesFecha(s, n, [](QChar c, int& x) {
-        x = c.unicode() - u'0';
-        return x >= 0 && x <= 9;
-    });
+    // Una fecha u hora imposible va por LeerFechaTexto.
+    const PartesFecha p = partesFecha(s, n, cifraAscii);
     if (!p.ok || p.a < 1 || !QDate::isValid(p.a, p.m, p.d) || !QTime::isValid(p.h, p.mi, p.se, p.ms)) return false;
     juliano = diaJuliano(p.a, p.m, p.d);
     msDelDia = ((p.h * 60 + p.mi) * 60 + p.se) * 1000 + p.ms;
