@@ -179,9 +179,10 @@ void FrmClientes::Armar() {
     if (auto* l = findChild<QLabel*>(QStringLiteral("lblAutorizoCarga"))) l->setBuddy(txtUsuario_[1]);
     form_.AjustarEtiquetas();
 
-    // Ocultos: la clave, el segundo cuadro de la baja, "&Borrar" y la búsqueda con las
-    // deshabilitadas, el cuadro de observaciones del transporte, los contactos (bajo los
-    // domicilios), el pago adelantado, la ruta y el orden del grupo familiar y los responsables.
+    // Ocultos: la clave, el segundo cuadro de la baja, "&Borrar", el cuadro de observaciones del
+    // transporte, los contactos (bajo los domicilios), el pago adelantado, la ruta y el orden del
+    // grupo familiar y los responsables. "B&uscar Todos" (CmdABM 3, con las partes deshabilitadas) se
+    // ve: es como se encuentra una parte dada de baja para volver a habilitarla.
     auto ocultar = [this](QWidget* w) {
         if (!w) return;
         w->hide();
@@ -190,7 +191,6 @@ void FrmClientes::Armar() {
     ocultar(form_.TxtData[0]);
     ocultar(form_.ChkData[8]);
     ocultar(form_.CmdABM[2]);
-    ocultar(form_.CmdABM[3]);
     ocultar(form_.TxtData[TxtObservacionesTransporte]);
     Marco(20)->hide();
     Marco(8)->hide();
@@ -503,9 +503,8 @@ void FrmClientes::Pulsar(int indice) {
     case 11: Ventana("FrmImprimirPadron"); break;
     case 12: Rutina("ImprimirSobre", ClienteId()); break;
     case 13:
-        // El padrón es donde se ve (y se vuelve a habilitar) una parte dada de baja: su búsqueda
-        // también las ofrece.
-        clase_->Find(form_.TxtAux1, form_.TxtAux2, QString(), true);
+        // "B&uscar" no ofrece las partes deshabilitadas; "B&uscar Todos" (el 3, del controlador) sí.
+        clase_->Find(form_.TxtAux1, form_.TxtAux2, QString(), false);
         abm_->DisplayFields();
         break;
     case 14: Ventana("FrmDtoCategorias"); break;

@@ -224,13 +224,14 @@ const FrmClientes::Diseno& FrmClientes::DisenoVentana() {
             {11, "&Imprimir Padrón", -1, 8100, 90, 1950, 480},
             {12, "Imprimir Sobre", -1, 10110, 90, 1800, 480},
             {8, "&Salir", -1, 11970, 90, 1050, 480},
-            {17, "Libro de Capital Suscripto", -1, 90, 630, 2850, 420},
-            {14, "Cargar Descuentos", -1, 3000, 630, 2250, 420},
-            {15, "Cuit Apocrifos", -1, 5310, 630, 1950, 420},
-            {16, "ReproWeb", -1, 7320, 630, 1500, 420},
-            // ocultos: "&Borrar" y la búsqueda con las deshabilitadas
-            {2, "B&uscar Todos", -1, 9000, 630, 1400, 420},
-            {3, "B&uscar Todos", -1, 10500, 630, 1400, 420},
+            // La búsqueda con las partes deshabilitadas, debajo de "B&uscar".
+            {3, "B&uscar Todos", -1, 2610, 630, 1500, 420},
+            {14, "Cargar Descuentos", -1, 90, 630, 2250, 420},
+            {15, "Cuit Apocrifos", -1, 4170, 630, 1950, 420},
+            {16, "ReproWeb", -1, 6180, 630, 1500, 420},
+            {17, "Libro de Capital Suscripto", -1, 7740, 630, 2850, 420},
+            // oculto: "&Borrar"
+            {2, "B&uscar Todos", -1, 10650, 630, 1400, 420},
             {18, "...", GeneralIzq, 5820, R(0), 400, 300},
         },
         .auxiliares = {

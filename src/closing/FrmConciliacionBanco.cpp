@@ -195,7 +195,8 @@ void FrmConciliacionBanco::CargarCuenta() {
     fecha_->setText(dia.isValid() ? Formato::Fecha(dia) : QString());
     saldo_->setText(saldo.Formato());
     grilla_->Cargar(clsCajas::getMovimientosBancarios(cuenta, dia), saldo);
-    saldoContable_->setText(plan.GetSaldoContable(cuenta, Entorno::Ahora().date()).Formato());
+    // El saldo de la contabilidad como número llano (sin separador de miles ni ceros de más).
+    saldoContable_->setText(Formato::Texto(QVariant::fromValue(plan.GetSaldoContable(cuenta, Entorno::Ahora().date()))));
 }
 
 void FrmConciliacionBanco::GuardarMarcas() {

@@ -54,8 +54,10 @@ Importe CeldaImporte(const QString& texto, bool* ok = nullptr) {
     return bien ? i : Importe();
 }
 
-// Un total de la fila de totales: en centavos, con separador de miles (CeldaImporte lo vuelve a leer).
-QString TotalInteres(const Importe& i) { return i.Centavos().Formato(); }
+// Un total de la fila de totales al armarla: en centavos, "#######0.00" (sin separador de miles).
+QString TotalInteres(const Importe& i) { return i.Centavos().Texto(2); }
+// El total después de tildar o destildar: el número llano, sin separador de miles ni ceros de más.
+QString TotalInteresLlano(const Importe& i) { return Formato::Texto(QVariant::fromValue(i)); }
 
 qint64 Tag(const QLineEdit* t) { return t->property("Tag").toString().trimmed().toLongLong(); }
 
@@ -287,7 +289,7 @@ void FrmIntereses1::FG2_Click() {
     for (int c : {10, 13, 15}) {
         const Importe item = CeldaImporte(fg2_->TextMatrix(fila, c));
         const Importe total = CeldaImporte(fg2_->TextMatrix(tot, c));
-        fg2_->SetTextMatrix(tot, c, TotalInteres(tildado ? total - item : total + item));
+        fg2_->SetTextMatrix(tot, c, TotalInteresLlano(tildado ? total - item : total + item));
     }
 }
 

@@ -76,7 +76,27 @@ QString Dibujado(const Elemento& e, const QFontMetricsF& m) {
     return m.elidedText(QString(e.texto).replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight, e.rect.width());
 }
 
+/// ¿Un texto de un renglón que se dibuja entero aunque no entre (una cifra, una fecha, un rótulo)?
+bool SeDibujaEntero(const Elemento& e) { return !VariosRenglones(e) && !SeCorta(e); }
+
 } // namespace
+
+Trazo TrazoTexto(const Elemento& e) {
+    Trazo t{e.tamano, false};
+    if (!SeDibujaEntero(e)) return t;
+    QFont f = Letra(e);
+    if (EntraEnRenglon(e, QFontMetricsF(f))) return t;
+    // Más chico hasta entrar en su lugar, de a un twip de letra, sin bajar de la letra legible (ni
+    // agrandar la del diseño si ya es menor).
+    const int minimo = std::min(f.pixelSize(), qRound(TamanoLegible * 20));
+    for (int px = f.pixelSize() - 1; px >= minimo; --px) {
+        f.setPixelSize(px);
+        t.tamano = px / 20.0;
+        if (EntraEnRenglon(e, QFontMetricsF(f))) return t;
+    }
+    t.desborda = true;
+    return t;
+}
 
 double AnchoTexto(const QString& texto, double tamano, bool negrita, const QString& fuente) {
     Elemento e;
@@ -94,10 +114,14 @@ void DocumentoPaginas::Pintar(QPainter& p, int pagina) const {
     for (const auto& e : paginas[size_t(pagina)].elementos) {
         switch (e.tipo) {
         case Elemento::Texto: {
-            const QFont f = Letra(e);
+            // Un texto que no entra en su lugar se achica y, si ni así entra, sale de su lugar del lado
+            // opuesto a su alineación: nunca pierde una cifra.
+            const Trazo t = TrazoTexto(e);
+            QFont f = Letra(e);
+            if (t.tamano != e.tamano) f.setPixelSize(std::max(1, qRound(t.tamano * 20)));
             p.setFont(f);
             p.setPen(Qt::black);
-            p.drawText(e.rect, Banderas(e), Dibujado(e, QFontMetricsF(f)));
+            p.drawText(e.rect, Banderas(e) | (t.desborda ? int(Qt::TextDontClip) : 0), Dibujado(e, QFontMetricsF(f)));
             break;
         }
         case Elemento::Linea:

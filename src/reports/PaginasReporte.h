@@ -32,6 +32,20 @@ struct Elemento {
 /// lo dibuja (sin fuente: la de omisión de los diseños).
 double AnchoTexto(const QString& texto, double tamano, bool negrita, const QString& fuente = QString());
 
+/// La letra más chica a la que se achica un texto que no entra en su lugar, en puntos.
+inline constexpr double TamanoLegible = 6.0;
+
+/// Cómo se dibuja un texto de un renglón que no es texto libre (una cifra, una fecha, un código, un
+/// rótulo): con su letra si entra en su lugar; si no, con la letra achicada hasta entrar, no menos que
+/// TamanoLegible; y si ni así entra, con esa letra y entero, saliendo de su lugar del lado opuesto a su
+/// alineación (una cifra alineada a la derecha sigue hacia la izquierda). El texto libre de un dato se
+/// corta con "…" y uno de varios renglones sigue abajo: esos van con su letra.
+struct Trazo {
+    double tamano;   // puntos
+    bool desborda;   // no entra ni con la letra legible: se dibuja fuera de su lugar
+};
+Trazo TrazoTexto(const Elemento& e);
+
 struct Pagina {
     std::vector<Elemento> elementos;
     /// Textos de la página ordenados de arriba abajo y de izquierda a derecha, por línea.

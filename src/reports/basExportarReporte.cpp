@@ -340,11 +340,14 @@ struct EscritorHtml {
                 const char* texto = e.alineacion == 1 ? "right" : e.alineacion == 2 ? "center" : "left";
                 QString fuente = e.fuente.isEmpty() ? QStringLiteral("DejaVu Sans") : e.fuente;
                 fuente.remove(QLatin1Char('"')).remove(QLatin1Char('\'')).remove(QLatin1Char(';'));
+                // Como en la hoja: un texto que no entra se achica y, si ni así entra, sale de su lugar.
+                const Reportes::Trazo trazo = Reportes::TrazoTexto(e);
                 out += QStringLiteral("<div class=\"t%1\" style=\"%2;justify-content:%3;text-align:%4;font-family:'%5';"
                                       "font-size:%6pt%7%8\">%9</div>\n")
                            .arg(renglones ? QStringLiteral(" r") : QString(), lugar, QLatin1String(alineacion),
-                                QLatin1String(texto), EscaparHtml(fuente, soloAscii), QString::number(e.tamano),
-                                e.negrita ? QStringLiteral(";font-weight:bold") : QString(),
+                                QLatin1String(texto), EscaparHtml(fuente, soloAscii), QString::number(trazo.tamano),
+                                (trazo.desborda ? QStringLiteral(";overflow:visible") : QString()) +
+                                    (e.negrita ? QStringLiteral(";font-weight:bold") : QString()),
                                 e.cursiva ? QStringLiteral(";font-style:italic") : QString(),
                                 EscaparHtml(e.texto, soloAscii).replace(QLatin1Char('\n'), QStringLiteral("<br>")));
             }

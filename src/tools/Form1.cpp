@@ -282,11 +282,15 @@ void Form1::Pulsado(int n) {
         };
         auto partes = [&](L::Lectura lectura, void (ImportacionPartes::*m)(), const QString& fin = QStringLiteral("fin!!!"),
                           QLabel* renglon = nullptr) {
-            CorrerPlanilla(titulo, [&](const L& libro, Progreso& p, const std::function<void(const QString&)>& aviso) {
+            QString avisoFinal;
+            const bool grabada = CorrerPlanilla(titulo, [&](const L& libro, Progreso& p, const std::function<void(const QString&)>& aviso) {
                 libro.SetLectura(lectura);
                 ImportacionPartes imp(libro, p, aviso);
                 (imp.*m)();
+                avisoFinal = imp.AvisoFinal();
             }, fin, renglon);
+            // Lo que se grabó distinto de la planilla se dice después del fin.
+            if (grabada && !avisoFinal.isEmpty()) Dialogos::Mensaje(avisoFinal, Dialogos::Exclamacion);
         };
         switch (n) {
         case 1: MigracionCtaCte::CopiarConProgreso([this](const QString& t) { lbl->setText(t); }); break;

@@ -73,6 +73,25 @@ void ImportacionPartes::Aviso(int fila) {
     if (aviso_) aviso_(QStringLiteral("Linea Planilla ") + QString::number(fila));
 }
 
+QString ImportacionPartes::CuitOVacio(int fila, int col) {
+    const QString texto = libro_.Texto(fila, col);
+    const QString cuit = PlanillaImportacion::FormaCuit(texto);
+    if (cuit.isEmpty() && !texto.trimmed().isEmpty())
+        cuitsVacios_ << QStringLiteral("fila %1, columna %2: \"%3\"").arg(fila).arg(col).arg(texto.left(40));
+    return cuit;
+}
+
+QString ImportacionPartes::AvisoFinal() const {
+    if (cuitsVacios_.isEmpty()) return {};
+    constexpr int Nombradas = 20;
+    QStringList l = cuitsVacios_.mid(0, Nombradas);
+    if (cuitsVacios_.size() > Nombradas) l << QStringLiteral("y %1 filas más").arg(cuitsVacios_.size() - Nombradas);
+    const QString cuantas = cuitsVacios_.size() == 1 ? QStringLiteral("1 fila") : QStringLiteral("%1 filas").arg(cuitsVacios_.size());
+    return QStringLiteral("Planilla %1: el CUIT quedó vacío en %2 (no es NN-NNNNNNNN-N ni once cifras):\n")
+               .arg(libro_.NombreArchivo(), cuantas) +
+           l.join(QLatin1Char('\n'));
+}
+
 int ImportacionPartes::ProvinciaAfip(const QString& texto) {
     static const QHash<QString, int> provincias{
         {QStringLiteral("BUENOS AIRES"), 1}, {QStringLiteral("CIUDAD AUTONÓMA DE BUENOS AIRES"), 0}, {QStringLiteral("CATAMARCA"), 2},
@@ -214,8 +233,9 @@ void ImportacionPartes::IvaVentas2() {
         const QStringList partes = comprobante.split(QLatin1Char('-'));
         c.cuenta = 886;
         c.nombre = libro_.Texto(f, 3);
-        // Once cifras vuelven con sus guiones; lo que no es un CUIT detiene la carga con su fila.
-        c.cuit = libro_.Cuit(f, 4);
+        // Once cifras vuelven con sus guiones; otro texto (el "0" o el documento de un consumidor
+        // final) se graba vacío y se nombra al final.
+        c.cuit = CuitOVacio(f, 4);
         c.letra = partes.value(0).trimmed();
         if (c.letra.size() > 2) throw libro_.Falla(f, 2, QStringLiteral("\"%1\" no es un comprobante (letra-punto de venta-número)").arg(comprobante.left(40)));
         c.tipo = c.letra == QLatin1String("A") ? 10 : 20;

@@ -5,6 +5,7 @@
 // el libro con el marco de PlanillaImportacion.
 #include "core/base/Importe.h"
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class PlanillaImportacion;
@@ -28,8 +29,15 @@ public:
     /// Responsable de la AFIP de una condición de IVA: "RI" 1, "EX" 4, "MT"/"RM" 6, otra 5.
     static int ResponsableAfip(const QString& texto);
 
+    /// Lo que la carga grabó distinto de la planilla, para decirlo al terminar: las filas cuyo CUIT
+    /// quedó vacío (archivo, fila, columna y texto). Vacío si no hubo nada.
+    QString AvisoFinal() const;
+
 private:
     void Aviso(int fila);
+    /// El CUIT de una celda con sus guiones; otro texto se graba vacío y se anota su fila.
+    QString CuitOVacio(int fila, int col);
+    QStringList cuitsVacios_;
     const PlanillaImportacion& libro_;
     Progreso& p_;
     std::function<void(const QString&)> aviso_;

@@ -231,11 +231,11 @@ QString PlanillaImportacion::Cuit(int fila, int col) const {
     return c;
 }
 
+QString PlanillaImportacion::NombreArchivo() const { return QFileInfo(archivo_).fileName(); }
+
 ErrorErp PlanillaImportacion::Falla(int fila, int col, const QString& motivo) const {
-    if (col <= 0)
-        return ErrorErp::Negocio(QStringLiteral("Planilla %1, fila %2: %3").arg(QFileInfo(archivo_).fileName()).arg(fila).arg(motivo));
-    return ErrorErp::Negocio(QStringLiteral("Planilla %1, fila %2, columna %3: %4")
-                                 .arg(QFileInfo(archivo_).fileName()).arg(fila).arg(col).arg(motivo));
+    if (col <= 0) return ErrorErp::Negocio(QStringLiteral("Planilla %1, fila %2: %3").arg(NombreArchivo()).arg(fila).arg(motivo));
+    return ErrorErp::Negocio(QStringLiteral("Planilla %1, fila %2, columna %3: %4").arg(NombreArchivo()).arg(fila).arg(col).arg(motivo));
 }
 
 void PlanillaImportacion::Recorrer(const Recorrido& r, Progreso& p, const std::function<void(int)>& aviso,

@@ -74,6 +74,8 @@ public:
 
     /// El error de una celda: "Planilla <archivo>, fila N, columna C: <motivo>" (sin columna, de la fila).
     ErrorErp Falla(int fila, int col, const QString& motivo) const;
+    /// El nombre del archivo del libro, sin la carpeta.
+    QString NombreArchivo() const;
 
     struct Recorrido {
         int primera = 1;        // primera fila

@@ -239,7 +239,9 @@ void clsIVA::GetCitiVentas(const QDate& dteDesde, const QString& strcuenta) {
         if (!completo) return;
         exp.Confirmar();
         MostrarVistaCiti(QStringLiteral("CITI Ventas Detalle"), CamposVentasCiti(), vista);
-        Dialogos::Mensaje(QStringLiteral("Total de IVA de las ventas del período: ") + total.Centavos().Formato(), Dialogos::Informacion);
+        // El total en centavos, como número llano (sin separador de miles ni ceros de más).
+        Dialogos::Mensaje(QStringLiteral("Total de IVA de las ventas del período: ") + Formato::Texto(QVariant::fromValue(total.Centavos())),
+                          Dialogos::Informacion);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA.GetCitiVentas"))
 }
@@ -340,12 +342,10 @@ void clsIVA::GetCitiCompras(const QDate& dteDesde, const QString& strcuenta) {
         if (!completo) return;
         exp.Confirmar();
         MostrarVistaCiti(QStringLiteral("CITI Compras Detalle"), CamposComprasCiti(), vista);
-        // Con las cuentas fijas el total va tal como se sumó, sin redondear (con los decimales que tiene,
-        // dos por lo menos).
-        int decimales = 2;
-        while (fijas && decimales < 4 && total.Redondear(decimales) != total) ++decimales;
+        // Un número llano (sin separador de miles ni ceros de más): en centavos, salvo con las cuentas
+        // fijas, donde va tal como se sumó.
         Dialogos::Mensaje(QStringLiteral("Total de IVA de las compras del período: ") +
-                              Formato::Numero(fijas ? total : total.Centavos(), decimales),
+                              Formato::Texto(QVariant::fromValue(fijas ? total : total.Centavos())),
                           Dialogos::Informacion);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA.GetCitiCompras"))

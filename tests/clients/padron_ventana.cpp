@@ -270,19 +270,36 @@ TEST_P(VentanaPadron, LosBotonesDeSubregistrosGrabanLaParteNuevaYAbrenSuVentana)
     EXPECT_EQ(pedidos.size(), 3u) << "sin filas no se abre nada";
 }
 
-TEST_P(VentanaPadron, BuscarEncuentraTambienLasPartesDeshabilitadas) {
-    // El padrón es donde se ve y se vuelve a habilitar una parte dada de baja: su búsqueda la ofrece
-    // (las de los comprobantes, no).
+TEST_P(VentanaPadron, BuscarDejaFueraLasDeshabilitadasYBuscarTodosLasOfrece) {
+    // "B&uscar" no ofrece las partes dadas de baja; "B&uscar Todos", a la vista debajo de él, sí: así
+    // se encuentra una para volver a habilitarla.
     crearCliente(ClientePrueba("GOMEZ JUAN").nro(1));
     crearCliente(ClientePrueba("PEREZ ROBERTO").nro(5).baja());
+    crearCliente(ClientePrueba("RUIZ ANA").nro(7));
     FrmClientes* w = Abrir();
     const FormularioABM& f = w->Form();
     ASSERT_EQ(w->Encabezado()->text(), "GOMEZ JUAN - 1");
-    const BusquedaVista vista = ContestarBusqueda(2, [&] { Pulsar(f.CmdABM[13]); });
+    BusquedaVista vista = ContestarBusqueda(2, [&] { Pulsar(f.CmdABM[13]); });
     ASSERT_TRUE(vista.abrio);
-    EXPECT_EQ(vista.Columna(1), (QStringList{"GOMEZ JUAN", "PEREZ ROBERTO"}));
+    EXPECT_EQ(vista.Columna(1), (QStringList{"GOMEZ JUAN", "RUIZ ANA"}));
+    EXPECT_EQ(w->Encabezado()->text(), "RUIZ ANA - 7");
+
+    QPushButton* todos = f.CmdABM[3];
+    EXPECT_TRUE(todos->isVisibleTo(w));
+    EXPECT_EQ(todos->text(), "B&uscar Todos");
+    EXPECT_EQ(todos->x(), f.CmdABM[13]->x()) << "debajo de B&uscar";
+    EXPECT_GT(todos->y(), f.CmdABM[13]->y());
+    EXPECT_TRUE(todos->isEnabled());
+    vista = ContestarBusqueda(2, [&] { Pulsar(todos); });
+    ASSERT_TRUE(vista.abrio);
+    EXPECT_EQ(vista.Columna(1), (QStringList{"GOMEZ JUAN", "PEREZ ROBERTO", "RUIZ ANA"}));
     EXPECT_EQ(w->Encabezado()->text(), "PEREZ ROBERTO - 5");
     EXPECT_TRUE(f.ChkData[4]->isChecked()) << "se ve como deshabilitada";
+    // Se la vuelve a habilitar desde ahí.
+    Pulsar(f.CmdABM[1]);
+    f.ChkData[4]->setChecked(false);
+    Pulsar(f.CmdABM[0]);
+    EXPECT_EQ(ValorConsulta("SELECT COALESCE(Baja, 0) FROM Clientes WHERE NroCtaCte = 5").toInt(), 0);
 }
 
 TEST_P(VentanaPadron, LaActividadSeMuestraPorSuCodigoYSeGuardaPorSuId) {

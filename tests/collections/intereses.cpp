@@ -243,17 +243,18 @@ TEST_P(VentanaIntereses, LaCargaElDobleClicYElRenglonDeTotales) {
     EXPECT_TRUE(w->Command(3)->isEnabled());
     Grilla* g = w->FG2();
     ASSERT_EQ(g->Rows(), 4);
-    EXPECT_EQ(FilasGrilla(*g, {0, 10, 13, 15}).last(), "|1,400.00|43.56|1,443.56");
-    // Los totales van con separador de miles y se vuelven a leer al destildar: destildar resta del
-    // total; el renglón de totales y el de títulos no cambian nada.
+    // Los totales "#######0.00": sin separador de miles.
+    EXPECT_EQ(FilasGrilla(*g, {0, 10, 13, 15}).last(), "|1400.00|43.56|1443.56");
+    // Destildar resta del total, que queda como número llano; el renglón de totales y el de títulos no
+    // cambian nada.
     ClicEn(g, 1, 1);
     EXPECT_EQ(g->TextMatrix(1, 1), "0");
-    EXPECT_EQ(FilasGrilla(*g, {10, 13, 15}).last(), "400.00|7.26|407.26");
+    EXPECT_EQ(FilasGrilla(*g, {10, 13, 15}).last(), "400|7.26|407.26");
     ClicEn(g, 3, 1);
     ClicEn(g, 0, 1);
-    EXPECT_EQ(FilasGrilla(*g, {10, 13, 15}).last(), "400.00|7.26|407.26");
+    EXPECT_EQ(FilasGrilla(*g, {10, 13, 15}).last(), "400|7.26|407.26");
     ClicEn(g, 1, 1);
-    EXPECT_EQ(FilasGrilla(*g, {10, 13, 15}).last(), "1,400.00|43.56|1,443.56");
+    EXPECT_EQ(FilasGrilla(*g, {10, 13, 15}).last(), "1400|43.56|1443.56");
     // Otro cliente (otra fila actual) vacía FG2; cambiar la alícuota vacía las dos.
     w->FG1()->SetRow(0);
     emit w->FG1()->Click();

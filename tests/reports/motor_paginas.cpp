@@ -405,3 +405,87 @@ TEST_F(MotorPaginas, ImagenFijaDelDisenoYTituloDeCasillaVanYVuelven) {
     for (const auto& e : doc.paginas[0].elementos) cruces += e.tipo == Elemento::Texto && e.texto == QStringLiteral("X");
     EXPECT_EQ(cruces, 2);
 }
+
+namespace {
+
+/// Las manchas de tinta (cada cifra, coma y punto es una) en la franja de alto `franja` (twips) de una
+/// página dibujada a 300 puntos por pulgada.
+int ManchasEnFranja(const DocumentoPaginas& doc, int pagina, const QRect& franja) {
+    constexpr int dpi = 300;
+    const QImage img = doc.Imagen(pagina, dpi, QImage::Format_Grayscale8);
+    const double esc = dpi / 1440.0;
+    const int y0 = std::max(0, int(franja.top() * esc) - 2), y1 = std::min(img.height() - 1, int(franja.bottom() * esc) + 2);
+    const int ancho = img.width(), alto = y1 - y0 + 1;
+    std::vector<char> tinta(size_t(ancho * alto), 0);
+    for (int y = 0; y < alto; ++y) {
+        const uchar* l = img.constScanLine(y0 + y);
+        for (int x = 0; x < ancho; ++x) tinta[size_t(y * ancho + x)] = l[x] < 128;
+    }
+    int manchas = 0;
+    std::vector<int> pila;
+    for (int i = 0; i < ancho * alto; ++i) {
+        if (!tinta[size_t(i)]) continue;
+        ++manchas;
+        tinta[size_t(i)] = 0;
+        pila.push_back(i);
+        while (!pila.empty()) {
+            const int p = pila.back();
+            pila.pop_back();
+            const int px = p % ancho, py = p / ancho;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = px + dx, ny = py + dy;
+                    if (nx < 0 || ny < 0 || nx >= ancho || ny >= alto || !tinta[size_t(ny * ancho + nx)]) continue;
+                    tinta[size_t(ny * ancho + nx)] = 0;
+                    pila.push_back(ny * ancho + nx);
+                }
+        }
+    }
+    return manchas;
+}
+
+} // namespace
+
+TEST_F(MotorPaginas, UnImporteMasAnchoQueSuCampoSeDibujaConTodasSusCifras) {
+    // El campo del diseño tiene lugar para "99,999.99"; los datos traen tres cifras más (y una coma),
+    // una más, y uno que entra. Cada uno se dibuja entero: el que no entra con la letra achicada o,
+    // si ni así entra, saliendo hacia la izquierda (está alineado a la derecha).
+    const struct {
+        const char* importe;
+        const char* texto;
+    } casos[] = {{"12345678.91", "12,345,678.91"}, {"123456.78", "123,456.78"}, {"12345.67", "12,345.67"}};
+    Diseno d = DisenoConEmpresa();
+    auto& det = d.Sec(Detail);
+    det.Height = 600;
+    Control campo = CampoRep(QStringLiteral("fldImporte"), 6000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00"));
+    campo.Width = int(AnchoTexto(QStringLiteral("99,999.99"), campo.Tamano, campo.Negrita)) + 20;
+    campo.Alinear = Alineacion::Derecha;
+    det.Controles.push_back(campo);
+    std::vector<QVariantList> filas;
+    for (const auto& c : casos) filas.push_back({QVariant::fromValue(Importe::DesdeTexto(QString::fromLatin1(c.importe)))});
+    rptReporte r;
+    r.SetLayout(d);
+    r.ArchivoReporte = QStringLiteral("Importes");
+    r.DataSource = Filas({QStringLiteral("Importe:N")}, filas);
+    const DocumentoPaginas& doc = r.Run();
+    ASSERT_EQ(doc.Cantidad(), 1);
+    std::vector<const Elemento*> importes;
+    for (const Elemento& e : doc.paginas[0].elementos)
+        if (e.control == QLatin1String("fldImporte")) importes.push_back(&e);
+    ASSERT_EQ(importes.size(), std::size(casos));
+    for (size_t i = 0; i < importes.size(); ++i) {
+        SCOPED_TRACE(casos[i].texto);
+        const QString texto = QString::fromLatin1(casos[i].texto);
+        EXPECT_EQ(importes[i]->texto, texto);
+        EXPECT_EQ(ManchasEnFranja(doc, 0, importes[i]->rect), texto.size()) << "una mancha por cifra, coma y punto";
+    }
+    // La sonda del recorrido sigue nombrando los que no entran con la letra del diseño.
+    EXPECT_EQ(doc.Desajustes().size(), 2);
+    // La exportación de texto lleva cada importe entero.
+    const QString txt = QDir(carpeta()).filePath(QStringLiteral("importes.txt"));
+    basExportarReporte::TXT(doc, txt);
+    QFile f(txt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString exportado = QString::fromLatin1(f.readAll());
+    for (const auto& c : casos) EXPECT_TRUE(exportado.contains(QString::fromLatin1(c.texto))) << c.texto;
+}

@@ -68,6 +68,35 @@ TEST(TextosImpresos, UnTextoQueNoCabeEnSuLugarSeNombra) {
     EXPECT_EQ(d.Desajustes(), QStringList({QStringLiteral("página 2, fldPrueba: 06/11/2026")}));
 }
 
+TEST(TextosImpresos, UnTextoQueNoEntraSeAchicaHastaLaLetraLegibleYDespuesSaleDeSuLugar) {
+    // El lugar de "99,999.99" en 8 puntos, alineado a la derecha.
+    const int lugar = int(AnchoTexto(QStringLiteral("99,999.99"), 8, false)) + 20;
+    struct Caso {
+        const char* nombre;
+        Elemento e;
+        bool achica;
+        bool desborda;
+    } casos[] = {
+        {"entra", Texto(QStringLiteral("99,999.99"), lugar, 225, 8, false, 1), false, false},
+        {"una cifra más", Texto(QStringLiteral("123,456.78"), lugar, 225, 8, false, 1), true, false},
+        {"tres cifras más", Texto(QStringLiteral("12,345,678.91"), lugar, 225, 8, false, 1), true, true},
+        // Un diseño en letra menor que la legible no se achica más.
+        {"letra chica", Texto(QStringLiteral("12,345,678.91"), 300, 225, 5, false, 1), false, true},
+        // El texto libre de un dato se corta con "…"; uno de varios renglones sigue abajo.
+        {"descripción", Texto(QStringLiteral("TRIGO DE LA COSECHA NUEVA EN DEPOSITO"), 1680, 225, 7), false, false},
+        {"varios renglones", Texto(QStringLiteral("12345678901234567890"), 600, 600, 8), false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Trazo t = TrazoTexto(c.e);
+        EXPECT_EQ(t.tamano < c.e.tamano, c.achica);
+        EXPECT_EQ(t.desborda, c.desborda);
+        if (c.achica) EXPECT_GE(t.tamano, TamanoLegible);
+        if (c.achica && !c.desborda) EXPECT_LE(AnchoTexto(c.e.texto, t.tamano, false), c.e.rect.width() + 0.5);
+        if (c.desborda && c.achica) EXPECT_EQ(t.tamano, TamanoLegible);
+    }
+}
+
 /// El texto dado en el lugar de un control del diseño, con su letra.
 Elemento En(const Control& c, const QString& texto, const QString& origen) {
     Elemento e = Texto(texto, c.Width, c.Height, c.Tamano, c.Negrita, c.Alinear == Alineacion::Derecha ? 1 : c.Alinear == Alineacion::Centro ? 2 : 0);

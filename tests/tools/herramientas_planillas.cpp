@@ -438,6 +438,47 @@ TEST_P(CargasPlanilla, CeldaMalaCancelarOLibroDanadoDejanLaEmpresaComoEstaba) {
     EXPECT_EQ(GetRs("SELECT Nombre FROM ArticulosFac WHERE ArticuloFacId = 9001").Valor(0).toString(), "DESDE XLS");
 }
 
+TEST_P(CargasPlanilla, VentasSegundoFormatoGrabaVacioElCuitQueNoEsCuitYLoNombraAlFinal) {
+    // Un consumidor final trae "0" o su documento: la fila entra con el CUIT vacío y el aviso del final
+    // dice la planilla, la fila, la columna y el texto. Un CUIT (con guiones u once cifras) entra con
+    // sus guiones y una celda vacía queda vacía, sin aviso.
+    struct Caso {
+        const char* celda;
+        const char* cuit;
+        bool nombrada;
+    } casos[] = {
+        {"20123456789", "20-12345678-9", false}, {"20-12345678-9", "20-12345678-9", false}, {"", "", false},
+        {"0", "", true}, {"12345678", "", true}, {"1234567890123", "", true}, {"CONSUMIDOR FINAL", "", true},
+    };
+    std::vector<CeldaPrueba> celdas;
+    int fila = 2;
+    for (const Caso& c : casos) {
+        celdas.push_back({fila, 1, "02/02/2026"});
+        celdas.push_back({fila, 2, QStringLiteral("B-0003-%1").arg(fila)});
+        celdas.push_back({fila, 3, QStringLiteral("CLIENTE %1").arg(fila)});
+        if (*c.celda) celdas.push_back({fila, 4, QString::fromLatin1(c.celda)});
+        celdas.push_back({fila, 5, "100"});
+        celdas.push_back({fila, 6, "21"});
+        ++fila;
+    }
+    const QStringList mensajes = Correr(36, Libro(celdas, "consumidores.xlsx"));
+    EXPECT_EQ(mensajes, (QStringList{"fin!!!", "Planilla consumidores.xlsx: el CUIT quedó vacío en 4 filas (no es NN-NNNNNNNN-N ni once "
+                                               "cifras):\nfila 5, columna 4: \"0\"\nfila 6, columna 4: \"12345678\"\n"
+                                               "fila 7, columna 4: \"1234567890123\"\nfila 8, columna 4: \"CONSUMIDOR FINAL\""}));
+    Recordset r = GetRs("SELECT Nro, CUIT, Total FROM IVA WHERE CuentaContableId = 886 ORDER BY Nro");
+    ASSERT_EQ(r.RecordCount(), int(std::size(casos)));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.celda);
+        EXPECT_EQ(r.Valor(1).toString(), QString::fromLatin1(c.cuit));
+        EXPECT_EQ(Importe::Desde(r.Valor(2)), Importe(121));
+        r.MoveNext();
+    }
+    // Sin nada que decir, solo el fin.
+    basConexiones::EjecutarDirecto("DELETE FROM IVA");
+    EXPECT_EQ(Correr(36, Libro({{2, 1, "02/02/2026"}, {2, 2, "A-1-1"}, {2, 3, "X"}, {2, 4, "20123456789"}, {2, 5, "100"}}, "bien.xlsx")),
+              QStringList{"fin!!!"});
+}
+
 TEST_P(CargasPlanilla, ValoresFueraDeSuRangoNoEntranEnNingunMotor) {
     // Cada valor fuera de su rango detiene la carga antes de grabar, igual en los dos motores, con la
     // fila y la columna: antes SQLite los guardaba y PostgreSQL rechazaba algunos con un mensaje de texto.
@@ -451,7 +492,6 @@ TEST_P(CargasPlanilla, ValoresFueraDeSuRangoNoEntranEnNingunMotor) {
         c.push_back(cambio);
         return c;
     };
-    const std::vector<CeldaPrueba> ventas2{{2, 1, "02/02/2026"}, {2, 2, "A-0003-00001234"}, {2, 3, "X"}, {2, 4, "20123456789"}, {2, 5, "100"}};
     std::vector<CeldaPrueba> articulo;
     FilaArticulo(articulo, 2, 101, "TORNILLO", "", "", "", "100", "-5");
     struct Caso {
@@ -469,8 +509,6 @@ TEST_P(CargasPlanilla, ValoresFueraDeSuRangoNoEntranEnNingunMotor) {
         {27, con(compra, {11, 17, "1000"}), "fila 11, columna 17: el porcentaje 100000 está fuera de 0 a 100"},
         {8, articulo, "fila 2, columna 14: el precio -5 es negativo"},
         {16, {{6, 1, "11"}, {6, 2, "PROVEEDOR"}, {6, 21, "1234567890123"}}, "fila 6, columna 21: \"1234567890123\" no es un CUIT (NN-NNNNNNNN-N)"},
-        {36, con(ventas2, {2, 4, "1234567890123"}), "fila 2, columna 4: \"1234567890123\" no es un CUIT (NN-NNNNNNNN-N)"},
-        {36, con(ventas2, {2, 4, "123"}), "fila 2, columna 4: \"123\" no es un CUIT (NN-NNNNNNNN-N)"},
         // Lo que no tiene un rango propio, el de su columna: un entero que no entra en INTEGER.
         {12, {{2, 1, "12345678901"}, {2, 2, "GOMEZ"}, {2, 9, "05/03/2020"}}, "fila 2, columna 1: El número 12345678901 no cabe en el campo ClienteId"},
     };

@@ -58,6 +58,25 @@ protected:
     qint64 perez = 0, a = 0, b = 0, c = 0, e = 0;
 };
 
+TEST_P(VentanaConciliacion, ElSaldoContableSeMuestraComoNumeroLlano) {
+    // El saldo de la contabilidad sin separador de miles ni ceros de más; el del cierre y el técnico
+    // con dos decimales y miles.
+    struct Caso {
+        const char* debe;
+        const char* haber;
+        const char* texto;
+    } casos[] = {{"1234.5", "0", "1234.5"}, {"2000000", "0", "2000000"}, {"0", "1500.25", "-1500.25"}};
+    for (const Caso& c : casos) {
+        EjecutarDirecto("DELETE FROM Asientos WHERE CuentaContableId = ?", {banco});
+        EjecutarDirecto("INSERT INTO Asientos (NroAsiento, Fecha, CuentaContableId, Debe, Haber) VALUES (1, ?, ?, ?, ?)",
+                        {QDateTime(D, QTime(0, 0)), banco, QVariant::fromValue(Importe::DesdeTexto(QString::fromLatin1(c.debe))),
+                         QVariant::fromValue(Importe::DesdeTexto(QString::fromLatin1(c.haber)))});
+        v->CargarCuenta();
+        EXPECT_EQ(v->TxtSaldoContable()->text(), QString::fromLatin1(c.texto));
+        EXPECT_EQ(v->TxtSaldo()->text(), QStringLiteral("1,000.00"));
+    }
+}
+
 TEST_P(VentanaConciliacion, CargaMarcaYGuardaConSubgrupos) {
     EXPECT_EQ(v->windowTitle(), QStringLiteral("Conciliación de Bancos"));
     EXPECT_EQ(v->CmbCuenta()->currentText(), QStringLiteral("BANCO NACION"));

@@ -132,16 +132,16 @@ TEST_P(Citi, VentasCodigosDocumentoNetoAlicuotaYTotalDeIva) {
     EXPECT_EQ(vista.filas[5][tipComp], QStringLiteral("39"));
     EXPECT_EQ(vista.filas[0][vista.Columna(QStringLiteral("CUIT"))], QStringLiteral("20123456786"));
     // 210 - 10,50 (03) - 5 (08) - 21 (03) + 21 + 42.
-    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Total de IVA de las ventas del período: 236.50"))) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Total de IVA de las ventas del período: 236.5"))) << dialogos().Textos().join(" | ").toStdString();
 }
 
-TEST_P(Citi, ElTotalDeIvaSeMuestraConSeparadorDeMiles) {
+TEST_P(Citi, ElTotalDeIvaSeMuestraComoNumeroLlanoEnCentavos) {
     tipo(101, QStringLiteral("FACTURA"), 1);
     crearComprobanteIva(Fila(debito, 101, "A", 1, 1).nombre("GRANDE SA").gravado(Importe::DesdeTexto("6806569.43"), 21));
     VistaCiti vista;
     MirarVistaCiti(vista);
     clsIVA().GetCitiVentas(QDate(2024, 3, 20), QString());
-    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Total de IVA de las ventas del período: 1,429,379.58"))) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Total de IVA de las ventas del período: 1429379.58"))) << dialogos().Textos().join(" | ").toStdString();
 }
 
 TEST_P(Citi, UnNombreConSaltoTabuladorYEmojiDejaCadaRegistroConSuAncho) {
@@ -230,11 +230,11 @@ TEST_P(Citi, ComprasCodigoSegunElMapaYDatosDeLaEmpresaEnLasNotasDeCredito) {
         const char* total;
     } casos[] = {
         // tipos 14, 50, 777, 3 y 42 en cada mapa.
-        {"1", {"39", "02", "01", "03", "01"}, "1,497.00"},
-        {"2", {"01", "01", "01", "01", "01"}, "1,497.00"},
-        {"8", {"01", "02", "01", "01", "01"}, "1,497.00"},
-        {"6", {"01", "01", "01", "01", "42"}, "-972.00"},
-        {"", {"01", "01", "01", "01", "01"}, "1,497.00"},
+        {"1", {"39", "02", "01", "03", "01"}, "1497"},
+        {"2", {"01", "01", "01", "01", "01"}, "1497"},
+        {"8", {"01", "02", "01", "01", "01"}, "1497"},
+        {"6", {"01", "01", "01", "01", "42"}, "-972"},
+        {"", {"01", "01", "01", "01", "01"}, "1497"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mapa);
@@ -301,7 +301,7 @@ TEST_P(Citi, ComprasPorNombreDelTipoYConCuentasFijas) {
                          // Sin nombre: blancos y el CUIT de la fila; el IVA negativo sin signo.
                          QStringLiteral("02" "0003" "00000000000000000003" "03032024" "30111111118" "                         "
                                         "0000000005" "00") + campos}));
-    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Total de IVA de las compras del período: 37.00"))) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Total de IVA de las compras del período: 37"))) << dialogos().Textos().join(" | ").toStdString();
 
     Opciones::Limpiar();
     dialogos().Limpiar();
@@ -315,8 +315,8 @@ TEST_P(Citi, ComprasPorNombreDelTipoYConCuentasFijas) {
                                         "0000000021" "00") + campos,
                          QStringLiteral("03" "0003" "00000000000000000008" "08032024" "30999999997" "COOPERATIVA DE PRUEBA    "
                                         "0000000042" "00") + campos}));
-    // El total de las cuentas fijas va tal como se sumó, con los decimales que tiene (dos por lo menos).
-    EXPECT_TRUE(dialogos().Textos().contains(QStringLiteral("Total de IVA de las compras del período: 63.00"))) << dialogos().Textos().join(" | ").toStdString();
+    // El total de las cuentas fijas va tal como se sumó, como número llano.
+    EXPECT_TRUE(dialogos().Textos().contains(QStringLiteral("Total de IVA de las compras del período: 63"))) << dialogos().Textos().join(" | ").toStdString();
 }
 
 TEST_P(Citi, LaVentanaProponeLaCuentaDelLibroElegidoYExporta) {
