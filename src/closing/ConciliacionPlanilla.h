@@ -62,8 +62,8 @@ Resultado Conciliar(const HojaLeida& extracto, const std::vector<Renglon>& rengl
 QString MensajeFinal(const Resultado& r);
 
 /// Las filas de la hoja activa de un extracto .xlsx (la primera de un .xls), cada celda como texto
-/// (fechas "dd/MM/yyyy"). Un libro que no se puede abrir, o que pasa de los límites del lector, es
-/// ErrorXls con el mensaje del lector, que nombra el archivo.
+/// (fechas "dd/MM/yyyy"). Un libro que no se puede abrir, dañado o que pasa de los límites del lector
+/// es ErrorXls con el mensaje del lector, que nombra el archivo.
 HojaLeida LeerExtracto(const QString& archivo);
 /// Escribe la copia del extracto con el texto del resultado de cada fila en la quinta columna: de
 /// un .xlsx, el libro mismo del banco con sus hojas, estilos y columnas (LibroXlsx::GuardarCopiaConTextos);

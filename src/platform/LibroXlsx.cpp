@@ -19,49 +19,9 @@ namespace {
 
 // Ninguna hoja tiene más filas que esta (la de las planillas de hoy).
 constexpr int FilasMaximasXlsx = 1048576;
-
-/// Una parte del libro que se lee de a poco, contando los bytes descomprimidos: al pasar del límite
-/// deja de dar datos y queda Excedida (así un libro de pocos megabytes que se descomprime en
-/// gigabytes se rechaza sin descomprimirlo). La lee QXmlStreamReader directamente.
-class ParteXlsx : public QIODevice {
-public:
-    ParteXlsx(QuaZip& z, qint64 limite) : f_(&z), limite_(limite) {}
-    /// ¿Está la parte `nombre` (vacío: la parte en que está el zip) y se pudo abrir? Su tamaño
-    /// declarado ya cuenta para el límite.
-    bool Abrir(const QString& nombre) {
-        if (!nombre.isEmpty() && !f_.getZip()->setCurrentFile(nombre)) return false;
-        QuaZipFileInfo64 info;
-        if (f_.getZip()->getCurrentFileInfo(&info) && qint64(info.uncompressedSize) > limite_) {
-            excedida_ = true;
-            return true;
-        }
-        if (!f_.open(QIODevice::ReadOnly)) return false;
-        return open(QIODevice::ReadOnly);
-    }
-    bool Excedida() const { return excedida_; }
-    bool isSequential() const override { return true; }
-    bool atEnd() const override { return excedida_ || !isOpen() || (f_.atEnd() && QIODevice::bytesAvailable() == 0); }
-
-protected:
-    qint64 readData(char* datos, qint64 maximo) override {
-        if (excedida_) return -1;
-        const qint64 n = f_.read(datos, std::min(maximo, limite_ - leidos_ + 1));
-        if (n <= 0) return n;
-        leidos_ += n;
-        if (leidos_ > limite_) {
-            excedida_ = true;
-            return -1;
-        }
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QuaZipFile f_;
-    qint64 limite_;
-    qint64 leidos_ = 0;
-    bool excedida_ = false;
-};
+// Lo más largo que se escribe en el XML un texto que cabe en una celda: la forma más larga de un
+// carácter ("&#x10FFFF;", "&#65535;") ocupa diez bytes o menos, y sobra para la etiqueta que lo abre.
+constexpr qint64 TramoMaximoXlsx = 10 * qint64(LibroXlsx::CaracteresCelda) + 65536;
 
 /// El rechazo de un libro que pasa de un límite.
 ErrorXls LibroGrandeXlsx(const QString& archivo, const QString& que) {
@@ -74,42 +34,161 @@ ErrorXls ParteGrandeXlsx(const QString& archivo, const QString& parte, qint64 li
     return LibroGrandeXlsx(archivo, QStringLiteral("su parte %1 pasa de %2 bytes descomprimida").arg(parte).arg(limite));
 }
 
-/// Un archivo de adentro del zip (vacío: en el que está el zip); vacío si no está. Uno que pasa del
-/// límite es ErrorXls.
+ErrorXls TextoLargoXlsx(const QString& archivo, const QString& parte) {
+    return LibroGrandeXlsx(archivo, QStringLiteral("su parte %1 tiene un texto de más de %2 caracteres, más de lo que cabe en una celda")
+                                        .arg(parte)
+                                        .arg(LibroXlsx::CaracteresCelda));
+}
+
+/// El rechazo de un libro que no se puede leer: una parte que no se descomprime o que no es XML.
+ErrorXls LibroDanadoXlsx(const QString& archivo, const QString& que) {
+    return ErrorXls(QStringLiteral("El libro %1 está dañado: %2.").arg(archivo, que));
+}
+
+/// Una parte del libro que se lee de a poco, contando los bytes descomprimidos: al pasar del límite
+/// deja de dar datos y queda Excedida (así un libro de pocos megabytes que se descomprime en
+/// gigabytes se rechaza sin descomprimirlo). La lee QXmlStreamReader directamente, que arma cada
+/// elemento del XML entero en memoria (un texto, una etiqueta): quien lee llama Marcar antes de cada
+/// uno, y uno que pasa de TramoMaximoXlsx bytes también corta la lectura. Los datos que no se
+/// descomprimen, o que no son los que dice el zip (su largo, su CRC), cortan la lectura como Danada.
+/// Después de la lectura, Verificar da el ErrorXls de la falla.
+class ParteXlsx : public QIODevice {
+public:
+    enum class Falla { Ninguna, Excedida, TramoLargo, Danada };
+
+    /// `tramos`: ¿se cuentan los bytes de cada elemento del XML? (No, cuando la parte se lee entera.)
+    ParteXlsx(QuaZip& z, const QString& archivo, qint64 limite, bool tramos = true)
+        : f_(&z), archivo_(archivo), limite_(limite), tramos_(tramos) {}
+    /// ¿Está la parte `nombre` (vacío: la parte en que está el zip) y se pudo abrir? Su tamaño
+    /// declarado ya cuenta para el límite.
+    bool Abrir(const QString& nombre) {
+        if (!nombre.isEmpty() && !f_.getZip()->setCurrentFile(nombre)) return false;
+        nombre_ = nombre.isEmpty() ? f_.getZip()->getCurrentFileName() : nombre;
+        QuaZipFileInfo64 info;
+        if (f_.getZip()->getCurrentFileInfo(&info) && qint64(info.uncompressedSize) > limite_) {
+            falla_ = Falla::Excedida;
+            return true;
+        }
+        if (!f_.open(QIODevice::ReadOnly)) {
+            // Está en el directorio del zip pero no se puede abrir (un método de compresión que no es
+            // el de los libros, un encabezado roto).
+            falla_ = Falla::Danada;
+            return true;
+        }
+        return open(QIODevice::ReadOnly);
+    }
+    const QString& Nombre() const { return nombre_; }
+    Falla Fallo() const { return falla_; }
+    /// Empieza la cuenta de bytes de un elemento del XML.
+    void Marcar() { tramo_ = 0; }
+    /// Si la lectura (con `x`, la del XML) falló, el ErrorXls que lo dice.
+    void Verificar(const QXmlStreamReader* x = nullptr) const {
+        switch (falla_) {
+        case Falla::Excedida: throw ParteGrandeXlsx(archivo_, nombre_, limite_);
+        case Falla::TramoLargo: throw TextoLargoXlsx(archivo_, nombre_);
+        case Falla::Danada: throw LibroDanadoXlsx(archivo_, QStringLiteral("su parte %1 no se puede descomprimir").arg(nombre_));
+        case Falla::Ninguna: break;
+        }
+        if (x && x->hasError())
+            throw LibroDanadoXlsx(archivo_, QStringLiteral("su parte %1 no es un XML completo y bien formado (línea %2)").arg(nombre_).arg(x->lineNumber()));
+    }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return falla_ != Falla::Ninguna || !isOpen() || (fin_ && QIODevice::bytesAvailable() == 0); }
+
+protected:
+    qint64 readData(char* datos, qint64 maximo) override {
+        if (falla_ != Falla::Ninguna || fin_) return -1;
+        if (maximo <= 0) return 0;
+        const qint64 n = f_.read(datos, std::min(maximo, limite_ - leidos_ + 1));
+        if (n < 0) {
+            falla_ = Falla::Danada;
+            return -1;
+        }
+        if (n == 0) {
+            // No viene nada más: la parte terminó entera, con el largo y el CRC del zip, o está dañada
+            // (sin esto la lectura del XML esperaría para siempre lo que falta).
+            fin_ = true;
+            const bool entera = f_.atEnd();
+            f_.close();
+            if (!entera || f_.getZipError() != UNZ_OK) falla_ = Falla::Danada;
+            return -1;
+        }
+        leidos_ += n;
+        tramo_ += n;
+        if (leidos_ > limite_) falla_ = Falla::Excedida;
+        else if (tramos_ && tramo_ > TramoMaximoXlsx) falla_ = Falla::TramoLargo;
+        return falla_ == Falla::Ninguna ? n : -1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QuaZipFile f_;
+    QString archivo_, nombre_;
+    qint64 limite_;
+    bool tramos_;
+    qint64 leidos_ = 0, tramo_ = 0;
+    bool fin_ = false;
+    Falla falla_ = Falla::Ninguna;
+};
+
+/// Un archivo de adentro del zip (vacío: en el que está el zip), entero; vacío si no está. Uno que
+/// pasa del límite o que no se puede descomprimir es ErrorXls.
 QByteArray LeerInternoXlsx(QuaZip& z, const QString& nombre, const QString& archivo, qint64 limite, bool* esta = nullptr) {
     if (esta) *esta = false;
-    ParteXlsx f(z, limite);
+    ParteXlsx f(z, archivo, limite, false);
     if (!f.Abrir(nombre)) return {};
     if (esta) *esta = true;
+    f.Verificar();
     const QByteArray datos = f.readAll();
-    if (f.Excedida()) throw ParteGrandeXlsx(archivo, nombre.isEmpty() ? z.getCurrentFileName() : nombre, limite);
+    f.Verificar();
     return datos;
 }
 
 /// Una hoja del libro (su ruta dentro del zip), por el libro y sus relaciones: la primera o, con
-/// `activa`, la que estaba a la vista al guardar el libro (activeTab de la vista; sin vista, la primera).
+/// `activa`, la que estaba a la vista al guardar el libro (activeTab de la vista, que el libro escribe
+/// antes que sus hojas; sin vista, la primera).
 QString RutaHojaXlsx(QuaZip& z, bool activa, const QString& archivo, qint64 limite) {
-    QStringList rids;
-    int pestania = 0;
-    QXmlStreamReader libro(LeerInternoXlsx(z, QStringLiteral("xl/workbook.xml"), archivo, limite));
-    while (!libro.atEnd()) {
-        libro.readNext();
-        if (libro.isStartElement() && libro.name() == QLatin1String("workbookView") && activa) {
-            pestania = libro.attributes().value(QLatin1String("activeTab")).toInt();
-        } else if (libro.isStartElement() && libro.name() == QLatin1String("sheet")) {
-            for (const QXmlStreamAttribute& a : libro.attributes())
-                if (a.name() == QLatin1String("id")) rids << a.value().toString();
+    QString rid, primera;
+    {
+        ParteXlsx parte(z, archivo, limite);
+        if (parte.Abrir(QStringLiteral("xl/workbook.xml"))) {
+            parte.Verificar();
+            QXmlStreamReader libro(&parte);
+            int pestania = 0, hojas = 0;
+            while (!libro.atEnd()) {
+                parte.Marcar();
+                libro.readNext();
+                if (libro.isStartElement() && libro.name() == QLatin1String("workbookView") && activa) {
+                    pestania = libro.attributes().value(QLatin1String("activeTab")).toInt();
+                } else if (libro.isStartElement() && libro.name() == QLatin1String("sheet")) {
+                    for (const QXmlStreamAttribute& a : libro.attributes()) {
+                        if (a.name() != QLatin1String("id")) continue;
+                        if (hojas == 0) primera = a.value().toString();
+                        if (hojas == pestania) rid = a.value().toString();
+                        ++hojas;
+                    }
+                }
+            }
+            parte.Verificar(&libro);
         }
     }
-    const QString rid = rids.value(pestania >= 0 && pestania < rids.size() ? pestania : 0);
-    QXmlStreamReader rels(LeerInternoXlsx(z, QStringLiteral("xl/_rels/workbook.xml.rels"), archivo, limite));
-    while (!rels.atEnd() && !rid.isEmpty()) {
-        rels.readNext();
-        if (rels.isStartElement() && rels.name() == QLatin1String("Relationship") &&
-            rels.attributes().value(QLatin1String("Id")) == rid) {
-            QString destino = rels.attributes().value(QLatin1String("Target")).toString();
+    if (rid.isEmpty()) rid = primera;
+    if (!rid.isEmpty()) {
+        ParteXlsx parte(z, archivo, limite);
+        if (parte.Abrir(QStringLiteral("xl/_rels/workbook.xml.rels"))) {
+            parte.Verificar();
+            QXmlStreamReader rels(&parte);
+            QString destino;
+            while (!rels.atEnd()) {
+                parte.Marcar();
+                rels.readNext();
+                if (destino.isEmpty() && rels.isStartElement() && rels.name() == QLatin1String("Relationship") &&
+                    rels.attributes().value(QLatin1String("Id")) == rid)
+                    destino = rels.attributes().value(QLatin1String("Target")).toString();
+            }
+            parte.Verificar(&rels);
             if (destino.startsWith(QLatin1Char('/'))) return destino.mid(1);
-            return QStringLiteral("xl/") + destino;
+            if (!destino.isEmpty()) return QStringLiteral("xl/") + destino;
         }
     }
     return QStringLiteral("xl/worksheets/sheet1.xml");
@@ -118,30 +197,38 @@ QString RutaHojaXlsx(QuaZip& z, bool activa, const QString& archivo, qint64 limi
 /// Textos compartidos del libro, por su número.
 QStringList TextosCompartidosXlsx(QuaZip& z, const QString& archivo, const LibroXlsx::Limites& limites) {
     QStringList textos;
-    const QString nombre = QStringLiteral("xl/sharedStrings.xml");
-    ParteXlsx parte(z, limites.bytesParte);
-    if (!parte.Abrir(nombre)) return textos;
-    if (parte.Excedida()) throw ParteGrandeXlsx(archivo, nombre, limites.bytesParte);
+    ParteXlsx parte(z, archivo, limites.bytesParte);
+    if (!parte.Abrir(QStringLiteral("xl/sharedStrings.xml"))) return textos;
+    parte.Verificar();
+    const auto muchos = [&] {
+        return LibroGrandeXlsx(archivo, QStringLiteral("tiene más de %1 textos compartidos").arg(limites.textosCompartidos));
+    };
     QXmlStreamReader x(&parte);
     QString actual;
     bool enSi = false;
     while (!x.atEnd()) {
+        parte.Marcar();
         x.readNext();
         if (x.isStartElement()) {
-            if (x.name() == QLatin1String("si")) {
+            if (x.name() == QLatin1String("sst")) {
+                // El libro dice cuántos textos distintos trae: uno que pasa del límite no se lee.
+                bool ok = false;
+                const qint64 declarados = x.attributes().value(QLatin1String("uniqueCount")).toLongLong(&ok);
+                if (ok && declarados > limites.textosCompartidos) throw muchos();
+            } else if (x.name() == QLatin1String("si")) {
                 enSi = true;
                 actual.clear();
             } else if (x.name() == QLatin1String("t") && enSi) {
                 actual += x.readElementText();
+                if (actual.size() > LibroXlsx::CaracteresCelda) throw TextoLargoXlsx(archivo, parte.Nombre());
             }
         } else if (x.isEndElement() && x.name() == QLatin1String("si")) {
-            if (textos.size() >= limites.textosCompartidos)
-                throw LibroGrandeXlsx(archivo, QStringLiteral("tiene más de %1 textos compartidos").arg(limites.textosCompartidos));
+            if (textos.size() >= limites.textosCompartidos) throw muchos();
             textos << actual;
             enSi = false;
         }
     }
-    if (parte.Excedida()) throw ParteGrandeXlsx(archivo, nombre, limites.bytesParte);
+    parte.Verificar(&x);
     return textos;
 }
 
@@ -157,34 +244,38 @@ bool FormatoDeFechaXlsx(const QString& codigo) {
     return false;
 }
 
-/// Los estilos de celda (su posición en cellXfs) cuyo formato es de fecha.
-std::set<int> EstilosDeFechaXlsx(QuaZip& z, const QString& archivo, qint64 limite) {
-    std::map<int, QString> propios;
+/// Los estilos de celda (por su posición en cellXfs): ¿su formato es de fecha? De cada formato se
+/// guarda solo eso, así un libro con millones de formatos no ocupa más que unos bytes por cada uno.
+std::vector<bool> EstilosDeFechaXlsx(QuaZip& z, const QString& archivo, qint64 limite) {
+    std::vector<std::pair<int, bool>> propios;   // (numFmtId, ¿de fecha?) en el orden del libro
     std::vector<int> formatos;
-    const QString nombre = QStringLiteral("xl/styles.xml");
-    ParteXlsx parte(z, limite);
-    if (!parte.Abrir(nombre)) return {};
-    if (parte.Excedida()) throw ParteGrandeXlsx(archivo, nombre, limite);
+    ParteXlsx parte(z, archivo, limite);
+    if (!parte.Abrir(QStringLiteral("xl/styles.xml"))) return {};
+    parte.Verificar();
     QXmlStreamReader x(&parte);
     bool enXfs = false;
     while (!x.atEnd()) {
+        parte.Marcar();
         x.readNext();
         if (x.isStartElement()) {
             if (x.name() == QLatin1String("numFmt"))
-                propios[x.attributes().value(QLatin1String("numFmtId")).toInt()] = x.attributes().value(QLatin1String("formatCode")).toString();
+                propios.emplace_back(x.attributes().value(QLatin1String("numFmtId")).toInt(),
+                                     FormatoDeFechaXlsx(x.attributes().value(QLatin1String("formatCode")).toString()));
             else if (x.name() == QLatin1String("cellXfs")) enXfs = true;
             else if (enXfs && x.name() == QLatin1String("xf")) formatos.push_back(x.attributes().value(QLatin1String("numFmtId")).toInt());
         } else if (x.isEndElement() && x.name() == QLatin1String("cellXfs")) {
             enXfs = false;
         }
     }
-    if (parte.Excedida()) throw ParteGrandeXlsx(archivo, nombre, limite);
-    std::set<int> fechas;
+    parte.Verificar(&x);
+    // Un formato propio escrito dos veces vale por el último.
+    std::stable_sort(propios.begin(), propios.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<bool> fechas(formatos.size());
     for (size_t i = 0; i < formatos.size(); ++i) {
         const int f = formatos[i];
         const bool incorporado = (f >= 14 && f <= 22) || (f >= 45 && f <= 47);
-        const auto p = propios.find(f);
-        if (incorporado || (p != propios.end() && FormatoDeFechaXlsx(p->second))) fechas.insert(int(i));
+        const auto p = std::upper_bound(propios.begin(), propios.end(), f, [](int v, const auto& e) { return v < e.first; });
+        fechas[i] = incorporado || (p != propios.begin() && std::prev(p)->first == f && std::prev(p)->second);
     }
     return fechas;
 }
@@ -209,11 +300,11 @@ HojaLeida LeerHojaXlsx(const QString& archivo, bool activa, HojaLeida* formulas,
     QuaZip z(archivo);
     if (!z.open(QuaZip::mdUnzip)) throw ErrorXls(QStringLiteral("El archivo %1 no es un libro .xlsx").arg(archivo));
     const QStringList compartidos = TextosCompartidosXlsx(z, archivo, limites);
-    const std::set<int> fechas = EstilosDeFechaXlsx(z, archivo, limites.bytesParte);
+    const std::vector<bool> fechas = EstilosDeFechaXlsx(z, archivo, limites.bytesParte);
     const QString ruta = RutaHojaXlsx(z, activa, archivo, limites.bytesParte);
-    ParteXlsx hoja(z, limites.bytesParte);
+    ParteXlsx hoja(z, archivo, limites.bytesParte);
     if (!hoja.Abrir(ruta)) throw ErrorXls(QStringLiteral("El libro %1 no tiene hojas").arg(archivo));
-    if (hoja.Excedida()) throw ParteGrandeXlsx(archivo, ruta, limites.bytesParte);
+    hoja.Verificar();
 
     // Las celdas de cada fila en el orden en que vienen; al final cada fila queda por columna.
     using Celdas = std::vector<std::pair<int, QString>>;
@@ -224,6 +315,7 @@ HojaLeida LeerHojaXlsx(const QString& archivo, bool activa, HojaLeida* formulas,
     QString tipo, valor, formula;
     bool enCelda = false;
     while (!x.atEnd()) {
+        hoja.Marcar();
         x.readNext();
         if (x.isStartElement()) {
             if (x.name() == QLatin1String("row")) {
@@ -240,8 +332,10 @@ HojaLeida LeerHojaXlsx(const QString& archivo, bool activa, HojaLeida* formulas,
                 enCelda = true;
             } else if (enCelda && (x.name() == QLatin1String("v") || x.name() == QLatin1String("t"))) {
                 valor += x.readElementText();
+                if (valor.size() > LibroXlsx::CaracteresCelda) throw TextoLargoXlsx(archivo, ruta);
             } else if (enCelda && x.name() == QLatin1String("f")) {
                 formula = x.readElementText();
+                if (formula.size() > LibroXlsx::CaracteresCelda) throw TextoLargoXlsx(archivo, ruta);
             }
         } else if (x.isEndElement() && x.name() == QLatin1String("c") && enCelda) {
             enCelda = false;
@@ -254,7 +348,7 @@ HojaLeida LeerHojaXlsx(const QString& archivo, bool activa, HojaLeida* formulas,
             } else if (tipo.isEmpty() || tipo == QLatin1String("n")) {
                 bool ok = false;
                 const double serie = valor.toDouble(&ok);
-                if (ok && fechas.count(estilo) && serie >= 1 && serie < 2958466)
+                if (ok && estilo >= 0 && size_t(estilo) < fechas.size() && fechas[size_t(estilo)] && serie >= 1 && serie < 2958466)
                     texto = QDate(1899, 12, 30).addDays(qint64(serie)).toString(QStringLiteral("dd/MM/yyyy"));
             }
             // El texto de la fórmula; el de una celda constante es su valor.
@@ -270,8 +364,7 @@ HojaLeida LeerHojaXlsx(const QString& archivo, bool activa, HojaLeida* formulas,
             }
         }
     }
-    if (hoja.Excedida()) throw ParteGrandeXlsx(archivo, ruta, limites.bytesParte);
-    if (x.hasError()) throw ErrorXls(QStringLiteral("La hoja del libro %1 está dañada").arg(archivo));
+    hoja.Verificar(&x);
     HojaLeida filas;
     filas.reserve(qsizetype(valores.size()));
     for (Celdas& c : valores) filas.append(FilaLeida::DeCeldas(std::move(c)));
@@ -474,7 +567,8 @@ HojaEditadaXlsx PonerTextosXlsx(const QByteArray& bytes, const std::map<std::pai
         }
         antes = x.characterOffset();
     }
-    if (x.hasError()) throw ErrorXls(QStringLiteral("La hoja del libro %1 está dañada").arg(archivo));
+    if (x.hasError())
+        throw LibroDanadoXlsx(archivo, QStringLiteral("su hoja no es un XML completo y bien formado (línea %1)").arg(x.lineNumber()));
     // De atrás para adelante, así cada posición sigue siendo la del texto original; en una misma
     // posición, el reemplazo antes que lo que se agrega delante de él.
     std::stable_sort(cambios.begin(), cambios.end(),
@@ -507,10 +601,9 @@ void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& cop
         bool crudo = true;
     };
     std::vector<Parte> partes;
-    const QString danado = QStringLiteral("El libro %1 está dañado").arg(archivo);
     for (bool hay = z.goToFirstFile(); hay; hay = z.goToNextFile()) {
         Parte p;
-        if (!z.getCurrentFileInfo(&p.info)) throw ErrorXls(danado);
+        if (!z.getCurrentFileInfo(&p.info)) throw LibroDanadoXlsx(archivo, QStringLiteral("su directorio no se puede leer"));
         const QString nombre = p.info.name;
         if (editada.quitoFormulas && nombre == cadena) continue;
         if (nombre == ruta || (editada.quitoFormulas && (nombre == relaciones || nombre == tipos))) {
@@ -520,7 +613,7 @@ void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& cop
             } else {
                 bool abierta = false;
                 QString xml = QString::fromUtf8(LeerInternoXlsx(z, QString(), archivo, limite, &abierta));
-                if (!abierta) throw ErrorXls(danado);
+                if (!abierta) throw LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 no se puede descomprimir").arg(nombre));
                 // La cadena de cálculo nombra celdas con fórmula: sin ella la planilla la arma de nuevo.
                 if (nombre == relaciones) xml.remove(QRegularExpression(QStringLiteral("<Relationship\\b[^>]*/calcChain\"[^>]*/>")));
                 else xml.remove(QRegularExpression(QStringLiteral("<Override\\b[^>]*PartName=\"/xl/calcChain\\.xml\"[^>]*/>")));
@@ -529,10 +622,11 @@ void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& cop
         } else {
             int metodo = 0, nivel = 0;
             QuaZipFile f(&z);
-            if (!f.open(QIODevice::ReadOnly, &metodo, &nivel, true)) throw ErrorXls(danado);
+            const ErrorXls danada = LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 no se puede leer").arg(nombre));
+            if (!f.open(QIODevice::ReadOnly, &metodo, &nivel, true)) throw danada;
             p.datos = f.readAll();
             f.close();
-            if (f.getZipError() != UNZ_OK) throw ErrorXls(danado);
+            if (f.getZipError() != UNZ_OK) throw danada;
         }
         partes.push_back(std::move(p));
     }

@@ -8,9 +8,11 @@
 // La hoja leída (HojaLeida) tiene una fila por cada fila de la hoja hasta la última con celdas y en
 // cada una solo las celdas con texto: un texto tal cual, un número como lo guarda la planilla
 // ("1500.5", "-3"), una celda con formato de fecha como "dd/MM/yyyy"; una celda que no está es un
-// texto vacío. Las partes del libro se leen de a poco, sin descomprimirlas enteras, y un libro que
-// pasa de los límites (Limites) no se lee. Las fallas (archivo que no es un .xlsx, libro sin hojas,
-// libro demasiado grande) son ErrorXls con el mensaje en castellano, que nombra el archivo.
+// texto vacío. Las partes del libro se leen de a poco, sin descomprimirlas enteras, y la lectura se
+// corta apenas el libro pasa de un límite (Limites, o una celda de más de CaracteresCelda). Las
+// fallas son ErrorXls con el mensaje en castellano, que nombra el archivo: archivo que no es un
+// .xlsx, libro sin hojas, "El libro <archivo> es demasiado grande para leerlo: …" y "El libro
+// <archivo> está dañado: …" (una parte que no se descomprime entera o que no es un XML bien formado).
 #include "platform/HojaLeida.h"
 #include "platform/LibroXls.h"
 #include <QList>
@@ -20,17 +22,22 @@
 #include <utility>
 
 namespace LibroXlsx {
+/// Lo más largo que es el texto de una celda (el valor, o la fórmula) o un texto compartido.
+constexpr int CaracteresCelda = 32'767;
 /// Lo más que se lee de un libro. Ningún extracto de banco (unos miles de filas de menos de diez
 /// columnas, uno o dos millones de bytes de XML) ni lista de precios de un proveedor (decenas de
 /// miles de artículos de unas decenas de columnas: decenas de millones de bytes) llega a ellos, y
 /// con ellos leer un libro no toma más que unos cientos de megabytes de memoria, cualquiera sea el
-/// archivo. Las filas son las de la planilla (1.048.576): una fila vacía ocupa unos pocos bytes.
+/// archivo: cada límite se cuenta mientras se lee, y ningún texto del XML se arma entero en memoria
+/// si pasa de lo que cabe en una celda. Las filas son las de la planilla (1.048.576): una fila vacía
+/// ocupa unos pocos bytes.
 struct Limites {
     /// Bytes de una parte del libro descomprimida (la hoja, los textos compartidos, los estilos).
     qint64 bytesParte = 100'000'000;
     /// Celdas con datos de la hoja.
     qint64 celdas = 2'000'000;
-    /// Textos compartidos del libro (cada uno está en una celda por lo menos).
+    /// Textos compartidos del libro (cada uno está en una celda por lo menos). Un libro que dice
+    /// traer más (uniqueCount) se rechaza sin leerlos.
     qint64 textosCompartidos = 2'000'000;
 };
 

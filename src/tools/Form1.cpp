@@ -242,6 +242,11 @@ bool Form1::CorrerPlanilla(const QString& titulo,
     try {
         libro = std::make_unique<PlanillaImportacion>(Ruta->text().trimmed());
     } catch (const ErrorErp& e) {
+        if (e.Number == Err::Negocio) {
+            // Un libro que no se puede leer: el aviso del lector, sin número de error.
+            Dialogos::Mensaje(e.Description, Dialogos::Exclamacion);
+            return false;
+        }
         const QString texto = QStringLiteral("Número de error: %1\nDescripción del error: %2").arg(e.Number).arg(e.Description);
         basError::Reportado(e.Number, texto);
         Dialogos::Mensaje(texto, Dialogos::Critico);

@@ -63,8 +63,8 @@ public:
     static void RegistrarBoton(int numero, TareaBoton tarea);
 
     /// Corre una carga desde la planilla de Ruta: ventana de progreso, una transacción, "fin!!!"
-    /// (o `fin`) al terminar; el avance va en `renglon` (Label1 si es nulo). Devuelve true si la
-    /// carga se grabó.
+    /// (o `fin`) al terminar; el avance va en `renglon` (Label1 si es nulo). Un libro que no se puede
+    /// leer es un aviso sin número de error y no se graba nada. Devuelve true si la carga se grabó.
     bool CorrerPlanilla(const QString& titulo,
                         const std::function<void(const PlanillaImportacion&, Progreso&, const std::function<void(const QString&)>&)>& carga,
                         const QString& fin = QStringLiteral("fin!!!"), QLabel* renglon = nullptr);

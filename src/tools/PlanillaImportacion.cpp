@@ -68,7 +68,8 @@ PlanillaImportacion::PlanillaImportacion(const QString& archivo, Lectura lectura
             formulas_ = valores_;
         }
     } catch (const ErrorXls& e) {
-        throw ErrorErp(1004, e.Mensaje(), QStringLiteral("PlanillaImportacion"));
+        // Un libro dañado o demasiado grande: el aviso del lector, que nombra el archivo.
+        throw ErrorErp::Negocio(e.Mensaje());
     }
     // Sin filas vacías al final: la última fila es la última con algo escrito.
     const auto vacia = [](const FilaLeida& f) {

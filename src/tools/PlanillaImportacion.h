@@ -17,8 +17,9 @@
 //    grabar, igual en los dos motores: precios no negativos, porcentajes de 0 a 100, punto de venta
 //    de hasta 4 cifras, número de comprobante de hasta 8, CUIT "NN-NNNNNNNN-N" (u once cifras).
 //  - Una falla de una celda es ErrorErp de negocio "Planilla <archivo>, fila N, columna C: <motivo>".
-//  - Un libro que no se puede abrir, o que pasa de los límites del lector de libros (LibroXlsx::Limites,
-//    uno .xls los de LibroXls), es ErrorErp con el número y la descripción del error, que nombra el archivo.
+//  - Un archivo que no está es ErrorErp 53. Un libro que no se puede leer (que no es un libro, dañado, o
+//    que pasa de los límites del lector de libros: LibroXlsx::Limites, uno .xls los de LibroXls) es
+//    ErrorErp de negocio con el mensaje del lector, que nombra el archivo.
 #include "core/base/ErrorErp.h"
 #include "core/base/Importe.h"
 #include "platform/HojaLeida.h"

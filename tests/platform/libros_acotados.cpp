@@ -6,12 +6,15 @@
 #include "platform/GrillaPlanilla.h"
 #include "platform/LibroXlsx.h"
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
+#include <zlib.h>
+#include <algorithm>
 #include <sys/resource.h>
 
 namespace {
@@ -118,6 +121,127 @@ TEST(LibrosAcotados, UnLibroQuePasaDeLosLimitesSeRechazaNombrandoElArchivo) {
                                               "descomprimida. Ningún extracto ni lista de precios llega a tanto; revise que sea el archivo correcto.")
                                    .arg(inflado));
     }
+}
+
+/// Un libro con la hoja `hoja` y una parte grande escrita de a poco (el archivo queda chico): `inicio`,
+/// `veces` veces `trozo` y `fin`.
+void LibroConParteRepetida(const QString& ruta, const QByteArray& hoja, const QString& parte, const QByteArray& inicio,
+                           const QByteArray& trozo, qint64 veces, const QByteArray& fin) {
+    QuaZip z(ruta);
+    ASSERT_TRUE(z.open(QuaZip::mdCreate));
+    if (parte != QStringLiteral("xl/worksheets/sheet1.xml")) {
+        QuaZipFile f(&z);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("xl/worksheets/sheet1.xml"))));
+        f.write(hoja);
+        f.close();
+    }
+    QuaZipFile f(&z);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(parte), nullptr, 0, Z_DEFLATED, Z_BEST_COMPRESSION));
+    f.write(inicio);
+    // De a un millón de bytes por vez.
+    const qint64 porVez = std::max<qint64>(1, 1'000'000 / trozo.size());
+    const QByteArray bloque = trozo.repeated(porVez);
+    qint64 faltan = veces;
+    for (; faltan >= porVez; faltan -= porVez) f.write(bloque);
+    f.write(trozo.repeated(faltan));
+    f.write(fin);
+    f.close();
+    z.close();
+}
+
+TEST(LibrosAcotados, UnTextoDeMasDeLoQueCabeEnUnaCeldaSeRechazaSinArmarloEnMemoria) {
+    // Un texto de 95 millones de caracteres en un libro de unos cien kilobytes: antes se armaba entero
+    // (más de un gigabyte de memoria). Una celda tiene a lo sumo 32.767 caracteres, el valor o la
+    // fórmula, y un texto compartido también.
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("texto largo.xlsx"));
+    const QByteArray a("a"), hojaCompartida("<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData></worksheet>");
+    const QByteArray celda("<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>");
+    const QByteArray finCelda("</t></is></c></row></sheetData></worksheet>");
+    const QString hoja = QStringLiteral("xl/worksheets/sheet1.xml"), compartidos = QStringLiteral("xl/sharedStrings.xml");
+    const struct {
+        const char* nombre;
+        QString parte;
+        QByteArray inicio, trozo;
+        qint64 veces;
+        QByteArray fin;
+        bool rechazo;
+    } casos[] = {
+        {"una celda de 95 millones de caracteres", hoja, celda, a, 95'000'000, finCelda, true},
+        {"un texto compartido de 20 millones de caracteres", compartidos, "<sst><si><t>", a, 20'000'000, "</t></si></sst>", true},
+        {"una celda de un carácter de más", hoja, celda, a, 32'768, finCelda, true},
+        {"una celda con todo lo que cabe", hoja, celda, a, 32'767, finCelda, false},
+        {"una celda escrita en partes", hoja, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>",
+         "<r><t>" + QByteArray(1000, 'b') + "</t></r>", 33, "</is></c></row></sheetData></worksheet>", true},
+        {"una fórmula de un carácter de más", hoja, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><f>", "1+", 16'384,
+         "1</f><v>3</v></c></row></sheetData></worksheet>", true},
+        {"un texto compartido en partes", compartidos, "<sst><si>", "<r><t>" + QByteArray(1000, 'c') + "</t></r>", 33, "</si></sst>", true},
+        {"un texto compartido con todo lo que cabe", compartidos, "<sst><si><t>", a, 32'767, "</t></si></sst>", false},
+        {"un espacio entre celdas de 20 millones de blancos", hoja, "<worksheet><sheetData>", " ", 20'000'000, "</sheetData></worksheet>", true},
+        {"un atributo de 20 millones de caracteres", hoja, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"", "7", 20'000'000,
+         "\"><v>1</v></c></row></sheetData></worksheet>", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(ruta);
+        LibroConParteRepetida(ruta, hojaCompartida, c.parte, c.inicio, c.trozo, c.veces, c.fin);
+        ASSERT_LT(QFileInfo(ruta).size(), 200'000);
+        const long memoria = MemoriaMaximaMb();
+        QElapsedTimer reloj;
+        reloj.start();
+        try {
+            HojaLeida formulas;
+            const HojaLeida h = LibroXlsx::LeerHojaActiva(ruta, &formulas);
+            EXPECT_FALSE(c.rechazo);
+            ASSERT_EQ(h.size(), 1);
+            EXPECT_EQ(h.at(0).value(0).size(), LibroXlsx::CaracteresCelda);
+        } catch (const ErrorXls& e) {
+            EXPECT_TRUE(c.rechazo) << e.what();
+            EXPECT_EQ(e.Mensaje(), QStringLiteral("El libro %1 es demasiado grande para leerlo: su parte %2 tiene un texto de más de 32767 caracteres, "
+                                                  "más de lo que cabe en una celda. Ningún extracto ni lista de precios llega a tanto; revise "
+                                                  "que sea el archivo correcto.")
+                                       .arg(ruta, c.parte));
+        }
+        EXPECT_LT(reloj.elapsed(), 1000);
+        EXPECT_LT(MemoriaMaximaMb() - memoria, 50);
+    }
+}
+
+TEST(LibrosAcotados, MillonesDeTextosCompartidosSeRechazanSinLeerlos) {
+    // Tres millones de textos compartidos: el libro dice cuántos trae (uniqueCount) y pasa del límite
+    // de dos millones; antes se leían dos millones (segundos y cientos de megabytes) antes del rechazo.
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("textos.xlsx"));
+    const QByteArray hoja("<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData></worksheet>");
+    LibroConParteRepetida(ruta, hoja, QStringLiteral("xl/sharedStrings.xml"), "<sst count=\"3000000\" uniqueCount=\"3000000\">",
+                          "<si><t>x</t></si>", 3'000'000, "</sst>");
+    const long memoria = MemoriaMaximaMb();
+    QElapsedTimer reloj;
+    reloj.start();
+    try {
+        (void)LibroXlsx::LeerPrimeraHoja(ruta);
+        ADD_FAILURE() << "se leyeron tres millones de textos compartidos";
+    } catch (const ErrorXls& e) {
+        EXPECT_EQ(e.Mensaje(), QStringLiteral("El libro %1 es demasiado grande para leerlo: tiene más de 2000000 textos compartidos. Ningún "
+                                              "extracto ni lista de precios llega a tanto; revise que sea el archivo correcto.")
+                                   .arg(ruta));
+    }
+    EXPECT_LT(reloj.elapsed(), 1000);
+    EXPECT_LT(MemoriaMaximaMb() - memoria, 50);
+
+    // Sin decir cuántos trae, se cuentan mientras se leen: la lectura se corta en el primero de más,
+    // sin leer los demás (con un límite de cien mil, trescientos mil textos).
+    LibroConParteRepetida(ruta, hoja, QStringLiteral("xl/sharedStrings.xml"), "<sst>", "<si><t>x</t></si>", 300'000, "</sst>");
+    reloj.restart();
+    LibroXlsx::Limites limites;
+    limites.textosCompartidos = 100'000;
+    try {
+        (void)LibroXlsx::LeerPrimeraHoja(ruta, limites);
+        ADD_FAILURE() << "se leyeron tres millones de textos compartidos";
+    } catch (const ErrorXls& e) {
+        EXPECT_TRUE(e.Mensaje().contains(QStringLiteral("tiene más de 100000 textos compartidos"))) << e.what();
+    }
+    EXPECT_LT(reloj.elapsed(), 1000);
 }
 
 TEST(LibrosAcotados, LaCopiaConTextosNoDescomprimeLasDemasPartes) {

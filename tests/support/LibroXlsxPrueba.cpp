@@ -5,6 +5,7 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 #include <zlib.h>
+#include <algorithm>
 
 static quint32 U32Xlsx(const QByteArray& b, qsizetype i) {
     return quint32(quint8(b[i])) | quint32(quint8(b[i + 1])) << 8 | quint32(quint8(b[i + 2])) << 16 | quint32(quint8(b[i + 3])) << 24;
@@ -65,4 +66,39 @@ void EscribirLibroXlsxInflado(const QString& ruta, qint64 declarados) {
         f.close();
     }
     z.close();
+}
+
+void EscribirLibroXlsxPartes(const QString& ruta, const QList<QPair<QString, QByteArray>>& partes) {
+    QuaZip z(ruta);
+    if (!z.open(QuaZip::mdCreate)) return;
+    for (const auto& [nombre, datos] : partes) {
+        QuaZipFile f(&z);
+        if (f.open(QIODevice::WriteOnly, QuaZipNewInfo(nombre))) f.write(datos);
+        f.close();
+    }
+    z.close();
+}
+
+void DanarParteLibroXlsx(const QString& libro, const QString& parte, qsizetype desde, qsizetype cuantos) {
+    QFile f(libro);
+    if (!f.open(QIODevice::ReadWrite)) return;
+    const QByteArray z = f.readAll();
+    const qsizetype fin = z.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (fin < 0) return;
+    qsizetype p = U32Xlsx(z, fin + 16);
+    for (int n = U16Xlsx(z, fin + 10); n > 0; --n) {
+        const quint32 comprimido = U32Xlsx(z, p + 20);
+        const quint16 ln = U16Xlsx(z, p + 28), le = U16Xlsx(z, p + 30), lc = U16Xlsx(z, p + 32);
+        const quint32 local = U32Xlsx(z, p + 42);
+        const QString nombre = QString::fromUtf8(z.mid(p + 46, ln));
+        p += 46 + ln + le + lc;
+        if (nombre != parte) continue;
+        const qsizetype datos = local + 30 + U16Xlsx(z, local + 26) + U16Xlsx(z, local + 28);
+        const qsizetype hasta = std::min<qsizetype>(desde + cuantos, comprimido);
+        QByteArray basura;
+        for (qsizetype i = desde; i < hasta; ++i) basura += char(0xA5 ^ (i * 37));
+        f.seek(datos + desde);
+        f.write(basura);
+        return;
+    }
 }

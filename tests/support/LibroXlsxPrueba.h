@@ -4,6 +4,8 @@
 //
 //   EXPECT_EQ(HojasLibroXlsx(archivo), (QStringList{"Cuenta Corriente", "Caja"}));
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -15,3 +17,10 @@ QStringList HojasLibroXlsx(const QString& libro);
 /// en el zip tal cual, con ese tamaño declarado y unos pocos bytes de verdad): un libro chico que se
 /// descomprimiría en más de lo que se lee, sin escribir tantos bytes.
 void EscribirLibroXlsxInflado(const QString& ruta, qint64 declarados);
+/// Un libro con estas partes (nombre dentro del zip y contenido), cada una comprimida como las
+/// guarda una planilla.
+void EscribirLibroXlsxPartes(const QString& ruta, const QList<QPair<QString, QByteArray>>& partes);
+/// Sobrescribe `cuantos` bytes de los datos comprimidos de la parte `parte` del libro, desde el byte
+/// `desde` de esos datos (sin pasar de su fin), y deja el directorio del zip como estaba: el libro
+/// que se dañó en un disco o a mitad de una copia.
+void DanarParteLibroXlsx(const QString& libro, const QString& parte, qsizetype desde = 40, qsizetype cuantos = 60);

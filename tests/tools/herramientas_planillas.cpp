@@ -5,6 +5,7 @@
 #include "EntornoPrueba.h"
 #include "LibroXlsxPrueba.h"
 #include "PantallaPrueba.h"
+#include "PlazoPrueba.h"
 #include "PlanillaXlsPrueba.h"
 #include "core/ayudas/Progreso.h"
 #include "core/datos/basConexiones.h"
@@ -417,13 +418,14 @@ TEST_P(CargasPlanilla, CeldaMalaCancelarOLibroDanadoDejanLaEmpresaComoEstaba) {
     ASSERT_EQ(noEsta.size(), 1);
     EXPECT_TRUE(noEsta.at(0).startsWith("Número de error: 53\nDescripción del error: ")) << noEsta.at(0).toStdString();
     EXPECT_EQ(Foto(), antes);
-    // Un libro que se descomprimiría en más de lo que se lee: el rechazo del lector, que lo nombra.
+    // Un libro que se descomprimiría en más de lo que se lee: el rechazo del lector, que lo nombra,
+    // como aviso (sin número de error).
     const QString inflado = carpeta() + "/inflado.xlsx";
     EscribirLibroXlsxInflado(inflado, 150'000'000);
     const QStringList grande = Correr(8, inflado);
     ASSERT_EQ(grande.size(), 1);
-    EXPECT_TRUE(grande.at(0).startsWith("Número de error: 1004\nDescripción del error: El libro " + inflado + " es demasiado grande para leerlo: "))
-        << grande.at(0).toStdString();
+    EXPECT_TRUE(grande.at(0).startsWith("El libro " + inflado + " es demasiado grande para leerlo: ")) << grande.at(0).toStdString();
+    EXPECT_EQ(dialogos().Mostrados().at(0).codigo, int(Dialogos::Exclamacion));
     EXPECT_EQ(Foto(), antes);
 
     // El mismo libro en .xls también carga.
@@ -477,6 +479,31 @@ TEST_P(CargasPlanilla, VentasSegundoFormatoGrabaVacioElCuitQueNoEsCuitYLoNombraA
     basConexiones::EjecutarDirecto("DELETE FROM IVA");
     EXPECT_EQ(Correr(36, Libro({{2, 1, "02/02/2026"}, {2, 2, "A-1-1"}, {2, 3, "X"}, {2, 4, "20123456789"}, {2, 5, "100"}}, "bien.xlsx")),
               QStringList{"fin!!!"});
+}
+
+TEST_P(CargasPlanilla, UnLibroDanadoEsUnAvisoYNoGrabaNada) {
+    // La lista de precios con 60 bytes de los datos comprimidos de la hoja sobrescritos y el
+    // directorio del zip intacto: antes la carga esperaba para siempre datos que no venían.
+    std::vector<CeldaPrueba> c;
+    for (int f = 2; f <= 51; ++f) FilaArticulo(c, f, 1000 + f, QStringLiteral("ART %1").arg(f), "SECC", "LIN", "MARCA");
+    ASSERT_EQ(Correr(8, Libro(c)), QStringList{"fin!!!"});
+    for (CeldaPrueba& x : c)
+        if (x.col == 14) x.texto = QStringLiteral("999");
+    const QString antes = Foto();
+    const QString danado = Libro(c, "precios dañados.xlsx");
+    DanarParteLibroXlsx(danado, QStringLiteral("xl/worksheets/sheet1.xml"), 10, 60);
+    for (int boton : {37, 8}) {
+        SCOPED_TRACE(boton);
+        QStringList m;
+        {
+            PlazoPrueba plazo(10000, "la carga del libro dañado");
+            m = Correr(boton, danado);
+        }
+        EXPECT_EQ(m, QStringList{"El libro " + danado + " está dañado: su parte xl/worksheets/sheet1.xml no se puede descomprimir."});
+        ASSERT_EQ(dialogos().Mostrados().size(), 1u);
+        EXPECT_EQ(dialogos().Mostrados().at(0).codigo, int(Dialogos::Exclamacion));
+        EXPECT_EQ(Foto(), antes);
+    }
 }
 
 TEST_P(CargasPlanilla, ValoresFueraDeSuRangoNoEntranEnNingunMotor) {

@@ -6,10 +6,12 @@
 #include "LibroXlsxPrueba.h"
 #include "PlanillaXlsPrueba.h"
 #include "AplicacionesPrueba.h"
+#include "PlazoPrueba.h"
 #include "PrincipalPrueba.h"
 #include "closing/ConciliacionPlanilla.h"
 #include "closing/FrmConciliacionBanco.h"
 #include "core/principal/Palabras.h"
+#include "platform/GrillaPlanilla.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -292,6 +294,33 @@ TEST_P(VentanaConciliacion, UnExtractoDemasiadoGrandeSeRechazaSinTocarNada) {
                                        .arg(extracto)));
     EXPECT_TRUE(g->Pendiente(fila(b)));
     EXPECT_FALSE(QFile::exists(QDir(carpeta()).filePath(QStringLiteral("inflado_Conciliado.xlsx"))));
+}
+
+TEST_P(VentanaConciliacion, UnExtractoDanadoSeRechazaSinTocarNada) {
+    // El extracto del banco con 60 bytes de los datos comprimidos de la hoja sobrescritos y el
+    // directorio del zip intacto: antes la lectura esperaba para siempre datos que no venían. Ahora
+    // el aviso, que nombra el archivo; la grilla queda como estaba y no se escribe la copia.
+    const QString extracto = QDir(carpeta()).filePath(QStringLiteral("extracto.xlsx"));
+    GrillaPlanilla libro;
+    const int h = libro.AgregarHoja(QStringLiteral("Hoja1"));
+    for (int f = 0; f < 200; ++f) {
+        libro.Escribir(h, f, 0, QStringLiteral("%1/02/2024").arg(f % 28 + 1, 2, 10, QLatin1Char('0')));
+        libro.EscribirNumero(h, f, 1, QString::number(f * 37 % 1000));
+        libro.Escribir(h, f, 2, QStringLiteral("%1").arg(f * 7919 % 100000000, 8, 10, QLatin1Char('0')));
+    }
+    libro.Guardar(extracto);
+    DanarParteLibroXlsx(extracto, QStringLiteral("xl/worksheets/sheet1.xml"), 10, 60);
+    dialogos().ResponderArchivo(extracto);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderEntrada(QStringLiteral("CH"));
+    {
+        PlazoPrueba plazo(10000, "la conciliación con un extracto dañado");
+        v->ConciliarPlanilla();
+    }
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("El libro %1 está dañado: su parte xl/worksheets/sheet1.xml no se puede descomprimir.").arg(extracto)));
+    EXPECT_EQ(dialogos().Mostrados().back().codigo, int(Dialogos::Exclamacion));
+    EXPECT_TRUE(g->Pendiente(fila(b)));
+    EXPECT_FALSE(QFile::exists(QDir(carpeta()).filePath(QStringLiteral("extracto_Conciliado.xlsx"))));
 }
 
 } // namespace
