@@ -5,6 +5,7 @@
 // avanza al pasar a cada cliente y vuelve a 0 al terminar (solo un envío cortado a mitad retoma).
 #include "accounts/clsCtaCte.h"
 #include "core/base/Dialogos.h"
+#include "core/base/DialogosDesatendidos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Registro.h"
@@ -22,20 +23,20 @@
 ERP_REGISTRAR {
     for (const char* palabra : {"RESUMEN_EMAIL", "RESUMEN_EMAIL_1"}) {
         Registro::Trabajos().Registrar(QLatin1String(palabra), [](const QString& linea) {
-            // Nada del envío espera una respuesta: las preguntas toman su respuesta por omisión.
+            // Nada del envío espera una respuesta: el arranque corre el trabajo con el proveedor
+            // desatendido (mensajes al registro y a la salida); corrido sin él, se instala uno.
+            // Una falla antes de la lista de clientes sigue hasta el reporte del arranque.
             const bool propio = dynamic_cast<Dialogos::Guionado*>(&Dialogos::Actual()) == nullptr;
-            if (propio) Dialogos::Instalar(std::make_shared<Dialogos::Guionado>());
+            if (propio) Dialogos::Instalar(std::make_shared<Dialogos::Desatendido>(QStringLiteral("clsCtaCte | .SendMail")));
             try {
                 clsCtaCte cc;
                 cc.SendMail(linea == QLatin1String("RESUMEN_EMAIL_1"));
-                if (propio) Dialogos::Instalar(nullptr);
-                return 0;
             } catch (...) {
                 if (propio) Dialogos::Instalar(nullptr);
-                const ErrorErp e = Err::Actual();
-                basError::GrabarErrores(e.Description, e.Number, e.Source, 0);
-                return 1;
+                throw;
             }
+            if (propio) Dialogos::Instalar(nullptr);
+            return 0;
         });
     }
 }

@@ -71,15 +71,7 @@ class Arranque : public PruebaConBase {
 protected:
     void SetUp() override {
         PruebaConBase::SetUp();
-        UsarAlmacen(carpeta());
-        ConfigurarInstalacion(bases().Cadena());
-        basConexiones::EjecutarDirecto(
-            "Insert into Parametros"
-                " (Empresa, Direccion, Telefono, cuit, IngBrutos, Actividad, EmpresaId, Localidad, provincia, codpostal)"
-                " values (?,?,?,?,?,?,?,?,?,?)",
-            {QString("Cooperativa"), QString("Calle 1"), QString("1"), QString("30"), QString("IB"), QString("A"), 7,
-             QString("L"), QString("P"), QString("1000")},
-            QString::fromLatin1(BasesPrueba::Sistema));
+        PrepararInstalacion(carpeta(), bases().Cadena());
         basMain::SetGanchos({[this] { ++r.presentaciones; },
                              [this] {
                                  ++r.ventanas;
@@ -125,6 +117,10 @@ TEST_P(Arranque, CadaPalabraCorreLoSuyo) {
         EXPECT_TRUE(dialogos().Mostrados().empty());
     }
     RegistrarTrabajosFalsos();
+    // La base "Central" del resumen por correo: un trabajo no la crea, y desde que el primer
+    // resumen la nombra cada conexión de este proceso la adjunta.
+    basConexiones::RegistrarBase(QStringLiteral("Central"), QStringLiteral("empresa"));
+    basConexiones::GetRs(QStringLiteral("SELECT 1"), {}, false, QStringLiteral("Central"));
     struct Caso {
         const char* linea;
         int presentaciones, ventanas;

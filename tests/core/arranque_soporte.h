@@ -53,6 +53,20 @@ inline void ConfigurarInstalacion(const QString& cadena) {
     s.sync();
 }
 
+/// La instalación de la prueba completa: almacén en `carpeta`, configuración contra el juego de
+/// bases y la fila de la empresa ("Cooperativa") en la base de seguridad.
+inline void PrepararInstalacion(const QString& carpeta, const QString& cadena) {
+    UsarAlmacen(carpeta);
+    ConfigurarInstalacion(cadena);
+    basConexiones::EjecutarDirecto(
+        "Insert into Parametros"
+            " (Empresa, Direccion, Telefono, cuit, IngBrutos, Actividad, EmpresaId, Localidad, provincia, codpostal)"
+            " values (?,?,?,?,?,?,?,?,?,?)",
+        {QString("Cooperativa"), QString("Calle 1"), QString("1"), QString("30"), QString("IB"), QString("A"), 7,
+         QString("L"), QString("P"), QString("1000")},
+        QString::fromLatin1(BasesPrueba::Sistema));
+}
+
 /// Contesta FRM_NoBase cada vez que aparece: anota la pregunta y aprieta el botón del guion.
 class RespondedorNoBase {
 public:

@@ -1,5 +1,7 @@
 #include "core/base/Dialogos.h"
+#include "core/base/DialogosDesatendidos.h"
 #include "core/base/ControlGuion.h"
+#include "core/base/basError.h"
 #include <atomic>
 #include <QApplication>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace Dialogos {
 namespace {
@@ -101,6 +104,11 @@ void SetConsultaTransaccion(ConsultaTransaccion f) { g_consultaTransaccion = f; 
 bool HayTransaccionAbierta() { return g_consultaTransaccion && g_consultaTransaccion(); }
 
 void Instalar(std::shared_ptr<Proveedor> p) { actual() = std::move(p); }
+
+bool DeVentanas() {
+    const auto& p = actual();
+    return !p || dynamic_cast<Ventanas*>(p.get()) != nullptr;
+}
 
 Proveedor& Actual() {
     auto& p = actual();
@@ -219,6 +227,43 @@ QString Guionado::Carpeta(const QString& titulo, const QString& carpetaInicial) 
         return r;
     }
     return QString();
+}
+
+// ---- desatendido
+
+void Desatendido::Anotar(const QString& texto, bool error) const {
+    // Los mensajes de la ventana cortan renglones con "\r": en la salida van de a uno por renglón.
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    try {
+        basError::GrabarErrores(t, 0, origen_, 0);
+    } catch (...) {
+    }
+    std::FILE* salida = error ? stderr : stdout;
+    std::fprintf(salida, "%s\n", t.toLocal8Bit().constData());
+    std::fflush(salida);
+}
+
+int Desatendido::Mensaje(const QString& texto, int codigo, const QString& titulo, const QString& opciones) {
+    const int icono = codigo == Opciones ? 0 : codigo & 112;
+    Anotar(texto, icono == Critico || icono == Exclamacion);
+    return Guionado::Mensaje(texto, codigo, titulo, opciones);
+}
+
+ResultadoEntrada Desatendido::Entrada(const QString& pregunta, const QString& titulo, const QString& predeterminado,
+                                      bool enmascarada) {
+    Anotar(pregunta + QStringLiteral(" (sin respuesta: un trabajo de la línea de comandos no pregunta)"), true);
+    return Guionado::Entrada(pregunta, titulo, predeterminado, enmascarada);
+}
+
+QString Desatendido::Archivo(const QString& titulo, const QString& carpeta, const QString& filtro, bool guardar) {
+    Anotar(titulo + QStringLiteral(" (sin archivo elegido: un trabajo de la línea de comandos no pregunta)"), true);
+    return Guionado::Archivo(titulo, carpeta, filtro, guardar);
+}
+
+QString Desatendido::Carpeta(const QString& titulo, const QString& carpetaInicial) {
+    Anotar(titulo + QStringLiteral(" (sin carpeta elegida: un trabajo de la línea de comandos no pregunta)"), true);
+    return Guionado::Carpeta(titulo, carpetaInicial);
 }
 
 } // namespace Dialogos

@@ -24,4 +24,10 @@ void FijarOrigenBaseNueva(OrigenBaseNueva origen);
 using OrigenEsquemaNuevo = std::function<void(QSqlDatabase& db, const QString& esquema, const QStringList& clases)>;
 void FijarOrigenEsquemaNuevo(OrigenEsquemaNuevo origen);
 
+/// Un trabajo de la línea de comandos no crea bases: encendido, abrir o adjuntar una base lógica
+/// que no existe (SQLite: su archivo; PostgreSQL: su esquema) es un error que la nombra, en vez de
+/// crearla vacía. Apagado (lo común) la base que falta se crea con todo su esquema.
+void SetSoloBasesExistentes(bool encendido);
+bool SoloBasesExistentes();
+
 } // namespace basConexiones

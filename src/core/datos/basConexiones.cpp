@@ -292,8 +292,17 @@ QMutex g_mutexOrigen;
 OrigenBaseNueva g_origenBaseNueva;
 OrigenEsquemaNuevo g_origenEsquemaNuevo;
 
+std::atomic<bool> g_soloBasesExistentes{false};
+
+[[noreturn]] void baseInexistente(const QString& base, const QString& donde) {
+    throw ErrorErp::Negocio(QStringLiteral("No existe la base de datos \"%1\" (%2): un trabajo de la línea de comandos no "
+                                           "crea bases; revise la configuración")
+                                .arg(base, donde));
+}
+
 // SQLite: una base que todavía no tiene archivo puede salir del origen fijado (FijarOrigenBaseNueva).
 void prepararArchivoNuevo(const QString& archivo, const QString& base) {
+    if (g_soloBasesExistentes && !QFileInfo::exists(archivo)) baseInexistente(base, archivo);
     OrigenBaseNueva origen;
     {
         QMutexLocker l(&g_mutexOrigen);
@@ -351,6 +360,7 @@ QSqlDatabase abrirQt(const Cadena& c, const QString& base, const QString& nombre
                                           "o que el disco donde está se encuentre disponible")
                                .arg(carpeta),
                            QString(), 5000000 + Err::RutaInvalida);
+        if (g_soloBasesExistentes) baseInexistente(base, carpeta + '/' + base.toLower() + QStringLiteral(".db"));
         QDir().mkpath(carpeta);
     }
     limpiarSuperDiarios(carpeta);
@@ -437,6 +447,13 @@ void asegurarEsquema(const Cadena& c, const QString& base) {
         QSqlDatabase db = abrirQt(c, base, nombre);
         try {
             if (c.motor == Motor::PostgreSQL) {
+                if (g_soloBasesExistentes) {
+                    QSqlQuery q(db);
+                    q.prepare(QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?"));
+                    q.addBindValue(base.toLower());
+                    if (q.exec() && !q.next())
+                        baseInexistente(base, QStringLiteral("esquema %1 del servidor").arg(base.toLower()));
+                }
                 OrigenEsquemaNuevo origen;
                 {
                     QMutexLocker l(&g_mutexOrigen);
@@ -1802,6 +1819,9 @@ std::future<void> PrepararLecturas() {
         }
     });
 }
+
+void SetSoloBasesExistentes(bool encendido) { g_soloBasesExistentes = encendido; }
+bool SoloBasesExistentes() { return g_soloBasesExistentes; }
 
 void FijarOrigenBaseNueva(OrigenBaseNueva origen) {
     QMutexLocker l(&g_mutexOrigen);

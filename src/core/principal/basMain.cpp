@@ -7,6 +7,9 @@
 #include "core/sesion/basUsuarios.h"
 #include "core/sesion/clsSistema.h"
 #include "core/base/Dialogos.h"
+#include "core/base/DialogosDesatendidos.h"
+#include "core/datos/OrigenBaseNueva.h"
+#include "core/sesion/PreguntaConfiguracion.h"
 #include "core/base/Entorno.h"
 #include "core/base/Formato.h"
 #include "core/base/FrmMsg.h"
@@ -22,6 +25,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdio>
+#include <optional>
 #include <map>
 #include <memory>
 
@@ -69,7 +73,77 @@ int CorrerTrabajo(const QString& palabra, const QString& linea) {
     return (*t)(linea);
 }
 
+/// Un valor de la configuración de la conexión que falta, en un trabajo: se dice y no se pregunta.
+std::optional<QString> ConfiguracionFaltante(const QString& pregunta) {
+    Dialogos::Mensaje(QStringLiteral("Falta un valor de la configuración de la conexión (\"%1\"): un trabajo de la línea de "
+                                     "comandos no lo pregunta. Arranque el programa sin palabra para completarlo.")
+                          .arg(pregunta),
+                      Dialogos::Critico);
+    return std::nullopt;
+}
+
+/// Mientras corre una línea desatendida: mensajes al registro y a la salida (si nadie instaló otro
+/// proveedor, como las pruebas), la configuración que falta no se pregunta y ninguna base se crea.
+/// Al terminar todo vuelve como estaba y la copia única se suelta.
+class ModoDesatendido {
+public:
+    ModoDesatendido(const Plan& plan, const QString& linea) : activo_(Desatendida(plan)) {
+        if (!activo_) return;
+        if (Dialogos::DeVentanas()) {
+            Dialogos::Instalar(std::make_shared<Dialogos::Desatendido>(QStringLiteral("basMain.Main ") + linea));
+            propio_ = true;
+        }
+        pregunta_ = basGeneral::GetPreguntaConfiguracion();
+        basGeneral::SetPreguntaConfiguracion(&ConfiguracionFaltante);
+        soloExistentes_ = basConexiones::SoloBasesExistentes();
+        basConexiones::SetSoloBasesExistentes(true);
+    }
+    ~ModoDesatendido() {
+        if (!activo_) return;
+        basConexiones::SetSoloBasesExistentes(soloExistentes_);
+        basGeneral::SetPreguntaConfiguracion(pregunta_);
+        if (propio_) Dialogos::Instalar(nullptr);
+        LiberarInstancia();
+    }
+    ModoDesatendido(const ModoDesatendido&) = delete;
+    ModoDesatendido& operator=(const ModoDesatendido&) = delete;
+
+private:
+    bool activo_;
+    bool propio_ = false;
+    bool soloExistentes_ = false;
+    basGeneral::PreguntaConfiguracion pregunta_ = nullptr;
+};
+
 } // namespace
+
+bool Desatendida(const Plan& p) {
+    return p.accion == Accion::Trabajo || p.accion == Accion::Estado || p.accion == Accion::Terminar;
+}
+
+bool SinPantalla() {
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+QString PalabrasDesatendidas() {
+    return QStringLiteral("BACKUP seguido de la letra de la unidad (BACKUPX), TRIBEXAP, RESUMEN_EMAIL, RESUMEN_EMAIL_1, "
+                          "Menu, Estado, LIQUIDA y TOVRA");
+}
+
+int PrepararPantalla(const QString& linea) {
+    if (!SinPantalla() || linea.isEmpty()) return -1;
+    if (Desatendida(Planificar(linea))) {
+        // Un trabajo no muestra ventanas: corre igual sin pantalla (cron, un servicio).
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return -1;
+    }
+    const QString texto = QStringLiteral("\"%1\" no es un trabajo; los trabajos son: %2 (las palabras van tal cual, con sus "
+                                         "mayúsculas). Sin pantalla el programa no abre su ventana.")
+                              .arg(linea, PalabrasDesatendidas());
+    std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+    return 2;
+}
 
 Plan Planificar(const QString& linea) {
     Plan p;
@@ -175,10 +249,12 @@ void SetGanchos(Ganchos g) { g_ganchos = std::move(g); }
 
 int Main(const QString& lineaComandos) {
     int linea = 0;
+    const Plan plan = Planificar(lineaComandos);
+    // Fuera del try: el reporte de una falla también se escribe sin esperar a nadie.
+    const ModoDesatendido modo(plan, lineaComandos);
     try {
         Formato::Fijar();
         Globales::strLineaComandos = lineaComandos;
-        const Plan plan = Planificar(lineaComandos);
 
         linea = 1;
         if (plan.instanciaUnica && !TomarInstancia()) {

@@ -26,6 +26,21 @@ struct Plan {
 
 /// Plan de la línea de comandos (comparada exacta; solo "BACKUP" por sus seis primeros caracteres).
 Plan Planificar(const QString& linea);
+/// ¿Corre la línea sin ventanas? (los trabajos, "Estado", "LIQUIDA" y "TOVRA"). Así corrida nada
+/// espera a una persona: los mensajes van al registro de errores y a la salida del proceso, lo que
+/// falta de la configuración no se pregunta y ninguna base se crea.
+bool Desatendida(const Plan& p);
+/// ¿Arranca sin pantalla? (ni DISPLAY, ni WAYLAND_DISPLAY, ni una plataforma elegida en
+/// QT_QPA_PLATFORM por quien arranca el programa, como en cron.)
+bool SinPantalla();
+/// Las palabras con que la línea de comandos corre sin ventanas, para nombrarlas.
+QString PalabrasDesatendidas();
+/// Antes de crear la aplicación: sin pantalla, una línea desatendida corre en la plataforma
+/// "offscreen" y otra palabra (que abriría la ventana principal sin que nadie la vea) se rechaza
+/// con un mensaje en la salida de errores. La línea vacía sigue como siempre. Devuelve el código
+/// de salida del rechazo, o -1 para seguir.
+int PrepararPantalla(const QString& linea);
+
 /// Letra de unidad de la copia de seguridad: el último carácter de la línea ("BACKUP" solo: "P").
 QString UnidadBackup(const QString& linea);
 

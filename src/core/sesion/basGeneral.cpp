@@ -1,4 +1,5 @@
 #include "core/sesion/basGeneral.h"
+#include "core/sesion/PreguntaConfiguracion.h"
 #include "core/sesion/clsSistema.h"
 #include "core/sesion/ConfiguracionRegional.h"
 #include "core/base/Dialogos.h"
@@ -109,6 +110,7 @@ PreguntaConfiguracion g_preguntaConfiguracion = nullptr;
 }
 
 void SetPreguntaConfiguracion(PreguntaConfiguracion f) { g_preguntaConfiguracion = f; }
+PreguntaConfiguracion GetPreguntaConfiguracion() { return g_preguntaConfiguracion; }
 
 bool FG_BuscarConfiguracion() {
     try {
