@@ -347,3 +347,10 @@ INSERT INTO CodigosDetalle (CodigoDetalleId, Codigo, Nombre) VALUES
   (149, '99', 'CHEQUES PROPIOS Y CUPONES'),
   (150, '88', 'CHEQUES DE TERCEROS'),
   (151, '03', 'SECCION 3');
+
+-- paso 8 demostracion
+-- La caja de la demostración numera cada comprobante con su propio asiento (no junta los de una
+-- rendición en el asiento CajaPrefijoAsiento) y no rinde a una casa central: el contador de
+-- rendiciones queda en 99999999, sin rendiciones. Así el arqueo de la caja de comandos lista la caja
+-- del día pedido con el saldo de la caja efectivo hasta la víspera, y el diario de caja, la del día.
+UPDATE Parametros SET CajaRendicion = 99999999;

@@ -378,3 +378,9 @@ CREATE INDEX ix_DetFac_estadistica ON DetFac (tipooo_d, letraa_d, sucurs_d, nume
 -- ADMIN ya grabó los arqueos 1 a 3 de la empresa de demostración: su contador de planillas sigue en el 4.
 UPDATE numeros SET NumPlanilla = 4
   WHERE coduse = (SELECT UsuarioId FROM Usuarios WHERE Nombre = 'ADMIN') AND COALESCE(NumPlanilla, 0) < 4;
+
+-- paso 16 demostracionsistema
+-- Los asientos de esos arqueos y de la supervisión del primero son de la serie de ADMIN (su prefijo 30,
+-- ítem 29): 30000001 a 30000004. Su contador de asientos sigue en el 5.
+UPDATE numeros SET NumAsiento = 5
+  WHERE coduse = (SELECT UsuarioId FROM Usuarios WHERE Nombre = 'ADMIN') AND COALESCE(NumAsiento, 0) < 5;

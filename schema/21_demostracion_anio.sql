@@ -3688,3 +3688,32 @@ UPDATE ArticulosFac SET PreBase = (SELECT d.PrecioCompra FROM ComprasDetalle d I
                                    WHERE c.Prefijo = 5 AND c.Nro = 2311 AND d.ArticuloId = ArticulosFac.ArticuloFacId),
     ProveedorId = (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 4), FecMod = '2026-11-12 00:00:00'
   WHERE Codigo IN (1101, 1102, 1103);
+
+-- paso 52 demostracion
+-- 1. Los arqueos de ADMIN y la supervisión del primero llevan los asientos de su serie (prefijo 30 del
+-- ítem 29, contador NumAsiento): 30000001 a 30000003 y 30000004, como los numera la ventana.
+UPDATE ArqueoCaja SET Asiento = Asiento - 12000000 WHERE UsuarioId = 1 AND Asiento BETWEEN 42000001 AND 42000003;
+UPDATE Asientos SET NroAsiento = NroAsiento - 12000000
+  WHERE NroAsiento BETWEEN 42000001 AND 42000004 AND (Concepto LIKE 'ARQUEO CAJA (ADMIN)%' OR Concepto LIKE 'SUPERVISION DE CAJA (ADMIN)%');
+-- 2. Los pagos a proveedores de las órdenes de pago: el renglón que cancela la cuenta de PROVEEDORES
+-- lleva el código de detalle 30 (los códigos 29 a 38 son los del resumen de pagos a proveedores).
+INSERT INTO CodigosDetalle (CodigoDetalleId, Codigo, Nombre) VALUES (152, '30', 'PAGO A PROVEEDORES');
+UPDATE MovCajaDetalle SET CodDetalleId = 152
+  WHERE CodDetalleId IS NULL AND Debe > 0
+    AND CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010101')
+    AND MovCajaId IN (SELECT MovCajaId FROM MovCaja WHERE TipoComprobanteId = 1 AND ClienteId IS NOT NULL);
+-- 3. La cuenta 886 del plan: la del IVA de las ventas que trae la planilla de IVA ventas de las
+-- importaciones de la ventana de herramientas (el libro de IVA la ofrece con las otras cuentas de IVA).
+INSERT INTO PlanCuentas (CuentaContableId, Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado)
+  VALUES (886, '02010205', 'IVA DEBITO FISCAL VENTAS IMPORTADAS', '04', '02010200', 'IVA', '0886', 0, 'P', '', 2, NULL, 0);
+@motor postgres
+SELECT setval(pg_get_serial_sequence('plancuentas', 'cuentacontableid'), (SELECT MAX(CuentaContableId) FROM PlanCuentas));
+@motor todos
+-- 4. El renglón de la venta de contado FC B 0007-00000001 del mostrador (un bidón de aceite hidráulico):
+-- el comprobante que el mostrador copia para el día (ver VentasMostradorDemostracion).
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d,
+  presde_d, precde_d, pordes_d, dtorgo_d, tgravad_d, texento_d, tiva21_d, tiva10_d, impint_d, totall_d, codiva_d, codemp_d, codcli_d,
+  estado_d, movstk_d, remfac_d)
+  SELECT 'FC', 'B', 7, 1, '2026-12-14 00:00:00', 1, 1103, ArticuloFacId, 1, 2, 1, 50000.00, 50000.00, 0, 0, 50000.00, 0, 10500.00, 0, 0,
+    60500.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 'A', 'N', ''
+  FROM ArticulosFac WHERE Codigo = 1103;

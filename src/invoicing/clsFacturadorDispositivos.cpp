@@ -7,6 +7,7 @@
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
+#include "core/sesion/Globales.h"
 #include "core/sesion/OpcionesUsuario.h"
 #include "core/sesion/clsSistema.h"
 #include "invoicing/SpoolerFiscal.h"

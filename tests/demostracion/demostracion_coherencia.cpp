@@ -3,8 +3,12 @@
 // contra la cuenta corriente y las de IVA contra el libro (la conciliación del propio programa), los
 // cheques en cartera contra su cuenta y las aplicaciones contra los ítems que cancelaron. Y las
 // lecturas que miran lo mismo de distinto lado coinciden: el saldo de cada parte con lo abierto, la
-// lista de aplicaciones libres, el arqueo que sigue a los grabados y la ficha de stock.
+// lista de aplicaciones libres, el arqueo que sigue a los grabados y la ficha de stock. Y las palabras
+// de la caja de comandos que leen la demostración llegan a sus datos: el arqueo de la caja del día,
+// los pagos a proveedores, el archivo de la impresora fiscal y el libro de IVA de la cuenta 886.
 #include "demostracion_prueba.h"
+#include "ArticulosPrueba.h"
+#include "CajasPrueba.h"
 #include "PadronPrueba.h"
 #include "accounts/ClsAplicacionesPagoSQL.h"
 #include "accounts/clsCtaCte.h"
@@ -16,7 +20,13 @@
 #include "invoicing/clsFacturador.h"
 #include "ledger/clsContabilidad.h"
 #include "platform/Grilla.h"
+#include "invoicing/VentasMostradorDemostracion.h"
 #include "reports/GrabadorReportes.h"
+#include "treasury/clsCajas.h"
+#include "vat/FrmLibroIVA.h"
+#include "vat/clsIVA.h"
+#include <QFileInfo>
+#include <QListWidget>
 #include <QLabel>
 #include <QMap>
 
@@ -190,6 +200,85 @@ TEST_P(CoherenciaDemostracion, LaFichaDeStockDaElStockDeCadaArticulo) {
     }
 }
 
+// La caja numera cada comprobante con su propio asiento y no rinde: el arqueo de la caja de comandos
+// (ARQUEO_CAJA) lista la caja del día pedido, la del año y la de un recibo que el programa graba hoy.
+TEST_P(CoherenciaDemostracion, ElArqueoDeCajaListaLaCajaDelDia) {
+    const auto ingresos = [](const QDate& dia) {
+        QStringList r;
+        for (Recordset rs = clsCajas::FilasArqueoCaja(dia); !rs.Eof(); rs.MoveNext())
+            r << Formato::Fecha(rs.Valor(QStringLiteral("Fecha")).toDate()) + QLatin1Char(' ') +
+                     Importe::Desde(rs.Valor(QStringLiteral("Ingreso"))).Texto(2);
+        return r;
+    };
+    EXPECT_EQ(ingresos(QDate(2026, 12, 12)), QStringList{QStringLiteral("12/12/2026 27463.00")});
+    const qint64 deudores = Cuenta("01010201");
+    const qint64 id = grabarComprobanteCaja(ComprobanteCajaPrueba(2)
+                                                .fecha(Hoy())
+                                                .cliente(Parte(1))
+                                                .cuenta(deudores)
+                                                .nota(QStringLiteral("CUOTA DICIEMBRE"))
+                                                .renglon(Cuenta("01010101"), 1234, 0)
+                                                .renglon(deudores, 0, 1234, QVariant(), QStringLiteral("CUOTA DICIEMBRE"), Parte(1)));
+    ASSERT_NE(id, 0);
+    EXPECT_NE(ValorConsulta(QStringLiteral("SELECT AsientoId FROM MovCaja WHERE MovCajaId = ?"), {id}).toLongLong(),
+              ValorConsulta(QStringLiteral("SELECT CajaPrefijoAsiento FROM Parametros")).toLongLong());
+    EXPECT_EQ(ingresos(Hoy()), QStringList{QStringLiteral("14/12/2026 1234.00")});
+}
+
+// Las órdenes de pago a proveedores llevan el código de detalle de los pagos a proveedores: el resumen
+// (PAGOS_PROVEEDORES) tiene las seis de AGROINSUMOS DEL SUR S.A.
+TEST_P(CoherenciaDemostracion, ElResumenDePagosAProveedoresTieneLasOrdenes) {
+    QMap<qint64, QStringList> ordenes;
+    for (Recordset rs = clsCajas::FilasPagosProveedores(Desde(), QDate(2026, 12, 17)); !rs.Eof(); rs.MoveNext())
+        ordenes[rs.Valor(QStringLiteral("NroCtaCte")).toLongLong()] << rs.Valor(QStringLiteral("OP")).toString();
+    EXPECT_EQ(ordenes.value(4).size(), 6) << ordenes.value(4).join(QLatin1Char(',')).toStdString();
+}
+
+// El archivo de la impresora fiscal sale de la venta de hoy: el mostrador (punto de venta 7) vendió el
+// 14/12/2026, y otro día el ingreso emite la venta de ese día, que el archivo fiscal alcanza.
+TEST_P(CoherenciaDemostracion, ElArchivoFiscalLlegaALaVentaDelDiaDelMostrador) {
+    QDir(carpeta()).mkpath(QStringLiteral("spool"));
+    fijarOpcionUsuario(42, carpeta() + QStringLiteral("/"));
+    fijarOpcionUsuario(46, QStringLiteral("spool"));
+    const auto fiscal = [&](qint32 numero) {
+        basConexiones::Transaccion t;
+        const QString r = clsFacturador().GeneraArchivoFiscal(QStringLiteral("FC"), QStringLiteral("B"), 7, numero, QString());
+        t.Rollback();
+        return r;
+    };
+    EXPECT_EQ(VentasMostradorDemostracion::EmitirVentaDelDia(), 0);
+    EXPECT_EQ(fiscal(1), QString());
+    EXPECT_TRUE(QFileInfo::exists(carpeta() + QStringLiteral("/spool/B1.txt")));
+    Entorno::SetReloj([] { return QDateTime(QDate(2026, 12, 17), QTime(9, 0)); });
+    EXPECT_EQ(fiscal(1), QStringLiteral("Inconsistencia de Datos!!"));
+    EXPECT_EQ(VentasMostradorDemostracion::EmitirVentaDelDia(), 4);
+    EXPECT_EQ(VentasMostradorDemostracion::EmitirVentaDelDia(), 0);
+    dialogos().Limpiar();
+    EXPECT_EQ(fiscal(4), QString());
+    EXPECT_TRUE(QFileInfo::exists(carpeta() + QStringLiteral("/spool/B4.txt")));
+    EXPECT_EQ(Importe::Desde(ValorConsulta(QStringLiteral(
+                                 "SELECT totall_t FROM TotFac WHERE tipooo_t = 'FC' AND letraa_t = 'B' AND sucurs_t = 7 AND numero_t = 4")))
+                  .Texto(2),
+              "60500.00");
+}
+
+// La cuenta 886, donde la importación de la planilla de IVA ventas escribe sus comprobantes, es una
+// cuenta de IVA del plan: el libro la ofrece y lista lo que tiene.
+TEST_P(CoherenciaDemostracion, ElLibroDeIvaOfreceLaCuenta886) {
+    FrmLibroIVA f;
+    QList<qint64> cuentas;
+    for (int i = 0; i < f.lstdata(0)->count(); ++i) cuentas << f.lstdata(0)->item(i)->data(Qt::UserRole).toLongLong();
+    EXPECT_TRUE(cuentas.contains(886)) << cuentas.size();
+    basConexiones::EjecutarDirecto(QStringLiteral(
+        "INSERT INTO IVA (CuentaContableId, Nombre, CUIT, TipoComprobanteId, Letra, Prefijo, Nro, Fecha, DDJJ, Gravado, IVAInscPje, IVAInsc, Total) "
+        "VALUES (886, 'CLIENTE DE LA PLANILLA', '20-12345678-6', 10, 'A', 3, 901, '2026-12-10 00:00:00', '2026-12-10 00:00:00', 1000, 21, 210, 1210)"));
+    clsIVA::PedidoLibro p;
+    p.dteDesde = QDate(2026, 12, 1);
+    p.dtehasta = QDate(2026, 12, 31);
+    p.lngCtaContableId = QStringLiteral("886");
+    EXPECT_EQ(clsIVA().FilasLibroIVA(p).RecordCount(), 1);
+}
+
 ERP_INSTANCIAR_MOTORES(CoherenciaDemostracion);
 
 // Con la base de seguridad de la demostración (los contadores y las cuentas de caja de ADMIN).
@@ -218,6 +307,23 @@ TEST_P(ArqueoDemostracion, ElArqueoQueSigueEmpiezaDondeTerminoElUltimo) {
     EXPECT_EQ(f.lblPlanilla->property("Nro").toLongLong(), 4);
     EXPECT_EQ(Formato::LeerNumero(f.FG1->TextMatrix(1, 1)).Texto(2), cambio.Texto(2));   // saldo inicial
     for (int fila : {2, 3, 4}) EXPECT_EQ(f.FG1->TextMatrix(fila, 1), "0.00") << f.FG1->TextMatrix(fila, 0).toStdString();
+}
+
+// Los arqueos grabados y la supervisión del primero son asientos de la serie de ADMIN (su prefijo, ítem
+// 29, y su contador): el arqueo siguiente sigue esa serie.
+TEST_P(ArqueoDemostracion, LosArqueosSonDeLaSerieDelUsuario) {
+    QStringList asientos;
+    for (Recordset rs = GetRs(QStringLiteral("SELECT Asiento FROM ArqueoCaja WHERE UsuarioId = 1 ORDER BY Nro")); !rs.Eof(); rs.MoveNext())
+        asientos << rs.Valor(0).toString();
+    EXPECT_EQ(asientos, (QStringList{"30000001", "30000002", "30000003"}));
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE NroAsiento BETWEEN 30000001 AND 30000004")), 15);
+    EXPECT_EQ(Contar(QStringLiteral("SELECT COUNT(*) FROM Asientos WHERE NroAsiento BETWEEN 42000000 AND 42999999")), 0);
+    Recordset n = GetRs(QStringLiteral("SELECT n.NumAsiento, c.Estado FROM numeros n JOIN configuser c ON c.usuarioid = n.coduse AND c.item = 29 "
+                                       "JOIN Usuarios u ON u.UsuarioId = n.coduse WHERE u.Nombre = 'ADMIN'"),
+                        {}, false, S());
+    ASSERT_FALSE(n.Eof());
+    const qint64 siguiente = (n.Valor(1).toString().trimmed() + QStringLiteral("%1").arg(n.Valor(0).toLongLong(), 6, 10, QLatin1Char('0'))).toLongLong();
+    EXPECT_EQ(siguiente, 30000005);
 }
 
 ERP_INSTANCIAR_MOTORES(ArqueoDemostracion);

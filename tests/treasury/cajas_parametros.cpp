@@ -111,7 +111,7 @@ TEST_P(ParametrosCajas, LaDemostracionTraeSuTesoreria) {
     EXPECT_EQ(p.Valor(1).toInt(), 2);
     EXPECT_EQ(p.Valor(2).toLongLong(), 12000000);
     EXPECT_EQ(p.Valor(3).toLongLong(), 13000000);
-    EXPECT_EQ(p.Valor(4).toLongLong(), 1);
+    EXPECT_EQ(p.Valor(4).toLongLong(), 99999999);   // sin rendiciones: cada comprobante con su asiento
     // Cada cuenta de caja de la empresa es una cuenta imputable del plan.
     for (const char* columna : {"CajaEfectivo", "CajaValoresADepositar", "CajaValoresEnGarantia", "CajaChequesRechazados",
                                 "CajaCtaContableRGanancias", "CajaCtaContableRGananciasS", "CajaCtaContableRIngBrutos",
