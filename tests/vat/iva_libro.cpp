@@ -358,7 +358,8 @@ LibroImpreso Imprimir250(Recordset filas) {
     for (int i = 0; i < doc.Cantidad(); ++i)
         for (const Reportes::Elemento& e : doc.paginas[size_t(i)].elementos) {
             if (e.tipo != Reportes::Elemento::Texto || !e.control.startsWith(QLatin1String("fld"))) continue;
-            if (e.control.startsWith(QLatin1String("fldTot"))) l.totales[e.control] = e.texto;
+            // Los del pie empiezan con "fldTot" (el total de la fila es "fldTotal").
+            if (e.control.startsWith(QLatin1String("fldTot")) && e.control != QLatin1String("fldTotal")) l.totales[e.control] = e.texto;
             else porAlto[{i, e.rect.top()}][e.control] = e.texto;
         }
     for (auto& [lugar, r] : porAlto)
