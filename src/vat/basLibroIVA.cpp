@@ -51,6 +51,14 @@ QString Diferencia(bool conPrecio) {
     return tot + N0(QStringLiteral("ImpInterno")) + QStringLiteral(" - ") + N0(QStringLiteral("Total"));
 }
 
+QString RetPercep(PercepcionesEnPercepIVA percepIva, bool conPrecio) {
+    QString r = QStringLiteral("%1 + %2 + %3").arg(N0(QStringLiteral("RIVA")), N0(QStringLiteral("RGanancias")), N0(QStringLiteral("RIngBrutos")));
+    if (percepIva == PercepcionesEnPercepIVA::IVA) r += QStringLiteral(" + ") + N0(QStringLiteral("PercepIB"));
+    else if (percepIva == PercepcionesEnPercepIVA::IngresosBrutos) r += QStringLiteral(" + ") + N0(QStringLiteral("PercepIVA"));
+    if (conPrecio && Opcion(QStringLiteral("OpcionLibroIVAPercepcionEnPrecio"))) r += QStringLiteral(" + ") + N0(QStringLiteral("Precio"));
+    return r;
+}
+
 QString BaseCompanera() {
     const QString base = Opcion(QStringLiteral("CopiaCentral")) ? clsClientes::BaseCopiaCentral() : QString();
     if (base.isEmpty()) throw ErrorErp::Negocio(QStringLiteral("No hay base compañera para el libro unificado"));
@@ -85,7 +93,8 @@ Recordset SinMovimientos(qint64 cuenta, const QDate& ddjj, const QString& client
     const QStringList importes = {QStringLiteral("Gravado"),   QStringLiteral("NoGravado"),    QStringLiteral("RIngBrutos"), QStringLiteral("RGanancias"),
                                   QStringLiteral("Exento"),    QStringLiteral("IVAInsc"),      QStringLiteral("IVAInscPje"), QStringLiteral("IVANoInsc"),
                                   QStringLiteral("IVANoInscPje"), QStringLiteral("RIVA"),      QStringLiteral("RIVAPje"),    QStringLiteral("PercepIVA"),
-                                  QStringLiteral("PercepIVAPje"), QStringLiteral("Total")};
+                                  QStringLiteral("PercepIVAPje"), QStringLiteral("Total"),       QStringLiteral("Monotributo"),
+                                  QStringLiteral("RetPercep")};
     campo(QStringLiteral("CuentaContableId"), Ado::adInteger);
     campo(QStringLiteral("Cliente"), Ado::adVarWChar);
     for (const QString& t : textos) campo(t, Ado::adVarWChar);

@@ -36,6 +36,15 @@ QStringList Importes(std::initializer_list<const char*> columnas);
 /// La diferencia del comprobante (`tot` de los libros): la suma de sus partes menos el Total; con
 /// `conPrecio` y OpcionLibroIVAPercepcionEnPrecio las partes incluyen Precio.
 QString Diferencia(bool conPrecio);
+/// Qué percepciones muestra la columna PercepIVA del libro: la de IVA, la de IVA y la de ingresos
+/// brutos (OpcionLibroIVAPercepcionesSumadas) o solo la de ingresos brutos (filtro "PercepIb").
+enum class PercepcionesEnPercepIVA { IVA, IVAeIngresosBrutos, IngresosBrutos };
+/// La columna "Ret/Perc." del libro (`RetPercep`): las retenciones de IVA, de ganancias y de ingresos
+/// brutos y las percepciones que la columna PercepIVA no muestra (la de ingresos brutos, o la de IVA
+/// cuando esa columna lleva la de ingresos brutos), más Precio cuando la diferencia del comprobante lo
+/// cuenta (`conPrecio` y OpcionLibroIVAPercepcionEnPrecio): con ella, cada importe que hace el total de
+/// una fila está en una columna del libro.
+QString RetPercep(PercepcionesEnPercepIVA percepIva, bool conPrecio);
 /// La base compañera del libro unificado (CopiaCentral); sin ella, un error de negocio.
 QString BaseCompanera();
 /// Un mes "marzo-2024" (en mayúsculas si se pide), con los nombres de la configuración argentina.
@@ -47,8 +56,8 @@ QString Rubrica(qint64 n);
 QString CondicionLocalidad(QVariantList& valores);
 QString NombreCortoLocalidad();
 /// La hoja del libro vacío: una fila con `cliente` ('SIN MOVIMIENTOS' o vacío), textos vacíos,
-/// importes y alícuotas en 0, ddjj el comienzo del período; con `nroDoc` la columna Nrodoc y con
-/// `litros` la columna litros en 0.
+/// importes y alícuotas en 0 (también Monotributo y RetPercep, que imprime el libro 250), ddjj el
+/// comienzo del período; con `nroDoc` la columna Nrodoc y con `litros` la columna litros en 0.
 Recordset SinMovimientos(qint64 cuenta, const QDate& ddjj, const QString& cliente, bool nroDoc, bool litros);
 /// La expresión de una clave del filtro de importes de la ventana ("RIngBrutos", "PercepIb",
 /// "Precio <> 0 or PercepIb", ...): la columna distinta de 0; vacía sin clave. Otra clave es un error

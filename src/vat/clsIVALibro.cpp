@@ -47,7 +47,12 @@ QString ColumnasLibro(const clsIVA::PedidoLibro& p, bool companera) {
                             : QStringLiteral("IVA.IVAInscPje");
     const bool percepIb = p.strFiltro.contains(QLatin1String("PercepIb"));
     QString percepIva = N0(QStringLiteral("PercepIVA"));
-    if (Opcion(QStringLiteral("OpcionLibroIVAPercepcionesSumadas"))) percepIva += QStringLiteral(" + ") + N0(QStringLiteral("PercepIB"));
+    const bool sumadas = Opcion(QStringLiteral("OpcionLibroIVAPercepcionesSumadas"));
+    if (sumadas) percepIva += QStringLiteral(" + ") + N0(QStringLiteral("PercepIB"));
+    using basLibroIVA::PercepcionesEnPercepIVA;
+    const PercepcionesEnPercepIVA enPercepIva = percepIb ? PercepcionesEnPercepIVA::IngresosBrutos
+                                              : sumadas  ? PercepcionesEnPercepIVA::IVAeIngresosBrutos
+                                                         : PercepcionesEnPercepIVA::IVA;
 
     QStringList c;
     c << QStringLiteral("IVA.CuentaContableId AS CuentaContableId") << QStringLiteral("IVA.Fecha AS Fecha")
@@ -65,6 +70,7 @@ QString ColumnasLibro(const clsIVA::PedidoLibro& p, bool companera) {
       << N0(QStringLiteral("Precio")) + QStringLiteral(" AS IBPercepOP") << QStringLiteral("IVA.IVANoInscPje AS IVANoInscPje")
       << QStringLiteral("IVA.RIVAPje AS RIVAPje")
       << QStringLiteral("%1 + %2 + %3 AS Retenciones").arg(N0(QStringLiteral("RIVA")), N0(QStringLiteral("RGanancias")), N0(QStringLiteral("RIngBrutos")))
+      << basLibroIVA::RetPercep(enPercepIva, !companera) + QStringLiteral(" AS RetPercep")
       << (percepIb ? N0(QStringLiteral("PercepIB")) : percepIva) + QStringLiteral(" AS PercepIVA")
       << (percepIb ? QStringLiteral("0") : QStringLiteral("IVA.PercepIVAPje")) + QStringLiteral(" AS PercepIVAPje")
       << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Litros AS litros") << QStringLiteral("IVA.Prefijo AS prefijo")

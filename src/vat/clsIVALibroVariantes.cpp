@@ -63,6 +63,7 @@ Recordset clsIVA::FilasLibroIVAGranos(const PedidoLibro& p, const QList<qint64>&
           << N0(QStringLiteral("IVANoInsc")) + QStringLiteral(" AS IVANoInsc") << QStringLiteral("IVA.IVANoInscPje AS IVANoInscPje")
           << basLibroIVA::Importes({"RIngBrutos", "RGanancias"}) << QStringLiteral("IVA.RIVAPje AS RIVAPje")
           << QStringLiteral("%1 + %2 + %3 AS Retenciones").arg(N0(QStringLiteral("RIVA")), N0(QStringLiteral("RGanancias")), N0(QStringLiteral("RIngBrutos")))
+          << basLibroIVA::RetPercep(basLibroIVA::PercepcionesEnPercepIVA::IVA, true) + QStringLiteral(" AS RetPercep")
           << basLibroIVA::Importes({"PercepIVA"}) << QStringLiteral("IVA.PercepIVAPje AS PercepIVAPje") << basLibroIVA::Importes({"Total"})
           << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Litros AS litros") << basLibroIVA::Importes({"PercepIB"})
           << N0(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0(QStringLiteral("Exento")) + QStringLiteral(" AS NoGravEXE")

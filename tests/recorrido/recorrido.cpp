@@ -276,6 +276,10 @@ const QStringList kConDatos{
 // cuenta de diferencia) y con su detalle impreso.
 const QStringList kArqueo{QStringLiteral("mnuArqueo>?mensaje=6>?mensaje=6>?mensaje=6>?mensaje=6>?mensaje=6>cmdGrabar")};
 
+// El libro de IVA de las ventas del mes (la cuenta IVA DEBITO FISCAL tildada) y su papel de trabajo,
+// impresos: sus textos se miden en la hoja como los de cualquier impreso.
+const QStringList kLibroIva{QStringLiteral("mnuLibroIVA>lstdata=IVA DEBITO FISCAL>CmdData(0)")};
+
 // Las importaciones que se abren por su nombre, pulsadas con un archivo que graba: un padrón de zona
 // de una sola parte (reemplaza el padrón) y una cuota de la aseguradora sin afiliado. En el recorrido
 // de grabar las abre ADMIN y las pulsa el usuario del recorrido, que sin el derecho no escribe nada.
@@ -328,7 +332,7 @@ TEST(RecorridoLectura, ErroresDelReporteYComprobantesIncompletosSonHallazgos) {
     }
 }
 
-TEST(Recorrido, Menu) { Parte("menu", 1, 1, QString(), kArqueo); }
+TEST(Recorrido, Menu) { Parte("menu", 1, 1, QString(), kArqueo + kLibroIva); }
 TEST(Recorrido, Ventanas) { Parte("ventanas", 1, 1); }
 TEST(Recorrido, Palabras1) { Parte("palabras", 1, 2, QString(), kComandos); }
 TEST(Recorrido, Palabras2) { Parte("palabras", 2, 2, QString(), kConDatos); }

@@ -1,6 +1,6 @@
 // La medida de los textos impresos que no caben en su lugar de la hoja (DocumentoPaginas::Desajustes,
-// la que recibe la sonda del programa entregado de cada impreso armado), y el libro de IVA con sus
-// importes enteros, y los listados comunes con sus fechas enteras.
+// la que recibe la sonda del programa entregado de cada impreso armado), y el libro de IVA y su papel
+// de trabajo con sus importes enteros, y los listados comunes con sus fechas enteras.
 #include "reports/DisenoLista.h"
 #include "reports/DisenoReporte.h"
 #include "reports/PaginasReporte.h"
@@ -106,43 +106,63 @@ Elemento En(const Control& c, const QString& texto, const QString& origen) {
     return e;
 }
 
-TEST(TextosImpresos, ElLibroDeIVAMuestraEnterosSusDatosYTotalesDeCientosDeMillones) {
+TEST(TextosImpresos, ElLibroDeIVAYSuPapelDeTrabajoMuestranEnterosSusDatosYTotalesDeCientosDeMillones) {
     // Los datos más largos de la demostración y, con margen sobre el mayor importe del libro de un año
     // (unos 42 millones), cada importe de un renglón hasta -99,999,999.99 y cada total hasta
-    // -999,999,999.99.
-    const std::map<QString, QString> datos{
-        {QStringLiteral("fldFecha"), QStringLiteral("06/11/2026")},
-        {QStringLiteral("fldComprobante"), QStringLiteral("Factura B Equipos Celulares")},
-        {QStringLiteral("fldnumero"), QStringLiteral("A 0001-00000001")},
-        {QStringLiteral("fldCliente"), QStringLiteral("EMPRESA PROVINCIAL DE LA ENERGIA")},
-        {QStringLiteral("fldLetraFiscal"), QStringLiteral("RIN")},
-        {QStringLiteral("fldCUIT"), QStringLiteral("30-99903208-3")},
-        {QStringLiteral("fldIVAInscPje"), QStringLiteral("21.00")},
+    // -999,999,999.99 (el papel de trabajo suma los del libro).
+    struct Caso {
+        const char* diseno;
+        std::map<QString, QString> datos;
+        int importes;   // los de un renglón, y otros tantos totales
     };
-    const Diseno diseno = Diseno::Cargar(QStringLiteral(ERP_FUENTES "/RPT/250.rpx"));
-    DocumentoPaginas d;
-    d.paginas.emplace_back();
-    int importes = 0, totales = 0;
-    for (IndiceSeccion s : {PageHeader, Detail, ReportFooter})
-        for (const Control& c : diseno.Sec(s).Controles) {
-            if (!c.Visible) continue;
-            QString texto = c.EsEtiqueta() ? c.Caption : QString();
-            if (const auto it = datos.find(c.Nombre); it != datos.end()) texto = it->second;
-            if (c.Formato == QLatin1String("##,###,##0.00")) {
-                texto = c.SumaTipo == Suma::Ninguna ? QStringLiteral("-99,999,999.99") : QStringLiteral("-999,999,999.99");
-                ++(c.SumaTipo == Suma::Ninguna ? importes : totales);
+    const Caso casos[] = {
+        {"250",
+         {{QStringLiteral("fldFecha"), QStringLiteral("06/11/2026")},
+          {QStringLiteral("fldComprobante"), QStringLiteral("Factura B Equipos Celulares")},
+          {QStringLiteral("fldnumero"), QStringLiteral("A 0001-00000001")},
+          {QStringLiteral("fldCliente"), QStringLiteral("EMPRESA PROVINCIAL DE LA ENERGIA")},
+          {QStringLiteral("fldLetraFiscal"), QStringLiteral("RIN")},
+          {QStringLiteral("fldCUIT"), QStringLiteral("30-99903208-3")},
+          {QStringLiteral("fldIVAInscPje"), QStringLiteral("21.00")}},
+         8},
+        {"159",
+         {{QStringLiteral("fldCODDET"), QStringLiteral("110")},
+          {QStringLiteral("fldCONCEP"), QStringLiteral("*Factura B Equipos Celulares")},
+          {QStringLiteral("fldALIIVA"), QStringLiteral("10.50")},
+          {QStringLiteral("FldTitulo"), QStringLiteral("IVA DEBITO FISCAL")},
+          {QStringLiteral("FldInicio"), QStringLiteral("01/12/2026")},
+          {QStringLiteral("FldFin"), QStringLiteral("31/12/2026")}},
+         10},
+    };
+    for (const Caso& caso : casos) {
+        const QString nombre = QString::fromLatin1(caso.diseno);
+        const Diseno diseno = Diseno::Cargar(QStringLiteral(ERP_FUENTES "/RPT/") + nombre + QStringLiteral(".rpx"));
+        DocumentoPaginas d;
+        d.paginas.emplace_back();
+        int importes = 0, totales = 0;
+        for (IndiceSeccion s : {PageHeader, Detail, ReportFooter})
+            for (const Control& c : diseno.Sec(s).Controles) {
+                if (!c.Visible) continue;
+                QString texto = c.EsEtiqueta() ? c.Caption : QString();
+                if (const auto it = caso.datos.find(c.Nombre); it != caso.datos.end()) texto = it->second;
+                if (c.Formato == QLatin1String("##,###,##0.00")) {
+                    texto = c.SumaTipo == Suma::Ninguna ? QStringLiteral("-99,999,999.99") : QStringLiteral("-999,999,999.99");
+                    ++(c.SumaTipo == Suma::Ninguna ? importes : totales);
+                }
+                if (!texto.isEmpty()) d.paginas.back().elementos.push_back(En(c, texto, nombre));
             }
-            if (!texto.isEmpty()) d.paginas.back().elementos.push_back(En(c, texto, QStringLiteral("250")));
-        }
-    EXPECT_EQ(importes, 8);
-    EXPECT_EQ(totales, 8);
-    EXPECT_EQ(d.Desajustes(), QStringList());
-    // Los totales de un mismo renglón no se tapan: cada uno ocupa dos columnas y el de al lado va en el otro.
-    std::vector<QRect> lugares;
-    for (const Control& c : diseno.Sec(ReportFooter).Controles)
-        if (c.SumaTipo != Suma::Ninguna) lugares.emplace_back(c.Left, c.Top, c.Width, c.Height);
-    for (size_t i = 0; i < lugares.size(); ++i)
-        for (size_t j = i + 1; j < lugares.size(); ++j) EXPECT_FALSE(lugares[i].intersects(lugares[j])) << i << " " << j;
+        EXPECT_EQ(importes, caso.importes) << caso.diseno;
+        EXPECT_EQ(totales, caso.importes) << caso.diseno;
+        EXPECT_EQ(d.Desajustes(), QStringList()) << caso.diseno;
+        // Los totales de un mismo renglón no se tapan: cada uno ocupa dos columnas y el de al lado va en
+        // el otro renglón.
+        std::vector<QRect> lugares;
+        for (const Control& c : diseno.Sec(ReportFooter).Controles)
+            if (c.SumaTipo != Suma::Ninguna) lugares.emplace_back(c.Left, c.Top, c.Width, c.Height);
+        for (size_t i = 0; i < lugares.size(); ++i)
+            for (size_t j = i + 1; j < lugares.size(); ++j)
+                EXPECT_FALSE(lugares[i].intersects(lugares[j])) << caso.diseno << ": " << i << " " << j;
+    }
 }
 
 TEST(TextosImpresos, UnListadoComunMuestraEnterasSusFechasAunqueSuDescripcionLasDeAngostas) {

@@ -1,11 +1,13 @@
 // El libro de IVA general: las columnas de la selección sobre un mes chico (condición fiscal, número,
 // IVA por alícuota, gravado de bienes de uso, diferencia del comprobante), el filtro de percepciones
 // de ingresos brutos, la elección del diseño, el libro vacío con su encabezado, la corrección de las
-// diferencias de un centavo, el libro unificado con la base compañera, lo que decide la ventana y el
-// texto exportado del diseño 250.
+// diferencias de un centavo, el libro unificado con la base compañera, lo que decide la ventana, el
+// texto exportado del diseño 250 y sus renglones impresos, que suman su total.
 #include "iva_prueba.h"
 #include "ReportesPrueba.h"
 #include "reports/GrabadorReportes.h"
+#include "reports/MotorReporte.h"
+#include "vat/basLibroIVA.h"
 #include "reports/clsReportServer.h"
 #include "vat/FrmLibroIVA.h"
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 using PantallaPrueba::Mostro;
@@ -336,6 +339,91 @@ TEST_P(LibroIva, ElDisenoMuestraElEncabezadoLosRenglonesYLosTotalesOSoloLosTotal
     totales.removeIf([](const QString& r) { return r.contains(QLatin1String(";FACTURA;")); });
     ASSERT_EQ(totales.size(), esperado.size() - 2);
     EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts), totales);
+}
+
+
+/// Los renglones de detalle del 250 impreso sobre las filas dadas (el texto de cada control, por página y
+/// alto en la hoja) y los totales del pie.
+struct LibroImpreso {
+    std::vector<std::map<QString, QString>> renglones;
+    std::map<QString, QString> totales;
+};
+LibroImpreso Imprimir250(Recordset filas) {
+    Reportes::Diseno diseno = Reportes::Diseno::Cargar(QStringLiteral(ERP_FUENTES "/RPT/250.rpx"));
+    filas.MoveFirst();
+    Reportes::MotorReporte motor(diseno, filas, nullptr);
+    const Reportes::DocumentoPaginas doc = motor.Ejecutar();
+    LibroImpreso l;
+    std::map<std::pair<int, int>, std::map<QString, QString>> porAlto;
+    for (int i = 0; i < doc.Cantidad(); ++i)
+        for (const Reportes::Elemento& e : doc.paginas[size_t(i)].elementos) {
+            if (e.tipo != Reportes::Elemento::Texto || !e.control.startsWith(QLatin1String("fld"))) continue;
+            // Los del pie empiezan con "fldTot" (el total de la fila es "fldTotal").
+            if (e.control.startsWith(QLatin1String("fldTot")) && e.control != QLatin1String("fldTotal")) l.totales[e.control] = e.texto;
+            else porAlto[{i, e.rect.top()}][e.control] = e.texto;
+        }
+    for (auto& [lugar, r] : porAlto)
+        if (r.count(QStringLiteral("fldTotal"))) l.renglones.push_back(r);
+    return l;
+}
+
+/// La suma de los importes impresos de los controles dados (los que faltan no suman).
+Importe SumaImpresa(const std::map<QString, QString>& textos, const QStringList& controles) {
+    Importe s;
+    for (const QString& c : controles)
+        if (const auto it = textos.find(c); it != textos.end()) s += Reportes::NumeroDeTexto(it->second);
+    return s;
+}
+
+TEST_P(LibroIva, CadaRenglonImpresoSumaSuTotalConLasPercepcionesYElMonotributo) {
+    // La factura con percepción de ingresos brutos (170,000 + 35,700 + 5,100), una con retenciones y
+    // percepción de IVA, la de un monotributista (un comprobante C), una con exento, no gravado e
+    // impuestos internos.
+    crearComprobanteIva(EnCompras(1).cliente(proveedor).gravado(170000, 21).columna("PercepIB", Monto("5100")).columna("Total", Monto("210800")));
+    crearComprobanteIva(EnCompras(2, QDate(2024, 3, 6)).nombre("AGRO SA").columna("CUIT", "30-33333333-9").gravado(1000, 21)
+                            .columna("RIVA", Monto("30")).columna("RGanancias", Monto("20")).columna("RIngBrutos", Monto("10"))
+                            .columna("PercepIVA", Monto("15")).columna("PercepIB", Monto("7")).columna("Total", Monto("1292")));
+    crearComprobanteIva(EnCompras(3, QDate(2024, 3, 7)).nombre("KIOSCO LA ESQUINA").columna("CUIT", "27-22222222-1")
+                            .columna("Monotributo", Monto("50")).columna("Total", Monto("50")));
+    crearComprobanteIva(EnCompras(4, QDate(2024, 3, 8)).nombre("BEBIDAS SA").columna("CUIT", "30-44444444-9").gravado(100, 21)
+                            .columna("Exento", Monto("5")).columna("NoGravado", Monto("3")).columna("ImpInterno", Monto("8")).columna("Total", Monto("137")));
+    const QStringList columnas = {"fldGravado", "fldNoGravado", "fldExento", "fldIVAInsc", "fldIVANoInsc", "fldRetenciones", "fldPercepIVA"};
+    const QStringList totales = {"fldTotGravado", "fldTotNoGravado", "fldTotExento", "fldTotIVAInsc", "fldTotIVANoInsc", "fldTotRetenciones",
+                                 "fldTotPercepIVA"};
+    struct Caso {
+        const char* nombre;
+        const char* opcion;   // la que se activa (quedan las de antes)
+        const char* filtro;
+        int renglones;
+        const char* totalLibro;
+    };
+    const Caso casos[] = {
+        {"las columnas del libro", nullptr, "", 4, "212,279.00"},
+        {"la percepción de ingresos brutos sumada a la de IVA", "OpcionLibroIVAPercepcionesSumadas", "", 4, "212,279.00"},
+        {"solo las percepciones de ingresos brutos (la de IVA va en Ret/Perc.)", nullptr, "PercepIb", 2, "212,092.00"},
+        // Las percepciones de otras provincias (Precio) cuentan en el total con su opción.
+        {"con Precio", "OpcionLibroIVAPercepcionEnPrecio", "", 5, "212,319.00"},
+    };
+    clsIVA iva;
+    for (const Caso& c : casos) {
+        if (c.opcion) Opciones::Activar(c.opcion);
+        if (c.opcion && QLatin1String(c.opcion) == QLatin1String("OpcionLibroIVAPercepcionEnPrecio"))
+            crearComprobanteIva(EnCompras(5, QDate(2024, 3, 9)).nombre("CORRALON SA").columna("CUIT", "30-66666666-9")
+                                    .columna("Precio", Monto("40")).columna("Total", Monto("40")));
+        clsIVA::PedidoLibro p = Pedido();
+        p.strFiltro = QString::fromLatin1(c.filtro);
+        const LibroImpreso l = Imprimir250(iva.FilasLibroIVA(p));
+        ASSERT_EQ(int(l.renglones.size()), c.renglones) << c.nombre;
+        for (const auto& r : l.renglones)
+            EXPECT_EQ(SumaImpresa(r, columnas).Texto(), Reportes::NumeroDeTexto(r.at("fldTotal")).Texto())
+                << c.nombre << ": " << r.at("fldnumero").toStdString();
+        EXPECT_EQ(l.totales.at("fldTotTotal"), QString::fromLatin1(c.totalLibro)) << c.nombre;
+        EXPECT_EQ(SumaImpresa(l.totales, totales).Texto(), Reportes::NumeroDeTexto(l.totales.at("fldTotTotal")).Texto()) << c.nombre;
+    }
+    // La hoja del libro vacío muestra cada importe en 0.
+    const LibroImpreso vacio = Imprimir250(basLibroIVA::SinMovimientos(credito, QDate(2024, 3, 1), QStringLiteral("SIN MOVIMIENTOS"), true, true));
+    ASSERT_EQ(vacio.renglones.size(), 1u);
+    for (const QString& c : columnas) EXPECT_EQ(vacio.renglones[0].at(c), "0.00") << c.toStdString();
 }
 
 } // namespace
