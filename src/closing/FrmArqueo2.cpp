@@ -44,9 +44,8 @@ const QColor GrisOscuro(0x40, 0x40, 0x40), Blanco(0xFF, 0xFF, 0xFF), Rojo(0xC0, 
 const char* const FacesArqueo[14] = {"0.05", "0.10", "0.25", "0.50", "1.00", "2.00", "5.00",
                                       "10.00", "20.00", "50.00", "100.00", "200.00", "500.00", "1000.00"};
 
-// Un importe de las grillas, con separador de miles; el de los cuadros que se escriben, sin él.
-QString TextoImporteArqueo(const Importe& i) { return i.Centavos().Formato(); }
-QString TextoCuadroArqueo(const Importe& i) { return i.Centavos().Texto(2); }
+// Un importe de las grillas y de los cuadros: "########0.00" (dos decimales, sin separador de miles).
+QString TextoImporteArqueo(const Importe& i) { return i.Centavos().Texto(2); }
 
 // Una cifra escrita en un cuadro (vacío es 0): un importe con dos decimales, un texto que no es un
 // número, o un número que no entra en un importe. Con las dos últimas la ventana no hace cuentas.
@@ -150,7 +149,9 @@ void FrmArqueo2::Construir() {
     }
 
     // Total, cambio y retiro.
-    auto* numero = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,12}(\\.\\d{0,2})?")), this);
+    // Las cifras enteras no tienen tope al escribir: lo escrito entero es lo que controla el rango al
+    // grabar (un tope cortaría en silencio lo que el usuario escribió de más).
+    auto* numero = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*(\\.\\d{0,2})?")), this);
     const auto importe = [&](const QString& texto, const QString& nombre, int y) {
         etiqueta(texto, 8400, y, 3100);
         auto* t = new QLineEdit(this);
@@ -507,7 +508,7 @@ void FrmArqueo2::CambioPiezas() {
     SetCelda(6, total);
     SetCelda(7, total - Celda(5));
     PintarImporte(7);
-    txtTotal->setText(TextoCuadroArqueo(total));
+    txtTotal->setText(TextoImporteArqueo(total));
 }
 
 void FrmArqueo2::CambioTotal() {
@@ -526,7 +527,7 @@ void FrmArqueo2::CambioTotal() {
     else FG1->SetTextMatrix(7, 1, QString());
     PintarImporte(7);
     const bool hayRetiro = LeerCifraArqueo(txtCambio->text(), cambio) == CifraArqueo::Bien && RestarArqueo(total, cambio, retiro);
-    const QString texto = hayRetiro ? TextoCuadroArqueo(retiro) : QString();
+    const QString texto = hayRetiro ? TextoImporteArqueo(retiro) : QString();
     if (txtRetiro->text() == texto) DistribuirRetiro();
     else txtRetiro->setText(texto);
 }
@@ -536,7 +537,7 @@ void FrmArqueo2::CambioCambio() {
     Importe total, cambio, retiro;
     const bool hayRetiro = LeerCifraArqueo(txtTotal->text(), total) == CifraArqueo::Bien &&
                            LeerCifraArqueo(txtCambio->text(), cambio) == CifraArqueo::Bien && RestarArqueo(total, cambio, retiro);
-    txtRetiro->setText(hayRetiro ? TextoCuadroArqueo(retiro) : QString());
+    txtRetiro->setText(hayRetiro ? TextoImporteArqueo(retiro) : QString());
 }
 
 void FrmArqueo2::DistribuirRetiro() {
@@ -589,7 +590,7 @@ void FrmArqueo2::Calculadora_Click() {
     if (v.isNull()) return;
     bool ok = false;
     const Importe i = Formato::LeerNumero(v.toString(), &ok);
-    txtCambio->setText(TextoCuadroArqueo(ok ? i : Importe::DesdeDouble(v.toDouble())));
+    txtCambio->setText(TextoImporteArqueo(ok ? i : Importe::DesdeDouble(v.toDouble())));
 }
 
 // ---- responsable

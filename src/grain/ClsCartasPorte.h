@@ -428,8 +428,8 @@ public:
                                 const QString& strcereal, const QString& strComprob);
     /// El libro de pesaje del período (reporte 89): las pesadas de todas las balanzas (con
     /// InstLibroPesajeTiqueCP, las cartas con tique) con el libro `lngNro` y la dirección de la balanza
-    /// `balanza` en el encabezado. Sin pesadas no muestra nada.
-    void GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNro, qint64 balanza);
+    /// `balanza` en el encabezado. Sin pesadas no muestra nada y devuelve false (quien la pidió lo dice).
+    bool GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNro, qint64 balanza);
 
     // ---- archivos de cierre, de soporte, de intercambio y de entradas (ClsCartasPorteArchivos.cpp,
     //      ClsCartasPorteSoportes.cpp, ClsCartasPorteIntercambio.cpp, ClsCartasPorteEntradas.cpp)

@@ -6,6 +6,7 @@
 #include "grain/clsCtaCteKg.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/base/Registro.h"
 #include "core/datos/basConexiones.h"
 #include "core/principal/Palabras.h"
@@ -131,5 +132,10 @@ ERP_REGISTRAR {
               [](const Respuestas& r) { ClsCartasPorte().ExportarSalidasDbf(r.Fecha(0), r.Fecha(1)); });
     Registrar(QStringLiteral("GETLIBROPESAJE"), item,
               {desde, hasta, Entero(QStringLiteral("Número del libro")), Entero(QStringLiteral("Balanza (su id)"))},
-              [](const Respuestas& r) { ClsCartasPorte().GetLibroPesaje(r.Fecha(0), r.Fecha(1), r.Entero(2), r.Entero(3)); });
+              [](const Respuestas& r) {
+                  // El libro de un período sin pesadas no se muestra: la palabra dice por qué.
+                  if (!ClsCartasPorte().GetLibroPesaje(r.Fecha(0), r.Fecha(1), r.Entero(2), r.Entero(3)))
+                      Dialogos::Mensaje(QStringLiteral("No hay tiques de pesaje del %1 al %2.").arg(Formato::Fecha(r.Fecha(0)), Formato::Fecha(r.Fecha(1))),
+                                        Dialogos::Informacion);
+              });
 }

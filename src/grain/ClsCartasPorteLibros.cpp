@@ -569,7 +569,7 @@ void ClsCartasPorte::GetLibroMovimientosDbf(const QDate& dteDesde, const QDate& 
 
 // ---------------------------------------------------------------- libro de pesaje
 
-void ClsCartasPorte::GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNro, qint64 balanza) {
+bool ClsCartasPorte::GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNro, qint64 balanza) {
     try {
         const bool deLasCartas = Opcion(QStringLiteral("InstLibroPesajeTiqueCP"));
         const QString pesos = deLasCartas
@@ -594,7 +594,7 @@ void ClsCartasPorte::GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta
                               .arg(columnas.arg(QStringLiteral("p.Fecha"), QStringLiteral("p.balanzaid"), QStringLiteral("p.Nro"), pesos), juntas);
         Recordset q = GetRs(sql, {DiaLibro(dteDesde), DiaLibro(dtehasta.addDays(1))});
         Recordset escala = GetRs(QStringLiteral("SELECT Direccion FROM balanzas WHERE balanzaid = ?"), {balanza});
-        if (q.RecordCount() == 0) return;
+        if (q.RecordCount() == 0) return false;
         QString direccion;
         if (escala.RecordCount() > 0) {
             escala.MoveFirst();
@@ -656,6 +656,7 @@ void ClsCartasPorte::GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta
         srv.AgregarDatosReporte(QStringLiteral("FLDNRO"), lngNro);
         srv.AgregarDatosReporte(QStringLiteral("lbld"), direccion);
         srv.ShowReportRS(89, libro, true);
+        return true;
     }
     ERP_RELANZAR(QStringLiteral("clsCartasPorte.GetLibroPesaje"))
 }

@@ -14,6 +14,8 @@
 #include <QStyledItemDelegate>
 #include <QTextStream>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -245,6 +247,7 @@ void Grilla::Clear() {
     modelo_->filas.ParaCadaEscrita([](size_t, GrillaFila& f) {
         for (auto& t : f.celdas) t.clear();
     });
+    for (int c = 0; c < Cols(); ++c) OlvidarAnchoValor(c);
     modelo_->AvisarTodo();
 }
 
@@ -260,6 +263,9 @@ void Grilla::SetTextMatrix(int fila, int col, const QString& texto) {
     while (celdas.size() <= col) celdas.append(QString());
     const bool cambia = celdas[col] != texto;
     celdas[col] = texto;
+    // El ancho que la columna tomó por un importe dibujado se vuelve a medir: si ese importe ya no
+    // está, la columna vuelve a su ancho (una cifra enorme que se corrigió no la deja ancha para siempre).
+    if (cambia) OlvidarAnchoValor(col);
     if (redraw_) modelo_->AvisarCelda(fila, col);
     if (avisarEscrituras_ && cambia && fila >= FixedRows()) emit CellChanged(fila, col);
 }
@@ -548,11 +554,55 @@ void Grilla::AplicarAncho(int col) {
     const auto& c = modelo_->columnas[size_t(col)];
     if (c.ancho <= 0) return;
     int px = std::max(1, c.ancho / TwipsPorPixel);
+    if (conLaVentana_ && !c.oculta) {
+        // Lo que sobra del ancho visible se reparte en proporción a los anchos dados.
+        int dados = 0;
+        for (const auto& otra : modelo_->columnas)
+            if (!otra.oculta && otra.ancho > 0) dados += std::max(1, otra.ancho / TwipsPorPixel);
+        const int visible = viewport()->width();
+        if (dados > 0 && visible > dados) px = int(qint64(px) * visible / dados);
+    }
     if (c.ancho >= 150) {
         px = std::max(px, AnchoTitulo(col));
         if (size_t(col) < anchoValores_.size()) px = std::max(px, anchoValores_[size_t(col)]);
     }
     if (columnWidth(col) != px) setColumnWidth(col, px);
+}
+
+void Grilla::SetAnchoConLaVentana(bool ensanchar) {
+    if (conLaVentana_ == ensanchar) return;
+    conLaVentana_ = ensanchar;
+    AplicarColumnas();
+}
+
+bool Grilla::viewportEvent(QEvent* e) {
+    // El ancho visible cambia con la ventana y con la barra de desplazamiento vertical.
+    if (e->type() == QEvent::Resize && conLaVentana_) {
+        const bool r = QTableView::viewportEvent(e);
+        AplicarColumnas();
+        return r;
+    }
+    if (e->type() == QEvent::ToolTip) {
+        // La ayuda de una celda cortada: su texto entero.
+        auto* ayuda = static_cast<QHelpEvent*>(e);
+        const QModelIndex i = indexAt(ayuda->pos());
+        const int fila = i.isValid() ? FilaGrillaDe(i.row()) : -1;
+        const QString texto = i.isValid() ? i.data(Qt::DisplayRole).toString() : QString();
+        if (!texto.isEmpty() && AnchoTexto(fila, i.column()) > columnWidth(i.column()) - LineaGrilla()) {
+            QToolTip::showText(ayuda->globalPos(), texto, viewport(), visualRect(i));
+            return true;
+        }
+        QToolTip::hideText();
+        e->ignore();
+        return true;
+    }
+    return QTableView::viewportEvent(e);
+}
+
+void Grilla::OlvidarAnchoValor(int col) {
+    if (col < 0 || size_t(col) >= anchoValores_.size() || anchoValores_[size_t(col)] == 0) return;
+    anchoValores_[size_t(col)] = 0;
+    AplicarAncho(col);
 }
 
 void Grilla::AnchoParaValor(int col, int pixeles) {

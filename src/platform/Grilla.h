@@ -126,6 +126,10 @@ public:
     void SetColHidden(int col, bool oculta);
     bool RowHidden(int fila) const;
     void SetRowHidden(int fila, bool oculta);
+    /// Con true, las columnas se ensanchan con la grilla: el ancho que sobra a la derecha se reparte
+    /// entre las columnas visibles en proporción a su ancho dado (nunca quedan más angostas que él).
+    bool AnchoConLaVentana() const { return conLaVentana_; }
+    void SetAnchoConLaVentana(bool ensanchar);
     int AnchoTwips() const { return width() * TwipsPorPixel; }
     int AltoTwips() const { return height() * TwipsPorPixel; }
     void SetAnchoTwips(int twips);
@@ -154,6 +158,7 @@ public:
     /// de cifras ("0001-00000123"): al
     /// dibujarse, su columna se ensancha lo que haga falta (el ancho dado, que usa la impresión, no
     /// cambia). Los demás textos se cortan con "…" al ancho de su columna.
+    /// Un texto cortado con "…" se lee entero en la ayuda que aparece al dejar el ratón sobre su celda.
     static bool SeMuestraEntero(const QString& texto);
     /// Píxeles de columna que la celda necesita para mostrar su texto entero (con la letra de la
     /// celda, el margen del estilo, su casilla y su imagen); 0 sin texto o en la fila de títulos.
@@ -260,6 +265,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -278,6 +284,8 @@ private:
     void AplicarAncho(int col);
     /// El delegado avisa que un importe o una fecha de la columna necesita ese ancho (píxeles).
     void AnchoParaValor(int col, int pixeles);
+    /// Un texto de la columna cambió: el ancho que tomó por lo dibujado se mide de nuevo al dibujarse.
+    void OlvidarAnchoValor(int col);
     void AplicarVisibilidad();
     void AplicarAltoFila(int fila);
     void AplicarEditable();
@@ -305,4 +313,5 @@ private:
     QString textoEdicion_;
     std::vector<int> anchoValores_;    // píxeles por columna: el importe o la fecha más ancha dibujada
     bool anchosPendientes_ = false;
+    bool conLaVentana_ = false;
 };

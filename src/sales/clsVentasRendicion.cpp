@@ -22,6 +22,7 @@
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
 #include "ledger/AsientosImportados.h"
+#include "ledger/FilasExportadas.h"
 #include "platform/ArchivoFijo.h"
 #include <QDir>
 #include <QFile>
@@ -211,6 +212,7 @@ bool clsVentasImpresion::ExportarRendicion() {
         const qint64 total = asientos.RecordCount() + iva.RecordCount() + ctacte.RecordCount() + (combustible ? costos.RecordCount() : 0);
         qint64 ultimo = 0;
         ArchivoSeparado::Cambios cambios;
+        FilasExportadas nombres;
         const bool completo = Progreso::Correr(
             TituloRendicion,
             [&](Progreso& p) {
@@ -219,8 +221,7 @@ bool clsVentasImpresion::ExportarRendicion() {
                     const int a = exp.Archivo(basGeneral::RutaLocalParaEscribir(QStringLiteral("C:\\Cierre\\") + nombre + dia + QStringLiteral(".txt")));
                     p.Texto(QStringLiteral("Escribiendo ") + nombre + dia + QStringLiteral(".txt"));
                     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-                        cambios.Anotar(tabla + QLatin1Char(' ') + basArchivosPadron::Texto(rs.Valor(0), rs.Info(0).Type),
-                                       EscribirFilaRendicion(exp, a, rs));
+                        cambios.Anotar(nombres.Nombre(rs, tabla), EscribirFilaRendicion(exp, a, rs));
                         p.Avanzar();
                     }
                 };

@@ -235,9 +235,12 @@ void Form1::ElegirPlanilla() {
     f.close();
 }
 
+const QString Form1::CargaCancelada = QStringLiteral("Se canceló la carga de la planilla: no se grabó nada.");
+const QString Form1::PreciosCancelados = QStringLiteral("Se canceló la importación de precios: ningún precio cambió.");
+
 bool Form1::CorrerPlanilla(const QString& titulo,
                            const std::function<void(const PlanillaImportacion&, Progreso&, const std::function<void(const QString&)>&)>& carga,
-                           const QString& fin, QLabel* renglon) {
+                           const QString& fin, QLabel* renglon, const QString& cancelada) {
     std::unique_ptr<PlanillaImportacion> libro;
     try {
         libro = std::make_unique<PlanillaImportacion>(Ruta->text().trimmed());
@@ -262,7 +265,9 @@ bool Form1::CorrerPlanilla(const QString& titulo,
         t.Commit();
         grabada = true;
     });
-    if (completa && grabada) Dialogos::Mensaje(fin);
+    // Cancelada, la transacción se deshizo entera: se dice, para que no parezca que terminó bien.
+    if (!completa) Dialogos::Mensaje(cancelada.isEmpty() ? CargaCancelada : cancelada, Dialogos::Informacion);
+    else if (grabada) Dialogos::Mensaje(fin);
     return completa && grabada;
 }
 
@@ -279,11 +284,14 @@ void Form1::Pulsado(int n) {
         const QString titulo = Command(n) ? Command(n)->text() : QString();
         using L = PlanillaImportacion;
         auto articulos = [&](L::Lectura lectura, void (ImportacionArticulos::*m)()) {
-            CorrerPlanilla(titulo, [&](const L& libro, Progreso& p, const std::function<void(const QString&)>& aviso) {
-                libro.SetLectura(lectura);
-                ImportacionArticulos imp(libro, p, aviso);
-                (imp.*m)();
-            });
+            CorrerPlanilla(
+                titulo,
+                [&](const L& libro, Progreso& p, const std::function<void(const QString&)>& aviso) {
+                    libro.SetLectura(lectura);
+                    ImportacionArticulos imp(libro, p, aviso);
+                    (imp.*m)();
+                },
+                QStringLiteral("fin!!!"), nullptr, n == 37 ? PreciosCancelados : QString());
         };
         auto partes = [&](L::Lectura lectura, void (ImportacionPartes::*m)(), const QString& fin = QStringLiteral("fin!!!"),
                           QLabel* renglon = nullptr) {

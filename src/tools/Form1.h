@@ -64,10 +64,14 @@ public:
 
     /// Corre una carga desde la planilla de Ruta: ventana de progreso, una transacción, "fin!!!"
     /// (o `fin`) al terminar; el avance va en `renglon` (Label1 si es nulo). Un libro que no se puede
-    /// leer es un aviso sin número de error y no se graba nada. Devuelve true si la carga se grabó.
+    /// leer es un aviso sin número de error y no se graba nada. "Cancelar" deshace todo y lo dice
+    /// (`cancelada`, o CargaCancelada). Devuelve true si la carga se grabó.
     bool CorrerPlanilla(const QString& titulo,
                         const std::function<void(const PlanillaImportacion&, Progreso&, const std::function<void(const QString&)>&)>& carga,
-                        const QString& fin = QStringLiteral("fin!!!"), QLabel* renglon = nullptr);
+                        const QString& fin = QStringLiteral("fin!!!"), QLabel* renglon = nullptr, const QString& cancelada = QString());
+    /// Lo que dice una carga cancelada, y la de precios (botón 37).
+    static const QString CargaCancelada;
+    static const QString PreciosCancelados;
 
     // ---- botones propios
     void ElegirPlanilla();   // Command24 "..."

@@ -22,6 +22,7 @@
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
 #include "ledger/AsientosImportados.h"
+#include "ledger/FilasExportadas.h"
 #include "platform/ArchivoFijo.h"
 #include "platform/ArchivoSeparado.h"
 #include <QFile>
@@ -77,11 +78,12 @@ struct EscrituraRendicion {
     QDate hoy;
     Progreso* p = nullptr;
     ArchivoSeparado::Cambios cambios;
+    FilasExportadas nombres;   // las filas como las conoce el usuario, para el aviso
 
     void Fila(int archivo, Recordset& rs, const QString& tabla, const QHash<QString, QString>& reemplazos = {}) {
         const ArchivoSeparado::Registro r = RendicionArchivos::RenglonFila(rs, reemplazos);
         exp.Escribir(archivo, r);
-        cambios.Anotar(tabla + QLatin1Char(' ') + r.Valores().value(0), r.Cambiados());
+        cambios.Anotar(nombres.Nombre(rs, tabla), r.Cambiados());
         AvanzarRendicion(p);
     }
 
@@ -95,7 +97,9 @@ struct EscrituraRendicion {
                                                     {QStringLiteral("frendicion"), RendicionArchivos::Fecha(hoy)}};
         QSet<qint64> vistos;
         const int colId = rs.Indice(QStringLiteral("MovCajaId")), colAsiento = rs.Indice(QStringLiteral("AsientoId"));
+        const int colFecha = rs.Indice(QStringLiteral("Fecha"));
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            nombres.Movimiento(rs.Valor(colId).toLongLong(), rs.Valor(colAsiento).toLongLong(), rs.Valor(colFecha).toDate());
             Fila(archivo, rs, QStringLiteral("MovCaja"), reemplazos);
             movimientos << rs.Valor(colId).toLongLong();
             const QVariant a = rs.Valor(colAsiento);

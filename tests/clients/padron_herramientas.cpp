@@ -245,15 +245,15 @@ TEST_P(HerramientasPadron, ImportarPideLosDerechosDelUsuarioQueIngresoAlPulsar) 
     };
     const Caso casos[] = {
         {"FrmImportarPadron", "VENTAS", "ventas",
-         "Sin permiso para importar el padrón: el usuario VENTAS no tiene el derecho de modificar en \"Padron de Clientes\" (mnuPadron)."},
+         "Sin permiso para importar el padrón: el usuario VENTAS no tiene el derecho de modificar en \"Padron de Clientes\"."},
         {"FrmImportarCuotas", "VENTAS", "ventas",
-         "Sin permiso para importar las cuotas: el usuario VENTAS no tiene el derecho de modificar en \"Padron de Clientes\" (mnuPadron)."},
+         "Sin permiso para importar las cuotas: el usuario VENTAS no tiene el derecho de modificar en \"Padron de Clientes\"."},
         {"FrmImportarPadron", "CAJA", "caja",
-         "Sin permiso para importar el padrón: el usuario CAJA no tiene el derecho \"Padron de Clientes\" (mnuPadron)."},
+         "Sin permiso para importar el padrón: el usuario CAJA no tiene el derecho \"Padron de Clientes\"."},
         {"FrmImportarCuotas", "CONSULTA", "consulta",
-         "Sin permiso para importar las cuotas: el usuario CONSULTA no tiene el derecho \"Herramientas\" (mnuHerramientas)."},
+         "Sin permiso para importar las cuotas: el usuario CONSULTA no tiene el derecho \"Herramientas\"."},
         {"FrmImportarPadron", "LECTOR", "lector",
-         "Sin permiso para importar el padrón: el usuario LECTOR no tiene el derecho de modificar en \"Herramientas\" (mnuHerramientas)."},
+         "Sin permiso para importar el padrón: el usuario LECTOR no tiene el derecho de modificar en \"Herramientas\"."},
         {"FrmImportarCuotas", "PADRON", "padron", ""},
         {"FrmImportarPadron", "PADRON", "padron", ""},
     };

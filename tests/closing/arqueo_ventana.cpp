@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -280,21 +281,23 @@ TEST_P(VentanaArqueo, GrabarPreguntaTodoAntesYFueraDeLaTransaccion) {
     for (const auto& d : dialogos().Mostrados()) EXPECT_FALSE(d.enTransaccion) << d.texto.toStdString();
 }
 
-TEST_P(VentanaArqueo, LasGrillasMuestranLosMilesYSeLeenDeVuelta) {
+TEST_P(VentanaArqueo, LasGrillasYLosCuadrosEscribenLosImportesSinMilesYSeLeenDeVuelta) {
+    // "########0.00": dos decimales y ningún separador de miles, en las grillas y en los cuadros.
     renglon(caja, Importe::DesdeTexto("3926031.94"), 0, 1000001);
     FrmArqueo2* f = abrir();
     ASSERT_TRUE(f);
-    EXPECT_EQ(celda(f, 2), "3,926,031.94");
-    EXPECT_EQ(celda(f, 5), "3,926,031.94");
-    EXPECT_EQ(f->FG2->TextMatrix(1, 0), "CAJA 1 $3,926,031.94");
-    EXPECT_EQ(f->FG2->TextMatrix(1, 2), "3,926,031.94");
-    // Los cuadros que se escriben quedan sin separador; la diferencia se calcula con la grilla.
+    EXPECT_EQ(celda(f, 2), "3926031.94");
+    EXPECT_EQ(celda(f, 5), "3926031.94");
+    EXPECT_EQ(f->FG2->TextMatrix(1, 0), "CAJA 1 $3926031.94");
+    EXPECT_EQ(f->FG2->TextMatrix(1, 2), "3926031.94");
+    EXPECT_EQ(f->FG2->TextMatrix(1, 5), "-3926031.94");
+    // La diferencia se calcula con la grilla.
     f->txtTotal->setText(QStringLiteral("3926000"));
-    EXPECT_EQ(celda(f, 6), "3,926,000.00");
+    EXPECT_EQ(celda(f, 6), "3926000.00");
     EXPECT_EQ(celda(f, 7), "-31.94");
     f->txtCambio->setText(QStringLiteral("1000"));
     EXPECT_EQ(f->txtRetiro->text(), "3925000.00");
-    EXPECT_EQ(cajas(f, 1), (QStringList{"1,000.00", "3,925,000.00", "-31.94"}));
+    EXPECT_EQ(cajas(f, 1), (QStringList{"1000.00", "3925000.00", "-31.94"}));
     // Las cifras de la grilla se comparan con las del diario como números: nada cambió, no se avisa.
     dialogos().Limpiar();
     dialogos().ResponderMensaje(Dialogos::RespNo);
@@ -337,6 +340,48 @@ TEST_P(VentanaArqueo, UnImporteQueNoSeLeeOQueNoEntraNoSeGraba) {
         EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM ArqueoCaja")), 0);
         EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM Asientos")), 1);
     }
+}
+
+// Lo que el usuario teclea en el total es lo que controla el rango al grabar: ninguna cifra se pierde
+// al escribir. Después de una cifra enorme, una normal deja la grilla de cifras legible otra vez.
+TEST_P(VentanaArqueo, LoTecleadoEnteroEsLoQueControlaElRangoYLaGrillaVuelveASerLegible) {
+    renglon(caja, 100, 0, 1000001);
+    FrmArqueo2* f = abrir();
+    ASSERT_TRUE(f);
+    const QString veintiuna = QStringLiteral("100000000000000000000");
+    f->txtTotal->clear();
+    QTest::keyClicks(f->txtTotal, veintiuna);
+    EXPECT_EQ(f->txtTotal->text(), veintiuna);
+    EXPECT_EQ(celda(f, 6), "");   // sin cuentas con una cifra que no entra en un importe
+    dialogos().Limpiar();
+    for (int i = 0; i < 6; ++i) dialogos().ResponderMensaje(Dialogos::RespSi);
+    f->cmdGrabar->click();
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El IMPORTE TOTAL DE CAJA \"" + veintiuna +
+                                               "\" está fuera de los importes que admite el programa (de -922,337,203,685,477.5807 a "
+                                               "922,337,203,685,477.5807). No se grabará el Arqueo"});
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM ArqueoCaja")), 0);
+
+    // Una cifra enorme que entra ensancha la columna de los importes; corregida, vuelve a verse entera.
+    const auto dibujar = [f] {
+        for (int i = 0; i < 2; ++i) {
+            f->FG1->grab();
+            QApplication::processEvents();
+        }
+    };
+    dibujar();
+    const int dado = f->FG1->columnWidth(1);
+    f->txtTotal->clear();
+    QTest::keyClicks(f->txtTotal, QStringLiteral("922337203685"));
+    EXPECT_EQ(celda(f, 6), "922337203685.00");
+    dibujar();
+    EXPECT_GT(f->FG1->columnWidth(1), dado);
+    f->txtTotal->clear();
+    QTest::keyClicks(f->txtTotal, QStringLiteral("1234.56"));
+    dibujar();
+    EXPECT_EQ(celda(f, 6), "1234.56");
+    EXPECT_EQ(f->FG1->columnWidth(1), dado);
+    EXPECT_LE(f->FG1->columnViewportPosition(1) + f->FG1->columnWidth(1), f->FG1->viewport()->width());
+    for (int fila : {5, 6, 7}) EXPECT_LE(f->FG1->AnchoTexto(fila, 1), f->FG1->columnWidth(1) - f->FG1->LineaGrilla()) << fila;
 }
 
 TEST_P(VentanaArqueo, FallaAMitadMuestraLaExcepcionYNoDejaNada) {

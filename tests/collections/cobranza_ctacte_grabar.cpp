@@ -304,7 +304,7 @@ TEST_P(CobranzaCtaCteGrabar, QuienSoloConsultaLaCuentaCorrienteNoGrabaLaCobranza
     dialogos().Limpiar();
     Pulsar(w_->CmdData(7));
     EXPECT_EQ(dialogos().Textos(), QStringList{"Sin permiso para grabar: el usuario CONSULTA no tiene el derecho de modificar en "
-                                               "\"Resúmen de Cuenta\" (mnuResumenCta)."});
+                                               "\"Resúmen de Cuenta\"."});
     EXPECT_EQ(TodoLoEscrito(), 0);
     // Los intereses sobre el saldo tampoco.
     dialogos().Limpiar();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 using namespace PantallaPrueba;
@@ -82,7 +83,7 @@ TEST_P(DerechosAlActuar, LaCajaDeComandosQueAbrioAdminNoCorreNadaParaElUsuarioQu
     CerrarCesion("Perez", "Secreta");   // tesorería: sin "Herramientas"
     EjecutarEnCaja(*caja, QStringLiteral("SQL_FormaPagoClientes"));
     EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("Sin permiso para ejecutar \"SQL_FormaPagoClientes\": el usuario Perez no "
-                                                              "tiene el derecho \"Herramientas\" (mnuHerramientas).")});
+                                                              "tiene el derecho \"Herramientas\".")});
     EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT FormaPagoId FROM Clientes")).toInt(), 3);
     dialogos().Limpiar();
     EjecutarEnCaja(*caja, QStringLiteral("prueba_parametros"));
@@ -102,7 +103,7 @@ TEST_P(DerechosAlActuar, LaCajaDeComandosQueAbrioAdminNoCorreNadaParaElUsuarioQu
     caja->Text1->setText(QStringLiteral("SQL_FormaPagoClientes"));
     Pulsar(caja->Command1);
     EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("Sin permiso para usar la ventana \"Utilerías\": el usuario Perez no tiene "
-                                                              "el derecho \"Herramientas\" (mnuHerramientas).")});
+                                                              "el derecho \"Herramientas\".")});
     EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT FormaPagoId FROM Clientes")).toInt(), 3);
 
     // ADMIN vuelve a entrar: la misma ventana corre el comando.
@@ -111,6 +112,43 @@ TEST_P(DerechosAlActuar, LaCajaDeComandosQueAbrioAdminNoCorreNadaParaElUsuarioQu
     Pulsar(caja->Command1);
     EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("Comando ejecutado con éxito")});
     EXPECT_EQ(ValorConsulta(QStringLiteral("SELECT FormaPagoId FROM Clientes")).toInt(), 0);
+}
+
+// Los derechos guardan lo que una ventana hace, nunca la salida: en las ventanas que abrió ADMIN, el
+// usuario que entró después sale con "Salir", cancela y se mueve entre los registros sin ningún
+// rechazo; lo que escribe sigue rechazado.
+TEST_P(DerechosAlActuar, SalirCancelarYMoverseEntreLosRegistrosLoPuedeCualquierUsuario) {
+    basConexiones::EjecutarDirecto(QStringLiteral("INSERT INTO Secciones (Nombre, Codigo, estado) VALUES ('NORTE', 2, 'A')"));
+    m->EjecutarMenu(QStringLiteral("mnuHerramientas"));
+    QPointer<QWidget> caja = m->VentanaAbierta(QStringLiteral("FrmUtilerias"));
+    QPointer<QWidget> cuotas = m->AbrirPorNombre(QStringLiteral("FrmImportarCuotas"));
+    QPointer<QWidget> secciones = m->AbrirPorNombre(QStringLiteral("FrmSecciones"));
+    ASSERT_TRUE(caja && cuotas && secciones);
+    const auto botonRotulado = [](QWidget* w, const QString& rotulo) -> QPushButton* {
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (QString(b->text()).remove(QLatin1Char('&')) == rotulo) return b;
+        return nullptr;
+    };
+
+    CerrarCesion("Perez", "Secreta");   // tesorería: ni "Herramientas" ni el padrón
+    EXPECT_EQ(m->VentanasSinDerecho().size(), 3);
+    // Lo que escribe no llega.
+    Pulsar(botonRotulado(cuotas, QStringLiteral("Importar")));
+    ASSERT_EQ(dialogos().Textos().size(), 1);
+    EXPECT_TRUE(dialogos().Textos().front().startsWith(QStringLiteral("Sin permiso para usar la ventana \"Importar cuotas de la aseguradora\"")));
+    dialogos().Limpiar();
+    // Las flechas de los registros y la salida sí, sin ningún mensaje.
+    Activar(secciones);
+    for (int flecha : {4, 6, 7, 5}) Pulsar(Boton(secciones, flecha));
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(Boton(secciones, 0)->text(), QStringLiteral("&Agregar"));
+    Pulsar(Boton(secciones, 8));
+    for (QWidget* w : {cuotas.data(), caja.data()})
+        if (w) Pulsar(botonRotulado(w, QStringLiteral("Salir")));
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join(" | ").toStdString();
+    QApplication::processEvents();
+    for (const QPointer<QWidget>& w : {caja, cuotas, secciones}) EXPECT_TRUE(!w || !w->isVisible()) << w->objectName().toStdString();
+    for (QMdiSubWindow* marco : m->Area()->subWindowList()) EXPECT_FALSE(marco->isVisible()) << marco->windowTitle().toStdString();
 }
 
 TEST_P(DerechosAlActuar, LasSeccionesQueAbrioAdminNoSeAgreganParaQuienSoloConsultaElPadron) {
@@ -123,7 +161,7 @@ TEST_P(DerechosAlActuar, LasSeccionesQueAbrioAdminNoSeAgreganParaQuienSoloConsul
     EXPECT_TRUE(m->VentanasSinDerecho().isEmpty());   // la ventana es de un ítem que tiene
     Pulsar(Boton(w, 0));
     EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("Sin permiso para agregar: el usuario Gomez no tiene el derecho de modificar "
-                                                              "en \"Padron de Clientes\" (mnuPadron).")});
+                                                              "en \"Padron de Clientes\".")});
     EXPECT_EQ(Boton(w, 0)->text(), QStringLiteral("&Agregar"));   // no empezó ningún alta
     Pulsar(Boton(w, 2));
     EXPECT_TRUE(dialogos().Textos().last().startsWith(QStringLiteral("Sin permiso para borrar: el usuario Gomez")));

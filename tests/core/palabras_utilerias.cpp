@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -155,7 +158,7 @@ TEST_P(PalabrasCaja, SinElDerechoDeSuItemLaPalabraSeRechazaSinPreguntarYLaListaM
     ejecutar(QStringLiteral("prueba_padron"));
     // El rechazo de siempre: qué se quiso hacer, quién y el derecho que le falta (título e ítem).
     EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("Sin permiso para ejecutar \"PRUEBA_PADRON\": el usuario Perez no tiene "
-                                                              "el derecho \"Padron de Clientes\" (mnuPadron).")});
+                                                              "el derecho \"Padron de Clientes\".")});
     ejecutar(QStringLiteral("VERSION"));
     EXPECT_EQ(dialogos().Textos().last(), Palabras::MensajeSinDerecho(QStringLiteral("VERSION")));
     EXPECT_EQ(corridas, 0);
@@ -181,6 +184,51 @@ TEST_P(PalabrasCaja, SinElDerechoDeSuItemLaPalabraSeRechazaSinPreguntarYLaListaM
     lista.fgrdata->Select(int(filas.indexOf(QStringLiteral("PRUEBA_CAJA"))) + 1, 0);
     lista.Command1->click();
     EXPECT_EQ(corridas, 2);
+}
+
+// "Comandos para Ejecutar" maximizada: las columnas crecen con la ventana (y vuelven a su ancho al
+// achicarla); lo que igual no entra en una celda se lee entero al dejar el ratón sobre ella.
+TEST_P(PalabrasCaja, LaListaDeComandosCreceConLaVentanaYMuestraEnteroLoCortado) {
+    ingresar("ADMIN", "clave");
+    FrmComandos lista;
+    lista.resize(700, 380);
+    lista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+    Grilla* g = lista.fgrdata;
+    const auto anchos = [g] {
+        std::vector<int> a;
+        for (int c = 0; c < g->Cols(); ++c) a.push_back(g->columnWidth(c));
+        return a;
+    };
+    const std::vector<int> chicos = anchos();
+    lista.resize(1400, 760);
+    QApplication::processEvents();
+    const std::vector<int> grandes = anchos();
+    int suma = 0;
+    for (int c = 0; c < g->Cols(); ++c) {
+        EXPECT_GT(grandes[size_t(c)], chicos[size_t(c)]) << c;
+        suma += grandes[size_t(c)];
+    }
+    EXPECT_LE(suma, g->viewport()->width());
+    EXPECT_GE(suma, g->viewport()->width() - g->Cols());
+    lista.resize(700, 380);
+    QApplication::processEvents();
+    EXPECT_EQ(anchos(), chicos);
+
+    // La celda "Pide" de PRUEBA_TODO no entra en su columna: la ayuda la muestra entera.
+    int fila = 1;
+    while (fila < g->Rows() && g->TextMatrix(fila, 0) != QLatin1String("PRUEBA_TODO")) ++fila;
+    ASSERT_LT(fila, g->Rows());
+    ASSERT_GT(g->AnchoTexto(fila, 2), g->columnWidth(2));
+    g->scrollTo(g->model()->index(fila - g->FixedRows(), 2));
+    const auto ayudaEn = [g, fila](int col) {
+        const QRect celda = g->visualRect(g->model()->index(fila - g->FixedRows(), col));
+        QHelpEvent ayuda(QEvent::ToolTip, celda.center(), g->viewport()->mapToGlobal(celda.center()));
+        QApplication::sendEvent(g->viewport(), &ayuda);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(ayudaEn(0), QString());   // una celda que se ve entera no tiene ayuda
+    EXPECT_EQ(ayudaEn(2), QStringLiteral("Desde, Importe, Cliente, Nota, ¿Detallado?, Planilla"));
 }
 
 TEST_P(PalabrasCaja, UnaFallaVaAlInformeDeErroresYLaCajaSigueAndando) {

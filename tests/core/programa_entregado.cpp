@@ -569,7 +569,8 @@ TEST(ProgramaEntregado, LosLibrosDeGranosSonPalabrasDeLasUtilidades) {
     QTemporaryDir dir;
     // El girasol de octubre de la demostración: el libro de movimientos (al cerrar la vista previa
     // pregunta si arrastra el saldo: No) y el libro de pesaje de la balanza 1; sin pesadas en junio,
-    // nada. La tabla de salidas vacía viene con la demostración: la exportación la llena.
+    // ningún libro y el aviso de que no hay tiques. La tabla de salidas vacía viene con la demostración:
+    // la exportación la llena.
     const QString no = QStringLiteral(">?mensaje=7");
     const QString octubre = QStringLiteral(">?entrada=01/10/2026>?entrada=31/10/2026");
     const QStringList pedidos{
@@ -587,6 +588,7 @@ TEST(ProgramaEntregado, LosLibrosDeGranosSonPalabrasDeLasUtilidades) {
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[0] + " FrmVistaPrevia")) << todo;
     EXPECT_TRUE(s.Tiene("abrir " + pedidos[1] + " FrmVistaPrevia")) << todo;
     EXPECT_FALSE(s.Tiene("abrir " + pedidos[2] + " FrmVistaPrevia")) << todo;
+    EXPECT_TRUE(s.Tiene("dialogo mensaje No hay tiques de pesaje del 01/06/2026 al 30/06/2026.")) << todo;
     EXPECT_TRUE(s.Tiene("dialogo mensaje Actualiza el Saldo Final para ser tomando como saldo inicial para la próxima impresión?")) << todo;
     EXPECT_TRUE(s.lineas.filter(QRegularExpression("^dialogo mensaje No se encuentra la tabla")).isEmpty()) << todo;
     EXPECT_TRUE(s.Tiene("dialogo mensaje Proceso Realizado")) << todo;

@@ -538,15 +538,15 @@ TEST_P(LibrosGranos, ElLibroDePesaje) {
     // Con las cartas con tique en lugar de las pesadas: el tique de la carta y los pesos de la descarga.
     Opciones::Activar("InstLibroPesajeTiqueCP");
     GrabadorReportes::Guardia reportes;
-    ClsCartasPorte().GetLibroPesaje(QDate(2026, 3, 1), QDate(2026, 3, 31), 12, 1);
+    EXPECT_TRUE(ClsCartasPorte().GetLibroPesaje(QDate(2026, 3, 1), QDate(2026, 3, 31), 12, 1));
     ASSERT_EQ(reportes->Pedidos.size(), 1u);
     Recordset r = reportes->Pedidos.at(0).Filas;
     ASSERT_EQ(r.RecordCount(), 1);
     r.MoveFirst();
     EXPECT_EQ(r.Valor("NROTIQUE").toString(), "000100000071");
     EXPECT_EQ(Importe::Desde(r.Valor("PesoNetoDescarga")), Importe(30000));
-    // Un período sin pesadas no muestra nada.
-    ClsCartasPorte().GetLibroPesaje(QDate(2026, 5, 1), QDate(2026, 5, 31), 12, 1);
+    // Un período sin pesadas no muestra nada (la palabra de la caja de comandos lo dice).
+    EXPECT_FALSE(ClsCartasPorte().GetLibroPesaje(QDate(2026, 5, 1), QDate(2026, 5, 31), 12, 1));
     EXPECT_EQ(reportes->Pedidos.size(), 1u);
     EXPECT_TRUE(dialogos().Mostrados().empty());
 }

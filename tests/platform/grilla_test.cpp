@@ -407,6 +407,44 @@ TEST(Grilla, UnaFilaQuitadaVuelveSinNadaDeLoQueTenia) {
     EXPECT_EQ(g.TextMatrix(3, 1), "");
 }
 
+// Una cifra enorme ensancha su columna; corregida por una normal, la columna vuelve a su ancho y la
+// cifra nueva se ve entera dentro de la grilla (no queda una columna ancha que se sale de la vista).
+TEST(Grilla, UnaColumnaEnsanchadaVuelveASuAnchoCuandoSeVaLaCifraQueLaEnsancho) {
+    Grilla g;
+    g.SetFixedRows(0);
+    g.SetCols(2);
+    g.SetRows(3);
+    g.SetColWidth(0, 3600);
+    g.SetColWidth(1, 1400);
+    g.SetColAlignment(1, Grilla::DerechaCentro);
+    g.resize(5300 / Grilla::TwipsPorPixel, 200);
+    g.show();
+    const auto dibujar = [&g] {
+        g.grab();
+        QApplication::processEvents();
+        g.grab();
+        QApplication::processEvents();
+    };
+    dibujar();
+    const int dado = g.columnWidth(1);
+    g.SetTextMatrix(1, 1, QStringLiteral("922337203685477.00"));
+    dibujar();
+    EXPECT_GT(g.columnWidth(1), dado);
+    for (const char* normal : {"1234.56", ""}) {
+        g.SetTextMatrix(1, 1, QString::fromLatin1(normal));
+        dibujar();
+        EXPECT_EQ(g.columnWidth(1), dado) << normal;
+        EXPECT_LE(g.columnViewportPosition(1) + g.columnWidth(1), g.viewport()->width()) << normal;
+    }
+    // Lo mismo si la grilla se vacía entera.
+    g.SetTextMatrix(2, 1, QStringLiteral("922337203685477.00"));
+    dibujar();
+    EXPECT_GT(g.columnWidth(1), dado);
+    g.Clear();
+    dibujar();
+    EXPECT_EQ(g.columnWidth(1), dado);
+}
+
 TEST(Grilla, UnImporteQueNoEntraEnsanchaSuColumnaYUnTituloSeVeEntero) {
     Grilla g;
     g.SetCols(3);

@@ -20,7 +20,7 @@
 namespace {
 
 struct Hallazgo {
-    QString tipo;      // error, registro, texto, desajuste, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, comprobante, ingreso, salir, fin, pide
+    QString tipo;      // error, registro, texto, desajuste, quedan, botones, colgado, caido, transaccion, grabo, no_grabo, comprobante, ingreso, salir, salida, fin, pide
     QString pedido;
     QString detalle;
     QString Texto() const { return tipo + " | " + pedido + " | " + detalle; }
@@ -123,6 +123,9 @@ QString Leer(const QStringList& lineas, Resultado& r, bool& fin, bool& colgado, 
             r.hallazgos << Hallazgo{"ingreso", p, QStringLiteral("no pudo ingresar ") + c.value(1)};
         } else if (tipo == QLatin1String("grabar")) {
             grabaciones << c;
+        } else if (tipo == QLatin1String("salida") && c.value(3) == QLatin1String("abierta")) {
+            // La ventana que abrió ADMIN no se deja con su propio botón para el usuario que entró después.
+            r.hallazgos << Hallazgo{"salida", p, QStringLiteral("%1 sigue abierta después de %2").arg(c.value(1), c.value(2))};
         } else if (tipo == QLatin1String("pide")) {
             r.hallazgos << Hallazgo{"pide", p, QStringLiteral("preguntó algo que su lista de comandos no dice: ") + c.value(1)};
         }
@@ -320,6 +323,9 @@ TEST(RecorridoLectura, ErroresDelReporteYComprobantesIncompletosSonHallazgos) {
         {"desajuste FrmMovCajas\tFrmMovCajas\tDTPData(1): 20/01/2026", "desajuste | FrmMovCajas | FrmMovCajas | DTPData(1): 20/01/2026"},
         {"comprobante FrmMovCajas\tADMIN\tcomprobante de caja 30 (tipo 1, 0001-00000030) sin renglones ni parte",
          "comprobante | FrmMovCajas | ADMIN: comprobante de caja 30 (tipo 1, 0001-00000030) sin renglones ni parte"},
+        {"salida FrmImportarCuotas>salida\tFrmImportarCuotas\tCmdData Salir\tabierta",
+         "salida | FrmImportarCuotas>salida | FrmImportarCuotas sigue abierta después de CmdData Salir"},
+        {"salida FrmImportarCuotas>salida\tFrmImportarCuotas\tCmdData Salir\tcerrada", ""},
     };
     for (const Caso& c : casos) {
         Resultado r;

@@ -10,6 +10,7 @@
 #include "VentasPrueba.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
@@ -165,10 +166,6 @@ TEST_P(RendicionVentas, LaExportacionDiceQueCamposNoLleganTalCualYEnQueFilas) {
     Sucursal();
     EjecutarDirecto(QStringLiteral("UPDATE IVA SET Nombre = ? WHERE NroAsiento = 57000001"), {QString::fromUtf8("ESTACION\tNORTE \xF0\x9F\x98\x80")});
     EjecutarDirecto(QStringLiteral("UPDATE CtaCte SET Detalle = ? WHERE NroAsiento = 57000002"), {QString::fromUtf8("FAC A 2 \xF0\x9F\x98\x80")});
-    const auto id = [](const char* sql) { return ValorConsulta(QString::fromLatin1(sql)).toLongLong(); };
-    const qint64 salto1 = id("SELECT MIN(AsientoId) FROM Asientos WHERE NroAsiento = 57000002"),
-                 salto2 = id("SELECT MAX(AsientoId) FROM Asientos WHERE NroAsiento = 57000002"),
-                 iva = id("SELECT IvaId FROM IVA WHERE NroAsiento = 57000001"), cuenta = id("SELECT CtaCteId FROM CtaCte WHERE NroAsiento = 57000002");
     ASSERT_TRUE(UsuarioPrueba::Ingresar(31, QStringLiteral("RENDIDOR"), {"mnuHerramientas"}, false));
     dialogos().Limpiar();
     ASSERT_TRUE(Palabras::Correr(QStringLiteral("EXPORTARRENDICION")));
@@ -176,7 +173,13 @@ TEST_P(RendicionVentas, LaExportacionDiceQueCamposNoLleganTalCualYEnQueFilas) {
     const QString aviso = dialogos().Textos()[0];
     EXPECT_TRUE(aviso.startsWith("Rendición exportada en ")) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains("\n\nSe cambiaron 4 campos en 4 filas ")) << aviso.toStdString();
-    EXPECT_TRUE(aviso.endsWith(QStringLiteral(":\nAsientos %1: Concepto\nAsientos %2: Concepto\nIVA %3: Nombre\nCtaCte %4: Detalle").arg(salto1).arg(salto2).arg(iva).arg(cuenta)))
+    // Cada fila nombrada por su asiento, su fecha y lo que es, no por su id.
+    const auto fecha = [](qint64 asiento) {
+        return Formato::Fecha(ValorConsulta(QStringLiteral("SELECT MIN(Fecha) FROM Asientos WHERE NroAsiento = %1").arg(asiento)).toDate());
+    };
+    const QString dos = QStringLiteral("Asiento 57000002 del ") + fecha(57000002);
+    EXPECT_TRUE(aviso.endsWith(":\n" + dos + ", renglón 1: Concepto\n" + dos + ", renglón 2: Concepto\nAsiento 57000001 del " + fecha(57000001) +
+                               ", fila 1 de IVA: Nombre\n" + dos + ", fila 1 de cuenta corriente: Detalle"))
         << aviso.toStdString();
     // El archivo lleva el tabulador como un blanco y el emoji como "?".
     EXPECT_TRUE(ContenidoArchivo(Archivo(Cierre(), "IVAVta")).contains("\tESTACION NORTE ?\t"));

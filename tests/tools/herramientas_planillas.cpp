@@ -219,7 +219,7 @@ TEST_P(CargasPlanilla, PreciosDeUnaListaDeProveedor) {
         Progreso::Guion c;
         c.cancelarEnPaso = paso;
         Progreso::Guionar(&c);
-        EXPECT_TRUE(Correr(37, libro).isEmpty());
+        EXPECT_EQ(Correr(37, libro), QStringList{"Se canceló la importación de precios: ningún precio cambió."});
         Progreso::Guionar(nullptr);
         EXPECT_TRUE(c.cancelado);
         EXPECT_EQ(Foto(), antes);
@@ -387,7 +387,7 @@ TEST_P(CargasPlanilla, CeldaMalaCancelarOLibroDanadoDejanLaEmpresaComoEstaba) {
     Progreso::Guion g;
     g.cancelarEnPaso = 25;
     Progreso::Guionar(&g);
-    EXPECT_TRUE(Correr(8, bueno).isEmpty());
+    EXPECT_EQ(Correr(8, bueno), QStringList{"Se canceló la carga de la planilla: no se grabó nada."});
     Progreso::Guionar(nullptr);
     EXPECT_TRUE(g.cancelado);
     EXPECT_EQ(Foto(), antes);

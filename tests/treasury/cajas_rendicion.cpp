@@ -208,8 +208,12 @@ TEST_P(PruebaRendicion, ElJuegoDeArchivosLlevaLoPendienteYLoMarca) {
     EXPECT_EQ(c.informeRendicion.movimientos, 2);
     // Lo que el renglón no puede llevar tal cual (los tabuladores) cambió: dicho campo por campo.
     EXPECT_EQ(c.informeRendicion.camposCambiados, 5);
-    EXPECT_EQ(c.informeRendicion.filasCambiadas, (QStringList{"MovCaja 1: Nota", "MovCajaDetalle 2: Detalle", "Asientos 1: NotaExplicativa",
-                                                               "Asientos 2: Concepto, NotaExplicativa"}));
+    // Cada fila nombrada como la conoce el usuario: su asiento, su fecha y qué es.
+    EXPECT_EQ(c.informeRendicion.filasCambiadas,
+              (QStringList{"Asiento 12000001 del 15/03/2024, comprobante de caja: Nota",
+                           "Asiento 12000001 del 15/03/2024, renglón 2 del comprobante de caja: Detalle",
+                           "Asiento 12000001 del 15/03/2024, renglón 1: NotaExplicativa",
+                           "Asiento 12000001 del 15/03/2024, renglón 2: Concepto, NotaExplicativa"}));
     EXPECT_EQ(archivosEscritos(), (QStringList{"Asientos2000015.txt", "Cheques2000015.txt", "CtaCte2000015.txt", "IVA2000015.txt",
                                                "MovCaja2000015.txt", "MovCajaDetalle2000015.txt"}));
     // Bytes: tabuladores, CR LF, "ñ" en 1252; Rendicion y FechaRendicion en sus columnas; el tabulador de

@@ -58,7 +58,7 @@ TEST_P(PalabrasRendicion, SoloConElDerechoDeLaCajaExportanEImportan) {
     ASSERT_EQ(dialogos().Textos().size(), 1);
     EXPECT_TRUE(dialogos().Textos()[0].startsWith("Rendición 2000015 exportada: 1 movimientos.\n\nSe cambió 1 campo en 1 fila "))
         << dialogos().Textos()[0].toStdString();
-    EXPECT_TRUE(dialogos().Textos()[0].contains("\nMovCaja 1: Nota\n")) << dialogos().Textos()[0].toStdString();
+    EXPECT_TRUE(dialogos().Textos()[0].contains("\nAsiento 12000001 del 15/03/2024, comprobante de caja: Nota\n")) << dialogos().Textos()[0].toStdString();
     EXPECT_EQ(QDir(cierre).entryList(QDir::Files).size(), 6);
 
     // En la casa central (la misma base vacía): número y fecha, y el aviso.

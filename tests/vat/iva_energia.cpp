@@ -286,7 +286,7 @@ TEST_P(ImportacionEnergia, SinElDerechoDeLaCargaDeIvaNoGrabaNada) {
         dialogos().ResponderArchivo(ruta + "livacabecera.Txt");
         f->Importar();
         EXPECT_EQ(Mostro(dialogos(), "Sin permiso para importar la facturación: el usuario " + QString::fromLatin1(c.usuario) +
-                                         " no tiene el derecho \"Carga Movimientos\" (mnuCargaIVA)."),
+                                         " no tiene el derecho \"Carga Movimientos\"."),
                   !c.graba)
             << dialogos().Textos().join('|').toStdString();
         EXPECT_EQ(Mostro(dialogos(), "Proceso realizado"), c.graba);

@@ -40,6 +40,8 @@ FrmComandos::FrmComandos(QWidget* padre) : QWidget(padre) {
     fgrdata->setObjectName(QStringLiteral("fgrdata"));
     fgrdata->SetSelectionMode(Grilla::SeleccionPorFila);
     fgrdata->SetEditable(Grilla::NoEditable);
+    // Las columnas crecen con la ventana; lo que igual no entra se lee en la ayuda de la celda.
+    fgrdata->SetAnchoConLaVentana(true);
     fgrdata->installEventFilter(this);
     Command1 = new QPushButton(QStringLiteral("Ejecutar"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

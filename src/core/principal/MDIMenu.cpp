@@ -396,6 +396,13 @@ void MDIMenu::VigilarVentanasAbiertas() {
     }
 }
 
+bool MDIMenu::BotonSinEscritura(const QObject* objeto) {
+    static const QStringList rotulos{QStringLiteral("Salir"), QStringLiteral("Cerrar"), QStringLiteral("Volver"), QStringLiteral("Cancelar"),
+                                     QStringLiteral("|<"),    QStringLiteral("<"),      QStringLiteral(">"),      QStringLiteral(">|")};
+    const auto* b = qobject_cast<const QAbstractButton*>(objeto);
+    return b && rotulos.contains(QString(b->text()).remove(QLatin1Char('&')).trimmed(), Qt::CaseInsensitive);
+}
+
 QList<QWidget*> MDIMenu::VentanasSinDerecho() const {
     QList<QWidget*> l;
     for (QMdiSubWindow* sub : area_->subWindowList())
@@ -410,7 +417,8 @@ bool MDIMenu::eventFilter(QObject* objeto, QEvent* e) {
     if (vigiladas_ > 0) {
         const QEvent::Type t = e->type();
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick || t == QEvent::KeyPress || t == QEvent::Shortcut) {
-            if (QWidget* v = VentanaVigilada(objeto)) {
+            // Salir, cancelar o moverse entre los registros no escribe nada: lo puede cualquiera.
+            if (QWidget* v = VentanaVigilada(objeto); v && !BotonSinEscritura(objeto)) {
                 const QString item = v->property(PropiedadSinDerecho).toString();
                 if (!basUsuarios::AccesoMenu(item)) {
                     const QString titulo = v->windowTitle().trimmed().isEmpty() ? v->objectName() : v->windowTitle().trimmed();

@@ -94,8 +94,13 @@ public:
     /// Después de "Cerrar Cesión": una ventana que quedó abierta y cuyo ítem del menú no tiene el
     /// usuario que entró no actúa: un clic, un doble clic o una tecla dentro de ella muestra el
     /// rechazo (basUsuarios::MensajeSinDerecho) y no llega a la ventana; la cruz de su marco la
-    /// cierra. Las ventanas de un ítem que sí tiene vuelven a actuar.
+    /// cierra, y también sus botones que no escriben nada (BotonSinEscritura). Las ventanas de un
+    /// ítem que sí tiene vuelven a actuar.
     void VigilarVentanasAbiertas();
+    /// ¿Es un botón que deja la ventana, descarta lo escrito o se mueve entre los registros sin
+    /// escribir nada? Los que dicen "Salir", "Cerrar", "Volver" o "Cancelar" y las flechas de los
+    /// registros ("|<", "<", ">", ">|"). Los usa cualquier usuario, tenga o no el derecho de la ventana.
+    static bool BotonSinEscritura(const QObject* objeto);
     /// Las ventanas abiertas que no actúan para el usuario que ingresó (las que vigila).
     QList<QWidget*> VentanasSinDerecho() const;
     /// Muestra la ventana de vendedores, suelta (no hija de esta); ningún ítem del menú la llama.

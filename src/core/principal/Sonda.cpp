@@ -1,5 +1,6 @@
 #include "core/principal/Sonda.h"
 #include "core/base/AjusteTextos.h"
+#include "platform/Grilla.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
@@ -199,6 +200,43 @@ private:
         Dibujada(w);
         const QString nombre = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
         for (const QString& d : AjusteTextos::Desajustes(w)) Desajuste(QStringLiteral("ventana ") + nombre, d);
+        RevisarMaximizada(w, nombre);
+    }
+
+    /// Una ventana del área que crece: maximizada, una grilla que crece con ella y tiene un texto cortado
+    /// no deja lugar sin usar a la derecha de sus columnas (las columnas crecen con la ventana).
+    void RevisarMaximizada(QWidget* w, const QString& nombre) {
+        auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        if (!marco || marco->isMaximized() || w->minimumSize() == w->maximumSize()) return;
+        QList<QPointer<Grilla>> grillas;
+        std::map<Grilla*, int> antes;
+        for (Grilla* g : w->findChildren<Grilla*>())
+            if (g->isVisibleTo(w)) {
+                grillas << g;
+                antes[g] = g->viewport()->width();
+            }
+        if (grillas.isEmpty()) return;
+        marco->showMaximized();
+        Dibujada(w);
+        for (const QPointer<Grilla>& g : grillas) {
+            if (!g || g->viewport()->width() <= antes[g.data()]) continue;   // no creció con la ventana
+            int usado = 0;
+            QString cortado;
+            const int ultima = g->rowAt(g->viewport()->height() - 1) < 0 ? g->model()->rowCount() - 1 : g->rowAt(g->viewport()->height() - 1);
+            for (int c = 0; c < g->Cols(); ++c) {
+                if (g->isColumnHidden(c)) continue;
+                usado += g->columnWidth(c);
+                for (int m = std::max(0, g->rowAt(0)); cortado.isEmpty() && m <= ultima; ++m) {
+                    const int fila = m + (g->FixedRows() > 0 ? 1 : 0);
+                    if (!g->isRowHidden(m) && g->AnchoTexto(fila, c) > g->columnWidth(c) - g->LineaGrilla()) cortado = g->TextMatrix(fila, c);
+                }
+            }
+            if (!cortado.isEmpty() && g->viewport()->width() - usado > 40)
+                Desajuste(QStringLiteral("ventana maximizada ") + nombre,
+                          QStringLiteral("%1: las columnas no crecen con la ventana y cortan \"%2\"").arg(g->objectName(), cortado));
+        }
+        marco->showNormal();
+        QCoreApplication::processEvents();
     }
 
     // Los textos técnicos a la vista en una ventana (TextosTecnicos): un renglón "texto" por control y motivo.
@@ -276,6 +314,8 @@ private:
     void PreguntasNoListadas(const Tarea& t);
     QList<QWidget*> Abiertas() const;
     QString CerrarConSuBoton(QWidget* w);
+    void Salida(const Tarea& t, QWidget* w);
+    static void ClicDeRaton(QWidget* w);
     void CerrarNuevas(const QList<QWidget*>& antes, const QString& p);
     std::map<QString, qint64> TamanosRegistro() const;
     void RegistrosNuevos(const std::map<QString, qint64>& antes, const QString& p);
@@ -436,13 +476,7 @@ void Sondeo::Pasos(const QStringList& pasos, qsizetype desde, QWidget* dentro) {
                         pulsar = [w] {
                             // Como el clic del usuario, le da el foco (a una grilla, a un cuadro).
                             if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
-                            const QPointF centro(w->width() / 2.0, w->height() / 2.0);
-                            QMouseEvent apreta(QEvent::MouseButtonPress, centro, w->mapToGlobal(centro), Qt::LeftButton, Qt::LeftButton,
-                                               Qt::NoModifier);
-                            QMouseEvent suelta(QEvent::MouseButtonRelease, centro, w->mapToGlobal(centro), Qt::LeftButton, Qt::NoButton,
-                                               Qt::NoModifier);
-                            QApplication::sendEvent(w, &apreta);
-                            QApplication::sendEvent(w, &suelta);
+                            ClicDeRaton(w);
                         };
                         break;
                     }
@@ -702,6 +736,51 @@ QString Sondeo::CerrarConSuBoton(QWidget* w) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->close();
     else w->close();
     return QStringLiteral("cruz (%1)").arg(botones);
+}
+
+void Sondeo::ClicDeRaton(QWidget* w) {
+    // Apretar y soltar en el centro, por el bucle de eventos del programa como el usuario: lo ven los
+    // filtros de la ventana principal (los derechos de una ventana que abrió otro usuario).
+    const QPointF centro(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent apreta(QEvent::MouseButtonPress, centro, w->mapToGlobal(centro), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, centro, w->mapToGlobal(centro), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    const QPointer<QWidget> vive(w);
+    QApplication::sendEvent(w, &apreta);
+    if (vive) QApplication::sendEvent(w, &suelta);
+}
+
+void Sondeo::Salida(const Tarea& t, QWidget* w) {
+    // "salida <pedido> <ventana> <botones pulsados> <cerrada|abierta>": la ventana que abrió ADMIN,
+    // dejada por el usuario del recorrido con su "Salir" (o "Cerrar", "Volver", "Cancelar"); si estaba
+    // a medio editar y no la deja, primero "Cancelar". Sin ninguno de esos botones no se anota.
+    static const QStringList salir{QStringLiteral("Salir"), QStringLiteral("Cerrar"), QStringLiteral("Volver"), QStringLiteral("Cancelar")};
+    const QString p = t.pedido.section(QLatin1Char('>'), 0, 0) + QStringLiteral(">salida");
+    const QString nombre = w->objectName();
+    const QPointer<QWidget> vive(w);
+    Empezar(p);
+    recorrido_->cerrando = true;
+    QStringList como;
+    for (int vuelta = 0; vuelta < 2 && vive && vive->isVisible(); ++vuelta) {
+        if (vuelta == 1)
+            if (QAbstractButton* c = BotonRotulado(w, {QStringLiteral("Cancelar")})) {
+                como << QStringLiteral("%1 %2").arg(c->objectName(), Rotulo(c->text()));
+                ClicDeRaton(c);
+                QCoreApplication::processEvents();
+                if (!vive || !vive->isVisible()) break;
+            }
+        QAbstractButton* b = BotonRotulado(w, salir);
+        if (!b) break;
+        como << QStringLiteral("%1 %2").arg(b->objectName(), Rotulo(b->text()));
+        ClicDeRaton(b);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    if (!como.isEmpty())
+        Escribir(QStringLiteral("salida %1\t%2\t%3\t%4")
+                     .arg(p, nombre, como.join(QStringLiteral(", ")), vive && vive->isVisible() ? QStringLiteral("abierta") : QStringLiteral("cerrada")));
+    recorrido_->cerrando = false;
+    Terminar(p);
 }
 
 void Sondeo::CerrarNuevas(const QList<QWidget*>& antes, const QString& p) {
@@ -1039,6 +1118,11 @@ void Sondeo::Grabar(const QList<Tarea>& tareas) {
         }
         for (const QString& b : pulsables_[t.pedido]) Pulsar(t, w, b);
     }
+    // Y sale de cada una con su propio botón, como el usuario (con el ratón): salir no escribe nada y
+    // lo puede cualquiera, tenga o no el derecho de la ventana.
+    std::set<QWidget*> salidas;
+    for (auto& [t, w] : abiertas)
+        if (w && w->isVisible() && salidas.insert(w.data()).second) Salida(t, w);
     afirmar_ = false;
     const QString vuelta = QStringLiteral("ingreso %1").arg(admin);
     Empezar(vuelta);

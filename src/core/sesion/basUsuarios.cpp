@@ -187,11 +187,11 @@ ItemsMenuPrincipal g_itemsMenu = nullptr;
 
 std::vector<ItemMenuPrincipal> ItemsDelMenu() { return g_itemsMenu ? g_itemsMenu() : std::vector<ItemMenuPrincipal>(); }
 
-/// "Título" (nombre) del ítem, o solo su nombre si el menú no lo tiene.
+/// "Título" del ítem como lo ve el usuario en el menú, o su nombre si el menú no lo tiene.
 QString ItemParaMensaje(const QString& item) {
     for (const ItemMenuPrincipal& it : ItemsDelMenu())
         if (it.nombre.compare(item, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("\"%1\" (%2)").arg(QString(it.titulo).remove(QLatin1Char('&')).trimmed(), it.nombre);
+            return QStringLiteral("\"%1\"").arg(QString(it.titulo).remove(QLatin1Char('&')).trimmed());
     return QStringLiteral("\"%1\"").arg(item);
 }
 } // namespace

@@ -80,9 +80,9 @@ QString ItemQueGobierna(const QWidget* w);
 /// desatendido, antes de la ventana principal) no hay a quién controlar: sí.
 bool PuedeActuar(const QString& item);
 /// El rechazo, igual en todo el programa: empieza con "Sin permiso para " + `accion` + ": " y nombra
-/// al usuario y el derecho que le falta (el título y el nombre del ítem), por ejemplo
-///   Sin permiso para grabar: el usuario CONSULTA no tiene el derecho de modificar en "Resúmen de Cuenta" (mnuResumenCta).
-///   Sin permiso para ejecutar "SQL_IniciaStock": el usuario CAJERO no tiene el derecho "Herramientas" (mnuHerramientas).
+/// al usuario y el derecho que le falta (el ítem como lo muestra el menú), por ejemplo
+///   Sin permiso para grabar: el usuario CONSULTA no tiene el derecho de modificar en "Resúmen de Cuenta".
+///   Sin permiso para ejecutar "SQL_IniciaStock": el usuario CAJERO no tiene el derecho "Herramientas".
 QString MensajeSinDerecho(const QString& accion, const QString& item);
 /// Controla PuedeActuar y, si no puede, lanza el error de negocio (número 1) con MensajeSinDerecho.
 void ExigirDerecho(const QString& accion, const QString& item);
