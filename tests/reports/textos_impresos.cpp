@@ -91,9 +91,15 @@ TEST(TextosImpresos, UnTextoQueNoEntraSeAchicaHastaLaLetraLegibleYDespuesSaleDeS
         const Trazo t = TrazoTexto(c.e);
         EXPECT_EQ(t.tamano < c.e.tamano, c.achica);
         EXPECT_EQ(t.desborda, c.desborda);
-        if (c.achica) EXPECT_GE(t.tamano, TamanoLegible);
-        if (c.achica && !c.desborda) EXPECT_LE(AnchoTexto(c.e.texto, t.tamano, false), c.e.rect.width() + 0.5);
-        if (c.desborda && c.achica) EXPECT_EQ(t.tamano, TamanoLegible);
+        if (c.achica) {
+            EXPECT_GE(t.tamano, TamanoLegible);
+        }
+        if (c.achica && !c.desborda) {
+            EXPECT_LE(AnchoTexto(c.e.texto, t.tamano, false), c.e.rect.width() + 0.5);
+        }
+        if (c.desborda && c.achica) {
+            EXPECT_EQ(t.tamano, TamanoLegible);
+        }
     }
 }
 
