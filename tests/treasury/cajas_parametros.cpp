@@ -134,7 +134,7 @@ TEST_P(ParametrosCajas, LaDemostracionTraeSuTesoreria) {
     QStringList filas;
     for (codigos.MoveFirst(); !codigos.Eof(); codigos.MoveNext())
         filas << codigos.Valor(0).toString() + QLatin1Char('=') + codigos.Valor(1).toString();
-    EXPECT_EQ(filas, (QStringList{"147=01", "148=02", "149=99", "150=88", "151=03", "5601=0105"}));
+    EXPECT_EQ(filas, (QStringList{"147=01", "148=02", "149=99", "150=88", "151=03", "152=30", "5601=0105"}));
 }
 
 ERP_INSTANCIAR_MOTORES(ParametrosCajas);

@@ -89,7 +89,7 @@ TEST(ProgramaEntregado, LaRendicionDeLaSucursalDesdeLaCajaDeComandos) {
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
     const QString todo = s.lineas.join(" | ");
     bool exportada = false;
-    for (const QString& l : s.lineas) exportada = exportada || (l.startsWith("dialogo ") && l.contains("Rendición 1 exportada: "));
+    for (const QString& l : s.lineas) exportada = exportada || (l.startsWith("dialogo ") && l.contains("Rendición 99999999 exportada: "));
     EXPECT_TRUE(exportada) << todo.toStdString();
     EXPECT_TRUE(QFile::exists(dir.path() + "/datos/MovCaja1.txt")) << todo.toStdString();
     EXPECT_TRUE(todo.contains("Rendicion ya importada")) << todo.toStdString();
