@@ -91,7 +91,7 @@ TEST(ProgramaEntregado, LaRendicionDeLaSucursalDesdeLaCajaDeComandos) {
     bool exportada = false;
     for (const QString& l : s.lineas) exportada = exportada || (l.startsWith("dialogo ") && l.contains("Rendición 99999999 exportada: "));
     EXPECT_TRUE(exportada) << todo.toStdString();
-    EXPECT_TRUE(QFile::exists(dir.path() + "/datos/MovCaja1.txt")) << todo.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.path() + "/datos/MovCaja99999999.txt")) << todo.toStdString();
     EXPECT_TRUE(todo.contains("Rendicion ya importada")) << todo.toStdString();
     EXPECT_TRUE(todo.contains("No hay movimientos pendientes de rendir")) << todo.toStdString();
     for (const char* p : {"RENDICION_EXPORTAR", "RENDICION_EXPORTAR_CENTRO", "RENDICION_IMPORTAR", "RENDICION_IMPORTAR_CENTRO"})
