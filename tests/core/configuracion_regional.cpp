@@ -127,11 +127,16 @@ TEST_F(GuardiaRegional, LaGuardadaDelProgramaArrancaConLaDeLaMaquinaYRecuerdaElC
 // Solo '0' a '9' son cifras: un número o una fecha con cifras arábigo-índicas o de ancho completo
 // no es un número ni una fecha (antes "01/02/٢٤" se leía 01/02/2000 y "١٢٣" pasaba por número).
 TEST(Formato, SoloLasCifrasAsciiSonCifras) {
-    for (const char* t : {"١٢٣", "１２３", "12٣", "١٢٣.45"}) {
+    // El prefijo numérico (la lectura de Val) se detiene en la primera que no es '0' a '9'.
+    const struct {
+        const char* texto;
+        const char* prefijo;
+    } numeros[] = {{"١٢٣", ""}, {"１２３", ""}, {"12٣", "12"}, {"١٢٣.45", ""}};
+    for (const auto& n : numeros) {
         bool ok = true;
-        EXPECT_EQ(Formato::LeerNumero(QString::fromUtf8(t), &ok), Importe()) << t;
-        EXPECT_FALSE(ok) << t;
-        EXPECT_TRUE(Formato::PrefijoNumerico(QString::fromUtf8(t)).isEmpty()) << t;
+        EXPECT_EQ(Formato::LeerNumero(QString::fromUtf8(n.texto), &ok), Importe()) << n.texto;
+        EXPECT_FALSE(ok) << n.texto;
+        EXPECT_EQ(Formato::PrefijoNumerico(QString::fromUtf8(n.texto)), QString::fromLatin1(n.prefijo)) << n.texto;
     }
     for (const char* t : {"01/02/٢٤", "٠١/٠٢/٢٠٢٤", "０１/０２/２０２４", "1/2/202٤"}) {
         bool ok = true;

@@ -16,7 +16,8 @@ TEST_F(Demostracion, AdminYCajeroNumeranFacturasYRemitos) {
         int punto;
         qint64 asiento;
     };
-    for (const Caso& c : {Caso{"ADMIN", 1, 30000001}, Caso{"CAJERO", 2, 31000001}}) {
+    // Los asientos de ADMIN siguen a los de sus arqueos 1 a 3 y la supervisión (30000001 a 30000004).
+    for (const Caso& c : {Caso{"ADMIN", 1, 30000005}, Caso{"CAJERO", 2, 31000001}}) {
         SCOPED_TRACE(c.usuario);
         Sistema().UsuarioId = qint16(basConexiones::GetRs("SELECT UsuarioId FROM Usuarios WHERE Nombre = ?", {QString(c.usuario)}, false,
                                                           Sistema().strBaseSistema)

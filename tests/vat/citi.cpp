@@ -334,7 +334,7 @@ TEST_P(Citi, LaVentanaProponeLaCuentaDelLibroElegidoYExporta) {
     frm.Exportar();
     EXPECT_EQ(vista.titulo, QStringLiteral("CITI Compras Detalle"));
     EXPECT_EQ(ContenidoArchivo(clsIVA::ArchivoCitiCompras()).left(36), QByteArray("01" "0003" "00000000000000000001" "01032024" "30"));
-    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("21.00")));
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Total de IVA de las compras del período: 21"))) << dialogos().Textos().join(" | ").toStdString();
 }
 
 ERP_INSTANCIAR_MOTORES(Citi);
