@@ -295,6 +295,14 @@ TEST_P(VentanaPadron, BuscarDejaFueraLasDeshabilitadasYBuscarTodosLasOfrece) {
     EXPECT_EQ(vista.Columna(1), (QStringList{"GOMEZ JUAN", "PEREZ ROBERTO", "RUIZ ANA"}));
     EXPECT_EQ(w->Encabezado()->text(), "PEREZ ROBERTO - 5");
     EXPECT_TRUE(f.ChkData[4]->isChecked()) << "se ve como deshabilitada";
+    // Se la vuelve a habilitar desde ahí.
+    Pulsar(f.CmdABM[1]);
+    f.SSTData->setCurrentIndex(4);
+    QTest::mouseClick(f.ChkData[4], Qt::LeftButton);
+    EXPECT_FALSE(f.ChkData[4]->isChecked());
+    Dejar(f.ChkData[6]);
+    Pulsar(f.CmdABM[0]);
+    EXPECT_EQ(ValorConsulta("SELECT COALESCE(Baja, 0) FROM Clientes WHERE NroCtaCte = 5").toInt(), 0);
 }
 
 TEST_P(VentanaPadron, LaActividadSeMuestraPorSuCodigoYSeGuardaPorSuId) {
