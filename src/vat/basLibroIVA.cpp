@@ -45,10 +45,33 @@ QStringList Importes(std::initializer_list<const char*> columnas) {
 
 QString Diferencia(bool conPrecio) {
     QString tot;
-    for (const char* c : {"Gravado", "Monotributo", "Exento", "NoGravado", "IVAInsc", "RIngBrutos", "RGanancias", "RIVA", "PercepIVA", "PercepIB"})
+    for (const char* c :
+         {"Gravado", "Monotributo", "Exento", "NoGravado", "IVAInsc", "IVANoInsc", "RIngBrutos", "RGanancias", "RIVA", "PercepIVA", "PercepIB"})
         tot += N0(QString::fromLatin1(c)) + QStringLiteral(" + ");
     if (conPrecio && Opcion(QStringLiteral("OpcionLibroIVAPercepcionEnPrecio"))) tot += N0(QStringLiteral("Precio")) + QStringLiteral(" + ");
     return tot + N0(QStringLiteral("ImpInterno")) + QStringLiteral(" - ") + N0(QStringLiteral("Total"));
+}
+
+NoGravadoDelLibro NoGravadoSegunOpciones() {
+    if (Opcion(QStringLiteral("OpcionLibroIVANoGravadoConExento"))) return NoGravadoDelLibro::ConExento;
+    if (Opcion(QStringLiteral("OpcionLibroIVANoGravadoConImpInterno"))) return NoGravadoDelLibro::ConImpInterno;
+    return NoGravadoDelLibro::Solo;
+}
+
+QString NoGravado(NoGravadoDelLibro suma) {
+    switch (suma) {
+    case NoGravadoDelLibro::ConExento: return N0(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0(QStringLiteral("Exento"));
+    case NoGravadoDelLibro::ConImpInterno: return N0(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0(QStringLiteral("ImpInterno"));
+    case NoGravadoDelLibro::Solo: break;
+    }
+    return N0(QStringLiteral("NoGravado"));
+}
+
+QStringList ColumnasImpresas(NoGravadoDelLibro suma) {
+    const QString cero = QStringLiteral("0");
+    return {(suma == NoGravadoDelLibro::ConExento ? cero : N0(QStringLiteral("Exento"))) + QStringLiteral(" AS ExentoImpreso"),
+            (suma == NoGravadoDelLibro::ConImpInterno ? cero : N0(QStringLiteral("ImpInterno"))) + QStringLiteral(" AS ImpInternoImpreso"),
+            N0(QStringLiteral("IVANoInsc")) + QStringLiteral(" AS IVANoInscImpreso")};
 }
 
 QString RetPercep(PercepcionesEnPercepIVA percepIva, bool conPrecio) {
@@ -94,7 +117,8 @@ Recordset SinMovimientos(qint64 cuenta, const QDate& ddjj, const QString& client
                                   QStringLiteral("Exento"),    QStringLiteral("IVAInsc"),      QStringLiteral("IVAInscPje"), QStringLiteral("IVANoInsc"),
                                   QStringLiteral("IVANoInscPje"), QStringLiteral("RIVA"),      QStringLiteral("RIVAPje"),    QStringLiteral("PercepIVA"),
                                   QStringLiteral("PercepIVAPje"), QStringLiteral("Total"),       QStringLiteral("Monotributo"),
-                                  QStringLiteral("RetPercep")};
+                                  QStringLiteral("RetPercep"),    QStringLiteral("ExentoImpreso"), QStringLiteral("ImpInternoImpreso"),
+                                  QStringLiteral("IVANoInscImpreso")};
     campo(QStringLiteral("CuentaContableId"), Ado::adInteger);
     campo(QStringLiteral("Cliente"), Ado::adVarWChar);
     for (const QString& t : textos) campo(t, Ado::adVarWChar);

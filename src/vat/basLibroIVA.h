@@ -34,8 +34,22 @@ QString LetraFiscal();
 /// Los importes de la fila, cada uno con su nombre ("COALESCE(IVA.Gravado, 0) AS Gravado", ...).
 QStringList Importes(std::initializer_list<const char*> columnas);
 /// La diferencia del comprobante (`tot` de los libros): la suma de sus partes menos el Total; con
-/// `conPrecio` y OpcionLibroIVAPercepcionEnPrecio las partes incluyen Precio.
+/// `conPrecio` y OpcionLibroIVAPercepcionEnPrecio las partes incluyen Precio. Las partes son las del
+/// Total de la fila, también el IVA de no inscriptos: un comprobante cuyas columnas impresas suman su
+/// total no tiene diferencia.
 QString Diferencia(bool conPrecio);
+/// Qué suma la columna NoGravado del libro además del no gravado de la fila: nada, el exento
+/// (OpcionLibroIVANoGravadoConExento) o los impuestos internos (OpcionLibroIVANoGravadoConImpInterno).
+enum class NoGravadoDelLibro { Solo, ConExento, ConImpInterno };
+NoGravadoDelLibro NoGravadoSegunOpciones();
+/// La columna NoGravado del libro según lo que suma.
+QString NoGravado(NoGravadoDelLibro suma);
+/// Las columnas que imprimen los libros 250 y 261 además de las de la fila, para que cada importe del
+/// Total esté impreso una vez, en una columna: "Exento" (`ExentoImpreso`) e "Imp.Int."
+/// (`ImpInternoImpreso`) en 0 cuando la columna NoGravado ya los suma, e "IVA No Insc."
+/// (`IVANoInscImpreso`) el IVA de no inscriptos de la fila (la columna `IVANoInsc` del libro general
+/// lleva los impuestos internos).
+QStringList ColumnasImpresas(NoGravadoDelLibro suma);
 /// Qué percepciones muestra la columna PercepIVA del libro: la de IVA, la de IVA y la de ingresos
 /// brutos (OpcionLibroIVAPercepcionesSumadas) o solo la de ingresos brutos (filtro "PercepIb").
 enum class PercepcionesEnPercepIVA { IVA, IVAeIngresosBrutos, IngresosBrutos };
@@ -56,7 +70,8 @@ QString Rubrica(qint64 n);
 QString CondicionLocalidad(QVariantList& valores);
 QString NombreCortoLocalidad();
 /// La hoja del libro vacío: una fila con `cliente` ('SIN MOVIMIENTOS' o vacío), textos vacíos,
-/// importes y alícuotas en 0 (también Monotributo y RetPercep, que imprime el libro 250), ddjj el
+/// importes y alícuotas en 0 (también Monotributo, RetPercep y las columnas impresas, que imprime el
+/// libro 250), ddjj el
 /// comienzo del período; con `nroDoc` la columna Nrodoc y con `litros` la columna litros en 0.
 Recordset SinMovimientos(qint64 cuenta, const QDate& ddjj, const QString& cliente, bool nroDoc, bool litros);
 /// La expresión de una clave del filtro de importes de la ventana ("RIngBrutos", "PercepIb",

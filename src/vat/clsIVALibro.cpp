@@ -3,6 +3,9 @@
 //
 // Cada fila del libro sale con los importes con el signo que tienen en el registro; los totales los
 // hacen los diseños. `tot` es la diferencia del comprobante: la suma de sus partes menos el Total.
+// Los diseños 250 y 261 imprimen cada importe del Total una vez, en una columna: las columnas
+// `ExentoImpreso`, `ImpInternoImpreso` e `IVANoInscImpreso` (basLibroIVA::ColumnasImpresas) dejan
+// fuera de su columna lo que NoGravado ya suma por su opción.
 //
 // Opciones de la instalación que lee (apagadas por omisión):
 //   OpcionLibroIVANoGravadoConExento      NoGravado incluye el Exento
@@ -37,11 +40,7 @@ const QString OpcionLocalidadLibro = QStringLiteral("OpcionLibroIVAPorLocalidad"
 
 /// Las columnas del libro sobre la base dada (vacía = la de la empresa).
 QString ColumnasLibro(const clsIVA::PedidoLibro& p, bool companera) {
-    QString noGravado = N0(QStringLiteral("NoGravado"));
-    if (Opcion(QStringLiteral("OpcionLibroIVANoGravadoConExento")))
-        noGravado += QStringLiteral(" + ") + N0(QStringLiteral("Exento"));
-    else if (Opcion(QStringLiteral("OpcionLibroIVANoGravadoConImpInterno")))
-        noGravado += QStringLiteral(" + ") + N0(QStringLiteral("ImpInterno"));
+    const basLibroIVA::NoGravadoDelLibro noGravado = basLibroIVA::NoGravadoSegunOpciones();
     const QString pje = Opcion(QStringLiteral("OpcionLibroIVAAlicuotaDeRetencion"))
                             ? QStringLiteral("CASE WHEN COALESCE(IVA.IVAInscPje, 0) = 0 THEN IVA.RIVAPje ELSE IVA.IVAInscPje END")
                             : QStringLiteral("IVA.IVAInscPje");
@@ -64,7 +63,7 @@ QString ColumnasLibro(const clsIVA::PedidoLibro& p, bool companera) {
       << QStringLiteral("Clientes.AFIPProvinciaId AS AfipProvinciaId") << QStringLiteral("Clientes.AFIPResponsableId AS AfipResponsableId")
       << basLibroIVA::IngBrutos() + QStringLiteral(" AS IngBrutosNro")
       << basLibroIVA::Importes({"Gravado", "RIVA", "Exento", "IVAInsc", "ImpInterno", "Monotributo", "RIngBrutos", "RGanancias", "PercepIB", "Total"});
-    c << noGravado + QStringLiteral(" AS NoGravado") << pje + QStringLiteral(" AS IVAInscPje")
+    c << basLibroIVA::NoGravado(noGravado) + QStringLiteral(" AS NoGravado") << pje + QStringLiteral(" AS IVAInscPje")
       << N0(QStringLiteral("ImpInterno")) + QStringLiteral(" AS IVANoInsc")
       << N0(QStringLiteral("RIngBrutos")) + QStringLiteral(" + ") + N0(QStringLiteral("PercepIB")) + QStringLiteral(" AS RetCBA")
       << N0(QStringLiteral("Precio")) + QStringLiteral(" AS IBPercepOP") << QStringLiteral("IVA.IVANoInscPje AS IVANoInscPje")
@@ -88,7 +87,7 @@ QString ColumnasLibro(const clsIVA::PedidoLibro& p, bool companera) {
       << QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) <> 1 THEN %1 ELSE 0 END AS GravadoS").arg(N0(QStringLiteral("Gravado")))
       << QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) = 1 THEN %1 ELSE 0 END AS GravadoBU").arg(N0(QStringLiteral("Gravado")))
       << N0(QStringLiteral("IVADif")) + QStringLiteral(" AS ivadif") << QStringLiteral("IVA.Cereales AS Canje")
-      << QStringLiteral("TiposComprobantes.AfipComprobanteId AS AfipComprobanteid");
+      << QStringLiteral("TiposComprobantes.AfipComprobanteId AS AfipComprobanteid") << basLibroIVA::ColumnasImpresas(noGravado);
     return c.join(QStringLiteral(", "));
 }
 

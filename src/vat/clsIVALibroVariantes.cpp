@@ -71,6 +71,8 @@ Recordset clsIVA::FilasLibroIVAGranos(const PedidoLibro& p, const QList<qint64>&
           << QStringLiteral("IVA.ClienteId AS clienteid") << QStringLiteral("IVA.Nro AS nro") << QStringLiteral("IVA.FCarga AS fcarga")
           << QStringLiteral("TiposComprobantes.AfipComprobanteId AS AfipComprobanteid")
           << QStringLiteral("Clientes.AFIPResponsableId AS AfipResponsableId")
+          // NoGravado es el de la fila: el exento y los impuestos internos se imprimen en sus columnas.
+          << basLibroIVA::ColumnasImpresas(basLibroIVA::NoGravadoDelLibro::Solo)
           // Las que leen la corrección de diferencias y los archivos de la instalación.
           << basLibroIVA::Diferencia(true) + QStringLiteral(" AS tot") << QStringLiteral("IVA.IvaId AS ivaid") << QStringLiteral("PlanCuentas.Codigo AS CodCta")
           << QStringLiteral("IVA.Prefijo AS Prefijo") << QStringLiteral("Clientes.NroDoc AS NroDoc")

@@ -342,14 +342,14 @@ TEST_P(LibroIva, ElDisenoMuestraElEncabezadoLosRenglonesYLosTotalesOSoloLosTotal
 }
 
 
-/// Los renglones de detalle del 250 impreso sobre las filas dadas (el texto de cada control, por página y
-/// alto en la hoja) y los totales del pie.
+/// Los renglones de detalle del libro impreso (250 o 261) sobre las filas dadas (el texto de cada
+/// control, por página y alto en la hoja) y los totales del pie.
 struct LibroImpreso {
     std::vector<std::map<QString, QString>> renglones;
     std::map<QString, QString> totales;
 };
-LibroImpreso Imprimir250(Recordset filas) {
-    Reportes::Diseno diseno = Reportes::Diseno::Cargar(QStringLiteral(ERP_FUENTES "/RPT/250.rpx"));
+LibroImpreso ImprimirLibro(int numero, Recordset filas) {
+    Reportes::Diseno diseno = Reportes::Diseno::Cargar(QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(numero));
     filas.MoveFirst();
     Reportes::MotorReporte motor(diseno, filas, nullptr);
     const Reportes::DocumentoPaginas doc = motor.Ejecutar();
@@ -367,6 +367,12 @@ LibroImpreso Imprimir250(Recordset filas) {
     return l;
 }
 
+/// Las columnas de importes de los libros 250 y 261, en su orden, y sus totales al pie.
+const QStringList ColumnasImporte = {"fldGravado", "fldNoGravado", "fldExento", "fldIVAInsc", "fldIVANoInsc", "fldImpInterno", "fldRetenciones",
+                                     "fldPercepIVA"};
+const QStringList TotalesImporte = {"fldTotGravado", "fldTotNoGravado", "fldTotExento", "fldTotIVAInsc", "fldTotIVANoInsc", "fldTotImpInterno",
+                                    "fldTotRetenciones", "fldTotPercepIVA"};
+
 /// La suma de los importes impresos de los controles dados (los que faltan no suman).
 Importe SumaImpresa(const std::map<QString, QString>& textos, const QStringList& controles) {
     Importe s;
@@ -375,10 +381,21 @@ Importe SumaImpresa(const std::map<QString, QString>& textos, const QStringList&
     return s;
 }
 
-TEST_P(LibroIva, CadaRenglonImpresoSumaSuTotalConLasPercepcionesYElMonotributo) {
+/// Las columnas de importes impresas del renglón del comprobante `numero` ("" si no está).
+QString ImporteImpresos(const LibroImpreso& l, const QString& numero) {
+    for (const auto& r : l.renglones) {
+        if (r.at(QStringLiteral("fldnumero")) != numero) continue;
+        QStringList t;
+        for (const QString& c : ColumnasImporte) t << (r.count(c) ? r.at(c) : QStringLiteral("?"));
+        return t.join('|');
+    }
+    return QString();
+}
+
+TEST_P(LibroIva, CadaRenglonImpresoSumaSuTotalConCadaOpcionDelLibro) {
     // La factura con percepción de ingresos brutos (170,000 + 35,700 + 5,100), una con retenciones y
     // percepción de IVA, la de un monotributista (un comprobante C), una con exento, no gravado e
-    // impuestos internos.
+    // impuestos internos, una con IVA de no inscriptos y otra con impuestos internos solos.
     crearComprobanteIva(EnCompras(1).cliente(proveedor).gravado(170000, 21).columna("PercepIB", Monto("5100")).columna("Total", Monto("210800")));
     crearComprobanteIva(EnCompras(2, QDate(2024, 3, 6)).nombre("AGRO SA").columna("CUIT", "30-33333333-9").gravado(1000, 21)
                             .columna("RIVA", Monto("30")).columna("RGanancias", Monto("20")).columna("RIngBrutos", Monto("10"))
@@ -387,43 +404,74 @@ TEST_P(LibroIva, CadaRenglonImpresoSumaSuTotalConLasPercepcionesYElMonotributo) 
                             .columna("Monotributo", Monto("50")).columna("Total", Monto("50")));
     crearComprobanteIva(EnCompras(4, QDate(2024, 3, 8)).nombre("BEBIDAS SA").columna("CUIT", "30-44444444-9").gravado(100, 21)
                             .columna("Exento", Monto("5")).columna("NoGravado", Monto("3")).columna("ImpInterno", Monto("8")).columna("Total", Monto("137")));
-    const QStringList columnas = {"fldGravado", "fldNoGravado", "fldExento", "fldIVAInsc", "fldIVANoInsc", "fldRetenciones", "fldPercepIVA"};
-    const QStringList totales = {"fldTotGravado", "fldTotNoGravado", "fldTotExento", "fldTotIVAInsc", "fldTotIVANoInsc", "fldTotRetenciones",
-                                 "fldTotPercepIVA"};
+    crearComprobanteIva(EnCompras(5, QDate(2024, 3, 9)).nombre("NO INSCRIPTO SA").columna("CUIT", "30-55555555-9").gravado(100, 21)
+                            .columna("IVANoInsc", Monto("5")).columna("IVANoInscPje", Monto("5")).columna("Total", Monto("126")));
+    crearComprobanteIva(EnCompras(6, QDate(2024, 3, 10)).nombre("LICORES SA").columna("CUIT", "30-66666666-9").gravado(100, 21)
+                            .columna("ImpInterno", Monto("8")).columna("Total", Monto("129")));
     struct Caso {
         const char* nombre;
-        const char* opcion;   // la que se activa (quedan las de antes)
+        std::vector<const char*> opciones;
         const char* filtro;
+        bool precio;   // con la compra de percepciones de otras provincias (Precio)
         int renglones;
         const char* totalLibro;
+        // Gravado|No Gravado|Exento|IVA|IVA No Insc.|Imp.Int.|Ret/Perc.|Perc.IVA de los comprobantes 4, 5 y 6.
+        const char* bebidas;
+        const char* noInscripto;
+        const char* licores;
     };
     const Caso casos[] = {
-        {"las columnas del libro", nullptr, "", 4, "212,279.00"},
-        {"la percepción de ingresos brutos sumada a la de IVA", "OpcionLibroIVAPercepcionesSumadas", "", 4, "212,279.00"},
-        {"solo las percepciones de ingresos brutos (la de IVA va en Ret/Perc.)", nullptr, "PercepIb", 2, "212,092.00"},
+        {"las columnas del libro", {}, "", false, 6, "212,534.00", "100.00|3.00|5.00|21.00|0.00|8.00|0.00|0.00",
+         "100.00|0.00|0.00|21.00|5.00|0.00|0.00|0.00", "100.00|0.00|0.00|21.00|0.00|8.00|0.00|0.00"},
+        {"la percepción de ingresos brutos sumada a la de IVA", {"OpcionLibroIVAPercepcionesSumadas"}, "", false, 6, "212,534.00",
+         "100.00|3.00|5.00|21.00|0.00|8.00|0.00|0.00", "100.00|0.00|0.00|21.00|5.00|0.00|0.00|0.00", "100.00|0.00|0.00|21.00|0.00|8.00|0.00|0.00"},
+        {"solo las percepciones de ingresos brutos (la de IVA va en Ret/Perc.)", {"OpcionLibroIVAPercepcionesSumadas"}, "PercepIb", false, 2,
+         "212,092.00", "", "", ""},
         // Las percepciones de otras provincias (Precio) cuentan en el total con su opción.
-        {"con Precio", "OpcionLibroIVAPercepcionEnPrecio", "", 5, "212,319.00"},
+        {"con Precio", {"OpcionLibroIVAPercepcionesSumadas", "OpcionLibroIVAPercepcionEnPrecio"}, "", true, 7, "212,574.00",
+         "100.00|3.00|5.00|21.00|0.00|8.00|0.00|0.00", "100.00|0.00|0.00|21.00|5.00|0.00|0.00|0.00", "100.00|0.00|0.00|21.00|0.00|8.00|0.00|0.00"},
+        // El exento o los impuestos internos que la opción suma en "No Gravado" no se imprimen otra vez.
+        {"no gravado con exento", {"OpcionLibroIVANoGravadoConExento"}, "", false, 6, "212,534.00", "100.00|8.00|0.00|21.00|0.00|8.00|0.00|0.00",
+         "100.00|0.00|0.00|21.00|5.00|0.00|0.00|0.00", "100.00|0.00|0.00|21.00|0.00|8.00|0.00|0.00"},
+        {"no gravado con impuestos internos", {"OpcionLibroIVANoGravadoConImpInterno"}, "", false, 6, "212,534.00",
+         "100.00|11.00|5.00|21.00|0.00|0.00|0.00|0.00", "100.00|0.00|0.00|21.00|5.00|0.00|0.00|0.00", "100.00|8.00|0.00|21.00|0.00|0.00|0.00|0.00"},
+        // El libro de granos lleva el IVA de no inscriptos guardado; los impuestos internos, en su columna.
+        {"liquidaciones de granos", {"OpcionLibroIVALiquidacionesGranos"}, "", false, 6, "212,534.00", "100.00|3.00|5.00|21.00|0.00|8.00|0.00|0.00",
+         "100.00|0.00|0.00|21.00|5.00|0.00|0.00|0.00", "100.00|0.00|0.00|21.00|0.00|8.00|0.00|0.00"},
     };
     clsIVA iva;
     for (const Caso& c : casos) {
-        if (c.opcion) Opciones::Activar(c.opcion);
-        if (c.opcion && QLatin1String(c.opcion) == QLatin1String("OpcionLibroIVAPercepcionEnPrecio"))
-            crearComprobanteIva(EnCompras(5, QDate(2024, 3, 9)).nombre("CORRALON SA").columna("CUIT", "30-66666666-9")
-                                    .columna("Precio", Monto("40")).columna("Total", Monto("40")));
+        SCOPED_TRACE(c.nombre);
+        Opciones::Limpiar();
+        for (const char* o : c.opciones) Opciones::Activar(QString::fromLatin1(o));
+        const qint64 conPrecio = c.precio ? crearComprobanteIva(EnCompras(7, QDate(2024, 3, 11)).nombre("CORRALON SA").columna("CUIT", "30-77777777-9")
+                                                                    .columna("Precio", Monto("40")).columna("Total", Monto("40")))
+                                          : 0;
         clsIVA::PedidoLibro p = Pedido();
         p.strFiltro = QString::fromLatin1(c.filtro);
-        const LibroImpreso l = Imprimir250(iva.FilasLibroIVA(p));
-        ASSERT_EQ(int(l.renglones.size()), c.renglones) << c.nombre;
-        for (const auto& r : l.renglones)
-            EXPECT_EQ(SumaImpresa(r, columnas).Texto(), Reportes::NumeroDeTexto(r.at("fldTotal")).Texto())
-                << c.nombre << ": " << r.at("fldnumero").toStdString();
-        EXPECT_EQ(l.totales.at("fldTotTotal"), QString::fromLatin1(c.totalLibro)) << c.nombre;
-        EXPECT_EQ(SumaImpresa(l.totales, totales).Texto(), Reportes::NumeroDeTexto(l.totales.at("fldTotTotal")).Texto()) << c.nombre;
+        const Recordset filas = iva.FilasLibroIVA(p);
+        // Cada comprobante está cuadrado: el libro no le ve diferencia.
+        for (const QString& tot : FilasTexto(filas, {"numero", "tot:N"})) EXPECT_TRUE(tot.endsWith(QLatin1String("|0.00"))) << tot.toStdString();
+        for (const int numero : {250, 261}) {
+            SCOPED_TRACE(numero);
+            const LibroImpreso l = ImprimirLibro(numero, filas);
+            ASSERT_EQ(int(l.renglones.size()), c.renglones);
+            for (const auto& r : l.renglones)
+                EXPECT_EQ(SumaImpresa(r, ColumnasImporte).Texto(), Reportes::NumeroDeTexto(r.at("fldTotal")).Texto()) << r.at("fldnumero").toStdString();
+            EXPECT_EQ(l.totales.at("fldTotTotal"), QString::fromLatin1(c.totalLibro));
+            EXPECT_EQ(SumaImpresa(l.totales, TotalesImporte).Texto(), Reportes::NumeroDeTexto(l.totales.at("fldTotTotal")).Texto());
+            EXPECT_EQ(ImporteImpresos(l, "A 0003-00000004"), QString::fromLatin1(c.bebidas));
+            EXPECT_EQ(ImporteImpresos(l, "A 0003-00000005"), QString::fromLatin1(c.noInscripto));
+            EXPECT_EQ(ImporteImpresos(l, "A 0003-00000006"), QString::fromLatin1(c.licores));
+        }
+        if (conPrecio) basConexiones::EjecutarDirecto("DELETE FROM IVA WHERE IvaId = ?", {conPrecio});
     }
     // La hoja del libro vacío muestra cada importe en 0.
-    const LibroImpreso vacio = Imprimir250(basLibroIVA::SinMovimientos(credito, QDate(2024, 3, 1), QStringLiteral("SIN MOVIMIENTOS"), true, true));
-    ASSERT_EQ(vacio.renglones.size(), 1u);
-    for (const QString& c : columnas) EXPECT_EQ(vacio.renglones[0].at(c), "0.00") << c.toStdString();
+    for (const int numero : {250, 261}) {
+        const LibroImpreso vacio = ImprimirLibro(numero, basLibroIVA::SinMovimientos(credito, QDate(2024, 3, 1), QStringLiteral("SIN MOVIMIENTOS"), true, true));
+        ASSERT_EQ(vacio.renglones.size(), 1u);
+        for (const QString& c : ColumnasImporte) EXPECT_EQ(vacio.renglones[0].at(c), "0.00") << numero << " " << c.toStdString();
+    }
 }
 
 } // namespace
