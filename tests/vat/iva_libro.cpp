@@ -343,10 +343,11 @@ TEST_P(LibroIva, ElDisenoMuestraElEncabezadoLosRenglonesYLosTotalesOSoloLosTotal
 
 
 /// Los renglones de detalle del libro impreso (250 o 261) sobre las filas dadas (el texto de cada
-/// control, por página y alto en la hoja) y los totales del pie.
+/// control, por página y alto en la hoja), los totales del pie y los textos que no se ven enteros.
 struct LibroImpreso {
     std::vector<std::map<QString, QString>> renglones;
     std::map<QString, QString> totales;
+    QStringList desajustes;
 };
 LibroImpreso ImprimirLibro(int numero, Recordset filas) {
     Reportes::Diseno diseno = Reportes::Diseno::Cargar(QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(numero));
@@ -354,6 +355,7 @@ LibroImpreso ImprimirLibro(int numero, Recordset filas) {
     Reportes::MotorReporte motor(diseno, filas, nullptr);
     const Reportes::DocumentoPaginas doc = motor.Ejecutar();
     LibroImpreso l;
+    l.desajustes = doc.Desajustes();
     std::map<std::pair<int, int>, std::map<QString, QString>> porAlto;
     for (int i = 0; i < doc.Cantidad(); ++i)
         for (const Reportes::Elemento& e : doc.paginas[size_t(i)].elementos) {
@@ -463,6 +465,7 @@ TEST_P(LibroIva, CadaRenglonImpresoSumaSuTotalConCadaOpcionDelLibro) {
             EXPECT_EQ(ImporteImpresos(l, "A 0003-00000004"), QString::fromLatin1(c.bebidas));
             EXPECT_EQ(ImporteImpresos(l, "A 0003-00000005"), QString::fromLatin1(c.noInscripto));
             EXPECT_EQ(ImporteImpresos(l, "A 0003-00000006"), QString::fromLatin1(c.licores));
+            EXPECT_TRUE(l.desajustes.isEmpty()) << l.desajustes.join(" | ").toStdString();
         }
         if (conPrecio) basConexiones::EjecutarDirecto("DELETE FROM IVA WHERE IvaId = ?", {conPrecio});
     }
@@ -472,6 +475,27 @@ TEST_P(LibroIva, CadaRenglonImpresoSumaSuTotalConCadaOpcionDelLibro) {
         ASSERT_EQ(vacio.renglones.size(), 1u);
         for (const QString& c : ColumnasImporte) EXPECT_EQ(vacio.renglones[0].at(c), "0.00") << numero << " " << c.toStdString();
     }
+}
+
+TEST_P(LibroIva, LosImportesMasGrandesYElNombreDeLaParteSeImprimenEnteros) {
+    // Dos notas de crédito con cada importe en -99,999,999.99: los totales del pie, en -199,999,999.98.
+    const QString nombre = QStringLiteral("EMPRESA PROVINCIAL DE LA ENERGIA");
+    for (const qint64 nro : {1, 2}) {
+        ComprobanteIvaPrueba c = EnCompras(nro).nombre(nombre).columna("CUIT", "30-70000000-1").columna("IVAInscPje", Monto("10.5"));
+        for (const char* columna : {"Gravado", "NoGravado", "Exento", "IVAInsc", "IVANoInsc", "ImpInterno", "RIVA", "PercepIVA", "Total"})
+            c.columna(columna, Monto("-99999999.99"));
+        crearComprobanteIva(c);
+    }
+    const LibroImpreso l = ImprimirLibro(250, clsIVA().FilasLibroIVA(Pedido()));
+    ASSERT_EQ(l.renglones.size(), 2u);
+    EXPECT_TRUE(l.desajustes.isEmpty()) << l.desajustes.join(" | ").toStdString();
+    EXPECT_EQ(l.renglones[0].at("fldCliente"), nombre);
+    for (const QString& c : ColumnasImporte) EXPECT_EQ(l.renglones[0].at(c), "-99,999,999.99") << c.toStdString();
+    EXPECT_EQ(l.totales.at("fldTotTotal"), "-199,999,999.98");
+    // El 261 (con el número de ingresos brutos) corta el nombre largo con "…" y deja enteras las cifras.
+    const LibroImpreso local = ImprimirLibro(261, clsIVA().FilasLibroIVA(Pedido()));
+    EXPECT_TRUE(local.desajustes.isEmpty()) << local.desajustes.join(" | ").toStdString();
+    for (const QString& c : ColumnasImporte) EXPECT_EQ(local.renglones[0].at(c), "-99,999,999.99") << c.toStdString();
 }
 
 } // namespace
