@@ -71,8 +71,8 @@ QString CondicionLocalidad(QVariantList& valores);
 QString NombreCortoLocalidad();
 /// La hoja del libro vacío: una fila con `cliente` ('SIN MOVIMIENTOS' o vacío), textos vacíos,
 /// importes y alícuotas en 0 (también Monotributo, RetPercep y las columnas impresas, que imprime el
-/// libro 250), ddjj el
-/// comienzo del período; con `nroDoc` la columna Nrodoc y con `litros` la columna litros en 0.
+/// libro 250), ddjj el comienzo del período; con `nroDoc` la columna Nrodoc y con `litros` la columna
+/// litros en 0.
 Recordset SinMovimientos(qint64 cuenta, const QDate& ddjj, const QString& cliente, bool nroDoc, bool litros);
 /// La expresión de una clave del filtro de importes de la ventana ("RIngBrutos", "PercepIb",
 /// "Precio <> 0 or PercepIb", ...): la columna distinta de 0; vacía sin clave. Otra clave es un error

@@ -384,7 +384,7 @@ Importe SumaImpresa(const std::map<QString, QString>& textos, const QStringList&
 }
 
 /// Las columnas de importes impresas del renglón del comprobante `numero` ("" si no está).
-QString ImporteImpresos(const LibroImpreso& l, const QString& numero) {
+QString ImportesImpresos(const LibroImpreso& l, const QString& numero) {
     for (const auto& r : l.renglones) {
         if (r.at(QStringLiteral("fldnumero")) != numero) continue;
         QStringList t;
@@ -462,9 +462,9 @@ TEST_P(LibroIva, CadaRenglonImpresoSumaSuTotalConCadaOpcionDelLibro) {
                 EXPECT_EQ(SumaImpresa(r, ColumnasImporte).Texto(), Reportes::NumeroDeTexto(r.at("fldTotal")).Texto()) << r.at("fldnumero").toStdString();
             EXPECT_EQ(l.totales.at("fldTotTotal"), QString::fromLatin1(c.totalLibro));
             EXPECT_EQ(SumaImpresa(l.totales, TotalesImporte).Texto(), Reportes::NumeroDeTexto(l.totales.at("fldTotTotal")).Texto());
-            EXPECT_EQ(ImporteImpresos(l, "A 0003-00000004"), QString::fromLatin1(c.bebidas));
-            EXPECT_EQ(ImporteImpresos(l, "A 0003-00000005"), QString::fromLatin1(c.noInscripto));
-            EXPECT_EQ(ImporteImpresos(l, "A 0003-00000006"), QString::fromLatin1(c.licores));
+            EXPECT_EQ(ImportesImpresos(l, "A 0003-00000004"), QString::fromLatin1(c.bebidas));
+            EXPECT_EQ(ImportesImpresos(l, "A 0003-00000005"), QString::fromLatin1(c.noInscripto));
+            EXPECT_EQ(ImportesImpresos(l, "A 0003-00000006"), QString::fromLatin1(c.licores));
             EXPECT_TRUE(l.desajustes.isEmpty()) << l.desajustes.join(" | ").toStdString();
         }
         if (conPrecio) basConexiones::EjecutarDirecto("DELETE FROM IVA WHERE IvaId = ?", {conPrecio});
