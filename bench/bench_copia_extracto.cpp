@@ -37,30 +37,8 @@ const QString& Extracto() {
     return ruta;
 }
 
-double Mediana(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return ms.empty() ? 0 : ms[ms.size() / 2];
-}
-
-/// Mide `correr` como MedicionBench::Medir y deja la mediana en `mediana`.
-template <typename F>
-void MedirCon(benchmark::State& s, double& mediana, F&& correr) {
-    std::vector<double> ms;
-    for (auto _ : s) {
-        const auto inicio = std::chrono::steady_clock::now();
-        correr();
-        const double seg = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        s.SetIterationTime(seg);
-        ms.push_back(seg * 1000.0);
-    }
-    MedicionBench::Percentiles(s, ms);
-    mediana = Mediana(ms);
-}
-
 void LecturaDelExtracto(benchmark::State& s) {
-    qint64 filas = 0;
-    MedirCon(s, g_lectura, [&] { filas = ConciliacionPlanilla::LeerExtracto(Extracto()).size(); });
-    s.counters["filas"] = double(filas);
+    s.counters["filas"] = double(MedicionBench::Medir(s, [] { return qint64(ConciliacionPlanilla::LeerExtracto(Extracto()).size()); }, &g_lectura));
 }
 
 void CopiaDelExtracto(benchmark::State& s) {
@@ -69,7 +47,13 @@ void CopiaDelExtracto(benchmark::State& s) {
     ConciliacionPlanilla::Resultado r;
     for (int f = 0; f < filas.size(); ++f) r.textos[f] = f % 3 ? ConciliacionPlanilla::NoEncontrado : ConciliacionPlanilla::Encontrado;
     const QString copia = ConciliacionPlanilla::NombreCopia(Extracto());
-    MedirCon(s, g_copia, [&] { ConciliacionPlanilla::GuardarCopia(Extracto(), filas, r, copia); });
+    MedicionBench::Medir(
+        s,
+        [&] {
+            ConciliacionPlanilla::GuardarCopia(Extracto(), filas, r, copia);
+            return qint64(filas.size());
+        },
+        &g_copia);
     s.counters["filas"] = double(filas.size());
     s.counters["bytes_copia"] = double(QFileInfo(copia).size());
 }

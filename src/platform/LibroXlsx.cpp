@@ -794,8 +794,9 @@ void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& cop
     const QString relaciones = QStringLiteral("xl/_rels/workbook.xml.rels"), tipos = QStringLiteral("[Content_Types].xml"),
                   cadena = QStringLiteral("xl/calcChain.xml");
     bool esta = false;
-    const HojaEditadaXlsx editada = PonerTextosXlsx(LeerInternoXlsx(z, ruta, archivo, limite, &esta), textos, archivo, ruta);
+    const QByteArray hoja = LeerInternoXlsx(z, ruta, archivo, limite, &esta);
     if (!esta) throw ErrorXls(QStringLiteral("El libro %1 no tiene hojas").arg(archivo));
+    const HojaEditadaXlsx editada = PonerTextosXlsx(hoja, textos, archivo, ruta);
     struct Parte {
         QuaZipFileInfo64 info;
         QByteArray datos;   // descomprimidos (las partes cambiadas) o comprimidos (las demás); la hoja, en `editada`

@@ -212,10 +212,11 @@ TEST(LibrosDanados, UnaFilaOCeldaSinSuReferenciaVaDespuesDeLaAnterior) {
     // Como lo escriben algunos programas de planillas: sin `r`, una fila es la siguiente a la anterior
     // y una celda la que sigue a la anterior de su fila (la primera, en la columna A); las que la
     // traen, donde dice. La copia con textos las cuenta igual, y pone sus celdas entre las etiquetas
-    // aunque la hoja esté escrita con saltos de línea y sangría.
+    // aunque la hoja esté escrita con saltos de línea y sangría, y empiece con la marca de orden de
+    // bytes de UTF-8.
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("sin referencias.xlsx")), copia = dir.filePath(QStringLiteral("copia.xlsx"));
-    EscribirLibroXlsxPartes(ruta, {{Hoja, "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">\r\n<sheetData>\r\n"
+    EscribirLibroXlsxPartes(ruta, {{Hoja, "\xEF\xBB\xBF<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">\r\n<sheetData>\r\n"
                                           "  <row><c><v>1</v></c><c r=\"c1\"><v>3</v></c>\r\n    <c><v>4</v></c>\r\n  </row>\r\n"
                                           "  <row r=\"3\"><c t=\"s\"><v>1</v></c><c r=\"XFD3\"><v>9</v></c></row>\r\n"
                                           "  <row><c r=\"B4\" t=\"inlineStr\"><is><t>cuatro</t></is></c></row>\r\n"

@@ -72,14 +72,19 @@ void EscribirLibroXlsxInflado(const QString& ruta, qint64 declarados) {
     z.close();
 }
 
-void EscribirLibroXlsxPartes(const QString& ruta, const QList<QPair<QString, QByteArray>>& partes) {
-    QuaZip z(ruta);
-    if (!z.open(QuaZip::mdCreate)) return;
+// Las partes en el zip abierto, cada una comprimida como las guarda una planilla.
+static void PonerPartesLibroXlsx(QuaZip& z, const QList<QPair<QString, QByteArray>>& partes) {
     for (const auto& [nombre, datos] : partes) {
         QuaZipFile f(&z);
         if (f.open(QIODevice::WriteOnly, QuaZipNewInfo(nombre))) f.write(datos);
         f.close();
     }
+}
+
+void EscribirLibroXlsxPartes(const QString& ruta, const QList<QPair<QString, QByteArray>>& partes) {
+    QuaZip z(ruta);
+    if (!z.open(QuaZip::mdCreate)) return;
+    PonerPartesLibroXlsx(z, partes);
     z.close();
 }
 
@@ -113,11 +118,7 @@ void EscribirLibroXlsxRepetido(const QString& ruta, const QList<QPair<QString, Q
                                const QList<QPair<QByteArray, qint64>>& tramos) {
     QuaZip z(ruta);
     if (!z.open(QuaZip::mdCreate)) return;
-    for (const auto& [nombre, datos] : partes) {
-        QuaZipFile f(&z);
-        if (f.open(QIODevice::WriteOnly, QuaZipNewInfo(nombre))) f.write(datos);
-        f.close();
-    }
+    PonerPartesLibroXlsx(z, partes);
     QuaZipFile f(&z);
     if (f.open(QIODevice::WriteOnly, QuaZipNewInfo(parte), nullptr, 0, Z_DEFLATED, Z_BEST_COMPRESSION)) {
         for (const auto& [trozo, veces] : tramos) {
