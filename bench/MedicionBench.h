@@ -154,9 +154,9 @@ inline void RegistrarPorMotor(const char* nombre, void (*fn)(benchmark::State&),
 }
 
 /// Las iteraciones de `s`: mide cada llamada a `correr` (el tiempo manual), deja p50 y p95 en los
-/// contadores y devuelve lo que dio la última (las filas leídas).
+/// contadores (y p50 en `p50`, si se da) y devuelve lo que dio la última (las filas leídas).
 template <typename F>
-qint64 Medir(benchmark::State& s, F&& correr) {
+qint64 Medir(benchmark::State& s, F&& correr, double* p50 = nullptr) {
     std::vector<double> ms;
     qint64 r = 0;
     for (auto _ : s) {
@@ -167,6 +167,7 @@ qint64 Medir(benchmark::State& s, F&& correr) {
         ms.push_back(seg * 1000.0);
     }
     Percentiles(s, ms);
+    if (p50) *p50 = s.counters["p50_ms"];
     return r;
 }
 

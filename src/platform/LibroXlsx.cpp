@@ -17,8 +17,12 @@
 
 namespace {
 
-// Ninguna hoja tiene más filas que esta (la de las planillas de hoy).
+// Ninguna hoja tiene más filas ni más columnas (de la A a la XFD) que estas (las de las planillas de hoy).
 constexpr int FilasMaximasXlsx = 1048576;
+constexpr int ColumnasMaximasXlsx = 16384;
+// Lo más hondo que se anidan los elementos de una parte del libro. Ningún libro pasa de unos diez
+// niveles (la hoja, sus datos, la fila, la celda, su texto en partes; las extensiones, unos pocos más).
+constexpr int NivelesXlsx = 64;
 // Lo más largo que se escribe en el XML un texto que cabe en una celda: la forma más larga de un
 // carácter ("&#x10FFFF;", "&#65535;") ocupa diez bytes o menos, y sobra para la etiqueta que lo abre.
 constexpr qint64 TramoMaximoXlsx = 10 * qint64(LibroXlsx::CaracteresCelda) + 65536;
@@ -51,10 +55,11 @@ ErrorXls LibroDanadoXlsx(const QString& archivo, const QString& que) {
 /// elemento del XML entero en memoria (un texto, una etiqueta): quien lee llama Marcar antes de cada
 /// uno, y uno que pasa de TramoMaximoXlsx bytes también corta la lectura. Los datos que no se
 /// descomprimen, o que no son los que dice el zip (su largo, su CRC), cortan la lectura como Danada.
-/// Después de la lectura, Verificar da el ErrorXls de la falla.
+/// Una declaración del XML (<!DOCTYPE, <!ENTITY…), que ningún libro trae, la corta antes de que la
+/// vea QXmlStreamReader (Declaracion). Después de la lectura, Verificar da el ErrorXls de la falla.
 class ParteXlsx : public QIODevice {
 public:
-    enum class Falla { Ninguna, Excedida, TramoLargo, Danada };
+    enum class Falla { Ninguna, Excedida, TramoLargo, Danada, Declaracion };
 
     /// `tramos`: ¿se cuentan los bytes de cada elemento del XML? (No, cuando la parte se lee entera.)
     ParteXlsx(QuaZip& z, const QString& archivo, qint64 limite, bool tramos = true)
@@ -77,6 +82,7 @@ public:
         }
         return open(QIODevice::ReadOnly);
     }
+    const QString& Archivo() const { return archivo_; }
     const QString& Nombre() const { return nombre_; }
     Falla Fallo() const { return falla_; }
     /// Empieza la cuenta de bytes de un elemento del XML.
@@ -87,6 +93,8 @@ public:
         case Falla::Excedida: throw ParteGrandeXlsx(archivo_, nombre_, limite_);
         case Falla::TramoLargo: throw TextoLargoXlsx(archivo_, nombre_);
         case Falla::Danada: throw LibroDanadoXlsx(archivo_, QStringLiteral("su parte %1 no se puede descomprimir").arg(nombre_));
+        case Falla::Declaracion:
+            throw LibroDanadoXlsx(archivo_, QStringLiteral("su parte %1 trae una declaración de tipo de documento (<!DOCTYPE …), que ningún libro lleva").arg(nombre_));
         case Falla::Ninguna: break;
         }
         if (x && x->hasError())
@@ -115,13 +123,31 @@ protected:
         }
         leidos_ += n;
         tramo_ += n;
-        if (leidos_ > limite_) falla_ = Falla::Excedida;
+        if (Declaracion(datos, n)) falla_ = Falla::Declaracion;
+        else if (leidos_ > limite_) falla_ = Falla::Excedida;
         else if (tramos_ && tramo_ > TramoMaximoXlsx) falla_ = Falla::TramoLargo;
         return falla_ == Falla::Ninguna ? n : -1;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    /// ¿Empieza en estos bytes una declaración del XML: "<!" y una letra (<!DOCTYPE, <!ENTITY,
+    /// <!ATTLIST…)? Un comentario ("<!--") o una sección CDATA ("<![CDATA[") no lo son. Se busca en los
+    /// bytes porque QXmlStreamReader expande las entidades de los valores de los atributos de la
+    /// declaración de tipo mientras la lee, antes de darla como token; los ceros no cuentan, así se
+    /// encuentra también en una parte escrita en UTF-16.
+    bool Declaracion(const char* datos, qint64 n) {
+        for (qint64 i = 0; i < n; ++i) {
+            const char c = datos[i];
+            if (c == 0) continue;
+            const char minuscula = char(c | 0x20);
+            if (anteultimo_ == '<' && ultimo_ == '!' && minuscula >= 'a' && minuscula <= 'z') return true;
+            anteultimo_ = ultimo_;
+            ultimo_ = c;
+        }
+        return false;
+    }
+
     QuaZipFile f_;
     QString archivo_, nombre_;
     qint64 limite_;
@@ -129,6 +155,68 @@ private:
     qint64 leidos_ = 0, tramo_ = 0;
     bool fin_ = false;
     Falla falla_ = Falla::Ninguna;
+    char anteultimo_ = 0, ultimo_ = 0;   // los dos últimos bytes leídos que no son cero
+};
+
+/// El XML de una parte del libro, token por token, con la cuenta de los elementos abiertos: uno
+/// anidado a más de NivelesXlsx niveles es un libro dañado (QXmlStreamReader guarda cada elemento
+/// abierto: millones de niveles en unos kilobytes comprimidos ocuparían gigabytes). Leído de la parte,
+/// cada token cuenta su tramo (ParteXlsx::Marcar). Leído de los bytes de una parte ya descomprimida,
+/// en UTF-8 (como se escriben los libros, diga lo que diga su declaración), se le dan de a tramos (así
+/// no arma otra copia entera de la parte).
+class XmlXlsx : public QXmlStreamReader {
+public:
+    explicit XmlXlsx(ParteXlsx& parte) : QXmlStreamReader(&parte), parte_(&parte), archivo_(parte.Archivo()), nombre_(parte.Nombre()) {}
+    /// `bytes` tienen que durar lo que dure la lectura.
+    XmlXlsx(QByteArrayView bytes, const QString& archivo, const QString& nombre) : bytes_(bytes), archivo_(archivo), nombre_(nombre) {
+        addData(QString());   // un texto fija la lectura en UTF-8
+        Dar();
+    }
+
+    TokenType Siguiente() {
+        if (parte_) parte_->Marcar();
+        TokenType t = readNext();
+        while (t == Invalid && error() == PrematureEndOfDocumentError && Dar()) t = readNext();
+        if (t == StartElement && ++niveles_ > NivelesXlsx)
+            throw LibroDanadoXlsx(archivo_, QStringLiteral("su parte %1 anida sus elementos en más de %2 niveles, más de los que tiene un libro")
+                                                .arg(nombre_)
+                                                .arg(NivelesXlsx));
+        if (t == EndElement) --niveles_;
+        return t;
+    }
+    /// El texto del elemento que empieza, hasta su fin; uno de más de CaracteresCelda se deja de leer
+    /// ahí (quien lee lo rechaza). Un elemento adentro deja el XML con error.
+    QString Texto() {
+        QString t;
+        while (t.size() <= LibroXlsx::CaracteresCelda) {
+            const TokenType k = Siguiente();
+            if (k == Characters || k == EntityReference) {
+                t += text();
+            } else if (k == EndElement) {
+                break;
+            } else if (k != Comment && k != ProcessingInstruction) {
+                if (!hasError()) raiseError(QStringLiteral("Se esperaba el texto del elemento"));
+                break;
+            }
+        }
+        return t;
+    }
+
+private:
+    /// Le da el tramo siguiente de los bytes; false si no queda.
+    bool Dar() {
+        if (dado_ >= bytes_.size()) return false;
+        const qsizetype n = std::min<qsizetype>(65536, bytes_.size() - dado_);
+        addData(bytes_.sliced(dado_, n).toByteArray());
+        dado_ += n;
+        return true;
+    }
+
+    ParteXlsx* parte_ = nullptr;
+    QByteArrayView bytes_;
+    qsizetype dado_ = 0;
+    QString archivo_, nombre_;
+    int niveles_ = 0;
 };
 
 /// Un archivo de adentro del zip (vacío: en el que está el zip), entero; vacío si no está. Uno que
@@ -153,11 +241,10 @@ QString RutaHojaXlsx(QuaZip& z, bool activa, const QString& archivo, qint64 limi
         ParteXlsx parte(z, archivo, limite);
         if (parte.Abrir(QStringLiteral("xl/workbook.xml"))) {
             parte.Verificar();
-            QXmlStreamReader libro(&parte);
+            XmlXlsx libro(parte);
             int pestania = 0, hojas = 0;
             while (!libro.atEnd()) {
-                parte.Marcar();
-                libro.readNext();
+                libro.Siguiente();
                 if (libro.isStartElement() && libro.name() == QLatin1String("workbookView") && activa) {
                     pestania = libro.attributes().value(QLatin1String("activeTab")).toInt();
                 } else if (libro.isStartElement() && libro.name() == QLatin1String("sheet")) {
@@ -177,11 +264,10 @@ QString RutaHojaXlsx(QuaZip& z, bool activa, const QString& archivo, qint64 limi
         ParteXlsx parte(z, archivo, limite);
         if (parte.Abrir(QStringLiteral("xl/_rels/workbook.xml.rels"))) {
             parte.Verificar();
-            QXmlStreamReader rels(&parte);
+            XmlXlsx rels(parte);
             QString destino;
             while (!rels.atEnd()) {
-                parte.Marcar();
-                rels.readNext();
+                rels.Siguiente();
                 if (destino.isEmpty() && rels.isStartElement() && rels.name() == QLatin1String("Relationship") &&
                     rels.attributes().value(QLatin1String("Id")) == rid)
                     destino = rels.attributes().value(QLatin1String("Target")).toString();
@@ -194,21 +280,23 @@ QString RutaHojaXlsx(QuaZip& z, bool activa, const QString& archivo, qint64 limi
     return QStringLiteral("xl/worksheets/sheet1.xml");
 }
 
-/// Textos compartidos del libro, por su número.
-QStringList TextosCompartidosXlsx(QuaZip& z, const QString& archivo, const LibroXlsx::Limites& limites) {
+const QString CompartidosXlsx = QStringLiteral("xl/sharedStrings.xml");
+
+/// Textos compartidos del libro, por su número; `esta`: ¿el libro tiene su parte?
+QStringList TextosCompartidosXlsx(QuaZip& z, const QString& archivo, const LibroXlsx::Limites& limites, bool& esta) {
     QStringList textos;
     ParteXlsx parte(z, archivo, limites.bytesParte);
-    if (!parte.Abrir(QStringLiteral("xl/sharedStrings.xml"))) return textos;
+    esta = parte.Abrir(CompartidosXlsx);
+    if (!esta) return textos;
     parte.Verificar();
     const auto muchos = [&] {
         return LibroGrandeXlsx(archivo, QStringLiteral("tiene más de %1 textos compartidos").arg(limites.textosCompartidos));
     };
-    QXmlStreamReader x(&parte);
+    XmlXlsx x(parte);
     QString actual;
     bool enSi = false;
     while (!x.atEnd()) {
-        parte.Marcar();
-        x.readNext();
+        x.Siguiente();
         if (x.isStartElement()) {
             if (x.name() == QLatin1String("sst")) {
                 // El libro dice cuántos textos distintos trae: uno que pasa del límite no se lee.
@@ -219,7 +307,7 @@ QStringList TextosCompartidosXlsx(QuaZip& z, const QString& archivo, const Libro
                 enSi = true;
                 actual.clear();
             } else if (x.name() == QLatin1String("t") && enSi) {
-                actual += x.readElementText();
+                actual += x.Texto();
                 if (actual.size() > LibroXlsx::CaracteresCelda) throw TextoLargoXlsx(archivo, parte.Nombre());
             }
         } else if (x.isEndElement() && x.name() == QLatin1String("si")) {
@@ -252,11 +340,10 @@ std::vector<bool> EstilosDeFechaXlsx(QuaZip& z, const QString& archivo, qint64 l
     ParteXlsx parte(z, archivo, limite);
     if (!parte.Abrir(QStringLiteral("xl/styles.xml"))) return {};
     parte.Verificar();
-    QXmlStreamReader x(&parte);
+    XmlXlsx x(parte);
     bool enXfs = false;
     while (!x.atEnd()) {
-        parte.Marcar();
-        x.readNext();
+        x.Siguiente();
         if (x.isStartElement()) {
             if (x.name() == QLatin1String("numFmt"))
                 propios.emplace_back(x.attributes().value(QLatin1String("numFmtId")).toInt(),
@@ -280,16 +367,88 @@ std::vector<bool> EstilosDeFechaXlsx(QuaZip& z, const QString& archivo, qint64 l
     return fechas;
 }
 
-/// Columna (desde 0) de una referencia "BC12"; -1 si no tiene letras.
-int ColumnaDeXlsx(const QString& ref) {
-    int col = 0, letras = 0;
-    for (QChar c : ref) {
-        if (!c.isLetter()) break;
-        col = col * 26 + (c.toUpper().unicode() - 'A' + 1);
-        ++letras;
-    }
-    return letras ? col - 1 : -1;
+QString LetrasColumnaXlsx(int col) {
+    QString r;
+    for (int n = col + 1; n > 0; n = (n - 1) / 26) r.prepend(QChar('A' + (n - 1) % 26));
+    return r;
 }
+
+/// Fila (desde 0) de su número "12": solo cifras, de la fila 1 a la 1.048.576; -1 si no es una fila
+/// de la hoja.
+int NumeroFilaXlsx(QStringView numero) {
+    int f = 0;
+    for (QChar c : numero) {
+        if (c.unicode() < '0' || c.unicode() > '9') return -1;
+        f = f * 10 + (c.unicode() - '0');
+        if (f > FilasMaximasXlsx) return -1;
+    }
+    return f - 1;
+}
+
+/// Fila y columna (desde 0) de una referencia de celda "BC12": letras de la A a la Z (mayúsculas o
+/// minúsculas) hasta la columna XFD y el número de la fila, nada más. false si no es una celda de la
+/// hoja.
+bool CeldaDeXlsx(QStringView ref, int& fila, int& col) {
+    qsizetype i = 0;
+    int c = 0;
+    for (; i < ref.size(); ++i) {
+        const char16_t minuscula = ref.at(i).unicode() | 0x20;
+        if (minuscula < 'a' || minuscula > 'z') break;
+        c = c * 26 + (minuscula - 'a' + 1);
+        if (c > ColumnasMaximasXlsx) return false;
+    }
+    const int f = i == 0 ? -1 : NumeroFilaXlsx(ref.mid(i));
+    if (f < 0) return false;
+    fila = f;
+    col = c - 1;
+    return true;
+}
+
+/// Un texto de la hoja para un mensaje, cortado si es largo.
+QString CitaXlsx(QStringView t) {
+    return QLatin1Char('"') + (t.size() > 24 ? t.left(24).toString() + QStringLiteral("…") : t.toString()) + QLatin1Char('"');
+}
+
+/// Dónde está cada fila y cada celda de una hoja, en el orden en que se leen: donde dice su referencia
+/// (`r`) o, sin ella, después de la anterior (la primera fila es la 1; la primera celda de una fila,
+/// la de la columna A), como lo permite el formato. Una referencia que no es de una fila o de una
+/// celda de la hoja, o una fila o celda sin ella después de la última, es un libro dañado: ninguna se
+/// saltea ni se lee en otro lugar.
+class PosicionXlsx {
+public:
+    PosicionXlsx(const QString& archivo, const QString& parte) : archivo_(archivo), parte_(parte) {}
+    /// Empieza una fila (`a`, sus atributos).
+    void Fila(const QXmlStreamAttributes& a) {
+        col = -1;
+        if (a.hasAttribute(QLatin1String("r"))) {
+            const QStringView r = a.value(QLatin1String("r"));
+            fila = NumeroFilaXlsx(r);
+            if (fila < 0)
+                throw Danado(QStringLiteral("nombra la fila %1, que no es una fila de la hoja (de 1 a %2)").arg(CitaXlsx(r)).arg(FilasMaximasXlsx));
+        } else if (++fila >= FilasMaximasXlsx) {
+            throw Danado(QStringLiteral("tiene una fila sin número después de la última de la hoja (%1)").arg(FilasMaximasXlsx));
+        }
+    }
+    /// Empieza una celda (`a`, sus atributos).
+    void Celda(const QXmlStreamAttributes& a) {
+        if (a.hasAttribute(QLatin1String("r"))) {
+            const QStringView r = a.value(QLatin1String("r"));
+            int f = 0;
+            if (!CeldaDeXlsx(r, f, col))
+                throw Danado(QStringLiteral("nombra la celda %1, que no es una celda de la hoja (de A1 a XFD%2)").arg(CitaXlsx(r)).arg(FilasMaximasXlsx));
+        } else if (++col >= ColumnasMaximasXlsx) {
+            throw Danado(QStringLiteral("tiene en la fila %1 una celda sin referencia después de la última columna de la hoja (XFD)").arg(fila + 1));
+        }
+    }
+    /// La celda como la nombra la hoja ("B7").
+    QString Nombre() const { return LetrasColumnaXlsx(col) + QString::number(fila + 1); }
+    ErrorXls Danado(const QString& que) const { return LibroDanadoXlsx(archivo_, QStringLiteral("su parte %1 %2").arg(parte_, que)); }
+
+    int fila = -1, col = -1;
+
+private:
+    QString archivo_, parte_;
+};
 
 } // namespace
 
@@ -299,7 +458,8 @@ HojaLeida LeerHojaXlsx(const QString& archivo, bool activa, HojaLeida* formulas,
     if (!QFileInfo(archivo).isFile()) throw ErrorXls(QStringLiteral("No se encuentra el archivo %1").arg(archivo));
     QuaZip z(archivo);
     if (!z.open(QuaZip::mdUnzip)) throw ErrorXls(QStringLiteral("El archivo %1 no es un libro .xlsx").arg(archivo));
-    const QStringList compartidos = TextosCompartidosXlsx(z, archivo, limites);
+    bool hayCompartidos = false;
+    const QStringList compartidos = TextosCompartidosXlsx(z, archivo, limites, hayCompartidos);
     const std::vector<bool> fechas = EstilosDeFechaXlsx(z, archivo, limites.bytesParte);
     const QString ruta = RutaHojaXlsx(z, activa, archivo, limites.bytesParte);
     ParteXlsx hoja(z, archivo, limites.bytesParte);
@@ -310,41 +470,47 @@ HojaLeida LeerHojaXlsx(const QString& archivo, bool activa, HojaLeida* formulas,
     using Celdas = std::vector<std::pair<int, QString>>;
     std::vector<Celdas> valores, textosFormulas;
     qint64 celdas = 0;
-    QXmlStreamReader x(&hoja);
-    int fila = -1, col = -1, estilo = 0;
+    XmlXlsx x(hoja);
+    PosicionXlsx pos(archivo, ruta);
+    int estilo = 0;
     QString tipo, valor, formula;
     bool enCelda = false;
     while (!x.atEnd()) {
-        hoja.Marcar();
-        x.readNext();
+        x.Siguiente();
         if (x.isStartElement()) {
             if (x.name() == QLatin1String("row")) {
-                const int r = x.attributes().value(QLatin1String("r")).toInt();
-                fila = r > 0 ? r - 1 : fila + 1;
-                col = -1;
+                pos.Fila(x.attributes());
             } else if (x.name() == QLatin1String("c")) {
-                const int c = ColumnaDeXlsx(x.attributes().value(QLatin1String("r")).toString());
-                col = c >= 0 ? c : col + 1;
+                pos.Celda(x.attributes());
                 tipo = x.attributes().value(QLatin1String("t")).toString();
                 estilo = x.attributes().value(QLatin1String("s")).toInt();
                 valor.clear();
                 formula.clear();
                 enCelda = true;
             } else if (enCelda && (x.name() == QLatin1String("v") || x.name() == QLatin1String("t"))) {
-                valor += x.readElementText();
+                valor += x.Texto();
                 if (valor.size() > LibroXlsx::CaracteresCelda) throw TextoLargoXlsx(archivo, ruta);
             } else if (enCelda && x.name() == QLatin1String("f")) {
-                formula = x.readElementText();
+                formula = x.Texto();
                 if (formula.size() > LibroXlsx::CaracteresCelda) throw TextoLargoXlsx(archivo, ruta);
             }
         } else if (x.isEndElement() && x.name() == QLatin1String("c") && enCelda) {
             enCelda = false;
-            if (fila < 0 || fila >= FilasMaximasXlsx || col < 0 || col > 16383) continue;
+            // Una celda fuera de toda fila no es de la hoja.
+            if (pos.fila < 0) continue;
+            const int fila = pos.fila, col = pos.col;
             QString texto = valor;
             if (tipo == QLatin1String("s")) {
+                // El número de un texto compartido que no está es un libro dañado, no una celda vacía.
                 bool ok = false;
                 const int i = valor.toInt(&ok);
-                texto = ok ? compartidos.value(i) : QString();
+                if (!ok || i < 0 || i >= compartidos.size())
+                    throw pos.Danado(QStringLiteral("nombra en la celda %1 el texto compartido %2, %3")
+                                         .arg(pos.Nombre(), CitaXlsx(valor),
+                                              !hayCompartidos       ? QStringLiteral("y el libro no tiene su parte %1").arg(CompartidosXlsx)
+                                              : compartidos.isEmpty() ? QStringLiteral("y el libro no tiene textos compartidos")
+                                                                      : QStringLiteral("y los del libro van del 0 al %1").arg(compartidos.size() - 1)));
+                texto = compartidos.at(i);
             } else if (tipo.isEmpty() || tipo == QLatin1String("n")) {
                 bool ok = false;
                 const double serie = valor.toDouble(&ok);
@@ -393,21 +559,6 @@ HojaLeida LibroXlsx::LeerHojaActiva(const QString& archivo, HojaLeida* formulas,
 
 namespace {
 
-QString LetrasColumnaXlsx(int col) {
-    QString r;
-    for (int n = col + 1; n > 0; n = (n - 1) / 26) r.prepend(QChar('A' + (n - 1) % 26));
-    return r;
-}
-
-/// Fila (desde 0) de una referencia "BC12"; -1 si no tiene número.
-int FilaDeXlsx(const QString& ref) {
-    qsizetype i = 0;
-    while (i < ref.size() && ref.at(i).isLetter()) ++i;
-    bool ok = false;
-    const int f = ref.mid(i).toInt(&ok);
-    return ok && f > 0 ? f - 1 : -1;
-}
-
 /// Un texto como contenido de un elemento XML (sin los caracteres de control que XML no admite).
 QString TextoElementoXlsx(const QString& t) {
     QString r;
@@ -431,32 +582,81 @@ QString ConAtributoXlsx(const QString& etiqueta, const QString& nombre, const QS
     return r;
 }
 
+/// La hoja con los textos puestos: sus bytes originales y los cambios, en el orden del texto (en una
+/// misma posición, lo que se agrega delante antes que el reemplazo; ninguno se superpone con otro).
 struct HojaEditadaXlsx {
-    QByteArray xml;
+    struct Cambio {
+        qsizetype desde, hasta;   // en bytes
+        QString texto;
+    };
+    QByteArray hoja;
+    std::vector<Cambio> cambios;
     bool quitoFormulas = false;   // alguna celda dejó de tener fórmula: la cadena de cálculo ya no vale
+
+    /// Escribe la hoja editada de una pasada: lo que hay antes de cada cambio, tal cual, y el cambio
+    /// (de a un millón de bytes, sin armarla entera). false si no se pudo escribir.
+    bool Escribir(QIODevice& destino) const {
+        QByteArray tramo;
+        tramo.reserve(1 << 20);
+        qsizetype copiado = 0;
+        const auto poner = [&](QByteArrayView bytes) {
+            tramo += bytes;
+            if (tramo.size() < (1 << 20)) return true;
+            const bool escrito = destino.write(tramo) == tramo.size();
+            tramo.resize(0);
+            return escrito;
+        };
+        for (const Cambio& c : cambios) {
+            if (!poner(QByteArrayView(hoja).sliced(copiado, c.desde - copiado)) || !poner(c.texto.toUtf8())) return false;
+            copiado = c.hasta;
+        }
+        return poner(QByteArrayView(hoja).sliced(copiado)) && destino.write(tramo) == tramo.size();
+    }
+};
+
+/// La posición en los bytes UTF-8 de una parte de la de un carácter del texto leído (characterOffset
+/// de QXmlStreamReader: cada carácter de 1 a 3 bytes es uno; uno de 4, dos). Se piden hacia adelante.
+class BytesXlsx {
+public:
+    explicit BytesXlsx(const QByteArray& b) : b_(b), byte_(b.startsWith("\xEF\xBB\xBF") ? 3 : 0) {}   // la marca de orden no cuenta
+    qsizetype operator()(qint64 caracter) {
+        while (caracter_ < caracter && byte_ < b_.size()) {
+            const uchar c = uchar(b_.at(byte_));
+            const int largo = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            byte_ += largo;
+            caracter_ += largo == 4 ? 2 : 1;
+        }
+        return std::min(byte_, b_.size());
+    }
+
+private:
+    const QByteArray& b_;
+    qsizetype byte_;
+    qint64 caracter_ = 0;
 };
 
 // Pone los textos en el XML de la hoja sin tocar lo demás: las celdas reemplazadas, las agregadas
-// (en su orden dentro de la fila), la extensión de la hoja y de cada fila se cambian en el texto
-// original; las filas y columnas se cuentan como las cuenta la lectura.
-HojaEditadaXlsx PonerTextosXlsx(const QByteArray& bytes, const std::map<std::pair<int, int>, QString>& textos, const QString& archivo) {
-    const QString hoja = QString::fromUtf8(bytes);
-    std::map<int, std::map<int, QString>> porFila;
+// (en su orden dentro de la fila), la extensión de la hoja y de cada fila se cambian en los bytes
+// originales, y la hoja editada se arma de una pasada; las filas y columnas se cuentan como las cuenta
+// la lectura. `ruta`: la parte de la hoja.
+HojaEditadaXlsx PonerTextosXlsx(const QByteArray& hoja, const std::map<std::pair<int, int>, QString>& textos, const QString& archivo,
+                                const QString& ruta) {
+    using Cambio = HojaEditadaXlsx::Cambio;
     int ultimaFila = 0, ultimaCol = 0;
     for (const auto& [celda, texto] : textos) {
-        porFila[celda.first][celda.second] = texto;
         ultimaFila = std::max(ultimaFila, celda.first);
         ultimaCol = std::max(ultimaCol, celda.second);
     }
-    struct Cambio {
-        qsizetype desde, hasta;
-        QString texto;
-    };
-    std::vector<Cambio> cambios;
     HojaEditadaXlsx r;
-    QXmlStreamReader x(hoja);
+    r.hoja = hoja;
+    std::vector<Cambio>& cambios = r.cambios;
+    XmlXlsx x(hoja, archivo, ruta);
+    BytesXlsx byte(hoja);
+    const auto trozo = [&](qsizetype desde, qsizetype hasta) { return QString::fromUtf8(hoja.mid(desde, hasta - desde)); };
+    PosicionXlsx pos(archivo, ruta);
+    const int& fila = pos.fila;
+    const int& col = pos.col;
     qsizetype antes = 0;   // dónde empieza el token que se lee
-    int fila = -1, col = -1;
     std::map<int, QString> faltan;   // los textos de la fila que todavía no se pusieron
     QString prefijo, etiquetaFila;
     qsizetype inicioFila = 0, finEtiquetaFila = 0;
@@ -465,32 +665,36 @@ HojaEditadaXlsx PonerTextosXlsx(const QByteArray& bytes, const std::map<std::pai
     QString estilo, tipo, valor;
     std::set<QString> compartidasQuitadas;   // fórmulas compartidas cuya celda principal se reemplazó
     while (!x.atEnd()) {
-        const QXmlStreamReader::TokenType token = x.readNext();
+        const QXmlStreamReader::TokenType token = x.Siguiente();
+        const qsizetype despues = byte(x.characterOffset());   // dónde termina
         if (token == QXmlStreamReader::StartElement) {
-            const QXmlStreamAttributes a = x.attributes();
+            // Los atributos, de los elementos que se miran.
+            const QStringView nombre = x.name();
+            const bool mirado = nombre == QLatin1String("dimension") || nombre == QLatin1String("row") || nombre == QLatin1String("c") ||
+                                nombre == QLatin1String("f");
+            const QXmlStreamAttributes a = mirado ? x.attributes() : QXmlStreamAttributes();
             if (x.name() == QLatin1String("dimension")) {
                 // La extensión de la hoja alcanza las celdas nuevas.
                 const QString ref = a.value(QLatin1String("ref")).toString();
-                const QString fin = ref.section(QLatin1Char(':'), -1);
-                const int f = std::max(FilaDeXlsx(fin), ultimaFila), c = std::max(ColumnaDeXlsx(fin), ultimaCol);
+                int f = -1, c = -1;
+                CeldaDeXlsx(ref.section(QLatin1Char(':'), -1), f, c);
+                f = std::max(f, ultimaFila);
+                c = std::max(c, ultimaCol);
                 const QString inicio = ref.contains(QLatin1Char(':')) ? ref.section(QLatin1Char(':'), 0, 0) : QStringLiteral("A1");
-                const QString etiqueta = hoja.mid(antes, x.characterOffset() - antes);
-                if (!ref.isEmpty()) cambios.push_back({antes, x.characterOffset(), ConAtributoXlsx(etiqueta, QStringLiteral("ref"),
+                if (!ref.isEmpty()) cambios.push_back({antes, despues, ConAtributoXlsx(trozo(antes, despues), QStringLiteral("ref"),
                                                                                                    inicio + QLatin1Char(':') + LetrasColumnaXlsx(c) + QString::number(f + 1))});
             } else if (x.name() == QLatin1String("row")) {
-                const int n = a.value(QLatin1String("r")).toInt();
-                fila = n > 0 ? n - 1 : fila + 1;
-                col = -1;
+                pos.Fila(a);
                 faltan.clear();
                 etiquetaFila.clear();
-                const auto it = porFila.find(fila);
-                if (it != porFila.end()) {
-                    faltan = it->second;
+                for (auto t = textos.lower_bound({fila, 0}); t != textos.end() && t->first.first == fila; ++t)
+                    faltan.emplace_hint(faltan.end(), t->first.second, t->second);
+                if (!faltan.empty()) {
                     const QString q = x.qualifiedName().toString();
                     prefijo = q.contains(QLatin1Char(':')) ? q.section(QLatin1Char(':'), 0, 0) + QLatin1Char(':') : QString();
                     inicioFila = antes;
-                    finEtiquetaFila = x.characterOffset();
-                    etiquetaFila = hoja.mid(antes, finEtiquetaFila - antes);
+                    finEtiquetaFila = despues;
+                    etiquetaFila = trozo(antes, despues);
                     // La extensión de la fila ("1:3") alcanza la última columna escrita.
                     const QString spans = a.value(QLatin1String("spans")).toString();
                     if (spans.contains(QLatin1Char(':'))) {
@@ -499,8 +703,7 @@ HojaEditadaXlsx PonerTextosXlsx(const QByteArray& bytes, const std::map<std::pai
                     }
                 }
             } else if (x.name() == QLatin1String("c")) {
-                const int c = ColumnaDeXlsx(a.value(QLatin1String("r")).toString());
-                col = c >= 0 ? c : col + 1;
+                pos.Celda(a);
                 // Los textos de las columnas anteriores a esta celda van antes que ella.
                 QString nuevas;
                 while (!faltan.empty() && faltan.begin()->first < col) {
@@ -521,13 +724,14 @@ HojaEditadaXlsx PonerTextosXlsx(const QByteArray& bytes, const std::map<std::pai
                 const QString si = a.value(QLatin1String("si")).toString();
                 if (reemplazar && compartida && a.hasAttribute(QLatin1String("ref"))) compartidasQuitadas.insert(si);
                 else if (!reemplazar && compartida && !a.hasAttribute(QLatin1String("ref")) && compartidasQuitadas.count(si)) dependiente = true;
-            } else if (enCelda && (x.name() == QLatin1String("v") || x.name() == QLatin1String("t"))) {
-                valor += x.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (dependiente && (x.name() == QLatin1String("v") || x.name() == QLatin1String("t"))) {
+                // El valor, de la celda que queda con él (su fórmula va antes que el valor).
+                valor += x.Texto();
             }
         } else if (token == QXmlStreamReader::EndElement) {
             if (x.name() == QLatin1String("c") && enCelda) {
                 enCelda = false;
-                const qsizetype fin = x.characterOffset();
+                const qsizetype fin = despues;
                 if (reemplazar) {
                     cambios.push_back({inicioCelda, fin, CeldaTextoXlsx(prefijo, fila, col, estilo, faltan[col])});
                     faltan.erase(col);
@@ -552,30 +756,27 @@ HojaEditadaXlsx PonerTextosXlsx(const QByteArray& bytes, const std::map<std::pai
                 QString nuevas;
                 for (const auto& [c, texto] : faltan) nuevas += CeldaTextoXlsx(prefijo, fila, c, QString(), texto);
                 faltan.clear();
-                if (x.characterOffset() == finEtiquetaFila) {
+                if (despues == finEtiquetaFila) {
                     // Una fila vacía escrita "<row .../>": se abre y se cierra con sus celdas.
                     QString abre = etiquetaFila.trimmed();
                     abre.chop(2);
                     cambios.push_back({inicioFila, finEtiquetaFila, abre + QLatin1Char('>') + nuevas + QStringLiteral("</") +
                                                                         x.qualifiedName().toString() + QLatin1Char('>')});
                 } else {
-                    cambios.push_back({inicioFila, finEtiquetaFila, etiquetaFila});
+                    if (etiquetaFila != trozo(inicioFila, finEtiquetaFila)) cambios.push_back({inicioFila, finEtiquetaFila, etiquetaFila});
                     if (!nuevas.isEmpty()) cambios.push_back({antes, antes, nuevas});
                 }
                 etiquetaFila.clear();
             }
         }
-        antes = x.characterOffset();
+        antes = byte(x.characterOffset());
+        // Un texto termina donde empieza la etiqueta que sigue, y QXmlStreamReader ya leyó su "<".
+        if (token == QXmlStreamReader::Characters && antes > 0 && hoja.at(antes - 1) == '<') --antes;
     }
     if (x.hasError())
-        throw LibroDanadoXlsx(archivo, QStringLiteral("su hoja no es un XML completo y bien formado (línea %1)").arg(x.lineNumber()));
-    // De atrás para adelante, así cada posición sigue siendo la del texto original; en una misma
-    // posición, el reemplazo antes que lo que se agrega delante de él.
+        throw LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 no es un XML completo y bien formado (línea %2)").arg(ruta).arg(x.lineNumber()));
     std::stable_sort(cambios.begin(), cambios.end(),
-                     [](const Cambio& a, const Cambio& b) { return a.desde != b.desde ? a.desde > b.desde : a.hasta > b.hasta; });
-    QString editada = hoja;
-    for (const Cambio& c : cambios) editada.replace(c.desde, c.hasta - c.desde, c.texto);
-    r.xml = editada.toUtf8();
+                     [](const Cambio& a, const Cambio& b) { return a.desde != b.desde ? a.desde < b.desde : a.hasta < b.hasta; });
     return r;
 }
 
@@ -593,12 +794,13 @@ void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& cop
     const QString relaciones = QStringLiteral("xl/_rels/workbook.xml.rels"), tipos = QStringLiteral("[Content_Types].xml"),
                   cadena = QStringLiteral("xl/calcChain.xml");
     bool esta = false;
-    const HojaEditadaXlsx editada = PonerTextosXlsx(LeerInternoXlsx(z, ruta, archivo, limite, &esta), textos, archivo);
+    const QByteArray hoja = LeerInternoXlsx(z, ruta, archivo, limite, &esta);
     if (!esta) throw ErrorXls(QStringLiteral("El libro %1 no tiene hojas").arg(archivo));
+    const HojaEditadaXlsx editada = PonerTextosXlsx(hoja, textos, archivo, ruta);
     struct Parte {
         QuaZipFileInfo64 info;
-        QByteArray datos;   // descomprimidos (las partes cambiadas) o comprimidos (las demás)
-        bool crudo = true;
+        QByteArray datos;   // descomprimidos (las partes cambiadas) o comprimidos (las demás); la hoja, en `editada`
+        bool crudo = true, hoja = false;
     };
     std::vector<Parte> partes;
     for (bool hay = z.goToFirstFile(); hay; hay = z.goToNextFile()) {
@@ -608,9 +810,8 @@ void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& cop
         if (editada.quitoFormulas && nombre == cadena) continue;
         if (nombre == ruta || (editada.quitoFormulas && (nombre == relaciones || nombre == tipos))) {
             p.crudo = false;
-            if (nombre == ruta) {
-                p.datos = editada.xml;
-            } else {
+            p.hoja = nombre == ruta;
+            if (!p.hoja) {
                 bool abierta = false;
                 QString xml = QString::fromUtf8(LeerInternoXlsx(z, QString(), archivo, limite, &abierta));
                 if (!abierta) throw LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 no se puede descomprimir").arg(nombre));
@@ -642,7 +843,7 @@ void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& cop
             QuaZipNewInfo info(p.info);
             const bool abierto = p.crudo ? f.open(QIODevice::WriteOnly, info, nullptr, p.info.crc, p.info.method, Z_DEFAULT_COMPRESSION, true)
                                          : f.open(QIODevice::WriteOnly, info);
-            if (!abierto || f.write(p.datos) != p.datos.size()) throw std::runtime_error(fallo.toStdString());
+            if (!abierto || !(p.hoja ? editada.Escribir(f) : f.write(p.datos) == p.datos.size())) throw std::runtime_error(fallo.toStdString());
             f.close();
             if (f.getZipError() != ZIP_OK) throw std::runtime_error(fallo.toStdString());
         }

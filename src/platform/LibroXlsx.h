@@ -12,7 +12,11 @@
 // corta apenas el libro pasa de un límite (Limites, o una celda de más de CaracteresCelda). Las
 // fallas son ErrorXls con el mensaje en castellano, que nombra el archivo: archivo que no es un
 // .xlsx, libro sin hojas, "El libro <archivo> es demasiado grande para leerlo: …" y "El libro
-// <archivo> está dañado: …" (una parte que no se descomprime entera o que no es un XML bien formado).
+// <archivo> está dañado: …" (una parte que no se descomprime entera o que no es un XML bien formado;
+// una declaración de tipo de documento o de entidades, que ningún libro trae, o elementos anidados a
+// más de 64 niveles, rechazados antes de expandir nada; en la hoja, una referencia que no apunta a
+// ningún lado: un texto compartido que no está, una celda o fila fuera de la hoja, con la parte y la
+// celda en el mensaje). Una fila o celda sin su referencia (`r`) va después de la anterior.
 #include "platform/HojaLeida.h"
 #include "platform/LibroXls.h"
 #include <QList>

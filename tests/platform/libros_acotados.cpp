@@ -13,8 +13,6 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
-#include <zlib.h>
-#include <algorithm>
 #include <sys/resource.h>
 
 namespace {
@@ -127,26 +125,9 @@ TEST(LibrosAcotados, UnLibroQuePasaDeLosLimitesSeRechazaNombrandoElArchivo) {
 /// `veces` veces `trozo` y `fin`.
 void LibroConParteRepetida(const QString& ruta, const QByteArray& hoja, const QString& parte, const QByteArray& inicio,
                            const QByteArray& trozo, qint64 veces, const QByteArray& fin) {
-    QuaZip z(ruta);
-    ASSERT_TRUE(z.open(QuaZip::mdCreate));
-    if (parte != QStringLiteral("xl/worksheets/sheet1.xml")) {
-        QuaZipFile f(&z);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("xl/worksheets/sheet1.xml"))));
-        f.write(hoja);
-        f.close();
-    }
-    QuaZipFile f(&z);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly, QuaZipNewInfo(parte), nullptr, 0, Z_DEFLATED, Z_BEST_COMPRESSION));
-    f.write(inicio);
-    // De a un millón de bytes por vez.
-    const qint64 porVez = std::max<qint64>(1, 1'000'000 / trozo.size());
-    const QByteArray bloque = trozo.repeated(porVez);
-    qint64 faltan = veces;
-    for (; faltan >= porVez; faltan -= porVez) f.write(bloque);
-    f.write(trozo.repeated(faltan));
-    f.write(fin);
-    f.close();
-    z.close();
+    QList<QPair<QString, QByteArray>> otras;
+    if (parte != QStringLiteral("xl/worksheets/sheet1.xml")) otras.append({QStringLiteral("xl/worksheets/sheet1.xml"), hoja});
+    EscribirLibroXlsxRepetido(ruta, otras, parte, {{inicio, 1}, {trozo, veces}, {fin, 1}});
 }
 
 TEST(LibrosAcotados, UnTextoDeMasDeLoQueCabeEnUnaCeldaSeRechazaSinArmarloEnMemoria) {

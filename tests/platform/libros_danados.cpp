@@ -1,14 +1,25 @@
 // El lector de libros .xlsx frente a un libro dañado: una parte (la hoja, los textos compartidos,
-// los estilos, el libro, sus relaciones) que no se descomprime entera o que no es XML bien formado
-// termina la lectura enseguida con "El libro <archivo> está dañado: …", sin quedarse esperando datos
-// que no vienen. Cada lectura corre con un plazo: si no termina, el caso falla en vez de colgarse.
+// los estilos, el libro, sus relaciones) que no se descomprime entera o que no es XML bien formado,
+// que trae una declaración de tipo de documento o elementos anidados sin fin, o una referencia que no
+// apunta a ningún lado (un texto compartido que no está, una celda o fila fuera de la hoja) termina
+// la lectura enseguida con "El libro <archivo> está dañado: …", sin quedarse esperando datos que no
+// vienen. Cada lectura corre con un plazo: si no termina, el caso falla en vez de colgarse; las de
+// los libros hostiles, en un proceso aparte con la memoria acotada.
 #include "LibroXlsxPrueba.h"
 #include "PlazoPrueba.h"
 #include "platform/LibroXlsx.h"
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +147,221 @@ TEST(LibrosDanados, LaCopiaConTextosDeUnaHojaDanadaNoSeEscribe) {
         EXPECT_EQ(e.Mensaje(), QStringLiteral("El libro %1 está dañado: su parte %2 no se puede descomprimir.").arg(ruta, Hoja));
     }
     EXPECT_FALSE(QFile::exists(copia));
+}
+
+TEST(LibrosDanados, UnaReferenciaQueNoApuntaANingunLadoEsDano) {
+    // Antes cada una se leía como una celda vacía o se salteaba sin decir nada: la lista de precios
+    // entraba con un precio de menos, el extracto se cruzaba hasta la fila mala. Ahora el aviso, que
+    // nombra la parte y la celda (o la fila).
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("referencias.xlsx"));
+    const auto conHoja = [](const char* de, const QByteArray& a) {
+        QList<QPair<QString, QByteArray>> partes = PartesLibro();
+        for (auto& p : partes)
+            if (p.first == Hoja) p.second.replace(de, a);
+        return partes;
+    };
+    const QString compartido = QStringLiteral("nombra en la celda A7 el texto compartido \"%1\", y los del libro van del 0 al 299"),
+                  celda = QStringLiteral("nombra la celda \"%1\", que no es una celda de la hoja (de A1 a XFD1048576)"),
+                  fila = QStringLiteral("nombra la fila \"%1\", que no es una fila de la hoja (de 1 a 1048576)"),
+                  sinCompartidos = QStringLiteral("nombra en la celda A1 el texto compartido \"0\", y el libro no tiene su parte xl/sharedStrings.xml");
+    const char* fila7 = "<row r=\"7\"><c r=\"A7\" t=\"s\"><v>6</v></c>";
+    QList<QPair<QString, QByteArray>> sinParte = PartesLibro();
+    sinParte.removeIf([](const auto& p) { return p.first == Compartidos; });
+    const struct {
+        const char* nombre;
+        QList<QPair<QString, QByteArray>> partes;
+        QString motivo;
+        bool nombreDanado = false;   // el nombre de los textos compartidos dañado en el directorio del zip
+    } casos[] = {
+        {"texto compartido -1", conHoja(fila7, "<row r=\"7\"><c r=\"A7\" t=\"s\"><v>-1</v></c>"), compartido.arg("-1")},
+        {"texto compartido 99999", conHoja(fila7, "<row r=\"7\"><c r=\"A7\" t=\"s\"><v>99999</v></c>"), compartido.arg("99999")},
+        {"texto compartido 300, uno más que el último", conHoja(fila7, "<row r=\"7\"><c r=\"A7\" t=\"s\"><v>300</v></c>"), compartido.arg("300")},
+        {"texto compartido 2^31", conHoja(fila7, "<row r=\"7\"><c r=\"A7\" t=\"s\"><v>2147483648</v></c>"), compartido.arg("2147483648")},
+        {"texto compartido abc", conHoja(fila7, "<row r=\"7\"><c r=\"A7\" t=\"s\"><v>abc</v></c>"), compartido.arg("abc")},
+        {"texto compartido vacío", conHoja(fila7, "<row r=\"7\"><c r=\"A7\" t=\"s\"><v></v></c>"), compartido.arg("")},
+        {"textos compartidos que no están", sinParte, sinCompartidos},
+        {"textos compartidos con su nombre dañado en el directorio", PartesLibro(), sinCompartidos, true},
+        {"celda XFE, después de la última columna", conHoja("r=\"B7\"", "r=\"XFE7\""), celda.arg("XFE7")},
+        {"celda ZZZZZZ99999999999", conHoja("r=\"B7\"", "r=\"ZZZZZZ99999999999\""), celda.arg("ZZZZZZ99999999999")},
+        {"celda con una letra que no es de la A a la Z", conHoja("r=\"B7\"", "r=\"Ñ7\""), celda.arg("Ñ7")},
+        {"celda de la fila 0", conHoja("r=\"B7\"", "r=\"B0\""), celda.arg("B0")},
+        {"celda después de la última fila", conHoja("r=\"B7\"", "r=\"B1048577\""), celda.arg("B1048577")},
+        {"celda sin letras", conHoja("r=\"B7\"", "r=\"7\""), celda.arg("7")},
+        {"celda vacía", conHoja("r=\"B7\"", "r=\"\""), celda.arg("")},
+        {"fila después de la última", conHoja("<row r=\"7\">", "<row r=\"1048577\">"), fila.arg("1048577")},
+        {"fila 0", conHoja("<row r=\"7\">", "<row r=\"0\">"), fila.arg("0")},
+        {"fila que no es un número", conHoja("<row r=\"7\">", "<row r=\"siete\">"), fila.arg("siete")},
+        {"fila sin número después de la última", conHoja("</sheetData>", "<row r=\"1048576\"><c><v>1</v></c></row><row><c><v>2</v></c></row></sheetData>"),
+         QStringLiteral("tiene una fila sin número después de la última de la hoja (1048576)")},
+        {"celda sin referencia después de la última columna",
+         conHoja("</row></sheetData>", "<c r=\"XFD300\"><v>1</v></c><c><v>2</v></c></row></sheetData>"),
+         QStringLiteral("tiene en la fila 300 una celda sin referencia después de la última columna de la hoja (XFD)")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(ruta);
+        EscribirLibroXlsxPartes(ruta, c.partes);
+        if (c.nombreDanado) DanarNombreParteLibroXlsx(ruta, Compartidos);
+        EXPECT_EQ(Leer(ruta, QString::fromUtf8(c.nombre)).toStdString(),
+                  QStringLiteral("El libro %1 está dañado: su parte %2 %3.").arg(ruta, Hoja, c.motivo).toStdString());
+    }
+}
+
+TEST(LibrosDanados, UnaFilaOCeldaSinSuReferenciaVaDespuesDeLaAnterior) {
+    // Como lo escriben algunos programas de planillas: sin `r`, una fila es la siguiente a la anterior
+    // y una celda la que sigue a la anterior de su fila (la primera, en la columna A); las que la
+    // traen, donde dice. La copia con textos las cuenta igual, y pone sus celdas entre las etiquetas
+    // aunque la hoja esté escrita con saltos de línea y sangría, y empiece con la marca de orden de
+    // bytes de UTF-8.
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("sin referencias.xlsx")), copia = dir.filePath(QStringLiteral("copia.xlsx"));
+    EscribirLibroXlsxPartes(ruta, {{Hoja, "\xEF\xBB\xBF<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">\r\n<sheetData>\r\n"
+                                          "  <row><c><v>1</v></c><c r=\"c1\"><v>3</v></c>\r\n    <c><v>4</v></c>\r\n  </row>\r\n"
+                                          "  <row r=\"3\"><c t=\"s\"><v>1</v></c><c r=\"XFD3\"><v>9</v></c></row>\r\n"
+                                          "  <row><c r=\"B4\" t=\"inlineStr\"><is><t>cuatro</t></is></c></row>\r\n"
+                                          "  <row r=\"6\"><c><v>5</v></c></row>\r\n</sheetData>\r\n</worksheet>"},
+                                   {Compartidos, "<sst><si><t>cero</t></si><si><t>uno</t></si></sst>"}});
+    HojaLeida leida;
+    ASSERT_EQ(Leer(ruta, QStringLiteral("filas y celdas sin referencia"), &leida), QString());
+    EXPECT_EQ(leida, (HojaLeida{{"1", "", "3", "4"}, {}, FilaLeida::DeCeldas({{0, QStringLiteral("uno")}, {16383, QStringLiteral("9")}}), {"", "cuatro"}, {}, {"5"}}));
+
+    LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 1}, QStringLiteral("dos")}, {{0, 3}, QStringLiteral("CUATRO")}, {{3, 0}, QStringLiteral("tres")}});
+    HojaLeida copiada;
+    ASSERT_EQ(Leer(copia, QStringLiteral("la copia"), &copiada), QString());
+    EXPECT_EQ(copiada, (HojaLeida{{"1", "dos", "3", "CUATRO"}, {}, FilaLeida::DeCeldas({{0, QStringLiteral("uno")}, {16383, QStringLiteral("9")}}),
+                                  {"tres", "cuatro"}, {}, {"5"}}));
+}
+
+/// La memoria virtual del proceso, en kilobytes.
+qint64 MemoriaVirtualKb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmSize:")) return l.mid(7).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+/// Corre `leer` en un proceso aparte que no puede tomar más de `megabytes` de memoria además de la que
+/// ya ocupa el programa, con un plazo: el mensaje de su ErrorXls, "leído" si terminó sin error, o lo
+/// que le pasó al proceso (sin memoria, fuera de plazo, terminado por una señal).
+std::string EnProcesoAcotado(const std::function<void()>& leer, qint64 megabytes = 512, int milisegundos = 10000) {
+    int tubo[2];
+    if (pipe(tubo) != 0) return "sin tubo";
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(tubo[0]);
+        rlimit tope{};
+        tope.rlim_cur = tope.rlim_max = rlim_t(MemoriaVirtualKb() + megabytes * 1024) * 1024;
+        setrlimit(RLIMIT_AS, &tope);
+        QByteArray r;
+        try {
+            leer();
+            r = "leído";
+        } catch (const ErrorXls& e) {
+            r = e.Mensaje().toUtf8();
+        } catch (const std::bad_alloc&) {
+            r = "sin memoria";
+        } catch (const std::exception& e) {
+            r = QByteArray("falla: ") + e.what();
+        }
+        for (qsizetype hecho = 0; hecho < r.size();) {
+            const ssize_t n = write(tubo[1], r.constData() + hecho, size_t(r.size() - hecho));
+            if (n <= 0) break;
+            hecho += n;
+        }
+        _exit(0);
+    }
+    close(tubo[1]);
+    QByteArray r;
+    QElapsedTimer reloj;
+    reloj.start();
+    for (;;) {
+        pollfd p{tubo[0], POLLIN, 0};
+        const qint64 resta = milisegundos - reloj.elapsed();
+        if (resta <= 0 || poll(&p, 1, int(resta)) <= 0) {
+            kill(hijo, SIGKILL);
+            waitpid(hijo, nullptr, 0);
+            close(tubo[0]);
+            return "no terminó en " + std::to_string(milisegundos) + " ms";
+        }
+        char b[4096];
+        const ssize_t n = read(tubo[0], b, sizeof b);
+        if (n <= 0) break;
+        r.append(b, n);
+    }
+    close(tubo[0]);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    if (WIFSIGNALED(estado)) return "terminó por la señal " + std::to_string(WTERMSIG(estado));
+    return r.toStdString();
+}
+
+TEST(LibrosDanados, UnaDeclaracionDeTipoOElementosAnidadosSinFinSeRechazanEnseguida) {
+    // Un libro de cien kilobytes que se hacía gigabytes: una entidad de 4.000 caracteres (y ocho por
+    // celda, justo lo que cabe en una) en 20.000 celdas, millones de elementos sin cerrar o de niveles
+    // cerrados (cada nivel abierto ocupaba unos 170 bytes). Ningún libro trae una declaración de tipo de documento ni anida sus
+    // elementos más que unos pocos niveles: cada uno se rechaza antes de expandir nada, leído y copiado
+    // (la copia con los resultados de la conciliación) en un proceso con el plazo y la memoria acotada,
+    // que un libro sano de las mismas celdas no roza.
+    QTemporaryDir dir;
+    const QString hoja = QStringLiteral("xl/worksheets/sheet1.xml"), compartidos = QStringLiteral("xl/sharedStrings.xml"),
+                  estilos = QStringLiteral("xl/styles.xml");
+    const QByteArray decl("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+    const auto tipo = [](const char* raiz, const QByteArray& mas = {}) {
+        return QByteArray("<!DOCTYPE ") + raiz + " [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">" + mas + "]>";
+    };
+    const QByteArray ocho("&e;&e;&e;&e;&e;&e;&e;&e;"), celda("<row><c t=\"inlineStr\"><is><t>" + ocho + "</t></is></c></row>");
+    const QByteArray abre("<worksheet><sheetData>"), cierra("</sheetData></worksheet>");
+    const QByteArray unaCelda = abre + "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>" + cierra;
+    // La hoja en UTF-16, con su marca de orden de bytes al principio.
+    const auto utf16 = [](const QByteArray& t) {
+        QStringEncoder a(QStringConverter::Utf16LE);
+        return QByteArray(a(QString::fromUtf8(t)));
+    };
+    const QString tipoDoc = QStringLiteral("trae una declaración de tipo de documento (<!DOCTYPE …), que ningún libro lleva"),
+                  niveles = QStringLiteral("anida sus elementos en más de 64 niveles, más de los que tiene un libro");
+    const struct {
+        const char* nombre;
+        QString parte;
+        QList<QPair<QByteArray, qint64>> tramos;
+        QString motivo;   // vacío: se lee
+    } casos[] = {
+        {"20.000 celdas con la entidad", hoja, {{decl + tipo("worksheet") + abre, 1}, {celda, 20'000}, {cierra, 1}}, tipoDoc},
+        {"el mismo libro sin la declaración", hoja, {{decl + abre, 1}, {"<row><c t=\"inlineStr\"><is><t>x</t></is></c></row>", 20'000}, {cierra, 1}}, {}},
+        {"20.000 textos compartidos con la entidad", compartidos, {{decl + tipo("sst") + "<sst>", 1}, {"<si><t>" + ocho + "</t></si>", 20'000}, {"</sst>", 1}},
+         tipoDoc},
+        {"atributos con la entidad en la declaración (se expanden al leerla)", estilos,
+         {{decl + tipo("styleSheet"), 1}, {"<!ATTLIST xf a CDATA \"" + ocho + "\">", 5'000}, {"]><styleSheet/>", 1}}, tipoDoc},
+        {"la entidad en una hoja en UTF-16", hoja,
+         {{"\xFF\xFE" + utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + tipo("worksheet") + abre), 1}, {utf16(celda), 20'000}, {utf16(cierra), 1}},
+         tipoDoc},
+        {"5 millones de elementos sin cerrar", hoja, {{abre, 1}, {"<a>", 5'000'000}}, niveles},
+        {"5 millones de niveles cerrados", hoja, {{abre, 1}, {"<a>", 5'000'000}, {"</a>", 5'000'000}, {cierra, 1}}, niveles},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString ruta = dir.filePath(QStringLiteral("hostil.xlsx")), copia = dir.filePath(QStringLiteral("hostil_Conciliado.xlsx"));
+        QFile::remove(ruta);
+        QList<QPair<QString, QByteArray>> partes;
+        if (c.parte != hoja) partes.append({hoja, unaCelda});
+        if (c.parte != compartidos) partes.append({compartidos, "<sst><si><t>uno</t></si></sst>"});
+        EscribirLibroXlsxRepetido(ruta, partes, c.parte, c.tramos);
+        ASSERT_LT(QFileInfo(ruta).size(), 300'000);
+        const std::string esperado =
+            c.motivo.isEmpty() ? "leído" : QStringLiteral("El libro %1 está dañado: su parte %2 %3.").arg(ruta, c.parte, c.motivo).toStdString();
+        EXPECT_EQ(EnProcesoAcotado([&] {
+                      HojaLeida formulas;
+                      (void)LibroXlsx::LeerHojaActiva(ruta, &formulas);
+                  }),
+                  esperado);
+        // La copia lee solo la hoja: las demás partes pasan a ella comprimidas, sin leerlas.
+        const bool laLee = c.parte == hoja;
+        EXPECT_EQ(EnProcesoAcotado([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }),
+                  laLee ? esperado : "leído");
+        EXPECT_EQ(QFile::exists(copia), c.motivo.isEmpty() || !laLee);
+        QFile::remove(copia);
+    }
 }
 
 } // namespace

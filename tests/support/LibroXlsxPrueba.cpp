@@ -12,37 +12,41 @@ static quint32 U32Xlsx(const QByteArray& b, qsizetype i) {
 }
 static quint16 U16Xlsx(const QByteArray& b, qsizetype i) { return quint16(quint8(b[i]) | quint8(b[i + 1]) << 8); }
 
+// La entrada de la parte `parte` en el directorio central del zip `z`: su posición; -1 si no está.
+static qsizetype EntradaLibroXlsx(const QByteArray& z, const QString& parte) {
+    const qsizetype fin = z.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (fin < 0) return -1;
+    qsizetype p = U32Xlsx(z, fin + 16);
+    for (int n = U16Xlsx(z, fin + 10); n > 0; --n) {
+        const quint16 ln = U16Xlsx(z, p + 28), le = U16Xlsx(z, p + 30), lc = U16Xlsx(z, p + 32);
+        if (QString::fromUtf8(z.mid(p + 46, ln)) == parte) return p;
+        p += 46 + ln + le + lc;
+    }
+    return -1;
+}
+
 // Una parte del zip por su nombre, leída desde el directorio central.
 QByteArray ParteLibroXlsx(const QString& libro, const QString& parte) {
     QFile f(libro);
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray z = f.readAll();
-    const qsizetype fin = z.lastIndexOf(QByteArray("PK\x05\x06", 4));
-    if (fin < 0) return {};
-    qsizetype p = U32Xlsx(z, fin + 16);
-    for (int n = U16Xlsx(z, fin + 10); n > 0; --n) {
-        const quint16 metodo = U16Xlsx(z, p + 10);
-        const quint32 comprimido = U32Xlsx(z, p + 20), largo = U32Xlsx(z, p + 24);
-        const quint16 ln = U16Xlsx(z, p + 28), le = U16Xlsx(z, p + 30), lc = U16Xlsx(z, p + 32);
-        const quint32 local = U32Xlsx(z, p + 42);
-        const QString nombre = QString::fromUtf8(z.mid(p + 46, ln));
-        p += 46 + ln + le + lc;
-        if (nombre != parte) continue;
-        const qsizetype datos = local + 30 + U16Xlsx(z, local + 26) + U16Xlsx(z, local + 28);
-        const QByteArray crudo = z.mid(datos, comprimido);
-        if (metodo == 0) return crudo;
-        QByteArray salida(qsizetype(largo), Qt::Uninitialized);
-        z_stream s{};
-        inflateInit2(&s, -MAX_WBITS);
-        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(crudo.constData()));
-        s.avail_in = uInt(crudo.size());
-        s.next_out = reinterpret_cast<Bytef*>(salida.data());
-        s.avail_out = uInt(salida.size());
-        inflate(&s, Z_FINISH);
-        inflateEnd(&s);
-        return salida;
-    }
-    return {};
+    const qsizetype p = EntradaLibroXlsx(z, parte);
+    if (p < 0) return {};
+    const quint16 metodo = U16Xlsx(z, p + 10);
+    const quint32 comprimido = U32Xlsx(z, p + 20), largo = U32Xlsx(z, p + 24), local = U32Xlsx(z, p + 42);
+    const qsizetype datos = local + 30 + U16Xlsx(z, local + 26) + U16Xlsx(z, local + 28);
+    const QByteArray crudo = z.mid(datos, comprimido);
+    if (metodo == 0) return crudo;
+    QByteArray salida(qsizetype(largo), Qt::Uninitialized);
+    z_stream s{};
+    inflateInit2(&s, -MAX_WBITS);
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(crudo.constData()));
+    s.avail_in = uInt(crudo.size());
+    s.next_out = reinterpret_cast<Bytef*>(salida.data());
+    s.avail_out = uInt(salida.size());
+    inflate(&s, Z_FINISH);
+    inflateEnd(&s);
+    return salida;
 }
 
 QStringList HojasLibroXlsx(const QString& libro) {
@@ -68,14 +72,19 @@ void EscribirLibroXlsxInflado(const QString& ruta, qint64 declarados) {
     z.close();
 }
 
-void EscribirLibroXlsxPartes(const QString& ruta, const QList<QPair<QString, QByteArray>>& partes) {
-    QuaZip z(ruta);
-    if (!z.open(QuaZip::mdCreate)) return;
+// Las partes en el zip abierto, cada una comprimida como las guarda una planilla.
+static void PonerPartesLibroXlsx(QuaZip& z, const QList<QPair<QString, QByteArray>>& partes) {
     for (const auto& [nombre, datos] : partes) {
         QuaZipFile f(&z);
         if (f.open(QIODevice::WriteOnly, QuaZipNewInfo(nombre))) f.write(datos);
         f.close();
     }
+}
+
+void EscribirLibroXlsxPartes(const QString& ruta, const QList<QPair<QString, QByteArray>>& partes) {
+    QuaZip z(ruta);
+    if (!z.open(QuaZip::mdCreate)) return;
+    PonerPartesLibroXlsx(z, partes);
     z.close();
 }
 
@@ -83,22 +92,44 @@ void DanarParteLibroXlsx(const QString& libro, const QString& parte, qsizetype d
     QFile f(libro);
     if (!f.open(QIODevice::ReadWrite)) return;
     const QByteArray z = f.readAll();
-    const qsizetype fin = z.lastIndexOf(QByteArray("PK\x05\x06", 4));
-    if (fin < 0) return;
-    qsizetype p = U32Xlsx(z, fin + 16);
-    for (int n = U16Xlsx(z, fin + 10); n > 0; --n) {
-        const quint32 comprimido = U32Xlsx(z, p + 20);
-        const quint16 ln = U16Xlsx(z, p + 28), le = U16Xlsx(z, p + 30), lc = U16Xlsx(z, p + 32);
-        const quint32 local = U32Xlsx(z, p + 42);
-        const QString nombre = QString::fromUtf8(z.mid(p + 46, ln));
-        p += 46 + ln + le + lc;
-        if (nombre != parte) continue;
-        const qsizetype datos = local + 30 + U16Xlsx(z, local + 26) + U16Xlsx(z, local + 28);
-        const qsizetype hasta = std::min<qsizetype>(desde + cuantos, comprimido);
-        QByteArray basura;
-        for (qsizetype i = desde; i < hasta; ++i) basura += char(0xA5 ^ (i * 37));
-        f.seek(datos + desde);
-        f.write(basura);
-        return;
+    const qsizetype p = EntradaLibroXlsx(z, parte);
+    if (p < 0) return;
+    const quint32 comprimido = U32Xlsx(z, p + 20), local = U32Xlsx(z, p + 42);
+    const qsizetype datos = local + 30 + U16Xlsx(z, local + 26) + U16Xlsx(z, local + 28);
+    const qsizetype hasta = std::min<qsizetype>(desde + cuantos, comprimido);
+    QByteArray basura;
+    for (qsizetype i = desde; i < hasta; ++i) basura += char(0xA5 ^ (i * 37));
+    f.seek(datos + desde);
+    f.write(basura);
+}
+
+void DanarNombreParteLibroXlsx(const QString& libro, const QString& parte) {
+    QFile f(libro);
+    if (!f.open(QIODevice::ReadWrite)) return;
+    const QByteArray z = f.readAll();
+    const qsizetype p = EntradaLibroXlsx(z, parte);
+    const qsizetype punto = parte.toUtf8().lastIndexOf('.');
+    if (p < 0 || punto < 1) return;
+    f.seek(p + 46 + punto - 1);
+    f.write("_");
+}
+
+void EscribirLibroXlsxRepetido(const QString& ruta, const QList<QPair<QString, QByteArray>>& partes, const QString& parte,
+                               const QList<QPair<QByteArray, qint64>>& tramos) {
+    QuaZip z(ruta);
+    if (!z.open(QuaZip::mdCreate)) return;
+    PonerPartesLibroXlsx(z, partes);
+    QuaZipFile f(&z);
+    if (f.open(QIODevice::WriteOnly, QuaZipNewInfo(parte), nullptr, 0, Z_DEFLATED, Z_BEST_COMPRESSION)) {
+        for (const auto& [trozo, veces] : tramos) {
+            // De a un millón de bytes por vez.
+            const qint64 porVez = std::max<qint64>(1, 1'000'000 / std::max<qint64>(1, trozo.size()));
+            const QByteArray bloque = trozo.repeated(porVez);
+            qint64 faltan = veces;
+            for (; faltan >= porVez; faltan -= porVez) f.write(bloque);
+            f.write(trozo.repeated(faltan));
+        }
     }
+    f.close();
+    z.close();
 }

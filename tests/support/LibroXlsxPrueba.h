@@ -20,7 +20,17 @@ void EscribirLibroXlsxInflado(const QString& ruta, qint64 declarados);
 /// Un libro con estas partes (nombre dentro del zip y contenido), cada una comprimida como las
 /// guarda una planilla.
 void EscribirLibroXlsxPartes(const QString& ruta, const QList<QPair<QString, QByteArray>>& partes);
+/// Un libro con las partes `partes` y, al final, la parte `parte` escrita de a poco como la sucesión de
+/// `tramos` (cada texto tantas veces como dice), con la compresión más alta: una parte de cientos de
+/// millones de bytes repetidos queda en un archivo de unos cien kilobytes.
+///
+///   EscribirLibroXlsxRepetido(ruta, {}, "xl/worksheets/sheet1.xml", {{"<worksheet>", 1}, {"<a>", 33'000'000}});
+void EscribirLibroXlsxRepetido(const QString& ruta, const QList<QPair<QString, QByteArray>>& partes, const QString& parte,
+                               const QList<QPair<QByteArray, qint64>>& tramos);
 /// Sobrescribe `cuantos` bytes de los datos comprimidos de la parte `parte` del libro, desde el byte
 /// `desde` de esos datos (sin pasar de su fin), y deja el directorio del zip como estaba: el libro
 /// que se dañó en un disco o a mitad de una copia.
 void DanarParteLibroXlsx(const QString& libro, const QString& parte, qsizetype desde = 40, qsizetype cuantos = 60);
+/// Cambia una letra del nombre de la parte `parte` en el directorio del zip (la última antes de la
+/// extensión), sin tocar sus datos: el libro cuyo directorio se dañó y ya no encuentra esa parte.
+void DanarNombreParteLibroXlsx(const QString& libro, const QString& parte);

@@ -323,6 +323,37 @@ TEST_P(VentanaConciliacion, UnExtractoDanadoSeRechazaSinTocarNada) {
     EXPECT_FALSE(QFile::exists(QDir(carpeta()).filePath(QStringLiteral("extracto_Conciliado.xlsx"))));
 }
 
+TEST_P(VentanaConciliacion, UnExtractoConUnaReferenciaQueNoApuntaANingunLadoNoCruzaNada) {
+    // Veinte cheques con su número entre los textos compartidos: el de la fila 2 es el de b y el de la
+    // fila 4 nombra el texto compartido 99 de un libro que tiene 2. Antes la fila 4 se leía como una
+    // fila sin número: el cruce se cortaba ahí con b encontrado, escribía la copia y decía "Proceso
+    // Realizado". Ahora el aviso, que nombra la parte y la celda; la grilla queda como estaba y no se
+    // escribe la copia.
+    const QString extracto = QDir(carpeta()).filePath(QStringLiteral("referencias.xlsx"));
+    QByteArray hoja("<worksheet><sheetData>");
+    for (int f = 1; f <= 20; ++f)
+        hoja += QStringLiteral("<row r=\"%1\"><c r=\"B%1\"><v>%2</v></c><c r=\"C%1\" t=\"s\"><v>%3</v></c></row>")
+                    .arg(f)
+                    .arg(f == 2 ? 200 : f)
+                    .arg(f == 2 ? 0 : f == 4 ? 99 : 1)
+                    .toUtf8();
+    hoja += "</sheetData></worksheet>";
+    EscribirLibroXlsxPartes(extracto, {{QStringLiteral("xl/worksheets/sheet1.xml"), hoja},
+                                       {QStringLiteral("xl/sharedStrings.xml"), "<sst><si><t>01234567</t></si><si><t>1</t></si></sst>"}});
+    dialogos().ResponderArchivo(extracto);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderEntrada(QStringLiteral("CH"));
+    v->ConciliarPlanilla();
+    EXPECT_EQ(dialogos().Mostrados().back().texto,
+              QStringLiteral("El libro %1 está dañado: su parte xl/worksheets/sheet1.xml nombra en la celda C4 el texto compartido \"99\", "
+                             "y los del libro van del 0 al 1.")
+                  .arg(extracto));
+    EXPECT_EQ(dialogos().Mostrados().back().codigo, int(Dialogos::Exclamacion));
+    EXPECT_TRUE(g->Pendiente(fila(b)));
+    EXPECT_EQ(g->TextMatrix(fila(b), GrillaConciliacion::ColSubGrupo), QString());
+    EXPECT_FALSE(QFile::exists(QDir(carpeta()).filePath(QStringLiteral("referencias_Conciliado.xlsx"))));
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(VentanaConciliacion);
