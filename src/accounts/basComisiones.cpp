@@ -26,7 +26,7 @@ Importe FraccionPar(__int128 numerador, __int128 denominador, int decimales) {
     const __int128 r = numerador % d;
     const __int128 doble = 2 * (r < 0 ? -r : r);
     if (doble > d || (doble == d && q % 2 != 0)) q += numerador < 0 ? -1 : 1;
-    return Importe::DesdeDiezmilesimos(int64_t(q * escala));
+    return Importe::DesdeDiezmilesimos128(q * escala);
 }
 
 Importe RedondearPar(const Importe& a, int decimales) { return a.Redondear(decimales, Importe::Mitades::AlPar); }

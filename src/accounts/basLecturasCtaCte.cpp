@@ -143,7 +143,7 @@ Importe DolaresPar(const Importe& importe, const Importe& cotizacion) {
     __int128 q = num / d;
     const __int128 r = num % d;
     if (2 * r > d || (2 * r == d && q % 2 == 1)) ++q;
-    return Importe::DesdeDiezmilesimos(qint64(negativo ? -q : q) * 100);
+    return Importe::DesdeDiezmilesimos128((negativo ? -q : q) * 100);
 }
 
 QString SqlImporte(const QString& alias, Moneda m) {

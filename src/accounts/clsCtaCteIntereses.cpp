@@ -97,7 +97,7 @@ Importe clsCtaCte::InteresSaldo(const Importe& saldo, const Importe& tasa, qint6
     __int128 q = num / den;
     const __int128 r = num % den;
     if (2 * (r < 0 ? -r : r) >= den) q += num < 0 ? -1 : 1;
-    return Importe::DesdeDiezmilesimos(static_cast<int64_t>(q));
+    return Importe::DesdeDiezmilesimos128(q);
 }
 
 clsCtaCte::ResultadoIntereses clsCtaCte::CalcularIntereses(const QDate& d1, const QDate& d2, int intCategoria, Progreso* p) {

@@ -125,7 +125,7 @@ SumasBalance::Suma SumasBalance::Suma::Desde(const QVariant& valor) {
 
 Importe SumasBalance::Suma::Centavos() const {
     const __int128 centavos = DividirSuma(v, PotenciaSuma(DecimalesSuma - 2));
-    return Importe::DesdeDiezmilesimos(int64_t(centavos * 100));
+    return Importe::DesdeDiezmilesimos128(centavos * 100);
 }
 
 basLibros::Sql SumasBalance::SqlPlan(const Disposicion& d) {

@@ -49,21 +49,15 @@ QString TextoImporteArqueo(const Importe& i) { return i.Centavos().Texto(2); }
 
 // Una cifra escrita en un cuadro (vacío es 0): un importe con dos decimales, un texto que no es un
 // número, o un número que no entra en un importe. Con las dos últimas la ventana no hace cuentas.
-enum class CifraArqueo { Bien, NoEsImporte, FueraDeRango };
+using CifraArqueo = Importe::Lectura;
 
 CifraArqueo LeerCifraArqueo(const QString& texto, Importe& valor) {
-    bool ok = false;
-    valor = Importe::DesdeTexto(texto.trimmed(), &ok);
-    if (ok) {
-        valor = valor.Centavos();
-        return CifraArqueo::Bien;
-    }
-    valor = Importe();
-    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
-    return numero.match(texto.trimmed()).hasMatch() ? CifraArqueo::FueraDeRango : CifraArqueo::NoEsImporte;
+    const CifraArqueo c = Importe::Leer(texto, valor);
+    if (c == CifraArqueo::Bien) valor = valor.Centavos();
+    return c;
 }
 
-// a - b, o false si el resultado no entra en un importe (la resta de Importe no lo mira).
+// a - b, o false si el resultado no entra en un importe (sin la excepción de la resta de Importe).
 bool RestarArqueo(const Importe& a, const Importe& b, Importe& r) {
     int64_t d = 0;
     if (__builtin_sub_overflow(a.Diezmilesimos(), b.Diezmilesimos(), &d) || d == INT64_MIN) return false;
@@ -561,8 +555,6 @@ void FrmArqueo2::DistribuirRetiro() {
 }
 
 QString FrmArqueo2::FallaCifras() const {
-    const QString fuera = QStringLiteral(" está fuera de los importes que admite el programa (de %1 a %2)")
-                              .arg(Formato::Numero(-Importe::Maximo(), 4), Formato::Numero(Importe::Maximo(), 4));
     Importe total, cambio, retiro, resta;
     const struct {
         const QLineEdit* cuadro;
@@ -573,15 +565,16 @@ QString FrmArqueo2::FallaCifras() const {
         const QString texto = c.cuadro->text().trimmed(), nombre = QString::fromLatin1(c.nombre);
         switch (LeerCifraArqueo(texto, *c.valor)) {
         case CifraArqueo::Bien: break;
-        case CifraArqueo::NoEsImporte: return QStringLiteral("El %1 \"%2\" no es un importe").arg(nombre, texto);
-        case CifraArqueo::FueraDeRango: return QStringLiteral("El %1 \"%2\"").arg(nombre, texto) + fuera;
+        case CifraArqueo::NoEsNumero: return QStringLiteral("El %1 \"%2\" no es un importe").arg(nombre, texto);
+        case CifraArqueo::FueraDeRango: return Importe::DemasiadoGrande(QStringLiteral("El %1 \"%2\"").arg(nombre, texto));
         }
     }
     if (!RestarArqueo(total, cambio, resta))
-        return QStringLiteral("El IMPORTE RETIRO DE CAJA (IMPORTE TOTAL DE CAJA menos IMPORTE CAMBIO DE CAJA)") + fuera;
-    if (!RestarArqueo(total, Celda(5), resta)) return QStringLiteral("La diferencia de caja (IMPORTE TOTAL DE CAJA menos el saldo de caja)") + fuera;
+        return Importe::DemasiadoGrande(QStringLiteral("El IMPORTE RETIRO DE CAJA (IMPORTE TOTAL DE CAJA menos IMPORTE CAMBIO DE CAJA)"));
+    if (!RestarArqueo(total, Celda(5), resta))
+        return Importe::DemasiadoGrande(QStringLiteral("La diferencia de caja (IMPORTE TOTAL DE CAJA menos el saldo de caja)"));
     if (!CabeRepartoArqueo({saldo_.caja1.Total(), saldo_.caja2.Total(), retiro, resta}))
-        return QStringLiteral("El reparto del IMPORTE RETIRO DE CAJA y de la diferencia entre las cajas") + fuera;
+        return Importe::DemasiadoGrande(QStringLiteral("El reparto del IMPORTE RETIRO DE CAJA y de la diferencia entre las cajas"));
     return {};
 }
 

@@ -86,6 +86,14 @@ void FrmPrestamosCalc::Calcular() {
         Dialogos::Mensaje(QString::fromUtf8(basPrestamos::MensajeValores), Dialogos::Exclamacion);
         return;
     }
+    // Un monto que un importe no puede tener no se calcula (el cuadro mostraría cifras sin sentido).
+    if (!Importe::Cabe(monto)) {
+        grilla_->SetRows(1);
+        cuota_->clear();
+        Dialogos::Mensaje(Importe::DemasiadoGrande(QStringLiteral("El MONTO PRESTAMO \"%1\"").arg(txt_[0]->text().trimmed())),
+                          Dialogos::Exclamacion);
+        return;
+    }
     CalcularCuotaFrances(monto, tasa, int(cuotas));
 }
 
@@ -96,6 +104,13 @@ double FrmPrestamosCalc::CalcularCuotaFrances(double monto, double& tasa, int CU
     grilla_->SetRows(1);
     if (!ok) {
         cuota_->clear();
+        return 0;
+    }
+    // La cuota es la mayor cifra del cuadro (el interés y el capital de cada mes no la pasan, el saldo
+    // no pasa del monto): si ella no cabe en un importe, no hay cuadro.
+    if (!Importe::Cabe(monto) || !Importe::Cabe(c)) {
+        cuota_->clear();
+        Dialogos::Mensaje(Importe::DemasiadoGrande(QStringLiteral("La cuota mensual")), Dialogos::Exclamacion);
         return 0;
     }
     cuota_->setText(QStringLiteral("La cuota mensual es: ") + basPrestamos::TextoCuota(c));

@@ -33,12 +33,6 @@ QString NombreNivelSql(basPlanCuentas::Diseno d) {
 
 bool VacioPlan(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
 
-bool SoloDigitosPlan(const QString& s) {
-    for (QChar c : s)
-        if (!c.isDigit()) return false;
-    return !s.isEmpty();
-}
-
 InfoCampo CampoTextoPlan(const QString& nombre, int largo) {
     InfoCampo i;
     i.Name = nombre;
@@ -201,7 +195,7 @@ void ClsPlanCuentas::AntesDeGrabar() {
         rs_.Fields(QStringLiteral("Imputa")).SetValue(QVariant());
     // Las búsquedas y la próxima imputación leen ImpCaja como número.
     const QString impCaja = Campos(QStringLiteral("ImpCaja")).toString().trimmed();
-    if (!impCaja.isEmpty() && !SoloDigitosPlan(impCaja))
+    if (!impCaja.isEmpty() && !Formato::SoloCifras(impCaja))
         throw ErrorErp::Negocio(QStringLiteral("La Imputación Caja debe ser un número entero: ") + impCaja, OrigenCuentaPlan);
 }
 

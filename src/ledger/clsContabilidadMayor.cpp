@@ -48,12 +48,10 @@ struct CuentasMayor {
     }
 };
 
-// Un código de cuenta leído como número (los códigos son cifras); nullopt si no lo es.
+// Un código de cuenta leído como número (los códigos son cifras '0' a '9'); nullopt si no lo es.
 std::optional<qint64> CodigoComoNumeroMayor(const QString& codigo) {
     const QString t = codigo.trimmed();
-    if (t.isEmpty() || t.size() > 18) return std::nullopt;
-    for (QChar c : t)
-        if (!c.isDigit()) return std::nullopt;
+    if (t.size() > 18 || !Formato::SoloCifras(t)) return std::nullopt;
     return t.toLongLong();
 }
 

@@ -21,11 +21,12 @@ Importe ProductoGeoPar(Importe a, Importe b) {
     if (r < 0) r = -r;
     const __int128 doble = 2 * r;
     if (doble > escala || (doble == escala && (q % 2 != 0))) q += (p < 0 ? -1 : 1);
-    return Importe::DesdeDiezmilesimos(int64_t(q));
+    return Importe::DesdeDiezmilesimos128(q);
 }
 
 /// Un double retenido a cuatro decimales, mitades al par.
 Importe DoubleGeoPar(double d) {
+    if (!Importe::Cabe(d)) Importe::FueraDeRango();
     const double x = d * double(Importe::Escala);
     return Importe::DesdeDiezmilesimos(int64_t(std::nearbyint(x)));
 }

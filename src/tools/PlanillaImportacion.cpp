@@ -133,7 +133,7 @@ std::optional<Importe> PlanillaImportacion::NumeroInicial(const QString& texto) 
 
 Importe PlanillaImportacion::RedondearPar(Importe v, int decimales) {
     const __int128 paso = Potencia10Planilla(4 - std::clamp(decimales, 0, 4));
-    return Importe::DesdeDiezmilesimos(int64_t(DividirMitadPar(v.Diezmilesimos(), paso) * paso));
+    return Importe::DesdeDiezmilesimos128(DividirMitadPar(v.Diezmilesimos(), paso) * paso);
 }
 
 Importe PlanillaImportacion::DividirPar(Importe a, Importe b, int decimales) {
@@ -141,7 +141,7 @@ Importe PlanillaImportacion::DividirPar(Importe a, Importe b, int decimales) {
     const int dec = std::clamp(decimales, 0, 4);
     // a/b en unidades de 10^-dec: a·10^dec / b (los dos en diezmilésimos).
     const __int128 q = DividirMitadPar(__int128(a.Diezmilesimos()) * Potencia10Planilla(dec), b.Diezmilesimos());
-    return Importe::DesdeDiezmilesimos(int64_t(q * Potencia10Planilla(4 - dec)));
+    return Importe::DesdeDiezmilesimos128(q * Potencia10Planilla(4 - dec));
 }
 
 Importe PlanillaImportacion::Numero(int fila, int col) const {

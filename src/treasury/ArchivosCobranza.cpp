@@ -52,7 +52,7 @@ QDate FechaCobranza(const QByteArray& l, int desde, bool dosCifras) {
     return d;
 }
 
-Importe CentavosCobranza(qint64 centavos) { return Importe::DesdeDiezmilesimos(centavos * (Importe::Escala / 100)); }
+Importe CentavosCobranza(qint64 centavos) { return Importe::DesdeDiezmilesimos128(__int128(centavos) * (Importe::Escala / 100)); }
 
 QString TextoCobranza(const QByteArray& b) { return QString::fromLatin1(b); }
 

@@ -287,8 +287,10 @@ protected:
     /// se sigue.
     IFrmIVA* VentanaIva(bool& nueva);
     /// Reglas de la celda que cambió más allá de la liga: kilos, cotización y costos de fábrica.
-    /// false: la celda no se toma (kilos del lado equivocado).
+    /// false: la celda no se toma (kilos del lado equivocado, o una cifra que no cabe en un importe:
+    /// el renglón y la celda vuelven a lo que tenían, con el mensaje).
     bool ReglasDeCelda(int fila, int col);
+    bool ReglasDeCifras(int fila, int col);
     void ControlDeCostos();
     void fgrCostos_CellChanged(int fila, int col);
     /// Abre una ventana de las que completan el comprobante por su nombre (nullptr si no está).

@@ -5,7 +5,8 @@
 // como clave la columna del renglón que alimenta. Mientras la grilla se edita (comprobante nuevo),
 // toda celda que cambia, la tipee el usuario o la escriba el programa, pasa a su renglón:
 //   - Debe y Haber (5, 6): el número de su texto (sin las comas de miles; un texto sin número es 0);
-//     la celda se vuelve a escribir "1,234.50" y los totales y las diferencias se recalculan;
+//     la celda se vuelve a escribir "1,234.50" y los totales y las diferencias se recalculan. Una
+//     cifra que no cabe en un importe, o que hace que no quepa la suma, no entra (ReglasDeCelda);
 //   - kilos (8, 9): el número de su texto; el vencimiento (10, máscara "99/99/9999"): la fecha (vacía
 //     = ninguna); el id del código de detalle (3) y el texto del detalle (11): tal cual;
 //   - las columnas que muestran la cuenta (0 a 2), el código de detalle (4) y la parte (7) no escriben
@@ -13,6 +14,7 @@
 // Un comprobante grabado que se muestra no se edita y sus celdas no tocan renglones.
 #include "treasury/FrmMovCajas.h"
 #include "core/base/Dialogos.h"
+#include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
@@ -100,8 +102,39 @@ void FrmMovCajas::fgrData_CellChanged(int fila, int col) {
 }
 
 bool FrmMovCajas::ReglasDeCelda(int fila, int col) {
+    // Una cifra que un importe no puede tener (la escrita, los kilos por la cotización, la suma de los
+    // renglones) no se toma: el renglón vuelve a lo que tenía, la celda también, y se avisa.
+    const QString campos[] = {QStringLiteral("Debe"), QStringLiteral("Haber"), QStringLiteral("DebeEsp"), QStringLiteral("HaberEsp")};
+    QVariant antes[std::size(campos)];
+    for (size_t i = 0; i < std::size(campos); ++i) antes[i] = caja_->CamposA(fila, campos[i]);
+    const QVariant celdaAntes = caja_->CamposA(fila, fgrData_->ColKey(col));
+    try {
+        return ReglasDeCifras(fila, col);
+    } catch (const ErrorErp& e) {
+        if (e.Number != Importe::ErrorFueraDeRango) throw;
+        for (size_t i = 0; i < std::size(campos); ++i)
+            if (caja_->CamposA(fila, campos[i]) != antes[i]) caja_->SetCamposA(fila, campos[i], antes[i]);
+        CalcularTotales();
+        const bool importe = col == ColDebe || col == ColHaber;
+        const Importe valor = Importe::Desde(celdaAntes);
+        enReglas_ = true;
+        if (importe || col == ColDebeEsp || col == ColHaberEsp)
+            fgrData_->SetTextMatrix(fila, col, celdaAntes.isNull() || (!importe && valor.EsCero()) ? QString()
+                                                                   : Formato::Numero(valor, 2, importe));
+        enReglas_ = false;
+        Dialogos::Mensaje(e.Description, Dialogos::Exclamacion);
+        return false;
+    }
+}
+
+bool FrmMovCajas::ReglasDeCifras(int fila, int col) {
     const QString clave = fgrData_->ColKey(col);
     const QString texto = fgrData_->TextMatrix(fila, col);
+    if ((col == ColDebe || col == ColHaber || col == ColDebeEsp || col == ColHaberEsp) &&
+        !Formato::NumeroInicialCabe(QString(texto).remove(QLatin1Char(','))))
+        Importe::FueraDeRango(QStringLiteral("%1 \"%2\"").arg(col == ColDebe || col == ColHaber ? QStringLiteral("El importe")
+                                                                                                   : QStringLiteral("La cantidad"),
+                                                                   texto.trimmed()));
     const auto importeDe = [&](const char* campo) { return Importe::Desde(caja_->CamposA(fila, QLatin1String(campo))); };
     // Los kilos van del lado del importe: con Haber no entran al Debe y al revés; la celda vuelve a
     // mostrar los kilos que el renglón tenía.

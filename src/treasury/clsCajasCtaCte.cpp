@@ -209,7 +209,7 @@ Importe CotizacionDeRenglon(const Importe& pesos, const Importe& moneda) {
     const __int128 d = den < 0 ? -den : den;
     const bool negativo = (num < 0) != (den < 0);
     if (2 * r > d || (2 * r == d && q % 2 != 0)) q += negativo ? -1 : 1;
-    return Importe::DesdeDiezmilesimos(int64_t(q) * 100);
+    return Importe::DesdeDiezmilesimos128(q * 100);
 }
 
 // Copia el documento adjunto a la carpeta de documentos como "<asiento>.pdf" y devuelve su ruta.

@@ -44,6 +44,19 @@ bool EsImporteIva(int i) {
     }
 }
 
+// Por qué no se toma la cifra escrita en un cuadro numérico (vacío: se toma). Las cifras son '0' a
+// '9': una pegada de otro teclado ("１２３", "١٢٣") no es un número, y sin este aviso el cuadro se
+// leería 0 y la fila se grabaría sin importes. Tampoco entra un número que un importe no puede tener.
+QString RechazoCifraIva(const QString& texto, bool importe) {
+    const QString t = QString(texto).remove(QLatin1Char(',')).trimmed();
+    const QString sujeto = QStringLiteral("%1 \"%2\"").arg(importe ? QStringLiteral("El importe") : QStringLiteral("El número"),
+                                                            texto.trimmed());
+    if (std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit() && c.unicode() > 127; }))
+        return sujeto + QStringLiteral(" no es un número: lleva cifras que no son de 0 a 9");
+    if (!Formato::NumeroInicialCabe(t)) return Importe::DemasiadoGrande(sujeto);
+    return {};
+}
+
 void FondoIva(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, c);
@@ -306,6 +319,22 @@ void FrmIVAComun::AlDejar(const QString& grupo, int indice) {
             Dialogos::Mensaje(QStringLiteral("CUIT mal ingresado"), Dialogos::Informacion);
         }
     }
+    if (grupo == QLatin1String("txt")) {
+        QLineEdit* t = Txt(indice);
+        const QString tag = t->property("Tag").toString();
+        const QString rechazo = tag.startsWith(QLatin1Char('N')) ? RechazoCifraIva(t->text(), tag.endsWith(QLatin1String(",2)"))) : QString();
+        if (!rechazo.isEmpty()) {
+            // La fila se queda con lo que tenía y el cuadro lo vuelve a mostrar.
+            // Como la ventana escribe cada cuadro: importes "1,234.50", alícuotas "21.00", números tal cual.
+            const QVariant v = mobjRecurso->Campos(t->property("dataField").toString());
+            t->setText(v.isNull()                            ? QString()
+                       : tag.endsWith(QLatin1String(",2)")) ? Importe::Desde(v).Redondear(2).Formato()
+                       : tag.endsWith(QLatin1String(",4)")) ? Importe::Desde(v).Texto(2)
+                                                             : Formato::Texto(v));
+            Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
+            return;
+        }
+    }
     if (grupo == QLatin1String("chk") && indice == 1 && !Opcion(QStringLiteral("OpcionIVAMarcaBienesUso"))) return;
     if (grupo == QLatin1String("chk")) {
         // Casillas de sí/no: true o false, no 1 o 0.
@@ -408,7 +437,13 @@ bool FrmIVAComun::eventFilter(QObject* obj, QEvent* ev) {
                     t->setProperty("Tag", QString());
                 }
             } else if (t == Txta(0) && mobjRecurso && ligada_) {
-                SegundaAlicuota(true);
+                const QString rechazo = RechazoCifraIva(t->text(), true);
+                if (rechazo.isEmpty()) {
+                    SegundaAlicuota(true);
+                } else {
+                    t->clear();
+                    Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
+                }
             } else if (t == txtComprobante_ && mobjRecurso && ligada_) {
                 const bool comprobante = Opcion(QStringLiteral("OpcionIVAComprobanteAfectado")) ||
                                          (!menu_ && Opcion(QStringLiteral("OpcionIVAComprobanteEnPrecioLitro")));

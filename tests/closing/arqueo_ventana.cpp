@@ -312,8 +312,9 @@ TEST_P(VentanaArqueo, UnImporteQueNoSeLeeOQueNoEntraNoSeGraba) {
     renglon(caja, 100, 0, 1000001);
     FrmArqueo2* f = abrir();
     ASSERT_TRUE(f);
-    const QString rango = QStringLiteral(" está fuera de los importes que admite el programa (de -922,337,203,685,477.5807 a "
-                                         "922,337,203,685,477.5807). No se grabará el Arqueo");
+    // El mayor importe en palabras del programa, no el rango interno del tipo.
+    const QString rango = QStringLiteral(" es demasiado grande: el mayor importe que admite el programa es 922,337,203,685,477.58, "
+                                         "en más o en menos. No se grabará el Arqueo");
     const struct {
         const char* total;
         const char* cambio;
@@ -357,8 +358,8 @@ TEST_P(VentanaArqueo, LoTecleadoEnteroEsLoQueControlaElRangoYLaGrillaVuelveASerL
     for (int i = 0; i < 6; ++i) dialogos().ResponderMensaje(Dialogos::RespSi);
     f->cmdGrabar->click();
     EXPECT_EQ(dialogos().Textos(), QStringList{"El IMPORTE TOTAL DE CAJA \"" + veintiuna +
-                                               "\" está fuera de los importes que admite el programa (de -922,337,203,685,477.5807 a "
-                                               "922,337,203,685,477.5807). No se grabará el Arqueo"});
+                                               "\" es demasiado grande: el mayor importe que admite el programa es "
+                                               "922,337,203,685,477.58, en más o en menos. No se grabará el Arqueo"});
     EXPECT_EQ(cuantos(QStringLiteral("SELECT COUNT(*) FROM ArqueoCaja")), 0);
 
     // Una cifra enorme que entra ensancha la columna de los importes; corregida, vuelve a verse entera.

@@ -87,6 +87,44 @@ TEST_F(CalculadorPrestamos, ValoresQueNoSonNumerosOTasaCeroSeAvisan) {
     }
 }
 
+// Un monto que un importe no puede tener no se calcula: se dice el mayor importe que admite el
+// programa y no hay cuota ni cuadro (con 21 cifras la ventana decía "La cuota mensual es:
+// 1.00462085472963e+20" y llenaba el cuadro con cifras como 27886137435811110912). Tampoco una tasa
+// que da una cuota así.
+TEST_F(CalculadorPrestamos, UnMontoQueNoCabeEnUnImporteNoSeCalcula) {
+    const struct {
+        const char *monto, *tasa, *sujeto;
+    } casos[] = {
+        {"123456789012345678901", "12", "El MONTO PRESTAMO \"123456789012345678901\""},
+        {"922337203685478", "12", "El MONTO PRESTAMO \"922337203685478\""},
+        {"1e20", "12", "El MONTO PRESTAMO \"1e20\""},
+        {"-1,000,000,000,000,000", "12", "El MONTO PRESTAMO \"-1,000,000,000,000,000\""},
+        {"1000000", "1e13", "La cuota mensual"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.monto) + " al " + c.tasa);
+        dialogos().Limpiar();
+        FrmPrestamosCalc w;
+        w.TxtMonto()->setText(QString::fromLatin1(c.monto));
+        w.TxtTasa()->setText(QString::fromLatin1(c.tasa));
+        w.TxtCuotas()->setText(QStringLiteral("12"));
+        w.CmdCalcular()->click();
+        EXPECT_EQ(dialogos().Textos(), QStringList{Importe::DemasiadoGrande(QString::fromLatin1(c.sujeto))});
+        EXPECT_EQ(w.LblCuota()->text(), QString());
+        EXPECT_EQ(w.Grid()->Rows(), 1);
+    }
+    // Hasta el mayor, se calcula.
+    dialogos().Limpiar();
+    FrmPrestamosCalc w;
+    w.TxtMonto()->setText(QStringLiteral("922337203685477"));
+    w.TxtTasa()->setText(QStringLiteral("12"));
+    w.TxtCuotas()->setText(QStringLiteral("12"));
+    w.CmdCalcular()->click();
+    EXPECT_TRUE(dialogos().Textos().isEmpty());
+    EXPECT_TRUE(w.LblCuota()->text().startsWith(QStringLiteral("La cuota mensual es: 8194"))) << w.LblCuota()->text().toStdString();
+    EXPECT_EQ(w.Grid()->Rows(), 13);
+}
+
 class LiquidadorPrestamos : public PruebaConBase {
 protected:
     void SetUp() override {

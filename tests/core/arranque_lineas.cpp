@@ -11,7 +11,10 @@
 #include <QLockFile>
 #include <QProcess>
 #include <map>
+#include <QTemporaryDir>
 #include <QThread>
+#include <latch>
+#include <thread>
 
 using namespace arranque_prueba;
 using basMain::Accion;
@@ -208,6 +211,122 @@ TEST_P(Arranque, SinDatosDeLaEmpresaSeInformaYTermina) {
     EXPECT_NE(Arrancar("Instancia"), 0);
     EXPECT_EQ(r.ventanas, 0);
     ASSERT_FALSE(dialogos().Mostrados().empty());
+}
+
+/// Lo que QLockFile escribe en un bloqueo (número, programa, equipo...), con otro número de proceso.
+QByteArray ContenidoDeBloqueo(const QString& carpeta, qint64 pid) {
+    const QString modelo = carpeta + QStringLiteral("/modelo.lock");
+    QLockFile l(modelo);
+    if (!l.tryLock(0)) return {};
+    QFile f(modelo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray c = f.readAll();
+    return QByteArray::number(pid) + c.mid(c.indexOf('\n'));
+}
+
+/// El número de un proceso que ya terminó.
+qint64 ProcesoTerminado() {
+    QProcess p;
+    p.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")});
+    if (!p.waitForStarted(10000)) return 0;
+    const qint64 pid = p.processId();
+    p.waitForFinished(10000);
+    return pid;
+}
+
+/// Escribe el archivo de bloqueo tal cual y lo envejece `segundos`.
+void DejarBloqueo(const QString& archivo, const QByteArray& contenido, int segundos) {
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contenido);
+    f.flush();
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-segundos), QFileDevice::FileModificationTime));
+}
+
+// Un bloqueo que dejó un proceso muerto no impide arrancar ni correr un trabajo: el que nombra un
+// proceso que ya no corre, o el que no nombra a nadie (el proceso murió entre crear el archivo y
+// escribir su número) pasados unos segundos. Uno vacío recién creado (otra copia que está arrancando)
+// y el de un proceso vivo, aunque sea viejo, sí lo impiden.
+TEST_P(Arranque, UnBloqueoQueDejoUnProcesoMuertoNoImpideArrancar) {
+    RegistrarTrabajosFalsos();
+    const QString bloqueo = basMain::ArchivoBloqueo();
+    const qint64 pid = ProcesoTerminado();
+    ASSERT_GT(pid, 0);
+    const QByteArray muerto = ContenidoDeBloqueo(carpeta(), pid);
+    ASSERT_FALSE(muerto.isEmpty());
+    const struct {
+        const char* nombre;
+        QByteArray contenido;
+        int edad;   // segundos
+        bool arranca;
+    } casos[] = {
+        {"vacío y viejo", {}, 60, true},
+        {"de un proceso que ya no corre", muerto, 0, true},
+        {"de un proceso que ya no corre, viejo", muerto, 60, true},
+        {"vacío y recién creado", {}, 0, false},
+    };
+    for (const auto& c : casos) {
+        for (const char* linea : {"", "BACKUPX", "LIQUIDA"}) {
+            SCOPED_TRACE(std::string(c.nombre) + " / " + linea);
+            DejarBloqueo(bloqueo, c.contenido, c.edad);
+            dialogos().Limpiar();
+            const int codigo = Arrancar(QString::fromLatin1(linea));
+            if (c.arranca) {
+                EXPECT_EQ(codigo, 0);
+                EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join('|').toStdString();
+                EXPECT_EQ(r.ventanas + r.trabajos.size(), QString(linea) == "LIQUIDA" ? 0 : 1);
+            } else {
+                EXPECT_NE(codigo, 0);
+                EXPECT_EQ(dialogos().Textos(), QStringList{"El Sistema ya se encuentra en Ejecucion!!!"});
+                EXPECT_EQ(r.ventanas + r.trabajos.size(), 0);
+            }
+            if (QString(linea).isEmpty() && c.arranca) {
+                // El bloqueo es ahora de este proceso.
+                qint64 dueno = 0;
+                QString equipo, programa;
+                EXPECT_TRUE(QLockFile(bloqueo).getLockInfo(&dueno, &equipo, &programa));
+                EXPECT_EQ(dueno, QCoreApplication::applicationPid());
+            }
+            basMain::LiberarInstancia();
+            QFile::remove(bloqueo);
+        }
+    }
+    // La copia que corre tiene su bloqueo desde hace rato: sigue siendo suyo.
+    QLockFile vivo(bloqueo);
+    ASSERT_TRUE(vivo.tryLock(0));
+    DejarBloqueo(bloqueo, ContenidoDeBloqueo(carpeta(), QCoreApplication::applicationPid()), 60);
+    for (const char* linea : {"", "BACKUPX", "LIQUIDA"}) {
+        SCOPED_TRACE(linea);
+        dialogos().Limpiar();
+        EXPECT_NE(Arrancar(QString::fromLatin1(linea)), 0);
+        EXPECT_EQ(dialogos().Textos(), QStringList{"El Sistema ya se encuentra en Ejecucion!!!"});
+    }
+}
+
+// Varias copias que arrancan a la vez sobre un bloqueo abandonado: lo toma una sola, y las demás lo
+// ven tomado.
+TEST(BloqueoDeInstancia, VariasQueLoTomanALaVezNoLoTomanDos) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString archivo = dir.filePath(QStringLiteral("erp.lock"));
+    constexpr int Copias = 8;
+    for (int vuelta = 0; vuelta < 20; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        DejarBloqueo(archivo, {}, 60);
+        std::unique_ptr<QLockFile> tomados[Copias];
+        std::latch salida(Copias);
+        std::vector<std::thread> hilos;
+        for (int i = 0; i < Copias; ++i)
+            hilos.emplace_back([&, i] {
+                salida.arrive_and_wait();
+                tomados[i] = basMain::TomarBloqueo(archivo);
+            });
+        for (auto& h : hilos) h.join();
+        int ganadores = 0;
+        for (const auto& t : tomados) ganadores += t != nullptr;
+        EXPECT_EQ(ganadores, 1);
+        for (auto& t : tomados) t.reset();
+    }
 }
 
 /// El programa compilado, al lado de las pruebas.

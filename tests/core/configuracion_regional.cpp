@@ -127,17 +127,26 @@ TEST_F(GuardiaRegional, LaGuardadaDelProgramaArrancaConLaDeLaMaquinaYRecuerdaElC
 // Solo '0' a '9' son cifras: un número o una fecha con cifras arábigo-índicas o de ancho completo
 // no es un número ni una fecha (antes "01/02/٢٤" se leía 01/02/2000 y "١٢٣" pasaba por número).
 TEST(Formato, SoloLasCifrasAsciiSonCifras) {
-    // El prefijo numérico (la lectura de Val) se detiene en la primera que no es '0' a '9'.
+    // El prefijo numérico (la lectura de Val) y el número inicial (el de una celda de planilla, que da
+    // su número del principio) se detienen en la primera que no es '0' a '9'; un código (el rango de
+    // cuentas del mayor, la imputación de caja) es solo de '0' a '9'.
     const struct {
         const char* texto;
         const char* prefijo;
-    } numeros[] = {{"١٢٣", ""}, {"１２３", ""}, {"12٣", "12"}, {"١٢٣.45", ""}};
+        const char* inicial;
+    } numeros[] = {{"١٢٣", "", "0"}, {"１２３", "", "0"}, {"12٣", "12", "12"}, {"١٢٣.45", "", "0"}, {"0٠1", "0", "0"}};
     for (const auto& n : numeros) {
+        const QString texto = QString::fromUtf8(n.texto);
         bool ok = true;
-        EXPECT_EQ(Formato::LeerNumero(QString::fromUtf8(n.texto), &ok), Importe()) << n.texto;
+        EXPECT_EQ(Formato::LeerNumero(texto, &ok), Importe()) << n.texto;
         EXPECT_FALSE(ok) << n.texto;
-        EXPECT_EQ(Formato::PrefijoNumerico(QString::fromUtf8(n.texto)), QString::fromLatin1(n.prefijo)) << n.texto;
+        EXPECT_EQ(Formato::PrefijoNumerico(texto), QString::fromLatin1(n.prefijo)) << n.texto;
+        EXPECT_EQ(Formato::NumeroInicial(texto), Importe::DesdeTexto(QLatin1String(n.inicial))) << n.texto;
+        EXPECT_FALSE(Formato::SoloCifras(texto)) << n.texto;
     }
+    EXPECT_EQ(Formato::NumeroInicial(QStringLiteral("12.5kg")), Importe::DesdeTexto(QStringLiteral("12.5")));
+    EXPECT_TRUE(Formato::SoloCifras(QStringLiteral("0123456789")));
+    for (const char* t : {"", "12 ", "-1", "1.0"}) EXPECT_FALSE(Formato::SoloCifras(QLatin1String(t))) << t;
     for (const char* t : {"01/02/٢٤", "٠١/٠٢/٢٠٢٤", "０１/０２/２０２４", "1/2/202٤"}) {
         bool ok = true;
         EXPECT_FALSE(Formato::LeerFecha(QString::fromUtf8(t), &ok).isValid()) << t;

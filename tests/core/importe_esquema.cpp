@@ -2,6 +2,10 @@
 #include "EntornoPrueba.h"
 #include "core/datos/Esquema.h"
 #include "core/base/Importe.h"
+#include "core/base/Formato.h"
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -186,6 +190,94 @@ TEST(ImporteTest, ProporcionMultiplicaYDivideSinRedondearElProducto) {
     }
     EXPECT_THROW(Importe::Proporcion(Importe(1), Importe(1), Importe(), 2), ErrorErp);
     EXPECT_THROW(Importe::Proporcion(Importe::Maximo(), Importe(2), Importe(1), 4), ErrorErp);
+}
+
+// Una cifra que un importe no puede tener se rechaza con el mensaje del programa: ninguna conversión
+// ni cuenta la da vuelta en otro importe (antes 922337203685478.12345 daba -922,337,203,685,477.58 y
+// 99999999999999999999 daba 0.00).
+TEST(ImporteTest, UnaCifraQueNoCabeSeRechazaYNuncaSeVuelveOtra) {
+    const QString mayor = QStringLiteral(" es demasiado grande: el mayor importe que admite el programa es 922,337,203,685,477.58, "
+                                         "en más o en menos");
+    EXPECT_EQ(Importe::DemasiadoGrande(QStringLiteral("El importe")), QStringLiteral("El importe") + mayor);
+    const Importe maximo = Importe::Maximo(), diezmilesimo = Importe::DesdeDiezmilesimos(1);
+    const struct {
+        const char* cuenta;
+        std::function<Importe()> hacer;
+        const char* sujeto;
+    } desbordes[] = {
+        {"DesdeDouble(1e20)", [] { return Importe::DesdeDouble(1e20); }, "El importe"},
+        {"DesdeDouble(-1e20)", [] { return Importe::DesdeDouble(-1e20); }, "El importe"},
+        {"DesdeDouble(inf)", [] { return Importe::DesdeDouble(std::numeric_limits<double>::infinity()); }, "El importe"},
+        {"DesdeDouble(922337203685477.7)", [] { return Importe::DesdeDouble(922337203685477.7); }, "El importe"},
+        {"Importe(922337203685478)", [] { return Importe(922337203685478LL); }, "El importe"},
+        {"Importe(-922337203685478)", [] { return Importe(-922337203685478LL); }, "El importe"},
+        {"Desde(2^63 sin signo)", [] { return Importe::Desde(QVariant(qulonglong(1) << 63)); }, "El importe"},
+        {"Desde(entero de 64 bits)", [] { return Importe::Desde(QVariant(qlonglong(99999999999999999))); }, "El importe"},
+        {"Desde(\"99999999999999999999\")", [] { return Importe::Desde(QVariant(QStringLiteral("99999999999999999999"))); }, "El importe"},
+        {"Desde(\"-1e20\")", [] { return Importe::Desde(QVariant(QStringLiteral("-1e20"))); }, "El importe"},
+        {"DesdeDiezmilesimos128(2^63)", [] { return Importe::DesdeDiezmilesimos128(__int128(1) << 63); }, "El importe"},
+        {"máximo + 0.0001", [&] { return maximo + diezmilesimo; }, "La suma"},
+        {"-máximo - 0.0001", [&] { return -maximo - diezmilesimo; }, "La resta"},
+        {"máximo += máximo", [&] { Importe i = maximo; return i += maximo; }, "La suma"},
+        {"máximo × 2", [&] { return maximo * Importe(2); }, "El importe"},
+        {"máximo × entero 2", [&] { return maximo * int64_t(2); }, "El importe"},
+        {"máximo / 0.5", [&] { return maximo / Importe::DesdeTexto(QStringLiteral("0.5")); }, "El importe"},
+        {"máximo sin decimales", [&] { return maximo.Redondear(0); }, "El importe"},
+        {"NumeroInicial(\"123456789012345678901234567890.12345\")",
+         [] { return Formato::NumeroInicial(QStringLiteral("123456789012345678901234567890.12345")); },
+         "El número \"123456789012345678901234567890.12345\""},
+        {"NumeroInicial(\"922337203685478.12345 pesos\")", [] { return Formato::NumeroInicial(QStringLiteral("922337203685478.12345 pesos")); },
+         "El número \"922337203685478.12345\""},
+        {"NumeroInicial(\"99999999999999999999\")", [] { return Formato::NumeroInicial(QStringLiteral("99999999999999999999")); },
+         "El número \"99999999999999999999\""},
+    };
+    for (const auto& d : desbordes) {
+        try {
+            const Importe i = d.hacer();
+            ADD_FAILURE() << d.cuenta << " dio " << i.Texto(4).toStdString();
+        } catch (const ErrorErp& e) {
+            EXPECT_EQ(e.Number, Importe::ErrorFueraDeRango) << d.cuenta;
+            EXPECT_EQ(e.Description, QString::fromUtf8(d.sujeto) + mayor) << d.cuenta;
+        }
+    }
+    // Lo que cabe, hasta el borde, sigue igual; un texto que no es un número sigue siendo 0.
+    const struct {
+        const char* cuenta;
+        std::function<Importe()> hacer;
+        const char* cuatro;
+    } bordes[] = {
+        {"DesdeDouble(9e14)", [] { return Importe::DesdeDouble(9e14); }, "900000000000000.0000"},
+        {"DesdeDouble(NaN)", [] { return Importe::DesdeDouble(std::nan("")); }, "0.0000"},
+        {"Importe(-922337203685477)", [] { return Importe(-922337203685477LL); }, "-922337203685477.0000"},
+        {"Desde(\"abc\")", [] { return Importe::Desde(QVariant(QStringLiteral("abc"))); }, "0.0000"},
+        {"Desde(entero sin signo)", [] { return Importe::Desde(QVariant(qulonglong(922337203685477))); }, "922337203685477.0000"},
+        {"máximo - 0.0001 + 0.0001", [&] { return maximo - diezmilesimo + diezmilesimo; }, "922337203685477.5807"},
+        {"-máximo", [&] { return -maximo; }, "-922337203685477.5807"},
+        {"máximo a centavos", [&] { return maximo.Centavos(); }, "922337203685477.5800"},
+        {"NumeroInicial(\"922337203685477.58 pesos\")", [] { return Formato::NumeroInicial(QStringLiteral("922337203685477.58 pesos")); },
+         "922337203685477.5800"},
+        // Más de cuatro decimales se redondean exactos (por double, 1.00005 daba 1.0000).
+        {"NumeroInicial(\"1.00005kg\")", [] { return Formato::NumeroInicial(QStringLiteral("1.00005kg")); }, "1.0001"},
+    };
+    for (const auto& b : bordes) EXPECT_EQ(b.hacer().Texto(4), QLatin1String(b.cuatro)) << b.cuenta;
+    // Mostrarlo no falla aunque redondeado no quepa.
+    EXPECT_EQ(maximo.Texto(0), QStringLiteral("922337203685478"));
+    EXPECT_EQ(Formato::Numero(-maximo, 0), QStringLiteral("-922,337,203,685,478"));
+    // Leer dice por qué un texto no es un importe.
+    using L = Importe::Lectura;
+    const struct { const char* texto; L lectura; } lecturas[] = {
+        {"123456789012345678901234567890.12345", L::FueraDeRango}, {"922337203685478.12345", L::FueraDeRango},
+        {"99999999999999999999", L::FueraDeRango}, {"-1e20", L::FueraDeRango}, {"1e400", L::FueraDeRango},
+        {"abc", L::NoEsNumero}, {"inf", L::NoEsNumero},
+        {"١٢٣", L::NoEsNumero}, {"１２３", L::NoEsNumero}, {"922337203685477.58", L::Bien}, {"", L::Bien},
+    };
+    for (const auto& l : lecturas) {
+        Importe valor = Importe(7);
+        EXPECT_EQ(Importe::Leer(QString::fromUtf8(l.texto), valor), l.lectura) << l.texto;
+        if (l.lectura != L::Bien) EXPECT_EQ(valor, Importe()) << l.texto;
+    }
+    EXPECT_FALSE(Formato::NumeroInicialCabe(QStringLiteral("99999999999999999999 kg")));
+    EXPECT_TRUE(Formato::NumeroInicialCabe(QStringLiteral("kg")));
 }
 
 TEST(EsquemaTest, PasosSentenciasYPalabrasPorMotor) {

@@ -130,6 +130,26 @@ TEST_P(LibroMayor, LasCuentasPedidasYLosFiltrosDeCostos) {
                     }).empty());
         EXPECT_EQ(dialogos().Textos(), QStringList{"No hay registros para mostrar"});
     }
+    // Un extremo que no es un código de cifras '0' a '9' no es un número (antes "١١٠١٠٠٠١" se leía 0 y
+    // el rango listaba desde la primera cuenta).
+    const struct {
+        const char* desde;
+        const char* hasta;
+        const char* malo;
+    } noNumeros[] = {{"١١٠١٠٠٠١", "11030001", "١١٠١٠٠٠١"}, {"11010001", "１１０３０００１", "１１０３０００１"},
+                     {"1101000١", "11030001", "1101000١"}, {"11010001", "1103x", "1103x"}};
+    for (const auto& n : noNumeros) {
+        SCOPED_TRACE(n.malo);
+        QString texto;
+        EXPECT_EQ(NumeroDeError([&] {
+                      ImprimirMayor([&n](clsContabilidad::PedidoMayor& m) {
+                          m.lngCtaContableId1 = QString::fromUtf8(n.desde);
+                          m.lngCtaContableId2 = QString::fromUtf8(n.hasta);
+                      });
+                  }, nullptr, &texto),
+                  1);
+        EXPECT_EQ(texto, QStringLiteral("El código de cuenta \"%1\" del rango no es un número").arg(QString::fromUtf8(n.malo)));
+    }
 
     // Establecimiento y lote: solo sus renglones; el saldo anterior sigue siendo el de toda la cuenta.
     basConexiones::EjecutarDirecto("INSERT INTO AsientosUnidades (UnidadId, Nombre, Baja) VALUES (1, 'CAMPO NORTE', 0)");

@@ -107,13 +107,17 @@ TEST_P(GrabarCuenta, CambiarUnaCuentaExistenteNuncaEsUnCodigoRepetido) {
     EXPECT_FALSE(c.EsAlta());
     EXPECT_EQ(c.Campos("Codigo").toString(), "01000000");
 
-    // Una imputación de caja que no es un número no se guarda: las búsquedas la leen como número.
-    ASSERT_TRUE(c.GetByKey(caja));
-    c.SetCampos(QStringLiteral("ImpCaja"), QStringLiteral("A1"));
-    QString texto;
-    EXPECT_EQ(NumeroDeError([&] { c.grabar(); }, nullptr, &texto), 1);
-    EXPECT_TRUE(texto.startsWith("La Imputación Caja debe ser un número entero")) << texto.toStdString();
-    EXPECT_EQ(ValorConsulta("SELECT ImpCaja FROM PlanCuentas WHERE CuentaContableId = ?", {caja}).toString(), "0001");
+    // Una imputación de caja que no es un número no se guarda: las búsquedas la leen como número. Sus
+    // cifras son '0' a '9' (las arábigo-índicas o de ancho completo se leerían 0).
+    for (const char* impCaja : {"A1", "١٢٣", "１２", "12٣"}) {
+        SCOPED_TRACE(impCaja);
+        ASSERT_TRUE(c.GetByKey(caja));
+        c.SetCampos(QStringLiteral("ImpCaja"), QString::fromUtf8(impCaja));
+        QString texto;
+        EXPECT_EQ(NumeroDeError([&] { c.grabar(); }, nullptr, &texto), 1);
+        EXPECT_EQ(texto, QStringLiteral("La Imputación Caja debe ser un número entero: ") + QString::fromUtf8(impCaja));
+        EXPECT_EQ(ValorConsulta("SELECT ImpCaja FROM PlanCuentas WHERE CuentaContableId = ?", {caja}).toString(), "0001");
+    }
 }
 
 TEST_P(GrabarCuenta, ConCopiaLaBaseCompaneraTieneLaMismaCuentaConElMismoId) {

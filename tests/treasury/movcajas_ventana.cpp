@@ -195,6 +195,53 @@ TEST_P(VentanaCaja, MinutaDelMesAnteriorYCadaCeldaEnSuRenglon) {
     EXPECT_TRUE(w->Caja()->CamposA(fila + 1, "Fvto").isNull());
 }
 
+// Una cifra que un importe no puede tener no entra en la grilla: la celda, el renglón y los totales
+// quedan como estaban y se dice el mayor importe que admite el programa (antes 922337203685478.12345
+// en Debe mostraba -922,337,203,685,477.58 en la celda, el renglón y el total, y 99999999999999999999
+// daba 0.00). Tampoco entra la que haría que la suma de los renglones no quepa.
+TEST_P(VentanaCaja, UnaCifraQueNoCabeEnUnImporteNoEntraEnLaGrilla) {
+    FrmMovCajas* w = Abrir();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+    Grilla* g = w->FgrData();
+    TipearCelda(g, 1, 5, "100");
+    TipearCelda(g, 2, 6, "25.5");
+    const struct {
+        int fila, col;
+        const char* tipeado;
+        const char* sujeto;
+    } rechazos[] = {
+        {1, 5, "123456789012345678901234567890.12345", "El importe \"123456789012345678901234567890.12345\""},
+        {1, 5, "922337203685478.12345", "El importe \"922337203685478.12345\""},
+        {2, 6, "99999999999999999999", "El importe \"99999999999999999999\""},
+        {3, 5, "-922,337,203,685,478", "El importe \"-922,337,203,685,478\""},
+        {3, 8, "99999999999999999999", "La cantidad \"99999999999999999999\""},
+        // Cada renglón cabe, la suma del Debe con el renglón 1 no.
+        {3, 5, "922337203685477.58", "La suma"},
+    };
+    for (const auto& c : rechazos) {
+        SCOPED_TRACE(c.tipeado);
+        const QString celda = g->TextMatrix(c.fila, c.col);
+        const QVariant renglon = w->Caja()->CamposA(c.fila, g->ColKey(c.col));
+        dialogos().Limpiar();
+        TipearCelda(g, c.fila, c.col, QString::fromLatin1(c.tipeado));
+        EXPECT_EQ(dialogos().Textos(), QStringList{Importe::DemasiadoGrande(QString::fromUtf8(c.sujeto))});
+        EXPECT_EQ(g->TextMatrix(c.fila, c.col), celda);
+        EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(c.fila, g->ColKey(c.col))), Importe::Desde(renglon));
+        EXPECT_EQ(TxtData(w, 1)->text(), "100.00");
+        EXPECT_EQ(TxtData(w, 2)->text(), "25.50");
+        EXPECT_EQ(w->Txt(1)->text(), "74.50");
+    }
+    EXPECT_TRUE(w->Caja()->CamposA(3, "Debe").isNull());
+    // El mayor importe entra, y los totales lo muestran entero.
+    dialogos().Limpiar();
+    TipearCelda(g, 2, 6, "922337203685477.58");
+    EXPECT_TRUE(dialogos().Textos().isEmpty());
+    EXPECT_EQ(g->TextMatrix(2, 6), "922,337,203,685,477.58");
+    EXPECT_EQ(TxtData(w, 2)->text(), "922,337,203,685,477.58");
+    EXPECT_EQ(w->Txt(0)->text(), "922,337,203,685,377.58");
+}
+
 // Un cierre que recuerda si la ventana se fue con permiso para descargarse.
 class VentanaSustituta : public QWidget {
 public:

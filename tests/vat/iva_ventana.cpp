@@ -404,6 +404,47 @@ TEST_P(VentanaIva, LaSegundaAlicuotaDaSuIvaSubtotalYTotalDelComprobante) {
     EXPECT_EQ(w->Txta(2)->text(), "3,525.00");
 }
 
+// Solo '0' a '9' son cifras, y un importe cabe en un importe: "Gravado" (y cada cuadro numérico)
+// rechaza una cifra pegada de otro teclado y un número demasiado grande; la fila y el cuadro quedan
+// como estaban. Antes "１２３" o "١٢٣" daban 0.00 y la fila se grababa sin importes, sin un aviso.
+TEST_P(VentanaIva, UnaCifraQueNoSeLeeComoSeEscribioNoEntra) {
+    FrmIVA* w = Factura(credito, 1210);
+    const QString ajenas = QStringLiteral(" no es un número: lleva cifras que no son de 0 a 9");
+    const struct {
+        int cuadro;
+        const char* texto;
+        QString mensaje;
+    } casos[] = {
+        {FrmIVA::TxtGravado, "１２３", QStringLiteral("El importe \"１２３\"") + ajenas},
+        {FrmIVA::TxtGravado, "١٢٣", QStringLiteral("El importe \"١٢٣\"") + ajenas},
+        {FrmIVA::TxtGravado, "12٣", QStringLiteral("El importe \"12٣\"") + ajenas},
+        {FrmIVA::TxtGravado, "99999999999999999999", Importe::DemasiadoGrande(QStringLiteral("El importe \"99999999999999999999\""))},
+        {FrmIVA::TxtGravado, "922,337,203,685,478.12345",
+         Importe::DemasiadoGrande(QStringLiteral("El importe \"922,337,203,685,478.12345\""))},
+        {FrmIVA::TxtNoGravado, "٥٠", QStringLiteral("El importe \"٥٠\"") + ajenas},
+        {FrmIVA::TxtIVAInscPje, "２１", QStringLiteral("El número \"２１\"") + ajenas},
+    };
+    const QStringList columnas{"Gravado", "IVAInsc", "IVAInscPje", "NoGravado", "Total"};
+    const QString fila = Fila(w, columnas);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        QLineEdit* t = w->Txt(c.cuadro);
+        const QString antes = t->text();
+        dialogos().Limpiar();
+        Escribir(w, t, QString::fromUtf8(c.texto));
+        EXPECT_EQ(dialogos().Textos(), QStringList{c.mensaje});
+        EXPECT_EQ(t->text(), antes);
+        EXPECT_EQ(Fila(w, columnas), fila);
+        EXPECT_EQ(w->Txt(FrmIVA::TxtTotal)->text(), "1,210.00");
+    }
+    // Con cifras de '0' a '9', como siempre.
+    dialogos().Limpiar();
+    Escribir(w, w->Txt(FrmIVA::TxtGravado), "2000");
+    EXPECT_TRUE(dialogos().Textos().isEmpty());
+    EXPECT_EQ(Monto(w->Campos("Gravado")), "2000.00");
+    EXPECT_EQ(w->Txt(FrmIVA::TxtIVAInsc)->text(), "420.00");
+}
+
 // El IVA de cada alícuota al dejar su base: base × alícuota / 100, redondeado una sola vez
 // (1.19 × 10.5 / 100 = 0.12495 daba 0.13 al pasar por 0.1250).
 TEST_P(VentanaIva, ElIvaDeLaBaseSeRedondeaUnaSolaVez) {

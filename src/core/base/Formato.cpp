@@ -101,7 +101,9 @@ QString Numero(const Importe& v, int decimales, bool miles) {
     const QString dec = p < 0 ? QString() : t.mid(p);
     if (miles) ent = Agrupar(ent);
     QString r = ent + dec;
-    if (neg && (v.Redondear(qBound(0, decimales, 4)).Diezmilesimos() != 0)) r.prepend(QLatin1Char('-'));
+    // Sin "-" cuando lo que se muestra es cero ("-0.001" con dos decimales es "0.00").
+    const bool cero = std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); });
+    if (neg && !cero) r.prepend(QLatin1Char('-'));
     return r;
 }
 
@@ -190,16 +192,21 @@ QString PrefijoNumerico(const QString& texto) {
 Importe NumeroInicial(const QString& texto) {
     const QString n = PrefijoNumerico(texto);
     if (n.isEmpty()) return Importe();
-    // Más de cuatro decimales: se redondea a los diezmilésimos del importe.
-    const int punto = int(n.indexOf(QLatin1Char('.')));
-    if (punto >= 0 && n.size() - punto - 1 > 4) {
-        bool ok = false;
-        const double d = n.toDouble(&ok);
-        return ok ? Importe::DesdeDouble(d) : Importe();
-    }
-    bool ok = false;
-    const Importe i = Importe::DesdeTexto(n, &ok);
-    return ok ? i : Importe();
+    // Exacto: más de cuatro decimales se redondean a los diezmilésimos del importe.
+    Importe valor;
+    if (Importe::Leer(n, valor) == Importe::Lectura::FueraDeRango)
+        Importe::FueraDeRango(QStringLiteral("El número \"%1\"").arg(n));
+    return valor;
+}
+
+bool NumeroInicialCabe(const QString& texto) {
+    Importe valor;
+    return Importe::Leer(PrefijoNumerico(texto), valor) != Importe::Lectura::FueraDeRango;
+}
+
+bool SoloCifras(const QString& texto) {
+    return !texto.isEmpty() &&
+           std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 } // namespace Formato

@@ -52,6 +52,12 @@ Importe LeerNumero(const QString& s, bool* ok = nullptr);
 /// El número con que empieza un texto (blancos al comienzo salteados, signo, punto decimal),
 /// sin "+" ni punto final; vacío si no empieza con un número ("12.5kg" da "12.5").
 QString PrefijoNumerico(const QString& texto);
-/// Ese número como importe (más de cuatro decimales se redondean); 0 si no hay.
+/// Ese número como importe (más de cuatro decimales se redondean); 0 si no hay. Un número que un
+/// importe no puede tener lanza ErrorErp (Importe::ErrorFueraDeRango): nunca se vuelve otro.
 Importe NumeroInicial(const QString& texto);
+/// Si el número con que empieza el texto cabe en un importe (sin número, también).
+bool NumeroInicialCabe(const QString& texto);
+
+/// Un texto de solo cifras '0' a '9', no vacío (un código, un número entero sin signo).
+bool SoloCifras(const QString& texto);
 } // namespace Formato

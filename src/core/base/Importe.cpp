@@ -20,21 +20,39 @@ __int128 cocienteRedondeado(__int128 num, __int128 den, Importe::Mitades mitades
     if (arriba) q += r < 0 ? -1 : 1;
     return q;
 }
-
-int64_t dividirRedondeando(__int128 num, __int128 den, Importe::Mitades mitades = Importe::Mitades::LejosDeCero) {
-    return int64_t(cocienteRedondeado(num, den, mitades));
-}
 } // namespace
+
+Importe Importe::DesdeDiezmilesimos128(__int128 d) {
+    if (d > INT64_MAX || d < -__int128(INT64_MAX)) FueraDeRango();
+    return DesdeDiezmilesimos(int64_t(d));
+}
+
+QString Importe::DemasiadoGrande(const QString& sujeto) {
+    // El mayor en centavos, con el formato de los listados.
+    static const QString mayor = DesdeDiezmilesimos(INT64_MAX - INT64_MAX % 100).Formato();
+    return sujeto + QStringLiteral(" es demasiado grande: el mayor importe que admite el programa es ") + mayor +
+           QStringLiteral(", en más o en menos");
+}
+
+void Importe::FueraDeRango(const QString& sujeto) {
+    throw ErrorErp(ErrorFueraDeRango, DemasiadoGrande(sujeto), QStringLiteral("Importe"));
+}
+
+bool Importe::Cabe(double d) {
+    // 2^63 diezmilésimos es el primer double que no cabe; los de abajo redondean dentro del rango.
+    return std::isfinite(d) && std::fabs(d * double(Escala)) < 9223372036854775808.0;
+}
 
 Importe Importe::DesdeDouble(double d) {
     if (std::isnan(d)) return Importe();
-    return DesdeDiezmilesimos(std::llround(d * double(Escala)));
+    if (!Cabe(d)) FueraDeRango();
+    return DesdeDiezmilesimos(EnRango(std::llround(d * double(Escala))));
 }
 
-Importe Importe::DesdeTexto(const QString& texto, bool* ok) {
+Importe::Lectura Importe::Leer(const QString& texto, Importe& valor) {
+    valor = Importe();
     QString s = texto.trimmed();
-    if (ok) *ok = true;
-    if (s.isEmpty()) return Importe();
+    if (s.isEmpty()) return Lectura::Bien;
     bool neg = false;
     if (s.startsWith('-')) { neg = true; s.remove(0, 1); }
     else if (s.startsWith('+')) s.remove(0, 1);
@@ -50,15 +68,17 @@ Importe Importe::DesdeTexto(const QString& texto, bool* ok) {
     qsizetype ceros = 0;
     while (ceros + 1 < ent.size() && ent[ceros] == QLatin1Char('0')) ++ceros;
     ent.remove(0, ceros);
-    bien = bien && ent.size() <= 15;
+    if (bien && ent.size() > 15) return Lectura::FueraDeRango;
     if (!bien) {
         // Notación científica o formatos raros: se lee como double, solo con caracteres ASCII.
         bool okd = std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
         const double d = okd ? texto.trimmed().toDouble(&okd) : 0.0;
+        if (!okd && std::isinf(d)) return Lectura::FueraDeRango;   // "1e400": un número, más allá de un double
+        if (!okd || !std::isfinite(d)) return Lectura::NoEsNumero;   // "inf" y "nan" no son cifras
         // Un número fuera del rango de un importe no es un importe (no se da vuelta en negativo).
-        if (okd && !(std::fabs(d) < Maximo().ToDouble())) okd = false;
-        if (ok) *ok = okd;
-        return okd ? DesdeDouble(d) : Importe();
+        if (!(std::fabs(d) < Maximo().ToDouble())) return Lectura::FueraDeRango;
+        valor = DesdeDouble(d);
+        return Lectura::Bien;
     }
     __int128 v = ent.isEmpty() ? 0 : __int128(ent.toLongLong()) * Escala;
     // Cuatro decimales; el quinto redondea.
@@ -67,24 +87,35 @@ Importe Importe::DesdeTexto(const QString& texto, bool* ok) {
     if (dec.size() > 4 && dec[4] >= QLatin1Char('5')) frac += 1;
     v += frac;
     // Un número fuera del rango de un importe no es un importe (no se da vuelta en negativo).
-    if (v > INT64_MAX) {
-        if (ok) *ok = false;
-        return Importe();
-    }
-    return DesdeDiezmilesimos(neg ? -int64_t(v) : int64_t(v));
+    if (v > INT64_MAX) return Lectura::FueraDeRango;
+    valor = DesdeDiezmilesimos(neg ? -int64_t(v) : int64_t(v));
+    return Lectura::Bien;
+}
+
+Importe Importe::DesdeTexto(const QString& texto, bool* ok) {
+    Importe valor;
+    const Lectura l = Leer(texto, valor);
+    if (ok) *ok = l == Lectura::Bien;
+    return valor;
 }
 
 Importe Importe::Desde(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return Importe();
     if (v.metaType() == QMetaType::fromType<Importe>()) return v.value<Importe>();
     switch (v.metaType().id()) {
-    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+    case QMetaType::ULongLong:
+        if (v.toULongLong() > qulonglong(INT64_MAX)) FueraDeRango();
+        return Importe(v.toLongLong());
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt:
     case QMetaType::Short: case QMetaType::UShort: case QMetaType::Bool: case QMetaType::Char:
         return Importe(v.toLongLong());
     case QMetaType::Double: case QMetaType::Float:
         return DesdeDouble(v.toDouble());
-    default:
-        return DesdeTexto(v.toString());
+    default: {
+        Importe valor;
+        if (Leer(v.toString(), valor) == Lectura::FueraDeRango) FueraDeRango();
+        return valor;
+    }
     }
 }
 
@@ -93,16 +124,16 @@ Importe Importe::Redondear(int decimales, Mitades mitades) const {
     if (decimales < 0) decimales = 0;
     int64_t paso = 1;
     for (int i = decimales; i < 4; ++i) paso *= 10;
-    return DesdeDiezmilesimos(dividirRedondeando(v_, paso, mitades) * paso);
+    return DesdeDiezmilesimos128(cocienteRedondeado(v_, paso, mitades) * paso);
 }
 
 Importe Importe::operator*(Importe o) const {
-    return DesdeDiezmilesimos(dividirRedondeando(__int128(v_) * o.v_, Escala));
+    return DesdeDiezmilesimos128(cocienteRedondeado(__int128(v_) * o.v_, Escala));
 }
 
 Importe Importe::operator/(Importe o) const {
     if (o.v_ == 0) throw ErrorErp(11, QStringLiteral("División por cero"), QStringLiteral("Importe"));
-    return DesdeDiezmilesimos(dividirRedondeando(__int128(v_) * Escala, o.v_));
+    return DesdeDiezmilesimos128(cocienteRedondeado(__int128(v_) * Escala, o.v_));
 }
 
 Importe Importe::Dividir(Importe divisor, int decimales, Mitades mitades) const {
@@ -119,24 +150,26 @@ Importe Importe::Proporcion(Importe a, Importe b, Importe c, int decimales, Mita
     // enteros de 64 bits y el divisor (a lo sumo 2^63 · 10^4) caben en 128 bits, sin redondeos.
     const __int128 q = cocienteRedondeado(__int128(a.v_) * b.v_, __int128(c.v_) * paso, mitades);
     const __int128 tope = __int128(INT64_MAX) / paso;
-    if (q > tope || q < -tope)
-        throw ErrorErp(6, QStringLiteral("El resultado de la división no cabe en un importe"), QStringLiteral("Importe"));
+    if (q > tope || q < -tope) FueraDeRango(QStringLiteral("El resultado de la división"));
     return DesdeDiezmilesimos(int64_t(q * paso));
 }
 
 QString Importe::Texto(int decimales) const {
     if (decimales < 0) decimales = 0;
     if (decimales > 4) decimales = 4;
-    const Importe r = Redondear(decimales);
-    const int64_t a = r.v_ < 0 ? -r.v_ : r.v_;
+    int64_t paso = 1;
+    for (int i = decimales; i < 4; ++i) paso *= 10;
+    // En 128 bits: redondeado, el mayor importe pasa de 64 (922337203685478 sin decimales).
+    const __int128 r = cocienteRedondeado(v_, paso) * paso;
+    const __int128 a = r < 0 ? -r : r;
     // Armado a mano (sin arg): los listados y las grillas grandes lo llaman por cada importe.
     QString s;
     s.reserve(24);
-    if (r.v_ < 0) s += QLatin1Char('-');
-    s += QString::number(a / Escala);
+    if (r < 0) s += QLatin1Char('-');
+    s += QString::number(qulonglong(a / Escala));
     if (decimales > 0) {
         s += QLatin1Char('.');
-        int64_t frac = a % Escala;
+        int64_t frac = int64_t(a % Escala);
         char cifras[4];
         for (int i = 3; i >= 0; --i) {
             cifras[i] = char('0' + frac % 10);

@@ -16,20 +16,40 @@ public:
     /// del programa) o a la cifra par (0.005 da 0.00, 0.015 da 0.02), donde la regla lo pide.
     enum class Mitades { LejosDeCero, AlPar };
 
+    /// Número del ErrorErp de una cifra que un importe no puede tener (el desborde).
+    static constexpr int32_t ErrorFueraDeRango = 6;
+
     constexpr Importe() = default;
-    /// Desde un entero de pesos (o unidades).
+    /// Desde un entero de pesos (o unidades). Uno fuera del rango lanza ErrorErp (ErrorFueraDeRango).
     constexpr Importe(int pesos) : v_(int64_t(pesos) * Escala) {}
-    constexpr Importe(long long pesos) : v_(int64_t(pesos) * Escala) {}
+    constexpr Importe(long long pesos) : v_(PesosEnRango(pesos) * Escala) {}
     static constexpr Importe DesdeDiezmilesimos(int64_t d) { Importe i; i.v_ = d; return i; }
-    /// Desde un double (valores de SQLite, cálculos ajenos): redondeo a cuatro decimales.
+    /// Desde el resultado de una cuenta en 128 bits (diezmilésimos): uno que no cabe en un importe
+    /// lanza ErrorErp (ErrorFueraDeRango), nunca se corta a 64 bits.
+    static Importe DesdeDiezmilesimos128(__int128 d);
+    /// Desde un double (valores de SQLite, cálculos ajenos): redondeo a cuatro decimales. NaN da 0;
+    /// un infinito o un valor fuera del rango lanza ErrorErp (ErrorFueraDeRango).
     static Importe DesdeDouble(double d);
+    /// Si un double finito cabe en un importe (redondeado a cuatro decimales).
+    static bool Cabe(double d);
     /// El mayor importe (922.337.203.685.477,5807); el menor es su opuesto.
     static constexpr Importe Maximo() { return DesdeDiezmilesimos(INT64_MAX); }
-    /// Desde texto "1234.56", "-0,5" (coma o punto decimal, sin miles). Vacío = 0.
-    /// ok = false cuando el texto no es un número o queda fuera del rango de un importe.
+    /// Lo que da leer un texto: un importe, algo que no es un número, o un número que un importe no
+    /// puede tener.
+    enum class Lectura { Bien, NoEsNumero, FueraDeRango };
+    /// Lee "1234.56", "-0,5" (coma o punto decimal, sin miles; más de cuatro decimales redondean;
+    /// notación científica); vacío = 0. Solo '0' a '9' son cifras. Fuera de Bien, `valor` queda en 0.
+    static Lectura Leer(const QString& s, Importe& valor);
+    /// Leer sin el motivo: ok = false cuando el texto no es un número o queda fuera del rango.
     static Importe DesdeTexto(const QString& s, bool* ok = nullptr);
-    /// Desde lo que venga en un QVariant (Importe, entero, double, texto, Null = 0).
+    /// Desde lo que venga en un QVariant (Importe, entero, double, texto, Null = 0). Un texto que no
+    /// es un número da 0; un número que no cabe lanza ErrorErp (ErrorFueraDeRango).
     static Importe Desde(const QVariant& v);
+    /// El mensaje de una cifra que no cabe, con su sujeto ("El importe \"1e20\""): "... es demasiado
+    /// grande: el mayor importe que admite el programa es 922,337,203,685,477.58, en más o en menos".
+    static QString DemasiadoGrande(const QString& sujeto);
+    /// Lanza el ErrorErp (ErrorFueraDeRango) con ese mensaje.
+    [[noreturn]] static void FueraDeRango(const QString& sujeto = QStringLiteral("El importe"));
 
     constexpr int64_t Diezmilesimos() const { return v_; }
     double ToDouble() const { return double(v_) / double(Escala); }
@@ -48,14 +68,24 @@ public:
     /// Texto con el formato de los listados "##,###,##0.00".
     QString Formato() const;
 
-    constexpr Importe operator-() const { return DesdeDiezmilesimos(-v_); }
-    constexpr Importe operator+(Importe o) const { return DesdeDiezmilesimos(v_ + o.v_); }
-    constexpr Importe operator-(Importe o) const { return DesdeDiezmilesimos(v_ - o.v_); }
-    Importe& operator+=(Importe o) { v_ += o.v_; return *this; }
-    Importe& operator-=(Importe o) { v_ -= o.v_; return *this; }
+    // Las cuentas que se salen del rango lanzan ErrorErp (ErrorFueraDeRango): una suma no se da
+    // vuelta en negativo.
+    constexpr Importe operator-() const { return DesdeDiezmilesimos(-EnRango(v_)); }
+    constexpr Importe operator+(Importe o) const {
+        int64_t r = 0;
+        if (__builtin_add_overflow(v_, o.v_, &r) || r == INT64_MIN) FueraDeRango(QStringLiteral("La suma"));
+        return DesdeDiezmilesimos(r);
+    }
+    constexpr Importe operator-(Importe o) const {
+        int64_t r = 0;
+        if (__builtin_sub_overflow(v_, o.v_, &r) || r == INT64_MIN) FueraDeRango(QStringLiteral("La resta"));
+        return DesdeDiezmilesimos(r);
+    }
+    Importe& operator+=(Importe o) { return *this = *this + o; }
+    Importe& operator-=(Importe o) { return *this = *this - o; }
     /// Producto por una cantidad o un porcentaje también en diezmilésimos (redondeado).
     Importe operator*(Importe o) const;
-    Importe operator*(int64_t n) const { return DesdeDiezmilesimos(v_ * n); }
+    Importe operator*(int64_t n) const { return DesdeDiezmilesimos128(__int128(v_) * n); }
     /// Cociente redondeado a cuatro decimales; dividir por cero lanza ErrorErp. Donde el cociente
     /// se redondea a centavos, Dividir (un solo redondeo), no este seguido de Centavos().
     Importe operator/(Importe o) const;
@@ -72,6 +102,16 @@ public:
     Importe Abs() const { return DesdeDiezmilesimos(v_ < 0 ? -v_ : v_); }
 
 private:
+    // Pesos que caben en un importe; los demás lanzan ErrorErp.
+    static constexpr int64_t PesosEnRango(long long pesos) {
+        if (pesos > INT64_MAX / Escala || pesos < -(INT64_MAX / Escala)) FueraDeRango();
+        return pesos;
+    }
+    // El rango es simétrico: INT64_MIN no es un importe.
+    static constexpr int64_t EnRango(int64_t d) {
+        if (d == INT64_MIN) FueraDeRango();
+        return d;
+    }
     int64_t v_ = 0;
 };
 

@@ -1471,7 +1471,8 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
             else col.agregar(v);
             break;
         case Conv::Dinamico:
-            if (t == QMetaType::Double) col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
+            // Un double que no cabe en un importe (no es dinero: una cuenta de la consulta) queda double.
+            if (t == QMetaType::Double && Importe::Cabe(v.toDouble())) col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
             else if (t == tipoTexto && esFechaGuardadaSQLite(*static_cast<const QString*>(v.constData()))) {
                 // Una expresión que da una fecha (CASE ... THEN Fvto END) la trae en la forma
                 // en que SQLite guarda las fechas: se lee como fecha, igual que en PostgreSQL.

@@ -232,13 +232,30 @@ QString ArchivoBloqueo() {
     return QDir::tempPath() + QStringLiteral("/erp-") + h + QStringLiteral(".lock");
 }
 
+std::unique_ptr<QLockFile> TomarBloqueo(const QString& archivo) {
+    auto l = std::make_unique<QLockFile>(archivo);
+    // Vale mientras viva el proceso que nombra, sin vencimiento: el de un proceso que ya no corre se
+    // toma (QLockFile lo mira al no poder crearlo).
+    l->setStaleLockTime(0);
+    if (l->tryLock(0)) return l;
+    // Uno que no nombra a nadie quedó de un proceso muerto entre crear el archivo y escribir su número
+    // (nadie más lo escribe vacío): pasados unos segundos se toma. QLockFile lo toma sin carrera: lo
+    // borra una sola copia a la vez (con su propio bloqueo de borrado) y después de volver a mirarlo;
+    // el archivo recién creado de otra copia que arranca a la vez no tiene esa edad.
+    qint64 pid = 0;
+    QString equipo, programa;
+    if (l->error() != QLockFile::LockFailedError || l->getLockInfo(&pid, &equipo, &programa)) return nullptr;
+    l->setStaleLockTime(EdadBloqueoSinDueno);
+    if (l->tryLock(0)) return l;
+    return nullptr;
+}
+
 bool TomarInstancia() {
     const QString archivo = ArchivoBloqueo();
     auto it = g_bloqueos.find(archivo);
     if (it != g_bloqueos.end() && it->second->isLocked()) return true;   // ya es nuestro
-    auto l = std::make_unique<QLockFile>(archivo);
-    l->setStaleLockTime(0);   // vale mientras viva el proceso que lo tomó, sin vencimiento
-    if (!l->tryLock(0)) return false;
+    std::unique_ptr<QLockFile> l = TomarBloqueo(archivo);
+    if (!l) return false;
     g_bloqueos[archivo] = std::move(l);
     return true;
 }

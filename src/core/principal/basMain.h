@@ -2,7 +2,11 @@
 // Arranque del programa: una copia por instalación, configuración, conexión, formatos, fila de
 // parámetros y datos de la empresa, y la palabra de la línea de comandos.
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <memory>
+
+class QLockFile;
 
 namespace basMain {
 
@@ -56,6 +60,12 @@ void RegistrarBases();
 
 /// Archivo de bloqueo de esta instalación (uno por almacén de configuración).
 QString ArchivoBloqueo();
+/// Cuánto tiene que tener un archivo de bloqueo que no nombra a ningún proceso para tomarlo.
+inline constexpr std::chrono::milliseconds EdadBloqueoSinDueno{5000};
+/// El bloqueo de un archivo: libre, de un proceso que ya no corre o sin dueño y con más de
+/// EdadBloqueoSinDueno, se toma; el de un proceso vivo no (nullptr). Dos que lo piden a la vez no lo
+/// toman los dos.
+std::unique_ptr<QLockFile> TomarBloqueo(const QString& archivo);
 /// Toma el bloqueo de una sola copia; false cuando otra copia de la instalación lo tiene.
 bool TomarInstancia();
 void LiberarInstancia();
