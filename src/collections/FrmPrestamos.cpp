@@ -27,6 +27,8 @@ namespace {
 QString ImportePrestamo(double v) { return Formato::Numero(Importe::DesdeDouble(v)); }
 
 // Un número de la grilla o de un cuadro ("," de miles fuera).
+constexpr int MaximoCuotas = 32767;
+
 bool LeerPrestamo(const QString& texto, double& v) {
     QString t = texto.trimmed();
     t.remove(QLatin1Char(','));
@@ -91,6 +93,17 @@ void FrmPrestamosCalc::Calcular() {
         grilla_->SetRows(1);
         cuota_->clear();
         Dialogos::Mensaje(Importe::DemasiadoGrande(QStringLiteral("El MONTO PRESTAMO \"%1\"").arg(txt_[0]->text().trimmed())),
+                          Dialogos::Exclamacion);
+        return;
+    }
+    // La cantidad de cuotas es un entero de los que lleva la columna CUOTAS (hasta 32767): una cifra
+    // mayor no se convierte en otra ni arma un cuadro sin fin.
+    if (cuotas > MaximoCuotas) {
+        grilla_->SetRows(1);
+        cuota_->clear();
+        Dialogos::Mensaje(QStringLiteral("La CANTIDAD DE CUOTAS \"%1\" es demasiado grande: el calculador admite hasta %2 cuotas")
+                              .arg(txt_[2]->text().trimmed())
+                              .arg(MaximoCuotas),
                           Dialogos::Exclamacion);
         return;
     }

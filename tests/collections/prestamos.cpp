@@ -125,6 +125,33 @@ TEST_F(CalculadorPrestamos, UnMontoQueNoCabeEnUnImporteNoSeCalcula) {
     EXPECT_EQ(w.Grid()->Rows(), 13);
 }
 
+// Una cantidad de cuotas que no es un entero de la columna CUOTAS no se vuelve otra ni arma un cuadro
+// sin fin; una de las de siempre sí se calcula.
+TEST_F(CalculadorPrestamos, UnaCantidadDeCuotasDemasiadoGrandeNoSeCalcula) {
+    for (const char* cuotas : {"1e12", "4294967297", "32768"}) {
+        SCOPED_TRACE(cuotas);
+        dialogos().Limpiar();
+        FrmPrestamosCalc w;
+        w.TxtMonto()->setText(QStringLiteral("10000"));
+        w.TxtTasa()->setText(QStringLiteral("12"));
+        w.TxtCuotas()->setText(QString::fromLatin1(cuotas));
+        w.CmdCalcular()->click();
+        ASSERT_EQ(dialogos().Textos().size(), 1);
+        EXPECT_TRUE(dialogos().Textos().first().startsWith(
+            QStringLiteral("La CANTIDAD DE CUOTAS \"%1\" es demasiado grande").arg(QString::fromLatin1(cuotas))));
+        EXPECT_EQ(w.LblCuota()->text(), QString());
+        EXPECT_EQ(w.Grid()->Rows(), 1);
+    }
+    dialogos().Limpiar();
+    FrmPrestamosCalc w;
+    w.TxtMonto()->setText(QStringLiteral("10000"));
+    w.TxtTasa()->setText(QStringLiteral("12"));
+    w.TxtCuotas()->setText(QStringLiteral("360"));
+    w.CmdCalcular()->click();
+    EXPECT_TRUE(dialogos().Textos().isEmpty());
+    EXPECT_EQ(w.Grid()->Rows(), 361);
+}
+
 class LiquidadorPrestamos : public PruebaConBase {
 protected:
     void SetUp() override {

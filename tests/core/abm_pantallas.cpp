@@ -220,6 +220,33 @@ TEST_P(ControladorABM, NumerosNullFechasYOpciones) {
     EXPECT_EQ(form.DTPData[0]->date(), QDate(2024, 3, 15));
 }
 
+// Una cifra que ningún importe puede tener (pegada en el cuadro) se rechaza con su mensaje; el cuadro
+// vuelve a lo que tenía el registro y la grabación deja el importe de antes.
+TEST_P(ControladorABM, UnaCifraQueNoCabeEnUnImporteSeRechazaYNoSeGraba) {
+    int i = 1;
+    abm.cmdABMClick(i);
+    const QString antes = form.TxtData[2]->text();
+    ASSERT_FALSE(antes.isEmpty());
+    for (const char* texto : {"99999999999999999999", "123456789012345678901234567890.12345", "-922337203685478"}) {
+        form.TxtData[2]->setText(QString::fromLatin1(texto));
+        try {
+            abm.DataLostFocus("txt", 2);
+            ADD_FAILURE() << texto << " se tomó";
+        } catch (const ErrorErp& e) {
+            EXPECT_EQ(e.Number, Err::Negocio) << texto;
+            EXPECT_TRUE(e.Description.contains(QStringLiteral("es demasiado grande"))) << e.Description.toStdString();
+            EXPECT_TRUE(e.Description.contains(QStringLiteral("922,337,203,685,477.58"))) << e.Description.toStdString();
+            EXPECT_EQ(e.Source, QStringLiteral("Monto"));
+        }
+        EXPECT_EQ(form.TxtData[2]->text(), antes) << texto;
+    }
+    form.TxtData[2]->setText("25");
+    abm.DataLostFocus("txt", 2);
+    i = 0;
+    abm.cmdABMClick(i);
+    EXPECT_EQ(Importe::Desde(GetRs("SELECT Monto FROM PruebaMontos WHERE MontoId = 1").Valor(0)), Importe(25));
+}
+
 // Una ventana que prepara sus entradas antes de mostrar una fila ve en sus fechas el día del reloj del
 // programa, no el de la máquina.
 TEST_P(ControladorABM, PrepararEntradasPoneElDiaDelRelojDelPrograma) {

@@ -417,6 +417,16 @@ void clsABM::DataLostFocus(const QString& TipoControl, int Index) {
                 const QString tag = TagDe(t).trimmed();
                 if (tag.startsWith('N', Qt::CaseInsensitive)) {
                     const QString n = NumeroDe(QString(t->text()).remove(','));
+                    Importe leido;
+                    if (Importe::Leer(n, leido) == Importe::Lectura::FueraDeRango) {
+                        // Una cifra que ningún importe puede tener no se toma: el cuadro vuelve a
+                        // mostrar lo que tiene el registro.
+                        const QString escrito = t->text().trimmed();
+                        t->setText(Texto(rec_->Campos(CampoDe(t))).trimmed());
+                        t->setProperty(Cambiado, false);
+                        throw ErrorErp::Negocio(Importe::DemasiadoGrande(QStringLiteral("El número \"%1\"").arg(escrito)),
+                                                CampoDe(t));
+                    }
                     rec_->SetCampos(CampoDe(t), n);
                     if (tag.endsWith(QLatin1String(",2)"))) t->setText(Importe::DesdeTexto(n).Redondear(2).Formato());
                 } else {
