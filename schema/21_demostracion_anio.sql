@@ -3757,102 +3757,72 @@ DELETE FROM TotFac WHERE sucurs_t = 7 AND letraa_t = 'B' AND ((tipooo_t = 'FC' A
     AND numero_c > 3 AND COALESCE(asient_c, 0) = 0)));
 DELETE FROM CabFac WHERE sucurs_c = 7 AND letraa_c = 'B' AND ((tipooo_c = 'FC' AND numero_c <= 3) OR (tipooo_c = 'NC' AND numero_c = 1)
   OR (tipooo_c = 'FC' AND numero_c > 3 AND COALESCE(asient_c, 0) = 0));
--- FC B 0007-00000001
+-- Encabezados, renglones y totales.
 INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c,
   seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, FechaPerDesde_c, FechaPerHasta_c, depositoid_c,
-  usuarioid_c, FecHor_c)
-  VALUES ('FC', 'B', 7, 1, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'S', 'A', 0, (SELECT COALESCE(VendedorId, 0) FROM Clientes WHERE NroCtaCte = 2), 0, 16, 'CONTADO', 1, 1,
-    31000001, NULL, 0, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 1, 2, '2026-12-14 09:30:00');
+  usuarioid_c, FecHor_c) VALUES
+  ('FC', 'B', 7, 1, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'S', 'A', 0, (SELECT COALESCE(VendedorId, 0) FROM Clientes WHERE NroCtaCte = 2), 0, 16, 'CONTADO', 1, 1, 31000001,
+   NULL, 0, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 1, 2, '2026-12-14 09:30:00'),
+  ('FC', 'B', 7, 2, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 1, 'S', 'A', 0, (SELECT COALESCE(VendedorId, 0) FROM Clientes WHERE NroCtaCte = 5), 0, 16, 'CONTADO', 1, 1, 31000002,
+   NULL, 0, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 1, 2, '2026-12-14 11:10:00'),
+  ('NC', 'B', 7, 1, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 1, 'S', 'A', 0, (SELECT COALESCE(VendedorId, 0) FROM Clientes WHERE NroCtaCte = 5), 0, 18, 'DEVOLUCION', 1, 1, 31000003,
+   NULL, 0, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 1, 2, '2026-12-14 12:00:00'),
+  ('FC', 'B', 7, 3, '2026-12-14 00:00:00', '2027-01-13 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2, 'S', 'A', 0, (SELECT COALESCE(VendedorId, 0) FROM Clientes WHERE NroCtaCte = 2), 0, 16, '', 1, 1, 31000004,
+   NULL, 0, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 1, 2, '2026-12-14 16:45:00');
 INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d,
   presde_d, totall_d, precde_d, pordes_d, dtorgo_d, estado_d, impint_d, codemp_d, codund_d, codcli_d, tgravad_d, texento_d, tiva21_d,
-  tiva10_d, codiva_d, codimp_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d, canti2_d, pesaje_d)
-  SELECT 'FC', 'B', 7, 1, '2026-12-14 00:00:00', 1, Codigo, ArticuloFacId, 1, 2, 1, 50000.00, 60500.00, 50000.00, 0, 0, 'A', 0, 0, unidadid,
-    (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 50000.00, 0, 10500.00, 0, afipivaid, 0, 'NO', '', 0, 1, 1, prebase, 0, 0, 'N'
-  FROM ArticulosFac WHERE Codigo = 1103;
+  tiva10_d, codiva_d, codimp_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d, canti2_d, pesaje_d) VALUES
+  ('FC', 'B', 7, 1, '2026-12-14 00:00:00', 1, 1103, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1103), 1, 2, 1, 50000.00, 60500.00, 50000.00, 0, 0, 'A', 0, 0,
+   (SELECT unidadid FROM ArticulosFac WHERE Codigo = 1103), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 50000.00, 0, 10500.00, 0, 3, 0, 'NO', '', 0, 1, 1, (SELECT prebase FROM ArticulosFac WHERE Codigo = 1103), 0, 0, 'N'),
+  ('FC', 'B', 7, 2, '2026-12-14 00:00:00', 1, 1106, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1106), 1, 2, 4, 5000.00, 24200.00, 5000.00, 0, 0, 'A', 0, 0,
+   (SELECT unidadid FROM ArticulosFac WHERE Codigo = 1106), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 20000.00, 0, 4200.00, 0, 3, 0, 'NO', '', 0, 4, 4, (SELECT prebase FROM ArticulosFac WHERE Codigo = 1106), 0, 0, 'N'),
+  ('NC', 'B', 7, 1, '2026-12-14 00:00:00', 1, 1106, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1106), 1, 2, 1, 5000.00, 6050.00, 5000.00, 0, 0, 'A', 0, 0,
+   (SELECT unidadid FROM ArticulosFac WHERE Codigo = 1106), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 5000.00, 0, 1050.00, 0, 3, 0, 'NO', '', 1, 1, 1, (SELECT prebase FROM ArticulosFac WHERE Codigo = 1106), 0, 0, 'N'),
+  ('FC', 'B', 7, 3, '2026-12-14 00:00:00', 1, 1103, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1103), 1, 2, 2, 50000.00, 121000.00, 50000.00, 0, 0, 'A', 0, 0,
+   (SELECT unidadid FROM ArticulosFac WHERE Codigo = 1103), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 100000.00, 0, 21000.00, 0, 3, 0, 'NO', '', 0, 2, 2, (SELECT prebase FROM ArticulosFac WHERE Codigo = 1103), 0, 0, 'N');
 INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, ivains_t, ivanin_t, gravad_t, exento_t, totall_t, estado_t, impint_t,
-  saldoo_t, codcli_t, dtorgo_t, iva21_t, iva105_t, iva27_t, basImp21_t, basImp105_t, basImp27_t, total21_t, total105_t, total27_t)
-  VALUES ('FC', 'B', 7, 1, '2026-12-14 00:00:00', 10500.00, 0, 50000.00, 0, 60500.00, 'A', 0, 60500.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 10500.00, 0, 0, 50000.00, 0, 0,
-    60500.00, 0, 0);
+  saldoo_t, codcli_t, dtorgo_t, iva21_t, iva105_t, iva27_t, basImp21_t, basImp105_t, basImp27_t, total21_t, total105_t, total27_t) VALUES
+  ('FC', 'B', 7, 1, '2026-12-14 00:00:00', 10500.00, 0, 50000.00, 0, 60500.00, 'A', 0, 60500.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 10500.00, 0, 0, 50000.00, 0, 0, 60500.00, 0, 0),
+  ('FC', 'B', 7, 2, '2026-12-14 00:00:00', 4200.00, 0, 20000.00, 0, 24200.00, 'A', 0, 24200.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 4200.00, 0, 0, 20000.00, 0, 0, 24200.00, 0, 0),
+  ('NC', 'B', 7, 1, '2026-12-14 00:00:00', 1050.00, 0, 5000.00, 0, 6050.00, 'A', 0, 6050.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 1050.00, 0, 0, 5000.00, 0, 0, 6050.00, 0, 0),
+  ('FC', 'B', 7, 3, '2026-12-14 00:00:00', 21000.00, 0, 100000.00, 0, 121000.00, 'A', 0, 121000.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 21000.00, 0, 0, 100000.00, 0, 0, 121000.00, 0, 0);
+-- Los asientos: la venta y el IVA contra la caja de CAJERO o la cuenta de la categoría de la parte (la
+-- nota de crédito al revés), cada renglón con la parte y el vencimiento del comprobante.
 INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FC-B-7-1', 'Factura B', 0.00, 50000.00, 31000001, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, '2026-12-14 00:00:00'),
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-B-7-1', 'Factura -B', 0.00, 10500.00, 31000001, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, '2026-12-14 00:00:00'),
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010104'), '01010104', 'FC-B-7-1', 'Factura - B', 60500.00, 0.00, 31000001, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, '2026-12-14 00:00:00');
-INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Fecha, DDJJ, Letra, Prefijo, Nro, NroAsiento, FCarga, IVANoInsc,
-  IVANoInscPje, Exento, Gravado, IVAInsc, Total, IVAInscPje, ImpInterno)
-  VALUES ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 16, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 'B', 7, 1, 31000001,
-    '2026-12-14 00:00:00', 0, 0, 0, 50000.00, 10500.00, 60500.00, 21, 0);
--- FC B 0007-00000002
-INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c,
-  seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, FechaPerDesde_c, FechaPerHasta_c, depositoid_c,
-  usuarioid_c, FecHor_c)
-  VALUES ('FC', 'B', 7, 2, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 1, 'S', 'A', 0, (SELECT COALESCE(VendedorId, 0) FROM Clientes WHERE NroCtaCte = 5), 0, 16, 'CONTADO', 1, 1,
-    31000002, NULL, 0, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 1, 2, '2026-12-14 11:10:00');
-INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d,
-  presde_d, totall_d, precde_d, pordes_d, dtorgo_d, estado_d, impint_d, codemp_d, codund_d, codcli_d, tgravad_d, texento_d, tiva21_d,
-  tiva10_d, codiva_d, codimp_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d, canti2_d, pesaje_d)
-  SELECT 'FC', 'B', 7, 2, '2026-12-14 00:00:00', 1, Codigo, ArticuloFacId, 1, 2, 4, 5000.00, 24200.00, 5000.00, 0, 0, 'A', 0, 0, unidadid,
-    (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 20000.00, 0, 4200.00, 0, afipivaid, 0, 'NO', '', 0, 4, 4, prebase, 0, 0, 'N'
-  FROM ArticulosFac WHERE Codigo = 1106;
-INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, ivains_t, ivanin_t, gravad_t, exento_t, totall_t, estado_t, impint_t,
-  saldoo_t, codcli_t, dtorgo_t, iva21_t, iva105_t, iva27_t, basImp21_t, basImp105_t, basImp27_t, total21_t, total105_t, total27_t)
-  VALUES ('FC', 'B', 7, 2, '2026-12-14 00:00:00', 4200.00, 0, 20000.00, 0, 24200.00, 'A', 0, 24200.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 4200.00, 0, 0, 20000.00, 0, 0,
-    24200.00, 0, 0);
-INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FC-B-7-2', 'Factura B', 0.00, 20000.00, 31000002, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, '2026-12-14 00:00:00'),
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-B-7-2', 'Factura -B', 0.00, 4200.00, 31000002, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, '2026-12-14 00:00:00'),
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010104'), '01010104', 'FC-B-7-2', 'Factura - B', 24200.00, 0.00, 31000002, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, '2026-12-14 00:00:00');
-INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Fecha, DDJJ, Letra, Prefijo, Nro, NroAsiento, FCarga, IVANoInsc,
-  IVANoInscPje, Exento, Gravado, IVAInsc, Total, IVAInscPje, ImpInterno)
-  VALUES ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 16, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 'B', 7, 2, 31000002,
-    '2026-12-14 00:00:00', 0, 0, 0, 20000.00, 4200.00, 24200.00, 21, 0);
--- NC B 0007-00000001
-INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c,
-  seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, FechaPerDesde_c, FechaPerHasta_c, depositoid_c,
-  usuarioid_c, FecHor_c)
-  VALUES ('NC', 'B', 7, 1, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 1, 'S', 'A', 0, (SELECT COALESCE(VendedorId, 0) FROM Clientes WHERE NroCtaCte = 5), 0, 18, 'DEVOLUCION', 1, 1,
-    31000003, NULL, 0, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 1, 2, '2026-12-14 12:00:00');
-INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d,
-  presde_d, totall_d, precde_d, pordes_d, dtorgo_d, estado_d, impint_d, codemp_d, codund_d, codcli_d, tgravad_d, texento_d, tiva21_d,
-  tiva10_d, codiva_d, codimp_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d, canti2_d, pesaje_d)
-  SELECT 'NC', 'B', 7, 1, '2026-12-14 00:00:00', 1, Codigo, ArticuloFacId, 1, 2, 1, 5000.00, 6050.00, 5000.00, 0, 0, 'A', 0, 0, unidadid,
-    (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 5000.00, 0, 1050.00, 0, afipivaid, 0, 'NO', '', 1, 1, 1, prebase, 0, 0, 'N'
-  FROM ArticulosFac WHERE Codigo = 1106;
-INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, ivains_t, ivanin_t, gravad_t, exento_t, totall_t, estado_t, impint_t,
-  saldoo_t, codcli_t, dtorgo_t, iva21_t, iva105_t, iva27_t, basImp21_t, basImp105_t, basImp27_t, total21_t, total105_t, total27_t)
-  VALUES ('NC', 'B', 7, 1, '2026-12-14 00:00:00', 1050.00, 0, 5000.00, 0, 6050.00, 'A', 0, 6050.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 1050.00, 0, 0, 5000.00, 0, 0,
-    6050.00, 0, 0);
-INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'NC-B-7-1', 'Nota de Crédito B', 5000.00, 0.00, 31000003, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, '2026-12-14 00:00:00'),
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'NC-B-7-1', 'Nota de Crédito -B', 1050.00, 0.00, 31000003, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, '2026-12-14 00:00:00'),
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010104'), '01010104', 'NC-B-7-1', 'Nota de Crédito - B', 0.00, 6050.00, 31000003, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0, '2026-12-14 00:00:00');
-INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Fecha, DDJJ, Letra, Prefijo, Nro, NroAsiento, FCarga, IVANoInsc,
-  IVANoInscPje, Exento, Gravado, IVAInsc, Total, IVAInscPje, ImpInterno)
-  VALUES ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 18, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 'B', 7, 1, 31000003,
-    '2026-12-14 00:00:00', 0, 0, 0, -5000.00, -1050.00, -6050.00, 21, 0);
--- FC B 0007-00000003
-INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c,
-  seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, FechaPerDesde_c, FechaPerHasta_c, depositoid_c,
-  usuarioid_c, FecHor_c)
-  VALUES ('FC', 'B', 7, 3, '2026-12-14 00:00:00', '2027-01-13 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2, 'S', 'A', 0, (SELECT COALESCE(VendedorId, 0) FROM Clientes WHERE NroCtaCte = 2), 0, 16, '', 1, 1,
-    31000004, NULL, 0, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 1, 2, '2026-12-14 16:45:00');
-INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d,
-  presde_d, totall_d, precde_d, pordes_d, dtorgo_d, estado_d, impint_d, codemp_d, codund_d, codcli_d, tgravad_d, texento_d, tiva21_d,
-  tiva10_d, codiva_d, codimp_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d, canti2_d, pesaje_d)
-  SELECT 'FC', 'B', 7, 3, '2026-12-14 00:00:00', 1, Codigo, ArticuloFacId, 1, 2, 2, 50000.00, 121000.00, 50000.00, 0, 0, 'A', 0, 0, unidadid,
-    (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 100000.00, 0, 21000.00, 0, afipivaid, 0, 'NO', '', 0, 2, 2, prebase, 0, 0, 'N'
-  FROM ArticulosFac WHERE Codigo = 1103;
-INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, ivains_t, ivanin_t, gravad_t, exento_t, totall_t, estado_t, impint_t,
-  saldoo_t, codcli_t, dtorgo_t, iva21_t, iva105_t, iva27_t, basImp21_t, basImp105_t, basImp27_t, total21_t, total105_t, total27_t)
-  VALUES ('FC', 'B', 7, 3, '2026-12-14 00:00:00', 21000.00, 0, 100000.00, 0, 121000.00, 'A', 0, 121000.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 21000.00, 0, 0, 100000.00, 0, 0,
-    121000.00, 0, 0);
-INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FC-B-7-3', 'Factura B', 0.00, 100000.00, 31000004, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, '2027-01-13 00:00:00'),
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-B-7-3', 'Factura -B', 0.00, 21000.00, 31000004, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, '2027-01-13 00:00:00'),
-  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'FC-B-7-3', 'Factura - B', 121000.00, 0.00, 31000004, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0, '2027-01-13 00:00:00');
-INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Fecha, DDJJ, Letra, Prefijo, Nro, NroAsiento, FCarga, IVANoInsc,
-  IVANoInscPje, Exento, Gravado, IVAInsc, Total, IVAInscPje, ImpInterno)
-  VALUES ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 16, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 'B', 7, 3, 31000004,
-    '2026-12-14 00:00:00', 0, 0, 0, 100000.00, 21000.00, 121000.00, 21, 0);
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FC-B-7-1', 'Factura B', 0, 50000.00, 31000001, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-B-7-1', 'Factura -B', 0, 10500.00, 31000001, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010104'), '01010104', 'FC-B-7-1', 'Factura - B', 60500.00, 0, 31000001, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FC-B-7-2', 'Factura B', 0, 20000.00, 31000002, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-B-7-2', 'Factura -B', 0, 4200.00, 31000002, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010104'), '01010104', 'FC-B-7-2', 'Factura - B', 24200.00, 0, 31000002, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'NC-B-7-1', 'Nota de Crédito B', 5000.00, 0, 31000003, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'NC-B-7-1', 'Nota de Crédito -B', 1050.00, 0, 31000003, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010104'), '01010104', 'NC-B-7-1', 'Nota de Crédito - B', 0, 6050.00, 31000003, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FC-B-7-3', 'Factura B', 0, 100000.00, 31000004, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0,
+   '2027-01-13 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-B-7-3', 'Factura -B', 0, 21000.00, 31000004, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0,
+   '2027-01-13 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'FC-B-7-3', 'Factura - B', 121000.00, 0, 31000004, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0,
+   '2027-01-13 00:00:00');
+INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Fecha, DDJJ, Letra, Prefijo, Nro, NroAsiento, FCarga, IVANoInsc, IVANoInscPje,
+  Exento, Gravado, IVAInsc, Total, IVAInscPje, ImpInterno) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 16, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 'B', 7, 1, 31000001,
+   '2026-12-14 00:00:00', 0, 0, 0, 50000.00, 10500.00, 60500.00, 21, 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 16, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 'B', 7, 2, 31000002,
+   '2026-12-14 00:00:00', 0, 0, 0, 20000.00, 4200.00, 24200.00, 21, 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 18, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 'B', 7, 1, 31000003,
+   '2026-12-14 00:00:00', 0, 0, 0, -5000.00, -1050.00, -6050.00, 21, 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 16, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 'B', 7, 3, 31000004,
+   '2026-12-14 00:00:00', 0, 0, 0, 100000.00, 21000.00, 121000.00, 21, 0);
 INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Cotizacion)
   VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), '2026-12-14 00:00:00', 31000004, 16, 121000.00, 1, 100000.00, 21, '2027-01-13 00:00:00', 'B', 7, 3, 1);
 

@@ -12,7 +12,6 @@
 #include "vat/clsIVA.h"
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 using namespace basConexiones;
 
@@ -62,22 +61,10 @@ protected:
     static QStringList Forma(const QString& tabla, const QString& condicion, const Valores& v, const QString& referencia) {
         static const QStringList fuera{"numero_c", "numero_d", "numero_t", "asient_c", "fechor_c", "asientoid", "nroasiento",
                                        "nro",      "ivaid",    "ctacteid", "fcarga"};
-        Recordset rs = GetRs(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla, condicion), v);
-        QStringList filas;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList celdas;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                const QString nombre = rs.Info(i).Name;
-                if (fuera.contains(nombre.toLower())) continue;
-                const QVariant valor = rs.Valor(i);
-                QString texto = valor.isNull() ? QString() : Formato::Texto(valor);
-                if (texto == referencia) texto = QStringLiteral("#");
-                celdas << nombre + QLatin1Char('=') + texto;
-            }
-            filas << celdas.join(QLatin1Char('|'));
-        }
-        filas.sort();
-        return filas;
+        return FilasComoTexto(tabla, condicion, v, fuera, [&referencia](const QVariant& valor) {
+            const QString texto = valor.isNull() ? QString() : Formato::Texto(valor);
+            return texto == referencia ? QStringLiteral("#") : texto;
+        });
     }
     /// Todas las filas de un comprobante de venta: encabezado, renglones, totales, asiento, libro de
     /// IVA y cuenta corriente.
