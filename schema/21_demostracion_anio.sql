@@ -3732,7 +3732,7 @@ INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, 
 --   FC B 0007-00000002 (asiento 31000002) PEREZ ROBERTO, contado: cuatro potes de grasa.
 --   NC B 0007-00000001 (asiento 31000003) PEREZ ROBERTO, contado: la devolución de un pote; la nota de
 --     crédito es la factura al revés (sus importes restan en el libro de IVA).
---   FC B 0007-00000003 (asiento 31000004) FERNANDEZ MARIA LAURA, en cuenta corriente: dos bidones.
+--   FC B 0007-00000003 (asiento 31000004) FERNANDEZ MARIA LAURA, en cuenta corriente: veinte potes de grasa.
 -- Los dos clientes son consumidores finales (letra B). Las copias sin asiento de la venta de contado que
 -- el ingreso escribía cada día en una demostración ya creada (facturas B del punto 7 desde la 4) se quitan.
 INSERT INTO ArticulosFac (Codigo, Nombre, seccionid, afipivaid, impint, coeficiente1, coeficiente2, CantBulto, estado, borrado, fecalta,
@@ -3746,7 +3746,7 @@ INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, Por
 INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado)
   SELECT 2, 3, ArticuloFacId, 0, 0, 4500.00, 4800.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1106;
 INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial)
-  SELECT ArticuloFacId, 1, 0, 24, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1106;
+  SELECT ArticuloFacId, 1, 0, 48, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1106;
 INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial)
   SELECT ArticuloFacId, 2, 0, 0, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1106;
 DELETE FROM DetFac WHERE sucurs_d = 7 AND letraa_d = 'B' AND ((tipooo_d = 'FC' AND numero_d <= 3) OR (tipooo_d = 'NC' AND numero_d = 1)
@@ -3778,8 +3778,8 @@ INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, 
    (SELECT unidadid FROM ArticulosFac WHERE Codigo = 1106), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 20000.00, 0, 4200.00, 0, 3, 0, 'NO', '', 0, 4, 4, (SELECT prebase FROM ArticulosFac WHERE Codigo = 1106), 0, 0, 'N'),
   ('NC', 'B', 7, 1, '2026-12-14 00:00:00', 1, 1106, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1106), 1, 2, 1, 5000.00, 6050.00, 5000.00, 0, 0, 'A', 0, 0,
    (SELECT unidadid FROM ArticulosFac WHERE Codigo = 1106), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 5000.00, 0, 1050.00, 0, 3, 0, 'NO', '', 1, 1, 1, (SELECT prebase FROM ArticulosFac WHERE Codigo = 1106), 0, 0, 'N'),
-  ('FC', 'B', 7, 3, '2026-12-14 00:00:00', 1, 1103, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1103), 1, 2, 2, 50000.00, 121000.00, 50000.00, 0, 0, 'A', 0, 0,
-   (SELECT unidadid FROM ArticulosFac WHERE Codigo = 1103), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 100000.00, 0, 21000.00, 0, 3, 0, 'NO', '', 0, 2, 2, (SELECT prebase FROM ArticulosFac WHERE Codigo = 1103), 0, 0, 'N');
+  ('FC', 'B', 7, 3, '2026-12-14 00:00:00', 1, 1106, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1106), 1, 2, 20, 5000.00, 121000.00, 5000.00, 0, 0, 'A', 0, 0,
+   (SELECT unidadid FROM ArticulosFac WHERE Codigo = 1106), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 100000.00, 0, 21000.00, 0, 3, 0, 'NO', '', 0, 20, 20, (SELECT prebase FROM ArticulosFac WHERE Codigo = 1106), 0, 0, 'N');
 INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, ivains_t, ivanin_t, gravad_t, exento_t, totall_t, estado_t, impint_t,
   saldoo_t, codcli_t, dtorgo_t, iva21_t, iva105_t, iva27_t, basImp21_t, basImp105_t, basImp27_t, total21_t, total105_t, total27_t) VALUES
   ('FC', 'B', 7, 1, '2026-12-14 00:00:00', 10500.00, 0, 50000.00, 0, 60500.00, 'A', 0, 60500.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 10500.00, 0, 0, 50000.00, 0, 0, 60500.00, 0, 0),

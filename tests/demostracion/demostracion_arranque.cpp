@@ -95,12 +95,16 @@ TEST_F(Demostracion, UnaEmpresaLlamadaDemoSinLaMarcaNoRecibeNada) {
                                    "Localidad, provincia, codpostal, NroAgenteIBrutos) VALUES ('Cooperativa Real Ltda.', '', 'Mitre 10', '4444', "
                                    "'30-71610450-4', '1234', 'Servicios', 1, 'Rosario', 'Santa Fe', '2000', '77')"),
                     {}, seg);
-    EjecutarDirecto(QStringLiteral("INSERT INTO Usuarios (UsuarioId, Nombre, PassWord, Deshabilitado) VALUES (1, 'ADMIN', ?, 0)"),
+    EjecutarDirecto(QStringLiteral("INSERT INTO Usuarios (Nombre, PassWord, Deshabilitado) VALUES ('ADMIN', ?, 0)"),
                     {basFunciones::HashClave(QStringLiteral("demo"))}, seg);
-    EjecutarDirecto(QStringLiteral("INSERT INTO Perfiles (PerfilId, Nombre, UsuarioFacturacion) VALUES (1, 'TODO', 0)"), {}, seg);
-    EjecutarDirecto(QStringLiteral("INSERT INTO PerfilesUsuarios (PerfilId, UsuarioId, SistemaId) VALUES (1, 1, 4)"), {}, seg);
+    EjecutarDirecto(QStringLiteral("INSERT INTO Perfiles (Nombre, UsuarioFacturacion) VALUES ('TODO', 0)"), {}, seg);
+    EjecutarDirecto(QStringLiteral("INSERT INTO PerfilesUsuarios (PerfilId, UsuarioId, SistemaId) SELECT MAX(p.PerfilId), MAX(u.UsuarioId), 4 "
+                                   "FROM Perfiles p, Usuarios u WHERE p.Nombre = 'TODO' AND u.Nombre = 'ADMIN'"),
+                    {}, seg);
     EjecutarDirecto(QStringLiteral("INSERT INTO Menu (Nombre, sistemaid, borrado) VALUES ('mnuSistema', 4, 0)"), {}, seg);
-    EjecutarDirecto(QStringLiteral("INSERT INTO perfilesmenu (PerfilId, MenuId, nombremenu, sistemaid) SELECT 1, MenuId, Nombre, 4 FROM Menu"), {}, seg);
+    EjecutarDirecto(QStringLiteral("INSERT INTO perfilesmenu (PerfilId, MenuId, nombremenu, sistemaid) SELECT p.PerfilId, m.MenuId, m.Nombre, 4 "
+                                   "FROM Perfiles p, Menu m WHERE p.Nombre = 'TODO' AND m.Nombre = 'mnuSistema'"),
+                    {}, seg);
     basConexiones::CerrarConexiones();
 
     bool ingresoMostrado = false;
