@@ -384,3 +384,14 @@ UPDATE numeros SET NumPlanilla = 4
 -- ítem 29): 30000001 a 30000004. Su contador de asientos sigue en el 5.
 UPDATE numeros SET NumAsiento = 5
   WHERE coduse = (SELECT UsuarioId FROM Usuarios WHERE Nombre = 'ADMIN') AND COALESCE(NumAsiento, 0) < 5;
+
+-- paso 17 demostracionsistema
+-- CAJERO atiende el mostrador de ventas: factura en el punto de venta 7, donde ya grabó el 14/12/2026
+-- las facturas B 0007-00000001 a 0007-00000003 y la nota de crédito B 0007-00000001 con los asientos
+-- 31000001 a 31000004 de su serie (prefijo 31): su contador de facturas B sigue en el 4 y el de
+-- asientos en el 5.
+UPDATE numeros SET SUCURS = 7 WHERE coduse = (SELECT UsuarioId FROM Usuarios WHERE Nombre = 'CAJERO');
+UPDATE numeros SET numfcb = 4
+  WHERE coduse = (SELECT UsuarioId FROM Usuarios WHERE Nombre = 'CAJERO') AND COALESCE(numfcb, 0) < 4;
+UPDATE numeros SET NumAsiento = 5
+  WHERE coduse = (SELECT UsuarioId FROM Usuarios WHERE Nombre = 'CAJERO') AND COALESCE(NumAsiento, 0) < 5;

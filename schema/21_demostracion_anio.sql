@@ -3717,3 +3717,135 @@ INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, 
   SELECT 'FC', 'B', 7, 1, '2026-12-14 00:00:00', 1, 1103, ArticuloFacId, 1, 2, 1, 50000.00, 50000.00, 0, 0, 50000.00, 0, 10500.00, 0, 0,
     60500.00, 3, 1, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 'A', 'N', ''
   FROM ArticulosFac WHERE Codigo = 1103;
+
+-- paso 53 demostracion
+-- Las ventas del mostrador del 14/12/2026 (punto de venta 7) enteras, como las deja la creación de
+-- comprobantes de venta cuando las graba CAJERO (usuario 2 de la base de seguridad de la demostración,
+-- que sus pasos crean siempre en el mismo orden): el cajero del mostrador, con su punto de venta 7, su
+-- serie de asientos 31 y su caja, la caja sucursal 01010104. Cada una con su encabezado, sus renglones
+-- y sus totales, su asiento (la venta y el IVA contra la caja, o contra la cuenta de la categoría de la
+-- parte en la venta en cuenta corriente), su fila del libro de IVA y, la venta que no se cobró, su
+-- fila de la cuenta corriente. Ningún usuario de la demostración mueve stock al facturar (ítem 7 del
+-- usuario): los renglones no lo mueven y la ficha de stock de cualquier usuario sigue dando el stock
+-- de cada artículo.
+--   FC B 0007-00000001 (asiento 31000001) FERNANDEZ MARIA LAURA, contado: un bidón de aceite hidráulico.
+--   FC B 0007-00000002 (asiento 31000002) PEREZ ROBERTO, contado: cuatro potes de grasa.
+--   NC B 0007-00000001 (asiento 31000003) PEREZ ROBERTO, contado: la devolución de un pote; la nota de
+--     crédito es la factura al revés (sus importes restan en el libro de IVA).
+--   FC B 0007-00000003 (asiento 31000004) FERNANDEZ MARIA LAURA, en cuenta corriente: veinte potes de grasa.
+-- Los dos clientes son consumidores finales (letra B). Las copias sin asiento de la venta de contado que
+-- el ingreso escribía cada día en una demostración ya creada (facturas B del punto 7 desde la 4) se quitan.
+INSERT INTO ArticulosFac (Codigo, Nombre, seccionid, afipivaid, impint, coeficiente1, coeficiente2, CantBulto, estado, borrado, fecalta,
+  fecmod, prebase, impvenid, impcomid)
+  VALUES (1106, 'GRASA MULTIPROPOSITO POTE 1 KG', 3, 3, 0, 0, 0, 1, 'A', 0, '2026-11-02 00:00:00', '2026-11-02 00:00:00', 4800,
+    (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05010110'));
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado)
+  SELECT 1, 1, ArticuloFacId, 0, 0, 4800.00, 4800.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1106;
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado)
+  SELECT 1, 2, ArticuloFacId, 0, 0, 5000.00, 4800.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1106;
+INSERT INTO PreciosFac (ListaId, SubListaId, ArticuloFacId, PorBonificacion, PorUtilidad, PreUnitario, prebase, Fmodificado)
+  SELECT 2, 3, ArticuloFacId, 0, 0, 4500.00, 4800.00, '2026-11-02 00:00:00' FROM ArticulosFac WHERE Codigo = 1106;
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial)
+  SELECT ArticuloFacId, 1, 0, 48, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1106;
+INSERT INTO StockFac (ArticuloFacId, DepositoId, StkAnterior, StkActual, StkPedido, StkInicial, FechaStkInicial)
+  SELECT ArticuloFacId, 2, 0, 0, 0, 0, '2026-01-01 00:00:00' FROM ArticulosFac WHERE Codigo = 1106;
+DELETE FROM DetFac WHERE sucurs_d = 7 AND letraa_d = 'B' AND ((tipooo_d = 'FC' AND numero_d <= 3) OR (tipooo_d = 'NC' AND numero_d = 1)
+  OR (tipooo_d = 'FC' AND EXISTS (SELECT 1 FROM CabFac WHERE tipooo_c = 'FC' AND letraa_c = 'B' AND sucurs_c = 7 AND numero_c = numero_d
+    AND numero_c > 3 AND COALESCE(asient_c, 0) = 0)));
+DELETE FROM TotFac WHERE sucurs_t = 7 AND letraa_t = 'B' AND ((tipooo_t = 'FC' AND numero_t <= 3) OR (tipooo_t = 'NC' AND numero_t = 1)
+  OR (tipooo_t = 'FC' AND EXISTS (SELECT 1 FROM CabFac WHERE tipooo_c = 'FC' AND letraa_c = 'B' AND sucurs_c = 7 AND numero_c = numero_t
+    AND numero_c > 3 AND COALESCE(asient_c, 0) = 0)));
+DELETE FROM CabFac WHERE sucurs_c = 7 AND letraa_c = 'B' AND ((tipooo_c = 'FC' AND numero_c <= 3) OR (tipooo_c = 'NC' AND numero_c = 1)
+  OR (tipooo_c = 'FC' AND numero_c > 3 AND COALESCE(asient_c, 0) = 0));
+-- Encabezados, renglones y totales.
+INSERT INTO CabFac (tipooo_c, letraa_c, sucurs_c, numero_c, fecemi_c, fecvto_c, codcli_c, formaa_c, movstk_c, estado_c, codemp_c, codven_c,
+  seccio_c, tipcom_c, leyend_c, moneda_c, cotiza_c, asient_c, remfac_c, PlanillaId_C, FechaPerDesde_c, FechaPerHasta_c, depositoid_c,
+  usuarioid_c, FecHor_c) VALUES
+  ('FC', 'B', 7, 1, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 1, 'S', 'A', 0, (SELECT COALESCE(VendedorId, 0) FROM Clientes WHERE NroCtaCte = 2), 0, 16, 'CONTADO', 1, 1, 31000001,
+   NULL, 0, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 1, 2, '2026-12-14 09:30:00'),
+  ('FC', 'B', 7, 2, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 1, 'S', 'A', 0, (SELECT COALESCE(VendedorId, 0) FROM Clientes WHERE NroCtaCte = 5), 0, 16, 'CONTADO', 1, 1, 31000002,
+   NULL, 0, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 1, 2, '2026-12-14 11:10:00'),
+  ('NC', 'B', 7, 1, '2026-12-14 00:00:00', '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 1, 'S', 'A', 0, (SELECT COALESCE(VendedorId, 0) FROM Clientes WHERE NroCtaCte = 5), 0, 18, 'DEVOLUCION', 1, 1, 31000003,
+   NULL, 0, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 1, 2, '2026-12-14 12:00:00'),
+  ('FC', 'B', 7, 3, '2026-12-14 00:00:00', '2027-01-13 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 2, 'S', 'A', 0, (SELECT COALESCE(VendedorId, 0) FROM Clientes WHERE NroCtaCte = 2), 0, 16, '', 1, 1, 31000004,
+   NULL, 0, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 1, 2, '2026-12-14 16:45:00');
+INSERT INTO DetFac (tipooo_d, letraa_d, sucurs_d, numero_d, fecemi_d, subnum_d, codart_d, ArticuloId_d, codlis_d, codsub_d, cantid_d,
+  presde_d, totall_d, precde_d, pordes_d, dtorgo_d, estado_d, impint_d, codemp_d, codund_d, codcli_d, tgravad_d, texento_d, tiva21_d,
+  tiva10_d, codiva_d, codimp_d, movstk_d, remfac_d, penrem_d, penfac_d, penacr_d, prebas_d, marca1_d, canti2_d, pesaje_d) VALUES
+  ('FC', 'B', 7, 1, '2026-12-14 00:00:00', 1, 1103, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1103), 1, 2, 1, 50000.00, 60500.00, 50000.00, 0, 0, 'A', 0, 0,
+   (SELECT unidadid FROM ArticulosFac WHERE Codigo = 1103), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 50000.00, 0, 10500.00, 0, 3, 0, 'NO', '', 0, 1, 1, (SELECT prebase FROM ArticulosFac WHERE Codigo = 1103), 0, 0, 'N'),
+  ('FC', 'B', 7, 2, '2026-12-14 00:00:00', 1, 1106, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1106), 1, 2, 4, 5000.00, 24200.00, 5000.00, 0, 0, 'A', 0, 0,
+   (SELECT unidadid FROM ArticulosFac WHERE Codigo = 1106), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 20000.00, 0, 4200.00, 0, 3, 0, 'NO', '', 0, 4, 4, (SELECT prebase FROM ArticulosFac WHERE Codigo = 1106), 0, 0, 'N'),
+  ('NC', 'B', 7, 1, '2026-12-14 00:00:00', 1, 1106, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1106), 1, 2, 1, 5000.00, 6050.00, 5000.00, 0, 0, 'A', 0, 0,
+   (SELECT unidadid FROM ArticulosFac WHERE Codigo = 1106), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 5000.00, 0, 1050.00, 0, 3, 0, 'NO', '', 1, 1, 1, (SELECT prebase FROM ArticulosFac WHERE Codigo = 1106), 0, 0, 'N'),
+  ('FC', 'B', 7, 3, '2026-12-14 00:00:00', 1, 1106, (SELECT ArticuloFacId FROM ArticulosFac WHERE Codigo = 1106), 1, 2, 20, 5000.00, 121000.00, 5000.00, 0, 0, 'A', 0, 0,
+   (SELECT unidadid FROM ArticulosFac WHERE Codigo = 1106), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 100000.00, 0, 21000.00, 0, 3, 0, 'NO', '', 0, 20, 20, (SELECT prebase FROM ArticulosFac WHERE Codigo = 1106), 0, 0, 'N');
+INSERT INTO TotFac (tipooo_t, letraa_t, sucurs_t, numero_t, fecemi_t, ivains_t, ivanin_t, gravad_t, exento_t, totall_t, estado_t, impint_t,
+  saldoo_t, codcli_t, dtorgo_t, iva21_t, iva105_t, iva27_t, basImp21_t, basImp105_t, basImp27_t, total21_t, total105_t, total27_t) VALUES
+  ('FC', 'B', 7, 1, '2026-12-14 00:00:00', 10500.00, 0, 50000.00, 0, 60500.00, 'A', 0, 60500.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 10500.00, 0, 0, 50000.00, 0, 0, 60500.00, 0, 0),
+  ('FC', 'B', 7, 2, '2026-12-14 00:00:00', 4200.00, 0, 20000.00, 0, 24200.00, 'A', 0, 24200.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 4200.00, 0, 0, 20000.00, 0, 0, 24200.00, 0, 0),
+  ('NC', 'B', 7, 1, '2026-12-14 00:00:00', 1050.00, 0, 5000.00, 0, 6050.00, 'A', 0, 6050.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 1050.00, 0, 0, 5000.00, 0, 0, 6050.00, 0, 0),
+  ('FC', 'B', 7, 3, '2026-12-14 00:00:00', 21000.00, 0, 100000.00, 0, 121000.00, 'A', 0, 121000.00, (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 21000.00, 0, 0, 100000.00, 0, 0, 121000.00, 0, 0);
+-- Los asientos: la venta y el IVA contra la caja de CAJERO o la cuenta de la categoría de la parte (la
+-- nota de crédito al revés), cada renglón con la parte y el vencimiento del comprobante.
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FC-B-7-1', 'Factura B', 0, 50000.00, 31000001, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-B-7-1', 'Factura -B', 0, 10500.00, 31000001, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010104'), '01010104', 'FC-B-7-1', 'Factura - B', 60500.00, 0, 31000001, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FC-B-7-2', 'Factura B', 0, 20000.00, 31000002, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-B-7-2', 'Factura -B', 0, 4200.00, 31000002, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010104'), '01010104', 'FC-B-7-2', 'Factura - B', 24200.00, 0, 31000002, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'NC-B-7-1', 'Nota de Crédito B', 5000.00, 0, 31000003, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'NC-B-7-1', 'Nota de Crédito -B', 1050.00, 0, 31000003, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010104'), '01010104', 'NC-B-7-1', 'Nota de Crédito - B', 0, 6050.00, 31000003, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 0, 0,
+   '2026-12-14 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113'), '04010113', 'FC-B-7-3', 'Factura B', 0, 100000.00, 31000004, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0,
+   '2027-01-13 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), '02010201', 'FC-B-7-3', 'Factura -B', 0, 21000.00, 31000004, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0,
+   '2027-01-13 00:00:00'),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010201'), '01010201', 'FC-B-7-3', 'Factura - B', 121000.00, 0, 31000004, '2026-12-14 00:00:00', (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 0, 0,
+   '2027-01-13 00:00:00');
+INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Fecha, DDJJ, Letra, Prefijo, Nro, NroAsiento, FCarga, IVANoInsc, IVANoInscPje,
+  Exento, Gravado, IVAInsc, Total, IVAInscPje, ImpInterno) VALUES
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 16, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 'B', 7, 1, 31000001,
+   '2026-12-14 00:00:00', 0, 0, 0, 50000.00, 10500.00, 60500.00, 21, 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 16, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 'B', 7, 2, 31000002,
+   '2026-12-14 00:00:00', 0, 0, 0, 20000.00, 4200.00, 24200.00, 21, 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 5), 18, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 'B', 7, 1, 31000003,
+   '2026-12-14 00:00:00', 0, 0, 0, -5000.00, -1050.00, -6050.00, 21, 0),
+  ((SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '02010201'), (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), 16, '2026-12-14 00:00:00', '2026-12-14 00:00:00', 'B', 7, 3, 31000004,
+   '2026-12-14 00:00:00', 0, 0, 0, 100000.00, 21000.00, 121000.00, 21, 0);
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Cotizacion)
+  VALUES ((SELECT ClienteId FROM Clientes WHERE NroCtaCte = 2), '2026-12-14 00:00:00', 31000004, 16, 121000.00, 1, 100000.00, 21, '2027-01-13 00:00:00', 'B', 7, 3, 1);
+
+-- paso 54 demostracion
+-- Lo que escriben las importaciones y una parte por CUIT.
+-- 1. Los tipos de comprobante de las filas del libro de IVA que escriben las importaciones: la planilla
+--    de IVA ventas del botón 36 de la ventana de herramientas (10 la letra A, 20 las demás) y la
+--    facturación de energía de la importación del padrón (800 la letra A, 801 las demás). El papel de
+--    trabajo de IVA los une por su tipo: sin el tipo, la fila no aparece.
+INSERT INTO TiposComprobantes (TipoComprobanteId, Nombre, ServicioId, AfipComprobanteId, CitiVentas, DebeHaber) VALUES
+  (10, 'Ventas A Importadas', NULL, 1, 1, 1),
+  (20, 'Ventas B Importadas', NULL, 6, 1, 1),
+  (800, 'Factura A Energía', NULL, 1, 1, 1),
+  (801, 'Factura B Energía', NULL, 6, 1, 1);
+-- 2. Cada parte con su CUIT: TRANSPORTES DEL SUR S.R.L. (cuenta 20) y sus camiones tenían el de la
+--    cooperativa; la planta de acopio de la cooperativa (cuenta 99999, la parte "empresa" de los
+--    granos), su camión y su establecimiento, y el CUIT con que la cooperativa pide los códigos de las
+--    cartas de porte, tenían el de O'HIGGINS HNOS. S.R.L.: ahora el de la cooperativa; FORMULARIOS
+--    ANULADOS (cuenta 100000) el suyo.
+UPDATE Clientes SET CUIT = '30-71456789-2' WHERE NroCtaCte = 20;
+UPDATE ClientesCamiones SET cuit = '30-71456789-2' WHERE ClienteId = (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 20);
+UPDATE Clientes SET CUIT = '30-71234567-1' WHERE NroCtaCte = 99999;
+UPDATE ClientesCamiones SET cuit = '30-71234567-1' WHERE ClienteId = (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 99999);
+UPDATE ClientesCampos SET cuit = '30-71234567-1' WHERE ClienteId = (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 99999);
+UPDATE Clientes SET CUIT = '30-71610450-4' WHERE NroCtaCte = 100000;
+UPDATE Parametros SET WSCTGCUIT = '30-71234567-1' WHERE WSCTGCUIT = '30-70123456-8';

@@ -43,7 +43,7 @@ TEST(ProgramaEntregado, LosArchivosDeLasCartasDePorteSonPalabrasDeLasUtilidades)
         QFile f(ruta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no existe)");
     };
-    EXPECT_TRUE(leer(dir.path() + "/emitidas.txt").contains("\r\n5;000100035001;214050;1;30701234568;")) << todo;
+    EXPECT_TRUE(leer(dir.path() + "/emitidas.txt").contains("\r\n5;000100035001;214050;1;30712345671;")) << todo;
     EXPECT_TRUE(leer(dir.path() + "/recibidas.txt").contains("1000100035002214050")) << todo;
     EXPECT_EQ(leer(dir.path() + "/anulados.txt"), QByteArray("050001000350031\r\n"));
     EXPECT_EQ(leer(dir.path() + "/vencidos.txt"), QByteArray("050001000000101\r\n050001000000111\r\n"));

@@ -5,7 +5,8 @@
 // lecturas que miran lo mismo de distinto lado coinciden: el saldo de cada parte con lo abierto, la
 // lista de aplicaciones libres, el arqueo que sigue a los grabados y la ficha de stock. Y las palabras
 // de la caja de comandos que leen la demostración llegan a sus datos: el arqueo de la caja del día,
-// los pagos a proveedores, el archivo de la impresora fiscal y el libro de IVA de la cuenta 886.
+// los pagos a proveedores y el libro de IVA de la cuenta 886 (el archivo de la impresora fiscal, en
+// demostracion_mostrador.cpp).
 #include "demostracion_prueba.h"
 #include "ArticulosPrueba.h"
 #include "CajasPrueba.h"
@@ -20,12 +21,10 @@
 #include "invoicing/clsFacturador.h"
 #include "ledger/clsContabilidad.h"
 #include "platform/Grilla.h"
-#include "invoicing/VentasMostradorDemostracion.h"
 #include "reports/GrabadorReportes.h"
 #include "treasury/clsCajas.h"
 #include "vat/FrmLibroIVA.h"
 #include "vat/clsIVA.h"
-#include <QFileInfo>
 #include <QListWidget>
 #include <QLabel>
 #include <QMap>
@@ -232,34 +231,6 @@ TEST_P(CoherenciaDemostracion, ElResumenDePagosAProveedoresTieneLasOrdenes) {
     for (Recordset rs = clsCajas::FilasPagosProveedores(Desde(), QDate(2026, 12, 17)); !rs.Eof(); rs.MoveNext())
         ordenes[rs.Valor(QStringLiteral("NroCtaCte")).toLongLong()] << rs.Valor(QStringLiteral("OP")).toString();
     EXPECT_EQ(ordenes.value(4).size(), 6) << ordenes.value(4).join(QLatin1Char(',')).toStdString();
-}
-
-// El archivo de la impresora fiscal sale de la venta de hoy: el mostrador (punto de venta 7) vendió el
-// 14/12/2026, y otro día el ingreso emite la venta de ese día, que el archivo fiscal alcanza.
-TEST_P(CoherenciaDemostracion, ElArchivoFiscalLlegaALaVentaDelDiaDelMostrador) {
-    QDir(carpeta()).mkpath(QStringLiteral("spool"));
-    fijarOpcionUsuario(42, carpeta() + QStringLiteral("/"));
-    fijarOpcionUsuario(46, QStringLiteral("spool"));
-    const auto fiscal = [&](qint32 numero) {
-        basConexiones::Transaccion t;
-        const QString r = clsFacturador().GeneraArchivoFiscal(QStringLiteral("FC"), QStringLiteral("B"), 7, numero, QString());
-        t.Rollback();
-        return r;
-    };
-    EXPECT_EQ(VentasMostradorDemostracion::EmitirVentaDelDia(), 0);
-    EXPECT_EQ(fiscal(1), QString());
-    EXPECT_TRUE(QFileInfo::exists(carpeta() + QStringLiteral("/spool/B1.txt")));
-    Entorno::SetReloj([] { return QDateTime(QDate(2026, 12, 17), QTime(9, 0)); });
-    EXPECT_EQ(fiscal(1), QStringLiteral("Inconsistencia de Datos!!"));
-    EXPECT_EQ(VentasMostradorDemostracion::EmitirVentaDelDia(), 4);
-    EXPECT_EQ(VentasMostradorDemostracion::EmitirVentaDelDia(), 0);
-    dialogos().Limpiar();
-    EXPECT_EQ(fiscal(4), QString());
-    EXPECT_TRUE(QFileInfo::exists(carpeta() + QStringLiteral("/spool/B4.txt")));
-    EXPECT_EQ(Importe::Desde(ValorConsulta(QStringLiteral(
-                                 "SELECT totall_t FROM TotFac WHERE tipooo_t = 'FC' AND letraa_t = 'B' AND sucurs_t = 7 AND numero_t = 4")))
-                  .Texto(2),
-              "60500.00");
 }
 
 // La cuenta 886, donde la importación de la planilla de IVA ventas escribe sus comprobantes, es una

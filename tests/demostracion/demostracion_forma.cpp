@@ -24,25 +24,15 @@ protected:
     /// identidades, los números del comprobante y de su asiento); en los textos, el número del
     /// comprobante ("0001-00000040") queda como "#". Ordenadas: la comparación no depende del orden.
     static QStringList Forma(const QString& tabla, const QString& condicion, const Valores& v, const QStringList& ademas = {}) {
-        static const QStringList fuera{"asientoid",  "movcajaid", "ctacteid", "carterachequeid", "movcajadetalleid", "nro",
-                                       "nroasiento", "nroformulario", "nrocheque"};
+        static const QStringList propias{"asientoid",  "movcajaid", "ctacteid", "carterachequeid", "movcajadetalleid", "nro",
+                                         "nroasiento", "nroformulario", "nrocheque"};
         static const QRegularExpression numero(QStringLiteral("\\d{4}-\\d{8}"));
-        Recordset rs = GetRs(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla, condicion), v);
-        QStringList filas;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList celdas;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                const QString nombre = rs.Info(i).Name;
-                if (fuera.contains(nombre.toLower()) || ademas.contains(nombre, Qt::CaseInsensitive)) continue;
-                const QVariant valor = rs.Valor(i);
-                QString texto = valor.isNull() ? QStringLiteral("<nulo>") : Formato::Texto(valor);
-                texto.replace(numero, QStringLiteral("#"));
-                celdas << nombre + QLatin1Char('=') + texto;
-            }
-            filas << celdas.join(QLatin1Char('|'));
-        }
-        filas.sort();
-        return filas;
+        QStringList fuera = propias;
+        for (const QString& c : ademas) fuera << c.toLower();
+        return FilasComoTexto(tabla, condicion, v, fuera, [](const QVariant& valor) {
+            QString texto = valor.isNull() ? QStringLiteral("<nulo>") : Formato::Texto(valor);
+            return texto.replace(numero, QStringLiteral("#"));
+        });
     }
     static qint64 Asiento(qint64 movCajaId) { return Id(QStringLiteral("SELECT AsientoId FROM MovCaja WHERE MovCajaId = ?"), {movCajaId}); }
     static qint64 Comprobante(int tipo, int nro) {

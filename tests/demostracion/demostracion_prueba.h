@@ -8,6 +8,8 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/clsSistema.h"
 #include <QDate>
+#include <QStringList>
+#include <functional>
 
 class PruebaDemostracion : public PruebaConSistema {
 protected:
@@ -21,6 +23,24 @@ protected:
     }
     static qint64 Parte(int nro) {
         return ValorConsulta(QStringLiteral("SELECT ClienteId FROM Clientes WHERE NroCtaCte = ?"), {nro}).toLongLong();
+    }
+    /// Las filas de `SELECT * FROM tabla WHERE condicion` como texto ("columna=valor|..."), sin las
+    /// columnas `fuera` (en minúsculas) y con cada valor escrito por `texto`; ordenadas, así la
+    /// comparación de dos grabaciones no depende del orden de sus filas.
+    static QStringList FilasComoTexto(const QString& tabla, const QString& condicion, const basConexiones::Valores& v,
+                                      const QStringList& fuera, const std::function<QString(const QVariant&)>& texto) {
+        Recordset rs = basConexiones::GetRs(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla, condicion), v);
+        QStringList filas;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList celdas;
+            for (int i = 0; i < rs.FieldCount(); ++i) {
+                const QString nombre = rs.Info(i).Name;
+                if (!fuera.contains(nombre.toLower())) celdas << nombre + QLatin1Char('=') + texto(rs.Valor(i));
+            }
+            filas << celdas.join(QLatin1Char('|'));
+        }
+        filas.sort();
+        return filas;
     }
     void SetUp() override {
         basConexiones::RegistrarBase(QString::fromLatin1(BasesPrueba::Empresa), QStringLiteral("demostracion"));

@@ -1,12 +1,18 @@
 #pragma once
-// La empresa de demostración: sus bases ("DEMO" y la segunda que nombre la instalación) ingresan
-// solas como ADMIN con la clave de demostración de la configuración, y al crearse reciben los
-// datos de ejemplo (pasos de las clases "demostracion" y "demostracionsistema" del esquema).
+// La empresa de demostración. Se crea con su nombre ("DEMO", o la segunda base que nombre la
+// instalación): una base con ese nombre que todavía no existe recibe, al crearse, los datos de
+// ejemplo (pasos de las clases "demostracion" y "demostracionsistema" del esquema). Su creación deja
+// la marca en la base misma: esos pasos quedan anotados en su tabla de pasos del esquema
+// (`EsquemaPasos`), en la misma transacción que escribe los datos. Lo que es solo de la
+// demostración (los pasos que se le agreguen, el ingreso automático como ADMIN y los archivos de
+// ejemplo de la instalación) lo recibe la base que tiene la marca, no la que tiene el nombre: una
+// empresa real que se llame "DEMO" no recibe nada.
 #include <QString>
 
 namespace basDemostracion {
-/// ¿Es el nombre de una base de demostración? ("DEMO" o el valor "BaseDemostracion2" de la
-/// instalación.)
+/// ¿Tiene la base la marca de la demostración (alguno de los pasos de la clase "demostracion" del
+/// esquema anotado en su tabla de pasos)? La lee por una conexión propia, sin aplicarle el esquema
+/// ni crearla. Falso sin conexión armada, si la base no existe o no se puede leer.
 bool EsBaseDemostracion(const QString& base);
 /// La clave de demostración de ADMIN (valor "ClaveDemostracion" de la configuración del usuario
 /// o de la instalación); vacía = sin ingreso automático.
@@ -15,7 +21,9 @@ QString ClaveDemostracion();
 /// ADMIN (la del ingreso automático), así la ventana principal no la espera. Una falla no se
 /// informa: el ingreso la encuentra de nuevo.
 void AdelantarIngreso(const QString& base);
-/// Con una base de demostración configurada en "Rutas", marca la base de la empresa y la de
-/// seguridad para que reciban los datos de ejemplo al crearse.
+/// Con la base de la empresa de "Rutas" nombrada como la demostración, le da las clases de la
+/// demostración (y la de seguridad a la base de seguridad) solo si esa base todavía no existe (se
+/// crea como la demostración) o ya tiene la marca; cada base se mira por separado. Necesita la
+/// conexión armada (`basConexiones::strConexion`); sin ella no hace nada.
 void RegistrarBases();
 }

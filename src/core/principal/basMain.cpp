@@ -222,7 +222,7 @@ void RegistrarBases() {
     registrar(s.strBaseContabilidad, "contabilidad");
     registrar(s.strBaseCtaCte, "ctacte");
     if (s.strBase.trimmed() != QLatin1String("Empresas")) registrar(s.strBase, "empresa");
-    // La base de demostración lleva además sus datos de ejemplo.
+    // La base de demostración lleva además sus datos de ejemplo (mira la base: con la conexión armada).
     basDemostracion::RegistrarBases();
 }
 
@@ -291,8 +291,8 @@ int Main(const QString& lineaComandos) {
                                     basGeneral::OpcionInstalacion(QStringLiteral("ComandoAvisoImpresora")));
 
         linea = 4;
-        RegistrarBases();
         ArmarConexion();
+        RegistrarBases();
         ArmarConexionDeclaraciones();
 
         linea = 5;

@@ -55,7 +55,8 @@ QString GetSqlLiquidacion(qint16 codigo);
 void ArmarConexion();
 /// Arma strConexionDeclaraciones con los valores de la instalación.
 void ArmarConexionDeclaraciones();
-/// Registra la clase de cada base lógica configurada en el objeto sistema.
+/// Registra la clase de cada base lógica configurada en el objeto sistema (después de
+/// ArmarConexion: la de la demostración se decide mirando la base).
 void RegistrarBases();
 
 /// Archivo de bloqueo de esta instalación (uno por almacén de configuración).

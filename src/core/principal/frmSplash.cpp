@@ -287,8 +287,8 @@ void frmSplash::cmbempresa_LostFocus() {
         s.strBaseSistema = texto("BaseSistema");
         Globales::strEncabezado = texto("Encabezado");
         Globales::strFondo = texto("fondo");
-        basMain::RegistrarBases();
         basMain::ArmarConexion();
+        basMain::RegistrarBases();
         if (principal_) principal_->AplicarSkinEmpresa(texto("Skin"), this);
         Opciones::Cargar();
         s.AbrirRs();
