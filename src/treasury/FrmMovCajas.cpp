@@ -9,6 +9,7 @@
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
@@ -412,7 +413,13 @@ void FrmMovCajas::Rellenar() {
 
 void FrmMovCajas::MostrarRendicion() {
     if (cobranza_) return;   // la cobranza no tiene rendición
-    const bool usa = basCajas::UsaRendiciones();
+    // Sin la fila de parámetros de la empresa no se sabe: se muestra, como siempre (y la ventana
+    // sigue armándose; lo que sí necesita los parámetros lo dice al usarlos).
+    bool usa = true;
+    try {
+        usa = basCajas::UsaRendiciones();
+    } catch (const ErrorErp&) {
+    }
     QLineEdit* rendicion = form_.TxtData[7];
     rendicion->setVisible(usa);
     for (QLabel* l : form_.lblData)
