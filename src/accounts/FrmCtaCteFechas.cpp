@@ -689,7 +689,8 @@ void FrmCtaCteFechas::Consultar() {
     const std::vector<int> anchos = convenios_ ? std::vector<int>{1000, 1000, 2480, 300, 400, 700, 1350, 1350, 1200, 1000, 0}
                                                : std::vector<int>{1000, 3480, 300, 400, 700, 1150, 1150, 1200, 1000, 0};
     for (size_t k = 0; k < anchos.size() && int(k) < fgrData->Cols(); ++k) fgrData->SetColWidth(int(k), anchos[k]);
-    if (!convenios_) TxtData(13)->setText(QStringLiteral("0"));
+    // "Monto Seleccionado" vuelve a cero, escrito como los importes que muestra después ("0.00").
+    if (!convenios_) TxtData(13)->setText(Importe().Formato());
     MostrarCifras(s);
     Figuras();
     SSTab->setCurrentIndex(0);

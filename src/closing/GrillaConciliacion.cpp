@@ -72,6 +72,9 @@ GrillaConciliacion::GrillaConciliacion(QWidget* padre) : Grilla(padre) {
     SetColComboList(ColSubGrupo, QStringLiteral("|NUEVO|BORRAR"));
     SetEditable(EditaTecladoMouse);
     SetFontSize(12);
+    // Maximizada la ventana, las columnas crecen con ella: el cliente ("6-EMPRESA PROVINCIAL DE LA
+    // ENERGIA") se lee entero en lugar de cortarse con lugar libre a la derecha.
+    SetAnchoConLaVentana(true);
     connect(this, &Grilla::KeyDown, this, [this](int& tecla, int shift) {
         try { KeyDownGrilla(tecla, shift); }
         ERP_MANEJAR(QStringLiteral("FrmConciliacionBanco.fgrData_KeyDown"))

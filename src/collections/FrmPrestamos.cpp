@@ -144,9 +144,12 @@ frmPrestamosLiq::frmPrestamosLiq(QWidget* padre) : QWidget(padre) {
     Titulos(grilla_, {QStringLiteral("CUENTA"), QStringLiteral("TITULAR"), QStringLiteral("TIPO"), QStringLiteral("MONTO"),
                       QStringLiteral("CUOTAS"), QStringLiteral("SALDO"), QStringLiteral("CUOTA"), QStringLiteral("INTERES"),
                       QStringLiteral("CAPITAL"), QStringLiteral("CUOTA MES"), QStringLiteral("TASA"), QString()});
+    grilla_->setObjectName(QStringLiteral("fgrData"));
     grilla_->SetColHidden(11, true);
     grilla_->SetColWidth(1, 2800);
     grilla_->SetColWidth(2, 2400);   // el tipo de préstamo ("PRESTAMO PARA VIVIENDA")
+    // Las columnas crecen con la ventana (maximizada, el titular y el tipo se leen enteros).
+    grilla_->SetAnchoConLaVentana(true);
     v->addWidget(grilla_, 1);
     auto* h = new QHBoxLayout;
     for (const char* t : {"Calcular", "Grabar", "Exportar", "Salir"}) {

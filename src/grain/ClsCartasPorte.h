@@ -427,8 +427,9 @@ public:
                                 bool blnNoCierraMes, int& intRenglon, bool blnNoSaldoAnterior, const Importe& sngMermas,
                                 const QString& strcereal, const QString& strComprob);
     /// El libro de pesaje del período (reporte 89): las pesadas de todas las balanzas (con
-    /// InstLibroPesajeTiqueCP, las cartas con tique) con el libro `lngNro` y la dirección de la balanza
-    /// `balanza` en el encabezado. Sin pesadas no muestra nada y devuelve false (quien la pidió lo dice).
+    /// InstLibroPesajeTiqueCP, las cartas con tique) con la dirección de la balanza `balanza` en el
+    /// encabezado; el libro es de hojas numeradas: la primera lleva el número `lngNro` junto a "Hoja:"
+    /// (FLDNRO) y cada hoja siguiente uno más. Sin pesadas no muestra nada y devuelve false (quien la pidió lo dice).
     bool GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNro, qint64 balanza);
 
     // ---- archivos de cierre, de soporte, de intercambio y de entradas (ClsCartasPorteArchivos.cpp,

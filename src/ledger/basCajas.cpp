@@ -52,6 +52,8 @@ qint64 ParametroEntero(const QString& campo) {
     return Importe::Desde(v).Redondear(0).Diezmilesimos() / Importe::Escala;
 }
 
+bool UsaRendiciones() { return ParametroEntero(QStringLiteral("CajaRendicion")) != SinRendiciones; }
+
 qint64 ParametroObligatorio(const QString& campo) {
     const QVariant v = Sistema().Campos(campo);
     if (v.isNull() || v.toString().trimmed().isEmpty())

@@ -26,6 +26,11 @@ QString NumeroComprobante(const QVariant& prefijo, const QVariant& nro);
 
 /// Entero de un parámetro de la empresa (Sistema().Campos); vacío = 0.
 qint64 ParametroEntero(const QString& campo);
+/// El contador de rendiciones (CajaRendicion) en este número: la caja no usa rendiciones (cada
+/// contador y prefijo queda donde está).
+constexpr qint64 SinRendiciones = 99999999;
+/// ¿La caja usa rendiciones? El parámetro CajaRendicion no es SinRendiciones.
+bool UsaRendiciones();
 /// Entero de un parámetro que tiene que estar cargado (CajaPrefijoAsiento, ...); vacío es un
 /// mensaje que lo nombra.
 qint64 ParametroObligatorio(const QString& campo);

@@ -159,7 +159,7 @@ Diseno Lista::Armar() const {
         yDerecha += AltoDatoLista + 10;
     };
     if (fecha) aLaDerecha(QStringLiteral("fldfecha"), QStringLiteral("Fecha:"));
-    if (hoja) aLaDerecha(QStringLiteral("Page"), QStringLiteral("Hoja:"));
+    if (hoja) aLaDerecha(campoHoja, QStringLiteral("Hoja:"));
     Control t = EtiquetaLista(QStringLiteral("lblTitulo"), titulo, 0, 880, util, 300, 12);
     t.Negrita = true;
     t.Alinear = Alineacion::Centro;

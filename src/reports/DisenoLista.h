@@ -27,7 +27,8 @@
 //   - pie de una columna: ese nombre + "_G1", "_G2" (pies de los grupos) o "_R" (pie del reporte);
 //   - rótulos de los pies: "lblTotalesG1", "lblTotalesG2", "lblTotales".
 // Controles fijos: "lblEmpresa", "LblDireccion", "LblCUIT", "lblIngBrutos" (los llena el reporte en
-// toda hoja), "lblTitulo", y si se piden "Page" (la hoja) y "fldfecha" (la fecha de impresión).
+// toda hoja), "lblTitulo", y si se piden "Page" (la hoja, o el campo `campoHoja`) y "fldfecha" (la
+// fecha de impresión).
 #include "DisenoReporte.h"
 #include <QByteArray>
 #include <QString>
@@ -74,6 +75,8 @@ struct Lista {
     bool apaisado = false;                   // A4 apaisado (si no, vertical)
     std::vector<DatoLista> encabezado{};     // la línea de datos bajo el título
     bool hoja = false;                       // "Hoja:" y el número de la hoja (Page)
+    QString campoHoja = QStringLiteral("Page");   // el campo del número de la hoja: el de un libro de
+                                             // hojas numeradas es su contador (el que da quien imprime)
     bool fecha = false;                      // "Fecha:" y la fecha de impresión (fldfecha)
     std::vector<GrupoLista> grupos{};        // hasta dos, el de afuera primero
     std::vector<ColumnaLista> columnas{};

@@ -9,6 +9,7 @@
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
@@ -322,6 +323,7 @@ void FrmMovCajas::Form_Activate() {
 }
 
 void FrmMovCajas::PrimeraActivacion() {
+    MostrarRendicion();
     caja_ = std::make_unique<clsCajas>();
     clientes_ = std::make_unique<clsClientes>();
     QComboBox* orden = form_.cmbOrden;
@@ -397,6 +399,7 @@ void FrmMovCajas::PasosDeCierre() {
 }
 
 void FrmMovCajas::Rellenar() {
+    MostrarRendicion();
     for (int i : {0, 4, 5, 7, 6}) {
         QLineEdit* t = form_.TxtData[size_t(i)];
         t->setText(basCajas::Ceros(QVariant::fromValue(Formato::NumeroInicial(t->text())), i == 6 ? 4 : 8));
@@ -406,6 +409,21 @@ void FrmMovCajas::Rellenar() {
         QLineEdit* t = form_.TxtData[size_t(i)];
         if (!t->text().trimmed().isEmpty()) t->setText(Formato::Numero(Formato::NumeroInicial(t->text().remove(QLatin1Char(',')))));
     }
+}
+
+void FrmMovCajas::MostrarRendicion() {
+    if (cobranza_) return;   // la cobranza no tiene rendición
+    // Sin la fila de parámetros de la empresa no se sabe: se muestra, como siempre (y la ventana
+    // sigue armándose; lo que sí necesita los parámetros lo dice al usarlos).
+    bool usa = true;
+    try {
+        usa = basCajas::UsaRendiciones();
+    } catch (const ErrorErp&) {
+    }
+    QLineEdit* rendicion = form_.TxtData[7];
+    rendicion->setVisible(usa);
+    for (QLabel* l : form_.lblData)
+        if (l && l->buddy() == rendicion) l->setVisible(usa);
 }
 
 void FrmMovCajas::PintarNumeros(const QColor& color, bool conRendicion) {
@@ -537,6 +555,7 @@ void FrmMovCajas::Agregar() {
     OlvidarEntregas();
     for (int t : {10, 11, 13, 3}) txt_[size_t(t)]->clear();
     cmb_[0]->setCurrentIndex(-1);
+    MostrarRendicion();
     const auto& T = form_.TxtData;
     if (devengamiento_) {
         for (int t : {0, 5, 7}) T[size_t(t)]->setText(QStringLiteral("00000000"));

@@ -257,9 +257,15 @@ protected:
     void MostrarEleccion(const basMovCajas::Eleccion& e);
     /// Pinta los cuadros de número (con el de la rendición al elegir el tipo).
     void PintarNumeros(const QColor& color, bool conRendicion);
+    /// "Rend." y su cuadro solo donde la caja usa rendiciones (basCajas::UsaRendiciones): sin
+    /// rendiciones ningún comprobante lleva un número de rendición que diga algo.
+    void MostrarRendicion();
 
     // ---- la parte (FrmMovCajasParte.cpp)
     void PasosDeParte(int indice);
+    /// "Saldo Cuenta Corriente:" y el saldo de la cuenta corriente de la parte (su número de cuenta en
+    /// TxtBuscar(0)) hasta hoy.
+    void MostrarSaldo();
     void CondicionFiscal(qint64 clienteId);
     void TxtBuscar_LostFocus(int indice);
     /// La cuenta contable de la categoría de la parte cargada en clientes_ (0 sin categoría o sin cuenta).

@@ -253,6 +253,8 @@ void FrmMovCajas::GrabarEnTransaccion(const std::function<bool()>& pasos, const 
     PasosDeCierre();
     Rellenar();
     PintarNumeros(ColorAlMostrar(), false);
+    // El saldo de la parte a la vista ya cuenta el comprobante grabado.
+    if (!lblSaldo_->text().isEmpty()) MostrarSaldo();
 }
 
 void FrmMovCajas::Imprimir(int tipo) {

@@ -96,8 +96,12 @@ void FrmMovCajas::PasosDeParte(int indice) {
     }
     if (Opcion(QStringLiteral("InstLimiteExtraccionEfectivo")) && caja_->getmovimientosdiarios())
         Dialogos::Mensaje(QStringLiteral("Este cliente ya ha realizado una extraccion en este día"), Dialogos::Informacion);
+    MostrarSaldo();
+}
+
+void FrmMovCajas::MostrarSaldo() {
     clsCtaCte cuentas;
-    const Importe saldo = cuentas.getSaldoCC(IdParte(B[0]->text().trimmed()), Entorno::Ahora().date());
+    const Importe saldo = cuentas.getSaldoCC(IdParte(form_.TxtBuscar[0]->text().trimmed()), Entorno::Ahora().date());
     lblSaldo_->setText(QStringLiteral("Saldo Cuenta Corriente:") + Formato::Numero(saldo));
 }
 

@@ -286,7 +286,7 @@ TEST_P(VentanaCtaCte, ConsultarLlenaLoAbiertoDeLaCobranzaYLaCobranzaSeEngancha) 
     Parte(perez, 15);
     Consultar();
     EXPECT_FALSE(w.chkEfe->isChecked());
-    EXPECT_EQ(w.TxtData(13)->text(), "0");
+    EXPECT_EQ(w.TxtData(13)->text(), "0.00");   // un importe, con el formato general
     EXPECT_TRUE(w.CmdData(9)->isVisibleTo(&w) || !w.fraCP->isVisible());
     EXPECT_FALSE(w.CmdData(7)->isVisibleTo(w.fraCP));
     // Lo abierto desde 2000 hasta el fin del período (la cancelada no), con sus anchos.

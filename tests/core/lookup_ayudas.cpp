@@ -137,6 +137,31 @@ TEST_P(Busqueda, UnaBusquedaSinCoincidenciasNoEligeUnaFilaOculta) {
     EXPECT_EQ(txt2.text(), "previo2");
 }
 
+// Un importe de la consulta (una columna con decimales, NUMERIC(18,2), también tomada con un alias de
+// una consulta con juntas como la de las aplicaciones) se ve con el formato general "##,###,##0.00" y
+// a la derecha: "3,025,000.50", no "3025001"; el id, entero, como número llano.
+TEST_P(Busqueda, LosImportesSeVenConElFormatoGeneral) {
+    EjecutarDirecto("INSERT INTO Comprobantes (Id, Nro, Fecha, Nombre, Importe) VALUES (5, '0020', ?, 'SOSA', ?)",
+                    {QDate(2026, 3, 9), QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("3025000.50")))});
+    basUsuarios::FijarObjetos({&txt1, &txt2, &txt3});
+    QStringList importes, ids;
+    int alineacion = -1;
+    AlAbrir<Ayudas_Gral>([&](Ayudas_Gral& v) {
+        Grilla& g = *v.grilla();
+        for (int f = 1; f < g.Rows(); ++f) {
+            ids << g.TextoMostrado(f, 0);
+            importes << g.TextoMostrado(f, 2);
+        }
+        alineacion = g.ColAlignment(2);
+        QTest::mouseClick(v.botonCancelar(), Qt::LeftButton);
+    });
+    basUsuarios::PG_Ayudas("SELECT c.Id, c.Nombre, c.Importe FROM Comprobantes c LEFT JOIN Comprobantes o ON o.Id = c.Id ORDER BY c.Id",
+                           "Aplicaciones", "ID#,Cliente,Monto", "c.Id,c.Nombre,c.Importe", false, "", false, true);
+    EXPECT_EQ(importes, (QStringList{"100.00", "200.00", "300.00", "400.00", "3,025,000.50"}));
+    EXPECT_EQ(ids, (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(alineacion, Grilla::DerechaCentro);
+}
+
 TEST_P(Busqueda, TextoInicialPosicionaPorLaColumnaUnoYQuedaEnElCuadro) {
     basUsuarios::FijarObjetos({&txt1, &txt2});
     AlAbrir<Ayudas_Gral>([&](Ayudas_Gral& v) {

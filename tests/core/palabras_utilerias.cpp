@@ -16,6 +16,7 @@
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
+#include <map>
 
 namespace {
 
@@ -178,12 +179,34 @@ TEST_P(PalabrasCaja, SinElDerechoDeSuItemLaPalabraSeRechazaSinPreguntarYLaListaM
     for (int i = 1; i < lista.fgrdata->Rows(); ++i) filas << lista.fgrdata->TextMatrix(i, 0);
     EXPECT_EQ(filas, suyas);
     const int todo = int(filas.indexOf(QStringLiteral("PRUEBA_TODO"))) + 1;
-    EXPECT_EQ(lista.fgrdata->TextMatrix(todo, 1), QStringLiteral("mnuMovCaja"));
+    EXPECT_EQ(lista.fgrdata->TextMatrix(todo, 1), QStringLiteral("Carga de Movimientos"));
     EXPECT_EQ(lista.fgrdata->TextMatrix(todo, 2), QStringLiteral("Desde, Importe, Cliente, Nota, ¿Detallado?, Planilla"));
     EXPECT_EQ(lista.fgrdata->TextMatrix(int(filas.indexOf(QStringLiteral("PRUEBA_CAJA"))) + 1, 2), QStringLiteral("Lote, ¿Cierra?"));
     lista.fgrdata->Select(int(filas.indexOf(QStringLiteral("PRUEBA_CAJA"))) + 1, 0);
     lista.Command1->click();
     EXPECT_EQ(corridas, 2);
+}
+
+// "Ítem del menú" de "Comandos para Ejecutar" nombra el ítem como lo muestra el menú, nunca por su
+// nombre interno ("Herramientas", no "Herramientas (mnuHerramientas)" ni "mnuHerramientas").
+TEST_P(PalabrasCaja, LaListaDeComandosNombraCadaItemComoElMenu) {
+    ingresar("ADMIN", "clave");
+    FrmComandos lista;
+    const Grilla* g = lista.fgrdata;
+    std::map<QString, QString> items;
+    for (int f = 1; f < g->Rows(); ++f) {
+        const QString palabra = g->TextMatrix(f, 0), item = g->TextMatrix(f, 1);
+        items[palabra] = item;
+        const Palabras::Palabra* p = Palabras::Buscar(palabra);
+        ASSERT_NE(p, nullptr) << palabra.toStdString();
+        EXPECT_FALSE(item.isEmpty()) << palabra.toStdString();
+        EXPECT_FALSE(item.contains(p->item, Qt::CaseInsensitive)) << palabra.toStdString() << ": " << item.toStdString();
+    }
+    const struct {
+        const char* palabra;
+        const char* item;
+    } casos[] = {{"VERSION", "Herramientas"}, {"PRUEBA_TODO", "Carga de Movimientos"}, {"PRUEBA_PADRON", "Padron de Clientes"}};
+    for (const auto& c : casos) EXPECT_EQ(items[QString::fromLatin1(c.palabra)], QString::fromUtf8(c.item)) << c.palabra;
 }
 
 // "Comandos para Ejecutar" maximizada: las columnas crecen con la ventana (y vuelven a su ancho al

@@ -357,6 +357,34 @@ TEST(ProgramaEntregado, LosInteresesYLosPrestamosSeAbrenDesdeSusItems) {
         EXPECT_TRUE(s.Tiene(QString::fromLatin1(linea))) << linea << ": " << s.lineas.join(" | ").toStdString();
 }
 
+// La sonda maximiza cada ventana con grillas que abre y mide sus columnas: en la pantalla de un monitor
+// (la que tiene el programa de las pruebas), no en la chica de omisión del modo fuera de pantalla, donde
+// maximizar no agranda nada. Las grillas de la conciliación (la cuenta "6-EMPRESA PROVINCIAL DE LA
+// ENERGIA") y del liquidador de préstamos ("PRESTAMO PARA VIVIENDA") crecen con la ventana.
+TEST(ProgramaEntregado, MaximizadasEnUnMonitorLasColumnasCrecenConLaVentana) {
+    QTemporaryDir dir;
+    const struct {
+        const char* pedido;
+        const char* ventana;
+    } casos[] = {{"mnuConciliacionBancaria", "FrmConciliacionBanco"}, {"MNULP>CmdCalcular", "frmPrestamosLiq"}};
+    QStringList pedidos;
+    for (const auto& c : casos) pedidos << QString::fromLatin1(c.pedido);
+    const Sonda s = CorrerPrograma(dir.path(), pedidos);
+    ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();
+    const std::string todo = s.lineas.filter(QRegularExpression(QStringLiteral("^(abrir|maximizada|desajuste) "))).join(" | ").toStdString();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        const QString pedido = QString::fromLatin1(c.pedido);
+        EXPECT_TRUE(s.Tiene(QStringLiteral("abrir %1 %2").arg(pedido, QLatin1String(c.ventana)))) << todo;
+        const QStringList medida = s.lineas.filter(QStringLiteral("maximizada %1\t%2\t").arg(pedido, QLatin1String(c.ventana)));
+        ASSERT_EQ(medida.size(), 1) << todo;
+        const QStringList tamano = medida.first().section(QLatin1Char('\t'), 2).split(QLatin1Char('x'));
+        EXPECT_GE(tamano.value(0).toInt(), 1600) << medida.first().toStdString();
+        EXPECT_GE(tamano.value(1).toInt(), 700) << medida.first().toStdString();
+        EXPECT_TRUE(s.lineas.filter(QStringLiteral("desajuste %1\t").arg(pedido)).isEmpty()) << todo;
+    }
+}
+
 TEST(ProgramaEntregado, LaLiquidacionDeTelefonosSeAbrePorSuNombre) {
     QTemporaryDir dir;
     const Sonda s = CorrerPrograma(dir.path(), {"FrmLiquidacionTelefonos"});

@@ -295,13 +295,13 @@ Lista Diseno89() {
         "Libro de pesaje (ClsCartasPorte.GetLibroPesaje): un renglón por pesada con la fecha, el tique (balanza y número), "
         "el remitente (COMPROBATE ANULADO si la carta no tiene número), el transportista, los dominios del chasis y del "
         "acoplado, el destinatario, con sus CUIT, los tres pesos, la especie, la carta de porte y el chofer. En el "
-        "encabezado la empresa, la hoja, el período (FLDINICIO, FLDFIN), el número del libro (FLDNRO) y la dirección de "
-        "la balanza (lbld).");
+        "encabezado la empresa, la hoja del libro (FLDNRO: la primera la da quien imprime y cada hoja siguiente suma 1), "
+        "el período (FLDINICIO, FLDFIN) y la dirección de la balanza (lbld).");
     l.apaisado = true;
     l.hoja = true;
+    l.campoHoja = QStringLiteral("FLDNRO");
     l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDINICIO"), QString(), 1000},
                     {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1000},
-                    {QStringLiteral("Libro Nro:"), QStringLiteral("FLDNRO"), QString(), 800},
                     {QStringLiteral("Balanza:"), QStringLiteral("lbld"), QString(), 4000}};
     l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 800, Fecha},
                   {QStringLiteral("Tique"), QStringLiteral("NROTIQUE"), 1150},

@@ -551,6 +551,23 @@ TEST_P(LibrosGranos, ElLibroDePesaje) {
     EXPECT_TRUE(dialogos().Mostrados().empty());
 }
 
+// El libro de pesaje es de hojas numeradas: la primera lleva junto a "Hoja:" el número que da quien
+// imprime y cada hoja siguiente uno más.
+TEST_P(LibrosGranos, ElLibroDePesajeNumeraSusHojasDesdeLaQueSeDa) {
+    basConexiones::EjecutarDirecto("INSERT INTO balanzas (balanzaid, Direccion) VALUES (1, 'RUTA 33 KM 3')");
+    const qint64 carta = crearCartaPorte(Carta(2, 41, QDate(2026, 3, 2), productor, empresa).kilos(30000));
+    for (int nro = 1; nro <= 60; ++nro)
+        basConexiones::EjecutarDirecto("INSERT INTO CartasPortePesaje (Fecha, CartaPorteId, balanzaid, Nro) VALUES (?, ?, 1, ?)",
+                                       {QDateTime(QDate(2026, 3, 2), QTime(0, 0)), carta, nro});
+    GrabadorReportes::Guardia reportes;
+    ASSERT_TRUE(ClsCartasPorte().GetLibroPesaje(QDate(2026, 3, 1), QDate(2026, 3, 31), 12, 1));
+    ASSERT_EQ(reportes->Pedidos.size(), 1u);
+    const PedidoReporte p = reportes->Pedidos.at(0);
+    GrabadorReportes::Instalar(nullptr);
+    const QStringList hojas = ExportadoTxt(carpeta(), 89, p.Filas, p.Valores).filter(QRegularExpression("^Cooperativa Prueba;"));
+    EXPECT_EQ(hojas, (QStringList{"Cooperativa Prueba;Hoja:;12", "Cooperativa Prueba;Hoja:;13"}));
+}
+
 TEST_P(LibrosGranos, ElImpresoDelLibro) {
     crearCartaPorte(Carta(2, 11, QDate(2026, 2, 26), productor, empresa).kilos(30000).columna("Kgnetosaplic", 29800)
                         .columna("Observaciones", "HUMEDAD 14"));

@@ -1,5 +1,6 @@
 // El recorrido de todo el programa entregado (el mismo ejecutable de scripts/run.sh, sobre una
-// empresa de demostración nueva, fuera de pantalla): la sonda abre cada ítem del menú, cada ventana
+// empresa de demostración nueva, fuera de pantalla con la pantalla de un monitor, así una ventana
+// maximizada toma el lugar que ve el usuario): la sonda abre cada ítem del menú, cada ventana
 // registrada por su nombre y corre cada palabra de la caja de comandos con sus preguntas contestadas
 // por omisión, cierra cada ventana con su propio botón y anota lo que vio (ver docs/ARCHITECTURE.md,
 // "Recorrido del programa"). Como CONSULTA y CAJERO, cada grabación se hace en una ventana que abrió

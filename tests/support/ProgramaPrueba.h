@@ -24,9 +24,23 @@ struct Sonda {
     bool Tiene(const QString& l) const { return lineas.contains(l); }
 };
 
+/// La pantalla del programa fuera de pantalla: la de un monitor de escritorio (1920 x 1080, 96 puntos
+/// por pulgada), no la chica que el modo fuera de pantalla tiene de omisión (800 x 800). Maximizada, una
+/// ventana toma el lugar que le da un monitor de verdad: lo que se ve maximizado (las columnas que no
+/// crecen con la ventana) se mide como lo ve el usuario. Escribe la descripción en `carpeta` y
+/// devuelve su ruta.
+inline QString PantallaPrograma(const QString& carpeta) {
+    const QString ruta = carpeta + "/pantalla.json";
+    QFile f(ruta);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"screens": [{"name": "Monitor", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    return ruta;
+}
+
 /// El entorno del programa sobre una empresa de demostración nueva en `carpeta`, como la prepara
 /// scripts/run.sh (el script de los usuarios escribe la configuración; el programa crea las bases al
-/// abrirlas), fuera de pantalla y con la sonda escribiendo en `carpeta`/sonda.txt.
+/// abrirlas), fuera de pantalla (con la pantalla de PantallaPrograma) y con la sonda escribiendo en
+/// `carpeta`/sonda.txt.
 /// `diaFijo` en false deja el reloj del equipo: lo que habla con un servidor que compara la hora con la
 /// suya (la autorización electrónica) corre en el día de hoy.
 inline QProcessEnvironment EntornoPrograma(const QString& carpeta, const QByteArray& instalacion = QByteArray(), bool diaFijo = true) {
@@ -35,7 +49,7 @@ inline QProcessEnvironment EntornoPrograma(const QString& carpeta, const QByteAr
     env.insert("ERP_DATOS", carpeta + "/datos");
     env.insert("ERP_CONFIG_SISTEMA", carpeta + "/sistema.ini");
     env.insert("ERP_CLAVES_RAPIDAS", "1");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + PantallaPrograma(carpeta));
     env.insert("ERP_SONDA", carpeta + "/sonda.txt");
     if (diaFijo) env.insert("ERP_SONDA_HOY", DiaPrograma().toString("dd/MM/yyyy"));
     else env.remove("ERP_SONDA_HOY");

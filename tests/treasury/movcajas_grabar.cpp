@@ -136,6 +136,18 @@ TEST_P(GrabarCaja, UnReciboConChequeGrabaTodoEnUnaTransaccionEImprimeDespues) {
     for (const auto& m : dialogos().Mostrados()) EXPECT_FALSE(m.enTransaccion) << m.texto.toStdString();
 }
 
+// El saldo de la parte que muestra la ventana, después de grabar, es el de su cuenta corriente con el
+// comprobante grabado (el recibo de 1000 la deja en -1,000.00), no el que tenía al elegirla.
+TEST_P(GrabarCaja, AlGrabarElSaldoDeLaParteCuentaElComprobante) {
+    GrabadorReportes::Guardia reportes;   // el recibo impreso después de grabar
+    FrmMovCajas* w = ReciboConCheque();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->LblSaldo()->text(), "Saldo Cuenta Corriente:0.00");
+    Pulsar(w->Boton(0));
+    ASSERT_EQ(w->Controlador()->Estado(), EstadoABM::Consultando) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(w->LblSaldo()->text(), "Saldo Cuenta Corriente:-1,000.00");
+}
+
 // Cada paso que falla deshace todo; quitada la falla, un segundo "&Grabar" graba el comprobante una
 // sola vez, con su comprobante de IVA.
 TEST_P(GrabarCaja, UnaFallaEnCualquierPasoNoDejaNadaYElSegundoGrabarGrabaUnaVez) {

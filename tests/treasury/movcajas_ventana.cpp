@@ -85,6 +85,41 @@ TEST_P(VentanaCaja, CargaDeMovimientosMuestraElUltimoAgregaConNumerosProvisorios
     EXPECT_EQ(w->DTP()->date(), QDate(1900, 1, 1));
 }
 
+// "Rend." y su cuadro se ven solo donde la caja usa rendiciones: con el contador en 99999999 (la caja
+// no rinde) ni el comprobante grabado a la vista ni el nuevo muestran un número de rendición
+// ("00000000" del grabado, "99999999" del nuevo).
+TEST_P(VentanaCaja, LaRendicionSeVeSoloDondeLaCajaUsaRendiciones) {
+    fijarParametrosCaja({.prefijo = 3});
+    grabado(1, QDate(2024, 3, 1));
+    const struct {
+        qint64 contador;
+        bool visible;
+    } casos[] = {{5, true}, {basCajas::SinRendiciones, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contador);
+        parametro("CajaRendicion", c.contador);
+        FrmMovCajas* w = Abrir();
+        ASSERT_NE(w, nullptr);
+        QLineEdit* rendicion = TxtData(w, 7);
+        QLabel* rotulo = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l->buddy() == rendicion) rotulo = l;
+        ASSERT_NE(rotulo, nullptr);
+        ASSERT_EQ(rotulo->text(), "Rend.");
+        EXPECT_EQ(rendicion->isVisibleTo(w), c.visible) << "el grabado a la vista";
+        EXPECT_EQ(rotulo->isVisibleTo(w), c.visible);
+        Pulsar(w->Boton(0));
+        ElegirTipo(w, 3);
+        ASSERT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+        EXPECT_EQ(rendicion->isVisibleTo(w), c.visible) << "el nuevo";
+        EXPECT_EQ(rotulo->isVisibleTo(w), c.visible);
+        for (QMdiSubWindow* sub : menu->Area()->subWindowList()) {
+            menu->Area()->removeSubWindow(sub);
+            delete sub;
+        }
+    }
+}
+
 TEST_P(VentanaCaja, DevengamientoSoloMinutasNumeraPorSeccionYSigueEnEseModo) {
     basConexiones::EjecutarDirecto("INSERT INTO PrefijosSecciones (PrefijoSeccionId, Nombre) VALUES (14, 'COMPRAS')");
     basConexiones::EjecutarDirecto("INSERT INTO PrefijosSecciones (PrefijoSeccionId, Nombre) VALUES (15, 'SUELDOS')");

@@ -135,24 +135,7 @@ void Ayudas_Gral::ActuGrilla() {
                 g.SetColWidth(i, ancho);
                 total += ancho;
             }
-            switch (info.Type) {
-            case Ado::adDouble: case Ado::adSingle: case Ado::adDecimal: case Ado::adCurrency:
-                g.SetColAlignment(i, Grilla::DerechaCentro);
-                break;
-            case Ado::adInteger: case Ado::adLongVarBinary: case Ado::adBigInt: case Ado::adNumeric:
-                g.SetColFormat(i, QStringLiteral("#"));
-                g.SetColAlignment(i, Grilla::DerechaCentro);
-                break;
-            case Ado::adDate: case Ado::adDBDate: case Ado::adDBTimeStamp:
-                g.SetColFormat(i, Formato::FechaCorta);
-                g.SetColAlignment(i, Grilla::CentroCentro);
-                break;
-            case Ado::adChar:
-                g.SetColAlignment(i, Grilla::IzquierdaArriba);
-                break;
-            default:
-                break;
-            }
+            basUsuarios::FormatoColumnaAyuda(g, i, info);
             g.SetFixedAlignment(i, Grilla::CentroCentro);
             g.SetCellFontBold(0, i, true);
         } catch (...) {

@@ -180,24 +180,7 @@ void Ayudas_Gral2::ActuGrilla() {
             g.SetColWidth(c, ancho);
             g.SetColHidden(c, false);
             total += ancho;
-            switch (info.Type) {
-            case Ado::adDouble: case Ado::adSingle: case Ado::adDecimal: case Ado::adCurrency:
-                g.SetColAlignment(c, Grilla::DerechaCentro);
-                break;
-            case Ado::adInteger: case Ado::adLongVarBinary: case Ado::adBigInt: case Ado::adNumeric:
-                g.SetColFormat(c, QStringLiteral("#"));
-                g.SetColAlignment(c, Grilla::DerechaCentro);
-                break;
-            case Ado::adDate: case Ado::adDBDate: case Ado::adDBTimeStamp:
-                g.SetColFormat(c, Formato::FechaCorta);
-                g.SetColAlignment(c, Grilla::CentroCentro);
-                break;
-            case Ado::adChar:
-                g.SetColAlignment(c, Grilla::IzquierdaArriba);
-                break;
-            default:
-                break;
-            }
+            basUsuarios::FormatoColumnaAyuda(g, c, info);
             g.SetFixedAlignment(c, Grilla::CentroCentro);
             g.SetTextMatrix(0, c, info.Name);
             g.SetCellFontBold(0, c, true);

@@ -5,6 +5,7 @@
 #include "core/sesion/Globales.h"
 #include "core/sesion/Opciones.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/base/Importe.h"
 #include "core/datos/basConexiones.h"
 #include "core/ayudas/basFuncionesGrilla.h"
@@ -176,6 +177,41 @@ bool PG_Ayudas2(const QString& sql, const QString& titulo, const QString& titulo
         return v.Cargar(sql, titulo, titulos, campos, reposicionar, 50);
     }
     ERP_RELANZAR(QStringLiteral("basUsuarios.PG_Ayudas2"))
+}
+
+void FormatoColumnaAyuda(Grilla& g, int col, const InfoCampo& info) {
+    switch (info.Type) {
+    case Ado::adDouble: case Ado::adSingle:
+        g.SetColAlignment(col, Grilla::DerechaCentro);
+        break;
+    case Ado::adNumeric:
+        // Un número declarado sin decimales es un número llano; uno con decimales (los importes,
+        // NUMERIC(18,2)) o de escala desconocida (una columna de una consulta con juntas), un importe:
+        // el formato "#" lo mostraría redondeado y sin separador de miles.
+        if (info.Precision > 0 && info.NumericScale == 0) {
+            g.SetColFormat(col, QStringLiteral("#"));
+            g.SetColAlignment(col, Grilla::DerechaCentro);
+            break;
+        }
+        [[fallthrough]];
+    case Ado::adDecimal: case Ado::adCurrency:
+        g.SetColFormat(col, QStringLiteral("##,###,##0.00"));
+        g.SetColAlignment(col, Grilla::DerechaCentro);
+        break;
+    case Ado::adInteger: case Ado::adLongVarBinary: case Ado::adBigInt:
+        g.SetColFormat(col, QStringLiteral("#"));
+        g.SetColAlignment(col, Grilla::DerechaCentro);
+        break;
+    case Ado::adDate: case Ado::adDBDate: case Ado::adDBTimeStamp:
+        g.SetColFormat(col, Formato::FechaCorta);
+        g.SetColAlignment(col, Grilla::CentroCentro);
+        break;
+    case Ado::adChar:
+        g.SetColAlignment(col, Grilla::IzquierdaArriba);
+        break;
+    default:
+        break;
+    }
 }
 
 void Sn_CargarGrilla(Grilla& grilla, Recordset rs, const QString&, const QString& omitidas, int, bool, bool) {

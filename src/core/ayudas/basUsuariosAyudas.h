@@ -68,6 +68,11 @@ bool PG_Ayudas2(const QString& sql, const QString& titulo, const QString& titulo
                 bool reposicionar = false);
 
 // ---- carga de la grilla de búsqueda
+/// El formato y la alineación de la columna `col` de una grilla de búsqueda por el tipo de su campo:
+/// números enteros a la derecha como número llano ("#"); importes (moneda, decimales y los NUMERIC
+/// con decimales o de escala desconocida) a la derecha con el formato general "##,###,##0.00"; otros
+/// números a la derecha; fechas centradas "dd/MM/yyyy"; textos de largo fijo arriba a la izquierda.
+void FormatoColumnaAyuda(Grilla& grilla, int col, const InfoCampo& info);
 /// Variante de la carga de grillas para la búsqueda: sin títulos ni anchos ni cursor; las
 /// omitidas no se cargan. Con la opción OpcionCostoEnLetras los importes "COSTO" y "PREBASE"
 /// se muestran en letras clave (la rutina que registra facturación).

@@ -6,30 +6,13 @@
 #include "core/principal/Palabras.h"
 #include "core/sesion/basUsuarios.h"
 #include "platform/Grilla.h"
-#include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// "Saldos (mnuSaldos)": el título del ítem en el menú de la ventana principal, si está.
-QString TextoItem(const QString& item) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMainWindow*>(w))
-            for (QAction* a : m->findChildren<QAction*>())
-                if (a->objectName().compare(item, Qt::CaseInsensitive) == 0 && !a->text().trimmed().isEmpty())
-                    return a->text().remove(QLatin1Char('&')).trimmed() + QStringLiteral(" (") + item + QLatin1Char(')');
-    return item;
-}
-
-} // namespace
 
 FrmComandos::FrmComandos(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("FrmComandos"));
@@ -84,7 +67,7 @@ void FrmComandos::Cargar() {
     fgrdata->SetColWidth(0, 3400);
     fgrdata->SetColWidth(1, 3200);
     fgrdata->SetColWidth(2, 4400);
-    for (const Palabras::Palabra* p : Palabras::DelUsuario()) fgrdata->AgregarFila({p->nombre, TextoItem(p->item), p->Preguntas()});
+    for (const Palabras::Palabra* p : Palabras::DelUsuario()) fgrdata->AgregarFila({p->nombre, basUsuarios::TituloItem(p->item), p->Preguntas()});
     if (fgrdata->Rows() > 1) fgrdata->Select(1, 0);
 }
 

@@ -13,7 +13,8 @@ class FrmComandos : public QWidget {
 public:
     explicit FrmComandos(QWidget* padre = nullptr);
 
-    /// Columnas: 0 "Comando", 1 "Ítem del menú", 2 "Pide"; fila 0 de títulos. Se ensanchan con la
+    /// Columnas: 0 "Comando", 1 "Ítem del menú" (su título en el menú, "Arqueo de Caja"; nunca el nombre
+    /// interno mnuArqueo), 2 "Pide"; fila 0 de títulos. Se ensanchan con la
     /// ventana, y el texto entero de una celda cortada se ve al dejar el ratón sobre ella.
     Grilla* fgrdata = nullptr;
     QPushButton* Command1 = nullptr;   // "Ejecutar"

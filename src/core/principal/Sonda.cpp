@@ -204,7 +204,9 @@ private:
     }
 
     /// Una ventana del área que crece: maximizada, una grilla que crece con ella y tiene un texto cortado
-    /// no deja lugar sin usar a la derecha de sus columnas (las columnas crecen con la ventana).
+    /// no deja lugar sin usar a la derecha de sus columnas (las columnas crecen con la ventana). Anota
+    /// el tamaño que tomó maximizada ("maximizada <pedido> <ventana> <ancho>x<alto>"): lo que se midió
+    /// depende de la pantalla en que corre el programa.
     void RevisarMaximizada(QWidget* w, const QString& nombre) {
         auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         if (!marco || marco->isMaximized() || w->minimumSize() == w->maximumSize()) return;
@@ -218,6 +220,7 @@ private:
         if (grillas.isEmpty()) return;
         marco->showMaximized();
         Dibujada(w);
+        Escribir(QStringLiteral("maximizada %1\t%2\t%3x%4").arg(pedido_, nombre).arg(w->width()).arg(w->height()));
         for (const QPointer<Grilla>& g : grillas) {
             if (!g || g->viewport()->width() <= antes[g.data()]) continue;   // no creció con la ventana
             int usado = 0;

@@ -189,12 +189,16 @@ std::vector<ItemMenuPrincipal> ItemsDelMenu() { return g_itemsMenu ? g_itemsMenu
 
 /// "Título" del ítem como lo ve el usuario en el menú, o su nombre si el menú no lo tiene.
 QString ItemParaMensaje(const QString& item) {
-    for (const ItemMenuPrincipal& it : ItemsDelMenu())
-        if (it.nombre.compare(item, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("\"%1\"").arg(QString(it.titulo).remove(QLatin1Char('&')).trimmed());
-    return QStringLiteral("\"%1\"").arg(item);
+    const QString titulo = TituloItem(item);
+    return QStringLiteral("\"%1\"").arg(titulo.isEmpty() ? item : titulo);
 }
 } // namespace
+
+QString TituloItem(const QString& item) {
+    for (const ItemMenuPrincipal& it : ItemsDelMenu())
+        if (it.nombre.compare(item.trimmed(), Qt::CaseInsensitive) == 0) return QString(it.titulo).remove(QLatin1Char('&')).trimmed();
+    return QString();
+}
 
 QString ItemDeVentana(const QString& ventana) {
     const QString v = ventana.trimmed();

@@ -114,6 +114,9 @@ struct ItemMenuPrincipal {
     int codigo = 0;   // código de nivel
     QString ventana;  // la ventana que abre (vacío si no abre ninguna)
 };
+/// El título del ítem como lo ve el usuario en el menú principal ("Herramientas" de mnuHerramientas,
+/// sin el "&" del atajo); vacío si el menú no tiene ese ítem.
+QString TituloItem(const QString& item);
 /// Los ítems del menú principal en su orden; los da la ventana principal al cargarse el núcleo.
 using ItemsMenuPrincipal = std::vector<ItemMenuPrincipal> (*)();
 void SetItemsMenu(ItemsMenuPrincipal f);
