@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <algorithm>
@@ -64,8 +65,12 @@ public:
         d.setTextEchoMode(enmascarada ? QLineEdit::Password : QLineEdit::Normal);
         d.setOkButtonText(QStringLiteral("&Aceptar"));
         d.setCancelButtonText(QStringLiteral("&Cancelar"));
-        // El cuadro es angosto (una pregunta corta): el marco cortaría el título ("SALDO… ACTE").
-        d.setMinimumWidth(std::max(d.minimumSizeHint().width(), AnchoParaTitulo(t)));
+        // El cuadro es angosto (una pregunta corta): el marco cortaría el título ("SALDO… ACTE"). La
+        // disposición del cuadro fija su ancho mínimo por el de sus controles: el del texto lo da.
+        if (auto* texto = d.findChild<QLineEdit*>()) {
+            const QMargins m = d.layout() ? d.layout()->contentsMargins() : QMargins();
+            texto->setMinimumWidth(std::max(texto->minimumWidth(), AnchoParaTitulo(t) - m.left() - m.right()));
+        }
         const bool ok = d.exec() == QDialog::Accepted;
         return {ok ? d.textValue() : QString(), ok};
     }
