@@ -89,8 +89,7 @@ QString TextoSoporte(bool conVersion, QString* titulo) {
     if (conVersion) lineas << Regla;
     lineas << QStringLiteral("Terminal Server: ") + Ambiente("ClientName");
     if (!conVersion) lineas << QStringLiteral("Procesos instalados en su PC: ") + Ambiente("NUMBER_OF_PROCESSORS");
-    // La ventana lleva el nombre del programa: la ruta del ejecutable ya está en "Raiz de EXE".
-    if (titulo) *titulo = MDIMenu::TituloDiseno();
+    if (titulo) *titulo = programa + QStringLiteral("\n");
     return lineas.join(QStringLiteral("\r\n"));
 }
 

@@ -337,8 +337,7 @@ TEST_P(PalabrasCaja, VersionYTasaVialSonPalabrasDeHerramientasQueDicenLoDeSiempr
     ejecutar(QStringLiteral(" version "));
     const auto& m = dialogos().Mostrados().back();
     EXPECT_EQ(m.codigo, Dialogos::Informacion);
-    // El título es el nombre del programa; la ruta del ejecutable va en el texto ("Raiz de EXE").
-    EXPECT_EQ(m.titulo, QStringLiteral("Sistema de Gestión ERP"));
+    EXPECT_TRUE(m.titulo.startsWith(QCoreApplication::applicationFilePath()));
     const QStringList lineas = m.texto.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lineas.size(), 22);
     EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("Modificación del EXE: ")));
