@@ -100,11 +100,8 @@ FrmChequesUp::FrmChequesUp(QWidget* padre) : FrmMantenimiento(Definicion(), padr
         }
         filtros_[0]->setChecked(true);
         UbicarUp(grilla_, 90, 510, 7605 + dx, 3390 + dy);
-        // "&Borrar" no se usa aquí; "Chequeras" en el hueco de la fila de botones. "&Borrar" queda
-        // a la derecha de la lista "Orden", no encima de su final.
+        // "&Borrar" no se usa aquí; "Chequeras" en el hueco de la fila de botones.
         form_.CmdABM[2]->setEnabled(false);
-        const QRect orden = form_.cmbOrden->geometry().translated(form_.fraOrden->pos());
-        form_.CmdABM[2]->move(orden.right() + FormularioABM::Px(120), form_.CmdABM[2]->y());
         chequeras_ = new QPushButton(QStringLiteral("Chequeras"), form_.fraABM);
         chequeras_->setObjectName(QStringLiteral("cmdChequeras"));
         UbicarUp(chequeras_, 3360, 135, 1050, 555);

@@ -3,7 +3,6 @@
 #include "core/abm/clsTablas.h"
 #include "core/base/Formato.h"
 #include "core/base/basError.h"
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -17,9 +16,6 @@ const std::vector<int> AnchosSubregistroAlGrabar{825, 2000, 2000, 2000, 2000};
 FrmSubregistro::FrmSubregistro(const DefinicionSubregistro& d, QWidget* padre)
     : FrmMantenimiento(d.tabla, padre), strCampoFiltro(QStringLiteral("ClienteId")) {
     try {
-        // "&Borrar" a la derecha de la lista "Orden", no encima de su final.
-        const QRect orden = form_.cmbOrden->geometry().translated(form_.fraOrden->pos());
-        form_.CmdABM[2]->move(orden.right() + FormularioABM::Px(120), form_.CmdABM[2]->y());
         AplicarDerechos();
     }
     ERP_MANEJAR(def_.nombre + QStringLiteral(".Form_Load"))
