@@ -133,8 +133,11 @@ TEST_P(TrabajoDesatendido, NingunTrabajoEsperaAUnaPersonaYElRegistroTieneSusErro
         const Corrida c = Correr(QString::fromLatin1(caso.linea));
         EXPECT_FALSE(c.espero);
         if (caso.hecho >= 0) EXPECT_EQ(c.codigo == 0, caso.hecho == 1) << c.codigo;
-        if (caso.registro) EXPECT_TRUE(c.registro.contains(QString::fromUtf8(caso.registro))) << c.registro.toStdString();
-        else EXPECT_EQ(c.registro, QString());
+        if (caso.registro) {
+            EXPECT_TRUE(c.registro.contains(QString::fromUtf8(caso.registro))) << c.registro.toStdString();
+        } else {
+            EXPECT_EQ(c.registro, QString());
+        }
         // El trabajo soltó la copia única: el programa vuelve a arrancar.
         if (!otraCopia) {
             EXPECT_TRUE(basMain::TomarInstancia());
