@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) argumentos << QString::fromLocal8Bit(argv[i]);
     const int rechazo = basMain::PrepararPantalla(argumentos.join(QLatin1Char(' ')));
     if (rechazo >= 0) return rechazo;
+    // Sin XDG_RUNTIME_DIR (cron) Qt lo diría en la salida de errores de cada trabajo.
+    basMain::PrepararCarpetaDeEjecucion();
     Modulos::Cargar();
     AplicacionErp app(argc, argv);
     return basMain::Main(app.arguments().mid(1).join(QLatin1Char(' ')));

@@ -81,6 +81,10 @@ FrmProyecciones::FrmProyecciones(QWidget* padre) : QWidget(padre) {
         UbicarProy(Cmb, 4300, 345, 1150, 330);
         etiqueta(QStringLiteral("Fecha Fin Consulta"), fra[0], 5550, 360, 1700);
         DtpData[1] = fecha(fra[0], 1, 7300, 345);
+        // El rango propuesto es el mes que empieza hoy: con las dos fechas en hoy la primera
+        // consulta de la ventana recién abierta sería "Periodo incorrecto" (el inicio debe ser
+        // anterior al fin).
+        DtpData[1]->setDate(Entorno::Ahora().date().addMonths(1));
         auto boton = [this](int indice, const QString& texto, QWidget* padre, int izq, int arr, int ancho) {
             auto* b = new QPushButton(texto, padre);
             b->setObjectName(QStringLiteral("Cmd"));

@@ -5,7 +5,8 @@
 // cheques de terceros en cartera, los saldos de las cajas al inicio y los ítems proyectados a mano
 // (FrmProyectos). Las cinco grillas se exportan a un libro de planilla. Solo lee: nada graba.
 //
-// La abre el ítem Tesorería › "Proyectos Financieros" (mnuProyectosFinancieros). "Consultar" lee
+// La abre el ítem Tesorería › "Proyectos Financieros" (mnuProyectosFinancieros) con el rango de
+// hoy al mismo día del mes que viene, por día: se consulta sin tocar nada. "Consultar" lee
 // las cinco consultas de basProyecciones fuera del hilo de las ventanas, con la ventana de
 // progreso; "Cancelar" deja las grillas como estaban. Doble clic en el marco de las cuentas
 // corrientes lo agranda a toda la ventana y lo vuelve a su alto.

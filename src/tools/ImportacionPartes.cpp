@@ -233,9 +233,6 @@ void ImportacionPartes::IvaVentas2() {
         const QStringList partes = comprobante.split(QLatin1Char('-'));
         c.cuenta = 886;
         c.nombre = libro_.Texto(f, 3);
-        // Once cifras vuelven con sus guiones; otro texto (el "0" o el documento de un consumidor
-        // final) se graba vacío y se nombra al final.
-        c.cuit = CuitOVacio(f, 4);
         c.letra = partes.value(0).trimmed();
         if (c.letra.size() > 2) throw libro_.Falla(f, 2, QStringLiteral("\"%1\" no es un comprobante (letra-punto de venta-número)").arg(comprobante.left(40)));
         c.tipo = c.letra == QLatin1String("A") ? 10 : 20;
@@ -252,6 +249,10 @@ void ImportacionPartes::IvaVentas2() {
         m.total = m.gravado + m.ivaInsc;
         m.obs = comprobante;
         if (m.total.EsCero()) return;
+        // Once cifras vuelven con sus guiones; otro texto (el "0" o el documento de un consumidor
+        // final) se graba vacío y se nombra al final. Solo en las filas que se graban: la que se
+        // saltea por su total en cero no se nombra.
+        c.cuit = CuitOVacio(f, 4);
         AltaIvaPar(iva, f, c, m, QStringLiteral("Detalle"), 3, 2);
     });
     iva.Grabar();

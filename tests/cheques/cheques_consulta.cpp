@@ -5,18 +5,24 @@
 #include "cheques/ClsChequesUp.h"
 #include "cheques/FrmChequesUp.h"
 #include "cheques/FrmResumenCheques.h"
+#include "core/base/AjusteTextos.h"
 #include "core/base/Entorno.h"
 #include "core/base/Formato.h"
 #include "core/sesion/Opciones.h"
+#include <QApplication>
 #include <QCheckBox>
 #include "platform/Grilla.h"
 #include "reports/GrabadorReportes.h"
 #include "ReportesPrueba.h"
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QtTest/QTest>
+#include <algorithm>
 
 using namespace basConexiones;
 using namespace PantallaPrueba;
@@ -214,6 +220,40 @@ TEST_P(ConsultaCheques, LaPantallaMuestraElRecorridoYCambiaEstadosDesdeLaGrilla)
     EXPECT_EQ(f.DTPData[2]->date(), QDate(2024, 5, 2));
     EXPECT_EQ(f.DTPData[0]->date(), QDate(2024, 3, 2));
     delete otra;
+    w->close();
+}
+
+// La fila de arriba y la solapa "Selección" de la ventana como se ve, con los textos ya ajustados
+// (lo hace la ventana principal al mostrarla): la lista "Orden" crece hasta su texto sin quedar
+// debajo de "&Borrar", y entre los filtros ("Pendientes") no asoma nada del marco de los datos que
+// está debajo (el "Titular" del cheque a la vista).
+TEST_P(ConsultaCheques, BorrarNoTapaLaListaDeOrdenYLaSeleccionNoDejaVerLosDatos) {
+    const qint64 id = cheque(QStringLiteral("10"), 1, comprobante(2, 1, 345, perez));
+    EjecutarDirecto(QStringLiteral("UPDATE CarteraCheques SET titular = ? WHERE CarteraChequeId = ?"),
+                    {QStringLiteral("O'HIGGINS HNOS. S.R.L."), id});
+    auto* w = new FrmChequesUp();
+    QPointer<FrmChequesUp> vivo(w);
+    Activar(w);
+    AjusteTextos::Ajustar(w);
+    QApplication::processEvents();
+    const FormularioABM& f = w->Form();
+    ASSERT_EQ(f.TxtData[0]->text().toLongLong(), id);
+    const auto enVentana = [w](const QWidget* c) { return QRect(c->mapTo(w, QPoint()), c->size()); };
+    EXPECT_FALSE(enVentana(f.cmbOrden).intersects(enVentana(f.CmdABM[2])))
+        << "Orden " << enVentana(f.cmbOrden).x() << "-" << enVentana(f.cmbOrden).right() << ", Borrar desde " << enVentana(f.CmdABM[2]).x();
+    EXPECT_TRUE(f.CmdABM[2]->isVisible());
+
+    ASSERT_EQ(f.SSTData->currentIndex(), 0);
+    const auto titular = std::find_if(f.TxtData.begin(), f.TxtData.end(),
+                                      [](QLineEdit* t) { return t && t->property("dataField").toString() == QLatin1String("titular"); });
+    ASSERT_NE(titular, f.TxtData.end());
+    ASSERT_EQ((*titular)->text(), QStringLiteral("O'HIGGINS HNOS. S.R.L."));
+    // Lo que la solapa muestra es lo mismo con el marco de los datos o sin él.
+    const QImage conDatos = w->grab().toImage();
+    f.FraData[0]->hide();
+    const QImage sinDatos = w->grab().toImage();
+    f.FraData[0]->show();
+    EXPECT_TRUE(conDatos == sinDatos) << "el marco de los datos se ve en la solapa Selección";
     w->close();
 }
 

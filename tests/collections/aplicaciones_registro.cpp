@@ -301,9 +301,9 @@ TEST_P(AplicacionRegistro, AnularEnOtraMonedaDevuelveConUnSoloRedondeo) {
     }
 }
 
-// Un ítem de 11757.78 pesos a 1000 cubierto por dos aplicaciones a 1050 (6000 y el resto): anular
-// la primera devuelve 5714.29 (no 5714.30), anular la segunda lleva el saldo a su importe, al
-// centavo; aplicar todo de nuevo y anularlo entero también.
+// Un ítem de 11757.78 pesos a 1000 cubierto entero por una sola aplicación a 1050: anularla lleva el
+// saldo del ítem de vuelta a su importe, al centavo, y no deja la aplicación. (Lo que devuelve anular
+// una aplicación a otra cotización, importe por importe, lo prueba AnularEnOtraMonedaDevuelveConUnSoloRedondeo.)
 TEST_P(AplicacionRegistro, AnularEnOtraMonedaVuelveAlCentavo) {
     const Importe importe = Importe::DesdeTexto("11757.78");
     const qint64 f = item(perez, QDate(2024, 3, 1), importe, 1, {{"Cotizacion", 1000}, {"Gravado", QVariant::fromValue(importe)}});

@@ -10,10 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using basError::ManejarError;
@@ -357,6 +360,33 @@ TEST_F(Reporte, LosDialogosDeArchivoNoAbrenEnLaCarpetaDelPrograma) {
     // Una ruta completa de otra carpeta se respeta.
     const QString otra = QDir(carpeta()).filePath(QStringLiteral("salida.txt"));
     EXPECT_EQ(Dialogos::CarpetaDeInicio(otra), otra);
+}
+
+// El cuadro de entrada de una palabra lleva la palabra por título: con una pregunta corta el cuadro
+// sería angosto y el marco la cortaría ("RESUM…NILLA"). Se abre tan ancho como su título entero
+// más el ícono y los botones del marco, con lo que propone ya escrito.
+TEST_F(Reporte, ElCuadroDeEntradaEsTanAnchoComoSuTituloEntero) {
+    Dialogos::Instalar(nullptr);
+    const QString titulo = QStringLiteral("RESUMEN_COBRANZA_PLANILLA");
+    QFont letra = QApplication::font();
+    letra.setBold(true);
+    int ancho = 0;
+    QString visto, propuesto;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        ancho = d->width();
+        visto = d->windowTitle();
+        propuesto = d->textValue();
+        d->accept();
+    });
+    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Planilla (0 = todas)"), titulo, QStringLiteral("0"));
+    Dialogos::Instalar(std::shared_ptr<Dialogos::Guionado>(&dialogos(), [](Dialogos::Guionado*) {}));
+    EXPECT_TRUE(r.aceptado);
+    EXPECT_EQ(r.texto, QStringLiteral("0"));
+    EXPECT_EQ(visto, titulo);
+    EXPECT_EQ(propuesto, QStringLiteral("0"));
+    EXPECT_GE(ancho, QFontMetrics(letra).horizontalAdvance(titulo) + Dialogos::MarcoDelTitulo);
 }
 
 TEST_F(Reporte, LosDialogosYMenusDeQtEstanEnCastellano) {

@@ -154,6 +154,72 @@ TEST_P(PalabrasCaja, CadaClaseDeArgumentoSePideYUnaRespuestaMalaOUnaCancelacionN
     EXPECT_EQ(mostrados[5].codigo, 0);   // para leer
 }
 
+// Una pregunta que dice qué es el 0 ("(0 = todos)") abre con el 0 escrito, y Enter sobre el cuadro
+// en blanco es ese 0, no "Debe ingresar un valor numerico": la palabra corre. Una que no lo ofrece
+// sigue pidiendo un número.
+TEST_P(PalabrasCaja, UnaPreguntaQueOfreceElCeroLoProponeYEnBlancoValeEseCero) {
+    ingresar("ADMIN", "clave");
+    Palabras::Registrar(QStringLiteral("PRUEBA_CERO"), QStringLiteral("mnuMovCaja"),
+                        {Palabras::Entero(QStringLiteral("Cliente (cuenta, 0 = todos)")),
+                         Palabras::Numero(QStringLiteral("Ajuste por mermas (kg, 0 = ninguno)")),
+                         Palabras::Texto(QStringLiteral("Planillas separadas por comas (0 = todas)")),
+                         Palabras::Entero(QStringLiteral("Hasta el pedido número"))},
+                        [this](const Palabras::Respuestas& r) { recibidas << r.Valores(); });
+    const struct {
+        const char* nombre;
+        std::vector<const char*> respuestas;
+        QVariantList recibido;   // vacío: no corrió
+        const char* aviso;
+    } casos[] = {
+        {"todo en blanco salvo el último", {"", " ", "", "7"}, {qint64(0), QVariant::fromValue(Importe()), "0", qint64(7)}, nullptr},
+        {"el cero propuesto tal cual", {"0", "0", "0", "7"}, {qint64(0), QVariant::fromValue(Importe()), "0", qint64(7)}, nullptr},
+        {"lo escrito manda", {"12", "3.5", "4,5", "7"},
+         {qint64(12), QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("3.5"))), "4,5", qint64(7)}, nullptr},
+        {"sin cero que ofrecer, en blanco es un error", {"", "", "", ""}, {}, "Debe ingresar un valor numerico"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dialogos().Limpiar();
+        recibidas.clear();
+        for (const char* r : c.respuestas) dialogos().ResponderEntrada(QString::fromUtf8(r));
+        ejecutar(QStringLiteral("PRUEBA_CERO"));
+        EXPECT_EQ(avisos(), c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList());
+        if (c.recibido.isEmpty()) {
+            EXPECT_TRUE(recibidas.isEmpty());
+        } else {
+            ASSERT_EQ(recibidas.size(), 1);
+            const Palabras::Respuestas r(recibidas.front());
+            EXPECT_EQ(r.Entero(0), c.recibido[0].toLongLong());
+            EXPECT_EQ(r.Numero(1), Importe::Desde(c.recibido[1]));
+            EXPECT_EQ(r.Texto(2), c.recibido[2].toString());
+            EXPECT_EQ(r.Entero(3), c.recibido[3].toLongLong());
+        }
+        // Lo que cada cuadro trae escrito al abrirse: el 0 que su pregunta ofrece, o nada.
+        QStringList propuestos;
+        for (const auto& m : dialogos().Mostrados())
+            if (m.tipo == QLatin1String("entrada")) propuestos << m.opciones;
+        EXPECT_EQ(propuestos, (QStringList{"0", "0", "0", ""}));
+    }
+    Palabras::Quitar(QStringLiteral("PRUEBA_CERO"));
+
+    const struct {
+        const char* pregunta;
+        bool ofrece;
+    } preguntas[] = {
+        {"Cliente (0 = todos)", true},
+        {"Orden: 1 = número, 2 = clase y número, 0 = otro", true},
+        {"0 = todas las plantas", true},
+        {"Solo los que vencen el (01/01/1900 = todos)", false},
+        {"Importe mínimo (10 = diez pesos)", false},
+        {"Sección (1 = pollos, otra = preventa)", false},
+        {"Vendedores (números separados por comas, vacío = todos)", false},
+    };
+    for (const auto& p : preguntas) EXPECT_EQ(Palabras::OfreceCero(QString::fromUtf8(p.pregunta)), p.ofrece) << p.pregunta;
+    // Una fecha o un sí o no no proponen el 0 aunque su pregunta lo nombre.
+    EXPECT_EQ(Palabras::Fecha(QStringLiteral("Desde (0 = hoy)")).propuesta, QString());
+    EXPECT_EQ(Palabras::SiNo(QStringLiteral("¿Todas? (0 = no)")).propuesta, QString());
+}
+
 TEST_P(PalabrasCaja, SinElDerechoDeSuItemLaPalabraSeRechazaSinPreguntarYLaListaMuestraSoloLasDelUsuario) {
     ingresar("Perez", "Secreta");   // perfil de tesorería: mnuMovCaja sí, mnuPadron y mnuHerramientas no
     ejecutar(QStringLiteral("prueba_padron"));
@@ -298,6 +364,7 @@ TEST_P(PalabrasCaja, VersionYTasaVialSonPalabrasDeHerramientasQueDicenLoDeSiempr
     const QStringList lineas = m.texto.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lineas.size(), 22);
     EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("Modificación del EXE: ")));
+    EXPECT_EQ(lineas[3], QStringLiteral("Raiz de EXE: ") + QCoreApplication::applicationFilePath());
     EXPECT_EQ(lineas[4], QString(39, '-'));
     EXPECT_EQ(lineas[5], QStringLiteral("Fecha Enviada la Cls: 10/09/2019"));
     EXPECT_EQ(lineas[8], QStringLiteral("Base Central: Cooperativa"));

@@ -83,11 +83,18 @@ TEST(ProgramaComoCron, LosTrabajosTerminanSolosYDejanArrancarElPrograma) {
     EXPECT_LT(prueba.ms, 30000);
     EXPECT_TRUE(prueba.errores.contains("No está configurado el destinatario de prueba")) << prueba.errores.toStdString();
     EXPECT_TRUE(Registro(datos).contains("No está configurado el destinatario de prueba")) << Registro(datos).toStdString();
+    EXPECT_FALSE(prueba.errores.contains("XDG_RUNTIME_DIR") || prueba.errores.contains("QStandardPaths")) << prueba.errores.toStdString();
 
+    // La salida de errores de un trabajo tiene solo sus mensajes: la del que termina bien, nada (ni el
+    // aviso de Qt por la falta de XDG_RUNTIME_DIR, que cron no da). "Proceso Realizado" es un aviso: va
+    // a la salida estándar y no al registro de errores.
+    const QString registroAntes = Registro(datos);
     const Corrida copia = CorrerComoCron(dir.path(), env, "BACKUPX");
     ASSERT_TRUE(copia.termino);
     EXPECT_EQ(copia.codigo, 0) << copia.errores.toStdString();
     EXPECT_TRUE(copia.salida.contains("Proceso Realizado")) << copia.salida.toStdString();
+    EXPECT_EQ(copia.errores, QString());
+    EXPECT_EQ(Registro(datos), registroAntes);
     EXPECT_EQ(QDir(datos + "/unidades/X/BackUp").entryList({"Back_*.BAK"}, QDir::Files).size(), 2);
 
     // Las bases del trabajo de declaraciones y la "Central" del resumen no están en la demostración.
@@ -97,6 +104,7 @@ TEST(ProgramaComoCron, LosTrabajosTerminanSolosYDejanArrancarElPrograma) {
         ASSERT_TRUE(r.termino);
         EXPECT_GT(r.codigo, 0);
         EXPECT_TRUE(r.errores.contains("No existe la base de datos")) << r.errores.toStdString();
+        EXPECT_FALSE(r.errores.contains("XDG_RUNTIME_DIR") || r.errores.contains("QStandardPaths")) << r.errores.toStdString();
     }
     EXPECT_EQ(Bases(datos), bases);
 

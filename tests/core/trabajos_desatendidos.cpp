@@ -1,5 +1,5 @@
 // Los trabajos de la línea de comandos con el proveedor de diálogos real: nada espera a una
-// persona (lo que mostrarían va al registro de errores), el código de salida dice si el trabajo se
+// persona (los errores que mostrarían van al registro de errores), el código de salida dice si el trabajo se
 // hizo y ninguno crea una base que falta.
 #include "arranque_soporte.h"
 #include "core/base/basError.h"
@@ -98,16 +98,17 @@ protected:
     }
 };
 
-TEST_P(TrabajoDesatendido, NingunTrabajoEsperaAUnaPersonaYElRegistroTieneLoQueMostraria) {
+TEST_P(TrabajoDesatendido, NingunTrabajoEsperaAUnaPersonaYElRegistroTieneSusErroresNoSusAvisos) {
     struct Caso {
         const char* linea;
         std::function<void()> preparar;
         int hecho;               // 1: código 0; 0: otro código; -1: cualquiera
-        const char* registro;    // lo que el registro de errores debe tener
+        const char* registro;    // lo que el registro de errores debe tener (nullptr: nada, no hubo error)
     };
     std::unique_ptr<QLockFile> otraCopia;
     const Caso casos[] = {
-        {"BACKUPX", {}, 1, "Proceso Realizado"},
+        // "Proceso Realizado" es un aviso, no un error: va a la salida, no al registro de errores.
+        {"BACKUPX", {}, 1, nullptr},
         // La base de seguridad se preguntaría: nadie la contesta (sin ella, las tablas se buscan
         // en la base de la empresa).
         {"Menu", {}, -1, "Ingrese la base de datos de seguridad"},
@@ -132,7 +133,11 @@ TEST_P(TrabajoDesatendido, NingunTrabajoEsperaAUnaPersonaYElRegistroTieneLoQueMo
         const Corrida c = Correr(QString::fromLatin1(caso.linea));
         EXPECT_FALSE(c.espero);
         if (caso.hecho >= 0) EXPECT_EQ(c.codigo == 0, caso.hecho == 1) << c.codigo;
-        EXPECT_TRUE(c.registro.contains(QString::fromUtf8(caso.registro))) << c.registro.toStdString();
+        if (caso.registro) {
+            EXPECT_TRUE(c.registro.contains(QString::fromUtf8(caso.registro))) << c.registro.toStdString();
+        } else {
+            EXPECT_EQ(c.registro, QString());
+        }
         // El trabajo soltó la copia única: el programa vuelve a arrancar.
         if (!otraCopia) {
             EXPECT_TRUE(basMain::TomarInstancia());

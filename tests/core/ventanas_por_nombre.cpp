@@ -4,12 +4,16 @@
 #include "SeguridadPrueba.h"
 #include "core/principal/FrmUtilerias.h"
 #include "core/principal/MDIMenu.h"
+#include "core/principal/Palabras.h"
 #include "core/base/Registro.h"
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 using basConexiones::EjecutarDirecto;
 
@@ -113,6 +117,55 @@ TEST_P(VentanasPorNombre, TablasSinSuTablaLoDiceUnaVezYSeCierra) {
                           "hay nada que mostrar."});
     EXPECT_EQ(m.VentanaAbierta("FrmTablas"), nullptr);
     EXPECT_TRUE(m.Area()->subWindowList().isEmpty());
+}
+
+// Una palabra de la caja de comandos que abre una ventana después de un diálogo (la búsqueda de
+// "BUSCADOR_ARTICULOS" y la ficha del artículo elegido) la deja delante de las utilidades, abierta
+// recién o ya abierta: cuando la principal vuelve a estar activa (el diálogo se cerró), la ventana
+// activa del área es la pedida y el foco está en ella, no en el botón "Ejecutar".
+TEST_P(VentanasPorNombre, LaVentanaQueAbreUnaPalabraTrasUnDialogoQuedaDelanteDeLasUtilidades) {
+    // Como la ficha de un artículo que se consulta: su primer cuadro no se escribe, el botón de
+    // abajo sí toma el foco.
+    Registro::Ventanas().Registrar("FrmPruebaFicha", [] {
+        auto* w = new QWidget;
+        (new QLineEdit(w))->setEnabled(false);
+        new QPushButton(QStringLiteral("&Salir"), w);
+        return w;
+    });
+    Palabras::Registrar(QStringLiteral("PRUEBA_FICHA"), QStringLiteral("mnuHerramientas"), {}, [](const Palabras::Respuestas&) {
+        QDialog busqueda;
+        QTimer::singleShot(0, &busqueda, &QDialog::accept);
+        busqueda.exec();
+        // Cerrado el diálogo, el sistema de ventanas devuelve la activación a la principal más tarde,
+        // cuando la ventana pedida ya se abrió.
+        QApplication::setActiveWindow(nullptr);
+        FrmUtilerias::MuestraForma(QStringLiteral("FrmPruebaFicha"), true, QStringLiteral("F"));
+    });
+    MDIMenu m;
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    ASSERT_EQ(basUsuarios::VrificaUsuario("admin", "clave"), basUsuarios::IngresoAceptado);
+    auto* utilidades = qobject_cast<FrmUtilerias*>(m.MostrarVentana(QStringLiteral("FrmUtilerias")));
+    ASSERT_NE(utilidades, nullptr);
+    for (const char* vez : {"abierta recién", "ya abierta"}) {
+        SCOPED_TRACE(vez);
+        m.MostrarVentana(QStringLiteral("FrmUtilerias"));
+        utilidades->Text1->setText(QStringLiteral("PRUEBA_FICHA"));
+        utilidades->Command1->setFocus();
+        ASSERT_EQ(m.Area()->activeSubWindow()->widget(), utilidades);
+        utilidades->Command1->click();
+        // La activación vuelve a la principal.
+        m.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+        QApplication::processEvents();
+        QWidget* ficha = m.VentanaAbierta(QStringLiteral("FrmPruebaFicha"));
+        ASSERT_NE(ficha, nullptr);
+        ASSERT_NE(m.Area()->activeSubWindow(), nullptr);
+        EXPECT_EQ(m.Area()->activeSubWindow()->widget(), ficha);
+        EXPECT_TRUE(ficha->isAncestorOf(QApplication::focusWidget()));
+    }
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join('|').toStdString();
+    Palabras::Quitar(QStringLiteral("PRUEBA_FICHA"));
 }
 
 ERP_INSTANCIAR_MOTORES(VentanasPorNombre);

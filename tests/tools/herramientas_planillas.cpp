@@ -443,14 +443,16 @@ TEST_P(CargasPlanilla, CeldaMalaCancelarOLibroDanadoDejanLaEmpresaComoEstaba) {
 TEST_P(CargasPlanilla, VentasSegundoFormatoGrabaVacioElCuitQueNoEsCuitYLoNombraAlFinal) {
     // Un consumidor final trae "0" o su documento: la fila entra con el CUIT vacío y el aviso del final
     // dice la planilla, la fila, la columna y el texto. Un CUIT (con guiones u once cifras) entra con
-    // sus guiones y una celda vacía queda vacía, sin aviso.
+    // sus guiones y una celda vacía queda vacía, sin aviso. Una fila con el total en cero no se graba
+    // y tampoco se nombra, traiga lo que traiga en el CUIT.
     struct Caso {
         const char* celda;
         const char* cuit;
-        bool nombrada;
+        bool grabada;   // false: total en cero, salteada
     } casos[] = {
-        {"20123456789", "20-12345678-9", false}, {"20-12345678-9", "20-12345678-9", false}, {"", "", false},
-        {"0", "", true}, {"12345678", "", true}, {"1234567890123", "", true}, {"CONSUMIDOR FINAL", "", true},
+        {"20123456789", "20-12345678-9", true}, {"20-12345678-9", "20-12345678-9", true}, {"", "", true},
+        {"0", "", true}, {"12345678", "", true}, {"0", "", false}, {"1234567890123", "", true},
+        {"CONSUMIDOR FINAL", "", true}, {"CONSUMIDOR FINAL", "", false},
     };
     std::vector<CeldaPrueba> celdas;
     int fila = 2;
@@ -459,22 +461,27 @@ TEST_P(CargasPlanilla, VentasSegundoFormatoGrabaVacioElCuitQueNoEsCuitYLoNombraA
         celdas.push_back({fila, 2, QStringLiteral("B-0003-%1").arg(fila)});
         celdas.push_back({fila, 3, QStringLiteral("CLIENTE %1").arg(fila)});
         if (*c.celda) celdas.push_back({fila, 4, QString::fromLatin1(c.celda)});
-        celdas.push_back({fila, 5, "100"});
-        celdas.push_back({fila, 6, "21"});
+        celdas.push_back({fila, 5, c.grabada ? "100" : "0"});
+        celdas.push_back({fila, 6, c.grabada ? "21" : "0"});
         ++fila;
     }
     const QStringList mensajes = Correr(36, Libro(celdas, "consumidores.xlsx"));
     EXPECT_EQ(mensajes, (QStringList{"fin!!!", "Planilla consumidores.xlsx: el CUIT quedó vacío en 4 filas (no es NN-NNNNNNNN-N ni once "
                                                "cifras):\nfila 5, columna 4: \"0\"\nfila 6, columna 4: \"12345678\"\n"
-                                               "fila 7, columna 4: \"1234567890123\"\nfila 8, columna 4: \"CONSUMIDOR FINAL\""}));
+                                               "fila 8, columna 4: \"1234567890123\"\nfila 9, columna 4: \"CONSUMIDOR FINAL\""}));
     Recordset r = GetRs("SELECT Nro, CUIT, Total FROM IVA WHERE CuentaContableId = 886 ORDER BY Nro");
-    ASSERT_EQ(r.RecordCount(), int(std::size(casos)));
+    fila = 2;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.celda);
+        const int nro = fila++;
+        if (!c.grabada) continue;
+        ASSERT_FALSE(r.Eof());
+        EXPECT_EQ(r.Valor(0).toInt(), nro);
         EXPECT_EQ(r.Valor(1).toString(), QString::fromLatin1(c.cuit));
         EXPECT_EQ(Importe::Desde(r.Valor(2)), Importe(121));
         r.MoveNext();
     }
+    EXPECT_TRUE(r.Eof());
     // Sin nada que decir, solo el fin.
     basConexiones::EjecutarDirecto("DELETE FROM IVA");
     EXPECT_EQ(Correr(36, Libro({{2, 1, "02/02/2026"}, {2, 2, "A-1-1"}, {2, 3, "X"}, {2, 4, "20123456789"}, {2, 5, "100"}}, "bien.xlsx")),

@@ -9,6 +9,7 @@
 #include "closing/basProyecciones.h"
 #include "closing/clsProyectos.h"
 #include "core/ayudas/Progreso.h"
+#include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "platform/Grilla.h"
 #include <QComboBox>
@@ -183,6 +184,21 @@ TEST_P(Proyecciones, LasCincoGrillasDelRangoPorDia) {
     // Proyectos: sin el borrado; el grupo sin ítems en el rango no sale.
     ASSERT_EQ(f->fgrProy->Rows(), 2);
     EXPECT_EQ(Fila(*f->fgrProy, 1), (QStringList{"SUELDOS", "", "", "-500.00", "", "-800.00"}));
+}
+
+// La ventana recién abierta propone un rango que se puede consultar: desde hoy, por día, hasta el
+// mismo día del mes que viene. "Consultar" sin tocar nada llena las grillas sin ningún aviso.
+TEST_P(Proyecciones, LaPrimeraConsultaDeLaVentanaRecienAbiertaNoEsUnPeriodoIncorrecto) {
+    FrmProyecciones f;
+    const QDate hoy = Entorno::Ahora().date();
+    EXPECT_EQ(f.DtpData[0]->date(), hoy);
+    EXPECT_EQ(f.DtpData[1]->date(), hoy.addMonths(1));
+    EXPECT_EQ(f.Cmb->currentText(), "Diario");
+    f.Cmd[0]->click();
+    EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join('|').toStdString();
+    EXPECT_EQ(f.fgrcc->TextMatrix(0, 4), basProyecciones::NombreDia(hoy.addDays(-1)));
+    EXPECT_EQ(f.fgrcc->TextMatrix(0, f.fgrcc->Cols() - 1), ">" + basProyecciones::NombreDia(hoy.addMonths(1)));
+    EXPECT_EQ(f.fgrcaja->Rows(), 2);
 }
 
 TEST_P(Proyecciones, UnPeriodoIncorrectoYUnaConsultaCanceladaNoTocanLasGrillas) {

@@ -352,6 +352,10 @@ void FormularioABM::Grilla(QWidget* grilla, int marco) {
     grilla->setObjectName(QStringLiteral("FgrData"));
     grilla->setProperty("Index", 0);
     grilla->setGeometry(0, 0, FraData[marco]->width(), FraData[marco]->height());
+    // El marco de la lista va encima del de los datos, en el mismo lugar (las solapas muestran u
+    // ocultan la lista): con su fondo propio los tapa enteros. Sin él, un control de los datos se
+    // vería entre los de la lista (el "Titular" de un cheque sobre el filtro "Pendientes").
+    FraData[marco]->setAutoFillBackground(true);
     fgrData = grilla;
 }
 

@@ -72,7 +72,8 @@ public:
     static QString LeyendaOrden(const QString& campo);
     /// Solapas (con grilla: "Selección" la lista, "Datos" el registro).
     QTabBar* Solapas(const QStringList& titulos, int izq, int arriba, int ancho, int alto);
-    /// Pone la grilla de la lista en FraData(marco), ocupándolo.
+    /// Pone la grilla de la lista en FraData(marco), ocupándolo; el marco, con fondo propio, tapa lo
+    /// que quede debajo (el marco de los datos, en el mismo lugar).
     void Grilla(QWidget* grilla, int marco = 1);
     /// Cuadros ocultos TxtAux1 y TxtAux2 que reciben el id y el nombre de una búsqueda.
     void Auxiliares();

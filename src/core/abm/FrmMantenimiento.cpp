@@ -76,7 +76,7 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
             }
         }
 
-        // Fila de botones: "&Borrar" arriba, sobre el marco de orden; "&Consultar" no hace nada.
+        // Fila de botones: "&Borrar" arriba, en el marco de orden; "&Consultar" no hace nada.
         form_.BotonesABM(15, 5130 + dy);
         Ubicar(form_.fraABM, 15, 5130 + dy, 8100 + dx, 765);
         const int grandes[][2] = {{0, 90}, {1, 1173}, {3, 2265}, {8, 6960 + dx}};
@@ -85,9 +85,11 @@ FrmMantenimiento::FrmMantenimiento(Definicion d, QWidget* padre)
         Ubicar(form_.CmdABM[5], 4515, 120, 390, 300);
         Ubicar(form_.CmdABM[6], 4905, 120, 390, 300);
         Ubicar(form_.CmdABM[7], 4905, 420, 390, 300);
-        form_.CmdABM[2]->setParent(this);
-        Ubicar(form_.CmdABM[2], 1800, 45, 1050, 345);
-        form_.CmdABM[2]->raise();
+        // "&Borrar" va en el marco de orden, vecino de la lista "Orden" y a su derecha: la lista
+        // crece hasta su texto más largo al mostrarse (AjusteTextos) sin pasar por debajo del botón,
+        // que deja lugar para la leyenda de una clave ("Nº de Cartera Cheque").
+        form_.CmdABM[2]->setParent(form_.fraOrden);
+        Ubicar(form_.CmdABM[2], 3300, 105, 1050, 345);
         form_.CmdABM[9]->setParent(this);
         Ubicar(form_.CmdABM[9], 6660 + dx, 75, 1050, 345);
         form_.CmdABM[9]->hide();

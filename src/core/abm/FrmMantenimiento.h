@@ -12,8 +12,8 @@
 // de navegación (cmbOrden: la columna del nombre y la de la clave) y el estado (lblEstado); las
 // solapas "Selección" (la grilla de todas las filas, FraData(1)) y "Datos" (los controles de la
 // fila, FraData(0)); abajo la fila de botones CmdABM 0 a 9 del controlador ("&Borrar" queda
-// arriba, sobre el marco de orden; "&Consultar", que no hace nada, oculto); los cuadros ocultos
-// TxtAux1 a TxtAux3 que reciben las búsquedas. TxtData(0) es la clave: oculta y sin edición.
+// arriba, en el marco de orden, a la derecha de la lista de orden; "&Consultar", que no hace nada,
+// oculto); los cuadros ocultos TxtAux1 a TxtAux3 que reciben las búsquedas. TxtData(0) es la clave: oculta y sin edición.
 //
 // Secuencia: al mostrarse por primera vez llena la lista de orden, liga el controlador
 // (clsABM::Parameters), va a la primera fila por nombre (en una tabla vacía empieza un alta),

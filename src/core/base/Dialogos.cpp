@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 
 namespace Dialogos {
@@ -55,12 +58,19 @@ public:
     ResultadoEntrada Entrada(const QString& pregunta, const QString& titulo, const QString& predeterminado,
                              bool enmascarada) override {
         QInputDialog d(QApplication::activeWindow());
-        d.setWindowTitle(titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo);
+        const QString t = titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo;
+        d.setWindowTitle(t);
         d.setLabelText(pregunta);
         d.setTextValue(predeterminado);
         d.setTextEchoMode(enmascarada ? QLineEdit::Password : QLineEdit::Normal);
         d.setOkButtonText(QStringLiteral("&Aceptar"));
         d.setCancelButtonText(QStringLiteral("&Cancelar"));
+        // El cuadro es angosto (una pregunta corta): el marco cortaría el título ("SALDO… ACTE"). La
+        // disposición del cuadro fija su ancho mínimo por el de sus controles: el del texto lo da.
+        if (auto* texto = d.findChild<QLineEdit*>()) {
+            const QMargins m = d.layout() ? d.layout()->contentsMargins() : QMargins();
+            texto->setMinimumWidth(std::max(texto->minimumWidth(), AnchoParaTitulo(t) - m.left() - m.right()));
+        }
         const bool ok = d.exec() == QDialog::Accepted;
         return {ok ? d.textValue() : QString(), ok};
     }
@@ -96,6 +106,14 @@ QString CarpetaDeInicio(const QString& carpeta) {
     // Solo el nombre del archivo propuesto (sin la carpeta que trajera) va a la carpeta elegida.
     const QString nombre = pedida.isEmpty() || fi.isDir() ? QString() : fi.fileName();
     return nombre.isEmpty() ? base : QDir(base).filePath(nombre);
+}
+
+int AnchoParaTitulo(const QString& titulo) {
+    // La barra del título usa la letra de la aplicación en negrita; el marco agrega a los lados el
+    // ícono y los botones de minimizar, maximizar y cerrar.
+    QFont letra = QApplication::font();
+    letra.setBold(true);
+    return QFontMetrics(letra).horizontalAdvance(titulo) + MarcoDelTitulo;
 }
 
 void SetVentanaMensajes(VentanaMensajes f) { g_ventanaMensajes = f; }
@@ -235,9 +253,12 @@ void Desatendido::Anotar(const QString& texto, bool error) const {
     // Los mensajes de la ventana cortan renglones con "\r": en la salida van de a uno por renglón.
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    try {
-        basError::GrabarErrores(t, 0, origen_, 0);
-    } catch (...) {
+    // El registro de errores guarda errores: un aviso ("Proceso Realizado") va solo a la salida.
+    if (error) {
+        try {
+            basError::GrabarErrores(t, 0, origen_, 0);
+        } catch (...) {
+        }
     }
     std::FILE* salida = error ? stderr : stdout;
     std::fprintf(salida, "%s\n", t.toLocal8Bit().constData());

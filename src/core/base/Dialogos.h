@@ -84,6 +84,12 @@ bool HayTransaccionAbierta();
 /// con el nombre de archivo propuesto.
 QString CarpetaDeInicio(const QString& carpeta);
 
+/// Lo que la barra del título de una ventana a la vista ocupa a lo ancho con ese título entero: el
+/// texto en la letra del título más el ícono y los botones del marco (`MarcoDelTitulo`). Un cuadro
+/// de entrada nunca es más angosto: su título (la palabra que pregunta) se lee entero.
+inline constexpr int MarcoDelTitulo = 200;
+int AnchoParaTitulo(const QString& titulo);
+
 /// Instala el proveedor (nullptr = el de ventanas reales).
 void Instalar(std::shared_ptr<Proveedor> p);
 Proveedor& Actual();

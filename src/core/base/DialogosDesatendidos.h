@@ -5,11 +5,12 @@
 namespace Dialogos {
 
 /// Proveedor de un trabajo de la línea de comandos: nadie mira la pantalla, así que nada espera.
-/// Cada mensaje va al registro de errores (con el origen dado) y a la salida del proceso: los
-/// avisos a la salida estándar, los de error o de advertencia (íconos crítico y de exclamación) a la
-/// de errores. Responde como el guionado sin respuestas encoladas (Aceptar a los avisos, Cancelar o
-/// No a las preguntas; las entradas y las elecciones de archivo vuelven canceladas, y también se
-/// anotan y se escriben).
+/// Cada mensaje va a la salida del proceso: los avisos y las preguntas a la salida estándar, los de
+/// error o de advertencia (íconos crítico y de exclamación) a la de errores y además al registro de
+/// errores (con el origen dado); un aviso ("Proceso Realizado") no es un error y no se registra.
+/// Responde como el guionado sin respuestas encoladas (Aceptar a los avisos, Cancelar o No a las
+/// preguntas; las entradas y las elecciones de archivo vuelven canceladas: el trabajo no pudo
+/// preguntar, y eso se escribe en la salida de errores y en el registro).
 class Desatendido : public Guionado {
 public:
     explicit Desatendido(QString origen) : Guionado(false), origen_(std::move(origen)) {}

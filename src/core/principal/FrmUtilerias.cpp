@@ -65,12 +65,7 @@ QMainWindow* VentanaPrincipal() {
 }
 
 void Traer(QWidget* w) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-        sub->show();
-        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-    }
-    w->show();
-    w->raise();
+    basGeneral::TraerAlFrente(w);
     w->activateWindow();
 }
 

@@ -651,13 +651,8 @@ void MDIMenu::Ubicar(QMdiSubWindow* sub) {
 QWidget* MDIMenu::MostrarVentana(const QString& nombreVentana) {
     QWidget* w = AbrirVentana(nombreVentana);
     if (!w) return nullptr;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-        Ubicar(sub);
-        sub->show();
-        area_->setActiveSubWindow(sub);
-    }
-    w->show();
-    w->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) Ubicar(sub);
+    basGeneral::TraerAlFrente(w);
     return w;
 }
 

@@ -40,6 +40,7 @@ Argumento Nuevo(Tipo t, const QString& pregunta, const QString& filtro = QString
     a.tipo = t;
     a.pregunta = pregunta;
     a.filtro = filtro;
+    if ((t == Tipo::Entero || t == Tipo::Numero || t == Tipo::Texto) && OfreceCero(pregunta)) a.propuesta = QStringLiteral("0");
     return a;
 }
 
@@ -82,9 +83,10 @@ bool Pedir(const Palabra& p, const Argumento& a, QVariant& valor) {
             Dialogos::Mensaje(QStringLiteral("Fecha inválida"), Dialogos::Critico);
         }
     }
-    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(a.pregunta, p.nombre, QString());
+    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(a.pregunta, p.nombre, a.propuesta);
     if (!r.aceptado) return false;
-    const QString texto = r.texto.trimmed();
+    // En blanco vale lo que el cuadro propone (el 0 que la pregunta ofrece), si propone algo.
+    const QString texto = r.texto.trimmed().isEmpty() ? a.propuesta : r.texto.trimmed();
     bool ok = false;
     switch (a.tipo) {
     case Tipo::Numero:
@@ -105,6 +107,12 @@ bool Pedir(const Palabra& p, const Argumento& a, QVariant& valor) {
 }
 
 } // namespace
+
+bool OfreceCero(const QString& pregunta) {
+    // Un 0 suelto (no la cifra final de otro número: "01/01/1900 = todos") seguido de " = ".
+    static const QRegularExpression cero(QStringLiteral("(^|[^0-9.,/])0 = "));
+    return cero.match(pregunta).hasMatch();
+}
 
 Argumento Fecha(const QString& pregunta) { return Nuevo(Tipo::Fecha, pregunta); }
 Argumento Numero(const QString& pregunta) { return Nuevo(Tipo::Numero, pregunta); }

@@ -50,7 +50,13 @@ struct Argumento {
     Tipo tipo = Tipo::Texto;
     QString pregunta;   // el texto con que se pide
     QString filtro;     // solo archivos: "Texto (*.txt)|*.txt" (vacío = todos)
+    /// Lo que el cuadro trae escrito al abrirse y lo que vale una respuesta en blanco. Un número o
+    /// un texto cuya pregunta dice qué es el 0 ("Cliente (0 = todos)") propone "0": Enter sin
+    /// escribir nada es ese "todos", no un error.
+    QString propuesta;
 };
+/// ¿La pregunta dice qué quiere decir un 0 ("(0 = todos)", ", 0 = ninguno")?
+bool OfreceCero(const QString& pregunta);
 Argumento Fecha(const QString& pregunta);
 Argumento Numero(const QString& pregunta);
 Argumento Entero(const QString& pregunta);

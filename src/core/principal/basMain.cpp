@@ -20,11 +20,15 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdio>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 #include <optional>
 #include <map>
 #include <memory>
@@ -143,6 +147,35 @@ int PrepararPantalla(const QString& linea) {
                               .arg(linea, PalabrasDesatendidas());
     std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
     return 2;
+}
+
+namespace {
+// Una carpeta de ejecución sirve si es del usuario y solo él la lee y escribe (lo que exige Qt).
+bool CarpetaDeEjecucionPropia(const QString& carpeta) {
+    const QFileInfo fi(carpeta);
+    if (!fi.isDir() || fi.isSymLink()) return false;
+#ifdef Q_OS_UNIX
+    if (fi.ownerId() != ::getuid()) return false;
+#endif
+    const QFileDevice::Permissions propios = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions ajenos = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if ((fi.permissions() & ajenos) == 0 && (fi.permissions() & propios) == propios) return true;
+    return QFile::setPermissions(carpeta, propios);
+}
+} // namespace
+
+QString PrepararCarpetaDeEjecucion() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return QString();
+    const QString carpeta = QDir::tempPath() + QStringLiteral("/runtime-erp-") + QString::number(::getuid());
+    QDir().mkpath(carpeta);
+    if (!CarpetaDeEjecucionPropia(carpeta)) return QString();   // de otro usuario: Qt avisará como siempre
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(carpeta));
+    return carpeta;
+#else
+    return QString();
+#endif
 }
 
 Plan Planificar(const QString& linea) {

@@ -44,6 +44,12 @@ QString PalabrasDesatendidas();
 /// con un mensaje en la salida de errores. La línea vacía sigue como siempre. Devuelve el código
 /// de salida del rechazo, o -1 para seguir.
 int PrepararPantalla(const QString& linea);
+/// Antes de crear la aplicación: sin XDG_RUNTIME_DIR (cron, un servicio, `env -i`) Qt avisa en la
+/// salida de errores de cada arranque que no lo tiene ("QStandardPaths: XDG_RUNTIME_DIR not set…"),
+/// y la salida de errores de un trabajo es solo para sus propios mensajes. Le da una carpeta propia
+/// del usuario, solo para él (0700), en la carpeta temporal: la misma que Qt tomaría, sin el aviso.
+/// Devuelve la carpeta fijada (vacía si la variable ya estaba o no se pudo preparar una).
+QString PrepararCarpetaDeEjecucion();
 
 /// Letra de unidad de la copia de seguridad: el último carácter de la línea ("BACKUP" solo: "P").
 QString UnidadBackup(const QString& linea);

@@ -411,6 +411,30 @@ void CentrarFormulario(QWidget* frm, int ancho, int alto) {
     ERP_RELANZAR(QStringLiteral("basGeneral.CentrarFormulario"))
 }
 
+void TraerAlFrente(QWidget* w) {
+    if (!w) return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (sub) {
+        sub->show();
+        if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    }
+    w->show();
+    w->raise();
+    // El foco de la principal en la ventana (el control que ella eligió, o el primero que lo toma):
+    // con la principal activa lo recibe ya; sin ella, queda guardado para cuando vuelva la activación.
+    if (!sub || !sub->isVisible() || sub->isAncestorOf(sub->window()->focusWidget())) return;
+    QWidget* foco = w->focusWidget();
+    if (!foco || !foco->isVisible() || !foco->isEnabled()) {
+        foco = nullptr;
+        for (QWidget* c = w->nextInFocusChain(); c && c != w && w->isAncestorOf(c); c = c->nextInFocusChain())
+            if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) {
+                foco = c;
+                break;
+            }
+    }
+    (foco ? foco : sub)->setFocus(Qt::OtherFocusReason);
+}
+
 void PosicionarControl(QWidget* frm, const QString& campo) {
     try {
         if (campo.isEmpty() || !frm) return;

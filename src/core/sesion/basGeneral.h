@@ -84,6 +84,12 @@ inline constexpr int TwipsPorPixel = 15;
 /// Centra la ventana: horizontal al medio y 1100 twips arriba del centro vertical. Ancho y
 /// alto (twips) distintos de 0 la redimensionan primero.
 void CentrarFormulario(QWidget* frm, int ancho = 0, int alto = 0);
+/// Muestra la ventana delante de las otras: la hija del área de la ventana principal pasa a ser la
+/// activa y se queda con el foco de la principal. Así sigue delante aunque la principal no esté activa
+/// al abrirla (la abre una palabra después de cerrarse su búsqueda, un diálogo): al volver la
+/// activación, Qt da el foco al control que lo tenía en la principal, y la ventana de ese control (la
+/// de utilidades) pasaría delante de la nueva.
+void TraerAlFrente(QWidget* w);
 /// Enfoca el primer control de datos cuyo campo (propiedad "dataField") es el nombre dado.
 void PosicionarControl(QWidget* frm, const QString& campo);
 
