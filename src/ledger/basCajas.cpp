@@ -19,7 +19,15 @@ Importe NumeroDeValorCaja(const QVariant& valor, const QString& columna) {
     const QString texto = valor.toString().trimmed();
     bool ok = false;
     const Importe n = Formato::LeerNumero(texto, &ok);
-    if (!ok) throw ErrorErp::Negocio(QStringLiteral("\"%1\" no es un número válido.").arg(texto), columna);
+    if (!ok) {
+        // Una cifra bien escrita que ningún importe puede tener se dice con el mayor importe.
+        QString cifra = texto;
+        cifra.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+        Importe leido;
+        if (Importe::Leer(cifra, leido) == Importe::Lectura::FueraDeRango)
+            throw ErrorErp::Negocio(Importe::DemasiadoGrande(QStringLiteral("El número \"%1\"").arg(texto)), columna);
+        throw ErrorErp::Negocio(QStringLiteral("\"%1\" no es un número válido.").arg(texto), columna);
+    }
     return n;
 }
 

@@ -543,8 +543,9 @@ TEST(ProgramaEntregado, LosResumenesDeKilosSonPalabrasDeLasUtilidades) {
 
 TEST(ProgramaEntregado, LaProyeccionFinancieraYLosListadosDeTesoreria) {
     QTemporaryDir dir;
-    // El ítem abre "Proyecto Financiero"; con las dos fechas en el día, "Consultar" dice que el período
-    // no sirve; "Agregar Proyección" abre "Proyectos". Los listados son palabras de las utilidades.
+    // El ítem abre "Proyecto Financiero"; su período de omisión (de hoy al mismo día del mes que viene)
+    // sirve para "Consultar" sin tocarlo; "Agregar Proyección" abre "Proyectos". Los listados son
+    // palabras de las utilidades.
     const QString periodo = QStringLiteral(">?entrada=01/12/2026>?entrada=14/12/2026");
     const Sonda s = CorrerPrograma(
         dir.path(), {"mnuProyectosFinancieros", "mnuProyectosFinancieros>?mensaje=1>Cmd(0)", "mnuProyectosFinancieros>Cmd(1)", "FrmProyectos",
@@ -554,7 +555,8 @@ TEST(ProgramaEntregado, LaProyeccionFinancieraYLosListadosDeTesoreria) {
     const std::string todo = s.lineas.join(" | ").toStdString();
     EXPECT_TRUE(s.Tiene("menu mnuProyectosFinancieros 1 1")) << todo;
     EXPECT_TRUE(s.Tiene("abrir mnuProyectosFinancieros FrmProyecciones")) << todo;
-    EXPECT_TRUE(s.Tiene("dialogo mensaje Periodo incorrecto")) << todo;
+    EXPECT_TRUE(s.Tiene("abrir mnuProyectosFinancieros>?mensaje=1>Cmd(0) FrmProyecciones")) << todo;
+    EXPECT_FALSE(s.Tiene("dialogo mensaje Periodo incorrecto")) << todo;
     EXPECT_TRUE(s.Tiene("abrir mnuProyectosFinancieros>Cmd(1) FrmProyectos")) << todo;
     EXPECT_TRUE(s.Tiene("abrir FrmProyectos FrmProyectos")) << todo;
     for (const char* p : {"LISTADO_CODIGOS", "LISTADO_PAGOS_COBRANZAS", "DETALLE_PAGOS_COBRANZAS", "ARQUEO_CAJA", "PAGOS_PROVEEDORES",

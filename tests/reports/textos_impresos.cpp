@@ -130,7 +130,7 @@ TEST(TextosImpresos, ElLibroDeIVAYSuPapelDeTrabajoMuestranEnterosSusDatosYTotale
           {QStringLiteral("fldLetraFiscal"), QStringLiteral("RIN")},
           {QStringLiteral("fldCUIT"), QStringLiteral("30-99903208-3")},
           {QStringLiteral("fldIVAInscPje"), QStringLiteral("21.00")}},
-         8},
+         9},
         {"159",
          {{QStringLiteral("fldCODDET"), QStringLiteral("110")},
           {QStringLiteral("fldCONCEP"), QStringLiteral("*Factura B Equipos Celulares")},

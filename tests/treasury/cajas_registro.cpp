@@ -65,6 +65,16 @@ TEST_P(RegistroCajas, CadaColumnaGuardaElValorSegunSuTipo) {
     EXPECT_EQ(NumeroDeError([&] { cajas.SetCampos("Debe", "quince"); }, &origen), Err::Negocio);
     EXPECT_EQ(origen, QString("Debe"));
     EXPECT_EQ(Importe::Desde(cajas.Campos("Debe")), Importe(15));
+    // Una cifra que ningún importe puede tener lo dice con el mayor importe, y el valor queda.
+    QString mensaje;
+    try {
+        cajas.SetCampos("Debe", "99,999,999,999,999,999");
+    } catch (const ErrorErp& e) {
+        mensaje = e.Description;
+    }
+    EXPECT_TRUE(mensaje.contains(QStringLiteral("es demasiado grande"))) << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.contains(QStringLiteral("922,337,203,685,477.58"))) << mensaje.toStdString();
+    EXPECT_EQ(Importe::Desde(cajas.Campos("Debe")), Importe(15));
 }
 
 TEST_P(RegistroCajas, LosValoresCortadosSeGrabanEnLosDosMotores) {
