@@ -26,9 +26,10 @@ namespace {
 
 QString ImportePrestamo(double v) { return Formato::Numero(Importe::DesdeDouble(v)); }
 
-// Un número de la grilla o de un cuadro ("," de miles fuera).
+// La mayor cantidad de cuotas del cálculo: CUOTAS es un entero corto (Integer, hasta 32767).
 constexpr int MaximoCuotas = 32767;
 
+// Un número de la grilla o de un cuadro ("," de miles fuera).
 bool LeerPrestamo(const QString& texto, double& v) {
     QString t = texto.trimmed();
     t.remove(QLatin1Char(','));
@@ -96,8 +97,8 @@ void FrmPrestamosCalc::Calcular() {
                           Dialogos::Exclamacion);
         return;
     }
-    // La cantidad de cuotas es un entero de los que lleva la columna CUOTAS (hasta 32767): una cifra
-    // mayor no se convierte en otra ni arma un cuadro sin fin.
+    // La cantidad de cuotas es un entero corto (MaximoCuotas): una cifra mayor no se convierte en otra
+    // ni arma un cuadro sin fin.
     if (cuotas > MaximoCuotas) {
         grilla_->SetRows(1);
         cuota_->clear();

@@ -20,11 +20,8 @@ Importe NumeroDeValorCaja(const QVariant& valor, const QString& columna) {
     bool ok = false;
     const Importe n = Formato::LeerNumero(texto, &ok);
     if (!ok) {
-        // Una cifra bien escrita que ningún importe puede tener se dice con el mayor importe.
-        QString cifra = texto;
-        cifra.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
-        Importe leido;
-        if (Importe::Leer(cifra, leido) == Importe::Lectura::FueraDeRango)
+        // Una cifra que ningún importe puede tener se dice con el mayor importe.
+        if (!Formato::NumeroInicialCabe(QString(texto).remove(QLatin1Char(','))))
             throw ErrorErp::Negocio(Importe::DemasiadoGrande(QStringLiteral("El número \"%1\"").arg(texto)), columna);
         throw ErrorErp::Negocio(QStringLiteral("\"%1\" no es un número válido.").arg(texto), columna);
     }

@@ -27,14 +27,20 @@ QStringList FilasPrestamo(const Grilla& g, int cols) {
     return filas;
 }
 
-class CalculadorPrestamos : public PruebaBase {};
+class CalculadorPrestamos : public PruebaBase {
+protected:
+    /// Escribe el monto, la tasa y las cuotas en la ventana y pulsa "Calcular".
+    static void Calcular(FrmPrestamosCalc& w, const QString& monto, const QString& tasa, const QString& cuotas) {
+        w.TxtMonto()->setText(monto);
+        w.TxtTasa()->setText(tasa);
+        w.TxtCuotas()->setText(cuotas);
+        w.CmdCalcular()->click();
+    }
+};
 
 TEST_F(CalculadorPrestamos, CuotaFrancesaYCuadroDeMarcha) {
     FrmPrestamosCalc w;
-    w.TxtMonto()->setText(QStringLiteral("10000"));
-    w.TxtTasa()->setText(QStringLiteral("12"));
-    w.TxtCuotas()->setText(QStringLiteral("12"));
-    w.CmdCalcular()->click();
+    Calcular(w, QStringLiteral("10000"), QStringLiteral("12"), QStringLiteral("12"));
     EXPECT_EQ(w.LblCuota()->text(), QStringLiteral("La cuota mensual es: 888.487886783417"));
     const QStringList filas = FilasPrestamo(*w.Grid(), 5);
     ASSERT_EQ(filas.size(), 12);
@@ -55,17 +61,11 @@ TEST_F(CalculadorPrestamos, LaCuotaConTodasSusCifrasYElCuadroEnCentavosLlanos) {
     };
     for (const auto& c : casos) {
         FrmPrestamosCalc w;
-        w.TxtMonto()->setText(QString::fromUtf8(c.monto));
-        w.TxtTasa()->setText(QString::fromUtf8(c.tasa));
-        w.TxtCuotas()->setText(QString::fromUtf8(c.cuotas));
-        w.CmdCalcular()->click();
+        Calcular(w, QString::fromUtf8(c.monto), QString::fromUtf8(c.tasa), QString::fromUtf8(c.cuotas));
         EXPECT_EQ(w.LblCuota()->text(), QString::fromUtf8(c.texto)) << c.monto;
     }
     FrmPrestamosCalc w;
-    w.TxtMonto()->setText(QStringLiteral("1000000"));
-    w.TxtTasa()->setText(QStringLiteral("24"));
-    w.TxtCuotas()->setText(QStringLiteral("12"));
-    w.CmdCalcular()->click();
+    Calcular(w, QStringLiteral("1000000"), QStringLiteral("24"), QStringLiteral("12"));
     EXPECT_EQ(FilasPrestamo(*w.Grid(), 5).first(), "1|20000|74559.6|94559.6|925440.4");
     // Centavos con la mitad al par, sin separador de miles ni ceros de sobra.
     EXPECT_EQ(basPrestamos::TextoCuadro(1234.125), QString("1234.12"));
@@ -78,10 +78,7 @@ TEST_F(CalculadorPrestamos, ValoresQueNoSonNumerosOTasaCeroSeAvisan) {
         SCOPED_TRACE(c[0] + std::string("/") + c[1] + "/" + c[2]);
         dialogos().Limpiar();
         FrmPrestamosCalc w;
-        w.TxtMonto()->setText(QString::fromUtf8(c[0]));
-        w.TxtTasa()->setText(QString::fromUtf8(c[1]));
-        w.TxtCuotas()->setText(QString::fromUtf8(c[2]));
-        w.CmdCalcular()->click();
+        Calcular(w, QString::fromUtf8(c[0]), QString::fromUtf8(c[1]), QString::fromUtf8(c[2]));
         EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Ingrese valores numéricos y una tasa mayor que cero")));
         EXPECT_EQ(w.Grid()->Rows(), 1);
     }
@@ -105,10 +102,7 @@ TEST_F(CalculadorPrestamos, UnMontoQueNoCabeEnUnImporteNoSeCalcula) {
         SCOPED_TRACE(std::string(c.monto) + " al " + c.tasa);
         dialogos().Limpiar();
         FrmPrestamosCalc w;
-        w.TxtMonto()->setText(QString::fromLatin1(c.monto));
-        w.TxtTasa()->setText(QString::fromLatin1(c.tasa));
-        w.TxtCuotas()->setText(QStringLiteral("12"));
-        w.CmdCalcular()->click();
+        Calcular(w, QString::fromUtf8(c.monto), QString::fromUtf8(c.tasa), QStringLiteral("12"));
         EXPECT_EQ(dialogos().Textos(), QStringList{Importe::DemasiadoGrande(QString::fromLatin1(c.sujeto))});
         EXPECT_EQ(w.LblCuota()->text(), QString());
         EXPECT_EQ(w.Grid()->Rows(), 1);
@@ -116,26 +110,20 @@ TEST_F(CalculadorPrestamos, UnMontoQueNoCabeEnUnImporteNoSeCalcula) {
     // Hasta el mayor, se calcula.
     dialogos().Limpiar();
     FrmPrestamosCalc w;
-    w.TxtMonto()->setText(QStringLiteral("922337203685477"));
-    w.TxtTasa()->setText(QStringLiteral("12"));
-    w.TxtCuotas()->setText(QStringLiteral("12"));
-    w.CmdCalcular()->click();
+    Calcular(w, QStringLiteral("922337203685477"), QStringLiteral("12"), QStringLiteral("12"));
     EXPECT_TRUE(dialogos().Textos().isEmpty());
     EXPECT_TRUE(w.LblCuota()->text().startsWith(QStringLiteral("La cuota mensual es: 8194"))) << w.LblCuota()->text().toStdString();
     EXPECT_EQ(w.Grid()->Rows(), 13);
 }
 
-// Una cantidad de cuotas que no es un entero de la columna CUOTAS no se vuelve otra ni arma un cuadro
+// Una cantidad de cuotas que no es un entero corto (hasta 32767) no se vuelve otra ni arma un cuadro
 // sin fin; una de las de siempre sí se calcula.
 TEST_F(CalculadorPrestamos, UnaCantidadDeCuotasDemasiadoGrandeNoSeCalcula) {
     for (const char* cuotas : {"1e12", "4294967297", "32768"}) {
         SCOPED_TRACE(cuotas);
         dialogos().Limpiar();
         FrmPrestamosCalc w;
-        w.TxtMonto()->setText(QStringLiteral("10000"));
-        w.TxtTasa()->setText(QStringLiteral("12"));
-        w.TxtCuotas()->setText(QString::fromLatin1(cuotas));
-        w.CmdCalcular()->click();
+        Calcular(w, QStringLiteral("10000"), QStringLiteral("12"), QString::fromUtf8(cuotas));
         ASSERT_EQ(dialogos().Textos().size(), 1);
         EXPECT_TRUE(dialogos().Textos().first().startsWith(
             QStringLiteral("La CANTIDAD DE CUOTAS \"%1\" es demasiado grande").arg(QString::fromLatin1(cuotas))));
@@ -144,10 +132,7 @@ TEST_F(CalculadorPrestamos, UnaCantidadDeCuotasDemasiadoGrandeNoSeCalcula) {
     }
     dialogos().Limpiar();
     FrmPrestamosCalc w;
-    w.TxtMonto()->setText(QStringLiteral("10000"));
-    w.TxtTasa()->setText(QStringLiteral("12"));
-    w.TxtCuotas()->setText(QStringLiteral("360"));
-    w.CmdCalcular()->click();
+    Calcular(w, QStringLiteral("10000"), QStringLiteral("12"), QStringLiteral("360"));
     EXPECT_TRUE(dialogos().Textos().isEmpty());
     EXPECT_EQ(w.Grid()->Rows(), 361);
 }
