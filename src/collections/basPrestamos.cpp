@@ -5,12 +5,20 @@ namespace basPrestamos {
 
 double CalcularCuotaFrances(double monto, double& tasa, int cuotas, bool* valida) {
     tasa = tasa / 12.0 / 100.0;
-    const bool ok = tasa > 0 && cuotas > 0 && std::isfinite(monto);
+    const bool ok = tasa > 0 && cuotas > 0 && std::isfinite(monto) && std::isfinite(tasa);
     if (valida) *valida = ok;
     if (!ok) return 0;
     const double f = std::pow(1.0 + tasa, cuotas);
-    return monto * tasa * f / (f - 1.0);
+    if (std::isfinite(f)) return monto * tasa * f / (f - 1.0);
+    // (1 + i)^n no cabe en un double (muchas cuotas a una tasa muy alta): la misma cuota escrita con
+    // el factor de descuento, que ahí es 0 para el double.
+    return monto * tasa / -std::expm1(-cuotas * std::log1p(tasa));
 }
+
+namespace {
+// 1 − (1 + i)^−m, sin restar números casi iguales: −expm1(−m · log1p(i)).
+double Descontado(double i, int m) { return -std::expm1(-double(m) * std::log1p(i)); }
+} // namespace
 
 std::vector<CuotaFrances> CuadroFrances(double monto, double tasaAnual, int cuotas) {
     std::vector<CuotaFrances> filas;
@@ -18,13 +26,21 @@ std::vector<CuotaFrances> CuadroFrances(double monto, double tasaAnual, int cuot
     bool ok = false;
     const double c = CalcularCuotaFrances(monto, i, cuotas, &ok);
     if (!ok) return filas;
+    // El saldo después de la cuota k es el valor de las n − k cuotas que faltan:
+    //   B_k = M · (1 − (1 + i)^−(n−k)) / (1 − (1 + i)^−n),
+    // lo mismo que B_k = B_{k−1} − (C − B_{k−1} · i), pero calculado de nuevo en cada renglón. Restar
+    // renglón a renglón multiplica por (1 + i) cada mes el error de la cuota sin redondear, y el cuadro
+    // terminaba lejos de cero (o con intereses mayores que la cuota) a tasas altas o en muchas cuotas;
+    // así el error no crece y la última cuota deja el saldo en cero.
+    const double total = Descontado(i, cuotas);
     double saldo = monto;
+    filas.reserve(size_t(cuotas));
     for (int k = 1; k <= cuotas; ++k) {
         CuotaFrances f;
         f.cuota = k;
         f.interes = saldo * i;
         f.capital = c - f.interes;
-        saldo -= f.capital;
+        saldo = k == cuotas ? 0.0 : monto * (Descontado(i, cuotas - k) / total);
         f.saldo = saldo;
         filas.push_back(f);
     }

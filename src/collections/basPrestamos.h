@@ -16,7 +16,9 @@ struct CuotaFrances {
 /// doble precisión y sin redondear; `tasa` vuelve con la tasa mensual (tasa / 12 / 100). Con tasa 0
 /// o sin cuotas no hay cuota: devuelve 0 y `valida` queda falso.
 double CalcularCuotaFrances(double monto, double& tasa, int cuotas, bool* valida = nullptr);
-/// El cuadro de marcha completo: cuota k, interés = saldo × i, capital = cuota − interés.
+/// El cuadro de marcha completo: cuota k, interés = saldo × i, capital = cuota − interés; el saldo después
+/// de cada cuota es el valor de las que faltan (sin acumular el error renglón a renglón): la última lo deja
+/// en cero y ningún interés pasa de la cuota, a cualquier tasa y cantidad de cuotas.
 std::vector<CuotaFrances> CuadroFrances(double monto, double tasaAnual, int cuotas);
 /// Un importe del cuadro redondeado a centavos (la mitad al centavo par) como número llano: sin
 /// separador de miles ni ceros de sobra ("100", "788.49", "8.8", "0").

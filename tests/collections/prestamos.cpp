@@ -10,6 +10,7 @@
 #include "core/datos/basConexiones.h"
 #include "platform/Grilla.h"
 #include <QLabel>
+#include <cmath>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -135,6 +136,52 @@ TEST_F(CalculadorPrestamos, UnaCantidadDeCuotasDemasiadoGrandeNoSeCalcula) {
     Calcular(w, QStringLiteral("10000"), QStringLiteral("12"), QStringLiteral("360"));
     EXPECT_TRUE(dialogos().Textos().isEmpty());
     EXPECT_EQ(w.Grid()->Rows(), 361);
+}
+
+// Todo cuadro termina en saldo cero, a cualquier tasa y en cualquier cantidad de cuotas: ningún
+// interés pasa de la cuota, ningún saldo es negativo ni sube, y cada renglón resta su capital del
+// saldo anterior. Restando renglón a renglón, el error de la cuota sin redondear crecía (1 + i) por
+// mes: 1.000.000 al 120 % en 360 cuotas terminaba con 44.196,74 de saldo, 50.000.000 al 150 % en 240
+// con −13.403,03 y 1.000 al 1000 % en 360 mostraba intereses de −1,9·10^81. El liquidador toma el
+// primer renglón del mismo cuadro sobre lo que falta: liquidado mes a mes, también termina en cero.
+TEST_F(CalculadorPrestamos, TodoCuadroTerminaEnSaldoCeroSinInteresesMayoresQueLaCuota) {
+    const struct {
+        double monto, tasa;
+        int cuotas;
+    } casos[] = {
+        {10000, 12, 12},        {1000000, 120, 240},   {1000000, 120, 360}, {50000000, 150, 240},
+        {1000000, 200, 120},    {1000, 1000, 360},     {922337203685, 300, 600}, {1000000, 0.0001, 360},
+        {123456.78, 45, 9000}, {100, 12, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.monto) + " al " + std::to_string(c.tasa) + " en " + std::to_string(c.cuotas));
+        FrmPrestamosCalc w;
+        Calcular(w, QString::number(c.monto, 'f', 2), QString::number(c.tasa, 'g', 10), QString::number(c.cuotas));
+        const QStringList filas = FilasPrestamo(*w.Grid(), 5);
+        ASSERT_EQ(filas.size(), c.cuotas);
+        EXPECT_TRUE(filas.last().endsWith(QStringLiteral("|0"))) << filas.last().toStdString();
+        double anterior = c.monto;
+        int fallas = 0;
+        for (const QString& f : filas) {
+            const QStringList v = f.split(QLatin1Char('|'));
+            const double interes = v[1].toDouble(), capital = v[2].toDouble(), cuota = v[3].toDouble(), saldo = v[4].toDouble();
+            const bool bien = interes >= 0 && capital >= 0 && interes <= cuota && saldo >= 0 && saldo <= anterior &&
+                              std::abs(anterior - capital - saldo) <= 0.0151 + 1e-12 * anterior;
+            if (!bien && fallas++ < 3) ADD_FAILURE() << f.toStdString() << " (saldo anterior " << anterior << ")";
+            anterior = saldo;
+        }
+        // El liquidador, mes a mes sobre el saldo y las cuotas que faltan, como lo graba (en centavos).
+        frmPrestamosLiq liq;
+        double saldo = c.monto;
+        for (int falta = c.cuotas; falta >= 1 && c.cuotas <= 600; --falta) {
+            double tasa = c.tasa, interes = 0, capital = 0, despues = 0;
+            const double cuota = liq.CalcularCuotaFrances(saldo, tasa, falta, 1, interes, capital, despues);
+            ASSERT_LE(interes, cuota * (1 + 1e-12)) << "faltan " << falta;
+            ASSERT_GE(despues, 0) << "faltan " << falta;
+            saldo = std::nearbyint(despues * 100) / 100;
+        }
+        if (c.cuotas <= 600) EXPECT_EQ(saldo, 0);
+    }
 }
 
 class LiquidadorPrestamos : public PruebaConBase {

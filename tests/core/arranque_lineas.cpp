@@ -254,23 +254,43 @@ TEST_P(Arranque, UnBloqueoQueDejoUnProcesoMuertoNoImpideArrancar) {
     ASSERT_GT(pid, 0);
     const QByteArray muerto = ContenidoDeBloqueo(carpeta(), pid);
     ASSERT_FALSE(muerto.isEmpty());
+    // El de otro nombre de equipo: sin el identificador de la máquina (un equipo que cambió de nombre,
+    // un contenedor) QLockFile no puede saber si su proceso vive; con el de otra máquina es de otro
+    // equipo.
+    const QList<QByteArray> renglones = muerto.split('\n');
+    ASSERT_GE(renglones.size(), 3);
+    const QByteArray otroEquipo = renglones[0] + '\n' + renglones[1] + "\notro-equipo\n";
+    const QByteArray otraMaquina = otroEquipo + "0123456789abcdef0123456789abcdef\n";
     const struct {
         const char* nombre;
         QByteArray contenido;
-        int edad;   // segundos
+        int edad;   // segundos; negativa, con fecha futura
         bool arranca;
     } casos[] = {
         {"vacío y viejo", {}, 60, true},
         {"de un proceso que ya no corre", muerto, 0, true},
         {"de un proceso que ya no corre, viejo", muerto, 60, true},
+        {"de un proceso que ya no corre, con fecha futura", muerto, -3600, true},
+        {"vacío y con fecha futura", {}, -3600, true},
+        {"de otro nombre de equipo sin identificador, viejo", otroEquipo, 60, true},
         {"vacío y recién creado", {}, 0, false},
+        {"de otro nombre de equipo sin identificador, recién creado", otroEquipo, 0, false},
+        {"de otra máquina, viejo", otraMaquina, 60, false},
     };
+    // Lo que Qt diga mientras tanto ("QLockFile: Lock file ... has a modification time in the
+    // future"): en un trabajo no llega a la salida de errores.
+    static QStringList deQt;
+    deQt.clear();
+    const QtMessageHandler anterior =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& t) { deQt << t; });
     for (const auto& c : casos) {
         for (const char* linea : {"", "BACKUPX", "LIQUIDA"}) {
             SCOPED_TRACE(std::string(c.nombre) + " / " + linea);
             DejarBloqueo(bloqueo, c.contenido, c.edad);
             dialogos().Limpiar();
+            deQt.clear();
             const int codigo = Arrancar(QString::fromLatin1(linea));
+            if (*linea) EXPECT_EQ(deQt, QStringList());
             if (c.arranca) {
                 EXPECT_EQ(codigo, 0);
                 EXPECT_TRUE(dialogos().Mostrados().empty()) << dialogos().Textos().join('|').toStdString();
@@ -291,6 +311,7 @@ TEST_P(Arranque, UnBloqueoQueDejoUnProcesoMuertoNoImpideArrancar) {
             QFile::remove(bloqueo);
         }
     }
+    qInstallMessageHandler(anterior);
     // La copia que corre tiene su bloqueo desde hace rato: sigue siendo suyo.
     QLockFile vivo(bloqueo);
     ASSERT_TRUE(vivo.tryLock(0));

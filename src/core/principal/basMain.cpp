@@ -25,7 +25,9 @@
 #include <QLockFile>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSysInfo>
 #include <cstdio>
+#include <cstdlib>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -89,10 +91,23 @@ std::optional<QString> ConfiguracionFaltante(const QString& pregunta) {
 /// Mientras corre una línea desatendida: mensajes al registro y a la salida (si nadie instaló otro
 /// proveedor, como las pruebas), la configuración que falta no se pregunta y ninguna base se crea.
 /// Al terminar todo vuelve como estaba y la copia única se suelta.
+// En un trabajo la salida de errores lleva solo los mensajes del trabajo. Los de Qt (un aviso de
+// QLockFile por la fecha de un bloqueo, de un controlador...) no son del trabajo: sus advertencias y
+// errores van al registro de errores y sus avisos se callan. Lo fatal sigue terminando el programa.
+void MensajeDeQtEnTrabajo(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo == QtDebugMsg || tipo == QtInfoMsg) return;
+    if (tipo == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+        std::abort();
+    }
+    basError::GrabarErrores(texto, 0, QStringLiteral("Qt ") + QString::fromLatin1(contexto.category ? contexto.category : ""), contexto.line);
+}
+
 class ModoDesatendido {
 public:
     ModoDesatendido(const Plan& plan, const QString& linea) : activo_(Desatendida(plan)) {
         if (!activo_) return;
+        mensajesQt_ = qInstallMessageHandler(&MensajeDeQtEnTrabajo);
         if (Dialogos::DeVentanas()) {
             Dialogos::Instalar(std::make_shared<Dialogos::Desatendido>(QStringLiteral("basMain.Main ") + linea));
             propio_ = true;
@@ -108,6 +123,7 @@ public:
         basGeneral::SetPreguntaConfiguracion(pregunta_);
         if (propio_) Dialogos::Instalar(nullptr);
         LiberarInstancia();
+        qInstallMessageHandler(mensajesQt_);
     }
     ModoDesatendido(const ModoDesatendido&) = delete;
     ModoDesatendido& operator=(const ModoDesatendido&) = delete;
@@ -117,6 +133,7 @@ private:
     bool propio_ = false;
     bool soloExistentes_ = false;
     basGeneral::PreguntaConfiguracion pregunta_ = nullptr;
+    QtMessageHandler mensajesQt_ = nullptr;
 };
 
 } // namespace
@@ -265,6 +282,18 @@ QString ArchivoBloqueo() {
     return QDir::tempPath() + QStringLiteral("/erp-") + h + QStringLiteral(".lock");
 }
 
+namespace {
+// El archivo de QLockFile tiene en renglones el número del proceso, el programa, el nombre del equipo
+// y (desde Qt 5.10) el identificador de la máquina.
+bool DeOtroEquipoSinIdentificador(const QString& archivo, const QString& equipo) {
+    if (equipo.isEmpty() || equipo == QSysInfo::machineHostName()) return false;
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QList<QByteArray> renglones = f.read(4096).split('\n');
+    return renglones.size() < 4 || renglones.at(3).trimmed().isEmpty();
+}
+} // namespace
+
 std::unique_ptr<QLockFile> TomarBloqueo(const QString& archivo) {
     auto l = std::make_unique<QLockFile>(archivo);
     // Vale mientras viva el proceso que nombra, sin vencimiento: el de un proceso que ya no corre se
@@ -275,9 +304,14 @@ std::unique_ptr<QLockFile> TomarBloqueo(const QString& archivo) {
     // (nadie más lo escribe vacío): pasados unos segundos se toma. QLockFile lo toma sin carrera: lo
     // borra una sola copia a la vez (con su propio bloqueo de borrado) y después de volver a mirarlo;
     // el archivo recién creado de otra copia que arranca a la vez no tiene esa edad.
+    // Lo mismo con el de otro nombre de equipo que no trae el identificador de la máquina (un equipo
+    // que cambió de nombre, un contenedor, una carpeta temporal compartida): QLockFile no puede saber
+    // si su proceso vive y no lo vence nunca. El que trae el identificador de otra máquina sí es de
+    // otro equipo y se respeta.
     qint64 pid = 0;
     QString equipo, programa;
-    if (l->error() != QLockFile::LockFailedError || l->getLockInfo(&pid, &equipo, &programa)) return nullptr;
+    if (l->error() != QLockFile::LockFailedError) return nullptr;
+    if (l->getLockInfo(&pid, &equipo, &programa) && !DeOtroEquipoSinIdentificador(archivo, equipo)) return nullptr;
     l->setStaleLockTime(EdadBloqueoSinDueno);
     if (l->tryLock(0)) return l;
     return nullptr;

@@ -69,8 +69,9 @@ void RegistrarBases();
 QString ArchivoBloqueo();
 /// Cuánto tiene que tener un archivo de bloqueo que no nombra a ningún proceso para tomarlo.
 inline constexpr std::chrono::milliseconds EdadBloqueoSinDueno{5000};
-/// El bloqueo de un archivo: libre, de un proceso que ya no corre o sin dueño y con más de
-/// EdadBloqueoSinDueno, se toma; el de un proceso vivo no (nullptr). Dos que lo piden a la vez no lo
+/// El bloqueo de un archivo: libre, de un proceso que ya no corre, o sin dueño (o de otro nombre de
+/// equipo sin el identificador de la máquina) y con más de EdadBloqueoSinDueno, se toma; el de un
+/// proceso vivo no (nullptr). Dos que lo piden a la vez no lo
 /// toman los dos.
 std::unique_ptr<QLockFile> TomarBloqueo(const QString& archivo);
 /// Toma el bloqueo de una sola copia; false cuando otra copia de la instalación lo tiene.
