@@ -511,6 +511,34 @@ TEST_P(CargasPlanilla, UnLibroDanadoEsUnAvisoYNoGrabaNada) {
         EXPECT_EQ(dialogos().Mostrados().at(0).codigo, int(Dialogos::Exclamacion));
         EXPECT_EQ(Foto(), antes);
     }
+    // La lista con su hoja dos veces (la segunda con los precios nuevos), con trescientos registros del
+    // directorio sobre los mismos datos o con más partes de las que tiene un libro: el aviso, enseguida,
+    // antes de leer ninguna parte.
+    const QList<EntradaZipPrueba> partes = EntradasLibroXlsx(Libro(c, "precios.xlsx"));
+    const QString hoja = QStringLiteral("xl/worksheets/sheet1.xml");
+    QList<EntradaZipPrueba> repetidas = partes, superpuestas = partes, muchas = partes;
+    // Los registros de más nombran los datos de la hoja (con un nombre de su largo, como lo pide el zip).
+    int laHoja = 0;
+    while (laHoja < partes.size() && partes.at(laHoja).nombre != hoja) ++laHoja;
+    for (const EntradaZipPrueba& e : partes)
+        if (e.nombre == hoja) repetidas.prepend(e);
+    for (int i = 0; i < 300; ++i) superpuestas.append({QStringLiteral("xl/media/copia%1.bin").arg(i, 6, 10, QLatin1Char('0')), {}, laHoja});
+    for (int i = 0; i < 20'000; ++i) muchas.append({QStringLiteral("xl/vacias/%1").arg(i), {}});
+    const QString directorio = carpeta() + QStringLiteral("/directorio.xlsx");
+    for (const auto* entradas : {&repetidas, &superpuestas, &muchas}) {
+        EscribirZipPrueba(directorio, *entradas);
+        for (int boton : {37, 8}) {
+            SCOPED_TRACE(boton);
+            QStringList m;
+            {
+                PlazoPrueba plazo(3000, "la carga del libro cuyo directorio miente");
+                m = Correr(boton, directorio);
+            }
+            ASSERT_EQ(m.size(), 1);
+            EXPECT_TRUE(m.at(0).startsWith("El libro " + directorio + " está dañado: ")) << m.at(0).toStdString();
+            EXPECT_EQ(Foto(), antes);
+        }
+    }
 }
 
 TEST_P(CargasPlanilla, ValoresFueraDeSuRangoNoEntranEnNingunMotor) {
