@@ -139,15 +139,19 @@ public:
     Falla Dar(const QByteArray& tramo) {
         const char* p = tramo.constData();
         const char* const fin = p + tramo.size();
+        // Hasta después del carácter `c`, donde sigue `luego`; false si el tramo se acaba antes.
+        const auto hasta = [&](char c, Estado luego) {
+            p = static_cast<const char*>(std::memchr(p, c, size_t(fin - p)));
+            if (!p) return false;
+            ++p;
+            estado_ = luego;
+            return true;
+        };
         while (p < fin) {
             switch (estado_) {
-            case Estado::Texto: {
-                p = static_cast<const char*>(std::memchr(p, '<', size_t(fin - p)));
-                if (!p) return Falla::Ninguna;
-                ++p;
-                estado_ = Estado::Menor;
+            case Estado::Texto:
+                if (!hasta('<', Estado::Menor)) return Falla::Ninguna;
                 break;
-            }
             case Estado::Menor: {
                 const char c = *p;
                 if (c == '!') {
@@ -211,20 +215,12 @@ public:
                 }
                 break;
             }
-            case Estado::Valor: {
-                p = static_cast<const char*>(std::memchr(p, comilla_, size_t(fin - p)));
-                if (!p) return Falla::Ninguna;
-                ++p;
-                estado_ = Estado::Etiqueta;
+            case Estado::Valor:
+                if (!hasta(comilla_, Estado::Etiqueta)) return Falla::Ninguna;
                 break;
-            }
-            case Estado::Cierre: {
-                p = static_cast<const char*>(std::memchr(p, '>', size_t(fin - p)));
-                if (!p) return Falla::Ninguna;
-                ++p;
-                estado_ = Estado::Texto;
+            case Estado::Cierre:
+                if (!hasta('>', Estado::Texto)) return Falla::Ninguna;
                 break;
-            }
             }
         }
         return Falla::Ninguna;

@@ -579,23 +579,12 @@ TEST(LibrosDanados, UnDirectorioDelZipQueMienteSeRechazaAntesDeLeerNingunaParte)
     QTemporaryDir dir;
     const QByteArray hoja("<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>");
     const QList<EntradaZipPrueba> base{{Hoja, hoja}, {QStringLiteral("xl/media/imagen0000.bin"), QByteArray(1 << 20, 'x')}};
-    QList<EntradaZipPrueba> superpuestas = base, repetidas = base, mayusculas = base, muchas = base;
-    for (int i = 1; i <= 300; ++i) superpuestas.append({QStringLiteral("xl/media/imagen%1.bin").arg(i, 4, 10, QLatin1Char('0')), {}, 1});
-    repetidas.append({Hoja, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>2</v></c></row></sheetData></worksheet>"});
+    QList<DirectorioQueMientePrueba> casos = DirectoriosQueMienten(base, QStringLiteral("xl/media/imagen0000.bin"));
+    QList<EntradaZipPrueba> mayusculas = base;
     mayusculas.append({QStringLiteral("XL/Worksheets/Sheet1.xml"), hoja});
-    for (int i = 0; i < 20'000; ++i) muchas.append({QStringLiteral("xl/vacias/%1").arg(i), {}});
-    const struct {
-        const char* nombre;
-        const QList<EntradaZipPrueba>& entradas;
-        QString motivo;
-    } casos[] = {
-        {"300 registros con los mismos datos", superpuestas, QStringLiteral("sus partes xl/media/imagen0000.bin y xl/media/imagen0001.bin ocupan los mismos bytes del archivo")},
-        {"dos partes con un nombre", repetidas, QStringLiteral("tiene dos partes con el nombre %1").arg(Hoja)},
-        {"dos partes con un nombre en otras mayúsculas", mayusculas, QStringLiteral("tiene dos partes con el nombre XL/Worksheets/Sheet1.xml")},
-        {"20.002 partes", muchas, QStringLiteral("su directorio nombra más de 20000 partes, más de las que tiene un libro")},
-    };
+    casos.append({QStringLiteral("dos partes con un nombre en otras mayúsculas"), mayusculas, QStringLiteral("tiene dos partes con el nombre XL/Worksheets/Sheet1.xml")});
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
+        SCOPED_TRACE(c.nombre.toStdString());
         const QString ruta = dir.filePath(QStringLiteral("directorio.xlsx")), copia = dir.filePath(QStringLiteral("directorio_Conciliado.xlsx"));
         EscribirZipPrueba(ruta, c.entradas);
         ASSERT_LT(QFileInfo(ruta).size(), 5'000'000);

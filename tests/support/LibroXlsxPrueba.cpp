@@ -206,3 +206,18 @@ QList<EntradaZipPrueba> EntradasLibroXlsx(const QString& libro) {
     for (const QString& nombre : z.getFileNameList()) entradas.append({nombre, ParteLibroXlsx(libro, nombre)});
     return entradas;
 }
+
+QList<DirectorioQueMientePrueba> DirectoriosQueMienten(const QList<EntradaZipPrueba>& partes, const QString& parte) {
+    int la = 0;
+    while (la < partes.size() && partes.at(la).nombre != parte) ++la;
+    QList<EntradaZipPrueba> superpuestas = partes, repetida = partes, muchas = partes;
+    const QString carpeta = QStringLiteral("xl/media/");
+    const auto copia = [&](int i) { return carpeta + QString::number(i).rightJustified(parte.size() - carpeta.size() - 4, QLatin1Char('0')) + QStringLiteral(".bin"); };
+    for (int i = 0; i < 300; ++i) superpuestas.append({copia(i), {}, la});
+    repetida.append(partes.value(la));
+    for (int i = 0; i < 20'000; ++i) muchas.append({QStringLiteral("xl/vacias/%1").arg(i), {}});
+    return {{QStringLiteral("300 registros sobre los datos de %1").arg(parte), superpuestas,
+             QStringLiteral("sus partes %1 y %2 ocupan los mismos bytes del archivo").arg(parte, copia(0))},
+            {QStringLiteral("%1 dos veces").arg(parte), repetida, QStringLiteral("tiene dos partes con el nombre %1").arg(parte)},
+            {QStringLiteral("%1 partes").arg(partes.size() + 20'000), muchas, QStringLiteral("su directorio nombra más de 20000 partes, más de las que tiene un libro")}};
+}

@@ -48,3 +48,13 @@ struct EntradaZipPrueba {
 void EscribirZipPrueba(const QString& ruta, const QList<EntradaZipPrueba>& entradas);
 /// Las entradas de un libro (cada parte con su nombre y sus datos descomprimidos), en el orden del zip.
 QList<EntradaZipPrueba> EntradasLibroXlsx(const QString& libro);
+/// Un libro cuyo directorio del zip miente: cómo es, sus entradas y lo que dice el aviso de su daño
+/// (después de "El libro <archivo> está dañado: ").
+struct DirectorioQueMientePrueba {
+    QString nombre;
+    QList<EntradaZipPrueba> entradas;
+    QString motivo;
+};
+/// Las entradas `partes` de un libro con trescientos registros más del directorio sobre los datos de
+/// su parte `parte` (con nombres de su largo), con esa parte dos veces, y con 20.000 partes vacías más.
+QList<DirectorioQueMientePrueba> DirectoriosQueMienten(const QList<EntradaZipPrueba>& partes, const QString& parte);

@@ -511,22 +511,13 @@ TEST_P(CargasPlanilla, UnLibroDanadoEsUnAvisoYNoGrabaNada) {
         EXPECT_EQ(dialogos().Mostrados().at(0).codigo, int(Dialogos::Exclamacion));
         EXPECT_EQ(Foto(), antes);
     }
-    // La lista con su hoja dos veces (la segunda con los precios nuevos), con trescientos registros del
-    // directorio sobre los mismos datos o con más partes de las que tiene un libro: el aviso, enseguida,
-    // antes de leer ninguna parte.
-    const QList<EntradaZipPrueba> partes = EntradasLibroXlsx(Libro(c, "precios.xlsx"));
-    const QString hoja = QStringLiteral("xl/worksheets/sheet1.xml");
-    QList<EntradaZipPrueba> repetidas = partes, superpuestas = partes, muchas = partes;
-    // Los registros de más nombran los datos de la hoja (con un nombre de su largo, como lo pide el zip).
-    int laHoja = 0;
-    while (laHoja < partes.size() && partes.at(laHoja).nombre != hoja) ++laHoja;
-    for (const EntradaZipPrueba& e : partes)
-        if (e.nombre == hoja) repetidas.prepend(e);
-    for (int i = 0; i < 300; ++i) superpuestas.append({QStringLiteral("xl/media/copia%1.bin").arg(i, 6, 10, QLatin1Char('0')), {}, laHoja});
-    for (int i = 0; i < 20'000; ++i) muchas.append({QStringLiteral("xl/vacias/%1").arg(i), {}});
+    // La lista con los precios nuevos y su hoja dos veces, con trescientos registros del directorio
+    // sobre los datos de la hoja o con más partes de las que tiene un libro: el aviso, enseguida, antes
+    // de leer ninguna parte, y nada grabado.
     const QString directorio = carpeta() + QStringLiteral("/directorio.xlsx");
-    for (const auto* entradas : {&repetidas, &superpuestas, &muchas}) {
-        EscribirZipPrueba(directorio, *entradas);
+    for (const DirectorioQueMientePrueba& d : DirectoriosQueMienten(EntradasLibroXlsx(Libro(c, "precios.xlsx")), QStringLiteral("xl/worksheets/sheet1.xml"))) {
+        SCOPED_TRACE(d.nombre.toStdString());
+        EscribirZipPrueba(directorio, d.entradas);
         for (int boton : {37, 8}) {
             SCOPED_TRACE(boton);
             QStringList m;
@@ -534,8 +525,7 @@ TEST_P(CargasPlanilla, UnLibroDanadoEsUnAvisoYNoGrabaNada) {
                 PlazoPrueba plazo(3000, "la carga del libro cuyo directorio miente");
                 m = Correr(boton, directorio);
             }
-            ASSERT_EQ(m.size(), 1);
-            EXPECT_TRUE(m.at(0).startsWith("El libro " + directorio + " está dañado: ")) << m.at(0).toStdString();
+            EXPECT_EQ(m, QStringList{QStringLiteral("El libro %1 está dañado: %2.").arg(directorio, d.motivo)});
             EXPECT_EQ(Foto(), antes);
         }
     }

@@ -369,26 +369,9 @@ TEST_P(VentanaConciliacion, UnExtractoCuyoDirectorioMienteSeRechazaEnseguidaSinE
     libro.Guardar(sano);
     const QList<EntradaZipPrueba> partes = EntradasLibroXlsx(sano);
     ASSERT_FALSE(partes.isEmpty());
-    const QString hoja = QStringLiteral("xl/worksheets/sheet1.xml");
-    QList<EntradaZipPrueba> superpuestas = partes, repetidas = partes, muchas = partes;
-    // Los registros de más nombran los datos de la hoja (con un nombre de su largo, como lo pide el zip).
-    int laHoja = 0;
-    while (laHoja < partes.size() && partes.at(laHoja).nombre != hoja) ++laHoja;
-    for (int i = 0; i < 300; ++i) superpuestas.append({QStringLiteral("xl/media/copia%1.bin").arg(i, 6, 10, QLatin1Char('0')), {}, laHoja});
-    for (const EntradaZipPrueba& e : partes)
-        if (e.nombre == hoja) repetidas.append(e);
-    for (int i = 0; i < 20'000; ++i) muchas.append({QStringLiteral("xl/vacias/%1").arg(i), {}});
-    const struct {
-        const char* nombre;
-        const QList<EntradaZipPrueba>& entradas;
-        QString motivo;
-    } casos[] = {
-        {"registros con los mismos datos", superpuestas, QStringLiteral("ocupan los mismos bytes del archivo")},
-        {"la hoja dos veces", repetidas, QStringLiteral("tiene dos partes con el nombre %1").arg(hoja)},
-        {"más partes que un libro", muchas, QStringLiteral("su directorio nombra más de 20000 partes")},
-    };
+    const QList<DirectorioQueMientePrueba> casos = DirectoriosQueMienten(partes, QStringLiteral("xl/worksheets/sheet1.xml"));
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
+        SCOPED_TRACE(c.nombre.toStdString());
         const QString extracto = QDir(carpeta()).filePath(QStringLiteral("extracto.xlsx"));
         EscribirZipPrueba(extracto, c.entradas);
         dialogos().Limpiar();
@@ -400,9 +383,7 @@ TEST_P(VentanaConciliacion, UnExtractoCuyoDirectorioMienteSeRechazaEnseguidaSinE
             v->ConciliarPlanilla();
         }
         ASSERT_FALSE(dialogos().Mostrados().empty());
-        const QString mensaje = dialogos().Mostrados().back().texto;
-        EXPECT_TRUE(mensaje.startsWith(QStringLiteral("El libro %1 está dañado: ").arg(extracto))) << mensaje.toStdString();
-        EXPECT_TRUE(mensaje.contains(c.motivo)) << mensaje.toStdString();
+        EXPECT_EQ(dialogos().Mostrados().back().texto, QStringLiteral("El libro %1 está dañado: %2.").arg(extracto, c.motivo));
         EXPECT_EQ(dialogos().Mostrados().back().codigo, int(Dialogos::Exclamacion));
         EXPECT_TRUE(g->Pendiente(fila(b)));
         EXPECT_FALSE(QFile::exists(QDir(carpeta()).filePath(QStringLiteral("extracto_Conciliado.xlsx"))));
