@@ -1,10 +1,12 @@
-// El lector de libros .xlsx frente a un libro dañado: una parte (la hoja, los textos compartidos,
-// los estilos, el libro, sus relaciones) que no se descomprime entera o que no es XML bien formado,
-// que trae una declaración de tipo de documento o elementos anidados sin fin, o una referencia que no
-// apunta a ningún lado (un texto compartido que no está, una celda o fila fuera de la hoja) termina
-// la lectura enseguida con "El libro <archivo> está dañado: …", sin quedarse esperando datos que no
-// vienen. Cada lectura corre con un plazo: si no termina, el caso falla en vez de colgarse; las de
-// los libros hostiles, en un proceso aparte con la memoria acotada.
+// El lector de libros .xlsx frente a un libro dañado: un directorio del zip que miente (registros
+// sobre los mismos bytes, nombres repetidos, demasiadas partes), una parte (la hoja, los textos
+// compartidos, los estilos, el libro, sus relaciones) que no se descomprime entera, que no está en
+// UTF-8 ni en UTF-16 o que no es XML bien formado, que trae una declaración de tipo de documento, un
+// elemento con demasiados atributos o elementos anidados sin fin, una relación que no lleva a una
+// hoja, o una referencia que no apunta a ningún lado o que repite o vuelve atrás termina la lectura
+// (y la copia con los resultados) enseguida con "El libro <archivo> está dañado: …", sin quedarse
+// esperando datos que no vienen. Cada lectura corre con un plazo: si no termina, el caso falla en vez
+// de colgarse; las de los libros hostiles, en un proceso aparte con la memoria acotada.
 #include "LibroXlsxPrueba.h"
 #include "PlazoPrueba.h"
 #include "platform/LibroXlsx.h"
