@@ -1,15 +1,19 @@
 #include "platform/LibroXlsx.h"
-#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
+#include <quazip/unzip.h>
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -26,6 +30,18 @@ constexpr int NivelesXlsx = 64;
 // Lo más largo que se escribe en el XML un texto que cabe en una celda: la forma más larga de un
 // carácter ("&#x10FFFF;", "&#65535;") ocupa diez bytes o menos, y sobra para la etiqueta que lo abre.
 constexpr qint64 TramoMaximoXlsx = 10 * qint64(LibroXlsx::CaracteresCelda) + 65536;
+// Los atributos de un elemento. El que más lleva de los que se leen (la vista de la hoja, la
+// protección, los estilos, la raíz con sus espacios de nombres) tiene unos veinticinco; el lector del
+// XML compara cada atributo con los anteriores, así un elemento de decenas de miles toma segundos.
+constexpr int AtributosMaximosXlsx = 128;
+// Las partes del zip de un libro: uno de una hoja por día del año con sus dibujos, o una lista de
+// precios con la foto de cada artículo, tiene unos pocos miles.
+constexpr int PartesMaximasXlsx = 20'000;
+// Lo más largo de la declaración XML del principio de una parte ("<?xml version="1.0"
+// encoding="UTF-8" standalone="yes"?>" ocupa 55 bytes).
+constexpr int DeclaracionMaximaXlsx = 1024;
+// Los bytes de una parte que se descomprimen de una vez.
+constexpr qint64 TramoLecturaXlsx = 65536;
 
 /// El rechazo de un libro que pasa de un límite.
 ErrorXls LibroGrandeXlsx(const QString& archivo, const QString& que) {
@@ -49,17 +65,196 @@ ErrorXls LibroDanadoXlsx(const QString& archivo, const QString& que) {
     return ErrorXls(QStringLiteral("El libro %1 está dañado: %2.").arg(archivo, que));
 }
 
+/// Un texto del libro para un mensaje, entre comillas y cortado si pasa de `largo` caracteres.
+QString CitaXlsx(QStringView t, qsizetype largo = 24) {
+    return QLatin1Char('"') + (t.size() > largo ? t.left(largo).toString() + QStringLiteral("…") : t.toString()) + QLatin1Char('"');
+}
+
+// ---- la codificación de una parte
+
+/// Las codificaciones en que se escriben las partes de un libro.
+enum class CodificacionXlsx { Utf8, Utf16LE, Utf16BE };
+
+QString NombreCodificacionXlsx(CodificacionXlsx c) { return c == CodificacionXlsx::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("UTF-16"); }
+
+/// Cuántos bytes de `p` (hasta `n`) son caracteres UTF-8 enteros y bien escritos (ni formas largas,
+/// ni sustituciones, ni más allá de U+10FFFF). En `malo`, la posición del primer byte que no lo es (-1
+/// si no hay); los bytes que quedan después de los enteros son el principio de un carácter que sigue
+/// en el tramo siguiente.
+qsizetype EnterosUtf8(const uchar* p, qsizetype n, qsizetype& malo) {
+    malo = -1;
+    qsizetype i = 0;
+    while (i < n) {
+        // De a ocho bytes mientras sean ASCII.
+        if (n - i >= 8) {
+            quint64 ocho;
+            std::memcpy(&ocho, p + i, 8);
+            if ((ocho & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const uchar c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int largo = 0;
+        uchar desde = 0x80, hasta = 0xBF;   // el segundo byte
+        if (c >= 0xC2 && c <= 0xDF) largo = 2;
+        else if (c == 0xE0) largo = 3, desde = 0xA0;
+        else if (c == 0xED) largo = 3, hasta = 0x9F;
+        else if (c >= 0xE1 && c <= 0xEF) largo = 3;
+        else if (c == 0xF0) largo = 4, desde = 0x90;
+        else if (c == 0xF4) largo = 4, hasta = 0x8F;
+        else if (c >= 0xF1 && c <= 0xF3) largo = 4;
+        else {
+            malo = i;
+            return i;
+        }
+        for (int k = 1; k < largo; ++k) {
+            if (i + k >= n) return i;   // sigue en el tramo siguiente
+            const uchar s = p[i + k];
+            if (s < (k == 1 ? desde : 0x80) || s > (k == 1 ? hasta : 0xBF)) {
+                malo = i;
+                return i;
+            }
+        }
+        i += largo;
+    }
+    return i;
+}
+
+/// Analiza el texto que lee el XML (ya en UTF-8) tal como lo lee: fuera de los comentarios, de las
+/// secciones CDATA, de las instrucciones y de los valores de los atributos, "<!" solo abre un
+/// comentario ("<!--") o una sección CDATA ("<![CDATA["); cualquier otra cosa es una declaración
+/// (<!DOCTYPE, <!ENTITY, <!ATTLIST…), que ningún libro trae y que el lector del XML expandiría (sus
+/// entidades, los valores de sus atributos) antes de darla. Cuenta también los atributos de cada
+/// etiqueta (los "=" fuera de sus valores), antes de que el lector la arme. Se le da el texto de a
+/// tramos, en orden.
+class LexicoXlsx {
+public:
+    enum class Falla { Ninguna, Declaracion, Atributos };
+
+    Falla Dar(const QByteArray& tramo) {
+        const char* p = tramo.constData();
+        const char* const fin = p + tramo.size();
+        // Hasta después del carácter `c`, donde sigue `luego`; false si el tramo se acaba antes.
+        const auto hasta = [&](char c, Estado luego) {
+            p = static_cast<const char*>(std::memchr(p, c, size_t(fin - p)));
+            if (!p) return false;
+            ++p;
+            estado_ = luego;
+            return true;
+        };
+        while (p < fin) {
+            switch (estado_) {
+            case Estado::Texto:
+                if (!hasta('<', Estado::Menor)) return Falla::Ninguna;
+                break;
+            case Estado::Menor: {
+                const char c = *p;
+                if (c == '!') {
+                    estado_ = Estado::Exclamacion;
+                    esperado_ = nullptr;
+                    ++p;
+                } else if (c == '?') {
+                    estado_ = Estado::Instruccion;
+                    previo_ = 0;
+                    ++p;
+                } else if (c == '/') {
+                    estado_ = Estado::Cierre;
+                    ++p;
+                } else {
+                    estado_ = Estado::Etiqueta;
+                    atributos_ = 0;
+                }
+                break;
+            }
+            case Estado::Exclamacion: {
+                const char c = *p++;
+                if (!esperado_) {
+                    esperado_ = c == '-' ? "-" : c == '[' ? "CDATA[" : nullptr;
+                    if (!esperado_) return Falla::Declaracion;
+                    comentario_ = c == '-';
+                } else if (c != *esperado_++) {
+                    return Falla::Declaracion;
+                }
+                if (*esperado_ == 0) {
+                    estado_ = comentario_ ? Estado::Comentario : Estado::Cdata;
+                    previo_ = 0;
+                    repetido_ = 0;
+                }
+                break;
+            }
+            case Estado::Comentario:
+            case Estado::Cdata: {
+                // Termina en "-->" o en "]]>".
+                const char marca = estado_ == Estado::Comentario ? '-' : ']';
+                const char c = *p++;
+                if (c == marca) ++repetido_;
+                else if (c == '>' && repetido_ >= 2) estado_ = Estado::Texto;
+                else repetido_ = 0;
+                break;
+            }
+            case Estado::Instruccion: {
+                const char c = *p++;
+                if (c == '>' && previo_ == '?') estado_ = Estado::Texto;
+                previo_ = c;
+                break;
+            }
+            case Estado::Etiqueta: {
+                const char c = *p++;
+                if (c == '"' || c == '\'') {
+                    comilla_ = c;
+                    estado_ = Estado::Valor;
+                } else if (c == '=') {
+                    if (++atributos_ > AtributosMaximosXlsx) return Falla::Atributos;
+                } else if (c == '>') {
+                    estado_ = Estado::Texto;
+                }
+                break;
+            }
+            case Estado::Valor:
+                if (!hasta(comilla_, Estado::Etiqueta)) return Falla::Ninguna;
+                break;
+            case Estado::Cierre:
+                if (!hasta('>', Estado::Texto)) return Falla::Ninguna;
+                break;
+            }
+        }
+        return Falla::Ninguna;
+    }
+
+private:
+    enum class Estado { Texto, Menor, Exclamacion, Comentario, Cdata, Instruccion, Etiqueta, Valor, Cierre };
+    Estado estado_ = Estado::Texto;
+    const char* esperado_ = nullptr;   // lo que falta de "<!--" o de "<![CDATA["
+    bool comentario_ = false;
+    char previo_ = 0, comilla_ = 0;
+    int repetido_ = 0;                 // los "-" o "]" seguidos
+    int atributos_ = 0;
+};
+
 /// Una parte del libro que se lee de a poco, contando los bytes descomprimidos: al pasar del límite
 /// deja de dar datos y queda Excedida (así un libro de pocos megabytes que se descomprime en
-/// gigabytes se rechaza sin descomprimirlo). La lee QXmlStreamReader directamente, que arma cada
-/// elemento del XML entero en memoria (un texto, una etiqueta): quien lee llama Marcar antes de cada
-/// uno, y uno que pasa de TramoMaximoXlsx bytes también corta la lectura. Los datos que no se
-/// descomprimen, o que no son los que dice el zip (su largo, su CRC), cortan la lectura como Danada.
-/// Una declaración del XML (<!DOCTYPE, <!ENTITY…), que ningún libro trae, la corta antes de que la
-/// vea QXmlStreamReader (Declaracion). Después de la lectura, Verificar da el ErrorXls de la falla.
-class ParteXlsx : public QIODevice {
+/// gigabytes se rechaza sin descomprimirlo). Los datos que no se descomprimen, o que no son los que
+/// dice el zip (su largo, su CRC), cortan la lectura como Danada.
+///
+/// Da la parte en UTF-8, la única codificación en que la lee el XML (XmlXlsx): una parte se escribe
+/// en UTF-8 o en UTF-16 (por su marca de orden de bytes o, sin ella, por cómo empieza), y una escrita
+/// en otra (UTF-32), con bytes que no son de la suya, o cuya declaración XML dice otra codificación (o
+/// UTF-16 en una parte en UTF-8, o al revés) es un libro dañado, antes de dar nada de ella. La marca
+/// de orden no se da, y la declaración de una parte en UTF-16 dice UTF-8, como el texto que se da.
+/// Sobre ese mismo texto, LexicoXlsx corta la lectura en una declaración de tipo de documento o en un
+/// elemento con demasiados atributos, antes de que lo vea el lector del XML.
+///
+/// Quien lee un token del XML llama Marcar antes: uno de más de TramoMaximoXlsx bytes también corta
+/// la lectura (el lector del XML arma cada texto o etiqueta entero en memoria). Después de la lectura,
+/// Verificar da el ErrorXls de la falla.
+class ParteXlsx {
 public:
-    enum class Falla { Ninguna, Excedida, TramoLargo, Danada, Declaracion };
+    enum class Falla { Ninguna, Excedida, TramoLargo, Danada };
 
     /// `tramos`: ¿se cuentan los bytes de cada elemento del XML? (No, cuando la parte se lee entera.)
     ParteXlsx(QuaZip& z, const QString& archivo, qint64 limite, bool tramos = true)
@@ -70,106 +265,270 @@ public:
         if (!nombre.isEmpty() && !f_.getZip()->setCurrentFile(nombre)) return false;
         nombre_ = nombre.isEmpty() ? f_.getZip()->getCurrentFileName() : nombre;
         QuaZipFileInfo64 info;
-        if (f_.getZip()->getCurrentFileInfo(&info) && qint64(info.uncompressedSize) > limite_) {
-            falla_ = Falla::Excedida;
-            return true;
+        if (f_.getZip()->getCurrentFileInfo(&info)) {
+            declarados_ = qint64(std::min<quint64>(info.uncompressedSize, quint64(limite_) + 1));
+            if (declarados_ > limite_) {
+                falla_ = Falla::Excedida;
+                return true;
+            }
         }
-        if (!f_.open(QIODevice::ReadOnly)) {
-            // Está en el directorio del zip pero no se puede abrir (un método de compresión que no es
-            // el de los libros, un encabezado roto).
-            falla_ = Falla::Danada;
-            return true;
-        }
-        return open(QIODevice::ReadOnly);
+        // Está en el directorio del zip pero no se puede abrir (un método de compresión que no es el
+        // de los libros, un encabezado roto).
+        if (!f_.open(QIODevice::ReadOnly)) Danar(QStringLiteral("no se puede descomprimir"));
+        return true;
     }
     const QString& Archivo() const { return archivo_; }
     const QString& Nombre() const { return nombre_; }
-    Falla Fallo() const { return falla_; }
+    /// Los bytes que dice medir descomprimida (hasta el límite).
+    qint64 Declarados() const { return declarados_; }
     /// Empieza la cuenta de bytes de un elemento del XML.
     void Marcar() { tramo_ = 0; }
+
+    /// El texto siguiente de la parte, en UTF-8; vacío al terminar o si la lectura se cortó.
+    QByteArray Siguiente() {
+        while (falla_ == Falla::Ninguna && !terminada_) {
+            QByteArray texto = Convertir(Descomprimir());
+            if (falla_ != Falla::Ninguna) break;
+            if (!declaracionVista_) {
+                // La declaración, entera en el principio del texto (y antes que un byte que no es de la
+                // codificación: el de una que la declaración dice otra).
+                principio_ += texto;
+                if (principio_.size() < DeclaracionMaximaXlsx && !terminada_ && malEscrito_.isEmpty()) continue;
+                texto = std::move(principio_);
+                principio_.clear();
+                declaracionVista_ = true;
+                if (!Declaracion(texto)) break;
+            }
+            if (!malEscrito_.isEmpty()) {
+                Danar(malEscrito_);
+                break;
+            }
+            switch (lexico_.Dar(texto)) {
+            case LexicoXlsx::Falla::Declaracion:
+                Danar(QStringLiteral("trae una declaración de tipo de documento (<!DOCTYPE …), que ningún libro lleva"));
+                return {};
+            case LexicoXlsx::Falla::Atributos:
+                Danar(QStringLiteral("tiene un elemento con más de %1 atributos, más de los que lleva uno de un libro").arg(AtributosMaximosXlsx));
+                return {};
+            case LexicoXlsx::Falla::Ninguna: break;
+            }
+            tramo_ += texto.size();
+            if (tramos_ && tramo_ > TramoMaximoXlsx) {
+                falla_ = Falla::TramoLargo;
+                break;
+            }
+            if (!texto.isEmpty()) return texto;
+        }
+        return {};
+    }
+
     /// Si la lectura (con `x`, la del XML) falló, el ErrorXls que lo dice.
     void Verificar(const QXmlStreamReader* x = nullptr) const {
         switch (falla_) {
         case Falla::Excedida: throw ParteGrandeXlsx(archivo_, nombre_, limite_);
         case Falla::TramoLargo: throw TextoLargoXlsx(archivo_, nombre_);
-        case Falla::Danada: throw LibroDanadoXlsx(archivo_, QStringLiteral("su parte %1 no se puede descomprimir").arg(nombre_));
-        case Falla::Declaracion:
-            throw LibroDanadoXlsx(archivo_, QStringLiteral("su parte %1 trae una declaración de tipo de documento (<!DOCTYPE …), que ningún libro lleva").arg(nombre_));
+        case Falla::Danada: throw LibroDanadoXlsx(archivo_, QStringLiteral("su parte %1 %2").arg(nombre_, motivo_));
         case Falla::Ninguna: break;
         }
         if (x && x->hasError())
             throw LibroDanadoXlsx(archivo_, QStringLiteral("su parte %1 no es un XML completo y bien formado (línea %2)").arg(nombre_).arg(x->lineNumber()));
     }
-    bool isSequential() const override { return true; }
-    bool atEnd() const override { return falla_ != Falla::Ninguna || !isOpen() || (fin_ && QIODevice::bytesAvailable() == 0); }
 
-protected:
-    qint64 readData(char* datos, qint64 maximo) override {
-        if (falla_ != Falla::Ninguna || fin_) return -1;
-        if (maximo <= 0) return 0;
-        const qint64 n = f_.read(datos, std::min(maximo, limite_ - leidos_ + 1));
+private:
+    void Danar(const QString& motivo) {
+        falla_ = Falla::Danada;
+        motivo_ = motivo;
+    }
+
+    /// Los bytes siguientes de la parte, descomprimidos; vacío al terminar (terminada_) o al fallar.
+    QByteArray Descomprimir() {
+        if (!f_.isOpen()) {
+            terminada_ = true;
+            return {};
+        }
+        QByteArray b(qsizetype(std::min(TramoLecturaXlsx, limite_ - leidos_ + 1)), Qt::Uninitialized);
+        const qint64 n = f_.read(b.data(), b.size());
         if (n < 0) {
-            falla_ = Falla::Danada;
-            return -1;
+            Danar(QStringLiteral("no se puede descomprimir"));
+            return {};
         }
         if (n == 0) {
             // No viene nada más: la parte terminó entera, con el largo y el CRC del zip, o está dañada
             // (sin esto la lectura del XML esperaría para siempre lo que falta).
-            fin_ = true;
+            terminada_ = true;
             const bool entera = f_.atEnd();
             f_.close();
-            if (!entera || f_.getZipError() != UNZ_OK) falla_ = Falla::Danada;
-            return -1;
+            if (!entera || f_.getZipError() != UNZ_OK) Danar(QStringLiteral("no se puede descomprimir"));
+            return {};
         }
         leidos_ += n;
-        tramo_ += n;
-        if (Declaracion(datos, n)) falla_ = Falla::Declaracion;
-        else if (leidos_ > limite_) falla_ = Falla::Excedida;
-        else if (tramos_ && tramo_ > TramoMaximoXlsx) falla_ = Falla::TramoLargo;
-        return falla_ == Falla::Ninguna ? n : -1;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    /// ¿Empieza en estos bytes una declaración del XML: "<!" y una letra (<!DOCTYPE, <!ENTITY,
-    /// <!ATTLIST…)? Un comentario ("<!--") o una sección CDATA ("<![CDATA[") no lo son. Se busca en los
-    /// bytes porque QXmlStreamReader expande las entidades de los valores de los atributos de la
-    /// declaración de tipo mientras la lee, antes de darla como token; los ceros no cuentan, así se
-    /// encuentra también en una parte escrita en UTF-16.
-    bool Declaracion(const char* datos, qint64 n) {
-        for (qint64 i = 0; i < n; ++i) {
-            const char c = datos[i];
-            if (c == 0) continue;
-            const char minuscula = char(c | 0x20);
-            if (anteultimo_ == '<' && ultimo_ == '!' && minuscula >= 'a' && minuscula <= 'z') return true;
-            anteultimo_ = ultimo_;
-            ultimo_ = c;
+        if (leidos_ > limite_) {
+            falla_ = Falla::Excedida;
+            return {};
         }
-        return false;
+        b.truncate(qsizetype(n));
+        return b;
+    }
+
+    /// Los bytes descomprimidos pasados a UTF-8 (lo que quedó de un carácter a medias, al tramo
+    /// siguiente); la codificación se decide con los primeros cuatro bytes. Un carácter mal escrito
+    /// queda en malEscrito_, y se da lo de antes de él.
+    QByteArray Convertir(const QByteArray& crudo) {
+        if (falla_ != Falla::Ninguna) return {};
+        pendiente_ += crudo;
+        if (!codificacion_) {
+            if (pendiente_.size() < 4 && !terminada_) return {};
+            if (!Detectar()) return {};
+        }
+        const qint64 desde = leidos_ - pendiente_.size();   // la posición en la parte del primer byte pendiente
+        QByteArray salida;
+        qsizetype malo = -1, usados = 0;
+        if (*codificacion_ == CodificacionXlsx::Utf8) {
+            usados = EnterosUtf8(reinterpret_cast<const uchar*>(pendiente_.constData()), pendiente_.size(), malo);
+            if (usados == pendiente_.size()) salida.swap(pendiente_);
+            else salida = pendiente_.left(usados);
+        } else {
+            usados = DeUtf16(salida, malo);
+        }
+        if (malo < 0 && terminada_ && usados < pendiente_.size()) malo = usados;   // un carácter cortado al final
+        if (malo >= 0)
+            malEscrito_ = QStringLiteral("tiene en su byte %1 un carácter mal escrito en %2").arg(desde + malo + 1).arg(NombreCodificacionXlsx(*codificacion_));
+        if (!pendiente_.isEmpty()) pendiente_.remove(0, usados);
+        return salida;
+    }
+
+    /// La codificación, por la marca de orden de bytes (que se saltea) o por cómo empieza la parte ("<"
+    /// o "<?xml" en UTF-16 o en UTF-32; si no, UTF-8). false si es UTF-32.
+    bool Detectar() {
+        const QByteArray& b = pendiente_;
+        const auto empieza = [&](const char* marca, int n) { return b.size() >= n && std::memcmp(b.constData(), marca, size_t(n)) == 0; };
+        const bool utf32 = empieza("\xFF\xFE\0\0", 4) || empieza("\0\0\xFE\xFF", 4) || empieza("<\0\0\0", 4) || empieza("\0\0\0<", 4);
+        if (utf32) {
+            Danar(QStringLiteral("está escrita en UTF-32, y las partes de un libro se escriben en UTF-8 o en UTF-16"));
+            return false;
+        }
+        int marca = 0;
+        if (empieza("\xEF\xBB\xBF", 3)) codificacion_ = CodificacionXlsx::Utf8, marca = 3;
+        else if (empieza("\xFF\xFE", 2)) codificacion_ = CodificacionXlsx::Utf16LE, marca = 2;
+        else if (empieza("\xFE\xFF", 2)) codificacion_ = CodificacionXlsx::Utf16BE, marca = 2;
+        else if (empieza("<\0", 2)) codificacion_ = CodificacionXlsx::Utf16LE;
+        else if (empieza("\0<", 2)) codificacion_ = CodificacionXlsx::Utf16BE;
+        else codificacion_ = CodificacionXlsx::Utf8;
+        pendiente_.remove(0, marca);
+        return true;
+    }
+
+    /// Los caracteres UTF-16 enteros de pendiente_, en UTF-8 en `salida`; cuántos bytes usó. En
+    /// `malo`, la posición del primer byte de una sustitución sin su pareja (-1 si no hay).
+    qsizetype DeUtf16(QByteArray& salida, qsizetype& malo) {
+        malo = -1;
+        const uchar* p = reinterpret_cast<const uchar*>(pendiente_.constData());
+        const qsizetype n = pendiente_.size();
+        const bool le = *codificacion_ == CodificacionXlsx::Utf16LE;
+        const auto unidad = [&](qsizetype i) { return char16_t(le ? p[i] | p[i + 1] << 8 : p[i] << 8 | p[i + 1]); };
+        QString texto;
+        texto.reserve(n / 2);
+        qsizetype i = 0;
+        for (; i + 1 < n; i += 2) {
+            const char16_t u = unidad(i);
+            if (QChar::isHighSurrogate(u)) {
+                if (i + 3 >= n) break;   // su pareja, en el tramo siguiente
+                if (!QChar::isLowSurrogate(unidad(i + 2))) {
+                    malo = i;
+                    break;
+                }
+                texto += QChar(u);
+                texto += QChar(unidad(i + 2));
+                i += 2;
+            } else if (QChar::isLowSurrogate(u)) {
+                malo = i;
+                break;
+            } else {
+                texto += QChar(u);
+            }
+        }
+        salida = texto.toUtf8();
+        return i;
+    }
+
+    /// La declaración XML del principio del texto (<?xml version="1.0" encoding="…"?>), si hay: su
+    /// codificación tiene que ser la de la parte; en una parte en UTF-16, pasa a decir UTF-8. false si
+    /// la parte está dañada.
+    bool Declaracion(QByteArray& texto) {
+        const auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        if (!texto.startsWith("<?xml") || texto.size() < 6 || !blanco(texto.at(5))) return true;
+        const qsizetype fin = texto.indexOf("?>");
+        if (fin < 0 || fin > DeclaracionMaximaXlsx) {
+            Danar(QStringLiteral("empieza con una declaración XML (<?xml …?>) que no termina en sus primeros %1 bytes").arg(DeclaracionMaximaXlsx));
+            return false;
+        }
+        // Sus seudoatributos: nombre, "=", valor entre comillas. Una declaración mal escrita la rechaza
+        // el lector del XML, que no la usa para decodificar nada.
+        qsizetype i = 5;
+        while (i < fin) {
+            while (i < fin && blanco(texto.at(i))) ++i;
+            const qsizetype nombre = i;
+            while (i < fin && QChar::isLetter(uchar(texto.at(i)))) ++i;
+            const QByteArray clave = texto.mid(nombre, i - nombre);
+            while (i < fin && blanco(texto.at(i))) ++i;
+            if (clave.isEmpty() || i >= fin || texto.at(i) != '=') return true;
+            ++i;
+            while (i < fin && blanco(texto.at(i))) ++i;
+            if (i >= fin || (texto.at(i) != '"' && texto.at(i) != '\'')) return true;
+            const qsizetype valor = i + 1, cierre = texto.indexOf(texto.at(i), valor);
+            if (cierre < 0 || cierre > fin) return true;
+            i = cierre + 1;
+            if (clave != "encoding") continue;
+            const QString declarada = QString::fromUtf8(texto.mid(valor, cierre - valor));
+            QString llana = declarada.toLower();
+            llana.remove(QLatin1Char('-')).remove(QLatin1Char('_'));
+            const bool utf8 = llana == QLatin1String("utf8"), utf16 = llana.startsWith(QLatin1String("utf16")) && llana.size() <= 7;
+            if (!utf8 && !(utf16 && (llana.size() == 5 || llana.endsWith(QLatin1String("le")) || llana.endsWith(QLatin1String("be"))))) {
+                Danar(QStringLiteral("declara la codificación %1, y las partes de un libro se escriben en UTF-8 o en UTF-16").arg(CitaXlsx(declarada)));
+                return false;
+            }
+            const CodificacionXlsx c = *codificacion_;
+            const bool coincide = utf8 ? c == CodificacionXlsx::Utf8
+                                       : c != CodificacionXlsx::Utf8 && !(llana.endsWith(QLatin1String("le")) && c != CodificacionXlsx::Utf16LE) &&
+                                             !(llana.endsWith(QLatin1String("be")) && c != CodificacionXlsx::Utf16BE);
+            if (!coincide) {
+                Danar(QStringLiteral("declara la codificación %1 y está escrita en %2").arg(CitaXlsx(declarada), NombreCodificacionXlsx(c)));
+                return false;
+            }
+            if (c != CodificacionXlsx::Utf8) texto.replace(valor, cierre - valor, "UTF-8");
+            return true;
+        }
+        return true;
     }
 
     QuaZipFile f_;
-    QString archivo_, nombre_;
+    QString archivo_, nombre_, motivo_, malEscrito_;
     qint64 limite_;
     bool tramos_;
-    qint64 leidos_ = 0, tramo_ = 0;
-    bool fin_ = false;
+    qint64 leidos_ = 0, tramo_ = 0, declarados_ = 0;
+    bool terminada_ = false, declaracionVista_ = false;
     Falla falla_ = Falla::Ninguna;
-    char anteultimo_ = 0, ultimo_ = 0;   // los dos últimos bytes leídos que no son cero
+    std::optional<CodificacionXlsx> codificacion_;
+    QByteArray pendiente_;   // los bytes descomprimidos que todavía no se pasaron a UTF-8
+    QByteArray principio_;   // el principio del texto, hasta ver su declaración
+    LexicoXlsx lexico_;
 };
 
 /// El XML de una parte del libro, token por token, con la cuenta de los elementos abiertos: uno
 /// anidado a más de NivelesXlsx niveles es un libro dañado (QXmlStreamReader guarda cada elemento
-/// abierto: millones de niveles en unos kilobytes comprimidos ocuparían gigabytes). Leído de la parte,
-/// cada token cuenta su tramo (ParteXlsx::Marcar). Leído de los bytes de una parte ya descomprimida,
-/// en UTF-8 (como se escriben los libros, diga lo que diga su declaración), se le dan de a tramos (así
-/// no arma otra copia entera de la parte).
+/// abierto: millones de niveles en unos kilobytes comprimidos ocuparían gigabytes). Lee siempre UTF-8,
+/// diga lo que diga la declaración de la parte: el texto de ParteXlsx (cada token cuenta su tramo,
+/// ParteXlsx::Marcar), o los bytes de una parte ya leída entera por ella, de a tramos (así no arma otra
+/// copia entera de la parte).
 class XmlXlsx : public QXmlStreamReader {
 public:
-    explicit XmlXlsx(ParteXlsx& parte) : QXmlStreamReader(&parte), parte_(&parte), archivo_(parte.Archivo()), nombre_(parte.Nombre()) {}
-    /// `bytes` tienen que durar lo que dure la lectura.
-    XmlXlsx(QByteArrayView bytes, const QString& archivo, const QString& nombre) : bytes_(bytes), archivo_(archivo), nombre_(nombre) {
+    explicit XmlXlsx(ParteXlsx& parte) : parte_(&parte), archivo_(parte.Archivo()), nombre_(parte.Nombre()) {
         addData(QString());   // un texto fija la lectura en UTF-8
+        Dar();
+    }
+    /// `bytes` (de LeerInternoXlsx) tienen que durar lo que dure la lectura.
+    XmlXlsx(QByteArrayView bytes, const QString& archivo, const QString& nombre) : bytes_(bytes), archivo_(archivo), nombre_(nombre) {
+        addData(QString());
         Dar();
     }
 
@@ -184,6 +543,8 @@ public:
         if (t == EndElement) --niveles_;
         return t;
     }
+    /// Los elementos abiertos (1: la raíz).
+    int Niveles() const { return niveles_; }
     /// El texto del elemento que empieza, hasta su fin; uno de más de CaracteresCelda se deja de leer
     /// ahí (quien lee lo rechaza). Un elemento adentro deja el XML con error.
     QString Texto() {
@@ -203,10 +564,16 @@ public:
     }
 
 private:
-    /// Le da el tramo siguiente de los bytes; false si no queda.
+    /// Le da el tramo siguiente; false si no queda.
     bool Dar() {
+        if (parte_) {
+            const QByteArray b = parte_->Siguiente();
+            if (b.isEmpty()) return false;
+            addData(b);
+            return true;
+        }
         if (dado_ >= bytes_.size()) return false;
-        const qsizetype n = std::min<qsizetype>(65536, bytes_.size() - dado_);
+        const qsizetype n = std::min<qsizetype>(TramoLecturaXlsx, bytes_.size() - dado_);
         addData(bytes_.sliced(dado_, n).toByteArray());
         dado_ += n;
         return true;
@@ -219,27 +586,133 @@ private:
     int niveles_ = 0;
 };
 
-/// Un archivo de adentro del zip (vacío: en el que está el zip), entero; vacío si no está. Uno que
-/// pasa del límite o que no se puede descomprimir es ErrorXls.
+/// Un archivo de adentro del zip (vacío: en el que está el zip), entero y en UTF-8 (ParteXlsx); vacío
+/// si no está. Uno que pasa del límite, que no se puede descomprimir o que no es texto de un libro es
+/// ErrorXls.
 QByteArray LeerInternoXlsx(QuaZip& z, const QString& nombre, const QString& archivo, qint64 limite, bool* esta = nullptr) {
     if (esta) *esta = false;
     ParteXlsx f(z, archivo, limite, false);
     if (!f.Abrir(nombre)) return {};
     if (esta) *esta = true;
     f.Verificar();
-    const QByteArray datos = f.readAll();
+    QByteArray datos;
+    datos.reserve(qsizetype(f.Declarados()));
+    for (QByteArray b = f.Siguiente(); !b.isEmpty(); b = f.Siguiente()) datos += b;
     f.Verificar();
     return datos;
 }
 
+/// Abre el libro para leerlo (ErrorXls si no es un libro). Antes de leer ninguna parte mira el
+/// directorio del zip tal como lo lee QuaZip: más partes de las que tiene un libro
+/// (PartesMaximasXlsx), dos partes con un mismo nombre (sin distinguir mayúsculas, como se comparan
+/// los nombres de las partes de un paquete), o dos registros cuyos datos comparten bytes del archivo
+/// (un zip que hace pasar los mismos datos por muchas partes) son un libro dañado. Así lo que se lee
+/// o se copia de un libro no pasa de lo que ocupa el archivo.
+void AbrirLibroXlsx(QuaZip& z, const QString& archivo) {
+    if (!QFileInfo(archivo).isFile()) throw ErrorXls(QStringLiteral("No se encuentra el archivo %1").arg(archivo));
+    if (!z.open(QuaZip::mdUnzip)) throw ErrorXls(QStringLiteral("El archivo %1 no es un libro .xlsx").arg(archivo));
+    const auto muchas = [&] {
+        return LibroDanadoXlsx(archivo, QStringLiteral("su directorio nombra más de %1 partes, más de las que tiene un libro").arg(PartesMaximasXlsx));
+    };
+    const auto ilegible = [&] { return LibroDanadoXlsx(archivo, QStringLiteral("su directorio no se puede leer")); };
+    if (z.getEntriesCount() > PartesMaximasXlsx) throw muchas();
+    unzFile u = z.getUnzFile();
+    // Los bytes del archivo de cada parte: su encabezado local (sin sus datos de más) y sus datos.
+    struct Lugar {
+        quint64 desde, hasta;
+        int parte;
+    };
+    std::vector<Lugar> lugares;
+    QStringList nombres;
+    QSet<QByteArray> vistos;   // los nombres sin distinguir mayúsculas, por su resumen
+    for (bool hay = z.goToFirstFile(); hay; hay = z.goToNextFile()) {
+        if (nombres.size() >= PartesMaximasXlsx) throw muchas();
+        const QString nombre = z.getCurrentFileName();
+        unz_file_info64 info{};
+        if (nombre.isEmpty() || unzGetCurrentFileInfo64(u, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) throw ilegible();
+        const QByteArray resumen = QCryptographicHash::hash(nombre.toCaseFolded().toUtf8(), QCryptographicHash::Sha256);
+        if (vistos.contains(resumen))
+            throw LibroDanadoXlsx(archivo, QStringLiteral("tiene dos partes con el nombre %1").arg(nombre));
+        vistos.insert(resumen);
+        // Dónde empiezan sus datos, como los lee el zip: abierta sin descomprimir, sin leer nada de ellos.
+        if (unzOpenCurrentFile2(u, nullptr, nullptr, 1) != UNZ_OK)
+            throw LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 no se puede leer").arg(nombre));
+        const quint64 datos = unzGetCurrentFileZStreamPos64(u);
+        unzCloseCurrentFile(u);
+        const quint64 encabezado = 30 + quint64(info.size_filename);
+        if (datos < encabezado || info.compressed_size > std::numeric_limits<quint64>::max() - datos) throw ilegible();
+        lugares.push_back({datos - encabezado, datos + info.compressed_size, int(nombres.size())});
+        nombres << nombre;
+    }
+    if (z.getZipError() != UNZ_OK) throw ilegible();
+    std::sort(lugares.begin(), lugares.end(), [](const Lugar& a, const Lugar& b) { return a.desde != b.desde ? a.desde < b.desde : a.parte < b.parte; });
+    for (size_t i = 1; i < lugares.size(); ++i) {
+        if (lugares[i].desde >= lugares[i - 1].hasta) continue;
+        const int a = std::min(lugares[i - 1].parte, lugares[i].parte), b = std::max(lugares[i - 1].parte, lugares[i].parte);
+        throw LibroDanadoXlsx(archivo, QStringLiteral("sus partes %1 y %2 ocupan los mismos bytes del archivo").arg(nombres.at(a), nombres.at(b)));
+    }
+}
+
+const QString LibroPrincipalXlsx = QStringLiteral("xl/workbook.xml"), RelacionesLibroXlsx = QStringLiteral("xl/_rels/workbook.xml.rels"),
+              TiposXlsx = QStringLiteral("[Content_Types].xml");
+
+/// La parte del zip a la que lleva el destino (Target) de una relación de una parte de la carpeta
+/// `carpeta` ("xl/"): relativo a ella o, con "/" adelante, desde la raíz del paquete, con sus "." y
+/// ".." y sus "%xx"; vacío si no es una parte del paquete (un sitio, o más arriba de la raíz).
+QString DestinoRelacionXlsx(const QString& carpeta, const QString& destino) {
+    const QString ruta = QUrl::fromPercentEncoding(destino.toUtf8());
+    if (ruta.isEmpty() || ruta.contains(QLatin1Char(':')) || ruta.startsWith(QLatin1String("//"))) return {};
+    QStringList partes = ruta.startsWith(QLatin1Char('/')) ? QStringList() : carpeta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& s : ruta.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (s == QLatin1String(".")) continue;
+        if (s == QLatin1String("..")) {
+            if (partes.isEmpty()) return {};
+            partes.removeLast();
+        } else {
+            partes << s;
+        }
+    }
+    return partes.join(QLatin1Char('/'));
+}
+
+/// El tipo de contenido de una parte en [Content_Types].xml (el de su nombre o, si no, el de su
+/// extensión; los dos sin distinguir mayúsculas, como los nombres de un paquete); `esta`: ¿el libro
+/// tiene esa parte? Vacío si no dice ninguno.
+QString TipoContenidoXlsx(QuaZip& z, const QString& archivo, qint64 limite, const QString& ruta, bool& esta) {
+    ParteXlsx parte(z, archivo, limite);
+    esta = parte.Abrir(TiposXlsx);
+    if (!esta) return {};
+    parte.Verificar();
+    XmlXlsx x(parte);
+    const QString nombre = QLatin1Char('/') + ruta, extension = ruta.section(QLatin1Char('.'), -1);
+    QString propio, porExtension;
+    while (!x.atEnd()) {
+        x.Siguiente();
+        if (!x.isStartElement()) continue;
+        const QXmlStreamAttributes a = x.attributes();
+        if (x.name() == QLatin1String("Override") &&
+            QUrl::fromPercentEncoding(a.value(QLatin1String("PartName")).toUtf8()).compare(nombre, Qt::CaseInsensitive) == 0)
+            propio = a.value(QLatin1String("ContentType")).toString();
+        else if (x.name() == QLatin1String("Default") && ruta.contains(QLatin1Char('.')) &&
+                 a.value(QLatin1String("Extension")).compare(extension, Qt::CaseInsensitive) == 0)
+            porExtension = a.value(QLatin1String("ContentType")).toString();
+    }
+    parte.Verificar(&x);
+    return propio.isEmpty() ? porExtension : propio;
+}
+
 /// Una hoja del libro (su ruta dentro del zip), por el libro y sus relaciones: la primera o, con
 /// `activa`, la que estaba a la vista al guardar el libro (activeTab de la vista, que el libro escribe
-/// antes que sus hojas; sin vista, la primera).
+/// antes que sus hojas; sin vista, la primera). Un libro sin su parte xl/workbook.xml, o sin hojas en
+/// ella, se lee por su primera hoja de siempre (xl/worksheets/sheet1.xml). La relación de la hoja
+/// tiene que estar y llevar a una parte del libro, y esa parte tiene que ser una hoja de cálculo por su
+/// tipo de contenido (si el libro los dice); lo que no, es un libro dañado (la raíz de la hoja la mira
+/// quien la lee: PosicionXlsx::Raiz).
 QString RutaHojaXlsx(QuaZip& z, bool activa, const QString& archivo, qint64 limite) {
-    QString rid, primera;
+    QString rid, primera, nombreHoja, nombrePrimera;
     {
         ParteXlsx parte(z, archivo, limite);
-        if (parte.Abrir(QStringLiteral("xl/workbook.xml"))) {
+        if (parte.Abrir(LibroPrincipalXlsx)) {
             parte.Verificar();
             XmlXlsx libro(parte);
             int pestania = 0, hojas = 0;
@@ -248,10 +721,17 @@ QString RutaHojaXlsx(QuaZip& z, bool activa, const QString& archivo, qint64 limi
                 if (libro.isStartElement() && libro.name() == QLatin1String("workbookView") && activa) {
                     pestania = libro.attributes().value(QLatin1String("activeTab")).toInt();
                 } else if (libro.isStartElement() && libro.name() == QLatin1String("sheet")) {
-                    for (const QXmlStreamAttribute& a : libro.attributes()) {
+                    const QXmlStreamAttributes atributos = libro.attributes();
+                    for (const QXmlStreamAttribute& a : atributos) {
                         if (a.name() != QLatin1String("id")) continue;
-                        if (hojas == 0) primera = a.value().toString();
-                        if (hojas == pestania) rid = a.value().toString();
+                        if (hojas == 0) {
+                            primera = a.value().toString();
+                            nombrePrimera = atributos.value(QLatin1String("name")).toString();
+                        }
+                        if (hojas == pestania) {
+                            rid = a.value().toString();
+                            nombreHoja = atributos.value(QLatin1String("name")).toString();
+                        }
                         ++hojas;
                     }
                 }
@@ -259,25 +739,51 @@ QString RutaHojaXlsx(QuaZip& z, bool activa, const QString& archivo, qint64 limi
             parte.Verificar(&libro);
         }
     }
-    if (rid.isEmpty()) rid = primera;
-    if (!rid.isEmpty()) {
-        ParteXlsx parte(z, archivo, limite);
-        if (parte.Abrir(QStringLiteral("xl/_rels/workbook.xml.rels"))) {
-            parte.Verificar();
-            XmlXlsx rels(parte);
-            QString destino;
-            while (!rels.atEnd()) {
-                rels.Siguiente();
-                if (destino.isEmpty() && rels.isStartElement() && rels.name() == QLatin1String("Relationship") &&
-                    rels.attributes().value(QLatin1String("Id")) == rid)
-                    destino = rels.attributes().value(QLatin1String("Target")).toString();
-            }
-            parte.Verificar(&rels);
-            if (destino.startsWith(QLatin1Char('/'))) return destino.mid(1);
-            if (!destino.isEmpty()) return QStringLiteral("xl/") + destino;
-        }
+    if (rid.isEmpty()) {
+        rid = primera;
+        nombreHoja = nombrePrimera;
     }
-    return QStringLiteral("xl/worksheets/sheet1.xml");
+    QString ruta = QStringLiteral("xl/worksheets/sheet1.xml");
+    if (!rid.isEmpty()) {
+        const auto danado = [&](const QString& parte, const QString& que) {
+            return LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 %2").arg(parte, que));
+        };
+        ParteXlsx parte(z, archivo, limite);
+        if (!parte.Abrir(RelacionesLibroXlsx))
+            throw danado(LibroPrincipalXlsx, QStringLiteral("nombra la hoja %1 con la relación %2, y el libro no tiene su parte %3")
+                                                 .arg(CitaXlsx(nombreHoja), CitaXlsx(rid), RelacionesLibroXlsx));
+        parte.Verificar();
+        XmlXlsx rels(parte);
+        QString destino;
+        bool externa = false;
+        int vistas = 0;
+        while (!rels.atEnd()) {
+            rels.Siguiente();
+            if (!rels.isStartElement() || rels.name() != QLatin1String("Relationship")) continue;
+            const QXmlStreamAttributes a = rels.attributes();
+            if (a.value(QLatin1String("Id")) != rid) continue;
+            if (++vistas > 1) throw danado(RelacionesLibroXlsx, QStringLiteral("tiene dos relaciones con el Id %1").arg(CitaXlsx(rid)));
+            destino = a.value(QLatin1String("Target")).toString();
+            externa = a.value(QLatin1String("TargetMode")).compare(QLatin1String("External"), Qt::CaseInsensitive) == 0;
+        }
+        parte.Verificar(&rels);
+        if (vistas == 0)
+            throw danado(LibroPrincipalXlsx, QStringLiteral("nombra la hoja %1 con la relación %2, que no está en %3")
+                                                 .arg(CitaXlsx(nombreHoja), CitaXlsx(rid), RelacionesLibroXlsx));
+        ruta = externa ? QString() : DestinoRelacionXlsx(QStringLiteral("xl"), destino);
+        if (ruta.isEmpty())
+            throw danado(RelacionesLibroXlsx, QStringLiteral("da como la hoja %1 %2, que no es una parte del libro").arg(CitaXlsx(nombreHoja), CitaXlsx(destino, 120)));
+        // Los nombres de las partes no distinguen mayúsculas (el directorio no tiene dos que solo difieran en ellas).
+        if (!z.setCurrentFile(ruta, QuaZip::csInsensitive))
+            throw danado(RelacionesLibroXlsx, QStringLiteral("da como la hoja %1 la parte %2, que el libro no tiene").arg(CitaXlsx(nombreHoja), ruta));
+        ruta = z.getCurrentFileName();
+    }
+    bool hayTipos = false;
+    const QString tipo = TipoContenidoXlsx(z, archivo, limite, ruta, hayTipos);
+    if (hayTipos && tipo != QLatin1String("application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml") && z.setCurrentFile(ruta))
+        throw LibroDanadoXlsx(archivo, tipo.isEmpty() ? QStringLiteral("su parte %1 no es una hoja de cálculo: no tiene tipo de contenido en %2").arg(ruta, TiposXlsx)
+                                                      : QStringLiteral("su parte %1 no es una hoja de cálculo: su tipo de contenido es %2").arg(ruta, CitaXlsx(tipo, 120)));
+    return ruta;
 }
 
 const QString CompartidosXlsx = QStringLiteral("xl/sharedStrings.xml");
@@ -404,38 +910,49 @@ bool CeldaDeXlsx(QStringView ref, int& fila, int& col) {
     return true;
 }
 
-/// Un texto de la hoja para un mensaje, cortado si es largo.
-QString CitaXlsx(QStringView t) {
-    return QLatin1Char('"') + (t.size() > 24 ? t.left(24).toString() + QStringLiteral("…") : t.toString()) + QLatin1Char('"');
-}
-
 /// Dónde está cada fila y cada celda de una hoja, en el orden en que se leen: donde dice su referencia
 /// (`r`) o, sin ella, después de la anterior (la primera fila es la 1; la primera celda de una fila,
-/// la de la columna A), como lo permite el formato. Una referencia que no es de una fila o de una
-/// celda de la hoja, o una fila o celda sin ella después de la última, es un libro dañado: ninguna se
-/// saltea ni se lee en otro lugar.
+/// la de la columna A), como lo permite el formato. Las filas van en orden, y las celdas de una fila
+/// también, cada una en su fila. Una referencia que no es de una fila o de una celda de la hoja, que
+/// repite o vuelve atrás, o que nombra otra fila, o una fila o celda sin ella después de la última, es
+/// un libro dañado: ninguna se saltea ni se lee en otro lugar. La hoja empieza con <worksheet>.
 class PosicionXlsx {
 public:
     PosicionXlsx(const QString& archivo, const QString& parte) : archivo_(archivo), parte_(parte) {}
+    /// El elemento principal de la parte, que tiene que ser el de una hoja de cálculo.
+    void Raiz(QStringView nombre) const {
+        if (nombre != QLatin1String("worksheet"))
+            throw Danado(QStringLiteral("no es una hoja de cálculo: empieza con el elemento <%1>, y una hoja empieza con <worksheet>").arg(nombre.left(40)));
+    }
     /// Empieza una fila (`a`, sus atributos).
     void Fila(const QXmlStreamAttributes& a) {
         col = -1;
+        const int anterior = fila;
         if (a.hasAttribute(QLatin1String("r"))) {
             const QStringView r = a.value(QLatin1String("r"));
             fila = NumeroFilaXlsx(r);
             if (fila < 0)
                 throw Danado(QStringLiteral("nombra la fila %1, que no es una fila de la hoja (de 1 a %2)").arg(CitaXlsx(r)).arg(FilasMaximasXlsx));
+            if (fila <= anterior)
+                throw Danado(QStringLiteral("nombra la fila %1 después de la fila %2: las filas de una hoja van en orden, sin repetirse").arg(fila + 1).arg(anterior + 1));
         } else if (++fila >= FilasMaximasXlsx) {
             throw Danado(QStringLiteral("tiene una fila sin número después de la última de la hoja (%1)").arg(FilasMaximasXlsx));
         }
     }
     /// Empieza una celda (`a`, sus atributos).
     void Celda(const QXmlStreamAttributes& a) {
+        const int anterior = col;
         if (a.hasAttribute(QLatin1String("r"))) {
             const QStringView r = a.value(QLatin1String("r"));
             int f = 0;
             if (!CeldaDeXlsx(r, f, col))
                 throw Danado(QStringLiteral("nombra la celda %1, que no es una celda de la hoja (de A1 a XFD%2)").arg(CitaXlsx(r)).arg(FilasMaximasXlsx));
+            // Una celda fuera de toda fila no es de la hoja (quien lee la saltea).
+            if (fila >= 0 && f != fila) throw Danado(QStringLiteral("nombra la celda %1 dentro de la fila %2").arg(LetrasColumnaXlsx(col) + QString::number(f + 1)).arg(fila + 1));
+            if (fila >= 0 && col <= anterior)
+                throw Danado(QStringLiteral("nombra en la fila %1 la celda %2 después de la celda %3: las celdas de una fila van en orden, sin repetirse")
+                                 .arg(fila + 1)
+                                 .arg(Nombre(), LetrasColumnaXlsx(anterior) + QString::number(fila + 1)));
         } else if (++col >= ColumnasMaximasXlsx) {
             throw Danado(QStringLiteral("tiene en la fila %1 una celda sin referencia después de la última columna de la hoja (XFD)").arg(fila + 1));
         }
@@ -455,9 +972,8 @@ private:
 namespace {
 
 HojaLeida LeerHojaXlsx(const QString& archivo, bool activa, HojaLeida* formulas, const LibroXlsx::Limites& limites) {
-    if (!QFileInfo(archivo).isFile()) throw ErrorXls(QStringLiteral("No se encuentra el archivo %1").arg(archivo));
     QuaZip z(archivo);
-    if (!z.open(QuaZip::mdUnzip)) throw ErrorXls(QStringLiteral("El archivo %1 no es un libro .xlsx").arg(archivo));
+    AbrirLibroXlsx(z, archivo);
     bool hayCompartidos = false;
     const QStringList compartidos = TextosCompartidosXlsx(z, archivo, limites, hayCompartidos);
     const std::vector<bool> fechas = EstilosDeFechaXlsx(z, archivo, limites.bytesParte);
@@ -478,6 +994,7 @@ HojaLeida LeerHojaXlsx(const QString& archivo, bool activa, HojaLeida* formulas,
     while (!x.atEnd()) {
         x.Siguiente();
         if (x.isStartElement()) {
+            if (x.Niveles() == 1) pos.Raiz(x.name());
             if (x.name() == QLatin1String("row")) {
                 pos.Fila(x.attributes());
             } else if (x.name() == QLatin1String("c")) {
@@ -668,6 +1185,7 @@ HojaEditadaXlsx PonerTextosXlsx(const QByteArray& hoja, const std::map<std::pair
         const QXmlStreamReader::TokenType token = x.Siguiente();
         const qsizetype despues = byte(x.characterOffset());   // dónde termina
         if (token == QXmlStreamReader::StartElement) {
+            if (x.Niveles() == 1) pos.Raiz(x.name());
             // Los atributos, de los elementos que se miran.
             const QStringView nombre = x.name();
             const bool mirado = nombre == QLatin1String("dimension") || nombre == QLatin1String("row") || nombre == QLatin1String("c") ||
@@ -783,74 +1301,66 @@ HojaEditadaXlsx PonerTextosXlsx(const QByteArray& hoja, const std::map<std::pair
 } // namespace
 
 void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& copia, const std::map<std::pair<int, int>, QString>& textos) {
-    if (!QFileInfo(archivo).isFile()) throw ErrorXls(QStringLiteral("No se encuentra el archivo %1").arg(archivo));
     QuaZip z(archivo);
-    if (!z.open(QuaZip::mdUnzip)) throw ErrorXls(QStringLiteral("El archivo %1 no es un libro .xlsx").arg(archivo));
+    AbrirLibroXlsx(z, archivo);
     const qint64 limite = Limites().bytesParte;
     const QString ruta = RutaHojaXlsx(z, true, archivo, limite);
-    // Solo se descomprimen la hoja y, si cambian, las dos partes que nombran la cadena de cálculo; las
-    // demás pasan a la copia tal como están comprimidas (así ninguna parte, por grande que sea
-    // descomprimida, ocupa más memoria que en el archivo).
-    const QString relaciones = QStringLiteral("xl/_rels/workbook.xml.rels"), tipos = QStringLiteral("[Content_Types].xml"),
-                  cadena = QStringLiteral("xl/calcChain.xml");
     bool esta = false;
     const QByteArray hoja = LeerInternoXlsx(z, ruta, archivo, limite, &esta);
     if (!esta) throw ErrorXls(QStringLiteral("El libro %1 no tiene hojas").arg(archivo));
     const HojaEditadaXlsx editada = PonerTextosXlsx(hoja, textos, archivo, ruta);
-    struct Parte {
-        QuaZipFileInfo64 info;
-        QByteArray datos;   // descomprimidos (las partes cambiadas) o comprimidos (las demás); la hoja, en `editada`
-        bool crudo = true, hoja = false;
-    };
-    std::vector<Parte> partes;
-    for (bool hay = z.goToFirstFile(); hay; hay = z.goToNextFile()) {
-        Parte p;
-        if (!z.getCurrentFileInfo(&p.info)) throw LibroDanadoXlsx(archivo, QStringLiteral("su directorio no se puede leer"));
-        const QString nombre = p.info.name;
-        if (editada.quitoFormulas && nombre == cadena) continue;
-        if (nombre == ruta || (editada.quitoFormulas && (nombre == relaciones || nombre == tipos))) {
-            p.crudo = false;
-            p.hoja = nombre == ruta;
-            if (!p.hoja) {
-                bool abierta = false;
-                QString xml = QString::fromUtf8(LeerInternoXlsx(z, QString(), archivo, limite, &abierta));
-                if (!abierta) throw LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 no se puede descomprimir").arg(nombre));
-                // La cadena de cálculo nombra celdas con fórmula: sin ella la planilla la arma de nuevo.
-                if (nombre == relaciones) xml.remove(QRegularExpression(QStringLiteral("<Relationship\\b[^>]*/calcChain\"[^>]*/>")));
-                else xml.remove(QRegularExpression(QStringLiteral("<Override\\b[^>]*PartName=\"/xl/calcChain\\.xml\"[^>]*/>")));
-                p.datos = xml.toUtf8();
-            }
-        } else {
-            int metodo = 0, nivel = 0;
-            QuaZipFile f(&z);
-            const ErrorXls danada = LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 no se puede leer").arg(nombre));
-            if (!f.open(QIODevice::ReadOnly, &metodo, &nivel, true)) throw danada;
-            p.datos = f.readAll();
-            f.close();
-            if (f.getZipError() != UNZ_OK) throw danada;
-        }
-        partes.push_back(std::move(p));
-    }
-    z.close();
 
+    // La copia se escribe en su archivo parte por parte, a medida que se lee el libro: la hoja editada
+    // y, si cambian, las dos partes que nombran la cadena de cálculo; las demás pasan tal como están
+    // comprimidas, de a tramos. Así la copia no ocupa en memoria más que la hoja, y no pasa de lo que
+    // ocupan las partes del libro (su directorio ya se miró: ningún dato está en dos partes). Si algo
+    // falla, el archivo de la copia no se toca (QSaveFile).
     const QString fallo = QStringLiteral("No se pudo guardar el archivo %1").arg(copia);
-    QBuffer bytes;
-    {
-        QuaZip salida(&bytes);
-        if (!salida.open(QuaZip::mdCreate)) throw std::runtime_error(fallo.toStdString());
-        for (const Parte& p : partes) {
-            QuaZipFile f(&salida);
-            QuaZipNewInfo info(p.info);
-            const bool abierto = p.crudo ? f.open(QIODevice::WriteOnly, info, nullptr, p.info.crc, p.info.method, Z_DEFAULT_COMPRESSION, true)
-                                         : f.open(QIODevice::WriteOnly, info);
-            if (!abierto || !(p.hoja ? editada.Escribir(f) : f.write(p.datos) == p.datos.size())) throw std::runtime_error(fallo.toStdString());
-            f.close();
-            if (f.getZipError() != ZIP_OK) throw std::runtime_error(fallo.toStdString());
-        }
-        salida.close();
-        if (salida.getZipError() != ZIP_OK) throw std::runtime_error(fallo.toStdString());
-    }
+    const auto noSePudo = [&] { return std::runtime_error(fallo.toStdString()); };
+    const QString cadena = QStringLiteral("xl/calcChain.xml");
     QSaveFile destino(copia);
-    if (!destino.open(QIODevice::WriteOnly) || destino.write(bytes.data()) != bytes.data().size() || !destino.commit())
-        throw std::runtime_error(fallo.toStdString());
+    QuaZip salida(&destino);
+    salida.setAutoClose(false);
+    if (!salida.open(QuaZip::mdCreate)) throw noSePudo();
+    QByteArray tramo(qsizetype(TramoLecturaXlsx) * 16, Qt::Uninitialized);
+    for (bool hay = z.goToFirstFile(); hay; hay = z.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!z.getCurrentFileInfo(&info)) throw LibroDanadoXlsx(archivo, QStringLiteral("su directorio no se puede leer"));
+        const QString nombre = info.name;
+        if (editada.quitoFormulas && nombre == cadena) continue;
+        QuaZipFile f(&salida);
+        QuaZipNewInfo nueva(info);
+        if (nombre == ruta) {
+            if (!f.open(QIODevice::WriteOnly, nueva) || !editada.Escribir(f)) throw noSePudo();
+        } else if (editada.quitoFormulas && (nombre == RelacionesLibroXlsx || nombre == TiposXlsx)) {
+            bool abierta = false;
+            QString xml = QString::fromUtf8(LeerInternoXlsx(z, QString(), archivo, limite, &abierta));
+            if (!abierta) throw LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 no se puede descomprimir").arg(nombre));
+            // La cadena de cálculo nombra celdas con fórmula: sin ella la planilla la arma de nuevo.
+            if (nombre == RelacionesLibroXlsx) xml.remove(QRegularExpression(QStringLiteral("<Relationship\\b[^>]*/calcChain\"[^>]*/>")));
+            else xml.remove(QRegularExpression(QStringLiteral("<Override\\b[^>]*PartName=\"/xl/calcChain\\.xml\"[^>]*/>")));
+            const QByteArray datos = xml.toUtf8();
+            if (!f.open(QIODevice::WriteOnly, nueva) || f.write(datos) != datos.size()) throw noSePudo();
+        } else {
+            // Tal como está comprimida.
+            int metodo = 0, nivel = 0;
+            QuaZipFile origen(&z);
+            const ErrorXls danada = LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 no se puede leer").arg(nombre));
+            if (!origen.open(QIODevice::ReadOnly, &metodo, &nivel, true)) throw danada;
+            if (!f.open(QIODevice::WriteOnly, nueva, nullptr, info.crc, info.method, Z_DEFAULT_COMPRESSION, true)) throw noSePudo();
+            for (;;) {
+                const qint64 n = origen.read(tramo.data(), tramo.size());
+                if (n < 0) throw danada;
+                if (n == 0) break;
+                if (f.write(tramo.constData(), n) != n) throw noSePudo();
+            }
+            origen.close();
+            if (origen.getZipError() != UNZ_OK) throw danada;
+        }
+        f.close();
+        if (f.getZipError() != ZIP_OK) throw noSePudo();
+    }
+    if (z.getZipError() != UNZ_OK) throw LibroDanadoXlsx(archivo, QStringLiteral("su directorio no se puede leer"));
+    salida.close();
+    if (salida.getZipError() != ZIP_OK || !destino.commit()) throw noSePudo();
 }

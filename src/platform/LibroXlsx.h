@@ -12,11 +12,18 @@
 // corta apenas el libro pasa de un límite (Limites, o una celda de más de CaracteresCelda). Las
 // fallas son ErrorXls con el mensaje en castellano, que nombra el archivo: archivo que no es un
 // .xlsx, libro sin hojas, "El libro <archivo> es demasiado grande para leerlo: …" y "El libro
-// <archivo> está dañado: …" (una parte que no se descomprime entera o que no es un XML bien formado;
-// una declaración de tipo de documento o de entidades, que ningún libro trae, o elementos anidados a
-// más de 64 niveles, rechazados antes de expandir nada; en la hoja, una referencia que no apunta a
-// ningún lado: un texto compartido que no está, una celda o fila fuera de la hoja, con la parte y la
-// celda en el mensaje). Una fila o celda sin su referencia (`r`) va después de la anterior.
+// <archivo> está dañado: …", con la parte (y la fila o la celda) en el mensaje. Es daño, antes de
+// leer ninguna parte, un directorio del zip con más de 20.000 partes, con dos partes de un mismo
+// nombre o con dos registros sobre los mismos bytes del archivo; y en cada parte: que no se
+// descomprima entera, que no esté escrita en UTF-8 o en UTF-16 (o diga otra codificación, o traiga
+// bytes que no son de la suya), que no sea un XML bien formado, que traiga una declaración de tipo de
+// documento o de entidades, un elemento con más de 128 atributos o elementos anidados a más de 64
+// niveles (rechazados antes de que el XML los lea). La hoja es la parte a la que lleva la relación que
+// el libro nombra, y tiene que ser una hoja de cálculo (su tipo de contenido, su elemento principal);
+// en ella, una referencia que no apunta a ningún lado (un texto compartido que no está, una celda o
+// fila fuera de la hoja) o que repite o vuelve atrás (las filas van en orden, y las celdas de cada fila
+// también, en su fila) es daño. Una fila o celda sin su referencia (`r`) va después de la anterior.
+// Todas leen el libro de su archivo (quien lo tiene en memoria lo escribe antes en uno).
 #include "platform/HojaLeida.h"
 #include "platform/LibroXls.h"
 #include <QList>
@@ -54,7 +61,9 @@ HojaLeida LeerHojaActiva(const QString& archivo, HojaLeida* formulas = nullptr, 
 /// de esa celda de la hoja activa (la que lee LeerHojaActiva); las demás hojas y celdas, los estilos
 /// (la celda reemplazada conserva el suyo), los anchos y todo lo demás del libro quedan como estaban.
 /// Una celda reemplazada que tenía fórmula la pierde; las que compartían su fórmula quedan con su
-/// valor. Un libro que no se puede leer (o que pasa de los límites) es ErrorXls; una copia que no se puede escribir,
-/// std::runtime_error.
+/// valor. La copia se escribe en su archivo parte por parte (la memoria que toma es la de la hoja, no
+/// la del archivo), y solo queda si se escribió entera. Un libro que no se puede leer (o que pasa de los
+/// límites) es ErrorXls; una copia que no se puede escribir, std::runtime_error. En los dos casos el
+/// archivo `copia` queda como estaba.
 void GuardarCopiaConTextos(const QString& archivo, const QString& copia, const std::map<std::pair<int, int>, QString>& textos);
 }

@@ -1,16 +1,19 @@
-// El lector de libros .xlsx frente a un libro dañado: una parte (la hoja, los textos compartidos,
-// los estilos, el libro, sus relaciones) que no se descomprime entera o que no es XML bien formado,
-// que trae una declaración de tipo de documento o elementos anidados sin fin, o una referencia que no
-// apunta a ningún lado (un texto compartido que no está, una celda o fila fuera de la hoja) termina
-// la lectura enseguida con "El libro <archivo> está dañado: …", sin quedarse esperando datos que no
-// vienen. Cada lectura corre con un plazo: si no termina, el caso falla en vez de colgarse; las de
-// los libros hostiles, en un proceso aparte con la memoria acotada.
+// El lector de libros .xlsx frente a un libro dañado: un directorio del zip que miente (registros
+// sobre los mismos bytes, nombres repetidos, demasiadas partes), una parte (la hoja, los textos
+// compartidos, los estilos, el libro, sus relaciones) que no se descomprime entera, que no está en
+// UTF-8 ni en UTF-16 o que no es XML bien formado, que trae una declaración de tipo de documento, un
+// elemento con demasiados atributos o elementos anidados sin fin, una relación que no lleva a una
+// hoja, o una referencia que no apunta a ningún lado o que repite o vuelve atrás termina la lectura
+// (y la copia con los resultados) enseguida con "El libro <archivo> está dañado: …", sin quedarse
+// esperando datos que no vienen. Cada lectura corre con un plazo: si no termina, el caso falla en vez
+// de colgarse; las de los libros hostiles, en un proceso aparte con la memoria acotada.
 #include "LibroXlsxPrueba.h"
 #include "PlazoPrueba.h"
 #include "platform/LibroXlsx.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -155,12 +158,34 @@ TEST(LibrosDanados, UnaReferenciaQueNoApuntaANingunLadoEsDano) {
     // nombra la parte y la celda (o la fila).
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("referencias.xlsx"));
-    const auto conHoja = [](const char* de, const QByteArray& a) {
+    // El libro con estos reemplazos en una de sus partes (o con una parte más).
+    const auto conParte = [](const QString& parte, const QList<QPair<QByteArray, QByteArray>>& cambios) {
         QList<QPair<QString, QByteArray>> partes = PartesLibro();
-        for (auto& p : partes)
-            if (p.first == Hoja) p.second.replace(de, a);
+        bool esta = false;
+        for (auto& p : partes) {
+            if (p.first != parte) continue;
+            esta = true;
+            for (const auto& [de, a] : cambios) p.second.replace(de, a);
+        }
+        if (!esta) partes.append({parte, cambios.value(0).second});
         return partes;
     };
+    const auto conHoja = [&](const char* de, const QByteArray& a) { return conParte(Hoja, {{de, a}}); };
+    const auto conDestino = [&](const QByteArray& destino) {
+        return conParte(Relaciones, {{"Target=\"worksheets/sheet1.xml\"", destino}});
+    };
+    // Cincuenta filas sin celdas con referencia, todas con el número 3.
+    QByteArray filasDe3("<worksheet><sheetData>");
+    for (int f = 1; f <= 50; ++f) filasDe3 += QStringLiteral("<row r=\"3\"><c><v>%1</v></c></row>").arg(f).toUtf8();
+    filasDe3 += "</sheetData></worksheet>";
+    const QString tipos = QStringLiteral("[Content_Types].xml");
+    const auto conTipos = [&](const QByteArray& tipoHoja) {
+        return conParte(tipos, {{"", "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                                     "<Default Extension=\"xml\" ContentType=\"application/xml\"/>" + tipoHoja + "</Types>"}});
+    };
+    const QString noEsHoja = QStringLiteral("no es una hoja de cálculo: empieza con el elemento <%1>, y una hoja empieza con <worksheet>"),
+                  destinoQueNoEsta = QStringLiteral("da como la hoja \"Precios de Enero\" %1, que no es una parte del libro"),
+                  tipoQueNoEs = QStringLiteral("no es una hoja de cálculo: su tipo de contenido es \"%1\"");
     const QString compartido = QStringLiteral("nombra en la celda A7 el texto compartido \"%1\", y los del libro van del 0 al 299"),
                   celda = QStringLiteral("nombra la celda \"%1\", que no es una celda de la hoja (de A1 a XFD1048576)"),
                   fila = QStringLiteral("nombra la fila \"%1\", que no es una fila de la hoja (de 1 a 1048576)"),
@@ -173,6 +198,7 @@ TEST(LibrosDanados, UnaReferenciaQueNoApuntaANingunLadoEsDano) {
         QList<QPair<QString, QByteArray>> partes;
         QString motivo;
         bool nombreDanado = false;   // el nombre de los textos compartidos dañado en el directorio del zip
+        QString parte = Hoja;        // la que nombra el mensaje
     } casos[] = {
         {"texto compartido -1", conHoja(fila7, "<row r=\"7\"><c r=\"A7\" t=\"s\"><v>-1</v></c>"), compartido.arg("-1")},
         {"texto compartido 99999", conHoja(fila7, "<row r=\"7\"><c r=\"A7\" t=\"s\"><v>99999</v></c>"), compartido.arg("99999")},
@@ -197,14 +223,49 @@ TEST(LibrosDanados, UnaReferenciaQueNoApuntaANingunLadoEsDano) {
         {"celda sin referencia después de la última columna",
          conHoja("</row></sheetData>", "<c r=\"XFD300\"><v>1</v></c><c><v>2</v></c></row></sheetData>"),
          QStringLiteral("tiene en la fila 300 una celda sin referencia después de la última columna de la hoja (XFD)")},
+        // La hoja que nombra el libro es la parte a la que apunta su relación, y tiene que ser una hoja.
+        {"la relación de la hoja a los textos compartidos", conDestino("Target=\"sharedStrings.xml\""), noEsHoja.arg("sst"), false, Compartidos},
+        {"la relación de la hoja a /xl/sharedStrings.xml", conDestino("Target=\"/xl/sharedStrings.xml\""), noEsHoja.arg("sst"), false, Compartidos},
+        {"la relación de la hoja al libro", conDestino("Target=\"workbook.xml\""), noEsHoja.arg("workbook"), false, Libro},
+        {"la relación de la hoja a los estilos", conDestino("Target=\"./../xl/styles.xml\""), noEsHoja.arg("styleSheet"), false, Estilos},
+        {"la relación de la hoja a una parte que no está", conDestino("Target=\"worksheets/sheet99.xml\""),
+         QStringLiteral("da como la hoja \"Precios de Enero\" la parte xl/worksheets/sheet99.xml, que el libro no tiene"), false, Relaciones},
+        {"la relación de la hoja fuera del libro", conDestino("Target=\"../../afuera.xml\""), destinoQueNoEsta.arg("\"../../afuera.xml\""), false, Relaciones},
+        {"la relación de la hoja a un sitio", conDestino("TargetMode=\"External\" Target=\"http://ejemplo.com/sheet1.xml\""),
+         destinoQueNoEsta.arg("\"http://ejemplo.com/sheet1.xml\""), false, Relaciones},
+        {"la hoja con el tipo de contenido de los textos compartidos",
+         conTipos("<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"),
+         tipoQueNoEs.arg("application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml")},
+        {"la hoja sin su tipo de contenido", conTipos({}), tipoQueNoEs.arg("application/xml")},
+        // Las filas van en orden y las celdas de una fila también: una que repite o vuelve atrás no se lee en otro lugar.
+        {"cincuenta filas con el número 3", conParte(Hoja, {{PartesLibro().at(4).second, filasDe3}}),
+         QStringLiteral("nombra la fila 3 después de la fila 3: las filas de una hoja van en orden, sin repetirse")},
+        {"la cuarta fila con el número de la última",
+         conParte(Hoja, {{"<row r=\"4\">", "<row r=\"1048576\">"}, {"r=\"A4\"", "r=\"A1048576\""}, {"r=\"B4\"", "r=\"B1048576\""}, {"r=\"C4\"", "r=\"C1048576\""}}),
+         QStringLiteral("nombra la fila 5 después de la fila 1048576: las filas de una hoja van en orden, sin repetirse")},
+        {"una celda repetida", conHoja("r=\"B7\"", "r=\"C7\""),
+         QStringLiteral("nombra en la fila 7 la celda C7 después de la celda C7: las celdas de una fila van en orden, sin repetirse")},
+        {"una celda que vuelve atrás", conHoja("r=\"C7\"", "r=\"A7\""),
+         QStringLiteral("nombra en la fila 7 la celda A7 después de la celda B7: las celdas de una fila van en orden, sin repetirse")},
+        {"una celda de otra fila", conHoja("r=\"B7\"", "r=\"B8\""), QStringLiteral("nombra la celda B8 dentro de la fila 7")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         QFile::remove(ruta);
         EscribirLibroXlsxPartes(ruta, c.partes);
         if (c.nombreDanado) DanarNombreParteLibroXlsx(ruta, Compartidos);
-        EXPECT_EQ(Leer(ruta, QString::fromUtf8(c.nombre)).toStdString(),
-                  QStringLiteral("El libro %1 está dañado: su parte %2 %3.").arg(ruta, Hoja, c.motivo).toStdString());
+        const std::string esperado = QStringLiteral("El libro %1 está dañado: su parte %2 %3.").arg(ruta, c.parte, c.motivo).toStdString();
+        EXPECT_EQ(Leer(ruta, QString::fromUtf8(c.nombre)).toStdString(), esperado);
+        // La copia con los resultados, igual (no lee los textos compartidos: pasan a ella como están).
+        if (c.motivo.contains(QStringLiteral("texto compartido"))) continue;
+        const QString copia = dir.filePath(QStringLiteral("referencias_Conciliado.xlsx"));
+        try {
+            LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}});
+            ADD_FAILURE() << "se copió";
+        } catch (const ErrorXls& e) {
+            EXPECT_EQ(e.Mensaje().toStdString(), esperado);
+        }
+        EXPECT_FALSE(QFile::exists(copia));
     }
 }
 
@@ -362,6 +423,188 @@ TEST(LibrosDanados, UnaDeclaracionDeTipoOElementosAnidadosSinFinSeRechazanEnsegu
         EXPECT_EQ(QFile::exists(copia), c.motivo.isEmpty() || !laLee);
         QFile::remove(copia);
     }
+}
+
+
+/// Un texto en UTF-7 como lo escribe un programa que lo usa: "<" tal cual y "!" en base 64 ("+ACE-").
+QByteArray Utf7(const QByteArray& t) {
+    QByteArray r = t;
+    return r.replace("!", "+ACE-");
+}
+
+/// Un texto en UTF-16 (o UTF-32) con la marca de orden de bytes al principio, si `marca`.
+QByteArray EnCodificacion(const QByteArray& t, QStringConverter::Encoding codificacion, bool marca = true) {
+    QStringEncoder a(codificacion, marca ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return QByteArray(a(QString::fromUtf8(t)));
+}
+
+/// Un elemento con `n` atributos distintos.
+QByteArray ConAtributos(const char* nombre, int n, const QByteArray& resto = "/>") {
+    QByteArray e = QByteArray("<") + nombre;
+    for (int i = 0; i < n; ++i) e += " a" + QByteArray::number(i) + "=\"\"";
+    return e + resto;
+}
+
+TEST(LibrosDanados, UnaParteEnOtraCodificacionOConMasAtributosDeLosDeUnLibroSeRechazaAntesDeLeerla) {
+    // QXmlStreamReader decodificaba la codificación que la parte declaraba: en UTF-7 "<!" se escribe
+    // "<+ACE-" y la entidad de 4.000 caracteres en 20.000 celdas se expandía otra vez (gigabytes); en
+    // UTF-32 la parte se leía. Las partes de un libro se escriben en UTF-8 o en UTF-16: cualquier otra
+    // codificación, declarada o usada, y bytes que no son de la que usa, son daño antes de decodificar
+    // nada. Un elemento con 55.000 atributos tomaba segundos por parte (el lector compara cada uno con
+    // los anteriores): más de 128 es daño, antes de que el lector lo arme. Cada uno leído y copiado en
+    // un proceso con el plazo y la memoria acotada.
+    QTemporaryDir dir;
+    const QByteArray decl7("<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n");
+    const auto tipo = [](const char* raiz) { return QByteArray("<!DOCTYPE ") + raiz + " [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>"; };
+    const QByteArray ocho("&e;&e;&e;&e;&e;&e;&e;&e;"), celda("<row><c t=\"inlineStr\"><is><t>" + ocho + "</t></is></c></row>");
+    const QByteArray abre("<worksheet><sheetData>"), cierra("</sheetData></worksheet>");
+    const QByteArray unaCelda = abre + "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>" + cierra;
+    const QByteArray libro("<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
+                           "<sheet name=\"Hoja1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+    const QByteArray relaciones("<Relationships><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                                "worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>");
+    const QString utf7 = QStringLiteral("declara la codificación \"UTF-7\", y las partes de un libro se escriben en UTF-8 o en UTF-16"),
+                  utf32 = QStringLiteral("está escrita en UTF-32, y las partes de un libro se escriben en UTF-8 o en UTF-16"),
+                  atributos = QStringLiteral("tiene un elemento con más de 128 atributos, más de los que lleva uno de un libro");
+    const struct {
+        const char* nombre;
+        QString parte;
+        QList<QPair<QByteArray, qint64>> tramos;
+        QString motivo;
+    } casos[] = {
+        {"la entidad en una hoja en UTF-7", Hoja, {{decl7 + Utf7(tipo("worksheet")) + abre, 1}, {celda, 20'000}, {cierra, 1}}, utf7},
+        {"la entidad en los textos compartidos en UTF-7", Compartidos,
+         {{decl7 + Utf7(tipo("sst")) + "<sst>", 1}, {"<si><t>" + ocho + "</t></si>", 20'000}, {"</sst>", 1}}, utf7},
+        {"los estilos en UTF-7", Estilos, {{decl7 + "<styleSheet/>", 1}}, utf7},
+        {"el libro en UTF-7", Libro, {{decl7 + libro, 1}}, utf7},
+        {"las relaciones del libro en UTF-7", Relaciones, {{decl7 + relaciones, 1}}, utf7},
+        {"una hoja en UTF-32", Hoja, {{EnCodificacion("<?xml version=\"1.0\" encoding=\"UTF-32\"?>" + unaCelda, QStringConverter::Utf32LE), 1}}, utf32},
+        {"una hoja en UTF-32 sin la marca de orden", Hoja, {{EnCodificacion(unaCelda, QStringConverter::Utf32BE, false), 1}}, utf32},
+        {"una hoja en ISO-8859-1", Hoja,
+         {{"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + abre + "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Caf\xE9</t></is></c></row>" + cierra, 1}},
+         QStringLiteral("declara la codificación \"ISO-8859-1\", y las partes de un libro se escriben en UTF-8 o en UTF-16")},
+        {"una hoja que declara UTF-16 escrita en UTF-8", Hoja, {{"<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + unaCelda, 1}},
+         QStringLiteral("declara la codificación \"UTF-16\" y está escrita en UTF-8")},
+        {"un carácter mal escrito en UTF-8", Hoja, {{abre + "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a\xC0\xAF</t></is></c></row>" + cierra, 1}},
+         QStringLiteral("tiene en su byte 66 un carácter mal escrito en UTF-8")},
+        {"media sustitución en UTF-16", Hoja,
+         {{EnCodificacion(abre + "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>", QStringConverter::Utf16LE) + QByteArray("\x00\xD8", 2) +
+               EnCodificacion("x</t></is></c></row>" + cierra, QStringConverter::Utf16LE, false), 1}},
+         QStringLiteral("tiene en su byte 131 un carácter mal escrito en UTF-16")},
+        {"una celda con 55.000 atributos", Hoja, {{abre + "<row r=\"1\">" + ConAtributos("c", 55'000, "><v>1</v></c>") + "</row>" + cierra, 1}}, atributos},
+        {"una celda con 129 atributos", Hoja, {{abre + "<row r=\"1\">" + ConAtributos("c", 129, "><v>1</v></c>") + "</row>" + cierra, 1}}, atributos},
+        {"un texto compartido con 55.000 atributos", Compartidos, {{"<sst>" + ConAtributos("si", 55'000, "><t>x</t></si>") + "</sst>", 1}}, atributos},
+        {"un estilo con 55.000 atributos", Estilos, {{"<styleSheet><cellXfs>" + ConAtributos("xf", 55'000) + "</cellXfs></styleSheet>", 1}}, atributos},
+        {"el libro con 55.000 atributos", Libro, {{ConAtributos("workbook", 55'000, "/>"), 1}}, atributos},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString ruta = dir.filePath(QStringLiteral("codificado.xlsx")), copia = dir.filePath(QStringLiteral("codificado_Conciliado.xlsx"));
+        QFile::remove(ruta);
+        QList<QPair<QString, QByteArray>> partes;
+        if (c.parte != Hoja) partes.append({Hoja, unaCelda});
+        if (c.parte != Compartidos) partes.append({Compartidos, "<sst><si><t>uno</t></si></sst>"});
+        if (c.parte == Relaciones) partes.append({Libro, libro});
+        if (c.parte == Libro) partes.append({Relaciones, relaciones});
+        EscribirLibroXlsxRepetido(ruta, partes, c.parte, c.tramos);
+        ASSERT_LT(QFileInfo(ruta).size(), 300'000);
+        const std::string esperado = QStringLiteral("El libro %1 está dañado: su parte %2 %3.").arg(ruta, c.parte, c.motivo).toStdString();
+        EXPECT_EQ(EnProcesoAcotado([&] {
+                      HojaLeida formulas;
+                      (void)LibroXlsx::LeerHojaActiva(ruta, &formulas);
+                  }),
+                  esperado);
+        // La copia lee el libro, sus relaciones y la hoja; las demás partes pasan a ella sin leerlas.
+        const bool laLee = c.parte == Hoja || c.parte == Libro || c.parte == Relaciones;
+        EXPECT_EQ(EnProcesoAcotado([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }),
+                  laLee ? esperado : "leído");
+        EXPECT_EQ(QFile::exists(copia), !laLee);
+        QFile::remove(copia);
+    }
+}
+
+TEST(LibrosDanados, UnComentarioUnaSeccionCdataOUnaParteEnUtf16SeLeenYSeCopian) {
+    // "<!" dentro de un comentario, de una sección CDATA o de una instrucción no es una declaración
+    // (antes: "trae una declaración de tipo de documento"); una hoja en UTF-16, con la marca de orden
+    // de bytes o sin ella, se lee y su copia con los resultados se escribe (antes la copia decía "no es
+    // un XML completo y bien formado") en UTF-8, que lo dice su declaración; un elemento con 128
+    // atributos se lee. Cada uno en un proceso con el plazo y la memoria acotada.
+    QTemporaryDir dir;
+    const QByteArray filas("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t><![CDATA[<!ver> & <b>]]></t></is></c><c r=\"B1\"><v>-1500.5</v></c></row>"
+                           "<!-- revisado: <!importante> --><?proceso <!x?>"
+                           "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>Débito ñandú €</t></is></c><c r=\"C2\" t=\"s\"><v>0</v></c></row>");
+    const QByteArray hoja = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<!-- <!DOCTYPE no> -->"
+                            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + filas + "</sheetData></worksheet>";
+    const QByteArray hoja16 = QByteArray(hoja).replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"");
+    const HojaLeida esperada{{"<!ver> & <b>", "-1500.5"}, {"Débito ñandú €", "", "Ochenta y ocho"}};
+    const HojaLeida copiada{{"<!ver> & <b>", "-1500.5", "", "", "VALOR ENCONTRADO"}, {"Débito ñandú €", "", "Ochenta y ocho", "", "VALOR NO ENCONTRADO"}};
+    const struct {
+        const char* nombre;
+        QByteArray hoja;
+    } casos[] = {
+        {"en UTF-8", hoja},
+        {"en UTF-16 con la marca de orden", EnCodificacion(hoja16, QStringConverter::Utf16LE)},
+        {"en UTF-16 big-endian con la marca de orden", EnCodificacion(hoja16, QStringConverter::Utf16BE)},
+        {"en UTF-16 sin la marca de orden", EnCodificacion(hoja16, QStringConverter::Utf16LE, false)},
+        {"en UTF-16LE declarado", EnCodificacion(QByteArray(hoja).replace("encoding=\"UTF-8\"", "encoding='utf-16le'"), QStringConverter::Utf16LE, false)},
+        {"con una celda de 128 atributos", QByteArray(hoja).replace("<c r=\"B1\">", ConAtributos("c", 127, " r=\"B1\">"))},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString ruta = dir.filePath(QStringLiteral("extracto.xlsx")), copia = dir.filePath(QStringLiteral("extracto_Conciliado.xlsx"));
+        QFile::remove(ruta);
+        QFile::remove(copia);
+        EscribirLibroXlsxPartes(ruta, {{Hoja, c.hoja}, {Compartidos, EnCodificacion("<sst><si><t>Ochenta y ocho</t></si></sst>", QStringConverter::Utf16LE)}});
+        const auto igual = [](const HojaLeida& leida, const HojaLeida& esperada) {
+            if (leida != esperada) throw std::runtime_error("la hoja leída no es la esperada: " + QString::number(leida.size()).toStdString() + " filas");
+        };
+        EXPECT_EQ(EnProcesoAcotado([&] {
+                      HojaLeida formulas;
+                      igual(LibroXlsx::LeerHojaActiva(ruta, &formulas), esperada);
+                  }),
+                  "leído");
+        EXPECT_EQ(EnProcesoAcotado([&] {
+                      LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}, {{1, 4}, QStringLiteral("VALOR NO ENCONTRADO")}});
+                      igual(LibroXlsx::LeerHojaActiva(copia), copiada);
+                  }),
+                  "leído");
+        static const QRegularExpression enUtf8(QStringLiteral("^<\\?xml version=\"1.0\" encoding=([\"'])UTF-8\\1 standalone=\"yes\"\\?>"));
+        EXPECT_TRUE(enUtf8.match(QString::fromUtf8(ParteLibroXlsx(copia, Hoja))).hasMatch()) << ParteLibroXlsx(copia, Hoja).left(80).toStdString();
+    }
+}
+
+TEST(LibrosDanados, UnDirectorioDelZipQueMienteSeRechazaAntesDeLeerNingunaParte) {
+    // Trescientos registros del directorio que apuntan a los mismos datos (un archivo de un megabyte
+    // que la copia hacía de cientos), dos partes con un mismo nombre (se leía una, la copia llevaba
+    // las dos) y más partes de las que tiene un libro: cada uno se rechaza antes de leer ninguna parte,
+    // leído y copiado, en un proceso con el plazo y la memoria acotada; la copia no se escribe.
+    QTemporaryDir dir;
+    const QByteArray hoja("<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>");
+    const QList<EntradaZipPrueba> base{{Hoja, hoja}, {QStringLiteral("xl/media/imagen0000.bin"), QByteArray(1 << 20, 'x')}};
+    QList<DirectorioQueMientePrueba> casos = DirectoriosQueMienten(base, QStringLiteral("xl/media/imagen0000.bin"));
+    QList<EntradaZipPrueba> mayusculas = base;
+    mayusculas.append({QStringLiteral("XL/Worksheets/Sheet1.xml"), hoja});
+    casos.append({QStringLiteral("dos partes con un nombre en otras mayúsculas"), mayusculas, QStringLiteral("tiene dos partes con el nombre XL/Worksheets/Sheet1.xml")});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre.toStdString());
+        const QString ruta = dir.filePath(QStringLiteral("directorio.xlsx")), copia = dir.filePath(QStringLiteral("directorio_Conciliado.xlsx"));
+        EscribirZipPrueba(ruta, c.entradas);
+        ASSERT_LT(QFileInfo(ruta).size(), 5'000'000);
+        const std::string esperado = QStringLiteral("El libro %1 está dañado: %2.").arg(ruta, c.motivo).toStdString();
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_EQ(EnProcesoAcotado([&] { (void)LibroXlsx::LeerHojaActiva(ruta); }), esperado);
+        EXPECT_EQ(EnProcesoAcotado([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }), esperado);
+        EXPECT_FALSE(QFile::exists(copia));
+        EXPECT_LT(reloj.elapsed(), 3000);
+    }
+    // El mismo libro sin los registros de más se lee y se copia.
+    const QString sano = dir.filePath(QStringLiteral("sano.xlsx")), copia = dir.filePath(QStringLiteral("sano_Conciliado.xlsx"));
+    EscribirZipPrueba(sano, base);
+    EXPECT_EQ(LibroXlsx::LeerHojaActiva(sano), (HojaLeida{{"1"}}));
+    LibroXlsx::GuardarCopiaConTextos(sano, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}});
+    EXPECT_EQ(LibroXlsx::LeerHojaActiva(copia), (HojaLeida{{"1", "", "", "", "VALOR ENCONTRADO"}}));
+    EXPECT_EQ(ParteLibroXlsx(copia, QStringLiteral("xl/media/imagen0000.bin")), QByteArray(1 << 20, 'x'));
 }
 
 } // namespace

@@ -133,3 +133,91 @@ void EscribirLibroXlsxRepetido(const QString& ruta, const QList<QPair<QString, Q
     f.close();
     z.close();
 }
+
+static void PonerU16Zip(QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
+static void PonerU32Zip(QByteArray& b, quint32 v) { PonerU16Zip(b, quint16(v & 0xFFFF)); PonerU16Zip(b, quint16(v >> 16)); }
+
+void EscribirZipPrueba(const QString& ruta, const QList<EntradaZipPrueba>& entradas) {
+    QByteArray zip, directorio;
+    std::vector<quint32> locales, crcs;
+    for (const EntradaZipPrueba& e : entradas) {
+        const QByteArray nombre = e.nombre.toUtf8();
+        const int propia = int(locales.size());
+        const int de = e.comoLa >= 0 && e.comoLa < propia ? e.comoLa : propia;
+        const QByteArray& datos = entradas.at(de).datos;
+        if (de == propia) {
+            crcs.push_back(quint32(crc32(0, reinterpret_cast<const Bytef*>(datos.constData()), uInt(datos.size()))));
+            locales.push_back(quint32(zip.size()));
+            PonerU32Zip(zip, 0x04034b50);
+            PonerU16Zip(zip, 20);
+            PonerU16Zip(zip, 0x0800);   // nombre en UTF-8
+            PonerU16Zip(zip, 0);        // guardado
+            PonerU32Zip(zip, 0);
+            PonerU32Zip(zip, crcs.back());
+            PonerU32Zip(zip, quint32(datos.size()));
+            PonerU32Zip(zip, quint32(datos.size()));
+            PonerU16Zip(zip, quint16(nombre.size()));
+            PonerU16Zip(zip, 0);
+            zip += nombre;
+            zip += datos;
+        } else {
+            // Sin datos propios: el registro nombra la entrada anterior con su propio nombre.
+            locales.push_back(locales[size_t(de)]);
+            crcs.push_back(crcs[size_t(de)]);
+        }
+        PonerU32Zip(directorio, 0x02014b50);
+        PonerU16Zip(directorio, 20);
+        PonerU16Zip(directorio, 20);
+        PonerU16Zip(directorio, 0x0800);
+        PonerU16Zip(directorio, 0);
+        PonerU32Zip(directorio, 0);
+        PonerU32Zip(directorio, crcs.back());
+        PonerU32Zip(directorio, quint32(datos.size()));
+        PonerU32Zip(directorio, quint32(datos.size()));
+        // El nombre de la entrada de los datos: el lector del zip lo compara con el del encabezado local.
+        const QByteArray nombreLocal = de == propia ? nombre : entradas.at(de).nombre.toUtf8();
+        PonerU16Zip(directorio, quint16(nombreLocal.size()));
+        PonerU16Zip(directorio, 0);
+        PonerU16Zip(directorio, 0);
+        PonerU16Zip(directorio, 0);
+        PonerU16Zip(directorio, 0);
+        PonerU32Zip(directorio, 0);
+        PonerU32Zip(directorio, locales.back());
+        directorio += de == propia ? nombre : nombre.left(nombreLocal.size()).leftJustified(nombreLocal.size(), '_');
+    }
+    const quint32 inicio = quint32(zip.size());
+    zip += directorio;
+    PonerU32Zip(zip, 0x06054b50);
+    PonerU16Zip(zip, 0);
+    PonerU16Zip(zip, 0);
+    PonerU16Zip(zip, quint16(std::min<qsizetype>(entradas.size(), 0xFFFF)));
+    PonerU16Zip(zip, quint16(std::min<qsizetype>(entradas.size(), 0xFFFF)));
+    PonerU32Zip(zip, quint32(directorio.size()));
+    PonerU32Zip(zip, inicio);
+    PonerU16Zip(zip, 0);
+    QFile f(ruta);
+    if (f.open(QIODevice::WriteOnly)) f.write(zip);
+}
+
+QList<EntradaZipPrueba> EntradasLibroXlsx(const QString& libro) {
+    QList<EntradaZipPrueba> entradas;
+    QuaZip z(libro);
+    if (!z.open(QuaZip::mdUnzip)) return entradas;
+    for (const QString& nombre : z.getFileNameList()) entradas.append({nombre, ParteLibroXlsx(libro, nombre)});
+    return entradas;
+}
+
+QList<DirectorioQueMientePrueba> DirectoriosQueMienten(const QList<EntradaZipPrueba>& partes, const QString& parte) {
+    int la = 0;
+    while (la < partes.size() && partes.at(la).nombre != parte) ++la;
+    QList<EntradaZipPrueba> superpuestas = partes, repetida = partes, muchas = partes;
+    const QString carpeta = QStringLiteral("xl/media/");
+    const auto copia = [&](int i) { return carpeta + QString::number(i).rightJustified(parte.size() - carpeta.size() - 4, QLatin1Char('0')) + QStringLiteral(".bin"); };
+    for (int i = 0; i < 300; ++i) superpuestas.append({copia(i), {}, la});
+    repetida.append(partes.value(la));
+    for (int i = 0; i < 20'000; ++i) muchas.append({QStringLiteral("xl/vacias/%1").arg(i), {}});
+    return {{QStringLiteral("300 registros sobre los datos de %1").arg(parte), superpuestas,
+             QStringLiteral("sus partes %1 y %2 ocupan los mismos bytes del archivo").arg(parte, copia(0))},
+            {QStringLiteral("%1 dos veces").arg(parte), repetida, QStringLiteral("tiene dos partes con el nombre %1").arg(parte)},
+            {QStringLiteral("%1 partes").arg(partes.size() + 20'000), muchas, QStringLiteral("su directorio nombra más de 20000 partes, más de las que tiene un libro")}};
+}

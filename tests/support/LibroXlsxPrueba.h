@@ -34,3 +34,27 @@ void DanarParteLibroXlsx(const QString& libro, const QString& parte, qsizetype d
 /// Cambia una letra del nombre de la parte `parte` en el directorio del zip (la última antes de la
 /// extensión), sin tocar sus datos: el libro cuyo directorio se dañó y ya no encuentra esa parte.
 void DanarNombreParteLibroXlsx(const QString& libro, const QString& parte);
+/// Una entrada de un zip escrito byte por byte: su nombre y sus datos, guardados sin comprimir. Con
+/// `comoLa` (la posición de una entrada anterior), su registro del directorio apunta a los datos de
+/// aquella en vez de traer los suyos: dos registros que comparten los mismos bytes (su nombre se
+/// corta o se completa con "_" hasta el largo del de aquella, como lo pide el lector del zip).
+struct EntradaZipPrueba {
+    QString nombre;
+    QByteArray datos;
+    int comoLa = -1;
+};
+/// El zip con esas entradas en su orden, escrito sin QuaZip (que no escribe directorios así): los
+/// libros cuyo directorio miente.
+void EscribirZipPrueba(const QString& ruta, const QList<EntradaZipPrueba>& entradas);
+/// Las entradas de un libro (cada parte con su nombre y sus datos descomprimidos), en el orden del zip.
+QList<EntradaZipPrueba> EntradasLibroXlsx(const QString& libro);
+/// Un libro cuyo directorio del zip miente: cómo es, sus entradas y lo que dice el aviso de su daño
+/// (después de "El libro <archivo> está dañado: ").
+struct DirectorioQueMientePrueba {
+    QString nombre;
+    QList<EntradaZipPrueba> entradas;
+    QString motivo;
+};
+/// Las entradas `partes` de un libro con trescientos registros más del directorio sobre los datos de
+/// su parte `parte` (con nombres de su largo), con esa parte dos veces, y con 20.000 partes vacías más.
+QList<DirectorioQueMientePrueba> DirectoriosQueMienten(const QList<EntradaZipPrueba>& partes, const QString& parte);

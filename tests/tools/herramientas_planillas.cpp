@@ -511,6 +511,24 @@ TEST_P(CargasPlanilla, UnLibroDanadoEsUnAvisoYNoGrabaNada) {
         EXPECT_EQ(dialogos().Mostrados().at(0).codigo, int(Dialogos::Exclamacion));
         EXPECT_EQ(Foto(), antes);
     }
+    // La lista con los precios nuevos y su hoja dos veces, con trescientos registros del directorio
+    // sobre los datos de la hoja o con más partes de las que tiene un libro: el aviso, enseguida, antes
+    // de leer ninguna parte, y nada grabado.
+    const QString directorio = carpeta() + QStringLiteral("/directorio.xlsx");
+    for (const DirectorioQueMientePrueba& d : DirectoriosQueMienten(EntradasLibroXlsx(Libro(c, "precios.xlsx")), QStringLiteral("xl/worksheets/sheet1.xml"))) {
+        SCOPED_TRACE(d.nombre.toStdString());
+        EscribirZipPrueba(directorio, d.entradas);
+        for (int boton : {37, 8}) {
+            SCOPED_TRACE(boton);
+            QStringList m;
+            {
+                PlazoPrueba plazo(3000, "la carga del libro cuyo directorio miente");
+                m = Correr(boton, directorio);
+            }
+            EXPECT_EQ(m, QStringList{QStringLiteral("El libro %1 está dañado: %2.").arg(directorio, d.motivo)});
+            EXPECT_EQ(Foto(), antes);
+        }
+    }
 }
 
 TEST_P(CargasPlanilla, ValoresFueraDeSuRangoNoEntranEnNingunMotor) {

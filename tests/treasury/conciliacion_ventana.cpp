@@ -354,6 +354,50 @@ TEST_P(VentanaConciliacion, UnExtractoConUnaReferenciaQueNoApuntaANingunLadoNoCr
     EXPECT_FALSE(QFile::exists(QDir(carpeta()).filePath(QStringLiteral("referencias_Conciliado.xlsx"))));
 }
 
+TEST_P(VentanaConciliacion, UnExtractoCuyoDirectorioMienteSeRechazaEnseguidaSinEscribirLaCopia) {
+    // El extracto del banco (el cheque de b en la fila 2) con trescientos registros del directorio del
+    // zip sobre los datos de una parte, con su hoja dos veces, o con más partes de las que tiene un
+    // libro: antes se cruzaba y la copia llevaba cientos de veces los mismos bytes. Ahora el aviso, que
+    // nombra el archivo, enseguida; la grilla queda como estaba y no se escribe la copia.
+    const QString sano = QDir(carpeta()).filePath(QStringLiteral("sano.xlsx"));
+    GrillaPlanilla libro;
+    const int h = libro.AgregarHoja(QStringLiteral("Hoja1"));
+    libro.Escribir(h, 0, 1, QStringLiteral("Importe"));
+    libro.Escribir(h, 0, 2, QStringLiteral("Cheque"));
+    libro.EscribirNumero(h, 1, 1, QStringLiteral("200"));
+    libro.Escribir(h, 1, 2, QStringLiteral("01234567"));
+    libro.Guardar(sano);
+    const QList<EntradaZipPrueba> partes = EntradasLibroXlsx(sano);
+    ASSERT_FALSE(partes.isEmpty());
+    const QList<DirectorioQueMientePrueba> casos = DirectoriosQueMienten(partes, QStringLiteral("xl/worksheets/sheet1.xml"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre.toStdString());
+        const QString extracto = QDir(carpeta()).filePath(QStringLiteral("extracto.xlsx"));
+        EscribirZipPrueba(extracto, c.entradas);
+        dialogos().Limpiar();
+        dialogos().ResponderArchivo(extracto);
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        dialogos().ResponderEntrada(QStringLiteral("CH"));
+        {
+            PlazoPrueba plazo(3000, "la conciliación con un extracto cuyo directorio miente");
+            v->ConciliarPlanilla();
+        }
+        ASSERT_FALSE(dialogos().Mostrados().empty());
+        EXPECT_EQ(dialogos().Mostrados().back().texto, QStringLiteral("El libro %1 está dañado: %2.").arg(extracto, c.motivo));
+        EXPECT_EQ(dialogos().Mostrados().back().codigo, int(Dialogos::Exclamacion));
+        EXPECT_TRUE(g->Pendiente(fila(b)));
+        EXPECT_FALSE(QFile::exists(QDir(carpeta()).filePath(QStringLiteral("extracto_Conciliado.xlsx"))));
+    }
+    // El libro sano se cruza y se copia.
+    dialogos().Limpiar();
+    dialogos().ResponderArchivo(sano);
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    dialogos().ResponderEntrada(QStringLiteral("CH"));
+    v->ConciliarPlanilla();
+    EXPECT_FALSE(g->Pendiente(fila(b)));
+    EXPECT_TRUE(QFile::exists(QDir(carpeta()).filePath(QStringLiteral("sano_Conciliado.xlsx"))));
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(VentanaConciliacion);
