@@ -122,7 +122,9 @@ Recordset clsIVA::FilasLibroIVAProvincia(const QDate& dteDesde, const QDate& dte
           << N0(QStringLiteral("ImpInterno")) + QStringLiteral(" AS IVANoInsc")
           << basLibroIVA::Importes({"IVANoInscPje", "RIngBrutos", "RGanancias", "RIVAPje", "PercepIVA", "PercepIVAPje", "Total"})
           << QStringLiteral("IVA.DDJJ AS ddjj") << N0(QStringLiteral("Litros")) + QStringLiteral(" AS litros") << basLibroIVA::Importes({"PercepIB"})
-          << N0(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0(QStringLiteral("Exento")) + QStringLiteral(" AS NoGravEXE");
+          << N0(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0(QStringLiteral("Exento")) + QStringLiteral(" AS NoGravEXE")
+          // Las columnas impresas de todos los libros, para que el diseño imprima cada importe una vez.
+          << basLibroIVA::ColumnasImpresas(basLibroIVA::RepartoSegunOpciones());
         // La provincia de la parte es obligatoria: sin parte o sin provincia la fila no está.
         QString s = QStringLiteral("SELECT %1 FROM IVA LEFT JOIN Clientes ON Clientes.ClienteId = IVA.ClienteId INNER JOIN AFIPProvincias ON "
                                    "AFIPProvincias.AFIPProvinciaId = Clientes.AFIPProvinciaId LEFT JOIN AFIPPaises ON AFIPPaises.AFIPPaisId = "
@@ -173,7 +175,8 @@ Recordset clsIVA::FilasLibroIVASucursal(const QDate& dteDesde, const QDate& dteh
           << basLibroIVA::IngBrutos() + QStringLiteral(" AS IngBrutosNro")
           << basLibroIVA::Importes({"Gravado", "NoGravado", "RIva", "Exento", "IVAInsc", "IVAInscPje", "IVANoInsc", "IVANoInscPje", "RIngBrutos",
                                "RGanancias", "RIVAPje", "PercepIVA", "PercepIVAPje", "Total"})
-          << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Prefijo AS Prefijo") << QStringLiteral("IVA.TipoComprobanteId AS TipoComprobanteid");
+          << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Prefijo AS Prefijo") << QStringLiteral("IVA.TipoComprobanteId AS TipoComprobanteid")
+          << basLibroIVA::ColumnasImpresas(basLibroIVA::RepartoSegunOpciones());
         const QString s = QStringLiteral("SELECT %1 FROM IVA LEFT JOIN Clientes ON Clientes.ClienteId = IVA.ClienteId%2 WHERE IVA.DDJJ >= ? AND "
                                          "IVA.DDJJ <= ? AND %3 ORDER BY tipo, IVA.Fecha, IVA.IvaId")
                               .arg(c.join(QStringLiteral(", ")), JoinsVariante, en.sql);
