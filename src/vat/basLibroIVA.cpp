@@ -5,7 +5,9 @@
 #include "clients/clsClientes.h"
 #include "core/base/Dialogos.h"
 #include "core/sesion/Opciones.h"
+#include "reports/clsReportServer.h"
 #include <QLocale>
+#include <algorithm>
 
 namespace basLibroIVA {
 
@@ -43,13 +45,19 @@ QStringList Importes(std::initializer_list<const char*> columnas) {
     return l;
 }
 
-QString Diferencia(bool conPrecio) {
-    QString tot;
-    for (const char* c :
-         {"Gravado", "Monotributo", "Exento", "NoGravado", "IVAInsc", "IVANoInsc", "RIngBrutos", "RGanancias", "RIVA", "PercepIVA", "PercepIB"})
-        tot += N0(QString::fromLatin1(c)) + QStringLiteral(" + ");
-    if (conPrecio && Opcion(QStringLiteral("OpcionLibroIVAPercepcionEnPrecio"))) tot += N0(QStringLiteral("Precio")) + QStringLiteral(" + ");
-    return tot + N0(QStringLiteral("ImpInterno")) + QStringLiteral(" - ") + N0(QStringLiteral("Total"));
+const QStringList& ImportesDelTotal() {
+    static const QStringList importes = {QStringLiteral("Exento"),     QStringLiteral("NoGravado"), QStringLiteral("Gravado"),
+                                         QStringLiteral("RIngBrutos"), QStringLiteral("RGanancias"), QStringLiteral("RIVA"),
+                                         QStringLiteral("IVAInsc"),    QStringLiteral("IVANoInsc"),  QStringLiteral("PercepIVA"),
+                                         QStringLiteral("ImpInterno"), QStringLiteral("Monotributo"), QStringLiteral("PercepIB"),
+                                         QStringLiteral("Precio")};
+    return importes;
+}
+
+QString Diferencia() {
+    QStringList partes;
+    for (const QString& i : ImportesDelTotal()) partes << N0(i);
+    return partes.join(QStringLiteral(" + ")) + QStringLiteral(" - ") + N0(QStringLiteral("Total"));
 }
 
 NoGravadoDelLibro NoGravadoSegunOpciones() {
@@ -67,19 +75,123 @@ QString NoGravado(NoGravadoDelLibro suma) {
     return N0(QStringLiteral("NoGravado"));
 }
 
-QStringList ColumnasImpresas(NoGravadoDelLibro suma) {
-    const QString cero = QStringLiteral("0");
-    return {(suma == NoGravadoDelLibro::ConExento ? cero : N0(QStringLiteral("Exento"))) + QStringLiteral(" AS ExentoImpreso"),
-            (suma == NoGravadoDelLibro::ConImpInterno ? cero : N0(QStringLiteral("ImpInterno"))) + QStringLiteral(" AS ImpInternoImpreso"),
-            N0(QStringLiteral("IVANoInsc")) + QStringLiteral(" AS IVANoInscImpreso")};
+Reparto RepartoSegunOpciones(const QString& filtro) {
+    // El libro de granos lleva el no gravado y las percepciones como están en la fila.
+    if (Opcion(QStringLiteral("OpcionLibroIVALiquidacionesGranos"))) return Reparto{};
+    Reparto r;
+    r.noGravado = NoGravadoSegunOpciones();
+    if (filtro.contains(QLatin1String("PercepIb"))) r.percepIva = PercepcionesEnPercepIVA::IngresosBrutos;
+    else if (Opcion(QStringLiteral("OpcionLibroIVAPercepcionesSumadas"))) r.percepIva = PercepcionesEnPercepIVA::IVAeIngresosBrutos;
+    return r;
 }
 
-QString RetPercep(PercepcionesEnPercepIVA percepIva, bool conPrecio) {
-    QString r = QStringLiteral("%1 + %2 + %3").arg(N0(QStringLiteral("RIVA")), N0(QStringLiteral("RGanancias")), N0(QStringLiteral("RIngBrutos")));
-    if (percepIva == PercepcionesEnPercepIVA::IVA) r += QStringLiteral(" + ") + N0(QStringLiteral("PercepIB"));
-    else if (percepIva == PercepcionesEnPercepIVA::IngresosBrutos) r += QStringLiteral(" + ") + N0(QStringLiteral("PercepIVA"));
-    if (conPrecio && Opcion(QStringLiteral("OpcionLibroIVAPercepcionEnPrecio"))) r += QStringLiteral(" + ") + N0(QStringLiteral("Precio"));
-    return r;
+Columna ColumnaDe(const QString& importe, const Reparto& r) {
+    using P = PercepcionesEnPercepIVA;
+    if (importe == QLatin1String("Gravado")) return Columna::Gravado;
+    if (importe == QLatin1String("NoGravado") || importe == QLatin1String("Monotributo")) return Columna::NoGravado;
+    if (importe == QLatin1String("Exento")) return r.noGravado == NoGravadoDelLibro::ConExento ? Columna::NoGravado : Columna::Exento;
+    if (importe == QLatin1String("ImpInterno"))
+        return r.noGravado == NoGravadoDelLibro::ConImpInterno ? Columna::NoGravado : Columna::ImpInterno;
+    if (importe == QLatin1String("IVAInsc")) return Columna::IVA;
+    if (importe == QLatin1String("IVANoInsc")) return Columna::IVANoInsc;
+    if (importe == QLatin1String("RIVA")) return Columna::RetIVA;
+    if (importe == QLatin1String("RGanancias")) return Columna::RetGanancias;
+    if (importe == QLatin1String("RIngBrutos")) return Columna::RetIngBrutos;
+    if (importe == QLatin1String("PercepIVA")) return r.percepIva == P::IngresosBrutos ? Columna::PercepOtras : Columna::PercepIVA;
+    if (importe == QLatin1String("PercepIB")) return r.percepIva == P::IVA ? Columna::PercepOtras : Columna::PercepIVA;
+    if (importe == QLatin1String("Precio")) return Columna::PercepOtras;
+    throw ErrorErp(Err::ItemNoEncontrado, QStringLiteral("%1 no es un importe del total de IVA").arg(importe), QStringLiteral("basLibroIVA.ColumnaDe"));
+}
+
+QString Suma(std::initializer_list<Columna> columnas, const Reparto& r) {
+    QStringList partes;
+    for (const QString& i : ImportesDelTotal())
+        if (std::find(columnas.begin(), columnas.end(), ColumnaDe(i, r)) != columnas.end()) partes << N0(i);
+    return partes.isEmpty() ? QStringLiteral("0") : partes.join(QStringLiteral(" + "));
+}
+
+namespace {
+
+/// Una columna impresa: su nombre y su expresión.
+struct Impresa {
+    QString nombre;
+    QString expresion;
+};
+
+std::vector<Impresa> Impresas(const Reparto& r) {
+    using C = Columna;
+    const QString gravado = Suma({C::Gravado}, r), iva = Suma({C::IVA}, r);
+    auto bienUso = [&](bool deUso) {
+        return QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) %1 1 THEN %2 ELSE 0 END").arg(deUso ? QStringLiteral("=") : QStringLiteral("<>"), gravado);
+    };
+    auto alicuota = [&](const QString& condicion) { return QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(condicion, iva); };
+    const QString pje = QStringLiteral("COALESCE(IVA.IVAInscPje, 0)");
+    return {
+        {QStringLiteral("GravadoImpreso"), gravado},
+        {QStringLiteral("NoGravadoImpreso"), Suma({C::NoGravado}, r)},
+        {QStringLiteral("ExentoImpreso"), Suma({C::Exento}, r)},
+        {QStringLiteral("IVAImpreso"), iva},
+        {QStringLiteral("IVANoInscImpreso"), Suma({C::IVANoInsc}, r)},
+        {QStringLiteral("ImpInternoImpreso"), Suma({C::ImpInterno}, r)},
+        {QStringLiteral("RetIVAImpreso"), Suma({C::RetIVA}, r)},
+        {QStringLiteral("RetGananciasImpreso"), Suma({C::RetGanancias}, r)},
+        {QStringLiteral("RetIngBrutosImpreso"), Suma({C::RetIngBrutos}, r)},
+        {QStringLiteral("PercepIVAImpreso"), Suma({C::PercepIVA}, r)},
+        {QStringLiteral("PercepOtrasImpreso"), Suma({C::PercepOtras}, r)},
+        {QStringLiteral("RetPercImpreso"), Suma({C::RetIVA, C::RetGanancias, C::RetIngBrutos, C::PercepOtras}, r)},
+        {QStringLiteral("NoGravExeImpreso"), Suma({C::NoGravado, C::Exento}, r)},
+        {QStringLiteral("GravadoSImpreso"), bienUso(false)},
+        {QStringLiteral("GravadoBUImpreso"), bienUso(true)},
+        {QStringLiteral("IVA105Impreso"), alicuota(pje + QStringLiteral(" = 10.5"))},
+        {QStringLiteral("IVA21Impreso"), alicuota(pje + QStringLiteral(" IN (0, 21)"))},
+        {QStringLiteral("IVA27Impreso"), alicuota(pje + QStringLiteral(" = 27"))},
+        {QStringLiteral("IVAOtrasImpreso"), alicuota(pje + QStringLiteral(" NOT IN (0, 10.5, 21, 27)"))},
+    };
+}
+
+} // namespace
+
+QStringList ColumnasImpresas(const Reparto& r) {
+    QStringList l;
+    for (const Impresa& i : Impresas(r)) l << i.expresion + QStringLiteral(" AS ") + i.nombre;
+    return l;
+}
+
+QStringList SumasImpresas(const Reparto& r) {
+    QStringList l;
+    for (const Impresa& i : Impresas(r)) l << QStringLiteral("SUM(%1) AS %2").arg(i.expresion, i.nombre);
+    return l;
+}
+
+QStringList NombresImpresas() {
+    QStringList l;
+    for (const Impresa& i : Impresas(Reparto{})) l << i.nombre;
+    return l;
+}
+
+std::pair<QString, QString> RotulosPercepciones(const Reparto& r) {
+    switch (r.percepIva) {
+    case PercepcionesEnPercepIVA::IVAeIngresosBrutos: return {QStringLiteral("Perc. IVA+IIBB"), QStringLiteral("Perc. IIBB Otras")};
+    case PercepcionesEnPercepIVA::IngresosBrutos: return {QStringLiteral("Perc. IIBB"), QStringLiteral("Perc. IVA y Otras")};
+    case PercepcionesEnPercepIVA::IVA: break;
+    }
+    return {QStringLiteral("Perc. IVA"), QStringLiteral("Perc. IIBB")};
+}
+
+QString RotuloParte(const QList<qint64>& cuentas) {
+    const qint64 debito = basLibros::NumeroParametro(QStringLiteral("IVADebito"));
+    const qint64 credito = basLibros::NumeroParametro(QStringLiteral("IVACredito"));
+    const bool compras = credito != 0 && cuentas.contains(credito), ventas = debito != 0 && cuentas.contains(debito);
+    if (compras && !ventas) return QStringLiteral("Proveedor");
+    if (ventas && !compras) return QStringLiteral("Cliente");
+    return QStringLiteral("Cliente/Proveedor");
+}
+
+void Encabezado(clsReportServer& srv, const QList<qint64>& cuentas, const Reparto& r) {
+    srv.AgregarDatosReporte(QStringLiteral("lblParte"), RotuloParte(cuentas));
+    const auto [percepIva, percepOtras] = RotulosPercepciones(r);
+    srv.AgregarDatosReporte(QStringLiteral("lblPercepIVA"), percepIva);
+    srv.AgregarDatosReporte(QStringLiteral("lblPercepOtras"), percepOtras);
 }
 
 QString BaseCompanera() {
@@ -113,12 +225,12 @@ Recordset SinMovimientos(qint64 cuenta, const QDate& ddjj, const QString& client
     QStringList textos = {QStringLiteral("Fecha"), QStringLiteral("Comprobante"), QStringLiteral("numero"), QStringLiteral("LetraFiscal"),
                           QStringLiteral("CUIT"), QStringLiteral("IngBrutosNro")};
     if (nroDoc) textos << QStringLiteral("Nrodoc");
-    const QStringList importes = {QStringLiteral("Gravado"),   QStringLiteral("NoGravado"),    QStringLiteral("RIngBrutos"), QStringLiteral("RGanancias"),
-                                  QStringLiteral("Exento"),    QStringLiteral("IVAInsc"),      QStringLiteral("IVAInscPje"), QStringLiteral("IVANoInsc"),
-                                  QStringLiteral("IVANoInscPje"), QStringLiteral("RIVA"),      QStringLiteral("RIVAPje"),    QStringLiteral("PercepIVA"),
-                                  QStringLiteral("PercepIVAPje"), QStringLiteral("Total"),       QStringLiteral("Monotributo"),
-                                  QStringLiteral("RetPercep"),    QStringLiteral("ExentoImpreso"), QStringLiteral("ImpInternoImpreso"),
-                                  QStringLiteral("IVANoInscImpreso")};
+    const QStringList importes = QStringList{QStringLiteral("Gravado"),      QStringLiteral("NoGravado"),  QStringLiteral("RIngBrutos"),
+                                             QStringLiteral("RGanancias"),   QStringLiteral("Exento"),     QStringLiteral("IVAInsc"),
+                                             QStringLiteral("IVAInscPje"),   QStringLiteral("IVANoInsc"),  QStringLiteral("IVANoInscPje"),
+                                             QStringLiteral("RIVA"),         QStringLiteral("RIVAPje"),    QStringLiteral("PercepIVA"),
+                                             QStringLiteral("PercepIVAPje"), QStringLiteral("Total"),      QStringLiteral("Monotributo")} +
+                                 NombresImpresas();
     campo(QStringLiteral("CuentaContableId"), Ado::adInteger);
     campo(QStringLiteral("Cliente"), Ado::adVarWChar);
     for (const QString& t : textos) campo(t, Ado::adVarWChar);

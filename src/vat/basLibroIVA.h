@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QVariantList>
 #include <initializer_list>
+#include <utility>
+
+class clsReportServer;
 
 namespace basLibroIVA {
 
@@ -33,32 +36,65 @@ QString Comprobante();
 QString LetraFiscal();
 /// Los importes de la fila, cada uno con su nombre ("COALESCE(IVA.Gravado, 0) AS Gravado", ...).
 QStringList Importes(std::initializer_list<const char*> columnas);
-/// La diferencia del comprobante (`tot` de los libros): la suma de sus partes menos el Total; con
-/// `conPrecio` y OpcionLibroIVAPercepcionEnPrecio las partes incluyen Precio. Las partes son las del
-/// Total de la fila, también el IVA de no inscriptos: un comprobante cuyas columnas impresas suman su
-/// total no tiene diferencia.
-QString Diferencia(bool conPrecio);
+/// Los importes que hacen el Total de una fila de IVA, en el orden en que el registro los suma.
+const QStringList& ImportesDelTotal();
+/// La diferencia del comprobante (`tot` de los libros): la suma de todos los importes del Total menos
+/// el Total, con cualquier opción; un comprobante cuadrado no tiene diferencia.
+QString Diferencia();
+
 /// Qué suma la columna NoGravado del libro además del no gravado de la fila: nada, el exento
 /// (OpcionLibroIVANoGravadoConExento) o los impuestos internos (OpcionLibroIVANoGravadoConImpInterno).
 enum class NoGravadoDelLibro { Solo, ConExento, ConImpInterno };
 NoGravadoDelLibro NoGravadoSegunOpciones();
 /// La columna NoGravado del libro según lo que suma.
 QString NoGravado(NoGravadoDelLibro suma);
-/// Las columnas que imprimen los libros 250 y 261 además de las de la fila, para que cada importe del
-/// Total esté impreso una vez, en una columna: "Exento" (`ExentoImpreso`) e "Imp.Int."
-/// (`ImpInternoImpreso`) en 0 cuando la columna NoGravado ya los suma, e "IVA No Insc."
-/// (`IVANoInscImpreso`) el IVA de no inscriptos de la fila (la columna `IVANoInsc` del libro general
-/// lleva los impuestos internos).
-QStringList ColumnasImpresas(NoGravadoDelLibro suma);
 /// Qué percepciones muestra la columna PercepIVA del libro: la de IVA, la de IVA y la de ingresos
 /// brutos (OpcionLibroIVAPercepcionesSumadas) o solo la de ingresos brutos (filtro "PercepIb").
 enum class PercepcionesEnPercepIVA { IVA, IVAeIngresosBrutos, IngresosBrutos };
-/// La columna "Ret/Perc." del libro (`RetPercep`): las retenciones de IVA, de ganancias y de ingresos
-/// brutos y las percepciones que la columna PercepIVA no muestra (la de ingresos brutos, o la de IVA
-/// cuando esa columna lleva la de ingresos brutos), más Precio cuando la diferencia del comprobante lo
-/// cuenta (`conPrecio` y OpcionLibroIVAPercepcionEnPrecio): con ella, cada importe que hace el total de
-/// una fila está en una columna del libro.
-QString RetPercep(PercepcionesEnPercepIVA percepIva, bool conPrecio);
+
+/// Las columnas en que los libros y el papel de trabajo imprimen los importes del Total. Cada diseño
+/// imprime todas, solas o juntas en una columna suya (Impresas), y así cada renglón suma su total.
+enum class Columna { Gravado, NoGravado, Exento, IVA, IVANoInsc, ImpInterno, RetIVA, RetGanancias, RetIngBrutos, PercepIVA, PercepOtras };
+/// Lo que mueve importes de una columna a otra: la suma de NoGravado y las percepciones de PercepIVA.
+struct Reparto {
+    NoGravadoDelLibro noGravado = NoGravadoDelLibro::Solo;
+    PercepcionesEnPercepIVA percepIva = PercepcionesEnPercepIVA::IVA;
+};
+/// El reparto de las opciones de la instalación con la clave del filtro de importes del libro; el
+/// libro de OpcionLibroIVALiquidacionesGranos lleva el no gravado y las percepciones de la fila.
+Reparto RepartoSegunOpciones(const QString& filtro = QString());
+/// La regla de todos los libros: la única columna de un importe del Total (un nombre de
+/// ImportesDelTotal). El no gravado y el monotributo van en NoGravado, el exento y los impuestos
+/// internos también cuando la opción los suma ahí; la percepción de ingresos brutos va en PercepIVA
+/// con OpcionLibroIVAPercepcionesSumadas o el filtro "PercepIb" (y la de IVA, con ese filtro, en
+/// PercepOtras); Precio (las percepciones de otras provincias) siempre en PercepOtras.
+Columna ColumnaDe(const QString& importe, const Reparto& r);
+/// La suma de los importes de la fila que van en las columnas dadas ("0" si ninguno).
+QString Suma(std::initializer_list<Columna> columnas, const Reparto& r);
+/// Las columnas impresas de la selección de un libro, cada una con su nombre ("... AS GravadoImpreso"):
+/// una por Columna (GravadoImpreso, NoGravadoImpreso, ExentoImpreso, IVAImpreso, IVANoInscImpreso,
+/// ImpInternoImpreso, RetIVAImpreso, RetGananciasImpreso, RetIngBrutosImpreso, PercepIVAImpreso,
+/// PercepOtrasImpreso), las juntas de los diseños ("Ret/Perc." RetPercImpreso, "No Grav/Ex."
+/// NoGravExeImpreso) y las partidas: el gravado de bienes y servicios y el de bienes de uso
+/// (GravadoSImpreso, GravadoBUImpreso) y el IVA por alícuota (IVA105Impreso, IVA21Impreso con las
+/// filas sin alícuota, IVA27Impreso, IVAOtrasImpreso con las demás: 2,5, 5, ...).
+QStringList ColumnasImpresas(const Reparto& r);
+/// Las mismas como sumas de un grupo ("SUM(...) AS GravadoImpreso"; el papel de trabajo).
+QStringList SumasImpresas(const Reparto& r);
+/// Los nombres de esas columnas, en su orden (la hoja vacía las lleva en 0).
+QStringList NombresImpresas();
+/// Los rótulos de las dos columnas de percepciones del diseño (PercepIVAImpreso, PercepOtrasImpreso)
+/// según lo que llevan: "Perc. IVA" y "Perc. IIBB"; con las de ingresos brutos sumadas "Perc. IVA+IIBB"
+/// y "Perc. IIBB Otras" (Precio); con el filtro "PercepIb" "Perc. IIBB" y "Perc. IVA y Otras".
+std::pair<QString, QString> RotulosPercepciones(const Reparto& r);
+
+/// El rótulo de la columna de la parte: "Proveedor" en el libro de compras (la cuenta IVACredito sin
+/// la IVADebito), "Cliente" en el de ventas, "Cliente/Proveedor" en otro.
+QString RotuloParte(const QList<qint64>& cuentas);
+/// Los rótulos del encabezado de un libro que dependen de lo pedido: el de la parte (`lblParte`) y
+/// los de las columnas de percepciones (`lblPercepIVA`, `lblPercepOtras`); cada diseño usa los que
+/// tiene. (El folio, la rúbrica y el número de libro que no se dieron los oculta el reporte.)
+void Encabezado(clsReportServer& srv, const QList<qint64>& cuentas, const Reparto& r);
 /// La base compañera del libro unificado (CopiaCentral); sin ella, un error de negocio.
 QString BaseCompanera();
 /// Un mes "marzo-2024" (en mayúsculas si se pide), con los nombres de la configuración argentina.
@@ -70,8 +106,8 @@ QString Rubrica(qint64 n);
 QString CondicionLocalidad(QVariantList& valores);
 QString NombreCortoLocalidad();
 /// La hoja del libro vacío: una fila con `cliente` ('SIN MOVIMIENTOS' o vacío), textos vacíos,
-/// importes y alícuotas en 0 (también Monotributo, RetPercep y las columnas impresas, que imprime el
-/// libro 250), ddjj el comienzo del período; con `nroDoc` la columna Nrodoc y con `litros` la columna
+/// importes y alícuotas en 0 (también Monotributo y las columnas impresas, que imprimen los libros),
+/// ddjj el comienzo del período; con `nroDoc` la columna Nrodoc y con `litros` la columna
 /// litros en 0.
 Recordset SinMovimientos(qint64 cuenta, const QDate& ddjj, const QString& cliente, bool nroDoc, bool litros);
 /// La expresión de una clave del filtro de importes de la ventana ("RIngBrutos", "PercepIb",

@@ -12,6 +12,7 @@
 #include "ledger/basLibros.h"
 #include "ledger/clsContabilidad.h"
 #include "platform/Grilla.h"
+#include "vat/basLibroIVA.h"
 
 using basConexiones::GetRs;
 using basConexiones::GetRsT;
@@ -333,10 +334,8 @@ bool clsIVA::VerificaComprobante(qint64 lngCliente, int inttipo, qint64 intPref,
 Importe clsIVA::CalcularTotal() {
     try {
         if (SinFilaActual()) return Importe();
-        static const char* const sumandos[] = {"Exento", "NoGravado", "Gravado", "RIngBrutos", "RGanancias", "RIVA", "IVAInsc",
-                                               "IVANoInsc", "PercepIVA", "ImpInterno", "Monotributo", "PercepIB", "Precio"};
         Importe total;
-        for (const char* c : sumandos) total += MontoIva(rs_, c);
+        for (const QString& c : basLibroIVA::ImportesDelTotal()) total += Importe::Desde(rs_.Valor(c));
         rs_.Fields(QStringLiteral("Total")).SetValue(QVariant::fromValue(total));
         return total;
     }

@@ -2,17 +2,19 @@
 // la corrección de las diferencias de redondeo y el impreso (250, o los de cada instalación).
 //
 // Cada fila del libro sale con los importes con el signo que tienen en el registro; los totales los
-// hacen los diseños. `tot` es la diferencia del comprobante: la suma de sus partes menos el Total.
-// Los diseños 250 y 261 imprimen cada importe del Total una vez, en una columna: las columnas
-// `ExentoImpreso`, `ImpInternoImpreso` e `IVANoInscImpreso` (basLibroIVA::ColumnasImpresas) dejan
-// fuera de su columna lo que NoGravado ya suma por su opción.
+// hacen los diseños. `tot` es la diferencia del comprobante: la suma de todos los importes del Total
+// menos el Total. Los diseños imprimen las columnas de basLibroIVA::ColumnasImpresas, que reparten
+// cada importe del Total en una sola columna con la misma regla en todos los libros; las columnas de
+// la selección que nombra el libro (NoGravado, PercepIVA, IVANoInsc, Riva, ...) quedan como las leen
+// los archivos del régimen y de retenciones.
 //
 // Opciones de la instalación que lee (apagadas por omisión):
 //   OpcionLibroIVANoGravadoConExento      NoGravado incluye el Exento
 //   OpcionLibroIVANoGravadoConImpInterno  NoGravado incluye los impuestos internos
 //   OpcionLibroIVAAlicuotaDeRetencion     sin alícuota de IVA, la de la retención de IVA
 //   OpcionLibroIVAPercepcionesSumadas     PercepIVA incluye la percepción de ingresos brutos
-//   OpcionLibroIVAPercepcionEnPrecio      tot incluye Precio (percepciones de otras provincias)
+//   OpcionLibroIVAPercepcionEnPrecio      el filtro "Percep.IIBB Todas" incluye Precio (las
+//                                         percepciones de otras provincias, que tot cuenta siempre)
 //   OpcionLibroIVAComprobanteTexto        las columnas comp y comprob
 //   OpcionLibroIVABienesUso               la columna BienUso ('BU')
 //   OpcionLibroIVARubricaSinCeros         la rúbrica sin ceros a la izquierda
@@ -38,20 +40,15 @@ namespace {
 
 const QString OpcionLocalidadLibro = QStringLiteral("OpcionLibroIVAPorLocalidad");
 
-/// Las columnas del libro sobre la base dada (vacía = la de la empresa).
-QString ColumnasLibro(const clsIVA::PedidoLibro& p, bool companera) {
-    const basLibroIVA::NoGravadoDelLibro noGravado = basLibroIVA::NoGravadoSegunOpciones();
+/// Las columnas del libro (las mismas en la base de la empresa y en la compañera).
+QString ColumnasLibro(const clsIVA::PedidoLibro& p) {
+    const basLibroIVA::Reparto reparto = basLibroIVA::RepartoSegunOpciones(p.strFiltro);
     const QString pje = Opcion(QStringLiteral("OpcionLibroIVAAlicuotaDeRetencion"))
                             ? QStringLiteral("CASE WHEN COALESCE(IVA.IVAInscPje, 0) = 0 THEN IVA.RIVAPje ELSE IVA.IVAInscPje END")
                             : QStringLiteral("IVA.IVAInscPje");
     const bool percepIb = p.strFiltro.contains(QLatin1String("PercepIb"));
     QString percepIva = N0(QStringLiteral("PercepIVA"));
-    const bool sumadas = Opcion(QStringLiteral("OpcionLibroIVAPercepcionesSumadas"));
-    if (sumadas) percepIva += QStringLiteral(" + ") + N0(QStringLiteral("PercepIB"));
-    using basLibroIVA::PercepcionesEnPercepIVA;
-    const PercepcionesEnPercepIVA enPercepIva = percepIb ? PercepcionesEnPercepIVA::IngresosBrutos
-                                              : sumadas  ? PercepcionesEnPercepIVA::IVAeIngresosBrutos
-                                                         : PercepcionesEnPercepIVA::IVA;
+    if (Opcion(QStringLiteral("OpcionLibroIVAPercepcionesSumadas"))) percepIva += QStringLiteral(" + ") + N0(QStringLiteral("PercepIB"));
 
     QStringList c;
     c << QStringLiteral("IVA.CuentaContableId AS CuentaContableId") << QStringLiteral("IVA.Fecha AS Fecha")
@@ -63,20 +60,19 @@ QString ColumnasLibro(const clsIVA::PedidoLibro& p, bool companera) {
       << QStringLiteral("Clientes.AFIPProvinciaId AS AfipProvinciaId") << QStringLiteral("Clientes.AFIPResponsableId AS AfipResponsableId")
       << basLibroIVA::IngBrutos() + QStringLiteral(" AS IngBrutosNro")
       << basLibroIVA::Importes({"Gravado", "RIVA", "Exento", "IVAInsc", "ImpInterno", "Monotributo", "RIngBrutos", "RGanancias", "PercepIB", "Total"});
-    c << basLibroIVA::NoGravado(noGravado) + QStringLiteral(" AS NoGravado") << pje + QStringLiteral(" AS IVAInscPje")
+    c << basLibroIVA::NoGravado(basLibroIVA::NoGravadoSegunOpciones()) + QStringLiteral(" AS NoGravado") << pje + QStringLiteral(" AS IVAInscPje")
       << N0(QStringLiteral("ImpInterno")) + QStringLiteral(" AS IVANoInsc")
       << N0(QStringLiteral("RIngBrutos")) + QStringLiteral(" + ") + N0(QStringLiteral("PercepIB")) + QStringLiteral(" AS RetCBA")
       << N0(QStringLiteral("Precio")) + QStringLiteral(" AS IBPercepOP") << QStringLiteral("IVA.IVANoInscPje AS IVANoInscPje")
       << QStringLiteral("IVA.RIVAPje AS RIVAPje")
       << QStringLiteral("%1 + %2 + %3 AS Retenciones").arg(N0(QStringLiteral("RIVA")), N0(QStringLiteral("RGanancias")), N0(QStringLiteral("RIngBrutos")))
-      << basLibroIVA::RetPercep(enPercepIva, !companera) + QStringLiteral(" AS RetPercep")
       << (percepIb ? N0(QStringLiteral("PercepIB")) : percepIva) + QStringLiteral(" AS PercepIVA")
       << (percepIb ? QStringLiteral("0") : QStringLiteral("IVA.PercepIVAPje")) + QStringLiteral(" AS PercepIVAPje")
       << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Litros AS litros") << QStringLiteral("IVA.Prefijo AS prefijo")
       << QStringLiteral("IVA.Nro AS nro") << QStringLiteral("IVA.IvaId AS ivaid") << QStringLiteral("IVA.Precio AS precio")
       << N0(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0(QStringLiteral("Exento")) + QStringLiteral(" AS NoGravEXE")
       << QStringLiteral("COALESCE(IVA.CAI, '') AS CAI") << QStringLiteral("PlanCuentas.Nombre AS Cuenta")
-      << basLibroIVA::Diferencia(!companera) + QStringLiteral(" AS tot");
+      << basLibroIVA::Diferencia() + QStringLiteral(" AS tot");
     if (Opcion(QStringLiteral("OpcionLibroIVAComprobanteTexto")))
         c << QStringLiteral("IVA.Comprobante AS comp") << QStringLiteral("IVA.Comprobante AS comprob");
     if (Opcion(QStringLiteral("OpcionLibroIVABienesUso")))
@@ -87,7 +83,7 @@ QString ColumnasLibro(const clsIVA::PedidoLibro& p, bool companera) {
       << QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) <> 1 THEN %1 ELSE 0 END AS GravadoS").arg(N0(QStringLiteral("Gravado")))
       << QStringLiteral("CASE WHEN COALESCE(IVA.BienUso, 0) = 1 THEN %1 ELSE 0 END AS GravadoBU").arg(N0(QStringLiteral("Gravado")))
       << N0(QStringLiteral("IVADif")) + QStringLiteral(" AS ivadif") << QStringLiteral("IVA.Cereales AS Canje")
-      << QStringLiteral("TiposComprobantes.AfipComprobanteId AS AfipComprobanteid") << basLibroIVA::ColumnasImpresas(noGravado);
+      << QStringLiteral("TiposComprobantes.AfipComprobanteId AS AfipComprobanteid") << basLibroIVA::ColumnasImpresas(reparto);
     return c.join(QStringLiteral(", "));
 }
 
@@ -100,7 +96,7 @@ QString ParteLibro(const clsIVA::PedidoLibro& p, const QList<qint64>& cuentas, c
                                "AFIPResponsables.AFIPResponsableId = Clientes.AFIPResponsableId LEFT JOIN %5 ON PlanCuentas.CuentaContableId = "
                                "IVA.CuentaContableId LEFT JOIN %6 ON TiposComprobantes.TipoComprobanteId = IVA.TipoComprobanteId WHERE IVA.DDJJ >= ? "
                                "AND IVA.DDJJ <= ?")
-                    .arg(ColumnasLibro(p, companera), alias("IVA"), alias("Clientes"), alias("AFIPResponsables"), alias("PlanCuentas"),
+                    .arg(ColumnasLibro(p), alias("IVA"), alias("Clientes"), alias("AFIPResponsables"), alias("PlanCuentas"),
                          alias("TiposComprobantes"));
     valores << p.dteDesde << p.dtehasta;
     if (!companera && p.blnSoloLocalidad) s += QStringLiteral(" AND ") + basLibroIVA::CondicionLocalidad(valores);
@@ -196,8 +192,10 @@ void ImprimirLibro(const clsIVA::PedidoLibro& p, const Recordset& filas) {
     srv.AgregarDatosReporte(QStringLiteral("fldNroLibro"), p.lngNroLibro);
     srv.AgregarDatosReporte(QStringLiteral("lblcuentas"), p.lngCtaContableId);
     srv.AgregarDatosReporte(QStringLiteral("fldfin"), p.ParaExportar ? 2 : (p.SoloTotales ? 1 : 0));
+    const QList<qint64> cuentas = clsIVA::CuentasDeLista(p.lngCtaContableId);
+    basLibroIVA::Encabezado(srv, cuentas, basLibroIVA::RepartoSegunOpciones(p.strFiltro));
     const bool vacio = rs.RecordCount() == 0;
-    if (vacio) rs = basLibroIVA::SinMovimientos(clsIVA::CuentasDeLista(p.lngCtaContableId).value(0), p.dteDesde, QStringLiteral("SIN MOVIMIENTOS"), true, true);
+    if (vacio) rs = basLibroIVA::SinMovimientos(cuentas.value(0), p.dteDesde, QStringLiteral("SIN MOVIMIENTOS"), true, true);
     else rs.MoveFirst();
     srv.ShowReportRS(clsIVA::ReporteLibroIVA(vacio, p.retencion, p.lngCtaContableId), rs, true);
 }

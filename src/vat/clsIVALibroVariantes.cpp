@@ -8,6 +8,7 @@
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 #include "ledger/basLibros.h"
+#include "reports/clsReportServer.h"
 #include "vat/basLibroIVA.h"
 #include "vat/clsIVA.h"
 #include <algorithm>
@@ -40,6 +41,14 @@ std::vector<std::pair<QString, QVariant>> EncabezadoVariante(const QDate& desde,
             {QStringLiteral("fldNroLibro"), libro}};
 }
 
+/// Muestra una variante (o su hoja vacía) con los rótulos del encabezado según las cuentas.
+void VistaVariante(int numero, Recordset filas, const std::vector<std::pair<QString, QVariant>>& campos, const QString& lista) {
+    clsReportServer srv;
+    for (const auto& [nombre, valor] : campos) srv.AgregarDatosReporte(nombre, valor);
+    basLibroIVA::Encabezado(srv, clsIVA::CuentasDeLista(lista), basLibroIVA::Reparto{});
+    srv.ShowReportRS(numero, std::move(filas), true);
+}
+
 } // namespace
 
 Recordset clsIVA::FilasLibroIVAGranos(const PedidoLibro& p, const QList<qint64>& cuentas) {
@@ -63,7 +72,6 @@ Recordset clsIVA::FilasLibroIVAGranos(const PedidoLibro& p, const QList<qint64>&
           << N0(QStringLiteral("IVANoInsc")) + QStringLiteral(" AS IVANoInsc") << QStringLiteral("IVA.IVANoInscPje AS IVANoInscPje")
           << basLibroIVA::Importes({"RIngBrutos", "RGanancias"}) << QStringLiteral("IVA.RIVAPje AS RIVAPje")
           << QStringLiteral("%1 + %2 + %3 AS Retenciones").arg(N0(QStringLiteral("RIVA")), N0(QStringLiteral("RGanancias")), N0(QStringLiteral("RIngBrutos")))
-          << basLibroIVA::RetPercep(basLibroIVA::PercepcionesEnPercepIVA::IVA, true) + QStringLiteral(" AS RetPercep")
           << basLibroIVA::Importes({"PercepIVA"}) << QStringLiteral("IVA.PercepIVAPje AS PercepIVAPje") << basLibroIVA::Importes({"Total"})
           << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Litros AS litros") << basLibroIVA::Importes({"PercepIB"})
           << N0(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0(QStringLiteral("Exento")) + QStringLiteral(" AS NoGravEXE")
@@ -71,10 +79,11 @@ Recordset clsIVA::FilasLibroIVAGranos(const PedidoLibro& p, const QList<qint64>&
           << QStringLiteral("IVA.ClienteId AS clienteid") << QStringLiteral("IVA.Nro AS nro") << QStringLiteral("IVA.FCarga AS fcarga")
           << QStringLiteral("TiposComprobantes.AfipComprobanteId AS AfipComprobanteid")
           << QStringLiteral("Clientes.AFIPResponsableId AS AfipResponsableId")
-          // NoGravado es el de la fila: el exento y los impuestos internos se imprimen en sus columnas.
-          << basLibroIVA::ColumnasImpresas(basLibroIVA::NoGravadoDelLibro::Solo)
+          // Las columnas que imprimen los libros: las de la regla de todos, también la retención de
+          // IVA de las liquidaciones que la columna Riva deja en 0 (así el renglón suma su total).
+          << basLibroIVA::ColumnasImpresas(basLibroIVA::RepartoSegunOpciones(p.strFiltro))
           // Las que leen la corrección de diferencias y los archivos de la instalación.
-          << basLibroIVA::Diferencia(true) + QStringLiteral(" AS tot") << QStringLiteral("IVA.IvaId AS ivaid") << QStringLiteral("PlanCuentas.Codigo AS CodCta")
+          << basLibroIVA::Diferencia() + QStringLiteral(" AS tot") << QStringLiteral("IVA.IvaId AS ivaid") << QStringLiteral("PlanCuentas.Codigo AS CodCta")
           << QStringLiteral("IVA.Prefijo AS Prefijo") << QStringLiteral("Clientes.NroDoc AS NroDoc")
           << N0(QStringLiteral("Precio")) + QStringLiteral(" AS IBPercepOP") << QStringLiteral("Clientes.AFIPDocumentoId AS afipdocumentoid");
 
@@ -113,7 +122,9 @@ Recordset clsIVA::FilasLibroIVAProvincia(const QDate& dteDesde, const QDate& dte
           << N0(QStringLiteral("ImpInterno")) + QStringLiteral(" AS IVANoInsc")
           << basLibroIVA::Importes({"IVANoInscPje", "RIngBrutos", "RGanancias", "RIVAPje", "PercepIVA", "PercepIVAPje", "Total"})
           << QStringLiteral("IVA.DDJJ AS ddjj") << N0(QStringLiteral("Litros")) + QStringLiteral(" AS litros") << basLibroIVA::Importes({"PercepIB"})
-          << N0(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0(QStringLiteral("Exento")) + QStringLiteral(" AS NoGravEXE");
+          << N0(QStringLiteral("NoGravado")) + QStringLiteral(" + ") + N0(QStringLiteral("Exento")) + QStringLiteral(" AS NoGravEXE")
+          // Las columnas impresas de todos los libros, para que el diseño imprima cada importe una vez.
+          << basLibroIVA::ColumnasImpresas(basLibroIVA::RepartoSegunOpciones());
         // La provincia de la parte es obligatoria: sin parte o sin provincia la fila no está.
         QString s = QStringLiteral("SELECT %1 FROM IVA LEFT JOIN Clientes ON Clientes.ClienteId = IVA.ClienteId INNER JOIN AFIPProvincias ON "
                                    "AFIPProvincias.AFIPProvinciaId = Clientes.AFIPProvinciaId LEFT JOIN AFIPPaises ON AFIPPaises.AFIPPaisId = "
@@ -141,12 +152,11 @@ void clsIVA::getLibroIVAProvincia(const QDate& dteDesde, const QDate& dtehasta, 
         campos.emplace_back(QStringLiteral("lblcuentas"), lngCtaContableId);
         campos.emplace_back(QStringLiteral("fldfin"), SoloTotales ? 1 : 0);
         if (rs.RecordCount() == 0) {
-            basLibros::VistaSiempre(250, basLibroIVA::SinMovimientos(CuentasDeLista(lngCtaContableId).value(0), dteDesde, QStringLiteral("SIN MOVIMIENTOS"),
-                                                                false, true),
-                               campos);
+            VistaVariante(250, basLibroIVA::SinMovimientos(CuentasDeLista(lngCtaContableId).value(0), dteDesde, QStringLiteral("SIN MOVIMIENTOS"), false, true),
+                          campos, lngCtaContableId);
             return;
         }
-        basLibros::VistaSiempre(blnPais ? 275 : 259, rs, campos);
+        VistaVariante(blnPais ? 275 : 259, rs, campos, lngCtaContableId);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA | .getLibroIVA"))
 }
@@ -165,7 +175,8 @@ Recordset clsIVA::FilasLibroIVASucursal(const QDate& dteDesde, const QDate& dteh
           << basLibroIVA::IngBrutos() + QStringLiteral(" AS IngBrutosNro")
           << basLibroIVA::Importes({"Gravado", "NoGravado", "RIva", "Exento", "IVAInsc", "IVAInscPje", "IVANoInsc", "IVANoInscPje", "RIngBrutos",
                                "RGanancias", "RIVAPje", "PercepIVA", "PercepIVAPje", "Total"})
-          << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Prefijo AS Prefijo") << QStringLiteral("IVA.TipoComprobanteId AS TipoComprobanteid");
+          << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.Prefijo AS Prefijo") << QStringLiteral("IVA.TipoComprobanteId AS TipoComprobanteid")
+          << basLibroIVA::ColumnasImpresas(basLibroIVA::RepartoSegunOpciones());
         const QString s = QStringLiteral("SELECT %1 FROM IVA LEFT JOIN Clientes ON Clientes.ClienteId = IVA.ClienteId%2 WHERE IVA.DDJJ >= ? AND "
                                          "IVA.DDJJ <= ? AND %3 ORDER BY tipo, IVA.Fecha, IVA.IvaId")
                               .arg(c.join(QStringLiteral(", ")), JoinsVariante, en.sql);
@@ -184,10 +195,11 @@ void clsIVA::getLibroIVASucursal(const QDate& dteDesde, const QDate& dtehasta, c
         campos.emplace_back(QStringLiteral("fldfin"), Formato::Fecha(dtehasta));
         if (rs.RecordCount() == 0) {
             // La hoja vacía del libro por sucursal no lleva texto.
-            basLibros::VistaSiempre(250, basLibroIVA::SinMovimientos(CuentasDeLista(lngCtaContableId).value(0), dteDesde, QString(), false, false), campos);
+            VistaVariante(250, basLibroIVA::SinMovimientos(CuentasDeLista(lngCtaContableId).value(0), dteDesde, QString(), false, false), campos,
+                          lngCtaContableId);
             return;
         }
-        basLibros::VistaSiempre(253, rs, campos);
+        VistaVariante(253, rs, campos, lngCtaContableId);
     }
     ERP_RELANZAR(QStringLiteral("clsIVA | .getLibroIVASucursal"))
 }

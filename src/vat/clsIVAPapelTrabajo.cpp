@@ -93,7 +93,9 @@ Recordset clsIVA::FilasPapelTrabajo(const QDate& dteDesde, const QDate& dtehasta
         c << ventasCF + QStringLiteral(" AS VentasCF")
           << QStringLiteral("SUM(CASE WHEN %1 THEN %2 + %3 ELSE 0 END) AS ImpInternoCF").arg(cf, N0(QStringLiteral("IVANoInsc")), N0(QStringLiteral("ImpInterno")))
           << QStringLiteral("SUM(CASE WHEN RTRIM(COALESCE(IVA.Letra, '')) = 'B' THEN %1 ELSE 0 END) - %2 AS Monotributo")
-                 .arg(N0(QStringLiteral("Gravado")), ventasCF);
+                 .arg(N0(QStringLiteral("Gravado")), ventasCF)
+          // Lo que imprime el diseño: cada importe del Total en su columna, como en los libros.
+          << basLibroIVA::SumasImpresas(basLibroIVA::RepartoSegunOpciones());
         const basListaIds::Condicion en = basListaIds::En(QStringLiteral("IVA.CuentaContableId"), cuentas);
         Sql s;
         s(QStringLiteral("SELECT %1 FROM IVA INNER JOIN TiposComprobantes ON TiposComprobantes.TipoComprobanteId = IVA.TipoComprobanteId ")
@@ -178,6 +180,8 @@ Recordset clsIVA::GetPapelTrabajo(const QDate& dteDesde, const QDate& dtehasta, 
                 campos.emplace_back(QStringLiteral("fldgasoiltransp"), Formato::Numero(t.gravadoTransportistas));
                 campos.emplace_back(QStringLiteral("fldimpinttransp"), Formato::Numero(t.impIntTransportistas));
             }
+            // Los rótulos de las percepciones dicen lo que lleva cada columna con las opciones.
+            campos.emplace_back(QStringLiteral("lblPercepIVA"), basLibroIVA::RotulosPercepciones(basLibroIVA::RepartoSegunOpciones()).first);
             basLibros::VistaSiempre(159, rs, campos);
         }
         if (gasOil && Dialogos::Mensaje(QStringLiteral("Imprime detalle de ventas de GasOil para Ingresos Brutos"), Dialogos::SiNo | Dialogos::Pregunta) ==

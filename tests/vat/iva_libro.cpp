@@ -4,7 +4,9 @@
 // diferencias de un centavo, el libro unificado con la base compañera, lo que decide la ventana, el
 // texto exportado del diseño 250 y sus renglones impresos, que suman su total.
 #include "iva_prueba.h"
+#include "ExportadoPrueba.h"
 #include "ReportesPrueba.h"
+#include "libro_impreso.h"
 #include "reports/GrabadorReportes.h"
 #include "reports/MotorReporte.h"
 #include "vat/basLibroIVA.h"
@@ -15,6 +17,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -342,32 +345,8 @@ TEST_P(LibroIva, ElDisenoMuestraElEncabezadoLosRenglonesYLosTotalesOSoloLosTotal
 }
 
 
-/// Los renglones de detalle del libro impreso (250 o 261) sobre las filas dadas (el texto de cada
-/// control, por página y alto en la hoja), los totales del pie y los textos que no se ven enteros.
-struct LibroImpreso {
-    std::vector<std::map<QString, QString>> renglones;
-    std::map<QString, QString> totales;
-    QStringList desajustes;
-};
-LibroImpreso ImprimirLibro(int numero, Recordset filas) {
-    Reportes::Diseno diseno = Reportes::Diseno::Cargar(QStringLiteral(ERP_FUENTES "/RPT/%1.rpx").arg(numero));
-    filas.MoveFirst();
-    Reportes::MotorReporte motor(diseno, filas, nullptr);
-    const Reportes::DocumentoPaginas doc = motor.Ejecutar();
-    LibroImpreso l;
-    l.desajustes = doc.Desajustes();
-    std::map<std::pair<int, int>, std::map<QString, QString>> porAlto;
-    for (int i = 0; i < doc.Cantidad(); ++i)
-        for (const Reportes::Elemento& e : doc.paginas[size_t(i)].elementos) {
-            if (e.tipo != Reportes::Elemento::Texto || !e.control.startsWith(QLatin1String("fld"))) continue;
-            // Los del pie empiezan con "fldTot" (el total de la fila es "fldTotal").
-            if (e.control.startsWith(QLatin1String("fldTot")) && e.control != QLatin1String("fldTotal")) l.totales[e.control] = e.texto;
-            else porAlto[{i, e.rect.top()}][e.control] = e.texto;
-        }
-    for (auto& [lugar, r] : porAlto)
-        if (r.count(QStringLiteral("fldTotal"))) l.renglones.push_back(r);
-    return l;
-}
+using ImpresoLibro::Impreso;
+Impreso ImprimirLibro(int numero, const Recordset& filas) { return ImpresoLibro::Imprimir(numero, filas); }
 
 /// Las columnas de importes de los libros 250 y 261, en su orden, y sus totales al pie.
 const QStringList ColumnasImporte = {"fldGravado", "fldNoGravado", "fldExento", "fldIVAInsc", "fldIVANoInsc", "fldImpInterno", "fldRetenciones",
@@ -375,16 +354,10 @@ const QStringList ColumnasImporte = {"fldGravado", "fldNoGravado", "fldExento", 
 const QStringList TotalesImporte = {"fldTotGravado", "fldTotNoGravado", "fldTotExento", "fldTotIVAInsc", "fldTotIVANoInsc", "fldTotImpInterno",
                                     "fldTotRetenciones", "fldTotPercepIVA"};
 
-/// La suma de los importes impresos de los controles dados (los que faltan no suman).
-Importe SumaImpresa(const std::map<QString, QString>& textos, const QStringList& controles) {
-    Importe s;
-    for (const QString& c : controles)
-        if (const auto it = textos.find(c); it != textos.end()) s += Reportes::NumeroDeTexto(it->second);
-    return s;
-}
+using ImpresoLibro::Suma;
 
 /// Las columnas de importes impresas del renglón del comprobante `numero` ("" si no está).
-QString ImportesImpresos(const LibroImpreso& l, const QString& numero) {
+QString ImportesImpresos(const Impreso& l, const QString& numero) {
     for (const auto& r : l.renglones) {
         if (r.at(QStringLiteral("fldnumero")) != numero) continue;
         QStringList t;
@@ -456,12 +429,12 @@ TEST_P(LibroIva, CadaRenglonImpresoSumaSuTotalConCadaOpcionDelLibro) {
         for (const QString& tot : FilasTexto(filas, {"numero", "tot:N"})) EXPECT_TRUE(tot.endsWith(QLatin1String("|0.00"))) << tot.toStdString();
         for (const int numero : {250, 261}) {
             SCOPED_TRACE(numero);
-            const LibroImpreso l = ImprimirLibro(numero, filas);
+            const Impreso l = ImprimirLibro(numero, filas);
             ASSERT_EQ(int(l.renglones.size()), c.renglones);
             for (const auto& r : l.renglones)
-                EXPECT_EQ(SumaImpresa(r, ColumnasImporte).Texto(), Reportes::NumeroDeTexto(r.at("fldTotal")).Texto()) << r.at("fldnumero").toStdString();
+                EXPECT_EQ(Suma(r, ColumnasImporte).Texto(), Reportes::NumeroDeTexto(r.at("fldTotal")).Texto()) << r.at("fldnumero").toStdString();
             EXPECT_EQ(l.totales.at("fldTotTotal"), QString::fromLatin1(c.totalLibro));
-            EXPECT_EQ(SumaImpresa(l.totales, TotalesImporte).Texto(), Reportes::NumeroDeTexto(l.totales.at("fldTotTotal")).Texto());
+            EXPECT_EQ(Suma(l.totales, TotalesImporte).Texto(), Reportes::NumeroDeTexto(l.totales.at("fldTotTotal")).Texto());
             EXPECT_EQ(ImportesImpresos(l, "A 0003-00000004"), QString::fromLatin1(c.bebidas));
             EXPECT_EQ(ImportesImpresos(l, "A 0003-00000005"), QString::fromLatin1(c.noInscripto));
             EXPECT_EQ(ImportesImpresos(l, "A 0003-00000006"), QString::fromLatin1(c.licores));
@@ -471,9 +444,135 @@ TEST_P(LibroIva, CadaRenglonImpresoSumaSuTotalConCadaOpcionDelLibro) {
     }
     // La hoja del libro vacío muestra cada importe en 0.
     for (const int numero : {250, 261}) {
-        const LibroImpreso vacio = ImprimirLibro(numero, basLibroIVA::SinMovimientos(credito, QDate(2024, 3, 1), QStringLiteral("SIN MOVIMIENTOS"), true, true));
+        const Impreso vacio = ImprimirLibro(numero, basLibroIVA::SinMovimientos(credito, QDate(2024, 3, 1), QStringLiteral("SIN MOVIMIENTOS"), true, true));
         ASSERT_EQ(vacio.renglones.size(), 1u);
         for (const QString& c : ColumnasImporte) EXPECT_EQ(vacio.renglones[0].at(c), "0.00") << numero << " " << c.toStdString();
+    }
+}
+
+TEST_P(LibroIva, ElFolioLaRubricaYElLibroSeImprimenSoloDadosYLaParteDelLibroDeComprasEsElProveedor) {
+    Marzo();
+    struct Caso {
+        qint64 folio, rubrica, libro;
+        QString cuentas;
+        QString parte;
+    };
+    const Caso casos[] = {
+        {7, 12, 3, QString::number(credito), "Proveedor"},
+        {0, 0, 0, QString::number(credito), "Proveedor"},
+        {0, 12, 0, QString::number(debito), "Cliente"},
+        {7, 0, 3, QStringLiteral("%1,%2").arg(credito).arg(debito), "Cliente/Proveedor"},
+    };
+    // Lo que se ve del pedido impreso: el encabezado, cada texto separado por ";".
+    auto impreso = [&](const PedidoReporte& r) { return ExportadoTxt(carpeta(), r.Numero, r.Filas, r.Valores).join('\n'); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cuentas.toStdString());
+        clsIVA::PedidoLibro p = Pedido();
+        p.lngFolio = c.folio;
+        p.lngRubrica = c.rubrica;
+        p.lngNroLibro = c.libro;
+        p.lngCtaContableId = c.cuentas;
+        PedidoReporte pedido;
+        {
+            GrabadorReportes::Guardia g;
+            clsIVA().getLibroIVA(p);
+            ASSERT_EQ(g->Pedidos.size(), 1u);
+            pedido = g->Pedidos[0];
+        }
+        EXPECT_EQ(pedido.Valor("FldFolio").value_or(QVariant()).toLongLong(), c.folio);
+        const QString texto = impreso(pedido);
+        EXPECT_EQ(texto.contains(QLatin1String("Folio:;7")), c.folio != 0) << texto.toStdString();
+        EXPECT_EQ(texto.contains(QLatin1String("Folio:")), c.folio != 0);
+        EXPECT_EQ(texto.contains(QString::fromUtf8("Rúbrica:;00000012")), c.rubrica != 0);
+        EXPECT_EQ(texto.contains(QString::fromUtf8("Rúbrica:")), c.rubrica != 0);
+        EXPECT_EQ(texto.contains(QLatin1String("Libro:;3")), c.libro != 0);
+        EXPECT_EQ(texto.contains(QLatin1String("Libro:")), c.libro != 0);
+        EXPECT_FALSE(texto.contains(QLatin1String("00000000")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Fecha;Comprobante;Número;%1;Cond.;CUIT").arg(c.parte))) << texto.toStdString();
+    }
+    // El libro por provincia vacío (la hoja del 250) tampoco imprime lo que no se dio.
+    PedidoReporte vacio;
+    {
+        GrabadorReportes::Guardia g;
+        clsIVA().getLibroIVAProvincia(QDate(2024, 5, 1), QDate(2024, 5, 31), QString::number(credito), 0, "LIBRO", 0, 0, 0, false, false);
+        ASSERT_EQ(g->Pedidos.size(), 1u);
+        vacio = g->Pedidos[0];
+    }
+    const QString texto = impreso(vacio);
+    for (const char* t : {"Folio:", "Rúbrica:", "Libro:"}) EXPECT_FALSE(texto.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(texto.contains(QLatin1String("SIN MOVIMIENTOS")));
+}
+
+/// Lo que ocupa a lo ancho lo dibujado de un texto de la hoja: su lugar si es un dato, lo que ocupa
+/// la cifra más ancha que entra en un importe, o el rótulo (en varios renglones si los tiene).
+std::pair<double, double> Ocupa(const Reportes::Control& c, const QString& texto) {
+    Reportes::Elemento e;
+    e.rect = QRect(c.Left, c.Top, c.Width, c.Height);
+    e.texto = texto;
+    e.tamano = c.Tamano;
+    e.negrita = c.Negrita;
+    e.alineacion = c.Alinear == Reportes::Alineacion::Derecha ? 1 : 0;
+    QFont letra(QStringLiteral("DejaVu Sans"));
+    letra.setBold(c.Negrita);
+    letra.setPixelSize(qRound(Reportes::TrazoTexto(e).tamano * 20));
+    double ancho = QFontMetricsF(letra).horizontalAdvance(texto);
+    if (c.Height >= qRound(c.Tamano * 20 * 2.3))
+        ancho = QFontMetricsF(letra).boundingRect(QRectF(e.rect), Qt::TextWordWrap | Qt::AlignRight, texto).width();
+    if (e.alineacion == 1) return {c.Left + c.Width - ancho, double(c.Left + c.Width)};
+    return {double(c.Left), c.Left + ancho};
+}
+
+TEST(DisenosLibroIva, LosRotulosYLasCifrasMasAnchasTienenLugarSinTocarseEnCadaLibro) {
+    // Entre un texto y el siguiente de la misma línea queda al menos el ancho de dos espacios.
+    const double aire = 2 * Reportes::AnchoTexto(QStringLiteral(" "), 7, true);
+    const QString cifra = QStringLiteral("-99,999,999.99");
+    const QStringList partes = {"Cliente", "Proveedor", "Cliente/Proveedor"};
+    for (const int numero : {250, 261, 265, 266, 267, 159}) {
+        SCOPED_TRACE(numero);
+        const Reportes::Diseno d = ImpresoLibro::Diseno(numero);
+        // Los rótulos de las columnas, con cada texto que les pone quien imprime.
+        for (int variante = 0; variante < 3; ++variante) {
+            basLibroIVA::Reparto r;
+            r.percepIva = basLibroIVA::PercepcionesEnPercepIVA(variante);
+            const auto [percepIva, percepOtras] = basLibroIVA::RotulosPercepciones(r);
+            std::vector<std::pair<std::pair<double, double>, QString>> rotulos;
+            for (const Reportes::Control& c : d.Sec(Reportes::PageHeader).Controles) {
+                if (!c.EsEtiqueta() || c.Top != 1190) continue;
+                QString t = c.Caption;
+                if (c.Nombre == QLatin1String("lblParte")) t = partes[variante];
+                if (c.Nombre == QLatin1String("lblPercepIVA")) t = percepIva;
+                if (c.Nombre == QLatin1String("lblPercepOtras")) t = percepOtras;
+                rotulos.push_back({Ocupa(c, t), t});
+                EXPECT_LE(Ocupa(c, t).second - Ocupa(c, t).first, c.Width + 0.5) << t.toStdString();
+            }
+            ASSERT_GT(rotulos.size(), 8u);
+            std::sort(rotulos.begin(), rotulos.end());
+            for (size_t i = 1; i < rotulos.size(); ++i)
+                EXPECT_GE(rotulos[i].first.first - rotulos[i - 1].first.second, aire)
+                    << rotulos[i - 1].second.toStdString() << " | " << rotulos[i].second.toStdString();
+        }
+        // Los renglones: la cifra más ancha de cada importe entra y deja dos espacios hasta el dato
+        // vecino; un texto que llena su lugar, uno.
+        struct Dato {
+            std::pair<double, double> ocupa;
+            QString nombre;
+            bool importe;
+            bool operator<(const Dato& o) const { return ocupa < o.ocupa; }
+        };
+        std::vector<Dato> datos;
+        for (const Reportes::Control& c : d.Sec(Reportes::Detail).Controles) {
+            // Las cifras van a la derecha: la más ancha de un importe o de una alícuota.
+            const bool importe = c.Alinear == Reportes::Alineacion::Derecha;
+            const QString mayor = c.Formato == QLatin1String("##,###,##0.00") ? cifra : c.Formato == QLatin1String("#0.00") ? QStringLiteral("10.50")
+                                                                                                                         : QStringLiteral("9999");
+            datos.push_back({importe ? Ocupa(c, mayor) : std::pair<double, double>(c.Left, c.Left + c.Width), c.Nombre, importe});
+            if (importe) EXPECT_LE(Reportes::AnchoTexto(mayor, c.Tamano, c.Negrita), c.Width) << c.Nombre.toStdString();
+        }
+        std::sort(datos.begin(), datos.end());
+        const double espacio = Reportes::AnchoTexto(QStringLiteral(" "), d.Sec(Reportes::Detail).Controles.front().Tamano, false);
+        for (size_t i = 1; i < datos.size(); ++i)
+            EXPECT_GE(datos[i].ocupa.first - datos[i - 1].ocupa.second, (datos[i].importe || datos[i - 1].importe ? 2 : 1) * espacio)
+                << datos[i - 1].nombre.toStdString() << " | " << datos[i].nombre.toStdString();
     }
 }
 
@@ -486,14 +585,14 @@ TEST_P(LibroIva, LosImportesMasGrandesYElNombreDeLaParteSeImprimenEnteros) {
             c.columna(columna, Monto("-99999999.99"));
         crearComprobanteIva(c);
     }
-    const LibroImpreso l = ImprimirLibro(250, clsIVA().FilasLibroIVA(Pedido()));
+    const Impreso l = ImprimirLibro(250, clsIVA().FilasLibroIVA(Pedido()));
     ASSERT_EQ(l.renglones.size(), 2u);
     EXPECT_TRUE(l.desajustes.isEmpty()) << l.desajustes.join(" | ").toStdString();
     EXPECT_EQ(l.renglones[0].at("fldCliente"), nombre);
     for (const QString& c : ColumnasImporte) EXPECT_EQ(l.renglones[0].at(c), "-99,999,999.99") << c.toStdString();
     EXPECT_EQ(l.totales.at("fldTotTotal"), "-199,999,999.98");
     // El 261 (con el número de ingresos brutos) corta el nombre largo con "…" y deja enteras las cifras.
-    const LibroImpreso local = ImprimirLibro(261, clsIVA().FilasLibroIVA(Pedido()));
+    const Impreso local = ImprimirLibro(261, clsIVA().FilasLibroIVA(Pedido()));
     EXPECT_TRUE(local.desajustes.isEmpty()) << local.desajustes.join(" | ").toStdString();
     for (const QString& c : ColumnasImporte) EXPECT_EQ(local.renglones[0].at(c), "-99,999,999.99") << c.toStdString();
 }
