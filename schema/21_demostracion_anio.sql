@@ -3910,52 +3910,28 @@ UPDATE DetFac SET codiva_d = 2, tiva21_d = 159600.00, totall_d = 1679600.00
 -- 4. Los totales de los comprobantes sin asiento, los de sus renglones: el IVA de cada alícuota con su
 --    base y su total (sin el impuesto interno), el total con el impuesto interno y el saldo igual al
 --    total. Los de la salida y el remito del punto 77, sin importes, en cero.
-UPDATE TotFac SET
-    gravad_t = (SELECT SUM(d.tgravad_d) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t AND d.letraa_d = TotFac.letraa_t
-      AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    exento_t = (SELECT SUM(d.texento_d) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t AND d.letraa_d = TotFac.letraa_t
-      AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    ivains_t = (SELECT SUM(d.tiva21_d) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t AND d.letraa_d = TotFac.letraa_t
-      AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    impint_t = (SELECT SUM(d.impint_d) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t AND d.letraa_d = TotFac.letraa_t
-      AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    totall_t = (SELECT SUM(d.totall_d) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t AND d.letraa_d = TotFac.letraa_t
-      AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    saldoo_t = (SELECT SUM(d.totall_d) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t AND d.letraa_d = TotFac.letraa_t
-      AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    iva21_t = (SELECT SUM(CASE WHEN d.codiva_d = 3 THEN d.tiva21_d ELSE 0 END) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t
-      AND d.letraa_d = TotFac.letraa_t AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    iva105_t = (SELECT SUM(CASE WHEN d.codiva_d = 2 THEN d.tiva21_d ELSE 0 END) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t
-      AND d.letraa_d = TotFac.letraa_t AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    iva27_t = (SELECT SUM(CASE WHEN d.codiva_d = 4 THEN d.tiva21_d ELSE 0 END) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t
-      AND d.letraa_d = TotFac.letraa_t AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    basImp21_t = (SELECT SUM(CASE WHEN d.codiva_d = 3 THEN d.tgravad_d ELSE 0 END) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t
-      AND d.letraa_d = TotFac.letraa_t AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    basImp105_t = (SELECT SUM(CASE WHEN d.codiva_d = 2 THEN d.tgravad_d ELSE 0 END) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t
-      AND d.letraa_d = TotFac.letraa_t AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    basImp27_t = (SELECT SUM(CASE WHEN d.codiva_d = 4 THEN d.tgravad_d ELSE 0 END) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t
-      AND d.letraa_d = TotFac.letraa_t AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    total21_t = (SELECT SUM(CASE WHEN d.codiva_d = 3 THEN d.totall_d - d.impint_d ELSE 0 END) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t
-      AND d.letraa_d = TotFac.letraa_t AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    total105_t = (SELECT SUM(CASE WHEN d.codiva_d = 2 THEN d.totall_d - d.impint_d ELSE 0 END) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t
-      AND d.letraa_d = TotFac.letraa_t AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    total27_t = (SELECT SUM(CASE WHEN d.codiva_d = 4 THEN d.totall_d - d.impint_d ELSE 0 END) FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t
-      AND d.letraa_d = TotFac.letraa_t AND d.sucurs_d = TotFac.sucurs_t AND d.numero_d = TotFac.numero_t),
-    ivanin_t = 0, dtorgo_t = 0,
-    codcli_t = COALESCE(codcli_t, (SELECT c.codcli_c FROM CabFac c WHERE c.tipooo_c = TotFac.tipooo_t AND c.letraa_c = TotFac.letraa_t
-      AND c.sucurs_c = TotFac.sucurs_t AND c.numero_c = TotFac.numero_t)),
-    estado_t = COALESCE(estado_t, (SELECT c.estado_c FROM CabFac c WHERE c.tipooo_c = TotFac.tipooo_t AND c.letraa_c = TotFac.letraa_t
-      AND c.sucurs_c = TotFac.sucurs_t AND c.numero_c = TotFac.numero_t))
-  WHERE EXISTS (SELECT 1 FROM CabFac c WHERE c.tipooo_c = TotFac.tipooo_t AND c.letraa_c = TotFac.letraa_t AND c.sucurs_c = TotFac.sucurs_t
-      AND c.numero_c = TotFac.numero_t AND c.tipooo_c IN ('FC', 'NC', 'ND') AND COALESCE(c.asient_c, 0) = 0)
-    AND EXISTS (SELECT 1 FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t AND d.letraa_d = TotFac.letraa_t AND d.sucurs_d = TotFac.sucurs_t
-      AND d.numero_d = TotFac.numero_t);
+UPDATE TotFac SET gravad_t = s.gravado, exento_t = s.exento, ivains_t = s.iva, impint_t = s.interno, totall_t = s.total, saldoo_t = s.total,
+    iva21_t = s.iva21, iva105_t = s.iva105, iva27_t = s.iva27, basImp21_t = s.base21, basImp105_t = s.base105, basImp27_t = s.base27,
+    total21_t = s.total21, total105_t = s.total105, total27_t = s.total27, ivanin_t = 0, dtorgo_t = 0,
+    codcli_t = COALESCE(TotFac.codcli_t, s.cliente), estado_t = COALESCE(TotFac.estado_t, s.estado)
+  FROM (
+    SELECT d.tipooo_d AS tipo, d.letraa_d AS letra, d.sucurs_d AS punto, d.numero_d AS numero, MIN(c.codcli_c) AS cliente, MIN(c.estado_c) AS estado,
+      SUM(d.tgravad_d) AS gravado, SUM(d.texento_d) AS exento, SUM(d.tiva21_d) AS iva, SUM(d.impint_d) AS interno, SUM(d.totall_d) AS total,
+      SUM(CASE WHEN d.codiva_d = 3 THEN d.tiva21_d ELSE 0 END) AS iva21, SUM(CASE WHEN d.codiva_d = 2 THEN d.tiva21_d ELSE 0 END) AS iva105,
+      SUM(CASE WHEN d.codiva_d = 4 THEN d.tiva21_d ELSE 0 END) AS iva27, SUM(CASE WHEN d.codiva_d = 3 THEN d.tgravad_d ELSE 0 END) AS base21,
+      SUM(CASE WHEN d.codiva_d = 2 THEN d.tgravad_d ELSE 0 END) AS base105, SUM(CASE WHEN d.codiva_d = 4 THEN d.tgravad_d ELSE 0 END) AS base27,
+      SUM(CASE WHEN d.codiva_d = 3 THEN d.totall_d - d.impint_d ELSE 0 END) AS total21,
+      SUM(CASE WHEN d.codiva_d = 2 THEN d.totall_d - d.impint_d ELSE 0 END) AS total105,
+      SUM(CASE WHEN d.codiva_d = 4 THEN d.totall_d - d.impint_d ELSE 0 END) AS total27
+    FROM CabFac c INNER JOIN DetFac d ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c
+    WHERE c.tipooo_c IN ('FC', 'NC', 'ND') AND COALESCE(c.asient_c, 0) = 0
+    GROUP BY d.tipooo_d, d.letraa_d, d.sucurs_d, d.numero_d) s
+  WHERE TotFac.tipooo_t = s.tipo AND TotFac.letraa_t = s.letra AND TotFac.sucurs_t = s.punto AND TotFac.numero_t = s.numero;
 UPDATE TotFac SET gravad_t = 0, exento_t = 0, ivains_t = 0, ivanin_t = 0, impint_t = 0, totall_t = 0, saldoo_t = 0, dtorgo_t = 0,
-    codcli_t = COALESCE(codcli_t, (SELECT c.codcli_c FROM CabFac c WHERE c.tipooo_c = TotFac.tipooo_t AND c.letraa_c = TotFac.letraa_t
-      AND c.sucurs_c = TotFac.sucurs_t AND c.numero_c = TotFac.numero_t)),
-    estado_t = COALESCE(estado_t, (SELECT c.estado_c FROM CabFac c WHERE c.tipooo_c = TotFac.tipooo_t AND c.letraa_c = TotFac.letraa_t
-      AND c.sucurs_c = TotFac.sucurs_t AND c.numero_c = TotFac.numero_t))
-  WHERE totall_t IS NULL AND sucurs_t = 77 AND tipooo_t IN ('PS', 'RS')
+    codcli_t = COALESCE(TotFac.codcli_t, c.codcli_c), estado_t = COALESCE(TotFac.estado_t, c.estado_c)
+  FROM CabFac c
+  WHERE c.tipooo_c = TotFac.tipooo_t AND c.letraa_c = TotFac.letraa_t AND c.sucurs_c = TotFac.sucurs_t AND c.numero_c = TotFac.numero_t
+    AND TotFac.totall_t IS NULL AND TotFac.sucurs_t = 77 AND TotFac.tipooo_t IN ('PS', 'RS')
     AND NOT EXISTS (SELECT 1 FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t AND d.letraa_d = TotFac.letraa_t AND d.sucurs_d = TotFac.sucurs_t
       AND d.numero_d = TotFac.numero_t AND COALESCE(d.totall_d, 0) <> 0);
 -- 5. Los números de asiento, por fecha (la factura A 0033-00000104, anulada, también: su asiento quedó
@@ -3987,46 +3963,37 @@ UPDATE CabFac SET asient_c = CASE
 --    y la contrapartida por el total, cada renglón con la parte y el vencimiento del comprobante. El de la
 --    anulada, con sus renglones en cero y "Cancelado" en la nota, como los deja la anulación.
 INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto)
-  SELECT r.cuenta, p.Codigo, r.concepto,
-    CASE WHEN r.anulado = 1 THEN r.nota || ' Cancelado' ELSE r.nota END,
-    CASE WHEN r.anulado = 1 THEN 0 WHEN r.debe = 1 THEN r.importe ELSE 0 END,
-    CASE WHEN r.anulado = 1 THEN 0 WHEN r.debe = 1 THEN 0 ELSE r.importe END,
-    r.asiento, r.fecha, r.cliente, 0, 0, r.fvto
+  SELECT r.cuenta, p.Codigo,
+    c.tipooo_c || '-' || c.letraa_c || '-' || CAST(c.sucurs_c AS VARCHAR(10)) || '-' || CAST(c.numero_c AS VARCHAR(10)),
+    CASE WHEN c.tipooo_c = 'NC' THEN 'Nota de Crédito' ELSE 'Factura' END || r.nota || c.letraa_c
+      || CASE WHEN c.estado_c = 'B' THEN ' Cancelado' ELSE '' END,
+    CASE WHEN c.estado_c <> 'B' AND ((c.tipooo_c = 'NC' AND r.contrapartida = 0) OR (c.tipooo_c <> 'NC' AND r.contrapartida = 1)) THEN r.importe
+      ELSE 0 END,
+    CASE WHEN c.estado_c <> 'B' AND ((c.tipooo_c = 'NC' AND r.contrapartida = 1) OR (c.tipooo_c <> 'NC' AND r.contrapartida = 0)) THEN r.importe
+      ELSE 0 END,
+    c.asient_c, c.fecemi_c, c.codcli_c, 0, 0, CASE WHEN r.vencehoy = 1 THEN c.fecemi_c ELSE c.fecvto_c END
   FROM (
-    SELECT c.asient_c AS asiento, d.subnum_d * 2 AS orden, a.impvenid AS cuenta, d.tgravad_d + d.texento_d AS importe,
-      CASE WHEN c.tipooo_c = 'NC' THEN 1 ELSE 0 END AS debe,
-      CASE WHEN c.tipooo_c = 'NC' THEN 'Nota de Crédito ' ELSE 'Factura ' END || c.letraa_c AS nota, c.fecvto_c AS fvto,
-      c.tipooo_c || '-' || c.letraa_c || '-' || CAST(c.sucurs_c AS VARCHAR(10)) || '-' || CAST(c.numero_c AS VARCHAR(10)) AS concepto,
-      c.fecemi_c AS fecha, c.codcli_c AS cliente, CASE WHEN c.estado_c = 'B' THEN 1 ELSE 0 END AS anulado
+    SELECT c.asient_c AS asiento, d.subnum_d * 2 AS orden, a.impvenid AS cuenta, d.tgravad_d + d.texento_d AS importe, ' ' AS nota,
+      0 AS contrapartida, 0 AS vencehoy
     FROM CabFac c INNER JOIN DetFac d ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c
       INNER JOIN ArticulosFac a ON a.ArticuloFacId = d.ArticuloId_d
     WHERE c.asient_c BETWEEN 36000001 AND 36000020
     UNION ALL
-    SELECT c.asient_c, d.subnum_d * 2 + 1, (SELECT MIN(VentasCtaContableImpInt) FROM Parametros), d.impint_d,
-      CASE WHEN c.tipooo_c = 'NC' THEN 1 ELSE 0 END,
-      CASE WHEN c.tipooo_c = 'NC' THEN 'Nota de Crédito -' ELSE 'Factura -' END || c.letraa_c, c.fecemi_c,
-      c.tipooo_c || '-' || c.letraa_c || '-' || CAST(c.sucurs_c AS VARCHAR(10)) || '-' || CAST(c.numero_c AS VARCHAR(10)),
-      c.fecemi_c, c.codcli_c, CASE WHEN c.estado_c = 'B' THEN 1 ELSE 0 END
+    SELECT c.asient_c, d.subnum_d * 2 + 1, (SELECT MIN(VentasCtaContableImpInt) FROM Parametros), d.impint_d, ' -', 0, 1
     FROM CabFac c INNER JOIN DetFac d ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c
     WHERE c.asient_c BETWEEN 36000001 AND 36000020 AND d.impint_d > 0
     UNION ALL
-    SELECT c.asient_c, 100000, (SELECT MIN(VentasCtaContableIVAInsc) FROM Parametros), t.ivains_t,
-      CASE WHEN c.tipooo_c = 'NC' THEN 1 ELSE 0 END,
-      CASE WHEN c.tipooo_c = 'NC' THEN 'Nota de Crédito -' ELSE 'Factura -' END || c.letraa_c, c.fecvto_c,
-      c.tipooo_c || '-' || c.letraa_c || '-' || CAST(c.sucurs_c AS VARCHAR(10)) || '-' || CAST(c.numero_c AS VARCHAR(10)),
-      c.fecemi_c, c.codcli_c, CASE WHEN c.estado_c = 'B' THEN 1 ELSE 0 END
+    SELECT c.asient_c, 100000, (SELECT MIN(VentasCtaContableIVAInsc) FROM Parametros), t.ivains_t, ' -', 0, 0
     FROM CabFac c INNER JOIN TotFac t ON t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c AND t.numero_t = c.numero_c
     WHERE c.asient_c BETWEEN 36000001 AND 36000020 AND t.ivains_t > 0
     UNION ALL
     SELECT c.asient_c, 100001,
       CASE WHEN c.formaa_c = 1 THEN (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101')
         ELSE (SELECT k.CuentaContableId FROM Clientes x INNER JOIN Categorias k ON k.CategoriaId = x.CategoriaId WHERE x.ClienteId = c.codcli_c) END,
-      t.totall_t, CASE WHEN c.tipooo_c = 'NC' THEN 0 ELSE 1 END,
-      CASE WHEN c.tipooo_c = 'NC' THEN 'Nota de Crédito - ' ELSE 'Factura - ' END || c.letraa_c, c.fecvto_c,
-      c.tipooo_c || '-' || c.letraa_c || '-' || CAST(c.sucurs_c AS VARCHAR(10)) || '-' || CAST(c.numero_c AS VARCHAR(10)),
-      c.fecemi_c, c.codcli_c, CASE WHEN c.estado_c = 'B' THEN 1 ELSE 0 END
+      t.totall_t, ' - ', 1, 0
     FROM CabFac c INNER JOIN TotFac t ON t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c AND t.numero_t = c.numero_c
     WHERE c.asient_c BETWEEN 36000001 AND 36000020) r
+  INNER JOIN CabFac c ON c.asient_c = r.asiento AND c.tipooo_c IN ('FC', 'NC')
   INNER JOIN PlanCuentas p ON p.CuentaContableId = r.cuenta
   WHERE NOT EXISTS (SELECT 1 FROM Asientos x WHERE x.NroAsiento = r.asiento)
   ORDER BY r.asiento, r.orden;
@@ -4083,14 +4050,10 @@ INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH
   WHERE c.asient_c BETWEEN 36000001 AND 36000020 AND c.formaa_c = 2 AND c.estado_c <> 'B'
     AND NOT EXISTS (SELECT 1 FROM CtaCte k WHERE k.ClienteId = c.codcli_c AND k.NroAsiento = c.asient_c);
 -- 9. La factura A 0033-00000104 como la deja la anulación: su leyenda, sus totales y sus renglones en cero.
-UPDATE TotFac SET gravad_t = 0, ivains_t = 0, totall_t = 0, estado_t = 'B'
-  WHERE tipooo_t = 'FC' AND letraa_t = 'A' AND sucurs_t = 33 AND numero_t = 104
-    AND EXISTS (SELECT 1 FROM CabFac c WHERE c.tipooo_c = 'FC' AND c.letraa_c = 'A' AND c.sucurs_c = 33 AND c.numero_c = 104 AND c.estado_c = 'B'
-      AND c.asient_c = 36000009);
-UPDATE DetFac SET presde_d = 0, precde_d = 0, totall_d = 0, tiva21_d = 0, tiva10_d = 0, tgravad_d = 0, texento_d = 0, estado_d = 'B'
-  WHERE tipooo_d = 'FC' AND letraa_d = 'A' AND sucurs_d = 33 AND numero_d = 104
-    AND EXISTS (SELECT 1 FROM CabFac c WHERE c.tipooo_c = 'FC' AND c.letraa_c = 'A' AND c.sucurs_c = 33 AND c.numero_c = 104 AND c.estado_c = 'B'
-      AND c.asient_c = 36000009);
+UPDATE TotFac SET gravad_t = 0, ivains_t = 0, totall_t = 0
+  WHERE tipooo_t = 'FC' AND letraa_t = 'A' AND sucurs_t = 33 AND numero_t = 104 AND estado_t = 'B';
+UPDATE DetFac SET presde_d = 0, precde_d = 0, totall_d = 0, tiva21_d = 0, tiva10_d = 0, tgravad_d = 0, texento_d = 0
+  WHERE tipooo_d = 'FC' AND letraa_d = 'A' AND sucurs_d = 33 AND numero_d = 104 AND estado_d = 'B';
 UPDATE CabFac SET leyend_c = 'COMPROBANTE CANCELADO'
   WHERE tipooo_c = 'FC' AND letraa_c = 'A' AND sucurs_c = 33 AND numero_c = 104 AND estado_c = 'B' AND asient_c = 36000009;
 -- 10. El arqueo de ADMIN del 11/12/2026 cubre todo lo anterior de su caja, también lo que entró por las
@@ -4102,17 +4065,9 @@ UPDATE ArqueoCaja SET mon05 = 1, mon10 = 1, mon25 = 1, mon50 = 0, mon1 = 1, bill
     Pago = 33870.00, Saldo = 8654506.40, Arqueo = 8654506.40
   WHERE Nro = 1 AND UsuarioId = 1 AND ImpTotCaja = 4079371.40 AND Cobro = 4079371.40 AND Pago = 0
     AND EXISTS (SELECT 1 FROM Asientos WHERE NroAsiento = 36000012 AND Codigo = '01010101' AND Debe = 2104625.00);
-UPDATE Asientos SET Debe = 8649506.40
-  WHERE NroAsiento = 30000001 AND Codigo = '01010106' AND Debe = 4074371.40
-    AND EXISTS (SELECT 1 FROM ArqueoCaja WHERE Nro = 1 AND UsuarioId = 1 AND ImpRetiroCaja = 8649506.40);
-UPDATE Asientos SET Haber = 8649506.40
-  WHERE NroAsiento = 30000001 AND Codigo = '01010101' AND Haber = 4074371.40
-    AND EXISTS (SELECT 1 FROM ArqueoCaja WHERE Nro = 1 AND UsuarioId = 1 AND ImpRetiroCaja = 8649506.40);
-UPDATE Asientos SET Haber = 8649506.40
-  WHERE NroAsiento = 30000004 AND Codigo = '01010106' AND Haber = 4074371.40
-    AND EXISTS (SELECT 1 FROM ArqueoCaja WHERE Nro = 1 AND UsuarioId = 1 AND ImpRetiroCaja = 8649506.40);
-UPDATE Asientos SET Debe = 8649506.40
-  WHERE NroAsiento = 30000004 AND Codigo = '01010102' AND Debe = 4074371.40
+UPDATE Asientos SET Debe = CASE WHEN Debe = 4074371.40 THEN 8649506.40 ELSE Debe END,
+    Haber = CASE WHEN Haber = 4074371.40 THEN 8649506.40 ELSE Haber END
+  WHERE NroAsiento IN (30000001, 30000004) AND Codigo IN ('01010101', '01010102', '01010106') AND (Debe = 4074371.40 OR Haber = 4074371.40)
     AND EXISTS (SELECT 1 FROM ArqueoCaja WHERE Nro = 1 AND UsuarioId = 1 AND ImpRetiroCaja = 8649506.40);
 UPDATE Asientos SET ArqueoId = (SELECT arqueocajaid FROM ArqueoCaja WHERE Nro = 1 AND UsuarioId = 1)
   WHERE NroAsiento BETWEEN 36000001 AND 36000020 AND CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101')
