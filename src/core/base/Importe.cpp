@@ -78,10 +78,11 @@ bool escaladoDeDouble(double d, int decimales, __int128 tope, __int128& r) {
     // última cifra del producto: lejos de una mitad redondean al mismo entero, sin escribir d.
     const double y = a * potencias[decimales];
     if (y < 4503599627370496.0) {   // 2^52: el producto todavía tiene fracción
-        const double piso = std::floor(y);
-        const double ulp = std::nextafter(y, INFINITY) - y;
-        if (std::fabs(y - piso - 0.5) > 4 * ulp) {
-            r = __int128(int64_t(y - piso > 0.5 ? piso + 1 : piso));
+        const int64_t piso = int64_t(y);
+        const double fraccion = y - double(piso);
+        // y · 2^-50 es al menos cuatro unidades de la última cifra de y.
+        if (std::fabs(fraccion - 0.5) > y * 0x1p-50) {
+            r = __int128(fraccion > 0.5 ? piso + 1 : piso);
             if (r > tope) return false;
             if (d < 0) r = -r;
             return true;

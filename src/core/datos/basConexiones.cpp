@@ -1493,9 +1493,12 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
             if (t == QMetaType::Bool) col.agregar(QVariant(v.toBool() ? 1 : 0));
             else col.agregar(v);
             break;
-        case Conv::Dinamico:
+        case Conv::Dinamico: {
             // Un double que no cabe en un importe (no es dinero: una cuenta de la consulta) queda double.
-            if (t == QMetaType::Double && Importe::Cabe(v.toDouble())) col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
+            __int128 diezmilesimos = 0;
+            if (t == QMetaType::Double && Importe::EscaladoDeDouble(v.toDouble(), 4, diezmilesimos) && diezmilesimos <= INT64_MAX &&
+                diezmilesimos >= -__int128(INT64_MAX))
+                col.agregarImporte(int64_t(diezmilesimos));
             else if (t == tipoTexto && esFechaGuardadaSQLite(*static_cast<const QString*>(v.constData()))) {
                 // Una expresión que da una fecha (CASE ... THEN Fvto END) la trae en la forma
                 // en que SQLite guarda las fechas: se lee como fecha, igual que en PostgreSQL.
@@ -1506,6 +1509,7 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
                 else col.agregar(v);
             } else col.agregar(v);
             break;
+        }
         }
     };
     // PostgreSQL con el resultado entero sabe cuántas filas son.
