@@ -641,20 +641,42 @@ void FrmArticulosFac::CadenaPrecios() {
     const Importe b = Formato::LeerNumero(form_.TxtData[TxtPrecioBaseArt]->text());
     const Importe p = Formato::LeerNumero(txt_[12]->text());
     const Importe u = Formato::LeerNumero(txt_[14]->text());
-    const Importe costo = p.EsCero() ? b : MonedaPrecio(ExactoDe(b) + PorcentajeExacto(-b, p));
-    const Importe sinIva = p.EsCero() && u.EsCero() ? b : MonedaPrecio(ConIvaExacto(costo, u));
-    const Importe interno = !impuestoFijo_.EsCero() ? impuestoFijo_
-                                                    : RedondeoPrecio(PorcentajeExacto(sinIva, impuestoPorcentaje_), 4, Mitades::AlPar);
-    txt_[13]->setText(PlanoArt(costo));
-    txt_[15]->setText(PlanoArt(sinIva));
-    txt_[16]->setText(PlanoArt(MonedaPrecio(ConIvaExacto(sinIva, ivains_)) + interno));
+    // Un precio que no cabe en un importe no se muestra dado vuelta: su cuadro y los que siguen
+    // quedan vacíos y se avisa con el mayor importe que admite el programa.
+    const struct {
+        QLineEdit* cuadro;
+        const char* sujeto;
+    } pasos[] = {{txt_[13], "El precio de costo"}, {txt_[15], "El precio sin IVA"}, {txt_[16], "El precio con IVA"}};
+    size_t paso = 0;
+    try {
+        const Importe costo = p.EsCero() ? b : MonedaPrecio(ExactoDe(b) + PorcentajeExacto(-b, p));
+        txt_[13]->setText(PlanoArt(costo));
+        ++paso;
+        const Importe sinIva = p.EsCero() && u.EsCero() ? b : MonedaPrecio(ConIvaExacto(costo, u));
+        txt_[15]->setText(PlanoArt(sinIva));
+        ++paso;
+        const Importe interno = !impuestoFijo_.EsCero() ? impuestoFijo_
+                                                        : RedondeoPrecio(PorcentajeExacto(sinIva, impuestoPorcentaje_), 4, Mitades::AlPar);
+        txt_[16]->setText(PlanoArt(MonedaPrecio(ConIvaExacto(sinIva, ivains_)) + interno));
+    } catch (const ErrorErp& e) {
+        if (e.Number != Importe::ErrorFueraDeRango) throw;
+        for (size_t i = paso; i < std::size(pasos); ++i) pasos[i].cuadro->clear();
+        Dialogos::Mensaje(Importe::DemasiadoGrande(QString::fromUtf8(pasos[paso].sujeto)), Dialogos::Exclamacion);
+    }
 }
 
 void FrmArticulosFac::CalcularUtilidad() {
     const Importe costo = Formato::LeerNumero(txt_[13]->text());
     const Importe sinIva = Formato::LeerNumero(txt_[15]->text());
-    const Importe u = costo.EsCero() ? Importe() : basPrecioExacto::CocienteRedondeado(sinIva * 100, costo, 4) - Importe(100);
-    txt_[14]->setText(PlanoArt(u));
+    try {
+        // sinIva × 100 / costo exacto, redondeado una sola vez a cuatro decimales.
+        const Importe u = costo.EsCero() ? Importe() : Importe::Proporcion(sinIva, Importe(100), costo, 4) - Importe(100);
+        txt_[14]->setText(PlanoArt(u));
+    } catch (const ErrorErp& e) {
+        if (e.Number != Importe::ErrorFueraDeRango) throw;
+        txt_[14]->clear();
+        Dialogos::Mensaje(Importe::DemasiadoGrande(QStringLiteral("El % Utilidad")), Dialogos::Exclamacion);
+    }
 }
 
 // ---- grilla, solapas, combos

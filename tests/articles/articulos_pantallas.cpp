@@ -470,6 +470,74 @@ TEST_P(PantallasArticulos, F1EnElArticuloAbreElBuscadorDeProveedoresConLoEscrito
     EXPECT_EQ(combo->TxtBuscar(1)->text(), "PORTON");
 }
 
+// Un precio calculado que no cabe en un importe se avisa con el mayor importe y su cuadro queda
+// vacío: antes 900000000000000 con IVA 21 % mostraba -755,674,407,370,955.16 sin una palabra.
+TEST_P(PantallasArticulos, UnPrecioQueNoCabeSeAvisaYNoSeMuestraDadoVuelta) {
+    crearArticulo(ArticuloPrueba(1, "PRIMERO"));
+    art = new FrmArticulosFac();
+    PantallaPrueba::Activar(art);
+    QComboBox* iva = art->Form().CmbData[0];
+    iva->setCurrentIndex(iva->findText("IVA 21 %"));
+    QLineEdit* base = art->Form().TxtData[11];
+    const QString mayor = QStringLiteral(" es demasiado grande: el mayor importe que admite el programa es 922,337,203,685,477.58, en más o en menos");
+    dialogos().Limpiar();
+    base->setText("900000000000000");
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El precio con IVA" + mayor});
+    EXPECT_EQ(art->Txt(13)->text(), "900000000000000");
+    EXPECT_EQ(art->Txt(15)->text(), "900000000000000");
+    EXPECT_EQ(art->Txt(16)->text(), "");
+    // La utilidad que no cabe, igual.
+    dialogos().Limpiar();
+    art->Txt(13)->setText("0.0001");
+    art->CalcularUtilidad();
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El % Utilidad" + mayor});
+    EXPECT_EQ(art->Txt(14)->text(), "");
+    // Lo que cabe se vuelve a mostrar.
+    dialogos().Limpiar();
+    base->setText("762000000000000");
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(art->Txt(16)->text(), "922020000000000");
+}
+
+// En el análisis de costos un importe que no cabe deja vacíos su cuadro y los que siguen, se avisa,
+// y "Grabar" lo vuelve a decir sin preguntar ni grabar nada: antes mano de obra 1000000000000 × 1000
+// mostraba -844,674,407,370,955.16 y "Grabar" lo guardaba en el precio base y en la lista.
+TEST_P(PantallasArticulos, UnCostoQueNoCabeSeAvisaYGrabarNoGuardaNada) {
+    Porton();
+    combo->NuevaVersion();
+    Agregar(chapa);
+    const QString mayor = QStringLiteral(" es demasiado grande: el mayor importe que admite el programa es 922,337,203,685,477.58, en más o en menos");
+    const QString antes = Valor("SELECT prebase FROM ArticulosFac WHERE ArticuloFacId = ?", {porton}) + "|" +
+                          Valor("SELECT PreUnitario FROM PreciosFac WHERE ArticuloFacId = ? AND ListaId = 1 AND SubListaId = 1", {porton});
+    Casilla(FrmCombo::PrecioManoObra, "1000000000000");
+    dialogos().Limpiar();
+    Casilla(FrmCombo::CantManoObra, "1000");
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El costo de mano de obra" + mayor});
+    EXPECT_EQ(combo->TxtCostoMaterial()->text(), "0.00");
+    for (QLineEdit* t : {combo->TxtCostoManoObra(), combo->TxtGastosGrales(), combo->TxtCargasSociales(), combo->TxtCostoFabrica(),
+                         combo->TxtCostoFabricaFinal(), combo->TxtPrecioVenta()})
+        EXPECT_EQ(t->text(), "") << t->objectName().toStdString();
+    dialogos().Limpiar();
+    combo->Command(7)->click();
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El costo de mano de obra" + mayor});
+    EXPECT_EQ(Valor("SELECT prebase FROM ArticulosFac WHERE ArticuloFacId = ?", {porton}) + "|" +
+                  Valor("SELECT PreUnitario FROM PreciosFac WHERE ArticuloFacId = ? AND ListaId = 1 AND SubListaId = 1", {porton}),
+              antes);
+    // Un renglón que no cabe tampoco se toma: la cantidad vuelve a la guardada.
+    dialogos().Limpiar();
+    combo->Fg1()->SetTextMatrix(1, 4, "99999999999999");
+    EXPECT_EQ(NumeroDeError([&] { combo->DespuesDeEditar(1, 4); }), Err::Negocio);
+    EXPECT_EQ(combo->Fg1()->TextMatrix(1, 4), "0.00");
+    EXPECT_EQ(Valor("SELECT cantidad FROM combos WHERE artcomboid = ?", {chapa}), "0");
+    // Con una cantidad que cabe, el cálculo cierra y "Grabar" guarda.
+    Casilla(FrmCombo::CantManoObra, "1");
+    EXPECT_EQ(combo->TxtPrecioVenta()->text(), "1000000000000.00");
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    combo->Command(7)->click();
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "El precio se guardó Correctamente"));
+    EXPECT_EQ(Valor("SELECT prebase FROM ArticulosFac WHERE ArticuloFacId = ?", {porton}), "1000000000000");
+}
+
 ERP_INSTANCIAR_MOTORES(PantallasArticulos);
 
 } // namespace
