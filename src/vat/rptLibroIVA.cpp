@@ -15,10 +15,13 @@ using namespace Reportes;
 
 namespace {
 
-/// ¿Se dio el dato del encabezado? Un número distinto de 0 ("00000000" no es una rúbrica).
+/// ¿Se dio el dato del encabezado? Un número distinto de 0 ("00000000" no es una rúbrica), el que
+/// se le pasó al reporte con su nombre o, sin él, el que trae el control mismo.
 bool Dado(const rptReporte& r, const QString& campo) {
     const std::optional<QVariant> v = r.ValorNombrado(campo);
-    return v && !NumeroDeTexto(v->toString()).EsCero();
+    const Reportes::Control* c = v ? nullptr : r.Layout().Sec(PageHeader).Buscar(campo);
+    const QString texto = v ? v->toString() : c ? rptReporte::Texto(*c) : QString();
+    return !texto.trimmed().isEmpty() && !NumeroDeTexto(texto).EsCero();
 }
 
 void EncabezadoLibroIVA(rptReporte& r) {
