@@ -1,4 +1,5 @@
 #include "ledger/FrmLibroDiario.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
@@ -10,12 +11,18 @@
 
 namespace {
 
-// Un cuadro que tiene que ser un número entero (el resumen): vacío o con otra cosa es un mensaje.
-qint64 EnteroDiario(const QLineEdit* t, const QString& nombre) {
-    bool ok = false;
-    const qint64 n = t->text().trimmed().toLongLong(&ok);
-    if (!ok) throw ErrorErp::Negocio(QStringLiteral("%1 debe ser un número entero").arg(nombre));
-    return n;
+// Un cuadro de número entero (el libro, el folio, el asiento desde el que se renumera), leído entero:
+// "12abc", "１２" o "1.5" no lo son y se dice (antes daban 12 o 0: "Libro N°: 0", sin renumerar). Vacío
+// es 0 donde el libro lo admite (el diario completo); en el resumen es un mensaje.
+qint64 EnteroDiario(const QLineEdit* t, const QString& nombre, bool vacioEsCero = false) {
+    const QString texto = t->text().trimmed();
+    if (texto.isEmpty() && vacioEsCero) return 0;
+    const Formato::Cifra c = Formato::LeerEntero(texto);
+    if (texto.isEmpty() || (c.Bien() && c.valor < Importe()))
+        throw ErrorErp::Negocio(QStringLiteral("%1 debe ser un número entero").arg(nombre));
+    if (!c.Bien()) throw ErrorErp::Negocio(c.Aviso(nombre));
+    if (const QString rechazo = basFunciones::RechazoCifraCaja(t, nombre); !rechazo.isEmpty()) throw ErrorErp::Negocio(rechazo);
+    return c.valor.Diezmilesimos() / Importe::Escala;
 }
 
 } // namespace
@@ -34,6 +41,8 @@ FrmLibroDiario::FrmLibroDiario(QWidget* padre)
                        {QStringLiteral("Resumido"), Control::Casilla, QString(), QString(), 0, 2700, 1980, 1800},
                        {QStringLiteral("Unificado"), Control::Casilla, QString(), QString(), 0, 5100, 1980, 1800}});
         for (QLineEdit* t : form_.TxtData) t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Los números se escriben por la edición tipada: una letra no entra y se ve por qué.
+        for (int i : {Libro, Folio, Renumerar}) basFunciones::InstalarEdicion(Txt(i));
         form_.AjustarEtiquetas();
         Botones(7260, 2820);
         setTabOrder(Desde(), Hasta());
@@ -45,7 +54,9 @@ FrmLibroDiario::FrmLibroDiario(QWidget* padre)
 void FrmLibroDiario::Imprimir() {
     const QDate desde = Desde()->date(), hasta = Hasta()->date();
     if (!Chk(0)->isChecked()) {
-        conta_.GetLibroDiario(desde, hasta, 0, ValorCuadro(Txt(Libro)), ValorCuadro(Txt(Folio)), ValorCuadro(Txt(Renumerar)),
+        conta_.GetLibroDiario(desde, hasta, 0, EnteroDiario(Txt(Libro), QStringLiteral("El Libro"), true),
+                              EnteroDiario(Txt(Folio), QStringLiteral("El Folio"), true),
+                              EnteroDiario(Txt(Renumerar), QStringLiteral("El asiento desde el que se renumera"), true),
                               Txt(Ejercicio)->text());
         return;
     }

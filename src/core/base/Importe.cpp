@@ -49,47 +49,64 @@ Importe Importe::DesdeDouble(double d) {
     return DesdeDiezmilesimos(EnRango(std::llround(d * double(Escala))));
 }
 
+Importe::Lectura Importe::DesdeCifras(bool negativo, QStringView enteros, QStringView decimales, int exponente, Importe& valor) {
+    valor = Importe();
+    const qsizetype n = enteros.size() + decimales.size();
+    const auto cifra = [&](qsizetype k) -> int {
+        if (k < 0 || k >= n) return 0;
+        const QChar c = k < enteros.size() ? enteros[k] : decimales[k - enteros.size()];
+        return c.unicode() - u'0';
+    };
+    // La primera cifra significativa y su potencia de diez: la cifra k vale 10^(coma - 1 - k).
+    qsizetype primera = 0;
+    while (primera < n && cifra(primera) == 0) ++primera;
+    if (primera == n) return Lectura::Bien;
+    const qint64 potencia = qint64(enteros.size()) + exponente - 1 - primera;
+    // Quince cifras enteras es el rango de un importe (922.337.203.685.477,5807).
+    if (potencia >= 15) return Lectura::FueraDeRango;
+    // Diezmilésimos: las cifras de potencia 10^14 a 10^-4; la de 10^-5 redondea.
+    __int128 v = 0;
+    for (qint64 p = potencia; p >= -4; --p) v = v * 10 + cifra(primera + (potencia - p));
+    if (potencia >= -5 && cifra(primera + (potencia + 5)) >= 5) v += 1;
+    if (v > INT64_MAX) return Lectura::FueraDeRango;
+    valor = DesdeDiezmilesimos(negativo ? -int64_t(v) : int64_t(v));
+    return Lectura::Bien;
+}
+
 Importe::Lectura Importe::Leer(const QString& texto, Importe& valor) {
     valor = Importe();
-    QString s = texto.trimmed();
+    const QString s = texto.trimmed();
     if (s.isEmpty()) return Lectura::Bien;
-    bool neg = false;
-    if (s.startsWith('-')) { neg = true; s.remove(0, 1); }
-    else if (s.startsWith('+')) s.remove(0, 1);
-    s.replace(',', '.');
-    const qsizetype punto = s.indexOf('.');
-    QString ent = punto < 0 ? s : s.left(punto);
-    QString dec = punto < 0 ? QString() : s.mid(punto + 1);
+    const QStringView t(s);
+    qsizetype i = 0;
+    const bool neg = t[0] == u'-';
+    if (neg || t[0] == u'+') ++i;
     // Cifras son solo '0' a '9': las arábigo-índicas o las de ancho completo no son un importe.
-    const auto cifra = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    bool bien = !s.isEmpty() && std::all_of(ent.begin(), ent.end(), cifra) && std::all_of(dec.begin(), dec.end(), cifra)
-                && !(ent.isEmpty() && dec.isEmpty());
-    // Los ceros de la izquierda no cuentan; las quince cifras enteras del rango se leen exactas.
-    qsizetype ceros = 0;
-    while (ceros + 1 < ent.size() && ent[ceros] == QLatin1Char('0')) ++ceros;
-    ent.remove(0, ceros);
-    if (bien && ent.size() > 15) return Lectura::FueraDeRango;
-    if (!bien) {
-        // Notación científica o formatos raros: se lee como double, solo con caracteres ASCII.
-        bool okd = std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
-        const double d = okd ? texto.trimmed().toDouble(&okd) : 0.0;
-        if (!okd && std::isinf(d)) return Lectura::FueraDeRango;   // "1e400": un número, más allá de un double
-        if (!okd || !std::isfinite(d)) return Lectura::NoEsNumero;   // "inf" y "nan" no son cifras
-        // Un número fuera del rango de un importe no es un importe (no se da vuelta en negativo).
-        if (!(std::fabs(d) < Maximo().ToDouble())) return Lectura::FueraDeRango;
-        valor = DesdeDouble(d);
-        return Lectura::Bien;
+    const auto esCifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype desde = i;
+    while (i < t.size() && esCifra(t[i])) ++i;
+    const QStringView enteros = t.mid(desde, i - desde);
+    QStringView decimales;
+    if (i < t.size() && (t[i] == u'.' || t[i] == u',')) {
+        const qsizetype d = ++i;
+        while (i < t.size() && esCifra(t[i])) ++i;
+        decimales = t.mid(d, i - d);
     }
-    __int128 v = ent.isEmpty() ? 0 : __int128(ent.toLongLong()) * Escala;
-    // Cuatro decimales; el quinto redondea.
-    int64_t frac = 0;
-    for (int i = 0; i < 4; ++i) frac = frac * 10 + (i < dec.size() ? dec[i].unicode() - '0' : 0);
-    if (dec.size() > 4 && dec[4] >= QLatin1Char('5')) frac += 1;
-    v += frac;
-    // Un número fuera del rango de un importe no es un importe (no se da vuelta en negativo).
-    if (v > INT64_MAX) return Lectura::FueraDeRango;
-    valor = DesdeDiezmilesimos(neg ? -int64_t(v) : int64_t(v));
-    return Lectura::Bien;
+    if (enteros.isEmpty() && decimales.isEmpty()) return Lectura::NoEsNumero;
+    int exponente = 0;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        bool expNeg = false;
+        if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) expNeg = t[i++] == u'-';
+        const qsizetype e = i;
+        qint64 x = 0;
+        // Un exponente de más de seis cifras ya lleva cualquier cifra fuera del rango o a cero.
+        while (i < t.size() && esCifra(t[i])) x = std::min<qint64>(x * 10 + (t[i++].unicode() - u'0'), 1000000);
+        if (i == e) return Lectura::NoEsNumero;
+        exponente = int(expNeg ? -x : x);
+    }
+    if (i != t.size()) return Lectura::NoEsNumero;
+    return DesdeCifras(neg, enteros, decimales, exponente, valor);
 }
 
 Importe Importe::DesdeTexto(const QString& texto, bool* ok) {
