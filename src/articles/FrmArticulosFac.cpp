@@ -793,7 +793,13 @@ void FrmArticulosFac::Buscar(int indice, const QString& caracter) {
 }
 
 void FrmArticulosFac::AlDejar(const QString& grupo, int indice) {
-    abm_->DataLostFocus(grupo, indice);
+    try {
+        abm_->DataLostFocus(grupo, indice);
+    } catch (...) {
+        // El precio base que no se tomó volvió al del registro: los precios lo siguen.
+        if (grupo == QLatin1String("txt") && indice == TxtPrecioBaseArt) CadenaPrecios();
+        throw;
+    }
     if (grupo != QLatin1String("txt")) return;
     if (indice == TxtDescripcionArt && agregando_ == 1) ControlarCodigo();
     if (indice == TxtPrecioBaseArt) CadenaPrecios();

@@ -234,7 +234,9 @@ void CobranzaCtaCte::FgrCP_LeaveCell(int fila, int col) {
 
 void CobranzaCtaCte::FgrCP_KeyPressEdit(int& tecla) {
     if ((tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == '-' || tecla == 8) return;
-    tecla = 0;
+    // La coma que se escribe es la decimal (la tecla decimal del teclado numérico la da): entra como
+    // el punto, nunca se tira ("1500,00" no es 150000).
+    tecla = tecla == ',' ? '.' : 0;
 }
 
 // ---------------------------------------------------------------- formas de pago

@@ -77,6 +77,8 @@ void FrmAplicacionPagos::CargarPendientes(qint64 nroCtaCte) {
 void FrmAplicacionPagos::AgregarRenglon(int fila) { AplicacionAnterior()->SETRenglon(fila, TextoFila(fila)); }
 
 void FrmAplicacionPagos::EntregarAplicacion() {
+    // Se entrega con su descuento: uno que no es una cifra lo dice y no se entrega lo elegido entero.
+    if (construyendo_ && aplicacion_->CantidadLineas() > 0) Recalcular();
     if (FrmMovCajas* caja = VentanaCaja()) {
         caja->mobjAplicacion.reset(static_cast<ClsAplicacionesPago*>(aplicacion_.release()));
         aplicacion_ = std::make_unique<ClsAplicacionesPago>();
