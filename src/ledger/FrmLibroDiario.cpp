@@ -9,24 +9,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
-namespace {
-
-// Un cuadro de número entero (el libro, el folio, el asiento desde el que se renumera), leído entero:
-// "12abc", "１２" o "1.5" no lo son y se dice (antes daban 12 o 0: "Libro N°: 0", sin renumerar). Vacío
-// es 0 donde el libro lo admite (el diario completo); en el resumen es un mensaje.
-qint64 EnteroDiario(const QLineEdit* t, const QString& nombre, bool vacioEsCero = false) {
-    const QString texto = t->text().trimmed();
-    if (texto.isEmpty() && vacioEsCero) return 0;
-    const Formato::Cifra c = Formato::LeerEntero(texto);
-    if (texto.isEmpty() || (c.Bien() && c.valor < Importe()))
-        throw ErrorErp::Negocio(QStringLiteral("%1 debe ser un número entero").arg(nombre));
-    if (!c.Bien()) throw ErrorErp::Negocio(c.Aviso(nombre));
-    if (const QString rechazo = basFunciones::RechazoCifraCaja(t, nombre); !rechazo.isEmpty()) throw ErrorErp::Negocio(rechazo);
-    return c.valor.Diezmilesimos() / Importe::Escala;
-}
-
-} // namespace
-
 FrmLibroDiario::FrmLibroDiario(QWidget* padre)
     : FrmLibro(QStringLiteral("FrmLibroDiario"), QStringLiteral("FrmLibroDiario"), QStringLiteral("Libro Diario"), padre) {
     try {
@@ -54,14 +36,14 @@ FrmLibroDiario::FrmLibroDiario(QWidget* padre)
 void FrmLibroDiario::Imprimir() {
     const QDate desde = Desde()->date(), hasta = Hasta()->date();
     if (!Chk(0)->isChecked()) {
-        conta_.GetLibroDiario(desde, hasta, 0, EnteroDiario(Txt(Libro), QStringLiteral("El Libro"), true),
-                              EnteroDiario(Txt(Folio), QStringLiteral("El Folio"), true),
-                              EnteroDiario(Txt(Renumerar), QStringLiteral("El asiento desde el que se renumera"), true),
+        conta_.GetLibroDiario(desde, hasta, 0, EnteroCuadro(Txt(Libro), QStringLiteral("El Libro"), true),
+                              EnteroCuadro(Txt(Folio), QStringLiteral("El Folio"), true),
+                              EnteroCuadro(Txt(Renumerar), QStringLiteral("El asiento desde el que se renumera"), true),
                               Txt(Ejercicio)->text());
         return;
     }
-    const qint64 folio = EnteroDiario(Txt(Folio), QStringLiteral("El Folio"));
-    const qint64 libro = EnteroDiario(Txt(Libro), QStringLiteral("El Libro"));
+    const qint64 folio = EnteroCuadro(Txt(Folio), QStringLiteral("El Folio"), false);
+    const qint64 libro = EnteroCuadro(Txt(Libro), QStringLiteral("El Libro"), false);
     const bool porFecha = Opcion(QStringLiteral("InstDiarioResumidoPorFecha"));
     qint64 asiento = 0;
     if (Chk(1)->isChecked())
