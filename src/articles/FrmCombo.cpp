@@ -476,6 +476,19 @@ void FrmCombo::Recalcular() {
 void FrmCombo::DejarCasilla(Casilla c) {
     const qint64 id = Articulo();
     const qint64 version = Version();
+    // La cifra escrita se lee entera: una que no lo es ("２０", una que no cabe) no se guarda y el
+    // cuadro vuelve a lo guardado.
+    const QString rechazo = basFunciones::RechazoCifraCaja(dbl_[size_t(c)], QStringLiteral("La cifra"));
+    if (!rechazo.isEmpty()) {
+        Recordset g = id != 0 && version != 0 ? GetRs(QStringLiteral("SELECT %1 FROM CombosManoObra WHERE articulofacid = ? AND nroversion = ?")
+                                                          .arg(QLatin1String(ColumnasManoObra[c])),
+                                                      {id, version})
+                                              : Recordset();
+        dbl_[size_t(c)]->setText((!g.IsNothing() && g.RecordCount() > 0 ? Importe::Desde(g.Valor(0)) : Importe()).Texto(2));
+        Recalcular();
+        Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
+        return;
+    }
     // Al dejar el cuadro se guarda lo que muestra: sin el derecho de modificar, solo se recalcula.
     if (id != 0 && version != 0 && PuedeModificar()) {
         Transaccion t;
@@ -492,7 +505,15 @@ void FrmCombo::DespuesDeEditar(int fila, int col) {
     if (col == ColCantidadCombo || col == ColObservacionCombo) basUsuarios::ExigirDerecho(QStringLiteral("modificar el análisis de costos"), this);
     const qint64 clave = fg1_->TextMatrix(fila, ColClaveCombo).toLongLong();
     if (col == ColCantidadCombo) {
-        const Importe cantidad = Formato::LeerNumero(fg1_->TextMatrix(fila, col)).Redondear(2, Importe::Mitades::AlPar);
+        const Formato::Cifra escrita = Formato::LeerCifra(fg1_->TextMatrix(fila, col));
+        if (!escrita.Bien()) {
+            // Una cantidad que no es una cifra no se guarda: la celda vuelve a la guardada.
+            Recordset g = GetRs(QStringLiteral("SELECT cantidad FROM combos WHERE comboid = ?"), {clave});
+            fg1_->SetTextMatrix(fila, col, TextoCombo(g.RecordCount() > 0 ? Importe::Desde(g.Valor(0)) : Importe(), FormatoCantidadCombo));
+            Dialogos::Mensaje(escrita.Aviso(QStringLiteral("La cantidad")), Dialogos::Exclamacion);
+            return;
+        }
+        const Importe cantidad = escrita.valor.Redondear(2, Importe::Mitades::AlPar);
         const Importe precio = Formato::LeerNumero(fg1_->TextMatrix(fila, ColPrecioCombo));
         const std::optional<Importe> importe = ImporteRenglonCombo(cantidad, precio);
         if (!importe) {
@@ -592,6 +613,13 @@ void FrmCombo::Grabar() {
     basUsuarios::ExigirDerecho(QStringLiteral("actualizar el precio"), this);
     const qint64 id = Articulo();
     if (id == 0) return;
+    // Cada cuadro tiene una cifra (al dejarlo se controla; acá también, antes de preguntar).
+    for (int k = 0; k < CantidadCasillas; ++k)
+        if (const QString rechazo = basFunciones::RechazoCifraCaja(dbl_[size_t(k)], QStringLiteral("La cifra")); !rechazo.isEmpty()) {
+            dbl_[size_t(k)]->setFocus();
+            Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
+            return;
+        }
     // Un costo o un precio que no cupo no se graba (ni el que quedó de antes en otro cuadro).
     if (!calculado_)
         throw ErrorErp::Negocio(rechazo_.isEmpty() ? QStringLiteral("El análisis de costos no terminó de calcularse: vuelva a elegir la versión")

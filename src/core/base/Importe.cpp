@@ -177,47 +177,53 @@ bool Importe::VuelveDeDouble() const {
     return escaladoDeDouble(ToDouble(), 4, INT64_MAX, r) && r == v_;
 }
 
-Importe::Lectura Importe::Leer(const QString& texto, Importe& valor) {
-    valor = Importe();
-    QString s = texto.trimmed();
-    if (s.isEmpty()) return Lectura::Bien;
-    bool neg = false;
-    if (s.startsWith('-')) { neg = true; s.remove(0, 1); }
-    else if (s.startsWith('+')) s.remove(0, 1);
-    s.replace(',', '.');
-    const qsizetype punto = s.indexOf('.');
-    QString ent = punto < 0 ? s : s.left(punto);
-    QString dec = punto < 0 ? QString() : s.mid(punto + 1);
-    // Cifras son solo '0' a '9': las arábigo-índicas o las de ancho completo no son un importe.
-    const auto cifra = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    bool bien = !s.isEmpty() && std::all_of(ent.begin(), ent.end(), cifra) && std::all_of(dec.begin(), dec.end(), cifra)
-                && !(ent.isEmpty() && dec.isEmpty());
-    // Los ceros de la izquierda no cuentan; las quince cifras enteras del rango se leen exactas.
-    qsizetype ceros = 0;
-    while (ceros + 1 < ent.size() && ent[ceros] == QLatin1Char('0')) ++ceros;
-    ent.remove(0, ceros);
-    if (bien && ent.size() > 15) return Lectura::FueraDeRango;
-    if (!bien) {
-        // Notación científica o formatos raros: se lee como double, solo con caracteres ASCII.
-        bool okd = std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
-        const double d = okd ? texto.trimmed().toDouble(&okd) : 0.0;
-        if (!okd && std::isinf(d)) return Lectura::FueraDeRango;   // "1e400": un número, más allá de un double
-        if (!okd || !std::isfinite(d)) return Lectura::NoEsNumero;   // "inf" y "nan" no son cifras
-        // Un número fuera del rango de un importe no es un importe (no se da vuelta en negativo).
-        if (!(std::fabs(d) < Maximo().ToDouble())) return Lectura::FueraDeRango;
-        valor = DesdeDouble(d);
+Importe::Lectura Importe::DesdeCifras(bool negativo, QStringView enteros, QStringView decimales, int exponente, Importe& valor) {
+    // Las cifras de los dos lados de la coma, seguidas, con la coma corrida al final.
+    std::string cifras;
+    cifras.reserve(size_t(enteros.size() + decimales.size()));
+    for (QStringView parte : {enteros, decimales})
+        for (QChar c : parte) cifras.push_back(c.unicode() < 128 ? char(c.unicode()) : 'x');
+    if (cifras.empty()) {
+        valor = Importe();
         return Lectura::Bien;
     }
-    __int128 v = ent.isEmpty() ? 0 : __int128(ent.toLongLong()) * Escala;
-    // Cuatro decimales; el quinto redondea.
-    int64_t frac = 0;
-    for (int i = 0; i < 4; ++i) frac = frac * 10 + (i < dec.size() ? dec[i].unicode() - '0' : 0);
-    if (dec.size() > 4 && dec[4] >= QLatin1Char('5')) frac += 1;
-    v += frac;
-    // Un número fuera del rango de un importe no es un importe (no se da vuelta en negativo).
-    if (v > INT64_MAX) return Lectura::FueraDeRango;
-    valor = DesdeDiezmilesimos(neg ? -int64_t(v) : int64_t(v));
-    return Lectura::Bien;
+    return DesdeCifras(cifras, int64_t(exponente) - decimales.size(), negativo, Mitades::LejosDeCero, valor);
+}
+
+Importe::Lectura Importe::Leer(const QString& texto, Importe& valor) {
+    valor = Importe();
+    const QString s = texto.trimmed();
+    if (s.isEmpty()) return Lectura::Bien;
+    const QStringView t(s);
+    qsizetype i = 0;
+    const bool neg = t[0] == u'-';
+    if (neg || t[0] == u'+') ++i;
+    // Cifras son solo '0' a '9': las arábigo-índicas o las de ancho completo no son un importe.
+    const auto esCifra = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype desde = i;
+    while (i < t.size() && esCifra(t[i])) ++i;
+    const QStringView enteros = t.mid(desde, i - desde);
+    QStringView decimales;
+    if (i < t.size() && (t[i] == u'.' || t[i] == u',')) {
+        const qsizetype d = ++i;
+        while (i < t.size() && esCifra(t[i])) ++i;
+        decimales = t.mid(d, i - d);
+    }
+    if (enteros.isEmpty() && decimales.isEmpty()) return Lectura::NoEsNumero;
+    int exponente = 0;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        bool expNeg = false;
+        if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) expNeg = t[i++] == u'-';
+        const qsizetype e = i;
+        qint64 x = 0;
+        // Un exponente de más de seis cifras ya lleva cualquier cifra fuera del rango o a cero.
+        while (i < t.size() && esCifra(t[i])) x = std::min<qint64>(x * 10 + (t[i++].unicode() - u'0'), 1000000);
+        if (i == e) return Lectura::NoEsNumero;
+        exponente = int(expNeg ? -x : x);
+    }
+    if (i != t.size()) return Lectura::NoEsNumero;
+    return DesdeCifras(neg, enteros, decimales, exponente, valor);
 }
 
 Importe Importe::DesdeTexto(const QString& texto, bool* ok) {

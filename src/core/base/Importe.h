@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <compare>
+#include <string>
 #include <string_view>
 
 class Importe {
@@ -57,9 +58,14 @@ public:
     /// Lo que da leer un texto: un importe, algo que no es un número, o un número que un importe no
     /// puede tener.
     enum class Lectura { Bien, NoEsNumero, FueraDeRango };
-    /// Lee "1234.56", "-0,5" (coma o punto decimal, sin miles; más de cuatro decimales redondean;
-    /// notación científica); vacío = 0. Solo '0' a '9' son cifras. Fuera de Bien, `valor` queda en 0.
+    /// Lee "1234.56", "-0,5" (coma o punto decimal, sin miles; más de cuatro decimales redondean una
+    /// vez, la mitad lejos de cero; notación científica "1.5e3", exacta); vacío = 0. Solo '0' a '9' son
+    /// cifras y el texto entero es el número (nunca se toma el comienzo). Fuera de Bien, `valor` queda en 0.
     static Lectura Leer(const QString& s, Importe& valor);
+    /// El importe exacto de unas cifras ya separadas (solo '0' a '9'): `enteros` y `decimales` con la
+    /// coma corrida `exponente` lugares a la derecha; más de cuatro decimales redondean una vez, la
+    /// mitad lejos de cero. Fuera de Bien, `valor` queda en 0.
+    static Lectura DesdeCifras(bool negativo, QStringView enteros, QStringView decimales, int exponente, Importe& valor);
     /// Leer sin el motivo: ok = false cuando el texto no es un número o queda fuera del rango.
     static Importe DesdeTexto(const QString& s, bool* ok = nullptr);
     /// Desde lo que venga en un QVariant (Importe, entero, double, texto, Null = 0). Un texto que no

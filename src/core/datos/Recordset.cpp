@@ -98,7 +98,8 @@ QDateTime LeerFechaTexto(const QString& s) {
         QDateTime t = QDateTime::fromString(s, Qt::ISODateWithMs);
         if (!t.isValid()) t = QDateTime::fromString(s, Formato::FechaHoraLarga);
         if (!t.isValid()) t = QDateTime(QDate::fromString(s, Formato::FechaCorta), QTime(0, 0));
-        return t;
+        // Un año negativo o cero no es una fecha.
+        return t.isValid() && t.date().year() >= 1 ? t : QDateTime();
     }
     return QDateTime(QDate(p.a, p.m, p.d), QTime(p.h, p.mi, p.se, p.ms));
 }
@@ -244,7 +245,8 @@ QVariant Convertir(const InfoCampo& c, const QVariant& v) {
             QDateTime d = QDateTime::fromString(s, Formato::FechaHoraLarga);
             if (!d.isValid()) d = QDateTime(QDate::fromString(s, Formato::FechaCorta), QTime(0, 0));
             if (!d.isValid()) d = LeerFechaTexto(s);
-            if (!d.isValid()) throw tipoMal();
+            // "yyyy" lee también un año negativo ("01/01/-2024"): un año negativo o cero no es una fecha.
+            if (!d.isValid() || d.date().year() < 1) throw tipoMal();
             return d;
         }
         default: throw tipoMal();
