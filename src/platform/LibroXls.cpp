@@ -4,10 +4,91 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTime>
+#include <QtEndian>
 #include <freexl.h>
 #include <cmath>
+#include <vector>
 
 namespace {
+
+/// El contenedor compuesto (OLE2) de un .xls revisado antes de dárselo a FreeXL, que confía en lo que
+/// dicen su cabecera y sus tablas: con un archivo cortado o dañado (una cabecera que cuenta más
+/// sectores de la FAT de los que hay, una cadena que sale del archivo o no termina, una secuencia más
+/// larga que su cadena) lee fuera de lo que tiene y el programa se cae. Acá cada sector que nombran la
+/// cabecera, la FAT, el directorio y las secuencias tiene que estar en el archivo y cada cadena
+/// terminar. Vacío si el contenedor está entero; si no, qué parte no lo está.
+QString RevisarContenedorXls(const QByteArray& b) {
+    constexpr quint32 FinCadena = 0xFFFFFFFE;
+    if (b.size() < 512 || !b.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1"))) return QStringLiteral("su cabecera");
+    const auto u16 = [&b](qint64 p) { return qFromLittleEndian<quint16>(b.constData() + p); };
+    const auto u32 = [&b](qint64 p) { return qFromLittleEndian<quint32>(b.constData() + p); };
+    const int corrimiento = u16(30);
+    if (u16(28) != 0xFFFE || (corrimiento != 9 && corrimiento != 12) || u16(32) != 6) return QStringLiteral("su cabecera");
+    const qint64 sector = qint64(1) << corrimiento;
+    // La cabecera ocupa el primer sector; el sector n empieza en (n + 1) · sector.
+    const qint64 sectores = b.size() / sector - 1;
+    if (sectores < 1) return QStringLiteral("su cabecera");
+    const quint32 cuantosFat = u32(44), inicioDirectorio = u32(48), corte = u32(56), inicioMiniFat = u32(60), cuantosMiniFat = u32(64),
+                  inicioDifat = u32(68), cuantosDifat = u32(72);
+    if (cuantosFat == 0 || cuantosFat > sectores || cuantosDifat > sectores || cuantosMiniFat > sectores || corte != 4096)
+        return QStringLiteral("su cabecera");
+    const auto enArchivo = [&](quint32 n) { return qint64(n) < sectores; };
+    const auto inicio = [&](quint32 n) { return (qint64(n) + 1) * sector; };
+    // Los sectores de la FAT: los primeros 109 en la cabecera, los demás en la cadena DIFAT.
+    std::vector<quint32> sectoresFat;
+    for (int i = 0; i < 109 && sectoresFat.size() < cuantosFat; ++i) sectoresFat.push_back(u32(76 + 4 * i));
+    quint32 d = inicioDifat;
+    for (quint32 k = 0; k < cuantosDifat && sectoresFat.size() < cuantosFat; ++k) {
+        if (!enArchivo(d)) return QStringLiteral("su tabla de sectores");
+        for (qint64 i = 0; i < sector / 4 - 1 && sectoresFat.size() < cuantosFat; ++i) sectoresFat.push_back(u32(inicio(d) + 4 * i));
+        d = u32(inicio(d) + sector - 4);
+    }
+    if (sectoresFat.size() < cuantosFat) return QStringLiteral("su tabla de sectores");
+    std::vector<quint32> fat;
+    fat.reserve(size_t(cuantosFat) * size_t(sector / 4));
+    for (quint32 f : sectoresFat) {
+        if (!enArchivo(f)) return QStringLiteral("su tabla de sectores");
+        for (qint64 i = 0; i < sector / 4; ++i) fat.push_back(u32(inicio(f) + 4 * i));
+    }
+    // Los sectores de una cadena, en orden: cada uno en el archivo, sin vueltas, hasta el fin de cadena.
+    const auto cadena = [&](quint32 primero, std::vector<quint32>& lista) {
+        lista.clear();
+        for (quint32 n = primero; n != FinCadena; n = fat[n]) {
+            if (!enArchivo(n) || n >= fat.size() || qint64(lista.size()) >= sectores) return false;
+            lista.push_back(n);
+        }
+        return true;
+    };
+    std::vector<quint32> directorio, secuencia;
+    if (!cadena(inicioDirectorio, directorio) || directorio.empty()) return QStringLiteral("su directorio");
+    std::vector<quint32> miniFat;
+    if (cuantosMiniFat > 0 && (!cadena(inicioMiniFat, miniFat) || miniFat.size() < cuantosMiniFat)) return QStringLiteral("su tabla de secuencias chicas");
+    qint64 miniSectores = 0;
+    for (quint32 n : directorio) {
+        for (qint64 e = inicio(n); e + 128 <= inicio(n) + sector; e += 128) {
+            const quint8 tipo = quint8(b[e + 66]);
+            if (tipo != 1 && tipo != 2 && tipo != 5) continue;
+            const quint32 primero = u32(e + 116);
+            const qint64 largo = corrimiento == 9 ? qint64(u32(e + 120)) : qint64(qFromLittleEndian<quint64>(b.constData() + e + 120) & 0x7FFFFFFFFFFFFFFFLL);
+            if (tipo == 1 || largo == 0) continue;
+            // El contenedor de las secuencias chicas (la raíz) y cada secuencia grande, en sectores.
+            if (tipo == 5 || largo >= corte) {
+                if (!cadena(primero, secuencia) || qint64(secuencia.size()) * sector < largo) return QStringLiteral("una de sus secuencias");
+                if (tipo == 5) miniSectores = qint64(secuencia.size()) * sector / 64;
+                continue;
+            }
+            // Una secuencia chica: su cadena en la mini FAT, dentro del contenedor de la raíz.
+            qint64 vistos = 0;
+            for (quint32 m = primero; m != FinCadena; ++vistos) {
+                if (qint64(m) >= miniSectores || qint64(m) / (sector / 4) >= qint64(miniFat.size()) || vistos > miniSectores)
+                    return QStringLiteral("una de sus secuencias");
+                m = u32(inicio(miniFat[size_t(qint64(m) / (sector / 4))]) + 4 * (qint64(m) % (sector / 4)));
+            }
+            if (vistos * 64 < largo) return QStringLiteral("una de sus secuencias");
+        }
+    }
+    return QString();
+}
 
 // El libro abierto, cerrado al salir por cualquier camino.
 class LibroAbierto {
@@ -20,6 +101,14 @@ public:
                                           "llega a tanto; revise que sea el archivo correcto.")
                                .arg(archivo)
                                .arg(LibroXls::BytesMaximos));
+        QFile f(archivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ErrorXls(QStringLiteral("No se puede abrir el archivo %1").arg(archivo));
+        const QString danado = RevisarContenedorXls(f.readAll());
+        f.close();
+        if (!danado.isEmpty())
+            throw ErrorXls(QStringLiteral("El archivo %1 no es una planilla de cálculo .xls que se pueda leer: está dañado o cortado (%2)")
+                               .arg(archivo, danado));
         if (freexl_open(ruta.constData(), &h_) != FREEXL_OK || !h_) {
             if (h_) freexl_close(h_);   // también después de una falla, para soltar lo que tomó
             h_ = nullptr;
@@ -72,6 +161,14 @@ QList<QVariantList> LeerHoja(const QString& archivo, int hoja) {
     unsigned short columnas = 0;
     if (freexl_worksheet_dimensions(libro.h(), &filas, &columnas) != FREEXL_OK)
         throw ErrorXls(QStringLiteral("No se pudo leer la hoja %1 de la planilla %2").arg(hoja + 1).arg(archivo));
+    // Un .xls no tiene más de 65.536 filas ni de 256 columnas: una hoja que dice más está dañada (y una
+    // de millones de filas sin columnas no suma celdas, pero sí filas).
+    if (filas > 65'536 || columnas > 256)
+        throw ErrorXls(QStringLiteral("La hoja %1 de la planilla %2 está dañada: dice tener %3 filas por %4 columnas")
+                           .arg(hoja + 1)
+                           .arg(archivo)
+                           .arg(filas)
+                           .arg(columnas));
     if (qint64(filas) * columnas > CeldasMaximas)
         throw ErrorXls(QStringLiteral("La planilla %1 es demasiado grande para leerla: su hoja %2 ocupa %3 filas por %4 columnas, más de %5 celdas. "
                                       "Ningún extracto ni lista de precios llega a tanto; revise que sea el archivo correcto.")

@@ -1,0 +1,89 @@
+// El lector de libros .xls frente a un archivo cortado o dañado: FreeXL confía en la cabecera y en las
+// tablas del contenedor compuesto (cuántos sectores tiene la tabla de sectores, dónde sigue cada
+// cadena, cuánto mide cada secuencia) y con un archivo que no las tiene enteras lee fuera de lo que
+// tiene y el programa se cae. El lector revisa el contenedor antes y rechaza el archivo con un
+// mensaje que lo nombra; una hoja que dice tener más filas o columnas de las que tiene un .xls,
+// también. Un libro entero se sigue leyendo.
+#include "PlanillaXlsPrueba.h"
+#include "platform/LibroXls.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+QByteArray Leer(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Escribir(const QString& ruta, const QByteArray& bytes) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+void Poner32(QByteArray& b, qsizetype lugar, quint32 v) { qToLittleEndian(v, b.data() + lugar); }
+
+} // namespace
+
+TEST(XlsDanados, UnContenedorCortadoODanadoSeRechazaSinLeerFueraDelArchivo) {
+    QTemporaryDir dir;
+    const QString entero = dir.filePath(QStringLiteral("cheques.xls"));
+    EscribirXlsPrueba(entero, {{QStringLiteral("Banco"), QStringLiteral("Numero")}, {11, QStringLiteral("12345678")}, {7, 1500.5}});
+    const QByteArray original = Leer(entero);
+    ASSERT_GT(original.size(), 2048);
+    // El contenedor de la prueba: cabecera, la tabla de sectores en el sector 0, el directorio en el
+    // 1 y la secuencia del libro desde el 2.
+    struct Caso {
+        const char* que;
+        std::function<QByteArray(QByteArray)> danar;
+    };
+    const Caso casos[] = {
+        {"cortado a la mitad de la secuencia del libro", [](QByteArray b) { return b.left(2686); }},
+        {"una cabecera que cuenta millones de sectores de la tabla",
+         [](QByteArray b) {
+             for (qsizetype p = 44; p < 512; p += 4) Poner32(b, p, 0xFFFFFFFF);
+             return b;
+         }},
+        {"solo la cabecera", [](QByteArray b) { return b.left(512); }},
+        {"la tabla de sectores fuera del archivo", [](QByteArray b) { Poner32(b, 76, 5000); return b; }},
+        {"el directorio fuera del archivo", [](QByteArray b) { Poner32(b, 48, 5000); return b; }},
+        {"la cadena del libro que vuelve sobre sí misma", [](QByteArray b) { Poner32(b, 512 + 4 * 3, 2); return b; }},
+        {"la secuencia del libro más larga que su cadena", [](QByteArray b) { Poner32(b, 1024 + 128 + 120, 1'000'000); return b; }},
+    };
+    for (const Caso& c : casos) {
+        const QString ruta = dir.filePath(QStringLiteral("danado.xls"));
+        Escribir(ruta, c.danar(original));
+        try {
+            (void)LibroXls::LeerHoja(ruta);
+            ADD_FAILURE() << "se leyó un libro con " << c.que;
+        } catch (const ErrorXls& e) {
+            EXPECT_TRUE(e.Mensaje().startsWith(QStringLiteral("El archivo %1 no es una planilla de cálculo .xls que se pueda leer").arg(ruta)))
+                << c.que << ": " << e.what();
+        }
+    }
+    EXPECT_EQ(LibroXls::LeerHoja(entero).value(2), (QVariantList{qint64(7), 1500.5}));
+}
+
+TEST(XlsDanados, UnaHojaQueDiceTenerMasFilasDeLasQueTieneUnXlsSeRechaza) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("filas.xls"));
+    EscribirXlsPrueba(ruta, {{QStringLiteral("Banco")}, {11}});
+    QByteArray b = Leer(ruta);
+    // La dimensión de la hoja (registro 0x0200): la última fila en cuatro mil millones, sin columnas.
+    const qsizetype dimension = b.indexOf(QByteArray::fromHex("00020e00"));
+    ASSERT_GT(dimension, 0);
+    Poner32(b, dimension + 8, 0xFFFFFFF0);
+    b[dimension + 14] = 0;
+    b[dimension + 15] = 0;
+    Escribir(ruta, b);
+    try {
+        (void)LibroXls::LeerHoja(ruta);
+        ADD_FAILURE() << "se leyó una hoja de cuatro mil millones de filas";
+    } catch (const ErrorXls& e) {
+        EXPECT_TRUE(e.Mensaje().startsWith(QStringLiteral("La hoja 1 de la planilla %1 está dañada").arg(ruta))) << e.what();
+    }
+}
