@@ -14,7 +14,8 @@ namespace {
 /// El contenedor compuesto (OLE2) de un .xls revisado antes de dárselo a FreeXL, que confía en lo que
 /// dicen su cabecera y sus tablas: con un archivo cortado o dañado (una cabecera que cuenta más
 /// sectores de la FAT de los que hay, una cadena que sale del archivo o no termina, una secuencia más
-/// larga que su cadena) lee fuera de lo que tiene y el programa se cae. Acá cada sector que nombran la
+/// larga que su cadena, un nombre de entrada más largo que su lugar) lee fuera de lo que tiene y el
+/// programa se cae. Acá cada sector que nombran la
 /// cabecera, la FAT, el directorio y las secuencias tiene que estar en el archivo y cada cadena
 /// terminar. Vacío si el contenedor está entero; si no, qué parte no lo está.
 QString RevisarContenedorXls(const QByteArray& b) {
@@ -66,7 +67,11 @@ QString RevisarContenedorXls(const QByteArray& b) {
     qint64 miniSectores = 0;
     for (quint32 n : directorio) {
         for (qint64 e = inicio(n); e + 128 <= inicio(n) + sector; e += 128) {
+            // El nombre: hasta 32 caracteres UTF-16 con su cero (FreeXL lo convierte con el largo que
+            // dice la entrada, aunque sea mayor que su lugar).
             const quint8 tipo = quint8(b[e + 66]);
+            if (u16(e + 64) > 64 || u16(e + 64) % 2 != 0 || (tipo != 0 && tipo != 1 && tipo != 2 && tipo != 5))
+                return QStringLiteral("su directorio");
             if (tipo != 1 && tipo != 2 && tipo != 5) continue;
             const quint32 primero = u32(e + 116);
             const qint64 largo = corrimiento == 9 ? qint64(u32(e + 120)) : qint64(qFromLittleEndian<quint64>(b.constData() + e + 120) & 0x7FFFFFFFFFFFFFFFLL);

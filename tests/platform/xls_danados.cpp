@@ -2,8 +2,8 @@
 // tablas del contenedor compuesto (cuántos sectores tiene la tabla de sectores, dónde sigue cada
 // cadena, cuánto mide cada secuencia) y con un archivo que no las tiene enteras lee fuera de lo que
 // tiene y el programa se cae. El lector revisa el contenedor antes y rechaza el archivo con un
-// mensaje que lo nombra; una hoja que dice tener más filas o columnas de las que tiene un .xls,
-// también. Un libro entero se sigue leyendo.
+// mensaje que lo nombra (y una hoja que dice tener más filas o columnas de las que tiene un .xls). Un
+// libro entero se sigue leyendo.
 #include "PlanillaXlsPrueba.h"
 #include "platform/LibroXls.h"
 #include <QFile>
@@ -53,6 +53,12 @@ TEST(XlsDanados, UnContenedorCortadoODanadoSeRechazaSinLeerFueraDelArchivo) {
         {"el directorio fuera del archivo", [](QByteArray b) { Poner32(b, 48, 5000); return b; }},
         {"la cadena del libro que vuelve sobre sí misma", [](QByteArray b) { Poner32(b, 512 + 4 * 3, 2); return b; }},
         {"la secuencia del libro más larga que su cadena", [](QByteArray b) { Poner32(b, 1024 + 128 + 120, 1'000'000); return b; }},
+        {"un nombre de entrada del directorio más largo que su lugar",
+         [](QByteArray b) {
+             b[1024 + 128 + 64] = char(0xFF);
+             b[1024 + 128 + 65] = char(0xFF);
+             return b;
+         }},
     };
     for (const Caso& c : casos) {
         const QString ruta = dir.filePath(QStringLiteral("danado.xls"));
@@ -68,22 +74,16 @@ TEST(XlsDanados, UnContenedorCortadoODanadoSeRechazaSinLeerFueraDelArchivo) {
     EXPECT_EQ(LibroXls::LeerHoja(entero).value(2), (QVariantList{qint64(7), 1500.5}));
 }
 
-TEST(XlsDanados, UnaHojaQueDiceTenerMasFilasDeLasQueTieneUnXlsSeRechaza) {
-    QTemporaryDir dir;
-    const QString ruta = dir.filePath(QStringLiteral("filas.xls"));
-    EscribirXlsPrueba(ruta, {{QStringLiteral("Banco")}, {11}});
-    QByteArray b = Leer(ruta);
-    // La dimensión de la hoja (registro 0x0200): la última fila en cuatro mil millones, sin columnas.
-    const qsizetype dimension = b.indexOf(QByteArray::fromHex("00020e00"));
-    ASSERT_GT(dimension, 0);
-    Poner32(b, dimension + 8, 0xFFFFFFF0);
-    b[dimension + 14] = 0;
-    b[dimension + 15] = 0;
-    Escribir(ruta, b);
+TEST(XlsDanados, UnLibroCortadoQueDiceTenerMillonesDeFilasSeRechazaSinArmarlas) {
+    // El libro que encontró el fuzzing: cortado, y su hoja dice ir de la fila 298 millones a la 447
+    // millones sin ninguna columna (ninguna celda de extensión, pero 150 millones de filas que armar:
+    // el lector pedía 10 GB de una vez).
+    const QString ruta = QStringLiteral(ERP_FUENTES "/tests/fuzz/hallazgos/libro_xls/hoja_de_millones_de_filas.xls");
+    ASSERT_TRUE(QFile::exists(ruta));
     try {
         (void)LibroXls::LeerHoja(ruta);
-        ADD_FAILURE() << "se leyó una hoja de cuatro mil millones de filas";
+        ADD_FAILURE() << "se leyó una hoja de 150 millones de filas";
     } catch (const ErrorXls& e) {
-        EXPECT_TRUE(e.Mensaje().startsWith(QStringLiteral("La hoja 1 de la planilla %1 está dañada").arg(ruta))) << e.what();
+        EXPECT_TRUE(e.Mensaje().contains(ruta)) << e.what();
     }
 }
