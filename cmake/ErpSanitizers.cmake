@@ -7,6 +7,12 @@ if(ERP_SANITIZE OR ERP_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(ERP_SANITIZE)
+  # -O1 con los números de línea: bastante menos tiempo de compilación que -O2 -g para todo el
+  # programa y sus pruebas, y las pilas de los informes siguen diciendo archivo y línea.
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+endif()
 if(ERP_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
   # Un solo binario por objetivo, sin lotes que mezclen los objetivos entre sí.

@@ -6,6 +6,7 @@
 #include <QTime>
 #include <QtEndian>
 #include <freexl.h>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,8 +15,8 @@ namespace {
 /// El contenedor compuesto (OLE2) de un .xls revisado antes de dárselo a FreeXL, que confía en lo que
 /// dicen su cabecera y sus tablas: con un archivo cortado o dañado (una cabecera que cuenta más
 /// sectores de la FAT de los que hay, una cadena que sale del archivo o no termina, una secuencia más
-/// larga que su cadena, un nombre de entrada más largo que su lugar) lee fuera de lo que tiene y el
-/// programa se cae. Acá cada sector que nombran la
+/// larga que su cadena, un nombre de entrada más largo que su lugar, un texto de una celda más largo
+/// que su registro) lee fuera de lo que tiene y el programa se cae. Acá cada sector que nombran la
 /// cabecera, la FAT, el directorio y las secuencias tiene que estar en el archivo y cada cadena
 /// terminar. Vacío si el contenedor está entero; si no, qué parte no lo está.
 QString RevisarContenedorXls(const QByteArray& b) {
@@ -64,7 +65,8 @@ QString RevisarContenedorXls(const QByteArray& b) {
     if (!cadena(inicioDirectorio, directorio) || directorio.empty()) return QStringLiteral("su directorio");
     std::vector<quint32> miniFat;
     if (cuantosMiniFat > 0 && (!cadena(inicioMiniFat, miniFat) || miniFat.size() < cuantosMiniFat)) return QStringLiteral("su tabla de secuencias chicas");
-    qint64 miniSectores = 0;
+    std::vector<quint32> raiz;   // los sectores del contenedor de las secuencias chicas
+    QByteArray libro;            // la secuencia del libro ("Workbook", o "Book" en Excel 5 y 95)
     for (quint32 n : directorio) {
         for (qint64 e = inicio(n); e + 128 <= inicio(n) + sector; e += 128) {
             // El nombre: hasta 32 caracteres UTF-16 con su cero (FreeXL lo convierte con el largo que
@@ -76,21 +78,63 @@ QString RevisarContenedorXls(const QByteArray& b) {
             const quint32 primero = u32(e + 116);
             const qint64 largo = corrimiento == 9 ? qint64(u32(e + 120)) : qint64(qFromLittleEndian<quint64>(b.constData() + e + 120) & 0x7FFFFFFFFFFFFFFFLL);
             if (tipo == 1 || largo == 0) continue;
+            const QString nombre = QString::fromUtf16(reinterpret_cast<const char16_t*>(b.constData() + e), std::max(0, u16(e + 64) / 2 - 1));
+            const bool esLibro = tipo == 2 && (nombre == QLatin1String("Workbook") || nombre == QLatin1String("Book"));
+            QByteArray bytes;
             // El contenedor de las secuencias chicas (la raíz) y cada secuencia grande, en sectores.
             if (tipo == 5 || largo >= corte) {
                 if (!cadena(primero, secuencia) || qint64(secuencia.size()) * sector < largo) return QStringLiteral("una de sus secuencias");
-                if (tipo == 5) miniSectores = qint64(secuencia.size()) * sector / 64;
-                continue;
+                if (tipo == 5) raiz = secuencia;
+                if (esLibro)
+                    for (quint32 m : secuencia) bytes += b.mid(inicio(m), sector);
+            } else {
+                // Una secuencia chica: su cadena en la mini FAT, dentro del contenedor de la raíz.
+                const qint64 miniSectores = qint64(raiz.size()) * sector / 64;
+                qint64 vistos = 0;
+                for (quint32 m = primero; m != FinCadena; ++vistos) {
+                    if (qint64(m) >= miniSectores || qint64(m) / (sector / 4) >= qint64(miniFat.size()) || vistos > miniSectores)
+                        return QStringLiteral("una de sus secuencias");
+                    if (esLibro) bytes += b.mid(inicio(raiz[size_t(qint64(m) * 64 / sector)]) + qint64(m) * 64 % sector, 64);
+                    m = u32(inicio(miniFat[size_t(qint64(m) / (sector / 4))]) + 4 * (qint64(m) % (sector / 4)));
+                }
+                if (vistos * 64 < largo) return QStringLiteral("una de sus secuencias");
             }
-            // Una secuencia chica: su cadena en la mini FAT, dentro del contenedor de la raíz.
-            qint64 vistos = 0;
-            for (quint32 m = primero; m != FinCadena; ++vistos) {
-                if (qint64(m) >= miniSectores || qint64(m) / (sector / 4) >= qint64(miniFat.size()) || vistos > miniSectores)
-                    return QStringLiteral("una de sus secuencias");
-                m = u32(inicio(miniFat[size_t(qint64(m) / (sector / 4))]) + 4 * (qint64(m) % (sector / 4)));
-            }
-            if (vistos * 64 < largo) return QStringLiteral("una de sus secuencias");
+            if (esLibro) libro = bytes.left(largo);
         }
+    }
+    // Los registros del libro: cada uno dentro de la secuencia, y los textos que FreeXL copia con el
+    // largo que dicen (una celda de texto, el nombre de una hoja, un formato) dentro de su registro.
+    bool biff8 = true;
+    const auto u16l = [&libro](qint64 p) { return qFromLittleEndian<quint16>(libro.constData() + p); };
+    for (qint64 p = 0; p + 4 <= libro.size();) {
+        const quint16 registro = u16l(p), largo = u16l(p + 2);
+        const qint64 d = p + 4;
+        if (d + largo > libro.size()) return QStringLiteral("un registro del libro");
+        qint64 necesita = 0;
+        const auto caracteres = [&](qint64 cuantos, qint64 opciones) {
+            // BIFF8: un byte de opciones y los caracteres en uno o dos bytes; BIFF5: de a un byte.
+            if (!biff8) return cuantos;
+            return opciones < largo ? 1 + cuantos * ((quint8(libro[d + opciones]) & 0x01) ? 2 : 1) : qint64(1);
+        };
+        switch (registro) {
+        case 0x0809:   // BOF
+            if (largo >= 2) biff8 = u16l(d) == 0x0600;
+            break;
+        case 0x0204:   // LABEL
+        case 0x00D6:   // RSTRING
+            necesita = largo < 8 ? 8 : 8 + caracteres(u16l(d + 6), 8);
+            break;
+        case 0x0085:   // BOUNDSHEET
+            necesita = largo < 7 ? 7 : 7 + caracteres(quint8(libro[d + 6]), 7);
+            break;
+        case 0x041E:   // FORMAT
+            if (biff8) necesita = largo < 4 ? 4 : 4 + caracteres(u16l(d + 2), 4);
+            else necesita = largo < 3 ? 3 : 3 + quint8(libro[d + 2]);
+            break;
+        default: break;
+        }
+        if (necesita > largo) return QStringLiteral("un registro del libro");
+        p = d + largo;
     }
     return QString();
 }

@@ -53,6 +53,12 @@ TEST(XlsDanados, UnContenedorCortadoODanadoSeRechazaSinLeerFueraDelArchivo) {
         {"el directorio fuera del archivo", [](QByteArray b) { Poner32(b, 48, 5000); return b; }},
         {"la cadena del libro que vuelve sobre sí misma", [](QByteArray b) { Poner32(b, 512 + 4 * 3, 2); return b; }},
         {"la secuencia del libro más larga que su cadena", [](QByteArray b) { Poner32(b, 1024 + 128 + 120, 1'000'000); return b; }},
+        {"el nombre de la hoja más largo que su registro",
+         [](QByteArray b) {
+             const qsizetype hoja = b.indexOf(QByteArray::fromHex("85000d00"));
+             if (hoja > 0) b[hoja + 4 + 6] = char(0xFF);
+             return b;
+         }},
         {"un nombre de entrada del directorio más largo que su lugar",
          [](QByteArray b) {
              b[1024 + 128 + 64] = char(0xFF);
