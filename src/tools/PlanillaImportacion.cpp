@@ -120,7 +120,9 @@ std::optional<Importe> PlanillaImportacion::NumeroInicial(const QString& texto) 
     const int escala = exponente + 4;   // diezmilésimos
     __int128 d;
     if (escala >= 0) {
-        if (escala > 18) return std::nullopt;
+        // Uno que no cabe en un importe no se multiplica: con treinta cifras el producto de 128 bits
+        // se saldría de su rango y daría otro número.
+        if (escala > 18 || n > (__int128(INT64_MAX) / 2) / Potencia10Planilla(escala)) return std::nullopt;
         d = n * Potencia10Planilla(escala);
     } else {
         if (-escala > 36) d = 0;

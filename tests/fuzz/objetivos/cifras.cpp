@@ -25,6 +25,11 @@ void Falla(const char* lector, const QString& texto, const QString& motivo) {
     Fuzz::Falla("cifras", QStringLiteral("%1(\"%2\"): %3").arg(QLatin1String(lector), texto, motivo));
 }
 
+/// La propiedad de Importe::Leer para un texto: la notación científica es una falla anotada aparte.
+const char* Cientifica(const QString& t) {
+    return t.contains(QLatin1Char('e')) || t.contains(QLatin1Char('E')) ? "Importe::Leer:cientifica" : "Importe::Leer";
+}
+
 /// Importe::Leer: punto o coma decimal, sin miles, con notación científica; vacío = 0.
 void ImporteLeer(const QString& s) {
     Importe v;
@@ -37,7 +42,7 @@ void ImporteLeer(const QString& s) {
         if (!d) return Falla("Importe::Leer", s, QStringLiteral("aceptado, y no es un número (¿leído por un prefijo?)"));
         if (!exacto) return Falla("Importe::Leer", s, QStringLiteral("aceptado como %1, y no cabe en un importe").arg(Mostrar(v.Diezmilesimos())));
         if (*exacto != v.Diezmilesimos())
-            return Falla("Importe::Leer", s, QStringLiteral("leído %1, escribe %2").arg(Mostrar(v.Diezmilesimos()), Mostrar(*exacto)));
+            return Falla(Cientifica(t), s, QStringLiteral("leído %1, escribe %2").arg(Mostrar(v.Diezmilesimos()), Mostrar(*exacto)));
         break;
     case Importe::Lectura::FueraDeRango:
         if (!v.EsCero()) return Falla("Importe::Leer", s, QStringLiteral("rechazado con un valor"));
@@ -46,7 +51,7 @@ void ImporteLeer(const QString& s) {
         break;
     case Importe::Lectura::NoEsNumero:
         if (!v.EsCero()) return Falla("Importe::Leer", s, QStringLiteral("rechazado con un valor"));
-        if (d) return Falla("Importe::Leer", s, QStringLiteral("rechazado como no número, y es un número"));
+        if (d) return Falla(Cientifica(t), s, QStringLiteral("rechazado como no número, y es un número"));
         break;
     }
 }

@@ -34,7 +34,7 @@ ERP_OBJETIVO(copia_extracto) {
         } catch (const ErrorXls&) {
             original = false;
         }
-        if (original || !Fuzz::Omitida(QStringLiteral("GuardarCopiaConTextos:libro dañado")))
+        if (original || !Fuzz::Omitida(QStringLiteral("GuardarCopiaConTextos:libro danado")))
             Fuzz::Falla("copia_extracto", QStringLiteral("la copia no se puede leer%1: ")
                                               .arg(original ? QString() : QStringLiteral(" (ni el libro, que se copió en vez de rechazarse)")) +
                                               e.Mensaje());
