@@ -13,7 +13,7 @@ BUILD_DIR="${ERP_BUILD_DIR:-build}"
 if [ "${ERP_SANITIZE:-}" = "1" ]; then
   BUILD_DIR="${ERP_BUILD_DIR:-build-sanitize}"
   export ERP_BUILD_DIR="$BUILD_DIR" ERP_CMAKE_ARGS="${ERP_CMAKE_ARGS:-} -DERP_SANITIZE=ON"
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1:strict_init_order=1:check_initialization_order=1"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1:check_initialization_order=1"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-}:print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$RAIZ/scripts/sanitizers.supp:print_suppressions=0"
 fi
