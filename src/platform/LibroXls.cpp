@@ -78,8 +78,11 @@ QString RevisarContenedorXls(const QByteArray& b) {
             const quint32 primero = u32(e + 116);
             const qint64 largo = corrimiento == 9 ? qint64(u32(e + 120)) : qint64(qFromLittleEndian<quint64>(b.constData() + e + 120) & 0x7FFFFFFFFFFFFFFFLL);
             if (tipo == 1 || largo == 0) continue;
-            const QString nombre = QString::fromUtf16(reinterpret_cast<const char16_t*>(b.constData() + e), std::max(0, u16(e + 64) / 2 - 1));
-            const bool esLibro = tipo == 2 && (nombre == QLatin1String("Workbook") || nombre == QLatin1String("Book"));
+            // El nombre hasta su primer cero (el largo puede contar ceros de más), sin distinguir mayúsculas.
+            QString nombre = QString::fromUtf16(reinterpret_cast<const char16_t*>(b.constData() + e), std::max(0, u16(e + 64) / 2 - 1));
+            if (const qsizetype cero = nombre.indexOf(QChar(0)); cero >= 0) nombre.truncate(cero);
+            const bool esLibro = tipo == 2 && (nombre.compare(QLatin1String("Workbook"), Qt::CaseInsensitive) == 0 ||
+                                               nombre.compare(QLatin1String("Book"), Qt::CaseInsensitive) == 0);
             QByteArray bytes;
             // El contenedor de las secuencias chicas (la raíz) y cada secuencia grande, en sectores.
             if (tipo == 5 || largo >= corte) {

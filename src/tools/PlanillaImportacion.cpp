@@ -111,9 +111,16 @@ std::optional<Importe> PlanillaImportacion::NumeroInicial(const QString& texto) 
     }
     while (mantisa.size() > 1 && mantisa.startsWith(QLatin1Char('0'))) mantisa.remove(0, 1);
     if (mantisa.size() > 30) {
-        // Cifras de más a la derecha no cambian cuatro decimales de un importe posible.
+        // Cifras de más a la derecha no cambian cuatro decimales de un importe posible, salvo en una
+        // mitad justa: "0.00005" seguido de ceros y de otra cifra pasa de la mitad y sube. Las que se
+        // sacan dejan un 1 al final si alguna no era cero, así el redondeo las sigue viendo.
+        const bool resto = mantisa.mid(30).contains(QRegularExpression(QStringLiteral("[1-9]")));
         exponente += int(mantisa.size() - 30);
         mantisa.truncate(30);
+        if (resto) {
+            mantisa += QLatin1Char('1');
+            --exponente;
+        }
     }
     __int128 n = 0;
     for (QChar c : mantisa) n = n * 10 + (c.unicode() - '0');

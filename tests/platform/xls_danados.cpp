@@ -59,6 +59,13 @@ TEST(XlsDanados, UnContenedorCortadoODanadoSeRechazaSinLeerFueraDelArchivo) {
              if (hoja > 0) b[hoja + 4 + 6] = char(0xFF);
              return b;
          }},
+        {"el nombre de la hoja más largo que su registro, y ceros de más en el nombre del libro",
+         [](QByteArray b) {
+             const qsizetype hoja = b.indexOf(QByteArray::fromHex("85000d00"));
+             if (hoja > 0) b[hoja + 4 + 6] = char(0xFF);
+             b[1024 + 128 + 64] = 36;
+             return b;
+         }},
         {"un nombre de entrada del directorio más largo que su lugar",
          [](QByteArray b) {
              b[1024 + 128 + 64] = char(0xFF);
