@@ -130,6 +130,15 @@ QString RevisarContenedorXls(const QByteArray& b) {
         case 0x0085:   // BOUNDSHEET
             necesita = largo < 7 ? 7 : 7 + caracteres(quint8(libro[d + 6]), 7);
             break;
+        case 0x0200: {   // DIMENSION: FreeXL arma la grilla de la hoja con ella al abrir el libro
+            const qint64 minimo = biff8 ? 12 : 8;
+            if (largo < minimo) return QStringLiteral("un registro del libro");
+            const quint32 primeraFila = biff8 ? qFromLittleEndian<quint32>(libro.constData() + d) : u16l(d);
+            const quint32 finFilas = biff8 ? qFromLittleEndian<quint32>(libro.constData() + d + 4) : u16l(d + 2);
+            const quint16 primeraCol = u16l(d + (biff8 ? 8 : 4)), finCols = u16l(d + (biff8 ? 10 : 6));
+            if (primeraFila > finFilas || finFilas > 65'536 || primeraCol > finCols || finCols > 256) return QStringLiteral("la dimensión de una hoja");
+            break;
+        }
         case 0x041E:   // FORMAT
             if (biff8) necesita = largo < 4 ? 4 : 4 + caracteres(u16l(d + 2), 4);
             else necesita = largo < 3 ? 3 : 3 + quint8(libro[d + 2]);

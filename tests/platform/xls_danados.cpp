@@ -1,11 +1,12 @@
 // El lector de libros .xls frente a un archivo cortado o dañado: FreeXL confía en la cabecera y en las
 // tablas del contenedor compuesto (cuántos sectores tiene la tabla de sectores, dónde sigue cada
 // cadena, cuánto mide cada secuencia) y con un archivo que no las tiene enteras lee fuera de lo que
-// tiene y el programa se cae. El lector revisa el contenedor antes y rechaza el archivo con un
-// mensaje que lo nombra (y una hoja que dice tener más filas o columnas de las que tiene un .xls). Un
-// libro entero se sigue leyendo.
+// tiene y el programa se cae. El lector revisa el contenedor y los registros del libro antes y rechaza
+// el archivo con un mensaje que lo nombra (y una hoja que dice tener más filas o columnas de las que
+// tiene un .xls). Un libro entero se sigue leyendo.
 #include "PlanillaXlsPrueba.h"
 #include "platform/LibroXls.h"
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -87,16 +88,20 @@ TEST(XlsDanados, UnContenedorCortadoODanadoSeRechazaSinLeerFueraDelArchivo) {
     EXPECT_EQ(LibroXls::LeerHoja(entero).value(2), (QVariantList{qint64(7), 1500.5}));
 }
 
-TEST(XlsDanados, UnLibroCortadoQueDiceTenerMillonesDeFilasSeRechazaSinArmarlas) {
-    // El libro que encontró el fuzzing: cortado, y su hoja dice ir de la fila 298 millones a la 447
-    // millones sin ninguna columna (ninguna celda de extensión, pero 150 millones de filas que armar:
-    // el lector pedía 10 GB de una vez).
-    const QString ruta = QStringLiteral(ERP_FUENTES "/tests/fuzz/hallazgos/libro_xls/hoja_de_millones_de_filas.xls");
-    ASSERT_TRUE(QFile::exists(ruta));
-    try {
-        (void)LibroXls::LeerHoja(ruta);
-        ADD_FAILURE() << "se leyó una hoja de 150 millones de filas";
-    } catch (const ErrorXls& e) {
-        EXPECT_TRUE(e.Mensaje().contains(ruta)) << e.what();
+TEST(XlsDanados, LosLibrosQueEncontroElFuzzingSeRechazanNombrandoElArchivo) {
+    // Cada uno hacía que FreeXL leyera fuera de lo que tiene (o pidiera gigabytes): cortados, con la
+    // tabla de sectores sin fin, un nombre de entrada largo, un texto de celda más largo que su
+    // registro, una hoja de millones de filas, la dimensión de la hoja al revés.
+    const QDir hallazgos(QStringLiteral(ERP_FUENTES "/tests/fuzz/hallazgos/libro_xls"));
+    const QStringList libros = hallazgos.entryList(QDir::Files);
+    ASSERT_GE(libros.size(), 7);
+    for (const QString& n : libros) {
+        const QString ruta = hallazgos.filePath(n);
+        try {
+            (void)LibroXls::LeerHoja(ruta);
+            ADD_FAILURE() << "se leyó " << n.toStdString();
+        } catch (const ErrorXls& e) {
+            EXPECT_TRUE(e.Mensaje().contains(ruta)) << e.what();
+        }
     }
 }
