@@ -6,6 +6,17 @@ set -euo pipefail
 RAIZ="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$RAIZ"
 BUILD_DIR="${ERP_BUILD_DIR:-build}"
+# ERP_SANITIZE=1: todo compilado con AddressSanitizer y UndefinedBehaviorSanitizer en su propia
+# carpeta (build-sanitize), y las pruebas en los dos motores con los sanitizadores deteniéndose en
+# la primera falla. No corre en CI (tarda varias veces más). Un problema de una biblioteca de
+# afuera (no del programa) se calla con su nombre en scripts/sanitizers.supp.
+if [ "${ERP_SANITIZE:-}" = "1" ]; then
+  BUILD_DIR="${ERP_BUILD_DIR:-build-sanitize}"
+  export ERP_BUILD_DIR="$BUILD_DIR" ERP_CMAKE_ARGS="${ERP_CMAKE_ARGS:-} -DERP_SANITIZE=ON"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1:check_initialization_order=1"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-}:print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$RAIZ/scripts/sanitizers.supp:print_suppressions=0"
+fi
 
 # Segundos de procesador de los procesos hijos terminados de este shell (usuario + sistema), en la
 # variable nombrada. `times` tiene que correr en este shell: en una sustitución $(...) los hijos

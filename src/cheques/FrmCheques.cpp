@@ -107,7 +107,7 @@ FrmCheques::FrmCheques(QWidget* padre) : QWidget(padre) {
             b->setProperty("Index", i);
             b->setGeometry(PxCheques(x), PxCheques(5550), PxCheques(2100), PxCheques(420));
             x += 2300;
-            connect(b, &QPushButton::clicked, this, [this, i] {
+            connect(b, &QPushButton::clicked, this, [this, i = i] {
                 try { CmdABM_Click(i); }
                 ERP_MANEJAR(NombreCheques + QStringLiteral(".CmdABM_Click"))
             });

@@ -114,29 +114,21 @@ bool ClienteCartaPorteWeb::Ingresar() {
     p.cuerpo = basAfipSoap::PedidoLoginCms(firmado);
     const basWeb::Respuesta r = basWeb::Transferir(p);
     Capturar(p.cuerpo, r.cuerpo);
-    const std::shared_ptr<basAfipSoap::Nodo> raiz = r.completa ? basAfipSoap::Leer(r.cuerpo) : nullptr;
-    QString codigo, texto;
-    if (raiz && basAfipSoap::Falla(raiz.get(), &codigo, &texto)) {
-        error_ = QStringLiteral("la AFIP rechazó el ingreso: ") + texto + QStringLiteral(" (") + codigo + QLatin1Char(')');
+    const basAfipSoap::RespuestaIngreso ingreso = r.completa ? basAfipSoap::LeerIngreso(r.cuerpo) : basAfipSoap::RespuestaIngreso();
+    if (ingreso.falla) {
+        error_ = QStringLiteral("la AFIP rechazó el ingreso: ") + ingreso.texto + QStringLiteral(" (") + ingreso.codigo + QLatin1Char(')');
         return false;
     }
-    if (!r.Ok() || !raiz) {
+    if (!r.Ok() || !ingreso.legible) {
         error_ = QStringLiteral("no se pudo ingresar al servicio de la AFIP: ") + (r.error.isEmpty() ? QStringLiteral("respuesta ilegible") : r.error);
         return false;
     }
-    const basAfipSoap::Nodo* retorno = raiz->Buscar(QStringLiteral("loginCmsReturn"));
-    const std::shared_ptr<basAfipSoap::Nodo> t = basAfipSoap::Leer(retorno ? retorno->texto.toUtf8() : QByteArray());
-    const auto texto_de = [&t](const char* n) {
-        const basAfipSoap::Nodo* x = t ? t->Buscar(QLatin1String(n)) : nullptr;
-        return x ? x->texto.trimmed() : QString();
-    };
-    const QString token = texto_de("token"), sign = texto_de("sign");
-    QDateTime vence = QDateTime::fromString(texto_de("expirationTime"), Qt::ISODateWithMs);
-    if (!vence.isValid()) vence = QDateTime::fromString(texto_de("expirationTime"), Qt::ISODate);
-    if (token.isEmpty() || sign.isEmpty() || !vence.isValid()) {
+    if (!ingreso.ConTicket()) {
         error_ = QStringLiteral("la respuesta del ingreso a la AFIP no trae el ticket de acceso");
         return false;
     }
+    const QString token = ingreso.token, sign = ingreso.sign;
+    const QDateTime vence = ingreso.vence;
     QJsonObject o;
     o.insert(QStringLiteral("servicio"), Servicio());
     o.insert(QStringLiteral("cuit"), cuit_);

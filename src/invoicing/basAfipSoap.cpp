@@ -42,20 +42,29 @@ QByteArray SobreFe(const QString& operacion, const Credencial& c, const std::fun
 
 QString FechaAfip(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
-void LeerNodo(QXmlStreamReader& x, Nodo& n) {
+/// Lo más hondo que anida una respuesta: las de los servicios llegan a unos diez niveles. Una más
+/// honda es ilegible; así ni la lectura, ni las búsquedas, ni la destrucción del árbol (todas
+/// recursivas por niveles) pasan de ese número de llamadas, cualquiera sea la respuesta.
+constexpr int ProfundidadMaxima = 64;
+
+/// El árbol debajo de `raiz`, sin recursión; false si la respuesta anida más de ProfundidadMaxima.
+bool LeerNodos(QXmlStreamReader& x, Nodo& raiz) {
+    QList<Nodo*> abiertos{&raiz};
     while (!x.atEnd()) {
         const QXmlStreamReader::TokenType t = x.readNext();
         if (t == QXmlStreamReader::StartElement) {
+            if (abiertos.size() > ProfundidadMaxima) return false;
             auto h = std::make_shared<Nodo>();
             h->nombre = x.name().toString();
-            LeerNodo(x, *h);
-            n.hijos.append(h);
+            abiertos.last()->hijos.append(h);
+            abiertos.append(h.get());
         } else if (t == QXmlStreamReader::Characters) {
-            n.texto += x.text();
+            abiertos.last()->texto += x.text();
         } else if (t == QXmlStreamReader::EndElement) {
-            return;
+            if (abiertos.size() > 1) abiertos.removeLast();
         }
     }
+    return true;
 }
 
 } // namespace
@@ -199,8 +208,7 @@ QList<const Nodo*> Nodo::Hijos(const QString& n) const {
 std::shared_ptr<Nodo> Leer(const QByteArray& xml) {
     QXmlStreamReader x(xml);
     auto raiz = std::make_shared<Nodo>();
-    LeerNodo(x, *raiz);
-    if (x.hasError() || raiz->hijos.isEmpty()) return nullptr;
+    if (!LeerNodos(x, *raiz) || x.hasError() || raiz->hijos.isEmpty()) return nullptr;
     return raiz;
 }
 
@@ -230,5 +238,28 @@ bool Falla(const Nodo* raiz, QString* codigo, QString* texto) {
 }
 
 QDate Fecha(const QString& aaaammdd) { return QDate::fromString(aaaammdd.trimmed(), QStringLiteral("yyyyMMdd")); }
+
+RespuestaIngreso LeerIngreso(const QByteArray& respuesta) {
+    RespuestaIngreso r;
+    const std::shared_ptr<Nodo> raiz = Leer(respuesta);
+    if (!raiz) return r;
+    r.legible = true;
+    if (Falla(raiz.get(), &r.codigo, &r.texto)) {
+        r.falla = true;
+        return r;
+    }
+    const Nodo* retorno = raiz->Buscar(QStringLiteral("loginCmsReturn"));
+    const std::shared_ptr<Nodo> ticket = Leer(retorno ? retorno->texto.toUtf8() : QByteArray());
+    const auto texto = [&ticket](const char* n) {
+        const Nodo* x = ticket ? ticket->Buscar(QLatin1String(n)) : nullptr;
+        return x ? x->texto.trimmed() : QString();
+    };
+    r.token = texto("token");
+    r.sign = texto("sign");
+    const QString vence = texto("expirationTime");
+    r.vence = QDateTime::fromString(vence, Qt::ISODateWithMs);
+    if (!r.vence.isValid()) r.vence = QDateTime::fromString(vence, Qt::ISODate);
+    return r;
+}
 
 } // namespace basAfipSoap

@@ -9,6 +9,7 @@
 // Nada de acá viaja: quien llama manda el cuerpo con basWeb::Transferir.
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -87,7 +88,8 @@ struct Nodo {
     /// Los hijos directos con ese nombre.
     QList<const Nodo*> Hijos(const QString& n) const;
 };
-/// El árbol de un documento XML; nullptr si no se puede leer.
+/// El árbol de un documento XML; nullptr si no se puede leer (mal formado, sin elementos, o con
+/// elementos anidados a más de 64 niveles, que ninguna respuesta de los servicios trae).
 std::shared_ptr<Nodo> Leer(const QByteArray& xml);
 
 /// Código y mensaje de un error o una observación.
@@ -102,5 +104,18 @@ QString TextoAvisos(const QVector<Aviso>& avisos);
 bool Falla(const Nodo* raiz, QString* codigo, QString* texto);
 /// "20240305" como fecha (inválida si no lo es).
 QDate Fecha(const QString& aaaammdd);
+
+/// La respuesta de LoginCms (el ingreso a los servicios): una falla SOAP, o el ticket de acceso
+/// (token, firma y vencimiento) del documento que viaja como texto en loginCmsReturn.
+struct RespuestaIngreso {
+    /// Un XML bien formado con elementos.
+    bool legible = false;
+    bool falla = false;
+    QString codigo, texto;   // los de la falla
+    QString token, sign;
+    QDateTime vence;         // inválida si no la trae o no se lee
+    bool ConTicket() const { return !token.isEmpty() && !sign.isEmpty() && vence.isValid(); }
+};
+RespuestaIngreso LeerIngreso(const QByteArray& respuesta);
 
 } // namespace basAfipSoap

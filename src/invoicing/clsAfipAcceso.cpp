@@ -255,9 +255,9 @@ std::optional<clsAfipAcceso::Ticket> clsAfipAcceso::Obtener(const QString& cuit,
         p.encabezados = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "\"\""}};
         p.cuerpo = basAfipSoap::PedidoLoginCms(firmado);
         const basWeb::Respuesta r = basWeb::Transferir(p);
-        const std::shared_ptr<basAfipSoap::Nodo> raiz = r.completa ? basAfipSoap::Leer(r.cuerpo) : nullptr;
-        QString codigo, texto;
-        if (raiz && basAfipSoap::Falla(raiz.get(), &codigo, &texto)) {
+        const basAfipSoap::RespuestaIngreso ingreso = r.completa ? basAfipSoap::LeerIngreso(r.cuerpo) : basAfipSoap::RespuestaIngreso();
+        if (ingreso.falla) {
+            const QString &codigo = ingreso.codigo, &texto = ingreso.texto;
             if (codigo.contains(QLatin1String("alreadyAuthenticated"), Qt::CaseInsensitive)) {
                 // Otro equipo acaba de pedirlo: se guarda en la tabla en cuanto le llega.
                 while (reloj.elapsed() < qint64(LimiteIngresoAfip) * 1000) {
@@ -276,26 +276,19 @@ std::optional<clsAfipAcceso::Ticket> clsAfipAcceso::Obtener(const QString& cuit,
             error = QStringLiteral("La AFIP rechazó el ingreso: ") + texto + QStringLiteral(" (") + codigo + QLatin1Char(')');
             return std::nullopt;
         }
-        if (!r.Ok() || !raiz) {
+        if (!r.Ok() || !ingreso.legible) {
             error = QStringLiteral("No se pudo ingresar al servicio de la AFIP: ") +
                     (r.error.isEmpty() ? QStringLiteral("respuesta ilegible") : r.error);
             return std::nullopt;
         }
-        const std::shared_ptr<basAfipSoap::Nodo> ticket = basAfipSoap::Leer(raiz->Buscar(QStringLiteral("loginCmsReturn"))
-                                                                                ? raiz->Buscar(QStringLiteral("loginCmsReturn"))->texto.toUtf8()
-                                                                                : QByteArray());
-        Ticket t;
-        if (ticket) {
-            t.token = ticket->Buscar(QStringLiteral("token")) ? ticket->Buscar(QStringLiteral("token"))->texto.trimmed() : QString();
-            t.sign = ticket->Buscar(QStringLiteral("sign")) ? ticket->Buscar(QStringLiteral("sign"))->texto.trimmed() : QString();
-            const basAfipSoap::Nodo* v = ticket->Buscar(QStringLiteral("expirationTime"));
-            if (v) t.vence = QDateTime::fromString(v->texto.trimmed(), Qt::ISODateWithMs);
-            if (v && !t.vence.isValid()) t.vence = QDateTime::fromString(v->texto.trimmed(), Qt::ISODate);
-        }
-        if (t.token.isEmpty() || t.sign.isEmpty() || !t.vence.isValid()) {
+        if (!ingreso.ConTicket()) {
             error = QStringLiteral("La respuesta del ingreso a la AFIP no trae el ticket de acceso");
             return std::nullopt;
         }
+        Ticket t;
+        t.token = ingreso.token;
+        t.sign = ingreso.sign;
+        t.vence = ingreso.vence;
         try {
             GuardarTicketAfip(clave, t);
         } catch (const ErrorErp& e) {

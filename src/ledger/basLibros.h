@@ -21,6 +21,10 @@ namespace basLibros {
 struct Sql {
     QString texto;
     QVariantList valores;
+    // Con constructor, así `Sql s(texto, valores)` compila también donde no llega la inicialización de
+    // agregados con paréntesis (clang hasta la versión 15).
+    Sql() = default;
+    Sql(QString t, QVariantList v = {}) : texto(std::move(t)), valores(std::move(v)) {}
     Sql& operator()(const QString& t, const QVariantList& v = {}) {
         texto += t;
         valores += v;

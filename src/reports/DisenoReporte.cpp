@@ -114,11 +114,21 @@ Diseno Diseno::DesdeXml(const QByteArray& xml, const QString& origen) {
     Seccion* sec = nullptr;
     Control* ctl = nullptr;
     bool raiz = false;
+    // Un texto que no es UTF-16 válido (una codificación declarada que no se lee bien deja mitades
+    // de pares sueltas) no se puede volver a escribir: el diseño guardado saldría sin nombres.
+    const auto ilegible = [&origen]() {
+        return ErrorErp(Err::FallaGeneral, QStringLiteral("El archivo %1 no es un diseño de reporte válido: tiene textos que no se pueden leer en su "
+                                                          "codificación").arg(origen),
+                        QStringLiteral("Diseno.DesdeXml"));
+    };
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
             const auto a = r.attributes();
+            for (const QXmlStreamAttribute& at : a)
+                if (!at.value().isValidUtf16() || !at.name().isValidUtf16()) throw ilegible();
             const QString n = r.name().toString();
+            if (!n.isValidUtf16()) throw ilegible();
             if (!raiz) {
                 if (n != QLatin1String("Reporte")) break;
                 raiz = true;
@@ -186,6 +196,7 @@ Diseno Diseno::DesdeXml(const QByteArray& xml, const QString& origen) {
                     ctl->Tipo == TipoControl::Campo || ctl->Tipo == TipoControl::Casilla) {
                     // El texto del elemento es el título (o el texto inicial de un campo).
                     const QString t = r.readElementText(QXmlStreamReader::SkipChildElements);
+                    if (!t.isValidUtf16()) throw ilegible();
                     if (ctl->Tipo == TipoControl::Campo) ctl->Text = t; else ctl->Caption = t;
                     ctl = nullptr;
                 }

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct NodoExpresion {
     QVariant valor;         // constantes
     QString nombre;         // columna, operador o función (en mayúsculas)
     std::vector<std::shared_ptr<const NodoExpresion>> hijos;
+    int altura = 1;         // niveles del árbol desde este nodo (una hoja: 1)
 };
 
 namespace {
@@ -33,6 +35,12 @@ struct PiezaExp {
 /// Falla de la lectura: la expresión no es de las permitidas.
 struct ExpNoPermitida {};
 
+/// Lo más hondo que es el árbol de una expresión (paréntesis, llamadas, signos y Not seguidos, y las
+/// cadenas de operadores, que anidan a la izquierda: "1+1+1" tiene tres niveles). Las de los diseños
+/// llegan a unos pocos; una más honda no es de las permitidas. Así ni la lectura, ni la evaluación,
+/// ni la destrucción del árbol, todas recursivas, pasan de ese número de llamadas.
+constexpr int AlturaMaximaExpresion = 200;
+
 class LectorExpresion {
 public:
     explicit LectorExpresion(const QString& t) : t_(t) { Avanzar(); }
@@ -49,6 +57,8 @@ private:
         auto n = std::make_shared<NodoExpresion>();
         n->clase = c;
         n->nombre = nombre;
+        for (const NodoExp& h : hijos) n->altura = std::max(n->altura, h->altura + 1);
+        if (n->altura > AlturaMaximaExpresion) throw ExpNoPermitida{};
         n->hijos = std::move(hijos);
         n->valor = valor;
         return n;
@@ -62,7 +72,18 @@ private:
         Avanzar();
     }
 
+    /// Un nivel más de la lectura (paréntesis, argumentos, signos y Not): antes de armar los nodos.
+    struct Nivel {
+        explicit Nivel(int& n) : n_(n) {
+            if (n_ >= AlturaMaximaExpresion) throw ExpNoPermitida{};
+            ++n_;
+        }
+        ~Nivel() { --n_; }
+        int& n_;
+    };
+
     NodoExp O() {
+        const Nivel nivel(nivel_);
         NodoExp n = Y();
         while (EsPalabra("Or")) {
             Avanzar();
@@ -79,6 +100,7 @@ private:
         return n;
     }
     NodoExp Negacion() {
+        const Nivel nivel(nivel_);
         if (EsPalabra("Not")) {
             Avanzar();
             return Hacer(NodoExpresion::No, QString(), {Negacion()});
@@ -121,6 +143,7 @@ private:
         return n;
     }
     NodoExp Unario() {
+        const Nivel nivel(nivel_);
         if (EsSimbolo("-")) {
             Avanzar();
             return Hacer(NodoExpresion::Menos, QString(), {Unario()});
@@ -266,6 +289,7 @@ private:
     const QString& t_;
     qsizetype i_ = 0;
     PiezaExp p_;
+    int nivel_ = 0;
 };
 
 // ------------------------------------------------------------------ valores
@@ -484,6 +508,9 @@ std::shared_ptr<const Expresion> Expresion::Compilar(const QString& texto) {
         throw ErrorErp::Negocio(MensajeNoPermitida() + texto.trimmed());
     }
     QMutexLocker l(&candado);
+    // Los diseños de una instalación tienen unos cientos de expresiones: con más, el que lee
+    // diseños sin fin (de otro lado, o generados) no junta memoria sin fin.
+    if (compiladas.size() >= 4096) compiladas.clear();
     compiladas.insert(texto, e);
     return e;
 }

@@ -131,6 +131,9 @@ cSubclassListView::cSubclassListView(QObject* padre)
 
 cSubclassListView::~cSubclassListView() {
     Destroy();
+    // El editor sale del filtro antes de destruirse: sus últimos eventos (los de ~QWidget) llegarían
+    // cuando ya no es un QLineEdit, y el filtro lo compara con txtEdit_.
+    if (txtEdit_) txtEdit_->removeEventFilter(this);
     delete txtEdit_.data();
     sub_.ssc_Terminate();
     reloj_->stop();

@@ -190,7 +190,7 @@ ERP_REGISTRAR {
     };
     for (const auto& [palabra, miembro] : listados)
         Palabras::Registrar(QLatin1String(palabra), item, {Palabras::Fecha(QStringLiteral("Comprobantes adeudados al"))},
-                            [miembro](const Palabras::Respuestas& r) { (clsVentasImpresion().*miembro)(r.Fecha(0)); },
+                            [miembro = miembro](const Palabras::Respuestas& r) { (clsVentasImpresion().*miembro)(r.Fecha(0)); },
                             {PreguntaAdeudadasMinimo});
     Palabras::Registrar(QStringLiteral("GETDETALLEVENCIMIENTOS"), item,
                         {Palabras::Fecha(QStringLiteral("Vencimientos desde")), Palabras::Entero(QStringLiteral("Sección")),

@@ -56,7 +56,7 @@ FrmParametros::FrmParametros(QWidget* padre) : QWidget(padre) {
             b->setProperty("Index", i);
             b->setGeometry(Px(x), Px(5640), Px(2300), Px(375));   // "Cambiar Cta Contable" entero
             x += 2400;
-            connect(b, &QPushButton::clicked, this, [this, i] { cmdAbm_Click(i); });
+            connect(b, &QPushButton::clicked, this, [this, i = i] { cmdAbm_Click(i); });
         }
         for (int i = 1; i <= 4; ++i) {
             auto* t = new QLineEdit(this);

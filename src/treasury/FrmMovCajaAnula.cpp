@@ -71,7 +71,7 @@ FrmMovCajaAnula::FrmMovCajaAnula(QWidget* padre) : QWidget(padre) {
             b->setProperty("Index", i);
             b->setGeometry(Px(x), Px(1800), Px(1500), Px(420));
             x += 1700;
-            connect(b, &QPushButton::clicked, this, [this, i] { CmdData_Click(i); });
+            connect(b, &QPushButton::clicked, this, [this, i = i] { CmdData_Click(i); });
         }
         aux1_ = new QLineEdit(this);
         aux1_->setObjectName(QStringLiteral("TxtAux1"));

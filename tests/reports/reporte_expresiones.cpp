@@ -118,6 +118,30 @@ TEST_F(Expresiones, UnaExpresionNoPermitidaRechazaElDisenoEnteroAlCargarse) {
     }
 }
 
+TEST_F(Expresiones, UnaExpresionAnidadaSinFinSeRechazaComoNoPermitidaSinTerminarElPrograma) {
+    // Paréntesis, signos, Not y argumentos anidados, y una cadena de operadores (que anida a la
+    // izquierda): cada nivel era una llamada al leerla, evaluarla y destruirla.
+    const QString hondas[] = {
+        QStringLiteral("=") + QString(100'000, QLatin1Char('(')) + QStringLiteral("1") + QString(100'000, QLatin1Char(')')),
+        QStringLiteral("=") + QString(100'000, QLatin1Char('-')) + QStringLiteral("1"),
+        QStringLiteral("=") + QStringLiteral("Not ").repeated(50'000) + QStringLiteral("True"),
+        QStringLiteral("=") + QStringLiteral("IIf(1, 2, ").repeated(20'000) + QStringLiteral("3") + QString(20'000, QLatin1Char(')')),
+        QStringLiteral("=1") + QStringLiteral(" + 1").repeated(100'000),
+        QStringLiteral("=\"a\"") + QStringLiteral(" & Nombre").repeated(100'000),
+    };
+    for (const QString& expresion : hondas) {
+        QString descripcion;
+        EXPECT_EQ(NumeroDeError([&] { Expresion::Compilar(expresion); }, nullptr, &descripcion), Err::Negocio) << expresion.left(20).toStdString();
+        EXPECT_TRUE(descripcion.startsWith(QStringLiteral("El diseño tiene una expresión no permitida: "))) << descripcion.left(80).toStdString();
+    }
+    // Las de un diseño, con sus paréntesis y sus cadenas, se siguen leyendo y calculando.
+    Recordset rs = Datos();
+    EXPECT_EQ(Texto(QStringLiteral("=") + QString(50, QLatin1Char('(')) + QStringLiteral("Cuotas") + QString(50, QLatin1Char(')')) +
+                        QStringLiteral(" + 1").repeated(100),
+                    rs),
+              QStringLiteral("103"));
+}
+
 TEST_F(Expresiones, UnaCuentaSinSentidoEnUnaFilaDetieneLaCorridaConSuMotivo) {
     Recordset rs = Datos();
     rs.SetAbsolutePosition(2);
