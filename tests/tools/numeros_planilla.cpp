@@ -8,8 +8,9 @@
 TEST(LecturaPlanilla, UnNumeroQueNoCabeEnUnImporteNoSeLeeComoOtro) {
     for (const char* texto : {"9223377532233775368223377536854775477.7", "999999999999999999999999999999e8", "123456789012345678901234567890e5",
                               "1" "00000000000000000000000000000000000000"}) {
-        const auto n = PlanillaImportacion::NumeroInicial(QString::fromLatin1(texto));
-        EXPECT_FALSE(n.has_value()) << texto << " se leyó como " << (n ? n->Texto(4).toStdString() : std::string());
+        Importe n;
+        EXPECT_EQ(PlanillaImportacion::LeerNumeroInicial(QString::fromLatin1(texto), n), Importe::Lectura::FueraDeRango)
+            << texto << " se leyó como " << n.Texto(4).toStdString();
     }
     // Treinta cifras que sí caben con su exponente, y el mayor que la planilla lee.
     EXPECT_EQ(PlanillaImportacion::NumeroInicial(QStringLiteral("000000000000000000000000000012e3"))->Texto(4), QStringLiteral("12000.0000"));

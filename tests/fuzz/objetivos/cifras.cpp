@@ -103,16 +103,24 @@ void NumeroInicial(const QString& s) {
 /// El número del principio de una celda de una planilla de importación (con exponente, las mitades
 /// al par).
 void NumeroPlanilla(const QString& s) {
-    const std::optional<Importe> v = PlanillaImportacion::NumeroInicial(s);
-    if (!v) return;
+    Importe v;
+    const Importe::Lectura l = PlanillaImportacion::LeerNumeroInicial(s, v);
     static const QRegularExpression forma(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?"));
     const QRegularExpressionMatch m = forma.match(s.trimmed());
-    if (!m.hasMatch()) return Falla("PlanillaImportacion::NumeroInicial", s, QStringLiteral("leído, y no empieza con un número"));
+    if (!m.hasMatch()) {
+        if (l != Importe::Lectura::NoEsNumero) return Falla("PlanillaImportacion::NumeroInicial", s, QStringLiteral("leído, y no empieza con un número"));
+        return;
+    }
+    if (l == Importe::Lectura::NoEsNumero) return Falla("PlanillaImportacion::NumeroInicial", s, QStringLiteral("empieza con un número y no se leyó"));
     const std::optional<Decimal> d = LeerDecimal(m.captured(0), QStringLiteral("."), true);
     const std::optional<int64_t> exacto = d ? Diezmilesimos(*d, Fuzz::Mitades::AlPar) : std::nullopt;
-    if (!exacto) return Falla("PlanillaImportacion::NumeroInicial", s, QStringLiteral("leído %1, y no cabe").arg(Mostrar(v->Diezmilesimos())));
-    if (*exacto != v->Diezmilesimos())
-        return Falla("PlanillaImportacion::NumeroInicial", s, QStringLiteral("leído %1, escribe %2").arg(Mostrar(v->Diezmilesimos()), Mostrar(*exacto)));
+    if (l == Importe::Lectura::FueraDeRango) {
+        if (exacto) return Falla("PlanillaImportacion::NumeroInicial", s, QStringLiteral("dice que no cabe y cabe: ") + Mostrar(*exacto));
+        return;
+    }
+    if (!exacto) return Falla("PlanillaImportacion::NumeroInicial", s, QStringLiteral("leído %1, y no cabe").arg(Mostrar(v.Diezmilesimos())));
+    if (*exacto != v.Diezmilesimos())
+        return Falla("PlanillaImportacion::NumeroInicial", s, QStringLiteral("leído %1, escribe %2").arg(Mostrar(v.Diezmilesimos()), Mostrar(*exacto)));
 }
 
 /// El entero del principio de un campo de un archivo de rendición: exacto, nunca otro.
