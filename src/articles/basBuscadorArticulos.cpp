@@ -66,7 +66,22 @@ void CualquieraEnBuscador(const QStringList& palabras, const QStringList& column
         }
 }
 
-Columna ColBuscador(const QString& titulo, Clase clase, bool derecha, const QString& muestra) { return {titulo, clase, derecha, muestra}; }
+// El título en palabras de un campo de la lista (los depósitos y lo que no está acá, su nombre).
+QString TituloBuscador(const QString& campo) {
+    static const std::pair<const char*, const char*> titulos[] = {
+        {"codigo", "Código"}, {"codpro", "Código prov."}, {"CODIGOPROV", "Código prov."}, {"nombre", "Nombre"},
+        {"COSTO", "Costo"}, {"VENTA", "Venta"}, {"preunitario", "Precio"}, {"STOCK", "Stock"}, {"Seccion", "Sección"},
+        {"proveedor", "Proveedor"}, {"Observacion", "Observación"}, {"marca", "Marca"}, {"modelo", "Modelo"},
+        {"nommoneda", "Moneda"}, {"monedaid", "N° moneda"}, {"simbolo", "Símbolo"}, {"cotizacion", "Cotización"},
+        {"fmodificado", "Modificado"}, {"LenCodPro", "Largo cód. prov."}, {"PosCodPro", "Posición en cód. prov."}};
+    for (const auto& [c, t] : titulos)
+        if (campo.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return QString::fromUtf8(t);
+    return campo;
+}
+
+Columna ColBuscador(const QString& campo, Clase clase, bool derecha, const QString& muestra) {
+    return {TituloBuscador(campo), campo, clase, derecha, muestra};
+}
 
 // El SELECT de la lista con sus columnas: lo que se agrega se anota en el mismo orden.
 struct ArmadoBuscador {
@@ -423,7 +438,7 @@ Consulta Armar(const Pedido& p, const Filtro& f, const QList<Deposito>& deposito
     c.columnas = columnas;
     if (ubicacion && c.columnas.size() > 6) {
         // El campo 6 muestra el costo a dos decimales.
-        c.columnas[6].titulo = QStringLiteral("Costo");
+        c.columnas[6].titulo = c.columnas[6].campo = QStringLiteral("Costo");
         c.columnas[6].clase = Clase::CostoUbicacion;
         c.columnas[6].derecha = true;
     }
