@@ -3849,3 +3849,15 @@ UPDATE ClientesCamiones SET cuit = '30-71234567-1' WHERE ClienteId = (SELECT Cli
 UPDATE ClientesCampos SET cuit = '30-71234567-1' WHERE ClienteId = (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 99999);
 UPDATE Clientes SET CUIT = '30-71610450-4' WHERE NroCtaCte = 100000;
 UPDATE Parametros SET WSCTGCUIT = '30-71234567-1' WHERE WSCTGCUIT = '30-70123456-8';
+
+-- paso 60 demostracion
+-- Las unidades de los artículos: la columna "Unidad" de las listas de precios y de stock dice en qué
+-- se cuenta cada uno (el litro de los combustibles, el kilo de lo que se vende por peso y la unidad
+-- de lo demás).
+INSERT INTO Unidades (UnidadId, nombre, unidad) VALUES (1, 'UNIDAD', 'UN'), (2, 'LITRO', 'LT'), (3, 'KILOGRAMO', 'KG');
+UPDATE ArticulosFac SET unidadid = 1 WHERE unidadid IS NULL;
+UPDATE ArticulosFac SET unidadid = 2 WHERE Codigo IN (2810, 2811);
+UPDATE ArticulosFac SET unidadid = 3 WHERE Codigo IN (7, 1401, 2902);
+-- Los renglones de venta llevan la unidad de su artículo, como los graba la creación de comprobantes.
+UPDATE DetFac SET codund_d = (SELECT a.unidadid FROM ArticulosFac a WHERE a.Codigo = DetFac.codart_d)
+  WHERE codund_d IS NULL AND codart_d IN (SELECT Codigo FROM ArticulosFac);
