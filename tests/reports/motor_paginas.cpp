@@ -36,17 +36,26 @@ Recordset Movimientos() {
     return Filas({QStringLiteral("Cuenta"), QStringLiteral("Detalle"), QStringLiteral("Importe:N")}, f);
 }
 
-Diseno DisenoMovimientos() {
+/// Un diseño con los rótulos de la empresa, un grupo por la columna `agrupar` (con su valor a la
+/// izquierda) y un renglón de detalle de 250 twips con los campos dados.
+Diseno DisenoAgrupado(int alto, const QString& agrupar, int altoGrupo, const std::vector<Control>& detalle) {
     Diseno d = DisenoConEmpresa();
-    d.Alto = 9000;   // hoja corta: el listado ocupa varias páginas
+    d.Alto = alto;
     auto& gh = d.Sec(GroupHeader1);
-    gh.GroupBy = QStringLiteral("Cuenta");
-    gh.Height = 300;
-    gh.Controles.push_back(CampoRep(QStringLiteral("fldCuenta"), 0, QStringLiteral("Cuenta")));
+    gh.GroupBy = agrupar;
+    gh.Height = altoGrupo;
+    gh.Controles.push_back(CampoRep(QStringLiteral("fld") + agrupar, 0, agrupar));
     auto& det = d.Sec(Detail);
     det.Height = 250;
-    det.Controles.push_back(CampoRep(QStringLiteral("fldDetalle"), 500, QStringLiteral("Detalle")));
-    det.Controles.push_back(CampoRep(QStringLiteral("fldImporte"), 4000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00")));
+    det.Controles = detalle;
+    return d;
+}
+
+Diseno DisenoMovimientos() {
+    // Hoja corta: el listado ocupa varias páginas.
+    Diseno d = DisenoAgrupado(9000, QStringLiteral("Cuenta"), 300,
+                              {CampoRep(QStringLiteral("fldDetalle"), 500, QStringLiteral("Detalle")),
+                               CampoRep(QStringLiteral("fldImporte"), 4000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00"))});
     auto& gf = d.Sec(GroupFooter1);
     gf.Height = 300;
     gf.Controles.push_back(Etiqueta(QStringLiteral("lblTotal"), 500, 0, QStringLiteral("Total cuenta")));
@@ -498,17 +507,10 @@ TEST_F(MotorPaginas, UnImporteMasAnchoQueSuCampoSeDibujaConTodasSusCifras) {
 // entre renglones de clases.
 TEST_F(MotorPaginas, UnaSumaPorClaseDaUnTotalPorCadaClaseYNuncaUnoQueLasJunte) {
     const auto armar = [](int alto) {
-        Diseno d = DisenoConEmpresa();
-        d.Alto = alto;
-        auto& gh = d.Sec(GroupHeader1);
-        gh.GroupBy = QStringLiteral("Productor");
-        gh.Height = 250;
-        gh.Controles.push_back(CampoRep(QStringLiteral("fldProductor"), 0, QStringLiteral("Productor")));
-        auto& det = d.Sec(Detail);
-        det.Height = 250;
-        det.Controles.push_back(CampoRep(QStringLiteral("fldEspecie"), 500, QStringLiteral("Especie")));
-        det.Controles.push_back(CampoRep(QStringLiteral("fldKilos"), 3000, QStringLiteral("Kilos"), QStringLiteral("##,###,##0")));
-        det.Controles.push_back(CampoRep(QStringLiteral("fldImporte"), 5000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00")));
+        Diseno d = DisenoAgrupado(alto, QStringLiteral("Productor"), 250,
+                                  {CampoRep(QStringLiteral("fldEspecie"), 500, QStringLiteral("Especie")),
+                                   CampoRep(QStringLiteral("fldKilos"), 3000, QStringLiteral("Kilos"), QStringLiteral("##,###,##0")),
+                                   CampoRep(QStringLiteral("fldImporte"), 5000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00"))});
         for (IndiceSeccion s : {GroupFooter1, ReportFooter}) {
             auto& pie = d.Sec(s);
             pie.Height = 400;
