@@ -3854,7 +3854,7 @@ UPDATE Parametros SET WSCTGCUIT = '30-71234567-1' WHERE WSCTGCUIT = '30-70123456
 -- Las unidades de los artículos: la columna "Unidad" de las listas de precios y de stock dice en qué
 -- se cuenta cada uno (el litro de los combustibles, el kilo de lo que se vende por peso y la unidad
 -- de lo demás).
-INSERT INTO Unidades (UnidadId, nombre, unidad) VALUES (1, 'UNIDAD', 'UN'), (2, 'LITRO', 'LT'), (3, 'KILOGRAMO', 'KG');
+INSERT INTO Unidades (UnidadId, nombre, unidad) VALUES (1, 'UNIDAD', 'UN'), (2, 'LITRO', 'LT'), (3, 'KILO', 'KG');
 UPDATE ArticulosFac SET unidadid = 1 WHERE unidadid IS NULL;
 UPDATE ArticulosFac SET unidadid = 2 WHERE Codigo IN (2810, 2811);
 UPDATE ArticulosFac SET unidadid = 3 WHERE Codigo IN (7, 1401, 2902);

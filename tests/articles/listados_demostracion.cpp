@@ -27,7 +27,7 @@ TEST_P(ListadosDemostracion, ElStockDiceLaUnidadDeCadaArticulo) {
     }
     EXPECT_EQ(sinUnidad, QStringList());
     porCodigo.sort();
-    EXPECT_EQ(porCodigo, (QStringList{"1001|UNIDAD", "1401|KILOGRAMO", "2811|LITRO"}));
+    EXPECT_EQ(porCodigo, (QStringList{"1001|UNIDAD", "1401|KILO", "2811|LITRO"}));
 }
 
 } // namespace
