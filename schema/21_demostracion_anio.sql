@@ -4073,3 +4073,14 @@ UPDATE Asientos SET ArqueoId = (SELECT arqueocajaid FROM ArqueoCaja WHERE Nro = 
   WHERE NroAsiento BETWEEN 36000001 AND 36000020 AND CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101')
     AND Fecha < '2026-12-12 00:00:00' AND COALESCE(ArqueoId, 0) = 0
     AND EXISTS (SELECT 1 FROM ArqueoCaja WHERE Nro = 1 AND UsuarioId = 1 AND ImpRetiroCaja = 8649506.40);
+-- paso 60 demostracion
+-- Las unidades de los artículos: la columna "Unidad" de las listas de precios y de stock dice en qué
+-- se cuenta cada uno (el litro de los combustibles, el kilo de lo que se vende por peso y la unidad
+-- de lo demás).
+INSERT INTO Unidades (UnidadId, nombre, unidad) VALUES (1, 'UNIDAD', 'UN'), (2, 'LITRO', 'LT'), (3, 'KILO', 'KG');
+UPDATE ArticulosFac SET unidadid = 1 WHERE unidadid IS NULL;
+UPDATE ArticulosFac SET unidadid = 2 WHERE Codigo IN (2810, 2811);
+UPDATE ArticulosFac SET unidadid = 3 WHERE Codigo IN (7, 1401, 2902);
+-- Los renglones de venta llevan la unidad de su artículo, como los graba la creación de comprobantes.
+UPDATE DetFac SET codund_d = (SELECT a.unidadid FROM ArticulosFac a WHERE a.Codigo = DetFac.codart_d)
+  WHERE codund_d IS NULL AND codart_d IN (SELECT Codigo FROM ArticulosFac);

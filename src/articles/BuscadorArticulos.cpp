@@ -14,6 +14,7 @@
 #include "reports/cSubclassListView.h"
 #include <QComboBox>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +23,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeView>
+#include <algorithm>
 
 namespace {
 
@@ -371,9 +374,12 @@ void BuscadorArticulos::Cargar_ListView(QTreeView* ListView) {
 }
 
 int BuscadorArticulos::AnchoColumna(int indice) const {
-    const QString muestra = consulta_.columnas.value(indice).muestra;
-    if (muestra.isEmpty()) return 0;
-    return lista_->fontMetrics().horizontalAdvance(muestra);
+    const basBuscadorArticulos::Columna c = consulta_.columnas.value(indice);
+    if (c.muestra.isEmpty()) return 0;
+    // El de su texto de muestra, y al menos el de su título entero (el nombre de un depósito largo).
+    const QFontMetrics titulo(lista_->header()->font());
+    const int margen = lista_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, lista_->header()) * 2 + 8;
+    return std::max(lista_->fontMetrics().horizontalAdvance(c.muestra), titulo.horizontalAdvance(c.titulo) + margen);
 }
 
 void BuscadorArticulos::VaciarDetalle() {

@@ -14,6 +14,7 @@
 #include "core/principal/Palabras.h"
 #include "core/sesion/basGeneral.h"
 #include "reports/clsReportServer.h"
+#include "reports/rptReporte.h"
 #include <QDateTime>
 #include <vector>
 
@@ -161,8 +162,12 @@ Recordset ClsCompras::ResumenCompras(const QDate& dteFechaDesde, const QDate& dt
                          QStringLiteral(" GROUP BY cl.Nombre, a.Codigo, a.Nombre, c.TipoComprobanteId ORDER BY cl.Nombre, a.Nombre, "
                                         "c.TipoComprobanteId"),
                      v);
+    // Por proveedor y, dentro de él, por fecha y comprobante (letra, punto de venta y número como
+    // números: el texto "A12-4471" iría antes que "A12-818").
     return GetRs(QStringLiteral("SELECT ") + ColumnasDetalleCompras() + desde +
-                     QStringLiteral(" ORDER BY cl.Nombre, %1, d.CompraDetalleId").arg(NumeroComprobanteCompra()),
+                     QStringLiteral(" ORDER BY cl.Nombre, %1, COALESCE(c.Letra, ''), COALESCE(c.Prefijo, 0), COALESCE(c.Nro, 0), "
+                                    "d.CompraDetalleId")
+                         .arg(SoloFecha(QStringLiteral("c.FComprobante"))),
                  v);
 }
 
@@ -585,6 +590,24 @@ qint64 ArticuloDeCodigo(qint64 codigo) {
 }
 
 } // namespace
+
+// La ficha de stock (513): el saldo que deja cada renglón, desde el saldo anterior, y el saldo final.
+ERP_REGISTRAR {
+    using namespace Reportes;
+    const QString clave = QStringLiteral("513");
+    const auto mostrar = [](rptReporte& r, IndiceSeccion s, const QString& campo) {
+        rptReporte::SetTexto(r.Ctl(s, campo), Formato::Numero(r.SaldoCorriente, 2));
+    };
+    rptReporte::RegistrarRutina(QStringLiteral("GroupHeader1_Format"), clave, [](rptReporte& r) {
+        if (!r.EncabezadoRepetido()) r.SaldoCorriente = r.ImporteCampo(QStringLiteral("SaldoAnt"));
+    });
+    rptReporte::RegistrarRutina(QStringLiteral("Detail_Format"), clave, [mostrar](rptReporte& r) {
+        r.SaldoCorriente = r.SaldoCorriente + r.ImporteCampo(QStringLiteral("Entrada")) - r.ImporteCampo(QStringLiteral("Salida"));
+        mostrar(r, Detail, QStringLiteral("fldSaldo"));
+    });
+    rptReporte::RegistrarRutina(QStringLiteral("ReportFooter_Format"), clave,
+                                [mostrar](rptReporte& r) { mostrar(r, ReportFooter, QStringLiteral("fldSaldo_R")); });
+}
 
 ERP_REGISTRAR {
     const QString item = QStringLiteral("mnuMovCaja");

@@ -392,6 +392,14 @@ void FrmArticulosFac::Armar() {
         try { MostrarFila(grilla_->Row()); }
         ERP_MANEJAR(Nombre(QStringLiteral("fgrData_DblClick")))
     });
+    connect(grilla_, &Grilla::RowColChange, this, [this] {
+        try { ElegirFila(); }
+        ERP_MANEJAR(Nombre(QStringLiteral("fgrData_RowColChange")))
+    });
+    connect(form_.cmbOrden, &QComboBox::currentIndexChanged, this, [this] {
+        try { OrdenarGrilla(); }
+        ERP_MANEJAR(Nombre(QStringLiteral("cmbOrden_Click")))
+    });
     connect(grilla_, &Grilla::KeyDown, this, [this](int& tecla, int) {
         try {
             if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == 13) MostrarFila(grilla_->Row());
@@ -707,23 +715,49 @@ void FrmArticulosFac::MostrarFila(int fila) {
     MostrarArticulo(Formato::PrefijoNumerico(grilla_->TextMatrix(fila, 0)).toLongLong());
 }
 
-void FrmArticulosFac::MostrarArticulo(qint64 id) {
+void FrmArticulosFac::MostrarArticulo(qint64 id, bool aGeneral) {
     if (id == 0) return;
     clase_->GetByKey(id);
     abm_->DisplayFields();
     PosicionarCostos();
-    form_.SSTData->setCurrentIndex(1);
+    if (aGeneral) form_.SSTData->setCurrentIndex(1);
     comboQuieto_ = true;
     PosicionarCombos();
     MostrarFotoYAlturas();
 }
 
 void FrmArticulosFac::CargarGrilla() {
-    clase_->Cargar_Grilla(*grilla_);
+    cargandoGrilla_ = true;
+    try {
+        clase_->Cargar_Grilla(*grilla_);
+    } catch (...) {
+        cargandoGrilla_ = false;
+        throw;
+    }
+    cargandoGrilla_ = false;
     if (grilla_->Cols() < 3) return;
     grilla_->SetColWidth(0, 900);
     grilla_->SetColWidth(1, 1300);
     grilla_->SetColWidth(2, 6600);
+    OrdenarGrilla();
+}
+
+void FrmArticulosFac::OrdenarGrilla() {
+    if (!grilla_ || grilla_->Cols() < 3 || grilla_->Rows() <= grilla_->FixedRows()) return;
+    // "Orden:" ofrece la columna del código (la primera) y la del número del artículo.
+    const int columna = form_.cmbOrden && form_.cmbOrden->currentIndex() == 1 ? 0 : 1;
+    cargandoGrilla_ = true;
+    grilla_->Sort(columna, Grilla::GenericoAscendente);
+    cargandoGrilla_ = false;
+}
+
+void FrmArticulosFac::ElegirFila() {
+    if (cargandoGrilla_ || !abm_ || !abm_->Consultando()) return;
+    const int fila = grilla_->Row();
+    if (fila < grilla_->FixedRows() || fila >= grilla_->Rows()) return;
+    const qint64 id = Formato::PrefijoNumerico(grilla_->TextMatrix(fila, 0)).toLongLong();
+    if (id == 0 || basFunciones::ValorNoNulo(clase_->Campos(QStringLiteral("ArticuloFacId"))).toLongLong() == id) return;
+    MostrarArticulo(id, false);
 }
 
 void FrmArticulosFac::Solapa(int solapa) {

@@ -70,8 +70,8 @@ public:
     /// 1 mientras se agrega un artículo.
     int Agregando() const { return agregando_; }
     /// Muestra el artículo de esa clave en la solapa "General" (el de la fila elegida de la grilla,
-    /// el que se eligió en el buscador de artículos).
-    void MostrarArticulo(qint64 id);
+    /// el que se eligió en el buscador de artículos); sin `aGeneral`, sin cambiar de solapa.
+    void MostrarArticulo(qint64 id, bool aGeneral = true);
 
     /// "GenCod": el primer código libre desde el escrito.
     void GenCod();
@@ -83,6 +83,11 @@ public:
     void CalcularUtilidad();
     /// Muestra el artículo de la fila de la grilla de selección (la de títulos no hace nada).
     void MostrarFila(int fila);
+    /// Elegir una fila de la grilla de selección (clic o flechas) mientras se consulta pone ese
+    /// artículo en las demás solapas, sin cambiar de solapa: "General" muestra el elegido.
+    void ElegirFila();
+    /// La grilla de selección en el orden que dice "Orden:" (el código o el número del artículo).
+    void OrdenarGrilla();
     /// La foto de un nombre de archivo de la carpeta "BITMAPS" (vacía si no se puede mostrar).
     void MostrarFoto(const QString& nombre);
 
@@ -136,6 +141,7 @@ private:
     QLineEdit* aux3_ = nullptr;
     QLineEdit* aux4_ = nullptr;
     bool activado_ = false;
+    bool cargandoGrilla_ = false;
     int agregando_ = 0;
     bool comboQuieto_ = false;
     // La alícuota de IVA y el impuesto interno elegidos (se leen al cambiar la elección).

@@ -38,7 +38,8 @@ int ModeloListaArticulos::ColumnaDe(basBuscadorArticulos::Clase c) const {
 
 int ModeloListaArticulos::ColumnaTitulada(const QString& titulo) const {
     for (int i = 0; i < columnas_.size(); ++i)
-        if (columnas_[i].titulo.compare(titulo, Qt::CaseInsensitive) == 0) return i;
+        if (columnas_[i].campo.compare(titulo, Qt::CaseInsensitive) == 0 || columnas_[i].titulo.compare(titulo, Qt::CaseInsensitive) == 0)
+            return i;
     return -1;
 }
 

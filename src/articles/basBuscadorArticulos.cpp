@@ -66,7 +66,8 @@ void CualquieraEnBuscador(const QStringList& palabras, const QStringList& column
         }
 }
 
-Columna ColBuscador(const QString& titulo, Clase clase, bool derecha, const QString& muestra) { return {titulo, clase, derecha, muestra}; }
+// Cada columna se titula con el nombre de su campo.
+Columna ColBuscador(const QString& campo, Clase clase, bool derecha, const QString& muestra) { return {campo, campo, clase, derecha, muestra}; }
 
 // El SELECT de la lista con sus columnas: lo que se agrega se anota en el mismo orden.
 struct ArmadoBuscador {
@@ -423,7 +424,7 @@ Consulta Armar(const Pedido& p, const Filtro& f, const QList<Deposito>& deposito
     c.columnas = columnas;
     if (ubicacion && c.columnas.size() > 6) {
         // El campo 6 muestra el costo a dos decimales.
-        c.columnas[6].titulo = QStringLiteral("Costo");
+        c.columnas[6].titulo = c.columnas[6].campo = QStringLiteral("Costo");
         c.columnas[6].clase = Clase::CostoUbicacion;
         c.columnas[6].derecha = true;
     }

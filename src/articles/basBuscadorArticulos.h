@@ -75,7 +75,11 @@ enum class Clase {
     Otra
 };
 struct Columna {
+    /// El título que se ve, en palabras ("Código", "Sección"); el nombre del campo es `campo`.
     QString titulo;
+    /// El nombre del campo de la consulta ("codigo", "Seccion", "nommoneda"): lo que buscan las
+    /// reglas por nombre y ColumnaTitulada (también por el título).
+    QString campo;
     Clase clase = Clase::Otra;
     bool derecha = false;   // alineada a la derecha
     QString muestra;        // texto cuyo ancho es el de la columna (vacío = 0, oculta)

@@ -47,7 +47,7 @@ QString CondicionesListados(const FiltroListados& f, Valores& v, bool conStock) 
 const QString ColumnasArticuloListados =
     QStringLiteral("a.articulofacid, a.codigo AS codigo_art, a.codbarra, a.lineaartid, a.nombre AS nombre_art, COALESCE(s.nombre, '') AS nombre_sec, "
                    "COALESCE(l.nombre, '') AS nombre_lin, COALESCE(r.nombre, '') AS nombre_rub, COALESCE(u.nombre, '') AS nombre_uni, "
-                   "a.prebase, COALESCE(i.ivains, 0) AS ivains, COALESCE(st.stkactual, 0) AS stkactual");
+                   "COALESCE(a.prebase, 0) AS prebase, COALESCE(i.ivains, 0) AS ivains, COALESCE(st.stkactual, 0) AS stkactual");
 const QString UnionesArticuloListados =
     QStringLiteral(" LEFT JOIN seccion s ON a.seccionid = s.seccionid LEFT JOIN lineaart l ON a.lineaartid = l.lineaartid "
                    "LEFT JOIN rubroart r ON a.rubroartid = r.rubroartid LEFT JOIN unidades u ON a.unidadid = u.unidadid "
@@ -143,37 +143,45 @@ Recordset EnBandasListados(Recordset ancho, const QStringList& valores, const QS
 constexpr int PreciosPorBandaCruzada = 5;
 constexpr int StockPorBandaDepositos = 6;
 
-// Un valor de filtro de la caja de comandos: en blanco, todos (0).
-qint64 FiltroPalabra(const QString& texto) {
-    const QString t = texto.trimmed();
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    if (!ok) throw ErrorErp::Negocio(QStringLiteral("Debe ingresar un valor numerico"));
-    return n;
-}
-
 FiltroListados FiltroDePalabra(const Palabras::Respuestas& r) {
     FiltroListados f;
-    f.seccion = FiltroPalabra(r.Texto(0));
-    f.linea = FiltroPalabra(r.Texto(1));
-    f.rubro = FiltroPalabra(r.Texto(2));
-    f.codigoDesde = FiltroPalabra(r.Texto(3));
-    f.codigoHasta = FiltroPalabra(r.Texto(4));
+    f.seccion = r.Entero(0);
+    f.linea = r.Entero(1);
+    f.rubro = r.Entero(2);
+    f.codigoDesde = r.Entero(3);
+    f.codigoHasta = r.Entero(4);
     return f;
 }
 
+// Las preguntas del filtro: cada una ofrece el 0 (Enter en blanco) para todos; lo que no es número se
+// vuelve a pedir.
 QList<Palabras::Argumento> PreguntasFiltro() {
-    return {Palabras::Texto(QStringLiteral("Sección (en blanco, todas)")), Palabras::Texto(QStringLiteral("Línea (en blanco, todas)")),
-            Palabras::Texto(QStringLiteral("Rubro (en blanco, todos)")), Palabras::Texto(QStringLiteral("Desde el código (en blanco, el primero)")),
-            Palabras::Texto(QStringLiteral("Hasta el código (en blanco, el último)"))};
+    return {Palabras::Entero(QStringLiteral("Sección (0 = todas)")), Palabras::Entero(QStringLiteral("Línea (0 = todas)")),
+            Palabras::Entero(QStringLiteral("Rubro (0 = todos)")), Palabras::Entero(QStringLiteral("Desde el código (0 = el primero)")),
+            Palabras::Entero(QStringLiteral("Hasta el código (0 = el último)"))};
+}
+
+// Lo que dice la lista de precios bajo su título: la lista y la sublista pedidas, o todas.
+QString TituloListas(const FiltroListados& f) {
+    const auto nombre = [](const QString& sql, const QVariantList& v) {
+        Recordset r = GetRs(sql, v);
+        return r.RecordCount() > 0 ? r.Valor(0).toString().trimmed() : QString();
+    };
+    QString t = f.lista ? QStringLiteral("Lista: ") + nombre(QStringLiteral("SELECT nombre FROM listas WHERE listaid = ?"), {f.lista})
+                        : QStringLiteral("Todas las listas");
+    if (f.sublista)
+        t += QStringLiteral(" - Sublista: ") +
+             (f.lista ? nombre(QStringLiteral("SELECT nombre FROM sublistas WHERE listaid = ? AND sublistaid = ?"), {f.lista, f.sublista})
+                      : QString::number(f.sublista));
+    return t;
 }
 
 EncabezadoListado EncabezadoDePalabra(const FiltroListados& f, const QString& titulo) {
     EncabezadoListado e;
     e.Titulo = titulo;
-    e.DesHasC = QStringLiteral("Códigos: %1 a %2").arg(f.codigoDesde ? QString::number(f.codigoDesde) : QStringLiteral("el primero"),
-                                                     f.codigoHasta ? QString::number(f.codigoHasta) : QStringLiteral("el último"));
+    // "Códigos: el primero al último", "Códigos: 100 a 200", "Códigos: 100 al último".
+    e.DesHasC = QStringLiteral("Códigos: %1 %2").arg(f.codigoDesde ? QString::number(f.codigoDesde) : QStringLiteral("el primero"),
+                                                   f.codigoHasta ? QStringLiteral("a ") + QString::number(f.codigoHasta) : QStringLiteral("al último"));
     e.SecLinRub = QStringLiteral("Sección: %1  Línea: %2  Rubro: %3")
                       .arg(f.seccion ? QString::number(f.seccion) : QStringLiteral("todas"),
                            f.linea ? QString::number(f.linea) : QStringLiteral("todas"),
@@ -186,12 +194,13 @@ EncabezadoListado EncabezadoDePalabra(const FiltroListados& f, const QString& ti
 ERP_REGISTRAR {
     const QString item = QStringLiteral("mnuHerramientas");
     QList<Palabras::Argumento> precios = PreguntasFiltro();
-    precios << Palabras::Texto(QStringLiteral("Lista (en blanco, todas)")) << Palabras::Texto(QStringLiteral("Sublista (en blanco, todas)"));
+    precios << Palabras::Entero(QStringLiteral("Lista (0 = todas)")) << Palabras::Entero(QStringLiteral("Sublista (0 = todas)"));
     Palabras::Registrar(QStringLiteral("LISTA_PRECIOS"), item, precios, [](const Palabras::Respuestas& r) {
         FiltroListados f = FiltroDePalabra(r);
-        f.lista = FiltroPalabra(r.Texto(5));
-        f.sublista = FiltroPalabra(r.Texto(6));
-        clsArticulosFac().Imprimir_Articulos(f, EncabezadoDePalabra(f, QStringLiteral("LISTA DE PRECIOS")));
+        f.lista = r.Entero(5);
+        f.sublista = r.Entero(6);
+        // El título del diseño ya dice "LISTA DE PRECIOS": debajo va la lista y la sublista pedidas.
+        clsArticulosFac().Imprimir_Articulos(f, EncabezadoDePalabra(f, TituloListas(f)));
     });
     QList<Palabras::Argumento> stock = PreguntasFiltro();
     stock << Palabras::Texto(QStringLiteral("Stock: + positivo, - negativo, 0 cero (en blanco, todos)"));
@@ -205,19 +214,19 @@ ERP_REGISTRAR {
         clsArticulosFac().Imprimir_List_Stock(f, EncabezadoDePalabra(f, QStringLiteral("LISTADO DE STOCK")));
     },
                         {QStringLiteral("Valoriza Listado...?")});
-    Palabras::Registrar(QStringLiteral("STOCK_DEPOSITOS"), item, {Palabras::Texto(QStringLiteral("Sección (en blanco, todas)"))},
+    Palabras::Registrar(QStringLiteral("STOCK_DEPOSITOS"), item, {Palabras::Entero(QStringLiteral("Sección (0 = todas)"))},
                         [](const Palabras::Respuestas& r) {
                             FiltroListados f;
-                            f.seccion = FiltroPalabra(r.Texto(0));
+                            f.seccion = r.Entero(0);
                             clsArticulosFac().Imprimir_Stock_Depositos(f);
                         });
     Palabras::Registrar(QStringLiteral("LISTA_CONTADO_CTACTE"), item,
                         {Palabras::Entero(QStringLiteral("Lista")),
-                         Palabras::Texto(QStringLiteral("Forma: 0 los dos precios, 1 sin contado, 2 sin cuenta corriente (en blanco, 0)")),
+                         Palabras::Entero(QStringLiteral("Forma (0 = los dos precios, 1 = sin contado, 2 = sin cuenta corriente)")),
                          Palabras::SiNo(QStringLiteral("Imprime las bonificaciones máximas?"))},
                         [](const Palabras::Respuestas& r) {
                             const qint64 lista = r.Entero(0);
-                            const qint64 forma = FiltroPalabra(r.Texto(1));
+                            const qint64 forma = r.Entero(1);
                             if (forma < 0 || forma > 2) throw ErrorErp::Negocio(QStringLiteral("La forma es 0, 1 o 2"));
                             Recordset n = GetRs(QStringLiteral("SELECT nombre FROM listas WHERE listaid = ?"), {lista});
                             if (n.RecordCount() == 0) {
@@ -371,7 +380,7 @@ void clsArticulosFac::Imprimir_List_Stock(const FiltroListados& filtro, const En
         Valores v;
         const QString w = CondicionesListados(filtro, v, true);
         Recordset rs = GetRs(QStringLiteral("SELECT ") + ColumnasArticuloListados +
-                                 QStringLiteral(", a.prebase * COALESCE(st.stkactual, 0) AS valorizado FROM articulosfac a") +
+                                 QStringLiteral(", COALESCE(a.prebase, 0) * COALESCE(st.stkactual, 0) AS valorizado FROM articulosfac a") +
                                  UnionesArticuloListados + w + QStringLiteral(" ORDER BY a.nombre, a.codigo"),
                              v);
         if (Opcion(QStringLiteral("OpcionStockPorLinea"))) rs.SetSort(QStringLiteral("nombre_lin,nombre_rub,nombre_art"));
@@ -442,9 +451,9 @@ Recordset clsArticulosFac::StockDepositos(const FiltroListados& filtro, QStringL
             v << filtro.seccion;
         }
         Recordset rs = GetRs(
-            QStringLiteral("SELECT a.articulofacid AS ARTICULOFACID, a.codbarra, a.codigo, a.nombre, a.prebase AS costo, b.preunitario AS venta, "
-                           "a.prebase * (COALESCE(d.ivains, 0) / 100.0 + 1) AS COSTOIVA, %1 AS VENTAIVA, %2%3"
-                           "SUM(c.stkactual) AS SumStock, SUM(c.stkactual) AS dep%5, a.prebase * SUM(c.stkactual) AS vlorizadocosto, "
+            QStringLiteral("SELECT a.articulofacid AS ARTICULOFACID, a.codbarra, a.codigo, a.nombre, COALESCE(a.prebase, 0) AS costo, b.preunitario AS venta, "
+                           "COALESCE(a.prebase, 0) * (COALESCE(d.ivains, 0) / 100.0 + 1) AS COSTOIVA, %1 AS VENTAIVA, %2%3"
+                           "SUM(c.stkactual) AS SumStock, SUM(c.stkactual) AS dep%5, COALESCE(a.prebase, 0) * SUM(c.stkactual) AS vlorizadocosto, "
                            "b.preunitario * SUM(c.stkactual) AS vlorizadoventa "
                            "FROM articulosfac a INNER JOIN preciosfac b ON a.articulofacid = b.articulofacid "
                            "LEFT JOIN stockfac c ON a.articulofacid = c.articulofacid "

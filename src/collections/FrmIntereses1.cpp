@@ -167,7 +167,8 @@ void FrmIntereses1::ArmarControles() {
     for (int c = 0; c < ColsFG1Interes; ++c) fg1_->SetTextMatrix(0, c, QString::fromUtf8(t1[c]));
     fg1_->SetColHidden(0, true);
     fg1_->SetColHidden(1, true);
-    fg1_->SetColWidth(3, 2600);
+    // El nombre del cliente deja a la vista, al abrirse, la cuenta, las tasas y el saldo entero.
+    fg1_->SetColWidth(3, 2100);
 
     fg2_ = new Grilla(this);
     fg2_->setObjectName(QStringLiteral("FG2"));

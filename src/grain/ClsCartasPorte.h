@@ -428,9 +428,10 @@ public:
                                 const QString& strcereal, const QString& strComprob);
     /// El libro de pesaje del período (reporte 89): las pesadas de todas las balanzas (con
     /// InstLibroPesajeTiqueCP, las cartas con tique) con la dirección de la balanza `balanza` en el
-    /// encabezado; el libro es de hojas numeradas: la primera lleva el número `lngNro` junto a "Hoja:"
-    /// (FLDNRO) y cada hoja siguiente uno más. Sin pesadas no muestra nada y devuelve false (quien la pidió lo dice).
-    bool GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNro, qint64 balanza);
+    /// encabezado. El encabezado de cada hoja lleva el número del libro `lngNro` ("Libro Nro:",
+    /// FLDLIBRO) y la hoja ("Hoja:", FLDNRO): la primera es `primeraHoja` (0 = la 1) y cada hoja
+    /// siguiente, una más. Sin pesadas no muestra nada y devuelve false (quien la pidió lo dice).
+    bool GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNro, qint64 balanza, qint64 primeraHoja = 0);
 
     // ---- archivos de cierre, de soporte, de intercambio y de entradas (ClsCartasPorteArchivos.cpp,
     //      ClsCartasPorteSoportes.cpp, ClsCartasPorteIntercambio.cpp, ClsCartasPorteEntradas.cpp)

@@ -131,10 +131,11 @@ ERP_REGISTRAR {
     Registrar(QStringLiteral("EXPORTARSALIDASDBF"), item, {desde, hasta},
               [](const Respuestas& r) { ClsCartasPorte().ExportarSalidasDbf(r.Fecha(0), r.Fecha(1)); });
     Registrar(QStringLiteral("GETLIBROPESAJE"), item,
-              {desde, hasta, Entero(QStringLiteral("Primera hoja del libro")), Entero(QStringLiteral("Balanza (su id)"))},
+              {desde, hasta, Entero(QStringLiteral("Número del libro")), Entero(QStringLiteral("Balanza (su id)")),
+               Entero(QStringLiteral("Primera hoja (0 = la 1)"))},
               [](const Respuestas& r) {
                   // El libro de un período sin pesadas no se muestra: la palabra dice por qué.
-                  if (!ClsCartasPorte().GetLibroPesaje(r.Fecha(0), r.Fecha(1), r.Entero(2), r.Entero(3)))
+                  if (!ClsCartasPorte().GetLibroPesaje(r.Fecha(0), r.Fecha(1), r.Entero(2), r.Entero(3), r.Entero(4)))
                       Dialogos::Mensaje(QStringLiteral("No hay tiques de pesaje del %1 al %2.").arg(Formato::Fecha(r.Fecha(0)), Formato::Fecha(r.Fecha(1))),
                                         Dialogos::Informacion);
               });

@@ -569,7 +569,7 @@ void ClsCartasPorte::GetLibroMovimientosDbf(const QDate& dteDesde, const QDate& 
 
 // ---------------------------------------------------------------- libro de pesaje
 
-bool ClsCartasPorte::GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNro, qint64 balanza) {
+bool ClsCartasPorte::GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta, qint64 lngNro, qint64 balanza, qint64 primeraHoja) {
     try {
         const bool deLasCartas = Opcion(QStringLiteral("InstLibroPesajeTiqueCP"));
         const QString pesos = deLasCartas
@@ -653,7 +653,10 @@ bool ClsCartasPorte::GetLibroPesaje(const QDate& dteDesde, const QDate& dtehasta
         clsReportServer srv;
         srv.AgregarDatosReporte(QStringLiteral("FLDINICIO"), dteDesde);
         srv.AgregarDatosReporte(QStringLiteral("FLDFIN"), dtehasta);
-        srv.AgregarDatosReporte(QStringLiteral("FLDNRO"), lngNro);
+        // El número del libro queda fijo en cada hoja; FLDNRO es el contador de las hojas (el reporte le
+        // suma 1 en cada hoja siguiente).
+        srv.AgregarDatosReporte(QStringLiteral("FLDLIBRO"), lngNro);
+        srv.AgregarDatosReporte(QStringLiteral("FLDNRO"), primeraHoja > 0 ? primeraHoja : 1);
         srv.AgregarDatosReporte(QStringLiteral("lbld"), direccion);
         srv.ShowReportRS(89, libro, true);
         return true;

@@ -50,7 +50,7 @@ ERP_REGISTRAR {
         const qint64 p = ProductorComando(r.Entero(2));
         clsCtaCteProductor().GetFichaTransferencias(r.Fecha(0), r.Fecha(1), p, SubCuentaComando(p, r.Entero(3)), int(r.Entero(4)), r.Texto(5));
     });
-    Registrar(QStringLiteral("GETSALDOTRANSFERENCIAS"), item, {hasta, especie, cosecha}, [](const Respuestas& r) {
+    Registrar(QStringLiteral("GETSALDOTRANSFERENCIAS"), item, {hasta, especies, cosecha}, [](const Respuestas& r) {
         clsCtaCteProductor().GetSaldoTransferencias(r.Fecha(0), 0, int(r.Entero(1)), r.Texto(2));
     });
     Registrar(QStringLiteral("GETCONCILIACIONCEREAL"), item, {desde, hasta, especies, cosecha, cuenta1, cuenta2}, [](const Respuestas& r) {
@@ -61,7 +61,7 @@ ERP_REGISTRAR {
               [](const Respuestas& r) {
                   clsCtaCteProductor().GetConciliacionCerealTodos(r.Fecha(0), r.Fecha(1), 0, QString(), r.Entero(2), r.Entero(3));
               });
-    Registrar(QStringLiteral("GETSALDOPRODUCTOR"), item, {hasta, especie, cosecha}, [](const Respuestas& r) {
+    Registrar(QStringLiteral("GETSALDOPRODUCTOR"), item, {hasta, especies, cosecha}, [](const Respuestas& r) {
         clsCtaCteProductor().GetSaldoProductor(r.Fecha(0), 0, int(r.Entero(1)), r.Texto(2), nullptr, false);
     });
     Registrar(QStringLiteral("GETREQUERIMIENTO"), item, {Fecha(QStringLiteral("Saldos al"))},

@@ -13,6 +13,7 @@
 #include "core/sesion/clsSistema.h"
 #include "reports/clsReportServer.h"
 #include <map>
+#include <vector>
 
 using basConexiones::GetRs;
 
@@ -26,12 +27,15 @@ Importe clsCtaCteProductor::getUNsaldo(qint64 lngproductorid, int intCereal, con
 bool clsCtaCteProductor::GetSaldoProductor(const QDate& dtehasta, qint64 /*lngproductorid*/, int intcerealid, const QString& strCosecha,
                                            Recordset* rssaldo, bool NoImprime) {
     try {
-        Recordset e = GetRs(QStringLiteral("SELECT Nombre FROM OnccaEspecies WHERE OnccaEspecieId = ?"), {intcerealid});
-        const QString cereal = e.RecordCount() > 0 ? e.Valor(0).toString().trimmed() : QString();
-        std::map<qint64, Importe> saldos;
+        // Sin especie (0), un renglón por productor y especie: kilos de especies distintas no se suman.
+        std::map<int, QString> especies;
+        Recordset e = intcerealid != 0 ? GetRs(QStringLiteral("SELECT OnccaEspecieId, Nombre FROM OnccaEspecies WHERE OnccaEspecieId = ?"), {intcerealid})
+                                       : GetRs(QStringLiteral("SELECT OnccaEspecieId, Nombre FROM OnccaEspecies"));
+        for (e.MoveFirst(); !e.Eof(); e.MoveNext()) especies[e.Valor(0).toInt()] = e.Valor(1).toString().trimmed();
+        std::map<std::pair<qint64, int>, Importe> saldos;
         Recordset s = SaldoProductores::Cuenta().especie(intcerealid).cosecha(strCosecha).hasta(dtehasta)
-                          .agrupar(SaldoProductores::Productor).LeerFilas();
-        for (s.MoveFirst(); !s.Eof(); s.MoveNext()) saldos[s.Valor(0).toLongLong()] = Importe::Desde(s.Valor(1));
+                          .agrupar(SaldoProductores::Productor | SaldoProductores::Especie).LeerFilas();
+        for (s.MoveFirst(); !s.Eof(); s.MoveNext()) saldos[{s.Valor(0).toLongLong(), s.Valor(1).toInt()}] = Importe::Desde(s.Valor(2));
         Recordset p = GetRs(QStringLiteral("SELECT ClienteId, NroCtaCte, Nombre, CUIT FROM Clientes WHERE ClienteId IN "
                                            "(SELECT DISTINCT Clienteid FROM CtaCteProductores)"));
         const bool reemplazo = Opcion(QStringLiteral("InstCartaPorteReemplazo"));
@@ -42,20 +46,29 @@ bool clsCtaCteProductor::GetSaldoProductor(const QDate& dtehasta, qint64 /*lngpr
         rs.AgregarCampo({QStringLiteral("CodCereal"), Ado::adInteger});
         rs.AgregarCampo({QStringLiteral("Cereal"), Ado::adVarWChar, 51});
         rs.AgregarCampo({QStringLiteral("SALDO"), Ado::adCurrency});
+        std::map<qint64, std::vector<std::pair<int, Importe>>> porProductor;
+        for (const auto& [clave, saldo] : saldos) porProductor[clave.first].emplace_back(clave.second, saldo);
         for (p.MoveFirst(); !p.Eof(); p.MoveNext()) {
-            const auto x = saldos.find(p.Valor(0).toLongLong());
-            // Solo los que no dan 0 (un negativo queda).
-            if (x == saldos.end() || x->second.Diezmilesimos() == 0) continue;
+            const auto x = porProductor.find(p.Valor(0).toLongLong());
+            if (x == porProductor.end()) continue;
             const qint64 cuenta = p.Valor(1).toLongLong();
-            rs.AddNew();
-            rs[QStringLiteral("NroCtacte")] = cuenta;
-            rs[QStringLiteral("Cliente")] = p.Valor(2);
-            rs[QStringLiteral("Cuit")] = p.Valor(3);
-            rs[QStringLiteral("CodCereal")] = intcerealid;
-            rs[QStringLiteral("Cereal")] = (reemplazo && cuenta == 1001 ? QStringLiteral("-") : QString()) + cereal;
-            rs[QStringLiteral("SALDO")] = QVariant::fromValue(x->second);
+            for (const auto& [especie, saldo] : x->second) {
+                // Solo los que no dan 0 (un negativo queda).
+                if (saldo.Diezmilesimos() == 0) continue;
+                const auto nombre = especies.find(especie);
+                rs.AddNew();
+                rs[QStringLiteral("NroCtacte")] = cuenta;
+                rs[QStringLiteral("Cliente")] = p.Valor(2);
+                rs[QStringLiteral("Cuit")] = p.Valor(3);
+                rs[QStringLiteral("CodCereal")] = intcerealid != 0 ? intcerealid : especie;
+                rs[QStringLiteral("Cereal")] = (reemplazo && cuenta == 1001 ? QStringLiteral("-") : QString()) +
+                                               (nombre != especies.end() ? nombre->second : QString());
+                rs[QStringLiteral("SALDO")] = QVariant::fromValue(saldo);
+            }
         }
-        rs.SetSort(Opcion(QStringLiteral("InstFichaCalidad")) ? QStringLiteral("Cliente") : QStringLiteral("Cereal,NroCtacte"));
+        // Por especie y, dentro de ella, por cuenta (por nombre con InstFichaCalidad): los totales del
+        // listado son de cada especie.
+        rs.SetSort(Opcion(QStringLiteral("InstFichaCalidad")) ? QStringLiteral("Cereal,Cliente") : QStringLiteral("Cereal,NroCtacte"));
         if (rs.RecordCount() > 0) rs.MoveFirst();
         if (NoImprime) {
             if (rssaldo) *rssaldo = rs;

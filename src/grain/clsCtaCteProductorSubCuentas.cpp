@@ -13,7 +13,10 @@
 #include "core/base/Registro.h"
 #include "reports/clsReportServer.h"
 #include "reports/rptReporte.h"
+#include <algorithm>
 #include <map>
+#include <tuple>
+#include <vector>
 
 using basConexiones::GetRs;
 
@@ -211,14 +214,23 @@ Recordset clsCtaCteProductor::GetFichaTransferenciaConsulta(const QDate& dteDesd
 
 bool clsCtaCteProductor::GetSaldoTransferencias(const QDate& dtehasta, qint64 /*lngproductorid*/, int intcerealid, const QString& strCosecha) {
     try {
-        Recordset e = GetRs(QStringLiteral("SELECT Nombre FROM OnccaEspecies WHERE OnccaEspecieId = ?"), {intcerealid});
-        const QString cereal = e.RecordCount() > 0 ? e.Valor(0).toString().trimmed() : QString();
+        // Sin especie (0), cada subcuenta una vez por especie movida en las subcuentas: kilos de
+        // especies distintas no se suman.
+        std::map<int, QString> especies;
+        Recordset e = intcerealid != 0 ? GetRs(QStringLiteral("SELECT OnccaEspecieId, Nombre FROM OnccaEspecies WHERE OnccaEspecieId = ?"), {intcerealid})
+                                       : GetRs(QStringLiteral("SELECT OnccaEspecieId, Nombre FROM OnccaEspecies"));
+        for (e.MoveFirst(); !e.Eof(); e.MoveNext()) especies[e.Valor(0).toInt()] = e.Valor(1).toString().trimmed();
         // Los saldos de todas las subcuentas en una lectura agrupada.
-        std::map<std::pair<qint64, qint64>, Importe> saldos;
+        std::map<std::tuple<qint64, qint64, int>, Importe> saldos;
+        std::vector<int> movidas;
         Recordset s = SaldoProductores::SubCuentas().especie(intcerealid).cosecha(strCosecha).hasta(dtehasta)
-                          .agrupar(SaldoProductores::Productor | SaldoProductores::SubCuenta).LeerFilas();
-        for (s.MoveFirst(); !s.Eof(); s.MoveNext())
-            saldos[{s.Valor(0).toLongLong(), s.Valor(1).isNull() ? 0 : s.Valor(1).toLongLong()}] = Importe::Desde(s.Valor(2));
+                          .agrupar(SaldoProductores::Productor | SaldoProductores::SubCuenta | SaldoProductores::Especie).LeerFilas();
+        for (s.MoveFirst(); !s.Eof(); s.MoveNext()) {
+            const int especie = intcerealid != 0 ? intcerealid : s.Valor(2).toInt();
+            saldos[{s.Valor(0).toLongLong(), s.Valor(1).isNull() ? 0 : s.Valor(1).toLongLong(), especie}] = Importe::Desde(s.Valor(3));
+            if (std::find(movidas.begin(), movidas.end(), especie) == movidas.end()) movidas.push_back(especie);
+        }
+        if (intcerealid != 0 || movidas.empty()) movidas = {intcerealid};
         // Cada referencia de los productores con movimientos de subcuentas, y la subcuenta propia de cada uno.
         Recordset r = GetRs(QStringLiteral("SELECT c.ClienteId, c.NroCtaCte AS nroc, CR.ClienteReferenciaId AS SubCta, CR.NroCtaCte, CR.Nombre AS Cliente "
                                            "FROM Clientes c INNER JOIN ClientesReferencias CR ON CR.ClienteId = c.ClienteId "
@@ -232,21 +244,24 @@ bool clsCtaCteProductor::GetSaldoTransferencias(const QDate& dtehasta, qint64 /*
         rs.AgregarCampo({QStringLiteral("CodCereal"), Ado::adInteger});
         rs.AgregarCampo({QStringLiteral("Cereal"), Ado::adVarWChar, 50});
         rs.AgregarCampo({QStringLiteral("SALDO"), Ado::adCurrency});
-        for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
-            const auto s2 = saldos.find({r.Valor(0).toLongLong(), r.Valor(2).toLongLong()});
-            rs.AddNew();
-            rs[QStringLiteral("nroc")] = r.Valor(1);
-            rs[QStringLiteral("NroCtaCte")] = r.Valor(3);
-            rs[QStringLiteral("Cliente")] = r.Valor(4);
-            rs[QStringLiteral("CodCereal")] = intcerealid;
-            rs[QStringLiteral("Cereal")] = cereal;
-            rs[QStringLiteral("SALDO")] = QVariant::fromValue(s2 == saldos.end() ? Importe() : s2->second);
-        }
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+            for (int especie : movidas) {
+                const auto s2 = saldos.find({r.Valor(0).toLongLong(), r.Valor(2).toLongLong(), especie});
+                const auto nombre = especies.find(especie);
+                rs.AddNew();
+                rs[QStringLiteral("nroc")] = r.Valor(1);
+                rs[QStringLiteral("NroCtaCte")] = r.Valor(3);
+                rs[QStringLiteral("Cliente")] = r.Valor(4);
+                rs[QStringLiteral("CodCereal")] = especie;
+                rs[QStringLiteral("Cereal")] = nombre != especies.end() ? nombre->second : QString();
+                rs[QStringLiteral("SALDO")] = QVariant::fromValue(s2 == saldos.end() ? Importe() : s2->second);
+            }
         if (rs.RecordCount() == 0) {
             Dialogos::Mensaje(QStringLiteral("No hay registros para mostrar"), Dialogos::Informacion);
             return false;
         }
-        rs.SetSort(Opcion(QStringLiteral("InstFichaCalidad")) ? QStringLiteral("NroCtaCte") : QStringLiteral("nroc,NroCtaCte"));
+        // Por especie (los totales del listado son de cada una) y, dentro de ella, por subcuenta.
+        rs.SetSort(Opcion(QStringLiteral("InstFichaCalidad")) ? QStringLiteral("Cereal,NroCtaCte") : QStringLiteral("Cereal,nroc,NroCtaCte"));
         rs.MoveFirst();
         clsReportServer srv;
         srv.AgregarDatosReporte(QStringLiteral("fldDesde612"), Formato::Fecha(dtehasta));

@@ -610,6 +610,7 @@ std::vector<DisenadorReporte::Prop> DisenadorReporte::PropsDe() const {
     r.push_back({QStringLiteral("Suma"), Prop::Lista, kSumas, [ctl] { return kSumas.value(int(ctl().SumaTipo)); },
                  [ctl](const QString& v) { ctl().SumaTipo = Reportes::Suma(IndiceLista(kSumas, v)); }});
     texto(QStringLiteral("Grupo de la suma"), [ctl]() -> QString& { return ctl().SumaGrupo; });
+    texto(QStringLiteral("Suma por clase"), [ctl]() -> QString& { return ctl().SumaPor; });
     logico(QStringLiteral("Visible"), [ctl]() -> bool& { return ctl().Visible; });
     texto(QStringLiteral("Fuente"), [ctl]() -> QString& { return ctl().Fuente; });
     r.push_back({QStringLiteral("Tamaño"), Prop::Decimal, {}, [ctl] { return QString::number(ctl().Tamano); },

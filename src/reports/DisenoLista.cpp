@@ -3,6 +3,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 
 namespace Reportes {
@@ -123,13 +124,42 @@ void PieLista(Seccion& s, const std::vector<ColumnaLista>& columnas, const std::
             f.DataField = c.campo;
             f.SumaTipo = suma;
             f.SumaGrupo = grupoSuma;
+            f.SumaPor = c.por;
         }
         s.Controles.push_back(f);
     }
     if (primero >= 0) s.Controles.push_back(RayaLista(QStringLiteral("lin") + nombreRotulo, primero, 60, ultimo - primero));
     const int anchoRotulo = primero > 0 ? primero - SeparacionLista : 3000;
-    s.Controles.push_back(EtiquetaLista(nombreRotulo, rotulo, 0, 140, std::max(anchoRotulo, 1200), AltoDatoLista, 8));
+    // Los totales por clase llevan el nombre de la clase: bajo su columna si el listado la muestra,
+    // si no, entre el rótulo y el primer total.
+    QString clase;
+    for (const ColumnaLista& c : columnas)
+        if (c.pie == PieColumna::Total && !c.por.isEmpty()) clase = c.por;
+    int anchoEtiqueta = std::max(anchoRotulo, 1200);
+    Control k = ControlLista(TipoControl::Campo, QStringLiteral("fld") + clase + sufijo, 0, 140, 0, AltoDatoLista, 7);
+    k.DataField = clase;
+    k.Negrita = true;
+    if (!clase.isEmpty()) {
+        const int anchoTexto = int(std::ceil(AnchoTexto(rotulo, 8, true))) + AireValor;
+        const auto col = std::find_if(columnas.begin(), columnas.end(),
+                                      [&](const ColumnaLista& c) { return c.campo.compare(clase, Qt::CaseInsensitive) == 0; });
+        const size_t i = size_t(col - columnas.begin());
+        // Bajo su columna, salvo que la columna quede debajo del rótulo.
+        if (col != columnas.end() && (xs[i] > primero || xs[i] >= anchoTexto + SeparacionLista)) {
+            k.Left = xs[i];
+            k.Width = col->ancho;
+            k.Alinear = col->alinear;
+        } else {
+            k.Left = anchoTexto + SeparacionLista;
+            k.Width = anchoRotulo - k.Left;
+            if (k.Width < 1000)
+                throw ErrorErp::Negocio(QStringLiteral("El total por clase del pie \"%1\" no tiene lugar para el nombre de la clase.").arg(rotulo));
+        }
+        if (k.Left < primero) anchoEtiqueta = std::min(anchoEtiqueta, k.Left - SeparacionLista);
+    }
+    s.Controles.push_back(EtiquetaLista(nombreRotulo, rotulo, 0, 140, anchoEtiqueta, AltoDatoLista, 8));
     s.Controles.back().Negrita = true;
+    if (!clase.isEmpty()) s.Controles.push_back(k);
 }
 
 } // namespace

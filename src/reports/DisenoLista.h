@@ -25,7 +25,8 @@
 //   - dato suelto: el `nombre` dado (un Campo) y su rótulo "lbl" + nombre;
 //   - columna: el `nombre` dado o "fld" + la columna de los datos; su título "lbl" + ese nombre;
 //   - pie de una columna: ese nombre + "_G1", "_G2" (pies de los grupos) o "_R" (pie del reporte);
-//   - rótulos de los pies: "lblTotalesG1", "lblTotalesG2", "lblTotales".
+//   - rótulos de los pies: "lblTotalesG1", "lblTotalesG2", "lblTotales";
+//   - la clase de los totales por clase de un pie: "fld" + la columna de la clase + el sufijo del pie.
 // Controles fijos: "lblEmpresa", "LblDireccion", "LblCUIT", "lblIngBrutos" (los llena el reporte en
 // toda hoja), "lblTitulo", y si se piden "Page" (la hoja, o el campo `campoHoja`) y "fldfecha" (la
 // fecha de impresión).
@@ -51,6 +52,11 @@ struct ColumnaLista {
     Alineacion alinear = Alineacion::Izquierda;
     PieColumna pie = PieColumna::Nada;
     QString nombre{};                        // nombre del control; vacío = "fld" + campo
+    /// Una cantidad (kilos, unidades): la columna que nombra su clase (la especie, el artículo). Los
+    /// pies dan un total por clase, cada uno con el nombre de la clase ("fld" + esa columna + el
+    /// sufijo del pie, bajo la columna de la clase si el listado la muestra, si no después del
+    /// rótulo), nunca uno que sume clases distintas. Vacío = un importe, un total.
+    QString por{};
 };
 
 /// Un dato suelto de una línea: un rótulo y un campo.

@@ -171,6 +171,7 @@ Diseno Diseno::DesdeXml(const QByteArray& xml, const QString& origen) {
                 c.Formato = a.value(QLatin1String("formato")).toString();
                 c.SumaTipo = SumaDesde(a.value(QLatin1String("suma")));
                 c.SumaGrupo = a.value(QLatin1String("grupoSuma")).toString();
+                c.SumaPor = a.value(QLatin1String("sumaPor")).toString();
                 c.Visible = Logico(a, "visible", true);
                 if (a.hasAttribute(QLatin1String("fuente"))) c.Fuente = a.value(QLatin1String("fuente")).toString();
                 if (a.hasAttribute(QLatin1String("tam"))) c.Tamano = a.value(QLatin1String("tam")).toDouble();
@@ -250,6 +251,7 @@ QByteArray Diseno::AXml() const {
             if (!c.Formato.isEmpty()) w.writeAttribute(QStringLiteral("formato"), c.Formato);
             if (c.SumaTipo != Suma::Ninguna) w.writeAttribute(QStringLiteral("suma"), SumaTexto(c.SumaTipo));
             if (!c.SumaGrupo.isEmpty()) w.writeAttribute(QStringLiteral("grupoSuma"), c.SumaGrupo);
+            if (!c.SumaPor.isEmpty()) w.writeAttribute(QStringLiteral("sumaPor"), c.SumaPor);
             if (!c.Visible) w.writeAttribute(QStringLiteral("visible"), QStringLiteral("0"));
             w.writeAttribute(QStringLiteral("tam"), QString::number(c.Tamano));
             if (c.Fuente != QLatin1String("DejaVu Sans")) w.writeAttribute(QStringLiteral("fuente"), c.Fuente);

@@ -15,6 +15,8 @@
 //     </Seccion>
 //     <Seccion nombre="GroupFooter1" alto="300">
 //       <Campo nombre="fldTotal" campo="Importe" suma="grupo" .../>
+//       <Campo nombre="fldKilos" campo="Kilos" suma="grupo" sumaPor="Cereal" .../>
+//       <Campo nombre="fldCereal" campo="Cereal" .../>   (el nombre de cada clase)
 //     </Seccion>
 //   </Reporte>
 //
@@ -61,6 +63,12 @@ struct Control {
     QString Formato;        // "##,###,##0.00", "dd/MM/yyyy", "00000000", ...
     Suma SumaTipo = Suma::Ninguna;
     QString SumaGrupo;      // sección de grupo cuyo corte reinicia la suma ("GroupHeader1"); vacía = el más interno
+    /// Columna que nombra la clase de lo que el campo suma (la especie de unos kilos, el artículo de
+    /// unas unidades): cantidades de clases distintas no se suman entre sí. En un pie de grupo o de
+    /// reporte el campo da un total por clase (en el orden en que aparecen): la sección sale entera
+    /// con la primera y, debajo, un renglón por cada otra con sus totales y los campos ligados del
+    /// pie (los que nombran la clase, con la primera fila de cada una). Vacía = una sola suma.
+    QString SumaPor;
     bool Visible = true;
     QString Fuente = QStringLiteral("DejaVu Sans");
     double Tamano = 8;      // puntos

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 FrmVistaPrevia::FrmVistaPrevia(rptReporte& reporte, QWidget* padre) : QDialog(padre), rpt_(reporte) {
     setObjectName(QStringLiteral("FrmVistaPrevia"));
@@ -33,7 +34,9 @@ FrmVistaPrevia::FrmVistaPrevia(rptReporte& reporte, QWidget* padre) : QDialog(pa
 
 void FrmVistaPrevia::Dimensionar() {
     // Del ancho de la página al 100 % (y su alto), dentro de la pantalla; una página más ancha que la
-    // pantalla se ve entera con "Ancho de página".
+    // pantalla se ve entera con "Ancho de página". La ventana es al menos tan ancha como su barra
+    // en un renglón (si la pantalla da); si no da, la barra sigue en un segundo renglón: "Salir" y
+    // las demás se ven siempre al abrirse.
     const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QRect libre = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1024, 768);
     // Lo que ocupa el marco de la ventana (título y bordes), que todavía no se conoce.
@@ -41,6 +44,7 @@ void FrmVistaPrevia::Dimensionar() {
     QSize ideal = visor_->TamanoAlCien();
     if (ideal.isEmpty()) ideal = QSize(900, 700);
     if (ideal.width() > maximo.width()) visor_->AjustarAlAncho();
+    ideal.setWidth(std::max(ideal.width(), visor_->AnchoBarraEnUnRenglon()));
     resize(ideal.boundedTo(maximo));
 }
 

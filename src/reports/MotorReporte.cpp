@@ -4,6 +4,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace Reportes {
 
@@ -155,6 +156,26 @@ QString MotorReporte::ClaveSuma(const Seccion& s, const Control& c) const {
     return s.Nombre.toUpper() + QLatin1Char('/') + c.Nombre.toUpper();
 }
 
+namespace {
+
+// La clase de la fila para una suma por clase: el texto de la columna (vacío si no está o es nula).
+QString ClaseDeFila(Recordset& rs, const QString& columna) {
+    QVariant v;
+    if (!ValorLigado(rs, columna, v) || v.isNull()) return QString();
+    return Formatear(v).trimmed();
+}
+
+bool SumaPorClase(const Control& c) { return c.SumaTipo != Suma::Ninguna && !c.SumaPor.isEmpty(); }
+
+// Un campo del pie ligado a una columna (sin sumar): en el renglón de una clase nombra la clase.
+bool NombraClase(const Control& c) {
+    return c.SumaTipo == Suma::Ninguna && !c.DataField.isEmpty() && (c.Tipo == TipoControl::Campo || c.Tipo == TipoControl::Etiqueta);
+}
+
+bool HaySumaPorClase(const Seccion& s) { return std::any_of(s.Controles.begin(), s.Controles.end(), SumaPorClase); }
+
+} // namespace
+
 void MotorReporte::Acumular(bool pagina) {
     for (auto& s : d_.Secciones)
         for (auto& c : s.Controles) {
@@ -162,8 +183,49 @@ void MotorReporte::Acumular(bool pagina) {
             if (c.SumaTipo == Suma::Ninguna || (c.SumaTipo == Suma::Pagina) != pagina || c.DataField.isEmpty() ||
                 !ValorLigado(rs_, c.DataField, v))
                 continue;
-            sumas_[ClaveSuma(s, c)] += Importe::Desde(v);
+            const QString clave = ClaveSuma(s, c);
+            sumas_[clave] += Importe::Desde(v);
+            if (c.SumaPor.isEmpty()) continue;
+            auto& clases = porClase_[clave];
+            const QString clase = ClaseDeFila(rs_, c.SumaPor);
+            auto it = std::find_if(clases.begin(), clases.end(), [&](const SumaDeClase& x) { return x.clase == clase; });
+            if (it == clases.end()) clases.push_back({clase, Importe::Desde(v), pos_});
+            else it->suma += Importe::Desde(v);
         }
+}
+
+std::vector<std::pair<QString, qint64>> MotorReporte::Clases(const Seccion& s) const {
+    std::vector<std::pair<QString, qint64>> r;
+    for (const auto& c : s.Controles) {
+        if (!SumaPorClase(c)) continue;
+        const auto it = porClase_.find(ClaveSuma(s, c));
+        if (it == porClase_.end()) continue;
+        for (const SumaDeClase& x : it->second)
+            if (std::none_of(r.begin(), r.end(), [&](const auto& p) { return p.first == x.clase; })) r.emplace_back(x.clase, x.fila);
+    }
+    return r;
+}
+
+void MotorReporte::MostrarClase(IndiceSeccion si, const QString& clase, qint64 fila) {
+    Seccion& s = d_.Sec(si);
+    for (auto& c : s.Controles) {
+        if (!SumaPorClase(c)) continue;
+        Importe total;
+        const auto it = porClase_.find(ClaveSuma(s, c));
+        if (it != porClase_.end())
+            for (const SumaDeClase& x : it->second)
+                if (x.clase == clase) total = x.suma;
+        c.Text = Formatear(QVariant::fromValue(total), c.Formato);
+    }
+    // Los campos ligados del pie, con la primera fila de la clase.
+    Posicionar(fila);
+    for (auto& c : s.Controles) {
+        QVariant v;
+        if (!NombraClase(c) || !ValorLigado(rs_, c.DataField, v)) continue;
+        if (c.Tipo == TipoControl::Campo) c.Text = Formatear(v, c.Formato);
+        else c.Caption = Formatear(v, c.Formato);
+    }
+    Posicionar(pos_);
 }
 
 void MotorReporte::Ligar(IndiceSeccion si, qint64 fila) {
@@ -172,8 +234,16 @@ void MotorReporte::Ligar(IndiceSeccion si, qint64 fila) {
     if (hayFila) Posicionar(fila);
     for (auto& c : s.Controles) {
         if (c.SumaTipo != Suma::Ninguna) {
-            auto it = sumas_.find(ClaveSuma(s, c));
-            c.Text = Formatear(QVariant::fromValue(it == sumas_.end() ? Importe() : it->second), c.Formato);
+            // Una suma por clase muestra la de la primera clase (Imprimir pone las demás).
+            Importe total;
+            if (c.SumaPor.isEmpty()) {
+                auto it = sumas_.find(ClaveSuma(s, c));
+                if (it != sumas_.end()) total = it->second;
+            } else {
+                auto it = porClase_.find(ClaveSuma(s, c));
+                if (it != porClase_.end() && !it->second.empty()) total = it->second.front().suma;
+            }
+            c.Text = Formatear(QVariant::fromValue(total), c.Formato);
             continue;
         }
         // La columna del control, o su expresión ("=IIf(...)").
@@ -356,7 +426,10 @@ void MotorReporte::NuevaPagina() {
     y_ = d_.MargenSup;
     for (auto& s : d_.Secciones)
         for (auto& c : s.Controles)
-            if (c.SumaTipo == Suma::Pagina) sumas_.erase(ClaveSuma(s, c));
+            if (c.SumaTipo == Suma::Pagina) {
+                sumas_.erase(ClaveSuma(s, c));
+                porClase_.erase(ClaveSuma(s, c));
+            }
     if (pagina_ == 1) {
         Evento(ReportHeader, pos_, pos_);
         Seccion& rh = d_.Sec(ReportHeader);
@@ -403,21 +476,48 @@ int MotorReporte::AltoImpreso(const Seccion& s) {
     return alto;
 }
 
+void MotorReporte::Ubicar(int alto, bool antes) {
+    if (sinCortes_) return;
+    const int limite = d_.Alto - d_.MargenInf - std::max(0, d_.Sec(PageFooter).Height);
+    if (saltoPendiente_ || (antes && y_ > cuerpo_) || (y_ + alto > limite && y_ > cuerpo_)) {
+        saltoPendiente_ = false;
+        TerminarPagina();
+        NuevaPagina();
+    }
+}
+
 void MotorReporte::Imprimir(IndiceSeccion si) {
     Seccion& s = d_.Sec(si);
     if (!s.Visible || s.Height <= 0) return;
     const int alto = AltoImpreso(s);
-    if (!sinCortes_) {
-        const int limite = d_.Alto - d_.MargenInf - std::max(0, d_.Sec(PageFooter).Height);
-        const bool antes = (s.NewPage & 1) && y_ > cuerpo_;
-        if (saltoPendiente_ || antes || (y_ + alto > limite && y_ > cuerpo_)) {
-            saltoPendiente_ = false;
-            TerminarPagina();
-            NuevaPagina();
-        }
-    }
+    // Las sumas por clase: con más de una clase, la sección entera con la primera y un renglón por
+    // cada otra (con una sola, la sección como siempre).
+    const bool pie = si == GroupFooter1 || si == GroupFooter2 || si == ReportFooter;
+    const auto clases = pie && HaySumaPorClase(s) ? Clases(s) : std::vector<std::pair<QString, qint64>>();
+    if (clases.size() > 1) MostrarClase(si, clases.front().first, clases.front().second);
+    Ubicar(alto, s.NewPage & 1);
     Emitir(s, y_);
     y_ += alto;
+    if (clases.size() > 1) {
+        int arriba = s.Height, abajo = 0;
+        for (const auto& c : s.Controles)
+            if (SumaPorClase(c) || NombraClase(c)) {
+                arriba = std::min(arriba, c.Top);
+                abajo = std::max(abajo, c.Top + c.Height);
+            }
+        const int altoRenglon = std::max(1, abajo - arriba);
+        Seccion renglon;
+        renglon.Nombre = s.Nombre;
+        for (size_t k = 1; k < clases.size(); ++k) {
+            MostrarClase(si, clases[k].first, clases[k].second);
+            renglon.Controles.clear();
+            for (const auto& c : s.Controles)
+                if (SumaPorClase(c) || NombraClase(c)) renglon.Controles.push_back(c);
+            Ubicar(altoRenglon, false);
+            Emitir(renglon, y_ - arriba);
+            y_ += altoRenglon;
+        }
+    }
     if (s.NewPage & 2) saltoPendiente_ = true;
 }
 
@@ -429,6 +529,7 @@ DocumentoPaginas MotorReporte::Ejecutar(bool sinCortes) {
     pos_ = 1;
     pagina_ = 0;
     sumas_.clear();
+    porClase_.clear();
     Posicionar(1);
     NuevaPagina();
     const bool g1 = GrupoDefinido(1), g2 = GrupoDefinido(2);
@@ -444,7 +545,10 @@ DocumentoPaginas MotorReporte::Ejecutar(bool sinCortes) {
                 for (auto& c : s.Controles)
                     if (c.SumaTipo == Suma::Grupo && (GrupoDeSuma(IndiceSeccion(&s - d_.Secciones.data()), c) == hs ||
                                                       (g == 1 && GrupoDeSuma(IndiceSeccion(&s - d_.Secciones.data()), c) == GroupHeader2)))
+                    {
                         sumas_.erase(ClaveSuma(s, c));
+                        porClase_.erase(ClaveSuma(s, c));
+                    }
             encabezando_ = g;
             Evento(hs, pos_, pos_);
             Imprimir(hs);

@@ -28,12 +28,19 @@
 //    (tope más alto del control) cuando pasan de su alto. Nueva página 1 (o 3) empieza una
 //    página antes de la sección si la página ya tiene algo debajo de los encabezados; 2 (o 3)
 //    después.
+//  - Un campo que suma con `SumaPor` (DisenoReporte.h) acumula una suma por clase (el valor de esa
+//    columna en cada fila). Si su pie de grupo o de reporte junta más de una clase, se imprime
+//    entero con la primera y, debajo, un renglón por cada otra con solo esos campos y los campos
+//    ligados del pie (sin suma), que muestran la primera fila de la clase: cada renglón con el alto
+//    de esos controles, con salto de página si no entra. El evento de la sección corre una vez.
 //  - Una falla de una rutina detiene la corrida y sube a quien pidió el reporte.
 #include "DisenoReporte.h"
 #include "PaginasReporte.h"
 #include "core/datos/Recordset.h"
 #include <QVariant>
+#include <QStringList>
 #include <map>
+#include <vector>
 
 namespace Reportes {
 
@@ -70,6 +77,14 @@ private:
     void Ligar(IndiceSeccion s, qint64 fila);
     void Evento(IndiceSeccion s, qint64 filaCursor, qint64 filaCampos);
     void Imprimir(IndiceSeccion s);
+    /// Corta la página antes de poner `alto` twips si no entran (o si quedó un salto pendiente).
+    void Ubicar(int alto, bool antes);
+    /// Las clases de las sumas por clase de la sección, en el orden en que aparecieron, cada una con
+    /// su primera fila.
+    std::vector<std::pair<QString, qint64>> Clases(const Seccion& s) const;
+    /// Pone en los campos por clase de la sección su total de la clase y en los campos ligados (sin
+    /// suma), los valores de la primera fila de la clase.
+    void MostrarClase(IndiceSeccion s, const QString& clase, qint64 fila);
     /// Alto con que se imprime la sección: el suyo, o hasta el pie de sus subreportes visibles.
     static int AltoImpreso(const Seccion& s);
     void Emitir(Seccion& sec, int y);
@@ -98,6 +113,13 @@ private:
     int encabezando_ = 0;       // grupo cuyo encabezado se está ubicando
     QVariant clave_[3];
     std::map<QString, Importe> sumas_;
+    /// Las sumas por clase de cada campo con `SumaPor`, en el orden en que aparecieron las clases.
+    struct SumaDeClase {
+        QString clase;
+        Importe suma;
+        qint64 fila = 0;   // la primera fila de la clase
+    };
+    std::map<QString, std::vector<SumaDeClase>> porClase_;
 };
 
 } // namespace Reportes

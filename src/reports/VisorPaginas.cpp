@@ -6,6 +6,7 @@
 #include <cmath>
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,10 +15,79 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
+#include <QFrame>
 #include <QVBoxLayout>
 
 namespace {
 const int kPorcentajesVisor[] = {25, 50, 75, 100, 150, 200};
+
+// Las herramientas de la barra en renglones: de izquierda a derecha y, cuando no entran en el ancho,
+// siguen en el renglón de abajo (ninguna queda escondida tras "»").
+class RenglonesHerramientas : public QLayout {
+public:
+    explicit RenglonesHerramientas(QWidget* padre) : QLayout(padre) {
+        setContentsMargins(2, 1, 2, 1);
+        setSpacing(2);
+    }
+    ~RenglonesHerramientas() override {
+        while (QLayoutItem* i = takeAt(0)) delete i;
+    }
+    void addItem(QLayoutItem* item) override { items_.append(item); }
+    int count() const override { return int(items_.size()); }
+    QLayoutItem* itemAt(int i) const override { return items_.value(i); }
+    QLayoutItem* takeAt(int i) override { return i >= 0 && i < items_.size() ? items_.takeAt(i) : nullptr; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int ancho) const override { return Ubicar(QRect(0, 0, ancho, 0), false); }
+    void setGeometry(const QRect& r) override {
+        QLayout::setGeometry(r);
+        Ubicar(r, true);
+    }
+    /// Todas en un renglón: el ancho y el alto.
+    QSize sizeHint() const override {
+        int ancho = 0, alto = 0;
+        for (QLayoutItem* i : items_) {
+            if (i->isEmpty()) continue;
+            ancho += i->sizeHint().width() + spacing();
+            alto = std::max(alto, i->sizeHint().height());
+        }
+        const QMargins m = contentsMargins();
+        return {ancho - spacing() + m.left() + m.right(), alto + m.top() + m.bottom()};
+    }
+    /// El ancho de la herramienta más ancha: en un ancho menor una herramienta se cortaría.
+    QSize minimumSize() const override {
+        QSize r;
+        for (QLayoutItem* i : items_) r = r.expandedTo(i->minimumSize());
+        const QMargins m = contentsMargins();
+        return r + QSize(m.left() + m.right(), m.top() + m.bottom());
+    }
+
+private:
+    // Ubica los elementos (si `poner`) y devuelve el alto que ocupan en ese ancho.
+    int Ubicar(const QRect& r, bool poner) const {
+        const QMargins m = contentsMargins();
+        const QRect util = r.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
+        int x = util.x(), y = util.y(), altoRenglon = 0;
+        for (QLayoutItem* i : items_) {
+            if (i->isEmpty()) continue;
+            const QSize t = i->sizeHint();
+            if (x + t.width() > util.right() + 1 && x > util.x()) {
+                x = util.x();
+                y += altoRenglon + spacing();
+                altoRenglon = 0;
+            }
+            if (poner) i->setGeometry(QRect(QPoint(x, y), t));
+            x += t.width() + spacing();
+            altoRenglon = std::max(altoRenglon, t.height());
+        }
+        return y + altoRenglon - r.y() + m.bottom();
+    }
+    QList<QLayoutItem*> items_;
+};
+
+// La propiedad de la acción que ocupa el lugar de un cuadro de la barra (el zoom, el número de página).
+const char* const kCuadroBarra = "cuadroBarra";
 }
 
 VisorPaginas::VisorPaginas(QWidget* padre) : QWidget(padre) {
@@ -25,20 +95,86 @@ VisorPaginas::VisorPaginas(QWidget* padre) : QWidget(padre) {
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
+    // La barra guarda las herramientas en su orden (quien usa el visor las agrega en ella); lo que se
+    // ve son sus botones en renglones, que siguen abajo cuando no entran a lo ancho.
     barra_ = new QToolBar(this);
     barra_->setObjectName(QStringLiteral("Toolbar"));
     barra_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    lay->addWidget(barra_);
+    barra_->hide();
+    barra_->installEventFilter(this);
+    renglones_ = new QWidget(this);
+    renglones_->setObjectName(QStringLiteral("Herramientas"));
+    renglones_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    new RenglonesHerramientas(renglones_);
+    lay->addWidget(renglones_);
     area_ = new QScrollArea(this);
     area_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     area_->setBackgroundRole(QPalette::Dark);
     hoja_ = new QLabel;
     hoja_->setObjectName(QStringLiteral("Pagina"));
     area_->setWidget(hoja_);
+    area_->viewport()->installEventFilter(this);
     lay->addWidget(area_, 1);
 }
 
 int VisorPaginas::Cantidad() const { return doc_ ? doc_->Cantidad() : 0; }
+
+void VisorPaginas::Cuadro(QWidget* w) {
+    auto* a = new QAction(barra_);
+    a->setProperty(kCuadroBarra, QVariant::fromValue(static_cast<QObject*>(w)));
+    barra_->addAction(a);
+}
+
+bool VisorPaginas::eventFilter(QObject* objeto, QEvent* e) {
+    // "Ancho de página" y "Toda la página" siguen al lugar que queda para la hoja (también cuando la
+    // barra pasa a dos renglones y lo achica).
+    if (area_ && objeto == area_->viewport() && e->type() == QEvent::Resize && modoZoom_ != 0) Dibujar();
+    if (objeto == barra_ && (e->type() == QEvent::ActionAdded || e->type() == QEvent::ActionRemoved)) {
+        armado_ = false;
+        QMetaObject::invokeMethod(this, [this] { ArmarRenglones(); }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(objeto, e);
+}
+
+void VisorPaginas::ArmarRenglones() {
+    if (armado_) return;
+    armado_ = true;
+    QLayout* lay = renglones_->layout();
+    // Los botones y separadores de antes se van; los cuadros quedan (son del visor).
+    while (QLayoutItem* i = lay->takeAt(0)) {
+        if (QWidget* w = i->widget(); w && w != zoom_ && w != numero_) w->deleteLater();
+        delete i;
+    }
+    for (QAction* a : barra_->actions()) {
+        if (QObject* c = a->property(kCuadroBarra).value<QObject*>()) {
+            if (auto* w = qobject_cast<QWidget*>(c)) lay->addWidget(w);
+        } else if (a->isSeparator()) {
+            auto* linea = new QFrame(renglones_);
+            linea->setFrameShape(QFrame::VLine);
+            linea->setFrameShadow(QFrame::Sunken);
+            lay->addWidget(linea);
+        } else {
+            auto* b = new QToolButton(renglones_);
+            b->setDefaultAction(a);
+            b->setAutoRaise(true);
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            b->setFocusPolicy(Qt::TabFocus);
+            lay->addWidget(b);
+        }
+    }
+}
+
+QWidget* VisorPaginas::BotonDe(QAction* a) {
+    ArmarRenglones();
+    for (QToolButton* b : renglones_->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (b->defaultAction() == a) return b;
+    return nullptr;
+}
+
+int VisorPaginas::AnchoBarraEnUnRenglon() {
+    ArmarRenglones();
+    return renglones_->layout()->sizeHint().width();
+}
 
 QAction* VisorPaginas::Herramienta(const QString& titulo, const QString& ayuda) {
     QAction* a = barra_->addAction(titulo);
@@ -56,7 +192,7 @@ void VisorPaginas::AgregarNavegacion() {
     barra_->addSeparator();
     Herramienta(QStringLiteral("Zoom -"), QStringLiteral("Zoom -"));
     Herramienta(QStringLiteral("Zoom +"), QStringLiteral("Zoom +"));
-    zoom_ = new QComboBox(barra_);
+    zoom_ = new QComboBox(renglones_);
     zoom_->setObjectName(QStringLiteral("Zoom"));
     for (int p : kPorcentajesVisor) zoom_->addItem(QStringLiteral("%1%").arg(p));
     zoom_->addItem(QStringLiteral("Ancho de página"));
@@ -67,7 +203,7 @@ void VisorPaginas::AgregarNavegacion() {
     zoom_->setInsertPolicy(QComboBox::NoInsert);
     zoom_->setMinimumContentsLength(14);
     zoom_->setCurrentIndex(3);
-    barra_->addWidget(zoom_);
+    Cuadro(zoom_);
     connect(zoom_, &QComboBox::activated, this, [this](int i) {
         try { FijarZoom(i); } ERP_MANEJAR("VisorPaginas.Zoom")
     });
@@ -77,9 +213,9 @@ void VisorPaginas::AgregarNavegacion() {
     barra_->addSeparator();
     Herramienta(QStringLiteral("Página anterior"), QStringLiteral("Página anterior"));
     Herramienta(QStringLiteral("Página siguiente"), QStringLiteral("Página siguiente"));
-    numero_ = new QSpinBox(barra_);
+    numero_ = new QSpinBox(renglones_);
     numero_->setObjectName(QStringLiteral("NumeroPagina"));
-    barra_->addWidget(numero_);
+    Cuadro(numero_);
     connect(numero_, &QSpinBox::editingFinished, this, [this] {
         try { IrAPagina(numero_->value() - 1); } ERP_MANEJAR("VisorPaginas.NumeroPagina")
     });
@@ -230,7 +366,7 @@ QSize VisorPaginas::TamanoAlCien() const {
     const int sep = 10;
     const int barra = area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int marco = 2 * area_->frameWidth();
-    return {n * ancho + (n + 1) * sep + barra + marco, alto + 2 * sep + barra + marco + barra_->sizeHint().height()};
+    return {n * ancho + (n + 1) * sep + barra + marco, alto + 2 * sep + barra + marco + renglones_->layout()->sizeHint().height()};
 }
 
 void VisorPaginas::Buscar() {

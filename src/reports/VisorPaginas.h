@@ -1,7 +1,7 @@
 #pragma once
 // Visor de páginas de un reporte armado: la hoja dibujada y la barra de herramientas para
 // recorrerla (buscar, una o varias páginas, zoom, página anterior y siguiente, número de página,
-// atrás y adelante). Lo usan la vista previa (con imprimir, configurar, guardar y salir) y el
+// atrás y adelante), en renglones: lo que no entra a lo ancho sigue abajo, nunca escondido. Lo usan la vista previa (con imprimir, configurar, guardar y salir) y el
 // diseñador de reportes (con abrir, guardar y exportar documentos). Las herramientas propias de
 // quien usa el visor se agregan con Herramienta y llegan a AlPulsar por su título.
 #include <QWidget>
@@ -25,7 +25,13 @@ public:
     /// Las páginas a mostrar (no se copian; nullptr = ninguna). Vuelve a la primera.
     void SetDocumento(const Reportes::DocumentoPaginas* doc);
     const Reportes::DocumentoPaginas* Documento() const { return doc_; }
+    /// Las herramientas en su orden (quien usa el visor agrega las suyas acá); se ven como botones
+    /// en renglones que siguen abajo cuando no entran a lo ancho.
     QToolBar* Barra() const { return barra_; }
+    /// El botón que muestra esa herramienta (nullptr si no está en la barra).
+    QWidget* BotonDe(QAction* a);
+    /// El ancho que ocupan todas las herramientas en un solo renglón.
+    int AnchoBarraEnUnRenglon();
     int PaginaActual() const { return pagina_; }
     void IrAPagina(int pagina, bool historial = true);
 
@@ -46,9 +52,15 @@ public:
 protected:
     /// Con "Ancho de página" o "Toda la página", la hoja se vuelve a dibujar al nuevo tamaño.
     void resizeEvent(QResizeEvent* e) override;
+    /// Una herramienta que se agrega o se quita de la barra rearma los botones.
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void Pulsar(const QString& titulo);
+    /// El lugar de un cuadro (el zoom, el número de página) entre las herramientas.
+    void Cuadro(QWidget* w);
+    /// Los botones de las herramientas de la barra, en su orden.
+    void ArmarRenglones();
     void Dibujar();
     void Buscar();
     void FijarZoom(int indice);
@@ -60,6 +72,8 @@ private:
 
     const Reportes::DocumentoPaginas* doc_ = nullptr;
     QToolBar* barra_ = nullptr;
+    QWidget* renglones_ = nullptr;
+    bool armado_ = false;
     QScrollArea* area_ = nullptr;
     QLabel* hoja_ = nullptr;
     QComboBox* zoom_ = nullptr;

@@ -71,7 +71,8 @@ frmReportesExportar::frmReportesExportar(QWidget* padre) : DialogoExportacion(Te
         auto* rotulo = new QLabel(QStringLiteral("Formato:"), this);
         rotulo->setObjectName(QStringLiteral("lblFormato"));
         rotulo->setGeometry(8, 16, 92, 21);
-        lblDesc = new QLabel(QStringLiteral("Adentro de los pictures hay mas opciones ocultas"), this);
+        // La ayuda dice lo que el diálogo hace: la imagen solo muestra el formato elegido.
+        lblDesc = new QLabel(QStringLiteral("Elija el formato arriba: sus opciones y el archivo aparecen a la derecha."), this);
         lblDesc->setObjectName(QStringLiteral("lblDesc"));
         lblDesc->setWordWrap(true);
         lblDesc->setGeometry(8, 150, 92, 120);

@@ -275,6 +275,11 @@ void rptReporte::PageHeader_Format() {
     } else if (clave == 521) {
         Control& c = Ctl(PageHeader, QStringLiteral("pagee"));
         SetTexto(c, QString::number(NumeroEstricto(c) + 1));
+    } else if (clave == 514 || clave == 535) {
+        // Los pendientes: "Pagee" trae la hoja anterior a la primera (la que se pidió menos 1, o nada
+        // sin número de hoja) y cada hoja le suma 1: la hoja nunca queda en blanco.
+        Control& c = Ctl(PageHeader, QStringLiteral("Pagee"));
+        SetTexto(c, QString::number(NumeroInicial(c.Mostrado()) + 1));
     }
 }
 

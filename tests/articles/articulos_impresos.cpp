@@ -7,7 +7,14 @@
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "platform/Grilla.h"
+#include "PantallaPrueba.h"
+#include "invoicing/clsFacturador.h"
+#include "reports/FrmVistaPrevia.h"
 #include "reports/GrabadorReportes.h"
+#include "reports/PaginasReporte.h"
+#include "reports/VisorPaginas.h"
+#include "reports/frmReportesExportar.h"
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -174,5 +181,122 @@ TEST_P(ImpresosArticulos, AnalisisDeCostos) {
 }
 
 ERP_INSTANCIAR_MOTORES(ImpresosArticulos);
+
+using Reportes::DocumentoPaginas;
+using Reportes::Elemento;
+
+// Las páginas que muestra la vista previa que abre `imprimir`.
+DocumentoPaginas PaginasDeLaVista(const std::function<void()>& imprimir) {
+    DocumentoPaginas doc;
+    bool vista = false;
+    PantallaPrueba::AlAbrir<FrmVistaPrevia>([&](FrmVistaPrevia& v) {
+        doc = *v.Visor()->Documento();
+        vista = true;
+        v.reject();
+    });
+    imprimir();
+    EXPECT_TRUE(vista);
+    return doc;
+}
+
+// Los textos de la hoja que se dibujan uno sobre otro ("texto A / texto B"): el lugar que ocupa cada
+// uno a lo ancho (con la letra con que se dibuja y su alineación) y su renglón.
+QStringList Encimados(const DocumentoPaginas& d) {
+    QStringList r;
+    for (const auto& p : d.paginas) {
+        struct Ocupa {
+            const Elemento* e;
+            double x0, x1;
+        };
+        std::vector<Ocupa> textos;
+        for (const Elemento& e : p.elementos) {
+            if (e.tipo != Elemento::Texto || e.texto.trimmed().isEmpty()) continue;
+            const double ancho =
+                std::min<double>(e.rect.width(), Reportes::AnchoTexto(e.texto, Reportes::TrazoTexto(e).tamano, e.negrita, e.fuente));
+            const double x0 = e.alineacion == 1 ? e.rect.right() - ancho : e.alineacion == 2 ? e.rect.center().x() - ancho / 2 : e.rect.left();
+            textos.push_back({&e, x0, x0 + ancho});
+        }
+        for (size_t i = 0; i < textos.size(); ++i)
+            for (size_t j = i + 1; j < textos.size(); ++j) {
+                const Ocupa &a = textos[i], &b = textos[j];
+                const int alto = std::min(a.e->rect.bottom(), b.e->rect.bottom()) - std::max(a.e->rect.top(), b.e->rect.top());
+                if (alto > 40 && std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 10) r << a.e->texto + QStringLiteral(" / ") + b.e->texto;
+            }
+    }
+    return r;
+}
+
+// El texto que sigue a un rótulo en su renglón de la primera hoja ("Hoja:" -> "1"), vacío si no hay.
+QString DespuesDe(const DocumentoPaginas& d, const QString& rotulo) {
+    if (d.paginas.empty()) return QString();
+    for (const auto& linea : d.paginas.front().Lineas())
+        for (size_t i = 0; i + 1 < linea.size(); ++i)
+            if (linea[i]->texto.trimmed() == rotulo) return linea[i + 1]->texto.trimmed();
+    return QString();
+}
+
+class ImpresosQueDicenAlgo : public ImpresosArticulos {};
+
+// Lo impreso no se tapa ni deja lugares que no dicen nada: en los pendientes (514 y 535) el precio
+// ("Precio Fijado") va sobre su columna y no encima de "Hasta:", y la hoja dice su número aunque no se
+// pida; el stock valorizado (523) da 0.00 al artículo sin precio como a los demás y la unidad de cada
+// uno; ninguna página tiene dos textos encimados. La ayuda del diálogo de exportación dice lo que el
+// diálogo hace.
+TEST_P(ImpresosQueDicenAlgo, LosImpresosNoSeTapanYCadaLugarDiceAlgo) {
+    crearArticulo(ArticuloPrueba(3, "GAMA SIN PRECIO").columna("estado", "A").columna("unidadid", 7).columna("prebase", QVariant()));
+    const QString pendientes = QStringLiteral(
+        "SELECT '2026-03-10' AS fecemi, 'RE' AS tipooo, 1 AS sucurs, 15 AS numero, 'GOMEZ JUAN' AS cliente, 1 AS codigo, "
+        "'ALFA' AS articulo, 3 AS cantidad, 2 AS pendiente, 200 AS importe");
+    const struct {
+        const char* nombre;
+        std::function<void()> imprimir;
+        std::vector<std::pair<QString, QString>> despues;   // el texto que sigue a cada rótulo
+        QStringList contiene;                              // textos que la hoja muestra
+    } casos[] = {
+        {"pendientes de venta", [&] { clsFacturador().Imprimir_Pendiendientes(pendientes, "01/03/2026", "31/03/2026", 1, false); },
+         {{"Hoja:", "1"}, {"Hasta:", "31/03/2026"}},
+         {"Precio Fijado", "Remito N°"}},
+        {"pendientes de compra", [&] { clsFacturador().Imprimir_Pendiendientes(pendientes, "01/03/2026", "31/03/2026", 6, true); },
+         {{"Hoja:", "1"}, {"Hasta:", "31/03/2026"}},
+         {"Precio Actual", "O. Compra N°"}},
+        {"stock valorizado",
+         [&] {
+             dialogos().ResponderMensaje(Dialogos::RespSi);
+             EncabezadoListado e;
+             e.DesHasC = QStringLiteral("Códigos: el primero al último");
+             clsArticulosFac().Imprimir_List_Stock(FiltroListados(), e);
+         },
+         {{"GAMA SIN PRECIO", "UN"}},
+         {"Códigos: el primero al último"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const DocumentoPaginas d = PaginasDeLaVista(c.imprimir);
+        ASSERT_GE(d.Cantidad(), 1);
+        EXPECT_EQ(Encimados(d), QStringList());
+        for (const auto& [rotulo, valor] : c.despues) EXPECT_EQ(DespuesDe(d, rotulo), valor) << rotulo.toStdString();
+        const QString texto = d.TextoPagina(0);
+        for (const QString& t : c.contiene) EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
+    }
+    // El artículo sin precio: 0.00 de precio y de valor, como los demás.
+    const DocumentoPaginas stock = PaginasDeLaVista([&] {
+        dialogos().ResponderMensaje(Dialogos::RespSi);
+        clsArticulosFac().Imprimir_List_Stock(FiltroListados(), EncabezadoListado());
+    });
+    bool gama = false;
+    for (const auto& l : stock.paginas.front().Lineas()) {
+        QStringList t;
+        for (const Elemento* e : l) t << e->texto;
+        if (!t.contains(QStringLiteral("GAMA SIN PRECIO"))) continue;
+        gama = true;
+        EXPECT_EQ(t, (QStringList{"3", "GAMA SIN PRECIO", "UN", "0.00", "0.00", "0.00"}));
+    }
+    EXPECT_TRUE(gama);
+
+    frmReportesExportar exportar;
+    EXPECT_EQ(exportar.lblDesc->text(), QStringLiteral("Elija el formato arriba: sus opciones y el archivo aparecen a la derecha."));
+}
+
+ERP_INSTANCIAR_MOTORES(ImpresosQueDicenAlgo);
 
 } // namespace

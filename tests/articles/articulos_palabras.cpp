@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTabBar>
 #include <QTreeView>
+#include <tuple>
 
 namespace {
 
@@ -73,13 +74,27 @@ TEST_P(PalabrasArticulos, LosListadosCorrenSoloConElDerechoDeLasHerramientas) {
     for (const auto& p : g->Pedidos) numeros.push_back(p.Numero);
     // La lista de contado es la de la sección 4: acá no hay artículos de ella y no imprime.
     EXPECT_EQ(numeros, (std::vector<int>{515, 518, 584})) << dialogos().Textos().join(" | ").toStdString();
+    // La lista de precios dice su título una sola vez (el del diseño) y debajo lo pedido; los códigos
+    // "el primero al último".
+    ASSERT_GE(g->Pedidos.size(), 2u);
+    EXPECT_EQ(g->Pedidos[0].Valor("label1")->toString(), "Todas las listas");
+    EXPECT_EQ(g->Pedidos[0].Valor("lblDesHasC")->toString(), "Códigos: el primero al último");
+    EXPECT_EQ(g->Pedidos[1].Valor("lblDesHasC")->toString(), "Códigos: el primero al último");
     EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "No se encuentran datos. Verifique datos ingresados"));
-    // Un filtro que no es un número no corre nada.
+    // Un filtro que no es un número se avisa y se vuelve a pedir: con la sección 0 (todas) corre.
     dialogos().Limpiar();
     dialogos().ResponderEntrada(QStringLiteral("x"));
+    dialogos().ResponderEntrada(QString());
     ejecutar(QStringLiteral("STOCK_DEPOSITOS"));
     EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "Debe ingresar un valor numerico"));
-    EXPECT_EQ(g->Pedidos.size(), 3u);
+    EXPECT_EQ(g->Pedidos.size(), 4u);
+    EXPECT_EQ(g->Pedidos.back().Numero, 584);
+    // Los códigos pedidos: "10 a 20", "10 al último".
+    for (const auto& [desde, hasta, texto] : {std::tuple{"1", "2", "Códigos: 1 a 2"}, std::tuple{"1", "", "Códigos: 1 al último"}}) {
+        for (const char* r : {"", "", "", desde, hasta, "", ""}) dialogos().ResponderEntrada(QString::fromUtf8(r));
+        ejecutar(QStringLiteral("LISTA_PRECIOS"));
+        EXPECT_EQ(g->Pedidos.back().Valor("lblDesHasC")->toString(), QString::fromUtf8(texto));
+    }
 }
 
 ERP_INSTANCIAR_MOTORES(PalabrasArticulos);

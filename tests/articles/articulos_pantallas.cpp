@@ -490,6 +490,47 @@ TEST_P(PantallasArticulos, LaFilaElegidaPosicionaLosCombosYSalirNoDejaUnAltaAMed
     EXPECT_EQ(art->Form().CmdABM[0]->text(), clsABM::Grabar);
 }
 
+// La lista de "Seleccion" va en el orden que dice "Orden:" (el código, o el número del artículo si se
+// elige ese) y no por nombre; una fila elegida con un clic (o con las flechas) es el artículo que
+// muestra "General", no el primero por código. Mientras se edita, elegir otra fila no cambia el
+// artículo que se edita.
+TEST_P(PantallasArticulos, LaListaVaEnElOrdenElegidoYLaFilaElegidaEsLaQueMuestraGeneral) {
+    // Números de artículo en otro orden que los códigos, y los nombres en otro más.
+    const qint64 zeta = crearArticulo(ArticuloPrueba(30, "AAA ZETA"));
+    const qint64 alfa = crearArticulo(ArticuloPrueba(10, "CCC ALFA"));
+    const qint64 beta = crearArticulo(ArticuloPrueba(20, "BBB BETA"));
+    art = new FrmArticulosFac();
+    PantallaPrueba::Activar(art);
+    Grilla* g = qobject_cast<Grilla*>(art->Form().fgrData);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->Rows(), 4);
+    const auto columna = [g](int c) {
+        QStringList r;
+        for (int f = 1; f < g->Rows(); ++f) r << g->TextMatrix(f, c);
+        return r;
+    };
+    EXPECT_EQ(art->Form().cmbOrden->currentIndex(), 0);
+    EXPECT_EQ(columna(1), (QStringList{"10", "20", "30"}));
+    art->Form().cmbOrden->setCurrentIndex(1);
+    EXPECT_EQ(columna(0), (QStringList{QString::number(zeta), QString::number(alfa), QString::number(beta)}));
+    art->Form().cmbOrden->setCurrentIndex(0);
+    EXPECT_EQ(columna(1), (QStringList{"10", "20", "30"}));
+    // Un clic en la fila de BBB BETA: "General" muestra BBB BETA.
+    art->Form().SSTData->setCurrentIndex(0);
+    const int filaBeta = int(columna(1).indexOf("20")) + 1;
+    // (la fila de títulos es el encabezado de la tabla: la fila f de la grilla es la f - 1 del modelo)
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(filaBeta - 1, 2)).center());
+    ASSERT_EQ(g->Row(), filaBeta);
+    EXPECT_EQ(art->Form().SSTData->currentIndex(), 0);
+    art->Form().SSTData->setCurrentIndex(1);
+    EXPECT_EQ(art->Form().TxtData[0]->text(), QString::number(beta));
+    // Mientras se edita, la fila elegida no cambia el artículo en la pantalla.
+    art->Form().CmdABM[1]->click();
+    ASSERT_FALSE(art->Form().CmdABM[1]->text() == clsABM::Editar);
+    g->Select(int(columna(1).indexOf("30")) + 1, 2);
+    EXPECT_EQ(art->Form().TxtData[0]->text(), QString::number(beta));
+}
+
 TEST_P(PantallasArticulos, LosTitulosDeLaListaDeContadoSiguenALaListaYALaForma) {
     while (ValorConsulta("SELECT COALESCE(MAX(SeccionId), 0) FROM Seccion").toLongLong() < 4)
         EjecutarDirecto("INSERT INTO Seccion (Nombre, Codigo, Estado, borrado) VALUES ('SECCION', 4, 'A', 0)");

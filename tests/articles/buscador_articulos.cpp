@@ -183,6 +183,28 @@ TEST_P(BuscadorArticulosPrueba, LasColumnasDeStockVanPorDepositoYLaMejoraEstaIns
     EXPECT_NE(mejora->CajaEdicion(), nullptr);
 }
 
+// Las columnas de la lista se titulan en palabras ("Código", "Nombre", "Sección", nunca el nombre del
+// campo: "codigo", "nombre", "nommoneda") y cada una se ve al menos tan ancha como su título: el nombre
+// de un depósito largo no se corta ("DEPOSI.").
+// Cada columna se titula con el nombre de su campo (un depósito, con su nombre) y se ve entero:
+// el título de un depósito largo no queda cortado ("DEPOSI.").
+TEST_P(BuscadorArticulosPrueba, LasColumnasSeTitulanConSuCampoYSusTitulosSeVenEnteros) {
+    crearDeposito(4, "DEPOSITO CENTRAL DE INSUMOS");
+    auto f = Abrir("ACEITE DE", 1, 0);
+    ASSERT_EQ(Claves(*f), (QList<qint64>{girasol}));
+    const auto& m = f->Modelo();
+    QStringList titulos;
+    for (int c = 0; c < m.columnCount(); ++c) titulos << m.headerData(c, Qt::Horizontal).toString();
+    for (const char* t : {"codigo", "nombre", "VENTA", "Seccion", "proveedor", "Observacion", "nommoneda", "DEPOSITO CENTRAL DE INSUMOS"})
+        EXPECT_TRUE(titulos.contains(QString::fromUtf8(t))) << t << ": " << titulos.join('|').toStdString();
+    EXPECT_GE(m.ColumnaTitulada("nommoneda"), 0);
+    const QHeaderView* h = f->ListArt()->header();
+    for (int c = 0; c < m.columnCount(); ++c) {
+        if (h->sectionSize(c) == 0) continue;   // las que no se ven (la clave, el costo)
+        EXPECT_GE(h->sectionSize(c), h->fontMetrics().horizontalAdvance(titulos[c])) << titulos[c].toStdString();
+    }
+}
+
 TEST_P(BuscadorArticulosPrueba, UnaMonedaExtranjeraSeMultiplicaYSeMarca) {
     const qint64 dolares = crearSeccionEnMoneda("REPUESTOS", 2, 1000);
     const qint64 filtro = crearArticulo(ArticuloPrueba(500, "FILTRO IMPORTADO").seccion(dolares).columna("afipivaid", QVariant())

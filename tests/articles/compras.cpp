@@ -55,14 +55,15 @@ protected:
         qint64 articulo;
         const char *cantidad, *compra, *venta;
     };
-    qint64 grabar(int tipo, const char* letra, const std::vector<Renglon>& renglones, const QDateTime& fecha = DiaCompra(2, 3)) {
+    qint64 grabar(int tipo, const char* letra, const std::vector<Renglon>& renglones, const QDateTime& fecha = DiaCompra(2, 3),
+                  qint64 numero = 77) {
         ClsCompras c;
         c.Agregar();
         c.SetCampos("ProveedorId", proveedor);
         c.SetCampos("TipoComprobanteId", tipo);
         c.SetCampos("Letra", letra);
         c.SetCampos("Prefijo", 3);
-        c.SetCampos("Nro", 77);
+        c.SetCampos("Nro", numero);
         c.SetCampos("FComprobante", fecha);
         int nro = 0;
         for (const Renglon& r : renglones) {
@@ -301,6 +302,30 @@ TEST_P(Compras, ResumenPorProveedorYArticuloConLasNotasDeCreditoAparte) {
     EXPECT_EQ(texto, PruebaReportes::TextoEsperado("tests/articles/esperados/5510.txt")) << texto.join('\n').toStdString();
     const QStringList texto95 = exportado(95, d, {{"FLdDesde", "01/03/2026"}, {"FLdHasta", "31/03/2026"}});
     EXPECT_EQ(texto95, PruebaReportes::TextoEsperado("tests/articles/esperados/95.txt")) << texto95.join('\n').toStdString();
+}
+
+// El resumen de compras renglón por renglón (95): por proveedor, por fecha y por número de comprobante
+// como número (el 818 antes que el 4471 del mismo día, aunque su texto vaya después); los precios como
+// importes ("25,000.00", nunca "25000.0000"), el de venta solo si el renglón lo tiene; al pie las
+// unidades de cada artículo, nunca las de artículos distintos juntas.
+TEST_P(Compras, ElResumenDeComprasOrdenaPorFechaYNumeroYDaLasUnidadesDeCadaArticulo) {
+    grabar(1, "A", {{martillo, "40", "25000", nullptr}, {pinza, "2", "80.5", "120"}}, DiaCompra(5, 3), 4471);
+    grabar(1, "A", {{pinza, "3", "81", nullptr}}, DiaCompra(5, 3), 818);
+    grabar(1, "A", {{martillo, "1", "24000", nullptr}}, DiaCompra(9, 3), 12);
+    ClsCompras c;
+    Recordset d = c.ResumenCompras(QDate(2026, 3, 1), QDate(2026, 3, 31), 0, 0, 0, false);
+    EXPECT_EQ(FilasTexto(d, {"NroComprobante", "Articulo"}),
+              (QStringList{"A3-818|PINZA", "A3-4471|MARTILLO", "A3-4471|PINZA", "A3-12|MARTILLO"}));
+    const QStringList texto = exportado(95, d, {{"FLdDesde", "01/03/2026"}, {"FLdHasta", "31/03/2026"}});
+    EXPECT_EQ(texto.mid(3), (QStringList{"05/03/2026;A3-818;FERRETERIA NORTE;20;PINZA;3.00;81.00",
+                                         "05/03/2026;A3-4471;FERRETERIA NORTE;10;MARTILLO;40.00;25,000.00",
+                                         "05/03/2026;A3-4471;FERRETERIA NORTE;20;PINZA;2.00;80.50;120.00",
+                                         "09/03/2026;A3-12;FERRETERIA NORTE;10;MARTILLO;1.00;24,000.00",
+                                         "Total de unidades;20;PINZA;5.00", "10;MARTILLO;41.00"}))
+        << texto.join('\n').toStdString();
+    for (const QString& t : texto) {
+        EXPECT_FALSE(t.contains(QStringLiteral(".0000")) || t.contains(QStringLiteral("46.00"))) << t.toStdString();
+    }
 }
 
 class ComprasCombustible : public Compras {

@@ -14,6 +14,7 @@
 #include "core/sesion/Opciones.h"
 #include "invoicing/clsFacturador.h"
 #include "platform/Grilla.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -261,6 +262,28 @@ TEST_P(VentanaIntereses, LaCargaElDobleClicYElRenglonDeTotales) {
     EXPECT_EQ(g->Rows(), 1);
     emit w->Cmbiva()->activated(0);
     EXPECT_EQ(w->FG1()->Rows(), 1);
+}
+
+// La ventana, al abrirse del tamaño que tiene, muestra entero el saldo de cada cliente en su grilla
+// ("374,000.00", no "374,000.0" cortado por el borde): el nombre deja lugar a la cuenta, las tasas y el
+// saldo.
+TEST_P(VentanaIntereses, ElSaldoDeCadaClienteSeVeEnteroAlAbrirse) {
+    const qint64 grande = cliente("O'HIGGINS HERMANOS SOCIEDAD DE RESPONSABILIDAD LIMITADA", socios, 16);
+    debito(grande, QDate(2024, 1, 1), QDate(2024, 2, 1), 3025000, 0, 3, 47);
+    auto w = std::make_unique<FrmIntereses1>();
+    w->show();
+    w->DTPData(1)->setDate(QDate(2024, 3, 31));
+    w->Command(1)->click();
+    QApplication::processEvents();
+    Grilla* g = w->FG1();
+    ASSERT_EQ(g->Rows(), 3);
+    g->repaint();
+    QApplication::processEvents();
+    const int saldo = 6;
+    const int derecha = g->columnViewportPosition(saldo) + g->columnWidth(saldo);
+    EXPECT_LE(derecha, g->viewport()->width()) << "el saldo queda cortado por el borde de la grilla";
+    for (int f = 1; f < g->Rows(); ++f)
+        EXPECT_LE(g->fontMetrics().horizontalAdvance(g->TextMatrix(f, saldo)), g->columnWidth(saldo)) << g->TextMatrix(f, saldo).toStdString();
 }
 
 TEST_P(VentanaIntereses, ElInteresSePideHastaQueSeaUnNumeroNoNegativo) {

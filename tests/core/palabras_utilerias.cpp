@@ -110,9 +110,10 @@ TEST_P(PalabrasCaja, CadaClaseDeArgumentoSePideYUnaRespuestaMalaOUnaCancelacionN
         {"fecha imposible (se vuelve a pedir)", {{"31/02/2024"}}, 0, nullptr, 2, "Fecha inválida"},
         {"fecha imposible y después una buena", {{"31/02/2024"}, {"01/03/2024"}, {"", false}}, 0, nullptr, 3, "Fecha inválida"},
         {"fecha cancelada", {{"", false}}, 0, nullptr, 1, nullptr},
-        {"importe que no es número", {{"01/03/2024"}, {"x"}}, 0, nullptr, 2, "Debe ingresar un valor numerico"},
-        {"importe vacío", {{"01/03/2024"}, {"  "}}, 0, nullptr, 2, "Debe ingresar un valor numerico"},
-        {"entero con decimales", {{"01/03/2024"}, {"10"}, {"12.5"}}, 0, nullptr, 3, "Debe ingresar un valor numerico"},
+        // Un número que no lo es se avisa y se vuelve a pedir (acá la segunda vez se cancela).
+        {"importe que no es número", {{"01/03/2024"}, {"x"}}, 0, nullptr, 3, "Debe ingresar un valor numerico"},
+        {"importe vacío", {{"01/03/2024"}, {"  "}}, 0, nullptr, 3, "Debe ingresar un valor numerico"},
+        {"entero con decimales", {{"01/03/2024"}, {"10"}, {"12.5"}}, 0, nullptr, 4, "Debe ingresar un valor numerico"},
         {"texto cancelado", {{"01/03/2024"}, {"10"}, {"12"}, {"x", false}}, 0, nullptr, 4, nullptr},
         {"sí o no cancelado", {{"01/03/2024"}, {"10"}, {"12"}, {"nota"}}, Dialogos::RespCancelar, nullptr, 5, nullptr},
         {"sin archivo", {{"01/03/2024"}, {"10"}, {"12"}, {"nota"}}, Dialogos::RespSi, "", 6, nullptr},
@@ -154,28 +155,43 @@ TEST_P(PalabrasCaja, CadaClaseDeArgumentoSePideYUnaRespuestaMalaOUnaCancelacionN
     EXPECT_EQ(mostrados[5].codigo, 0);   // para leer
 }
 
-// Una pregunta que dice qué es el 0 ("(0 = todos)") abre con el 0 escrito, y Enter sobre el cuadro
-// en blanco es ese 0, no "Debe ingresar un valor numerico": la palabra corre. Una que no lo ofrece
-// sigue pidiendo un número.
+// Una pregunta que ofrece el 0 abre con el 0 escrito, escriba como escriba ese "todos" ("(0 = todos)",
+// "(0, todos)", "0 todas", "todos = 0"), y Enter sobre el cuadro en blanco es ese 0, no "Debe
+// ingresar un valor numerico": la palabra corre. Una que no lo ofrece sigue pidiendo un número, y una
+// respuesta que no es número se avisa y se vuelve a pedir: la palabra corre con la buena.
 TEST_P(PalabrasCaja, UnaPreguntaQueOfreceElCeroLoProponeYEnBlancoValeEseCero) {
     ingresar("ADMIN", "clave");
     Palabras::Registrar(QStringLiteral("PRUEBA_CERO"), QStringLiteral("mnuMovCaja"),
                         {Palabras::Entero(QStringLiteral("Cliente (cuenta, 0 = todos)")),
                          Palabras::Numero(QStringLiteral("Ajuste por mermas (kg, 0 = ninguno)")),
                          Palabras::Texto(QStringLiteral("Planillas separadas por comas (0 = todas)")),
+                         Palabras::Entero(QStringLiteral("Depósito (0, todos)")),
+                         Palabras::Entero(QStringLiteral("Condición (1 cuenta corriente, 2 contado, 0 todas)")),
+                         Palabras::Texto(QStringLiteral("Tipos (0 todos, 1 facturas, 2 notas de crédito)")),
+                         Palabras::Entero(QStringLiteral("Estado (Todos = 0)")),
                          Palabras::Entero(QStringLiteral("Hasta el pedido número"))},
                         [this](const Palabras::Respuestas& r) { recibidas << r.Valores(); });
+    const QVariant cero = qint64(0), ninguno = QVariant::fromValue(Importe());
     const struct {
         const char* nombre;
         std::vector<const char*> respuestas;
         QVariantList recibido;   // vacío: no corrió
-        const char* aviso;
+        QStringList avisos;
+        int preguntas;
     } casos[] = {
-        {"todo en blanco salvo el último", {"", " ", "", "7"}, {qint64(0), QVariant::fromValue(Importe()), "0", qint64(7)}, nullptr},
-        {"el cero propuesto tal cual", {"0", "0", "0", "7"}, {qint64(0), QVariant::fromValue(Importe()), "0", qint64(7)}, nullptr},
-        {"lo escrito manda", {"12", "3.5", "4,5", "7"},
-         {qint64(12), QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("3.5"))), "4,5", qint64(7)}, nullptr},
-        {"sin cero que ofrecer, en blanco es un error", {"", "", "", ""}, {}, "Debe ingresar un valor numerico"},
+        {"todo en blanco salvo el último", {"", " ", "", "", "", "", "", "7"}, {cero, ninguno, "0", cero, cero, "0", cero, qint64(7)}, {}, 8},
+        {"el cero propuesto tal cual", {"0", "0", "0", "0", "0", "0", "0", "7"}, {cero, ninguno, "0", cero, cero, "0", cero, qint64(7)}, {}, 8},
+        {"lo escrito manda", {"12", "3.5", "4,5", "2", "1", "8", "3", "7"},
+         {qint64(12), QVariant::fromValue(Importe::DesdeTexto(QStringLiteral("3.5"))), "4,5", qint64(2), qint64(1), "8", qint64(3), qint64(7)},
+         {},
+         8},
+        // Lo que no es número se avisa y se vuelve a preguntar lo mismo; la palabra corre con lo que
+        // llega después (acá el 0 que la pregunta propone).
+        {"una respuesta mala se vuelve a pedir", {"x", "", "", "", "12.5", "", "", "", "", "abc", "7"},
+         {cero, ninguno, "0", cero, cero, "0", cero, qint64(7)},
+         {"Debe ingresar un valor numerico", "Debe ingresar un valor numerico", "Debe ingresar un valor numerico"},
+         11},
+        {"sin cero que ofrecer, en blanco se vuelve a pedir", {"", "", "", "", "", "", "", ""}, {}, {"Debe ingresar un valor numerico"}, 9},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -183,23 +199,30 @@ TEST_P(PalabrasCaja, UnaPreguntaQueOfreceElCeroLoProponeYEnBlancoValeEseCero) {
         recibidas.clear();
         for (const char* r : c.respuestas) dialogos().ResponderEntrada(QString::fromUtf8(r));
         ejecutar(QStringLiteral("PRUEBA_CERO"));
-        EXPECT_EQ(avisos(), c.aviso ? QStringList{QString::fromUtf8(c.aviso)} : QStringList());
+        EXPECT_EQ(avisos(), c.avisos);
+        EXPECT_EQ(preguntas().size(), c.preguntas) << preguntas().join('|').toStdString();
         if (c.recibido.isEmpty()) {
             EXPECT_TRUE(recibidas.isEmpty());
-        } else {
-            ASSERT_EQ(recibidas.size(), 1);
-            const Palabras::Respuestas r(recibidas.front());
-            EXPECT_EQ(r.Entero(0), c.recibido[0].toLongLong());
-            EXPECT_EQ(r.Numero(1), Importe::Desde(c.recibido[1]));
-            EXPECT_EQ(r.Texto(2), c.recibido[2].toString());
-            EXPECT_EQ(r.Entero(3), c.recibido[3].toLongLong());
+            continue;
         }
-        // Lo que cada cuadro trae escrito al abrirse: el 0 que su pregunta ofrece, o nada.
-        QStringList propuestos;
-        for (const auto& m : dialogos().Mostrados())
-            if (m.tipo == QLatin1String("entrada")) propuestos << m.opciones;
-        EXPECT_EQ(propuestos, (QStringList{"0", "0", "0", ""}));
+        ASSERT_EQ(recibidas.size(), 1);
+        const Palabras::Respuestas r(recibidas.front());
+        for (int k : {0, 3, 4, 6, 7}) EXPECT_EQ(r.Entero(k), c.recibido[k].toLongLong()) << k;
+        EXPECT_EQ(r.Numero(1), Importe::Desde(c.recibido[1]));
+        EXPECT_EQ(r.Texto(2), c.recibido[2].toString());
+        EXPECT_EQ(r.Texto(5), c.recibido[5].toString());
     }
+    // Lo que cada cuadro trae escrito al abrirse: el 0 que su pregunta ofrece, o nada.
+    QStringList propuestos;
+    for (const Palabras::Argumento& a : Palabras::Buscar(QStringLiteral("PRUEBA_CERO"))->argumentos) propuestos << a.propuesta;
+    EXPECT_EQ(propuestos, (QStringList{"0", "0", "0", "0", "0", "0", "0", ""}));
+    // El cuadro que se vuelve a abrir propone lo mismo que la primera vez.
+    dialogos().Limpiar();
+    for (const char* r : {"x", ""}) dialogos().ResponderEntrada(QString::fromUtf8(r));
+    ejecutar(QStringLiteral("PRUEBA_CERO"));
+    ASSERT_GE(dialogos().Mostrados().size(), 3u);
+    EXPECT_EQ(dialogos().Mostrados()[2].texto, QStringLiteral("Cliente (cuenta, 0 = todos)"));
+    EXPECT_EQ(dialogos().Mostrados()[2].opciones, QStringLiteral("0"));
     Palabras::Quitar(QStringLiteral("PRUEBA_CERO"));
 
     const struct {
@@ -209,10 +232,22 @@ TEST_P(PalabrasCaja, UnaPreguntaQueOfreceElCeroLoProponeYEnBlancoValeEseCero) {
         {"Cliente (0 = todos)", true},
         {"Orden: 1 = número, 2 = clase y número, 0 = otro", true},
         {"0 = todas las plantas", true},
+        {"Depósito (0, todos)", true},
+        {"Sección de los comprobantes (0, todas)", true},
+        {"Estado (1 sin cumplir, 2 por entregar, 0 todos)", true},
+        {"Tipos (0 todos, 1 facturas)", true},
+        {"Especie (0: todas)", true},
+        {"Rubro (0=todos)", true},
+        {"Línea (0 - todas)", true},
+        {"Zona (todas = 0)", true},
+        {"Vendedor (todos, 0)", true},
         {"Solo los que vencen el (01/01/1900 = todos)", false},
         {"Importe mínimo (10 = diez pesos)", false},
+        {"Hasta la cuenta (100 todas)", false},
         {"Sección (1 = pollos, otra = preventa)", false},
         {"Vendedores (números separados por comas, vacío = todos)", false},
+        {"Stock: + positivo, - negativo, 0 cero (en blanco, todos)", false},
+        {"Día de la semana (1 a 7; 8 = todos)", false},
     };
     for (const auto& p : preguntas) EXPECT_EQ(Palabras::OfreceCero(QString::fromUtf8(p.pregunta)), p.ofrece) << p.pregunta;
     // Una fecha o un sí o no no proponen el 0 aunque su pregunta lo nombre.

@@ -606,8 +606,8 @@ TEST(ProgramaEntregado, LosLibrosDeGranosSonPalabrasDeLasUtilidades) {
     const QStringList pedidos{
         "mnuHerramientas>Text1=GETLIBROMOVIMIENTOS" + octubre + ">?entrada=4>?entrada=250000" + no + ">?entrada=0" + no +
             ">?entrada=0>?entrada=" + no + ">?entrada=0" + no + no + ">Command1>Vista",
-        "mnuHerramientas>Text1=GETLIBROPESAJE" + octubre + ">?entrada=1>?entrada=1>Command1>Vista",
-        "mnuHerramientas>Text1=GETLIBROPESAJE>?entrada=01/06/2026>?entrada=30/06/2026>?entrada=1>?entrada=1>Command1",
+        "mnuHerramientas>Text1=GETLIBROPESAJE" + octubre + ">?entrada=1>?entrada=1>?entrada=1>Command1>Vista",
+        "mnuHerramientas>Text1=GETLIBROPESAJE>?entrada=01/06/2026>?entrada=30/06/2026>?entrada=1>?entrada=1>?entrada=1>Command1",
         "mnuHerramientas>Text1=EXPORTARSALIDASDBF" + octubre + ">?mensaje=1>Command1"};
     const Sonda s = CorrerPrograma(dir.path(), pedidos);
     ASSERT_EQ(s.codigo, 0) << s.salida.toStdString();

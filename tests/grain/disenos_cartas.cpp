@@ -22,8 +22,9 @@ constexpr auto DerCP = Alineacion::Derecha;
 ColumnaLista ColCP(const QString& titulo, const QString& campo, int ancho, const QString& formato = QString()) {
     return {titulo, campo, ancho, formato};
 }
+// Kilos de las cartas: los totales son de cada cereal (la columna Cereal), nunca de cereales juntos.
 ColumnaLista KgCP(const QString& titulo, const QString& campo, int ancho = 900, bool total = true) {
-    return {titulo, campo, ancho, KilosCP, DerCP, total ? PieColumna::Total : PieColumna::Nada};
+    return {titulo, campo, ancho, KilosCP, DerCP, total ? PieColumna::Total : PieColumna::Nada, QString(), QStringLiteral("Cereal")};
 }
 DatoLista DatoCP(const QString& rotulo, const QString& nombre, int ancho = 1000, const QString& campo = QString()) {
     return {rotulo, nombre, campo, ancho};

@@ -44,6 +44,10 @@ ColumnaLista Movimiento(int ancho) {
 ColumnaLista Total(const QString& titulo, const QString& campo, int ancho, const QString& formato) {
     return {titulo, campo, ancho, formato, Der, PieColumna::Total};
 }
+// Kilos de la especie que nombra la columna `especie`: los pies dan un total por especie.
+ColumnaLista KilosPor(const QString& titulo, const QString& campo, int ancho, const QString& especie) {
+    return {titulo, campo, ancho, Kilos, Der, PieColumna::Total, QString(), especie};
+}
 
 ColumnaLista SaldoCorrido() {
     return {QStringLiteral("Saldo"), QString(), 1200, Kilos, Der, PieColumna::Rutina, QStringLiteral("fldSaldo")};
@@ -125,8 +129,8 @@ Lista Diseno10() {
                   {QStringLiteral("Cereal"), QStringLiteral("Cereal"), 1300},
                   {QStringLiteral("Movimiento"), QStringLiteral("Movimiento"), 1500},
                   {QStringLiteral("Número"), QStringLiteral("NRO"), 1250},
-                  Total(QStringLiteral("Debe"), QStringLiteral("Debe"), 1100, Kilos),
-                  Total(QStringLiteral("Haber"), QStringLiteral("Haber"), 1100, Kilos),
+                  KilosPor(QStringLiteral("Debe"), QStringLiteral("Debe"), 1100, QStringLiteral("Cereal")),
+                  KilosPor(QStringLiteral("Haber"), QStringLiteral("Haber"), 1100, QStringLiteral("Cereal")),
                   SaldoCorrido()};
     return l;
 }
@@ -153,7 +157,7 @@ Lista Diseno22() {
                   {QStringLiteral("Comprobante"), QStringLiteral("Comprobante"), 1800},
                   {QStringLiteral("Número"), QStringLiteral("NROSEC"), 1250},
                   {QStringLiteral("Fecha"), QStringLiteral("FComprobSec"), 850, Fecha},
-                  Total(QStringLiteral("Kilos"), QStringLiteral("Kilos"), 1000, Kilos),
+                  KilosPor(QStringLiteral("Kilos"), QStringLiteral("Kilos"), 1000, QStringLiteral("Cereal")),
                   {QStringLiteral("Precio qq"), QStringLiteral("PrecioQuintal"), 1100, Decimales, Der},
                   Total(QStringLiteral("Monto"), QStringLiteral("MontoTotal"), 1300, Decimales),
                   Total(QStringLiteral("Bonif./Dto."), QStringLiteral("BonifDto"), 1100, Decimales),
@@ -177,7 +181,7 @@ Lista Diseno20() {
                  QStringLiteral("Total del entregador")}};
     l.columnas = {{QStringLiteral("Carta de Porte"), QStringLiteral("Nro"), 1400},
                   {QStringLiteral("Emisión"), QStringLiteral("FEmision"), 1000, Fecha},
-                  Total(QStringLiteral("Kilos"), QStringLiteral("kilos"), 1200, Kilos),
+                  KilosPor(QStringLiteral("Kilos"), QStringLiteral("kilos"), 1200, QStringLiteral("Cereal")),
                   {QStringLiteral("Cereal"), QStringLiteral("Cereal"), 1600},
                   {QStringLiteral("Contrato"), QStringLiteral("NroContrato"), 1500},
                   {QStringLiteral("Factura"), QStringLiteral("nrofac"), 1600},
@@ -208,7 +212,7 @@ Lista Diseno38() {
                   {QStringLiteral("Cereal destino"), QStringLiteral("CerealDestino"), 1600},
                   {QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1000, Fecha},
                   {QStringLiteral("Saldo origen"), QStringLiteral("SaldoOrigen"), 1300, Kilos, Der},
-                  Total(QStringLiteral("Kilos"), QStringLiteral("Kg"), 1300, Kilos)};
+                  KilosPor(QStringLiteral("Kilos"), QStringLiteral("Kg"), 1300, QStringLiteral("CerealOrigen"))};
     l.rotuloTotal = QStringLiteral("Total transferido");
     return l;
 }
@@ -229,7 +233,7 @@ Lista Diseno87() {
                   {QStringLiteral("Acoplado"), QStringLiteral("AcopladoDominio"), 1100},
                   {QStringLiteral("Bruto"), QStringLiteral("PesoBrutoDescarga"), 1200, Kilos, Der},
                   {QStringLiteral("Tara"), QStringLiteral("PesoTaraDescarga"), 1200, Kilos, Der},
-                  Total(QStringLiteral("Neto"), QStringLiteral("PesoNetoDescarga"), 1200, Kilos)};
+                  KilosPor(QStringLiteral("Neto"), QStringLiteral("PesoNetoDescarga"), 1200, QStringLiteral("especie"))};
     l.rotuloTotal = QStringLiteral("Total");
     return l;
 }
@@ -295,12 +299,13 @@ Lista Diseno89() {
         "Libro de pesaje (ClsCartasPorte.GetLibroPesaje): un renglón por pesada con la fecha, el tique (balanza y número), "
         "el remitente (COMPROBATE ANULADO si la carta no tiene número), el transportista, los dominios del chasis y del "
         "acoplado, el destinatario, con sus CUIT, los tres pesos, la especie, la carta de porte y el chofer. En el "
-        "encabezado la empresa, la hoja del libro (FLDNRO: la primera la da quien imprime y cada hoja siguiente suma 1), "
-        "el período (FLDINICIO, FLDFIN) y la dirección de la balanza (lbld).");
+        "encabezado la empresa, el número del libro (FLDLIBRO), la hoja (FLDNRO: la primera la da quien imprime y cada "
+        "hoja siguiente suma 1), el período (FLDINICIO, FLDFIN) y la dirección de la balanza (lbld).");
     l.apaisado = true;
     l.hoja = true;
     l.campoHoja = QStringLiteral("FLDNRO");
-    l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("FLDINICIO"), QString(), 1000},
+    l.encabezado = {{QStringLiteral("Libro Nro:"), QStringLiteral("FLDLIBRO"), QString(), 800},
+                    {QStringLiteral("Desde:"), QStringLiteral("FLDINICIO"), QString(), 1000},
                     {QStringLiteral("Hasta:"), QStringLiteral("FLDFIN"), QString(), 1000},
                     {QStringLiteral("Balanza:"), QStringLiteral("lbld"), QString(), 4000}};
     l.columnas = {{QStringLiteral("Fecha"), QStringLiteral("Fecha"), 800, Fecha},

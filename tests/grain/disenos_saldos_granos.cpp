@@ -20,6 +20,12 @@ const QString FechaSG = QStringLiteral("dd/MM/yyyy");
 constexpr auto DerSG = Alineacion::Derecha;
 
 ColumnaLista TotalSG(const QString& titulo, const QString& campo, int ancho) { return {titulo, campo, ancho, KilosSG, DerSG, PieColumna::Total}; }
+// Kilos de una especie que nombra la columna `especie`: los pies dan un total por especie.
+ColumnaLista KilosPorEspecieSG(const QString& titulo, const QString& campo, int ancho, const QString& especie) {
+    ColumnaLista c = TotalSG(titulo, campo, ancho);
+    c.por = especie;
+    return c;
+}
 
 Lista Diseno11() {
     Lista l;
@@ -140,8 +146,9 @@ Lista Diseno614() {
     l.descripcion = QStringLiteral(
         "Saldos de las subcuentas de los productores a una fecha (clsCtaCteProductor.GetSaldoTransferencias): un renglón "
         "por subcuenta (la propia del productor y una por referencia) con la cuenta del productor (nroc), la de la "
-        "subcuenta, su nombre, la especie y el saldo, también los que dan 0, con el total. En el encabezado la empresa, "
-        "la hoja, la fecha de impresión, la fecha pedida (fldDesde612) y la cosecha (FldCosecha).");
+        "subcuenta, su nombre, la especie y el saldo, también los que dan 0, con el total de cada especie (sin especie "
+        "pedida, cada subcuenta una vez por especie). En el encabezado la empresa, la hoja, la fecha de impresión, la "
+        "fecha pedida (fldDesde612) y la cosecha (FldCosecha).");
     l.hoja = true;
     l.fecha = true;
     l.encabezado = PedidoSaldosSG();
@@ -149,7 +156,7 @@ Lista Diseno614() {
                   {QStringLiteral("Subcuenta"), QStringLiteral("NroCtaCte"), 900, QString(), DerSG},
                   {QStringLiteral("Nombre"), QStringLiteral("Cliente"), 4300},
                   {QStringLiteral("Especie"), QStringLiteral("Cereal"), 1800},
-                  TotalSG(QStringLiteral("Saldo"), QStringLiteral("SALDO"), 1500)};
+                  KilosPorEspecieSG(QStringLiteral("Saldo"), QStringLiteral("SALDO"), 1500, QStringLiteral("Cereal"))};
     l.rotuloTotal = QStringLiteral("Total");
     return l;
 }
@@ -159,14 +166,15 @@ Lista Diseno6140() {
     l.titulo = QStringLiteral("Saldos de Granos de Productores");
     l.descripcion = QStringLiteral(
         "Saldos de la cuenta de granos de los productores a una fecha (clsCtaCteProductor.GetSaldoProductor): un renglón "
-        "por productor con saldo distinto de 0 (los negativos también) con su cuenta, su nombre, su CUIT, la especie y "
-        "el saldo, con el total. En el encabezado la empresa, la fecha (fldDesde612) y la cosecha (FldCosecha).");
+        "por productor y especie con saldo distinto de 0 (los negativos también) con su cuenta, su nombre, su CUIT, la "
+        "especie y el saldo, con el total de cada especie. En el encabezado la empresa, la fecha (fldDesde612) y la "
+        "cosecha (FldCosecha).");
     l.encabezado = PedidoSaldosSG();
     l.columnas = {{QStringLiteral("Cuenta"), QStringLiteral("NroCtacte"), 900, QString(), DerSG},
                   {QStringLiteral("Productor"), QStringLiteral("Cliente"), 4000},
                   {QStringLiteral("CUIT"), QStringLiteral("Cuit"), 1400},
                   {QStringLiteral("Especie"), QStringLiteral("Cereal"), 1800},
-                  TotalSG(QStringLiteral("Saldo"), QStringLiteral("SALDO"), 1500)};
+                  KilosPorEspecieSG(QStringLiteral("Saldo"), QStringLiteral("SALDO"), 1500, QStringLiteral("Cereal"))};
     l.rotuloTotal = QStringLiteral("Total");
     return l;
 }
@@ -242,14 +250,14 @@ Lista Diseno634() {
     l.descripcion = QStringLiteral(
         "Conciliación de la cuenta de granos de todos los productores juntos (clsCtaCteProductor."
         "GetConciliacionCerealTodos): un renglón por especie que se movió en el período con el saldo al comenzar, lo "
-        "entregado, vendido, transferido, retirado y recibido y el saldo final, con los totales. En el encabezado la "
+        "entregado, vendido, transferido, retirado y recibido y el saldo final (sin un total que junte especies). En el encabezado la "
         "empresa y el período (fldDesde612, fldfin221).");
     l.apaisado = true;
     l.encabezado = {{QStringLiteral("Desde:"), QStringLiteral("fldDesde612"), QString(), 1000},
                     {QStringLiteral("Hasta:"), QStringLiteral("fldfin221"), QString(), 1000}};
     l.columnas = {{QStringLiteral("Especie"), QStringLiteral("Cereal"), 2800}};
+    // Cada renglón es una especie: no hay total que junte kilos de especies distintas.
     for (const ColumnaLista& c : ColumnasConciliacionSG()) l.columnas.push_back(c);
-    l.rotuloTotal = QStringLiteral("Totales");
     return l;
 }
 
@@ -263,7 +271,7 @@ Lista Diseno632() {
     l.hoja = true;
     l.columnas = {{QStringLiteral("CUIT"), QStringLiteral("cuit"), 1300},
                   {QStringLiteral("Denominación"), QStringLiteral("DENOMINAC"), 3800},
-                  TotalSG(QStringLiteral("Kilos"), QStringLiteral("KILOS"), 1400),
+                  KilosPorEspecieSG(QStringLiteral("Kilos"), QStringLiteral("KILOS"), 1400, QStringLiteral("grano")),
                   {QStringLiteral("Grano"), QStringLiteral("grano"), 600, QString(), DerSG},
                   {QStringLiteral("Fecha"), QStringLiteral("Fecha"), 1000, FechaSG},
                   {QStringLiteral("CUIT depositario"), QStringLiteral("cuitdepos"), 1500}};

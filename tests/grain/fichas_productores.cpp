@@ -371,3 +371,44 @@ TEST_P(ProductoresGranos, LasOpcionesDeLaCalidadYDeLaCuentaComoEmpresa) {
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(ProductoresGranos);
+
+namespace {
+
+class CantidadesPorEspecie : public ProductoresGranos {};
+
+// Los kilos de especies distintas nunca se suman: sin especie pedida, los saldos de los productores
+// (6140) salen en un renglón por productor y especie (el que tiene maíz y soja, en dos) y el total es el
+// de cada especie; el requerimiento (632) da un total por grano. Ningún renglón muestra maíz y soja
+// juntos (28,600).
+TEST_P(CantidadesPorEspecie, LosSaldosYElRequerimientoDanUnTotalPorEspecie) {
+    clsCtaCteProductor c;
+    Recordset lista;
+    ASSERT_TRUE(c.GetSaldoProductor(Del(15), 0, 0, QString(), &lista, true));
+    EXPECT_EQ(FilasTexto(lista, {"NroCtacte", "Cereal", "SALDO:N"}),
+              (QStringList{"1|MAIZ|14000.00", "2|MAIZ|8100.00", "5|MAIZ|-500.00", "1|SOJA|7000.00"}));
+    Sistema().cuit = QStringLiteral("30-11111111-5");
+    const struct {
+        const char* nombre;
+        int numero;
+        std::function<bool()> imprimir;
+        QStringList totales;   // los renglones del pie, en su orden
+    } casos[] = {
+        {"saldos sin especie", 6140, [&] { return c.GetSaldoProductor(Del(15), 0, 0, QString(), nullptr, false); }, {"Total;MAIZ;21,600", "SOJA;7,000"}},
+        {"requerimiento", 632, [&] { return c.GetRequerimiento(Del(15)); }, {"Total;21,600;2", "7,000;3"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        GrabadorReportes::Guardia g;
+        ASSERT_TRUE(caso.imprimir());
+        ASSERT_EQ(g->Pedidos.size(), 1u);
+        EXPECT_EQ(g->Pedidos.front().Numero, caso.numero);
+        const QStringList texto = Exportado(g->Pedidos.front());
+        ASSERT_GE(texto.size(), caso.totales.size());
+        EXPECT_EQ(texto.mid(texto.size() - caso.totales.size()), caso.totales) << texto.join('\n').toStdString();
+        for (const QString& t : texto) EXPECT_FALSE(t.contains(QStringLiteral("28,600"))) << t.toStdString();
+    }
+}
+
+} // namespace
+
+ERP_INSTANCIAR_MOTORES(CantidadesPorEspecie);

@@ -551,21 +551,32 @@ TEST_P(LibrosGranos, ElLibroDePesaje) {
     EXPECT_TRUE(dialogos().Mostrados().empty());
 }
 
-// El libro de pesaje es de hojas numeradas: la primera lleva junto a "Hoja:" el número que da quien
-// imprime y cada hoja siguiente uno más.
+// El libro de pesaje es de hojas numeradas: cada hoja lleva el número del libro ("Libro Nro:") y su
+// hoja ("Hoja:"), la primera la que da quien imprime (sin darla, la 1) y cada hoja siguiente una más.
 TEST_P(LibrosGranos, ElLibroDePesajeNumeraSusHojasDesdeLaQueSeDa) {
     basConexiones::EjecutarDirecto("INSERT INTO balanzas (balanzaid, Direccion) VALUES (1, 'RUTA 33 KM 3')");
     const qint64 carta = crearCartaPorte(Carta(2, 41, QDate(2026, 3, 2), productor, empresa).kilos(30000));
     for (int nro = 1; nro <= 60; ++nro)
         basConexiones::EjecutarDirecto("INSERT INTO CartasPortePesaje (Fecha, CartaPorteId, balanzaid, Nro) VALUES (?, ?, 1, ?)",
                                        {QDateTime(QDate(2026, 3, 2), QTime(0, 0)), carta, nro});
-    GrabadorReportes::Guardia reportes;
-    ASSERT_TRUE(ClsCartasPorte().GetLibroPesaje(QDate(2026, 3, 1), QDate(2026, 3, 31), 12, 1));
-    ASSERT_EQ(reportes->Pedidos.size(), 1u);
-    const PedidoReporte p = reportes->Pedidos.at(0);
-    GrabadorReportes::Instalar(nullptr);
-    const QStringList hojas = ExportadoTxt(carpeta(), 89, p.Filas, p.Valores).filter(QRegularExpression("^Cooperativa Prueba;"));
-    EXPECT_EQ(hojas, (QStringList{"Cooperativa Prueba;Hoja:;12", "Cooperativa Prueba;Hoja:;13"}));
+    const struct {
+        qint64 primera;
+        QStringList hojas;
+    } casos[] = {{12, {"Cooperativa Prueba;Hoja:;12", "Cooperativa Prueba;Hoja:;13"}},
+                 {0, {"Cooperativa Prueba;Hoja:;1", "Cooperativa Prueba;Hoja:;2"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.primera);
+        PedidoReporte p;
+        {
+            GrabadorReportes::Guardia reportes;
+            ASSERT_TRUE(ClsCartasPorte().GetLibroPesaje(QDate(2026, 3, 1), QDate(2026, 3, 31), 7, 1, c.primera));
+            ASSERT_EQ(reportes->Pedidos.size(), 1u);
+            p = reportes->Pedidos.at(0);
+        }
+        const QStringList texto = ExportadoTxt(carpeta(), 89, p.Filas, p.Valores);
+        EXPECT_EQ(texto.filter(QRegularExpression("^Cooperativa Prueba;")), c.hojas);
+        EXPECT_EQ(texto.filter(QRegularExpression("^Libro Nro:;7;Desde:")).size(), 2) << texto.join('\n').toStdString();
+    }
 }
 
 TEST_P(LibrosGranos, ElImpresoDelLibro) {

@@ -8,6 +8,7 @@
 #include "reports/basReportes.h"
 #include "reports/rptReporte.h"
 #include <QDir>
+#include <QRegularExpression>
 
 using namespace Reportes;
 using namespace PruebaReportes;
@@ -35,17 +36,26 @@ Recordset Movimientos() {
     return Filas({QStringLiteral("Cuenta"), QStringLiteral("Detalle"), QStringLiteral("Importe:N")}, f);
 }
 
-Diseno DisenoMovimientos() {
+/// Un diseño con los rótulos de la empresa, un grupo por la columna `agrupar` (con su valor a la
+/// izquierda) y un renglón de detalle de 250 twips con los campos dados.
+Diseno DisenoAgrupado(int alto, const QString& agrupar, int altoGrupo, const std::vector<Control>& detalle) {
     Diseno d = DisenoConEmpresa();
-    d.Alto = 9000;   // hoja corta: el listado ocupa varias páginas
+    d.Alto = alto;
     auto& gh = d.Sec(GroupHeader1);
-    gh.GroupBy = QStringLiteral("Cuenta");
-    gh.Height = 300;
-    gh.Controles.push_back(CampoRep(QStringLiteral("fldCuenta"), 0, QStringLiteral("Cuenta")));
+    gh.GroupBy = agrupar;
+    gh.Height = altoGrupo;
+    gh.Controles.push_back(CampoRep(QStringLiteral("fld") + agrupar, 0, agrupar));
     auto& det = d.Sec(Detail);
     det.Height = 250;
-    det.Controles.push_back(CampoRep(QStringLiteral("fldDetalle"), 500, QStringLiteral("Detalle")));
-    det.Controles.push_back(CampoRep(QStringLiteral("fldImporte"), 4000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00")));
+    det.Controles = detalle;
+    return d;
+}
+
+Diseno DisenoMovimientos() {
+    // Hoja corta: el listado ocupa varias páginas.
+    Diseno d = DisenoAgrupado(9000, QStringLiteral("Cuenta"), 300,
+                              {CampoRep(QStringLiteral("fldDetalle"), 500, QStringLiteral("Detalle")),
+                               CampoRep(QStringLiteral("fldImporte"), 4000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00"))});
     auto& gf = d.Sec(GroupFooter1);
     gf.Height = 300;
     gf.Controles.push_back(Etiqueta(QStringLiteral("lblTotal"), 500, 0, QStringLiteral("Total cuenta")));
@@ -488,4 +498,79 @@ TEST_F(MotorPaginas, UnImporteMasAnchoQueSuCampoSeDibujaConTodasSusCifras) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString exportado = QString::fromLatin1(f.readAll());
     for (const auto& c : casos) EXPECT_TRUE(exportado.contains(QString::fromLatin1(c.texto))) << c.texto;
+}
+
+// Una suma por clase (`SumaPor`) nunca junta cantidades de cosas distintas: el pie de cada grupo y el
+// del reporte salen enteros con la primera clase y, debajo, un renglón por cada otra, en el orden en
+// que aparecieron, con el nombre de la clase (el campo ligado del pie) y su total; el importe del pie
+// suma todo y sale una vez. Con una sola clase, el pie es el de siempre. Una hoja que se llena corta
+// entre renglones de clases.
+TEST_F(MotorPaginas, UnaSumaPorClaseDaUnTotalPorCadaClaseYNuncaUnoQueLasJunte) {
+    const auto armar = [](int alto) {
+        Diseno d = DisenoAgrupado(alto, QStringLiteral("Productor"), 250,
+                                  {CampoRep(QStringLiteral("fldEspecie"), 500, QStringLiteral("Especie")),
+                                   CampoRep(QStringLiteral("fldKilos"), 3000, QStringLiteral("Kilos"), QStringLiteral("##,###,##0")),
+                                   CampoRep(QStringLiteral("fldImporte"), 5000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00"))});
+        for (IndiceSeccion s : {GroupFooter1, ReportFooter}) {
+            auto& pie = d.Sec(s);
+            pie.Height = 400;
+            const QString sufijo = s == GroupFooter1 ? QStringLiteral("_G1") : QStringLiteral("_R");
+            pie.Controles.push_back(Etiqueta(QStringLiteral("lblTotal") + sufijo, 0, 150, QStringLiteral("Total")));
+            Control linea = Ctl(TipoControl::Linea, QStringLiteral("lin") + sufijo, 3000, 50, 3800);
+            linea.X2 = 6800;
+            linea.Y2 = 50;
+            pie.Controles.push_back(linea);
+            pie.Controles.push_back(CampoRep(QStringLiteral("fldEspecie") + sufijo, 500, QStringLiteral("Especie"), QString(), 150));
+            Control kilos = CampoRep(QStringLiteral("fldKilos") + sufijo, 3000, QStringLiteral("Kilos"), QStringLiteral("##,###,##0"), 150);
+            kilos.SumaTipo = s == GroupFooter1 ? Suma::Grupo : Suma::Reporte;
+            kilos.SumaPor = QStringLiteral("Especie");
+            pie.Controles.push_back(kilos);
+            Control importe = CampoRep(QStringLiteral("fldImporte") + sufijo, 5000, QStringLiteral("Importe"), QStringLiteral("##,###,##0.00"), 150);
+            importe.SumaTipo = kilos.SumaTipo;
+            pie.Controles.push_back(importe);
+        }
+        return d;
+    };
+    const auto fila = [](const char* productor, const char* especie, int kilos, int importe) {
+        return QVariantList{QString::fromLatin1(productor), QString::fromLatin1(especie), QVariant::fromValue(Importe(kilos)),
+                            QVariant::fromValue(Importe(importe))};
+    };
+    const Recordset datos = Filas({QStringLiteral("Productor"), QStringLiteral("Especie"), QStringLiteral("Kilos:N"), QStringLiteral("Importe:N")},
+                                  {fila("GOMEZ", "MAIZ", 29370, 100), fila("GOMEZ", "SOJA", 31040, 200), fila("GOMEZ", "MAIZ", 630, 10),
+                                   fila("PEREZ", "SOJA", 5000, 50)});
+    const auto renglones = [](const DocumentoPaginas& doc) {
+        QStringList r;
+        for (const Pagina& p : doc.paginas)
+            for (const auto& l : p.Lineas()) {
+                QStringList t;
+                for (const Elemento* e : l) t << e->texto;
+                if (!t.contains(QStringLiteral("Cooperativa Prueba"))) r << t.join(QLatin1Char('|'));
+            }
+        return r;
+    };
+    rptReporte r;
+    r.SetLayout(armar(16838));
+    r.ArchivoReporte = QStringLiteral("PorClase");
+    r.DataSource = datos;
+    const QStringList texto = renglones(r.Run());
+    const QStringList esperado{QStringLiteral("GOMEZ"),      QStringLiteral("MAIZ|29,370|100.00"), QStringLiteral("SOJA|31,040|200.00"),
+                               QStringLiteral("MAIZ|630|10.00"), QStringLiteral("Total|MAIZ|30,000|310.00"), QStringLiteral("SOJA|31,040"),
+                               QStringLiteral("PEREZ"),      QStringLiteral("SOJA|5,000|50.00"),  QStringLiteral("Total|SOJA|5,000|50.00"),
+                               QStringLiteral("Total|MAIZ|30,000|360.00"), QStringLiteral("SOJA|36,040")};
+    EXPECT_EQ(texto.mid(texto.indexOf(QStringLiteral("GOMEZ"))), esperado) << texto.join('\n').toStdString();
+    // Ningún renglón muestra la suma de kilos de las dos especies (61,040 o 66,040).
+    for (const QString& t : texto) {
+        EXPECT_FALSE(t.contains(QStringLiteral("61,040"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("66,040"))) << t.toStdString();
+    }
+
+    // En una hoja corta los renglones de las clases pasan a la hoja siguiente, con su encabezado.
+    rptReporte corto;
+    corto.SetLayout(armar(1300 + 567 * 2 + 250 * 4 + 400 + 200));
+    corto.ArchivoReporte = QStringLiteral("PorClaseCorto");
+    corto.DataSource = datos;
+    const DocumentoPaginas& doc = corto.Run();
+    EXPECT_GE(doc.Cantidad(), 2);
+    EXPECT_EQ(renglones(doc).filter(QRegularExpression(QStringLiteral("^(Total\\|)?(MAIZ|SOJA)\\|[0-9,]+(\\|[0-9.,]+)?$"))),
+              esperado.filter(QRegularExpression(QStringLiteral("^(Total\\|)?(MAIZ|SOJA)\\|[0-9,]+(\\|[0-9.,]+)?$"))));
 }

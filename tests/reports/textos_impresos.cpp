@@ -4,6 +4,8 @@
 #include "reports/DisenoLista.h"
 #include "reports/DisenoReporte.h"
 #include "reports/PaginasReporte.h"
+#include <QDir>
+#include <QRegularExpression>
 #include <map>
 #include <gtest/gtest.h>
 
@@ -208,3 +210,21 @@ TEST(TextosImpresos, UnListadoComunMuestraEnterasSusFechasAunqueSuDescripcionLas
     }
 }
 } // namespace
+
+// Cada importe y cada cantidad con decimales de los diseños de RPT/ se imprime con el separador de
+// miles ("##,###,##0.00" y sus variantes): ninguno como "374000.00" al lado de "41,000.00". Los que
+// nunca llegan a mil (un porcentaje, "#0.00") no lo necesitan.
+TEST(TextosImpresos, CadaImporteDeLosDisenosSeImprimeConSeparadorDeMiles) {
+    static const QRegularExpression sinMiles(QStringLiteral("^#{4,}0\\.0+#*$"));
+    QStringList sinSeparador;
+    const QDir rpt(QStringLiteral(ERP_FUENTES "/RPT"));
+    const QStringList archivos = rpt.entryList({QStringLiteral("*.rpx")}, QDir::Files);
+    ASSERT_GT(archivos.size(), 100);
+    for (const QString& a : archivos) {
+        const Diseno d = Diseno::Cargar(rpt.filePath(a));
+        for (const Seccion& s : d.Secciones)
+            for (const Control& c : s.Controles)
+                if (c.EsCampo() && sinMiles.match(c.Formato).hasMatch()) sinSeparador << a + QStringLiteral(" ") + c.Nombre + QStringLiteral(" ") + c.Formato;
+    }
+    EXPECT_EQ(sinSeparador, QStringList()) << sinSeparador.join('\n').toStdString();
+}

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace Reportes;
 using namespace PruebaReportes;
@@ -91,3 +92,51 @@ TEST_F(VistaPrevia, UnaHojaMasAnchaQueLaPantallaSeVeEnteraAlAnchoDePagina) {
 }
 
 } // namespace
+
+namespace {
+
+// El botón visible de la vista previa que hace esa herramienta (nullptr si ninguno se ve).
+QToolButton* BotonVisible(FrmVistaPrevia& v, QAction* a) {
+    for (QToolButton* b : v.findChildren<QToolButton*>())
+        if (b->defaultAction() == a && b->isVisible()) return b;
+    return nullptr;
+}
+
+} // namespace
+
+// Al abrirse, la vista previa muestra cada una de sus herramientas, "Salir" incluida, también cuando
+// su barra no entra en un renglón (una pantalla angosta, una ventana que se achica): la barra sigue en
+// otro renglón en lugar de esconder herramientas tras "»". Cada botón queda entero dentro de la ventana.
+TEST_F(VistaPrevia, CadaHerramientaYSalirSeVenAlAbrirseYAlAchicarLaVentana) {
+    rptReporte r;
+    Armar(r, 11906 - 2 * 567);   // una hoja A4 vertical
+    FrmVistaPrevia v(r);
+    v.show();
+    QApplication::processEvents();
+    const auto comprobar = [&v](const char* cuando) {
+        SCOPED_TRACE(cuando);
+        QStringList vistas;
+        for (QAction* a : v.Barra()->actions()) {
+            if (a->isSeparator() || a->text().isEmpty()) continue;
+            QToolButton* b = BotonVisible(v, a);
+            ASSERT_TRUE(b) << a->text().toStdString() << " no se ve";
+            const QRect lugar(b->mapTo(&v, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(v.rect().contains(lugar)) << a->text().toStdString();
+            vistas << a->text();
+        }
+        EXPECT_TRUE(vistas.contains(QStringLiteral("Salir")));
+        EXPECT_TRUE(vistas.contains(QStringLiteral("Guardar")));
+        EXPECT_TRUE(vistas.contains(QStringLiteral("Exportar")));
+    };
+    comprobar("al abrirse");
+    // Con lugar en la pantalla la ventana abre tan ancha como su barra en un renglón.
+    const int pantalla = QGuiApplication::primaryScreen()->availableGeometry().width();
+    if (v.Visor()->AnchoBarraEnUnRenglon() + 16 <= pantalla) EXPECT_GE(v.width(), v.Visor()->AnchoBarraEnUnRenglon());
+    v.resize(420, v.height());
+    QApplication::processEvents();
+    comprobar("angosta");
+    // "Salir" de la barra cierra la vista.
+    BotonVisible(v, v.findChild<QAction*>(QStringLiteral("tool_Salir")))->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(v.isVisible());
+}

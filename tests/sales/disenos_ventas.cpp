@@ -109,7 +109,8 @@ Lista Diseno25() {
     l.descripcion = QStringLiteral(
         "Ventas de cereales renglón por renglón de un período (clsVentas.GetVentasCereal): por condición (CtaCte: CONTADO o "
         "CUENTA CORRIENTE), la fecha, el comprobante (letra, punto de venta y número), la cuenta y el comprador, el artículo, "
-        "la cantidad, el precio, el gravado, el IVA y el total, con los totales de la condición y del listado. En el "
+        "la cantidad, el precio, el gravado, el IVA y el total, con los totales de la condición y del listado (la cantidad, "
+        "de cada artículo). En el "
         "encabezado la empresa, la hoja y el período (FLdDesde, FLdfin).");
     l.apaisado = true;
     l.hoja = true;
@@ -123,7 +124,8 @@ Lista Diseno25() {
                   {QStringLiteral("Cuenta"), QStringLiteral("NroCtaCte"), 700, QString(), Der},
                   {QStringLiteral("Comprador"), QStringLiteral("Cliente"), 2600},
                   {QStringLiteral("Artículo"), QStringLiteral("Articulo"), 2000},
-                  {QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 1300, Cantidad, Der, PieColumna::Total},
+                  // Los kilos de cada cereal: los totales no juntan cereales distintos.
+                  {QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 1300, Cantidad, Der, PieColumna::Total, QString(), QStringLiteral("Articulo")},
                   {QStringLiteral("Precio"), QStringLiteral("Precio"), 1100, Decimales, Der},
                   {QStringLiteral("Gravado"), QStringLiteral("MontoGravado"), 1400, Decimales, Der, PieColumna::Total},
                   {QStringLiteral("IVA"), QStringLiteral("MontoInscripto"), 1200, Decimales, Der, PieColumna::Total},

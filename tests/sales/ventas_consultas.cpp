@@ -49,7 +49,7 @@ Lista Diseno760() {
         "(clsVentasImpresion.GetSalidaProductos agrupado): por la cuenta superior a la de ventas del artículo (Linea) y por "
         "esa cuenta (Rubro), el código y el nombre del artículo, el cliente, la cantidad, los kilos, el importe, el impuesto "
         "interno, el IVA, el total y el importe de la comisión de las liquidaciones (las notas de crédito restan), con los "
-        "totales de cada cuenta y del listado. En el encabezado la empresa, la hoja, la zona y el período (fldzona, flddesde, "
+        "totales de cada cuenta y del listado (la cantidad, de cada artículo). En el encabezado la empresa, la hoja, la zona y el período (fldzona, flddesde, "
         "fldhasta).");
     l.apaisado = true;
     l.hoja = true;
@@ -61,7 +61,9 @@ Lista Diseno760() {
     l.columnas = {{QStringLiteral("Código"), QStringLiteral("Codigo"), 700, QString(), DerConsultas},
                   {QStringLiteral("Artículo"), QStringLiteral("Articulo"), 2500},
                   {QStringLiteral("Cliente"), QStringLiteral("Cliente"), 2500},
-                  {QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 1100, DecimalesConsultas, DerConsultas, PieColumna::Total},
+                  // Las unidades de cada artículo: los pies no juntan artículos distintos.
+                  {QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 1100, DecimalesConsultas, DerConsultas, PieColumna::Total, QString(),
+                   QStringLiteral("Codigo")},
                   {QStringLiteral("Kilos"), QStringLiteral("Kilos"), 1100, DecimalesConsultas, DerConsultas, PieColumna::Total},
                   {QStringLiteral("Importe"), QStringLiteral("Importe"), 1300, DecimalesConsultas, DerConsultas, PieColumna::Total},
                   {QStringLiteral("Imp. int."), QStringLiteral("Impuesto"), 1000, DecimalesConsultas, DerConsultas, PieColumna::Total},
@@ -78,7 +80,8 @@ Lista Diseno418() {
     l.descripcion = QStringLiteral(
         "Los renglones de las facturas de un período (clsVentasImpresion.GetSalidaProductos sin agrupar): por artículo (el "
         "código y el nombre), el número de la factura, el cliente, la forma de pago (1 contado, 2 cuenta corriente), la "
-        "cantidad, los kilos, la bonificación, el precio y el importe, con los totales del artículo y del listado. En el "
+        "cantidad, los kilos, la bonificación, el precio y el importe, con los totales del artículo y del listado (la "
+        "cantidad, de cada artículo). En el "
         "encabezado la empresa, la hoja, la zona y el período (fldzona, flddesde, fldhasta).");
     l.apaisado = true;
     l.hoja = true;
@@ -90,7 +93,8 @@ Lista Diseno418() {
     l.columnas = {{QStringLiteral("Número"), QStringLiteral("Numero"), 1000, QString(), DerConsultas},
                   {QStringLiteral("Cliente"), QStringLiteral("Cliente"), 3600},
                   {QStringLiteral("Forma"), QStringLiteral("formaa_c"), 600, QString(), DerConsultas},
-                  {QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 1300, DecimalesConsultas, DerConsultas, PieColumna::Total},
+                  {QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 1300, DecimalesConsultas, DerConsultas, PieColumna::Total, QString(),
+                   QStringLiteral("Codigo")},
                   {QStringLiteral("Kilos"), QStringLiteral("Kilos"), 1300, DecimalesConsultas, DerConsultas, PieColumna::Total},
                   {QStringLiteral("Bonif. %"), QStringLiteral("Bonif"), 900, DecimalesConsultas, DerConsultas},
                   {QStringLiteral("Precio"), QStringLiteral("Precio"), 1300, DecimalesConsultas, DerConsultas},

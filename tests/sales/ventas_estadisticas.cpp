@@ -58,9 +58,10 @@ Lista Diseno422() {
                  QStringLiteral("Totales de la línea")}};
     l.columnas = {{QStringLiteral("Código"), QStringLiteral("Codigo"), 900, QString(), EstDer},
                   {QStringLiteral("Artículo"), QStringLiteral("Articulo"), 3000},
-                  {QStringLiteral("Hormas"), QStringLiteral("Hormas"), 1000, EstEntero, EstDer, PieColumna::Total},
+                  // Un renglón por artículo: las hormas (unidades) de artículos distintos no se suman.
+                  {QStringLiteral("Hormas"), QStringLiteral("Hormas"), 1000, EstEntero, EstDer},
                   {QStringLiteral("Kilos"), QStringLiteral("Kilos"), 1100, EstEntero, EstDer, PieColumna::Total},
-                  {QStringLiteral("Hormas NC"), QStringLiteral("HormasNC"), 1000, EstEntero, EstDer, PieColumna::Total},
+                  {QStringLiteral("Hormas NC"), QStringLiteral("HormasNC"), 1000, EstEntero, EstDer},
                   {QStringLiteral("Kilos NC"), QStringLiteral("KilosNC"), 1100, EstEntero, EstDer, PieColumna::Total},
                   {QStringLiteral("Facturado"), QStringLiteral("TotFac"), 1500, EstDecimales, EstDer, PieColumna::Total},
                   {QStringLiteral("Acreditado"), QStringLiteral("TotNC"), 1500, EstDecimales, EstDer, PieColumna::Total},
@@ -122,7 +123,9 @@ Lista Diseno182() {
                   {QStringLiteral("Cuenta"), QStringLiteral("NroCtaCte"), 800, QString(), EstDer},
                   {QStringLiteral("Cliente"), QStringLiteral("Cliente"), 2600}};
     for (const ColumnaLista& c : ColumnasRanquin()) l.columnas.push_back(c);
+    // Un renglón por producto: la cantidad de productos distintos no se suma.
     l.columnas[6].titulo = QStringLiteral("Cantidad");
+    l.columnas[6].pie = PieColumna::Nada;
     return l;
 }
 
@@ -150,7 +153,8 @@ Lista Lista438() {
     for (int z = 1; z <= 4; ++z) {
         const QString zonas = QStringLiteral(" %1·%2·%3").arg(z).arg(z + 4).arg(z + 8);
         const QString n = QString::number(z);
-        l.columnas.push_back({QStringLiteral("Hormas") + zonas, QStringLiteral("Hormas") + n, 500, EstEntero, EstDer, PieColumna::Total});
+        // Las hormas (unidades) de artículos distintos no se suman en los pies.
+        l.columnas.push_back({QStringLiteral("Hormas") + zonas, QStringLiteral("Hormas") + n, 500, EstEntero, EstDer});
         l.columnas.push_back({QStringLiteral("Kilos") + zonas, QStringLiteral("Kilos") + n, 600, EstEntero, EstDer, PieColumna::Total});
         l.columnas.push_back({QStringLiteral("Venta") + zonas, QStringLiteral("VtaNeta") + n, 1000, EstDecimales, EstDer, PieColumna::Total});
         l.columnas.push_back({QStringLiteral("Prom.") + zonas, QStringLiteral("Promedio") + n, 850, EstDecimales, EstDer});

@@ -83,35 +83,43 @@ bool Pedir(const Palabra& p, const Argumento& a, QVariant& valor) {
             Dialogos::Mensaje(QStringLiteral("Fecha inválida"), Dialogos::Critico);
         }
     }
-    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(a.pregunta, p.nombre, a.propuesta);
-    if (!r.aceptado) return false;
-    // En blanco vale lo que el cuadro propone (el 0 que la pregunta ofrece), si propone algo.
-    const QString texto = r.texto.trimmed().isEmpty() ? a.propuesta : r.texto.trimmed();
-    bool ok = false;
-    switch (a.tipo) {
-    case Tipo::Numero:
-    case Tipo::Entero: {
+    // Un número que no lo es se avisa y se vuelve a pedir (con lo que el cuadro proponía) hasta que
+    // llega uno bueno o se cancela: una respuesta mala no deja la palabra sin correr.
+    for (;;) {
+        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(a.pregunta, p.nombre, a.propuesta);
+        if (!r.aceptado) return false;
+        // En blanco vale lo que el cuadro propone (el 0 que la pregunta ofrece), si propone algo.
+        const QString texto = r.texto.trimmed().isEmpty() ? a.propuesta : r.texto.trimmed();
+        if (a.tipo != Tipo::Numero && a.tipo != Tipo::Entero) {
+            valor = texto;
+            return true;
+        }
+        bool ok = false;
         const Importe n = texto.isEmpty() ? Importe() : Formato::LeerNumero(texto, &ok);
         const bool entero = n.Diezmilesimos() % Importe::Escala == 0;
-        if (!ok || (a.tipo == Tipo::Entero && !entero)) {
-            Dialogos::Mensaje(QStringLiteral("Debe ingresar un valor numerico"), Dialogos::Critico);
-            return false;
+        if (ok && (a.tipo == Tipo::Numero || entero)) {
+            valor = a.tipo == Tipo::Entero ? QVariant(qint64(n.Diezmilesimos() / Importe::Escala)) : QVariant::fromValue(n);
+            return true;
         }
-        valor = a.tipo == Tipo::Entero ? QVariant(qint64(n.Diezmilesimos() / Importe::Escala)) : QVariant::fromValue(n);
-        return true;
-    }
-    default:
-        valor = texto;
-        return true;
+        Dialogos::Mensaje(QStringLiteral("Debe ingresar un valor numerico"), Dialogos::Critico);
     }
 }
 
 } // namespace
 
 bool OfreceCero(const QString& pregunta) {
-    // Un 0 suelto (no la cifra final de otro número: "01/01/1900 = todos") seguido de " = ".
-    static const QRegularExpression cero(QStringLiteral("(^|[^0-9.,/])0 = "));
-    return cero.match(pregunta).hasMatch();
+    // Un 0 suelto (no la cifra final ni la primera de otro número: "01/01/1900 = todos", "10 = diez")
+    // que dice qué es: "0 = lo que sea"; o que se da por todos o por ninguno con cualquier escritura
+    // ("(0, todos)", "0 todas", "0: ninguno", "todos = 0", "(todas, 0)"). Un 0 que es un valor entre
+    // otros sin decir que es todos ("+ positivo, 0 cero") no se propone.
+    static const QRegularExpression igual(QStringLiteral("(^|[^0-9.,/])0 = "));
+    static const QRegularExpression cero(
+        QStringLiteral("(^|[^0-9.,/])0\\s*(=|:|,|-|\\x{2013}|para|es)?\\s*(todos|todas|todo|ninguno|ninguna|cualquiera)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression alReves(
+        QStringLiteral("\\b(todos|todas|todo|ninguno|ninguna|cualquiera)\\s*(=|:|,|-|\\x{2013}|es)?\\s*0($|[^0-9.,/])"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return igual.match(pregunta).hasMatch() || cero.match(pregunta).hasMatch() || alReves.match(pregunta).hasMatch();
 }
 
 Argumento Fecha(const QString& pregunta) { return Nuevo(Tipo::Fecha, pregunta); }

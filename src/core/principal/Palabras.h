@@ -51,11 +51,13 @@ struct Argumento {
     QString pregunta;   // el texto con que se pide
     QString filtro;     // solo archivos: "Texto (*.txt)|*.txt" (vacío = todos)
     /// Lo que el cuadro trae escrito al abrirse y lo que vale una respuesta en blanco. Un número o
-    /// un texto cuya pregunta dice qué es el 0 ("Cliente (0 = todos)") propone "0": Enter sin
-    /// escribir nada es ese "todos", no un error.
+    /// un texto cuya pregunta ofrece el 0 ("Cliente (0 = todos)", "Depósito (0, todos)", "0 todas")
+    /// propone "0": Enter sin escribir nada es ese "todos", no un error. Un número que no lo es se
+    /// avisa y se vuelve a pedir.
     QString propuesta;
 };
-/// ¿La pregunta dice qué quiere decir un 0 ("(0 = todos)", ", 0 = ninguno")?
+/// ¿La pregunta ofrece el 0: dice qué quiere decir ("(0 = todos)", ", 0 = ninguno") o lo da por
+/// todos o ninguno con otra escritura ("(0, todos)", "0 todas", "todos = 0")?
 bool OfreceCero(const QString& pregunta);
 Argumento Fecha(const QString& pregunta);
 Argumento Numero(const QString& pregunta);
