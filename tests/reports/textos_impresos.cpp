@@ -138,7 +138,7 @@ TEST(TextosImpresos, ElLibroDeIVAYSuPapelDeTrabajoMuestranEnterosSusDatosYTotale
           {QStringLiteral("FldTitulo"), QStringLiteral("IVA DEBITO FISCAL")},
           {QStringLiteral("FldInicio"), QStringLiteral("01/12/2026")},
           {QStringLiteral("FldFin"), QStringLiteral("31/12/2026")}},
-         10},
+         13},
     };
     for (const Caso& caso : casos) {
         const QString nombre = QString::fromLatin1(caso.diseno);
