@@ -150,3 +150,9 @@ INSERT INTO perfilesmenu (PerfilId, MenuId, nombremenu, sistemaid)
   SELECT p.PerfilId, m.MenuId, m.Nombre, 4 FROM Perfiles p, Menu m WHERE p.Nombre = 'Consultas' AND m.Nombre = 'mnuHerramientas';
 INSERT INTO PerfilesFunciones (PerfilId, MenuId, FuncionId, sistemaid)
   SELECT p.PerfilId, m.MenuId, 0, 4 FROM Perfiles p, Menu m WHERE p.Nombre = 'Consultas' AND m.Nombre = 'mnuHerramientas';
+
+-- paso 12 demostracionsistema
+-- El inicio de actividades de la cooperativa de demostración (el dato "Actividad" de la empresa, que los
+-- comprobantes imprimen en "Inicio de actividades:") es una fecha: el 01/03/1998. La creación había
+-- escrito ahí el rubro.
+UPDATE Parametros SET Actividad = '01/03/1998' WHERE Actividad = 'Servicios a asociados';

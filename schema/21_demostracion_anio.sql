@@ -3849,3 +3849,227 @@ UPDATE ClientesCamiones SET cuit = '30-71234567-1' WHERE ClienteId = (SELECT Cli
 UPDATE ClientesCampos SET cuit = '30-71234567-1' WHERE ClienteId = (SELECT ClienteId FROM Clientes WHERE NroCtaCte = 99999);
 UPDATE Clientes SET CUIT = '30-71610450-4' WHERE NroCtaCte = 100000;
 UPDATE Parametros SET WSCTGCUIT = '30-71234567-1' WHERE WSCTGCUIT = '30-70123456-8';
+
+-- paso 55 demostracion
+-- Cada factura y nota de crédito de la demostración entera, como la deja la creación de comprobantes de
+-- venta (encabezado, renglones y totales, asiento, libro de IVA y, la que no se cobró, la cuenta
+-- corriente). Las de los puntos de venta 33, 34, 42, 55, 68, 71 y 77 no tenían asiento ni fila del
+-- libro de IVA (las del 77 tampoco sus totales) y la factura de exportación E 0007-00000001 tenía su
+-- asiento sin su fila exenta del libro. Las grabó ADMIN (usuario de sus encabezados): la de contado va
+-- contra su caja, la caja efectivo 01010101 (ítem 31 de sus opciones); la de cuenta corriente contra la
+-- cuenta de la categoría de la parte. Sus asientos, 36000001 a 36000020 por fecha, van fuera de los
+-- contadores de los usuarios (como los de las secciones 35 y 40). La nota de crédito es la factura al
+-- revés: su asiento acredita la caja o la cuenta de la parte y debita la venta y el IVA, sus importes
+-- restan en el libro de IVA y su fila de la cuenta corriente va al haber.
+-- 1. Lo que la creación necesita: la cuenta de los impuestos internos de los parámetros (los renglones
+--    de combustible llevan 60,00 por litro, el impuesto interno de la nafta y el gasoil) y la cuenta de
+--    venta y de compra de cada artículo que se factura.
+INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado)
+  SELECT '02010206', 'IMPUESTOS INTERNOS A PAGAR', '04', '02010200', '', '', 0, 'P', '', 2, NULL, 0
+  WHERE NOT EXISTS (SELECT 1 FROM PlanCuentas WHERE Codigo = '02010206');
+UPDATE Parametros SET VentasCtaContableImpInt = (SELECT MIN(CuentaContableId) FROM PlanCuentas WHERE Codigo = '02010206')
+  WHERE VentasCtaContableImpInt IS NULL;
+UPDATE ArticulosFac SET impint = 60 WHERE Codigo IN (2810, 2811) AND COALESCE(impint, 0) = 0;
+UPDATE ArticulosFac SET impvenid = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '04010113')
+  WHERE impvenid IS NULL AND Codigo IN (SELECT codart_d FROM DetFac WHERE tipooo_d IN ('FC', 'NC', 'ND'));
+UPDATE ArticulosFac SET impcomid = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '05010110')
+  WHERE impcomid IS NULL AND Codigo IN (SELECT codart_d FROM DetFac WHERE tipooo_d IN ('FC', 'NC', 'ND'));
+-- 2. Los encabezados: el tipo de comprobante de cada uno (el de las opciones de numeración: 11 y 16 las
+--    facturas A y B, 13 y 18 las notas de crédito); la venta en consignación a FERNANDEZ MARIA LAURA,
+--    consumidora final, es B (factura B 0034-00000003 y su nota de crédito B 0034-00000001, que acredita
+--    la devolución en su cuenta corriente).
+UPDATE CabFac SET tipcom_c = CASE tipooo_c || letraa_c WHEN 'FCA' THEN 11 WHEN 'NDA' THEN 12 WHEN 'NCA' THEN 13 WHEN 'NDB' THEN 17
+    WHEN 'NCB' THEN 18 ELSE 16 END
+  WHERE tipcom_c IS NULL AND tipooo_c IN ('FC', 'NC', 'ND') AND letraa_c IN ('A', 'B');
+UPDATE DetFac SET letraa_d = 'B'
+  WHERE letraa_d = 'A' AND sucurs_d = 34 AND ((tipooo_d = 'FC' AND numero_d = 3) OR (tipooo_d = 'NC' AND numero_d = 1))
+    AND EXISTS (SELECT 1 FROM CabFac c WHERE c.tipooo_c = DetFac.tipooo_d AND c.letraa_c = 'A' AND c.sucurs_c = 34 AND c.numero_c = DetFac.numero_d
+      AND COALESCE(c.asient_c, 0) = 0 AND c.estado_c = 'A')
+    AND NOT EXISTS (SELECT 1 FROM CabFac c WHERE c.tipooo_c = DetFac.tipooo_d AND c.letraa_c = 'B' AND c.sucurs_c = 34 AND c.numero_c = DetFac.numero_d);
+UPDATE TotFac SET letraa_t = 'B'
+  WHERE letraa_t = 'A' AND sucurs_t = 34 AND ((tipooo_t = 'FC' AND numero_t = 3) OR (tipooo_t = 'NC' AND numero_t = 1))
+    AND EXISTS (SELECT 1 FROM CabFac c WHERE c.tipooo_c = TotFac.tipooo_t AND c.letraa_c = 'A' AND c.sucurs_c = 34 AND c.numero_c = TotFac.numero_t
+      AND COALESCE(c.asient_c, 0) = 0 AND c.estado_c = 'A')
+    AND NOT EXISTS (SELECT 1 FROM CabFac c WHERE c.tipooo_c = TotFac.tipooo_t AND c.letraa_c = 'B' AND c.sucurs_c = 34 AND c.numero_c = TotFac.numero_t);
+UPDATE CabFac SET letraa_c = 'B', tipcom_c = CASE tipooo_c WHEN 'FC' THEN 16 ELSE 18 END, formaa_c = CASE tipooo_c WHEN 'FC' THEN formaa_c ELSE 2 END
+  WHERE letraa_c = 'A' AND sucurs_c = 34 AND ((tipooo_c = 'FC' AND numero_c = 3) OR (tipooo_c = 'NC' AND numero_c = 1))
+    AND COALESCE(asient_c, 0) = 0 AND estado_c = 'A'
+    AND NOT EXISTS (SELECT 1 FROM CabFac b WHERE b.tipooo_c = CabFac.tipooo_c AND b.letraa_c = 'B' AND b.sucurs_c = 34 AND b.numero_c = CabFac.numero_c);
+-- 3. Los renglones: cada uno con su artículo, su alícuota de IVA y sus columnas en cero, como los
+--    escribe la creación (la urea de la factura A 0042-00000002 es del 10,5 %, su alícuota).
+UPDATE DetFac SET ArticuloId_d = (SELECT MIN(a.ArticuloFacId) FROM ArticulosFac a WHERE a.Codigo = DetFac.codart_d)
+  WHERE ArticuloId_d IS NULL AND EXISTS (SELECT 1 FROM ArticulosFac a WHERE a.Codigo = DetFac.codart_d);
+UPDATE DetFac SET codiva_d = (SELECT a.afipivaid FROM ArticulosFac a WHERE a.ArticuloFacId = DetFac.ArticuloId_d)
+  WHERE codiva_d IS NULL AND tipooo_d IN ('FC', 'NC', 'ND');
+UPDATE DetFac SET codlis_d = COALESCE(codlis_d, 1), codsub_d = COALESCE(codsub_d, 1), pordes_d = COALESCE(pordes_d, 0),
+    dtorgo_d = COALESCE(dtorgo_d, 0), texento_d = COALESCE(texento_d, 0), tiva10_d = COALESCE(tiva10_d, 0), impint_d = COALESCE(impint_d, 0)
+  WHERE tipooo_d IN ('FC', 'NC', 'ND')
+    AND (codlis_d IS NULL OR codsub_d IS NULL OR pordes_d IS NULL OR dtorgo_d IS NULL OR texento_d IS NULL OR tiva10_d IS NULL OR impint_d IS NULL);
+UPDATE DetFac SET codiva_d = 2, tiva21_d = 159600.00, totall_d = 1679600.00
+  WHERE tipooo_d = 'FC' AND letraa_d = 'A' AND sucurs_d = 42 AND numero_d = 2 AND codart_d = 1014 AND tgravad_d = 1520000.00 AND tiva21_d = 319200.00;
+-- 4. Los totales de los comprobantes sin asiento, los de sus renglones: el IVA de cada alícuota con su
+--    base y su total (sin el impuesto interno), el total con el impuesto interno y el saldo igual al
+--    total. Los de la salida y el remito del punto 77, sin importes, en cero.
+UPDATE TotFac SET gravad_t = s.gravado, exento_t = s.exento, ivains_t = s.iva, impint_t = s.interno, totall_t = s.total, saldoo_t = s.total,
+    iva21_t = s.iva21, iva105_t = s.iva105, iva27_t = s.iva27, basImp21_t = s.base21, basImp105_t = s.base105, basImp27_t = s.base27,
+    total21_t = s.total21, total105_t = s.total105, total27_t = s.total27, ivanin_t = 0, dtorgo_t = 0,
+    codcli_t = COALESCE(TotFac.codcli_t, s.cliente), estado_t = COALESCE(TotFac.estado_t, s.estado)
+  FROM (
+    SELECT d.tipooo_d AS tipo, d.letraa_d AS letra, d.sucurs_d AS punto, d.numero_d AS numero, MIN(c.codcli_c) AS cliente, MIN(c.estado_c) AS estado,
+      SUM(d.tgravad_d) AS gravado, SUM(d.texento_d) AS exento, SUM(d.tiva21_d) AS iva, SUM(d.impint_d) AS interno, SUM(d.totall_d) AS total,
+      SUM(CASE WHEN d.codiva_d = 3 THEN d.tiva21_d ELSE 0 END) AS iva21, SUM(CASE WHEN d.codiva_d = 2 THEN d.tiva21_d ELSE 0 END) AS iva105,
+      SUM(CASE WHEN d.codiva_d = 4 THEN d.tiva21_d ELSE 0 END) AS iva27, SUM(CASE WHEN d.codiva_d = 3 THEN d.tgravad_d ELSE 0 END) AS base21,
+      SUM(CASE WHEN d.codiva_d = 2 THEN d.tgravad_d ELSE 0 END) AS base105, SUM(CASE WHEN d.codiva_d = 4 THEN d.tgravad_d ELSE 0 END) AS base27,
+      SUM(CASE WHEN d.codiva_d = 3 THEN d.totall_d - d.impint_d ELSE 0 END) AS total21,
+      SUM(CASE WHEN d.codiva_d = 2 THEN d.totall_d - d.impint_d ELSE 0 END) AS total105,
+      SUM(CASE WHEN d.codiva_d = 4 THEN d.totall_d - d.impint_d ELSE 0 END) AS total27
+    FROM CabFac c INNER JOIN DetFac d ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c
+    WHERE c.tipooo_c IN ('FC', 'NC', 'ND') AND COALESCE(c.asient_c, 0) = 0
+    GROUP BY d.tipooo_d, d.letraa_d, d.sucurs_d, d.numero_d) s
+  WHERE TotFac.tipooo_t = s.tipo AND TotFac.letraa_t = s.letra AND TotFac.sucurs_t = s.punto AND TotFac.numero_t = s.numero;
+UPDATE TotFac SET gravad_t = 0, exento_t = 0, ivains_t = 0, ivanin_t = 0, impint_t = 0, totall_t = 0, saldoo_t = 0, dtorgo_t = 0,
+    codcli_t = COALESCE(TotFac.codcli_t, c.codcli_c), estado_t = COALESCE(TotFac.estado_t, c.estado_c)
+  FROM CabFac c
+  WHERE c.tipooo_c = TotFac.tipooo_t AND c.letraa_c = TotFac.letraa_t AND c.sucurs_c = TotFac.sucurs_t AND c.numero_c = TotFac.numero_t
+    AND TotFac.totall_t IS NULL AND TotFac.sucurs_t = 77 AND TotFac.tipooo_t IN ('PS', 'RS')
+    AND NOT EXISTS (SELECT 1 FROM DetFac d WHERE d.tipooo_d = TotFac.tipooo_t AND d.letraa_d = TotFac.letraa_t AND d.sucurs_d = TotFac.sucurs_t
+      AND d.numero_d = TotFac.numero_t AND COALESCE(d.totall_d, 0) <> 0);
+-- 5. Los números de asiento, por fecha (la factura A 0033-00000104, anulada, también: su asiento quedó
+--    en cero al anularla).
+UPDATE CabFac SET asient_c = CASE
+    WHEN tipooo_c = 'FC' AND letraa_c = 'A' AND sucurs_c = 42 AND numero_c = 1 THEN 36000001
+    WHEN tipooo_c = 'FC' AND letraa_c = 'A' AND sucurs_c = 42 AND numero_c = 2 THEN 36000002
+    WHEN tipooo_c = 'FC' AND letraa_c = 'A' AND sucurs_c = 42 AND numero_c = 3 THEN 36000003
+    WHEN tipooo_c = 'FC' AND letraa_c = 'A' AND sucurs_c = 33 AND numero_c = 101 THEN 36000004
+    WHEN tipooo_c = 'NC' AND letraa_c = 'A' AND sucurs_c = 42 AND numero_c = 4 THEN 36000005
+    WHEN tipooo_c = 'FC' AND letraa_c = 'B' AND sucurs_c = 33 AND numero_c = 102 THEN 36000006
+    WHEN tipooo_c = 'FC' AND letraa_c = 'B' AND sucurs_c = 33 AND numero_c = 103 THEN 36000007
+    WHEN tipooo_c = 'NC' AND letraa_c = 'A' AND sucurs_c = 42 AND numero_c = 5 THEN 36000008
+    WHEN tipooo_c = 'FC' AND letraa_c = 'A' AND sucurs_c = 33 AND numero_c = 104 THEN 36000009
+    WHEN tipooo_c = 'NC' AND letraa_c = 'A' AND sucurs_c = 33 AND numero_c = 105 THEN 36000010
+    WHEN tipooo_c = 'NC' AND letraa_c = 'B' AND sucurs_c = 33 AND numero_c = 106 THEN 36000011
+    WHEN tipooo_c = 'FC' AND letraa_c = 'B' AND sucurs_c = 77 AND numero_c = 1 THEN 36000012
+    WHEN tipooo_c = 'FC' AND letraa_c = 'B' AND sucurs_c = 77 AND numero_c = 2 THEN 36000013
+    WHEN tipooo_c = 'NC' AND letraa_c = 'B' AND sucurs_c = 77 AND numero_c = 1 THEN 36000014
+    WHEN tipooo_c = 'FC' AND letraa_c = 'A' AND sucurs_c = 55 AND numero_c = 1 THEN 36000015
+    WHEN tipooo_c = 'FC' AND letraa_c = 'A' AND sucurs_c = 68 AND numero_c = 1 THEN 36000016
+    WHEN tipooo_c = 'FC' AND letraa_c = 'A' AND sucurs_c = 34 AND numero_c = 4 THEN 36000017
+    WHEN tipooo_c = 'FC' AND letraa_c = 'A' AND sucurs_c = 71 AND numero_c = 1 THEN 36000018
+    WHEN tipooo_c = 'FC' AND letraa_c = 'B' AND sucurs_c = 34 AND numero_c = 3 THEN 36000019
+    WHEN tipooo_c = 'NC' AND letraa_c = 'B' AND sucurs_c = 34 AND numero_c = 1 THEN 36000020 ELSE asient_c END
+  WHERE COALESCE(asient_c, 0) = 0 AND tipooo_c IN ('FC', 'NC') AND sucurs_c IN (33, 34, 42, 55, 68, 71, 77)
+    AND NOT EXISTS (SELECT 1 FROM Asientos a WHERE a.NroAsiento BETWEEN 36000001 AND 36000020);
+-- 6. Los asientos: por renglón la venta (y su impuesto interno, que vence el día de la grabación), el IVA
+--    y la contrapartida por el total, cada renglón con la parte y el vencimiento del comprobante. El de la
+--    anulada, con sus renglones en cero y "Cancelado" en la nota, como los deja la anulación.
+INSERT INTO Asientos (CuentaContableId, Codigo, Concepto, NotaExplicativa, Debe, Haber, NroAsiento, Fecha, ClienteId, DebeEsp, HaberEsp, Fvto)
+  SELECT r.cuenta, p.Codigo,
+    c.tipooo_c || '-' || c.letraa_c || '-' || CAST(c.sucurs_c AS VARCHAR(10)) || '-' || CAST(c.numero_c AS VARCHAR(10)),
+    CASE WHEN c.tipooo_c = 'NC' THEN 'Nota de Crédito' ELSE 'Factura' END || r.nota || c.letraa_c
+      || CASE WHEN c.estado_c = 'B' THEN ' Cancelado' ELSE '' END,
+    CASE WHEN c.estado_c <> 'B' AND ((c.tipooo_c = 'NC' AND r.contrapartida = 0) OR (c.tipooo_c <> 'NC' AND r.contrapartida = 1)) THEN r.importe
+      ELSE 0 END,
+    CASE WHEN c.estado_c <> 'B' AND ((c.tipooo_c = 'NC' AND r.contrapartida = 1) OR (c.tipooo_c <> 'NC' AND r.contrapartida = 0)) THEN r.importe
+      ELSE 0 END,
+    c.asient_c, c.fecemi_c, c.codcli_c, 0, 0, CASE WHEN r.vencehoy = 1 THEN c.fecemi_c ELSE c.fecvto_c END
+  FROM (
+    SELECT c.asient_c AS asiento, d.subnum_d * 2 AS orden, a.impvenid AS cuenta, d.tgravad_d + d.texento_d AS importe, ' ' AS nota,
+      0 AS contrapartida, 0 AS vencehoy
+    FROM CabFac c INNER JOIN DetFac d ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c
+      INNER JOIN ArticulosFac a ON a.ArticuloFacId = d.ArticuloId_d
+    WHERE c.asient_c BETWEEN 36000001 AND 36000020
+    UNION ALL
+    SELECT c.asient_c, d.subnum_d * 2 + 1, (SELECT MIN(VentasCtaContableImpInt) FROM Parametros), d.impint_d, ' -', 0, 1
+    FROM CabFac c INNER JOIN DetFac d ON d.tipooo_d = c.tipooo_c AND d.letraa_d = c.letraa_c AND d.sucurs_d = c.sucurs_c AND d.numero_d = c.numero_c
+    WHERE c.asient_c BETWEEN 36000001 AND 36000020 AND d.impint_d > 0
+    UNION ALL
+    SELECT c.asient_c, 100000, (SELECT MIN(VentasCtaContableIVAInsc) FROM Parametros), t.ivains_t, ' -', 0, 0
+    FROM CabFac c INNER JOIN TotFac t ON t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c AND t.numero_t = c.numero_c
+    WHERE c.asient_c BETWEEN 36000001 AND 36000020 AND t.ivains_t > 0
+    UNION ALL
+    SELECT c.asient_c, 100001,
+      CASE WHEN c.formaa_c = 1 THEN (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101')
+        ELSE (SELECT k.CuentaContableId FROM Clientes x INNER JOIN Categorias k ON k.CategoriaId = x.CategoriaId WHERE x.ClienteId = c.codcli_c) END,
+      t.totall_t, ' - ', 1, 0
+    FROM CabFac c INNER JOIN TotFac t ON t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c AND t.numero_t = c.numero_c
+    WHERE c.asient_c BETWEEN 36000001 AND 36000020) r
+  INNER JOIN CabFac c ON c.asient_c = r.asiento AND c.tipooo_c IN ('FC', 'NC')
+  INNER JOIN PlanCuentas p ON p.CuentaContableId = r.cuenta
+  WHERE NOT EXISTS (SELECT 1 FROM Asientos x WHERE x.NroAsiento = r.asiento)
+  ORDER BY r.asiento, r.orden;
+-- 7. El libro de IVA de cada factura y nota de crédito válida que no lo tenía (también la factura de
+--    exportación): una fila por alícuota con IVA (21 %, 10,5 %, 27 %) y una exenta, en la cuenta de IVA
+--    ventas de los parámetros; la primera lleva el impuesto interno del comprobante y, si es de una
+--    alícuota, lo suma a su total. La de la factura anulada queda en cero a nombre de FORMULARIOS
+--    ANULADOS, como la deja la anulación.
+INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Fecha, DDJJ, Letra, Prefijo, Nro, NroAsiento, FCarga, IVANoInsc, IVANoInscPje,
+  Exento, Gravado, IVAInsc, Total, IVAInscPje, ImpInterno)
+  SELECT (SELECT MIN(VentasCtaContableIVAInsc) FROM Parametros), r.cliente, r.tipo, r.fecha, r.fecha, r.letra, r.punto, r.numero, r.asiento, r.fecha,
+    0, 0, r.signo * r.exento, r.signo * r.gravado, r.signo * r.iva, r.signo * r.total, r.pje, r.signo * r.interno
+  FROM (
+    SELECT c.codcli_c AS cliente, c.tipcom_c AS tipo, c.fecemi_c AS fecha, c.letraa_c AS letra, c.sucurs_c AS punto, c.numero_c AS numero,
+      c.asient_c AS asiento, CASE WHEN c.tipooo_c = 'NC' THEN -1 ELSE 1 END AS signo, 1 AS orden, 0 AS exento, t.basImp21_t AS gravado,
+      t.iva21_t AS iva, t.total21_t + t.impint_t AS total, 21 AS pje, t.impint_t AS interno
+    FROM CabFac c INNER JOIN TotFac t ON t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c AND t.numero_t = c.numero_c
+    WHERE t.iva21_t > 0
+    UNION ALL
+    SELECT c.codcli_c, c.tipcom_c, c.fecemi_c, c.letraa_c, c.sucurs_c, c.numero_c, c.asient_c, CASE WHEN c.tipooo_c = 'NC' THEN -1 ELSE 1 END, 2, 0,
+      t.basImp105_t, t.iva105_t, t.total105_t + CASE WHEN COALESCE(t.iva21_t, 0) > 0 THEN 0 ELSE t.impint_t END, 10.5,
+      CASE WHEN COALESCE(t.iva21_t, 0) > 0 THEN 0 ELSE t.impint_t END
+    FROM CabFac c INNER JOIN TotFac t ON t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c AND t.numero_t = c.numero_c
+    WHERE t.iva105_t > 0
+    UNION ALL
+    SELECT c.codcli_c, c.tipcom_c, c.fecemi_c, c.letraa_c, c.sucurs_c, c.numero_c, c.asient_c, CASE WHEN c.tipooo_c = 'NC' THEN -1 ELSE 1 END, 3, 0,
+      t.basImp27_t, t.iva27_t,
+      t.total27_t + CASE WHEN COALESCE(t.iva21_t, 0) > 0 OR COALESCE(t.iva105_t, 0) > 0 THEN 0 ELSE t.impint_t END, 27,
+      CASE WHEN COALESCE(t.iva21_t, 0) > 0 OR COALESCE(t.iva105_t, 0) > 0 THEN 0 ELSE t.impint_t END
+    FROM CabFac c INNER JOIN TotFac t ON t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c AND t.numero_t = c.numero_c
+    WHERE t.iva27_t > 0
+    UNION ALL
+    SELECT c.codcli_c, c.tipcom_c, c.fecemi_c, c.letraa_c, c.sucurs_c, c.numero_c, c.asient_c, CASE WHEN c.tipooo_c = 'NC' THEN -1 ELSE 1 END, 4,
+      t.exento_t, 0, 0, t.exento_t, 0,
+      CASE WHEN COALESCE(t.iva21_t, 0) > 0 OR COALESCE(t.iva105_t, 0) > 0 OR COALESCE(t.iva27_t, 0) > 0 THEN 0 ELSE COALESCE(t.impint_t, 0) END
+    FROM CabFac c INNER JOIN TotFac t ON t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c AND t.numero_t = c.numero_c
+    WHERE t.exento_t > 0) r
+  WHERE EXISTS (SELECT 1 FROM CabFac c WHERE c.tipooo_c IN ('FC', 'NC', 'ND') AND c.estado_c <> 'B' AND c.letraa_c = r.letra
+      AND c.sucurs_c = r.punto AND c.numero_c = r.numero AND c.asient_c = r.asiento AND COALESCE(c.asient_c, 0) <> 0)
+    AND NOT EXISTS (SELECT 1 FROM IVA i WHERE i.NroAsiento = r.asiento AND i.Letra = r.letra AND i.Prefijo = r.punto AND i.Nro = r.numero)
+  ORDER BY r.asiento, r.orden;
+INSERT INTO IVA (CuentaContableId, ClienteId, TipoComprobanteId, Fecha, DDJJ, Letra, Prefijo, Nro, NroAsiento, FCarga, IVANoInsc, IVANoInscPje,
+  Exento, Gravado, IVAInsc, Total, IVAInscPje, ImpInterno, NoGravado, PercepIVA, PercepIVAPje)
+  SELECT (SELECT MIN(VentasCtaContableIVAInsc) FROM Parametros), (SELECT MIN(ClienteId) FROM Clientes WHERE NroCtaCte = 100000), c.tipcom_c,
+    c.fecemi_c, c.fecemi_c, c.letraa_c, c.sucurs_c, c.numero_c, c.asient_c, c.fecemi_c, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+  FROM CabFac c
+  WHERE c.estado_c = 'B' AND c.asient_c BETWEEN 36000001 AND 36000020
+    AND NOT EXISTS (SELECT 1 FROM IVA i WHERE i.NroAsiento = c.asient_c AND i.Letra = c.letraa_c AND i.Prefijo = c.sucurs_c AND i.Nro = c.numero_c);
+-- 8. La cuenta corriente de las que no se cobraron: la factura al debe, la nota de crédito al haber.
+INSERT INTO CtaCte (ClienteId, Fecha, NroAsiento, TipoComprobanteId, Importe, DH, Gravado, Alicuota, Fvto, Letra, Prefijo, Nro, Cotizacion)
+  SELECT c.codcli_c, c.fecemi_c, c.asient_c, c.tipcom_c, t.totall_t, CASE WHEN c.tipooo_c = 'NC' THEN 0 ELSE 1 END, t.gravad_t, 21, c.fecvto_c,
+    c.letraa_c, c.sucurs_c, c.numero_c, 1
+  FROM CabFac c INNER JOIN TotFac t ON t.tipooo_t = c.tipooo_c AND t.letraa_t = c.letraa_c AND t.sucurs_t = c.sucurs_c AND t.numero_t = c.numero_c
+  WHERE c.asient_c BETWEEN 36000001 AND 36000020 AND c.formaa_c = 2 AND c.estado_c <> 'B'
+    AND NOT EXISTS (SELECT 1 FROM CtaCte k WHERE k.ClienteId = c.codcli_c AND k.NroAsiento = c.asient_c);
+-- 9. La factura A 0033-00000104 como la deja la anulación: su leyenda, sus totales y sus renglones en cero.
+UPDATE TotFac SET gravad_t = 0, ivains_t = 0, totall_t = 0
+  WHERE tipooo_t = 'FC' AND letraa_t = 'A' AND sucurs_t = 33 AND numero_t = 104 AND estado_t = 'B';
+UPDATE DetFac SET presde_d = 0, precde_d = 0, totall_d = 0, tiva21_d = 0, tiva10_d = 0, tgravad_d = 0, texento_d = 0
+  WHERE tipooo_d = 'FC' AND letraa_d = 'A' AND sucurs_d = 33 AND numero_d = 104 AND estado_d = 'B';
+UPDATE CabFac SET leyend_c = 'COMPROBANTE CANCELADO'
+  WHERE tipooo_c = 'FC' AND letraa_c = 'A' AND sucurs_c = 33 AND numero_c = 104 AND estado_c = 'B' AND asient_c = 36000009;
+-- 10. El arqueo de ADMIN del 11/12/2026 cubre todo lo anterior de su caja, también lo que entró por las
+--     ventas de contado hasta ese día (4.609.005,00 cobrados y 33.870,00 devueltos por las notas de
+--     crédito): la ventana lo cuenta entero (8.654.506,40), lo retira a la tesorería dejando los 5.000,00
+--     de cambio y la supervisión lo deposita en el banco. Los renglones de esas ventas quedan con su marca.
+UPDATE ArqueoCaja SET mon05 = 1, mon10 = 1, mon25 = 1, mon50 = 0, mon1 = 1, bill2 = 0, bill5 = 1, bill10 = 0, bill20 = 0, bill50 = 0,
+    bill100 = 0, bill200 = 0, bill500 = 1, bill1000 = 8654, ImpTotCaja = 8654506.40, ImpRetiroCaja = 8649506.40, Cobro = 8688376.40,
+    Pago = 33870.00, Saldo = 8654506.40, Arqueo = 8654506.40
+  WHERE Nro = 1 AND UsuarioId = 1 AND ImpTotCaja = 4079371.40 AND Cobro = 4079371.40 AND Pago = 0
+    AND EXISTS (SELECT 1 FROM Asientos WHERE NroAsiento = 36000012 AND Codigo = '01010101' AND Debe = 2104625.00);
+UPDATE Asientos SET Debe = CASE WHEN Debe = 4074371.40 THEN 8649506.40 ELSE Debe END,
+    Haber = CASE WHEN Haber = 4074371.40 THEN 8649506.40 ELSE Haber END
+  WHERE NroAsiento IN (30000001, 30000004) AND Codigo IN ('01010101', '01010102', '01010106') AND (Debe = 4074371.40 OR Haber = 4074371.40)
+    AND EXISTS (SELECT 1 FROM ArqueoCaja WHERE Nro = 1 AND UsuarioId = 1 AND ImpRetiroCaja = 8649506.40);
+UPDATE Asientos SET ArqueoId = (SELECT arqueocajaid FROM ArqueoCaja WHERE Nro = 1 AND UsuarioId = 1)
+  WHERE NroAsiento BETWEEN 36000001 AND 36000020 AND CuentaContableId = (SELECT CuentaContableId FROM PlanCuentas WHERE Codigo = '01010101')
+    AND Fecha < '2026-12-12 00:00:00' AND COALESCE(ArqueoId, 0) = 0
+    AND EXISTS (SELECT 1 FROM ArqueoCaja WHERE Nro = 1 AND UsuarioId = 1 AND ImpRetiroCaja = 8649506.40);

@@ -35,12 +35,13 @@ void UbicarDifCambio(QWidget* w, int izq, int arriba, int ancho, int alto = 315)
     w->setGeometry(izq / t, arriba / t, ancho / t, alto / t);
 }
 
-// La cotización escrita ("25", "25.5", "1,050.25" o "25,5"); sin valor si no es un número.
+// La cotización escrita, leída como toda cifra escrita ("25", "25.5", "1,050" es 1050, "25,5"); sin
+// valor si no es un número.
 std::optional<Importe> CotizacionDifCambio(const QString& texto) {
     const QString t = texto.trimmed();
     if (t.isEmpty()) return std::nullopt;
     bool ok = false;
-    const Importe i = t.contains(QLatin1Char('.')) ? Formato::LeerNumero(t, &ok) : Importe::DesdeTexto(t, &ok);
+    const Importe i = Formato::LeerNumero(t, &ok);
     if (!ok) return std::nullopt;
     return i;
 }

@@ -71,10 +71,16 @@ bool PedirLibroHoja(clsReportServer& srv) {
     const Dialogos::ResultadoEntrada hoja = Dialogos::Entrada(QStringLiteral("Ingrese el numero de hoja a imprimir"), QStringLiteral("Hoja"),
                                                              QStringLiteral("0"));
     if (!hoja.aceptado) return false;
-    // Un número que no lo es se imprime 0.
-    const QString nroLibro = Formato::PrefijoNumerico(libro.texto);
-    srv.AgregarDatosReporte(QStringLiteral("fldlibro"), nroLibro.isEmpty() ? QStringLiteral("0") : nroLibro);
-    srv.AgregarDatosReporte(QStringLiteral("fldhoja"), QVariant(qlonglong(Formato::NumeroInicial(hoja.texto).Diezmilesimos() / Importe::Escala)));
+    // El libro y la hoja son números enteros, leídos enteros: "abc", "7b" o "25.9" no se imprimen como
+    // 0, 7 o 25; se dice por qué y no se imprime (vacío es 0).
+    const Formato::Cifra nroLibro = Formato::LeerEntero(libro.texto), nroHoja = Formato::LeerEntero(hoja.texto);
+    for (const auto& [c, sujeto] : {std::pair{&nroLibro, "El número de libro"}, std::pair{&nroHoja, "El número de hoja"}})
+        if (!c->Bien()) {
+            Dialogos::Mensaje(c->Aviso(QString::fromUtf8(sujeto)), Dialogos::Exclamacion);
+            return false;
+        }
+    srv.AgregarDatosReporte(QStringLiteral("fldlibro"), nroLibro.decimal);
+    srv.AgregarDatosReporte(QStringLiteral("fldhoja"), QVariant(qlonglong(nroHoja.valor.Diezmilesimos() / Importe::Escala)));
     return true;
 }
 
@@ -241,11 +247,11 @@ void FrmCtaCteCapital::Recalcular(int fila, int col) {
         anterior = Formato::LeerNumero(fgrData->TextMatrix(fila - 1, saldo), &ok);
         if (!ok) throw ErrorErp::Negocio(QStringLiteral("El saldo de la fila %1 no es un número").arg(fila - 1));
     }
-    // Una celda que no es un número no suma nada.
+    // Una celda que no es una cifra no se cuenta como 0: se dice.
     auto importe = [&](int c) {
-        bool ok = false;
-        const Importe i = Formato::LeerNumero(fgrData->TextMatrix(fila, c), &ok);
-        return ok ? i : Importe();
+        const Formato::Cifra i = Formato::LeerCifra(fgrData->TextMatrix(fila, c));
+        if (!i.Bien()) throw ErrorErp::Negocio(i.Aviso(QStringLiteral("El importe de la fila %1").arg(fila)));
+        return i.valor;
     };
     fgrData->SetTextMatrix(fila, saldo, Formato::Numero(anterior + importe(primera) - importe(primera + 1)));
 }

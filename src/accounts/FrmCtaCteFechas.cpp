@@ -85,12 +85,12 @@ Importe ImporteCeldaCtaCte(const QString& texto) {
     return Importe::DesdeTexto(t.trimmed());
 }
 
-// Una cotización escrita con "," o "." decimal ("12,5", "1,050.25", "1050.25").
+// Una cotización escrita, leída como toda cifra escrita ("12,5", "1,050" es 1050, "1.050,25", "1050.25").
 std::optional<Importe> CotizacionEscritaCtaCte(const QString& texto) {
     const QString t = texto.trimmed();
     if (t.isEmpty()) return std::nullopt;
     bool ok = false;
-    const Importe i = t.contains(QLatin1Char('.')) ? Formato::LeerNumero(t, &ok) : Importe::DesdeTexto(t, &ok);
+    const Importe i = Formato::LeerNumero(t, &ok);
     if (!ok) return std::nullopt;
     return i;
 }

@@ -21,15 +21,15 @@ namespace {
 
 const QString NombreImpresionCtaCte = QStringLiteral("frmCtaCte");
 
-// El texto de un cuadro como importe (vacío = 0; las comas de miles no cuentan).
-Importe ImporteCuadroCtaCte(const QLineEdit* t, bool* ok = nullptr) {
-    QString texto = t->text().trimmed();
-    texto.remove(QLatin1Char(','));
-    if (texto.isEmpty()) {
-        if (ok) *ok = true;
-        return Importe();
-    }
-    return Formato::LeerNumero(texto, ok);
+// El texto de un cuadro como importe, leído entero (vacío = 0; "1,234.50" y "150,50" se leen como
+// se escriben, nunca su comienzo).
+Importe ImporteCuadroCtaCte(const QLineEdit* t, bool* ok = nullptr) { return Formato::LeerNumero(t->text(), ok); }
+
+// El importe de un cuadro, o el error de negocio que dice por qué no es una cifra (con el cuadro a enfocar).
+Importe ImporteExigidoCtaCte(const QLineEdit* t, const QString& sujeto, const QString& cuadro) {
+    const Formato::Cifra c = Formato::LeerCifra(t->text());
+    if (!c.Bien()) throw ErrorErp::Negocio(c.Aviso(sujeto), cuadro);
+    return c.valor;
 }
 
 } // namespace
@@ -97,8 +97,7 @@ void FrmCtaCteFechas::ImprimirEstadoCuenta() {
     const QString textoInteres = TxtData(7)->text().trimmed();
     double interes = textoInteres.isEmpty() ? 0.0 : Formato::LeerNumero(textoInteres, &okInteres).ToDouble();
     if (!okInteres) throw ErrorErp::Negocio(QStringLiteral("Debe ingresar un valor numerico"), QStringLiteral("TxtData(7)"));
-    bool okInicial = true;
-    const Importe inicial = ImporteCuadroCtaCte(TxtData(3), &okInicial);
+    const Importe inicial = ImporteExigidoCtaCte(TxtData(3), QStringLiteral("El saldo inicial"), QStringLiteral("TxtData(3)"));
 
     if (!detalleAplicacion || instalacion94) {
         if (ChkData(8)->isChecked()) {
@@ -183,7 +182,12 @@ void FrmCtaCteFechas::CalcularInteres() {
         TxtData(6)->clear();
         throw ErrorErp::Negocio(QStringLiteral("Debe ingresar un valor numerico"), QStringLiteral("TxtData(7)"));
     }
-    const Importe vencido = ImporteCuadroCtaCte(TxtData(2));
+    bool okVencido = true;
+    const Importe vencido = ImporteCuadroCtaCte(TxtData(2), &okVencido);
+    if (!okVencido) {
+        TxtData(6)->clear();
+        ImporteExigidoCtaCte(TxtData(2), QStringLiteral("El saldo vencido"), QStringLiteral("TxtData(2)"));
+    }
     // El cociente queda primero en el tipo moneda (cuatro decimales) y se muestra a centavos, las
     // mitades al par en los dos redondeos.
     TxtData(6)->setText(Importe::Proporcion(vencido, porcentaje, Importe(100), 4, Importe::Mitades::AlPar).CentavosPar().Formato());

@@ -7,6 +7,7 @@
 #include "ledger/basCtaCte.h"
 #include <QDateTime>
 #include <QStringList>
+#include <limits>
 
 using namespace basConexiones;
 
@@ -127,7 +128,15 @@ QString SqlSumaDiezmilesimos(const QString& expresion) {
     return QStringLiteral("CAST(SUM(%1) AS BIGINT)").arg(DiezmilesimosLecturas(QLatin1Char('(') + expresion + QLatin1Char(')')));
 }
 
-Importe ImporteDeDiezmilesimos(const QVariant& v) { return Importe::DesdeDiezmilesimos(v.isNull() ? 0 : v.toLongLong()); }
+Importe ImporteDeDiezmilesimos(const QVariant& v) {
+    if (v.isNull()) return Importe();
+    // Una suma de la base en diezmilésimos (BIGINT): una que no es un entero de 64 bits, o su menor
+    // valor (que no es un importe), no se toma por otro número.
+    bool ok = false;
+    const qlonglong d = v.toLongLong(&ok);
+    if (!ok || d == std::numeric_limits<qlonglong>::min()) Importe::FueraDeRango(QStringLiteral("La suma de la cuenta corriente"));
+    return Importe::DesdeDiezmilesimos(d);
+}
 
 QString SqlDecimosPar(const QString& columna) { return SqlDividirPar(CentavosLecturas(columna), QStringLiteral("10"), true); }
 

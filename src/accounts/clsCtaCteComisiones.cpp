@@ -378,10 +378,12 @@ std::vector<FilaAgro> AgroConVendedor(const QDate& d, const QDate& h, Recordset&
         f.importe = Importe();
         f.articulo = r.Valor(QStringLiteral("Especie")).toString();
         // kilos / 100 × pizarra × comision / 100: exacto en 10^-12 (tres factores en diezmilésimos).
-        const __int128 producto = __int128(ImpVendedor(r, "kilos").Diezmilesimos()) * ImpVendedor(r, "pizarra").Diezmilesimos() * ImpVendedor(r, "comision").Diezmilesimos();
+        // Cada producto de más de dos factores, controlado: uno que no cabe en 128 bits no se da vuelta.
+        const __int128 producto = Importe::Producto128(__int128(ImpVendedor(r, "kilos").Diezmilesimos()) * ImpVendedor(r, "pizarra").Diezmilesimos(),
+                                                       ImpVendedor(r, "comision").Diezmilesimos(), QStringLiteral("La comisión"));
         const __int128 escala8 = __int128(Importe::Escala) * Importe::Escala;
         f.base = FraccionPar(producto, escala8 * 10000, 2);
-        f.comision = FraccionPar(producto * pjeCereales.Diezmilesimos(), escala8 * escala8, 2);
+        f.comision = FraccionPar(Importe::Producto128(producto, pjeCereales.Diezmilesimos(), QStringLiteral("La comisión")), escala8 * escala8, 2);
         f.pje = pjeCereales * Importe(100);
         filas.push_back(f);
     }

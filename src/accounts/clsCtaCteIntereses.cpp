@@ -92,7 +92,8 @@ Recordset LeerInteres(Progreso* p, const Sql& s) {
 
 Importe clsCtaCte::InteresSaldo(const Importe& saldo, const Importe& tasa, qint64 dias) {
     // saldo × tasa / 30 × días / 100 en diezmilésimos, exacto y redondeado a cuatro decimales.
-    const __int128 num = static_cast<__int128>(saldo.Diezmilesimos()) * tasa.Diezmilesimos() * dias;
+    const __int128 num = Importe::Producto128(static_cast<__int128>(saldo.Diezmilesimos()) * tasa.Diezmilesimos(), dias,
+                                              QStringLiteral("El interés"));
     const __int128 den = static_cast<__int128>(30) * 100 * Importe::Escala;
     __int128 q = num / den;
     const __int128 r = num % den;

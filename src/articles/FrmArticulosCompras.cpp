@@ -2,6 +2,7 @@
 #include "articles/ClsCompras.h"
 #include "articles/clsArticulosFac.h"
 #include "clients/clsClientes.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
@@ -31,16 +32,23 @@ QLabel* EtiquetaCompras(QWidget* padre, const QString& texto, int izq, int arrib
     return l;
 }
 
-// Un número de una celda o de un cuadro ("1,234.50"); vacío es válido (cuenta como 0).
-bool EsNumeroCompras(const QString& texto) {
-    const QString t = QString(texto).remove(QLatin1Char(',')).trimmed();
-    if (t.isEmpty()) return true;
-    bool ok = false;
-    Importe::DesdeTexto(t, &ok);
-    return ok;
-}
+// Los cuadros de importes con su rótulo y su columna, en el orden en que se ven.
+struct MontoCompras {
+    int indice;
+    const char* rotulo;
+    const char* columna;
+};
+const MontoCompras MontosCompras[] = {{5, "Gravado", "MontoGravado"},      {6, "Excento", "MontoExento"},
+                                      {9, "Descuento", "MontoDto"},        {7, "IVA Insc.", "MontoInscripto"},
+                                      {8, "IVA No Insc.", "MontoNoInscripto"}, {3, "Imp.Interno", "MontoImpInterno"},
+                                      {4, "Neto", "MontoNeto"}};
 
-QString SinComas(const QString& t) { return QString(t).remove(QLatin1Char(',')).trimmed(); }
+// Las columnas de cifras de la grilla, con el sujeto de su aviso.
+QString SujetoColumnaCompras(int col) {
+    return col == FrmArticulosCompras::ColCantidad ? QStringLiteral("La cantidad")
+         : col == FrmArticulosCompras::ColCosto   ? QStringLiteral("El precio de costo")
+                                                  : QStringLiteral("El precio de venta");
+}
 
 } // namespace
 
@@ -71,6 +79,12 @@ FrmArticulosCompras::FrmArticulosCompras(QWidget* padre) : QWidget(padre) {
     lblEstado_ = new QLabel(this);
     lblEstado_->setObjectName(QStringLiteral("lblEstado"));
     lblEstado_->setGeometry(PxCompras(2100), PxCompras(7830), PxCompras(2500), PxCompras(285));
+    // Cada cuadro de datos pasa por la edición tipada, con el tipo de entrada de su columna: la letra
+    // C(2), la sucursal y el número N(8,0) (INTEGER), los importes N(16,2) (NUMERIC(18,2)).
+    for (int i = 0; i < int(txtData_.size()); ++i) {
+        txtData_[size_t(i)]->setProperty("Tag", i == 0 ? QStringLiteral("C(2)") : i <= 2 ? QStringLiteral("N(8,0)") : QStringLiteral("N(16,2)"));
+        basFunciones::InstalarEdicion(txtData_[size_t(i)]);
+    }
     tipo_->setCurrentIndex(tipo_->count() - 1);
     for (QDateEdit* d : fechas_) d->setDate(Entorno::Ahora().date());
     controles(false);
@@ -130,12 +144,8 @@ void FrmArticulosCompras::ArmarTotales() {
     fraTotales_->setObjectName(QStringLiteral("FraData"));
     fraTotales_->setProperty("Index", 1);
     fraTotales_->setGeometry(PxCompras(60), PxCompras(6500), PxCompras(10860), PxCompras(1200));
-    const struct {
-        int indice;
-        const char* rotulo;
-    } totales[] = {{5, "Gravado"}, {6, "Excento"}, {9, "Descuento"}, {7, "IVA Insc."}, {8, "IVA No Insc."}, {3, "Imp.Interno"}, {4, "Neto"}};
     int izq = 120;
-    for (const auto& t : totales) {
+    for (const MontoCompras& t : MontosCompras) {
         EtiquetaCompras(fraTotales_, QString::fromUtf8(t.rotulo), izq, 200, 1400);
         auto* c = new QLineEdit(fraTotales_);
         c->setObjectName(QStringLiteral("TxtData"));
@@ -204,8 +214,48 @@ void FrmArticulosCompras::ArmarBotones() {
 }
 
 void FrmArticulosCompras::CmdABM_Click(int indice) {
-    if (indice == 8) close();
-    else if (indice == 10) hide();
+    if (indice == 8) {
+        close();
+    } else if (indice == 10) {
+        // Se acepta una compra que se puede grabar (o ninguna): si no, se dice por qué y la ventana sigue.
+        const QString rechazo = RechazoCompra();
+        if (!rechazo.isEmpty()) {
+            Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
+            return;
+        }
+        hide();
+    }
+}
+
+QString FrmArticulosCompras::RechazoCompra() const {
+    bool conImportes = false;
+    for (const MontoCompras& m : MontosCompras) {
+        const QLineEdit* t = txtData_[size_t(m.indice)];
+        const QString rechazo = basFunciones::RechazoCifraCaja(t, QStringLiteral("El importe de %1").arg(QString::fromUtf8(m.rotulo)));
+        if (!rechazo.isEmpty()) return rechazo;
+        conImportes = conImportes || !Formato::LeerCifra(t->text()).valor.EsCero();
+    }
+    const struct {
+        int indice;
+        const char* sujeto;
+    } numeros[] = {{1, "La sucursal"}, {2, "El número"}};
+    for (const auto& n : numeros) {
+        const QLineEdit* t = txtData_[size_t(n.indice)];
+        if (const QString rechazo = basFunciones::RechazoCifraCaja(t, QString::fromUtf8(n.sujeto)); !rechazo.isEmpty()) return rechazo;
+        if (const Formato::Cifra c = Formato::LeerEntero(t->text()); !c.Bien()) return c.Aviso(QString::fromUtf8(n.sujeto));
+    }
+    for (int f = 1; f < grilla_->Rows(); ++f) {
+        if (grilla_->RowData(f).toLongLong() == 0) continue;
+        for (int col : {ColCantidad, ColCosto, ColVenta})
+            if (const Formato::Cifra c = Formato::LeerCifra(grilla_->TextMatrix(f, col)); !c.Bien())
+                return c.Aviso(SujetoColumnaCompras(col) + QStringLiteral(" del renglón %1").arg(f));
+    }
+    if (!TieneCompra()) {
+        if (!conImportes) return {};
+        return QStringLiteral("La compra tiene importes y ningún renglón con un artículo: cargue los artículos o borre los importes");
+    }
+    if (proveedor_->property("Tag").toString().toLongLong() == 0) return QStringLiteral("Debe elegir el proveedor de la compra");
+    return {};
 }
 
 void FrmArticulosCompras::controles(bool blnEstado) {
@@ -275,9 +325,11 @@ void FrmArticulosCompras::fgrdata_KeyPressEdit(int fila, int col, int& tecla) {
 
 void FrmArticulosCompras::fgrdata_ValidateEdit(int fila, int col, bool& cancelar) {
     if (fila < 1 || col < ColCantidad) return;
-    if (!EsNumeroCompras(grilla_->EditText())) {
+    // La cifra escrita o pegada se lee entera ("1,5" es 1.5): una que no lo es no entra y se dice por qué.
+    const Formato::Cifra c = Formato::LeerCifra(grilla_->EditText());
+    if (!c.Bien()) {
         cancelar = true;
-        Dialogos::Mensaje(QStringLiteral("Debe ingresar un valor numérico"), Dialogos::Informacion);
+        Dialogos::Mensaje(c.Aviso(SujetoColumnaCompras(col)), Dialogos::Informacion);
     }
 }
 
@@ -306,36 +358,33 @@ void FrmArticulosCompras::PasarACompra(ClsCompras& c) const {
     c.SetCampos(QStringLiteral("Fvto"), QDateTime(fechas_[1]->date(), QTime(0, 0)));
     c.SetCampos(QStringLiteral("TipoComprobanteId"), tipo_->currentData().toInt());
     c.SetCampos(QStringLiteral("Letra"), txtData_[0]->text().trimmed().toUpper());
-    c.SetCampos(QStringLiteral("Prefijo"), txtData_[1]->text().trimmed());
-    c.SetCampos(QStringLiteral("Nro"), txtData_[2]->text().trimmed());
-    const struct {
-        int indice;
-        const char* columna;
-    } montos[] = {{5, "MontoGravado"}, {6, "MontoExento"},      {9, "MontoDto"},  {7, "MontoInscripto"},
-                  {8, "MontoNoInscripto"}, {3, "MontoImpInterno"}, {4, "MontoNeto"}};
-    for (const auto& m : montos) {
-        const QString t = SinComas(txtData_[size_t(m.indice)]->text());
-        if (!EsNumeroCompras(t)) throw ErrorErp::Negocio(QStringLiteral("El importe de %1 no es un número").arg(QLatin1String(m.columna)));
-        c.SetCampos(QLatin1String(m.columna), t.isEmpty() ? QStringLiteral("0") : t);
-    }
+    const auto entero = [](const QLineEdit* t) {
+        const QString s = t->text().trimmed();
+        return s.isEmpty() ? s : Formato::LeerEntero(s).decimal;
+    };
+    c.SetCampos(QStringLiteral("Prefijo"), entero(txtData_[1]));
+    c.SetCampos(QStringLiteral("Nro"), entero(txtData_[2]));
+    // Las cifras se leen enteras (RechazoCompra ya dijo que lo son): "1,5" es 1.5, no 15.
+    const auto cifra = [](const QString& t) { return Formato::LeerCifra(t).valor; };
+    for (const MontoCompras& m : MontosCompras)
+        c.SetCampos(QLatin1String(m.columna), QVariant::fromValue(cifra(txtData_[size_t(m.indice)]->text())));
     int nro = 0;
     for (int f = 1; f < grilla_->Rows(); ++f) {
         const qint64 articulo = grilla_->RowData(f).toLongLong();
         if (articulo == 0) continue;
-        for (int col : {ColCantidad, ColCosto, ColVenta})
-            if (!EsNumeroCompras(grilla_->TextMatrix(f, col)))
-                throw ErrorErp::Negocio(QStringLiteral("El renglón %1 tiene un valor que no es un número").arg(f));
         ++nro;
         c.SetCamposA(nro, QStringLiteral("ArticuloId"), articulo);
-        c.SetCamposA(nro, QStringLiteral("Cantidad"), SinComas(grilla_->TextMatrix(f, ColCantidad)).isEmpty() ? QStringLiteral("0")
-                                                                                                                : SinComas(grilla_->TextMatrix(f, ColCantidad)));
-        const QString costo = SinComas(grilla_->TextMatrix(f, ColCosto)), venta = SinComas(grilla_->TextMatrix(f, ColVenta));
-        c.SetCamposA(nro, QStringLiteral("PrecioCompra"), costo.isEmpty() ? QVariant() : QVariant(costo));
-        c.SetCamposA(nro, QStringLiteral("PrecioVenta"), venta.isEmpty() ? QVariant() : QVariant(venta));
+        c.SetCamposA(nro, QStringLiteral("Cantidad"), QVariant::fromValue(cifra(grilla_->TextMatrix(f, ColCantidad))));
+        const QString costo = grilla_->TextMatrix(f, ColCosto).trimmed(), venta = grilla_->TextMatrix(f, ColVenta).trimmed();
+        c.SetCamposA(nro, QStringLiteral("PrecioCompra"), costo.isEmpty() ? QVariant() : QVariant::fromValue(cifra(costo)));
+        c.SetCamposA(nro, QStringLiteral("PrecioVenta"), venta.isEmpty() ? QVariant() : QVariant::fromValue(cifra(venta)));
     }
 }
 
 void FrmArticulosCompras::grabar(qint64 lngMovCajaId) {
+    // Lo que no es una compra que se pueda grabar es un error que deshace el comprobante (no se saltea).
+    const QString rechazo = RechazoCompra();
+    if (!rechazo.isEmpty()) throw ErrorErp::Negocio(rechazo);
     if (!TieneCompra()) return;
     auto c = std::make_unique<ClsCompras>();
     PasarACompra(*c);

@@ -49,6 +49,12 @@ public:
     /// El proveedor elegido.
     void FijarProveedor(qint64 clienteId);
     Grilla* fgrdata() const { return grilla_; }
+    QLineEdit* TxtData(int i) const { return txtData_.at(size_t(i)); }
+    QPushButton* CmdABM(int i) const { return botones_.at(size_t(i)); }
+    /// Por qué lo que se ve no es una compra que se pueda aceptar ni grabar (vacío: se puede, o no hay
+    /// compra): un importe o un valor de un renglón que no es una cifra, importes sin ningún renglón
+    /// con artículo, una compra sin proveedor.
+    QString RechazoCompra() const;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

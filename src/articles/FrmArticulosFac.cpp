@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <optional>
 
 using namespace basConexiones;
 
@@ -77,6 +78,13 @@ const char* const TitulosAlturasArt[10] = {"BC-FM", "BC-PAT", "BC-FP", "BC-CP", 
                                            "Est 3", "Est 2",  "Est 1", "Tiempo Reposicion", "Punto de Pedido"};
 
 QString PlanoArt(const Importe& v) { return Formato::Texto(QVariant::fromValue(v)); }
+
+// La cifra de un cuadro de precio, leída entera: nada si no es una cifra ("１２３", una que no cabe
+// en un importe), y los precios no se calculan con un 0 que nadie escribió.
+std::optional<Importe> CifraArt(const QLineEdit* t) {
+    if (!basFunciones::RechazoCifraCaja(t, QString()).isEmpty()) return std::nullopt;
+    return Formato::LeerCifra(t->text()).valor;
+}
 
 } // namespace
 
@@ -638,23 +646,58 @@ void FrmArticulosFac::LeerTasas() {
 
 void FrmArticulosFac::CadenaPrecios() {
     using namespace basPrecioExacto;
-    const Importe b = Formato::LeerNumero(form_.TxtData[TxtPrecioBaseArt]->text());
-    const Importe p = Formato::LeerNumero(txt_[12]->text());
-    const Importe u = Formato::LeerNumero(txt_[14]->text());
-    const Importe costo = p.EsCero() ? b : MonedaPrecio(ExactoDe(b) + PorcentajeExacto(-b, p));
-    const Importe sinIva = p.EsCero() && u.EsCero() ? b : MonedaPrecio(ConIvaExacto(costo, u));
-    const Importe interno = !impuestoFijo_.EsCero() ? impuestoFijo_
-                                                    : RedondeoPrecio(PorcentajeExacto(sinIva, impuestoPorcentaje_), 4, Mitades::AlPar);
-    txt_[13]->setText(PlanoArt(costo));
-    txt_[15]->setText(PlanoArt(sinIva));
-    txt_[16]->setText(PlanoArt(MonedaPrecio(ConIvaExacto(sinIva, ivains_)) + interno));
+    const std::optional<Importe> base = CifraArt(form_.TxtData[TxtPrecioBaseArt]), bonif = CifraArt(txt_[12]),
+                                 utilidad = CifraArt(txt_[14]);
+    if (!base || !bonif || !utilidad) {
+        // Sin una cifra no hay precios que mostrar (al dejar "Precio Base" se dice por qué).
+        for (int i : {13, 15, 16}) txt_[size_t(i)]->clear();
+        return;
+    }
+    const Importe b = *base, p = *bonif, u = *utilidad;
+    // Un precio que no cabe en un importe no se muestra dado vuelta: su cuadro y los que siguen
+    // quedan vacíos y se avisa con el mayor importe que admite el programa.
+    const struct {
+        QLineEdit* cuadro;
+        const char* sujeto;
+    } pasos[] = {{txt_[13], "El precio de costo"}, {txt_[15], "El precio sin IVA"}, {txt_[16], "El precio con IVA"}};
+    size_t paso = 0;
+    try {
+        const Importe costo = p.EsCero() ? b : MonedaPrecio(ExactoDe(b) + PorcentajeExacto(-b, p));
+        txt_[13]->setText(PlanoArt(costo));
+        ++paso;
+        const Importe sinIva = p.EsCero() && u.EsCero() ? b : MonedaPrecio(ConIvaExacto(costo, u));
+        txt_[15]->setText(PlanoArt(sinIva));
+        ++paso;
+        const Importe interno = !impuestoFijo_.EsCero() ? impuestoFijo_
+                                                        : RedondeoPrecio(PorcentajeExacto(sinIva, impuestoPorcentaje_), 4, Mitades::AlPar);
+        txt_[16]->setText(PlanoArt(MonedaPrecio(ConIvaExacto(sinIva, ivains_)) + interno));
+    } catch (const ErrorErp& e) {
+        if (e.Number != Importe::ErrorFueraDeRango) throw;
+        for (size_t i = paso; i < std::size(pasos); ++i) pasos[i].cuadro->clear();
+        Dialogos::Mensaje(Importe::DemasiadoGrande(QString::fromUtf8(pasos[paso].sujeto)), Dialogos::Exclamacion);
+    }
 }
 
 void FrmArticulosFac::CalcularUtilidad() {
-    const Importe costo = Formato::LeerNumero(txt_[13]->text());
-    const Importe sinIva = Formato::LeerNumero(txt_[15]->text());
-    const Importe u = costo.EsCero() ? Importe() : basPrecioExacto::CocienteRedondeado(sinIva * 100, costo, 4) - Importe(100);
-    txt_[14]->setText(PlanoArt(u));
+    const std::optional<Importe> costoLeido = CifraArt(txt_[13]);
+    const QString aviso = basFunciones::RechazoCifraCaja(txt_[15], QStringLiteral("El precio sin IVA"));
+    if (!costoLeido || !aviso.isEmpty()) {
+        // El precio escrito que no es una cifra no da utilidad: los precios vuelven a los del precio base.
+        CadenaPrecios();
+        if (!aviso.isEmpty()) Dialogos::Mensaje(aviso, Dialogos::Exclamacion);
+        return;
+    }
+    const Importe costo = *costoLeido;
+    const Importe sinIva = Formato::LeerCifra(txt_[15]->text()).valor;
+    try {
+        // sinIva × 100 / costo exacto, redondeado una sola vez a cuatro decimales.
+        const Importe u = costo.EsCero() ? Importe() : Importe::Proporcion(sinIva, Importe(100), costo, 4) - Importe(100);
+        txt_[14]->setText(PlanoArt(u));
+    } catch (const ErrorErp& e) {
+        if (e.Number != Importe::ErrorFueraDeRango) throw;
+        txt_[14]->clear();
+        Dialogos::Mensaje(Importe::DemasiadoGrande(QStringLiteral("El % Utilidad")), Dialogos::Exclamacion);
+    }
 }
 
 // ---- grilla, solapas, combos
@@ -772,7 +815,13 @@ void FrmArticulosFac::Buscar(int indice, const QString& caracter) {
 }
 
 void FrmArticulosFac::AlDejar(const QString& grupo, int indice) {
-    abm_->DataLostFocus(grupo, indice);
+    try {
+        abm_->DataLostFocus(grupo, indice);
+    } catch (...) {
+        // El precio base que no se tomó volvió al del registro: los precios lo siguen.
+        if (grupo == QLatin1String("txt") && indice == TxtPrecioBaseArt) CadenaPrecios();
+        throw;
+    }
     if (grupo != QLatin1String("txt")) return;
     if (indice == TxtDescripcionArt && agregando_ == 1) ControlarCodigo();
     if (indice == TxtPrecioBaseArt) CadenaPrecios();
@@ -891,6 +940,17 @@ void FrmArticulosFac::ElegirFoto() {
 void FrmArticulosFac::DejarAltura(int i) {
     if (abm_->Consultando()) return;
     const QString t = txtx_[size_t(i)]->text();
-    if (i == 4) clase_->SetCampos(QLatin1String(ColumnasAlturasArt[i]), QVariant::fromValue(Formato::LeerNumero(t)));
-    else clase_->SetCampos(QLatin1String(ColumnasAlturasArt[i]), t);
+    if (i == 4) {
+        // La demanda promedio es un número: uno mal escrito no se toma y el cuadro vuelve al del registro.
+        const Formato::Cifra c = Formato::LeerCifra(t);
+        if (!c.Bien()) {
+            const QVariant v = clase_->Campos(QLatin1String(ColumnasAlturasArt[i]));
+            txtx_[size_t(i)]->setText(Formato::Texto(v.isNull() ? QVariant(0) : v));
+            Dialogos::Mensaje(c.Aviso(QStringLiteral("La demanda promedio")), Dialogos::Exclamacion);
+            return;
+        }
+        clase_->SetCampos(QLatin1String(ColumnasAlturasArt[i]), QVariant::fromValue(c.valor));
+    } else {
+        clase_->SetCampos(QLatin1String(ColumnasAlturasArt[i]), t);
+    }
 }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 using namespace basConexiones;
 
@@ -53,6 +54,20 @@ basPrecioExacto::PrecioExacto RecargoCombo(const Importe& a, const Importe& p) {
 }
 
 QString TextoCombo(const Importe& v, const QString& formato) { return vbo::Format(QVariant::fromValue(v), formato); }
+
+// Cantidad × precio de un renglón redondeado a centavos; nada si no cabe en un importe.
+std::optional<Importe> ImporteRenglonCombo(const Importe& cantidad, const Importe& precio) {
+    try {
+        return basPrecioExacto::ProductoRedondeado(cantidad, precio, 2);
+    } catch (const ErrorErp& e) {
+        if (e.Number != Importe::ErrorFueraDeRango) throw;
+        return std::nullopt;
+    }
+}
+
+QString RenglonDemasiadoGrande(const QString& componente) {
+    return Importe::DemasiadoGrande(QStringLiteral("El importe del renglón de %1").arg(componente));
+}
 
 } // namespace
 
@@ -342,6 +357,7 @@ void FrmCombo::NuevaVersion() {
 void FrmCombo::CargarVersion() {
     const qint64 id = Articulo();
     const qint64 version = Version();
+    calculado_ = false;
     fg1_->SetRows(1);
     if (id == 0 || version == 0) {
         Recalcular();
@@ -369,10 +385,16 @@ void FrmCombo::CargarVersion() {
         ++item;
         const Importe cantidad = Importe::Desde(rs.Valor(QStringLiteral("cantidad")));
         const Importe precio = Importe::Desde(rs.Valor(QStringLiteral("preunitario")));
-        fg1_->AgregarFila({QString::number(rs.Valor(QStringLiteral("comboid")).toLongLong()), QString::number(item),
-                           rs.Valor(QStringLiteral("nombre")).toString(), rs.Valor(QStringLiteral("nomuni")).toString(),
-                           TextoCombo(cantidad, FormatoCantidadCombo), TextoCombo(precio, formatoPrecio),
-                           TextoCombo(basPrecioExacto::ProductoRedondeado(cantidad, precio, 2), FormatoCantidadCombo),
+        const QString nombre = rs.Valor(QStringLiteral("nombre")).toString();
+        const std::optional<Importe> importe = ImporteRenglonCombo(cantidad, precio);
+        if (!importe) {
+            for (QLineEdit* t : {costoMaterial_, costoManoObra_, gastos_, cargas_, costoFabrica_, costoFinal_, precioVenta_}) t->clear();
+            rechazo_ = RenglonDemasiadoGrande(nombre);
+            throw ErrorErp::Negocio(rechazo_);
+        }
+        fg1_->AgregarFila({QString::number(rs.Valor(QStringLiteral("comboid")).toLongLong()), QString::number(item), nombre,
+                           rs.Valor(QStringLiteral("nomuni")).toString(), TextoCombo(cantidad, FormatoCantidadCombo),
+                           TextoCombo(precio, formatoPrecio), TextoCombo(*importe, FormatoCantidadCombo),
                            basFunciones::ValorNoNulo(rs.Valor(QStringLiteral("Observacion"))).toString()});
     }
     Recordset mo = GetRs(QStringLiteral("SELECT * FROM CombosManoObra WHERE articulofacid = ? AND nroversion = ?"), {id, version});
@@ -405,28 +427,68 @@ void FrmCombo::CalcularCostoMateriales() {
 
 void FrmCombo::Recalcular() {
     using basPrecioExacto::ExactoDe;
-    CalcularCostoMateriales();
-    // Cada paso lee de nuevo el texto que mostró el anterior.
+    calculado_ = false;
+    // Cada paso lee de nuevo el texto que mostró el anterior. Uno que no cabe en un importe deja
+    // vacíos su cuadro y los que siguen (el precio de venta se escribe en tres pasos) y se avisa.
+    const struct {
+        QLineEdit* cuadro;
+        const char* sujeto;
+    } pasos[] = {{costoMaterial_, "El costo de materiales"},
+                 {costoManoObra_, "El costo de mano de obra"},
+                 {gastos_, "El importe de los gastos generales"},
+                 {cargas_, "El importe de las cargas sociales"},
+                 {costoFabrica_, "El costo de fabricación"},
+                 {costoFinal_, "El costo final"},
+                 {precioVenta_, "El precio sin IVA"},
+                 {precioVenta_, "El precio sin IVA"},
+                 {precioVenta_, "El precio sin IVA"}};
+    size_t paso = 0;
+    auto mostrar = [&](const Importe& v) { pasos[paso++].cuadro->setText(Mostrar(v)); };
     auto leer = [](QLineEdit* t) { return Formato::LeerNumero(t->text()); };
-    costoManoObra_->setText(Mostrar(DosDecimalesCombo(ExactoDe(Valor(PrecioManoObra)) * ExactoDe(Valor(CantManoObra)))));
-    const Importe manoObra = leer(costoManoObra_);
-    gastos_->setText(Mostrar(DosDecimalesCombo(RecargoCombo(manoObra, Valor(GastosGrales)))));
-    cargas_->setText(Mostrar(DosDecimalesCombo(RecargoCombo(manoObra, Valor(CargasSociales)))));
-    const Importe material = leer(costoMaterial_);
-    costoFabrica_->setText(Mostrar((manoObra + material + leer(gastos_) + leer(cargas_)).Redondear(2, Importe::Mitades::AlPar)));
-    const Importe fabrica = leer(costoFabrica_);
-    costoFinal_->setText(Mostrar(DosDecimalesCombo(ExactoDe(fabrica) + RecargoCombo(fabrica, Valor(Flete)))));
-    const Importe final_ = leer(costoFinal_);
-    precioVenta_->setText(Mostrar(DosDecimalesCombo(ExactoDe(final_) + RecargoCombo(-final_, Valor(Dto)))));
-    Importe precio = leer(precioVenta_);
-    precioVenta_->setText(Mostrar(DosDecimalesCombo(ExactoDe(precio) + RecargoCombo(precio, Valor(Utilidad)))));
-    precio = leer(precioVenta_);
-    precioVenta_->setText(Mostrar(precio + Valor(Impuestos)));
+    try {
+        CalcularCostoMateriales();
+        ++paso;
+        mostrar(DosDecimalesCombo(ExactoDe(Valor(PrecioManoObra)) * ExactoDe(Valor(CantManoObra))));
+        const Importe manoObra = leer(costoManoObra_);
+        mostrar(DosDecimalesCombo(RecargoCombo(manoObra, Valor(GastosGrales))));
+        mostrar(DosDecimalesCombo(RecargoCombo(manoObra, Valor(CargasSociales))));
+        const Importe material = leer(costoMaterial_);
+        mostrar((manoObra + material + leer(gastos_) + leer(cargas_)).Redondear(2, Importe::Mitades::AlPar));
+        const Importe fabrica = leer(costoFabrica_);
+        mostrar(DosDecimalesCombo(ExactoDe(fabrica) + RecargoCombo(fabrica, Valor(Flete))));
+        const Importe final_ = leer(costoFinal_);
+        mostrar(DosDecimalesCombo(ExactoDe(final_) + RecargoCombo(-final_, Valor(Dto))));
+        Importe precio = leer(precioVenta_);
+        mostrar(DosDecimalesCombo(ExactoDe(precio) + RecargoCombo(precio, Valor(Utilidad))));
+        precio = leer(precioVenta_);
+        mostrar(precio + Valor(Impuestos));
+    } catch (const ErrorErp& e) {
+        if (e.Number != Importe::ErrorFueraDeRango) throw;
+        for (size_t i = paso; i < std::size(pasos); ++i) pasos[i].cuadro->clear();
+        rechazo_ = Importe::DemasiadoGrande(QString::fromUtf8(pasos[paso].sujeto));
+        Dialogos::Mensaje(rechazo_, Dialogos::Exclamacion);
+        return;
+    }
+    calculado_ = true;
+    rechazo_.clear();
 }
 
 void FrmCombo::DejarCasilla(Casilla c) {
     const qint64 id = Articulo();
     const qint64 version = Version();
+    // La cifra escrita se lee entera: una que no lo es ("２０", una que no cabe) no se guarda y el
+    // cuadro vuelve a lo guardado.
+    const QString rechazo = basFunciones::RechazoCifraCaja(dbl_[size_t(c)], QStringLiteral("La cifra"));
+    if (!rechazo.isEmpty()) {
+        Recordset g = id != 0 && version != 0 ? GetRs(QStringLiteral("SELECT %1 FROM CombosManoObra WHERE articulofacid = ? AND nroversion = ?")
+                                                          .arg(QLatin1String(ColumnasManoObra[c])),
+                                                      {id, version})
+                                              : Recordset();
+        dbl_[size_t(c)]->setText((!g.IsNothing() && g.RecordCount() > 0 ? Importe::Desde(g.Valor(0)) : Importe()).Texto(2));
+        Recalcular();
+        Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
+        return;
+    }
     // Al dejar el cuadro se guarda lo que muestra: sin el derecho de modificar, solo se recalcula.
     if (id != 0 && version != 0 && PuedeModificar()) {
         Transaccion t;
@@ -443,11 +505,26 @@ void FrmCombo::DespuesDeEditar(int fila, int col) {
     if (col == ColCantidadCombo || col == ColObservacionCombo) basUsuarios::ExigirDerecho(QStringLiteral("modificar el análisis de costos"), this);
     const qint64 clave = fg1_->TextMatrix(fila, ColClaveCombo).toLongLong();
     if (col == ColCantidadCombo) {
-        const Importe cantidad = Formato::LeerNumero(fg1_->TextMatrix(fila, col)).Redondear(2, Importe::Mitades::AlPar);
+        const Formato::Cifra escrita = Formato::LeerCifra(fg1_->TextMatrix(fila, col));
+        if (!escrita.Bien()) {
+            // Una cantidad que no es una cifra no se guarda: la celda vuelve a la guardada.
+            Recordset g = GetRs(QStringLiteral("SELECT cantidad FROM combos WHERE comboid = ?"), {clave});
+            fg1_->SetTextMatrix(fila, col, TextoCombo(g.RecordCount() > 0 ? Importe::Desde(g.Valor(0)) : Importe(), FormatoCantidadCombo));
+            Dialogos::Mensaje(escrita.Aviso(QStringLiteral("La cantidad")), Dialogos::Exclamacion);
+            return;
+        }
+        const Importe cantidad = escrita.valor.Redondear(2, Importe::Mitades::AlPar);
         const Importe precio = Formato::LeerNumero(fg1_->TextMatrix(fila, ColPrecioCombo));
+        const std::optional<Importe> importe = ImporteRenglonCombo(cantidad, precio);
+        if (!importe) {
+            // La cantidad no se toma: la celda vuelve a la guardada y el cálculo a la vista sigue igual.
+            Recordset guardada = GetRs(QStringLiteral("SELECT cantidad FROM combos WHERE comboid = ?"), {clave});
+            fg1_->SetTextMatrix(fila, col, TextoCombo(guardada.RecordCount() > 0 ? Importe::Desde(guardada.Valor(0)) : Importe(),
+                                                      FormatoCantidadCombo));
+            throw ErrorErp::Negocio(RenglonDemasiadoGrande(fg1_->TextMatrix(fila, ColNombreCombo)));
+        }
         fg1_->SetTextMatrix(fila, col, TextoCombo(cantidad, FormatoCantidadCombo));
-        fg1_->SetTextMatrix(fila, ColImporteCombo,
-                            TextoCombo(basPrecioExacto::ProductoRedondeado(cantidad, precio, 2), FormatoCantidadCombo));
+        fg1_->SetTextMatrix(fila, ColImporteCombo, TextoCombo(*importe, FormatoCantidadCombo));
         Transaccion t;
         Ejecutar(QStringLiteral("UPDATE combos SET cantidad = ? WHERE comboid = ?"), {QVariant::fromValue(cantidad), clave});
         t.Commit();
@@ -536,6 +613,17 @@ void FrmCombo::Grabar() {
     basUsuarios::ExigirDerecho(QStringLiteral("actualizar el precio"), this);
     const qint64 id = Articulo();
     if (id == 0) return;
+    // Cada cuadro tiene una cifra (al dejarlo se controla; acá también, antes de preguntar).
+    for (int k = 0; k < CantidadCasillas; ++k)
+        if (const QString rechazo = basFunciones::RechazoCifraCaja(dbl_[size_t(k)], QStringLiteral("La cifra")); !rechazo.isEmpty()) {
+            dbl_[size_t(k)]->setFocus();
+            Dialogos::Mensaje(rechazo, Dialogos::Exclamacion);
+            return;
+        }
+    // Un costo o un precio que no cupo no se graba (ni el que quedó de antes en otro cuadro).
+    if (!calculado_)
+        throw ErrorErp::Negocio(rechazo_.isEmpty() ? QStringLiteral("El análisis de costos no terminó de calcularse: vuelva a elegir la versión")
+                                                   : rechazo_);
     if (Dialogos::Mensaje(QStringLiteral("Desea actualizar el precios de venta de '") + buscar_[1]->text() + QStringLiteral("'"),
                           Dialogos::Pregunta + Dialogos::SiNo) != Dialogos::RespSi)
         return;

@@ -12,7 +12,10 @@
 // en el cuadro del código o del nombre abre el buscador de artículos de proveedores (FindNewP).
 // La ventana no guarda estado propio: el artículo elegido está en el "Tag" de los dos cuadros y la
 // versión es el texto de la lista de versiones; todo se vuelve a leer de las tablas en cada
-// elección. Cada escritura es una transacción corta propia con sus valores ligados.
+// elección. Cada escritura es una transacción corta propia con sus valores ligados. Un importe
+// calculado que no cabe en un importe (un renglón, la mano de obra, un costo, el precio) no se
+// muestra dado vuelta: su cuadro y los que siguen quedan vacíos, se avisa con el mayor importe que
+// admite el programa, y "Grabar" lo vuelve a decir sin grabar nada hasta que el cálculo cierre.
 #include "core/base/Importe.h"
 #include <QWidget>
 #include <array>
@@ -114,4 +117,7 @@ private:
     std::unique_ptr<clsArticulosFac> articulos_;
     bool cargando_ = false;
     bool centrada_ = false;
+    // El último cálculo terminó con todos los cuadros a la vista; si no, por qué (lo que no cupo).
+    bool calculado_ = false;
+    QString rechazo_;
 };

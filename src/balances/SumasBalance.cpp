@@ -76,8 +76,13 @@ __int128 LeerTextoSuma(const QString& texto) {
             throw ErrorErp::Negocio(QStringLiteral("La suma del balance no es un número: ") + texto);
         }
     }
-    const int escala = DecimalesSuma + exponente + descartadas - decimales;
-    __int128 v = escala >= 0 ? mantisa * PotenciaSuma(escala) : DividirSuma(mantisa, PotenciaSuma(-escala));
+    // Una suma que no cabe en 128 bits (1e27 en billonésimos) no se da vuelta: se rechaza.
+    const int64_t escala = int64_t(DecimalesSuma) + exponente + descartadas - decimales;
+    __int128 v = 0;
+    if (mantisa == 0 || escala < -38) v = 0;
+    else if (escala < 0) v = DividirSuma(mantisa, PotenciaSuma(int(-escala)));
+    else if (escala > 38 || __builtin_mul_overflow(mantisa, PotenciaSuma(int(escala)), &v))
+        Importe::FueraDeRango(QStringLiteral("La suma del balance"));
     return negativo ? -v : v;
 }
 
@@ -112,15 +117,19 @@ SumasBalance::Suma SumasBalance::Suma::Desde(const QVariant& valor) {
     switch (valor.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: s.v = __int128(valor.toLongLong()) * PotenciaSuma(DecimalesSuma); return s;
-    case QMetaType::Double: {
-        const long double x = static_cast<long double>(valor.toDouble()) * 1e12L;
-        s.v = static_cast<__int128>(x < 0 ? x - 0.5L : x + 0.5L);
-        return s;
+    case QMetaType::UInt: s.v = __int128(valor.toLongLong()) * PotenciaSuma(DecimalesSuma); break;
+    case QMetaType::ULongLong: s.v = __int128(valor.toULongLong()) * PotenciaSuma(DecimalesSuma); break;
+    case QMetaType::Double:
+        // Desde la forma decimal más corta del double; una que no cabe en 128 bits se rechaza.
+        if (!Importe::EscaladoDeDouble(valor.toDouble(), DecimalesSuma, s.v)) Importe::FueraDeRango(QStringLiteral("La suma del balance"));
+        break;
+    default: s.v = LeerTextoSuma(valor.toString()); break;
     }
-    default: s.v = LeerTextoSuma(valor.toString()); return s;
-    }
+    // Una suma más grande que cualquier importe no llega a mostrarse: se rechaza acá, y así las que
+    // se acumulan (cuentas, niveles, totales) nunca se salen de 128 bits.
+    const __int128 tope = __int128(INT64_MAX) * PotenciaSuma(DecimalesSuma - 4);
+    if (s.v > tope || s.v < -tope) Importe::FueraDeRango(QStringLiteral("La suma del balance"));
+    return s;
 }
 
 Importe SumasBalance::Suma::Centavos() const {

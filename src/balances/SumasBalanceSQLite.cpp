@@ -158,7 +158,14 @@ void Paso(sqlite3_context* ctx, int, sqlite3_value** a) {
     Estado& e = **lugar;
     Codigo& c = CodigoDe(e, a[5]);
     const bool desde = sqlite3_value_int(a[2]) != 0;
-    const Entero debe = Millonesimos(a[3]), haber = Millonesimos(a[4]);
+    Entero debe = 0, haber = 0;
+    try {
+        debe = Millonesimos(a[3]);
+        haber = Millonesimos(a[4]);
+    } catch (const ErrorErp&) {
+        basConexiones::SumaFueraDeRangoSQLite(ctx, "La suma del balance");
+        return;
+    }
     if (!e.cotizaciones) {
         c.total.debe += debe;
         c.total.haber += haber;

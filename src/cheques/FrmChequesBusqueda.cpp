@@ -224,7 +224,8 @@ void FrmChequesBusqueda::Buscar() {
     fecha(1, "FVto");
     if (!texto(3).isEmpty()) {
         bool ok = false;
-        const Importe importe = Formato::LeerNumero(texto(3).remove(QLatin1Char(',')), &ok);
+        // Leído entero, con su coma de miles o decimal ("1,5" es 1.5, no 15).
+        const Importe importe = Formato::LeerNumero(texto(3), &ok);
         if (ok) {
             partes << QStringLiteral("CarteraCheques.Importe = ?");
             valores << QVariant::fromValue(importe);

@@ -52,9 +52,10 @@ QString TextoImporteArqueo(const Importe& i) { return i.Centavos().Texto(2); }
 using CifraArqueo = Importe::Lectura;
 
 CifraArqueo LeerCifraArqueo(const QString& texto, Importe& valor) {
-    const CifraArqueo c = Importe::Leer(texto, valor);
-    if (c == CifraArqueo::Bien) valor = valor.Centavos();
-    return c;
+    // La lectura común de una cifra escrita: "1,500" es 1500 (la coma de miles), "1500,50" 1500.50.
+    const Formato::Cifra c = Formato::LeerCifra(texto);
+    valor = c.Bien() ? c.valor.Centavos() : Importe();
+    return c.Bien() ? CifraArqueo::Bien : c.demasiadoGrande ? CifraArqueo::FueraDeRango : CifraArqueo::NoEsNumero;
 }
 
 // a - b, o false si el resultado no entra en un importe (sin la excepción de la resta de Importe).

@@ -1,6 +1,7 @@
 #include "closing/FrmArqueoCierreCajas.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
+#include "core/base/Formato.h"
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
 #include "core/datos/basConexiones.h"
@@ -138,7 +139,10 @@ void FrmArqueoCierreCajas::Form_Load() {
 }
 
 void FrmArqueoCierreCajas::ArmarAsiento() {
-    const Importe r = Importe::DesdeTexto(txtRendido->text()), c = Importe::DesdeTexto(txtControlado->text());
+    // Mientras lo controlado no es una cifra ("-", ","), el asiento no se arma con un 0 que nadie escribió.
+    const Formato::Cifra rendido = Formato::LeerCifra(txtRendido->text()), controlado = Formato::LeerCifra(txtControlado->text());
+    if (!rendido.Bien() || !controlado.Bien()) return;
+    const Importe r = rendido.valor, c = controlado.valor;
     const Importe d = (c - r).Centavos();
     txtDiferencia->setText(TextoCierre(d));
     QPalette p = txtDiferencia->palette();
@@ -162,14 +166,20 @@ void FrmArqueoCierreCajas::Command1_Click() {
     if (Dialogos::Mensaje(QStringLiteral("Esta seguro que desea Supervisar la caja ") + QString::number(nro_) + QStringLiteral(" del usuario ") + usuario_,
                           Dialogos::SiNo + Dialogos::Pregunta) != Dialogos::RespSi)
         return;
+    // Lo rendido y lo controlado se leen enteros: uno que no es una cifra no se supervisa como 0.
+    const Formato::Cifra rendido = Formato::LeerCifra(txtRendido->text()), controlado = Formato::LeerCifra(txtControlado->text());
+    for (const auto& [c, sujeto] : {std::pair{&rendido, "El importe rendido"}, std::pair{&controlado, "El importe controlado"}})
+        if (!c->Bien()) {
+            Dialogos::Mensaje(c->Aviso(QString::fromUtf8(sujeto)), Dialogos::Exclamacion);
+            return;
+        }
     DatosSupervision d;
     d.arqueoId = arqueoId_;
     d.nro = nro_;
     d.supervisorId = Sistema().UsuarioId;
     d.supervisor = Sistema().Usuario;
     d.prefijo = basFunciones::OpcionUsuario(29);
-    d.renglones = clsArqueoCierre::Renglones(Importe::DesdeTexto(txtRendido->text()), Importe::DesdeTexto(txtControlado->text()), cuentas_[0],
-                                             cuentas_[1], cuentas_[2]);
+    d.renglones = clsArqueoCierre::Renglones(rendido.valor, controlado.valor, cuentas_[0], cuentas_[1], cuentas_[2]);
     try {
         clsArqueoCierre::Supervisar(d);
     } catch (const ErrorErp& e) {

@@ -174,12 +174,10 @@ qint64 FrmConciliacionBanco::CuentaElegida() const { return cuenta_->currentInde
 QDate FrmConciliacionBanco::FechaUltimoCierre() const { return Formato::LeerFecha(fecha_->text()); }
 
 Importe FrmConciliacionBanco::SaldoCaja(QLineEdit* caja) const {
-    QString t = caja->text().trimmed();
-    t.remove(QLatin1Char(','));
-    bool ok = false;
-    const Importe i = Importe::DesdeTexto(t, &ok);
-    if (!ok) throw ErrorErp(1, QStringLiteral("El importe \"%1\" no es un número").arg(caja->text()), NombreConcBanco);
-    return i;
+    // Leído entero, con la coma de miles o la decimal ("1,5" es 1.5, no 15).
+    const Formato::Cifra c = Formato::LeerCifra(caja->text());
+    if (!c.Bien()) throw ErrorErp(1, c.Aviso(QStringLiteral("El importe")), NombreConcBanco);
+    return c.valor;
 }
 
 void FrmConciliacionBanco::MostrarSaldoTecnico() { saldoTecnico_->setText(grilla_->SaldoTecnico().Formato()); }

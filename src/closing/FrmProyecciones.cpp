@@ -39,6 +39,15 @@ const QColor ColorSubtotal(255, 0, 0);
 
 QString TextoImporte(const Importe& i) { return Formato::Numero(i); }
 
+// El importe de una celda, leído entero (vacío = 0); una que no es una cifra no se cuenta como 0 ni se
+// saltea: los totales no se arman y se dice cuál es.
+Importe ImporteCeldaProyeccion(Grilla& g, int fila, int col) {
+    const Formato::Cifra c = Formato::LeerCifra(g.TextMatrix(fila, col));
+    if (!c.Bien())
+        throw ErrorErp::Negocio(c.Aviso(QStringLiteral("El importe de la fila %1, columna \"%2\"").arg(fila).arg(g.TextMatrix(0, col).trimmed())));
+    return c.valor;
+}
+
 } // namespace
 
 FrmProyecciones::FrmProyecciones(QWidget* padre) : QWidget(padre) {
@@ -238,11 +247,7 @@ void FrmProyecciones::SubtotalesCtaCte() {
         std::vector<Importe> sumas(size_t(std::max(0, g.Cols() - primera)));
         int f = fila;
         for (; f < g.Rows() && g.TextMatrix(f, 1) == categoria && g.TextMatrix(f, 0) == id; ++f)
-            for (int c = primera; c < g.Cols(); ++c) {
-                bool ok = false;
-                const Importe i = Formato::LeerNumero(g.TextMatrix(f, c), &ok);
-                if (ok) sumas[size_t(c - primera)] += i;
-            }
+            for (int c = primera; c < g.Cols(); ++c) sumas[size_t(c - primera)] += ImporteCeldaProyeccion(g, f, c);
         QStringList textos;
         for (int c = 0; c < g.Cols(); ++c) textos << QString();
         g.AddItem(QString(), f);
@@ -272,11 +277,8 @@ void FrmProyecciones::TotalesBancos() {
     for (int f = 1; f < filas; ++f) {
         Importe fila;
         for (int c = primera; c < total; ++c) {
-            const QString t = g.TextMatrix(f, c).trimmed();
-            if (t.isEmpty()) continue;   // una celda vacía no suma
-            bool ok = false;
-            const Importe i = Formato::LeerNumero(t, &ok);
-            if (!ok) continue;
+            if (g.TextMatrix(f, c).trimmed().isEmpty()) continue;   // una celda vacía no suma
+            const Importe i = ImporteCeldaProyeccion(g, f, c);
             fila += i;
             columnas[size_t(c - primera)] += i;
         }

@@ -86,10 +86,9 @@ GrillaConciliacion::GrillaConciliacion(QWidget* padre) : Grilla(padre) {
     connect(this, &Grilla::ValidateEdit, this, [this](int, int col, bool& cancelar) {
         // Los importes solo con números.
         if (col != ColDebe && col != ColHaber) return;
-        QString t = EditText().trimmed();
-        t.remove(QLatin1Char(','));
+        // Leído entero, con la coma de miles o la decimal ("150,50" es 150.50, no 15050).
         bool ok = false;
-        const Importe i = Importe::DesdeTexto(t, &ok);
+        const Importe i = Formato::LeerNumero(EditText(), &ok);
         if (!ok) {
             cancelar = true;
             Dialogos::Mensaje(QStringLiteral("Debe ingresar un valor numerico"), Dialogos::Exclamacion);

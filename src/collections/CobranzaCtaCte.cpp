@@ -203,8 +203,13 @@ void CobranzaCtaCte::FgrCP_LeaveCell(int fila, int col) {
         const bool credito = !cp_.TextMatrix(fila, cpHaber).trimmed().isEmpty();
         const bool debito = !cp_.TextMatrix(fila, cpDebe).trimmed().isEmpty();
         const Importe abierto = ImporteCobranzaCC(cp_.TextMatrix(fila, credito ? cpHaber : cpDebe)).Abs();
-        // Un texto que no es un importe vuelve a todo lo abierto.
-        if (!ok) v = credito ? -abierto : abierto;
+        // Un texto que no es un importe vuelve a todo lo abierto, y se dice por qué.
+        if (!ok) {
+            v = credito ? -abierto : abierto;
+            const Formato::Cifra c = Formato::LeerCifra(cp_.TextMatrix(fila, cpImporte));
+            cp_.SetTextMatrix(fila, cpImporte, v.Formato());
+            Dialogos::Mensaje(c.Aviso(QStringLiteral("El importe a cancelar")), Dialogos::Exclamacion);
+        }
         if (credito && v > Importe()) v = -v;
         if (debito && v < Importe()) v = v.Abs();
         if (v < Importe()) {
@@ -229,7 +234,9 @@ void CobranzaCtaCte::FgrCP_LeaveCell(int fila, int col) {
 
 void CobranzaCtaCte::FgrCP_KeyPressEdit(int& tecla) {
     if ((tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == '-' || tecla == 8) return;
-    tecla = 0;
+    // La coma que se escribe es la decimal (la tecla decimal del teclado numérico la da): entra como
+    // el punto, nunca se tira ("1500,00" no es 150000).
+    tecla = tecla == ',' ? '.' : 0;
 }
 
 // ---------------------------------------------------------------- formas de pago
@@ -352,20 +359,37 @@ Importe CobranzaCtaCte::Pagado() const {
 }
 
 void CobranzaCtaCte::RecalcularDiferencia() {
-    const Importe t = ImporteCobranzaCC(f_.TxtData(13)->text());
+    bool ok = false;
+    const Importe t = ImporteCobranzaCC(f_.TxtData(13)->text(), &ok);
+    if (!ok) return;   // el total que no es una cifra no da diferencia (grabar lo dice)
     const Importe pagado = Pagado();
     f_.TxtData(14)->setText((t >= Importe() ? t - pagado : t + pagado).Formato());
 }
 
-void CobranzaCtaCte::ReglaImporte() {
+bool CobranzaCtaCte::ReglaImporte() {
+    bool todos = true;
     for (int r = 1; r < fp_.Rows(); ++r) {
         const QString texto = fp_.TextMatrix(r, fpImporte).trimmed();
-        if (texto.isEmpty()) continue;
-        bool ok = false;
-        const Importe v = ImporteCobranzaCC(texto, &ok);
-        fp_.SetTextMatrix(r, fpImporte, ok ? v.Abs().Formato() : QString());
+        QVariantMap dato = fp_.RowData(r).toMap();
+        if (texto.isEmpty()) {
+            if (dato.remove(QStringLiteral("importe"))) fp_.SetRowData(r, dato);
+            continue;
+        }
+        const Formato::Cifra c = Formato::LeerCifra(texto);
+        if (!c.Bien()) {
+            // Un importe que no es una cifra no se toma: el renglón vuelve al que tenía y se dice.
+            fp_.SetTextMatrix(r, fpImporte, dato.value(QStringLiteral("importe")).toString());
+            Dialogos::Mensaje(c.Aviso(QStringLiteral("El importe de la línea %1").arg(r)), Dialogos::Exclamacion);
+            todos = false;
+            continue;
+        }
+        const QString formato = c.valor.Abs().Formato();
+        fp_.SetTextMatrix(r, fpImporte, formato);
+        dato[QStringLiteral("importe")] = formato;
+        fp_.SetRowData(r, dato);
     }
     RecalcularDiferencia();
+    return todos;
 }
 
 void CobranzaCtaCte::fgFP_KeyDown(int& tecla, int) {
@@ -571,11 +595,17 @@ void CobranzaCtaCte::GRABAR_MOVIMIENTO() {
     // Lo último que se escribió sin dejar la celda: la cuenta se resuelve y los importes se suman.
     for (int r = 1; r < fp_.Rows(); ++r)
         if (!fp_.TextMatrix(r, fpCuenta).trimmed().isEmpty() && fp_.TextMatrix(r, fpCuentaId).trimmed().isEmpty()) ReglaCuenta(r);
-    ReglaImporte();
+    if (!ReglaImporte()) return;
+    // El total y la diferencia son cifras (uno que no lo es no se toma por 0).
+    for (int i : {13, 14})
+        if (const Formato::Cifra c = Formato::LeerCifra(f_.TxtData(i)->text()); !c.Bien()) {
+            Dialogos::Mensaje(c.Aviso(i == 13 ? QStringLiteral("El total") : QStringLiteral("La diferencia")), Dialogos::Exclamacion);
+            return;
+        }
     const Importe t = ImporteCobranzaCC(f_.TxtData(13)->text());
+    const Importe d = ImporteCobranzaCC(f_.TxtData(14)->text());
     const bool orden = t < Importe();
     const int tipo = orden ? 1 : 2;
-    const Importe d = ImporteCobranzaCC(f_.TxtData(14)->text());
     const Importe faltante = orden ? -d : d;
 
     // Un comprobante en cero que no cancela nada no se graba: sin formas de pago, lo elegido queda sin

@@ -115,7 +115,9 @@ private:
     Recordset FormaDePago(const QString& nombre) const;
     void ReglaForma(int fila);
     void ReglaCuenta(int fila);
-    void ReglaImporte();
+    /// Da formato a los importes de las formas de pago; false si uno no era una cifra (se avisó y
+    /// el renglón volvió al que tenía).
+    bool ReglaImporte();
     void ListasDelRenglon(int fila, int col);
     int RenglonLibre() const;
     void PonerEnRenglon(int fila, const QString& forma, const Importe& importe);

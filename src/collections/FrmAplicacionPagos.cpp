@@ -3,6 +3,7 @@
 #include "treasury/FrmMovCajas.h"
 #include "vat/clsRetenciones.h"
 #include "core/ayudas/basFuncionesGrilla.h"
+#include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
 #include "core/base/basError.h"
@@ -76,6 +77,8 @@ void FrmAplicacionPagos::CargarPendientes(qint64 nroCtaCte) {
 void FrmAplicacionPagos::AgregarRenglon(int fila) { AplicacionAnterior()->SETRenglon(fila, TextoFila(fila)); }
 
 void FrmAplicacionPagos::EntregarAplicacion() {
+    // Se entrega con su descuento: uno que no es una cifra lo dice y no se entrega lo elegido entero.
+    if (construyendo_ && aplicacion_->CantidadLineas() > 0) Recalcular();
     if (FrmMovCajas* caja = VentanaCaja()) {
         caja->mobjAplicacion.reset(static_cast<ClsAplicacionesPago*>(aplicacion_.release()));
         aplicacion_ = std::make_unique<ClsAplicacionesPago>();
@@ -113,11 +116,11 @@ void FrmAplicacionPagos::Recalcular() {
     // Lo elegido, menos el descuento.
     const Importe seleccionado = Importe::Desde(a.Campos(QStringLiteral("MontoPago")));
     Importe pago = seleccionado;
-    bool ok = false;
-    const Importe descuento = Formato::LeerNumero(txtData_[7]->text(), &ok);
+    // El descuento escrito se lee entero: uno que no es una cifra no se toma por "sin descuento".
+    const Formato::Cifra descuento = Formato::LeerCifra(txtData_[7]->text());
+    if (!descuento.Bien()) throw ErrorErp::Negocio(descuento.Aviso(QStringLiteral("El descuento")), QStringLiteral("TxtData(7)"));
     // M − M × P / 100 = M × (100 − P) / 100, redondeado una sola vez.
-    if (ok && !txtData_[7]->text().trimmed().isEmpty())
-        pago = Importe::Proporcion(seleccionado, Importe(100) - descuento, Importe(100), 2);
+    if (!descuento.texto.isEmpty()) pago = Importe::Proporcion(seleccionado, Importe(100) - descuento.valor, Importe(100), 2);
     a.SetCampos(QStringLiteral("MontoPago"), QVariant::fromValue(pago));
     a.SetCampos(QStringLiteral("MontoRG"), QVariant::fromValue(rg));
     a.SetCampos(QStringLiteral("MontoRIB"), QVariant::fromValue(rib));

@@ -48,6 +48,25 @@ QString ImporteAplicacion(const Importe& v) { return Formato::Numero(v); }
 
 Importe LeerImporteAplicacion(const QString& t, bool* ok = nullptr) { return Formato::LeerNumero(t, ok); }
 
+// Los períodos de una retención escritos en su cuadro, leídos enteros: vacío o 0 es uno; "1.5", "2x" o
+// un negativo no son una cantidad de períodos (antes contaban 1 sin decirlo).
+int PeriodosAplicacion(const QLineEdit* t) {
+    const Formato::Cifra c = Formato::LeerEntero(t->text());
+    const QString sujeto = QStringLiteral("La cantidad de períodos");
+    if (!c.Bien()) throw ErrorErp::Negocio(c.Aviso(sujeto));
+    if (c.valor < Importe() || c.valor > Importe(9999))
+        throw ErrorErp::Negocio(Formato::Cifra{c.texto, {}, {}, QStringLiteral("no es una cantidad de períodos: va de 1 a 9999")}.Aviso(sujeto));
+    const int n = int(c.valor.Diezmilesimos() / Importe::Escala);
+    return n == 0 ? 1 : n;
+}
+
+// Un importe escrito en un cuadro, leído entero; uno que no es una cifra es un error de negocio que lo dice.
+Importe ImporteExigidoAplicacion(const QLineEdit* t, const QString& sujeto) {
+    const Formato::Cifra c = Formato::LeerCifra(t->text());
+    if (!c.Bien()) throw ErrorErp::Negocio(c.Aviso(sujeto));
+    return c.valor;
+}
+
 } // namespace
 
 FrmAplicacionPagosSQL::FrmAplicacionPagosSQL(QWidget* padre)
@@ -560,13 +579,15 @@ void FrmAplicacionPagosSQL::AgregarRenglon(int fila) { aplicacion_->SETRenglon(f
 void FrmAplicacionPagosSQL::CambiarImporte(int fila, int col, const QString& nuevo) {
     Grilla& g = *fgrData_[1];
     const Importe antes = LeerImporteAplicacion(importeAnterior_);
-    bool ok = false;
-    const Importe ahora = LeerImporteAplicacion(nuevo, &ok);
-    if (!ok || ahora == antes) {
-        if (!ok) {
+    const Formato::Cifra escrito = Formato::LeerCifra(nuevo);
+    const Importe ahora = escrito.valor;
+    if (!escrito.Bien() || ahora == antes) {
+        if (!escrito.Bien()) {
+            // Un importe que no es una cifra no se toma: la celda vuelve al que tenía y se dice.
             llenando_ = true;
             g.SetTextMatrix(fila, col, importeAnterior_);
             llenando_ = false;
+            Dialogos::Mensaje(escrito.Aviso(QStringLiteral("El importe")), Dialogos::Exclamacion);
         }
         return;
     }
@@ -609,10 +630,7 @@ void FrmAplicacionPagosSQL::Recalcular() {
     Importe rg, rib, riva;
     if (opData_[1]->isChecked() && !liquidacion) {
         const qint64 parte = ParteId();
-        const auto periodos = [](QLineEdit* t) {
-            const int n = t->text().trimmed().toInt();
-            return n == 0 ? 1 : n;
-        };
+        const auto periodos = [](QLineEdit* t) { return PeriodosAplicacion(t); };
         const bool noBase = chk_[6]->isChecked();
         if (combo_[0]->currentText() != QLatin1String("EXENTO") && chk_[2]->isChecked()) {
             if (combo_[0]->currentIndex() < 0 && combo_[0]->count() > 2) combo_[0]->setCurrentIndex(2);
@@ -646,21 +664,19 @@ void FrmAplicacionPagosSQL::Recalcular() {
 
 void FrmAplicacionPagosSQL::ImporteManual() {
     if (!construyendo_ || !chk_[1]->isChecked() || txt_[6]->text().trimmed().isEmpty()) return;
-    bool ok = false;
-    const Importe monto = LeerImporteAplicacion(txtData_[2]->text(), &ok);
-    if (!ok) return;
-    bool okAli = false;
-    const Importe alicuota = LeerImporteAplicacion(txt_[6]->text(), &okAli);
-    bool okBase = false;
-    const Importe baseIB = LeerImporteAplicacion(txt_[7]->text(), &okBase);
-    okBase = okBase && !txt_[7]->text().trimmed().isEmpty();
+    // Las cifras escritas se leen enteras: una que no lo es se dice (antes el importe no hacía nada y la
+    // alícuota o la base se tomaban por vacías).
+    const Importe monto = ImporteExigidoAplicacion(txtData_[2], QStringLiteral("El importe"));
+    const Importe alicuota = ImporteExigidoAplicacion(txt_[6], QStringLiteral("La alícuota"));
+    const Importe baseIB = ImporteExigidoAplicacion(txt_[7], QStringLiteral("La base imponible"));
+    const bool okBase = !txt_[7]->text().trimmed().isEmpty();
     ClsAplicacionesPagoSQL& a = *aplicacion_;
     a.DELAllRenglon();
     const QDate hoy = Entorno::Ahora().date();
     const QString detalle = okBase ? QStringLiteral("COMPROBANTE") : QStringLiteral("ORDEN DE PAGO");
     const QString comprobante = okBase ? txt_[8]->text().trimmed() : QStringLiteral("0000");
     // Monto / (1 + alícuota / 100) = monto × 100 / (100 + alícuota), redondeado una sola vez.
-    const Importe gravado = okAli ? Importe::Proporcion(monto, Importe(100), Importe(100) + alicuota, 2) : monto;
+    const Importe gravado = Importe::Proporcion(monto, Importe(100), Importe(100) + alicuota, 2);
     // La fila de la grilla: la del sistema anterior no tiene la columna "Cancelado".
     const int corrido = legado_ ? 1 : 0;
     QStringList f(ColumnasGrilla());
@@ -686,14 +702,14 @@ void FrmAplicacionPagosSQL::ImporteManual() {
         basFunciones::Sn_CargarGrilla(*fgrGanancias_,
                                       retenciones_->CalcularGanancias(lineas, txt_[0]->text().trimmed().toInt(),
                                                                       combo_[0]->currentData().toLongLong() == 2, parte, rg,
-                                                                      legado_ ? 0 : std::max(1, txtData_[7]->text().toInt()), nb),
+                                                                      legado_ ? 0 : PeriodosAplicacion(txtData_[7]), nb),
                                       QStringLiteral("ClienteId,RgCtaCteId"));
     }
     if (combo_[1]->currentText() != QLatin1String("EXENTO") && chk_[3]->isChecked()) {
         basFunciones::Sn_CargarGrilla(*fgrIngBrutos_,
                                       retenciones_->CalcularIngBrutos(lineas, int(combo_[1]->currentData().toLongLong()), chk_[0]->isChecked(),
                                                                       parte, okBase ? baseIB : Importe(),
-                                                                      legado_ ? 0 : std::max(1, txtData_[8]->text().toInt()), false));
+                                                                      legado_ ? 0 : PeriodosAplicacion(txtData_[8]), false));
         retenciones_->Move(2, 2);
         rib = Importe::Desde(retenciones_->CamposIngBrutos(QStringLiteral("MontoRetAcum")));
     }

@@ -1,5 +1,6 @@
 // FrmFormaPagoNew: el diálogo "Forma de Pago" (ver FrmFormaPagoNew.h y basFormaPago.h).
 #include "collections/FrmFormaPagoNew.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
@@ -39,6 +40,11 @@ std::optional<basFormaPago::Linea> CuentaFormaPago(qint64 id) {
     if (!plan.GetByKey(id)) return std::nullopt;
     return basFormaPago::Linea{id, Formato::Texto(plan.Campos(QStringLiteral("Nombre"))).trimmed(), Importe()};
 }
+
+// El efectivo escrito, leído entero (nunca su comienzo): "1500,00" es 1500 y "1.234,56" 1234.56;
+// "１５００", "12abc" o "1,23,4" no son una cifra y el diálogo lo dice.
+Formato::Cifra CifraEfectivo(const QLineEdit* t) { return Formato::LeerCifra(t->text()); }
+const QString SujetoEfectivo = QStringLiteral("El efectivo");
 
 void ColoresFormaPago(QLabel* l, const QColor& fondo, const QColor& texto) {
     l->setAutoFillBackground(true);
@@ -186,19 +192,26 @@ void FrmFormaPagoNew::Armar() {
     connect(dbEfectivo_, &QLineEdit::returnPressed, this, [this] { cmd_[5]->setFocus(); });
 }
 
-Importe FrmFormaPagoNew::Efectivo() const { return Formato::NumeroInicial(dbEfectivo_->text().remove(QLatin1Char(','))); }
+Importe FrmFormaPagoNew::Efectivo() const { return CifraEfectivo(dbEfectivo_).valor; }
 
 void FrmFormaPagoNew::CargarGrilla() {
+    // Mientras el efectivo no es una cifra, las líneas y el saldo quedan como estaban y el cuadro
+    // dice por qué ("Aceptar" no sigue).
+    const Formato::Cifra efectivo = CifraEfectivo(dbEfectivo_);
+    if (!efectivo.Bien()) {
+        basFunciones::MostrarAviso(dbEfectivo_, efectivo.Aviso(SujetoEfectivo));
+        return;
+    }
     basFormaPago::Entrada e;
     e.aPagar = aPagar_;
-    e.efectivo = Efectivo();
+    e.efectivo = efectivo.valor;
     e.cheques = cheques_;
     e.cupones = cupones_;
     e.caja = CuentaFormaPago(basFunciones::OpcionUsuario(31).trimmed().toLongLong());
     e.valores = CuentaFormaPago(Sistema().Campos(QStringLiteral("CajaValoresADepositar")).toLongLong());
     for (int f = 1; f < fgTarjetas_->Rows(); ++f)
         if (auto c = CuentaFormaPago(fgTarjetas_->TextMatrix(f, 0).trimmed().toLongLong())) {
-            c->importe = Formato::NumeroInicial(fgTarjetas_->TextMatrix(f, 1));
+            c->importe = Formato::LeerCifra(fgTarjetas_->TextMatrix(f, 1)).valor;
             e.cupones_.push_back(*c);
         }
     const basFormaPago::Resultado r = basFormaPago::Calcular(e);
@@ -300,7 +313,7 @@ Recordset FrmFormaPagoNew::GetCuentasSaldos() const {
     for (int f = 1; f < fg1_->Rows(); ++f) {
         rs.AddNew();
         rs(QStringLiteral("CuentaContableId")) = QVariant::fromValue(Importe(fg1_->TextMatrix(f, 0).trimmed().toLongLong()));
-        rs(QStringLiteral("Importe")) = QVariant::fromValue(Formato::NumeroInicial(fg1_->TextMatrix(f, 3).remove(QLatin1Char(','))));
+        rs(QStringLiteral("Importe")) = QVariant::fromValue(Formato::LeerCifra(fg1_->TextMatrix(f, 3)).valor);
     }
     if (rs.RecordCount() > 0) rs.MoveFirst();
     return rs;
@@ -324,7 +337,7 @@ void FrmFormaPagoNew::Tarjetas() {
     Grilla* g = nullptr;
     for (Grilla* c : w->findChildren<Grilla*>(QStringLiteral("fgrData")))
         if (c->property("Index").toInt() == 0) g = c;
-    if (g && g->Rows() > 1 && g->Cols() > 4 && g->TextMatrix(1, 4).trimmed().isEmpty()) {
+    if (g && g->Rows() > 1 && g->Cols() > 4 && g->TextMatrix(1, 4).trimmed().isEmpty() && CifraEfectivo(dbEfectivo_).Bien()) {
         g->SetTextMatrix(1, 4, Efectivo().Texto(2));
         dbEfectivo_->setText(QStringLiteral("0"));
     }
@@ -343,6 +356,12 @@ void FrmFormaPagoNew::DescargarCheques() {
 }
 
 void FrmFormaPagoNew::Aceptar() {
+    const Formato::Cifra efectivo = CifraEfectivo(dbEfectivo_);
+    if (!efectivo.Bien()) {
+        Dialogos::Mensaje(efectivo.Aviso(SujetoEfectivo), Dialogos::Exclamacion);
+        dbEfectivo_->setFocus();
+        return;
+    }
     if (saldo_ >= Importe()) {
         // El efectivo y el vuelto van al detalle solo cuando se acepta (una vez).
         for (const QString& r : basFormaPago::RenglonesAlAceptar(Efectivo(), saldo_)) AgregarDetalle(r);

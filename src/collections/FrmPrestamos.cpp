@@ -38,6 +38,12 @@ bool LeerPrestamo(const QString& texto, double& v) {
     return ok && std::isfinite(v);
 }
 
+// Un cuadro del calculador leído entero (la lectura común de una cifra escrita): "1500,00" es 1500, no
+// 150000; "12abc" no es un número.
+Formato::Cifra CifraPrestamo(const QLineEdit* t, bool entero = false) {
+    return entero ? Formato::LeerEntero(t->text()) : Formato::LeerCifra(t->text());
+}
+
 void Titulos(Grilla* g, const QStringList& titulos) {
     g->SetCols(int(titulos.size()));
     g->SetRows(1);
@@ -83,9 +89,21 @@ FrmPrestamosCalc::FrmPrestamosCalc(QWidget* padre) : QWidget(padre) {
 }
 
 void FrmPrestamosCalc::Calcular() {
-    double monto = 0, tasa = 0, cuotas = 0;
-    if (!LeerPrestamo(txt_[0]->text(), monto) || !LeerPrestamo(txt_[1]->text(), tasa) ||
-        !LeerPrestamo(txt_[2]->text(), cuotas) || tasa <= 0 || cuotas < 1) {
+    const Formato::Cifra m = CifraPrestamo(txt_[0]), t = CifraPrestamo(txt_[1]), q = CifraPrestamo(txt_[2], true);
+    const auto rechazar = [this](const QString& mensaje) {
+        grilla_->SetRows(1);
+        cuota_->clear();
+        Dialogos::Mensaje(mensaje, Dialogos::Exclamacion);
+    };
+    // Una cifra demasiado grande lo dice; una cantidad de cuotas con decimales ("1.5") no es una cantidad
+    // de cuotas (antes calculaba una sola cuota sin decirlo).
+    if (m.demasiadoGrande) return rechazar(m.Aviso(QStringLiteral("El MONTO PRESTAMO")));
+    if (t.demasiadoGrande) return rechazar(t.Aviso(QStringLiteral("La TASA ANUAL")));
+    if (!q.Bien() && q.conDecimales) return rechazar(q.Aviso(QStringLiteral("La CANTIDAD DE CUOTAS")));
+    const double monto = m.decimal.toDouble(), cuotas = q.decimal.toDouble();
+    double tasa = t.decimal.toDouble();
+    if (!m.Bien() || !t.Bien() || (!q.Bien() && !q.demasiadoGrande) || m.texto.isEmpty() || t.texto.isEmpty() ||
+        q.texto.isEmpty() || tasa <= 0 || (q.Bien() && cuotas < 1)) {
         Dialogos::Mensaje(QString::fromUtf8(basPrestamos::MensajeValores), Dialogos::Exclamacion);
         return;
     }
@@ -99,7 +117,7 @@ void FrmPrestamosCalc::Calcular() {
     }
     // La cantidad de cuotas es un entero corto (MaximoCuotas): una cifra mayor no se convierte en otra
     // ni arma un cuadro sin fin.
-    if (cuotas > MaximoCuotas) {
+    if (q.demasiadoGrande || cuotas > MaximoCuotas) {
         grilla_->SetRows(1);
         cuota_->clear();
         Dialogos::Mensaje(QStringLiteral("La CANTIDAD DE CUOTAS \"%1\" es demasiado grande: el calculador admite hasta %2 cuotas")

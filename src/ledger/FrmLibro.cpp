@@ -1,5 +1,7 @@
 #include "ledger/FrmLibro.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include "core/base/Entorno.h"
+#include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/basError.h"
 #include "ledger/ClsPlanCuentas.h"
@@ -56,6 +58,17 @@ void FrmLibro::showEvent(QShowEvent* e) {
 
 qint64 FrmLibro::ValorCuadro(const QLineEdit* t) {
     return Formato::NumeroInicial(t->text()).Redondear(0).Diezmilesimos() / Importe::Escala;
+}
+
+qint64 FrmLibro::EnteroCuadro(const QLineEdit* t, const QString& nombre, bool vacioEsCero) {
+    const QString texto = t->text().trimmed();
+    if (texto.isEmpty() && vacioEsCero) return 0;
+    const Formato::Cifra c = Formato::LeerEntero(texto);
+    if (texto.isEmpty() || (c.Bien() && c.valor < Importe()))
+        throw ErrorErp::Negocio(QStringLiteral("%1 debe ser un número entero").arg(nombre));
+    if (!c.Bien()) throw ErrorErp::Negocio(c.Aviso(nombre));
+    if (const QString rechazo = basFunciones::RechazoCifraCaja(t, nombre); !rechazo.isEmpty()) throw ErrorErp::Negocio(rechazo);
+    return c.valor.Diezmilesimos() / Importe::Escala;
 }
 
 bool FrmLibro::TeclaEnCuenta(QLineEdit* cuadro, QKeyEvent* k, const std::function<void(const QString&)>& buscar) {

@@ -39,8 +39,13 @@ protected:
     void Botones(int ancho, int arriba, int indice = 1, const QString& titulo = QStringLiteral("Imprimir"));
     /// Lo que hace la acción.
     virtual void Imprimir() = 0;
-    /// El valor numérico de un cuadro (el número con que empieza; vacío = 0).
+    /// El valor numérico de un cuadro (el número con que empieza; vacío = 0): el de un texto que lo
+    /// lleva al comienzo (el ejercicio "2024/25").
     static qint64 ValorCuadro(const QLineEdit* t);
+    /// Un cuadro de número entero (un libro, un folio, un asiento), leído entero: "12abc", "１２" o
+    /// "1.5" no lo son y es un error de negocio que lo dice con `nombre` ("El Folio"); vacío es 0 con
+    /// `vacioEsCero`, y si no "`nombre` debe ser un número entero", como un negativo.
+    static qint64 EnteroCuadro(const QLineEdit* t, const QString& nombre, bool vacioEsCero);
 
     /// Una tecla en un cuadro de cuenta: la que escribe abre la búsqueda (`buscar` con ella; la tecla
     /// no se escribe) y Retroceso o Supr vacían el cuadro y su Tag. Devuelve si la atendió.

@@ -1,4 +1,5 @@
 #include "ledger/FrmLibroDiario.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
@@ -7,18 +8,6 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
-
-namespace {
-
-// Un cuadro que tiene que ser un número entero (el resumen): vacío o con otra cosa es un mensaje.
-qint64 EnteroDiario(const QLineEdit* t, const QString& nombre) {
-    bool ok = false;
-    const qint64 n = t->text().trimmed().toLongLong(&ok);
-    if (!ok) throw ErrorErp::Negocio(QStringLiteral("%1 debe ser un número entero").arg(nombre));
-    return n;
-}
-
-} // namespace
 
 FrmLibroDiario::FrmLibroDiario(QWidget* padre)
     : FrmLibro(QStringLiteral("FrmLibroDiario"), QStringLiteral("FrmLibroDiario"), QStringLiteral("Libro Diario"), padre) {
@@ -34,6 +23,8 @@ FrmLibroDiario::FrmLibroDiario(QWidget* padre)
                        {QStringLiteral("Resumido"), Control::Casilla, QString(), QString(), 0, 2700, 1980, 1800},
                        {QStringLiteral("Unificado"), Control::Casilla, QString(), QString(), 0, 5100, 1980, 1800}});
         for (QLineEdit* t : form_.TxtData) t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Los números se escriben por la edición tipada: una letra no entra y se ve por qué.
+        for (int i : {Libro, Folio, Renumerar}) basFunciones::InstalarEdicion(Txt(i));
         form_.AjustarEtiquetas();
         Botones(7260, 2820);
         setTabOrder(Desde(), Hasta());
@@ -45,12 +36,14 @@ FrmLibroDiario::FrmLibroDiario(QWidget* padre)
 void FrmLibroDiario::Imprimir() {
     const QDate desde = Desde()->date(), hasta = Hasta()->date();
     if (!Chk(0)->isChecked()) {
-        conta_.GetLibroDiario(desde, hasta, 0, ValorCuadro(Txt(Libro)), ValorCuadro(Txt(Folio)), ValorCuadro(Txt(Renumerar)),
+        conta_.GetLibroDiario(desde, hasta, 0, EnteroCuadro(Txt(Libro), QStringLiteral("El Libro"), true),
+                              EnteroCuadro(Txt(Folio), QStringLiteral("El Folio"), true),
+                              EnteroCuadro(Txt(Renumerar), QStringLiteral("El asiento desde el que se renumera"), true),
                               Txt(Ejercicio)->text());
         return;
     }
-    const qint64 folio = EnteroDiario(Txt(Folio), QStringLiteral("El Folio"));
-    const qint64 libro = EnteroDiario(Txt(Libro), QStringLiteral("El Libro"));
+    const qint64 folio = EnteroCuadro(Txt(Folio), QStringLiteral("El Folio"), false);
+    const qint64 libro = EnteroCuadro(Txt(Libro), QStringLiteral("El Libro"), false);
     const bool porFecha = Opcion(QStringLiteral("InstDiarioResumidoPorFecha"));
     qint64 asiento = 0;
     if (Chk(1)->isChecked())

@@ -439,9 +439,13 @@ void TablaDbf::Escribir(qint64 registro, const QString& campo, const QVariant& v
             case QMetaType::ULongLong:
             case QMetaType::Short:
             case QMetaType::UShort:
-            case QMetaType::Double:
-                d = kDbfOrigenFechas.addDays(qint64(std::floor(valor.toDouble())));
+            case QMetaType::Double: {
+                // Días desde el origen: más de diez mil años no es una fecha (ni se corta a otro entero).
+                const double dias = std::floor(valor.toDouble());
+                if (!(std::fabs(dias) < 4e6)) throw rechazo(QStringLiteral("fecha fuera de rango"));
+                d = kDbfOrigenFechas.addDays(qint64(dias));
                 break;
+            }
             default: {
                 const QString t = valor.toString().trimmed();
                 if (t.isEmpty()) break;

@@ -47,24 +47,11 @@ Importe SubRep_PorCien(const QVariant& v) {
     return ok ? Importe::DesdeDouble(d * 100.0) : Importe::Desde(v) * int64_t(100);
 }
 
-/// Promedio de un total de calidad en su campo: total ÷ divisor ÷ cantidad. Con total distinto de
-/// 0 el total y la cantidad vuelven a 0 para el grupo siguiente; un total 0 muestra 0 y la
-/// cantidad sigue como estaba.
-void SubRep_Promedio(Control& c, Importe& total, qint16& cantidad, int64_t divisor, const QString& formato) {
-    if (total.EsCero() || cantidad == 0) {
-        rptReporte::SetTexto(c, Reportes::Formatear(QVariant::fromValue(Importe()), formato));
-        return;
-    }
-    rptReporte::SetTexto(c, Reportes::Formatear(QVariant::fromValue(total / Importe(static_cast<long long>(divisor * cantidad))), formato));
-    total = Importe();
-    cantidad = 0;
-}
-
-/// Suma la cifra de la fila (ya escalada) a su total y la cuenta cuando no es 0.
-void SubRep_Sumar(const Importe& cifra, Importe& total, qint16& cantidad) {
-    if (cifra.EsCero()) return;
-    total += cifra;
-    ++cantidad;
+/// Promedio de calidad en su campo. Con total distinto de 0 el total y la cantidad vuelven a 0 para
+/// el grupo siguiente; un total 0 muestra 0 y la cantidad sigue como estaba.
+void SubRep_Promedio(Control& c, SubReporte::PromedioCalidad& p, int64_t divisor, const QString& formato) {
+    rptReporte::SetTexto(c, Reportes::Formatear(QVariant::fromValue(p.Valor(divisor)), formato));
+    if (!p.total.EsCero() && p.cantidad != 0) p = SubReporte::PromedioCalidad();
 }
 
 /// Porcentaje de `parte` sobre `total`; un total 0 da 0.
@@ -73,6 +60,17 @@ Importe SubRep_Porcentaje(const Importe& parte, const Importe& total) {
 }
 
 } // namespace
+
+void SubReporte::PromedioCalidad::Sumar(const Importe& cifra) {
+    if (cifra.EsCero()) return;
+    total += cifra;
+    ++cantidad;
+}
+
+Importe SubReporte::PromedioCalidad::Valor(int64_t divisor) const {
+    if (total.EsCero() || cantidad == 0) return Importe();
+    return total / (Importe(static_cast<long long>(divisor)) * cantidad);
+}
 
 SubReporte::SubReporte() {
     SetLayout(DisenoImputaciones());
@@ -121,10 +119,10 @@ Importe SubReporte::TagEncabezado(const QString& nombre) {
 
 void SubReporte::Detail_Format() {
     if (Identificacion() == 302) {
-        SubRep_Sumar(SubRep_PorCien(DataSource.Valor(QStringLiteral("Prot"))), totalProteina_, cantProteina_);
-        SubRep_Sumar(Importe::Desde(DataSource.Valor(QStringLiteral("RTB"))), totalRTB_, cantRTB_);
-        SubRep_Sumar(Importe::Desde(DataSource.Valor(QStringLiteral("RCS"))), totalRCS_, cantRCS_);
-        SubRep_Sumar(SubRep_PorCien(DataSource.Valor(QStringLiteral("Crios"))), totalCrios_, cantCrios_);
+        proteina_.Sumar(SubRep_PorCien(DataSource.Valor(QStringLiteral("Prot"))));
+        rtb_.Sumar(Importe::Desde(DataSource.Valor(QStringLiteral("RTB"))));
+        rcs_.Sumar(Importe::Desde(DataSource.Valor(QStringLiteral("RCS"))));
+        crios_.Sumar(SubRep_PorCien(DataSource.Valor(QStringLiteral("Crios"))));
         return;
     }
     // 707: porcentaje sobre el ingreso total y kilos por hora. Una fila sin la cifra no muestra
@@ -147,10 +145,10 @@ void SubReporte::Detail_Format() {
 
 void SubReporte::GroupFooter1_Format() {
     if (Identificacion() == 302) {
-        SubRep_Promedio(Ctl(GroupFooter1, QStringLiteral("fldProt")), totalProteina_, cantProteina_, 100, QStringLiteral("##0.00%"));
-        SubRep_Promedio(Ctl(GroupFooter1, QStringLiteral("fldRTB")), totalRTB_, cantRTB_, 1, QStringLiteral("###,###,##0"));
-        SubRep_Promedio(Ctl(GroupFooter1, QStringLiteral("fldrts")), totalRCS_, cantRCS_, 1, QStringLiteral("###,###,##0"));
-        SubRep_Promedio(Ctl(GroupFooter1, QStringLiteral("fldcrios")), totalCrios_, cantCrios_, 100, QStringLiteral("##0.00%"));
+        SubRep_Promedio(Ctl(GroupFooter1, QStringLiteral("fldProt")), proteina_, 100, QStringLiteral("##0.00%"));
+        SubRep_Promedio(Ctl(GroupFooter1, QStringLiteral("fldRTB")), rtb_, 1, QStringLiteral("###,###,##0"));
+        SubRep_Promedio(Ctl(GroupFooter1, QStringLiteral("fldrts")), rcs_, 1, QStringLiteral("###,###,##0"));
+        SubRep_Promedio(Ctl(GroupFooter1, QStringLiteral("fldcrios")), crios_, 100, QStringLiteral("##0.00%"));
         return;
     }
     // 707: rendimiento (entrada sobre salida), diferencia con el de referencia, kilos por hora y gráfico.

@@ -27,15 +27,25 @@ public:
 
     void Formatear(Reportes::IndiceSeccion s) override;
 
+    /// Un promedio de calidad del grupo (302): las cifras distintas de 0 sumadas y cuántas son (en 64
+    /// bits: un grupo de más de 32.767 entradas no da vuelta el divisor).
+    struct PromedioCalidad {
+        Importe total;
+        qint64 cantidad = 0;
+        /// Suma la cifra de la fila (ya escalada) y la cuenta cuando no es 0.
+        void Sumar(const Importe& cifra);
+        /// total ÷ divisor ÷ cantidad; 0 sin cifras o con el total en 0.
+        Importe Valor(int64_t divisor) const;
+    };
+
 private:
     void Detail_Format();
     void GroupFooter1_Format();
     /// Etiqueta de los encabezados (`Label1`, `label2`) cuyo Tag lleva un valor de referencia.
     Importe TagEncabezado(const QString& nombre);
 
-    // Totales de calidad (302) entre el detalle y el pie del grupo.
-    Importe totalProteina_, totalRTB_, totalRCS_, totalCrios_;
-    qint16 cantProteina_ = 0, cantRTB_ = 0, cantRCS_ = 0, cantCrios_ = 0;
+    // Promedios de calidad (302) entre el detalle y el pie del grupo.
+    PromedioCalidad proteina_, rtb_, rcs_, crios_;
     // Suma de kilos por hora de las especies que cuentan (707).
     Importe totalHoras_;
 };

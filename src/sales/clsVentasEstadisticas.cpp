@@ -216,8 +216,12 @@ void Paso(sqlite3_context* ctx, int, sqlite3_value** a) {
         e.sumas.emplace_back(0, 0);
     }
     auto& [x, y] = e.sumas[it->second];
-    x += Millonesimos(a[1]);
-    y += Millonesimos(a[2]);
+    try {
+        x += Millonesimos(a[1]);
+        y += Millonesimos(a[2]);
+    } catch (const ErrorErp&) {
+        basConexiones::SumaFueraDeRangoSQLite(ctx);
+    }
 }
 
 void Final(sqlite3_context* ctx) {

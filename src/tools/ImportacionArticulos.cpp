@@ -258,14 +258,9 @@ void ImportacionArticulos::Articulos() {
     auto formula = [&](int f, int c) { return libro_.Texto(f, c, PlanillaImportacion::PorFormula); };
     auto numeroFormula = [&](int f, int c) {
         const QString t = formula(f, c);
-        if (t.isEmpty()) return Importe();
-        const std::optional<Importe> n = PlanillaImportacion::NumeroInicial(t);
-        if (!n) throw libro_.Falla(f, c, QStringLiteral("\"%1\" no es un número").arg(t.left(40)));
-        return *n;
+        return t.isEmpty() ? Importe() : libro_.NumeroDe(f, c, t);
     };
-    auto enteroFormula = [&](int f, int c) {
-        return qint64(PlanillaImportacion::RedondearPar(numeroFormula(f, c), 0).Diezmilesimos() / Importe::Escala);
-    };
+    auto enteroFormula = [&](int f, int c) { return PlanillaImportacion::RedondearEntero(numeroFormula(f, c)); };
     PlanillaImportacion::Recorrido r{11, 2, 20, 0};
     libro_.Recorrer(r, p_, [&](int f) { Aviso(f); }, [&](int f) {
         const qint64 id = libro_.Entero(f, 1);
@@ -309,7 +304,7 @@ void ImportacionArticulos::SeccionYLinea() {
         const QString nombre = SinApostrofesArt(libro_.Texto(f, 2));
         const std::optional<Importe> numero = PlanillaImportacion::NumeroInicial(codigo);
         if (!numero) throw libro_.Falla(f, 1, QStringLiteral("\"%1\" no es un código numérico").arg(codigo));
-        const qint64 n = PlanillaImportacion::RedondearPar(*numero, 0).Diezmilesimos() / Importe::Escala;
+        const qint64 n = PlanillaImportacion::RedondearEntero(*numero);
         if (codigo.size() == 2) {
             LoteAltasPlanilla alta(QStringLiteral("Seccion"), libro_);
             alta.Nueva(f);

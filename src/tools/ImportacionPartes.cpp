@@ -21,10 +21,15 @@ QVariant FechaPar(const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, Q
 QDate NuncaPar() { return QDate(1900, 1, 1); }
 QVariant ImportePar(Importe v) { return QVariant::fromValue(v); }
 
-qint64 EnteroPar(Importe v) { return qint64(PlanillaImportacion::RedondearPar(v, 0).Diezmilesimos() / Importe::Escala); }
+qint64 EnteroPar(Importe v) { return PlanillaImportacion::RedondearEntero(v); }
 
-/// El número de un texto, vacío o sin número = 0 (para las partes del texto "A-0003-00001234").
-Importe NumeroTextoPar(const QString& t) { return PlanillaImportacion::NumeroInicial(t).value_or(Importe()); }
+/// El número de una parte del texto "A-0003-00001234" de la celda (fila, col): vacío o sin número = 0;
+/// uno que no cabe en un importe es la falla de la celda.
+Importe NumeroTextoPar(const PlanillaImportacion& libro, int fila, int col, const QString& t) {
+    Importe v;
+    if (PlanillaImportacion::LeerNumeroInicial(t, v) == Importe::Lectura::FueraDeRango) return libro.NumeroDe(fila, col, t);
+    return v;
+}
 
 /// Las columnas de cabecera de una fila del libro de IVA.
 struct CabeceraIvaPar {
@@ -238,8 +243,8 @@ void ImportacionPartes::IvaVentas2() {
         c.tipo = c.letra == QLatin1String("A") ? 10 : 20;
         c.fecha = libro_.Fecha(f, 1);
         c.ddjj = c.fecha;
-        c.prefijo = EnteroPar(NumeroTextoPar(partes.value(1)));
-        c.nro = EnteroPar(NumeroTextoPar(partes.value(2)));
+        c.prefijo = EnteroPar(NumeroTextoPar(libro_, f, 2, partes.value(1)));
+        c.nro = EnteroPar(NumeroTextoPar(libro_, f, 2, partes.value(2)));
         libro_.ExigirPuntoDeVenta(f, 2, c.prefijo);
         libro_.ExigirNumeroComprobante(f, 2, c.nro);
         MontosIvaPar m;
@@ -323,10 +328,7 @@ void ImportacionPartes::ActualizaDesdePlanilla() {
         t.replace(QLatin1Char(','), QLatin1Char('.'));
         if (pesos) t.remove(QLatin1Char('$'));
         t = t.trimmed();
-        if (t.isEmpty()) return Importe();
-        const std::optional<Importe> n = PlanillaImportacion::NumeroInicial(t);
-        if (!n) throw libro_.Falla(f, c, QStringLiteral("\"%1\" no es un número").arg(t.left(40)));
-        return *n;
+        return t.isEmpty() ? Importe() : libro_.NumeroDe(f, c, t);
     };
     // Toda fila hasta el corte se escribe, también las vacías; más de 50 vacías seguidas terminan.
     int vacias = 0;

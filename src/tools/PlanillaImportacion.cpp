@@ -91,44 +91,49 @@ QString PlanillaImportacion::Texto(int fila, int col, int largo) const {
     return t;
 }
 
-std::optional<Importe> PlanillaImportacion::NumeroInicial(const QString& texto) {
+Importe::Lectura PlanillaImportacion::LeerNumeroInicial(const QString& texto, Importe& valor) {
+    valor = Importe();
     static const QRegularExpression forma(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     const QString t = texto.trimmed();
     const QRegularExpressionMatch m = forma.match(t);
-    if (!m.hasMatch()) return std::nullopt;
-    // Exacto: mantisa entera y exponente decimal, después a diezmilésimos con las mitades al par.
-    QString mantisa = m.captured(1);
-    int exponente = 0;
+    if (!m.hasMatch()) return Importe::Lectura::NoEsNumero;
+    // Exacto: las cifras de la mantisa y el exponente decimal, a diezmilésimos con las mitades al par,
+    // por largas que sean (ni la mantisa ni el exponente se cortan antes de ver si el número cabe).
+    const QString mantisa = m.captured(1);
+    int64_t exponente = 0;
     if (!m.captured(2).isEmpty()) {
+        const QString e = m.captured(2).mid(1);
         bool ok = false;
-        exponente = m.captured(2).mid(1).toInt(&ok);
-        if (!ok || std::abs(exponente) > 30) return std::nullopt;
+        exponente = e.toLongLong(&ok);
+        // Un exponente de más de dieciocho cifras: el número es 0 o no cabe, como con uno enorme.
+        if (!ok) exponente = e.startsWith(QLatin1Char('-')) ? INT64_MIN / 2 : INT64_MAX / 2;
     }
     const qsizetype punto = mantisa.indexOf(QLatin1Char('.'));
-    if (punto >= 0) {
-        exponente -= int(mantisa.size() - punto - 1);
-        mantisa.remove(punto, 1);
+    if (punto >= 0) exponente -= mantisa.size() - punto - 1;
+    QByteArray cifras = mantisa.toLatin1();
+    cifras.replace(".", "");
+    return Importe::DesdeCifras(std::string_view(cifras.constData(), size_t(cifras.size())), exponente,
+                                t.startsWith(QLatin1Char('-')), Importe::Mitades::AlPar, valor);
+}
+
+std::optional<Importe> PlanillaImportacion::NumeroInicial(const QString& texto) {
+    Importe valor;
+    switch (LeerNumeroInicial(texto, valor)) {
+    case Importe::Lectura::Bien: return valor;
+    case Importe::Lectura::NoEsNumero: return std::nullopt;
+    case Importe::Lectura::FueraDeRango: break;
     }
-    while (mantisa.size() > 1 && mantisa.startsWith(QLatin1Char('0'))) mantisa.remove(0, 1);
-    if (mantisa.size() > 30) {
-        // Cifras de más a la derecha no cambian cuatro decimales de un importe posible.
-        exponente += int(mantisa.size() - 30);
-        mantisa.truncate(30);
+    Importe::FueraDeRango(QStringLiteral("El número \"%1\"").arg(texto.trimmed().left(40)));
+}
+
+Importe PlanillaImportacion::NumeroDe(int fila, int col, const QString& texto) const {
+    Importe valor;
+    switch (LeerNumeroInicial(texto, valor)) {
+    case Importe::Lectura::Bien: return valor;
+    case Importe::Lectura::NoEsNumero: throw Falla(fila, col, QStringLiteral("\"%1\" no es un número").arg(texto.trimmed().left(40)));
+    case Importe::Lectura::FueraDeRango: break;
     }
-    __int128 n = 0;
-    for (QChar c : mantisa) n = n * 10 + (c.unicode() - '0');
-    const int escala = exponente + 4;   // diezmilésimos
-    __int128 d;
-    if (escala >= 0) {
-        if (escala > 18) return std::nullopt;
-        d = n * Potencia10Planilla(escala);
-    } else {
-        if (-escala > 36) d = 0;
-        else d = DividirMitadPar(n, Potencia10Planilla(-escala));
-    }
-    if (d > __int128(INT64_MAX) / 2) return std::nullopt;
-    if (t.startsWith(QLatin1Char('-'))) d = -d;
-    return Importe::DesdeDiezmilesimos(int64_t(d));
+    throw Falla(fila, col, Importe::DemasiadoGrande(QStringLiteral("el número \"%1\"").arg(texto.trimmed().left(40))));
 }
 
 Importe PlanillaImportacion::RedondearPar(Importe v, int decimales) {
@@ -146,14 +151,14 @@ Importe PlanillaImportacion::DividirPar(Importe a, Importe b, int decimales) {
 
 Importe PlanillaImportacion::Numero(int fila, int col) const {
     const QString t = Texto(fila, col);
-    if (t.isEmpty()) return Importe();
-    const std::optional<Importe> n = NumeroInicial(t);
-    if (!n) throw Falla(fila, col, QStringLiteral("\"%1\" no es un número").arg(t.left(40)));
-    return *n;
+    return t.isEmpty() ? Importe() : NumeroDe(fila, col, t);
 }
 
-qint64 PlanillaImportacion::Entero(int fila, int col) const {
-    return RedondearPar(Numero(fila, col), 0).Diezmilesimos() / Importe::Escala;
+qint64 PlanillaImportacion::Entero(int fila, int col) const { return RedondearEntero(Numero(fila, col)); }
+
+qint64 PlanillaImportacion::RedondearEntero(Importe v) {
+    // Sin volver a diezmilésimos: el mayor importe redondeado a pesos ya no es un importe.
+    return qint64(DividirMitadPar(v.Diezmilesimos(), Importe::Escala));
 }
 
 QDate PlanillaImportacion::Fecha(int fila, int col, bool admiteVacia) const {

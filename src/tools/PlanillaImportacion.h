@@ -90,10 +90,19 @@ public:
                   const std::function<void(int)>& fila) const;
 
     // ---- números de texto (también para las pruebas)
-    /// El número del principio de un texto; nullopt si no empieza con un número.
+    /// El número del principio de un texto, exacto y con las mitades al par: Bien, NoEsNumero (no
+    /// empieza con un número) o FueraDeRango (uno que un importe no puede tener).
+    static Importe::Lectura LeerNumeroInicial(const QString& texto, Importe& valor);
+    /// El número del principio de un texto; nullopt si no empieza con un número. Uno que no cabe en
+    /// un importe lanza ErrorErp (Importe::ErrorFueraDeRango) con el mensaje del programa.
     static std::optional<Importe> NumeroInicial(const QString& texto);
+    /// El número del principio de `texto`, leído de la celda (fila, col): uno que no es un número o
+    /// que no cabe en un importe es la falla de la celda, con su motivo.
+    Importe NumeroDe(int fila, int col, const QString& texto) const;
     /// Redondeo a `decimales` (0 a 4) con las mitades al par.
     static Importe RedondearPar(Importe v, int decimales);
+    /// El entero más cercano, mitades al par (también para el mayor importe).
+    static qint64 RedondearEntero(Importe v);
     /// a / b redondeado a `decimales` con las mitades al par (sin pasar por cuatro decimales).
     static Importe DividirPar(Importe a, Importe b, int decimales);
 

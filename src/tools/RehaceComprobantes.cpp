@@ -70,9 +70,14 @@ std::optional<TotalesFiscales> LeerRespuesta(const QByteArray& contenido, const 
         const QStringList campos = datos.split(QLatin1Char('|'));
         auto numero = [&](int i) -> Importe {
             if (i >= campos.size() || campos[i].trimmed().isEmpty()) return Importe();
-            const std::optional<Importe> n = PlanillaImportacion::NumeroInicial(campos[i]);
-            if (!n) throw falla(QStringLiteral("el campo %1 (\"%2\") no es un número").arg(i).arg(campos[i].left(40)));
-            return *n;
+            Importe n;
+            switch (PlanillaImportacion::LeerNumeroInicial(campos[i], n)) {
+            case Importe::Lectura::Bien: return n;
+            case Importe::Lectura::NoEsNumero:
+                throw falla(QStringLiteral("el campo %1 (\"%2\") no es un número").arg(i).arg(campos[i].left(40)));
+            case Importe::Lectura::FueraDeRango: break;
+            }
+            throw falla(Importe::DemasiadoGrande(QStringLiteral("el campo %1 (\"%2\")").arg(i).arg(campos[i].left(40))));
         };
         if (tipo == 'C') {
             if (campos.size() < 2) continue;

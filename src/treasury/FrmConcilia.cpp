@@ -1,4 +1,5 @@
 #include "treasury/FrmConcilia.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/Entorno.h"
 #include "core/base/Registro.h"
@@ -44,6 +45,7 @@ FrmConcilia::FrmConcilia(QWidget* padre)
                        {QStringLiteral("Imprimir Resumido"), Control::Casilla, QString(), QString(), 1, 4740, 720, 2800, Resumido}});
         Op(ResumenMensual)->setChecked(true);
         Txt(NroAsiento)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        basFunciones::InstalarEdicion(Txt(NroAsiento));
         for (QComboBox* c : form_.CmbData) c->setEditable(false);
 
         basFunciones::Sn_CargarCombo(*Cmb(Prefijo), basConexiones::GetRsDatos(QStringLiteral("PrefijosSecciones"), QStringLiteral("PrefijoSeccionId")),
@@ -80,7 +82,8 @@ void FrmConcilia::Imprimir() {
     p.hasta = Hasta()->date();
     p.seccion = Cmb(Prefijo)->currentIndex() < 0 ? 0 : Cmb(Prefijo)->currentData().toLongLong();
     p.nombreSeccion = Cmb(Prefijo)->currentText();
-    p.asiento = ValorCuadro(Txt(NroAsiento));
+    // Un número de asiento que no lo es no imprime el período entero sin decirlo.
+    p.asiento = EnteroCuadro(Txt(NroAsiento), QStringLiteral("El número de asiento"), true);
     p.usuario = Cmb(Usuario)->currentIndex() < 0 ? 0 : Cmb(Usuario)->currentData().toInt();
     p.planillas = Txt(NroPlanilla)->text().trimmed();
     p.porFecha = Op(PorFecha)->isChecked();

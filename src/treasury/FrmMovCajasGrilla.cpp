@@ -41,8 +41,12 @@ constexpr int ColCodDetId = 3, ColDebe = 5, ColHaber = 6, ColDebeEsp = 8, ColHab
 // Columnas que muestran lo que el renglón guarda como id: las escribe quien escribe el id.
 bool ColumnaDeVistaCaja(int col) { return col <= 2 || col == 4 || col == 7; }
 
-// El número de una celda: sin comas de miles; sin número, 0.
-Importe NumeroDeCeldaCaja(QString texto) { return Formato::NumeroInicial(texto.remove(QLatin1Char(','))); }
+// Las columnas de cifras escritas: los importes y los kilos.
+bool ColumnaDeCifraCaja(int col) { return col == ColDebe || col == ColHaber || col == ColDebeEsp || col == ColHaberEsp; }
+
+// El número de una celda, leído entero ("1,234.50", "150,50" es 150.50); vacío, 0. Una celda de cifras
+// que no es una cifra no llega acá (ReglasDeCelda la rechaza).
+Importe NumeroDeCeldaCaja(const QString& texto) { return Formato::LeerCifra(texto).valor; }
 
 } // namespace
 
@@ -108,33 +112,37 @@ bool FrmMovCajas::ReglasDeCelda(int fila, int col) {
     QVariant antes[std::size(campos)];
     for (size_t i = 0; i < std::size(campos); ++i) antes[i] = caja_->CamposA(fila, campos[i]);
     const QVariant celdaAntes = caja_->CamposA(fila, fgrData_->ColKey(col));
+    const bool importe = col == ColDebe || col == ColHaber;
+    const auto volver = [&](const QString& mensaje) {
+        for (size_t i = 0; i < std::size(campos); ++i)
+            if (caja_->CamposA(fila, campos[i]) != antes[i]) caja_->SetCamposA(fila, campos[i], antes[i]);
+        CalcularTotales();
+        const Importe valor = Importe::Desde(celdaAntes);
+        enReglas_ = true;
+        if (ColumnaDeCifraCaja(col))
+            fgrData_->SetTextMatrix(fila, col, celdaAntes.isNull() || (!importe && valor.EsCero()) ? QString()
+                                                                   : Formato::Numero(valor, 2, importe));
+        enReglas_ = false;
+        Dialogos::Mensaje(mensaje, Dialogos::Exclamacion);
+        return false;
+    };
+    // La cifra escrita o pegada se lee entera: "12abc", "１２３" o "1,23,4" no son una cifra (antes
+    // daban 12 o 0) y no entran.
+    if (ColumnaDeCifraCaja(col)) {
+        const Formato::Cifra cifra = Formato::LeerCifra(fgrData_->TextMatrix(fila, col));
+        if (!cifra.Bien()) return volver(cifra.Aviso(importe ? QStringLiteral("El importe") : QStringLiteral("La cantidad")));
+    }
     try {
         return ReglasDeCifras(fila, col);
     } catch (const ErrorErp& e) {
         if (e.Number != Importe::ErrorFueraDeRango) throw;
-        for (size_t i = 0; i < std::size(campos); ++i)
-            if (caja_->CamposA(fila, campos[i]) != antes[i]) caja_->SetCamposA(fila, campos[i], antes[i]);
-        CalcularTotales();
-        const bool importe = col == ColDebe || col == ColHaber;
-        const Importe valor = Importe::Desde(celdaAntes);
-        enReglas_ = true;
-        if (importe || col == ColDebeEsp || col == ColHaberEsp)
-            fgrData_->SetTextMatrix(fila, col, celdaAntes.isNull() || (!importe && valor.EsCero()) ? QString()
-                                                                   : Formato::Numero(valor, 2, importe));
-        enReglas_ = false;
-        Dialogos::Mensaje(e.Description, Dialogos::Exclamacion);
-        return false;
+        return volver(e.Description);
     }
 }
 
 bool FrmMovCajas::ReglasDeCifras(int fila, int col) {
     const QString clave = fgrData_->ColKey(col);
     const QString texto = fgrData_->TextMatrix(fila, col);
-    if ((col == ColDebe || col == ColHaber || col == ColDebeEsp || col == ColHaberEsp) &&
-        !Formato::NumeroInicialCabe(QString(texto).remove(QLatin1Char(','))))
-        Importe::FueraDeRango(QStringLiteral("%1 \"%2\"").arg(col == ColDebe || col == ColHaber ? QStringLiteral("El importe")
-                                                                                                   : QStringLiteral("La cantidad"),
-                                                                   texto.trimmed()));
     const auto importeDe = [&](const char* campo) { return Importe::Desde(caja_->CamposA(fila, QLatin1String(campo))); };
     // Los kilos van del lado del importe: con Haber no entran al Debe y al revés; la celda vuelve a
     // mostrar los kilos que el renglón tenía.
@@ -188,10 +196,12 @@ bool FrmMovCajas::ReglasDeCifras(int fila, int col) {
         if (!kilos.EsCero() && !Importe::Desde(caja_->CamposA(fila, QStringLiteral("CodDetalleId"))).EsCero()) {
             const Dialogos::ResultadoEntrada r =
                 Dialogos::Entrada(QStringLiteral("Ingrese la cotizacion"), QString(), txtCotizacion_->text());
-            bool ok = false;
-            const Importe precio = Importe::DesdeTexto(r.texto.trimmed().remove(QLatin1Char(',')), &ok);
-            if (r.aceptado && ok && !r.texto.trimmed().isEmpty()) {
-                caja_->SetCamposA(fila, fgrData_->ColKey(colImporte), QVariant::fromValue(precio * kilos));
+            // La cotización escrita se lee entera ("1,5" es 1.5): una que no es una cifra no se toma y se dice.
+            const Formato::Cifra precio = Formato::LeerCifra(r.texto);
+            if (r.aceptado && !precio.Bien()) {
+                Dialogos::Mensaje(precio.Aviso(QStringLiteral("La cotización")), Dialogos::Exclamacion);
+            } else if (r.aceptado && !r.texto.trimmed().isEmpty()) {
+                caja_->SetCamposA(fila, fgrData_->ColKey(colImporte), QVariant::fromValue(precio.valor * kilos));
                 txtCotizacion_->setText(r.texto.trimmed());
             }
         }

@@ -1,5 +1,6 @@
 #include "vat/FrmIVAComun.h"
 #include "clients/clsClientes.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include "core/ayudas/basUsuariosAyudas.h"
 #include "core/base/Dialogos.h"
 #include "core/base/ErrorErp.h"
@@ -44,17 +45,12 @@ bool EsImporteIva(int i) {
     }
 }
 
-// Por qué no se toma la cifra escrita en un cuadro numérico (vacío: se toma). Las cifras son '0' a
-// '9': una pegada de otro teclado ("１２３", "١٢٣") no es un número, y sin este aviso el cuadro se
-// leería 0 y la fila se grabaría sin importes. Tampoco entra un número que un importe no puede tener.
-QString RechazoCifraIva(const QString& texto, bool importe) {
-    const QString t = QString(texto).remove(QLatin1Char(',')).trimmed();
-    const QString sujeto = QStringLiteral("%1 \"%2\"").arg(importe ? QStringLiteral("El importe") : QStringLiteral("El número"),
-                                                            texto.trimmed());
-    if (std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit() && c.unicode() > 127; }))
-        return sujeto + QStringLiteral(" no es un número: lleva cifras que no son de 0 a 9");
-    if (!Formato::NumeroInicialCabe(t)) return Importe::DemasiadoGrande(sujeto);
-    return {};
+// Por qué no se toma la cifra escrita en un cuadro numérico (vacío: se toma): la lectura común de
+// una cifra escrita, toda ella. Una pegada de otro teclado ("１２３", "١٢٣") no es un número, y sin
+// este aviso el cuadro se leería 0 y la fila se grabaría sin importes; tampoco entra un número que
+// un importe no puede tener, ni el que quedó corto (veinte cifras escritas en un cuadro de nueve).
+QString RechazoCifraIva(const QLineEdit* t, bool importe) {
+    return basFunciones::RechazoCifraCaja(t, importe ? QStringLiteral("El importe") : QStringLiteral("El número"));
 }
 
 void FondoIva(QWidget* w, const QColor& c) {
@@ -300,10 +296,7 @@ void FrmIVAComun::PulsarControlador(int indice) {
 
 // ---- reglas de los campos
 
-Importe FrmIVAComun::NumeroDe(const QLineEdit* t) {
-    const QString s = QString(t->text()).remove(QLatin1Char(',')).trimmed();
-    return s.isEmpty() ? Importe() : Formato::NumeroInicial(s);
-}
+Importe FrmIVAComun::NumeroDe(const QLineEdit* t) { return Formato::LeerCifra(t->text()).valor; }
 
 void FrmIVAComun::EscribirImporte(int indice, const Importe& valor) {
     Txt(indice)->setText(valor.Redondear(2).Formato());
@@ -322,7 +315,7 @@ void FrmIVAComun::AlDejar(const QString& grupo, int indice) {
     if (grupo == QLatin1String("txt")) {
         QLineEdit* t = Txt(indice);
         const QString tag = t->property("Tag").toString();
-        const QString rechazo = tag.startsWith(QLatin1Char('N')) ? RechazoCifraIva(t->text(), tag.endsWith(QLatin1String(",2)"))) : QString();
+        const QString rechazo = tag.startsWith(QLatin1Char('N')) ? RechazoCifraIva(t, tag.endsWith(QLatin1String(",2)"))) : QString();
         if (!rechazo.isEmpty()) {
             // La fila se queda con lo que tenía y el cuadro lo vuelve a mostrar.
             // Como la ventana escribe cada cuadro: importes "1,234.50", alícuotas "21.00", números tal cual.
@@ -437,7 +430,7 @@ bool FrmIVAComun::eventFilter(QObject* obj, QEvent* ev) {
                     t->setProperty("Tag", QString());
                 }
             } else if (t == Txta(0) && mobjRecurso && ligada_) {
-                const QString rechazo = RechazoCifraIva(t->text(), true);
+                const QString rechazo = RechazoCifraIva(t, true);
                 if (rechazo.isEmpty()) {
                     SegundaAlicuota(true);
                 } else {

@@ -1,5 +1,6 @@
 #include "vat/FrmLibroIVA.h"
 #include "clients/clsClientes.h"
+#include "core/abm/basFuncionesEdicion.h"
 #include "core/ayudas/basFuncionesGrilla.h"
 #include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
@@ -32,7 +33,14 @@ int PxLibroIVA(int twips) { return twips / 15; }
 void UbicarLibroIVA(QWidget* w, int izq, int arriba, int ancho, int alto = 315) {
     w->setGeometry(PxLibroIVA(izq), PxLibroIVA(arriba), PxLibroIVA(ancho), PxLibroIVA(alto));
 }
-qint64 NumeroLibroIVA(const QLineEdit* t) { return t->text().trimmed().toLongLong(); }
+// El folio, la rúbrica y el número de libro, leídos enteros (vacío es 0): "12a" o "１２" no son un
+// número y se dice (antes se imprimían como 0).
+qint64 NumeroLibroIVA(const QLineEdit* t, const char* nombre) {
+    const Formato::Cifra c = Formato::LeerEntero(t->text());
+    if (!c.Bien()) throw ErrorErp::Negocio(c.Aviso(QString::fromUtf8(nombre)));
+    if (c.valor < Importe()) throw ErrorErp::Negocio(QStringLiteral("%1 debe ser un número entero").arg(QString::fromUtf8(nombre)));
+    return c.valor.Diezmilesimos() / Importe::Escala;
+}
 
 } // namespace
 
@@ -90,6 +98,11 @@ void FrmLibroIVA::ArmarControles() {
         auto* t = new QLineEdit(f1);
         indexado(t, "TxtData", i);
         UbicarLibroIVA(t, 1500, arriba, i == 3 ? 3400 : 1600);
+        // Los números por la edición tipada: una letra no entra y se ve.
+        if (i != 3) {
+            t->setProperty("Tag", QStringLiteral("N(8,0)"));
+            basFunciones::InstalarEdicion(t);
+        }
         txt_[size_t(i)] = t;
         arriba += 390;
     }
@@ -186,10 +199,10 @@ FrmLibroIVA::Orden FrmLibroIVA::Decidir() const {
     p.strFiltro = Filtro();
     p.dteDesde = DTPData(0)->date();
     p.dtehasta = DTPData(1)->date();
-    p.lngFolio = NumeroLibroIVA(TxtData(0));
+    p.lngFolio = NumeroLibroIVA(TxtData(0), "El primer folio");
     p.strTitulo = TxtData(3)->text();
-    p.lngRubrica = NumeroLibroIVA(TxtData(2));
-    p.lngNroLibro = NumeroLibroIVA(TxtData(4));
+    p.lngRubrica = NumeroLibroIVA(TxtData(2), "La rúbrica");
+    p.lngNroLibro = NumeroLibroIVA(TxtData(4), "El número de libro");
     const bool porLocalidad = Opcion(QStringLiteral("OpcionLibroIVAPorLocalidad"));
     auto tilde = [this](int i) { return ChkData(i)->isChecked(); };
     // La planilla de ventas para el programa impositivo (la casilla 10 sin el filtro de localidad).

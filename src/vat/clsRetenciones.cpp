@@ -6,6 +6,7 @@
 #include "core/abm/clsRegistro.h"
 #include "core/sesion/clsSistema.h"
 #include <vector>
+#include <limits>
 
 using basConexiones::GetRs;
 using basConexiones::GetRsT;
@@ -112,7 +113,8 @@ RetRegimenGanancias LeerRegimenGanancias(int intRGRegimenId) {
                       NumeroRetencionDe(r.Valor(QStringLiteral("pjenoinscripto")), g.pjeNoInscripto) &&
                       NumeroRetencionDe(r.Valor(QStringLiteral("MontoNoRetInsc")), g.minimoInscripto) &&
                       NumeroRetencionDe(r.Valor(QStringLiteral("MontoNoRetNoInsc")), g.minimoNoInscripto);
-    if (!bien) throw RegimenGananciasInvalido(id);
+    // El código es un entero del régimen: uno que no entra en un int es un régimen inválido, no otro código.
+    if (!bien || codigo.Abs() > Importe(std::numeric_limits<int>::max())) throw RegimenGananciasInvalido(id);
     g.codigo = int(codigo.Redondear(0).Diezmilesimos() / Importe::Escala);
     return g;
 }

@@ -103,8 +103,8 @@ TEST_P(CapitalCtaCte, ElSocioSusDatosYLosSaldosCorridosDeLasDosCuentas) {
     Escribir(w, 2, F::ColRealizado, "1,250.50");
     EXPECT_EQ(w.fgrData->TextMatrix(2, F::ColTotalRe), "1,250.50");
     EXPECT_EQ(w.fgrData->TextMatrix(2, F::ColTotal), "700.00");
-    // Una celda que no es un número no suma.
-    Escribir(w, 2, F::ColSuscripto, "abc");
+    // Una celda que no es un número no cuenta 0: se dice y el saldo queda como estaba.
+    EXPECT_EQ(NumeroDeError([&] { Escribir(w, 2, F::ColSuscripto, "abc"); }), Err::Negocio);
     EXPECT_EQ(w.fgrData->TextMatrix(2, F::ColTotal), "700.00");
     // Un saldo de arriba que no es un número: el error y el saldo como estaba.
     w.cmdAgregar->click();
@@ -161,7 +161,7 @@ TEST_P(CapitalCtaCte, UnaCeldaMalaNombraSuFilaYNoGrabaNada) {
         const char* texto;
     };
     for (const Caso& c : {Caso{2, F::ColFecha, "31/02/2024"}, Caso{2, F::ColRealizado, "12x"}, Caso{1, F::ColFecha, ""},
-                          Caso{1, F::ColTotalRe, "1.234,5"}}) {
+                          Caso{1, F::ColTotalRe, "1,23,4"}}) {
         SCOPED_TRACE(c.texto);
         F& w = Abrir();
         w.CargarSocio(perez);
@@ -300,7 +300,7 @@ TEST_P(LibroCapital, ImprimirLibroPideLibroYHojaYMuestraEl190) {
         const char* fldlibro;
         qint64 fldhoja;
     };
-    for (const Caso& c : {Caso{"3", "12", "3", 12}, Caso{"abc", "x", "0", 0}, Caso{"7b", "25.9", "7", 25}}) {
+    for (const Caso& c : {Caso{"3", "12", "3", 12}, Caso{"", "1,200", "0", 1200}}) {
         SCOPED_TRACE(c.libro);
         dialogos().ResponderEntrada(c.libro);
         dialogos().ResponderEntrada(c.hoja);
@@ -311,6 +311,18 @@ TEST_P(LibroCapital, ImprimirLibroPideLibroYHojaYMuestraEl190) {
         EXPECT_EQ(pedidos[0].Valor("fldlibro").value_or(QVariant()).toString(), c.fldlibro);
         EXPECT_EQ(pedidos[0].Valor("fldhoja").value_or(QVariant()).toLongLong(), c.fldhoja);
         EXPECT_EQ(pedidos[0].Filas.RecordCount(), 4);
+    }
+    // Un libro o una hoja que no es un número entero no se imprime como 0, 7 o 25: se dice por qué.
+    for (const auto& [libro, hoja, aviso] : {std::tuple{"abc", "1", "El número de libro \"abc\" no es un número"},
+                                            std::tuple{"7b", "1", "El número de libro \"7b\" no es un número"},
+                                            std::tuple{"7", "25.9", "El número de hoja \"25.9\" no es un número entero"}}) {
+        SCOPED_TRACE(libro);
+        dialogos().Limpiar();
+        dialogos().ResponderEntrada(libro);
+        dialogos().ResponderEntrada(hoja);
+        EXPECT_TRUE(Pedidos([&] { w.cmdLibro->click(); }).empty());
+        ASSERT_FALSE(dialogos().Textos().isEmpty());
+        EXPECT_TRUE(dialogos().Textos().last().startsWith(QString::fromUtf8(aviso))) << dialogos().Textos().last().toStdString();
     }
     // Cancelar la pregunta no imprime.
     dialogos().ResponderEntrada("1", false);

@@ -186,7 +186,9 @@ TEST_P(GrillaCtaCte, LaCotizacionDeUnaFilaAceptaComaOPuntoYLaDelComprobanteTodas
         const char* cotizacion;   // la que queda
         bool aviso;
     };
-    for (const Caso& c : {Caso{"12,5", "12.5", false}, Caso{"1,050.25", "1050.25", false}, Caso{"abc", "1050.25", true}}) {
+    // "1,050" es 1050 con su coma de miles (antes 1.05) y "1.050,25" la forma argentina.
+    for (const Caso& c : {Caso{"12,5", "12.5", false}, Caso{"1,050", "1050", false}, Caso{"1.050,25", "1050.25", false},
+                          Caso{"1,050.25", "1050.25", false}, Caso{"abc", "1050.25", true}, Caso{"1050abc", "1050.25", true}}) {
         SCOPED_TRACE(c.escrito);
         dialogos().Limpiar();
         dialogos().ResponderEntrada(QString::fromLatin1(c.escrito));

@@ -5,6 +5,7 @@
 #include "ctacte_prueba.h"
 #include "accounts/basLecturasCtaCte.h"
 #include "core/datos/basConexiones.h"
+#include <limits>
 
 namespace {
 
@@ -253,6 +254,19 @@ TEST_P(ResumenCtaCte, UnaFallaLlevaElNombreDelResumen) {
     Opciones::Activar("optSectionTypeListsA", {{"1", "5;6"}});
     EXPECT_EQ(NumeroDeError([&] { Resumen([](auto& p) { p.Seccion = 1; }); }, nullptr, &mensaje), 1);
     EXPECT_EQ(mensaje, "Los tipos de la sección 1 de la opción optSectionTypeListsA deben ser números enteros separados por comas");
+}
+
+// Una suma en diezmilésimos que la base no da como entero de 64 bits se rechaza: antes el texto de
+// una suma de más de 19 cifras daba 0.00 sin una palabra.
+TEST(SumasCtaCte, UnaSumaEnDiezmilesimosQueNoEsUnEnteroNoSeVuelveOtra) {
+    EXPECT_EQ(basLecturasCtaCte::ImporteDeDiezmilesimos(QVariant(qlonglong(123456))), Importe::DesdeTexto("12.3456"));
+    EXPECT_EQ(basLecturasCtaCte::ImporteDeDiezmilesimos(QVariant()), Importe());
+    for (const QVariant& v : {QVariant(QStringLiteral("99999999999999999999")), QVariant(std::numeric_limits<qlonglong>::min())}) {
+        QString descripcion;
+        EXPECT_EQ(NumeroDeError([&] { basLecturasCtaCte::ImporteDeDiezmilesimos(v); }, nullptr, &descripcion), Importe::ErrorFueraDeRango);
+        EXPECT_EQ(descripcion, "La suma de la cuenta corriente es demasiado grande: el mayor importe que admite el programa es "
+                               "922,337,203,685,477.58, en más o en menos");
+    }
 }
 
 } // namespace

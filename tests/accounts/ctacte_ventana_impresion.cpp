@@ -3,6 +3,7 @@
 #include "ventana_prueba.h"
 #include "PlanPrueba.h"
 #include "core/base/Dialogos.h"
+#include "core/base/Formato.h"
 
 namespace {
 
@@ -73,6 +74,33 @@ TEST_P(ImpresionVentanaCtaCte, ImprimirEligeElResumenPorSolapaYCasillas) {
 // "Imprimir" en las solapas de cheques: los recibidos, los entregados, y en la de rechazados primero
 // los entregados y después los recibidos; todos el 169 con el título de lo que lista y el correo de
 // la parte.
+// El saldo inicial del resumen y el saldo vencido de los intereses se leen enteros: uno que no es una
+// cifra no se imprime ni se calcula como 0 (antes el resumen salía con saldo inicial 0 sin decirlo).
+TEST_P(ImpresionVentanaCtaCte, UnSaldoQueNoEsUnaCifraNoSeTomaPorCero) {
+    auto& w = Abrir();
+    Parte(perez, 15);
+    Consultar();
+    for (const char* texto : {"１０００", "12abc", "1,23,4"}) {
+        SCOPED_TRACE(texto);
+        w.TxtData(3)->setText(QString::fromUtf8(texto));
+        dialogos().Limpiar();
+        EXPECT_TRUE(Imprimir(0).empty());
+        EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), Formato::LeerCifra(QString::fromUtf8(texto)).Aviso(QStringLiteral("El saldo inicial"))));
+    }
+    w.TxtData(3)->setText(QStringLiteral("1.000,50"));
+    EXPECT_EQ(Imprimir(0).size(), 1u);
+    // El saldo vencido de los intereses.
+    w.TxtData(2)->setText(QStringLiteral("50abc"));
+    w.TxtData(7)->setText(QStringLiteral("10"));
+    dialogos().Limpiar();
+    emit w.TxtData(7)->editingFinished();
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), Formato::LeerCifra(QStringLiteral("50abc")).Aviso(QStringLiteral("El saldo vencido"))));
+    EXPECT_EQ(w.TxtData(6)->text(), QString());
+    w.TxtData(2)->setText(QStringLiteral("1.000,00"));
+    emit w.TxtData(7)->editingFinished();
+    EXPECT_EQ(w.TxtData(6)->text(), "100.00");
+}
+
 TEST_P(ImpresionVentanaCtaCte, ImprimirEnLasSolapasDeChequesListaLosDeLaParte) {
     const qint64 cuentaBanco = crearCuenta(CuentaPrueba("11020001", "BANCO NACION CTA CTE").trabajaCon("BCO"));
     crearFila("Bancos", "BancoId", {{"BancoId", "011"}, {"Nombre", "BANCO DE LA NACION"}});

@@ -11,6 +11,8 @@
 #include "core/base/Registro.h"
 #include "platform/Grilla.h"
 #include "reports/GrabadorReportes.h"
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QTabBar>
 #include <QLineEdit>
@@ -110,6 +112,46 @@ TEST_P(PantallasArticulos, ElAnalisisDeCostosCalculaGrabaEImprime) {
     EXPECT_EQ(g->Pedidos[0].Numero, 5950);
     EXPECT_EQ(FilasTexto(g->Pedidos[0].Filas, {"nommat", "CostoFinal:N", "PrecioFinal:N"}),
               QStringList({"CHAPA|181.50|196.02", "CANO|181.50|196.02"}));
+}
+
+// Una cifra que no es tal en el análisis de costos no se guarda (antes "２０" en "Utilidad" guardaba
+// PorUtilidad 0): el cuadro vuelve a lo guardado y se dice; una cantidad de un renglón igual.
+TEST_P(PantallasArticulos, ElAnalisisDeCostosNoGuardaUnaCifraQueNoEsTal) {
+    Porton();
+    combo->NuevaVersion();
+    Agregar(chapa);
+    Casilla(FrmCombo::Utilidad, "20");
+    ASSERT_EQ(Valor("SELECT utilidad FROM CombosManoObra WHERE Articulofacid = ?", {porton}), "20");
+    for (const char* texto : {"２０", "20abc", "1e20"}) {
+        SCOPED_TRACE(texto);
+        dialogos().Limpiar();
+        Casilla(FrmCombo::Utilidad, QString::fromUtf8(texto));
+        EXPECT_EQ(dialogos().Textos(), QStringList{Formato::LeerCifra(QString::fromUtf8(texto)).Aviso(QStringLiteral("La cifra"))});
+        EXPECT_EQ(combo->Dbl(FrmCombo::Utilidad)->text(), "20.00");
+        EXPECT_EQ(Valor("SELECT utilidad FROM CombosManoObra WHERE Articulofacid = ?", {porton}), "20");
+    }
+    // "Grabar" con un cuadro que no es una cifra no pregunta ni guarda.
+    const QString precio = QStringLiteral("SELECT COALESCE(PorUtilidad, -1) AS u, PreUnitario AS p FROM PreciosFac WHERE ArticuloFacId = ? AND "
+                                          "ListaId = 1 AND SubListaId = 1");
+    const QStringList antes = FilasTexto(GetRs(precio, {porton}), {"u:N", "p:N"});
+    combo->Dbl(FrmCombo::Utilidad)->setText(QStringLiteral("２０"));
+    dialogos().Limpiar();
+    combo->Command(7)->click();
+    EXPECT_EQ(dialogos().Textos(), QStringList{Formato::LeerCifra(QStringLiteral("２０")).Aviso(QStringLiteral("La cifra"))});
+    EXPECT_EQ(FilasTexto(GetRs(precio, {porton}), {"u:N", "p:N"}), antes);
+    combo->Dbl(FrmCombo::Utilidad)->setText(QStringLiteral("20.00"));
+    // La cantidad de un renglón.
+    combo->Fg1()->SetTextMatrix(1, 4, "2");
+    combo->DespuesDeEditar(1, 4);
+    combo->Fg1()->SetTextMatrix(1, 4, "2,5x");
+    dialogos().Limpiar();
+    combo->DespuesDeEditar(1, 4);
+    EXPECT_EQ(dialogos().Textos(), QStringList{Formato::LeerCifra(QStringLiteral("2,5x")).Aviso(QStringLiteral("La cantidad"))});
+    EXPECT_EQ(combo->Fg1()->TextMatrix(1, 4), "2.00");
+    EXPECT_EQ(Valor("SELECT cantidad FROM combos WHERE artcomboid = ?", {chapa}), "2");
+    combo->Fg1()->SetTextMatrix(1, 4, "2,5");
+    combo->DespuesDeEditar(1, 4);
+    EXPECT_EQ(Valor("SELECT cantidad FROM combos WHERE artcomboid = ?", {chapa}), "2.5");
 }
 
 // Quien solo consulta las herramientas ve el análisis de costos sin escribir nada: ni el costo que
@@ -260,6 +302,51 @@ TEST_P(PantallasArticulos, LaCadenaDePreciosSigueAlPrecioBase) {
     EXPECT_EQ(art->Txt(16)->text(), "126");
     interno->setCurrentIndex(interno->findText("OCHO"));
     EXPECT_EQ(art->Txt(16)->text(), "129");
+}
+
+// Un precio base que no es una cifra no da precios (antes "１２３" o 9999999999999999 daban los tres
+// precios en 0); pegado o tipeado de más, no entra y se dice (antes 900000000000000 tipeado quedaba
+// en 90000000000000 y se tomaba).
+TEST_P(PantallasArticulos, UnPrecioBaseQueNoEsUnaCifraNoDaPreciosNiSeToma) {
+    crearArticulo(ArticuloPrueba(1, "PRIMERO"));
+    art = new FrmArticulosFac();
+    PantallaPrueba::Activar(art);
+    QComboBox* iva = art->Form().CmbData[0];
+    iva->setCurrentIndex(iva->findText("IVA 21 %"));
+    QLineEdit* base = art->Form().TxtData[11];
+    base->setText("100");
+    ASSERT_EQ(art->Txt(16)->text(), "121");
+    for (const char* texto : {"１２３", "9999999999999999", "12abc"}) {
+        base->setText(QString::fromUtf8(texto));
+        for (int i : {13, 15, 16}) EXPECT_EQ(art->Txt(i)->text(), QString()) << texto << " " << i;
+    }
+    base->setText("1.234,50");
+    EXPECT_EQ(art->Txt(15)->text(), "1234.5");
+
+    // En la carga: lo pegado pasa por la lectura y lo tipeado de más no se toma.
+    art->Form().CmdABM[0]->click();
+    iva->setCurrentIndex(iva->findText("IVA 21 %"));
+    ASSERT_TRUE(base->isEnabled());
+    ASSERT_TRUE(base->property("Tag").toString().startsWith("N(")) << base->property("Tag").toString().toStdString();
+    base->setFocus();
+    QApplication::processEvents();
+    base->setText("100");
+    QApplication::clipboard()->setText(QStringLiteral("１２３"));
+    dialogos().Limpiar();
+    QTest::keyClick(base, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("Lo pegado \"１２３\" no es un número: lleva cifras que no son de 0 a 9")});
+    EXPECT_EQ(base->text(), "100");
+    EXPECT_EQ(art->Txt(16)->text(), "121");
+    base->selectAll();
+    QTest::keyClicks(base, QStringLiteral("900000000000000"));
+    EXPECT_EQ(base->property("AvisoEdicion").toString().left(30), QStringLiteral("El cuadro admite hasta 14 cifr"));
+    dialogos().Limpiar();
+    art->Form().TxtData[2]->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos().Textos().size(), 1);
+    EXPECT_TRUE(dialogos().Textos().first().startsWith("El número escrito no entra en el cuadro")) << dialogos().Textos().first().toStdString();
+    EXPECT_NE(base->text().size(), 14);
+    EXPECT_NE(Importe::Desde(art->Clase()->Campos("prebase")), Importe::DesdeTexto("90000000000000"));
 }
 
 TEST_P(PantallasArticulos, LasDosEdicionesSeAbrenPorSuNombreConElDerechoDeHerramientas) {
@@ -468,6 +555,74 @@ TEST_P(PantallasArticulos, F1EnElArticuloAbreElBuscadorDeProveedoresConLoEscrito
     EXPECT_EQ(combo->Articulo(), porton);
     EXPECT_EQ(combo->TxtBuscar(0)->text(), "1");
     EXPECT_EQ(combo->TxtBuscar(1)->text(), "PORTON");
+}
+
+// Un precio calculado que no cabe en un importe se avisa con el mayor importe y su cuadro queda
+// vacío: antes 900000000000000 con IVA 21 % mostraba -755,674,407,370,955.16 sin una palabra.
+TEST_P(PantallasArticulos, UnPrecioQueNoCabeSeAvisaYNoSeMuestraDadoVuelta) {
+    crearArticulo(ArticuloPrueba(1, "PRIMERO"));
+    art = new FrmArticulosFac();
+    PantallaPrueba::Activar(art);
+    QComboBox* iva = art->Form().CmbData[0];
+    iva->setCurrentIndex(iva->findText("IVA 21 %"));
+    QLineEdit* base = art->Form().TxtData[11];
+    const QString mayor = QStringLiteral(" es demasiado grande: el mayor importe que admite el programa es 922,337,203,685,477.58, en más o en menos");
+    dialogos().Limpiar();
+    base->setText("900000000000000");
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El precio con IVA" + mayor});
+    EXPECT_EQ(art->Txt(13)->text(), "900000000000000");
+    EXPECT_EQ(art->Txt(15)->text(), "900000000000000");
+    EXPECT_EQ(art->Txt(16)->text(), "");
+    // La utilidad que no cabe, igual.
+    dialogos().Limpiar();
+    art->Txt(13)->setText("0.0001");
+    art->CalcularUtilidad();
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El % Utilidad" + mayor});
+    EXPECT_EQ(art->Txt(14)->text(), "");
+    // Lo que cabe se vuelve a mostrar.
+    dialogos().Limpiar();
+    base->setText("762000000000000");
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(art->Txt(16)->text(), "922020000000000");
+}
+
+// En el análisis de costos un importe que no cabe deja vacíos su cuadro y los que siguen, se avisa,
+// y "Grabar" lo vuelve a decir sin preguntar ni grabar nada: antes mano de obra 1000000000000 × 1000
+// mostraba -844,674,407,370,955.16 y "Grabar" lo guardaba en el precio base y en la lista.
+TEST_P(PantallasArticulos, UnCostoQueNoCabeSeAvisaYGrabarNoGuardaNada) {
+    Porton();
+    combo->NuevaVersion();
+    Agregar(chapa);
+    const QString mayor = QStringLiteral(" es demasiado grande: el mayor importe que admite el programa es 922,337,203,685,477.58, en más o en menos");
+    const QString antes = Valor("SELECT prebase FROM ArticulosFac WHERE ArticuloFacId = ?", {porton}) + "|" +
+                          Valor("SELECT PreUnitario FROM PreciosFac WHERE ArticuloFacId = ? AND ListaId = 1 AND SubListaId = 1", {porton});
+    Casilla(FrmCombo::PrecioManoObra, "1000000000000");
+    dialogos().Limpiar();
+    Casilla(FrmCombo::CantManoObra, "1000");
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El costo de mano de obra" + mayor});
+    EXPECT_EQ(combo->TxtCostoMaterial()->text(), "0.00");
+    for (QLineEdit* t : {combo->TxtCostoManoObra(), combo->TxtGastosGrales(), combo->TxtCargasSociales(), combo->TxtCostoFabrica(),
+                         combo->TxtCostoFabricaFinal(), combo->TxtPrecioVenta()})
+        EXPECT_EQ(t->text(), "") << t->objectName().toStdString();
+    dialogos().Limpiar();
+    combo->Command(7)->click();
+    EXPECT_EQ(dialogos().Textos(), QStringList{"El costo de mano de obra" + mayor});
+    EXPECT_EQ(Valor("SELECT prebase FROM ArticulosFac WHERE ArticuloFacId = ?", {porton}) + "|" +
+                  Valor("SELECT PreUnitario FROM PreciosFac WHERE ArticuloFacId = ? AND ListaId = 1 AND SubListaId = 1", {porton}),
+              antes);
+    // Un renglón que no cabe tampoco se toma: la cantidad vuelve a la guardada.
+    dialogos().Limpiar();
+    combo->Fg1()->SetTextMatrix(1, 4, "99999999999999");
+    EXPECT_EQ(NumeroDeError([&] { combo->DespuesDeEditar(1, 4); }), Err::Negocio);
+    EXPECT_EQ(combo->Fg1()->TextMatrix(1, 4), "0.00");
+    EXPECT_EQ(Valor("SELECT cantidad FROM combos WHERE artcomboid = ?", {chapa}), "0");
+    // Con una cantidad que cabe, el cálculo cierra y "Grabar" guarda.
+    Casilla(FrmCombo::CantManoObra, "1");
+    EXPECT_EQ(combo->TxtPrecioVenta()->text(), "1000000000000.00");
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    combo->Command(7)->click();
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "El precio se guardó Correctamente"));
+    EXPECT_EQ(Valor("SELECT prebase FROM ArticulosFac WHERE ArticuloFacId = ?", {porton}), "1000000000000");
 }
 
 ERP_INSTANCIAR_MOTORES(PantallasArticulos);

@@ -11,7 +11,12 @@
 #include "core/sesion/basGeneral.h"
 #include "core/sesion/clsSistema.h"
 #include "reports/GrabadorReportes.h"
+#include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
 #include <QSettings>
 #include <optional>
 
@@ -216,6 +221,60 @@ TEST_P(Compras, LasFechasDelDiaSonLasDelRelojDelPrograma) {
     ASSERT_FALSE(fechas.isEmpty());
     for (const QDateEdit* f : fechas) EXPECT_EQ(f->date(), dia) << f->objectName().toStdString();
     Entorno::SetReloj({});
+}
+
+// "Carga de Facturas de Compra": los importes y las celdas se leen enteros ("1,5" es 1.5, no 15;
+// "abc" o un "１２３" pegado no entran: se dice, con el rótulo del cuadro y no su columna), y
+// "&Aceptar Carga" no acepta lo que no se puede grabar (una compra sin proveedor, importes sin
+// ningún artículo); grabar tampoco la saltea sin decirlo.
+TEST_P(Compras, LaVentanaNoAceptaNiGrabaLoQueNoEsUnaCompra) {
+    FrmArticulosCompras ventana;
+    ventana.controles(true);
+    ventana.show();
+    QLineEdit* gravado = ventana.TxtData(5);
+    const QString noEs = QStringLiteral(" no es un número: se escribe con cifras de 0 a 9 y el punto decimal (1234.56 o 1,234.56)");
+    // Lo que un cuadro no toma: una letra no entra y se ve; lo pegado, por la lectura común.
+    gravado->setFocus();
+    QTest::keyClicks(gravado, QStringLiteral("12abc"));
+    EXPECT_EQ(gravado->text(), "12");
+    EXPECT_FALSE(gravado->property("AvisoEdicion").toString().isEmpty());
+    QApplication::clipboard()->setText(QStringLiteral("１２３"));
+    dialogos().Limpiar();
+    QTest::keyClick(gravado, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(gravado->text(), "12");
+    EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("Lo pegado \"１２３\" no es un número: lleva cifras que no son de 0 a 9")});
+
+    const auto aceptar = [&]() {
+        dialogos().Limpiar();
+        ventana.CmdABM(10)->click();
+        return dialogos().Textos();
+    };
+    // Importes sin ningún renglón con artículo.
+    EXPECT_EQ(aceptar(), QStringList{"La compra tiene importes y ningún renglón con un artículo: cargue los artículos o borre los importes"});
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_EQ(NumeroDeError([&] { ventana.grabar(1); }), Err::Negocio);
+    // Con un renglón y sin proveedor.
+    ventana.CargarRenglon(1, martillo, "1,5", "100", "");
+    EXPECT_EQ(aceptar(), QStringList{"Debe elegir el proveedor de la compra"});
+    // Un importe que no es una cifra (escrito por fuera del teclado) nombra el cuadro por su rótulo.
+    ventana.FijarProveedor(proveedor);
+    gravado->setText(QStringLiteral("abc"));
+    EXPECT_EQ(aceptar(), QStringList{QStringLiteral("El importe de Gravado \"abc\"") + noEs});
+    gravado->setText(QStringLiteral("1.234,50"));
+    ventana.fgrdata()->SetTextMatrix(1, FrmArticulosCompras::ColCosto, QStringLiteral("12abc"));
+    EXPECT_EQ(aceptar(), QStringList{QStringLiteral("El precio de costo del renglón 1 \"12abc\"") + noEs});
+    ventana.fgrdata()->SetTextMatrix(1, FrmArticulosCompras::ColCosto, QStringLiteral("100"));
+    EXPECT_TRUE(aceptar().isEmpty());
+    EXPECT_FALSE(ventana.isVisible());
+
+    // Se graba lo que se escribió: 1,5 es 1.5 y 1.234,50 es 1234.50.
+    basConexiones::Transaccion t;
+    ventana.grabar(0);
+    t.Commit();
+    EXPECT_EQ(FilasTexto(GetRs("SELECT MontoGravado, ProveedorId FROM Compras"), {"MontoGravado:N", "ProveedorId"}),
+              QStringList{QStringLiteral("1234.50|%1").arg(proveedor)});
+    EXPECT_EQ(FilasTexto(GetRs("SELECT Cantidad, PrecioCompra FROM ComprasDetalle"), {"Cantidad:N", "PrecioCompra:N"}),
+              QStringList{"1.50|100.00"});
 }
 
 // ---- resúmenes

@@ -2,6 +2,7 @@
 // cada nivel con su TOTAL, en orden; el período es el mes de la fecha; el asiento de cierre de las
 // 12:00:00; las secciones de ajuste; la opción "alta" y el presupuestado (1060).
 #include "balances_prueba.h"
+#include "balances/SumasBalance.h"
 #include "core/base/Entorno.h"
 
 namespace {
@@ -166,6 +167,29 @@ TEST_P(BalanceGeneral, CadaPadreEsLaSumaDeSusHijosYElTotalBalancea) {
     EXPECT_EQ(total[0], total[1]);
     EXPECT_EQ(total[3], Importe());
     EXPECT_EQ(total[0], Importe::DesdeTexto("899.99"));
+}
+
+// Una suma que no cabe en un importe se rechaza con el mensaje del programa: antes un renglón de 1e27
+// (un double en SQLite) sumaba 0.00, y el texto "1e27" se daba vuelta en 128 bits.
+TEST_P(BalanceGeneral, UnaSumaQueNoCabeSeRechazaYNoDaCero) {
+    const QString mayor = QStringLiteral("La suma del balance es demasiado grande: el mayor importe que admite el programa es "
+                                         "922,337,203,685,477.58, en más o en menos");
+    // Las sumas como las dan los motores: el texto exacto de PostgreSQL, un double o un texto con exponente.
+    for (const QVariant& v : {QVariant(1e27), QVariant(-1e27), QVariant(QStringLiteral("1e27")), QVariant(QStringLiteral("1e999999")),
+                              QVariant(QStringLiteral("1000000000000000000000000000.5")), QVariant(QStringLiteral("922337203685477.59"))}) {
+        QString descripcion;
+        EXPECT_EQ(NumeroDeError([&] { SumasBalance::Suma::Desde(v); }, nullptr, &descripcion), Importe::ErrorFueraDeRango) << v.toString().toStdString();
+        EXPECT_EQ(descripcion, mayor) << v.toString().toStdString();
+    }
+    EXPECT_EQ(SumasBalance::Suma::Desde(QVariant(45035996273704.97)).Centavos().Texto(2), "45035996273704.97");
+    EXPECT_EQ(SumasBalance::Suma::Desde(QVariant(QStringLiteral("922337203685477.58"))).Centavos().Texto(2), "922337203685477.58");
+    EXPECT_EQ(SumasBalance::Suma::Desde(QVariant(QStringLiteral("1e-40"))).Centavos().Texto(2), "0.00");
+    // En la base: PostgreSQL no guarda 1e27 en la columna del debe; SQLite lo guarda como double.
+    if (esPostgres()) return;
+    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE Asientos SET Debe = 1e27 WHERE Debe = 300"));
+    QString descripcion;
+    EXPECT_EQ(NumeroDeError([&] { Filas(Pedido(QDate(2024, 3, 31))); }, nullptr, &descripcion), Importe::ErrorFueraDeRango);
+    EXPECT_EQ(descripcion, mayor);
 }
 
 TEST_P(BalanceGeneral, LaVistaPreviaLlevaAltaLaFechaYLaEmisionYElPresupuestadoEsEl1060) {

@@ -1,4 +1,5 @@
 // Las ventanas de los arqueos grabados: la consulta de cajas y el cierre de caja supervisado.
+#include "core/base/Formato.h"
 #include "arqueo_prueba.h"
 #include "closing/FrmArqueoCajas.h"
 #include "closing/FrmArqueoCierreCajas.h"
@@ -140,6 +141,13 @@ TEST_P(VentanasCajas, AnularYCerrarDesdeLaConsulta) {
     EXPECT_EQ(w->txtRendido->text(), "150.00");
     EXPECT_TRUE(w->cmdCerrar->isEnabled());
     EXPECT_EQ(w->lblCuenta[0]->text(), "01010110 - TESORERIA");
+    // Lo controlado que todavía no es una cifra ("-") no arma un asiento por 0 ni se supervisa.
+    w->txtControlado->setText(QStringLiteral("-"));
+    dialogos().Limpiar();
+    dialogos().ResponderMensaje(Dialogos::RespSi);
+    PantallaPrueba::Pulsar(w->cmdCerrar);
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), Formato::LeerCifra(QStringLiteral("-")).Aviso(QStringLiteral("El importe controlado"))));
+    EXPECT_EQ(cuantos(QStringLiteral("SELECT COALESCE(Pendiente, 0) FROM ArqueoCaja WHERE arqueocajaid = ?"), {viejo}), 0);
     w->txtControlado->setText(QStringLiteral("140"));
     EXPECT_EQ(w->txtDiferencia->text(), "-10.00");
     EXPECT_EQ(w->txtDiferencia->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));

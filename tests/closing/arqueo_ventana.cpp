@@ -291,6 +291,12 @@ TEST_P(VentanaArqueo, LasGrillasYLosCuadrosEscribenLosImportesSinMilesYSeLeenDeV
     EXPECT_EQ(f->FG2->TextMatrix(1, 0), "CAJA 1 $3926031.94");
     EXPECT_EQ(f->FG2->TextMatrix(1, 2), "3926031.94");
     EXPECT_EQ(f->FG2->TextMatrix(1, 5), "-3926031.94");
+    // Un total escrito se lee como toda cifra escrita: "3,926,000" con sus miles (antes 3.926) y
+    // "3926000,00" con su coma decimal.
+    for (const char* escrito : {"3,926,000", "3926000,00", "3.926.000"}) {
+        f->txtTotal->setText(QLatin1String(escrito));
+        EXPECT_EQ(celda(f, 6), "3926000.00") << escrito;
+    }
     // La diferencia se calcula con la grilla.
     f->txtTotal->setText(QStringLiteral("3926000"));
     EXPECT_EQ(celda(f, 6), "3926000.00");

@@ -286,6 +286,25 @@ TEST_P(VentanaAnterior, ClicYDescuento) {
     EXPECT_EQ(Monto(a, "MontoPago"), Importe(900));
 }
 
+// Un descuento que no es una cifra no se toma por "sin descuento" (antes se pagaba todo lo elegido sin
+// decirlo): se dice, y "A&ceptar Selección" no entrega la aplicación; "10,5" es el 10.5 %.
+TEST_P(VentanaAnterior, UnDescuentoQueNoEsUnaCifraNoPagaTodo) {
+    FrmAplicacionPagos* w = ConAcme();
+    ASSERT_NE(w, nullptr);
+    ClsAplicacionesPagoSQL& a = *w->Aplicacion();
+    w->TxtData(7)->setText("１０");
+    QString descripcion;
+    EXPECT_EQ(NumeroDeError([&] { w->ClicEnFila(1); }, nullptr, &descripcion), Err::Negocio);
+    EXPECT_EQ(descripcion, Formato::LeerCifra(QStringLiteral("１０")).Aviso(QStringLiteral("El descuento")));
+    dialogos().Limpiar();
+    w->CmdABM(12)->click();
+    EXPECT_TRUE(Mostro(dialogos(), descripcion)) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(w->Aplicacion(), &a) << "la aplicación no se entregó";
+    w->TxtData(7)->setText("10,5");
+    emit w->TxtData(7)->editingFinished();
+    EXPECT_EQ(Monto(a, "MontoPago"), Importe(895));
+}
+
 // Lo que se paga con el descuento es M − M × P ÷ 100 redondeado una sola vez: 851.56 al 3.3333 %
 // es 823.17495... → 823.17 (antes pasaba por 28.3850 y daba 823.18).
 TEST_P(VentanaAnterior, ElDescuentoSeRedondeaUnaSolaVez) {

@@ -112,6 +112,26 @@ TEST_P(VentanaAplicaciones, MarcasYLosCincoImportes) {
     for (const char* c : {"MontoPago", "MontoRG", "MontoRIB", "MontoRIVA", "MontoEfectivo"}) EXPECT_EQ(Monto(w, c), Importe()) << c;
 }
 
+// Los períodos de una retención se leen enteros: "1.5" o "2x" no son una cantidad de períodos (antes
+// contaban uno sin decirlo) y no se calcula; vacío es uno.
+TEST_P(VentanaAplicaciones, UnaCantidadDePeriodosQueNoEsEnteraNoSeCalcula) {
+    FrmAplicacionPagosSQL* w = ConAcme();
+    ASSERT_NE(w, nullptr);
+    w->Chk(3)->setChecked(true);
+    for (const char* texto : {"1.5", "2x", "-2"}) {
+        SCOPED_TRACE(texto);
+        w->TxtData(8)->setText(QLatin1String(texto));
+        QString descripcion;
+        EXPECT_EQ(NumeroDeError([&] { w->MarcarFila(1, true); }, nullptr, &descripcion), Err::Negocio);
+        EXPECT_TRUE(descripcion.startsWith(QStringLiteral("La cantidad de períodos \"%1\" no es").arg(QLatin1String(texto))))
+            << descripcion.toStdString();
+        w->MarcarFila(1, false);
+    }
+    w->TxtData(8)->setText("");
+    w->MarcarFila(1, true);
+    EXPECT_GT(Monto(w, "MontoRIB"), Importe());
+}
+
 // Una línea "LIQ" deja las retenciones en 0 (sin la opción que las calcula igual).
 TEST_P(VentanaAplicaciones, UnaLiquidacionNoRetiene) {
     basConexiones::EjecutarDirecto("UPDATE CtaCte SET Detalle = 'LIQ MARZO' WHERE CtaCteId = ?", {facturas[0]});

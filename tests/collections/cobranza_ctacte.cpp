@@ -3,6 +3,7 @@
 #include "cobranza_ctacte_prueba.h"
 #include "ConstructoresRetenciones.h"
 #include "clients/clsClientes.h"
+#include "core/base/Formato.h"
 
 namespace {
 
@@ -44,12 +45,20 @@ TEST_P(CobranzaCtaCteVentana, LosItemsTildadosSumanYElImporteTomaSignoYTope) {
     c.FgrCP_LeaveCell(b, 1);
     EXPECT_EQ(w_->TxtData(13)->text(), "1,100.00");
 
-    // Mientras se edita solo pasan cifras, punto, menos y retroceso.
-    for (const auto& [tecla, pasa] : std::vector<std::pair<int, bool>>{{'5', true}, {'.', true}, {'-', true}, {8, true}, {'a', false}, {',', false}, {' ', false}}) {
+    // Mientras se edita solo pasan cifras, punto, menos y retroceso; la coma entra como el punto
+    // decimal (antes se tiraba y "1500,00" quedaba 150000).
+    for (const auto& [tecla, queda] : std::vector<std::pair<int, int>>{{'5', '5'}, {'.', '.'}, {'-', '-'}, {8, 8}, {'a', 0}, {',', '.'}, {' ', 0}}) {
         int t = tecla;
         CobranzaCtaCte::FgrCP_KeyPressEdit(t);
-        EXPECT_EQ(t != 0, pasa) << tecla;
+        EXPECT_EQ(t, queda) << tecla;
     }
+    // Un importe que no es una cifra vuelve a todo lo abierto, y se dice por qué.
+    Tildar(d, false);
+    dialogos().Limpiar();
+    g.SetTextMatrix(d, CobranzaCtaCte::cpImporte, QStringLiteral("12abc"));
+    c.FgrCP_LeaveCell(d, CobranzaCtaCte::cpImporte);
+    EXPECT_EQ(g.TextMatrix(d, CobranzaCtaCte::cpImporte), "2,500.00");
+    EXPECT_TRUE(Mostro(dialogos(), Formato::LeerCifra(QStringLiteral("12abc")).Aviso(QStringLiteral("El importe a cancelar"))));
 }
 
 TEST_P(CobranzaCtaCteVentana, LasFormasDePagoOfrecenLasCuentasDelUsuarioYControlanLaClase) {

@@ -3,6 +3,7 @@
 // transacción; sus números y lo que queda cuando algo falla.
 #include "cobranza_ctacte_prueba.h"
 #include "ProcesoHijo.h"
+#include "core/base/Formato.h"
 
 namespace {
 
@@ -233,6 +234,32 @@ TEST_P(CobranzaCtaCteGrabar, UnaLineaSinCuentaNoEscribeNadaYElReintentoReduceUna
     FechaDePago();
     c.GRABAR_MOVIMIENTO();
     EXPECT_EQ(Filas("SELECT Debe, Saldo FROM AplicacionesPagoDetalle", {"Debe:N", "Saldo:N"}), QStringList{"600.00|400.00"});
+}
+
+// El importe de una forma de pago se lee entero: uno que no es una cifra no borra la cifra del renglón
+// sin decirlo (antes "１０００" quedaba vacío y el recibo se grababa por menos): vuelve a la que tenía,
+// se dice y no se graba nada; "1.000,00" es 1000.
+TEST_P(CobranzaCtaCteGrabar, UnImporteDeFormaDePagoQueNoEsUnaCifraNoSeBorraNiSeGraba) {
+    fila(perez, "01/03/2024").debe(1000);
+    CobranzaCtaCte& c = Cobranza();
+    ASSERT_TRUE(CargarCon(c, {"1,000.00"}));
+    Renglon(c, 1, "EFECTIVO", "CAJA 7 - 01010101", "600");
+    EXPECT_EQ(w_->fgFP->TextMatrix(1, CobranzaCtaCte::fpImporte), "600.00");
+    dialogos().Limpiar();
+    Renglon(c, 1, "EFECTIVO", "CAJA 7 - 01010101", "１０００");
+    EXPECT_EQ(w_->fgFP->TextMatrix(1, CobranzaCtaCte::fpImporte), "600.00");
+    EXPECT_TRUE(Mostro(dialogos(), Formato::LeerCifra(QStringLiteral("１０００")).Aviso(QStringLiteral("El importe de la línea 1"))));
+    // Lo que quedó sin dejar la celda también se controla al grabar.
+    w_->fgFP->SetTextMatrix(1, CobranzaCtaCte::fpImporte, "1000abc");
+    dialogos().Limpiar();
+    c.GRABAR_MOVIMIENTO();
+    EXPECT_TRUE(Mostro(dialogos(), Formato::LeerCifra(QStringLiteral("1000abc")).Aviso(QStringLiteral("El importe de la línea 1"))));
+    EXPECT_EQ(TodoLoEscrito(), 0);
+    Renglon(c, 1, "EFECTIVO", "CAJA 7 - 01010101", "1.000,00");
+    EXPECT_EQ(w_->fgFP->TextMatrix(1, CobranzaCtaCte::fpImporte), "1,000.00");
+    FechaDePago();
+    c.GRABAR_MOVIMIENTO();
+    EXPECT_EQ(Filas("SELECT Debe, Saldo FROM AplicacionesPagoDetalle", {"Debe:N", "Saldo:N"}), QStringList{"1000.00|0.00"});
 }
 
 // Un recibo en cero que no cancela nada no se escribe: sin formas de pago lo elegido quedaría sin

@@ -1,5 +1,7 @@
 // "Forma de Pago": las cuentas (basFormaPago) en una tabla y el diálogo fuera de pantalla: líneas por
 // cuenta, saldo y su estado, detalle, el faltante, los cheques y "Cancelar".
+#include "core/base/Formato.h"
+#include <QtTest/QTest>
 #include "cobranzas_prueba.h"
 #include "collections/FrmFormaPagoNew.h"
 #include "core/sesion/Globales.h"
@@ -109,6 +111,46 @@ TEST_P(DialogoFormaPago, AceptarEnseguidaYConVuelto) {
         Pulsar(d->Cmd(5));
         EXPECT_EQ(d->TxtDetalle(), "Efectivo: 200\nSu vuelto: 50");
         EXPECT_EQ(FrmFormaPagoNew::vntFormaPagoValor.toString(), "50.00");
+    }
+}
+
+// El efectivo escrito se lee entero: "1500,00" es 1500 (antes 150000, y el detalle decía "Su vuelto:
+// 148500"), "1.234,56" es 1234.56 (antes 1.234); "１５００", "12abc" o "1,23,4" no son una cifra: el
+// cuadro lo dice y "&Aceptar" no sigue (antes "１５００" era 0 y el diálogo se cerraba como cancelado).
+TEST_P(DialogoFormaPago, ElEfectivoSeLeeEnteroOSeRechazaConSuMotivo) {
+    const QString c = QString::number(caja);
+    {
+        auto d = Abrir(1500);
+        QLineEdit* efectivo = d->DbEfectivo();
+        efectivo->selectAll();
+        QTest::keyClicks(efectivo, QStringLiteral("1500,00"));
+        EXPECT_EQ(Lineas(*d), QStringList{c + " 1,500.00"});
+        EXPECT_EQ(d->Label(2)->text(), "PAGO COMPLETADO");
+        Pulsar(d->Cmd(5));
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(d->TxtDetalle(), "Efectivo: 1500");
+        EXPECT_EQ(FrmFormaPagoNew::vntFormaPagoValor.toString(), "0.00");
+    }
+    {
+        auto d = Abrir(1000);
+        d->DbEfectivo()->setText(QStringLiteral("1.234,56"));
+        EXPECT_EQ(d->LblValor(2)->text(), "234.56");
+        Pulsar(d->Cmd(5));
+        EXPECT_EQ(d->TxtDetalle(), "Efectivo: 1234.56\nSu vuelto: 234.56");
+    }
+    for (const char* escrito : {"１５００", "12abc", "1,23,4"}) {
+        SCOPED_TRACE(escrito);
+        auto d = Abrir(1500);
+        d->DbEfectivo()->setText(QString::fromUtf8(escrito));
+        EXPECT_EQ(d->DbEfectivo()->property("AvisoEdicion").toString(),
+                  Formato::LeerCifra(QString::fromUtf8(escrito)).Aviso(QStringLiteral("El efectivo")));
+        EXPECT_EQ(Lineas(*d), QStringList{c + " 1,500.00"}) << "las líneas quedan como estaban";
+        dialogos().Limpiar();
+        Pulsar(d->Cmd(5));
+        EXPECT_EQ(dialogos().Textos(), QStringList{Formato::LeerCifra(QString::fromUtf8(escrito)).Aviso(QStringLiteral("El efectivo"))});
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->TxtDetalle().isEmpty());
+        EXPECT_NE(FrmFormaPagoNew::vntFormaPagoValor.toString(), "Cancel");
     }
 }
 

@@ -184,6 +184,34 @@ TEST_F(CalculadorPrestamos, TodoCuadroTerminaEnSaldoCeroSinInteresesMayoresQueLa
     }
 }
 
+// Una cantidad de cuotas que no es un número entero no se calcula (antes 1.5 daba una sola cuota sin
+// decirlo); las cifras se leen enteras ("10.000,50" es 10000.50 y "1,500" 1500, nunca su comienzo).
+TEST_F(CalculadorPrestamos, UnaCantidadDeCuotasQueNoEsEnteraNoSeCalcula) {
+    for (const char* cuotas : {"1.5", "12,5", "0.1"}) {
+        SCOPED_TRACE(cuotas);
+        dialogos().Limpiar();
+        FrmPrestamosCalc w;
+        Calcular(w, QStringLiteral("10000"), QStringLiteral("12"), QString::fromLatin1(cuotas));
+        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("La CANTIDAD DE CUOTAS \"%1\" no es un número entero").arg(QLatin1String(cuotas))});
+        EXPECT_EQ(w.LblCuota()->text(), QString());
+        EXPECT_EQ(w.Grid()->Rows(), 1);
+    }
+    for (const auto& [monto, cuotas] : {std::pair{"10000,00", "12"}, std::pair{"10,000", "12.0"}}) {
+        SCOPED_TRACE(monto);
+        dialogos().Limpiar();
+        FrmPrestamosCalc w;
+        Calcular(w, QLatin1String(monto), QStringLiteral("12"), QLatin1String(cuotas));
+        EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join('|').toStdString();
+        EXPECT_EQ(w.Grid()->Rows(), 13);
+        EXPECT_EQ(w.Grid()->TextMatrix(1, 1), "100");
+    }
+    dialogos().Limpiar();
+    FrmPrestamosCalc w;
+    Calcular(w, QStringLiteral("10000abc"), QStringLiteral("12"), QStringLiteral("12"));
+    EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Ingrese valores numéricos y una tasa mayor que cero")));
+    EXPECT_EQ(w.Grid()->Rows(), 1);
+}
+
 class LiquidadorPrestamos : public PruebaConBase {
 protected:
     void SetUp() override {

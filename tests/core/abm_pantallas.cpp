@@ -3,6 +3,7 @@
 #include "EntornoPrueba.h"
 #include "PantallaPrueba.h"
 #include "core/base/Entorno.h"
+#include "core/base/Formato.h"
 #include "core/abm/FormularioABM.h"
 #include "core/abm/FrmTablas.h"
 #include "core/base/basError.h"
@@ -162,6 +163,7 @@ protected:
             {"Fecha", Control::Fecha, "Fecha", "", 0, 1800, 1700, 1500},
             {"Tipo uno", Control::Opcion, "Tipo", "1", 0, 1800, 2100, 1500},
             {"Tipo dos", Control::Opcion, "Tipo", "2", 0, 3400, 2100, 1500},
+            {"Fecha escrita", Control::Texto, "Fecha", "F()", 0, 4600, 1700, 1500},
         });
         form.Marco(1, 120, 3800, 7800, 600);
         form.Marco(2, 120, 4400, 7800, 600);
@@ -245,6 +247,82 @@ TEST_P(ControladorABM, UnaCifraQueNoCabeEnUnImporteSeRechazaYNoSeGraba) {
     i = 0;
     abm.cmdABMClick(i);
     EXPECT_EQ(Importe::Desde(GetRs("SELECT Monto FROM PruebaMontos WHERE MontoId = 1").Valor(0)), Importe(25));
+}
+
+// Una cifra escrita se lee entera: "12abc", "１２３" o "1,23,4" no se toman (antes "12abc" grababa 12 y
+// "１２３" 0); "1500,00" es 1500 y "1.234,56" 1234.56. La fila queda con el importe de antes.
+TEST_P(ControladorABM, UnaCifraQueNoSeLeeEnteraNoSeTomaYNoSeGraba) {
+    int i = 1;
+    abm.cmdABMClick(i);
+    const QString antes = form.TxtData[2]->text();
+    for (const char* texto : {"12abc", "１２３", "1,23,4", "0x10"}) {
+        form.TxtData[2]->setText(QString::fromUtf8(texto));
+        try {
+            abm.DataLostFocus("txt", 2);
+            ADD_FAILURE() << texto << " se tomó";
+        } catch (const ErrorErp& e) {
+            EXPECT_EQ(e.Number, Err::Negocio) << texto;
+            EXPECT_EQ(e.Description, Formato::LeerCifra(QString::fromUtf8(texto)).Aviso(QStringLiteral("El número")));
+            EXPECT_EQ(e.Source, QStringLiteral("Monto"));
+        }
+        EXPECT_EQ(form.TxtData[2]->text(), antes) << texto;
+    }
+    for (const auto& [texto, valor] : {std::pair{"1500,00", "1500.00"}, std::pair{"1.234,56", "1234.56"}, std::pair{"1,500", "1500.00"}}) {
+        form.TxtData[2]->setText(QString::fromUtf8(texto));
+        abm.DataLostFocus("txt", 2);
+        EXPECT_EQ(Importe::Desde(clase.Campos("Monto")).Texto(2), QLatin1String(valor)) << texto;
+    }
+    // Veinte cifras escritas en un cuadro de doce: entran doce, y al dejarlo no se toman.
+    form.TxtData[2]->clear();
+    form.TxtData[2]->setFocus();
+    QTest::keyClicks(form.TxtData[2], QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(form.TxtData[2]->text(), QStringLiteral("123456789012"));
+    try {
+        abm.DataLostFocus("txt", 2);
+        ADD_FAILURE() << "la cifra cortada se tomó";
+    } catch (const ErrorErp& e) {
+        EXPECT_EQ(e.Description, QStringLiteral("El número escrito no entra en el cuadro, que admite hasta 12 cifras enteras y 2 "
+                                                "decimales: se escribieron más cifras de las que se ven"));
+    }
+    i = 0;
+    abm.cmdABMClick(i);
+    EXPECT_EQ(Importe::Desde(GetRs("SELECT Monto FROM PruebaMontos WHERE MontoId = 1").Valor(0)), Importe(1500));
+}
+
+// Una fecha escrita con un año negativo o cero no es una fecha: no se toma (antes quedaba el año -2024
+// y cada cambio siguiente de la fila decía "Otro usuario modificó...").
+TEST_P(ControladorABM, UnaFechaEscritaConAnioNegativoNoSeTomaYLaFilaSigueEditable) {
+    int i = 1;
+    abm.cmdABMClick(i);
+    QLineEdit* fecha = form.TxtData[4];
+    for (const char* texto : {"01/01/-2024", "01/01/0000", "31/02/2024", "15/03/2024x"}) {
+        fecha->setText(QString::fromLatin1(texto));
+        try {
+            abm.DataLostFocus("txt", 4);
+            ADD_FAILURE() << texto << " se tomó";
+        } catch (const ErrorErp& e) {
+            EXPECT_EQ(e.Number, Err::Negocio);
+            EXPECT_EQ(e.Description, Formato::LeerFechaEscrita(QString::fromLatin1(texto)).motivo);
+        }
+        EXPECT_TRUE(clase.Campos("Fecha").isNull()) << texto;
+    }
+    // La columna tampoco toma el año negativo por otro camino.
+    EXPECT_EQ(NumeroDeError([&] { clase.SetCampos("Fecha", QStringLiteral("01/01/-2024")); }), 3421);
+    fecha->setText("15/03/2024");
+    abm.DataLostFocus("txt", 4);
+    i = 0;
+    abm.cmdABMClick(i);
+    EXPECT_EQ(GetRs("SELECT Fecha FROM PruebaMontos WHERE MontoId = 1").Valor(0).toDate(), QDate(2024, 3, 15));
+    // Y la fila se sigue cambiando.
+    i = 1;
+    abm.cmdABMClick(i);
+    form.TxtData[2]->setText("7");
+    abm.DataLostFocus("txt", 2);
+    dialogos().Limpiar();
+    i = 0;
+    abm.cmdABMClick(i);
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << dialogos().Textos().join(" | ").toStdString();
+    EXPECT_EQ(Importe::Desde(GetRs("SELECT Monto FROM PruebaMontos WHERE MontoId = 1").Valor(0)), Importe(7));
 }
 
 // Una ventana que prepara sus entradas antes de mostrar una fila ve en sus fechas el día del reloj del

@@ -175,8 +175,9 @@ TEST(Formato, FijoSeaCualSeaElLocaleDeLaMaquina) {
         EXPECT_EQ(Formato::Fecha(QDate(2024, 3, 5)), QString("05/03/2024"));
         EXPECT_EQ(Formato::LeerFecha("5/3/2024", &ok), QDate(2024, 3, 5));
         EXPECT_EQ(Formato::LeerFechaHora("05/03/2024 14:07:09"), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
-        Formato::LeerNumero("1.234,50", &ok);
-        EXPECT_FALSE(ok);   // la forma europea no es un número del programa
+        // La forma argentina (punto de miles, coma decimal) se lee como se escribe, nunca 1.234.
+        EXPECT_EQ(Formato::LeerNumero("1.234,50", &ok), Importe::DesdeTexto("1234.5"));
+        EXPECT_TRUE(ok);
         Formato::LeerFecha("31/02/2024", &ok);
         EXPECT_FALSE(ok);
         // Los controles de Qt usan el locale del programa.

@@ -5,12 +5,20 @@
 #include "core/abm/basGeneralGrilla.h"
 #include "platform/Grilla.h"
 #include "core/abm/basFuncionesEdicion.h"
+#include "core/base/Importe.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+#include <functional>
 #include <QtTest/QTest>
 
 using namespace basFunciones;
@@ -70,7 +78,9 @@ TEST(EdicionTipada, TablaDeCasos) {
         {"letra en numérico se traga", "N(8,2)", "1", 1, 0, 'a', false, "", false, "1", -1},
         {"Ctrl+C pasa", "N(8,2)", "1", 1, 0, TeclaCopiar, false, "", true, "1", -1},
         {"pegar 1234.567 en N(6,2)", "N(6,2)", "9", 1, 0, TeclaPegar, false, "1234.567", false, "1234.57", 7},
-        {"pegar texto sin número da 0", "N(1,0)", "9", 1, 0, TeclaPegar, false, "abc", false, "0", 1},
+        {"pegar texto sin número no pega", "N(1,0)", "9", 1, 0, TeclaPegar, false, "abc", false, "9", 1},
+        {"la coma es el punto decimal", "N(8,2)", "1500", 4, 0, ',', false, "", false, "1500.", 5},
+        {"la coma en el medio corre los decimales", "N(8,2)", "123", 1, 0, ',', false, "", false, "1.23", 2},
         {"pegar en cuadro de texto", "C(20)", "x", 1, 0, TeclaPegar, false, "hola mundo", false, "HOLA MUNDO", 10},
         {"letra en mayúscula", "C(5)", "ab", 2, 0, 'c', false, "", true, "abC", -1},
         {"C(n) respeta el largo", "C(2)", "AB", 2, 0, 'c', false, "", true, "AB", -1},
@@ -119,6 +129,103 @@ TEST(EdicionTipada, PegadoEnCajaNumerica) {
         EXPECT_EQ(ascii, 0) << c.tag << " " << c.portapapeles;
         EXPECT_EQ(caja.Text, QString::fromLatin1(c.esperado)) << c.tag << " " << c.portapapeles;
     }
+}
+
+// Lo pegado se lee entero, por la misma lectura que el control de la ventana: o es una cifra que el
+// cuadro puede tener, o no se pega y el motivo lo dice (antes se tomaba el número del comienzo:
+// "１２３" y "nan" daban 0.00, "1e20" 1.00, "1.5e3" 1.50, "12٣" 12.00 y "1.234,56" 1.23).
+TEST(EdicionTipada, LoPegadoEsUnaCifraEnteraOSeRechazaConSuMotivo) {
+    const QString noEs = QStringLiteral(" no es un número: se escribe con cifras de 0 a 9 y el punto decimal (1234.56 o 1,234.56)");
+    const QString ajenas = QStringLiteral(" no es un número: lleva cifras que no son de 0 a 9");
+    const QString ancho = QStringLiteral(" no cabe: el cuadro admite hasta 9 cifras enteras y 2 decimales");
+    const struct {
+        const char* tag;
+        const char* pegado;
+        const char* texto;    // lo que queda en el cuadro ("100.00" es lo que tenía)
+        QString rechazo;
+    } casos[] = {
+        {"N(-9,2)", "１２３", "100.00", QStringLiteral("Lo pegado \"１２３\"") + ajenas},
+        {"N(-9,2)", "١٢٣", "100.00", QStringLiteral("Lo pegado \"١٢٣\"") + ajenas},
+        {"N(-9,2)", "12٣", "100.00", QStringLiteral("Lo pegado \"12٣\"") + ajenas},
+        {"N(-9,2)", "nan", "100.00", QStringLiteral("Lo pegado \"nan\"") + noEs},
+        {"N(-9,2)", "0x10", "100.00", QStringLiteral("Lo pegado \"0x10\"") + noEs},
+        {"N(-9,2)", "12abc", "100.00", QStringLiteral("Lo pegado \"12abc\"") + noEs},
+        {"N(-9,2)", "1e20", "100.00", Importe::DemasiadoGrande(QStringLiteral("Lo pegado \"1e20\""))},
+        {"N(-9,2)", "12345678901", "100.00", QStringLiteral("Lo pegado \"12345678901\"") + ancho},
+        {"N(-9,2)", "999999999.999", "100.00", QStringLiteral("Lo pegado \"999999999.999\"") + ancho},
+        {"N(9,2)", "-5", "100.00", QStringLiteral("Lo pegado \"-5\" es negativo y el cuadro no admite negativos")},
+        {"N(-9,2)", "1,5e3", "1500.00", QString()},
+        {"N(-9,2)", "1.5e3", "1500.00", QString()},
+        {"N(-9,2)", "1e-300", "0.00", QString()},
+        {"N(-9,2)", "1.234,56", "1234.56", QString()},
+        {"N(-9,2)", "1500,00", "1500.00", QString()},
+        {"N(-9,2)", "1,234.56\r\n", "1234.56", QString()},   // una celda copiada de una planilla
+        {"N(-9,2)", "-1,5", "-1.50", QString()},
+        {"N(-9,2)", "", "100.00", QString()},                  // el portapapeles vacío no pega nada
+        {"N(7,7)", "0,1234567", "0.1234567", QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.pegado);
+        CajaTexto caja;
+        caja.Tag = QString::fromLatin1(c.tag);
+        caja.Text = QStringLiteral("100.00");
+        caja.SelStart = 2;
+        int ascii = TeclaPegar, codigo = 0, ent = 0, dec = 0;
+        bool neg = false;
+        Sn_EdicionTxt(caja, ascii, codigo, ent, dec, neg, QString::fromUtf8(c.pegado));
+        EXPECT_EQ(ascii, 0);
+        EXPECT_EQ(caja.Text, QString::fromUtf8(c.texto));
+        EXPECT_EQ(caja.Rechazo, c.rechazo);
+        // La lectura pura, sin cuadro: lo mismo.
+        const Pegado p = FormatoPegado(QString::fromUtf8(c.pegado), ent, dec, neg);
+        EXPECT_EQ(p.motivo, c.rechazo);
+        if (p.Bien() && !p.texto.isEmpty()) EXPECT_EQ(p.texto, QString::fromUtf8(c.texto));
+    }
+}
+
+// Una tecla que el cuadro no toma se ve: el cuadro dice cuántas cifras toma (antes 20 cifras en
+// "Gravado" quedaban en las 9 primeras sin un aviso, y "Grabar" guardaba 123,456,789.00).
+TEST(EdicionTipada, LaTeclaQueNoEntraDiceLoQueAdmiteElCuadro) {
+    const struct {
+        const char* tag;
+        const char* texto;
+        int cursor;
+        int tecla;
+        const char* aviso;
+    } casos[] = {
+        {"N(-9,2)", "123456789", 9, '0', "El cuadro admite hasta 9 cifras enteras y 2 decimales"},
+        {"N(-9,2)", "1.25", 4, '7', "El cuadro admite hasta 9 cifras enteras y 2 decimales"},
+        {"N(-9,2)", "12", 2, 'a', "El cuadro admite hasta 9 cifras enteras y 2 decimales"},
+        {"N(4,0)", "12", 2, ',', "El cuadro admite hasta 4 cifras, sin decimales"},
+        {"N(1,1)", "1", 1, '2', "El cuadro admite hasta 1 cifra entera y 1 decimal"},
+        {"N(-9,2)", "1.5", 3, ',', "La cifra ya tiene su punto decimal"},
+        {"N(9,2)", "5", 0, '-', "El cuadro no admite negativos"},
+        {"N(-9,2)", "-5", 0, '-', "El signo menos va una sola vez, adelante"},
+        {"C(3)", "ABC", 3, 'd', "El cuadro admite hasta 3 caracteres"},
+        {"N(-9,2)", "12", 2, '3', ""},
+        {"N(-9,2)", "12", 2, TeclaRetroceso, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.texto + " " + char(c.tecla));
+        CajaTexto caja;
+        caja.Tag = QString::fromLatin1(c.tag);
+        caja.Text = QString::fromLatin1(c.texto);
+        caja.SelStart = c.cursor;
+        int ascii = c.tecla, codigo = 0, ent = 0, dec = 0;
+        bool neg = false;
+        Sn_EdicionTxt(caja, ascii, codigo, ent, dec, neg, QString());
+        EXPECT_EQ(caja.Aviso, QString::fromUtf8(c.aviso));
+        EXPECT_TRUE(caja.Rechazo.isEmpty());
+    }
+    // Pegar en un cuadro de texto más de lo que admite lo corta y lo dice.
+    CajaTexto texto;
+    texto.Tag = QStringLiteral("C(5)");
+    texto.MaxLength = 5;
+    int ascii = TeclaPegar, codigo = 0, ent = 0, dec = 0;
+    bool neg = false;
+    Sn_EdicionTxt(texto, ascii, codigo, ent, dec, neg, QStringLiteral("abcdefgh"));
+    EXPECT_EQ(texto.Text, QStringLiteral("ABCDE"));
+    EXPECT_EQ(texto.Aviso, QStringLiteral("El cuadro admite hasta 5 caracteres"));
 }
 
 TEST(EdicionTipada, LimitesDelTipoVuelvenAlLlamador) {
@@ -341,4 +448,111 @@ TEST(ResaltarAlEntrar, SeleccionaYPintaDeCian) {
     DataGotFocus(&t);
     EXPECT_EQ(t.selectedText(), QStringLiteral("hola"));
     EXPECT_EQ(t.palette().color(QPalette::Base), QColor(0, 255, 255));
+}
+
+// Sobre un cuadro real: Ctrl+V, Mayús+Insert, "Pegar" del menú del cuadro, un texto soltado y lo que
+// escribe un método de entrada pasan por la misma lectura (antes el menú, soltar y el método de
+// entrada se saltaban el filtro, y Ctrl+V tomaba el número del comienzo).
+class CuadroNumericoReal : public PruebaBase {
+protected:
+    void SetUp() override {
+        PruebaBase::SetUp();
+        caja.setProperty("Tag", QStringLiteral("N(-9,2)"));
+        caja.setText(QStringLiteral("100.00"));
+        InstalarEdicion(&caja);
+        caja.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&caja));
+        caja.setFocus();
+    }
+public:
+    // Elige una acción del menú del cuadro ("&Paste", "Cu&t"), que se abre con el evento del botón derecho.
+    void PorElMenu(const char* accion = "&Paste") {
+        bool elegida = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* a : menu->actions())
+                if (a->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr(accion)) {
+                    menu->close();
+                    a->trigger();
+                    elegida = true;
+                }
+        });
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), caja.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&caja, &e);
+        for (int i = 0; i < 200 && !elegida; ++i) QTest::qWait(5);
+        EXPECT_TRUE(elegida) << accion;
+    }
+    QLineEdit caja;
+};
+
+TEST_F(CuadroNumericoReal, CadaCaminoDePegadoLeeLoPegadoEntero) {
+    const QString ajenas = QStringLiteral("Lo pegado \"１２３\" no es un número: lleva cifras que no son de 0 a 9");
+    const std::function<void(CuadroNumericoReal&)> caminos[] = {
+        [](CuadroNumericoReal& p) { QTest::keyClick(&p.caja, Qt::Key_V, Qt::ControlModifier); },
+        [](CuadroNumericoReal& p) { QTest::keyClick(&p.caja, Qt::Key_Insert, Qt::ShiftModifier); },
+        [](CuadroNumericoReal& p) { p.PorElMenu(); },
+        [](CuadroNumericoReal& p) {
+            QMimeData datos;
+            datos.setText(QApplication::clipboard()->text());
+            QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&p.caja, &entra);
+            QDropEvent e(QPointF(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&p.caja, &e);
+        },
+    };
+    int n = 0;
+    for (const auto& pegar : caminos) {
+        SCOPED_TRACE(n++);
+        caja.setText(QStringLiteral("100.00"));
+        QApplication::clipboard()->setText(QStringLiteral("１２３"));
+        dialogos().Limpiar();
+        pegar(*this);
+        EXPECT_EQ(caja.text(), QStringLiteral("100.00"));
+        EXPECT_EQ(dialogos().Textos(), QStringList{ajenas});
+        // Lo que una planilla argentina escribe como 1234.56.
+        QApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+        dialogos().Limpiar();
+        pegar(*this);
+        EXPECT_EQ(caja.text(), QStringLiteral("1234.56"));
+        EXPECT_TRUE(dialogos().Textos().isEmpty());
+    }
+}
+
+// "Cortar" y "Eliminar" del menú borran como Supr: sin el punto no quedan más cifras enteras que las
+// del cuadro (antes "123.45" con el punto cortado quedaba 12345 en un cuadro de tres).
+TEST_F(CuadroNumericoReal, CortarDelMenuBorraComoSupr) {
+    caja.setProperty("Tag", QStringLiteral("N(3,2)"));
+    for (const char* accion : {"Cu&t", "Delete"}) {
+        caja.setText(QStringLiteral("123.45"));
+        caja.setSelection(3, 1);
+        PorElMenu(accion);
+        EXPECT_EQ(caja.text(), QStringLiteral("123")) << accion;
+    }
+}
+
+TEST_F(CuadroNumericoReal, LoQueNoEntraSeVeJuntoAlCuadro) {
+    // Veinte cifras: entran las que el cuadro toma y el cuadro dice cuántas.
+    caja.clear();
+    caja.setProperty("AvisoEdicion", QVariant());
+    QTest::keyClicks(&caja, QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(caja.text(), QStringLiteral("123456789"));
+    EXPECT_EQ(caja.property("AvisoEdicion").toString(), QStringLiteral("El cuadro admite hasta 9 cifras enteras y 2 decimales"));
+    EXPECT_TRUE(dialogos().Textos().isEmpty()) << "una tecla no abre un mensaje";
+    // La coma que se escribe es el punto decimal: "1500,00" es 1500.00, no 150000.
+    caja.clear();
+    QTest::keyClicks(&caja, QStringLiteral("1500,00"));
+    EXPECT_EQ(caja.text(), QStringLiteral("1500.00"));
+    // Un método de entrada (un teclado de ancho completo) pasa por el filtro carácter por carácter.
+    caja.clear();
+    caja.setProperty("AvisoEdicion", QVariant());
+    QInputMethodEvent e(QString(), {});
+    e.setCommitString(QStringLiteral("１２３"));
+    QApplication::sendEvent(&caja, &e);
+    EXPECT_EQ(caja.text(), QString());
+    EXPECT_EQ(caja.property("AvisoEdicion").toString(), QStringLiteral("El cuadro admite hasta 9 cifras enteras y 2 decimales"));
+    QInputMethodEvent ascii(QString(), {});
+    ascii.setCommitString(QStringLiteral("42,5"));
+    QApplication::sendEvent(&caja, &ascii);
+    EXPECT_EQ(caja.text(), QStringLiteral("42.5"));
 }

@@ -1,6 +1,7 @@
 // El primer inicio del programa crea la empresa de demostración con su año de trabajo, y "Sistema" ›
 // "Cerrar Cesión" deja entrar con otro usuario de ejemplo sin cerrar las ventanas abiertas. Un ingreso
-// no graba nada, ningún día. La demostración es la base que tiene la marca de su creación: una empresa
+// no graba nada, ningún día; las ventas del mostrador llevan el número de CAJERO de la base de
+// seguridad. La demostración es la base que tiene la marca de su creación: una empresa
 // que ya existe con el nombre "DEMO" no recibe nada de ella.
 #include "../core/demo_soporte.h"
 #include "core/base/Entorno.h"
@@ -75,6 +76,32 @@ TEST_F(Demostracion, DosIngresosEnDosDiasNoGrabanNada) {
         EXPECT_EQ(FotoComprobantes(), creada);
         ASSERT_EQ(basUsuarios::VrificaUsuario("cajero", "cajero"), 0);
         EXPECT_EQ(FotoComprobantes(), creada);
+    });
+}
+
+// Las ventas del mostrador son de CAJERO, buscado por su nombre en la base de seguridad: si allí tiene
+// otro número (se lo dio de alta otra vez), el arranque se lo pone a sus ventas.
+TEST_F(Demostracion, LasVentasDelMostradorSonDeCajeroPorSuNombre) {
+    const auto usuarios = [] {
+        QStringList u;
+        for (Recordset rs = basConexiones::GetRs(QStringLiteral("SELECT DISTINCT usuarioid_c FROM CabFac WHERE sucurs_c = 7 AND letraa_c = 'B' "
+                                                                "AND asient_c BETWEEN 31000001 AND 31000004"));
+             !rs.Eof(); rs.MoveNext())
+            u << rs.Valor(0).toString();
+        return u;
+    };
+    const auto cajero = [] {
+        return basConexiones::GetRs(QStringLiteral("SELECT UsuarioId FROM Usuarios WHERE Nombre = 'CAJERO'"), {}, false, QStringLiteral("DEMOSEGURIDAD"))
+            .Valor(0)
+            .toString();
+    };
+    Arrancar([&](MDIMenu&) { EXPECT_EQ(usuarios(), QStringList{cajero()}); });
+    basMain::LiberarInstancia();
+    basConexiones::EjecutarDirecto(QStringLiteral("UPDATE Usuarios SET UsuarioId = 9 WHERE Nombre = 'CAJERO'"), {}, QStringLiteral("DEMOSEGURIDAD"));
+    basConexiones::CerrarConexiones();
+    Arrancar([&](MDIMenu&) {
+        EXPECT_EQ(cajero(), "9");
+        EXPECT_EQ(usuarios(), QStringList{"9"});
     });
 }
 

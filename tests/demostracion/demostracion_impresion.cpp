@@ -1,6 +1,7 @@
 // Los comprobantes guardados de la empresa de demostración se reimprimen desde su fila de la cuenta
-// corriente (la factura en tres cuotas, la de dólares y la compra de insumos) y la carta de cuotas
-// lleva los valores de la factura en cuotas.
+// corriente (la factura en tres cuotas, la de dólares y la compra de insumos), la carta de cuotas
+// lleva los valores de la factura en cuotas y la factura, con los datos de la cooperativa de la base
+// de seguridad de la demostración, su fecha de inicio de actividades.
 #include "demostracion_prueba.h"
 #include "ExportadoPrueba.h"
 #include "accounts/clsCtaCte.h"
@@ -68,6 +69,28 @@ TEST_P(ImpresionDemostracion, LaCartaDeLaFacturaEnCuotas) {
     delete carta;
 }
 
+// Con la base de seguridad de la demostración (los datos de la cooperativa): la factura imprime en
+// "Inicio de actividades:" una fecha.
+class ImpresionDemostracionEmpresa : public ImpresionDemostracion {
+protected:
+    void SetUp() override {
+        basConexiones::RegistrarBase(QString::fromLatin1(BasesPrueba::Sistema), QStringLiteral("demostracionsistema"));
+        ImpresionDemostracion::SetUp();
+        Sistema().LeerDatosEmpresa();
+    }
+};
+
+TEST_P(ImpresionDemostracionEmpresa, LaFacturaImprimeLaFechaDeInicioDeActividades) {
+    const auto factura = Reimprimir(Fila(11, "A", 5, 1));
+    ASSERT_EQ(factura.size(), 1u);
+    ASSERT_EQ(factura[0].Numero, 500);
+    ASSERT_TRUE(factura[0].Valor("lblInicioActividad_500").has_value());
+    const QString inicio = factura[0].Valor("lblInicioActividad_500")->toString();
+    EXPECT_EQ(inicio, "01/03/1998");
+    EXPECT_TRUE(QDate::fromString(inicio, QStringLiteral("dd/MM/yyyy")).isValid()) << inicio.toStdString();
+}
+
 } // namespace
 
 ERP_INSTANCIAR_MOTORES(ImpresionDemostracion);
+ERP_INSTANCIAR_MOTORES(ImpresionDemostracionEmpresa);

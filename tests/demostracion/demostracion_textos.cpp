@@ -55,7 +55,16 @@ protected:
                 const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
                 if (c->fontMetrics().horizontalAdvance(c->currentText()) > campo.width()) l << Nombre(c, c->currentText());
             } else if (auto* g = qobject_cast<Grilla*>(w)) {
-                g->grab();   // dibuja las celdas a la vista
+                // Dibuja las celdas como las ve quien recorre la grilla: cada fila a la vista una vez
+                // (un importe que no entra ensancha su columna al dibujarse).
+                const int hasta = std::min(g->Rows(), 60);
+                for (int r = 0; r < hasta; r += 4) {
+                    g->scrollTo(g->model()->index(r, 0));
+                    g->grab();
+                    Atender();
+                }
+                g->scrollTo(g->model()->index(0, 0));
+                g->grab();
                 Atender();
                 const QFontMetrics m(g->horizontalHeader()->font());
                 for (int col = 0; col < g->Cols(); ++col) {
@@ -83,7 +92,7 @@ protected:
 
 TEST_P(TextosDemostracion, LasVentanasMuestranSusTextosEnteros) {
     auto m = VentanaPrincipalPrueba(dialogos());
-    // La cuenta corriente de la parte de mayor saldo (12,137,720.00) en el año.
+    // La cuenta corriente de la parte de mayor saldo (13,835,350.00) en el año.
     auto* cc = qobject_cast<FrmCtaCteFechas*>(Mostrar(*m, "FrmCtaCteFechas"));
     ASSERT_TRUE(cc);
     cc->TxtData(0)->setText(QStringLiteral("3"));
@@ -93,7 +102,7 @@ TEST_P(TextosDemostracion, LasVentanasMuestranSusTextosEnteros) {
     PantallaPrueba::Pulsar(cc->CmdData(0));
     cc->CompletarGrilla();
     Atender();
-    ASSERT_EQ(cc->TxtData(5)->text(), "12,137,720.00");
+    ASSERT_EQ(cc->TxtData(5)->text(), "13,835,350.00");
     EXPECT_EQ(Cortados(cc), QStringList());
     // El padrón (la primera parte, con su móvil), los domicilios, el arqueo y la carga de IVA.
     for (const char* nombre : {"FrmClientes", "frmClientesDomicilios", "FrmArqueo2", "FrmIVAABM"}) {

@@ -3,6 +3,7 @@
 // hojas de los reportes 66 y 72 impresas a PDF contra los textos esperados (tests/ledger/esperados).
 #include "conciliacion_prueba.h"
 #include "treasury/FrmConcilia.h"
+#include "core/base/Formato.h"
 #include "ledger/basConciliacion.h"
 #include "reports/clsReportServer.h"
 #include "reports/rptReporte.h"
@@ -172,6 +173,19 @@ TEST_P(VentanaConciliacion, ImprimirMuestraLosReportesEnSuOrdenConLoLeidoDeLaVen
         EXPECT_TRUE(g->Pedidos.empty());
     }
     EXPECT_TRUE(Mostro(dialogos(), "Los números de planilla deben ser números enteros separados por comas"));
+
+    // Un número de asiento que no lo es no imprime el período entero sin decirlo (antes "12x" era 12 y
+    // "x" era 0, el período).
+    w->Txt(FrmConcilia::NroPlanilla)->clear();
+    for (const char* asiento : {"x", "１２"}) {
+        SCOPED_TRACE(asiento);
+        w->Txt(FrmConcilia::NroAsiento)->setText(QString::fromUtf8(asiento));
+        dialogos().Limpiar();
+        GrabadorReportes::Guardia g;
+        Pulsar(w->CmdData[0]);
+        EXPECT_TRUE(g->Pedidos.empty());
+        EXPECT_TRUE(Mostro(dialogos(), Formato::LeerEntero(QString::fromUtf8(asiento)).Aviso(QStringLiteral("El número de asiento"))));
+    }
 
     // Sin los módulos de la cuenta corriente y del IVA, sus reportes se saltean.
     suplentes.clear();

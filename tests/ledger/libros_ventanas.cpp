@@ -8,6 +8,7 @@
 #include "core/sesion/basFuncionesClaves.h"
 #include "core/sesion/basUsuarios.h"
 #include "ledger/FrmLibroDiario.h"
+#include "core/base/Formato.h"
 #include "ledger/FrmLibroMayor.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -218,6 +219,24 @@ TEST_P(VentanasLibros, ElDiarioDesdeSuItemConElLibroYElFolio) {
     Pulsar(w->CmdData[1]);
     ASSERT_EQ(g->Pedidos.size(), 2u);
     EXPECT_EQ(g->Pedidos[1].Valor("alta").value_or(QVariant()).toLongLong(), 41);
+
+    // Las letras no entran en el libro, el folio ni el asiento desde el que se renumera (antes se
+    // imprimía "Libro N°: 0" o no se renumeraba, sin un aviso); un texto que no es un número entero,
+    // llegado por donde sea, se dice y no se imprime.
+    Tipear(w->Txt(FrmLibroDiario::Libro), "a");
+    EXPECT_EQ(w->Txt(FrmLibroDiario::Libro)->text(), "3");
+    EXPECT_FALSE(w->Txt(FrmLibroDiario::Libro)->property("AvisoEdicion").toString().isEmpty());
+    for (const auto& [cuadro, texto, sujeto] : {std::tuple{FrmLibroDiario::Libro, "3x", "El Libro"}, std::tuple{FrmLibroDiario::Folio, "１２０", "El Folio"},
+                                               std::tuple{FrmLibroDiario::Renumerar, "4.5", "El asiento desde el que se renumera"}}) {
+        SCOPED_TRACE(texto);
+        const QString antes = w->Txt(cuadro)->text();
+        w->Txt(cuadro)->setText(QString::fromUtf8(texto));
+        dialogos().Limpiar();
+        Pulsar(w->CmdData[1]);
+        EXPECT_EQ(g->Pedidos.size(), 2u);
+        EXPECT_TRUE(Mostro(dialogos(), Formato::LeerEntero(QString::fromUtf8(texto)).Aviso(QString::fromUtf8(sujeto))));
+        w->Txt(cuadro)->setText(antes);
+    }
 
     // Resumido: el folio y el libro tienen que ser números enteros.
     w->Chk(0)->setChecked(true);

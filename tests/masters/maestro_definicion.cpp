@@ -72,18 +72,24 @@ TEST_P(MaestroPorDefinicion, UnaTablaNuevaCuestaSuPasoYSuDefinicion) {
     EXPECT_EQ(f.TxtData[2]->property("Tag").toString(), "C(4)");
     EXPECT_EQ(f.TxtData[3]->property("Tag").toString(), "N(5,2)");
 
-    // Alta: el código se corta a cuatro letras en mayúsculas, la comisión a cinco enteros.
+    // Alta: el código se corta a cuatro letras en mayúsculas; la comisión tipeada de más entra en
+    // cinco enteros y dos decimales, el cuadro lo dice y esa cifra cortada no se graba.
     Tipear(f.TxtData[1], "ferreteria");
     Tipear(f.TxtData[2], "fe123");
     Tipear(f.TxtData[3], "1234567.891");
+    EXPECT_EQ(f.TxtData[3]->text(), "12345.89");
+    EXPECT_EQ(f.TxtData[3]->property("AvisoEdicion").toString(), "El cuadro admite hasta 5 cifras enteras y 2 decimales");
+    dialogos().Limpiar();
     Pulsar(f.CmdABM[0]);
+    EXPECT_TRUE(Mostro(dialogos(), "El número escrito no entra en el cuadro, que admite hasta 5 cifras enteras y 2 decimales: se "
+                                   "escribieron más cifras de las que se ven"));
     EXPECT_EQ(w->Controlador()->Estado(), EstadoABM::Consultando);
     EXPECT_EQ(f.CmdABM[0]->text(), "&Agregar");
     EXPECT_EQ(f.CmdABM[1]->text(), "&Editar");
     EXPECT_EQ(f.lblEstado->text(), "Consultando...");
     EXPECT_EQ(ValorConsulta("SELECT Nombre FROM RubrosPrueba").toString(), "FERRETERIA");
     EXPECT_EQ(ValorConsulta("SELECT Codigo FROM RubrosPrueba").toString(), "FE12");
-    EXPECT_EQ(ValorConsulta("SELECT Comision FROM RubrosPrueba").value<Importe>(), Importe::DesdeTexto("12345.89"));
+    EXPECT_TRUE(ValorConsulta("SELECT Comision FROM RubrosPrueba").isNull());
 
     // Una segunda fila; la grilla las lista por nombre con los anchos de la definición.
     Pulsar(f.CmdABM[0]);

@@ -258,6 +258,8 @@ TEST_F(TablaDbfPrueba, ValoresQueCadaCampoAceptaYLosQueRechaza) {
         {"FECBAJA", QVariant(""), QVariant()},
         {"FECBAJA", QVariant("31/02/24"), QVariant(),
          "El campo FECBAJA de la tabla mctacli.dbf no acepta el valor \"31/02/24\" (no es una fecha)"},
+        // Días que no son una fecha no se cortan a otro entero (antes el campo quedaba en blanco).
+        {"FECBAJA", QVariant(1e30), QVariant(), "El campo FECBAJA de la tabla mctacli.dbf no acepta el valor \"1e+30\" (fecha fuera de rango)"},
         {"ACTIVO", QVariant(true), QVariant(true)},
         {"ACTIVO", QVariant("Falso"), QVariant(false)},
         {"ACTIVO", QVariant(-1), QVariant(true)},

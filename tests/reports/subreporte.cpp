@@ -150,3 +150,15 @@ TEST_F(SubReportes, IngresoAPlantaConPorcentajesKilosPorHoraYGrafico) {
     EXPECT_EQ(Renglon(c, QStringLiteral("Totales")), QStringLiteral("Totales 20,000 0 0.00 -95.00 3,100.00"));
     EXPECT_TRUE(c.contains(QStringLiteral("Fin de planilla")));
 }
+
+// El promedio de calidad cuenta las entradas en 64 bits: pasadas las 32.767 el divisor ya no se da
+// vuelta en negativo (el promedio de 40.000 entradas de 12 daba -18.79).
+TEST(PromedioCalidad, MasDe32767EntradasNoDanVueltaElDivisor) {
+    SubReporte::PromedioCalidad p;
+    for (int i = 0; i < 40000; ++i) p.Sumar(Importe(12));
+    p.Sumar(Importe());   // una cifra 0 no cuenta
+    EXPECT_EQ(p.cantidad, 40000);
+    EXPECT_EQ(p.Valor(1), Importe(12));
+    EXPECT_EQ(p.Valor(100).Texto(4), "0.1200");
+    EXPECT_EQ(SubReporte::PromedioCalidad().Valor(1), Importe());
+}

@@ -544,8 +544,13 @@ TEST_P(CargasPlanilla, ValoresFueraDeSuRangoNoEntranEnNingunMotor) {
         c.push_back(cambio);
         return c;
     };
-    std::vector<CeldaPrueba> articulo;
+    std::vector<CeldaPrueba> articulo, precioGrande, costoGrande;
     FilaArticulo(articulo, 2, 101, "TORNILLO", "", "", "", "100", "-5");
+    // Un número que no cabe en un importe dice que es demasiado grande (antes "340282366920938463464e14"
+    // se leía 62,539,256,823,178.8544 y "1e40" no era un número).
+    FilaArticulo(precioGrande, 2, 101, "TORNILLO", "", "", "", "100", "340282366920938463464e14");
+    FilaArticulo(costoGrande, 2, 101, "TORNILLO", "", "", "", "1e40", "121");
+    const QString mayor = QStringLiteral(" es demasiado grande: el mayor importe que admite el programa es 922,337,203,685,477.58, en más o en menos");
     struct Caso {
         int boton;
         std::vector<CeldaPrueba> celdas;
@@ -560,6 +565,8 @@ TEST_P(CargasPlanilla, ValoresFueraDeSuRangoNoEntranEnNingunMotor) {
         {29, con(iva, {10, 14, "100000"}), "fila 10, columna 14: el porcentaje 100000 está fuera de 0 a 100"},
         {27, con(compra, {11, 17, "1000"}), "fila 11, columna 17: el porcentaje 100000 está fuera de 0 a 100"},
         {8, articulo, "fila 2, columna 14: el precio -5 es negativo"},
+        {8, precioGrande, "fila 2, columna 14: el número \"340282366920938463464e14\"" + mayor},
+        {8, costoGrande, "fila 2, columna 13: el número \"1e40\"" + mayor},
         {16, {{6, 1, "11"}, {6, 2, "PROVEEDOR"}, {6, 21, "1234567890123"}}, "fila 6, columna 21: \"1234567890123\" no es un CUIT (NN-NNNNNNNN-N)"},
         // Lo que no tiene un rango propio, el de su columna: un entero que no entra en INTEGER.
         {12, {{2, 1, "12345678901"}, {2, 2, "GOMEZ"}, {2, 9, "05/03/2020"}}, "fila 2, columna 1: El número 12345678901 no cabe en el campo ClienteId"},
@@ -584,6 +591,25 @@ TEST(LecturaPlanilla, NumerosDelPrincipioYRedondeosAlPar) {
         EXPECT_EQ(n->Texto(4), c.numero) << c.texto;
     }
     EXPECT_FALSE(PlanillaImportacion::NumeroInicial("abc").has_value());
+    // Exacto con cualquier largo de mantisa y de exponente: el redondeo mira todas las cifras.
+    for (const Caso& c : {Caso{"0.00005000000000000000000000000000000001", "0.0001"}, Caso{"1e-40", "0.0000"},
+                          Caso{"0e999999999999999999999", "0.0000"}, Caso{"922337203685477.5807", "922337203685477.5807"},
+                          Caso{"-922337203685477.58065", "-922337203685477.5806"}, Caso{"12345678901234567890123456789e-20", "123456789.0123"}}) {
+        Importe v;
+        EXPECT_EQ(PlanillaImportacion::LeerNumeroInicial(QString::fromUtf8(c.texto), v), Importe::Lectura::Bien) << c.texto;
+        EXPECT_EQ(v.Texto(4), c.numero) << c.texto;
+    }
+    for (const char* t : {"340282366920938463464e14", "1e40", "922337203685477.58075", "99999999999999999999", "1e999999999999999999999"}) {
+        Importe v = Importe(7);
+        EXPECT_EQ(PlanillaImportacion::LeerNumeroInicial(QString::fromUtf8(t), v), Importe::Lectura::FueraDeRango) << t;
+        EXPECT_EQ(v, Importe()) << t;
+        QString descripcion;
+        EXPECT_EQ(NumeroDeError([&] { PlanillaImportacion::NumeroInicial(QString::fromUtf8(t)); }, nullptr, &descripcion),
+                  Importe::ErrorFueraDeRango) << t;
+        EXPECT_TRUE(descripcion.endsWith("es demasiado grande: el mayor importe que admite el programa es 922,337,203,685,477.58, "
+                                         "en más o en menos")) << descripcion.toStdString();
+    }
+    EXPECT_EQ(PlanillaImportacion::RedondearEntero(Importe::Maximo()), 922337203685478LL);
     EXPECT_EQ(PlanillaImportacion::RedondearPar(Importe::DesdeTexto("2.5"), 0), Importe(2));
     EXPECT_EQ(PlanillaImportacion::RedondearPar(Importe::DesdeTexto("3.5"), 0), Importe(4));
     EXPECT_EQ(PlanillaImportacion::RedondearPar(Importe::DesdeTexto("-2.5"), 0), Importe(-2));

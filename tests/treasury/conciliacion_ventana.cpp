@@ -102,6 +102,10 @@ TEST_P(VentanaConciliacion, CargaMarcaYGuardaConSubgrupos) {
     EXPECT_FALSE(g->model()->setData(celda, QStringLiteral("abc"), Qt::EditRole));
     EXPECT_TRUE(Mostro(dialogos(), QStringLiteral("Debe ingresar un valor numerico")));
     EXPECT_EQ(g->TextMatrix(fila(a), GrillaConciliacion::ColDebe), QStringLiteral("500.00"));
+    // Se lee como toda cifra escrita: "500,00" es 500 (antes la coma se tiraba y quedaba 50000.00).
+    EXPECT_FALSE(g->model()->setData(celda, QStringLiteral("5,00,0"), Qt::EditRole));
+    EXPECT_TRUE(g->model()->setData(celda, QStringLiteral("500,00"), Qt::EditRole));
+    EXPECT_EQ(g->TextMatrix(fila(a), GrillaConciliacion::ColDebe), QStringLiteral("500.00"));
     // Un subgrupo nuevo con apóstrofo.
     dialogos().ResponderEntrada(QStringLiteral("Caja O'Neil"));
     g->SetTextMatrix(fila(b), GrillaConciliacion::ColSubGrupo, QStringLiteral("NUEVO"));

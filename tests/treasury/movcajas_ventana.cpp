@@ -1,6 +1,8 @@
 // La ventana "Caja y Bancos" abierta desde sus ítems del menú: el último comprobante a la vista, el
 // alta con sus números provisorios, la elección del tipo, el devengamiento por secciones, la minuta
 // del mes anterior, la liga de las celdas de la grilla con los renglones, "&Cancelar" y "&Salir".
+#include "core/base/Formato.h"
+#include <QClipboard>
 #include "movcajas_prueba.h"
 #include "ledger/clsContabilidad.h"
 #include "ledger/basCajas.h"
@@ -187,7 +189,7 @@ TEST_P(VentanaCaja, MinutaDelMesAnteriorYCadaCeldaEnSuRenglon) {
         QVariant valor;
     } celdas[] = {
         {5, "1,234.5", "1,234.50", "Debe", QVariant::fromValue(Importe::DesdeTexto("1234.5"))},
-        {6, "abc", "0.00", "Haber", QVariant::fromValue(Importe())},
+        {6, "abc", "", "Haber", QVariant()},   // no es una cifra: no entra (antes daba 0.00)
         {8, "20", "20", "DebeEsp", QVariant::fromValue(Importe(20))},
         {10, "15042024", "15/04/2024", "Fvto", QDate(2024, 4, 15)},
         {11, "cuota marzo", "cuota marzo", "Detalle", QString("cuota marzo")},
@@ -275,6 +277,61 @@ TEST_P(VentanaCaja, UnaCifraQueNoCabeEnUnImporteNoEntraEnLaGrilla) {
     EXPECT_EQ(g->TextMatrix(2, 6), "922,337,203,685,477.58");
     EXPECT_EQ(TxtData(w, 2)->text(), "922,337,203,685,477.58");
     EXPECT_EQ(w->Txt(0)->text(), "922,337,203,685,377.58");
+}
+
+// La cifra tipeada o pegada en una celda se lee entera: "150,50" es 150.50 (antes 15,050.00) y
+// "1.234,56" 1234.56 (antes 1.234); "12abc" (antes 12), "１２３" (antes 0) o "1,23,4" no entran: la
+// celda, el renglón y los totales quedan como estaban y se dice por qué.
+TEST_P(VentanaCaja, LaCifraDeUnaCeldaSeLeeEnteraOSeRechazaConSuMotivo) {
+    FrmMovCajas* w = Abrir();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Controlador()->Estado(), EstadoABM::Agregando);
+    Grilla* g = w->FgrData();
+    TipearCelda(g, 1, 5, "150,50");
+    EXPECT_EQ(g->TextMatrix(1, 5), "150.50");
+    EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(1, "Debe")), Importe::DesdeTexto("150.5"));
+    TipearCelda(g, 2, 6, "1.234,56");
+    EXPECT_EQ(g->TextMatrix(2, 6), "1,234.56");
+    EXPECT_EQ(TxtData(w, 2)->text(), "1,234.56");
+    const struct {
+        int fila, col;
+        const char* tipeado;
+        const char* sujeto;
+    } rechazos[] = {{1, 5, "12abc", "El importe"}, {1, 5, "1,23,4", "El importe"}, {2, 6, "0x10", "El importe"}, {1, 8, "12abc", "La cantidad"}};
+    const auto quedo = [&](int fila, int col, const QString& celda, const QVariant& renglon) {
+        EXPECT_EQ(g->TextMatrix(fila, col), celda);
+        EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(fila, g->ColKey(col))), Importe::Desde(renglon));
+        EXPECT_EQ(TxtData(w, 1)->text(), "150.50");
+        EXPECT_EQ(TxtData(w, 2)->text(), "1,234.56");
+    };
+    for (const auto& c : rechazos) {
+        SCOPED_TRACE(c.tipeado);
+        const QString celda = g->TextMatrix(c.fila, c.col);
+        const QVariant renglon = w->Caja()->CamposA(c.fila, g->ColKey(c.col));
+        dialogos().Limpiar();
+        TipearCelda(g, c.fila, c.col, QString::fromLatin1(c.tipeado));
+        EXPECT_EQ(dialogos().Textos(), QStringList{Formato::LeerCifra(QString::fromLatin1(c.tipeado)).Aviso(QString::fromUtf8(c.sujeto))});
+        quedo(c.fila, c.col, celda, renglon);
+    }
+    // Ctrl+V en la celda que se edita: lo pegado pasa por la misma lectura.
+    for (const char* pegado : {"１２３", "nan", "1e20"}) {
+        SCOPED_TRACE(pegado);
+        const QVariant renglon = w->Caja()->CamposA(1, "Debe");
+        g->setFocus();
+        g->SetRow(1);
+        g->SetCol(5);
+        QTest::keyClick(g, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(qobject_cast<QLineEdit*>(editor), nullptr);
+        qobject_cast<QLineEdit*>(editor)->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(pegado));
+        dialogos().Limpiar();
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogos().Textos(), QStringList{Formato::LeerCifra(QString::fromUtf8(pegado)).Aviso(QStringLiteral("El importe"))});
+        quedo(1, 5, QStringLiteral("150.50"), renglon);
+    }
 }
 
 // Un cierre que recuerda si la ventana se fue con permiso para descargarse.

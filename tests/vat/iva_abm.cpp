@@ -6,6 +6,8 @@
 #include "core/abm/clsABM.h"
 #include "vat/FrmIVAABM.h"
 #include <QApplication>
+#include <QClipboard>
+#include "core/base/Formato.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPointer>
@@ -127,6 +129,57 @@ TEST_P(VentanaIvaMenu, GrabarUnaFilaNuevaNiegaEnOrdenYNoGrabaNada) {
     EXPECT_EQ(filasIva({"ClienteId", "Nombre", "CUIT", "TipoComprobanteId", "Nro", "Gravado:N", "IVAInsc:N", "Total:N", "DDJJ"}),
               QStringList{"0|KIOSCO O'HIGGINS|20-12345678-6|11|1542|1000.00|210.00|1210.00|01/03/2024"});
     EXPECT_EQ(w->Buscar(FrmIVAABM::BusParteNombre)->text(), "KIOSCO O'HIGGINS");
+}
+
+// Ctrl+V de "１２３" en "Gravado" no pega (antes daba 0.00 y "Grabar" guardaba Gravado, IVA y Total en
+// cero sin un aviso), y veinte cifras escritas en "Gravado" no se toman cortadas en nueve (antes
+// "Grabar" guardaba 123,456,789.00 con su IVA): se graba lo que el cuadro tenía.
+TEST_P(VentanaIvaMenu, LoPegadoOEscritoQueNoEntraEnGravadoNoSeGraba) {
+    FrmIVAABM* w = Abrir();
+    clsIVA& r = *w->mobjRecurso;
+    r.SetCampos("Nro", 1542);
+    r.SetCampos("TipoComprobanteId", Factura);
+    r.SetCampos("Fecha", QDate(2024, 3, 10));
+    r.SetCampos("DDJJ", QDate(2024, 3, 1));
+    r.SetCampos("CuentaContableId", credito);
+    QLineEdit* nro = w->Buscar(FrmIVAABM::BusParteNro);
+    nro->setFocus();
+    QTest::keyClick(nro, '0');
+    QLineEdit* nombre = w->Buscar(FrmIVAABM::BusParteNombre);
+    nombre->setFocus();
+    QTest::keyClicks(nombre, "kiosco");
+    Escribir(w, w->Txt(FrmIVAABM::TxtCuit), "20-12345678-6");
+    Escribir(w, w->Txt(FrmIVAABM::TxtIVAInscPje), "21");
+    Escribir(w, w->Txt(FrmIVAABM::TxtGravado), "1000");
+    ASSERT_EQ(w->Txt(FrmIVAABM::TxtIVAInsc)->text(), "210.00");
+
+    QLineEdit* gravado = w->Txt(FrmIVAABM::TxtGravado);
+    gravado->setFocus();
+    QApplication::processEvents();
+    for (const char* pegado : {"１２３", "nan", "1e20", "12٣"}) {
+        QApplication::clipboard()->setText(QString::fromUtf8(pegado));
+        dialogos().Limpiar();
+        QTest::keyClick(gravado, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialogos().Textos(), QStringList{Formato::LeerCifra(QString::fromUtf8(pegado)).Aviso(QStringLiteral("Lo pegado"))});
+        EXPECT_EQ(gravado->text(), "1,000.00") << pegado;
+    }
+    // Lo que una planilla argentina escribe como 1234.56 se pega como 1234.56.
+    QApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+    QTest::keyClick(gravado, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(gravado->text(), "1234.56");
+    Escribir(w, gravado, "1000");
+
+    gravado->setFocus();
+    QApplication::processEvents();
+    gravado->selectAll();
+    QTest::keyClicks(gravado, QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(gravado->text(), "123456789");
+    EXPECT_EQ(gravado->property("AvisoEdicion").toString(), "El cuadro admite hasta 9 cifras enteras y 2 decimales");
+    dialogos().Limpiar();
+    Pulsar(w->Boton(0));
+    EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("El importe escrito no entra en el cuadro, que admite hasta 9 cifras "
+                                                              "enteras y 2 decimales: se escribieron más cifras de las que se ven")});
+    EXPECT_EQ(filasIva({"Gravado:N", "IVAInsc:N", "Total:N"}), QStringList{"1000.00|210.00|1210.00"});
 }
 
 // La parte 0 escrita es el comprobante sin parte del padrón: se graba sin controlar el CUIT.

@@ -3,6 +3,8 @@
 // de ingresos brutos, la elección del diseño, el libro vacío con su encabezado, la corrección de las
 // diferencias de un centavo, el libro unificado con la base compañera, lo que decide la ventana, el
 // texto exportado del diseño 250 y sus renglones impresos, que suman su total.
+#include <QtTest/QTest>
+#include "core/base/Formato.h"
 #include "iva_prueba.h"
 #include "ExportadoPrueba.h"
 #include "ReportesPrueba.h"
@@ -283,6 +285,21 @@ TEST_P(LibroIva, LaVentanaDecideElLibroPorLoElegido) {
         EXPECT_EQ(o.pedido.tipocomprobanteid, c.tipoPedido);
         EXPECT_EQ(o.pedido.SoloTotales, c.soloTotales);
     }
+
+    // El folio, la rúbrica y el número de libro son números enteros: una letra no entra y un texto que
+    // no lo es no se imprime como 0.
+    QTest::keyClicks(v->TxtData(0), QStringLiteral("1a2"));
+    EXPECT_EQ(v->TxtData(0)->text(), "12");
+    v->TxtData(0)->setText(QStringLiteral("１２"));
+    for (int i = 0; i < 12; ++i) v->ChkData(i)->setChecked(false);
+    {
+        GrabadorReportes::Guardia g;
+        dialogos().Limpiar();
+        v->Imprimir();
+        EXPECT_TRUE(g->Pedidos.empty());
+        EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), Formato::LeerEntero(QStringLiteral("１２")).Aviso(QStringLiteral("El primer folio"))));
+    }
+    v->TxtData(0)->clear();
 
     // "Solo Totales" con "Para Excel": la forma plana.
     for (int i = 0; i < 12; ++i) v->ChkData(i)->setChecked(i == 1 || i == 6);

@@ -195,6 +195,13 @@ TEST_P(RetencionesPago, UnRegimenOUnaCondicionInutilizableEsUnMensajeYNoTocaLoCa
     QString texto;
     EXPECT_EQ(NumeroDeError([&] { r.CalcularGanancias(rs, 60, true, 3, total, 1, noBase); }, nullptr, &texto), Err::Negocio);
     EXPECT_EQ(texto, QStringLiteral("El régimen de Ganancias 60 no existe o tiene datos inválidos"));
+    // Un código que no entra en un entero (SQLite lo guarda en su columna INTEGER) no se corta a otro.
+    if (!esPostgres()) {
+        crearRegimen({.id = 61, .codigo = 61, .base = "1000", .pjeInscripto = "2"});
+        EjecutarDirecto(QStringLiteral("UPDATE RGRegimen SET CODIGO = 3000000000 WHERE RGRegimenId = 61"));
+        EXPECT_EQ(NumeroDeError([&] { r.CalcularGanancias(rs, 61, true, 3, total, 1, noBase); }, nullptr, &texto), Err::Negocio);
+        EXPECT_EQ(texto, QStringLiteral("El régimen de Ganancias 61 no existe o tiene datos inválidos"));
+    }
     // Lo calculado antes sigue en el objeto.
     r.Move(1, 2);
     EXPECT_EQ(TextoMonto(r.CamposGanancias(QStringLiteral("MontoRetencion"))), QStringLiteral("400.00"));

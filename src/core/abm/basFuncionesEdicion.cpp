@@ -1,6 +1,8 @@
 #include "core/abm/basFuncionesEdicion.h"
 #include "core/base/Formato.h"
 #include "core/base/Importe.h"
+#include "core/base/Dialogos.h"
+#include "core/base/basError.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +14,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <functional>
+#include <QMimeData>
+#include <QPointer>
+#include <QToolTip>
 #include <algorithm>
 
 namespace basFunciones {
@@ -49,24 +60,35 @@ QString RedondearDecimal(const QString& numero, int decimales) {
     return (negativo && !cero ? QStringLiteral("-") : QString()) + r;
 }
 
-// Pegado en una caja numérica: el número con que empieza el portapapeles (0 si no empieza con
-// uno), con los decimales de la caja (máscara "#####0.00"). Vacío si no cabe en la caja (más
-// enteros de los permitidos o un negativo donde no se admite): el pegado se rechaza entero.
-QString FormatoPegado(const QString& portapapeles, int enteros, int decimales, bool negativo) {
-    QString n = PrefijoNumerico(portapapeles);
-    if (n.isEmpty()) n = QStringLiteral("0");
-    const QString r = RedondearDecimal(n, std::max(decimales, 0));
-    const bool esNegativo = r.startsWith('-');
-    if (esNegativo && !negativo) return QString();
-    QString parteEntera = r.mid(esNegativo ? 1 : 0);
-    parteEntera = parteEntera.left(parteEntera.indexOf('.') >= 0 ? parteEntera.indexOf('.') : parteEntera.size());
-    if (parteEntera.size() > std::max(enteros, 1)) return QString();
-    return r;
-}
-
 } // namespace
 
 QString PrefijoNumerico(const QString& texto) { return Formato::PrefijoNumerico(texto); }
+
+QString AnchoCaja(int enteros, int decimales) {
+    enteros = std::max(enteros, 1);
+    if (decimales <= 0)
+        return QStringLiteral("admite hasta %1 %2, sin decimales").arg(enteros).arg(enteros == 1 ? QStringLiteral("cifra") : QStringLiteral("cifras"));
+    return QStringLiteral("admite hasta %1 %2 y %3 %4")
+        .arg(enteros)
+        .arg(enteros == 1 ? QStringLiteral("cifra entera") : QStringLiteral("cifras enteras"))
+        .arg(decimales)
+        .arg(decimales == 1 ? QStringLiteral("decimal") : QStringLiteral("decimales"));
+}
+
+Pegado FormatoPegado(const QString& portapapeles, int enteros, int decimales, bool negativo) {
+    const Formato::Cifra c = Formato::LeerCifra(portapapeles);
+    if (c.texto.isEmpty()) return {};
+    const QString sujeto = QStringLiteral("Lo pegado");
+    if (!c.Bien()) return {QString(), c.Aviso(sujeto)};
+    const QString r = RedondearDecimal(c.decimal, std::max(decimales, 0));
+    const bool esNegativo = r.startsWith('-');
+    if (esNegativo && !negativo) return {QString(), Formato::Cifra{c.texto, {}, {}, QStringLiteral("es negativo y el cuadro no admite negativos")}.Aviso(sujeto)};
+    QString parteEntera = r.mid(esNegativo ? 1 : 0);
+    parteEntera = parteEntera.left(parteEntera.indexOf('.') >= 0 ? parteEntera.indexOf('.') : parteEntera.size());
+    if (parteEntera.size() > std::max(enteros, 1))
+        return {QString(), Formato::Cifra{c.texto, {}, {}, QStringLiteral("no cabe: el cuadro ") + AnchoCaja(enteros, decimales)}.Aviso(sujeto)};
+    return {r, QString()};
+}
 
 void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros, int& intDecimales,
                    bool& blnNegativo, const QString& portapapeles) {
@@ -95,7 +117,11 @@ void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros,
         if (intEnteros != 0) {
             if (KeyAscii != 0) {
                 Txt.Derecha = true;
+                // La coma que se escribe es la decimal (la tecla decimal del teclado numérico la da, y
+                // los miles no se escriben): entra como el punto, o se traga con él.
+                if (KeyAscii == ',') KeyAscii = '.';
                 const QChar k(KeyAscii);
+                const QString ancho = QStringLiteral("El cuadro ") + AnchoCaja(intEnteros, intDecimales);
                 if (KeyAscii == TeclaRetroceso) {
                     if (largoSel == 0) {
                         const int antes = caret > 0 ? caret - 1 : 0;
@@ -116,6 +142,7 @@ void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros,
                 } else if (k == '.') {
                     if (intDecimales == 0 || S.contains('.')) {
                         KeyAscii = 0;
+                        Txt.Aviso = intDecimales == 0 ? ancho : QStringLiteral("La cifra ya tiene su punto decimal");
                     } else if (!S.isEmpty()) {
                         KeyAscii = 0;
                         Txt.Text = S.left(caret) + '.' + S.mid(caret).left(intDecimales);
@@ -127,7 +154,11 @@ void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros,
                         Txt.SelLength = 0;
                     }
                 } else if (k == '-') {
-                    if (!(blnNegativo && !S.contains('-') && caret == 0)) KeyAscii = 0;
+                    if (!(blnNegativo && !S.contains('-') && caret == 0)) {
+                        KeyAscii = 0;
+                        Txt.Aviso = blnNegativo ? QStringLiteral("El signo menos va una sola vez, adelante")
+                                                : QStringLiteral("El cuadro no admite negativos");
+                    }
                 } else if (k.isDigit() && KeyAscii < 128) {
                     int cuentaEnteros = 0, cuentaDecimales = 0;
                     const int punto = S.indexOf('.'); // base 0
@@ -136,14 +167,25 @@ void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros,
                     else cuentaEnteros = int(S.size()) + 1;
                     const int menos = S.indexOf('-');
                     if (menos >= 0) {
-                        if (caret <= menos) KeyAscii = 0;
-                        else if (cuentaEnteros > 0) --cuentaEnteros;
+                        if (caret <= menos) {
+                            KeyAscii = 0;
+                            Txt.Aviso = QStringLiteral("El signo menos va una sola vez, adelante");
+                        } else if (cuentaEnteros > 0) {
+                            --cuentaEnteros;
+                        }
                     }
-                    if (KeyAscii != 0 && (cuentaEnteros > intEnteros || cuentaDecimales > intDecimales)) KeyAscii = 0;
+                    if (KeyAscii != 0 && (cuentaEnteros > intEnteros || cuentaDecimales > intDecimales)) {
+                        // La cifra que no entra se ve: el cuadro dice cuántas toma.
+                        KeyAscii = 0;
+                        Txt.Aviso = ancho;
+                        Txt.Desborde = true;
+                    }
                 } else if (KeyAscii == TeclaPegar) {
-                    const QString pegado = FormatoPegado(portapapeles, intEnteros, intDecimales, blnNegativo);
-                    if (!pegado.isEmpty()) {
-                        Txt.Text = pegado;
+                    const Pegado pegado = FormatoPegado(portapapeles, intEnteros, intDecimales, blnNegativo);
+                    if (!pegado.Bien()) {
+                        Txt.Rechazo = pegado.motivo;
+                    } else if (!pegado.texto.isEmpty()) {
+                        Txt.Text = pegado.texto;
                         Txt.SelStart = Txt.Text.size();
                         Txt.SelLength = 0;
                     }
@@ -151,6 +193,7 @@ void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros,
                 } else if (KeyAscii == TeclaCopiar) {
                     // pasa
                 } else {
+                    if (KeyAscii >= 32) Txt.Aviso = ancho;
                     KeyAscii = 0;
                 }
             } else if (KeyCode == TeclaSuprimir) {
@@ -170,10 +213,14 @@ void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros,
             }
             return;
         }
+        const QString largo = QStringLiteral("El cuadro admite hasta %1 caracteres").arg(Txt.MaxLength);
         if (KeyAscii != 0 && tag.startsWith('C')) {
             if (KeyAscii == TeclaPegar) {
                 Txt.Text = portapapeles.toUpper();
-                if (Txt.MaxLength > 0) Txt.Text = Txt.Text.left(Txt.MaxLength);
+                if (Txt.MaxLength > 0 && Txt.Text.size() > Txt.MaxLength) {
+                    Txt.Text = Txt.Text.left(Txt.MaxLength);
+                    Txt.Aviso = largo;
+                }
                 Txt.SelStart = Txt.Text.size();
                 Txt.SelLength = 0;
                 KeyAscii = 0;
@@ -182,6 +229,8 @@ void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros,
                 if (m.size() == 1) KeyAscii = m.at(0).unicode();
             }
         }
+        // Un carácter de más no entra en el cuadro (lo descarta su largo máximo): se ve.
+        if (KeyAscii >= 32 && Txt.MaxLength > 0 && S.size() >= Txt.MaxLength) Txt.Aviso = largo;
     }
     ERP_RELANZAR(QStringLiteral("basFunciones.Sn_EdicionTxt"))
 }
@@ -211,38 +260,163 @@ void AplicarTecla(CajaTexto& Txt, int KeyAscii) {
     Txt.SelLength = 0;
 }
 
+namespace {
+
+// El filtro sobre un cuadro real; `pegado` es el texto que pega (el del portapapeles si no se da).
+void EditarCaja(QLineEdit* Txt, int& KeyAscii, int& KeyCode, int& intEnteros, int& intDecimales, bool& blnNegativo,
+                const QString* pegado) {
+    if (!Txt) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Falta el cuadro de texto"));
+    CajaTexto c;
+    c.Tag = Txt->property("Tag").toString();
+    c.Text = Txt->text();
+    c.SelStart = Txt->hasSelectedText() ? Txt->selectionStart() : Txt->cursorPosition();
+    c.SelLength = Txt->hasSelectedText() ? int(Txt->selectedText().size()) : 0;
+    c.MaxLength = Txt->maxLength() >= 32767 ? 0 : Txt->maxLength();
+    c.Derecha = Txt->alignment() & Qt::AlignRight;
+    const CajaTexto antes = c;
+    QString portapapeles;
+    if (KeyAscii == TeclaPegar) portapapeles = pegado ? *pegado : QApplication::clipboard() ? QApplication::clipboard()->text() : QString();
+    Sn_EdicionTxt(c, KeyAscii, KeyCode, intEnteros, intDecimales, blnNegativo, portapapeles);
+    if (c.Tag != antes.Tag) Txt->setProperty("Tag", c.Tag);
+    if (c.MaxLength != antes.MaxLength) Txt->setMaxLength(c.MaxLength > 0 ? c.MaxLength : 32767);
+    if (c.Derecha && !antes.Derecha) Txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (c.Text != antes.Text || c.SelStart != antes.SelStart || c.SelLength != antes.SelLength) {
+        if (c.Text != antes.Text) Txt->setText(c.Text);
+        Txt->setCursorPosition(c.SelStart);
+        if (c.SelLength > 0) Txt->setSelection(c.SelStart, c.SelLength);
+    }
+    // El cuadro recuerda el texto con que quedó corto: hasta que se escriba otra cosa, no es lo escrito.
+    if (c.Desborde) Txt->setProperty("Desborde", Txt->text());
+    else if (KeyAscii != 0 || KeyCode != 0 || c.Text != antes.Text) Txt->setProperty("Desborde", QVariant());
+    if (!c.Aviso.isEmpty()) MostrarAviso(Txt, c.Aviso);
+    // Lo pegado que no entra: el cuadro quedó como estaba y el mensaje dice por qué.
+    if (!c.Rechazo.isEmpty()) Dialogos::Mensaje(c.Rechazo, Dialogos::Exclamacion);
+}
+
+} // namespace
+
 void Sn_EdicionTxt(QLineEdit* Txt, int& KeyAscii, int& KeyCode, int& intEnteros, int& intDecimales,
                    bool& blnNegativo) {
     try {
-        if (!Txt) throw ErrorErp(Err::ObjetoNoEstablecido, QStringLiteral("Falta el cuadro de texto"));
-        CajaTexto c;
-        c.Tag = Txt->property("Tag").toString();
-        c.Text = Txt->text();
-        c.SelStart = Txt->hasSelectedText() ? Txt->selectionStart() : Txt->cursorPosition();
-        c.SelLength = Txt->hasSelectedText() ? int(Txt->selectedText().size()) : 0;
-        c.MaxLength = Txt->maxLength() >= 32767 ? 0 : Txt->maxLength();
-        c.Derecha = Txt->alignment() & Qt::AlignRight;
-        const CajaTexto antes = c;
-        QString portapapeles;
-        if (KeyAscii == TeclaPegar && QApplication::clipboard()) portapapeles = QApplication::clipboard()->text();
-        Sn_EdicionTxt(c, KeyAscii, KeyCode, intEnteros, intDecimales, blnNegativo, portapapeles);
-        if (c.Tag != antes.Tag) Txt->setProperty("Tag", c.Tag);
-        if (c.MaxLength != antes.MaxLength) Txt->setMaxLength(c.MaxLength > 0 ? c.MaxLength : 32767);
-        if (c.Derecha && !antes.Derecha) Txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (c.Text != antes.Text || c.SelStart != antes.SelStart || c.SelLength != antes.SelLength) {
-            if (c.Text != antes.Text) Txt->setText(c.Text);
-            Txt->setCursorPosition(c.SelStart);
-            if (c.SelLength > 0) Txt->setSelection(c.SelStart, c.SelLength);
-        }
+        EditarCaja(Txt, KeyAscii, KeyCode, intEnteros, intDecimales, blnNegativo, nullptr);
     }
     ERP_RELANZAR(QStringLiteral("basFunciones.Sn_EdicionTxt"))
 }
 
+void PegarEnCaja(QLineEdit* Txt, const QString& texto) {
+    try {
+        int ascii = TeclaPegar, codigo = 0, enteros = 0, decimales = 0;
+        bool negativo = true;
+        EditarCaja(Txt, ascii, codigo, enteros, decimales, negativo, &texto);
+        // Un cuadro sin filtro ("F()", "H()") pega como siempre.
+        if (ascii != 0 && Txt) Txt->insert(texto);
+    }
+    ERP_RELANZAR(QStringLiteral("basFunciones.PegarEnCaja"))
+}
+
+void MostrarAviso(QWidget* control, const QString& aviso) {
+    if (!control) return;
+    control->setProperty("AvisoEdicion", aviso);
+    QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())), aviso, control, QRect(), 4000);
+}
+
+bool CajaDesbordada(const QLineEdit* Txt) {
+    const QVariant marca = Txt ? Txt->property("Desborde") : QVariant();
+    return marca.isValid() && marca.toString() == Txt->text();
+}
+
+QString RechazoCifraCaja(const QLineEdit* Txt, const QString& sujeto) {
+    if (!Txt) return {};
+    if (CajaDesbordada(Txt)) {
+        CajaTexto c;
+        c.Tag = Txt->property("Tag").toString();
+        int ascii = 0, codigo = 0, enteros = 0, decimales = 0;
+        bool negativo = true;
+        Sn_EdicionTxt(c, ascii, codigo, enteros, decimales, negativo, QString());   // solo lee los límites del tipo
+        return QStringLiteral("%1 escrito no entra en el cuadro, que %2: se escribieron más cifras de las que se ven")
+            .arg(sujeto, AnchoCaja(enteros, decimales));
+    }
+    const Formato::Cifra c = Formato::LeerCifra(Txt->text());
+    return c.Bien() ? QString() : c.Aviso(sujeto);
+}
+
 bool FiltroEdicion::eventFilter(QObject* obj, QEvent* ev) {
-    if (ev->type() != QEvent::KeyPress) return QObject::eventFilter(obj, ev);
+    const QEvent::Type tipo = ev->type();
+    const bool medio = tipo == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(ev)->button() == Qt::MiddleButton &&
+                       QApplication::clipboard() && QApplication::clipboard()->supportsSelection();
+    if (tipo != QEvent::KeyPress && tipo != QEvent::ContextMenu && tipo != QEvent::Drop && tipo != QEvent::InputMethod && !medio)
+        return QObject::eventFilter(obj, ev);
     auto* txt = qobject_cast<QLineEdit*>(obj);
     // Un cuadro de edición libre (correo, página web) recibe las teclas como vienen.
     if (!txt || txt->property("EdicionLibre").toBool()) return false;
+    try {
+        if (tipo == QEvent::ContextMenu) {
+            // El menú del cuadro, con "Pegar" por el filtro; en un cuadro numérico "Cortar" y
+            // "Eliminar" borran como Supr (sin dejar más cifras enteras que las del cuadro).
+            auto* menu = txt->createStandardContextMenu();
+            const bool numerico = txt->property("Tag").toString().startsWith(QLatin1String("N("), Qt::CaseInsensitive);
+            QPointer<QLineEdit> caja(txt);
+            const auto cambiar = [&](QAction* a, std::function<void()> f) {
+                QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+                QObject::connect(a, &QAction::triggered, txt, [caja, f] {
+                    if (!caja) return;
+                    try { f(); }
+                    ERP_MANEJAR(QStringLiteral("basFunciones.Sn_EdicionTxt"))
+                });
+            };
+            const auto suprimir = [caja] {
+                int ascii = 0, codigo = TeclaSuprimir, enteros = 0, decimales = 0;
+                bool negativo = true;
+                Sn_EdicionTxt(caja, ascii, codigo, enteros, decimales, negativo);
+                if (codigo != 0) caja->del();
+            };
+            // Las acciones del menú estándar, por su nombre o por el texto con que el cuadro las titula.
+            const auto es = [](const QAction* a, const char* nombre, const char* titulo) {
+                return a->objectName() == QLatin1String(nombre) || a->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr(titulo);
+            };
+            for (QAction* a : menu->actions()) {
+                if (es(a, "edit-paste", "&Paste"))
+                    cambiar(a, [caja] { PegarEnCaja(caja, QApplication::clipboard() ? QApplication::clipboard()->text() : QString()); });
+                else if (numerico && es(a, "edit-delete", "Delete"))
+                    cambiar(a, suprimir);
+                else if (numerico && es(a, "edit-cut", "Cu&t"))
+                    cambiar(a, [caja, suprimir] {
+                        caja->copy();
+                        suprimir();
+                    });
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(ev)->globalPos());
+            return true;
+        }
+        if (medio) {
+            // El botón del medio pega la selección (X11): un pegado.
+            if (!txt->isReadOnly()) PegarEnCaja(txt, QApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        if (tipo == QEvent::Drop) {
+            // Un texto soltado en el cuadro es un pegado.
+            auto* d = static_cast<QDropEvent*>(ev);
+            if (!d->mimeData() || !d->mimeData()->hasText()) return false;
+            d->acceptProposedAction();
+            PegarEnCaja(txt, d->mimeData()->text());
+            return true;
+        }
+        if (tipo == QEvent::InputMethod) {
+            // Lo que compone un método de entrada entra carácter por carácter, como las teclas.
+            auto* im = static_cast<QInputMethodEvent*>(ev);
+            if (im->commitString().isEmpty()) return false;
+            for (const QChar ch : im->commitString()) {
+                int enteros = 0, decimales = 0, codigo = 0, ascii = ch.unicode();
+                bool negativo = true;
+                Sn_EdicionTxt(txt, ascii, codigo, enteros, decimales, negativo);
+                if (ascii != 0) txt->insert(QString(QChar(ascii)));
+            }
+            return true;
+        }
+    }
+    ERP_MANEJAR(QStringLiteral("basFunciones.Sn_EdicionTxt"))
+    if (tipo != QEvent::KeyPress) return true;
     auto* k = static_cast<QKeyEvent*>(ev);
     int enteros = 0, decimales = 0;
     bool negativo = true;
@@ -254,7 +428,7 @@ bool FiltroEdicion::eventFilter(QObject* obj, QEvent* ev) {
     int ascii = 0;
     const bool ctrl = k->modifiers() & Qt::ControlModifier;
     if (k->key() == Qt::Key_Backspace) ascii = TeclaRetroceso;
-    else if (ctrl && k->key() == Qt::Key_V) ascii = TeclaPegar;
+    else if (k->matches(QKeySequence::Paste)) ascii = TeclaPegar;   // Ctrl+V y Mayús+Insert
     else if (ctrl && k->key() == Qt::Key_C) ascii = TeclaCopiar;
     else if (ctrl && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) ascii = k->key() - Qt::Key_A + 1;
     else if (!k->text().isEmpty() && k->text().at(0).unicode() >= 32) ascii = k->text().at(0).unicode();
@@ -263,7 +437,7 @@ bool FiltroEdicion::eventFilter(QObject* obj, QEvent* ev) {
     int codigo = 0;
     Sn_EdicionTxt(txt, ascii, codigo, enteros, decimales, negativo);
     if (ascii == 0) return true;
-    if (ascii != original) { // la tecla cambió (mayúsculas): se escribe la nueva
+    if (ascii != original) { // la tecla cambió (mayúsculas, la coma decimal): se escribe la nueva
         txt->insert(QString(QChar(ascii)));
         return true;
     }

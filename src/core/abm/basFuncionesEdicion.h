@@ -28,7 +28,31 @@ struct CajaTexto {
     int SelLength = 0;
     int MaxLength = 0;    // 0 = sin límite
     bool Derecha = false; // alineado a la derecha (cuadros numéricos)
+    /// Lo que el cuadro admite, cuando se tragó (o el cuadro no toma) una tecla escrita: se muestra
+    /// junto al cuadro, sin detener a quien escribe ("El cuadro admite hasta 9 cifras enteras y 2 decimales").
+    QString Aviso;
+    /// Por qué no se pegó lo pegado (el cuadro queda como estaba): el mensaje al usuario.
+    QString Rechazo;
+    /// Se tragó una cifra que no entraba: lo que el cuadro muestra es menos de lo escrito.
+    bool Desborde = false;
 };
+
+/// Lo que da pegar un texto en un cuadro numérico: el texto que queda en el cuadro, o por qué no se
+/// pega. Un portapapeles vacío no pega nada (texto vacío y sin motivo).
+struct Pegado {
+    QString texto;
+    QString motivo;
+    bool Bien() const { return motivo.isEmpty(); }
+};
+/// Pegar en un cuadro de `enteros` cifras enteras y `decimales` decimales (`negativo`: admite el
+/// signo menos): lo pegado se lee entero como una cifra (Formato::LeerCifra, la misma lectura que
+/// el control de la ventana) y queda con los decimales del cuadro, la mitad lejos de cero (máscara
+/// "#####0.00"); una que no es una cifra, que no cabe en el cuadro o que es negativa donde no se
+/// admite no se pega, y `motivo` lo dice.
+Pegado FormatoPegado(const QString& portapapeles, int enteros, int decimales, bool negativo);
+/// Lo que admite un cuadro numérico: "admite hasta 9 cifras enteras y 2 decimales" ("hasta 4
+/// cifras, sin decimales").
+QString AnchoCaja(int enteros, int decimales);
 
 /// Códigos de tecla que la edición distingue.
 constexpr int TeclaRetroceso = 8;
@@ -44,9 +68,23 @@ constexpr int TeclaSuprimir = 46; // código de tecla (KeyCode) de Supr
 void Sn_EdicionTxt(CajaTexto& Txt, int& KeyAscii, int& KeyCode, int& intEnteros, int& intDecimales,
                    bool& blnNegativo, const QString& portapapeles);
 
-/// El mismo filtro sobre un cuadro real (Tag en la propiedad "Tag", portapapeles del sistema).
+/// El mismo filtro sobre un cuadro real (Tag en la propiedad "Tag", portapapeles del sistema). Un
+/// pegado rechazado se avisa con un mensaje (Dialogos); una tecla tragada, junto al cuadro (MostrarAviso).
 void Sn_EdicionTxt(QLineEdit* Txt, int& KeyAscii, int& KeyCode, int& intEnteros, int& intDecimales,
                    bool& blnNegativo);
+/// Pega `texto` en el cuadro por el filtro (Ctrl+V, Mayús+Insert, "Pegar" del menú del cuadro, un
+/// texto soltado): como lo haría Ctrl+V con ese portapapeles.
+void PegarEnCaja(QLineEdit* Txt, const QString& texto);
+/// Muestra junto al control (debajo) lo que admite, sin detener a quien escribe; queda también en
+/// su propiedad "AvisoEdicion" hasta el próximo aviso.
+void MostrarAviso(QWidget* control, const QString& aviso);
+/// ¿Muestra el cuadro menos cifras de las que se escribieron? (se tragó una que no entraba y desde
+/// entonces ni se escribió otra cosa ni cambió su texto).
+bool CajaDesbordada(const QLineEdit* Txt);
+/// Por qué no se toma la cifra de un cuadro (vacío: se toma): la que quedó corta porque se escribieron
+/// más cifras de las que el cuadro admite, o la que no es una cifra (Formato::LeerCifra), con `sujeto`
+/// ("El importe \"12abc\" no es un número: ...").
+QString RechazoCifraCaja(const QLineEdit* Txt, const QString& sujeto);
 
 /// Aplica al estado una tecla que el filtro dejó pasar, como lo haría el cuadro (para pruebas y
 /// simulaciones): reemplaza la selección por el carácter, respeta el largo máximo; Retroceso
@@ -56,8 +94,10 @@ void AplicarTecla(CajaTexto& Txt, int KeyAscii);
 /// El número con que empieza un texto ("  12.5abc" -> "12.5"; "" si no empieza con un número).
 QString PrefijoNumerico(const QString& texto);
 
-/// Filtro de eventos que pasa las teclas de un cuadro por Sn_EdicionTxt (pulsada y Supr); un
-/// cuadro con la propiedad "EdicionLibre" (mirada en cada tecla) las recibe sin filtro.
+/// Filtro de eventos que pasa por Sn_EdicionTxt todo lo que entra a un cuadro: las teclas (pulsada
+/// y Supr), el pegado por teclado (Ctrl+V, Mayús+Insert) y por el menú del cuadro, un texto soltado
+/// y lo que escribe un método de entrada; un cuadro con la propiedad "EdicionLibre" (mirada en cada
+/// tecla) lo recibe sin filtro.
 class FiltroEdicion : public QObject {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QApplication>
 #include "core/abm/basFuncionesEdicion.h"
+#include "core/base/Dialogos.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/sesion/Globales.h"
@@ -116,6 +117,8 @@ void Sn_EdicionTxt(Grilla& grilla, const QVariant& sinUso, int intColumna, int& 
         } else if (c.Text != antes.Text) {
             grilla.SetEditText(c.Text);
         }
+        if (!c.Aviso.isEmpty()) basFunciones::MostrarAviso(editor ? static_cast<QWidget*>(editor) : &grilla, c.Aviso);
+        if (!c.Rechazo.isEmpty()) Dialogos::Mensaje(c.Rechazo, Dialogos::Exclamacion);
     }
     ERP_RELANZAR(QStringLiteral("basGeneral.Sn_EdicionTxt"))
 }

@@ -416,19 +416,29 @@ void clsABM::DataLostFocus(const QString& TipoControl, int Index) {
             if (EstaCambiado(t)) {
                 const QString tag = TagDe(t).trimmed();
                 if (tag.startsWith('N', Qt::CaseInsensitive)) {
-                    const QString n = NumeroDe(QString(t->text()).remove(','));
-                    Importe leido;
-                    if (Importe::Leer(n, leido) == Importe::Lectura::FueraDeRango) {
-                        // Una cifra que ningún importe puede tener no se toma: el cuadro vuelve a
-                        // mostrar lo que tiene el registro.
-                        const QString escrito = t->text().trimmed();
+                    // La cifra escrita se lee entera (nunca su comienzo): una que no es un número o
+                    // que ningún importe puede tener no se toma, y el cuadro vuelve a mostrar lo que
+                    // tiene el registro.
+                    // (También la que quedó corta: se escribieron más cifras de las que el cuadro admite.)
+                    const Formato::Cifra cifra = Formato::LeerCifra(t->text());
+                    const QString rechazo = basFunciones::RechazoCifraCaja(t, QStringLiteral("El número"));
+                    if (!rechazo.isEmpty()) {
                         t->setText(Texto(rec_->Campos(CampoDe(t))).trimmed());
                         t->setProperty(Cambiado, false);
-                        throw ErrorErp::Negocio(Importe::DemasiadoGrande(QStringLiteral("El número \"%1\"").arg(escrito)),
-                                                CampoDe(t));
+                        throw ErrorErp::Negocio(rechazo, CampoDe(t));
                     }
-                    rec_->SetCampos(CampoDe(t), n);
-                    if (tag.endsWith(QLatin1String(",2)"))) t->setText(Importe::DesdeTexto(n).Redondear(2).Formato());
+                    rec_->SetCampos(CampoDe(t), cifra.decimal);
+                    if (tag.endsWith(QLatin1String(",2)"))) t->setText(cifra.valor.Redondear(2).Formato());
+                } else if (tag.startsWith(QLatin1String("F("), Qt::CaseInsensitive) && !t->text().trimmed().isEmpty()) {
+                    // Una fecha escrita se lee entera; una que no lo es (un año negativo o cero, un día
+                    // que no existe) no se toma y el cuadro vuelve a mostrar la del registro.
+                    const Formato::FechaEscrita f = Formato::LeerFechaEscrita(t->text());
+                    if (!f.Bien()) {
+                        t->setText(Texto(rec_->Campos(CampoDe(t))).trimmed());
+                        t->setProperty(Cambiado, false);
+                        throw ErrorErp::Negocio(f.motivo, CampoDe(t));
+                    }
+                    rec_->SetCampos(CampoDe(t), f.fecha);
                 } else {
                     rec_->SetCampos(CampoDe(t), t->text());
                 }

@@ -64,6 +64,22 @@ QDate LeerFecha(const QString& s, bool* ok) {
     return d;
 }
 
+FechaEscrita LeerFechaEscrita(const QString& texto) {
+    FechaEscrita r;
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return r;
+    static const QRegularExpression re(QStringLiteral("^([0-9]{1,2})([/.-])([0-9]{1,2})\\2([0-9]{4}|[0-9]{2})$"));
+    const auto m = re.match(t);
+    if (m.hasMatch()) {
+        int anio = m.captured(4).toInt();
+        if (m.captured(4).size() == 2) anio += anio < 30 ? 2000 : 1900;
+        if (anio >= 1) r.fecha = QDate(anio, m.captured(3).toInt(), m.captured(1).toInt());
+    }
+    if (!r.fecha.isValid())
+        r.motivo = QStringLiteral("La fecha \"%1\" no es una fecha: se escribe día, mes y año (31/12/2024)").arg(t.left(40));
+    return r;
+}
+
 QDateTime LeerFechaHora(const QString& s, bool* ok) {
     bool okf = false;
     const QDate d = LeerFecha(s, &okf);
@@ -113,26 +129,147 @@ QString Numero(qint64 v, bool miles) {
     return v < 0 ? QLatin1Char('-') + ent : ent;
 }
 
+namespace {
+
+const QString MotivoNoEsNumero = QStringLiteral("no es un número: se escribe con cifras de 0 a 9 y el punto decimal (1234.56 o 1,234.56)");
+const QString MotivoCifrasAjenas = QStringLiteral("no es un número: lleva cifras que no son de 0 a 9");
+const QString MotivoSeparadores = QStringLiteral(
+    "no es un número: los miles se separan de a tres cifras (1,234,567.50) y el decimal va una sola vez (1234.50 o 1234,50)");
+
+bool EsCifra(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Cifras con `sep` de miles: el primer grupo de una a tres cifras (sin un cero adelante), los demás
+// de tres ("1,234,567"; no "1,23", "12,3456" ni "0,500").
+bool GruposDeMiles(QStringView entera, QChar sep) {
+    qsizetype inicio = 0;
+    for (bool primero = true;; primero = false) {
+        qsizetype fin = entera.indexOf(sep, inicio);
+        if (fin < 0) fin = entera.size();
+        const qsizetype largo = fin - inicio;
+        if (primero ? (largo < 1 || largo > 3 || entera[inicio] == QLatin1Char('0')) : largo != 3) return false;
+        if (fin == entera.size()) return true;
+        inicio = fin + 1;
+    }
+}
+
+// "[-]cifras[.cifras]" exacto de las cifras con la coma corrida `exponente` lugares (hasta 40 decimales:
+// el redondeo a menos decimales mira solo la cifra que sigue al último).
+QString DecimalExacto(bool negativo, const QString& cifras, qint64 coma) {
+    QString entera, fraccion;
+    if (coma <= 0) {
+        fraccion = QString(int(std::min<qint64>(-coma, 41)), QLatin1Char('0')) + cifras;
+    } else if (coma >= cifras.size()) {
+        entera = cifras + QString(int(coma - cifras.size()), QLatin1Char('0'));
+    } else {
+        entera = cifras.left(coma);
+        fraccion = cifras.mid(coma);
+    }
+    fraccion.truncate(40);
+    while (fraccion.endsWith(QLatin1Char('0'))) fraccion.chop(1);
+    qsizetype ceros = 0;
+    while (ceros < entera.size() && entera[ceros] == QLatin1Char('0')) ++ceros;
+    entera.remove(0, ceros);
+    if (entera.isEmpty()) entera = QStringLiteral("0");
+    QString r = entera;
+    if (!fraccion.isEmpty()) r += QLatin1Char('.') + fraccion;
+    if (negativo && r != QLatin1String("0")) r.prepend(QLatin1Char('-'));
+    return r;
+}
+
+Cifra Rechazo(Cifra c, const QString& motivo) {
+    c.valor = Importe();
+    c.decimal.clear();
+    c.motivo = motivo;
+    return c;
+}
+
+} // namespace
+
+QString Cifra::Aviso(const QString& sujeto) const {
+    // Un texto pegado puede ser largo: el aviso muestra su comienzo.
+    const QString escrito = texto.size() > 40 ? texto.left(40) + QChar(0x2026) : texto;
+    return QStringLiteral("%1 \"%2\" %3").arg(sujeto, escrito, motivo);
+}
+
+Cifra LeerCifra(const QString& s) {
+    Cifra c;
+    c.texto = s.trimmed();
+    if (c.texto.isEmpty()) {
+        c.decimal = QStringLiteral("0");
+        return c;
+    }
+    const QStringView t(c.texto);
+    if (std::any_of(t.begin(), t.end(), [](QChar q) { return q.isDigit() && !EsCifra(q); })) return Rechazo(c, MotivoCifrasAjenas);
+    qsizetype i = 0;
+    const bool negativo = t[0] == QLatin1Char('-');
+    if (negativo || t[0] == QLatin1Char('+')) ++i;
+    // La mantisa (cifras, puntos y comas) y el exponente.
+    const qsizetype desde = i;
+    while (i < t.size() && (EsCifra(t[i]) || t[i] == QLatin1Char('.') || t[i] == QLatin1Char(','))) ++i;
+    const QStringView mantisa = t.mid(desde, i - desde);
+    qint64 exponente = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E')) && i > desde) {
+        ++i;
+        bool negExp = false;
+        if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) negExp = t[i++] == QLatin1Char('-');
+        const qsizetype e = i;
+        // Más de seis cifras de exponente llevan cualquier cifra fuera del rango o a cero.
+        while (i < t.size() && EsCifra(t[i])) exponente = std::min<qint64>(exponente * 10 + (t[i++].unicode() - u'0'), 1000000);
+        if (i == e) return Rechazo(c, MotivoNoEsNumero);
+        if (negExp) exponente = -exponente;
+    }
+    if (i != t.size() || !std::any_of(mantisa.begin(), mantisa.end(), EsCifra)) return Rechazo(c, MotivoNoEsNumero);
+
+    // El decimal y el separador de miles.
+    const qsizetype puntos = mantisa.count(QLatin1Char('.')), comas = mantisa.count(QLatin1Char(','));
+    QChar decimal, miles;
+    if (puntos && comas) {
+        decimal = mantisa.lastIndexOf(QLatin1Char('.')) > mantisa.lastIndexOf(QLatin1Char(',')) ? QLatin1Char('.') : QLatin1Char(',');
+        miles = decimal == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+        if (mantisa.count(decimal) != 1) return Rechazo(c, MotivoSeparadores);
+    } else if (comas) {
+        // Una coma sola es de miles si separa tres cifras ("1,500"); si no, es la decimal ("1500,00").
+        if (comas == 1 && !GruposDeMiles(mantisa, QLatin1Char(','))) decimal = QLatin1Char(',');
+        else miles = QLatin1Char(',');
+    } else if (puntos) {
+        if (puntos == 1) decimal = QLatin1Char('.');
+        else miles = QLatin1Char('.');
+    }
+    const qsizetype posDecimal = decimal.isNull() ? mantisa.size() : mantisa.indexOf(decimal);
+    const QStringView entera = mantisa.left(posDecimal);
+    const QStringView fraccion = posDecimal < mantisa.size() ? mantisa.mid(posDecimal + 1) : QStringView();
+    QString enteros = entera.toString();
+    if (!miles.isNull() && entera.contains(miles)) {
+        if (!GruposDeMiles(entera, miles)) return Rechazo(c, MotivoSeparadores);
+        enteros.remove(miles);
+    }
+    if (!miles.isNull() && fraccion.contains(miles)) return Rechazo(c, MotivoSeparadores);
+    if (Importe::DesdeCifras(negativo, enteros, fraccion, int(exponente), c.valor) != Importe::Lectura::Bien) {
+        c.demasiadoGrande = true;
+        return Rechazo(c, Importe::DemasiadoGrande(QString()).trimmed());
+    }
+    const QString cifras = enteros + fraccion.toString();
+    const qint64 coma = qint64(enteros.size()) + exponente;
+    if (std::all_of(cifras.cbegin(), cifras.cend(), [](QChar q) { return q == QLatin1Char('0'); })) {
+        c.decimal = QStringLiteral("0");
+        return c;
+    }
+    c.decimal = DecimalExacto(negativo, cifras, coma);
+    // Con decimales: una cifra distinta de cero después de la coma (también más allá de los 40).
+    for (qsizetype k = std::max<qint64>(coma, 0); k < cifras.size() && !c.conDecimales; ++k) c.conDecimales = cifras[k] != QLatin1Char('0');
+    return c;
+}
+
+Cifra LeerEntero(const QString& texto) {
+    Cifra c = LeerCifra(texto);
+    if (c.Bien() && c.conDecimales) return Rechazo(c, QStringLiteral("no es un número entero"));
+    return c;
+}
+
 Importe LeerNumero(const QString& s, bool* ok) {
-    QString t = s.trimmed();
-    // Una coma después del punto decimal no es un separador de miles: "1.234,50" no es un número.
-    const int punto = t.indexOf(QLatin1Char('.'));
-    if (punto >= 0 && t.indexOf(QLatin1Char(','), punto) >= 0) {
-        if (ok) *ok = false;
-        return Importe();
-    }
-    t.remove(QLatin1Char(','));
-    t.remove(QLatin1Char(' '));
-    if (t.isEmpty()) {
-        if (ok) *ok = true;
-        return Importe();
-    }
-    static const QRegularExpression re(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    if (!re.match(t).hasMatch()) {
-        if (ok) *ok = false;
-        return Importe();
-    }
-    return Importe::DesdeTexto(t, ok);
+    const Cifra c = LeerCifra(s);
+    if (ok) *ok = c.Bien();
+    return c.valor;
 }
 
 Importe LeerImporte(const QString& s, bool* ok) {

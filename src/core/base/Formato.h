@@ -29,6 +29,16 @@ QString FechaHora(const QDateTime& d);          // "dd/MM/yyyy HH:mm:ss"
 /// Lee "d/M/yyyy" (también con "-" o "."); ok = false si no es una fecha válida.
 QDate LeerFecha(const QString& s, bool* ok = nullptr);
 QDateTime LeerFechaHora(const QString& s, bool* ok = nullptr);
+/// Lo que da leer una fecha escrita en un cuadro: la fecha, o por qué no lo es.
+struct FechaEscrita {
+    QDate fecha;      ///< inválida si no se leyó (y si el texto está vacío)
+    QString motivo;   ///< por qué no es una fecha; vacío si se leyó o si el texto está vacío
+    bool Bien() const { return motivo.isEmpty(); }
+};
+/// Lee una fecha escrita, toda ella: día, mes y año con "/", "-" o "." ("31/12/2024", "1/2/24": el
+/// año de dos cifras es 2000 a 2029 o 1930 a 1999). Cifras '0' a '9' solamente; un año negativo o
+/// cero, un día o un mes que no existen, o algo más después del año, no son una fecha.
+FechaEscrita LeerFechaEscrita(const QString& texto);
 
 /// Las fechas que puede traer un dato que llega de afuera (un archivo, una planilla): del 01/01/1900
 /// (la fecha vacía del programa) al 31/12/2099. Una fuera de ellas tiene el año mal escrito (0001,
@@ -46,11 +56,38 @@ QString Texto(const QVariant& v);
 /// "1,234.50": separador de miles opcional, siempre punto decimal.
 QString Numero(const Importe& v, int decimales = 2, bool miles = true);
 QString Numero(qint64 v, bool miles = true);
-/// Lee un número escrito con "." decimal y "," de miles ("1,234.50" = 1234.5). Vacío = 0.
+/// Lo que da leer una cifra escrita o pegada en un cuadro o una celda: el importe, o por qué no lo es.
+struct Cifra {
+    QString texto;     ///< lo escrito, sin los blancos de los extremos
+    Importe valor;     ///< el importe (cuatro decimales, el quinto redondea); 0 si no se leyó
+    QString decimal;   ///< el número exacto "[-]cifras[.cifras]", sin miles ni exponente, hasta 40 decimales
+    QString motivo;    ///< por qué no es una cifra ("no es un número: ..."); vacío si se leyó
+    bool conDecimales = false;  ///< lleva una cifra distinta de cero después de la coma
+    bool demasiadoGrande = false;  ///< es un número, pero uno que un importe no puede tener
+    bool Bien() const { return motivo.isEmpty(); }
+    /// El aviso al usuario: el sujeto, lo escrito entre comillas y el motivo
+    /// ("El importe \"12abc\" no es un número: ...").
+    QString Aviso(const QString& sujeto = QStringLiteral("El importe")) const;
+};
+/// Lee una cifra escrita o pegada, toda ella (nunca su comienzo): signo adelante, cifras '0' a '9'
+/// (otras no son cifras), "." decimal y "," de miles, como fija la instalación. La coma es de miles
+/// solo entre grupos de tres cifras ("1,500" = 1500, "1,234,567.5"); una sola coma que no separa
+/// así es la coma decimal ("1500,00" = 1500, "150,50", "1,5"); con punto y coma, el último es el
+/// decimal y el otro separa los miles de a tres ("1.234,56" = 1234.56); varios puntos solos separan
+/// los miles ("1.234.567"); un punto solo es el decimal ("1.500" = 1.5). Admite la notación
+/// científica ("1.5e3"). Vacío = 0. Otro texto, o un número que un importe no puede tener, no se lee
+/// y `motivo` dice por qué.
+Cifra LeerCifra(const QString& texto);
+/// Una cifra entera (una cantidad de cuotas, un número de libro o de folio): como LeerCifra, y una
+/// con decimales ("1.5") no es un número entero.
+Cifra LeerEntero(const QString& texto);
+/// LeerCifra sin el motivo: ok = false cuando el texto no es una cifra (y da 0). Vacío = 0.
 Importe LeerNumero(const QString& s, bool* ok = nullptr);
 
 /// El número con que empieza un texto (blancos al comienzo salteados, signo, punto decimal),
-/// sin "+" ni punto final; vacío si no empieza con un número ("12.5kg" da "12.5").
+/// sin "+" ni punto final; vacío si no empieza con un número ("12.5kg" da "12.5"). Es la lectura de
+/// una celda de una planilla que da su número del comienzo; un cuadro o una celda que se escribe
+/// lee con LeerCifra, que nunca toma el comienzo de un texto.
 QString PrefijoNumerico(const QString& texto);
 /// Ese número como importe (más de cuatro decimales se redondean); 0 si no hay. Un número que un
 /// importe no puede tener lanza ErrorErp (Importe::ErrorFueraDeRango): nunca se vuelve otro.

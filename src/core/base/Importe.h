@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <cstdint>
 #include <compare>
+#include <string>
+#include <string_view>
 
 class Importe {
 public:
@@ -27,19 +29,43 @@ public:
     /// Desde el resultado de una cuenta en 128 bits (diezmilésimos): uno que no cabe en un importe
     /// lanza ErrorErp (ErrorFueraDeRango), nunca se corta a 64 bits.
     static Importe DesdeDiezmilesimos128(__int128 d);
-    /// Desde un double (valores de SQLite, cálculos ajenos): redondeo a cuatro decimales. NaN da 0;
-    /// un infinito o un valor fuera del rango lanza ErrorErp (ErrorFueraDeRango).
+    /// Desde un double (valores de SQLite, cálculos ajenos): su forma decimal más corta (la que
+    /// vuelve a dar el mismo double: 45035996273704.97, no 45035996273704.96875) redondeada una sola
+    /// vez a cuatro decimales, la mitad lejos de cero. NaN da 0; un infinito o un valor fuera del
+    /// rango lanza ErrorErp (ErrorFueraDeRango).
     static Importe DesdeDouble(double d);
     /// Si un double finito cabe en un importe (redondeado a cuatro decimales).
     static bool Cabe(double d);
+    /// Un double en unidades de 10^-decimales (0 a 18) desde su forma decimal más corta, redondeado
+    /// una sola vez (mitad lejos de cero), en 128 bits: false si es NaN, infinito o no cabe.
+    static bool EscaladoDeDouble(double d, int decimales, __int128& valor);
+    /// Desde cifras decimales: `cifras` (solo '0' a '9', al menos una) × 10^exponente, con su signo,
+    /// redondeado una sola vez a cuatro decimales con la regla de las mitades pedida, por largas que
+    /// sean las cifras y el exponente. Bien, NoEsNumero (una cifra que no es de '0' a '9') o
+    /// FueraDeRango; fuera de Bien, `valor` queda en 0.
+    enum class Lectura;   // (abajo, con Leer)
+    static Lectura DesdeCifras(std::string_view cifras, int64_t exponente, bool negativo, Mitades mitades, Importe& valor);
+    /// a × b de una cuenta exacta en 128 bits (diezmilésimos por tasas, cantidades, días): un
+    /// producto que no cabe en 128 bits, mucho más grande que cualquier importe, lanza ErrorErp
+    /// (ErrorFueraDeRango) con `sujeto`, nunca se da vuelta.
+    static __int128 Producto128(__int128 a, __int128 b, const QString& sujeto = QStringLiteral("El importe"));
+    /// Si el double más cercano a este importe (ToDouble, como guarda SQLite un NUMERIC) se vuelve a
+    /// leer como este mismo importe: siempre hasta 549.755.813.887,9999 y, con centavos, hasta
+    /// 70.368.744.177.663,99.
+    bool VuelveDeDouble() const;
     /// El mayor importe (922.337.203.685.477,5807); el menor es su opuesto.
     static constexpr Importe Maximo() { return DesdeDiezmilesimos(INT64_MAX); }
     /// Lo que da leer un texto: un importe, algo que no es un número, o un número que un importe no
     /// puede tener.
     enum class Lectura { Bien, NoEsNumero, FueraDeRango };
-    /// Lee "1234.56", "-0,5" (coma o punto decimal, sin miles; más de cuatro decimales redondean;
-    /// notación científica); vacío = 0. Solo '0' a '9' son cifras. Fuera de Bien, `valor` queda en 0.
+    /// Lee "1234.56", "-0,5" (coma o punto decimal, sin miles; más de cuatro decimales redondean una
+    /// vez, la mitad lejos de cero; notación científica "1.5e3", exacta); vacío = 0. Solo '0' a '9' son
+    /// cifras y el texto entero es el número (nunca se toma el comienzo). Fuera de Bien, `valor` queda en 0.
     static Lectura Leer(const QString& s, Importe& valor);
+    /// El importe exacto de unas cifras ya separadas (solo '0' a '9'): `enteros` y `decimales` con la
+    /// coma corrida `exponente` lugares a la derecha; más de cuatro decimales redondean una vez, la
+    /// mitad lejos de cero. Fuera de Bien, `valor` queda en 0.
+    static Lectura DesdeCifras(bool negativo, QStringView enteros, QStringView decimales, int exponente, Importe& valor);
     /// Leer sin el motivo: ok = false cuando el texto no es un número o queda fuera del rango.
     static Importe DesdeTexto(const QString& s, bool* ok = nullptr);
     /// Desde lo que venga en un QVariant (Importe, entero, double, texto, Null = 0). Un texto que no
@@ -52,7 +78,11 @@ public:
     [[noreturn]] static void FueraDeRango(const QString& sujeto = QStringLiteral("El importe"));
 
     constexpr int64_t Diezmilesimos() const { return v_; }
-    double ToDouble() const { return double(v_) / double(Escala); }
+    /// El double más cercano al importe (exacto en su redondeo también más allá de 2^53 diezmilésimos).
+    double ToDouble() const {
+        constexpr int64_t exacto = int64_t(1) << 53;   // hasta acá el cociente redondea una sola vez
+        return v_ <= exacto && v_ >= -exacto ? double(v_) / double(Escala) : DoubleGrande();
+    }
 
     /// Redondeo a centavos (mitad lejos de cero): la única regla de redondeo del programa
     /// para todo total que se compara, graba, imprime o se envía a la AFIP.
@@ -112,6 +142,7 @@ private:
         if (d == INT64_MIN) FueraDeRango();
         return d;
     }
+    double DoubleGrande() const;
     int64_t v_ = 0;
 };
 

@@ -4,8 +4,10 @@
 #include "core/datos/RecordsetDatos.h"
 #include "core/datos/GrabadorLote.h"
 #include "core/base/Texto.h"
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -96,7 +98,8 @@ QDateTime LeerFechaTexto(const QString& s) {
         QDateTime t = QDateTime::fromString(s, Qt::ISODateWithMs);
         if (!t.isValid()) t = QDateTime::fromString(s, Formato::FechaHoraLarga);
         if (!t.isValid()) t = QDateTime(QDate::fromString(s, Formato::FechaCorta), QTime(0, 0));
-        return t;
+        // Un año negativo o cero no es una fecha.
+        return t.isValid() && t.date().year() >= 1 ? t : QDateTime();
     }
     return QDateTime(QDate(p.a, p.m, p.d), QTime(p.h, p.mi, p.se, p.ms));
 }
@@ -143,12 +146,23 @@ bool ImporteTextoSimple(const QChar* s, qsizetype n, int64_t& diezmilesimos) {
     return true;
 }
 
+namespace {
+ErrorErp NoCabeEnCampo(const InfoCampo& c, const QString& valor) {
+    return ErrorErp(Err::Desborde, QStringLiteral("El número %1 no cabe en el campo %2").arg(valor, c.Name), c.Name);
+}
+
+// Un double en una columna entera: redondeado (la mitad lejos de cero) si cabe en 64 bits; uno que
+// no cabe (1e30, un infinito, NaN) no se corta a otro entero.
+qlonglong EnteroDeDouble(const InfoCampo& c, double d) {
+    if (!(std::fabs(d) < 9223372036854775808.0)) throw NoCabeEnCampo(c, QString::number(d, 'g', QLocale::FloatingPointShortest));
+    return qlonglong(std::llround(d));
+}
+} // namespace
+
 void ExigirQueQuepa(const InfoCampo& c, const QVariant& v) {
     if (v.isNull() || !v.isValid()) return;
     const int t = c.Type;
-    auto noCabe = [&](const QString& valor) {
-        return ErrorErp(Err::Desborde, QStringLiteral("El número %1 no cabe en el campo %2").arg(valor, c.Name), c.Name);
-    };
+    auto noCabe = [&](const QString& valor) { return NoCabeEnCampo(c, valor); };
     if (esEntero(t) && t != Ado::adBigInt) {
         const qlonglong n = v.toLongLong();
         const qlonglong tope = t == Ado::adSmallInt ? 32767 : t == Ado::adTinyInt ? 255 : 2147483647LL;
@@ -194,12 +208,12 @@ QVariant Convertir(const InfoCampo& c, const QVariant& v) {
     if (esEntero(t)) {
         if (v.metaType() == QMetaType::fromType<Importe>()) return QVariant(qlonglong(v.value<Importe>().Redondear(0).Diezmilesimos() / Importe::Escala));
         bool ok = false;
-        if (v.metaType().id() == QMetaType::Double) return QVariant(qlonglong(std::llround(v.toDouble())));
+        if (v.metaType().id() == QMetaType::Double) return QVariant(EnteroDeDouble(c, v.toDouble()));
         const qlonglong n = v.metaType().id() == QMetaType::Bool ? (v.toBool() ? 1 : 0) : v.toString().trimmed().toLongLong(&ok);
         if (!ok && v.metaType().id() != QMetaType::Bool) {
             const double d = v.toString().trimmed().toDouble(&ok);
             if (!ok) throw tipoMal();
-            return QVariant(qlonglong(std::llround(d)));
+            return QVariant(EnteroDeDouble(c, d));
         }
         return QVariant(n);
     }
@@ -231,7 +245,8 @@ QVariant Convertir(const InfoCampo& c, const QVariant& v) {
             QDateTime d = QDateTime::fromString(s, Formato::FechaHoraLarga);
             if (!d.isValid()) d = QDateTime(QDate::fromString(s, Formato::FechaCorta), QTime(0, 0));
             if (!d.isValid()) d = LeerFechaTexto(s);
-            if (!d.isValid()) throw tipoMal();
+            // "yyyy" lee también un año negativo ("01/01/-2024"): un año negativo o cero no es una fecha.
+            if (!d.isValid() || d.date().year() < 1) throw tipoMal();
             return d;
         }
         default: throw tipoMal();

@@ -14,6 +14,7 @@
 #include "core/base/Registro.h"
 #include "core/datos/GrabadorLote.h"
 #include "core/base/Texto.h"
+#include "core/base/Formato.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -688,11 +689,32 @@ QString textoFechaSQLite(const QDate& d, const QTime& t) {
     return QString(reinterpret_cast<const QChar*>(b), n);
 }
 
-QVariant paraMotor(const QVariant& v, Motor m) {
+// El texto de un importe en los mensajes: con los miles y los decimales que tiene (dos a cuatro).
+QString textoImporteMensaje(const Importe& i) {
+    int decimales = 4;
+    for (int64_t v = i.Diezmilesimos(); decimales > 2 && v % 10 == 0; v /= 10) --decimales;
+    return Formato::Numero(i, decimales, true);
+}
+
+// SQLite guarda un NUMERIC como double: un importe que al leerlo volvería con otras cifras no se
+// graba (lo ligado en un INSERT o un UPDATE; una consulta lo compara tal cual).
+[[noreturn]] void importeQueSQLiteNoGuarda(const Importe& i) {
+    throw ErrorErp(Err::Desborde,
+                   QStringLiteral("El importe %1 no se puede guardar exacto en una base SQLite: guarda exactos los importes de "
+                                  "hasta %2 con centavos y de hasta %3 con cuatro decimales, en más o en menos (una base "
+                                  "PostgreSQL guarda todos los que admite el programa)")
+                       .arg(textoImporteMensaje(i), textoImporteMensaje(Importe::DesdeDiezmilesimos((int64_t(1) << 46) * Importe::Escala - 100)),
+                            textoImporteMensaje(Importe::DesdeDiezmilesimos((int64_t(1) << 39) * Importe::Escala - 1))));
+}
+
+// `grabando`: los valores van a un INSERT o un UPDATE.
+QVariant paraMotor(const QVariant& v, Motor m, bool grabando) {
     if (!v.isValid() || v.isNull()) return QVariant(QMetaType::fromType<QString>());
     if (v.metaType() == QMetaType::fromType<Importe>()) {
         const Importe i = v.value<Importe>();
-        return m == Motor::PostgreSQL ? QVariant(i.Texto(4)) : QVariant(i.ToDouble());
+        if (m == Motor::PostgreSQL) return QVariant(i.Texto(4));
+        if (grabando && !i.VuelveDeDouble()) importeQueSQLiteNoGuarda(i);
+        return QVariant(i.ToDouble());
     }
     switch (v.metaType().id()) {
     case QMetaType::Bool: return QVariant(v.toBool() ? 1 : 0);
@@ -710,20 +732,20 @@ QVariant paraMotor(const QVariant& v, Motor m) {
 
 // Los valores como los recibe el motor. PostgreSQL corta el texto en un carácter nulo y SQLite lo
 // guarda: ninguno de los dos.
-Valores valoresParaMotor(const Valores& valores, Motor m) {
+Valores valoresParaMotor(const Valores& valores, Motor m, bool grabando) {
     Valores r;
     r.reserve(valores.size());
     for (const QVariant& v : valores) {
         if (v.metaType().id() == QMetaType::QString && static_cast<const QString*>(v.constData())->contains(QChar(0)))
             throw ErrorErp::Negocio(QStringLiteral("El texto contiene un carácter nulo (código 0), que no se puede usar: "
                                                    "quítelo y vuelva a intentar."));
-        r << paraMotor(v, m);
+        r << paraMotor(v, m, grabando);
     }
     return r;
 }
 
-void ligar(QSqlQuery& q, const Valores& valores, Motor m) {
-    const Valores vs = valoresParaMotor(valores, m);
+void ligar(QSqlQuery& q, const Valores& valores, Motor m, bool grabando) {
+    const Valores vs = valoresParaMotor(valores, m, grabando);
     for (int i = 0; i < vs.size(); ++i) q.bindValue(i, vs[i]);
 }
 
@@ -1098,7 +1120,8 @@ auto correr(Conexion& cn, const QString& sql, const Valores& valores, const QStr
         if (guardable && cn.motor == Motor::PostgreSQL) cn.preparadas.Devolver(sql, haciaAdelante, std::move(q));
         throw e;
     };
-    ligar(q, valores, cn.motor);
+    const bool grabando = !analisis->tabla.isEmpty();   // un INSERT o un UPDATE
+    ligar(q, valores, cn.motor, grabando);
     if (!q.exec()) {
         if (!reusada || !planCambiado(cn, q)) fallar();
         if (puntoDeGuardado) {
@@ -1106,7 +1129,7 @@ auto correr(Conexion& cn, const QString& sql, const Valores& valores, const QStr
             exec(db, QStringLiteral("ROLLBACK TO SAVEPOINT erp_c"), origen);
         }
         q = preparar();
-        ligar(q, valores, cn.motor);
+        ligar(q, valores, cn.motor, grabando);
         if (!q.exec()) fallar();
     }
     auto r = usar(q);
@@ -1470,9 +1493,12 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
             if (t == QMetaType::Bool) col.agregar(QVariant(v.toBool() ? 1 : 0));
             else col.agregar(v);
             break;
-        case Conv::Dinamico:
+        case Conv::Dinamico: {
             // Un double que no cabe en un importe (no es dinero: una cuenta de la consulta) queda double.
-            if (t == QMetaType::Double && Importe::Cabe(v.toDouble())) col.agregarImporte(Importe::DesdeDouble(v.toDouble()).Diezmilesimos());
+            __int128 diezmilesimos = 0;
+            if (t == QMetaType::Double && Importe::EscaladoDeDouble(v.toDouble(), 4, diezmilesimos) && diezmilesimos <= INT64_MAX &&
+                diezmilesimos >= -__int128(INT64_MAX))
+                col.agregarImporte(int64_t(diezmilesimos));
             else if (t == tipoTexto && esFechaGuardadaSQLite(*static_cast<const QString*>(v.constData()))) {
                 // Una expresión que da una fecha (CASE ... THEN Fvto END) la trae en la forma
                 // en que SQLite guarda las fechas: se lee como fecha, igual que en PostgreSQL.
@@ -1483,6 +1509,7 @@ Recordset leer(Conexion& cn, QSqlQuery& q, const QString& sql, bool editable, co
                 else col.agregar(v);
             } else col.agregar(v);
             break;
+        }
         }
     };
     // PostgreSQL con el resultado entero sabe cuántas filas son.
@@ -1726,21 +1753,38 @@ void AgregarFuncionesSQLite(InstaladorSQLite instalador) {
     instaladoresSQLite().push_back(instalador);
 }
 
+namespace {
+// El texto con que una suma propia termina la consulta cuando un argumento no cabe en un importe
+// (TraducirError lo reconoce y da el error del programa).
+constexpr const char* SumaFueraDeRango = "erp: suma fuera del rango de un importe";
+} // namespace
+
 __int128 MillonesimosSQLite(sqlite3_value* v) {
     constexpr __int128 millon = 1000000;
+    // El mayor importe en millonésimos: con cada sumando a lo sumo así, ninguna suma de filas se
+    // sale de 128 bits.
+    constexpr __int128 tope = __int128(INT64_MAX) * 100;
+    __int128 r = 0;
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return __int128(sqlite3_value_int64(v)) * millon;
+    case SQLITE_INTEGER: r = __int128(sqlite3_value_int64(v)) * millon; break;
     case SQLITE_NULL: return 0;
-    case SQLITE_FLOAT: break;
     default:
         // Un texto (o un blob) vale su número, como en SUM.
-        if (sqlite3_value_numeric_type(v) == SQLITE_INTEGER) return __int128(sqlite3_value_int64(v)) * millon;
+        if (sqlite3_value_type(v) != SQLITE_FLOAT && sqlite3_value_numeric_type(v) == SQLITE_INTEGER) {
+            r = __int128(sqlite3_value_int64(v)) * millon;
+            break;
+        }
+        // Un double desde su forma decimal más corta (45035996273704.97 suma .97, no .96875).
+        if (!Importe::EscaladoDeDouble(sqlite3_value_double(v), 6, r)) Importe::FueraDeRango(QStringLiteral("La suma"));
         break;
     }
-    const double x = sqlite3_value_double(v) * 1e6;
-    if (std::fabs(x) < 9e18) return __int128(static_cast<qint64>(x < 0 ? x - 0.5 : x + 0.5));
-    const long double y = static_cast<long double>(sqlite3_value_double(v)) * 1e6L;
-    return __int128(y < 0 ? y - 0.5L : y + 0.5L);
+    if (r > tope || r < -tope) Importe::FueraDeRango(QStringLiteral("La suma"));
+    return r;
+}
+
+void SumaFueraDeRangoSQLite(sqlite3_context* ctx, const char* sujeto) {
+    const QByteArray texto = QByteArray(SumaFueraDeRango) + ": " + sujeto;
+    sqlite3_result_error(ctx, texto.constData(), int(texto.size()));
 }
 
 QString TextoNumero(const QString& e) {
@@ -1893,6 +1937,9 @@ ErrorErp TraducirError(const QSqlError& e, const QString& origen) {
     constexpr const char* SinConexion = "No se pudo conectar con el servidor de base de datos";
     bool esNumero = false;
     const int c = codigo.toInt(&esNumero);
+    if (const qsizetype p = e.databaseText().indexOf(QLatin1String(SumaFueraDeRango)); p >= 0)
+        return ErrorErp(Importe::ErrorFueraDeRango,
+                        Importe::DemasiadoGrande(e.databaseText().mid(p + qsizetype(qstrlen(SumaFueraDeRango)) + 2).trimmed()), origen);
     QString motor;
     if (esNumero && codigo.size() < 5 && c > 0) {
         motor = QStringLiteral("SQLite");
@@ -2343,7 +2390,7 @@ void GrabarLote(Recordset& rs) {
         return it->second;
     };
     auto correr = [&](QSqlQuery& q, const Valores& vals) -> QSqlQuery& {
-        ligar(q, vals, m);
+        ligar(q, vals, m, true);
         if (!q.exec()) throw TraducirError(q.lastError(), origen);
         return q;
     };
@@ -2363,7 +2410,7 @@ void GrabarLote(Recordset& rs) {
     // Un cambio o una baja: devuelve las filas afectadas.
     auto comandoLote = [&](const QString& sql, const Valores& vals) -> qint64 {
         if (manija) {
-            const Valores vs = valoresParaMotor(vals, m);
+            const Valores vs = valoresParaMotor(vals, m, true);
             if (SentenciaSQLite::Admite(vs)) return sentenciaDirecta(sql).Correr(vs, origen);
         }
         return correrLote(sql, vals).numRowsAffected();
@@ -2401,7 +2448,7 @@ void GrabarLote(Recordset& rs) {
             altaDirecta = nullptr;
         }
         if (manija) {
-            const Valores directos = valoresParaMotor(vs, m);
+            const Valores directos = valoresParaMotor(vs, m, true);
             if (SentenciaSQLite::Admite(directos)) {
                 if (!altaDirecta) altaDirecta = &sentenciaDirecta(sqlAlta);
                 altaDirecta->Correr(directos, origen);

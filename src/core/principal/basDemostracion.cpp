@@ -92,6 +92,26 @@ void AdelantarIngreso(const QString& base) {
     }
 }
 
+void UsuariosDeLasVentas(const QString& base, const QString& seguridad) {
+    try {
+        if (seguridad.trimmed().isEmpty() || !EsBaseDemostracion(base) || EstadoSiSeLee(seguridad, ClaseSeguridad) != EstadoBase::Marcada)
+            return;
+        Recordset u = basConexiones::GetRs(QStringLiteral("SELECT UsuarioId FROM Usuarios WHERE Nombre = ?"), {QStringLiteral("CAJERO")}, false,
+                                           seguridad.trimmed());
+        if (u.Eof()) return;
+        const qint64 cajero = u.Valor(0).toLongLong();
+        const QString ventas = QStringLiteral(
+            "sucurs_c = 7 AND letraa_c = 'B' AND ((tipooo_c = 'FC' AND numero_c BETWEEN 1 AND 3) OR (tipooo_c = 'NC' AND numero_c = 1)) "
+            "AND asient_c BETWEEN 31000001 AND 31000004 AND COALESCE(usuarioid_c, 0) <> ?");
+        if (basConexiones::GetRs(QStringLiteral("SELECT COUNT(*) FROM CabFac WHERE ") + ventas, {cajero}, false, base.trimmed())
+                .Valor(0)
+                .toLongLong() == 0)
+            return;
+        basConexiones::EjecutarDirecto(QStringLiteral("UPDATE CabFac SET usuarioid_c = ? WHERE ") + ventas, {cajero, cajero}, base.trimmed());
+    } catch (...) {
+    }
+}
+
 void RegistrarBases() {
     const QString base = basGeneral::FG_BuscarOpcion(QStringLiteral("Rutas"), QStringLiteral("DataBase")).trimmed();
     if (base.isEmpty() || !NombreDeDemostracion(base)) return;

@@ -21,6 +21,13 @@ QString ClaveDemostracion();
 /// ADMIN (la del ingreso automático), así la ventana principal no la espera. Una falla no se
 /// informa: el ingreso la encuentra de nuevo.
 void AdelantarIngreso(const QString& base);
+/// Lo que los pasos de la empresa de demostración no pueden leer de su base de seguridad (otra base):
+/// el número de usuario de CAJERO, que grabó las ventas del mostrador del 14/12/2026 (punto de venta
+/// 7, asientos 31000001 a 31000004 de su serie). Se busca por su nombre y se escribe en esas ventas
+/// solo si no es el suyo: en una demostración recién creada ya lo es y no se escribe nada. Solo con
+/// la empresa y la seguridad de la demostración (las dos con su marca); sin CAJERO, nada. Una falla
+/// no se informa: las ventas quedan como estaban.
+void UsuariosDeLasVentas(const QString& base, const QString& seguridad);
 /// Con la base de la empresa de "Rutas" nombrada como la demostración, le da las clases de la
 /// demostración (y la de seguridad a la base de seguridad) solo si esa base todavía no existe (se
 /// crea como la demostración) o ya tiene la marca; cada base se mira por separado. Necesita la

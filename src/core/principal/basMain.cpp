@@ -406,6 +406,8 @@ int Main(const QString& lineaComandos) {
             return CorrerTrabajo(plan.trabajo, lineaComandos);
         }
         case Accion::VentanaPrincipal:
+            // Las ventas del mostrador de la demostración con el número de su cajero en la seguridad.
+            basDemostracion::UsuariosDeLasVentas(s.strBase, s.strBaseSistema);
             // El ingreso automático de la demostración verifica su clave mientras pasa la presentación.
             basDemostracion::AdelantarIngreso(s.strBase);
             if (plan.presentacion) {
