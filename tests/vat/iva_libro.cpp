@@ -603,7 +603,9 @@ TEST(DisenosLibroIva, LosRotulosYLasCifrasMasAnchasTienenLugarSinTocarseEnCadaLi
                                   : c.DataField.compare(QLatin1String("nroasiento"), Qt::CaseInsensitive) == 0 ? QStringLiteral("99999999")
                                                                                                                  : QStringLiteral("9999");
             datos.push_back({importe ? Ocupa(c, mayor) : std::pair<double, double>(c.Left, c.Left + c.Width), c.Nombre, importe});
-            if (importe) EXPECT_LE(Reportes::AnchoTexto(mayor, c.Tamano, c.Negrita), c.Width) << c.Nombre.toStdString();
+            if (importe) {
+                EXPECT_LE(Reportes::AnchoTexto(mayor, c.Tamano, c.Negrita), c.Width) << c.Nombre.toStdString();
+            }
         }
         std::sort(datos.begin(), datos.end());
         const double espacio = Reportes::AnchoTexto(QStringLiteral(" "), d.Sec(Reportes::Detail).Controles.front().Tamano, false);

@@ -291,8 +291,13 @@ TEST_P(TablaLibrosIva, LaRetencionDeIvaDeUnaLiquidacionDeGranosSeImprimeAunqueSu
     const Recordset filas = clsIVA().FilasLibroIVA(Pedido(Juegos[0]));
     EXPECT_EQ(FilasTexto(filas, {"numero", "Riva:N", "RetIVAImpreso:N"}).filter("00000029"), QStringList{"A 0003-00000029|0.00|80.00"});
     const ImpresoLibro::Impreso l = ImpresoLibro::Imprimir(250, filas);
+    int liquidaciones = 0;
     for (const auto& r : l.renglones)
-        if (r.at("fldnumero") == QLatin1String("A 0003-00000029")) EXPECT_EQ(r.at("fldRetenciones"), "100.00");
+        if (r.at("fldnumero") == QLatin1String("A 0003-00000029")) {
+            EXPECT_EQ(r.at("fldRetenciones"), "100.00");
+            ++liquidaciones;
+        }
+    EXPECT_EQ(liquidaciones, 1);
 }
 
 } // namespace
