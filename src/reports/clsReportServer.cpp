@@ -122,6 +122,7 @@ std::shared_ptr<rptReporte> clsReportServer::CrearReporte(int CodigoReporte, boo
                                            : ruta);
             rpt_ = rpt;
             CargarValoresComponentes(*rpt);
+            OcultarControles(*rpt);
             return rpt;
         }
         const QString consulta = QStringLiteral("SELECT * FROM Reportes WHERE ReporteId = ?");
@@ -180,6 +181,7 @@ std::shared_ptr<rptReporte> clsReportServer::CrearReporte(int CodigoReporte, boo
             }
         } catch (...) {}
         CargarValoresComponentes(*rpt);
+        OcultarControles(*rpt);
         // Una definición que todavía no tiene nombre propio (la que el servidor crea con asteriscos)
         // se titula con el nombre de su diseño.
         QString nombre = definicion_.Valor(QStringLiteral("Nombre")).toString().trimmed();
@@ -319,6 +321,7 @@ PedidoReporte clsReportServer::Pedido(const QString& llamada, int numero) const 
     p.Numero = numero;
     p.Valores = valores_;
     p.Parametros = parametros_;
+    for (const auto& o : ocultar_) p.Ocultar << o.first;
     if (!rsDatos.IsNothing()) p.Datos = basConexiones::CopiarRs(rsDatos);
     if (!rsCheques.IsNothing()) p.Cheques = basConexiones::CopiarRs(rsCheques);
     return p;

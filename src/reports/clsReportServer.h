@@ -30,7 +30,9 @@ public:
     void AgregarDatosReporte(const QString& NombreControl, const QVariant& Valor);
     /// Valor para "[strnombre]" de la consulta guardada (ShowReport). Repetir el nombre lanza.
     void AgregarParametro(const QString& strnombre, const QString& STRVALOR);
-    /// Control a ocultar (OcultarControles). Repetir el nombre lanza.
+    /// Control a ocultar: toda etiqueta y campo con ese nombre (sin distinguir mayúsculas) queda sin
+    /// imprimir en lo que se muestre, imprima o exporte después (OcultarControles, al cargar el
+    /// diseño). El valor se guarda y no se lee. Repetir el nombre lanza.
     void AgregarControlaOcultar(const QString& strnombre, const QString& STRVALOR);
 
     bool ShowReport(int CodigoReporte, bool MostrarSinDatos = false);
@@ -59,6 +61,7 @@ public:
     static std::pair<QString, QVariantList> ArmarSQL(const QString& sql,
                                                      const std::vector<std::pair<QString, QString>>& parametros);
     void CargarValoresComponentes(rptReporte& r) const;
+    /// Oculta los controles de AgregarControlaOcultar; la carga lo hace después de los valores.
     void OcultarControles(rptReporte& r) const;
     static void DraftAllControls(rptReporte& r, const QString& fuente);
     /// El objeto reporte de la última carga (vacío después de cada llamada).

@@ -8,6 +8,7 @@
 #include "reports/clsReportServer.h"
 #include <QLocale>
 #include <algorithm>
+#include <tuple>
 
 namespace basLibroIVA {
 
@@ -187,11 +188,15 @@ QString RotuloParte(const QList<qint64>& cuentas) {
     return QStringLiteral("Cliente/Proveedor");
 }
 
-void Encabezado(clsReportServer& srv, const QList<qint64>& cuentas, const Reparto& r) {
+void Encabezado(clsReportServer& srv, const QList<qint64>& cuentas, const Reparto& r, const DadosLibro& dados) {
     srv.AgregarDatosReporte(QStringLiteral("lblParte"), RotuloParte(cuentas));
     const auto [percepIva, percepOtras] = RotulosPercepciones(r);
     srv.AgregarDatosReporte(QStringLiteral("lblPercepIVA"), percepIva);
     srv.AgregarDatosReporte(QStringLiteral("lblPercepOtras"), percepOtras);
+    for (const auto& [dado, rotulo, campo] : {std::tuple{dados.folio, "lblFolio", "FldFolio"}, std::tuple{dados.rubrica, "lblRubrica", "fldRubrica"},
+                                               std::tuple{dados.libro, "lblLibro", "fldNroLibro"}})
+        if (dado == 0)
+            for (const char* control : {rotulo, campo}) srv.AgregarControlaOcultar(QString::fromLatin1(control), QString());
 }
 
 QString BaseCompanera() {

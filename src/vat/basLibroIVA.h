@@ -91,10 +91,19 @@ std::pair<QString, QString> RotulosPercepciones(const Reparto& r);
 /// El rótulo de la columna de la parte: "Proveedor" en el libro de compras (la cuenta IVACredito sin
 /// la IVADebito), "Cliente" en el de ventas, "Cliente/Proveedor" en otro.
 QString RotuloParte(const QList<qint64>& cuentas);
-/// Los rótulos del encabezado de un libro que dependen de lo pedido: el de la parte (`lblParte`) y
-/// los de las columnas de percepciones (`lblPercepIVA`, `lblPercepOtras`); cada diseño usa los que
-/// tiene. (El folio, la rúbrica y el número de libro que no se dieron los oculta el reporte.)
-void Encabezado(clsReportServer& srv, const QList<qint64>& cuentas, const Reparto& r);
+/// Lo que se dio para el encabezado de un libro: el primer folio, la rúbrica y el número de libro
+/// (0 = no se dio: la caja vacía de la ventana llega como 0).
+struct DadosLibro {
+    qint64 folio = 0;
+    qint64 rubrica = 0;
+    qint64 libro = 0;
+};
+/// Lo del encabezado de un libro que depende de lo pedido: el rótulo de la parte (`lblParte`), los
+/// de las columnas de percepciones (`lblPercepIVA`, `lblPercepOtras`), cada diseño usa los que
+/// tiene; y el folio, la rúbrica y el número de libro que no se dieron, con su rótulo, quedan sin
+/// imprimir en todas las hojas (la lista de controles a ocultar del servidor), aunque el folio y la
+/// rúbrica avancen una por hoja.
+void Encabezado(clsReportServer& srv, const QList<qint64>& cuentas, const Reparto& r, const DadosLibro& dados);
 /// La base compañera del libro unificado (CopiaCentral); sin ella, un error de negocio.
 QString BaseCompanera();
 /// Un mes "marzo-2024" (en mayúsculas si se pide), con los nombres de la configuración argentina.

@@ -1,7 +1,8 @@
 // La conciliación de IVA: las filas del libro de IVA de los asientos de una sección en un período,
 // de un asiento o de las facturas de unas planillas, para compararlas renglón por renglón con el
 // diario (reporte 252, lo pide la ventana de la conciliación por su nombre), y las mismas sumadas por
-// cuenta. Nada se escribe.
+// cuenta. El impreso reparte los importes del Total con la regla de todos los libros
+// (basLibroIVA::ColumnasImpresas). Nada se escribe.
 //
 // Opciones de la instalación que lee (apagadas por omisión):
 //   OpcionConciliacionIVAPorPlanilla (= InstDiarioPorPlanilla)  los asientos de las facturas de las
@@ -108,6 +109,8 @@ Recordset clsIVA::FilasConciliacionIVA(const QDate& dteDesde, const QDate& dteha
         c << basLibroIVA::Importes({"Exento", "IVAInsc", "IVAInscPje", "ImpInterno", "IVANoInscPje", "RIngBrutos", "RGanancias", "RIVAPje",
                                     "PercepIVA", "PercepIVAPje", "Total"});
         c << QStringLiteral("IVA.DDJJ AS ddjj") << QStringLiteral("IVA.NroAsiento AS nroasiento");
+        // Las columnas impresas de todos los libros: el diseño imprime cada importe del Total una vez.
+        c << basLibroIVA::ColumnasImpresas(basLibroIVA::RepartoSegunOpciones());
         Sql s;
         s(QStringLiteral("SELECT ") + c.join(QStringLiteral(", ")), {Formato::Fecha(dteDesde), Formato::Fecha(dtehasta)});
         s(DesdeConciliacionIVA(a, dteDesde, dtehasta, lngAsientPrefijo, intUsuario));
@@ -132,7 +135,8 @@ void clsIVA::getConciliacionIVA(const QDate& dteDesde, const QDate& dtehasta, qi
                            {{QStringLiteral("fldInicio"), Formato::Fecha(dteDesde)},
                             {QStringLiteral("fldfin"), Formato::Fecha(dtehasta)},
                             {QStringLiteral("fldfecha"), Formato::FechaHora(Entorno::Ahora())},
-                            {QStringLiteral("FLDSeccion"), strSeccion}});
+                            {QStringLiteral("FLDSeccion"), strSeccion},
+                            {QStringLiteral("lblPercepIVA"), basLibroIVA::RotulosPercepciones(basLibroIVA::RepartoSegunOpciones()).first}});
     }
     ERP_RELANZAR(QStringLiteral("clsIVA | .getConciliacionIVA"))
 }

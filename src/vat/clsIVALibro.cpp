@@ -193,7 +193,7 @@ void ImprimirLibro(const clsIVA::PedidoLibro& p, const Recordset& filas) {
     srv.AgregarDatosReporte(QStringLiteral("lblcuentas"), p.lngCtaContableId);
     srv.AgregarDatosReporte(QStringLiteral("fldfin"), p.ParaExportar ? 2 : (p.SoloTotales ? 1 : 0));
     const QList<qint64> cuentas = clsIVA::CuentasDeLista(p.lngCtaContableId);
-    basLibroIVA::Encabezado(srv, cuentas, basLibroIVA::RepartoSegunOpciones(p.strFiltro));
+    basLibroIVA::Encabezado(srv, cuentas, basLibroIVA::RepartoSegunOpciones(p.strFiltro), {p.lngFolio, p.lngRubrica, p.lngNroLibro});
     const bool vacio = rs.RecordCount() == 0;
     if (vacio) rs = basLibroIVA::SinMovimientos(cuentas.value(0), p.dteDesde, QStringLiteral("SIN MOVIMIENTOS"), true, true);
     else rs.MoveFirst();

@@ -41,11 +41,13 @@ std::vector<std::pair<QString, QVariant>> EncabezadoVariante(const QDate& desde,
             {QStringLiteral("fldNroLibro"), libro}};
 }
 
-/// Muestra una variante (o su hoja vacía) con los rótulos del encabezado según las cuentas.
-void VistaVariante(int numero, Recordset filas, const std::vector<std::pair<QString, QVariant>>& campos, const QString& lista) {
+/// Muestra una variante (o su hoja vacía) con los rótulos del encabezado según las cuentas y las
+/// opciones (las mismas del reparto de sus columnas impresas), sin lo que no se dio.
+void VistaVariante(int numero, Recordset filas, const std::vector<std::pair<QString, QVariant>>& campos, const QString& lista,
+                   const basLibroIVA::DadosLibro& dados) {
     clsReportServer srv;
     for (const auto& [nombre, valor] : campos) srv.AgregarDatosReporte(nombre, valor);
-    basLibroIVA::Encabezado(srv, clsIVA::CuentasDeLista(lista), basLibroIVA::Reparto{});
+    basLibroIVA::Encabezado(srv, clsIVA::CuentasDeLista(lista), basLibroIVA::RepartoSegunOpciones(), dados);
     srv.ShowReportRS(numero, std::move(filas), true);
 }
 
@@ -153,10 +155,10 @@ void clsIVA::getLibroIVAProvincia(const QDate& dteDesde, const QDate& dtehasta, 
         campos.emplace_back(QStringLiteral("fldfin"), SoloTotales ? 1 : 0);
         if (rs.RecordCount() == 0) {
             VistaVariante(250, basLibroIVA::SinMovimientos(CuentasDeLista(lngCtaContableId).value(0), dteDesde, QStringLiteral("SIN MOVIMIENTOS"), false, true),
-                          campos, lngCtaContableId);
+                          campos, lngCtaContableId, {lngFolio, lngRubrica, lngNroLibro});
             return;
         }
-        VistaVariante(blnPais ? 275 : 259, rs, campos, lngCtaContableId);
+        VistaVariante(blnPais ? 275 : 259, rs, campos, lngCtaContableId, {lngFolio, lngRubrica, lngNroLibro});
     }
     ERP_RELANZAR(QStringLiteral("clsIVA | .getLibroIVA"))
 }
@@ -196,10 +198,10 @@ void clsIVA::getLibroIVASucursal(const QDate& dteDesde, const QDate& dtehasta, c
         if (rs.RecordCount() == 0) {
             // La hoja vacía del libro por sucursal no lleva texto.
             VistaVariante(250, basLibroIVA::SinMovimientos(CuentasDeLista(lngCtaContableId).value(0), dteDesde, QString(), false, false), campos,
-                          lngCtaContableId);
+                          lngCtaContableId, {lngFolio, lngRubrica, lngNroLibro});
             return;
         }
-        VistaVariante(253, rs, campos, lngCtaContableId);
+        VistaVariante(253, rs, campos, lngCtaContableId, {lngFolio, lngRubrica, lngNroLibro});
     }
     ERP_RELANZAR(QStringLiteral("clsIVA | .getLibroIVASucursal"))
 }

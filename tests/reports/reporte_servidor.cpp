@@ -238,6 +238,49 @@ TEST_P(Servidor, ValoresYOcultosSeAplicanSinDistinguirMayusculas) {
     EXPECT_EQ(r->Ctl(Detail, QStringLiteral("fldNombre")).Fuente, QStringLiteral("Draft 10cpi"));
 }
 
+TEST_P(Servidor, LosControlesAOcultarNoSeImprimenAlMostrarImprimirNiExportar) {
+    // Lo que exporta un servidor en texto, con los controles a ocultar dados.
+    auto exportado = [&](const QStringList& ocultar) {
+        clsReportServer srv;
+        srv.AgregarDatosReporte(QStringLiteral("lblTitulo"), QStringLiteral("Listado de socios"));
+        for (const QString& o : ocultar) srv.AgregarControlaOcultar(o, QStringLiteral("sin uso"));
+        const QString txt = Ruta(QStringLiteral("ocultos.txt"));
+        EXPECT_TRUE(srv.ExportReport(500, Socios(3), QStringLiteral("TXT"), txt));
+        QFile f(txt);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    const QString todo = exportado({});
+    EXPECT_TRUE(todo.contains(QStringLiteral("Listado de socios")));
+    EXPECT_TRUE(todo.contains(QStringLiteral("30.00")));
+    // Sin distinguir mayúsculas, la etiqueta y el campo nombrados no están; lo demás sí.
+    const QString sinOcultos = exportado({QStringLiteral("LBLTITULO"), QStringLiteral("fldsaldo")});
+    EXPECT_FALSE(sinOcultos.contains(QStringLiteral("Listado de socios"))) << sinOcultos.toStdString();
+    EXPECT_FALSE(sinOcultos.contains(QStringLiteral("30.00"))) << sinOcultos.toStdString();
+    EXPECT_TRUE(sinOcultos.contains(QStringLiteral("Socio 03")));
+    EXPECT_TRUE(sinOcultos.contains(QStringLiteral("Cooperativa Prueba")));
+
+    // La carga ya los oculta (con o sin la fila de definición), y lo impreso tampoco los lleva.
+    clsReportServer srv;
+    srv.AgregarControlaOcultar(QStringLiteral("fldSaldo"), QString());
+    auto r = srv.CrearReporte(500, false);
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->Ctl(Detail, QStringLiteral("fldSaldo")).Visible);
+    EXPECT_TRUE(r->Ctl(Detail, QStringLiteral("fldNombre")).Visible);
+    QFile::copy(QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("socios.rpx")),
+                QDir(basReportes::CarpetaRPT()).filePath(QStringLiteral("952.rpx")));
+    rptReporte::SetSalidaImpresion(Ruta(QStringLiteral("ocultos.pdf")));
+    EXPECT_TRUE(srv.ShowReportRS(952, Socios(3), false, 1, true));
+    const QString impreso = PaginasPdf(Ruta(QStringLiteral("ocultos.pdf"))).join(QString());
+    EXPECT_TRUE(impreso.contains(QStringLiteral("Socio 03")));
+    EXPECT_FALSE(impreso.contains(QStringLiteral("30.00")));
+
+    // El grabador de las pruebas anota la lista que recibió el servidor.
+    GrabadorReportes::Guardia g;
+    EXPECT_TRUE(srv.ShowReportRS(500, Socios(1), true));
+    ASSERT_EQ(g->Pedidos.size(), 1u);
+    EXPECT_EQ(g->Pedidos[0].Ocultar, QStringList{QStringLiteral("fldSaldo")});
+}
+
 TEST_P(Servidor, GrabadorAnotaLosPedidosSinArmarPaginas) {
     GrabadorReportes::Guardia g;
     basReportes::SetNormalizadorCelular([](const QString& s) { return QStringLiteral("549") + s.trimmed(); });

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -480,8 +481,13 @@ TEST_P(LibroIva, ElFolioLaRubricaYElLibroSeImprimenSoloDadosYLaParteDelLibroDeCo
         {0, 12, 0, QString::number(debito), "Cliente"},
         {7, 0, 3, QStringLiteral("%1,%2").arg(credito).arg(debito), "Cliente/Proveedor"},
     };
-    // Lo que se ve del pedido impreso: el encabezado, cada texto separado por ";".
-    auto impreso = [&](const PedidoReporte& r) { return ExportadoTxt(carpeta(), r.Numero, r.Filas, r.Valores).join('\n'); };
+    // Lo que se ve del pedido impreso, con los valores y los controles a ocultar que recibió el
+    // servidor: el encabezado, cada texto separado por ";".
+    auto impreso = [&](const PedidoReporte& r) {
+        return ExportadoTxt(carpeta(), r.Numero, r.Filas, r.Valores, [&](clsReportServer& srv) {
+                   for (const QString& o : r.Ocultar) srv.AgregarControlaOcultar(o, QString());
+               }).join('\n');
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cuentas.toStdString());
         clsIVA::PedidoLibro p = Pedido();
@@ -507,17 +513,28 @@ TEST_P(LibroIva, ElFolioLaRubricaYElLibroSeImprimenSoloDadosYLaParteDelLibroDeCo
         EXPECT_FALSE(texto.contains(QLatin1String("00000000")));
         EXPECT_TRUE(texto.contains(QStringLiteral("Fecha;Comprobante;Número;%1;Cond.;CUIT").arg(c.parte))) << texto.toStdString();
     }
-    // El libro por provincia vacío (la hoja del 250) tampoco imprime lo que no se dio.
-    PedidoReporte vacio;
-    {
-        GrabadorReportes::Guardia g;
-        clsIVA().getLibroIVAProvincia(QDate(2024, 5, 1), QDate(2024, 5, 31), QString::number(credito), 0, "LIBRO", 0, 0, 0, false, false);
-        ASSERT_EQ(g->Pedidos.size(), 1u);
-        vacio = g->Pedidos[0];
-    }
-    const QString texto = impreso(vacio);
+    // El libro por provincia vacío (la hoja del 250) tampoco imprime lo que no se dio, ni el libro por
+    // sucursal: el folio dado sí, con su rótulo.
+    auto variante = [&](const std::function<void(clsIVA&)>& imprimir) {
+        PedidoReporte pedido;
+        {
+            GrabadorReportes::Guardia g;
+            clsIVA iva;
+            imprimir(iva);
+            EXPECT_EQ(g->Pedidos.size(), 1u);
+            if (!g->Pedidos.empty()) pedido = g->Pedidos[0];
+        }
+        return impreso(pedido);
+    };
+    const QString texto = variante([&](clsIVA& iva) {
+        iva.getLibroIVAProvincia(QDate(2024, 5, 1), QDate(2024, 5, 31), QString::number(credito), 0, "LIBRO", 0, 0, 0, false, false);
+    });
     for (const char* t : {"Folio:", "Rúbrica:", "Libro:"}) EXPECT_FALSE(texto.contains(QString::fromUtf8(t))) << t;
     EXPECT_TRUE(texto.contains(QLatin1String("SIN MOVIMIENTOS")));
+    const QString sucursal = variante([&](clsIVA& iva) { iva.getLibroIVASucursal(QDate(2024, 3, 1), QDate(2024, 3, 31), QString::number(credito), 7, "LIBRO", 0, 0); });
+    EXPECT_TRUE(sucursal.contains(QLatin1String("Folio:;7"))) << sucursal.toStdString();
+    for (const char* t : {"Rúbrica:", "Libro:", "00000000"}) EXPECT_FALSE(sucursal.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(sucursal.contains(QString::fromUtf8("Fecha;Número;Proveedor;Cond.;CUIT"))) << sucursal.toStdString();
 }
 
 /// Lo que ocupa a lo ancho lo dibujado de un texto de la hoja: su lugar si es un dato, lo que ocupa
@@ -544,7 +561,7 @@ TEST(DisenosLibroIva, LosRotulosYLasCifrasMasAnchasTienenLugarSinTocarseEnCadaLi
     const double aire = 2 * Reportes::AnchoTexto(QStringLiteral(" "), 7, true);
     const QString cifra = QStringLiteral("-99,999,999.99");
     const QStringList partes = {"Cliente", "Proveedor", "Cliente/Proveedor"};
-    for (const int numero : {250, 261, 265, 266, 267, 159}) {
+    for (const int numero : {250, 261, 265, 266, 267, 159, 253, 259, 275, 252}) {
         SCOPED_TRACE(numero);
         const Reportes::Diseno d = ImpresoLibro::Diseno(numero);
         // Los rótulos de las columnas, con cada texto que les pone quien imprime.
@@ -578,18 +595,45 @@ TEST(DisenosLibroIva, LosRotulosYLasCifrasMasAnchasTienenLugarSinTocarseEnCadaLi
         };
         std::vector<Dato> datos;
         for (const Reportes::Control& c : d.Sec(Reportes::Detail).Controles) {
-            // Las cifras van a la derecha: la más ancha de un importe o de una alícuota.
+            // Las cifras van a la derecha: la más ancha de un importe, de una alícuota, de un número de
+            // asiento (sección y seis cifras) o de un código.
             const bool importe = c.Alinear == Reportes::Alineacion::Derecha;
-            const QString mayor = c.Formato == QLatin1String("##,###,##0.00") ? cifra : c.Formato == QLatin1String("#0.00") ? QStringLiteral("10.50")
-                                                                                                                         : QStringLiteral("9999");
+            const QString mayor = c.Formato == QLatin1String("##,###,##0.00") ? cifra
+                                  : c.Formato == QLatin1String("#0.00")       ? QStringLiteral("10.50")
+                                  : c.DataField.compare(QLatin1String("nroasiento"), Qt::CaseInsensitive) == 0 ? QStringLiteral("99999999")
+                                                                                                                 : QStringLiteral("9999");
             datos.push_back({importe ? Ocupa(c, mayor) : std::pair<double, double>(c.Left, c.Left + c.Width), c.Nombre, importe});
-            if (importe) EXPECT_LE(Reportes::AnchoTexto(mayor, c.Tamano, c.Negrita), c.Width) << c.Nombre.toStdString();
+            if (importe) {
+                EXPECT_LE(Reportes::AnchoTexto(mayor, c.Tamano, c.Negrita), c.Width) << c.Nombre.toStdString();
+            }
         }
         std::sort(datos.begin(), datos.end());
         const double espacio = Reportes::AnchoTexto(QStringLiteral(" "), d.Sec(Reportes::Detail).Controles.front().Tamano, false);
         for (size_t i = 1; i < datos.size(); ++i)
             EXPECT_GE(datos[i].ocupa.first - datos[i - 1].ocupa.second, (datos[i].importe || datos[i - 1].importe ? 2 : 1) * espacio)
                 << datos[i - 1].nombre.toStdString() << " | " << datos[i].nombre.toStdString();
+        // Los totales de cada grupo y del pie: el mayor (-999,999,999.99) entra en su lugar y deja dos
+        // espacios hasta el texto vecino de su renglón (un rótulo alto está en cada renglón que cubre).
+        const QString total = QStringLiteral("-999,999,999.99");
+        for (const Reportes::IndiceSeccion seccion : {Reportes::GroupFooter1, Reportes::ReportFooter}) {
+            const std::vector<Reportes::Control>& controles = d.Sec(seccion).Controles;
+            std::map<int, std::vector<std::pair<std::pair<double, double>, QString>>> renglones;
+            for (const Reportes::Control& c : controles)
+                if (c.EsCampo() && c.Formato == QLatin1String("##,###,##0.00")) {
+                    EXPECT_LE(Reportes::AnchoTexto(total, c.Tamano, c.Negrita), c.Width) << c.Nombre.toStdString();
+                    renglones[c.Top].push_back({Ocupa(c, total), c.Nombre});
+                }
+            for (const Reportes::Control& c : controles)
+                if (c.EsEtiqueta() || (c.EsCampo() && c.Formato != QLatin1String("##,###,##0.00")))
+                    for (auto& [arriba, textos] : renglones)
+                        if (arriba >= c.Top && arriba < c.Top + c.Height) textos.push_back({Ocupa(c, c.Mostrado()), c.Nombre});
+            for (auto& [arriba, textos] : renglones) {
+                std::sort(textos.begin(), textos.end());
+                for (size_t i = 1; i < textos.size(); ++i)
+                    EXPECT_GE(textos[i].first.first - textos[i - 1].first.second, aire)
+                        << textos[i - 1].second.toStdString() << " | " << textos[i].second.toStdString();
+            }
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 // La tabla de los libros de IVA: una fila por cada importe del Total (y la que los lleva todos, su
 // nota de crédito, un centavo de percepción de otras provincias, cada alícuota, un bien de uso y una
 // liquidación de granos) × cada juego de opciones y filtros del libro × cada diseño: cada renglón
-// impreso de 250, 261, 266 y 267 y cada pie suman su total, el papel de trabajo 159 suma su neto, el
-// 265 imprime cada retención y percepción una vez, y ningún comprobante cuadrado tiene diferencia.
+// impreso, cada total de grupo y cada pie del libro general (250, 261, 266, 267), de los libros por
+// provincia, por país y por sucursal (259, 275, 253) y de la conciliación (252) suman su total, el
+// papel de trabajo 159 suma su neto, el 265 imprime cada retención y percepción una vez, y ningún
+// comprobante cuadrado tiene diferencia.
 #include "iva_prueba.h"
 #include "ReportesPrueba.h"
 #include "libro_impreso.h"
@@ -44,13 +46,29 @@ const Juego Juegos[] = {
     {"unificado con percepción en Precio", {"CopiaCentral", "OpcionLibroIVAPercepcionEnPrecio", "OpcionLibroIVAPercepcionesSumadas"}, "", true},
 };
 
-/// Lo que no es parte del total en cada diseño: el total mismo y sus subtotales.
+/// De dónde salen las filas de un diseño: el libro general (con el filtro y la base compañera del
+/// juego), el libro por provincia, por país o por sucursal, la conciliación de los asientos de una
+/// sección o el papel de trabajo (estos, sin filtro ni base compañera).
+enum class Seleccion { Libro, Provincia, Pais, Sucursal, Conciliacion, PapelTrabajo };
+
+/// Cada diseño con su selección y lo que no es parte de su total: el total mismo y sus subtotales.
+/// En el papel de trabajo, las ventas a consumidores finales, su impuesto interno y el monotributo
+/// son partes de las columnas de importes, no del neto.
 struct Diseno {
     int numero;
+    Seleccion seleccion;
     QString total;
     QStringList fuera;
 };
-const Diseno Libros[] = {{250, "Total", {}}, {261, "Total", {}}, {266, "Total", {}}, {267, "Total", {}}};
+const Diseno Libros[] = {{250, Seleccion::Libro, "Total", {}},
+                         {261, Seleccion::Libro, "Total", {}},
+                         {266, Seleccion::Libro, "Total", {}},
+                         {267, Seleccion::Libro, "Total", {}},
+                         {259, Seleccion::Provincia, "Total", {}},
+                         {275, Seleccion::Pais, "Total", {}},
+                         {253, Seleccion::Sucursal, "Total", {}},
+                         {252, Seleccion::Conciliacion, "Total", {}},
+                         {159, Seleccion::PapelTrabajo, "NETO", {"VentasCF", "ImpInternoCF", "Monotributo"}}};
 
 class TablaLibrosIva : public PruebaIva {
 protected:
@@ -59,6 +77,16 @@ protected:
         basReportes::SetProveedorEmpresa(PruebaReportes::EmpresaPrueba);
         crearTipoComprobante(NotaCredito, QStringLiteral("NOTA DE CREDITO"));
         crearTipoComprobante(Liquidacion, QStringLiteral("LIQUIDACION PRIMARIA DE GRANOS"));
+        // Dos partes de provincias y países distintos (los libros por provincia solo llevan las partes
+        // con provincia).
+        for (const char* sql : {"DELETE FROM AFIPProvincias WHERE AFIPProvinciaId IN (2, 3)", "DELETE FROM AFIPPaises WHERE AFIPPaisId IN (200, 203)",
+                                "INSERT INTO AFIPProvincias (AFIPProvinciaId, Nombre) VALUES (2, 'Buenos Aires')",
+                                "INSERT INTO AFIPProvincias (AFIPProvinciaId, Nombre) VALUES (3, 'Santa Fe')",
+                                "INSERT INTO AFIPPaises (AFIPPaisId, Nombre) VALUES (200, 'Argentina')",
+                                "INSERT INTO AFIPPaises (AFIPPaisId, Nombre) VALUES (203, 'Brasil')"})
+            basConexiones::EjecutarDirecto(QString::fromLatin1(sql));
+        partes = {crearCliente(ClientePrueba("MOLINO NORTE").cuit("30-70000000-1").columna("AFIPProvinciaId", 2).columna("AFIPPaisId", 203)),
+                  crearCliente(ClientePrueba("ACOPIO SUR").cuit("30-80000000-1").columna("AFIPProvinciaId", 3).columna("AFIPPaisId", 200))};
         basConexiones::RegistrarBase(Companera, "empresa");
         Tabla();
     }
@@ -73,8 +101,11 @@ protected:
 
     /// Las retenciones y percepciones de cada comprobante, por su número impreso (el 265 las imprime).
     std::map<QString, Importe> retenciones;
+    std::vector<qint64> partes;
+    static constexpr qint64 Seccion = 30;
 
-    /// Una fila de compras de marzo con los importes dados; el Total es su suma.
+    /// Una fila de compras de marzo con los importes dados; el Total es su suma. Las de la empresa son
+    /// de una de las dos partes y de un asiento de la sección.
     void Fila(qint64 nro, int tipo, const std::map<QString, Importe>& importes, const Importe& pje, const QString& base = QString(),
               bool bienUso = false) {
         ComprobanteIvaPrueba c(credito);
@@ -88,8 +119,8 @@ protected:
             total += importe;
             if (QStringList{"RIVA", "RGanancias", "RIngBrutos", "PercepIVA", "PercepIB", "Precio"}.contains(columna)) ret += importe;
         }
-        c.columna("Total", Monto(total));
-        if (base.isEmpty()) crearComprobanteIva(c);
+        c.columna("Total", Monto(total)).asiento(Seccion * 1000000 + nro);
+        if (base.isEmpty()) crearComprobanteIva(c.cliente(partes[size_t(nro % 2)]));
         else crearFila("IVA", "IvaId", c.columnas, base);
         retenciones[QStringLiteral("A 0003-%1").arg(nro, 8, 10, QLatin1Char('0'))] = ret;
     }
@@ -132,42 +163,76 @@ protected:
         p.blnUnificado = j.unificado;
         return p;
     }
+    /// Las filas de un diseño con el juego (las selecciones que no llevan filtro ni base compañera
+    /// no se piden con ellos).
+    Recordset Filas(Seleccion s, const Juego& j) const {
+        const QDate desde(2024, 3, 1), hasta(2024, 3, 31);
+        const QString cuentas = QString::number(credito);
+        clsIVA iva;
+        switch (s) {
+        case Seleccion::Libro: return iva.FilasLibroIVA(Pedido(j));
+        case Seleccion::Provincia: return iva.FilasLibroIVAProvincia(desde, hasta, cuentas, 0, false);
+        case Seleccion::Pais: return iva.FilasLibroIVAProvincia(desde, hasta, cuentas, 0, true);
+        case Seleccion::Sucursal: return iva.FilasLibroIVASucursal(desde, hasta, cuentas);
+        case Seleccion::Conciliacion: return iva.FilasConciliacionIVA(desde, hasta, Seccion, 0, 0, QString());
+        case Seleccion::PapelTrabajo: return iva.FilasPapelTrabajo(desde, hasta, cuentas, false);
+        }
+        return Recordset();
+    }
     static void Activar(const Juego& j) {
         Opciones::Limpiar();
         for (const char* o : j.opciones) Opciones::Activar(QString::fromLatin1(o));
     }
 };
 
-/// Cada renglón y el pie del impreso suman su total; ningún texto sale de su lugar.
+/// Los textos de importes de un renglón o un total: cada parte suma el total.
+void SumaSuTotal(const std::map<QString, QString>& textos, const QStringList& partes, const QString& total, const std::string& donde) {
+    EXPECT_EQ(ImpresoLibro::Suma(textos, partes).Texto(), Reportes::NumeroDeTexto(textos.at(total)).Texto()) << donde;
+}
+
+/// Cada renglón, cada total de grupo y el pie del impreso suman su total; los totales de los grupos
+/// suman el del libro; ningún texto sale de su lugar.
 void SumanSuTotal(const ImpresoLibro::Impreso& l, const QString& total, const QStringList& fuera, int renglones) {
     const auto detalle = ImpresoLibro::Importes(l.diseno, Reportes::Detail);
+    const auto grupo = ImpresoLibro::Importes(l.diseno, Reportes::GroupFooter1);
     const auto pie = ImpresoLibro::Importes(l.diseno, Reportes::ReportFooter);
-    const QStringList partes = ImpresoLibro::Partes(detalle, total, fuera), partesPie = ImpresoLibro::Partes(pie, total, fuera);
     const QString ctlTotal = ImpresoLibro::Control(detalle, total), ctlTotalPie = ImpresoLibro::Control(pie, total);
     ASSERT_FALSE(ctlTotal.isEmpty());
     ASSERT_FALSE(ctlTotalPie.isEmpty());
     EXPECT_EQ(int(l.renglones.size()), renglones);
-    for (const auto& r : l.renglones) {
-        EXPECT_EQ(ImpresoLibro::Suma(r, partes).Texto(), Reportes::NumeroDeTexto(r.at(ctlTotal)).Texto())
-            << (r.count("fldnumero") ? r.at("fldnumero").toStdString() : r.begin()->second.toStdString());
+    for (const auto& r : l.renglones)
+        SumaSuTotal(r, ImpresoLibro::Partes(detalle, total, fuera), ctlTotal,
+                    (r.count("fldnumero") ? r.at("fldnumero") : r.begin()->second).toStdString());
+    if (!grupo.empty()) {
+        const QString ctlTotalGrupo = ImpresoLibro::Control(grupo, total);
+        ASSERT_FALSE(ctlTotalGrupo.isEmpty());
+        EXPECT_FALSE(l.grupos.empty());
+        Importe grupos;
+        for (const auto& g : l.grupos) {
+            SumaSuTotal(g, ImpresoLibro::Partes(grupo, total, fuera), ctlTotalGrupo, "total del grupo");
+            grupos += Reportes::NumeroDeTexto(g.at(ctlTotalGrupo));
+        }
+        EXPECT_EQ(grupos.Texto(), Reportes::NumeroDeTexto(l.totales.at(ctlTotalPie)).Texto());
     }
-    EXPECT_EQ(ImpresoLibro::Suma(l.totales, partesPie).Texto(), Reportes::NumeroDeTexto(l.totales.at(ctlTotalPie)).Texto());
+    SumaSuTotal(l.totales, ImpresoLibro::Partes(pie, total, fuera), ctlTotalPie, "total del libro");
     EXPECT_TRUE(l.desajustes.isEmpty()) << l.desajustes.join(" | ").toStdString();
 }
 
 TEST_P(TablaLibrosIva, CadaImporteDelTotalSeImprimeUnaVezEnCadaLibroConCadaOpcion) {
-    clsIVA iva;
     for (const Juego& j : Juegos) {
         SCOPED_TRACE(j.nombre);
         Activar(j);
-        const Recordset filas = iva.FilasLibroIVA(Pedido(j));
-        ASSERT_GT(filas.RecordCount(), 0);
+        std::map<Seleccion, Recordset> filas;
         for (const Diseno& d : Libros) {
+            if (d.seleccion != Seleccion::Libro && (j.unificado || *j.filtro)) continue;
             SCOPED_TRACE(d.numero);
-            SumanSuTotal(ImpresoLibro::Imprimir(d.numero, filas), d.total, d.fuera, filas.RecordCount());
+            if (!filas.count(d.seleccion)) filas[d.seleccion] = Filas(d.seleccion, j);
+            const Recordset& f = filas.at(d.seleccion);
+            ASSERT_GT(f.RecordCount(), 0);
+            SumanSuTotal(ImpresoLibro::Imprimir(d.numero, f), d.total, d.fuera, f.RecordCount());
         }
         // El de retenciones: cada retención y percepción una vez; "Retenciones" es la suma de las tres.
-        const ImpresoLibro::Impreso r = ImpresoLibro::Imprimir(265, filas);
+        const ImpresoLibro::Impreso r = ImpresoLibro::Imprimir(265, filas.at(Seleccion::Libro));
         EXPECT_TRUE(r.desajustes.isEmpty()) << r.desajustes.join(" | ").toStdString();
         const auto importes = ImpresoLibro::Importes(r.diseno, Reportes::Detail);
         const QString subtotal = ImpresoLibro::Control(importes, "=RetIVAImpreso + RetGananciasImpreso + RetIngBrutosImpreso");
@@ -180,20 +245,6 @@ TEST_P(TablaLibrosIva, CadaImporteDelTotalSeImprimeUnaVezEnCadaLibroConCadaOpcio
                       Reportes::NumeroDeTexto(renglon.at(subtotal)).Texto())
                 << numero.toStdString();
         }
-    }
-}
-
-TEST_P(TablaLibrosIva, ElPapelDeTrabajoImprimeCadaImporteDelTotalEnUnaColumna) {
-    // Las ventas a consumidores finales, el impuesto interno de ellas y el monotributo son partes de
-    // las columnas de importes, no del neto.
-    const QStringList participaciones = {"VentasCF", "ImpInternoCF", "Monotributo"};
-    clsIVA iva;
-    for (const Juego& j : Juegos) {
-        if (j.unificado || *j.filtro) continue;   // el papel de trabajo no lleva filtro ni base compañera
-        SCOPED_TRACE(j.nombre);
-        Activar(j);
-        const Recordset filas = iva.FilasPapelTrabajo(QDate(2024, 3, 1), QDate(2024, 3, 31), QString::number(credito), false);
-        SumanSuTotal(ImpresoLibro::Imprimir(159, filas), "NETO", participaciones, filas.RecordCount());
     }
 }
 
@@ -240,8 +291,13 @@ TEST_P(TablaLibrosIva, LaRetencionDeIvaDeUnaLiquidacionDeGranosSeImprimeAunqueSu
     const Recordset filas = clsIVA().FilasLibroIVA(Pedido(Juegos[0]));
     EXPECT_EQ(FilasTexto(filas, {"numero", "Riva:N", "RetIVAImpreso:N"}).filter("00000029"), QStringList{"A 0003-00000029|0.00|80.00"});
     const ImpresoLibro::Impreso l = ImpresoLibro::Imprimir(250, filas);
+    int liquidaciones = 0;
     for (const auto& r : l.renglones)
-        if (r.at("fldnumero") == QLatin1String("A 0003-00000029")) EXPECT_EQ(r.at("fldRetenciones"), "100.00");
+        if (r.at("fldnumero") == QLatin1String("A 0003-00000029")) {
+            EXPECT_EQ(r.at("fldRetenciones"), "100.00");
+            ++liquidaciones;
+        }
+    EXPECT_EQ(liquidaciones, 1);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Un libro de IVA impreso por el motor de reportes, leído como lo ve quien lo mira: los renglones
-// de detalle (el texto de cada control, por página y alto en la hoja), los totales del pie y los
-// textos que no entran en su lugar; y las sumas de sus columnas de importes.
+// de detalle (el texto de cada control, por página y alto en la hoja), los totales de cada grupo,
+// los del pie y los textos que no entran en su lugar; y las sumas de sus columnas de importes.
 #include "core/base/Importe.h"
 #include "core/datos/Recordset.h"
 #include "reports/DisenoReporte.h"
@@ -20,6 +20,8 @@ struct Impreso {
     Reportes::DocumentoPaginas doc;
     /// Cada renglón de detalle: control → texto.
     std::vector<std::map<QString, QString>> renglones;
+    /// Los totales de cada grupo impreso (GroupFooter1), en su orden.
+    std::vector<std::map<QString, QString>> grupos;
     /// Los controles del pie con su texto.
     std::map<QString, QString> totales;
     QStringList desajustes;
@@ -35,17 +37,23 @@ inline Impreso Imprimir(int numero, Recordset filas) {
     Reportes::MotorReporte motor(l.diseno, filas, nullptr);
     l.doc = motor.Ejecutar();
     l.desajustes = l.doc.Desajustes();
-    std::set<QString> detalle, pie;
-    for (const Reportes::Control& c : l.diseno.Sec(Reportes::Detail).Controles) detalle.insert(c.Nombre);
+    // Cada control de la sección con su alto en ella: lo que se imprime a la misma distancia del
+    // suyo es del mismo renglón o del mismo total de grupo (aunque vaya en dos renglones).
+    std::map<QString, int> detalle, grupo;
+    std::set<QString> pie;
+    for (const Reportes::Control& c : l.diseno.Sec(Reportes::Detail).Controles) detalle[c.Nombre] = c.Top;
+    for (const Reportes::Control& c : l.diseno.Sec(Reportes::GroupFooter1).Controles) grupo[c.Nombre] = c.Top;
     for (const Reportes::Control& c : l.diseno.Sec(Reportes::ReportFooter).Controles) pie.insert(c.Nombre);
-    std::map<std::pair<int, int>, std::map<QString, QString>> porAlto;
+    std::map<std::pair<int, int>, std::map<QString, QString>> porAlto, porGrupo;
     for (int i = 0; i < l.doc.Cantidad(); ++i)
         for (const Reportes::Elemento& e : l.doc.paginas[size_t(i)].elementos) {
             if (e.tipo != Reportes::Elemento::Texto) continue;
             if (pie.count(e.control)) l.totales[e.control] = e.texto;
-            else if (detalle.count(e.control)) porAlto[{i, e.rect.top()}][e.control] = e.texto;
+            else if (const auto d = detalle.find(e.control); d != detalle.end()) porAlto[{i, e.rect.top() - d->second}][e.control] = e.texto;
+            else if (const auto g = grupo.find(e.control); g != grupo.end()) porGrupo[{i, e.rect.top() - g->second}][e.control] = e.texto;
         }
     for (auto& [lugar, r] : porAlto) l.renglones.push_back(r);
+    for (auto& [lugar, g] : porGrupo) l.grupos.push_back(g);
     return l;
 }
 
