@@ -50,6 +50,14 @@ protected:
         combo->Dbl(c)->setText(v);
         combo->DejarCasilla(c);
     }
+    /// La ficha abierta con un artículo, y su IVA elegido.
+    void AbrirFichaConIva(const char* iva) {
+        crearArticulo(ArticuloPrueba(1, "PRIMERO"));
+        art = new FrmArticulosFac();
+        PantallaPrueba::Activar(art);
+        QComboBox* cmb = art->Form().CmbData[0];
+        cmb->setCurrentIndex(cmb->findText(QString::fromUtf8(iva)));
+    }
     QPointer<FrmCombo> combo;
     QPointer<FrmArticulosFac> art;
     qint64 porton = 0, chapa = 0, cano = 0;
@@ -308,11 +316,7 @@ TEST_P(PantallasArticulos, LaCadenaDePreciosSigueAlPrecioBase) {
 // precios en 0); pegado o tipeado de más, no entra y se dice (antes 900000000000000 tipeado quedaba
 // en 90000000000000 y se tomaba).
 TEST_P(PantallasArticulos, UnPrecioBaseQueNoEsUnaCifraNoDaPreciosNiSeToma) {
-    crearArticulo(ArticuloPrueba(1, "PRIMERO"));
-    art = new FrmArticulosFac();
-    PantallaPrueba::Activar(art);
-    QComboBox* iva = art->Form().CmbData[0];
-    iva->setCurrentIndex(iva->findText("IVA 21 %"));
+    AbrirFichaConIva("IVA 21 %");
     QLineEdit* base = art->Form().TxtData[11];
     base->setText("100");
     ASSERT_EQ(art->Txt(16)->text(), "121");
@@ -325,6 +329,7 @@ TEST_P(PantallasArticulos, UnPrecioBaseQueNoEsUnaCifraNoDaPreciosNiSeToma) {
 
     // En la carga: lo pegado pasa por la lectura y lo tipeado de más no se toma.
     art->Form().CmdABM[0]->click();
+    QComboBox* iva = art->Form().CmbData[0];
     iva->setCurrentIndex(iva->findText("IVA 21 %"));
     ASSERT_TRUE(base->isEnabled());
     ASSERT_TRUE(base->property("Tag").toString().startsWith("N(")) << base->property("Tag").toString().toStdString();
@@ -601,11 +606,7 @@ TEST_P(PantallasArticulos, F1EnElArticuloAbreElBuscadorDeProveedoresConLoEscrito
 // Un precio calculado que no cabe en un importe se avisa con el mayor importe y su cuadro queda
 // vacío: antes 900000000000000 con IVA 21 % mostraba -755,674,407,370,955.16 sin una palabra.
 TEST_P(PantallasArticulos, UnPrecioQueNoCabeSeAvisaYNoSeMuestraDadoVuelta) {
-    crearArticulo(ArticuloPrueba(1, "PRIMERO"));
-    art = new FrmArticulosFac();
-    PantallaPrueba::Activar(art);
-    QComboBox* iva = art->Form().CmbData[0];
-    iva->setCurrentIndex(iva->findText("IVA 21 %"));
+    AbrirFichaConIva("IVA 21 %");
     QLineEdit* base = art->Form().TxtData[11];
     const QString mayor = QStringLiteral(" es demasiado grande: el mayor importe que admite el programa es 922,337,203,685,477.58, en más o en menos");
     dialogos().Limpiar();

@@ -38,6 +38,16 @@ protected:
         QApplication::processEvents();
     }
     static EstadoABM Estado(FrmIVAABM* w) { return w->Controlador()->Estado(); }
+    // La parte 0 (sin cuenta) con el nombre tipeado y su CUIT.
+    static void ElegirParteSinCuenta(FrmIVAABM* w, const char* nombreTipeado) {
+        QLineEdit* nro = w->Buscar(FrmIVAABM::BusParteNro);
+        nro->setFocus();
+        QTest::keyClick(nro, '0');
+        QLineEdit* nombre = w->Buscar(FrmIVAABM::BusParteNombre);
+        nombre->setFocus();
+        QTest::keyClicks(nombre, nombreTipeado);
+        Escribir(w, w->Txt(FrmIVAABM::TxtCuit), "20-12345678-6");
+    }
     QPointer<FrmIVAABM> ventana;
 };
 
@@ -111,13 +121,7 @@ TEST_P(VentanaIvaMenu, GrabarUnaFilaNuevaNiegaEnOrdenYNoGrabaNada) {
     // Con todo en regla se graba, sin parte y con su CUIT.
     dialogos().Limpiar();
     w->Txt(FrmIVAABM::TxtCuit)->setText("20-12345678-6");
-    QLineEdit* nro = w->Buscar(FrmIVAABM::BusParteNro);
-    nro->setFocus();
-    QTest::keyClick(nro, '0');
-    QLineEdit* nombre = w->Buscar(FrmIVAABM::BusParteNombre);
-    nombre->setFocus();
-    QTest::keyClicks(nombre, "kiosco o'higgins");
-    Escribir(w, w->Txt(FrmIVAABM::TxtCuit), "20-12345678-6");
+    ElegirParteSinCuenta(w, "kiosco o'higgins");
     Escribir(w, w->Txt(FrmIVAABM::TxtGravado), "1000");
     Escribir(w, w->Txt(FrmIVAABM::TxtIVAInscPje), "21");
     Escribir(w, w->Txt(FrmIVAABM::TxtGravado), "1000");
@@ -142,13 +146,7 @@ TEST_P(VentanaIvaMenu, LoPegadoOEscritoQueNoEntraEnGravadoNoSeGraba) {
     r.SetCampos("Fecha", QDate(2024, 3, 10));
     r.SetCampos("DDJJ", QDate(2024, 3, 1));
     r.SetCampos("CuentaContableId", credito);
-    QLineEdit* nro = w->Buscar(FrmIVAABM::BusParteNro);
-    nro->setFocus();
-    QTest::keyClick(nro, '0');
-    QLineEdit* nombre = w->Buscar(FrmIVAABM::BusParteNombre);
-    nombre->setFocus();
-    QTest::keyClicks(nombre, "kiosco");
-    Escribir(w, w->Txt(FrmIVAABM::TxtCuit), "20-12345678-6");
+    ElegirParteSinCuenta(w, "kiosco");
     Escribir(w, w->Txt(FrmIVAABM::TxtIVAInscPje), "21");
     Escribir(w, w->Txt(FrmIVAABM::TxtGravado), "1000");
     ASSERT_EQ(w->Txt(FrmIVAABM::TxtIVAInsc)->text(), "210.00");
