@@ -2,6 +2,8 @@
 // la decodificaba (en UTF-7 dejaba en los textos mitades sueltas de pares UTF-16, y el diseño, leído,
 // se guardaba sin ningún nombre: "<Reporte nombre=\"\" =\"\" ...>"; y "<!" se escribe "<+ACE-"). Se
 // rechaza como dañado antes de leerlo; uno en Latin-1 o en UTF-8 se lee y se guarda igual.
+#include "ProcesoAcotado.h"
+#include "XmlHostilPrueba.h"
 #include "core/base/ErrorErp.h"
 #include "reports/DisenoReporte.h"
 #include <gtest/gtest.h>
@@ -23,4 +25,25 @@ TEST(DisenosCodificacion, UnTextoQueNoSeLeeEnSuCodificacionRechazaElDiseno) {
     const Diseno d = Diseno::DesdeXml(latin1, QStringLiteral("latin1.rpx"));
     EXPECT_EQ(d.Nombre, QStringLiteral("Cuñas"));
     EXPECT_EQ(Diseno::DesdeXml(d.AXml(), QStringLiteral("escrito.rpx")).AXml(), d.AXml());
+}
+
+TEST(DisenosCodificacion, UnDisenoHostilSeRechazaComoDanado) {
+    // Un diseño se importa o se copia de otra instalación: la bomba de entidades en el título de una
+    // etiqueta (400 millones de caracteres) agotaba la memoria del diseñador. Cada uno se rechaza como
+    // dañado antes de leerlo, en un proceso con la memoria y el tiempo acotados.
+    const XmlSeguro::Reglas reglas{16, 64, true, QStringLiteral("los diseños de reporte"), QStringLiteral("ningún diseño de reporte"),
+                                   QStringLiteral("un diseño de reporte")};
+    for (const XmlHostilPrueba& h :
+         XmlHostiles("<Reporte nombre=\"x\"><Seccion nombre=\"Detail\" alto=\"300\"><Etiqueta nombre=\"e\">", "</Etiqueta></Seccion></Reporte>")) {
+        SCOPED_TRACE(h.nombre);
+        EXPECT_EQ(EnProcesoAcotado([&] {
+                      try {
+                          (void)Diseno::DesdeXml(h.documento, QStringLiteral("hostil.rpx"));
+                          return std::string("leído");
+                      } catch (const ErrorErp& e) {
+                          return e.Description.toStdString();
+                      }
+                  }),
+                  QStringLiteral("El diseño hostil.rpx está dañado: %1.").arg(MotivoHostil(h.clase, reglas)).toStdString());
+    }
 }
