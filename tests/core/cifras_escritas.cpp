@@ -172,6 +172,7 @@ TEST(CifraEscrita, UnaFechaSeLeeEnteraSalvoDondeSeLeeSuComienzo) {
         // Un espacio duro adelante (el de una celda) es un blanco, como para trimmed().
         {"\xa0" "14/12/2026", d, d, medianoche},
         {"\xa0" "14/12/2026x", {}, d, {}},
+        {"\xa0" "14/12/2026 10:30", {}, d, hora},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
