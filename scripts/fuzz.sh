@@ -83,7 +83,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_stack_use_after_return=1:allocator
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-}:print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$RAIZ/scripts/sanitizers.supp"
 # Las propiedades de las fallas anotadas y todavía sin corregir no terminan la corrida.
-omitidas="$(grep -v '^#' tests/fuzz/pendientes/omitidas.txt | grep -v '^$' | paste -sd, -)"
+omitidas="$(grep -v -e '^#' -e '^$' tests/fuzz/pendientes/omitidas.txt | paste -sd, - || true)"
 export ERP_FUZZ_OMITIR="${ERP_FUZZ_OMITIR:+$ERP_FUZZ_OMITIR,}$omitidas"
 
 carpetas=("$RAIZ/tests/fuzz/corpus/$OBJETIVO")

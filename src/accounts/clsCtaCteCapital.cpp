@@ -149,7 +149,7 @@ Recordset clsCtaCte::FilasLibroCapital(const QDate& inicio, const QDate& fin, bo
                 if (!socios.count(f.cliente)) continue;
                 f.id = rs.Valor(0).toLongLong();
                 f.fecha = rs.Valor(2).toDate();
-                if (!f.fecha.isValid()) f.fecha = Formato::LeerFecha(rs.Valor(2).toString().left(10));
+                if (!f.fecha.isValid()) f.fecha = Formato::LeerFechaInicial(rs.Valor(2).toString());
                 f.detalle = rs.Valor(3).toString();
                 for (int i = 0; i < 6; ++i) {
                     const QVariant v = rs.Valor(4 + i);

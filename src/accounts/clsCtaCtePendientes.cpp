@@ -122,7 +122,7 @@ struct LectorMovimientoFox {
         if (v.typeId() == QMetaType::QDate && v.toDate().isValid()) return v.toDate();
         if (v.typeId() == QMetaType::QDateTime && v.toDateTime().isValid()) return v.toDateTime().date();
         bool ok = false;
-        const QDate d = Formato::LeerFecha(v.toString().trimmed(), &ok);
+        const QDate d = Formato::LeerFechaInicial(v.toString().trimmed(), &ok);
         if (!ok || !d.isValid()) Falla(QLatin1String(campo), QStringLiteral("\"%1\" no es una fecha").arg(v.toString()));
         return d;
     }

@@ -65,9 +65,9 @@ QStringList clsClientes::Reproweb(const QString& strarchivo, const QDate& dtpPer
             const QString cuit = campos[0].trimmed();
             if (!onceDigitos.match(cuit).hasMatch()) continue;
             bool ok = false;
-            const QDate publicada = Formato::LeerFecha(campos[2].trimmed(), &ok);
+            const QDate publicada = Formato::LeerFechaInicial(campos[2].trimmed(), &ok);
             if (!ok || publicada.year() != dtpPeriodo.year() || publicada.month() != dtpPeriodo.month()) continue;
-            const QDate detectada = Formato::LeerFecha(campos[1].trimmed(), &ok);
+            const QDate detectada = Formato::LeerFechaInicial(campos[1].trimmed(), &ok);
             const QString observ = campos.value(3).left(LargoObservacionReproweb);
             entradas.push_back({cuit, ok ? Formato::Fecha(detectada) : campos[1].trimmed(), Formato::Fecha(publicada),
                                 observ.leftJustified(LargoObservacionReproweb, QLatin1Char(' '))});

@@ -55,7 +55,7 @@ Resultado Conciliar(const HojaLeida& extracto, const std::vector<Renglon>& rengl
         const QString textoImporte = CeldaExtracto(fila, 1);
         if (!textoImporte.isEmpty()) legible = LeerImporteExtracto(textoImporte, importeFila, debeFila);
         if (legible && clase == Clase::Transferencias && !CeldaExtracto(fila, 0).isEmpty()) {
-            const QDate d = Formato::LeerFecha(CeldaExtracto(fila, 0), &legible);
+            const QDate d = Formato::LeerFechaInicial(CeldaExtracto(fila, 0), &legible);
             if (legible) fechaFila = d.toString(Formato::FechaCorta);
         }
         if (!legible) {

@@ -232,7 +232,7 @@ int FrmArqueoCajas::FilaElegida() const {
 void FrmArqueoCajas::Imprimir_Click() {
     const int f = FilaElegida();
     if (f < 0) return;
-    clsFacturador().Imprimir_Arqueo2(Grid->TextMatrix(f, 4).toInt(), Grid->TextMatrix(f, 3).toInt(), Formato::LeerFecha(Grid->TextMatrix(f, 1)));
+    clsFacturador().Imprimir_Arqueo2(Grid->TextMatrix(f, 4).toInt(), Grid->TextMatrix(f, 3).toInt(), Formato::LeerFechaInicial(Grid->TextMatrix(f, 1)));
 }
 
 void FrmArqueoCajas::Command5_Click() {

@@ -171,7 +171,7 @@ bool FrmConciliacionBanco::eventFilter(QObject* o, QEvent* e) {
 
 qint64 FrmConciliacionBanco::CuentaElegida() const { return cuenta_->currentIndex() < 0 ? 0 : cuenta_->currentData().toLongLong(); }
 
-QDate FrmConciliacionBanco::FechaUltimoCierre() const { return Formato::LeerFecha(fecha_->text()); }
+QDate FrmConciliacionBanco::FechaUltimoCierre() const { return Formato::LeerFechaInicial(fecha_->text()); }
 
 Importe FrmConciliacionBanco::SaldoCaja(QLineEdit* caja) const {
     // Leído entero, con la coma de miles o la decimal ("1,5" es 1.5, no 15).
@@ -351,7 +351,7 @@ void FrmConciliacionBanco::CmdClick(int boton) {
         const QString elegida = cierre_->text().trimmed();
         if (elegida.isEmpty()) return;
         bool ok = false;
-        QDate dia = Formato::LeerFecha(elegida.left(10), &ok);
+        QDate dia = Formato::LeerFechaInicial(elegida, &ok);
         if (!ok) dia = QDateTime::fromString(elegida, Qt::ISODate).date();
         if (dia.isValid()) clsCajas::getConciliacionBancariaCierre(cuenta, dia);
         break;

@@ -195,8 +195,8 @@ void GrillaConciliacion::OrdenarPorConciliado() {
 qint64 GrillaConciliacion::Id(int fila) const { return TextMatrix(fila, ColId).toLongLong(); }
 Importe GrillaConciliacion::Debe(int fila) const { return Importe::DesdeTexto(TextMatrix(fila, ColDebe)); }
 Importe GrillaConciliacion::Haber(int fila) const { return Importe::DesdeTexto(TextMatrix(fila, ColHaber)); }
-QDate GrillaConciliacion::Fecha(int fila) const { return Formato::LeerFecha(TextMatrix(fila, ColFecha)); }
-QDate GrillaConciliacion::Vencimiento(int fila) const { return Formato::LeerFecha(TextMatrix(fila, ColVto)); }
+QDate GrillaConciliacion::Fecha(int fila) const { return Formato::LeerFechaInicial(TextMatrix(fila, ColFecha)); }
+QDate GrillaConciliacion::Vencimiento(int fila) const { return Formato::LeerFechaInicial(TextMatrix(fila, ColVto)); }
 bool GrillaConciliacion::EsCereal(int fila) const { return TextMatrix(fila, ColCheque) == Cereales; }
 
 void GrillaConciliacion::AgregarALista(int fila, Listas& l) const {

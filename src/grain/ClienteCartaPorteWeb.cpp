@@ -120,7 +120,9 @@ bool ClienteCartaPorteWeb::Ingresar() {
         return false;
     }
     if (!r.Ok() || !ingreso.legible) {
-        error_ = QStringLiteral("no se pudo ingresar al servicio de la AFIP: ") + (r.error.isEmpty() ? QStringLiteral("respuesta ilegible") : r.error);
+        error_ = QStringLiteral("no se pudo ingresar al servicio de la AFIP: ") + (!r.error.isEmpty() ? r.error
+                                                                                : !ingreso.legible ? QStringLiteral("su respuesta no es una respuesta válida: ") + ingreso.motivo
+                                                                                                   : QStringLiteral("respuesta ilegible"));
         return false;
     }
     if (!ingreso.ConTicket()) {

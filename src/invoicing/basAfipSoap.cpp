@@ -1,5 +1,5 @@
 #include "invoicing/basAfipSoap.h"
-#include <QXmlStreamReader>
+#include "platform/XmlSeguro.h"
 #include <QXmlStreamWriter>
 #include <functional>
 
@@ -42,18 +42,14 @@ QByteArray SobreFe(const QString& operacion, const Credencial& c, const std::fun
 
 QString FechaAfip(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
-/// Lo más hondo que anida una respuesta: las de los servicios llegan a unos diez niveles. Una más
-/// honda es ilegible; así ni la lectura, ni las búsquedas, ni la destrucción del árbol (todas
-/// recursivas por niveles) pasan de ese número de llamadas, cualquiera sea la respuesta.
-constexpr int ProfundidadMaxima = 64;
-
-/// El árbol debajo de `raiz`, sin recursión; false si la respuesta anida más de ProfundidadMaxima.
-bool LeerNodos(QXmlStreamReader& x, Nodo& raiz) {
+/// El árbol debajo de `raiz`, sin recursión. El lector (XmlSeguro, ReglasAfip) no da más de 64
+/// niveles: las respuestas de los servicios llegan a unos diez, y así ni las búsquedas ni la
+/// destrucción del árbol (recursivas por niveles) pasan de ese número de llamadas.
+void LeerNodos(QXmlStreamReader& x, Nodo& raiz) {
     QList<Nodo*> abiertos{&raiz};
     while (!x.atEnd()) {
         const QXmlStreamReader::TokenType t = x.readNext();
         if (t == QXmlStreamReader::StartElement) {
-            if (abiertos.size() > ProfundidadMaxima) return false;
             auto h = std::make_shared<Nodo>();
             h->nombre = x.name().toString();
             abiertos.last()->hijos.append(h);
@@ -64,7 +60,6 @@ bool LeerNodos(QXmlStreamReader& x, Nodo& raiz) {
             if (abiertos.size() > 1) abiertos.removeLast();
         }
     }
-    return true;
 }
 
 } // namespace
@@ -205,11 +200,14 @@ QList<const Nodo*> Nodo::Hijos(const QString& n) const {
     return r;
 }
 
-std::shared_ptr<Nodo> Leer(const QByteArray& xml) {
-    QXmlStreamReader x(xml);
+std::shared_ptr<Nodo> Leer(const QByteArray& xml, QString* motivo) {
+    XmlSeguro::Lector x(xml, XmlSeguro::ReglasAfip);
     auto raiz = std::make_shared<Nodo>();
-    if (!LeerNodos(x, *raiz) || x.hasError() || raiz->hijos.isEmpty()) return nullptr;
-    return raiz;
+    LeerNodos(x, *raiz);
+    QString por = x.Motivo();
+    if (por.isEmpty() && raiz->hijos.isEmpty()) por = QStringLiteral("no trae ningún elemento");
+    if (motivo) *motivo = por;
+    return por.isEmpty() ? raiz : nullptr;
 }
 
 QVector<Aviso> Avisos(const Nodo* nodo, const QString& lista, const QString& item) {
@@ -241,7 +239,7 @@ QDate Fecha(const QString& aaaammdd) { return QDate::fromString(aaaammdd.trimmed
 
 RespuestaIngreso LeerIngreso(const QByteArray& respuesta) {
     RespuestaIngreso r;
-    const std::shared_ptr<Nodo> raiz = Leer(respuesta);
+    const std::shared_ptr<Nodo> raiz = Leer(respuesta, &r.motivo);
     if (!raiz) return r;
     r.legible = true;
     if (Falla(raiz.get(), &r.codigo, &r.texto)) {
@@ -249,6 +247,7 @@ RespuestaIngreso LeerIngreso(const QByteArray& respuesta) {
         return r;
     }
     const Nodo* retorno = raiz->Buscar(QStringLiteral("loginCmsReturn"));
+    // El ticket es otro documento XML, que viaja como texto: se lee con las mismas reglas.
     const std::shared_ptr<Nodo> ticket = Leer(retorno ? retorno->texto.toUtf8() : QByteArray());
     const auto texto = [&ticket](const char* n) {
         const Nodo* x = ticket ? ticket->Buscar(QLatin1String(n)) : nullptr;

@@ -88,9 +88,11 @@ struct Nodo {
     /// Los hijos directos con ese nombre.
     QList<const Nodo*> Hijos(const QString& n) const;
 };
-/// El árbol de un documento XML; nullptr si no se puede leer (mal formado, sin elementos, o con
-/// elementos anidados a más de 64 niveles, que ninguna respuesta de los servicios trae).
-std::shared_ptr<Nodo> Leer(const QByteArray& xml);
+/// El árbol de una respuesta de los servicios; nullptr si no es una respuesta válida, con el motivo
+/// en `motivo`: mal formada, sin elementos, o rechazada antes de leerla (XmlSeguro::ReglasAfip: otra
+/// codificación que UTF-8 o UTF-16, una declaración de tipo de documento, elementos anidados a más de
+/// 64 niveles o con más de 64 atributos, que ninguna respuesta trae).
+std::shared_ptr<Nodo> Leer(const QByteArray& xml, QString* motivo = nullptr);
 
 /// Código y mensaje de un error o una observación.
 struct Aviso {
@@ -108,8 +110,9 @@ QDate Fecha(const QString& aaaammdd);
 /// La respuesta de LoginCms (el ingreso a los servicios): una falla SOAP, o el ticket de acceso
 /// (token, firma y vencimiento) del documento que viaja como texto en loginCmsReturn.
 struct RespuestaIngreso {
-    /// Un XML bien formado con elementos.
+    /// Una respuesta válida (Leer); si no, por qué no lo es.
     bool legible = false;
+    QString motivo;
     bool falla = false;
     QString codigo, texto;   // los de la falla
     QString token, sign;

@@ -25,7 +25,7 @@ QDate FechaArgumento(const QVariant& v) {
     default: break;
     }
     bool ok = false;
-    const QDate d = Formato::LeerFecha(v.toString().trimmed(), &ok);
+    const QDate d = Formato::LeerFechaInicial(v.toString().trimmed(), &ok);
     return ok ? d : QDate();
 }
 

@@ -277,8 +277,9 @@ std::optional<clsAfipAcceso::Ticket> clsAfipAcceso::Obtener(const QString& cuit,
             return std::nullopt;
         }
         if (!r.Ok() || !ingreso.legible) {
-            error = QStringLiteral("No se pudo ingresar al servicio de la AFIP: ") +
-                    (r.error.isEmpty() ? QStringLiteral("respuesta ilegible") : r.error);
+            error = QStringLiteral("No se pudo ingresar al servicio de la AFIP: ") + (!r.error.isEmpty() ? r.error
+                                                                                      : !ingreso.legible ? QStringLiteral("su respuesta no es una respuesta válida: ") + ingreso.motivo
+                                                                                                         : QStringLiteral("respuesta ilegible"));
             return std::nullopt;
         }
         if (!ingreso.ConTicket()) {

@@ -91,7 +91,8 @@ std::shared_ptr<Nodo> clsAfipFacturacion::Enviar(const QString& operacion, const
         error_ = QStringLiteral("No se recibió la respuesta de la AFIP: ") + r.error;
         return nullptr;
     }
-    const std::shared_ptr<Nodo> raiz = basAfipSoap::Leer(r.cuerpo);
+    QString motivo;
+    const std::shared_ptr<Nodo> raiz = basAfipSoap::Leer(r.cuerpo, &motivo);
     QString codigo, texto;
     if (raiz && basAfipSoap::Falla(raiz.get(), &codigo, &texto)) {
         error_ = QStringLiteral("La AFIP respondió con una falla: ") + texto + QStringLiteral(" (") + codigo + QLatin1Char(')');
@@ -99,7 +100,9 @@ std::shared_ptr<Nodo> clsAfipFacturacion::Enviar(const QString& operacion, const
     }
     const Nodo* resultado = raiz ? raiz->Buscar(operacion + QStringLiteral("Result")) : nullptr;
     if (!resultado) {
-        error_ = r.Ok() ? QStringLiteral("La respuesta de la AFIP no se puede leer") : r.error;
+        error_ = !r.Ok() ? r.error
+                 : raiz  ? QStringLiteral("La respuesta de la AFIP no se puede leer")
+                         : QStringLiteral("La respuesta de la AFIP no es una respuesta válida: ") + motivo;
         return nullptr;
     }
     // Los avisos del servicio (una versión nueva, una parada programada) quedan en el registro.

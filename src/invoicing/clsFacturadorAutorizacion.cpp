@@ -511,7 +511,7 @@ bool PrepararEnvioAfip(clsFacturador::PreparacionAutorizacion& p, FormaAfip form
                     Dialogos::Entrada(QStringLiteral("Ingrese la FECHA de Factura relacionada con formato DD/MM/YYYY"), QString());
                 fecha = a.aceptado ? a.texto.trimmed() : QString();
             }
-            const QDate d = QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy"));
+            const QDate d = Formato::LeerFecha(fecha);
             if (fecha.size() != 10 || !d.isValid()) {
                 MensajeAfip(QStringLiteral("Fecha inválida"));
                 return false;
@@ -827,8 +827,8 @@ clsFacturador::ResultadoAutorizacion AutorizarComprobanteAfip(const QString& tip
         e.fecha = o.forma == FormaAfip::Zentripo ? Entorno::Ahora().date() : c->fecemi;
         e.concepto = o.forma == FormaAfip::Zentripo ? 1 : 3;
         if (o.forma == FormaAfip::Trans) {
-            const QDate d = QDate::fromString(perDesde.trimmed(), QStringLiteral("dd/MM/yyyy"));
-            const QDate h = QDate::fromString(perHasta.trimmed(), QStringLiteral("dd/MM/yyyy"));
+            const QDate d = Formato::LeerFecha(perDesde);
+            const QDate h = Formato::LeerFecha(perHasta);
             e.servicioDesde = d.isValid() && h.isValid() ? d : c->fecemi;
             e.servicioHasta = d.isValid() && h.isValid() ? h : c->fecemi;
         } else if (o.forma == FormaAfip::V1) {
@@ -844,7 +844,7 @@ clsFacturador::ResultadoAutorizacion AutorizarComprobanteAfip(const QString& tip
                                    : QStringLiteral("Ingrese la Fecha de Servicio Hasta (dd/MM/yyyy)"),
                             QStringLiteral("Informe de período"), Entorno::Ahora().date().toString(QStringLiteral("dd/MM/yyyy")));
                         if (!r.aceptado) return res;
-                        const QDate d = QDate::fromString(r.texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+                        const QDate d = Formato::LeerFecha(r.texto);
                         if (d.isValid()) {
                             (i == 0 ? e.servicioDesde : e.servicioHasta) = d;
                             break;

@@ -84,7 +84,7 @@ QDate clsContabilidad::FechaDe(const QVariant& v) {
     const QString texto = v.toString().trimmed();
     if (texto.isEmpty()) return QDate();
     bool ok = false;
-    const QDate d = Formato::LeerFecha(texto.left(10), &ok);
+    const QDate d = Formato::LeerFechaInicial(texto, &ok);
     if (ok) return d;
     return QDate::fromString(texto.left(10), Qt::ISODate);
 }

@@ -1,4 +1,5 @@
 #include "platform/LibroXlsx.h"
+#include "platform/XmlSeguro.h"
 #include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
 #include <quazip/unzip.h>
+#include <zlib.h>
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -24,22 +26,12 @@ namespace {
 // Ninguna hoja tiene más filas ni más columnas (de la A a la XFD) que estas (las de las planillas de hoy).
 constexpr int FilasMaximasXlsx = 1048576;
 constexpr int ColumnasMaximasXlsx = 16384;
-// Lo más hondo que se anidan los elementos de una parte del libro. Ningún libro pasa de unos diez
-// niveles (la hoja, sus datos, la fila, la celda, su texto en partes; las extensiones, unos pocos más).
-constexpr int NivelesXlsx = 64;
 // Lo más largo que se escribe en el XML un texto que cabe en una celda: la forma más larga de un
 // carácter ("&#x10FFFF;", "&#65535;") ocupa diez bytes o menos, y sobra para la etiqueta que lo abre.
 constexpr qint64 TramoMaximoXlsx = 10 * qint64(LibroXlsx::CaracteresCelda) + 65536;
-// Los atributos de un elemento. El que más lleva de los que se leen (la vista de la hoja, la
-// protección, los estilos, la raíz con sus espacios de nombres) tiene unos veinticinco; el lector del
-// XML compara cada atributo con los anteriores, así un elemento de decenas de miles toma segundos.
-constexpr int AtributosMaximosXlsx = 128;
 // Las partes del zip de un libro: uno de una hoja por día del año con sus dibujos, o una lista de
 // precios con la foto de cada artículo, tiene unos pocos miles.
 constexpr int PartesMaximasXlsx = 20'000;
-// Lo más largo de la declaración XML del principio de una parte ("<?xml version="1.0"
-// encoding="UTF-8" standalone="yes"?>" ocupa 55 bytes).
-constexpr int DeclaracionMaximaXlsx = 1024;
 // Los bytes de una parte que se descomprimen de una vez.
 constexpr qint64 TramoLecturaXlsx = 65536;
 
@@ -70,184 +62,23 @@ QString CitaXlsx(QStringView t, qsizetype largo = 24) {
     return QLatin1Char('"') + (t.size() > largo ? t.left(largo).toString() + QStringLiteral("…") : t.toString()) + QLatin1Char('"');
 }
 
-// ---- la codificación de una parte
-
-/// Las codificaciones en que se escriben las partes de un libro.
-enum class CodificacionXlsx { Utf8, Utf16LE, Utf16BE };
-
-QString NombreCodificacionXlsx(CodificacionXlsx c) { return c == CodificacionXlsx::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("UTF-16"); }
-
-/// Cuántos bytes de `p` (hasta `n`) son caracteres UTF-8 enteros y bien escritos (ni formas largas,
-/// ni sustituciones, ni más allá de U+10FFFF). En `malo`, la posición del primer byte que no lo es (-1
-/// si no hay); los bytes que quedan después de los enteros son el principio de un carácter que sigue
-/// en el tramo siguiente.
-qsizetype EnterosUtf8(const uchar* p, qsizetype n, qsizetype& malo) {
-    malo = -1;
-    qsizetype i = 0;
-    while (i < n) {
-        // De a ocho bytes mientras sean ASCII.
-        if (n - i >= 8) {
-            quint64 ocho;
-            std::memcpy(&ocho, p + i, 8);
-            if ((ocho & 0x8080808080808080ULL) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const uchar c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int largo = 0;
-        uchar desde = 0x80, hasta = 0xBF;   // el segundo byte
-        if (c >= 0xC2 && c <= 0xDF) largo = 2;
-        else if (c == 0xE0) largo = 3, desde = 0xA0;
-        else if (c == 0xED) largo = 3, hasta = 0x9F;
-        else if (c >= 0xE1 && c <= 0xEF) largo = 3;
-        else if (c == 0xF0) largo = 4, desde = 0x90;
-        else if (c == 0xF4) largo = 4, hasta = 0x8F;
-        else if (c >= 0xF1 && c <= 0xF3) largo = 4;
-        else {
-            malo = i;
-            return i;
-        }
-        for (int k = 1; k < largo; ++k) {
-            if (i + k >= n) return i;   // sigue en el tramo siguiente
-            const uchar s = p[i + k];
-            if (s < (k == 1 ? desde : 0x80) || s > (k == 1 ? hasta : 0xBF)) {
-                malo = i;
-                return i;
-            }
-        }
-        i += largo;
-    }
-    return i;
-}
-
-/// Analiza el texto que lee el XML (ya en UTF-8) tal como lo lee: fuera de los comentarios, de las
-/// secciones CDATA, de las instrucciones y de los valores de los atributos, "<!" solo abre un
-/// comentario ("<!--") o una sección CDATA ("<![CDATA["); cualquier otra cosa es una declaración
-/// (<!DOCTYPE, <!ENTITY, <!ATTLIST…), que ningún libro trae y que el lector del XML expandiría (sus
-/// entidades, los valores de sus atributos) antes de darla. Cuenta también los atributos de cada
-/// etiqueta (los "=" fuera de sus valores), antes de que el lector la arme. Se le da el texto de a
-/// tramos, en orden.
-class LexicoXlsx {
-public:
-    enum class Falla { Ninguna, Declaracion, Atributos };
-
-    Falla Dar(const QByteArray& tramo) {
-        const char* p = tramo.constData();
-        const char* const fin = p + tramo.size();
-        // Hasta después del carácter `c`, donde sigue `luego`; false si el tramo se acaba antes.
-        const auto hasta = [&](char c, Estado luego) {
-            p = static_cast<const char*>(std::memchr(p, c, size_t(fin - p)));
-            if (!p) return false;
-            ++p;
-            estado_ = luego;
-            return true;
-        };
-        while (p < fin) {
-            switch (estado_) {
-            case Estado::Texto:
-                if (!hasta('<', Estado::Menor)) return Falla::Ninguna;
-                break;
-            case Estado::Menor: {
-                const char c = *p;
-                if (c == '!') {
-                    estado_ = Estado::Exclamacion;
-                    esperado_ = nullptr;
-                    ++p;
-                } else if (c == '?') {
-                    estado_ = Estado::Instruccion;
-                    previo_ = 0;
-                    ++p;
-                } else if (c == '/') {
-                    estado_ = Estado::Cierre;
-                    ++p;
-                } else {
-                    estado_ = Estado::Etiqueta;
-                    atributos_ = 0;
-                }
-                break;
-            }
-            case Estado::Exclamacion: {
-                const char c = *p++;
-                if (!esperado_) {
-                    esperado_ = c == '-' ? "-" : c == '[' ? "CDATA[" : nullptr;
-                    if (!esperado_) return Falla::Declaracion;
-                    comentario_ = c == '-';
-                } else if (c != *esperado_++) {
-                    return Falla::Declaracion;
-                }
-                if (*esperado_ == 0) {
-                    estado_ = comentario_ ? Estado::Comentario : Estado::Cdata;
-                    previo_ = 0;
-                    repetido_ = 0;
-                }
-                break;
-            }
-            case Estado::Comentario:
-            case Estado::Cdata: {
-                // Termina en "-->" o en "]]>".
-                const char marca = estado_ == Estado::Comentario ? '-' : ']';
-                const char c = *p++;
-                if (c == marca) ++repetido_;
-                else if (c == '>' && repetido_ >= 2) estado_ = Estado::Texto;
-                else repetido_ = 0;
-                break;
-            }
-            case Estado::Instruccion: {
-                const char c = *p++;
-                if (c == '>' && previo_ == '?') estado_ = Estado::Texto;
-                previo_ = c;
-                break;
-            }
-            case Estado::Etiqueta: {
-                const char c = *p++;
-                if (c == '"' || c == '\'') {
-                    comilla_ = c;
-                    estado_ = Estado::Valor;
-                } else if (c == '=') {
-                    if (++atributos_ > AtributosMaximosXlsx) return Falla::Atributos;
-                } else if (c == '>') {
-                    estado_ = Estado::Texto;
-                }
-                break;
-            }
-            case Estado::Valor:
-                if (!hasta(comilla_, Estado::Etiqueta)) return Falla::Ninguna;
-                break;
-            case Estado::Cierre:
-                if (!hasta('>', Estado::Texto)) return Falla::Ninguna;
-                break;
-            }
-        }
-        return Falla::Ninguna;
-    }
-
-private:
-    enum class Estado { Texto, Menor, Exclamacion, Comentario, Cdata, Instruccion, Etiqueta, Valor, Cierre };
-    Estado estado_ = Estado::Texto;
-    const char* esperado_ = nullptr;   // lo que falta de "<!--" o de "<![CDATA["
-    bool comentario_ = false;
-    char previo_ = 0, comilla_ = 0;
-    int repetido_ = 0;                 // los "-" o "]" seguidos
-    int atributos_ = 0;
-};
+/// Lo que admiten las partes de un libro (XmlSeguro): UTF-8 o UTF-16, ninguna declaración de tipo de
+/// documento, a lo sumo 128 atributos por elemento y 64 niveles. Ningún libro pasa de unos diez
+/// niveles (la hoja, sus datos, la fila, la celda, su texto en partes; las extensiones, unos pocos
+/// más); el elemento que más atributos lleva de los que se leen (la vista de la hoja, la protección,
+/// los estilos, la raíz con sus espacios de nombres) tiene unos veinticinco.
+const XmlSeguro::Reglas ReglasXlsx{64, 128, false, QStringLiteral("las partes de un libro"), QStringLiteral("ningún libro"), QStringLiteral("un libro")};
 
 /// Una parte del libro que se lee de a poco, contando los bytes descomprimidos: al pasar del límite
 /// deja de dar datos y queda Excedida (así un libro de pocos megabytes que se descomprime en
 /// gigabytes se rechaza sin descomprimirlo). Los datos que no se descomprimen, o que no son los que
 /// dice el zip (su largo, su CRC), cortan la lectura como Danada.
 ///
-/// Da la parte en UTF-8, la única codificación en que la lee el XML (XmlXlsx): una parte se escribe
-/// en UTF-8 o en UTF-16 (por su marca de orden de bytes o, sin ella, por cómo empieza), y una escrita
-/// en otra (UTF-32), con bytes que no son de la suya, o cuya declaración XML dice otra codificación (o
-/// UTF-16 en una parte en UTF-8, o al revés) es un libro dañado, antes de dar nada de ella. La marca
-/// de orden no se da, y la declaración de una parte en UTF-16 dice UTF-8, como el texto que se da.
-/// Sobre ese mismo texto, LexicoXlsx corta la lectura en una declaración de tipo de documento o en un
-/// elemento con demasiados atributos, antes de que lo vea el lector del XML.
+/// Da la parte en UTF-8, la única codificación en que la lee el XML (XmlXlsx), por XmlSeguro::Texto con
+/// las reglas de un libro: una parte escrita en otra codificación que UTF-8 o UTF-16, con bytes que no
+/// son de la suya, cuya declaración dice otra, con una declaración de tipo de documento, un elemento
+/// con más de 128 atributos o elementos anidados a más de 64 niveles es un libro dañado, antes de que
+/// lo vea el lector del XML.
 ///
 /// Quien lee un token del XML llama Marcar antes: uno de más de TramoMaximoXlsx bytes también corta
 /// la lectura (el lector del XML arma cada texto o etiqueta entero en memoria). Después de la lectura,
@@ -287,30 +118,12 @@ public:
     /// El texto siguiente de la parte, en UTF-8; vacío al terminar o si la lectura se cortó.
     QByteArray Siguiente() {
         while (falla_ == Falla::Ninguna && !terminada_) {
-            QByteArray texto = Convertir(Descomprimir());
+            const QByteArray crudo = Descomprimir();
             if (falla_ != Falla::Ninguna) break;
-            if (!declaracionVista_) {
-                // La declaración, entera en el principio del texto (y antes que un byte que no es de la
-                // codificación: el de una que la declaración dice otra).
-                principio_ += texto;
-                if (principio_.size() < DeclaracionMaximaXlsx && !terminada_ && malEscrito_.isEmpty()) continue;
-                texto = std::move(principio_);
-                principio_.clear();
-                declaracionVista_ = true;
-                if (!Declaracion(texto)) break;
-            }
-            if (!malEscrito_.isEmpty()) {
-                Danar(malEscrito_);
+            QByteArray texto = texto_.Dar(crudo, terminada_);
+            if (texto_.Rechazado()) {
+                Danar(texto_.Motivo());
                 break;
-            }
-            switch (lexico_.Dar(texto)) {
-            case LexicoXlsx::Falla::Declaracion:
-                Danar(QStringLiteral("trae una declaración de tipo de documento (<!DOCTYPE …), que ningún libro lleva"));
-                return {};
-            case LexicoXlsx::Falla::Atributos:
-                Danar(QStringLiteral("tiene un elemento con más de %1 atributos, más de los que lleva uno de un libro").arg(AtributosMaximosXlsx));
-                return {};
-            case LexicoXlsx::Falla::Ninguna: break;
             }
             tramo_ += texto.size();
             if (tramos_ && tramo_ > TramoMaximoXlsx) {
@@ -370,164 +183,28 @@ private:
         return b;
     }
 
-    /// Los bytes descomprimidos pasados a UTF-8 (lo que quedó de un carácter a medias, al tramo
-    /// siguiente); la codificación se decide con los primeros cuatro bytes. Un carácter mal escrito
-    /// queda en malEscrito_, y se da lo de antes de él.
-    QByteArray Convertir(const QByteArray& crudo) {
-        if (falla_ != Falla::Ninguna) return {};
-        pendiente_ += crudo;
-        if (!codificacion_) {
-            if (pendiente_.size() < 4 && !terminada_) return {};
-            if (!Detectar()) return {};
-        }
-        const qint64 desde = leidos_ - pendiente_.size();   // la posición en la parte del primer byte pendiente
-        QByteArray salida;
-        qsizetype malo = -1, usados = 0;
-        if (*codificacion_ == CodificacionXlsx::Utf8) {
-            usados = EnterosUtf8(reinterpret_cast<const uchar*>(pendiente_.constData()), pendiente_.size(), malo);
-            if (usados == pendiente_.size()) salida.swap(pendiente_);
-            else salida = pendiente_.left(usados);
-        } else {
-            usados = DeUtf16(salida, malo);
-        }
-        if (malo < 0 && terminada_ && usados < pendiente_.size()) malo = usados;   // un carácter cortado al final
-        if (malo >= 0)
-            malEscrito_ = QStringLiteral("tiene en su byte %1 un carácter mal escrito en %2").arg(desde + malo + 1).arg(NombreCodificacionXlsx(*codificacion_));
-        if (!pendiente_.isEmpty()) pendiente_.remove(0, usados);
-        return salida;
-    }
-
-    /// La codificación, por la marca de orden de bytes (que se saltea) o por cómo empieza la parte ("<"
-    /// o "<?xml" en UTF-16 o en UTF-32; si no, UTF-8). false si es UTF-32.
-    bool Detectar() {
-        const QByteArray& b = pendiente_;
-        const auto empieza = [&](const char* marca, int n) { return b.size() >= n && std::memcmp(b.constData(), marca, size_t(n)) == 0; };
-        const bool utf32 = empieza("\xFF\xFE\0\0", 4) || empieza("\0\0\xFE\xFF", 4) || empieza("<\0\0\0", 4) || empieza("\0\0\0<", 4);
-        if (utf32) {
-            Danar(QStringLiteral("está escrita en UTF-32, y las partes de un libro se escriben en UTF-8 o en UTF-16"));
-            return false;
-        }
-        int marca = 0;
-        if (empieza("\xEF\xBB\xBF", 3)) codificacion_ = CodificacionXlsx::Utf8, marca = 3;
-        else if (empieza("\xFF\xFE", 2)) codificacion_ = CodificacionXlsx::Utf16LE, marca = 2;
-        else if (empieza("\xFE\xFF", 2)) codificacion_ = CodificacionXlsx::Utf16BE, marca = 2;
-        else if (empieza("<\0", 2)) codificacion_ = CodificacionXlsx::Utf16LE;
-        else if (empieza("\0<", 2)) codificacion_ = CodificacionXlsx::Utf16BE;
-        else codificacion_ = CodificacionXlsx::Utf8;
-        pendiente_.remove(0, marca);
-        return true;
-    }
-
-    /// Los caracteres UTF-16 enteros de pendiente_, en UTF-8 en `salida`; cuántos bytes usó. En
-    /// `malo`, la posición del primer byte de una sustitución sin su pareja (-1 si no hay).
-    qsizetype DeUtf16(QByteArray& salida, qsizetype& malo) {
-        malo = -1;
-        const uchar* p = reinterpret_cast<const uchar*>(pendiente_.constData());
-        const qsizetype n = pendiente_.size();
-        const bool le = *codificacion_ == CodificacionXlsx::Utf16LE;
-        const auto unidad = [&](qsizetype i) { return char16_t(le ? p[i] | p[i + 1] << 8 : p[i] << 8 | p[i + 1]); };
-        QString texto;
-        texto.reserve(n / 2);
-        qsizetype i = 0;
-        for (; i + 1 < n; i += 2) {
-            const char16_t u = unidad(i);
-            if (QChar::isHighSurrogate(u)) {
-                if (i + 3 >= n) break;   // su pareja, en el tramo siguiente
-                if (!QChar::isLowSurrogate(unidad(i + 2))) {
-                    malo = i;
-                    break;
-                }
-                texto += QChar(u);
-                texto += QChar(unidad(i + 2));
-                i += 2;
-            } else if (QChar::isLowSurrogate(u)) {
-                malo = i;
-                break;
-            } else {
-                texto += QChar(u);
-            }
-        }
-        salida = texto.toUtf8();
-        return i;
-    }
-
-    /// La declaración XML del principio del texto (<?xml version="1.0" encoding="…"?>), si hay: su
-    /// codificación tiene que ser la de la parte; en una parte en UTF-16, pasa a decir UTF-8. false si
-    /// la parte está dañada.
-    bool Declaracion(QByteArray& texto) {
-        const auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-        if (!texto.startsWith("<?xml") || texto.size() < 6 || !blanco(texto.at(5))) return true;
-        const qsizetype fin = texto.indexOf("?>");
-        if (fin < 0 || fin > DeclaracionMaximaXlsx) {
-            Danar(QStringLiteral("empieza con una declaración XML (<?xml …?>) que no termina en sus primeros %1 bytes").arg(DeclaracionMaximaXlsx));
-            return false;
-        }
-        // Sus seudoatributos: nombre, "=", valor entre comillas. Una declaración mal escrita la rechaza
-        // el lector del XML, que no la usa para decodificar nada.
-        qsizetype i = 5;
-        while (i < fin) {
-            while (i < fin && blanco(texto.at(i))) ++i;
-            const qsizetype nombre = i;
-            while (i < fin && QChar::isLetter(uchar(texto.at(i)))) ++i;
-            const QByteArray clave = texto.mid(nombre, i - nombre);
-            while (i < fin && blanco(texto.at(i))) ++i;
-            if (clave.isEmpty() || i >= fin || texto.at(i) != '=') return true;
-            ++i;
-            while (i < fin && blanco(texto.at(i))) ++i;
-            if (i >= fin || (texto.at(i) != '"' && texto.at(i) != '\'')) return true;
-            const qsizetype valor = i + 1, cierre = texto.indexOf(texto.at(i), valor);
-            if (cierre < 0 || cierre > fin) return true;
-            i = cierre + 1;
-            if (clave != "encoding") continue;
-            const QString declarada = QString::fromUtf8(texto.mid(valor, cierre - valor));
-            QString llana = declarada.toLower();
-            llana.remove(QLatin1Char('-')).remove(QLatin1Char('_'));
-            const bool utf8 = llana == QLatin1String("utf8"), utf16 = llana.startsWith(QLatin1String("utf16")) && llana.size() <= 7;
-            if (!utf8 && !(utf16 && (llana.size() == 5 || llana.endsWith(QLatin1String("le")) || llana.endsWith(QLatin1String("be"))))) {
-                Danar(QStringLiteral("declara la codificación %1, y las partes de un libro se escriben en UTF-8 o en UTF-16").arg(CitaXlsx(declarada)));
-                return false;
-            }
-            const CodificacionXlsx c = *codificacion_;
-            const bool coincide = utf8 ? c == CodificacionXlsx::Utf8
-                                       : c != CodificacionXlsx::Utf8 && !(llana.endsWith(QLatin1String("le")) && c != CodificacionXlsx::Utf16LE) &&
-                                             !(llana.endsWith(QLatin1String("be")) && c != CodificacionXlsx::Utf16BE);
-            if (!coincide) {
-                Danar(QStringLiteral("declara la codificación %1 y está escrita en %2").arg(CitaXlsx(declarada), NombreCodificacionXlsx(c)));
-                return false;
-            }
-            if (c != CodificacionXlsx::Utf8) texto.replace(valor, cierre - valor, "UTF-8");
-            return true;
-        }
-        return true;
-    }
-
     QuaZipFile f_;
-    QString archivo_, nombre_, motivo_, malEscrito_;
+    QString archivo_, nombre_, motivo_;
     qint64 limite_;
     bool tramos_;
     qint64 leidos_ = 0, tramo_ = 0, declarados_ = 0;
-    bool terminada_ = false, declaracionVista_ = false;
+    bool terminada_ = false;
     Falla falla_ = Falla::Ninguna;
-    std::optional<CodificacionXlsx> codificacion_;
-    QByteArray pendiente_;   // los bytes descomprimidos que todavía no se pasaron a UTF-8
-    QByteArray principio_;   // el principio del texto, hasta ver su declaración
-    LexicoXlsx lexico_;
+    XmlSeguro::Texto texto_{ReglasXlsx};
 };
 
-/// El XML de una parte del libro, token por token, con la cuenta de los elementos abiertos: uno
-/// anidado a más de NivelesXlsx niveles es un libro dañado (QXmlStreamReader guarda cada elemento
-/// abierto: millones de niveles en unos kilobytes comprimidos ocuparían gigabytes). Lee siempre UTF-8,
-/// diga lo que diga la declaración de la parte: el texto de ParteXlsx (cada token cuenta su tramo,
-/// ParteXlsx::Marcar), o los bytes de una parte ya leída entera por ella, de a tramos (así no arma otra
-/// copia entera de la parte).
+/// El XML de una parte del libro, token por token, con la cuenta de los elementos abiertos. Lee siempre
+/// UTF-8, diga lo que diga la declaración de la parte: el texto de ParteXlsx (cada token cuenta su
+/// tramo, ParteXlsx::Marcar; una parte que se rechaza corta la lectura con su ErrorXls), o los bytes de
+/// una parte ya leída entera por ella, de a tramos (así no arma otra copia entera de la parte).
 class XmlXlsx : public QXmlStreamReader {
 public:
-    explicit XmlXlsx(ParteXlsx& parte) : parte_(&parte), archivo_(parte.Archivo()), nombre_(parte.Nombre()) {
+    explicit XmlXlsx(ParteXlsx& parte) : parte_(&parte) {
         addData(QString());   // un texto fija la lectura en UTF-8
         Dar();
     }
     /// `bytes` (de LeerInternoXlsx) tienen que durar lo que dure la lectura.
-    XmlXlsx(QByteArrayView bytes, const QString& archivo, const QString& nombre) : bytes_(bytes), archivo_(archivo), nombre_(nombre) {
+    explicit XmlXlsx(QByteArrayView bytes) : bytes_(bytes) {
         addData(QString());
         Dar();
     }
@@ -536,10 +213,8 @@ public:
         if (parte_) parte_->Marcar();
         TokenType t = readNext();
         while (t == Invalid && error() == PrematureEndOfDocumentError && Dar()) t = readNext();
-        if (t == StartElement && ++niveles_ > NivelesXlsx)
-            throw LibroDanadoXlsx(archivo_, QStringLiteral("su parte %1 anida sus elementos en más de %2 niveles, más de los que tiene un libro")
-                                                .arg(nombre_)
-                                                .arg(NivelesXlsx));
+        if (t == Invalid && parte_) parte_->Verificar();   // la parte se rechazó: su ErrorXls
+        if (t == StartElement) ++niveles_;
         if (t == EndElement) --niveles_;
         return t;
     }
@@ -582,7 +257,6 @@ private:
     ParteXlsx* parte_ = nullptr;
     QByteArrayView bytes_;
     qsizetype dado_ = 0;
-    QString archivo_, nombre_;
     int niveles_ = 0;
 };
 
@@ -1167,7 +841,7 @@ HojaEditadaXlsx PonerTextosXlsx(const QByteArray& hoja, const std::map<std::pair
     HojaEditadaXlsx r;
     r.hoja = hoja;
     std::vector<Cambio>& cambios = r.cambios;
-    XmlXlsx x(hoja, archivo, ruta);
+    XmlXlsx x(hoja);
     BytesXlsx byte(hoja);
     const auto trozo = [&](qsizetype desde, qsizetype hasta) { return QString::fromUtf8(hoja.mid(desde, hasta - desde)); };
     PosicionXlsx pos(archivo, ruta);
@@ -1181,6 +855,7 @@ HojaEditadaXlsx PonerTextosXlsx(const QByteArray& hoja, const std::map<std::pair
     qsizetype inicioCelda = 0;
     QString estilo, tipo, valor;
     std::set<QString> compartidasQuitadas;   // fórmulas compartidas cuya celda principal se reemplazó
+    std::set<int> filasConTextos;            // las filas de la hoja donde van textos
     while (!x.atEnd()) {
         const QXmlStreamReader::TokenType token = x.Siguiente();
         const qsizetype despues = byte(x.characterOffset());   // dónde termina
@@ -1207,6 +882,7 @@ HojaEditadaXlsx PonerTextosXlsx(const QByteArray& hoja, const std::map<std::pair
                 etiquetaFila.clear();
                 for (auto t = textos.lower_bound({fila, 0}); t != textos.end() && t->first.first == fila; ++t)
                     faltan.emplace_hint(faltan.end(), t->first.second, t->second);
+                if (!faltan.empty()) filasConTextos.insert(fila);
                 if (!faltan.empty()) {
                     const QString q = x.qualifiedName().toString();
                     prefijo = q.contains(QLatin1Char(':')) ? q.section(QLatin1Char(':'), 0, 0) + QLatin1Char(':') : QString();
@@ -1293,10 +969,82 @@ HojaEditadaXlsx PonerTextosXlsx(const QByteArray& hoja, const std::map<std::pair
     }
     if (x.hasError())
         throw LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 no es un XML completo y bien formado (línea %2)").arg(ruta).arg(x.lineNumber()));
+    // Un texto se pone en una fila que la hoja tiene (las que se leyeron); uno para otra no se pierde
+    // sin aviso: la copia no se escribe.
+    for (const auto& [celda, texto] : textos)
+        if (!filasConTextos.count(celda.first))
+            throw std::runtime_error(QStringLiteral("No se puede marcar la copia del libro %1: su hoja no tiene la fila %2, donde iba el texto %3")
+                                         .arg(archivo)
+                                         .arg(celda.first + 1)
+                                         .arg(CitaXlsx(texto))
+                                         .toStdString());
     std::stable_sort(cambios.begin(), cambios.end(),
                      [](const Cambio& a, const Cambio& b) { return a.desde != b.desde ? a.desde < b.desde : a.hasta < b.hasta; });
     return r;
 }
+
+} // namespace
+
+namespace {
+
+/// Los datos de una parte que la copia pasa tal como están comprimidos, revisados a medida que pasan:
+/// se descomprimen de a tramos (sin guardar lo descomprimido) y tienen que dar los bytes y el CRC que
+/// dice el directorio del zip, como los exige la lectura (ParteXlsx). Una parte con otro método de
+/// compresión que los de un libro (guardada tal cual, o deflate) no se puede leer.
+class RevisionXlsx {
+public:
+    RevisionXlsx(int metodo, quint64 largo, quint32 crc) : metodo_(metodo), largo_(largo), crc_(crc) {
+        if (metodo_ == Z_DEFLATED && inflateInit2(&z_, -MAX_WBITS) == Z_OK) iniciada_ = true;
+        salida_.resize(qsizetype(TramoLecturaXlsx));
+    }
+    ~RevisionXlsx() {
+        if (iniciada_) inflateEnd(&z_);
+    }
+    RevisionXlsx(const RevisionXlsx&) = delete;
+    RevisionXlsx& operator=(const RevisionXlsx&) = delete;
+
+    /// Los bytes comprimidos siguientes; false si ya no son los de la parte (no se descomprimen, o dan
+    /// más de lo que dice el zip).
+    bool Dar(const char* datos, qint64 n) {
+        if (metodo_ == 0) return Contar(reinterpret_cast<const Bytef*>(datos), uInt(n));
+        if (!iniciada_) return false;
+        if (terminada_) return true;   // lo que sigue a los datos comprimidos no se lee
+        z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(datos));
+        z_.avail_in = uInt(n);
+        do {
+            z_.next_out = reinterpret_cast<Bytef*>(salida_.data());
+            z_.avail_out = uInt(salida_.size());
+            const int r = inflate(&z_, Z_NO_FLUSH);
+            if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR) return false;
+            if (!Contar(reinterpret_cast<const Bytef*>(salida_.constData()), uInt(salida_.size()) - z_.avail_out)) return false;
+            if (r == Z_STREAM_END) {
+                terminada_ = true;
+                return true;
+            }
+            if (r == Z_BUF_ERROR) break;   // necesita los bytes siguientes
+        } while (z_.avail_in > 0 || z_.avail_out == 0);
+        return true;
+    }
+    /// Al terminar los datos: ¿dieron la parte entera, con su largo y su CRC?
+    bool Entera() const { return (metodo_ == 0 || terminada_) && contados_ == largo_ && crc_ == calculado_; }
+
+private:
+    bool Contar(const Bytef* p, uInt n) {
+        contados_ += n;
+        if (contados_ > largo_) return false;
+        calculado_ = quint32(crc32(calculado_, p, n));
+        return true;
+    }
+
+    const int metodo_;
+    const quint64 largo_;
+    const quint32 crc_;
+    z_stream z_{};
+    bool iniciada_ = false, terminada_ = false;
+    quint64 contados_ = 0;
+    quint32 calculado_ = 0;
+    QByteArray salida_;
+};
 
 } // namespace
 
@@ -1342,20 +1090,24 @@ void LibroXlsx::GuardarCopiaConTextos(const QString& archivo, const QString& cop
             const QByteArray datos = xml.toUtf8();
             if (!f.open(QIODevice::WriteOnly, nueva) || f.write(datos) != datos.size()) throw noSePudo();
         } else {
-            // Tal como está comprimida.
+            // Tal como está comprimida, revisada mientras pasa: la copia no lleva una parte que la
+            // lectura rechazaría.
+            if (info.uncompressedSize > quint64(limite)) throw ParteGrandeXlsx(archivo, nombre, limite);
             int metodo = 0, nivel = 0;
             QuaZipFile origen(&z);
-            const ErrorXls danada = LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 no se puede leer").arg(nombre));
+            const ErrorXls danada = LibroDanadoXlsx(archivo, QStringLiteral("su parte %1 no se puede descomprimir").arg(nombre));
             if (!origen.open(QIODevice::ReadOnly, &metodo, &nivel, true)) throw danada;
+            RevisionXlsx revision(info.method, info.uncompressedSize, info.crc);
             if (!f.open(QIODevice::WriteOnly, nueva, nullptr, info.crc, info.method, Z_DEFAULT_COMPRESSION, true)) throw noSePudo();
             for (;;) {
                 const qint64 n = origen.read(tramo.data(), tramo.size());
                 if (n < 0) throw danada;
                 if (n == 0) break;
+                if (!revision.Dar(tramo.constData(), n)) throw danada;
                 if (f.write(tramo.constData(), n) != n) throw noSePudo();
             }
             origen.close();
-            if (origen.getZipError() != UNZ_OK) throw danada;
+            if (origen.getZipError() != UNZ_OK || !revision.Entera()) throw danada;
         }
         f.close();
         if (f.getZipError() != ZIP_OK) throw noSePudo();

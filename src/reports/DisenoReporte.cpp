@@ -3,6 +3,7 @@
 #include "core/base/ErrorErp.h"
 #include "core/datos/Recordset.h"
 #include "core/base/Formato.h"
+#include "platform/XmlSeguro.h"
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -108,9 +109,18 @@ Diseno Diseno::Cargar(const QString& ruta) {
     return DesdeXml(f.readAll(), ruta);
 }
 
+// Un diseño viene de un archivo que se importa o se copia de otra instalación: se lee como
+// cualquier documento de afuera (XmlSeguro). El programa lo escribe en UTF-8; uno escrito por otro
+// programa puede venir en ISO-8859-1 o en windows-1252. Un control, el elemento con más atributos, lleva
+// unos treinta; la raíz, la sección, el control y la fila de un gráfico son cuatro niveles.
+const XmlSeguro::Reglas ReglasDiseno{16, 64, true, QStringLiteral("los diseños de reporte"), QStringLiteral("ningún diseño de reporte"),
+                                     QStringLiteral("un diseño de reporte")};
+
 Diseno Diseno::DesdeXml(const QByteArray& xml, const QString& origen) {
     Diseno d;
-    QXmlStreamReader r(xml);
+    XmlSeguro::Lector r(xml, ReglasDiseno);
+    if (r.Rechazado())
+        throw ErrorErp(Err::FallaGeneral, QStringLiteral("El diseño %1 está dañado: %2.").arg(origen, r.Motivo()), QStringLiteral("Diseno.DesdeXml"));
     Seccion* sec = nullptr;
     Control* ctl = nullptr;
     bool raiz = false;

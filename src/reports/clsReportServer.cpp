@@ -242,8 +242,9 @@ std::pair<QString, QVariantList> clsReportServer::ArmarSQL(const QString& sql,
         return nullptr;
     };
     auto ligar = [](const QString& texto) -> QVariant {
+        // "dd/MM/yyyy" también toma un año negativo ("01/01/-2024"), que no es una fecha.
         const QDate f = QDate::fromString(texto.trimmed(), Formato::FechaCorta);
-        if (f.isValid()) return f;
+        if (f.isValid() && f.year() > 0) return f;
         return texto;
     };
     // Reemplaza los "[nombre]" grabados de un texto; dice si reemplazó alguno.

@@ -103,7 +103,7 @@ void clsIVA::ImportarMovimientosFOX(Recordset& rs) {
             auto fecha = [&](const char* columna) {
                 const QVariant v = ValorFoxIva(rs, QLatin1String(columna));
                 if (v.isNull()) return QVariant();
-                const QDate d = v.typeId() == QMetaType::QString ? Formato::LeerFecha(v.toString().trimmed()) : clsIVA::FechaDe(v);
+                const QDate d = v.typeId() == QMetaType::QString ? Formato::LeerFechaInicial(v.toString().trimmed()) : clsIVA::FechaDe(v);
                 if (!d.isValid()) throw ErrorErp::Negocio(QStringLiteral("Fila %1 de la importación: %2 inválida").arg(fila).arg(QLatin1String(columna)));
                 return QVariant(QDateTime(d, QTime(0, 0)));
             };

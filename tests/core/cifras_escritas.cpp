@@ -143,6 +143,52 @@ TEST(CifraEscrita, UnaFechaEscritaConAnioNegativoOCeroNoEsUnaFecha) {
     EXPECT_FALSE(Formato::LeerFechaEscrita(QString()).fecha.isValid());
 }
 
+// Formato::LeerFecha (lo que se escribe en un cuadro, una celda o una respuesta) leía la fecha del
+// comienzo del texto: "14/12/2026x" o "1/1/2026 basura" eran fechas, y "05/03/2024 14:07" en un cuadro
+// de fecha y hora perdía su hora (se leía la fecha sola). Ahora lee el texto entero; la fecha con su
+// hora la lee LeerFechaHora, también entera, y solo LeerFechaInicial (un texto que escribió el
+// programa u otro) lee el comienzo.
+TEST(CifraEscrita, UnaFechaSeLeeEnteraSalvoDondeSeLeeSuComienzo) {
+    const QDate d(2026, 12, 14);
+    const QDateTime medianoche(d, QTime(0, 0)), hora(d, QTime(10, 30)), conSegundos(d, QTime(10, 30, 5));
+    const struct {
+        const char* texto;
+        QDate fecha;          // LeerFecha
+        QDate inicial;        // LeerFechaInicial
+        QDateTime conHora;    // LeerFechaHora
+    } casos[] = {
+        {"14/12/2026", d, d, medianoche},
+        {" 14-12-26 ", d, d, medianoche},
+        {"14/12/2026x", {}, d, {}},
+        {"14/12/2026 basura", {}, d, {}},
+        {"14/12/2026 10:30", {}, d, hora},
+        {"14/12/2026   10:30:05 ", {}, d, conSegundos},
+        {"14/12/2026 10:30x", {}, d, {}},
+        {"14/12/2026 25:00", {}, d, {}},
+        {"14/12/2026 10:30 y algo", {}, d, {}},
+        {"14/12/20267", {}, {}, {}},
+        {"x14/12/2026", {}, {}, {}},
+        {"31/02/2026 10:30", {}, {}, {}},
+        // Un espacio duro adelante (el de una celda) es un blanco, como para trimmed().
+        {"\xa0" "14/12/2026", d, d, medianoche},
+        {"\xa0" "14/12/2026x", {}, d, {}},
+        {"\xa0" "14/12/2026 10:30", {}, d, hora},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QString t = QString::fromLatin1(c.texto);
+        bool ok = !c.fecha.isValid();
+        EXPECT_EQ(Formato::LeerFecha(t, &ok), c.fecha);
+        EXPECT_EQ(ok, c.fecha.isValid());
+        ok = !c.inicial.isValid();
+        EXPECT_EQ(Formato::LeerFechaInicial(t, &ok), c.inicial);
+        EXPECT_EQ(ok, c.inicial.isValid());
+        ok = !c.conHora.isValid();
+        EXPECT_EQ(Formato::LeerFechaHora(t, &ok), c.conHora);
+        EXPECT_EQ(ok, c.conHora.isValid());
+    }
+}
+
 // El texto de un importe (Importe::Leer: coma o punto decimal, sin miles) también se lee entero y
 // exacto: la notación científica ya no pasa por un double (1.2345678901234567e14 daba .6719).
 TEST(CifraEscrita, ElTextoDeUnImporteSeLeeExacto) {

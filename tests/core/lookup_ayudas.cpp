@@ -271,14 +271,14 @@ protected:
 
 TEST_P(BusquedaFiltro, CondicionLigadaAntesDelOrderByYReemplazaLaAnterior) {
     const QString base = "SELECT SocioId,Nombre,Cuota FROM Socios ORDER BY 2";
-    auto armar = [&](const QString& sqlBase, int campo, int op, const QString& valor) {
+    auto armar = [&](const QString& sqlBase, int campo, int op, const QString& valor, const QString& tercero = QStringLiteral("Cuota")) {
         Ayudas_Gral2 w;
         Ayudas_Gral2::Consulta r;
         AlAbrir<Ayudas_Gral2>([&](Ayudas_Gral2& a) {
             r = a.ArmarConsulta(campo, op, valor);
             QTest::mouseClick(a.botonCancelar(), Qt::LeftButton);
         });
-        EXPECT_FALSE(w.Cargar(sqlBase, "Socios", "ID#,Nombre*,Cuota", "SocioId,Nombre,Cuota", false, 50));
+        EXPECT_FALSE(w.Cargar(sqlBase, "Socios", "ID#,Nombre*," + tercero, "SocioId,Nombre," + tercero, false, 50));
         return r;
     };
     auto c = armar(base, 1, 0, "ju");
@@ -289,6 +289,13 @@ TEST_P(BusquedaFiltro, CondicionLigadaAntesDelOrderByYReemplazaLaAnterior) {
     EXPECT_EQ(c.sql, "SELECT SocioId,Nombre,Cuota FROM Socios WHERE Cuota > 0 AND Cuota >= ? ");
     EXPECT_FALSE(armar(base, 2, 3, "12-3").valida);
     EXPECT_FALSE(armar(base, 2, 0, "abc").valida);
+    // Una fecha escrita se lee entera, y un año negativo no es una fecha ("dd/MM/yyyy" tomaba
+    // "01/01/-2024" y buscaba desde el año -2024).
+    const QString conAlta = "SELECT SocioId,Nombre,Alta FROM Socios ORDER BY 2";
+    for (const char* mala : {"01/01/-2024", "01/01/2025x"}) EXPECT_FALSE(armar(conAlta, 2, 1, mala, "Alta").valida) << mala;
+    c = armar(conAlta, 2, 1, "01/02/2025", "Alta");
+    ASSERT_TRUE(c.valida);
+    EXPECT_EQ(c.valores, QVariantList{QDate(2025, 2, 1)});
     EXPECT_EQ(Ayudas_Gral2::ObtenerTipoOrdenActual("asc"), "DESC");
     EXPECT_EQ(Ayudas_Gral2::ObtenerTipoOrdenActual("x"), "ASC");
 }

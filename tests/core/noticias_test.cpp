@@ -1,7 +1,9 @@
 // Titulares de la marquesina: una línea por ítem de la fuente, según la regla de cada fuente.
 #include "EntornoPrueba.h"
 #include "core/principal/basNoticias.h"
+#include "ProcesoAcotado.h"
 #include "ServidorWebPrueba.h"
+#include "XmlHostilPrueba.h"
 #include <QSettings>
 
 namespace {
@@ -46,6 +48,24 @@ TEST_F(CargaDeTitulares, SinItemsSinFuenteODocumentoCortadoDanPocoONada) {
     EXPECT_EQ(l.first(), QStringLiteral("Primera"));
     // La llamada del arranque de la ventana principal, sin fuente, no carga nada.
     EXPECT_TRUE(basNoticias::CargarNoticias(QString()).lineas.isEmpty());
+}
+
+TEST_F(CargaDeTitulares, UnaFuenteHostilNoDaTitularesYUnaEnLatin1SeLee) {
+    // El lector decodificaba la codificación que declaraba el documento y expandía las entidades de su
+    // DTD: la bomba (400 millones de caracteres en un título) agotaba la memoria. Un documento así no
+    // da ninguna línea, en un proceso con la memoria y el tiempo acotados.
+    for (const XmlHostilPrueba& h : XmlHostiles("<rss><channel><item><title>", "</title></item></channel></rss>")) {
+        SCOPED_TRACE(h.nombre);
+        EXPECT_EQ(EnProcesoAcotado([&] {
+                      return std::to_string(basNoticias::ArmarLineas(QStringLiteral("DIARIO LOCAL"), h.documento).lineas.size()) + " líneas";
+                  }),
+                  "0 líneas");
+    }
+    // Muchas fuentes se publican todavía en ISO-8859-1 o en windows-1252: se leen.
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><rss><channel><item><title>Ma\xF1" "ana</title></item></channel></rss>";
+    EXPECT_EQ(basNoticias::ArmarLineas(QStringLiteral("DIARIO LOCAL"), latin1).lineas, QStringList{QStringLiteral("Mañana")});
+    const QByteArray windows = "<?xml version=\"1.0\" encoding=\"windows-1252\"?><rss><channel><item><title>\x93Hoy\x94</title></item></channel></rss>";
+    EXPECT_EQ(basNoticias::ArmarLineas(QStringLiteral("DIARIO LOCAL"), windows).lineas, QStringList{QStringLiteral("“Hoy”")});
 }
 
 TEST_F(CargaDeTitulares, LaFuenteSeBajaDeLaDireccionDeLaInstalacion) {

@@ -108,6 +108,10 @@ TEST_P(PalabrasCaja, CadaClaseDeArgumentoSePideYUnaRespuestaMalaOUnaCancelacionN
     const std::string existente = archivo.toStdString();
     const Caso casos[] = {
         {"fecha imposible (se vuelve a pedir)", {{"31/02/2024"}}, 0, nullptr, 2, "Fecha inválida"},
+        // Lo que se contesta se lee entero: una fecha con algo después no es una fecha (antes se leía su
+        // comienzo).
+        {"fecha con algo después (se vuelve a pedir)", {{"01/03/2024 x"}}, 0, nullptr, 2, "Fecha inválida"},
+        {"fecha seguida de cifras (se vuelve a pedir)", {{"1/3/24/5"}}, 0, nullptr, 2, "Fecha inválida"},
         {"fecha imposible y después una buena", {{"31/02/2024"}, {"01/03/2024"}, {"", false}}, 0, nullptr, 3, "Fecha inválida"},
         {"fecha cancelada", {{"", false}}, 0, nullptr, 1, nullptr},
         // Un número que no lo es se avisa y se vuelve a pedir (acá la segunda vez se cancela).

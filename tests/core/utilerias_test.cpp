@@ -260,6 +260,30 @@ TEST_F(UtileriasVentana, AfipConsultaElEstadoEnLaDireccionQueEligeLaInstalacion)
     EXPECT_EQ(servidor.Pedidos().back().ruta, QByteArray("/prod/service.asmx"));
 }
 
+TEST_F(UtileriasVentana, AfipNoTomaComoActivoUnaRespuestaQueSeLeeSegunLoQueDeclara) {
+    // "OK" puesto por una entidad de un DTD, o en una respuesta declarada en UTF-7 ("<+ACE-" es
+    // "<!"): el lector los expandía y decía que el servicio andaba. Se leen con las reglas de las
+    // respuestas de la AFIP: no dicen nada.
+    ServidorWebPrueba servidor(carpeta());
+    ASSERT_TRUE(servidor.Listo());
+    Instalacion(QStringLiteral("ArchivoCAAfip"), servidor.Certificado());
+    QByteArray entidad = RespuestaDummy("&ok;", "&ok;", "&ok;");
+    entidad.replace("?><soap:Envelope", "?><!DOCTYPE soap:Envelope [<!ENTITY ok \"OK\">]><soap:Envelope");
+    QByteArray utf7 = RespuestaDummy("OK", "OK", "OK");
+    utf7.replace("encoding=\"utf-8\"", "encoding=\"UTF-7\"");
+    const struct {
+        const char* nombre;
+        QByteArray respuesta;
+        bool activo;
+    } casos[] = {{"la respuesta sana", RespuestaDummy("OK", "OK", "OK"), true}, {"el OK de una entidad", entidad, false}, {"en UTF-7", utf7, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        servidor.Responder("/homo/service.asmx", {200, c.respuesta});
+        Instalacion(QStringLiteral("AfipUrlHomologacion"), servidor.Url(QStringLiteral("/homo/service.asmx")));
+        EXPECT_EQ(FrmUtilerias::ServidorAfipActivo(), c.activo);
+    }
+}
+
 TEST_F(UtileriasVentana, AfipNoAceptaUnServidorDeCertificadoDesconocidoNiUnaDireccionSinTls) {
     ServidorWebPrueba servidor(carpeta());
     ASSERT_TRUE(servidor.Listo());

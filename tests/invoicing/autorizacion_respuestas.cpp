@@ -131,19 +131,28 @@ TEST_P(AutorizacionRespuestas, UnTicketQueElServicioRechazaSeDescartaYElMotivoSe
 }
 
 TEST_P(AutorizacionRespuestas, UnUltimoNumeroQueFallaOQueEsDeOtroPuntoDeVentaNoPideNada) {
+    // La respuesta del otro punto de venta con el punto de venta pedido puesto por una entidad de un DTD
+    // (la que expandía el lector del XML): se rechaza como inválida sin leerla.
+    QByteArray conEntidad = RespuestaGrabada("FECompUltimoAutorizado_otro_punto.xml");
+    conEntidad.replace("?><soap:Envelope", "?><!DOCTYPE soap:Envelope [<!ENTITY pv \"5\">]><soap:Envelope").replace("<PtoVta>12<", "<PtoVta>&pv;<");
     const struct {
-        const char* respuesta;
+        const char* nombre;
+        QByteArray respuesta;
         QString motivo;
     } casos[] = {
-        {"FECompUltimoAutorizado_error.xml", QStringLiteral("501: Error interno de base de datos - FECompUltimoAutorizado")},
-        {"FECompUltimoAutorizado_otro_punto.xml",
+        {"un error del servicio", RespuestaGrabada("FECompUltimoAutorizado_error.xml"),
+         QStringLiteral("501: Error interno de base de datos - FECompUltimoAutorizado")},
+        {"el último número de otro punto de venta", RespuestaGrabada("FECompUltimoAutorizado_otro_punto.xml"),
          QStringLiteral("La respuesta de la AFIP no corresponde al pedido: se pidió el último número del tipo 1 en el punto de venta 5 y "
                         "la respuesta es del tipo 1 en el punto de venta 12")},
+        {"una respuesta con un DTD", conEntidad,
+         QStringLiteral("La respuesta de la AFIP no es una respuesta válida: trae una declaración de tipo de documento (<!DOCTYPE …), que "
+                        "ninguna respuesta de la AFIP lleva")},
     };
     facturaA(1);
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.respuesta);
-        afip->Reproducir(QStringLiteral("FECompUltimoAutorizado"), RespuestaGrabada(c.respuesta));
+        SCOPED_TRACE(c.nombre);
+        afip->Reproducir(QStringLiteral("FECompUltimoAutorizado"), c.respuesta);
         dialogos().Limpiar();
         EXPECT_FALSE(autorizar(QStringLiteral("FC"), QStringLiteral("A"), 1));
         const QString mensaje = QStringLiteral("No se pueden obtener el último número de comprobante para el prefijo 5 desde el WebService. No "
@@ -153,7 +162,7 @@ TEST_P(AutorizacionRespuestas, UnUltimoNumeroQueFallaOQueEsDeOtroPuntoDeVentaNoP
         EXPECT_EQ(afip->Pedidos(QStringLiteral("FECAESolicitar")), 0);
         EXPECT_TRUE(estadoAfip(QStringLiteral("FC"), QStringLiteral("A"), 9999, 1).isEmpty());
     }
-    // Ninguno de los dos es un rechazo del ticket: no se vuelve a ingresar.
+    // Ninguno es un rechazo del ticket: no se vuelve a ingresar.
     ASSERT_TRUE(autorizar(QStringLiteral("FC"), QStringLiteral("A"), 1));
     EXPECT_EQ(afip->Ingresos(), 1);
 }

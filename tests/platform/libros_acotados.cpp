@@ -225,11 +225,15 @@ TEST(LibrosAcotados, MillonesDeTextosCompartidosSeRechazanSinLeerlos) {
     EXPECT_LT(reloj.elapsed(), 1000);
 }
 
-TEST(LibrosAcotados, LaCopiaConTextosNoDescomprimeLasDemasPartes) {
-    // Una parte ajena a la hoja que dice descomprimirse en 3 GB pasa a la copia tal cual está.
+TEST(LibrosAcotados, LaCopiaConTextosPasaLasDemasPartesComprimidasYRevisadas) {
+    // Las partes ajenas a la hoja pasan a la copia tal como están comprimidas, revisadas de a tramos
+    // mientras pasan: una sana llega igual (sus bytes, su largo, su CRC); una que dice descomprimirse en
+    // 3 GB y trae unos pocos bytes ya no pasa (antes la copia la llevaba tal cual, tan dañada como en el
+    // libro): la copia no se escribe.
     QTemporaryDir dir;
-    const QString ruta = dir.filePath(QStringLiteral("banco.xlsx")), copia = dir.filePath(QStringLiteral("banco_Conciliado.xlsx"));
-    {
+    const QString copia = dir.filePath(QStringLiteral("banco_Conciliado.xlsx"));
+    const QByteArray imagen(300'000, 'x');
+    const auto escribir = [&](const QString& ruta, quint64 declarados) {
         QuaZip z(ruta);
         ASSERT_TRUE(z.open(QuaZip::mdCreate));
         QuaZipFile hoja(&z);
@@ -237,22 +241,37 @@ TEST(LibrosAcotados, LaCopiaConTextosNoDescomprimeLasDemasPartes) {
         hoja.write("<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>5</v></c></row></sheetData></worksheet>");
         hoja.close();
         QuaZipFile otra(&z);
-        QuaZipNewInfo info(QStringLiteral("xl/media/imagen.bin"));
-        info.uncompressedSize = 3'000'000'000UL;
-        ASSERT_TRUE(otra.open(QIODevice::WriteOnly, info, nullptr, 0x1234u, 0, 0, true));
-        otra.write("pocos bytes");
+        if (declarados == 0) {
+            ASSERT_TRUE(otra.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("xl/media/imagen.bin"))));
+            otra.write(imagen);
+        } else {
+            QuaZipNewInfo info(QStringLiteral("xl/media/imagen.bin"));
+            info.uncompressedSize = declarados;
+            ASSERT_TRUE(otra.open(QIODevice::WriteOnly, info, nullptr, 0x1234u, 0, 0, true));
+            otra.write("pocos bytes");
+        }
         otra.close();
         z.close();
-    }
-    LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}});
+    };
+    const QString sano = dir.filePath(QStringLiteral("banco.xlsx"));
+    escribir(sano, 0);
+    LibroXlsx::GuardarCopiaConTextos(sano, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}});
     EXPECT_EQ(LibroXlsx::LeerPrimeraHoja(copia), (HojaLeida{{"5", "", "", "", "VALOR ENCONTRADO"}}));
-    QuaZip z(copia);
-    ASSERT_TRUE(z.open(QuaZip::mdUnzip));
-    ASSERT_TRUE(z.setCurrentFile(QStringLiteral("xl/media/imagen.bin")));
-    QuaZipFileInfo64 info;
-    ASSERT_TRUE(z.getCurrentFileInfo(&info));
-    EXPECT_EQ(info.uncompressedSize, 3'000'000'000ULL);
-    EXPECT_EQ(info.crc, 0x1234u);
+    EXPECT_EQ(ParteLibroXlsx(copia, QStringLiteral("xl/media/imagen.bin")), imagen);
+
+    const QString inflado = dir.filePath(QStringLiteral("inflado.xlsx"));
+    escribir(inflado, 3'000'000'000ULL);
+    QFile::remove(copia);
+    try {
+        LibroXlsx::GuardarCopiaConTextos(inflado, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}});
+        ADD_FAILURE() << "se copió la parte que dice medir 3 GB";
+    } catch (const ErrorXls& e) {
+        EXPECT_TRUE(e.Mensaje().startsWith(QStringLiteral("El libro %1 es demasiado grande para leerlo: su parte xl/media/imagen.bin pasa de 100000000 "
+                                                          "bytes descomprimida")
+                                               .arg(inflado)))
+            << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(copia));
 }
 
 TEST(LibrosAcotados, UnXlsDeExtensionDemasiadoGrandeSeRechaza) {

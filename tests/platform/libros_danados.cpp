@@ -9,6 +9,7 @@
 // de colgarse; las de los libros hostiles, en un proceso aparte con la memoria acotada.
 #include "LibroXlsxPrueba.h"
 #include "PlazoPrueba.h"
+#include "ProcesoAcotado.h"
 #include "platform/LibroXlsx.h"
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,11 +19,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
-#include <poll.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -137,19 +133,55 @@ TEST(LibrosDanados, CadaParteDanadaTerminaLaLecturaConElAviso) {
     }
 }
 
-TEST(LibrosDanados, LaCopiaConTextosDeUnaHojaDanadaNoSeEscribe) {
+TEST(LibrosDanados, LaCopiaConTextosDeUnLibroConUnaParteDanadaNoSeEscribe) {
+    // La hoja, que la copia reescribe, y cada parte que pasa tal como está comprimida: unos bytes de sus
+    // datos comprimidos cambiados. Antes las demás partes pasaban sin descomprimirse y la copia salía
+    // tan dañada como el libro (los textos compartidos: la lectura rechazaba el libro y la copia no).
     QTemporaryDir dir;
     const QString ruta = dir.filePath(QStringLiteral("extracto.xlsx")), copia = dir.filePath(QStringLiteral("extracto_Conciliado.xlsx"));
-    EscribirLibroXlsxPartes(ruta, PartesLibro());
-    DanarParteLibroXlsx(ruta, Hoja, 10, 60);
-    PlazoPrueba plazo(5000, "la copia del libro dañado");
-    try {
-        LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}});
-        ADD_FAILURE() << "se copió el libro dañado";
-    } catch (const ErrorXls& e) {
-        EXPECT_EQ(e.Mensaje(), QStringLiteral("El libro %1 está dañado: su parte %2 no se puede descomprimir.").arg(ruta, Hoja));
+    QList<QPair<QString, QByteArray>> partes = PartesLibro();
+    QByteArray imagen;
+    for (int i = 0; i < 4000; ++i) imagen += QByteArray::number(i * 7919 % 10007);
+    partes.append({QStringLiteral("xl/media/image1.png"), imagen});
+    for (const QString& parte : {Hoja, Compartidos, Estilos, QStringLiteral("xl/media/image1.png")}) {
+        SCOPED_TRACE(parte.toStdString());
+        QFile::remove(ruta);
+        EscribirLibroXlsxPartes(ruta, partes);
+        DanarParteLibroXlsx(ruta, parte, 10, 60);
+        PlazoPrueba plazo(5000, "la copia del libro dañado");
+        try {
+            LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}});
+            ADD_FAILURE() << "se copió el libro dañado";
+        } catch (const ErrorXls& e) {
+            EXPECT_EQ(e.Mensaje(), QStringLiteral("El libro %1 está dañado: su parte %2 no se puede descomprimir.").arg(ruta, parte));
+        }
+        EXPECT_FALSE(QFile::exists(copia));
     }
-    EXPECT_FALSE(QFile::exists(copia));
+}
+
+TEST(LibrosDanados, UnTextoParaUnaFilaQueLaHojaNoTieneNoSePierdeSinAviso) {
+    // La copia pone cada texto en su fila; uno para una fila que la hoja no tiene (después de la última,
+    // o entre dos filas escritas) no se escribía y la copia salía igual. La conciliación solo marca filas
+    // que leyó; un texto así no cabe en la copia: no se escribe, y el mensaje dice la fila.
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("extracto.xlsx")), copia = dir.filePath(QStringLiteral("extracto_Conciliado.xlsx"));
+    EscribirLibroXlsxPartes(ruta, {{Hoja, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"3\"><c r=\"A3\"><v>3</v></c>"
+                                          "</row></sheetData></worksheet>"}});
+    for (const int fila : {1, 40}) {
+        SCOPED_TRACE(fila);
+        try {
+            LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}, {{fila, 4}, QStringLiteral("VALOR NO ENCONTRADO")}});
+            ADD_FAILURE() << "se escribió la copia sin el texto de la fila " << fila + 1;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("No se puede marcar la copia del libro %1: su hoja no tiene la fila %2, donde iba el "
+                                                                   "texto \"VALOR NO ENCONTRADO\"")
+                                                       .arg(ruta)
+                                                       .arg(fila + 1));
+        }
+        EXPECT_FALSE(QFile::exists(copia));
+    }
+    LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}, {{2, 4}, QStringLiteral("VALOR NO ENCONTRADO")}});
+    EXPECT_EQ(LibroXlsx::LeerHojaActiva(copia), (HojaLeida{{"1", "", "", "", "VALOR ENCONTRADO"}, {}, {"3", "", "", "", "VALOR NO ENCONTRADO"}}));
 }
 
 TEST(LibrosDanados, UnaReferenciaQueNoApuntaANingunLadoEsDano) {
@@ -294,68 +326,18 @@ TEST(LibrosDanados, UnaFilaOCeldaSinSuReferenciaVaDespuesDeLaAnterior) {
                                   {"tres", "cuatro"}, {}, {"5"}}));
 }
 
-/// La memoria virtual del proceso, en kilobytes.
-qint64 MemoriaVirtualKb() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmSize:")) return l.mid(7).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-/// Corre `leer` en un proceso aparte que no puede tomar más de `megabytes` de memoria además de la que
-/// ya ocupa el programa, con un plazo: el mensaje de su ErrorXls, "leído" si terminó sin error, o lo
-/// que le pasó al proceso (sin memoria, fuera de plazo, terminado por una señal).
-std::string EnProcesoAcotado(const std::function<void()>& leer, qint64 megabytes = 512, int milisegundos = 10000) {
-    int tubo[2];
-    if (pipe(tubo) != 0) return "sin tubo";
-    const pid_t hijo = fork();
-    if (hijo == 0) {
-        close(tubo[0]);
-        rlimit tope{};
-        tope.rlim_cur = tope.rlim_max = rlim_t(MemoriaVirtualKb() + megabytes * 1024) * 1024;
-        setrlimit(RLIMIT_AS, &tope);
-        QByteArray r;
+/// Corre `leer` en un proceso aparte con la memoria y el tiempo acotados (EnProcesoAcotado): el mensaje
+/// de su ErrorXls, "leído" si terminó sin error, o lo que le pasó al proceso.
+std::string LecturaAcotada(const std::function<void()>& leer, qint64 megabytes = 512, int milisegundos = 10000) {
+    const std::function<std::string()> mensaje = [&]() -> std::string {
         try {
             leer();
-            r = "leído";
+            return "leído";
         } catch (const ErrorXls& e) {
-            r = e.Mensaje().toUtf8();
-        } catch (const std::bad_alloc&) {
-            r = "sin memoria";
-        } catch (const std::exception& e) {
-            r = QByteArray("falla: ") + e.what();
+            return e.Mensaje().toStdString();
         }
-        for (qsizetype hecho = 0; hecho < r.size();) {
-            const ssize_t n = write(tubo[1], r.constData() + hecho, size_t(r.size() - hecho));
-            if (n <= 0) break;
-            hecho += n;
-        }
-        _exit(0);
-    }
-    close(tubo[1]);
-    QByteArray r;
-    QElapsedTimer reloj;
-    reloj.start();
-    for (;;) {
-        pollfd p{tubo[0], POLLIN, 0};
-        const qint64 resta = milisegundos - reloj.elapsed();
-        if (resta <= 0 || poll(&p, 1, int(resta)) <= 0) {
-            kill(hijo, SIGKILL);
-            waitpid(hijo, nullptr, 0);
-            close(tubo[0]);
-            return "no terminó en " + std::to_string(milisegundos) + " ms";
-        }
-        char b[4096];
-        const ssize_t n = read(tubo[0], b, sizeof b);
-        if (n <= 0) break;
-        r.append(b, n);
-    }
-    close(tubo[0]);
-    int estado = 0;
-    waitpid(hijo, &estado, 0);
-    if (WIFSIGNALED(estado)) return "terminó por la señal " + std::to_string(WTERMSIG(estado));
-    return r.toStdString();
+    };
+    return ::EnProcesoAcotado(mensaje, megabytes, milisegundos);
 }
 
 TEST(LibrosDanados, UnaDeclaracionDeTipoOElementosAnidadosSinFinSeRechazanEnseguida) {
@@ -411,14 +393,14 @@ TEST(LibrosDanados, UnaDeclaracionDeTipoOElementosAnidadosSinFinSeRechazanEnsegu
         ASSERT_LT(QFileInfo(ruta).size(), 300'000);
         const std::string esperado =
             c.motivo.isEmpty() ? "leído" : QStringLiteral("El libro %1 está dañado: su parte %2 %3.").arg(ruta, c.parte, c.motivo).toStdString();
-        EXPECT_EQ(EnProcesoAcotado([&] {
+        EXPECT_EQ(LecturaAcotada([&] {
                       HojaLeida formulas;
                       (void)LibroXlsx::LeerHojaActiva(ruta, &formulas);
                   }),
                   esperado);
         // La copia lee solo la hoja: las demás partes pasan a ella comprimidas, sin leerlas.
         const bool laLee = c.parte == hoja;
-        EXPECT_EQ(EnProcesoAcotado([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }),
+        EXPECT_EQ(LecturaAcotada([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }),
                   laLee ? esperado : "leído");
         EXPECT_EQ(QFile::exists(copia), c.motivo.isEmpty() || !laLee);
         QFile::remove(copia);
@@ -464,7 +446,7 @@ TEST(LibrosDanados, UnaParteEnOtraCodificacionOConMasAtributosDeLosDeUnLibroSeRe
     const QByteArray relaciones("<Relationships><Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
                                 "worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>");
     const QString utf7 = QStringLiteral("declara la codificación \"UTF-7\", y las partes de un libro se escriben en UTF-8 o en UTF-16"),
-                  utf32 = QStringLiteral("está escrita en UTF-32, y las partes de un libro se escriben en UTF-8 o en UTF-16"),
+                  utf32 = QStringLiteral("está en UTF-32, y las partes de un libro se escriben en UTF-8 o en UTF-16"),
                   atributos = QStringLiteral("tiene un elemento con más de 128 atributos, más de los que lleva uno de un libro");
     const struct {
         const char* nombre;
@@ -484,7 +466,7 @@ TEST(LibrosDanados, UnaParteEnOtraCodificacionOConMasAtributosDeLosDeUnLibroSeRe
          {{"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + abre + "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Caf\xE9</t></is></c></row>" + cierra, 1}},
          QStringLiteral("declara la codificación \"ISO-8859-1\", y las partes de un libro se escriben en UTF-8 o en UTF-16")},
         {"una hoja que declara UTF-16 escrita en UTF-8", Hoja, {{"<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + unaCelda, 1}},
-         QStringLiteral("declara la codificación \"UTF-16\" y está escrita en UTF-8")},
+         QStringLiteral("declara la codificación \"UTF-16\" y está en UTF-8")},
         {"un carácter mal escrito en UTF-8", Hoja, {{abre + "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a\xC0\xAF</t></is></c></row>" + cierra, 1}},
          QStringLiteral("tiene en su byte 66 un carácter mal escrito en UTF-8")},
         {"media sustitución en UTF-16", Hoja,
@@ -509,14 +491,14 @@ TEST(LibrosDanados, UnaParteEnOtraCodificacionOConMasAtributosDeLosDeUnLibroSeRe
         EscribirLibroXlsxRepetido(ruta, partes, c.parte, c.tramos);
         ASSERT_LT(QFileInfo(ruta).size(), 300'000);
         const std::string esperado = QStringLiteral("El libro %1 está dañado: su parte %2 %3.").arg(ruta, c.parte, c.motivo).toStdString();
-        EXPECT_EQ(EnProcesoAcotado([&] {
+        EXPECT_EQ(LecturaAcotada([&] {
                       HojaLeida formulas;
                       (void)LibroXlsx::LeerHojaActiva(ruta, &formulas);
                   }),
                   esperado);
         // La copia lee el libro, sus relaciones y la hoja; las demás partes pasan a ella sin leerlas.
         const bool laLee = c.parte == Hoja || c.parte == Libro || c.parte == Relaciones;
-        EXPECT_EQ(EnProcesoAcotado([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }),
+        EXPECT_EQ(LecturaAcotada([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }),
                   laLee ? esperado : "leído");
         EXPECT_EQ(QFile::exists(copia), !laLee);
         QFile::remove(copia);
@@ -558,12 +540,12 @@ TEST(LibrosDanados, UnComentarioUnaSeccionCdataOUnaParteEnUtf16SeLeenYSeCopian) 
         const auto igual = [](const HojaLeida& leida, const HojaLeida& esperada) {
             if (leida != esperada) throw std::runtime_error("la hoja leída no es la esperada: " + QString::number(leida.size()).toStdString() + " filas");
         };
-        EXPECT_EQ(EnProcesoAcotado([&] {
+        EXPECT_EQ(LecturaAcotada([&] {
                       HojaLeida formulas;
                       igual(LibroXlsx::LeerHojaActiva(ruta, &formulas), esperada);
                   }),
                   "leído");
-        EXPECT_EQ(EnProcesoAcotado([&] {
+        EXPECT_EQ(LecturaAcotada([&] {
                       LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}, {{1, 4}, QStringLiteral("VALOR NO ENCONTRADO")}});
                       igual(LibroXlsx::LeerHojaActiva(copia), copiada);
                   }),
@@ -593,8 +575,8 @@ TEST(LibrosDanados, UnDirectorioDelZipQueMienteSeRechazaAntesDeLeerNingunaParte)
         const std::string esperado = QStringLiteral("El libro %1 está dañado: %2.").arg(ruta, c.motivo).toStdString();
         QElapsedTimer reloj;
         reloj.start();
-        EXPECT_EQ(EnProcesoAcotado([&] { (void)LibroXlsx::LeerHojaActiva(ruta); }), esperado);
-        EXPECT_EQ(EnProcesoAcotado([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }), esperado);
+        EXPECT_EQ(LecturaAcotada([&] { (void)LibroXlsx::LeerHojaActiva(ruta); }), esperado);
+        EXPECT_EQ(LecturaAcotada([&] { LibroXlsx::GuardarCopiaConTextos(ruta, copia, {{{0, 4}, QStringLiteral("VALOR ENCONTRADO")}}); }), esperado);
         EXPECT_FALSE(QFile::exists(copia));
         EXPECT_LT(reloj.elapsed(), 3000);
     }

@@ -256,7 +256,7 @@ Ayudas_Gral2::Consulta Ayudas_Gral2::ArmarConsulta(int campo, int operador, cons
         if (v.contains(QLatin1Char('-')) || !numero.match(v).hasMatch()) return r;
         ligado = EsEntero(tipo) && !v.contains(QLatin1Char('.')) ? QVariant(v.toLongLong()) : QVariant(v);
     } else if (Ado::EsFecha(tipo)) {
-        const QDate d = QDate::fromString(valor.trimmed(), Formato::FechaCorta);
+        const QDate d = Formato::LeerFecha(valor);
         if (operador != 0) {
             if (!d.isValid()) return r;
             ligado = d;

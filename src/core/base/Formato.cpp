@@ -51,15 +51,24 @@ QString FechaNoAdmitida(const QDate& d) {
         .arg(d.toString(FechaCorta), FechaMinimaAdmitida.toString(FechaCorta), FechaMaximaAdmitida.toString(FechaCorta));
 }
 
-QDate LeerFecha(const QString& s, bool* ok) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([0-9]{1,2})[/.-]([0-9]{1,2})[/.-]([0-9]{4}|[0-9]{2})(?![0-9])"));
-    const auto m = re.match(s);
+QDate LeerFechaInicial(const QString& s, bool* ok) {
+    // Los blancos de adelante son los que saltea trimmed() (también el espacio duro de una celda).
+    qsizetype desde = 0;
+    while (desde < s.size() && s[desde].isSpace()) ++desde;
+    static const QRegularExpression re(QStringLiteral("^([0-9]{1,2})[/.-]([0-9]{1,2})[/.-]([0-9]{4}|[0-9]{2})(?![0-9])"));
+    const auto m = re.match(QStringView(s).mid(desde));
     QDate d;
     if (m.hasMatch()) {
         int anio = m.captured(3).toInt();
         if (m.captured(3).size() == 2) anio += anio < 30 ? 2000 : 1900;
         d = QDate(anio, m.captured(2).toInt(), m.captured(1).toInt());
     }
+    if (ok) *ok = d.isValid();
+    return d;
+}
+
+QDate LeerFecha(const QString& s, bool* ok) {
+    const QDate d = LeerFechaEscrita(s).fecha;
     if (ok) *ok = d.isValid();
     return d;
 }
@@ -81,20 +90,18 @@ FechaEscrita LeerFechaEscrita(const QString& texto) {
 }
 
 QDateTime LeerFechaHora(const QString& s, bool* ok) {
+    if (ok) *ok = false;
+    // La fecha, y después nada o la hora ("14:07", "14:07:09") separada por blancos.
+    static const QRegularExpression re(
+        QStringLiteral("^([0-9]{1,2}[/.-][0-9]{1,2}[/.-](?:[0-9]{4}|[0-9]{2}))(?:\\s+([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?$"));
+    const auto m = re.match(s.trimmed());
+    if (!m.hasMatch()) return {};
     bool okf = false;
-    const QDate d = LeerFecha(s, &okf);
-    if (!okf) {
-        if (ok) *ok = false;
-        return {};
-    }
-    static const QRegularExpression re(QStringLiteral("([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?"));
-    const int sp = s.trimmed().indexOf(QLatin1Char(' '));
-    QTime t(0, 0, 0);
-    if (sp > 0) {
-        const auto m = re.match(s.trimmed().mid(sp));
-        if (m.hasMatch()) t = QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    }
-    if (ok) *ok = t.isValid();
+    const QDate d = LeerFechaInicial(m.captured(1), &okf);
+    if (!okf) return {};
+    const QTime t = m.capturedLength(2) ? QTime(m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()) : QTime(0, 0, 0);
+    if (!t.isValid()) return {};
+    if (ok) *ok = true;
     return QDateTime(d, t);
 }
 

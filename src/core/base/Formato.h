@@ -26,8 +26,16 @@ void Fijar();
 QString Fecha(const QDate& d);
 QString Fecha(const QDateTime& d);
 QString FechaHora(const QDateTime& d);          // "dd/MM/yyyy HH:mm:ss"
-/// Lee "d/M/yyyy" (también con "-" o "."); ok = false si no es una fecha válida.
+/// Lee un texto que es una fecha entera, como LeerFechaEscrita; ok = false si no lo es (una fecha
+/// con algo después, "1/1/2026 x" o "1/2/26 10:30", no es una fecha).
 QDate LeerFecha(const QString& s, bool* ok = nullptr);
+/// La fecha "d/M/yyyy" (también con "-" o ".") del comienzo de un texto que escribió el programa u
+/// otro (una celda de un extracto, un campo de un archivo): blancos adelante salteados, y después del
+/// año nada o algo que no es una cifra; ok = false si no empieza con una fecha válida. Lo que escribe
+/// una persona se lee con LeerFecha o LeerFechaEscrita, nunca así.
+QDate LeerFechaInicial(const QString& s, bool* ok = nullptr);
+/// Una fecha y, después de blancos, su hora ("05/03/2024 14:07:09", "05/03/2024 14:07"); sin hora,
+/// las 00:00. ok = false si el texto no es entero eso.
 QDateTime LeerFechaHora(const QString& s, bool* ok = nullptr);
 /// Lo que da leer una fecha escrita en un cuadro: la fecha, o por qué no lo es.
 struct FechaEscrita {

@@ -13,6 +13,7 @@
 #include "core/sesion/basUsuarios.h"
 #include "core/principal/basBackup.h"
 #include "core/sesion/clsSistema.h"
+#include "platform/XmlSeguro.h"
 #include <QApplication>
 #include <algorithm>
 #include <QComboBox>
@@ -661,8 +662,10 @@ bool FrmUtilerias::ServidorAfipActivo() {
             "<soap:Body><ar:FEDummy/></soap:Body></soap:Envelope>");
         const basWeb::Respuesta r = basWeb::Transferir(p);
         if (!r.Ok()) return false;
-        // FEDummyResult: AppServer, DbServer y AuthServer en "OK".
-        QXmlStreamReader x(r.cuerpo);
+        // FEDummyResult: AppServer, DbServer y AuthServer en "OK". La respuesta viene de afuera: se lee
+        // con las reglas de las respuestas de la AFIP, y una que no las cumple no dice que el servicio
+        // ande.
+        XmlSeguro::Lector x(r.cuerpo, XmlSeguro::ReglasAfip);
         int enOk = 0;
         bool vistos[3] = {false, false, false};
         const QString nombres[3] = {QStringLiteral("AppServer"), QStringLiteral("DbServer"), QStringLiteral("AuthServer")};

@@ -1,7 +1,7 @@
 #include "core/principal/basNoticias.h"
 #include "core/sesion/basGeneral.h"
 #include "core/base/basWeb.h"
-#include <QXmlStreamReader>
+#include "platform/XmlSeguro.h"
 
 namespace basNoticias {
 
@@ -17,14 +17,21 @@ const Fuente* Buscar(const QString& fuente) {
     return nullptr;
 }
 
+// Lo que admite un documento de una fuente: UTF-8 o UTF-16, y también ISO-8859-1 o windows-1252
+// (como se publican todavía muchas fuentes), sin DTD, de pocos niveles y atributos.
+const XmlSeguro::Reglas ReglasNoticias{64, 64, true, QStringLiteral("las fuentes de noticias"), QStringLiteral("ninguna fuente de noticias"),
+                                       QStringLiteral("una fuente de noticias")};
+
 // Texto del primer "title" y del primer "description" de cada "item", en orden del documento.
-// Un documento mal formado deja lo que se alcanzó a leer.
+// Un documento mal formado deja lo que se alcanzó a leer; uno que las reglas rechazan (XmlSeguro: una
+// codificación que no es de las de una fuente, una declaración de tipo de documento, elementos
+// anidados de más o con demasiados atributos), nada.
 struct Item {
     QString titulo, descripcion;
 };
 std::vector<Item> LeerItems(const QByteArray& documento) {
     std::vector<Item> items;
-    QXmlStreamReader x(documento);
+    XmlSeguro::Lector x(documento, ReglasNoticias);
     int profundidadItem = 0;   // > 0 dentro de un item
     bool conTitulo = false, conDescripcion = false;
     while (!x.atEnd()) {
