@@ -39,6 +39,14 @@ protected:
     static BusquedaVista Buscar(QLineEdit* cuadro, char letra) {
         return ContestarBusqueda(-1, [&] { QTest::keyClick(cuadro, letra); });
     }
+    /// Un asiento de caja contra ventas del 05/02/2024 y el diario abierto desde su ítem, con el usuario ingresado.
+    FrmLibroDiario* DiarioConUnAsiento(MDIMenu& m) {
+        crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000001).debe(100));
+        crearRenglon(RenglonPrueba(ventas, QDate(2024, 2, 5), 12000001).haber(100));
+        Ingresar();
+        m.show();
+        return Abrir<FrmLibroDiario>(m, "mnuLibroDiario");
+    }
     static QStringList Cuentas(const PedidoReporte& p) {
         QStringList c = Filas(p.Filas, {"codigo"});
         c.removeDuplicates();
@@ -193,12 +201,8 @@ TEST_P(VentanasLibros, ConCostosElEstablecimientoTraeSusLotesYVaAlEncabezado) {
 }
 
 TEST_P(VentanasLibros, ElDiarioDesdeSuItemConElLibroYElFolio) {
-    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000001).debe(100));
-    crearRenglon(RenglonPrueba(ventas, QDate(2024, 2, 5), 12000001).haber(100));
-    Ingresar();
     MDIMenu m;
-    m.show();
-    auto* w = Abrir<FrmLibroDiario>(m, "mnuLibroDiario");
+    auto* w = DiarioConUnAsiento(m);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Libro Diario");
     EXPECT_EQ(w->Desde()->date(), QDate(2024, 3, 1));
@@ -255,12 +259,8 @@ TEST_P(VentanasLibros, ElDiarioDesdeSuItemConElLibroYElFolio) {
 }
 
 TEST_P(VentanasLibros, ElEjercicioDelDiarioResumidoSeLeeEnteroOSeRechaza) {
-    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000001).debe(100));
-    crearRenglon(RenglonPrueba(ventas, QDate(2024, 2, 5), 12000001).haber(100));
-    Ingresar();
     MDIMenu m;
-    m.show();
-    auto* w = Abrir<FrmLibroDiario>(m, "mnuLibroDiario");
+    auto* w = DiarioConUnAsiento(m);
     ASSERT_NE(w, nullptr);
     w->Desde()->setDate(QDate(2024, 2, 1));
     w->Hasta()->setDate(QDate(2024, 2, 29));
