@@ -2,6 +2,7 @@
 #include "clients/basListaIds.h"
 #include "core/ayudas/Progreso.h"
 #include "core/base/Dialogos.h"
+#include "core/base/EntradaEntera.h"
 #include "core/datos/basConexiones.h"
 #include "core/sesion/Opciones.h"
 
@@ -52,6 +53,10 @@ qint64 NumeroEscrito(const QString& texto) {
     bool ok = false;
     const qint64 n = texto.trimmed().toLongLong(&ok);
     return ok ? n : 0;
+}
+
+qint64 HojaPedida(const QString& pregunta, const QString& sujeto) {
+    return Dialogos::EntradaEntera(pregunta, sujeto, 0, MayorHojaPedida).value_or(0);
 }
 
 } // namespace basSaldosCtaCte

@@ -31,7 +31,13 @@ Sql EnLista(const QString& columna, const QList<qint64>& numeros);
 /// ROUND(expresión, 2).
 QString Redondo(const QString& expresion);
 
-/// Lee un número escrito por el usuario (hoja, libro, días): 0 si no es un número entero.
+/// El número entero de un texto guardado (el código de un servicio): 0 si no es un número entero.
 qint64 NumeroEscrito(const QString& texto);
+/// El mayor número de hoja o de libro que se pide para el encabezado de un listado.
+inline constexpr qint64 MayorHojaPedida = 99999999;
+/// Pide el número de hoja o de libro del encabezado de un listado (Dialogos::EntradaEntera, de 0 a
+/// MayorHojaPedida): "12a", "1.5" o "１２" se avisan y se vuelven a pedir; en blanco o cancelado es 0
+/// (un trabajo de la línea de comandos no pregunta: imprime con 0).
+qint64 HojaPedida(const QString& pregunta, const QString& sujeto);
 
 } // namespace basSaldosCtaCte

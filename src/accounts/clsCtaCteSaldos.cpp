@@ -448,8 +448,8 @@ void clsCtaCte::GetSaldos(const PedidoSaldos& p) {
         clsReportServer srv;
         srv.AgregarDatosReporte(QStringLiteral("fldFecha"), Formato::Fecha(p.dtehasta));
         if (Op("optBookPageHeader")) {
-            const qint64 hoja = NumeroEscrito(Dialogos::Entrada(QStringLiteral("Ingrese el número de hoja")).texto);
-            const qint64 libro = NumeroEscrito(Dialogos::Entrada(QStringLiteral("Ingrese el número de libro")).texto);
+            const qint64 hoja = HojaPedida(QStringLiteral("Ingrese el número de hoja"), QStringLiteral("El número de hoja"));
+            const qint64 libro = HojaPedida(QStringLiteral("Ingrese el número de libro"), QStringLiteral("El número de libro"));
             srv.AgregarDatosReporte(QStringLiteral("page"), hoja);
             srv.AgregarDatosReporte(QStringLiteral("libro"), libro);
         }

@@ -5,6 +5,7 @@
 #include "accounts/basSaldosCtaCte.h"
 #include "accounts/clsCtaCte.h"
 #include "core/base/Dialogos.h"
+#include "core/base/EntradaEntera.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/datos/basConexiones.h"
@@ -224,8 +225,11 @@ Recordset clsCtaCte::FilasSaldosVemkaDetallado(const PedidoReparto& p) {
         const VarianteAbiertos var = VarianteReparto();
         qint64 dias = 0;
         if (var == VarianteAbiertos::Unificado) {
-            const auto r = Dialogos::Entrada(QStringLiteral("Ingrese la cantidad de dias maxima de mora"), QStringLiteral("Dias"), QStringLiteral("0"));
-            dias = r.aceptado ? NumeroEscrito(r.texto) : 0;
+            // Entera, de 0 a 99999 días ("30d" o "1.5" se avisan y se vuelven a pedir); en blanco, el 0 que
+            // el cuadro trae; cancelada (también en un trabajo de la línea de comandos), 0.
+            dias = Dialogos::EntradaEntera(QStringLiteral("Ingrese la cantidad de dias maxima de mora"), QStringLiteral("La cantidad de días"),
+                                           0, 99999, QStringLiteral("Dias"), QStringLiteral("0"))
+                       .value_or(0);
         }
         const bool soloCtaCte = var == VarianteAbiertos::Unificado || var == VarianteAbiertos::NombreTipo;
         Sql s = MitadDetallado(p, {}, var, dias);

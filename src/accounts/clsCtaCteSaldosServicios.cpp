@@ -154,7 +154,7 @@ void ParteServicios(Recordset& r, Recordset& fuente) {
 }
 
 void EncabezadoServicios(clsReportServer& srv, const clsCtaCte::PedidoServicios& p) {
-    const qint64 hoja = NumeroEscrito(Dialogos::Entrada(QStringLiteral("Ingrese el número de hoja")).texto);
+    const qint64 hoja = HojaPedida(QStringLiteral("Ingrese el número de hoja"), QStringLiteral("El número de hoja"));
     srv.AgregarDatosReporte(QStringLiteral("page"), hoja);
     srv.AgregarDatosReporte(QStringLiteral("fldFecha"), Formato::Fecha(p.dtehasta));
     srv.AgregarDatosReporte(QStringLiteral("lblseccion"), p.strPromotor);

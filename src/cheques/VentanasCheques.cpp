@@ -90,10 +90,22 @@ void EditarFecha(Grilla& g, ClsCheques& ch, int fila, int col, int colEmision, i
 }
 
 void EditarTexto(Grilla& g, ClsCheques& ch, int fila, int col, int colImporte) {
-    const QString texto = CeldaSinComas(g, fila, col);
-    ch.SetCamposA(fila, g.ColKey(col), texto);
-    if (col == colImporte && !texto.isEmpty())
-        g.SetTextMatrix(fila, col, Formato::Numero(Importe::Desde(ch.CamposA(fila, QStringLiteral("Importe")))));
+    if (col == colImporte) {
+        // El importe se lee entero, con la regla de la coma ("150,50" es 150.50, "1,500" es 1500; antes
+        // se sacaban las comas y "150,50" era 15050): uno que no es una cifra se dice y la celda vuelve a
+        // lo que el renglón tiene.
+        const Formato::Cifra c = Formato::LeerCifra(g.TextMatrix(fila, col));
+        if (!c.Bien()) {
+            const QVariant antes = ch.CamposA(fila, QStringLiteral("Importe"));
+            g.SetTextMatrix(fila, col, antes.isNull() ? QString() : Formato::Numero(Importe::Desde(antes)));
+            Dialogos::Mensaje(c.Aviso(QStringLiteral("El importe")), Dialogos::Exclamacion);
+            return;
+        }
+        ch.SetCamposA(fila, g.ColKey(col), c.texto.isEmpty() ? QVariant(QString()) : QVariant::fromValue(c.valor));
+        if (!c.texto.isEmpty()) g.SetTextMatrix(fila, col, Formato::Numero(Importe::Desde(ch.CamposA(fila, QStringLiteral("Importe")))));
+        return;
+    }
+    ch.SetCamposA(fila, g.ColKey(col), CeldaSinComas(g, fila, col));
 }
 
 } // namespace VentanasCheques

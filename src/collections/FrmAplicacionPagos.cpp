@@ -99,9 +99,10 @@ void FrmAplicacionPagos::Recalcular() {
     const qint64 parte = ParteId();
     Importe rg, rib;
     if (combo_[0]->currentText() != QLatin1String("EXENTO") && chk_[2]->isChecked()) {
+        const int regimen = RegimenGanancias();
         if (combo_[0]->currentIndex() < 0 && combo_[0]->count() > 2) combo_[0]->setCurrentIndex(2);
         bool noBase = false;
-        Recordset r = retenciones_->CalcularGanancias(lineas, txt_[0]->text().trimmed().toInt(), combo_[0]->currentData().toLongLong() == 2,
+        Recordset r = retenciones_->CalcularGanancias(lineas, regimen, combo_[0]->currentData().toLongLong() == 2,
                                                       parte, rg, 0, noBase);
         basFunciones::Sn_CargarGrilla(*fgrGanancias_, r, QStringLiteral("ClienteId,RgCtaCteId"));
     }

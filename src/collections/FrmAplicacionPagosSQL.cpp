@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <limits>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -363,6 +364,18 @@ void FrmAplicacionPagosSQL::controles(bool blnEstado) {
 
 bool FrmAplicacionPagosSQL::EsCobranza() const { return opData_[0]->isChecked(); }
 
+int FrmAplicacionPagosSQL::RegimenGanancias() const {
+    const Formato::Cifra c = Formato::LeerEntero(txt_[0]->text());
+    const QString sujeto = QStringLiteral("El régimen");
+    if (!c.Bien()) throw ErrorErp::Negocio(c.Aviso(sujeto), QStringLiteral("Txt(0)"));
+    if (c.valor < Importe() || c.valor > Importe(std::numeric_limits<int>::max()))
+        throw ErrorErp::Negocio(
+            Formato::Cifra{c.texto, {}, {}, QStringLiteral("no es un número de régimen: va de 0 a %1").arg(std::numeric_limits<int>::max())}
+                .Aviso(sujeto),
+            QStringLiteral("Txt(0)"));
+    return int(c.valor.Diezmilesimos() / Importe::Escala);
+}
+
 qint64 FrmAplicacionPagosSQL::ParteId() const {
     return aplicacion_ ? Formato::Texto(aplicacion_->Campos(QStringLiteral("ClienteId"))).toLongLong() : 0;
 }
@@ -633,9 +646,10 @@ void FrmAplicacionPagosSQL::Recalcular() {
         const auto periodos = [](QLineEdit* t) { return PeriodosAplicacion(t); };
         const bool noBase = chk_[6]->isChecked();
         if (combo_[0]->currentText() != QLatin1String("EXENTO") && chk_[2]->isChecked()) {
+            const int regimen = RegimenGanancias();
             if (combo_[0]->currentIndex() < 0 && combo_[0]->count() > 2) combo_[0]->setCurrentIndex(2);
             bool nb = noBase;
-            Recordset r = retenciones_->CalcularGanancias(lineas, txt_[0]->text().trimmed().toInt(), combo_[0]->currentData().toLongLong() == 2,
+            Recordset r = retenciones_->CalcularGanancias(lineas, regimen, combo_[0]->currentData().toLongLong() == 2,
                                                           parte, rg, periodos(txtData_[7]), nb);
             basFunciones::Sn_CargarGrilla(*fgrGanancias_, r, QStringLiteral("ClienteId,RgCtaCteId"));
         }
@@ -670,6 +684,8 @@ void FrmAplicacionPagosSQL::ImporteManual() {
     const Importe alicuota = ImporteExigidoAplicacion(txt_[6], QStringLiteral("La alícuota"));
     const Importe baseIB = ImporteExigidoAplicacion(txt_[7], QStringLiteral("La base imponible"));
     const bool okBase = !txt_[7]->text().trimmed().isEmpty();
+    const bool ganancias = combo_[0]->currentText() != QLatin1String("EXENTO") && chk_[2]->isChecked();
+    const int regimen = ganancias ? RegimenGanancias() : 0;
     ClsAplicacionesPagoSQL& a = *aplicacion_;
     a.DELAllRenglon();
     const QDate hoy = Entorno::Ahora().date();
@@ -697,10 +713,10 @@ void FrmAplicacionPagosSQL::ImporteManual() {
     Recordset lineas = a.Lineas();
     const qint64 parte = ParteId();
     Importe rg, rib;
-    if (combo_[0]->currentText() != QLatin1String("EXENTO") && chk_[2]->isChecked()) {
+    if (ganancias) {
         bool nb = false;
         basFunciones::Sn_CargarGrilla(*fgrGanancias_,
-                                      retenciones_->CalcularGanancias(lineas, txt_[0]->text().trimmed().toInt(),
+                                      retenciones_->CalcularGanancias(lineas, regimen,
                                                                       combo_[0]->currentData().toLongLong() == 2, parte, rg,
                                                                       legado_ ? 0 : PeriodosAplicacion(txtData_[7]), nb),
                                       QStringLiteral("ClienteId,RgCtaCteId"));

@@ -123,6 +123,10 @@ protected:
     void PrimeraActivacion();
     void Armar();
     qint64 ParteId() const;
+    /// El régimen de ganancias escrito en "Régimen" (Txt(0)), leído entero: vacío es 0 (ningún régimen:
+    /// el cálculo toma el de omisión); "12abc", "1.5", un negativo o uno que no cabe en un régimen son
+    /// un error de negocio que lo dice, y no se calcula nada con otro régimen.
+    int RegimenGanancias() const;
 
     std::unique_ptr<ClsAplicacionesPagoSQL> aplicacion_;
     std::unique_ptr<clsRetenciones> retenciones_;

@@ -7,6 +7,7 @@
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
+#include <algorithm>
 #include "core/datos/basConexiones.h"
 #include "core/principal/Palabras.h"
 #include "core/sesion/Globales.h"
@@ -192,11 +193,25 @@ void clsFacturador::Imprimir_Comisiones(const QString& Tipooo, const QString& LE
     srv.AgregarDatosReporte(QStringLiteral("LblImporteLetra"),
                             QStringLiteral("Son Pesos: ") +
                                 basGeneral::BuscarNumeros(Importe::Desde(rs.Valor(QStringLiteral("totall_t"))), QStringLiteral("pesos")));
-    const QString respuesta =
-        Dialogos::Entrada(QStringLiteral("Ingrese el Nº de Copias a Imprimir(1 al 3,T-Todas, P-Pantalla")).texto.trimmed().toUpper();
-    bool esNumero = false;
-    const double n = respuesta.toDouble(&esNumero);
-    const int copias = esNumero ? std::min(3, int(n)) : 3;
+    // "P" la pantalla; "T", en blanco o cancelada (un trabajo de la línea de comandos no pregunta) las
+    // tres copias; un número entero, esas copias, hasta 3 (0 ninguna); otra respuesta ("1.5", "2x",
+    // "-1", "dos") se avisa y se vuelve a pedir: nunca se imprimen copias que no se pidieron.
+    QString respuesta;
+    int copias = 3;
+    for (;;) {
+        const Dialogos::ResultadoEntrada e = Dialogos::Entrada(QStringLiteral("Ingrese el Nº de Copias a Imprimir(1 al 3,T-Todas, P-Pantalla"));
+        const QString escrito = e.aceptado ? e.texto.trimmed() : QString();
+        respuesta = escrito.toUpper();
+        if (respuesta.isEmpty() || respuesta == QLatin1String("T") || respuesta == QLatin1String("P")) break;
+        const Formato::Cifra c = Formato::LeerEntero(respuesta);
+        if (c.Bien() && c.valor >= Importe()) {
+            copias = int(std::min<qint64>(3, c.valor.Diezmilesimos() / Importe::Escala));
+            break;
+        }
+        Dialogos::Mensaje(Formato::Cifra{escrito, {}, {}, QStringLiteral("no es una cantidad de copias: un número entero (1 al 3), T (todas) o P (pantalla)")}
+                              .Aviso(QStringLiteral("La cantidad de copias")),
+                          Dialogos::Exclamacion);
+    }
     static const QString leyendas[] = {QStringLiteral("ORIGINAL"), QStringLiteral("DUPLICADO"), QStringLiteral("TRIPLICADO")};
     if (respuesta == QLatin1String("P")) {
         srv.AgregarDatosReporte(QStringLiteral("LblCopia"), leyendas[0]);

@@ -3,7 +3,9 @@
 // comisiones de corretaje sin facturar), el valor de lo pendiente de una parte y los listados de
 // pendientes sobre la consulta de quien llama.
 #include "accounts/basLecturasCtaCte.h"
+#include "accounts/basSaldosCtaCte.h"
 #include "core/base/Dialogos.h"
+#include "core/base/EntradaEntera.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -316,9 +318,12 @@ void clsFacturador::Imprimir_Pendiendientes(const basLibros::Sql& SQL, const QSt
             srv.AgregarDatosReporte(QStringLiteral("lblprecioactual_514"),
                                     PrecioActual ? QStringLiteral("Precio Actual") : QStringLiteral("Precio Fijado"));
             if (Opcion(QStringLiteral("instNumeroDeHoja"))) {
-                const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese el número de hoja"), QStringLiteral("Hoja"),
-                                                                       QStringLiteral("0"));
-                srv.AgregarDatosReporte(QStringLiteral("Pagee"), QString::number(NumeroPendientes(r.texto) - 1));
+                // Entero ("12a" o "1.5" se avisan y se vuelven a pedir); en blanco, el 0 que el cuadro trae;
+                // cancelado, 0.
+                const qint64 hoja = Dialogos::EntradaEntera(QStringLiteral("Ingrese el número de hoja"), QStringLiteral("El número de hoja"), 0,
+                                                            basSaldosCtaCte::MayorHojaPedida, QStringLiteral("Hoja"), QStringLiteral("0"))
+                                        .value_or(0);
+                srv.AgregarDatosReporte(QStringLiteral("Pagee"), QString::number(hoja - 1));
             }
             const QString sufijo = t.reporte == 514 ? QString() : QStringLiteral("_535");
             srv.AgregarDatosReporte(QStringLiteral("label351") + sufijo, t.numero);

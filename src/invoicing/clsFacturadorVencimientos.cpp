@@ -37,7 +37,7 @@ void clsFacturador::SaldosCtaCte(const QDate& dtehasta, bool blnSaldoCero, bool 
         srv.AgregarDatosReporte(QStringLiteral("fldFecha"), Formato::Fecha(dtehasta));
         if (Opcion(QStringLiteral("instNumeroDeHoja")))
             srv.AgregarDatosReporte(QStringLiteral("page"),
-                                    basSaldosCtaCte::NumeroEscrito(Dialogos::Entrada(QStringLiteral("Ingrese el número de hoja")).texto));
+                                    basSaldosCtaCte::HojaPedida(QStringLiteral("Ingrese el número de hoja"), QStringLiteral("El número de hoja")));
         srv.ShowReportRS(151, rs, true);
     }
     ERP_RELANZAR(QStringLiteral("clsFacturador | .SaldosCtaCte"))

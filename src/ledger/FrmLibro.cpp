@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
+#include <limits>
 
 FrmLibro::FrmLibro(const QString& nombre, const QString& nombreErrores, const QString& titulo, QWidget* padre)
     : QWidget(padre), form_(this, nombre), nombreErrores_(nombreErrores) {
@@ -56,8 +58,17 @@ void FrmLibro::showEvent(QShowEvent* e) {
     });
 }
 
-qint64 FrmLibro::ValorCuadro(const QLineEdit* t) {
-    return Formato::NumeroInicial(t->text()).Redondear(0).Diezmilesimos() / Importe::Escala;
+qint64 FrmLibro::EjercicioCuadro(const QLineEdit* t, const QString& nombre) {
+    const QString texto = t->text().trimmed();
+    if (texto.isEmpty()) return 0;
+    // Dos años seguidos ("2024/25", "2024-2025"): el ejercicio es el primero.
+    static const QRegularExpression dosAnios(QStringLiteral("^([0-9]{4})\\s*[/-]\\s*([0-9]{2}|[0-9]{4})$"));
+    if (const QRegularExpressionMatch m = dosAnios.match(texto); m.hasMatch()) return m.captured(1).toLongLong();
+    const Formato::Cifra c = Formato::LeerEntero(texto);
+    if (!c.Bien()) throw ErrorErp::Negocio(c.Aviso(nombre));
+    if (c.valor < Importe() || c.valor > Importe(std::numeric_limits<int>::max()))
+        throw ErrorErp::Negocio(QStringLiteral("%1 debe ser un número entero").arg(nombre));
+    return c.valor.Diezmilesimos() / Importe::Escala;
 }
 
 qint64 FrmLibro::EnteroCuadro(const QLineEdit* t, const QString& nombre, bool vacioEsCero) {

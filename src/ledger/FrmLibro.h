@@ -39,9 +39,10 @@ protected:
     void Botones(int ancho, int arriba, int indice = 1, const QString& titulo = QStringLiteral("Imprimir"));
     /// Lo que hace la acción.
     virtual void Imprimir() = 0;
-    /// El valor numérico de un cuadro (el número con que empieza; vacío = 0): el de un texto que lo
-    /// lleva al comienzo (el ejercicio "2024/25").
-    static qint64 ValorCuadro(const QLineEdit* t);
+    /// El ejercicio escrito en un cuadro, como número: un año entero ("2024"), o el primero de dos
+    /// seguidos ("2024/25", "2024-2025"); vacío es 0. Otro texto ("2O26", "abc", "20.5") es un error de
+    /// negocio que lo dice con `nombre` ("El Ejercicio"): nunca se toma su comienzo.
+    static qint64 EjercicioCuadro(const QLineEdit* t, const QString& nombre);
     /// Un cuadro de número entero (un libro, un folio, un asiento), leído entero: "12abc", "１２" o
     /// "1.5" no lo son y es un error de negocio que lo dice con `nombre` ("El Folio"); vacío es 0 con
     /// `vacioEsCero`, y si no "`nombre` debe ser un número entero", como un negativo.

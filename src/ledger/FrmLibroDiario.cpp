@@ -43,15 +43,16 @@ void FrmLibroDiario::Imprimir() {
         return;
     }
     const qint64 folio = EnteroCuadro(Txt(Folio), QStringLiteral("El Folio"), false);
+    const qint64 ejercicio = EjercicioCuadro(Txt(Ejercicio), QStringLiteral("El Ejercicio"));
     const qint64 libro = EnteroCuadro(Txt(Libro), QStringLiteral("El Libro"), false);
     const bool porFecha = Opcion(QStringLiteral("InstDiarioResumidoPorFecha"));
     qint64 asiento = 0;
     if (Chk(1)->isChecked())
         conta_.GetLibroDiarioResumidoUni(desde, hasta, 0, asiento, QString(), 0, porFecha, QString(), folio, libro,
-                                         ValorCuadro(Txt(Ejercicio)));
+                                         ejercicio);
     else
         conta_.GetLibroDiarioResumido(desde, hasta, 0, asiento, QString(), 0, porFecha, QString(), folio, libro,
-                                      ValorCuadro(Txt(Ejercicio)));
+                                      ejercicio);
 }
 
 ERP_REGISTRAR {

@@ -1,5 +1,6 @@
 #include "DialogoExportacion.h"
 #include "core/base/Dialogos.h"
+#include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,10 +19,21 @@ void UbicarExportar(QWidget* w, int izq, int arriba, int ancho, int alto = 315) 
     w->setGeometry(PxExportar(izq), PxExportar(arriba), PxExportar(ancho), PxExportar(alto));
 }
 
-/// El número con que empieza una caja (vacía o sin número = 0).
+/// La medida más grande (en twips) de una caja de la planilla: con más, la cifra es un error de tipeo.
+constexpr qint64 MayorMedidaCaja = 9999999;
+
+/// El número con que empieza una caja (vacía o sin número = 0). Uno que pasa de MayorMedidaCaja es un
+/// error de negocio que nombra la caja por su rótulo: nunca da vuelta a otro int.
 int NumeroCaja(const QLineEdit* t) {
-    const Importe n = Formato::NumeroInicial(t->text());
-    return int(n.Redondear(0).Diezmilesimos() / Importe::Escala);
+    const qint64 n = Formato::NumeroInicial(t->text()).Redondear(0).Diezmilesimos() / Importe::Escala;
+    if (n < -MayorMedidaCaja || n > MayorMedidaCaja) {
+        QString sujeto = QStringLiteral("La medida");
+        for (const QLabel* l : t->parentWidget() ? t->parentWidget()->findChildren<QLabel*>() : QList<QLabel*>())
+            if (l->buddy() == t) sujeto = QStringLiteral("La medida de \"%1\"").arg(l->text().remove(QLatin1Char(':')).trimmed());
+        throw ErrorErp::Negocio(QStringLiteral("%1 (%2) no está entre %3 y %4").arg(sujeto, t->text().trimmed().left(40),
+                                                                                Formato::Numero(-MayorMedidaCaja), Formato::Numero(MayorMedidaCaja)));
+    }
+    return int(n);
 }
 
 // Medidas de los paneles (twips).

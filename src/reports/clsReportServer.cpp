@@ -404,7 +404,7 @@ bool clsReportServer::ShowReportRS(int CodigoReporte, Recordset rs, bool blnPrev
         if (!rs.IsNothing() && rs.RecordCount() > 0) rs.MoveFirst();
         rpt->Emails = Emails.trimmed().isEmpty() ? QString() : Emails;
         rpt->NroCelu = celular;
-        rpt->Printer.Copies = qint16(intNroCopias);
+        rpt->Printer.Copies = intNroCopias;   // entero: una cantidad grande no da vuelta a otra
         rpt->DataSource = rs;
         bool hecho = true;
         if (blnPreview) rpt->Show();

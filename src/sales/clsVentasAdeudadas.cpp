@@ -6,6 +6,7 @@
 // de comandos van al final.
 #include "sales/clsVentasImpresion.h"
 #include "core/base/Dialogos.h"
+#include "core/base/EntradaEntera.h"
 #include "core/base/Entorno.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
@@ -14,6 +15,7 @@
 #include "core/principal/Palabras.h"
 #include "reports/clsReportServer.h"
 #include <QTime>
+#include <limits>
 #include <optional>
 
 using basConexiones::GetRs;
@@ -36,14 +38,11 @@ enum class AdeudadasOrigen {
 
 const QString PreguntaAdeudadasMinimo = QStringLiteral("Ingrese la cantidad mínima de factura adeudadas");
 
-// La cantidad mínima de comprobantes adeudados: un texto que no es un entero es 0 (sin mínimo);
-// sin valor si se canceló la pregunta.
+// La cantidad mínima de comprobantes adeudados, entera (en blanco, 0: sin mínimo): "2x" o "1.5" se
+// avisan y se vuelven a pedir; sin valor si se canceló la pregunta.
 std::optional<qint64> AdeudadasMinimo() {
-    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(PreguntaAdeudadasMinimo);
-    if (!r.aceptado) return std::nullopt;
-    bool ok = false;
-    const qint64 n = r.texto.trimmed().toLongLong(&ok);
-    return ok ? n : 0;
+    return Dialogos::EntradaEntera(PreguntaAdeudadasMinimo, QStringLiteral("La cantidad mínima de facturas"), 0,
+                                   std::numeric_limits<int>::max());
 }
 
 // Arma, lee e imprime un listado de comprobantes adeudados al corte `hasta`.
@@ -196,6 +195,7 @@ ERP_REGISTRAR {
                         {Palabras::Fecha(QStringLiteral("Vencimientos desde")), Palabras::Entero(QStringLiteral("Sección")),
                          Palabras::Fecha(QStringLiteral("Solo los que vencen el (01/01/1900 = todos)"))},
                         [](const Palabras::Respuestas& r) {
-                            clsVentasImpresion().getDetalleVencimientos(r.Fecha(0), static_cast<int>(r.Entero(1)), r.Fecha(2));
+                            const std::optional<int> seccion = Dialogos::EnteroInt(r.Entero(1), QStringLiteral("La sección"));
+                            if (seccion) clsVentasImpresion().getDetalleVencimientos(r.Fecha(0), *seccion, r.Fecha(2));
                         });
 }

@@ -5,6 +5,7 @@
 #include "sales/clsVentas.h"
 #include "sales/clsVentasImpresion.h"
 #include "core/base/Dialogos.h"
+#include "core/base/EntradaEntera.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
 #include "core/principal/Palabras.h"
@@ -69,7 +70,10 @@ ERP_REGISTRAR {
                          Palabras::Entero(QStringLiteral("Desde la cuenta (0 = todas)")), Palabras::Entero(QStringLiteral("Hasta la cuenta (0 = todas)"))},
                         [](const Palabras::Respuestas& r) {
                             if (!basGeneral::VerificaPeriodo(r.Fecha(0), r.Fecha(1))) return;
-                            clsVentas().GetVentasCereal(r.Fecha(0), r.Fecha(1), r.Entero(2), static_cast<int>(r.Entero(3)), r.Entero(4), r.Entero(5));
+                            // La condición va como int: una que no cabe se dice, no da vuelta a otra.
+                            const std::optional<int> condicion = Dialogos::EnteroInt(r.Entero(3), QStringLiteral("La condición"));
+                            if (!condicion) return;
+                            clsVentas().GetVentasCereal(r.Fecha(0), r.Fecha(1), r.Entero(2), *condicion, r.Entero(4), r.Entero(5));
                         });
     Palabras::Registrar(QStringLiteral("GETVENTASCEREALRETORNOS"), item,
                         {Palabras::Fecha(QStringLiteral("Desde")), Palabras::Fecha(QStringLiteral("Hasta"))}, [](const Palabras::Respuestas& r) {

@@ -6,6 +6,7 @@
 // que hay. Un renglón sacado pierde su renglón del comprobante y su fila queda oculta con sus textos,
 // así lo que viene se escribe debajo. Los importes se escriben en las celdas y la liga los pasa.
 #include "treasury/FrmMovCajas.h"
+#include "core/base/Dialogos.h"
 #include "core/base/Formato.h"
 #include "core/sesion/Opciones.h"
 #include "core/sesion/Globales.h"
@@ -134,10 +135,20 @@ void FrmMovCajas::CargarIva(const Importe& sngImporte, const Importe& sngGravado
     v.Monotributo = campo("Monotributo");
     v.Gravado = campo("Gravado");
     v.Letra = iva->Campos(QStringLiteral("Letra")).toString();
-    if (QLineEdit* base = iva->Txta(0)) v.BaseDiferencial = Formato::NumeroInicial(base->text().remove(QLatin1Char(',')));
+    // La base de la segunda alícuota se lee entera, como la lee su cuadro ("150,50" es 150.50, "1,234.50"
+    // es 1234.50): una que no es una cifra no carga nada y se dice.
+    if (QLineEdit* base = iva->Txta(0)) {
+        const Formato::Cifra c = Formato::LeerCifra(base->text());
+        if (!c.Bien()) {
+            Dialogos::Mensaje(c.Aviso(QStringLiteral("El Gravado Otra Alicuota")), Dialogos::Exclamacion);
+            return;
+        }
+        v.BaseDiferencial = c.valor;
+    }
     const bool lineaUnoAlHaber = !Importe::Desde(caja_->CamposA(1, QStringLiteral("Haber"))).EsCero();
     Grilla& g = *fgrData_;
-    const auto celda = [&](int fila, int col) { return Formato::NumeroInicial(g.TextMatrix(fila, col).remove(QLatin1Char(','))); };
+    // Lo que ya tiene una celda de importe es lo que su renglón guarda (la celda lo tomó al escribirse).
+    const auto celda = [&](int fila, int col) { return Importe::Desde(caja_->CamposA(fila, g.ColKey(col))); };
     for (const auto& c : basGrillaCaja::CeldasIva(v, lineaUnoAlHaber, std::max(1, g.Row()), celda)) {
         if (c.fila >= g.Rows()) break;
         if (c.cuentaDeArriba && c.fila > 1) {

@@ -8,6 +8,7 @@
 #include "ledger/basCajas.h"
 #include "cheques/ClsCheques.h"
 #include "core/base/Dialogos.h"
+#include "core/base/EntradaEntera.h"
 #include "core/base/ErrorErp.h"
 #include "core/base/Formato.h"
 #include "core/base/Registro.h"
@@ -28,6 +29,8 @@ using namespace basConexiones;
 namespace {
 
 const QString NoValidoImpresion = QStringLiteral("COMPROBANTE NO VALIDO PARA USO OFICIAL");
+// Las copias que se piden de un comprobante: más no son una cantidad de copias sino un error de tipeo.
+constexpr qint64 MaximoCopiasImpresion = 99;
 
 qint64 EnteroImpresion(const QVariant& v) {
     return v.isNull() ? 0 : Importe::Desde(v).Redondear(0).Diezmilesimos() / Importe::Escala;
@@ -464,8 +467,11 @@ void MinutaImpresionCaja(clsCajas& caja, const ImpresionCaja& im) {
         clsReportServer srv;
         srv.ShowReportRS(205, m, mesAnterior, 1);
     } else if (Opcion(QStringLiteral("InstMinutaCopiasNumeradas"))) {
-        const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese la Cantidad de copias a Imprimir"));
-        const qint64 copias = r.aceptado ? Formato::NumeroInicial(r.texto).Diezmilesimos() / Importe::Escala : 0;
+        // Entera, de 0 a MaximoCopiasImpresion ("1.5" o "3x" se avisan y se vuelven a pedir); en blanco o
+        // cancelada, ninguna.
+        const qint64 copias = Dialogos::EntradaEntera(QStringLiteral("Ingrese la Cantidad de copias a Imprimir"),
+                                                      QStringLiteral("La cantidad de copias"), 0, MaximoCopiasImpresion)
+                                  .value_or(0);
         for (int copia = 1; copia <= copias; ++copia) {
             clsReportServer srv;
             if (copia > 1) srv.AgregarDatosReporte(QStringLiteral("FLDORIGINAL"), RotuloCopiaImpresion(copia));
@@ -506,18 +512,14 @@ void NotaEnvioImpresionCaja(const ImpresionCaja& im) {
             .arg(Relleno(QStringLiteral("MovCaja.Nro"), 8)),
         {im.e.id});
     if (n.RecordCount() == 0) return;
-    const Dialogos::ResultadoEntrada r = Dialogos::Entrada(QStringLiteral("Ingrese la cantidad de copias"), QStringLiteral("Copias"),
-                                                           QStringLiteral("2"));
-    if (!r.aceptado) return;
-    bool ok = false;
-    const int copias = r.texto.trimmed().toInt(&ok);
-    if (!ok || copias <= 0) {
-        Dialogos::Mensaje(QStringLiteral("Debe ingresar un valor numerico"), Dialogos::Exclamacion);
-        return;
-    }
+    // Entera, de 1 a MaximoCopiasImpresion: otra se avisa y se vuelve a pedir; en blanco, las 2 que el
+    // cuadro trae; cancelada, ninguna nota.
+    const std::optional<qint64> copias = Dialogos::EntradaEntera(QStringLiteral("Ingrese la cantidad de copias"), QStringLiteral("La cantidad de copias"),
+                                                                 1, MaximoCopiasImpresion, QStringLiteral("Copias"), QStringLiteral("2"));
+    if (!copias) return;
     clsReportServer srv;
     srv.AgregarDatosReporte(QStringLiteral("LblFlete"), QStringLiteral("Flete en orígen - Retira en destino"));
-    srv.ShowReportRS(595, n, true, copias);
+    srv.ShowReportRS(595, n, true, int(*copias));
 }
 
 // ---- correo a la parte

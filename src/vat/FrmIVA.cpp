@@ -15,6 +15,7 @@
 #include "ledger/basLibros.h"
 #include "treasury/FrmMovCajas.h"
 #include <QApplication>
+#include <optional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -151,21 +152,34 @@ void FrmIVA::nuevo() {
     ERP_MANEJAR(QStringLiteral("frmIVA.nuevo"))
 }
 
+namespace {
+// Una cifra escrita en la ventana de caja que llega a esta (la alícuota, el punto de venta, el número),
+// leída entera ("10,5" es 10.5, nunca 10): una que no es una cifra se dice y no se carga.
+std::optional<Importe> CifraDeCaja(const QString& texto, const QString& sujeto, bool entera) {
+    const Formato::Cifra c = entera ? Formato::LeerEntero(texto) : Formato::LeerCifra(texto);
+    if (c.Bien()) return c.valor;
+    Dialogos::Mensaje(c.Aviso(sujeto), Dialogos::Exclamacion);
+    return std::nullopt;
+}
+} // namespace
+
 void FrmIVA::CargarNumeracion(const QString& strLetra, const QString& strPrefijo, const QString& strNumero, int intTipoComprobante) {
     if (!strLetra.trimmed().isEmpty()) {
         mobjRecurso->SetCampos(QStringLiteral("Letra"), strLetra.trimmed());
         Txt(TxtLetra)->setText(strLetra.trimmed());
     }
-    if (!strPrefijo.trimmed().isEmpty()) {
-        const qint64 p = Formato::NumeroInicial(strPrefijo).Diezmilesimos() / 10000;
-        mobjRecurso->SetCampos(QStringLiteral("Prefijo"), p);
-        Txt(TxtPrefijo)->setText(QString::number(p));
-    }
-    if (!strNumero.trimmed().isEmpty()) {
-        const qint64 n = Formato::NumeroInicial(strNumero).Diezmilesimos() / 10000;
-        mobjRecurso->SetCampos(QStringLiteral("Nro"), n);
-        Txt(TxtNro)->setText(QString::number(n));
-    }
+    if (!strPrefijo.trimmed().isEmpty())
+        if (const auto v = CifraDeCaja(strPrefijo, QStringLiteral("El punto de venta"), true)) {
+            const qint64 p = v->Diezmilesimos() / Importe::Escala;
+            mobjRecurso->SetCampos(QStringLiteral("Prefijo"), p);
+            Txt(TxtPrefijo)->setText(QString::number(p));
+        }
+    if (!strNumero.trimmed().isEmpty())
+        if (const auto v = CifraDeCaja(strNumero, QStringLiteral("El número del comprobante"), true)) {
+            const qint64 n = v->Diezmilesimos() / Importe::Escala;
+            mobjRecurso->SetCampos(QStringLiteral("Nro"), n);
+            Txt(TxtNro)->setText(QString::number(n));
+        }
     if (intTipoComprobante != 0) {
         MostrarTipo(intTipoComprobante);
         mobjRecurso->SetCampos(QStringLiteral("TipoComprobanteId"), intTipoComprobante);
@@ -205,8 +219,10 @@ void FrmIVA::Cargar(qint64 lngClienteid, qint64 lngCuentaContableId, const Impor
     const QString letra = strLetra.trimmed().toUpper();
     if (!monto.EsCero()) {
         Poner(TxtTotal, monto);
-        const bool conAlicuota = !strAlicuota.trimmed().isEmpty();
-        const Importe alicuota = Formato::NumeroInicial(strAlicuota.trimmed());
+        const std::optional<Importe> leida =
+            strAlicuota.trimmed().isEmpty() ? std::nullopt : CifraDeCaja(strAlicuota, QStringLiteral("La alícuota"), false);
+        const bool conAlicuota = leida.has_value();
+        const Importe alicuota = leida.value_or(Importe());
         const auto retencion = [&](int pje, int importe) {
             Poner(importe, monto);
             if (conAlicuota) {
@@ -314,8 +330,10 @@ void FrmIVA::CargarDatosGasto(const QString& strnombre, qint64 lngCuentaContable
         Buscar(BusParteNro)->setProperty("Tag", QString());
         Buscar(BusParteNombre)->setProperty("Tag", QString());
         CargarNumeracion(strLetra, strPrefijo, strNumero, intTipoComprobante);
-        const bool conAlicuota = !strAlicuota.trimmed().isEmpty();
-        const Importe alicuota = Formato::NumeroInicial(strAlicuota.trimmed());
+        const std::optional<Importe> leida =
+            strAlicuota.trimmed().isEmpty() ? std::nullopt : CifraDeCaja(strAlicuota, QStringLiteral("La alícuota"), false);
+        const bool conAlicuota = leida.has_value();
+        const Importe alicuota = leida.value_or(Importe());
         if (conAlicuota) {
             Txt(TxtIVAInscPje)->setText(alicuota.Texto(2));
             mobjRecurso->SetCampos(QStringLiteral("IVAInscPje"), QVariant::fromValue(alicuota));

@@ -2,6 +2,7 @@
 // dólares con las variantes de cada instalación, los listados del reparto (lo facturado el día, lo
 // abierto, la tabla CtaCte99 y los que superan su límite), los saldos por servicio y la diferencia de
 // cambio. Un listado que el usuario cancela no imprime nada.
+#include "core/base/Formato.h"
 #include "ctacte_prueba.h"
 #include "PantallaPrueba.h"
 #include "accounts/basSaldosCtaCte.h"
@@ -254,19 +255,43 @@ TEST_P(SaldosCtaCte, LaListaEnDolaresConRemitosPendientesLlevaSusColumnas) {
     EXPECT_EQ(pedidos[0].Valor("fldFecha").value_or(QVariant()).toString(), "31/03/2024");
 }
 
-TEST_P(SaldosCtaCte, LaHojaYElLibroSeLeenComoNumeros) {
+TEST_P(SaldosCtaCte, LaHojaYElLibroSeLeenEnterosYLoQueNoLoEsSeVuelveAPedir) {
     Opciones::Activar("optBookPageHeader");
     Opciones::Activar("optFixedNameOrder");
     fila(parte("PEREZ", 15), "01/03/2024").debe(10);
     clsCtaCte cc;
-    for (const auto& [hoja, libro, esperadoHoja, esperadoLibro] :
-         std::vector<std::tuple<const char*, const char*, qint64, qint64>>{{"12", "3", 12, 3}, {"doce", "", 0, 0}}) {
-        dialogos().ResponderEntrada(QString::fromLatin1(hoja));
-        dialogos().ResponderEntrada(QString::fromLatin1(libro));
+    // Las respuestas, en orden (la hoja y después el libro; "!" cancela), lo que se imprime y lo que
+    // se rechazó de la hoja (antes "doce", "12a" o "１２" eran la hoja 0 sin un aviso).
+    const struct {
+        std::vector<const char*> respuestas;
+        qint64 hoja, libro;
+        std::vector<const char*> rechazadas;
+    } casos[] = {
+        {{"12", "3"}, 12, 3, {}},
+        {{"doce", "12a", "１２", "1.5", "-1", "123456789", "7", ""}, 7, 0, {"doce", "12a", "１２", "1.5", "-1", "123456789"}},
+        {{"1,000", "2.0"}, 1000, 2, {}},
+        // Cancelada (como en un trabajo de la línea de comandos, que no pregunta): 0, sin esperar.
+        {{"!", "!"}, 0, 0, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.respuestas.front());
+        dialogos().Limpiar();
+        for (const char* r : c.respuestas)
+            dialogos().ResponderEntrada(QString::fromUtf8(r) == "!" ? QString() : QString::fromUtf8(r), QString::fromUtf8(r) != "!");
         const auto pedidos = Pedidos([&] { cc.GetSaldos(Pedido()); });
         ASSERT_EQ(pedidos.size(), 1u);
-        EXPECT_EQ(pedidos[0].Valor("page").value_or(QVariant()).toLongLong(), esperadoHoja);
-        EXPECT_EQ(pedidos[0].Valor("libro").value_or(QVariant()).toLongLong(), esperadoLibro);
+        EXPECT_EQ(pedidos[0].Valor("page").value_or(QVariant()).toLongLong(), c.hoja);
+        EXPECT_EQ(pedidos[0].Valor("libro").value_or(QVariant()).toLongLong(), c.libro);
+        QStringList avisos;
+        for (const char* r : c.rechazadas) {
+            Formato::Cifra cifra = Formato::LeerEntero(QString::fromUtf8(r));
+            if (cifra.Bien()) cifra.motivo = "no está entre 0 y 99,999,999";
+            avisos << cifra.Aviso("El número de hoja");
+        }
+        QStringList mostrados;
+        for (const QString& t : dialogos().Textos())
+            if (t.startsWith("El número de hoja")) mostrados << t;
+        EXPECT_EQ(mostrados, avisos);
     }
 }
 
@@ -379,7 +404,7 @@ TEST_P(SaldosCtaCte, LoAbiertoMuestraElSaldoDeCadaComprobante) {
                            "NC B 0002-00000047|03/03/2024|02/04/2024|28|-40.00|90.00"}));
 }
 
-TEST_P(SaldosCtaCte, LosDiasDeMoraSonUnNumeroOCero) {
+TEST_P(SaldosCtaCte, LosDiasDeMoraSonUnNumeroEnteroOCero) {
     Opciones::Activar("optBalanceUnified");
     const qint64 p = parte("PEREZ", 15);
     fila(p, "01/03/2024").debe(100);
@@ -399,6 +424,12 @@ TEST_P(SaldosCtaCte, LosDiasDeMoraSonUnNumeroOCero) {
         }
     }
     EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), "Ingrese la cantidad de dias maxima de mora"));
+    // "diez" no es un número: se avisa y se vuelve a pedir (sin otra respuesta la pregunta queda cancelada: 0).
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), Formato::LeerEntero("diez").Aviso("La cantidad de días")));
+    dialogos().ResponderEntrada("1.5");
+    dialogos().ResponderEntrada("5");
+    EXPECT_EQ(cc.FilasSaldosVemkaDetallado(r).RecordCount(), 1);
+    EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), Formato::LeerEntero("1.5").Aviso("La cantidad de días")));
 }
 
 TEST_P(SaldosCtaCte, LosQueSuperanElLimiteVanUnaVezConLaMarcaSiLaVistaLosRepite) {

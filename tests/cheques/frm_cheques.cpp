@@ -1,6 +1,7 @@
 // La ventana "Carga de Cheques" fuera de pantalla, con ventanas suplentes de quienes la abren: las
 // celdas que llenan el lote, la entrega por el modo de quien la abrió, la garantía, el cierre que
 // solo la oculta y la importación de una planilla .xls.
+#include "core/base/Formato.h"
 #include "cheques_prueba.h"
 #include "PlanillaXlsPrueba.h"
 #include "cheques/FrmCheques.h"
@@ -108,6 +109,19 @@ TEST_P(VentanaCheques, LasCeldasQueDejaElUsuarioPasanAlLoteConSusControles) {
     EXPECT_EQ(ch.CamposA(3, "FVto").toDate(), QDate(2024, 4, 1));
     EXPECT_EQ(Importe::Desde(ch.CamposA(3, "Importe")), Importe::Desde(QStringLiteral("1500.5")));
     EXPECT_EQ(g.TextMatrix(3, 5), "1,500.50");
+    // El importe se lee entero con la regla de la coma (antes se sacaban las comas: "150,50" era
+    // 15,050.00); uno que no es una cifra se dice y la celda vuelve a lo que tenía.
+    for (const auto& [escrito, esperado] : std::vector<std::pair<const char*, const char*>>{
+             {"150,50", "150.50"}, {"1,500", "1,500.00"}, {"1.234,56", "1,234.56"}, {"12abc", "1,234.56"}, {"１２３", "1,234.56"}}) {
+        SCOPED_TRACE(escrito);
+        dialogos().Limpiar();
+        editar(w, 3, 5, QString::fromUtf8(escrito));
+        EXPECT_EQ(g.TextMatrix(3, 5), QString::fromUtf8(esperado));
+        EXPECT_EQ(Importe::Desde(ch.CamposA(3, "Importe")), Formato::LeerCifra(QString::fromUtf8(esperado)).valor);
+        const Formato::Cifra c = Formato::LeerCifra(QString::fromUtf8(escrito));
+        EXPECT_EQ(Mostro(dialogos(), c.Aviso("El importe")), !c.Bien());
+    }
+    editar(w, 3, 5, QStringLiteral("1500.5"));
     EXPECT_EQ(g.TextMatrix(4, 3), "");
     EXPECT_TRUE(ch.CamposA(4, "FCheque").isNull());
     g.SetCellChecked(3, 7, true);

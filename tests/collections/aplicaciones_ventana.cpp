@@ -132,6 +132,36 @@ TEST_P(VentanaAplicaciones, UnaCantidadDePeriodosQueNoEsEnteraNoSeCalcula) {
     EXPECT_GT(Monto(w, "MontoRIB"), Importe());
 }
 
+// El régimen escrito se lee entero: "12abc", "1.5", uno que no cabe o un negativo no son un régimen
+// y no se calcula nada (antes daban 0 y se retenía con el de omisión sin un aviso); vacío sí es el de
+// omisión.
+TEST_P(VentanaAplicaciones, UnRegimenQueNoEsUnNumeroEnteroNoSeCalculaConOtro) {
+    crearRegimen({.id = 78, .codigo = 78, .base = "0", .pjeInscripto = "2", .pjeNoInscripto = "2"});
+    crearRegimen({.id = 119, .codigo = 119, .base = "0", .pjeInscripto = "5", .pjeNoInscripto = "5"});
+    FrmAplicacionPagosSQL* w = ConAcme();
+    ASSERT_NE(w, nullptr);
+    w->Chk(2)->setChecked(true);
+    const auto retenido = [&](const char* regimen) {
+        w->Txt(0)->setText(QString::fromUtf8(regimen));
+        w->MarcarFila(1, true);
+        const Importe rg = Monto(w, "MontoRG");
+        w->MarcarFila(1, false);
+        return rg;
+    };
+    const Importe del119 = retenido("119"), deOmision = retenido("");
+    EXPECT_GT(deOmision, Importe());
+    EXPECT_GT(del119, deOmision);
+    for (const char* texto : {"12abc", "1.5", "99999999999", "-119", "１１９"}) {
+        SCOPED_TRACE(texto);
+        w->Txt(0)->setText(QString::fromUtf8(texto));
+        QString descripcion;
+        EXPECT_EQ(NumeroDeError([&] { w->MarcarFila(1, true); }, nullptr, &descripcion), Err::Negocio);
+        EXPECT_TRUE(descripcion.startsWith(QStringLiteral("El régimen \"%1\" no es").arg(QString::fromUtf8(texto)))) << descripcion.toStdString();
+        EXPECT_EQ(Monto(w, "MontoRG"), Importe());
+        w->MarcarFila(1, false);
+    }
+}
+
 // Una línea "LIQ" deja las retenciones en 0 (sin la opción que las calcula igual).
 TEST_P(VentanaAplicaciones, UnaLiquidacionNoRetiene) {
     basConexiones::EjecutarDirecto("UPDATE CtaCte SET Detalle = 'LIQ MARZO' WHERE CtaCteId = ?", {facturas[0]});

@@ -570,6 +570,18 @@ TEST_P(ConsultasVentas, CopiasDeLaFacturaDeComision) {
     EXPECT_EQ(copias("T"), (QStringList{"ORIGINAL", "DUPLICADO", "TRIPLICADO"}));
     EXPECT_EQ(copias(""), (QStringList{"ORIGINAL", "DUPLICADO", "TRIPLICADO"}));
     EXPECT_EQ(copias("p"), QStringList{"ORIGINAL*"});
+    EXPECT_EQ(copias("5"), (QStringList{"ORIGINAL", "DUPLICADO", "TRIPLICADO"}));   // a lo sumo 3
+    // Lo que no es un número entero de copias (ni T ni P) se avisa y se vuelve a pedir: antes "1.5" daba
+    // una copia y "2x" o "dos" las tres, sin un aviso.
+    for (const char* malo : {"1.5", "2x", "dos", "-1"}) {
+        SCOPED_TRACE(malo);
+        dialogos().Limpiar();
+        dialogos().ResponderEntrada(QString::fromUtf8(malo));
+        EXPECT_EQ(copias("2"), (QStringList{"ORIGINAL", "DUPLICADO"}));
+        EXPECT_TRUE(PantallaPrueba::Mostro(
+            dialogos(), QStringLiteral("La cantidad de copias \"%1\" no es una cantidad de copias: un número entero (1 al 3), T (todas) o P (pantalla)")
+                            .arg(QString::fromUtf8(malo))));
+    }
     const PedidoReporte& p = g->Pedidos.back();
     EXPECT_EQ(p.Numero, 524);
     EXPECT_EQ(p.Valor("field12rpt524")->toString(), "GOMEZ");

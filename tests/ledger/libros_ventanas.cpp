@@ -39,6 +39,14 @@ protected:
     static BusquedaVista Buscar(QLineEdit* cuadro, char letra) {
         return ContestarBusqueda(-1, [&] { QTest::keyClick(cuadro, letra); });
     }
+    /// Un asiento de caja contra ventas del 05/02/2024 y el diario abierto desde su ítem, con el usuario ingresado.
+    FrmLibroDiario* DiarioConUnAsiento(MDIMenu& m) {
+        crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000001).debe(100));
+        crearRenglon(RenglonPrueba(ventas, QDate(2024, 2, 5), 12000001).haber(100));
+        Ingresar();
+        m.show();
+        return Abrir<FrmLibroDiario>(m, "mnuLibroDiario");
+    }
     static QStringList Cuentas(const PedidoReporte& p) {
         QStringList c = Filas(p.Filas, {"codigo"});
         c.removeDuplicates();
@@ -193,12 +201,8 @@ TEST_P(VentanasLibros, ConCostosElEstablecimientoTraeSusLotesYVaAlEncabezado) {
 }
 
 TEST_P(VentanasLibros, ElDiarioDesdeSuItemConElLibroYElFolio) {
-    crearRenglon(RenglonPrueba(caja, QDate(2024, 2, 5), 12000001).debe(100));
-    crearRenglon(RenglonPrueba(ventas, QDate(2024, 2, 5), 12000001).haber(100));
-    Ingresar();
     MDIMenu m;
-    m.show();
-    auto* w = Abrir<FrmLibroDiario>(m, "mnuLibroDiario");
+    auto* w = DiarioConUnAsiento(m);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Libro Diario");
     EXPECT_EQ(w->Desde()->date(), QDate(2024, 3, 1));
@@ -251,6 +255,45 @@ TEST_P(VentanasLibros, ElDiarioDesdeSuItemConElLibroYElFolio) {
     EXPECT_EQ(g->Pedidos[2].Valor("FLDDIARIO").value_or(QVariant()).toLongLong(), 3);
     EXPECT_EQ(g->Pedidos[2].Valor("fldhoja").value_or(QVariant()).toLongLong(), 120);
     EXPECT_EQ(Filas(g->Pedidos[2].Filas, {"Cod", "Debe:N", "Haber:N"}), (QStringList{"11010001|100.00|0.00", "41010001|0.00|100.00"}));
+    EXPECT_EQ(g->Pedidos[2].Valor("FLDEjercicio").value_or(QVariant()).toLongLong(), 2024);   // "2024/25"
+}
+
+TEST_P(VentanasLibros, ElEjercicioDelDiarioResumidoSeLeeEnteroOSeRechaza) {
+    MDIMenu m;
+    auto* w = DiarioConUnAsiento(m);
+    ASSERT_NE(w, nullptr);
+    w->Desde()->setDate(QDate(2024, 2, 1));
+    w->Hasta()->setDate(QDate(2024, 2, 29));
+    Tipear(w->Txt(FrmLibroDiario::Libro), "3");
+    Tipear(w->Txt(FrmLibroDiario::Folio), "120");
+    w->Chk(0)->setChecked(true);
+    // El ejercicio: un año, dos seguidos (vale el primero) o vacío (0); otro texto se dice y no se
+    // imprime (antes "2O26" era el ejercicio 2 y "abc" el 0, sin un aviso).
+    const struct {
+        const char* texto;
+        qint64 ejercicio;   // -1: se rechaza
+        const char* aviso;
+    } casos[] = {
+        {"2026", 2026, ""},        {"2024/25", 2024, ""}, {"2024-2025", 2024, ""}, {"", 0, ""},
+        {"2O26", -1, nullptr},     {"abc", -1, nullptr},  {"20.5", -1, nullptr},  {"2024/", -1, nullptr},
+        {"-2024", -1, "El Ejercicio debe ser un número entero"},
+    };
+    GrabadorReportes::Guardia g;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        w->Txt(FrmLibroDiario::Ejercicio)->setText(QString::fromUtf8(c.texto));
+        dialogos().Limpiar();
+        const size_t antes = g->Pedidos.size();
+        Pulsar(w->CmdData[1]);
+        if (c.ejercicio < 0) {
+            EXPECT_EQ(g->Pedidos.size(), antes);
+            const QString aviso = c.aviso ? QString::fromUtf8(c.aviso) : Formato::LeerEntero(QString::fromUtf8(c.texto)).Aviso("El Ejercicio");
+            EXPECT_TRUE(Mostro(dialogos(), aviso)) << dialogos().Textos().join(" | ").toStdString();
+        } else {
+            ASSERT_EQ(g->Pedidos.size(), antes + 1) << dialogos().Textos().join(" | ").toStdString();
+            EXPECT_EQ(g->Pedidos.back().Valor("FLDEjercicio").value_or(QVariant()).toLongLong(), c.ejercicio);
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Los diálogos de exportación (frmReportesExportar del servidor y frmExport del diseñador): lo que
 // entregan al filtro de cada formato, un archivo real por formato leído de vuelta, y lo que cada
 // escritor hace con las opciones.
+#include "core/base/ErrorErp.h"
 #include "ReportesPrueba.h"
 #include "EntornoPrueba.h"
 #include "core/base/Entorno.h"
@@ -157,6 +158,18 @@ TEST_F(DialogosExportar, LoQueCadaDialogoEntregaAlFiltro) {
         EXPECT_FALSE(x.bordesDobles || x.margen);
         EXPECT_EQ(x.calidadImagenes, 25);
         EXPECT_EQ(x.fuentesNoIncluidas, QStringLiteral("Fuente Uno;Fuente Dos;"));
+    }
+
+    // Una medida que no cabe no da vuelta a otro número (4294967396 era 100): se dice, con la caja.
+    for (DialogoExportacion* d : {static_cast<DialogoExportacion*>(&rep), static_cast<DialogoExportacion*>(&exp)}) {
+        d->txtXLSMinColWidth->setText(QStringLiteral("4294967396"));
+        try {
+            d->Filtro();
+            ADD_FAILURE() << "la medida se tomó";
+        } catch (const ErrorErp& e) {
+            EXPECT_EQ(e.Description, QStringLiteral("La medida de \"Columna mínima\" (4294967396) no está entre -9,999,999 y 9,999,999"));
+        }
+        d->txtXLSMinColWidth->setText(QStringLiteral("1011"));
     }
 
     // HTML: el del servidor parte la ruta completa en la última barra; las cajas de carpetas no cuentan.

@@ -2,10 +2,15 @@
 // de los pagos y de las fechas, una fila por línea telefónica, la aplicación que cancela a los
 // deudores varios) y el detalle de vencimientos de una sección por el prefijo del asiento, con el
 // texto que exportan sus diseños.
+#include "core/base/Formato.h"
 #include "ventas_prueba.h"
 #include "ExportadoPrueba.h"
 #include "ReportesPrueba.h"
 #include "reports/basReportes.h"
+#include "UsuarioPrueba.h"
+#include "PantallaPrueba.h"
+#include "core/principal/Palabras.h"
+#include "core/sesion/basUsuarios.h"
 
 namespace {
 
@@ -77,23 +82,36 @@ TEST_P(VentasAdeudadas, LaCantidadMinimaPreguntadaDejaAfueraALasPartesConMenos) 
         const char* respuesta;
         bool aceptada;
         QStringList filas;
+        const char* segunda = nullptr;   // la respuesta a la pregunta repetida, si se rechaza la primera
     };
     const QStringList todas = {"30|ARIAS ANA|3|600.00", "31|BENITEZ LUIS|2|300.00"};
     const std::vector<Caso> casos = {
         {"3", true, {"30|ARIAS ANA|3|600.00"}},
         {" 2 ", true, todas},
         {"0", true, todas},
-        {"tres", true, todas},   // letras: sin mínimo
         {"", true, todas},
         {"3", false, {}},        // cancelada: nada
+        // Lo que no es un número entero se avisa y se vuelve a pedir (antes "tres" o "3x" eran sin mínimo).
+        {"tres", true, {"30|ARIAS ANA|3|600.00"}, "3"},
+        {"3x", true, todas, "2"},
+        {"2.5", true, {}, "!"},   // cancelada la segunda vez: nada
+        {"-1", true, todas, ""},
     };
+    const QString pregunta = QStringLiteral("Ingrese la cantidad mínima de factura adeudadas");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.respuesta);
         Grabar();
         dialogos().Limpiar();
         dialogos().ResponderEntrada(QString::fromUtf8(c.respuesta), c.aceptada);
+        if (c.segunda) dialogos().ResponderEntrada(QByteArray(c.segunda) == "!" ? QString() : QString::fromUtf8(c.segunda), QByteArray(c.segunda) != "!");
         clsVentasImpresion().ImprimirFCadeudadasLibros(Dia(10));
-        EXPECT_EQ(dialogos().Textos(), QStringList({"Ingrese la cantidad mínima de factura adeudadas"}));
+        if (c.segunda) {
+            Formato::Cifra leida = Formato::LeerEntero(QString::fromUtf8(c.respuesta));
+            if (leida.Bien()) leida.motivo = QStringLiteral("no está entre 0 y 2,147,483,647");
+            EXPECT_EQ(dialogos().Textos(), (QStringList{pregunta, leida.Aviso(QStringLiteral("La cantidad mínima de facturas")), pregunta}));
+        } else {
+            EXPECT_EQ(dialogos().Textos(), QStringList({pregunta}));
+        }
         EXPECT_EQ(Filas({"nroctacte", "nombre", "Cantidad", "Importe:N"}), c.filas);
         if (c.filas.isEmpty()) continue;
         EXPECT_EQ(Pedido().Numero, 594);
@@ -104,6 +122,32 @@ TEST_P(VentasAdeudadas, LaCantidadMinimaPreguntadaDejaAfueraALasPartesConMenos) 
             EXPECT_EQ(Texto(), PruebaReportes::TextoEsperado("tests/sales/esperados/594.txt"));
         }
     }
+}
+
+TEST_P(VentasAdeudadas, UnaRespuestaEnteraQueNoCabeEnLaPalabraNoDaVueltaAOtra) {
+    // La sección del detalle de vencimientos y la condición de las ventas de cereales van como int: una
+    // respuesta que no cabe se dice y la palabra no corre (antes 4294967297 daba la sección 1).
+    ASSERT_TRUE(UsuarioPrueba::Ingresar(31, QStringLiteral("VENDEDOR"), {"mnuHerramientas"}, false));
+    const struct {
+        const char* palabra;
+        std::vector<const char*> respuestas;
+        const char* sujeto;
+    } casos[] = {
+        {"GETDETALLEVENCIMIENTOS", {"01/03/2024", "4294967297", "01/01/1900"}, "La sección"},
+        {"GETVENTASCEREAL", {"01/03/2024", "10/03/2024", "0", "4294967297", "0", "0"}, "La condición"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.palabra);
+        Grabar();
+        dialogos().Limpiar();
+        for (const char* r : c.respuestas) dialogos().ResponderEntrada(QString::fromUtf8(r));
+        ASSERT_TRUE(Palabras::Correr(QString::fromUtf8(c.palabra)));
+        EXPECT_TRUE((*reportes)->Pedidos.empty());
+        EXPECT_TRUE(PantallaPrueba::Mostro(dialogos(), QStringLiteral("%1 \"4294967297\" no está entre -2,147,483,648 y 2,147,483,647")
+                                                           .arg(QString::fromUtf8(c.sujeto))))
+            << dialogos().Textos().join(" | ").toStdString();
+    }
+    basUsuarios::CerrarSesion();
 }
 
 TEST_P(VentasAdeudadas, ElCorteCuentaComoPagadoLoPagadoEseDiaYNuncaTomaLoPosterior) {
@@ -147,7 +191,7 @@ TEST_P(VentasAdeudadas, TelefonosUnaFilaPorLineaYServiciosSocialesPorSuLiquidaci
     Renglon(benitez, 51, Dia(1), 9000, 50000001, 3, Dia(5));            // pagado
     Renglon(arias, 51, Dia(2), 13000, 50000002, 4);
     Renglon(arias, 51, Dia(2), 999, 50000002, 9);                       // sin línea liquidada
-    dialogos().ResponderEntrada("x");
+    dialogos().ResponderEntrada("0");
     clsVentasImpresion().ImprimirFCadeudadas(Dia(10));
     ASSERT_EQ((*reportes)->Pedidos.size(), 1u);
     EXPECT_EQ(Pedido().Numero, 580);

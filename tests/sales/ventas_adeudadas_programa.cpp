@@ -16,7 +16,8 @@ TEST(ProgramaEntregado, LasFacturasAdeudadasYLosVencimientosSonPalabrasDeLasUtil
                                  adeudadas.arg("IMPRIMIRFCADEUDADASSS", "14/12/2026", "2"),
                                  adeudadas.arg("IMPRIMIRFCADEUDADASLIBROS", "14/12/2026", "0"),
                                  adeudadas.arg("IMPRIMIRFCADEUDADASEQCEL", "14/12/2026", "0"),
-                                 adeudadas.arg("IMPRIMIRFCADEUDADASUTILES", "14/12/2026", "todos"),
+                                 // "todos" no es un número: se avisa y se vuelve a pedir; el 0 es sin mínimo.
+                                 adeudadas.arg("IMPRIMIRFCADEUDADASUTILES", "14/12/2026", "todos>?entrada=0"),
                                  adeudadas.arg("IMPRIMIRFCADEUDADASDSVS", "14/12/2026", "0"),
                                  vencimientos.arg(69)};
     const Sonda s = CorrerPrograma(dir.path(), QStringList(previas) << adeudadas.arg("IMPRIMIRFCADEUDADASUTILES", "01/01/2026", "0")
@@ -26,7 +27,8 @@ TEST(ProgramaEntregado, LasFacturasAdeudadasYLosVencimientosSonPalabrasDeLasUtil
     for (const QString& p : previas) EXPECT_TRUE(s.Tiene("abrir " + p + " FrmVistaPrevia")) << p.toStdString() << "\n" << todo;
     EXPECT_EQ(s.lineas.filter("dialogo mensaje No existen datos").size(), 1) << todo;
     EXPECT_EQ(s.lineas.filter("dialogo mensaje No hay registros para mostrar").size(), 1) << todo;
-    EXPECT_EQ(s.lineas.filter("dialogo entrada Ingrese la cantidad mínima de factura adeudadas").size(), 7) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo entrada Ingrese la cantidad mínima de factura adeudadas").size(), 8) << todo;
+    EXPECT_EQ(s.lineas.filter("dialogo mensaje La cantidad mínima de facturas \"todos\" no es un número").size(), 1) << todo;
     for (const char* p : {"IMPRIMIRFCADEUDADAS", "IMPRIMIRFCADEUDADASSS", "IMPRIMIRFCADEUDADASLIBROS", "IMPRIMIRFCADEUDADASEQCEL",
                           "IMPRIMIRFCADEUDADASUTILES", "IMPRIMIRFCADEUDADASDSVS", "GETDETALLEVENCIMIENTOS"})
         EXPECT_TRUE(s.Tiene(QStringLiteral("palabra %1 mnuHerramientas").arg(QLatin1String(p)))) << todo;

@@ -2,6 +2,7 @@
 // imprimir (el año del certificado, el número confirmado o escrito, dos programas a la vez), el modo
 // correo con sus PDF y el mensaje a la parte, las copias de las minutas y los cheques propios en el
 // formulario de su banco.
+#include "core/base/Formato.h"
 #include "impresion_prueba.h"
 #include "ProcesoHijo.h"
 #include "correo_servidor.h"
@@ -269,8 +270,13 @@ TEST_P(ImpresionCajas, LasCopiasNumeradasDeUnaMinuta) {
          {QStringLiteral("-"), QStringLiteral("DUPLICADO"), QStringLiteral("TRIPLICADO"), QStringLiteral("CUADRUPLICADO"),
           QStringLiteral("QUINTUPLICADO"), QStringLiteral("SEXTUPLICADO"), QStringLiteral("SEXTUPLICADO"), QStringLiteral("SEXTUPLICADO")}},
         {"cero", QStringLiteral("0"), true, {}},
-        {"un texto", QStringLiteral("muchas"), true, {}},
         {"cancelado", QString(), false, {}},
+        // Lo que no es un número entero de copias, o pasa de 99, se avisa y se vuelve a pedir (aquí la
+        // segunda vez se cancela): antes "1.5" daba una copia, "3x" tres y "muchas" ninguna sin un aviso.
+        {"un texto", QStringLiteral("muchas"), true, {}},
+        {"con decimales", QStringLiteral("1.5"), true, {}},
+        {"con letras", QStringLiteral("3x"), true, {}},
+        {"demasiadas", QStringLiteral("100000"), true, {}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -280,7 +286,11 @@ TEST_P(ImpresionCajas, LasCopiasNumeradasDeUnaMinuta) {
         clsCajas c;
         ASSERT_TRUE(c.GetByKey(id));
         c.GetComprobante(0, false, false, false);
-        EXPECT_EQ(dialogos().Textos(), QStringList{QStringLiteral("Ingrese la Cantidad de copias a Imprimir")});
+        Formato::Cifra leida = Formato::LeerEntero(caso.escrito);
+        if (leida.Bien() && leida.valor > Importe(99)) leida.motivo = QStringLiteral("no está entre 0 y 99");
+        const QString pregunta = QStringLiteral("Ingrese la Cantidad de copias a Imprimir");
+        EXPECT_EQ(dialogos().Textos(), leida.Bien() ? QStringList{pregunta}
+                                                    : (QStringList{pregunta, leida.Aviso(QStringLiteral("La cantidad de copias")), pregunta}));
         QStringList rotulos;
         for (const PedidoReporte& p : g->Pedidos) {
             EXPECT_EQ(p.Numero, 205);
@@ -427,8 +437,23 @@ TEST_P(ImpresionCajas, ElComprobanteSegunLaInstalacion) {
              dialogos().ResponderEntrada(QStringLiteral("dos"));
          },
          [this](const GrabadorReportes& g) {
+             // Se avisa y se vuelve a pedir; cancelada la segunda vez, no hay nota.
              EXPECT_NE(g.Pedidos.back().Numero, 595);
-             EXPECT_TRUE(dialogos().Textos().contains(QStringLiteral("Debe ingresar un valor numerico")));
+             EXPECT_TRUE(dialogos().Textos().contains(Formato::LeerEntero(QStringLiteral("dos")).Aviso(QStringLiteral("La cantidad de copias"))));
+         }},
+        {"nota de envio con copias con decimales y despues dos", "InstNotaEnvioPago", false,
+         [this] {
+             dialogos().ResponderMensaje(Dialogos::RespSi);
+             dialogos().ResponderEntrada(QStringLiteral("1.5"));
+             dialogos().ResponderEntrada(QStringLiteral("2x"));
+             dialogos().ResponderEntrada(QStringLiteral(""));
+         },
+         [this](const GrabadorReportes& g) {
+             // En blanco valen las 2 que el cuadro trae.
+             EXPECT_EQ(g.Pedidos.back().Numero, 595);
+             EXPECT_EQ(g.Pedidos.back().Copias, 2);
+             EXPECT_TRUE(dialogos().Textos().contains(Formato::LeerEntero(QStringLiteral("1.5")).Aviso(QStringLiteral("La cantidad de copias"))));
+             EXPECT_TRUE(dialogos().Textos().contains(Formato::LeerEntero(QStringLiteral("2x")).Aviso(QStringLiteral("La cantidad de copias"))));
          }},
     };
     for (const Caso& caso : casos) {

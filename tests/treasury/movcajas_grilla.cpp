@@ -518,6 +518,53 @@ TEST_P(SeguimientosCaja, LaCuentaElegidaAbreSuVentanaYElIvaVuelveEnRenglones) {
     EXPECT_EQ(w->VentanaCheques("FrmChequesBusqueda")->property("Tag").toString(), "REC");
 }
 
+TEST_P(SeguimientosCaja, LaBaseDelIvaDiferencialSeLeeEnteraConSuComaDecimal) {
+    // La base de la segunda alícuota (Txta(0)) se suma a la celda de la base: la del registro o la que
+    // el usuario escribió. "150,50" es 150.50 en los dos lados (antes la coma se sacaba: 15050).
+    const struct {
+        const char* celda;      // lo tipeado en el Debe de la fila de la base (vacío: ninguno)
+        const char* gravado;    // el gravado del registro (vacío: ninguno)
+        const char* base;       // Txta(0)
+        const char* esperado;   // la celda de la base después de cargar; vacío: no se carga nada
+    } casos[] = {
+        {"150,50", "", "20,25", "170.75"},
+        {"", "100", "150,50", "250.50"},
+        {"1,234.50", "", "1.234,50", "2,469.00"},
+        {"150,50", "", "12abc", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.base);
+        FrmMovCajas* w = Nuevo(basMovCajas::OrdenDePago);
+        ASSERT_NE(w, nullptr);
+        Grilla* g = w->FgrData();
+        TipearCelda(g, 1, 6, "1000");
+        if (*c.celda) {
+            TipearCelda(g, 4, 5, QString::fromUtf8(c.celda));
+            // La celda muestra lo que tomó, con su formato, como toda celda de importe.
+            EXPECT_EQ(g->TextMatrix(4, 5), Formato::Numero(Formato::LeerCifra(QString::fromUtf8(c.celda)).valor));
+        }
+        auto* iva = new IvaDePrueba;
+        iva->setParent(w);
+        w->frmIVA = iva;
+        IvaDePrueba::campos = {{"IVAInsc", QVariant::fromValue(Importe(21))}, {"IVADif", QVariant::fromValue(Importe(10))}, {"Letra", "A"}};
+        if (*c.gravado) IvaDePrueba::campos["Gravado"] = QVariant::fromValue(Formato::LeerCifra(QString::fromUtf8(c.gravado)).valor);
+        iva->Txta(0)->setText(QString::fromUtf8(c.base));
+        const QString antes = g->TextMatrix(4, 5);
+        dialogos().Limpiar();
+        g->SetRow(2);
+        w->CargarIva(Importe(), Importe(), false, false, Importe());
+        if (*c.esperado) {
+            EXPECT_EQ(g->TextMatrix(2, 5), "21.00");
+            EXPECT_EQ(g->TextMatrix(4, 5), QString::fromUtf8(c.esperado));
+            EXPECT_EQ(Importe::Desde(w->Caja()->CamposA(4, "Debe")), Formato::LeerCifra(QString::fromUtf8(c.esperado)).valor);
+        } else {
+            EXPECT_TRUE(Mostro(dialogos(), Formato::LeerCifra(QString::fromUtf8(c.base)).Aviso("El Gravado Otra Alicuota")));
+            EXPECT_EQ(g->TextMatrix(4, 5), antes);
+            EXPECT_TRUE(g->TextMatrix(2, 5).isEmpty());
+        }
+    }
+}
+
 TEST_P(SeguimientosCaja, UnBancoPorSuImputacionEnUnReciboPreguntaPorChequesPropios) {
     const struct {
         int tipo, col;

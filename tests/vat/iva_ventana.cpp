@@ -99,6 +99,8 @@ TEST_P(VentanaIva, CargarDatosRepartePorCuentaLetraYOpciones) {
         {"factura A", credito, "A", "21", "1210", {}, {}, 0, "1210.00|1000.00|210.00|21.00|||||||"},
         {"factura C", credito, "C", "21", "1210", {}, {}, 0, "1210.00|||21.00|1210.00||||||"},
         {"retención de IVA", retIva, "A", "10.5", "500", {}, {}, 0, "500.00|0.00|0.00|||0.00|500.00|10.50|||"},
+        // La alícuota escrita en la caja con coma decimal (antes "10,5" era 10).
+        {"retención de IVA con coma", retIva, "A", "10,5", "500", {}, {}, 0, "500.00|0.00|0.00|||0.00|500.00|10.50|||"},
         {"retención de ganancias", retGanancias, "A", "2", "80", {}, {}, 0, "80.00|0.00|0.00|||0.00|||||80.00"},
         {"cuenta 45 sin la opción", 45, "A", "21", "1210", {}, {}, 0, "1210.00|1000.00|210.00|21.00|||||||"},
         {"cuenta 45 fija", 45, "A", "3", "90", "OpcionIVARetencionIBCuentasFijas", {}, 0, "90.00|0.00|0.00|||0.00|||90.00|3.00|"},
