@@ -298,3 +298,11 @@ CREATE INDEX ix_Asientos_CuentaContableId_ArqueoId ON Asientos (CuentaContableId
 INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, Colectiva, Tipo, cod_ind, cod_tab, CtaCte, borrado) VALUES
   ('05010105', 'DIFERENCIAS DE CAJA', '04', '05010100', '', NULL, 0, '', '', 6, NULL, 0),
   ('01010106', 'TESORERIA', '04', '01010100', '', NULL, 0, 'A', '', 1, NULL, 0);
+
+-- paso 15 empresa contabilidad
+-- El balance de sumas y saldos agrupa los renglones por cuenta y código en una pasada: PostgreSQL
+-- estima los grupos de las dos columnas juntas por sus estadísticas (sin ellas multiplicaría las
+-- cuentas por los códigos y ordenaría los renglones en lugar de juntarlos en memoria).
+@motor postgres
+CREATE STATISTICS st_Asientos_CuentaContableId_Codigo (ndistinct) ON CuentaContableId, Codigo FROM Asientos;
+ANALYZE Asientos;
