@@ -164,6 +164,6 @@ EmpresaGenerada GenerarEmpresa(const TamanoEmpresa& t) {
     }
     volcar(true);
     // Las estadísticas del motor, como las tendría una base en uso.
-    EjecutarDirecto(EsPostgres() ? QStringLiteral("ANALYZE Asientos") : QStringLiteral("ANALYZE"));
+    EjecutarDirecto(QStringLiteral("ANALYZE"));
     return e;
 }

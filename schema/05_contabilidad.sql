@@ -306,3 +306,64 @@ INSERT INTO PlanCuentas (Codigo, Nombre, Tip_Cta, Imputa, TrabajaCon, ImpCaja, C
 @motor postgres
 CREATE STATISTICS st_Asientos_CuentaContableId_Codigo (ndistinct) ON CuentaContableId, Codigo FROM Asientos;
 ANALYZE Asientos;
+
+-- paso 16 empresa contabilidad
+-- Las sumas del diario por cuenta, código y fecha (PostgreSQL): el debe, el haber y cuántos renglones
+-- tiene cada cuenta con cada código en cada fecha (con su hora), sin las secciones. Las lleva la base
+-- misma con disparadores en cada escritura de Asientos, una vez por sentencia con las filas que tocó
+-- (venga de donde venga la escritura; un cambio que no mueve cuenta, código, fecha ni importes no
+-- escribe nada), en el esquema de la tabla que los dispara. El balance en dólares multiplica cada
+-- suma del día por las cotizaciones de su día al leerlo (así una cotización corregida vale en el
+-- próximo balance sin tocar nada): el mismo resultado exacto que cada renglón por ellas, con una
+-- multiplicación por cuenta y día en lugar de una por renglón. SQLite no la necesita: su función de
+-- agregado del balance ya divide una vez por día.
+@motor postgres
+CREATE TABLE AsientosDias (
+  CuentaContableId INTEGER,
+  Codigo VARCHAR(20),
+  Fecha {FECHA} NOT NULL,
+  Debe NUMERIC(30,2) NOT NULL,
+  Haber NUMERIC(30,2) NOT NULL,
+  Renglones BIGINT NOT NULL
+);
+-- Una fila por cuenta, código y fecha (una cuenta o un código Null también son una clave).
+CREATE UNIQUE INDEX ix_AsientosDias_Clave ON AsientosDias ((CuentaContableId IS NULL), COALESCE(CuentaContableId, 0), (Codigo IS NULL),
+  COALESCE(Codigo, ''), Fecha);
+INSERT INTO AsientosDias (CuentaContableId, Codigo, Fecha, Debe, Haber, Renglones)
+  SELECT CuentaContableId, Codigo, Fecha, SUM(COALESCE(Debe, 0)), SUM(COALESCE(Haber, 0)), COUNT(*) FROM Asientos WHERE Fecha IS NOT NULL
+  GROUP BY CuentaContableId, Codigo, Fecha;
+CREATE FUNCTION asientos_dias() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+  -- Los renglones que entraron suman y los que salieron restan (un cambio, las dos cosas).
+  cambios TEXT;
+BEGIN
+  IF TG_OP = 'TRUNCATE' THEN
+    EXECUTE format('TRUNCATE %I.AsientosDias', TG_TABLE_SCHEMA);
+    RETURN NULL;
+  END IF;
+  cambios := CASE TG_OP
+    WHEN 'INSERT' THEN 'SELECT CuentaContableId, Codigo, Fecha, Debe, Haber, 1 FROM asientos_nuevos'
+    WHEN 'DELETE' THEN 'SELECT CuentaContableId, Codigo, Fecha, -Debe, -Haber, -1 FROM asientos_viejos'
+    ELSE 'SELECT CuentaContableId, Codigo, Fecha, Debe, Haber, 1 FROM asientos_nuevos '
+      || 'UNION ALL SELECT CuentaContableId, Codigo, Fecha, -Debe, -Haber, -1 FROM asientos_viejos' END;
+  EXECUTE format('INSERT INTO %I.AsientosDias AS d (CuentaContableId, Codigo, Fecha, Debe, Haber, Renglones) '
+    || 'SELECT c.CuentaContableId, c.Codigo, c.Fecha, SUM(COALESCE(c.Debe, 0)), SUM(COALESCE(c.Haber, 0)), SUM(c.Renglones) '
+    || 'FROM (%s) c (CuentaContableId, Codigo, Fecha, Debe, Haber, Renglones) WHERE c.Fecha IS NOT NULL '
+    || 'GROUP BY c.CuentaContableId, c.Codigo, c.Fecha '
+    || 'HAVING SUM(c.Renglones) <> 0 OR SUM(COALESCE(c.Debe, 0)) <> 0 OR SUM(COALESCE(c.Haber, 0)) <> 0 '
+    || 'ON CONFLICT ((CuentaContableId IS NULL), COALESCE(CuentaContableId, 0), (Codigo IS NULL), COALESCE(Codigo, ''''), Fecha) '
+    || 'DO UPDATE SET Debe = d.Debe + EXCLUDED.Debe, Haber = d.Haber + EXCLUDED.Haber, Renglones = d.Renglones + EXCLUDED.Renglones',
+    TG_TABLE_SCHEMA, cambios);
+  RETURN NULL;
+END
+$$;
+CREATE TRIGGER tr_Asientos_Dias_Alta AFTER INSERT ON Asientos REFERENCING NEW TABLE AS asientos_nuevos
+  FOR EACH STATEMENT EXECUTE FUNCTION asientos_dias();
+CREATE TRIGGER tr_Asientos_Dias_Baja AFTER DELETE ON Asientos REFERENCING OLD TABLE AS asientos_viejos
+  FOR EACH STATEMENT EXECUTE FUNCTION asientos_dias();
+CREATE TRIGGER tr_Asientos_Dias_Cambio AFTER UPDATE ON Asientos REFERENCING OLD TABLE AS asientos_viejos NEW TABLE AS asientos_nuevos
+  FOR EACH STATEMENT EXECUTE FUNCTION asientos_dias();
+CREATE TRIGGER tr_Asientos_Dias_Vaciado AFTER TRUNCATE ON Asientos FOR EACH STATEMENT EXECUTE FUNCTION asientos_dias();
+-- Las estadísticas de la cuenta y el código juntos, como las del diario (paso 15).
+CREATE STATISTICS st_AsientosDias_CuentaContableId_Codigo (ndistinct) ON CuentaContableId, Codigo FROM AsientosDias;
+ANALYZE AsientosDias;
