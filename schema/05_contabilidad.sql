@@ -367,3 +367,13 @@ CREATE TRIGGER tr_Asientos_Dias_Vaciado AFTER TRUNCATE ON Asientos FOR EACH STAT
 -- Las estadísticas de la cuenta y el código juntos, como las del diario (paso 15).
 CREATE STATISTICS st_AsientosDias_CuentaContableId_Codigo (ndistinct) ON CuentaContableId, Codigo FROM AsientosDias;
 ANALYZE AsientosDias;
+
+-- paso 17 empresa contabilidad
+-- Un solo índice del diario que empieza por la cuenta: el de la cuenta y la fecha lleva además el
+-- arqueo y la planilla, y reemplaza al de la cuenta y el arqueo. Cada renglón que se graba cae en la
+-- hoja de su cuenta de un índice, no de dos. Las cifras del arqueo de caja siguen leyendo solo el
+-- índice (los renglones de la cuenta, con su arqueo, número, planilla e importes) y los renglones de
+-- un arqueo se buscan por el índice del arqueo.
+DROP INDEX ix_Asientos_CuentaContableId_ArqueoId;
+DROP INDEX ix_Asientos_CuentaContableId_Fecha;
+CREATE INDEX ix_Asientos_CuentaContableId_Fecha ON Asientos (CuentaContableId, Fecha, Debe, Haber, Codigo, NroAsiento, ArqueoId, NroPlanilla);
